@@ -1,0 +1,85 @@
+# Build helpers shared by every folder.
+
+set(YV_WARNINGS -Wall -Wextra)
+if(YV_WERROR)
+  list(APPEND YV_WARNINGS -Werror)
+endif()
+
+if(YV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Where the built programs and the installed data live: data/ is copied to
+# ${YV_INSTALL_DIR}, the folder beside the binaries.
+set(YV_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(YV_INSTALL_DIR ${YV_BIN_DIR})
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${YV_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${YV_BIN_DIR})
+
+# Apply our warning set and include root to a target of our own.
+function(yv_target_defaults target)
+  target_compile_options(${target} PRIVATE ${YV_WARNINGS})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# Define the OBJECT library of an engine folder from its *.cpp files.
+# Extra link requirements: yv_engine_folder(name LIBS a b c)
+function(yv_engine_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target yv_${name})
+  if(sources)
+    add_library(${target} OBJECT ${sources})
+  else()
+    add_library(${target} INTERFACE)
+  endif()
+  if(sources)
+    yv_target_defaults(${target})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY YV_ENGINE_TARGETS ${target})
+endfunction()
+
+# The one engine library made of every engine folder's objects.
+function(yv_make_engine_library)
+  get_property(targets GLOBAL PROPERTY YV_ENGINE_TARGETS)
+  add_library(yvengine STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(yvengine PUBLIC ${targets})
+  target_include_directories(yvengine PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# Test executable of a folder: <folder>/tests/*.cpp linked with the engine.
+# Extra libraries for a folder's tests: set_property(GLOBAL PROPERTY
+# YV_TEST_LIBS_<folder> ...) in the folder's CMakeLists.txt.
+function(yv_folder_tests folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  yv_target_defaults(${target})
+  get_property(extra GLOBAL PROPERTY YV_TEST_LIBS_${folder})
+  target_link_libraries(${target} PRIVATE yvengine ${extra} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    YV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    YV_TEST_DATA="${CMAKE_SOURCE_DIR}/${folder}/tests/data"
+    YV_INSTALL_DIR="${YV_INSTALL_DIR}")
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "YV_HEADLESS=1;YV_INSTALL_DIR=${YV_INSTALL_DIR}"
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  add_dependencies(${target} yv_data)
+endfunction()
+
+# Copy data/ beside the programs on every build.
+function(yv_install_data)
+  add_custom_target(yv_data ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${YV_INSTALL_DIR}
+    COMMENT "Installing data beside the programs")
+endfunction()

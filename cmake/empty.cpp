@@ -1,0 +1,1 @@
+// The engine library is made of the engine folders' objects.
