@@ -1,0 +1,157 @@
+// Matrix products, transposition, inversion and angles read from a matrix.
+#include "geometry/matrices.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "geometry/kernel_constants.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/space_vectors.h"
+
+using namespace yv;
+
+namespace {
+template <int N>
+void multiply(double* r, const double* a, const double* b) {
+  for (int i = 0; i < N; ++i) {
+    for (int j = 0; j < N; ++j) {
+      double sum = 0.0;
+      for (int k = 0; k < N; ++k) sum += b[i * N + k] * a[k * N + j];
+      r[i * N + j] = sum;
+    }
+  }
+}
+
+double clampUnit(double v) { return v > 1.0 ? 1.0 : (v < -1.0 ? -1.0 : v); }
+}  // namespace
+
+void Matrix_Multiply_4x4(double* r, const double* a, const double* b) { multiply<4>(r, a, b); }
+
+void Matrix_Multiply_3x3(double* r, const double* a, const double* b) {
+  double product[9];
+  multiply<3>(product, a, b);
+  for (int i = 0; i < 9; ++i) r[i] = product[i];
+}
+
+void Transpose_Matrix(int n, const double* a, double* b) {
+  if (n <= 0) return;
+  const std::vector<double> copy(a, a + static_cast<std::size_t>(n) * n);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) b[i * n + j] = copy[j * n + i];
+  }
+}
+
+void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
+  determinant = 0.0;
+  error = kInvertDone;
+  if (n < 0 || n > kMaxInvertSize || lda < n) {
+    error = kInvertBadSize;
+    return;
+  }
+  // The elimination runs on a copy, so that a singular matrix leaves the
+  // caller's matrix as it was.
+  std::vector<double> m(static_cast<std::size_t>(n) * n);
+  auto at = [&m, n](int i, int j) -> double& { return m[static_cast<std::size_t>(j) * n + i]; };
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) at(i, j) = a[static_cast<std::size_t>(j) * lda + i];
+  }
+  std::vector<int> used(n, 0), pivotRow(n, 0), pivotColumn(n, 0);
+  double det = 1.0;
+  for (int step = 0; step < n; ++step) {
+    double big = 0.0;
+    int row = 0;
+    int col = 0;
+    for (int j = 0; j < n; ++j) {
+      if (used[j] != 0) continue;
+      for (int k = 0; k < n; ++k) {
+        if (used[k] == 0) {
+          if (std::fabs(at(j, k)) > big) {
+            big = std::fabs(at(j, k));
+            row = j;
+            col = k;
+          }
+        } else if (used[k] != 1) {
+          error = kInvertSingular;
+          return;
+        }
+      }
+    }
+    ++used[col];
+    if (big <= kSingle1e10) {
+      error = kInvertSingular;
+      return;
+    }
+    if (row != col) {
+      det = -det;
+      for (int k = 0; k < n; ++k) std::swap(at(row, k), at(col, k));
+    }
+    pivotRow[step] = row;
+    pivotColumn[step] = col;
+    const double p = at(col, col);
+    det *= p;
+    at(col, col) = 1.0;
+    for (int k = 0; k < n; ++k) at(col, k) /= p;
+    for (int r = 0; r < n; ++r) {
+      if (r == col) continue;
+      const double f = at(r, col);
+      at(r, col) = 0.0;
+      for (int k = 0; k < n; ++k) at(r, k) -= f * at(col, k);
+    }
+  }
+  for (int step = n - 1; step >= 0; --step) {
+    if (pivotRow[step] == pivotColumn[step]) continue;
+    for (int k = 0; k < n; ++k) std::swap(at(k, pivotRow[step]), at(k, pivotColumn[step]));
+  }
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) a[static_cast<std::size_t>(j) * lda + i] = at(i, j);
+  }
+  determinant = det;
+}
+
+void View_Matrix_To_Angles(const double* m, double& first, double& second, double& third,
+                           int& error) {
+  error = 0;
+  // Images of the z and x axes (the translation cancels out).
+  double zx = m[2], zy = m[6], zz = m[10];
+  double xx = m[0], xy = m[4], xz = m[8];
+  Normalise_Vector_3D(zx, zy, zz);
+  const int zeroZ = Take_Vector_Error();
+  Normalise_Vector_3D(xx, xy, xz);
+  const int zeroX = Take_Vector_Error();
+  if (zeroZ != 0 || zeroX != 0) {
+    // A matrix that flattens an axis has no angles.
+    vectorErrorFlag = 1;
+    error = 1;
+    return;
+  }
+  double nx = 0.0, ny = 0.0, nz = 0.0;
+  Cross_Product_3D(zx, zy, zz, 0.0, 0.0, 1.0, nx, ny, nz);
+  Normalise_Vector_3D(nx, ny, nz);
+  if (Take_Vector_Error() != 0) {
+    nx = xx;
+    ny = xy;
+    nz = xz;
+  }
+  double sx = 0.0, sy = 0.0, sz = 0.0;
+  Unit_Normal_3D(0.0, 0.0, 1.0, nx, ny, nz, sx, sy, sz);
+  if (vectorErrorFlag != 0) {
+    error = 1;
+    return;
+  }
+  double spin = std::acos(clampUnit(Dot_Product_3D(nx, ny, nz, xx, xy, xz)));
+  double kx = 0.0, ky = 0.0, kz = 0.0;
+  Unit_Normal_3D(nx, ny, nz, zx, zy, zz, kx, ky, kz);
+  if (vectorErrorFlag != 0) {
+    error = 1;
+    return;
+  }
+  if (Dot_Product_3D(kx, ky, kz, xx, xy, xz) > 0.0) spin = -spin;
+  double tilt = std::acos(clampUnit(Dot_Product_3D(zx, zy, zz, sx, sy, sz)));
+  if (zz < 0.0) tilt = -tilt;
+  double node = std::acos(clampUnit(nx));
+  if (ny < 0.0) node = -node;
+  first = Radians_To_Degrees(node);
+  second = Radians_To_Degrees(tilt);
+  third = Radians_To_Degrees(spin);
+}
