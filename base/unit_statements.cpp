@@ -1,0 +1,328 @@
+// OPEN, CLOSE, REWIND, BACKSPACE, ENDFILE and INQUIRE of numbered units.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+
+#include "base/f2c_io.h"
+#include "base/fixed_text.h"
+#include "base/host_path.h"
+#include "base/unit_table.h"
+
+int Unit_Write_Access = 0;
+int Unit_Io_Status = 0;
+Text_Open_Inquiry_Words Text_Open_Inquiry;
+
+namespace yv {
+namespace {
+
+std::array<UnitSlot, kLastUnit + 1> g_units;
+std::array<int, kLastUnit + 1> g_wordRecordHandles{};
+
+// The keyword as the runtime compares it: trimmed, upper case; "" when blank.
+std::string keyword(std::string_view text) {
+  std::string k(usedFileName(text));
+  const auto first = k.find_first_not_of(' ');
+  k = first == std::string::npos ? std::string() : k.substr(first);
+  for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return k;
+}
+
+std::string keywordOr(std::string_view text, const char* fallback) {
+  std::string k = keyword(text);
+  return k.empty() ? std::string(fallback) : k;
+}
+
+// Stores the status and gives the 0/1 flag.
+int finish(int rc) {
+  Unit_Io_Status = rc;
+  return rc == 0 ? 0 : 1;
+}
+
+void remember(UnitSlot& s) {
+  struct stat st {};
+  if (::stat(s.hostPath.c_str(), &st) == 0) {
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+  }
+}
+
+void releaseScratchLock(UnitSlot& s) {
+  if (s.lockFd >= 0) ::close(s.lockFd);
+  s.lockFd = -1;
+}
+
+int closeSlot(int unit, bool remove) {
+  UnitSlot* s = unitSlot(unit);
+  if (!s) return kStatusBadUnit;
+  int rc = 0;
+  const bool deleting = remove || s->scratch;
+  switch (s->kind) {
+    case UnitKind::Closed: return 0;
+    case UnitKind::Runtime: rc = f2c::close(unit, deleting); break;
+    case UnitKind::Framed:
+      rc = framedClose(s->framed);
+      if (deleting && ::unlink(s->hostPath.c_str()) != 0 && rc == 0) rc = errno;
+      break;
+  }
+  releaseScratchLock(*s);
+  *s = UnitSlot{};
+  return rc;
+}
+
+struct OpenRequest {
+  int unit;
+  std::string_view name;
+  std::string form;    // FORMATTED / UNFORMATTED
+  std::string status;  // OLD NEW UNKNOWN REPLACE SCRATCH
+  bool direct = false;
+  bool append = false;
+  int recordLength = 0;
+};
+
+int openSlot(const OpenRequest& r) {
+  if (!unitSlot(r.unit)) return kStatusBadUnit;
+  const bool formatted = r.form == "FORMATTED";
+  if (!formatted && r.form != "UNFORMATTED") return kStatusBadKeyword;
+  static const char* const kStatuses[] = {"OLD", "NEW", "UNKNOWN", "REPLACE", "SCRATCH"};
+  if (std::none_of(std::begin(kStatuses), std::end(kStatuses),
+                   [&](const char* s) { return r.status == s; })) {
+    return kStatusBadKeyword;
+  }
+  if (r.direct && r.recordLength < 1) return kStatusBadRecord;
+
+  // A unit is opened afresh: whatever it held is closed first.
+  if (const int rc = closeSlot(r.unit, false); rc != 0) return rc;
+  g_wordRecordHandles[r.unit] = 0;
+
+  UnitSlot s;
+  s.name = std::string(usedFileName(r.name));
+  s.formatted = formatted;
+  s.direct = r.direct;
+  s.recordLength = r.direct ? r.recordLength : 0;
+  const bool scratch = r.status == "SCRATCH";
+  int scratchFd = -1;
+  if (scratch) {
+    scratchFd = createScratchFile(s.hostPath);
+    if (scratchFd < 0) return kStatusNoScratch;
+    s.scratch = true;
+    s.name = s.hostPath;
+  } else {
+    s.hostPath = hostFileName(s.name);
+    if (s.hostPath.empty()) return ENOENT;
+  }
+
+  if (!formatted && !r.direct) {
+    s.kind = UnitKind::Framed;
+    const int rc = scratch ? framedAdopt(s.framed, scratchFd)
+                           : framedOpen(s.framed, s.hostPath, r.status[0], r.append);
+    if (rc != 0) {
+      if (scratch) {
+        ::close(scratchFd);
+        ::unlink(s.hostPath.c_str());
+      }
+      return rc;
+    }
+  } else {
+    s.kind = UnitKind::Runtime;
+    s.lockFd = scratchFd;  // kept open: it holds the scratch lock
+    const char* status = scratch ? "UNKNOWN" : r.status.c_str();
+    const char* access = r.direct ? "DIRECT" : (r.append ? "APPEND" : "SEQUENTIAL");
+    const int rc = f2c::open(r.unit, s.hostPath, status, access, formatted ? "FORMATTED" : "UNFORMATTED",
+                             s.recordLength);
+    if (rc != 0) {
+      releaseScratchLock(s);
+      if (scratch) ::unlink(s.hostPath.c_str());
+      return rc;
+    }
+  }
+  remember(s);
+  g_units[r.unit] = std::move(s);
+  return 0;
+}
+
+// Runs one positioning statement on an open unit.
+template <typename Framed>
+int position(int unit, int (*runtime)(int), Framed framed) {
+  UnitSlot* s = unitSlot(unit);
+  if (!s) return kStatusBadUnit;
+  switch (s->kind) {
+    case UnitKind::Closed: return kStatusNotOpen;
+    case UnitKind::Runtime:
+      if (s->direct) return kStatusNotSequential;
+      return runtime(unit);
+    case UnitKind::Framed: return framed(s->framed);
+  }
+  return kStatusNotOpen;
+}
+
+int openedUnitOf(std::string_view name) {
+  struct stat st {};
+  const std::string path = hostFileName(name);
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
+  for (int u = kFirstUnit; u <= kLastUnit; ++u) {
+    const UnitSlot& s = g_units[u];
+    if (s.kind != UnitKind::Closed && s.device == st.st_dev && s.inode == st.st_ino) return u;
+  }
+  return 0;
+}
+
+void setAnswer(std::string& field, std::string_view text) {
+  if (field.empty()) field.assign(text);
+  else assignPadded(field, text);
+}
+
+}  // namespace
+
+UnitSlot* unitSlot(int unit) {
+  return unit >= kFirstUnit && unit <= kLastUnit ? &g_units[unit] : nullptr;
+}
+
+bool unitOpen(int unit) {
+  const UnitSlot* s = unitSlot(unit);
+  return s && s->kind != UnitKind::Closed;
+}
+
+std::string unitHostPath(int unit) {
+  const UnitSlot* s = unitSlot(unit);
+  return s && s->kind != UnitKind::Closed ? s->hostPath : std::string();
+}
+
+}  // namespace yv
+
+using namespace yv;
+
+void Open_Unit(int unit, std::string_view name) {
+  int error = 0;
+  Open_Unit(unit, name, error);
+}
+
+void Open_Unit(int unit, std::string_view name, int& error) {
+  error = finish(openSlot({unit, name, "FORMATTED", "UNKNOWN"}));
+}
+
+void Open_Unit_Checked(int unit, std::string_view name, std::string_view form,
+                       std::string_view status, std::string_view /*action*/,
+                       std::string_view /*share*/, int& error) {
+  error = finish(openSlot({unit, name, keywordOr(form, "FORMATTED"), keywordOr(status, "UNKNOWN")}));
+}
+
+void Open_Unit_Direct(int unit, std::string_view name, int recordLength, std::string_view form,
+                      std::string_view status, std::string_view /*action*/,
+                      std::string_view /*share*/, int& error) {
+  OpenRequest r{unit, name, keywordOr(form, "UNFORMATTED"), keywordOr(status, "UNKNOWN")};
+  r.direct = true;
+  r.recordLength = recordLength;
+  error = finish(openSlot(r));
+}
+
+void Open_Unit_Append(int unit, std::string_view name, std::string_view form,
+                      std::string_view status, std::string_view /*action*/,
+                      std::string_view /*share*/, int& error) {
+  OpenRequest r{unit, name, keywordOr(form, "FORMATTED"), keywordOr(status, "UNKNOWN")};
+  r.append = true;
+  error = finish(openSlot(r));
+}
+
+void Close_Unit(int unit) {
+  int error = 0;
+  Close_Unit(unit, error);
+}
+void Close_Unit(int unit, int& error) { error = finish(closeSlot(unit, false)); }
+
+void Close_And_Delete_Unit(int unit) {
+  int error = 0;
+  Close_And_Delete_Unit(unit, error);
+}
+void Close_And_Delete_Unit(int unit, int& error) { error = finish(closeSlot(unit, true)); }
+
+void Rewind_Unit(int unit) {
+  int error = 0;
+  Rewind_Unit(unit, error);
+}
+void Rewind_Unit(int unit, int& error) {
+  error = finish(position(unit, f2c::rewind, [](FramedFile& f) {
+    framedRewind(f);
+    return 0;
+  }));
+}
+
+void Backspace_Unit(int unit) {
+  int error = 0;
+  Backspace_Unit(unit, error);
+}
+void Backspace_Unit(int unit, int& error) {
+  error = finish(position(unit, f2c::backspace, framedBackspace));
+}
+
+void Endfile_Unit(int unit) {
+  int error = 0;
+  Endfile_Unit(unit, error);
+}
+void Endfile_Unit(int unit, int& error) {
+  error = finish(position(unit, f2c::endfile, framedEndfile));
+}
+
+void File_Exists(std::string_view name, int& exists) {
+  int error = 0;
+  File_Exists_Checked(name, exists, error);
+}
+
+void File_Exists_Checked(std::string_view name, int& exists, int& error) {
+  exists = 0;
+  const std::string path = hostFileName(name);
+  if (path.empty()) {
+    error = finish(0);
+    return;
+  }
+  std::string unformatted, direct;
+  error = finish(f2c::inquireFile(path, exists, unformatted, direct));
+}
+
+void File_Is_Open(std::string_view name, int& opened) {
+  int unit = 0;
+  File_Open_Unit(name, opened, unit);
+}
+
+void File_Open_Unit(std::string_view name, int& opened, int& unit) {
+  unit = openedUnitOf(name);
+  opened = unit != 0 ? 1 : 0;
+  finish(0);
+}
+
+void File_Access_Kinds(std::string_view name, std::string& unformatted, std::string& direct) {
+  if (const int u = openedUnitOf(name); u != 0) {
+    const UnitSlot& s = *unitSlot(u);
+    setAnswer(unformatted, s.formatted ? "NO" : "YES");
+    setAnswer(direct, s.direct ? "YES" : "NO");
+    finish(0);
+    return;
+  }
+  int exists = 0;
+  std::string unf, dir;
+  const int rc = f2c::inquireFile(hostFileName(name), exists, unf, dir);
+  setAnswer(unformatted, unf.empty() ? "UNKNOWN" : unf);
+  setAnswer(direct, dir.empty() ? "UNKNOWN" : dir);
+  finish(rc);
+}
+
+void Unit_File_Name(int unit, std::string& name, int& error) {
+  const UnitSlot* s = unitSlot(unit);
+  if (!s) {
+    error = finish(kStatusBadUnit);
+    return;
+  }
+  setAnswer(name, s->kind == UnitKind::Closed ? std::string() : s->name);
+  error = finish(0);
+}
+
+int Unit_Word_Record_Handle(int unit) {
+  return unit >= kFirstUnit && unit <= kLastUnit ? g_wordRecordHandles[unit] : 0;
+}
+
+void Set_Unit_Word_Record_Handle(int unit, int handle) {
+  if (unit >= kFirstUnit && unit <= kLastUnit) g_wordRecordHandles[unit] = handle;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The table of units behind base/units.h: which unit holds which file, in
+// which form, and the unformatted sequential files kept in 4-byte framing.
+#include <sys/types.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/units.h"
+
+namespace yv {
+
+// Runtime status codes given by this layer itself (beside errno values and
+// the runtime's own codes).
+inline constexpr int kStatusBadUnit = 101;       // unit outside 1..99
+inline constexpr int kStatusNotFormatted = 102;  // formatted transfer on an unformatted unit
+inline constexpr int kStatusNotUnformatted = 103;
+inline constexpr int kStatusNotDirect = 104;
+inline constexpr int kStatusNotSequential = 105;
+inline constexpr int kStatusBadRecord = 106;     // framing broken, record too short
+inline constexpr int kStatusNotOpen = 114;       // unit not connected
+inline constexpr int kStatusNewExists = 128;     // status "NEW" on an existing file
+inline constexpr int kStatusBadKeyword = 130;    // a form or status text not known
+inline constexpr int kStatusNoScratch = 131;     // no scratch file could be made
+
+enum class UnitKind {
+  Closed,
+  Runtime,  // formatted sequential or any direct-access file, in libf2c
+  Framed,   // unformatted sequential, kept here
+};
+
+// An unformatted sequential file: records framed by their 4-byte
+// little-endian length before and after the data.
+struct FramedFile {
+  int fd = -1;
+  off_t position = 0;
+  off_t size = 0;
+};
+
+struct UnitSlot {
+  UnitKind kind = UnitKind::Closed;
+  std::string name;      // as the caller gave it (used part)
+  std::string hostPath;  // the Linux path
+  bool formatted = false;
+  bool direct = false;
+  int recordLength = 0;
+  bool scratch = false;  // deleted when closed
+  int lockFd = -1;       // holds the scratch lock of a runtime scratch file
+  dev_t device = 0;
+  ino_t inode = 0;
+  FramedFile framed;
+};
+
+// Slot of a unit 1..99, or nullptr.
+UnitSlot* unitSlot(int unit);
+
+// The framed files' operations; each gives 0, -1 at the end of the file (read)
+// or a status code.
+int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool append);
+int framedAdopt(FramedFile& f, int fd);
+int framedWrite(FramedFile& f, const void* data, int bytes);
+int framedRead(FramedFile& f, void* data, int capacity, int& bytes);
+int framedBackspace(FramedFile& f);
+int framedEndfile(FramedFile& f);
+void framedRewind(FramedFile& f);
+int framedClose(FramedFile& f);
+
+// A scratch file of the program's own: created, locked for this process, and
+// open for reading and writing; its descriptor and name. -1 on failure.
+int createScratchFile(std::string& hostPath);
+
+}  // namespace yv
