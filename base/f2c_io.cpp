@@ -194,22 +194,25 @@ int readList(int unit, std::span<const UnitTarget> items) {
   return rc;
 }
 
-int writeDirect(int unit, int record, const void* data, int bytes) {
+namespace {
+// One direct-access record: start, the bytes, end.
+int directTransfer(int unit, int record, char* data, int bytes, integer (*start)(cilist*),
+                   integer (*end)()) {
   cilist c = controlList(unit, nullptr, record);
-  int rc = s_wdue(&c);
+  int rc = start(&c);
   ftnint one = 1;
-  if (rc == 0 && bytes > 0) rc = do_uio(&one, static_cast<char*>(const_cast<void*>(data)), bytes);
-  if (rc == 0) rc = e_wdue();
+  if (rc == 0 && bytes > 0) rc = do_uio(&one, data, bytes);
+  if (rc == 0) rc = end();
   return rc;
+}
+}  // namespace
+
+int writeDirect(int unit, int record, const void* data, int bytes) {
+  return directTransfer(unit, record, static_cast<char*>(const_cast<void*>(data)), bytes, s_wdue, e_wdue);
 }
 
 int readDirect(int unit, int record, void* data, int bytes) {
-  cilist c = controlList(unit, nullptr, record);
-  int rc = s_rdue(&c);
-  ftnint one = 1;
-  if (rc == 0 && bytes > 0) rc = do_uio(&one, static_cast<char*>(data), bytes);
-  if (rc == 0) rc = e_rdue();
-  return rc;
+  return directTransfer(unit, record, static_cast<char*>(data), bytes, s_rdue, e_rdue);
 }
 
 }  // namespace yv::f2c

@@ -31,6 +31,15 @@ int formattedUnit(int unit) {
   return 0;
 }
 
+// The unit's slot when it holds an unformatted sequential file of ours.
+int framedUnit(int unit, UnitSlot*& s) {
+  s = yv::unitSlot(unit);
+  if (!s) return yv::kStatusBadUnit;
+  if (s->kind == UnitKind::Closed) return yv::kStatusNotOpen;
+  if (s->kind != UnitKind::Framed) return s->direct ? yv::kStatusNotSequential : yv::kStatusNotUnformatted;
+  return 0;
+}
+
 }  // namespace
 
 void Unit_Write_Formatted(int unit, std::string_view format,
@@ -78,12 +87,9 @@ void Unit_Write_Record(int unit, const void* data, int bytes, int& status) {
     Unit_Io_Status = status;
     return;
   }
-  UnitSlot* s = yv::unitSlot(unit);
-  int rc = 0;
-  if (!s) rc = yv::kStatusBadUnit;
-  else if (s->kind == UnitKind::Closed) rc = yv::kStatusNotOpen;
-  else if (s->kind != UnitKind::Framed) rc = s->direct ? yv::kStatusNotSequential : yv::kStatusNotUnformatted;
-  else rc = yv::framedWrite(s->framed, data, bytes);
+  UnitSlot* s = nullptr;
+  int rc = framedUnit(unit, s);
+  if (rc == 0) rc = yv::framedWrite(s->framed, data, bytes);
   status = statusOf(rc);
 }
 
@@ -95,12 +101,9 @@ void Unit_Read_Record(int unit, void* data, int capacity, int& bytes, int& statu
     Unit_Io_Status = status;
     return;
   }
-  UnitSlot* s = yv::unitSlot(unit);
-  int rc = 0;
-  if (!s) rc = yv::kStatusBadUnit;
-  else if (s->kind == UnitKind::Closed) rc = yv::kStatusNotOpen;
-  else if (s->kind != UnitKind::Framed) rc = s->direct ? yv::kStatusNotSequential : yv::kStatusNotUnformatted;
-  else rc = yv::framedRead(s->framed, data, capacity, bytes);
+  UnitSlot* s = nullptr;
+  int rc = framedUnit(unit, s);
+  if (rc == 0) rc = yv::framedRead(s->framed, data, capacity, bytes);
   status = statusOf(rc);
 }
 
