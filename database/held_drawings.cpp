@@ -1,0 +1,84 @@
+#include "database/held_drawings.h"
+
+#include <vector>
+
+using namespace yv;
+
+Held_Drawings_Record Held_Drawings{nullptr, 0, nullptr, {0, 0}, {}};
+
+namespace {
+// Entry words hold a slot of this table: a handle is wider than a word.
+std::vector<Store_Handle>& handleSlots() {
+  static std::vector<Store_Handle> slots(1, nullptr);
+  return slots;
+}
+
+Store_Handle& slotOf(int slot) {
+  static Store_Handle none = nullptr;
+  auto& slots = handleSlots();
+  if (slot < 1 || slot >= static_cast<int>(slots.size())) {
+    none = nullptr;
+    return none;
+  }
+  return slots[static_cast<std::size_t>(slot)];
+}
+
+void freeEntryStores(Held_Drawing_Entry& e) {
+  for (int word : {held::kStoreWord, held::kSecondStore}) {
+    Store_Handle& h = slotOf(e.w[word]);
+    Free_Store(h);
+    e.w[word] = 0;
+  }
+}
+}  // namespace
+
+Store_Handle Held_Entry_Store(const Held_Drawing_Entry& entry, int word) { return slotOf(entry.w[word]); }
+
+void Set_Held_Entry_Store(Held_Drawing_Entry& entry, int word, Store_Handle store) {
+  auto& slots = handleSlots();
+  int slot = entry.w[word];
+  if (slot < 1 || slot >= static_cast<int>(slots.size())) {
+    slot = 0;
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+      if (slots[i] == nullptr) {
+        slot = static_cast<int>(i);
+        break;
+      }
+    }
+    if (slot == 0) {
+      slots.push_back(nullptr);
+      slot = static_cast<int>(slots.size()) - 1;
+    }
+  }
+  slots[static_cast<std::size_t>(slot)] = store;
+  entry.w[word] = store == nullptr ? 0 : slot;
+}
+
+void Release_Held_Drawing(int n) {
+  Held_Drawing_Entry e{};
+  if (Held_Drawings.list != nullptr && n >= 1 && n <= Held_Drawings.count) {
+    Get_Store_Record(Held_Drawings.list, n, e.w);
+    e.w[held::kState60] = 0;
+    e.w[held::kState62] = 0;
+    Store_Handle& h = slotOf(e.w[held::kStoreWord]);
+    Free_Store(h);
+    e.w[held::kStoreWord] = 0;
+    Put_Store_Record(Held_Drawings.list, n, e.w);
+    return;
+  }
+  if (Held_Drawings.list != nullptr) {
+    for (int i = 1; i <= Held_Drawings.count; ++i) {
+      Get_Store_Record(Held_Drawings.list, i, e.w);
+      freeEntryStores(e);
+    }
+    Free_Store(Held_Drawings.list);
+  }
+  Held_Drawings.count = 0;
+  Free_Store(Held_Drawings.copyStore);
+  Held_Drawings.copyStore = nullptr;
+  Held_Drawings.further[0] = 0;
+  Held_Drawings.further[1] = 0;
+  Held_Drawings.name.clear();
+  int status = 0;
+  Create_Store(Held_Drawings.list, held::kEntryBytes, held::kPerPage, status);
+}

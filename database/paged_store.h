@@ -1,0 +1,62 @@
+#pragma once
+// Paged record stores: growable arrays of fixed-size records addressed by a
+// non-negative index, kept in pages of at most 4096 bytes. A store is named by
+// its handle word, null while the store does not exist.
+#include <cstdint>
+
+// Store header, one per store, owned through the handle.
+struct Paged_Store {
+  std::int32_t pageCount;   // pages 0 .. pageCount-1 exist
+  std::int32_t unused;      // second word, not used
+  std::int32_t recordSize;  // bytes per record, as requested
+  std::int32_t pageBytes;   // records per page x record size, at most 4096
+  std::int32_t indexShift;  // log2 of the records per page
+  std::int32_t indexMask;   // records per page - 1
+  unsigned char** pageTable;
+  std::int32_t tableRoom;   // entries allocated in pageTable (>= pageCount)
+};
+
+using Store_Handle = Paged_Store*;
+
+namespace yv {
+inline constexpr int kMaxPageBytes = 4096;
+inline constexpr int kMaxRecordsPerPage = 32768;
+// Fixed-geometry families (records per page, shift, mask).
+inline constexpr int kIntPerPage = 1024, kIntShift = 10, kIntMask = 1023;
+inline constexpr int kPairPerPage = 512, kPairShift = 9, kPairMask = 511;
+inline constexpr int kRec32PerPage = 128, kRec32Shift = 7, kRec32Mask = 127;
+inline constexpr int kRec32Bytes = 32;
+// The pair family ends the program when asked to grow beyond this index.
+inline constexpr int kPairIndexLimit = 100000000;
+// Exit code of a page larger than kMaxPageBytes at creation.
+inline constexpr int kOversizePageExit = 1;
+
+// Test hook: after n more page or table allocations every further one fails
+// (n < 0 switches the limit off). Used to check that failures are reported.
+void setStoreAllocationBudget(long n);
+// Bytes allocated for pages and page tables of all live stores.
+long storeBytesInUse();
+}  // namespace yv
+
+void Create_Store(Store_Handle& handle, int recordSize, int recordsPerPage, int& status);
+void Recreate_Store(Store_Handle& handle, int recordSize, int recordsPerPage, int& status);
+void Free_Store(Store_Handle& handle);
+
+// Generic family: record size and geometry from the header.
+void Put_Store_Record(Store_Handle& handle, int index, const void* record);
+void Get_Store_Record(Store_Handle& handle, int index, void* record);
+
+// Integer family: 4-byte integers, 1024 to a page.
+void Put_Store_Int(Store_Handle& handle, int index, int value);
+int Get_Store_Int(Store_Handle& handle, int index);
+void Get_Store_Int_To(Store_Handle& handle, int index, int& value);
+
+// Pair family: 8 bytes (two integers or one double), 512 to a page.
+void Put_Store_Pair(Store_Handle& handle, int index, const std::int32_t* pair);
+void Put_Store_Pair(Store_Handle& handle, int index, const double& value);
+void Get_Store_Pair(Store_Handle& handle, int index, std::int32_t* pair);
+double Get_Store_Double(Store_Handle& handle, int index);
+
+// 32-byte family: 128 to a page.
+void Put_Rec32(Store_Handle& handle, int index, const void* record);
+void Get_Rec32(Store_Handle& handle, int index, void* record);
