@@ -1,0 +1,90 @@
+#include "platform/gdi/caps.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+#include "platform/gdi/dc_state.h"
+
+namespace pl {
+
+namespace {
+
+std::atomic<int> displayWidth{1280}, displayHeight{1024}, displayPpi{96};
+
+std::mutex colourMutex;
+// A plain light grey scheme.
+std::array<Colour, sysColourCount> sysColours = {
+    rgb(200, 200, 200), rgb(0, 128, 128),   rgb(0, 0, 128),     rgb(128, 128, 128),
+    rgb(212, 208, 200), rgb(255, 255, 255), rgb(0, 0, 0),       rgb(0, 0, 0),
+    rgb(0, 0, 0),       rgb(255, 255, 255), rgb(212, 208, 200), rgb(212, 208, 200),
+    rgb(128, 128, 128), rgb(0, 0, 128),     rgb(255, 255, 255), rgb(212, 208, 200),
+    rgb(128, 128, 128), rgb(128, 128, 128), rgb(0, 0, 0),       rgb(212, 208, 200),
+    rgb(255, 255, 255), rgb(64, 64, 64),    rgb(212, 208, 200), rgb(0, 0, 0),
+    rgb(255, 255, 225),
+};
+std::array<Hbrush, sysColourCount> sysBrushes{};
+
+}  // namespace
+
+void setDisplayGeometry(int width, int height, int pixelsPerInch) {
+    if (width > 0) displayWidth = width;
+    if (height > 0) displayHeight = height;
+    if (pixelsPerInch > 0) displayPpi = pixelsPerInch;
+}
+
+int getDeviceCaps(Hdc dc, DeviceCap cap) {
+    auto d = detail::findDc(dc);
+    if (!d) return 0;
+    const int w = displayWidth, h = displayHeight, ppi = displayPpi;
+    switch (cap) {
+    case DeviceCap::HorzRes: return w;
+    case DeviceCap::VertRes: return h;
+    case DeviceCap::HorzSize: return (w * 254 + ppi * 5) / (ppi * 10);
+    case DeviceCap::VertSize: return (h * 254 + ppi * 5) / (ppi * 10);
+    case DeviceCap::BitsPixel: return d->mono() ? 1 : 32;
+    case DeviceCap::Planes: return 1;
+    case DeviceCap::NumColours: return d->mono() ? 2 : -1;
+    case DeviceCap::SizePalette: return 0;
+    case DeviceCap::LogPixelsX:
+    case DeviceCap::LogPixelsY: return ppi;
+    case DeviceCap::AspectX:
+    case DeviceCap::AspectY: return 36;
+    case DeviceCap::AspectXY: return 51;
+    case DeviceCap::Technology: return 1;
+    case DeviceCap::RasterCaps:
+        return rasterCaps::Bitblt | rasterCaps::StretchBlt | rasterCaps::DibToDevice;
+    }
+    return 0;
+}
+
+Colour getSysColour(SysColour which) {
+    const int i = static_cast<int>(which);
+    if (i < 0 || i >= sysColourCount) return 0;
+    std::lock_guard lock(colourMutex);
+    return sysColours[i];
+}
+
+void setSysColour(SysColour which, Colour c) {
+    const int i = static_cast<int>(which);
+    if (i < 0 || i >= sysColourCount) return;
+    std::lock_guard lock(colourMutex);
+    sysColours[i] = c & 0xFFFFFF;
+    if (sysBrushes[i]) {
+        if (auto* b = detail::as<detail::BrushObj>(detail::findObject(sysBrushes[i])))
+            b->info.colour = sysColours[i];
+    }
+}
+
+Hbrush getSysColourBrush(SysColour which) {
+    const int i = static_cast<int>(which);
+    if (i < 0 || i >= sysColourCount) return 0;
+    std::lock_guard lock(colourMutex);
+    if (!sysBrushes[i]) {
+        sysBrushes[i] = createSolidBrush(sysColours[i]);
+        detail::findObject(sysBrushes[i])->stock = true;
+    }
+    return sysBrushes[i];
+}
+
+}  // namespace pl
