@@ -1,4 +1,5 @@
 // OPEN, CLOSE, REWIND, BACKSPACE, ENDFILE and INQUIRE of numbered units.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,20 @@ struct OpenRequest {
   int recordLength = 0;
 };
 
+// The runtime keeps a copy of the name it could not open; a file it cannot
+// open in any way is therefore refused here, before the runtime sees it.
+int runtimeCanOpen(const std::string& path, char status) {
+  if (status == 'N' && ::access(path.c_str(), F_OK) == 0) return kStatusNewExists;
+  if (::access(path.c_str(), F_OK) == 0) {
+    return ::access(path.c_str(), R_OK) == 0 || ::access(path.c_str(), W_OK) == 0 ? 0 : EACCES;
+  }
+  if (status == 'O') return ENOENT;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
 int openSlot(const OpenRequest& r) {
   if (!unitSlot(r.unit)) return kStatusBadUnit;
   const bool formatted = r.form == "FORMATTED";
@@ -127,6 +142,9 @@ int openSlot(const OpenRequest& r) {
       return rc;
     }
   } else {
+    if (!scratch) {
+      if (const int rc = runtimeCanOpen(s.hostPath, r.status[0]); rc != 0) return rc;
+    }
     s.kind = UnitKind::Runtime;
     s.lockFd = scratchFd;  // kept open: it holds the scratch lock
     const char* status = scratch ? "UNKNOWN" : r.status.c_str();
