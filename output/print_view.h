@@ -1,0 +1,9 @@
+#pragma once
+// State of the print job that the drawing code consults.
+
+struct Print_View_Common_Record {
+  // Nonzero while output goes to a printer or plotter.
+  int printerOutput = 0;
+};
+
+extern Print_View_Common_Record Print_View_Common;
