@@ -32,6 +32,13 @@ std::vector<Triangle> triangulate(const std::vector<double>& points, int first, 
   return out;
 }
 
+// Twice the signed area of a handed-out triangle.
+double twiceArea(const std::vector<double>& points, const Triangle& k) {
+  const double* p = points.data();
+  return (p[3 * k.b] - p[3 * k.a]) * (p[3 * k.c + 1] - p[3 * k.a + 1]) -
+         (p[3 * k.c] - p[3 * k.a]) * (p[3 * k.b + 1] - p[3 * k.a + 1]);
+}
+
 std::vector<double> flatPoints(const std::vector<std::pair<double, double>>& xy) {
   std::vector<double> p;
   for (auto [x, y] : xy) {
@@ -106,10 +113,7 @@ TEST(Triangulation, ConcavePolygonAndBlockedEar) {
   for (const auto& k : t) {
     // No triangle may contain the reflex corner's cut-off region: every
     // triangle keeps the orientation of the polygon.
-    const double* p = arrow.data();
-    const double area = (p[3 * k.b] - p[3 * k.a]) * (p[3 * k.c + 1] - p[3 * k.a + 1]) -
-                        (p[3 * k.c] - p[3 * k.a]) * (p[3 * k.b + 1] - p[3 * k.a + 1]);
-    EXPECT_GT(area, 0.0);
+    EXPECT_GT(twiceArea(arrow, k), 0.0);
   }
   // A vertex exactly on the side of a candidate ear blocks it: (0,0),(4,0),(2,2)
   // with (1,1) on the side (2,2)-(0,0) is not an ear at 1.
@@ -173,10 +177,7 @@ TEST(Triangulation, RandomStarPolygonsAreCoveredExactly) {
     const double area = signedArea(points, count);
     double sum = 0;
     for (const auto& k : t) {
-      const double* p = points.data();
-      const double a = ((p[3 * k.b] - p[3 * k.a]) * (p[3 * k.c + 1] - p[3 * k.a + 1]) -
-                        (p[3 * k.c] - p[3 * k.a]) * (p[3 * k.b + 1] - p[3 * k.a + 1])) /
-                       2;
+      const double a = twiceArea(points, k) / 2;
       EXPECT_GE(a * area, -1e-12) << "a triangle turned inside out, trial " << trial;
       sum += a;
     }
@@ -207,10 +208,7 @@ TEST(Triangulation, RandomPolygonsWithCollinearVertices) {
     const auto t = triangulate(points, 0, count, 0, 3, 0, last);
     double sum = 0;
     for (const auto& k : t) {
-      const double* p = points.data();
-      sum += ((p[3 * k.b] - p[3 * k.a]) * (p[3 * k.c + 1] - p[3 * k.a + 1]) -
-              (p[3 * k.c] - p[3 * k.a]) * (p[3 * k.b + 1] - p[3 * k.a + 1])) /
-             2;
+      sum += twiceArea(points, k) / 2;
     }
     EXPECT_NEAR(sum, signedArea(points, count), 1e-9) << "trial " << trial;
   }
