@@ -1,0 +1,44 @@
+// What a display backend does for the window layer. The headless backend
+// does nothing but keep the screen size: the window surfaces are the truth.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/window/state.h"
+
+namespace pl::detail {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual std::string_view name() const = 0;
+    // False when nothing shows windows (present is then not called).
+    virtual bool showsWindows() const { return false; }
+    virtual Size screenSize() = 0;
+    // A top-level window was made, moved, sized, shown, hidden or renamed.
+    virtual void topLevelChanged(WindowData&) {}
+    virtual void topLevelDestroyed(Window) {}
+    // Show the composed client area of a top-level window.
+    virtual void present(WindowData&, const Surface&) {}
+    // Move what the display has (input, exposes, closes) into the window
+    // layer without blocking.
+    virtual void fetchEvents() {}
+    // A descriptor that becomes readable when the display has events; -1 none.
+    virtual int eventDescriptor() { return -1; }
+    virtual void showCursor(Cursor) {}
+    virtual void movePointer(Point) {}
+    // The clipboard changed in this process: claim the display's selection.
+    virtual void clipboardOwned() {}
+    // Text of the display's selection when another program owns it.
+    virtual bool foreignClipboardText(std::string&) { return false; }
+};
+
+std::unique_ptr<Backend> makeHeadlessBackend(Size screen = {1280, 1024});
+// nullptr when the display cannot be opened.
+std::unique_ptr<Backend> makeX11Backend(const std::string& displayName);
+// Replaces the backend (windows are destroyed first by the caller).
+void installBackend(std::unique_ptr<Backend> b);
+
+}  // namespace pl::detail

@@ -1,0 +1,78 @@
+// Hooks for tests: input as if from the display, answers for message boxes
+// and pop-up menus, a virtual clock, pixels of windows and PNG files.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window/menu.h"
+#include "platform/window/window.h"
+
+namespace pl::test {
+
+// Destroys every window, class, timer, menu, cursor, resource and queued
+// message, forgets the answers and the clipboard, leaves the virtual clock,
+// and goes back to the headless backend.
+void reset();
+// Shows windows on that X display from now on (after a reset); false when
+// it cannot be opened.
+bool useX11(const std::string& display);
+const char* backendName();
+// Screen size of the headless backend.
+void setScreenSize(int width, int height);
+
+// The virtual clock: time moves only by advanceClock, or, when a blocking
+// get has nothing to do, to the next timer.
+void useVirtualClock(bool on);
+void advanceClock(unsigned ms);
+
+// Input as if from the display, in screen coordinates. Buttons: 1 left,
+// 2 right, 3 middle. Time stamps come from the window system's clock.
+void mouseMove(Point screen);
+void mouseDown(int button, Point screen);
+void mouseUp(int button, Point screen);
+// Move, press and release at a client point of a window.
+void click(Window w, Point client, int button = 1);
+void wheel(int delta, Point screen);
+// character 0xFFFFFFFF: what the key types on a plain keyboard (with Shift and
+// Ctrl as held); 0: nothing.
+void keyDown(int keyCode, int repeat = 1, std::uint32_t character = 0xFFFFFFFFu);
+void keyUp(int keyCode);
+// Key down and up for each character (upper case with Shift).
+void typeText(std::string_view text);
+// Offers files to the window under the client point, as a drop does.
+void dropFiles(Window w, const std::vector<std::string>& paths, Point client);
+
+// Message boxes: the next box is answered with the button, after the given
+// ms of the window system's clock (timers run meanwhile).
+void answerMessageBox(int button, unsigned afterMs = 0);
+struct ShownMessageBox {
+    std::string text;
+    std::string caption;
+    unsigned type = 0;
+    Window owner = kNoWindow;
+    int answer = 0;
+};
+std::vector<ShownMessageBox> shownMessageBoxes();
+
+// Pop-up menus: the next tracked pop-up chooses that command (0 dismisses).
+void answerPopupMenu(int commandId);
+struct ShownPopup {
+    Menu menu = kNoMenu;
+    Point at;
+    Window owner = kNoWindow;
+    unsigned flags = 0;
+};
+std::vector<ShownPopup> shownPopupMenus();
+// What a click on an item of the window's menu bar does: init messages, then
+// msg::command posted when the item is enabled; false when greyed or absent.
+bool chooseMenuItem(Window w, int commandId);
+
+// Pixels of a window's client area as shown (children drawn over it).
+Surface windowPixels(Window w);
+// Writes a PNG file (8-bit RGB); false when it cannot.
+bool writePng(const Surface& s, const std::string& path);
+bool writeWindowPng(Window w, const std::string& path);
+
+}  // namespace pl::test
