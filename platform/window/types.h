@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/window/surface_stub.h"
+#include "platform/gdi/surface.h"
+#include "platform/gdi/types.h"
 
 namespace pl {
 
