@@ -104,21 +104,18 @@ void resetMenus() {
 }
 }  // namespace detail
 
-Menu createMenu() {
+namespace {
+Menu newMenu(bool bar) {
     std::lock_guard lock(registry().mutex);
     auto& s = state();
     const std::uint32_t id = s.next++;
-    s.menus[id].bar = true;
+    s.menus[id].bar = bar;
     return Menu{id};
 }
+}  // namespace
 
-Menu createPopupMenu() {
-    std::lock_guard lock(registry().mutex);
-    auto& s = state();
-    const std::uint32_t id = s.next++;
-    s.menus[id].bar = false;
-    return Menu{id};
-}
+Menu createMenu() { return newMenu(true); }
+Menu createPopupMenu() { return newMenu(false); }
 
 bool destroyMenu(Menu m) {
     std::vector<Menu> subs;

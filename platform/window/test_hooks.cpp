@@ -106,21 +106,18 @@ void mouseMove(Point screen) {
     inject(e);
 }
 
-void mouseDown(int button, Point screen) {
+namespace {
+void injectButton(InputEvent::Kind kind, int button, Point screen) {
     InputEvent e;
-    e.kind = InputEvent::Kind::buttonDown;
+    e.kind = kind;
     e.button = button;
     e.screen = screen;
     inject(e);
 }
+}  // namespace
 
-void mouseUp(int button, Point screen) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::buttonUp;
-    e.button = button;
-    e.screen = screen;
-    inject(e);
-}
+void mouseDown(int button, Point screen) { injectButton(InputEvent::Kind::buttonDown, button, screen); }
+void mouseUp(int button, Point screen) { injectButton(InputEvent::Kind::buttonUp, button, screen); }
 
 void click(Window w, Point client, int button) {
     const Point s = clientToScreen(w, client);
