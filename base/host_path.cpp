@@ -1,5 +1,7 @@
 #include "base/host_path.h"
 
+#include "platform/files.h"
+
 namespace yv {
 
 std::string_view usedFileName(std::string_view name) {
@@ -9,6 +11,11 @@ std::string_view usedFileName(std::string_view name) {
   return end == std::string_view::npos ? std::string_view{} : name.substr(0, end + 1);
 }
 
-std::string hostFileName(std::string_view name) { return std::string(usedFileName(name)); }
+// Drive letters, backslashes and names spelt in another case are mapped by
+// the platform's path translation.
+std::string hostFileName(std::string_view name) {
+  const std::string_view used = usedFileName(name);
+  return used.empty() ? std::string() : pl::nativePath(used);
+}
 
 }  // namespace yv

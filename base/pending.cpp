@@ -3,18 +3,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/tracing.h"
+
 namespace yv {
 namespace {
 int seen = 0;
 }
 
-// The trace service routes this line to the trace file once it is open; until
-// then (and in tests) it goes to standard error when YV_PENDING_LOG is set.
+// The line goes to the trace file (when tracing is on) and, when
+// YV_PENDING_LOG is set, to standard error too.
 void pendingCall(const char* function, const char* file, int line) {
   ++seen;
-  if (std::getenv("YV_PENDING_LOG") != nullptr) {
-    std::fprintf(stderr, "pending> %s (%s:%d)\n", function, file, line);
-  }
+  char text[512];
+  std::snprintf(text, sizeof text, "pending> %s (%s:%d)\n", function, file, line);
+  traceLine(text);
+  if (std::getenv("YV_PENDING_LOG") != nullptr) std::fputs(text, stderr);
 }
 
 int pendingCallsSeen() { return seen; }

@@ -1,0 +1,154 @@
+#include "base/tracing.h"
+
+#include <gtest/gtest.h>
+
+#include "base/message_box.h"
+#include "base/pending.h"
+#include "base/host_path.h"
+#include "base/tests/base_fixture.h"
+
+namespace {
+
+class Tracing : public basetest::TempFolder {
+ protected:
+  void TearDown() override {
+    trcClose();
+    ctraceClose();
+    errClose();
+    errVerbose(0);
+    ::unsetenv("YV_TEST_DEB");
+    TempFolder::TearDown();
+  }
+  void startTrace(const char* value) {
+    ::setenv("YV_TEST_DEB", value, 1);
+    trcInit("YV_TEST_DEB");
+  }
+};
+
+TEST_F(Tracing, TheVariableSwitchesTheTraceFile) {
+  struct Case {
+    const char* value;
+    int mode;
+  } cases[] = {{"1", 1}, {"2", 2}, {"3", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(path("trace"));
+    startTrace(c.value);
+    EXPECT_EQ(trcGetMode(), c.mode) << c.value;
+    trcPrintf("line %d\n", 7);
+    trcClose();
+    if (c.mode == 0) {
+      EXPECT_FALSE(exists("trace")) << c.value;
+    } else {
+      EXPECT_EQ(read("trace"), "Starting Trace>...\nline 7\n") << c.value;
+    }
+  }
+  trcPrintf("not written\n");
+  EXPECT_FALSE(exists("trace") && read("trace").find("not written") != std::string::npos);
+}
+
+TEST_F(Tracing, DebugWindowMenuSwitchesAndPause) {
+  startTrace("2");
+  trcMenuCommand(101);
+  trcPrintf("hidden\n");
+  trcMenuCommand(100);
+  trcEcho("shown %s", "100%");
+  yv::test::clearShownBoxes();
+  trcMenuCommand(102);
+  trcPrintf("paused\n");
+  trcMenuCommand(103);
+  ASSERT_EQ(yv::test::shownBoxes().size(), 1u);
+  EXPECT_EQ(yv::test::shownBoxes()[0].caption, "<<>>");
+  trcClose();
+  EXPECT_EQ(read("trace"), "Starting Trace>...\nshown 100%paused\n<<>> paused\n\n");
+}
+
+TEST_F(Tracing, WindowLinesAreNumberedWithoutLineFeeds) {
+  startTrace("2");
+  trcPrintf("a\nb\n");
+  ASSERT_EQ(trcWindowLines().size(), 2u);
+  EXPECT_EQ(trcWindowLines()[0], "0: Starting Trace>... ");
+  EXPECT_EQ(trcWindowLines()[1], "1: a b ");
+}
+
+TEST_F(Tracing, PendingBodiesReachTheTrace) {
+  startTrace("1");
+  yv::pendingCall("Some_Service", "x.cpp", 12);
+  trcClose();
+  EXPECT_NE(read("trace").find("pending> Some_Service (x.cpp:12)"), std::string::npos);
+}
+
+TEST_F(Tracing, CTraceFollowsTheMiscellaneousKey) {
+  struct Case {
+    const char* value;
+    bool written;
+  } cases[] = {{"2", false}, {"3", true}, {"0", false}};
+  for (const auto& c : cases) {
+    write("main.ini", std::string("[miscellaneous]\nctrace=") + c.value + "\n");
+    setMainIniFile(path("main.ini").c_str());
+    const std::string ctrace = yv::hostFileName(yv::workDir() + "ctrace.txt");
+    std::filesystem::remove(ctrace);
+    char where[512] = "";
+    EXPECT_EQ(ctraceInit(where, sizeof where), c.written ? 3 : 0);
+    ctracePrintf("value %d\n", 5);
+    ctraceClose();
+    EXPECT_EQ(std::filesystem::exists(ctrace), c.written) << c.value;
+    if (c.written) {
+      EXPECT_EQ(std::string(where), yv::workDir() + "ctrace.txt");
+      std::ifstream in(ctrace);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "value 5\n");
+    }
+  }
+  setMainIniFile("");
+}
+
+TEST_F(Tracing, ErrorLinesLoseTheirPrefixUnlessVerbose) {
+  static std::vector<std::string> hooked;
+  hooked.clear();
+  errSetHook([](const char* line) { hooked.emplace_back(line); });
+  EXPECT_FALSE(errLine("scFree> size 0"));  // disabled
+  errEnable(1);
+  EXPECT_TRUE(errLine("scFree> size 0"));
+  EXPECT_FALSE(errMsg("quiet> only when verbose"));
+  errVerbose(1);
+  EXPECT_TRUE(errLine("scFree> size 0"));
+  errPrintf1("count> %ld", 42);
+  errSetHook(nullptr);
+  EXPECT_EQ(hooked, (std::vector<std::string>{" size 0", "scFree> size 0", "count> 42"}));
+  errSetCount(4);
+  EXPECT_EQ(errGetCount(), 4);
+  errClose();
+  EXPECT_EQ(errGetCount(), 0);
+  EXPECT_FALSE(errSetStream(nullptr));
+}
+
+TEST(PerformanceCounters, LapStopsThePreviousSlot) {
+  qpInit();
+  qpStart(5);
+  qpLap(6);
+  qpStop(6);
+  EXPECT_GE(qpTotal(5), 0);
+  EXPECT_EQ(qpTotal(250), 0);
+}
+
+TEST_F(Tracing, RingKeepsTheNewest99AndNamesThemFromTheMap) {
+  write("PROG.MAP", "0 0 start\n100 1 skipped\n200 0 middle\n300 0 end\n");
+  ktrSetProgram(path("PROG").c_str());
+  EXPECT_EQ(ktrDumpFile(), root() + "/ST.DUM");
+  for (int i = 1; i <= 150; ++i) ktrPush(i * 2);
+  ktrDump();
+  std::ifstream in(path("ST.DUM"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 99u);
+  EXPECT_EQ(lines.front(), "300 0 ");      // at the last start: no name
+  EXPECT_EQ(lines[1], "298 10 middle");    // (298 - 200) / 100 * 10 rounded
+  EXPECT_EQ(lines.back(), "104 5 start");  // the 99th newest
+  ktrPop();
+  ktrDump();
+  std::ifstream again(path("ST.DUM"));
+  std::string first;
+  std::getline(again, first);
+  EXPECT_EQ(first, "298 10 middle");
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Profile (INI) files with the semantics of the usual profile API:
+//  - "[section]" lines open sections, "key=value" lines hold values; section
+//    and key names are compared without regard to case; blanks around names
+//    and values are cut, and a value in a matching pair of quotes loses them;
+//  - a missing file, section or key gives the default;
+//  - writing creates the file (not its folder) on the first write; a missing
+//    section is appended at the end of the file, a missing key at the end of
+//    its section;
+//  - writing with no key deletes the whole section, with no value deletes the
+//    key; with neither section, key nor value it only flushes (every write goes
+//    to disk at once, so there is nothing to flush);
+//  - comment lines (";" or "#"), blank lines and every line not touched keep
+//    their place and their text when the file is rewritten.
+// File names may be in the drive form or Linux paths (see platform/files.h).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pl {
+
+// The value of a key, or the default when the file, section or key is missing.
+std::string profileGetString(std::string_view file, std::string_view section, std::string_view key,
+                             std::string_view defaultValue);
+// The integer value of a key: an optional sign and the leading decimal digits
+// (text that is no number reads as 0); the default when the key is missing.
+int profileGetInt(std::string_view file, std::string_view section, std::string_view key,
+                  int defaultValue);
+// True when the key is present (with any value, empty included).
+bool profileHasKey(std::string_view file, std::string_view section, std::string_view key);
+// Names of the sections and of the keys of one section, in file order.
+std::vector<std::string> profileSections(std::string_view file);
+std::vector<std::string> profileKeys(std::string_view file, std::string_view section);
+
+// Writes, deletes or flushes as described above; a missing optional is the
+// null argument of the profile API. False when the file cannot be written.
+bool profileWrite(std::string_view file, std::optional<std::string_view> section,
+                  std::optional<std::string_view> key, std::optional<std::string_view> value);
+
+}  // namespace pl

@@ -1,0 +1,15 @@
+#pragma once
+// The numbered text slots through which the engine and the system side pass
+// texts (temporary names, split paths, section and key names ...): 81 texts of
+// 256 characters with their trimmed lengths.
+#include <string>
+
+constexpr int kTextSlotCount = 81;
+constexpr int kTextSlotWidth = 256;
+
+// Stores the first length characters of the text (up to 256) in slot n
+// (1 to 81, else 1).
+void Set_Text_Slot(int n, const std::string& text, int length);
+// Copies slot n (1 to 81, else 1) blank-padded into the field; its trimmed
+// length out.
+void Get_Text_Slot(int n, std::string& text, int& length);
