@@ -11,6 +11,7 @@
 #include "database/records.h"
 #include "database/work_arrays.h"
 #include "attributes/nga.h"
+#include "commands/curve_point_list.h"
 #include "console/prompt_line.h"
 
 using namespace yv;
@@ -153,4 +154,21 @@ void Delete_Point_Record(int p) {
   int word = 0, next = 0;
   Get_Chain_Node(p, word, next);
   Put_Chain_Node(p, chain::kFreePoint, next);
+}
+
+void Collect_Chain_Points(int cls, int n, int& count) {
+  int node = n + Chains.planeOffset;
+  if (cls == kCurveClass) node = n + Chains.curveOffset;
+  else if (cls == kDimensionClass) node = n + Chains.dimensionOffset;
+  count = 0;
+  int previous = 0;
+  int word = 0, next = 0;
+  Get_Chain_Node(node, word, next);
+  while (word != 0 && count < kCurvePointListRoom) {
+    if (count == 0 || word != previous) Curve_Point_List.words[++count] = word;
+    previous = word;
+    if (next == 0) break;
+    Get_Chain_Node(next, word, next);
+  }
+  Curve_Point_List.count = count;
 }

@@ -20,3 +20,6 @@ void Get_Chain_Words(int node, int* words, int max, int band, int& count);
 void Remove_Point_Refs(int count, const int* points, int entityWord);
 void Replace_Chain_Word(int cls, int n, int oldWord, int newWord);
 void Delete_Point_Record(int p);
+// Copies the point words of curve n (class 3), dimension n (7) or plane n
+// (others) into the curve point list, skipping repeats of the word before.
+void Collect_Chain_Points(int cls, int n, int& count);

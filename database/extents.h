@@ -1,5 +1,30 @@
 #pragma once
-// Extents blocks: six doubles x max, x min, y max, y min, z max, z min.
+// Extents blocks (x max, x min, y max, y min, z max, z min; 2D blocks the
+// first four), the model extents, the model limit and the model window.
 
-// Widens the block by one point.
-void Extend_Extents_3D(double* extents, double x, double y, double z);
+namespace yv::extents {
+inline constexpr double kEmptyMax = -1e14;
+inline constexpr double kEmptyMin = 1e14;
+inline constexpr double kSetAbove = -1e10;     // a block with x max above this is not empty
+inline constexpr double kNewModelLimit = 9900000000.0;
+inline constexpr double kNewWindowHalf = 1e8;  // model window after a clear: -1e8 .. +1e8
+inline constexpr double kCullingEmpty = 1e-13;
+}  // namespace yv::extents
+
+void Reset_Extents_3D(double* block);
+void Reset_Extents_2D(double* block);
+void Extend_Extents_3D(double* block, double x, double y, double z);
+void Extend_Extents_2D(double* block, double x, double y);
+void Reset_Model_Extents();
+void Extend_Model_Extents(double x, double y, double z);
+void Merge_Model_Extents(const double* block);
+void Merge_Instance_Extents(const double* block);
+
+namespace yv {
+// The model extents block of the drawing's counts, as six doubles.
+void getModelExtents(double* block);
+void setModelExtents(const double* block);
+double modelLimit();
+// Model window off and every pair -1e8 .. +1e8.
+void resetModelWindow();
+}  // namespace yv

@@ -31,6 +31,8 @@ struct Drawing_Scale_Common_Record {
   double drawingScale = 1.0;
   double sizeFactor = 1.0;
   int unitIndex = 1;
+  // While set, drawing also selects the plotter line style.
+  int fastDraw = 0;
   double unitFactors[yv::kDrawingUnitCount] = {1.0, 1000.0, 25.4, 304.8, 25.4};
 };
 

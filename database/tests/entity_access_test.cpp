@@ -116,7 +116,7 @@ TEST_P(PointExistence, ReadsTheChainHead) {
 INSTANTIATE_TEST_SUITE_P(Table, PointExistence,
                          ::testing::Values(Exists{0, 0, 1}, Exists{-3, 0, 1}, Exists{7, 0, 0}, Exists{7, 60000001, 0},
                                            Exists{7, -1, 1}, Exists{7, -32000, 1},
-                                           Exists{12000000, 0, 0},  // above 10,000,000: points go to 30,000,000
+                                           Exists{10000005, 0, 0},  // above 10,000,000: points go to 30,000,000
                                            Exists{30000001, 0, 1}));
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Program mode flags of the attributes, enquiry and settings commands.
+#include "base/fixed_text.h"
+
+struct Session_Flags_Record {
+  int showAllOnReplay;
+  int keepSymbolMarking;
+  int suppressLayerIndicator;  // no layer-indicator refreshes while set
+  int duplicateCount;
+  int duplicateLimit;
+  int layerFlag;               // read by the layer field and the drawing test
+  yv::FixedChars<32> attributeName;
+};
+extern Session_Flags_Record Session_Flags;

@@ -1,0 +1,3 @@
+#include "commands/curve_point_list.h"
+
+Curve_Point_List_Record Curve_Point_List{};

@@ -1,0 +1,3 @@
+#include "console/text_buffers.h"
+
+Text_Buffers_Record Text_Buffers{};

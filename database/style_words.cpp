@@ -1,0 +1,73 @@
+#include "database/style_words.h"
+
+#include <cstdint>
+
+#include "database/line_record.h"
+#include "database/records.h"
+
+using namespace yv;
+
+void Make_Style_Word(int& word, int penPart, int& styleCode) {
+  if (styleCode >= 16 || styleCode < 0) styleCode = ((styleCode % 16) + 16) % 16;
+  word = ((2 * styleCode) << 10) | penPart;
+}
+
+void Split_Style_Word(int word, int& pen, int& styleCode) {
+  pen = Pen_Of_Style_Word(word);
+  styleCode = Line_Style_Of(word);
+}
+
+int Pen_Of_Style_Word(int word) { return word & style::kPenMask; }
+
+int Line_Style_Of(int word) { return (word >> style::kCodeShift) & style::kCodeMask; }
+
+void Set_Style_Bits(int& word, int penPart) { word = (word & ~style::kPenMask) | (penPart & style::kPenMask); }
+
+void Pack_Style_Fields(int& word, int pen, int b, int c) {
+  word = (pen & style::kFieldPenMask) | ((b & style::kFieldBMask) << style::kFieldBShift) |
+         ((c & style::kFieldCMask) << style::kFieldCShift);
+}
+
+void Split_Style_Fields(int word, int& pen, int& b, int& c) {
+  pen = word & style::kFieldPenMask;
+  b = (word >> style::kFieldBShift) & style::kFieldBMask;
+  c = (word >> style::kFieldCShift) & style::kFieldCMask;
+}
+
+int yv::layerOfWord(int layerWord) { return layerWord & layer_word::kLayerMask; }
+int yv::colourOfWord(int layerWord) { return (layerWord >> layer_word::kColourShift) & layer_word::kColourMask; }
+int yv::bitOfWord(int layerWord, int bit) {
+  return static_cast<int>((static_cast<std::uint32_t>(layerWord) >> bit) & 1u);
+}
+
+int Get_Line_Attr(int n) {
+  std::int32_t pair[2];
+  Get_Store_Pair(Stores.lineAttrs, n, pair);
+  Current.attrStyleWord = pair[line::kStyle];
+  Current.attrLayerWord = pair[line::kLayer];
+  return pair[line::kStyle];
+}
+
+void Get_Line_Attr_Pair(int n, int& style, int& colour) {
+  style = Get_Line_Attr(n);
+  colour = colourOfWord(Current.attrLayerWord);
+}
+
+void Get_Line_Attr_Full(int n, int& style, int& colour, int& layerWord) {
+  Get_Line_Attr_Pair(n, style, colour);
+  layerWord = Current.attrLayerWord;
+}
+
+void Get_Line_Attr_Split(int n, int& pen, int& styleCode, int& colour, int& high) {
+  const int s = Get_Line_Attr(n);
+  Split_Style_Word(s & 0xFFFF, pen, styleCode);
+  high = static_cast<int>(static_cast<std::uint32_t>(s) >> 16);
+  colour = colourOfWord(Current.attrLayerWord);
+}
+
+void Get_Line_Pen(int n, int& pen) { pen = Pen_Of_Style_Word(Get_Line_Attr(n)); }
+
+void Set_Line_Attr(int n, int style) {
+  const std::int32_t pair[2] = {style, Current.attrLayerWord};
+  Put_Store_Pair(Stores.lineAttrs, n, pair);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Whether an entity is to be shown: deleted or marked entities, layers that
+// are off, pens that are off or not drawn, style 8 and the flag filter.
+
+namespace yv::visibility {
+inline constexpr int kAnySymbol = 999;
+inline constexpr int kLayerItem = 360;  // display-list item of a layer change
+inline constexpr int kFilterFlagged = -2, kFilterUnflagged = -3, kFilterDrawFlagged = -9;
+}  // namespace yv::visibility
+
+int Is_Entity_Hidden(int kindCode, int n);
+int Style_Layer_Hidden(int styleWord, int layerWord);
+int Is_Style_Layer_Hidden(int styleWord, int layerWord);
+// 0 the chain is empty, 1 all hidden, 2 all shown, 3 some of each.
+void Chain_Visibility(int node, int& result);
+void Point_Chain_Visibility(int point, int& result);

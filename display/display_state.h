@@ -1,0 +1,17 @@
+#pragma once
+// State of the entity display shared with the database.
+
+struct Display_State_Record {
+  int recording;       // display-list recording on
+  int symbolDrawMode;  // 0 unless a symbol is being drawn into
+  int layersChanged;   // set when layer states changed
+  int lastLayerRecorded;
+  int commandLock;     // command-lock flag of the view and cursor input
+};
+extern Display_State_Record Display_State;
+
+// Records an item with its value in the display list while recording.
+void Record_Display_Item(int item, int value);
+// Redraws the picture with the current overlay saved and cleared, then
+// shows the overlay again.
+void Redraw_With_Overlay(int flag);

@@ -1,0 +1,7 @@
+#pragma once
+// The tool bar of the main window.
+
+// The tool-bar layout: 0 normal, 2 simple, 3 present, 4 minimum.
+int get_toolbar_mode();
+// Redraws the current-layer box of the tool bar at the given list position.
+void toolbarRedrawLayerBox(int position);

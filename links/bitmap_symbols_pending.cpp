@@ -1,0 +1,5 @@
+#include "base/pending.h"
+#include "links/bitmap_symbols.h"
+
+// No bitmap pictures are cached until bitmap symbols are built.
+void Reload_Bitmap_Symbols(int /*flag*/, int /*mode*/) { YV_PENDING(); }

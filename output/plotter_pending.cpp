@@ -1,0 +1,5 @@
+#include "base/pending.h"
+#include "output/plotter.h"
+
+// Plotting is not built yet: nothing is selected.
+void Plot_Select_Pen(int& /*pen*/, int /*lineStyle*/) { YV_PENDING(); }

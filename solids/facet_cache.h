@@ -1,0 +1,5 @@
+#pragma once
+// The 3D facet cache of the hidden-line and shaded views.
+
+// Marks the cache stale (after every change of the drawing).
+void Mark_3D_Facets_Stale();

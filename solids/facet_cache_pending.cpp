@@ -1,0 +1,11 @@
+#include "base/pending.h"
+#include "solids/facet_cache.h"
+
+namespace {
+int facetsStale = 1;
+}
+// The facet cache is not built yet: only its stale mark is kept.
+void Mark_3D_Facets_Stale() {
+  YV_PENDING();
+  facetsStale = 1;
+}

@@ -1,0 +1,22 @@
+#include "base/pending.h"
+#include "symbols/symbol_services.h"
+
+Reference_Symbol_State_Record Reference_Symbol_State{0, 0, 0};
+
+int Refsym_Level() { return Reference_Symbol_State.level; }
+
+int Symbol_Code_Kind(int code) {
+  switch (code) {
+    case 994: return yv::symbol_kind::kBitmap;
+    case 998: return yv::symbol_kind::kReference998;
+    case 999: return yv::symbol_kind::kReference999;
+    default: return (code >= 990 && code <= 999) ? yv::symbol_kind::kOther : yv::symbol_kind::kString;
+  }
+}
+
+// The dimension settings are not built yet: dimensions use pen 0, as after
+// a clear.
+int Dimension_Pen() {
+  YV_PENDING();
+  return 0;
+}

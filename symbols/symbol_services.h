@@ -1,0 +1,23 @@
+#pragma once
+// Symbol services the database asks.
+
+namespace yv::symbol_kind {
+inline constexpr int kOther = 0, kString = 1, kReference999 = 2, kReference998 = 3, kBitmap = 4;
+}
+
+// The reference-symbol state shared with the layer table.
+struct Reference_Symbol_State_Record {
+  int level;             // Refsym_Level: 0 outside an instance
+  int display;           // reference-symbol display flag
+  int viewportLayers;    // set while viewport layers of a reference symbol apply
+};
+extern Reference_Symbol_State_Record Reference_Symbol_State;
+
+// 0 outside a reference-symbol expansion, non-zero inside or after one in
+// the current command.
+int Refsym_Level();
+// Classifies a symbol code word: 4 bitmap (994), 3 reference symbol (998),
+// 2 the second reference kind (999), 0 other codes 990-999, 1 a symbol string.
+int Symbol_Code_Kind(int code);
+// The pen of dimensions (the dimension settings).
+int Dimension_Pen();
