@@ -1,9 +1,8 @@
 #pragma once
 // Message boxes of the system layer: a text, a caption, a set of buttons and
-// an icon; the result is the button chosen. In tests (and headless runs
-// without a window system) a box takes its answer from the queue that
-// yv::test::queueBoxAnswer fills, else the first button; every box shown is
-// kept for yv::test::shownBoxes.
+// an icon, with no owner window; the result is the button chosen. Headless
+// and without a queued answer (yv::test::queueBoxAnswer) the default button
+// answers.
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@ namespace yv {
 namespace box {
 constexpr unsigned Ok = 0x0;
 constexpr unsigned OkCancel = 0x1;
-constexpr unsigned AbortRetryIgnore = 0x2;
 constexpr unsigned YesNoCancel = 0x3;
 constexpr unsigned YesNo = 0x4;
 constexpr unsigned RetryCancel = 0x5;
@@ -29,14 +27,11 @@ constexpr unsigned TaskModal = 0x2000;
 namespace answer {
 constexpr int Ok = 1;
 constexpr int Cancel = 2;
-constexpr int Abort = 3;
 constexpr int Retry = 4;
-constexpr int Ignore = 5;
 constexpr int Yes = 6;
 constexpr int No = 7;
 }  // namespace answer
 
-// Shows a box with no owner window and gives the button chosen.
 int showBox(const std::string& text, const std::string& caption, unsigned style);
 
 namespace test {
@@ -46,8 +41,8 @@ struct ShownBox {
 };
 // The next box takes this answer (first in, first out).
 void queueBoxAnswer(int answer);
-// Every box shown so far in this process, oldest first.
-const std::vector<ShownBox>& shownBoxes();
+// The boxes shown since the last clearShownBoxes, oldest first.
+std::vector<ShownBox> shownBoxes();
 void clearShownBoxes();
 }  // namespace test
 

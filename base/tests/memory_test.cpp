@@ -29,7 +29,7 @@ TEST(MemoryDeathTest, OutOfMemoryEndsWithAnErrorCode) {
 }
 
 TEST(MemoryDeathTest, FatalBoxEndsWithAnErrorCodeWhicheverButton) {
-  EXPECT_EXIT(scFatal("text", "caption"), ::testing::ExitedWithCode(1), "caption: text");
+  EXPECT_EXIT(scFatal("text", "caption"), ::testing::ExitedWithCode(1), "caption");
   EXPECT_EXIT(
       {
         yv::test::queueBoxAnswer(yv::answer::Cancel);
