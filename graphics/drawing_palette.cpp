@@ -1,0 +1,3 @@
+#include "graphics/drawing_palette.h"
+
+Drawing_Palette drawingPalette;
