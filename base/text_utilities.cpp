@@ -18,10 +18,12 @@ constexpr std::size_t kTextBuffer = 512;
 constexpr std::size_t kBoxTextLimit = 1000;
 constexpr int kMessageWidth = 72;
 
-const char* loadInto(char (&buffer)[kTextBuffer], int number, const char* before) {
+// Five buffers, one per form, so texts of different forms are held at once.
+const char* loadInto(int form, int number, const char* before) {
+  static char buffers[5][kTextBuffer];
   const char* text = yv::stringTableText(number);
-  std::snprintf(buffer, kTextBuffer, "%s%s", before, text != nullptr ? text : "");
-  return buffer;
+  std::snprintf(buffers[form], kTextBuffer, "%s%s", before, text != nullptr ? text : "");
+  return buffers[form];
 }
 
 std::string boxText(const std::string& text) {
@@ -33,26 +35,11 @@ std::string boxText(const std::string& text) {
 int held = 0;
 }  // namespace
 
-const char* loadText(int number) {
-  static char buffer[kTextBuffer];
-  return loadInto(buffer, number, "");
-}
-const char* loadText2(int number) {
-  static char buffer[kTextBuffer];
-  return loadInto(buffer, number, "");
-}
-const char* loadText3(int number) {
-  static char buffer[kTextBuffer];
-  return loadInto(buffer, number, "");
-}
-const char* loadText4(int number) {
-  static char buffer[kTextBuffer];
-  return loadInto(buffer, number, "");
-}
-const char* loadTextLine(int number) {
-  static char buffer[kTextBuffer];
-  return loadInto(buffer, number, "\n");
-}
+const char* loadText(int number) { return loadInto(0, number, ""); }
+const char* loadText2(int number) { return loadInto(1, number, ""); }
+const char* loadText3(int number) { return loadInto(2, number, ""); }
+const char* loadText4(int number) { return loadInto(3, number, ""); }
+const char* loadTextLine(int number) { return loadInto(4, number, "\n"); }
 
 const char* messageCText(int n) {
   static char buffer[kMessageWidth + 1];
