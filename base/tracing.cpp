@@ -110,6 +110,11 @@ void trcInit(const char* variableName) {
   if (value != nullptr && value[0] == '1') traceMode = 1;
   if (value != nullptr && value[0] == '2') traceMode = 2;
   if (traceMode == 0) return;
+  if (traceMode == 2) {
+    // The debug window needs the list-box control of the window system; until
+    // it exists the window's lines are kept in memory (trcWindowLines).
+    YV_PENDING();
+  }
   if (traceStream != nullptr) std::fclose(traceStream);
   traceStream = std::fopen("trace", "w");
   windowLines.clear();

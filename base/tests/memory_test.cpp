@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/message_box.h"
+#include "base/tests/base_fixture.h"
 #include "base/text_functions.h"
+
+#include <cstring>
 
 namespace {
 
@@ -82,6 +85,54 @@ TEST(TextFunctions, NullSafeComparisonsAndSearches) {
   unsigned char fill[7];
   EXPECT_EQ(scMemFill(fill, 0xAB, sizeof fill), 0xABABABABu);
   for (unsigned char b : fill) EXPECT_EQ(b, 0xAB);
+}
+
+}  // namespace
+
+namespace {
+
+class NameLists : public basetest::TempFolder {
+ protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    for (const char* n : {"A.DTA", "B.DTA", "C.TXT", "D.DTA", "E.DTA"}) write(n, "");
+  }
+  static void freeAll(char** names, int n) {
+    for (int i = 0; i < n; ++i) scFree(names[i], static_cast<long>(std::strlen(names[i])) + 1);
+  }
+};
+
+TEST_F(NameLists, PickNamesStopsAtTheMaximum) {
+  char* names[10] = {};
+  const int n = dir_picknames(nullptr, names, [](void*, const char*) { return 0; }, 3);
+  EXPECT_EQ(n, 3);
+  freeAll(names, n);
+  const int dta = dir_picknames(
+      nullptr, names, [](void*, const char* name) { return std::strstr(name, ".DTA") ? 0 : 1; }, 10);
+  EXPECT_EQ(dta, 4);
+  freeAll(names, dta);
+  EXPECT_EQ(dir_picknames(nullptr, names, nullptr, 10), 0);
+}
+
+TEST_F(NameLists, ListNamesPassesOverTheFirstOnes) {
+  char* names[10] = {};
+  const int n = scListNames(nullptr, names, ".DTA", 10, 2);
+  ASSERT_EQ(n, 2);
+  EXPECT_STREQ(names[0], "D.DTA");
+  EXPECT_STREQ(names[1], "E.DTA");
+  freeAll(names, n);
+  EXPECT_EQ(scListNames(nullptr, names, ".XYZ", 10, 0), 0);
+}
+
+TEST_F(NameLists, RenameReplacesAnExistingFile) {
+  write("old.txt", "new content");
+  EXPECT_EQ(scRename(path("old.txt").c_str(), path("A.DTA").c_str()), 0);
+  EXPECT_EQ(read("A.DTA"), "new content");
+  EXPECT_FALSE(exists("old.txt"));
+  std::int32_t info[5];
+  EXPECT_EQ(scFileInfo(path("A.DTA").c_str(), info), 0);
+  EXPECT_EQ(info[4], 11);
+  EXPECT_EQ(scFileInfo(path("none").c_str(), info), -1);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ class Tracing : public basetest::TempFolder {
     ctraceClose();
     errClose();
     errVerbose(0);
-    ::unsetenv("YV_TEST_DEB");
+    ::unsetenv("_YVDEB");
     TempFolder::TearDown();
   }
   void startTrace(const char* value) {
-    ::setenv("YV_TEST_DEB", value, 1);
-    trcInit("YV_TEST_DEB");
+    ::setenv("_YVDEB", value, 1);
+    trcInit("_YVDEB");
   }
 };
 
