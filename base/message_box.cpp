@@ -19,6 +19,7 @@ void queueBoxAnswer(int answer) { pl::test::answerMessageBox(answer); }
 std::vector<ShownBox> shownBoxes() {
   std::vector<ShownBox> result;
   const auto all = pl::test::shownMessageBoxes();
+  if (clearedUpTo > all.size()) clearedUpTo = 0;  // the window system was reset
   for (std::size_t i = clearedUpTo; i < all.size(); ++i) {
     result.push_back({all[i].text, all[i].caption, all[i].type});
   }
