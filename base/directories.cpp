@@ -200,6 +200,8 @@ void getWorkDir(std::string& field, int& length) {
 
 void copyInstallDir(std::string& text) { yv::assignPadded(text, yv::installDir()); }
 
+void initInstallDir() { fillInstall(); }
+
 void getWorkDirectory(char* buffer, int size) { copyTerminated(yv::workDir(), buffer, size); }
 
 void setSecondDirectory(const char* text, int length) { setDirectoryText(text, length, dirs.second); }

@@ -33,6 +33,8 @@ int getWorkDir(char* buffer, int length);
 void getInstallDir(std::string& field, int& length);
 void getWorkDir(std::string& field, int& length);
 void copyInstallDir(std::string& text);
+// Fixes the installation directory for the run (start-up).
+void initInstallDir();
 // The whole work directory, terminated (size with the terminator).
 void getWorkDirectory(char* buffer, int size);
 
