@@ -235,6 +235,13 @@ void getProgramDir(char* buffer, int size, int mode) {
   copyTerminated(dir, buffer, size);
 }
 
+void getWindowsDir(char* buffer, int& length) {
+  constexpr int kBuffer = 256;
+  const std::string dir = withBackslash(pl::driveForm(pl::systemFolder()));
+  copyTerminated(dir, buffer, kBuffer);
+  length = static_cast<int>(std::min(dir.size(), static_cast<std::size_t>(kBuffer - 1)));
+}
+
 int getCurrentDirectory(char* buffer, int size) {
   const std::string dir = withoutBackslash(pl::driveForm(pl::currentDirectory()));
   if (buffer == nullptr || size <= static_cast<int>(dir.size())) return 0;

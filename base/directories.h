@@ -52,6 +52,9 @@ void getModuleDir(char* buffer, int size, int& length);
 // Folder of: the program (mode 0 and every mode but 2), the path in the
 // buffer (mode 2).
 void getProgramDir(char* buffer, int size, int mode);
+// The system's folder (per-user settings, where INI files named without a
+// folder live), drive form with a trailing backslash, into a buffer of 256.
+void getWindowsDir(char* buffer, int& length);
 int getCurrentDirectory(char* buffer, int size);
 // Makes the work directory current; 0 when done.
 int chdirWork();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/system.h"
 
 namespace pl {
 namespace {
@@ -52,6 +53,14 @@ std::string unquote(std::string_view value) {
   return std::string(value);
 }
 
+// A file named without any folder lives in the system's folder.
+std::string profilePath(std::string_view file) {
+  if (file.find_first_of("/\\") == std::string_view::npos && !hasDriveLetter(file)) {
+    return nativePath(systemFolder() + std::string(file));
+  }
+  return nativePath(file);
+}
+
 struct Lines {
   std::vector<std::string> lines;
   bool existed = false;
@@ -59,7 +68,7 @@ struct Lines {
 
 Lines readLines(std::string_view file) {
   Lines result;
-  std::ifstream in(nativePath(file), std::ios::binary);
+  std::ifstream in(profilePath(file), std::ios::binary);
   if (!in) return result;
   result.existed = true;
   std::string line;
@@ -71,7 +80,7 @@ Lines readLines(std::string_view file) {
 }
 
 bool writeLines(std::string_view file, const std::vector<std::string>& lines) {
-  const std::string path = nativePath(file);
+  const std::string path = profilePath(file);
   const std::string temp = path + ".~wr";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);

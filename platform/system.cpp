@@ -239,6 +239,25 @@ void Process::detach() {
   exitCode_.reset();
 }
 
+std::string systemFolder() {
+  std::string folder;
+  if (auto config = getEnv("XDG_CONFIG_HOME"); config && !config->empty() && (*config)[0] == '/') {
+    folder = *config;
+  } else {
+    folder = getEnv("HOME").value_or("/tmp") + "/.config";
+  }
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+bool openDocument(const std::string& path) {
+  if (::access(path.c_str(), F_OK) != 0) return false;
+  Process opener;
+  if (!opener.start({"xdg-open", path})) return false;
+  opener.detach();
+  return true;
+}
+
 std::string programPath() {
   char buffer[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -85,6 +85,19 @@ class Process {
   std::optional<int> exitCode_;
 };
 
+// ---- folders -----------------------------------------------------------
+
+// The folder the system keeps per-user settings in ($XDG_CONFIG_HOME, else
+// ~/.config), ending in "/": where a profile file named without any folder
+// lives, as the profile API looks such names up in the system's folder.
+std::string systemFolder();
+
+// ---- documents ---------------------------------------------------------
+
+// Opens a document with the program the desktop has for it (xdg-open);
+// false when the file is missing or no such program could be started.
+bool openDocument(const std::string& path);
+
 // ---- program and libraries ------------------------------------------
 
 // The running program's file and folder (the folder ends in "/").

@@ -147,6 +147,23 @@ TEST_F(Directories, FileInformation) {
   EXPECT_EQ(dirExists(path("none").c_str()), -1);
 }
 
+TEST_F(Directories, SystemFolderAndCurrentDirectory) {
+  ::setenv("XDG_CONFIG_HOME", root().c_str(), 1);
+  char buffer[256];
+  int length = 0;
+  getWindowsDir(buffer, length);
+  EXPECT_EQ(yv::hostFileName(buffer), root() + "/");
+  EXPECT_EQ(length, static_cast<int>(std::strlen(buffer)));
+  ::unsetenv("XDG_CONFIG_HOME");
+  char current[512];
+  EXPECT_GT(getCurrentDirectory(current, sizeof current), 0);
+  EXPECT_EQ(yv::hostFileName(current), std::filesystem::canonical(root()).string());
+  char tiny[4];
+  EXPECT_EQ(getCurrentDirectory(tiny, sizeof tiny), 0);
+  EXPECT_EQ(chdirWork(), 0);
+  EXPECT_EQ(std::filesystem::current_path().string() + "/", yv::hostFileName(yv::workDir()));
+}
+
 TEST_F(Directories, CalendarTextsAndDrives) {
   ::setenv("TZ", "UTC", 1);
   ::tzset();

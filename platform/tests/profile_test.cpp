@@ -93,3 +93,20 @@ TEST(Profile, TheFileIsMadeOnTheFirstWriteOnly) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Profile, ABareFileNameLivesInTheSystemFolder) {
+  pltest::TempDir dir;
+  const auto previous = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = previous != nullptr ? previous : "";
+  ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+  ASSERT_TRUE(pl::profileWrite("BARE.INI", "s", "k", "v"));
+  EXPECT_EQ(dir.read("BARE.INI"), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(pl::profileGetString("bare.ini", "S", "K", ""), "v");
+  if (previous != nullptr) {
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+}
+}  // namespace
