@@ -9,8 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
 
+#include "base/directories.h"
+#include "base/host_path.h"
 #include "base/unit_table.h"
 
 namespace yv {
@@ -32,9 +33,7 @@ int startNumber() {
 
 }  // namespace
 
-std::string scratchFolder() {
-  return std::filesystem::temp_directory_path().string();
-}
+std::string scratchFolder() { return hostFileName(writableDir()); }
 
 std::string scratchFileName(const std::string& folder, int n) {
   std::string name = folder;

@@ -176,6 +176,12 @@ int Unit_Word_Record_Handle(int unit);
 void Set_Unit_Word_Record_Handle(int unit, int handle);
 
 namespace yv {
+// The last open-failure report: the status it showed and the file name.
+struct OpenReport {
+  int status = 0;
+  std::string name;
+};
+const OpenReport& lastOpenReport();
 // True while the unit holds a file opened through this layer.
 bool unitOpen(int unit);
 // The Linux path of the file on the unit ("" when closed).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/host_path.h"
+#include "base/memory.h"
 
 namespace {
 
@@ -121,8 +122,10 @@ void sqWriteRecord(int handle, int& status, int n, const void* field1, int bytes
   std::vector<unsigned char> scratch;
   for (int i = 0; i < n; ++i) {
     if (sizes[i] < 0 || (sizes[i] > 0 && !fields[i])) return;
-    // A length that is not whole words is the caller's slip: the whole words
-    // are reversed and the trailing bytes written as they are.
+    // A length that is not whole words is the caller's slip: the error box;
+    // on Retry the whole words are reversed, the trailing bytes written as
+    // they are.
+    if (sizes[i] % 4 != 0) scErrorBox();
     scratch.assign(static_cast<const unsigned char*>(fields[i]),
                    static_cast<const unsigned char*>(fields[i]) + sizes[i]);
     reverseWords(scratch.data(), sizes[i]);
@@ -145,6 +148,7 @@ void sqReadRecord(int handle, int& status, int n, void* field1, int bytes1, void
       status = std::feof(s->file) ? -1 : 1;
       return;
     }
+    if (sizes[i] % 4 != 0) scErrorBox();
     reverseWords(static_cast<unsigned char*>(fields[i]), sizes[i]);
   }
   status = 0;

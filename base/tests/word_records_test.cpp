@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/message_box.h"
 #include "base/tests/scratch_dir.h"
 
 namespace {
@@ -180,6 +181,21 @@ TEST_F(WordRecords, OtherModesOpenNothing) {
   EXPECT_EQ(status, 1);
   EXPECT_FALSE(yv::wordRecordHandleOpen(h));
   EXPECT_FALSE(std::filesystem::exists(path("M.SQ")));
+}
+
+TEST_F(WordRecords, PartWordFieldShowsTheErrorBoxAndGoesOnAfterRetry) {
+  int status = 9;
+  const std::string file = path("P.SQ");
+  const int h = openFile(file, kWordRecordWrite, status);
+  yv::test::clearShownBoxes();
+  yv::test::queueBoxAnswer(yv::answer::Retry);
+  const unsigned char six[6] = {1, 2, 3, 4, 5, 6};
+  sqWriteRecord(h, status, 1, six, 6);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(yv::test::shownBoxes().size(), 1u);
+  EXPECT_EQ(yv::test::shownBoxes()[0].caption, "Exitting Yorvane");
+  sqClose(h, 0);
+  EXPECT_EQ(bytesOf(file), withMagic({4, 3, 2, 1, 5, 6}));
 }
 
 TEST(ByteOrder, SwapBytes) {
