@@ -15,6 +15,7 @@
 #include "base/settings.h"
 #include "base/string_objects.h"
 #include "base/string_table.h"
+#include "gui/text_window.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -195,8 +196,7 @@ void elapsedReport(std::FILE* stream, const char* label, int seconds) {
   std::snprintf(text, sizeof text, "Elapsed-time (%d)  %s >> %d:%d:%d", seconds,
                 label != nullptr ? label : "", seconds / 3600, (seconds / 60) % 60, seconds % 60);
   if (stream != nullptr) std::fprintf(stream, "%s\n", text);
-  // The text window below the drawing comes with the windowing layer.
-  YV_PENDING();
+  guiTextWindowAdd(text);
 }
 
 int ctraceInit(char* pathBuffer, int size) {

@@ -152,3 +152,23 @@ TEST_F(Tracing, RingKeepsTheNewest99AndNamesThemFromTheMap) {
 }
 
 }  // namespace
+
+namespace {
+TEST(ElapsedTime, ReportOnlyWhileSwitchedOn) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(elapsedMark(0), 0);
+  EXPECT_GE(elapsedMark(1), 0);
+  elapsedSetReport(0);
+  elapsedReport(out, "quiet", 5);
+  EXPECT_EQ(elapsedSetReport(1), 0);
+  elapsedReport(out, "Regen", 3725);
+  elapsedSetReport(0);
+  std::rewind(out);
+  char line[128] = "";
+  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+  EXPECT_STREQ(line, "Elapsed-time (3725)  Regen >> 1:2:5\n");
+  EXPECT_EQ(std::fgets(line, sizeof line, out), nullptr);
+  std::fclose(out);
+}
+}  // namespace
