@@ -196,8 +196,7 @@ const GlyphImage& Font::glyph(char32_t c) const {
     {
         std::lock_guard lock(mutex_);
         if (c < 256 && latin_[c]) return *latin_[c];
-        for (const auto& [code, img] : others_)
-            if (code == c) return img;
+        if (auto it = others_.find(c); it != others_.end()) return it->second;
     }
     GlyphImage g = render(c);
     std::lock_guard lock(mutex_);
@@ -205,10 +204,7 @@ const GlyphImage& Font::glyph(char32_t c) const {
         if (!latin_[c]) latin_[c] = std::move(g);
         return *latin_[c];
     }
-    for (const auto& [code, img] : others_)
-        if (code == c) return img;
-    others_.emplace_back(c, std::move(g));
-    return others_.back().second;
+    return others_.try_emplace(c, std::move(g)).first->second;
 }
 
 bool Font::outline(char32_t c, GlyphOutline& out) const {

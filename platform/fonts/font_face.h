@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <array>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,7 +65,7 @@ private:
     int underlinePos_ = 1, underlineThick_ = 1, strikePos_ = 0, strikeThick_ = 1;
     mutable std::mutex mutex_;
     mutable std::array<std::optional<GlyphImage>, 256> latin_;
-    mutable std::vector<std::pair<char32_t, GlyphImage>> others_;
+    mutable std::map<char32_t, GlyphImage> others_;  // references stay valid
 };
 
 // Windows-1252 byte to Unicode.

@@ -57,6 +57,8 @@ const Region& DcState::surfaceClip() {
     return clip;
 }
 
+bool DcState::monoCompatible() const { return mono() && a.bitmap.handle != defaultBitmap().handle; }
+
 bool DcState::mono() const {
     auto* b = as<BitmapObj>(a.bitmap.object);
     return memory && b && b->mono;

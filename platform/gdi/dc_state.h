@@ -75,7 +75,11 @@ struct DcState {
     bool clipValid = false;
 
     const Region& surfaceClip();
+    // Drawing goes to a monochrome bitmap.
     bool mono() const;
+    // New compatible bitmaps are monochrome: only for a memory context that
+    // holds a monochrome bitmap of its own (not the 1x1 one it starts with).
+    bool monoCompatible() const;
 };
 using DcPtr = std::shared_ptr<DcState>;
 

@@ -176,7 +176,7 @@ Hbitmap createBitmap(int width, int height, int bitsPerPixel, const void* bits) 
 Hbitmap createCompatibleBitmap(Hdc dc, int width, int height) {
     auto d = findDc(dc);
     if (!d || width < 0 || height < 0) return 0;
-    return createBitmap(width, height, d->mono() ? 1 : 32);
+    return createBitmap(width, height, d->monoCompatible() ? 1 : 32);
 }
 
 SurfacePtr bitmapSurface(Hbitmap h) {

@@ -68,8 +68,10 @@ bool brushInfo(Hbrush h, BrushInfo& out);
 // white pixels). Monochrome bits are rows of 16-bit-aligned bytes, top row
 // first, most significant bit leftmost, 1 = white.
 Hbitmap createBitmap(int width, int height, int bitsPerPixel, const void* bits = nullptr);
-// A colour bitmap (black) for any device context; a monochrome one for a
-// memory context that holds a monochrome bitmap.
+// A colour bitmap (black) for any device context; a monochrome one only for
+// a memory context that holds a monochrome bitmap the program selected. (A new
+// memory context's own 1x1 bitmap does not make its compatible bitmaps
+// monochrome.)
 Hbitmap createCompatibleBitmap(Hdc dc, int width, int height);
 Hbitmap bitmapFromSurface(SurfacePtr surface, bool monochrome = false);
 // The bitmap's pixels (shared, not copied); null for a bad handle.
