@@ -1,4 +1,8 @@
 // The default handling of messages a window procedure passes on.
+#include <algorithm>
+
+#include "platform/gdi/draw.h"
+#include "platform/gdi/objects.h"
 #include "platform/window/cursor.h"
 #include "platform/window/state.h"
 
@@ -25,13 +29,23 @@ LResult defaultSetCursor(Window w, WParam wp, LParam lp) {
     return 0;
 }
 
-LResult defaultErase(Window w, WParam) {
+// Fills what is to be painted with the class background through the
+// context the erase message carries (clipped to the update region).
+LResult defaultErase(Window w, WParam wp) {
     WindowData* d = find(w);
     if (!d || !d->cls->wc.background || !d->surface) return 0;
-    const Pixel p = pixelOf(*d->cls->wc.background);
-    const Rect area = d->update.empty() ? d->surface->bounds() : d->update;
-    const Rect r = area.intersect(d->surface->bounds());
-    for (int y = r.top; y < r.bottom; ++y) std::fill_n(d->surface->row(y) + r.left, r.width(), p);
+    const Hdc dc = static_cast<Hdc>(wp);
+    const Hbrush brush = createSolidBrush(*d->cls->wc.background);
+    const Rect all = d->surface->bounds();
+    bool done = false;
+    if (dc && isDc(dc)) {
+        done = fillRect(dc, all, brush);
+    }
+    deleteObject(brush);
+    if (!done) {
+        const Pixel p = pixelOf(*d->cls->wc.background);
+        for (int y = 0; y < all.bottom; ++y) std::fill_n(d->surface->row(y), all.right, p);
+    }
     markDirty(w);
     return 1;
 }

@@ -1,6 +1,7 @@
 // Update regions, painting and the composed picture of a window.
 #include <algorithm>
 
+#include "platform/gdi/dc.h"
 #include "platform/window/backend.h"
 #include "platform/window/state.h"
 
@@ -10,29 +11,6 @@ using namespace detail;
 
 namespace {
 
-Rect unite(const Rect& a, const Rect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
-// What is left of a when r is taken out, as a bounding rectangle.
-Rect subtract(const Rect& a, const Rect& r) {
-    const Rect i = a.intersect(r);
-    if (i.empty()) return a;
-    if (i == a) return {};
-    Rect out = a;
-    if (i.left <= a.left && i.right >= a.right) {  // a full-width band
-        if (i.top <= a.top) out.top = i.bottom;
-        else if (i.bottom >= a.bottom) out.bottom = i.top;
-    } else if (i.top <= a.top && i.bottom >= a.bottom) {  // a full-height band
-        if (i.left <= a.left) out.left = i.right;
-        else if (i.right >= a.right) out.right = i.left;
-    }
-    return out;
-}
-
 void blit(Surface& dst, const Surface& src, int x, int y) {
     const Rect target = Rect{x, y, x + src.width(), y + src.height()}.intersect(dst.bounds());
     for (int row = target.top; row < target.bottom; ++row)
@@ -41,30 +19,41 @@ void blit(Surface& dst, const Surface& src, int x, int y) {
 
 }  // namespace
 
-bool invalidateRect(Window w, const Rect* r, bool erase) {
+bool invalidateRegion(Window w, const Region& area, bool erase) {
     WindowData* d = find(w);
     if (!d || !d->surface) return false;
-    const Rect area = r ? r->intersect(d->surface->bounds()) : d->surface->bounds();
-    if (area.empty()) return true;
-    d->update = unite(d->update, area);
+    const Region part = area.intersect(Region(d->surface->bounds()));
+    if (part.empty()) return true;
+    d->update = d->update.unite(part);
     if (erase) d->erase = true;
     if (d->queue) d->queue->wake();
     return true;
 }
 
+bool invalidateRect(Window w, const Rect* r, bool erase) {
+    WindowData* d = find(w);
+    if (!d || !d->surface) return false;
+    return invalidateRegion(w, Region(r ? *r : d->surface->bounds()), erase);
+}
+
 bool validateRect(Window w, const Rect* r) {
     WindowData* d = find(w);
     if (!d) return false;
-    if (!r) d->update = {};
-    else d->update = subtract(d->update, *r);
+    if (!r) d->update = Region();
+    else d->update = d->update.subtract(Region(*r));
     if (d->update.empty()) d->erase = false;
     return true;
 }
 
 bool updateRect(Window w, Rect& r) {
     WindowData* d = find(w);
-    r = d ? d->update : Rect{};
+    r = d ? d->update.bounds() : Rect{};
     return !r.empty();
+}
+
+Region updateRegion(Window w) {
+    WindowData* d = find(w);
+    return d ? d->update : Region();
 }
 
 void updateWindow(Window w) {
@@ -72,20 +61,59 @@ void updateWindow(Window w) {
     if (d && !d->update.empty() && isVisible(w)) sendMessage(w, msg::paint, 0, 0);
 }
 
+Hdc getDC(Window w) {
+    WindowData* d = find(w);
+    if (!d || !d->surface) return 0;
+    markDirty(w);
+    if (d->cls->wc.style & cs::ownDC) {
+        if (!d->ownDc) d->ownDc = createSurfaceDc(d->surface);
+        return d->ownDc;
+    }
+    if (d->cls->wc.style & cs::classDC) {
+        Hdc& dc = d->cls->classDc;
+        if (!dc || !isDc(dc)) dc = createSurfaceDc(d->surface);
+        else setDcSurface(dc, d->surface, {});
+        clearDcVisibleRegion(dc);
+        return dc;
+    }
+    const Hdc dc = createSurfaceDc(d->surface);
+    if (dc) d->lentDcs.push_back(dc);
+    return dc;
+}
+
+bool releaseDC(Window w, Hdc dc) {
+    WindowData* d = find(w);
+    if (!d || !dc) return false;
+    markDirty(w);
+    if (dc == d->ownDc || dc == d->cls->classDc) return true;
+    auto it = std::find(d->lentDcs.begin(), d->lentDcs.end(), dc);
+    if (it == d->lentDcs.end()) return false;
+    d->lentDcs.erase(it);
+    deleteDc(dc);
+    return true;
+}
+
 PaintInfo beginPaint(Window w) {
     PaintInfo info;
     WindowData* d = find(w);
     if (!d) return info;
-    info.paint = d->update;
+    info.dc = getDC(w);
+    const Region area = d->update;
+    info.paint = area.bounds();
+    if (info.dc) setDcVisibleRegion(info.dc, area);
     if (d->erase) {
         d->erase = false;
-        info.erase = sendMessage(w, msg::eraseBackground, 0, 0) == 0;
+        info.erase = sendMessage(w, msg::eraseBackground, static_cast<WParam>(info.dc), 0) == 0;
     }
-    if ((d = find(w))) d->update = {};
+    if ((d = find(w))) d->update = Region();
     return info;
 }
 
-void endPaint(Window w, const PaintInfo&) { markDirty(w); }
+void endPaint(Window w, const PaintInfo& info) {
+    if (info.dc && isDc(info.dc)) clearDcVisibleRegion(info.dc);
+    if (info.dc) releaseDC(w, info.dc);
+    markDirty(w);
+}
 
 SurfacePtr windowSurface(Window w) {
     WindowData* d = find(w);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gdi/caps.h"
 #include "platform/window/backend.h"
 #include "platform/window/state.h"
 
@@ -73,10 +74,19 @@ ThreadQueue& myQueue() {
     return *mine;
 }
 
+namespace {
+// The drawing layer reports the screen of the backend in its device caps.
+void tellDrawingLayer(Backend& b) {
+    const Size s = b.screenSize();
+    setDisplayGeometry(s.width, s.height, 96);
+}
+}  // namespace
+
 void installBackend(std::unique_ptr<Backend> b) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.backend = std::move(b);
+    if (r.backend) tellDrawingLayer(*r.backend);
 }
 
 Backend& backend() {
@@ -88,6 +98,7 @@ Backend& backend() {
         const bool wantHeadless = headless && std::strcmp(headless, "1") == 0;
         if (!wantHeadless && display && *display) r.backend = makeX11Backend(display);
         if (!r.backend) r.backend = makeHeadlessBackend();
+        tellDrawingLayer(*r.backend);
     }
     return *r.backend;
 }

@@ -22,6 +22,7 @@ class Backend;
 
 struct ClassData {
     WindowClass wc;
+    Hdc classDc = 0;
 };
 
 // One event of the display: what a backend reads from the server or a test
@@ -99,7 +100,9 @@ struct WindowData {
     Rect rect;                   // outer; screen (top-level) or parent client (child)
     std::vector<Window> children;  // top first
     SurfacePtr surface;
-    Rect update;                 // bounding rectangle of the update region
+    Region update;               // client coordinates
+    Hdc ownDc = 0;               // cs::ownDC: kept for the window's life
+    std::vector<Hdc> lentDcs;    // contexts handed out and not released
     bool erase = false;
     Menu menu = kNoMenu;
     bool acceptFiles = false;

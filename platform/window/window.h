@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/region.h"
 #include "platform/window/messages.h"
 #include "platform/window/types.h"
 
@@ -270,19 +272,29 @@ bool killTimer(Window w, std::uintptr_t id);
 // Milliseconds of the window system's clock (the virtual clock under test).
 std::uint32_t tickCount();
 
-// ---- Painting. The update region is kept as its bounding rectangle.
+// ---- Painting and device contexts. A window's contexts are the drawing
+// layer's contexts on its client surface.
 struct PaintInfo {
-    Rect paint;          // the update rectangle in client coordinates
+    Hdc dc = 0;          // clipped to the update region until endPaint
+    Rect paint;          // bounding rectangle of the update region, client coordinates
     bool erase = false;  // true when erasing was asked and not done
 };
-// Sends msg::eraseBackground when erasing is due, then validates.
+// Sends msg::eraseBackground (wparam: the context) when erasing is due, then
+// validates the window.
 PaintInfo beginPaint(Window w);
 void endPaint(Window w, const PaintInfo& info);
+// A class with cs::ownDC gives each window one context for its whole life
+// (selected objects and state stay); cs::classDC one context for the class;
+// any other window a fresh context each time, to be released.
+Hdc getDC(Window w);
+bool releaseDC(Window w, Hdc dc);
 // r in client coordinates; nullptr: the whole client area.
 bool invalidateRect(Window w, const Rect* r, bool erase);
+bool invalidateRegion(Window w, const Region& area, bool erase);
 bool validateRect(Window w, const Rect* r);
-// The update rectangle; false when empty.
+// The bounding rectangle of the update region; false when empty.
 bool updateRect(Window w, Rect& r);
+Region updateRegion(Window w);
 // Sends the paint at once when the update region is not empty.
 void updateWindow(Window w);
 // The client surface (backing store) of the window.

@@ -57,6 +57,7 @@ void resizeSurface(WindowData& d, bool forceInvalidate) {
     if (ow == w && oh == h && !forceInvalidate) return;
     const Pixel fill = d.cls->wc.background ? pixelOf(*d.cls->wc.background) : 0;
     d.surface->resize(w, h, fill);
+    if (d.ownDc) setDcSurface(d.ownDc, d.surface, {});
     const bool all = forceInvalidate || ((d.cls->wc.style & cs::horizontalRedraw) && ow != w) ||
                      ((d.cls->wc.style & cs::verticalRedraw) && oh != h);
     if (all) {
@@ -309,6 +310,10 @@ bool destroyWindow(Window w) {
         r.topLevels.erase(std::remove(r.topLevels.begin(), r.topLevels.end(), w),
                           r.topLevels.end());
         for (Window x : all) {
+            if (WindowData* xd = find(x)) {
+                if (xd->ownDc) deleteDc(xd->ownDc);
+                for (Hdc dc : xd->lentDcs) deleteDc(dc);
+            }
             r.dirtyTops.erase(std::remove(r.dirtyTops.begin(), r.dirtyTops.end(), x),
                               r.dirtyTops.end());
             r.windows.erase(static_cast<std::uint32_t>(x));
