@@ -74,6 +74,8 @@ Lines readLines(std::string_view file) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A byte-order mark some editors put at the start is not part of a name.
+    if (result.lines.empty() && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     result.lines.push_back(line);
   }
   return result;

@@ -81,6 +81,12 @@ TEST(Profile, NullValueDeletesTheKeyNullKeyTheSection) {
   EXPECT_EQ(dir.read("y.ini"), "; settings\r\n[Miscellaneous]\r\nctrace=3\r\nNegative=-12x\r\n");
 }
 
+TEST(Profile, UnixLineEndsAndAByteOrderMarkAreRead) {
+  TempDir dir;
+  dir.write("u.ini", "\xEF\xBB\xBF[First]\nkey=1\n");
+  EXPECT_EQ(pl::profileGetInt(dir / "u.ini", "first", "KEY", 0), 1);
+}
+
 TEST(Profile, TheFileIsMadeOnTheFirstWriteOnly) {
   TempDir dir;
   const std::string f = dir / "NEW.INI";
