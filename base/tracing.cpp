@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/debug_window.h"
 #include "base/directories.h"
 #include "base/host_path.h"
 #include "base/memory.h"
@@ -51,6 +52,7 @@ void addWindowLine(std::string text) {
     if (c == '\n') c = ' ';
   }
   windowLines.push_back(std::to_string(windowCounter++) + ": " + text);
+  yv::debugWindowLineAdded();
 }
 
 void writeTrace(const std::string& text) {
@@ -111,11 +113,7 @@ void trcInit(const char* variableName) {
   if (value != nullptr && value[0] == '1') traceMode = 1;
   if (value != nullptr && value[0] == '2') traceMode = 2;
   if (traceMode == 0) return;
-  if (traceMode == 2) {
-    // The debug window needs the list-box control of the window system; until
-    // it exists the window's lines are kept in memory (trcWindowLines).
-    YV_PENDING();
-  }
+  if (traceMode == 2) yv::debugWindowOpen();
   if (traceStream != nullptr) std::fclose(traceStream);
   traceStream = std::fopen("trace", "w");
   windowLines.clear();
@@ -130,7 +128,10 @@ void trcClose() {
     std::fclose(traceStream);
     traceStream = nullptr;
   }
-  if (traceMode == 2) windowLines.clear();
+  if (traceMode == 2) {
+    yv::debugWindowClose();
+    windowLines.clear();
+  }
   traceMode = 0;
 }
 
@@ -174,6 +175,8 @@ void trcMenuCommand(int command) {
 }
 
 const std::vector<std::string>& trcWindowLines() { return windowLines; }
+
+bool trcDebugWindowOpen() { return yv::debugWindowIsOpen(); }
 
 int elapsedMark(int flag) {
   const std::int64_t now = static_cast<std::int64_t>(pl::monotonicSeconds());

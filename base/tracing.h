@@ -30,6 +30,8 @@ int trcGetMode();
 // The debug window's menu commands 100 "Trace On!", 101 "Trace Off!",
 // 102 "Pause On!", 103 "Pause Off!".
 void trcMenuCommand(int command);
+// True while the debug window of mode 2 is open.
+bool trcDebugWindowOpen();
 // Lines the debug window lists (mode 2), "%d: %s" each.
 const std::vector<std::string>& trcWindowLines();
 

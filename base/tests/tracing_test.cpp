@@ -6,6 +6,8 @@
 #include "base/pending.h"
 #include "base/host_path.h"
 #include "base/tests/base_fixture.h"
+#include "platform/window/test.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -60,6 +62,31 @@ TEST_F(Tracing, DebugWindowMenuSwitchesAndPause) {
   EXPECT_EQ(yv::test::shownBoxes()[0].caption, "<<>>");
   trcClose();
   EXPECT_EQ(read("trace"), "Starting Trace>...\nshown 100%paused\n<<>> paused\n\n");
+}
+
+TEST_F(Tracing, ModeTwoOpensTheDebugWindowWhoseMenuSwitchesTheTrace) {
+  pl::test::reset();
+  startTrace("2");
+  ASSERT_TRUE(trcDebugWindowOpen());
+  pl::Window w = pl::kNoWindow;
+  for (pl::Window t : pl::topLevelWindows()) {
+    if (pl::windowText(t) == "Yorvane Debug Window") w = t;
+  }
+  ASSERT_NE(w, pl::kNoWindow);
+  EXPECT_EQ(pl::classNameOf(w), "y6debug");
+  auto choose = [w](int id) {
+    ASSERT_TRUE(pl::test::chooseMenuItem(w, id));
+    pl::Message m;
+    while (pl::peekMessage(m)) pl::dispatchMessage(m);
+  };
+  choose(101);
+  trcPrintf("hidden\n");
+  choose(100);
+  trcPrintf("shown\n");
+  trcClose();
+  EXPECT_FALSE(trcDebugWindowOpen());
+  EXPECT_EQ(read("trace"), "Starting Trace>...\nshown\n");
+  pl::test::reset();
 }
 
 TEST_F(Tracing, WindowLinesAreNumberedWithoutLineFeeds) {
