@@ -1,8 +1,17 @@
 #pragma once
-// Output areas of the drawing window.
+// Output areas and the cursor echo: where drawing goes (1 the drawing area,
+// 10 the off-screen area, 12 to 15 viewports 1 to 4, ...).
 
-// Selects where drawing goes (1 the drawing area, 10 the saved area ...).
 void Select_Output_Area(int area);
-// Pen mode and line width (at least 1) of the current output area.
+int Get_Output_Area();
+// Clears an area to the background.
+void Clear_Output_Area(int area);
+// Pen mode word and line width (at least 1) of the current area.
 void Set_Area_Pen_Mode(int mode);
 void Set_Area_Line_Width(int width);
+// The cursor echo: rubber band of a kind, off, resumed.
+void Rubber_Band_On(int kind);
+void Rubber_Band_Off();
+void Resume_Cursor_Echo();
+// Refreshes the cursor after cursor changes and before a pick.
+void Cursor_Refresh_Hook();

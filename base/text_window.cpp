@@ -1,0 +1,30 @@
+#include "base/text_window.h"
+
+#include <algorithm>
+
+#include "base/fixed_text.h"
+#include "base/pending.h"
+
+namespace {
+std::vector<std::string>& lines() {
+  static std::vector<std::string> all;
+  return all;
+}
+constexpr std::size_t kKeptLines = 2000;
+constexpr std::size_t kLineLimit = 512;
+}  // namespace
+
+void Write_Text_Window_Line(std::string_view text, int length) {
+  YV_PENDING();
+  const std::size_t n = std::min({text.size(), kLineLimit, static_cast<std::size_t>(std::max(length, 0))});
+  auto& all = lines();
+  if (all.size() >= kKeptLines) all.erase(all.begin());
+  all.emplace_back(yv::trimmedRight(text.substr(0, n)));
+}
+
+void Close_Panel(int /*handle*/) { YV_PENDING(); }
+
+namespace yv {
+const std::vector<std::string>& textWindowLines() { return lines(); }
+void clearTextWindowLines() { lines().clear(); }
+}  // namespace yv

@@ -1,0 +1,244 @@
+#include "console/macro_state.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "base/fixed_text.h"
+#include "base/pending.h"
+#include "console/conversions.h"
+#include "console/text_utils.h"
+#include "console/user_answers.h"
+
+MacroInputState Macro_Input_State;
+
+namespace {
+
+constexpr int kLineField = 512;
+
+struct Playback {
+  std::deque<std::string> lines;
+  std::deque<std::string> taken;  // for stepping back
+  std::deque<yv::MacroKeyAnswer> keys;
+  bool failNext = false;
+};
+
+Playback& playback() {
+  static Playback p;
+  return p;
+}
+
+std::vector<std::string>& recording() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+// Seven words of the macro state are saved per push.
+constexpr std::array<int, 7> kSavedWords = {yv::kMacroRecording, yv::kMacroPlaying, yv::kMacroPause,
+                                           yv::kMacroFast,      yv::kMacroUnit,    yv::kMacroFileFlag,
+                                           yv::kMacroAnswerFromUser};
+std::vector<std::array<int, 7>>& stateStack() {
+  static std::vector<std::array<int, 7>> stack;
+  return stack;
+}
+
+bool recordingOn() { return yv::macroWord(yv::kMacroRecording) != 0 || yv::macroWord(yv::kMacroFileFlag) != 0; }
+
+}  // namespace
+
+namespace yv {
+
+void startPlayback(std::vector<std::string> lines, int unit) {
+  auto& p = playback();
+  p.lines.assign(lines.begin(), lines.end());
+  p.taken.clear();
+  macroWord(kMacroPlaying) = 1;
+  macroWord(kMacroUnit) = unit;
+}
+
+void queueMacroKey(const MacroKeyAnswer& key) {
+  playback().keys.push_back(key);
+  macroWord(kMacroPlaying) = 1;
+  if (macroWord(kMacroUnit) == 0) macroWord(kMacroUnit) = kTranscriptUnit;
+}
+
+void failNextMacroLine() { playback().failNext = true; }
+
+const std::vector<std::string>& recordedLines() { return recording(); }
+
+void startRecording() {
+  recording().clear();
+  macroWord(kMacroRecording) = 1;
+}
+
+void resetMacroState() {
+  Macro_Input_State = MacroInputState{};
+  playback() = Playback{};
+  recording().clear();
+  stateStack().clear();
+}
+
+}  // namespace yv
+
+void Push_Macro_State() {
+  YV_PENDING();
+  std::array<int, 7> saved{};
+  for (std::size_t i = 0; i < kSavedWords.size(); ++i) saved[i] = yv::macroWord(kSavedWords[i]);
+  stateStack().push_back(saved);
+  yv::macroWord(yv::kMacroStackDepth) = static_cast<int>(stateStack().size());
+}
+
+void Pop_Macro_State() {
+  YV_PENDING();
+  if (stateStack().empty()) return;
+  const auto saved = stateStack().back();
+  stateStack().pop_back();
+  for (std::size_t i = 0; i < kSavedWords.size(); ++i) yv::macroWord(kSavedWords[i]) = saved[i];
+  yv::macroWord(yv::kMacroStackDepth) = static_cast<int>(stateStack().size());
+}
+
+void Suspend_Macro_Input(int n) {
+  YV_PENDING();
+  if (n >= 1) {
+    Push_Macro_State();
+    yv::macroWord(yv::kMacroPlaying) = 0;
+    if (n == 3) {
+      yv::macroWord(yv::kMacroRecording) = 0;
+      yv::macroWord(yv::kMacroFileFlag) = 0;
+    }
+  } else {
+    Pop_Macro_State();
+  }
+}
+
+void Read_Mex_Line(std::string& line, int& end, int& error) {
+  YV_PENDING();
+  auto& p = playback();
+  end = 0;
+  error = 0;
+  if (line.size() < kLineField) line.resize(kLineField, ' ');
+  if (p.failNext) {
+    p.failNext = false;
+    error = 1;
+    return;
+  }
+  if (p.lines.empty()) {
+    end = 1;
+    return;
+  }
+  yv::assignPadded(line, p.lines.front());
+  p.taken.push_back(p.lines.front());
+  p.lines.pop_front();
+}
+
+void Read_Mex_Key(int& code, int& value, int& kind, int& flag, int& end) {
+  YV_PENDING();
+  auto& p = playback();
+  end = 0;
+  if (p.keys.empty()) {
+    end = 1;
+    End_Mex_Playback();
+    return;
+  }
+  const yv::MacroKeyAnswer k = p.keys.front();
+  p.keys.pop_front();
+  code = k.code;
+  value = k.value;
+  kind = k.kind;
+  flag = k.flag;
+}
+
+void Read_Mex_Answer(int& position, int& key, int& status) {
+  YV_PENDING();
+  int value = 0, kind = 0, flag = 0, end = 0;
+  status = 0;
+  if (yv::macroWord(yv::kMacroPlaying) == 0) return;
+  Read_Mex_Key(position, value, kind, flag, end);
+  if (end == 0) {
+    key = kind;
+    status = 1;
+  }
+}
+
+void Playback_Step_Control() { YV_PENDING(); }
+void Mex_Pace() { YV_PENDING(); }
+
+void End_Mex_Playback() {
+  YV_PENDING();
+  yv::macroWord(yv::kMacroPlaying) = 0;
+  playback().lines.clear();
+  playback().keys.clear();
+}
+
+void End_Macro_Run() {
+  YV_PENDING();
+  End_Mex_Playback();
+}
+
+void Stop_Macro() {
+  YV_PENDING();
+  End_Mex_Playback();
+}
+
+void Stop_Mex_Playback() {
+  YV_PENDING();
+  End_Mex_Playback();
+}
+
+void Run_Macro_File(int /*n*/, const std::string& /*name*/, int /*request*/) { YV_PENDING(); }
+
+void Record_Mex_Line(std::string_view text) {
+  YV_PENDING();
+  Write_Mex_Line(text, Len_Trim(text));
+}
+
+void Write_Mex_Line(std::string_view text, int length) {
+  YV_PENDING();
+  if (!recordingOn()) return;
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
+  recording().emplace_back(yv::trimmedRight(text.substr(0, n)));
+  ++yv::macroWord(yv::kMacroAnswerCount);
+}
+
+void Write_Mex_Button(int code, int value, int kind, int flag) {
+  YV_PENDING();
+  if (!recordingOn()) return;
+  // The button record: kind, flag, code and value (4 columns), area code.
+  recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag, 1) + yv::formatI(code, 4) +
+                        yv::formatI(value, 4) + yv::formatI(1, 3));
+}
+
+void Write_Mex_Point(double x, double y, int kind, int flag) {
+  YV_PENDING();
+  if (!recordingOn()) return;
+  recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag, 1) + yv::formatG(x, 18, 9) +
+                        yv::formatG(y, 18, 9) + yv::formatI(1, 3));
+}
+
+void Mex_Question_Line(std::string& line) {
+  YV_PENDING();
+  int end = 0, error = 0;
+  Read_Mex_Line(line, end, error);
+  if (end != 0 || error != 0) yv::assignPadded(line, "MEX>> ");
+}
+
+void Mex_Step_Back(int n) {
+  YV_PENDING();
+  for (int i = 0; i < n; ++i) {
+    // Only the recordings are stepped back here: stepping a playing source
+    // back onto an answer that was just rejected would replay it forever.
+    if (recordingOn() && !recording().empty()) recording().pop_back();
+  }
+}
+
+void Pause_For_Key(int& n) {
+  YV_PENDING();
+  yv::UserAnswer answer;
+  const bool answered = yv::takeUserAnswer(answer);
+  if (n < 0) n = (answered && answer.control == yv::kControlCancel) ? -99 : 0;
+}
+
+void Slideshow_Delay(int mode, int& value) {
+  YV_PENDING();
+  if (mode == 9) value = 0;
+}

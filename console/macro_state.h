@@ -1,0 +1,111 @@
+#pragma once
+// Macro input state and the macro playback and recording services that the
+// prompts call: ask the playing macro first, record the accepted answer.
+//
+// The playback and the recorder keep their sources and recordings in memory
+// here (a playing source is a list of answer lines and key answers; the
+// recording is the list of lines written), so prompts can be driven and
+// checked the way a replay drives them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The process-wide macro input record of 45 integer words (word[1] to
+// word[45]; word[0] is not used).
+struct MacroInputState {
+  std::int32_t word[46] = {};
+};
+extern MacroInputState Macro_Input_State;
+
+namespace yv {
+// Word positions of Macro_Input_State.
+inline constexpr int kMacroRecording = 2;
+inline constexpr int kMacroPlaying = 3;
+inline constexpr int kMacroPause = 4;
+inline constexpr int kMacroFast = 5;
+inline constexpr int kMacroAnswerDialog = 8;
+inline constexpr int kMacroAnswerCount = 13;
+inline constexpr int kMacroQuestionPending = 17;
+inline constexpr int kMacroUnit = 18;
+inline constexpr int kMacroFileFlag = 19;
+inline constexpr int kMacroLinePlaying = 28;
+inline constexpr int kMacroLineRecording = 29;
+inline constexpr int kMacroLineUnit = 30;
+inline constexpr int kMacroAskFileNames = 33;
+inline constexpr int kMacroStackDepth = 34;
+inline constexpr int kMacroRecorderOpen = 35;
+inline constexpr int kMacroAnswerFromUser = 36;
+inline constexpr int kMacroInputWait = 45;
+// Macro units: 7 the macro file or the slide show, 9 the transcript.
+inline constexpr int kMacroFileUnit = 7;
+inline constexpr int kTranscriptUnit = 9;
+// The prompt-busy flag of the typed prompts (word 11, a word of the prompts).
+inline constexpr int kMacroPromptBusy = 11;
+
+inline int& macroWord(int n) { return Macro_Input_State.word[n]; }
+
+// One key or button answer of a playing source.
+struct MacroKeyAnswer {
+  int code = 0;
+  int value = 0;
+  int kind = 1;
+  int flag = 0;
+};
+
+// The playing source: answer lines and key answers, read in order. Starting
+// it sets the playing flag (unit 9, or 7 for a slide show).
+void startPlayback(std::vector<std::string> lines, int unit = kTranscriptUnit);
+void queueMacroKey(const MacroKeyAnswer& key);
+// A read error on the next line of the playing source.
+void failNextMacroLine();
+// The recording: lines written while the recording flag is set.
+const std::vector<std::string>& recordedLines();
+void startRecording();
+void resetMacroState();
+}  // namespace yv
+
+// Save and restore the macro flags on the stack; Pop with an empty stack
+// changes nothing.
+void Push_Macro_State();
+void Pop_Macro_State();
+// n of 1 or more pushes and switches macro input off; below 1 pops.
+void Suspend_Macro_Input(int n);
+
+// The next answer line of the playing source (up to 512 characters); end and
+// error are 0 or 1.
+void Read_Mex_Line(std::string& line, int& end, int& error);
+// The next key or button answer.
+void Read_Mex_Key(int& code, int& value, int& kind, int& flag, int& end);
+// The next recorded pick answer: status 1 when one was read.
+void Read_Mex_Answer(int& position, int& key, int& status);
+// Applies the replay speed between steps.
+void Playback_Step_Control();
+// Waits according to the playback speed.
+void Mex_Pace();
+// Ends the playing source after its last line or an error.
+void End_Mex_Playback();
+// Ends the running macro.
+void End_Macro_Run();
+// Stops the playing macro; ends the playback and restores the input flags.
+void Stop_Macro();
+void Stop_Mex_Playback();
+// Runs a macro file; returns when the macro has ended.
+void Run_Macro_File(int n, const std::string& name, int request);
+
+// Records a typed answer line (its used length); Write_Mex_Line with a length.
+void Record_Mex_Line(std::string_view text);
+void Write_Mex_Line(std::string_view text, int length);
+// Records a button or choice answer; a two-dimensional point answer.
+void Write_Mex_Button(int code, int value, int kind, int flag);
+void Write_Mex_Point(double x, double y, int kind, int flag);
+// The question line that follows a "??" line ("MEX>> " and the question).
+void Mex_Question_Line(std::string& line);
+// Takes back the last n answers from the recordings and the playing source.
+void Mex_Step_Back(int n);
+
+// Waits for a key or button: n = 0 a key; negative n is changed on return.
+void Pause_For_Key(int& n);
+// Slide-show step timing: mode 9 gives the step delay, 3 marks the start, 0
+// waits until the delay has passed (only while a slide show plays).
+void Slideshow_Delay(int mode, int& value);

@@ -1,0 +1,283 @@
+#include "console/option_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "base/pending.h"
+#include "console/dialog_forms.h"
+#include "console/macro_state.h"
+#include "console/messages.h"
+#include "console/output_areas.h"
+#include "console/prompt_line.h"
+#include "console/text_utils.h"
+#include "console/user_answers.h"
+#include "graphics/device_output.h"
+
+OptionPanelState Option_Panel_State;
+
+namespace {
+
+constexpr int kWorkArraySize = 10000;
+constexpr int kOutsideList = 198;
+constexpr int kCancelKind = 4;
+constexpr int kAskKind = 5;
+
+std::array<int, kWorkArraySize>& workArray() {
+  static std::array<int, kWorkArraySize> work{};
+  return work;
+}
+
+void inputWait(int on) { yv::macroWord(yv::kMacroInputWait) = on; }
+
+// The option list itself: a playing macro answers first, then the user; the
+// accepted answer is recorded.
+void runOptionList(int& choice, int count, int& kind) {
+  bool settled = false;
+  if (yv::macroWord(yv::kMacroPlaying) != 0) {
+    int value = 0, flag = 0, end = 0;
+    Read_Mex_Key(choice, value, kind, flag, end);
+    settled = end == 0 && kind != kAskKind;
+  }
+  if (!settled) {
+    yv::UserAnswer user;
+    if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && user.item >= 1 && user.item <= count) {
+      choice = user.item;
+      kind = 1;
+    } else {
+      choice = 0;
+      kind = kCancelKind;
+    }
+  }
+  Write_Mex_Button(choice, 0, kind, 0);
+}
+
+}  // namespace
+
+void Option_Dialog(int /*title*/, int /*count*/, const int* /*kinds*/, const int* /*flags*/, double* /*values*/,
+                   std::string* /*texts*/, int /*option*/, const double* /*ranges*/, int& result) {
+  inputWait(1);
+  const int mode = Prompt_Line_State.lineMode;
+  Prompt_Line_State.lineMode = -1;
+  Rubber_Band_Off();
+  flushg();
+  toolbox_hiding_mode(1);
+  // The dialog driver: the values stay as given; the user ends the dialog.
+  yv::UserAnswer user;
+  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel) result = -1;
+  else if (user.control == yv::kControlOk) result = 0;
+  else result = user.control;
+  toolbox_hiding_mode(0);
+  Prompt_Line_State.lineMode = mode;
+  inputWait(0);
+}
+
+void Choose_Option(int& choice, int firstItem, int count, int& kind, int title) {
+  const int wait = yv::macroWord(yv::kMacroInputWait);
+  Choose_Option_Keep_Wait(choice, firstItem, count, kind, title);
+  (void)wait;
+  inputWait(0);
+}
+
+void Choose_Option_Keep_Wait(int& choice, int /*firstItem*/, int count, int& kind, int /*title*/) {
+  const int wait = yv::macroWord(yv::kMacroInputWait);
+  inputWait(1);
+  Rubber_Band_Off();
+  flushg();
+  Remove_Option_Panel(3);
+  runOptionList(choice, count, kind);
+  inputWait(wait);
+}
+
+namespace yv {
+void chooseFromTexts(int& choice, std::span<const std::string> texts, int& kind, int /*title*/) {
+  inputWait(1);
+  Rubber_Band_Off();
+  flushg();
+  runOptionList(choice, static_cast<int>(texts.size()), kind);
+  inputWait(0);
+}
+}  // namespace yv
+
+void Choose_List_Entry(int& answer, int mode, int count, int& status, int /*title*/) {
+  YV_PENDING();  // the prepared layer list belongs to the layer dialog
+  yv::UserAnswer user;
+  status = 0;
+  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel || user.item < 1 || user.item > count + 2) {
+    answer = mode == -9999 ? -1 : 0;
+    status = 3;
+    return;
+  }
+  answer = user.item;
+}
+
+void Choose_Name_From_List(int& choice, std::span<const std::string> names, int count, int words, int& kind,
+                           int title) {
+  inputWait(1);
+  Rubber_Band_Off();
+  flushg();
+  Remove_Option_Panel(3);
+  Name_List_From_Columns(choice, title, names, count, words, -998, kind);
+  if (kind <= 2) {
+    if (choice == count + 2) kind = kCancelKind;
+    if (choice == count + 4) choice = 0;
+  }
+  inputWait(0);
+}
+
+void Choose_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview, int count,
+                      int nameLength) {
+  for (;;) {
+    List_Dialog(choice, result, names, title, preview, count, nameLength);
+    if (result == 0 || result <= count) return;
+    Prompt_Message(kOutsideList);
+  }
+}
+
+void Select_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview, int listKind,
+                      int count, int nameLength) {
+  int shown = count;
+  if (listKind <= 1) shown = std::max(count, 120);
+  else shown = preview == 0 ? 30 : 32;
+  shown = std::min(shown, static_cast<int>(names.size()));
+  Choose_From_List(choice, result, names, title, preview, shown, nameLength);
+}
+
+void Screen_Menu_Pick(int& choice, int& kind, int /*panelMode*/, int /*title*/) {
+  YV_PENDING();  // the panel layer draws the items
+  inputWait(1);
+  runOptionList(choice, 9999, kind);
+  inputWait(0);
+}
+
+namespace yv {
+void listPanelLayout(int c, int mode, int words, int& rows, int& columns) {
+  int u = 6;
+  if (mode == -1) u = 10;
+  else if (mode <= -2 && mode >= -8) u = 8;
+  else if (mode < -8) u = c >= 49 ? 20 : 16;
+  if (c == 15 && (mode == -2 || mode == -4)) {
+    columns = 3;
+    rows = 5;
+    return;
+  }
+  if (c > u) {
+    columns = (c - 1) / u + 1;
+    if (words > 2) columns = std::min(columns, 4);
+    rows = (c + columns - 1) / columns;
+  } else {
+    columns = 1;
+    rows = c;
+  }
+}
+}  // namespace yv
+
+void List_Panel_Pick(int& choice, int /*message*/, std::span<const std::string> items, int n, int words, int mode,
+                     int& kind) {
+  inputWait(1);
+  int rows = 0, columns = 0;
+  yv::listPanelLayout(n, mode, words, rows, columns);
+  Option_Panel_State.rows = rows;
+  Option_Panel_State.columns = columns;
+  for (;;) {
+    runOptionList(choice, n, kind);
+    if (kind == kCancelKind || choice < 1 || choice > n) break;
+    std::string item;
+    for (int w = 1; w <= words; ++w) {
+      const std::size_t index = static_cast<std::size_t>((w - 1) * n + choice - 1);
+      if (index < items.size()) item += items[index];
+    }
+    if (!yv::trimmedRight(item).empty() && yv::trimmedRight(item) != "*") break;
+    Prompt_Message(130);
+    if (yv::userAnswersLeft() == 0) {
+      kind = kCancelKind;
+      break;
+    }
+  }
+  Remove_Option_Panel(3);
+  inputWait(0);
+}
+
+void Sort_Strings(std::span<std::string> strings, int count, int compareLength, int direction) {
+  const int n = std::min(count, static_cast<int>(strings.size()));
+  if (n < 2) return;
+  const std::size_t m = static_cast<std::size_t>(std::max(compareLength, 0));
+  auto compare = [&](const std::string& a, const std::string& b) {
+    for (std::size_t i = 0; i < m; ++i) {
+      const unsigned char ca = i < a.size() ? static_cast<unsigned char>(a[i]) : ' ';
+      const unsigned char cb = i < b.size() ? static_cast<unsigned char>(b[i]) : ' ';
+      if (ca != cb) return (ca < cb ? -1 : 1) * (direction < 0 ? -1 : 1);
+    }
+    return 0;
+  };
+  std::vector<int> order(static_cast<std::size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return compare(strings[static_cast<std::size_t>(a)], strings[static_cast<std::size_t>(b)]) < 0;
+  });
+  std::vector<std::string> sorted;
+  std::vector<int> work;
+  for (const int i : order) {
+    sorted.push_back(strings[static_cast<std::size_t>(i)]);
+    work.push_back(workArray()[static_cast<std::size_t>(i)]);
+  }
+  for (int i = 0; i < n; ++i) {
+    strings[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i)];
+    workArray()[static_cast<std::size_t>(i)] = work[static_cast<std::size_t>(i)];
+  }
+}
+
+void List_Title_Text(int message, std::string& text) {
+  if (text.size() < 72) text.resize(72, ' ');
+  yv::assignPadded(text, yv::messageUsed(std::abs(message)));
+}
+
+void Close_Option_Panel() { Remove_Option_Panel(3); }
+
+void Remove_Option_Panel(int mode) {
+  if (mode == 1) return;
+  flushg();
+}
+
+void Squeeze_Blanks(std::string_view text, int length, std::string& result, int resultLength) {
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
+  const std::size_t limit = std::min(result.size(), static_cast<std::size_t>(std::max(resultLength, 0)));
+  std::size_t out = 0;
+  bool previousBlank = false;
+  for (std::size_t i = 0; i < n && out < limit; ++i) {
+    const bool blank = text[i] == ' ';
+    if (blank && previousBlank) continue;
+    result[out++] = text[i];
+    previousBlank = blank;
+  }
+}
+
+void Split_Point(std::string_view text, int length, int& start, int& end) {
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
+  start = end = 0;
+  bool quoted = false;
+  int lastBlank = 0;
+  int blankBeforeEnd = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted) continue;
+    if (c == ' ') {
+      lastBlank = static_cast<int>(i) + 1;
+    } else {
+      end = static_cast<int>(i) + 1;
+      blankBeforeEnd = lastBlank;
+    }
+  }
+  if (end == 0) return;
+  start = text[static_cast<std::size_t>(end - 1)] == '(' ? end - 1 : blankBeforeEnd;
+}
+
+namespace yv {
+int* sortWorkArray() { return workArray().data(); }
+}  // namespace yv

@@ -1,0 +1,66 @@
+#pragma once
+// Option dialogs, option lists, screen panels and list dialogs of names, with
+// macro replay and recording of their answers, and the string sort of the
+// file and name lists.
+//
+// Kinds returned by the picks: 1 an item was chosen, 2 chosen with the
+// negative marker, 4 nothing chosen (cancel), 5 the user answers (a macro
+// question record).
+#include <span>
+#include <string>
+#include <string_view>
+
+// The data-driven option dialog (1-based arrays passed on to the dialog
+// driver). kinds: 1 yes/no, 3 real, 5 text; result 0 OK, the number of the
+// button that ended it, or negative when cancelled.
+void Option_Dialog(int title, int count, const int* kinds, const int* flags, double* values,
+                   std::string* texts, int option, const double* ranges, int& result);
+// The option list of messages first .. first+count-1; kind above 2 cancelled.
+void Choose_Option(int& choice, int firstItem, int count, int& kind, int title);
+void Choose_Option_Keep_Wait(int& choice, int firstItem, int count, int& kind, int title);
+// The list dialog over the prepared layer list (single or multiple choice).
+void Choose_List_Entry(int& answer, int mode, int count, int& status, int title);
+// Name list of count items of `words` 8-character words (item after item).
+void Choose_Name_From_List(int& choice, std::span<const std::string> names, int count, int words, int& kind,
+                           int title);
+// List dialog of fixed-length names, repeated until the choice is in the list.
+void Select_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview,
+                      int listKind, int count, int nameLength);
+void Choose_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview, int count,
+                      int nameLength);
+// Screen panels of short items.
+void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title);
+void List_Panel_Pick(int& choice, int message, std::span<const std::string> items, int n, int words, int mode,
+                     int& kind);
+// Sorts count strings by their first compareLength characters (bytes as
+// unsigned values), ascending for a positive direction.
+void Sort_Strings(std::span<std::string> strings, int count, int compareLength, int direction);
+// The text of a message for a list title (72 characters).
+void List_Title_Text(int message, std::string& text);
+void Close_Option_Panel();
+void Remove_Option_Panel(int mode);
+void Squeeze_Blanks(std::string_view text, int length, std::string& result, int resultLength);
+void Split_Point(std::string_view text, int length, int& start, int& end);
+
+// The option panel: position, rows, columns, item width; the last pick.
+struct OptionPanelState {
+  int x = 0;
+  int y = 0;
+  int rows = 0;
+  int columns = 0;
+  int itemWidth = 8;
+  int lastPickX = -1;
+  int lastPickY = -1;
+};
+extern OptionPanelState Option_Panel_State;
+
+namespace yv {
+// An option list of the given 8-character item texts (the option texts of a
+// panel) with a title message: the form of Choose_Option for computed items.
+void chooseFromTexts(int& choice, std::span<const std::string> texts, int& kind, int title);
+// The shared integer work array permuted by Sort_Strings.
+int* sortWorkArray();
+// Rows and columns of a list panel of c items in a mode, for items of the
+// given number of words.
+void listPanelLayout(int c, int mode, int words, int& rows, int& columns);
+}  // namespace yv

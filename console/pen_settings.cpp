@@ -1,0 +1,311 @@
+#include "console/pen_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "base/pending.h"
+#include "console/conversions.h"
+#include "console/drawing_settings.h"
+#include "console/option_lists.h"
+#include "console/prompt_line.h"
+#include "console/text_utils.h"
+#include "console/typed_input.h"
+#include "graphics/pen_state.h"
+
+namespace {
+
+constexpr int kMergeQuestion = 1188;
+constexpr int kWidthListTitle = 1101;
+constexpr int kFolderLength = 224;
+constexpr char kSeparator = '\\';
+
+// Widths of the line-width codes 0 to 11 (code 8: the background pen).
+constexpr std::array<double, 12> kCodeWidths = {0.25, 0.35, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 0.0, 4.0, 0.13, 0.18};
+// Rows of the width list: codes 10, 11, 0 to 7 and 9; a chosen row r gives
+// the code at position r - 1 of the back table (position -1: code 0).
+constexpr std::array<int, 11> kWidthRows = {10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 9};
+constexpr std::array<int, 12> kRowToCode = {10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 9, 8};
+
+// The current pen, width code and colour code live in Pen_State.
+struct PenSettings {
+  int shownPen = -1;
+  int widthCopy = 0;
+  int colourCopy = 0;
+  int lineMerge = 1;
+  int pointMerge = 1;
+  int savedLineMerge = 1;
+  int savedPointMerge = 1;
+  int lastAnswer = 1;
+  std::string alternate = std::string(kFolderLength, ' ');
+  int alternateLength = 0;
+  std::string userPrograms = std::string(kFolderLength, ' ');
+  int userProgramsLength = 0;
+  std::string second = std::string(kFolderLength, ' ');
+  int secondLength = 0;
+  // plotter
+  int sheetOffset = 0;
+  int singleSheet = 0;
+  int penTravel = 1;
+  int plotStyle = 0;
+  int strokes = 1;
+  double strokeOffset = 0.0;
+  double penWidth = 0.25;
+  int dialect = 0;
+  double unitsPerPlotterUnit = 1.0;
+  double plotterStep = 1.0;
+  double plotterResolution = 40.0;
+  // text
+  double xScale = 1.0, yScale = 1.0, height = 3.5, lastHeight = 3.5, widthRatio = 1.0, slant = 0.0, spacing = 1.0;
+  int rows = 10;
+  int flag1 = 0, flag2 = 0, justification = 1;
+  double charUnit = 0.0, widthUnit = 0.0, strokeUnit = 0.0, strokeWidthUnit = 0.0;
+  double rememberedHeight = 0.0;
+};
+
+PenSettings& ps() {
+  static PenSettings s;
+  return s;
+}
+
+}  // namespace
+
+void Choose_Pen() {
+  int pen = Pen_State.currentPen;
+  Choose_Pen_Only(pen);
+  int width = Pen_State.lineStyleCode;
+  Choose_Line_Width(width);
+  Set_Pen_And_Style(pen, width);
+}
+
+void Choose_Pen_Only(int& pen) {
+  YV_PENDING();  // the pen list belongs to the colour command
+  pen = Pen_State.currentPen;
+}
+
+void Choose_Line_Attributes(int& pen, int& width, int& colourCode, int& auxiliaryCode) {
+  pen = Pen_State.currentPen;
+  Choose_Line_Width(width);
+  colourCode = 0;
+  auxiliaryCode = 0;
+}
+
+void Choose_Line_Width(int& widthCode) {
+  // Rows of the list as option texts, 8 characters each.
+  std::vector<std::string> rows;
+  for (const int code : kWidthRows) {
+    std::string t = yv::realText(kCodeWidths[static_cast<std::size_t>(code)]);
+    if (t.size() == 1) t += ".0";
+    rows.push_back(yv::fixedField(t, 8));
+  }
+  int choice = 0;
+  int kind = 0;
+  yv::chooseFromTexts(choice, rows, kind, kWidthListTitle);
+  const int position = kind > 2 ? -1 : choice - 1;
+  widthCode = position >= 0 && position < static_cast<int>(kRowToCode.size())
+                  ? kRowToCode[static_cast<std::size_t>(position)]
+                  : 0;
+}
+
+void Set_Pen_And_Style(int pen, int widthCode) {
+  PenSettings& s = ps();
+  bool changed = false;
+  if (pen >= 0) {
+    Pen_State.currentPen = pen;
+    if (pen != s.shownPen) changed = true;
+  }
+  if (widthCode >= 0 && widthCode != Pen_State.lineStyleCode) {
+    Pen_State.lineStyleCode = s.widthCopy = widthCode;
+    changed = true;
+  }
+  if (changed) {
+    s.shownPen = Pen_State.currentPen;
+    Update_Status_Line();
+  }
+}
+
+void Set_Pen_Style_Colour(int pen, int colourCode, int widthCode, int noRefresh) {
+  PenSettings& s = ps();
+  bool changed = false;
+  if (pen >= 0) {
+    Pen_State.currentPen = pen;
+    if (pen != s.shownPen) changed = true;
+  }
+  if (widthCode >= 0) Pen_State.lineStyleCode = s.widthCopy = widthCode;
+  if (colourCode >= 0) Pen_State.colourCode = s.colourCopy = colourCode;
+  if (changed && noRefresh == 0) {
+    s.shownPen = Pen_State.currentPen;
+    Update_Status_Line();
+  }
+}
+
+void Set_Merge_Flags(int code) {
+  PenSettings& s = ps();
+  if (code == -2) {
+    s.savedLineMerge = s.lineMerge;
+    s.savedPointMerge = s.pointMerge;
+    return;
+  }
+  if (code == 2) {
+    s.lineMerge = s.savedLineMerge;
+    s.pointMerge = s.savedPointMerge;
+    return;
+  }
+  int a = 0, b = 0;
+  if (code == -1) {
+    a = b = 1;
+  } else if (code == -3) {
+    a = 0;
+    b = 1;
+  } else if (code == 0) {
+    a = b = 0;
+  } else {
+    const int answer = Ask_Yes_No(kMergeQuestion, s.lastAnswer);
+    const int yes = answer < 0 ? s.lastAnswer : answer;
+    if (answer >= 0) s.lastAnswer = answer;
+    a = b = yes;
+  }
+  s.lineMerge = 1 - b;
+  s.pointMerge = 1 - a;
+}
+
+void Ensure_Folder_Separator(std::string& folder, int& length) {
+  if (folder.find_first_not_of(' ') == std::string::npos) return;
+  length = Len_Trim_Caret(folder, static_cast<int>(folder.size()));
+  if (folder[static_cast<std::size_t>(length - 1)] != kSeparator) {
+    if (static_cast<int>(folder.size()) <= length) folder.resize(static_cast<std::size_t>(length) + 1, ' ');
+    folder[static_cast<std::size_t>(length)] = kSeparator;
+    ++length;
+  }
+}
+
+namespace {
+void storeFolder(std::string& folder, std::string& stored, int& length) {
+  if (folder.size() < kFolderLength) folder.resize(kFolderLength, ' ');
+  length = 0;
+  Ensure_Folder_Separator(folder, length);
+  yv::assignPadded(stored, folder);
+}
+}  // namespace
+
+void Set_Alternate_Directory(std::string& folder) {
+  PenSettings& s = ps();
+  storeFolder(folder, s.alternate, s.alternateLength);
+  if (s.alternateLength > 0) Upper_Case(s.alternate, s.alternateLength);
+}
+
+void Set_User_Program_Folder(std::string& folder) {
+  PenSettings& s = ps();
+  storeFolder(folder, s.userPrograms, s.userProgramsLength);
+}
+
+void Set_Second_Directory(std::string& folder) {
+  PenSettings& s = ps();
+  storeFolder(folder, s.second, s.secondLength);
+  yv::assignPadded(folder, s.second);
+}
+
+void Set_Plot_Sheet_Mode(int mode) { ps().sheetOffset = (mode == 1 && ps().singleSheet == 0) ? 1 : 0; }
+
+void Set_Plot_Stroke_Count(int lineStyle) {
+  PenSettings& s = ps();
+  s.plotStyle = lineStyle;
+  const double width =
+      lineStyle >= 0 && lineStyle < static_cast<int>(kCodeWidths.size()) ? kCodeWidths[static_cast<std::size_t>(lineStyle)] : 0.0;
+  int n = 1;
+  if (lineStyle >= 1 && s.dialect != 7 && s.penWidth > 0.0) n = std::max(1, static_cast<int>(std::lround(width / s.penWidth + 0.3)));
+  s.strokes = n;
+  s.strokeOffset = n > 1 ? (width - s.penWidth) / (n - 1) : 0.0;
+}
+
+void Reset_Plot_Pen_Position() { ps().penTravel = 0; }
+
+void Set_Plot_Scale(double scale) {
+  PenSettings& s = ps();
+  s.unitsPerPlotterUnit = scale / s.plotterResolution;
+  s.plotterStep = s.unitsPerPlotterUnit != 0.0 ? s.penWidth / s.unitsPerPlotterUnit : 0.0;
+}
+
+void Set_Text_Size(double height) {
+  PenSettings& s = ps();
+  s.charUnit = s.rows > 1 ? height / (s.rows - 1) : height;
+  s.widthUnit = s.charUnit * s.widthRatio;
+  s.strokeUnit = 0.01 * s.charUnit;
+  s.strokeWidthUnit = 0.01 * s.widthUnit;
+}
+
+void Scale_Text_Height(double factor) {
+  PenSettings& s = ps();
+  s.height *= factor;
+  s.lastHeight = s.height;
+  Set_Text_Size(s.height);
+}
+
+void Fit_Text_Height_To_Extent(int mode, double factor, const double* extents) {
+  PenSettings& s = ps();
+  if (mode == 0) {
+    s.rememberedHeight = s.height;
+    return;
+  }
+  if (s.height != s.rememberedHeight || factor <= 1.0) return;
+  // extents: x max, x min, y max, y min
+  const double e = std::max(std::fabs(extents[0] - extents[1]), std::fabs(extents[2] - extents[3]));
+  double h = s.height * factor;
+  while (h > 0.1 * e && h > 0.0 && e > 0.0) h *= 0.1;
+  h = std::round(h * 1000.0) / 1000.0;
+  s.height = s.lastHeight = h;
+  Set_Text_Size(h);
+}
+
+double Stroke_Char_Width(int character) {
+  YV_PENDING();  // the loaded stroke font's widths belong to the symbol files
+  if (character < 32 || character > 127) return 1.0;
+  return (ps().rows + 1) * ps().strokeWidthUnit;
+}
+
+void Get_Text_Settings(int& flag1, int& flag2, int& justification, double& xScale, double& yScale, double& height,
+                       double& widthRatio, double& slant, double& spacing) {
+  const PenSettings& s = ps();
+  flag1 = s.flag1;
+  flag2 = s.flag2;
+  justification = s.justification;
+  xScale = s.xScale;
+  yScale = s.yScale;
+  height = s.height;
+  widthRatio = s.widthRatio;
+  slant = s.slant;
+  spacing = s.spacing;
+}
+
+void Set_Text_Height(double height) {
+  ps().height = ps().lastHeight = height;
+  Set_Text_Size(height);
+}
+void Set_Text_Width_Ratio(double ratio) { ps().widthRatio = ratio; }
+void Set_Text_Justification(int justification) { ps().justification = justification; }
+void Store_Text_Scale(double x, double y) {
+  ps().xScale = x;
+  ps().yScale = y;
+}
+
+namespace yv {
+int currentPen() { return Pen_State.currentPen; }
+int currentWidthCode() { return Pen_State.lineStyleCode; }
+int lineMergeOn() { return ps().lineMerge; }
+int pointMergeOn() { return ps().pointMerge; }
+int plotStrokes() { return ps().strokes; }
+double plotStrokeOffset() { return ps().strokeOffset; }
+double textHeight() { return ps().height; }
+std::string alternateFolder(int& length) {
+  length = ps().alternateLength;
+  return ps().alternate;
+}
+void resetPenSettings() {
+  ps() = PenSettings{};
+  Pen_State.currentPen = 1;
+  Pen_State.lineStyleCode = 0;
+  Pen_State.colourCode = 0;
+}
+}  // namespace yv

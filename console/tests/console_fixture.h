@@ -1,0 +1,59 @@
+#pragma once
+// Shared set-up of the console tests: the installed prompt file, a clean
+// message window, no macro, no queued answers, a clean text window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text_window.h"
+#include "console/drawing_settings.h"
+#include "console/macro_state.h"
+#include "console/messages.h"
+#include "console/pen_settings.h"
+#include "console/prompt_line.h"
+#include "console/typed_input.h"
+#include "console/user_answers.h"
+#include "console/value_entry.h"
+#include "gui/text_window_state.h"
+
+namespace yv::test {
+
+inline std::string installedPromptFile() { return std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"; }
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetMessageCatalogue();
+    ASSERT_TRUE(setPromptFile(installedPromptFile()));
+    resetPromptLine();
+    resetMacroState();
+    resetTypedInput();
+    resetValueEntry();
+    resetDrawingSettings();
+    resetPenSettings();
+    clearUserAnswers();
+    clearTextWindowLines();
+    setTextWindowVisible(true);
+  }
+  void TearDown() override { clearUserAnswers(); }
+
+  // The lines collected by the message window so far.
+  static std::vector<std::string> windowLines() {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= Message_Window_State.count; ++i) lines.push_back(messageWindowLine(i));
+    return lines;
+  }
+  static std::string lastTextWindowLine() {
+    const auto& lines = textWindowLines();
+    return lines.empty() ? std::string() : lines.back();
+  }
+  static bool textWindowHas(const std::string& text) {
+    for (const auto& l : textWindowLines()) {
+      if (l.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace yv::test

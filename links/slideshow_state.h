@@ -1,0 +1,5 @@
+#pragma once
+// Slide-show player state read by the prompt line.
+
+// True while the slide-show player runs.
+int Slideshow_Player_Active();
