@@ -70,14 +70,15 @@ TEST_F(PromptFile, EveryNumberTheEngineShowsHasAText) {
   const auto messages = catalogueSource();
   const std::regex call(
       R"((Prompt_Message|Prompt_Message_Int|Prompt_Message_Real|Prompt_Message_Text|Prompt_Message_Append|Prompt_Two_Messages|Show_Message|Show_Message_Indented|Show_Message_Int|Show_Message_Two_Ints|Show_Message_Real|Show_Message_Point|Show_Message_Text|Show_Two_Messages|Message_Text|messageText|messageUsed|Ask_Yes_No|Ask_Int|Ask_Real|Ask_Text|Ask_Text_2|Ask_Text_Raw|Ask_Distance|Window_Message)\s*\(\s*(-?\d+)\s*[,)])");
-  const std::regex named(R"(constexpr int k\w+ = (\d+);)");
+  // Message numbers named as constants: k...Message = n
+  const std::regex named(R"(constexpr int k\w*Message = (\d+);)");
   std::set<int> missing;
   int seen = 0;
   for (const auto& entry : fs::recursive_directory_iterator(YV_SOURCE_DIR)) {
     const fs::path& p = entry.path();
     const std::string s = p.string();
     if (s.find("/build/") != std::string::npos || s.find("/.git") != std::string::npos) continue;
-    if (s.find("/tests/") != std::string::npos || p.extension() != ".cpp") continue;
+    if (s.find("/tests/") != std::string::npos || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
     std::ifstream in(p);
     const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
@@ -85,9 +86,16 @@ TEST_F(PromptFile, EveryNumberTheEngineShowsHasAText) {
       ++seen;
       if (n >= 1 && n <= 5000 && messages.count(n) == 0) missing.insert(n);
     }
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), named); it != std::sregex_iterator(); ++it) {
+      const int n = std::stoi((*it)[1].str());
+      ++seen;
+      if (n >= 1 && n <= 5000 && messages.count(n) == 0) missing.insert(n);
+    }
   }
   EXPECT_GT(seen, 10);
-  EXPECT_TRUE(missing.empty()) << "first number without a text: " << (missing.empty() ? 0 : *missing.begin());
+  std::string list;
+  for (const int n : missing) list += " " + std::to_string(n);
+  EXPECT_TRUE(missing.empty()) << "numbers without a text:" << list;
 }
 
 TEST(PromptFileWriter, RefusesBadSources) {
