@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -64,16 +65,53 @@ TEST_F(PromptFile, FixedWidthTablesKeepTheirLayout) {
   }
 }
 
-// Every number that the engine passes to the catalogue as a literal has a
-// text: the message-showing calls are scanned in the source tree.
+// Literal numbers after a call name: "name(" spaces, an optional "-",
+// digits, then "," or ")".
+void literalArguments(const std::string& code, const std::string& name, std::vector<int>& numbers) {
+  for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+    if (at > 0 && (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_')) continue;
+    std::size_t i = at + name.size();
+    while (i < code.size() && code[i] == ' ') ++i;
+    if (i >= code.size() || code[i] != '(') continue;
+    ++i;
+    while (i < code.size() && code[i] == ' ') ++i;
+    if (i < code.size() && code[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < code.size() && std::isdigit(static_cast<unsigned char>(code[i]))) ++i;
+    if (i == digits || i - digits > 6) continue;
+    while (i < code.size() && code[i] == ' ') ++i;
+    if (i < code.size() && (code[i] == ',' || code[i] == ')')) numbers.push_back(std::stoi(code.substr(digits, i - digits)));
+  }
+}
+
+// Message numbers named as constants: "constexpr int k...Message = n;".
+void namedMessages(const std::string& code, std::vector<int>& numbers) {
+  const std::string key = "constexpr int k";
+  for (std::size_t at = code.find(key); at != std::string::npos; at = code.find(key, at + 1)) {
+    std::size_t i = at + key.size();
+    while (i < code.size() && (std::isalnum(static_cast<unsigned char>(code[i])) || code[i] == '_')) ++i;
+    const std::string name = code.substr(at + key.size(), i - at - key.size());
+    if (name.size() < 7 || name.compare(name.size() - 7, 7, "Message") != 0) continue;
+    if (code.compare(i, 3, " = ") != 0) continue;
+    i += 3;
+    const std::size_t digits = i;
+    while (i < code.size() && std::isdigit(static_cast<unsigned char>(code[i]))) ++i;
+    if (i > digits && i < code.size() && code[i] == ';') numbers.push_back(std::stoi(code.substr(digits, i - digits)));
+  }
+}
+
+// Every number that the engine passes to the catalogue as a literal or as a
+// named message constant has a text: the source tree is scanned.
 TEST_F(PromptFile, EveryNumberTheEngineShowsHasAText) {
   const auto messages = catalogueSource();
-  const std::regex call(
-      R"((Prompt_Message|Prompt_Message_Int|Prompt_Message_Real|Prompt_Message_Text|Prompt_Message_Append|Prompt_Two_Messages|Show_Message|Show_Message_Indented|Show_Message_Int|Show_Message_Two_Ints|Show_Message_Real|Show_Message_Point|Show_Message_Text|Show_Two_Messages|Message_Text|messageText|messageUsed|Ask_Yes_No|Ask_Int|Ask_Real|Ask_Text|Ask_Text_2|Ask_Text_Raw|Ask_Distance|Window_Message)\s*\(\s*(-?\d+)\s*[,)])");
-  // Message numbers named as constants: k...Message = n
-  const std::regex named(R"(constexpr int k\w*Message = (\d+);)");
+  const char* const calls[] = {"Prompt_Message", "Prompt_Message_Int", "Prompt_Message_Real", "Prompt_Message_Text",
+                               "Prompt_Message_Append", "Prompt_Two_Messages", "Show_Message",
+                               "Show_Message_Indented", "Show_Message_Int", "Show_Message_Two_Ints",
+                               "Show_Message_Real", "Show_Message_Point", "Show_Message_Text", "Show_Two_Messages",
+                               "Message_Text", "messageText", "messageUsed", "Ask_Yes_No", "Ask_Int", "Ask_Real",
+                               "Ask_Text", "Ask_Text_2", "Ask_Text_Raw", "Ask_Distance", "Window_Message"};
   std::set<int> missing;
-  int seen = 0;
+  std::size_t seen = 0;
   for (const auto& entry : fs::recursive_directory_iterator(YV_SOURCE_DIR)) {
     const fs::path& p = entry.path();
     const std::string s = p.string();
@@ -81,18 +119,16 @@ TEST_F(PromptFile, EveryNumberTheEngineShowsHasAText) {
     if (s.find("/tests/") != std::string::npos || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
     std::ifstream in(p);
     const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
-      const int n = std::abs(std::stoi((*it)[2].str()));
-      ++seen;
-      if (n >= 1 && n <= 5000 && messages.count(n) == 0) missing.insert(n);
-    }
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), named); it != std::sregex_iterator(); ++it) {
-      const int n = std::stoi((*it)[1].str());
-      ++seen;
+    std::vector<int> numbers;
+    for (const char* call : calls) literalArguments(code, call, numbers);
+    namedMessages(code, numbers);
+    seen += numbers.size();
+    for (const int number : numbers) {
+      const int n = std::abs(number);
       if (n >= 1 && n <= 5000 && messages.count(n) == 0) missing.insert(n);
     }
   }
-  EXPECT_GT(seen, 10);
+  EXPECT_GT(seen, 10u);
   std::string list;
   for (const int n : missing) list += " " + std::to_string(n);
   EXPECT_TRUE(missing.empty()) << "numbers without a text:" << list;
