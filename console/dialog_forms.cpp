@@ -21,7 +21,6 @@ namespace {
 
 MessageDialogState& dialog() { return Message_Dialog_State; }
 
-constexpr int kAskKind = 5;
 constexpr int kBlankChosen = 130;
 constexpr int kOutsideList = 198;
 constexpr int kMacroStopped = 1332;
@@ -100,15 +99,9 @@ void Message_Dialog(int& answered, int& result, std::string& answer) {
 double Yes_No_Dialog(std::string_view /*question*/, int defaultAnswer) {
   Push_Macro_State();
   int answer = defaultAnswer == 1 ? 1 : 0;
-  bool fromMacro = false;
-  if (yv::macroWord(yv::kMacroPlaying) != 0) {
-    int code = 0, value = 0, kind = 0, flag = 0, end = 0;
-    Read_Mex_Key(code, value, kind, flag, end);
-    if (end == 0 && kind != kAskKind) {
-      answer = value;
-      fromMacro = true;
-    }
-  }
+  int code = 0, value = 0, kind = 0;
+  const bool fromMacro = yv::keyAnswerFromMacro(code, value, kind);
+  if (fromMacro) answer = value;
   if (!fromMacro) {
     yv::macroWord(yv::kMacroPlaying) = 0;
     yv::macroWord(yv::kMacroRecording) = 0;
@@ -137,12 +130,7 @@ void List_Dialog(int& choice, int& result, std::span<std::string> names, int tit
   dialog().askAtPlayback = 0;
   Push_Macro_State();
   int kind = 1;
-  bool settled = false;
-  if (yv::macroWord(yv::kMacroPlaying) != 0) {
-    int flag = 0, end = 0;
-    Read_Mex_Key(choice, result, kind, flag, end);
-    settled = end == 0 && kind != kAskKind;
-  }
+  const bool settled = yv::keyAnswerFromMacro(choice, result, kind);
   if (!settled) {
     yv::macroWord(yv::kMacroPlaying) = 0;
     yv::macroWord(yv::kMacroRecording) = 0;
@@ -192,12 +180,8 @@ void List_Dialog(int& choice, int& result, std::span<std::string> names, int tit
 void Name_List_Dialog(int& choice, int title, std::span<const std::string> items, int count, int words, int /*mode*/,
                       int& kind) {
   Push_Macro_State();
-  bool settled = false;
-  if (yv::macroWord(yv::kMacroPlaying) != 0) {
-    int value = 0, flag = 0, end = 0;
-    Read_Mex_Key(choice, value, kind, flag, end);
-    settled = end == 0 && kind != kAskKind;
-  }
+  int value = 0;
+  const bool settled = yv::keyAnswerFromMacro(choice, value, kind);
   if (!settled) {
     yv::macroWord(yv::kMacroPlaying) = 0;
     yv::macroWord(yv::kMacroRecording) = 0;

@@ -71,6 +71,14 @@ void startRecording() {
   macroWord(kMacroRecording) = 1;
 }
 
+bool keyAnswerFromMacro(int& code, int& value, int& kind) {
+  constexpr int kUserAnswers = 5;
+  if (macroWord(kMacroPlaying) == 0) return false;
+  int flag = 0, end = 0;
+  Read_Mex_Key(code, value, kind, flag, end);
+  return end == 0 && kind != kUserAnswers;
+}
+
 void resetMacroState() {
   Macro_Input_State = MacroInputState{};
   playback() = Playback{};

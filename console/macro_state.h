@@ -63,6 +63,10 @@ void failNextMacroLine();
 const std::vector<std::string>& recordedLines();
 void startRecording();
 void resetMacroState();
+
+// A key answer from the playing macro: true when one was read and it settles
+// the answer (any kind but 5, which hands the question to the user).
+bool keyAnswerFromMacro(int& code, int& value, int& kind);
 }  // namespace yv
 
 // Save and restore the macro flags on the stack; Pop with an empty stack

@@ -23,7 +23,6 @@ namespace {
 constexpr int kWorkArraySize = 10000;
 constexpr int kOutsideList = 198;
 constexpr int kCancelKind = 4;
-constexpr int kAskKind = 5;
 
 std::array<int, kWorkArraySize>& workArray() {
   static std::array<int, kWorkArraySize> work{};
@@ -35,12 +34,8 @@ void inputWait(int on) { yv::macroWord(yv::kMacroInputWait) = on; }
 // The option list itself: a playing macro answers first, then the user; the
 // accepted answer is recorded.
 void runOptionList(int& choice, int count, int& kind) {
-  bool settled = false;
-  if (yv::macroWord(yv::kMacroPlaying) != 0) {
-    int value = 0, flag = 0, end = 0;
-    Read_Mex_Key(choice, value, kind, flag, end);
-    settled = end == 0 && kind != kAskKind;
-  }
+  int value = 0;
+  const bool settled = yv::keyAnswerFromMacro(choice, value, kind);
   if (!settled) {
     yv::UserAnswer user;
     if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && user.item >= 1 && user.item <= count) {

@@ -120,25 +120,20 @@ void Prompt_Message_Text(int n, std::string_view text, int length) {
   if (opened && prompts().deferral == 0) Show_Messages_And_Wait();
 }
 
-void Prompt_Message_Int(int n, int value) {
-  std::string text(20, ' ');
-  int length = 0;
-  Int_To_Text(value, text, length);
+namespace {
+// The value line of a range error goes to the prompt line whenever the text
+// window is visible: the prompt-line mode is 1 around it.
+void promptWithValue(int n, const std::string& value) {
   const int mode = prompts().lineMode;
   if (n == kRangeValueMessage) prompts().lineMode = 1;
-  Prompt_Message_Text(n, text, length);
+  Prompt_Message_Text(n, value, static_cast<int>(value.size()));
   if (n == kRangeValueMessage) prompts().lineMode = mode;
 }
+}  // namespace
 
-void Prompt_Message_Real(int n, double value) {
-  std::string text(20, ' ');
-  int length = 0;
-  Real_To_Text(value, text, length);
-  const int mode = prompts().lineMode;
-  if (n == kRangeValueMessage) prompts().lineMode = 1;
-  Prompt_Message_Text(n, text, length);
-  if (n == kRangeValueMessage) prompts().lineMode = mode;
-}
+void Prompt_Message_Int(int n, int value) { promptWithValue(n, yv::intText(value)); }
+
+void Prompt_Message_Real(int n, double value) { promptWithValue(n, yv::realText(value)); }
 
 void Prompt_Two_Messages(int n, int m) {
   const std::string second = yv::messageUsed(m);
@@ -351,15 +346,21 @@ void Show_Messages_And_Wait_Flush() {
   window().kind = 0;
 }
 
-void Show_Messages_Ask_Escape(int& out) {
+namespace {
+// Shows the collected lines, waits in the given key mode and closes: out 1
+// when the answer was the cancel code -99.
+void showWaitForCancel(int mode, int& out) {
   out = 0;
   if (showAndWaitSkipped()) return;
   Show_Message_Window();
-  int key = -98;
+  int key = mode;
   Pause_For_Key(key);
   Close_Message_Window();
   if (key == -99) out = 1;
 }
+}  // namespace
+
+void Show_Messages_Ask_Escape(int& out) { showWaitForCancel(-98, out); }
 
 void Show_Messages_Ask_Choice(int& out, int form) {
   out = 0;
@@ -384,15 +385,7 @@ void Show_Messages_Maybe_Choice(int& out, int form) {
   }
 }
 
-void Wait_Messages_Cancel(int& out) {
-  out = 0;
-  if (showAndWaitSkipped()) return;
-  Show_Message_Window();
-  int key = -1;
-  Pause_For_Key(key);
-  Close_Message_Window();
-  if (key == -99) out = 1;
-}
+void Wait_Messages_Cancel(int& out) { showWaitForCancel(-1, out); }
 
 void Show_Messages_Ask_Cancel(int& out) {
   window().kind = 1;

@@ -67,6 +67,23 @@ std::string shortened(std::string_view text, int limit) {
          t.substr(t.size() - static_cast<std::size_t>(keep - keep / 2));
 }
 
+// The end or a read error of the playing macro: rc 1 (a read error is
+// reported and stepped back). False when a line was read.
+bool macroLineFailed(int end, int error, int& rc) {
+  if (end != 0) {
+    End_Mex_Playback();
+    rc = 1;
+    return true;
+  }
+  if (error != 0) {
+    Prompt_Message(kMacroReadError);
+    Mex_Step_Back(1);
+    rc = 1;
+    return true;
+  }
+  return false;
+}
+
 // Reads macro lines while a macro plays; true when the answer is settled
 // (rc and answer set), false to go on at the keyboard.
 bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText, int defaultLength) {
@@ -74,17 +91,7 @@ bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText,
     std::string mex(kLineField, ' ');
     int end = 0, error = 0;
     Read_Mex_Line(mex, end, error);
-    if (end != 0) {
-      End_Mex_Playback();
-      rc = 1;
-      return true;
-    }
-    if (error != 0) {
-      Prompt_Message(kMacroReadError);
-      Mex_Step_Back(1);
-      rc = 1;
-      return true;
-    }
+    if (macroLineFailed(end, error, rc)) return true;
     const std::string used(yv::trimmedRight(mex));
     if (used.rfind("??", 0) != 0) {
       const std::string shown = "<" + shortened(used, kDefaultShown) + ">";
@@ -101,17 +108,7 @@ bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText,
     yv::assignPadded(line().askDefault, def);
     std::string question(kLineField, ' ');
     Read_Mex_Line(question, end, error);
-    if (end != 0) {
-      End_Mex_Playback();
-      rc = 1;
-      return true;
-    }
-    if (error != 0) {
-      Prompt_Message(kMacroReadError);
-      Mex_Step_Back(1);
-      rc = 1;
-      return true;
-    }
+    if (macroLineFailed(end, error, rc)) return true;
     const std::string q(yv::trimmedRight(question));
     const std::string shownDefault = shortened(def, kDefaultShown);
     if (q.size() > 6) {
@@ -480,11 +477,8 @@ int Ask_Yes_No_Text(std::string_view text, int defaultAnswer) {
 }
 
 int Ask_Choice_Dialog(std::string_view /*title*/, std::string_view prompt, int buttons) {
-  if (yv::macroWord(yv::kMacroPlaying) != 0) {
-    int code = 0, value = 0, kind = 0, flag = 0, end = 0;
-    Read_Mex_Key(code, value, kind, flag, end);
-    if (end == 0 && kind != 5) return value;
-  }
+  int code = 0, value = 0, kind = 0;
+  if (yv::keyAnswerFromMacro(code, value, kind)) return value;
   Suspend_Macro_Input(1);
   const std::string p(yv::trimmedRight(prompt));
   Put_Message_Line(p, static_cast<int>(p.size()));
