@@ -68,6 +68,13 @@ bool textExtent(Hdc dc, std::string_view text, Size& out);
 // cell filled with the background colour when the background mode is opaque.
 bool textOut(Hdc dc, int x, int y, std::string_view text);
 
+// textOut with a rectangle: Opaque fills it with the background colour
+// first, Clipped keeps the text inside it (either, both, or none).
+namespace textOption {
+inline constexpr unsigned Opaque = 2, Clipped = 4;
+}
+bool extTextOut(Hdc dc, int x, int y, unsigned options, const Rect* rect, std::string_view text);
+
 // A glyph's TrueType outline, unhinted, in pixels: origin at the pen position
 // on the baseline, y upwards. Off-curve points are quadratic controls unless
 // cubic is set (for PostScript-flavoured faces).

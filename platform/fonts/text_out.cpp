@@ -39,6 +39,27 @@ void fillBox(Painter& p, const Font& f, double px, double py, double u0, double 
 
 }  // namespace
 
+bool extTextOut(Hdc dc, int x, int y, unsigned options, const Rect* rect, std::string_view text) {
+    auto d = findDc(dc);
+    if (!d) return false;
+    if (!rect || !(options & (textOption::Opaque | textOption::Clipped))) return textOut(dc, x, y, text);
+    if (options & textOption::Opaque) {
+        Painter p(*d, Rop2::CopyPen);
+        BrushSource b;
+        b.null = false;
+        b.brush.info = {BrushStyle::Solid, d->a.bk, HatchStyle::Horizontal};
+        for (int row = rect->top; row < rect->bottom; ++row) p.span(row, rect->left, rect->right, b);
+    }
+    if (!(options & textOption::Clipped)) return textOut(dc, x, y, text);
+    const std::optional<Region> saved = d->a.clip;
+    d->a.clip = saved ? saved->intersect(Region(*rect)) : Region(*rect);
+    d->clipValid = false;
+    const bool ok = textOut(dc, x, y, text);
+    d->a.clip = saved;
+    d->clipValid = false;
+    return ok;
+}
+
 bool textOut(Hdc dc, int x, int y, std::string_view text) {
     auto d = findDc(dc);
     if (!d) return false;

@@ -262,3 +262,31 @@ TEST(Fonts, ContextsStartWithTheSystemFont) {
 
 }  // namespace
 }  // namespace pl
+
+namespace pl {
+namespace {
+
+TEST(Fonts, ExtTextOutFillsAndClipsToItsRectangle) {
+    const Hfont f = makeFont("Arial", -16);
+    Canvas cv(120, 40);
+    selectObject(cv.dc, f);
+    setBkMode(cv.dc, BkMode::Transparent);
+    setBkColour(cv.dc, rgb(0, 255, 0));
+    setTextAlign(cv.dc, align::Top);
+    const Rect box{10, 5, 40, 30};
+    extTextOut(cv.dc, 12, 8, textOption::Opaque | textOption::Clipped, &box, "Clipped text");
+    const Ink ink = inkOf(cv);
+    EXPECT_EQ(ink.left, 10);
+    EXPECT_EQ(ink.top, 5);
+    EXPECT_EQ(ink.right, 40);
+    EXPECT_EQ(ink.bottom, 30);
+    EXPECT_EQ(cv.at(10, 29), Pixel{0x00FF00});
+    // The clip the context had before is back.
+    Rect clip;
+    getClipBox(cv.dc, clip);
+    EXPECT_EQ(clip, (Rect{0, 0, 120, 40}));
+    deleteObject(f);
+}
+
+}  // namespace
+}  // namespace pl
