@@ -1,7 +1,9 @@
 #include "base/debug_window.h"
 
-#include "base/pending.h"
+#include <algorithm>
+
 #include "base/tracing.h"
+#include "platform/fonts/font.h"
 #include "platform/window/menu.h"
 #include "platform/window/messages.h"
 #include "platform/window/metrics.h"
@@ -22,8 +24,28 @@ struct MenuCommand {
 constexpr MenuCommand kCommands[] = {
     {100, "Trace On!"}, {101, "Trace Off!"}, {102, "Pause On!"}, {103, "Pause Off!"}};
 
+constexpr int kFontHeight = 14;
+constexpr int kFontWeight = 400;
+constexpr int kMargin = 2;
+
 pl::Window window = pl::kNoWindow;
 pl::Menu menu = pl::kNoMenu;
+pl::Hfont font = 0;
+
+// The newest lines that fit, the newest at the bottom, as a list scrolled
+// to its last line shows them.
+void paintLines(pl::Hdc dc) {
+  const pl::Hgdiobj old = font != 0 ? pl::selectObject(dc, font) : 0;
+  pl::TextMetrics tm;
+  const int lineHeight = pl::textMetrics(dc, tm) && tm.height > 0 ? tm.height : kFontHeight;
+  const pl::Rect client = pl::clientRect(window);
+  const auto& lines = trcWindowLines();
+  const int fit = std::max(1, (client.bottom - client.top - kMargin) / lineHeight);
+  const std::size_t first = lines.size() > static_cast<std::size_t>(fit) ? lines.size() - static_cast<std::size_t>(fit) : 0;
+  int y = kMargin;
+  for (std::size_t i = first; i < lines.size(); ++i, y += lineHeight) pl::textOut(dc, kMargin, y, lines[i]);
+  if (old != 0) pl::selectObject(dc, old);
+}
 
 pl::LResult debugProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   switch (message) {
@@ -31,10 +53,8 @@ pl::LResult debugProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LP
       trcMenuCommand(pl::loWord(wp));
       return 0;
     case pl::msg::paint: {
-      // The lines are drawn by a list box once the window system has one;
-      // until then they are kept in trcWindowLines.
-      YV_PENDING();
       const pl::PaintInfo info = pl::beginPaint(w);
+      if (info.dc != 0) paintLines(info.dc);
       pl::endPaint(w, info);
       return 0;
     }
@@ -54,6 +74,11 @@ void debugWindowOpen() {
   wc.proc = debugProc;
   wc.background = pl::rgb(255, 255, 255);
   pl::registerClass(wc);
+  pl::LogFont lf;
+  lf.height = kFontHeight;
+  lf.weight = kFontWeight;
+  lf.faceName = "Arial";
+  font = pl::createFont(lf);  // 0: the system font is used
   menu = pl::createMenu();
   for (const auto& c : kCommands) {
     pl::appendMenu(menu, pl::mf::string, static_cast<std::uintptr_t>(c.id), c.text);
@@ -77,6 +102,8 @@ void debugWindowClose() {
   window = pl::kNoWindow;
   if (menu != pl::kNoMenu && pl::isMenu(menu)) pl::destroyMenu(menu);
   menu = pl::kNoMenu;
+  if (font != 0) pl::deleteObject(font);
+  font = 0;
   pl::unregisterClass(kClassName);
 }
 

@@ -79,13 +79,23 @@ TEST_F(Tracing, ModeTwoOpensTheDebugWindowWhoseMenuSwitchesTheTrace) {
     pl::Message m;
     while (pl::peekMessage(m)) pl::dispatchMessage(m);
   };
+  // The lines are drawn: the client area is no longer all one colour.
+  trcPrintf("a line of trace text\n");
+  pl::updateWindow(w);
+  const pl::Surface shown = pl::test::windowPixels(w);
+  ASSERT_GT(shown.width(), 0);
+  bool inked = false;
+  for (int y = 0; y < shown.height() && !inked; ++y) {
+    for (int x = 0; x < shown.width() && !inked; ++x) inked = shown.pixel(x, y) != shown.pixel(0, 0);
+  }
+  EXPECT_TRUE(inked);
   choose(101);
   trcPrintf("hidden\n");
   choose(100);
   trcPrintf("shown\n");
   trcClose();
   EXPECT_FALSE(trcDebugWindowOpen());
-  EXPECT_EQ(read("trace"), "Starting Trace>...\nshown\n");
+  EXPECT_EQ(read("trace"), "Starting Trace>...\na line of trace text\nshown\n");
   pl::test::reset();
 }
 
