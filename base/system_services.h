@@ -1,0 +1,32 @@
+#pragma once
+// System commands, document programs, the plotter port, sound and the timers
+// of the main window.
+#include <string>
+
+// Runs a command line: mode 0 run and wait, 1 run and go on, 2 run hidden and
+// wait; status 0 started, 1 refused.
+void Execute_system_command(const char* commandLine, int mode, int& status);
+// The command line registered for a file type (".pdf"); status 0 found, 1 not.
+void programForType(const char* fileType, std::string& command, int& status);
+// Plays a sound file (mode 0 async without the default sound, 2 looping,
+// 3 synchronous when nothing plays, else async); an empty name stops.
+void playSound(const char* name, int mode);
+// Writes one byte to the plotter port; status 0 written.
+void plotPortWriteByte(const char* byte, int& status);
+// Timers of the main window, periods in tenths of a second (1..10000);
+// status 10 when the timer cannot be started.
+void tmSetTimer(int timer, int tenths, int& status);
+void tmKillTimer(int timer);
+
+namespace yv {
+// What the not yet built services were last asked (for their callers' tests).
+struct SystemServiceLog {
+  std::string command;
+  int commandMode = -1;
+  std::string sound;
+  int soundMode = -1;
+  int timer = 0, timerTenths = 0;
+  bool timerRunning = false;
+};
+SystemServiceLog& systemServiceLog();
+}  // namespace yv

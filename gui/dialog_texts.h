@@ -1,0 +1,20 @@
+#pragma once
+// Texts of the dialog layer: control texts, list and combo items, the last
+// answer, the text question dialogs and the directory choosers.
+
+// The text of an edit or combo box (control 0: the dialog's title), at most
+// maxLength characters, terminated; gives its length, 0 when there is none.
+int dlgGetText(int dialog, int control, char* buffer, int maxLength);
+// Item n of a list box or combo box into the buffer; false when none.
+bool dlgGetListItem(int dialog, int control, int index, char* buffer, int length);
+bool dlgGetComboItem(int dialog, int control, int index, char* buffer, int length);
+// The dialog layer's last answer text and its length.
+void dlgLastAnswer(char* buffer, int& length);
+// One of the two text question dialogs (by mode): at most 256 characters of
+// the answer and its length; a cancelled dialog gives length 0, status -1.
+void dlgAskText(const char* prompt, const char* code, char* answer, int mode, int& length,
+                int& status);
+// The directory choosers "SubDir" and "AltDir": the chosen folder and its
+// length (0 when cancelled).
+void dlgChooseSubDir(const char* startFolder, char* chosen, int& count);
+void dlgChooseAltDir(const char* startFolder, char* chosen, int& count);

@@ -1,0 +1,48 @@
+#include "base/pending.h"
+#include "gui/dialog_texts.h"
+
+// No dialog exists yet: every control is missing and every question is
+// cancelled.
+
+int dlgGetText(int /*dialog*/, int /*control*/, char* buffer, int maxLength) {
+  YV_PENDING();
+  if (buffer && maxLength > 0) buffer[0] = '\0';
+  return 0;
+}
+
+bool dlgGetListItem(int, int, int, char* buffer, int length) {
+  YV_PENDING();
+  if (buffer && length > 0) buffer[0] = '\0';
+  return false;
+}
+
+bool dlgGetComboItem(int, int, int, char* buffer, int length) {
+  YV_PENDING();
+  if (buffer && length > 0) buffer[0] = '\0';
+  return false;
+}
+
+void dlgLastAnswer(char* buffer, int& length) {
+  YV_PENDING();
+  if (buffer) buffer[0] = '\0';
+  length = 0;
+}
+
+void dlgAskText(const char*, const char*, char* answer, int, int& length, int& status) {
+  YV_PENDING();
+  if (answer) answer[0] = '\0';
+  length = 0;
+  status = -1;
+}
+
+void dlgChooseSubDir(const char*, char* chosen, int& count) {
+  YV_PENDING();
+  if (chosen) chosen[0] = '\0';
+  count = 0;
+}
+
+void dlgChooseAltDir(const char*, char* chosen, int& count) {
+  YV_PENDING();
+  if (chosen) chosen[0] = '\0';
+  count = 0;
+}
