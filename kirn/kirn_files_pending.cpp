@@ -39,22 +39,25 @@ void kirn_write_text(char* text, int& fileNumber, int /*lineFeed*/) {
   g_line.clear();
 }
 
-void kirn_read_int(const char* text, int offset, int& value, int& found) {
-  YV_PENDING();
+namespace {
+// A number read with the format at the 0-based offset; found 1, or 0 and 0.
+template <typename T>
+void readNumber(const char* text, int offset, const char* format, T& value, int& found) {
   value = 0;
   found = text && offset >= 0 && offset < static_cast<int>(std::strlen(text)) &&
-                  std::sscanf(text + offset, "%d", &value) == 1
+                  std::sscanf(text + offset, format, &value) == 1
               ? 1
               : 0;
   if (!found) value = 0;
 }
+}  // namespace
+
+void kirn_read_int(const char* text, int offset, int& value, int& found) {
+  YV_PENDING();
+  readNumber(text, offset, "%d", value, found);
+}
 
 void kirn_read_real(const char* text, int offset, double& value, int& found) {
   YV_PENDING();
-  value = 0;
-  found = text && offset >= 0 && offset < static_cast<int>(std::strlen(text)) &&
-                  std::sscanf(text + offset, "%lf", &value) == 1
-              ? 1
-              : 0;
-  if (!found) value = 0;
+  readNumber(text, offset, "%lf", value, found);
 }
