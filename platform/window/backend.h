@@ -33,6 +33,8 @@ public:
     virtual void clipboardOwned() {}
     // Text of the display's selection when another program owns it.
     virtual bool foreignClipboardText(std::string&) { return false; }
+    // Waits until the display has done what it was told.
+    virtual void sync() {}
 };
 
 std::unique_ptr<Backend> makeHeadlessBackend(Size screen = {1280, 1024});

@@ -1,8 +1,411 @@
-// The X11 backend (Xlib).
+// The X11 backend (Xlib): each shown top-level window is an X window that
+// shows the window's client area; X input becomes display input of the
+// window layer, so the same script gives the same messages as headless.
+// Our headers first: Xlib defines macros (None, Bool) that our names use.
 #include "platform/window/backend.h"
+#include "platform/window/cursor.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/keysym.h>
+
+#include <ctime>
+#include <map>
+#include <optional>
 
 namespace pl::detail {
 
-std::unique_ptr<Backend> makeX11Backend(const std::string&) { return nullptr; }
+std::optional<std::string> clipboardTextForDisplay();
+void clipboardLost();
+
+namespace {
+
+struct KeyMap {
+    KeySym sym;
+    int key;
+};
+constexpr KeyMap kKeys[] = {
+    {XK_BackSpace, key::backspace}, {XK_Tab, key::tab},       {XK_ISO_Left_Tab, key::tab},
+    {XK_Return, key::enter},        {XK_KP_Enter, key::enter}, {XK_Shift_L, key::shift},
+    {XK_Shift_R, key::shift},       {XK_Control_L, key::control}, {XK_Control_R, key::control},
+    {XK_Alt_L, key::alt},           {XK_Alt_R, key::alt},     {XK_Pause, key::pause},
+    {XK_Caps_Lock, key::capsLock},  {XK_Escape, key::escape}, {XK_space, key::space},
+    {XK_Prior, key::pageUp},        {XK_Next, key::pageDown}, {XK_End, key::end},
+    {XK_Home, key::home},           {XK_Left, key::left},     {XK_Up, key::up},
+    {XK_Right, key::right},         {XK_Down, key::down},     {XK_Insert, key::insert},
+    {XK_Delete, key::del},
+};
+
+int keyCodeOf(KeySym sym) {
+    if (sym >= XK_a && sym <= XK_z) return static_cast<int>('A' + (sym - XK_a));
+    if (sym >= XK_A && sym <= XK_Z) return static_cast<int>('A' + (sym - XK_A));
+    if (sym >= XK_0 && sym <= XK_9) return static_cast<int>('0' + (sym - XK_0));
+    if (sym >= XK_F1 && sym <= XK_F12) return key::f1 + static_cast<int>(sym - XK_F1);
+    for (const auto& k : kKeys)
+        if (k.sym == sym) return k.key;
+    return 0;
+}
+
+struct XCursorFor {
+    CursorKind kind;
+    unsigned font;
+};
+constexpr XCursorFor kCursors[] = {
+    {CursorKind::arrow, XC_left_ptr}, {CursorKind::wait, XC_watch},
+    {CursorKind::cross, XC_crosshair}, {CursorKind::sizeAll, XC_fleur},
+    {CursorKind::hand, XC_hand2},     {CursorKind::ibeam, XC_xterm},
+};
+
+class X11Backend final : public Backend {
+public:
+    explicit X11Backend(::Display* d) : dpy_(d) {
+        screen_ = DefaultScreen(dpy_);
+        root_ = RootWindow(dpy_, screen_);
+        visual_ = DefaultVisual(dpy_, screen_);
+        depth_ = DefaultDepth(dpy_, screen_);
+        gc_ = DefaultGC(dpy_, screen_);
+        wmProtocols_ = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+        wmDelete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
+        clipboard_ = XInternAtom(dpy_, "CLIPBOARD", False);
+        targets_ = XInternAtom(dpy_, "TARGETS", False);
+        utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
+        property_ = XInternAtom(dpy_, "PL_SELECTION", False);
+        Bool supported = False;
+        XkbSetDetectableAutoRepeat(dpy_, True, &supported);
+        XSetWindowAttributes a{};
+        a.override_redirect = True;
+        selectionOwner_ = XCreateWindow(dpy_, root_, -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+                                        CopyFromParent, CWOverrideRedirect, &a);
+    }
+
+    ~X11Backend() override {
+        for (auto& [ours, xw] : windows_) XDestroyWindow(dpy_, xw);
+        for (auto& [id, c] : cursors_) XFreeCursor(dpy_, c);
+        XDestroyWindow(dpy_, selectionOwner_);
+        XCloseDisplay(dpy_);
+    }
+
+    std::string_view name() const override { return "x11"; }
+    bool showsWindows() const override { return true; }
+
+    Size screenSize() override {
+        return {DisplayWidth(dpy_, screen_), DisplayHeight(dpy_, screen_)};
+    }
+
+    void topLevelChanged(WindowData& d) override {
+        const Point o = clientOriginOnScreen(d);
+        const Rect c = clientRectOf(d);
+        const unsigned w = static_cast<unsigned>(std::max(c.width(), 1));
+        const unsigned h = static_cast<unsigned>(std::max(c.height(), 1));
+        auto it = windows_.find(d.handle);
+        if (it == windows_.end()) {
+            XSetWindowAttributes a{};
+            a.background_pixmap = None;
+            a.override_redirect = (d.style & ws::caption) != ws::caption;
+            a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                           KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+            const ::Window xw = XCreateWindow(dpy_, root_, o.x, o.y, w, h, 0, depth_, InputOutput,
+                                              visual_, CWBackPixmap | CWOverrideRedirect | CWEventMask,
+                                              &a);
+            XSetWMProtocols(dpy_, xw, &wmDelete_, 1);
+            XSizeHints hints{};
+            hints.flags = PPosition | USPosition;
+            hints.x = o.x;
+            hints.y = o.y;
+            XSetWMNormalHints(dpy_, xw, &hints);
+            if (shownCursor_) XDefineCursor(dpy_, xw, shownCursor_);
+            it = windows_.emplace(d.handle, xw).first;
+            byX_[xw] = d.handle;
+        } else {
+            XMoveResizeWindow(dpy_, it->second, o.x, o.y, w, h);
+        }
+        XStoreName(dpy_, it->second, d.title.c_str());
+        const bool shown = (d.style & ws::visible) && d.showState != sw::minimized;
+        if (shown && !mapped_[d.handle]) {
+            XMapRaised(dpy_, it->second);
+            mapped_[d.handle] = true;
+        } else if (!shown && mapped_[d.handle]) {
+            XUnmapWindow(dpy_, it->second);
+            mapped_[d.handle] = false;
+        } else if (shown) {
+            restack();
+        }
+        XFlush(dpy_);
+    }
+
+    void topLevelDestroyed(Window w) override {
+        auto it = windows_.find(w);
+        if (it == windows_.end()) return;
+        byX_.erase(it->second);
+        XDestroyWindow(dpy_, it->second);
+        windows_.erase(it);
+        mapped_.erase(w);
+        shown_.erase(w);
+        XFlush(dpy_);
+    }
+
+    void present(WindowData& d, const Surface& s) override {
+        auto it = windows_.find(d.handle);
+        if (it == windows_.end()) return;
+        auto& last = shown_[d.handle];
+        if (last.width() == s.width() && last.height() == s.height() && last.pixels() == s.pixels())
+            return;
+        last = s;
+        put(it->second, last);
+        XFlush(dpy_);
+    }
+
+    void fetchEvents() override {
+        while (XPending(dpy_)) {
+            XEvent ev;
+            XNextEvent(dpy_, &ev);
+            handle(ev);
+        }
+        XFlush(dpy_);
+    }
+
+    int eventDescriptor() override { return ConnectionNumber(dpy_); }
+
+    void showCursor(Cursor c) override {
+        const ::Cursor xc = xCursor(c);
+        shownCursor_ = xc;
+        for (auto& [ours, xw] : windows_) XDefineCursor(dpy_, xw, xc);
+        XFlush(dpy_);
+    }
+
+    void movePointer(Point p) override {
+        XWarpPointer(dpy_, None, root_, 0, 0, 0, 0, p.x, p.y);
+        XFlush(dpy_);
+    }
+
+    void clipboardOwned() override {
+        XSetSelectionOwner(dpy_, clipboard_, selectionOwner_, CurrentTime);
+        XFlush(dpy_);
+    }
+
+    bool foreignClipboardText(std::string& out) override {
+        const ::Window owner = XGetSelectionOwner(dpy_, clipboard_);
+        if (owner == None || owner == selectionOwner_) return false;
+        XConvertSelection(dpy_, clipboard_, utf8_, property_, selectionOwner_, CurrentTime);
+        XFlush(dpy_);
+        for (int i = 0; i < 100; ++i) {
+            XEvent ev;
+            if (XCheckTypedWindowEvent(dpy_, selectionOwner_, SelectionNotify, &ev)) {
+                if (ev.xselection.property == None) return false;
+                Atom type;
+                int format;
+                unsigned long n, after;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(dpy_, selectionOwner_, property_, 0, 1 << 24, True,
+                                   AnyPropertyType, &type, &format, &n, &after, &data);
+                if (!data) return false;
+                out.assign(reinterpret_cast<char*>(data), n);
+                XFree(data);
+                return true;
+            }
+            struct timespec t{0, 5'000'000};
+            nanosleep(&t, nullptr);
+        }
+        return false;
+    }
+
+    void sync() override { XSync(dpy_, False); }
+
+private:
+    void put(::Window xw, Surface& s) {
+        if (s.width() <= 0 || s.height() <= 0) return;
+        XImage* img = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                   reinterpret_cast<char*>(s.pixels().data()),
+                                   static_cast<unsigned>(s.width()),
+                                   static_cast<unsigned>(s.height()), 32, s.width() * 4);
+        if (!img) return;
+        img->byte_order = LSBFirst;
+        XPutImage(dpy_, xw, gc_, img, 0, 0, 0, 0, static_cast<unsigned>(s.width()),
+                  static_cast<unsigned>(s.height()));
+        img->data = nullptr;  // the surface owns the pixels
+        XDestroyImage(img);
+    }
+
+    // X windows stacked as the window layer orders top-level windows.
+    void restack() {
+        std::vector<::Window> order;
+        for (Window t : registry().topLevels)
+            if (auto it = windows_.find(t); it != windows_.end() && mapped_[t]) order.push_back(it->second);
+        if (order.size() > 1) XRestackWindows(dpy_, order.data(), static_cast<int>(order.size()));
+    }
+
+    void handle(XEvent& ev) {
+        auto target = [&](::Window xw) {
+            auto it = byX_.find(xw);
+            return it == byX_.end() ? kNoWindow : it->second;
+        };
+        switch (ev.type) {
+        case Expose:
+            if (ev.xexpose.count == 0)
+                if (Window w = target(ev.xexpose.window); w != kNoWindow) {
+                    auto it = shown_.find(w);
+                    if (it != shown_.end()) put(ev.xexpose.window, it->second);
+                }
+            break;
+        case ButtonPress:
+        case ButtonRelease: {
+            if (target(ev.xbutton.window) == kNoWindow) break;
+            InputEvent e;
+            e.screen = {ev.xbutton.x_root, ev.xbutton.y_root};
+            e.time = tickCount();
+            const unsigned b = ev.xbutton.button;
+            if (b == 4 || b == 5) {
+                if (ev.type == ButtonRelease) break;
+                e.kind = InputEvent::Kind::wheel;
+                e.delta = b == 4 ? kWheelDelta : -kWheelDelta;
+            } else if (b >= 1 && b <= 3) {
+                e.kind = ev.type == ButtonPress ? InputEvent::Kind::buttonDown : InputEvent::Kind::buttonUp;
+                e.button = b == 1 ? 1 : b == 2 ? 3 : 2;
+            } else {
+                break;
+            }
+            queueInput(e);
+            break;
+        }
+        case MotionNotify: {
+            if (target(ev.xmotion.window) == kNoWindow) break;
+            InputEvent e;
+            e.kind = InputEvent::Kind::move;
+            e.screen = {ev.xmotion.x_root, ev.xmotion.y_root};
+            e.time = tickCount();
+            queueInput(e);
+            break;
+        }
+        case KeyPress:
+        case KeyRelease: {
+            char text[8] = {};
+            KeySym sym = NoSymbol;
+            const int n = XLookupString(&ev.xkey, text, sizeof text, &sym, nullptr);
+            KeySym base = XLookupKeysym(&ev.xkey, 0);
+            InputEvent e;
+            e.kind = ev.type == KeyPress ? InputEvent::Kind::keyDown : InputEvent::Kind::keyUp;
+            e.keyCode = keyCodeOf(base != NoSymbol ? base : sym);
+            e.character = n == 1 ? static_cast<unsigned char>(text[0]) : 0;
+            e.screen = {ev.xkey.x_root, ev.xkey.y_root};
+            e.time = tickCount();
+            if (e.keyCode == 0 && e.character == 0) break;
+            queueInput(e);
+            break;
+        }
+        case ClientMessage:
+            if (static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete_)
+                if (Window w = target(ev.xclient.window); w != kNoWindow)
+                    postMessage(w, msg::sysCommand, sc::close, 0);
+            break;
+        case SelectionRequest:
+            answerSelection(ev.xselectionrequest);
+            break;
+        case SelectionClear:
+            if (ev.xselectionclear.selection == clipboard_) clipboardLost();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void answerSelection(const XSelectionRequestEvent& req) {
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.display = req.display;
+        reply.requestor = req.requestor;
+        reply.selection = req.selection;
+        reply.target = req.target;
+        reply.time = req.time;
+        reply.property = None;
+        const auto text = clipboardTextForDisplay();
+        if (req.target == targets_) {
+            Atom list[] = {targets_, utf8_, XA_STRING};
+            XChangeProperty(dpy_, req.requestor, req.property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(list), 3);
+            reply.property = req.property;
+        } else if (text && (req.target == utf8_ || req.target == XA_STRING)) {
+            XChangeProperty(dpy_, req.requestor, req.property, req.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text->data()),
+                            static_cast<int>(text->size()));
+            reply.property = req.property;
+        }
+        XSendEvent(dpy_, req.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+        XFlush(dpy_);
+    }
+
+    ::Cursor xCursor(Cursor c) {
+        const auto id = static_cast<std::uint32_t>(c);
+        if (auto it = cursors_.find(id); it != cursors_.end()) return it->second;
+        ::Cursor xc = None;
+        const CursorKind kind = cursorKind(c);
+        for (const auto& s : kCursors)
+            if (s.kind == kind) xc = XCreateFontCursor(dpy_, s.font);
+        if (xc == None) {
+            CursorImage blank{1, 1, {0, 0}, {CursorImage::transparent}};
+            const CursorImage* img = kind == CursorKind::program ? cursorImage(c) : &blank;
+            if (!img) img = &blank;
+            xc = pixmapCursor(*img);
+        }
+        cursors_[id] = xc;
+        return xc;
+    }
+
+    ::Cursor pixmapCursor(const CursorImage& img) {
+        const int stride = (img.width + 7) / 8;
+        std::vector<char> source(static_cast<std::size_t>(stride) * img.height, 0);
+        std::vector<char> mask(source.size(), 0);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const auto v = img.shape[static_cast<std::size_t>(y) * img.width + x];
+                const std::size_t byte = static_cast<std::size_t>(y) * stride + x / 8;
+                const char bit = static_cast<char>(1 << (x % 8));
+                if (v != CursorImage::transparent) mask[byte] |= bit;
+                if (v == CursorImage::black || v == CursorImage::invert) source[byte] |= bit;
+            }
+        const unsigned w = static_cast<unsigned>(img.width), h = static_cast<unsigned>(img.height);
+        Pixmap sp = XCreateBitmapFromData(dpy_, root_, source.data(), w, h);
+        Pixmap mp = XCreateBitmapFromData(dpy_, root_, mask.data(), w, h);
+        XColor black{}, white{};
+        white.red = white.green = white.blue = 0xFFFF;
+        ::Cursor xc = XCreatePixmapCursor(dpy_, sp, mp, &black, &white,
+                                          static_cast<unsigned>(img.hotSpot.x),
+                                          static_cast<unsigned>(img.hotSpot.y));
+        XFreePixmap(dpy_, sp);
+        XFreePixmap(dpy_, mp);
+        return xc;
+    }
+
+    ::Display* dpy_;
+    int screen_ = 0;
+    ::Window root_ = 0;
+    Visual* visual_ = nullptr;
+    int depth_ = 24;
+    GC gc_{};
+    Atom wmProtocols_ = 0, wmDelete_ = 0, clipboard_ = 0, targets_ = 0, utf8_ = 0, property_ = 0;
+    ::Window selectionOwner_ = 0;
+    ::Cursor shownCursor_ = None;
+    std::map<Window, ::Window> windows_;
+    std::map<::Window, Window> byX_;
+    std::map<Window, bool> mapped_;
+    std::map<Window, Surface> shown_;
+    std::map<std::uint32_t, ::Cursor> cursors_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeX11Backend(const std::string& displayName) {
+    static const bool threads = XInitThreads() != 0;
+    (void)threads;
+    ::Display* d = XOpenDisplay(displayName.c_str());
+    if (!d) return nullptr;
+    if (DefaultDepth(d, DefaultScreen(d)) < 24 || DefaultVisual(d, DefaultScreen(d))->c_class != TrueColor) {
+        XCloseDisplay(d);
+        return nullptr;
+    }
+    return std::make_unique<X11Backend>(d);
+}
 
 }  // namespace pl::detail

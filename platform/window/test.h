@@ -19,6 +19,8 @@ void reset();
 // it cannot be opened.
 bool useX11(const std::string& display);
 const char* backendName();
+// Shows what changed and waits until the display has it.
+void syncDisplay();
 // Screen size of the headless backend.
 void setScreenSize(int width, int height);
 

@@ -90,6 +90,11 @@ const char* backendName() {
     return name.c_str();
 }
 
+void syncDisplay() {
+    presentDirty();
+    backend().sync();
+}
+
 void setScreenSize(int width, int height) {
     if (backend().name() == "headless") installBackend(makeHeadlessBackend({width, height}));
 }

@@ -1,0 +1,160 @@
+// The X11 backend under a real X server (the test display): what a window
+// paints is what the server shows, and a click made through the server
+// reaches the window procedure as a mouse message.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/tests/window_fixture.h"
+
+// Xlib last: its macros clash with our names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+using namespace wintest;
+
+namespace {
+
+// Paints a pattern of stripes and a diagonal through its own context.
+pl::LResult patternProc(pl::Window w, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
+    if (m == pl::msg::paint) {
+        pl::PaintInfo p = pl::beginPaint(w);
+        const pl::Rect c = pl::clientRect(w);
+        for (int x = 0; x < c.right; x += 8) {
+            const pl::Hbrush b = pl::createSolidBrush(pl::rgb(x * 3 & 255, 40, 255 - (x & 255)));
+            pl::fillRect(p.dc, {x, 0, x + 8, c.bottom}, b);
+            pl::deleteObject(b);
+        }
+        const pl::Hpen pen = pl::createPen(pl::PenStyle::Solid, 1, pl::rgb(255, 255, 0));
+        const pl::Hgdiobj old = pl::selectObject(p.dc, pen);
+        pl::moveTo(p.dc, 0, 0);
+        pl::lineTo(p.dc, c.right, c.bottom);
+        pl::selectObject(p.dc, old);
+        pl::deleteObject(pen);
+        pl::endPaint(w, p);
+        return 0;
+    }
+    return loggingProc(w, m, wp, lp);
+}
+
+class X11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* d = std::getenv("YV_TEST_DISPLAY");
+        if (!d || !*d) GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
+        display_ = d;
+        ASSERT_TRUE(pl::test::useX11(display_)) << "cannot open " << display_;
+        ASSERT_STREQ(pl::test::backendName(), "x11");
+        log().clear();
+        pl::WindowClass wc;
+        wc.name = "Pattern";
+        wc.proc = patternProc;
+        wc.style = pl::cs::ownDC;
+        wc.background = pl::rgb(0, 0, 0);
+        ASSERT_TRUE(pl::registerClass(wc));
+    }
+    void TearDown() override { pl::test::reset(); }
+
+    pl::Window popup(int x, int y, int w, int h) {
+        pl::CreateParams p;
+        p.className = "Pattern";
+        p.style = pl::ws::popup | pl::ws::visible;
+        p.x = x;
+        p.y = y;
+        p.width = w;
+        p.height = h;
+        return pl::createWindow(p);
+    }
+
+    // Takes messages until pred holds or the time is up.
+    template <class Pred>
+    bool pumpUntil(Pred pred, int ms = 3000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        pl::Message m;
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            if (pl::peekMessage(m)) {
+                pl::translateMessage(m);
+                pl::dispatchMessage(m);
+            } else {
+                pl::test::syncDisplay();
+                struct timespec t{0, 2'000'000};
+                nanosleep(&t, nullptr);
+            }
+        }
+        return true;
+    }
+
+    std::string display_;
+};
+
+TEST_F(X11Test, ServerScreenshotEqualsTheSurface) {
+    const pl::Window w = popup(40, 50, 64, 32);
+    ASSERT_NE(w, pl::kNoWindow);
+    pump();
+    pl::test::syncDisplay();
+    const pl::Surface mine = pl::test::windowPixels(w);
+    ASSERT_EQ(mine.width(), 64);
+
+    ::Display* other = XOpenDisplay(display_.c_str());
+    ASSERT_NE(other, nullptr);
+    XImage* shot = nullptr;
+    // The server may map the window a moment later; look until it matches.
+    bool same = false;
+    for (int attempt = 0; attempt < 50 && !same; ++attempt) {
+        if (shot) XDestroyImage(shot);
+        pl::test::syncDisplay();
+        shot = XGetImage(other, DefaultRootWindow(other), 40, 50, 64, 32, AllPlanes, ZPixmap);
+        ASSERT_NE(shot, nullptr);
+        same = true;
+        for (int y = 0; y < 32 && same; ++y)
+            for (int x = 0; x < 64 && same; ++x)
+                same = (XGetPixel(shot, x, y) & 0xFFFFFF) == mine.pixel(x, y);
+        if (!same) {
+            struct timespec t{0, 20'000'000};
+            nanosleep(&t, nullptr);
+        }
+    }
+    int differing = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            differing += (XGetPixel(shot, x, y) & 0xFFFFFF) != mine.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    XDestroyImage(shot);
+    XCloseDisplay(other);
+}
+
+TEST_F(X11Test, ClickThroughTheServerReachesTheProcedure) {
+    const pl::Window w = popup(200, 200, 100, 80);
+    ASSERT_NE(w, pl::kNoWindow);
+    pump();
+    pl::test::syncDisplay();
+    const std::string env = "DISPLAY=" + display_;
+    char* envp[] = {const_cast<char*>(env.c_str()), nullptr};
+    const char* argv[] = {"xdotool", "mousemove", "--sync", "230", "240", "click", "1", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawnp(&pid, "xdotool", nullptr, nullptr, const_cast<char**>(argv), envp), 0)
+        << "xdotool is needed (scripts/deps installs it)";
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto got = [&](std::uint32_t id) {
+        for (const auto& l : log())
+            if (l.id == id && l.window == w) return &l;
+        return static_cast<const Logged*>(nullptr);
+    };
+    ASSERT_TRUE(pumpUntil([&] { return got(pl::msg::leftUp) != nullptr; }));
+    const Logged* down = got(pl::msg::leftDown);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(pl::loWord(static_cast<std::uintptr_t>(down->lparam)), 30);
+    EXPECT_EQ(pl::hiWord(static_cast<std::uintptr_t>(down->lparam)), 40);
+    EXPECT_EQ(down->wparam, pl::mk::left);
+}
+
+}  // namespace
