@@ -12,6 +12,7 @@
 #include "base/text_functions.h"
 #include "base/tracing.h"
 #include "console/messages.h"
+#include "console/text_utils.h"
 
 namespace {
 constexpr std::size_t kTextBuffer = 512;
@@ -45,7 +46,8 @@ const char* messageCText(int n) {
   static char buffer[kMessageWidth + 1];
   std::string field(kMessageWidth, ' ');
   Message_Text(n, field);
-  scStrCpy(buffer, std::string(yv::trimmedRight(field)).c_str());
+  const int used = Len_Trim_Caret(field, static_cast<int>(field.size()));
+  scStrCpy(buffer, field.substr(0, static_cast<std::size_t>(std::max(used, 0))).c_str());
   return buffer;
 }
 
