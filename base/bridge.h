@@ -87,6 +87,11 @@ void Get_Toolbox_Entry(int index, std::string& name, int& nameCount, std::string
 void Get_Dialog_Default_Text(std::string& text, int width, int& count);
 void Ask_Text_Dialog_Bridge(std::string_view prompt, std::string_view code, std::string& answer,
                             int& count, int form, int& status);
+// The file-open dialog: the name field (512) in and out, its length, the
+// offsets of the name and the extension; error 0 when a name was chosen.
+void File_Open_Dialog_Bridge(std::string_view filter, int& filterIndex, std::string& fileName,
+                             int& nameLength, std::string_view title, int& flags, int& nameOffset,
+                             int& extensionOffset, std::string_view defaultExtension, int& error);
 // Directory choosers "SubDir" and "AltDir": status 0 chosen, 1 cancelled.
 void Choose_Sub_Directory(std::string& folder, int ignored, int& status);
 void Choose_Alternate_Directory(std::string& folder, int ignored, int& status);

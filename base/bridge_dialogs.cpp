@@ -144,6 +144,22 @@ void Ask_Text_Dialog_Bridge(std::string_view prompt, std::string_view code, std:
   scratch.backByCount(answer, count, 256);
 }
 
+void File_Open_Dialog_Bridge(std::string_view filter, int& filterIndex, std::string& fileName,
+                             int& nameLength, std::string_view title, int& flags, int& nameOffset,
+                             int& extensionOffset, std::string_view defaultExtension, int& error) {
+  constexpr int kRoom = 256;
+  static yv::BridgeField<81> filterText;
+  static yv::BridgeField<kRoom + 1> name, caption;
+  filterText.pass(filter, 80);
+  name.pass(fileName, kRoom);
+  caption.pass(title, kRoom);
+  char extension[4] = {' ', ' ', ' ', '\0'};
+  std::memcpy(extension, defaultExtension.data(), std::min<std::size_t>(defaultExtension.size(), 3));
+  dlgOpenFileName(filterText.c_str(), filterIndex, name.data(), flags, caption.c_str(), nameLength,
+                  nameOffset, extensionOffset, extension, error);
+  if (error == 0 && nameLength > 0) name.backByCount(fileName, nameLength, kRoom);
+}
+
 void Choose_Sub_Directory(std::string& folder, int /*ignored*/, int& status) {
   static yv::BridgeField<225> scratch;
   chooseDirectory(dlgChooseSubDir, folder, status, scratch);

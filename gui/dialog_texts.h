@@ -14,6 +14,12 @@ void dlgLastAnswer(char* buffer, int& length);
 // the answer and its length; a cancelled dialog gives length 0, status -1.
 void dlgAskText(const char* prompt, const char* code, char* answer, int mode, int& length,
                 int& status);
+// The file-open dialog: on OK the chosen name (room for 256 characters), its
+// length and the offsets of the name and the extension, error 0; on cancel
+// length 0 and the dialog's error code (1 when none).
+void dlgOpenFileName(const char* filter, int& filterIndex, char* fileName, int& flags,
+                     const char* title, int& nameLength, int& nameOffset, int& extensionOffset,
+                     const char* defaultExtension, int& error);
 // The directory choosers "SubDir" and "AltDir": the chosen folder and its
 // length (0 when cancelled).
 void dlgChooseSubDir(const char* startFolder, char* chosen, int& count);

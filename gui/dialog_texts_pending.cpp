@@ -35,6 +35,15 @@ void dlgAskText(const char*, const char*, char* answer, int, int& length, int& s
   status = -1;
 }
 
+void dlgOpenFileName(const char*, int&, char*, int&, const char*, int& nameLength, int& nameOffset,
+                     int& extensionOffset, const char*, int& error) {
+  YV_PENDING();
+  nameLength = 0;
+  nameOffset = 0;
+  extensionOffset = 0;
+  error = 1;  // cancelled, no dialog error
+}
+
 void dlgChooseSubDir(const char*, char* chosen, int& count) {
   YV_PENDING();
   if (chosen) chosen[0] = '\0';

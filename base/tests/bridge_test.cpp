@@ -195,6 +195,16 @@ TEST(Bridge, PlaySoundModes) {
   EXPECT_FALSE(log.timerRunning);
 }
 
+TEST(Bridge, CancelledFileDialogLeavesTheName) {
+  std::string name = yv::fixedField("OLD.DTA", 512);
+  int index = 1, length = 9, flags = 0, nameOffset = 9, extOffset = 9, error = 9;
+  File_Open_Dialog_Bridge(yv::fixedField("Drawings|*.DTA|", 80), index, name, length,
+                          yv::fixedField("Open", 512), flags, nameOffset, extOffset, "DTA ", error);
+  EXPECT_EQ(error, 1);
+  EXPECT_EQ(length, 0);
+  EXPECT_EQ(name, yv::fixedField("OLD.DTA", 512));
+}
+
 TEST(Bridge, CancelledChooserLeavesTheFolder) {
   std::string folder = yv::fixedField("C:\\DATA\\", 224);
   int status = 9;
