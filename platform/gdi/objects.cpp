@@ -1,4 +1,5 @@
 #include <array>
+#include <new>
 #include <unordered_map>
 
 #include "platform/gdi/dc_state.h"
@@ -157,7 +158,15 @@ Hbitmap bitmapFromSurface(SurfacePtr surface, bool monochrome) {
 
 Hbitmap createBitmap(int width, int height, int bitsPerPixel, const void* bits) {
     if (width < 0 || height < 0 || (bitsPerPixel != 1 && bitsPerPixel != 32)) return 0;
-    auto s = makeSurface(width, height, 0);
+    // A bitmap that cannot be had is a failure the caller reports, not a crash.
+    constexpr long long maxPixels = 1LL << 28;
+    if (static_cast<long long>(width) * height > maxPixels) return 0;
+    SurfacePtr s;
+    try {
+        s = makeSurface(width, height, 0);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     if (bits) {
         const auto* b = static_cast<const std::uint8_t*>(bits);
         if (bitsPerPixel == 1) {

@@ -67,6 +67,7 @@ bool brushInfo(Hbrush h, BrushInfo& out);
 // Bitmaps: 32-bit colour, or monochrome (1 bit per pixel, kept as black and
 // white pixels). Monochrome bits are rows of 16-bit-aligned bytes, top row
 // first, most significant bit leftmost, 1 = white.
+// 0 when the size is negative or beyond 2^28 pixels, or memory runs out.
 Hbitmap createBitmap(int width, int height, int bitsPerPixel, const void* bits = nullptr);
 // A colour bitmap (black) for any device context; a monochrome one only for
 // a memory context that holds a monochrome bitmap the program selected. (A new

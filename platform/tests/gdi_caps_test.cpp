@@ -37,6 +37,15 @@ TEST(GdiCaps, NewMemoryContextsMakeColourBitmaps) {
     for (Hbitmap b : {colour, mono, second}) deleteObject(b);
 }
 
+TEST(GdiCaps, BitmapsThatCannotBeHadAreRefused) {
+    EXPECT_EQ(createBitmap(100000, 100000, 32), 0u);
+    EXPECT_EQ(createBitmap(-1, 5, 32), 0u);
+    EXPECT_EQ(createBitmap(5, 5, 8), 0u);
+    const Hdc mem = createCompatibleDc(0);
+    EXPECT_EQ(createCompatibleBitmap(mem, 70000, 70000), 0u);
+    deleteDc(mem);
+}
+
 TEST(GdiCaps, SystemColourBrushesFollowTheirColourAndCannotBeDeleted) {
     const Colour before = getSysColour(SysColour::ButtonFace);
     const Hbrush b = getSysColourBrush(SysColour::ButtonFace);
