@@ -52,6 +52,26 @@ TEST_F(Directories, EditionSectionAndCurrentDriveMark) {
   EXPECT_EQ(yv::hostFileName(yv::iniFilesDir()), root() + "/w2/INIFILES/");
 }
 
+TEST_F(Directories, InstallationDirectoryFromTheLocationFile) {
+  const std::string saved = std::getenv("YV_INSTALL_DIR") != nullptr ? std::getenv("YV_INSTALL_DIR") : "";
+  ::unsetenv("YV_INSTALL_DIR");
+  struct Case {
+    std::string ini, expected;
+  } cases[] = {
+      {"[Location]\nYorvaneDir=" + root() + "/yv\n", root() + "/yv/"},
+      {"[Location]\nYorvaneDir=\n[Yorvane 9.7]\nYOR2=" + root() + "/y2/\n", root() + "/y2/"},
+  };
+  for (const auto& c : cases) {
+    write("loc.ini", c.ini);
+    setDirectoryIniFile(path("loc.ini").c_str());
+    EXPECT_EQ(yv::hostFileName(yv::installDir()), c.expected) << c.ini;
+    char small[6];
+    EXPECT_EQ(getInstallDir(small, sizeof small), static_cast<int>(yv::installDir().size()));
+    EXPECT_EQ(small[5], '\0');
+  }
+  if (!saved.empty()) ::setenv("YV_INSTALL_DIR", saved.c_str(), 1);
+}
+
 TEST_F(Directories, MissingConfiguredWorkDirectoryEndsWithAnErrorCode) {
   write("loc.ini", "[Location]\nWorkFileDir=" + root() + "/gone\n");
   EXPECT_EXIT(setDirectoryIniFile(path("loc.ini").c_str()), ::testing::ExitedWithCode(2),
