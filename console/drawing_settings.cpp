@@ -8,6 +8,8 @@
 #include "console/messages.h"
 #include "console/option_lists.h"
 #include "console/pen_settings.h"
+#include "database/entity_class.h"
+#include "database/records.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 
@@ -154,7 +156,7 @@ void Kind_Number_Range(int /*kind*/, int& first, int& last) {
 
 int Is_Drawing_Empty() {
   YV_PENDING();
-  return 1;
+  return (Drawing_Counts.inUse(yv::kPointClass) == 0 && Drawing_Counts.inUse(yv::kSymbolClass) == 0) ? 1 : 0;
 }
 
 void Reserve_New_Numbers(int /*mode*/) { YV_PENDING(); }

@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "console/macro_state.h"
 #include "console/typed_input.h"
+#include "console/user_answers.h"
 #include "database/auto_save.h"
 #include "database/records.h"
 #include "display/display_state.h"
@@ -38,8 +39,11 @@ TEST_P(AutoSaveClock, AsksOnceTheIntervalHasPassed) {
   yv::setAutoSaveClock(GetParam().start);
   Check_Auto_Save(0);
   yv::setAutoSaveClock(GetParam().now);
+  yv::pressControl(yv::kControlOk);  // the user answers yes when asked
   Check_Auto_Save(1);
   EXPECT_EQ(Auto_Save_State.backupsStarted, GetParam().asks ? 1 : 0);
+  EXPECT_EQ(yv::userAnswersLeft(), GetParam().asks ? 0 : 1);
+  yv::clearUserAnswers();
 }
 INSTANTIATE_TEST_SUITE_P(Table, AutoSaveClock,
                          ::testing::Values(ClockCase{8639000, 8639000 + 6001, true},  // across midnight
