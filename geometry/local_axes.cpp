@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-#include "DB_STACK_HEADER"
-#include "DB_POINTS_HEADER"
-#include "DISPLAY_TRANSFORMS_HEADER"
-#include "GEO1_SPACE_HEADER"
+#include "database/int_stacks.h"
+#include "database/point_store.h"
+#include "display/view_transforms.h"
+#include "geometry/matrices.h"
+#include "geometry/space_vectors.h"
 #include "geometry/transforms.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "GEO1_SPACE_HEADER"
+#include "geometry/matrices.h"
+#include "geometry/space_vectors.h"
 #include "geometry/drawing_scale.h"
 #include "console/prompt_line.h"
-#include "DB_POINTS_HEADER"
+#include "database/point_store.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "GEO1_SPACE_HEADER"
-#include "GEO1_PLANE_HEADER"
-#include "DB_STACK_HEADER"
+#include "geometry/matrices.h"
+#include "geometry/space_vectors.h"
+#include "geometry/plane_geometry.h"
+#include "database/int_stacks.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 

@@ -1,7 +1,8 @@
 #include "geometry/view_points.h"
 
-#include "GEO1_SPACE_HEADER"
-#include "GEO1_PLANE_HEADER"
+#include "geometry/matrices.h"
+#include "geometry/space_vectors.h"
+#include "geometry/plane_geometry.h"
 #include "graphics/highlight_state.h"
 #include "graphics/device_transform.h"
 #include "geometry/local_axes.h"

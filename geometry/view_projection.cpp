@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "GEO1_SPACE_HEADER"
+#include "geometry/matrices.h"
+#include "geometry/space_vectors.h"
 #include "geometry/local_axes.h"
 #include "geometry/transforms.h"
 #include "geometry/view_points.h"

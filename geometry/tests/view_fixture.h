@@ -3,6 +3,11 @@
 // given its own eye, target and up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "geometry/matrices.h"
+#include "geometry/tests/kernel_fixture.h"
+
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 
@@ -30,10 +35,21 @@ inline void setViewport(int n, const double* eye, const double* target, const do
   Select_View(n);
 }
 
-class ViewTest : public ::testing::Test {
+// Eye, target and up of a standard view at eye distance d.
+struct Look {
+  double eye[3];
+  double target[3];
+  double up[3];
+};
+
+class ViewTest : public KernelTest {
  protected:
-  void SetUp() override { resetView3D(); }
+  void SetUp() override {
+    KernelTest::SetUp();
+    resetView3D();
+  }
   void TearDown() override { resetView3D(); }
+  static void look(int n, const Look& l, int mode) { setViewport(n, l.eye, l.target, l.up, mode); }
 };
 
 }  // namespace yv::test

@@ -1,0 +1,20 @@
+#pragma once
+// The transformation stack of the entity display and the plane frames its
+// drawers use, as the geometry kernel reaches them.
+
+// Transformation 1 applied to a point when it is on; nothing otherwise.
+void Apply_Transform_1(double& x, double& y, double& z);
+// Into and out of the own frame of the plane being processed (pair 2).
+void Apply_Transform_3(double& x, double& y, double& z);
+void Apply_Transform_4(double& x, double& y, double& z);
+// Transformation pair 2 from plane n's own frame; off when it lies flat.
+void Set_Plane_Transform(int n, int& status);
+// Points of a curved outline piece from the point `from` (in the plane's
+// frame) to point endPoint, described by the extra word: up to capacity
+// points (x, y, z each) into points, their count, and the end point.
+void Generate_Outline_Piece(const double* from, int endPoint, int extra, double* points,
+                            int capacity, int& count, double* end);
+// 1 for a plain plane, else its compound kind.
+int Plane_Kind(int n);
+// Every matrix of the transformation stack to the identity, its flags off.
+void Reset_Transforms();

@@ -1,0 +1,31 @@
+#include "base/pending.h"
+#include "database/point_store.h"
+#include "display/view_transforms.h"
+
+// The transformation stack is not built yet: every transformation is off,
+// planes are taken as lying flat, and curved outline pieces are straight.
+
+void Apply_Transform_1(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+
+void Apply_Transform_3(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+
+void Apply_Transform_4(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+
+void Set_Plane_Transform(int /*n*/, int& status) {
+  YV_PENDING();
+  status = 0;
+}
+
+void Generate_Outline_Piece(const double* /*from*/, int endPoint, int /*extra*/,
+                            double* /*points*/, int /*capacity*/, int& count, double* end) {
+  YV_PENDING();
+  count = 0;
+  Get_Point_Xyz(endPoint, end[0], end[1], end[2]);
+}
+
+int Plane_Kind(int /*n*/) {
+  YV_PENDING();
+  return 1;
+}
+
+void Reset_Transforms() { YV_PENDING(); }

@@ -1,0 +1,10 @@
+#include "base/pending.h"
+#include "graphics/highlight_state.h"
+
+// Pending: the output hooks are not built yet; the word is only kept.
+Highlight_State_Record Highlight_State{};
+
+void Set_Highlight(int& code) {
+  YV_PENDING();
+  Highlight_State.mode = code;
+}
