@@ -38,3 +38,7 @@ namespace yv {
 // Local axes back to the world axes and off, without touching the stack.
 void resetLocalAxes();
 }  // namespace yv
+
+// The rotation angles in degrees of the local axes combined with the given
+// ones (keep 0 starts them from 0); while the axes are off the angles stay.
+void Local_Axes_Angles(int keep, double& a1, double& a2, double& a3);

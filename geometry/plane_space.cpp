@@ -5,7 +5,7 @@
 #include "geometry/matrices.h"
 #include "geometry/space_vectors.h"
 #include "geometry/drawing_scale.h"
-#include "console/prompt_line.h"
+#include "geometry/kernel_messages.h"
 #include "database/point_store.h"
 
 namespace {
@@ -40,7 +40,7 @@ int collinear(double x1, double y1, double z1, double x2, double y2, double z2, 
 
 int checkEqual(double a, double b, int message) {
   if (std::fabs(a - b) > Drawing_Scale_Common.coincidenceTolerance) {
-    Prompt_Message(message);
+    yv::showKernelMessage(message);
     return 0;
   }
   return 1;
@@ -82,7 +82,7 @@ int Check_Equal_Values_Alt(double a, double b) { return checkEqual(a, b, kMessag
 
 int Check_Zero_Value(double a) {
   if (std::fabs(a) > Drawing_Scale_Common.coincidenceTolerance) {
-    Prompt_Message(kMessageNotZero);
+    yv::showKernelMessage(kMessageNotZero);
     return 0;
   }
   return 1;

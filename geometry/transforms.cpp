@@ -7,6 +7,7 @@
 #include "geometry/matrices.h"
 #include "geometry/space_vectors.h"
 #include "geometry/plane_geometry.h"
+#include "database/extents.h"
 #include "database/int_stacks.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"

@@ -7,6 +7,7 @@
 #include "graphics/device_transform.h"
 #include "geometry/local_axes.h"
 #include "geometry/plane_space.h"
+#include "geometry/transforms.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 

@@ -3,12 +3,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "database/int_stacks.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "display/view_transforms.h"
+#include "display/viewport_layout.h"
+#include "geometry/local_axes.h"
 #include "geometry/matrices.h"
 #include "geometry/space_vectors.h"
-#include "geometry/local_axes.h"
 #include "geometry/transforms.h"
 #include "geometry/view_points.h"
 #include "geometry/view_records.h"
+#include "graphics/alignment_guides.h"
 
 namespace {
 
@@ -245,7 +251,7 @@ int Is_3D_Active() {
 
 int Any_View_Is_3D(int k) {
   if (k != 1) return View3D_State.currentMode;
-  const int count = Viewport_Layout_Count();
+  const int count = Viewport_Layout.count;
   if (count >= 2) {
     for (int n = 1; n <= count && n <= yv::kViewportCount; ++n) {
       if (View3D_State.viewportMode[n] != 0) return 1;
@@ -268,19 +274,10 @@ void Force_View_Mode(int m) {
   }
 }
 
-int Warn_If_3D_Active() {
-  if (Is_3D_Active() == 0) return 0;
-  Open_Message_Window();
-  Prompt_Message(109);
-  Clear_Prompt_Line();
-  for (int message : {1166, 1167, 1168}) Window_Message(message);
-  Show_Messages_And_Wait_2();
-  return 1;
-}
-
 double Default_Eye_Distance() {
   double d = kDefaultEyeDistance;
-  const double* e = Drawing_Counts_Common.extents3D;
+  double e[6];
+  for (int i = 0; i < 6; ++i) e[i] = Drawing_Counts.real(yv::counts::kRealModelExtents + i);
   if (e[0] > kExtentsUnset) {
     double span = e[0] - e[1];
     if (e[2] - e[3] > span) span = e[2] - e[3];
@@ -294,7 +291,7 @@ double Default_Eye_Distance() {
 }
 
 void Select_Pick_View() {
-  const int picked = Pick_Viewport_Number();
+  const int picked = View3D_State.fenceViewport;
   if (picked != 0 && picked != View3D_State.viewportMode[0]) Select_View(picked);
 }
 
@@ -343,9 +340,8 @@ void resetView3D() {
   v.fenceViewport = 0;
   v.workingViewport = 1;
 
-  resetDrawingPlane();
-  resetLocalAxes();
-  Reset_Typed_Point_Defaults();
+  yv::resetDrawingPlane();
+  yv::resetLocalAxes();
   Reset_Transforms();
 }
 

@@ -4,8 +4,10 @@
 #include <random>
 
 #include "geometry/tests/view_fixture.h"
+#include "geometry/transforms.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
+#include "database/records.h"
 #include "graphics/alignment_guides.h"
 
 namespace {
@@ -80,6 +82,52 @@ TEST_F(View, DepthFromPerspectiveFactorInvertsBothBranches) {
   // A factor that reaches E - 1 is taken as the depth itself.
   EXPECT_DOUBLE_EQ(Depth_From_Perspective_Factor(2.0 * 99.0), 99.0);
   EXPECT_DOUBLE_EQ(Depth_From_Perspective_Factor(2.0 * 120.0), 120.0);
+}
+
+// The drawing's 3D extents: x max, x min, y max, y min, z max, z min.
+void setDrawingExtents(const double* e) {
+  for (int i = 0; i < 6; ++i) Drawing_Counts.setReal(yv::counts::kRealModelExtents + i, e[i]);
+}
+
+TEST_F(View, DefaultEyeDistanceFromTheDrawingsSpan) {
+  struct Case {
+    double extents[6];
+    double distance;
+  };
+  const Case cases[] = {
+      {{5, 0, 1, 0, 0, 0}, 100.0},
+      {{100, 0, 3, 0, 0, 0}, 10000.0},
+      {{1, 0, 2, 0, 50, -50}, 10000.0},  // the largest span is z
+      {{0.5, 0, 0, 0, 0, 0}, 10.0},
+      {{-1e14, 1e14, -1e14, 1e14, -1e14, 1e14}, 1000000.0},  // no extents
+      {{3, 3, 3, 3, 3, 3}, 1000000.0},                       // a single point
+  };
+  for (const Case& c : cases) {
+    setDrawingExtents(c.extents);
+    EXPECT_EQ(Default_Eye_Distance(), c.distance) << c.extents[0];
+  }
+  // The reset takes its eye distance from the drawing.
+  setDrawingExtents(cases[0].extents);
+  yv::resetView3D();
+  EXPECT_EQ(View3D_State.defaultEyeDistance, 100.0);
+  EXPECT_EQ(View3D_State.View3D_Eye_Table[yv::kEyeZ][3], 100.0);
+  EXPECT_EQ(View3D_State.currentEyeDistance, 100.0);
+  setDrawingExtents(cases[4].extents);
+}
+
+TEST_F(View, ResetValues) {
+  const auto& v = View3D_State;
+  EXPECT_EQ(v.viewportMode[0], yv::kNoCurrentViewport);
+  for (int n = 1; n <= yv::kViewportCount; ++n) {
+    EXPECT_EQ(v.viewportMode[n], 0);
+    EXPECT_EQ(v.View3D_Eye_Table[yv::kUpY][n - 1], 1.0);
+    EXPECT_EQ(v.viewportMatrix[n - 1][5], 1.0);
+  }
+  EXPECT_EQ(v.viewDirection[2], 1.0);
+  EXPECT_EQ(v.perspectiveScale, 1.0);
+  EXPECT_EQ(v.workingViewport, 1);
+  EXPECT_EQ(v.currentEye[2], v.defaultEyeDistance);
+  EXPECT_EQ(v.instanceFlag, 0);
 }
 
 TEST_F(View, PlainViewKeepsXYAndTakesTheDefaultEyeDistanceFromZ) {
