@@ -18,36 +18,21 @@ int instanceLevels = 0;
 
 void identity(double* m) { Identity_Matrix_4x4(m); }
 
-// The three turns, each as a 4x4 matrix.
-void turnAboutY(double degrees, double* m) {
+// A turn by degrees in the plane of axes i and j (0 x, 1 y, 2 z), as a 4x4
+// matrix: rows i and j get (c, -s) and (s, c).
+void turn(double degrees, int i, int j, double* m) {
   const double a = Degrees_To_Radians(degrees);
   const double c = std::cos(a), s = std::sin(a);
   identity(m);
-  m[0] = c;
-  m[2] = s;
-  m[8] = -s;
-  m[10] = c;
+  m[5 * i] = c;
+  m[4 * i + j] = -s;
+  m[4 * j + i] = s;
+  m[5 * j] = c;
 }
 
-void turnAboutX(double degrees, double* m) {
-  const double a = Degrees_To_Radians(degrees);
-  const double c = std::cos(a), s = std::sin(a);
-  identity(m);
-  m[5] = c;
-  m[6] = -s;
-  m[9] = s;
-  m[10] = c;
-}
-
-void turnAboutZ(double degrees, double* m) {
-  const double a = Degrees_To_Radians(degrees);
-  const double c = std::cos(a), s = std::sin(a);
-  identity(m);
-  m[0] = c;
-  m[1] = -s;
-  m[4] = s;
-  m[5] = c;
-}
+void turnAboutX(double degrees, double* m) { turn(degrees, 1, 2, m); }
+void turnAboutY(double degrees, double* m) { turn(degrees, 2, 0, m); }
+void turnAboutZ(double degrees, double* m) { turn(degrees, 0, 1, m); }
 
 // r = a then b, r may be a.
 void then(double* r, const double* a, const double* b) {
