@@ -7,6 +7,7 @@
 #include "geometry/transforms.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
+#include "console/message_window.h"
 #include "database/records.h"
 #include "graphics/alignment_guides.h"
 
@@ -208,6 +209,20 @@ TEST_F(View, ThreeDFlags) {
   EXPECT_EQ(Is_3D_Active(), 0);  // along z does not make the drawing 3D
   EXPECT_EQ(Any_View_Is_3D(0), yv::kViewAlongZ);
   EXPECT_EQ(Any_View_Is_3D(1), 1);
+}
+
+TEST_F(View, WarningWhileTheDrawingIs3D) {
+  yv::clearPendingMessageWindow();
+  EXPECT_EQ(Warn_If_3D_Active(), 0);
+  int count = 0;
+  yv::pendingMessageWindowLines(count);
+  EXPECT_EQ(count, 0);
+  Mark_Drawing_3D();
+  EXPECT_EQ(Warn_If_3D_Active(), 1);
+  const int* lines = yv::pendingMessageWindowLines(count);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(lines[0], 1166);
+  EXPECT_EQ(lines[2], 1168);
 }
 
 TEST_F(View, SelectViewHandsTheViewToTheGuides) {

@@ -1,0 +1,11 @@
+#pragma once
+// Entities pointed at by the user.
+
+// Lets the user point at a line; the loop ends on a found line or on a key
+// above 2, which is returned.
+void Pick_Line_Or_Key(int& line, double& x, double& y, double& z, int& key);
+// Lets the user point at a circle or arc; a key above 1 ends it.
+void Pick_Circle(int& circle, int& key, double x, double y, double z);
+// The circle or arc nearest the position within the pick tolerance; 0 when
+// none.
+void Find_Nearest_Circle(int& circle, int key, double x, double y, double z);

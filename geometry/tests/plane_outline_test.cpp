@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geometry/plane_outline.h"
+#include "geometry/tests/drawing_fixture.h"
+
+namespace {
+
+using PlaneOutline = yv::test::DrawingTest;
+
+struct Outline {
+  double first[3], centre[3], plane[4];
+  int curve = 9, status = 9;
+};
+
+Outline outlineOf(int n) {
+  Outline o;
+  Get_Plane_Outline(n, o.first[0], o.first[1], o.first[2], o.centre[0], o.centre[1], o.centre[2],
+                    o.plane[0], o.plane[1], o.plane[2], o.plane[3], o.curve, o.status);
+  return o;
+}
+
+TEST_F(PlaneOutline, CollinearAndRepeatedPointsAreDropped) {
+  const int a = point(0, 0, 2), m = point(1, 0, 2), b = point(2, 0, 2), c = point(2, 2, 2),
+            d = point(0, 2, 2);
+  outline(1, {a, m, b, c, d, a});
+  const Outline o = outlineOf(1);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.curve, 0);
+  ASSERT_EQ(Plane_Outline.count, 4);
+  EXPECT_EQ(Plane_Outline.points[1][0], 2.0);  // the midpoint went
+  EXPECT_NEAR(o.plane[2], 1.0, 1e-12);
+  EXPECT_NEAR(o.plane[3], -2.0, 1e-12);
+  EXPECT_EQ(o.centre[0], 1.0);
+  EXPECT_EQ(o.centre[1], 1.0);
+  EXPECT_EQ(o.first[2], 2.0);
+  Load_Plane(1);
+  const auto box = Current.plane.rec.extents(yv::plane::kExtents);
+  const double expected[6] = {2, 0, 2, 0, 2, 2};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(box.v[i], expected[i]) << i;
+}
+
+TEST_F(PlaneOutline, FewerThanThreePointsOrNoPlane) {
+  const int a = point(0, 0, 0), b = point(3, 0, 0), c = point(6, 0.0000001, 0);
+  outline(1, {a, b, a});
+  EXPECT_EQ(outlineOf(1).status, 1);
+  EXPECT_EQ(Plane_Outline.count, 2);
+  outline(2, {a, b, c});
+  EXPECT_EQ(outlineOf(2).status, 1);
+}
+
+TEST_F(PlaneOutline, ReversedOpenOutlineIsClosed) {
+  const int a = point(0, 0, 0), b = point(1, 0, 0), c = point(1, 1, 0);
+  outline(1, {a, b, c});
+  Reverse_Plane_Outline(1);
+  EXPECT_EQ(chainWords(1 + Chains.planeOffset), (std::vector<int>{a, c, b, a}));
+}
+
+TEST_F(PlaneOutline, ACurveMarkMovesWithItsPiece) {
+  const int a = point(0, 0, 0), b = point(1, 0, 0), c = point(1, 1, 0);
+  const int extra = 5;
+  outline(1, {a, -b, extra, c, a});
+  Reverse_Plane_Outline(1);
+  EXPECT_EQ(chainWords(1 + Chains.planeOffset), (std::vector<int>{a, c, b, -a, extra}));
+}
+
+TEST_F(PlaneOutline, ReversingClearsTheUpperStyleBits) {
+  const int a = point(0, 0, 0), b = point(1, 0, 0), c = point(1, 1, 0);
+  outline(1, {a, b, c, a});
+  Load_Plane(1);
+  Current.plane.rec.w[yv::plane::kStyle] = (0x0b0d << 16) | 7;
+  Put_Plane(1);
+  Reverse_Plane_Outline(1);
+  Load_Plane(1);
+  EXPECT_EQ(Current.plane.rec.w[yv::plane::kStyle], (0x0d % 8 << 16) | 7);
+}
+
+TEST_F(PlaneOutline, PlanesSharingAnEdge) {
+  const int p = point(0, 0, 0), q = point(1, 0, 0);
+  auto refer = [](int pointNumber, std::initializer_list<int> planes) {
+    int node = pointNumber;
+    for (int plane : planes) Append_Chain_Word(70000000 + plane, node);
+    int old = 0, next = 0;
+    Get_Chain_Node(node, old, next);
+    Put_Chain_Node(node, 0, next);
+  };
+  refer(p, {3, 4, 5});
+  refer(q, {5, 6, 4});
+  int count = 0, planes[50] = {};
+  Common_Planes(p, q, 3, count, planes);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(planes[0], 5);
+  EXPECT_EQ(planes[1], 4);
+  Common_Planes(p, 0, 4, count, planes);
+  EXPECT_EQ(count, 2);
+}
+
+}  // namespace
