@@ -143,6 +143,22 @@ bool prepare(int entity, Prepared_Circle& p, int& status) {
   return true;
 }
 
+// The segment's line (its ends through transformation 1) met with the
+// prepared entity: the points, their parameters along the segment and their
+// angles from the arc's start. False when the line misses.
+bool segmentMeetsEntity(const Prepared_Circle& p, double x1, double y1, double z1, double x2,
+                        double y2, double z2, double* x, double* y, double& t1, double& t2,
+                        double* const* alpha) {
+  double q1[3] = {x1, y1, z1}, q2[3] = {x2, y2, z2};
+  Apply_Transform_1(q1[0], q1[1], q1[2]);
+  Apply_Transform_1(q2[0], q2[1], q2[2]);
+  if (!lineMeetsEntity(q1[0], q1[1], q2[0], q2[1], p, -1, x, y)) return false;
+  Line_Parameter_2D(x[0], y[0], q1[0], q1[1], q2[0], q2[1], t1);
+  Line_Parameter_2D(x[1], y[1], q1[0], q1[1], q2[0], q2[1], t2);
+  for (int k = 0; k < 2; ++k) Sweep_Angle(p.s[0], p.s[1], x[k], y[k], p.c[0], p.c[1], *alpha[k]);
+  return true;
+}
+
 double arcAngle(const Prepared_Circle& p) {
   double angle = 0;
   Angle_At_Point(p.start, p.centre, p.end, angle);
@@ -169,19 +185,13 @@ void Intersect_Segment_Circle_Entity(double x1, double y1, double z1, double x2,
     sweep = angle;
   }
   const Prepared_Circle& p = lastPrepared;
-  double q1[3] = {x1, y1, z1}, q2[3] = {x2, y2, z2};
-  Apply_Transform_1(q1[0], q1[1], q1[2]);
-  Apply_Transform_1(q2[0], q2[1], q2[2]);
-  if (!lineMeetsEntity(q1[0], q1[1], q2[0], q2[1], p, -1, x, y)) {
+  double* alpha[2] = {&alpha1, &alpha2};
+  if (!segmentMeetsEntity(p, x1, y1, z1, x2, y2, z2, x, y, t1, t2, alpha)) {
     status = 1;
     return;
   }
-  Line_Parameter_2D(x[0], y[0], q1[0], q1[1], q2[0], q2[1], t1);
-  Line_Parameter_2D(x[1], y[1], q1[0], q1[1], q2[0], q2[1], t2);
-  double* alpha[2] = {&alpha1, &alpha2};
-  for (int k = 0; k < 2; ++k) {
-    Sweep_Angle(p.s[0], p.s[1], x[k], y[k], p.c[0], p.c[1], *alpha[k]);
-    if (std::fabs(*alpha[k] - kTwoPi) < kAngleSnap) *alpha[k] = 0.0;
+  for (double* a : alpha) {
+    if (std::fabs(*a - kTwoPi) < kAngleSnap) *a = 0.0;
   }
 }
 
@@ -193,19 +203,13 @@ void Intersect_Segment_Arc_Entity(double x1, double y1, double z1, double x2, do
   if (!prepare(entity, p, status)) return;
   double extent = arcAngle(p);
   extent = extent != 0.0 ? extent + kAngleSnap : kTwoPi;
-  double q1[3] = {x1, y1, z1}, q2[3] = {x2, y2, z2};
-  Apply_Transform_1(q1[0], q1[1], q1[2]);
-  Apply_Transform_1(q2[0], q2[1], q2[2]);
-  if (!lineMeetsEntity(q1[0], q1[1], q2[0], q2[1], p, -1, x, y)) {
+  double* alpha[2] = {&alpha1, &alpha2};
+  if (!segmentMeetsEntity(p, x1, y1, z1, x2, y2, z2, x, y, t1, t2, alpha)) {
     status = 1;
     return;
   }
-  Line_Parameter_2D(x[0], y[0], q1[0], q1[1], q2[0], q2[1], t1);
-  Line_Parameter_2D(x[1], y[1], q1[0], q1[1], q2[0], q2[1], t2);
-  double* alpha[2] = {&alpha1, &alpha2};
-  for (int k = 0; k < 2; ++k) {
-    Sweep_Angle(p.s[0], p.s[1], x[k], y[k], p.c[0], p.c[1], *alpha[k]);
-    if (*alpha[k] > extent) *alpha[k] = yv::kOutsideArc;
+  for (double* a : alpha) {
+    if (*a > extent) *a = yv::kOutsideArc;
   }
 }
 
