@@ -1,14 +1,12 @@
 #pragma once
-// The message window and message line as the geometry kernel uses them.
+// The message window and message line as the geometry kernel uses them
+// (Open_Message_Window is in prompt_line.h, Window_Message in
+// database/edit_permission.h).
 
-// Starts collecting message-window lines.
-void Open_Message_Window();
 // Blanks the prompt line.
 void Clear_Prompt_Line();
 // Adds message n to the message window while it collects, else shows it.
 void Show_Message(int n);
-// Shows message n as one line of the message window.
-void Window_Message(int n);
 // Shows the collected lines and waits for the user.
 void Show_Messages_And_Wait_2();
 // Message n followed by the value, formatted by magnitude, on the message line.

@@ -12,16 +12,9 @@ std::vector<int>& lines() {
 }
 }  // namespace
 
-void Open_Message_Window() { YV_PENDING(); }
-
 void Clear_Prompt_Line() { YV_PENDING(); }
 
 void Show_Message(int n) {
-  YV_PENDING();
-  lines().push_back(n);
-}
-
-void Window_Message(int n) {
   YV_PENDING();
   lines().push_back(n);
 }

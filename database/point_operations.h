@@ -10,9 +10,6 @@ void Store_Point(double x, double y, double z, int& number, double tolerance);
 void Set_Point_Position(double x, double y, double z, int& number, double tolerance);
 // The start of an undo step.
 void Journal_Step(int n);
-// 1 when the entity is deleted, on a hidden or frozen layer or drawn with a
-// switched-off pen.
-int Is_Entity_Hidden(int cls, int n);
 // A line between points[0] and points[1] with the current pen.
 void Add_Line_Current_Pen(const int* points, int word1, int word2);
 

@@ -46,11 +46,6 @@ void Set_Point_Position(double x, double y, double z, int& number, double tolera
 
 void Journal_Step(int /*n*/) { YV_PENDING(); }
 
-int Is_Entity_Hidden(int /*cls*/, int /*n*/) {
-  YV_PENDING();
-  return 0;
-}
-
 void Add_Line_Current_Pen(const int* points, int /*word1*/, int /*word2*/) {
   YV_PENDING();
   int failed = 0, n = 0;

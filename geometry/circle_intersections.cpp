@@ -12,7 +12,7 @@
 #include "display/view_transforms.h"
 #include "commands/circle_plane.h"
 #include "console/point_angles.h"
-#include "console/message_window.h"
+#include "database/edit_permission.h"
 #include "database/entity_picking.h"
 
 namespace {

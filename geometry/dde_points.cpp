@@ -13,6 +13,7 @@
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "graphics/device_transform.h"
+#include "graphics/pen_state.h"
 #include "attributes/attribute_values.h"
 #include "console/cursor_digitiser.h"
 #include "base/fixed_text.h"

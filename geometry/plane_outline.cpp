@@ -10,7 +10,7 @@
 #include "geometry/plane_space.h"
 #include "display/view_transforms.h"
 #include "database/extents.h"
-#include "database/point_operations.h"
+#include "database/visibility.h"
 
 Plane_Outline_Record Plane_Outline{};
 

@@ -4,6 +4,7 @@
 #include "geometry/space_vectors.h"
 #include "geometry/plane_geometry.h"
 #include "graphics/highlight_state.h"
+#include "graphics/pen_state.h"
 #include "graphics/device_transform.h"
 #include "geometry/local_axes.h"
 #include "geometry/plane_space.h"
@@ -73,7 +74,7 @@ void Unproject_To_Drawing_Plane(double& x, double& y, double& z) {
 
 void View_Point_To_Model(double& x, double& y, double& z) {
   Unproject_To_Drawing_Plane(x, y, z);
-  const int lock = Highlight_State.mode;
+  const int lock = Pen_State.highlightMode;
   if (lock != yv::kAxisLockX && lock != yv::kAxisLockY && lock != yv::kAxisLockZ) return;
   const double* r = Highlight_State.axisLockPoint;
   double rl[3] = {r[0], r[1], r[2]};

@@ -10,5 +10,3 @@ void Model_To_Device(double x, double y, double z, double& dx, double& dy);
 void Set_Pick_Mode(int n);
 // The current auxiliary style code (0xffff means 0).
 void Set_Aux_Style_Code(int code);
-// Re-applies the current layer, pen, line style and colour to the device.
-void Restore_Attributes();

@@ -1,12 +1,12 @@
 #include "base/pending.h"
 #include "graphics/device_transform.h"
+#include "graphics/pen_state.h"
 
 // Pending: the graphics kernel is not built yet. The 2D view is the identity
 // (device positions are world positions), and the attribute calls only keep
 // their words.
 namespace {
 int pickMode = 0;
-int auxStyleCode = 0;
 }  // namespace
 
 void Device_To_World_Real(double dx, double dy, double& wx, double& wy) {
@@ -28,7 +28,5 @@ void Set_Pick_Mode(int n) {
 
 void Set_Aux_Style_Code(int code) {
   YV_PENDING();
-  auxStyleCode = code == 0xffff ? 0 : code;
+  Pen_State.auxCode = code == 0xffff ? 0 : code;
 }
-
-void Restore_Attributes() { YV_PENDING(); }

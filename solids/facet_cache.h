@@ -3,3 +3,5 @@
 
 // Marks the cache stale (after every change of the drawing).
 void Mark_3D_Facets_Stale();
+// Frees the facet stores of the 3D extraction (the view set-up starts with it).
+void Reset_3D_Facet_Cache();

@@ -9,3 +9,6 @@ void Mark_3D_Facets_Stale() {
   YV_PENDING();
   facetsStale = 1;
 }
+
+// Nothing is extracted yet, so there is nothing to free.
+void Reset_3D_Facet_Cache() { YV_PENDING(); }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
+#include "database/style_words.h"
+
+#include "database/layers.h"
+#include "database/pens.h"
+#include "database/visibility.h"
 #include "geometry/plane_outline.h"
 #include "geometry/tests/drawing_fixture.h"
 
@@ -85,6 +92,23 @@ TEST_F(PlaneOutline, PlanesSharingAnEdge) {
     Get_Chain_Node(node, old, next);
     Put_Chain_Node(node, 0, next);
   };
+  // Planes of pen 1 on a layer that is shown.
+  yv::resetLayerTable();
+  yv::resetPenTables();
+  Current.layerFilterMode = 0;
+  std::string name = yv::fixedField("PLANES", 32);
+  Find_Or_Add_Layer(name, 1);
+  const int layer = Layer_Table.inHand;
+  Set_Layer_State_Word(layer, 1);
+  int style = 0, styleCode = 0;
+  Make_Style_Word(style, 1, styleCode);
+  for (int plane = 3; plane <= 6; ++plane) {
+    Load_Plane(plane);
+    Current.plane.rec.w[yv::plane::kStyle] = style;
+    Current.plane.rec.w[yv::plane::kLayer] = layer;
+    Put_Plane(plane);
+    ASSERT_EQ(Is_Entity_Hidden(6, plane), 0) << plane;
+  }
   refer(p, {3, 4, 5});
   refer(q, {5, 6, 4});
   int count = 0, planes[50] = {};

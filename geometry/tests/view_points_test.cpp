@@ -8,6 +8,7 @@
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/highlight_state.h"
+#include "graphics/pen_state.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using yv::test::Look;
 class ViewPoints : public yv::test::ViewTest {
  protected:
   void TearDown() override {
-    Highlight_State.mode = 0;
+    Pen_State.highlightMode = 0;
     ViewTest::TearDown();
   }
 };
@@ -95,7 +96,7 @@ TEST_F(ViewPoints, PerspectiveViewGivesThePointAtTheDepth) {
 
 TEST_F(ViewPoints, AxisLockAlongZInASideView) {
   look(1, Look{{0, -1000, 0}, {0, 0, 0}, {0, 0, 1}}, yv::kViewParallel);
-  Highlight_State.mode = yv::kAxisLockZ;
+  Pen_State.highlightMode = yv::kAxisLockZ;
   Highlight_State.axisLockPoint[0] = 1;
   Highlight_State.axisLockPoint[1] = 2;
   Highlight_State.axisLockPoint[2] = 0;
