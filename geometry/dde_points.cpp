@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/plane_geometry.h"
-#include "console/message_window.h"
+#include "console/prompt_line.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"

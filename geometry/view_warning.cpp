@@ -1,4 +1,3 @@
-#include "console/message_window.h"
 #include "console/prompt_line.h"
 #include "geometry/view_projection.h"
 

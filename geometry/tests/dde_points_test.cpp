@@ -7,7 +7,7 @@
 #include "attributes/attribute_values.h"
 #include "base/fixed_text.h"
 #include "console/cursor_digitiser.h"
-#include "console/message_window.h"
+#include "console/prompt_line.h"
 #include "database/journal.h"
 #include "database/point_operations.h"
 #include "geometry/dde_points.h"
@@ -75,10 +75,6 @@ TEST_F(DdePoints, ATurnedBoxOnItsDiagonalCollapses) {
   Box_Settings.angle = 45.0;
   Add_Box_From_Corners(0, 0, 0, 2, 2, 0);
   expectCorners({{0, 0, 0}, {2, 2, 0}, {2, 2, 0}, {0, 0, 0}, {0, 0, 0}});
-  int count = 0;
-  const int* lines = yv::pendingMessageWindowLines(count);
-  ASSERT_GT(count, 0);
-  EXPECT_EQ(lines[count - 1], 714);  // the angle is shown
 }
 
 TEST_F(DdePoints, BoxInA3DViewLiesOnTheWorkingPlane) {

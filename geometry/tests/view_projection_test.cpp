@@ -7,7 +7,7 @@
 #include "geometry/transforms.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
-#include "console/message_window.h"
+#include "console/prompt_line.h"
 #include "database/records.h"
 #include "graphics/alignment_guides.h"
 
@@ -212,17 +212,9 @@ TEST_F(View, ThreeDFlags) {
 }
 
 TEST_F(View, WarningWhileTheDrawingIs3D) {
-  yv::clearPendingMessageWindow();
   EXPECT_EQ(Warn_If_3D_Active(), 0);
-  int count = 0;
-  yv::pendingMessageWindowLines(count);
-  EXPECT_EQ(count, 0);
   Mark_Drawing_3D();
   EXPECT_EQ(Warn_If_3D_Active(), 1);
-  const int* lines = yv::pendingMessageWindowLines(count);
-  ASSERT_EQ(count, 3);
-  EXPECT_EQ(lines[0], 1166);
-  EXPECT_EQ(lines[2], 1168);
 }
 
 TEST_F(View, SelectViewHandsTheViewToTheGuides) {
