@@ -21,6 +21,11 @@ namespace {
 
 MessageDialogState& dialog() { return Message_Dialog_State; }
 
+std::vector<std::string>& shownLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 constexpr int kBlankChosen = 130;
 constexpr int kOutsideList = 198;
 constexpr int kMacroStopped = 1332;
@@ -57,6 +62,8 @@ void Message_Dialog(int& answered, int& result, std::string& answer) {
   if (answer.size() < 512) answer.resize(512, ' ');
   if (Message_Window_State.count == 0 && dialog().inputMode != 1) return;
   if (Slideshow_Player_Active() != 0) return;
+  shownLines().clear();
+  for (int i = 1; i <= Message_Window_State.count; ++i) shownLines().push_back(yv::messageWindowLine(i));
   yv::UserAnswer user;
   if (!yv::takeUserAnswer(user)) {
     // Nobody answers: the dialog is cancelled.
@@ -236,6 +243,8 @@ void Name_List_From_Columns(int& choice, int title, std::span<const std::string>
 }
 
 namespace yv {
+const std::vector<std::string>& lastDialogLines() { return shownLines(); }
+
 void fileDialogFilter(std::string_view proposed, std::string& filter, std::string& extension) {
   const std::string name(trimmedRight(proposed));
   if (name == "PARTF") {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct MessageDialogState {
   int inputMode = 0;   // 0 plain, 1 edit field, -1 waiting for a key
@@ -47,6 +48,8 @@ void Browse_For_File(std::string_view filter, std::string_view extension, std::s
                      int& failed);
 
 namespace yv {
+// The lines the last message dialog showed (the collected message window).
+const std::vector<std::string>& lastDialogLines();
 // The filter and default extension the file-name dialog browses with.
 void fileDialogFilter(std::string_view proposed, std::string& filter, std::string& extension);
 }  // namespace yv

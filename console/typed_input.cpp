@@ -223,7 +223,9 @@ void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view de
       result = firstNonblankOn(text);
       break;
     }
-    if (mode >= 0 && yv::macroWord(yv::kMacroPlaying) == 0 && yv::macroWord(yv::kMacroRecording) != 0) {
+    // A line typed at the keyboard is recorded, also when a playing macro's
+    // "??" line asked for it.
+    if (mode >= 0 && yv::macroWord(yv::kMacroRecording) != 0) {
       Record_Mex_Line(s.askAnswer != 0 && work.rfind("??", 0) != 0 ? "??" + work : work);
     }
   }
