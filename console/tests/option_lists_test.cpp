@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/dialog_forms.h"
+#include "console/macro_state.h"
+#include "console/option_lists.h"
+#include "console_fixture.h"
+
+namespace {
+
+using Options = yv::test::ConsoleTest;
+
+struct LayoutCase {
+  int items, mode, words;
+  int rows, columns;
+};
+
+class PanelLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PanelLayout, ByCount) {
+  int rows = 0, columns = 0;
+  yv::listPanelLayout(GetParam().items, GetParam().mode, GetParam().words, rows, columns);
+  EXPECT_EQ(rows, GetParam().rows);
+  EXPECT_EQ(columns, GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelLayout,
+                         ::testing::Values(LayoutCase{15, -4, 1, 5, 3}, LayoutCase{15, -2, 1, 5, 3},
+                                           LayoutCase{25, 0, 1, 5, 5}, LayoutCase{6, 0, 1, 6, 1},
+                                           LayoutCase{15, -3, 1, 8, 2}, LayoutCase{40, -9, 1, 14, 3},
+                                           LayoutCase{60, -9, 1, 20, 3}, LayoutCase{30, -1, 3, 10, 3},
+                                           LayoutCase{60, 0, 3, 15, 4}));
+
+TEST(SortStrings, BytesDirectionAndTheWorkArray) {
+  std::vector<std::string> s = {"B", "a", "A"};
+  int* work = yv::sortWorkArray();
+  work[0] = 1;
+  work[1] = 2;
+  work[2] = 3;
+  Sort_Strings(s, 3, 1, 1);
+  EXPECT_EQ(s, (std::vector<std::string>{"A", "B", "a"}));
+  EXPECT_EQ(work[0], 3);
+  EXPECT_EQ(work[1], 1);
+  EXPECT_EQ(work[2], 2);
+  Sort_Strings(s, 3, 1, -1);
+  EXPECT_EQ(s, (std::vector<std::string>{"a", "B", "A"}));
+  std::vector<std::string> many;
+  for (int i = 40; i > 0; --i) many.push_back(std::to_string(100 + i));
+  Sort_Strings(many, 40, 3, 1);
+  EXPECT_EQ(many.front(), "101");
+  EXPECT_EQ(many.back(), "140");
+}
+
+TEST_F(Options, ListDialogSetsTheLaterScreenList) {
+  std::vector<std::string> names(120, std::string(32, ' '));
+  for (int i = 0; i < 20; ++i) names[static_cast<std::size_t>(i)] = yv::fixedField("N" + std::to_string(i), 32);
+  yv::chooseItem(3);
+  int choice = 0, result = 0;
+  List_Dialog(choice, result, names, 500, 0, 120, 32);
+  EXPECT_EQ(choice, 3);
+  EXPECT_EQ(result, 3);
+  EXPECT_EQ(Option_Panel_State.columns, 4);
+  EXPECT_EQ(Option_Panel_State.rows, 7);
+  yv::chooseItem(1);
+  List_Dialog(choice, result, names, 500, 0, 20, 32);
+  EXPECT_EQ(Option_Panel_State.rows, 5);
+}
+
+TEST_F(Options, ChoiceFromTheMacroAndRecorded) {
+  yv::queueMacroKey({4, 0, 1, 0});
+  yv::macroWord(yv::kMacroRecording) = 1;
+  int choice = 0, kind = 0;
+  Choose_Option(choice, 2194, 25, kind, 1763);
+  EXPECT_EQ(choice, 4);
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  ASSERT_FALSE(yv::recordedLines().empty());
+  EXPECT_EQ(yv::recordedLines().back(), "10   4   0  1");
+  Choose_Option(choice, 2194, 25, kind, 1763);  // nothing answers: cancelled
+  EXPECT_EQ(kind, 4);
+}
+
+TEST_F(Options, NameListWithABlankItemAsksAgain) {
+  std::vector<std::string> names = {"ONE     ", "        ", "THREE   "};
+  yv::chooseItem(2);
+  yv::chooseItem(3);
+  int choice = 0, kind = 0;
+  Choose_Name_From_List(choice, names, 3, 1, kind, 500);
+  EXPECT_EQ(choice, 3);
+  EXPECT_EQ(kind, 1);
+  yv::pressControl(yv::kControlCancel);
+  Choose_Name_From_List(choice, names, 3, 1, kind, -500);
+  EXPECT_EQ(choice, 5);  // count + 2 with a negative title
+  EXPECT_EQ(kind, 4);
+}
+
+TEST(FileDialogFilter, ByProposedName) {
+  std::string filter, extension;
+  yv::fileDialogFilter("PARTF", filter, extension);
+  EXPECT_EQ(filter, "Ref. Symbols|*.DF3|");
+  EXPECT_EQ(extension, "DF3");
+  yv::fileDialogFilter("PLAN.DXF", filter, extension);
+  EXPECT_EQ(filter, "DXF Files|*.DXF|All Files|*.*|");
+  yv::fileDialogFilter("PLAN", filter, extension);
+  EXPECT_EQ(filter, "All Files|*.*|");
+  EXPECT_EQ(extension, "");
+}
+
+TEST(TextHelpers, SqueezeAndSplit) {
+  std::string result(10, ' ');
+  Squeeze_Blanks("A   B  C", 8, result, 10);
+  EXPECT_EQ(result, "A B C     ");
+  int start = 0, end = 0;
+  Split_Point("NAME \"A B\" LAST  ", 17, start, end);
+  EXPECT_EQ(end, 15);
+  EXPECT_EQ(start, 11);
+}
+
+}  // namespace

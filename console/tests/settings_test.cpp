@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "console/drawing_settings.h"
+#include "console/option_lists.h"
+#include "console/pen_settings.h"
+#include "console_fixture.h"
+
+namespace {
+
+using Settings = yv::test::ConsoleTest;
+
+TEST_F(Settings, ScaleSetAndAsked) {
+  Set_Drawing_Scale(2, 0.0);
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 1.0);
+  Set_Drawing_Scale(2, 50.0);
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 50.0);
+  EXPECT_DOUBLE_EQ(yv::baseScale(), 50.0);
+  EXPECT_DOUBLE_EQ(yv::coordinateLimit(), 50.0 * 9.9e9);
+  EXPECT_DOUBLE_EQ(yv::displaySize(), 50.0);
+  EXPECT_DOUBLE_EQ(yv::gridSpacing(0), 500.0);  // the grid follows from mode 1 on
+  yv::typeLine("20");
+  Set_Drawing_Scale(0, 0.0);
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 20.0);
+  EXPECT_DOUBLE_EQ(yv::gridSpacing(0), 500.0);  // mode 0 leaves the grid
+  yv::typeLine("!");
+  Set_Drawing_Scale(0, 0.0);
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 20.0);  // a cancel changes nothing
+  Change_Units(3, 1);
+  Set_Drawing_Scale(3, 254.0);  // a value in inches
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 10.0);
+}
+
+TEST_F(Settings, UnitChangeRescalesTheBaseScaleAndDisplaySize) {
+  Set_Drawing_Scale(2, 10.0);
+  const double grid = yv::gridSpacing(0);
+  Change_Units(3, 0);
+  EXPECT_EQ(yv::currentUnit(), 3);
+  EXPECT_DOUBLE_EQ(yv::baseScale(), 10.0 / 25.4);
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 10.0 / 25.4);
+  EXPECT_DOUBLE_EQ(yv::displaySize(), 10.0 / 25.4);
+  EXPECT_DOUBLE_EQ(yv::gridSpacing(0), grid / 25.4);  // refresh below 1 rescales the grid
+  Change_Units(1, 2);
+  EXPECT_DOUBLE_EQ(yv::baseScale(), 10.0);
+  EXPECT_NEAR(yv::gridSpacing(0), grid / 25.4, 1e-12);  // refresh 2 leaves it
+  EXPECT_EQ(yv::unitName(1), "mm      ");
+  EXPECT_EQ(yv::unitName(5), "ft-in   ");
+}
+
+TEST_F(Settings, DeviceLineWidths) {
+  yv::setPixelSize(0.25);
+  Scale_Line_Styles(1.0);
+  EXPECT_EQ(yv::deviceLineWidth(9), 1);  // no width: always 1
+  EXPECT_EQ(yv::deviceLineWidth(1), 1);  // 0.25 mm over 0.25 mm pixels
+  EXPECT_EQ(yv::deviceLineWidth(3), 2);  // 0.5: at least 2 while the scale is the base scale
+  EXPECT_EQ(yv::deviceLineWidth(10), 16);
+  yv::setPixelSize(1.0);
+  Scale_Line_Styles(1.0);
+  EXPECT_EQ(yv::deviceLineWidth(3), 2);
+  EXPECT_EQ(yv::deviceLineWidth(11), 1);
+}
+
+TEST_F(Settings, WidthListRowsAndCodes) {
+  struct Case {
+    int row;
+    int code;
+  } cases[] = {{1, 10}, {2, 11}, {3, 0}, {10, 7}, {11, 9}, {0, 0}};
+  for (const auto& c : cases) {
+    yv::chooseItem(c.row);
+    int code = 5;
+    Choose_Line_Width(code);
+    EXPECT_EQ(code, c.code) << c.row;
+  }
+}
+
+TEST_F(Settings, MergeSwitches) {
+  Set_Merge_Flags(-3);
+  EXPECT_EQ(yv::lineMergeOn(), 0);
+  EXPECT_EQ(yv::pointMergeOn(), 1);
+  Set_Merge_Flags(-2);
+  Set_Merge_Flags(0);
+  EXPECT_EQ(yv::lineMergeOn(), 1);
+  EXPECT_EQ(yv::pointMergeOn(), 1);
+  Set_Merge_Flags(2);
+  EXPECT_EQ(yv::lineMergeOn(), 0);
+  EXPECT_EQ(yv::pointMergeOn(), 1);
+  Set_Merge_Flags(-1);
+  EXPECT_EQ(yv::lineMergeOn() + yv::pointMergeOn(), 0);
+  yv::pressControl(yv::kControlNo);  // asked: no switches both merges on
+  Set_Merge_Flags(1);
+  EXPECT_EQ(yv::lineMergeOn() + yv::pointMergeOn(), 2);
+  yv::pressControl(yv::kControlCancel);  // a cancel takes the last answer (no)
+  Set_Merge_Flags(1);
+  EXPECT_EQ(yv::lineMergeOn() + yv::pointMergeOn(), 2);
+}
+
+TEST_F(Settings, FolderSeparator) {
+  std::string folder = yv::fixedField("C:\\WORK", 224);
+  int length = 0;
+  Ensure_Folder_Separator(folder, length);
+  EXPECT_EQ(length, 8);
+  EXPECT_EQ(folder.substr(0, 9), "C:\\WORK\\ ");
+  Ensure_Folder_Separator(folder, length);
+  EXPECT_EQ(length, 8);
+  std::string blank(224, ' ');
+  length = 3;
+  Ensure_Folder_Separator(blank, length);
+  EXPECT_EQ(length, 3);
+  std::string alternate = yv::fixedField("d:\\alt", 224);
+  Set_Alternate_Directory(alternate);
+  int altLength = 0;
+  EXPECT_EQ(yv::alternateFolder(altLength).substr(0, 7), "D:\\ALT\\");
+  EXPECT_EQ(altLength, 7);
+}
+
+TEST_F(Settings, PlotStrokesAndTextHeight) {
+  Set_Plot_Stroke_Count(3);  // 0.7 wide with a 0.25 pen
+  EXPECT_EQ(yv::plotStrokes(), 3);
+  EXPECT_NEAR(yv::plotStrokeOffset(), 0.225, 1e-12);
+  Set_Plot_Stroke_Count(0);
+  EXPECT_EQ(yv::plotStrokes(), 1);
+  Set_Text_Height(3.5);
+  Fit_Text_Height_To_Extent(0, 0.0, nullptr);
+  const double box[4] = {50.0, 0.0, 10.0, 0.0};
+  Fit_Text_Height_To_Extent(1, 2.0, box);
+  EXPECT_DOUBLE_EQ(yv::textHeight(), 0.7);
+}
+
+TEST_F(Settings, PenAndStyle) {
+  Set_Pen_And_Style(5, 2);
+  EXPECT_EQ(yv::currentPen(), 5);
+  EXPECT_EQ(yv::currentWidthCode(), 2);
+  Set_Pen_And_Style(-1, -1);
+  EXPECT_EQ(yv::currentPen(), 5);
+  Set_Pen_Style_Colour(7, 3, 4, 1);
+  EXPECT_EQ(yv::currentPen(), 7);
+  EXPECT_EQ(yv::currentWidthCode(), 4);
+}
+
+TEST(WordsAndChars, PackFourCharactersAWord) {
+  std::int32_t words[2];
+  Chars_To_Words(2, "ABCDEFGH", words);
+  std::string text;
+  Words_To_Chars(2, text, words);
+  EXPECT_EQ(text, "ABCDEFGH");
+  words[1] = 0;
+  Words_To_Chars(2, text, words);
+  EXPECT_EQ(text, "ABCD    ");
+}
+
+}  // namespace
