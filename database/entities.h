@@ -22,6 +22,9 @@ void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, 
 void Get_Line_Ends_Abs(int& n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
                        double& y2, double& z2);
 void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2);
+// The pair with p1 made positive and both ends as seen in the current view;
+// n becomes 0 for a free line.
+void Get_Line_Ends_In_View(int& n, int& p1, int& p2, double& x1, double& y1, double& x2, double& y2);
 void Flip_Line_Flag(int n);
 
 // 0 when point n exists (its chain head word is not negative), else 1.

@@ -8,6 +8,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "geometry/space_vectors.h"
+#include "geometry/view_projection.h"
 
 using namespace yv;
 
@@ -124,6 +125,18 @@ void Get_Line_Ends_Abs(int& n, int& p1, int& p2, double& x1, double& y1, double&
 void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2) {
   int p1 = 0, p2 = 0;
   Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
+}
+
+void Get_Line_Ends_In_View(int& n, int& p1, int& p2, double& x1, double& y1, double& x2, double& y2) {
+  Get_Line_Points(n, p1, p2);
+  if (p1 == 0) {
+    n = 0;
+    x1 = y1 = x2 = y2 = 0.0;
+    return;
+  }
+  p1 = std::abs(p1);
+  Get_Point_In_View(p1, x1, y1);
+  Get_Point_In_View(p2, x2, y2);
 }
 
 void Flip_Line_Flag(int n) {

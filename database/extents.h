@@ -19,6 +19,12 @@ void Reset_Model_Extents();
 void Extend_Model_Extents(double x, double y, double z);
 void Merge_Model_Extents(const double* block);
 void Merge_Instance_Extents(const double* block);
+// The extents of the drawing in the current view (a 2D view block) beside
+// the model extents.
+void Extend_View_Extents(double* view, double x, double y, double z);
+void Merge_View_Extents(double* view, const double* block);
+void Extend_View_Only(double* view, double x, double y, double z);
+void Extend_View_And_Model(double* view, double x, double y, double z);
 
 namespace yv {
 // The model extents block of the drawing's counts, as six doubles.

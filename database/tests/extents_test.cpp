@@ -3,6 +3,7 @@
 #include "database/extents.h"
 #include "database/records.h"
 #include "display/draw_switches.h"
+#include "geometry/view_records.h"
 
 namespace {
 
@@ -88,6 +89,45 @@ TEST_F(ModelExtents, MergesSkipEmptyBlocksAndInstancePoints) {
   EXPECT_EQ(model(0), 5);
   EXPECT_EQ(model(1), -1);
   EXPECT_EQ(model(5), -2);
+}
+
+}  // namespace
+
+namespace {
+
+class ViewExtents : public ModelExtents {};
+
+TEST_F(ViewExtents, PlainViewWidensViewAndModel) {
+  View3D_State.drawing3D = 0;
+  View3D_State.currentMode = yv::kViewPlain;
+  double view[4];
+  Reset_Extents_2D(view);
+  Extend_View_Extents(view, 3, 4, 5);
+  EXPECT_EQ(view[0], 3);
+  EXPECT_EQ(view[3], 4);
+  EXPECT_EQ(model(4), 5);
+  Extend_View_Extents(view, 2e10, 0, 0);
+  EXPECT_EQ(Draw_Switches.outOfLimits, 1);
+  EXPECT_EQ(view[0], 3);
+  Extend_View_Only(view, -1, -1, 0);
+  EXPECT_EQ(view[1], -1);
+  EXPECT_EQ(model(1), 3);  // the model extents are left alone
+  const double box[6] = {10, 0, 10, 0, 1, 0};
+  Merge_View_Extents(view, box);
+  EXPECT_EQ(view[0], 10);
+  EXPECT_EQ(model(0), 10);
+}
+
+TEST_F(ViewExtents, ViewAndModelInAPlainViewWidensTheViewOnly) {
+  View3D_State.drawing3D = 0;
+  View3D_State.currentMode = yv::kViewPlain;
+  Draw_Switches.frozen = 1;
+  double view[4];
+  Reset_Extents_2D(view);
+  Extend_View_And_Model(view, 7, 8, 0);
+  Draw_Switches.frozen = 0;
+  EXPECT_EQ(view[0], 7);
+  EXPECT_EQ(model(0), -1e14);
 }
 
 }  // namespace
