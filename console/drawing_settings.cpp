@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "base/pending.h"
+#include "base/units.h"
+#include "base/word_records.h"
 #include "console/messages.h"
 #include "console/option_lists.h"
 #include "console/pen_settings.h"
@@ -164,8 +166,33 @@ void Save_Drawing_Counts(int /*mode*/) { YV_PENDING(); }
 void Apply_Text_Style() { YV_PENDING(); }
 
 void Read_NGA_Records(int /*symbol*/) { YV_PENDING(); }
-void Rewind_Any_Unit(int /*unit*/) { YV_PENDING(); }
-void Close_Any_Unit(int /*unit*/, int /*deleteFlag*/) { YV_PENDING(); }
+namespace {
+constexpr int kUnitCount = 100;
+// Word-record file handle of each unit, 0 for an ordinary file unit.
+std::array<int, kUnitCount>& unitHandles() {
+  static std::array<int, kUnitCount> handles{};
+  return handles;
+}
+int handleOf(int unit) { return unit >= 0 && unit < kUnitCount ? unitHandles()[static_cast<std::size_t>(unit)] : 0; }
+}  // namespace
+
+void Rewind_Any_Unit(int unit) {
+  const int handle = handleOf(unit);
+  if (handle != 0) sqRewind(handle);
+  else Rewind_Unit(unit);
+}
+
+void Close_Any_Unit(int unit, int deleteFlag) {
+  const int handle = handleOf(unit);
+  if (handle != 0) {
+    sqClose(handle, deleteFlag);
+    unitHandles()[static_cast<std::size_t>(unit)] = 0;
+  } else if (deleteFlag != 0) {
+    Close_And_Delete_Unit(unit);
+  } else {
+    Close_Unit(unit);
+  }
+}
 
 void Read_Unit_Words(int /*n*/, std::int32_t* /*words*/, int& end) {
   YV_PENDING();
@@ -217,5 +244,9 @@ int deviceLineWidth(int code) {
   return code >= 1 && code <= kWidthCodes ? st().deviceWidths[static_cast<std::size_t>(code - 1)] : 1;
 }
 void setPixelSize(double size) { st().pixelSize = size; }
+void setUnitHandle(int unit, int handle) {
+  if (unit >= 0 && unit < kUnitCount) unitHandles()[static_cast<std::size_t>(unit)] = handle;
+}
+int unitHandle(int unit) { return handleOf(unit); }
 void resetDrawingSettings() { st() = ScaleState{}; }
 }  // namespace yv

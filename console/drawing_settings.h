@@ -59,5 +59,9 @@ double gridSpacing(int i);
 // Device width in pixels of a line-thickness code (1 to 32).
 int deviceLineWidth(int code);
 void setPixelSize(double size);
+// The word-record file open on a unit (0: an ordinary file unit), kept by
+// whoever opens one so that the unit services above reach it.
+void setUnitHandle(int unit, int handle);
+int unitHandle(int unit);
 void resetDrawingSettings();
 }  // namespace yv

@@ -152,3 +152,14 @@ TEST(WordsAndChars, PackFourCharactersAWord) {
 }
 
 }  // namespace
+
+namespace {
+TEST(AnyUnit, HandleTableIsClearedOnClose) {
+  EXPECT_EQ(yv::unitHandle(12), 0);
+  Rewind_Any_Unit(12);     // an ordinary unit that is not open: nothing happens
+  Close_Any_Unit(12, 0);
+  EXPECT_EQ(yv::unitHandle(12), 0);
+  yv::setUnitHandle(200, 5);  // outside the table: ignored
+  EXPECT_EQ(yv::unitHandle(200), 0);
+}
+}  // namespace
