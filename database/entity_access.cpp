@@ -128,13 +128,9 @@ void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2,
 }
 
 void Get_Line_Ends_In_View(int& n, int& p1, int& p2, double& x1, double& y1, double& x2, double& y2) {
-  Get_Line_Points(n, p1, p2);
-  if (p1 == 0) {
-    n = 0;
-    x1 = y1 = x2 = y2 = 0.0;
-    return;
-  }
-  p1 = std::abs(p1);
+  double z1 = 0, z2 = 0;
+  Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
+  if (n == 0) return;
   Get_Point_In_View(p1, x1, y1);
   Get_Point_In_View(p2, x2, y2);
 }

@@ -51,8 +51,7 @@ void Reset_Model_Extents() {
   setModelExtents(b);
 }
 
-namespace {
-bool outsideWindow(double x, double y, double z) {
+bool yv::outsideModelWindow(double x, double y, double z) {
   if (Drawing_Counts.w[counts::kModelWindowOn] < 1) return false;
   const double p[3] = {x, y, z};
   for (int j = 0; j < 3; ++j) {
@@ -61,6 +60,7 @@ bool outsideWindow(double x, double y, double z) {
   return false;
 }
 
+namespace {
 void mergeInto(const double* block) {
   double m[6];
   getModelExtents(m);
@@ -79,7 +79,7 @@ void Extend_Model_Extents(double x, double y, double z) {
     Draw_Switches.outOfLimits = 1;
     return;
   }
-  if (outsideWindow(x, y, z)) return;
+  if (outsideModelWindow(x, y, z)) return;
   double m[6];
   getModelExtents(m);
   Extend_Extents_3D(m, x, y, z);

@@ -31,6 +31,8 @@ namespace yv {
 void getModelExtents(double* block);
 void setModelExtents(const double* block);
 double modelLimit();
+// True when the model window is on and the point lies outside it.
+bool outsideModelWindow(double x, double y, double z);
 // Model window off and every pair -1e8 .. +1e8.
 void resetModelWindow();
 }  // namespace yv

@@ -16,15 +16,6 @@ bool beyondLimit(double x, double y, double z) {
   return std::fabs(x) > limit || std::fabs(y) > limit || std::fabs(z) > limit;
 }
 
-bool outsideModelWindow(double x, double y, double z) {
-  if (Drawing_Counts.w[counts::kModelWindowOn] < 1) return false;
-  const double p[3] = {x, y, z};
-  for (int j = 0; j < 3; ++j) {
-    if (p[j] < Drawing_Counts.windowMin(j) || p[j] > Drawing_Counts.windowMax(j)) return true;
-  }
-  return false;
-}
-
 bool shownIn3D() { return View3D_State.drawing3D != 0 || View3D_State.currentMode != kViewPlain; }
 
 void widenModel(double x, double y, double z) {
