@@ -1,12 +1,34 @@
 #pragma once
-// The undo journal's state and the calls that write its records. The
-// journal file and its replay are not built yet: Journal_Record keeps the
-// state a record changes.
+// The undo journal: its state, the journal file on unit 5 and the calls that
+// write, step, undo and redo its records.
+//
+// Each record is one unformatted sequential record of 32-bit words:
+// {N, operation code, entity number, N data words, sequence number}. The
+// sequence number is 1 for the first record of a step, 2, 3 ... for the
+// following ones, and -999 for the start and filler records a restart writes.
 #include <cstdint>
+#include <string>
 
 namespace yv::journal {
+inline constexpr int kUnit = 5;
+inline constexpr const char* kFileName = "%YV05SCZZ.TMP";
 inline constexpr int kMaxWords = 15964;
 inline constexpr int kBeforeImageWords = 29;
+inline constexpr int kHeadWords = 3;        // N, code, entity
+inline constexpr int kStartSequence = -999; // start and filler records
+inline constexpr int kFillerFirst = 88, kFillerLast = 84;
+inline constexpr int kRecordWords = kHeadWords + kMaxWords + 1;
+// Position states.
+inline constexpr int kInside = 0, kWritten = 1, kAtEnd = 9;
+// Messages.
+inline constexpr int kNothingToUndo = 163;
+inline constexpr int kNothingToRedo = 1251;
+inline constexpr int kStepsPrompt = 1300;
+inline constexpr int kMaxSteps = 100;
+// Operation codes: class * 100 + action.
+inline constexpr int kClassFactor = 100;
+inline constexpr int kCreated = 1, kDeleted = 2, kChanged = 3, kAttributes = 4, kBeforeAfter = 5,
+                     kLayerChanged = 19;
 }  // namespace yv::journal
 
 struct Journal_Pending_Record {
@@ -20,6 +42,9 @@ struct Journal_Pending_Record {
   std::int32_t position;      // 0 inside, 1 written, 9 at the end
   std::int32_t beforeImage[yv::journal::kBeforeImageWords];
   std::int32_t pending[yv::journal::kMaxWords + 1];  // words 1..N
+  // 1 once a record could not be written: the journal no longer matches the
+  // drawing, so undo refuses to run over it until the next restart.
+  std::int32_t broken;
 };
 extern Journal_Pending_Record Journal;
 
@@ -27,3 +52,27 @@ extern Journal_Pending_Record Journal;
 int Journal_Suspended();
 // Appends a record {N, code, n, pending words 1..N, sequence}.
 void Journal_Record(int code, int n);
+// k = 0 opens a new step; k = -999 restarts the journal.
+void Journal_Step(int k);
+// Sets the journal switch (the drawing's changed state).
+void Set_Journal_Switch(int v);
+// The scratch work-file set-up of the journal: opens "%YV05SCZZ.TMP" on unit 5
+// in the directory for writable files (the work directory when none is set)
+// and restarts the journal. 0 when done, 1 when the file cannot be opened.
+int Open_Journal_File();
+// Clears the replaying flag, restarts the journal and clears the pending words.
+void Restart_Journal();
+// Undo and redo of one step, or (mode 2) of the number of steps asked for.
+void Undo_Steps(int mode);
+void Redo_Steps(int mode);
+
+namespace yv::journal {
+// Opens the journal file at the given Linux path and restarts the journal.
+int openAt(const std::string& path);
+// The number of the last message undo, redo or a failed write showed (0 none).
+int lastMessage();
+// Shows message n on the prompt line and keeps its number.
+void noteMessage(int n);
+// The prompt-line report of a record that could not be written.
+inline constexpr const char* kWriteFailedText = "Undo journal could not be written: undo is off until a new drawing";
+}  // namespace yv::journal

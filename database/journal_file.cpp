@@ -1,0 +1,107 @@
+// The journal file: recording, steps and the restart.
+#include <cstring>
+#include <string>
+
+#include "base/bridge.h"
+#include "base/fixed_text.h"
+#include "base/units.h"
+#include "console/prompt_line.h"
+#include "database/journal.h"
+
+using namespace yv::journal;
+
+Journal_Pending_Record Journal{0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0};
+
+namespace {
+
+int lastShown = 0;
+std::int32_t recordWords[kRecordWords];
+
+// Writes {n, code, entity, pending 1..n, sequence}; reports a failure once and
+// marks the journal broken.
+void writeRecord(int count, int code, int entity, int sequence) {
+  recordWords[0] = count;
+  recordWords[1] = code;
+  recordWords[2] = entity;
+  std::memcpy(&recordWords[kHeadWords], &Journal.pending[1], sizeof(std::int32_t) * count);
+  recordWords[kHeadWords + count] = sequence;
+  int status = 0;
+  Unit_Write_Record(kUnit, recordWords, static_cast<int>(sizeof(std::int32_t)) * (kHeadWords + count + 1),
+                    status);
+  if (status != 0 && Journal.broken == 0) {
+    Journal.broken = 1;
+    lastShown = -1;
+    const std::string text = kWriteFailedText;
+    Prompt_Text(text, static_cast<int>(text.size()));
+  }
+}
+
+}  // namespace
+
+int yv::journal::lastMessage() { return lastShown; }
+
+void yv::journal::noteMessage(int n) {
+  lastShown = n;
+  Prompt_Message(n);
+}
+
+int Journal_Suspended() { return (Journal.replaying != 0 || Journal.off != 0) ? 1 : 0; }
+
+void Set_Journal_Switch(int v) { Journal.journalSwitch = v; }
+
+void Journal_Record(int code, int n) {
+  Journal.position = kWritten;
+  ++Journal.sequence;
+  Set_Journal_Switch(1);
+  int count = Journal.pendingCount;
+  if (count < 0) count = 0;
+  if (count > kMaxWords) count = kMaxWords;
+  writeRecord(count, code, n, Journal.sequence);
+}
+
+void Journal_Step(int k) {
+  if (Journal.stepOpening != 0) return;
+  Journal.sequence = k;
+  if (k != kStartSequence) return;
+  Journal.position = kWritten;
+  int error = 0;
+  Rewind_Unit(kUnit, error);
+  Set_Journal_Switch(0);
+  Journal.broken = error != 0 ? 1 : 0;
+  const std::int32_t first = Journal.pending[1];
+  Journal.pending[1] = 0;
+  writeRecord(1, 0, 0, kStartSequence);
+  Journal.pending[1] = first;
+  for (int count = kFillerFirst; count >= kFillerLast; --count) {
+    Journal.pendingCount = count;
+    writeRecord(count, 0, 0, kStartSequence);
+  }
+}
+
+void Restart_Journal() {
+  Journal.replaying = 0;
+  Journal_Step(kStartSequence);
+  Journal.sequence = 0;
+  Journal.pendingCount = 1;
+  std::memset(Journal.pending, 0, sizeof Journal.pending);
+}
+
+int yv::journal::openAt(const std::string& path) {
+  int error = 0;
+  Close_Unit(kUnit);
+  Open_Unit_Checked(kUnit, path, "UNFORMATTED", "REPLACE", "READWRITE", " ", error);
+  if (error != 0) {
+    Journal.broken = 1;
+    return 1;
+  }
+  Restart_Journal();
+  return Journal.broken;
+}
+
+int Open_Journal_File() {
+  std::string name = yv::fixedField(kFileName, 256);
+  std::string probe = yv::fixedField("X", 256);
+  Prefix_Directory(probe, 1);
+  Prefix_Directory(name, yv::trimmedRight(probe) == "X" ? 0 : 1);
+  return yv::journal::openAt(std::string(yv::trimmedRight(name)));
+}
