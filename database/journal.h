@@ -45,6 +45,9 @@ struct Journal_Pending_Record {
   // 1 once a record could not be written: the journal no longer matches the
   // drawing, so undo refuses to run over it until the next restart.
   std::int32_t broken;
+  // Class and number of the entity whose before image the buffer holds (0
+  // when none): a change with before image journals it only for that entity.
+  std::int32_t beforeClass, beforeEntity;
 };
 extern Journal_Pending_Record Journal;
 

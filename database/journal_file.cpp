@@ -10,7 +10,7 @@
 
 using namespace yv::journal;
 
-Journal_Pending_Record Journal{0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0};
+Journal_Pending_Record Journal{0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0, 0};
 
 namespace {
 
@@ -84,6 +84,7 @@ void Restart_Journal() {
   Journal.sequence = 0;
   Journal.pendingCount = 1;
   std::memset(Journal.pending, 0, sizeof Journal.pending);
+  Journal.beforeClass = Journal.beforeEntity = 0;
 }
 
 int yv::journal::openAt(const std::string& path) {

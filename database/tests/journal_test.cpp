@@ -15,7 +15,7 @@
 #include "database/numbering.h"
 #include "database/point_store.h"
 #include "database/records.h"
-#include "database/tests/fresh_drawing.h"
+#include "database/tests/journal_fixture.h"
 
 namespace {
 
@@ -34,22 +34,8 @@ struct Raw_Record {
   int sequence() const { return words.back(); }
 };
 
-class Journal_File : public yv::test::FreshDrawing {
+class Journal_File : public yv::test::FreshJournal {
  protected:
-  void SetUp() override {
-    FreshDrawing::SetUp();
-    dir_ = fs::temp_directory_path() /
-           ("yv_journal_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    path_ = (dir_ / jn::kFileName).string();
-    ASSERT_EQ(jn::openAt(path_), 0);
-  }
-  void TearDown() override {
-    Close_Unit(jn::kUnit);
-    fs::remove_all(dir_);
-  }
   std::vector<Raw_Record> records() const {
     std::ifstream in(path_, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -72,8 +58,6 @@ class Journal_File : public yv::test::FreshDrawing {
     for (std::size_t i = 0; i < data.size(); ++i) Journal.pending[i + 1] = data[i];
     Journal_Record(code, n);
   }
-  fs::path dir_;
-  std::string path_;
 };
 
 TEST_F(Journal_File, FreshJournalHoldsTheStartAndFillerRecords) {
