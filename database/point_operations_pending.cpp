@@ -44,8 +44,6 @@ void Set_Point_Position(double x, double y, double z, int& number, double tolera
   Put_Point_Xyz(number, x, y, z);
 }
 
-void Journal_Step(int /*n*/) { YV_PENDING(); }
-
 void Add_Line_Current_Pen(const int* points, int /*word1*/, int /*word2*/) {
   YV_PENDING();
   int failed = 0, n = 0;
