@@ -1,6 +1,11 @@
 # Build helpers shared by every folder.
 
 set(YV_WARNINGS -Wall -Wextra)
+# g++ 12 reports a false -Wrestrict overlap inside std::string's own inlined
+# copies at -O2/-O3 (fixed in g++ 13); it says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND YV_WARNINGS -Wno-restrict)
+endif()
 if(YV_WERROR)
   list(APPEND YV_WARNINGS -Werror)
 endif()
