@@ -135,6 +135,18 @@ TEST_F(X11Test, ClickThroughTheServerReachesTheProcedure) {
     ASSERT_NE(w, pl::kNoWindow);
     pump();
     pl::test::syncDisplay();
+    // The server maps the window a moment later (longer on a loaded machine):
+    // click only once the window's own pixel shows at the click point.
+    ::Display* other = XOpenDisplay(display_.c_str());
+    ASSERT_NE(other, nullptr);
+    const std::uint32_t expected = pl::test::windowPixels(w).pixel(30, 40);
+    ASSERT_TRUE(pumpUntil([&] {
+        XImage* shot = XGetImage(other, DefaultRootWindow(other), 230, 240, 1, 1, AllPlanes, ZPixmap);
+        const bool shown = shot && (XGetPixel(shot, 0, 0) & 0xFFFFFF) == expected;
+        if (shot) XDestroyImage(shot);
+        return shown;
+    }, 10000));
+    XCloseDisplay(other);
     const std::string env = "DISPLAY=" + display_;
     char* envp[] = {const_cast<char*>(env.c_str()), nullptr};
     const char* argv[] = {"xdotool", "mousemove", "--sync", "230", "240", "click", "1", nullptr};
@@ -149,7 +161,7 @@ TEST_F(X11Test, ClickThroughTheServerReachesTheProcedure) {
             if (l.id == id && l.window == w) return &l;
         return static_cast<const Logged*>(nullptr);
     };
-    ASSERT_TRUE(pumpUntil([&] { return got(pl::msg::leftUp) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return got(pl::msg::leftUp) != nullptr; }, 10000));
     const Logged* down = got(pl::msg::leftDown);
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(pl::loWord(static_cast<std::uintptr_t>(down->lparam)), 30);
