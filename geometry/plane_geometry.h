@@ -95,3 +95,11 @@ void Check_Point_On_Line_2D(double px, double py, double& ax, double& ay, double
                             double& by, int& mode);
 void Check_Point_On_Segment_2D(double px, double py, double ax, double ay, double bx,
                                double by, int& mode);
+// Space form: collinearity by Points_Collinear_3D; message 174 for any
+// nonzero mode when P is off the line; A and B are exchanged when P is B.
+void Check_Point_On_Line_3D(double px, double py, double pz, double& ax, double& ay, double& az,
+                            double& bx, double& by, double& bz, int& mode);
+
+// Distance of two space points as seen in the current view (a plain view
+// takes their x and y).
+double Projected_Distance_2D(double x1, double y1, double z1, double x2, double y2, double z2);
