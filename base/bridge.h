@@ -123,3 +123,40 @@ void Get_Import_Layer_Name(std::string& name, int& count, int index, int& values
 void Get_Import_Paper_Name(std::string& name, int& count);
 void Get_Import_Style_Name(std::string& name, int& count, int& values);
 void Get_Line_Type_Font_Name(std::string& name, int& count, int index);
+
+// ---- recording file, text-file lines, pictures, printing and panels -----
+
+// The recording file: name (256) opened in mode 0 create, 1 shared, 2 append.
+void Open_Transcript_File(std::string_view name, int mode, int& status);
+void Write_Transcript_Header(int a, int b, int c, std::string_view text);
+// The next recorded line straight into the caller's field (256).
+void Read_Trace_File_Line(std::string& line, int& status, int& end);
+void Write_Transcript_Key_Tag(int kind, int flag, int i, int j, int mode, std::string_view tag);
+// The first count characters of the text (at most 256) as one line.
+void Write_Transcript_Line(std::string_view text, int count);
+// Text files read line by line; a line comes back as a whole field (512).
+void Open_Text_File(std::string_view name, int& status);
+void Read_Text_File_Line(std::string& line, int& status, int& end);
+// Pictures: shown in an area, shown stretched over the drawing window, and the
+// drawing window written out while the image output switches are on.
+void Show_Image_File(int a, int b, int ignored, std::string_view name);
+void Show_Image_File_Fit(int& picture, int a, int b, int ignored, std::string_view name,
+                         int& status);
+void Save_Window_Image_File(int a, int b, int& status, std::string_view name);
+void Begin_Print_Job_Bridge(std::string_view document, int a, int b);
+// String number of the running KIRN program into the field (511), followed by
+// a NUL; an empty string comes back with length 1.
+void Get_Program_String(std::string& text, int number, int& length);
+// Panels.
+void Set_Panel_Cell_Texts(int panel, std::string_view texts);
+void Open_Text_Panel_Bridge(int& panel, int charsPerLine, int lines, int x, int y, int save,
+                            std::string_view title);
+void Show_Choice_Panel_Bridge(int panel, int rows, int columns, int firstCell, int charsPerCell,
+                              int x, int y, int& choice, std::string_view title);
+void Put_Panel_Line_Bridge(int panel, std::string_view text, int column, int line);
+void Edit_Panel_Field_Bridge(int panel, int column, int line, std::string& answer, int& length,
+                             int& mode);
+void Show_Option_Panel_Bridge(int panel, int rows, int columns, std::string_view cells,
+                              int charsPerCell, int x, int y, int& choice, std::string_view title,
+                              int hover, int rowMajor, int save, int cellWidth, int cellHeight,
+                              int identifier);

@@ -1,0 +1,26 @@
+#pragma once
+// Raster pictures of the drawing window and the start of a print job.
+#include <string>
+
+// Mode 3 loads the image file and draws it into the area (a, b) of the
+// drawing window; mode -7 grabs the drawing window and writes it to the file.
+void imgSaveWindowImage(int a, int b, const char* name, int& status, int mode);
+// Loads the image file and draws it stretched to the drawing window's client
+// area; status 0 shown.
+void imgShowImageFile(int& picture, int a, int b, const char* name, int& status);
+// Begins a print job on the printer's drawing context.
+void print_begin_job(const char* document, int a, int b);
+
+// 1 while every drawing is also written out as a picture file.
+extern int Image_Output_Switch;
+// 1 when the next drawing is to be written out once more.
+extern int Image_Once_Switch;
+
+namespace yv {
+// What the raster and print services were last asked (not built yet).
+struct RasterLog {
+  std::string name;
+  int a = 0, b = 0, mode = 0, calls = 0;
+};
+RasterLog& rasterLog();
+}  // namespace yv
