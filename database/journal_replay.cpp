@@ -117,7 +117,9 @@ void applyRecord(const Replay_Record& r, bool redo) {
   const Record_Kind* kind = kindOf(cls);
   if (kind != nullptr) {
     switch (action) {
-      case kChanged: return;  // only redraws the entity
+      case kChanged:  // only redraws the entity (503 is a symbol placement)
+        if (cls != kSymbolClass) return;
+        break;
       case kAttributes: return putAttributePair(*kind, n, r, redo);
       case kLayerChanged: return putLayerWord(*kind, n, r, redo);
       case kBeforeAfter:
