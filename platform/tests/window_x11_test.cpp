@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/window/menu.h"
 #include "platform/tests/window_fixture.h"
 
 // Xlib last: its macros clash with our names.
@@ -167,6 +169,104 @@ TEST_F(X11Test, ClickThroughTheServerReachesTheProcedure) {
     EXPECT_EQ(pl::loWord(static_cast<std::uintptr_t>(down->lparam)), 30);
     EXPECT_EQ(pl::hiWord(static_cast<std::uintptr_t>(down->lparam)), 40);
     EXPECT_EQ(down->wparam, pl::mk::left);
+}
+
+// Runs xdotool with the arguments on the test display; waits when asked.
+pid_t xdotool(const std::string& display, std::vector<std::string> args, bool wait) {
+    const std::string env = "DISPLAY=" + display;
+    char* envp[] = {const_cast<char*>(env.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>("xdotool")};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), envp) != 0) return -1;
+    if (wait) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    }
+    return pid;
+}
+
+TEST_F(X11Test, MenuBarIsShownAndChosenWithTheMouse) {
+    const pl::Menu file = pl::createPopupMenu();
+    pl::appendMenu(file, pl::mf::string, 101, "&Open");
+    pl::appendMenu(file, pl::mf::string, 102, "E&xit");
+    const pl::Menu bar = pl::createMenu();
+    pl::appendMenu(bar, pl::mf::popup, static_cast<std::uintptr_t>(file), "&File");
+    pl::CreateParams p;
+    p.className = "Pattern";
+    p.title = "menu test";
+    p.style = pl::ws::overlappedWindow | pl::ws::visible;
+    p.x = 300;
+    p.y = 100;
+    p.width = 240;
+    p.height = 160;
+    p.menu = bar;
+    const pl::Window w = pl::createWindow(p);
+    ASSERT_NE(w, pl::kNoWindow);
+    pump();
+    pl::test::syncDisplay();
+    // The X window shows the bar above the client area.
+    const pl::Rect item = pl::menuBarItemRect(w, 0);
+    ASSERT_FALSE(item.empty());
+    const pl::Surface shown = pl::test::shownPixels(w);
+    ::Display* other = XOpenDisplay(display_.c_str());
+    ASSERT_NE(other, nullptr);
+    int differing = -1;
+    ASSERT_TRUE(pumpUntil([&] {
+        XImage* shot = XGetImage(other, DefaultRootWindow(other), item.left, item.top, static_cast<unsigned>(shown.width()),
+                                 static_cast<unsigned>(shown.height()), AllPlanes, ZPixmap);
+        if (!shot) return false;
+        differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += (XGetPixel(shot, x, y) & 0xFFFFFF) != shown.pixel(x, y);
+        XDestroyImage(shot);
+        return differing == 0;
+    }, 10000)) << differing << " pixels differ";
+    XCloseDisplay(other);
+
+    // Click File, then Exit, the second row of the drop-down under it.
+    const int fx = (item.left + item.right) / 2, fy = (item.top + item.bottom) / 2;
+    const int ex = item.left + 20, ey = item.bottom + 3 + 19 + 9;
+    const pid_t pid = xdotool(display_, {"mousemove", "--sync", std::to_string(fx), std::to_string(fy), "click", "1",
+                                         "sleep", "0.3", "mousemove", "--sync", std::to_string(ex),
+                                         std::to_string(ey), "click", "1"},
+                              false);
+    ASSERT_GT(pid, 0) << "xdotool is needed (scripts/deps installs it)";
+    const bool chosen = pumpUntil([&] {
+        for (const auto& l : log())
+            if (l.id == pl::msg::command && l.window == w) return true;
+        return false;
+    }, 10000);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(chosen);
+    for (const auto& l : log())
+        if (l.id == pl::msg::command) {
+            EXPECT_EQ(pl::loWord(l.wparam), 102);
+        }
+}
+
+TEST_F(X11Test, WindowFollowsAMoveMadeOnTheDisplay) {
+    pl::CreateParams p;
+    p.className = "Pattern";
+    p.title = "yv-move-test";
+    p.style = pl::ws::overlappedWindow | pl::ws::visible;
+    p.x = 100;
+    p.y = 100;
+    p.width = 200;
+    p.height = 150;
+    const pl::Window w = pl::createWindow(p);
+    ASSERT_NE(w, pl::kNoWindow);
+    pump();
+    pl::test::syncDisplay();
+    const pl::Rect before = pl::clientRect(w);
+    ASSERT_GT(xdotool(display_, {"search", "--sync", "--name", "yv-move-test", "windowmove", "400", "300"}, true), 0);
+    ASSERT_TRUE(pumpUntil([&] { return pl::clientToScreen(w, {0, 0}) == pl::Point{400, 300}; }, 10000))
+        << pl::clientToScreen(w, {0, 0}).x << "," << pl::clientToScreen(w, {0, 0}).y;
+    EXPECT_EQ(pl::clientRect(w), before);  // moved, not sized
 }
 
 }  // namespace

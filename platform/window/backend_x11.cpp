@@ -4,6 +4,7 @@
 // Our headers first: Xlib defines macros (None, Bool) that our names use.
 #include "platform/window/backend.h"
 #include "platform/window/cursor.h"
+#include "platform/window/menu_bar.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -96,10 +97,10 @@ public:
     }
 
     void topLevelChanged(WindowData& d) override {
-        const Point o = clientOriginOnScreen(d);
-        const Rect c = clientRectOf(d);
-        const unsigned w = static_cast<unsigned>(std::max(c.width(), 1));
-        const unsigned h = static_cast<unsigned>(std::max(c.height(), 1));
+        const Rect area = shownRectOnScreen(d);
+        const Point o{area.left, area.top};
+        const unsigned w = static_cast<unsigned>(std::max(area.width(), 1));
+        const unsigned h = static_cast<unsigned>(std::max(area.height(), 1));
         auto it = windows_.find(d.handle);
         if (it == windows_.end()) {
             XSetWindowAttributes a{};
@@ -119,9 +120,13 @@ public:
             if (shownCursor_) XDefineCursor(dpy_, xw, shownCursor_);
             it = windows_.emplace(d.handle, xw).first;
             byX_[xw] = d.handle;
-        } else {
+        } else if (xArea_[d.handle] != area) {
+            // Only real changes are asked for: asking again for what the
+            // display itself reported would make a window manager move its
+            // frame by the decoration once more.
             XMoveResizeWindow(dpy_, it->second, o.x, o.y, w, h);
         }
+        xArea_[d.handle] = area;
         XStoreName(dpy_, it->second, d.title.c_str());
         const bool shown = (d.style & ws::visible) && d.showState != sw::minimized;
         if (shown && !mapped_[d.handle]) {
@@ -144,6 +149,8 @@ public:
         windows_.erase(it);
         mapped_.erase(w);
         shown_.erase(w);
+        xArea_.erase(w);
+        moved_.erase(w);
         XFlush(dpy_);
     }
 
@@ -163,6 +170,14 @@ public:
             XEvent ev;
             XNextEvent(dpy_, &ev);
             handle(ev);
+        }
+        // Moves and sizes made by the window manager or the user, the last
+        // of each window, applied once the events are read.
+        auto moved = std::move(moved_);
+        moved_.clear();
+        for (auto& [w, area] : moved) {
+            xArea_[w] = area;
+            displayMovedTopLevel(w, area);
         }
         XFlush(dpy_);
     }
@@ -295,6 +310,14 @@ private:
             queueInput(e);
             break;
         }
+        case ConfigureNotify:
+            if (Window w = target(ev.xconfigure.window); w != kNoWindow) {
+                int x = 0, y = 0;
+                ::Window child = None;
+                XTranslateCoordinates(dpy_, ev.xconfigure.window, root_, 0, 0, &x, &y, &child);
+                moved_[w] = Rect{x, y, x + ev.xconfigure.width, y + ev.xconfigure.height};
+            }
+            break;
         case ClientMessage:
             if (static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete_)
                 if (Window w = target(ev.xclient.window); w != kNoWindow)
@@ -391,6 +414,8 @@ private:
     std::map<::Window, Window> byX_;
     std::map<Window, bool> mapped_;
     std::map<Window, Surface> shown_;
+    std::map<Window, Rect> xArea_;     // where the X window is, as asked or reported
+    std::map<Window, Rect> moved_;     // reported while reading events
     std::map<std::uint32_t, ::Cursor> cursors_;
 };
 

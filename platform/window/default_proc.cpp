@@ -1,9 +1,11 @@
 // The default handling of messages a window procedure passes on.
 #include <algorithm>
+#include <cctype>
 
 #include "platform/gdi/draw.h"
 #include "platform/gdi/objects.h"
 #include "platform/window/cursor.h"
+#include "platform/window/menu_bar.h"
 #include "platform/window/state.h"
 
 namespace pl {
@@ -114,11 +116,27 @@ LResult defaultWindowProc(Window w, std::uint32_t message, WParam wp, LParam lp)
     }
     case msg::frameLeftDown:
         if (static_cast<int>(wp) == hit::closeBox) postMessage(w, msg::sysCommand, sc::close, lp);
+        if (static_cast<int>(wp) == hit::menuBar && menusTrackedOnScreen()) {
+            const int item = menuBarItemAt(w, {signedLo(static_cast<std::uintptr_t>(lp)),
+                                               signedHi(static_cast<std::uintptr_t>(lp))});
+            if (item >= 0) trackMenuBar(w, item, true);
+        }
         return 0;
     case msg::sysKeyDown:
         if (static_cast<int>(wp) == key::f1 + 3 && (static_cast<std::uint32_t>(lp) & keyword::altDown))
             postMessage(topLevelOf(w), msg::sysCommand, sc::close, 0);
+        else if (static_cast<int>(wp) == key::f1 + 9 && menusTrackedOnScreen() &&
+                 menuOf(topLevelOf(w)) != kNoMenu)
+            trackMenuBar(w, -1, false);
         return 0;
+    case msg::sysCharacter: {
+        // Alt and a letter opens the bar item with that mnemonic.
+        const Window top = topLevelOf(w);
+        const int item = menuOf(top) == kNoMenu ? -1
+                         : menuBarMnemonic(top, static_cast<char>(std::toupper(static_cast<int>(wp & 0xFF))));
+        if (item >= 0 && menusTrackedOnScreen()) trackMenuBar(top, item, false);
+        return 0;
+    }
     default:
         return 0;
     }

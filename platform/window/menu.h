@@ -56,6 +56,9 @@ Menu subMenu(Menu m, int position);
 std::string menuString(Menu m, unsigned item, unsigned flags);
 // The bar is drawn again after it changed (the bar shows item states).
 void drawMenuBar(Window w);
+// Where an item of the window's menu bar is drawn, on the screen; an empty
+// rectangle when the window has no bar or no such item.
+Rect menuBarItemRect(Window w, int position);
 
 // Tracked pop-ups.
 namespace tpm {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/window/menu.h"
+#include "platform/window/menu_bar.h"
 #include "platform/window/state.h"
 #include "platform/window/test.h"
 
@@ -265,6 +266,7 @@ int trackPopupMenu(Menu m, unsigned flags, int x, int y, Window owner) {
             s.popupAnswers.pop_front();
         }
     }
+    if (answer == 0 && menusTrackedOnScreen()) answer = trackPopupInteractively(m, {x, y}, owner);
     int chosen = 0;
     if (answer != 0) {
         const int st = menuState(m, static_cast<unsigned>(answer), mf::byCommand);

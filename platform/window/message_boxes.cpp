@@ -9,6 +9,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/state.h"
 #include "platform/window/test.h"
+#include "platform/window/ui_text.h"
+#include "platform/gdi/draw.h"
 
 namespace pl {
 
@@ -18,7 +20,8 @@ namespace {
 
 constexpr char kBoxClass[] = "#messagebox";
 constexpr std::uintptr_t kAnswerTimer = 1;
-constexpr int kButtonWidth = 75, kButtonHeight = 23, kGap = 8;
+constexpr int kButtonWidth = 75, kButtonHeight = 23, kGap = 8, kMargin = 12, kIconSize = 32;
+constexpr int kMinClientWidth = 300, kMaxTextWidth = 480;
 constexpr Colour kFace = rgb(192, 192, 192);
 
 struct Answer {
@@ -41,6 +44,9 @@ struct BoxState {
     std::vector<Rect> rects;  // client coordinates
     int defaultButton = id::ok;
     int escapeButton = id::ok;
+    std::vector<std::string> lines;
+    Rect textRect;  // client coordinates
+    unsigned icon = 0;
     int pending = 0;  // queued test answer
     int result = 0;
     bool done = false;
@@ -56,6 +62,33 @@ std::vector<int> buttonsOf(unsigned type) {
     }
 }
 
+struct ButtonLabel {
+    int button;
+    const char* label;
+};
+constexpr ButtonLabel kLabels[] = {
+    {id::ok, "OK"}, {id::cancel, "Cancel"}, {id::yes, "&Yes"}, {id::no, "&No"}, {id::retry, "&Retry"},
+};
+
+std::string_view labelOf(int button) {
+    for (const auto& l : kLabels)
+        if (l.button == button) return l.label;
+    return "";
+}
+
+// The icon's colour and the letter drawn in its disc.
+struct IconLook {
+    unsigned icon;
+    Colour disc;
+    const char* letter;
+};
+constexpr IconLook kIcons[] = {
+    {mb::iconStop, rgb(200, 0, 0), "X"},
+    {mb::iconQuestion, rgb(0, 64, 192), "?"},
+    {mb::iconExclamation, rgb(230, 180, 0), "!"},
+    {mb::iconInformation, rgb(0, 64, 192), "i"},
+};
+
 BoxState* stateOf(Window w) { return reinterpret_cast<BoxState*>(userData(w)); }
 
 void finish(Window w, int button) {
@@ -65,22 +98,42 @@ void finish(Window w, int button) {
     s->done = true;
 }
 
-void drawBox(Window w) {
+void drawBox(Window w, Hdc dc) {
     BoxState* s = stateOf(w);
-    SurfacePtr surf = windowSurface(w);
-    if (!s || !surf) return;
-    surf->fill(pixelOf(kFace));
-    for (std::size_t i = 0; i < s->rects.size(); ++i) {
-        const Rect r = s->rects[i].intersect(surf->bounds());
-        const bool isDefault = s->buttons[i] == s->defaultButton;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) {
-                const bool edge = x == r.left || y == r.top || x == r.right - 1 || y == r.bottom - 1;
-                const bool inner = isDefault && (x == r.left + 1 || y == r.top + 1 ||
-                                                 x == r.right - 2 || y == r.bottom - 2);
-                if (edge || inner) surf->setPixel(x, y, 0);
-            }
+    if (!s) return;
+    const Hbrush face = createSolidBrush(kFace);
+    const Hbrush black = createSolidBrush(rgb(0, 0, 0));
+    fillRect(dc, clientRect(w), face);
+    for (const auto& look : kIcons) {
+        if (look.icon != s->icon) continue;
+        const Hbrush disc = createSolidBrush(look.disc);
+        const Hgdiobj oldBrush = selectObject(dc, disc);
+        const Hgdiobj oldPen = selectObject(dc, getStockObject(StockObject::NullPen));
+        ellipse(dc, kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize);
+        selectObject(dc, oldPen);
+        selectObject(dc, oldBrush);
+        deleteObject(disc);
+        ui::drawLabel(dc, {kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize}, look.letter,
+                      rgb(255, 255, 255), ui::Align::centre);
     }
+    const int lh = ui::lineHeight();
+    for (std::size_t i = 0; i < s->lines.size(); ++i) {
+        const int top = s->textRect.top + static_cast<int>(i) * lh;
+        // Lines are shown as they are: '&' is not a mnemonic in the text.
+        std::string shown;
+        for (char c : s->lines[i]) shown += c == '&' ? std::string("&&") : std::string(1, c);
+        ui::drawLabel(dc, {s->textRect.left, top, s->textRect.right, top + lh}, shown, rgb(0, 0, 0),
+                      ui::Align::left);
+    }
+    for (std::size_t i = 0; i < s->rects.size(); ++i) {
+        const Rect r = s->rects[i];
+        frameRect(dc, r, black);
+        if (s->buttons[i] == s->defaultButton)
+            frameRect(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, black);
+        ui::drawLabel(dc, r, labelOf(s->buttons[i]), rgb(0, 0, 0), ui::Align::centre);
+    }
+    deleteObject(black);
+    deleteObject(face);
 }
 
 LResult boxProc(Window w, std::uint32_t message, WParam wp, LParam lp) {
@@ -88,7 +141,7 @@ LResult boxProc(Window w, std::uint32_t message, WParam wp, LParam lp) {
     switch (message) {
     case msg::paint: {
         PaintInfo p = beginPaint(w);
-        drawBox(w);
+        drawBox(w, p.dc);
         endPaint(w, p);
         return 0;
     }
@@ -96,6 +149,10 @@ LResult boxProc(Window w, std::uint32_t message, WParam wp, LParam lp) {
         if (!s) return 0;
         if (static_cast<int>(wp) == key::enter) finish(w, s->defaultButton);
         else if (static_cast<int>(wp) == key::escape) finish(w, s->escapeButton);
+        else
+            // A button's underlined letter chooses it.
+            for (int b : s->buttons)
+                if (ui::splitLabel(labelOf(b)).key == static_cast<char>(wp)) finish(w, b);
         return 0;
     case msg::leftUp: {
         if (!s) return 0;
@@ -195,8 +252,16 @@ int messageBox(Window owner, std::string_view text, std::string_view caption, un
 
     ensureClass();
     const int n = static_cast<int>(s.buttons.size());
-    const int clientW = std::max(300, n * kButtonWidth + (n + 1) * kGap);
-    const int clientH = 110;
+    s.icon = type & mb::iconMask;
+    const int textLeft = kMargin + (s.icon ? kIconSize + kMargin : 0);
+    s.lines = ui::wrapText(text, kMaxTextWidth);
+    int textW = 0;
+    for (const auto& l : s.lines) textW = std::max(textW, ui::textWidth(l));
+    const int textH = static_cast<int>(s.lines.size()) * ui::lineHeight();
+    const int bodyH = std::max(textH, s.icon ? kIconSize : 0);
+    const int clientW = std::max({kMinClientWidth, n * kButtonWidth + (n + 1) * kGap, textLeft + textW + kMargin});
+    const int clientH = kMargin + bodyH + kMargin + kButtonHeight + kGap;
+    s.textRect = {textLeft, kMargin + (bodyH - textH) / 2, clientW - kMargin, kMargin + (bodyH - textH) / 2 + textH};
     for (int i = 0; i < n; ++i) {
         const int left = (clientW - (n * kButtonWidth + (n - 1) * kGap)) / 2 + i * (kButtonWidth + kGap);
         s.rects.push_back({left, clientH - kGap - kButtonHeight, left + kButtonWidth, clientH - kGap});

@@ -1,4 +1,5 @@
 // Update regions, painting and the composed picture of a window.
+#include "platform/window/menu_bar.h"
 #include <algorithm>
 
 #include "platform/gdi/dc.h"
@@ -155,7 +156,7 @@ void presentDirty() {
     for (Window t : dirty) {
         WindowData* d = find(t);
         if (!d || !(d->style & ws::visible)) continue;
-        backend().present(*d, composeWindow(t));
+        backend().present(*d, composeShown(t));
     }
 }
 

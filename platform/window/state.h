@@ -163,6 +163,14 @@ Rect frameInsets(const WindowData& d);  // left, top, right, bottom thickness
 Rect clientRectOf(const WindowData& d);   // in the same coordinates as d.rect
 Point clientOriginOnScreen(const WindowData& d);
 void resizeSurface(WindowData& d, bool forceInvalidate);
+// Height of the drawn menu bar: 0 unless d is a top-level window with a menu.
+int menuBarHeightOf(const WindowData& d);
+// What the display shows of a top-level window: its client area with the
+// menu bar above it (the window manager draws the caption and frame).
+Rect shownRectOnScreen(const WindowData& d);
+// The display (a window manager) moved or sized the shown area of a
+// top-level window: the window follows, with the usual messages.
+void displayMovedTopLevel(Window w, const Rect& shownOnScreen);
 
 // Paint and display.
 void markDirty(Window w);  // the top-level holding w must be shown again

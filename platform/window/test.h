@@ -71,8 +71,16 @@ std::vector<ShownPopup> shownPopupMenus();
 // msg::command posted when the item is enabled; false when greyed or absent.
 bool chooseMenuItem(Window w, int commandId);
 
+// Pop-up and bar menus are tracked on screen as on a display (drawn
+// drop-downs driven by injected input) instead of being answered from the
+// queue above; reset turns it off.
+void trackMenusOnScreen(bool on);
+
 // Pixels of a window's client area as shown (children drawn over it).
 Surface windowPixels(Window w);
+// What the display shows of a top-level window: the client area with the
+// menu bar above it.
+Surface shownPixels(Window w);
 // Writes a PNG file (8-bit RGB); false when it cannot.
 bool writePng(const Surface& s, const std::string& path);
 bool writeWindowPng(Window w, const std::string& path);

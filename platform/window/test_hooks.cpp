@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/window/backend.h"
+#include "platform/window/menu_bar.h"
 #include "platform/window/state.h"
 #include "platform/window/test.h"
 
@@ -72,6 +73,7 @@ void reset() {
     resetResources();
     resetMessageBoxes();
     resetDrops();
+    trackMenusOnScreen(false);
     installBackend(makeHeadlessBackend());
     setVirtualClock(false);
 }
@@ -185,6 +187,7 @@ void typeText(std::string_view text) {
 }
 
 Surface windowPixels(Window w) { return composeWindow(w); }
+Surface shownPixels(Window w) { return composeShown(w); }
 
 }  // namespace test
 

@@ -38,6 +38,26 @@ Rect clientRectOf(const WindowData& d) {
     return c;
 }
 
+int menuBarHeightOf(const WindowData& d) {
+    if (d.parent != kNoWindow || d.menu == kNoMenu || !isMenu(d.menu)) return 0;
+    return systemMetric(Metric::menuHeight);
+}
+
+Rect shownRectOnScreen(const WindowData& d) {
+    const Point o = clientOriginOnScreen(d);
+    const Rect c = clientRectOf(d);
+    return {o.x, o.y - menuBarHeightOf(d), o.x + c.width(), o.y + c.height()};
+}
+
+void displayMovedTopLevel(Window w, const Rect& shown) {
+    WindowData* d = find(w);
+    if (!d || d->parent != kNoWindow || shown == shownRectOnScreen(*d)) return;
+    const Rect in = frameInsets(*d);
+    const int top = shown.top + menuBarHeightOf(*d) - in.top;
+    setWindowPosition(w, kNoWindow, shown.left - in.left, top, shown.width() + in.left + in.right,
+                      shown.bottom + in.bottom - top, swp::noZOrder | swp::noActivate);
+}
+
 Point clientOriginOnScreen(const WindowData& d) {
     const Rect c = clientRectOf(d);
     Point p{c.left, c.top};
