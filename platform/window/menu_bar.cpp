@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kBarPadding = 7;  // each side of an item's text
 
-void copyInto(Surface& dst, const Surface& src, int x, int y) {
-    const Rect target = Rect{x, y, x + src.width(), y + src.height()}.intersect(dst.bounds());
-    for (int row = target.top; row < target.bottom; ++row)
-        std::copy_n(src.row(row - y) + (target.left - x), target.width(), dst.row(row) + target.left);
-}
-
 }  // namespace
 
 // The bar item shown highlighted while a menu is tracked, per window.
@@ -80,7 +74,7 @@ Surface composeShown(Window top) {
     const int barH = menuBarHeightOf(*d);
     if (barH == 0) return client;
     auto out = makeSurface(client.width(), client.height() + barH, pixelOf(getSysColour(SysColour::Menu)));
-    copyInto(*out, client, 0, barH);
+    copySurface(*out, client, 0, barH);
     const Hdc dc = createSurfaceDc(out);
     const auto rects = menuBarItemRects(d->menu, out->width());
     const auto hotIt = menuBarHot().find(top);

@@ -10,15 +10,15 @@ namespace pl {
 
 using namespace detail;
 
-namespace {
+namespace detail {
 
-void blit(Surface& dst, const Surface& src, int x, int y) {
+void copySurface(Surface& dst, const Surface& src, int x, int y) {
     const Rect target = Rect{x, y, x + src.width(), y + src.height()}.intersect(dst.bounds());
     for (int row = target.top; row < target.bottom; ++row)
         std::copy_n(src.row(row - y) + (target.left - x), target.width(), dst.row(row) + target.left);
 }
 
-}  // namespace
+}  // namespace detail
 
 bool invalidateRegion(Window w, const Region& area, bool erase) {
     WindowData* d = find(w);
@@ -129,7 +129,7 @@ Surface composeWindow(Window w) {
         WindowData* c = find(*it);
         if (!c || !(c->style & ws::visible)) continue;
         const Rect cr = clientRectOf(*c);
-        blit(out, composeWindow(*it), cr.left, cr.top);
+        copySurface(out, composeWindow(*it), cr.left, cr.top);
     }
     return out;
 }

@@ -173,6 +173,8 @@ Rect shownRectOnScreen(const WindowData& d);
 void displayMovedTopLevel(Window w, const Rect& shownOnScreen);
 
 // Paint and display.
+// Copies src into dst with its top-left at (x, y), clipped to dst.
+void copySurface(Surface& dst, const Surface& src, int x, int y);
 void markDirty(Window w);  // the top-level holding w must be shown again
 void presentDirty();
 void invalidateAll(WindowData& d);
