@@ -10,7 +10,10 @@ std::uint32_t windowsColour(const Palette_Entry& e) {
          (static_cast<std::uint32_t>(e.blue) << 16);
 }
 
-int entryCount() { return static_cast<int>(drawingPalette.entries.size()); }
+int entryCount() {
+  const int size = static_cast<int>(drawingPalette.entries.size());
+  return drawingPalette.usable > 0 && drawingPalette.usable < size ? drawingPalette.usable : size;
+}
 
 bool hasEntry(int i) { return i >= 0 && i < entryCount(); }
 

@@ -2,6 +2,8 @@
 
 #include "base/pending.h"
 
+int Panel_Drawing_Flag = 0;
+
 namespace yv {
 PanelLog& panelLog() {
   static PanelLog log;

@@ -2,6 +2,9 @@
 // On-screen panels: boxes of choice cells or text lines over the drawing.
 #include <string>
 
+// Set while an on-screen panel is drawn over the drawing window.
+extern int Panel_Drawing_Flag;
+
 void Set_Panel_Cells(int panel, const char* texts);
 void Open_Text_Panel(int& panel, int charsPerLine, int lines, int x, int y, int save,
                      const char* title);

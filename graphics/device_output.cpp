@@ -2,8 +2,6 @@
 
 #include "base/pending.h"
 
-void flushg() { YV_PENDING(); }
-void beep() { YV_PENDING(); }
 void toolbox_hiding_mode(int /*mode*/) { YV_PENDING(); }
 
 #include "console/dialog_forms.h"

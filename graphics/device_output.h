@@ -1,9 +1,9 @@
 #pragma once
 // Display-device services the console uses around prompts.
 
-// Flushes pending drawing output to the device.
-void flushg();
-// Sounds the message beep.
+// Flushes pending drawing output to the device; returns 0.
+int flushg();
+// The standard beep, unless output goes to the printer.
 void beep();
 // 1 hides the toolboxes for the duration of a command, 0 restores them;
 // nested calls keep the outer mode.

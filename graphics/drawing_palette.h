@@ -9,8 +9,11 @@ struct Palette_Entry {
 };
 
 struct Drawing_Palette {
-  std::vector<Palette_Entry> entries;  // the smaller of the two palette counts
+  std::vector<Palette_Entry> entries;  // the current colour list
   Palette_Entry background;
+  // Entries 0 .. usable - 1 hold the background, foreground and pens; the
+  // frame colours follow. 0: every entry is a pen entry.
+  int usable = 0;
 };
 
 extern Drawing_Palette drawingPalette;

@@ -1,0 +1,53 @@
+#include "graphics/device_internal.h"
+
+#include "graphics/rubber_band.h"
+#include "output/print_view.h"
+
+namespace yv::device {
+
+bool printing() { return Print_View_Common.printerOutput != 0; }
+
+bool suppressedOnScreen() { return Device_State.drawingSuppressed != 0 && !printing(); }
+
+pl::Colour colourWord(const Palette_Entry& e) { return pl::rgb(e.red, e.green, e.blue); }
+
+pl::Colour entryColour(int i) {
+  const auto& list = drawingPalette.entries;
+  if (i < 0 || i >= static_cast<int>(list.size())) return pl::rgb(0, 0, 0);
+  return colourWord(list[static_cast<std::size_t>(i)]);
+}
+
+namespace {
+int clampedViewport(int n) { return n >= 0 && n < kViewportCount ? n : kDrawingArea; }
+}  // namespace
+
+Viewport_Entry& penEntry() { return Viewport_Table.entry[clampedViewport(Viewport_Table.penViewport)]; }
+
+Viewport_Entry& currentViewport() {
+  return Viewport_Table.entry[clampedViewport(Viewport_Table.current)];
+}
+
+int outputX(int x) { return currentViewport().left + x; }
+
+int outputY(int y) {
+  const Viewport_Entry& v = currentViewport();
+  return v.top + v.height - y - 1;
+}
+
+Palette_Entry decimalColour(int code) {
+  if (code < 0) code = 0;
+  const int r = code / 10000 % 100, g = code / 100 % 100, b = code % 100;
+  return {static_cast<unsigned char>(r * 255 / 99), static_cast<unsigned char>(g * 255 / 99),
+          static_cast<unsigned char>(b * 255 / 99)};
+}
+
+pl::Rect viewportRect(int n) {
+  const Viewport_Entry& v = Viewport_Table.entry[clampedViewport(n)];
+  return {v.left, v.top, v.left + v.width, v.top + v.height};
+}
+
+void eraseVisibleEcho() {
+  if (Rubber_Band_State.drawnBits != 0) rubber_band(1);
+}
+
+}  // namespace yv::device

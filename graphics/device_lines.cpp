@@ -1,0 +1,183 @@
+// Lines, pixels, rectangles and the buffered polyline of the device.
+#include <algorithm>
+#include <vector>
+
+#include "graphics/colour_list.h"
+#include "graphics/device_internal.h"
+#include "graphics/device_output.h"
+#include "graphics/device_primitives.h"
+#include "graphics/device_svg.h"
+#include "output/svg_output.h"
+#include "platform/gdi/draw.h"
+#include "platform/gdi/line.h"
+
+namespace {
+
+using yv::device::outputX;
+using yv::device::outputY;
+using yv::device::penEntry;
+using yv::device::printing;
+using yv::device::suppressedOnScreen;
+
+constexpr int kDotted = 2;
+constexpr int kDashed = 1;
+constexpr int kDotSpacing = 4;
+constexpr int kDashEnd = 4;       // phase at which a dash is drawn
+constexpr int kDashRestart = 7;   // phase at which the next dash starts
+constexpr int kPartialDashMax = 3;
+constexpr int kFar = 1 << 30;
+
+std::uint32_t dc() { return Device_State.outputDc; }
+
+bool endPixelsDrawn() { return Device_Pen.xorEcho == 0 && Device_Pen.noColour == 0; }
+
+// The line operation leaves out its last pixel; it is set in the pen's colour
+// unless an inverting pen or a sample without colour is drawing.
+void endPixel(int x, int y) {
+  if (endPixelsDrawn()) pl::setPixel(dc(), x, y, Device_Pen.cacheColour);
+}
+
+void segment(int x1, int y1, int x2, int y2) {
+  pl::moveTo(dc(), x1, y1);
+  pl::lineTo(dc(), x2, y2);
+  endPixel(x2, y2);
+}
+
+// One pixel through the pen and its raster operation.
+void penPixel(int x, int y) {
+  pl::moveTo(dc(), x, y);
+  pl::lineTo(dc(), x + 1, y);
+}
+
+// Dotted (every fourth pixel) and dashed lines on the screen, in output
+// coordinates, end points included.
+void dashedLine(int x1, int y1, int x2, int y2) {
+  const int style = penEntry().dashStyle;
+  int phase = 0;
+  pl::Point start{x1, y1};
+  auto visit = [&](int x, int y, std::int64_t step) {
+    if (style == kDotted) {
+      if (step % kDotSpacing == 0) penPixel(x, y);
+      return;
+    }
+    if (phase == kDashEnd) segment(start.x, start.y, x, y);
+    if (phase == kDashRestart) {
+      phase = 1;
+      start = {x, y};
+    }
+    ++phase;
+  };
+  std::int64_t steps = 0;
+  pl::raster::bresenham(x1, y1, x2, y2, pl::Rect{-kFar, -kFar, kFar, kFar},
+                        [&](int x, int y, std::int64_t i) {
+                          visit(x, y, i);
+                          steps = i + 1;
+                        });
+  visit(x2, y2, steps);
+  if (style == kDashed && phase - 1 <= kPartialDashMax) segment(x2, y2, start.x, start.y);
+}
+
+std::vector<int>& xs() { return Device_State.lineX; }
+std::vector<int>& ys() { return Device_State.lineY; }
+
+void ensureBuffer() {
+  const std::size_t size = static_cast<std::size_t>(std::max(Device_State.lineLimit, 1));
+  if (xs().size() < size) {
+    xs().resize(size);
+    ys().resize(size);
+  }
+}
+
+void append(int x, int y) {
+  ensureBuffer();
+  xs()[static_cast<std::size_t>(Device_State.lineCount)] = x;
+  ys()[static_cast<std::size_t>(Device_State.lineCount)] = y;
+  ++Device_State.lineCount;
+}
+
+}  // namespace
+
+void draw_line_dev(int x1, int y1, int x2, int y2) {
+  if (suppressedOnScreen()) return;
+  yv::device::eraseVisibleEcho();
+  const int X1 = outputX(x1), Y1 = outputY(y1), X2 = outputX(x2), Y2 = outputY(y2);
+  if (penEntry().dashStyle != 0 && !printing()) {
+    dashedLine(X1, Y1, X2, Y2);
+    return;
+  }
+  segment(X1, Y1, X2, Y2);
+}
+
+void draw_pixel_dev(int x, int y) {
+  if (suppressedOnScreen()) return;
+  yv::device::eraseVisibleEcho();
+  const pl::Colour c =
+      penEntry().colourMode != 0 ? yv::device::entryColour(2) : Device_Pen.cacheColour;
+  pl::setPixel(dc(), outputX(x), outputY(y), c);
+}
+
+void draw_rect_dev(int x1, int y1, int x2, int y2) {
+  draw_line_dev(x1, y1, x2, y1);
+  if (y1 == y2) return;
+  draw_line_dev(x2, y1, x2, y2);
+  draw_line_dev(x2, y2, x1, y2);
+  draw_line_dev(x1, y2, x1, y1);
+}
+
+void move_dev(int x, int y) {
+  if (suppressedOnScreen()) return;
+  const int X = outputX(x), Y = outputY(y);
+  const int n = Device_State.lineCount;
+  if (n > 0 && xs()[static_cast<std::size_t>(n - 1)] == X && ys()[static_cast<std::size_t>(n - 1)] == Y)
+    return;
+  flush_polyline();
+  append(X, Y);
+}
+
+void draw_dev(int x, int y) {
+  if (suppressedOnScreen()) return;
+  append(outputX(x), outputY(y));
+  if (Device_State.lineCount >= Device_State.lineLimit) {
+    // The next buffer begins where this one ends, so the chain goes on
+    // without losing the segment to the next point.
+    const std::size_t last = static_cast<std::size_t>(Device_State.lineCount - 1);
+    const int lastX = xs()[last], lastY = ys()[last];
+    flush_polyline();
+    append(lastX, lastY);
+  }
+}
+
+int flush_polyline() {
+  const int n = Device_State.lineCount;
+  if (suppressedOnScreen() || n == 0) return 0;
+  Device_State.flushing = 1;
+  if (n >= 2) {
+    const std::span<const int> px(xs().data(), static_cast<std::size_t>(n));
+    const std::span<const int> py(ys().data(), static_cast<std::size_t>(n));
+    if (Svg_Output.on != 0) {
+      yv::device::writeSvgPolyline(px, py);
+    } else if (penEntry().dashStyle == 0 || printing()) {
+      static std::vector<pl::Point> points;
+      points.resize(static_cast<std::size_t>(n));
+      for (std::size_t i = 0; i < points.size(); ++i) points[i] = {px[i], py[i]};
+      pl::polyline(dc(), points);
+      endPixel(points.back().x, points.back().y);
+    } else {
+      for (int i = 0; i + 1 < n; ++i) {
+        const std::size_t a = static_cast<std::size_t>(i);
+        dashedLine(px[a], py[a], px[a + 1], py[a + 1]);
+      }
+    }
+  }
+  Device_State.lineCount = 0;
+  Device_State.flushing = 0;
+  return 0;
+}
+
+int flush_output() { return flush_polyline(); }
+
+int flushg() { return flush_polyline(); }
+
+void discard_polyline() { Device_State.lineCount = 0; }
+
+void set_drawing_suppressed(int flag) { Device_State.drawingSuppressed = flag; }

@@ -1,0 +1,86 @@
+#include "graphics/device_svg.h"
+
+#include <cstdio>
+#include <string>
+
+#include "graphics/device_records.h"
+#include "output/svg_output.h"
+
+namespace yv::device {
+
+namespace {
+
+struct OpacityStep {
+  double value;
+  const char* text;
+};
+// Fill styles 2 to 14.
+constexpr OpacityStep kOpacity[] = {{0.88, "0.88"}, {0.75, "0.75"}, {0.62, "0.62"}, {0.50, "0.50"},
+                                    {0.38, "0.38"}, {0.25, "0.25"}, {0.18, "0.18"}, {0.12, "0.12"},
+                                    {0.09, "0.09"}, {0.06, "0.06"}, {0.03, "0.03"}, {0.01, "0.01"},
+                                    {0.0, "0.0"}};
+constexpr int kFirstStep = 2, kLastStep = 14;
+
+const OpacityStep* step(int style) {
+  return style >= kFirstStep && style <= kLastStep ? &kOpacity[style - kFirstStep] : nullptr;
+}
+
+// The middle and last point lines shared by polylines and polygons.
+void writePointLines(std::FILE* out, std::span<const int> xs, std::span<const int> ys) {
+  const std::size_t n = xs.size();
+  for (std::size_t i = 1; i + 1 < n; ++i) std::fprintf(out, "%d,%d\n", svg_x(xs[i]), svg_y(ys[i]));
+  std::fprintf(out, "%d,%d\"/>\n", svg_x(xs[n - 1]), svg_y(ys[n - 1]));
+}
+
+std::string strokeText() {
+  char text[96];
+  std::snprintf(text, sizeof text, " stroke=\"rgb(%d,%d,%d)\" stroke-width=\"%dpx\"", Device_Pen.svgRed,
+                Device_Pen.svgGreen, Device_Pen.svgBlue, Device_Pen.svgWidth);
+  return text;
+}
+
+}  // namespace
+
+double fillOpacity(int style) {
+  const OpacityStep* s = step(style);
+  return s != nullptr ? s->value : 1.0;
+}
+
+const char* fillOpacityText(int style) {
+  const OpacityStep* s = step(style);
+  return s != nullptr ? s->text : "1.0";
+}
+
+void writeSvgPolyline(std::span<const int> xs, std::span<const int> ys) {
+  std::FILE* out = Svg_Output.stream;
+  if (out == nullptr || xs.size() < 2) return;
+  const std::string stroke = strokeText();
+  if (xs.size() == 2) {
+    std::fprintf(out, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\"%s/>\n", svg_x(xs[0]), svg_y(ys[0]),
+                 svg_x(xs[1]), svg_y(ys[1]), stroke.c_str());
+    return;
+  }
+  std::fprintf(out, "<polyline fill=\"none\" %s\n points=\"%d,%d\n", stroke.c_str(), svg_x(xs[0]),
+               svg_y(ys[0]));
+  writePointLines(out, xs, ys);
+}
+
+void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style, int red, int green,
+                     int blue) {
+  std::FILE* out = Svg_Output.stream;
+  const std::size_t n = xs.size();
+  if (out == nullptr || n < 2) return;
+  if (style > 1 && n > 2) {
+    std::fprintf(out, "<polygon fill=\"white\" fill-opacity=\"1.0\"\n points=\"%d,%d\n", svg_x(xs[0]),
+                 svg_y(ys[0]));
+    writePointLines(out, xs, ys);
+  }
+  if (style == kLastStep || n < 3) return;
+  char fill[96];
+  std::snprintf(fill, sizeof fill, " fill=\"rgb(%d,%d,%d)\" fill-opacity=\"%s\"", red, green, blue,
+                fillOpacityText(style));
+  std::fprintf(out, "<polygon %s\n points=\"%d,%d\n", fill, svg_x(xs[0]), svg_y(ys[0]));
+  writePointLines(out, xs, ys);
+}
+
+}  // namespace yv::device

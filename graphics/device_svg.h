@@ -1,0 +1,16 @@
+#pragma once
+// SVG elements of the device primitives, written to the print job's SVG
+// stream. Points are output points; the writers map them with svg_x, svg_y.
+#include <span>
+
+namespace yv::device {
+// A line element for two points, a polyline element for more.
+void writeSvgPolyline(std::span<const int> xs, std::span<const int> ys);
+// The white underlay (styles above 1) and the polygon in the fill colour
+// (unless style 14) of a fill.
+void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style, int red,
+                     int green, int blue);
+// Opacity of a fill style (2 to 13 the transparency steps, 14 none, others 1).
+double fillOpacity(int style);
+const char* fillOpacityText(int style);
+}  // namespace yv::device

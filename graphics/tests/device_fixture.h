@@ -1,0 +1,76 @@
+#pragma once
+// The display device brought up on a memory window of a given size, with
+// the records of the previous test forgotten; the pixels of the window and
+// of the backing store can be read back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/message_box.h"
+#include "graphics/colour_list.h"
+#include "graphics/device_internal.h"
+#include "graphics/device_primitives.h"
+#include "graphics/device_startup.h"
+#include "graphics/rubber_band.h"
+#include "graphics/screen_fonts.h"
+#include "graphics/viewports.h"
+#include "gui/system_colours.h"
+#include "output/print_options.h"
+#include "output/print_view.h"
+#include "output/svg_output.h"
+#include "platform/gdi/dc.h"
+
+namespace devicetest {
+
+constexpr int kWidth = 200, kHeight = 120;
+
+inline void resetRecords() {
+  Viewport_Table = Viewport_Table_Record{};
+  Colour_List = Colour_List_Record{};
+  Screen_Setup = Screen_Setup_Record{};
+  Colour_Ramps = Colour_Ramps_Record{};
+  Device_Pen = Device_Pen_Record{};
+  Device_State = Device_State_Record{};
+  Rubber_Band_State = Rubber_Band_State_Record{};
+  drawingPalette = Drawing_Palette{};
+  System_Colours = System_Colours_Record{};
+  Print_View_Common = Print_View_Common_Record{};
+  Print_Device_Options = Print_Device_Options_Record{};
+  Svg_Output = Svg_Output_Record{};
+  yv::overrideDisplayColours(0, 0, 0);
+  yv::test::clearShownBoxes();
+}
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { start(kWidth, kHeight, 1280); }
+  void TearDown() override {
+    closeg();
+    resetRecords();
+  }
+  // Brings the device up again for a window and screen width.
+  void start(int width, int height, int screenWidth) {
+    if (Device_State.initialised != 0) closeg();
+    resetRecords();
+    yv::useMemoryDrawingWindow(width, height);
+    yv::noteScreenSize(screenWidth, 1024);
+    inityv(1);
+  }
+  static pl::Surface& window() { return *yv::device::memoryWindowSurface(); }
+  static pl::Surface& backing() { return *pl::bitmapSurface(Device_State.backingBitmap); }
+  // The pixel at client (x, y) of the window, 0x00RRGGBB.
+  static unsigned at(int x, int y) { return window().pixel(x, y); }
+  // Client pixel of a device point of the current viewport.
+  static unsigned atDevice(int x, int y) {
+    return at(yv::device::outputX(x), yv::device::outputY(y));
+  }
+  static constexpr unsigned kBlack = 0x000000, kWhite = 0xFFFFFF;
+  // A row of the window as '#' (not background) and '.' from x0 to x1.
+  static std::string row(int y, int x0, int x1) {
+    std::string s;
+    for (int x = x0; x <= x1; ++x) s += at(x, y) == kBlack ? '.' : '#';
+    return s;
+  }
+};
+
+}  // namespace devicetest

@@ -1,0 +1,3 @@
+#include "gui/system_colours.h"
+
+System_Colours_Record System_Colours;

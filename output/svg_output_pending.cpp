@@ -1,0 +1,16 @@
+#include "base/pending.h"
+#include "output/svg_output.h"
+
+// Owned by the print job, which is not built yet: nothing turns the output
+// on, and the page has no margins (SVG coordinates are output coordinates).
+Svg_Output_Record Svg_Output;
+
+int svg_x(int x) {
+  YV_PENDING();
+  return x;
+}
+
+int svg_y(int y) {
+  YV_PENDING();
+  return y;
+}
