@@ -6,3 +6,20 @@ void File_Command_Group(int /*item*/, int /*mode*/, int& status) {
   YV_PENDING();
   status = 1;
 }
+
+namespace yv {
+FileCommandCall& lastFileCommand() {
+  static FileCommandCall call;
+  return call;
+}
+}  // namespace yv
+
+// Not built yet: the request is kept, no file is opened.
+void File_Command_Group(int& group, int& item, int& subItem) {
+  YV_PENDING();
+  auto& call = yv::lastFileCommand();
+  call.group = group;
+  call.item = item;
+  call.subItem = subItem;
+  ++call.calls;
+}

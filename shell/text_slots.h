@@ -13,3 +13,9 @@ void Set_Text_Slot(int n, const std::string& text, int length);
 // Copies slot n (1 to 81, else 1) blank-padded into the field; its trimmed
 // length out.
 void Get_Text_Slot(int n, std::string& text, int& length);
+
+namespace yv {
+// The used text of slot n (1 to 81, else 1) as the system layers read it.
+const std::string& textSlot(int n);
+int textSlotLength(int n);
+}  // namespace yv

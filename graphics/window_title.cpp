@@ -1,0 +1,43 @@
+#include "graphics/window_title.h"
+
+#include <algorithm>
+
+#include "gui/main_title.h"
+
+Title_Texts Title_Formats;
+std::string Title_Base;
+std::string Window_Caption;
+
+namespace {
+constexpr const char* kStandardTitle = "Yorvane %s";
+constexpr const char* kMinimumTitle = "Yorpin 9.7";
+std::string shownCaption;
+}  // namespace
+
+namespace yv {
+const std::string& mainWindowCaption() { return shownCaption; }
+}  // namespace yv
+
+void init_title_texts() {
+  Title_Formats.standard = kStandardTitle;
+  Title_Formats.minimum = kMinimumTitle;
+}
+
+std::string composeTitle(const std::string& format, const std::string& version) {
+  std::string title = format;
+  if (const auto at = title.find("%s"); at != std::string::npos) title.replace(at, 2, version);
+  return title.substr(0, std::min<std::size_t>(title.size(), kTitleBaseLimit));
+}
+
+void set_window_text(const char* text) {
+  shownCaption = text != nullptr ? text : "";
+  gxSetMainTitle(shownCaption);
+}
+
+void set_main_window_text(const std::string& text, int length) {
+  const std::size_t n = std::min({text.size(), static_cast<std::size_t>(std::max(length, 0)),
+                                  static_cast<std::size_t>(kCaptionLimit)});
+  set_window_text(text.substr(0, n).c_str());
+}
+
+void restore_main_window_title() { set_window_text(Window_Caption.c_str()); }

@@ -1,0 +1,85 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "printlib/yvdll_exports.h"
+
+namespace {
+class Library : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handle = ::dlopen(YVDLL_FILE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << ::dlerror();
+  }
+  void TearDown() override {
+    if (handle != nullptr) ::dlclose(handle);
+  }
+  template <typename F>
+  F entry(const char* name) {
+    return reinterpret_cast<F>(::dlsym(handle, name));
+  }
+  void* handle = nullptr;
+};
+
+TEST_F(Library, ExportsAllEightEntryPointsByName) {
+  for (const char* name : yvdll::kEntryNames) EXPECT_NE(::dlsym(handle, name), nullptr) << name;
+}
+
+
+TEST_F(Library, DialogsNotBuiltYetEndAsCancelled) {
+  EXPECT_EQ(entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr), 0);
+  EXPECT_EQ(entry<SaveJpgDialogEntry>("dlg_save_jpg")(nullptr, nullptr), 0);
+  EXPECT_EQ(entry<WriteJpgEntry>("write_jpg")("x.jpg", nullptr, 1, 1, 3, 75, 0), 0);
+}
+
+struct PaperCase {
+  const char* printer;
+  const char* text;
+  int found;
+};
+
+TEST_F(Library, FindsPaperNamesByTheirBeginning) {
+  auto setup = entry<SetupPaperNamesEntry>("setup_printer_paper_names");
+  auto find = entry<FindPaperNameEntry>("find_printer_paper_name");
+  auto release = entry<FreePaperNamesEntry>("free_printer_paper_names");
+  const PaperCase cases[] = {
+      {"PDF file", "A4", 1},        {"PDF file", "A6", 1},      {"PostScript file", "Letter", 1},
+      {"PDF file", "A7", 0},        {"PDF file", "JIS", 0},     {"No such printer", "A4", 0},
+      {"pdf FILE", "A2", 1},        {"PDF file", "", 1},
+  };
+  for (const auto& c : cases) {
+    PaperNameTable table{nullptr, -7};
+    setup(c.printer, &table);
+    EXPECT_EQ(find(&table, c.text), c.found) << c.printer << " / " << c.text;
+    release(&table);
+    EXPECT_EQ(table.paper_names, nullptr);
+  }
+}
+
+TEST_F(Library, AnEmptyTableFindsNothingAndFreesHarmlessly) {
+  auto setup = entry<SetupPaperNamesEntry>("setup_printer_paper_names");
+  auto find = entry<FindPaperNameEntry>("find_printer_paper_name");
+  auto release = entry<FreePaperNamesEntry>("free_printer_paper_names");
+  PaperNameTable table{nullptr, 0};
+  setup("No such printer", &table);
+  EXPECT_LE(table.paper_count, 0);
+  EXPECT_EQ(find(&table, "A4"), 0);
+  release(&table);
+  release(&table);
+}
+
+TEST_F(Library, AFullWidthNameMatchesOnlyWithinItsOwnEntry) {
+  auto find = entry<FindPaperNameEntry>("find_printer_paper_name");
+  char block[2 * yvdll::kPaperNameWidth];
+  std::memset(block, 'B', yvdll::kPaperNameWidth);            // 64 characters, no terminator
+  std::memcpy(block + yvdll::kPaperNameWidth, "Cx", 3);        // the next entry
+  PaperNameTable table{block, 2};
+  EXPECT_EQ(find(&table, std::string(64, 'B').c_str()), 1);
+  EXPECT_EQ(find(&table, (std::string(64, 'B') + "C").c_str()), 0);
+  EXPECT_EQ(find(&table, "Cx"), 1);
+  table.paper_count = 1;
+  EXPECT_EQ(find(&table, "Cx"), 0);
+}
+}  // namespace

@@ -1,0 +1,176 @@
+#include "shell/command_line_files.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "base/directories.h"
+#include "base/fixed_text.h"
+#include "base/message_box.h"
+#include "base/tracing.h"
+#include "files/file_commands.h"
+#include "gui/menu_presets.h"
+#include "shell/config_paths.h"
+#include "shell/ini_access.h"
+#include "shell/text_slots.h"
+
+int Last_File_Type = kFileTypeNone;
+int Command_Line_Kind = kCommandLineNone;
+
+namespace {
+constexpr std::array<const char*, 17> kExtensions = {"DTA", "DXF", "DWG", "DF3", "BMP", "TIF", "JPG", "TGA", "PNG",
+                                                     "CMP", "GIF", "PCX", "PSD", "EPS", "EMF", "WMF", "AVI"};
+constexpr int kPresetVariant = 1;
+constexpr int kDefaultSecondButton = 0x100;
+
+// The preset and kind each openable type gives.
+struct OpenRule {
+  int type, kind, option;
+};
+constexpr OpenRule kOpenRules[] = {
+    {kFileTypeDta, kCommandLineOneStore, 2},
+    {kFileTypeDxf, kCommandLineDxf, 3},
+    {kFileTypeDwg, kCommandLineDwg, 8},
+    {kFileTypeDf3, kCommandLineOneStore, 2},
+};
+
+bool endsWithNoCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() &&
+         ::strncasecmp(text.data() + (text.size() - end.size()), end.data(), end.size()) == 0;
+}
+
+bool isSwitch(const std::string& word) { return !word.empty() && word[0] == '/'; }
+
+void openWith(int group, int item, int subItem) {
+  void (*group3)(int&, int&, int&) = File_Command_Group;
+  group3(group, item, subItem);
+}
+
+bool isProgramFile(std::string_view name) { return endsWithNoCase(name, "VQU") || endsWithNoCase(name, "VOR"); }
+}  // namespace
+
+int fileTypeOfName(std::string_view name) {
+  if (endsWithNoCase(name, "JPEG")) {
+    Last_File_Type = kFileTypeJpg;
+    return Last_File_Type;
+  }
+  Last_File_Type = kFileTypeUnknown;
+  if (name.size() >= 3) {
+    const std::string_view last = name.substr(name.size() - 3);
+    for (std::size_t i = 0; i < kExtensions.size(); ++i) {
+      if (::strncasecmp(last.data(), kExtensions[i], 3) == 0) {
+        Last_File_Type = static_cast<int>(i) + 1;
+        break;
+      }
+    }
+  }
+  return Last_File_Type;
+}
+
+int Command_Line_File_Type(int count, const std::vector<std::string>& words) {
+  const int n = std::min(count, static_cast<int>(words.size()));
+  int i = 1;
+  while (i < n && isSwitch(words[static_cast<std::size_t>(i)])) ++i;
+  if (i >= n) return kFileTypeNone;
+  std::string name = words[static_cast<std::size_t>(i)];
+  if (!name.empty() && name[0] == '"') {
+    name.erase(0, 1);
+    while (!(name.size() >= 1 && name.back() == '"') && ++i < n) name += words[static_cast<std::size_t>(i)];
+    if (!name.empty() && name.back() == '"') name.pop_back();
+  }
+  return fileTypeOfName(name);
+}
+
+void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
+  Command_Line_Kind = kCommandLineNone;
+  const int n = std::min(count, static_cast<int>(words.size()));
+  if (n <= 1) return;
+  for (int i = 1; i < n; ++i) {
+    if (::strcasecmp(words[static_cast<std::size_t>(i)].c_str(), "/r") == 0) trcPrintf("do_replay(); :\n");
+  }
+  int first = 1;
+  while (first < n && isSwitch(words[static_cast<std::size_t>(first)])) ++first;
+  if (first >= n) return;
+  int names = 0;
+  for (int i = first; i < n && names < kCommandLineNames; ++i) {
+    ++names;
+    const std::string& word = words[static_cast<std::size_t>(i)];
+    Set_Text_Slot(names, std::string(kTextSlotWidth, ' '), kTextSlotWidth);
+    Set_Text_Slot(names, word, static_cast<int>(word.size()));
+  }
+  for (const auto& rule : kOpenRules) {
+    if (rule.type != Last_File_Type) continue;
+    Command_Line_Kind = (rule.type == kFileTypeDta && names > 1) ? kCommandLineStores : rule.kind;
+    yvSetMenuOption(rule.option, kPresetVariant);
+    openWith(1, 1, 1);
+    return;
+  }
+  const std::string firstName = yv::textSlot(1);
+  if (isProgramFile(firstName)) {
+    std::string program;
+    if (!yv::confirmProgramFile(firstName, program)) return;
+  }
+  openWith(98 + names, 98 + names, 98 + names);
+}
+
+int Take_Command_Line_Kind(int request) {
+  const int kind = Command_Line_Kind;
+  if ((kind >= 1 && kind <= 3) || request > 0) Command_Line_Kind = kCommandLineNone;
+  return kind;
+}
+
+void Get_Last_File_Type(int& type) { type = Last_File_Type; }
+int Get_Last_File_Type() { return Last_File_Type; }
+
+namespace yv {
+namespace {
+// A program name that stays inside the folder it is put under.
+bool isPlainRelativeName(const std::string& name) {
+  if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos) return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = name.find_first_of("\\/", start);
+    const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
+bool confirmProgramFile(const std::string& fileName, std::string& program) {
+  program.clear();
+  std::string value(kTextSlotWidth, ' ');
+  std::string file = fileName;
+  if (file.find_first_of("\\/:") == std::string::npos) file = workDir() + file;
+  Get_Ini_String("Program", "Program", "", value, kTextSlotWidth, file);
+  const std::string name(trimmedRight(value));
+  if (name.empty()) return false;
+  if (!isPlainRelativeName(name)) {
+    showBox("The program \"" + name + "\" named in " + fileName +
+                " is not inside the program folders; it is not run.",
+            "Program file", box::Ok | box::IconExclamation);
+    return false;
+  }
+  std::string found;
+  for (const std::string& folder : {workDir(), installDir()}) {
+    if (fileExists((folder + name).c_str())) {
+      found = folder + name;
+      break;
+    }
+  }
+  if (found.empty()) {
+    showBox("The program \"" + name + "\" named in " + fileName + " is not in the program folders.",
+            "Program file", box::Ok | box::IconExclamation);
+    return false;
+  }
+  const int answer = showBox(fileName + " asks to run the program\n" + found + "\n\nRun it?", "Program file",
+                             box::YesNo | box::IconQuestion | kDefaultSecondButton);
+  if (answer != answer::Yes) return false;
+  program = found;
+  return true;
+}
+}  // namespace yv

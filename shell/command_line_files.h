@@ -1,0 +1,53 @@
+#pragma once
+// The type of a file by its name, and the files named on the command line:
+// their text slots, their kind for the file commands and the open or import
+// of the first one.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File_Type_Code: 0 no file named, -1 no known type.
+enum File_Type_Code : int {
+  kFileTypeNone = 0,
+  kFileTypeDta = 1,
+  kFileTypeDxf = 2,
+  kFileTypeDwg = 3,
+  kFileTypeDf3 = 4,
+  kFileTypeJpg = 7,
+  kFileTypeUnknown = -1,
+};
+
+// Command_Line_Kind: what the file commands take once from the command line.
+constexpr int kCommandLineNone = 0;
+constexpr int kCommandLineOneStore = 1;
+constexpr int kCommandLineStores = 2;
+constexpr int kCommandLineDxf = 4;
+constexpr int kCommandLineDwg = 8;
+// The most names the command line hands on (text slots 1 to 4).
+constexpr int kCommandLineNames = 4;
+
+extern int Last_File_Type;
+extern int Command_Line_Kind;
+
+// The type by the name's extension (case ignored; a name ending in "JPEG" is
+// 7); also stored in Last_File_Type.
+int fileTypeOfName(std::string_view name);
+// The type of the first word after the program name that is no "/" switch
+// (a name in double quotes may span several words); 0 when there is none.
+int Command_Line_File_Type(int count, const std::vector<std::string>& words);
+// Puts up to four names into text slots 1 to 4, sets Command_Line_Kind and
+// starts the open or import of the first one by Last_File_Type.
+void Open_Command_Line_Files(int count, const std::vector<std::string>& words);
+// Command_Line_Kind; cleared when it is 1, 2 or 3 or when the request is
+// positive.
+int Take_Command_Line_Kind(int request);
+void Get_Last_File_Type(int& type);
+int Get_Last_File_Type();
+
+namespace yv {
+// A program file (.VQU, .VOR) names a program in [Program] Program. The
+// program runs only when that name is a plain relative name found under the
+// work or installation folder and the user agrees; the answer and the
+// program's full name (drive form) out.
+bool confirmProgramFile(const std::string& fileName, std::string& program);
+}  // namespace yv

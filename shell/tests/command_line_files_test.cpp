@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/message_box.h"
+#include "files/file_commands.h"
+#include "gui/menu_presets.h"
+#include "shell/command_line_files.h"
+#include "shell/config_paths.h"
+#include "shell/tests/frame_fixture.h"
+#include "shell/text_slots.h"
+
+namespace {
+TEST(FileTypes, ByTheLastThreeCharactersOrJpeg) {
+  const struct {
+    const char* name;
+    int type;
+  } cases[] = {{"A.DTA", 1},  {"a.dxf", 2},  {"B.Dwg", 3},     {"part.df3", 4},  {"x.bmp", 5},   {"x.TIF", 6},
+               {"x.jpg", 7},  {"x.tga", 8},  {"x.png", 9},     {"x.cmp", 10},    {"x.gif", 11},  {"x.pcx", 12},
+               {"x.psd", 13}, {"x.eps", 14}, {"x.emf", 15},    {"x.wmf", 16},    {"x.avi", 17},  {"photo.JPEG", 7},
+               {"a.xy", -1},  {"ab", -1},    {"", -1},         {"DTA", 1},       {"x.jpeg", 7},  {"x.VQU", -1}};
+  for (const auto& c : cases) {
+    Last_File_Type = 99;
+    EXPECT_EQ(fileTypeOfName(c.name), c.type) << c.name;
+    EXPECT_EQ(Last_File_Type, c.type) << c.name;
+  }
+}
+
+TEST(FileTypes, TheFirstWordThatIsNoSwitch) {
+  const struct {
+    std::vector<std::string> words;
+    int type;
+  } cases[] = {{{"yorvane"}, 0},
+               {{"yorvane", "/r", "/x"}, 0},
+               {{"yorvane", "/r", "plan.dxf", "b.dta"}, 2},
+               {{"yorvane", "\"my", "plan.dwg\""}, 3},
+               {{"yorvane", "\"open", "quote"}, -1},
+               {{"yorvane", "PHOTO.JPEG"}, 7}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Command_Line_File_Type(static_cast<int>(c.words.size()), c.words), c.type) << c.words.back();
+  }
+}
+
+class CommandLine : public frametest::ShippedData {
+ protected:
+  void SetUp() override {
+    ShippedData::SetUp();
+    Find_Ini_File();
+    yv::lastFileCommand() = yv::FileCommandCall();
+    yv::test::clearShownBoxes();
+    for (int n = 1; n <= 4; ++n) Set_Text_Slot(n, "stale", 5);
+  }
+  void open(const std::vector<std::string>& words) {
+    Command_Line_File_Type(static_cast<int>(words.size()), words);
+    Open_Command_Line_Files(static_cast<int>(words.size()), words);
+  }
+  static std::pair<int, int> takePreset() {
+    int option = 0, variant = 0;
+    yvTakeMenuOption(option, variant);
+    return {option, variant};
+  }
+};
+
+TEST_F(CommandLine, OpenableTypesGiveTheirKindPresetAndOneOpen) {
+  const struct {
+    std::vector<std::string> words;
+    int kind, option;
+  } cases[] = {{{"yorvane", "a.dta"}, 1, 2},
+               {{"yorvane", "a.dta", "b.dta"}, 2, 2},
+               {{"yorvane", "/x", "plan.DXF"}, 4, 3},
+               {{"yorvane", "plan.dwg"}, 8, 8},
+               {{"yorvane", "part.df3", "b.dta"}, 1, 2}};
+  for (const auto& c : cases) {
+    yv::lastFileCommand() = yv::FileCommandCall();
+    open(c.words);
+    EXPECT_EQ(Command_Line_Kind, c.kind) << c.words.back();
+    EXPECT_EQ(takePreset(), std::make_pair(c.option, 1)) << c.words.back();
+    const auto& call = yv::lastFileCommand();
+    EXPECT_EQ(call.calls, 1);
+    EXPECT_EQ(call.group, 1);
+    EXPECT_EQ(call.item, 1);
+    EXPECT_EQ(call.subItem, 1);
+  }
+}
+
+TEST_F(CommandLine, UpToFourNamesGoToTheSlots) {
+  open({"yorvane", "a.dta", "b.dta", "c.dta", "d.dta", "e.dta"});
+  EXPECT_EQ(yv::textSlot(1), "a.dta");
+  EXPECT_EQ(yv::textSlot(2), "b.dta");
+  EXPECT_EQ(yv::textSlot(4), "d.dta");
+  EXPECT_EQ(Command_Line_Kind, kCommandLineStores);
+  open({"yorvane", "one.dta"});
+  EXPECT_EQ(yv::textSlot(1), "one.dta");
+}
+
+TEST_F(CommandLine, OtherTypesGoToTheFileGroupWithTheNameCount) {
+  open({"yorvane", "PHOTO.JPEG"});
+  EXPECT_EQ(Command_Line_Kind, 0);
+  EXPECT_EQ(yv::lastFileCommand().group, 99);
+  EXPECT_EQ(yv::lastFileCommand().item, 99);
+  EXPECT_EQ(yv::lastFileCommand().subItem, 99);
+  open({"yorvane", "a.bmp", "b.bmp"});
+  EXPECT_EQ(yv::lastFileCommand().group, 100);
+}
+
+TEST_F(CommandLine, OnlySwitchesOpenNothing) {
+  open({"yorvane", "/r", "/x"});
+  open({"yorvane"});
+  EXPECT_EQ(yv::lastFileCommand().calls, 0);
+  EXPECT_EQ(Command_Line_Kind, 0);
+  EXPECT_EQ(yv::textSlot(1), "stale");
+}
+
+TEST_F(CommandLine, TakingTheKindClearsStoresAtOnceAndImportsOnAPositiveRequest) {
+  const struct {
+    int kind, request, result, after;
+  } cases[] = {{1, 0, 1, 0}, {2, -1, 2, 0}, {4, 0, 4, 4}, {8, -1, 8, 8}, {4, 1, 4, 0}, {8, 2, 8, 0}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    Command_Line_Kind = c.kind;
+    EXPECT_EQ(Take_Command_Line_Kind(c.request), c.result);
+    EXPECT_EQ(Command_Line_Kind, c.after) << c.kind << "/" << c.request;
+  }
+}
+
+class ProgramFile : public CommandLine {
+ protected:
+  void writeProgramFile(const std::string& program) {
+    std::ofstream(work() + "/RUN.VQU") << "[Program]\nProgram=" << program << "\n";
+  }
+};
+
+TEST_F(ProgramFile, RunsOnlyWhenTheUserAgrees) {
+  std::ofstream(work() + "/DEMO.Y2X") << "x";
+  writeProgramFile("DEMO.Y2X");
+  open({"yorvane", "RUN.VQU"});
+  EXPECT_EQ(yv::lastFileCommand().calls, 0);  // no answer: the default is No
+  ASSERT_EQ(yv::test::shownBoxes().size(), 1u);
+  EXPECT_NE(yv::test::shownBoxes()[0].text.find("DEMO.Y2X"), std::string::npos);
+
+  yv::test::queueBoxAnswer(yv::answer::Yes);
+  open({"yorvane", "RUN.VQU"});
+  EXPECT_EQ(yv::lastFileCommand().calls, 1);
+  EXPECT_EQ(yv::lastFileCommand().group, 99);
+}
+
+TEST_F(ProgramFile, NeverRunsAProgramOutsideTheProgramFolders) {
+  for (const char* program : {"..\\..\\evil.sh", "/bin/sh", "C:\\bin\\sh", "sub\\..\\..\\x", "MISSING.Y2X"}) {
+    writeProgramFile(program);
+    yv::test::queueBoxAnswer(yv::answer::Yes);
+    open({"yorvane", "RUN.VQU"});
+    EXPECT_EQ(yv::lastFileCommand().calls, 0) << program;
+    yv::test::clearShownBoxes();
+  }
+}
+}  // namespace
