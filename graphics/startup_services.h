@@ -1,7 +1,7 @@
 #pragma once
 // Services of the display device that the program's start-up and close-down
 // call: floating-point masking, the settings files the device and the window
-// layer use, the C trace close, the device close and its output flush.
+// layer use, and the C trace close.
 
 // Masks every floating-point exception for the rest of the run.
 void mask_fp_exceptions();
@@ -14,7 +14,3 @@ void set_toolkit_ini_path(const char* fileName);
 void set_no_ini_writes();
 // Closes ctrace.txt when the C trace is on.
 void ctrace_close();
-// Closes the display device.
-void closeg();
-// Flushes what the device layer still buffers.
-void flush_output();

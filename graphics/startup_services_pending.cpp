@@ -34,7 +34,3 @@ void ctrace_close() {
   YV_PENDING();
   ctraceClose();
 }
-
-void closeg() { YV_PENDING(); }
-
-void flush_output() { YV_PENDING(); }
