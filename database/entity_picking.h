@@ -9,3 +9,7 @@ void Pick_Circle(int& circle, int& key, double x, double y, double z);
 // The circle or arc nearest the position within the pick tolerance; 0 when
 // none.
 void Find_Nearest_Circle(int& circle, int key, double x, double y, double z);
+// Lets the user point at a plane: found in = a plane to leave out, out = the
+// plane hit; mode in = the search mode (0 the standard prompt), out = the
+// status (1 found or nothing, above 2 ended by the user).
+void Pick_Plane(int& found, double& x, double& y, double& z, int& mode);

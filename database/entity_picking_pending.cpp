@@ -22,3 +22,9 @@ void Find_Nearest_Circle(int& circle, int /*key*/, double /*x*/, double /*y*/, d
   YV_PENDING();
   circle = 0;
 }
+
+void Pick_Plane(int& found, double& /*x*/, double& /*y*/, double& /*z*/, int& mode) {
+  YV_PENDING();
+  found = 0;
+  mode = kEndedKey;
+}

@@ -1,12 +1,14 @@
 #include "geometry/kernel_messages.h"
 
 #include "console/prompt_line.h"
+#include "gui/text_window.h"
 
 namespace yv {
 namespace {
 // Only the most recent numbers are worth keeping.
 constexpr std::size_t kKeptMessages = 64;
 std::vector<int> shown;
+std::vector<std::string> texts;
 }  // namespace
 
 void showKernelMessage(int n) {
@@ -16,5 +18,16 @@ void showKernelMessage(int n) {
 }
 
 const std::vector<int>& kernelMessagesShown() { return shown; }
-void clearKernelMessages() { shown.clear(); }
+void clearKernelMessages() {
+  shown.clear();
+  texts.clear();
+}
+
+void showKernelText(const std::string& text) {
+  if (texts.size() >= kKeptMessages) texts.erase(texts.begin());
+  texts.push_back(text);
+  guiTextWindowAdd(text.c_str());
+}
+
+const std::vector<std::string>& kernelTextsShown() { return texts; }
 }  // namespace yv

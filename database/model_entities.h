@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+// Entries through which the geometry modules that are not commands (model
+// readers, the B-spline and patch modules) create planes, curves, circles,
+// lines and points without knowing numbering, chain heads or record areas.
+
+// Starts a plane of the compound kind (1 a plain plane): plane = the next
+// plane number (not yet reserved), chain = its chain head node.
+void Begin_Mesh_Plane(int& plane, int& chain, int kind);
+// Mode 1 abandons the plane begun; any other mode reserves its number and
+// stores it as a plane of the kind (code -900 - kind, -999 for kind 1).
+void End_Mesh_Plane(int mode, int plane, int kind);
+// Widens the current plane's extents and the model extents by the point.
+void Extend_Plane_And_Model_Extents(double x, double y, double z);
+// A new point at xyz (three doubles) without a journal record; number 0 when
+// no number was free.
+void New_Point_Unjournalled(const double* xyz, int& number);
+// A line between two points with the current pen; number 0 when refused.
+void Add_Line_Numbers(int first, int second, int& number);
+// A full circle through three points (three doubles each); number 0 when
+// the points are collinear (message 179) or the edit is refused.
+void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3, int& number);
+// An arc from start to end on the circle through onArc, start and end; the
+// flag word (the end point's number) goes into the record; direction below 1
+// keeps the sweep within half a turn. number 0 when refused (message 90).
+void Store_Arc_3_Points(const double* onArc, const double* start, const double* end, int spare, int flag,
+                        int direction, int& number);
+// Starts a curve built by a reader: order -10 a point-to-point curve (kind
+// word 2), else a spline of kind word 10 x order + 4. curve = the next curve
+// number, chain = its chain head node; curve 0 when the layer is locked.
+void Begin_Model_Curve(int order, int& curve, int& chain);
+// Reserves and stores the curve begun, with the current pen and layer.
+void End_Model_Curve();
+// Triangulates a polygon of count points into stored facets.
+void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count);
+
+// Registers plane / curve n in the point's reference chain (once).
+void Add_Plane_Ref_To_Point(int point, int plane);
+void Add_Curve_Ref_To_Point(int point, int curve);
+
+namespace yv {
+inline constexpr int kMsgCollinearCircle = 179;
+inline constexpr int kMsgCollinearArc = 90;
+inline constexpr int kMsgPlaneAbandoned = 164;
+// Polygons handed to the facet store, in order (for the facet consumers
+// that are not built yet).
+struct Facet_Polygon {
+  std::vector<double> x, y, z;
+};
+std::vector<Facet_Polygon>& facetPolygons();
+}  // namespace yv

@@ -1,0 +1,196 @@
+#include <cmath>
+
+#include "base/pending.h"
+#include "database/chains.h"
+#include "database/circle_record.h"
+#include "database/curve_record.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/extents.h"
+#include "database/model_entities.h"
+#include "database/numbering.h"
+#include "database/plane_record.h"
+#include "database/point_operations.h"
+#include "database/point_store.h"
+#include "database/records.h"
+
+using namespace yv;
+
+// Pending: the construction entries of the database are not built yet. These
+// bodies number and store what the readers make (records, chains, points)
+// without edit checks, journal records, drawing or attribute words, so the
+// readers are testable.
+namespace {
+
+int pendingCurveKind = 0;
+
+void addRef(int point, int entityWord) {
+  if (point <= 0) return;
+  int node = point, word = 0, next = 0;
+  Get_Chain_Node(node, word, next);
+  while (word != 0) {
+    if (word == entityWord) return;
+    if (next == 0) break;
+    node = next;
+    Get_Chain_Node(node, word, next);
+  }
+  if (word != 0) return;
+  Append_Chain_Word(entityWord, node);
+}
+
+// The centre of the circle through three points; false when they are collinear.
+bool circumcentre(const double* a, const double* b, const double* c, double* centre) {
+  double u[3], v[3], n[3];
+  for (int i = 0; i < 3; ++i) {
+    u[i] = b[i] - a[i];
+    v[i] = c[i] - a[i];
+  }
+  n[0] = u[1] * v[2] - u[2] * v[1];
+  n[1] = u[2] * v[0] - u[0] * v[2];
+  n[2] = u[0] * v[1] - u[1] * v[0];
+  const double nn = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+  if (nn < 1e-20) return false;
+  const double uu = u[0] * u[0] + u[1] * u[1] + u[2] * u[2];
+  const double vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+  // centre = a + (uu (v x n) + vv (n x u)) / (2 |n|^2)
+  double vxn[3] = {v[1] * n[2] - v[2] * n[1], v[2] * n[0] - v[0] * n[2], v[0] * n[1] - v[1] * n[0]};
+  double nxu[3] = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+  for (int i = 0; i < 3; ++i) centre[i] = a[i] + (uu * vxn[i] + vv * nxu[i]) / (2.0 * nn);
+  return true;
+}
+
+void storeCircle(const double* centre, const double* start, int end, int& number) {
+  int failed = 0;
+  New_Circle_Numbers(1, failed, number);
+  if (failed != 0) {
+    number = 0;
+    return;
+  }
+  int c = 0, s = 0;
+  New_Point_Unjournalled(centre, c);
+  New_Point_Unjournalled(start, s);
+  auto& r = Current.circle.rec;
+  r.zero(0, yv::circle::kWords);
+  r.w[yv::circle::kCentre] = c;
+  r.w[yv::circle::kStart] = s;
+  r.w[yv::circle::kEnd] = end;
+  r.w[yv::circle::kRatio] = yv::circle::kRatioScale;
+  r.resetExtents(yv::circle::kExtents);
+  Put_Circle(number);
+  addRef(c, kCircleWordBase + number);
+  addRef(s, kCircleWordBase + number);
+  if (end > 0) addRef(end, kCircleWordBase + number);
+}
+
+}  // namespace
+
+void Begin_Mesh_Plane(int& plane, int& chain, int /*kind*/) {
+  YV_PENDING();
+  plane = Drawing_Counts.highest(kPlaneClass) + 1;
+  chain = plane + Chains.planeOffset;
+  Load_Plane(plane);
+  Current.plane.rec.zero(0, yv::plane::kWords);
+  Current.plane.rec.resetExtents(yv::plane::kExtents);
+}
+
+void End_Mesh_Plane(int mode, int plane, int kind) {
+  YV_PENDING();
+  if (mode == 1) {
+    Current.plane.rec.resetExtents(yv::plane::kExtents);
+    Put_Plane(plane);
+    return;
+  }
+  int failed = 0, number = 0;
+  New_Plane_Numbers(1, failed, number);
+  if (failed != 0) return;
+  Current.plane.rec.w[yv::plane::kKindHatch] = kind >= 2 ? yv::plane::kGeneratedBase - kind : yv::plane::kPlain;
+  Put_Plane(number);
+}
+
+void Extend_Plane_And_Model_Extents(double x, double y, double z) {
+  YV_PENDING();
+  auto box = Current.plane.rec.extents(yv::plane::kExtents);
+  Extend_Extents_3D(box.v, x, y, z);
+  Current.plane.rec.setExtents(yv::plane::kExtents, box);
+  Extend_Model_Extents(x, y, z);
+}
+
+void New_Point_Unjournalled(const double* xyz, int& number) {
+  YV_PENDING();
+  int failed = 0;
+  New_Point_Numbers(1, failed, number);
+  if (failed != 0) {
+    number = 0;
+    return;
+  }
+  Put_Point_Xyz(number, xyz[0], xyz[1], xyz[2]);
+  Extend_Model_Extents(xyz[0], xyz[1], xyz[2]);
+}
+
+void Add_Line_Numbers(int first, int second, int& number) {
+  YV_PENDING();
+  const int before = Drawing_Counts.highest(kLineClass);
+  const int points[2] = {first, second};
+  Add_Line_Current_Pen(points, 0, 0);
+  number = Drawing_Counts.highest(kLineClass) > before ? Drawing_Counts.highest(kLineClass) : 0;
+}
+
+void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3, int& number) {
+  YV_PENDING();
+  number = 0;
+  double centre[3];
+  if (!circumcentre(p1, p2, p3, centre)) return;
+  storeCircle(centre, p1, 0, number);
+}
+
+void Store_Arc_3_Points(const double* onArc, const double* start, const double* end, int /*spare*/, int flag,
+                        int /*direction*/, int& number) {
+  YV_PENDING();
+  number = 0;
+  double centre[3];
+  if (!circumcentre(start, onArc, end, centre)) return;
+  storeCircle(centre, start, flag, number);
+}
+
+void Begin_Model_Curve(int order, int& curve, int& chain) {
+  YV_PENDING();
+  pendingCurveKind = order == -10 ? yv::curve::kPointToPoint : 10 * order + 4;
+  curve = Drawing_Counts.highest(kCurveClass) + 1;
+  chain = curve + Chains.curveOffset;
+  Load_Curve(curve);
+  Current.curve.rec.zero(0, yv::curve::kWords);
+  Current.curve.rec.resetExtents(yv::curve::kExtents);
+}
+
+void End_Model_Curve() {
+  YV_PENDING();
+  int failed = 0, number = 0;
+  New_Curve_Numbers(1, failed, number);
+  if (failed != 0) return;
+  Current.curve.rec.w[yv::curve::kKind] = pendingCurveKind;
+  Put_Curve(number);
+}
+
+void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count) {
+  YV_PENDING();
+  yv::Facet_Polygon p;
+  p.x.assign(x, x + count);
+  p.y.assign(y, y + count);
+  p.z.assign(z, z + count);
+  yv::facetPolygons().push_back(std::move(p));
+}
+
+void Add_Plane_Ref_To_Point(int point, int plane) {
+  YV_PENDING();
+  addRef(point, kPlaneWordBase + plane);
+}
+
+void Add_Curve_Ref_To_Point(int point, int curve) {
+  YV_PENDING();
+  addRef(point, kCurveWordBase + curve);
+}
+
+std::vector<yv::Facet_Polygon>& yv::facetPolygons() {
+  static std::vector<Facet_Polygon> polygons;
+  return polygons;
+}
