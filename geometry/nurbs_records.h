@@ -63,6 +63,7 @@ struct Nurbs_Display_Settings {
   int wire_u = 10, wire_w = 10;
   int shade_u = 20, shade_w = 20;
   int curve_density = 7;
+  bool show_polygon = false;  // the curve display option "Display Polygon"
 };
 extern Nurbs_Display_Settings Nurbs_Display;
 
