@@ -5,12 +5,16 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/palette_colours.h"
+#include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/style_words.h"
 #include "database/model_entities.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "geometry/nurbs_entities.h"
+#include "geometry/poly_scan.h"
 #include "geometry/surface_pen.h"
 #include "geometry/vector_library.h"
 #include "graphics/model_drawing.h"
@@ -174,6 +178,32 @@ int Nurbs_Surface_From_Controls(int flags, int n_u, int n_w, int order_u, int or
   const int kept = Store_Nurbs_Surface(*s);
   Free_Nurbs_Surface(s);
   return kept;
+}
+
+void Shade_Nurbs_Surface(int plane) {
+  Load_Plane(plane);
+  unsigned char bgr[3] = {0, 0, 0};
+  penToBGR(Pen_Of_Style_Word(Current.plane.rec.w[yv::plane::kStyle]), bgr);
+  const double colour[3] = {static_cast<double>(bgr[2]), static_cast<double>(bgr[1]), static_cast<double>(bgr[0])};
+  int head = plane + kPlaneChainBase;
+  Nurbs_Surface* s = Read_Nurbs_Surface(head);
+  if (s == nullptr) return;
+  int su = 0, sw = 0;
+  Shade_Density(*s, su, sw);
+  su = std::clamp(su, 2, 100);
+  sw = std::clamp(sw, 2, 100);
+  Allocate_Nurbs_Grid(*s, su, sw);
+  Evaluate_Nurbs_Grid(*s, su, sw);
+  for (int i = 0; i + 1 < su; ++i)
+    for (int j = 0; j + 1 < sw; ++j) {
+      // The cell's corners in the reverse of the facet order.
+      const int corners[4][2] = {{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}};
+      double v[12];
+      for (int k = 0; k < 4; ++k)
+        for (int c = 0; c < 3; ++c) v[3 * k + c] = s->grid[3L * (corners[k][0] * sw + corners[k][1]) + c];
+      Shade_Surface_Polygon(v, 4, colour);
+    }
+  Free_Nurbs_Surface(s);
 }
 
 namespace yv {

@@ -47,3 +47,7 @@ Nurbs_Surface* liftNurbsCurve(const Nurbs_Curve& curve, int copies, int order, b
 // Curves of one control count joined in order (at most order 4 across).
 Nurbs_Surface* loftNurbsCurves(const std::vector<const Nurbs_Curve*>& curves, std::string& error);
 }  // namespace yv
+
+// Shades plane n (kind 63) into the depth pass: every cell of its shading
+// grid filled in the colour of the plane's pen.
+void Shade_Nurbs_Surface(int plane);

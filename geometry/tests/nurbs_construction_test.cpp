@@ -9,6 +9,8 @@
 #include "database/records.h"
 #include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_entities.h"
+#include "geometry/poly_scan.h"
+#include "graphics/zbuffer_device.h"
 #include "geometry/tests/drawing_fixture.h"
 #include "geometry/vector_library.h"
 
@@ -159,4 +161,17 @@ TEST_F(NurbsConstruction, CloneTransformAndControlNet) {
   Free_Nurbs_Curve(c);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(NurbsConstruction, ShadedSurfaceGoesThroughTheDepthPass) {
+  std::vector<int> p;
+  for (int i = 0; i < 4; ++i) p.push_back(point(2 + 20 * (i % 2), 2 + 10 * (i / 2), 0));
+  ASSERT_EQ(Nurbs_Surface_From_Points(2, 2, 2, 2, p.data()), 1);
+  yv::resetDeviceImage(40, 30);
+  ASSERT_EQ(Begin_Surface_Depth_Pass(), 1);
+  Shade_Nurbs_Surface(Drawing_Counts.highest(yv::kPlaneClass));
+  EXPECT_EQ(yv::depthPassPixels(), 20 * 10) << "the cells tile the 20 x 10 quadrilateral";
+  End_Surface_Depth_Pass();
+}
 }  // namespace
