@@ -23,8 +23,8 @@ inline constexpr int kTwoSided = 2;
 inline constexpr int kMaxPen = 255;  // a pen number is one byte of a pixel
 }  // namespace yv::zbuffer
 
-// Sets up the image of the pixel rectangle x0..x1, y0..y1 (see the Part of
-// the caller for the depth limits); status in 99 sets the geometry only.
+// Sets up the image of the pixel rectangle x0..x1, y0..y1 with depths kept
+// from depth_1 (near) to depth_2 (far); status in 99 sets the geometry only.
 // status out: 1 ready, -1, -2, -4 the buffer that could not be had.
 void Alloc_ZBuffer(int spare, int shades, int y0, int x0, int y1, int x1, double depth_1, double depth_2,
                    double depth_3, int& status, int smoothing, int perspective);
