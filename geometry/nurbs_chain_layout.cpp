@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "database/chains.h"
 #include "geometry/kernel_messages.h"
 #include "geometry/nurbs_records.h"
 
@@ -96,6 +97,22 @@ std::string readNurbsCurveWords(const std::function<bool(int&)>& next, Nurbs_Cha
   if ((flags & kNonuniformU) && !r.skip(n + order, false)) return "the record ends early";
   if ((flags & kCurveOwnDensity) && !r.skip(1, false)) return "the record ends early";
   return {};
+}
+
+std::function<bool(int&)> nurbsChainSource(int& node) {
+  return [&node](int& word) {
+    if (node < 1) return false;
+    int next = 0;
+    Get_Chain_Node(node, word, next);
+    node = next;
+    return true;
+  };
+}
+
+void endNurbsChain(int node) {
+  int old = 0, next = 0;
+  Get_Chain_Node(node, old, next);
+  Put_Chain_Node(node, 0, next);
 }
 
 void reportRefusedNurbs(int kind, int plane, const std::string& reason) {

@@ -17,6 +17,10 @@ inline constexpr long kMaxNurbsControls = 1000000;
 // text when the record is sound, else why it is refused.
 std::string readNurbsSurfaceWords(const std::function<bool(int&)>& next, Nurbs_Chain_Words& out);
 std::string readNurbsCurveWords(const std::function<bool(int&)>& next, Nurbs_Chain_Words& out);
+// The words of a chain from node on (node follows them); false past its end.
+std::function<bool(int&)> nurbsChainSource(int& node);
+// Ends a chain at node with its 0 word, keeping the node's link.
+void endNurbsChain(int node);
 // Shows "Rational B-spline surface (curve) n refused: reason" in the text window.
 void reportRefusedNurbs(int kind, int plane, const std::string& reason);
 }  // namespace yv

@@ -23,24 +23,6 @@ long knotBytes(int n, int order) { return static_cast<long>(n + order) * sizeof(
 
 int planeOfHead(int head) { return head - kPlaneChainBase; }
 
-// Chain words from a node on; false past the last node of the chain.
-std::function<bool(int&)> chainSource(int& node) {
-  return [&node](int& word) {
-    if (node < 1) return false;
-    int next = 0;
-    Get_Chain_Node(node, word, next);
-    node = next;
-    return true;
-  };
-}
-
-// Ends a chain with its 0 word, keeping the node's link.
-void endChain(int node) {
-  int old = 0, next = 0;
-  Get_Chain_Node(node, old, next);
-  Put_Chain_Node(node, 0, next);
-}
-
 double* readKnots(const std::vector<int>& w, std::size_t& at, int n, int order) {
   auto* knots = static_cast<double*>(scMalloc(knotBytes(n, order)));
   for (int i = 0; i < n + order; ++i) knots[i] = yv::wordSingle(w[at++]) - yv::kKnotOffset;
@@ -174,7 +156,7 @@ void Shade_Density(const Nurbs_Surface& s, int& u, int& w) {
 Nurbs_Surface* Read_Nurbs_Surface(int& head) {
   const int plane = planeOfHead(head);
   yv::Nurbs_Chain_Words record;
-  const std::string refused = yv::readNurbsSurfaceWords(chainSource(head), record);
+  const std::string refused = yv::readNurbsSurfaceWords(yv::nurbsChainSource(head), record);
   if (!refused.empty()) {
     yv::reportRefusedNurbs(kSurfaceKind, plane, refused);
     return nullptr;
@@ -226,13 +208,13 @@ void Write_Nurbs_Surface(const Nurbs_Surface& s, int head) {
     for (double v : s.line) Append_Chain_Word(yv::singleWord(v), node);
   if (s.flags & kOwnDensities)
     for (int v : {s.shade_u, s.shade_w, s.wire_u, s.wire_w}) Append_Chain_Word(v, node);
-  endChain(node);
+  yv::endNurbsChain(node);
 }
 
 Nurbs_Curve* Read_Nurbs_Curve(int& head) {
   const int plane = planeOfHead(head);
   yv::Nurbs_Chain_Words record;
-  const std::string refused = yv::readNurbsCurveWords(chainSource(head), record);
+  const std::string refused = yv::readNurbsCurveWords(yv::nurbsChainSource(head), record);
   if (!refused.empty()) {
     yv::reportRefusedNurbs(kCurveKind, plane, refused);
     return nullptr;
@@ -269,5 +251,5 @@ void Write_Nurbs_Curve(const Nurbs_Curve& c, int head) {
   }
   if (c.flags & kNonuniformU) writeKnots(c.knots, c.n, c.order, node);
   if (c.flags & kCurveOwnDensity) Append_Chain_Word(c.density, node);
-  endChain(node);
+  yv::endNurbsChain(node);
 }

@@ -16,22 +16,12 @@ namespace {
 
 using namespace yv::nurbs;
 
-std::function<bool(int&)> chainSource(int& node) {
-  return [&node](int& word) {
-    if (node < 1) return false;
-    int next = 0;
-    Get_Chain_Node(node, word, next);
-    node = next;
-    return true;
-  };
-}
-
 using Layout_Reader = std::string (*)(const std::function<bool(int&)>&, yv::Nurbs_Chain_Words&);
 
 void save(int head, int kind, Layout_Reader layout) {
   int node = head;
   yv::Nurbs_Chain_Words record;
-  const std::string refused = layout(chainSource(node), record);
+  const std::string refused = layout(yv::nurbsChainSource(node), record);
   if (!refused.empty()) {
     // A record the reader would refuse is not carried into the file either:
     // an empty record (its 0 word) keeps the file in step.
@@ -58,9 +48,7 @@ int load(int head, int plane, int pointOffset, double* extents, int kind, Layout
     // (unless the word that stopped the parser was that 0).
     int word = record.words.empty() ? 1 : record.words.back();
     for (long skipped = 0; word != 0 && skipped < 4 * yv::kMaxNurbsControls; ++skipped) Read_Store_Word(word);
-    int old = 0, next = 0;
-    Get_Chain_Node(node, old, next);
-    Put_Chain_Node(node, 0, next);
+    yv::endNurbsChain(node);
     return 1;
   }
   for (std::size_t i = 0; i < record.words.size(); ++i) {
@@ -76,9 +64,7 @@ int load(int head, int plane, int pointOffset, double* extents, int kind, Layout
   }
   int closing = 0;
   Read_Store_Word(closing);
-  int old = 0, next = 0;
-  Get_Chain_Node(node, old, next);
-  Put_Chain_Node(node, 0, next);
+  yv::endNurbsChain(node);
   return 0;
 }
 

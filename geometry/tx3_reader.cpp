@@ -105,6 +105,19 @@ int reals(const std::string& line, double* v, int count) {
   return n;
 }
 
+// count integers, then realCount reals after them on the same line; false
+// when the line holds fewer.
+bool intsThenReals(const std::string& line, int* v, int count, double* r, int realCount) {
+  const char* p = line.c_str();
+  for (int n = 0; n < count; ++n) {
+    char* end = nullptr;
+    v[n] = static_cast<int>(std::strtol(p, &end, 10));
+    if (end == p) return false;
+    p = end;
+  }
+  return reals(p, r, realCount) == realCount;
+}
+
 // The drawing point of file index i; 0 when the file has no such point.
 int mapped(const Reading& r, int index) {
   const int i = std::abs(index);
@@ -389,13 +402,7 @@ int readRevolutions(Reading& r, int) {
     if (isHeader(r.line)) return 1;
     int v[4];
     double spare[2];
-    if (ints(r.line, v, 4) < 4) return stopped(r, "a surface of revolution could not be read");
-    {
-      // The two reals after the four indices.
-      const char* p = r.line.c_str();
-      for (int k = 0; k < 4; ++k) std::strtol(p, const_cast<char**>(&p), 10);
-      if (reals(p, spare, 2) < 2) return stopped(r, "a surface of revolution could not be read");
-    }
+    if (!intsThenReals(r.line, v, 4, spare, 2)) return stopped(r, "a surface of revolution could not be read");
     if (!nextLine(r) || isHeader(r.line)) return isHeader(r.line) ? 1 : 0;
     double axis[3];
     if (reals(r.line, axis, 3) < 3) return stopped(r, "an axis of revolution could not be read");
@@ -427,17 +434,9 @@ int readCylinders(Reading& r, int) {
     if (isHeader(r.line)) return 1;
     int v[3];
     double angle = 0;
-    if (ints(r.line, v, 3) < 3) {
+    if (!intsThenReals(r.line, v, 3, &angle, 1)) {
       report(r, "Corrupted cylinder in CYLIN section");
       return 0;
-    }
-    {
-      const char* p = r.line.c_str();
-      for (int k = 0; k < 3; ++k) std::strtol(p, const_cast<char**>(&p), 10);
-      if (reals(p, &angle, 1) < 1) {
-        report(r, "Corrupted cylinder in CYLIN section");
-        return 0;
-      }
     }
     if (!nextLine(r) || isHeader(r.line)) {
       report(r, "Missing cylinder axis in CYLIN section");

@@ -43,32 +43,38 @@ struct Vertex {
   int intensity;
 };
 
+// An integer that moves by whole / count per step, Bresenham style: the
+// remainder is carried in an error term that starts at half the count.
+struct Int_Stepper {
+  int value, whole, remainder, count, error;
+  static Int_Stepper over(int from, int to, int count) {
+    return Int_Stepper{from, (to - from) / count, (to - from) % count, count, count / 2};
+  }
+  int next() const {
+    const int e = error + std::abs(remainder);
+    return value + whole + (e >= count ? (remainder > 0 ? 1 : -1) : 0);
+  }
+  void step() {
+    value += whole;
+    error += std::abs(remainder);
+    if (error >= count) {
+      error -= count;
+      value += remainder > 0 ? 1 : -1;
+    }
+  }
+};
+
 struct Edge {
-  int x, whole, remainder, rows, error;
+  Int_Stepper x;
   int lastRow;
   int xLow, xHigh;  // the x range of the whole edge
   double depth, depthStep;
-  int intensity, iWhole, iRemainder, iError;
+  Int_Stepper intensity;
   int next;
-  int nextX() const {
-    int e = error + std::abs(remainder), x1 = x + whole;
-    if (e >= rows) x1 += remainder > 0 ? 1 : -1;
-    return x1;
-  }
   void step() {
-    x += whole;
-    error += std::abs(remainder);
-    if (error >= rows) {
-      error -= rows;
-      x += remainder > 0 ? 1 : -1;
-    }
+    x.step();
     depth += depthStep;
-    intensity += iWhole;
-    iError += std::abs(iRemainder);
-    if (iError >= rows) {
-      iError -= rows;
-      intensity += iRemainder > 0 ? 1 : -1;
-    }
+    intensity.step();
   }
 };
 
@@ -111,10 +117,8 @@ void Fill_Span(int row, int xa, int xb, double za, double zb, int ia, int ib, in
   }
   const int count = xb - xa;
   const double dz = (zb - za) / count;
-  const int iWhole = (ib - ia) / count, iRemainder = (ib - ia) % count;
-  int iError = count / 2;
+  Int_Stepper intensity = Int_Stepper::over(ia, ib, count);
   double z = za;
-  int intensity = ia;
   bool previousDrawn = false;
   for (int x = xa; x <= xb; ++x) {
     const double stored = buffers.depth[pixelIndex(x, row)];
@@ -124,15 +128,10 @@ void Fill_Span(int row, int xa, int xb, double za, double zb, int ia, int ib, in
     if (!draw && x == xb && previousDrawn && z - kEdgeTolerance <= stored) draw = true;
     if (!draw && x == xa && z - kEdgeTolerance <= stored && buffers.depth[pixelIndex(x + 1, row)] > z + dz)
       draw = true;
-    if (draw) drawPixel(x, row, z, pen, intensity);
+    if (draw) drawPixel(x, row, z, pen, intensity.value);
     previousDrawn = draw;
     z += dz;
-    intensity += iWhole;
-    iError += std::abs(iRemainder);
-    if (iError >= count) {
-      iError -= count;
-      intensity += iRemainder > 0 ? 1 : -1;
-    }
+    intensity.step();
   }
 }
 
@@ -192,21 +191,15 @@ void addEdge(const Vertex& a, const Vertex& b, bool startLater) {
   const Vertex& hi = up ? b : a;
   const int y0 = up ? ya : yb, y1 = up ? yb : ya;
   const int x0 = up ? xa : xb, x1 = up ? xb : xa;
+  const int rows = y1 - y0;
   Edge e;
-  e.rows = y1 - y0;
-  e.x = x0;
-  e.whole = (x1 - x0) / e.rows;
-  e.remainder = (x1 - x0) % e.rows;
-  e.error = e.rows / 2;
+  e.x = Int_Stepper::over(x0, x1, rows);
   e.lastRow = y1;
   e.xLow = std::min(x0, x1);
   e.xHigh = std::max(x0, x1);
   e.depth = lo.depth;
-  e.depthStep = (hi.depth - lo.depth) / e.rows;
-  e.intensity = lo.intensity;
-  e.iWhole = (hi.intensity - lo.intensity) / e.rows;
-  e.iRemainder = (hi.intensity - lo.intensity) % e.rows;
-  e.iError = e.rows / 2;
+  e.depthStep = (hi.depth - lo.depth) / rows;
+  e.intensity = Int_Stepper::over(lo.intensity, hi.intensity, rows);
   int start = y0;
   if (startLater) {
     e.step();
@@ -261,21 +254,21 @@ void scanFacet(int pen, bool edgeMode) {
     std::sort(active.begin(), active.end(), [](int p, int q) {
       const Edge& a = work.edges[p];
       const Edge& b = work.edges[q];
-      if (a.x != b.x) return a.x < b.x;
-      if (a.whole != b.whole) return a.whole < b.whole;
-      return a.remainder < b.remainder;
+      if (a.x.value != b.x.value) return a.x.value < b.x.value;
+      if (a.x.whole != b.x.whole) return a.x.whole < b.x.whole;
+      return a.x.remainder < b.x.remainder;
     });
     for (std::size_t i = 0; i + 1 < active.size(); i += 2) {
       const Edge& a = work.edges[active[i]];
       const Edge& b = work.edges[active[i + 1]];
-      const int nx = a.nextX();
+      const int nx = a.x.next();
       if (edgeMode && nx >= a.xLow && nx <= a.xHigh) {
         // A line: this row's run of the edge itself, pixel by pixel.
         Edge next = a;
         next.step();
-        Fill_Span(y, a.x, nx, a.depth, next.depth, a.intensity, next.intensity, pen);
+        Fill_Span(y, a.x.value, nx, a.depth, next.depth, a.intensity.value, next.intensity.value, pen);
       } else {
-        Fill_Span(y, a.x, b.x, a.depth, b.depth, a.intensity, b.intensity, pen);
+        Fill_Span(y, a.x.value, b.x.value, a.depth, b.depth, a.intensity.value, b.intensity.value, pen);
       }
     }
     std::size_t kept = 0;
