@@ -6,6 +6,8 @@
 #include "geometry/poly_scan.h"
 #include "geometry/view_projection.h"
 #include "graphics/device_transform.h"
+#include "graphics/screen_fonts.h"
+#include "graphics/viewports.h"
 #include "graphics/zbuffer_device.h"
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "base/palette_colours.h"
 #include "base/tracing.h"
+#include "graphics/screen_fonts.h"
+#include "graphics/viewports.h"
 #include "graphics/zbuffer_device.h"
 #include "output/zbuffer_print.h"
 #include "geometry/view_projection.h"

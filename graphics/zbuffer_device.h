@@ -16,9 +16,6 @@ void draw_palette_row_dev(int x1, int x2, int y);
 // Copies a 24-bit bottom-up image (blue, green, red; rows of width * 3
 // bytes) to the drawing window at (x, y), a plain source copy.
 void put_device_image(int x, int y, int width, int height, const unsigned char* bgr);
-// The rectangle of viewport n in the drawing window, y from the bottom.
-void viewport_rect(int number, int& x, int& y, int& width, int& height);
-int get_current_viewport();
 
 namespace yv {
 // The drawing window's picture: width x height pixels of blue, green, red,
@@ -30,6 +27,7 @@ struct Device_Image {
   std::uint32_t pixel(int x, int y) const;
 };
 Device_Image& deviceImage();
-// A blank image of the size; the current viewport becomes the whole of it.
+// A blank image of the size; the drawing-area viewport becomes the whole of
+// it and is selected.
 void resetDeviceImage(int width, int height);
 }  // namespace yv

@@ -1,9 +1,11 @@
 #include "base/palette_colours.h"
 #include "base/pending.h"
+#include "graphics/device_records.h"
+#include "graphics/viewports.h"
 #include "graphics/zbuffer_device.h"
 
-// Pending: the display device is not built yet. The drawing window is a
-// memory image of one viewport; pixels and rows are written into it in the
+// Pending: the display device draws no shaded pictures yet. The drawing
+// window is a memory image of the drawing-area viewport; pixels and rows are written into it in the
 // colours of the display palette.
 namespace {
 int lineColour = 0;
@@ -50,19 +52,6 @@ void put_device_image(int x, int y, int width, int height, const unsigned char* 
     }
 }
 
-void viewport_rect(int /*number*/, int& x, int& y, int& width, int& height) {
-  YV_PENDING();
-  x = 0;
-  y = 0;
-  width = yv::deviceImage().width;
-  height = yv::deviceImage().height;
-}
-
-int get_current_viewport() {
-  YV_PENDING();
-  return 1;
-}
-
 std::uint32_t yv::Device_Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
   const unsigned char* p = &bgr[3 * (static_cast<std::size_t>(y) * width + x)];
@@ -79,4 +68,6 @@ void yv::resetDeviceImage(int width, int height) {
   image.width = width;
   image.height = height;
   image.bgr.assign(3 * static_cast<std::size_t>(width) * height, 0);
+  set_viewport(kDrawingArea, 0, 0, width, height);
+  select_output_viewport(kDrawingArea);
 }
