@@ -11,6 +11,9 @@ PanelLog& panelLog() {
 }
 }  // namespace yv
 
+// No panel exists yet, so there is none to destroy.
+void destroy_panel(int /*n*/) { YV_PENDING(); }
+
 void Set_Panel_Cells(int panel, const char* texts) {
   YV_PENDING();
   yv::panelLog().panel = panel;

@@ -17,6 +17,8 @@ void plotPortWriteByte(const char* byte, int& status);
 // status 10 when the timer cannot be started.
 void tmSetTimer(int timer, int tenths, int& status);
 void tmKillTimer(int timer);
+// Closes the plotter port when one is open and marks it closed.
+void close_plotter_port();
 
 namespace yv {
 // What the not yet built services were last asked (for their callers' tests).

@@ -174,9 +174,9 @@ int flush_polyline() {
   return 0;
 }
 
-int flush_output() { return flush_polyline(); }
+void flush_output() { flush_polyline(); }
 
-int flushg() { return flush_polyline(); }
+void flushg() { flush_polyline(); }
 
 void discard_polyline() { Device_State.lineCount = 0; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Display-device services the console uses around prompts.
 
-// Flushes pending drawing output to the device; returns 0.
-int flushg();
+// Flushes pending drawing output to the device.
+void flushg();
 // The standard beep, unless output goes to the printer.
 void beep();
 // 1 hides the toolboxes for the duration of a command, 0 restores them;

@@ -17,7 +17,7 @@ void draw_rect_dev(int x1, int y1, int x2, int y2);
 void move_dev(int x, int y);
 void draw_dev(int x, int y);
 int flush_polyline();
-int flush_output();
+void flush_output();
 // Empties the buffer without drawing.
 void discard_polyline();
 // Style 1 solid, 2 to 14 patterns or transparency steps. More points than

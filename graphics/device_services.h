@@ -6,3 +6,42 @@
 void handle_message_no_wait();
 // Nonzero when a window message waits.
 int input_pending();
+// Masks every floating-point exception (invalid, denormal, zero-divide,
+// overflow, underflow, inexact).
+void mask_fp_exceptions();
+// The environment variable's value; empty when it is not set.
+void copy_env_value(const std::string& name, std::string& value);
+// Client size, drawing-area width, client height and the screen font's
+// character cell.
+void get_window_metrics(int& width, int& height, int& drawingWidth, int& drawingHeight, int& charWidth,
+                        int& charHeight);
+// Drawing-area width, top offset, 0 and the height of the last resize.
+void get_drawing_area(int& width, int& top, int& zero, int& height);
+// Character width and height, width / 2, (height + 2) / 4 and 0.
+void get_char_metrics(int& width, int& height, int& halfWidth, int& quarterHeight, int& zero);
+// The small font's cell width and cap height.
+void get_font_extents(int& a, int& b);
+// Always 1.
+void get_device_kind(int& kind);
+// The installation directory the device layer keeps, and the work directory.
+const std::string& get_program_dir();
+std::string get_work_dir_text();
+// The settings file of the [Location] look-ups, the one the toolkit reads
+// and writes, and no settings writes from now on.
+void set_ini_location(const char* fileName);
+void set_toolkit_ini_path(const char* fileName);
+void set_no_ini_writes();
+// Closes the C trace file when tracing is on.
+void ctrace_close();
+// While set, nothing is saved into the backing store or the saved image.
+void set_backing_store_off(int flag);
+// A factor (initially 1) of the [Miscellaneous] StretchFactor setting.
+void set_stretch_multiplier(int n);
+// Writes the memory status to the C trace.
+void log_memory_status();
+
+namespace yv {
+// The stretch factor for a setting: the product with the multiplier, 2 to 16
+// as it is, above 16 it becomes 8, below 2 it becomes 2.
+int stretchFactor(int setting);
+}  // namespace yv

@@ -11,6 +11,7 @@
 #include "graphics/device_internal.h"
 #include "graphics/device_primitives.h"
 #include "graphics/screen_fonts.h"
+#include "gui/toolkit_startup.h"
 #include "platform/fonts/font.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/caps.h"
@@ -186,6 +187,9 @@ void inityv(int flag) {
   d.textLines = d.lineHeight > 0 ? Viewport_Table.entry[yv::kDrawingArea].height / d.lineHeight - 1 : 0;
   flush_polyline();
   d.upForRedraws = 1;
+  gxInitPenNumberTexts();
+  gxApplyStatusBoxSetting();
+  gxInitStatusTexts();
   ctracePrintf("End inityv\n");
 }
 

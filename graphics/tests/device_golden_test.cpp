@@ -1,0 +1,214 @@
+// A small drawing of every device primitive, compared with reference files:
+// the memory window's pixels with a PNG, the SVG output with a text file, and
+// the SVG as rendered by rsvg-convert with the same drawing on the screen.
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "device_fixture.h"
+#include "platform/window/test.h"
+
+namespace devicetest {
+namespace {
+
+constexpr int kSceneWidth = 160, kSceneHeight = 120;
+
+std::string dataFile(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+bool updating() { return std::getenv("YV_UPDATE_GOLDEN") != nullptr; }
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  unsigned pixel(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    return (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
+  }
+};
+
+bool readPng(const std::string& path, Image& out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.rgb.resize(PNG_IMAGE_SIZE(image));
+  png_color black{0, 0, 0};
+  image.flags = 0;
+  return png_image_finish_read(&image, &black, out.rgb.data(), 0, nullptr) != 0;
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void defineColours() {
+  set_pen_rgb(1, 990000);
+  set_pen_rgb(2, 9900);
+  set_pen_rgb(3, 99);
+  set_pen_rgb(4, 999900);
+  set_pen_rgb(5, 9999);
+  set_pen_rgb(6, 990099);
+}
+
+// Buffered polylines and solid fills: what the SVG output also carries.
+void drawPolylinesAndFills() {
+  set_device_pen_colour(3);
+  move_dev(80, 5);
+  draw_dev(100, 30);
+  draw_dev(120, 5);
+  draw_dev(140, 30);
+  flush_polyline();
+  set_device_pen_colour(4);
+  set_device_pen_width(3);
+  move_dev(10, 105);
+  draw_dev(60, 112);
+  flush_polyline();
+  set_device_pen_width(1);
+  set_device_pen_colour(5);
+  const int tx[] = {110, 150, 130}, ty[] = {80, 80, 110};
+  fill_polygon(3, tx, ty, 1);
+  set_device_pen_colour(6);
+  const int sx[] = {70, 100, 100, 70}, sy[] = {85, 85, 105, 105};
+  fill_polygon(4, sx, sy, 1);
+}
+
+// Everything else: single, dashed, dotted and inverting lines, rectangles,
+// pixels, a patterned fill and text.
+void drawTheRest() {
+  set_device_pen_colour(1);
+  draw_line_dev(5, 5, 60, 40);
+  draw_rect_dev(5, 60, 40, 80);
+  set_device_pen_colour(2);
+  set_device_dash_style(1);
+  draw_line_dev(5, 50, 150, 50);
+  set_device_dash_style(2);
+  draw_line_dev(5, 45, 150, 62);
+  set_device_dash_style(0);
+  set_device_pen_colour(4);
+  for (int i = 0; i < 10; ++i) draw_pixel_dev(150 + i % 3, 5 + i);
+  set_device_pen_colour(2);
+  const int px[] = {45, 65, 65, 45}, py[] = {62, 62, 80, 80};
+  fill_polygon(4, px, py, 6);
+  set_device_draw_mode(2);
+  draw_line_dev(0, 0, 159, 119);
+  set_device_draw_mode(0);
+  set_device_pen_colour(0);
+  draw_text_at(8, 88, "Yorvane", 7);
+}
+
+using DeviceGoldenTest = DeviceTest;
+
+TEST_F(DeviceGoldenTest, EveryPrimitiveIntoAMemoryBitmap) {
+  start(kSceneWidth, kSceneHeight, 1280);
+  defineColours();
+  drawPolylinesAndFills();
+  drawTheRest();
+  const std::string reference = dataFile("device_primitives.png");
+  if (updating()) {
+    ASSERT_TRUE(pl::test::writePng(window(), reference));
+  }
+  Image expected;
+  ASSERT_TRUE(readPng(reference, expected)) << reference;
+  ASSERT_EQ(expected.width, kSceneWidth);
+  ASSERT_EQ(expected.height, kSceneHeight);
+  int differing = 0;
+  for (int y = 0; y < kSceneHeight; ++y)
+    for (int x = 0; x < kSceneWidth; ++x) differing += expected.pixel(x, y) != at(x, y) ? 1 : 0;
+  EXPECT_EQ(differing, 0);
+}
+
+class DeviceSvgGoldenTest : public DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    start(kSceneWidth, kSceneHeight, 1280);
+    char pattern[] = "/tmp/devicesvgXXXXXX";
+    folder_ = ::mkdtemp(pattern);
+  }
+  void TearDown() override {
+    Svg_Output = Svg_Output_Record{};
+    Print_View_Common.printerOutput = 0;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    DeviceTest::TearDown();
+  }
+  // The polylines and fills written as SVG elements.
+  std::string svgElements() {
+    const std::string path = folder_ + "/elements.svg";
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    Svg_Output.on = 1;
+    Svg_Output.stream = out;
+    Print_View_Common.printerOutput = 1;
+    drawPolylinesAndFills();
+    Svg_Output = Svg_Output_Record{};
+    Print_View_Common.printerOutput = 0;
+    std::fclose(out);
+    return readText(path);
+  }
+  std::string folder_;
+};
+
+TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
+  defineColours();
+  const std::string elements = svgElements();
+  const std::string reference = dataFile("device_primitives.svg");
+  if (updating()) {
+    std::ofstream(reference, std::ios::binary) << elements;
+  }
+  EXPECT_EQ(elements, readText(reference));
+
+  // The same drawing on the screen, and the SVG rendered on black.
+  clear_viewport(1);
+  drawPolylinesAndFills();
+  const std::string document = folder_ + "/scene.svg", rendered = folder_ + "/scene.png";
+  std::ofstream(document) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSceneWidth
+                          << "\" height=\"" << kSceneHeight << "\">\n<rect width=\"100%\" height=\"100%\" "
+                          << "fill=\"black\"/>\n"
+                          << elements << "</svg>\n";
+  const std::string command = "rsvg-convert -o '" + rendered + "' '" + document + "'";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "rsvg-convert is not installed";
+  Image svg;
+  ASSERT_TRUE(readPng(rendered, svg));
+  ASSERT_EQ(svg.width, kSceneWidth);
+  // Lit pixels of each image must have lit pixels of the other within one
+  // pixel (the renderer smooths edges and centres strokes on pixel corners).
+  auto litScreen = [&](int x, int y) { return at(x, y) != kBlack; };
+  auto litSvg = [&](int x, int y) {
+    const unsigned p = svg.pixel(x, y);
+    return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 64;
+  };
+  auto near = [&](auto lit, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < kSceneWidth && ny < kSceneHeight && lit(nx, ny)) return true;
+      }
+    return false;
+  };
+  int screenLit = 0, unmatched = 0;
+  for (int y = 0; y < kSceneHeight; ++y)
+    for (int x = 0; x < kSceneWidth; ++x) {
+      if (litScreen(x, y)) {
+        ++screenLit;
+        unmatched += near(litSvg, x, y) ? 0 : 1;
+      }
+      if (litSvg(x, y)) unmatched += near(litScreen, x, y) ? 0 : 1;
+    }
+  ASSERT_GT(screenLit, 500);
+  EXPECT_LE(unmatched, screenLit / 50);
+}
+
+}  // namespace
+}  // namespace devicetest
