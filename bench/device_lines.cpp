@@ -1,6 +1,7 @@
 // 200,000 random lines through the display device's buffered primitives into
-// an off-screen image of 1920 x 1080 (the backing store, viewport 10), beside
-// the same lines drawn straight with the drawing layer's pen.
+// an off-screen image of 1920 x 1080 (the backing store, viewport 10). The
+// same lines (same seed) drawn straight with the drawing layer's pen are
+// bench_platform_lines.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -10,7 +11,6 @@
 #include "graphics/device_records.h"
 #include "graphics/device_startup.h"
 #include "graphics/viewports.h"
-#include "platform/gdi/gdi.h"
 
 namespace {
 
@@ -68,25 +68,6 @@ void BM_DeviceBufferedChain(benchmark::State& state) {
 }
 BENCHMARK(BM_DeviceBufferedChain)->Unit(benchmark::kMillisecond);
 
-void BM_RawLinesWithPen(benchmark::State& state) {
-  const pl::Hdc dc = pl::createCompatibleDc(0);
-  const pl::Hbitmap bitmap = pl::createBitmap(width, height, 32);
-  pl::selectObject(dc, bitmap);
-  const pl::Hpen pen = pl::createPen(pl::PenStyle::Solid, 1, pl::rgb(255, 255, 255));
-  pl::selectObject(dc, pen);
-  for (auto _ : state) {
-    for (const Line& l : lines()) {
-      pl::moveTo(dc, l.x0, l.y0);
-      pl::lineTo(dc, l.x1, l.y1);
-    }
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * lineCount);
-  pl::deleteDc(dc);
-  pl::deleteObject(bitmap);
-  pl::deleteObject(pen);
-}
-BENCHMARK(BM_RawLinesWithPen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
