@@ -11,6 +11,7 @@
 #include "base/f2c_io.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
+#include "base/safe_replace.h"
 #include "base/unit_table.h"
 
 int Unit_Write_Access = 0;
@@ -70,6 +71,12 @@ int closeSlot(int unit, bool remove) {
       break;
   }
   releaseScratchLock(*s);
+  if (!s->replaceTarget.empty()) {
+    // The file was written beside the one it replaces: only a complete,
+    // kept file takes the old one's place.
+    if (deleting || rc != 0) ::unlink(s->hostPath.c_str());
+    else if (!commitReplace(s->hostPath, s->replaceTarget)) rc = EIO;
+  }
   *s = UnitSlot{};
   return rc;
 }
@@ -344,3 +351,9 @@ int Unit_Word_Record_Handle(int unit) {
 void Set_Unit_Word_Record_Handle(int unit, int handle) {
   if (unit >= kFirstUnit && unit <= kLastUnit) g_wordRecordHandles[unit] = handle;
 }
+
+namespace yv {
+void replaceOnClose(int unit, const std::string& targetHost) {
+  if (UnitSlot* s = unitSlot(unit)) s->replaceTarget = targetHost;
+}
+}  // namespace yv

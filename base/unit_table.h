@@ -49,6 +49,7 @@ struct UnitSlot {
   int lockFd = -1;       // holds the scratch lock of a runtime scratch file
   dev_t device = 0;
   ino_t inode = 0;
+  std::string replaceTarget;  // a kept close renames the file over this path
   FramedFile framed;
 };
 

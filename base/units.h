@@ -186,4 +186,8 @@ const OpenReport& lastOpenReport();
 bool unitOpen(int unit);
 // The Linux path of the file on the unit ("" when closed).
 std::string unitHostPath(int unit);
+// The file open on the unit is a new version of targetHost: closing the unit
+// and keeping the file renames it over targetHost; a delete, a failed close
+// or an ended process leaves targetHost as it was.
+void replaceOnClose(int unit, const std::string& targetHost);
 }  // namespace yv

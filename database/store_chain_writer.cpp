@@ -1,0 +1,146 @@
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "console/prompt_line.h"
+#include "database/store_chain.h"
+#include "database/store_file.h"
+#include "database/utilities.h"
+
+using namespace yv::store;
+
+namespace {
+
+auto& S = Store_File_State;
+
+void reportFailure(const char* trace, int status) {
+  const std::string text(trace);
+  Prompt_Message_Text(kIoErrorMessage, text, static_cast<int>(text.size()));
+  Prompt_Message_Text(kIoStatusMessage, std::to_string(status), static_cast<int>(std::to_string(status).size()));
+  Store_Io_Error = status == 0 ? 1 : status;
+}
+
+void raiseNextFree(int n) {
+  if (S.nextFree < n) S.nextFree = n;
+}
+
+void putWord(int word, const char* trace) {
+  if (Store_Io_Error != 0) return;
+  ++S.wordPos;
+  if (S.wordPos <= kDataWords) {
+    S.buffer[S.wordPos] = word;
+    return;
+  }
+  int n = 0;
+  UCKRWT(n);
+  if (Store_Io_Error != 0) return;
+  S.buffer[kMarkerWord] = 0;
+  S.buffer[kLinkWord] = n;
+  S.wordPos = 1;
+  int status = 0;
+  writeRecord(S.unit, S.currentRecord, S.buffer, status);
+  if (status != 0) {
+    reportFailure(trace, status);
+    return;
+  }
+  S.currentRecord = n;
+  raiseNextFree(n);
+  S.buffer[1] = word;
+}
+
+void endChain(const char* trace) {
+  if (Store_Io_Error != 0) return;
+  int n = 0;
+  UCKRWT(n);
+  if (Store_Io_Error != 0) return;
+  S.buffer[kLinkWord] = n < S.nextFree ? -n : 0;
+  for (int i = S.wordPos + 1; i <= kMarkerWord - 1; ++i) S.buffer[i] = kFillerWord;
+  S.buffer[kMarkerWord] = kChainEndMarker;
+  int status = 0;
+  writeRecord(S.unit, S.currentRecord, S.buffer, status);
+  if (status != 0) {
+    reportFailure(trace, status);
+    return;
+  }
+  S.currentRecord = n;
+  raiseNextFree(n);
+}
+
+void putDouble(double value, const char* trace) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const auto high = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32));
+  const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits & 0xffffffffu));
+  if (S.realsHighFirst == 1) {
+    putWord(high, trace);
+    putWord(low, trace);
+  } else {
+    putWord(low, trace);
+    putWord(high, trace);
+  }
+}
+
+void putChars(int n, const std::string& text, const char* trace) {
+  for (int k = 0; k < n; ++k) {
+    const std::size_t from = static_cast<std::size_t>(4 * k);
+    putWord(textWord(from < text.size() ? std::string_view(text).substr(from, 4) : std::string_view{}), trace);
+  }
+}
+
+}  // namespace
+
+void Reset_Store_Writer(int position) { Reset_Store_Writer_At(position, 1); }
+
+void Reset_Store_Writer_At(int position, int record) {
+  S.currentRecord = record;
+  S.lastRead = record;
+  S.nextFree = 1;
+  S.wordPos = position;
+  S.openFlag = 1;
+  S.rewriteFlag = 0;
+}
+
+void Set_Store_Word_Pos(int position) { S.wordPos = position; }
+
+void UFILBF(int word) { putWord(word, "(In UFILBF)"); }
+void VFILBF(int word) { putWord(word, "(In VFILBF)"); }
+void Put_Store_Double_U(double value) { putDouble(value, "(In UFILBF)"); }
+void Put_Store_Double_V(double value) { putDouble(value, "(In VFILBF)"); }
+void Put_Store_Chars_U(int n, const std::string& text) { putChars(n, text, "(In UFILBF)"); }
+void Put_Store_Chars_V(int n, const std::string& text) { putChars(n, text, "(In VFILBF)"); }
+void UFLBUF() { endChain("(In UFLBUF)"); }
+void VFLBUF() { endChain("(In VFLBUF)"); }
+
+void UCKRWT(int& record) {
+  if (Store_Io_Error != 0) return;
+  const int r = S.currentRecord;
+  if (S.rewriteFlag != 1) {
+    record = r + 1;
+    return;
+  }
+  if (r >= 1 && r < S.nextFree) {
+    int status = 0;
+    readRecord(S.unit, r, S.oldBuffer, status);
+    if (status != 0) {
+      reportFailure("(In UCKRWT)", status);
+      return;
+    }
+    const int link = S.oldBuffer[kLinkWord] < 0 ? -S.oldBuffer[kLinkWord] : S.oldBuffer[kLinkWord];
+    if (link != 0) {
+      record = link;
+      return;
+    }
+  }
+  // The old chain has ended (or r lies beyond it): continue after the
+  // next free record.
+  record = S.nextFree + 1;
+}
+
+void Show_Store_Status_Message(int code) {
+  constexpr int kFirst = 6413, kLast = 6422, kOther = 6500, kOffset = 2500;
+  if ((code >= kFirst && code <= kLast) || code == kOther) {
+    Open_Message_Window();
+    Show_Message_Int(code - kOffset, code);
+    Show_Messages_And_Wait();
+  }
+}

@@ -1,0 +1,289 @@
+#include "database/store_directory.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "base/fixed_text.h"
+#include "base/units.h"
+#include "console/macro_state.h"
+#include "console/option_lists.h"
+#include "console/prompt_line.h"
+#include "console/typed_input.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "database/unit_files.h"
+#include "symbols/symbol_services.h"
+
+using namespace yv::store;
+
+Store_Directory_State_Record Store_Directory_State;
+
+namespace {
+
+auto& S = Store_File_State;
+auto& D = Store_Directory_State;
+
+constexpr int kUnnamedWidth = 4;
+constexpr const char* kTags[3] = {"", "SUBD", "DRWG"};
+
+std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+int rowOf(int directory, int sub, int drw) { return directory == kDrawingDirectory ? drw : sub; }
+int firstRow(int d) { return rowOf(d, kRowFirstRecordSub, kRowFirstRecordDrw); }
+
+void putWords(int entry, int row, int count, const std::string& text) {
+  const std::string t = yv::fixedField(text, static_cast<std::size_t>(4 * count));
+  for (int k = 0; k < count; ++k) {
+    const std::string four = t.substr(static_cast<std::size_t>(4 * k), 4);
+    Store_Index.at(row + k, entry) = four == "    " ? 0 : textWord(four);
+  }
+}
+
+std::string getWords(int entry, int row, int count) {
+  std::string t;
+  for (int k = 0; k < count; ++k) t += wordText(Store_Index.at(row + k, entry));
+  return t;
+}
+
+std::string replaceBlanks(std::string name) {
+  const std::string u = used(name);
+  for (std::size_t i = 0; i < u.size(); ++i)
+    if (name[i] == ' ') name[i] = '_';
+  return name;
+}
+
+std::string dateText(int word) {
+  if (word == 0 || word == textWord("    ")) return "        ";
+  char t[16];
+  std::snprintf(t, sizeof t, "%02d/%02d/%02d", word % 100, (word / 100) % 100, (word / 10000) % 100);
+  return yv::fixedField(t, 8);
+}
+
+}  // namespace
+
+namespace yv::store {
+
+void resetDirectoryState() { Store_Directory_State = Store_Directory_State_Record{}; }
+
+std::string listingHeading(int directory) {
+  std::string h = "     DRAWING  ";
+  if (directory == kSubDirectory) h.replace(1, 4, "SUB-");
+  h += std::string(24, ' ') + "DATE GEN.  DATE UPD.  PROJECT   " + "    AUTHOR    PW-R  PW-W";
+  return yv::fixedField(h, 96);
+}
+
+std::string listingLine(int d, int e) {
+  std::string name(kNameChars, ' ');
+  Get_Entry_Name(e, name, d);
+  std::string line = "    " + name;
+  line += "   " + dateText(Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e));
+  line += "   " + dateText(Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e));
+  line += "  " + getWords(e, rowOf(d, kRowProjectSub, kRowProjectDrw), 3);
+  line += "  " + getWords(e, rowOf(d, kRowAuthorSub, kRowAuthorDrw), 2);
+  const std::string sup = used(Store_Access_Codes.supervisor);
+  // Codes are shown to the supervisor only.
+  if (!sup.empty() && upper(used(Store_Access_Codes.own)) == upper(sup)) {
+    line += "  " + wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e));
+    line += "  " + wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e));
+  }
+  return yv::fixedField(line, 96);
+}
+
+}  // namespace yv::store
+
+void Get_Entry_Name(int entry, std::string& name, int directory) {
+  if (name.size() < static_cast<std::size_t>(kNameChars)) name.resize(kNameChars, ' ');
+  if (entry < 1 || entry > kEntries) {
+    yv::assignPadded(name, "");
+    return;
+  }
+  const int row = rowOf(directory, kRowNameSub, kRowNameDrw);
+  if (Store_Index.at(row, entry) == 0) {
+    char t[16];
+    std::snprintf(t, sizeof t, "$_$_%0*d", kUnnamedWidth, entry);
+    yv::assignPadded(name, t);
+    return;
+  }
+  yv::assignPadded(name, getWords(entry, row, kNameWords));
+}
+
+void Set_Entry_Name(int entry, const std::string& name, int directory) {
+  if (entry < 1 || entry > kEntries) return;
+  putWords(entry, rowOf(directory, kRowNameSub, kRowNameDrw), kNameWords, name);
+}
+
+void Find_Entry_By_Name(int& entry, const std::string& name) {
+  entry = -1;
+  const std::string n = upper(used(name));
+  if (n.empty()) return;
+  for (int e = 1; e <= kEntries; ++e) {
+    if (Store_Index.at(kRowFirstRecordSub, e) <= 0) continue;
+    std::string en(kNameChars, ' ');
+    Get_Entry_Name(e, en, kSubDirectory);
+    if (used(en) == n) {
+      entry = e;
+      return;
+    }
+  }
+}
+
+void Pick_Store_Entry(int& entry, int directory, int& status, int /*readFlag*/, int title) {
+  for (int e = 1; e <= kEntries; ++e) {
+    D.listNames[e] = std::string(kNameChars, ' ');
+    if (Store_Index.at(firstRow(directory), e) > 0) Get_Entry_Name(e, D.listNames[e], directory);
+  }
+  int choice = 0, result = 0;
+  Choose_From_List(choice, result, std::span<std::string>(D.listNames + 1, kEntries), title, 0, kEntries, kNameChars);
+  entry = result;
+  status = result >= 1 ? 1 : 0;
+}
+
+void Echo_Entry_Name(const std::string& name) { Record_Mex_Line(used(name)); }
+
+void Store_Directory(int& first, int mode, std::string& name, int interactiveIn) {
+  constexpr int kTitleSub = 872, kTitleDrw = 873, kReadRefused = 151, kWriteRefused = 150;
+  constexpr int kOtherName = 1400, kOverwrite = 1023, kAskOverwrite = 745, kAskSure = 735;
+  constexpr int kAskName = 956, kAskNewName = 951;
+  Close_Option_Panel();
+  Push_Macro_State();
+  const int a = mode < 0 ? -mode : mode;
+  const bool reading = a == 2 || a == 102;
+  const int d = mode < 0 ? kDrawingDirectory : kSubDirectory;
+  const int fr = firstRow(d);
+  int interactive = interactiveIn;
+  if (name.size() < static_cast<std::size_t>(kNameChars)) name.resize(kNameChars, ' ');
+  first = 0;
+  for (;;) {
+    first = 0;
+    std::string chosen = interactive != 0 ? std::string(kNameChars, ' ') : name;
+    if (interactive != 0) {
+      S.sameNameFlag = 0;
+      S.rewriteFlag = 0;
+    }
+    const int today = todayDateWord();
+    int e = 0;
+    if (interactive != 0) {
+      int status = 0;
+      Pick_Store_Entry(e, d, status, reading ? 1 : 0, d == kSubDirectory ? kTitleSub : kTitleDrw);
+      if (status < 1) break;
+    } else {
+      const std::string n = upper(used(chosen));
+      if (n.empty()) break;
+      chosen = yv::fixedField(n, kNameChars);
+      for (int i = 1; i <= kEntries && e == 0; ++i) {
+        if (Store_Index.at(fr, i) <= 0) continue;
+        std::string en(kNameChars, ' ');
+        Get_Entry_Name(i, en, d);
+        if (used(en) == n) e = i;
+      }
+      for (int i = 1; i <= kEntries && e == 0; ++i)
+        if (Store_Index.at(fr, i) <= 0) e = i;
+      if (e == 0) break;
+    }
+    D.currentEntry = e;
+    if (Refsym_Level() == 0) D.currentEntryKept = e;
+    const bool inUse = Store_Index.at(fr, e) > 0;
+    std::string entryName(kNameChars, ' ');
+    Get_Entry_Name(e, entryName, d);
+    if (inUse && reading) {
+      if (Check_Access_Code(wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e))) == 0) {
+        Prompt_Message(kReadRefused);
+        if (interactive == 0) break;
+        continue;
+      }
+      first = Store_Index.at(fr, e);
+      chosen = entryName;
+    } else if (inUse) {
+      Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e) = today;
+      if (interactive != 0) {
+        Open_Message_Window();
+        Show_Message_Text(kOverwrite, used(entryName), static_cast<int>(used(entryName).size()));
+        if (Ask_Yes_No(kAskOverwrite, 1) != 1) continue;
+      }
+      (void)kOtherName;
+      (void)kAskSure;
+      if (Check_Access_Code(wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e))) == 0) {
+        Prompt_Message(kWriteRefused);
+        if (interactive == 0) break;
+        continue;
+      }
+      std::string newName = entryName;
+      if (interactive != 0) {
+        int st = 0;
+        std::string answer(kNameChars, ' ');
+        Ask_Text(kAskName, used(entryName), answer, kNameChars, st);
+        if (st != 0) continue;
+        newName = yv::fixedField(upper(used(answer)), kNameChars);
+      }
+      if (used(newName) != used(entryName)) Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e) = today;
+      else S.sameNameFlag = 1;
+      Set_Entry_Name(e, newName, d);
+      chosen = newName;
+      first = Store_Index.at(fr, e);
+      S.rewriteFlag = 1;
+    } else if (reading) {
+      first = 0;
+      break;
+    } else {
+      std::string newName = chosen;
+      if (interactive != 0) {
+        char def[40];
+        std::snprintf(def, sizeof def, "%s %3d", kTags[d], e);
+        int st = 0;
+        std::string answer(kNameChars, ' ');
+        Ask_Text(kAskNewName, replaceBlanks(std::string(def)), answer, kNameChars, st);
+        if (st != 0) continue;
+        newName = yv::fixedField(upper(used(answer)), kNameChars);
+      }
+      newName = replaceBlanks(yv::fixedField(used(newName), kNameChars));
+      Set_Entry_Name(e, newName, d);
+      chosen = newName;
+      Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e) = today;
+      Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e) = today;
+      if (Store_Index.at(fr, e) < 0) {
+        first = -Store_Index.at(fr, e);
+        Store_Index.at(fr, e) = first;
+        S.rewriteFlag = 1;
+      } else {
+        first = S.nextFree;
+        Store_Index.at(fr, e) = first;
+        S.rewriteFlag = 0;
+      }
+      if (S.highestEntry < e) S.highestEntry = e;
+    }
+    if (!reading) {
+      if (S.sameNameFlag == 1) {
+        D.author = getWords(e, rowOf(d, kRowAuthorSub, kRowAuthorDrw), 2).substr(0, 8);
+        D.project = getWords(e, rowOf(d, kRowProjectSub, kRowProjectDrw), 3);
+        D.writeCode = wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e));
+        D.readCode = wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e));
+      }
+      if (interactive != 0 && miscSetting("PASSWORDON", 0) != 1) {
+        D.author.assign(8, ' ');
+        D.project.assign(12, ' ');
+        D.writeCode.assign(4, ' ');
+        D.readCode.assign(4, ' ');
+      }
+      putWords(e, rowOf(d, kRowAuthorSub, kRowAuthorDrw), 2, D.author);
+      putWords(e, rowOf(d, kRowProjectSub, kRowProjectDrw), 3, D.project);
+      Remember_Access_Code(D.writeCode);
+      putWords(e, rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), 1, D.writeCode);
+      if (interactive != 0) {
+        Remember_Access_Code(D.readCode);
+        putWords(e, rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), 1, D.readCode);
+      }
+    }
+    S.currentRecord = first;
+    if (interactive != 0) yv::assignPadded(name, used(chosen));
+    S.entryCode = d * kEntryCodeFactor + e;
+    break;
+  }
+  Close_Option_Panel();
+  Pop_Macro_State();
+}

@@ -1,0 +1,397 @@
+#include "database/store_open.h"
+
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "base/directories.h"
+#include "base/host_path.h"
+#include "base/safe_replace.h"
+#include "base/settings.h"
+#include "base/units.h"
+#include "console/prompt_line.h"
+#include "console/typed_input.h"
+#include "database/file_name_forms.h"
+#include "database/store_directory.h"
+#include "database/store_file.h"
+#include "symbols/symbol_services.h"
+
+using namespace yv::store;
+
+Store_Names_Record Store_Names;
+Store_Access_Codes_Record Store_Access_Codes;
+
+namespace {
+
+auto& S = Store_File_State;
+
+// The file behind the store unit while it is open.
+struct Open_Store_File {
+  bool open = false;
+  std::string host;   // the store's own file
+  std::string temp;   // the private copy that takes the writes ("" reading)
+  yv::ReplaceLock osLock;
+};
+Open_Store_File File;
+
+std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
+
+void showPath(int message, const std::string& path) {
+  const std::string p = used(path);
+  Show_Message_Text(message, p, static_cast<int>(p.size()));
+}
+
+void showTrace(const char* trace) {
+  const std::string t(trace);
+  Prompt_Message_Text(kIoErrorMessage, t, static_cast<int>(t.size()));
+}
+
+// Closes the unit; a private copy that was not committed is dropped.
+void closeUnit(bool commit) {
+  if (!File.open) return;
+  int error = 0;
+  Close_Unit(S.unit, error);
+  if (!File.temp.empty()) {
+    if (commit && error == 0 && Store_Io_Error == 0) {
+      if (!yv::commitReplace(File.temp, File.host)) Store_Io_Error = 1;
+    } else {
+      yv::discardTemp(File.temp);
+    }
+  }
+  File.osLock.release();
+  File.open = false;
+  File.host.clear();
+  File.temp.clear();
+}
+
+void restorePrevious() {
+  Store_Names.current = Store_Names.previous;
+  S.openFlag = 0;
+}
+
+// Opens the existing store file on the unit: directly for reading, through
+// a private copy under the OS lock for writing.
+bool openExisting(const std::string& path) {
+  const std::string host = yv::hostFileName(used(path));
+  File.host = host;
+  int error = 0, reported = 0;
+  if (S.writeIntent == 1) {
+    if (!File.osLock.take(host)) return false;
+    File.temp = yv::makeSiblingTemp(host);
+    if (File.temp.empty() || !yv::copyFileContent(host, File.temp)) {
+      yv::discardTemp(File.temp);
+      File.temp.clear();
+      File.osLock.release();
+      return false;
+    }
+    Open_Old_Direct(S.unit, File.temp, kRecordBytes, error, reported);
+  } else {
+    Open_Old_Direct(S.unit, used(path), kRecordBytes, error, reported);
+  }
+  if (error != 0) {
+    yv::discardTemp(File.temp);
+    File.temp.clear();
+    File.osLock.release();
+    return false;
+  }
+  File.open = true;
+  return true;
+}
+
+bool openNew(const std::string& path) {
+  const std::string host = yv::hostFileName(used(path));
+  File.host = host;
+  File.temp = yv::makeSiblingTemp(host);
+  if (File.temp.empty()) return false;
+  File.osLock.take(File.temp);
+  int error = 0;
+  Open_Unit_Direct(S.unit, File.temp, kRecordBytes, "UNFORMATTED", "OLD", "READWRITE", " ", error);
+  if (error != 0) {
+    int reported = 0;
+    Report_Open_Error(reported, error, used(path));
+    yv::discardTemp(File.temp);
+    File.temp.clear();
+    File.osLock.release();
+    return false;
+  }
+  File.open = true;
+  return true;
+}
+
+void readRow(int unit, int record, int row, int& status) {
+  std::int32_t w[kRecordWords + 1];
+  readRecord(unit, record, w, status);
+  if (status != 0) return;
+  for (int e = 1; e <= kRowWords; ++e) Store_Index.at(row, e) = w[e];
+}
+
+void writeRow(int unit, int record, int row, const std::int32_t* tail, int& status) {
+  std::int32_t w[kRecordWords + 1] = {};
+  for (int e = 1; e <= kRowWords; ++e) w[e] = Store_Index.at(row, e);
+  if (tail != nullptr)
+    for (int i = kRowWords + 1; i <= kRecordWords; ++i) w[i] = tail[i];
+  writeRecord(unit, record, w, status);
+}
+
+void writeHeader(int unit, int& status) {
+  std::int32_t w[kRecordWords + 1] = {};
+  for (int e = 1; e <= kRowWords; ++e) w[e] = Store_Index.at(1, e);
+  w[kHdrNextFree] = S.nextFree;
+  w[kHdrHighestEntry] = S.highestEntry;
+  w[kHdrAccessCode] = S.accessWord;
+  w[kHdrIndexBlock2] = S.indexBlock2;
+  writeRecord(unit, 1, w, status);
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+namespace yv::store {
+
+bool storeOpen() { return File.open; }
+std::string currentStorePath() { return used(Store_Names.current); }
+
+int miscSetting(const char* key, int defaultValue) {
+  const char* ini = yv::mainIniFile();
+  if (ini == nullptr || *ini == '\0') return defaultValue;
+  return iniReadInt("Miscellaneous", key, defaultValue, ini);
+}
+
+int todayDateWord() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return (tm.tm_year % 100) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+void resetStoreState() {
+  closeUnit(false);
+  Store_Names = Store_Names_Record{};
+  Store_Access_Codes = Store_Access_Codes_Record{};
+  S = Store_File_State_Record{};
+  Store_Index.clear();
+  Store_Io_Error = 0;
+  resetDirectoryState();
+}
+
+}  // namespace yv::store
+
+void Open_Store(const std::string& path, int mode, int& status) {
+  Store_Io_Error = 0;
+  status = 0;
+  S.openFlag = 1;
+  const int intent = mode == 2 ? 1 : S.writeIntent;
+  if (mode != -1 && File.open && used(path) == used(Store_Names.current) && Store_Names.lockRequest == 0 &&
+      mode == Store_Names.openMode && intent == Store_Names.openIntent)
+    return;
+  Store_Names.previous = Store_Names.current;
+  Store_Names.current = yv::fixedField(used(path), kPathChars);
+  closeUnit(false);
+  if (mode == 1 || mode == -1) {
+    if (Store_Names.lockRequest == 1 && !used(Store_Names.lockedPaths[kOpenLockSlot]).empty() &&
+        used(Store_Names.lockedPaths[kOpenLockSlot]) != used(path)) {
+      int st = 0;
+      Release_Store_Lock(S.unit, 1, st);
+    }
+    if (!openExisting(path)) {
+      if (S.writeIntent == 1 && File.host.size() > 0) showPath(kPathMessage, path);
+      status = 1;
+      restorePrevious();
+      return;
+    }
+    int st = 0;
+    if (Store_Names.lockRequest == 2) Take_Store_Lock(S.unit, -1, st);
+    if (st == 0 && (Store_Names.lockRequest == 1 || Store_Names.lockRequest == 2))
+      Take_Store_Lock(S.unit, Store_Names.lockRequest, st);
+    if (st != 0) {
+      showPath(kPathMessage, path);
+      closeUnit(false);
+      status = 1;
+      restorePrevious();
+      return;
+    }
+  } else if (mode == 2) {
+    if (!openNew(path)) {
+      status = 1;
+      restorePrevious();
+      return;
+    }
+  }
+  if (mode == 1) {
+    REAWRI(path, 0, status);
+    if (status != 0) {
+      closeUnit(false);
+      restorePrevious();
+      return;
+    }
+  } else if (mode == 2) {
+    UWTIND(0);
+    if (Store_Io_Error != 0) {
+      closeUnit(false);
+      status = 1;
+      restorePrevious();
+      return;
+    }
+  }
+  Store_Names.openMode = mode;
+  Store_Names.openIntent = intent;
+  if (mode == 2) S.writeIntent = 1;
+}
+
+void Close_Store(int mode) {
+  if (Refsym_Level() != 0 || !File.open) return;
+  if (mode > 0) UWTIND(1);
+  closeUnit(mode > 0);
+  Store_Names.openMode = kNeverOpened;
+  if (mode >= 0) Store_Names.current.assign(kPathChars, ' ');
+}
+
+void REAWRI(const std::string& path, int unit, int& status) {
+  status = 0;
+  if (unit != 0) {
+    // A fresh header and index on another unit (records 1 to 36).
+    const int keep = S.indexBlock2;
+    S.indexBlock2 = kNewIndexBlock2;
+    int st = 0;
+    writeHeader(unit, st);
+    for (int r = 2; st == 0 && r <= kLastIndexBlock1Record; ++r) writeRow(unit, r, indexBlock1Row(r), nullptr, st);
+    if (st == 0) Write_Index_Block_2(unit, kNewIndexBlock2, st);
+    S.indexBlock2 = keep;
+    if (st != 0) {
+      Close_Unit(unit);
+      status = 1;
+    }
+    return;
+  }
+  Store_Index.clear();
+  std::int32_t w[kRecordWords + 1];
+  int st = 0;
+  readRecord(S.unit, 1, w, st);
+  if (st != 0) {
+    showTrace("(In REAWRI)");
+    showPath(kPathMessage, path);
+    status = 1;
+    return;
+  }
+  for (int e = 1; e <= kRowWords; ++e) Store_Index.at(1, e) = w[e];
+  S.nextFree = w[kHdrNextFree];
+  S.highestEntry = w[kHdrHighestEntry];
+  S.accessWord = w[kHdrAccessCode];
+  const int block2 = w[kHdrIndexBlock2];
+  // A header that cannot belong to a store is refused before anything else.
+  if (S.nextFree < kNewStoreNextFree || S.highestEntry < 0 || S.highestEntry > kEntries || block2 < 0 ||
+      (block2 != 0 && block2 < kNewIndexBlock2)) {
+    showTrace("(In REAWRI)");
+    showPath(kPathMessage, path);
+    status = 1;
+    return;
+  }
+  std::string code;
+  Access_Word_To_Chars(code, S.accessWord);
+  if (Check_Access_Code(code) == 0) {
+    Prompt_Message(kAccessRefusedMessage);
+    showPath(kPathMessage, path);
+    status = 1;
+    return;
+  }
+  for (int r = 2; r <= kLastIndexBlock1Record; ++r) {
+    readRow(S.unit, r, indexBlock1Row(r), st);
+    if (st != 0) break;
+  }
+  if (st == 0) {
+    if (block2 != 0) {
+      S.indexBlock2 = block2;
+      Read_Index_Block_2(block2, st);
+    } else {
+      S.indexBlock2 = S.nextFree + 1;
+      S.nextFree += kIndexBlock2Records + 1;
+    }
+  }
+  if (st != 0) {
+    showTrace("(In REAWRI)");
+    showPath(kPathMessage, path);
+    status = 1;
+  }
+}
+
+void UWTIND(int lockMode) {
+  int st = 0;
+  writeHeader(S.unit, st);
+  for (int r = 2; st == 0 && r <= kLastIndexBlock1Record; ++r) {
+    std::int32_t tail[kRecordWords + 1] = {};
+    const std::int32_t* keep = nullptr;
+    if (r == 2 && lockMode != 0) {
+      std::int32_t old[kRecordWords + 1];
+      int rs = 0;
+      readRecord(S.unit, 2, old, rs);
+      if (rs == 0) {
+        for (int i = kRowWords + 1; i <= kRecordWords; ++i) tail[i] = old[i];
+        keep = tail;
+      }
+      Store_Names.lockedPaths[kWriteLockSlot].assign(kPathChars, ' ');
+    }
+    writeRow(S.unit, r, indexBlock1Row(r), keep, st);
+  }
+  if (st == 0) Write_Index_Block_2(S.unit, S.indexBlock2, st);
+  if (st != 0) {
+    showTrace("(In UWTIND)");
+    Store_Io_Error = st;
+    return;
+  }
+  if (lockMode == 0 && !used(Store_Names.fileLock).empty()) {
+    int ls = 0;
+    Take_Store_Lock(S.unit, 1, ls);
+    Take_Store_Lock(S.unit, 2, ls);
+  }
+}
+
+void Read_Index_Block_2(int first, int& status) {
+  status = 0;
+  for (int k = 0; k < kIndexBlock2Records && status == 0; ++k) readRow(S.unit, first + k, indexBlock2Row(k), status);
+}
+
+void Write_Index_Block_2(int unit, int first, int& status) {
+  status = 0;
+  for (int k = 0; k < kIndexBlock2Records && status == 0; ++k)
+    writeRow(unit, first + k, indexBlock2Row(k), nullptr, status);
+}
+
+void Init_New_Store(int kind) {
+  S.accessWord = 0;
+  if (kind == 1 && yv::store::miscSetting("PASSWORDON", 0) == 1) {
+    constexpr int kStoreCodeQuestion = 993;
+    std::string answer(kCodeChars, ' ');
+    int st = 0;
+    Prompt_Text_Answer(kStoreCodeQuestion, "    ", answer, st);
+    if (st == 0 && !used(answer).empty()) S.accessWord = textWord(upper(answer.substr(0, 4)));
+  }
+  S.nextFree = kNewStoreNextFree;
+  S.indexBlock2 = kNewIndexBlock2;
+  S.highestEntry = 0;
+  Store_Index.clear();
+}
+
+void Set_Store_Record(int record) { S.currentRecord = record; }
+
+void Locate_File(const std::string& name, int& result) {
+  const std::string n = used(name);
+  int exists = 0;
+  File_Exists(n, exists);
+  if (exists == 1) {
+    result = 0;
+    return;
+  }
+  File_Exists(yv::names::installFolder() + n, exists);
+  if (exists == 1) {
+    result = -1;
+    return;
+  }
+  constexpr int kMissingMessage = 728;
+  Show_Message_Text(kMissingMessage, n, static_cast<int>(n.size()));
+  result = 1;
+}
