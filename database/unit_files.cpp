@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/bridge.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
 #include "base/safe_replace.h"
@@ -143,11 +142,7 @@ void Open_Unit_File(int unit, std::string& name, int kind, int& result) {
     std::string n = used(field);
     if (!n.empty() && (n[0] == '_' || n[0] == '-')) n = yv::names::alternateFolder() + n.substr(1);
     else if (!n.empty() && n[0] == '*') n = yv::names::installFolder() + n.substr(1);
-    else if (!hasDriveOrRoot(n)) {
-      std::string p = yv::fixedField(n, kNameChars);
-      Prefix_Directory(p, 0);
-      n = used(p);
-    }
+    else if (!hasDriveOrRoot(n)) n = yv::names::workFolder() + n;
     full = n;
     Named_File_Memory.lastWriteName = working;
     if (U == 0) break;

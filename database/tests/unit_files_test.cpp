@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/fixed_text.h"
+#include "base/units.h"
+#include "console/user_answers.h"
+#include "database/file_name_forms.h"
+#include "database/unit_files.h"
+
+namespace {
+
+std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
+
+class UnitFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = File_Name_Folders;
+    std::string pattern = (std::filesystem::temp_directory_path() / "yvunitsXXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    for (const char* d : {"work", "inst", "store", "alt"}) std::filesystem::create_directory(root_ + "/" + d);
+    File_Name_Folders.work = drive("work");
+    File_Name_Folders.install = drive("inst");
+    File_Name_Folders.alternate = drive("alt");
+    File_Name_Folders.iniFiles = drive("work") + "INIFILES\\";
+    File_Name_Folders.currentStore = "";
+    yv::clearUserAnswers();
+  }
+  void TearDown() override {
+    for (int u : {4, 13, 20}) Close_Unit(u);
+    File_Name_Folders = saved_;
+    std::filesystem::remove_all(root_);
+    yv::clearUserAnswers();
+  }
+  // The drive form of a folder under the test root ("C:\tmp\...\work\").
+  std::string drive(const std::string& sub) const {
+    std::string p = "C:" + root_ + "/" + sub + "/";
+    for (char& c : p)
+      if (c == '/') c = '\\';
+    return p;
+  }
+  std::string host(const std::string& sub, const std::string& file) const { return root_ + "/" + sub + "/" + file; }
+  static std::string content(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  File_Name_Folders_Record saved_;
+  std::string root_;
+};
+
+TEST_F(UnitFiles, AReplacedFileStaysUntilItsSuccessorIsComplete) {
+  std::ofstream(host("work", "REPORT.TXT")) << "old report\n";
+  std::string name = yv::fixedField("REPORT.TXT", 256);
+  yv::pressControl(yv::kControlOk);  // replace it: yes
+  int result = 1;
+  Open_Unit_File(4, name, -5, result);
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(used(name), drive("work") + "REPORT.TXT");
+  int st = 0;
+  Unit_Write_Line(4, "new report", st);
+  EXPECT_EQ(content(host("work", "REPORT.TXT")), "old report\n");
+  Close_Unit(4);
+  EXPECT_EQ(content(host("work", "REPORT.TXT")), "new report\n");
+  // A file written and then deleted leaves the old one.
+  yv::pressControl(yv::kControlOk);
+  Open_Unit_File(4, name, -5, result);
+  Unit_Write_Line(4, "discarded", st);
+  Close_And_Delete_Unit(4);
+  EXPECT_EQ(content(host("work", "REPORT.TXT")), "new report\n");
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(root_ + "/work")) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(UnitFiles, UnitZeroOnlyCompletesTheName) {
+  std::string name = yv::fixedField("PLAN", 256);
+  int result = 1;
+  Open_Unit_File(0, name, -1, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(used(name), drive("work") + "PLAN");
+  EXPECT_FALSE(std::filesystem::exists(host("work", "PLAN")));
+}
+
+TEST_F(UnitFiles, RecordLengthsByUnit) {
+  const int units[] = {10, 11, 12, 14, 15, 16, 41};
+  const int lengths[] = {512, 1024, 512, 1024, 512, 1024, 1024};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(yv::unit_files::recordLength(units[i]), lengths[i]) << units[i];
+}
+
+TEST_F(UnitFiles, DirectAccessByPrefixKeepsTheCallersName) {
+  std::string name = yv::fixedField("%%" + drive("work") + "D.BIN", 256);
+  const std::string given = name;
+  int result = 1;
+  yv::pressControl(yv::kControlOk);
+  Open_Unit_File(20, name, 0, result);
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(name, given);
+  const char rec[4] = {1, 2, 3, 4};
+  int st = 0;
+  Unit_Write_Direct(20, 2, rec, 4, st);
+  Close_Unit(20);
+  EXPECT_EQ(std::filesystem::file_size(host("work", "D.BIN")), 2048u);
+}
+
+TEST_F(UnitFiles, NamedFilesAreSearchedStoreFolderFirst) {
+  std::ofstream(host("work", "A.TXT")) << "work\n";
+  std::ofstream(host("inst", "A.TXT")) << "inst\n";
+  std::ofstream(host("store", "A.TXT")) << "store\n";
+  std::string name = yv::fixedField("a.txt", 256);
+  int result = 1;
+  Open_Named_File(13, name, -5, result);
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(used(name), drive("work") + "A.TXT");
+  Close_Unit(13);
+  File_Name_Folders.currentStore = drive("store");
+  name = yv::fixedField("A.TXT", 256);
+  Open_Named_File(13, name, -5, result);
+  EXPECT_EQ(used(name), drive("store") + "A.TXT");
+  std::string line(80, ' ');
+  int st = 0;
+  Unit_Read_Line(13, line, st);
+  EXPECT_EQ(used(line), "store");
+  Close_Unit(13);
+  // Missing everywhere.
+  name = yv::fixedField("NONE.TXT", 256);
+  Open_Named_File(13, name, -5, result);
+  EXPECT_EQ(result, 1);
+  // A drawing-exchange file is only found, not opened.
+  std::ofstream(host("inst", "M.DXF")) << "0\n";
+  name = yv::fixedField("M.DXF", 256);
+  Open_Named_File(13, name, -21, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(used(name), drive("inst") + "M.DXF");
+  EXPECT_FALSE(yv::unitOpen(13));
+}
+
+TEST(StopProgram, EndsWithExitCodeZero) {
+  EXPECT_EXIT(Stop_Program(-5), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(Stop_Program(9), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
