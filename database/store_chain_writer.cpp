@@ -24,6 +24,19 @@ void raiseNextFree(int n) {
   if (S.nextFree < n) S.nextFree = n;
 }
 
+// Writes the buffer as the current record; the next record becomes n.
+bool writeAndAdvance(int n, const char* trace) {
+  int status = 0;
+  writeRecord(S.unit, S.currentRecord, S.buffer, status);
+  if (status != 0) {
+    reportFailure(trace, status);
+    return false;
+  }
+  S.currentRecord = n;
+  raiseNextFree(n);
+  return true;
+}
+
 void putWord(int word, const char* trace) {
   if (Store_Io_Error != 0) return;
   ++S.wordPos;
@@ -37,15 +50,7 @@ void putWord(int word, const char* trace) {
   S.buffer[kMarkerWord] = 0;
   S.buffer[kLinkWord] = n;
   S.wordPos = 1;
-  int status = 0;
-  writeRecord(S.unit, S.currentRecord, S.buffer, status);
-  if (status != 0) {
-    reportFailure(trace, status);
-    return;
-  }
-  S.currentRecord = n;
-  raiseNextFree(n);
-  S.buffer[1] = word;
+  if (writeAndAdvance(n, trace)) S.buffer[1] = word;
 }
 
 void endChain(const char* trace) {
@@ -56,14 +61,7 @@ void endChain(const char* trace) {
   S.buffer[kLinkWord] = n < S.nextFree ? -n : 0;
   for (int i = S.wordPos + 1; i <= kMarkerWord - 1; ++i) S.buffer[i] = kFillerWord;
   S.buffer[kMarkerWord] = kChainEndMarker;
-  int status = 0;
-  writeRecord(S.unit, S.currentRecord, S.buffer, status);
-  if (status != 0) {
-    reportFailure(trace, status);
-    return;
-  }
-  S.currentRecord = n;
-  raiseNextFree(n);
+  writeAndAdvance(n, trace);
 }
 
 void putDouble(double value, const char* trace) {

@@ -70,6 +70,18 @@ void restorePrevious() {
   S.openFlag = 0;
 }
 
+// Ends an open: a failed one drops its private copy and its lock.
+bool opened(int error) {
+  if (error != 0) {
+    yv::discardTemp(File.temp);
+    File.temp.clear();
+    File.osLock.release();
+    return false;
+  }
+  File.open = true;
+  return true;
+}
+
 // Opens the existing store file on the unit: directly for reading, through
 // a private copy under the OS lock for writing.
 bool openExisting(const std::string& path) {
@@ -89,14 +101,7 @@ bool openExisting(const std::string& path) {
   } else {
     Open_Old_Direct(S.unit, used(path), kRecordBytes, error, reported);
   }
-  if (error != 0) {
-    yv::discardTemp(File.temp);
-    File.temp.clear();
-    File.osLock.release();
-    return false;
-  }
-  File.open = true;
-  return true;
+  return opened(error);
 }
 
 bool openNew(const std::string& path) {
@@ -110,13 +115,8 @@ bool openNew(const std::string& path) {
   if (error != 0) {
     int reported = 0;
     Report_Open_Error(reported, error, used(path));
-    yv::discardTemp(File.temp);
-    File.temp.clear();
-    File.osLock.release();
-    return false;
   }
-  File.open = true;
-  return true;
+  return opened(error);
 }
 
 void readRow(int unit, int record, int row, int& status) {
