@@ -7,3 +7,5 @@
 void hlpCommand(int kind, int number, const char* text, int show);
 // Makes an existing file the help file: found 1; else found 0.
 void hlpSetFile(const char* fileName, int& found);
+// Opens the program's help for the current feature (F1 in the main window).
+void gxShowHelp();

@@ -20,3 +20,5 @@ void hlpSetFile(const char* fileName, int& found) {
   found = fileName && ::stat(fileName, &st) == 0 ? 1 : 0;
   if (found) g_helpFile = fileName;
 }
+
+void gxShowHelp() { YV_PENDING(); }

@@ -1,0 +1,25 @@
+// The main accelerator table and the shared cursors.
+#include "gui/toolkit_resources.h"
+
+#include "platform/window/menu.h"
+
+namespace {
+pl::Accelerators g_accelerators{0};
+}
+
+namespace yv {
+
+pl::Accelerators mainAccelerators() { return g_accelerators; }
+
+void loadToolkitResources() {
+  g_accelerators = pl::loadAccelerators(kMainAcceleratorName);
+  // The shared cursors are the window system's standard ones; asking for
+  // them once makes them exist before the first set-cursor message.
+  for (pl::CursorKind kind : {pl::CursorKind::wait, pl::CursorKind::arrow, pl::CursorKind::sizeAll,
+                              pl::CursorKind::cross, pl::CursorKind::hand, pl::CursorKind::ibeam})
+    pl::standardCursor(kind);
+}
+
+void freeToolkitResources() { g_accelerators = pl::Accelerators{0}; }
+
+}  // namespace yv

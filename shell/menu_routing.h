@@ -1,0 +1,22 @@
+#pragma once
+// Services of the menu routing and the command loop that the toolkit calls.
+
+// Stores the path of menu command (word parameter) through mnStorePath and
+// its step texts through mnLoadPathTexts; unknown ids are ignored.
+void mnSetCommandPath(unsigned long wordParameter);
+// The macro recorder's stop request, set before command 562 runs.
+void mnSetMacroStop(int flag);
+// Runs a menu group's function.
+void Dispatch_Menu_Group(int& group, int& item);
+// True while a recorded command file is replayed; the next code of that file.
+bool yvReplayingFile();
+int yvReplayNextCode();
+// 0 when the user declines to quit, -7 after arranging the end of the loop.
+int tcQuit(int doNotAsk);
+// Write the toolbox settings file, free the toolbox memory, close the program
+// down: in this order after tcQuit agrees to a system Close.
+void tbCloseDown();
+void tbFreeMemory();
+void mainCloseDown();
+// Closes an open fly-out toolbox and puts back the drawing under it.
+void tbCloseFlyout();

@@ -1,0 +1,12 @@
+#pragma once
+// The main program's side of the rich-text editor protocol, as the main
+// window procedure uses it.
+
+// The action the bridge runs instead of opening the editor when command 579
+// comes next: 1 pick up symbols, 3 send text, 4 define box, 5 change group,
+// 6 get text.
+void Editor_Set_Pending_Action(int action);
+void Editor_Set_Pending_Group(int group);
+// The process id of the editor the program started and that still runs; 0
+// when none was started.
+int Editor_Process_Id();
