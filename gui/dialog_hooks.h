@@ -13,3 +13,9 @@ int Backup_Dialog(int& mode, int& choice, int& status, int& picture);
 void guiSetPictureName(const char* name);
 // Puts the drawing cursor back to its mode after a dialog command.
 void guiResetCursorMode();
+
+#include <string>
+namespace yv {
+// The picture name last given to guiSetPictureName.
+const std::string& pictureName();
+}  // namespace yv

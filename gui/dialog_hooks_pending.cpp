@@ -3,6 +3,10 @@
 #include "base/pending.h"
 #include "gui/dialog_hooks.h"
 
+namespace {
+std::string g_pictureName;
+}
+
 void dlgSaveUnderMoveOff() { YV_PENDING(); }
 void dlgSaveUnderMoveOn() { YV_PENDING(); }
 int Backup_Dialog(int&, int&, int& status, int&) {
@@ -10,5 +14,12 @@ int Backup_Dialog(int&, int&, int& status, int&) {
   status = 3;  // cancelled: no dialog yet
   return 0;
 }
-void guiSetPictureName(const char*) { YV_PENDING(); }
+void guiSetPictureName(const char* name) {
+  YV_PENDING();
+  g_pictureName = name ? name : "";
+}
 void guiResetCursorMode() { YV_PENDING(); }
+
+namespace yv {
+const std::string& pictureName() { return g_pictureName; }
+}  // namespace yv

@@ -1,0 +1,120 @@
+// The main window procedure: menu help texts, the editor's messages, run-time
+// menu ids, dropped files, the activation notice and system close.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "graphics/window_messages.h"
+#include "gui/dialog_hooks.h"
+#include "gui/status_panes.h"
+#include "gui/tests/toolkit_fixture.h"
+
+using guitest::ToolkitUp;
+
+TEST_F(ToolkitUp, HighlightedMenuItemsShowTheirHelpText) {
+  pl::registerStringResource(283, "Add lines");
+  struct Case {
+    int id;
+    const char* text;
+  } cases[] = {{283, "Add lines"},          {708, " "}, {709, "Import a DWG file"},
+               {710, "Export a DWG file"}, {711, " "}, {99, " "},
+               {5000, " "}};
+  for (const Case& c : cases) {
+    set_statusline_text("");
+    pl::sendMessage(mainWindow(), pl::msg::menuSelect, pl::makeWParam(c.id, 0), 1);
+    EXPECT_STREQ(yv::statusLineText(), c.text) << c.id;
+  }
+  pl::sendMessage(mainWindow(), pl::msg::menuSelect, pl::makeWParam(0, 0xFFFF), 0);
+  EXPECT_EQ(yv::statusMode(), 2);
+}
+
+TEST_F(ToolkitUp, AMenuCommandStoresItsPathAndBecomesTheEventCode) {
+  pl::postMessage(mainWindow(), pl::msg::command, guitest::kLineAddCommand, 0);
+  int index = 0, code = 0, x = 0, y = 0;
+  gxReadEvent(index, code, x, y);
+  EXPECT_EQ(code, guitest::kLineAddCommand);
+  EXPECT_EQ(Menu_Command_Path.word[0], guitest::kLineAddCommand);
+  EXPECT_EQ(tcPopCode(), guitest::kLineAddCommand);
+}
+
+TEST_F(ToolkitUp, RunTimeMenuIdsDoNotBecomeCommands) {
+  int id = gxAllocMenuId(3);
+  gxEventState.code = G_NONE;
+  tcSetBusy(1);  // run at once, also while a command runs: nothing is queued
+  pl::sendMessage(mainWindow(), pl::msg::command, static_cast<pl::WParam>(id), 0);
+  EXPECT_EQ(gxEventState.code, G_NONE);
+  EXPECT_EQ(tcIsQueued(), 0);
+}
+
+TEST_F(ToolkitUp, EditorMessagesAreTakenOnlyFromTheStartedEditor) {
+  gxRegisterEditorMessages();
+  std::uint32_t defineBox = gxEditorMessage(kEditorDefineBox);
+  ASSERT_GE(defineBox, static_cast<std::uint32_t>(pl::msg::firstRegistered));
+  EXPECT_EQ(defineBox, pl::registerWindowMessage("Yorvane Editor Define Box"));
+  // No editor was started: the message is not taken, nothing is posted.
+  pl::sendMessage(mainWindow(), defineBox, pl::makeWParam(0, 3), 4242);
+  pl::Message m;
+  bool posted579 = false;
+  while (pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::remove))
+    posted579 = posted579 || (m.id == pl::msg::command && m.wparam == kOpenEditorCommand);
+  EXPECT_FALSE(posted579);
+}
+
+TEST_F(ToolkitUp, TheActivationNoticeGoesToTheProgramsOwnWindows) {
+  int box = gxCreateToolbox(1, 0, 0, 40, 40, 0, 0, nullptr, nullptr);
+  drain();
+  gxSetActivateBroadcast(1);
+  pl::sendMessage(mainWindow(), pl::msg::activate, pl::active::byClick, 0);
+  gxSetActivateBroadcast(0);
+  std::vector<pl::Window> told;
+  pl::Message m;
+  while (pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::remove))
+    if (m.id == kActivationNotice) told.push_back(m.window);
+  EXPECT_NE(std::find(told.begin(), told.end(), mainWindow()), told.end());
+  EXPECT_NE(std::find(told.begin(), told.end(), pl::Window{gxWindowHandle(box)}), told.end());
+  for (pl::Window w : told) EXPECT_NE(gxFindWindow(static_cast<GxHandle>(w)), kNoWindowIndex);
+}
+
+TEST_F(ToolkitUp, TheSystemCloseAsksTheQuitCommandFirst) {
+  pl::sendMessage(mainWindow(), pl::msg::sysCommand, pl::sc::close, 0);
+  EXPECT_TRUE(pl::isWindow(mainWindow()));  // the quit command declined
+}
+
+TEST_F(ToolkitUp, TabReopensTheLastPopupAtThePointer) {
+  pl::Menu bar{gxMainMenu()};
+  pl::Menu file = pl::subMenu(bar, 0);
+  pl::sendMessage(mainWindow(), pl::msg::initMenuPopup, static_cast<pl::WParam>(file),
+                  pl::makeLParam(0, 0));
+  EXPECT_EQ(yv::statusMode(), 1);
+  pl::test::answerPopupMenu(0);
+  pl::sendMessage(mainWindow(), pl::msg::character, pl::key::tab, 1);
+  std::vector<pl::test::ShownPopup> shown = pl::test::shownPopupMenus();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].menu, file);
+  EXPECT_EQ(shown[0].owner, mainWindow());
+  EXPECT_EQ(gxEventState.code, G_CHAR);
+}
+
+TEST_F(ToolkitUp, WhileTheDisplayHoldsEveryMessageIsAnsweredZero) {
+  int hold = 1;
+  set_display_hold(hold);
+  gxEventState.code = G_NONE;
+  pl::sendMessage(mainWindow(), pl::msg::leftDown, 0, pl::makeLParam(3, 3));
+  EXPECT_EQ(gxEventState.code, G_NONE);
+  hold = 0;
+  set_display_hold(hold);
+  pl::sendMessage(mainWindow(), pl::msg::leftDown, 0, pl::makeLParam(3, 3));
+  EXPECT_EQ(gxEventState.code, G_LEFT_DOWN);
+}
+
+TEST_F(ToolkitUp, DroppedFileNamesAreKeptWhole) {
+  gxAcceptFiles(1, 1);
+  std::string longName = "/tmp/" + std::string(120, 'd') + "/plan.dta";
+  pl::test::dropFiles(mainWindow(), {longName}, pl::Point{10, 10});
+  drain();
+  EXPECT_EQ(yv::pictureName(), longName);
+  int sub = 0, variant = 0;
+  yvTakeMenuOption(sub, variant);
+  EXPECT_EQ(sub, 2);
+  EXPECT_EQ(variant, 1);
+}
