@@ -8,7 +8,7 @@
 #include "gui/colour_pens.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
-#include "gui/help.h"
+#include "gui/shell_bridges.h"
 #include "gui/run_time_menus.h"
 #include "gui/toolbox_buttons.h"
 #include "gui/toolkit_handles.h"
@@ -31,7 +31,6 @@ namespace {
 constexpr int kButtonTableRoom = 10;
 constexpr int kTopMenuItems = 15;
 constexpr int kLargestSavedOrigin = 2999;
-constexpr int kHelpQuit = 2;
 
 struct ToolkitState {
   std::string title[2];
@@ -178,7 +177,7 @@ void gxShowMainWindow() {
 
 void gxCloseGUI() {
   if (gxWindowTable.count > 0) {
-    hlpCommand(kHelpQuit, 0, "", 1);
+    gxHelpQuit();
     gxDestroyWindow(kMainWindowIndex);
   }
   yv::freeColourPens();

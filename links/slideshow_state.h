@@ -3,3 +3,8 @@
 
 // True while the slide-show player runs.
 int Slideshow_Player_Active();
+
+namespace yv {
+// Until the slide-show player exists: marks it running or stopped.
+void setSlideshowPlayerActive(int active);
+}  // namespace yv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/tests/toolkit_fixture.h"
+#include "gui/toolbox_commands.h"
 
 using guitest::Toolkit;
 using guitest::ToolkitUp;
@@ -139,4 +140,15 @@ TEST_F(ToolkitUp, TheHotLinkCommandIsPostedToTheMainWindow) {
   int index = 0, code = 0, x = 0, y = 0;
   gxReadEvent(index, code, x, y);
   EXPECT_EQ(code, kHotLinkCommand);
+}
+
+TEST_F(Toolkit, ArmingTheRepeatTakesTheLastMacroRun) {
+  mnStorePath(100, 17, 0, 0, 0);
+  tcResetPath();
+  tcPopCode();  // the id
+  EXPECT_EQ(tbRunMacroFile(tcPopCode), 0);
+  EXPECT_EQ(tcRepeatArmed(), 0);
+  tcArmRepeat();
+  EXPECT_EQ(tcRepeatArmed(), 1);
+  EXPECT_EQ(tcRepeatNumber(), 17);
 }

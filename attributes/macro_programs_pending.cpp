@@ -1,0 +1,5 @@
+#include "attributes/macro_programs.h"
+#include "base/pending.h"
+
+void Run_Macro_Symbol_File(int, const std::string&) { YV_PENDING(); }
+void Run_Kirn_Program(int) { YV_PENDING(); }

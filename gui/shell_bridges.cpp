@@ -1,0 +1,24 @@
+// The shell's names of toolkit services.
+#include "gui/shell_bridges.h"
+
+#include "gui/command_path.h"
+#include "gui/gui_fonts.h"
+#include "gui/help.h"
+#include "gui/main_window.h"
+
+namespace {
+constexpr int kHelpQuit = 2;
+}
+
+int mnGetPathCodes(int* codes, std::string* names, int& count, int max) {
+  tcGetPathSteps(codes, names, count, max);
+  return count;
+}
+
+void Reset_Path_Index() { tcResetPath(); }
+void gxSetMainTitle(const std::string& text) { gxSetProgramTitle(text); }
+void gxFreeFonts() { guiFreeFonts(); }
+void gxHelpQuit() { hlpCommand(kHelpQuit, 0, "", 1); }
+void Run_Typed_Key() { tcMacroKey(); }
+void Run_Macro_Number(int n) { tcRunMacroNumber(n); }
+void Remember_Macro() { tcArmRepeat(); }

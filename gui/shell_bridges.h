@@ -1,0 +1,22 @@
+#pragma once
+// The names under which the application shell calls the toolkit's command
+// path, title, font and help services.
+#include <string>
+
+// Codes and step texts of the pending path from word 1 up to the first 0 (at
+// most max); returns the count.
+int mnGetPathCodes(int* codes, std::string* names, int& count, int max);
+// The path's read position back to 0.
+void Reset_Path_Index();
+// The title of the main window and the toolboxes.
+void gxSetMainTitle(const std::string& text);
+// Frees the fonts of the bars.
+void gxFreeFonts();
+// Tells the help viewer to close the program's help file.
+void gxHelpQuit();
+// The keyboard's next command key to the macro key runner.
+void Run_Typed_Key();
+// Runs macro file n and keeps it as the last macro.
+void Run_Macro_Number(int n);
+// Makes the last macro repeatable by Enter.
+void Remember_Macro();

@@ -1,0 +1,24 @@
+// The numbered slot buttons' command callbacks.
+#include "gui/toolbox_commands.h"
+
+#include <string>
+
+#include "attributes/macro_programs.h"
+#include "console/output_areas.h"
+#include "gui/command_path.h"
+
+int tbRunMacroFile(CodeSupplier nextCode) {
+  tcRunMacroNumber(nextCode());
+  Cursor_Refresh_Hook();
+  return 0;
+}
+
+int tbRunMacroSymbolFile(CodeSupplier nextCode) {
+  Run_Macro_Symbol_File(nextCode(), std::string());
+  return 0;
+}
+
+int tbRunKirnProgram(CodeSupplier nextCode) {
+  Run_Kirn_Program(nextCode());
+  return 0;
+}
