@@ -19,6 +19,7 @@
 #include "platform/window/resources.h"
 #include "platform/window/window.h"
 #include "shell/menu_routing.h"
+#include "shell/program_frame.h"
 #include "symbols/editor_bridge.h"
 
 const char* const gxEditorMessageNames[kEditorMessageCount] = {

@@ -13,10 +13,9 @@ bool yvReplayingFile();
 int yvReplayNextCode();
 // 0 when the user declines to quit, -7 after arranging the end of the loop.
 int tcQuit(int doNotAsk);
-// Write the toolbox settings file, free the toolbox memory, close the program
-// down: in this order after tcQuit agrees to a system Close.
+// Write the toolbox settings file and free the toolbox memory: the first two
+// steps after tcQuit agrees to a system Close (the close-down follows).
 void tbCloseDown();
 void tbFreeMemory();
-void mainCloseDown();
 // Closes an open fly-out toolbox and puts back the drawing under it.
 void tbCloseFlyout();

@@ -24,5 +24,4 @@ int tcQuit(int) {
 }
 void tbCloseDown() { YV_PENDING(); }
 void tbFreeMemory() { YV_PENDING(); }
-void mainCloseDown() { YV_PENDING(); }
 void tbCloseFlyout() { YV_PENDING(); }
