@@ -19,13 +19,10 @@ const char* const gxClassNames[kToolkitClassCount] = {
 
 namespace {
 
-// Unregistered in this order at close-down.
-const char* const kCloseDownOrder[kToolkitClassCount] = {
-    "Main",           "DialogBoxClass",   "yv2dwindow",      "ToolBoxClass",
-    "StatusBoxClass", "IconClass",        "ImageClass",      "ListBoxClass",
-    "StaticClass",    "ComboBoxClass",    "EditBoxClass",    "PushButtonClass",
-    "OwnerButtonClass", "OwnerMenuClass", "ToolBoxButtonClass", "GWindowClass",
-    "BitmapClass"};
+// Close-down unregisters in registration order but for the last two, which
+// go the other way round (GWindowClass before BitmapClass).
+constexpr int kCloseDownOrder[kToolkitClassCount] = {0, 1, 2,  3,  4,  5,  6,  7, 8,
+                                                     9, 10, 11, 12, 13, 14, 16, 15};
 
 enum class Background { Window, ButtonFace };
 
@@ -109,6 +106,6 @@ void gxRegisterClasses() {
 }
 
 void gxFreeClasses() {
-  for (const char* name : kCloseDownOrder) pl::unregisterClass(name);
+  for (int i : kCloseDownOrder) pl::unregisterClass(gxClassNames[i]);
   yv::freeToolkitResources();
 }
