@@ -4,7 +4,6 @@
 #include "gui/command_path.h"
 #include "gui/gui_fonts.h"
 #include "gui/help.h"
-#include "gui/main_window.h"
 
 namespace {
 constexpr int kHelpQuit = 2;
@@ -16,7 +15,6 @@ int mnGetPathCodes(int* codes, std::string* names, int& count, int max) {
 }
 
 void Reset_Path_Index() { tcResetPath(); }
-void gxSetMainTitle(const std::string& text) { gxSetProgramTitle(text); }
 void gxFreeFonts() { guiFreeFonts(); }
 void gxHelpQuit() { hlpCommand(kHelpQuit, 0, "", 1); }
 void Run_Typed_Key() { tcMacroKey(); }

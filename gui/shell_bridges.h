@@ -8,8 +8,6 @@
 int mnGetPathCodes(int* codes, std::string* names, int& count, int max);
 // The path's read position back to 0.
 void Reset_Path_Index();
-// The title of the main window and the toolboxes.
-void gxSetMainTitle(const std::string& text);
 // Frees the fonts of the bars.
 void gxFreeFonts();
 // Tells the help viewer to close the program's help file.

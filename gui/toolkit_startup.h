@@ -2,8 +2,9 @@
 // The toolkit's part of the display start-up: texts of the pen-number lists,
 // the status box and the status line.
 
-// Fills the 64 texts "0" to "63" of the pen-number lists once.
-void gxInitPenNumberTexts();
+// gxInitPenNumberTexts: gui/gui_fonts.h.
+#include "gui/gui_fonts.h"
+
 // Applies [display options] "statusbox" ("on" or "off").
 void gxApplyStatusBoxSetting();
 // Sets the fields of the status line from messages 2749, 2750 and 2206.

@@ -1,7 +1,6 @@
 #include "base/pending.h"
 #include "gui/toolkit_startup.h"
 
-// The status line and the pen-number lists are not built yet: nothing to fill.
-void gxInitPenNumberTexts() { YV_PENDING(); }
+// The status line is not built yet: nothing to fill.
 void gxApplyStatusBoxSetting() { YV_PENDING(); }
 void gxInitStatusTexts() { YV_PENDING(); }
