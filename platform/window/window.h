@@ -51,7 +51,8 @@ inline constexpr std::uint32_t systemMenu = 0x00080000u;
 inline constexpr std::uint32_t sizingFrame = 0x00040000u;
 inline constexpr std::uint32_t minimizeBox = 0x00020000u;
 inline constexpr std::uint32_t maximizeBox = 0x00010000u;
-inline constexpr std::uint32_t tabStop = 0x00010000u;
+inline constexpr std::uint32_t tabStop = 0x00010000u;      // a control Tab stops at (dialogs)
+inline constexpr std::uint32_t group = 0x00020000u;        // first control of a group (dialogs)
 inline constexpr std::uint32_t overlapped = 0x00000000u;
 inline constexpr std::uint32_t overlappedWindow =
     overlapped | caption | systemMenu | sizingFrame | minimizeBox | maximizeBox;
@@ -64,6 +65,7 @@ inline constexpr std::uint32_t modalFrame = 0x0001;
 inline constexpr std::uint32_t topMost = 0x0008;
 inline constexpr std::uint32_t acceptFiles = 0x0010;
 inline constexpr std::uint32_t toolWindow = 0x0080;
+inline constexpr std::uint32_t clientEdge = 0x0200;       // a control draws a sunken edge
 }  // namespace wsx
 
 struct WindowClass {

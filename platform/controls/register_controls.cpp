@@ -1,0 +1,23 @@
+// Registers the control classes that are not registered yet.
+#include "platform/controls/control_classes.h"
+#include "platform/controls/controls.h"
+
+namespace pl {
+
+void registerControlClasses() {
+    struct Entry {
+        const char* name;
+        void (*reg)();
+    };
+    static const Entry entries[] = {
+        {controlClass::button, controls::registerButtonClass},
+        {controlClass::edit, controls::registerEditClass},
+        {controlClass::label, controls::registerLabelClass},
+        {controlClass::listBox, controls::registerListBoxClass},
+        {controlClass::comboBox, controls::registerComboBoxClass},
+    };
+    for (const Entry& e : entries)
+        if (!classInfo(e.name)) e.reg();
+}
+
+}  // namespace pl
