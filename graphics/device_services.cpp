@@ -8,12 +8,16 @@
 #include "base/settings.h"
 #include "base/tracing.h"
 #include "graphics/device_records.h"
+#include "gui/menu_presets.h"
+#include "gui/toolbar.h"
+#include "gui/toolbox_hiding.h"
 #include "platform/system.h"
 #include "platform/window/window.h"
 
 namespace {
 constexpr int kMinStretch = 2, kMaxStretch = 16, kTooLargeStretch = 8;
 constexpr int kDirectorySize = 512;
+constexpr int kMinimumLayout = 4;
 }  // namespace
 
 void handle_message_no_wait() {
@@ -103,6 +107,12 @@ int stretchFactor(int setting) {
   return product < kMinStretch ? kMinStretch : product;
 }
 }  // namespace yv
+
+void set_menu_option(int option, int variant) { yvSetMenuOption(option, variant); }
+
+void hide_toolboxes(int level) {
+  if (get_toolbar_mode() < kMinimumLayout) gxHideToolboxes(level);
+}
 
 void log_memory_status() {
   // The kernel's memory figures in kilobytes: load in percent, free physical

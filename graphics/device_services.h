@@ -37,6 +37,11 @@ void ctrace_close();
 void set_backing_store_off(int flag);
 // A factor (initially 1) of the [Miscellaneous] StretchFactor setting.
 void set_stretch_multiplier(int n);
+// Presets the option pair of the next command (the toolkit's menu preset).
+void set_menu_option(int option, int variant);
+// Passes the level to the toolkit's toolbox hiding while the tool-bar layout
+// is below the minimum layout.
+void hide_toolboxes(int level);
 // Writes the memory status to the C trace.
 void log_memory_status();
 

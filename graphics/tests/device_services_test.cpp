@@ -3,6 +3,7 @@
 
 #include "device_fixture.h"
 #include "graphics/device_services.h"
+#include "gui/menu_presets.h"
 
 namespace devicetest {
 namespace {
@@ -56,6 +57,23 @@ TEST(DeviceEnvironment, ValueOrEmpty) {
   ::unsetenv("YV_DEVICE_TEST_VALUE");
   copy_env_value("YV_DEVICE_TEST_VALUE", value);
   EXPECT_EQ(value, "");
+}
+
+}  // namespace
+}  // namespace devicetest
+
+namespace devicetest {
+namespace {
+
+TEST(DeviceMenuPreset, LastsForTheNextCommand) {
+  set_menu_option(3, 1);
+  int option = 0, variant = 0;
+  yvTakeMenuOption(option, variant);
+  EXPECT_EQ(option, 3);
+  EXPECT_EQ(variant, 1);
+  yvTakeMenuOption(option, variant);
+  EXPECT_EQ(option, -1);
+  EXPECT_EQ(variant, 4);
 }
 
 }  // namespace

@@ -199,6 +199,33 @@ TEST_F(ViewportTest, TemporaryClipRectangle) {
   EXPECT_EQ(atDevice(50, 25), kWhite);
 }
 
+TEST_F(ViewportTest, TemporaryClipPolygonOfOutputPoints) {
+  // A triangle of output points; the last point only closes the list.
+  const int points[] = {10, 10, 90, 10, 10, 90, 0, 0};
+  set_clip_polygon(points, 4);
+  ASSERT_EQ(Viewport_Table.tempClipActive, 1);
+  for (int y = 0; y < kHeight; y += 2) draw_line_dev(0, y, kWidth, y);
+  // Lines lie on the odd client rows.
+  EXPECT_EQ(at(20, 21), kWhite);
+  EXPECT_EQ(at(80, 79), kBlack);
+  EXPECT_EQ(at(5, 21), kBlack);
+  clear_clip();
+}
+
+TEST_F(ViewportTest, StretchedCopiesBetweenWindowAndBackingStore) {
+  // A 10 x 10 block at device (0, 0) of the window, doubled into the
+  // backing store at (20, 0) and into the window at (50, 0).
+  for (int y = 0; y < 10; ++y) draw_line_dev(0, y, 9, y);
+  stretch_copy_area(0, 1, 0, 0, 10, 10, 10, 20, 0, 20, 20);
+  EXPECT_EQ(backing().pixel(39, kHeight - 20), kWhite);
+  EXPECT_EQ(backing().pixel(40, kHeight - 20), kBlack);
+  EXPECT_EQ(backing().pixel(20, kHeight - 21), kBlack);
+  stretch_copy_in_window(0, 1, 0, 0, 10, 10, 1, 50, 0, 20, 20);
+  EXPECT_EQ(atDevice(69, 19), kWhite);
+  EXPECT_EQ(atDevice(70, 19), kBlack);
+  EXPECT_EQ(atDevice(69, 20), kBlack);
+}
+
 TEST_F(ViewportTest, FramesOfLayoutViewports) {
   set_viewport_layout(2);
   draw_viewport_frame(13);
