@@ -2,6 +2,8 @@
 
 #include "base/pending.h"
 
+Output_Area_State_Record Output_Area_State{};
+
 namespace {
 int currentArea = 1;
 }
@@ -23,3 +25,6 @@ void Rubber_Band_On(int /*kind*/) { YV_PENDING(); }
 void Rubber_Band_Off() { YV_PENDING(); }
 void Resume_Cursor_Echo() { YV_PENDING(); }
 void Cursor_Refresh_Hook() { YV_PENDING(); }
+
+// Pending: the scale display is not built yet.
+void Record_View_Factor(double /*factor*/) { YV_PENDING(); }

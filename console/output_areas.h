@@ -15,3 +15,14 @@ void Rubber_Band_Off();
 void Resume_Cursor_Echo();
 // Refreshes the cursor after cursor changes and before a pick.
 void Cursor_Refresh_Hook();
+
+// Fields of the output-area state that the drawing kernel keeps.
+struct Output_Area_State_Record {
+  int rubberAnchor[2];     // rubber-band anchor, device x, y
+  double captureRef[3];    // capture reference point
+  int captureFlag;         // moves and draws are being captured
+};
+extern Output_Area_State_Record Output_Area_State;
+
+// Keeps factor / base factor (and the plotter value) for the scale display.
+void Record_View_Factor(double factor);

@@ -5,9 +5,15 @@ struct Draw_Switches_Record {
   int frozen;                 // while set, nothing changes the model extents
   int outOfLimits;            // a point beyond the model limit was met
   int noCulling;              // override: never skip the window tests
-  int drawWithoutWindowTest;  // the whole drawing lies inside the view
+  int drawWithoutWindowTest;  // draw-all: the whole drawing lies inside the view
   int penStep;
   int penStepCopy;
   int directTrueType;
+  int entityVisible;          // the entity lies wholly inside the view: no clipping
+  int nestedDepth;            // non-zero while a reference symbol draws its picture
 };
 extern Draw_Switches_Record Draw_Switches;
+
+// Sets the entity-visible, pen-step and draw-all switches (all 0 while a
+// nested picture draws).
+void Set_Culling_Mode(int entityVisible, int penStep, int drawAll);

@@ -1,9 +1,10 @@
 #pragma once
-// The viewport layout of the drawing window: how many viewports it shows.
-// (The layout commands own this record; until they are built it holds the
-// single full view.)
+// The viewport layout of the drawing window: how many viewports it shows and
+// which of them are on. (The layout commands own this record; until they are
+// built it holds the single full view.)
 
 struct Viewport_Layout_Record {
-  int count;  // viewports shown, 1 to 4
+  int count;       // viewports shown, 1 to 4
+  int onFlags[5];  // [k] for viewport k = 1..4: 1 on, 0 off, negative off for one command
 };
 extern Viewport_Layout_Record Viewport_Layout;

@@ -1,4 +1,4 @@
 #include "display/viewport_layout.h"
 
 // Pending: the layout commands are not built yet; one viewport.
-Viewport_Layout_Record Viewport_Layout{1};
+Viewport_Layout_Record Viewport_Layout{1, {0, 1, 1, 1, 1}};

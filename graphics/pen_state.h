@@ -1,5 +1,13 @@
 #pragma once
-// The current pen, line style and input state of the drawing primitives.
+// Pen_State: how the next line is drawn (the current attributes) and what new
+// entities get (the chosen attributes), with the input-state words of the
+// point input in front.
+//
+// Line types: 0 solid, 1-8 dash patterns, 9-17 symbol line types, 18 and up
+// entries of the line-type table. Line-style codes: line weight classes 0-31,
+// 8 the dotted construction pen. The auxiliary style code holds the two
+// line-end terminators (low byte start, high byte end; per byte shape + 16 *
+// (size code - 1)).
 
 struct Pen_State_Record {
   int inputWords[8];
@@ -7,25 +15,47 @@ struct Pen_State_Record {
   int inputMode;       // input mode word
   int modeWord2;
   double firstDouble;
-  int colourCode;
+  int colourCode;      // current line type
   int lineStyleCode;   // current line-style code
   int styleSetting;
-  int currentPen;
+  int currentPen;      // device pen in use; minus the pen index (-1 for 0) when off
   int penSetting;
-  int auxCode;         // auxiliary style code (style word bits 16-31)
-  int auxParts[2];
-  int drawingStyle8;   // when set the drawing hides line style 8
-  int cachedDevice[2]; // cached device states, -999999 = invalid
-  int highlightMode;
+  int auxCode;         // current auxiliary style code (style word bits 16-31)
+  int auxParts[2];     // terminator size codes (1..16) of the start and end
+  int drawingStyle8;   // skip-construction flag: line-style code 8 not drawn
+  int cachedDevice[2]; // last style word and last line type, -999999 = none
+  int highlightMode;   // the echo mode word of Set_Highlight (0 off)
+  // The rest of the pen state.
+  double lineTypeScale;
+  int preparedLineType;   // pattern last prepared for; 0 none
+  int altAuxCode;         // symbol reference of a symbol line type
+  int chosenLineType;
+  int chosenStyleCode;
+  int chosenPen;
+  int chosenAuxCode;
+  int chosenAltAuxCode;
+  int termShapes[2];      // terminator shapes (0..15) of the start and end
+  int highlightColour;    // -2 while everything is drawn in the highlight colour
+  int termStyleCodes[16]; // line-style code of terminator shapes 1..16; 0 the line's
+  int viewPlaneTerminators;
+  int styleOverride;
 };
 extern Pen_State_Record Pen_State;
 
 namespace yv {
 inline constexpr int kInvalidDeviceState = -999999;
+inline constexpr int kNoStyleWord = -99999;
+inline constexpr int kConstructionCode = 8;
+inline constexpr int kHighlightColour = -2;
 // Pixel widths of line-style codes 0 to 31.
 inline constexpr int kLineStyleWidths[32] = {1, 1, 2, 3, 4, 6, 8, 12, 1, 16, 1, 1, 1, 1, 1, 1,
                                              1, 1, 2, 2, 3, 3, 4, 4,  5, 6,  7, 8, 1, 1, 1, 1};
+// Line-type bands.
+inline constexpr int kLastDashType = 8, kFirstSymbolType = 9, kLastSymbolType = 17,
+                     kFirstTableType = 18;
 }  // namespace yv
 
-// Re-applies the current attributes (pen, colour, style) to the output.
+// Puts the chosen attributes back as the current ones and on the device.
 void Restore_Attributes();
+// Sets the current auxiliary style code (0xffff means 0).
+void Set_Aux_Style_Code(int code);

@@ -1,0 +1,48 @@
+#pragma once
+// The 2D view of every viewport, the current view history and which output
+// window is drawn into.
+#include <cstdint>
+
+namespace yv {
+inline constexpr int kViewSlots = 5;           // viewports 1 to 4 and the full view 5
+inline constexpr int kViewHistoryEntries = 30;
+inline constexpr int kViewBlockWords = 1951;   // the stored form of Current_View_Block
+inline constexpr int kFirstViewportWindow = 12;  // output window id of viewport 1
+inline constexpr int kViewportWindowBase = 11;   // window id = viewport number + 11
+}  // namespace yv
+
+// The view history of the current viewport. Entry numbers run from 1; index
+// 0 of each column is unused.
+struct Current_View_Block_Record {
+  int holdFlag;   // while set a push overwrites entry nextSlot
+  int nextSlot;   // entries 1..nextSlot-1 are stored (1 after start-up)
+  double xOrigin[yv::kViewHistoryEntries + 1];
+  double yOrigin[yv::kViewHistoryEntries + 1];
+  double xScale[yv::kViewHistoryEntries + 1];
+  double angle[yv::kViewHistoryEntries + 1];
+};
+extern Current_View_Block_Record Current_View_Block;
+
+// One entry per view slot 1..5 (index 0 unused).
+struct Viewport_Table_Record {
+  double xScale[yv::kViewSlots + 1], xOrigin[yv::kViewSlots + 1], yOrigin[yv::kViewSlots + 1],
+      yScale[yv::kViewSlots + 1], angle[yv::kViewSlots + 1], sine[yv::kViewSlots + 1],
+      cosine[yv::kViewSlots + 1];
+  int mode[yv::kViewSlots + 1];
+  int deviceWidth[yv::kViewSlots + 1], deviceHeight[yv::kViewSlots + 1];
+  // Device origin and size of the viewport's window, set by the layout.
+  int originX[yv::kViewSlots + 1], originY[yv::kViewSlots + 1];
+  int sizeWidth[yv::kViewSlots + 1], sizeHeight[yv::kViewSlots + 1];
+  std::int32_t viewBlock[yv::kViewSlots + 1][yv::kViewBlockWords];
+};
+extern Viewport_Table_Record Viewport_Table;
+
+struct Viewport_Output_State_Record {
+  int currentWindow;   // 1 the drawing window, 12 to 15 viewports 1 to 4
+  int drawingTarget;   // number of viewports the current entity is drawn into
+  int singleTarget;    // above 0: the only window drawn into
+};
+extern Viewport_Output_State_Record Viewport_Output_State;
+
+// Copies the current view back into the current viewport's entry.
+void Save_Viewport_State();
