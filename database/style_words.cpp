@@ -7,9 +7,13 @@
 
 using namespace yv;
 
+// A pen that does not fit its ten bits is refused (pen 0) rather than spilling
+// into the line-style code; codes 16 to 31 keep their weight in bits 11-15
+// and a code outside 0..31 becomes 0.
 void Make_Style_Word(int& word, int penPart, int& styleCode) {
-  if (styleCode >= 16 || styleCode < 0) styleCode = ((styleCode % 16) + 16) % 16;
-  word = ((2 * styleCode) << 10) | penPart;
+  if (styleCode > style::kMaxCode || styleCode < 0) styleCode = 0;
+  if (penPart > style::kPenMask || penPart < 0) penPart = 0;
+  word = (styleCode << style::kCodeShift) | penPart;
 }
 
 void Split_Style_Word(int word, int& pen, int& styleCode) {

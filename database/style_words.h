@@ -5,8 +5,9 @@
 
 namespace yv::style {
 inline constexpr int kPenMask = 0x3FF;      // bits 0-9
-inline constexpr int kCodeShift = 11;       // bits 11-14
-inline constexpr int kCodeMask = 15;
+inline constexpr int kCodeShift = 11;       // bits 11-15 (codes 16-31 use bit 15)
+inline constexpr int kCodeMask = 31;
+inline constexpr int kMaxCode = 31;
 inline constexpr int kBackgroundStyle = 8;  // drawn with the background pen
 // Three-field form: pen bits 0-5, field b bits 6-9, field c bits 10-14.
 inline constexpr int kFieldPenMask = 63, kFieldBShift = 6, kFieldBMask = 15, kFieldCShift = 10, kFieldCMask = 31;

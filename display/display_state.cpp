@@ -8,3 +8,4 @@ Display_State_Record Display_State{0, 0, 0, -99999, 0};
 void Record_Display_Item(int /*item*/, int /*value*/) { YV_PENDING(); }
 // The picture is not drawn anywhere yet.
 void Redraw_With_Overlay(int /*flag*/) { YV_PENDING(); }
+void Record_Display_Item(int /*code*/, double /*a*/, double /*b*/, double /*c*/) { YV_PENDING(); }

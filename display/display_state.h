@@ -12,6 +12,8 @@ extern Display_State_Record Display_State;
 
 // Records an item with its value in the display list while recording.
 void Record_Display_Item(int item, int value);
+// Records an item with up to three reals (0 where fewer are given).
+void Record_Display_Item(int code, double a, double b, double c);
 // Redraws the picture with the current overlay saved and cleared, then
 // shows the overlay again.
 void Redraw_With_Overlay(int flag);

@@ -3,3 +3,8 @@
 
 // Goes through the user line types after a layer purge (same mode).
 void List_Line_Types(int mode);
+
+// 1 or 2 for a line type whose pattern holds no texts, 3 and above with texts.
+int Line_Type_Class(int lineType);
+// Forgets the loaded figure of the symbol line types, so it is loaded again.
+void Forget_Symbol_Line_Figure();

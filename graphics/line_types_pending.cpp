@@ -3,3 +3,10 @@
 
 // Only the built-in line types exist until the line types are built.
 void List_Line_Types(int /*mode*/) { YV_PENDING(); }
+
+// Until the line-type table is built no line type holds texts.
+int Line_Type_Class(int /*lineType*/) {
+  YV_PENDING();
+  return 1;
+}
+void Forget_Symbol_Line_Figure() { YV_PENDING(); }

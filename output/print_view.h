@@ -4,6 +4,8 @@
 struct Print_View_Common_Record {
   // Nonzero while output goes to a printer or plotter.
   int printerOutput = 0;
+  // The printer option BfDrawConstructionLines: construction lines are printed.
+  int drawConstructionLines = 0;
 };
 
 extern Print_View_Common_Record Print_View_Common;

@@ -24,7 +24,7 @@ TEST_P(MakeStyle, PenInBits0To9AndStyleInBits11To14) {
   EXPECT_EQ(word & (1 << 10), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Table, MakeStyle,
-                         ::testing::Values(MakeCase{5, 3, 6149, 3}, MakeCase{5, 19, 6149, 3}, MakeCase{0, 0, 0, 0},
+                         ::testing::Values(MakeCase{5, 3, 6149, 3}, MakeCase{5, 19, 19 * 2048 + 5, 19}, MakeCase{5, 40, 5, 0}, MakeCase{0, 0, 0, 0},
                                            MakeCase{63, 15, 15 * 2048 + 63, 15}, MakeCase{1023, 8, 8 * 2048 + 1023, 8}));
 
 TEST(StyleWords, SetStyleBitsKeepsTheHighBits) {
@@ -35,6 +35,15 @@ TEST(StyleWords, SetStyleBitsKeepsTheHighBits) {
   Set_Style_Bits(word, 9);
   EXPECT_EQ(word, static_cast<int>(0xABCD0000u) | 6144 | 9);
   EXPECT_EQ(Line_Style_Of(word), 3);
+}
+
+TEST(StyleWords, PenBeyondTenBitsIsRefused) {
+  for (const int pen : {1024, 5000, -1}) {
+    int word = -1, code = 3;
+    Make_Style_Word(word, pen, code);
+    EXPECT_EQ(word, 3 * 2048) << pen;
+    EXPECT_EQ(Line_Style_Of(word), 3) << pen;
+  }
 }
 
 TEST(StyleWords, ThreeFieldForm) {

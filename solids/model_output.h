@@ -1,0 +1,12 @@
+#pragma once
+// State of the 3D model output that the line drawing consults.
+
+struct Model_Output_State_Record {
+  int active;    // Model_Output_Active: lines go to the model writer
+  int modeWord;  // 1 while animation and fly-over frames are produced
+};
+extern Model_Output_State_Record Model_Output_State;
+
+// Edges of symbols drawn as 3D facets, and their strokes.
+void Write_Model_Edge(double x1, double y1, double z1, double x2, double y2, double z2);
+void Write_Solid_Stroke(double x1, double y1, double x2, double y2);
