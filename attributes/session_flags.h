@@ -10,5 +10,6 @@ struct Session_Flags_Record {
   int duplicateLimit;
   int layerFlag;               // read by the layer field and the drawing test
   yv::FixedChars<32> attributeName;
+  double dragEchoFactor;       // tools setting: drag echo and capture step factor
 };
 extern Session_Flags_Record Session_Flags;

@@ -20,6 +20,9 @@ struct Kernel_Device_Calls {
   void (*drawMode)(int);
   void (*penColour)(int);
   void (*penWidth)(int);
+  // The line diversions: the plotter and the symbol-stroke writer.
+  void (*plotLine)(double, double, double, double);
+  void (*strokeLine)(double, double, double, double);
 };
 // The calls in force: the device primitives unless a test replaced them.
 Kernel_Device_Calls& kernelDevice();

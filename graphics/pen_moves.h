@@ -30,7 +30,7 @@ void Set_Capture_Mode(int on, double x, double y, double z);
 // Switches of the line stream that other parts set.
 struct Pen_Moves_State_Record {
   int diversion;        // 0 none, positive plotter, negative symbol strokes
-  int diversionCopy;    // the copy the display code reads
+                        // (the display code's copy is Drawing_Scale_Common.fastDraw)
   int modeSuppressed;   // set while a symbol instance draws: modes ignored
   int drawingMode;      // 0 normal, 1 erase, 2 XOR
   int savedMode;        // the mode before the last change
@@ -46,4 +46,6 @@ extern Pen_Moves_State_Record Pen_Moves_State;
 
 namespace yv {
 inline constexpr double kNoCapturePoint = -1e18;
+// Display-list codes of moves and draws to model points.
+inline constexpr int kListMove = 101, kListDraw = 102;
 }

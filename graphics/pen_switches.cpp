@@ -1,10 +1,11 @@
 // The switches that gate the line stream: drawing mode, pen colour, echo,
 // line diversion.
+#include "geometry/drawing_scale.h"
 #include "graphics/kernel_device.h"
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 
-Pen_Moves_State_Record Pen_Moves_State{0, 0, 0, 0, 0, 0, {0.0, 0.0, 0.0}, 0, 0, 0, 0.0, -99};
+Pen_Moves_State_Record Pen_Moves_State{0, 0, 0, 0, 0, {0.0, 0.0, 0.0}, 0, 0, 0, 0.0, -99};
 Highlight_State_Record Highlight_State{};
 
 using namespace yv;
@@ -38,9 +39,9 @@ void Set_Highlight(int& code) {
   }
 }
 
-void Set_Line_Diversion(int value) { Pen_Moves_State.diversion = Pen_Moves_State.diversionCopy = value; }
+void Set_Line_Diversion(int value) { Pen_Moves_State.diversion = Drawing_Scale_Common.fastDraw = value; }
 
 void Take_Line_Diversion(int& value) {
-  value = Pen_Moves_State.diversionCopy;
-  Pen_Moves_State.diversion = Pen_Moves_State.diversionCopy = 0;
+  value = Drawing_Scale_Common.fastDraw;
+  Pen_Moves_State.diversion = Drawing_Scale_Common.fastDraw = 0;
 }
