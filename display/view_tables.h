@@ -46,3 +46,6 @@ extern Viewport_Output_State_Record Viewport_Output_State;
 
 // Copies the current view back into the current viewport's entry.
 void Save_Viewport_State();
+
+// Set by the viewport-option routine, cleared at program start.
+extern int Viewport_Option_Word;

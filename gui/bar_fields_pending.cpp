@@ -1,0 +1,18 @@
+#include "base/pending.h"
+#include "gui/bar_fields.h"
+
+// Pending: the window layer's dialogs and bars are not built yet.
+void dlgSetFontMode(int) { YV_PENDING(); }
+int dlgDefaultTextWidth(int, const char*) {
+  YV_PENDING();
+  return 1;
+}
+void dlgEditText(const char*, char* result, int& status, int) {
+  YV_PENDING();
+  if (result != nullptr) result[0] = '\0';
+  status = 1;  // cancelled
+}
+void dlgCloseOptionDialogs() { YV_PENDING(); }
+void gxSetStatusField(int, const char*) { YV_PENDING(); }
+void gxSetToolbarField(int, const char*) { YV_PENDING(); }
+void gxSelectToolbarEntry(int, int) { YV_PENDING(); }
