@@ -310,6 +310,19 @@ void Apply_Attributes_To_Entity(int cls, int n, int code) {
   journalWords(k * journal::kClassFactor + kWordsRecord, m, {oldStyle, oldLayer, style, layer});
 }
 
+void yv::loadAttributeWords(int cls, int n, int& styleWord, int& layerWord) {
+  if (cls == kLineClass) {
+    styleWord = Get_Line_Attr(n);
+    layerWord = Current.attrLayerWord;
+    return;
+  }
+  loadEntity(cls, n);
+  const WordPlace place = placeOf(cls);
+  if (place.style == nullptr) return;
+  styleWord = *place.style;
+  layerWord = *place.layer;
+}
+
 int Replace_Entity_Attributes(int cls, int n, const int* words) {
   if (cls == kLineClass) {
     const int saved = Current.attrLayerWord;

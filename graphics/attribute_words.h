@@ -67,4 +67,6 @@ int Replace_Entity_Attributes(int cls, int n, const int* words);
 namespace yv {
 // The entity flag the KIRN change built-in hands to the next change (-1 none).
 int& pendingEntityFlag();
+// Loads entity n of a class (2 line .. 7 dimension) and gives its two words.
+void loadAttributeWords(int cls, int n, int& styleWord, int& layerWord);
 }

@@ -81,40 +81,10 @@ void Get_Entity_Attributes(int reference, int& pen, int& code, int& lineType, in
                                     flags[kSymbol], flags[kDimension]);
   int n = 0;
   Encode_Entity_Ref(reference, flags, n);
+  if (cls < kLineClass || cls > kDimensionClass) return;  // a point
   int style = 0, word = 0;
-  switch (cls) {
-    case kLineClass:
-      style = Get_Line_Attr(n);
-      word = Current.attrLayerWord;
-      break;
-    case kCircleClass:
-      Load_Circle(n);
-      style = Current.circle.rec.w[circle::kStyle];
-      word = Current.circle.rec.w[circle::kLayer];
-      break;
-    case kCurveClass:
-      Load_Curve(n);
-      style = Current.curve.rec.w[curve::kStyle];
-      word = Current.curve.rec.w[curve::kLayer];
-      break;
-    case kPlaneClass:
-      Load_Plane(n);
-      style = Current.plane.rec.w[plane::kStyle];
-      word = Current.plane.rec.w[plane::kLayer];
-      break;
-    case kSymbolClass:
-      Load_Symbol(n);
-      style = std::abs(Current.symbol.rec.w[symbol::kStyle]);
-      word = Current.symbol.rec.w[symbol::kLayer];
-      break;
-    case kDimensionClass:
-      Load_Dimension(n);
-      style = Current.dimension.rec.w[dimension::kStyle];
-      word = Current.dimension.rec.w[dimension::kLayer];
-      break;
-    default:
-      return;  // a point
-  }
+  loadAttributeWords(cls, n, style, word);
+  if (cls == kSymbolClass) style = std::abs(style);
   Split_Style_Word(style & 0xFFFF, pen, code);
   if (code < 0 || code > style::kMaxCode) code = 0;
   lineType = Attribute_Line_Type(word);

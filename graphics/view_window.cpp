@@ -46,36 +46,25 @@ void grow(Box& b, double x, double y) {
   b.yMax = std::max(b.yMax, y);
 }
 
-// Pixel box of the world box's four corners.
-Box deviceBoxOf(const Box& w) {
-  double dx = 0.0, dy = 0.0;
-  World_To_Device_Real(w.xMin, w.yMin, dx, dy);
-  Box b{dx, dx, dy, dy};
-  const double xs[2] = {w.xMin, w.xMax}, ys[2] = {w.yMin, w.yMax};
-  for (const double x : xs) {
-    for (const double y : ys) {
-      World_To_Device_Real(x, y, dx, dy);
-      grow(b, dx, dy);
+// Bounding box of a box's four corners after a conversion.
+Box cornersBox(const Box& from, void (*convert)(double, double, double&, double&)) {
+  double cx = 0.0, cy = 0.0;
+  convert(from.xMin, from.yMin, cx, cy);
+  Box b{cx, cx, cy, cy};
+  for (const double x : {from.xMin, from.xMax}) {
+    for (const double y : {from.yMin, from.yMax}) {
+      convert(x, y, cx, cy);
+      grow(b, cx, cy);
     }
   }
   return b;
 }
 
-// World box of the device clip window's four corners (for a rotated view).
-Box worldBoxOfClip() {
-  const Box c = clipBox();
-  double wx = 0.0, wy = 0.0;
-  Device_To_World_Real(c.xMin, c.yMin, wx, wy);
-  Box b{wx, wx, wy, wy};
-  const double xs[2] = {c.xMin, c.xMax}, ys[2] = {c.yMin, c.yMax};
-  for (const double x : xs) {
-    for (const double y : ys) {
-      Device_To_World_Real(x, y, wx, wy);
-      grow(b, wx, wy);
-    }
-  }
-  return b;
-}
+// Pixel box of a world box.
+Box deviceBoxOf(const Box& w) { return cornersBox(w, World_To_Device_Real); }
+
+// World box of the device clip window (for a rotated view).
+Box worldBoxOfClip() { return cornersBox(clipBox(), Device_To_World_Real); }
 
 Box areaBox() { return boxOfExtents(vw().areaRect); }
 
