@@ -112,12 +112,14 @@ void Choose_Line_Width(int& widthCode) {
 void Set_Pen_And_Style(int pen, int widthCode) {
   PenSettings& s = ps();
   bool changed = false;
+  // The chosen attributes too: they are what new entities get and what
+  // Restore_Attributes puts back after every temporary change.
   if (pen >= 0) {
-    Pen_State.currentPen = pen;
+    Pen_State.currentPen = Pen_State.chosenPen = pen;
     if (pen != s.shownPen) changed = true;
   }
   if (widthCode >= 0 && widthCode != Pen_State.lineStyleCode) {
-    Pen_State.lineStyleCode = s.widthCopy = widthCode;
+    Pen_State.lineStyleCode = Pen_State.chosenStyleCode = s.widthCopy = widthCode;
     changed = true;
   }
   if (changed) {
@@ -130,11 +132,11 @@ void Set_Pen_Style_Colour(int pen, int colourCode, int widthCode, int noRefresh)
   PenSettings& s = ps();
   bool changed = false;
   if (pen >= 0) {
-    Pen_State.currentPen = pen;
+    Pen_State.currentPen = Pen_State.chosenPen = pen;
     if (pen != s.shownPen) changed = true;
   }
-  if (widthCode >= 0) Pen_State.lineStyleCode = s.widthCopy = widthCode;
-  if (colourCode >= 0) Pen_State.colourCode = s.colourCopy = colourCode;
+  if (widthCode >= 0) Pen_State.lineStyleCode = Pen_State.chosenStyleCode = s.widthCopy = widthCode;
+  if (colourCode >= 0) Pen_State.colourCode = Pen_State.chosenLineType = s.colourCopy = colourCode;
   if (changed && noRefresh == 0) {
     s.shownPen = Pen_State.currentPen;
     Update_Status_Line();
@@ -304,8 +306,8 @@ std::string alternateFolder(int& length) {
 }
 void resetPenSettings() {
   ps() = PenSettings{};
-  Pen_State.currentPen = 1;
-  Pen_State.lineStyleCode = 0;
-  Pen_State.colourCode = 0;
+  Pen_State.currentPen = Pen_State.chosenPen = 1;
+  Pen_State.lineStyleCode = Pen_State.chosenStyleCode = 0;
+  Pen_State.colourCode = Pen_State.chosenLineType = 0;
 }
 }  // namespace yv

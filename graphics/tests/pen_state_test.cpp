@@ -196,3 +196,35 @@ TEST_F(PenState, ScaleAndGetters) {
 }
 
 }  // namespace
+
+#include "console/pen_settings.h"
+#include "graphics/kernel_aliases.h"
+
+namespace {
+
+TEST_F(PenState, PenCommandSurvivesRestoringTheAttributes) {
+  yv::resetLayerTable();
+  Set_Pen_And_Style(6, 4);
+  Set_Pen_Style(2 << 11 | 9, 0);  // an entity drawn with its own pen
+  Restore_Attributes();
+  EXPECT_EQ(Pen_State.currentPen, 6);
+  EXPECT_EQ(Pen_State.lineStyleCode, 4);
+  int style = 0, layer = 0;
+  Current_Attribute_Word(style, layer);
+  EXPECT_EQ(style & 0x3FF, 6);
+  Set_Pen_And_Style(1, 0);
+}
+
+TEST_F(PenState, OtherNamesReachTheSameRoutines) {
+  Set_Colour_Code(7);
+  int code = 0, lineType = 0;
+  Get_Style_And_Colour(code, lineType);
+  EXPECT_EQ(lineType, 7);
+  Use_Background_Pen();
+  EXPECT_EQ(Pen_State.lineStyleCode, 8);
+  int w = 0;
+  Set_Attribute_Colour(w, 12);
+  EXPECT_EQ(Attribute_Colour(w), 12);
+}
+
+}  // namespace
