@@ -12,6 +12,7 @@
 #include "console/pen_settings.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "graphics/view_window.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 
@@ -148,7 +149,12 @@ void Change_Units(int newUnit, int refresh) {
   s.ratio = 1.0;
 }
 
-void Define_Area(int /*mode*/) { YV_PENDING(); }
+// Pending: no area is asked for or stored yet; the device window of the
+// current viewport is set as the view window needs it.
+void Define_Area(int /*mode*/) {
+  YV_PENDING();
+  yv::setDeviceWindowFromViewport();
+}
 
 void Kind_Number_Range(int /*kind*/, int& first, int& last) {
   YV_PENDING();

@@ -153,6 +153,14 @@ void circleArea() {
 
 }  // namespace
 
+void yv::setDeviceWindowFromViewport() {
+  const Current_Viewport_Rect_Record& r = Current_Viewport_Rect;
+  vw().deviceXMin = r.originX + 1;
+  vw().deviceYMin = r.originY + 1;
+  vw().deviceXMax = r.width + r.originX - 3;
+  vw().deviceYMax = r.height + r.originY - 3;
+}
+
 bool yv::inAreaCircle(double x, double y) {
   const double dx = x - vw().viewCentre[0], dy = y - vw().viewCentre[1];
   return dx * dx + dy * dy <= vw().circleRadius2;

@@ -46,6 +46,9 @@ int Point_In_Viewport(double x, double y);
 int Segment_Needs_No_Clip(double x1, double y1, double x2, double y2);
 
 namespace yv {
+// The device window of the current viewport (inside its outer pixels), as
+// the area definition sets it.
+void setDeviceWindowFromViewport();
 // 1 when the view point lies within the area circle.
 bool inAreaCircle(double x, double y);
 }

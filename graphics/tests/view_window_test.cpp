@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "console/drawing_settings.h"
 #include "geometry/clip_window.h"
+#include "symbols/symbol_services.h"
 #include "graphics/tests/kernel_fixture.h"
 
 namespace {
@@ -185,9 +187,24 @@ TEST_F(ViewWindow, PointInViewportAndNoClipTest) {
   EXPECT_EQ(Segment_Needs_No_Clip(10, 10, 20, 20), 0);
 }
 
+TEST_F(ViewWindow, AreaDefinitionSetsTheDeviceWindowInsideTheViewport) {
+  Current_Viewport_Rect = {200, 100, 100, 50, 1, 1};
+  Define_Area(0);
+  EXPECT_EQ(View_Window_State.deviceXMin, 2);
+  EXPECT_EQ(View_Window_State.deviceYMin, 2);
+  EXPECT_EQ(View_Window_State.deviceXMax, 198);
+  EXPECT_EQ(View_Window_State.deviceYMax, 98);
+  Compute_View_Window();
+  EXPECT_DOUBLE_EQ(View_Window_State.clipXMin, 1.0);
+  EXPECT_DOUBLE_EQ(View_Window_State.clipXMax, 197.0);
+}
+
 TEST_F(ViewWindow, NothingChangesWhileAReferenceSymbolExpands) {
-  // Refsym_Level is the symbol code's; with it at 0 the window is computed.
+  Reference_Symbol_State.level = 1;
   View_Window_State.deviceXMax = 120;
+  Compute_View_Window();
+  EXPECT_DOUBLE_EQ(View_Window_State.worldXMax, 200.0);
+  Reference_Symbol_State.level = 0;
   Compute_View_Window();
   EXPECT_DOUBLE_EQ(View_Window_State.worldXMax, 120.0);
 }
