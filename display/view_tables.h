@@ -23,8 +23,9 @@ struct Current_View_Block_Record {
 };
 extern Current_View_Block_Record Current_View_Block;
 
-// One entry per view slot 1..5 (index 0 unused).
-struct Viewport_Table_Record {
+// The 2D view of every view slot 1..5 (index 0 unused); the display
+// device's Viewport_Table holds the device rectangles instead.
+struct Viewport_View_Table_Record {
   double xScale[yv::kViewSlots + 1], xOrigin[yv::kViewSlots + 1], yOrigin[yv::kViewSlots + 1],
       yScale[yv::kViewSlots + 1], angle[yv::kViewSlots + 1], sine[yv::kViewSlots + 1],
       cosine[yv::kViewSlots + 1];
@@ -35,7 +36,7 @@ struct Viewport_Table_Record {
   int sizeWidth[yv::kViewSlots + 1], sizeHeight[yv::kViewSlots + 1];
   std::int32_t viewBlock[yv::kViewSlots + 1][yv::kViewBlockWords];
 };
-extern Viewport_Table_Record Viewport_Table;
+extern Viewport_View_Table_Record Viewport_View_Table;
 
 struct Viewport_Output_State_Record {
   int currentWindow;   // 1 the drawing window, 12 to 15 viewports 1 to 4

@@ -194,7 +194,7 @@ void View_Centre_World(double& x, double& y) {
   int slot = Viewport_Output_State.currentWindow;
   if (slot > kViewportWindowBase) slot -= kViewportWindowBase;
   if (slot < 1 || slot > kViewSlots) slot = kViewSlots;
-  Device_To_World(Viewport_Table.deviceWidth[slot] / 2, Viewport_Table.deviceHeight[slot] / 2, x, y);
+  Device_To_World(Viewport_View_Table.deviceWidth[slot] / 2, Viewport_View_Table.deviceHeight[slot] / 2, x, y);
 }
 
 void Get_View_Rect(int& width, int& height) {
@@ -224,24 +224,24 @@ void Init_View_State() {
   Set_Colour_Number(0);
 
   for (int n = 1; n <= kViewSlots; ++n) {
-    Viewport_Table.xScale[n] = View_Transform.xScale;
-    Viewport_Table.xOrigin[n] = View_Transform.xOrigin;
-    Viewport_Table.yOrigin[n] = View_Transform.yOrigin;
-    Viewport_Table.yScale[n] = View_Transform.yScale;
-    Viewport_Table.angle[n] = View_Mode.angle;
-    Viewport_Table.mode[n] = View_Mode.mode;
-    Viewport_Table.sine[n] = View_Mode.sine;
-    Viewport_Table.cosine[n] = View_Mode.cosine;
-    std::memset(Viewport_Table.viewBlock[n], 0, sizeof Viewport_Table.viewBlock[n]);
-    Viewport_Table.deviceWidth[n] = g.width;
-    Viewport_Table.deviceHeight[n] = g.height;
+    Viewport_View_Table.xScale[n] = View_Transform.xScale;
+    Viewport_View_Table.xOrigin[n] = View_Transform.xOrigin;
+    Viewport_View_Table.yOrigin[n] = View_Transform.yOrigin;
+    Viewport_View_Table.yScale[n] = View_Transform.yScale;
+    Viewport_View_Table.angle[n] = View_Mode.angle;
+    Viewport_View_Table.mode[n] = View_Mode.mode;
+    Viewport_View_Table.sine[n] = View_Mode.sine;
+    Viewport_View_Table.cosine[n] = View_Mode.cosine;
+    std::memset(Viewport_View_Table.viewBlock[n], 0, sizeof Viewport_View_Table.viewBlock[n]);
+    Viewport_View_Table.deviceWidth[n] = g.width;
+    Viewport_View_Table.deviceHeight[n] = g.height;
     if (Viewport_Layout.count < 2 || n == kViewSlots) {
-      Viewport_Table.originX[n] = Viewport_Table.originY[n] = 1;
-      Viewport_Table.sizeWidth[n] = g.width - 1;
-      Viewport_Table.sizeHeight[n] = g.height - 1;
+      Viewport_View_Table.originX[n] = Viewport_View_Table.originY[n] = 1;
+      Viewport_View_Table.sizeWidth[n] = g.width - 1;
+      Viewport_View_Table.sizeHeight[n] = g.height - 1;
     } else {
-      Viewport_Table.deviceWidth[n] = Viewport_Table.sizeWidth[n];
-      Viewport_Table.deviceHeight[n] = Viewport_Table.sizeHeight[n];
+      Viewport_View_Table.deviceWidth[n] = Viewport_View_Table.sizeWidth[n];
+      Viewport_View_Table.deviceHeight[n] = Viewport_View_Table.sizeHeight[n];
     }
   }
   Viewport_Output_State.currentWindow = 1;

@@ -205,10 +205,10 @@ TEST_F(KernelTest, InitViewStateInstallsTheStartView) {
   EXPECT_EQ(Current_View_Block.nextSlot, 1);
   EXPECT_EQ(Get_Zoom_Level_Count(), 1);
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_DOUBLE_EQ(Viewport_Table.xScale[n], 4.0);
-    EXPECT_EQ(Viewport_Table.deviceWidth[n], 640);
-    EXPECT_EQ(Viewport_Table.sizeHeight[n], 479);
-    EXPECT_EQ(Viewport_Table.originX[n], 1);
+    EXPECT_DOUBLE_EQ(Viewport_View_Table.xScale[n], 4.0);
+    EXPECT_EQ(Viewport_View_Table.deviceWidth[n], 640);
+    EXPECT_EQ(Viewport_View_Table.sizeHeight[n], 479);
+    EXPECT_EQ(Viewport_View_Table.originX[n], 1);
   }
   EXPECT_EQ(Viewport_Output_State.currentWindow, 1);
   ASSERT_FALSE(calls('c').empty());
@@ -216,8 +216,8 @@ TEST_F(KernelTest, InitViewStateInstallsTheStartView) {
 }
 
 TEST_F(KernelTest, ViewCentreOfTheCurrentWindow) {
-  Viewport_Table.deviceWidth[5] = 200;
-  Viewport_Table.deviceHeight[5] = 101;
+  Viewport_View_Table.deviceWidth[5] = 200;
+  Viewport_View_Table.deviceHeight[5] = 101;
   View_Transform.xOrigin = 10.0;
   double x = 0, y = 0;
   Viewport_Output_State.currentWindow = 5;
