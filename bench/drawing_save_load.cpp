@@ -1,0 +1,146 @@
+// Saving and loading a drawing of 1,000,000 lines (compact layout, through a
+// drawing store) against writing and reading the same number of bytes with
+// plain file writes in the same run.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "database/chain_node.h"
+#include "database/chains.h"
+#include "database/entity_class.h"
+#include "database/drawing_stores.h"
+#include "database/journal.h"
+#include "database/layers.h"
+#include "database/records.h"
+#include "database/store_chain.h"
+#include "database/store_directory.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "files/drawing_chain.h"
+#include "files/drawing_entities.h"
+
+namespace {
+
+constexpr int kLines = 1000000;
+
+void freshDrawing() {
+  Recreate_Drawing_Stores();
+  Recreate_Entity_Stores();
+  for (int i = 2; i < yv::counts::kWords; ++i) Drawing_Counts.w[i] = 0;
+  for (int k = 1; k <= yv::kClassCount; ++k) Drawing_Counts.first(k) = 1;
+  Drawing_Counts.stateWord(yv::counts::kStateNextNode) = yv::chain::kFirstFreeNode;
+  Chains.nextNode = yv::chain::kFirstFreeNode;
+  for (int& h : Chains.bandHighest) h = 0;
+  Current.curve.highestSeen = Current.circle.highestSeen = Current.plane.highestSeen = 0;
+  Current.symbol.highestSeen = Current.dimension.highestSeen = 0;
+  yv::resetLayerTable();
+  Journal.off = 1;
+}
+
+// A line from every point to the next: 1,000,001 points.
+void buildLines() {
+  int st = 0;
+  int previous = yv::drawing::newPointRecord(0, 0, 0, st);
+  for (int i = 1; i <= kLines; ++i) {
+    const int p = yv::drawing::newPointRecord(i, i % 100, 0, st);
+    yv::drawing::newLineRecord(previous, p, 1, 1, st);
+    previous = p;
+  }
+}
+
+std::string folder() {
+  static std::string dir;
+  if (dir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "yvbenchXXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+  }
+  return dir;
+}
+
+void save(const std::string& file) {
+  Init_New_Store(0);
+  int st = 0;
+  Open_Store(yv::fixedField(file, 256), 2, st);
+  int first = 0;
+  std::string name = yv::fixedField("LINES", 32);
+  Store_Directory(first, 1, name, 0);
+  Set_Store_Word_Pos(0);
+  Write_Drawing_V(st, 21);
+  Close_Store(1);
+}
+
+void load(const std::string& file) {
+  Store_File_State.writeIntent = 0;
+  int st = 0;
+  Open_Store(yv::fixedField(file, 256), 1, st);
+  int first = 0;
+  std::string name = yv::fixedField("LINES", 32);
+  Store_Directory(first, 2, name, 0);
+  Set_Store_Record(first);
+  Set_Store_Word_Pos(999);
+  int e = 0, mode = 16, attrs = 0;
+  double one = 1, one2 = 1, one3 = 1, z1 = 0, z2 = 0, z3 = 0, z4 = 0, z5 = 0, z6 = 0;
+  Read_Drawing(e, st, one, one2, one3, z1, z2, z3, z4, z5, z6, mode, attrs);
+  Close_Store(-1);
+}
+
+void BM_SaveDrawing(benchmark::State& state) {
+  freshDrawing();
+  buildLines();
+  const std::string file = folder() + "/SAVE.DTA";
+  for (auto _ : state) {
+    std::filesystem::remove(file);
+    save(file);
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+
+void BM_LoadDrawing(benchmark::State& state) {
+  freshDrawing();
+  buildLines();
+  const std::string file = folder() + "/LOAD.DTA";
+  save(file);
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshDrawing();
+    state.ResumeTiming();
+    load(file);
+  }
+  state.counters["lines"] = Drawing_Counts.highest(2);
+}
+
+// The same number of bytes as the saved store, in 512-byte writes and reads.
+void BM_PlainWriteRead(benchmark::State& state) {
+  freshDrawing();
+  buildLines();
+  const std::string file = folder() + "/SIZE.DTA";
+  save(file);
+  const auto bytes = std::filesystem::file_size(file);
+  const std::string copy = folder() + "/PLAIN.BIN";
+  std::vector<char> block(512, 'x');
+  for (auto _ : state) {
+    std::FILE* out = std::fopen(copy.c_str(), "wb");
+    for (std::uintmax_t done = 0; done < bytes; done += 512) std::fwrite(block.data(), 1, 512, out);
+    std::fflush(out);
+    ::fsync(fileno(out));
+    std::fclose(out);
+    std::FILE* in = std::fopen(copy.c_str(), "rb");
+    while (std::fread(block.data(), 1, 512, in) == 512) {
+    }
+    std::fclose(in);
+  }
+}
+
+BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LoadDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlainWriteRead)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

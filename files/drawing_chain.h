@@ -1,0 +1,74 @@
+#pragma once
+// A drawing saved as one record chain of a drawing store, a part file or a
+// backup: the full layout (ordinary saves and backups) and the compact
+// layout (saves of modes 21 to 99), their writers and their readers.
+#include <string>
+
+namespace yv::drawing {
+inline constexpr int kVersion = 970;
+inline constexpr int kCompactBase = 1000000;
+inline constexpr int kSectionEnd = -999;
+inline constexpr int kRecordEnd = 0;
+inline constexpr int kSymbolSettingsMarker = -1234;
+inline constexpr int kViewTrailerMarker = -1235;
+inline constexpr int kAttributeFileHead = 9999;
+inline constexpr int kAttributeClassFactor = 10000000;
+inline constexpr int kStoredViewsBase = 10000, kViewportsBase = 20000;
+inline constexpr int kPlaneScaleFollows = 2;
+inline constexpr int kRealSaveMark = 60;
+inline constexpr double kSaveMarkValue = 9876.0;
+inline constexpr int kCountsWords = 80, kReals = 100, kPens = 64;
+inline constexpr int kOwnPensWord = 80;
+inline constexpr int kLayerRecordWords = 16, kLineTypeWords = 256;
+inline constexpr int kCompactTailEnds = 11, kFullTailEnds = 3;
+inline constexpr int kFarWord = 350000000;      // chain words from here on are markers
+inline constexpr int kOffsetPointBase = 50000000;
+inline constexpr int kCurveBandNew = 40000000, kCircleBandNew = 50000000;
+inline constexpr int kCurveBandOld = 2000000, kCircleBandOld = 3000000;
+inline constexpr int kNewBandsFrom = 831;
+inline constexpr int kTieFlag = 1600000;
+inline constexpr int kPointCodeLimit = 3200000;
+inline constexpr int kLineBand = 1500000, kLineRefLimit = 3000000;
+inline constexpr int kSymbolCurveBand = 500000;
+inline constexpr int kEdgeStop = -32000, kEdgeStop2 = -32300, kEdgeLost = -32101;
+inline constexpr int kPlaneSymbolBase = 1000;
+inline constexpr int kSurfaceKind63 = 63, kSurfaceKind64 = 64, kPointListKind = 91;
+inline constexpr int kStoreFull = 999;
+inline constexpr int kMaxTextChars = 256;
+inline constexpr int kNewerVersionMessage = 1384, kNewerVersionShownMax = 5;
+inline constexpr int kBadChainMessage = 397;
+// Progress messages after each class.
+inline constexpr int kDonePoints = 2756, kDoneLines = 2757, kDoneCurves = 2758, kDoneCircles = 2759,
+                     kDoneSymbols = 2760, kDonePlanes = 2761, kDoneDimensions = 2762, kSaved = 680,
+                     kReadDone = 543, kNumbering = 610, kProgressTail = 2796;
+}  // namespace yv::drawing
+
+// Saves: status 0 when every record was written, else the word buffer's I/O
+// status. The chain's first record and the word position are set by the
+// caller (Save_Drawing); modes of 10 and below close the store afterwards.
+void Write_Drawing_U(int& status, int mode);
+void Write_Drawing_V(int& status, int mode);
+// Copies the seven classes' counts and highest numbers aside (1) or back.
+void Save_Restore_Counts(int direction);
+// Numbers the whole drawing for a save (whole-drawing defaults).
+void Prepare_Save_Numbering(int& cancelled, int& limitsWanted, int whole, int selection);
+int New_Number_Of(int cls, int oldNumber);
+void Number_Symbol_Files(int& count, int* newIndex);
+void Put_Halves_U(int first, int second);
+void Put_Halves_V(int first, int second);
+void Drop_Unwritten_Entry();
+
+// Reads a compact chain positioned by the caller (word position 999). status
+// in: the load flow's mode word; out: 0 read, 999 a store was full, 1 the
+// chain could not be read (nothing of it is kept).
+void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double& sz, double& ox, double& oy,
+                  double& oz, double& a1, double& a2, double& a3, int& loadMode, int& attributesWanted);
+
+namespace yv::drawing {
+// Reads a full-layout chain into the drawing (the reader behind the merge
+// of drawings); withNameBlock for chains of save modes 101 and above.
+// status 0 read, 999 a store full, 1 refused (nothing of it kept).
+void readFullChain(int& status, bool withNameBlock);
+// The program run's count of newer-version warnings.
+int newerVersionWarnings();
+}  // namespace yv::drawing

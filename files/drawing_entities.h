@@ -1,0 +1,16 @@
+#pragma once
+// The record-level entity entries the drawing readers use: new points and
+// lines without merging or drawing, registration in a point's reference
+// chain, and the removal of an entity a failed read had added.
+namespace yv::drawing {
+// A new point after the highest; status 1 when the point store is full.
+int newPointRecord(double x, double y, double z, int& status);
+// A new line between two points with its style and layer words, entered in
+// both points' chains; status 1 when no line number is left.
+int newLineRecord(int p1, int p2, int styleWord, int layerWord, int& status);
+// Enters the entity word in point p's chain (once).
+void registerWithPoint(int p, int entityWord);
+// Takes out every entity numbered above highest[class] (1..7): older points
+// lose their chain words, the records are freed and the numbers given back.
+void removeSince(const int* highest);
+}  // namespace yv::drawing

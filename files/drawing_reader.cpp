@@ -1,0 +1,631 @@
+// The drawing readers: the compact layout (Read_Drawing) and the full layout
+// (the reader behind the merge of drawings). Both add the chain's entities
+// to the drawing after the entities already there; a chain that cannot be
+// read to its end is taken out again, so a failed load leaves the drawing as
+// it was.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "console/prompt_line.h"
+#include "console/text_buffers.h"
+#include "database/chains.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/extents.h"
+#include "database/file_name_forms.h"
+#include "database/journal.h"
+#include "database/journalled_puts.h"
+#include "database/layers.h"
+#include "database/numbering.h"
+#include "database/records.h"
+#include "database/store_chain.h"
+#include "database/store_file.h"
+#include "database/text_store.h"
+#include "files/drawing_chain.h"
+#include "files/drawing_entities.h"
+#include "files/drawing_mark.h"
+#include "files/pen_colour_table.h"
+#include "symbols/symbol_services.h"
+
+using namespace yv;
+using namespace yv::drawing;
+
+namespace {
+
+int Newer_Version_Warnings = 0;
+
+// The chain being read and the numbers its references are shifted by.
+struct Source {
+  bool full = false;
+  int version = kVersion;
+  int curveBand = kCurveBandNew, circleBand = kCircleBandNew;
+  int offset[8] = {};  // per class: the highest number before the read
+  std::vector<int> layerMap;       // layer record k (1..) -> layer number
+  std::vector<int> symbolFileMap;  // symbol file k (1..) -> table entry
+  bool failed = false;             // a read failed or a section made no sense
+  bool storeFull = false;
+};
+
+int word(Source& s) {
+  int w = 0;
+  Read_Store_Word(w);
+  if (store::chainReadFailed()) s.failed = true;
+  return w;
+}
+
+double real(Source& s) {
+  double d = 0;
+  Read_Store_Real(d);
+  if (store::chainReadFailed()) s.failed = true;
+  return d;
+}
+
+void realTo(Source& s, std::int32_t* at) {
+  const double d = real(s);
+  std::memcpy(at, &d, sizeof d);
+}
+
+std::string text(Source& s, int chars) {
+  if (chars <= 0) return {};
+  std::string t;
+  Read_Chars4_Words((chars - 1) / 4 + 1, t);
+  if (store::chainReadFailed()) s.failed = true;
+  return t.substr(0, static_cast<std::size_t>(chars));
+}
+
+int mapLayerWord(const Source& s, int layerWord) {
+  const int k = layerWord & 0xfff;
+  const int l = k >= 1 && k < static_cast<int>(s.layerMap.size()) ? s.layerMap[static_cast<std::size_t>(k)] : 1;
+  return (layerWord & ~0xfff) | (l & 0xfff);
+}
+
+int pointRef(const Source& s, int p) { return p == 0 ? 0 : p + s.offset[kPointClass]; }
+
+int sign(int w) { return w < 0 ? -1 : 1; }
+
+// No number is left for the class: the rest of its section is read over.
+void skipSection(Source& s) {
+  for (int w = word(s); w != kSectionEnd && !s.failed; w = word(s)) {
+  }
+}
+
+void storeText(const std::string& t, int& ref) {
+  if (t.empty()) {
+    ref = 0;
+    return;
+  }
+  Text_Buffers.text.set(t);
+  int page = 0, offset = 0;
+  Store_Text(static_cast<int>(t.size()), page, offset);
+  Pack_Text_Ref(ref, static_cast<int>(t.size()), page, offset);
+}
+
+bool readLayers(Source& s) {
+  const int count = word(s);
+  if (s.failed || count < 0 || count > layer::kMaxLayers) return false;
+  s.layerMap.assign(static_cast<std::size_t>(count + 1), 1);
+  for (int k = 1; k <= count; ++k) {
+    std::int32_t r[layer::kWords];
+    for (int& w : r) w = word(s);
+    if (s.failed) return false;
+    std::string name;
+    for (int i = 0; i < layer::kNameWords; ++i) name += store::wordText(r[i]);
+    if (yv::trimmedRight(name).empty()) name = yv::fixedField("BASIC", 32);
+    const int saved = Layer_Table.current;
+    Find_Or_Add_Layer(name, 1);
+    const int n = Layer_Table.inHand;
+    if (n == 0) continue;
+    if (Layer_Table.added == 1) {
+      Put_Store_Record(Layer_Table.store, n, r);
+      Set_Layer_State_Word(n, r[layer::kState]);
+    }
+    s.layerMap[static_cast<std::size_t>(k)] = n;
+    Layer_Table.current = saved;
+  }
+  Refresh_Layer_Indicator();
+  return true;
+}
+
+bool skipLineTypes(Source& s) {
+  const int count = word(s);
+  if (s.failed || count < 0 || count > 1000) return false;
+  for (int i = 0; i < count * kLineTypeWords && !s.failed; ++i) word(s);
+  return !s.failed;
+}
+
+void readPoints(Source& s, int count) {
+  for (int i = 0; i < count && !s.failed; ++i) {
+    const double x = real(s), y = real(s);
+    const double z = s.version >= 600 ? real(s) : 0.0;
+    // Every point record ends with 0 and holds finite coordinates; anything
+    // else is a chain cut short or not a drawing at all.
+    if (word(s) != kRecordEnd || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) s.failed = true;
+    if (s.failed) return;
+    int status = 0;
+    newPointRecord(x, y, z, status);
+    if (status != 0) {
+      s.storeFull = true;
+      return;
+    }
+  }
+}
+
+// Gives false when the lines ended early (a first point of -999).
+bool readLines(Source& s, int count) {
+  for (int i = 0; i < count && !s.failed; ++i) {
+    const int p1 = word(s);
+    if (p1 == kSectionEnd) return false;
+    const int p2 = word(s);
+    if (p1 <= 0 || p2 <= 0) continue;
+    const int style = word(s);
+    const int layerWord = s.version >= 602 ? word(s) : 0;
+    if (s.failed) return true;
+    int status = 0;
+    newLineRecord(pointRef(s, p1), pointRef(s, p2), style, mapLayerWord(s, layerWord), status);
+    if (status != 0) {
+      s.storeFull = true;
+      return true;
+    }
+  }
+  return true;
+}
+
+int chainPointWord(const Source& s, int w) {
+  const int m = std::abs(w);
+  if (m >= kFarWord) return w;
+  if (m < s.circleBand) return sign(w) * (m + s.offset[kPointClass]);
+  return sign(w) * (kOffsetPointBase + (m - s.circleBand) + s.offset[kPointClass]);
+}
+
+void readCurves(Source& s) {
+  for (;;) {
+    const int style = word(s);
+    if (style == kSectionEnd || s.failed) return;
+    int failed = 0, n = 0;
+    New_Curve_Numbers(1, failed, n);
+    if (failed != 0) {
+      skipSection(s);
+      return;
+    }
+    Load_Curve(n);
+    auto& r = Current.curve.rec;
+    r.w[curve::kStyle] = style < 0 ? 0 : style;
+    r.w[curve::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    if (s.version >= 604)
+      for (int i = 0; i < 3; ++i) realTo(s, &r.w[curve::kAngles + 2 * i]);
+    r.w[curve::kKind] = word(s);
+    r.resetExtents(curve::kExtents);
+    int node = Chains.curveOffset + n;
+    for (int w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
+      const int t = chainPointWord(s, w);
+      Append_Chain_Word(t, node);
+      const int m = std::abs(t);
+      if (m < kFarWord && failed == 0) {
+        const int p = m >= kOffsetPointBase ? m - kOffsetPointBase : m;
+        registerWithPoint(p, kCurveWordBase + n);
+      }
+    }
+    if (failed == 0 && !s.failed) Put_Curve_J(n, 0);
+  }
+}
+
+void readSymbolFiles(Source& s, int count) {
+  s.symbolFileMap.assign(static_cast<std::size_t>(count + 1), 1);
+  for (int k = 1; k <= count && !s.failed; ++k) {
+    const int c = word(s);
+    std::string name;
+    if (c == 16 || c == 32 || c == 64) {
+      name = text(s, 4 * c);
+    } else {
+      int first = c;
+      Read_Chars4_Words_From(8, name, first);
+    }
+    if (s.failed) return;
+    int entry = 1;
+    Find_Or_Add_Symbol_File(entry, yv::fixedField(std::string(yv::trimmedRight(name)), 256));
+    s.symbolFileMap[static_cast<std::size_t>(k)] = entry;
+  }
+}
+
+int tieRef(const Source& s, int w) {
+  if (w == 0) return 0;
+  int m = std::abs(w), flag = 0;
+  if (m > kTieFlag) {
+    m -= kTieFlag;
+    flag = kTieFlag;
+  }
+  return sign(w) * (m + s.offset[kPointClass] + flag);
+}
+
+void readSymbols(Source& s) {
+  for (;;) {
+    int length = word(s);
+    if (length == kSectionEnd || s.failed) return;
+    while (length > kMaxTextChars && !s.failed) length = word(s);
+    if (length < 0 || s.failed) return;
+    int failed = 0, n = 0;
+    New_Symbol_Numbers(1, failed, n);
+    if (failed != 0) {
+      skipSection(s);
+      return;
+    }
+    Load_Symbol(n);
+    auto& r = Current.symbol.rec;
+    r.zero(0, symbol::kExtents);
+    r.resetExtents(symbol::kExtents);
+    r.w[symbol::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    for (int i = 2; i <= 6; ++i) r.w[i] = word(s);
+    r.w[symbol::kTie2] = word(s);
+    const int code = r.w[symbol::kCode];
+    if ((code & 0xffff) == symbol::kBitmapCode) r.w[symbol::kTie1] = 0;
+    const int file = (code >> 16) & 0xffff;
+    if (file >= 1 && file < static_cast<int>(s.symbolFileMap.size()) && Symbol_Code_Kind(code) == symbol_kind::kString)
+      r.w[symbol::kCode] = (code & 0xffff) | (s.symbolFileMap[static_cast<std::size_t>(file)] << 16);
+    const int w6 = r.w[symbol::kTie1], w7 = r.w[symbol::kTie2];
+    r.w[symbol::kTie1] = tieRef(s, w6);
+    if (w6 != 0) {
+      r.w[symbol::kTie2] = w7 >= 1 && w6 > 0 ? tieRef(s, w7) : (w6 < 0 && w7 > 0 ? 0 : w7);
+    } else if (w7 >= s.curveBand && w7 < s.circleBand) {
+      r.w[symbol::kTie2] = kCurveBandNew + (w7 - s.curveBand) + s.offset[kCurveClass];
+    } else if (w7 == s.circleBand) {
+      r.w[symbol::kTie2] = kCircleBandNew;
+    }
+    if (s.full) {
+      for (int i = 0; i < 11; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
+      for (int i = 30; i <= 47; ++i) r.w[i] = word(s);
+    } else {
+      const int reals = s.version < 575 ? 5 : s.version < 732 ? 16 : 20;
+      for (int i = 0; i < reals; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
+    }
+    const std::string t = text(s, length);
+    if (s.failed || failed != 0) return;
+    storeText(t, r.w[symbol::kText]);
+    if (std::fabs(r.dbl(symbol::kHeight)) < 1e-20 || t.empty()) r.w[symbol::kCode] = 0;
+    for (int i : {symbol::kTie1, symbol::kTie2}) {
+      const int p = std::abs(r.w[i]) % kTieFlag;
+      if (r.w[i] != 0 && p != 0 && (i == symbol::kTie1 || r.w[i] > 0) && std::abs(r.w[i]) < kCurveBandNew)
+        registerWithPoint(p, kSymbolWordBase + n);
+    }
+    Put_Symbol(n);
+  }
+}
+
+void readCircles(Source& s) {
+  for (;;) {
+    const int c = word(s);
+    if (c == kSectionEnd || s.failed) return;
+    int failed = 0, n = 0;
+    New_Circle_Numbers(1, failed, n);
+    if (failed != 0) {
+      skipSection(s);
+      return;
+    }
+    Load_Circle(n);
+    auto& r = Current.circle.rec;
+    r.w[circle::kCentre] = pointRef(s, c);
+    r.w[circle::kStart] = pointRef(s, word(s));
+    r.w[circle::kEnd] = pointRef(s, word(s));
+    const int ratio = word(s);
+    r.w[circle::kRatio] = ratio < 1 ? circle::kRatioScale : ratio;
+    const int axis = word(s);
+    r.w[circle::kAxisPoint] = axis == 0 ? r.w[circle::kStart] : pointRef(s, axis);
+    word(s);
+    r.w[circle::kStyle] = word(s);
+    r.w[circle::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    int w7 = word(s);
+    const int low = w7 & 0xffff;
+    if (low < 1 || low > 128) w7 = (w7 & ~0xffff) | circle::kDefaultResolution;
+    r.w[circle::kResolution] = w7;
+    if (s.version >= 605)
+      for (int i = 0; i < 3; ++i) realTo(s, &r.w[circle::kAngles + 2 * i]);
+    r.resetExtents(circle::kExtents);
+    if (s.failed || failed != 0) return;
+    for (int i : {circle::kCentre, circle::kStart, circle::kEnd, circle::kAxisPoint})
+      registerWithPoint(r.w[i], kCircleWordBase + n);
+    Put_Circle_J(n, 0);
+  }
+}
+
+void readPlanes(Source& s) {
+  for (;;) {
+    const int style = word(s);
+    if (style == kSectionEnd || s.failed) return;
+    int failed = 0, n = 0;
+    New_Plane_Numbers(1, failed, n);
+    if (failed != 0) {
+      skipSection(s);
+      return;
+    }
+    Load_Plane(n);
+    auto& r = Current.plane.rec;
+    r.w[plane::kStyle] = style < 0 ? 0 : style;
+    r.w[plane::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    int w2 = word(s);
+    int kind = 0;
+    if (w2 < -799 && w2 != plane::kPlain) {
+      kind = -w2 - 900;
+    } else if (w2 != plane::kPlain) {
+      const int low = static_cast<std::int16_t>(w2 & 0xffff);
+      if (low > kPlaneSymbolBase) w2 = (w2 & ~0xffff) | ((low + s.offset[kSymbolClass]) & 0xffff);
+    }
+    r.w[plane::kKindHatch] = w2;
+    const int hole = word(s);
+    r.w[plane::kHoleOf] = pointRef(s, hole);
+    r.w[plane::kSurfaceWord] = word(s);
+    r.setDbl(plane::kFactor, 1.0);
+    if (s.version >= 604)
+      for (int i = 0; i < 3; ++i) realTo(s, &r.w[plane::kAngles + 2 * i]);
+    int w = word(s);
+    if (s.version >= 720 && w != 0) {
+      r.setDbl(plane::kFactor, real(s));
+      w = word(s);
+    }
+    r.resetExtents(plane::kExtents);
+    int node = Chains.planeOffset + n;
+    const bool surface = kind == kSurfaceKind63 || kind == kSurfaceKind64;
+    for (w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
+      if (surface || (kind == kPointListKind && s.full)) {
+        const int t = w > 0 ? w + s.offset[kPointClass] : w;
+        Append_Chain_Word(t, node);
+        if (w > 0 && failed == 0) registerWithPoint(t, kPlaneWordBase + n);
+        continue;
+      }
+      if (w > 0) {
+        Append_Chain_Word(w + s.offset[kPointClass], node);
+        if (failed == 0) registerWithPoint(w + s.offset[kPointClass], kPlaneWordBase + n);
+        continue;
+      }
+      const int p = -w + s.offset[kPointClass];
+      Append_Chain_Word(-p, node);
+      if (failed == 0) registerWithPoint(p, kPlaneWordBase + n);
+      const int e = word(s);
+      if (e == kRecordEnd || s.failed) break;
+      int t = e;
+      if (std::abs(e) < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost)
+        t = e < 0 ? e - s.offset[kCurveClass] : e + s.offset[kCircleClass];
+      Append_Chain_Word(t, node);
+    }
+    if (s.failed || failed != 0) return;
+    Put_Plane_J(n, 0);
+  }
+}
+
+int kindDigit(int kind) { return kind % 10 == 0 ? 10 : kind % 10; }
+
+int lineRef(const Source& s, int w) {
+  if (w < 1 || w >= kLineRefLimit) return w;
+  return (w / kLineBand) * kLineBand + (w % kLineBand) + s.offset[kLineClass];
+}
+
+void readDimensions(Source& s) {
+  for (;;) {
+    const int w0 = word(s);
+    if (w0 == kSectionEnd || s.failed) return;
+    int failed = 0, n = 0;
+    New_Dimension_Numbers(1, failed, n);
+    if (failed != 0) {
+      skipSection(s);
+      return;
+    }
+    Load_Dimension(n);
+    auto& r = Current.dimension.rec;
+    r.w[dimension::kFirstPoint] = pointRef(s, w0);
+    const int w1 = word(s);
+    r.w[dimension::kSecondPoint] = w1 >= 1 && w1 < kPointCodeLimit ? pointRef(s, w1) : w1;
+    r.w[dimension::kFurtherCount] = word(s);
+    int w3 = word(s);
+    r.w[dimension::kTextLengths] = word(s);
+    r.w[dimension::kWord5] = word(s);
+    r.w[dimension::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    r.w[dimension::kKind] = word(s);
+    const int kind = r.w[dimension::kKind] & 0xffff, digit = kindDigit(kind);
+    if (kind == 8) w3 = w3 == 0 ? 0 : w3 + s.offset[kCircleClass];
+    else if (digit == 9) w3 = w3 == 0 ? 0 : w3 + s.offset[kPlaneClass];
+    else w3 = lineRef(s, w3);
+    r.w[dimension::kReference] = w3;
+    const int w4 = std::abs(r.w[dimension::kTextLengths]);
+    storeText(text(s, w4 / 10000000), r.w[dimension::kText1]);
+    storeText(text(s, (w4 / 100000) % 100), r.w[dimension::kText2]);
+    if (s.version >= 603)
+      for (int i = 0; i < 3; ++i) realTo(s, &r.w[dimension::kAngles + 2 * i]);
+    std::vector<int> points;
+    if (digit < 8) {
+      const int w2 = r.w[dimension::kFurtherCount];
+      const int count = w2 >= 0 || digit == 6 || digit == 7 ? std::abs(w2) : digit == 5 ? -2 * w2 : -1 - 2 * w2;
+      for (int i = 0; i < count && !s.failed; ++i) points.push_back(pointRef(s, word(s)));
+    }
+    r.w[dimension::kStyle] = word(s);
+    if (r.w[dimension::kStyle] != 0) {
+      realTo(s, &r.w[dimension::kLengths]);
+      realTo(s, &r.w[dimension::kLengths + 2]);
+    }
+    int w13 = word(s);
+    if (w13 < 0) w13 = -(-w13 + s.offset[kSymbolClass]);
+    else w13 = lineRef(s, w13);
+    r.w[dimension::kReference2] = w13;
+    realTo(s, &r.w[dimension::kFactors]);
+    if (s.version >= 832) {
+      realTo(s, &r.w[dimension::kFactors + 2]);
+      realTo(s, &r.w[dimension::kFactors + 4]);
+    } else {
+      r.setDbl(dimension::kFactors + 2, 1.0);
+      r.setDbl(dimension::kFactors + 4, 1.0);
+    }
+    if (kind == 10) realTo(s, &r.w[dimension::kLengths]);
+    else word(s);
+    r.resetExtents(dimension::kExtents);
+    if (s.failed || failed != 0) return;
+    if (r.w[dimension::kFirstPoint] != 0) registerWithPoint(r.w[dimension::kFirstPoint], kDimensionWordBase + n);
+    if (w1 >= 1 && w1 < kPointCodeLimit) registerWithPoint(r.w[dimension::kSecondPoint], kDimensionWordBase + n);
+    int node = Chains.dimensionOffset + n;
+    for (int p : points) {
+      Append_Chain_Word(p, node);
+      if (p != 0) registerWithPoint(std::abs(p), kDimensionWordBase + n);
+    }
+    Put_Dimension_J(n, 0);
+  }
+}
+
+void takeOffsets(Source& s) {
+  for (int c = 1; c <= kClassCount; ++c) s.offset[c] = Drawing_Counts.highest(c);
+}
+
+void setVersion(Source& s, int version) {
+  s.version = version;
+  if (version > kNewBandsFrom - 1) {
+    s.curveBand = kCurveBandNew;
+    s.circleBand = kCircleBandNew;
+  } else {
+    s.curveBand = kCurveBandOld;
+    s.circleBand = kCircleBandOld;
+  }
+  Store_File_State.readHighFirst = Store_File_State.realsHighFirst;
+  Store_File_State.readDoubles = version >= 510 ? 1 : 0;
+  if (version == 510) Store_File_State.readHighFirst = 0;
+  if (version > kVersion && Newer_Version_Warnings < kNewerVersionShownMax) {
+    ++Newer_Version_Warnings;
+    Show_Message_Lines(kNewerVersionMessage, 1, Newer_Version_Warnings == kNewerVersionShownMax ? 2 : 1);
+  }
+}
+
+bool plausibleCount(int n) { return n >= 0 && n <= 30000000; }
+
+// Reads the entity sections of either layout; false when the chain cannot
+// be read.
+bool readSections(Source& s, int points, int lines, int symbolFiles) {
+  readPoints(s, points);
+  if (s.failed || s.storeFull) return !s.failed;
+  Show_Class_Usage(kPointClass, Drawing_Counts.inUse(kPointClass));
+  const bool curves = readLines(s, lines);
+  if (s.failed || s.storeFull) return !s.failed;
+  if (curves) readCurves(s);
+  if (s.failed) return false;
+  readSymbolFiles(s, symbolFiles);
+  readSymbols(s);
+  readCircles(s);
+  readPlanes(s);
+  readDimensions(s);
+  return !s.failed;
+}
+
+// Runs a reader between a mark and the end: on failure everything read is
+// taken out again.
+void guardedRead(int& status, const std::function<bool(Source&)>& body) {
+  Drawing_Mark_Record mark;
+  Set_Drawing_Mark(mark);
+  const int journalOff = Journal.off;
+  Journal.off = 1;
+  Source s;
+  takeOffsets(s);
+  const bool ok = body(s);
+  Journal.off = journalOff;
+  if (!ok) {
+    Remove_Entities_Since_Mark(mark);
+    Store_File_State.wordPos = store::kReadFailed;
+    Prompt_Message(kBadChainMessage);
+    status = 1;
+    return;
+  }
+  status = s.storeFull ? kStoreFull : 0;
+  Show_All_Class_Usage();
+}
+
+}  // namespace
+
+void Read_Drawing(int& extentsMode, int& status, double& /*sx*/, double& /*sy*/, double& /*sz*/, double& /*ox*/,
+                  double& /*oy*/, double& /*oz*/, double& /*a1*/, double& /*a2*/, double& /*a3*/, int& /*loadMode*/,
+                  int& attributesWanted) {
+  (void)extentsMode;
+  guardedRead(status, [&](Source& s) {
+    s.full = false;
+    const int first = word(s);
+    if (s.failed) return false;
+    int points = 0;
+    if (first > kCompactBase) {
+      setVersion(s, first % kCompactBase);
+      points = word(s);
+    } else {
+      setVersion(s, 601);
+      points = first;
+    }
+    int c[8];
+    c[0] = points;
+    for (int i = 1; i < 8; ++i) c[i] = word(s);
+    for (int v : c)
+      if (!plausibleCount(v)) return false;
+    if (s.failed) return false;
+    Reset_Model_Extents();
+    if (s.version >= 602 && !readLayers(s)) return false;
+    if (s.version < 602) s.layerMap.assign(1, 1);
+    if (s.version >= 700 && !skipLineTypes(s)) return false;
+    if (!readSections(s, c[0], c[1], c[4])) return false;
+    if (attributesWanted == 1) {
+      word(s);  // the second -999
+      for (int w = word(s); w >= 1 && !s.failed; w = word(s)) {
+        // Attribute records are not kept yet: each is read over.
+        if (w == kAttributeFileHead) {
+          const int halves = word(s);
+          text(s, (halves >> 16) & 0xffff);
+          continue;
+        }
+        const int halves = word(s);
+        text(s, (halves >> 16) & 0xffff);
+      }
+    }
+    return !s.failed;
+  });
+}
+
+namespace yv::drawing {
+
+int newerVersionWarnings() { return Newer_Version_Warnings; }
+
+void readFullChain(int& status, bool withNameBlock) {
+  guardedRead(status, [&](Source& s) {
+    s.full = true;
+    if (withNameBlock) {
+      const int c = word(s);
+      text(s, 4 * (c == 64 ? 64 : 16));
+      const int eight = word(s);
+      text(s, 4 * eight);
+    }
+    std::int32_t counts[kCountsWords + 1];
+    for (int i = 1; i <= kCountsWords; ++i) counts[i] = word(s);
+    if (s.failed) return false;
+    setVersion(s, counts[1]);
+    for (int i = 2; i <= 9; ++i)
+      if (!plausibleCount(counts[i])) return false;
+    double reals[kReals + 1];
+    for (int i = 1; i <= kReals; ++i) reals[i] = real(s);
+    if (s.failed) return false;
+    const bool empty = s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0;
+    if (empty) {
+      // The drawing's own words and parameters (not its counts).
+      for (int i = 1; i <= kCountsWords; ++i)
+        if (i < 2 || i > 8) Drawing_Counts.w[i] = counts[i];
+      for (int i = 1; i <= kReals; ++i) Drawing_Counts.setReal(i, reals[i]);
+    }
+    if (counts[kOwnPensWord] == kPens)
+      for (int p = 1; p <= kPens; ++p) {
+        const int c = word(s);
+        if (empty) Pen_Colour_Table.colour[p - 1] = c;
+      }
+    const double px = real(s), py = real(s);
+    if (empty) {
+      Current.pointX = px;
+      Current.pointY = py;
+    }
+    for (int w = word(s); w != kSectionEnd && !s.failed; w = word(s)) {
+    }
+    if (s.failed || !readLayers(s) || !skipLineTypes(s)) return false;
+    if (!readSections(s, counts[2], counts[3], counts[9])) return false;
+    return !s.failed;
+  });
+}
+
+}  // namespace yv::drawing

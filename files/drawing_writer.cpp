@@ -1,0 +1,492 @@
+// The two drawing writers: the full layout (Write_Drawing_U) and the compact
+// layout (Write_Drawing_V), word by word through the store's chain writer.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "console/prompt_line.h"
+#include "database/chains.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/file_name_forms.h"
+#include "database/layers.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "database/store_chain.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "files/drawing_chain.h"
+#include "files/pen_colour_table.h"
+#include "files/save_numbering.h"
+#include "files/stored_records.h"
+#include "symbols/symbol_services.h"
+
+using namespace yv;
+using namespace yv::drawing;
+
+namespace {
+
+struct Sink {
+  bool full;
+  void word(int w) const { full ? UFILBF(w) : VFILBF(w); }
+  void real(double d) const { full ? Put_Store_Double_U(d) : Put_Store_Double_V(d); }
+  void realAt(const std::int32_t* w) const {
+    double d = 0;
+    std::memcpy(&d, w, sizeof d);
+    real(d);
+  }
+  void text(const std::string& t) const {
+    const int n = t.empty() ? 0 : (static_cast<int>(t.size()) - 1) / 4 + 1;
+    full ? Put_Store_Chars_U(n, t) : Put_Store_Chars_V(n, t);
+  }
+  // A file name: its word count (16, 32 or 64) and the name.
+  void fileName(const std::string& name) const {
+    const int L = static_cast<int>(name.size());
+    const int c = L < 65 ? 16 : L < 129 ? 32 : 64;
+    word(c);
+    full ? Put_Store_Chars_U(c, name) : Put_Store_Chars_V(c, name);
+  }
+};
+
+int signOf(int w) { return w < 0 ? -1 : 1; }
+
+void progress(int message) {
+  Prompt_Message_Text(message, "", 0);
+}
+
+void writeLayers(const Sink& out, bool compact) {
+  numberLayers(compact);
+  int count = 0;
+  const int* layers = writtenLayers(count);
+  if (compact && count == 0) {
+    out.word(1);
+    out.text(yv::fixedField("0", layer::kBytes));
+    return;
+  }
+  out.word(count);
+  for (int i = 0; i < count; ++i) {
+    std::int32_t r[layer::kWords];
+    Get_Store_Record(Layer_Table.store, layers[i], r);
+    for (int w : r) out.word(w);
+  }
+}
+
+void writePoints(const Sink& out) {
+  for (int p = 1; p <= oldHighest(kPointClass); ++p) {
+    if (newNumber(kPointClass, p) == 0) continue;
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(p, x, y, z);
+    out.real(x);
+    out.real(y);
+    out.real(z);  // the chain says version 970: points carry z
+    out.word(kRecordEnd);
+  }
+  progress(kDonePoints);
+}
+
+void writeLines(const Sink& out) {
+  for (int n = 1; n <= oldHighest(kLineClass); ++n) {
+    if (newNumber(kLineClass, n) == 0) continue;
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    std::int32_t pair[2];
+    Get_Store_Pair(Stores.lineAttrs, n, pair);
+    out.word(newNumber(kPointClass, std::abs(p1)));
+    out.word(newNumber(kPointClass, p2));
+    out.word(pair[0]);
+    out.word(remapLayerWord(pair[1]));
+  }
+  progress(kDoneLines);
+}
+
+// The words of a chain from its head node, in order.
+std::vector<int> chainWords(int node) {
+  std::vector<int> words;
+  int word = 0, next = 0;
+  Get_Chain_Node(node, word, next);
+  while (word != 0) {
+    words.push_back(word);
+    if (next == 0) break;
+    Get_Chain_Node(next, word, next);
+  }
+  return words;
+}
+
+void writeCurves(const Sink& out) {
+  for (int n = 1; n <= oldHighest(kCurveClass); ++n) {
+    if (newNumber(kCurveClass, n) == 0) continue;
+    const Curve_Record r = storedCurve(n);
+    out.word(r.w[curve::kStyle]);
+    out.word(remapLayerWord(r.w[curve::kLayer]));
+    for (int i = 0; i < 3; ++i) out.realAt(&r.w[curve::kAngles + 2 * i]);
+    out.word(r.w[curve::kKind]);
+    for (int w : chainWords(Chains.curveOffset + n)) {
+      const int m = std::abs(w);
+      int t = w;
+      if (m >= kFarWord) t = w;
+      else if (m <= kOffsetPointBase) t = signOf(w) * newNumber(kPointClass, m);
+      else t = signOf(w) * (kOffsetPointBase + newNumber(kPointClass, m - kOffsetPointBase));
+      if (t != 0) out.word(t);
+    }
+    out.word(kRecordEnd);
+  }
+  out.word(kSectionEnd);
+  progress(kDoneCurves);
+}
+
+void writeSymbolFiles(const Sink& out, int count) {
+  for (int k = 1; k <= count; ++k) {
+    std::string name(256, ' ');
+    Get_Symbol_File_Name(symbolFileOfNewIndex(k), name);
+    int length = 0;
+    Full_File_Name(name, length, names::kSymbolKind);
+    out.fileName(std::string(yv::trimmedRight(name)));
+  }
+}
+
+int translateTie(int w) {
+  if (w == 0) return 0;
+  int m = std::abs(w), flag = 0;
+  if (m > kTieFlag) {
+    m -= kTieFlag;
+    flag = kTieFlag;
+  }
+  const int p = newNumber(kPointClass, m);
+  return p == 0 ? 0 : signOf(w) * (p + flag);
+}
+
+void writeSymbols(const Sink& out) {
+  for (int n = 1; n <= oldHighest(kSymbolClass); ++n) {
+    if (newNumber(kSymbolClass, n) == 0) continue;
+    Symbol_Record r = storedSymbol(n);
+    const std::string text = storedText(r.w[symbol::kText]);
+    out.word(static_cast<int>(text.size()));
+    out.word(remapLayerWord(r.w[symbol::kLayer]));
+    int code = r.w[symbol::kCode];
+    const int kind = Symbol_Code_Kind(code);
+    if (kind == symbol_kind::kString) {
+      const int file = (code >> 16) & 0xffff;
+      const int k = std::abs(newSymbolFileIndex(file));
+      code = (code & 0xffff) | (k << 16);
+    }
+    out.word(code);
+    for (int i = 3; i <= 5; ++i) out.word(r.w[i]);
+    const int w6 = kind == symbol_kind::kReference998 || kind == symbol_kind::kBitmap ? 0 : translateTie(r.w[symbol::kTie1]);
+    out.word(w6);
+    int w7 = r.w[symbol::kTie2];
+    if (w6 != 0) {
+      w7 = w7 >= 1 ? translateTie(w7) : w7;
+    } else if (w7 >= kCurveBandNew && w7 < kCircleBandNew) {
+      w7 = kCurveBandNew + newNumber(kCurveClass, w7 - kCurveBandNew);
+    } else if (w7 != kCircleBandNew) {
+      w7 = 0;
+    }
+    out.word(w7);
+    if (out.full) {
+      for (int i = 0; i < 11; ++i) out.realAt(&r.w[symbol::kHeight + 2 * i]);
+      for (int i = 30; i <= 47; ++i) {
+        int w = r.w[i];
+        if (i >= 32 && i <= 35 && r.w[32] > 0 && w > 0) {
+          const int m = w / kSymbolCurveBand, c = w % kSymbolCurveBand;
+          if (c <= oldHighest(kCurveClass)) w = m * kSymbolCurveBand + newNumber(kCurveClass, c);
+        }
+        out.word(w);
+      }
+    } else {
+      for (int i = 0; i < 20; ++i) out.realAt(&r.w[symbol::kHeight + 2 * i]);
+    }
+    out.text(text);
+  }
+  out.word(kSectionEnd);
+  progress(kDoneSymbols);
+}
+
+void writeCircles(const Sink& out) {
+  for (int n = 1; n <= oldHighest(kCircleClass); ++n) {
+    if (newNumber(kCircleClass, n) == 0) continue;
+    const Circle_Record r = storedCircle(n);
+    const int centre = newNumber(kPointClass, std::abs(r.w[circle::kCentre]));
+    const int start = newNumber(kPointClass, r.w[circle::kStart]);
+    out.word(centre);
+    out.word(start);
+    out.word(newNumber(kPointClass, r.w[circle::kEnd]));
+    const int ratio = r.w[circle::kRatio] < 1 ? circle::kRatioScale : r.w[circle::kRatio];
+    out.word(ratio);
+    const int axis = r.w[circle::kAxisPoint];
+    out.word(axis != 0 ? newNumber(kPointClass, axis) : out.full ? start : 0);
+    out.word(0);
+    out.word(r.w[circle::kStyle]);
+    out.word(remapLayerWord(r.w[circle::kLayer]));
+    out.word(r.w[circle::kResolution]);
+    for (int i = 0; i < 3; ++i) out.realAt(&r.w[circle::kAngles + 2 * i]);
+  }
+  out.word(kSectionEnd);
+  progress(kDoneCircles);
+}
+
+int planeKind(const Plane_Record& r) {
+  const int w = r.w[plane::kKindHatch];
+  return w < -800 && w != plane::kPlain ? -w - 900 : 0;
+}
+
+void writePlaneChain(const Sink& out, int n, int kind) {
+  const std::vector<int> words = chainWords(Chains.planeOffset + n);
+  const bool surface = kind == kSurfaceKind63 || kind == kSurfaceKind64;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const int w = words[i];
+    if (surface) {
+      // Structure words stay; point words are renumbered (both layouts).
+      const int p = w > 0 && w <= oldHighest(kPointClass) ? newNumber(kPointClass, w) : 0;
+      out.word(p != 0 ? p : w);
+      continue;
+    }
+    if (kind == kPointListKind && out.full) {
+      if (w > 0) {
+        const int p = newNumber(kPointClass, w);
+        if (p != 0) out.word(p);
+      } else {
+        out.word(w);
+      }
+      continue;
+    }
+    if (w > 0) {
+      const int p = newNumber(kPointClass, w);
+      if (p != 0) out.word(p);
+      continue;
+    }
+    const int p = newNumber(kPointClass, -w);
+    const bool hasEdge = i + 1 < words.size();
+    const int e = hasEdge ? words[i + 1] : 0;
+    if (hasEdge) ++i;
+    if (p == 0) continue;  // the corner goes with its edge word
+    out.word(-p);
+    if (!hasEdge) continue;
+    if (std::abs(e) >= kFarWord || e == kEdgeStop || e == kEdgeStop2) {
+      out.word(e);
+    } else if (e < 0) {
+      const int c = newNumber(kCurveClass, -e);
+      out.word(c != 0 ? -c : kEdgeLost);
+    } else {
+      const int c = newNumber(kCircleClass, e);
+      out.word(c != 0 ? c : kEdgeLost);
+    }
+  }
+  out.word(kRecordEnd);
+}
+
+void writePlanes(const Sink& out) {
+  for (int n = 1; n <= oldHighest(kPlaneClass); ++n) {
+    if (newNumber(kPlaneClass, n) == 0) continue;
+    const Plane_Record r = storedPlane(n);
+    out.word(r.w[plane::kStyle]);
+    out.word(remapLayerWord(r.w[plane::kLayer]));
+    int w2 = r.w[plane::kKindHatch];
+    if (w2 != plane::kPlain && w2 > -800) {
+      const int low = static_cast<std::int16_t>(w2 & 0xffff);
+      if (low > kPlaneSymbolBase) {
+        const int s = newNumber(kSymbolClass, low - kPlaneSymbolBase);
+        w2 = (w2 & ~0xffff) | ((s != 0 ? kPlaneSymbolBase + s : 0) & 0xffff);
+      }
+    }
+    out.word(w2);
+    out.word(r.w[plane::kHoleOf] != 0 ? newNumber(kPointClass, r.w[plane::kHoleOf]) : 0);
+    out.word(r.w[plane::kSurfaceWord]);
+    for (int i = 0; i < 3; ++i) out.realAt(&r.w[plane::kAngles + 2 * i]);
+    const double scale = r.dbl(plane::kFactor);
+    if (scale != 1.0 && scale != 0.0) {
+      out.word(kPlaneScaleFollows);
+      out.real(scale);
+    }
+    out.word(kRecordEnd);
+    writePlaneChain(out, n, planeKind(r));
+  }
+  out.word(kSectionEnd);
+  progress(kDonePlanes);
+}
+
+int kindDigit(int kind) { return kind % 10 == 0 ? 10 : kind % 10; }
+
+int dimensionChainCount(int w2, int digit) {
+  if (w2 >= 0 || digit == 6 || digit == 7) return std::abs(w2);
+  if (digit == 5) return -2 * w2;
+  return -1 - 2 * w2;
+}
+
+int translateLineRef(int w) {
+  if (w < 1 || w >= kLineRefLimit) return w;
+  const int m = w / kLineBand, l = w % kLineBand;
+  return m * kLineBand + newNumber(kLineClass, l);
+}
+
+void writeDimensions(const Sink& out) {
+  for (int n = 1; n <= oldHighest(kDimensionClass); ++n) {
+    if (newNumber(kDimensionClass, n) == 0) continue;
+    const Dimension_Record r = storedDimension(n);
+    const int kind = r.w[dimension::kKind] & 0xffff;
+    const int digit = kindDigit(kind);
+    out.word(newNumber(kPointClass, std::abs(r.w[dimension::kFirstPoint])));
+    const int w1 = r.w[dimension::kSecondPoint];
+    out.word(w1 >= 1 && w1 < kPointCodeLimit ? newNumber(kPointClass, w1) : w1);
+    out.word(r.w[dimension::kFurtherCount]);
+    int w3 = r.w[dimension::kReference];
+    if (kind == 8) w3 = newNumber(kCircleClass, w3);
+    else if (digit == 9) w3 = newNumber(kPlaneClass, w3);
+    else w3 = translateLineRef(w3);
+    out.word(w3);
+    const int w4 = r.w[dimension::kTextLengths];
+    out.word(w4);
+    out.word(r.w[dimension::kWord5]);
+    out.word(remapLayerWord(r.w[dimension::kLayer]));
+    out.word(r.w[dimension::kKind]);
+    const int len1 = std::abs(w4) / 10000000, len2 = (std::abs(w4) / 100000) % 100;
+    const std::string t1 = storedText(r.w[dimension::kText1]), t2 = storedText(r.w[dimension::kText2]);
+    if (len1 > 0) out.text(yv::fixedField(t1, static_cast<std::size_t>(len1)));
+    if (len2 > 0) out.text(yv::fixedField(t2, static_cast<std::size_t>(len2)));
+    for (int i = 0; i < 3; ++i) out.realAt(&r.w[dimension::kAngles + 2 * i]);
+    if (digit < 8) {
+      const std::vector<int> points = chainWords(Chains.dimensionOffset + n);
+      const int count = dimensionChainCount(r.w[dimension::kFurtherCount], digit);
+      for (int i = 0; i < count; ++i) {
+        const int p = i < static_cast<int>(points.size()) ? points[static_cast<std::size_t>(i)] : 0;
+        out.word(p != 0 ? newNumber(kPointClass, std::abs(p)) : 0);
+      }
+    }
+    const int w8 = r.w[dimension::kStyle];
+    out.word(w8);
+    if (w8 != 0) {
+      out.realAt(&r.w[dimension::kLengths]);
+      out.realAt(&r.w[dimension::kLengths + 2]);
+    }
+    int w13 = r.w[dimension::kReference2];
+    if (w13 < 0) w13 = -newNumber(kSymbolClass, -w13);
+    else w13 = translateLineRef(w13);
+    out.word(w13);
+    for (int i = 0; i < 3; ++i) out.realAt(&r.w[dimension::kFactors + 2 * i]);
+    if (kind == 10) out.realAt(&r.w[dimension::kLengths]);
+    else out.word(0);
+  }
+  out.word(kSectionEnd);
+  progress(kDoneDimensions);
+}
+
+void writeEntities(const Sink& out, int symbolFiles) {
+  writePoints(out);
+  writeLines(out);
+  writeCurves(out);
+  writeSymbolFiles(out, symbolFiles);
+  writeSymbols(out);
+  writeCircles(out);
+  writePlanes(out);
+  writeDimensions(out);
+}
+
+void writeDrawing(int& status, int mode, bool full) {
+  const Sink out{full};
+  Save_Restore_Counts(1);
+  int cancelled = 0, limits = 0;
+  Prepare_Save_Numbering(cancelled, limits, mode % 10 == 1 ? 1 : 0, 0);
+  if (cancelled != 0) {
+    Drop_Unwritten_Entry();
+    Save_Restore_Counts(0);
+    status = 0;
+    return;
+  }
+  int symbolFiles = 0;
+  Number_Symbol_Files(symbolFiles, nullptr);
+  if (full) {
+    constexpr int kNameBlockFrom = 101;
+    if (mode >= kNameBlockFrom) {
+      out.fileName(yv::store::currentStorePath());
+      out.word(8);
+      out.text(yv::fixedField("", 32));
+    }
+    // The counts block as this program writes it: its version, the number
+    // of symbol files written and the pen colours that follow.
+    for (int i = 1; i <= kCountsWords; ++i) {
+      int w = Drawing_Counts.w[i];
+      if (i == counts::kVersion) w = kVersion;
+      else if (i == counts::kSymbolFileCount) w = symbolFiles;
+      else if (i == kOwnPensWord) w = kPens;
+      out.word(w);
+    }
+    Drawing_Counts.setReal(kRealSaveMark, kSaveMarkValue);
+    for (int i = 1; i <= kReals; ++i) out.real(Drawing_Counts.real(i));
+    for (int p = 1; p <= kPens; ++p) out.word(Pen_Colour_Table.colour[p - 1]);
+    out.real(Current.pointX);
+    out.real(Current.pointY);
+    out.word(kSectionEnd);  // the drawing's attribute list
+    writeLayers(out, false);
+    out.word(0);  // line types
+  } else {
+    out.word(kCompactBase + kVersion);
+    const int classes[8] = {kPointClass, kLineClass, kCircleClass, kCurveClass, 0,
+                            kSymbolClass, kPlaneClass, kDimensionClass};
+    for (int c : classes) out.word(c == 0 ? symbolFiles : Drawing_Counts.highest(c));
+    numberLayers(true);
+    int layers = 0;
+    writtenLayers(layers);
+    out.word(layers == 0 ? 1 : layers);
+    {
+      // The layer records (the count word is already written).
+      int count = 0;
+      const int* written = writtenLayers(count);
+      if (count == 0) {
+        out.text(yv::fixedField("0", layer::kBytes));
+      } else {
+        for (int i = 0; i < count; ++i) {
+          std::int32_t r[layer::kWords];
+          Get_Store_Record(Layer_Table.store, written[i], r);
+          for (int w : r) out.word(w);
+        }
+      }
+    }
+    out.word(0);  // line types
+  }
+  writeEntities(out, symbolFiles);
+  Save_Restore_Counts(0);
+  if (full) {
+    out.word(kSectionEnd);  // no stored views or viewports
+    // The attribute section (no attribute records are kept yet).
+    out.word(kSectionEnd);
+    out.word(kSectionEnd);
+    out.word(kSymbolSettingsMarker);
+    out.word(0);
+    out.word(kViewTrailerMarker);
+    out.word(0);
+    out.word(0);
+    for (int i = 0; i < kFullTailEnds; ++i) out.word(kSectionEnd);
+    UFLBUF();
+  } else {
+    out.word(kSectionEnd);
+    for (int i = 0; i < kCompactTailEnds; ++i) out.word(kSectionEnd);
+    VFLBUF();
+  }
+  constexpr int kCloseStoreUpTo = 10;
+  if (mode <= kCloseStoreUpTo) Close_Store(1);
+  status = Store_Io_Error;
+  if (status == 0) progress(kSaved);
+  else if (full) Show_Store_Status_Message(status);
+}
+
+}  // namespace
+
+void Write_Drawing_U(int& status, int mode) { writeDrawing(status, mode, true); }
+void Write_Drawing_V(int& status, int mode) { writeDrawing(status, mode, false); }
+
+void Put_Halves_U(int first, int second) { UFILBF((first & 0xffff) | (second << 16)); }
+void Put_Halves_V(int first, int second) { VFILBF((first & 0xffff) | (second << 16)); }
+
+void Drop_Unwritten_Entry() {
+  const int code = Store_File_State.entryCode;
+  const int d = code / 10000, e = code % 10000;
+  if (e < 1 || e > store::kEntries) return;
+  const int row = d == 2 ? store::kRowFirstRecordDrw : store::kRowFirstRecordSub;
+  if (Store_Index.at(row, e) == Store_File_State.nextFree) {
+    Store_Index.at(row, e) = 0;
+    for (int k = 0; k < store::kNameWords; ++k)
+      Store_Index.at((d == 2 ? store::kRowNameDrw : store::kRowNameSub) + k, e) = 0;
+  }
+}
