@@ -7,7 +7,7 @@
 #include "database/extents.h"
 #include "database/model_entities.h"
 #include "database/point_store.h"
-#include "database/store_words.h"
+#include "database/store_chain.h"
 #include "database/work_arrays.h"
 #include "geometry/nurbs_chain_layout.h"
 #include "geometry/nurbs_entities.h"
@@ -35,9 +35,10 @@ void save(int head, int kind, Layout_Reader layout) {
 }
 
 int load(int head, int plane, int pointOffset, double* extents, int kind, Layout_Reader layout) {
+  // A failed chain read ends the record (every later read would give -999).
   auto storeSource = [](int& word) {
     Read_Store_Word(word);
-    return true;
+    return !yv::store::chainReadFailed();
   };
   yv::Nurbs_Chain_Words record;
   const std::string refused = layout(storeSource, record);
@@ -47,7 +48,9 @@ int load(int head, int plane, int pointOffset, double* extents, int kind, Layout
     // Keep the reader in step: the rest of the record up to its 0 word goes
     // (unless the word that stopped the parser was that 0).
     int word = record.words.empty() ? 1 : record.words.back();
-    for (long skipped = 0; word != 0 && skipped < 4 * yv::kMaxNurbsControls; ++skipped) Read_Store_Word(word);
+    for (long skipped = 0; word != 0 && !yv::store::chainReadFailed() && skipped < 4 * yv::kMaxNurbsControls;
+         ++skipped)
+      Read_Store_Word(word);
     yv::endNurbsChain(node);
     return 1;
   }

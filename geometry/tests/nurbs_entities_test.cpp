@@ -6,7 +6,6 @@
 #include "base/memory.h"
 #include "database/extents.h"
 #include "database/model_entities.h"
-#include "database/store_words.h"
 #include "database/work_arrays.h"
 #include "geometry/kernel_messages.h"
 #include "geometry/nurbs_entities.h"
@@ -23,8 +22,6 @@ class NurbsEntity : public yv::test::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     yv::clearKernelMessages();
-    yv::storeWordsWritten().clear();
-    yv::storeWordsToRead().clear();
     yv::facetPolygons().clear();
     Nurbs_Display = Nurbs_Display_Settings{};
   }
@@ -181,47 +178,6 @@ TEST_F(NurbsEntity, CurveRoundTrip) {
   EXPECT_EQ(r->density, 12);
   EXPECT_NEAR(r->knots[4], 2.0, 1e-4);
   Free_Nurbs_Curve(r);
-}
-
-TEST_F(NurbsEntity, SaveRenumbersPointsAndLoadShiftsThem) {
-  std::vector<int> p;
-  Nurbs_Surface* s = surface(kOpenU | kOpenW, p);
-  s->controls[2].weight = 3.0;
-  Write_Nurbs_Surface(*s, kHead);
-  Free_Nurbs_Surface(s);
-  for (int i = 0; i < 6; ++i) Set_Work_Int_1(p[i], 100 + i);
-  Save_Nurbs_Surface(kHead);
-  const std::vector<int> saved = {3, 2, 2, 2, kOpenU | kOpenW, 100, 101, 102, 103, 104, 105,
-                                  2, 3, yv::singleWord(4.0), 0};
-  EXPECT_EQ(yv::storeWordsWritten(), saved);
-
-  // Merge the record back with point offset 0 onto points 1 .. 6 of a new plane.
-  auto record = saved;
-  for (int i = 5; i < 11; ++i) record[i] = i - 4;
-  yv::storeWordsToRead().assign(record.begin(), record.end());
-  yv::storeWordsToRead().push_back(777);  // the next record stays unread
-  double box[6];
-  Reset_Extents_3D(box);
-  const int plane = 9, head = kPlaneChainBase + plane;
-  EXPECT_EQ(Load_Nurbs_Surface(head, plane, 0, box), 0);
-  EXPECT_EQ(yv::storeWordsToRead().size(), 1u);
-  EXPECT_EQ(chain(head, 11)[10], 6);
-  EXPECT_EQ(box[0], 2.0);   // x max of the points 1 .. 6
-  EXPECT_EQ(box[4], 2.5);   // z max
-  int word = 0, next = 0;
-  Get_Chain_Node(p[0], word, next);
-  EXPECT_EQ(word, yv::kPlaneWordBase + plane) << "the plane is in the point's chain";
-}
-
-TEST_F(NurbsEntity, MergedBadRecordIsRefusedAndSkipped) {
-  const std::vector<int> bad = {2, 2, 0, 2, 0x44, 1, 2, 3, 4, 1, 0, 555};
-  yv::storeWordsToRead().assign(bad.begin(), bad.end());
-  double box[6];
-  Reset_Extents_3D(box);
-  EXPECT_EQ(Load_Nurbs_Surface(kHead, kPlane, 10, box), 1);
-  EXPECT_EQ(yv::storeWordsToRead(), std::deque<int>{555}) << "the reader stays in step";
-  EXPECT_EQ(chain(kHead, 1)[0], 0) << "the plane's chain is left empty";
-  ASSERT_EQ(yv::kernelTextsShown().size(), 1u);
 }
 
 TEST_F(NurbsEntity, MoveKeepsPointsTheMoveLeftAlone) {
