@@ -227,13 +227,8 @@ unsigned dialogCode(Window w) {
 LResult buttonProc(Window w, std::uint32_t m, WParam wp, LParam lp) {
     ButtonState* s = states().find(w);
     if (LResult r = 0; s && fontMessage(w, m, wp, lp, s->font, r)) return r;
+    if (states().lifecycle(w, m)) return 0;
     switch (m) {
-    case msg::create:
-        states().make(w);
-        return 0;
-    case msg::finalDestroy:
-        states().erase(w);
-        return 0;
     case msg::paint:
         return paintWith(w, [&](Hdc dc) { paintButton(w, dc); });
     case msg::eraseBackground:

@@ -119,12 +119,7 @@ void closeUp(Window w, ComboState& s, bool keep) {
     }
     invalidateRect(w, nullptr, true);
     notifyParent(w, cbn::closeUp);
-    if (keep) {
-        notifyParent(w, cbn::selEndOk);
-        if (current(s) != s.selectionAtDrop) notifyParent(w, cbn::selChange);
-    } else {
-        notifyParent(w, cbn::selEndCancel);
-    }
+    notifyParent(w, keep ? cbn::selEndOk : cbn::selEndCancel);
 }
 
 void dropDown(Window w, ComboState& s) {
@@ -365,7 +360,9 @@ LResult comboProc(Window w, std::uint32_t m, WParam wp, LParam lp) {
     case ctl::getFont:
         return s->font;
     case ctl::getDialogCode:
-        return dlgc::wantArrows | dlgc::wantChars | (hasEdit(*s) ? dlgc::hasSetSel : 0u);
+        // While the list is down, Enter and Escape close it rather than the dialog.
+        return dlgc::wantArrows | dlgc::wantChars | (hasEdit(*s) ? dlgc::hasSetSel : 0u) |
+               (s->dropped ? dlgc::wantAllKeys : 0u);
     case msg::setFocus:
         if (hasEdit(*s)) s->edit.select(0, s->edit.text().size());
         invalidateRect(w, nullptr, true);
@@ -435,10 +432,14 @@ LResult comboProc(Window w, std::uint32_t m, WParam wp, LParam lp) {
                 break;
             case lbn::doubleClicked: notifyParent(w, cbn::doubleClicked); break;
             case lbn::errSpace: notifyParent(w, cbn::errSpace); break;
-            case kComboListPicked:
+            case kComboListPicked: {
+                // A pick with the mouse is told once the list is closed.
+                const bool changed = current(*s) != s->selectionAtDrop;
                 showCurrent(w, *s);
                 closeUp(w, *s, true);
+                if (changed) notifyParent(w, cbn::selChange);
                 break;
+            }
             case kComboListCancelled: closeUp(w, *s, false); break;
             default: break;
             }

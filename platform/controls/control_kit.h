@@ -32,6 +32,13 @@ public:
         return *p;
     }
     void erase(Window w) { states_.erase(w); }
+    // A fresh state on msg::create, none after msg::finalDestroy; true for those two.
+    bool lifecycle(Window w, std::uint32_t message) {
+        if (message == msg::create) make(w);
+        else if (message == msg::finalDestroy) erase(w);
+        else return false;
+        return true;
+    }
 
 private:
     std::map<Window, std::unique_ptr<State>> states_;

@@ -476,15 +476,18 @@ LResult listProc(Window w, std::uint32_t m, WParam wp, LParam lp) {
         }
         if (!s->dropped && s->combo == kNoWindow && focusWindow() != w) setFocus(w);
         const int i = itemAt(w, *s, p);
+        if (s->dropped) {
+            // The pick comes with the release; until then only the highlight moves.
+            if (i >= 0 && i != s->current) setCurrent(w, *s, i);
+            return 0;
+        }
         if (m == msg::leftDouble && i >= 0) {
             notify(w, *s, lbn::doubleClicked);
             return 0;
         }
         if (i >= 0) choose(w, *s, i, wp & mk::shift, wp & mk::control, true);
-        if (!s->dropped) {
-            s->tracking = true;
-            setCapture(w);
-        }
+        s->tracking = true;
+        setCapture(w);
         return 0;
     }
     case msg::mouseMove: {

@@ -15,6 +15,13 @@ void registerControlClasses() {
         {controlClass::label, controls::registerLabelClass},
         {controlClass::listBox, controls::registerListBoxClass},
         {controlClass::comboBox, controls::registerComboBoxClass},
+        {controlClass::scrollBar, controls::registerScrollBarClass},
+        {controlClass::upDown, controls::registerUpDownClass},
+        {controlClass::trackbar, controls::registerTrackbarClass},
+        {controlClass::progressBar, controls::registerProgressBarClass},
+        {controlClass::toolbar, controls::registerToolbarClass},
+        {controlClass::statusBar, controls::registerStatusBarClass},
+        {controlClass::tooltip, controls::registerTooltipClass},
     };
     for (const Entry& e : entries)
         if (!classInfo(e.name)) e.reg();

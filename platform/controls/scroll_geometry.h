@@ -2,6 +2,8 @@
 // parts, their places and the position a dragged thumb stands for.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/gdi/objects.h"
 
 namespace pl::controls {

@@ -15,6 +15,9 @@ namespace pl::test {
 // message, forgets the answers and the clipboard, leaves the virtual clock,
 // and goes back to the headless backend.
 void reset();
+// Runs at every reset, after the window system's own state is gone: layers
+// above the window system forget their test state too.
+void addResetHook(void (*hook)());
 // Shows windows on that X display from now on (after a reset); false when
 // it cannot be opened.
 bool useX11(const std::string& display);

@@ -1,5 +1,6 @@
 // pl::test: resetting the window system, choosing the backend, the virtual
 // clock, injected input and pixels of windows.
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -65,6 +66,18 @@ void inject(InputEvent e) {
 
 }  // namespace
 
+namespace {
+std::vector<void (*)()>& resetHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+}  // namespace
+
+void addResetHook(void (*hook)()) {
+    auto& hooks = resetHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
 void reset() {
     resetWindowSystem();
     resetMenus();
@@ -76,6 +89,7 @@ void reset() {
     trackMenusOnScreen(false);
     installBackend(makeHeadlessBackend());
     setVirtualClock(false);
+    for (auto hook : resetHooks()) hook();
 }
 
 bool useX11(const std::string& display) {
