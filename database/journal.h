@@ -14,6 +14,7 @@ inline constexpr int kUnit = 5;
 inline constexpr const char* kFileName = "%YV05SCZZ.TMP";
 inline constexpr int kMaxWords = 15964;
 inline constexpr int kBeforeImageWords = 29;
+inline constexpr int kSymbolImageWords = 48;
 inline constexpr int kHeadWords = 3;        // N, code, entity
 inline constexpr int kStartSequence = -999; // start and filler records
 inline constexpr int kFillerFirst = 88, kFillerLast = 84;
@@ -28,7 +29,10 @@ inline constexpr int kMaxSteps = 100;
 // Operation codes: class * 100 + action.
 inline constexpr int kClassFactor = 100;
 inline constexpr int kCreated = 1, kDeleted = 2, kChanged = 3, kAttributes = 4, kBeforeAfter = 5,
+                     kPointsBefore = 6, kPointsAfter = 7, kTextBefore = 8, kTextAfter = 9, kCreatedMarked = 11,
                      kLayerChanged = 19;
+// Drawing-wide action 8 (808): an attribute head record.
+inline constexpr int kHeadRecord = 8;
 }  // namespace yv::journal
 
 struct Journal_Pending_Record {
@@ -48,6 +52,13 @@ struct Journal_Pending_Record {
   // Class and number of the entity whose before image the buffer holds (0
   // when none): a change with before image journals it only for that entity.
   std::int32_t beforeClass, beforeEntity;
+  // The before image of a symbol (mode 2 of its journalled put), kept apart
+  // from the pending words so that a new symbol journalled in between does
+  // not replace it; the flag is the mode of the last symbol record.
+  std::int32_t symbolBefore[yv::journal::kSymbolImageWords];
+  std::int32_t symbolBeforeFlag;
+  // 1 while undo and redo switch every layer and pen on before each record.
+  std::int32_t showAllOnReplay;
 };
 extern Journal_Pending_Record Journal;
 
@@ -68,6 +79,18 @@ void Restart_Journal();
 // Undo and redo of one step, or (mode 2) of the number of steps asked for.
 void Undo_Steps(int mode);
 void Redo_Steps(int mode);
+// The journal switch, 0 for an empty drawing, a tool-bar layout that is
+// not the normal one, or while the slide-show player runs.
+int Journal_Enabled();
+// The journal switch, 0 for an empty drawing.
+int Journal_Has_Changes();
+// Copies n integers or doubles.
+void Copy_Ints(int* destination, const int* source, int n);
+void Copy_Doubles(double* destination, const double* source, int n);
+// Every pen's off flag := 1 - v.
+void Set_All_Pens_State(int v);
+// With the show-all switch set: every layer and pen on, picture redrawn.
+void Show_All_On_Replay();
 
 namespace yv::journal {
 // Opens the journal file at the given Linux path and restarts the journal.

@@ -10,7 +10,7 @@
 
 using namespace yv::journal;
 
-Journal_Pending_Record Journal{0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0, 0};
+Journal_Pending_Record Journal{0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0, 0, {}, 0, 0};
 
 namespace {
 

@@ -18,6 +18,23 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
+#include "database/entity_operations.h"
+#include "database/journalled_puts.h"
+#include "database/point_operations.h"
+#include "database/style_words.h"
+#include "database/work_arrays.h"
+#include "attributes/nga.h"
+#include "console/output_areas.h"
+#include "console/text_buffers.h"
+#include "display/entity_drawing.h"
+#include "graphics/device_output.h"
+#include "graphics/entity_pens.h"
+#include "graphics/pen_state.h"
+#include "solids/facet_cache.h"
+#include "output/picture_handles.h"
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 using namespace yv::journal;
 using yv::kCurveClass, yv::kCircleClass, yv::kSymbolClass, yv::kPlaneClass, yv::kDimensionClass,
@@ -70,38 +87,323 @@ void resetExtents(const Record_Kind& k) {
   std::memcpy(&k.words[k.extentsWord], empty, sizeof empty);
 }
 
-// A point deleted as record 102 comes back with its coordinates, under its
-// own number and with an empty reference chain.
-void restorePoint(int n, const Replay_Record& r) {
-  double xyz[3];
-  std::memcpy(xyz, r.dataFrom(1), sizeof xyz);
-  int failed = 0, number = n;
-  New_Point_Numbers(1, failed, number);
-  Put_Point_Xyz(n, xyz[0], xyz[1], xyz[2]);
-  Put_Chain_Node(n, 0, 0);
+// Set once a record needs the whole picture redrawn: per-entity drawing
+// stops for the rest of the call.
+bool redrawAll = false;
+
+// The current-record area of a kind, made to hold entity n.
+template <typename Area>
+void holdNumber(Area& area, int n) {
+  area.numberLoaded = n;
+  if (n > area.highestSeen) area.highestSeen = n;
+}
+void holdNumber(int cls, int n) {
+  switch (cls) {
+    case kCurveClass: return holdNumber(Current.curve, n);
+    case kCircleClass: return holdNumber(Current.circle, n);
+    case kSymbolClass: return holdNumber(Current.symbol, n);
+    case kPlaneClass: return holdNumber(Current.plane, n);
+    default: return holdNumber(Current.dimension, n);
+  }
 }
 
-// The style and layer words of an entity (x04): old pair in words 1-2, new
-// pair in 3-4.
-void putAttributePair(const Record_Kind& k, int n, const Replay_Record& r, bool after) {
+// An image put into the kind's current-record area with its extents reset.
+void putImageWords(const Record_Kind& k, int n, const std::int32_t* image) {
   k.load(n);
-  k.words[k.styleWord] = r.data(after ? 3 : 1);
-  k.words[k.layerWord] = r.data(after ? 4 : 2);
-  k.put(n);
+  holdNumber(k.cls, n);
+  std::memcpy(k.words, image, sizeof(std::int32_t) * k.imageWords);
+  resetExtents(k);
+}
+
+void operation(int cls, int n, int mode) {
+  if (cls == kPointClass) Point_Entities_Operation(n, mode);
+  else yv::entityOperation(cls, n, mode);
+}
+
+// Erase-delete: unless the picture is redrawn at the end, erased and marked
+// first, then deleted.
+void eraseDelete(int cls, int n) {
+  if (!redrawAll) operation(cls, n, yv::entity_mode::kMark);
+  operation(cls, n, yv::entity_mode::kDeleteJournalled);
+}
+
+void drawEntity(int cls, int n) {
+  if (redrawAll) return;
+  switch (cls) {
+    case kCurveClass: return Redraw_Curve(n, 0);
+    case kCircleClass: return Redraw_Circle(n, 0);
+    case kSymbolClass: return Draw_Symbol_Entity(n, 0);
+    case kPlaneClass: return Draw_Plane_Entity(n, 0);
+    default: return Redraw_Dimension(n, 0);
+  }
+}
+
+// A created or deleted entity put back from its image under its own number,
+// re-registered with its points.
+void restoreImage(const Record_Kind& k, int n, const std::int32_t* image) {
+  putImageWords(k, n, image);
+  switch (k.cls) {
+    case kCurveClass:
+      Put_Curve_J(n, 1);
+      Register_Curve_Points(n);
+      break;
+    case kCircleClass: Put_Circle_J(n, 1); break;
+    case kSymbolClass:
+      Put_Symbol_J(n, 1);
+      // The symbol's tie points lost it when it was deleted.
+      Register_Symbol_Points(n);
+      Load_Symbol(n);
+      if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode) redrawAll = true;
+      break;
+    case kPlaneClass:
+      Put_Plane_J(n, 1);
+      Register_Plane_Points(n);
+      break;
+    default: Put_Dimension_J(n, 1); break;
+  }
+  drawEntity(k.cls, n);
+}
+
+// A point created again under its own number, with an empty chain.
+void newPointUnder(int n, const Replay_Record& r, bool marker) {
+  double xyz[3];
+  std::memcpy(xyz, r.dataFrom(1), sizeof xyz);
+  int number = n, status = 0;
+  New_Point_Record(xyz[0], xyz[1], xyz[2], number, status);
+  if (marker && !redrawAll) Mark_Point(xyz[0], xyz[1], xyz[2], 0, 0);
+}
+
+void movePoint(int n, const Replay_Record& r, bool after, bool quiet) {
+  double xyz[3];
+  std::memcpy(xyz, r.dataFrom(after ? 7 : 1), sizeof xyz);
+  if (quiet) {
+    Move_Point_Record(xyz[0], xyz[1], xyz[2], n);
+    redrawAll = true;
+  } else {
+    int number = n;
+    Set_Point_Position(xyz[0], xyz[1], xyz[2], number, 0.0);
+  }
+}
+
+void newLine(int n, const Replay_Record& r) {
+  Current.attrLayerWord = r.data(4);
+  const int points[2] = {r.data(1), r.data(2)};
+  int line = n, status = 0;
+  New_Line_Record(line, points, r.data(3), redrawAll ? 0 : 1, 0, status);
+}
+
+// Style and layer words (x04): old pair in words 1-2, new pair in 3-4.
+void putAttributePair(int cls, int n, const Replay_Record& r, bool after) {
+  if (!redrawAll) operation(cls, n, yv::entity_mode::kErase);
+  const int pair[2] = {r.data(after ? 3 : 1), r.data(after ? 4 : 2)};
+  Put_Attribute_Pair(cls, n, pair);
+  if (!redrawAll) operation(cls, n, yv::entity_mode::kShow);
 }
 
 // The layer word of an entity (x19): old in word 1, new in word 2.
-void putLayerWord(const Record_Kind& k, int n, const Replay_Record& r, bool after) {
-  k.load(n);
-  k.words[k.layerWord] = r.data(after ? 2 : 1);
-  k.put(n);
+void putLayerWord(int cls, const Record_Kind* k, int n, const Replay_Record& r, bool after) {
+  const int word = r.data(after ? 2 : 1);
+  if (cls == kLineClass) {
+    const int style = Get_Line_Attr(n);
+    Current.attrLayerWord = word;
+    Set_Line_Attr(n, style);
+    return;
+  }
+  k->load(n);
+  k->words[k->layerWord] = word;
+  k->put(n);
 }
 
-// A whole image (x05) put back: before in the first half, after in the second.
-void putImage(const Record_Kind& k, int n, const Replay_Record& r, bool after) {
-  std::memcpy(k.words, r.dataFrom(after ? k.imageWords + 1 : 1), sizeof(std::int32_t) * k.imageWords);
+// Images before and after (x05): before in the first half, after in the second.
+void putBeforeAfter(const Record_Kind& k, int n, const Replay_Record& r, bool after) {
+  const std::int32_t* image = r.dataFrom(after ? k.imageWords + 1 : 1);
+  switch (k.cls) {
+    case kCurveClass:
+      if (!redrawAll) Curve_Operation(n, yv::entity_mode::kErase);
+      putImageWords(k, n, image);
+      Put_Curve(n);
+      if (!redrawAll) Curve_Operation(n, yv::entity_mode::kShow);
+      return;
+    case kCircleClass:
+      if (!redrawAll) Circle_Operation(n, yv::entity_mode::kErase);
+      Circle_Operation(n, yv::entity_mode::kDeleteJournalled);
+      putImageWords(k, n, image);
+      Put_Circle_J(n, 1);
+      if (!redrawAll) Circle_Operation(n, yv::entity_mode::kShow);
+      return;
+    case kSymbolClass: {
+      if (after) redrawAll = true;
+      if (!redrawAll) Symbol_Operation(n, yv::entity_mode::kErase);
+      Load_Symbol(n);
+      // The tie points of the image being replaced let go of the symbol
+      // (a bitmap's word 6 is its picture, which the image keeps).
+      if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) != yv::symbol::kBitmapCode)
+        Symbol_Operation(n, yv::entity_mode::kChainsOnly);
+      putImageWords(k, n, image);
+      Put_Symbol(n);
+      Register_Symbol_Points(n);
+      if (!redrawAll) Symbol_Operation(n, yv::entity_mode::kShow);
+      return;
+    }
+    case kPlaneClass:
+      if (!redrawAll) Plane_Operation(n, yv::entity_mode::kMark);
+      Plane_Anchor_Ref(n, 1);
+      putImageWords(k, n, image);
+      Put_Plane(n);
+      Plane_Anchor_Ref(n, 2);
+      drawEntity(kPlaneClass, n);
+      return;
+    default:
+      if (!redrawAll) Dimension_Operation(n, yv::entity_mode::kErase);
+      // The points of the image being replaced let go of the dimension.
+      Dimension_Operation(n, yv::entity_mode::kChainsOnly);
+      putImageWords(k, n, image);
+      Put_Dimension(n);
+      Register_Dimension_Points(n);
+      drawEntity(kDimensionClass, n);
+      return;
+  }
+}
+
+// Images saved by the undo of 307 / 607 and the redo of 306 for the record
+// of the pair that follows.
+std::int32_t savedCurve[yv::curve::kExtents];
+std::int32_t savedPlane[yv::plane::kExtents];
+
+void saveAndDelete(const Record_Kind& k, int n, std::int32_t* saved) {
+  k.load(n);
+  std::memcpy(saved, k.words, sizeof(std::int32_t) * k.imageWords);
+  eraseDelete(k.cls, n);
+}
+
+void curveWithWords(const Record_Kind& k, int n, const Replay_Record& r) {
+  putImageWords(k, n, savedCurve);
+  Put_Curve_J(n, 1);
+  Store_Curve_Words(n, r.dataFrom(1), r.count());
+  if (!redrawAll) Curve_Operation(n, yv::entity_mode::kShow);
+}
+
+void planeWithWords(const Record_Kind& k, int n, const Replay_Record& r) {
+  putImageWords(k, n, savedPlane);
+  for (int i = 1; i <= r.count(); ++i) Set_Work_Int_1(i, r.data(i));
+  Put_Plane_J(n, 1);
+  Store_Plane_Words(n, r.count());
+  drawEntity(kPlaneClass, n);
+}
+
+// The text of a 508 / 509 record back into symbol n.
+void putText(int n, const Replay_Record& r) {
+  if (!redrawAll) Symbol_Operation(n, yv::entity_mode::kErase);
+  Load_Symbol(n);
+  if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode) {
+    int handle = Current.symbol.rec.w[yv::symbol::kTie1];
+    imgDeleteHandle(handle);
+    Current.symbol.rec.w[yv::symbol::kTie1] = 0;
+    Put_Symbol(n);
+  }
+  const int length = std::max(0, std::min(r.data(1), yv::kTextBufferChars));
+  std::string text(static_cast<std::size_t>(yv::kTextBufferChars), ' ');
+  for (int i = 0; i < length; ++i) {
+    const std::uint32_t w = static_cast<std::uint32_t>(r.data(2 + i / 4));
+    text[static_cast<std::size_t>(i)] = static_cast<char>((w >> (8 * (i % 4))) & 0xFFu);
+  }
+  Store_Text_J(n, 0, text, length);
+  if (!redrawAll) Symbol_Operation(n, yv::entity_mode::kShow);
+}
+
+void placeSymbol(int n, const Replay_Record& r, bool after) {
+  const int base = after ? 15 : 1;
+  double xyz[3], angles[3];
+  std::memcpy(xyz, r.dataFrom(base), sizeof xyz);
+  std::memcpy(angles, r.dataFrom(base + 8), sizeof angles);
+  Set_Symbol_Placement(n, xyz[0], xyz[1], xyz[2], r.data(base + 6), 0, angles[0], angles[1], angles[2]);
+}
+
+void dimensionWords(const Record_Kind& k, int n, const Replay_Record& r, bool after) {
+  constexpr int kImage = yv::dimension::kExtents;
+  if (!redrawAll) Dimension_Operation(n, yv::entity_mode::kErase);
+  Load_Dimension(n);
+  const int word = yv::kDimensionWordBase + n;
+  const int stored[2] = {std::abs(Current.dimension.rec.w[yv::dimension::kFirstPoint]),
+                         Current.dimension.rec.w[yv::dimension::kSecondPoint]};
+  Remove_Point_Refs(stored[1] != 0 ? 2 : 1, stored, word);
+  putImageWords(k, n, r.dataFrom(after ? kImage + 1 : 1));
+  Put_Dimension_Words_J(n, after ? 2 : 1, r.count() - 2 * kImage, r.dataFrom(2 * kImage + 1));
   resetExtents(k);
-  k.put(n);
+  Put_Dimension(n);
+  Register_Dimension_Points(n);
+  drawEntity(kDimensionClass, n);
+}
+
+void applyPoint(int action, int n, const Replay_Record& r, bool redo) {
+  switch (action) {
+    case kCreated:
+    case kCreatedMarked:
+      if (redo) newPointUnder(n, r, action == kCreatedMarked);
+      else eraseDelete(kPointClass, n);
+      return;
+    case kDeleted:
+      if (redo) eraseDelete(kPointClass, n);
+      else newPointUnder(n, r, true);
+      return;
+    case kChanged: return movePoint(n, r, redo, false);
+    case kAttributes: return movePoint(n, r, redo, true);
+    default: YV_PENDING(); return;
+  }
+}
+
+void applyLine(int action, int n, const Replay_Record& r, bool redo) {
+  switch (action) {
+    case kCreated:
+      if (redo) newLine(n, r);
+      else eraseDelete(kLineClass, n);
+      return;
+    case kDeleted:
+      if (redo) eraseDelete(kLineClass, n);
+      else newLine(n, r);
+      return;
+    case kAttributes: return putAttributePair(kLineClass, n, r, redo);
+    case kBeforeAfter:
+    case kPointsBefore: {
+      const int points[2] = {r.data(redo ? 3 : 1), r.data(redo ? 4 : 2)};
+      if (action == kBeforeAfter) {
+        Set_Line_End_Points(n, points);
+      } else {
+        Replace_Line_Points(n, points);
+        redrawAll = true;
+      }
+      return;
+    }
+    case kLayerChanged: return putLayerWord(kLineClass, nullptr, n, r, redo);
+    default: YV_PENDING(); return;
+  }
+}
+
+void applyDrawingWide(int action, int n, const Replay_Record& r, bool redo) {
+  switch (action) {
+    case kDeleted: {  // 802: the current point
+      double xyz[3];
+      std::memcpy(xyz, r.dataFrom(redo ? 7 : 1), sizeof xyz);
+      Current.pointX = xyz[0];
+      Current.pointY = xyz[1];
+      Current.pointZ = xyz[2];
+      redrawAll = true;
+      return;
+    }
+    case kHeadRecord: {  // 808: an attribute head record
+      const int zeros[3] = {0, 0, 0};
+      Put_NGA_Head(r.data(1), n, redo ? zeros : r.dataFrom(2));
+      return;
+    }
+    case kCreated:
+    case kChanged:
+      // View shifts and whole-drawing moves need the views and the file
+      // commands, which are not built yet; the picture is redrawn.
+      redrawAll = true;
+      YV_PENDING();
+      return;
+    default: YV_PENDING(); return;
+  }
 }
 
 void applyRecord(const Replay_Record& r, bool redo) {
@@ -109,26 +411,53 @@ void applyRecord(const Replay_Record& r, bool redo) {
   const int action = r.code() % kClassFactor;
   if (cls < kLineClass || cls > kAttributeClass) cls = kPointClass;
   const int n = r.entity();
-  if (cls == kPointClass && action == kDeleted) {
-    if (redo) Delete_Point_Record(n);
-    else restorePoint(n, r);
+  if (cls == kPointClass) return applyPoint(action, n, r, redo);
+  if (cls == kLineClass) return applyLine(action, n, r, redo);
+  if (cls == kAttributeClass) return applyDrawingWide(action, n, r, redo);
+  const Record_Kind& k = *kindOf(cls);
+  if (cls == kSymbolClass) {
+    Load_Symbol(n);
+    if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode) redrawAll = true;
+  }
+  switch (action) {
+    case kCreated:
+      if (redo) restoreImage(k, n, r.dataFrom(1));
+      else eraseDelete(cls, n);
+      return;
+    case kDeleted:
+      if (redo) eraseDelete(cls, n);
+      else restoreImage(k, n, r.dataFrom(1));
+      return;
+    case kChanged:
+      if (cls == kSymbolClass) return placeSymbol(n, r, redo);
+      return drawEntity(cls, n);
+    case kAttributes: return putAttributePair(cls, n, r, redo);
+    case kBeforeAfter: return putBeforeAfter(k, n, r, redo);
+    case kLayerChanged: return putLayerWord(cls, &k, n, r, redo);
+    default: break;
+  }
+  if (cls == kCurveClass && (action == kPointsBefore || action == kPointsAfter)) {
+    // 306 before and 307 after a change of the curve's point words.
+    if (action == kPointsAfter && !redo) return saveAndDelete(k, n, savedCurve);
+    if (action == kPointsBefore && redo) return saveAndDelete(k, n, savedCurve);
+    return curveWithWords(k, n, r);
+  }
+  if (cls == kPlaneClass && (action == kPointsBefore || action == kPointsAfter)) {
+    if (action == kPointsBefore) {
+      if (!redo) planeWithWords(k, n, r);
+      return;
+    }
+    saveAndDelete(k, n, savedPlane);
+    if (redo) planeWithWords(k, n, r);
     return;
   }
-  const Record_Kind* kind = kindOf(cls);
-  if (kind != nullptr) {
-    switch (action) {
-      case kChanged:  // only redraws the entity (503 is a symbol placement)
-        if (cls != kSymbolClass) return;
-        break;
-      case kAttributes: return putAttributePair(*kind, n, r, redo);
-      case kLayerChanged: return putLayerWord(*kind, n, r, redo);
-      case kBeforeAfter:
-        if (cls == kCurveClass) return putImage(*kind, n, r, redo);
-        break;
-      default: break;
-    }
+  if (cls == kSymbolClass && (action == kTextBefore || action == kTextAfter)) {
+    if ((action == kTextBefore) != redo) putText(n, r);
+    return;
   }
-  // Records whose entity operations are not built yet are passed over.
+  if (cls == kDimensionClass && action == kPointsAfter) return dimensionWords(k, n, r, redo);
+  // Curve fixing and transforming belong to the curve commands, which are
+  // not built yet.
   YV_PENDING();
 }
 
@@ -147,7 +476,9 @@ int readRecord() {
 // Preparation shared by undo and redo: the step count (mode 2 asks for it).
 // 0 when the replay may run.
 int prepare(int mode, int& steps) {
+  Restore_Attributes();
   Journal.replaying = 1;
+  redrawAll = false;
   steps = 1;
   if (mode != 2) return 0;
   int answer = Journal.stepCount, status = 0;
@@ -159,6 +490,15 @@ int prepare(int mode, int& steps) {
   steps = answer;
   Journal.stepCount = answer;
   return 0;
+}
+
+// The end of undo and redo: the whole picture redrawn when a record asked
+// for it or redrawing is fast.
+void finish() {
+  Journal.replaying = 0;
+  if (redrawAll || redraw_is_fast()) Redraw_Picture();
+  Rubber_Band_On(0);
+  flushg();
 }
 
 }  // namespace
@@ -183,16 +523,18 @@ void Undo_Steps(int mode) {
       Backspace_Unit(kUnit, error);
       if (error != 0 || readRecord() != 0 || current.sequence() == kStartSequence) {
         noteMessage(kNothingToUndo);
-        Journal.replaying = 0;
+        finish();
         return;
       }
+      Mark_3D_Facets_Stale();
+      Show_All_On_Replay();
       Journal.position = kInside;
       applyRecord(current, false);
       Backspace_Unit(kUnit);
       if (current.sequence() <= 1) break;
     }
   }
-  Journal.replaying = 0;
+  finish();
 }
 
 void Redo_Steps(int mode) {
@@ -203,7 +545,7 @@ void Redo_Steps(int mode) {
     for (;;) {
       if (Journal.position != kInside) {
         noteMessage(kNothingToRedo);
-        Journal.replaying = 0;
+        finish();
         return;
       }
       const int status = readRecord();
@@ -211,7 +553,7 @@ void Redo_Steps(int mode) {
         // At the end of the file the position stays behind the last record.
         if (status == -1) Journal.position = kAtEnd;
         noteMessage(kNothingToRedo);
-        Journal.replaying = 0;
+        finish();
         return;
       }
       if (current.sequence() == kStartSequence) continue;
@@ -219,9 +561,11 @@ void Redo_Steps(int mode) {
         Backspace_Unit(kUnit);
         break;
       }
+      Mark_3D_Facets_Stale();
+      Show_All_On_Replay();
       first = false;
       applyRecord(current, true);
     }
   }
-  Journal.replaying = 0;
+  finish();
 }

@@ -3,7 +3,24 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/pending.h"
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "base/fixed_text.h"
+#include "console/prompt_line.h"
+#include "console/text_buffers.h"
+#include "database/chains.h"
+#include "database/entity_operations.h"
+#include "database/point_operations.h"
+#include "database/symbol_record.h"
+#include "database/text_store.h"
+#include "database/work_arrays.h"
+#include "display/entity_drawing.h"
+#include "graphics/entity_pens.h"
+#include "gui/toolbar.h"
+#include "symbols/duplicate_symbols.h"
+#include "symbols/symbol_services.h"
 #include "database/circle_record.h"
 #include "database/curve_record.h"
 #include "database/dimension_record.h"
@@ -83,6 +100,149 @@ void Put_Circle_J(int n, int mode) { journalledPut(kCircle, n, mode); }
 void Put_Plane_J(int n, int mode) { journalledPut(kPlane, n, mode); }
 void Put_Dimension_J(int n, int mode) { journalledPut(kDimension, n, mode); }
 
-// The point reference routines these need are not built yet.
-void Register_Circle_Points(int /*n*/) { YV_PENDING(); }
-void Register_Dimension_Points(int /*n*/) { YV_PENDING(); }
+Duplicate_Report_State Duplicate_Reports{0, 5};
+
+namespace {
+constexpr int kSymbolNew = 501, kSymbolChanged = 505;
+constexpr int kDuplicateMessage = 1185, kDuplicateSecond = 3644;
+constexpr int kToolbarLayoutLimit = 4;
+
+// A new symbol that repeats a recent one is reported (within the limit) and
+// deleted again.
+void dropDuplicate(int n) {
+  if (Refsym_Level() != 0 || Journal.replaying != 0) return;
+  if (Find_Duplicate_Symbol(n) == 0) return;
+  if (get_import_mode() == 0 && get_toolbar_mode() < kToolbarLayoutLimit &&
+      Duplicate_Reports.counter < Duplicate_Reports.limit) {
+    ++Duplicate_Reports.counter;
+    Load_Symbol(n);
+    int length = 0, page = 0, offset = 0;
+    Unpack_Text_Ref(Current.symbol.rec.w[yv::symbol::kText], length, page, offset);
+    if (length > 0) Get_Stored_Text(length, page, offset);
+    const std::string text(length > 0 ? Text_Buffers.text.view().substr(0, 256) : std::string_view{});
+    Show_Message_Block(1, kDuplicateMessage, 1, yv::fixedField(text, 256), kDuplicateSecond);
+  }
+  Symbol_Operation(n, yv::entity_mode::kDeleteJournalled);
+}
+}  // namespace
+
+void Put_Symbol_J(int n, int mode) {
+  std::int32_t* words = Current.symbol.rec.w;
+  if (Journal_Suspended() == 0) {
+    int code = 0;
+    if (mode == 2) {
+      std::memcpy(Journal.symbolBefore, words, sizeof(std::int32_t) * kSymbolImageWords);
+      Journal.symbolBefore[yv::symbol::kCode] = std::abs(Journal.symbolBefore[yv::symbol::kCode]);
+      Journal.symbolBeforeFlag = 1;
+      return;
+    }
+    if (mode == 0) {
+      // A new symbol is always journalled: its before image is kept apart,
+      // so undo removes the symbol and a later change still finds it.
+      code = kSymbolNew;
+      std::memcpy(&Journal.pending[1], words, sizeof(std::int32_t) * kSymbolImageWords);
+      Journal.pendingCount = kSymbolImageWords;
+    } else {
+      code = kSymbolChanged;
+      std::memcpy(&Journal.pending[1], Journal.symbolBefore, sizeof(std::int32_t) * kSymbolImageWords);
+      std::memcpy(&Journal.pending[1 + kSymbolImageWords], words, sizeof(std::int32_t) * kSymbolImageWords);
+      std::int32_t& code2 = Journal.pending[1 + kSymbolImageWords + yv::symbol::kCode];
+      code2 = std::abs(code2);
+      Journal.pendingCount = 2 * kSymbolImageWords;
+    }
+    Journal.symbolBeforeFlag = mode;
+    Journal_Record(code, n);
+  }
+  if (mode == 1) {
+    int failed = 0, number = n;
+    New_Symbol_Numbers(1, failed, number);
+  }
+  Put_Symbol(n);
+  if (mode == 0) dropDuplicate(n);
+}
+
+void Put_Curve_Words_J(int n, int& count, int mode) {
+  Get_Curve_Words(n, count);
+  if (Journal_Suspended() == 0) {
+    const int c = std::min(count, kMaxWords);
+    for (int i = 1; i <= c; ++i) Journal.pending[i] = Get_Work_Int_1(i);
+    Journal.pendingCount = c;
+    Journal_Record(mode == 2 ? 306 : 307, n);
+  }
+  Put_Curve(n);
+}
+
+void Put_Plane_Words_J(int n, int& count, int mode) {
+  Get_Plane_Points(n, count);
+  if (Journal_Suspended() == 0) {
+    const int c = std::min(count, kMaxWords);
+    for (int i = 1; i <= c; ++i) Journal.pending[i] = Get_Work_Int_1(i);
+    Journal.pendingCount = c;
+    Journal_Record(mode == 2 ? 606 : 607, n);
+  }
+  Put_Plane(n);
+}
+
+void Put_Dimension_Words_J(int n, int mode, int k, const int* list) {
+  constexpr int kImage = yv::dimension::kExtents;
+  if (Journal_Suspended() == 0) {
+    const int room = std::max(0, std::min(k, kMaxWords - 2 * kImage));
+    std::memcpy(&Journal.pending[1], Journal.beforeImage, sizeof(std::int32_t) * kImage);
+    std::memcpy(&Journal.pending[1 + kImage], Current.dimension.rec.w, sizeof(std::int32_t) * kImage);
+    Journal.pending[1 + kImage] = std::abs(Journal.pending[1 + kImage]);
+    std::memcpy(&Journal.pending[1 + 2 * kImage], list, sizeof(std::int32_t) * static_cast<std::size_t>(room));
+    Journal.pendingCount = 2 * kImage + room;
+    Journal_Record(707, n);
+    return;
+  }
+  if ((mode != 1 && mode != 2) || k < 1) return;
+  const int b = list[0];
+  if (b < 0 || b + 1 >= k) return;
+  const int* oldWords = list + 1;
+  const int c = list[b + 1];
+  if (c < 0 || b + 2 + c > k) return;
+  const int* newWords = list + b + 2;
+  const int* gone = mode == 1 ? newWords : oldWords;
+  const int* kept = mode == 1 ? oldWords : newWords;
+  const int goneCount = mode == 1 ? c : b, keptCount = mode == 1 ? b : c;
+  const int word = yv::kDimensionWordBase + n;
+  for (int i = 0; i < goneCount; ++i) {
+    const int p[1] = {std::abs(gone[i])};
+    Remove_Point_Refs(1, p, word);
+  }
+  int node = n + Chains.dimensionOffset;
+  for (int i = 0; i < keptCount; ++i) {
+    Add_Ref_To_Point(std::abs(kept[i]), word);
+    Append_Chain_Word(kept[i], node);
+  }
+  Put_Chain_Node(node, 0, 0);
+}
+
+void Store_Text_J(int n, int mode, const std::string& text, int length) {
+  length = std::max(0, std::min(length, yv::kTextBufferChars));
+  const std::string padded = yv::fixedField(text, yv::kTextBufferChars);
+  if (Journal_Suspended() == 0) {
+    const int count = (length - 1) / 4 + 2;
+    Journal.pending[1] = length;
+    for (int i = 2; i <= count; ++i) {
+      std::uint32_t w = 0;
+      for (int c = 0; c < 4; ++c) {
+        const std::size_t at = static_cast<std::size_t>(4 * (i - 2) + c);
+        const unsigned char ch = static_cast<unsigned char>(at < padded.size() ? padded[at] : ' ');
+        w |= static_cast<std::uint32_t>(ch) << (8 * c);
+      }
+      Journal.pending[i] = static_cast<std::int32_t>(w);
+    }
+    Journal.pendingCount = count;
+    Journal_Record(mode == 1 ? 508 : 509, n);
+  }
+  if (mode == 1) return;
+  Text_Buffers.text.set(std::string_view(padded).substr(0, static_cast<std::size_t>(length)));
+  int page = 0, offset = 0;
+  Store_Text(length, page, offset);
+  Load_Symbol(n);
+  int ref = 0;
+  Pack_Text_Ref(ref, length, page, offset);
+  Current.symbol.rec.w[yv::symbol::kText] = ref;
+  Put_Symbol(n);
+}

@@ -52,6 +52,9 @@ struct Current_Records {
   std::int32_t attrLayerWord;
   std::int32_t attrSpare;
   std::int32_t layerFilterMode;
+  // The fill word new planes receive in the high half of their style word
+  // (0 after the drawing is cleared).
+  std::int32_t planeFillWord;
 };
 extern Current_Records Current;
 

@@ -68,7 +68,8 @@ void Add_Box_Lines(const int* points) {
   for (int k = 0; k < kBoxCorners - 1; ++k) {
     Restore_Attributes();
     const int pair[2] = {points[k], points[k + 1]};
-    Add_Line_Current_Pen(pair, 0, 0);
+    int line = 0, status = 0;
+    Add_Line_Current_Pen(pair, line, status);
   }
   Set_Aux_Style_Code(0);
   Restore_Attributes();

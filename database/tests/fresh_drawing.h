@@ -10,6 +10,9 @@
 #include "database/nga_record.h"
 #include "database/nga_store.h"
 #include "database/records.h"
+#include "database/entity_operations.h"
+#include "database/point_operations.h"
+#include "geometry/view_records.h"
 
 namespace yv::test {
 
@@ -32,6 +35,11 @@ inline void clearDrawingState() {
   Current.dimension.highestSeen = Current.dimension.numberLoaded = 0;
   Current.group.highestSeen = Current.group.numberLoaded = 0;
   NGA_Index.nextFree = NGA_Index.firstOverflow;
+  Point_Switches = Point_Store_Switches{0, 0, 0, 0, 0, 0};
+  Entity_Operations = Entity_Operation_State{0, 0.0, 0.0, 0.0};
+  View3D_State.drawing3D = 0;
+  Current.attrStyleWord = Current.attrLayerWord = 0;
+  Current.planeFillWord = 0;
 }
 
 class FreshDrawing : public ::testing::Test {

@@ -1,0 +1,24 @@
+#pragma once
+// Drawing single entities of the drawing in every viewport, the whole
+// picture, and the readers of plane outlines.
+
+// Line n in the current colour.
+void Redraw_Line(int n);
+// Curve, circle, symbol, plane and dimension n in the given device colour
+// (0 the entity's own colour).
+void Redraw_Curve(int n, int colour);
+void Redraw_Circle(int n, int colour);
+void Draw_Symbol_Entity(int n, int colour);
+void Draw_Plane_Entity(int n, int colour);
+void Redraw_Dimension(int n, int colour);
+// Redraws the whole picture unless a redraw is running.
+void Redraw_Picture();
+// Plane n's outline words into integer work array 1 from entry 1; count
+// gives how many.
+void Get_Plane_Points(int n, int& count);
+// True when |word| is below 350,000,000 (a point reference).
+bool Is_Point_Word(int word);
+
+namespace yv {
+inline constexpr int kPointWordLimit = 350000000;
+}  // namespace yv
