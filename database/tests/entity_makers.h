@@ -20,20 +20,20 @@
 
 namespace yv::test {
 
-inline int point(double x, double y, double z = 0.0) {
+inline int makePoint(double x, double y, double z = 0.0) {
   int n = 0;
   Store_Point(x, y, z, n, 0.5);
   return n;
 }
 
-inline int line(int a, int b) {
+inline int makeLine(int a, int b) {
   const int pair[2] = {a, b};
   int n = 0, status = 0;
   Add_Line(pair, n, status);
   return status == 0 ? n : 0;
 }
 
-inline int curve(const std::vector<int>& points, int style = 5) {
+inline int makeCurve(const std::vector<int>& points, int style = 5) {
   int failed = 0, n = 0;
   New_Curve_Numbers(1, failed, n);
   Load_Curve(n);
@@ -46,7 +46,7 @@ inline int curve(const std::vector<int>& points, int style = 5) {
   return n;
 }
 
-inline int circle(int centre, int start, int end = 0) {
+inline int makeCircle(int centre, int start, int end = 0) {
   int failed = 0, n = 0;
   New_Circle_Numbers(1, failed, n);
   Load_Circle(n);
@@ -60,7 +60,7 @@ inline int circle(int centre, int start, int end = 0) {
   return n;
 }
 
-inline int symbol(int tie1, int tie2 = 0, int code = 1) {
+inline int makeSymbol(int tie1, int tie2 = 0, int code = 1) {
   int failed = 0, n = 0;
   New_Symbol_Numbers(1, failed, n);
   Load_Symbol(n);
@@ -75,13 +75,13 @@ inline int symbol(int tie1, int tie2 = 0, int code = 1) {
   return n;
 }
 
-inline int plane(const std::vector<int>& outline) {
+inline int makePlane(const std::vector<int>& outline) {
   int n = 0;
   Store_Plane_Record(outline.data(), static_cast<int>(outline.size()), 0, 0, n, 0);
   return n;
 }
 
-inline int dimension(int first, int second, const std::vector<int>& further = {}) {
+inline int makeDimension(int first, int second, const std::vector<int>& further = {}) {
   int failed = 0, n = 0;
   New_Dimension_Numbers(1, failed, n);
   Load_Dimension(n);

@@ -25,9 +25,9 @@ class Points_And_Lines : public FreshJournal {};
 
 TEST_F(Points_And_Lines, LineBetweenTwoStoredPointsIsUndoneAndRedone) {
   Journal_Step(0);
-  const int a = point(1, 2, 0);
-  const int b = point(4, 6, 0);
-  const int l = line(a, b);
+  const int a = makePoint(1, 2, 0);
+  const int b = makePoint(4, 6, 0);
+  const int l = makeLine(a, b);
   ASSERT_EQ(l, 1);
   EXPECT_EQ(journalCodes(path_), (std::vector<int>{101, 101, 201}));
   const auto entries = journalEntries(path_);
@@ -104,23 +104,23 @@ INSTANTIATE_TEST_SUITE_P(Table, Store_Point_Tolerance,
                                            Merge_Case{-0.01, 0.00002, false, 111}));
 
 TEST_F(Points_And_Lines, WithoutMergingTwoPointsAtOnePositionGetTwoNumbers) {
-  EXPECT_NE(point(3, 3), point(3, 3));
+  EXPECT_NE(makePoint(3, 3), makePoint(3, 3));
 }
 
 TEST_F(Points_And_Lines, FlatZIsZeroAndAboveItTheDrawingIs3D) {
-  const int flat = point(0, 0, 0.000009);
+  const int flat = makePoint(0, 0, 0.000009);
   double x, y, z;
   Get_Point_Xyz(flat, x, y, z);
   EXPECT_EQ(z, 0.0);
   EXPECT_EQ(View3D_State.drawing3D, 0);
-  const int raised = point(1, 0, 0.00002);
+  const int raised = makePoint(1, 0, 0.00002);
   Get_Point_Xyz(raised, x, y, z);
   EXPECT_EQ(z, 0.00002);
   EXPECT_EQ(View3D_State.drawing3D, 1);
 }
 
 TEST_F(Points_And_Lines, LineFromAPointToItselfIsRefused) {
-  const int a = point(0, 0);
+  const int a = makePoint(0, 0);
   const int pair[2] = {a, a};
   int n = 0, status = 0;
   Add_Line(pair, n, status);
@@ -130,8 +130,8 @@ TEST_F(Points_And_Lines, LineFromAPointToItselfIsRefused) {
 
 TEST_F(Points_And_Lines, ExistingLineIsNotMadeTwice) {
   Point_Switches.lineMerge = 1;
-  const int a = point(0, 0), b = point(5, 0);
-  const int l = line(a, b);
+  const int a = makePoint(0, 0), b = makePoint(5, 0);
+  const int l = makeLine(a, b);
   const int pair[2] = {a, b};
   int n = -7, status = 0;
   Add_Line(pair, n, status);
@@ -159,8 +159,8 @@ class Line_End_Points : public FreshJournal, public ::testing::WithParamInterfac
 
 TEST_P(Line_End_Points, KeepTheSharedPointAtItsEnd) {
   const Ends_Case c = GetParam();
-  const int p[4] = {point(0, 0), point(1, 0), point(2, 0), point(3, 0)};
-  const int l = line(p[0], p[1]);
+  const int p[4] = {makePoint(0, 0), makePoint(1, 0), makePoint(2, 0), makePoint(3, 0)};
+  const int l = makeLine(p[0], p[1]);
   const int pair[2] = {p[c.n1], p[c.n2]};
   Set_Line_End_Points(l, pair);
   int a = 0, b = 0;
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Line_End_Points,
                                            Ends_Case{0, 2, 0, 2}));
 
 TEST_F(Points_And_Lines, RepointedLineIsUndoneAndRedone) {
-  const int a = point(0, 0), b = point(1, 0), c = point(2, 0);
-  const int l = line(a, b);
+  const int a = makePoint(0, 0), b = makePoint(1, 0), c = makePoint(2, 0);
+  const int l = makeLine(a, b);
   Journal_Step(0);
   const int pair[2] = {c, b};
   Replace_Line_Points(l, pair);
@@ -200,7 +200,7 @@ TEST_F(Points_And_Lines, RepointedLineIsUndoneAndRedone) {
 }
 
 TEST_F(Points_And_Lines, PointMoveIsUndoneAndRedone) {
-  const int a = point(1, 1);
+  const int a = makePoint(1, 1);
   Journal_Step(0);
   double x = 5, y = 6, z = 0;
   int n = a;
@@ -223,7 +223,7 @@ TEST_F(Points_And_Lines, PointMoveIsUndoneAndRedone) {
 }
 
 TEST_F(Points_And_Lines, RegistrationIsSkippedOrNotRepeated) {
-  const int a = point(0, 0), b = point(1, 0);
+  const int a = makePoint(0, 0), b = makePoint(1, 0);
   Add_Ref_To_Point(a, 77);
   Add_Ref_To_Point(a, 77);
   EXPECT_EQ(chainOf(a), std::vector<int>{77});
@@ -231,16 +231,16 @@ TEST_F(Points_And_Lines, RegistrationIsSkippedOrNotRepeated) {
   Add_Arc_Ref_To_Points(a, b, b, 9);  // full circle: centre and start once
   EXPECT_EQ(chainOf(b), std::vector<int>{yv::kCircleWordBase + 9});
   Point_Switches.definitionLoadDepth = 1;
-  const int l = line(a, b);
+  const int l = makeLine(a, b);
   EXPECT_FALSE(chainHas(a, l));
   EXPECT_FALSE(chainHas(b, l));
 }
 
 TEST_F(Points_And_Lines, PlaneOutlineRegistersOnlyPointWords) {
-  const int a = point(0, 0), b = point(4, 0), c = point(4, 4);
+  const int a = makePoint(0, 0), b = makePoint(4, 0), c = makePoint(4, 4);
   // Point 32000 and a point numbered like a far word must not hear of the plane.
   const std::vector<int> outline = {a, b, c, yv::kOutlineStop, yv::kOutlineFarWord + 5};
-  const int n = plane(outline);
+  const int n = makePlane(outline);
   ASSERT_EQ(n, 1);
   for (int p : {a, b, c}) EXPECT_EQ(chainOf(p), std::vector<int>{yv::kPlaneWordBase + n});
   EXPECT_EQ(chainOf(Chains.planeOffset + n), outline);
@@ -252,8 +252,8 @@ TEST_F(Points_And_Lines, PlaneOutlineRegistersOnlyPointWords) {
 }
 
 TEST_F(Points_And_Lines, HiddenBorderLinesTakeTheBackgroundStyle) {
-  const int a = point(0, 0), b = point(4, 0), c = point(4, 4);
-  const int ab = line(a, b), bc = line(b, c), ca = line(c, a);
+  const int a = makePoint(0, 0), b = makePoint(4, 0), c = makePoint(4, 4);
+  const int ab = makeLine(a, b), bc = makeLine(b, c), ca = makeLine(c, a);
   const std::vector<int> outline = {a, b, c, a};
   int n = 0;
   Store_Plane_Record(outline.data(), 4, 1, 0, n, 0);
