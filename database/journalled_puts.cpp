@@ -162,6 +162,8 @@ void Put_Symbol_J(int n, int mode) {
 }
 
 void Put_Curve_Words_J(int n, int& count, int mode) {
+  // The record stored is curve n's own, never another curve left in the area.
+  if (Current.curve.numberLoaded != n) Load_Curve(n);
   Get_Curve_Words(n, count);
   if (Journal_Suspended() == 0) {
     const int c = std::min(count, kMaxWords);
@@ -173,6 +175,7 @@ void Put_Curve_Words_J(int n, int& count, int mode) {
 }
 
 void Put_Plane_Words_J(int n, int& count, int mode) {
+  if (Current.plane.numberLoaded != n) Load_Plane(n);
   Get_Plane_Points(n, count);
   if (Journal_Suspended() == 0) {
     const int c = std::min(count, kMaxWords);

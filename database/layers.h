@@ -40,6 +40,8 @@ namespace yv {
 // A cleared drawing's table: layer 1 from the first predefined layer (or
 // "BASIC" with pen 1 when none was read), current and in hand.
 void resetLayerTable();
+// Lets the message catalogue show the drawing's and the predefined layers.
+void connectLayerText();
 }
 
 void Find_Or_Add_Layer(std::string& name, int mode);

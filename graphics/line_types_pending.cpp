@@ -10,3 +10,4 @@ int Line_Type_Class(int /*lineType*/) {
   return 1;
 }
 void Forget_Symbol_Line_Figure() { YV_PENDING(); }
+void Reset_Line_Type_Rows() { YV_PENDING(); }

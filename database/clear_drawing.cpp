@@ -1,0 +1,218 @@
+// The clear of the drawing: stores, counts, numbering, chains, texts,
+// attribute records, layers, pens and current records back to a new drawing.
+#include "database/clear_drawing.h"
+
+#include "base/units.h"
+#include "commands/construction_resets.h"
+#include "console/drawing_settings.h"
+#include "console/macro_state.h"
+#include "console/prompt_line.h"
+#include "console/typed_input.h"
+#include "database/auto_save.h"
+#include "database/chain_node.h"
+#include "database/chains.h"
+#include "database/drawing_stores.h"
+#include "database/edit_permission.h"
+#include "database/entity_class.h"
+#include "database/entity_operations.h"
+#include "database/extents.h"
+#include "database/journal.h"
+#include "database/layers.h"
+#include "database/nga_store.h"
+#include "database/numbering.h"
+#include "database/pens.h"
+#include "database/point_operations.h"
+#include "database/records.h"
+#include "database/text_ref.h"
+#include "database/text_store.h"
+#include "database/utilities.h"
+#include "display/drawing_resets.h"
+#include "geometry/drawing_scale.h"
+#include "graphics/entity_pens.h"
+#include "graphics/line_types.h"
+#include "graphics/pen_state.h"
+#include "links/bitmap_symbols.h"
+#include "solids/facet_cache.h"
+#include "solids/hatch_resets.h"
+#include "symbols/setting_resets.h"
+
+using namespace yv;
+
+Clear_Drawing_State Clear_State{1, 0, 0, 0, 0};
+
+namespace {
+
+constexpr double kUnitReal = 1.0;
+constexpr int kUnitReals[] = {9, 10, 42, 44, 45};
+constexpr int kGridReals[] = {46, 47, 48};
+constexpr double kGridSpacing = 10.0;
+constexpr int kGridLow = 1, kGridHigh = 401;
+constexpr int kHatchPatterns[5] = {20, 40, 60, 4040, 808060};
+constexpr int kNgaBases[9] = {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001};
+constexpr double kInputDouble = 0.25;
+
+// Asked only for an interactive clear of a drawing with changes.
+bool declined(int mode) {
+  if (mode != clear::kInteractive || get_import_mode() != 0) return false;
+  if (Is_Slideshow_Running() == 0) macroWord(kMacroStackDepth) = 0;
+  const bool changed = Journal_Enabled() != 0 && Is_Drawing_Empty() == 0;
+  if (!changed && Is_Slideshow_Running() == 0) return false;
+  Open_Message_Window();
+  Window_Message(clear::kChangedMessage);
+  return Ask_Yes_No(clear::kDiscardQuestion, 0) != 1;
+}
+
+void resetTextStore() {
+  int status = 0;
+  Text_Store.dirty = 0;
+  Text_Store.bufferPage = text_ref::kFirstPage;
+  Text_Store.fillPage = text_ref::kFirstPage;
+  Text_Store.fillOffset = 0;
+  Recreate_Store(Text_Store.store, clear::kTextRecordBytes, clear::kTextRecordsPerPage, status);
+}
+
+// The journal file is set up afresh: restarted when it is open.
+void restartJournal() {
+  if (unitOpen(journal::kUnit)) Restart_Journal();
+  else Open_Journal_File();
+}
+
+void resetCounts(int mode) {
+  for (int i = 2; i <= clear::kLastClearedWord; ++i) Drawing_Counts.w[i] = 0;
+  Drawing_Counts.stateWord(1) = clear::kNewStateWord1;
+  for (int i : kUnitReals) Drawing_Counts.setReal(i, kUnitReal);
+  Drawing_Counts.setReal(counts::kRealModelLimit, extents::kNewModelLimit);
+  for (int i : kGridReals) Drawing_Counts.setReal(i, kGridSpacing);
+  Join_Halves(Drawing_Counts.w[counts::kGridWord], kGridLow, kGridHigh);
+  Drawing_Counts.stateWord(counts::kStateUnitIndex) = 1;
+  Drawing_Counts.stateWord(counts::kStatePrintPlot) = Clear_State.savedWord23;
+  Drawing_Counts.stateWord(counts::kStateComposition) = mode < 0 ? Clear_State.savedWord21 : 0;
+  for (int k = 1; k <= 5; ++k) Drawing_Counts.w[counts::kHatchPatternBase + k] = kHatchPatterns[k - 1];
+  for (int cls = 1; cls <= kClassCount; ++cls) {
+    Drawing_Counts.highest(cls) = 0;
+    Drawing_Counts.inUse(cls) = 0;
+    Drawing_Counts.first(cls) = 1;
+  }
+}
+
+template <typename Area>
+void emptyArea(Area& area, int extentsWord) {
+  area.numberLoaded = 0;
+  area.highestSeen = 0;
+  area.rec.zero(0, extentsWord);
+  area.rec.resetExtents(extentsWord);
+}
+
+void resetCurrentAreas() {
+  emptyArea(Current.circle, circle::kExtents);
+  emptyArea(Current.curve, curve::kExtents);
+  emptyArea(Current.symbol, symbol::kExtents);
+  emptyArea(Current.plane, plane::kExtents);
+  emptyArea(Current.dimension, dimension::kExtents);
+  for (int k = 0; k < 3; ++k) Current.dimension.rec.setDbl(dimension::kFactors + 2 * k, 1.0);
+  Current.planeFillWord = 0;
+  Current.pointX = Current.pointY = Current.pointZ = 0.0;
+}
+
+}  // namespace
+
+void Reset_Selection_And_Plot(int /*mode*/) {
+  Current.group.numberLoaded = 0;
+  Current.group.highestSeen = 0;
+  Group_Record& g = Current.group.rec;
+  g.zero(0, group::kWords);
+  g.w[group::kLowPoint] = group::kNewLow;
+  g.w[group::kLowSymbol] = group::kNewLow;
+  double block[4];
+  Reset_Extents_2D(block);
+  std::memcpy(&g.w[group::kExtents2D], block, sizeof block);
+}
+
+void Reset_Pens_And_Layers() {
+  Current.layerFilterMode = 0;
+  Reset_Line_Type_Rows();
+  Pen_State.colourCode = 0;
+  Pen_State.auxCode = 0;
+  Pen_State.auxParts[0] = Pen_State.auxParts[1] = 3;
+  Pen_State.drawingStyle8 = 0;
+  Pen_State.cachedDevice[0] = Pen_State.cachedDevice[1] = kInvalidDeviceState;
+  for (int& off : Pen_Tables.penOff) off = 0;
+  resetLayerTable();
+  connectLayerText();
+  int number = 1, pen = 0, style = 0, colour = 0, on = 0, background = 0;
+  std::string name(32, ' ');
+  Get_Layer_Fields(number, name, pen, style, colour, on, background);
+  Pen_State.currentPen = Pen_State.penSetting = pen;
+  Pen_State.lineStyleCode = Pen_State.styleSetting = style;
+  Pen_State.colourCode = colour;
+  Set_Current_Layer_Field(1);
+  Refresh_Layer_Indicator();
+}
+
+void Clear_Drawing(int mode) {
+  int delay = 0;
+  Slideshow_Delay(0, delay);
+  Check_Auto_Save(0);
+  if (declined(mode)) return;
+  if (mode == clear::kKeepTexts) {
+    Clear_State.keepTexts = 1;
+    return;
+  }
+  if (Clear_State.firstClear == 0) Reload_Bitmap_Symbols(0, 0);
+  Reset_Model_Extents();
+  Reset_3D_Facet_Cache();
+  // Text store: kept only after mode -999, and never on the first clear.
+  if (Clear_State.keepTexts == 0 || Clear_State.firstClear != 0) resetTextStore();
+  else ++Clear_State.keptClears;
+  for (int cls = 1; cls <= kClassCount; ++cls) Numbering.warned[cls] = 0;
+  if (Clear_State.firstClear != 0) {
+    Window_Message(clear::kFirstClearMessage);
+    Clear_State.savedWord23 = 0;
+    resetTextStore();
+    Reset_Dimension_Settings();
+    for (int cls = 1; cls <= 8; ++cls) NGA_Index.base[cls] = kNgaBases[cls];
+  } else {
+    Clear_State.savedWord23 = Drawing_Counts.stateWord(counts::kStatePrintPlot);
+  }
+  restartJournal();
+  for (int& w : Pen_State.inputWords) w = 0;
+  Pen_State.commandCode = 0;
+  Pen_State.inputMode = Pen_State.modeWord2 = 1;
+  Pen_State.firstDouble = kInputDouble;
+  if (mode < 0) Clear_State.savedWord21 = Drawing_Counts.stateWord(counts::kStateComposition);
+  Drawing_Scale_Common.displaySize = kNewDisplaySize;
+  Drawing_Scale_Common.twiceDisplaySize = 2.0 * kNewDisplaySize;
+  Drawing_Scale_Common.coincidenceTolerance = kNewCoincidenceTolerance;
+  Drawing_Scale_Common.baseScale = 1.0;
+  if (mode >= 0) {
+    Drawing_Scale_Common.fastDraw = 0;
+    Drawing_Scale_Common.sizeFactor = 1.0;
+    resetPenTables();
+    Last_Point_Common.words[0] = 0;
+  }
+  resetCounts(mode);
+  resetModelWindow();
+  // The chain counter comes from the drawing-state word set just before.
+  Drawing_Counts.stateWord(counts::kStateNextNode) = chain::kFirstFreeNode;
+  Recreate_Drawing_Stores();
+  Chains.nextNode = Drawing_Counts.stateWord(counts::kStateNextNode);
+  NGA_Index.nextFree = NGA_Index.firstOverflow;
+  for (int& h : Chains.bandHighest) h = 0;
+  Recreate_Entity_Stores();
+  resetCurrentAreas();
+  Reset_Selection_And_Plot(mode);
+  Reset_Sub_Drawing_Slots();
+  Close_And_Delete_Unit(clear::kScratchUnit);
+  Reset_Curve_Draw_State();
+  Reset_Pens_And_Layers();
+  Reset_Text_Settings();
+  Reset_Construction_Settings();
+  Reset_Hatch_State();
+  Last_Point_Common = Last_Point_Common_Record{};
+  Entity_Operations = Entity_Operation_State{0, 0.0, 0.0, 0.0};
+  Show_All_Class_Usage();
+  if (mode == 0 || mode == clear::kInteractive) {
+    for (int i = 0; i < 3; ++i) Clear_Prompt_Line();
+  }
+  Clear_State.firstClear = 0;
+}

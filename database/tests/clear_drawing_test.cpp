@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "console/user_answers.h"
+#include "database/chains.h"
+#include "database/clear_drawing.h"
+#include "database/entity_class.h"
+#include "database/journal.h"
+#include "database/nga_store.h"
+#include "database/numbering.h"
+#include "database/records.h"
+#include "database/tests/entity_makers.h"
+#include "database/layers.h"
+#include "database/tests/journal_fixture.h"
+#include "database/tests/journal_records.h"
+#include "database/text_ref.h"
+#include "database/text_store.h"
+
+namespace {
+
+using namespace yv::test;
+using namespace yv;
+
+class Clear : public FreshJournal {
+ protected:
+  void SetUp() override {
+    FreshJournal::SetUp();
+    saved_ = Clear_State;
+    Clear_State = Clear_Drawing_State{0, 0, 0, 0, 0};
+    clearUserAnswers();
+  }
+  void TearDown() override {
+    Clear_State = saved_;
+    clearUserAnswers();
+    FreshJournal::TearDown();
+  }
+  Clear_Drawing_State saved_{};
+};
+
+TEST_F(Clear, NewDrawingStartsItsNumbersChainsTextsAndAttributes) {
+  const int a = makePoint(0, 0), b = makePoint(1, 1);
+  makeLine(a, b);
+  Clear_Drawing(clear::kFull);
+  for (int cls = 1; cls <= kClassCount; ++cls) {
+    EXPECT_EQ(Drawing_Counts.inUse(cls), 0) << cls;
+    EXPECT_EQ(Drawing_Counts.highest(cls), 0) << cls;
+    EXPECT_EQ(Drawing_Counts.first(cls), 1) << cls;
+  }
+  EXPECT_EQ(Drawing_Counts.stateWord(1), 4);
+  EXPECT_EQ(Drawing_Counts.stateWord(counts::kStateUnitIndex), 1);
+  EXPECT_EQ(Drawing_Counts.w[counts::kHatchPatternBase + 5], 808060);
+  EXPECT_EQ(Drawing_Counts.real(counts::kRealModelLimit), 9900000000.0);
+  EXPECT_EQ(makePoint(5, 5), 1);
+  const int p2 = makePoint(6, 6);
+  EXPECT_TRUE(chainOf(1).empty());
+  makeLine(1, p2);
+  int word = 0, next = 0;
+  Get_Chain_Node(1, word, next);
+  EXPECT_EQ(next, chain::kFirstFreeNode);
+  EXPECT_EQ(Text_Store.fillPage, text_ref::kFirstPage);
+  EXPECT_EQ(Text_Store.fillOffset, 0);
+  EXPECT_EQ(Nga_Head_Record(kPointClass, 1), 1);
+  EXPECT_EQ(Layer_Table.current, 1);
+}
+
+TEST_F(Clear, JournalIsRestarted) {
+  makePoint(0, 0);
+  Clear_Drawing(clear::kFull);
+  EXPECT_EQ(Journal.journalSwitch, 0);
+  Undo_Steps(1);
+  EXPECT_EQ(journal::lastMessage(), journal::kNothingToUndo);
+  EXPECT_TRUE(journalEntries(path_).empty());
+}
+
+TEST_F(Clear, StateWordsSurviveAsTheirModesSay) {
+  struct Case {
+    int mode;
+    bool first;
+    int word21, word23;  // after the clear, both set to 7 before it
+  };
+  const Case cases[] = {{clear::kFull, false, 0, 7}, {-1, false, 7, 7}, {0, false, 0, 7}, {clear::kFull, true, 0, 0}};
+  for (const Case& c : cases) {
+    Clear_State.firstClear = c.first ? 1 : 0;
+    Drawing_Counts.stateWord(counts::kStateComposition) = 7;
+    Drawing_Counts.stateWord(counts::kStatePrintPlot) = 7;
+    Clear_Drawing(c.mode);
+    EXPECT_EQ(Drawing_Counts.stateWord(counts::kStateComposition), c.word21) << c.mode;
+    EXPECT_EQ(Drawing_Counts.stateWord(counts::kStatePrintPlot), c.word23) << c.mode;
+  }
+}
+
+TEST_F(Clear, KeepTextsModeChangesNothingButKeepsLaterTexts) {
+  makePoint(0, 0);
+  Text_Store.fillOffset = 100;
+  Clear_Drawing(clear::kKeepTexts);
+  EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 1);
+  EXPECT_EQ(Clear_State.keepTexts, 1);
+  Clear_Drawing(clear::kFull);
+  EXPECT_EQ(Text_Store.fillOffset, 100);
+  EXPECT_EQ(Clear_State.keptClears, 1);
+  EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 0);
+}
+
+TEST_F(Clear, InteractiveClearAsksOnlyForAChangedDrawing) {
+  // Empty drawing: no question, the clear goes ahead.
+  Clear_Drawing(clear::kInteractive);
+  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(Drawing_Counts.stateWord(1), 4);
+  // A changed drawing and the answer no: nothing changes.
+  makePoint(0, 0);
+  pressControl(kControlNo);
+  Clear_Drawing(clear::kInteractive);
+  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 1);
+  // The answer yes clears it.
+  pressControl(kControlOk);
+  Clear_Drawing(clear::kInteractive);
+  EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 0);
+}
+
+}  // namespace

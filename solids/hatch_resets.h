@@ -1,0 +1,3 @@
+#pragma once
+// The hatch state a new drawing starts from.
+void Reset_Hatch_State();
