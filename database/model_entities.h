@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "database/point_operations.h"  // the registration of entities with points
+
 // Entries through which the geometry modules that are not commands (model
 // readers, the B-spline and patch modules) create planes, curves, circles,
 // lines and points without knowing numbering, chain heads or record areas.
@@ -35,9 +37,6 @@ void End_Model_Curve();
 // Triangulates a polygon of count points into stored facets.
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count);
 
-// Registers plane / curve n in the point's reference chain (once).
-void Add_Plane_Ref_To_Point(int point, int plane);
-void Add_Curve_Ref_To_Point(int point, int curve);
 
 namespace yv {
 inline constexpr int kMsgCollinearCircle = 179;

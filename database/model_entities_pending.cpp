@@ -24,20 +24,6 @@ namespace {
 
 int pendingCurveKind = 0;
 
-void addRef(int point, int entityWord) {
-  if (point <= 0) return;
-  int node = point, word = 0, next = 0;
-  Get_Chain_Node(node, word, next);
-  while (word != 0) {
-    if (word == entityWord) return;
-    if (next == 0) break;
-    node = next;
-    Get_Chain_Node(node, word, next);
-  }
-  if (word != 0) return;
-  Append_Chain_Word(entityWord, node);
-}
-
 // The centre of the circle through three points; false when they are collinear.
 bool circumcentre(const double* a, const double* b, const double* c, double* centre) {
   double u[3], v[3], n[3];
@@ -77,9 +63,7 @@ void storeCircle(const double* centre, const double* start, int end, int& number
   r.w[yv::circle::kRatio] = yv::circle::kRatioScale;
   r.resetExtents(yv::circle::kExtents);
   Put_Circle(number);
-  addRef(c, kCircleWordBase + number);
-  addRef(s, kCircleWordBase + number);
-  if (end > 0) addRef(end, kCircleWordBase + number);
+  Add_Arc_Ref_To_Points(c, s, end, number);
 }
 
 }  // namespace
@@ -129,10 +113,10 @@ void New_Point_Unjournalled(const double* xyz, int& number) {
 
 void Add_Line_Numbers(int first, int second, int& number) {
   YV_PENDING();
-  const int before = Drawing_Counts.highest(kLineClass);
   const int points[2] = {first, second};
-  Add_Line_Current_Pen(points, 0, 0);
-  number = Drawing_Counts.highest(kLineClass) > before ? Drawing_Counts.highest(kLineClass) : 0;
+  int line = 0, status = 0;
+  Add_Line_Current_Pen(points, line, status);
+  number = status == 0 ? line : 0;
 }
 
 void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3, int& number) {
@@ -178,16 +162,6 @@ void Tessellate_Point_Polygon(const double* x, const double* y, const double* z,
   p.y.assign(y, y + count);
   p.z.assign(z, z + count);
   yv::facetPolygons().push_back(std::move(p));
-}
-
-void Add_Plane_Ref_To_Point(int point, int plane) {
-  YV_PENDING();
-  addRef(point, kPlaneWordBase + plane);
-}
-
-void Add_Curve_Ref_To_Point(int point, int curve) {
-  YV_PENDING();
-  addRef(point, kCurveWordBase + curve);
 }
 
 std::vector<yv::Facet_Polygon>& yv::facetPolygons() {

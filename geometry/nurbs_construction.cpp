@@ -162,7 +162,8 @@ int Store_Nurbs_Surface(const Nurbs_Surface& s) {
   for (int i = 0; i < count; ++i) {
     const Nurbs_Control_Point& c = s.controls[i];
     int n = 0;
-    Store_Point(c.x, c.y, c.z, n, kNewPointTolerance);
+    double x = c.x, y = c.y;  // a merged point gives back its own position
+    Store_Point(x, y, c.z, n, kNewPointTolerance);
     if (n == 0) return 0;
     Nurbs_Point_List.numbers[i] = n;
   }
