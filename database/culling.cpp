@@ -1,5 +1,6 @@
 // The culling switches of the entity drawing, from where the model extents
 // lie on the screen.
+#include "database/culling_flags.h"
 #include "database/extents.h"
 #include "display/draw_switches.h"
 #include "graphics/entity_pens.h"

@@ -25,9 +25,6 @@ void Extend_View_Extents(double* view, double x, double y, double z);
 void Merge_View_Extents(double* view, const double* block);
 void Extend_View_Only(double* view, double x, double y, double z);
 void Extend_View_And_Model(double* view, double x, double y, double z);
-// The culling switches of Draw_Switches: drawing without window tests while
-// the whole model lies inside the view.
-void Set_Culling_Flags();
 
 namespace yv {
 // The model extents block of the drawing's counts, as six doubles.

@@ -42,7 +42,13 @@ class Entity_Kinds : public FreshJournal, public ::testing::WithParamInterface<K
       case kCurveClass: return makeCurve({a, b, c});
       case kCircleClass: return makeCircle(a, b);
       case kSymbolClass: return makeSymbol(a, b);
-      case kPlaneClass: return makePlane({a, b, c});
+      case kPlaneClass: {
+        const int p = makePlane({a, b, c});
+        Load_Plane(p);
+        Current.plane.rec.w[plane::kStyle] = 5;  // a style word that marks by its sign
+        Put_Plane(p);
+        return p;
+      }
       default: return makeDimension(a, b, {c});
     }
   }
