@@ -228,3 +228,43 @@ TEST_F(PenState, OtherNamesReachTheSameRoutines) {
 }
 
 }  // namespace
+
+#include "output/print_view.h"
+#include "solids/model_output.h"
+
+namespace {
+
+TEST_F(PenState, FlaggedStyleAppliesThePenOnlyWhenAsked) {
+  Set_Pen_Style_Flagged(0x0012 << 16 | 3 << 11 | 6, 0, 0);
+  EXPECT_EQ(Pen_State.lineStyleCode, 3);
+  EXPECT_EQ(Pen_State.auxCode, 0);       // line type 0: no terminators
+  EXPECT_EQ(Pen_State.altAuxCode, 0x12);
+  EXPECT_EQ(Pen_State.currentPen, 1);    // not resolved
+  EXPECT_TRUE(calls('c').empty());
+  Set_Pen_Style_Flagged(0x0012 << 16 | 3 << 11 | 6, 2, 1);
+  EXPECT_EQ(Pen_State.auxCode, 0x12);
+  EXPECT_EQ(Pen_State.currentPen, 6);
+  EXPECT_EQ(calls('c').size(), 1u);
+}
+
+TEST_F(PenState, ConstructionLinesAreSkippedOnlyWhereAsked) {
+  const struct {
+    int value, diversion, printer, printConstruction, modelMode, flag;
+  } cases[] = {{1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 1}, {1, 0, 1, 0, 0, 1},
+               {1, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 1, 1}, {-1, 1, 0, 0, 0, 7}};
+  for (const auto& c : cases) {
+    Pen_State.drawingStyle8 = 7;
+    Pen_Moves_State.diversion = c.diversion;
+    Print_View_Common.printerOutput = c.printer;
+    Print_View_Common.drawConstructionLines = c.printConstruction;
+    Model_Output_State.modeWord = c.modelMode;
+    Set_Background_Skip(c.value);
+    EXPECT_EQ(Pen_State.drawingStyle8, c.flag) << c.value << c.diversion << c.printer << c.printConstruction;
+  }
+  Pen_Moves_State.diversion = 0;
+  Print_View_Common = {};
+  Model_Output_State = {};
+  Pen_State.drawingStyle8 = 0;
+}
+
+}  // namespace

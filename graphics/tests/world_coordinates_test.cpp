@@ -227,3 +227,37 @@ TEST_F(KernelTest, ViewCentreOfTheCurrentWindow) {
 }
 
 }  // namespace
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "database/tests/journal_fixture.h"
+
+namespace {
+
+class ShiftJournal : public yv::test::FreshJournal {};
+
+TEST_F(ShiftJournal, ShiftOfTheViewsIsJournalledWithItsVector) {
+  View_Transform.xOrigin = View_Transform.yOrigin = 0.0;
+  View_Mode = {0.0, 0.0, 1.0, -1};
+  Shift_Views_By_Vector(1.5, -2.0, 4.0);
+  std::ifstream in(path_, std::ios::binary);
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The last record: {6, 801, 0, three doubles, sequence} framed by its length.
+  constexpr std::size_t kWords = 3 + 6 + 1;
+  ASSERT_GE(b.size(), kWords * 4 + 8);
+  const unsigned char* r = b.data() + b.size() - (kWords * 4 + 4);
+  std::int32_t head[3];
+  std::memcpy(head, r, sizeof head);
+  EXPECT_EQ(head[0], 6);
+  EXPECT_EQ(head[1], 801);
+  double v[3];
+  std::memcpy(v, r + 12, sizeof v);
+  EXPECT_EQ(v[0], 1.5);
+  EXPECT_EQ(v[1], -2.0);
+  EXPECT_EQ(v[2], 4.0);
+  EXPECT_DOUBLE_EQ(View_Transform.xOrigin, -1.5);
+}
+
+}  // namespace
