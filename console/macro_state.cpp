@@ -216,6 +216,16 @@ void Write_Mex_Button(int code, int value, int kind, int flag) {
                         yv::formatI(value, 4) + yv::formatI(1, 3));
 }
 
+void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag, int tagLength) {
+  if (!recordingOn()) return;
+  // The key record: kind, flag, code and value (4 columns), area code and
+  // the first 30 characters of the tag.
+  std::string_view used = tag.substr(0, static_cast<std::size_t>(std::clamp(tagLength, 0, static_cast<int>(tag.size()))));
+  recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag != 0 ? 1 : 0, 1) +
+                        yv::formatI(std::max(code, -999), 4) + yv::formatI(value, 4) + yv::formatI(1, 3) +
+                        yv::fixedField(used, 30));
+}
+
 void Write_Mex_Point(double x, double y, int kind, int flag) {
   YV_PENDING();
   if (!recordingOn()) return;

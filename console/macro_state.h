@@ -102,6 +102,9 @@ void Record_Mex_Line(std::string_view text);
 void Write_Mex_Line(std::string_view text, int length);
 // Records a button or choice answer; a two-dimensional point answer.
 void Write_Mex_Button(int code, int value, int kind, int flag);
+// Records a key answer with a tag (its first tagLength characters, at most
+// 30 of them kept).
+void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag, int tagLength);
 void Write_Mex_Point(double x, double y, int kind, int flag);
 // The question line that follows a "??" line ("MEX>> " and the question).
 void Mex_Question_Line(std::string& line);

@@ -1,0 +1,4 @@
+#include "base/pending.h"
+#include "commands/command_end.h"
+
+void End_Entity_Command() { YV_PENDING(); }

@@ -1,0 +1,40 @@
+// The recorder's path buffer.
+#include "console/macro_path.h"
+
+#include <algorithm>
+
+#include "base/fixed_text.h"
+#include "console/macro_state.h"
+
+MacroPathBuffer Macro_Path_Buffer;
+
+namespace {
+constexpr int kNameWidth = 72;
+constexpr int kMenuCodeKind = 1;
+}  // namespace
+
+void Mex_Set_Path_Codes(int count, int c1, int c2, int c3, int c4) {
+  auto& b = Macro_Path_Buffer;
+  b.count = std::clamp(count, 0, 4);
+  const int codes[4] = {c1, c2, c3, c4};
+  std::copy(codes, codes + 4, b.code);
+}
+
+void Mex_Set_Path_Texts(std::string_view t1, int l1, std::string_view t2, int l2, std::string_view t3, int l3,
+                        std::string_view t4, int l4) {
+  const std::string_view texts[4] = {t1, t2, t3, t4};
+  const int lengths[4] = {l1, l2, l3, l4};
+  for (int k = 0; k < 4; ++k) {
+    const auto n = static_cast<std::size_t>(std::clamp(lengths[k], 0, static_cast<int>(texts[k].size())));
+    Macro_Path_Buffer.name[k] = yv::fixedField(texts[k].substr(0, n), kNameWidth);
+  }
+}
+
+void Mex_Write_Path() {
+  auto& b = Macro_Path_Buffer;
+  const bool recording = yv::macroWord(yv::kMacroRecording) != 0 || yv::macroWord(yv::kMacroFileFlag) != 0;
+  if (!recording) return;
+  for (int k = 0; k < b.count; ++k)
+    Write_Mex_Key(b.code[k], 0, kMenuCodeKind, 0, b.name[k], static_cast<int>(yv::trimmedRight(b.name[k]).size()));
+  for (auto& n : b.name) n.assign(kNameWidth, ' ');
+}

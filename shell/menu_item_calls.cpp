@@ -1,0 +1,87 @@
+// The calls a menu item makes: its presets, then the command routine with
+// the whole numbers the catalogue gives it. An item whose command is not
+// part of the program yet says so on the message line and changes nothing.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/pen_settings.h"
+#include "console/prompt_line.h"
+#include "database/layers.h"
+#include "gui/command_path.h"
+#include "shell/menu_catalogue.h"
+#include "shell/menu_routing.h"
+#include "shell/menu_tree_dispatch.h"
+
+namespace {
+
+// Arguments are passed by reference, as the command groups take them; a
+// short list reads as zeros.
+struct Args {
+    std::vector<int> v;
+    int& operator[](std::size_t i) {
+        if (v.size() <= i) v.resize(i + 1, 0);
+        return v[i];
+    }
+};
+
+struct Routine {
+    const char* name;
+    void (*run)(Args& a);
+};
+
+// The command routines of the program that menu items reach.
+const Routine kRoutines[] = {
+    {"Dispatch_Menu_Group", [](Args& a) { Dispatch_Menu_Group(a[0], a[1]); }},
+    {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
+    {"Choose_Pen", [](Args&) { Choose_Pen(); }},
+    {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
+};
+
+const Routine* routineNamed(const std::string& name) {
+    for (const auto& r : kRoutines)
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
+// "File > Open > DXF" for the message line.
+std::string pathLabel(const yv::Menu_Node& item) {
+    std::string out;
+    const auto& tree = yv::menuTree();
+    for (const yv::Menu_Node* n = &item; n && n->parent >= 0; n = &tree[static_cast<std::size_t>(n->parent)]) {
+        std::string label = n->label.substr(0, n->label.find('\t'));
+        std::string plain;
+        for (std::size_t i = 0; i < label.size(); ++i)
+            if (label[i] != '&' || (i + 1 < label.size() && label[i + 1] == '&' && ++i)) plain += label[i];
+        out = out.empty() ? plain : plain + " > " + out;
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace yv {
+
+void runMenuItemCalls(const Menu_Node& item) {
+    for (const auto& call : item.calls) {
+        Args a{call.args};
+        if (call.routine == "preset") {
+            yvSetMenuOption(a[0], a[1]);
+        } else if (call.routine == "preset2") {
+            yvSetMenuOption2(a[0], a[1]);
+        } else if (const Routine* r = routineNamed(call.routine)) {
+            r->run(a);
+        } else {
+            const std::string text = pathLabel(item) + ": this command is not available yet.";
+            Put_Message_Line(text, static_cast<int>(text.size()));
+        }
+    }
+}
+
+void dropUntakenPresets() {
+    int sub = 0, variant = 0;
+    yvTakeMenuOption(sub, variant);
+    yvTakeMenuOption2(sub, variant);
+}
+
+}  // namespace yv

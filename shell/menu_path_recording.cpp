@@ -1,0 +1,35 @@
+// Recording menu paths into macro recordings.
+#include "shell/menu_path_recording.h"
+
+#include <string>
+
+#include "base/tracing.h"
+#include "console/macro_path.h"
+#include "gui/shell_bridges.h"
+#include "shell/menu_catalogue.h"
+#include "shell/menu_routing.h"
+
+namespace {
+bool g_skipNext = false;
+}  // namespace
+
+void yvSkipNextRecord(int flag) { g_skipNext = flag != 0; }
+
+void yvWriteCommandMEXCodes() {
+    if (yvReplayingFile()) {
+        trcPrintf("yvWriteCommandMEXCodes> end\n");
+        return;
+    }
+    if (g_skipNext) {
+        g_skipNext = false;
+        return;
+    }
+    int codes[yv::kMaxPathCodes] = {};
+    std::string names[yv::kMaxPathCodes];
+    int count = 0;
+    mnGetPathCodes(codes, names, count, yv::kMaxPathCodes);
+    Mex_Set_Path_Codes(count, codes[0], codes[1], codes[2], codes[3]);
+    Mex_Set_Path_Texts(names[0], static_cast<int>(names[0].size()), names[1], static_cast<int>(names[1].size()),
+                       names[2], static_cast<int>(names[2].size()), names[3], static_cast<int>(names[3].size()));
+    Mex_Write_Path();
+}

@@ -1,0 +1,119 @@
+// Walking command paths through the menu tree: items reached, codes that end
+// the walk, presets, the message of a command not yet in the program, and
+// the path's key records in a macro recording.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text_window.h"
+#include "console/macro_state.h"
+#include "gui/command_path.h"
+#include "shell/menu_catalogue.h"
+#include "shell/menu_path_recording.h"
+#include "shell/menu_tree_dispatch.h"
+
+namespace {
+
+std::vector<int> g_codes;
+std::size_t g_next = 0;
+
+int readCode() { return g_next < g_codes.size() ? g_codes[g_next++] : 0; }
+
+class MenuTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        yv::clearTextWindowLines();
+        yv::resetMacroState();
+        yv::dropUntakenPresets();
+    }
+
+    // Walks the codes as a path read by the tree.
+    static void walk(std::vector<int> codes) {
+        g_codes = std::move(codes);
+        g_next = 0;
+        EXPECT_EQ(mnDispatch(readCode), 0);
+    }
+
+    // Stores the path of a menu command as the menu command table does.
+    static void storePath(int id) {
+        const auto p = yv::menuPathOfCommand(id);
+        int c[4] = {}, t[4] = {};
+        for (std::size_t k = 0; k < p.codes.size(); ++k) {
+            c[k] = p.codes[k];
+            t[k] = p.texts[k];
+        }
+        mnStorePath(id, c[0], c[1], c[2], c[3]);
+        for (int k = 0; k < 4; ++k) Menu_Command_Path.text[k + 1] = t[k] ? yv::menuStepText(t[k]) : "";
+    }
+
+    static std::string lastLine() {
+        const auto& l = yv::textWindowLines();
+        return l.empty() ? std::string() : l.back();
+    }
+};
+
+TEST_F(MenuTreeTest, ItemOfACommandNotYetBuiltSaysSo) {
+    walk({40, 10});  // Line > Add
+    EXPECT_EQ(lastLine(), "Line > Add: this command is not available yet.");
+}
+
+TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
+    const std::vector<std::vector<int>> paths = {{40, 999}, {999}, {10, 20}, {}, {10, 20, 999}};
+    for (const auto& p : paths) walk(p);
+    EXPECT_TRUE(yv::textWindowLines().empty());
+}
+
+TEST_F(MenuTreeTest, CodeOneReadsAgainAtTheSameLevel) {
+    walk({1, 40, 1, 1, 10});
+    EXPECT_EQ(lastLine(), "Line > Add: this command is not available yet.");
+}
+
+TEST_F(MenuTreeTest, APresetNoCommandTookDoesNotOutliveTheCommand) {
+    walk({10, 20, 30});  // File > Open > DXF: preset (3, 1), then the file command
+    int sub = 0, variant = 0;
+    yvTakeMenuOption(sub, variant);
+    EXPECT_EQ(sub, -1);
+    EXPECT_EQ(variant, 4);
+}
+
+TEST_F(MenuTreeTest, RecordingWritesOneKeyRecordPerCode) {
+    struct Case {
+        int id;
+        std::vector<std::string> tags;
+    } cases[] = {
+        {283, {"Line", "Add"}},
+        {125, {"File", "Options", "Hot_Link_Options", "Hot Link Set"}},
+    };
+    for (const auto& c : cases) {
+        yv::resetMacroState();
+        yv::startRecording();
+        storePath(c.id);
+        tcPopCode();  // the command loop drops the identifier
+        mnDispatch(tcPopCode);
+        const auto& lines = yv::recordedLines();
+        ASSERT_EQ(lines.size(), c.tags.size()) << c.id;
+        const auto codes = yv::menuPathOfCommand(c.id).codes;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_EQ(lines[k].substr(0, 2), "10");
+            EXPECT_EQ(std::stoi(lines[k].substr(2, 4)), codes[k]);
+            EXPECT_EQ(yv::trimmedRight(lines[k].substr(13)), c.tags[k]);
+        }
+    }
+}
+
+TEST_F(MenuTreeTest, StopCommandAndReplaysAreNotRecorded) {
+    yv::startRecording();
+    storePath(562);
+    yvSkipNextRecord(1);
+    tcPopCode();
+    mnDispatch(tcPopCode);
+    EXPECT_TRUE(yv::recordedLines().empty());
+    // The flag lasts for one walk only.
+    storePath(283);
+    tcPopCode();
+    mnDispatch(tcPopCode);
+    EXPECT_EQ(yv::recordedLines().size(), 2u);
+}
+
+}  // namespace
