@@ -1,6 +1,8 @@
 // The main accelerator table and the shared cursors.
 #include "gui/toolkit_resources.h"
 
+#include "gui/main_window.h"
+#include "gui/menu_catalogue_resources.h"
 #include "platform/window/menu.h"
 
 namespace {
@@ -12,6 +14,9 @@ namespace yv {
 pl::Accelerators mainAccelerators() { return g_accelerators; }
 
 void loadToolkitResources() {
+  // The program's menu, accelerators and texts, unless a test gave its own.
+  if (const pl::Menu given = pl::loadMenu(kMainMenuName); given != pl::kNoMenu) pl::destroyMenu(given);
+  else gxRegisterMenuCatalogue();
   g_accelerators = pl::loadAccelerators(kMainAcceleratorName);
   // The shared cursors are the window system's standard ones; asking for
   // them once makes them exist before the first set-cursor message.

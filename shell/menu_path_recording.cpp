@@ -5,6 +5,7 @@
 
 #include "base/tracing.h"
 #include "console/macro_path.h"
+#include "console/macro_state.h"
 #include "gui/shell_bridges.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
@@ -14,6 +15,9 @@ bool g_skipNext = false;
 }  // namespace
 
 void yvSkipNextRecord(int flag) { g_skipNext = flag != 0; }
+void mnSetMacroStop(int flag) { yvSkipNextRecord(flag); }
+
+bool yvReplayingFile() { return yv::macroWord(yv::kMacroPlaying) != 0; }
 
 void yvWriteCommandMEXCodes() {
     if (yvReplayingFile()) {
