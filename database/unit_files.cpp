@@ -18,7 +18,7 @@
 #include "database/file_name_forms.h"
 #include "database/store_open.h"
 #include "graphics/core_close.h"
-#include "shell/close_down.h"
+#include "shell/program_frame.h"
 
 Named_File_Memory_Record Named_File_Memory;
 
@@ -321,6 +321,7 @@ void Stop_Program(int n) {
   if (n == 9) {
     Close_Down_Core();
     mainCloseDown();
+    std::exit(0);
   }
   if (n < 0) Show_Message(-n);
   else if (n > 1) Prompt_Message(kStopLine);
@@ -338,4 +339,5 @@ void Stop_After_Read_Error(int status) {
   int key = 0;
   Pause_For_Key(key);
   mainCloseDown();
+  std::exit(0);
 }
