@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/settings.h"
+#include "graphics/device_startup.h"
 #include "console/messages.h"
 #include "gui/colour_pens.h"
 #include "gui/command_path.h"
@@ -270,6 +271,7 @@ int gxCreateDrawingWindow(int x, int y, int w, int h) {
     const Gx_Window_Entry& e = gxWindowTable.entries[static_cast<std::size_t>(index)];
     g.drawingWindow = e.window;
     g.drawingDc = e.dc;
+    yv::noteDrawingWindow(e.window);
   }
   return index;
 }

@@ -10,3 +10,11 @@ void Editor_Set_Pending_Group(int group);
 // The process id of the editor the program started and that still runs; 0
 // when none was started.
 int Editor_Process_Id();
+
+namespace yv {
+// The process of the editor the bridge started (0: none any more).
+void noteEditorStarted(int processId);
+// The pending action and group last set.
+int editorPendingAction();
+int editorPendingGroup();
+}  // namespace yv

@@ -1,9 +1,27 @@
 #include "base/pending.h"
 #include "symbols/editor_bridge.h"
 
-void Editor_Set_Pending_Action(int) { YV_PENDING(); }
-void Editor_Set_Pending_Group(int) { YV_PENDING(); }
+namespace {
+int g_action = 0;
+int g_group = 0;
+int g_editorProcess = 0;
+}  // namespace
+
+void Editor_Set_Pending_Action(int action) {
+  YV_PENDING();
+  g_action = action;
+}
+void Editor_Set_Pending_Group(int group) {
+  YV_PENDING();
+  g_group = group;
+}
 int Editor_Process_Id() {
   YV_PENDING();
-  return 0;  // no editor started yet
+  return g_editorProcess;
 }
+
+namespace yv {
+void noteEditorStarted(int processId) { g_editorProcess = processId; }
+int editorPendingAction() { return g_action; }
+int editorPendingGroup() { return g_group; }
+}  // namespace yv

@@ -8,6 +8,7 @@
 #include "gui/dialog_hooks.h"
 #include "gui/status_panes.h"
 #include "gui/tests/toolkit_fixture.h"
+#include "symbols/editor_bridge.h"
 
 using guitest::ToolkitUp;
 
@@ -117,4 +118,56 @@ TEST_F(ToolkitUp, DroppedFileNamesAreKeptWhole) {
   yvTakeMenuOption(sub, variant);
   EXPECT_EQ(sub, 2);
   EXPECT_EQ(variant, 1);
+}
+
+TEST_F(ToolkitUp, EditorMessagesOfTheStartedEditorSetTheirPendingAction) {
+  gxRegisterEditorMessages();
+  const int editor = 4242;
+  yv::noteEditorStarted(editor);
+  struct Case {
+    int which;
+    pl::WParam wp;
+    pl::LParam sender;
+    int action;  // 0: not taken
+    int group;
+  } cases[] = {
+      {kEditorDefineBox, pl::makeWParam(0, 3), editor, 4, 3},
+      {kEditorChangeGroup, pl::makeWParam(0, 7), editor, 5, 7},
+      {kEditorPickupSymbols, 0, editor, 1, -1},
+      {kEditorSendText, 0, editor, 3, -1},
+      {kEditorGetText, 0, editor, 6, -1},
+      {kEditorDefineBox, pl::makeWParam(1, 3), editor, 0, -1},  // low word set: ignored
+      {kEditorSendText, 0, 999, 0, -1},                         // another process
+  };
+  for (const Case& c : cases) {
+    Editor_Set_Pending_Action(0);
+    Editor_Set_Pending_Group(-1);
+    pl::sendMessage(mainWindow(), gxEditorMessage(c.which), c.wp, c.sender);
+    EXPECT_EQ(yv::editorPendingAction(), c.action) << c.which;
+    EXPECT_EQ(yv::editorPendingGroup(), c.group) << c.which;
+    int posted = 0;
+    pl::Message m;
+    while (pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::remove))
+      if (m.id == pl::msg::command && m.wparam == kOpenEditorCommand) ++posted;
+    EXPECT_EQ(posted, c.action ? 1 : 0) << c.which;
+  }
+  yv::noteEditorStarted(0);
+}
+
+TEST_F(ToolkitUp, AClickOnAMenuItemReachesTheCommandPath) {
+  pl::test::trackMenusOnScreen(true);
+  pl::Rect line = pl::menuBarItemRect(mainWindow(), 1);
+  ASSERT_GT(line.width(), 0);
+  auto clickAt = [](pl::Point p) {
+    pl::test::mouseMove(p);
+    pl::test::mouseDown(1, p);
+    pl::test::mouseUp(1, p);
+  };
+  clickAt({(line.left + line.right) / 2, (line.top + line.bottom) / 2});
+  clickAt({line.left + 20, line.bottom + 3 + 19 / 2});  // the first item of the drop-down
+  int index = 0, code = G_NONE, x = 0, y = 0;
+  for (int i = 0; i < 50 && code != guitest::kLineAddCommand; ++i) gxReadEvent(index, code, x, y);
+  EXPECT_EQ(code, guitest::kLineAddCommand);
+  EXPECT_EQ(index, kMainWindowIndex);
+  EXPECT_EQ(tcPopCode(), guitest::kLineAddCommand);
 }

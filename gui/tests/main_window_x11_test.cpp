@@ -28,9 +28,18 @@ TEST_F(MainWindowX11, TheMainWindowIsShownAndAMenuChoiceReachesTheCommandPath) {
   EXPECT_TRUE(pl::isVisible(mainWindow()));
   EXPECT_EQ(gxFindWindow(hwndMain), kMainWindowIndex);
 
-  ASSERT_TRUE(pl::test::chooseMenuItem(mainWindow(), guitest::kLineAddCommand));
+  // Line > Add clicked on the drawn menu bar and its drop-down.
+  pl::test::trackMenusOnScreen(true);
+  pl::Rect line = pl::menuBarItemRect(mainWindow(), 1);
+  ASSERT_GT(line.width(), 0);
+  for (pl::Point p : {pl::Point{(line.left + line.right) / 2, (line.top + line.bottom) / 2},
+                      pl::Point{line.left + 20, line.bottom + 3 + 19 / 2}}) {
+    pl::test::mouseMove(p);
+    pl::test::mouseDown(1, p);
+    pl::test::mouseUp(1, p);
+  }
   int index = 0, code = G_NONE, x = 0, y = 0;
-  for (int i = 0; i < 20 && code != guitest::kLineAddCommand; ++i) gxReadEvent(index, code, x, y);
+  for (int i = 0; i < 50 && code != guitest::kLineAddCommand; ++i) gxReadEvent(index, code, x, y);
   EXPECT_EQ(code, guitest::kLineAddCommand);
   EXPECT_EQ(index, kMainWindowIndex);
   EXPECT_EQ(tcPopCode(), guitest::kLineAddCommand);
