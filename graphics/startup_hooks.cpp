@@ -9,6 +9,8 @@
 #include "base/tracing.h"
 #include "console/text_utils.h"
 #include "graphics/window_title.h"
+#include "graphics/device_startup.h"
+#include "gui/main_window.h"
 #include "gui/toolbar.h"
 #include "platform/window/metrics.h"
 #include "shell/config_paths.h"
@@ -39,6 +41,8 @@ void display_startup_hook() {
   Display_Startup.screenWidth = pl::systemMetric(pl::Metric::screenWidth);
   Display_Startup.screenHeight = pl::systemMetric(pl::Metric::screenHeight);
   Display_Startup.lightBackground = 0;
+  yv::noteScreenSize(Display_Startup.screenWidth, Display_Startup.screenHeight);
+  yv::noteDrawingWindow(gxDrawingWindowHandle());
   set_engine_directories();
 }
 

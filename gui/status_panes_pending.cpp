@@ -19,7 +19,6 @@ void set_statusline_text(const char* text) {
 }
 
 void guiCloseDropDowns() { YV_PENDING(); }
-void guiLayoutBars() { YV_PENDING(); }
 
 namespace yv {
 int statusMode() { return g_mode; }

@@ -1,9 +1,5 @@
 #include "base/pending.h"
 #include "gui/toolbar.h"
 
-// The tool bar is not built yet: the normal layout, nothing redrawn.
-int get_toolbar_mode() {
-  YV_PENDING();
-  return 0;
-}
+// The tool bar's layer box is not built yet: nothing redrawn.
 void toolbarRedrawLayerBox(int /*position*/) { YV_PENDING(); }

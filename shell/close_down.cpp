@@ -1,10 +1,18 @@
 #include <cstdlib>
 
+#include "attributes/dde_server.h"
 #include "base/startup_services.h"
 #include "base/tracing.h"
 #include "graphics/startup_services.h"
+#include "gui/command_line.h"
+#include "gui/control_ids.h"
+#include "gui/frame_services.h"
+#include "gui/main_window.h"
+#include "gui/shell_bridges.h"
+#include "output/font_matching.h"
 #include "output/yvdll_binding.h"
 #include "shell/program_frame.h"
+#include "symbols/editor_exchange.h"
 
 namespace {
 int exitCode = 0;
@@ -17,8 +25,18 @@ int closeDownExitCode() { return exitCode; }
 
 void mainCloseDown() {
   ctracePrintf("IN mainCloseDown\n");
+  gxFreeArguments();
+  gxHelpQuit();
+  Close_Engine();
+  if (Program_Frame.GUI_Up != 0) gxSaveDisplayOptions();
+  gxFreeFonts();
+  gxCloseGUI();
   yvdllFree();
+  Free_Font_Match_Table();
+  Close_Editor_Bridge();
   Delete_Temp_Files();
+  ddeClose();
+  gxFreeIdTable();
   trcClose();
   ctrace_close();
   std::exit(exitCode);

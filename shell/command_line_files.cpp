@@ -11,7 +11,7 @@
 #include "base/message_box.h"
 #include "base/tracing.h"
 #include "files/file_commands.h"
-#include "gui/menu_presets.h"
+#include "gui/command_path.h"
 #include "shell/config_paths.h"
 #include "shell/ini_access.h"
 #include "shell/text_slots.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graphics/window_title.h"
-#include "gui/main_title.h"
+#include "gui/main_window.h"
 
 namespace {
 TEST(WindowTitle, TheStandardFormatTakesTheVersionAndTheMinimumIsComplete) {
@@ -19,7 +19,7 @@ TEST(WindowTitle, AProgramCaptionIsCutAt259AndTheTitleComesBack) {
   const std::string text(300, 'k');
   set_main_window_text(text, 300);
   EXPECT_EQ(yv::mainWindowCaption(), std::string(259, 'k'));
-  EXPECT_EQ(yv::mainTitle(), std::string(259, 'k'));
+  EXPECT_EQ(gxProgramTitle(), std::string(259, 'k'));
   set_main_window_text("Short title and more", 11);
   EXPECT_EQ(yv::mainWindowCaption(), "Short title");
   restore_main_window_title();

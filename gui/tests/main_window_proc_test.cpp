@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/message_box.h"
+#include "database/journal.h"
 #include "graphics/window_messages.h"
 #include "gui/dialog_hooks.h"
 #include "gui/status_panes.h"
@@ -77,8 +79,12 @@ TEST_F(ToolkitUp, TheActivationNoticeGoesToTheProgramsOwnWindows) {
 }
 
 TEST_F(ToolkitUp, TheSystemCloseAsksTheQuitCommandFirst) {
+  Journal.journalSwitch = 1;  // unsaved changes: the quit command asks
+  yv::test::queueBoxAnswer(yv::answer::No);
   pl::sendMessage(mainWindow(), pl::msg::sysCommand, pl::sc::close, 0);
-  EXPECT_TRUE(pl::isWindow(mainWindow()));  // the quit command declined
+  Journal.journalSwitch = 0;
+  EXPECT_TRUE(pl::isWindow(mainWindow()));  // the user stayed
+  EXPECT_EQ(yv::test::shownBoxes().size(), 1u);
 }
 
 TEST_F(ToolkitUp, TabReopensTheLastPopupAtThePointer) {

@@ -6,7 +6,7 @@
 
 #include "base/message_box.h"
 #include "files/file_commands.h"
-#include "gui/menu_presets.h"
+#include "gui/command_path.h"
 #include "shell/command_line_files.h"
 #include "shell/config_paths.h"
 #include "shell/tests/frame_fixture.h"

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "base/directories.h"
+#include "base/settings.h"
+#include "gui/main_layout.h"
+#include "gui/toolbar.h"
+#include "gui/tests/toolkit_fixture.h"
+#include "platform/window/test.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class MainLayout : public guitest::ToolkitUp {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "layouttestXXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+    ini = dir + "/YORVANE.INI";
+    setMainIniFile(ini.c_str());
+    Ini_Write_Blocked = 0;
+    Main_Layout = Gui_Layout();
+    guitest::ToolkitUp::SetUp();
+  }
+  void TearDown() override {
+    guiDestroyDrawingWindow();
+    for (auto destroy : {guiDestroyMenuToolbar, guiDestroyStatusLine2, guiDestroyTextWindow, guiDestroySideToolbar,
+                         guiDestroyStatusBox})
+      destroy();
+    Main_Layout = Gui_Layout();
+    guitest::ToolkitUp::TearDown();
+    setMainIniFile("");
+    Ini_Write_Blocked = 0;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void options(const std::string& lines) const {
+    std::ofstream(ini, std::ios::binary) << "[display options]\n" << lines;
+  }
+  std::string content() const {
+    std::ifstream in(ini, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Box {
+    int x, y, w, h;
+  };
+  // Place in the main window's client area, and outer size.
+  static Box box(int index) {
+    Box b{};
+    gxWindowPosition(index, b.x, b.y);
+    const pl::Point at = pl::screenToClient(pl::Window{hwndMain}, pl::Point{b.x, b.y});
+    b.x = at.x;
+    b.y = at.y;
+    gxWindowSize(index, b.w, b.h);
+    return b;
+  }
+  static void client(int& w, int& h) { gxClientSize(kMainWindowIndex, w, h); }
+  std::string dir, ini;
+};
+
+TEST_F(MainLayout, TheDrawingWindowTakesWhatTheShownBarsLeave) {
+  options("");
+  ASSERT_TRUE(guiLoadDisplayOptions());
+  int W = 0, H = 0;
+  client(W, H);
+  const int h1 = guiStatusLine1Height(), h2 = guiStatusLine2Height(), ht = guiTextWindowHeight();
+  const struct {
+    int s1, s2, text, side;
+  } cases[] = {{1, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 0, 0}, {1, 0, 1, 0}, {0, 0, 1, 1}};
+  for (const auto& c : cases) {
+    guiSetBars(c.s1, c.s2, c.text, 0, c.side);
+    const Box d = box(Main_Layout.drawingWindow);
+    const int x = kSideToolbarWidth * c.side, y = h1 * c.s1;
+    EXPECT_EQ(d.x, x);
+    EXPECT_EQ(d.y, y);
+    EXPECT_EQ(d.w, W - x);
+    EXPECT_EQ(d.h, H - y - ht * c.text - h2 * c.s2) << c.s1 << c.s2 << c.text << c.side;
+    if (c.side) {
+      const Box s = box(Main_Layout.sideToolbar.index);
+      EXPECT_EQ(s.y, y);
+      EXPECT_EQ(s.w, kSideToolbarWidth);
+      EXPECT_EQ(s.h, H - y - ht * c.text - h2 * c.s2);
+    }
+    if (c.s2) {
+      EXPECT_EQ(box(Main_Layout.statusLine2.index).y, H - h2);
+    }
+  }
+}
+
+TEST_F(MainLayout, DisplayOptionsChooseTheBarsAndTheToolbarMode) {
+  const struct {
+    const char* lines;
+    int mode;
+    bool line1Created, line1Shown, textCreated, sideShown;
+  } cases[] = {{"", 0, true, true, true, true},
+               {"toolbarmode=simple\n", 2, true, true, true, true},
+               {"toolbarmode=Simple\n", 0, true, true, true, true},
+               {"toolbarmode=present\nstatusline1=off\n", 3, true, false, true, true},
+               {"toolbarmode=minimum\ntextwindow=off\ntoolbar=off\n", 4, true, true, false, false},
+               {"textwindow=OFF\n", 0, true, true, true, true}};
+  for (const auto& c : cases) {
+    for (auto destroy : {guiDestroyMenuToolbar, guiDestroyStatusLine2, guiDestroyTextWindow,
+                         guiDestroySideToolbar})
+      destroy();
+    options(c.lines);
+    guiLoadDisplayOptions();
+    EXPECT_EQ(get_toolbar_mode(), c.mode) << c.lines;
+    EXPECT_EQ(guiMenuToolbarCreated(), c.line1Created) << c.lines;
+    EXPECT_EQ(guiMenuToolbarShown(), c.line1Shown) << c.lines;
+    EXPECT_EQ(guiTextWindowCreated(), c.textCreated) << c.lines;
+    EXPECT_EQ(guiSideToolbarShown(), c.sideShown) << c.lines;
+    EXPECT_TRUE(guiDrawingWindowCreated());
+  }
+}
+
+TEST_F(MainLayout, TheLayoutIsSavedAndReadBack) {
+  options("statusline2=off\ntoolbarmode=simple\n");
+  guiLoadDisplayOptions();
+  guiSaveDisplayOptions();
+  const std::string saved = content();
+  for (const char* line : {"mainmenu=on", "statusbox=off", "textwindow=on", "toolbar=on", "toolbarmode=simple",
+                           "statusline2=off", "statusline1=on", "left=", "width=", "normal=1"}) {
+    EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
+  }
+  EXPECT_FALSE(guiDrawingWindowCreated());
+  EXPECT_FALSE(guiTextWindowCreated());
+}
+
+TEST_F(MainLayout, MinimumAndFullScreenLeaveTheSavedLayoutAsItWas) {
+  for (int code : {14, 15}) {
+    options("toolbarmode=normal\ntextwindow=off\n");
+    const std::string before = content();
+    guiLoadDisplayOptions();
+    guiSetDisplayMode(code);
+    guiSaveDisplayOptions();
+    EXPECT_EQ(content(), before) << code;
+    EXPECT_EQ(Ini_Write_Blocked, 0);
+    Main_Layout = Gui_Layout();
+  }
+}
+
+TEST_F(MainLayout, DisplayModesSwitchTheBarsAndRepeatOnlyNormal) {
+  options("");
+  guiLoadDisplayOptions();
+  guiSetDisplayMode(2);
+  EXPECT_EQ(get_toolbar_mode(), kLayoutSimple);
+  const int side = Main_Layout.sideToolbar.index;
+  guiSetDisplayMode(2);  // already simple: nothing
+  EXPECT_EQ(Main_Layout.sideToolbar.index, side);
+  guiSetDisplayMode(13);
+  EXPECT_EQ(get_toolbar_mode(), kLayoutPresent);
+  EXPECT_FALSE(guiMenuToolbarShown());
+  EXPECT_TRUE(guiStatusLine2Shown());
+  EXPECT_FALSE(guiTextWindowShown());
+  guiSetDisplayMode(15);
+  EXPECT_EQ(get_toolbar_mode(), kLayoutFullScreen);
+  EXPECT_FALSE(guiSideToolbarCreated());
+  EXPECT_FALSE(guiStatusLine2Shown());
+  guiSetDisplayMode(1);
+  EXPECT_EQ(get_toolbar_mode(), kLayoutNormal);
+  EXPECT_TRUE(guiMenuToolbarShown() && guiStatusLine2Shown() && guiTextWindowShown() && guiSideToolbarShown());
+  EXPECT_TRUE(pl::test::shownMessageBoxes().empty());  // codes above 10 show no notice
+}
+
+TEST_F(MainLayout, MinimumModeGivesNoticeOnceAndNotFromFullScreen) {
+  options("");
+  guiLoadDisplayOptions();
+  pl::test::answerMessageBox(1);
+  guiSetDisplayMode(4);
+  EXPECT_EQ(pl::test::shownMessageBoxes().size(), 1u);
+  guiSetDisplayMode(15);
+  guiSetDisplayMode(4);  // from full screen: no notice
+  EXPECT_EQ(pl::test::shownMessageBoxes().size(), 1u);
+}
+
+TEST_F(MainLayout, HidingTheTextWindowLeavesADockedStatusBoxFloating) {
+  options("");
+  guiLoadDisplayOptions();
+  guiLoadStatusBoxOption();
+  ASSERT_TRUE(guiStatusBoxShown());
+  EXPECT_EQ(Main_Layout.statusBoxDocked, 1);
+  guiHideTextWindow();
+  EXPECT_TRUE(guiStatusBoxShown());
+  EXPECT_EQ(Main_Layout.statusBoxDocked, 0);
+}
+}  // namespace

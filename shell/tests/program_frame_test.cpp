@@ -1,0 +1,229 @@
+// Start-up, command loop and close-down of the whole program, headless, on a
+// copy of the shipped data. Each run ends the process, so it runs in a death
+// test; what the run saw is written to a report file that the test reads.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/message_box.h"
+#include "base/startup_services.h"
+#include "base/system_services.h"
+#include "database/journal.h"
+#include "files/file_commands.h"
+#include "gui/frame_test_input.h"
+#include "gui/main_layout.h"
+#include "shell/command_line_files.h"
+#include "shell/command_loop.h"
+#include "shell/program_frame.h"
+#include "shell/tests/frame_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+using ::testing::ExitedWithCode;
+
+constexpr int kExitCommand = 185;
+std::string reportFile;
+std::vector<void (*)()> steps;
+
+void report(const std::string& key, const std::string& value) {
+  std::ofstream(reportFile, std::ios::app) << key << "=" << value << "\n";
+}
+void report(const std::string& key, int value) { report(key, std::to_string(value)); }
+
+void reportStartState() {
+  report("loop", 1);
+  report("timer3", yv::timer3Interval());
+  report("timerTenths", yv::systemServiceLog().timerTenths);
+  report("timer", yv::systemServiceLog().timer);
+  report("kind", Command_Line_Kind);
+  report("type", Last_File_Type);
+  report("fileGroup", yv::lastFileCommand().group);
+  report("fileCalls", yv::lastFileCommand().calls);
+  report("drawingWindow", guiDrawingWindowCreated() ? 1 : 0);
+  report("caption", yv::test::mainWindowCaptionShown());
+}
+
+void chooseExit() { yv::test::postMenuCommand(kExitCommand); }
+
+class ProgramRun : public frametest::ShippedData {
+ protected:
+  void SetUp() override {
+    ShippedData::SetUp();
+    reportFile = root() + "/report.txt";
+    ::unsetenv("_YVDEB");
+  }
+  void TearDown() override {
+    yv::setBeforeCommandLoop(nullptr);
+    ShippedData::TearDown();
+  }
+  // Runs the program with the words; the hook drives the loop.
+  static void run(const std::vector<std::string>& words, void (*hook)()) {
+    std::vector<const char*> argv;
+    for (const auto& w : words) argv.push_back(w.c_str());
+    yv::setBeforeCommandLoop(hook);
+    yorvaneMain(static_cast<int>(argv.size()), argv.data());
+  }
+  std::map<std::string, std::string> reported() const {
+    std::map<std::string, std::string> values;
+    std::ifstream in(reportFile);
+    for (std::string line; std::getline(in, line);) {
+      const auto eq = line.find('=');
+      if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+  }
+  void setInstallKey(const std::string& key, const std::string& value) const {
+    std::string all = read(installFile("YORVANE.INI"));
+    const auto at = all.find(key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    all.replace(at, all.find('\n', at) - at, key + "=" + value);
+    std::ofstream(installFile("YORVANE.INI"), std::ios::binary) << all;
+  }
+  std::string workIni() const { return work() + "/INIFILES/YORVANE.INI"; }
+};
+
+TEST_F(ProgramRun, TheExitCommandEndsTheLoopAndWritesNormalTermination) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    reportStartState();
+                    chooseExit();
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("loop"), "1");
+  EXPECT_EQ(r.at("drawingWindow"), "1");
+  EXPECT_EQ(r.at("caption"), "Yorvane ");
+  EXPECT_NE(read(workIni()).find("NormalTermination=1"), std::string::npos);
+  // The layout was saved at the close-down.
+  EXPECT_NE(read(workIni()).find("[display options]"), std::string::npos);
+  EXPECT_NE(read(workIni()).find("toolbarmode=normal"), std::string::npos);
+}
+
+TEST_F(ProgramRun, TheStepsOfStartUpAndCloseDownRunInOrder) {
+  setInstallKey("ctrace", "3");
+  ::setenv("_YVDEB", "1", 1);
+  EXPECT_EXIT(run({"yorvane", "/r"}, chooseExit), ExitedWithCode(0), "");
+  ::unsetenv("_YVDEB");
+  const std::string ctrace = read(work() + "/ctrace.txt");
+  const char* order[] = {"toolbar_mode=0", "main> calling tcLoop", "In tcQuit,flg_dont_ask 0",
+                         "_main:argv[0]==yorvane", "_main:argv[1]==/r", "B tbCloseDown",
+                         "B mainCloseDown", "IN mainCloseDown"};
+  std::size_t at = 0;
+  for (const char* line : order) {
+    const auto found = ctrace.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << ctrace;
+    at = found;
+  }
+  const std::string trace = read(root() + "/trace");
+  EXPECT_NE(trace.find("main> start"), std::string::npos);
+  EXPECT_NE(trace.find("do_replay(); :"), std::string::npos);
+}
+
+TEST_F(ProgramRun, CommandLineFilesGiveTheirKindAndTheTimerThreeDelay) {
+  const struct {
+    std::vector<std::string> words;
+    const char* kind;
+    const char* type;
+    const char* group;
+    const char* calls;
+  } cases[] = {{{"yorvane"}, "0", "0", "0", "0"},
+               {{"yorvane", "a.dta", "b.dta"}, "2", "1", "1", "1"},
+               {{"yorvane", "plan.dxf"}, "4", "2", "1", "1"},
+               {{"yorvane", "PHOTO.JPEG"}, "0", "7", "99", "1"}};
+  for (const auto& c : cases) {
+    fs::remove(reportFile);
+    EXPECT_EXIT(run(c.words,
+                    [] {
+                      reportStartState();
+                      chooseExit();
+                    }),
+                ExitedWithCode(0), "");
+    const auto r = reported();
+    const std::string what = c.words.back();
+    EXPECT_EQ(r.at("kind"), c.kind) << what;
+    EXPECT_EQ(r.at("type"), c.type) << what;
+    EXPECT_EQ(r.at("fileGroup"), c.group) << what;
+    EXPECT_EQ(r.at("fileCalls"), c.calls) << what;
+    EXPECT_EQ(r.at("timer"), "3") << what;
+    EXPECT_EQ(r.at("timer3"), "300") << what;  // no splash picture is shown
+    EXPECT_EQ(r.at("timerTenths"), "3") << what;
+  }
+}
+
+TEST_F(ProgramRun, WithoutThePrintLibraryOneBoxAndNoCommandLoop) {
+  fs::remove(installFile("libYVDLL.so"));
+  EXPECT_EXIT(run({"yorvane", "a.dta"}, reportStartState), ExitedWithCode(yv::kExitNoLibrary),
+              "YVDLL.dll could not be loaded. Exiting Yorvane.");
+  EXPECT_EQ(reported().count("loop"), 0u);
+}
+
+TEST_F(ProgramRun, WithoutThePromptFileTheProgramEndsBeforeTheWindow) {
+  fs::create_directories(work() + "/INIFILES");
+  fs::copy_file(installFile("YORVANE.INI"), workIni());
+  EXPECT_EXIT(run({"yorvane"}, reportStartState), ExitedWithCode(yv::kExitNoPromptFile), "File Error");
+  EXPECT_EQ(reported().count("loop"), 0u);
+}
+
+TEST_F(ProgramRun, TheCloseBoxQuitsThroughTheSameQuestion) {
+  EXPECT_EXIT(run({"yorvane"}, yv::test::postMainWindowClose), ExitedWithCode(0), "");
+  EXPECT_NE(read(workIni()).find("NormalTermination=1"), std::string::npos);
+}
+
+TEST_F(ProgramRun, ARightPressOnTheMainWindowAsksBeforeItQuits) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    Journal.journalSwitch = 1;  // unsaved changes: the question comes
+                    std::atexit([] { report("boxes", static_cast<int>(yv::test::shownBoxes().size())); });
+                    yv::test::queueBoxAnswer(yv::answer::No);
+                    yv::test::postRightPressOnMainWindow();
+                    yv::test::queueBoxAnswer(yv::answer::Yes);
+                    yv::test::postMainWindowClose();
+                  }),
+              ExitedWithCode(0), "");
+  EXPECT_EQ(reported().at("boxes"), "2");  // the right press asked, and the user stayed
+}
+
+class QuitQuestion : public frametest::ShippedData {
+ protected:
+  void SetUp() override {
+    ShippedData::SetUp();
+    Find_Ini_File();
+    yv::test::clearShownBoxes();
+    Command_Loop = Command_Loop_State();
+  }
+  void TearDown() override {
+    Journal.journalSwitch = 0;
+    ShippedData::TearDown();
+  }
+  bool normalTerminationWritten() const {
+    return read(work() + "/INIFILES/YORVANE.INI").find("NormalTermination=1") != std::string::npos;
+  }
+};
+
+TEST_F(QuitQuestion, StayingWritesNothingAndLeavingWritesNormalTermination) {
+  Journal.journalSwitch = 1;
+  yv::test::queueBoxAnswer(yv::answer::No);
+  EXPECT_EQ(tcQuit(0), 0);
+  EXPECT_EQ(Command_Loop.Quit_Requested, 0);
+  EXPECT_FALSE(normalTerminationWritten());
+  yv::test::queueBoxAnswer(yv::answer::Yes);
+  EXPECT_EQ(tcQuit(0), kEndLoop);
+  EXPECT_EQ(Command_Loop.Quit_Requested, 1);
+  EXPECT_TRUE(normalTerminationWritten());
+  EXPECT_EQ(yv::test::shownBoxes().size(), 2u);
+}
+
+TEST_F(QuitQuestion, NoQuestionWithoutChangesOrWhenAskedNotTo) {
+  EXPECT_EQ(tcQuit(0), kEndLoop);
+  Journal.journalSwitch = 1;
+  EXPECT_EQ(tcQuit(1), kEndLoop);
+  EXPECT_TRUE(yv::test::shownBoxes().empty());
+  EXPECT_TRUE(normalTerminationWritten());
+}
+}  // namespace

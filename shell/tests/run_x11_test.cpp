@@ -1,0 +1,125 @@
+// The newcomer's way in, on a real X server: scripts/run starts the program,
+// its main window shows the layout, and the Exit command (Alt+F4) ends it
+// with exit code 0. Runs on the display in YV_TEST_DISPLAY (scripts/test
+// starts an Xvfb for it).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+// Runs a command line through the shell and gives its standard output.
+std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), p) != nullptr) text += buffer.data();
+    ::pclose(p);
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+class RunScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("YV_TEST_DISPLAY");
+    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
+    display_ = display;
+    std::string pattern = (fs::temp_directory_path() / "runtestXXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  std::string x(const std::string& command) const { return output("DISPLAY=" + display_ + " " + command); }
+  std::string pixel(int px, int py) const {
+    return x("convert " + shot_ + " -format '%[pixel:p{" + std::to_string(px) + "," + std::to_string(py) +
+             "}]' info: 2>/dev/null");
+  }
+
+  std::string display_, dir_, shot_;
+  pid_t pid_ = -1;
+};
+
+TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
+  // The build configuration of this test is the one scripts/run builds.
+  const std::string config = fs::path(YV_INSTALL_DIR).parent_path().filename().string();
+  std::vector<std::string> env;
+  const auto replaced = [](const std::string& v) {
+    for (const char* name : {"DISPLAY=", "YV_HEADLESS=", "YV_INSTALL_DIR=", "XDG_DATA_HOME="}) {
+      if (v.rfind(name, 0) == 0) return true;
+    }
+    return false;
+  };
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (!replaced(*e)) env.emplace_back(*e);
+  }
+  env.push_back("DISPLAY=" + display_);
+  env.push_back("XDG_DATA_HOME=" + dir_ + "/home");
+  env.push_back("YV_RUN_CONFIG=" + config);
+  env.push_back("YV_JOBS=1");
+  std::vector<char*> envp;
+  for (auto& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const std::string script = std::string(YV_SOURCE_DIR) + "/scripts/run";
+  const std::string log = dir_ + "/run.log";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  char* argv[] = {const_cast<char*>(script.c_str()), nullptr};
+  ASSERT_EQ(::posix_spawn(&pid_, script.c_str(), &actions, nullptr, argv, envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  // The main window comes up with the program's title.
+  const std::string window = x("timeout 300 xdotool search --sync --onlyvisible --name '^Yorvane' 2>/dev/null | head -n1");
+  ASSERT_FALSE(window.empty()) << output("cat " + log);
+  const std::string geometry = x("xdotool getwindowgeometry --shell " + window);
+  ASSERT_NE(geometry.find("WIDTH="), std::string::npos) << geometry;
+  x("xdotool mousemove --sync 600 500");
+  ::sleep(2);  // let the bars be drawn before the picture is taken
+
+  shot_ = std::string(YV_INSTALL_DIR) + "/../x11_main_window.png";
+  x("import -window root " + shot_);
+  ASSERT_TRUE(fs::exists(shot_));
+  // The bars share their colour; the drawing area between them is another.
+  // The window fills the 1280 x 1024 screen: status line 1 below the menu
+  // bar, the side toolbar at the left, status line 2 at the bottom.
+  const std::string statusLine1 = pixel(300, 55), sideToolbar = pixel(15, 300);
+  const std::string statusLine2 = pixel(300, 1010), drawing = pixel(600, 400);
+  EXPECT_EQ(statusLine1, sideToolbar);
+  EXPECT_EQ(statusLine1, statusLine2);
+  EXPECT_NE(statusLine1, drawing);
+
+  // File > Exit by its key.
+  x("xdotool key --clearmodifiers alt+F4");
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 600 && ended == 0; ++i) {
+    ended = ::waitpid(pid_, &status, WNOHANG);
+    if (ended == 0) ::usleep(100000);
+  }
+  ASSERT_EQ(ended, pid_) << "still running after Alt+F4\n" << output("cat " + log);
+  pid_ = -1;
+  ASSERT_TRUE(WIFEXITED(status)) << output("cat " + log);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output("cat " + log);
+}
+}  // namespace
