@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/gui_fonts.h"
-#include "gui/main_window.h"
-#include "gui/shell_bridges.h"
-#include "gui/window_table.h"
+#include "gui/main_title.h"
 
 Title_Texts Title_Formats;
 std::string Title_Base;
@@ -35,7 +32,6 @@ std::string composeTitle(const std::string& format, const std::string& version) 
 void set_window_text(const char* text) {
   shownCaption = text != nullptr ? text : "";
   gxSetMainTitle(shownCaption);
-  if (gxWindowInUse(kMainWindowIndex)) gxSetWindowTitle(kMainWindowIndex, shownCaption);
 }
 
 void set_main_window_text(const std::string& text, int length) {

@@ -13,6 +13,7 @@
 #include "graphics/startup_services.h"
 #include "graphics/window_title.h"
 #include "gui/frame_services.h"
+#include "gui/main_title.h"
 #include "gui/program_resources.h"
 #include "gui/shell_bridges.h"
 #include "gui/main_window_proc.h"
