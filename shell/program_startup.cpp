@@ -72,7 +72,8 @@ int yorvaneMain(int count, const char* const* words) {
   Last_File_Type = Command_Line_File_Type(n, arguments);
   initInstallDir();
   init_title_texts();
-  gxSetMainTitle(composeTitle(Title_Formats.standard, ""));
+  Window_Caption = composeTitle(Title_Formats.standard, "");
+  gxSetMainTitle(Window_Caption);
   Program_Frame.Release_Date_Text = "January 2023";
   Program_Frame.Help_Program_Name = "yv9_help.exe";
   ddeInit();
