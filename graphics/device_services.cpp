@@ -8,7 +8,10 @@
 #include "base/settings.h"
 #include "base/tracing.h"
 #include "graphics/device_records.h"
+#include "gui/command_path.h"
 #include "gui/menu_presets.h"
+#include "shell/close_down.h"
+#include "shell/menu_routing.h"
 #include "gui/toolbar.h"
 #include "gui/toolbox_hiding.h"
 #include "platform/system.h"
@@ -107,6 +110,13 @@ int stretchFactor(int setting) {
   return product < kMinStretch ? kMinStretch : product;
 }
 }  // namespace yv
+
+int is_command_queued() { return gxIsCommandQueued(); }
+
+void quit_program() {
+  tbCloseDown();
+  mainCloseDown();
+}
 
 void set_menu_option(int option, int variant) { yvSetMenuOption(option, variant); }
 

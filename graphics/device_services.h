@@ -2,13 +2,13 @@
 // Small services the engine and the system layers ask of the display device.
 #include <string>
 
+// Floating-point masking, the settings files and the C trace close.
+#include "graphics/startup_services.h"
+
 // Handles one window message without waiting.
 void handle_message_no_wait();
 // Nonzero when a window message waits.
 int input_pending();
-// Masks every floating-point exception (invalid, denormal, zero-divide,
-// overflow, underflow, inexact).
-void mask_fp_exceptions();
 // The environment variable's value; empty when it is not set.
 void copy_env_value(const std::string& name, std::string& value);
 // Client size, drawing-area width, client height and the screen font's
@@ -26,17 +26,14 @@ void get_device_kind(int& kind);
 // The installation directory the device layer keeps, and the work directory.
 const std::string& get_program_dir();
 std::string get_work_dir_text();
-// The settings file of the [Location] look-ups, the one the toolkit reads
-// and writes, and no settings writes from now on.
-void set_ini_location(const char* fileName);
-void set_toolkit_ini_path(const char* fileName);
-void set_no_ini_writes();
-// Closes the C trace file when tracing is on.
-void ctrace_close();
 // While set, nothing is saved into the backing store or the saved image.
 void set_backing_store_off(int flag);
 // A factor (initially 1) of the [Miscellaneous] StretchFactor setting.
 void set_stretch_multiplier(int n);
+// 1 while a menu command chosen during a running command waits.
+int is_command_queued();
+// For the program interpreter: the toolboxes close down, then the program.
+[[noreturn]] void quit_program();
 // Presets the option pair of the next command (the toolkit's menu preset).
 void set_menu_option(int option, int variant);
 // Passes the level to the toolkit's toolbox hiding while the tool-bar layout
