@@ -7,10 +7,12 @@
 #include "base/directories.h"
 #include "base/settings.h"
 #include "base/tracing.h"
+#include <cstdlib>
+
 #include "graphics/device_records.h"
 #include "gui/command_path.h"
 #include "gui/menu_presets.h"
-#include "shell/close_down.h"
+#include "shell/program_frame.h"
 #include "shell/menu_routing.h"
 #include "gui/toolbar.h"
 #include "gui/toolbox_hiding.h"
@@ -116,6 +118,7 @@ int is_command_queued() { return gxIsCommandQueued(); }
 void quit_program() {
   tbCloseDown();
   mainCloseDown();
+  std::exit(0);  // the close-down ends the process; this only makes it certain
 }
 
 void set_menu_option(int option, int variant) { yvSetMenuOption(option, variant); }

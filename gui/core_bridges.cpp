@@ -18,13 +18,9 @@ int yvCoreStart() {
   return result;
 }
 
-int Init_Engine() { return yvCoreStart(); }
-
 void yvCoreClose() {
   Close_Down_Core();
   closeg();
 }
-
-void Close_Engine() { yvCoreClose(); }
 
 int yvCoreUp() { return g_coreUp; }

@@ -6,8 +6,6 @@
 // Clears the core-up flag, runs the display start hook and the engine start,
 // sets the flag; returns the engine start's result.
 int yvCoreStart();
-int Init_Engine();
 // Closes the core, then the display device.
 void yvCoreClose();
-void Close_Engine();
 int yvCoreUp();

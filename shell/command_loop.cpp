@@ -8,7 +8,7 @@
 #include "gui/window_table.h"
 #include "shell/ini_access.h"
 #include "shell/menu_routing.h"
-#include "shell/menu_tree.h"
+#include "shell/menu_tree_dispatch.h"
 #include "shell/program_frame.h"
 #include "shell/toolbox_services.h"
 
