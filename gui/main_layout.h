@@ -26,7 +26,7 @@ struct Gui_Layout {
   int sideToolbarMode = 0;
   int statusBoxDocked = 0;
   int pictureStripHeight = 0;  // while the picture strip is up
-  int Toolbar_Mode = -1;
+  int Toolbar_Mode = kLayoutNormal;  // until the saved layout is read
   int startMode = -1;
   int zuvaRidiv = 0;
   int sideWidth = kSideToolbarWidth;
