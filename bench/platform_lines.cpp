@@ -8,24 +8,11 @@
 
 #include "platform/gdi/gdi.h"
 
+#include "bench/random_lines.h"
+
 namespace {
 
-constexpr int width = 1920, height = 1080, lineCount = 200000;
-
-struct Line {
-    int x0, y0, x1, y1;
-};
-
-const std::vector<Line>& lines() {
-    static const std::vector<Line> v = [] {
-        std::mt19937 rng(12345);
-        std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1);
-        std::vector<Line> out;
-        for (int i = 0; i < lineCount; ++i) out.push_back({x(rng), y(rng), x(rng), y(rng)});
-        return out;
-    }();
-    return v;
-}
+using namespace benchlines;
 
 void BM_DrawLinesWithPen(benchmark::State& state) {
     const pl::Hdc dc = pl::createCompatibleDc(0);

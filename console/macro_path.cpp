@@ -32,8 +32,7 @@ void Mex_Set_Path_Texts(std::string_view t1, int l1, std::string_view t2, int l2
 
 void Mex_Write_Path() {
   auto& b = Macro_Path_Buffer;
-  const bool recording = yv::macroWord(yv::kMacroRecording) != 0 || yv::macroWord(yv::kMacroFileFlag) != 0;
-  if (!recording) return;
+  if (!yv::macroRecordingOn()) return;
   for (int k = 0; k < b.count; ++k)
     Write_Mex_Key(b.code[k], 0, kMenuCodeKind, 0, b.name[k], static_cast<int>(yv::trimmedRight(b.name[k]).size()));
   for (auto& n : b.name) n.assign(kNameWidth, ' ');

@@ -42,7 +42,6 @@ std::vector<std::array<int, 7>>& stateStack() {
   return stack;
 }
 
-bool recordingOn() { return yv::macroWord(yv::kMacroRecording) != 0 || yv::macroWord(yv::kMacroFileFlag) != 0; }
 
 }  // namespace
 
@@ -202,7 +201,7 @@ void Record_Mex_Line(std::string_view text) {
 
 void Write_Mex_Line(std::string_view text, int length) {
   YV_PENDING();
-  if (!recordingOn()) return;
+  if (!yv::macroRecordingOn()) return;
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
   recording().emplace_back(yv::trimmedRight(text.substr(0, n)));
   ++yv::macroWord(yv::kMacroAnswerCount);
@@ -210,14 +209,18 @@ void Write_Mex_Line(std::string_view text, int length) {
 
 void Write_Mex_Button(int code, int value, int kind, int flag) {
   YV_PENDING();
-  if (!recordingOn()) return;
+  if (!yv::macroRecordingOn()) return;
   // The button record: kind, flag, code and value (4 columns), area code.
   recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag, 1) + yv::formatI(code, 4) +
                         yv::formatI(value, 4) + yv::formatI(1, 3));
 }
 
+bool yv::macroRecordingOn() {
+  return macroWord(kMacroRecording) != 0 || macroWord(kMacroFileFlag) != 0;
+}
+
 void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag, int tagLength) {
-  if (!recordingOn()) return;
+  if (!yv::macroRecordingOn()) return;
   // The key record: kind, flag, code and value (4 columns), area code and
   // the first 30 characters of the tag.
   std::string_view used = tag.substr(0, static_cast<std::size_t>(std::clamp(tagLength, 0, static_cast<int>(tag.size()))));
@@ -228,7 +231,7 @@ void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag
 
 void Write_Mex_Point(double x, double y, int kind, int flag) {
   YV_PENDING();
-  if (!recordingOn()) return;
+  if (!yv::macroRecordingOn()) return;
   recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag, 1) + yv::formatG(x, 18, 9) +
                         yv::formatG(y, 18, 9) + yv::formatI(1, 3));
 }
@@ -245,7 +248,7 @@ void Mex_Step_Back(int n) {
   for (int i = 0; i < n; ++i) {
     // Only the recordings are stepped back here: stepping a playing source
     // back onto an answer that was just rejected would replay it forever.
-    if (recordingOn() && !recording().empty()) recording().pop_back();
+    if (yv::macroRecordingOn() && !recording().empty()) recording().pop_back();
   }
 }
 

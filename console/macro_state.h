@@ -62,6 +62,8 @@ void failNextMacroLine();
 // The recording: lines written while the recording flag is set.
 const std::vector<std::string>& recordedLines();
 void startRecording();
+// Whether answers are recorded now (the recording flag or the macro file).
+bool macroRecordingOn();
 void resetMacroState();
 
 // A key answer from the playing macro: true when one was read and it settles

@@ -29,17 +29,6 @@ std::vector<Menu_Call> parseCalls(const std::string& text) {
     return calls;
 }
 
-std::string withoutMarks(const std::string& label) {
-    std::string out;
-    const std::string shown = label.substr(0, label.find('\t'));
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] == '&' && i + 1 < shown.size() && shown[i + 1] != '&') continue;
-        if (shown[i] == '&' && i + 1 < shown.size()) ++i;
-        out += shown[i];
-    }
-    return out;
-}
-
 struct Built {
     std::vector<Menu_Node> nodes;
     std::vector<int> nodeOfCommand;  // by id - 100
@@ -63,7 +52,7 @@ const Built& built() {
             n.calls = parseCalls(row.calls);
             const int index = static_cast<int>(out.nodes.size());
             if (row.kind != Menu_Row_Kind::separator) {
-                std::string text = withoutMarks(n.label);
+                std::string text = menuPlainLabel(n.label);
                 if (row.kind != Menu_Row_Kind::item) std::replace(text.begin(), text.end(), ' ', '_');
                 n.stepText = kFirstStepText + static_cast<int>(out.stepTexts.size());
                 out.stepTexts.push_back(text);
@@ -108,6 +97,17 @@ std::string menuStepText(int n) {
 }
 
 int menuStepTextCount() { return static_cast<int>(built().stepTexts.size()); }
+
+std::string menuPlainLabel(const std::string& label) {
+    std::string out;
+    const std::string shown = label.substr(0, label.find('\t'));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '&' && i + 1 < shown.size() && shown[i + 1] != '&') continue;
+        if (shown[i] == '&' && i + 1 < shown.size()) ++i;
+        out += shown[i];
+    }
+    return out;
+}
 
 std::string menuEchoText(const Menu_Node& item) {
     std::string shown = item.label.substr(0, item.label.find('\t'));

@@ -63,6 +63,8 @@ Menu_Path menuPathOfCommand(int id);
 // node has it.
 std::string menuStepText(int n);
 int menuStepTextCount();
+// The label as shown: up to its tab, without its "&" marks ("&&" is "&").
+std::string menuPlainLabel(const std::string& label);
 // The label up to its tab, as the menu walk echoes it (blanks as "_").
 std::string menuEchoText(const Menu_Node& item);
 

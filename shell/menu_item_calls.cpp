@@ -49,10 +49,7 @@ std::string pathLabel(const yv::Menu_Node& item) {
     std::string out;
     const auto& tree = yv::menuTree();
     for (const yv::Menu_Node* n = &item; n && n->parent >= 0; n = &tree[static_cast<std::size_t>(n->parent)]) {
-        std::string label = n->label.substr(0, n->label.find('\t'));
-        std::string plain;
-        for (std::size_t i = 0; i < label.size(); ++i)
-            if (label[i] != '&' || (i + 1 < label.size() && label[i + 1] == '&' && ++i)) plain += label[i];
+        const std::string plain = yv::menuPlainLabel(n->label);
         out = out.empty() ? plain : plain + " > " + out;
     }
     return out;

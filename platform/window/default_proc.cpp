@@ -133,7 +133,7 @@ LResult defaultWindowProc(Window w, std::uint32_t message, WParam wp, LParam lp)
         // Alt and a letter opens the bar item with that mnemonic.
         const Window top = topLevelOf(w);
         const int item = menuOf(top) == kNoMenu ? -1
-                         : menuBarMnemonic(top, static_cast<char>(std::toupper(static_cast<int>(wp & 0xFF))));
+                         : menuMnemonic(menuOf(top), static_cast<char>(std::toupper(static_cast<int>(wp & 0xFF))));
         if (item >= 0 && menusTrackedOnScreen()) trackMenuBar(top, item, false);
         return 0;
     }

@@ -96,11 +96,10 @@ Surface composeShown(Window top) {
     return std::move(*out);
 }
 
-int menuBarMnemonic(Window w, char key) {
-    const Menu bar = menuOf(w);
-    const int n = menuItemCount(bar);
+int menuMnemonic(Menu m, char key) {
+    const int n = menuItemCount(m);
     for (int i = 0; i < n; ++i)
-        if (ui::splitLabel(menuString(bar, static_cast<unsigned>(i), mf::byPosition)).key == key) return i;
+        if (ui::splitLabel(menuString(m, static_cast<unsigned>(i), mf::byPosition)).key == key) return i;
     return -1;
 }
 

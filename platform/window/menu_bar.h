@@ -21,8 +21,8 @@ int menuBarItemAt(Window w, Point screen);
 // highlighted and waits for keys), by the mouse or the keyboard. Returns when
 // an item was chosen (msg::command posted) or the menu was dismissed.
 void trackMenuBar(Window w, int index, bool byMouse);
-// The bar item whose mnemonic is key (upper case), -1 none.
-int menuBarMnemonic(Window w, char key);
+// The item of a bar or pop-up whose mnemonic is key (upper case), -1 none.
+int menuMnemonic(Menu m, char key);
 // Tracks a pop-up at a screen point; the chosen command or 0.
 int trackPopupInteractively(Menu m, Point at, Window owner);
 // Whether menus are tracked on screen (a display shows windows, or a test

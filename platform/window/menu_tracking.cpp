@@ -314,13 +314,6 @@ void onMouse(Tracker& t, const Message& m) {
     }
 }
 
-int mnemonicIn(Menu m, int keyCode) {
-    const int n = menuItemCount(m);
-    for (int i = 0; i < n; ++i)
-        if (ui::splitLabel(menuString(m, static_cast<unsigned>(i), mf::byPosition)).key == keyCode) return i;
-    return -1;
-}
-
 void onKey(Tracker& t, const Message& m) {
     if (m.id != msg::keyDown && m.id != msg::sysKeyDown) return;
     const int k = static_cast<int>(m.wparam);
@@ -338,7 +331,7 @@ void onKey(Tracker& t, const Message& m) {
         else if (k == key::enter) choose(t, itemOf(t.bar, t.barHot));
         else if (k == key::escape) t.done = true;
         else if (isLetter) {
-            const int b = mnemonicIn(t.bar, k);
+            const int b = menuMnemonic(t.bar, static_cast<char>(k));
             if (b >= 0 && subMenu(t.bar, b) != kNoMenu) openBarItem(t, b, true);
             else if (b >= 0) choose(t, itemOf(t.bar, b));
         }
@@ -380,7 +373,7 @@ void onKey(Tracker& t, const Message& m) {
         break;
     default:
         if (isLetter) {
-            const int i = mnemonicIn(l.menu, k);
+            const int i = menuMnemonic(l.menu, static_cast<char>(k));
             if (i < 0) break;
             setHot(t, depth, i);
             if (itemOf(l.menu, i).sub != kNoMenu) {
