@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <numbers>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,10 @@
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
 #include "files/pen_colour_table.h"
+#include "database/packed_pairs.h"
+#include "database/point_operations.h"
+#include "geometry/drawing_scale.h"
+#include "symbols/merge_placement.h"
 #include "symbols/symbol_services.h"
 
 using namespace yv;
@@ -49,6 +56,29 @@ struct Source {
   std::vector<int> symbolFileMap;  // symbol file k (1..) -> table entry
   bool failed = false;             // a read failed or a section made no sense
   bool storeFull = false;
+  int extentsMode = 0;
+  std::vector<int> addedLayers;    // layers this read added to the table
+};
+
+// What a read changes besides the entities: taken before, put back when the
+// read fails, so a refused chain leaves the drawing exactly as it was.
+struct Before_Read {
+  std::unique_ptr<Layer_Table_Record> layers = std::make_unique<Layer_Table_Record>(Layer_Table);
+  Symbol_File_Table_Record symbolFiles = Symbol_File_Table;
+  Drawing_Counts_Common counts = Drawing_Counts;
+  Pen_Colour_Table_Record pens = Pen_Colour_Table;
+  double pointX = Current.pointX, pointY = Current.pointY;
+
+  void restore(const std::vector<int>& addedLayers) const {
+    const std::int32_t blank[layer::kWords] = {};
+    for (int n : addedLayers) Put_Store_Record(Layer_Table.store, n, blank);
+    Layer_Table = *layers;
+    Symbol_File_Table = symbolFiles;
+    Drawing_Counts = counts;
+    Pen_Colour_Table = pens;
+    Current.pointX = pointX;
+    Current.pointY = pointY;
+  }
 };
 
 int word(Source& s) {
@@ -121,6 +151,7 @@ bool readLayers(Source& s) {
     const int n = Layer_Table.inHand;
     if (n == 0) continue;
     if (Layer_Table.added == 1) {
+      s.addedLayers.push_back(n);
       Put_Store_Record(Layer_Table.store, n, r);
       Set_Layer_State_Word(n, r[layer::kState]);
     }
@@ -146,8 +177,10 @@ void readPoints(Source& s, int count) {
     // else is a chain cut short or not a drawing at all.
     if (word(s) != kRecordEnd || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) s.failed = true;
     if (s.failed) return;
+    double px = x, py = y, pz = z;
+    Transform_Read_Point(px, py, pz);
     int status = 0;
-    newPointRecord(x, y, z, status);
+    newPointRecord(px, py, pz, status);
     if (status != 0) {
       s.storeFull = true;
       return;
@@ -182,6 +215,21 @@ int chainPointWord(const Source& s, int w) {
   return sign(w) * (kOffsetPointBase + (m - s.circleBand) + s.offset[kPointClass]);
 }
 
+// Curves of kinds 6 and 7 need two points, every other kind three.
+int fewestCurvePoints(int kindWord) {
+  const int kind = kindWord & 0xffff;
+  return kind == 6 || kind == 7 ? 2 : 3;
+}
+
+void readAngles(Source& s, std::int32_t* r, int at) {
+  for (int i = 0; i < 3; ++i) realTo(s, &r[at + 2 * i]);
+  if (Merge_State.transform == 0) return;
+  double a[3];
+  std::memcpy(a, &r[at], sizeof a);
+  Transform_Read_Angles(a[0], a[1], a[2]);
+  std::memcpy(&r[at], a, sizeof a);
+}
+
 void readCurves(Source& s) {
   for (;;) {
     const int style = word(s);
@@ -196,21 +244,27 @@ void readCurves(Source& s) {
     auto& r = Current.curve.rec;
     r.w[curve::kStyle] = style < 0 ? 0 : style;
     r.w[curve::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
-    if (s.version >= 604)
-      for (int i = 0; i < 3; ++i) realTo(s, &r.w[curve::kAngles + 2 * i]);
+    if (s.version >= 604) readAngles(s, r.w, curve::kAngles);
     r.w[curve::kKind] = word(s);
     r.resetExtents(curve::kExtents);
-    int node = Chains.curveOffset + n;
+    int node = Chains.curveOffset + n, points = 0;
+    std::vector<int> registered;
     for (int w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
       const int t = chainPointWord(s, w);
       Append_Chain_Word(t, node);
       const int m = std::abs(t);
-      if (m < kFarWord && failed == 0) {
-        const int p = m >= kOffsetPointBase ? m - kOffsetPointBase : m;
-        registerWithPoint(p, kCurveWordBase + n);
+      if (m < kFarWord) {
+        ++points;
+        registered.push_back(m >= kOffsetPointBase ? m - kOffsetPointBase : m);
       }
     }
-    if (failed == 0 && !s.failed) Put_Curve_J(n, 0);
+    if (s.failed) return;
+    Put_Curve_J(n, 0);
+    for (int p : registered) Add_Curve_Ref_To_Point(p, n);
+    // A curve with too few points is no curve: it goes again and its number
+    // is given back, so the curves after it are numbered as if it had never
+    // been read.
+    if (points < fewestCurvePoints(r.w[curve::kKind])) dropLastCurve(n);
   }
 }
 
@@ -240,6 +294,47 @@ int tieRef(const Source& s, int w) {
     flag = kTieFlag;
   }
   return sign(w) * (m + s.offset[kPointClass] + flag);
+}
+
+// A symbol read under a placement: its position moves, its plane turns and
+// a plain text's size and direction follow the scales.
+void placeSymbol(Symbol_Record& r) {
+  double x = r.dbl(symbol::kPosition), y = r.dbl(symbol::kPosition + 2), z = r.dbl(symbol::kPosition + 4);
+  Transform_Read_Point(x, y, z);
+  r.setDbl(symbol::kPosition, x);
+  r.setDbl(symbol::kPosition + 2, y);
+  r.setDbl(symbol::kPosition + 4, z);
+  double a1 = r.dbl(symbol::kAngles), a2 = r.dbl(symbol::kAngles + 2), a3 = r.dbl(symbol::kAngles + 4);
+  Transform_Read_Angles(a1, a2, a3);
+  const int code = r.w[symbol::kCode];
+  double cosine = 1, sine = 0;
+  Unpack_Scale_Pair(r.w[symbol::kDirection], cosine, sine);
+  if (Symbol_Code_Kind(code) == symbol_kind::kString) {
+    double height = r.dbl(symbol::kHeight), width = r.dbl(symbol::kWidthRatio), extra = 0;
+    if (std::fabs(height) > 1e-20) {
+      Scale_Text_Geometry(sine, cosine, height, width, extra);
+      r.setDbl(symbol::kHeight, height);
+      r.setDbl(symbol::kWidthRatio, width);
+    }
+    // A turn about z alone goes into the text's direction.
+    constexpr double kNoAngle = 1e-6;
+    if (std::fabs(a1) > kNoAngle && std::fabs(a2) < kNoAngle && std::fabs(a3) < kNoAngle) {
+      const double t = a1 * std::numbers::pi / 180.0;
+      const double c = cosine * std::cos(t) - sine * std::sin(t), k = sine * std::cos(t) + cosine * std::sin(t);
+      cosine = c;
+      sine = k;
+      a1 = 0;
+    }
+  } else if (Refsym_Level() != 0) {
+    const auto& m = Merge_State;
+    r.setDbl(symbol::kWidthRatio, r.dbl(symbol::kWidthRatio) * std::fabs(m.sx));
+    r.setDbl(symbol::kHeight, r.dbl(symbol::kHeight) * std::fabs(m.sy));
+    r.setDbl(symbol::kDouble20, r.dbl(symbol::kDouble20) * std::fabs(m.sz));
+  }
+  Pack_Scale_Pair(r.w[symbol::kDirection], cosine, sine);
+  r.setDbl(symbol::kAngles, a1);
+  r.setDbl(symbol::kAngles + 2, a2);
+  r.setDbl(symbol::kAngles + 4, a3);
 }
 
 void readSymbols(Source& s) {
@@ -282,16 +377,18 @@ void readSymbols(Source& s) {
       const int reals = s.version < 575 ? 5 : s.version < 732 ? 16 : 20;
       for (int i = 0; i < reals; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
     }
+    if (Merge_State.transform != 0) placeSymbol(r);
     const std::string t = text(s, length);
     if (s.failed || failed != 0) return;
     storeText(t, r.w[symbol::kText]);
     if (std::fabs(r.dbl(symbol::kHeight)) < 1e-20 || t.empty()) r.w[symbol::kCode] = 0;
-    for (int i : {symbol::kTie1, symbol::kTie2}) {
-      const int p = std::abs(r.w[i]) % kTieFlag;
-      if (r.w[i] != 0 && p != 0 && (i == symbol::kTie1 || r.w[i] > 0) && std::abs(r.w[i]) < kCurveBandNew)
-        registerWithPoint(p, kSymbolWordBase + n);
-    }
     Put_Symbol(n);
+    for (int i : {symbol::kTie1, symbol::kTie2}) {
+      const int w = Current.symbol.rec.w[i];
+      const int p = std::abs(w) % kTieFlag;
+      if (w != 0 && p != 0 && (i == symbol::kTie1 || w > 0) && std::abs(w) < kCurveBandNew)
+        Add_Symbol_Ref_To_Point(p, n);
+    }
   }
 }
 
@@ -310,6 +407,8 @@ void readCircles(Source& s) {
     r.w[circle::kCentre] = pointRef(s, c);
     r.w[circle::kStart] = pointRef(s, word(s));
     r.w[circle::kEnd] = pointRef(s, word(s));
+    // A mirrored read turns an arc's sense: its ends change places.
+    if (Merge_State.swapArcEnds != 0 && r.w[circle::kEnd] != 0) std::swap(r.w[circle::kStart], r.w[circle::kEnd]);
     const int ratio = word(s);
     r.w[circle::kRatio] = ratio < 1 ? circle::kRatioScale : ratio;
     const int axis = word(s);
@@ -321,13 +420,13 @@ void readCircles(Source& s) {
     const int low = w7 & 0xffff;
     if (low < 1 || low > 128) w7 = (w7 & ~0xffff) | circle::kDefaultResolution;
     r.w[circle::kResolution] = w7;
-    if (s.version >= 605)
-      for (int i = 0; i < 3; ++i) realTo(s, &r.w[circle::kAngles + 2 * i]);
+    if (s.version >= 605) readAngles(s, r.w, circle::kAngles);
+    if (s.extentsMode > 0) r.w[circle::kStyle] = 0;
     r.resetExtents(circle::kExtents);
     if (s.failed || failed != 0) return;
-    for (int i : {circle::kCentre, circle::kStart, circle::kEnd, circle::kAxisPoint})
-      registerWithPoint(r.w[i], kCircleWordBase + n);
+    const int points[4] = {r.w[circle::kCentre], r.w[circle::kStart], r.w[circle::kEnd], r.w[circle::kAxisPoint]};
     Put_Circle_J(n, 0);
+    for (int p : points) Add_Circle_Ref_To_Point(p, n);
   }
 }
 
@@ -358,31 +457,33 @@ void readPlanes(Source& s) {
     r.w[plane::kHoleOf] = pointRef(s, hole);
     r.w[plane::kSurfaceWord] = word(s);
     r.setDbl(plane::kFactor, 1.0);
-    if (s.version >= 604)
-      for (int i = 0; i < 3; ++i) realTo(s, &r.w[plane::kAngles + 2 * i]);
+    if (s.version >= 604) readAngles(s, r.w, plane::kAngles);
     int w = word(s);
     if (s.version >= 720 && w != 0) {
       r.setDbl(plane::kFactor, real(s));
       w = word(s);
     }
+    if (Merge_State.scaling != 0 && Merge_State.largestScale > 1e-8)
+      r.setDbl(plane::kFactor, r.dbl(plane::kFactor) * Merge_State.largestScale);
     r.resetExtents(plane::kExtents);
     int node = Chains.planeOffset + n;
     const bool surface = kind == kSurfaceKind63 || kind == kSurfaceKind64;
+    std::vector<int> corners;
     for (w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
       if (surface || (kind == kPointListKind && s.full)) {
         const int t = w > 0 ? w + s.offset[kPointClass] : w;
         Append_Chain_Word(t, node);
-        if (w > 0 && failed == 0) registerWithPoint(t, kPlaneWordBase + n);
+        if (w > 0) corners.push_back(t);
         continue;
       }
       if (w > 0) {
         Append_Chain_Word(w + s.offset[kPointClass], node);
-        if (failed == 0) registerWithPoint(w + s.offset[kPointClass], kPlaneWordBase + n);
+        corners.push_back(w + s.offset[kPointClass]);
         continue;
       }
       const int p = -w + s.offset[kPointClass];
       Append_Chain_Word(-p, node);
-      if (failed == 0) registerWithPoint(p, kPlaneWordBase + n);
+      corners.push_back(p);
       const int e = word(s);
       if (e == kRecordEnd || s.failed) break;
       int t = e;
@@ -392,6 +493,7 @@ void readPlanes(Source& s) {
     }
     if (s.failed || failed != 0) return;
     Put_Plane_J(n, 0);
+    for (int p : corners) Add_Plane_Ref_To_Point(p, n);
   }
 }
 
@@ -431,8 +533,7 @@ void readDimensions(Source& s) {
     const int w4 = std::abs(r.w[dimension::kTextLengths]);
     storeText(text(s, w4 / 10000000), r.w[dimension::kText1]);
     storeText(text(s, (w4 / 100000) % 100), r.w[dimension::kText2]);
-    if (s.version >= 603)
-      for (int i = 0; i < 3; ++i) realTo(s, &r.w[dimension::kAngles + 2 * i]);
+    if (s.version >= 603) readAngles(s, r.w, dimension::kAngles);
     std::vector<int> points;
     if (digit < 8) {
       const int w2 = r.w[dimension::kFurtherCount];
@@ -443,6 +544,8 @@ void readDimensions(Source& s) {
     if (r.w[dimension::kStyle] != 0) {
       realTo(s, &r.w[dimension::kLengths]);
       realTo(s, &r.w[dimension::kLengths + 2]);
+      if (Merge_State.scaling != 0)
+        for (int i : {dimension::kLengths, dimension::kLengths + 2}) r.setDbl(i, r.dbl(i) * Merge_State.sy);
     }
     int w13 = word(s);
     if (w13 < 0) w13 = -(-w13 + s.offset[kSymbolClass]);
@@ -460,14 +563,14 @@ void readDimensions(Source& s) {
     else word(s);
     r.resetExtents(dimension::kExtents);
     if (s.failed || failed != 0) return;
-    if (r.w[dimension::kFirstPoint] != 0) registerWithPoint(r.w[dimension::kFirstPoint], kDimensionWordBase + n);
-    if (w1 >= 1 && w1 < kPointCodeLimit) registerWithPoint(r.w[dimension::kSecondPoint], kDimensionWordBase + n);
+    const int first = r.w[dimension::kFirstPoint], second = r.w[dimension::kSecondPoint];
     int node = Chains.dimensionOffset + n;
-    for (int p : points) {
-      Append_Chain_Word(p, node);
-      if (p != 0) registerWithPoint(std::abs(p), kDimensionWordBase + n);
-    }
+    for (int p : points) Append_Chain_Word(p, node);
     Put_Dimension_J(n, 0);
+    if (first != 0) Add_Dimension_Ref_To_Point(first, n);
+    if (w1 >= 1 && w1 < kPointCodeLimit) Add_Dimension_Ref_To_Point(second, n);
+    for (int p : points)
+      if (p != 0) Add_Dimension_Ref_To_Point(std::abs(p), n);
   }
 }
 
@@ -518,6 +621,7 @@ bool readSections(Source& s, int points, int lines, int symbolFiles) {
 void guardedRead(int& status, const std::function<bool(Source&)>& body) {
   Drawing_Mark_Record mark;
   Set_Drawing_Mark(mark);
+  const Before_Read before;
   const int journalOff = Journal.off;
   Journal.off = 1;
   Source s;
@@ -526,6 +630,8 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
   Journal.off = journalOff;
   if (!ok) {
     Remove_Entities_Since_Mark(mark);
+    before.restore(s.addedLayers);
+    Refresh_Layer_Indicator();
     Store_File_State.wordPos = store::kReadFailed;
     Prompt_Message(kBadChainMessage);
     status = 1;
@@ -537,12 +643,13 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
 
 }  // namespace
 
-void Read_Drawing(int& extentsMode, int& status, double& /*sx*/, double& /*sy*/, double& /*sz*/, double& /*ox*/,
-                  double& /*oy*/, double& /*oz*/, double& /*a1*/, double& /*a2*/, double& /*a3*/, int& /*loadMode*/,
-                  int& attributesWanted) {
-  (void)extentsMode;
+void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double& sz, double& ox, double& oy,
+                  double& oz, double& a1, double& a2, double& a3, int& /*loadMode*/, int& attributesWanted) {
+  const double load = Drawing_Scale_Common.sizeFactor;
+  yv::setMergePlacement(sx * load, sy * load, sz * load, ox, oy, oz, a1, a2, a3, false);
   guardedRead(status, [&](Source& s) {
     s.full = false;
+    s.extentsMode = extentsMode;
     const int first = word(s);
     if (s.failed) return false;
     int points = 0;
@@ -579,6 +686,7 @@ void Read_Drawing(int& extentsMode, int& status, double& /*sx*/, double& /*sy*/,
     }
     return !s.failed;
   });
+  yv::clearMergePlacement();
 }
 
 namespace yv::drawing {
