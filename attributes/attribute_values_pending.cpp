@@ -1,27 +1,105 @@
-#include <map>
-#include <tuple>
+#include <cctype>
+#include <string>
 
 #include "attributes/attribute_values.h"
 #include "base/pending.h"
+#include "console/text_buffers.h"
+#include "database/nga_record.h"
+#include "database/nga_store.h"
+#include "database/text_store.h"
 
-// Pending: the attribute stores are not built yet; the texts are kept in
-// memory as given.
+// Pending: the attribute journal (807) is not written yet. The values are
+// kept where the attribute store keeps them: in the entity's chain of
+// attribute records, a numeric text as a number under code + 10000, any
+// other text as a text reference.
 namespace {
-std::map<std::tuple<int, int, int>, std::string>& values() {
-  static std::map<std::tuple<int, int, int>, std::string> table;
-  return table;
+
+constexpr int kNumericDigits = 15;
+
+// A text of 1 to 15 characters whose non-blank characters are all digits
+// and whose value is not 0 is a number.
+bool numericValue(const std::string& text, int& value) {
+  if (text.empty() || text.size() > kNumericDigits) return false;
+  long long v = 0;
+  bool digit = false;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+    digit = true;
+    v = v * 10 + (c - '0');
+    if (v > 2147483647LL) return false;  // a value no word holds stays a text
+  }
+  if (!digit || v == 0) return false;
+  value = static_cast<int>(v);
+  return true;
 }
+
 }  // namespace
 
 void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
   YV_PENDING();
-  values()[{code, n, kind}] = text;
   status = 0;
+  const int head = Nga_Head_Record(kind, n);
+  if (head == 0 || code < 1 || code >= yv::nga::kNumericCode) {
+    status = 1;
+    return;
+  }
+  int value = 0;
+  const bool numeric = numericValue(text, value);
+  const int wanted = numeric ? code + yv::nga::kNumericCode : code;
+  const int other = numeric ? code : code + yv::nga::kNumericCode;
+  int record = head, keepNext = 0;
+  for (;;) {
+    int c = 0, v = 0, next = 0;
+    Get_Nga_Record(record, c, v, next);
+    if (next == 0) {
+      // Not there yet: this terminator takes the attribute and a fresh
+      // record becomes the chain's end.
+      if (text.empty()) return;
+      int failed = 0;
+      Take_Nga_Record(keepNext, failed);
+      if (failed != 0) {
+        status = 1;
+        return;
+      }
+      break;
+    }
+    if (c == wanted || c == other) {
+      keepNext = next;
+      break;
+    }
+    record = next;
+  }
+  if (!numeric) {
+    value = 0;
+    if (!text.empty()) {
+      Text_Buffers.text.set(text);
+      int page = 0, offset = 0;
+      const int length = static_cast<int>(text.size());
+      Store_Text(length, page, offset);
+      Pack_Text_Ref(value, length, page, offset);
+    }
+  }
+  Put_Nga_Record(record, wanted, value, keepNext);
 }
 
 namespace yv {
 std::string attributeText(int code, int n, int kind) {
-  const auto it = values().find({code, n, kind});
-  return it == values().end() ? std::string() : it->second;
+  const int head = Nga_Head_Record(kind, n);
+  for (int record = head; record != 0;) {
+    int c = 0, v = 0, next = 0;
+    Get_Nga_Record(record, c, v, next);
+    if (next == 0) break;
+    if (c == code + nga::kNumericCode) return std::to_string(v);
+    if (c == code) {
+      int length = 0, page = 0, offset = 0;
+      Unpack_Text_Ref(v, length, page, offset);
+      if (length <= 0) return {};
+      Get_Stored_Text(length, page, offset);
+      return std::string(Text_Buffers.text.chars, static_cast<std::size_t>(length));
+    }
+    record = next;
+  }
+  return {};
 }
 }  // namespace yv

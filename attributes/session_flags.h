@@ -11,5 +11,6 @@ struct Session_Flags_Record {
   int layerFlag;               // read by the layer field and the drawing test
   yv::FixedChars<32> attributeName;
   double dragEchoFactor;       // tools setting: drag echo and capture step factor
+  yv::FixedChars<256> controlFile;  // the drawing's attribute control file ("NGACONT.YVA" when unset)
 };
 extern Session_Flags_Record Session_Flags;

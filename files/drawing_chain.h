@@ -19,6 +19,10 @@ inline constexpr int kRealSaveMark = 60;
 inline constexpr double kSaveMarkValue = 9876.0;
 inline constexpr int kCountsWords = 80, kReals = 100, kPens = 64;
 inline constexpr int kOwnPensWord = 80;
+inline constexpr int kAttributeClassWord = 38, kAttributeNumberWord = 39;  // the drawing's attribute entity
+inline constexpr int kAttributeEntityLost = 3380;  // the attribute entity is not written
+inline constexpr int kAttributeHeadsFrom = 840;    // older heads are halves (class, number)
+inline constexpr int kGroupNameCode = 999, kGroupNameEnd = 998;
 inline constexpr int kLayerRecordWords = 16, kLineTypeWords = 256;
 inline constexpr int kCompactTailEnds = 11, kFullTailEnds = 3;
 inline constexpr int kFarWord = 350000000;      // chain words from here on are markers
@@ -69,6 +73,13 @@ namespace yv::drawing {
 // of drawings); withNameBlock for chains of save modes 101 and above.
 // status 0 read, 999 a store full, 1 refused (nothing of it kept).
 void readFullChain(int& status, bool withNameBlock);
+struct Full_Read_Options {
+  bool nameBlock = false;       // the chain starts with the file and entry names
+  bool settingsOnly = false;    // take the settings block over and stop
+  bool skipDimensions = false;  // read the dimensions over
+  bool keepColours = false;     // leave the pen colours as they are
+};
+void readFullChain(int& status, const Full_Read_Options& options);
 // The program run's count of newer-version warnings.
 int newerVersionWarnings();
 }  // namespace yv::drawing

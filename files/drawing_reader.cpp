@@ -29,6 +29,9 @@
 #include "database/store_chain.h"
 #include "database/store_file.h"
 #include "database/text_store.h"
+#include "attributes/attribute_values.h"
+#include "attributes/session_flags.h"
+#include "files/attribute_section.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
@@ -58,6 +61,8 @@ struct Source {
   bool storeFull = false;
   int extentsMode = 0;
   std::vector<int> addedLayers;    // layers this read added to the table
+  bool skipDimensions = false;     // dimensions are read over
+  std::string fileName, entryName;  // the name block of a backup
 };
 
 // What a read changes besides the entities: taken before, put back when the
@@ -68,6 +73,7 @@ struct Before_Read {
   Drawing_Counts_Common counts = Drawing_Counts;
   Pen_Colour_Table_Record pens = Pen_Colour_Table;
   double pointX = Current.pointX, pointY = Current.pointY;
+  yv::FixedChars<256> controlFile = Session_Flags.controlFile;
 
   void restore(const std::vector<int>& addedLayers) const {
     const std::int32_t blank[layer::kWords] = {};
@@ -78,6 +84,7 @@ struct Before_Read {
     Pen_Colour_Table = pens;
     Current.pointX = pointX;
     Current.pointY = pointY;
+    Session_Flags.controlFile = controlFile;
   }
 };
 
@@ -505,6 +512,10 @@ int lineRef(const Source& s, int w) {
 }
 
 void readDimensions(Source& s) {
+  if (s.skipDimensions) {
+    skipSection(s);
+    return;
+  }
   for (;;) {
     const int w0 = word(s);
     if (w0 == kSectionEnd || s.failed) return;
@@ -572,6 +583,66 @@ void readDimensions(Source& s) {
     for (int p : points)
       if (p != 0) Add_Dimension_Ref_To_Point(std::abs(p), n);
   }
+}
+
+// The attribute section: heads until a word below 1. A record goes to the
+// entity it names, numbered after the entities that were there before.
+void readAttributeSection(Source& s) {
+  bool groupNamesOn = false;
+  for (int head = word(s); head >= 1 && !s.failed; head = word(s)) {
+    int cls = 0, number = 0;
+    if (s.version < kAttributeHeadsFrom) {
+      cls = head & 0xffff;
+      number = (head >> 16) & 0xffff;
+    } else {
+      cls = head / kAttributeClassFactor;
+      number = head % kAttributeClassFactor;
+    }
+    const int halves = word(s);
+    const int code = halves & 0xffff, length = (halves >> 16) & 0xffff;
+    const std::string t = text(s, length);
+    if (s.failed) return;
+    if (cls == 0 && number == kAttributeFileHead) {
+      setAttributeControlFile(std::string(yv::trimmedRight(t)));
+      continue;
+    }
+    if (cls < kPointClass || cls > kDimensionClass || number < 1) return;  // any other head ends the section
+    if (code == kGroupNameEnd) groupNamesOn = true;
+    if (code == kGroupNameCode && !groupNamesOn) continue;
+    int status = 0;
+    Put_NGA(code, number + s.offset[cls], cls, t, status);
+  }
+}
+
+// The stored views and viewport records of the full layout, read over (the
+// view tables keep no stored views yet); false when they make no sense.
+bool readOverViews(Source& s) {
+  int w = word(s);
+  if (w > kStoredViewsBase && w < kViewportsBase) {
+    for (int v = 0; v < w - kStoredViewsBase && !s.failed; ++v) {
+      for (int i = 0; i < 2; ++i) word(s);
+      for (int i = 0; i < 4; ++i) real(s);
+      for (int i = 0; i < 2; ++i) word(s);
+      for (int i = 0; i < 16 + 9 + 1; ++i) real(s);
+      const int mode = word(s);
+      constexpr int kFlaggedView = 100000;
+      if (mode >= kFlaggedView) {
+        for (int i = 0; i < 4; ++i) real(s);
+        word(s);
+      }
+    }
+    w = word(s);
+  }
+  if (w > kViewportsBase && w < kViewportsBase + 10000) {
+    for (int v = 0; v < w - kViewportsBase && !s.failed; ++v) {
+      const int first = word(s);
+      word(s);
+      if (first != 0)
+        for (int i = 0; i < 16; ++i) real(s);
+    }
+    w = word(s);
+  }
+  return w == kSectionEnd && !s.failed;
 }
 
 void takeOffsets(Source& s) {
@@ -673,16 +744,7 @@ void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double&
     if (!readSections(s, c[0], c[1], c[4])) return false;
     if (attributesWanted == 1) {
       word(s);  // the second -999
-      for (int w = word(s); w >= 1 && !s.failed; w = word(s)) {
-        // Attribute records are not kept yet: each is read over.
-        if (w == kAttributeFileHead) {
-          const int halves = word(s);
-          text(s, (halves >> 16) & 0xffff);
-          continue;
-        }
-        const int halves = word(s);
-        text(s, (halves >> 16) & 0xffff);
-      }
+      readAttributeSection(s);
     }
     return !s.failed;
   });
@@ -694,13 +756,35 @@ namespace yv::drawing {
 int newerVersionWarnings() { return Newer_Version_Warnings; }
 
 void readFullChain(int& status, bool withNameBlock) {
+  Full_Read_Options options;
+  options.nameBlock = withNameBlock;
+  readFullChain(status, options);
+}
+
+void readFullChain(int& status, const Full_Read_Options& options) {
   guardedRead(status, [&](Source& s) {
     s.full = true;
-    if (withNameBlock) {
+    s.skipDimensions = options.skipDimensions;
+    if (options.nameBlock) {
+      // 17 to 64 words follow a count word; any other first word is the
+      // first of 16 name words.
       const int c = word(s);
-      text(s, 4 * (c == 64 ? 64 : 16));
-      const int eight = word(s);
-      text(s, 4 * eight);
+      std::string name;
+      if (c >= 17 && c <= 64) name = text(s, 4 * c);
+      else {
+        int first = c;
+        Read_Chars4_Words_From(16, name, first);
+      }
+      const int e = word(s);
+      std::string entry;
+      if (e >= 1 && e <= 129) entry = text(s, 4 * e);
+      else {
+        int first = e;
+        Read_Chars4_Words_From(2, entry, first);
+      }
+      if (s.failed) return false;
+      s.fileName = std::string(yv::trimmedRight(name));
+      s.entryName = std::string(yv::trimmedRight(entry));
     }
     std::int32_t counts[kCountsWords + 1];
     for (int i = 1; i <= kCountsWords; ++i) counts[i] = word(s);
@@ -711,7 +795,7 @@ void readFullChain(int& status, bool withNameBlock) {
     double reals[kReals + 1];
     for (int i = 1; i <= kReals; ++i) reals[i] = real(s);
     if (s.failed) return false;
-    const bool empty = s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0;
+    const bool empty = options.settingsOnly || (s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0);
     if (empty) {
       // The drawing's own words and parameters (not its counts).
       for (int i = 1; i <= kCountsWords; ++i)
@@ -721,17 +805,34 @@ void readFullChain(int& status, bool withNameBlock) {
     if (counts[kOwnPensWord] == kPens)
       for (int p = 1; p <= kPens; ++p) {
         const int c = word(s);
-        if (empty) Pen_Colour_Table.colour[p - 1] = c;
+        if (empty && !options.keepColours) Pen_Colour_Table.colour[p - 1] = c;
       }
     const double px = real(s), py = real(s);
     if (empty) {
       Current.pointX = px;
       Current.pointY = py;
     }
-    for (int w = word(s); w != kSectionEnd && !s.failed; w = word(s)) {
+    if (options.settingsOnly) return !s.failed;
+    // The drawing's own attribute list: kept until its entity is read.
+    std::vector<Stored_Attribute> drawingList;
+    for (int w = word(s); w >= 1 && !s.failed; w = word(s)) {
+      const int code = w & 0xffff, length = (w >> 16) & 0xffff;
+      const std::string t = text(s, length);
+      if (code == 0) setAttributeControlFile(std::string(yv::trimmedRight(t)));
+      else drawingList.push_back({code, t});
     }
     if (s.failed || !readLayers(s) || !skipLineTypes(s)) return false;
     if (!readSections(s, counts[2], counts[3], counts[9])) return false;
+    if (s.storeFull) return true;
+    const int cls = counts[kAttributeClassWord], n = counts[kAttributeNumberWord];
+    if (cls >= kPointClass && cls <= kDimensionClass && n >= 1) {
+      for (const Stored_Attribute& a : drawingList) {
+        int status = 0;
+        Put_NGA(a.code, n + s.offset[cls], cls, a.text, status);
+      }
+    }
+    if (!readOverViews(s)) return false;
+    readAttributeSection(s);
     return !s.failed;
   });
 }

@@ -16,8 +16,10 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/store_chain.h"
+#include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "files/attribute_section.h"
 #include "files/drawing_chain.h"
 #include "files/pen_colour_table.h"
 #include "files/save_numbering.h"
@@ -52,6 +54,14 @@ struct Sink {
 };
 
 int signOf(int w) { return w < 0 ? -1 : 1; }
+
+// The name of the store entry the drawing came from or goes to.
+std::string currentEntryName() {
+  const int code = Store_File_State.entryCode;
+  std::string name(32, ' ');
+  Get_Entry_Name(code % store::kEntryCodeFactor, name, code / store::kEntryCodeFactor);
+  return name;
+}
 
 void progress(int message) {
   Prompt_Message_Text(message, "", 0);
@@ -399,9 +409,25 @@ void writeDrawing(int& status, int mode, bool full) {
   if (full) {
     constexpr int kNameBlockFrom = 101;
     if (mode >= kNameBlockFrom) {
-      out.fileName(yv::store::currentStorePath());
+      // 16 words for a name below 65 characters, else the word 64 and 64.
+      const std::string file(yv::trimmedRight(yv::store::currentStorePath()));
+      if (file.size() < 65) {
+        Put_Store_Chars_U(16, file);
+      } else {
+        out.word(64);
+        Put_Store_Chars_U(64, file);
+      }
       out.word(8);
-      out.text(yv::fixedField("", 32));
+      out.text(yv::fixedField(currentEntryName(), 32));
+    }
+    // The drawing's attribute entity under its new number; its attributes
+    // are still held under the old one.
+    const int attributeClass = Drawing_Counts.w[kAttributeClassWord];
+    const int attributeOld = Drawing_Counts.w[kAttributeNumberWord];
+    int attributeNew = 0;
+    if (attributeClass >= kPointClass && attributeClass <= kDimensionClass) {
+      attributeNew = newNumber(attributeClass, attributeOld);
+      if (attributeNew == 0) Prompt_Message(kAttributeEntityLost);
     }
     // The counts block as this program writes it: its version, the number
     // of symbol files written and the pen colours that follow.
@@ -410,6 +436,8 @@ void writeDrawing(int& status, int mode, bool full) {
       if (i == counts::kVersion) w = kVersion;
       else if (i == counts::kSymbolFileCount) w = symbolFiles;
       else if (i == kOwnPensWord) w = kPens;
+      else if (i == kAttributeClassWord) w = attributeNew != 0 ? attributeClass : 0;
+      else if (i == kAttributeNumberWord) w = attributeNew != 0 ? attributeNew : 0;
       out.word(w);
     }
     Drawing_Counts.setReal(kRealSaveMark, kSaveMarkValue);
@@ -417,7 +445,7 @@ void writeDrawing(int& status, int mode, bool full) {
     for (int p = 1; p <= kPens; ++p) out.word(Pen_Colour_Table.colour[p - 1]);
     out.real(Current.pointX);
     out.real(Current.pointY);
-    out.word(kSectionEnd);  // the drawing's attribute list
+    writeDrawingAttributeList(attributeNew != 0 ? attributeClass : 0, attributeOld);
     writeLayers(out, false);
     out.word(0);  // line types
   } else {
@@ -449,7 +477,7 @@ void writeDrawing(int& status, int mode, bool full) {
   Save_Restore_Counts(0);
   if (full) {
     out.word(kSectionEnd);  // no stored views or viewports
-    // The attribute section (no attribute records are kept yet).
+    writeAttributeSection(true);
     out.word(kSectionEnd);
     out.word(kSectionEnd);
     out.word(kSymbolSettingsMarker);
@@ -461,6 +489,7 @@ void writeDrawing(int& status, int mode, bool full) {
     UFLBUF();
   } else {
     out.word(kSectionEnd);
+    writeAttributeSection(false);
     for (int i = 0; i < kCompactTailEnds; ++i) out.word(kSectionEnd);
     VFLBUF();
   }

@@ -206,3 +206,37 @@ TEST_F(DrawingChain, BrokenChainsAreRefusedAndLeaveTheDrawingAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingChain, ABackupStartsWithItsFileAndEntryNames) {
+  buildDrawing();
+  const Snapshot before = snapshot();
+  int st = 0;
+  openForWriting(path("D.DTA"), st);
+  ASSERT_EQ(st, 0);
+  int first = 0;
+  std::string n = yv::fixedField("BACKUP", 32);
+  Store_Directory(first, 1, n, 0);
+  Set_Store_Word_Pos(0);
+  int status = -1;
+  Write_Drawing_U(status, 101);
+  ASSERT_EQ(status, 0);
+  Close_Store(1);
+  // A name below 65 characters takes 16 words and no count word; then the
+  // word 8 and the entry's name.
+  const std::vector<int> w = chainOf("BACKUP", 26);
+  const std::string file = yv::fixedField(std::string(yv::trimmedRight(yv::store::currentStorePath())), 64);
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(w[k], store::textWord(file.substr(4 * k, 4))) << k;
+  EXPECT_EQ(w[16], 8);
+  EXPECT_EQ(w[17], store::textWord("BACK"));
+  EXPECT_EQ(w[25], yv::drawing::kVersion);
+  freshDrawing();
+  position("BACKUP");
+  yv::drawing::readFullChain(status, true);
+  Close_Store(-1);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(snapshot().lines, before.lines);
+}
+
+}  // namespace

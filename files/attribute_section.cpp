@@ -1,0 +1,122 @@
+#include "files/attribute_section.h"
+
+#include "attributes/attribute_values.h"
+#include "attributes/session_flags.h"
+#include "base/fixed_text.h"
+#include "console/text_buffers.h"
+#include "database/entity_class.h"
+#include "database/groups.h"
+#include "database/nga_record.h"
+#include "database/nga_store.h"
+#include "database/records.h"
+#include "database/store_chain.h"
+#include "database/text_store.h"
+#include "files/drawing_chain.h"
+#include "files/save_numbering.h"
+
+namespace yv::drawing {
+
+namespace {
+
+constexpr int kGroupAttribute = 999, kGroupNameChars = 8;
+constexpr const char* kDefaultControlFile = "NGACONT.YVA";
+
+void word(bool full, int w) { full ? UFILBF(w) : VFILBF(w); }
+void halves(bool full, int low, int high) { word(full, (low & 0xffff) | (high << 16)); }
+void chars(bool full, int words, const std::string& t) {
+  full ? Put_Store_Chars_U(words, t) : Put_Store_Chars_V(words, t);
+}
+int textWords(int length) { return length <= 0 ? 0 : (length - 1) / 4 + 1; }
+
+bool undefined(const std::string& name) {
+  return name.empty() || name == "***UNDEF" || name == "**UNDEF" || name == "UNDEF";
+}
+
+// The control file name: halves (0, 4u) and u words, u 16, 32 or 64.
+void writeControlFile(bool full) {
+  const std::string name = attributeControlFile();
+  const int length = static_cast<int>(name.size());
+  const int u = length < 65 ? 16 : length < 129 ? 32 : 64;
+  halves(full, 0, 4 * u);
+  chars(full, u, name);
+}
+
+void writeRecord(bool full, const Stored_Attribute& a) {
+  halves(full, a.code, static_cast<int>(a.text.size()));
+  chars(full, textWords(static_cast<int>(a.text.size())), a.text);
+}
+
+}  // namespace
+
+std::string attributeControlFile() {
+  std::string name = Session_Flags.controlFile.str();
+  name = name.substr(0, name.find('\0'));
+  name = std::string(yv::trimmedRight(name));
+  return undefined(name) ? kDefaultControlFile : name;
+}
+
+void setAttributeControlFile(const std::string& name) { Session_Flags.controlFile.set(name); }
+
+std::vector<Stored_Attribute> entityAttributes(int cls, int n) {
+  std::vector<Stored_Attribute> out;
+  for (int record = Nga_Head_Record(cls, n); record != 0;) {
+    int code = 0, value = 0, next = 0;
+    Get_Nga_Record(record, code, value, next);
+    if (next == 0) break;
+    Stored_Attribute a;
+    if (code > nga::kNumericCode) {
+      a.code = code - nga::kNumericCode;
+      if (a.code == kGroupAttribute) {
+        std::string group(kGroupNameChars, ' ');
+        Get_Group_Name(group, value);
+        a.text = yv::fixedField(group, kGroupNameChars);
+      } else {
+        a.text = std::to_string(value);
+      }
+    } else if (code >= 1) {
+      a.code = code;
+      int length = 0, page = 0, offset = 0;
+      Unpack_Text_Ref(value, length, page, offset);
+      if (length > 0) {
+        Get_Stored_Text(length, page, offset);
+        a.text.assign(Text_Buffers.text.chars, static_cast<std::size_t>(length));
+      }
+    }
+    if (a.code >= 1 && !a.text.empty()) out.push_back(a);
+    record = next;
+  }
+  return out;
+}
+
+void writeAttributeSection(bool full) {
+  bool first = true;
+  for (int cls = kPointClass; cls <= kDimensionClass; ++cls) {
+    for (int n = 1; n <= Drawing_Counts.highest(cls); ++n) {
+      const int newNumberOfN = newNumber(cls, n);
+      if (newNumberOfN == 0) continue;
+      const std::vector<Stored_Attribute> list = entityAttributes(cls, n);
+      if (list.empty()) continue;
+      if (first) {
+        word(full, kAttributeFileHead);
+        writeControlFile(full);
+        first = false;
+      }
+      for (const Stored_Attribute& a : list) {
+        word(full, cls * kAttributeClassFactor + newNumberOfN);
+        writeRecord(full, a);
+      }
+    }
+  }
+}
+
+void writeDrawingAttributeList(int cls, int n) {
+  const std::vector<Stored_Attribute> list =
+      cls >= kPointClass && cls <= kDimensionClass && n >= 1 ? entityAttributes(cls, n) : std::vector<Stored_Attribute>{};
+  if (!list.empty()) {
+    writeControlFile(true);
+    for (const Stored_Attribute& a : list) writeRecord(true, a);
+  }
+  UFILBF(kSectionEnd);
+}
+
+}  // namespace yv::drawing
