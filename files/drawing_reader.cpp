@@ -755,6 +755,17 @@ namespace yv::drawing {
 
 int newerVersionWarnings() { return Newer_Version_Warnings; }
 
+// A name whose first word is its word count when it lies in lo..hi; any
+// other first word is the first of the fixed number of words.
+std::string countedName(Source& s, int lo, int hi, int fixedWords) {
+  const int c = word(s);
+  if (c >= lo && c <= hi) return text(s, 4 * c);
+  std::string name;
+  int first = c;
+  Read_Chars4_Words_From(fixedWords, name, first);
+  return name;
+}
+
 void readFullChain(int& status, bool withNameBlock) {
   Full_Read_Options options;
   options.nameBlock = withNameBlock;
@@ -768,20 +779,8 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     if (options.nameBlock) {
       // 17 to 64 words follow a count word; any other first word is the
       // first of 16 name words.
-      const int c = word(s);
-      std::string name;
-      if (c >= 17 && c <= 64) name = text(s, 4 * c);
-      else {
-        int first = c;
-        Read_Chars4_Words_From(16, name, first);
-      }
-      const int e = word(s);
-      std::string entry;
-      if (e >= 1 && e <= 129) entry = text(s, 4 * e);
-      else {
-        int first = e;
-        Read_Chars4_Words_From(2, entry, first);
-      }
+      const std::string name = countedName(s, 17, 64, 16);
+      const std::string entry = countedName(s, 1, 129, 2);
       if (s.failed) return false;
       s.fileName = std::string(yv::trimmedRight(name));
       s.entryName = std::string(yv::trimmedRight(entry));
