@@ -93,7 +93,7 @@ void writeAttributeSection(bool full) {
   for (int cls = kPointClass; cls <= kDimensionClass; ++cls) {
     for (int n = 1; n <= Drawing_Counts.highest(cls); ++n) {
       const int newNumberOfN = newNumber(cls, n);
-      if (newNumberOfN == 0) continue;
+      if (!isWritten(cls, n)) continue;
       const std::vector<Stored_Attribute> list = entityAttributes(cls, n);
       if (list.empty()) continue;
       if (first) {

@@ -19,6 +19,7 @@
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "database/selection.h"
 #include "files/attribute_section.h"
 #include "files/drawing_chain.h"
 #include "files/pen_colour_table.h"
@@ -55,6 +56,9 @@ struct Sink {
 
 int signOf(int w) { return w < 0 ? -1 : 1; }
 
+constexpr int kSelectAll = 0;              // the filter code of a save: every class
+constexpr int kSelectionSaveOwner = 100;   // the saves' selection owner
+
 // The name of the store entry the drawing came from or goes to.
 std::string currentEntryName() {
   const int code = Store_File_State.entryCode;
@@ -86,7 +90,7 @@ void writeLayers(const Sink& out, bool compact) {
 
 void writePoints(const Sink& out) {
   for (int p = 1; p <= oldHighest(kPointClass); ++p) {
-    if (newNumber(kPointClass, p) == 0) continue;
+    if (!isWritten(kPointClass, p)) continue;
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(p, x, y, z);
     out.real(x);
@@ -99,7 +103,7 @@ void writePoints(const Sink& out) {
 
 void writeLines(const Sink& out) {
   for (int n = 1; n <= oldHighest(kLineClass); ++n) {
-    if (newNumber(kLineClass, n) == 0) continue;
+    if (!isWritten(kLineClass, n)) continue;
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
     std::int32_t pair[2];
@@ -127,7 +131,7 @@ std::vector<int> chainWords(int node) {
 
 void writeCurves(const Sink& out) {
   for (int n = 1; n <= oldHighest(kCurveClass); ++n) {
-    if (newNumber(kCurveClass, n) == 0) continue;
+    if (!isWritten(kCurveClass, n)) continue;
     const Curve_Record r = storedCurve(n);
     out.word(r.w[curve::kStyle]);
     out.word(remapLayerWord(r.w[curve::kLayer]));
@@ -170,7 +174,7 @@ int translateTie(int w) {
 
 void writeSymbols(const Sink& out) {
   for (int n = 1; n <= oldHighest(kSymbolClass); ++n) {
-    if (newNumber(kSymbolClass, n) == 0) continue;
+    if (!isWritten(kSymbolClass, n)) continue;
     Symbol_Record r = storedSymbol(n);
     const std::string text = storedText(r.w[symbol::kText]);
     out.word(static_cast<int>(text.size()));
@@ -216,7 +220,7 @@ void writeSymbols(const Sink& out) {
 
 void writeCircles(const Sink& out) {
   for (int n = 1; n <= oldHighest(kCircleClass); ++n) {
-    if (newNumber(kCircleClass, n) == 0) continue;
+    if (!isWritten(kCircleClass, n)) continue;
     const Circle_Record r = storedCircle(n);
     const int centre = newNumber(kPointClass, std::abs(r.w[circle::kCentre]));
     const int start = newNumber(kPointClass, r.w[circle::kStart]);
@@ -289,7 +293,7 @@ void writePlaneChain(const Sink& out, int n, int kind) {
 
 void writePlanes(const Sink& out) {
   for (int n = 1; n <= oldHighest(kPlaneClass); ++n) {
-    if (newNumber(kPlaneClass, n) == 0) continue;
+    if (!isWritten(kPlaneClass, n)) continue;
     const Plane_Record r = storedPlane(n);
     out.word(r.w[plane::kStyle]);
     out.word(remapLayerWord(r.w[plane::kLayer]));
@@ -333,7 +337,7 @@ int translateLineRef(int w) {
 
 void writeDimensions(const Sink& out) {
   for (int n = 1; n <= oldHighest(kDimensionClass); ++n) {
-    if (newNumber(kDimensionClass, n) == 0) continue;
+    if (!isWritten(kDimensionClass, n)) continue;
     const Dimension_Record r = storedDimension(n);
     const int kind = r.w[dimension::kKind] & 0xffff;
     const int digit = kindDigit(kind);
@@ -395,15 +399,29 @@ void writeEntities(const Sink& out, int symbolFiles) {
 
 void writeDrawing(int& status, int mode, bool full) {
   const Sink out{full};
+  constexpr int kCloseStoreUpTo = 10;
+  const bool whole = mode % 10 == 1;
   Save_Restore_Counts(1);
-  int cancelled = 0, limits = 0;
-  Prepare_Save_Numbering(cancelled, limits, mode % 10 == 1 ? 1 : 0, 0);
-  if (cancelled != 0) {
+  // A save of part of the drawing saves what the user selects; nothing
+  // selected writes nothing and the store stays as it was.
+  const bool selection = full && !whole;
+  int highlight = 0;
+  auto abandon = [&] {
     Drop_Unwritten_Entry();
     Save_Restore_Counts(0);
+    if (mode <= kCloseStoreUpTo) Close_Store(0);
+    End_Highlight(highlight);
     status = 0;
-    return;
+  };
+  if (selection) {
+    int selected = 0;
+    Begin_Selection(highlight, selected, 0, kSelectAll, kSelectionSaveOwner);
+    if (selected != 1) return abandon();
   }
+  setSelectionSave(selection);
+  int cancelled = 0, limits = 0;
+  Prepare_Save_Numbering(cancelled, limits, whole ? 1 : 0, selection ? 1 : 0);
+  if (cancelled != 0) return abandon();
   int symbolFiles = 0;
   Number_Symbol_Files(symbolFiles, nullptr);
   if (full) {
@@ -493,8 +511,8 @@ void writeDrawing(int& status, int mode, bool full) {
     for (int i = 0; i < kCompactTailEnds; ++i) out.word(kSectionEnd);
     VFLBUF();
   }
-  constexpr int kCloseStoreUpTo = 10;
   if (mode <= kCloseStoreUpTo) Close_Store(1);
+  End_Highlight(highlight);
   status = Store_Io_Error;
   if (status == 0) progress(kSaved);
   else if (full) Show_Store_Status_Message(status);

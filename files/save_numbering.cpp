@@ -3,7 +3,11 @@
 // gets none, so the numbers of later entities stay right.
 #include "files/save_numbering.h"
 
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,13 +20,18 @@
 #include "database/layers.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "database/selection.h"
 #include "database/symbol_record.h"
 #include "database/text_ref.h"
 #include "database/text_store.h"
 #include "database/work_arrays.h"
 #include "database/file_name_forms.h"
 #include "files/drawing_chain.h"
+#include "files/save_options.h"
 #include "files/stored_records.h"
+#include "console/prompt_line.h"
+#include "database/nga_store.h"
+#include "geometry/record_sort.h"
 #include "symbols/symbol_services.h"
 
 using namespace yv;
@@ -47,6 +56,10 @@ struct Save_Tables {
   std::vector<int> symbolFileOld;
 };
 Save_Tables Tables;
+bool Selection_Save = false;
+
+// In a save of part of the drawing only selected entities are written.
+bool selected(int cls, int n) { return !Selection_Save || Entity_Passes_Filter(cls, n) == 0; }
 
 bool pointWritten(int p) {
   if (p <= 0 || p > Drawing_Counts.highest(kPointClass)) return false;
@@ -62,29 +75,120 @@ bool chainEmpty(int node) {
   return word == 0;
 }
 
-int numberPoints() {
+bool hasAttributes(int cls, int n) {
+  int code = 0, value = 0, next = 0;
+  Get_Nga_Record(Nga_Head_Record(cls, n), code, value, next);
+  return next != 0;
+}
+
+// "Number of POINTS reduced from       12 to       10" on the message line.
+void showReduced(const char* what, int from, int to) {
+  if (from == to) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "Number of %s reduced from%8d to%8d", what, from, to);
+  Put_Message_Line(line, static_cast<int>(std::strlen(line)));
+}
+
+// The point each candidate merges into (0 none): sorted by x, a point
+// without attributes goes into the nearest earlier row within the
+// tolerance in x, y and z that is a candidate of its own and has none.
+std::vector<int> coincidentPoints(const std::vector<int>& candidates, double tolerance) {
+  constexpr std::size_t kMergeTableRows = 61968;
+  constexpr int kRow = 4;  // x, y, z, point
+  const std::size_t rows = std::min(candidates.size(), kMergeTableRows);
+  std::vector<double> table(rows * kRow);
+  for (std::size_t i = 0; i < rows; ++i) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(candidates[i], x, y, z);
+    table[i * kRow] = x;
+    table[i * kRow + 1] = y;
+    table[i * kRow + 2] = z;
+    table[i * kRow + 3] = candidates[i];
+  }
+  if (rows > 1) Sort_Real_Rows(table.data(), static_cast<int>(rows), kRow, 1, 0, 1);
+  std::vector<int> into(static_cast<std::size_t>(Drawing_Counts.highest(kPointClass)) + 1, 0);
+  for (std::size_t i = 1; i < rows; ++i) {
+    const double* r = &table[i * kRow];
+    const int p = static_cast<int>(r[3]);
+    if (hasAttributes(kPointClass, p)) continue;
+    for (std::size_t j = i; j-- > 0;) {
+      const double* q = &table[j * kRow];
+      if (r[0] - q[0] > tolerance) break;
+      const int target = static_cast<int>(q[3]);
+      if (std::fabs(r[1] - q[1]) <= tolerance && std::fabs(r[2] - q[2]) <= tolerance &&
+          into[static_cast<std::size_t>(target)] == 0 && !hasAttributes(kPointClass, target)) {
+        into[static_cast<std::size_t>(p)] = target;
+        break;
+      }
+    }
+  }
+  return into;
+}
+
+int numberPoints(const Save_Options_Record& o) {
+  std::vector<int> candidates;
+  int before = 0;
+  for (int p = 1; p <= Drawing_Counts.highest(kPointClass); ++p) {
+    Set_Work_Int_1(p, 0);
+    if (!pointWritten(p)) continue;
+    ++before;
+    if (!selected(kPointClass, p)) continue;
+    if (o.onlyReferenced == 1 && chainEmpty(p)) continue;
+    candidates.push_back(p);
+  }
+  const std::vector<int> into = o.mergePoints != 0 ? coincidentPoints(candidates, o.tolerance) : std::vector<int>{};
+  auto merged = [&](int p) { return !into.empty() && into[static_cast<std::size_t>(p)] != 0; };
   int k = 0;
-  for (int p = 1; p <= Drawing_Counts.highest(kPointClass); ++p) Set_Work_Int_1(p, pointWritten(p) ? ++k : 0);
+  for (int p : candidates)
+    if (!merged(p)) Set_Work_Int_1(p, ++k);
+  for (int p : candidates)
+    if (merged(p)) Set_Work_Int_1(p, -Get_Work_Int_1(into[static_cast<std::size_t>(p)]));
+  showReduced("POINTS", before, k);
   return k;
 }
 
-int numberLines() {
-  int k = 0;
+int numberLines(const Save_Options_Record& o) {
+  int k = 0, before = 0;
+  std::vector<std::array<int, 5>> kept;  // low point, high point, style, layer, line
   for (int n = 1; n <= Drawing_Counts.highest(kLineClass); ++n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
     p1 = std::abs(p1);
-    // A line is written only when both its points are, and they differ.
-    const int a = p1 > 0 ? Get_Work_Int_1(p1) : 0, b = p2 > 0 ? Get_Work_Int_1(p2) : 0;
-    Set_Work_Int_2(n, a > 0 && b > 0 && a != b ? ++k : 0);
+    Set_Work_Int_2(n, 0);
+    if (p1 == 0) continue;
+    ++before;
+    // A line is written only when both its points are, and they differ
+    // (a line with attributes keeps its two points in any case).
+    const int a = p1 > 0 ? newNumber(kPointClass, p1) : 0, b = p2 > 0 ? newNumber(kPointClass, p2) : 0;
+    const bool attributes = hasAttributes(kLineClass, n);
+    if (a == 0 || b == 0 || (a == b && !attributes) || !selected(kLineClass, n)) continue;
+    std::int32_t pair[2];
+    Get_Store_Pair(Stores.lineAttrs, n, pair);
+    const std::array<int, 5> key = {std::min(a, b), std::max(a, b), pair[0], pair[1], n};
+    if (o.dropDuplicates != 0 && !attributes) {
+      int same = 0;
+      for (const auto& e : kept)
+        if (e[0] == key[0] && e[1] == key[1] && e[2] == key[2] && e[3] == key[3]) {
+          same = Get_Work_Int_2(e[4]);
+          break;
+        }
+      if (same != 0) {
+        Set_Work_Int_2(n, -same);
+        continue;
+      }
+    }
+    Set_Work_Int_2(n, ++k);
+    kept.push_back(key);
   }
+  showReduced("LINES", before, k);
   return k;
 }
 
 int numberCurves() {
   int k = 0;
   for (int n = 1; n <= Drawing_Counts.highest(kCurveClass); ++n) {
-    const bool keep = storedCurve(n).w[curve::kStyle] > -9998 && !chainEmpty(Chains.curveOffset + n);
+    const bool keep = storedCurve(n).w[curve::kStyle] > -9998 && !chainEmpty(Chains.curveOffset + n) &&
+                      selected(kCurveClass, n);
     Set_Work_Int_4(n, keep ? ++k : 0);
   }
   return k;
@@ -97,25 +201,54 @@ int numberCircles() {
     const auto& w = r.w;
     bool keep = w[circle::kCentre] != 0;
     for (int i : {circle::kCentre, circle::kStart, circle::kEnd})
-      keep = keep && Get_Work_Int_1(std::abs(w[i])) > 0;
+      keep = keep && newNumber(kPointClass, std::abs(w[i])) > 0;
     const int ratio = w[circle::kRatio];
     if (keep && ratio != 0 && ratio != circle::kRatioScale && w[circle::kAxisPoint] != 0)
-      keep = Get_Work_Int_1(w[circle::kAxisPoint]) > 0;
-    Set_Work_Int_3(n, keep ? ++k : 0);
+      keep = newNumber(kPointClass, w[circle::kAxisPoint]) > 0;
+    Set_Work_Int_3(n, keep && selected(kCircleClass, n) ? ++k : 0);
   }
   return k;
 }
 
-int numberSymbols() {
+// A symbol's words 1 to 47 with its point ties through their new numbers,
+// and its text: two symbols with equal keys are the same symbol.
+std::pair<std::vector<int>, std::string> symbolKey(const Symbol_Record& r) {
+  std::vector<int> words(r.w + 1, r.w + symbol::kExtents);
+  for (int i : {symbol::kTie1, symbol::kTie2}) {
+    const int w = r.w[i];
+    const int m = std::abs(w) % kTieFlag;
+    if (w != 0 && m != 0 && std::abs(w) < kCurveBandNew) words[static_cast<std::size_t>(i - 1)] = w < 0 ? -newNumber(kPointClass, m) : newNumber(kPointClass, m);
+  }
+  return {words, storedText(r.w[symbol::kText])};
+}
+
+int numberSymbols(const Save_Options_Record& o) {
   int k = 0;
+  std::vector<std::pair<std::pair<std::vector<int>, std::string>, int>> kept;
   for (int n = 1; n <= Drawing_Counts.highest(kSymbolClass); ++n) {
     const Symbol_Record r = storedSymbol(n);
     const auto& w = r.w;
     int length = 0, page = 0, offset = 0;
     Unpack_Text_Ref(w[symbol::kText], length, page, offset);
-    const bool keep = w[symbol::kCode] != 0 && length > 0;
-    Set_Work_Int_6(n, keep ? ++k : 0);
-    Set_Old_Symbol_Number(keep ? k : 0, n);
+    const bool keep = w[symbol::kCode] != 0 && length > 0 && selected(kSymbolClass, n);
+    Set_Work_Int_6(n, 0);
+    if (!keep) continue;
+    if (o.dropDuplicates != 0 && Symbol_Code_Kind(w[symbol::kCode]) == symbol_kind::kString) {
+      auto key = symbolKey(r);
+      int same = 0;
+      for (const auto& [other, number] : kept)
+        if (other == key) {
+          same = number;
+          break;
+        }
+      if (same != 0) {
+        Set_Work_Int_6(n, -same);
+        continue;
+      }
+      kept.push_back({std::move(key), k + 1});
+    }
+    Set_Work_Int_6(n, ++k);
+    Set_Old_Symbol_Number(k, n);
   }
   return k;
 }
@@ -123,7 +256,8 @@ int numberSymbols() {
 int numberPlanes() {
   int k = 0;
   for (int n = 1; n <= Drawing_Counts.highest(kPlaneClass); ++n) {
-    const bool keep = storedPlane(n).w[plane::kStyle] > -9998 && !chainEmpty(Chains.planeOffset + n);
+    const bool keep = storedPlane(n).w[plane::kStyle] > -9998 && !chainEmpty(Chains.planeOffset + n) &&
+                      selected(kPlaneClass, n);
     Set_Work_Int_5(n, keep ? ++k : 0);
   }
   return k;
@@ -135,9 +269,9 @@ int numberDimensions() {
     const Dimension_Record r = storedDimension(n);
     const auto& w = r.w;
     const int p1 = w[dimension::kFirstPoint], p2 = w[dimension::kSecondPoint];
-    bool keep = p1 != 0 && Get_Work_Int_1(std::abs(p1)) > 0;
-    if (keep && p2 >= 1 && p2 < kPointCodeLimit) keep = Get_Work_Int_1(p2) > 0;
-    Set_Work_Int_7(n, keep ? ++k : 0);
+    bool keep = p1 != 0 && newNumber(kPointClass, std::abs(p1)) > 0;
+    if (keep && p2 >= 1 && p2 < kPointCodeLimit) keep = newNumber(kPointClass, p2) > 0;
+    Set_Work_Int_7(n, keep && selected(kDimensionClass, n) ? ++k : 0);
   }
   return k;
 }
@@ -150,6 +284,10 @@ void usesLayer(int layerWord) {
 }  // namespace
 
 namespace yv::drawing {
+
+void setSelectionSave(bool on) { Selection_Save = on; }
+
+bool isWritten(int cls, int n) { return cls >= 1 && cls <= 7 && n > 0 && kGet[cls](n) > 0; }
 
 int newNumber(int cls, int n) {
   if (cls < 1 || cls > 7 || n <= 0) return 0;
@@ -242,16 +380,23 @@ void Save_Restore_Counts(int direction) {
   }
 }
 
-void Prepare_Save_Numbering(int& cancelled, int& /*limitsWanted*/, int /*whole*/, int /*selection*/) {
+void Prepare_Save_Numbering(int& cancelled, int& limitsWanted, int whole, int selection) {
   cancelled = 0;
+  Prompt_Two_Messages(kNumbering, kProgressTail);
   Drawing_Counts.w[40] = 40;
+  Save_Options_Record o;
+  if (!chooseSaveOptions(whole != 0, selection != 0, o)) {
+    cancelled = 1;
+    return;
+  }
+  limitsWanted = o.askLimits;
   // Points first: every other class is numbered through its points.
   const int counts[8] = {0,
-                         numberPoints(),
-                         numberLines(),
+                         numberPoints(o),
+                         numberLines(o),
                          numberCurves(),
                          numberCircles(),
-                         numberSymbols(),
+                         numberSymbols(o),
                          numberPlanes(),
                          numberDimensions()};
   for (int c = 1; c <= kClassCount; ++c) {

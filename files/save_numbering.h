@@ -6,6 +6,11 @@ namespace yv::drawing {
 // New number of entity n of class cls (1..7), 0 when it is not written.
 int newNumber(int cls, int n);
 void setNewNumber(int cls, int n, int value);
+// True when entity n of class cls is written under a number of its own (a
+// merged point or a duplicate is written as the entity it joins).
+bool isWritten(int cls, int n);
+// While set the numbering keeps only the entities of the current selection.
+void setSelectionSave(bool on);
 // New layer numbers of the save: position among the written layer records.
 int newLayer(int layer);
 // The layers written, in order (layer numbers).

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "attributes/attribute_values.h"
+#include "console/user_answers.h"
+#include "files/save_options.h"
+#include "files/tests/drawing_fixture.h"
+
+using namespace yv;
+using namespace yv::test;
+using namespace yv::test::drawing_fixture;
+
+namespace {
+
+class SaveOptions : public DrawingChain {
+ protected:
+  void SetUp() override {
+    DrawingChain::SetUp();
+    clearUserAnswers();
+    Save_Options = Save_Options_Record{};
+    Save_Options.asked = 1;
+  }
+  void TearDown() override {
+    clearUserAnswers();
+    Save_Options = Save_Options_Record{};
+    DrawingChain::TearDown();
+  }
+  // Saves under a mode whose last digit is not 1: the option dialog asks.
+  void saveAsked(const std::string& name, int mode) {
+    int st = 0;
+    openForWriting(path("D.DTA"), st);
+    ASSERT_EQ(st, 0);
+    int first = 0;
+    std::string n = yv::fixedField(name, 32);
+    Store_Directory(first, 1, n, 0);
+    Set_Store_Word_Pos(0);
+    int status = -1;
+    if (mode < 21) Write_Drawing_U(status, mode);
+    else Write_Drawing_V(status, mode);
+    EXPECT_EQ(status, 0);
+    if (mode > 10) Close_Store(1);
+  }
+  bool entryExists(const std::string& name) {
+    Store_File_State.writeIntent = 0;
+    int st = 0;
+    Open_Store(yv::fixedField(path("D.DTA"), 256), 1, st);
+    int first = 0;
+    std::string n = yv::fixedField(name, 32);
+    Store_Directory(first, 2, n, 0);
+    Close_Store(-1);
+    return first > 0;
+  }
+  // Two lines sharing both points and their words, and a third point 0.005
+  // (or `gap`) from the first, with a line to the second.
+  static void twinLines(double gap) {
+    const int a = point(0, 0, 0), b = point(5, 0, 0), c = point(gap, 0, 0);
+    Current.attrLayerWord = 1;
+    const int ab[2] = {a, b}, ba[2] = {b, a}, cb[2] = {c, b};
+    lineOf(ab, 3);
+    lineOf(ba, 3);
+    lineOf(cb, 3);
+  }
+};
+
+struct Case {
+  int merge, duplicates;
+  double gap;
+  int points, lines;
+};
+
+TEST_F(SaveOptions, MergingAndDuplicatesShrinkWhatIsWritten) {
+  const Case cases[] = {
+      {0, 0, 0.005, 3, 3},  // nothing asked: everything
+      {0, 1, 0.005, 3, 2},  // the twin line goes
+      {1, 0, 0.005, 2, 3},  // the near point merges; its line stays
+      {1, 1, 0.005, 2, 1},  // merged, all three lines are one
+      {1, 1, 0.02, 3, 2},   // too far apart to merge
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    freshDrawing();
+    twinLines(c.gap);
+    Save_Options.mergePoints = c.merge;
+    Save_Options.dropDuplicates = c.duplicates;
+    pressControl(kControlOk);
+    const std::string name = "S" + std::to_string(k++);
+    saveAsked(name, 22);
+    freshDrawing();
+    ASSERT_EQ(readCompact(name), 0);
+    EXPECT_EQ(Drawing_Counts.highest(kPointClass), c.points) << name;
+    EXPECT_EQ(Drawing_Counts.highest(kLineClass), c.lines) << name;
+    for (int n = 1; n <= Drawing_Counts.highest(kLineClass); ++n) {
+      int p1 = 0, p2 = 0;
+      Get_Line_Points(n, p1, p2);
+      EXPECT_NE(p1, p2) << name << " " << n;
+      EXPECT_LE(std::max(p1, p2), c.points) << name;
+    }
+  }
+}
+
+TEST_F(SaveOptions, TheToleranceButtonAsksTheToleranceAndShowsTheDialogAgain) {
+  twinLines(0.05);
+  Save_Options.mergePoints = 1;
+  pressControl(kControlSecond);
+  typeLine("0.1");
+  pressControl(kControlOk);
+  saveAsked("T", 22);
+  EXPECT_DOUBLE_EQ(Save_Options.tolerance, 0.1);
+  freshDrawing();
+  ASSERT_EQ(readCompact("T"), 0);
+  EXPECT_EQ(Drawing_Counts.highest(kPointClass), 2);
+}
+
+TEST_F(SaveOptions, ACancelledDialogOrAnEmptySelectionWritesNothing) {
+  buildDrawing();
+  const Snapshot before = snapshot();
+  pressControl(kControlCancel);
+  saveAsked("CANCELLED", 22);
+  EXPECT_FALSE(entryExists("CANCELLED"));
+  saveAsked("PART", 2);  // a save of a selection: nothing is selected
+  EXPECT_FALSE(entryExists("PART"));
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SaveOptions, PointsWithAttributesAreNeverMerged) {
+  const int a = point(0, 0, 0), b = point(0.001, 0, 0);
+  int st = 0;
+  Put_NGA(1, b, kPointClass, "VALVE", st);
+  (void)a;
+  Save_Options.mergePoints = 1;
+  pressControl(kControlOk);
+  saveAsked("A", 22);
+  freshDrawing();
+  ASSERT_EQ(readCompact("A"), 0);
+  EXPECT_EQ(Drawing_Counts.highest(kPointClass), 2);
+}
+
+}  // namespace
