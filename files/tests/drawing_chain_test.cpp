@@ -212,17 +212,7 @@ namespace {
 TEST_F(DrawingChain, ABackupStartsWithItsFileAndEntryNames) {
   buildDrawing();
   const Snapshot before = snapshot();
-  int st = 0;
-  openForWriting(path("D.DTA"), st);
-  ASSERT_EQ(st, 0);
-  int first = 0;
-  std::string n = yv::fixedField("BACKUP", 32);
-  Store_Directory(first, 1, n, 0);
-  Set_Store_Word_Pos(0);
-  int status = -1;
-  Write_Drawing_U(status, 101);
-  ASSERT_EQ(status, 0);
-  Close_Store(1);
+  save("BACKUP", true, 101);
   // A name below 65 characters takes 16 words and no count word; then the
   // word 8 and the entry's name.
   const std::vector<int> w = chainOf("BACKUP", 26);
@@ -233,6 +223,7 @@ TEST_F(DrawingChain, ABackupStartsWithItsFileAndEntryNames) {
   EXPECT_EQ(w[25], yv::drawing::kVersion);
   freshDrawing();
   position("BACKUP");
+  int status = -1;
   yv::drawing::readFullChain(status, true);
   Close_Store(-1);
   ASSERT_EQ(status, 0);

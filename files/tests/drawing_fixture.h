@@ -270,8 +270,9 @@ class DrawingChain : public StoreFolder {
     Symbol_File_Table.names[1] = yv::fixedField("ASCIISYM", 256);
     Journal.off = 1;
   }
-  // Saves the drawing into entry name; full or compact.
-  void save(const std::string& name, bool full) {
+  // Saves the drawing into entry name; full or compact, in the given save
+  // mode (0: the whole-drawing mode of the layout).
+  void save(const std::string& name, bool full, int mode = 0) {
     int st = 0;
     openForWriting(path("D.DTA"), st);
     ASSERT_EQ(st, 0);
@@ -280,10 +281,11 @@ class DrawingChain : public StoreFolder {
     Store_Directory(first, 1, n, 0);
     Set_Store_Word_Pos(0);
     int status = -1;
-    if (full) Write_Drawing_U(status, 1);
-    else Write_Drawing_V(status, 21);
+    if (mode == 0) mode = full ? 1 : 21;
+    if (full) Write_Drawing_U(status, mode);
+    else Write_Drawing_V(status, mode);
     EXPECT_EQ(status, 0);
-    if (!full) Close_Store(1);
+    if (mode > 10) Close_Store(1);
   }
   // Positions the reader at the entry's chain.
   void position(const std::string& name) {

@@ -25,20 +25,7 @@ class SaveOptions : public DrawingChain {
     DrawingChain::TearDown();
   }
   // Saves under a mode whose last digit is not 1: the option dialog asks.
-  void saveAsked(const std::string& name, int mode) {
-    int st = 0;
-    openForWriting(path("D.DTA"), st);
-    ASSERT_EQ(st, 0);
-    int first = 0;
-    std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, 1, n, 0);
-    Set_Store_Word_Pos(0);
-    int status = -1;
-    if (mode < 21) Write_Drawing_U(status, mode);
-    else Write_Drawing_V(status, mode);
-    EXPECT_EQ(status, 0);
-    if (mode > 10) Close_Store(1);
-  }
+  void saveAsked(const std::string& name, int mode) { save(name, mode < 21, mode); }
   bool entryExists(const std::string& name) {
     Store_File_State.writeIntent = 0;
     int st = 0;
