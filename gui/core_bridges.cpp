@@ -1,8 +1,8 @@
 // Start and close of the engine's core.
 #include "gui/core_bridges.h"
 
-#include "graphics/core_close.h"
 #include "graphics/device_startup.h"
+#include "graphics/engine_close.h"
 #include "graphics/startup_hooks.h"
 #include "shell/engine_start.h"
 
@@ -19,7 +19,8 @@ int yvCoreStart() {
 }
 
 void yvCoreClose() {
-  Close_Down_Core();
+  int mode = 0;
+  Close_Down_Core(mode);
   closeg();
 }
 

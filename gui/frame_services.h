@@ -14,12 +14,15 @@ bool gxCreateBars();
 // [display options] of the layout and the bars (not while INI writing is
 // off), and the bars destroyed.
 void gxSaveDisplayOptions();
-// Marks the engine start as under way, runs the display layer's start-up
-// hook and the engine start, then marks it done.
+// The start-up's name of yvCoreStart (gui/core_bridges.h): marks the engine
+// start as under way, runs the display layer's start-up hook and the engine
+// start, then marks it done.
 void Init_Engine();
-// True once Init_Engine finished: the drawing window then draws engine work.
+// True once the engine start finished (yvCoreUp): the drawing window then
+// draws engine work.
 bool gxEngineUp();
-// Closes the engine's work files and the display device.
+// The close-down's name of yvCoreClose: the engine's work files, then the
+// display device.
 void Close_Engine();
 // True when the user leaves: at once while INI writing is off or the
 // journal is not on; otherwise the question.

@@ -14,6 +14,7 @@
 #include "gui/toolbox_buttons.h"
 #include "gui/toolkit_handles.h"
 #include "gui/window_classes.h"
+#include "platform/controls/up_down.h"
 #include "platform/gdi/caps.h"
 #include "platform/window/menu.h"
 #include "platform/window/metrics.h"
@@ -74,6 +75,7 @@ struct NewWindow {
   GxExposeCallback expose = nullptr;
   GxSecondCallback second = nullptr;
   int id = 0;
+  bool idIsIndex = false;  // the control id is the new entry's index
 };
 
 // Makes the entry and the window, then fills the entry; -1 when the window
@@ -90,7 +92,7 @@ int makeWindow(const NewWindow& n) {
   p.width = n.w;
   p.height = n.h;
   p.parent = n.parent > 0 ? yv::entryWindow(n.parent) : pl::kNoWindow;
-  p.id = n.id;
+  p.id = n.idIsIndex ? index : n.id;
   pl::Window w = pl::createWindow(p);
   if (w == pl::kNoWindow) return -1;
   Gx_Window_Entry& e = gxWindowTable.entries[static_cast<std::size_t>(index)];
@@ -281,6 +283,25 @@ int gxCreateGraphicWindow(int parent, int x, int y, int w, int h, int border) {
   std::uint32_t style = pl::ws::child | (border ? pl::ws::border : 0u);
   return makeWindow({"GWindowClass", "", style, 0, x, y, w, h, parent,
                      pl::getSysColour(pl::SysColour::ButtonFace), nullptr, nullptr, 0});
+}
+
+int gxCreateSpin(int parent, GxHandle buddy, int w, int h, int minimum, int maximum,
+                 int position) {
+  if (!goodParent(parent)) return -1;
+  NewWindow n{pl::controlClass::upDown, "",
+              pl::ws::child | pl::ws::visible | pl::uds::alignRight | pl::uds::setBuddyInt |
+                  pl::uds::arrowKeys,
+              0, 0, 0, w, h, parent, pl::getSysColour(pl::SysColour::ButtonFace), nullptr,
+              nullptr, 0};
+  n.idIsIndex = true;
+  int index = makeWindow(n);
+  if (index < 0) return -1;
+  pl::Window spin = yv::entryWindow(index);
+  pl::sendMessage(spin, pl::udm::setBuddy, static_cast<pl::WParam>(buddy), 0);
+  // One word: the maximum in the low half, the minimum in the high half.
+  pl::sendMessage(spin, pl::udm::setRange, 0, pl::makeLParam(maximum, minimum));
+  pl::sendMessage(spin, pl::udm::setPos, 0, static_cast<pl::LParam>(position));
+  return index;
 }
 
 void gxToolboxOffsets(int& x, int& y) {

@@ -70,6 +70,10 @@ int gxCreateStatusBoxWindow(int parent, int x, int y, int w, int h, std::uint32_
                             std::uint32_t style, GxExposeCallback expose, GxSecondCallback second);
 int gxCreateDrawingWindow(int x, int y, int w, int h);
 int gxCreateGraphicWindow(int parent, int x, int y, int w, int h, int border);
+// An up-down control on the buddy window (an edit box), placed at its right
+// and keeping the buddy's number; its control id is its window-table index.
+// The range is minimum .. maximum (16-bit words), the position as given.
+int gxCreateSpin(int parent, GxHandle buddy, int w, int h, int minimum, int maximum, int position);
 void gxToolboxOffsets(int& x, int& y);
 // The drawing window's handle and device context (the display layer draws
 // through them); 0 before it exists.

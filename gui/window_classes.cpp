@@ -7,6 +7,7 @@
 #include "gui/main_window_proc.h"
 #include "gui/toolkit_procs.h"
 #include "gui/toolkit_resources.h"
+#include "platform/controls/controls.h"
 #include "platform/gdi/caps.h"
 #include "platform/window/window.h"
 
@@ -95,6 +96,9 @@ void registerWidget(const WidgetClass& c) {
 }  // namespace
 
 void gxRegisterClasses() {
+  // The widget classes are made from the system's control classes: those
+  // must exist first (a second registration of them does nothing).
+  pl::registerControlClasses();
   // Registration order: Main, DialogBoxClass, yv2dwindow, ToolBoxClass,
   // StatusBoxClass, IconClass, ImageClass, the nine widget classes, GWindowClass.
   for (const OwnClass& c : kOwnClasses) registerOwn(c);

@@ -1,0 +1,3 @@
+#include "output/image_settings.h"
+
+Image_Layer_Settings Image_Settings;
