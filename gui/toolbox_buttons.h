@@ -1,6 +1,9 @@
 #pragma once
 // The toolbox button table and the button frame images ("1up.bmp",
-// "1down.bmp" in the program folder) as the toolkit's start and end use them.
+// "1down.bmp" in the program folder) as the toolkit's start and end use them,
+// and the drawing of toolbox buttons.
+#include "gui/window_table.h"
+#include "platform/controls/controls.h"
 
 // Makes the button table with room for n buttons; frees it.
 void tbMakeButtonTable(int room);
@@ -9,3 +12,12 @@ void tbFreeButtonTable();
 // 2767 with its path). Frees them.
 void tbLoadButtonFrames();
 void tbFreeButtonFrames();
+// Draws a toolbox button item of the toolbox window (other items are
+// ignored); a newly selected button becomes the last pressed one.
+void gxDrawToolboxButton(GxHandle toolbox, const pl::DrawItem& item);
+// The window of the toolbox button pressed last (0 none).
+GxHandle gxLastPressedButton();
+
+namespace yv {
+void setLastPressedButton(GxHandle button);
+}  // namespace yv

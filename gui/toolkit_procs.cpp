@@ -1,5 +1,4 @@
-// Procedures of the toolkit's dialog, toolbox, status-box, graphic-area,
-// icon and widget classes.
+// Procedures of the toolkit's dialog, graphic-area, icon and widget classes.
 #include "gui/toolkit_procs.h"
 
 #include <map>
@@ -8,22 +7,17 @@
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
 #include "gui/gui_cursors.h"
+#include "gui/outline_tracker.h"
 #include "gui/status_panes.h"
 #include "gui/toolkit_handles.h"
 #include "platform/window/window.h"
+#include "shell/toolbox_services.h"
 
 namespace {
 
 std::map<std::string, pl::WindowProc>& systemProcs() {
   static std::map<std::string, pl::WindowProc> procs;
   return procs;
-}
-
-pl::LResult handOn(const char* widgetClass, pl::Window w, std::uint32_t message, pl::WParam wp,
-                   pl::LParam lp) {
-  auto it = systemProcs().find(widgetClass);
-  if (it == systemProcs().end() || !it->second) return pl::defaultWindowProc(w, message, wp, lp);
-  return pl::callWindowProc(it->second, w, message, wp, lp);
 }
 
 void enter(pl::Window w) {
@@ -75,6 +69,13 @@ void setSystemProc(std::string_view widgetClass, pl::WindowProc proc) {
   systemProcs()[std::string(widgetClass)] = proc;
 }
 
+pl::LResult handOnToSystem(const char* widgetClass, pl::Window w, std::uint32_t message,
+                           pl::WParam wp, pl::LParam lp) {
+  auto it = systemProcs().find(widgetClass);
+  if (it == systemProcs().end() || !it->second) return pl::defaultWindowProc(w, message, wp, lp);
+  return pl::callWindowProc(it->second, w, message, wp, lp);
+}
+
 pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   enter(w);
   pl::LResult result = 0;
@@ -88,44 +89,6 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
     tcResetPath();
     return 0;
   }
-  return pl::defaultWindowProc(w, message, wp, lp);
-}
-
-pl::LResult toolboxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  enter(w);
-  pl::LResult result = 0;
-  if (common(w, message, result)) return result;
-  switch (message) {
-    case pl::msg::activate:
-      paintAndValidate(w);
-      return 0;
-    case pl::msg::leftDown:
-      gxEventState.code = G_LEFT_DOWN;
-      gxEventState.x = pl::loWord(static_cast<std::uintptr_t>(lp));
-      gxEventState.y = pl::hiWord(static_cast<std::uintptr_t>(lp));
-      return 0;
-    case pl::msg::command: {
-      guiSetStatusMode(2);
-      tcResetPath();
-      int id = pl::loWord(wp);
-      if (gxControlValue(id) >= 0) return 0;
-      if (tcIsBusy()) {
-        yv::queueCommand(wp, toHandle(w));
-        return 0;
-      }
-      gxEventState.code = id;
-      yv::setPathWord(0, id);
-      return 0;
-    }
-    default:
-      return pl::defaultWindowProc(w, message, wp, lp);
-  }
-}
-
-pl::LResult statusBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  enter(w);
-  pl::LResult result = 0;
-  if (common(w, message, result)) return result;
   return pl::defaultWindowProc(w, message, wp, lp);
 }
 
@@ -147,7 +110,7 @@ pl::LResult iconProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LPa
 #define YV_WIDGET_PROC(function, className)                                                  \
   pl::LResult function(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) { \
     if (widgetBusyCursor(message)) return 1;                                                 \
-    return handOn(className, w, message, wp, lp);                                            \
+    return handOnToSystem(className, w, message, wp, lp);                                    \
   }
 
 YV_WIDGET_PROC(listBoxProc, "ListBoxClass")
@@ -156,15 +119,33 @@ YV_WIDGET_PROC(editBoxProc, "EditBoxClass")
 YV_WIDGET_PROC(pushButtonProc, "PushButtonClass")
 YV_WIDGET_PROC(ownerButtonProc, "OwnerButtonClass")
 YV_WIDGET_PROC(ownerMenuProc, "OwnerMenuClass")
-YV_WIDGET_PROC(toolboxButtonProc, "ToolBoxButtonClass")
 #undef YV_WIDGET_PROC
 
 pl::LResult staticProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  return handOn("StaticClass", w, message, wp, lp);
+  return handOnToSystem("StaticClass", w, message, wp, lp);
 }
 
+// A palette button is dragged by its outline and dropped where the outline
+// is let go; the toolbox layer takes the drop.
 pl::LResult bitmapButtonProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  return handOn("BitmapClass", w, message, wp, lp);
+  Gx_Rect r;
+  switch (message) {
+    case pl::msg::mouseMove:
+      gxTrackOutline(r, toHandle(w), message, static_cast<std::uintptr_t>(lp));
+      break;
+    case pl::msg::leftDown:
+      gxTrackOutline(r, toHandle(w), message, static_cast<std::uintptr_t>(lp));
+      break;
+    case pl::msg::leftUp:
+      if (gxOutlineDragging()) {
+        gxTrackOutline(r, toHandle(w), message, static_cast<std::uintptr_t>(lp));
+        tbDropButton(toHandle(w), r.left, r.top, r.right, r.bottom);
+      }
+      break;
+    default:
+      break;
+  }
+  return handOnToSystem("BitmapClass", w, message, wp, lp);
 }
 
 }  // namespace yv

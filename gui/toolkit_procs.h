@@ -30,5 +30,14 @@ pl::LResult bitmapButtonProc(pl::Window w, std::uint32_t message, pl::WParam wp,
 
 // The system class procedure a widget class hands on to.
 void setSystemProc(std::string_view widgetClass, pl::WindowProc proc);
+// Hands a message on to the widget class's system procedure (the default
+// procedure when there is none).
+pl::LResult handOnToSystem(const char* widgetClass, pl::Window w, std::uint32_t message,
+                           pl::WParam wp, pl::LParam lp);
 
 }  // namespace yv
+
+namespace yv::test {
+// Forgets a drag, a pressed close box and the button hint between tests.
+void resetToolboxProcs();
+}  // namespace yv::test

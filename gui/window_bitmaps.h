@@ -12,7 +12,7 @@
 
 #include "gui/window_table.h"
 
-using GxBitmap = std::uint32_t;
+using GxBitmap = GxObject;  // a bitmap handle word; 0 none
 
 // The TIFF byte-order mark "II" (little-endian) the image layer writes.
 inline constexpr int kTiffByteOrderMark = 0x4949;

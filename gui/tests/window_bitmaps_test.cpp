@@ -110,7 +110,7 @@ TEST_F(Bitmaps, SavedAreasAreCutToTheDrawingWindow) {
       {"inside", {d.left + 20, d.top + 30, d.left + 80, d.top + 70}, {20, 30, 80, 70}},
       {"over the top left corner", {d.left - 15, d.top - 5, d.left + 25, d.top + 40}, {0, 0, 25, 40}},
       {"over the bottom right corner", {d.right - 10, d.bottom - 20, d.right + 30, d.bottom + 9},
-       {190, 130, 200, 150}},
+       {d.width() - 10, d.height() - 20, d.width(), d.height()}},
       {"completely outside", {d.right + 5, d.top, d.right + 50, d.top + 40}, {}},
   };
   for (const Case& c : cases) {
