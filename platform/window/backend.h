@@ -33,6 +33,9 @@ public:
     virtual void clipboardOwned() {}
     // Text of the display's selection when another program owns it.
     virtual bool foreignClipboardText(std::string&) { return false; }
+    virtual bool foreignClipboardBitmap(Surface&) { return false; }
+    // Whether another program's clipboard offers the format (cf::text, cf::bitmap).
+    virtual bool foreignClipboardHas(int) { return false; }
     // Waits until the display has done what it was told.
     virtual void sync() {}
 };

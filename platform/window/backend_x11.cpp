@@ -3,8 +3,11 @@
 // window layer, so the same script gives the same messages as headless.
 // Our headers first: Xlib defines macros (None, Bool) that our names use.
 #include "platform/window/backend.h"
+#include "platform/window/clipboard.h"
 #include "platform/window/cursor.h"
 #include "platform/window/menu_bar.h"
+#include "platform/window/uri_list.h"
+#include "platform/gdi/dib.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -13,16 +16,18 @@
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
 
+#include <array>
 #include <ctime>
+#include <unistd.h>
 #include <map>
 #include <optional>
 
 namespace pl::detail {
 
-std::optional<std::string> clipboardTextForDisplay();
-void clipboardLost();
-
 namespace {
+
+// The drag-and-drop protocol version we speak as a drop target.
+constexpr long kXdndVersion = 5;
 
 struct KeyMap {
     KeySym sym;
@@ -74,6 +79,14 @@ public:
         targets_ = XInternAtom(dpy_, "TARGETS", False);
         utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
         property_ = XInternAtom(dpy_, "PL_SELECTION", False);
+        bmp_ = XInternAtom(dpy_, "image/bmp", False);
+        for (auto& [atom, name] : {std::pair{&xdndAware_, "XdndAware"}, {&xdndEnter_, "XdndEnter"},
+                                   {&xdndPosition_, "XdndPosition"}, {&xdndStatus_, "XdndStatus"},
+                                   {&xdndLeave_, "XdndLeave"}, {&xdndDrop_, "XdndDrop"},
+                                   {&xdndFinished_, "XdndFinished"}, {&xdndSelection_, "XdndSelection"},
+                                   {&xdndTypeList_, "XdndTypeList"}, {&xdndActionCopy_, "XdndActionCopy"},
+                                   {&uriList_, "text/uri-list"}, {&dropProperty_, "PL_DROP"}})
+            *atom = XInternAtom(dpy_, name, False);
         Bool supported = False;
         XkbSetDetectableAutoRepeat(dpy_, True, &supported);
         XSetWindowAttributes a{};
@@ -112,6 +125,11 @@ public:
                                               visual_, CWBackPixmap | CWOverrideRedirect | CWEventMask,
                                               &a);
             XSetWMProtocols(dpy_, xw, &wmDelete_, 1);
+            // Other programs may drop files on every top-level window; whether
+            // one takes them is decided at the point of the drop.
+            const long version = kXdndVersion;
+            XChangeProperty(dpy_, xw, xdndAware_, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&version), 1);
             XSizeHints hints{};
             hints.flags = PPosition | USPosition;
             hints.x = o.x;
@@ -202,27 +220,24 @@ public:
     }
 
     bool foreignClipboardText(std::string& out) override {
-        const ::Window owner = XGetSelectionOwner(dpy_, clipboard_);
-        if (owner == None || owner == selectionOwner_) return false;
-        XConvertSelection(dpy_, clipboard_, utf8_, property_, selectionOwner_, CurrentTime);
-        XFlush(dpy_);
-        for (int i = 0; i < 100; ++i) {
-            XEvent ev;
-            if (XCheckTypedWindowEvent(dpy_, selectionOwner_, SelectionNotify, &ev)) {
-                if (ev.xselection.property == None) return false;
-                Atom type;
-                int format;
-                unsigned long n, after;
-                unsigned char* data = nullptr;
-                XGetWindowProperty(dpy_, selectionOwner_, property_, 0, 1 << 24, True,
-                                   AnyPropertyType, &type, &format, &n, &after, &data);
-                if (!data) return false;
-                out.assign(reinterpret_cast<char*>(data), n);
-                XFree(data);
-                return true;
-            }
-            struct timespec t{0, 5'000'000};
-            nanosleep(&t, nullptr);
+        return foreignSelection(clipboard_, utf8_, out) || foreignSelection(clipboard_, XA_STRING, out);
+    }
+
+    bool foreignClipboardBitmap(Surface& out) override {
+        std::string bytes;
+        if (!foreignSelection(clipboard_, bmp_, bytes)) return false;
+        const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        return readBmpFileBytes(std::span<const std::uint8_t>(b, bytes.size()), out);
+    }
+
+    bool foreignClipboardHas(int format) override {
+        std::string bytes;
+        if (!foreignSelection(clipboard_, targets_, bytes)) return false;
+        const auto* atoms = reinterpret_cast<const Atom*>(bytes.data());
+        for (std::size_t i = 0; i < bytes.size() / sizeof(Atom); ++i) {
+            const Atom a = atoms[i];
+            if (format == cf::text && (a == utf8_ || a == XA_STRING)) return true;
+            if (format == cf::bitmap && a == bmp_) return true;
         }
         return false;
     }
@@ -230,6 +245,42 @@ public:
     void sync() override { XSync(dpy_, False); }
 
 private:
+    // Asks another program for its selection in the target form and waits
+    // (half a second at most) for the answer. Format-32 properties come back
+    // as arrays of longs, as Xlib gives them.
+    bool foreignSelection(Atom selection, Atom target, std::string& out) {
+        const ::Window owner = XGetSelectionOwner(dpy_, selection);
+        if (owner == None || owner == selectionOwner_) return false;
+        XDeleteProperty(dpy_, selectionOwner_, property_);
+        XConvertSelection(dpy_, selection, target, property_, selectionOwner_, CurrentTime);
+        XFlush(dpy_);
+        for (int i = 0; i < 100; ++i) {
+            XEvent ev;
+            if (XCheckTypedWindowEvent(dpy_, selectionOwner_, SelectionNotify, &ev)) {
+                if (ev.xselection.property == None) return false;
+                return readProperty(selectionOwner_, property_, out);
+            }
+            struct timespec t{0, 5'000'000};
+            nanosleep(&t, nullptr);
+        }
+        return false;
+    }
+
+    // Reads and deletes a window property whole.
+    bool readProperty(::Window w, Atom property, std::string& out) {
+        Atom type;
+        int format;
+        unsigned long n, after;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(dpy_, w, property, 0, 1L << 24, True, AnyPropertyType, &type, &format,
+                           &n, &after, &data);
+        if (!data) return false;
+        const std::size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;
+        out.assign(reinterpret_cast<char*>(data), n * unit);
+        XFree(data);
+        return true;
+    }
+
     void put(::Window xw, Surface& s) {
         if (s.width() <= 0 || s.height() <= 0) return;
         XImage* img = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
@@ -319,9 +370,16 @@ private:
             }
             break;
         case ClientMessage:
-            if (static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete_)
+            if (ev.xclient.message_type == wmProtocols_ &&
+                static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete_) {
                 if (Window w = target(ev.xclient.window); w != kNoWindow)
                     postMessage(w, msg::sysCommand, sc::close, 0);
+            } else if (target(ev.xclient.window) != kNoWindow) {
+                dragMessage(ev.xclient);
+            }
+            break;
+        case SelectionNotify:
+            if (ev.xselection.selection == xdndSelection_) dropArrived(ev.xselection);
             break;
         case SelectionRequest:
             answerSelection(ev.xselectionrequest);
@@ -344,18 +402,111 @@ private:
         reply.time = req.time;
         reply.property = None;
         const auto text = clipboardTextForDisplay();
+        const auto bitmap = clipboardBitmapForDisplay();
+        // Old clients name no property: the target is the property then.
+        const Atom property = req.property == None ? req.target : req.property;
         if (req.target == targets_) {
-            Atom list[] = {targets_, utf8_, XA_STRING};
-            XChangeProperty(dpy_, req.requestor, req.property, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<unsigned char*>(list), 3);
-            reply.property = req.property;
+            std::vector<Atom> list{targets_};
+            if (text) list.insert(list.end(), {utf8_, XA_STRING});
+            if (bitmap) list.push_back(bmp_);
+            XChangeProperty(dpy_, req.requestor, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(list.data()), static_cast<int>(list.size()));
+            reply.property = property;
         } else if (text && (req.target == utf8_ || req.target == XA_STRING)) {
-            XChangeProperty(dpy_, req.requestor, req.property, req.target, 8, PropModeReplace,
+            XChangeProperty(dpy_, req.requestor, property, req.target, 8, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(text->data()),
                             static_cast<int>(text->size()));
-            reply.property = req.property;
+            reply.property = property;
+        } else if (bitmap && req.target == bmp_) {
+            // Other programs take a whole bitmap file, 24 bits a pixel.
+            const std::vector<std::uint8_t> file = bmpFileBytes(*bitmap, 24);
+            if (!file.empty() && file.size() <= maxPropertyBytes()) {
+                XChangeProperty(dpy_, req.requestor, property, bmp_, 8, PropModeReplace, file.data(),
+                                static_cast<int>(file.size()));
+                reply.property = property;
+            }
         }
         XSendEvent(dpy_, req.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+        XFlush(dpy_);
+    }
+
+    // What one request may carry (the server's limit, big requests included).
+    std::size_t maxPropertyBytes() const {
+        return static_cast<std::size_t>(XExtendedMaxRequestSize(dpy_) ? XExtendedMaxRequestSize(dpy_)
+                                                                        : XMaxRequestSize(dpy_)) * 4 - 64;
+    }
+
+    // The drop-target side of drag and drop: another program drags files
+    // over our window and drops them. Only file lists are taken.
+    void dragMessage(const XClientMessageEvent& m) {
+        const auto source = static_cast<::Window>(m.data.l[0]);
+        if (m.message_type == xdndEnter_) {
+            drag_ = Drag{};
+            drag_.source = source;
+            drag_.window = m.window;
+            if (m.data.l[1] & 1) {
+                std::string types;
+                if (readListedTypes(source, types)) {
+                    const auto* a = reinterpret_cast<const Atom*>(types.data());
+                    for (std::size_t i = 0; i < types.size() / sizeof(Atom); ++i)
+                        drag_.files = drag_.files || a[i] == uriList_;
+                }
+            } else {
+                for (int i = 2; i <= 4; ++i) drag_.files = drag_.files || static_cast<Atom>(m.data.l[i]) == uriList_;
+            }
+        } else if (m.message_type == xdndPosition_ && source == drag_.source) {
+            drag_.root = {static_cast<int>((m.data.l[2] >> 16) & 0xFFFF), static_cast<int>(m.data.l[2] & 0xFFFF)};
+            drag_.accepted = drag_.files && dropTargetAt(drag_.root) != kNoWindow;
+            sendDrag(source, xdndStatus_, {static_cast<long>(m.window), drag_.accepted ? 3L : 2L, 0, 0,
+                                           drag_.accepted ? static_cast<long>(xdndActionCopy_) : 0L});
+        } else if (m.message_type == xdndLeave_ && source == drag_.source) {
+            drag_ = Drag{};
+        } else if (m.message_type == xdndDrop_ && source == drag_.source) {
+            if (!drag_.accepted) {
+                sendDrag(source, xdndFinished_, {static_cast<long>(m.window), 0, 0, 0, 0});
+                drag_ = Drag{};
+                return;
+            }
+            XDeleteProperty(dpy_, m.window, dropProperty_);
+            XConvertSelection(dpy_, xdndSelection_, uriList_, dropProperty_, m.window,
+                              static_cast<Time>(m.data.l[2]));
+            XFlush(dpy_);
+        }
+    }
+
+    bool readListedTypes(::Window source, std::string& out) {
+        Atom type;
+        int format;
+        unsigned long n, after;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(dpy_, source, xdndTypeList_, 0, 1024, False, XA_ATOM, &type, &format, &n,
+                           &after, &data);
+        if (!data) return false;
+        out.assign(reinterpret_cast<char*>(data), n * sizeof(long));
+        XFree(data);
+        return true;
+    }
+
+    void dropArrived(const XSelectionEvent& e) {
+        if (drag_.source == 0 || e.requestor != drag_.window) return;
+        std::string list;
+        bool taken = false;
+        if (e.property != None && readProperty(drag_.window, dropProperty_, list))
+            taken = postDrop(drag_.root, filesOfUriList(list, localHostName()));
+        sendDrag(drag_.source, xdndFinished_, {static_cast<long>(drag_.window), taken ? 1L : 0L,
+                                               taken ? static_cast<long>(xdndActionCopy_) : 0L, 0, 0});
+        drag_ = Drag{};
+    }
+
+    void sendDrag(::Window to, Atom type, std::array<long, 5> data) {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.display = dpy_;
+        ev.xclient.window = to;
+        ev.xclient.message_type = type;
+        ev.xclient.format = 32;
+        for (std::size_t i = 0; i < data.size(); ++i) ev.xclient.data.l[i] = data[i];
+        XSendEvent(dpy_, to, False, NoEventMask, &ev);
         XFlush(dpy_);
     }
 
@@ -408,6 +559,19 @@ private:
     int depth_ = 24;
     GC gc_{};
     Atom wmProtocols_ = 0, wmDelete_ = 0, clipboard_ = 0, targets_ = 0, utf8_ = 0, property_ = 0;
+    Atom bmp_ = 0;
+    Atom xdndAware_ = 0, xdndEnter_ = 0, xdndPosition_ = 0, xdndStatus_ = 0, xdndLeave_ = 0,
+         xdndDrop_ = 0, xdndFinished_ = 0, xdndSelection_ = 0, xdndTypeList_ = 0,
+         xdndActionCopy_ = 0, uriList_ = 0, dropProperty_ = 0;
+    // The drag another program has over one of our windows.
+    struct Drag {
+        ::Window source = 0;
+        ::Window window = 0;  // ours, under the pointer
+        bool files = false;   // it offers a file list
+        bool accepted = false;
+        Point root;
+    };
+    Drag drag_;
     ::Window selectionOwner_ = 0;
     ::Cursor shownCursor_ = None;
     std::map<Window, ::Window> windows_;

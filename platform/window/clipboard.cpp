@@ -30,19 +30,14 @@ void resetClipboard() {
     std::lock_guard lock(registry().mutex);
     clip() = ClipState{};
 }
-// What the display asks for when another program pastes.
-std::optional<std::string> clipboardTextForDisplay();
 std::optional<std::string> clipboardTextForDisplay() {
     std::lock_guard lock(registry().mutex);
     return clip().text;
 }
-std::optional<Surface> clipboardBitmapForDisplay();
 std::optional<Surface> clipboardBitmapForDisplay() {
     std::lock_guard lock(registry().mutex);
     return clip().bitmap;
 }
-// Another program took the selection: what we hold is no longer current.
-void clipboardLost();
 void clipboardLost() {
     std::lock_guard lock(registry().mutex);
     auto& c = clip();
@@ -113,16 +108,26 @@ std::optional<std::string> clipboardText() {
 }
 
 std::optional<Surface> clipboardBitmap() {
-    std::lock_guard lock(registry().mutex);
-    auto& c = clip();
-    if (!c.open) return std::nullopt;
-    return c.bitmap;
+    {
+        std::lock_guard lock(registry().mutex);
+        auto& c = clip();
+        if (!c.open) return std::nullopt;
+        if (c.bitmap) return c.bitmap;
+    }
+    Surface foreign;
+    if (backend().foreignClipboardBitmap(foreign)) return foreign;
+    return std::nullopt;
 }
 
 bool clipboardHas(int format) {
-    std::lock_guard lock(registry().mutex);
-    auto& c = clip();
-    return format == cf::text ? c.text.has_value() : format == cf::bitmap ? c.bitmap.has_value() : false;
+    {
+        std::lock_guard lock(registry().mutex);
+        auto& c = clip();
+        if (format == cf::text ? c.text.has_value() : format == cf::bitmap ? c.bitmap.has_value() : false)
+            return true;
+    }
+    // Another program may hold the display's clipboard.
+    return (format == cf::text || format == cf::bitmap) && backend().foreignClipboardHas(format);
 }
 
 Window clipboardOwner() {

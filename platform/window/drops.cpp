@@ -68,10 +68,9 @@ void finishDrop(WParam drop) {
     drops().drops.erase(drop);
 }
 
-namespace test {
+namespace detail {
 
-void dropFiles(Window w, const std::vector<std::string>& paths, Point client) {
-    const Point screen = clientToScreen(w, client);
+Window dropTargetAt(Point screen) {
     // The window under the point that accepts files, or its nearest parent that does.
     Window target = windowFromPoint(screen);
     while (target != kNoWindow) {
@@ -79,7 +78,12 @@ void dropFiles(Window w, const std::vector<std::string>& paths, Point client) {
         if (d && d->acceptFiles) break;
         target = d ? d->parent : kNoWindow;
     }
-    if (target == kNoWindow) return;
+    return target;
+}
+
+bool postDrop(Point screen, const std::vector<std::string>& paths) {
+    const Window target = dropTargetAt(screen);
+    if (target == kNoWindow || paths.empty()) return false;
     WParam id;
     {
         std::lock_guard lock(registry().mutex);
@@ -87,6 +91,15 @@ void dropFiles(Window w, const std::vector<std::string>& paths, Point client) {
         drops().drops[id] = Drop{paths, screenToClient(target, screen)};
     }
     postMessage(target, msg::dropFiles, id, 0);
+    return true;
+}
+
+}  // namespace detail
+
+namespace test {
+
+void dropFiles(Window w, const std::vector<std::string>& paths, Point client) {
+    postDrop(clientToScreen(w, client), paths);
 }
 
 }  // namespace test

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +196,16 @@ void resetClipboard();
 void resetResources();
 void resetMessageBoxes();
 void resetDrops();
+
+// Files dropped at a screen point (from the display or a test): the window
+// there that accepts files, or its nearest parent that does, is told.
+Window dropTargetAt(Point screen);
+bool postDrop(Point screen, const std::vector<std::string>& paths);
+// What the process offers to other programs when they paste.
+std::optional<std::string> clipboardTextForDisplay();
+std::optional<Surface> clipboardBitmapForDisplay();
+// Another program took the selection: what we hold is no longer current.
+void clipboardLost();
 
 LResult callProc(Window w, std::uint32_t message, WParam wp, LParam lp);
 
