@@ -101,6 +101,43 @@ bool bitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, Rop3 r
     return true;
 }
 
+namespace {
+
+// The source pixels of a block made one: AND of them keeps black lines on
+// white, OR keeps white on black, halftone averages each channel; a block
+// of one pixel is that pixel. Pixels outside the source leave the
+// destination as it was when none of the block is inside.
+bool combineBlock(const SourceImage& img, int x0, int x1, int y0, int y1, StretchMode mode, Pixel& out) {
+    bool any = false;
+    Pixel andAll = 0xFFFFFFFFu, orAll = 0;
+    std::uint64_t sum[3] = {0, 0, 0};
+    std::uint64_t count = 0;
+    for (int v = y0; v < y1; ++v)
+        for (int u = x0; u < x1; ++u) {
+            const std::size_t k = static_cast<std::size_t>(v) * img.w + u;
+            if (!img.present[k]) continue;
+            const Pixel p = img.pixels[k];
+            any = true;
+            andAll &= p;
+            orAll |= p;
+            sum[0] += p & 0xFF;
+            sum[1] += (p >> 8) & 0xFF;
+            sum[2] += (p >> 16) & 0xFF;
+            ++count;
+        }
+    if (!any) return false;
+    if (count == 1 || mode == StretchMode::ColourOnColour) out = orAll;
+    else if (mode == StretchMode::BlackOnWhite) out = andAll;
+    else if (mode == StretchMode::WhiteOnBlack) out = orAll;
+    else {
+        auto mean = [&](int c) { return static_cast<Pixel>((sum[c] + count / 2) / count); };
+        out = (orAll & 0xFF000000u) | mean(0) | (mean(1) << 8) | (mean(2) << 16);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool stretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, int sw, int sh,
                 Rop3 rop) {
     auto d = findDc(dst);
@@ -119,16 +156,26 @@ bool stretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, in
     auto s = findDc(src);
     if (!s || w == 0 || h == 0 || sw == 0 || sh == 0) return s != nullptr;
     const SourceImage img = readSource(*s, *d, sx, sy, sw, sh);
-    auto map = [](int i, int n, int sn, bool mirror) {
-        const int k = static_cast<int>((2LL * i + 1) * sn / (2LL * n));
-        return mirror ? sn - 1 - k : k;
+    // Destination pixel i of n covers source pixels [first, last) of sn;
+    // when growing (or in colour-on-colour mode) only the one at its centre
+    // is taken, when shrinking the stretch mode says how the ones it covers
+    // are combined.
+    const StretchMode mode = d->a.stretch;
+    auto span = [mode](int i, int n, int sn, bool mirror) {
+        int first, last;
+        if (sn <= n || mode == StretchMode::ColourOnColour) {
+            first = static_cast<int>((2LL * i + 1) * sn / (2LL * n));
+            last = first + 1;
+        } else {
+            first = static_cast<int>(1LL * i * sn / n);
+            last = std::max(first + 1, static_cast<int>(1LL * (i + 1) * sn / n));
+        }
+        return mirror ? std::pair{sn - last, sn - first} : std::pair{first, last};
     };
     transfer(*d, x, y, w, h, rop, [&](int i, int j, Pixel& out) {
-        const std::size_t k =
-            static_cast<std::size_t>(map(j, h, sh, mirrorY)) * sw + map(i, w, sw, mirrorX);
-        if (!img.present[k]) return false;
-        out = img.pixels[k];
-        return true;
+        const auto [x0, x1] = span(i, w, sw, mirrorX);
+        const auto [y0, y1] = span(j, h, sh, mirrorY);
+        return combineBlock(img, x0, x1, y0, y1, mode, out);
     });
     return true;
 }

@@ -101,10 +101,50 @@ TEST(GdiBlit, StretchScalesByNearestPixelAndMirrors) {
     stretchBlt(dst.dc, 3, 0, -4, 4, src.dc, 0, 0, 2, 2, rop3::SrcCopy);
     EXPECT_EQ(dst.at(0, 0), 2u);
     EXPECT_EQ(dst.at(3, 0), 1u);
-    // Shrinking picks the pixels nearest the target centres.
+    // Shrinking in colour-on-colour mode picks the pixels nearest the target centres.
     Canvas small(1, 1);
+    setStretchBltMode(small.dc, StretchMode::ColourOnColour);
     stretchBlt(small.dc, 0, 0, 1, 1, src.dc, 0, 0, 2, 2, rop3::SrcCopy);
     EXPECT_EQ(small.at(0, 0), 4u);
+}
+
+TEST(GdiBlit, ShrinkingCombinesTheCoveredPixelsAsTheStretchModeSays) {
+    // One black pixel among three white ones, and a grey pair below.
+    Canvas src(4, 2);
+    const Pixel grey = 0x204060, light = 0x60A0E0;
+    for (int x = 0; x < 4; ++x) src.surface->setPixel(x, 0, x == 1 ? black : white);
+    for (int x = 0; x < 4; ++x) src.surface->setPixel(x, 1, x < 2 ? grey : light);
+    struct Case {
+        StretchMode mode;
+        Pixel top, bottomLeft;
+    } cases[] = {
+        {StretchMode::BlackOnWhite, black, grey},          // AND keeps the black line
+        {StretchMode::WhiteOnBlack, white, grey},          // OR keeps white
+        {StretchMode::ColourOnColour, white, grey},        // the centre pixel only
+        {StretchMode::Halftone, 0xBFBFBF, grey},           // the mean of each channel
+    };
+    for (const Case& c : cases) {
+        Canvas dst(1, 2);
+        setStretchBltMode(dst.dc, c.mode);
+        stretchBlt(dst.dc, 0, 0, 1, 1, src.dc, 0, 0, 4, 1, rop3::SrcCopy);
+        stretchBlt(dst.dc, 0, 1, 1, 1, src.dc, 0, 1, 2, 1, rop3::SrcCopy);
+        EXPECT_EQ(dst.at(0, 0) & 0xFFFFFF, c.top) << static_cast<int>(c.mode);
+        EXPECT_EQ(dst.at(0, 1) & 0xFFFFFF, c.bottomLeft) << static_cast<int>(c.mode);
+    }
+    // Halftone halves two by two into means; mirrored it keeps the order reversed.
+    Canvas half(2, 1);
+    setStretchBltMode(half.dc, StretchMode::Halftone);
+    stretchBlt(half.dc, 1, 0, -2, 1, src.dc, 0, 1, 4, 1, rop3::SrcCopy);
+    EXPECT_EQ(half.at(0, 0) & 0xFFFFFF, light);
+    EXPECT_EQ(half.at(1, 0) & 0xFFFFFF, grey);
+    // Growing is the same in every mode: each source pixel repeated.
+    for (StretchMode m : {StretchMode::BlackOnWhite, StretchMode::Halftone}) {
+        Canvas big(8, 1);
+        setStretchBltMode(big.dc, m);
+        stretchBlt(big.dc, 0, 0, 8, 1, src.dc, 0, 0, 4, 1, rop3::SrcCopy);
+        EXPECT_EQ(big.at(2, 0) & 0xFFFFFF, black);
+        EXPECT_EQ(big.at(4, 0) & 0xFFFFFF, white);
+    }
 }
 
 TEST(GdiBlit, ClippingAgainstAPolygonRegionAppliesToEveryPrimitiveAndBlit) {
