@@ -6,6 +6,7 @@
 #include "platform/gdi/objects.h"
 #include "platform/window/cursor.h"
 #include "platform/window/menu_bar.h"
+#include "platform/window/frame_drag.h"
 #include "platform/window/state.h"
 
 namespace pl {
@@ -64,6 +65,9 @@ LResult defaultWindowProc(Window w, std::uint32_t message, WParam wp, LParam lp)
         else if ((wp & 0xFFF0) == sc::minimize) showWindow(w, sw::minimized);
         else if ((wp & 0xFFF0) == sc::maximize) showWindow(w, sw::maximized);
         else if ((wp & 0xFFF0) == sc::restore) showWindow(w, sw::restore);
+        else if ((wp & 0xFFF0) == sc::move) dragFrame(w, hit::caption);
+        else if ((wp & 0xFFF0) == sc::size && (wp & 0xF) >= 1 && (wp & 0xF) <= 8)
+            dragFrame(w, hit::left + static_cast<int>(wp & 0xF) - 1);
         return 0;
     case msg::paint: {
         PaintInfo p = beginPaint(w);
@@ -116,6 +120,10 @@ LResult defaultWindowProc(Window w, std::uint32_t message, WParam wp, LParam lp)
     }
     case msg::frameLeftDown:
         if (static_cast<int>(wp) == hit::closeBox) postMessage(w, msg::sysCommand, sc::close, lp);
+        if (static_cast<int>(wp) == hit::caption)
+            sendMessage(w, msg::sysCommand, sc::move | static_cast<unsigned>(hit::caption), lp);
+        if (isFramePart(static_cast<int>(wp)) && static_cast<int>(wp) != hit::caption)
+            sendMessage(w, msg::sysCommand, sc::size | static_cast<unsigned>(wp - hit::left + 1), lp);
         if (static_cast<int>(wp) == hit::menuBar && menusTrackedOnScreen()) {
             const int item = menuBarItemAt(w, {signedLo(static_cast<std::uintptr_t>(lp)),
                                                signedHi(static_cast<std::uintptr_t>(lp))});

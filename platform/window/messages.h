@@ -176,6 +176,8 @@ inline constexpr unsigned close = 0xF060;
 inline constexpr unsigned minimize = 0xF020;
 inline constexpr unsigned maximize = 0xF030;
 inline constexpr unsigned restore = 0xF120;
+inline constexpr unsigned size = 0xF000;  // plus the side: 1 left … 8 bottom right
+inline constexpr unsigned move = 0xF010;
 }  // namespace sc
 
 // Results of msg::mouseActivate.
