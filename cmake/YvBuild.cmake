@@ -58,6 +58,19 @@ function(yv_make_engine_library)
   target_include_directories(yvengine PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
+# Suites that show windows on the test display take it in turn: the display,
+# its screen and its clipboard are shared, so two suites at once could cover
+# each other's windows or take each other's selection.
+function(yv_x11_display_lock target)
+  foreach(src ${ARGN})
+    file(READ ${src} text)
+    if(text MATCHES "YV_TEST_DISPLAY|x11_fixture.h")
+      set_property(TEST ${target} APPEND PROPERTY RESOURCE_LOCK x11_display)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # Test executable of a folder: <folder>/tests/*.cpp linked with the engine.
 # Extra libraries for a folder's tests: set_property(GLOBAL PROPERTY
 # YV_TEST_LIBS_<folder> ...) in the folder's CMakeLists.txt.
@@ -79,6 +92,7 @@ function(yv_folder_tests folder)
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "YV_HEADLESS=1;YV_INSTALL_DIR=${YV_INSTALL_DIR}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  yv_x11_display_lock(${target} ${sources})
   add_dependencies(${target} yv_data)
 endfunction()
 
