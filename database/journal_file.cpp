@@ -7,6 +7,9 @@
 #include "base/units.h"
 #include "console/prompt_line.h"
 #include "database/journal.h"
+#include "display/display_state.h"
+#include "solids/facet_cache.h"
+#include "symbols/symbol_services.h"
 
 using namespace yv::journal;
 
@@ -50,6 +53,10 @@ int Journal_Suspended() { return (Journal.replaying != 0 || Journal.off != 0) ? 
 void Set_Journal_Switch(int v) { Journal.journalSwitch = v; }
 
 void Journal_Record(int code, int n) {
+  // The entities an instance expansion makes are the instance's picture, not
+  // changes of the drawing; only the expansion itself is kept out, so the
+  // rest of the command (after the instance was drawn) is still journalled.
+  if (Reference_Symbol_State.expanding != 0 && Display_State.symbolDrawMode == 0) return;
   Journal.position = kWritten;
   ++Journal.sequence;
   Set_Journal_Switch(1);
@@ -57,6 +64,7 @@ void Journal_Record(int code, int n) {
   if (count < 0) count = 0;
   if (count > kMaxWords) count = kMaxWords;
   writeRecord(count, code, n, Journal.sequence);
+  Mark_3D_Facets_Stale();
 }
 
 void Journal_Step(int k) {

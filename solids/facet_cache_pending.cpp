@@ -1,13 +1,15 @@
 #include "base/pending.h"
 #include "solids/facet_cache.h"
 
-namespace {
-int facetsStale = 1;
+int& yv::facetCacheStale() {
+  static int stale = 1;
+  return stale;
 }
+
 // The facet cache is not built yet: only its stale mark is kept.
 void Mark_3D_Facets_Stale() {
   YV_PENDING();
-  facetsStale = 1;
+  yv::facetCacheStale() = 1;
 }
 
 // Nothing is extracted yet, so there is nothing to free.

@@ -1,7 +1,7 @@
 #include "base/pending.h"
 #include "symbols/symbol_services.h"
 
-Reference_Symbol_State_Record Reference_Symbol_State{0, 0, 0};
+Reference_Symbol_State_Record Reference_Symbol_State{0, 0, 0, 0};
 
 int Refsym_Level() { return Reference_Symbol_State.level; }
 

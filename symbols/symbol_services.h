@@ -10,6 +10,7 @@ struct Reference_Symbol_State_Record {
   int level;             // Refsym_Level: 0 outside an instance
   int display;           // reference-symbol display flag
   int viewportLayers;    // set while viewport layers of a reference symbol apply
+  int expanding;         // non-zero only while an instance is being expanded
 };
 extern Reference_Symbol_State_Record Reference_Symbol_State;
 
