@@ -3,7 +3,9 @@
 // line and tool bar, as the engine's bridges reach them (NUL-terminated
 // texts).
 
-void dlgSetFontMode(int mode);
+// dlgSetFontMode is the dialog table's.
+#include "gui/dlg_table.h"
+
 // Width of a text in dialog base units of the default dialog font, plus 1.
 int dlgDefaultTextWidth(int ignored, const char* text);
 // A one-line edit of a text of up to 512 characters; OK copies it to result.

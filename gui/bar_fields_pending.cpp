@@ -2,7 +2,6 @@
 #include "gui/bar_fields.h"
 
 // Pending: the window layer's dialogs and bars are not built yet.
-void dlgSetFontMode(int) { YV_PENDING(); }
 int dlgDefaultTextWidth(int, const char*) {
   YV_PENDING();
   return 1;

@@ -2,10 +2,9 @@
 // Services of the dialog layer and the application dialogs that the main
 // window procedure calls.
 
-// Switches off (and on again) the moving of a modal dialog's saved image
-// while dropped files are handled.
-void dlgSaveUnderMoveOff();
-void dlgSaveUnderMoveOn();
+// The switch of a moved modal dialog's saved image (dlgSaveUnderMoveOff and
+// dlgSaveUnderMoveOn) is the dialog table's.
+#include "gui/dlg_table.h"
 // The four-slot backup chooser (mode 0 backup, 1 retrieve); returns 1-4,
 // 6-9 (view picture) or 1000 + k, and a status (3 or more cancelled).
 int Backup_Dialog(int& mode, int& choice, int& status, int& picture);

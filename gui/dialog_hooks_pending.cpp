@@ -7,8 +7,6 @@ namespace {
 std::string g_pictureName;
 }
 
-void dlgSaveUnderMoveOff() { YV_PENDING(); }
-void dlgSaveUnderMoveOn() { YV_PENDING(); }
 int Backup_Dialog(int&, int&, int& status, int&) {
   YV_PENDING();
   status = 3;  // cancelled: no dialog yet

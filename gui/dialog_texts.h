@@ -2,9 +2,10 @@
 // Texts of the dialog layer: control texts, list and combo items, the last
 // answer, the text question dialogs and the directory choosers.
 
-// The text of an edit or combo box (control 0: the dialog's title), at most
-// maxLength characters, terminated; gives its length, 0 when there is none.
-int dlgGetText(int dialog, int control, char* buffer, int maxLength);
+// dlgGetText (the text of an edit or combo box, control 0 the title) is the
+// dialog layer's.
+#include "gui/dlg_values.h"
+
 // Item n of a list box or combo box into the buffer; false when none.
 bool dlgGetListItem(int dialog, int control, int index, char* buffer, int length);
 bool dlgGetComboItem(int dialog, int control, int index, char* buffer, int length);

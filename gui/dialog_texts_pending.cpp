@@ -4,24 +4,6 @@
 // No dialog exists yet: every control is missing and every question is
 // cancelled.
 
-int dlgGetText(int /*dialog*/, int /*control*/, char* buffer, int maxLength) {
-  YV_PENDING();
-  if (buffer && maxLength > 0) buffer[0] = '\0';
-  return 0;
-}
-
-bool dlgGetListItem(int, int, int, char* buffer, int length) {
-  YV_PENDING();
-  if (buffer && length > 0) buffer[0] = '\0';
-  return false;
-}
-
-bool dlgGetComboItem(int, int, int, char* buffer, int length) {
-  YV_PENDING();
-  if (buffer && length > 0) buffer[0] = '\0';
-  return false;
-}
-
 void dlgLastAnswer(char* buffer, int& length) {
   YV_PENDING();
   if (buffer) buffer[0] = '\0';
