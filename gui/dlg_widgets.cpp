@@ -189,6 +189,21 @@ GxHandle dlgEditBoxMsg(int row, int message, int styleCode, int id, int x, int y
   return dlgEditBox(row, t.c_str(), styleCode, id, x, y, w, h);
 }
 
+GxHandle dlgSpinEdit(int row, int id, int x, int y, int w, int h, int minimum, int maximum,
+                     int position) {
+  GxHandle edit = dlgEditBox(row, nullptr, 1, id, x, y, w, h);
+  Dlg_Row* r = yv::dialogRow(row);
+  if (!r || !edit) return edit;
+  Rect4 px = scaled(row, x, y, w, h);
+  int spin = gxCreateSpin(r->window, edit, px.w, px.h, minimum, maximum, position);
+  Dlg_Spin_Edit rec;
+  place(rec, id, px, edit);
+  rec.spinIndex = spin;
+  rec.spinWindow = spin >= 0 ? gxWindowHandle(spin) : 0;
+  r->spinEdits.push_back(rec);
+  return edit;
+}
+
 GxHandle dlgBitmap(int row, int id, int controlUserId, const char* name, int, int x, int y, int w,
                    int h) {
   Dlg_Row* r = yv::dialogRow(row);

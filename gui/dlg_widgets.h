@@ -19,6 +19,10 @@ struct Dlg_Owner_Item {
 // ---- creators (each returns the control's window handle unless said)
 GxHandle dlgEditBox(int row, const char* text, int styleCode, int id, int x, int y, int w, int h);
 GxHandle dlgEditBoxMsg(int row, int message, int styleCode, int id, int x, int y, int w, int h);
+// An edit box (style code 1, no text) with an up-down control beside it;
+// returns the edit box.
+GxHandle dlgSpinEdit(int row, int id, int x, int y, int w, int h, int minimum, int maximum,
+                     int position);
 GxHandle dlgBitmap(int row, int id, int controlUserId, const char* name, int ignored, int x, int y,
                    int w, int h);
 // Returns the area's window-table index (-1 when it could not be made). Unit

@@ -280,3 +280,18 @@ TEST_F(Dialogs, DestroyClosesEveryControlAndFreesItsId) {
   EXPECT_FALSE(gxWindowInUse(area));
   EXPECT_EQ(_id_table.count, 0);
 }
+
+TEST_F(Dialogs, SpinEditsAreAnEditBoxWithAnUpDownBesideIt) {
+  int row = modal();
+  GxHandle edit = dlgSpinEdit(row, 9, 5, 5, 40, 12, 1, 20, 7);
+  ASSERT_NE(edit, 0u);
+  const Dlg_Row& r = dlgTable.rows[0];
+  ASSERT_EQ(r.spinEdits.size(), 1u);
+  EXPECT_EQ(dlgFindControl(row, kDlgEdit, 9), 0);
+  int spin = r.spinEdits[0].spinIndex;
+  EXPECT_TRUE(gxWindowInUse(spin));
+  EXPECT_EQ(pl::windowText(window(edit)), "7");
+  dlgDestroy(row);
+  EXPECT_FALSE(gxWindowInUse(spin));
+  EXPECT_FALSE(pl::isWindow(window(edit)));
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Whether the toolboxes may be shown, as the main window's display options
+// give and take it.
+
+// The toolbox layer's toolboxes word: 1 while the toolboxes are shown.
+int tbToolboxesAllowed();
+// Non-zero shows every toolbox, 0 hides them all.
+void tbSetToolboxesVisible(int flag);
