@@ -12,6 +12,19 @@
 
 namespace guitest {
 
+// One control event as the queue gives it.
+struct Event {
+  int id, value, notification;
+  bool operator==(const Event&) const = default;
+};
+
+// The oldest queued event (zeros when there is none).
+inline Event next() {
+  Event e{};
+  dlgNextEvent(e.id, e.value, e.notification);
+  return e;
+}
+
 class Dialogs : public Toolkit {
  protected:
   void SetUp() override {

@@ -10,6 +10,8 @@
 #include "platform/controls/list_box.h"
 
 using guitest::Dialogs;
+using guitest::Event;
+using guitest::next;
 
 namespace {
 
@@ -22,16 +24,6 @@ void record(int row, int id, int value, int notification) {
   g_seen.push_back({row, id, value, notification});
 }
 
-struct Event {
-  int id, value, notification;
-  bool operator==(const Event&) const = default;
-};
-
-Event next() {
-  Event e{};
-  dlgNextEvent(e.id, e.value, e.notification);
-  return e;
-}
 
 class DialogEvents : public Dialogs {
  protected:

@@ -9,19 +9,10 @@
 #include "platform/controls/edit.h"
 
 using guitest::Dialogs;
+using guitest::Event;
+using guitest::next;
 
 namespace {
-
-struct Event {
-  int id, value, notification;
-  bool operator==(const Event&) const = default;
-};
-
-Event next() {
-  Event e{};
-  dlgNextEvent(e.id, e.value, e.notification);
-  return e;
-}
 
 class DialogKeys : public Dialogs {
  protected:
