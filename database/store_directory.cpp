@@ -159,6 +159,20 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
   int interactive = interactiveIn;
   if (name.size() < static_cast<std::size_t>(kNameChars)) name.resize(kNameChars, ' ');
   first = 0;
+  // A slide show's macro names the entry: "?name" lets the user choose,
+  // any other line is the name itself.
+  const bool played = Is_Slideshow_Running() == 1;
+  std::string echoed;
+  if (played) {
+    std::string line;
+    int end = 0, error = 0;
+    Read_Mex_Line(line, end, error);
+    if (end == 0 && error == 0) {
+      const bool ask = !line.empty() && line[0] == '?';
+      interactive = ask ? 1 : 0;
+      yv::assignPadded(name, used(ask ? line.substr(1) : line));
+    }
+  }
   for (;;) {
     first = 0;
     std::string chosen = interactive != 0 ? std::string(kNameChars, ' ') : name;
@@ -201,13 +215,18 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       chosen = entryName;
     } else if (inUse) {
       Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e) = today;
+      // Writing another sub-drawing over this entry is asked twice.
+      const std::string inMemory = used(D.drawingName);
+      const bool otherDrawing = d == kSubDirectory && !inMemory.empty() && inMemory != used(entryName);
       if (interactive != 0) {
         Open_Message_Window();
-        Show_Message_Text(kOverwrite, used(entryName), static_cast<int>(used(entryName).size()));
-        if (Ask_Yes_No(kAskOverwrite, 1) != 1) continue;
+        if (otherDrawing) Show_Message_Text(kOtherName, inMemory, static_cast<int>(inMemory.size()));
       }
-      (void)kOtherName;
-      (void)kAskSure;
+      Show_Message_Text(kOverwrite, used(entryName), static_cast<int>(used(entryName).size()));
+      if (interactive != 0) {
+        if (Ask_Yes_No(kAskOverwrite, 1) != 1) continue;
+        if (otherDrawing && Ask_Yes_No(kAskSure, 1) != 1) continue;
+      }
       if (Check_Access_Code(wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e))) == 0) {
         Prompt_Message(kWriteRefused);
         if (interactive == 0) break;
@@ -282,8 +301,14 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
     S.currentRecord = first;
     if (interactive != 0) yv::assignPadded(name, used(chosen));
     S.entryCode = d * kEntryCodeFactor + e;
+    if (first > 0 && d == kSubDirectory) D.drawingName = yv::fixedField(used(chosen), kNameChars);
+    echoed = used(chosen);
     break;
   }
   Close_Option_Panel();
   Pop_Macro_State();
+  // A recording replays the choice: a name given, or "?" and the name when
+  // the user chose it during a playback (a pick of the list records itself).
+  if (first > 0 && yv::macroRecordingOn() && (interactive == 0 || played))
+    Echo_Entry_Name(interactive != 0 ? "?" + echoed : echoed);
 }

@@ -16,6 +16,8 @@ struct Store_Directory_State_Record {
   std::string writeCode = std::string(4, ' ');
   std::string readCode = std::string(4, ' ');
   std::string listNames[121];
+  // The name of the sub-drawing in memory: the entry last read or written.
+  std::string drawingName = std::string(32, ' ');
 };
 extern Store_Directory_State_Record Store_Directory_State;
 

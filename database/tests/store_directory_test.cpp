@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "console/macro_state.h"
+#include "console/user_answers.h"
+#include "database/store_directory.h"
+#include "database/tests/store_fixture.h"
+
+using namespace yv;
+using namespace yv::store;
+using namespace yv::test;
+
+namespace {
+
+class StoreDirectory : public StoreFolder {
+ protected:
+  void SetUp() override {
+    StoreFolder::SetUp();
+    resetMacroState();
+    makeStore(path("S.DTA"));
+    writeEntry(path("S.DTA"), "FIRST", {11});
+    writeEntry(path("S.DTA"), "SECOND", {22});
+  }
+  void TearDown() override {
+    resetMacroState();
+    StoreFolder::TearDown();
+  }
+  // Chooses an entry of the sub-drawings for writing (or reading).
+  int choose(bool reading, int interactive, const std::string& given = "") {
+    int st = 0;
+    if (reading) {
+      Store_File_State.writeIntent = 0;
+      Open_Store(yv::fixedField(path("S.DTA"), 256), 1, st);
+    } else {
+      openForWriting(path("S.DTA"), st);
+    }
+    EXPECT_EQ(st, 0);
+    int first = 0;
+    name = yv::fixedField(given, 32);
+    Store_Directory(first, reading ? 2 : 1, name, interactive);
+    Close_Store(-1);
+    return first;
+  }
+  std::string name;
+  std::string used() const { return std::string(yv::trimmedRight(name)); }
+  int readEntryFirst(const std::string& entry) {
+    resetMacroState();
+    const int first = choose(true, 0, entry);
+    return first;
+  }
+};
+
+// The user picks entry 1 (FIRST) to write over, with a drawing of the given
+// name in memory; the answers to the questions that come.
+struct Case {
+  std::string inMemory;
+  std::vector<int> answers;  // after the pick: yes/no buttons, then the name's OK
+  bool written;
+};
+
+TEST_F(StoreDirectory, WritingOverAnotherSubDrawingIsAskedTwice) {
+  const Case cases[] = {
+      {"FIRST", {kControlOk, kControlOk}, true},                // the same drawing: one question
+      {"", {kControlOk, kControlOk}, true},                     // a drawing without a name: one
+      {"OTHER", {kControlOk, kControlOk, kControlOk}, true},    // another one: both questions
+      {"OTHER", {kControlOk, kControlNo}, false},               // no to the second: choose again
+      {"OTHER", {kControlNo}, false},                           // no to the first
+  };
+  for (const Case& c : cases) {
+    clearUserAnswers();
+    Store_Directory_State.drawingName = yv::fixedField(c.inMemory, 32);
+    chooseItem(1);
+    for (int a : c.answers) pressControl(a);
+    if (!c.written) chooseItem(0);  // the second round: cancelled
+    const int first = choose(false, 1);
+    EXPECT_EQ(first > 0, c.written) << c.inMemory << " " << c.answers.size();
+    EXPECT_EQ(userAnswersLeft(), 0) << c.inMemory << " " << c.answers.size();
+  }
+}
+
+TEST_F(StoreDirectory, ASlideShowLineNamesTheEntryOrLetsTheUserChoose) {
+  startPlayback({"second"}, kMacroFileUnit);
+  const int named = choose(true, 1);  // the line overrides the caller's question
+  EXPECT_EQ(named, readEntryFirst("SECOND"));
+  startPlayback({"?SECOND"}, kMacroFileUnit);
+  chooseItem(1);
+  const int picked = choose(true, 0);
+  EXPECT_EQ(used(), "FIRST");
+  EXPECT_EQ(picked, readEntryFirst("FIRST"));
+}
+
+TEST_F(StoreDirectory, ARecordingKeepsTheChosenName) {
+  startRecording();
+  choose(true, 0, "second");
+  chooseItem(1);
+  choose(true, 1);
+  // The typed name is recorded as the entry's; the pick records itself.
+  ASSERT_EQ(recordedLines().size(), 2u);
+  EXPECT_EQ(recordedLines()[0], "SECOND");
+}
+
+}  // namespace
