@@ -1,14 +1,17 @@
+#include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <string>
 
 #include "attributes/attribute_values.h"
 #include "base/pending.h"
 #include "console/text_buffers.h"
+#include "database/journal.h"
 #include "database/nga_record.h"
 #include "database/nga_store.h"
 #include "database/text_store.h"
 
-// Pending: the attribute journal (807) is not written yet. The values are
+// Pending (the rest of the attribute store is not built). The values are
 // kept where the attribute store keeps them: in the entity's chain of
 // attribute records, a numeric text as a number under code + 10000, any
 // other text as a text reference.
@@ -34,6 +37,45 @@ bool numericValue(const std::string& text, int& value) {
   return true;
 }
 
+constexpr int kTextJournalCode = 807;
+constexpr int kTextJournalHead = 4;  // kind, attribute, old length, new length
+
+// The value a record holds, as text: a number in decimal, a text from the
+// text store (empty for an emptied value).
+std::string recordText(int code, int value) {
+  if (code >= yv::nga::kNumericCode) return std::to_string(value);
+  int length = 0, page = 0, offset = 0;
+  Unpack_Text_Ref(value, length, page, offset);
+  if (value == 0 || length <= 0) return {};
+  Get_Stored_Text(length, page, offset);
+  return std::string(Text_Buffers.text.chars, static_cast<std::size_t>(length));
+}
+
+// 807: the old text directly followed by the new one (a number in its
+// plain decimal form), 4 characters a word, blank-padded, at least one word.
+void journalTextChange(int kind, int n, int code, const std::string& before, int givenLength,
+                       const std::string& after) {
+  if (Journal_Suspended() != 0) return;
+  const std::string both = before + after;
+  const int words = std::max(1, (static_cast<int>(both.size()) + 3) / 4);
+  if (kTextJournalHead + words > yv::journal::kMaxWords) return;
+  Journal.pending[1] = kind;
+  Journal.pending[2] = code;
+  Journal.pending[3] = static_cast<int>(before.size());
+  Journal.pending[4] = givenLength;
+  for (int w = 0; w < words; ++w) {
+    std::uint32_t word = 0;
+    for (int c = 0; c < 4; ++c) {
+      const std::size_t at = static_cast<std::size_t>(4 * w + c);
+      const unsigned char ch = static_cast<unsigned char>(at < both.size() ? both[at] : ' ');
+      word |= static_cast<std::uint32_t>(ch) << (8 * c);
+    }
+    Journal.pending[kTextJournalHead + 1 + w] = static_cast<std::int32_t>(word);
+  }
+  Journal.pendingCount = kTextJournalHead + words;
+  Journal_Record(kTextJournalCode, n);
+}
+
 }  // namespace
 
 void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
@@ -49,6 +91,7 @@ void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
   const int wanted = numeric ? code + yv::nga::kNumericCode : code;
   const int other = numeric ? code : code + yv::nga::kNumericCode;
   int record = head, keepNext = 0;
+  std::string before;
   for (;;) {
     int c = 0, v = 0, next = 0;
     Get_Nga_Record(record, c, v, next);
@@ -66,6 +109,7 @@ void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
     }
     if (c == wanted || c == other) {
       keepNext = next;
+      before = recordText(c, v);
       break;
     }
     record = next;
@@ -81,6 +125,7 @@ void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
     }
   }
   Put_Nga_Record(record, wanted, value, keepNext);
+  journalTextChange(kind, n, code, before, static_cast<int>(text.size()), numeric ? std::to_string(value) : text);
 }
 
 namespace yv {

@@ -26,8 +26,14 @@
 #include "database/text_ref.h"
 #include "database/text_store.h"
 #include "database/utilities.h"
+#include "display/capture_buffer.h"
+#include "display/draw_switches.h"
 #include "display/drawing_resets.h"
 #include "geometry/drawing_scale.h"
+#include "geometry/view_setup.h"
+#include "graphics/engine_hooks.h"
+#include "graphics/screen_fonts.h"
+#include "graphics/world_coordinates.h"
 #include "graphics/entity_pens.h"
 #include "graphics/line_types.h"
 #include "graphics/pen_state.h"
@@ -50,6 +56,11 @@ constexpr int kGridLow = 1, kGridHigh = 401;
 constexpr int kHatchPatterns[5] = {20, 40, 60, 4040, 808060};
 constexpr int kNgaBases[9] = {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001};
 constexpr double kInputDouble = 0.25;
+
+// The drawing scale and unit of the start-up defaults (1 and millimetres
+// when the start files give none).
+double startDefaultScale() { return 1.0; }
+int startDefaultUnit() { return 1; }
 
 // Asked only for an interactive clear of a drawing with changes.
 bool declined(int mode) {
@@ -153,6 +164,7 @@ void Clear_Drawing(int mode) {
   int delay = 0;
   Slideshow_Delay(0, delay);
   Check_Auto_Save(0);
+  Capture_Buffer.count = Capture_Buffer.result = capture::kNone;
   if (declined(mode)) return;
   if (mode == clear::kKeepTexts) {
     Clear_State.keepTexts = 1;
@@ -160,7 +172,13 @@ void Clear_Drawing(int mode) {
   }
   if (Clear_State.firstClear == 0) Reload_Bitmap_Symbols(0, 0);
   Reset_Model_Extents();
+  // Every viewport back to the plain view (which also frees the facets).
+  int status = 0;
+  View_3D_Setup(0, status, 0);
+  Mark_3D_Facets_Stale();
   Reset_3D_Facet_Cache();
+  Set_Culling_Mode(0, 0, 0);
+  Draw_Switches.outOfLimits = 0;
   // Text store: kept only after mode -999, and never on the first clear.
   if (Clear_State.keepTexts == 0 || Clear_State.firstClear != 0) resetTextStore();
   else ++Clear_State.keptClears;
@@ -191,6 +209,9 @@ void Clear_Drawing(int mode) {
     Last_Point_Common.words[0] = 0;
   }
   resetCounts(mode);
+  // The device line widths for the scale just set (a zero scale would make
+  // every width infinite).
+  Scale_Line_Styles(Drawing_Scale_Common.baseScale);
   resetModelWindow();
   // The chain counter comes from the drawing-state word set just before.
   Drawing_Counts.stateWord(counts::kStateNextNode) = chain::kFirstFreeNode;
@@ -200,6 +221,7 @@ void Clear_Drawing(int mode) {
   for (int& h : Chains.bandHighest) h = 0;
   Recreate_Entity_Stores();
   resetCurrentAreas();
+  if (mode > 0) Init_View_State();
   Reset_Selection_And_Plot(mode);
   Reset_Sub_Drawing_Slots();
   Close_And_Delete_Unit(clear::kScratchUnit);
@@ -208,11 +230,18 @@ void Clear_Drawing(int mode) {
   Reset_Text_Settings();
   Reset_Construction_Settings();
   Reset_Hatch_State();
+  if (mode >= 0) {
+    Set_Drawing_Scale(3, startDefaultScale());
+    Change_Units(startDefaultUnit(), -1);
+  }
+  Define_Area(0);
   Last_Point_Common = Last_Point_Common_Record{};
   Entity_Operations = Entity_Operation_State{0, 0.0, 0.0, 0.0};
+  if (mode >= 0) set_canvas_brush(-1, 0);
   Show_All_Class_Usage();
   if (mode == 0 || mode == clear::kInteractive) {
     for (int i = 0; i < 3; ++i) Clear_Prompt_Line();
   }
   Clear_State.firstClear = 0;
+  clear_drawing_hook();
 }

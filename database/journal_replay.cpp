@@ -23,7 +23,12 @@
 #include "database/point_operations.h"
 #include "database/style_words.h"
 #include "database/work_arrays.h"
+#include "attributes/attribute_values.h"
 #include "attributes/nga.h"
+#include "commands/curve_fixing.h"
+#include "commands/move_transform.h"
+#include "files/whole_drawing.h"
+#include "graphics/world_coordinates.h"
 #include "console/output_areas.h"
 #include "console/text_buffers.h"
 #include "display/entity_drawing.h"
@@ -379,9 +384,62 @@ void applyLine(int action, int n, const Replay_Record& r, bool redo) {
   }
 }
 
+// Actions of the drawing-wide class 8.
+namespace wide {
+constexpr int kViewShift = 1, kCurrentPoint = 2, kWholeDrawing = 3, kAttributeText = 7, kAttributeHead = 8,
+              kAttributeNumber = 9, kMoveTransform = 11, kMoveInverse = 12;
+}
+
+// 801: the views shifted by a vector; undo shifts them back.
+void shiftViews(const Replay_Record& r, bool redo) {
+  double v[3];
+  std::memcpy(v, r.dataFrom(1), sizeof v);
+  const double sign = redo ? 1.0 : -1.0;
+  Shift_Views_By_Vector(sign * v[0], sign * v[1], sign * v[2]);
+  redrawAll = true;
+}
+
+// 803: the whole drawing moved and turned. Undo turns back first and then
+// adds the translation back; redo subtracts it first and then turns, as the
+// recorded move did (a turn and a translation do not commute).
+void moveWholeDrawing(const Replay_Record& r, bool redo) {
+  double v[6];
+  std::memcpy(v, r.dataFrom(1), sizeof v);
+  if (!redo)
+    for (double& x : v) x = -x;
+  Transform_Whole_Drawing(v[0], v[1], v[2], v[3], v[4], v[5], redo ? 1 : -1);
+  redrawAll = true;
+}
+
+// 807: words 5 on hold the old text directly followed by the new one.
+void putAttributeText(int n, const Replay_Record& r, bool redo) {
+  const int oldLength = std::max(0, r.data(3)), newLength = std::max(0, r.data(4));
+  const int available = 4 * std::max(0, r.count() - 4);
+  std::string both(static_cast<std::size_t>(available), ' ');
+  for (int i = 0; i < available; ++i) {
+    const std::uint32_t w = static_cast<std::uint32_t>(r.data(5 + i / 4));
+    both[static_cast<std::size_t>(i)] = static_cast<char>((w >> (8 * (i % 4))) & 0xFFu);
+  }
+  const int from = redo ? oldLength : 0;
+  const int length = std::min(redo ? newLength : oldLength, std::max(0, available - from));
+  int status = 0;
+  Put_NGA(r.data(2), n, r.data(1),
+          both.substr(static_cast<std::size_t>(std::min(from, available)), static_cast<std::size_t>(length)),
+          status);
+}
+
+// 811 / 812: the move transformation and its reference point.
+void setMoveTransform(const Replay_Record& r) {
+  double v[12];
+  std::memcpy(v, r.dataFrom(1), sizeof v);
+  for (int i = 0; i < 3; ++i) Move_Transform_State.centre[i] = v[9 + i];
+  Set_Move_Transform(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+}
+
 void applyDrawingWide(int action, int n, const Replay_Record& r, bool redo) {
   switch (action) {
-    case kDeleted: {  // 802: the current point
+    case wide::kViewShift: return shiftViews(r, redo);
+    case wide::kCurrentPoint: {
       double xyz[3];
       std::memcpy(xyz, r.dataFrom(redo ? 7 : 1), sizeof xyz);
       Current.pointX = xyz[0];
@@ -390,20 +448,35 @@ void applyDrawingWide(int action, int n, const Replay_Record& r, bool redo) {
       redrawAll = true;
       return;
     }
-    case kHeadRecord: {  // 808: an attribute head record
+    case wide::kWholeDrawing: return moveWholeDrawing(r, redo);
+    case wide::kAttributeText: return putAttributeText(n, r, redo);
+    case wide::kAttributeHead: {
       const int zeros[3] = {0, 0, 0};
       Put_NGA_Head(r.data(1), n, redo ? zeros : r.dataFrom(2));
       return;
     }
-    case kCreated:
-    case kChanged:
-      // View shifts and whole-drawing moves need the views and the file
-      // commands, which are not built yet; the picture is redrawn.
-      redrawAll = true;
-      YV_PENDING();
+    case wide::kAttributeNumber:
+      Put_NGA_Number(r.data(1), n, r.data(2), redo ? r.data(4) : r.data(3));
       return;
-    default: YV_PENDING(); return;
+    case wide::kMoveTransform:
+      if (redo) setMoveTransform(r);
+      return;
+    case wide::kMoveInverse:
+      if (!redo) setMoveTransform(r);
+      return;
+    default: return;  // no drawing-wide record of this action is written
   }
+}
+
+// 308: generated points fixed (word 1) or restored (2); 309: transformed.
+void applyCurveFixing(int action, int n, const Replay_Record& r, bool redo) {
+  const int word = r.data(1);
+  if (action == kTextBefore) {
+    Fix_Or_Restore_Curve(n, redo ? word : (word == 1 ? 2 : 1));
+    return;
+  }
+  if (redo) Transform_Curve_Scratch_Points(word, n);
+  else if (word == 1) Transform_Curve_Scratch_Points(1, n);
 }
 
 void applyRecord(const Replay_Record& r, bool redo) {
@@ -456,9 +529,7 @@ void applyRecord(const Replay_Record& r, bool redo) {
     return;
   }
   if (cls == kDimensionClass && action == kPointsAfter) return dimensionWords(k, n, r, redo);
-  // Curve fixing and transforming belong to the curve commands, which are
-  // not built yet.
-  YV_PENDING();
+  if (cls == kCurveClass && (action == kTextBefore || action == kTextAfter)) return applyCurveFixing(action, n, r, redo);
 }
 
 // Reads the record at the current position; 0 when done.

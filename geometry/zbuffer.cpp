@@ -6,6 +6,7 @@
 
 #include "base/palette_colours.h"
 #include "base/tracing.h"
+#include "graphics/device_primitives.h"
 #include "graphics/screen_fonts.h"
 #include "graphics/viewports.h"
 #include "graphics/zbuffer_device.h"
@@ -491,6 +492,8 @@ void Print_ZBuffer_Image(int fit) {
   int x = 0, y = 0, w = 0, h = 0;
   yv::zbufferPrintRectangle(pw, ph, fit, x, y, w, h);
   print_stretch_image(x, y, w, h, setup.W4, setup.R, buffers.colour.data());
+  // The stretched picture reaches the page only with the pending output.
+  flush_output();
 }
 
 void Clip_Facet_Depth(int& loop_count, std::vector<int>& sizes, std::vector<double>& records) {

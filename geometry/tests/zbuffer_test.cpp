@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "graphics/device_primitives.h"
+#include "graphics/device_records.h"
+
 #include <cmath>
 #include <vector>
 
@@ -263,6 +266,17 @@ TEST_F(ZBuffer, PrintedImageIsCentredOnThePage) {
   yv::zbufferPrintRectangle(1020, 2020, 0, x, y, w, h);  // not fitted: twice the size
   EXPECT_EQ(w, 40);
   EXPECT_EQ(h, 30);
+}
+
+TEST_F(ZBuffer, PrintedImageFlushesThePendingOutput) {
+  yv::resetDeviceImage(20, 15);
+  move_dev(1, 1);
+  draw_dev(6, 1);  // held in the polyline buffer
+  ASSERT_GT(Device_State.lineCount, 0);
+  yv::setPendingPageSize(1020, 2020);
+  Print_ZBuffer_Image(1);
+  EXPECT_EQ(Device_State.lineCount, 0);
+  EXPECT_EQ(yv::deviceImage().pixel(3, 1) != 0u, true) << "the held line was drawn";
 }
 
 TEST_F(ZBuffer, RectanglesOverlap) {
