@@ -195,7 +195,10 @@ GxHandle dlgSpinEdit(int row, int id, int x, int y, int w, int h, int minimum, i
   Dlg_Row* r = yv::dialogRow(row);
   if (!r || !edit) return edit;
   Rect4 px = scaled(row, x, y, w, h);
-  int spin = gxCreateSpin(r->window, edit, px.w, px.h, minimum, maximum, position);
+  // The up-down control takes its own width from the edit box it sits in:
+  // as wide as the edit box it would leave nothing of it.
+  int spinWidth = std::min(pl::systemMetric(pl::Metric::scrollBarWidth), px.w / 2);
+  int spin = gxCreateSpin(r->window, edit, spinWidth, px.h, minimum, maximum, position);
   Dlg_Spin_Edit rec;
   place(rec, id, px, edit);
   rec.spinIndex = spin;

@@ -291,6 +291,11 @@ TEST_F(Dialogs, SpinEditsAreAnEditBoxWithAnUpDownBesideIt) {
   int spin = r.spinEdits[0].spinIndex;
   EXPECT_TRUE(gxWindowInUse(spin));
   EXPECT_EQ(pl::windowText(window(edit)), "7");
+  // Both are seen: the up-down control does not swallow its edit box.
+  pl::Rect e = pl::windowRect(window(edit));
+  pl::Rect s = pl::windowRect(pl::Window{gxWindowHandle(spin)});
+  EXPECT_GT(e.right - e.left, 0);
+  EXPECT_LT(s.right - s.left, dlgTable.rows[0].spinEdits[0].width);
   dlgDestroy(row);
   EXPECT_FALSE(gxWindowInUse(spin));
   EXPECT_FALSE(pl::isWindow(window(edit)));

@@ -2,8 +2,6 @@
 // display, compared with the reference picture kept beside the tests
 // (data/controls_dialog.png; YV_UPDATE_REFERENCES=1 writes it anew). Font
 // rendering may differ a little between machines: a few pixels may differ.
-#include <png.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,45 +115,6 @@ pl::Window buildEveryControl(pl::Surface& strip, pl::ImageList& images) {
     return dlg;
 }
 
-bool readPng(const std::string& path, pl::Surface& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_read_png(png, info, PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_PACKING | PNG_TRANSFORM_EXPAND, nullptr);
-    const int w = static_cast<int>(png_get_image_width(png, info)), h = static_cast<int>(png_get_image_height(png, info));
-    const int channels = png_get_channels(png, info);
-    png_bytepp rows = png_get_rows(png, info);
-    out = pl::Surface(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const png_bytep p = rows[y] + x * channels;
-            out.setPixel(x, y, pl::pixelOf(pl::rgb(p[0], p[channels > 2 ? 1 : 0], p[channels > 2 ? 2 : 0])));
-        }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return true;
-}
-
-// Pixels that differ by more than a font's smoothing would.
-int differingPixels(const pl::Surface& a, const pl::Surface& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const pl::Pixel p = a.pixel(x, y), q = b.pixel(x, y);
-            int worst = 0;
-            for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
-            n += worst > 64;
-        }
-    return n;
-}
-
 void expectLikeReference(const pl::Surface& shot) {
     const char* update = std::getenv("YV_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
@@ -163,11 +122,11 @@ void expectLikeReference(const pl::Surface& shot) {
         return;
     }
     pl::Surface reference;
-    ASSERT_TRUE(readPng(kReference, reference)) << kReference;
+    ASSERT_TRUE(pl::test::readPng(kReference, reference)) << kReference;
     ASSERT_EQ(shot.width(), reference.width());
     ASSERT_EQ(shot.height(), reference.height());
     const int allowed = shot.width() * shot.height() / 100;
-    EXPECT_LE(differingPixels(shot, reference), allowed);
+    EXPECT_LE(pl::test::differingPixels(shot, reference), allowed);
 }
 
 TEST_F(ControlTest, EveryControlLooksAsTheReference) {

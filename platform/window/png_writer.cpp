@@ -1,7 +1,9 @@
 // PNG files of surfaces (libpng), for tests and screenshots.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/window/test.h"
@@ -45,5 +47,45 @@ bool writePng(const Surface& s, const std::string& path) {
 }
 
 bool writeWindowPng(Window w, const std::string& path) { return writePng(windowPixels(w), path); }
+
+bool readPng(const std::string& path, Surface& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_read_png(png, info, PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_PACKING | PNG_TRANSFORM_EXPAND, nullptr);
+    const int w = static_cast<int>(png_get_image_width(png, info));
+    const int h = static_cast<int>(png_get_image_height(png, info));
+    const int channels = png_get_channels(png, info);
+    png_bytepp rows = png_get_rows(png, info);
+    out = Surface(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const png_bytep p = rows[y] + x * channels;
+            out.setPixel(x, y, pixelOf(rgb(p[0], p[channels > 2 ? 1 : 0], p[channels > 2 ? 2 : 0])));
+        }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return true;
+}
+
+int differingPixels(const Surface& a, const Surface& b) {
+    int n = 0;
+    for (int y = 0; y < a.height() && y < b.height(); ++y)
+        for (int x = 0; x < a.width() && x < b.width(); ++x) {
+            const Pixel p = a.pixel(x, y), q = b.pixel(x, y);
+            int worst = 0;
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+            n += worst > 64;
+        }
+    return n;
+}
 
 }  // namespace pl::test

@@ -87,5 +87,10 @@ Surface shownPixels(Window w);
 // Writes a PNG file (8-bit RGB); false when it cannot.
 bool writePng(const Surface& s, const std::string& path);
 bool writeWindowPng(Window w, const std::string& path);
+// Reads a PNG file (any 8-bit colour type); false when it cannot.
+bool readPng(const std::string& path, Surface& out);
+// Pixels of two pictures of one size that differ by more than a font's
+// smoothing would (a channel by more than 64).
+int differingPixels(const Surface& a, const Surface& b);
 
 }  // namespace pl::test
