@@ -3,7 +3,6 @@
 // reference picture (data/dialog_widgets.png; YV_UPDATE_REFERENCES=1 writes
 // it anew). Font rendering may differ a little between machines: up to 1 %
 // of the pixels may differ.
-#include <cstdlib>
 #include <string>
 
 #include "gui/tests/dialog_fixture.h"
@@ -51,14 +50,5 @@ TEST_F(Dialogs, EveryWidgetKindLooksAsTheReference) {
   pl::updateWindow(dialog);
   drain();
   pl::Surface shot = pl::test::windowPixels(dialog);
-  const char* update = std::getenv("YV_UPDATE_REFERENCES");
-  if (update && std::string(update) == "1") {
-    ASSERT_TRUE(pl::test::writePng(shot, kReference));
-    return;
-  }
-  pl::Surface reference;
-  ASSERT_TRUE(pl::test::readPng(kReference, reference)) << kReference;
-  ASSERT_EQ(shot.width(), reference.width());
-  ASSERT_EQ(shot.height(), reference.height());
-  EXPECT_LE(pl::test::differingPixels(shot, reference), shot.width() * shot.height() / 100);
+  EXPECT_EQ(pl::test::differenceFromReference(shot, kReference), "");
 }

@@ -116,17 +116,7 @@ pl::Window buildEveryControl(pl::Surface& strip, pl::ImageList& images) {
 }
 
 void expectLikeReference(const pl::Surface& shot) {
-    const char* update = std::getenv("YV_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(pl::test::writePng(shot, kReference));
-        return;
-    }
-    pl::Surface reference;
-    ASSERT_TRUE(pl::test::readPng(kReference, reference)) << kReference;
-    ASSERT_EQ(shot.width(), reference.width());
-    ASSERT_EQ(shot.height(), reference.height());
-    const int allowed = shot.width() * shot.height() / 100;
-    EXPECT_LE(pl::test::differingPixels(shot, reference), allowed);
+    EXPECT_EQ(pl::test::differenceFromReference(shot, kReference), "");
 }
 
 TEST_F(ControlTest, EveryControlLooksAsTheReference) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/window/test.h"
@@ -86,6 +87,22 @@ int differingPixels(const Surface& a, const Surface& b) {
             n += worst > 64;
         }
     return n;
+}
+
+std::string differenceFromReference(const Surface& shot, const std::string& path) {
+    const char* update = std::getenv("YV_UPDATE_REFERENCES");
+    if (update && std::string(update) == "1")
+        return writePng(shot, path) ? std::string() : "cannot write " + path;
+    Surface reference;
+    if (!readPng(path, reference)) return "cannot read " + path;
+    if (shot.width() != reference.width() || shot.height() != reference.height())
+        return "size " + std::to_string(shot.width()) + "x" + std::to_string(shot.height()) +
+               ", reference " + std::to_string(reference.width()) + "x" +
+               std::to_string(reference.height());
+    const int differing = differingPixels(shot, reference);
+    if (differing > shot.width() * shot.height() / 100)
+        return std::to_string(differing) + " pixels differ";
+    return {};
 }
 
 }  // namespace pl::test

@@ -92,5 +92,9 @@ bool readPng(const std::string& path, Surface& out);
 // Pixels of two pictures of one size that differ by more than a font's
 // smoothing would (a channel by more than 64).
 int differingPixels(const Surface& a, const Surface& b);
+// Compares a picture with its reference PNG file (YV_UPDATE_REFERENCES=1
+// writes the file anew instead): empty when they have one size and at most
+// 1 % of the pixels differ, else what is wrong.
+std::string differenceFromReference(const Surface& shot, const std::string& path);
 
 }  // namespace pl::test
