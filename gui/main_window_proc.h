@@ -24,6 +24,13 @@ inline constexpr int kLastHelpTextCommand = 708;
 inline constexpr std::uint32_t kActivationNotice = 0x475;
 
 // The editor's registered message names, in the order they are registered.
+//
+// Sender convention: the editor posts each of its requests (Pickup Symbols,
+// Send Text, Get Text, Define Box, Change Group) to every top-level window
+// with its own process id (pl::currentProcessId() in the editor) as the long
+// parameter; the word parameter is as the protocol gives it. The main window
+// takes a request only when that id is the process of the editor the program
+// started (Editor_Process_Id); any other sender is ignored.
 inline constexpr int kEditorMessageCount = 8;
 enum EditorMessage {
   kEditorPickupSymbols,

@@ -258,6 +258,8 @@ bool openDocument(const std::string& path) {
   return true;
 }
 
+int currentProcessId() { return static_cast<int>(::getpid()); }
+
 std::string programPath() {
   char buffer[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);

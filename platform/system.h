@@ -85,6 +85,9 @@ class Process {
   std::optional<int> exitCode_;
 };
 
+// The id of the running process (what a child's pid() is in its parent).
+int currentProcessId();
+
 // ---- folders -----------------------------------------------------------
 
 // The folder the system keeps per-user settings in ($XDG_CONFIG_HOME, else

@@ -10,6 +10,7 @@
 #include "gui/dialog_hooks.h"
 #include "gui/status_panes.h"
 #include "gui/tests/toolkit_fixture.h"
+#include "platform/system.h"
 #include "symbols/editor_bridge.h"
 
 using guitest::ToolkitUp;
@@ -176,4 +177,17 @@ TEST_F(ToolkitUp, AClickOnAMenuItemReachesTheCommandPath) {
   EXPECT_EQ(code, guitest::kLineAddCommand);
   EXPECT_EQ(index, kMainWindowIndex);
   EXPECT_EQ(tcPopCode(), guitest::kLineAddCommand);
+}
+
+TEST_F(ToolkitUp, AnEditorRequestPostedToEveryWindowCarriesItsSender) {
+  // The editor posts to every top-level window with its process id in the
+  // long parameter; here this process plays the started editor.
+  gxRegisterEditorMessages();
+  yv::noteEditorStarted(pl::currentProcessId());
+  Editor_Set_Pending_Action(0);
+  ASSERT_TRUE(pl::postMessage(pl::kBroadcast, gxEditorMessage(kEditorGetText), 0,
+                              static_cast<pl::LParam>(pl::currentProcessId())));
+  drain();
+  EXPECT_EQ(yv::editorPendingAction(), 6);
+  yv::noteEditorStarted(0);
 }

@@ -115,6 +115,9 @@ Window createWindow(const CreateParams& params);
 // their timers and their menus; false when it is not a window.
 bool destroyWindow(Window w);
 bool isWindow(Window w);
+// True while windows are shown on no display (the headless backend): nobody
+// can see them or answer them.
+bool isHeadless();
 
 Window parentOf(Window w);        // the parent of a child; kNoWindow otherwise
 Window ownerOf(Window w);         // the owner of a top-level window

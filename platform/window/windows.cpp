@@ -765,4 +765,6 @@ Menu menuOf(Window w) {
     return d ? d->menu : kNoMenu;
 }
 
+bool isHeadless() { return backend().name() == "headless"; }
+
 }  // namespace pl
