@@ -15,6 +15,10 @@ void tbFreeButtonFrames();
 // Draws a toolbox button item of the toolbox window (other items are
 // ignored); a newly selected button becomes the last pressed one.
 void gxDrawToolboxButton(GxHandle toolbox, const pl::DrawItem& item);
+// Draws the button image of the id (framed by the up frame when it is a user
+// image) into the rectangle of the context; the dialog layer's owner-drawn
+// buttons use it.
+void gxDrawButtonImage(GxDc dc, int imageId, int x, int y, int w, int h);
 // The window of the toolbox button pressed last (0 none).
 GxHandle gxLastPressedButton();
 

@@ -47,7 +47,10 @@ TEST_F(Dialogs, TheEngineMakesReadsAndClosesADialog) {
   EXPECT_EQ(dlgCheckState(row, 3), 1);
   EXPECT_EQ(dlgCheckState(row, 42), 1);
 
-  // The user presses OK: the engine's wait takes it.
+  // Setting the edit box's text made its change event; the engine's wait
+  // loops over such events, here they are dropped. The user presses OK: the
+  // engine's wait takes it.
+  dlgQueueDrain();
   dlgControlEvent(dlgTable.rows[static_cast<std::size_t>(row)].pushButtons[0].window, 0, 0);
   pl::postMessage(mainWindow(), pl::msg::user, 0, 0);
   int id = 0, value = -1, notification = -1;
