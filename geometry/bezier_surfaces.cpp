@@ -10,7 +10,7 @@
 #include "geometry/drawing_scale.h"
 #include "geometry/surface_pen.h"
 #include "graphics/model_drawing.h"
-#include "gui/notice_box.h"
+#include "gui/message_boxes.h"
 #include "output/print_view.h"
 
 Bezier_Options_Record Bezier_Options;

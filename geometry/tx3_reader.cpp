@@ -15,7 +15,7 @@
 #include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_records.h"
 #include "geometry/vector_library.h"
-#include "gui/notice_box.h"
+#include "gui/message_boxes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "exchange/mesh_export.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/surface_pen.h"
-#include "gui/notice_box.h"
+#include "gui/message_boxes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "geometry/tests/drawing_fixture.h"
 #include "geometry/tx3_reader.h"
 #include "geometry/vector_library.h"
-#include "gui/notice_box.h"
+#include "gui/message_boxes.h"
 
 namespace {
 

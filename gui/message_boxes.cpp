@@ -1,0 +1,223 @@
+// Error, notice and question boxes and the one-line text entry.
+#include "gui/message_boxes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+
+#include "gui/command_path.h"
+#include "gui/dlg_events.h"
+#include "gui/dlg_table.h"
+#include "gui/dlg_values.h"
+#include "gui/dlg_widgets.h"
+#include "gui/event_reader.h"
+#include "gui/toolkit_handles.h"
+#include "platform/window/message_box.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr int kButtonWidth = 40;
+constexpr int kButtonHeight = 14;
+constexpr int kQuestionButtonWidth = 44;
+constexpr int kNarrowestQuestion = 200;
+constexpr int kLineHeight = 8;
+constexpr int kIconSide = 16;
+constexpr int kAskTextWidth = 182;
+constexpr int kAskTextHeight = 52;
+
+struct Answer {
+  int buttonId = 0;
+  std::string typed;
+};
+std::deque<Answer>& answers() {
+  static std::deque<Answer> queue;
+  return queue;
+}
+yv::test::ShownBox g_lastBox;
+
+int textWidth(const char* text) { return dlgTextWidth(kDlgBoldSet, text ? text : ""); }
+
+const char* orEmpty(const char* text) { return text ? text : ""; }
+
+void noteButton(int id, int x) {
+  g_lastBox.buttonIds.push_back(id);
+  g_lastBox.buttonX.push_back(x);
+}
+
+GxHandle button(int row, int message, int flags, int id, int x, int y, int w) {
+  noteButton(id, x);
+  return dlgPushButtonMsg(row, message, flags, id, x, y, w, kButtonHeight);
+}
+
+// The window of the button with that id in the row (0 none).
+GxHandle buttonWindow(int row, int id) {
+  int index = dlgFindControl(row, kDlgPushButton, id);
+  Dlg_Row* r = yv::dialogRow(row);
+  if (!r || index < 0) return 0;
+  return r->pushButtons[static_cast<std::size_t>(index)].window;
+}
+
+// A queued answer is given as the user would: the text typed into the
+// focused control, then a click of the button, which reaches the dialog as
+// the button's own notification.
+void deliverQueuedAnswer(int row) {
+  if (answers().empty()) return;
+  Answer a = answers().front();
+  answers().pop_front();
+  if (!a.typed.empty()) {
+    pl::Window focus = pl::focusWindow();
+    if (focus != pl::kNoWindow) pl::setWindowText(focus, a.typed);
+  }
+  GxHandle b = buttonWindow(row, a.buttonId);
+  if (!b) {
+    dlgQueuePush(a.buttonId, 0, 0);
+    return;
+  }
+  pl::Window w = yv::toWindow(b);
+  pl::postMessage(pl::parentOf(w), pl::msg::command, pl::makeWParam(pl::idOf(w), 0),
+                  static_cast<pl::LParam>(b));
+}
+
+// Waits for one of the ids; the id that ended the wait. A box that nobody
+// can answer (no display, no queued answer) takes its default button; a box
+// whose window went away, or a quit of the program, ends as cancelled.
+int waitFor(int row, std::initializer_list<int> ids, int defaultId) {
+  dlgShow(row, 1);
+  // A menu command chosen meanwhile ends the box as cancelled, answered or not.
+  if (tcIsQueued()) return kDlgCancelId;
+  if (answers().empty() && pl::isHeadless()) {
+    std::fprintf(stderr, "dialog \"%s\": no one to answer -> button %d\n",
+                 g_lastBox.title.c_str(), defaultId);
+    return defaultId;
+  }
+  deliverQueuedAnswer(row);
+  const int window = dlgRowWindow(row);
+  for (;;) {
+    int value = 0, notification = 0;
+    int id = dlgWaitEvent(row, value, notification);
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) return id;
+    if (!gxWindowInUse(window) || yv::quitRequested()) return kDlgCancelId;
+  }
+}
+
+int finish(int row, int id) {
+  dlgDestroy(row);
+  g_lastBox.answer = id;
+  return id;
+}
+
+void startBox(const char* title, int w, int h) {
+  g_lastBox = yv::test::ShownBox{};
+  g_lastBox.title = orEmpty(title);
+  g_lastBox.width = w;
+  g_lastBox.height = h;
+}
+
+}  // namespace
+
+int dlgErrorBox(const char* caption, const char* text) {
+  return pl::messageBox(pl::kNoWindow, orEmpty(text), orEmpty(caption),
+                        pl::mb::ok | pl::mb::iconStop);
+}
+
+void dlgNoticeBox(const char* title, const char* line1, const char* line2) {
+  const char* lines[2] = {line1, line2};
+  yv::noticesShown().push_back({orEmpty(title), {orEmpty(line1), orEmpty(line2)}});
+  const int w = std::max(textWidth(line1), textWidth(line2));
+  startBox(title, w + 48, 50);
+  int row = dlgCreate(title, kDlgCentred, kDlgCentred, w + 48, 50, nullptr, nullptr);
+  if (row < 0) return;
+  dlgIcon(row, nullptr, kExclamationIcon, 6, 6, kIconSide, kIconSide);
+  for (int i = 0; i < 2; ++i) dlgLabel(row, orEmpty(lines[i]), 1, 0, 42, 6 + 10 * i, w, kLineHeight);
+  button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w + 48) / 2 - 20, 30, kButtonWidth);
+  dlgSetFocus(row, kDlgPushButton, kDlgOkId);
+  finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId));
+}
+
+void dlgNoticeLines(const char* title, const char* const* lines, int count) {
+  count = lines ? std::max(count, 0) : 0;
+  yv::Notice notice{orEmpty(title), {}};
+  int w = 0;
+  for (int i = 0; i < count; ++i) {
+    notice.lines.emplace_back(orEmpty(lines[i]));
+    w = std::max(w, textWidth(lines[i]));
+  }
+  yv::noticesShown().push_back(notice);
+  const int height = 10 * count + 32;
+  startBox(title, w + 48, height);
+  int row = dlgCreate(title, kDlgCentred, kDlgCentred, w + 48, height, nullptr, nullptr);
+  if (row < 0) return;
+  dlgIcon(row, nullptr, kExclamationIcon, 6, 6, kIconSide, kIconSide);
+  for (int i = 0; i < count; ++i) dlgLabel(row, orEmpty(lines[i]), 1, 0, 42, 10 * i + 6, w, kLineHeight);
+  button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w + 8) / 2, 10 * count + 12, kButtonWidth);
+  dlgSetFocus(row, kDlgPushButton, kDlgOkId);
+  finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId));
+}
+
+int dlgQuestionBox(const char* title, const char* text, int a, int b, int c, int d, int x, int y) {
+  int width = std::max(textWidth(text) + 41, textWidth(title) + 4);
+  if (width <= kNarrowestQuestion) width = kNarrowestQuestion;
+  startBox(title, width, 48);
+  int row = dlgCreate(title, x, y, width, 48, nullptr, nullptr);
+  if (row < 0) return 2;
+  const bool three = d == -1;
+  const int h = three ? width / 2 + 26 : width / 2 + 2;
+  const int ids[4] = {kDlgOkId, kDlgCancelId, kQuestionButton3, kQuestionButton4};
+  const int messages[4] = {a, b, c, d};
+  const int xs[4] = {h - 96, h - 48, h, width / 2 + 50};
+  for (int i = 0; i < (three ? 3 : 4); ++i)
+    button(row, messages[i], ids[i] == kDlgCancelId ? kDlgButtonDefault : 0, ids[i], xs[i], 28,
+           kQuestionButtonWidth);
+  dlgIcon(row, nullptr, kProgramIcon, 12, 5, kIconSide, kIconSide);
+  dlgLabel(row, orEmpty(text), 1, 0, 37, 8, width - 37, 16);
+  dlgSetFocus(row, kDlgPushButton, kDlgOkId);
+  int id = finish(row, waitFor(row, {kDlgOkId, kDlgCancelId, kQuestionButton3, kQuestionButton4},
+                               kDlgCancelId));
+  switch (id) {
+    case kDlgOkId: return 1;
+    case kQuestionButton3: return 3;
+    case kQuestionButton4: return 4;
+    default: return 2;
+  }
+}
+
+int dlgAskText(const char* title, char* buffer, int n) {
+  if (!buffer || n < 0) return kDlgCancelId;
+  const std::string before(buffer, strnlen(buffer, static_cast<std::size_t>(n)));
+  startBox(title, kAskTextWidth, kAskTextHeight);
+  int row = dlgCreate(title, kDlgCentred, kDlgCentred, kAskTextWidth, kAskTextHeight, nullptr,
+                      nullptr);
+  if (row < 0) return kDlgCancelId;
+  button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 42, 32, kButtonWidth);
+  button(row, kDlgCancelMessage, 0, kDlgCancelId, 98, 32, kButtonWidth);
+  dlgEditBox(row, before.c_str(), 1, kAskTextEditId, 18, 10, 140, 12);
+  dlgSetFocus(row, kDlgEdit, kAskTextEditId);
+  int id = waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId);
+  if (id == kDlgOkId) {
+    char entered[kAskTextChars + 1] = {};
+    dlgGetText(row, kAskTextEditId, entered, kAskTextChars);
+    std::size_t length = std::min(std::strlen(entered), static_cast<std::size_t>(n));
+    std::memcpy(buffer, entered, length);
+    buffer[length] = '\0';
+  } else {
+    std::memcpy(buffer, before.data(), before.size());
+    buffer[before.size()] = '\0';
+  }
+  return finish(row, id);
+}
+
+std::vector<yv::Notice>& yv::noticesShown() {
+  static std::vector<Notice> notices;
+  return notices;
+}
+
+namespace yv::test {
+void answerBox(int buttonId, const std::string& typed) { answers().push_back({buttonId, typed}); }
+const ShownBox& lastBox() { return g_lastBox; }
+void clearAnswers() {
+  answers().clear();
+  g_lastBox = ShownBox{};
+}
+}  // namespace yv::test

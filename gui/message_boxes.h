@@ -1,0 +1,61 @@
+#pragma once
+// The small fixed dialogs every part of the program uses to tell the user
+// something or to ask a short question: the error box (the system's message
+// box), notice boxes of two or more lines with an OK button, a question box
+// of three or four buttons captioned by catalogue messages, and a one-line
+// text entry. Each is modal, runs its own wait until one of its buttons ends
+// it and destroys its dialog. While a menu command waits in the queue every
+// wait answers 1001 at once, so a box ends as if cancelled.
+#include <string>
+#include <vector>
+
+#include "gui/toolkit_icons.h"
+
+inline constexpr int kQuestionButton3 = 1053;
+inline constexpr int kQuestionButton4 = 1052;
+inline constexpr int kAskTextEditId = 10;
+// Characters an answer of dlgAskText can hold.
+inline constexpr int kAskTextChars = 256;
+
+// The system's message box with the stop icon and OK, owned by no window;
+// the box's answer.
+int dlgErrorBox(const char* caption, const char* text);
+// Two lines and OK.
+void dlgNoticeBox(const char* title, const char* line1, const char* line2);
+// count lines and OK.
+void dlgNoticeLines(const char* title, const char* const* lines, int count);
+// Buttons captioned by messages a, b, c (and d; -1 for three buttons), the
+// dialog at x, y (dialog placement codes; -1, -1 centred); 1 .. 4 by the
+// button pressed (2, the default button b, when the box is cancelled).
+int dlgQuestionBox(const char* title, const char* text, int a, int b, int c, int d, int x, int y);
+// A one-line entry holding the buffer's text. OK (1050): the entered text, cut
+// to n characters, in the buffer (which holds n + 1); Cancel (1001): the
+// buffer as it was.
+int dlgAskText(const char* title, char* buffer, int n);
+
+namespace yv {
+// Every notice shown, oldest first: what the user was told.
+struct Notice {
+  std::string title;
+  std::vector<std::string> lines;
+};
+std::vector<Notice>& noticesShown();
+}  // namespace yv
+
+namespace yv::test {
+// The next toolkit box is answered with the button of that id as if clicked
+// (after typing the text into its edit box, when it has one). A box with no
+// answer queued while no display shows the windows takes its default button
+// at once and says so on standard error.
+void answerBox(int buttonId, const std::string& typed = std::string());
+// The rectangle in base units and the button ids of the last box shown.
+struct ShownBox {
+  std::string title;
+  int width = 0, height = 0;
+  std::vector<int> buttonIds;
+  std::vector<int> buttonX;  // base units, in button order
+  int answer = 0;
+};
+const ShownBox& lastBox();
+void clearAnswers();
+}  // namespace yv::test
