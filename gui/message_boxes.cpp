@@ -35,7 +35,7 @@ std::deque<Answer>& answers() {
   static std::deque<Answer> queue;
   return queue;
 }
-yv::test::ShownBox g_lastBox;
+yv::test::ShownDialogBox g_lastBox;
 
 int textWidth(const char* text) { return dlgTextWidth(kDlgBoldSet, text ? text : ""); }
 
@@ -109,7 +109,7 @@ int finish(int row, int id) {
 }
 
 void startBox(const char* title, int w, int h) {
-  g_lastBox = yv::test::ShownBox{};
+  g_lastBox = yv::test::ShownDialogBox{};
   g_lastBox.title = orEmpty(title);
   g_lastBox.width = w;
   g_lastBox.height = h;
@@ -214,10 +214,10 @@ std::vector<yv::Notice>& yv::noticesShown() {
 }
 
 namespace yv::test {
-void answerBox(int buttonId, const std::string& typed) { answers().push_back({buttonId, typed}); }
-const ShownBox& lastBox() { return g_lastBox; }
-void clearAnswers() {
+void answerDialogBox(int buttonId, const std::string& typed) { answers().push_back({buttonId, typed}); }
+const ShownDialogBox& lastDialogBox() { return g_lastBox; }
+void clearDialogBoxAnswers() {
   answers().clear();
-  g_lastBox = ShownBox{};
+  g_lastBox = ShownDialogBox{};
 }
 }  // namespace yv::test

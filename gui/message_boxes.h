@@ -47,15 +47,15 @@ namespace yv::test {
 // (after typing the text into its edit box, when it has one). A box with no
 // answer queued while no display shows the windows takes its default button
 // at once and says so on standard error.
-void answerBox(int buttonId, const std::string& typed = std::string());
+void answerDialogBox(int buttonId, const std::string& typed = std::string());
 // The rectangle in base units and the button ids of the last box shown.
-struct ShownBox {
+struct ShownDialogBox {
   std::string title;
   int width = 0, height = 0;
   std::vector<int> buttonIds;
   std::vector<int> buttonX;  // base units, in button order
   int answer = 0;
 };
-const ShownBox& lastBox();
-void clearAnswers();
+const ShownDialogBox& lastDialogBox();
+void clearDialogBoxAnswers();
 }  // namespace yv::test

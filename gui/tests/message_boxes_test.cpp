@@ -11,11 +11,11 @@ class Boxes : public guitest::Dialogs {
  protected:
   void SetUp() override {
     Dialogs::SetUp();
-    yv::test::clearAnswers();
+    yv::test::clearDialogBoxAnswers();
     yv::noticesShown().clear();
   }
   void TearDown() override {
-    yv::test::clearAnswers();
+    yv::test::clearDialogBoxAnswers();
     Dialogs::TearDown();
   }
 };
@@ -31,9 +31,9 @@ TEST_F(Boxes, AShortQuestionIs200UnitsWideWithItsButtonsInPlace) {
       {2864, {1050, 1001, 1053, 1052}, {6, 54, 102, 150}},
   };
   for (const Case& c : cases) {
-    yv::test::answerBox(1001);
+    yv::test::answerDialogBox(1001);
     EXPECT_EQ(dlgQuestionBox("Q", "Go?", 1549, 2863, 1552, c.d, -1, -1), 2);
-    const yv::test::ShownBox& box = yv::test::lastBox();
+    const yv::test::ShownDialogBox& box = yv::test::lastDialogBox();
     EXPECT_EQ(box.width, 200);
     EXPECT_EQ(box.height, 48);
     EXPECT_EQ(box.buttonIds, c.ids);
@@ -47,7 +47,7 @@ TEST_F(Boxes, EachQuestionButtonGivesItsAnswer) {
     int button, answer;
   } cases[] = {{1050, 1}, {1001, 2}, {1053, 3}, {1052, 4}};
   for (const Case& c : cases) {
-    yv::test::answerBox(c.button);
+    yv::test::answerDialogBox(c.button);
     EXPECT_EQ(dlgQuestionBox("Q", "Which one?", 1549, 2863, 1552, 2864, -1, -1), c.answer)
         << c.button;
   }
@@ -56,26 +56,26 @@ TEST_F(Boxes, EachQuestionButtonGivesItsAnswer) {
 TEST_F(Boxes, NoticesAreAsHighAsTheirLinesAndEndOnOk) {
   const char* lines[] = {"First line", "Second line", "Third"};
   for (int count : {1, 3}) {
-    yv::test::answerBox(1050);
+    yv::test::answerDialogBox(1050);
     dlgNoticeLines("Note", lines, count);
-    EXPECT_EQ(yv::test::lastBox().height, 10 * count + 32);
-    EXPECT_EQ(yv::test::lastBox().answer, 1050);
+    EXPECT_EQ(yv::test::lastDialogBox().height, 10 * count + 32);
+    EXPECT_EQ(yv::test::lastDialogBox().answer, 1050);
   }
-  EXPECT_EQ(yv::test::lastBox().height, 62);
+  EXPECT_EQ(yv::test::lastDialogBox().height, 62);
   ASSERT_EQ(yv::noticesShown().size(), 2u);
   EXPECT_EQ(yv::noticesShown()[1].lines.size(), 3u);
-  yv::test::answerBox(1050);
+  yv::test::answerDialogBox(1050);
   dlgNoticeBox("Note", "one", "two");
-  EXPECT_EQ(yv::test::lastBox().height, 50);
-  EXPECT_EQ(yv::test::lastBox().buttonIds, std::vector<int>{1050});
+  EXPECT_EQ(yv::test::lastDialogBox().height, 50);
+  EXPECT_EQ(yv::test::lastDialogBox().buttonIds, std::vector<int>{1050});
 }
 
 TEST_F(Boxes, TextEntryKeepsTheBufferOnCancelAndTakesTheTextOnOk) {
   char buffer[9] = "before";
-  yv::test::answerBox(1001, "typed over it");
+  yv::test::answerDialogBox(1001, "typed over it");
   EXPECT_EQ(dlgAskText("Name", buffer, 8), 1001);
   EXPECT_STREQ(buffer, "before");
-  yv::test::answerBox(1050, "a longer answer");
+  yv::test::answerDialogBox(1050, "a longer answer");
   EXPECT_EQ(dlgAskText("Name", buffer, 8), 1050);
   EXPECT_STREQ(buffer, "a longer");  // cut to 8 characters
   EXPECT_EQ(dlgTable.count, 0);
@@ -83,18 +83,18 @@ TEST_F(Boxes, TextEntryKeepsTheBufferOnCancelAndTakesTheTextOnOk) {
 
 TEST_F(Boxes, AQueuedMenuCommandEndsEveryBoxAsCancelled) {
   tcSetQueued(1);
-  yv::test::answerBox(1050);  // not taken: the box ends as cancelled first
+  yv::test::answerDialogBox(1050);  // not taken: the box ends as cancelled first
   EXPECT_EQ(dlgQuestionBox("Q", "Go?", 1549, 2863, 1552, -1, -1, -1), 2);
   char buffer[8] = "keep";
   EXPECT_EQ(dlgAskText("Name", buffer, 7), 1001);
   EXPECT_STREQ(buffer, "keep");
   tcSetQueued(0);
-  yv::test::clearAnswers();
+  yv::test::clearDialogBoxAnswers();
 }
 
 TEST_F(Boxes, WithNobodyToAnswerTheDefaultButtonIsTaken) {
   EXPECT_EQ(dlgQuestionBox("Q", "Go?", 1549, 2863, 1552, -1, -1, -1), 2);
   const char* line = "Nothing to wait for";
   dlgNoticeLines("Note", &line, 1);
-  EXPECT_EQ(yv::test::lastBox().answer, 1050);
+  EXPECT_EQ(yv::test::lastDialogBox().answer, 1050);
 }
