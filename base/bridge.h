@@ -129,6 +129,11 @@ void Get_Line_Type_Font_Name(std::string& name, int& count, int index);
 // The recording file: name (256) opened in mode 0 create, 1 shared, 2 append.
 void Open_Transcript_File(std::string_view name, int mode, int& status);
 void Write_Transcript_Header(int a, int b, int c, std::string_view text);
+// The open recording file back to its start; closed after a last line " "
+// (kept, or deleted by its name).
+void Rewind_Trace_File();
+void Close_Trace_File();
+void Close_And_Delete_Trace_File();
 // The next recorded line straight into the caller's field (256).
 void Read_Trace_File_Line(std::string& line, int& status, int& end);
 void Write_Transcript_Key_Tag(int kind, int flag, int i, int j, int mode, std::string_view tag);

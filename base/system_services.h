@@ -19,6 +19,14 @@ void tmSetTimer(int timer, int tenths, int& status);
 void tmKillTimer(int timer);
 // Closes the plotter port when one is open and marks it closed.
 void close_plotter_port();
+// The start time (hundredths of a second) for the elapsed-time services.
+void Set_Start_Time(long hundredths);
+long startTime();
+// Deletes the pta*.tmp work files in the folder of the parts-library work file.
+void Delete_Pta_Temp_Files();
+// The plotter handshake word used when the port is opened (below 0: 1).
+void Set_Plotter_Protocol(int word);
+int plotterProtocol();
 
 namespace yv {
 // What the not yet built services were last asked (for their callers' tests).

@@ -24,6 +24,9 @@ void Open_Unit_File(int unit, std::string& name, int kind, int& result);
 void Open_Named_File(int unit, std::string& name, int kind, int& result);
 void Ask_Open_File(int& opened, std::string& name, int& result);
 [[noreturn]] void Stop_Program(int n);
+// Shows message `number` with the stop message, waits for the user and ends
+// the program in order.
+[[noreturn]] void Stop_With_Number(int number);
 [[noreturn]] void Stop_After_Read_Error(int status);
 
 // Names remembered by the last successful Open_Named_File.

@@ -1,8 +1,8 @@
 #pragma once
-// The drawing core's close-down and the drawing window's input rings.
+// The drawing window's input rings and key modifiers (the drawing core's
+// close-down is graphics/core_close.h).
+#include "graphics/core_close.h"
 
-// Closes the engine's work files and units and frees its record arrays.
-void Close_Down_Core(int& mode);
 // Drops what the key and locator rings of the drawing window hold.
 void Clear_Input_Rings();
 // Clears the function-key modifier of the key handling.

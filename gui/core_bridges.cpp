@@ -2,7 +2,7 @@
 #include "gui/core_bridges.h"
 
 #include "graphics/device_startup.h"
-#include "graphics/engine_close.h"
+#include "graphics/core_close.h"
 #include "graphics/startup_hooks.h"
 #include "shell/engine_start.h"
 
@@ -19,8 +19,7 @@ int yvCoreStart() {
 }
 
 void yvCoreClose() {
-  int mode = 0;
-  Close_Down_Core(mode);
+  Close_Down_Core();
   closeg();
 }
 

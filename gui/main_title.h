@@ -6,6 +6,10 @@
 // when the window exists.
 void gxSetMainTitle(const std::string& text);
 
+// The window title formats take the version: the first four characters of
+// the version text, a final "0" dropped ("9.70" gives "9.7").
+void Set_Title_Version(const std::string& version);
+
 namespace yv {
 const std::string& mainTitle();
 }  // namespace yv

@@ -10,3 +10,9 @@ int Kirn_Free_Slot() {
   }
   return 0;
 }
+
+// The loader keeps nothing but the slots' tables yet.
+void Close_Kirn_Programs() {
+  YV_PENDING();
+  for (int s = 1; s <= yv::program::kSlots; ++s) Free_Program_Tables(s);
+}

@@ -35,3 +35,5 @@ void Current_Drive_Prefix(std::string& prefix);
 // The 26-character drive list (letter where the drive exists, else blank),
 // read again only when out of date.
 void Refresh_Drive_List(std::string& drives);
+// The standard file names with the workstation code (4 characters).
+void ufinit(const std::string& code);

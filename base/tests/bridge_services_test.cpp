@@ -1,3 +1,6 @@
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "base/bridge.h"
@@ -28,17 +31,26 @@ TEST(BridgeServices, RecordingFileTexts) {
       {"used length 256", std::string(256, 'N'), std::string(256, 'N'), 256},
       {"cut at 256", std::string(300, 'N'), std::string(256, 'N'), 256},
   };
+  // The recording file opened is made in a folder of the test's own.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::string folder = (std::filesystem::temp_directory_path() / "yvrecXXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  std::filesystem::current_path(folder);
   for (const PassCase& c : names) {
     int status = 0;
     Open_Transcript_File(c.text, 2, status);
     EXPECT_EQ(yv::recordingFileLog().name, c.reaches) << c.label;
     EXPECT_EQ(yv::recordingFileLog().length, c.length) << c.label;
     EXPECT_EQ(yv::recordingFileLog().mode, 2) << c.label;
-    EXPECT_EQ(status, 1) << "the service's status comes back";
+    // A blank name and one too long for the file system do not open.
+    EXPECT_EQ(status, c.length == 7 ? 0 : 1) << "the service's status comes back: " << c.label;
     Write_Transcript_Header(640, -480, 7, c.text);
     EXPECT_EQ(yv::recordingFileLog().text, c.reaches) << c.label;
     EXPECT_EQ(yv::recordingFileLog().b, -480);
   }
+  Close_And_Delete_Trace_File();
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
   Write_Transcript_Key_Tag(3, 1, 65, 2, 4, yv::fixedField(std::string(40, 'T'), 40));
   EXPECT_EQ(yv::recordingFileLog().text, std::string(30, 'T')) << "a tag is cut to 30";
   EXPECT_EQ(yv::recordingFileLog().length, 30);

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh copy of the shipped installation data (the INI file, INIFILES\ with
-// the prompt file, and the print library) in a temporary folder per test,
+// the prompt file, the start files and the print library) in a temporary folder per test,
 // with the user's data folder (and so the work directory) beside it; the
 // configuration and directory state are reset around each test.
 #include <gtest/gtest.h>
@@ -31,6 +31,11 @@ class ShippedData : public ::testing::Test {
     const fs::path shipped = YV_INSTALL_DIR;
     fs::copy_file(shipped / "YORVANE.INI", install_ + "/YORVANE.INI");
     fs::copy(shipped / "INIFILES", install_ + "/INIFILES", fs::copy_options::recursive);
+    // The start files the engine start reads.
+    for (const char* name : {"VERSION.YV7", "DEFAULTS.YVA", "DEFLINE.YVA", "TERMIN.YVA", "LAYERS.YVA", "PAPER.YVA",
+                             "Y2COLR.YVA", "CONTROL.DEF", "STARTUP.INI"}) {
+      fs::copy_file(shipped / name, install_ + "/" + name);
+    }
     if (fs::exists(shipped / "libYVDLL.so")) fs::copy_file(shipped / "libYVDLL.so", install_ + "/libYVDLL.so");
     previousInstall_ = std::getenv("YV_INSTALL_DIR") ? std::getenv("YV_INSTALL_DIR") : "";
     ::setenv("YV_INSTALL_DIR", install_.c_str(), 1);

@@ -98,7 +98,7 @@ TEST_F(ProgramRun, TheExitCommandEndsTheLoopAndWritesNormalTermination) {
   const auto r = reported();
   EXPECT_EQ(r.at("loop"), "1");
   EXPECT_EQ(r.at("drawingWindow"), "1");
-  EXPECT_EQ(r.at("caption"), "Yorvane ");
+  EXPECT_EQ(r.at("caption"), "Yorvane 9.7") << "the engine start puts the version into the title";
   EXPECT_NE(read(workIni()).find("NormalTermination=1"), std::string::npos);
   // The layout was saved at the close-down.
   EXPECT_NE(read(workIni()).find("[display options]"), std::string::npos);

@@ -1,0 +1,12 @@
+#pragma once
+// The prompt layer's part of the engine start: the digitiser state, the
+// drawing area with the recording transcript, the variables and function
+// keys.
+
+// Clears the digitiser state.
+void initdg();
+// The drawing area's size and pivot, then the transcript set-up; flag 1 when
+// the replayed drawing area had a negative height (made positive here).
+void initt(int& flag);
+// PI and DTR, VARIABLE.YVA and FKEY_ASS.YVA.
+void RDDEF2();
