@@ -252,7 +252,8 @@ void Init_Program() {
   Set_Layer_State_By_Name(basic, 1);
   Init_Key_Input();
 
-  Key_Input.loginName = "DEMO";
+  // The login name field starts as "DEMO" and takes [login] name (read just
+  // above); setting it back here would ignore the configured workstation.
   std::string station(6, ' ');
   Get_Env("YORV", station);
   e.Auto_Demo_Station = (station[0] == 'D' || station[0] == 'd') && station.compare(1, 3, "AUT") == 0 ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "database/layers.h"
 #include "database/paged_store.h"
 #include "database/utilities.h"
+#include "graphics/pen_state.h"
 #include "shell/start_file_units.h"
 #include "shell/start_files.h"
 #include "shell/start_records.h"
@@ -45,6 +46,7 @@ void readTerminals() {
     if (status != 0) break;
   }
   Close_Unit(kStartUnit);
+  std::copy(std::begin(Terminal_Table.word), std::end(Terminal_Table.word), Pen_State.termStyleCodes);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ class EngineStart : public frametest::ShippedData {
   }
   // The main INI file the run uses (in the work directory's INIFILES).
   std::string mainIni() const { return work() + "/INIFILES/YORVANE.INI"; }
-  void setMisc(const std::string& lines) {
+  void setMisc(const std::string& lines) { setKeys("[miscellaneous]", lines); }
+  void setKeys(const std::string& section, const std::string& lines) {
     // The work folder as the first start makes it: INIFILES copied from the
     // installation, the installation's INI file in it.
     fs::create_directories(work());
@@ -61,8 +62,8 @@ class EngineStart : public frametest::ShippedData {
     std::string text = read(mainIni());
     std::string lower = text;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto at = lower.find("[miscellaneous]");
-    ASSERT_NE(at, std::string::npos);
+    const auto at = lower.find(section);
+    ASSERT_NE(at, std::string::npos) << section;
     text.insert(text.find('\n', at) + 1, lines);
     std::ofstream(mainIni(), std::ios::trunc | std::ios::binary) << text;
   }
@@ -142,6 +143,20 @@ TEST_F(EngineStart, OptionsAccessCodeAndShareModes) {
   EXPECT_EQ(Engine_Start.Share_Mode_Write, yv::fixedField("DENYNONE", 12));
   EXPECT_DOUBLE_EQ(Misc_Options.InlinePanFactor, 0.25);
   EXPECT_EQ(Misc_Options.REPLACE_ALT, "D:\\ALTER");
+}
+
+TEST_F(EngineStart, ConfiguredLoginNameChoosesTheStation) {
+  append(installFile("CONTROL.DEF"), "");
+  std::string def = read(installFile("CONTROL.DEF"));
+  const std::string ops = "OPS " + std::string(40, ' ') + "\n       2   2   2   3   0   0   0\n";
+  def.insert(def.find("DEMO"), ops);
+  std::ofstream(installFile("CONTROL.DEF"), std::ios::trunc | std::ios::binary) << def;
+  setKeys("[login]", "name=OPS\n");
+  start();
+  EXPECT_EQ(Engine_Start.workstationCode, "OPSZ");
+  EXPECT_EQ(Workstation.stationWords[0], 2);
+  EXPECT_EQ(Workstation.stationWords[3], 2);
+  EXPECT_TRUE(fs::exists(work() + "/YVOPSZ.TRS")) << "the transcript carries the workstation code";
 }
 
 TEST_F(EngineStart, EnvironmentLockComesFirst) {

@@ -8,6 +8,7 @@
 #include "database/layers.h"
 #include "database/utilities.h"
 #include "files/pen_colour_table.h"
+#include "graphics/pen_state.h"
 #include "gui/system_colours.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"
@@ -166,6 +167,7 @@ TEST_F(NoStartFiles, TerminalTableReadsSixteenWords) {
   RDDEFt();
   EXPECT_EQ(Terminal_Table.word[0], 1);
   EXPECT_EQ(Terminal_Table.word[15], 16);
+  EXPECT_EQ(Pen_State.termStyleCodes[15], 16) << "the terminators' line-style codes";
 }
 
 TEST_F(NoStartFiles, LineTypeFileReplacesTypesAndRefusesExtraSegments) {
