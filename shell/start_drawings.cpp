@@ -71,7 +71,7 @@ void Load_Start_Drawings(int& hotLink) {
   hotLink = 0;
   if (Last_File_Type != 0 || Command_Line_Kind != kCommandLineNone) return;
   for (int n = 1; n <= kStartMacros; ++n) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "YVINIT%02d.MEX", n);
     int missing = 1;
     Check_Data_File(yv::fixedField(name, 256), missing);
