@@ -127,7 +127,6 @@ void Scale_Line_Styles(double scale) {
   }
 }
 
-void Rescale_Texts(double /*factor*/) { YV_PENDING(); }
 
 void Change_Units(int newUnit, int refresh) {
   ScaleState& s = st();
@@ -149,88 +148,8 @@ void Change_Units(int newUnit, int refresh) {
   s.ratio = 1.0;
 }
 
-// Pending: no area is asked for or stored yet; the device window of the
-// current viewport is set as the view window needs it.
-void Define_Area(int /*mode*/) {
-  YV_PENDING();
-  yv::setDeviceWindowFromViewport();
-}
 
-void Kind_Number_Range(int /*kind*/, int& first, int& last) {
-  YV_PENDING();
-  first = 1;
-  last = 0;
-}
-
-int Is_Drawing_Empty() {
-  YV_PENDING();
-  return (Drawing_Counts.inUse(yv::kPointClass) == 0 && Drawing_Counts.inUse(yv::kSymbolClass) == 0) ? 1 : 0;
-}
-
-void Reserve_New_Numbers(int /*mode*/) { YV_PENDING(); }
-void Save_Drawing_Counts(int /*mode*/) { YV_PENDING(); }
 void Apply_Text_Style() { YV_PENDING(); }
-
-void Read_NGA_Records(int /*symbol*/) { YV_PENDING(); }
-namespace {
-constexpr int kUnitCount = 100;
-// Word-record file handle of each unit, 0 for an ordinary file unit.
-std::array<int, kUnitCount>& unitHandles() {
-  static std::array<int, kUnitCount> handles{};
-  return handles;
-}
-int handleOf(int unit) { return unit >= 0 && unit < kUnitCount ? unitHandles()[static_cast<std::size_t>(unit)] : 0; }
-}  // namespace
-
-void Rewind_Any_Unit(int unit) {
-  const int handle = handleOf(unit);
-  if (handle != 0) sqRewind(handle);
-  else Rewind_Unit(unit);
-}
-
-void Close_Any_Unit(int unit, int deleteFlag) {
-  const int handle = handleOf(unit);
-  if (handle != 0) {
-    sqClose(handle, deleteFlag);
-    unitHandles()[static_cast<std::size_t>(unit)] = 0;
-  } else if (deleteFlag != 0) {
-    Close_And_Delete_Unit(unit);
-  } else {
-    Close_Unit(unit);
-  }
-}
-
-void Read_Unit_Words(int /*n*/, std::int32_t* /*words*/, int& end) {
-  YV_PENDING();
-  end = 1;
-}
-
-void Read_Unit_Chars(int /*n*/, std::string& /*text*/, int& end) {
-  YV_PENDING();
-  end = 1;
-}
-
-void Chars_To_Words(int n, std::string_view text, std::int32_t* words) {
-  for (int i = 0; i < n; ++i) {
-    std::uint32_t w = 0;
-    for (int b = 0; b < 4; ++b) {
-      const std::size_t at = static_cast<std::size_t>(i * 4 + b);
-      const unsigned char c = at < text.size() ? static_cast<unsigned char>(text[at]) : ' ';
-      w |= static_cast<std::uint32_t>(c) << (8 * b);
-    }
-    words[i] = static_cast<std::int32_t>(w);
-  }
-}
-
-void Words_To_Chars(int n, std::string& text, const std::int32_t* words) {
-  if (text.size() < static_cast<std::size_t>(n * 4)) text.resize(static_cast<std::size_t>(n * 4), ' ');
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t w = static_cast<std::uint32_t>(words[i]);
-    for (int b = 0; b < 4; ++b) {
-      text[static_cast<std::size_t>(i * 4 + b)] = w == 0 ? ' ' : static_cast<char>((w >> (8 * b)) & 0xFF);
-    }
-  }
-}
 
 namespace yv {
 double drawingScale() { return st().scale; }
@@ -250,9 +169,5 @@ int deviceLineWidth(int code) {
   return code >= 1 && code <= kWidthCodes ? st().deviceWidths[static_cast<std::size_t>(code - 1)] : 1;
 }
 void setPixelSize(double size) { st().pixelSize = size; }
-void setUnitHandle(int unit, int handle) {
-  if (unit >= 0 && unit < kUnitCount) unitHandles()[static_cast<std::size_t>(unit)] = handle;
-}
-int unitHandle(int unit) { return handleOf(unit); }
 void resetDrawingSettings() { st() = ScaleState{}; }
 }  // namespace yv

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "console/drawing_counts.h"
 #include "console/text_buffers.h"
+#include "console/unit_reads.h"
 
 // Drawing scale: mode 0 and 1 ask; 2 sets value (below 1e-6: 1); 3 sets a
 // value given in the current unit; a negative mode sets it from a device
@@ -24,27 +26,8 @@ void Change_Units(int newUnit, int refresh);
 // mode -1 applies the stored area only, 0 applies it without asking, other
 // values ask for a rectangle or a circle.
 void Define_Area(int mode);
-// First and last number in use of an entity class (1 to 7).
-void Kind_Number_Range(int kind, int& first, int& last);
-// 1 when the drawing has no points and no symbols.
-int Is_Drawing_Empty();
-// 1 saves the first numbers of the seven classes and moves them past the
-// highest; 2 puts them back.
-void Reserve_New_Numbers(int mode);
-// Saves the counts as a mark; mode 0 also pushes them on the integer stack.
-void Save_Drawing_Counts(int mode);
 // Makes the wanted text style current.
 void Apply_Text_Style();
-// Attribute records of unit 12 attached to a symbol.
-void Read_NGA_Records(int symbol);
-// Unit services over word-record files and file units alike.
-void Rewind_Any_Unit(int unit);
-void Close_Any_Unit(int unit, int deleteFlag);
-void Read_Unit_Words(int n, std::int32_t* words, int& end);
-void Read_Unit_Chars(int n, std::string& text, int& end);
-// Four characters a word.
-void Chars_To_Words(int n, std::string_view text, std::int32_t* words);
-void Words_To_Chars(int n, std::string& text, const std::int32_t* words);
 
 namespace yv {
 // Current drawing scale, base scale, unit index and its factor.
@@ -59,9 +42,5 @@ double gridSpacing(int i);
 // Device width in pixels of a line-thickness code (1 to 32).
 int deviceLineWidth(int code);
 void setPixelSize(double size);
-// The word-record file open on a unit (0: an ordinary file unit), kept by
-// whoever opens one so that the unit services above reach it.
-void setUnitHandle(int unit, int handle);
-int unitHandle(int unit);
 void resetDrawingSettings();
 }  // namespace yv

@@ -64,6 +64,19 @@ void Show_Message_Real(int n, double x);
 void Show_Message_Point(int n, double x, double y, double z);
 void Show_Message_Text(int n, std::string_view text, int length);
 void Show_Symbol_Ascii(std::string_view text);
+// Writers that put a literal text where the others put a message: the text's
+// used part (within 69 characters for the integer forms, 512 for the others)
+// and one blank, then the values: integers "(i10)" each through
+// Put_Message_Line; reals "(f16.4)" each, four reals "(f14.3)" each and a
+// second text through Put_Message_Line_2.
+void Show_Text_Int(std::string_view text, int i);
+void Show_Text_Two_Ints(std::string_view text, int i, int j);
+void Show_Text_Three_Ints(std::string_view text, int i, int j, int k);
+void Show_Text_Real(std::string_view text, double x);
+void Show_Text_Two_Reals(std::string_view text, double x, double y);
+void Show_Text_Three_Reals(std::string_view text, double x, double y, double z);
+void Show_Text_Four_Reals(std::string_view text, double a, double b, double c, double d);
+void Show_Text_Text(std::string_view text, std::string_view second);
 
 // Message window.
 void Open_Message_Window();

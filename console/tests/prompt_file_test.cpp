@@ -100,6 +100,26 @@ void namedMessages(const std::string& code, std::vector<int>& numbers) {
   }
 }
 
+// Every number of the list of messages the program shows has a text in the
+// installed file, not blanks.
+TEST_F(PromptFile, EveryListedMessageNumberHasAText) {
+  std::ifstream in(std::string(YV_TEST_DATA) + "/message_numbers.txt");
+  ASSERT_TRUE(in.good());
+  const auto messages = catalogueSource();
+  std::string line, missing;
+  int listed = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const int n = std::stoi(line);
+    ++listed;
+    std::string text(72, '?');
+    Message_Text(n, text);
+    if (messages.count(n) == 0 || text.find_first_not_of(' ') == std::string::npos) missing += " " + line;
+  }
+  EXPECT_GT(listed, 2000);
+  EXPECT_TRUE(missing.empty()) << "listed numbers without a text:" << missing;
+}
+
 // Every number that the engine passes to the catalogue as a literal or as a
 // named message constant has a text: the source tree is scanned.
 TEST_F(PromptFile, EveryNumberTheEngineShowsHasAText) {

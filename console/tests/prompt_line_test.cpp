@@ -113,4 +113,36 @@ TEST_F(PromptLine, AsciiDisplayOfSymbols) {
   EXPECT_EQ(lines.back(), " A@@B");
 }
 
+TEST_F(PromptLine, LiteralWritersPutTheirValuesAfterTheText) {
+  struct Case {
+    void (*write)();
+    std::string line;
+  } cases[] = {
+      {[] { Show_Text_Int("Count", 42); }, "Count         42"},
+      {[] { Show_Text_Two_Ints("Rows and columns   ", 3, -4); }, "Rows and columns          3        -4"},
+      {[] { Show_Text_Three_Ints("N", 1, 2, 3); }, "N          1         2         3"},
+      {[] { Show_Text_Real("Length", 2.5); }, "Length           2.5000"},
+      {[] { Show_Text_Two_Reals("XY", -1.25, 1e3); }, "XY          -1.2500       1000.0000"},
+      {[] { Show_Text_Three_Reals("P", 0.0, 1.0, 2.0); }, "P           0.0000          1.0000          2.0000"},
+      {[] { Show_Text_Four_Reals("Box", 1, 2, 3, 4); }, "Box          1.000         2.000         3.000         4.000"},
+      {[] { Show_Text_Text("File   ", "A.DTA"); }, "File A.DTA"},
+  };
+  for (const Case& c : cases) {
+    clearTextWindowLines();
+    c.write();
+    EXPECT_EQ(lastTextWindowLine(), c.line);
+  }
+  // The integer forms keep the text within 69 characters; the others keep
+  // long texts whole.
+  clearTextWindowLines();
+  Show_Text_Int(std::string(80, 'w'), 1);
+  EXPECT_EQ(lastTextWindowLine(), std::string(69, 'w') + "          1");
+  Show_Text_Real(std::string(300, 'r'), 1);
+  EXPECT_EQ(lastTextWindowLine(), std::string(300, 'r') + "           1.0000");
+  Open_Message_Window();
+  Show_Text_Int("Collected", 5);
+  EXPECT_EQ(windowLines().back(), "Collected          5");
+  Close_Message_Window();
+}
+
 }  // namespace

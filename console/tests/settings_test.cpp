@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "console/drawing_settings.h"
 #include "console/option_lists.h"
 #include "console/pen_settings.h"
@@ -155,11 +156,11 @@ TEST(WordsAndChars, PackFourCharactersAWord) {
 
 namespace {
 TEST(AnyUnit, HandleTableIsClearedOnClose) {
-  EXPECT_EQ(yv::unitHandle(12), 0);
+  EXPECT_EQ(Unit_Word_Record_Handle(12), 0);
   Rewind_Any_Unit(12);     // an ordinary unit that is not open: nothing happens
   Close_Any_Unit(12, 0);
-  EXPECT_EQ(yv::unitHandle(12), 0);
-  yv::setUnitHandle(200, 5);  // outside the table: ignored
-  EXPECT_EQ(yv::unitHandle(200), 0);
+  EXPECT_EQ(Unit_Word_Record_Handle(12), 0);
+  Set_Unit_Word_Record_Handle(200, 5);  // outside the table: ignored
+  EXPECT_EQ(Unit_Word_Record_Handle(200), 0);
 }
 }  // namespace
