@@ -108,6 +108,11 @@ void Write_Mex_Button(int code, int value, int kind, int flag);
 // 30 of them kept).
 void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag, int tagLength);
 void Write_Mex_Point(double x, double y, int kind, int flag);
+void Write_Mex_Point3(double x, double y, double z, int kind, int flag);
+// The next two- or three-dimensional point answer of the playing source; a
+// "?" line gives kind 5 (the user answers).
+void Read_Mex_Point(int& kind, int& flag, double& x, double& y, int& end);
+void Read_Mex_Point3(int& kind, int& flag, double& x, double& y, double& z, int& end);
 // The question line that follows a "??" line ("MEX>> " and the question).
 void Mex_Question_Line(std::string& line);
 // Takes back the last n answers from the recordings and the playing source.

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "base/fixed_text.h"
+#include "base/units.h"
 #include "console/conversions.h"
 #include "console/message_codec.h"
 #include "console/prompt_line.h"
@@ -15,6 +14,7 @@
 namespace {
 
 constexpr int kNone = -99;
+constexpr int kMessageUnit = 2;  // direct access, 72-byte records
 constexpr int kNameLength = 256;
 constexpr int kFileErrorMessage = 99;
 
@@ -39,7 +39,6 @@ struct Catalogue {
   std::string secondName = std::string(kNameLength, ' ');
   std::string programName = std::string(kNameLength, ' ');
   char fill = '\0';         // fill byte of the program message file ('?': to detect)
-  std::ifstream unit;  // the message unit: direct access, 72-byte records
   int reads = 0;
   bool reporting = false;  // a failure report is being shown
   yv::LayerLookup drawingLayer = nullptr;
@@ -49,39 +48,6 @@ struct Catalogue {
 Catalogue& catalogue() {
   static Catalogue c;
   return c;
-}
-
-// Engine file names use backslashes; existing names are found without regard
-// to case, component by component.
-std::filesystem::path resolveName(std::string_view engineName) {
-  std::string name(yv::trimmedRight(engineName));
-  for (char& c : name) {
-    if (c == '\\') c = '/';
-  }
-  std::filesystem::path wanted(name);
-  std::error_code ec;
-  if (std::filesystem::exists(wanted, ec)) return wanted;
-  std::filesystem::path found = wanted.is_absolute() ? wanted.root_path() : std::filesystem::path(".");
-  for (const auto& part : wanted.relative_path()) {
-    std::filesystem::path next = found / part;
-    if (!std::filesystem::exists(next, ec)) {
-      std::string lower = part.string();
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      bool matched = false;
-      for (const auto& entry : std::filesystem::directory_iterator(found, ec)) {
-        std::string candidate = entry.path().filename().string();
-        for (char& c : candidate) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (candidate == lower) {
-          next = entry.path();
-          matched = true;
-          break;
-        }
-      }
-      if (!matched) return wanted;
-    }
-    found = next;
-  }
-  return found;
 }
 
 const std::string& fileName(int which) {
@@ -94,25 +60,25 @@ const std::string& fileName(int which) {
 // Closes the message unit and opens the named file on it (read-only).
 bool openMessageFile(int which) {
   Catalogue& c = catalogue();
-  if (c.unit.is_open()) c.unit.close();
-  c.unit.clear();
+  Close_Unit(kMessageUnit);
   c.openFile = kNone;
   const std::string& name = fileName(which);
   if (yv::trimmedRight(name).empty()) return false;
-  c.unit.open(resolveName(name), std::ios::binary);
-  if (!c.unit.is_open()) return false;
+  int error = 0;
+  Open_Unit_Direct(kMessageUnit, name, yv::kMessageRecordLength, "UNFORMATTED", "OLD",
+                   Unit_Write_Access != 0 ? "READWRITE" : "READ", " ", error);
+  if (error != 0) return false;
   c.openFile = which;
   return true;
 }
 
 bool readRawRecord(int record, std::array<char, yv::kMessageRecordLength>& bytes) {
   Catalogue& c = catalogue();
-  if (record < 1 || !c.unit.is_open()) return false;
+  if (record < 1 || c.openFile == kNone) return false;
   ++c.reads;
-  c.unit.clear();
-  c.unit.seekg(static_cast<std::streamoff>(record - 1) * yv::kMessageRecordLength);
-  c.unit.read(bytes.data(), yv::kMessageRecordLength);
-  return c.unit.gcount() == yv::kMessageRecordLength;
+  int status = 0;
+  Unit_Read_Direct(kMessageUnit, record, bytes.data(), yv::kMessageRecordLength, status);
+  return status == 0;
 }
 
 void putText(std::string& text, std::string_view value) {
@@ -280,7 +246,7 @@ void resetMessageCatalogue() {
   Catalogue& c = catalogue();
   const LayerLookup drawing = c.drawingLayer;
   const LayerLookup predefined = c.predefinedLayer;
-  if (c.unit.is_open()) c.unit.close();
+  if (c.openFile != kNone) Close_Unit(kMessageUnit);
   c = Catalogue();
   c.drawingLayer = drawing;
   c.predefinedLayer = predefined;

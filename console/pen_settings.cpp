@@ -13,11 +13,13 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "console/typed_input.h"
+#include "files/pen_list.h"
 #include "graphics/pen_state.h"
 
 namespace {
 
 constexpr int kMergeQuestion = 1188;
+constexpr int kPenListMode = -3;
 constexpr int kWidthListTitle = 1101;
 constexpr int kFolderLength = 224;
 constexpr char kSeparator = '\\';
@@ -81,7 +83,12 @@ void Choose_Pen() {
 }
 
 void Choose_Pen_Only(int& pen) {
-  YV_PENDING();  // the pen list belongs to the colour command
+  int choice = 0;
+  Select_Pens(kPenListMode, choice);
+  if (choice > 0) {
+    Pen_State.currentPen = choice - 1;
+    Set_Pen_And_Style(Pen_State.currentPen, -1);
+  }
   pen = Pen_State.currentPen;
 }
 

@@ -16,6 +16,7 @@
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/point_input.h"
+#include "geometry/local_axes.h"
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "console/typed_input.h"
@@ -164,11 +165,16 @@ bool pointFromFields(const Fields& f, double& x, double& y, double& z) {
     x = v[0] * std::cos(v[1] * kDegree);
     y = v[0] * std::sin(v[1] * kDegree);
   }
+  // Typed values are local coordinates unless G was given; a relative
+  // answer counts from the current point as the local axes see it.
   if (f.relative) {
-    x += entry().currentX;
-    y += entry().currentY;
-    z += entry().currentZ;
+    double cx = entry().currentX, cy = entry().currentY, cz = entry().currentZ;
+    if (!f.global) World_To_Local(cx, cy, cz);
+    x += cx;
+    y += cy;
+    z += cz;
   }
+  if (!f.global) Local_To_World(x, y, z);
   return true;
 }
 
@@ -447,28 +453,6 @@ void Ask_Angle_Sin_Cos(double& sine, double& cosine, double& angle, int reverse,
 
 void Ask_Angle_Direction(double& sine, double& cosine, double& angle) {
   Ask_Angle_Sin_Cos(sine, cosine, angle, 0, 1);
-}
-
-void Ask_XYZ_Dialog(int mode, double& ax, double& ay, double& az, int& status) {
-  const int kinds[3] = {3, 3, 3};
-  const int flags[3] = {0, 0, 0};
-  double values[3] = {ax, ay, az};
-  std::string texts[3];
-  const double ranges[6] = {-360, 360, -360, 360, -360, 360};
-  int result = 0;
-  Option_Dialog(2163, 3, kinds, flags, values, texts, mode, ranges, result);
-  if (result < 0) {
-    status = 1;
-    return;
-  }
-  if (result == 6) {
-    status = -1;
-    return;
-  }
-  ax = values[0];
-  ay = values[1];
-  az = values[2];
-  status = 0;
 }
 
 namespace {

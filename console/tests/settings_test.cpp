@@ -9,6 +9,7 @@
 #include "console/option_lists.h"
 #include "console/pen_settings.h"
 #include "console_fixture.h"
+#include "graphics/pen_state.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ TEST_F(Settings, PenAndStyle) {
   Set_Pen_Style_Colour(7, 3, 4, 1);
   EXPECT_EQ(yv::currentPen(), 7);
   EXPECT_EQ(yv::currentWidthCode(), 4);
+}
+
+TEST_F(Settings, PenListChoiceBecomesTheCurrentPen) {
+  Pen_State.currentPen = 3;
+  int pen = -1;
+  yv::chooseItem(8);  // row 8 is pen 7
+  Choose_Pen_Only(pen);
+  EXPECT_EQ(pen, 7);
+  EXPECT_EQ(Pen_State.currentPen, 7);
+  yv::chooseItem(0);  // cancelled: the pen stays
+  Choose_Pen_Only(pen);
+  EXPECT_EQ(pen, 7);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
 }
 
 TEST(WordsAndChars, PackFourCharactersAWord) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/value_entry.h"
+#include "geometry/local_axes.h"
 #include "console_fixture.h"
 
 namespace {
@@ -119,6 +121,99 @@ TEST(ParseXyz, Table) {
   EXPECT_EQ(error, 1);
   Parse_XYZ_Text("1 2 x", x, y, z, error);
   EXPECT_EQ(error, 1);
+}
+
+// Local axes at (10, 0, 0), turned 90 degrees about z: local x runs along
+// world y.
+class LocalAxesPoint : public yv::test::ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    yv::resetLocalAxes();
+    ASSERT_EQ(Set_Local_Axes(10, 0, 0, 90, 0, 0, nullptr, yv::kAxesFromAngles), 0);
+    ASSERT_EQ(Local_Axes_On(), 1);
+  }
+  void TearDown() override {
+    yv::resetLocalAxes();
+    ConsoleTest::TearDown();
+  }
+};
+
+TEST_F(LocalAxesPoint, TypedPointsAreLocalUnlessGlobal) {
+  yv::setCurrentPoint(100.0, 200.0, 0.0);
+  yv::setDefaultHeight(7.0);
+  struct Case {
+    std::string typed;
+    double x, y, z;
+  } cases[] = {
+      {"1,0", 10, 1, 7},       // the local point taken into the world
+      {"G1,0", 1, 0, 7},       // world coordinates as typed
+      {"R1,0", 100, 201, 7},   // from the current point along local x
+      {"GR1,0", 101, 200, 7},  // from the current point along world x
+  };
+  for (const Case& c : cases) {
+    yv::typeLine(c.typed);
+    double x = 0, y = 0, z = 0;
+    int mode = 0, status = 9;
+    Parse_Typed_Point(x, y, z, mode, status);
+    EXPECT_EQ(status, 0) << c.typed;
+    EXPECT_NEAR(x, c.x, 1e-9) << c.typed;
+    EXPECT_NEAR(y, c.y, 1e-9) << c.typed;
+    EXPECT_NEAR(z, c.z, 1e-9) << c.typed;
+  }
+}
+
+TEST_F(ValueEntry, AngleDialogTakesTheLocalAxesAnglesOnItsButton) {
+  yv::resetLocalAxes();
+  ASSERT_EQ(Set_Local_Axes(0, 0, 0, 30, 0, 0, nullptr, yv::kAxesFromAngles), 0);
+  double la = 0, lb = 0, lc = 0;
+  Local_Axes_Angles(0, la, lb, lc);
+  struct Case {
+    int mode;
+    std::vector<int> controls;
+    int status;
+    bool localAngles;
+  } cases[] = {
+      {0, {yv::kControlOk}, 0, false},
+      {0, {yv::kControlCancel}, 1, false},
+      {4, {4, yv::kControlOk}, 0, true},  // the button, then OK on the dialog shown again
+      {5, {6}, -1, false},                // back one step
+  };
+  for (const Case& c : cases) {
+    clearUserAnswers();
+    for (const int control : c.controls) yv::pressControl(control);
+    double ax = 1, ay = 2, az = 3;
+    int status = 9;
+    Ask_XYZ_Dialog(c.mode, ax, ay, az, status);
+    EXPECT_EQ(status, c.status) << "mode " << c.mode;
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << "mode " << c.mode;
+    if (c.status != 0) continue;
+    EXPECT_DOUBLE_EQ(ax, c.localAngles ? la : 1.0) << "mode " << c.mode;
+    EXPECT_DOUBLE_EQ(az, c.localAngles ? lc : 3.0) << "mode " << c.mode;
+  }
+  yv::resetLocalAxes();
+}
+
+TEST_F(ValueEntry, RotationScaleDialogStartsFromUnitScales) {
+  double ax = 10, ay = 20, az = 30, sx = 0, sy = 0, sz = 0;
+  int flags = 9, choice = 9, status = 9;
+  yv::pressControl(yv::kControlCancel);
+  Ask_Rotation_Scale_Dialog(3, ax, ay, az, flags, sx, sy, sz, choice, status);
+  EXPECT_EQ(status, 1);
+  yv::pressControl(yv::kControlOk);
+  Ask_Rotation_Scale_Dialog(3, ax, ay, az, flags, sx, sy, sz, choice, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_DOUBLE_EQ(ax, 10);
+  EXPECT_DOUBLE_EQ(sx, 1);
+  EXPECT_DOUBLE_EQ(sz, 1);
+  EXPECT_EQ(choice, 0);
+  EXPECT_EQ(flags, 0);
+  // The local-axes button shows the dialog again with the axes' angles.
+  yv::pressControl(7);
+  yv::pressControl(yv::kControlOk);
+  Ask_Rotation_Scale_Dialog(9, ax, ay, az, flags, sx, sy, sz, choice, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
 }
 
 }  // namespace
