@@ -128,13 +128,13 @@ TEST_F(PromptLine, LiteralWritersPutTheirValuesAfterTheText) {
       {[] { Show_Text_Text("File   ", "A.DTA"); }, "File A.DTA"},
   };
   for (const Case& c : cases) {
-    clearTextWindowLines();
+    yv::clearTextWindowLines();
     c.write();
     EXPECT_EQ(lastTextWindowLine(), c.line);
   }
   // The integer forms keep the text within 69 characters; the others keep
   // long texts whole.
-  clearTextWindowLines();
+  yv::clearTextWindowLines();
   Show_Text_Int(std::string(80, 'w'), 1);
   EXPECT_EQ(lastTextWindowLine(), std::string(69, 'w') + "          1");
   Show_Text_Real(std::string(300, 'r'), 1);

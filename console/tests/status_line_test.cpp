@@ -24,7 +24,7 @@ class StatusLine : public yv::test::ConsoleTest {
     Symbol_File_Names.current.set("ISOCT.SYM");
     Current_Drawing_Names.fileName.clear();
     Current_Drawing_Names.nameInStore.clear();
-    Pen_State.currentPen = 5;
+    Pen_State.currentPen = Pen_State.chosenPen = 5;  // the status shows the restored attributes
     Set_Drawing_Scale(2, 50.0);
   }
   void TearDown() override {

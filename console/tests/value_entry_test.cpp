@@ -180,7 +180,7 @@ TEST_F(ValueEntry, AngleDialogTakesTheLocalAxesAnglesOnItsButton) {
       {5, {6}, -1, false},                // back one step
   };
   for (const Case& c : cases) {
-    clearUserAnswers();
+    yv::clearUserAnswers();
     for (const int control : c.controls) yv::pressControl(control);
     double ax = 1, ay = 2, az = 3;
     int status = 9;
