@@ -14,7 +14,11 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "console/user_answers.h"
+#include "base/panels.h"
+#include "console/macro_keys.h"
 #include "graphics/device_output.h"
+#include "graphics/pen_state.h"
+#include "symbols/symbol_file_names.h"
 
 OptionPanelState Option_Panel_State;
 
@@ -140,12 +144,99 @@ void Select_From_List(int& choice, int& result, std::span<std::string> names, in
   Choose_From_List(choice, result, names, title, preview, shown, nameLength);
 }
 
-void Screen_Menu_Pick(int& choice, int& kind, int /*panelMode*/, int /*title*/) {
-  YV_PENDING();  // the panel layer draws the items
+namespace {
+constexpr int kUserAnswersKind = 5;
+constexpr int kTypedNumberPick = 999;
+constexpr int kTypedOptionResult = 9, kMacroRanResult = -19;
+constexpr int kMacroSavedPlaying = 20, kMacroSavedRecording = 23;
+constexpr int kMenuPanel = 1;
+constexpr int kRecordArea = 3;
+constexpr int kTitleNameChars = 24, kTitleTailChars = 21;
+constexpr int kDisplaySettingFirstMode = 5001, kDisplaySettingLastMode = 5999, kDisplaySettingRows = 8;
+
+// A key answer of the playing macro for a pick: true when it settles the
+// pick. A "?" answer (kind 5) hands the pick to the user; a macro file on
+// unit 7 then goes on from the transcript unit with the flags it had before.
+bool pickFromMacro(int& choice, int& kind) {
+  while (yv::macroWord(yv::kMacroPlaying) != 0) {
+    int value = 0, flag = 0, end = 0;
+    Read_Mex_Key(choice, value, kind, flag, end);
+    if (end != 0) return false;
+    if (kind != kUserAnswersKind) return true;
+    if (yv::macroWord(yv::kMacroUnit) != yv::kMacroFileUnit) return false;
+    yv::macroWord(yv::kMacroUnit) = yv::kTranscriptUnit;
+    yv::macroWord(yv::kMacroPlaying) = yv::macroWord(kMacroSavedPlaying);
+    yv::macroWord(yv::kMacroRecording) = yv::macroWord(kMacroSavedRecording);
+  }
+  return false;
+}
+}  // namespace
+
+void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title) {
+  OptionPanelState& panel = Option_Panel_State;
+  const int keptTitle = panel.listTitle;
+  panel.listTitle = title;
+  toolbox_hiding_mode(1);
   inputWait(1);
-  runOptionList(choice, 9999, kind);
+  Cursor_Refresh_Hook();
+  const int playing = yv::macroWord(yv::kMacroPlaying);
+  const int recording = yv::macroWord(yv::kMacroRecording);
+  const int unit = yv::macroWord(yv::kMacroUnit);
+  if (!pickFromMacro(choice, kind)) {
+    yv::macroWord(yv::kMacroPlaying) = 0;
+    panel.lastPickX = panel.lastPickY = -1;
+    const std::string heading = yv::listTitleText(panel.listTitle);
+    const std::string& items = yv::screenMenuItems();
+    int pick = 0;
+    for (;;) {
+      const bool setting = panelMode >= kDisplaySettingFirstMode && panelMode <= kDisplaySettingLastMode &&
+                           panel.rows == kDisplaySettingRows;
+      if (setting) Panel_Drawing_Flag = 1;
+      Show_Option_Panel(kMenuPanel, panel.rows, panel.columns, items.c_str(), panel.itemWidth, panel.x, panel.y,
+                        pick, heading.c_str(), 0, 0, 0, 0, 0, panelMode);
+      if (setting) Panel_Drawing_Flag = 0;
+      if (pick != kTypedNumberPick) break;
+      int key = -1, result = 0;
+      Run_Macro_Key(key, result);
+      if (result == kTypedOptionResult) {
+        pick = panel.typedOption;
+        break;
+      }
+      if (result == kMacroRanResult) {
+        pick = 0;
+        break;
+      }
+    }
+    choice = std::abs(pick);
+    kind = pick == 0 ? kCancelKind : pick < 0 ? 2 : 1;
+    if (yv::macroRecordingOn()) {
+      Select_Output_Area(kRecordArea);
+      Write_Mex_Button(choice, panel.valueWord, kind, panel.flagWord);
+    }
+    Select_Output_Area(1);
+  }
+  yv::macroWord(yv::kMacroPlaying) = playing;
+  yv::macroWord(yv::kMacroRecording) = recording;
+  yv::macroWord(yv::kMacroUnit) = unit;
+  Restore_Attributes();
+  toolbox_hiding_mode(0);
+  panel.listTitle = keptTitle;
   inputWait(0);
 }
+
+namespace yv {
+std::string& screenMenuItems() {
+  static std::string items;
+  return items;
+}
+
+std::string listTitleText(int n) {
+  if (n != 0) return yv::messageUsed(std::abs(n));
+  std::string name(yv::trimmedRight(Symbol_File_Names.current.view()));
+  if (static_cast<int>(name.size()) > kTitleNameChars) name = "..." + name.substr(name.size() - kTitleTailChars);
+  return "<<< " + name + " >>>";
+}
+}  // namespace yv
 
 namespace yv {
 void listPanelLayout(int c, int mode, int words, int& rows, int& columns) {

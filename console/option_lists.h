@@ -28,7 +28,10 @@ void Select_From_List(int& choice, int& result, std::span<std::string> names, in
                       int listKind, int count, int nameLength);
 void Choose_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview, int count,
                       int nameLength);
-// Screen panels of short items.
+// Screen panels of short items: the items are the rows x columns items of
+// yv::screenMenuItems(), each Option_Panel_State.itemWidth characters wide.
+// kind 1 an item, 2 an item with the negative marker, 4 nothing, from a
+// playing macro first; the pick is recorded while recording.
 void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title);
 void List_Panel_Pick(int& choice, int message, std::span<const std::string> items, int n, int words, int mode,
                      int& kind);
@@ -51,10 +54,19 @@ struct OptionPanelState {
   int itemWidth = 8;
   int lastPickX = -1;
   int lastPickY = -1;
+  int listTitle = 0;    // list title message; 0 shows the current symbol file
+  int typedOption = 0;  // the option number typed during a panel pick
+  int valueWord = 0;    // value and flag words recorded with a screen-menu pick
+  int flagWord = 0;
 };
 extern OptionPanelState Option_Panel_State;
 
 namespace yv {
+// The items of the screen-menu panel, filled by the callers of Screen_Menu_Pick.
+std::string& screenMenuItems();
+// The title of a list or panel: message |n|, or for 0 the current symbol file
+// as "<<< name >>>" (a name above 24 characters as "..." and its last 21).
+std::string listTitleText(int n);
 // An option list of the given 8-character item texts (the option texts of a
 // panel) with a title message: the form of Choose_Option for computed items.
 void chooseFromTexts(int& choice, std::span<const std::string> texts, int& kind, int title);

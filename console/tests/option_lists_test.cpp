@@ -7,6 +7,7 @@
 #include "console/macro_state.h"
 #include "console/option_lists.h"
 #include "console_fixture.h"
+#include "symbols/symbol_file_names.h"
 
 namespace {
 
@@ -116,6 +117,53 @@ TEST(TextHelpers, SqueezeAndSplit) {
   Split_Point("NAME \"A B\" LAST  ", 17, start, end);
   EXPECT_EQ(end, 15);
   EXPECT_EQ(start, 11);
+}
+
+TEST_F(Options, ScreenMenuPickTakesThePlayingMacroFirstAndRecordsOnlyWhatTheUserPicks) {
+  Option_Panel_State.rows = 2;
+  Option_Panel_State.columns = 2;
+  Option_Panel_State.itemWidth = 4;
+  yv::screenMenuItems() = "P1  P2  P3  P4  ";
+  yv::startRecording();
+  yv::queueMacroKey({4, 0, 2, 0});
+  int choice = 0, kind = 0;
+  Screen_Menu_Pick(choice, kind, 1, 2188);
+  EXPECT_EQ(choice, 4);
+  EXPECT_EQ(kind, 2);
+  EXPECT_TRUE(yv::recordedLines().empty()) << "a played answer is not recorded again";
+  EXPECT_EQ(Macro_Input_State.word[yv::kMacroPlaying], 1) << "the flags found on entry are put back";
+
+  // "?" in the macro: the user picks (here: nothing), and that is recorded.
+  yv::queueMacroKey({0, 0, 5, 0});
+  Screen_Menu_Pick(choice, kind, 1, 2188);
+  EXPECT_EQ(kind, 4);
+  ASSERT_EQ(yv::recordedLines().size(), 1u);
+  EXPECT_EQ(yv::recordedLines().front(), "40   0   0  1");
+  EXPECT_EQ(Macro_Input_State.word[yv::kMacroPlaying], 1);
+  EXPECT_EQ(Macro_Input_State.word[yv::kMacroInputWait], 0);
+  EXPECT_EQ(Option_Panel_State.listTitle, 0) << "the caller's title is given back";
+}
+
+TEST_F(Options, AMacroFileThatHandsAPickToTheUserGoesOnFromTheTranscript) {
+  yv::startPlayback({}, yv::kMacroFileUnit);
+  Macro_Input_State.word[20] = 1;  // the playing flag saved by the macro run
+  yv::queueMacroKey({0, 0, 5, 0});
+  yv::queueMacroKey({3, 0, 1, 0});
+  int choice = 0, kind = 0;
+  Screen_Menu_Pick(choice, kind, 1, 2188);
+  EXPECT_EQ(choice, 3) << "the next answer came from the transcript unit";
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(Macro_Input_State.word[yv::kMacroUnit], yv::kMacroFileUnit);
+}
+
+TEST_F(Options, ListTitlesNameTheMessageOrTheCurrentSymbolFile) {
+  EXPECT_EQ(yv::listTitleText(2188), yv::messageUsed(2188));
+  EXPECT_EQ(yv::listTitleText(-2188), yv::messageUsed(2188));
+  Symbol_File_Names.current.set("ISOCT.SYM");
+  EXPECT_EQ(yv::listTitleText(0), "<<< ISOCT.SYM >>>");
+  Symbol_File_Names.current.set("C:\\FONTS\\LONGER\\NAMES\\ISOCT.SYM");
+  EXPECT_EQ(yv::listTitleText(0), "<<< ...ONGER\\NAMES\\ISOCT.SYM >>>");
+  Symbol_File_Names.current.clear();
 }
 
 }  // namespace
