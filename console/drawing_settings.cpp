@@ -12,7 +12,6 @@
 #include "console/pen_settings.h"
 #include "database/entity_class.h"
 #include "database/records.h"
-#include "geometry/drawing_scale.h"
 #include "symbols/symbol_services.h"
 #include "graphics/view_window.h"
 #include "console/prompt_line.h"
@@ -34,13 +33,14 @@ constexpr std::array<double, kWidthCodes> kNominalWidths = {
     0.25, 0.35, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 0.0, 4.0, 0.13, 0.18, 0.0, 0.05, 0.09, 0.15,
     0.2,  0.3,  0.4, 0.53, 0.6, 0.8, 0.9, 1.06, 1.2, 1.4, 1.58, 2.11, 0.0, 0.0, 0.0, 0.0};
 
-// The scale, base scale, display size value and tolerances are the drawing's
-// own (Drawing_Scale_Common), the unit index a word of the drawing counts:
-// the geometry kernel and the clear of the drawing see what is set here.
 struct ScaleState {
+  double scale = 1.0;
+  double baseScale = 1.0;
   double ratio = 1.0;
+  double displaySize = 1.0;
   double referenceSize = 1.0;
   std::array<double, 3> grid = {10.0, 10.0, 10.0};
+  int unit = 1;
   int fineUnits = 0;
   double pixelSize = 0.25;
   double outputWidthScale = 1.0;
@@ -53,56 +53,37 @@ ScaleState& st() {
   return s;
 }
 
-Drawing_Scale_Common_Record& dsc() { return Drawing_Scale_Common; }
-
-// The current unit index; a counts block that holds none means millimetres.
-int unitIndex() {
-  const int unit = Drawing_Counts.stateWord(yv::counts::kStateUnitIndex);
-  return unit >= 1 && unit <= kUnits ? unit : 1;
-}
-
-void setUnitIndex(int unit) {
-  Drawing_Counts.stateWord(yv::counts::kStateUnitIndex) = unit;
-  dsc().unitIndex = unit;
-}
-
-// Twice the display size value and the drawing tolerance follow it.
-void followDisplaySize() {
-  dsc().twiceDisplaySize = 2.0 * dsc().displaySize;
-  dsc().coincidenceTolerance = yv::kToleranceOfDisplaySize * dsc().displaySize;
-}
-
 void setScaleAndFollowers(double newScale, int mode) {
   ScaleState& s = st();
-  const double old = dsc().drawingScale;
-  dsc().drawingScale = newScale;
+  const double old = s.scale;
+  s.scale = newScale;
   if (mode >= 0) {
     // The coordinate limit follows the scale (yv::coordinateLimit).
   }
-  Set_Plot_Scale(dsc().drawingScale);
-  s.ratio = old != 0.0 ? dsc().drawingScale / old : 1.0;
+  Set_Plot_Scale(s.scale);
+  s.ratio = old != 0.0 ? s.scale / old : 1.0;
 }
 
 }  // namespace
 
 void Set_Drawing_Scale(int mode, double value) {
   ScaleState& s = st();
-  double newScale = dsc().drawingScale;
+  double newScale = s.scale;
   if (mode == 0 || mode == 1) {
     double answer = 0.0;
     int status = 0;
-    const double factor = kUnitFactors[static_cast<std::size_t>(unitIndex() - 1)];
-    Ask_Real(kScaleMessage, dsc().baseScale * factor, answer, dsc().baseScale * 1e-6, 1e6, status);
+    const double factor = kUnitFactors[static_cast<std::size_t>(s.unit - 1)];
+    Ask_Real(kScaleMessage, s.baseScale * factor, answer, s.baseScale * 1e-6, 1e6, status);
     if (status != 0) return;
     newScale = answer / factor;
     if (newScale <= 0.0) return;
-    dsc().drawingScale = dsc().baseScale;
-    Rescale_Texts(newScale / dsc().baseScale);
+    s.scale = s.baseScale;
+    Rescale_Texts(newScale / s.baseScale);
   } else if (mode == 2) {
     newScale = value < 1e-6 ? 1.0 : value;
   } else if (mode == 3) {
     // Inside a reference symbol the value is the symbol drawing's own.
-    newScale = Refsym_Level() != 0 ? value : value / kUnitFactors[static_cast<std::size_t>(unitIndex() - 1)];
+    newScale = Refsym_Level() != 0 ? value : value / kUnitFactors[static_cast<std::size_t>(s.unit - 1)];
     if (newScale < 1e-6) newScale = 1.0;
   } else if (mode < 0) {
     newScale = value != 0.0 ? 1.0 / s.pixelSize / value : 1.0;
@@ -113,19 +94,18 @@ void Set_Drawing_Scale(int mode, double value) {
     Show_Message_Real(kReferenceSizeShown, s.referenceSize);
     double size = 0.0;
     int status = 0;
-    Ask_Real(kReferenceSizeAsked, s.referenceSize / s.ratio, size, dsc().baseScale * 1e-6, 1e6, status);
+    Ask_Real(kReferenceSizeAsked, s.referenceSize / s.ratio, size, s.baseScale * 1e-6, 1e6, status);
     if (status != 0) return;
     s.referenceSize = size;
   }
-  dsc().displaySize *= s.ratio;
-  followDisplaySize();
+  s.displaySize *= s.ratio;
   if (mode >= 1) {
-    Scale_Text_Height(dsc().drawingScale / dsc().baseScale);
+    Scale_Text_Height(s.scale / s.baseScale);
     for (double& g : s.grid) g *= s.ratio;
   }
   if (mode >= 2 && mode != 3) Update_Status_Line();
-  dsc().baseScale = dsc().drawingScale;
-  Scale_Line_Styles(dsc().drawingScale);
+  s.baseScale = s.scale;
+  Scale_Line_Styles(s.scale);
   s.ratio = 1.0;
 }
 
@@ -134,7 +114,7 @@ void Set_Drawing_Scale_Value(double value) { Set_Drawing_Scale(2, value); }
 void Scale_Line_Styles(double scale) {
   ScaleState& s = st();
   const double magnitude = std::fabs(scale);
-  double r = dsc().baseScale != 0.0 ? magnitude / dsc().baseScale : 1.0;
+  double r = s.baseScale != 0.0 ? magnitude / s.baseScale : 1.0;
   if (s.fineUnits == 1) r = std::max(r, 1.0);
   for (int code = 1; code <= kWidthCodes; ++code) {
     int w = 1;
@@ -142,7 +122,7 @@ void Scale_Line_Styles(double scale) {
       w = static_cast<int>(std::lround(kNominalWidths[static_cast<std::size_t>(code - 1)] / (s.pixelSize * r) *
                                        s.outputWidthScale));
       w = std::max(w, 1);
-      if (code >= 3 && code <= 10 && magnitude <= dsc().baseScale) w = std::max(w, 2);
+      if (code >= 3 && code <= 10 && magnitude <= s.baseScale) w = std::max(w, 2);
     }
     s.deviceWidths[static_cast<std::size_t>(code - 1)] = w;
     s.deviceWidths2[static_cast<std::size_t>(code - 1)] = w;
@@ -154,20 +134,19 @@ void Change_Units(int newUnit, int refresh) {
   ScaleState& s = st();
   if (newUnit < 1 || newUnit > kUnits || Refsym_Level() != 0) return;
   const double ratio =
-      kUnitFactors[static_cast<std::size_t>(unitIndex() - 1)] / kUnitFactors[static_cast<std::size_t>(newUnit - 1)];
+      kUnitFactors[static_cast<std::size_t>(s.unit - 1)] / kUnitFactors[static_cast<std::size_t>(newUnit - 1)];
   s.ratio = ratio;
-  dsc().baseScale *= ratio;
+  s.baseScale *= ratio;
   Scale_Text_Height(ratio);
-  Set_Plot_Scale(dsc().baseScale);
-  dsc().drawingScale = dsc().baseScale;
-  dsc().displaySize *= ratio;
-  followDisplaySize();
-  setUnitIndex(newUnit);
+  Set_Plot_Scale(s.baseScale);
+  s.scale = s.baseScale;
+  s.displaySize *= ratio;
+  s.unit = newUnit;
   if (refresh < 1) {
     for (double& g : s.grid) g *= ratio;
     if (refresh == 0) Update_Status_Line();
   }
-  Scale_Line_Styles(dsc().baseScale);
+  Scale_Line_Styles(s.baseScale);
   s.ratio = 1.0;
 }
 
@@ -175,9 +154,9 @@ void Change_Units(int newUnit, int refresh) {
 void Apply_Text_Style() { YV_PENDING(); }
 
 namespace yv {
-double drawingScale() { return dsc().drawingScale; }
-double baseScale() { return dsc().baseScale; }
-int currentUnit() { return unitIndex(); }
+double drawingScale() { return st().scale; }
+double baseScale() { return st().baseScale; }
+int currentUnit() { return st().unit; }
 double unitFactor(int unit) {
   return unit >= 1 && unit <= kUnits ? kUnitFactors[static_cast<std::size_t>(unit - 1)] : 1.0;
 }
@@ -186,15 +165,11 @@ std::string unitName(int unit) {
   if (unit < 1 || unit > kUnits) return std::string(8, ' ');
   return names.substr(static_cast<std::size_t>((unit - 1) * 8), 8);
 }
-double displaySize() { return dsc().displaySize; }
+double displaySize() { return st().displaySize; }
 double gridSpacing(int i) { return st().grid[static_cast<std::size_t>(i)]; }
 int deviceLineWidth(int code) {
   return code >= 1 && code <= kWidthCodes ? st().deviceWidths[static_cast<std::size_t>(code - 1)] : 1;
 }
 void setPixelSize(double size) { st().pixelSize = size; }
-void resetDrawingSettings() {
-  st() = ScaleState{};
-  resetDrawingScale();
-  setUnitIndex(1);
-}
+void resetDrawingSettings() { st() = ScaleState{}; }
 }  // namespace yv

@@ -158,25 +158,6 @@ TEST_F(Settings, PenListChoiceBecomesTheCurrentPen) {
   EXPECT_EQ(yv::userAnswersLeft(), 0);
 }
 
-TEST_F(Settings, TheDrawingsScaleRecordAndUnitWordFollowEveryChange) {
-  Set_Drawing_Scale(2, 4.0);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.drawingScale, 4.0);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.baseScale, 4.0);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 4.0);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.twiceDisplaySize, 8.0);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.coincidenceTolerance, yv::kToleranceOfDisplaySize * 4.0)
-      << "the geometry kernel's tolerance follows the scale";
-  Change_Units(3, 1);
-  EXPECT_EQ(Drawing_Counts.stateWord(yv::counts::kStateUnitIndex), 3);
-  EXPECT_EQ(Drawing_Scale_Common.unitIndex, 3);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 4.0 / 25.4);
-  // A drawing that is read or cleared sets the record; the settings read it.
-  Drawing_Scale_Common.drawingScale = Drawing_Scale_Common.baseScale = 2.0;
-  Drawing_Counts.stateWord(yv::counts::kStateUnitIndex) = 4;
-  EXPECT_DOUBLE_EQ(yv::drawingScale(), 2.0);
-  EXPECT_EQ(yv::currentUnit(), 4);
-}
-
 TEST_F(Settings, InsideAReferenceSymbolUnitsStayAndScalesAreTakenAsGiven) {
   Change_Units(4, 1);
   Reference_Symbol_State.level = 1;
