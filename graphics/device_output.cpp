@@ -1,13 +1,12 @@
 #include "graphics/device_output.h"
 
-#include "base/pending.h"
-
-void toolbox_hiding_mode(int /*mode*/) { YV_PENDING(); }
-
 #include "console/dialog_forms.h"
+#include "graphics/interrupt_polling.h"
 
+// Pending clicks are dropped first, so that a press made before the prompt
+// appeared does not answer it.
 void Prompt_Keyboard_Value(int& done, int& code, std::string& text) {
-  YV_PENDING();
+  Flush_Input();
   int answered = 0;
   int result = 0;
   Message_Dialog(answered, result, text);

@@ -60,8 +60,3 @@ void Put_Attribute_Pair(int cls, int n, const int* pair) {
     default: return;
   }
 }
-
-bool redraw_is_fast() {
-  YV_PENDING();
-  return false;
-}

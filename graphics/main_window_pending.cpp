@@ -4,17 +4,12 @@
 #include "graphics/main_window.h"
 
 namespace {
-std::string g_title, g_messageLine;
+std::string g_title;
 }
 
 void setTitleTexts(const char* first, const char* second, const char* third) {
   YV_PENDING();
   g_title = std::string(first ? first : "") + "|" + (second ? second : "") + "|" + (third ? third : "");
-}
-
-void showDeviceMessageLine(const char* text, int length) {
-  YV_PENDING();
-  g_messageLine.assign(text ? text : "", text && length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 void readDeviceText(int, int, int, int, int& out, char* text, int length) {
@@ -25,5 +20,4 @@ void readDeviceText(int, int, int, int, int& out, char* text, int length) {
 
 namespace yv {
 const std::string& lastTitleTexts() { return g_title; }
-const std::string& lastDeviceMessageLine() { return g_messageLine; }
 }  // namespace yv

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The view commands the drawing window starts from the mouse and the keys:
+// zooms, pans by dragging, the right-drag choice, the wheel, the inline view
+// control's timer step and the redraws the display layer asks for.
+
+// The zoom command in a fixed mode (5: the whole drawing).
+void Zoom_With_Mode(int mode);
+// The pan codes 111 left, 112 right, 113 up, 114 down.
+void Zoom_With_Code(int code);
+// One pan step between two window device points; a step that is too small
+// for the last redraw time keeps the start point (final 0 only).
+void Pan_By_Drag(int final, int& x0, int& y0, int x1, int y1);
+// The right-drag choice from the window device point where it started.
+void Right_Drag_Action(int x, int y);
+// 2 and 3 zoom about the pointer, 11 to 14 pan, 99 nothing.
+void Mouse_Wheel_Zoom(int code);
+// One step of the inline view control (timer 2).
+void View_Timer_Tick(int code);
+// Kills the view-control timer and finishes a pending inline view step.
+void Cancel_View_Timer(int flag);
+// 1 while an inline view step of the view control runs.
+int View_Step_Active();
+// Shows the view by stretching the saved screen image (toolbox hiding).
+void Stretch_Redraw();
+// The redraw of every viewport by mode.
+void Redraw_Display(int mode);
+// Marks every symbol of a category (64: hot-link symbols with an action).
+void Mark_Symbols_Of_Kind(int kind, int& result);
+
+namespace yv {
+// What the view commands were asked, one line each ("pan 0 10 20 30 40").
+std::vector<std::string>& viewCommandLog();
+}  // namespace yv

@@ -1,0 +1,383 @@
+// The drawing window's procedure: mouse messages become locator events,
+// a held button pans the view, paints expose the drawing and the timers run
+// their jobs.
+#include "attributes/session_flags.h"
+#include "base/panels.h"
+#include "base/tracing.h"
+#include "console/drawing_settings.h"
+#include "console/macro_state.h"
+#include "display/view_commands.h"
+#include "graphics/device_internal.h"
+#include "graphics/expose.h"
+#include "graphics/input_state.h"
+#include "graphics/redraw_timing.h"
+#include "graphics/rubber_band.h"
+#include "graphics/window_messages.h"
+#include "gui/command_path.h"
+#include "gui/frame_services.h"
+#include "gui/gui_cursors.h"
+#include "kirn/program_requests.h"
+#include "links/hot_link_mode.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/draw.h"
+#include "platform/window/window.h"
+#include "shell/engine_start.h"
+#include "shell/start_drawings.h"
+
+namespace {
+
+constexpr int kNormalCursor = 0;
+constexpr int kPanCursor = 2;
+constexpr int kFirstSpecialCursor = 1, kLastSpecialCursor = 5;
+constexpr int kMinimumPaintSide = 2;
+constexpr int kMaxKirnSlot = 100;
+
+enum Timer : int { kNoJob = 1, kViewStep = 2, kStartUp = 3, kSoundLink = 4, kSplash = 5, kDelay = 6 };
+
+Input_State_Record& st() { return Input_State; }
+
+bool cursorIsArrow() {
+  const int kind = yv::drawingCursorKind();
+  return kind < kFirstSpecialCursor || kind > kLastSpecialCursor;
+}
+
+bool promptWaiting() { return yv::macroWord(yv::kMacroInputWait) != 0; }
+bool echoOn() { return Rubber_Band_State.echoOn != 0; }
+
+void takePosition(pl::LParam lp) {
+  Device_State.pointerX = pl::signedLo(static_cast<std::uintptr_t>(lp));
+  Device_State.pointerY = pl::signedHi(static_cast<std::uintptr_t>(lp));
+}
+
+void queue(int code) { queue_locator_event(code, Device_State.pointerX, Device_State.pointerY); }
+
+// Window device point of a client position.
+void devicePoint(int x, int y, int& dx, int& dy) {
+  const Viewport_Entry& v = yv::device::currentViewport();
+  dx = v.left + x;
+  dy = v.top + v.height - y - 1;
+}
+
+bool inPanBounds(int x, int y) { return x > 0 && x < yv::kPanBound && y > 0 && y < yv::kPanBound; }
+
+void restartStopwatch() {
+  int start = 0, elapsed = 0;
+  Button_Stopwatch(start, elapsed);
+}
+
+// A tenth of a second passed since the last release, and more than the
+// last redraw took.
+bool pauseLongEnough() {
+  int read = 1, elapsed = 0;
+  Button_Stopwatch(read, elapsed);
+  return elapsed > yv::kPanDelay && last_redraw_time() < elapsed;
+}
+
+void endLeftPan(pl::Window w, bool finalStep) {
+  Input_State_Record& s = st();
+  if (s.panActive == 0) return;
+  s.panned = 1;
+  if (finalStep) {
+    devicePoint(Device_State.pointerX, Device_State.pointerY, s.panEndX, s.panEndY);
+    if (inPanBounds(s.panEndX, s.panEndY)) Pan_By_Drag(1, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
+  }
+  s.panActive = 0;
+  gxSetCursorKind(kNormalCursor);
+  if (pl::captureWindow() == w) pl::releaseCapture();
+}
+
+void postChordAsMiddle(pl::Window w, pl::WParam wp, pl::LParam lp) {
+  pl::postMessage(w, pl::msg::middleDown, wp, lp);
+  pl::postMessage(w, pl::msg::middleUp, wp, lp);
+  pl::postMessage(w, pl::msg::mouseMove, wp, lp);
+}
+
+void mouseMove(pl::LParam lp) {
+  Input_State_Record& s = st();
+  takePosition(lp);
+  const int x = Device_State.pointerX, y = Device_State.pointerY;
+  if (x != s.reportedX || y != s.reportedY) {
+    if (x != s.beforeX || y != s.beforeY) {
+      s.beforeX = s.reportedX;
+      s.beforeY = s.reportedY;
+      if (s.panActive != 0) {
+        devicePoint(x, y, s.panEndX, s.panEndY);
+        if (inPanBounds(s.panEndX, s.panEndY)) Pan_By_Drag(0, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
+      }
+      if (echoOn())
+        rubber_band_follow();
+      else
+        queue(0);
+    }
+    s.reportedX = x;
+    s.reportedY = y;
+  }
+  s.rawX = x;
+  s.rawY = y;
+}
+
+void leftDown(pl::Window w, pl::LParam lp) {
+  Input_State_Record& s = st();
+  s.leftHeld = 1;
+  takePosition(lp);
+  if (s.dragMode != 0) {
+    queue(yv::kDragPressBase + 1);
+    return;
+  }
+  if (s.leftPanOff == 0 && yv::panAllowed() && pauseLongEnough()) {
+    pl::setCapture(w);
+    devicePoint(Device_State.pointerX, Device_State.pointerY, s.panStartX, s.panStartY);
+    gxSetCursorKind(kPanCursor);
+    s.panActive = 1;
+  }
+  if (Screen_Setup.twoButtons != 0)
+    s.chord = s.rightHeld != 0 ? yv::kChordBoth : yv::kChordLeftDown;
+  else if (yv::inputWanted())
+    queue(Screen_Setup.leftCode);
+}
+
+void rightDown(pl::Window w, pl::LParam lp) {
+  Input_State_Record& s = st();
+  // Ignored during a left pan; with two buttons the press makes a chord and
+  // drops the pan instead.
+  if (s.panActive != 0 && Screen_Setup.twoButtons == 0) return;
+  s.rightHeld = 1;
+  takePosition(lp);
+  if (s.dragMode != 0) {
+    queue(yv::kDragPressBase + 4);
+    return;
+  }
+  if (Screen_Setup.twoButtons != 0) {
+    if (s.leftHeld != 0) {
+      if (s.panActive != 0) {
+        s.panActive = 0;
+        gxSetCursorKind(kNormalCursor);
+        if (pl::captureWindow() == w) pl::releaseCapture();
+      }
+      s.chord = yv::kChordBoth;
+    } else {
+      s.chord = yv::kChordRightDown;
+    }
+  } else {
+    if (yv::inputWanted()) queue(Screen_Setup.rightCode);
+    s.chord = yv::kChordRightDown;
+  }
+  if (s.chord == yv::kChordRightDown && s.rightDragOff == 0 && s.rightDragOffInCommand == 0 &&
+      yv::panAllowed() && pauseLongEnough()) {
+    devicePoint(Device_State.pointerX, Device_State.pointerY, s.rightDragX, s.rightDragY);
+    s.rightDragPending = 1;
+  }
+}
+
+void middleDown(pl::LParam lp) {
+  Input_State_Record& s = st();
+  if (s.panActive != 0) return;
+  s.middleHeld = 1;
+  takePosition(lp);
+  if (s.dragMode != 0) {
+    queue(yv::kDragPressBase + 2);
+    return;
+  }
+  queue(Screen_Setup.middleCode);
+  s.chord = yv::kChordBoth;
+}
+
+void middleUp(pl::LParam lp) {
+  Input_State_Record& s = st();
+  if (s.panActive != 0) return;
+  s.middleHeld = 0;
+  restartStopwatch();
+  takePosition(lp);
+  if (s.dragMode != 0) {
+    queue(yv::kDragReleaseBase + 2);
+    queue(0);
+    return;
+  }
+  if (echoOn()) queue(0);
+  s.chord = yv::kChordMiddleReleased;
+}
+
+void rightUp(pl::Window w, pl::WParam wp, pl::LParam lp) {
+  Input_State_Record& s = st();
+  takePosition(lp);
+  endLeftPan(w, true);
+  s.rightHeld = 0;
+  if (s.rightDragPending != 0) {
+    pl::postMessage(w, yv::kRightDragMessage, yv::kRightDragWord, yv::kRightDragWord);
+    s.rightDragPending = 0;
+  }
+  restartStopwatch();
+  if (s.dragMode != 0) {
+    queue(yv::kDragReleaseBase + 4);
+    queue(0);
+    return;
+  }
+  if (Screen_Setup.twoButtons != 0) {
+    if (s.chord == yv::kChordRightDown) {
+      if (yv::inputWanted()) queue(Screen_Setup.rightCode);
+      s.chord = yv::kChordRightReleased;
+    } else if (s.chord == yv::kChordBoth) {
+      s.chord = yv::kChordRightReleased;
+      postChordAsMiddle(w, wp, lp);
+    }
+    if (echoOn()) queue(0);
+    return;
+  }
+  middleUp(lp);
+}
+
+void leftUp(pl::Window w, pl::WParam wp, pl::LParam lp) {
+  Input_State_Record& s = st();
+  s.leftHeld = 0;
+  s.panned = 0;
+  takePosition(lp);
+  endLeftPan(w, true);
+  restartStopwatch();
+  if (s.dragMode != 0) {
+    queue(yv::kDragReleaseBase + 1);
+    queue(0);
+    return;
+  }
+  if (Screen_Setup.twoButtons != 0) {
+    if (s.chord == yv::kChordLeftDown) {
+      if (s.panned == 0) queue(Screen_Setup.leftCode);
+      s.chord = yv::kChordLeftReleased;
+      queue(0);
+    } else if (s.chord == yv::kChordBoth) {
+      s.chord = yv::kChordLeftReleased;
+      postChordAsMiddle(w, wp, lp);
+    } else {
+      queue(0);
+    }
+    return;
+  }
+  rightUp(w, wp, lp);
+}
+
+void paint(pl::Window w) {
+  const std::uint32_t dc = Device_State.windowDc;
+  if (dc != 0) pl::selectClipRgn(dc, Viewport_Table.clipRegion[yv::kWholeWindow]);
+  pl::PaintInfo info = pl::beginPaint(w);
+  const bool area = info.paint.right > info.paint.left && info.paint.bottom > info.paint.top;
+  if (area && gxEngineUp() && Device_State.clientWidth > kMinimumPaintSide &&
+      Device_State.clientHeight > kMinimumPaintSide)
+    expose_drawing();
+  pl::endPaint(w, info);
+  const int current = Viewport_Table.clipNumber;
+  if (dc != 0 && current >= 0 && current < yv::kViewportCount)
+    pl::selectClipRgn(dc, Viewport_Table.clipRegion[current]);
+}
+
+void eraseBackground(pl::WParam wp) {
+  const std::int64_t colour = st().backgroundColour;
+  const pl::Colour c = colour < 0 ? pl::rgb(0, 0, 0) : static_cast<pl::Colour>(colour);
+  const auto dc = static_cast<std::uint32_t>(wp);
+  const std::uint32_t brush = pl::createSolidBrush(c);
+  const pl::Rect r{0, 0, Device_State.clientWidth, Device_State.clientHeight};
+  pl::fillRect(dc, r, brush);
+  if (!pl::deleteObject(brush)) ctracePrintf("988 err\n");
+}
+
+void timer(pl::Window w, pl::WParam id) {
+  switch (static_cast<int>(id)) {
+    case kViewStep: View_Timer_Tick(0); return;
+    case kStartUp: {
+      pl::killTimer(w, id);
+      int hotLink = 0;
+      Load_Start_Drawings(hotLink);
+      if (hotLink != 0) gxPostHotLinkCommand();
+      return;
+    }
+    case kSoundLink:
+      pl::killTimer(w, id);
+      Sound_Timer_Tick(1);
+      return;
+    case kSplash: {
+      pl::killTimer(w, id);
+      int shown = 0;
+      Show_Splash_Screen(shown);
+      return;
+    }
+    case kDelay: pl::killTimer(w, id); return;
+    default: return;
+  }
+}
+
+// The right drag the window posted itself, or a program's request to run a
+// loaded program slot. Any other pair is refused: the words are numbers,
+// never addresses.
+void rightDragMessage(pl::WParam wp, pl::LParam lp) {
+  Input_State_Record& s = st();
+  if (wp == static_cast<pl::WParam>(yv::kRightDragWord) && lp == yv::kRightDragWord) {
+    s.rightDragPending = 1;
+    Right_Drag_Action(s.rightDragX, s.rightDragY);
+    s.rightDragPending = 0;
+    yv::endEchoForRightDrag();
+    return;
+  }
+  const int slot = static_cast<int>(wp);
+  if (yv::takeProgramRequest(slot, static_cast<int>(lp)) && slot >= 1 && slot <= kMaxKirnSlot &&
+      Kirn_Slot_Loaded(slot) != 0)
+    Run_Kirn_Slot(slot, static_cast<int>(lp));
+}
+
+}  // namespace
+
+namespace yv {
+
+bool panAllowed() {
+  const Input_State_Record& s = Input_State;
+  return !echoOn() && s.rightDragPending == 0 && s.gestureLock == 0 && Panel_Drawing_Flag == 0 &&
+         cursorIsArrow() && Session_Flags.offeringCandidates == 0 && !promptWaiting() &&
+         Link_Mode_Ready() == 0 && Is_Drawing_Empty() == 0;
+}
+
+bool inputWanted() {
+  const Input_State_Record& s = Input_State;
+  return echoOn() || !cursorIsArrow() || s.rightDragPending != 0 || s.gestureLock != 0 ||
+         Panel_Drawing_Flag != 0 || Session_Flags.offeringCandidates != 0 || promptWaiting() ||
+         Link_Mode_Ready() != 0;
+}
+
+}  // namespace yv
+
+pl::LResult yv2dwindow_proc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
+  switch (message) {
+    case pl::msg::size:
+      Device_State.clientWidth = pl::signedLo(static_cast<std::uintptr_t>(lp));
+      Device_State.clientHeight = pl::signedHi(static_cast<std::uintptr_t>(lp));
+      yv::forgetSavedImages();
+      return 0;
+    case pl::msg::paint:
+    case pl::msg::activate: paint(w); return 0;
+    case pl::msg::eraseBackground: eraseBackground(wp); return 1;
+    case pl::msg::setCursor:
+      if (st().cursorLocked == 0) {
+        int busy = 0;
+        yvBusyCursorFlag(busy);
+        if (busy != 0)
+          guiSetBusyCursor(1);
+        else
+          show_drawing_cursor(0);
+      }
+      return 0;
+    case pl::msg::close:
+    case pl::msg::destroy: return 0;
+    case pl::msg::keyDown: return xdrv_key_down(w, message, wp, lp);
+    case pl::msg::keyUp: return xdrv_key_up(w, message, wp, lp);
+    case pl::msg::sysKeyDown: return xdrv_sys_key_down(w, message, wp, lp);
+    case pl::msg::sysKeyUp: return xdrv_sys_key_up(w, message, wp, lp);
+    case pl::msg::character: return xdrv_char(w, message, wp, lp);
+    case pl::msg::timer: timer(w, wp); return 0;
+    case pl::msg::mouseMove: mouseMove(lp); return 0;
+    case pl::msg::leftDown: leftDown(w, lp); return 0;
+    case pl::msg::rightDown: rightDown(w, lp); return 0;
+    case pl::msg::middleDown: middleDown(lp); return 0;
+    case pl::msg::leftUp: leftUp(w, wp, lp); return 0;
+    case pl::msg::rightUp: rightUp(w, wp, lp); return 0;
+    case pl::msg::middleUp: middleUp(lp); return 0;
+    case yv::kRightDragMessage: rightDragMessage(wp, lp); return 0;
+    default: break;
+  }
+  return pl::defaultWindowProc(w, message, wp, lp);
+}

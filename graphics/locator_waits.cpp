@@ -1,0 +1,30 @@
+#include "graphics/locator_waits.h"
+
+#include "graphics/input_state.h"
+
+int wait_locator(int& code) {
+  wait_for_locator(code);
+  return 0;
+}
+
+int poll_locator(int& code) {
+  poll_locator_event(code);
+  return 0;
+}
+
+int wait_locator_or_key(int& code) {
+  wait_for_locator_or_key(code);
+  return 0;
+}
+
+int wait_for_space() {
+  for (;;) {
+    char c = 0;
+    read_key(c);
+    if (c == ' ' || Input_State.quitSeen != 0) return 0;
+    if (c == 0 && Input_State.keyRead == Input_State.keyWrite) {
+      int wait = 0;
+      pump_message(wait);
+    }
+  }
+}

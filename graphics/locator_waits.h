@@ -1,0 +1,9 @@
+#pragma once
+// The engine's by-reference locator waits and polls, and the wait for a
+// typed blank.
+int wait_locator(int& code);
+int poll_locator(int& code);
+int wait_locator_or_key(int& code);
+// Takes typed characters until one is a blank, waiting in the message queue
+// while none is typed.
+int wait_for_space();

@@ -1,0 +1,128 @@
+#pragma once
+// The display device brought up on a real (headless) drawing window whose
+// procedure is the drawing window's own, with fresh input rings, echo and
+// guide state, a clock the test moves, and helpers that inject input as the
+// display would and pump it through the drawing window.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "console/macro_state.h"
+#include "database/entity_class.h"
+#include "database/records.h"
+#include "display/view_commands.h"
+#include "graphics/alignment_guides.h"
+#include "graphics/expose.h"
+#include "graphics/input_state.h"
+#include "graphics/interrupt_polling.h"
+#include "graphics/locator_waits.h"
+#include "gui/gui_cursors.h"
+#include "graphics/redraw_timing.h"
+#include "graphics/rubber_band.h"
+#include "graphics/tests/device_fixture.h"
+#include "graphics/toolbox_hiding.h"
+#include "graphics/window_messages.h"
+#include "platform/window/test.h"
+#include "platform/window/window.h"
+
+namespace inputtest {
+
+inline std::int64_t& fakeNow() {
+  static std::int64_t now = 0;
+  return now;
+}
+inline std::int64_t fakeClock() { return fakeNow(); }
+
+class InputTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 200, kHeight = 120;
+
+  void SetUp() override {
+    pl::test::reset();
+    pl::test::useVirtualClock(true);
+    pl::WindowClass wc;
+    wc.name = "yv2dwindow";
+    wc.style = pl::cs::ownDC;
+    wc.proc = yv2dwindow_proc;
+    ASSERT_TRUE(pl::registerClass(wc));
+    pl::CreateParams p;
+    p.className = "yv2dwindow";
+    p.style = pl::ws::popup | pl::ws::visible;
+    p.x = 40;
+    p.y = 30;
+    p.width = kWidth;
+    p.height = kHeight;
+    window = pl::createWindow(p);
+    ASSERT_NE(window, pl::kNoWindow);
+    devicetest::resetRecords();
+    yv::noteDrawingWindow(static_cast<std::uint32_t>(window));
+    yv::noteScreenSize(1280, 1024);
+    inityv(1);
+    resetInput();
+    drain();
+    Clear_Input_Rings();
+  }
+  void TearDown() override {
+    closeg();
+    devicetest::resetRecords();
+    resetInput();
+    pl::test::reset();
+  }
+  static void resetInput() {
+    yv::resetInputState();
+    yv::resetAlignmentGuides();
+    Rubber_Band_State = Rubber_Band_State_Record{};
+    Screen_Save = Screen_Save_Record{};
+    Toolbox_Hiding = Toolbox_Hiding_Record{};
+    yv::resetMacroState();
+    yv::viewCommandLog().clear();
+    Drawing_Counts.inUse(yv::kPointClass) = 0;
+    forget_redraw_time();
+    set_auto_redraw_time(2.0);
+    fakeNow() = 100000;
+    yv::useTimingClock(fakeClock);
+  }
+  // Handles every message that is queued now, without waiting.
+  static void drain() {
+    pl::Message m;
+    for (int i = 0; i < 1000 && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep); ++i) {
+      int noWait = 1;
+      pump_message(noWait);
+    }
+  }
+  pl::Point screen(int x, int y) const { return pl::clientToScreen(window, {x, y}); }
+  void move(int x, int y) {
+    pl::test::mouseMove(screen(x, y));
+    drain();
+  }
+  // Buttons as the window system numbers them: 1 left, 2 right, 3 middle.
+  void press(int button, int x = 50, int y = 60) {
+    pl::test::mouseDown(button, screen(x, y));
+    drain();
+  }
+  void release(int button, int x = 50, int y = 60) {
+    pl::test::mouseUp(button, screen(x, y));
+    drain();
+  }
+  // Every locator code in the ring, oldest first (the ring is emptied).
+  static std::vector<int> codes() {
+    std::vector<int> out;
+    for (int c = next_locator_event(); c != yv::kRingEmpty; c = next_locator_event()) out.push_back(c);
+    return out;
+  }
+  static std::vector<int> keys() {
+    std::vector<int> out;
+    for (int c = next_key(); c != 0; c = next_key()) out.push_back(c);
+    return out;
+  }
+  static void wantInput() {
+    int on = 1;
+    set_gesture_lock(on);
+  }
+  static void drawingNotEmpty() { Drawing_Counts.inUse(yv::kPointClass) = 1; }
+
+  pl::Window window = pl::kNoWindow;
+};
+
+}  // namespace inputtest

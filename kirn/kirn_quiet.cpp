@@ -1,0 +1,3 @@
+#include "kirn/kirn_quiet.h"
+
+int Kirn_Quiet_Flag = 0;

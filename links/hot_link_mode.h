@@ -1,0 +1,24 @@
+#pragma once
+// Hot-link mode as the display layer sees it, the repeating sound link's
+// timer, the off-screen image of the presentation, and the presentation and
+// link-display words the expose redraw reads and sets.
+
+// 1 when hot-link mode is on and no link is being followed.
+int Link_Mode_Ready();
+// Stops timer 4 and plays the next sound of the current sound link.
+void Sound_Timer_Tick(int flag);
+// Copies the drawing window's off-screen image onto the screen.
+void Show_Offscreen_Image(int n);
+
+struct Presentation_State_Record {
+  int transitionOverride = 0;  // 1: no transition at the next screen update, once
+  int lastLinkTransition = 0;
+};
+extern Presentation_State_Record Presentation_State;
+
+struct Redraw_Link_State_Record {
+  int redrawGuard = 0;   // 1 while a redraw runs
+  int displayState = 0;  // the link-display state word
+  int skipOnce = 0;      // the next expose redraw ignores the display state
+};
+extern Redraw_Link_State_Record Redraw_Link_State;

@@ -1,0 +1,13 @@
+#include "base/pending.h"
+#include "links/hot_link_mode.h"
+
+Presentation_State_Record Presentation_State;
+Redraw_Link_State_Record Redraw_Link_State;
+
+// Pending: hot-link mode is not built yet; it is never on.
+int Link_Mode_Ready() {
+  YV_PENDING();
+  return 0;
+}
+void Sound_Timer_Tick(int) { YV_PENDING(); }
+void Show_Offscreen_Image(int) { YV_PENDING(); }
