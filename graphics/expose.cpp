@@ -244,7 +244,9 @@ void expose_drawing() {
   if (banding) {
     Rubber_Band_State.cursorMode = mode;
     set_rubber_band_kind_value(kind);
-    handle_one_message();
+    // Only what is queued already: a repaint never waits for the user.
+    int noWait = 1;
+    pump_message(noWait);
     set_rubber_band_kind_value(kind);
   }
   Rubber_Band_State.kind = kind;

@@ -2,6 +2,9 @@
 // Hiding the floating toolboxes while a command draws over the drawing
 // window, with the matching screen-save steps.
 
+// toolbox_hiding_mode (code) is declared with the device output services.
+#include "graphics/device_output.h"
+
 namespace yv::hiding {
 inline constexpr int kNormal = 0;
 inline constexpr int kStepRunning = 9;

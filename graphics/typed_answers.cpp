@@ -77,7 +77,8 @@ void read_answer_or_locator(int& answered, int& code, double& x, double& y, int&
       head = peek_locator_event();
     }
     if (head != yv::kRingEmpty || Input_State.quitSeen != 0) break;
-    pump_message(wait);
+    // Keys already typed are taken before waiting for more.
+    if (Input_State.keyRead == Input_State.keyWrite) pump_message(wait);
     for (int c = next_key(); c != 0; c = next_key()) {
       if (c == kEnter) {
         answered = 1;

@@ -1,0 +1,135 @@
+// The rubber-band echo: drawn with an inverting pen, so what it draws is
+// always removed again and the screen is left as it was.
+#include <gtest/gtest.h>
+
+#include "graphics/device_primitives.h"
+#include "graphics/tests/input_fixture.h"
+
+namespace {
+
+using inputtest::InputTest;
+
+class Echo : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    clear_viewport(1);
+    flush_output();
+  }
+  pl::Surface pixels() const { return *pl::windowSurface(window); }
+  static bool same(const pl::Surface& a, const pl::Surface& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+  }
+  static int differing(const pl::Surface& a, const pl::Surface& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+  }
+  // A rubber line from device (10, 10) with the crosshair cursor.
+  void startLine() {
+    int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, line = yv::echo::kRubberLine;
+    set_cursor_mode(normal);
+    int fx = 10, fy = 10;
+    set_rubber_band_start(fx, fy);
+    set_cursor_mode(echo);
+    set_rubber_band_kind(line);
+  }
+};
+
+TEST_F(Echo, DrawnTwiceWithoutAMoveChangesNothingAndEndingRestoresTheScreen) {
+  const pl::Surface before = pixels();
+  startLine();
+  move(120, 40);
+  const pl::Surface shown = pixels();
+  EXPECT_GT(differing(before, shown), 100) << "line and crosshair are on the screen";
+  EXPECT_EQ(Rubber_Band_State.drawnBits, yv::echo::kLine | yv::echo::kCrosshair);
+  rubber_band(0);
+  EXPECT_TRUE(same(shown, pixels()));
+  move(60, 80);
+  EXPECT_GT(differing(shown, pixels()), 0) << "the echo followed the pointer";
+  end_rubber_band();
+  EXPECT_TRUE(same(before, pixels())) << "no trace left";
+  EXPECT_EQ(Rubber_Band_State.drawnBits, 0);
+}
+
+TEST_F(Echo, NothingIsDrawnWhileThePointerIsAtTheOrigin) {
+  const pl::Surface before = pixels();
+  startLine();
+  EXPECT_EQ(Device_State.pointerX, 0);
+  EXPECT_EQ(Device_State.pointerY, 0);
+  rubber_band(0);
+  EXPECT_TRUE(same(before, pixels()));
+  EXPECT_EQ(Rubber_Band_State.drawnBits, 0);
+}
+
+TEST_F(Echo, ADeviceLineErasesTheEchoFirst) {
+  draw_line_dev(5, 50, 150, 50);
+  flush_output();
+  const pl::Surface lineOnly = pixels();
+  clear_viewport(1);
+  flush_output();
+  startLine();
+  move(100, 30);
+  ASSERT_NE(Rubber_Band_State.drawnBits, 0);
+  draw_line_dev(5, 50, 150, 50);
+  flush_output();
+  EXPECT_EQ(Rubber_Band_State.drawnBits, 0) << "erased before the line was drawn";
+  end_rubber_band();
+  EXPECT_TRUE(same(lineOnly, pixels())) << "no XOR traces remain";
+}
+
+TEST_F(Echo, EraseRemovesWhatWasDrawnEvenAfterTheStartMoved) {
+  const pl::Surface before = pixels();
+  startLine();
+  move(90, 70);
+  int fx = 150, fy = 100;
+  set_rubber_band_start(fx, fy);
+  end_rubber_band();
+  EXPECT_TRUE(same(before, pixels()));
+}
+
+TEST_F(Echo, KindStaysWhileTheEchoIsOnWithTheSameMode) {
+  startLine();
+  int box = yv::echo::kRubberBox;
+  set_rubber_band_kind(box);
+  EXPECT_EQ(Rubber_Band_State.kind, yv::echo::kRubberLine);
+  end_rubber_band();
+  set_rubber_band_kind(box);
+  EXPECT_EQ(Rubber_Band_State.kind, yv::echo::kRubberBox);
+  end_rubber_band();
+}
+
+TEST_F(Echo, BoxAndMarksAreRemovedToo) {
+  const pl::Surface before = pixels();
+  int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, box = yv::echo::kRubberBox;
+  int marks = yv::echo::kMarksCursor;
+  set_cursor_type(marks);
+  set_cursor_mode(normal);
+  int fx = 20, fy = 20;
+  set_rubber_band_start(fx, fy);
+  set_cursor_mode(echo);
+  set_rubber_band_kind(box);
+  move(150, 30);
+  EXPECT_EQ(Rubber_Band_State.drawnBits, yv::echo::kBox | yv::echo::kMarks);
+  move(140, 35);
+  end_rubber_band();
+  EXPECT_TRUE(same(before, pixels()));
+}
+
+TEST_F(Echo, QueryCursorSwitchesTheEchoOff) {
+  startLine();
+  move(100, 30);
+  set_que_cursor();
+  EXPECT_EQ(Screen_Setup.currentCursor, Screen_Setup.queryCursor);
+  EXPECT_EQ(Rubber_Band_State.echoOn, 0);
+  EXPECT_EQ(Rubber_Band_State.drawnBits, 0);
+  unset_que_cursor();
+  EXPECT_EQ(Screen_Setup.currentCursor, Screen_Setup.arrowCursor);
+}
+
+}  // namespace
