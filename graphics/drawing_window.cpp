@@ -20,6 +20,7 @@
 #include "links/hot_link_mode.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw.h"
+#include "platform/window/cursor.h"
 #include "platform/window/window.h"
 #include "shell/engine_start.h"
 #include "shell/start_drawings.h"
@@ -357,8 +358,8 @@ pl::LResult yv2dwindow_proc(pl::Window w, std::uint32_t message, pl::WParam wp, 
         yvBusyCursorFlag(busy);
         if (busy != 0)
           guiSetBusyCursor(1);
-        else
-          show_drawing_cursor(0);
+        else if (cursorIsArrow() && Screen_Setup.currentCursor != 0)
+          pl::setCursor(pl::Cursor{Screen_Setup.currentCursor});
       }
       return 0;
     case pl::msg::close:

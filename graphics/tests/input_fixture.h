@@ -13,6 +13,7 @@
 #include "database/records.h"
 #include "display/view_commands.h"
 #include "graphics/alignment_guides.h"
+#include "graphics/device_services.h"
 #include "graphics/expose.h"
 #include "graphics/input_state.h"
 #include "graphics/interrupt_polling.h"
@@ -33,6 +34,22 @@ inline std::int64_t& fakeNow() {
   return now;
 }
 inline std::int64_t fakeClock() { return fakeNow(); }
+
+// Fresh rings, echo, guides, screen states and clocks.
+inline void resetInput() {
+  yv::resetInputState();
+  yv::resetAlignmentGuides();
+  Rubber_Band_State = Rubber_Band_State_Record{};
+  Screen_Save = Screen_Save_Record{};
+  Toolbox_Hiding = Toolbox_Hiding_Record{};
+  yv::resetMacroState();
+  yv::viewCommandLog().clear();
+  Drawing_Counts.inUse(yv::kPointClass) = 0;
+  forget_redraw_time();
+  set_auto_redraw_time(2.0);
+  fakeNow() = 100000;
+  yv::useTimingClock(fakeClock);
+}
 
 class InputTest : public ::testing::Test {
  protected:
@@ -68,20 +85,6 @@ class InputTest : public ::testing::Test {
     devicetest::resetRecords();
     resetInput();
     pl::test::reset();
-  }
-  static void resetInput() {
-    yv::resetInputState();
-    yv::resetAlignmentGuides();
-    Rubber_Band_State = Rubber_Band_State_Record{};
-    Screen_Save = Screen_Save_Record{};
-    Toolbox_Hiding = Toolbox_Hiding_Record{};
-    yv::resetMacroState();
-    yv::viewCommandLog().clear();
-    Drawing_Counts.inUse(yv::kPointClass) = 0;
-    forget_redraw_time();
-    set_auto_redraw_time(2.0);
-    fakeNow() = 100000;
-    yv::useTimingClock(fakeClock);
   }
   // Handles every message that is queued now, without waiting.
   static void drain() {

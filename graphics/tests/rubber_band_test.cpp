@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/device_primitives.h"
+#include "platform/window/cursor.h"
 #include "graphics/tests/input_fixture.h"
 
 namespace {
@@ -48,6 +49,8 @@ TEST_F(Echo, DrawnTwiceWithoutAMoveChangesNothingAndEndingRestoresTheScreen) {
   const pl::Surface shown = pixels();
   EXPECT_GT(differing(before, shown), 100) << "line and crosshair are on the screen";
   EXPECT_EQ(Rubber_Band_State.drawnBits, yv::echo::kLine | yv::echo::kCrosshair);
+  EXPECT_EQ(static_cast<std::uint32_t>(pl::currentCursor()), Screen_Setup.blankCursor)
+      << "the pointer over the window keeps the invisible cursor of the echo";
   rubber_band(0);
   EXPECT_TRUE(same(shown, pixels()));
   move(60, 80);
