@@ -188,22 +188,22 @@ void set_screen_save(int code) {
   }
 }
 
-void expose_drawing() {
+int expose_drawing() {
   Screen_Save_Record& s = ss();
   Device_State_Record& d = Device_State;
-  if (toolbox_hiding_active() == yv::hiding::kStepRunning || d.exposeRunning != 0) return;
-  if (d.windowDc == 0) return;
+  if (toolbox_hiding_active() == yv::hiding::kStepRunning || d.exposeRunning != 0) return 0;
+  if (d.windowDc == 0) return 0;
   int flag = 0;
   if (s.imageState == kImageShown) {
     restore_image(flag);
-    return;
+    return 0;
   }
   if (s.imageState != kNothingSaved || yv::device::printing()) {
     restore_screen(flag);
-    return;
+    return 0;
   }
   s.exposePending = 1;
-  if (toolbox_hiding_active() == 1 && Viewport_Table.layoutMode > 1) return;
+  if (toolbox_hiding_active() == 1 && Viewport_Table.layoutMode > 1) return 0;
 
   d.exposeRunning = 1;
   const int paintFlag = gxExposeFlag();
@@ -220,7 +220,7 @@ void expose_drawing() {
   if (d.contextsReady == 0) {
     d.exposeRunning = 0;
     gxSetExposeFlag(paintFlag);
-    return;
+    return 0;
   }
   const bool banding = Rubber_Band_State.echoOn != 0;
   if (banding) {
@@ -255,6 +255,7 @@ void expose_drawing() {
   show_drawing_cursor(0);
   s.exposePending = 0;
   flush_polyline();
+  return 0;
 }
 
 int in_expose() { return Device_State.exposeRunning; }

@@ -25,7 +25,7 @@ void save_image(int& flag);
 void restore_image(int& flag);
 void screen_state(int type);
 void set_screen_save(int code);
-void expose_drawing();
+int expose_drawing();
 int in_expose();
 void expose_after_reset();
 // The engine's redraw of the picture for an expose.
