@@ -103,7 +103,7 @@ int mnLoadPathTexts(int t1, int t2, int t3, int t4) {
 int tcPopCode() {
   int& p = Menu_Command_Path.readPosition;
   if (p < 0 || p >= kPathWords) return 0;
-  if (yvReplayingFile()) return yvReplayNextCode();
+  if (yvReplayingFile()) return yvNextReplayedCode();
   return Menu_Command_Path.word[p++];
 }
 

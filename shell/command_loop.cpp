@@ -131,6 +131,10 @@ int tcQuit(int doNotAsk) {
 }
 
 void Replay_Loop() {
+  // The replayed codes are read only while the path's read index is in
+  // range: an index left past the end by the last command would read 0 for
+  // ever and the replay would never end.
+  tcResetPath();
   Command_Loop.Replay_Stop_Flag = 0;
   while (Command_Loop.Replay_Stop_Flag == 0) {
     Command_Loop.Quit_Requested = 0;

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "base/tracing.h"
+#include "console/macro_codes.h"
 #include "console/macro_path.h"
 #include "console/macro_state.h"
+#include "files/colour_tables.h"
 #include "gui/shell_bridges.h"
+#include "shell/command_loop.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
 
@@ -18,6 +21,19 @@ void yvSkipNextRecord(int flag) { g_skipNext = flag != 0; }
 void mnSetMacroStop(int flag) { yvSkipNextRecord(flag); }
 
 bool yvReplayingFile() { return yv::macroWord(yv::kMacroPlaying) != 0; }
+
+int yvNextReplayedCode() {
+    int code = 0;
+    Next_Mex_Code(code);
+    return code;
+}
+
+void yvRunReplayLoop() { Replay_Loop(); }
+
+void yvReloadColourTable() {
+    constexpr int kCurrentTable = 90;
+    Load_Colour_Table(kCurrentTable);
+}
 
 void yvWriteCommandMEXCodes() {
     if (yvReplayingFile()) {

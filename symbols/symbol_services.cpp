@@ -15,8 +15,17 @@ int Symbol_Code_Kind(int code) {
 }
 
 // The dimension settings are not built yet: dimensions use pen 0, as after
-// a clear.
+// a clear, until a pen is set.
+namespace {
+int g_dimensionPen = 0;
+}
+
 int Dimension_Pen() {
   YV_PENDING();
-  return 0;
+  return g_dimensionPen;
+}
+
+void Set_Dimension_Pen(int pen) {
+  YV_PENDING();
+  g_dimensionPen = pen;
 }

@@ -22,3 +22,4 @@ int Refsym_Level();
 int Symbol_Code_Kind(int code);
 // The pen of dimensions (the dimension settings).
 int Dimension_Pen();
+void Set_Dimension_Pen(int pen);

@@ -1,0 +1,39 @@
+#pragma once
+// The zoom, pan, view and change-code commands that the menus reach, and
+// the display words the zooms of the menu set around their calls.
+#include <optional>
+
+#include "display/view_commands.h"  // Zoom_With_Code
+
+// While zoomRunning is 1 the redraw of a range of views does nothing.
+struct Redraw_Link_State_Record {
+  int zoomRunning;
+};
+extern Redraw_Link_State_Record Redraw_Link_State;
+// The one symbol to which layer drawing is limited (0 none).
+extern int Restricted_Symbol_Word;
+
+// The zoom and pan command: the method from the menu preset; 4 pans, 5 pans
+// with two viewports; -3 the extents, other negative codes the extents of
+// window -code.
+void Zoom_Command(int& code, int& flag);
+// Picks the viewport and rotates its view.
+void Rotate_View_Command(int& item);
+// 1 recall, 2 store, 3 delete a named view.
+void Stored_Views_Command(int& item);
+// With two or more viewports asks which one to work in and makes it
+// current; status above 2 when cancelled.
+void Pick_Viewport(int& status);
+// Stores the current view as the newest entry of the viewport's history.
+void Push_View_History(int which);
+// Asks which attributes a change applies to: the change code; cancelled 1
+// when the user cancels.
+void Ask_Change_Code(int& code, int& flag, int& cancelled);
+
+namespace yv {
+// Until the question is built: the answer Ask_Change_Code gives (none:
+// cancelled), and the viewport Pick_Viewport makes current (none: the
+// current one stays).
+std::optional<int>& pendingChangeCodeAnswer();
+std::optional<int>& pendingViewportAnswer();
+}  // namespace yv

@@ -1,0 +1,71 @@
+// Replaying a recording: its menu codes walk the same tree as chosen ones,
+// recorded tool-bar choices are passed over, nothing is recorded again, the
+// loop ends with the recording, and the colour table reload.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/pending_calls.h"
+#include "base/text_window.h"
+#include "console/macro_state.h"
+#include "gui/command_path.h"
+#include "shell/menu_routing.h"
+#include "shell/menu_tree_dispatch.h"
+
+namespace {
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        yv::resetMacroState();
+        yv::clearTextWindowLines();
+        yv::dropUntakenPresets();
+        tcResetPath();
+    }
+    void TearDown() override { yv::resetMacroState(); }
+
+    static void queueCodes(std::initializer_list<int> codes) {
+        for (int c : codes) yv::queueMacroKey({c, 0, 1, 0});
+    }
+    static int linesSaying(const std::string& text) {
+        int n = 0;
+        for (const auto& l : yv::textWindowLines()) n += l == text;
+        return n;
+    }
+};
+
+constexpr char kLineAdd[] = "Line > Add: this command is not available yet.";
+
+TEST_F(ReplayTest, RecordedCodesRunThroughTheMenuTreeUntilTheRecordingEnds) {
+    yv::startRecording();
+    queueCodes({40, 10, 503, 500, 40, 10});  // Line > Add twice, tool-bar choices between
+    ASSERT_TRUE(yvReplayingFile());
+    yvRunReplayLoop();
+    EXPECT_EQ(linesSaying(kLineAdd), 2);
+    EXPECT_FALSE(yvReplayingFile());
+    EXPECT_TRUE(yv::recordedLines().empty());  // a replay is never recorded again
+}
+
+TEST_F(ReplayTest, AReadIndexLeftPastThePathDoesNotStallTheReplay) {
+    Menu_Command_Path.readPosition = 7;
+    EXPECT_EQ(tcPopCode(), 0);  // out of range reads 0, even while a replay runs
+    queueCodes({40, 10});
+    Menu_Command_Path.readPosition = 7;
+    yvRunReplayLoop();
+    EXPECT_EQ(linesSaying(kLineAdd), 1);
+    EXPECT_FALSE(yvReplayingFile());
+}
+
+TEST_F(ReplayTest, ANextCodeAfterTheLastRecordIsZero) {
+    queueCodes({502});
+    EXPECT_EQ(yvNextReplayedCode(), 0);
+    EXPECT_FALSE(yvReplayingFile());
+}
+
+TEST_F(ReplayTest, TheColourTableReloadAsksForTheCurrentTable) {
+    yv::clearPendingCallLog();
+    yvReloadColourTable();
+    EXPECT_EQ(yv::pendingCallLog(), std::vector<std::string>{"Load_Colour_Table(90)"});
+}
+
+}  // namespace
