@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "base/directories.h"
 #include "base/message_box.h"
@@ -9,6 +10,7 @@
 #include "base/settings.h"
 #include "base/system_services.h"
 #include "base/temp_files.h"
+#include "base/units.h"
 #include "shell/program_frame.h"
 
 namespace {
@@ -16,6 +18,7 @@ int timer3Milliseconds = 300;
 int engineTraceLevel = 0;
 constexpr int kTimer3 = 3;
 constexpr int kMillisecondsPerTenth = 100;
+constexpr std::size_t kTraceNameChars = 256;
 }  // namespace
 
 namespace yv {
@@ -32,9 +35,17 @@ void Prompt_File_Error() {
 }
 
 void Init_Ftrace() {
-  YV_PENDING();  // the level is read; ftrace.txt on unit 23 is not opened yet
   int printTrace = 0;
   readTraceSwitches(engineTraceLevel, printTrace);
+  if (engineTraceLevel == 0) return;
+  // In the directory for writable files; while none is set, in the work
+  // directory (never the root of a drive).
+  std::string folder = yv::secondDir().empty() ? yv::workDir() : yv::secondDir();
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  std::string name = folder + "ftrace.txt";
+  if (name.size() > kTraceNameChars) name.resize(kTraceNameChars);
+  int error = 0;
+  Open_Unit(yv::kEngineTraceUnit, name, error);
 }
 
 void Start_Timer_3() {

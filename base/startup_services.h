@@ -7,7 +7,9 @@
 // "File Error"), then the orderly close-down with exit code
 // yv::kExitNoPromptFile. Does not return.
 [[noreturn]] void Prompt_File_Error();
-// Reads the engine-trace level of the main INI file ([miscellaneous] ftrace).
+// Reads the engine-trace level of the main INI file ([miscellaneous] ftrace)
+// and, when it is not 0, opens ftrace.txt on yv::kEngineTraceUnit in the
+// directory for writable files (the work directory while none is set).
 void Init_Ftrace();
 // Starts timer 3 of the drawing window with the interval set by
 // yv::setTimer3Interval (300 ms unless set).
@@ -20,6 +22,8 @@ namespace yv {
 constexpr int kExitNoPromptFile = 3;
 constexpr int kExitNoLibrary = 4;
 constexpr int kExitCorruptToolbox = 5;
+// The unit of the engine's trace file.
+constexpr int kEngineTraceUnit = 23;
 
 void setTimer3Interval(int milliseconds);
 int timer3Interval();

@@ -4,8 +4,10 @@
 #include "database/journal.h"
 #include "gui/frame_services.h"
 
-// The exit dialog, the drawing cursor and the replay of recordings are not
-// built yet.
+// The exit question, the drawing cursor's reset and the restart of an
+// automatic demonstration are not built yet. (A restart needs a recording
+// that can be rewound; until then none is wanted, so a replay ends with its
+// recording.)
 
 bool Exit_Dialog() {
   YV_PENDING();
@@ -16,13 +18,9 @@ bool Exit_Dialog() {
 
 void gxCursorToNormal() { YV_PENDING(); }
 
-void Replay_Pause() { YV_PENDING(); }
-
 bool Replay_Restart_Wanted() {
   YV_PENDING();
   return false;
 }
 
 void Replay_Restart() { YV_PENDING(); }
-
-void Close_Replay_Window() { YV_PENDING(); }

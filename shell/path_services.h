@@ -35,5 +35,10 @@ void Current_Drive_Prefix(std::string& prefix);
 // The 26-character drive list (letter where the drive exists, else blank),
 // read again only when out of date.
 void Refresh_Drive_List(std::string& drives);
-// The standard file names with the workstation code (4 characters).
-void ufinit(const std::string& code);
+
+// The drawing store's state at start-up (no record, the first data record,
+// the second index block) and the standard store names of the workstation
+// (4 characters): code + "OUT.DTA" written, code + ".DTA" read,
+// "NOTES.DTA"; the first two as [Files] LastWriteDta and LastReadDta of the
+// main INI file give them when set. The store index is cleared.
+void ufinit(const std::string& workstation);
