@@ -1,18 +1,11 @@
 #pragma once
-// Selection of entities by the user and the delete and compose commands of
-// the Edit and File menus.
+// The selection services the menus use besides those of database/selection.h,
+// and the delete and compose commands of the Edit and File menus.
 #include <utility>
 #include <vector>
 
-// Lets the user select entities that pass the filter and highlights them;
-// result 1 when a selection was made.
-void Begin_Selection(int& state, int& result, int flag, int mode, int filter);
-// Ends a selection and draws its highlighted entities normally again.
-void End_Highlight(int& state);
-// 0 when entity n of the class (filter code mod 10; 75 the symbols of the
-// symbol filter) is selected and passes the current filters; its record is
-// then loaded into the class's current-record area.
-int Entity_Passes_Filter(int filterCode, int n);
+#include "database/selection.h"
+
 // 1: the next walk works on the entities already selected, without
 // highlighting or asking.
 void Set_Highlight_Suppressed(int flag);

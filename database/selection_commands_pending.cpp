@@ -6,11 +6,12 @@
 #include "database/selection_commands.h"
 #include "database/style_words.h"
 
-// The selection is not built yet: nothing is selected unless the offered
+// The selection is not built yet: nothing is selected (a command that needs
+// a selection ends as if the user had cancelled) unless the offered
 // entities were set beforehand; the commands say that they are not
 // available and change nothing.
 namespace {
-constexpr int kSymbolFilter = 75, kClassDigits = 10;
+constexpr int kSymbolFilter = 75, kClassDigits = 10, kCancelled = 3;
 bool g_active = false;
 }  // namespace
 
@@ -24,7 +25,8 @@ void Begin_Selection(int& state, int& result, int flag, int mode, int filter) {
   yv::notePendingCall("Begin_Selection", {flag, mode, filter});
   g_active = !yv::pendingSelection().empty();
   state = g_active ? 1 : 0;
-  result = g_active ? 1 : 0;
+  // Without the selection no choice can be made: as if the user cancelled.
+  result = g_active ? 1 : kCancelled;
 }
 
 void End_Highlight(int& state) {
