@@ -5,5 +5,3 @@ struct Presentation_State_Record {
 };
 extern Presentation_State_Record Presentation_State;
 
-// 1 when hot-link mode is on and no link is being followed.
-int Link_Mode_Ready();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "gui/gui_cursors.h"
-#include "links/presentation_state.h"
+#include "links/hot_link_mode.h"
 #include "symbols/symbol_services.h"
 
 namespace {
