@@ -5,11 +5,6 @@
 
 #include "display/view_commands.h"  // Zoom_With_Code
 
-// While zoomRunning is 1 the redraw of a range of views does nothing.
-struct Redraw_Link_State_Record {
-  int zoomRunning;
-};
-extern Redraw_Link_State_Record Redraw_Link_State;
 // The one symbol to which layer drawing is limited (0 none).
 extern int Restricted_Symbol_Word;
 

@@ -20,5 +20,6 @@ struct Redraw_Link_State_Record {
   int redrawGuard = 0;   // 1 while a redraw runs
   int displayState = 0;  // the link-display state word
   int skipOnce = 0;      // the next expose redraw ignores the display state
+  int zoomRunning = 0;   // 1 while a menu zoom runs: the redraw of a range of views waits
 };
 extern Redraw_Link_State_Record Redraw_Link_State;

@@ -18,7 +18,7 @@
 #include "geometry/view_setup.h"
 #include "gui/command_path.h"
 #include "links/command_start.h"
-#include "links/presentation_state.h"
+#include "links/hot_link_mode.h"
 #include "shell/cursor_services.h"
 #include "shell/layer_commands.h"
 #include "shell/menu_routing.h"

@@ -23,7 +23,7 @@
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
 #include "gui/command_path.h"
-#include "links/presentation_state.h"
+#include "links/hot_link_mode.h"
 #include "shell/cursor_services.h"
 #include "shell/layer_commands.h"
 #include "shell/menu_routing.h"
