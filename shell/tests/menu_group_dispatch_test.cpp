@@ -18,6 +18,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/fresh_drawing.h"
 #include "display/menu_view_commands.h"
+#include "display/view_commands.h"
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "graphics/attribute_words.h"
@@ -85,7 +86,7 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
         {7, 1, std::pair{1, 1}, {"Zoom_Command(4,0)"}},
         {7, 1, std::pair{2, 1}, {"Zoom_Command(5,0)"}},
         {7, 1, std::pair{3, 1}, {"Rotate_View_Command(1)"}},
-        {7, 1, std::pair{12, 2}, {"Zoom_With_Code(12)"}},
+        {7, 1, std::pair{12, 2}, {}},  // zoom code 12: the view command itself, checked below
         {8, 3, {}, {"Zoom_Command(3,0)"}},
         {9, 2, {}, {"Stored_Views_Command(2)"}},
         {11, 4, {}, {"Move_Copy_Command(1,-1,2,0)"}},
@@ -112,6 +113,15 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
 TEST_F(GroupDispatchTest, DecliningTheLayerQuestionRunsNoToolsCommand) {
     Layer_Table.state[1] = 0;  // the current layer is off: the question comes, unanswered
     for (int group : {1, 2, 20}) EXPECT_EQ(dispatch(group, 3), Calls{}) << group;
+}
+
+TEST_F(GroupDispatchTest, APresetZoomCodeRunsTheZoomWithThatCode) {
+    yv::viewCommandLog().clear();
+    yvSetMenuOption(12, 2);
+    dispatch(7, 1);
+    ASSERT_EQ(yv::viewCommandLog().size(), 1u);
+    EXPECT_EQ(yv::viewCommandLog().back().rfind("zoom code", 0), 0u);
+    EXPECT_NE(yv::viewCommandLog().back().find("12"), std::string::npos);
 }
 
 TEST_F(GroupDispatchTest, ACommandNotYetBuiltSaysSoOnTheTextWindow) {
