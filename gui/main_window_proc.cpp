@@ -15,6 +15,7 @@
 #include "gui/run_time_menus.h"
 #include "gui/status_panes.h"
 #include "gui/toolkit_handles.h"
+#include "gui/window_proc_common.h"
 #include "platform/window/menu.h"
 #include "platform/window/resources.h"
 #include "platform/window/window.h"
@@ -225,10 +226,7 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       return 0;
     }
     case pl::msg::setCursor:
-      if (tcIsBusy()) {
-        guiSetBusyCursor(1);
-        return 1;
-      }
+      if (yv::showBusyCursor()) return 1;
       break;
     case pl::msg::mouseActivate:
       tbCloseFlyout();

@@ -14,6 +14,7 @@
 #include "gui/toolbox_buttons.h"
 #include "gui/toolkit_handles.h"
 #include "gui/toolkit_procs.h"
+#include "gui/window_proc_common.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/caps.h"
@@ -48,12 +49,7 @@ ButtonHover g_hover;
 int xOf(pl::LParam lp) { return pl::loWord(static_cast<std::uintptr_t>(lp)); }
 int yOf(pl::LParam lp) { return pl::hiWord(static_cast<std::uintptr_t>(lp)); }
 
-void enter(pl::Window w) {
-  gxEventState.window = yv::toHandle(w);
-  gxEventState.code = G_NONE;
-}
-
-int indexOf(pl::Window w) { return gxFindWindow(yv::toHandle(w)); }
+int indexOf(pl::Window w) { return yv::toolkitWindowIndex(w); }
 
 // A toolbox draws its own caption strip when it floats and the toolboxes
 // are not locked.
@@ -151,12 +147,6 @@ bool isStaticControl(pl::Window control) {
   return name == "static" || name == "StaticClass";
 }
 
-bool busyCursor() {
-  if (!tcIsBusy()) return false;
-  guiSetBusyCursor(1);
-  return true;
-}
-
 void hoverTick(pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
   pl::Window under = pl::windowFromPoint(pl::cursorPosition());
   if (under != pl::kNoWindow && pl::classNameOf(under) == kToolboxButtonClass) return;
@@ -179,12 +169,8 @@ void buttonHint(pl::Window button) {
 namespace yv {
 
 pl::LResult toolboxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  enter(w);
+  if (enterAndReportClose(w, message)) return 0;
   switch (message) {
-    case pl::msg::close:
-    case pl::msg::destroy:
-      gxEventState.code = G_CLOSE;
-      return 0;
     case pl::msg::activate:
     case pl::msg::paint: {
       pl::PaintInfo info = pl::beginPaint(w);
@@ -193,7 +179,7 @@ pl::LResult toolboxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::
       return 0;
     }
     case pl::msg::setCursor:
-      if (busyCursor()) return 1;
+      if (showBusyCursor()) return 1;
       break;
     case pl::msg::drawItem: {
       const auto* item = reinterpret_cast<const pl::DrawItem*>(lp);
@@ -232,12 +218,8 @@ pl::LResult toolboxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::
 }
 
 pl::LResult statusBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  enter(w);
+  if (enterAndReportClose(w, message)) return 0;
   switch (message) {
-    case pl::msg::close:
-    case pl::msg::destroy:
-      gxEventState.code = G_CLOSE;
-      return 0;
     case pl::msg::paint: {
       pl::PaintInfo info = pl::beginPaint(w);
       pl::endPaint(w, info);
@@ -245,7 +227,7 @@ pl::LResult statusBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       return 0;
     }
     case pl::msg::setCursor:
-      if (busyCursor()) return 1;
+      if (showBusyCursor()) return 1;
       break;
     case pl::msg::sysCommand:
       if (toolboxSystemCommand(wp)) return 0;
@@ -275,7 +257,7 @@ pl::LResult statusBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
 pl::LResult toolboxButtonProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   switch (message) {
     case pl::msg::setCursor:
-      if (busyCursor()) return 1;
+      if (showBusyCursor()) return 1;
       buttonHint(w);
       break;
     case pl::msg::leftDouble:

@@ -23,6 +23,7 @@
 #include "gui/toolkit_icons.h"
 #include "gui/toolkit_handles.h"
 #include "gui/window_bitmaps.h"
+#include "gui/window_proc_common.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/caps.h"
@@ -51,24 +52,13 @@ struct PendingImage {
 };
 PendingImage g_pending;
 
-void enter(pl::Window w) {
-  gxEventState.window = yv::toHandle(w);
-  gxEventState.code = G_NONE;
-}
-
 void paintAndValidate(pl::Window w) {
   pl::PaintInfo info = pl::beginPaint(w);
   pl::endPaint(w, info);
 }
 
-int indexOf(pl::Window w) { return gxFindWindow(yv::toHandle(w)); }
+int indexOf(pl::Window w) { return yv::toolkitWindowIndex(w); }
 int rowOf(pl::Window dialog) { return dlgRowOfWindow(indexOf(dialog)); }
-
-bool busyCursor() {
-  if (!tcIsBusy()) return false;
-  guiSetBusyCursor(1);
-  return true;
-}
 
 Dlg_Draw_Item requestOf(const pl::DrawItem& item) {
   Dlg_Draw_Item r;
@@ -176,27 +166,6 @@ pl::LResult controlColour(pl::Window dialog, pl::WParam wp, pl::LParam lp) {
   return static_cast<pl::LResult>(pl::getSysColourBrush(face));
 }
 
-// The keys every widget of a dialog shares; true when the key was taken.
-bool dialogKey(pl::Window w, int key) {
-  const GxHandle h = yv::toHandle(w);
-  switch (key) {
-    case pl::key::tab:
-      dlgTabFocus(h, pl::isKeyDown(pl::key::shift) ? kDlgBackward : 1);
-      return true;
-    case pl::key::enter:
-      dlgEnterKey(h);
-      return true;
-    case pl::key::escape:
-      dlgPressCancel(dlgCurrentRow(), 1);
-      return true;
-    case pl::key::f1:
-      gxShowHelp();
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Left and Down move back in an arrow group, Up and Right on (buttons); combo
 // boxes take only Left and Right.
 bool arrowKey(pl::Window w, int key, bool upDownToo) {
@@ -205,10 +174,6 @@ bool arrowKey(pl::Window w, int key, bool upDownToo) {
   if (key == pl::key::right || (upDownToo && key == pl::key::up)) direction = 1;
   if (!direction) return false;
   return dlgArrowFocus(yv::toHandle(w), direction) != kDlgNotInFocusList;
-}
-
-bool mnemonic(pl::Window w, pl::WParam wp) {
-  return dlgMnemonic(dlgCurrentRow(), yv::toHandle(w), static_cast<int>(wp)) != 0;
 }
 
 void repeatTick(pl::Window button, std::uint32_t, std::uintptr_t id, std::uint32_t) {
@@ -236,12 +201,8 @@ pl::LResult handOnToSystem(const char* widgetClass, pl::Window w, std::uint32_t 
 }
 
 pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  enter(w);
+  if (enterAndReportClose(w, message)) return 0;
   switch (message) {
-    case pl::msg::close:
-    case pl::msg::destroy:
-      gxEventState.code = G_CLOSE;
-      return 0;
     case pl::msg::activate:
     case pl::msg::paint:
       paintAndValidate(w);
@@ -292,10 +253,10 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
         gxShowHelp();
         return 0;
       }
-      if (busyCursor()) return 1;
+      if (showBusyCursor()) return 1;
       break;
     case pl::msg::setCursor:
-      if (busyCursor()) return 1;
+      if (showBusyCursor()) return 1;
       break;
     case pl::msg::command: {
       guiSetStatusMode(2);
@@ -322,14 +283,14 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
 }
 
 pl::LResult graphicAreaProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  enter(w);
+  enterToolkitWindow(w);
   switch (message) {
     case pl::msg::paint:
       paintAndValidate(w);
       dlgGraphicAreaPaint(indexOf(w));
       return 0;
     case pl::msg::setCursor:
-      if (busyCursor()) return 1;
+      if (showBusyCursor()) return 1;
       break;
     case pl::msg::controlColour: {
       const pl::Hdc dc = static_cast<pl::Hdc>(wp);
@@ -350,7 +311,7 @@ pl::LResult graphicAreaProc(pl::Window w, std::uint32_t message, pl::WParam wp, 
 
 // The icon resource whose number is the icon's id, centred in the window.
 pl::LResult iconProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  if (message == pl::msg::setCursor && busyCursor()) return 1;
+  if (message == pl::msg::setCursor && showBusyCursor()) return 1;
   if (message != pl::msg::paint) return pl::defaultWindowProc(w, message, wp, lp);
   pl::PaintInfo info = pl::beginPaint(w);
   const int number = dlgIconId(toHandle(w)) & 0xFFFF;
@@ -371,36 +332,17 @@ pl::LResult iconProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LPa
 }
 
 pl::LResult editBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  switch (message) {
-    case pl::msg::setCursor:
-      if (busyCursor()) return 1;
-      break;
-    case pl::msg::keyDown:
-      if (dialogKey(w, static_cast<int>(wp))) return 0;
-      break;
-    case pl::msg::character:
-      if (static_cast<int>(wp) == pl::key::tab || static_cast<int>(wp) == pl::key::enter) return 0;
-      break;
-    case pl::msg::sysCharacter:
-      if (mnemonic(w, wp)) return 0;
-      break;
-    default:
-      break;
-  }
+  if (auto taken = sharedWidgetMessage(w, message, wp)) return *taken;
+  // Tab and Enter were the dialog's keys: their characters are not typed.
+  if (message == pl::msg::character &&
+      (static_cast<int>(wp) == pl::key::tab || static_cast<int>(wp) == pl::key::enter))
+    return 0;
   return handOnToSystem("EditBoxClass", w, message, wp, lp);
 }
 
 pl::LResult listBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
+  if (auto taken = sharedWidgetMessage(w, message, wp)) return *taken;
   switch (message) {
-    case pl::msg::setCursor:
-      if (busyCursor()) return 1;
-      break;
-    case pl::msg::keyDown:
-      if (dialogKey(w, static_cast<int>(wp))) return 0;
-      break;
-    case pl::msg::sysCharacter:
-      if (mnemonic(w, wp)) return 0;
-      break;
     case pl::msg::command: {
       const int value = gxControlValue(pl::loWord(wp));
       if (value < 0) break;
@@ -423,17 +365,10 @@ pl::LResult staticProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::L
 }
 
 pl::LResult comboBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
+  if (auto taken = sharedWidgetMessage(w, message, wp)) return *taken;
   switch (message) {
-    case pl::msg::setCursor:
-      if (busyCursor()) return 1;
-      break;
-    case pl::msg::keyDown: {
-      const int key = static_cast<int>(wp);
-      if (dialogKey(w, key) || arrowKey(w, key, false)) return 0;
-      break;
-    }
-    case pl::msg::sysCharacter:
-      if (mnemonic(w, wp)) return 0;
+    case pl::msg::keyDown:
+      if (arrowKey(w, static_cast<int>(wp), false)) return 0;
       break;
     case pl::msg::drawItem:
       if (const auto* item = reinterpret_cast<const pl::DrawItem*>(lp)) drawListItem(*item);
@@ -456,19 +391,15 @@ namespace {
 // groups, mnemonics for Alt and for other keys, the repeating button.
 pl::LResult buttonProc(const char* cls, pl::Window w, std::uint32_t message, pl::WParam wp,
                        pl::LParam lp) {
+  if (auto taken = sharedWidgetMessage(w, message, wp)) return *taken;
   switch (message) {
-    case pl::msg::setCursor:
-      if (busyCursor()) return 1;
-      break;
     case pl::msg::keyDown: {
+      // Any other key than Space may be a mnemonic without Alt.
       const int key = static_cast<int>(wp);
-      if (dialogKey(w, key) || arrowKey(w, key, true)) return 0;
-      if (key != pl::key::space && mnemonic(w, wp)) return 0;
+      if (arrowKey(w, key, true)) return 0;
+      if (key != pl::key::space && dlgMnemonic(dlgCurrentRow(), toHandle(w), key) != 0) return 0;
       break;
     }
-    case pl::msg::sysCharacter:
-      if (mnemonic(w, wp)) return 0;
-      break;
     case pl::msg::leftDown:
       if (dlgButtonValueOfHandle(toHandle(w)) > 0) pl::setTimer(w, kRepeatTimer, kRepeatMs, repeatTick);
       break;

@@ -7,6 +7,8 @@
 #include "gui/tests/toolkit_fixture.h"
 #include "gui/window_classes.h"
 #include "platform/controls/up_down.h"
+#include "shell/config_paths.h"
+#include "shell/tests/frame_fixture.h"
 
 using guitest::ToolkitUp;
 
@@ -69,7 +71,35 @@ TEST_F(ToolkitUp, ASpinControlNeedsALiveParent) {
   EXPECT_EQ(gxCreateSpin(gxWindowTable.count, 0, 16, 20, 0, 9, 0), -1);
 }
 
-TEST_F(ToolkitUp, TheEngineStartHasOneBodyUnderBothNames) {
+namespace {
+
+// The engine start reads its start files: it runs on a fresh copy of the
+// shipped installation, never on the user's own folders (an unknown station
+// there would end the whole test program).
+class ShippedInstallation : public frametest::ShippedData {
+ public:
+  void TestBody() override {}
+  using frametest::ShippedData::SetUp;
+  using frametest::ShippedData::TearDown;
+};
+
+class EngineStartUp : public ToolkitUp {
+ protected:
+  void SetUp() override {
+    ToolkitUp::SetUp();
+    shipped_.SetUp();
+    Find_Ini_File();
+  }
+  void TearDown() override {
+    shipped_.TearDown();
+    ToolkitUp::TearDown();
+  }
+  ShippedInstallation shipped_;
+};
+
+}  // namespace
+
+TEST_F(EngineStartUp, TheEngineStartHasOneBodyUnderBothNames) {
   Init_Engine();
   EXPECT_EQ(yvCoreUp(), 1);
   EXPECT_TRUE(gxEngineUp());
