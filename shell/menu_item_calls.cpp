@@ -55,12 +55,18 @@ std::string pathLabel(const yv::Menu_Node& item) {
     return out;
 }
 
+yv::test::MenuCallObserver g_observer = nullptr;
+
 }  // namespace
 
 namespace yv {
 
 void runMenuItemCalls(const Menu_Node& item) {
     for (const auto& call : item.calls) {
+        if (g_observer) {
+            g_observer(item, call);
+            continue;
+        }
         Args a{call.args};
         if (call.routine == "preset") {
             yvSetMenuOption(a[0], a[1]);
@@ -82,3 +88,7 @@ void dropUntakenPresets() {
 }
 
 }  // namespace yv
+
+namespace yv::test {
+void observeMenuCalls(MenuCallObserver observer) { g_observer = observer; }
+}  // namespace yv::test

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace yv {
+struct Menu_Call;
 struct Menu_Node;
 }
 
@@ -26,3 +27,11 @@ void runMenuItemCalls(const Menu_Node& item);
 // take must not steer the next command.
 void dropUntakenPresets();
 }  // namespace yv
+
+namespace yv::test {
+// While an observer is set, an item's calls go to it (presets included)
+// instead of running: a walk can be followed over the whole menu without
+// starting its commands. nullptr runs them again.
+using MenuCallObserver = void (*)(const Menu_Node& item, const Menu_Call& call);
+void observeMenuCalls(MenuCallObserver observer);
+}  // namespace yv::test

@@ -2,6 +2,9 @@
 // system gets them from the menu catalogue.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/menu_catalogue_resources.h"
@@ -62,11 +65,17 @@ TEST_F(MenuResourcesTest, StringTableHasStatusAndStepTexts) {
     EXPECT_FALSE(pl::loadString(708).has_value());
 }
 
-TEST_F(MenuResourcesTest, AcceleratorsGiveTheirCommands) {
+// A main window with the catalogue's menu and the accelerator table.
+struct AcceleratedWindow {
+    pl::Window window;
+    pl::Accelerators table;
+};
+
+AcceleratedWindow makeAcceleratedWindow() {
     pl::WindowClass wc;
     wc.name = "Main";
     wc.proc = commandLogger;
-    ASSERT_TRUE(pl::registerClass(wc));
+    EXPECT_TRUE(pl::registerClass(wc));
     pl::CreateParams p;
     p.className = "Main";
     p.style = pl::ws::overlappedWindow | pl::ws::visible;
@@ -74,8 +83,25 @@ TEST_F(MenuResourcesTest, AcceleratorsGiveTheirCommands) {
     p.width = 400;
     p.height = 300;
     p.menu = pl::loadMenu("yorvane");
-    const pl::Window w = pl::createWindow(p);
-    const pl::Accelerators table = pl::loadAccelerators("100");
+    return {pl::createWindow(p), pl::loadAccelerators("100")};
+}
+
+// The commands the keys pressed so far gave, pumped as the event reader
+// pumps: the accelerator table first, else key messages make characters.
+std::vector<int> commandsOfKeys(const AcceleratedWindow& main) {
+    pl::Message m;
+    while (pl::peekMessage(m)) {
+        if (pl::translateAccelerator(main.window, main.table, m)) continue;
+        pl::translateMessage(m);
+        pl::dispatchMessage(m);
+    }
+    std::vector<int> out = g_commands;
+    g_commands.clear();
+    return out;
+}
+
+TEST_F(MenuResourcesTest, AcceleratorsGiveTheirCommands) {
+    const AcceleratedWindow main = makeAcceleratedWindow();
     struct Case {
         std::vector<int> held;
         int key;
@@ -94,10 +120,64 @@ TEST_F(MenuResourcesTest, AcceleratorsGiveTheirCommands) {
         pl::test::keyDown(c.key);
         pl::test::keyUp(c.key);
         for (int h : c.held) pl::test::keyUp(h);
-        pl::Message m;
-        while (pl::peekMessage(m))
-            if (!pl::translateAccelerator(w, table, m)) pl::dispatchMessage(m);
-        EXPECT_EQ(g_commands, (std::vector<int>{c.command})) << c.key;
+        EXPECT_EQ(commandsOfKeys(main), (std::vector<int>{c.command})) << c.key;
+    }
+}
+
+// Presses a key as written in the accelerator list: modifiers joined by "+"
+// to a key name, or a character typed alone.
+void pressWritten(const std::string& written) {
+    if (written.size() == 1 && !std::isalnum(static_cast<unsigned char>(written[0]))) {
+        pl::test::typeText(written);
+        return;
+    }
+    std::vector<int> held;
+    std::string rest = written;
+    for (const auto& [name, key] : {std::pair<const char*, int>{"Ctrl+", pl::key::control},
+                                    {"Alt+", pl::key::alt},
+                                    {"Shift+", pl::key::shift}}) {
+        if (rest.rfind(name, 0) == 0) {
+            held.push_back(key);
+            rest = rest.substr(std::string(name).size());
+        }
+    }
+    int key = 0;
+    if (rest == "Delete") key = pl::key::del;
+    else if (rest == "Backspace") key = pl::key::backspace;
+    else if (rest == "Insert") key = pl::key::insert;
+    else if (rest == "F4") key = pl::key::f1 + 3;
+    else if (rest.size() == 1) key = static_cast<unsigned char>(rest[0]);
+    ASSERT_NE(key, 0) << written;
+    for (int h : held) pl::test::keyDown(h);
+    pl::test::keyDown(key);
+    pl::test::keyUp(key);
+    for (auto h = held.rbegin(); h != held.rend(); ++h) pl::test::keyUp(*h);
+}
+
+// The whole accelerator table of the main window, key by key.
+TEST_F(MenuResourcesTest, EveryKeyOfTheAcceleratorTableGivesItsCommand) {
+    const AcceleratedWindow main = makeAcceleratedWindow();
+    const std::pair<const char*, int> table[] = {
+        {"Ctrl+N", 100}, {"Ctrl+O", 101}, {"Ctrl+S", 107}, {"Ctrl+W", 112}, {"Alt+O", 113},
+        {"Alt+B", 114}, {"Alt+R", 115}, {"Ctrl+H", 124}, {"Ctrl+7", 129}, {"Ctrl+8", 130},
+        {"Ctrl+M", 133}, {"Ctrl+B", 134}, {"Ctrl+F", 135}, {"Ctrl+3", 139}, {"Ctrl+2", 142},
+        {"Ctrl+P", 177}, {"Alt+F4", 185}, {"Ctrl+Z", 186}, {"Alt+Backspace", 186}, {"Ctrl+A", 187},
+        {"Delete", 190}, {"Ctrl+G", 193}, {"Ctrl+I", 241}, {"Ctrl+C", 250}, {"Ctrl+Insert", 250},
+        {"Ctrl+V", 251}, {"Shift+Insert", 251}, {"Ctrl+L", 283}, {"Alt+N", 432}, {"Alt+Z", 525},
+        {"Alt+X", 527}, {"Alt+I", 530}, {"Alt+W", 531}, {"Alt+Y", 533}, {"Alt+K", 539},
+        {"{", 561}, {"}", 562}, {"Ctrl+0", 563}, {"Alt+9", 574}, {"Alt+1", 605},
+        {"Alt+2", 606}, {"Alt+3", 607}, {"Alt+4", 608}, {"Alt+5", 609}, {"Ctrl+T", 618},
+        {"Alt+G", 647}, {"@", 663}, {"Ctrl+D", 667},
+    };
+    for (const auto& [written, command] : table) {
+        g_commands.clear();
+        pressWritten(written);
+        EXPECT_EQ(commandsOfKeys(main), (std::vector<int>{command})) << written;
+    }
+    // Keys the table does not have give nothing.
+    for (const char* written : {"Ctrl+Q", "Alt+A", "Shift+Delete", "#"}) {
+        pressWritten(written);
+        EXPECT_TRUE(commandsOfKeys(main).empty()) << written;
     }
 }
 
