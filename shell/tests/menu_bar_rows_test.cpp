@@ -16,7 +16,6 @@
 #include "gui/command_path.h"
 #include "gui/menu_catalogue_resources.h"
 #include "gui/window_table.h"
-#include "platform/window/test.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
@@ -207,14 +206,11 @@ std::string stepName(const Listed& row) {
 
 class MenuCommandTable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        pl::test::reset();
-        gxRegisterMenuCatalogue();
-    }
+    // The step names come from the string table the catalogue registers.
+    void SetUp() override { gxRegisterMenuCatalogue(); }
     void TearDown() override {
         Menu_Command_Path = Menu_Command_Path_Record{};
         gxEventState = Gx_Event_State{};
-        pl::test::reset();
     }
 };
 

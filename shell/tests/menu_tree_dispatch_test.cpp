@@ -3,11 +3,18 @@
 // the path's key records in a macro recording.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/fixed_text.h"
 #include "base/text_window.h"
+#include "base/tracing.h"
 #include "console/macro_state.h"
 #include "gui/command_path.h"
 #include "shell/menu_catalogue.h"
@@ -115,6 +122,52 @@ TEST_F(MenuTreeTest, StopCommandAndReplaysAreNotRecorded) {
     tcPopCode();
     mnDispatch(tcPopCode);
     EXPECT_EQ(yv::recordedLines().size(), 2u);
+}
+
+// What one walk leaves in a recording being made: a key record per code of
+// the stored path up to its first 0, nothing while a recording plays (the
+// trace says so), nothing for a path without codes.
+TEST_F(MenuTreeTest, WhatAWalkRecords) {
+    struct Case {
+        const char* what;
+        int codes[4];
+        bool playing;
+        std::vector<int> walked;
+        std::vector<int> recorded;
+    } cases[] = {
+        {"Line > Add", {40, 10, 0, 0}, false, {999}, {40, 10}},
+        {"four codes", {10, 70, 65, 10}, false, {999}, {10, 70, 65, 10}},
+        {"code 3 is 0", {40, 10, 0, 77}, false, {999}, {40, 10}},
+        {"no codes", {0, 0, 0, 0}, false, {999}, {}},
+        {"while playing", {40, 10, 0, 0}, true, {999}, {}},
+        // Code 1 at the root reads again and records the path once more.
+        {"read again", {40, 10, 0, 0}, false, {1, 999}, {40, 10, 40, 10}},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("menutree" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    ::setenv("YV_MENU_TREE_TRACE", "1", 1);
+    trcInit("YV_MENU_TREE_TRACE");
+    for (const auto& c : cases) {
+        yv::resetMacroState();
+        yv::startRecording();
+        yv::macroWord(yv::kMacroPlaying) = c.playing ? 1 : 0;
+        mnStorePath(283, c.codes[0], c.codes[1], c.codes[2], c.codes[3]);
+        walk(c.walked);  // the walk itself ends at 999: only the recording counts
+        yv::macroWord(yv::kMacroPlaying) = 0;
+        std::vector<int> recorded;
+        for (const auto& line : yv::recordedLines()) recorded.push_back(std::stoi(line.substr(2, 4)));
+        EXPECT_EQ(recorded, c.recorded) << c.what;
+    }
+    trcClose();
+    std::ifstream trace(dir / "trace");
+    std::stringstream text;
+    text << trace.rdbuf();
+    EXPECT_NE(text.str().find("yvWriteCommandMEXCodes> end\n"), std::string::npos);
+    ::unsetenv("YV_MENU_TREE_TRACE");
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
