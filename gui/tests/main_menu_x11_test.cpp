@@ -1,22 +1,9 @@
 // The main window's menu bar on a real X display: a click on File opens its
 // drop-down, which shows every entry of the File menu with its labels.
 // Runs on the display in YV_TEST_DISPLAY (scripts/test starts an Xvfb).
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
-#include "gui/command_path.h"
-#include "gui/control_ids.h"
-#include "gui/event_reader.h"
-#include "gui/gui_cursors.h"
-#include "gui/main_window.h"
-#include "gui/main_window_proc.h"
 #include "gui/program_resources.h"
-#include "gui/window_table.h"
+#include "gui/tests/toolkit_fixture.h"
 #include "platform/gdi/caps.h"
-#include "platform/window/menu.h"
-#include "platform/window/test.h"
-#include "platform/window/window.h"
 #include "shell/menu_catalogue.h"
 
 namespace {
@@ -54,30 +41,10 @@ void lookAtTheDropDown(pl::Window owner, std::uint32_t, std::uintptr_t id, std::
     }
 }
 
-void resetToolkit() {
-    gxCloseGUI();
-    gxReleaseControlIds();
-    yv::resetCommandState();
-    yv::resetMainWindowProc();
-    yv::resetCursorState();
-    gxEventState = Gx_Event_State{};
-    yv::clearQuitRequested();
-}
-
-class MainMenuX11 : public ::testing::Test {
+// The main window with the whole catalogue's menu.
+class MainMenuX11 : public guitest::ToolkitX11 {
 protected:
-    void SetUp() override {
-        const char* d = std::getenv("YV_TEST_DISPLAY");
-        if (!d || !*d) GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
-        pl::test::reset();
-        ASSERT_TRUE(pl::test::useX11(d)) << "cannot open " << d;
-        resetToolkit();
-        gxRegisterProgramResources();
-    }
-    void TearDown() override {
-        resetToolkit();
-        pl::test::reset();
-    }
+    void registerResources() override { gxRegisterProgramResources(); }
 };
 
 // The File menu's own entries (not those of its popups).

@@ -1,22 +1,10 @@
 // The main window on a real X display: it is created and shown, and a menu
 // command chosen on it reaches the command path.
-#include <cstdlib>
-
 #include "gui/tests/toolkit_fixture.h"
 
 namespace {
 
-class MainWindowX11 : public guitest::Toolkit {
- protected:
-  void SetUp() override {
-    const char* d = std::getenv("YV_TEST_DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
-    pl::test::reset();
-    ASSERT_TRUE(pl::test::useX11(d)) << "cannot open " << d;
-    guitest::resetToolkit();
-    guitest::registerTestResources();
-  }
-};
+using MainWindowX11 = guitest::ToolkitX11;
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 // use are registered.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
 #include "gui/event_reader.h"
@@ -71,6 +73,22 @@ class ToolkitUp : public Toolkit {
     gxLoadMainMenu();
     drain();
   }
+};
+
+// The toolkit on the real X display in YV_TEST_DISPLAY (scripts/test starts
+// an Xvfb); skipped when none is set. Resources: the small test menu unless
+// a test registers others.
+class ToolkitX11 : public Toolkit {
+ protected:
+  void SetUp() override {
+    const char* d = std::getenv("YV_TEST_DISPLAY");
+    if (!d || !*d) GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
+    pl::test::reset();
+    ASSERT_TRUE(pl::test::useX11(d)) << "cannot open " << d;
+    resetToolkit();
+    registerResources();
+  }
+  virtual void registerResources() { registerTestResources(); }
 };
 
 }  // namespace guitest
