@@ -92,6 +92,14 @@ void giveFocus(int kind, GxHandle target) {
   pl::setFocus(yv::toWindow(target));
 }
 
+// A disabled or hidden control cannot take the keyboard: a focus moved onto
+// one would stay there, since it gets no keys to move on with. (Hidden is the
+// control's own state: a dialog not shown yet still has its order.)
+bool canTakeFocus(GxHandle handle) {
+  const pl::Window w = yv::toWindow(handle);
+  return pl::isEnabled(w) && (pl::styleOf(w) & pl::ws::visible) != 0;
+}
+
 int focusKindOf(const Dlg_Row& r, GxHandle handle) {
   for (const Dlg_Focus_Entry& e : r.focus) {
     if (e.window == handle) return e.kind;
@@ -114,6 +122,10 @@ std::int64_t dlgTabFocus(GxHandle handle, int direction) {
   for (int step = 0; step < n; ++step) {
     int t = direction == kDlgBackward ? (j + n - 1) % n : (j + 1) % n;
     target = r.focus[static_cast<std::size_t>(t)];
+    if (t != at.position && !canTakeFocus(target.window)) {
+      j = t;
+      continue;
+    }
     if (target.kind == kDlgPushButton && currentDefault(r) != nullptr) {
       Dlg_Push_Button* b = buttonOfHandle(r, target.window);
       if (b && (b->flags & kDlgButtonSkipped) && b->flags != kDlgButtonDefault) {
@@ -152,8 +164,17 @@ std::int64_t dlgArrowFocus(GxHandle handle, int direction) {
       const int n = static_cast<int>(group.size());
       for (int k = 1; k <= n; ++k) {
         if (group[static_cast<std::size_t>(k - 1)] != handle) continue;
-        int m = direction == kDlgBackward ? (n + k - 2) % n + 1 : k % n + 1;
-        GxHandle target = group[static_cast<std::size_t>(m - 1)];
+        // The next member that can take the focus; the handle itself when
+        // none can.
+        GxHandle target = handle;
+        for (int step = 1, m = k; step < n; ++step) {
+          m = direction == kDlgBackward ? (n + m - 2) % n + 1 : m % n + 1;
+          const GxHandle candidate = group[static_cast<std::size_t>(m - 1)];
+          if (canTakeFocus(candidate)) {
+            target = candidate;
+            break;
+          }
+        }
         pl::setFocus(yv::toWindow(target));
         int targetKind = focusKindOf(*r, target);
         if (targetKind != 0) followFocus(*r, targetKind, target, focusKindOf(*r, handle));

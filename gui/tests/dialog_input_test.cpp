@@ -6,6 +6,7 @@
 
 #include "gui/dlg_engine.h"
 #include "gui/dlg_keyboard.h"
+#include "gui/dlg_values.h"
 #include "gui/tests/dialog_fixture.h"
 #include "platform/controls/button.h"
 #include "platform/controls/list_box.h"
@@ -308,6 +309,36 @@ TEST_F(DialogInput, ADropDownListPickedByKeyIsReportedAndReadBack) {
   EXPECT_EQ(eventIds(row), (std::vector<int>{kCombo, kOk}));
   EXPECT_EQ(text(row, kCombo), "green");
   yvDlgDestroy(row);
+}
+
+// A disabled or hidden control is passed over by Tab, Shift+Tab and the
+// arrow keys; once enabled again it is in the order again.
+TEST_F(DialogInput, TabAndArrowsPassOverControlsThatCannotTakeTheFocus) {
+  Form f = makeForm();
+  dlgDisableControl(f.row, kDlgCheckBox, kCheckB);
+  pl::showWindow(window(f.radioA), pl::sw::hide);
+  drain();
+  pl::setFocus(window(f.checkA));
+  drain();
+  press(pl::key::tab);
+  EXPECT_EQ(pl::focusWindow(), window(f.radioB));
+  press(pl::key::tab);
+  EXPECT_EQ(pl::focusWindow(), window(f.list));  // not stuck
+  pressWith(pl::key::shift, pl::key::tab);
+  pressWith(pl::key::shift, pl::key::tab);
+  EXPECT_EQ(pl::focusWindow(), window(f.checkA));
+  // An arrow group of the three boxes: Right goes past the disabled one.
+  const GxHandle group[] = {3, f.checkA, f.checkB, f.radioB};
+  dlgSetArrowGroups(f.row, 1, group);
+  press(pl::key::right);
+  EXPECT_EQ(pl::focusWindow(), window(f.radioB));
+  press(pl::key::left);
+  EXPECT_EQ(pl::focusWindow(), window(f.checkA));
+  dlgEnableControl(f.row, kDlgCheckBox, kCheckB);
+  drain();
+  press(pl::key::tab);
+  EXPECT_EQ(pl::focusWindow(), window(f.checkB));
+  yvDlgDestroy(f.row);
 }
 
 }  // namespace
