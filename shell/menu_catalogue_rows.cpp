@@ -744,7 +744,7 @@ constexpr Menu_Catalogue_Row kRows[] = {
     {Menu_Row_Kind::item, 2, 621, 10, "Select &Unit", "preset(1,1) View_Command(3,1)", "Set > Set Parameters > Select Unit."},
     {Menu_Row_Kind::item, 2, 622, 30, "Set &Tolerance", "preset(2,1) View_Command(3,1)", "Set > Set Parameters > Set Tolerance."},
     {Menu_Row_Kind::item, 2, 623, 35, "Set &Resolution", "preset(3,1) View_Command(3,1)", "Set > Set Parameters > Set Resolution."},
-    {Menu_Row_Kind::item, 2, 624, 40, "&Hatching Specification", "preset(5,1) View_Command(3,1)", "Set the hatching parameters."},
+    {Menu_Row_Kind::item, 2, 624, 40, "&Hatching Parameters", "preset(5,1) View_Command(3,1)", "Set the hatching parameters."},
     {Menu_Row_Kind::item, 2, 625, 50, "Define &X and Y Offsets", "preset(4,1) View_Command(3,1)", "Set > Set Parameters > Define X and Y Offsets."},
     {Menu_Row_Kind::separator, 2, 0, 0, "", "", ""},
     {Menu_Row_Kind::item, 2, 626, 60, "Define Re&ference Points", "preset(6,1) View_Command(3,1)", "Set > Set Parameters > Define Reference Points."},
