@@ -78,11 +78,19 @@ TEST_F(MenuTreeTest, CodeOneReadsAgainAtTheSameLevel) {
 }
 
 TEST_F(MenuTreeTest, APresetNoCommandTookDoesNotOutliveTheCommand) {
-    walk({10, 20, 30});  // File > Open > DXF: preset (3, 1), then the file command
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
-    EXPECT_EQ(sub, -1);
-    EXPECT_EQ(variant, 4);
+    // File > Open > DXF presets the first pair; Symbol > Add > Counters >
+    // Numeric Counter both pairs; neither command is there to take them.
+    for (int id : {103, 447}) {
+        walk(yv::menuPathOfCommand(id).codes);
+        int sub = 0, variant = 0;
+        yvTakeMenuOption(sub, variant);
+        EXPECT_EQ(sub, -1) << id;
+        EXPECT_EQ(variant, 4) << id;
+        sub = variant = 0;
+        yvTakeMenuOption2(sub, variant);
+        EXPECT_EQ(sub, -1) << id;
+        EXPECT_EQ(variant, 4) << id;
+    }
 }
 
 TEST_F(MenuTreeTest, RecordingWritesOneKeyRecordPerCode) {
