@@ -341,4 +341,34 @@ TEST_F(DialogInput, TabAndArrowsPassOverControlsThatCannotTakeTheFocus) {
   yvDlgDestroy(f.row);
 }
 
+// What typing leaves for the engine in each kind of edit box: a plain or
+// password box the typed text, a read-only box its own text.
+TEST_F(DialogInput, TypingIntoEachKindOfEditBox) {
+  struct Case {
+    int style;
+    const char* read;
+  } cases[] = {{1, "ab"}, {2, "ab"}, {3, "init"}};
+  for (const Case& c : cases) {
+    int row = -1;
+    yvDlgCreate(row, "Edit", 20, 20, 120, 60);
+    yvDlgEditBox(row, "init", c.style, kEdit, 5, 5, 80, 12);
+    yvDlgPushButton(row, "&OK", 1, kOk, 5, 30, 40, 14);
+    yvDlgShow(row, 1);
+    const GxHandle edit = *dlgControlWindowField(row, kEdit);
+    pl::setFocus(window(edit));
+    drain();
+    yvDlgSelectText(row, kEdit, 0, -1);
+    pl::test::typeText("ab");
+    drain();
+    EXPECT_EQ(text(row, kEdit), c.read) << c.style;
+    // Enter still presses OK from every kind.
+    dlgQueueDrain();
+    press(pl::key::enter);
+    const std::vector<int> ids = eventIds(row);
+    ASSERT_FALSE(ids.empty()) << c.style;
+    EXPECT_EQ(ids.back(), kOk) << c.style;
+    yvDlgDestroy(row);
+  }
+}
+
 }  // namespace
