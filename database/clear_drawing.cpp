@@ -4,6 +4,9 @@
 
 #include "base/units.h"
 #include "commands/construction_resets.h"
+#include "commands/multi_line_definition.h"
+#include "attributes/viewport_layouts.h"
+#include "console/defined_area.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
@@ -16,21 +19,33 @@
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/extents.h"
+#include "database/file_name_forms.h"
 #include "database/journal.h"
 #include "database/layers.h"
 #include "database/nga_store.h"
+#include "database/parts_file.h"
 #include "database/numbering.h"
 #include "database/pens.h"
 #include "database/point_operations.h"
 #include "database/records.h"
+#include "database/store_directory.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "database/style_words.h"
 #include "database/text_ref.h"
 #include "database/text_store.h"
 #include "database/utilities.h"
 #include "display/capture_buffer.h"
 #include "display/draw_switches.h"
 #include "display/drawing_resets.h"
+#include "display/local_axes_command.h"
+#include "files/colour_tables.h"
+#include "files/drawing_names.h"
+#include "files/scratch_work_file.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/view_setup.h"
+#include "graphics/axes_icon.h"
+#include "graphics/backing_store.h"
 #include "graphics/engine_hooks.h"
 #include "graphics/screen_fonts.h"
 #include "graphics/world_coordinates.h"
@@ -38,6 +53,8 @@
 #include "graphics/line_types.h"
 #include "graphics/pen_state.h"
 #include "links/bitmap_symbols.h"
+#include "links/hot_link_mode.h"
+#include "shell/workstation.h"
 #include "solids/facet_cache.h"
 #include "solids/hatch_resets.h"
 #include "symbols/setting_resets.h"
@@ -57,10 +74,33 @@ constexpr int kHatchPatterns[5] = {20, 40, 60, 4040, 808060};
 constexpr int kNgaBases[9] = {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001};
 constexpr double kInputDouble = 0.25;
 
-// The drawing scale and unit of the start-up defaults (1 and millimetres
-// when the start files give none).
-double startDefaultScale() { return 1.0; }
-int startDefaultUnit() { return 1; }
+constexpr int kRestoreScreenColours = 98;
+constexpr int kClearAxesPoints = 999;
+constexpr int kSingleViewport = -1;
+constexpr int kAskBeforeRelease = -1;
+constexpr int kDrawAxesIcon = 1;
+constexpr char kDefaultTextFont[] = "ASCIISYM";
+constexpr int kMaxDefaultPen = 63;
+
+// The start-up defaults of the workstation (CONTROL.DEF): drawing scale,
+// unit, pen and line-style code, each back to 1, 1, 1 and 0 when the station
+// line gives a value the drawing cannot use.
+double startDefaultScale() {
+  const int scale = Workstation.stationWords[0];
+  return scale >= 1 ? static_cast<double>(scale) : 1.0;
+}
+int startDefaultUnit() {
+  const int unit = Workstation.stationWords[1];
+  return unit >= 1 && unit <= kDrawingUnitCount ? unit : 1;
+}
+int startDefaultPen() {
+  const int pen = Workstation.stationWords[2];
+  return pen >= 0 && pen <= kMaxDefaultPen ? pen : 1;
+}
+int startDefaultStyle() {
+  const int style = Workstation.stationWords[3];
+  return style >= 0 && style <= style::kMaxCode ? style : 0;
+}
 
 // Asked only for an interactive clear of a drawing with changes.
 bool declined(int mode) {
@@ -125,6 +165,27 @@ void resetCurrentAreas() {
   Current.pointX = Current.pointY = Current.pointZ = 0.0;
 }
 
+// The drawing's symbol files: only the text font is left, as entry 1.
+void resetSymbolFiles() {
+  Symbol_File_Table_Record& t = Symbol_File_Table;
+  if (yv::trimmedRight(t.textFont).empty()) yv::assignPadded(t.textFont, kDefaultTextFont);
+  for (int i = 2; i <= names::kMaxSymbolFiles; ++i) {
+    t.names[i].assign(names::kNameChars, ' ');
+    t.loadState[i] = names::kNewSymbolFileState;
+  }
+  t.names[1].assign(names::kNameChars, ' ');
+  Short_Symbol_File_Name(t.names[1], t.textFont);
+  t.count = 1;
+}
+
+void resetDrawingNames(int mode) {
+  Current_Drawing_Names.fileName.clear();
+  Current_Drawing_Names.nameInStore.clear();
+  Current_Drawing_Names.further.clear();
+  if (mode >= 0) Current_Drawing_Names.storePath.clear();
+  Store_Directory_State.drawingName.assign(Store_Directory_State.drawingName.size(), ' ');
+}
+
 }  // namespace
 
 void Reset_Selection_And_Plot(int /*mode*/) {
@@ -141,14 +202,18 @@ void Reset_Selection_And_Plot(int /*mode*/) {
 
 void Reset_Pens_And_Layers() {
   Current.layerFilterMode = 0;
+  Multi_Line_Definition.chainStart = Multi_Line_Definition.lastEnd = multi_line::kNone;
+  Multi_Line_Definition.lineCount = 0;
   Reset_Line_Type_Rows();
   Pen_State.colourCode = 0;
+  Pen_State.lineStyleCode = Pen_State.styleSetting = startDefaultStyle();
+  Pen_State.currentPen = Pen_State.penSetting = startDefaultPen();
   Pen_State.auxCode = 0;
   Pen_State.auxParts[0] = Pen_State.auxParts[1] = 3;
   Pen_State.drawingStyle8 = 0;
   Pen_State.cachedDevice[0] = Pen_State.cachedDevice[1] = kInvalidDeviceState;
   for (int& off : Pen_Tables.penOff) off = 0;
-  resetLayerTable();
+  resetLayerTable(Pen_State.currentPen, Pen_State.lineStyleCode);
   connectLayerText();
   int number = 1, pen = 0, style = 0, colour = 0, on = 0, background = 0;
   std::string name(32, ' ');
@@ -165,12 +230,16 @@ void Clear_Drawing(int mode) {
   Slideshow_Delay(0, delay);
   Check_Auto_Save(0);
   Capture_Buffer.count = Capture_Buffer.result = capture::kNone;
+  Redraw_Link_State.displayState = 0;
   if (declined(mode)) return;
   if (mode == clear::kKeepTexts) {
     Clear_State.keepTexts = 1;
     return;
   }
+  Set_Hot_Link_Mode(0);
   if (Clear_State.firstClear == 0) Reload_Bitmap_Symbols(0, 0);
+  Create_Temp_Parts_File();
+  if (mode >= 1) Select_Viewport_Layout(kSingleViewport);
   Reset_Model_Extents();
   // Every viewport back to the plain view (which also frees the facets).
   int status = 0;
@@ -192,7 +261,10 @@ void Clear_Drawing(int mode) {
   } else {
     Clear_State.savedWord23 = Drawing_Counts.stateWord(counts::kStatePrintPlot);
   }
+  Init_Scratch_Work_File();
   restartJournal();
+  int axesChanged = 0;
+  Local_Axes_Command(kClearAxesPoints, axesChanged);
   for (int& w : Pen_State.inputWords) w = 0;
   Pen_State.commandCode = 0;
   Pen_State.inputMode = Pen_State.modeWord2 = 1;
@@ -203,6 +275,9 @@ void Clear_Drawing(int mode) {
   Drawing_Scale_Common.coincidenceTolerance = kNewCoincidenceTolerance;
   Drawing_Scale_Common.baseScale = 1.0;
   if (mode >= 0) {
+    // No scale in force yet: setting the default scale below then moves none
+    // of the sizes just set.
+    Drawing_Scale_Common.drawingScale = 0.0;
     Drawing_Scale_Common.fastDraw = 0;
     Drawing_Scale_Common.sizeFactor = 1.0;
     resetPenTables();
@@ -221,6 +296,7 @@ void Clear_Drawing(int mode) {
   for (int& h : Chains.bandHighest) h = 0;
   Recreate_Entity_Stores();
   resetCurrentAreas();
+  resetSymbolFiles();
   if (mode > 0) Init_View_State();
   Reset_Selection_And_Plot(mode);
   Reset_Sub_Drawing_Slots();
@@ -234,14 +310,28 @@ void Clear_Drawing(int mode) {
     Set_Drawing_Scale(3, startDefaultScale());
     Change_Units(startDefaultUnit(), -1);
   }
+  // The counts block's unit word follows the unit in force.
+  Drawing_Counts.stateWord(counts::kStateUnitIndex) = Drawing_Scale_Common.unitIndex;
+  Defined_Area = Defined_Area_Record{};
   Define_Area(0);
   Last_Point_Common = Last_Point_Common_Record{};
   Entity_Operations = Entity_Operation_State{0, 0.0, 0.0, 0.0};
-  if (mode >= 0) set_canvas_brush(-1, 0);
+  resetDrawingNames(mode);
+  if (mode >= 0) {
+    set_canvas_brush(-1, 0);
+    int icon = kDrawAxesIcon;
+    Draw_Axes_Icon(icon);
+  }
   Show_All_Class_Usage();
   if (mode == 0 || mode == clear::kInteractive) {
     for (int i = 0; i < 3; ++i) Clear_Prompt_Line();
   }
+  if (mode >= 1) {
+    int lockStatus = 0;
+    Release_Store_Lock(store::kUnit, kAskBeforeRelease, lockStatus);
+  }
+  Load_Colour_Table(kRestoreScreenColours);
   Clear_State.firstClear = 0;
+  blit_backing_store(0);
   clear_drawing_hook();
 }

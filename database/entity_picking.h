@@ -13,3 +13,15 @@ void Find_Nearest_Circle(int& circle, int key, double x, double y, double z);
 // plane hit; mode in = the search mode (0 the standard prompt), out = the
 // status (1 found or nothing, above 2 ended by the user).
 void Pick_Plane(int& found, double& x, double& y, double& z, int& mode);
+
+namespace yv::nearest_line {
+// Search modes: -9 the nearest line at once, -8 the number of candidates,
+// 999 asks even for a single candidate, others ask among several.
+inline constexpr int kNearestAtOnce = -9, kCountOnly = -8, kAlwaysAsk = 999;
+inline constexpr int kCountMessage = 707;
+}  // namespace yv::nearest_line
+
+// The line nearest the pick position within twice the pick size: found is
+// the line, the candidate count (mode -8), -1 when the user cancelled, 0
+// when none.
+void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode);

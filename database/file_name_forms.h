@@ -38,6 +38,8 @@ extern File_Name_Folders_Record File_Name_Folders;
 // with the load state word the symbol code keeps beside each.
 struct Symbol_File_Table_Record {
   int count = 0;
+  // The text font of new texts (its file name); entry 1 is its short form.
+  std::string textFont = std::string(yv::names::kNameChars, ' ');
   std::string names[yv::names::kMaxSymbolFiles + 1];
   int loadState[yv::names::kMaxSymbolFiles + 1] = {};
 };

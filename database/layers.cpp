@@ -101,7 +101,7 @@ void occupy(int n) {
 
 }  // namespace
 
-void yv::resetLayerTable() {
+void yv::resetLayerTable(int pen, int style) {
   int status = 0;
   Recreate_Store(Layer_Table.store, L::kBytes, L::kPerPage, status);
   Record r{};
@@ -109,9 +109,9 @@ void yv::resetLayerTable() {
   if (r.w[0] == 0) {
     r = Record{};
     packName(kBasic, r.w);
-    r.w[L::kPen] = 1;
+    r.w[L::kPen] = pen;
     r.w[L::kColour] = 1;
-    r.w[L::kStyle] = 1;
+    r.w[L::kStyle] = style;
   }
   r.w[L::kState] = L::kOnBit;
   writeRecord(1, r);

@@ -38,8 +38,9 @@ extern Layer_Table_Record Layer_Table;
 
 namespace yv {
 // A cleared drawing's table: layer 1 from the first predefined layer (or
-// "BASIC" with pen 1 when none was read), current and in hand.
-void resetLayerTable();
+// "BASIC" with the given pen and line-style code when none was read),
+// current and in hand.
+void resetLayerTable(int pen = 1, int style = 1);
 // Lets the message catalogue show the drawing's and the predefined layers.
 void connectLayerText();
 }

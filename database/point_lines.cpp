@@ -14,6 +14,8 @@
 #include "database/journal.h"
 #include "database/numbering.h"
 #include "database/point_operations.h"
+#include "commands/multi_line_definition.h"
+#include "database/multi_line_segments.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/style_words.h"
@@ -173,7 +175,11 @@ void Move_Point_Record(double x, double y, double z, int number) {
 }
 
 void Add_Line(const int* points, int& line, int& status) {
-  // Multi-line segments are built by their own command; a plain line here.
+  const Multi_Line_Definition_Record& m = Multi_Line_Definition;
+  if (m.on == 1 && m.lineCount >= 1) {
+    Build_Multi_Line_Segment(points, line, status);
+    return;
+  }
   Add_Line_Between_Points(points, 0, 0, 1, 1, line, status);
 }
 

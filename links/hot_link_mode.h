@@ -23,3 +23,7 @@ struct Redraw_Link_State_Record {
   int zoomRunning = 0;   // 1 while a menu zoom runs: the redraw of a range of views waits
 };
 extern Redraw_Link_State_Record Redraw_Link_State;
+
+// Hot-link mode: 0 switches it off, 3 toggles between its states 1 and 2
+// while it is on.
+void Set_Hot_Link_Mode(int mode);

@@ -1,4 +1,5 @@
 #include "base/pending.h"
+#include "base/pending_calls.h"
 #include "links/hot_link_mode.h"
 
 Presentation_State_Record Presentation_State;
@@ -11,3 +12,7 @@ int Link_Mode_Ready() {
 }
 void Sound_Timer_Tick(int) { YV_PENDING(); }
 void Show_Offscreen_Image(int) { YV_PENDING(); }
+void Set_Hot_Link_Mode(int mode) {
+  YV_PENDING();
+  yv::notePendingCall("Set_Hot_Link_Mode", {mode});
+}

@@ -55,6 +55,27 @@ TEST_F(Settings, UnitChangeRescalesTheBaseScaleAndDisplaySize) {
   EXPECT_EQ(yv::unitName(5), "ft-in   ");
 }
 
+TEST_F(Settings, ScaleAndUnitAreTheDrawingsOwnRecords) {
+  // The scale, unit and display size are those of Drawing_Scale_Common and the
+  // grid is the counts block's: what a read drawing sets there is in force.
+  Set_Drawing_Scale(2, 4.0);
+  Change_Units(2, 0);
+  EXPECT_EQ(Drawing_Scale_Common.unitIndex, 2);
+  EXPECT_EQ(Drawing_Counts.stateWord(yv::counts::kStateUnitIndex), 2);
+  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.baseScale, 0.004);
+  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.drawingScale, 0.004);
+  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.twiceDisplaySize, 2.0 * Drawing_Scale_Common.displaySize);
+  EXPECT_DOUBLE_EQ(Drawing_Counts.real(yv::counts::kRealGridX), yv::gridSpacing(0));
+  Drawing_Scale_Common.unitIndex = 3;
+  Drawing_Scale_Common.drawingScale = 2.0;
+  Drawing_Counts.setReal(yv::counts::kRealGridX + 1, 25.0);
+  EXPECT_EQ(yv::currentUnit(), 3);
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 2.0);
+  EXPECT_DOUBLE_EQ(yv::gridSpacing(1), 25.0);
+  Set_Drawing_Scale(3, 254.0);  // read in the unit the record names
+  EXPECT_DOUBLE_EQ(yv::drawingScale(), 10.0);
+}
+
 TEST_F(Settings, DeviceLineWidths) {
   yv::setPixelSize(0.25);
   Scale_Line_Styles(1.0);

@@ -1,0 +1,3 @@
+#include "commands/multi_line_definition.h"
+
+Multi_Line_Definition_Record Multi_Line_Definition;
