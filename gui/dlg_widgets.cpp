@@ -142,6 +142,24 @@ pl::Colour entryColour(int colour, int green, int blue) {
   return static_cast<pl::Colour>((colour & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
+// A control of the button class in the row's font and focus order.
+struct Made_Button {
+  GxHandle window = 0;
+  Rect4 px;
+};
+
+Made_Button buttonControl(int row, const char* caption, std::uint32_t style, int kind, int id,
+                          int x, int y, int w, int h) {
+  Dlg_Row* r = yv::dialogRow(row);
+  Made_Button made;
+  made.px = scaled(row, x, y, w, h);
+  made.window = gxCreateControl(kButtonClass, text(caption), kChildVisible | style, made.px.x,
+                                made.px.y, made.px.w, made.px.h, r->window, id);
+  setFont(made.window, r->font);
+  dlgAddFocus(row, kind, made.window, id);
+  return made;
+}
+
 }  // namespace
 
 namespace yv {
@@ -382,23 +400,18 @@ GxHandle dlgOwnerMenu(int row, const char* first, const char* second, int id, in
 
 GxHandle dlgPushButton(int row, const char* caption, int flags, int id, int x, int y, int w,
                        int h) {
+  if (!yv::dialogRow(row)) return 0;
+  const Made_Button made =
+      buttonControl(row, caption, yv::pushButtonStyle(flags), kDlgPushButton, id, x, y, w, h);
   Dlg_Row* r = yv::dialogRow(row);
-  if (!r) return 0;
-  Rect4 px = scaled(row, x, y, w, h);
-  GxHandle window = gxCreateControl(kButtonClass, text(caption),
-                                    kChildVisible | yv::pushButtonStyle(flags), px.x, px.y, px.w,
-                                    px.h, r->window, id);
-  setFont(window, r->font);
-  dlgAddFocus(row, kDlgPushButton, window, id);
-  r = yv::dialogRow(row);
   Dlg_Push_Button rec;
-  place(rec, id, px, window);
+  place(rec, id, made.px, made.window);
   rec.flags = flags;
   rec.caption = cut(caption, kDlgCaptionChars);
   rec.mnemonic = yv::captionMnemonic(rec.caption);
   if (flags == kDlgButtonDefault) r->defaultButton = static_cast<int>(r->pushButtons.size());
   r->pushButtons.push_back(rec);
-  return window;
+  return made.window;
 }
 
 GxHandle dlgPushButtonMsg(int row, int message, int flags, int id, int x, int y, int w, int h) {
@@ -408,19 +421,15 @@ GxHandle dlgPushButtonMsg(int row, int message, int flags, int id, int x, int y,
 
 GxHandle dlgRadioButton(int row, const char* caption, int group, int id, int x, int y, int w,
                         int h) {
-  Dlg_Row* r = yv::dialogRow(row);
-  if (!r) return 0;
-  Rect4 px = scaled(row, x, y, w, h);
-  GxHandle window = gxCreateControl(kButtonClass, text(caption), kChildVisible | pl::bs::radioButton,
-                                    px.x, px.y, px.w, px.h, r->window, id);
-  setFont(window, r->font);
-  dlgAddFocus(row, kDlgRadio, window, id);
+  if (!yv::dialogRow(row)) return 0;
+  const Made_Button made =
+      buttonControl(row, caption, pl::bs::radioButton, kDlgRadio, id, x, y, w, h);
   Dlg_Radio_Button rec;
-  place(rec, id, px, window);
+  place(rec, id, made.px, made.window);
   rec.group = group;
   rec.caption = cut(caption, kDlgCheckCaptionChars);
   yv::dialogRow(row)->radioButtons.push_back(rec);
-  return window;
+  return made.window;
 }
 
 GxHandle dlgRadioButtonMsg(int row, int message, int group, int id, int x, int y, int w, int h) {
@@ -429,19 +438,14 @@ GxHandle dlgRadioButtonMsg(int row, int message, int group, int id, int x, int y
 }
 
 GxHandle dlgCheckBox(int row, const char* caption, int id, int x, int y, int w, int h) {
-  Dlg_Row* r = yv::dialogRow(row);
-  if (!r) return 0;
-  Rect4 px = scaled(row, x, y, w, h);
-  GxHandle window = gxCreateControl(kButtonClass, text(caption),
-                                    kChildVisible | pl::bs::autoCheckBox, px.x, px.y, px.w, px.h,
-                                    r->window, id);
-  setFont(window, r->font);
-  dlgAddFocus(row, kDlgCheckBox, window, id);
+  if (!yv::dialogRow(row)) return 0;
+  const Made_Button made =
+      buttonControl(row, caption, pl::bs::autoCheckBox, kDlgCheckBox, id, x, y, w, h);
   Dlg_Check_Box rec;
-  place(rec, id, px, window);
+  place(rec, id, made.px, made.window);
   rec.caption = cut(caption, kDlgCheckCaptionChars);
   yv::dialogRow(row)->checkBoxes.push_back(rec);
-  return window;
+  return made.window;
 }
 
 GxHandle dlgCheckBoxMsg(int row, int message, int id, int x, int y, int w, int h) {
