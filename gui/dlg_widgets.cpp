@@ -142,19 +142,20 @@ pl::Colour entryColour(int colour, int green, int blue) {
   return static_cast<pl::Colour>((colour & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
-// A control of the button class in the row's font and focus order.
-struct Made_Button {
+// A visible child control of the class in the row's font and focus order
+// (the row must be live).
+struct Made_Control {
   GxHandle window = 0;
   Rect4 px;
 };
 
-Made_Button buttonControl(int row, const char* caption, std::uint32_t style, int kind, int id,
-                          int x, int y, int w, int h) {
+Made_Control focusControl(int row, const char* cls, const char* caption, std::uint32_t style,
+                          int kind, int id, int x, int y, int w, int h) {
   Dlg_Row* r = yv::dialogRow(row);
-  Made_Button made;
+  Made_Control made;
   made.px = scaled(row, x, y, w, h);
-  made.window = gxCreateControl(kButtonClass, text(caption), kChildVisible | style, made.px.x,
-                                made.px.y, made.px.w, made.px.h, r->window, id);
+  made.window = gxCreateControl(cls, text(caption), kChildVisible | style, made.px.x, made.px.y,
+                                made.px.w, made.px.h, r->window, id);
   setFont(made.window, r->font);
   dlgAddFocus(row, kind, made.window, id);
   return made;
@@ -264,41 +265,33 @@ int dlgGraphicArea(int row, int id, int x, int y, int w, int h, unsigned char bo
 }
 
 GxHandle dlgComboBox(int row, int type, int id, int x, int y, int w, int h) {
-  Dlg_Row* r = yv::dialogRow(row);
-  if (!r) return 0;
-  Rect4 px = scaled(row, x, y, w, h);
+  if (!yv::dialogRow(row)) return 0;
   std::uint32_t kind = type == 2 ? pl::cbs::dropDown : type == 3 ? pl::cbs::dropDownList
                                                                   : pl::cbs::simple;
-  GxHandle window = gxCreateControl(kComboClass, "",
-                                    kChildVisible | pl::ws::verticalScroll | pl::cbs::autoHScroll |
-                                        kind,
-                                    px.x, px.y, px.w, px.h, r->window, id);
-  setFont(window, r->font);
-  dlgAddFocus(row, kDlgCombo, window, id);
+  const Made_Control made =
+      focusControl(row, kComboClass, "", pl::ws::verticalScroll | pl::cbs::autoHScroll | kind,
+                   kDlgCombo, id, x, y, w, h);
   Dlg_Combo_Box rec;
-  place(rec, id, px, window);
+  place(rec, id, made.px, made.window);
   rec.type = type;
   yv::dialogRow(row)->comboBoxes.push_back(rec);
-  return window;
+  return made.window;
 }
 
 GxHandle dlgColourCombo(int row, int extraStyle, int id, int x, int y, int w, int h,
                         Dlg_Item_Painter painter) {
-  Dlg_Row* r = yv::dialogRow(row);
-  if (!r) return 0;
-  Rect4 px = scaled(row, x, y, w, h);
-  std::uint32_t style = kChildVisible | pl::ws::verticalScroll | pl::cbs::hasStrings |
-                        pl::cbs::ownerDrawFixed | static_cast<std::uint32_t>(extraStyle);
-  GxHandle window = gxCreateControl(kComboClass, "", style, px.x, px.y, px.w, px.h, r->window, id);
-  setFont(window, r->font);
-  dlgAddFocus(row, kDlgColourCombo, window, id);
+  if (!yv::dialogRow(row)) return 0;
+  const std::uint32_t style = pl::ws::verticalScroll | pl::cbs::hasStrings |
+                              pl::cbs::ownerDrawFixed | static_cast<std::uint32_t>(extraStyle);
+  const Made_Control made =
+      focusControl(row, kComboClass, "", style, kDlgColourCombo, id, x, y, w, h);
   Dlg_Colour_Combo rec;
-  place(rec, id, px, window);
+  place(rec, id, made.px, made.window);
   rec.extraStyle = extraStyle;
   rec.painter = painter;
   rec.factor = 1;
   yv::dialogRow(row)->colourCombos.push_back(rec);
-  return window;
+  return made.window;
 }
 
 GxHandle dlgPaletteCombo(int row, int extraStyle, int id, int x, int y, int w, int h, int factor) {
@@ -401,8 +394,9 @@ GxHandle dlgOwnerMenu(int row, const char* first, const char* second, int id, in
 GxHandle dlgPushButton(int row, const char* caption, int flags, int id, int x, int y, int w,
                        int h) {
   if (!yv::dialogRow(row)) return 0;
-  const Made_Button made =
-      buttonControl(row, caption, yv::pushButtonStyle(flags), kDlgPushButton, id, x, y, w, h);
+  const Made_Control made =
+      focusControl(row, kButtonClass, caption, yv::pushButtonStyle(flags), kDlgPushButton, id, x,
+                   y, w, h);
   Dlg_Row* r = yv::dialogRow(row);
   Dlg_Push_Button rec;
   place(rec, id, made.px, made.window);
@@ -422,8 +416,8 @@ GxHandle dlgPushButtonMsg(int row, int message, int flags, int id, int x, int y,
 GxHandle dlgRadioButton(int row, const char* caption, int group, int id, int x, int y, int w,
                         int h) {
   if (!yv::dialogRow(row)) return 0;
-  const Made_Button made =
-      buttonControl(row, caption, pl::bs::radioButton, kDlgRadio, id, x, y, w, h);
+  const Made_Control made =
+      focusControl(row, kButtonClass, caption, pl::bs::radioButton, kDlgRadio, id, x, y, w, h);
   Dlg_Radio_Button rec;
   place(rec, id, made.px, made.window);
   rec.group = group;
@@ -439,8 +433,8 @@ GxHandle dlgRadioButtonMsg(int row, int message, int group, int id, int x, int y
 
 GxHandle dlgCheckBox(int row, const char* caption, int id, int x, int y, int w, int h) {
   if (!yv::dialogRow(row)) return 0;
-  const Made_Button made =
-      buttonControl(row, caption, pl::bs::autoCheckBox, kDlgCheckBox, id, x, y, w, h);
+  const Made_Control made =
+      focusControl(row, kButtonClass, caption, pl::bs::autoCheckBox, kDlgCheckBox, id, x, y, w, h);
   Dlg_Check_Box rec;
   place(rec, id, made.px, made.window);
   rec.caption = cut(caption, kDlgCheckCaptionChars);
