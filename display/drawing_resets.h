@@ -1,7 +1,7 @@
 #pragma once
 // Resets of the display state that a new drawing starts from.
 
-// Placement data of the 30 sub-drawing slots and the saved views.
+// The saved views and the stored local axes of the drawing.
 void Reset_Sub_Drawing_Slots();
 // The curve drawing state (draw/measure flags, measured length, spline block).
 void Reset_Curve_Draw_State();

@@ -1,7 +1,5 @@
 #include "base/pending.h"
 #include "display/drawing_resets.h"
 
-// The saved views, sub-drawing slots and curve drawing state are not built
-// yet: there is nothing to reset.
-void Reset_Sub_Drawing_Slots() { YV_PENDING(); }
+// The curve drawing state is not built yet: there is nothing to reset.
 void Reset_Curve_Draw_State() { YV_PENDING(); }

@@ -3,6 +3,7 @@
 // to the drawing after the entities already there; a chain that cannot be
 // read to its end is taken out again, so a failed load leaves the drawing as
 // it was.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +37,14 @@
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
 #include "files/pen_colour_table.h"
+#include "files/view_sections.h"
 #include "database/packed_pairs.h"
 #include "database/point_operations.h"
 #include "geometry/drawing_scale.h"
 #include "symbols/merge_placement.h"
+#include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
+#include "display/stored_views.h"
 
 using namespace yv;
 using namespace yv::drawing;
@@ -74,6 +78,11 @@ struct Before_Read {
   Pen_Colour_Table_Record pens = Pen_Colour_Table;
   double pointX = Current.pointX, pointY = Current.pointY;
   yv::FixedChars<256> controlFile = Session_Flags.controlFile;
+  std::unique_ptr<Stored_View_Table_Record> views = std::make_unique<Stored_View_Table_Record>(Stored_View_Table);
+  std::unique_ptr<Stored_Axes_Names_Record> axesNames = std::make_unique<Stored_Axes_Names_Record>(Stored_Axes_Names);
+  std::unique_ptr<Local_Axes_State_Record> axes = std::make_unique<Local_Axes_State_Record>(Local_Axes_State);
+  std::unique_ptr<Symbol_File_Settings_Record> fileSettings =
+      std::make_unique<Symbol_File_Settings_Record>(Symbol_File_Settings);
 
   void restore(const std::vector<int>& addedLayers) const {
     const std::int32_t blank[layer::kWords] = {};
@@ -85,6 +94,11 @@ struct Before_Read {
     Current.pointX = pointX;
     Current.pointY = pointY;
     Session_Flags.controlFile = controlFile;
+    Stored_View_Table = *views;
+    Stored_Axes_Names = *axesNames;
+    std::copy(&axes->storedAxes[0][0], &axes->storedAxes[0][0] + kStoredAxesSlots * kMatrixWords,
+              &Local_Axes_State.storedAxes[0][0]);
+    Symbol_File_Settings = *fileSettings;
   }
 };
 
@@ -614,37 +628,6 @@ void readAttributeSection(Source& s) {
   }
 }
 
-// The stored views and viewport records of the full layout, read over (the
-// view tables keep no stored views yet); false when they make no sense.
-bool readOverViews(Source& s) {
-  int w = word(s);
-  if (w > kStoredViewsBase && w < kViewportsBase) {
-    for (int v = 0; v < w - kStoredViewsBase && !s.failed; ++v) {
-      for (int i = 0; i < 2; ++i) word(s);
-      for (int i = 0; i < 4; ++i) real(s);
-      for (int i = 0; i < 2; ++i) word(s);
-      for (int i = 0; i < 16 + 9 + 1; ++i) real(s);
-      const int mode = word(s);
-      constexpr int kFlaggedView = 100000;
-      if (mode >= kFlaggedView) {
-        for (int i = 0; i < 4; ++i) real(s);
-        word(s);
-      }
-    }
-    w = word(s);
-  }
-  if (w > kViewportsBase && w < kViewportsBase + 10000) {
-    for (int v = 0; v < w - kViewportsBase && !s.failed; ++v) {
-      const int first = word(s);
-      word(s);
-      if (first != 0)
-        for (int i = 0; i < 16; ++i) real(s);
-    }
-    w = word(s);
-  }
-  return w == kSectionEnd && !s.failed;
-}
-
 void takeOffsets(Source& s) {
   for (int c = 1; c <= kClassCount; ++c) s.offset[c] = Drawing_Counts.highest(c);
 }
@@ -830,9 +813,11 @@ void readFullChain(int& status, const Full_Read_Options& options) {
         Put_NGA(a.code, n + s.offset[cls], cls, a.text, status);
       }
     }
-    if (!readOverViews(s)) return false;
+    if (!readStoredViews(empty)) return false;
     readAttributeSection(s);
-    return !s.failed;
+    if (s.failed) return false;
+    readChainTrailer(empty);
+    return true;
   });
 }
 

@@ -25,6 +25,7 @@
 #include "files/pen_colour_table.h"
 #include "files/save_numbering.h"
 #include "files/stored_records.h"
+#include "files/view_sections.h"
 #include "symbols/symbol_services.h"
 
 using namespace yv;
@@ -494,15 +495,13 @@ void writeDrawing(int& status, int mode, bool full) {
   writeEntities(out, symbolFiles);
   Save_Restore_Counts(0);
   if (full) {
-    out.word(kSectionEnd);  // no stored views or viewports
+    writeStoredViews();
     writeAttributeSection(true);
     out.word(kSectionEnd);
     out.word(kSectionEnd);
     out.word(kSymbolSettingsMarker);
-    out.word(0);
-    out.word(kViewTrailerMarker);
-    out.word(0);
-    out.word(0);
+    writeSymbolFileSettings(symbolFiles);
+    writeViewTrailer();
     for (int i = 0; i < kFullTailEnds; ++i) out.word(kSectionEnd);
     UFLBUF();
   } else {
