@@ -46,6 +46,7 @@ bool axesNamed(int slot) { return !trimmedRight(Stored_Axes_Names.names[slot].vi
 // The chain being read: every read after a failure gives -999.
 struct Reader {
   bool failed = false;
+  int lastCount = 0;
   int word() {
     int w = 0;
     Read_Store_Word(w);
@@ -108,35 +109,38 @@ bool skipToTrailer(Reader& r) {
   return false;
 }
 
+enum class Counted { Ok, Ended, Bad };
+
+// A count word of the settings: in lo..hi (kept in r.lastCount), the end of
+// the section, or out of range (message 160).
+Counted readCounted(Reader& r, int lo, int hi) {
+  r.lastCount = r.word();
+  if (r.failed || r.lastCount == kSectionEnd) return Counted::Ended;
+  if (r.lastCount < lo || r.lastCount > hi) {
+    Prompt_Message(kSettingsCountMessage);
+    return Counted::Bad;
+  }
+  return Counted::Ok;
+}
+
 // The settings of each symbol file; false when the section ended without
 // reaching the trailer.
 bool readSymbolFileSettings(Reader& r) {
-  const int files = r.word();
-  if (r.failed || files == kSectionEnd) return false;
-  if (files < 0 || files > kMaxRecords) {
-    Prompt_Message(kSettingsCountMessage);
-    return skipToTrailer(r);
-  }
+  const Counted counted = readCounted(r, 0, kMaxRecords);
+  if (counted != Counted::Ok) return counted == Counted::Bad && skipToTrailer(r);
+  const int files = r.lastCount;
   for (int k = 1; k <= files; ++k) {
     const std::string name = r.chars(kSettingNameWords);
     Symbol_File_Settings_Slot slot{};
-    const int reals = r.word();
-    if (r.failed || reals == kSectionEnd) return false;
-    if (reals < kSettingRealsMin || reals > kSettingRealsMax) {
-      Prompt_Message(kSettingsCountMessage);
-      return skipToTrailer(r);
-    }
-    for (int i = 0; i < reals; ++i) {
+    const Counted reals = readCounted(r, kSettingRealsMin, kSettingRealsMax);
+    if (reals != Counted::Ok) return reals == Counted::Bad && skipToTrailer(r);
+    for (int i = 0; i < r.lastCount; ++i) {
       const double d = r.real();
       if (i < kSettingReals) slot.reals[i] = d;
     }
-    const int words = r.word();
-    if (r.failed || words == kSectionEnd) return false;
-    if (words < kSettingWordsMin || words > kSettingWordsMax) {
-      Prompt_Message(kSettingsCountMessage);
-      return skipToTrailer(r);
-    }
-    for (int i = 0; i < words; ++i) {
+    const Counted words = readCounted(r, kSettingWordsMin, kSettingWordsMax);
+    if (words != Counted::Ok) return words == Counted::Bad && skipToTrailer(r);
+    for (int i = 0; i < r.lastCount; ++i) {
       const int w = r.word();
       if (i < kSettingWords) slot.words[i] = w;
     }
