@@ -371,4 +371,33 @@ TEST_F(DialogInput, TypingIntoEachKindOfEditBox) {
   }
 }
 
+// Engine dialogs are shown by running commands: with a command running the
+// controls still take clicks and keys (only the cursor shows the wait), and a
+// click on the main window's menu meanwhile ends the wait as a cancel.
+TEST_F(DialogInput, ADialogOfARunningCommandStillTakesClicksAndKeys) {
+  Form f = makeForm();
+  tcSetBusy(1);
+  clickOn(f.checkA);
+  EXPECT_EQ(eventIds(f.row), std::vector<int>{kCheckA});
+  pl::setFocus(window(f.edit));
+  drain();
+  dlgQueueDrain();
+  pl::test::typeText("7");
+  press(pl::key::tab);
+  EXPECT_EQ(pl::focusWindow(), window(f.checkA));
+  dlgQueueDrain();
+  press(pl::key::enter);
+  const std::vector<int> ids = eventIds(f.row);
+  ASSERT_FALSE(ids.empty());
+  EXPECT_EQ(ids.back(), kOk);
+  // A menu command chosen meanwhile is queued, and the wait answers Cancel.
+  pl::postMessage(mainWindow(), pl::msg::command, guitest::kLineAddCommand, 0);
+  drain();
+  guitest::Event e{};
+  yvDlgWaitEvent(f.row, e.id, e.value, e.notification);
+  EXPECT_EQ(e.id, kCancel);
+  tcSetBusy(0);
+  yvDlgDestroy(f.row);
+}
+
 }  // namespace
