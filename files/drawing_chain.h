@@ -2,6 +2,7 @@
 // A drawing saved as one record chain of a drawing store, a part file or a
 // backup: the full layout (ordinary saves and backups) and the compact
 // layout (saves of modes 21 to 99), their writers and their readers.
+#include <functional>
 #include <string>
 
 namespace yv::drawing {
@@ -78,7 +79,16 @@ struct Full_Read_Options {
   bool settingsOnly = false;    // take the settings block over and stop
   bool skipDimensions = false;  // read the dimensions over
   bool keepColours = false;     // leave the pen colours as they are
+  bool pastSettings = false;    // a settings-only read of this chain came first
+  // The file and entry names of the name block, as soon as they are read.
+  std::function<void(const std::string& file, const std::string& entry)> names;
+  // Called once the settings block and the stored origin are read (they are
+  // in Drawing_Settings); empty: the drawing had no points and no lines.
+  // false abandons the read: nothing of the chain is kept.
+  std::function<bool(bool empty)> afterSettings;
 };
+// status 3: the afterSettings hook gave up (nothing of the chain kept).
+inline constexpr int kReadCancelled = 3;
 void readFullChain(int& status, const Full_Read_Options& options);
 // The program run's count of newer-version warnings.
 int newerVersionWarnings();

@@ -36,6 +36,7 @@
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
+#include "files/loaded_settings.h"
 #include "files/pen_colour_table.h"
 #include "files/view_sections.h"
 #include "database/packed_pairs.h"
@@ -63,6 +64,7 @@ struct Source {
   std::vector<int> symbolFileMap;  // symbol file k (1..) -> table entry
   bool failed = false;             // a read failed or a section made no sense
   bool storeFull = false;
+  bool cancelled = false;          // the reader's caller gave up after the settings
   int extentsMode = 0;
   std::vector<int> addedLayers;    // layers this read added to the table
   bool skipDimensions = false;     // dimensions are read over
@@ -198,7 +200,8 @@ void readPoints(Source& s, int count) {
     // else is a chain cut short or not a drawing at all.
     if (word(s) != kRecordEnd || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) s.failed = true;
     if (s.failed) return;
-    double px = x, py = y, pz = z;
+    double px = x + Merge_State.originShift[0], py = y + Merge_State.originShift[1],
+           pz = z + Merge_State.originShift[2];
     Transform_Read_Point(px, py, pz);
     int status = 0;
     newPointRecord(px, py, pz, status);
@@ -271,7 +274,8 @@ void readCurves(Source& s) {
     int node = Chains.curveOffset + n, points = 0;
     std::vector<int> registered;
     for (int w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
-      const int t = chainPointWord(s, w);
+      int t = chainPointWord(s, w);
+      if (std::abs(t) >= kFarWord && Merge_State.reverseMarkers != 0) t = -t;
       Append_Chain_Word(t, node);
       const int m = std::abs(t);
       if (m < kFarWord) {
@@ -398,6 +402,9 @@ void readSymbols(Source& s) {
       const int reals = s.version < 575 ? 5 : s.version < 732 ? 16 : 20;
       for (int i = 0; i < reals; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
     }
+    for (int i = 0; i < 3; ++i)
+      if (Merge_State.originShift[i] != 0)
+        r.setDbl(symbol::kPosition + 2 * i, r.dbl(symbol::kPosition + 2 * i) + Merge_State.originShift[i]);
     if (Merge_State.transform != 0) placeSymbol(r);
     const std::string t = text(s, length);
     if (s.failed || failed != 0) return;
@@ -510,6 +517,8 @@ void readPlanes(Source& s) {
       int t = e;
       if (std::abs(e) < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost)
         t = e < 0 ? e - s.offset[kCurveClass] : e + s.offset[kCircleClass];
+      else if (std::abs(e) >= kFarWord && Merge_State.reverseMarkers != 0)
+        t = -e;
       Append_Chain_Word(t, node);
     }
     if (s.failed || failed != 0) return;
@@ -682,6 +691,12 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
   takeOffsets(s);
   const bool ok = body(s);
   Journal.off = journalOff;
+  if (ok && s.cancelled) {
+    Remove_Entities_Since_Mark(mark);
+    before.restore(s.addedLayers);
+    status = kReadCancelled;
+    return;
+  }
   if (!ok) {
     Remove_Entities_Since_Mark(mark);
     before.restore(s.addedLayers);
@@ -759,40 +774,70 @@ void readFullChain(int& status, const Full_Read_Options& options) {
   guardedRead(status, [&](Source& s) {
     s.full = true;
     s.skipDimensions = options.skipDimensions;
-    if (options.nameBlock) {
-      // 17 to 64 words follow a count word; any other first word is the
-      // first of 16 name words.
-      const std::string name = countedName(s, 17, 64, 16);
-      const std::string entry = countedName(s, 1, 129, 2);
+    auto& loaded = Drawing_Settings;
+    if (options.pastSettings) {
+      // A settings-only read of this chain left the reader after the
+      // current point: the entities follow under the settings it kept.
+      if (loaded.held == 0) return false;
+      setVersion(s, loaded.version);
+    } else {
+      if (options.nameBlock) {
+        // 17 to 64 words follow a count word; any other first word is the
+        // first of 16 name words.
+        const std::string name = countedName(s, 17, 64, 16);
+        const std::string entry = countedName(s, 1, 129, 2);
+        if (s.failed) return false;
+        s.fileName = std::string(yv::trimmedRight(name));
+        s.entryName = std::string(yv::trimmedRight(entry));
+        if (options.names) options.names(s.fileName, s.entryName);
+      }
+      loaded.held = 0;
+      for (int i = 1; i <= kCountsWords; ++i) loaded.w[i] = word(s);
       if (s.failed) return false;
-      s.fileName = std::string(yv::trimmedRight(name));
-      s.entryName = std::string(yv::trimmedRight(entry));
+      loaded.version = loaded.w[1];
+      setVersion(s, loaded.version);
+      for (int i = 2; i <= 9; ++i)
+        if (!plausibleCount(loaded.w[i])) return false;
+      for (int i = 1; i <= kReals; ++i) loaded.r[i] = real(s);
+      if (s.failed) return false;
+      // Zero dash lengths of a drawing that has dashes are the default dash.
+      if (std::fabs(loaded.r[settings::kRealDashLengths]) > 1e-20)
+        for (int i = 0; i < settings::kDashLengths; ++i) {
+          double& d = loaded.r[settings::kRealDashLengths + i];
+          if (std::fabs(d) < 1e-20) d = settings::kDefaultDash;
+        }
     }
-    std::int32_t counts[kCountsWords + 1];
-    for (int i = 1; i <= kCountsWords; ++i) counts[i] = word(s);
-    if (s.failed) return false;
-    setVersion(s, counts[1]);
-    for (int i = 2; i <= 9; ++i)
-      if (!plausibleCount(counts[i])) return false;
-    double reals[kReals + 1];
-    for (int i = 1; i <= kReals; ++i) reals[i] = real(s);
-    if (s.failed) return false;
+    const std::int32_t* counts = loaded.w;
+    const double* reals = loaded.r;
     const bool empty = options.settingsOnly || (s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0);
-    if (empty) {
+    if (empty && !options.pastSettings) {
       // The drawing's own words and parameters (not its counts).
       for (int i = 1; i <= kCountsWords; ++i)
         if (i < 2 || i > 8) Drawing_Counts.w[i] = counts[i];
       for (int i = 1; i <= kReals; ++i) Drawing_Counts.setReal(i, reals[i]);
     }
-    if (counts[kOwnPensWord] == kPens)
-      for (int p = 1; p <= kPens; ++p) {
-        const int c = word(s);
-        if (empty && !options.keepColours) Pen_Colour_Table.colour[p - 1] = c;
+    if (!options.pastSettings) {
+      if (counts[kOwnPensWord] == kPens)
+        for (int p = 1; p <= kPens; ++p) {
+          const int c = word(s);
+          if (empty && !options.keepColours) Pen_Colour_Table.colour[p - 1] = c;
+        }
+      loaded.origin[0] = real(s);
+      loaded.origin[1] = real(s);
+      loaded.origin[2] = 0;
+      if (s.failed) return false;
+      // A value beyond 1e20 is no origin.
+      for (double& v : loaded.origin)
+        if (!std::isfinite(v) || std::fabs(v) > 1e20) v = 0;
+      if (empty) {
+        Current.pointX = loaded.origin[0];
+        Current.pointY = loaded.origin[1];
       }
-    const double px = real(s), py = real(s);
-    if (empty) {
-      Current.pointX = px;
-      Current.pointY = py;
+      loaded.held = 1;
+    }
+    if (options.afterSettings && !options.afterSettings(empty)) {
+      s.cancelled = true;
+      return true;
     }
     if (options.settingsOnly) return !s.failed;
     // The drawing's own attribute list: kept until its entity is read.

@@ -22,6 +22,8 @@
 #include "database/selection.h"
 #include "files/attribute_section.h"
 #include "files/drawing_chain.h"
+#include "files/loaded_settings.h"
+#include "console/drawing_settings.h"
 #include "files/pen_colour_table.h"
 #include "files/save_numbering.h"
 #include "files/stored_records.h"
@@ -457,9 +459,12 @@ void writeDrawing(int& status, int mode, bool full) {
       else if (i == kOwnPensWord) w = kPens;
       else if (i == kAttributeClassWord) w = attributeNew != 0 ? attributeClass : 0;
       else if (i == kAttributeNumberWord) w = attributeNew != 0 ? attributeNew : 0;
+      else if (i == settings::kFileUnitWord) w = yv::currentUnit();
+      else if (i == settings::kUnitFollowerWord) w = Drawing_Counts.w[settings::kUnitFollowerStateWord];
       out.word(w);
     }
     Drawing_Counts.setReal(kRealSaveMark, kSaveMarkValue);
+    Drawing_Counts.setReal(settings::kRealDrawingScale, yv::drawingScale());
     for (int i = 1; i <= kReals; ++i) out.real(Drawing_Counts.real(i));
     for (int p = 1; p <= kPens; ++p) out.word(Pen_Colour_Table.colour[p - 1]);
     out.real(Current.pointX);

@@ -1,39 +1,164 @@
 #include "symbols/merge_drawing.h"
 
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "base/fixed_text.h"
+#include "console/file_prompts.h"
 #include "console/prompt_line.h"
+#include "database/records.h"
+#include "database/store_file.h"
 #include "files/drawing_chain.h"
+#include "files/drawing_names.h"
+#include "files/loaded_settings.h"
 #include "geometry/drawing_scale.h"
 #include "symbols/merge_placement.h"
+#include "symbols/explode_mode.h"
+#include "symbols/merge_settings.h"
+#include "symbols/reference_placement.h"
 #include "symbols/symbol_services.h"
 
 namespace {
+
 // The chain cannot be read from where the reader stands.
 constexpr int kCannotReadMessage = 397;
+// The drawing takes over the reference points of the merged one.
+constexpr int kReferencePointsTaken = 255;
+constexpr int kDataFileNameMode = 9;
+constexpr char kTakenNameMark = '^';
+constexpr int kLastInteractiveFlag = -89;
+
+// Where a settings-only merge left the reader: the merge of the rest
+// (mode -2) goes on only from there.
+struct Settings_Left {
+  bool held = false;
+  int record = 0, wordPos = 0;
+};
+Settings_Left Left_After_Settings;
+
+bool interactive(int recordFlag) { return recordFlag >= kLastInteractiveFlag || recordFlag == yv::merge::kWithNames; }
+
+// The file and entry names of a -99 chain become the drawing's when it has
+// no file name of its own.
+void takeOverNames(const std::string& file, const std::string& entry) {
+  auto& names = Current_Drawing_Names;
+  if (!yv::trimmedRight(names.fileName.view()).empty() || file.empty()) return;
+  const std::string bare = file[0] == kTakenNameMark ? file.substr(1) : file;
+  names.fileName.set(std::string(1, kTakenNameMark) + bare);
+  Set_Data_File_Name(yv::fixedField(bare, 256), kDataFileNameMode);
+  names.nameInStore.set(entry);
+}
+
+
 }  // namespace
 
 void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, double& sz, double& dx, double& dy,
                         double& dz, double& a1, double& a2, double& a3, double& factor, int& skipDimensions,
                         int& /*penMap*/, int& keepColours) {
   using namespace yv::merge;
+  using namespace yv::settings;
   factor = 1.0;
+  const int given = mode;
   if (mode == kUnlisted || mode == kRepeatPlacement) mode = 0;
-  if (mode == kPastSettings) {
-    // The whole chain is read in one pass: a reader past the settings block
-    // cannot be taken up here. Refused, nothing read.
-    Prompt_Message(kCannotReadMessage);
-    recordFlag = kFailed;
-    return;
+  const bool past = given == kPastSettings;
+  if (past) {
+    const auto& left = Left_After_Settings;
+    if (!left.held || left.record != Store_File_State.currentRecord || left.wordPos != Store_File_State.wordPos) {
+      // Only a settings-only merge of this chain leaves the reader past
+      // its settings; from anywhere else nothing can be read.
+      Prompt_Message(kCannotReadMessage);
+      recordFlag = kFailed;
+      return;
+    }
   }
+  Left_After_Settings.held = false;
+  const int level = Refsym_Level();
+  const bool explode = Explode_Mode.on != 0;
+  const double text = given == kSettingsOnly ? 1.0 : Drawing_Scale_Common.sizeFactor;
+  const double scales[3] = {sx * text, sy * text, sz * text};
+  yv::clearMergePlacement();
+  yv::setMergePlacement(scales[0], scales[1], scales[2], 0, 0, 0, 0, 0, 0, explode);
+  // The scales alone are the caller's transform until the placement is known.
+  Merge_State.transform = 0;
+  const int drawingReferences = Drawing_Counts.w[kReferenceCountWord];
+  int flagOut = recordFlag;
+
   yv::drawing::Full_Read_Options options;
-  options.nameBlock = recordFlag == kWithNames;
-  options.settingsOnly = mode == kSettingsOnly;
+  options.nameBlock = recordFlag == kWithNames && !past;
+  options.settingsOnly = given == kSettingsOnly;
+  options.pastSettings = past;
   options.skipDimensions = skipDimensions != 0;
   // Inside a reference the content keeps the drawing's colours.
-  options.keepColours = Refsym_Level() != 0 && keepColours != 1;
-  const double text = mode == kSettingsOnly ? 1.0 : Drawing_Scale_Common.sizeFactor;
-  yv::setMergePlacement(sx * text, sy * text, sz * text, dx, dy, dz, a1, a2, a3, false);
+  options.keepColours = level != 0 && keepColours != 1;
+  options.names = takeOverNames;
+  options.afterSettings = [&](bool empty) {
+    const bool noShift = empty || level != 0;
+    yv::setMergeIntoEmpty(empty);
+    // The reference points as the drawing read has them: its placement
+    // puts these onto their targets.
+    double points[6];
+    for (int i = 0; i < 6; ++i) points[i] = Drawing_Settings.r[kRealReferencePoints + i];
+    if (!past) {
+      Apply_Loaded_Settings(mode, factor, recordFlag, 0);
+      if (std::fabs(factor) < yv::loaded::kNoFactor) return false;
+    }
+    if (options.settingsOnly) return true;
+    const auto& loaded = Drawing_Settings;
+    // Points of the merged drawing keep their place against its origin.
+    for (double& v : Merge_State.originShift) v = 0;
+    if (!noShift) {
+      Merge_State.originShift[0] = loaded.origin[0] - Current.pointX;
+      Merge_State.originShift[1] = loaded.origin[1] - Current.pointY;
+    }
+    // The placement by the reference points.
+    int count = loaded.w[kReferenceCountWord];
+    if (count < 0 || count > kReferencePoints) count = 0;
+    for (int i = 0; i < 6; ++i) points[i] += Merge_State.originShift[i % 3];
+    std::int32_t names[kReferencePoints * kNameWordsPerPoint];
+    std::memcpy(names, &loaded.w[kReferenceNameWords], sizeof names);
+    int kind = 0;
+    if (given >= 0) kind = count;
+    else if (given == kUnlisted) {
+      kind = count == 0 ? -1 : -count;
+      if (count == 0)
+        for (double& p : points) p = 0;
+    }
+    bool placed = false;
+    if (interactive(recordFlag) && (given >= 0 || given == kUnlisted || given == kRepeatPlacement)) {
+      if (given == kRepeatPlacement) {
+        placed = yv::restorePlacement();
+      } else if (kind != 0) {
+        Position_By_Reference_Points(kind, points, names, recordFlag);
+        if (kind == yv::placement::kCancelled) return false;
+        placed = kind != 0;
+        yv::savePlacement();
+      }
+    } else if (!interactive(recordFlag) && count > 0) {
+      Reference_Point_To_Origin(count, points, names);
+      placed = true;
+    }
+    yv::composeCallerTransform(scales[0], scales[1], scales[2], dx, dy, dz, a1, a2, a3);
+    // The file's reference points become those of a drawing without any.
+    if (level == 0 && given >= 0 && count > 0 && drawingReferences == 0 && !placed) {
+      Show_Message(kReferencePointsTaken);
+      Drawing_Counts.w[kReferenceCountWord] = count;
+      std::memcpy(&Drawing_Counts.w[kReferenceNameWords], names, sizeof names);
+      for (int i = 0; i < 6; i += 3) {
+        double p[3] = {points[i], points[i + 1], points[i + 2]};
+        Merge_Transform_Point(p[0], p[1], p[2]);
+        for (int j = 0; j < 3; ++j) Drawing_Counts.setReal(kRealReferencePoints + i + j, p[j]);
+      }
+    }
+    return true;
+  };
   int status = 0;
   yv::drawing::readFullChain(status, options);
   yv::clearMergePlacement();
-  if (status != 0) recordFlag = kFailed;
+  if (status != 0) {
+    flagOut = kFailed;
+  } else if (given == kSettingsOnly) {
+    Left_After_Settings = {true, Store_File_State.currentRecord, Store_File_State.wordPos};
+  }
+  recordFlag = flagOut;
 }

@@ -21,7 +21,11 @@ double cleaned(double a) { return std::fabs(a) < kTiny ? 0.0 : a; }
 
 namespace yv {
 
-void clearMergePlacement() { Merge_State = Merge_State_Record{}; }
+void clearMergePlacement() {
+  const auto saved = Merge_State.saved;
+  Merge_State = Merge_State_Record{};
+  Merge_State.saved = saved;
+}
 
 void setMergePlacement(double sx, double sy, double sz, double dx, double dy, double dz, double a1, double a2,
                        double a3, bool explode) {

@@ -15,6 +15,15 @@ struct Merge_State_Record {
   int reverseMarkers = 0;         // mirrored in explode mode
   int swapArcEnds = 0;            // mirrored otherwise
   double largestScale = 1;        // the largest of the three scales
+  double rotation = 0;            // two-point placement: the turn about z (degrees)
+  double originShift[3] = {0, 0, 0};  // added to every point before the transform
+  // The last interactive placement, repeated by mode -6.
+  struct Saved {
+    int held = 0, placementKind = 0, transform = 0;
+    double uniformScale = 1, rotation = 0;
+    double offset[3] = {0, 0, 0};
+    double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  } saved;
 };
 extern Merge_State_Record Merge_State;
 

@@ -1,0 +1,3 @@
+#include "files/loaded_settings.h"
+
+Drawing_Settings_Common Drawing_Settings;

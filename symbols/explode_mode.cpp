@@ -1,0 +1,3 @@
+#include "symbols/explode_mode.h"
+
+Explode_Mode_Record Explode_Mode;
