@@ -69,3 +69,16 @@ int bernsteinBuilds();
 // the flags as they were; all valid stores the flags too.
 bool acceptBezierOptions(const std::string texts[4], int flags);
 }  // namespace yv
+
+// The options dialog (Options menu): the control-net and profile switches
+// and the four step counts. 1 when accepted, 0 when left.
+int Bezier_Options_Dialog();
+
+namespace yv::bezier {
+// Widget ids of the options dialog.
+inline constexpr int kDlgPatchNetBox = 10, kDlgPatchDrawSteps = 14, kDlgPatchFacetSteps = 15;
+inline constexpr int kDlgRotatedPolygonBox = 4, kDlgRotatedRadioGroup = 5, kDlgFullSurface = 6,
+                     kDlgProfileOnly = 7;
+inline constexpr int kDlgRotatedDrawSteps = 8, kDlgRotatedFacetSteps = 9;
+inline constexpr int kDlgAccept = 1, kDlgNoEffect = 2, kDlgLeave = 3;
+}  // namespace yv::bezier

@@ -19,3 +19,8 @@ inline constexpr int kFullCylinderKind = 11, kPartCylinderKind = 12;
 inline constexpr double kFullTurn = 6.2831854;
 inline constexpr double kFullTurnTolerance = 1e-6;
 }  // namespace yv::tx3
+
+// Asks for a .TX3 file (its start folder remembered under the TX3 type) and
+// reads it into the drawing: 0 when nothing was chosen, else what
+// Read_TX3_File gives.
+int Import_TX3_Command();

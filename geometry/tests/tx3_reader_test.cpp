@@ -15,6 +15,7 @@
 #include "geometry/tests/drawing_fixture.h"
 #include "geometry/tx3_reader.h"
 #include "geometry/vector_library.h"
+#include "gui/file_dialogs.h"
 #include "gui/message_boxes.h"
 
 namespace {
@@ -217,6 +218,27 @@ TEST(Tx3Axis, RotationAboutTheAxisLine) {
   EXPECT_NEAR(p[0], 1, 1e-12);
   EXPECT_NEAR(p[1], 2, 1e-12);
   EXPECT_NEAR(p[2], 5, 1e-12);
+}
+
+TEST_F(Tx3Reader, ImportReadsTheFileChosenInTheOpenDialog) {
+  const std::string path = file({{"POINTS", {"1 2 3 0 0", "4 5 6 0 0"}}, {"LINES ", {"1 2 0 0 0"}}});
+  yv::test::answerFileChooser(path);
+  EXPECT_EQ(Import_TX3_Command(), 1);
+  EXPECT_EQ(yv::lastFileDialog().filter, "TX3 Files(*.TX3)|*.tx3|");
+  EXPECT_EQ(yv::lastFileDialog().key, "TX3");
+  EXPECT_FALSE(yv::lastFileDialog().save);
+  EXPECT_EQ(highest(yv::kPointClass), 2);
+  EXPECT_EQ(highest(yv::kLineClass), 1);
+}
+
+TEST_F(Tx3Reader, ImportWithNothingChosenReadsNothing) {
+  file({{"POINTS", {"1 2 3 0 0"}}});
+  yv::test::cancelFileChooser();
+  EXPECT_EQ(Import_TX3_Command(), 0);
+  yv::test::answerFileChooser((dir_ / "absent.tx3").string());
+  EXPECT_EQ(Import_TX3_Command(), 0) << "a file that does not exist is not chosen";
+  EXPECT_EQ(highest(yv::kPointClass), 0);
+  EXPECT_TRUE(yv::noticesShown().empty());
 }
 
 }  // namespace

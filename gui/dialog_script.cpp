@@ -1,0 +1,137 @@
+// Event wait of the application dialogs with the steps of tests and replays.
+#include "gui/dialog_script.h"
+
+#include <cstdio>
+#include <deque>
+
+#include "gui/command_path.h"
+#include "gui/dlg_events.h"
+#include "gui/dlg_table.h"
+#include "gui/dlg_values.h"
+#include "gui/event_reader.h"
+#include "gui/gui_cursors.h"
+#include "gui/main_window.h"
+#include "gui/main_window_proc.h"
+#include "gui/control_ids.h"
+#include "gui/toolkit_handles.h"
+#include "platform/controls/controls.h"
+#include "platform/window/test.h"
+#include "platform/window/window.h"
+
+namespace {
+
+struct Step {
+  bool typing = false;
+  int id = 0;
+  std::string text;
+};
+std::deque<Step>& steps() {
+  static std::deque<Step> queue;
+  return queue;
+}
+
+// Pumps that handle messages but give the dialog no event before the
+// dialog counts as waiting for the user (a message that keeps coming back
+// must not hold the steps forever).
+constexpr int kQuietPumps = 200;
+constexpr int kClickInset = 2;
+
+constexpr int kClickableKinds[] = {kDlgPushButton, kDlgCheckBox, kDlgRadio};
+
+bool rowHasEvent(int row) {
+  for (const Dlg_Event& e : dlgEventQueue.events)
+    if (e.row == row || e.row == -1) return true;
+  return false;
+}
+
+bool messageWaiting() {
+  pl::Message m;
+  return pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
+}
+
+void play(int row, const Step& s) {
+  if (s.typing) {
+    dlgSetText(row, s.id, s.text.c_str());
+    return;
+  }
+  for (int kind : kClickableKinds) {
+    GxHandle w = yv::dialogWidgetWindow(row, kind, s.id);
+    if (w) {
+      pl::test::click(yv::toWindow(w), pl::Point{kClickInset, kClickInset});
+      return;
+    }
+  }
+  // A button the dialog does not have: its command as it would come.
+  dlgQueuePush(s.id, 0, 0);
+}
+
+}  // namespace
+
+namespace yv {
+
+int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
+  value = notification = 0;
+  int quiet = 0;
+  for (;;) {
+    if (tcIsQueued()) return kDlgCancelId;
+    if (rowHasEvent(row) || (quiet < kQuietPumps && messageWaiting())) {
+      const int id = dlgWaitEvent(row, value, notification);
+      if (id != 0) return id;
+      ++quiet;
+      continue;
+    }
+    quiet = 0;
+    if (!steps().empty()) {
+      Step s = steps().front();
+      steps().pop_front();
+      play(row, s);
+      continue;
+    }
+    if (pl::isHeadless()) {
+      std::fprintf(stderr, "dialog row %d: no one to answer -> button %d\n", row, cancelId);
+      return cancelId;
+    }
+    const int id = dlgWaitEvent(row, value, notification);
+    if (id != 0) return id;
+  }
+}
+
+}  // namespace yv
+
+namespace yv::test {
+
+void typeInDialog(int id, const std::string& text) { steps().push_back({true, id, text}); }
+void clickInDialog(int id) { steps().push_back({false, id, {}}); }
+void clearDialogScript() { steps().clear(); }
+int dialogStepsLeft() { return static_cast<int>(steps().size()); }
+
+namespace {
+void resetToolkit() {
+  gxCloseGUI();
+  gxReleaseControlIds();
+  yv::resetCommandState();
+  yv::resetMainWindowProc();
+  yv::resetCursorState();
+  gxEventState = Gx_Event_State{};
+  yv::clearQuitRequested();
+  yv::resetDialogLayer();
+  clearDialogScript();
+}
+}  // namespace
+
+bool startDialogToolkit() {
+  pl::test::reset();
+  pl::test::useVirtualClock(true);
+  resetToolkit();
+  pl::registerControlClasses();
+  if (gxInitGUI() != 1) return false;
+  gxFlushMessages();
+  return dlgInit();
+}
+
+void stopDialogToolkit() {
+  resetToolkit();
+  pl::test::reset();
+}
+
+}  // namespace yv::test

@@ -1,0 +1,28 @@
+#pragma once
+// The wait of the application dialogs that run their own event loop, and
+// the answers tests and replays give them. Answers are steps played as the
+// user would: text typed into an edit box (replacing its text), a click on
+// a push button, check box or radio button. A step is played only when the
+// dialog has nothing left to handle, so a dialog sees each step's events
+// before the next step happens.
+#include <string>
+
+namespace yv {
+// The next event of the dialog row (its id, or the cancel id given). While
+// a menu command waits in the queue: 1001 at once. With no step queued and
+// no display to answer it, the dialog ends with cancelId (said on standard
+// error).
+int dialogWaitEvent(int row, int& value, int& notification, int cancelId);
+}  // namespace yv
+
+namespace yv::test {
+// Steps for the next dialogs, in order.
+void typeInDialog(int id, const std::string& text);
+void clickInDialog(int id);
+void clearDialogScript();
+int dialogStepsLeft();
+// A fresh headless window system with the toolkit and the dialog layer up,
+// for tests of dialogs outside the toolkit's own folder; and its end.
+bool startDialogToolkit();
+void stopDialogToolkit();
+}  // namespace yv::test
