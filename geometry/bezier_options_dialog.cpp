@@ -60,8 +60,6 @@ std::string fieldText(int row, int id) {
   return buffer;
 }
 
-int withBit(int flags, int bit, bool on) { return on ? (flags | bit) : (flags & ~bit); }
-
 }  // namespace
 
 int Bezier_Options_Dialog() {
@@ -75,18 +73,16 @@ int Bezier_Options_Dialog() {
     int value = 0, notification = 0;
     switch (yv::dialogWaitEvent(row, value, notification, kDlgCancelId)) {
       case kDlgPatchNetBox:
-        flags = withBit(flags, kShowPatchNet, dlgCheckState(row, kDlgPatchNetBox) == 1);
+        flags ^= kShowPatchNet;
+        dlgToggleCheck(row, kDlgPatchNetBox);
         break;
       case kDlgRotatedPolygonBox:
-        flags = withBit(flags, kShowRotatedPolygon, dlgCheckState(row, kDlgRotatedPolygonBox) == 1);
+        flags ^= kShowRotatedPolygon;
+        dlgToggleCheck(row, kDlgRotatedPolygonBox);
         break;
-      case kDlgFullSurface:
-        flags &= ~kProfileOnly;
-        dlgSetRadio(row, kDlgRotatedRadioGroup, kDlgFullSurface);
-        break;
-      case kDlgProfileOnly:
-        flags |= kProfileOnly;
-        dlgSetRadio(row, kDlgRotatedRadioGroup, kDlgProfileOnly);
+      case kDlgRotatedRadioGroup:  // the value is the radio chosen
+        if (value == kDlgFullSurface) flags &= ~kProfileOnly;
+        if (value == kDlgProfileOnly) flags |= kProfileOnly;
         break;
       case kDlgAccept: {
         const std::string texts[4] = {fieldText(row, kDlgPatchDrawSteps), fieldText(row, kDlgPatchFacetSteps),

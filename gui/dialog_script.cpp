@@ -14,6 +14,7 @@
 #include "gui/main_window_proc.h"
 #include "gui/control_ids.h"
 #include "gui/toolkit_handles.h"
+#include "platform/controls/button.h"
 #include "platform/controls/controls.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
@@ -34,7 +35,6 @@ std::deque<Step>& steps() {
 // dialog counts as waiting for the user (a message that keeps coming back
 // must not hold the steps forever).
 constexpr int kQuietPumps = 200;
-constexpr int kClickInset = 2;
 
 constexpr int kClickableKinds[] = {kDlgPushButton, kDlgCheckBox, kDlgRadio};
 
@@ -57,7 +57,9 @@ void play(int row, const Step& s) {
   for (int kind : kClickableKinds) {
     GxHandle w = yv::dialogWidgetWindow(row, kind, s.id);
     if (w) {
-      pl::test::click(yv::toWindow(w), pl::Point{kClickInset, kClickInset});
+      // As if clicked: automatic boxes and radios change their state and
+      // the owner hears of it, wherever other controls lie over them.
+      pl::postMessage(yv::toWindow(w), pl::bm::click, 0, 0);
       return;
     }
   }
