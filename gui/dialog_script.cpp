@@ -107,8 +107,7 @@ void clickInDialog(int id) { steps().push_back({false, id, {}}); }
 void clearDialogScript() { steps().clear(); }
 int dialogStepsLeft() { return static_cast<int>(steps().size()); }
 
-namespace {
-void resetToolkit() {
+void resetToolkitState() {
   gxCloseGUI();
   gxReleaseControlIds();
   yv::resetCommandState();
@@ -116,6 +115,11 @@ void resetToolkit() {
   yv::resetCursorState();
   gxEventState = Gx_Event_State{};
   yv::clearQuitRequested();
+}
+
+namespace {
+void resetToolkit() {
+  resetToolkitState();
   yv::resetDialogLayer();
   clearDialogScript();
 }

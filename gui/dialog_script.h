@@ -21,6 +21,9 @@ void typeInDialog(int id, const std::string& text);
 void clickInDialog(int id);
 void clearDialogScript();
 int dialogStepsLeft();
+// Closes the toolkit and forgets its command, window-procedure, cursor and
+// event state.
+void resetToolkitState();
 // A fresh headless window system with the toolkit and the dialog layer up,
 // for tests of dialogs outside the toolkit's own folder; and its end.
 bool startDialogToolkit();

@@ -8,6 +8,7 @@
 
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
+#include "gui/dialog_script.h"
 #include "gui/event_reader.h"
 #include "gui/gui_cursors.h"
 #include "gui/main_window.h"
@@ -38,15 +39,7 @@ inline void registerTestResources() {
                                            kAcceleratedCommand}});
 }
 
-inline void resetToolkit() {
-  gxCloseGUI();
-  gxReleaseControlIds();
-  yv::resetCommandState();
-  yv::resetMainWindowProc();
-  yv::resetCursorState();
-  gxEventState = Gx_Event_State{};
-  yv::clearQuitRequested();
-}
+inline void resetToolkit() { yv::test::resetToolkitState(); }
 
 class Toolkit : public ::testing::Test {
  protected:
