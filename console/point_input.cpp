@@ -1,12 +1,37 @@
 #include "console/point_input.h"
 
+#include <deque>
+
 #include "base/pending.h"
 #include "console/user_answers.h"
 #include "graphics/device_output.h"
 #include "gui/text_window_state.h"
 
+namespace {
+std::deque<yv::Point_Answer>& pointAnswers() {
+  static std::deque<yv::Point_Answer> queue;
+  return queue;
+}
+}  // namespace
+
+namespace yv {
+void queuePointAnswer(const Point_Answer& answer) { pointAnswers().push_back(answer); }
+void clearPointAnswers() { pointAnswers().clear(); }
+int pointAnswersLeft() { return static_cast<int>(pointAnswers().size()); }
+}  // namespace yv
+
 void Get_Point(int& number, double& x, double& y, double& z, int& status) {
   YV_PENDING();
+  if (!pointAnswers().empty()) {
+    const yv::Point_Answer a = pointAnswers().front();
+    pointAnswers().pop_front();
+    number = a.number;
+    x = a.x;
+    y = a.y;
+    z = a.z;
+    status = a.status;
+    return;
+  }
   number = 0;
   x = y = z = 0.0;
   status = 4;  // no pointer input here: the point input is cancelled

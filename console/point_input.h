@@ -8,6 +8,20 @@
 // the position; status the key status (1 a position, 2 the middle button, 3
 // or more a cancel).
 void Get_Point(int& number, double& x, double& y, double& z, int& status);
+
+namespace yv {
+// Answers of the point input while the pointer input is not built: tests and
+// replays queue them and Get_Point takes them in order; with none left the
+// point input is cancelled (status 4).
+struct Point_Answer {
+  int number = 0;  // the point snapped to, 0 none
+  double x = 0.0, y = 0.0, z = 0.0;
+  int status = 1;
+};
+void queuePointAnswer(const Point_Answer& answer);
+void clearPointAnswers();
+int pointAnswersLeft();
+}  // namespace yv
 // n points in a row; rc 3 or more when cancelled.
 void Get_N_Points(int n, double* x, double* y, double* z, int& rc);
 // Two points; rc 3 or more when cancelled.

@@ -25,3 +25,12 @@ inline constexpr int kCountMessage = 707;
 // the line, the candidate count (mode -8), -1 when the user cancelled, 0
 // when none.
 void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode);
+
+namespace yv {
+// Planes the user points at while picking is not built: tests and replays
+// queue them and Pick_Plane takes them in order (status 1 found, above 2
+// ended); with none left the pick is ended.
+void queuePlanePick(int plane, int status = 1);
+void clearPlanePicks();
+int planePicksLeft();
+}  // namespace yv

@@ -7,6 +7,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/extents.h"
+#include "database/journalled_puts.h"
 #include "database/model_entities.h"
 #include "database/numbering.h"
 #include "database/plane_record.h"
@@ -88,7 +89,7 @@ void End_Mesh_Plane(int mode, int plane, int kind) {
   New_Plane_Numbers(1, failed, number);
   if (failed != 0) return;
   Current.plane.rec.w[yv::plane::kKindHatch] = kind >= 2 ? yv::plane::kGeneratedBase - kind : yv::plane::kPlain;
-  Put_Plane(number);
+  Put_Plane_J(number, 0);  // a new plane: undo takes it away
 }
 
 void Extend_Plane_And_Model_Extents(double x, double y, double z) {

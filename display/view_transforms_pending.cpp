@@ -1,5 +1,8 @@
 #include "base/pending.h"
+#include "database/entities.h"
+#include "database/plane_record.h"
 #include "database/point_store.h"
+#include "database/records.h"
 #include "display/view_transforms.h"
 
 // The transformation stack is not built yet: every transformation is off,
@@ -23,8 +26,12 @@ void Generate_Outline_Piece(const double* /*from*/, int endPoint, int /*extra*/,
   Get_Point_Xyz(endPoint, end[0], end[1], end[2]);
 }
 
-int Plane_Kind(int /*n*/) {
+int Plane_Kind(int n) {
   YV_PENDING();
+  // The kind word of the plane record: -900 - k for a generated kind k.
+  Load_Plane(n);
+  const int word = Current.plane.rec.w[yv::plane::kKindHatch];
+  if (word > yv::plane::kPlain && word < yv::plane::kGeneratedBase - 1) return yv::plane::kGeneratedBase - word;
   return 1;
 }
 

@@ -1,0 +1,139 @@
+// The dialogs of the curve operations: the parameters of a new curve and
+// the copies, order and knot type of a lifted surface.
+#include <cstdio>
+#include <string>
+
+#include "geometry/nurbs_commands.h"
+#include "geometry/nurbs_records.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/dlg_values.h"
+#include "gui/dlg_widgets.h"
+#include "gui/message_boxes.h"
+
+namespace {
+
+using namespace yv::nurbs;
+
+constexpr int kKnotBits = kPeriodicU | kNonuniformU | kOpenU;
+constexpr int kButtonW = 40, kButtonH = 14, kRadioW = 53, kRadioH = 10, kEditH = 12, kLabelH = 8;
+constexpr int kLabelAuto = -1;
+constexpr int kLiftMaxCopies = 1000, kLiftMaxOrder = 99, kLiftStart = 4;
+constexpr int kLineRoom = 96;
+
+// The Curve Parameters dialog.
+constexpr int kCurveWidth = 196, kCurveHeight = 78;
+
+void setKnotType(int row, int& flags, int type) {
+  flags = (flags & ~kKnotBits) | type;
+  if ((flags & kClosedU) && !(flags & kPeriodicU)) {
+    flags &= ~kClosedU;
+    dlgSetCheck(row, kCurveClosed, 0);
+  }
+}
+
+}  // namespace
+
+namespace yv {
+
+int curveParametersDialog(int& order, int& flags, int count) {
+  int working = flags;
+  const int row = dlgCreate(Nurbs_Text(0), kDlgCentred, kDlgCentred, kCurveWidth, kCurveHeight, nullptr, nullptr);
+  if (row < 0) return 0;
+  dlgGroupBox(row, Nurbs_Text(9), 6, 6, 70, 42);
+  dlgRadioButton(row, Nurbs_Text(10), kCurveKnotGroup, kCurveOpen, 12, 18, kRadioW, kRadioH);
+  dlgRadioButton(row, Nurbs_Text(11), kCurveKnotGroup, kCurvePeriodic, 12, 30, kRadioW, kRadioH);
+  dlgGroupBox(row, Nurbs_Text(13), 82, 6, 60, 42);
+  dlgEditBox(row, std::to_string(order).c_str(), 1, kCurveOrder, 88, 18, 23, kEditH);
+  char range[kLineRoom];
+  std::snprintf(range, sizeof range, "(2-%d)", count);
+  dlgLabel(row, range, 1, 0, 114, 20, kLabelAuto, kLabelH);
+  dlgCheckBox(row, Nurbs_Text(15), kCurveClosed, 12, 56, 60, kRadioH);
+  dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kCurveOk, 150, 6, kButtonW, kButtonH);
+  dlgPushButton(row, Nurbs_Text(3), 0, kCurveCancel, 150, 23, kButtonW, kButtonH);
+  dlgSetRadio(row, kCurveKnotGroup, (working & kPeriodicU) ? kCurvePeriodic : kCurveOpen);
+  dlgSetCheck(row, kCurveClosed, (working & kClosedU) ? 1 : 0);
+  dlgShow(row, 1);
+
+  int result = -1;
+  while (result < 0) {
+    int value = 0, notification = 0;
+    switch (dialogWaitEvent(row, value, notification, kDlgCancelId)) {
+      case kCurveKnotGroup:
+        setKnotType(row, working, value == kCurvePeriodic ? kPeriodicU : kOpenU);
+        break;
+      case kCurveClosed:
+        working ^= kClosedU;
+        dlgToggleCheck(row, kCurveClosed);
+        if ((working & kClosedU) && !(working & kPeriodicU)) {
+          working = (working & ~kKnotBits) | kPeriodicU;
+          dlgSetRadio(row, kCurveKnotGroup, kCurvePeriodic);
+        }
+        break;
+      case kCurveOk: {
+        const int k = Read_Int_Field(row, kCurveOrder, kMinOrder, count, 1);
+        if (k < kMinOrder) break;
+        order = k;
+        flags = working;
+        result = 1;
+        break;
+      }
+      case kCurveCancel:
+      case kDlgCancelId: result = 0; break;
+      default: break;
+    }
+  }
+  dlgDestroy(row);
+  return result;
+}
+
+int liftDialog(int& copies, int& order, bool& periodic) {
+  const int row = dlgCreate(Nurbs_Text(38), kDlgAtCursor, kDlgAtCursor, 180, 75, nullptr, nullptr);
+  if (row < 0) return 0;
+  dlgGroupBox(row, Nurbs_Text(9), 6, 6, 64, 42);
+  dlgRadioButton(row, Nurbs_Text(10), kLiftKnotGroup, kLiftOpen, 12, 18, kRadioW, kRadioH);
+  dlgRadioButton(row, Nurbs_Text(11), kLiftKnotGroup, kLiftPeriodic, 12, 30, kRadioW, kRadioH);
+  dlgGroupBox(row, Nurbs_Text(13), 76, 6, 54, 30);
+  dlgEditBox(row, std::to_string(kLiftStart).c_str(), 1, kLiftOrder, 82, 18, 22, kEditH);
+  dlgLabel(row, "(2-99)", 1, 0, 106, 20, kLabelAuto, kLabelH);
+  dlgGroupBox(row, Nurbs_Text(39), 76, 40, 54, 30);
+  dlgEditBox(row, std::to_string(kLiftStart).c_str(), 1, kLiftCopies, 82, 52, 40, kEditH);
+  dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kLiftOk, 134, 6, kButtonW, kButtonH);
+  dlgPushButton(row, Nurbs_Text(3), 0, kLiftCancel, 134, 23, kButtonW, kButtonH);
+  bool isPeriodic = false;
+  dlgSetRadio(row, kLiftKnotGroup, kLiftOpen);
+  dlgShow(row, 1);
+
+  int result = -1;
+  while (result < 0) {
+    int value = 0, notification = 0;
+    switch (dialogWaitEvent(row, value, notification, kDlgCancelId)) {
+      case kLiftKnotGroup: isPeriodic = value == kLiftPeriodic; break;
+      case kLiftOk: {
+        const int c = Read_Int_Field(row, kLiftCopies, kMinOrder, kLiftMaxCopies, 1);
+        if (c < kMinOrder) break;
+        const int k = Read_Int_Field(row, kLiftOrder, kMinOrder, kLiftMaxOrder, 1);
+        if (k < kMinOrder) break;
+        if (c < k) {
+          char line[kLineRoom];
+          std::snprintf(line, sizeof line, Nurbs_Text(40), c, k);
+          const char* lines[2] = {line, Nurbs_Text(41)};
+          dlgNoticeLines(Nurbs_Text(0), lines, 2);
+          break;
+        }
+        copies = c;
+        order = k;
+        periodic = isPeriodic;
+        result = 1;
+        break;
+      }
+      case kLiftCancel:
+      case kDlgCancelId: result = 0; break;
+      default: break;
+    }
+  }
+  dlgDestroy(row);
+  return result;
+}
+
+}  // namespace yv
