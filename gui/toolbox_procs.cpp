@@ -88,7 +88,7 @@ bool toolboxSystemCommand(pl::WParam wp) {
   return id == kDockStatusBoxCommand || id == kAllButtonsCommand;
 }
 
-void toolboxCommand(pl::Window w, pl::WParam wp) {
+void toolboxCommand(pl::Window w, pl::WParam wp, pl::LParam lp) {
   guiSetStatusMode(2);
   tcResetPath();
   const int id = pl::loWord(wp);
@@ -99,7 +99,9 @@ void toolboxCommand(pl::Window w, pl::WParam wp) {
   }
   gxEventState.code = id;
   yv::setPathWord(0, id);
-  yv::setPathWord(1, static_cast<int>(gxLastPressedButton()));
+  // The button that sent the command, else the one pressed last.
+  const GxHandle button = lp != 0 ? static_cast<GxHandle>(lp) : gxLastPressedButton();
+  yv::setPathWord(1, static_cast<int>(button));
   if (tbCommandClass(id) == kRepeatCommandClass) tcArmRepeat();
 }
 
@@ -190,7 +192,7 @@ pl::LResult toolboxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::
       if (auto* item = reinterpret_cast<pl::MeasureItem*>(lp)) item->itemHeight = guiTextHeight();
       return 1;
     case pl::msg::command:
-      toolboxCommand(w, wp);
+      toolboxCommand(w, wp, lp);
       return 0;
     case pl::msg::sysCommand:
       if (toolboxSystemCommand(wp)) return 0;

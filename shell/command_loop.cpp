@@ -89,7 +89,7 @@ int tcReadCommand() {
     if (code == G_CLOSE) {
       if (index == kMainWindowIndex) return tcQuit(0);
       if (tbIsToolboxWindow(index)) {
-        tbDeactivate(index);
+        tbDeactivate(tbFindByWindow(index));
       } else if (index == gxTextWindowIndex()) {
         gxHideTextWindow();
       }

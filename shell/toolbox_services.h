@@ -1,18 +1,27 @@
 #pragma once
 // The toolboxes as the program's frame and command loop use them.
 
-// Prepares the toolbox command texts.
+// Fills the built-in commands' help texts and the group captions; the
+// model is live from here to tbCloseDown.
 void tbInit();
-// Reads the toolbox file toolbox.620 (import flag 0: the program's own).
-void tbReadFile(int importFlag);
-// Writes the toolbox file.
+// import 0: reads the program's own toolbox.620 (work directory, then the
+// program directory; the older toolbox.tbx when there is none) and builds
+// its toolboxes; import 1: adds the toolboxes of the export file path. A
+// damaged file is refused with a message and builds nothing.
+void tbReadFile(int importFlag, const char* path = nullptr);
+// Writes toolbox.620 into the work directory (nothing while the model is not
+// live or the tool bars are at their minimum presentation).
 void tbWriteFile();
-// Runs toolbox button command through its path, read by the code reader.
-void tbDispatch(int (*reader)());
-// True when the window-table index is a toolbox window.
+// Runs the command of the pressed button: the reader's first code is the
+// button window. A code that matches no button does nothing. Returns 0.
+int tbDispatch(int (*reader)());
+// True when the window-table index is a toolbox window in use.
 bool tbIsToolboxWindow(int index);
-// Closes a shown toolbox window and reports it on the status line.
-void tbDeactivate(int index);
+// The toolbox of a window-table index, -1 when none.
+int tbFindByWindow(int window);
+// A floating active toolbox (by its toolbox index) is hidden, made inactive
+// and reported in the text window; gives the previous active flag.
+int tbDeactivate(int toolbox);
 
 // What the toolkit's toolbox and button procedures ask of the toolbox layer.
 // 1 while the toolboxes are locked in place (no caption strip, no dragging).

@@ -1,0 +1,257 @@
+// Toolbox button windows, their table of values, their pictures and their
+// drawing.
+#include "gui/toolbox_button_windows.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gui/event_reader.h"
+#include "gui/gui_fonts.h"
+#include "gui/toolbox_buttons.h"
+#include "gui/toolkit_handles.h"
+#include "platform/controls/button.h"
+#include "platform/fonts/font.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/caps.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/objects.h"
+#include "platform/window/metrics.h"
+#include "platform/window/resources.h"
+#include "platform/window/window.h"
+#include "shell/menu_routing.h"
+#include "shell/toolbox_model.h"
+
+namespace {
+
+constexpr const char* kButtonClass = "ToolBoxButtonClass";
+constexpr int kPictureSide = 21;
+constexpr int kBorderGrowth = 2;
+
+struct Button_Entry {
+  GxHandle window = 0;
+  int value = 0;
+};
+struct Button_Table {
+  std::vector<Button_Entry> entries;
+  GxHandle lastPressed = 0;
+};
+Button_Table g_buttons;
+
+// The colour of each palette group's pictures.
+constexpr pl::Pixel kGroupInk[kToolGroupCount] = {
+    0x1F4E9Au, 0x8A2BE2u, 0x006400u, 0x000000u, 0x8B4513u, 0xB22222u, 0x2E8B57u, 0x4B0082u, 0x00008Bu,
+    0x006A6Au, 0x555555u, 0xA0522Du, 0x6B8E23u, 0x800000u, 0x2F4F4Fu, 0x191970u, 0x8B008Bu, 0x00509Au,
+};
+constexpr pl::Pixel kFace = 0xC0C0C0u;
+constexpr pl::Pixel kLight = 0xFFFFFFu;
+constexpr pl::Pixel kShadow = 0x808080u;
+constexpr pl::Pixel kDark = 0x000000u;
+
+void frame(pl::Surface& s, bool pressed) {
+  const int w = s.width(), h = s.height();
+  const pl::Pixel topLeft = pressed ? kDark : kLight;
+  const pl::Pixel bottomRight = pressed ? kLight : kDark;
+  for (int x = 0; x < w; ++x) {
+    s.setPixel(x, 0, topLeft);
+    s.setPixel(x, h - 1, bottomRight);
+    s.setPixel(x, h - 2, pressed ? kFace : kShadow);
+  }
+  for (int y = 0; y < h; ++y) {
+    s.setPixel(0, y, topLeft);
+    s.setPixel(w - 1, y, bottomRight);
+    s.setPixel(w - 2, y, pressed ? kFace : kShadow);
+  }
+}
+
+// A picture of its own for every command: the group's ink in a 4 x 4 pattern
+// of the command's place in its group, over a bar that marks the group.
+pl::Surface picture(int index, int group, int place, bool pressed) {
+  pl::Surface s(kPictureSide, kPictureSide, kFace);
+  frame(s, pressed);
+  const int shift = pressed ? 1 : 0;
+  const pl::Pixel ink = kGroupInk[group % kToolGroupCount];
+  for (int x = 4; x < 17; ++x) s.setPixel(x + shift, 15 + shift, ink);
+  const int bits = place + 1;
+  for (int b = 0; b < 16; ++b) {
+    if (((bits >> b) & 1) == 0 && b != 0) continue;
+    const int cx = 4 + (b % 4) * 3 + shift, cy = 3 + (b / 4) * 3 + shift;
+    for (int dy = 0; dy < 2; ++dy)
+      for (int dx = 0; dx < 2; ++dx) s.setPixel(cx + dx, cy + dy, ink);
+  }
+  (void)index;
+  return s;
+}
+
+GxHandle windowOf(const pl::DrawItem& item) { return yv::toHandle(item.item); }
+
+void copyPicture(pl::Hdc dc, const pl::Surface& image, const pl::Rect& r) {
+  pl::Hbitmap b = pl::bitmapFromSurface(std::make_shared<pl::Surface>(image));
+  pl::Hdc memory = pl::createCompatibleDc(dc);
+  pl::Hgdiobj old = pl::selectObject(memory, b);
+  pl::stretchBlt(dc, r.left, r.top, r.width(), r.height(), memory, 0, 0, image.width(), image.height(),
+                 pl::rop3::SrcCopy);
+  pl::selectObject(memory, old);
+  pl::deleteDc(memory);
+  pl::deleteObject(b);
+}
+
+// The resource that shows a button identifier: a user button shows the
+// numbered slot picture of its kind.
+int pictureOf(int id) {
+  const int even = id & ~1;
+  if (even >= kFirstUserButtonId) {
+    const int slot = tbUserInternalPicture(even);
+    if (slot > 0) return slot + (id & 1);
+  }
+  return id;
+}
+
+}  // namespace
+
+void gxRegisterToolboxPictures() {
+  if (pl::loadBitmap(kFirstButtonId)) return;
+  tbMakeCommandTable();
+  int group = -1, place = 0;
+  for (int i = 0; i < kToolCommandCount; ++i) {
+    const ToolCommand& c = Toolbox_Model.commands[static_cast<std::size_t>(i)];
+    place = c.group == group ? place + 1 : 0;
+    group = c.group;
+    pl::registerBitmapResource(c.identifier, picture(i, c.group, place, false));
+    pl::registerBitmapResource(c.identifier + 1, picture(i, c.group, place, true));
+  }
+}
+
+int gxBitmapSize(int resourceId, int& w, int& h) {
+  if (resourceId >= kFirstButtonId && resourceId <= kLastButtonId) gxRegisterToolboxPictures();
+  w = h = 0;
+  if (pl::SurfacePtr image = pl::loadBitmap(resourceId)) {
+    w = image->width();
+    h = image->height();
+  }
+  return 0;
+}
+
+void tbMakeButtonTable(int room) {
+  g_buttons = Button_Table{};
+  g_buttons.entries.reserve(static_cast<std::size_t>(std::max(room, 0)));
+}
+
+void tbFreeButtonTable() { g_buttons = Button_Table{}; }
+
+GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x, int y, int& w, int& h) {
+  gxBitmapSize(kFirstButtonId, w, h);
+  if (bordered) {
+    w += kBorderGrowth;
+    h += kBorderGrowth;
+  }
+  pl::Window parent = yv::entryWindow(index);
+  if (parent == pl::kNoWindow) return 0;
+  pl::CreateParams p;
+  p.className = kButtonClass;
+  p.title = "button";
+  p.style = pl::ws::child | pl::ws::visible | pl::bs::ownerDraw | (bordered ? pl::ws::border : 0u);
+  p.x = x;
+  p.y = y;
+  p.width = w;
+  p.height = h;
+  p.parent = parent;
+  p.id = id;
+  pl::Window button = pl::createWindow(p);
+  if (button == pl::kNoWindow) return 0;
+  const GxHandle handle = yv::toHandle(button);
+  auto& entries = g_buttons.entries;
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const Button_Entry& e) { return e.window == handle; });
+  if (it != entries.end())
+    it->value = value;
+  else
+    entries.push_back({handle, value});
+  return handle;
+}
+
+int gxToolboxButtonValue(GxHandle window) {
+  for (const Button_Entry& e : g_buttons.entries)
+    if (e.window == window) return e.value;
+  return -1;
+}
+
+void gxThinBorder(int& w, int& h) {
+  w = pl::systemMetric(pl::Metric::borderWidth);
+  h = pl::systemMetric(pl::Metric::borderHeight);
+}
+
+void gxPlaceChild(GxHandle window, int x, int y, int w, int h) {
+  pl::moveWindow(yv::toWindow(window), x, y, w, h, true);
+}
+
+void gxChildRect(GxHandle window, int index, int& left, int& top, int& right, int& bottom) {
+  const pl::Rect r = pl::windowRect(yv::toWindow(window));
+  const pl::Point origin = pl::clientToScreen(yv::entryWindow(index), pl::Point{0, 0});
+  left = r.left - origin.x;
+  top = r.top - origin.y;
+  right = r.right - origin.x;
+  bottom = r.bottom - origin.y;
+}
+
+void gxScreenRect(int index, int& left, int& top, int& right, int& bottom) {
+  const pl::Rect r = pl::windowRect(yv::entryWindow(index));
+  left = r.left;
+  top = r.top;
+  right = r.right;
+  bottom = r.bottom;
+}
+
+void gxProcessPending() { gxFlushMessages(); }
+
+void gxDrawCaptionText(int index, int x, int y, const char* text) {
+  const GxDc dc = gxWindowDC(index);
+  if (!dc || !text) return;
+  pl::Hgdiobj old = pl::selectObject(dc, static_cast<pl::Hgdiobj>(guiFonts.font[kStatusBoxFont].font));
+  pl::setBkMode(dc, pl::BkMode::Transparent);
+  pl::setTextColour(dc, pl::getSysColour(pl::SysColour::CaptionText));
+  pl::setTextAlign(dc, pl::align::Bottom);
+  pl::textOut(dc, x, y, text);
+  pl::selectObject(dc, old);
+}
+
+int gxCaptionTextWidth(const char* text) {
+  return text ? gxStrLen(guiFonts.font[kStatusBoxFont].font, text) : 0;
+}
+
+int gxControlIdOf(GxHandle window) { return window ? pl::idOf(yv::toWindow(window)) : 0; }
+
+bool gxRectsMeet(int index, int left, int top, int right, int bottom) {
+  const pl::Rect r = pl::windowRect(yv::entryWindow(index));
+  return r.left < right && left < r.right && r.top < bottom && top < r.bottom;
+}
+
+// ---- drawing
+
+void gxDrawToolboxButton(GxHandle /*toolbox*/, const pl::DrawItem& item) {
+  if (item.controlType != pl::odt::button) return;
+  int id = item.controlId;
+  const bool selected = (item.state & pl::ods::selected) != 0;
+  // A button drawn pushed is the one pressed last (the window system may
+  // draw the whole item rather than only its selection).
+  if (selected && windowOf(item) != g_buttons.lastPressed) {
+    g_buttons.lastPressed = windowOf(item);
+    if (!tbIsFlyoutButton(windowOf(item))) tbCloseFlyout();
+  }
+  if (selected) ++id;
+  if (!(item.action & (pl::oda::drawEntire | pl::oda::select))) return;
+  gxRegisterToolboxPictures();
+  pl::SurfacePtr image = pl::loadBitmap(pictureOf(id));
+  if (!image) image = pl::loadBitmap(pictureOf(id & ~1));
+  if (!image) return;
+  copyPicture(item.dc, *image, item.rect);
+}
+
+void gxDrawButtonImage(GxDc dc, int imageId, int x, int y, int w, int h) {
+  gxRegisterToolboxPictures();
+  pl::SurfacePtr image = pl::loadBitmap(pictureOf(imageId));
+  if (!image) return;
+  copyPicture(dc, *image, pl::Rect{x, y, x + w, y + h});
+}
+
+GxHandle gxLastPressedButton() { return g_buttons.lastPressed; }
+void yv::setLastPressedButton(GxHandle button) { g_buttons.lastPressed = button; }
