@@ -5,16 +5,13 @@
 #include <set>
 #include <string>
 
-#include "console/messages.h"
-#include "console/prompt_line.h"
 #include "gui/command_path.h"
-#include "gui/dlg_table.h"
 #include "gui/main_window.h"
-#include "gui/message_boxes.h"
 #include "gui/status_panes.h"
 #include "gui/toolbox_button_windows.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
+#include "shell/toolbox_file_parts.h"
 #include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"
 
@@ -27,10 +24,7 @@ constexpr int kLastRepeatId = 4546;
 constexpr int kRepeatClass = 2;
 constexpr int kCaptionLeft = 20;
 constexpr int kCaptionRoom = 8;
-constexpr int kTitleChars = 32;
 constexpr int kDropTitlePrompt = 2713;
-constexpr int kTitleTakenMessage = 2371;
-constexpr int kEmptyTitleMessage = 2582;
 constexpr int kToolboxBackground = 251;
 
 constexpr const char* kGroupCaptions[kToolGroupCount] = {
@@ -95,41 +89,6 @@ std::string helpOf(int command) {
   }
   if (command < 0) command = kSnapCommand;
   return Toolbox_Model.commands[static_cast<std::size_t>(command)].help_text;
-}
-
-bool titleTaken(const std::string& title) {
-  for (const Toolbox& t : Toolbox_Model.toolboxes)
-    if (t.in_use && t.floating && t.title && *t.title == title) return true;
-  return false;
-}
-
-std::string proposedTitle() {
-  for (int n = static_cast<int>(Toolbox_Model.toolboxes.size());; ++n) {
-    const std::string t = "Toolbox " + std::to_string(n);
-    if (!titleTaken(t)) return t;
-  }
-}
-
-// Asks for the title of a new toolbox; false when cancelled.
-bool askNewTitle(std::string& title) {
-  std::string proposal = proposedTitle();
-  for (;;) {
-    char answer[kTitleChars + 1] = {};
-    proposal.copy(answer, kTitleChars);
-    const std::string prompt = yv::messageUsed(kDropTitlePrompt);
-    if (dlgAskText(prompt.c_str(), answer, kTitleChars) != kDlgOkId) return false;
-    if (answer[0] == '\0') {
-      Show_Message(kEmptyTitleMessage);
-      continue;
-    }
-    if (titleTaken(answer)) {
-      Show_Message(kTitleTakenMessage);
-      proposal = proposedTitle();
-      continue;
-    }
-    title = answer;
-    return true;
-  }
 }
 
 }  // namespace
@@ -310,7 +269,7 @@ void tbDropButton(unsigned picture, int left, int top, int right, int bottom) {
     return;
   }
   std::string title;
-  if (!askNewTitle(title)) return;
+  if (!yv::askToolboxTitle(kDropTitlePrompt, static_cast<int>(Toolbox_Model.toolboxes.size()), title)) return;
   const int t = tbNewToolbox(title.c_str(), left, top, 1);
   tbAddButtonAt(t, nullptr, 0, 0, command);
   tbShowToolbox(t, 1);

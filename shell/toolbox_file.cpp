@@ -12,10 +12,8 @@
 #include "base/tracing.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "gui/dlg_table.h"
 #include "gui/main_layout.h"
 #include "gui/main_window.h"
-#include "gui/message_boxes.h"
 #include "shell/toolbox_file_parts.h"
 #include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"
@@ -30,10 +28,7 @@ constexpr const char* kUnused = "UnusedUserButtons";
 constexpr int kVersion = 620;
 constexpr int kSavingMessage = 2574;
 constexpr int kTitleTakenMessage = 2371;
-constexpr int kEmptyTitleMessage = 2582;
 constexpr int kOtherTitlePrompt = 2709;
-constexpr int kTitleChars = 32;
-constexpr int kTitleRounds = 20;  // a rename that never settles gives up
 constexpr int kLeftLimit = -3;
 constexpr int kNarrowScreen = 801;
 constexpr int kNarrowRight = 540;
@@ -96,41 +91,12 @@ std::string locate(const std::string& name) {
   return std::string();
 }
 
-bool titleTaken(const std::string& title) {
-  for (const Toolbox& t : Toolbox_Model.toolboxes) {
-    if (t.in_use && t.floating && t.title && *t.title == title) return true;
-  }
-  return false;
-}
-
-std::string freeTitle() {
-  for (int n = static_cast<int>(Toolbox_Model.toolboxes.size()) + 1;; ++n) {
-    std::string t = format("Toolbox %d", n);
-    if (!titleTaken(t)) return t;
-  }
-}
-
 // Settles a title that a floating toolbox already carries by asking for
-// another; false when the user cancels. The entry starts with a free title,
-// so accepting it always settles the question.
+// another; false when the user cancels.
 bool settleTitle(std::string& title) {
-  for (int round = 0; round < kTitleRounds && titleTaken(title); ++round) {
-    Show_Message(kTitleTakenMessage);
-    for (;;) {
-      char answer[kTitleChars + 1] = {};
-      const std::string proposal = freeTitle();
-      proposal.copy(answer, kTitleChars);
-      const std::string prompt = yv::messageUsed(kOtherTitlePrompt);
-      if (dlgAskText(prompt.c_str(), answer, kTitleChars) != kDlgOkId) return false;
-      if (answer[0] == '\0') {
-        Show_Message(kEmptyTitleMessage);
-        continue;
-      }
-      title = answer;
-      break;
-    }
-  }
-  return !titleTaken(title);
+  if (!yv::toolboxTitleTaken(title)) return true;
+  Show_Message(kTitleTakenMessage);
+  return yv::askToolboxTitle(kOtherTitlePrompt, static_cast<int>(Toolbox_Model.toolboxes.size()) + 1, title);
 }
 
 // The position fixes of a stored place on the present screen.

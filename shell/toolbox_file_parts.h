@@ -16,4 +16,13 @@ void refuseToolboxFile(const std::string& path, const char* why);
 void writeToolboxSection(const std::string& path, int n, const Toolbox& t, int x, int y, bool markPlaced);
 // The place stored for a toolbox.
 void storedPosition(const Toolbox& t, int& x, int& y);
+// True when a floating toolbox in use carries exactly the title.
+bool toolboxTitleTaken(const std::string& title);
+// "Toolbox <n>" with the first n from firstNumber up that no floating
+// toolbox carries.
+std::string freeToolboxTitle(int firstNumber);
+// Asks (prompt message, a free title offered) until the answer is a title no
+// floating toolbox carries: an empty answer shows message 2582, a taken one
+// message 2371. False when cancelled.
+bool askToolboxTitle(int promptMessage, int firstNumber, std::string& title);
 }  // namespace yv

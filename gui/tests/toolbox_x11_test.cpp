@@ -1,7 +1,5 @@
 // A toolbox on a real X display: its window shows with the pictures of its
 // buttons, and a click on a button reaches the command path.
-#include <cstdlib>
-
 #include "graphics/startup_hooks.h"
 #include "gui/tests/toolkit_fixture.h"
 #include "platform/gdi/caps.h"
@@ -9,21 +7,17 @@
 
 namespace {
 
-class ToolboxX11 : public guitest::Toolkit {
+class ToolboxX11 : public guitest::ToolkitX11 {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("YV_TEST_DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
-    pl::test::reset();
-    ASSERT_TRUE(pl::test::useX11(d)) << "cannot open " << d;
-    guitest::resetToolkit();
-    guitest::registerTestResources();
+    ToolkitX11::SetUp();
+    if (IsSkipped()) return;
     yv::resetToolboxModel();
     Display_Startup.toolboxesLocked = 0;
   }
   void TearDown() override {
     yv::resetToolboxModel();
-    guitest::Toolkit::TearDown();
+    ToolkitX11::TearDown();
   }
 };
 
