@@ -148,6 +148,22 @@ void endCommand(Picked_Curve& p, bool write) {
   guiSetStatusMode(kInfoMode);
 }
 
+// The start of the control edits: the curve is located (prompted on the
+// prompt pane), erased and drawn highlighted. No curve: the information
+// pane is back.
+Picked_Curve locateCurveToEdit() {
+  guiSetStatusMode(kPromptMode);
+  prompt(Nurbs_Text(53));
+  Picked_Curve p = pickCurve();
+  if (!p.curve) {
+    guiSetStatusMode(kInfoMode);
+    return p;
+  }
+  drawCurve(*p.curve, 1);
+  drawCurve(*p.curve, 3);
+  return p;
+}
+
 // Stores a made surface as a new plane in an undo step of its own and
 // draws it; 1 when kept.
 int storeSurface(Nurbs_Surface* s) {
@@ -233,15 +249,8 @@ void Curve_Reset_Weights_Command() {
 }
 
 void Insert_Curve_Point_Command() {
-  guiSetStatusMode(kPromptMode);
-  prompt(Nurbs_Text(53));
-  Picked_Curve p = pickCurve();
-  if (!p.curve) {
-    guiSetStatusMode(kInfoMode);
-    return;
-  }
-  drawCurve(*p.curve, 1);
-  drawCurve(*p.curve, 3);
+  Picked_Curve p = locateCurveToEdit();
+  if (!p.curve) return;
   for (;;) {
     double a[3], b[3], q[3];
     int number = 0;
@@ -284,15 +293,8 @@ void Insert_Curve_Point_Command() {
 }
 
 void Delete_Curve_Point_Command() {
-  guiSetStatusMode(kPromptMode);
-  prompt(Nurbs_Text(53));
-  Picked_Curve p = pickCurve();
-  if (!p.curve) {
-    guiSetStatusMode(kInfoMode);
-    return;
-  }
-  drawCurve(*p.curve, 1);
-  drawCurve(*p.curve, 3);
+  Picked_Curve p = locateCurveToEdit();
+  if (!p.curve) return;
   prompt(Nurbs_Text(58));
   for (;;) {
     double a[3];
