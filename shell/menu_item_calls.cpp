@@ -8,10 +8,12 @@
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "database/layers.h"
+#include "geometry/bezier_surfaces.h"
 #include "gui/command_path.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
+#include "shell/toolbox_model.h"
 
 namespace {
 
@@ -36,6 +38,9 @@ const Routine kRoutines[] = {
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
+    {"tbToggleAll", [](Args&) { tbToggleAll(); }},
+    {"tbLockUnlock", [](Args&) { tbLockUnlock(); }},
+    {"dlgBezierSurfaceOptions", [](Args&) { Bezier_Options_Dialog(); }},
 };
 
 const Routine* routineNamed(const std::string& name) {

@@ -20,6 +20,7 @@
 #include "shell/menu_catalogue.h"
 #include "shell/menu_path_recording.h"
 #include "shell/menu_tree_dispatch.h"
+#include "shell/toolbox_services.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ protected:
 TEST_F(MenuTreeTest, ItemOfACommandNotYetBuiltSaysSo) {
     walk({40, 10});  // Line > Add
     EXPECT_EQ(lastLine(), "Line > Add: this command is not available yet.");
+}
+
+TEST_F(MenuTreeTest, ABuiltCommandRunsInsteadOfTheMessage) {
+    // Set > Toolboxes > Lock/Unlock, twice: the lock goes on and off again.
+    const int before = tbLocked();
+    walk(yv::menuPathOfCommand(619).codes);
+    EXPECT_NE(tbLocked(), before);
+    walk(yv::menuPathOfCommand(619).codes);
+    EXPECT_EQ(tbLocked(), before);
+    EXPECT_TRUE(yv::textWindowLines().empty());
 }
 
 TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
