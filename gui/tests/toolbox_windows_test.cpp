@@ -13,6 +13,7 @@
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_fixture.h"
 #include "gui/toolbox_button_windows.h"
+#include "gui/toolbox_hiding.h"
 #include "gui/status_panes.h"
 #include "gui/toolkit_procs.h"
 #include "platform/window/metrics.h"
@@ -222,6 +223,19 @@ TEST_F(ToolboxWindows, ToggleDeactivateAndShowActiveHideAndShowTheActiveOnes) {
   EXPECT_EQ(tbDeactivate(a), 0);  // already inactive: nothing more
   EXPECT_TRUE(tbIsToolboxWindow(box(a).window));
   EXPECT_FALSE(tbIsToolboxWindow(kMainWindowIndex));
+}
+
+TEST_F(ToolboxWindows, DrawingCommandsHideTheToolboxesAndShowThemAgain) {
+  const int t = threeInARow();
+  tbShowActive(1, 0);
+  const pl::Window w{gxWindowHandle(box(t).window)};
+  gxHideToolboxes(-1);
+  EXPECT_FALSE(pl::isVisible(w));
+  gxHideToolboxes(1);
+  EXPECT_TRUE(pl::isVisible(w));
+  tbToggleAll();  // toolboxes off: drawing commands do not bring them back
+  gxHideToolboxes(1);
+  EXPECT_FALSE(pl::isVisible(w));
 }
 
 TEST_F(ToolboxWindows, LockingAndUnlockingKeepEveryButtonInItsScreenPlace) {
