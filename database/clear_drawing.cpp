@@ -213,6 +213,7 @@ void Reset_Pens_And_Layers() {
   Pen_State.drawingStyle8 = 0;
   Pen_State.cachedDevice[0] = Pen_State.cachedDevice[1] = kInvalidDeviceState;
   for (int& off : Pen_Tables.penOff) off = 0;
+  Rebuild_Line_Types();
   resetLayerTable(Pen_State.currentPen, Pen_State.lineStyleCode);
   connectLayerText();
   int number = 1, pen = 0, style = 0, colour = 0, on = 0, background = 0;

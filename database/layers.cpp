@@ -501,7 +501,7 @@ void Purge_Layers(int mode) {
 
 void Purge_Command(int mode) {
   Purge_Layers(mode);
-  List_Line_Types(mode);
+  Purge_Unused_Line_Types(mode);
 }
 
 int Map_Code_12(int c) {
