@@ -37,11 +37,13 @@
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
 #include "files/loaded_settings.h"
+#include "files/line_type_section.h"
 #include "files/pen_colour_table.h"
 #include "files/view_sections.h"
 #include "database/packed_pairs.h"
 #include "database/point_operations.h"
 #include "geometry/drawing_scale.h"
+#include "graphics/line_type_table.h"
 #include "symbols/merge_placement.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
@@ -69,7 +71,11 @@ struct Source {
   std::vector<int> addedLayers;    // layers this read added to the table
   bool skipDimensions = false;     // dimensions are read over
   std::string fileName, entryName;  // the name block of a backup
+  Line_Types_Read lineTypes;        // what the chain's line-type records became
 };
+
+// Chains from this version on carry line-type records.
+constexpr int kLineTypesFrom = 700;
 
 // What a read changes besides the entities: taken before, put back when the
 // read fails, so a refused chain leaves the drawing exactly as it was.
@@ -85,6 +91,13 @@ struct Before_Read {
   std::unique_ptr<Local_Axes_State_Record> axes = std::make_unique<Local_Axes_State_Record>(Local_Axes_State);
   std::unique_ptr<Symbol_File_Settings_Record> fileSettings =
       std::make_unique<Symbol_File_Settings_Record>(Symbol_File_Settings);
+  std::unique_ptr<yv::Line_Type_Table_Marks> lineTypes = takeLineTypes();
+
+  static std::unique_ptr<yv::Line_Type_Table_Marks> takeLineTypes() {
+    auto marks = std::make_unique<yv::Line_Type_Table_Marks>();
+    yv::takeLineTypeMarks(*marks);
+    return marks;
+  }
 
   void restore(const std::vector<int>& addedLayers) const {
     const std::int32_t blank[layer::kWords] = {};
@@ -101,6 +114,7 @@ struct Before_Read {
     std::copy(&axes->storedAxes[0][0], &axes->storedAxes[0][0] + kStoredAxesSlots * kMatrixWords,
               &Local_Axes_State.storedAxes[0][0]);
     Symbol_File_Settings = *fileSettings;
+    yv::restoreLineTypeMarks(*lineTypes);
   }
 };
 
@@ -135,6 +149,12 @@ int mapLayerWord(const Source& s, int layerWord) {
   const int k = layerWord & 0xfff;
   const int l = k >= 1 && k < static_cast<int>(s.layerMap.size()) ? s.layerMap[static_cast<std::size_t>(k)] : 1;
   return (layerWord & ~0xfff) | (l & 0xfff);
+}
+
+// The line type of a line, curve, circle or plane read: the type its
+// record became.
+int mapLineType(const Source& s, int layerWord) {
+  return s.version >= kLineTypesFrom ? mapReadLineType(s.lineTypes, layerWord) : layerWord;
 }
 
 int pointRef(const Source& s, int p) { return p == 0 ? 0 : p + s.offset[kPointClass]; }
@@ -185,11 +205,18 @@ bool readLayers(Source& s) {
   return true;
 }
 
-bool skipLineTypes(Source& s) {
+// The line-type records: each is taken over by name or added to the table;
+// its type gets at least the given usage mark.
+bool readLineTypes(Source& s, int usage) {
   const int count = word(s);
-  if (s.failed || count < 0 || count > 1000) return false;
-  for (int i = 0; i < count * kLineTypeWords && !s.failed; ++i) word(s);
-  return !s.failed;
+  if (s.failed || count < 0 || count > line_type::kMaxTypes) return false;
+  for (int k = 0; k < count; ++k) {
+    Line_Type_Record r;
+    for (std::int32_t& w : r.w) w = word(s);
+    if (s.failed) return false;
+    takeReadLineType(s.lineTypes, r, s.version, usage);
+  }
+  return true;
 }
 
 void readPoints(Source& s, int count) {
@@ -223,7 +250,7 @@ bool readLines(Source& s, int count) {
     const int layerWord = s.version >= 602 ? word(s) : 0;
     if (s.failed) return true;
     int status = 0;
-    newLineRecord(pointRef(s, p1), pointRef(s, p2), style, mapLayerWord(s, layerWord), status);
+    newLineRecord(pointRef(s, p1), pointRef(s, p2), style, mapLineType(s, mapLayerWord(s, layerWord)), status);
     if (status != 0) {
       s.storeFull = true;
       return true;
@@ -267,7 +294,7 @@ void readCurves(Source& s) {
     Load_Curve(n);
     auto& r = Current.curve.rec;
     r.w[curve::kStyle] = style < 0 ? 0 : style;
-    r.w[curve::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    r.w[curve::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= 602 ? word(s) : 0));
     if (s.version >= 604) readAngles(s, r.w, curve::kAngles);
     r.w[curve::kKind] = word(s);
     r.resetExtents(curve::kExtents);
@@ -443,7 +470,7 @@ void readCircles(Source& s) {
     r.w[circle::kAxisPoint] = axis == 0 ? r.w[circle::kStart] : pointRef(s, axis);
     word(s);
     r.w[circle::kStyle] = word(s);
-    r.w[circle::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    r.w[circle::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= 602 ? word(s) : 0));
     int w7 = word(s);
     const int low = w7 & 0xffff;
     if (low < 1 || low > 128) w7 = (w7 & ~0xffff) | circle::kDefaultResolution;
@@ -471,7 +498,7 @@ void readPlanes(Source& s) {
     Load_Plane(n);
     auto& r = Current.plane.rec;
     r.w[plane::kStyle] = style < 0 ? 0 : style;
-    r.w[plane::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    r.w[plane::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= 602 ? word(s) : 0));
     int w2 = word(s);
     int kind = 0;
     if (w2 < -799 && w2 != plane::kPlain) {
@@ -672,6 +699,8 @@ bool readSections(Source& s, int points, int lines, int symbolFiles) {
   if (curves) readCurves(s);
   if (s.failed) return false;
   readSymbolFiles(s, symbolFiles);
+  if (s.failed) return false;
+  if (s.version >= kLineTypesFrom) fixReadLineTypes(s.lineTypes, s.symbolFileMap);
   readSymbols(s);
   readCircles(s);
   readPlanes(s);
@@ -689,7 +718,9 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
   Journal.off = 1;
   Source s;
   takeOffsets(s);
+  yv::beginLineTypeRead();
   const bool ok = body(s);
+  yv::endLineTypeRead();
   Journal.off = journalOff;
   if (ok && s.cancelled) {
     Remove_Entities_Since_Mark(mark);
@@ -713,7 +744,7 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
 }  // namespace
 
 void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double& sz, double& ox, double& oy,
-                  double& oz, double& a1, double& a2, double& a3, int& /*loadMode*/, int& attributesWanted) {
+                  double& oz, double& a1, double& a2, double& a3, int& loadMode, int& attributesWanted) {
   const double load = Drawing_Scale_Common.sizeFactor;
   yv::setMergePlacement(sx * load, sy * load, sz * load, ox, oy, oz, a1, a2, a3, false);
   guardedRead(status, [&](Source& s) {
@@ -738,7 +769,13 @@ void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double&
     Reset_Model_Extents();
     if (s.version >= 602 && !readLayers(s)) return false;
     if (s.version < 602) s.layerMap.assign(1, 1);
-    if (s.version >= 700 && !skipLineTypes(s)) return false;
+    // A part file opened into an empty drawing: the built-in types take
+    // their run-time lengths; its line types count as used.
+    constexpr int kPartFileModes[2] = {16, 17};
+    const bool partFile = loadMode == kPartFileModes[0] || loadMode == kPartFileModes[1];
+    if (partFile && s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0) Reset_Builtin_Line_Types();
+    if (s.version >= kLineTypesFrom && !readLineTypes(s, partFile ? line_type::kUsed : line_type::kReadIn))
+      return false;
     if (!readSections(s, c[0], c[1], c[4])) return false;
     if (attributesWanted == 1) {
       word(s);  // the second -999
@@ -848,7 +885,9 @@ void readFullChain(int& status, const Full_Read_Options& options) {
       if (code == 0) setAttributeControlFile(std::string(yv::trimmedRight(t)));
       else drawingList.push_back({code, t});
     }
-    if (s.failed || !readLayers(s) || !skipLineTypes(s)) return false;
+    if (s.failed || !readLayers(s)) return false;
+    if (empty && Refsym_Level() == 0) Reset_Builtin_Line_Types();
+    if (s.version >= kLineTypesFrom && !readLineTypes(s, line_type::kReadIn)) return false;
     if (!readSections(s, counts[2], counts[3], counts[9])) return false;
     if (s.storeFull) return true;
     const int cls = counts[kAttributeClassWord], n = counts[kAttributeNumberWord];

@@ -24,10 +24,13 @@
 #include "files/drawing_chain.h"
 #include "files/loaded_settings.h"
 #include "console/drawing_settings.h"
+#include "files/line_type_section.h"
 #include "files/pen_colour_table.h"
 #include "files/save_numbering.h"
 #include "files/stored_records.h"
 #include "files/view_sections.h"
+#include "graphics/line_type_table.h"
+#include "shell/start_records.h"
 #include "symbols/symbol_services.h"
 
 using namespace yv;
@@ -91,6 +94,14 @@ void writeLayers(const Sink& out, bool compact) {
   }
 }
 
+// The line types written, each as its 256 words.
+void writeLineTypes(const Sink& out) {
+  const std::vector<int>& written = writtenLineTypes();
+  out.word(static_cast<int>(written.size()));
+  for (int n : written)
+    for (int w : writtenLineType(n).w) out.word(w);
+}
+
 void writePoints(const Sink& out) {
   for (int p = 1; p <= oldHighest(kPointClass); ++p) {
     if (!isWritten(kPointClass, p)) continue;
@@ -114,7 +125,7 @@ void writeLines(const Sink& out) {
     out.word(newNumber(kPointClass, std::abs(p1)));
     out.word(newNumber(kPointClass, p2));
     out.word(pair[0]);
-    out.word(remapLayerWord(pair[1]));
+    out.word(remapLineTypeWord(remapLayerWord(pair[1])));
   }
   progress(kDoneLines);
 }
@@ -137,7 +148,7 @@ void writeCurves(const Sink& out) {
     if (!isWritten(kCurveClass, n)) continue;
     const Curve_Record r = storedCurve(n);
     out.word(r.w[curve::kStyle]);
-    out.word(remapLayerWord(r.w[curve::kLayer]));
+    out.word(remapLineTypeWord(remapLayerWord(r.w[curve::kLayer])));
     for (int i = 0; i < 3; ++i) out.realAt(&r.w[curve::kAngles + 2 * i]);
     out.word(r.w[curve::kKind]);
     for (int w : chainWords(Chains.curveOffset + n)) {
@@ -236,7 +247,7 @@ void writeCircles(const Sink& out) {
     out.word(axis != 0 ? newNumber(kPointClass, axis) : out.full ? start : 0);
     out.word(0);
     out.word(r.w[circle::kStyle]);
-    out.word(remapLayerWord(r.w[circle::kLayer]));
+    out.word(remapLineTypeWord(remapLayerWord(r.w[circle::kLayer])));
     out.word(r.w[circle::kResolution]);
     for (int i = 0; i < 3; ++i) out.realAt(&r.w[circle::kAngles + 2 * i]);
   }
@@ -299,7 +310,7 @@ void writePlanes(const Sink& out) {
     if (!isWritten(kPlaneClass, n)) continue;
     const Plane_Record r = storedPlane(n);
     out.word(r.w[plane::kStyle]);
-    out.word(remapLayerWord(r.w[plane::kLayer]));
+    out.word(remapLineTypeWord(remapLayerWord(r.w[plane::kLayer])));
     int w2 = r.w[plane::kKindHatch];
     if (w2 != plane::kPlain && w2 > -800) {
       const int low = static_cast<std::int16_t>(w2 & 0xffff);
@@ -422,6 +433,10 @@ void writeDrawing(int& status, int mode, bool full) {
     if (selected != 1) return abandon();
   }
   setSelectionSave(selection);
+  // The user line types the drawing uses are written, under new numbers.
+  int userTypes = 0, usedTypes = 0, usedLayers = 0;
+  Count_Used_Line_Types(userTypes, usedTypes, usedLayers);
+  numberLineTypes();
   int cancelled = 0, limits = 0;
   Prepare_Save_Numbering(cancelled, limits, whole ? 1 : 0, selection ? 1 : 0);
   if (cancelled != 0) return abandon();
@@ -463,6 +478,9 @@ void writeDrawing(int& status, int mode, bool full) {
       else if (i == settings::kUnitFollowerWord) w = Drawing_Counts.w[settings::kUnitFollowerStateWord];
       out.word(w);
     }
+    // Reals 16 to 33: the pattern lengths of the built-in line types.
+    for (int t = 1; t <= yv::start::kLineTypes; ++t)
+      Drawing_Counts.setReal(kBuiltInLengthReals + t - 1, Line_Type_Defaults.patternLength[t]);
     Drawing_Counts.setReal(kRealSaveMark, kSaveMarkValue);
     Drawing_Counts.setReal(settings::kRealDrawingScale, yv::drawingScale());
     for (int i = 1; i <= kReals; ++i) out.real(Drawing_Counts.real(i));
@@ -471,7 +489,7 @@ void writeDrawing(int& status, int mode, bool full) {
     out.real(Current.pointY);
     writeDrawingAttributeList(attributeNew != 0 ? attributeClass : 0, attributeOld);
     writeLayers(out, false);
-    out.word(0);  // line types
+    writeLineTypes(out);
   } else {
     out.word(kCompactBase + kVersion);
     const int classes[8] = {kPointClass, kLineClass, kCircleClass, kCurveClass, 0,
@@ -495,7 +513,7 @@ void writeDrawing(int& status, int mode, bool full) {
         }
       }
     }
-    out.word(0);  // line types
+    writeLineTypes(out);
   }
   writeEntities(out, symbolFiles);
   Save_Restore_Counts(0);

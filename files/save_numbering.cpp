@@ -27,6 +27,7 @@
 #include "database/work_arrays.h"
 #include "database/file_name_forms.h"
 #include "files/drawing_chain.h"
+#include "files/line_type_section.h"
 #include "files/save_options.h"
 #include "files/stored_records.h"
 #include "console/prompt_line.h"
@@ -420,6 +421,7 @@ void Number_Symbol_Files(int& count, int* newIndex) {
     const int file = std::clamp((code >> 16) & 0xffff, 1, std::max(files, 1));
     inUse[static_cast<std::size_t>(file)] = true;
   }
+  Mark_Line_Type_Symbol_Files(files, inUse);
   for (int f = 1; f <= files; ++f) {
     if (!inUse[static_cast<std::size_t>(f)] || yv::trimmedRight(Symbol_File_Table.names[f]).empty()) continue;
     const std::string name = std::string(yv::trimmedRight(Symbol_File_Table.names[f]));

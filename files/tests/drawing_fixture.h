@@ -26,6 +26,7 @@
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 #include "files/pen_colour_table.h"
+#include "graphics/line_type_table.h"
 
 
 
@@ -268,6 +269,8 @@ class DrawingChain : public StoreFolder {
     Symbol_File_Table = Symbol_File_Table_Record{};
     Symbol_File_Table.count = 1;
     Symbol_File_Table.names[1] = yv::fixedField("ASCIISYM", 256);
+    int lineTypes = 0;
+    Init_Line_Type_Table(lineTypes);
     Journal.off = 1;
   }
   // Saves the drawing into entry name; full or compact, in the given save
