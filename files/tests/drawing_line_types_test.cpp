@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/line_type_section.h"
 #include "files/tests/drawing_fixture.h"
 #include "graphics/attribute_words.h"
 #include "graphics/line_type_table.h"

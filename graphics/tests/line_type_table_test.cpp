@@ -6,6 +6,7 @@
 #include "console/messages.h"
 #include "console/tests/console_fixture.h"
 #include "database/dimension_record.h"
+#include "database/file_name_forms.h"
 #include "database/layers.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
