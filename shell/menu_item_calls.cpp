@@ -9,6 +9,7 @@
 #include "console/prompt_line.h"
 #include "database/layers.h"
 #include "geometry/bezier_surfaces.h"
+#include "graphics/line_type_table.h"
 #include "gui/command_path.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
@@ -41,6 +42,7 @@ const Routine kRoutines[] = {
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},
     {"tbLockUnlock", [](Args&) { tbLockUnlock(); }},
     {"dlgBezierSurfaceOptions", [](Args&) { Bezier_Options_Dialog(); }},
+    {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
 };
 
 const Routine* routineNamed(const std::string& name) {
