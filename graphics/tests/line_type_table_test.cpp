@@ -351,8 +351,10 @@ TEST_F(LineTypeTable, PurgeKeepsTheCurrentTheUsedAndComponentsOfUsedTypes) {
   for (int kept : {part, composite, current}) EXPECT_NE(Line_Type_Table.inUse[kept], 0) << kept;
   for (int gone : {gone1, gone2}) EXPECT_EQ(Line_Type_Table.inUse[gone], 0) << gone;
   EXPECT_EQ(yv::storedLineType(gone1).name(), yv::fixedField("GONE1", 64));  // the record stays
-  // Everything left is in use now.
+  // Once an entity uses the last one, every user type is in use.
+  lineWithType(current);
   Purge_Unused_Line_Types(0);
+  EXPECT_EQ(Line_Type_Table.purged, 0);
   EXPECT_TRUE(textWindowHas(yv::messageUsed(kAllUsedMessage)));
 }
 
