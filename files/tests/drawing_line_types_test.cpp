@@ -7,6 +7,7 @@
 #include "files/tests/drawing_fixture.h"
 #include "graphics/attribute_words.h"
 #include "graphics/line_type_table.h"
+#include "graphics/tests/line_type_samples.h"
 #include "symbols/merge_drawing.h"
 
 using namespace yv;
@@ -18,18 +19,6 @@ namespace {
 
 class DrawingLineTypes : public DrawingChain {
  protected:
-  static Line_Type_Record dashType(const std::string& name, double length = 4.0) {
-    Line_Type_Record r;
-    r.setChars(kName, name, kNameChars);
-    r.setWord(kElementCount, 3);
-    r.setElementLength(1, 0.5);
-    r.setElementLength(2, 0.25);
-    r.setElementLength(3, 0.25);
-    r.setReal8(kPatternLength, length);
-    r.setWord(kDefaultPen, -1);
-    r.setWord(kDefaultStyle, -1);
-    return r;
-  }
   // A type whose second element holds a text in symbol file `font`.
   static Line_Type_Record textType(const std::string& name, int font) {
     Line_Type_Record r = dashType(name, 10.0);
@@ -57,14 +46,6 @@ class DrawingLineTypes : public DrawingChain {
     r.setReal8(kPatternLength, 1.0);
     r.setWord(kCapFlags, 3);
     return r;
-  }
-  static int addType(const Line_Type_Record& r) {
-    Line_Type_Table.current = r;
-    Line_Type_Table.currentName.set(r.name());
-    if (r.hasTexts() && !r.composite()) Line_Type_Table.currentText.set(r.chars(kText, kTextChars));
-    int n = kMaxTypes;
-    Allocate_Line_Type(n, kStoreCurrent);
-    return n;
   }
   static int withType(int layerWord, int type) {
     Set_Attribute_Line_Type(layerWord, type);

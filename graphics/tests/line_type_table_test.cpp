@@ -15,6 +15,7 @@
 #include "graphics/attribute_words.h"
 #include "graphics/line_types.h"
 #include "graphics/pen_state.h"
+#include "graphics/tests/line_type_samples.h"
 #include "shell/start_files.h"
 #include "shell/start_records.h"
 #include "shell/text_slots.h"
@@ -38,27 +39,10 @@ class LineTypeTable : public yv::test::ConsoleTest {
     ASSERT_EQ(status, 0);
   }
 
-  // A user dash type of the given name with three elements.
   static Line_Type_Record dashType(const std::string& name, double length = 4.0) {
-    Line_Type_Record r;
-    r.setChars(kName, name, kNameChars);
-    r.setWord(kElementCount, 3);
-    r.setElementLength(1, 0.4);
-    r.setElementLength(2, 0.2);
-    r.setElementLength(3, 0.4);
-    r.setReal8(kPatternLength, length);
-    r.setWord(kDefaultPen, -1);
-    r.setWord(kDefaultStyle, -1);
-    return r;
+    return yv::test::dashType(name, length);
   }
-  // Stores the record as a new user type; its number.
-  static int addType(const Line_Type_Record& r) {
-    Line_Type_Table.current = r;
-    Line_Type_Table.currentName.set(r.name());
-    int n = kMaxTypes;
-    Allocate_Line_Type(n, kStoreCurrent);
-    return n;
-  }
+  static int addType(const Line_Type_Record& r) { return yv::test::addType(r); }
   static int lineWithType(int type) {
     int st = 0;
     const int a = yv::drawing::newPointRecord(0, 0, 0, st), b = yv::drawing::newPointRecord(1, 0, 0, st);
