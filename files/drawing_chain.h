@@ -17,8 +17,6 @@ inline constexpr int kAttributeClassFactor = 10000000;
 inline constexpr int kStoredViewsBase = 10000, kViewportsBase = 20000;
 inline constexpr int kPlaneScaleFollows = 2;
 inline constexpr int kRealSaveMark = 60;
-// Reals 16 to 33 of the counts block: the built-in line types' pattern lengths.
-inline constexpr int kBuiltInLengthReals = 16;
 inline constexpr double kSaveMarkValue = 9876.0;
 inline constexpr int kCountsWords = 80, kReals = 100, kPens = 64;
 inline constexpr int kOwnPensWord = 80;

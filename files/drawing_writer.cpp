@@ -30,7 +30,6 @@
 #include "files/stored_records.h"
 #include "files/view_sections.h"
 #include "graphics/line_type_table.h"
-#include "shell/start_records.h"
 #include "symbols/symbol_services.h"
 
 using namespace yv;
@@ -478,9 +477,6 @@ void writeDrawing(int& status, int mode, bool full) {
       else if (i == settings::kUnitFollowerWord) w = Drawing_Counts.w[settings::kUnitFollowerStateWord];
       out.word(w);
     }
-    // Reals 16 to 33: the pattern lengths of the built-in line types.
-    for (int t = 1; t <= yv::start::kLineTypes; ++t)
-      Drawing_Counts.setReal(kBuiltInLengthReals + t - 1, Line_Type_Defaults.patternLength[t]);
     Drawing_Counts.setReal(kRealSaveMark, kSaveMarkValue);
     Drawing_Counts.setReal(settings::kRealDrawingScale, yv::drawingScale());
     for (int i = 1; i <= kReals; ++i) out.real(Drawing_Counts.real(i));
