@@ -78,6 +78,7 @@ inline constexpr int kStatePrintPlot = 23;
 inline constexpr int kStateTypedCoords = 24;
 inline constexpr int kStateUnitIndex = 30;
 inline constexpr int kRealBase = 119;       // double i: words 119 + 2i, 120 + 2i
+inline constexpr int kRealReferencePoints = 1;  // doubles 1-3 and 4-6: the two reference points
 inline constexpr int kRealGridX = 46;
 inline constexpr int kRealModelLimit = 49;
 inline constexpr int kRealModelExtents = 52;  // doubles 52-57, extents order
