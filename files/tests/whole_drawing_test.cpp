@@ -46,6 +46,7 @@ class Whole_Drawing : public FreshJournal {
  protected:
   void SetUp() override {
     FreshJournal::SetUp();
+    Journal.off = 0;  // the drawing-file tests leave it off
     const int a = makePoint(0, 0), b = makePoint(5, 0), c = makePoint(5, 5);
     circle_ = makeCircle(a, b);
     curve_ = makeCurve({a, b, c});
