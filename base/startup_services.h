@@ -22,6 +22,9 @@ namespace yv {
 constexpr int kExitNoPromptFile = 3;
 constexpr int kExitNoLibrary = 4;
 constexpr int kExitCorruptToolbox = 5;
+// A fatal stop of the engine (Stop_Program other than its orderly mode 9, a
+// stop after a read error): the run failed, whatever the close-down did.
+constexpr int kExitFatalStop = 6;
 // The unit of the engine's trace file.
 constexpr int kEngineTraceUnit = 23;
 

@@ -21,6 +21,7 @@ struct Playback {
   std::deque<std::string> lines;
   std::deque<std::string> taken;  // for stepping back
   std::deque<yv::MacroKeyAnswer> keys;
+  std::deque<yv::MacroKeyAnswer> takenKeys;  // for a rewind
   bool failNext = false;
 };
 
@@ -52,6 +53,7 @@ void startPlayback(std::vector<std::string> lines, int unit) {
   auto& p = playback();
   p.lines.assign(lines.begin(), lines.end());
   p.taken.clear();
+  p.takenKeys.clear();
   macroWord(kMacroPlaying) = 1;
   macroWord(kMacroUnit) = unit;
 }
@@ -77,6 +79,20 @@ bool keyAnswerFromMacro(int& code, int& value, int& kind) {
   int flag = 0, end = 0;
   Read_Mex_Key(code, value, kind, flag, end);
   return end == 0 && kind != kUserAnswers;
+}
+
+bool playbackRewindable() { return !playback().taken.empty() || !playback().takenKeys.empty(); }
+
+bool rewindPlayback() {
+  auto& p = playback();
+  if (!playbackRewindable()) return false;
+  p.lines.insert(p.lines.begin(), p.taken.begin(), p.taken.end());
+  p.keys.insert(p.keys.begin(), p.takenKeys.begin(), p.takenKeys.end());
+  p.taken.clear();
+  p.takenKeys.clear();
+  macroWord(kMacroPlaying) = 1;
+  if (macroWord(kMacroUnit) == 0) macroWord(kMacroUnit) = kTranscriptUnit;
+  return true;
 }
 
 void resetMacroState() {
@@ -150,6 +166,7 @@ void Read_Mex_Key(int& code, int& value, int& kind, int& flag, int& end) {
   }
   const yv::MacroKeyAnswer k = p.keys.front();
   p.keys.pop_front();
+  p.takenKeys.push_back(k);
   code = k.code;
   value = k.value;
   kind = k.kind;

@@ -65,6 +65,13 @@ void startRecording();
 // Whether answers are recorded now (the recording flag or the macro file).
 bool macroRecordingOn();
 void resetMacroState();
+// Puts the playing source back to its start (every line and key answer read
+// so far is read again) and sets the playing flag; false, and nothing done,
+// when nothing has been read since the source was started (a rewind would
+// replay nothing for ever).
+bool rewindPlayback();
+// Whether rewindPlayback would put anything back.
+bool playbackRewindable();
 
 // A key answer from the playing macro: true when one was read and it settles
 // the answer (any kind but 5, which hands the question to the user).

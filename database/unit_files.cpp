@@ -7,6 +7,7 @@
 
 #include "base/fixed_text.h"
 #include "base/host_path.h"
+#include "base/startup_services.h"
 #include "base/safe_replace.h"
 #include "base/units.h"
 #include "base/word_records.h"
@@ -318,17 +319,17 @@ void Ask_Open_File(int& opened, std::string& name, int& result) {
 
 void Stop_Program(int n) {
   if (n >= 0) Open_Message_Window();
-  if (n == 9) {
-    Close_Down_Core();
-    mainCloseDown();
-    std::exit(0);
+  if (n != 9) {
+    if (n < 0) Show_Message(-n);
+    else if (n > 1) Prompt_Message(kStopLine);
+    Show_Message(kStopMessage);
+    int key = 0;
+    Pause_For_Key(key);
+    // Every stop but the orderly one ends a failed run: its exit code says so.
+    yv::setCloseDownExitCode(yv::kExitFatalStop);
   }
-  if (n < 0) Show_Message(-n);
-  else if (n > 1) Prompt_Message(kStopLine);
-  Show_Message(kStopMessage);
-  int key = 0;
-  Pause_For_Key(key);
-  std::exit(0);
+  Close_Down_Core();
+  mainCloseDown();
 }
 
 void Stop_After_Read_Error(int status) {
@@ -338,6 +339,6 @@ void Stop_After_Read_Error(int status) {
   Show_Message(kStopMessage);
   int key = 0;
   Pause_For_Key(key);
+  yv::setCloseDownExitCode(yv::kExitFatalStop);
   mainCloseDown();
-  std::exit(0);
 }

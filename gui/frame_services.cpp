@@ -1,5 +1,6 @@
 #include "gui/frame_services.h"
 
+#include "graphics/rubber_band.h"
 #include "gui/core_bridges.h"
 #include "gui/gui_fonts.h"
 #include "gui/main_layout.h"
@@ -24,4 +25,11 @@ int gxTextWindowIndex() { return Main_Layout.textWindow.created ? Main_Layout.te
 
 void gxHideTextWindow() {
   if (guiTextWindowShown()) guiHideTextWindow();
+}
+
+void gxCursorToNormal() {
+  int mode = yv::echo::kModeNormal;
+  set_cursor_mode(mode);
+  int kind = yv::echo::kNoBand;
+  set_rubber_band_kind(kind);
 }

@@ -12,4 +12,7 @@ void Set_Title_Version(const std::string& version);
 
 namespace yv {
 const std::string& mainTitle();
+// The version text last given to Set_Title_Version (trailing blanks cut):
+// what the About box shows under the title.
+const std::string& programVersionText();
 }  // namespace yv

@@ -36,6 +36,7 @@ std::deque<Answer>& answers() {
   return queue;
 }
 yv::test::ShownDialogBox g_lastBox;
+int g_boxesShown = 0;
 
 int textWidth(const char* text) { return dlgTextWidth(kDlgBoldSet, text ? text : ""); }
 
@@ -83,7 +84,7 @@ void deliverQueuedAnswer(int row) {
 // Waits for one of the ids; the id that ended the wait. A box that nobody
 // can answer (no display, no queued answer) takes its default button; a box
 // whose window went away, or a quit of the program, ends as cancelled.
-int waitFor(int row, std::initializer_list<int> ids, int defaultId) {
+int waitFor(int row, const std::vector<int>& ids, int defaultId) {
   dlgShow(row, 1);
   // A menu command chosen meanwhile ends the box as cancelled, answered or not.
   if (tcIsQueued()) return kDlgCancelId;
@@ -110,6 +111,7 @@ int finish(int row, int id) {
 
 void startBox(const char* title, int w, int h) {
   g_lastBox = yv::test::ShownDialogBox{};
+  ++g_boxesShown;
   g_lastBox.title = orEmpty(title);
   g_lastBox.width = w;
   g_lastBox.height = h;
@@ -208,6 +210,20 @@ int dlgAskText(const char* title, char* buffer, int n) {
   return finish(row, id);
 }
 
+void yv::beginDialogBox(const char* title, int width, int height) { startBox(title, width, height); }
+
+GxHandle yv::dialogBoxButton(int row, int message, int flags, int id, int x, int y, int width,
+                             int height) {
+  noteButton(id, x);
+  return dlgPushButtonMsg(row, message, flags, id, x, y, width, height);
+}
+
+int yv::waitDialogBox(int row, const std::vector<int>& ids, int defaultId) {
+  return waitFor(row, ids, defaultId);
+}
+
+int yv::endDialogBox(int row, int id) { return finish(row, id); }
+
 std::vector<yv::Notice>& yv::noticesShown() {
   static std::vector<Notice> notices;
   return notices;
@@ -216,8 +232,10 @@ std::vector<yv::Notice>& yv::noticesShown() {
 namespace yv::test {
 void answerDialogBox(int buttonId, const std::string& typed) { answers().push_back({buttonId, typed}); }
 const ShownDialogBox& lastDialogBox() { return g_lastBox; }
+int dialogBoxesShown() { return g_boxesShown; }
 void clearDialogBoxAnswers() {
   answers().clear();
+  g_boxesShown = 0;
   g_lastBox = ShownDialogBox{};
 }
 }  // namespace yv::test

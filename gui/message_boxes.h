@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/dlg_table.h"
 #include "gui/toolkit_icons.h"
 
 inline constexpr int kQuestionButton3 = 1053;
@@ -34,6 +35,17 @@ int dlgQuestionBox(const char* title, const char* text, int a, int b, int c, int
 int dlgAskText(const char* title, char* buffer, int n);
 
 namespace yv {
+// The steps every fixed dialog of the toolkit takes, shared by the
+// application dialogs so that each is answered and watched the same way:
+// the box is noted (title and size in base units), its push buttons are
+// noted as they are made, the wait runs until one of the ids ends it (a
+// queued test answer is given, a box nobody can answer takes its default
+// button), and the end destroys the dialog and notes the answer.
+void beginDialogBox(const char* title, int width, int height);
+GxHandle dialogBoxButton(int row, int message, int flags, int id, int x, int y, int width,
+                         int height);
+int waitDialogBox(int row, const std::vector<int>& ids, int defaultId);
+int endDialogBox(int row, int id);
 // Every notice shown, oldest first: what the user was told.
 struct Notice {
   std::string title;
@@ -57,5 +69,7 @@ struct ShownDialogBox {
   int answer = 0;
 };
 const ShownDialogBox& lastDialogBox();
+// How many boxes were shown since the last clearDialogBoxAnswers.
+int dialogBoxesShown();
 void clearDialogBoxAnswers();
 }  // namespace yv::test

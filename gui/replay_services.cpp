@@ -1,8 +1,10 @@
 // The toolkit's side of a replayed recording: the pause between replayed
-// commands at the slow and automatic speeds, and the message window's close
-// when the replay ends.
+// commands at the slow and automatic speeds, the restart of an automatic
+// demonstration, and the message window's close when the replay ends.
+#include "base/recording_file.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
+#include "database/clear_drawing.h"
 #include "gui/event_reader.h"
 #include "gui/frame_services.h"
 #include "platform/window/window.h"
@@ -43,3 +45,16 @@ void Replay_Pause() {
 }
 
 void Close_Replay_Window() { Close_Message_Window(); }
+
+bool Replay_Restart_Wanted() {
+  // Only the automatic demonstration starts again, and only a recording that
+  // replayed something: an empty one would restart for ever.
+  const bool automatic = yv::macroWord(yv::kMacroPause) != 0 && yv::macroWord(yv::kMacroFast) != 0;
+  return automatic && yv::playbackRewindable();
+}
+
+void Replay_Restart() {
+  if (!yv::rewindPlayback()) return;
+  if (!yv::recordingFilePath().empty()) trsRewind();
+  Clear_Drawing(yv::clear::kFull);
+}

@@ -25,7 +25,7 @@ void Free_Argument_List(std::vector<std::string>& list, int& count);
 
 // The orderly close-down; ends the process (exit code 0 unless a failed
 // start-up step set another) and never returns.
-void mainCloseDown();
+[[noreturn]] void mainCloseDown();
 
 namespace yv {
 // The exit code the close-down ends the process with.

@@ -8,7 +8,9 @@
 #include "console/prompt_line.h"
 #include "graphics/device_services.h"
 #include "graphics/viewports.h"
+#include "gui/dlg_table.h"
 #include "links/link_slots.h"
+#include "shell/login_window.h"
 #include "shell/workstation.h"
 
 Start_Message_Dialog_Record Start_Message_Dialog;
@@ -22,6 +24,15 @@ std::string messageUsed(int n) {
   Message_Text(n, text);
   return std::string(yv::trimmedRight(text));
 }
+// The title's width in the dialog layer's base units; before the dialog
+// layer is up, estimated from the display's character width.
+int titleWidth(const std::string& title) {
+  if (yv::startWindowPossible()) return dlgTextWidth(kDlgBoldSet, title.c_str());
+  int charWidth = 0, charHeight = 0, half = 0, quarter = 0, zero = 0;
+  get_char_metrics(charWidth, charHeight, half, quarter, zero);
+  return static_cast<int>(title.size()) * std::max(charWidth, 1);
+}
+
 }  // namespace
 
 int yv::startWindowWidth(int titlePixels) {
@@ -44,15 +55,16 @@ void ixdat1(std::string& code, const std::string& version, std::string& dateText
   Take_Link_Slots();
   Start_Message_Dialog_Record& d = Start_Message_Dialog;
   d.title = messageUsed(yv::start::kTitleMessage) + " " + std::string(yv::trimmedRight(version));
-  int charWidth = 0, charHeight = 0, half = 0, quarter = 0, zero = 0;
-  get_char_metrics(charWidth, charHeight, half, quarter, zero);
   d.caption = " ";
   d.height = yv::start::kStartWindowHeight;
-  d.width = yv::startWindowWidth(static_cast<int>(d.title.size()) * std::max(charWidth, 1));
+  d.width = yv::startWindowWidth(titleWidth(d.title));
   for (int k = 0; k < 4; ++k) d.lines[k] = messageUsed(kLabelMessages[k]);
+  // Made hidden: it shows only when the login asks or tells something.
+  yv::makeStartWindow();
   d.created = 1;
   Message_Window(1);
   if (code.size() != 4) code.assign(4, ' ');
   Read_Control_Def(code);
+  yv::closeStartWindow();
   d.created = 0;
 }

@@ -8,6 +8,7 @@
 
 #include "base/fixed_text.h"
 #include "base/units.h"
+#include "console/messages.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/unit_files.h"
@@ -15,6 +16,8 @@
 #include "files/colour_tables.h"
 #include "graphics/device_startup.h"
 #include "shell/ini_access.h"
+#include "shell/login_window.h"
+#include "shell/start_window.h"
 #include "shell/start_file_units.h"
 #include "shell/start_records.h"
 
@@ -265,13 +268,21 @@ void Small_Cursor(int mode) {
   Workstation.smallCursor = value != 0 ? 1 : 0;
 }
 
+// The questions are asked in the start window when the dialog layer is up;
+// without it (no window system yet) on the prompt line, the password with
+// hidden typing and never from or into a macro.
 void Ask_Login_Name(std::string& name) {
   g_loginWindow = true;
-  Prompt_Message(S::kLoginNameMessage);
-  std::string answer(512, ' ');
-  int rc = 0;
-  Read_Input_Line(answer, rc, -1, "", 0, ' ');
-  if (rc != 0) answer.clear();
+  std::string answer;
+  if (yv::startWindowPossible()) {
+    yv::askInStartWindow(false, answer);
+  } else {
+    Prompt_Message(S::kLoginNameMessage);
+    answer.assign(512, ' ');
+    int rc = 0;
+    Read_Input_Line(answer, rc, -1, "", 0, ' ');
+    if (rc != 0) answer.clear();
+  }
   const std::string_view used = yv::trimmedRight(answer);
   const auto first = used.find_first_not_of(' ');
   name = first == std::string_view::npos ? std::string() : std::string(used.substr(first));
@@ -279,24 +290,46 @@ void Ask_Login_Name(std::string& name) {
 
 bool Ask_Login_Password(const std::string& password) {
   g_loginWindow = true;
-  Prompt_Message(S::kLoginPasswordMessage);
-  std::string answer(512, ' ');
-  int rc = 0;
-  Read_Input_Line(answer, rc, -2, "", 0, ' ');
-  std::string typed = rc == 0 ? upper4(answer) : std::string(S::kNameWidth, '\0');
+  std::string answer;
+  bool answered = false;
+  if (yv::startWindowPossible()) {
+    answered = yv::askInStartWindow(true, answer);
+  } else {
+    Prompt_Message(S::kLoginPasswordMessage);
+    answer.assign(512, ' ');
+    int rc = 0;
+    Read_Input_Line(answer, rc, -2, "", 0, ' ');
+    answered = rc == 0;
+  }
+  std::string typed = answered ? upper4(answer) : std::string(S::kNameWidth, '\0');
   wipe(answer);
-  const bool match = rc == 0 && sameCode(typed, password);
+  const bool match = answered && sameCode(typed, password);
   wipe(typed);
   return match;
 }
 
-void Login_Message_Dialog() { g_loginWindow = true; }
+void Login_Message_Dialog() {
+  g_loginWindow = true;
+  yv::showStartWindowMessage(std::string());
+}
 
-void Show_Login_Message(int number) { Prompt_Message(number); }
+void Show_Login_Message(int number) {
+  if (!yv::startWindowPossible()) {
+    Prompt_Message(number);
+    return;
+  }
+  std::string text(72, ' ');
+  Message_Text(number, text);
+  yv::showStartWindowMessage(std::string(yv::trimmedRight(text)));
+}
 
 bool yv::loginWindowOpen() { return g_loginWindow; }
-void yv::closeLoginWindow() { g_loginWindow = false; }
+void yv::closeLoginWindow() {
+  g_loginWindow = false;
+  yv::closeStartWindow();
+}
 void yv::resetWorkstation() {
   Workstation = Workstation_Record();
   g_loginWindow = false;
+  yv::closeStartWindow();
 }

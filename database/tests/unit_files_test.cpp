@@ -9,6 +9,7 @@
 #include "base/units.h"
 #include "console/user_answers.h"
 #include "database/file_name_forms.h"
+#include "base/startup_services.h"
 #include "database/unit_files.h"
 
 namespace {
@@ -139,9 +140,14 @@ TEST_F(UnitFiles, NamedFilesAreSearchedStoreFolderFirst) {
   EXPECT_FALSE(yv::unitOpen(13));
 }
 
-TEST(StopProgram, EndsWithExitCodeZero) {
-  EXPECT_EXIT(Stop_Program(-5), ::testing::ExitedWithCode(0), "");
+// Only the orderly stop (mode 9) ends a successful run; every fatal stop
+// tells the caller that the run failed.
+TEST(StopProgram, OnlyTheOrderlyStopEndsWithExitCodeZero) {
   EXPECT_EXIT(Stop_Program(9), ::testing::ExitedWithCode(0), "");
+  for (int mode : {-5, 0, 1, 2}) {
+    EXPECT_EXIT(Stop_Program(mode), ::testing::ExitedWithCode(yv::kExitFatalStop), "") << "mode " << mode;
+  }
+  EXPECT_EXIT(Stop_After_Read_Error(3), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
 }  // namespace

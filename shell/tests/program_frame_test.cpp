@@ -16,10 +16,15 @@
 #include "base/system_services.h"
 #include "database/journal.h"
 #include "files/file_commands.h"
+#include "gui/application_dialogs.h"
+#include "gui/dlg_table.h"
 #include "gui/frame_test_input.h"
+#include "gui/message_boxes.h"
 #include "gui/main_layout.h"
 #include "shell/command_line_files.h"
 #include "shell/command_loop.h"
+#include "shell/login_window.h"
+#include "shell/start_records.h"
 #include "shell/program_frame.h"
 #include "shell/tests/frame_fixture.h"
 
@@ -179,14 +184,92 @@ TEST_F(ProgramRun, ARightPressOnTheMainWindowAsksBeforeItQuits) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     Journal.journalSwitch = 1;  // unsaved changes: the question comes
-                    std::atexit([] { report("boxes", static_cast<int>(yv::test::shownBoxes().size())); });
-                    yv::test::queueBoxAnswer(yv::answer::No);
+                    yv::test::clearDialogBoxAnswers();
+                    std::atexit([] { report("boxes", yv::test::dialogBoxesShown()); });
+                    yv::test::answerDialogBox(yv::app_dialogs::kStayId);
                     yv::test::postRightPressOnMainWindow();
-                    yv::test::queueBoxAnswer(yv::answer::Yes);
+                    yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
                     yv::test::postMainWindowClose();
                   }),
               ExitedWithCode(0), "");
   EXPECT_EQ(reported().at("boxes"), "2");  // the right press asked, and the user stayed
+}
+
+// The Exit command with unsaved changes: the exit question is answered
+// "stay" (the program runs on and takes the next command), then "leave".
+TEST_F(ProgramRun, TheExitQuestionAnsweredStayThenLeave) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    Journal.journalSwitch = 1;
+                    yv::test::clearDialogBoxAnswers();
+                    std::atexit([] {
+                      report("boxes", yv::test::dialogBoxesShown());
+                      report("title", yv::test::lastDialogBox().title);
+                      report("answer", yv::test::lastDialogBox().answer);
+                    });
+                    for (int answer : {yv::app_dialogs::kStayId, kDlgCancelId, yv::app_dialogs::kLeaveId}) {
+                      yv::test::answerDialogBox(answer);
+                      chooseExit();
+                    }
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("boxes"), "3");
+  EXPECT_EQ(r.at("answer"), std::to_string(yv::app_dialogs::kLeaveId));
+  EXPECT_EQ(r.at("title"), "Yorvane 9.7");
+  EXPECT_NE(read(workIni()).find("NormalTermination=1"), std::string::npos);
+}
+
+// The login asks in the start window: a station with a password, answered
+// through the window's OK button.
+class LoginRun : public ProgramRun {
+ protected:
+  void SetUp() override {
+    ProgramRun::SetUp();
+    std::string ini = read(installFile("YORVANE.INI"));
+    const auto at = ini.find("\nprompt=no");
+    ASSERT_NE(at, std::string::npos);
+    ini.replace(at, 10, "\nprompt=yes");
+    std::ofstream(installFile("YORVANE.INI"), std::ios::binary) << ini;
+    std::string def = read(installFile("CONTROL.DEF"));
+    const auto first = def.find("DEMO");
+    ASSERT_NE(first, std::string::npos);
+    def.insert(first, std::string("SYS TEST") + std::string(36, ' ') + "\n       2   1   1   1   0   0   0\n");
+    std::ofstream(installFile("CONTROL.DEF"), std::ios::binary) << def;
+  }
+  static void answer(std::initializer_list<const char*> typed) {
+    for (const char* t : typed) yv::test::answerDialogBox(yv::login::kOkId, t);
+  }
+};
+
+TEST_F(LoginRun, TheNameAndThePasswordAreAskedInTheStartWindow) {
+  EXPECT_EXIT(
+      {
+        answer({"sys", "tost", "test"});
+        run({"yorvane"}, [] {
+          report("boxes", yv::test::dialogBoxesShown());
+          report("station", Key_Input.loginName);
+          report("message", yv::startWindowMessage());
+          report("windowLeft", yv::startWindowRow());
+          chooseExit();
+        });
+      },
+      ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("boxes"), "3") << "the name, a wrong password, the right one";
+  EXPECT_EQ(r.at("station"), "SYSZ") << "a short name is completed with Z";
+  EXPECT_EQ(r.at("message"), "Wrong password");
+  EXPECT_EQ(r.at("windowLeft"), "-1") << "the start window is closed once the station is chosen";
+}
+
+TEST_F(LoginRun, ThreeWrongPasswordsStopTheProgramWithAFailure) {
+  EXPECT_EXIT(
+      {
+        answer({"sys", "nope", "nope", "nope"});
+        run({"yorvane"}, reportStartState);
+      },
+      ExitedWithCode(yv::kExitFatalStop), "");
+  EXPECT_EQ(reported().count("loop"), 0u);
 }
 
 class QuitQuestion : public frametest::ShippedData {
