@@ -27,9 +27,12 @@ void gxHideTextWindow() {
   if (guiTextWindowShown()) guiHideTextWindow();
 }
 
+// Runs before every command read: the band is ended directly rather than
+// through set_rubber_band_kind, whose input flush would handle (and so lose)
+// a command the user chose meanwhile.
 void gxCursorToNormal() {
   int mode = yv::echo::kModeNormal;
   set_cursor_mode(mode);
-  int kind = yv::echo::kNoBand;
-  set_rubber_band_kind(kind);
+  end_rubber_band();
+  Rubber_Band_State.kind = yv::echo::kNoBand;
 }

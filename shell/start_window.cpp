@@ -59,8 +59,7 @@ void ixdat1(std::string& code, const std::string& version, std::string& dateText
   d.height = yv::start::kStartWindowHeight;
   d.width = yv::startWindowWidth(titleWidth(d.title));
   for (int k = 0; k < 4; ++k) d.lines[k] = messageUsed(kLabelMessages[k]);
-  // Made hidden: it shows only when the login asks or tells something.
-  yv::makeStartWindow();
+  // The window itself is made when the login first asks or tells something.
   d.created = 1;
   Message_Window(1);
   if (code.size() != 4) code.assign(4, ' ');

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "console/messages.h"
 #include "console/macro_state.h"
 #include "database/journal.h"
 #include "graphics/window_title.h"
 #include "gui/application_dialogs.h"
 #include "gui/dlg_keyboard.h"
+#include "gui/frame_services.h"
 #include "gui/main_title.h"
 #include "gui/message_boxes.h"
 #include "gui/option_list_dialog.h"
@@ -22,6 +24,7 @@ class AppDialogs : public guitest::Dialogs {
  protected:
   void SetUp() override {
     Dialogs::SetUp();
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogBoxAnswers();
     yv::resetMacroState();
     yv::resetOptionListMemory();
@@ -34,6 +37,7 @@ class AppDialogs : public guitest::Dialogs {
     yv::resetMacroState();
     Journal.journalSwitch = 0;
     Ini_Write_Blocked = 0;
+    yv::resetMessageCatalogue();
     Dialogs::TearDown();
   }
   const yv::test::ShownDialogBox& box() const { return yv::test::lastDialogBox(); }

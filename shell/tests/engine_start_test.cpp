@@ -1,6 +1,7 @@
 // The whole engine start, headless, on a copy of the shipped data and on
 // fixtures of its start files.
-#include "shell/engine_start.h"
+#include "base/startup_services.h"
+#include "shell//engine_start.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ TEST_F(EngineStart, DemonstrationStationReplaysInsteadOfRecording) {
 
 TEST_F(EngineStart, MissingWorkstationFileStopsTheProgram) {
   fs::remove(installFile("CONTROL.DEF"));
-  EXPECT_EXIT(start(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(start(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
 TEST(StartWindow, WidthFollowsTheTitle) {

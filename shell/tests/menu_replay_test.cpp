@@ -9,6 +9,7 @@
 #include "base/text_window.h"
 #include "console/macro_state.h"
 #include "gui/command_path.h"
+#include "gui/frame_services.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
 
@@ -59,6 +60,41 @@ TEST_F(ReplayTest, AReadIndexLeftPastThePathDoesNotStallTheReplay) {
 TEST_F(ReplayTest, ANextCodeAfterTheLastRecordIsZero) {
     queueCodes({502});
     EXPECT_EQ(yvNextReplayedCode(), 0);
+    EXPECT_FALSE(yvReplayingFile());
+}
+
+// Only the automatic demonstration starts again, from the recording's
+// start, and only when the recording replayed something.
+TEST_F(ReplayTest, TheAutomaticDemonstrationRestartsFromTheStartOfItsRecording) {
+    struct Case {
+        const char* speed;
+        int pause, fast;
+        bool restart;
+    } cases[] = {{"NORMAL", 0, 0, false}, {"FAST", 0, 1, false}, {"SLOW", 1, 0, false}, {"AUTO", 1, 1, true}};
+    for (const Case& c : cases) {
+        yv::resetMacroState();
+        queueCodes({40, 10});
+        yv::macroWord(yv::kMacroPause) = c.pause;
+        yv::macroWord(yv::kMacroFast) = c.fast;
+        EXPECT_FALSE(Replay_Restart_Wanted()) << c.speed << ": nothing replayed yet";
+        EXPECT_EQ(yvNextReplayedCode(), 40);
+        EXPECT_EQ(yvNextReplayedCode(), 10);
+        EXPECT_EQ(yvNextReplayedCode(), 0);
+        EXPECT_FALSE(yvReplayingFile());
+        EXPECT_EQ(Replay_Restart_Wanted(), c.restart) << c.speed;
+    }
+    Replay_Restart();
+    ASSERT_TRUE(yvReplayingFile());
+    EXPECT_EQ(yvNextReplayedCode(), 40) << "the restart replays from the first record";
+    EXPECT_EQ(yvNextReplayedCode(), 10);
+    EXPECT_EQ(yvNextReplayedCode(), 0);
+}
+
+TEST_F(ReplayTest, AnEmptyRecordingAtTheAutomaticSpeedEndsTheReplay) {
+    yv::startPlayback({});
+    yv::macroWord(yv::kMacroPause) = 1;
+    yv::macroWord(yv::kMacroFast) = 1;
+    yvRunReplayLoop();  // returns: nothing to restart
     EXPECT_FALSE(yvReplayingFile());
 }
 

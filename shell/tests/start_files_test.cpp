@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/startup_services.h"
 #include "console/pen_settings.h"
 #include "database/auto_save.h"
 #include "database/layer_record.h"
@@ -116,7 +117,7 @@ TEST_F(NoStartFiles, ColourTableFallsBackAndIsEssential) {
   EXPECT_EQ(Pen_Colour_Table.colour[0], 1);
   EXPECT_EQ(Pen_Colour_Table.colour[63], 64);
   std::filesystem::remove(install() + "/SCR_COLR.CLF");
-  EXPECT_EXIT(Read_Colour_Work_File(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(Read_Colour_Work_File(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
 TEST_F(NoStartFiles, PaperListHoldsTurnedCopiesAndRefusesMoreThanEleven) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/startup_services.h"
 #include "console/user_answers.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"
@@ -76,7 +77,7 @@ TEST_F(Workstations, ThirdUnknownNameStopsTheProgram) {
   write(install() + "/CONTROL.DEF", controlDef(station("SYS")));
   login("DEMO", 1);
   for (const char* n : {"ONE", "TWO", "THREE"}) yv::typeLine(n);
-  EXPECT_EXIT(choose(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
 TEST_F(Workstations, PasswordAcceptedAndRefused) {
@@ -91,7 +92,7 @@ TEST_F(Workstations, PasswordAcceptedAndRefused) {
   yv::clearUserAnswers();
   yv::typeLine("sys");
   for (int k = 0; k < 3; ++k) yv::typeLine("nope");
-  EXPECT_EXIT(choose(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
 TEST_F(Workstations, NoBypassOfTheLogin) {
@@ -129,7 +130,7 @@ TEST_F(Workstations, BrokenFileStopsWithItsMessage) {
   for (const auto& c : cases) {
     if (c.file.empty()) std::filesystem::remove(install() + "/CONTROL.DEF");
     else write(install() + "/CONTROL.DEF", c.file);
-    EXPECT_EXIT(choose(), ::testing::ExitedWithCode(0), "") << c.label;
+    EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "") << c.label;
   }
 }
 
