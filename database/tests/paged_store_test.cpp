@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/startup_services.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -139,7 +141,7 @@ void writeWithBudget(FailingWrite f) {
 }
 
 TEST_P(StoreWriteFailure, IsReportedNotDropped) {
-  EXPECT_EXIT(writeWithBudget(GetParam()), ::testing::ExitedWithCode(0), "Fatal_Store_Error 1");
+  EXPECT_EXIT(writeWithBudget(GetParam()), ::testing::ExitedWithCode(yv::kExitFatalStop), "Fatal_Store_Error 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoreWriteFailure,
@@ -167,7 +169,7 @@ void growPairStorePastItsBound() {
 }
 
 TEST(PairStoreDeath, GrowthBeyondItsBoundEndsTheProgram) {
-  EXPECT_EXIT(growPairStorePastItsBound(), ::testing::ExitedWithCode(0), "Fatal_Store_Error 1");
+  EXPECT_EXIT(growPairStorePastItsBound(), ::testing::ExitedWithCode(yv::kExitFatalStop), "Fatal_Store_Error 1");
 }
 
 }  // namespace

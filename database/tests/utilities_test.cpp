@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/startup_services.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ TEST(IntStacksDeath, StackBUnderflowIsFatal) {
         Pop_Words_B(v, 30);
         std::exit(3);
       },
-      ::testing::ExitedWithCode(0), "Fatal_Store_Error 1");
+      ::testing::ExitedWithCode(yv::kExitFatalStop), "Fatal_Store_Error 1");
 }
 
 class Blocks : public ::testing::Test {
