@@ -1,5 +1,6 @@
 // The two drawing writers: the full layout (Write_Drawing_U) and the compact
 // layout (Write_Drawing_V), word by word through the store's chain writer.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "database/chains.h"
 #include "database/entities.h"
@@ -410,6 +412,27 @@ void writeEntities(const Sink& out, int symbolFiles) {
   writeDimensions(out);
 }
 
+// Asks two points and makes the box they span the drawing limits (extents
+// order: x max, x min, y max, y min, z max, z min); false when a point is
+// not given.
+bool askDrawingLimits() {
+  constexpr int kFirstCorner = 1047, kSecondCorner = 1048, kPointGiven = 1;
+  double p[2][3] = {};
+  int k = 0;
+  for (int message : {kFirstCorner, kSecondCorner}) {
+    Prompt_Message(message);
+    int number = 0, given = 0;
+    Get_Point(number, p[k][0], p[k][1], p[k][2], given);
+    if (given != kPointGiven) return false;
+    ++k;
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    Drawing_Counts.setReal(counts::kRealModelExtents + 2 * axis, std::max(p[0][axis], p[1][axis]));
+    Drawing_Counts.setReal(counts::kRealModelExtents + 2 * axis + 1, std::min(p[0][axis], p[1][axis]));
+  }
+  return true;
+}
+
 void writeDrawing(int& status, int mode, bool full) {
   const Sink out{full};
   constexpr int kCloseStoreUpTo = 10;
@@ -439,6 +462,8 @@ void writeDrawing(int& status, int mode, bool full) {
   int cancelled = 0, limits = 0;
   Prepare_Save_Numbering(cancelled, limits, whole ? 1 : 0, selection ? 1 : 0);
   if (cancelled != 0) return abandon();
+  // New drawing limits spanned by two points; no point given writes nothing.
+  if (full && limits != 0 && !askDrawingLimits()) return abandon();
   int symbolFiles = 0;
   Number_Symbol_Files(symbolFiles, nullptr);
   if (full) {

@@ -4,6 +4,7 @@
 #include "files/save_numbering.h"
 
 #include <array>
+#include <map>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,11 @@
 #include "database/file_name_forms.h"
 #include "files/drawing_chain.h"
 #include "files/line_type_section.h"
+#include "files/save_duplicates.h"
 #include "files/save_options.h"
+#include "database/pens.h"
+#include "database/visibility.h"
+#include "geometry/drawing_scale.h"
 #include "files/stored_records.h"
 #include "console/prompt_line.h"
 #include "database/nga_store.h"
@@ -58,6 +63,8 @@ struct Save_Tables {
 };
 Save_Tables Tables;
 bool Selection_Save = false;
+constexpr int kAllShown = 2;  // Chain_Visibility: every entity of the chain shown
+constexpr int kLineProgress = 2127, kSymbolsNumbered = 1150;
 
 // In a save of part of the drawing only selected entities are written.
 bool selected(int cls, int n) { return !Selection_Save || Entity_Passes_Filter(cls, n) == 0; }
@@ -135,6 +142,12 @@ int numberPoints(const Save_Options_Record& o) {
     ++before;
     if (!selected(kPointClass, p)) continue;
     if (o.onlyReferenced == 1 && chainEmpty(p)) continue;
+    if (o.onlyReferenced != 0) {
+      // Only points some shown entity uses.
+      int shown = 0;
+      Chain_Visibility(p, shown);
+      if (shown < kAllShown) continue;
+    }
     candidates.push_back(p);
   }
   const std::vector<int> into = o.mergePoints != 0 ? coincidentPoints(candidates, o.tolerance) : std::vector<int>{};
@@ -147,6 +160,43 @@ int numberPoints(const Save_Options_Record& o) {
   showReduced("POINTS", before, k);
   return k;
 }
+
+
+// Every 100th line shows its number; every 500th from 10001 lines, every
+// 1000th from 20001.
+int progressStep(int lines) { return lines > 20000 ? 1000 : lines > 10000 ? 500 : 100; }
+
+// Numbers a class in old-number order. With the duplicates option a later
+// entity equal to a numbered one is written as that one (-k).
+class Class_Numbering {
+ public:
+  Class_Numbering(int cls, bool duplicates, double tolerance) : cls_(cls), on_(duplicates), tolerance_(tolerance) {}
+  void take(int n, bool keep) {
+    if (!keep) {
+      setNewNumber(cls_, n, 0);
+      return;
+    }
+    if (on_) {
+      Entity_Key key = entityKey(cls_, n);
+      auto& same = kept_[{key.words, key.reals}];
+      for (const auto& [other, number] : same)
+        if (sameEntity(other, key, tolerance_)) {
+          setNewNumber(cls_, n, -number);
+          return;
+        }
+      same.push_back({std::move(key), k_ + 1});
+    }
+    setNewNumber(cls_, n, ++k_);
+  }
+  int count() const { return k_; }
+
+ private:
+  int cls_;
+  bool on_;
+  double tolerance_;
+  int k_ = 0;
+  std::map<std::pair<std::vector<std::int64_t>, std::vector<double>>, std::vector<std::pair<Entity_Key, int>>> kept_;
+};
 
 int numberLines(const Save_Options_Record& o) {
   int k = 0, before = 0;
@@ -167,6 +217,7 @@ int numberLines(const Save_Options_Record& o) {
     Get_Store_Pair(Stores.lineAttrs, n, pair);
     const std::array<int, 5> key = {std::min(a, b), std::max(a, b), pair[0], pair[1], n};
     if (o.dropDuplicates != 0 && !attributes) {
+      if (n % progressStep(Drawing_Counts.highest(kLineClass)) == 0) Prompt_Message_Int(kLineProgress, n);
       int same = 0;
       for (const auto& e : kept)
         if (e[0] == key[0] && e[1] == key[1] && e[2] == key[2] && e[3] == key[3]) {
@@ -185,18 +236,17 @@ int numberLines(const Save_Options_Record& o) {
   return k;
 }
 
-int numberCurves() {
-  int k = 0;
-  for (int n = 1; n <= Drawing_Counts.highest(kCurveClass); ++n) {
-    const bool keep = storedCurve(n).w[curve::kStyle] > -9998 && !chainEmpty(Chains.curveOffset + n) &&
-                      selected(kCurveClass, n);
-    Set_Work_Int_4(n, keep ? ++k : 0);
-  }
-  return k;
+int numberCurves(const Save_Options_Record& o) {
+  Class_Numbering numbers(kCurveClass, o.dropDuplicates != 0, 0);
+  for (int n = 1; n <= Drawing_Counts.highest(kCurveClass); ++n)
+    numbers.take(n, storedCurve(n).w[curve::kStyle] > -9998 && !chainEmpty(Chains.curveOffset + n) &&
+                        selected(kCurveClass, n));
+  return numbers.count();
 }
 
-int numberCircles() {
-  int k = 0;
+int numberCircles(const Save_Options_Record& o) {
+  // Circles count as the same within the display size.
+  Class_Numbering numbers(kCircleClass, o.dropDuplicates != 0, Drawing_Scale_Common.displaySize);
   for (int n = 1; n <= Drawing_Counts.highest(kCircleClass); ++n) {
     const Circle_Record r = storedCircle(n);
     const auto& w = r.w;
@@ -206,9 +256,9 @@ int numberCircles() {
     const int ratio = w[circle::kRatio];
     if (keep && ratio != 0 && ratio != circle::kRatioScale && w[circle::kAxisPoint] != 0)
       keep = newNumber(kPointClass, w[circle::kAxisPoint]) > 0;
-    Set_Work_Int_3(n, keep && selected(kCircleClass, n) ? ++k : 0);
+    numbers.take(n, keep && selected(kCircleClass, n));
   }
-  return k;
+  return numbers.count();
 }
 
 // A symbol's words 1 to 47 with its point ties through their new numbers,
@@ -254,28 +304,57 @@ int numberSymbols(const Save_Options_Record& o) {
   return k;
 }
 
-int numberPlanes() {
-  int k = 0;
-  for (int n = 1; n <= Drawing_Counts.highest(kPlaneClass); ++n) {
-    const bool keep = storedPlane(n).w[plane::kStyle] > -9998 && !chainEmpty(Chains.planeOffset + n) &&
-                      selected(kPlaneClass, n);
-    Set_Work_Int_5(n, keep ? ++k : 0);
-  }
-  return k;
+int numberPlanes(const Save_Options_Record& o) {
+  Class_Numbering numbers(kPlaneClass, o.dropDuplicates != 0, 0);
+  for (int n = 1; n <= Drawing_Counts.highest(kPlaneClass); ++n)
+    numbers.take(n, storedPlane(n).w[plane::kStyle] > -9998 && !chainEmpty(Chains.planeOffset + n) &&
+                        selected(kPlaneClass, n));
+  return numbers.count();
 }
 
-int numberDimensions() {
-  int k = 0;
+int numberDimensions(const Save_Options_Record& o) {
+  Class_Numbering numbers(kDimensionClass, o.dropDuplicates != 0, 0);
   for (int n = 1; n <= Drawing_Counts.highest(kDimensionClass); ++n) {
     const Dimension_Record r = storedDimension(n);
     const auto& w = r.w;
     const int p1 = w[dimension::kFirstPoint], p2 = w[dimension::kSecondPoint];
     bool keep = p1 != 0 && newNumber(kPointClass, std::abs(p1)) > 0;
     if (keep && p2 >= 1 && p2 < kPointCodeLimit) keep = newNumber(kPointClass, p2) > 0;
-    Set_Work_Int_7(n, keep && selected(kDimensionClass, n) ? ++k : 0);
+    numbers.take(n, keep && selected(kDimensionClass, n));
   }
-  return k;
+  return numbers.count();
 }
+
+// Keep visibility off: every layer and every pen is on while the save
+// numbers the drawing; afterwards they are as they were.
+class Everything_Shown {
+ public:
+  explicit Everything_Shown(bool on) : on_(on) {
+    if (!on_) return;
+    for (int l = 1; l <= Layer_Table.count; ++l) {
+      std::int32_t r[layer::kWords];
+      Get_Store_Record(Layer_Table.store, l, r);
+      states_.push_back(r[layer::kState]);
+    }
+    Get_Pen_Off_Masks(masks_[0], masks_[1]);
+    Set_Pen_Off_Masks(0, 0);
+    Set_All_Layers_Flag(1);
+  }
+  ~Everything_Shown() {
+    if (!on_) return;
+    for (int l = 1; l <= static_cast<int>(states_.size()); ++l)
+      Set_Layer_State_Word(l, states_[static_cast<std::size_t>(l - 1)]);
+    Set_Pen_Off_Masks(masks_[0], masks_[1]);
+    Refresh_Layer_Indicator();
+  }
+  Everything_Shown(const Everything_Shown&) = delete;
+  Everything_Shown& operator=(const Everything_Shown&) = delete;
+
+ private:
+  bool on_;
+  std::vector<int> states_;
+  int masks_[2] = {0, 0};
+};
 
 void usesLayer(int layerWord) {
   const int l = layerWord & 0xfff;
@@ -391,15 +470,18 @@ void Prepare_Save_Numbering(int& cancelled, int& limitsWanted, int whole, int se
     return;
   }
   limitsWanted = o.askLimits;
-  // Points first: every other class is numbered through its points.
-  const int counts[8] = {0,
-                         numberPoints(o),
-                         numberLines(o),
-                         numberCurves(),
-                         numberCircles(),
-                         numberSymbols(o),
-                         numberPlanes(),
-                         numberDimensions()};
+  const Everything_Shown shown(o.keepVisibility == 0);
+  // Points first: every other class is numbered through its points, and
+  // planes and dimensions through the curves, circles, lines and symbols.
+  int counts[8] = {};
+  counts[kPointClass] = numberPoints(o);
+  counts[kLineClass] = numberLines(o);
+  counts[kCurveClass] = numberCurves(o);
+  counts[kCircleClass] = numberCircles(o);
+  counts[kSymbolClass] = numberSymbols(o);
+  if (whole == 0) Prompt_Message(kSymbolsNumbered);
+  counts[kPlaneClass] = numberPlanes(o);
+  counts[kDimensionClass] = numberDimensions(o);
   for (int c = 1; c <= kClassCount; ++c) {
     Drawing_Counts.highest(c) = counts[c];
     Drawing_Counts.inUse(c) = counts[c];

@@ -122,3 +122,39 @@ TEST_F(SaveOptions, PointsWithAttributesAreNeverMerged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveOptions, DuplicateCirclesCurvesAndPlanesAreWrittenOnce) {
+  buildDrawing();
+  const int circles = Drawing_Counts.highest(kCircleClass);
+  {  // a second copy of circle 1
+    Load_Circle(1);
+    const auto copy = Current.circle.rec;
+    int failed = 0, n = 0;
+    New_Circle_Numbers(1, failed, n);
+    Load_Circle(n);
+    Current.circle.rec = copy;
+    Put_Circle(n);
+  }
+  for (int duplicates : {0, 1}) {
+    Save_Options.dropDuplicates = duplicates;
+    pressControl(kControlOk);
+    const std::string name = "D" + std::to_string(duplicates);
+    saveAsked(name, 22);
+    freshDrawing();
+    ASSERT_EQ(readCompact(name), 0);
+    EXPECT_EQ(Drawing_Counts.highest(kCircleClass), duplicates ? circles : circles + 1) << name;
+    freshDrawing();
+    buildDrawing();
+    Load_Circle(1);
+    const auto copy = Current.circle.rec;
+    int failed = 0, n = 0;
+    New_Circle_Numbers(1, failed, n);
+    Load_Circle(n);
+    Current.circle.rec = copy;
+    Put_Circle(n);
+  }
+}
+
+}  // namespace
