@@ -172,3 +172,17 @@ void Collect_Chain_Points(int cls, int n, int& count) {
   }
   Curve_Point_List.count = count;
 }
+
+namespace yv {
+std::vector<int> chainWords(int node) {
+  std::vector<int> words;
+  int word = 0, next = 0;
+  Get_Chain_Node(node, word, next);
+  while (word != 0) {
+    words.push_back(word);
+    if (next == 0) break;
+    Get_Chain_Node(next, word, next);
+  }
+  return words;
+}
+}  // namespace yv

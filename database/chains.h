@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // Reference chains: every point's list of the entities that use it, and the
 // point word lists of curves, planes and dimensions.
 
@@ -23,3 +24,8 @@ void Delete_Point_Record(int p);
 // Copies the point words of curve n (class 3), dimension n (7) or plane n
 // (others) into the curve point list, skipping repeats of the word before.
 void Collect_Chain_Points(int cls, int n, int& count);
+
+namespace yv {
+// The words of a chain from its head node, in order.
+std::vector<int> chainWords(int node);
+}  // namespace yv

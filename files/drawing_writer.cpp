@@ -131,19 +131,6 @@ void writeLines(const Sink& out) {
   progress(kDoneLines);
 }
 
-// The words of a chain from its head node, in order.
-std::vector<int> chainWords(int node) {
-  std::vector<int> words;
-  int word = 0, next = 0;
-  Get_Chain_Node(node, word, next);
-  while (word != 0) {
-    words.push_back(word);
-    if (next == 0) break;
-    Get_Chain_Node(next, word, next);
-  }
-  return words;
-}
-
 void writeCurves(const Sink& out) {
   for (int n = 1; n <= oldHighest(kCurveClass); ++n) {
     if (!isWritten(kCurveClass, n)) continue;

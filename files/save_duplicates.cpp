@@ -16,19 +16,6 @@ namespace yv::drawing {
 
 namespace {
 
-// The chain words from node on, in order.
-std::vector<int> chainWords(int node) {
-  std::vector<int> out;
-  int w = 0, next = 0;
-  Get_Chain_Node(node, w, next);
-  while (w != 0) {
-    out.push_back(w);
-    if (next == 0) break;
-    Get_Chain_Node(next, w, next);
-  }
-  return out;
-}
-
 template <typename R>
 void realsOf(const R& r, int at, int count, Entity_Key& k) {
   for (int i = 0; i < count; ++i) k.reals.push_back(r.dbl(at + 2 * i));
