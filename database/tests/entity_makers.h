@@ -99,17 +99,7 @@ inline int makeDimension(int first, int second, const std::vector<int>& further 
 }
 
 // The words of point p's chain, in order.
-inline std::vector<int> chainOf(int p) {
-  std::vector<int> words;
-  int word = 0, next = 0;
-  Get_Chain_Node(p, word, next);
-  while (word != 0) {
-    words.push_back(word);
-    if (next == 0) break;
-    Get_Chain_Node(next, word, next);
-  }
-  return words;
-}
+inline std::vector<int> chainOf(int p) { return yv::chainWords(p); }
 
 inline bool chainHas(int p, int word) {
   for (int w : chainOf(p))

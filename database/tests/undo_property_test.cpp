@@ -39,18 +39,6 @@ struct Drawing_State {
   bool operator==(const Drawing_State&) const = default;
 };
 
-std::vector<int> chainWords(int node) {
-  std::vector<int> out;
-  int word = 0, next = 0;
-  Get_Chain_Node(node, word, next);
-  while (word != 0) {
-    out.push_back(word);
-    if (next == 0) break;
-    Get_Chain_Node(next, word, next);
-  }
-  return out;
-}
-
 template <typename Area>
 std::vector<int> imageOf(Area& area, int extents) {
   return std::vector<int>(area.rec.w, area.rec.w + extents);

@@ -42,17 +42,7 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
-inline std::vector<int> chain(int node) {
-  std::vector<int> out;
-  int w = 0, next = 0;
-  Get_Chain_Node(node, w, next);
-  while (w != 0) {
-    out.push_back(w);
-    if (next == 0) break;
-    Get_Chain_Node(next, w, next);
-  }
-  return out;
-}
+inline std::vector<int> chain(int node) { return yv::chainWords(node); }
 
 inline std::string textOf(int ref) {
   int l = 0, p = 0, o = 0;
