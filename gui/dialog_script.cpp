@@ -12,6 +12,7 @@
 #include "gui/gui_cursors.h"
 #include "gui/main_window.h"
 #include "gui/main_window_proc.h"
+#include "gui/message_boxes.h"
 #include "gui/control_ids.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/button.h"
@@ -90,6 +91,9 @@ int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
       continue;
     }
     if (pl::isHeadless()) {
+      const char* title = "";
+      if (const Dlg_Row* r = yv::dialogRow(row)) title = r->title.c_str();
+      if (yv::unansweredDialogHandled(title)) return cancelId;
       std::fprintf(stderr, "dialog row %d: no one to answer -> button %d\n", row, cancelId);
       return cancelId;
     }

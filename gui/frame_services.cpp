@@ -2,6 +2,7 @@
 
 #include "graphics/rubber_band.h"
 #include "gui/core_bridges.h"
+#include "gui/dlg_table.h"
 #include "gui/gui_fonts.h"
 #include "gui/main_layout.h"
 #include "gui/main_window.h"
@@ -9,7 +10,7 @@
 
 bool gxCreateMainWindow() { return gxInitGUI() == 1; }
 
-bool gxCreateFonts() { return guiInitLcv(); }
+bool gxCreateFonts() { return guiInitLcv() && dlgInit(); }
 
 bool gxCreateBars() { return guiLoadDisplayOptions(); }
 

@@ -7,7 +7,9 @@
 // The window table, the classes and the main window at its saved place;
 // false when the main window cannot be made.
 bool gxCreateMainWindow();
-// The dialog fonts; false when they cannot be made.
+// The fonts of the bars, then the dialog layer (its fonts, metrics and
+// table), so every dialog of the program is shown on the dialog layer;
+// false when either cannot be made.
 bool gxCreateFonts();
 // The menu bar, the bars and the drawing window by [display options]; true.
 bool gxCreateBars();

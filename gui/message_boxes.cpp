@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "gui/command_path.h"
 #include "gui/dlg_events.h"
@@ -30,6 +32,7 @@ constexpr int kAskTextHeight = 52;
 struct Answer {
   int buttonId = 0;
   std::string typed;
+  void (*after)() = nullptr;
 };
 std::deque<Answer>& answers() {
   static std::deque<Answer> queue;
@@ -37,6 +40,10 @@ std::deque<Answer>& answers() {
 }
 yv::test::ShownDialogBox g_lastBox;
 int g_boxesShown = 0;
+yv::test::Unanswered_Dialog_Handler g_unansweredHandler = nullptr;
+int g_unanswered = 0;
+// The action of the answer given to the box now waiting.
+void (*g_afterAnswer)() = nullptr;
 
 int textWidth(const char* text) { return dlgTextWidth(kDlgBoldSet, text ? text : ""); }
 
@@ -67,6 +74,7 @@ void deliverQueuedAnswer(int row) {
   if (answers().empty()) return;
   Answer a = answers().front();
   answers().pop_front();
+  g_afterAnswer = a.after;
   if (!a.typed.empty()) {
     pl::Window focus = pl::focusWindow();
     if (focus != pl::kNoWindow) pl::setWindowText(focus, a.typed);
@@ -89,18 +97,25 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId) {
   // A menu command chosen meanwhile ends the box as cancelled, answered or not.
   if (tcIsQueued()) return kDlgCancelId;
   if (answers().empty() && pl::isHeadless()) {
+    if (yv::unansweredDialogHandled(g_lastBox.title)) return kDlgCancelId;
     std::fprintf(stderr, "dialog \"%s\": no one to answer -> button %d\n",
                  g_lastBox.title.c_str(), defaultId);
     return defaultId;
   }
   deliverQueuedAnswer(row);
   const int window = dlgRowWindow(row);
+  int id = 0;
   for (;;) {
     int value = 0, notification = 0;
-    int id = dlgWaitEvent(row, value, notification);
-    if (std::find(ids.begin(), ids.end(), id) != ids.end()) return id;
-    if (!gxWindowInUse(window) || yv::quitRequested()) return kDlgCancelId;
+    id = dlgWaitEvent(row, value, notification);
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) break;
+    if (!gxWindowInUse(window) || yv::quitRequested()) {
+      id = kDlgCancelId;
+      break;
+    }
   }
+  if (void (*after)() = std::exchange(g_afterAnswer, nullptr)) after();
+  return id;
 }
 
 int finish(int row, int id) {
@@ -230,12 +245,31 @@ std::vector<yv::Notice>& yv::noticesShown() {
 }
 
 namespace yv::test {
-void answerDialogBox(int buttonId, const std::string& typed) { answers().push_back({buttonId, typed}); }
+void answerDialogBox(int buttonId, const std::string& typed) { answers().push_back({buttonId, typed, nullptr}); }
+void answerDialogBoxThen(int buttonId, void (*after)()) { answers().push_back({buttonId, {}, after}); }
 const ShownDialogBox& lastDialogBox() { return g_lastBox; }
 int dialogBoxesShown() { return g_boxesShown; }
 void clearDialogBoxAnswers() {
   answers().clear();
+  g_afterAnswer = nullptr;
   g_boxesShown = 0;
   g_lastBox = ShownDialogBox{};
 }
+void setUnansweredDialogHandler(Unanswered_Dialog_Handler handler) {
+  g_unansweredHandler = handler;
+  g_unanswered = 0;
+}
+int unansweredDialogs() { return g_unanswered; }
+void exitOnUnansweredDialog(const std::string& title) {
+  std::fprintf(stderr, "unanswered dialog \"%s\"\n", title.c_str());
+  std::fflush(stderr);
+  std::_Exit(kExitUnansweredDialog);
+}
 }  // namespace yv::test
+
+bool yv::unansweredDialogHandled(const std::string& title) {
+  if (!g_unansweredHandler) return false;
+  ++g_unanswered;
+  g_unansweredHandler(title);
+  return true;
+}

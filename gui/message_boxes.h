@@ -60,6 +60,9 @@ namespace yv::test {
 // answer queued while no display shows the windows takes its default button
 // at once and says so on standard error.
 void answerDialogBox(int buttonId, const std::string& typed = std::string());
+// The same, and once the box has its answer `after` runs: the user's next
+// action (a command chosen only after the box was answered).
+void answerDialogBoxThen(int buttonId, void (*after)());
 // The rectangle in base units and the button ids of the last box shown.
 struct ShownDialogBox {
   std::string title;
@@ -72,4 +75,26 @@ const ShownDialogBox& lastDialogBox();
 // How many boxes were shown since the last clearDialogBoxAnswers.
 int dialogBoxesShown();
 void clearDialogBoxAnswers();
+
+// What happens to a dialog that waits while no display shows the windows
+// and no answer is queued for it. Without a handler (the program's own
+// headless runs) it takes its default button. With one, the dialog is an
+// unanswered dialog of a test: the handler hears of it (with the dialog's
+// title) and the dialog ends as cancelled, so a test can never wait on it.
+using Unanswered_Dialog_Handler = void (*)(const std::string& title);
+void setUnansweredDialogHandler(Unanswered_Dialog_Handler handler);
+// How many dialogs went unanswered since the handler was set.
+int unansweredDialogs();
+// A handler for runs of the whole program, whose command loop would wait for
+// ever once a dialog went the wrong way: says 'unanswered dialog "<title>"'
+// on standard error and ends the process with kExitUnansweredDialog.
+inline constexpr int kExitUnansweredDialog = 86;
+void exitOnUnansweredDialog(const std::string& title);
 }  // namespace yv::test
+
+namespace yv {
+// For the waits of the toolkit's dialogs: true when a test handler took the
+// unanswered dialog (which then ends as cancelled); false when the dialog
+// takes its default as before.
+bool unansweredDialogHandled(const std::string& title);
+}  // namespace yv

@@ -2,6 +2,7 @@
 #include "gui/shell_bridges.h"
 
 #include "gui/command_path.h"
+#include "gui/dlg_table.h"
 #include "gui/gui_fonts.h"
 #include "gui/help.h"
 
@@ -15,7 +16,10 @@ int mnGetPathCodes(int* codes, std::string* names, int& count, int max) {
 }
 
 void Reset_Path_Index() { tcResetPath(); }
-void gxFreeFonts() { guiFreeFonts(); }
+void gxFreeFonts() {
+  dlgCloseDown();
+  guiFreeFonts();
+}
 void gxHelpQuit() { hlpCommand(kHelpQuit, 0, "", 1); }
 void Run_Typed_Key() { tcMacroKey(); }
 void Run_Macro_Number(int n) { tcRunMacroNumber(n); }

@@ -8,7 +8,8 @@
 int mnGetPathCodes(int* codes, std::string* names, int& count, int max);
 // The path's read position back to 0.
 void Reset_Path_Index();
-// Frees the fonts of the bars.
+// Closes the dialog layer (its open dialogs and fonts), then frees the
+// fonts of the bars: the reverse of gxCreateFonts.
 void gxFreeFonts();
 // Tells the help viewer to close the program's help file.
 void gxHelpQuit();

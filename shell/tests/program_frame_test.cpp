@@ -56,14 +56,30 @@ void reportStartState() {
 
 void chooseExit() { yv::test::postMenuCommand(kExitCommand); }
 
+// What the run showed: toolkit dialogs, system boxes and the last dialog's
+// title and answer (written as the process ends).
+void reportBoxes() {
+  report("boxes", yv::test::dialogBoxesShown());
+  report("systemBoxes", static_cast<int>(yv::test::shownBoxes().size()));
+  report("lastBox", yv::test::lastDialogBox().title);
+  report("lastAnswer", yv::test::lastDialogBox().answer);
+  report("unanswered", yv::test::unansweredDialogs());
+}
+
 class ProgramRun : public frametest::ShippedData {
  protected:
   void SetUp() override {
     ShippedData::SetUp();
     reportFile = root() + "/report.txt";
     ::unsetenv("_YVDEB");
+    // The run brings the dialog layer up: a dialog the test did not answer
+    // ends the run at once instead of leaving the loop waiting for ever.
+    yv::test::clearDialogBoxAnswers();
+    yv::test::setUnansweredDialogHandler(yv::test::exitOnUnansweredDialog);
   }
   void TearDown() override {
+    yv::test::setUnansweredDialogHandler(nullptr);
+    yv::test::clearDialogBoxAnswers();
     yv::setBeforeCommandLoop(nullptr);
     ShippedData::TearDown();
   }
@@ -184,14 +200,16 @@ TEST_F(ProgramRun, ARightPressOnTheMainWindowAsksBeforeItQuits) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     Journal.journalSwitch = 1;  // unsaved changes: the question comes
-                    std::atexit([] { report("boxes", static_cast<int>(yv::test::shownBoxes().size())); });
-                    yv::test::queueBoxAnswer(yv::answer::No);
+                    std::atexit(reportBoxes);
+                    yv::test::answerDialogBox(yv::app_dialogs::kStayId);
                     yv::test::postRightPressOnMainWindow();
-                    yv::test::queueBoxAnswer(yv::answer::Yes);
+                    yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
                     yv::test::postMainWindowClose();
                   }),
               ExitedWithCode(0), "");
   EXPECT_EQ(reported().at("boxes"), "2");  // the right press asked, and the user stayed
+  EXPECT_EQ(reported().at("systemBoxes"), "0") << "asked on the dialog layer";
+  EXPECT_EQ(reported().at("lastBox"), "Yorvane 9.7");
 }
 
 // The Exit command with unsaved changes: the exit question is answered
@@ -200,15 +218,33 @@ TEST_F(ProgramRun, TheExitQuestionAnsweredStayThenLeave) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     Journal.journalSwitch = 1;
-                    std::atexit([] { report("boxes", static_cast<int>(yv::test::shownBoxes().size())); });
-                    for (int answer : {yv::answer::No, yv::answer::Yes}) {
-                      yv::test::queueBoxAnswer(answer);
+                    std::atexit(reportBoxes);
+                    // The second Exit is chosen once the first question was answered.
+                    yv::test::answerDialogBoxThen(yv::app_dialogs::kStayId, [] {
+                      yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
                       chooseExit();
-                    }
+                    });
+                    chooseExit();
                   }),
               ExitedWithCode(0), "");
-  EXPECT_EQ(reported().at("boxes"), "2");
+  const auto r = reported();
+  EXPECT_EQ(r.at("boxes"), "2");
+  EXPECT_EQ(r.at("systemBoxes"), "0") << "the question is the dialog layer's, not the system box";
+  EXPECT_EQ(r.at("lastAnswer"), std::to_string(yv::app_dialogs::kLeaveId));
+  EXPECT_EQ(r.at("unanswered"), "0");
   EXPECT_NE(read(workIni()).find("NormalTermination=1"), std::string::npos);
+}
+
+// A question nobody answers ends the run at once, saying which dialog it
+// was, instead of leaving the command loop waiting for ever.
+TEST_F(ProgramRun, AnUnansweredExitQuestionEndsTheRunAtOnce) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    Journal.journalSwitch = 1;
+                    chooseExit();
+                  }),
+              ExitedWithCode(yv::test::kExitUnansweredDialog), "unanswered dialog \"Yorvane 9.7\"");
+  EXPECT_EQ(read(workIni()).find("NormalTermination=1"), std::string::npos);
 }
 
 // The login of a station with a password.
