@@ -1,7 +1,10 @@
 // Notice, question and text-entry boxes, answered through their buttons.
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "gui/command_path.h"
+#include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_fixture.h"
 
@@ -97,4 +100,46 @@ TEST_F(Boxes, WithNobodyToAnswerTheDefaultButtonIsTaken) {
   const char* line = "Nothing to wait for";
   dlgNoticeLines("Note", &line, 1);
   EXPECT_EQ(yv::test::lastDialogBox().answer, 1050);
+}
+
+namespace {
+std::vector<std::string> g_unanswered;
+void noteUnanswered(const std::string& title) { g_unanswered.push_back(title); }
+}  // namespace
+
+// With a test's handler set, a box nobody answers is reported by its title
+// and ends as cancelled (not with its default), whatever kind of wait it
+// runs; an answered box is not reported.
+TEST_F(Boxes, AnUnansweredBoxIsReportedToTheTestAndCancelled) {
+  g_unanswered.clear();
+  yv::test::setUnansweredDialogHandler(noteUnanswered);
+  char buffer[8] = "keep";
+  EXPECT_EQ(dlgAskText("Name", buffer, 7), kDlgCancelId);
+  EXPECT_STREQ(buffer, "keep");
+  const char* line = "Nothing to wait for";
+  dlgNoticeLines("Note", &line, 1);
+  EXPECT_EQ(yv::test::lastDialogBox().answer, kDlgCancelId);
+  const int row = dlgCreate("Scripted", kDlgCentred, kDlgCentred, 100, 60, nullptr, nullptr);
+  int value = 0, notification = 0;
+  EXPECT_EQ(yv::dialogWaitEvent(row, value, notification, 1234), 1234);
+  dlgDestroy(row);
+  yv::test::answerDialogBox(1050);
+  dlgNoticeLines("Answered", &line, 1);
+  EXPECT_EQ(g_unanswered, (std::vector<std::string>{"Name", "Note", "Scripted"}));
+  EXPECT_EQ(yv::test::unansweredDialogs(), 3);
+  yv::test::setUnansweredDialogHandler(nullptr);
+}
+
+// The action given with an answer runs once the box has that answer, so a
+// command it chooses does not cancel the box it answered.
+TEST_F(Boxes, AnAnswersFollowUpRunsAfterTheBoxIsAnswered) {
+  static int queuedWhenRun = -1;
+  yv::test::answerDialogBoxThen(1053, [] {
+    queuedWhenRun = 0;
+    tcSetQueued(1);
+  });
+  EXPECT_EQ(dlgQuestionBox("Q", "Go?", 1549, 2863, 1552, -1, -1, -1), 3);
+  EXPECT_EQ(queuedWhenRun, 0);
+  EXPECT_TRUE(tcIsQueued());
+  tcSetQueued(0);
 }
