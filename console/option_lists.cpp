@@ -18,6 +18,7 @@
 #include "console/macro_keys.h"
 #include "graphics/device_output.h"
 #include "graphics/pen_state.h"
+#include "gui/option_list_dialog.h"
 #include "symbols/symbol_file_names.h"
 
 OptionPanelState Option_Panel_State;
@@ -35,12 +36,15 @@ std::array<int, kWorkArraySize>& workArray() {
 
 void inputWait(int on) { yv::macroWord(yv::kMacroInputWait) = on; }
 
-// The option list itself: a playing macro answers first, then the user; the
-// accepted answer is recorded.
-void runOptionList(int& choice, int count, int& kind) {
+// The option list itself: a playing macro answers first, then the user (in
+// the option-list dialog of messages first .. first + count - 1 while the
+// dialog layer is up); the accepted answer is recorded.
+void runOptionList(int& choice, int count, int& kind, int first = 0, int title = 0) {
   int value = 0;
   const bool settled = yv::keyAnswerFromMacro(choice, value, kind);
-  if (!settled) {
+  if (!settled && first != 0 && yv::optionListDialogUp()) {
+    yv::showOptionList(choice, first, count, kind, title);
+  } else if (!settled) {
     yv::UserAnswer user;
     if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && user.item >= 1 && user.item <= count) {
       choice = user.item;
@@ -80,13 +84,13 @@ void Choose_Option(int& choice, int firstItem, int count, int& kind, int title) 
   inputWait(0);
 }
 
-void Choose_Option_Keep_Wait(int& choice, int /*firstItem*/, int count, int& kind, int /*title*/) {
+void Choose_Option_Keep_Wait(int& choice, int firstItem, int count, int& kind, int title) {
   const int wait = yv::macroWord(yv::kMacroInputWait);
   inputWait(1);
   Rubber_Band_Off();
   flushg();
   Remove_Option_Panel(3);
-  runOptionList(choice, count, kind);
+  runOptionList(choice, count, kind, firstItem, title);
   inputWait(wait);
 }
 

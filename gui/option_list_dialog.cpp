@@ -104,6 +104,15 @@ void yvOptionList(int& chosen, int first, int count, int& status, int title) {
     }
     return;
   }
+  yv::showOptionList(chosen, first, count, status, title);
+  Write_Mex_Button(chosen, 0, status, 0);
+}
+
+bool yv::optionListDialogUp() { return dlgTable.up != 0; }
+
+void yv::showOptionList(int& chosen, int first, int count, int& status, int title) {
+  chosen = 0;
+  status = O::kNothing;
   if (title != g_memory.title) g_memory.entry = 0;
   g_memory.title = title;
   std::vector<std::string> options;
@@ -156,5 +165,4 @@ void yvOptionList(int& chosen, int first, int count, int& status, int title) {
       status = O::kChosen;
     }
   }
-  Write_Mex_Button(chosen, 0, status, 0);
 }

@@ -33,4 +33,9 @@ struct Option_List_Layout {
 Option_List_Layout optionListLayout(const std::vector<std::string>& options, int widest);
 // Forgets the remembered title and entry.
 void resetOptionListMemory();
+// The dialog alone, for callers that replay and record the answer
+// themselves; the arguments as yvOptionList's.
+void showOptionList(int& chosen, int first, int count, int& status, int title);
+// True while the dialog layer is up to show the dialog.
+bool optionListDialogUp();
 }  // namespace yv
