@@ -9,3 +9,12 @@ extern Dxf_Exchange_State_Record Dxf_Exchange_State;
 
 // Writes one line (model coordinates) to the export.
 void Dxf_Out_Line(double x1, double y1, double z1, double x2, double y2, double z2);
+
+// The entry of the DXF/DWG export of the drawing; mode and flag as the
+// callers give them (0, 1).
+void Write_Dxf_Dwg(int& mode, int& flag);
+
+namespace yv {
+// How many times the export was started while it is not built.
+int dxfExportCalls();
+}  // namespace yv

@@ -5,3 +5,17 @@ Dxf_Exchange_State_Record Dxf_Exchange_State{};
 
 // Pending: the export is not built yet.
 void Dxf_Out_Line(double, double, double, double, double, double) { YV_PENDING(); }
+
+namespace {
+int g_exportCalls = 0;
+}
+
+// Pending: the export is not built yet; nothing is written.
+void Write_Dxf_Dwg(int&, int&) {
+  YV_PENDING();
+  ++g_exportCalls;
+}
+
+namespace yv {
+int dxfExportCalls() { return g_exportCalls; }
+}  // namespace yv

@@ -222,6 +222,8 @@ void yvEditTextDialog(const std::string& text, std::string& result, int& length,
 
 void yvStartDumpErrors() { g_dumpErrors = 1; }
 
+int& yv::dumpErrorWord() { return g_dumpErrors; }
+
 int yvTakeDumpErrors() {
   const int word = g_dumpErrors;
   g_dumpErrors = 0;

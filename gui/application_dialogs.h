@@ -39,6 +39,10 @@ void yvEditTextDialog(const std::string& text, std::string& result, int& length,
 // interpreter: set to 1 before, read and cleared after.
 void yvStartDumpErrors();
 int yvTakeDumpErrors();
+namespace yv {
+// The image-dump error word itself, for the picture dump that counts in it.
+int& dumpErrorWord();
+}  // namespace yv
 
 namespace yv {
 // The editor's forms of an engine text and back.

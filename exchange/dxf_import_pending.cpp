@@ -1,0 +1,18 @@
+#include "base/pending.h"
+#include "exchange/dxf_import.h"
+
+namespace {
+int g_calls = 0;
+}
+
+// Pending: the import is not built yet; nothing is read.
+void YVRDXF(int&, int&, int& status, int& count) {
+  YV_PENDING();
+  ++g_calls;
+  status = 1;
+  count = 0;
+}
+
+namespace yv {
+int dxfImportCalls() { return g_calls; }
+}  // namespace yv
