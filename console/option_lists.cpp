@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -36,14 +37,18 @@ std::array<int, kWorkArraySize>& workArray() {
 
 void inputWait(int on) { yv::macroWord(yv::kMacroInputWait) = on; }
 
+// How the user is asked while the dialog layer is up (nothing: the answer
+// queue of the prompt dialogs is asked).
+using Option_Dialog_Call = std::function<void(int& choice, int& kind)>;
+
 // The option list itself: a playing macro answers first, then the user (in
-// the option-list dialog of messages first .. first + count - 1 while the
-// dialog layer is up); the accepted answer is recorded.
-void runOptionList(int& choice, int count, int& kind, int first = 0, int title = 0) {
+// the option-list dialog while the dialog layer is up); the accepted answer
+// is recorded.
+void runOptionList(int& choice, int count, int& kind, const Option_Dialog_Call& dialog = {}) {
   int value = 0;
   const bool settled = yv::keyAnswerFromMacro(choice, value, kind);
-  if (!settled && first != 0 && yv::optionListDialogUp()) {
-    yv::showOptionList(choice, first, count, kind, title);
+  if (!settled && dialog && yv::optionListDialogUp()) {
+    dialog(choice, kind);
   } else if (!settled) {
     yv::UserAnswer user;
     if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && user.item >= 1 && user.item <= count) {
@@ -90,16 +95,17 @@ void Choose_Option_Keep_Wait(int& choice, int firstItem, int count, int& kind, i
   Rubber_Band_Off();
   flushg();
   Remove_Option_Panel(3);
-  runOptionList(choice, count, kind, firstItem, title);
+  runOptionList(choice, count, kind, [&](int& c, int& k) { yv::showOptionList(c, firstItem, count, k, title); });
   inputWait(wait);
 }
 
 namespace yv {
-void chooseFromTexts(int& choice, std::span<const std::string> texts, int& kind, int /*title*/) {
+void chooseFromTexts(int& choice, std::span<const std::string> texts, int& kind, int title) {
   inputWait(1);
   Rubber_Band_Off();
   flushg();
-  runOptionList(choice, static_cast<int>(texts.size()), kind);
+  runOptionList(choice, static_cast<int>(texts.size()), kind,
+                [&](int& c, int& k) { yv::showOptionTexts(c, texts, k, title); });
   inputWait(0);
 }
 }  // namespace yv

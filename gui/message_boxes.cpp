@@ -233,6 +233,12 @@ GxHandle yv::dialogBoxButton(int row, int message, int flags, int id, int x, int
   return dlgPushButtonMsg(row, message, flags, id, x, y, width, height);
 }
 
+GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x, int y, int width,
+                                 int height) {
+  noteButton(id, x);
+  return dlgPushButton(row, caption.c_str(), flags, id, x, y, width, height);
+}
+
 int yv::waitDialogBox(int row, const std::vector<int>& ids, int defaultId) {
   return waitFor(row, ids, defaultId);
 }

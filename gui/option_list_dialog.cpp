@@ -110,17 +110,18 @@ void yvOptionList(int& chosen, int first, int count, int& status, int title) {
 
 bool yv::optionListDialogUp() { return dlgTable.up != 0; }
 
-void yv::showOptionList(int& chosen, int first, int count, int& status, int title) {
+namespace {
+
+// The dialog over the option texts; closeMessage captions the close button
+// of the button form.
+void showOptions(int& chosen, const std::vector<std::string>& options, int closeMessage, int& status, int title) {
   chosen = 0;
   status = O::kNothing;
+  const int count = static_cast<int>(options.size());
   if (title != g_memory.title) g_memory.entry = 0;
   g_memory.title = title;
-  std::vector<std::string> options;
   int widest = 0;
-  for (int i = 0; i < std::max(count, 0); ++i) {
-    options.push_back(optionText(std::abs(first) + i));
-    widest = std::max(widest, dlgTextWidth(kDlgBoldSet, options.back().c_str()));
-  }
+  for (const std::string& o : options) widest = std::max(widest, dlgTextWidth(kDlgBoldSet, o.c_str()));
   const yv::Option_List_Layout l = yv::optionListLayout(options, widest);
   const std::string caption = titleText(title);
   yv::beginDialogBox(caption.c_str(), l.width, l.height);
@@ -146,23 +147,41 @@ void yv::showOptionList(int& chosen, int first, int count, int& status, int titl
       }
     }
     yv::endDialogBox(row, chosen != 0 ? O::kListId : kDlgCancelId);
-  } else {
-    std::vector<int> ids;
-    for (int i = 0; i < count; ++i) {
-      if (blank(options[static_cast<std::size_t>(i)])) continue;
-      ids.push_back(i + 1);
-      yv::dialogBoxButton(row, std::abs(first) + i, 0, i + 1, l.x[static_cast<std::size_t>(i)],
-                          l.y[static_cast<std::size_t>(i)], l.buttonWidth, kRowHeight);
-    }
-    ids.push_back(kDlgOkId);
-    const int close = first < 0 ? O::kCloseMessage : kDlgCancelMessage;
-    yv::dialogBoxButton(row, close, kDlgButtonDefault, kDlgOkId, l.width / 2 - 20, l.height - kButtonsFromBottom,
-                        kButtonWidth, kButtonHeight);
-    dlgSetFocus(row, kDlgPushButton, kDlgOkId);
-    const int id = yv::endDialogBox(row, yv::waitDialogBox(row, ids, kDlgOkId));
-    if (id >= 1 && id <= count) {
-      chosen = id;
-      status = O::kChosen;
-    }
+    return;
   }
+  std::vector<int> ids;
+  for (int i = 0; i < count; ++i) {
+    const std::string& o = options[static_cast<std::size_t>(i)];
+    if (blank(o)) continue;
+    ids.push_back(i + 1);
+    yv::dialogBoxTextButton(row, o, 0, i + 1, l.x[static_cast<std::size_t>(i)], l.y[static_cast<std::size_t>(i)],
+                            l.buttonWidth, kRowHeight);
+  }
+  ids.push_back(kDlgOkId);
+  yv::dialogBoxButton(row, closeMessage, kDlgButtonDefault, kDlgOkId, l.width / 2 - 20, l.height - kButtonsFromBottom,
+                      kButtonWidth, kButtonHeight);
+  dlgSetFocus(row, kDlgPushButton, kDlgOkId);
+  const int id = yv::endDialogBox(row, yv::waitDialogBox(row, ids, kDlgOkId));
+  if (id >= 1 && id <= count) {
+    chosen = id;
+    status = O::kChosen;
+  }
+}
+
+}  // namespace
+
+void yv::showOptionList(int& chosen, int first, int count, int& status, int title) {
+  std::vector<std::string> options;
+  for (int i = 0; i < std::max(count, 0); ++i) options.push_back(optionText(std::abs(first) + i));
+  showOptions(chosen, options, first < 0 ? O::kCloseMessage : kDlgCancelMessage, status, title);
+}
+
+void yv::showOptionTexts(int& chosen, std::span<const std::string> texts, int& status, int title) {
+  std::vector<std::string> options;
+  for (const std::string& t : texts) {
+    std::string o = t.substr(0, std::min<std::size_t>(t.size(), O::kMaxOptionChars));
+    while (!o.empty() && o.back() == ' ') o.pop_back();
+    options.push_back(o.empty() ? std::string(" ") : o);
+  }
+  showOptions(chosen, options, kDlgCancelMessage, status, title);
 }

@@ -3,6 +3,7 @@
 // a list of options (catalogue messages): a dialog of buttons in columns, or
 // a list when the options are too many for buttons. A replayed recording
 // answers instead of the user; a recorded macro keeps the answer.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ void resetOptionListMemory();
 // The dialog alone, for callers that replay and record the answer
 // themselves; the arguments as yvOptionList's.
 void showOptionList(int& chosen, int first, int count, int& status, int title);
+// The same over option texts the caller made (trailing blanks dropped, 80
+// characters at most); a blank text gets no button.
+void showOptionTexts(int& chosen, std::span<const std::string> texts, int& status, int title);
 // True while the dialog layer is up to show the dialog.
 bool optionListDialogUp();
 }  // namespace yv

@@ -74,6 +74,20 @@ TEST_F(OptionPromptDialog, AReplayedAnswerShowsNoDialogAndIsRecordedOnce) {
   EXPECT_EQ(lastRecorded(), "10   4   0  1");
 }
 
+// Options the caller made (the pen widths): a button for each text that is
+// not blank, answered and recorded as the message options are.
+TEST_F(OptionPromptDialog, MadeOptionTextsAreShownAsButtons) {
+  const std::vector<std::string> texts = {"0.25    ", "        ", "0.50    "};
+  yv::macroWord(yv::kMacroRecording) = 1;
+  yv::test::answerDialogBox(3);
+  int choice = 0, kind = 0;
+  yv::chooseFromTexts(choice, texts, kind, kTitle);
+  EXPECT_EQ(choice, 3);
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(lastRecorded(), "10   3   0  1");
+  EXPECT_EQ(yv::test::lastDialogBox().buttonIds, (std::vector<int>{1, 3, kDlgOkId}));
+}
+
 TEST_F(OptionPromptDialog, WithoutTheDialogLayerThePromptTakesTheAnswerQueue) {
   yv::test::stopDialogToolkit();
   yv::chooseItem(5);
