@@ -26,6 +26,7 @@ struct Step {
   bool typing = false;
   int id = 0;
   std::string text;
+  int line = -1;  // 0 and up: a line of a list box chosen
 };
 std::deque<Step>& steps() {
   static std::deque<Step> queue;
@@ -51,6 +52,11 @@ bool messageWaiting() {
 }
 
 void play(int row, const Step& s) {
+  if (s.line >= 0) {
+    if (dlgListSelect(row, s.id, s.line) >= 0 || dlgComboSelect(row, s.id, s.line) >= 0)
+      yv::pushRowEvent(row, s.id, s.line, 0, true);
+    return;
+  }
   if (s.typing) {
     dlgSetText(row, s.id, s.text.c_str());
     return;
@@ -108,6 +114,7 @@ namespace yv::test {
 
 void typeInDialog(int id, const std::string& text) { steps().push_back({true, id, text}); }
 void clickInDialog(int id) { steps().push_back({false, id, {}}); }
+void selectInDialog(int id, int line) { steps().push_back({false, id, {}, line < 0 ? 0 : line}); }
 void clearDialogScript() { steps().clear(); }
 int dialogStepsLeft() { return static_cast<int>(steps().size()); }
 

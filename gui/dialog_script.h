@@ -19,6 +19,8 @@ namespace yv::test {
 // Steps for the next dialogs, in order.
 void typeInDialog(int id, const std::string& text);
 void clickInDialog(int id);
+// Chooses a line of the list box as a click on it would.
+void selectInDialog(int id, int line);
 void clearDialogScript();
 int dialogStepsLeft();
 // Closes the toolkit and forgets its command, window-procedure, cursor and

@@ -8,7 +8,9 @@
 #include "gui/command_path.h"
 #include "gui/event_reader.h"
 #include "gui/main_window.h"
+#include "gui/status_line_mode.h"
 #include "gui/status_panes.h"
+#include "gui/toolbox_bars.h"
 #include "gui/toolbar.h"
 #include "gui/window_table.h"
 #include "platform/window/window.h"
@@ -28,6 +30,8 @@ constexpr int kTextLineHeight = 16;
 constexpr int kTextLines = 3;
 constexpr int kStatusBoxDefaultWidth = 220;
 constexpr int kStatusBoxBackground = 251;
+// Where the menu toolbar's buttons start while status line 1 has no fields.
+constexpr int kMenuToolboxLeft = 0;
 
 bool isOn(const char* key) {
   char value[16] = {};
@@ -151,7 +155,10 @@ bool guiStatusBoxCreated() { return Main_Layout.statusBox.created != 0; }
 bool guiStatusBoxShown() { return shown(Main_Layout.statusBox) != 0; }
 bool guiDrawingWindowCreated() { return Main_Layout.drawingWindow > 0; }
 
-void guiCreateMenuToolbar() { makeBar(Main_Layout.menuToolbar); }
+void guiCreateMenuToolbar() {
+  if (makeBar(Main_Layout.menuToolbar))
+    guiDockMenuToolbox(Main_Layout.menuToolbar.index, kMenuToolboxLeft, get_statusline1());
+}
 void guiCreateStatusLine2() { makeBar(Main_Layout.statusLine2); }
 void guiCreateTextWindow() { makeBar(Main_Layout.textWindow); }
 
@@ -159,9 +166,12 @@ void guiCreateSideToolbar(int mode) {
   Gui_Bar& bar = Main_Layout.sideToolbar;
   if (bar.created && Main_Layout.sideToolbarMode == mode) return;
   const bool wasShown = bar.shown != 0;
+  guiRemoveSideToolbox();
   destroyBar(bar);
   Main_Layout.sideToolbarMode = mode;
-  if (makeBar(bar) && wasShown) showBar(bar);
+  if (!makeBar(bar)) return;
+  guiDockSideToolbox(bar.index, mode, Main_Layout.zuvaRidiv);
+  if (wasShown) showBar(bar);
 }
 
 void guiCreateStatusBox(int docked) {
@@ -245,10 +255,16 @@ void guiHideTextWindow() {
 void guiHideSideToolbar() { hideBar(Main_Layout.sideToolbar); }
 void guiHideStatusBox() { hideBar(Main_Layout.statusBox); }
 
-void guiDestroyMenuToolbar() { destroyBar(Main_Layout.menuToolbar); }
+void guiDestroyMenuToolbar() {
+  guiRemoveMenuToolbox();
+  destroyBar(Main_Layout.menuToolbar);
+}
 void guiDestroyStatusLine2() { destroyBar(Main_Layout.statusLine2); }
 void guiDestroyTextWindow() { destroyBar(Main_Layout.textWindow); }
-void guiDestroySideToolbar() { destroyBar(Main_Layout.sideToolbar); }
+void guiDestroySideToolbar() {
+  guiRemoveSideToolbox();
+  destroyBar(Main_Layout.sideToolbar);
+}
 void guiDestroyStatusBox() { destroyBar(Main_Layout.statusBox); }
 
 void guiDestroyDrawingWindow() {
@@ -261,6 +277,7 @@ void guiPlaceMenuToolbar() {
   int w = 0, h = 0;
   mainClientSize(w, h);
   placeBar(Main_Layout.menuToolbar, 0, 0, w, guiStatusLine1Height());
+  guiFitBarToolboxes();
 }
 
 void guiPlaceSideToolbar() {
@@ -270,6 +287,7 @@ void guiPlaceSideToolbar() {
   const int top = guiStatusLine1Height() * shown(l.menuToolbar);
   placeBar(Main_Layout.sideToolbar, 0, top, l.sideWidth,
            h - top - guiTextWindowHeight() * shown(l.textWindow) - guiStatusLine2Height() * shown(l.statusLine2));
+  guiFitBarToolboxes();
 }
 
 void guiPlaceTextWindow() {

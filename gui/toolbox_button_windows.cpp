@@ -35,8 +35,29 @@ struct Button_Entry {
 struct Button_Table {
   std::vector<Button_Entry> entries;
   GxHandle lastPressed = 0;
+  GxHandle drawnPushed = 0;        // the button last drawn pushed, 0 none
+  std::uintptr_t flyoutTimer = 0;  // 0 while none runs
 };
 Button_Table g_buttons;
+
+constexpr unsigned kFlyoutHoldMs = 250;
+
+void stopFlyoutTimer() {
+  if (g_buttons.flyoutTimer == 0) return;
+  pl::killTimer(pl::kNoWindow, g_buttons.flyoutTimer);
+  g_buttons.flyoutTimer = 0;
+}
+
+// Every 250 ms while a fly-out button is pressed: once the left button has
+// been held that long, the fly-out opens at the button's right edge.
+void flyoutTick(pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {
+  if (!pl::isKeyDown(pl::key::leftButton)) return;
+  stopFlyoutTimer();
+  const GxHandle button = g_buttons.lastPressed;
+  if (!button || !pl::isWindow(yv::toWindow(button))) return;
+  const pl::Rect r = pl::windowRect(yv::toWindow(button));
+  tbOpenFlyout(button, r.right, r.top);
+}
 
 // The colour of each palette group's pictures.
 constexpr pl::Pixel kGroupInk[kToolGroupCount] = {
@@ -107,6 +128,23 @@ int pictureOf(int id) {
   return id;
 }
 
+// A user button with a picture file of its own: the frame (down for the
+// pressed, odd id) over the rectangle, then the picture inside it, 2 pixels
+// in (down) or 1 (up) and 3 smaller. False when the id has no own picture or
+// the file cannot be read: the kind's slot picture stands in for it.
+bool drawUserPicture(pl::Hdc dc, int id, const pl::Rect& r) {
+  const int even = id & ~1;
+  if (even < kFirstUserButtonId || even > kLastButtonId || !tbUserOwnPicture(even)) return false;
+  pl::SurfacePtr picture = yv::userButtonPicture(tbUserPictureFile(even));
+  if (!picture) return false;
+  const bool down = (id & 1) != 0;
+  if (pl::SurfacePtr frame = yv::buttonFrame(down)) copyPicture(dc, *frame, r);
+  const int inset = down ? 2 : 1;
+  copyPicture(dc, *picture, pl::Rect{r.left + inset, r.top + inset, r.left + inset + r.width() - 3,
+                                     r.top + inset + r.height() - 3});
+  return true;
+}
+
 }  // namespace
 
 void gxRegisterToolboxPictures() {
@@ -133,11 +171,15 @@ int gxBitmapSize(int resourceId, int& w, int& h) {
 }
 
 void tbMakeButtonTable(int room) {
+  stopFlyoutTimer();
   g_buttons = Button_Table{};
   g_buttons.entries.reserve(static_cast<std::size_t>(std::max(room, 0)));
 }
 
-void tbFreeButtonTable() { g_buttons = Button_Table{}; }
+void tbFreeButtonTable() {
+  stopFlyoutTimer();
+  g_buttons = Button_Table{};
+}
 
 GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x, int y, int& w, int& h) {
   gxBitmapSize(kFirstButtonId, w, h);
@@ -218,6 +260,12 @@ int gxCaptionTextWidth(const char* text) {
   return text ? gxStrLen(guiFonts.font[kStatusBoxFont].font, text) : 0;
 }
 
+bool gxReparentChild(GxHandle window, int index) {
+  const pl::Window parent = yv::entryWindow(index);
+  if (!window || parent == pl::kNoWindow) return false;
+  return pl::setParent(yv::toWindow(window), parent);
+}
+
 int gxControlIdOf(GxHandle window) { return window ? pl::idOf(yv::toWindow(window)) : 0; }
 
 bool gxRectsMeet(int index, int left, int top, int right, int bottom) {
@@ -233,12 +281,22 @@ void gxDrawToolboxButton(GxHandle /*toolbox*/, const pl::DrawItem& item) {
   const bool selected = (item.state & pl::ods::selected) != 0;
   // A button drawn pushed is the one pressed last (the window system may
   // draw the whole item rather than only its selection).
-  if (selected && windowOf(item) != g_buttons.lastPressed) {
-    g_buttons.lastPressed = windowOf(item);
-    if (!tbIsFlyoutButton(windowOf(item))) tbCloseFlyout();
+  // The window system draws the whole item on every change; the selection
+  // changed when the pushed state differs from the one drawn last.
+  const GxHandle button = windowOf(item);
+  if (selected && button != g_buttons.drawnPushed) {
+    g_buttons.drawnPushed = button;
+    g_buttons.lastPressed = button;
+    if (!tbIsFlyoutButton(button)) tbCloseFlyout();
+    if (tbHasFlyout(button) && g_buttons.flyoutTimer == 0)
+      g_buttons.flyoutTimer = pl::setTimer(pl::kNoWindow, 0, kFlyoutHoldMs, flyoutTick);
+  } else if (!selected && button == g_buttons.drawnPushed) {
+    g_buttons.drawnPushed = 0;
+    if (tbHasFlyout(g_buttons.lastPressed)) stopFlyoutTimer();
   }
   if (selected) ++id;
   if (!(item.action & (pl::oda::drawEntire | pl::oda::select))) return;
+  if (drawUserPicture(item.dc, id, item.rect)) return;
   gxRegisterToolboxPictures();
   pl::SurfacePtr image = pl::loadBitmap(pictureOf(id));
   if (!image) image = pl::loadBitmap(pictureOf(id & ~1));
@@ -247,11 +305,14 @@ void gxDrawToolboxButton(GxHandle /*toolbox*/, const pl::DrawItem& item) {
 }
 
 void gxDrawButtonImage(GxDc dc, int imageId, int x, int y, int w, int h) {
+  const pl::Rect r{x, y, x + w, y + h};
+  if (drawUserPicture(dc, imageId & ~1, r)) return;
   gxRegisterToolboxPictures();
   pl::SurfacePtr image = pl::loadBitmap(pictureOf(imageId));
   if (!image) return;
-  copyPicture(dc, *image, pl::Rect{x, y, x + w, y + h});
+  copyPicture(dc, *image, r);
 }
 
 GxHandle gxLastPressedButton() { return g_buttons.lastPressed; }
+bool gxFlyoutTimerRuns() { return g_buttons.flyoutTimer != 0; }
 void yv::setLastPressedButton(GxHandle button) { g_buttons.lastPressed = button; }

@@ -34,3 +34,6 @@ void gxRegisterToolboxPictures();
 int gxControlIdOf(GxHandle window);
 // True when the entry's screen rectangle meets the given one.
 bool gxRectsMeet(int index, int left, int top, int right, int bottom);
+// Moves a child window (with its children) into the entry's window, keeping
+// its position numbers; false when either is not a window.
+bool gxReparentChild(GxHandle window, int index);

@@ -14,6 +14,8 @@
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
+#include "shell/toolbox_by_name.h"
+#include "shell/toolbox_dialogs.h"
 #include "shell/toolbox_model.h"
 
 namespace {
@@ -41,6 +43,10 @@ const Routine kRoutines[] = {
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},
     {"tbLockUnlock", [](Args&) { tbLockUnlock(); }},
+    {"Toolbox_Switch_Command", [](Args& a) { Toolbox_Switch_Command(a[0]); }},
+    {"tbToolboxControl", [](Args&) { tbToolboxControl(); }},
+    {"tbCreateModifyDialog", [](Args&) { tbCreateModifyDialog(); }},
+    {"tbUserButtonsDialog", [](Args& a) { tbUserButtonsDialog(a[0]); }},
     {"dlgBezierSurfaceOptions", [](Args&) { Bezier_Options_Dialog(); }},
     {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
 };

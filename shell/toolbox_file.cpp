@@ -14,6 +14,7 @@
 #include "console/prompt_line.h"
 #include "gui/main_layout.h"
 #include "gui/main_window.h"
+#include "gui/toolbox_buttons.h"
 #include "shell/toolbox_file_parts.h"
 #include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"
@@ -308,6 +309,8 @@ void tbWriteFile() {
 
 void tbReadFile(int importFlag, const char* name) {
   tbMakeCommandTable();
+  // The pictures of the buttons read are checked once for their size.
+  gxArmButtonSizeCheck();
   auto& m = Toolbox_Model;
   const std::string path = locate(importFlag != 0 && name ? name : kFileName);
   if (path.empty()) {

@@ -70,6 +70,10 @@ struct Toolbox {
   unsigned char floating = 0;
   unsigned char active = 0;
   std::vector<ToolboxButton> buttons;
+  // While docked: the window it is docked in, where and how (tbDock).
+  int dock_parent = 0;
+  int dock_x = 0, dock_y = 0;
+  int dock_orientation = 0;
 };
 
 struct UserButton {
@@ -156,6 +160,18 @@ int tbShowActive(int on, int overDrawingOnly);
 void tbToggleAll();
 void tbLockUnlock();
 int tbActivate(int toolbox);
+// Docking orientations of tbDock.
+inline constexpr int kDockHorizontal = 1;
+inline constexpr int kDockVertical = 2;
+// Turns the toolbox into a bar docked in the entry's window: a bordered child
+// window at (x, y - 1), its buttons in one row (horizontal: as long as the
+// buttons plus 6, as high as the parent plus 2), or at (x - 1, y) in one
+// column (vertical: as wide as the parent plus 2); the buttons move into it,
+// the old window goes and the toolbox is no longer floating. The bar is shown.
+void tbDock(int parent, int toolbox, int x, int y, int orientation);
+// Fits a docked toolbox's bar to its parent again (after the parent was
+// sized): the same rule as tbDock.
+void tbFitDocked(int toolbox);
 void tbDisableAll();
 void tbEnableAll();
 void Toolboxes_Enable(int& flag);

@@ -13,6 +13,7 @@
 #include "gui/main_layout.h"
 #include "gui/main_window.h"
 #include "gui/toolbox_button_windows.h"
+#include "gui/toolbox_enable_hold.h"
 #include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"
 #include "shell/toolbox_visibility.h"
@@ -27,6 +28,8 @@ constexpr int kClosedMessage = 2578;
 constexpr int kLockStep = 10;
 constexpr const char* kLockSection = "miscellaneous";
 constexpr const char* kLockKey = "ToolboxesLocked";
+constexpr int kDockSlack = 6;  // a docked bar is this much longer than its buttons
+constexpr int kDockInset = 2;  // the first docked button's distance from the bar's start
 
 int border(const Toolbox& t) { return t.floating ? kFloatingBorder : 0; }
 
@@ -288,6 +291,61 @@ void tbLockUnlock() {
   if (wereOn) tbToggleAll();
 }
 
+namespace {
+// The bar's place and size by the docking rule, and its buttons in one row
+// or column of it.
+void layoutDocked(Toolbox& t, int bar, bool place) {
+  int cw = 0, ch = 0, pw = 0, ph = 0;
+  tbCellSize(cw, ch);
+  gxClientSize(t.dock_parent, pw, ph);
+  const int n = t.button_count;
+  const bool across = t.dock_orientation == kDockHorizontal;
+  if (place) {
+    const int left = across ? t.dock_x : t.dock_x - 1, top = across ? t.dock_y - 1 : t.dock_y;
+    gxMoveWindow(bar, left, top, across ? n * cw + kDockSlack : pw + 2, across ? ph + 2 : n * ch + kDockSlack);
+  }
+  int bw = 0, bh = 0;
+  gxClientSize(bar, bw, bh);
+  for (int i = 0; i < n; ++i) {
+    ToolboxButton& b = t.buttons[static_cast<std::size_t>(i)];
+    b.column = across ? i : 0;
+    b.row = across ? 0 : i;
+    if (!b.window) continue;
+    const int bx = across ? kDockInset + i * cw : (bw - b.width) / 2;
+    const int by = across ? (bh - b.height) / 2 : kDockInset + i * ch;
+    gxPlaceChild(b.window, bx, by, b.width, b.height);
+  }
+  t.columns = across ? n : (n > 0 ? 1 : 0);
+  t.rows = across ? (n > 0 ? 1 : 0) : n;
+}
+}  // namespace
+
+void tbDock(int parent, int toolbox, int x, int y, int orientation) {
+  Toolbox* t = yv::toolboxInUse(toolbox);
+  if (!t || !gxWindowInUse(parent) || (orientation != kDockHorizontal && orientation != kDockVertical)) return;
+  tbCloseFlyout();
+  const int bar = gxCreateToolbox(parent, 0, 0, 1, 1, kToolboxBackground, kStyleChild | kStyleBorder, nullptr,
+                                  nullptr);
+  if (bar <= 0) return;
+  t->dock_parent = parent;
+  t->dock_x = x;
+  t->dock_y = y;
+  t->dock_orientation = orientation;
+  for (const ToolboxButton& b : t->buttons)
+    if (b.window) gxReparentChild(b.window, bar);
+  layoutDocked(*t, bar, true);
+  if (t->window > 0) gxDestroyWindow(t->window);
+  t->window = bar;
+  t->floating = 0;
+  gxShowWindow(bar);
+}
+
+void tbFitDocked(int toolbox) {
+  Toolbox* t = yv::toolboxInUse(toolbox);
+  if (!t || t->floating || t->window <= 0 || !gxWindowInUse(t->dock_parent)) return;
+  layoutDocked(*t, t->window, true);
+}
+
 int tbActivate(int toolbox) {
   Toolbox* t = yv::toolboxInUse(toolbox);
   if (!t || !t->floating) return 0;
@@ -337,6 +395,7 @@ void tbEnableAll() {
 void Toolboxes_Enable(int& flag) {
   g_enableHold = flag == 1 ? 1 : 0;
   enableEvery(g_enableHold == 0);
+  gxHoldBarsAndMenu(g_enableHold);
 }
 
 int tbFindByWindow(int window) {

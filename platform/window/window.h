@@ -120,6 +120,15 @@ bool isWindow(Window w);
 bool isHeadless();
 
 Window parentOf(Window w);        // the parent of a child; kNoWindow otherwise
+// Moves w, with its children, under another parent (re-parenting); a
+// newParent of kNoWindow makes it a top-level window. The position keeps its
+// numbers, now in the new parent's client area (on the screen for a top-level
+// window), and the child style follows the kind it became. A window that
+// becomes a child leaves the display's top-level windows (its pixels are then
+// shown inside its new parent); one that becomes top-level gets its own. False
+// (nothing changed) when w or newParent is not a window, or newParent is w or
+// lies inside it.
+bool setParent(Window w, Window newParent);
 Window ownerOf(Window w);         // the owner of a top-level window
 Window topLevelOf(Window w);      // the top-level window that holds w
 std::vector<Window> childrenOf(Window w);   // top of the z-order first

@@ -349,6 +349,63 @@ bool destroyWindow(Window w) {
 
 bool isWindow(Window w) { return find(w) != nullptr; }
 
+bool setParent(Window w, Window newParent) {
+    WindowData* d = find(w);
+    if (!d || d->destroying) return false;
+    if (newParent != kNoWindow) {
+        WindowData* pd = find(newParent);
+        if (!pd || pd->destroying || inSubtree(w, newParent)) return false;
+    }
+    const Window oldParent = d->parent;
+    if (oldParent == newParent && newParent != kNoWindow) return true;
+    if (oldParent == kNoWindow && newParent == kNoWindow) return true;
+    auto& r = registry();
+    const bool wasTop = oldParent == kNoWindow;
+    const bool becomesTop = newParent == kNoWindow;
+    if (!becomesTop) markDirty(w);  // the old place shows the change
+    {
+        std::lock_guard lock(r.mutex);
+        if (WindowData* od = find(oldParent))
+            od->children.erase(std::remove(od->children.begin(), od->children.end(), w),
+                               od->children.end());
+        r.topLevels.erase(std::remove(r.topLevels.begin(), r.topLevels.end(), w),
+                          r.topLevels.end());
+        r.dirtyTops.erase(std::remove(r.dirtyTops.begin(), r.dirtyTops.end(), w),
+                          r.dirtyTops.end());
+        if (becomesTop) {
+            d->parent = kNoWindow;
+            d->owner = kNoWindow;
+            d->style &= ~ws::child;
+            r.topLevels.push_back(w);
+        } else {
+            d->parent = newParent;
+            d->owner = kNoWindow;
+            d->style = (d->style & ~ws::popup) | ws::child;
+            find(newParent)->children.insert(find(newParent)->children.begin(), w);
+            // Windows it owned as a top-level window now belong to the
+            // top-level window that holds it.
+            const Window top = topLevelOf(newParent);
+            for (Window t : r.topLevels)
+                if (WindowData* td = find(t); td && td->owner == w) td->owner = top;
+        }
+    }
+    if (wasTop && !becomesTop) {
+        backend().topLevelDestroyed(w);
+        if (r.input.active == w) {
+            const Window top = topLevelOf(newParent);
+            if (isWindowEnabledShown(top)) setActiveWindow(top);
+            else r.input.active = kNoWindow;
+        }
+    }
+    if (becomesTop) raise(w);
+    if (!(d = find(w))) return false;
+    resizeSurface(*d, true);
+    if (WindowData* od = find(oldParent)) markDirty(od->handle);
+    if (becomesTop) backend().topLevelChanged(*d);
+    markDirty(w);
+    return true;
+}
+
 Window parentOf(Window w) {
     WindowData* d = find(w);
     return d ? d->parent : kNoWindow;

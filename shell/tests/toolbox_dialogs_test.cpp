@@ -1,0 +1,248 @@
+// The toolbox dialogs answered as a user would: the Toolbox Control dialog
+// (activate, deactivate, rename, delete, show and hide), the export of a
+// toolbox to a .TBE file, and the user-button list, editor and internal
+// picture chooser.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "base/message_box.h"
+#include "base/settings.h"
+#include "base/text_window.h"
+#include "gui/dialog_script.h"
+#include "gui/message_boxes.h"
+#include "gui/window_table.h"
+#include "shell/toolbox_dialogs.h"
+#include "shell/toolbox_model.h"
+#include "shell/toolbox_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace C = yv::toolbox_control;
+namespace U = yv::user_buttons;
+
+class ToolboxDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tbdialogsXXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    ASSERT_TRUE(yv::test::startDialogToolkit());
+    yv::resetToolboxModel();
+    yv::test::clearDialogScript();
+    yv::test::clearDialogBoxAnswers();
+    yv::test::clearShownBoxes();
+    yv::clearTextWindowLines();
+    tbInit();
+  }
+  void TearDown() override {
+    yv::test::clearDialogScript();
+    yv::test::clearDialogBoxAnswers();
+    yv::resetToolboxModel();
+    yv::test::stopDialogToolkit();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static Toolbox& box(int t) { return Toolbox_Model.toolboxes[static_cast<std::size_t>(t)]; }
+  static int toolbox(const char* title, int active) {
+    const int t = tbNewToolbox(title, 50, 50, active);
+    const Toolbox_Button_Spec cells[] = {{"", tbFindCommand("LINE ADD"), 0, 0}, {"", tbFindCommand("PAN"), 1, 0}};
+    tbAddButtons(t, cells, 2, 0, 0);
+    return t;
+  }
+  static bool lineShown(const std::string& text) {
+    for (const std::string& l : yv::textWindowLines())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string dir_;
+};
+
+TEST_F(ToolboxDialogs, ExportNamesAreEightSafeCharactersOfTheTitle) {
+  struct Case {
+    const char* title;
+    const char* name;
+  };
+  const Case cases[] = {{"Arc/Tools 2", "Arc_Tool.TBE"}, {"ab", "ab.TBE"}, {"x$-_y.z", "x$-_y_z.TBE"}, {"", ".TBE"}};
+  for (const Case& c : cases) EXPECT_EQ(yv::toolboxExportName(c.title), c.name) << c.title;
+}
+
+TEST_F(ToolboxDialogs, ExportingTheSameTitleAgainReplacesItsSection) {
+  const std::string file = dir_ + "/SET.TBE";
+  const int arcs = toolbox("Arcs", 1);
+  const int lines = toolbox("Lines", 0);
+  yv::exportToolboxTo(arcs, file);
+  yv::exportToolboxTo(lines, file);
+  EXPECT_EQ(iniReadInt("Toolbox.main", "toolboxes", 0, file.c_str()), 2);
+  // The same title in another case, now with one more button.
+  box(arcs).title = "ARCS";
+  tbAddButtonAt(arcs, "REDRAW", 2 * 21, 0, -1);
+  yv::exportToolboxTo(arcs, file);
+  EXPECT_EQ(iniReadInt("Toolbox.main", "toolboxes", 0, file.c_str()), 2);
+  EXPECT_EQ(iniReadInt("tb1", "buttons", 0, file.c_str()), 3);
+  EXPECT_EQ(iniReadInt("ToolBox.main", "version", 0, file.c_str()), 620);
+  char title[64] = {};
+  iniReadString("tb1", "title", "", title, sizeof title, file.c_str());
+  EXPECT_STREQ(title, "ARCS");
+
+  // Imported, the file adds its toolboxes (the taken titles asked anew).
+  yv::resetToolboxModel();
+  tbInit();
+  yv::test::answerDialogBox(kDlgOkId, "Arcs again");
+  yv::test::answerDialogBox(kDlgOkId, "Lines again");
+  toolbox("ARCS", 1);
+  toolbox("Lines", 1);
+  tbReadFile(1, file.c_str());
+  EXPECT_GE(tbFindByTitle("Arcs again"), 0);
+  EXPECT_GE(tbFindByTitle("Lines again"), 0);
+  EXPECT_EQ(box(tbFindByTitle("Arcs again")).button_count, 3);
+}
+
+TEST_F(ToolboxDialogs, ControlActivatesAndDeactivatesTheChosenToolbox) {
+  const int b = toolbox("Beta", 0);
+  const int a = toolbox("alpha", 1);
+  // Lists sorted without regard to case: alpha, Beta.
+  yv::test::selectInDialog(C::kAllList, 1);
+  yv::test::clickInDialog(C::kActivate);
+  yv::test::clickInDialog(C::kActivate);  // already active: said so
+  yv::test::selectInDialog(C::kActiveList, 0);
+  yv::test::clickInDialog(C::kDeactivate);  // alpha
+  yv::test::clickInDialog(C::kClose);
+  tbToolboxControl();
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(box(b).active, 1);
+  EXPECT_EQ(box(a).active, 0);
+  EXPECT_TRUE(lineShown("alpha"));  // the deactivation is reported with the title
+}
+
+TEST_F(ToolboxDialogs, ControlDeletesOnlyWhenConfirmed) {
+  const int t = toolbox("Gone", 1);
+  const int keep = toolbox("Kept", 1);
+  yv::test::queueBoxAnswer(yv::answer::Cancel);
+  yv::test::queueBoxAnswer(yv::answer::Ok);
+  yv::test::selectInDialog(C::kAllList, 0);
+  yv::test::clickInDialog(C::kDelete);
+  yv::test::clickInDialog(C::kDelete);
+  yv::test::clickInDialog(C::kClose);
+  tbToolboxControl();
+  EXPECT_FALSE(box(t).in_use);
+  EXPECT_TRUE(box(keep).in_use);
+  EXPECT_EQ(yv::test::shownBoxes().size(), 2u);
+}
+
+TEST_F(ToolboxDialogs, ControlRenamesUntilTheTitleIsFree) {
+  const int t = toolbox("Old", 1);
+  toolbox("Taken", 1);
+  yv::test::answerDialogBox(kDlgOkId, "   ");
+  yv::test::answerDialogBox(kDlgOkId, "Taken");
+  yv::test::answerDialogBox(kDlgOkId, "New");
+  yv::test::selectInDialog(C::kAllList, 0);  // Old
+  yv::test::clickInDialog(C::kRename);
+  yv::test::clickInDialog(C::kClose);
+  tbToolboxControl();
+  EXPECT_EQ(*box(t).title, "New");
+  EXPECT_EQ(yv::test::dialogBoxesShown(), 4);  // the control dialog and three answers
+
+  // Cancel leaves the title.
+  yv::test::answerDialogBox(kDlgCancelId, "Other");
+  yv::test::selectInDialog(C::kAllList, 0);
+  yv::test::clickInDialog(C::kRename);
+  yv::test::clickInDialog(C::kClose);
+  tbToolboxControl();
+  EXPECT_EQ(*box(t).title, "New");
+}
+
+TEST_F(ToolboxDialogs, ControlHidesAllAndShowsTheActiveOnesAgain) {
+  const int t = toolbox("Shown", 1);
+  tbShowActive(1, 0);
+  yv::test::clickInDialog(C::kHideAll);
+  yv::test::clickInDialog(C::kClose);
+  tbToolboxControl();
+  EXPECT_EQ(Toolbox_Model.listactive, 0);
+  EXPECT_EQ(gxWindowTable.entries[static_cast<std::size_t>(box(t).window)].shown, 0);
+  yv::test::clickInDialog(C::kShowActive);
+  yv::test::clickInDialog(C::kClose);
+  tbToolboxControl();
+  EXPECT_EQ(Toolbox_Model.listactive, 1);
+}
+
+TEST_F(ToolboxDialogs, ANewUserButtonIsMadeFromTheEditorAndAnEqualOneIsNotMadeTwice) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    yv::test::typeInDialog(U::kFileEdit, "DOORS.MEX");
+    yv::test::typeInDialog(U::kTooltipEdit, "Doors");
+    yv::test::typeInDialog(U::kPictureEdit, "MEX003 (Internal)");
+    yv::test::clickInDialog(U::kOk);
+    EXPECT_EQ(tbEditUserButton(kKindMacro, -1), 1);
+    ASSERT_EQ(Toolbox_Model.userCount, 1);
+    const UserButton& u = Toolbox_Model.users[0];
+    EXPECT_EQ(u.file, "DOORS.MEX");
+    EXPECT_EQ(u.picture, "MEX003");
+    EXPECT_EQ(u.kind, -kKindMacro);
+    EXPECT_EQ(u.tooltip, "Doors");
+    EXPECT_EQ(u.identifier, kFirstUserButtonId);
+  }
+  // Cancelled, a new button leaves nothing behind.
+  yv::test::typeInDialog(U::kFileEdit, "OTHER.MEX");
+  yv::test::clickInDialog(U::kCancel);
+  EXPECT_EQ(tbEditUserButton(kKindMacro, -1), 0);
+  EXPECT_EQ(Toolbox_Model.userCount, 1);
+}
+
+TEST_F(ToolboxDialogs, CancellingAnEditPutsThePictureBack) {
+  tbNewUserButton(kKindKirn);
+  UserButton& u = Toolbox_Model.users[0];
+  u.file = "STAIR.Y2X";
+  u.picture = "stair.bmp";
+  u.tooltip = "Stairs";
+  Toolbox_Model.userCount = 1;
+  // The chooser runs inside the editor: its steps come after the click.
+  yv::test::clickInDialog(U::kPictureInternal);
+  yv::test::selectInDialog(U::kInternalList, 4);
+  yv::test::clickInDialog(U::kChooserOk);
+  yv::test::clickInDialog(U::kCancel);
+  EXPECT_EQ(tbEditUserButton(kKindKirn, 0), 0);
+  EXPECT_EQ(u.picture, "stair.bmp");
+  EXPECT_EQ(u.kind, kKindKirn);
+
+  // Taken with OK, the internal picture stays.
+  yv::test::clickInDialog(U::kPictureInternal);
+  yv::test::selectInDialog(U::kInternalList, 4);
+  yv::test::clickInDialog(U::kChooserOk);
+  yv::test::clickInDialog(U::kOk);
+  EXPECT_EQ(tbEditUserButton(kKindKirn, 0), 1);
+  EXPECT_EQ(u.picture, "Y2X005");
+  EXPECT_EQ(u.kind, -kKindKirn);
+  EXPECT_EQ(tbUserInternalPicture(u.identifier), 2 * 5 + 4616);
+}
+
+TEST_F(ToolboxDialogs, ADeletedUserButtonLeavesTheListButStaysOnItsToolbox) {
+  for (const char* file : {"A.MSY", "B.MSY"}) {
+    tbNewUserButton(kKindMacroSymbol);
+    UserButton& u = Toolbox_Model.users[static_cast<std::size_t>(Toolbox_Model.userCount)];
+    u.file = file;
+    u.picture = "MSY001";
+    ++Toolbox_Model.userCount;
+  }
+  const int t = tbNewToolbox("Symbols", 10, 10, 1);
+  const Toolbox_Button_Spec cells[] = {{"", kToolCommandCount + 1, 0, 0}};
+  tbAddButtons(t, cells, 1, 0, 0);
+  yv::test::queueBoxAnswer(yv::answer::Ok);
+  yv::test::selectInDialog(U::kButtonList, 1);
+  yv::test::clickInDialog(U::kDelete);
+  yv::test::clickInDialog(U::kClose);
+  tbUserButtonsDialog(kKindMacroSymbol);
+  EXPECT_EQ(Toolbox_Model.users[1].kind, 0);
+  EXPECT_EQ(Toolbox_Model.users[0].kind, kKindMacroSymbol);
+  EXPECT_EQ(box(t).button_count, 1);
+}
+
+}  // namespace
