@@ -80,6 +80,8 @@ namespace yv {
 // (cells of cellW x cellH base units; row -1 only counts); the indexes
 // placed go to placed. Returns where the next page starts, 0 after the end.
 int palettePage(int row, int group, int first, int cellW, int cellH, std::vector<int>* placed);
+// The palette's window-table index while it is open, else 0.
+int paletteWindow();
 // The proposed export name: the title's first 8 characters, each that is
 // not a letter, a digit, "$", "-" or "_" made "_", and ".TBE".
 std::string toolboxExportName(const std::string& title);

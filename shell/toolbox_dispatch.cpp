@@ -11,6 +11,7 @@
 #include "gui/toolbox_button_windows.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
+#include "shell/toolbox_dialogs.h"
 #include "shell/toolbox_file_parts.h"
 #include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"
@@ -256,6 +257,8 @@ void tbCloseFlyout() {
 void tbDropButton(unsigned picture, int left, int top, int right, int bottom) {
   yv::ToolboxDrop& d = yv::lastToolboxDrop();
   d = {picture, left, top, right, bottom, d.count + 1};
+  // A button let go over the palette itself goes nowhere.
+  if (const int palette = yv::paletteWindow(); palette > 0 && gxRectsMeet(palette, left, top, right, bottom)) return;
   const int command = gxControlIdOf(picture) - 1;
   if (command < 0 || command >= kToolCommandCount + Toolbox_Model.userCount) return;
   for (std::size_t i = 0; i < Toolbox_Model.toolboxes.size(); ++i) {

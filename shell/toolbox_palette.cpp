@@ -22,7 +22,8 @@ constexpr int kRowEndRoom = 15;
 
 struct Palette_State {
   int group = 0;
-  int next = 0;  // the command index the next page starts at
+  int next = 0;    // the command index the next page starts at
+  int window = 0;  // the dialog's window-table index while it is open
 };
 Palette_State g_palette;
 
@@ -90,6 +91,7 @@ void tbCreateModifyDialog() {
   const int unitsW = pw > 0 ? (cellW * 4 + pw - 1) / pw : cellW;
   const int unitsH = ph > 0 ? (cellH * 8 + ph - 1) / ph : cellH;
   g_palette = Palette_State{};
+  g_palette.window = dlgRowWindow(row);
   dlgListSelect(row, P::kGroupList, 0);
   const auto page = [&] {
     dlgDestroyBitmaps(row);
@@ -118,5 +120,8 @@ void tbCreateModifyDialog() {
     }
   }
   dlgDestroyBitmaps(row);
+  g_palette.window = 0;
   yv::endDialogBox(row, P::kClose);
 }
+
+int yv::paletteWindow() { return g_palette.window; }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/message_box.h"
 #include "base/settings.h"
@@ -243,6 +244,38 @@ TEST_F(ToolboxDialogs, ADeletedUserButtonLeavesTheListButStaysOnItsToolbox) {
   EXPECT_EQ(Toolbox_Model.users[1].kind, 0);
   EXPECT_EQ(Toolbox_Model.users[0].kind, kKindMacroSymbol);
   EXPECT_EQ(box(t).button_count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolboxDialogs, PalettePagesShowAGroupsButtonsAndItsUserButtons) {
+  const int cell = 21;  // twelve to a page: four in a row, three rows
+  std::vector<int> placed;
+  // The numbered macro slots are never offered; a macro user button is.
+  EXPECT_EQ(yv::palettePage(-1, kMacroGroup, 0, cell, cell, &placed), 0);
+  EXPECT_TRUE(placed.empty());
+  tbNewUserButton(kKindMacro);
+  Toolbox_Model.users[0].file = "DOORS.MEX";
+  Toolbox_Model.userCount = 1;
+  EXPECT_EQ(yv::palettePage(-1, kMacroGroup, 0, cell, cell, &placed), 0);
+  EXPECT_EQ(placed, std::vector<int>{kToolCommandCount});
+
+  // The symbols (38 buttons) take more than one page; the pages together
+  // hold every one of them once, in order, and the last page says "again".
+  std::vector<int> all;
+  int next = 0, pages = 0;
+  do {
+    placed.clear();
+    next = yv::palettePage(-1, 7, next, cell, cell, &placed);
+    ASSERT_FALSE(placed.empty());
+    all.insert(all.end(), placed.begin(), placed.end());
+  } while (next != 0 && ++pages < 10);
+  EXPECT_GT(pages, 0);
+  ASSERT_EQ(all.size(), 38u);
+  EXPECT_EQ(all.front(), tbFindCommand("SYMBOL ADD"));
+  EXPECT_EQ(all.back(), tbFindCommand("REPLACE BITMAP NAME"));
 }
 
 }  // namespace
