@@ -3,9 +3,11 @@
 #include "gui/toolbox_button_windows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "gui/dlg_table.h"
 #include "gui/event_reader.h"
 #include "gui/gui_fonts.h"
 #include "gui/toolbox_buttons.h"
@@ -311,6 +313,20 @@ void gxDrawButtonImage(GxDc dc, int imageId, int x, int y, int w, int h) {
   pl::SurfacePtr image = pl::loadBitmap(pictureOf(imageId));
   if (!image) return;
   copyPicture(dc, *image, r);
+}
+
+int gxBitmapControlPicture(GxHandle control) {
+  if (!control) return 0;
+  for (int row = 0; row < dlgTable.count; ++row) {
+    const Dlg_Row* r = yv::dialogRow(row);
+    if (!r) continue;
+    for (const Dlg_Bitmap& b : r->bitmaps) {
+      if (b.window != control) continue;
+      const bool number = !b.name.empty() && b.name.find_first_not_of("0123456789") == std::string::npos;
+      return number ? std::atoi(b.name.c_str()) : 0;
+    }
+  }
+  return 0;
 }
 
 GxHandle gxLastPressedButton() { return g_buttons.lastPressed; }

@@ -34,6 +34,9 @@ void gxDrawToolboxButton(GxHandle toolbox, const pl::DrawItem& item);
 // image) into the rectangle of the context; the dialog layer's owner-drawn
 // buttons use it.
 void gxDrawButtonImage(GxDc dc, int imageId, int x, int y, int w, int h);
+// The picture a dialog's bitmap control shows: the button picture whose
+// number its name is (0 when the name is no number).
+int gxBitmapControlPicture(GxHandle control);
 // The window of the toolbox button pressed last (0 none).
 GxHandle gxLastPressedButton();
 // True while the 250 ms fly-out timer of a pressed fly-out button runs.

@@ -115,6 +115,14 @@ void reportPress(GxHandle button, int controlUserId) {
 // and reports it.
 void drawOwnerButton(const pl::DrawItem& item) {
   const GxHandle button = static_cast<GxHandle>(item.item);
+  // A bitmap control (the toolbox palette's) shows the button picture it
+  // names, pressed while it is pushed.
+  if (const int picture = gxBitmapControlPicture(button); picture > 0) {
+    if (item.action & (pl::oda::drawEntire | pl::oda::select))
+      gxDrawButtonImage(item.dc, picture + ((item.state & pl::ods::selected) ? 1 : 0), item.rect.left,
+                        item.rect.top, item.rect.width(), item.rect.height());
+    return;
+  }
   int image = gxControlValue(item.controlId);
   const bool pushed = (item.state & pl::ods::selected) && (item.state & pl::ods::focus);
   if (dlgOwnerButtonLatched(image)) {

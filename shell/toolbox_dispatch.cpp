@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/command_path.h"
+#include "gui/control_ids.h"
 #include "gui/main_window.h"
 #include "gui/status_panes.h"
 #include "gui/toolbox_button_windows.h"
@@ -259,7 +260,11 @@ void tbDropButton(unsigned picture, int left, int top, int right, int bottom) {
   d = {picture, left, top, right, bottom, d.count + 1};
   // A button let go over the palette itself goes nowhere.
   if (const int palette = yv::paletteWindow(); palette > 0 && gxRectsMeet(palette, left, top, right, bottom)) return;
-  const int command = gxControlIdOf(picture) - 1;
+  // The dragged control stands for command index + 1: its own id, or for a
+  // dialog's control the id the dialog gave it.
+  int id = gxControlIdOf(picture);
+  if (const int given = gxControlValue(id); given >= 0) id = given;
+  const int command = id - 1;
   if (command < 0 || command >= kToolCommandCount + Toolbox_Model.userCount) return;
   for (std::size_t i = 0; i < Toolbox_Model.toolboxes.size(); ++i) {
     const Toolbox& t = Toolbox_Model.toolboxes[i];

@@ -59,7 +59,8 @@ int yv::palettePage(int row, int group, int first, int cellW, int cellH, std::ve
       y += cellH;
     }
     if (y + cellH > kFrameY + kFrameH - cellH) break;
-    if (row >= 0) dlgBitmap(row, index + 1, index + 1, "", identifierOf(index), x, y, cellW, cellH);
+    if (row >= 0)
+      dlgBitmap(row, index + 1, index + 1, std::to_string(identifierOf(index)).c_str(), 0, x, y, cellW, cellH);
     if (placed) placed->push_back(index);
     x += cellW;
   }

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "base/message_box.h"
+#include "gui/message_boxes.h"
 #include "gui/tests/dialog_fixture.h"
 #include "gui/toolbox_buttons.h"
 #include "platform/gdi/dib.h"
 #include "platform/window/resources.h"
 #include "shell/toolbox_model.h"
+#include "shell/toolbox_services.h"
 
 namespace {
 
@@ -120,6 +122,50 @@ TEST_F(ButtonImages, AnUnreadablePictureShowsTheKindsSlotPicture) {
   for (int y = 0; y < 21; ++y)
     for (int x = 0; x < 21; ++x) differing += s.pixel(o.x + x, o.y + y) != slot->pixel(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonImages, APaletteBitmapShowsItsPictureAndDropsItsCommand) {
+  const int row = modal("Palette");
+  ASSERT_GE(row, 0);
+  dlgShow(row, 1);
+  const int line = tbFindCommand("LINE ADD");
+  const std::string picture = std::to_string(4000 + 2 * line);
+  // Base units that make the control exactly one picture cell.
+  int uw = 0, uh = 0;
+  for (int u = 1; u < 64 && (uw == 0 || uh == 0); ++u) {
+    int px = 0, py = 0, pw = 0, ph = 0;
+    dlgScaleRect(row, 0, 0, u, u, px, py, pw, ph);
+    if (pw == 21 && uw == 0) uw = u;
+    if (ph == 21 && uh == 0) uh = u;
+  }
+  if (uw == 0 || uh == 0) GTEST_SKIP() << "no whole number of base units is 21 pixels";
+  const GxHandle bitmap = dlgBitmap(row, line + 1, line + 1, picture.c_str(), 0, 10, 10, uw, uh);
+  ASSERT_NE(bitmap, 0u);
+  drain();
+  const pl::Rect r = pl::windowRect(pl::Window{bitmap});
+  const pl::Point at = pl::screenToClient(dialogWindow(row), {r.left, r.top});
+  const pl::Surface s = pl::test::windowPixels(dialogWindow(row));
+  const pl::SurfacePtr wanted = pl::loadBitmap(4000 + 2 * line);
+  ASSERT_NE(wanted, nullptr);
+  ASSERT_EQ(r.width(), 21);
+  ASSERT_EQ(r.height(), 21);
+  int differing = 0;
+  for (int y = 0; y < 21; ++y)
+    for (int x = 0; x < 21; ++x) differing += s.pixel(at.x + x, at.y + y) != wanted->pixel(x, y);
+  EXPECT_EQ(differing, 0);
+
+  // Let go over free space, it starts a toolbox holding that command.
+  yv::test::answerDialogBox(kDlgOkId, "Dropped");
+  tbDropButton(bitmap, 900, 700, 921, 721);
+  const int t = tbFindByTitle("Dropped");
+  ASSERT_GE(t, 0);
+  ASSERT_EQ(Toolbox_Model.toolboxes[static_cast<std::size_t>(t)].button_count, 1);
+  EXPECT_EQ(Toolbox_Model.toolboxes[static_cast<std::size_t>(t)].buttons[0].command, line);
+  dlgDestroy(row);
 }
 
 }  // namespace
