@@ -5,6 +5,7 @@
 #include "base/pending.h"
 #include "console/user_answers.h"
 #include "graphics/device_output.h"
+#include "gui/output_hooks.h"
 #include "gui/text_window_state.h"
 
 namespace {
@@ -16,12 +17,18 @@ std::deque<yv::Point_Answer>& pointAnswers() {
 
 namespace yv {
 void queuePointAnswer(const Point_Answer& answer) { pointAnswers().push_back(answer); }
+void queuePointerMove(double x, double y, double z) { pointAnswers().push_back({0, x, y, z, 0, true}); }
 void clearPointAnswers() { pointAnswers().clear(); }
 int pointAnswersLeft() { return static_cast<int>(pointAnswers().size()); }
 }  // namespace yv
 
 void Get_Point(int& number, double& x, double& y, double& z, int& status) {
   YV_PENDING();
+  while (!pointAnswers().empty() && pointAnswers().front().pointerOnly) {
+    const yv::Point_Answer a = pointAnswers().front();
+    pointAnswers().pop_front();
+    yvCallOutputHooks(a.x, a.y, a.z);
+  }
   if (!pointAnswers().empty()) {
     const yv::Point_Answer a = pointAnswers().front();
     pointAnswers().pop_front();

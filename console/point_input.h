@@ -17,8 +17,12 @@ struct Point_Answer {
   int number = 0;  // the point snapped to, 0 none
   double x = 0.0, y = 0.0, z = 0.0;
   int status = 1;
+  bool pointerOnly = false;  // the pointer moves here: no answer
 };
 void queuePointAnswer(const Point_Answer& answer);
+// The pointer moves to x, y, z while the next point is picked: the output
+// hooks see it (gui/output_hooks.h); the point input goes on waiting.
+void queuePointerMove(double x, double y, double z);
 void clearPointAnswers();
 int pointAnswersLeft();
 }  // namespace yv

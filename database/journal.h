@@ -31,6 +31,9 @@ inline constexpr int kClassFactor = 100;
 inline constexpr int kCreated = 1, kDeleted = 2, kChanged = 3, kAttributes = 4, kBeforeAfter = 5,
                      kPointsBefore = 6, kPointsAfter = 7, kTextBefore = 8, kTextAfter = 9, kCreatedMarked = 11,
                      kLayerChanged = 19;
+// The chain words of a compound plane (B-spline surface or curve) before and
+// after a change of them (612 / 613).
+inline constexpr int kChainBefore = 12, kChainAfter = 13;
 // Drawing-wide action 8 (808): an attribute head record.
 inline constexpr int kHeadRecord = 8;
 }  // namespace yv::journal

@@ -296,6 +296,17 @@ void planeWithWords(const Record_Kind& k, int n, const Replay_Record& r) {
   drawEntity(kPlaneClass, n);
 }
 
+// The journalled words of a 612 / 613 record written back over the chain of
+// compound plane n, ended with its 0 word; nodes after it keep their links.
+void putPlaneChain(int n, const Replay_Record& r) {
+  int node = n + Chains.planeOffset;
+  for (int i = 1; i <= r.count(); ++i) Append_Chain_Word(r.data(i), node);
+  int old = 0, next = 0;
+  Get_Chain_Node(node, old, next);
+  Put_Chain_Node(node, 0, next);
+  redrawAll = true;
+}
+
 // The text of a 508 / 509 record back into symbol n.
 void putText(int n, const Replay_Record& r) {
   if (!redrawAll) Symbol_Operation(n, yv::entity_mode::kErase);
@@ -522,6 +533,11 @@ void applyRecord(const Replay_Record& r, bool redo) {
     }
     saveAndDelete(k, n, savedPlane);
     if (redo) planeWithWords(k, n, r);
+    return;
+  }
+  if (cls == kPlaneClass && (action == kChainBefore || action == kChainAfter)) {
+    // Undo writes back the words before the change, redo those after it.
+    if ((action == kChainBefore) != redo) putPlaneChain(n, r);
     return;
   }
   if (cls == kSymbolClass && (action == kTextBefore || action == kTextAfter)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
@@ -184,6 +185,18 @@ void Put_Plane_Words_J(int n, int& count, int mode) {
     Journal_Record(mode == 2 ? 606 : 607, n);
   }
   Put_Plane(n);
+}
+
+void Put_Plane_Chain_J(int n, int mode) {
+  if (Journal_Suspended() != 0) return;
+  const std::vector<int> words = yv::chainWords(n + Chains.planeOffset);
+  if (static_cast<int>(words.size()) > kMaxWords) {
+    Journal.broken = 1;
+    return;
+  }
+  std::copy(words.begin(), words.end(), &Journal.pending[1]);
+  Journal.pendingCount = static_cast<int>(words.size());
+  Journal_Record(yv::kPlaneClass * kClassFactor + (mode == 2 ? kChainBefore : kChainAfter), n);
 }
 
 void Put_Dimension_Words_J(int n, int mode, int k, const int* list) {

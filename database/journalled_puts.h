@@ -23,6 +23,12 @@ void Put_Plane_Words_J(int n, int& count, int mode);
 // Journalled as 707; while replaying mode 1 switches the dimension's point
 // words to the old list and mode 2 to the new one.
 void Put_Dimension_Words_J(int n, int mode, int k, const int* list);
+// The chain of compound plane n (its words up to the closing 0), journalled
+// before (mode 2, 612) or after (other modes, 613) a change that keeps the
+// points it uses: undo and redo write the journalled words back over the
+// chain. A chain too long for one record leaves undo off (the journal could
+// not restore it).
+void Put_Plane_Chain_J(int n, int mode);
 // Text of symbol n (up to 512 characters): mode 1 journals the text before a
 // change (508); other modes journal 509 and store the text.
 void Store_Text_J(int n, int mode, const std::string& text, int length);

@@ -15,29 +15,25 @@
 #include "database/chains.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
+#include "database/journalled_puts.h"
 #include "database/model_entities.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "geometry/nurbs_command_support.h"
 #include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_entities.h"
 #include "geometry/surface_pen.h"
 #include "graphics/device_primitives.h"
 #include "gui/message_boxes.h"
+#include "gui/output_hooks.h"
 #include "gui/status_panes.h"
 
-namespace {
+namespace yv::nurbs_edit {
 
 using namespace yv::nurbs;
 
-// Tolerance of Store_Point that always makes a new point (and draws it).
-constexpr double kNewPointTolerance = -0.01;
-constexpr int kEndedStatus = 2;  // input statuses above this end the input
-constexpr int kPromptMode = 1, kInfoMode = 2;
-constexpr int kLineRoom = 256;
-
-std::string formatted(const char* format, const double* a = nullptr, const double* b = nullptr,
-                      const double* c = nullptr) {
+std::string formatted(const char* format, const double* a, const double* b, const double* c) {
   char text[kLineRoom];
   const double o[3] = {0, 0, 0};
   a = a ? a : o;
@@ -54,7 +50,6 @@ void notice(const std::string& first, const std::string& second) {
   dlgNoticeLines(Nurbs_Text(0), lines, 2);
 }
 
-// One point of the user: false when the input was ended.
 bool askPoint(double* p, int& number) {
   int status = 0;
   Get_Point(number, p[0], p[1], p[2], status);
@@ -72,13 +67,6 @@ void drawCurve(const Nurbs_Curve& c, int mode) {
   flush_output();
 }
 
-// A curve picked and read, with the drawing point of each control.
-struct Picked_Curve {
-  int plane = 0, head = 0;
-  Nurbs_Curve* curve = nullptr;
-  std::vector<int> points;
-};
-
 Picked_Curve pickCurve() {
   Picked_Curve p;
   Pick_Nurbs_Entity(kCurveKind, p.plane, p.head);
@@ -89,11 +77,17 @@ Picked_Curve pickCurve() {
   return p;
 }
 
-// Writes the curve back over its plane's chain with its points.
 void writeBack(const Picked_Curve& p) {
   if (Ensure_Point_List(p.curve->n) == 0) return;
   std::copy(p.points.begin(), p.points.end(), Nurbs_Point_List.numbers);
   Write_Nurbs_Curve(*p.curve, p.head);
+}
+
+void writeBackJournalled(const Picked_Curve& p) {
+  Journal_Step(0);
+  Put_Plane_Chain_J(p.plane, 2);
+  writeBack(p);
+  Put_Plane_Chain_J(p.plane, 3);
 }
 
 int controlOf(const Picked_Curve& p, int number) {
@@ -101,6 +95,39 @@ int controlOf(const Picked_Curve& p, int number) {
   const auto it = std::find(p.points.begin(), p.points.end(), number);
   return it == p.points.end() ? -1 : static_cast<int>(it - p.points.begin());
 }
+
+void endCommand(Picked_Curve& p, bool write) {
+  if (p.curve) {
+    drawCurve(*p.curve, 2);
+    if (write) writeBack(p);
+    Free_Nurbs_Curve(p.curve);
+    p.curve = nullptr;
+  }
+  guiSetStatusMode(kInfoMode);
+}
+
+Picked_Curve locateCurveToEdit() {
+  guiSetStatusMode(kPromptMode);
+  prompt(Nurbs_Text(53));
+  Picked_Curve p = pickCurve();
+  if (!p.curve) {
+    guiSetStatusMode(kInfoMode);
+    return p;
+  }
+  drawCurve(*p.curve, 1);
+  drawCurve(*p.curve, 3);
+  return p;
+}
+
+}  // namespace yv::nurbs_edit
+
+namespace {
+
+using namespace yv::nurbs;
+using namespace yv::nurbs_edit;
+
+// Tolerance of Store_Point that always makes a new point (and draws it).
+constexpr double kNewPointTolerance = -0.01;
 
 long knotBytes(int count) { return count * static_cast<long>(sizeof(double)); }
 
@@ -138,32 +165,6 @@ void removeControl(Nurbs_Curve& c, int at) {
   --c.n;
 }
 
-void endCommand(Picked_Curve& p, bool write) {
-  if (p.curve) {
-    drawCurve(*p.curve, 2);
-    if (write) writeBack(p);
-    Free_Nurbs_Curve(p.curve);
-    p.curve = nullptr;
-  }
-  guiSetStatusMode(kInfoMode);
-}
-
-// The start of the control edits: the curve is located (prompted on the
-// prompt pane), erased and drawn highlighted. No curve: the information
-// pane is back.
-Picked_Curve locateCurveToEdit() {
-  guiSetStatusMode(kPromptMode);
-  prompt(Nurbs_Text(53));
-  Picked_Curve p = pickCurve();
-  if (!p.curve) {
-    guiSetStatusMode(kInfoMode);
-    return p;
-  }
-  drawCurve(*p.curve, 1);
-  drawCurve(*p.curve, 3);
-  return p;
-}
-
 // Stores a made surface as a new plane in an undo step of its own and
 // draws it; 1 when kept.
 int storeSurface(Nurbs_Surface* s) {
@@ -190,14 +191,63 @@ bool askLine(int first, int second, int both, double* a, double* b) {
   return true;
 }
 
+// The rubber band of a curve being added: its last spans drawn with a last
+// control at the pointer, in the inverting highlight mode, so that drawing
+// them again at the same pointer takes them away.
+struct Adding_Curve {
+  std::vector<Nurbs_Control_Point>* controls;
+  int order, flags, density;
+  bool shown;
+  double at[3];
+};
+
+void drawTail(const Adding_Curve& a, const double* pointer) {
+  std::vector<Nurbs_Control_Point> c(*a.controls);
+  c.push_back({pointer[0], pointer[1], pointer[2], 1.0});
+  const int n = static_cast<int>(c.size());
+  if (n < a.order) return;
+  Nurbs_Curve tail{a.flags, a.order, c.data(), n, nullptr, nullptr, a.density};
+  const auto& pen = yv::surfacePen();
+  Walk_Nurbs_Curve(tail, std::max(0, n - 1 - a.order), n - 1, pen.move, pen.draw);
+  flush_output();
+}
+
+void takeTailAway(Adding_Curve& a) {
+  if (!a.shown) return;
+  a.shown = false;
+  drawTail(a, a.at);
+}
+
+int followPointer(double x, double y, double z, void* data) {
+  auto& a = *static_cast<Adding_Curve*>(data);
+  takeTailAway(a);
+  a.at[0] = x;
+  a.at[1] = y;
+  a.at[2] = z;
+  a.shown = true;
+  drawTail(a, a.at);
+  return 0;
+}
+
+// The next control of a curve being added, with its rubber band.
+bool askControl(Adding_Curve& a, double* p, int& number) {
+  Output_Hook_Entry* hook = yvAddOutputHook(followPointer, &a);
+  yvHighlightOn();
+  const bool picked = askPoint(p, number);
+  takeTailAway(a);
+  yvHighlightOff();
+  yvRemoveOutputHook(hook);
+  return picked;
+}
+
 }  // namespace
 
 int Add_Nurbs_Curve() {
   int plane = 0, chain = 0;
   Journal_Step(0);
   Begin_Mesh_Plane(plane, chain, kCurveKind);
-  int order = 4, flags = kOpenU;
-  if (yv::curveParametersDialog(order, flags, kNewCurveCapacity) != 1) {
+  int order = 4, flags = kOpenU, density = Nurbs_Display.curve_density;
+  if (yv::curveParametersDialog(order, flags, kNewCurveCapacity, &density) != 1) {
     End_Mesh_Plane(1, plane, kCurveKind);
     return 0;
   }
@@ -205,10 +255,11 @@ int Add_Nurbs_Curve() {
   std::vector<Nurbs_Control_Point> controls;
   std::vector<int> points;
   controls.reserve(kNewCurveCapacity);
+  Adding_Curve adding{&controls, order, flags, density, false, {0, 0, 0}};
   for (;;) {
     double p[3];
     int number = 0;
-    if (!askPoint(p, number)) break;
+    if (!askControl(adding, p, number)) break;
     int stored = 0;
     double x = p[0], y = p[1];
     Store_Point(x, y, p[2], stored, kNewPointTolerance);
@@ -226,6 +277,7 @@ int Add_Nurbs_Curve() {
   Nurbs_Control_Point* block = New_Nurbs_Controls(n);
   std::copy(controls.begin(), controls.end(), block);
   Nurbs_Curve* curve = New_Nurbs_Curve(block, n, flags, order);
+  curve->density = density;
   std::copy(points.begin(), points.end(), Nurbs_Point_List.numbers);
   for (int i = 0; i < n; ++i) {
     Add_Plane_Ref_To_Point(points[static_cast<std::size_t>(i)], plane);
@@ -245,7 +297,11 @@ void Curve_Reset_Weights_Command() {
   if (!p.curve) return;
   drawCurve(*p.curve, 1);
   for (int i = 0; i < p.curve->n; ++i) p.curve->controls[i].weight = 1.0;
-  endCommand(p, true);
+  drawCurve(*p.curve, 2);
+  writeBackJournalled(p);
+  Free_Nurbs_Curve(p.curve);
+  p.curve = nullptr;
+  endCommand(p, false);
 }
 
 void Insert_Curve_Point_Command() {

@@ -6,6 +6,8 @@
 // to a notice box titled "Yorvane".
 #include <string>
 
+#include "geometry/nurbs_records.h"
+
 // Text i of the module; "******" outside 0 .. 63.
 const char* Nurbs_Text(int i);
 
@@ -14,6 +16,16 @@ const char* Nurbs_Text(int i);
 // and the field's text) lo - 1, and for reals lo - hi.
 int Read_Int_Field(int dialog, int id, int lo, int hi, int tell);
 double Read_Real_Field(int dialog, int id, double lo, double hi, int tell);
+
+// The knot vector a direction would use, as the whole part of each knot
+// with a blank between, in at most size characters: open and periodic
+// directions their generated vector, a nonuniform one its stored vector (the
+// open one when none is stored). flags are the direction's u bits.
+void Format_Knot_Text(int flags, int n, int k, const double* stored, std::string& text, int size);
+// The first n + k numbers of the text as a new knot vector (scMalloc'd), or
+// null after a notice when there are fewer or they fall; the caller keeps
+// its old vector then, and frees it otherwise.
+double* Parse_Knot_Text(const std::string& text, int k, int n);
 
 // A new curve: its parameters from the Curve Parameters dialog, then its
 // control points picked one by one until the input ends. 1 when the curve
@@ -29,9 +41,16 @@ int Loft_Nurbs_Curves();
 
 namespace yv::nurbs {
 inline constexpr int kTextCount = 64;
-// Widget ids of the Curve Parameters dialog.
-inline constexpr int kCurveKnotGroup = 1, kCurveOpen = 2, kCurvePeriodic = 3, kCurveOrder = 7, kCurveOk = 9,
-                     kCurveCancel = 10, kCurveClosed = 12;
+// Widget ids of the Curve Parameters and Curve Attributes dialogs.
+inline constexpr int kCurveKnotGroup = 1, kCurveOpen = 2, kCurvePeriodic = 3, kCurveNonuniform = 4,
+                     kCurveOrder = 7, kCurveOk = 9, kCurveCancel = 10, kCurveOptions = 11, kCurveClosed = 12,
+                     kCurveKnots = 13;
+// Widget ids of a curve's display dialog.
+inline constexpr int kDisplayOk = 1, kDisplayCancel = 2, kDisplayReset = 3, kDisplayDensity = 4,
+                     kDisplayGlobal = 5;
+// Widget ids of the weight dialog.
+inline constexpr int kWeightPlus = 1, kWeightMinus = 2, kWeightOk = 3, kWeightCancel = 4, kWeightHalve = 5,
+                     kWeightDouble = 6, kWeightField = 7;
 // Widget ids of the Lift dialog.
 inline constexpr int kLiftKnotGroup = 1, kLiftOpen = 2, kLiftPeriodic = 3, kLiftOk = 4, kLiftCancel = 5,
                      kLiftCopies = 6, kLiftOrder = 7;
@@ -42,8 +61,33 @@ inline constexpr int kNewCurveCapacity = 100;
 }  // namespace yv::nurbs
 
 namespace yv {
-// The Curve Parameters dialog on a working copy of order and flags; 1 OK.
-int curveParametersDialog(int& order, int& flags, int count);
+// The Curve Parameters dialog on a working copy of order and flags (and the
+// curve's own density, which its "Options..." button sets); 1 OK.
+int curveParametersDialog(int& order, int& flags, int count, int* density = nullptr);
+// A curve's display dialog: 1 with its own density, 0 to use the global
+// one, -1 when cancelled (nothing changes then). Reset puts the starting
+// density back into the field.
+int curveDisplayDialog(int& density, bool& own);
+// The display dialog on a working flag word and density: the own-density
+// bit set or cleared, unless the dialog was cancelled.
+void applyCurveDisplay(int& flags, int& density);
+// The weight of one control: "-", "+", Halve, Double or typed (0 to 100000).
+// redraw (when given) is called before and after every change of the
+// weight. Cancel restores the starting weight. 1 OK.
+int curveWeightDialog(double& weight, void (*redraw)(void*), void* data);
+// The Curve Attributes dialog: on OK the curve takes the knot type,
+// order, closure, knot vector and display density; 1 OK.
+int curveAttributesDialog(Nurbs_Curve& curve);
 // The Lift dialog: copies, order and the knot type; 1 OK.
 int liftDialog(int& copies, int& order, bool& periodic);
 }  // namespace yv
+
+// The knot type, order, closure, knot vector and density of a picked curve
+// (one undo step).
+void Curve_Attributes_Command();
+// Weights of picked controls of a picked curve (one undo step).
+void Curve_Vertex_Weight_Command();
+
+// A surface or curve moved by the vector of two picked points (one undo step).
+void Move_Nurbs_Surface_Command();
+void Move_Nurbs_Curve_Command();

@@ -36,8 +36,9 @@ void setKnotType(int row, int& flags, int type) {
 
 namespace yv {
 
-int curveParametersDialog(int& order, int& flags, int count) {
+int curveParametersDialog(int& order, int& flags, int count, int* density) {
   int working = flags;
+  int ownDensity = density ? *density : Nurbs_Display.curve_density;
   const int row = dlgCreate(Nurbs_Text(0), kDlgCentred, kDlgCentred, kCurveWidth, kCurveHeight, nullptr, nullptr);
   if (row < 0) return 0;
   dlgGroupBox(row, Nurbs_Text(9), 6, 6, 70, 42);
@@ -51,6 +52,7 @@ int curveParametersDialog(int& order, int& flags, int count) {
   dlgCheckBox(row, Nurbs_Text(15), kCurveClosed, 12, 56, 60, kRadioH);
   dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kCurveOk, 150, 6, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(3), 0, kCurveCancel, 150, 23, kButtonW, kButtonH);
+  dlgPushButton(row, Nurbs_Text(48), 0, kCurveOptions, 150, 40, kButtonW, kButtonH);
   dlgSetRadio(row, kCurveKnotGroup, (working & kPeriodicU) ? kCurvePeriodic : kCurveOpen);
   dlgSetCheck(row, kCurveClosed, (working & kClosedU) ? 1 : 0);
   dlgShow(row, 1);
@@ -70,11 +72,13 @@ int curveParametersDialog(int& order, int& flags, int count) {
           dlgSetRadio(row, kCurveKnotGroup, kCurvePeriodic);
         }
         break;
+      case kCurveOptions: applyCurveDisplay(working, ownDensity); break;
       case kCurveOk: {
         const int k = Read_Int_Field(row, kCurveOrder, kMinOrder, count, 1);
         if (k < kMinOrder) break;
         order = k;
         flags = working;
+        if (density) *density = ownDensity;
         result = 1;
         break;
       }

@@ -1,0 +1,48 @@
+#pragma once
+// What the B-spline curve commands share: prompts on status line 2, the
+// module's notice box, point input, a picked curve read with its points,
+// drawing it in a mode and writing it back.
+#include <string>
+#include <vector>
+
+#include "geometry/nurbs_records.h"
+
+namespace yv::nurbs_edit {
+inline constexpr int kEndedStatus = 2;  // input statuses above this end the input
+inline constexpr int kPromptMode = 1, kInfoMode = 2;
+inline constexpr int kLineRoom = 256;
+
+// The format with up to three points (x, y, z each); a missing one is zeros.
+std::string formatted(const char* format, const double* a = nullptr, const double* b = nullptr,
+                      const double* c = nullptr);
+void prompt(const std::string& text);
+// The two-line notice box titled "Yorvane".
+void notice(const std::string& first, const std::string& second);
+// One point of the user (and the point snapped to): false when the input ended.
+bool askPoint(double* p, int& number);
+bool askPoint(double* p);
+// The curve drawn in drawing mode 1, 2 or 3, flushed.
+void drawCurve(const Nurbs_Curve& c, int mode);
+
+// A curve picked and read, with the drawing point of each control.
+struct Picked_Curve {
+  int plane = 0, head = 0;
+  Nurbs_Curve* curve = nullptr;
+  std::vector<int> points;
+};
+// Picks a curve (plane 0 when the user ended the pick; curve null when its
+// chain was refused).
+Picked_Curve pickCurve();
+// Writes the curve back over its plane's chain with its points.
+void writeBack(const Picked_Curve& p);
+// The control index of a drawing point, -1 when the curve does not use it.
+int controlOf(const Picked_Curve& p, int number);
+// Writes the curve back in one undo step: its chain before and after.
+void writeBackJournalled(const Picked_Curve& p);
+// Draws the curve in its colour, writes it back when asked, frees it and
+// puts the information pane back.
+void endCommand(Picked_Curve& p, bool write);
+// The start of the curve edits: the curve is located (prompted on the prompt
+// pane), erased and drawn highlighted. No curve: the information pane is back.
+Picked_Curve locateCurveToEdit();
+}  // namespace yv::nurbs_edit

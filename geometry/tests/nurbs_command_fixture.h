@@ -1,0 +1,132 @@
+#pragma once
+// A cleared drawing with the dialog layer up and an undo journal of its own,
+// where the B-spline commands run on queued point answers, plane picks and
+// dialog steps; with makers and readers of stored curves and surfaces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/units.h"
+#include "console/point_input.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/entity_picking.h"
+#include "database/journal.h"
+#include "database/model_entities.h"
+#include "database/records.h"
+#include "database/tests/entity_makers.h"
+#include "display/view_transforms.h"
+#include "geometry/nurbs_entities.h"
+#include "geometry/surface_pen.h"
+#include "geometry/tests/drawing_fixture.h"
+#include "gui/dialog_script.h"
+#include "gui/message_boxes.h"
+#include "gui/status_panes.h"
+
+namespace nurbstest {
+
+using namespace yv::nurbs;
+namespace fs = std::filesystem;
+
+inline int strokes = 0;
+inline void stroke(double, double, double) { ++strokes; }
+
+class NurbsCommands : public yv::test::DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    ASSERT_TRUE(yv::test::startDialogToolkit());
+    Nurbs_Display = Nurbs_Display_Settings{};
+    yv::noticesShown().clear();
+    yv::clearPointAnswers();
+    yv::clearPlanePicks();
+    strokes = 0;
+    dir_ = fs::temp_directory_path() /
+           ("yv_nurbs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_EQ(yv::journal::openAt((dir_ / yv::journal::kFileName).string()), 0);
+  }
+  void TearDown() override {
+    EXPECT_EQ(yv::pointAnswersLeft(), 0) << "the command ended before taking every point";
+    EXPECT_EQ(yv::planePicksLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    yv::clearPointAnswers();
+    yv::clearPlanePicks();
+    Close_Unit(yv::journal::kUnit);
+    yv::test::stopDialogToolkit();
+    fs::remove_all(dir_);
+  }
+  static void at(double x, double y, double z, int number = 0) { yv::queuePointAnswer({number, x, y, z, 1}); }
+  static void atPoint(int number) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(number, x, y, z);
+    at(x, y, z, number);
+  }
+  // A stored kind-64 curve over new points at the positions (weight w).
+  static int curve(const std::vector<std::vector<double>>& xyz, int order, double w = 1.0) {
+    std::vector<int> numbers;
+    for (const auto& p : xyz) numbers.push_back(point(p[0], p[1], p[2]));
+    return curveOver(numbers, order, w);
+  }
+  // A stored kind-64 curve (open knots) over existing points, in an undo step.
+  static int curveOver(const std::vector<int>& numbers, int order, double w = 1.0) {
+    Journal_Step(0);
+    const int n = static_cast<int>(numbers.size());
+    int plane = 0, chain = 0;
+    Begin_Mesh_Plane(plane, chain, kCurveKind);
+    Nurbs_Control_Point* c = New_Nurbs_Controls(n);
+    for (int i = 0; i < n; ++i) {
+      Get_Point_Xyz(numbers[i], c[i].x, c[i].y, c[i].z);
+      c[i].weight = w;
+    }
+    Nurbs_Curve* record = New_Nurbs_Curve(c, n, kOpenU, order);
+    Ensure_Point_List(n);
+    for (int i = 0; i < n; ++i) {
+      Nurbs_Point_List.numbers[i] = numbers[i];
+      Add_Plane_Ref_To_Point(numbers[i], plane);
+    }
+    Write_Nurbs_Curve(*record, chain);
+    End_Mesh_Plane(0, plane, kCurveKind);
+    Free_Nurbs_Curve(record);
+    return plane;
+  }
+  static std::vector<double> xyzOf(int number) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(number, x, y, z);
+    return {x, y, z};
+  }
+  struct Read_Curve {
+    int n = 0, order = 0, flags = 0;
+    std::vector<int> points;
+    std::vector<double> weights;
+  };
+  static Read_Curve readCurve(int plane) {
+    int head = plane + kPlaneChainBase;
+    Nurbs_Curve* c = Read_Nurbs_Curve(head);
+    Read_Curve r;
+    if (!c) return r;
+    r.n = c->n;
+    r.order = c->order;
+    r.flags = c->flags;
+    r.points.assign(Nurbs_Point_List.numbers, Nurbs_Point_List.numbers + c->n);
+    for (int i = 0; i < c->n; ++i) r.weights.push_back(c->controls[i].weight);
+    Free_Nurbs_Curve(c);
+    return r;
+  }
+  static Nurbs_Surface* readSurface(int plane) {
+    int head = plane + kPlaneChainBase;
+    return Read_Nurbs_Surface(head);
+  }
+  static int planes() { return Drawing_Counts.inUse(yv::kPlaneClass); }
+  static int pointsInUse() { return Drawing_Counts.inUse(yv::kPointClass); }
+  static std::vector<std::string> lastNotice() {
+    return yv::noticesShown().empty() ? std::vector<std::string>{} : yv::noticesShown().back().lines;
+  }
+  yv::Scoped_Surface_Pen pen_{stroke, stroke};
+  fs::path dir_;
+};
+
+}  // namespace nurbstest
