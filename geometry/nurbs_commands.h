@@ -48,6 +48,10 @@ inline constexpr int kCurveKnotGroup = 1, kCurveOpen = 2, kCurvePeriodic = 3, kC
 // Widget ids of a curve's display dialog.
 inline constexpr int kDisplayOk = 1, kDisplayCancel = 2, kDisplayReset = 3, kDisplayDensity = 4,
                      kDisplayGlobal = 5;
+// Widget ids of the display defaults dialogs (surface and curve).
+inline constexpr int kDefaultsOk = 1, kDefaultsCancel = 2, kSurfaceWireU = 3, kSurfaceWireW = 4,
+                     kSurfaceShadeU = 5, kSurfaceShadeW = 6, kSurfaceDefault = 8, kCurveDefaultReset = 3,
+                     kCurveDefaultDensity = 4;
 // Widget ids of the weight dialog.
 inline constexpr int kWeightPlus = 1, kWeightMinus = 2, kWeightOk = 3, kWeightCancel = 4, kWeightHalve = 5,
                      kWeightDouble = 6, kWeightField = 7;
@@ -87,6 +91,12 @@ int liftDialog(int& copies, int& order, bool& periodic);
 void Curve_Attributes_Command();
 // Weights of picked controls of a picked curve (one undo step).
 void Curve_Vertex_Weight_Command();
+
+// The global display densities of surfaces (wireframe and shading, u and
+// w; "Default" fills 10, 10, 20, 20) and of curves ("Reset" shows the
+// current one again), each in 2 .. 100; 1 when OK stored them.
+int Nurbs_Surface_Defaults_Dialog();
+int Nurbs_Curve_Defaults_Dialog();
 
 // A surface or curve moved by the vector of two picked points (one undo step).
 void Move_Nurbs_Surface_Command();

@@ -9,6 +9,7 @@
 #include "base/memory.h"
 #include "geometry/nurbs_command_support.h"
 #include "geometry/nurbs_commands.h"
+#include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_entities.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -239,7 +240,14 @@ int curveAttributesDialog(Nurbs_Curve& c) {
         if (k < kMinOrder) break;
         double* knotsRead = nullptr;
         if (working & kNonuniformU) {
-          knotsRead = Parse_Knot_Text(fieldText(row, kCurveKnots), k, c.n);
+          // The text shows whole parts only: a stored vector whose text was
+          // left as shown is kept exactly, not replaced by its whole parts.
+          const std::string typed = fieldText(row, kCurveKnots);
+          std::string asShown;
+          const bool keepsStored = (c.flags & kNonuniformU) && c.knots != nullptr && k == c.order;
+          if (keepsStored) Format_Knot_Text(kNonuniformU, c.n, k, c.knots, asShown, kTextRoom);
+          knotsRead = keepsStored && typed == asShown ? Copy_Knot_Vector(c.knots, c.n, k)
+                                                      : Parse_Knot_Text(typed, k, c.n);
           if (knotsRead == nullptr) break;
         }
         if (c.knots) scFree(c.knots, knotBytes(c.n + c.order));

@@ -9,6 +9,7 @@
 #include "console/prompt_line.h"
 #include "database/layers.h"
 #include "geometry/bezier_surfaces.h"
+#include "geometry/nurbs_commands.h"
 #include "graphics/line_type_table.h"
 #include "gui/command_path.h"
 #include "shell/menu_catalogue.h"
@@ -48,6 +49,8 @@ const Routine kRoutines[] = {
     {"tbCreateModifyDialog", [](Args&) { tbCreateModifyDialog(); }},
     {"tbUserButtonsDialog", [](Args& a) { tbUserButtonsDialog(a[0]); }},
     {"dlgBezierSurfaceOptions", [](Args&) { Bezier_Options_Dialog(); }},
+    {"nurbsSurfaceOptions", [](Args&) { Nurbs_Surface_Defaults_Dialog(); }},
+    {"nurbsCurveOptions", [](Args&) { Nurbs_Curve_Defaults_Dialog(); }},
     {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
 };
 

@@ -2,6 +2,7 @@
 // weights, each an undo step, run end to end on queued answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,30 @@ TEST_F(NurbsEdits, BadKnotTextsKeepTheDialogOpenAndCancelChangesNothing) {
   EXPECT_EQ(planes(), 0) << "a cancelled dialog makes no step";
 }
 
+TEST_F(NurbsEdits, StoredKnotsLeftAsShownKeepTheirFractions) {
+  const int plane = curve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, 2);
+  {
+    int head = plane + kPlaneChainBase;
+    Nurbs_Curve* c = Read_Nurbs_Curve(head);
+    ASSERT_NE(c, nullptr);
+    c->flags = kNonuniformU;
+    c->knots = static_cast<double*>(scMalloc(5 * static_cast<long>(sizeof(double))));
+    const double knots[5] = {0, 0, 0.5, 2.25, 2.25};
+    std::copy(knots, knots + 5, c->knots);
+    Write_Nurbs_Curve(*c, plane + kPlaneChainBase);
+    Free_Nurbs_Curve(c);
+  }
+  yv::queuePlanePick(plane);
+  yv::test::clickInDialog(kCurveOk);  // the text "0 0 0 2 2" as shown
+  Curve_Attributes_Command();
+  int head = plane + kPlaneChainBase;
+  Nurbs_Curve* c = Read_Nurbs_Curve(head);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c->knots, nullptr);
+  EXPECT_EQ(std::vector<double>(c->knots, c->knots + 5), (std::vector<double>{0, 0, 0.5, 2.25, 2.25}));
+  Free_Nurbs_Curve(c);
+}
+
 struct Knot_Text_Case {
   const char* name;
   int flags, n, k;
@@ -264,6 +289,34 @@ TEST_F(NurbsEdits, TheDisplayDialogResetsItsFieldAndCancelKeepsTheSetting) {
   yv::test::clickInDialog(kDisplayCancel);
   yv::applyCurveDisplay(flags, density);
   EXPECT_EQ(flags, kOpenU | kCurveOwnDensity) << "cancel changes nothing";
+}
+
+TEST_F(NurbsEdits, SurfaceDefaultsAreReadInOrderAndDefaultRefillsThem) {
+  yv::test::typeInDialog(kSurfaceWireU, "55");
+  yv::test::typeInDialog(kSurfaceShadeW, "1");
+  yv::test::clickInDialog(kDefaultsOk);  // shading w refused: nothing stored
+  yv::test::clickInDialog(kSurfaceDefault);
+  yv::test::typeInDialog(kSurfaceShadeU, "40");
+  yv::test::clickInDialog(kDefaultsOk);
+  ASSERT_EQ(Nurbs_Surface_Defaults_Dialog(), 1);
+  EXPECT_EQ(lastNotice(), (std::vector<std::string>{"Value out of range [2, 100]:", "1"}));
+  EXPECT_EQ(Nurbs_Display.wire_u, 10) << "Default filled 10 back in";
+  EXPECT_EQ(Nurbs_Display.wire_w, 10);
+  EXPECT_EQ(Nurbs_Display.shade_u, 40);
+  EXPECT_EQ(Nurbs_Display.shade_w, 20);
+}
+
+TEST_F(NurbsEdits, CurveDefaultsResetAndCancel) {
+  Nurbs_Display.curve_density = 9;
+  yv::test::typeInDialog(kCurveDefaultDensity, "50");
+  yv::test::clickInDialog(kCurveDefaultReset);
+  yv::test::clickInDialog(kDefaultsOk);
+  ASSERT_EQ(Nurbs_Curve_Defaults_Dialog(), 1);
+  EXPECT_EQ(Nurbs_Display.curve_density, 9) << "reset showed the current density again";
+  yv::test::typeInDialog(kCurveDefaultDensity, "50");
+  yv::test::clickInDialog(kDefaultsCancel);
+  EXPECT_EQ(Nurbs_Curve_Defaults_Dialog(), 0);
+  EXPECT_EQ(Nurbs_Display.curve_density, 9);
 }
 
 // Strokes drawn while the rubber band of Add runs.

@@ -16,6 +16,9 @@
 #include "base/text_window.h"
 #include "base/tracing.h"
 #include "console/macro_state.h"
+#include "geometry/nurbs_commands.h"
+#include "geometry/nurbs_records.h"
+#include "gui/dialog_script.h"
 #include "gui/command_path.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_path_recording.h"
@@ -75,6 +78,25 @@ TEST_F(MenuTreeTest, ABuiltCommandRunsInsteadOfTheMessage) {
     walk(yv::menuPathOfCommand(619).codes);
     EXPECT_EQ(tbLocked(), before);
     EXPECT_TRUE(yv::textWindowLines().empty());
+}
+
+TEST_F(MenuTreeTest, BSplineOptionsItemsOpenTheirDialogs) {
+    // Set > B-Spline Options > Curve... and Surface...: each dialog stores
+    // the global density typed into it.
+    ASSERT_TRUE(yv::test::startDialogToolkit());
+    Nurbs_Display = Nurbs_Display_Settings{};
+    yv::test::typeInDialog(yv::nurbs::kCurveDefaultDensity, "15");
+    yv::test::clickInDialog(yv::nurbs::kDefaultsOk);
+    walk(yv::menuPathOfCommand(641).codes);
+    EXPECT_EQ(Nurbs_Display.curve_density, 15);
+    yv::test::typeInDialog(yv::nurbs::kSurfaceWireU, "30");
+    yv::test::clickInDialog(yv::nurbs::kDefaultsOk);
+    walk(yv::menuPathOfCommand(640).codes);
+    EXPECT_EQ(Nurbs_Display.wire_u, 30);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    EXPECT_TRUE(yv::textWindowLines().empty());
+    Nurbs_Display = Nurbs_Display_Settings{};
+    yv::test::stopDialogToolkit();
 }
 
 TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
