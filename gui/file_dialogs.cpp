@@ -6,16 +6,13 @@
 #include <string>
 
 #include "base/settings.h"
+#include "gui/application_dialogs_pictures.h"
 #include "gui/command_path.h"
-#include "gui/file_dialog_hook.h"
 #include "gui/gui_fonts.h"
 #include "gui/text_window.h"
 #include "gui/toolkit_handles.h"
-#include "platform/controls/controls.h"
 #include "platform/dialogs/dialog_test.h"
 #include "platform/dialogs/file_dialog.h"
-#include "platform/window/metrics.h"
-#include "platform/window/window.h"
 #include "platform/window/message_box.h"
 
 namespace {
@@ -62,28 +59,6 @@ std::string folderOf(const std::string& path, int nameOffset) {
   return path.substr(0, static_cast<std::size_t>(nameOffset - 1));
 }
 
-// The dialog placed once, when it first shows: centred over the main
-// window (the screen when there is none) and kept whole on the screen.
-pl::LResult placeDialog(pl::Window dialog) {
-  const pl::Rect own = pl::windowRect(dialog);
-  const int w = own.right - own.left, h = own.bottom - own.top;
-  const pl::Window owner = yv::entryWindow(kMainWindowIndex);
-  const int screenW = pl::systemMetric(pl::Metric::screenWidth), screenH = pl::systemMetric(pl::Metric::screenHeight);
-  pl::Rect over{0, 0, screenW, screenH};
-  if (owner != pl::kNoWindow && pl::isWindow(owner)) over = pl::windowRect(owner);
-  int x = over.left + ((over.right - over.left) - w) / 2;
-  int y = over.top + ((over.bottom - over.top) - h) / 2;
-  x = std::max(0, std::min(x, screenW - w));
-  y = std::max(0, std::min(y, screenH - h));
-  pl::setWindowPosition(dialog, pl::kNoWindow, x, y, 0, 0, pl::swp::noSize | pl::swp::noZOrder);
-  g_last.placed = true;
-  g_last.placedX = x;
-  g_last.placedY = y;
-  g_last.placedWidth = w;
-  g_last.placedHeight = h;
-  return 0;
-}
-
 int runChooser(std::string& name, const char* filter, const std::string& extension, const std::string& title,
                const std::string& initialName, bool save) {
   const std::string key = yv::directoriesKey(extension);
@@ -99,7 +74,10 @@ int runChooser(std::string& name, const char* filter, const std::string& extensi
   o.defaultExt = extension;
   o.flags = pl::ofn::explorer | pl::ofn::hideReadOnly | pl::ofn::pathMustExist;
   if (!save) o.flags |= pl::ofn::fileMustExist;
-  o.hook = guiFileDialogHook;
+  // The application dialogs' resize hook lays the dialog out when it first shows.
+  o.hook = [](pl::Window dialog, std::uint32_t message, pl::WParam wp, pl::LParam lp) -> pl::LResult {
+    return guiFileDialogHook(yv::toHandle(dialog), message, wp, lp);
+  };
 
   g_last = yv::File_Dialog_Request{save, title, filter ? filter : "", extension, key, start, initialName,
                                    o.flags};
@@ -123,12 +101,6 @@ int runChooser(std::string& name, const char* filter, const std::string& extensi
 }
 
 }  // namespace
-
-pl::LResult guiFileDialogHook(pl::Window dialog, std::uint32_t message, pl::WParam, pl::LParam lp) {
-  if (message != pl::ctl::notify || lp == 0) return 0;
-  const auto* header = reinterpret_cast<const pl::NotifyHeader*>(lp);
-  return header->code == pl::fdn::initDone ? placeDialog(dialog) : 0;
-}
 
 int gxOpenFileDialog(std::string& name, const char* filter, const char* extension, const char* title,
                      int preset) {

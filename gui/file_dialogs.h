@@ -37,10 +37,6 @@ struct File_Dialog_Request {
   bool save = false;
   std::string title, filter, extension, key, startFolder, initialName;
   unsigned flags = 0;
-  // Where the dialog was placed when it first showed (screen coordinates
-  // of its top left corner and its size), and whether it was.
-  bool placed = false;
-  int placedX = 0, placedY = 0, placedWidth = 0, placedHeight = 0;
 };
 const File_Dialog_Request& lastFileDialog();
 // The [Directories] key of an extension: the extension, or "ANY".

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,9 +12,6 @@
 #include "gui/command_path.h"
 #include "gui/gui_fonts.h"
 #include "gui/tests/toolkit_fixture.h"
-#include "gui/toolkit_handles.h"
-#include "platform/window/metrics.h"
-#include "platform/window/window.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -159,27 +155,6 @@ TEST_F(FileDialogs, AQueuedMenuCommandEndsTheDialogAsCancelled) {
   EXPECT_FALSE(gxChooseOpenFile(name, "TX3 Files(*.TX3)|*.tx3|", "TX3"));
   tcSetQueued(0);
   EXPECT_EQ(name, "");
-}
-
-TEST_F(FileDialogs, TheDialogIsPlacedOverTheMainWindowWhenItFirstShows) {
-  // A main window near the right edge of the screen: the dialog is centred
-  // over it but stays whole on the screen.
-  const pl::Window main = yv::entryWindow(kMainWindowIndex);
-  ASSERT_NE(main, pl::kNoWindow);
-  const int screenW = pl::systemMetric(pl::Metric::screenWidth);
-  const int screenH = pl::systemMetric(pl::Metric::screenHeight);
-  for (const int left : {100, screenW - 150}) {
-    pl::moveWindow(main, left, 80, 400, 300);
-    std::string name;
-    yv::test::answerFileChooser(file(folder("placed") + "/P.TX3"));
-    ASSERT_TRUE(gxChooseOpenFile(name, "TX3 Files(*.TX3)|*.tx3|", "TX3"));
-    const yv::File_Dialog_Request& r = yv::lastFileDialog();
-    ASSERT_TRUE(r.placed);
-    const int centred = left + (400 - r.placedWidth) / 2;
-    EXPECT_EQ(r.placedX, std::min(std::max(0, centred), screenW - r.placedWidth)) << left;
-    EXPECT_EQ(r.placedY, std::min(std::max(0, 80 + (300 - r.placedHeight) / 2), screenH - r.placedHeight));
-    EXPECT_GT(r.placedWidth, 0);
-  }
 }
 
 }  // namespace
