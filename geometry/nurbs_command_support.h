@@ -2,6 +2,7 @@
 // What the B-spline curve commands share: prompts on status line 2, the
 // module's notice box, point input, a picked curve read with its points,
 // drawing it in a mode and writing it back.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,21 @@ namespace yv::nurbs_edit {
 inline constexpr int kEndedStatus = 2;  // input statuses above this end the input
 inline constexpr int kPromptMode = 1, kInfoMode = 2;
 inline constexpr int kLineRoom = 256;
+
+// The answer of a dialog's event handler that keeps the dialog open.
+inline constexpr int kGoOn = -1000;
+// Hands each event of the dialog (its id and value) to handle until it
+// answers anything but kGoOn, then destroys the dialog: that answer.
+int runNurbsDialog(int row, const std::function<int(int id, int value)>& handle);
+
+// The knot-type bits of a curve.
+inline constexpr int kCurveKnotBits = nurbs::kPeriodicU | nurbs::kNonuniformU | nurbs::kOpenU;
+// The knot type (a knot-type bit) of the curve dialogs' working flags;
+// closure, which needs the periodic type, goes with its box.
+void setCurveKnotType(int row, int& flags, int type);
+// "Closed" ticked or unticked in the curve dialogs; ticking it while the
+// type is not periodic selects periodic (true then).
+bool toggleCurveClosed(int row, int& flags);
 
 // The format with up to three points (x, y, z each); a missing one is zeros.
 std::string formatted(const char* format, const double* a = nullptr, const double* b = nullptr,

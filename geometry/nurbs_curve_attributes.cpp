@@ -11,7 +11,6 @@
 #include "geometry/nurbs_commands.h"
 #include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_entities.h"
-#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -21,7 +20,6 @@ namespace {
 using namespace yv::nurbs;
 using namespace yv::nurbs_edit;
 
-constexpr int kKnotBits = kPeriodicU | kNonuniformU | kOpenU;
 constexpr int kButtonW = 40, kButtonH = 14, kRadioW = 53, kRadioH = 10, kEditH = 12, kLabelH = 8;
 constexpr int kLabelAuto = -1;
 constexpr int kTextRoom = 1024;  // characters of a knot vector's text
@@ -39,16 +37,6 @@ std::string fieldText(int row, int id) {
   dlgGetText(row, id, text.data(), kTextRoom);
   text.resize(std::char_traits<char>::length(text.c_str()));
   return text;
-}
-
-// The knot type of a working flag word with the closed rule: closure needs
-// the periodic type.
-void setKnotType(int row, int closedId, int& flags, int type) {
-  flags = (flags & ~kKnotBits) | type;
-  if ((flags & kClosedU) && !(flags & kPeriodicU)) {
-    flags &= ~kClosedU;
-    dlgSetCheck(row, closedId, 0);
-  }
 }
 
 // The redraw of the weight dialog: the whole curve once more in the
@@ -75,35 +63,29 @@ int curveDisplayDialog(int& density, bool& own) {
   bool global = !own;
   dlgSetCheck(row, kDisplayGlobal, global ? 1 : 0);
   dlgShow(row, 1);
-  int result = -2;
-  while (result == -2) {
-    int value = 0, notification = 0;
-    switch (dialogWaitEvent(row, value, notification, kDlgCancelId)) {
+  return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
+    switch (id) {
       case kDisplayGlobal:
         global = !global;
         dlgSetCheck(row, kDisplayGlobal, global ? 1 : 0);
-        break;
-      case kDisplayReset: dlgSetText(row, kDisplayDensity, std::to_string(start).c_str()); break;
+        return kGoOn;
+      case kDisplayReset: dlgSetText(row, kDisplayDensity, std::to_string(start).c_str()); return kGoOn;
       case kDisplayOk: {
         if (global) {
           own = false;
-          result = 0;
-          break;
+          return 0;
         }
         const int d = Read_Int_Field(row, kDisplayDensity, kMinDensity, kMaxDensity, 1);
-        if (d < kMinDensity) break;
+        if (d < kMinDensity) return kGoOn;
         density = d;
         own = true;
-        result = 1;
-        break;
+        return 1;
       }
       case kDisplayCancel:
-      case kDlgCancelId: result = -1; break;
-      default: break;
+      case kDlgCancelId: return -1;
+      default: return kGoOn;
     }
-  }
-  dlgDestroy(row);
-  return result;
+  });
 }
 
 void applyCurveDisplay(int& flags, int& density) {
@@ -140,42 +122,36 @@ int curveWeightDialog(double& weight, void (*redraw)(void*), void* data) {
     if (redraw) redraw(data);
     if (rewrite) dlgSetText(row, kWeightField, weightText(w).c_str());
   };
-  int result = -1;
-  while (result < 0) {
-    int value = 0, notification = 0;
-    switch (dialogWaitEvent(row, value, notification, kDlgCancelId)) {
+  return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
+    switch (id) {
       case kWeightMinus:
         if (weight - 1.0 >= 0.0) change(weight - 1.0, true);
-        break;
+        return kGoOn;
       case kWeightPlus:
         if (weight + 1.0 <= kMaxWeight) change(weight + 1.0, true);
-        break;
+        return kGoOn;
       case kWeightHalve:
         if (weight >= 0.0) change(weight / 2.0, true);
-        break;
-      case kWeightDouble: change(std::min(weight * 2.0, kMaxWeight), true); break;
+        return kGoOn;
+      case kWeightDouble: change(std::min(weight * 2.0, kMaxWeight), true); return kGoOn;
       case kWeightField: {
         const double w = Read_Real_Field(row, kWeightField, 0.0, kMaxWeight, 1);
         if (w >= 0.0) change(w, false);
-        break;
+        return kGoOn;
       }
       case kWeightOk: {
         const double w = Read_Real_Field(row, kWeightField, 0.0, kMaxWeight, 1);
-        if (w < 0.0) break;
+        if (w < 0.0) return kGoOn;
         change(w, false);
-        result = 1;
-        break;
+        return 1;
       }
       case kWeightCancel:
       case kDlgCancelId:
         change(start, false);
-        result = 0;
-        break;
-      default: break;
+        return 0;
+      default: return kGoOn;
     }
-  }
-  dlgDestroy(row);
-  return result;
+  });
 }
 
 int curveAttributesDialog(Nurbs_Curve& c) {
@@ -194,7 +170,7 @@ int curveAttributesDialog(Nurbs_Curve& c) {
   dlgCheckBox(row, Nurbs_Text(15), kCurveClosed, 88, 44, 50, kRadioH);
   dlgGroupBox(row, Nurbs_Text(14), 6, 64, 184, 38);
   std::string knots;
-  Format_Knot_Text(working & kKnotBits, c.n, c.order, c.knots, knots, kTextRoom);
+  Format_Knot_Text(working & kCurveKnotBits, c.n, c.order, c.knots, knots, kTextRoom);
   dlgEditBox(row, knots.c_str(), 1, kCurveKnots, 12, 80, 172, kEditH);
   dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kCurveOk, 150, 6, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(3), 0, kCurveCancel, 150, 23, kButtonW, kButtonH);
@@ -211,33 +187,25 @@ int curveAttributesDialog(Nurbs_Curve& c) {
     if (k < kMinOrder) return;
     const bool stored = (c.flags & kNonuniformU) && k == c.order;
     std::string text;
-    Format_Knot_Text(working & kKnotBits, c.n, k, stored ? c.knots : nullptr, text, kTextRoom);
+    Format_Knot_Text(working & kCurveKnotBits, c.n, k, stored ? c.knots : nullptr, text, kTextRoom);
     dlgSetText(row, kCurveKnots, text.c_str());
   };
-  int result = -1;
-  while (result < 0) {
-    int value = 0, notification = 0;
-    switch (dialogWaitEvent(row, value, notification, kDlgCancelId)) {
+  return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
+    switch (id) {
       case kCurveKnotGroup: {
         const int type = value == kCurvePeriodic ? kPeriodicU : value == kCurveNonuniform ? kNonuniformU : kOpenU;
-        setKnotType(row, kCurveClosed, working, type);
+        setCurveKnotType(row, working, type);
         showKnots();
-        break;
+        return kGoOn;
       }
-      case kCurveOrder: showKnots(); break;
+      case kCurveOrder: showKnots(); return kGoOn;
       case kCurveClosed:
-        working ^= kClosedU;
-        dlgToggleCheck(row, kCurveClosed);
-        if ((working & kClosedU) && !(working & kPeriodicU)) {
-          working = (working & ~kKnotBits) | kPeriodicU;
-          dlgSetRadio(row, kCurveKnotGroup, kCurvePeriodic);
-          showKnots();
-        }
-        break;
-      case kCurveOptions: applyCurveDisplay(working, density); break;
+        if (toggleCurveClosed(row, working)) showKnots();
+        return kGoOn;
+      case kCurveOptions: applyCurveDisplay(working, density); return kGoOn;
       case kCurveOk: {
         const int k = Read_Int_Field(row, kCurveOrder, kMinOrder, c.n, 1);
-        if (k < kMinOrder) break;
+        if (k < kMinOrder) return kGoOn;
         double* knotsRead = nullptr;
         if (working & kNonuniformU) {
           // The text shows whole parts only: a stored vector whose text was
@@ -248,23 +216,20 @@ int curveAttributesDialog(Nurbs_Curve& c) {
           if (keepsStored) Format_Knot_Text(kNonuniformU, c.n, k, c.knots, asShown, kTextRoom);
           knotsRead = keepsStored && typed == asShown ? Copy_Knot_Vector(c.knots, c.n, k)
                                                       : Parse_Knot_Text(typed, k, c.n);
-          if (knotsRead == nullptr) break;
+          if (knotsRead == nullptr) return kGoOn;
         }
         if (c.knots) scFree(c.knots, knotBytes(c.n + c.order));
         c.knots = knotsRead;
         c.order = k;
         c.flags = working;
         c.density = density;
-        result = 1;
-        break;
+        return 1;
       }
       case kCurveCancel:
-      case kDlgCancelId: result = 0; break;
-      default: break;
+      case kDlgCancelId: return 0;
+      default: return kGoOn;
     }
-  }
-  dlgDestroy(row);
-  return result;
+  });
 }
 
 }  // namespace yv

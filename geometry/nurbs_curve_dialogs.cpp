@@ -1,8 +1,10 @@
 // The dialogs of the curve operations: the parameters of a new curve and
 // the copies, order and knot type of a lifted surface.
 #include <cstdio>
+#include <functional>
 #include <string>
 
+#include "geometry/nurbs_command_support.h"
 #include "geometry/nurbs_commands.h"
 #include "geometry/nurbs_records.h"
 #include "gui/dialog_script.h"
@@ -15,7 +17,6 @@ namespace {
 
 using namespace yv::nurbs;
 
-constexpr int kKnotBits = kPeriodicU | kNonuniformU | kOpenU;
 constexpr int kButtonW = 40, kButtonH = 14, kRadioW = 53, kRadioH = 10, kEditH = 12, kLabelH = 8;
 constexpr int kLabelAuto = -1;
 constexpr int kLiftMaxCopies = 1000, kLiftMaxOrder = 99, kLiftStart = 4;
@@ -24,17 +25,46 @@ constexpr int kLineRoom = 96;
 // The Curve Parameters dialog.
 constexpr int kCurveWidth = 196, kCurveHeight = 78;
 
-void setKnotType(int row, int& flags, int type) {
-  flags = (flags & ~kKnotBits) | type;
+}  // namespace
+
+namespace yv::nurbs_edit {
+
+void setCurveKnotType(int row, int& flags, int type) {
+  flags = (flags & ~kCurveKnotBits) | type;
   if ((flags & kClosedU) && !(flags & kPeriodicU)) {
     flags &= ~kClosedU;
     dlgSetCheck(row, kCurveClosed, 0);
   }
 }
 
-}  // namespace
+bool toggleCurveClosed(int row, int& flags) {
+  flags ^= kClosedU;
+  dlgToggleCheck(row, kCurveClosed);
+  if (!(flags & kClosedU) || (flags & kPeriodicU)) return false;
+  flags = (flags & ~kCurveKnotBits) | kPeriodicU;
+  dlgSetRadio(row, kCurveKnotGroup, kCurvePeriodic);
+  return true;
+}
+
+int runNurbsDialog(int row, const std::function<int(int id, int value)>& handle) {
+  int result = kGoOn;
+  while (result == kGoOn) {
+    int value = 0, notification = 0;
+    const int id = dialogWaitEvent(row, value, notification, kDlgCancelId);
+    result = handle(id, value);
+  }
+  dlgDestroy(row);
+  return result;
+}
+
+}  // namespace yv::nurbs_edit
 
 namespace yv {
+
+using nurbs_edit::kGoOn;
+using nurbs_edit::runNurbsDialog;
+using nurbs_edit::setCurveKnotType;
+using nurbs_edit::toggleCurveClosed;
 
 int curveParametersDialog(int& order, int& flags, int count, int* density) {
   int working = flags;
@@ -57,38 +87,26 @@ int curveParametersDialog(int& order, int& flags, int count, int* density) {
   dlgSetCheck(row, kCurveClosed, (working & kClosedU) ? 1 : 0);
   dlgShow(row, 1);
 
-  int result = -1;
-  while (result < 0) {
-    int value = 0, notification = 0;
-    switch (dialogWaitEvent(row, value, notification, kDlgCancelId)) {
+  return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
+    switch (id) {
       case kCurveKnotGroup:
-        setKnotType(row, working, value == kCurvePeriodic ? kPeriodicU : kOpenU);
-        break;
-      case kCurveClosed:
-        working ^= kClosedU;
-        dlgToggleCheck(row, kCurveClosed);
-        if ((working & kClosedU) && !(working & kPeriodicU)) {
-          working = (working & ~kKnotBits) | kPeriodicU;
-          dlgSetRadio(row, kCurveKnotGroup, kCurvePeriodic);
-        }
-        break;
-      case kCurveOptions: applyCurveDisplay(working, ownDensity); break;
+        setCurveKnotType(row, working, value == kCurvePeriodic ? kPeriodicU : kOpenU);
+        return kGoOn;
+      case kCurveClosed: toggleCurveClosed(row, working); return kGoOn;
+      case kCurveOptions: applyCurveDisplay(working, ownDensity); return kGoOn;
       case kCurveOk: {
         const int k = Read_Int_Field(row, kCurveOrder, kMinOrder, count, 1);
-        if (k < kMinOrder) break;
+        if (k < kMinOrder) return kGoOn;
         order = k;
         flags = working;
         if (density) *density = ownDensity;
-        result = 1;
-        break;
+        return 1;
       }
       case kCurveCancel:
-      case kDlgCancelId: result = 0; break;
-      default: break;
+      case kDlgCancelId: return 0;
+      default: return kGoOn;
     }
-  }
-  dlgDestroy(row);
-  return result;
+  });
 }
 
 int liftDialog(int& copies, int& order, bool& periodic) {
@@ -108,36 +126,31 @@ int liftDialog(int& copies, int& order, bool& periodic) {
   dlgSetRadio(row, kLiftKnotGroup, kLiftOpen);
   dlgShow(row, 1);
 
-  int result = -1;
-  while (result < 0) {
-    int value = 0, notification = 0;
-    switch (dialogWaitEvent(row, value, notification, kDlgCancelId)) {
-      case kLiftKnotGroup: isPeriodic = value == kLiftPeriodic; break;
+  return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
+    switch (id) {
+      case kLiftKnotGroup: isPeriodic = value == kLiftPeriodic; return kGoOn;
       case kLiftOk: {
         const int c = Read_Int_Field(row, kLiftCopies, kMinOrder, kLiftMaxCopies, 1);
-        if (c < kMinOrder) break;
+        if (c < kMinOrder) return kGoOn;
         const int k = Read_Int_Field(row, kLiftOrder, kMinOrder, kLiftMaxOrder, 1);
-        if (k < kMinOrder) break;
+        if (k < kMinOrder) return kGoOn;
         if (c < k) {
           char line[kLineRoom];
           std::snprintf(line, sizeof line, Nurbs_Text(40), c, k);
           const char* lines[2] = {line, Nurbs_Text(41)};
           dlgNoticeLines(Nurbs_Text(0), lines, 2);
-          break;
+          return kGoOn;
         }
         copies = c;
         order = k;
         periodic = isPeriodic;
-        result = 1;
-        break;
+        return 1;
       }
       case kLiftCancel:
-      case kDlgCancelId: result = 0; break;
-      default: break;
+      case kDlgCancelId: return 0;
+      default: return kGoOn;
     }
-  }
-  dlgDestroy(row);
-  return result;
+  });
 }
 
 }  // namespace yv

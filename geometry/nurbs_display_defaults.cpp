@@ -2,9 +2,9 @@
 // have none of their own: the two dialogs of the Options menu.
 #include <string>
 
+#include "geometry/nurbs_command_support.h"
 #include "geometry/nurbs_commands.h"
 #include "geometry/nurbs_records.h"
-#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -12,6 +12,8 @@
 namespace {
 
 using namespace yv::nurbs;
+using yv::nurbs_edit::kGoOn;
+using yv::nurbs_edit::runNurbsDialog;
 
 constexpr int kButtonW = 40, kButtonH = 14, kEditW = 47, kEditH = 12, kLabelH = 8;
 constexpr int kLabelAuto = -1;
@@ -46,17 +48,15 @@ int Nurbs_Surface_Defaults_Dialog() {
   dlgPushButton(row, Nurbs_Text(3), 0, kDefaultsCancel, 125, 23, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(61), 0, kSurfaceDefault, 125, 40, kButtonW, kButtonH);
   dlgShow(row, 1);
-  int result = -1;
-  while (result < 0) {
-    int value = 0, notification = 0;
-    switch (yv::dialogWaitEvent(row, value, notification, kDlgCancelId)) {
+  return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
+    switch (id) {
       case kSurfaceDefault: {
         const Nurbs_Display_Settings start{};
         setNumber(row, kSurfaceWireU, start.wire_u);
         setNumber(row, kSurfaceWireW, start.wire_w);
         setNumber(row, kSurfaceShadeU, start.shade_u);
         setNumber(row, kSurfaceShadeW, start.shade_w);
-        break;
+        return kGoOn;
       }
       case kDefaultsOk: {
         // Read in the order wireframe u, w, shading u, w; the first bad one
@@ -68,21 +68,18 @@ int Nurbs_Surface_Defaults_Dialog() {
           values[i] = Read_Int_Field(row, ids[i], kMinDensity, kMaxDensity, 1);
           good = values[i] >= kMinDensity;
         }
-        if (!good) break;
+        if (!good) return kGoOn;
         d.wire_u = values[0];
         d.wire_w = values[1];
         d.shade_u = values[2];
         d.shade_w = values[3];
-        result = 1;
-        break;
+        return 1;
       }
       case kDefaultsCancel:
-      case kDlgCancelId: result = 0; break;
-      default: break;
+      case kDlgCancelId: return 0;
+      default: return kGoOn;
     }
-  }
-  dlgDestroy(row);
-  return result;
+  });
 }
 
 int Nurbs_Curve_Defaults_Dialog() {
@@ -96,23 +93,18 @@ int Nurbs_Curve_Defaults_Dialog() {
   dlgPushButton(row, Nurbs_Text(3), 0, kDefaultsCancel, 112, 22, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(50), 0, kCurveDefaultReset, 112, 40, kButtonW, kButtonH);
   dlgShow(row, 1);
-  int result = -1;
-  while (result < 0) {
-    int value = 0, notification = 0;
-    switch (yv::dialogWaitEvent(row, value, notification, kDlgCancelId)) {
-      case kCurveDefaultReset: setNumber(row, kCurveDefaultDensity, d.curve_density); break;
+  return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
+    switch (id) {
+      case kCurveDefaultReset: setNumber(row, kCurveDefaultDensity, d.curve_density); return kGoOn;
       case kDefaultsOk: {
         const int density = Read_Int_Field(row, kCurveDefaultDensity, kMinDensity, kMaxDensity, 1);
-        if (density < kMinDensity) break;
+        if (density < kMinDensity) return kGoOn;
         d.curve_density = density;
-        result = 1;
-        break;
+        return 1;
       }
       case kDefaultsCancel:
-      case kDlgCancelId: result = 0; break;
-      default: break;
+      case kDlgCancelId: return 0;
+      default: return kGoOn;
     }
-  }
-  dlgDestroy(row);
-  return result;
+  });
 }
