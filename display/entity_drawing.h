@@ -18,6 +18,12 @@ void Redraw_Picture();
 void Get_Plane_Points(int n, int& count);
 // True when |word| is below 350,000,000 (a point reference).
 bool Is_Point_Word(int word);
+// Chords of the arc about centre c from start s to end e, axis point w
+// (points of three reals); sweep in radians, exactly 2 pi a full circle;
+// ratio the axis ratio (1.0 a circle). n: the entity whose extents follow
+// the chords (0 none); code the chord code; reverse 1 runs from e to s.
+void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const double* s, const double* e,
+                       const double* w, int code, int reverse, int planeCode);
 
 namespace yv {
 inline constexpr int kPointWordLimit = 350000000;

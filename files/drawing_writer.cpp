@@ -477,7 +477,9 @@ void writeDrawing(int& status, int mode, bool full) {
       if (attributeNew == 0) Prompt_Message(kAttributeEntityLost);
     }
     // The counts block as this program writes it: its version, the number
-    // of symbol files written and the pen colours that follow.
+    // of symbol files written, the sheet frame and the pen colours that
+    // follow.
+    yv::settingsForSave();
     for (int i = 1; i <= kCountsWords; ++i) {
       int w = Drawing_Counts.w[i];
       if (i == counts::kVersion) w = kVersion;

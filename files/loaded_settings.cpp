@@ -1,3 +1,22 @@
 #include "files/loaded_settings.h"
 
+#include "database/records.h"
+#include "files/whole_drawing.h"
+#include "geometry/drawing_scale.h"
+#include "graphics/line_type_record.h"
+#include "graphics/line_type_table.h"
+
 Drawing_Settings_Common Drawing_Settings;
+
+namespace yv {
+
+void settingsForSave() {
+  using namespace settings;
+  frameToSettings();
+  Drawing_Counts.setReal(kRealDisplayFactor, Drawing_Scale_Common.displayFactor);
+  static_assert(line_type::kLastBuiltIn <= kDashLengths);
+  for (int b = 1; b <= line_type::kLastBuiltIn; ++b)
+    Drawing_Counts.setReal(kRealDashLengths + b - 1, storedLineType(b).patternLength());
+}
+
+}  // namespace yv

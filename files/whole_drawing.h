@@ -19,3 +19,37 @@ inline constexpr int kWholeDrawingJournalCode = 803;
 namespace yv::whole_drawing {
 inline constexpr int kReferencePoints = 2;  // counts reals 1-3 and 4-6
 }
+
+// Places a drawing just brought in on its sheet: applies the sheet frame of
+// the loaded settings to the view, moves the drawing so that the lower-left
+// corner of that frame (or of the stored extents) lies at the origin, draws
+// the frame outline and publishes the loaded settings into the drawing's
+// own. Modes: -9 after a stored view's frame became the drawing's frame (no
+// question), 0 a database loader, 1 and 2 sub-drawings (2 placed by its
+// view origin: the view moves, not the drawing), 3 the merge (frame applied,
+// nothing moved or drawn), 99 the outline of the current frame only.
+// answer: -1 applies the frame, 0 drops it, anything else keeps it unused;
+// modes other than 1 and 2 ask for it themselves. state: the frame state
+// after the call (0 none, 1 or -1 a box, 2 a circle).
+void Reposition_Drawing(int mode, int& answer, int& state);
+
+namespace yv::reposition {
+inline constexpr int kAfterStoredView = -9, kDatabaseLoader = 0, kSubDrawing = 1, kSubDrawingByView = 2,
+                     kMerge = 3, kOutlineOnly = 99;
+inline constexpr int kApply = -1, kDrop = 0;
+inline constexpr int kUseFrameQuestion = 749;
+}  // namespace yv::reposition
+
+// The offset of the frame outline (0, 0 except while a sub-drawing is placed
+// for the database).
+struct Frame_Outline_Offset_Record {
+  double x = 0, y = 0;
+};
+extern Frame_Outline_Offset_Record Frame_Outline_Offset;
+
+namespace yv {
+// The drawing's own sheet frame (the defined area) into its settings words
+// and reals, as the drawing is saved; and back from them.
+void frameToSettings();
+void frameFromSettings();
+}  // namespace yv

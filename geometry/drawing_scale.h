@@ -30,6 +30,10 @@ struct Drawing_Scale_Common_Record {
   double baseScale = 1.0;
   double drawingScale = 1.0;
   double sizeFactor = 1.0;
+  // The second copy of the text size factor a reference load sets.
+  double sizeFactorCopy = 1.0;
+  // Applied when pens and line types are chosen (1e-6 to 1e6).
+  double displayFactor = 1.0;
   int unitIndex = 1;
   // While set, drawing also selects the plotter line style.
   int fastDraw = 0;

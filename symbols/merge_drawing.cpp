@@ -6,12 +6,14 @@
 
 #include "base/fixed_text.h"
 #include "console/file_prompts.h"
+#include "console/text_height_adaptation.h"
 #include "console/prompt_line.h"
 #include "database/records.h"
 #include "database/store_file.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_names.h"
 #include "files/loaded_settings.h"
+#include "files/whole_drawing.h"
 #include "geometry/drawing_scale.h"
 #include "symbols/merge_placement.h"
 #include "symbols/explode_mode.h"
@@ -75,8 +77,9 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   Left_After_Settings.held = false;
   const int level = Refsym_Level();
   const bool explode = Explode_Mode.on != 0;
-  const double text = given == kSettingsOnly ? 1.0 : Drawing_Scale_Common.sizeFactor;
-  const double scales[3] = {sx * text, sy * text, sz * text};
+  double text = given == kSettingsOnly ? 1.0 : Drawing_Scale_Common.sizeFactor;
+  double scales[3] = {sx * text, sy * text, sz * text};
+  if (level == 0 && !past) Adapt_Default_Text_Height(0, nullptr);
   yv::clearMergePlacement();
   yv::setMergePlacement(scales[0], scales[1], scales[2], 0, 0, 0, 0, 0, 0, explode);
   // The scales alone are the caller's transform until the placement is known.
@@ -102,8 +105,26 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
     if (!past) {
       Apply_Loaded_Settings(mode, factor, recordFlag, 0);
       if (std::fabs(factor) < yv::loaded::kNoFactor) return false;
+      if (mode >= 0) {
+        // Opened or inserted: the drawing's sheet frame is offered and its
+        // settings become the drawing's.
+        int answer = yv::reposition::kApply, state = 0;
+        Reposition_Drawing(yv::reposition::kMerge, answer, state);
+      } else if (empty && level == 0) {
+        // The settings the reader took over include the sheet frame.
+        yv::frameFromSettings();
+      }
     }
     if (options.settingsOnly) return true;
+    // A referenced drawing may have brought its own text size factor.
+    if (Drawing_Scale_Common.sizeFactor != text) {
+      text = Drawing_Scale_Common.sizeFactor;
+      scales[0] = sx * text;
+      scales[1] = sy * text;
+      scales[2] = sz * text;
+      yv::setMergePlacement(scales[0], scales[1], scales[2], 0, 0, 0, 0, 0, 0, explode);
+      Merge_State.transform = 0;
+    }
     const auto& loaded = Drawing_Settings;
     // Points of the merged drawing keep their place against its origin.
     for (double& v : Merge_State.originShift) v = 0;

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "console/drawing_settings.h"
+#include "console/text_height_adaptation.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/records.h"
+#include "display/display_factor.h"
 #include "files/loaded_settings.h"
 #include "geometry/drawing_scale.h"
 #include "symbols/reference_placement.h"
@@ -17,6 +19,9 @@
 namespace {
 
 bool Merge_Into_Empty = true;
+// A unit factor further from 1 than this gives a referenced drawing its own
+// text size.
+constexpr double kFactorGivenAbove = 0.001;
 
 bool quiet(int mode) { return mode == -5 || Refsym_Level() != 0 || Is_Slideshow_Running() != 0; }
 
@@ -58,12 +63,17 @@ void Apply_Loaded_Settings(int mode, double& factor, int recordFlag, int skip) {
   Merge_Transform_Extents(box, &loaded.r[kRealReferencePoints]);
   // 2. The limits of the drawing being read.
   if (!quiet(mode) && box[0] > box[1]) showWindow(box);
-  // 3-4. Its scale in the current unit.
+  // 3-4. Its scale in the current unit, its display factor and the
+  // default text height that follows it.
   double scale = loaded.r[kRealDrawingScale];
   if (!(scale >= 1e-6)) scale = 1.0;
-  if (Refsym_Level() == 0 && skip != 1) {
+  const bool adapt = Refsym_Level() == 0 && skip != 1;
+  if (adapt) {
     double& display = loaded.r[kRealDisplayFactor];
     if (!(display >= 1e-6)) display = 1.0;
+    Set_Display_Factor(display);
+    Drawing_Counts.setReal(kRealDisplayFactor, display);
+    Adapt_Default_Text_Height(1, box);
   }
   int unit = loaded.w[kFileUnitWord];
   if (unit < 1 || unit > yv::kDrawingUnitCount) unit = 1;
@@ -75,8 +85,21 @@ void Apply_Loaded_Settings(int mode, double& factor, int recordFlag, int skip) {
   const bool takeUnit = Refsym_Level() == 0 && Merge_Into_Empty && unit != yv::currentUnit();
   if (takeUnit) Change_Units(unit, 0);
   else scale *= factor;
-  // 5. A different scale: asked for when the drawing has entities.
-  if (std::fabs(scale - yv::drawingScale()) > 1e-6 && recordFlag != kReferenceLoad) {
+  // 5. A different scale: asked for when the drawing has entities; a
+  // referenced drawing brings its own text size instead.
+  if (std::fabs(scale - yv::drawingScale()) > 1e-6 && recordFlag == kReferenceLoad) {
+    auto& refs = Reference_Symbol_State;
+    if (refs.fixedTextSize == 0 && std::fabs(factor - 1.0) > kFactorGivenAbove) refs.factorGiven = 1;
+    if (refs.factorGiven != 0) {
+      auto& scales = Drawing_Scale_Common;
+      double size = scales.baseScale / scale;
+      if (Refsym_Level() != 0) size *= factor;
+      scales.sizeFactor = scales.sizeFactorCopy = size;
+      scales.baseScale = scale;
+      Set_Drawing_Scale_Value(scale);
+      factor = 1.0;
+    }
+  } else if (std::fabs(scale - yv::drawingScale()) > 1e-6) {
     if (mode >= 0 && !Merge_Into_Empty) {
       Show_Message_Real(kScaleMessage, scale);
       const int answer = Ask_Yes_No(kScaleQuestion, 1);
@@ -90,6 +113,10 @@ void Apply_Loaded_Settings(int mode, double& factor, int recordFlag, int skip) {
     }
     if (std::fabs(scale - yv::drawingScale()) > 1e-6) Set_Drawing_Scale(2, scale);
   }
+  // 6. The text height once more, now that the scale is known.
+  if (adapt) Adapt_Default_Text_Height(1, box);
+  // 7. The dash lengths are the settings' own (the reader made zeros the
+  // default dash); the built-in line types keep their run-time lengths.
   // 8. The grid of a drawing that has one.
   if (Refsym_Level() == 0 && mode >= 0) {
     const double gx = loaded.r[kRealGridX], gy = loaded.r[kRealGridY];

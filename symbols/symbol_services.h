@@ -11,6 +11,8 @@ struct Reference_Symbol_State_Record {
   int display;           // reference-symbol display flag
   int viewportLayers;    // set while viewport layers of a reference symbol apply
   int expanding;         // non-zero only while an instance is being expanded
+  int factorGiven;       // the instance's drawing brings its own text size factor
+  int fixedTextSize;     // texts of referenced drawings keep their size
 };
 extern Reference_Symbol_State_Record Reference_Symbol_State;
 

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "console/drawing_settings.h"
+#include "console/point_input.h"
 #include "console/user_answers.h"
 #include "database/store_file.h"
 #include "files/drawing_names.h"
 #include "files/loaded_settings.h"
 #include "files/tests/drawing_fixture.h"
+#include "graphics/line_type_table.h"
 #include "symbols/merge_drawing.h"
 #include "symbols/merge_placement.h"
 #include "symbols/explode_mode.h"
@@ -36,6 +38,7 @@ class MergeSettings : public DrawingChain {
   }
   void TearDown() override {
     yv::clearUserAnswers();
+    yv::clearPointAnswers();
     yv::resetDrawingSettings();
     Explode_Mode.on = 0;
     DrawingChain::TearDown();
@@ -217,6 +220,61 @@ TEST_F(MergeSettings, AnUnansweredPlacementAsksWhetherToGoOn) {
   EXPECT_EQ(yv::referencePointName(&Drawing_Counts.w[st::kReferenceNameWords], 0), "DOORWAY ");
 }
 
+TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
+  // Reference points (3, 3) and (6, 3); the file's points (10, 0) and (10, 5).
+  saveSmall([] { setReferencePoints({3, 3, 0, 6, 3, 0}); });
+  const auto at = [](double x, double y, int status = 1) { return yv::Point_Answer{0, x, y, 0, status}; };
+  struct Case {
+    const char* what;
+    std::vector<yv::Point_Answer> picks;
+    double p1[2], p2[2];  // where the two file points land
+  } cases[] = {
+      // Twice the distance, a quarter turn: (7, -3) from the first point
+      // becomes (6, 14) from its target.
+      {"two targets", {at(10, 10), at(10, 16)}, {16, 24}, {6, 24}},
+      // Only the first target: the drawing is moved, not turned or scaled.
+      {"one target", {at(10, 10), at(0, 0, 4)}, {17, 7}, {17, 12}},
+      // Targets closer than the tolerance are asked for again.
+      {"too close, then apart", {at(1, 1), at(1, 1.0001), at(3, 3), at(6, 3)}, {10, 0}, {10, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshDrawing();
+    somethingThere();
+    yv::clearPointAnswers();
+    for (const auto& p : c.picks) yv::queuePointAnswer(p);
+    Call call;
+    call.mode = 0;
+    ASSERT_EQ(merge("F", call), 0);
+    closeReader();
+    EXPECT_EQ(yv::pointAnswersLeft(), 0);
+    double x, y, z;
+    point3(2, x, y, z);
+    EXPECT_NEAR(x, c.p1[0], 1e-9);
+    EXPECT_NEAR(y, c.p1[1], 1e-9);
+    point3(3, x, y, z);
+    EXPECT_NEAR(x, c.p2[0], 1e-9);
+    EXPECT_NEAR(y, c.p2[1], 1e-9);
+  }
+  // Mode -6 repeats the last placement without asking.
+  freshDrawing();
+  somethingThere();
+  yv::clearPointAnswers();
+  yv::queuePointAnswer(at(10, 10));
+  yv::queuePointAnswer(at(10, 16));
+  Call call;
+  call.mode = 0;
+  ASSERT_EQ(merge("F", call), 0);
+  closeReader();
+  call.mode = yv::merge::kRepeatPlacement;
+  ASSERT_EQ(merge("F", call), 0);
+  closeReader();
+  double x, y, z;
+  point3(4, x, y, z);
+  EXPECT_NEAR(x, 16, 1e-9);
+  EXPECT_NEAR(y, 24, 1e-9);
+}
+
 TEST_F(MergeSettings, ABackupChainGivesANamelessDrawingItsNames) {
   // A backup names the store it was saved from and its entry.
   const int pts[2] = {point(0, 0, 0), point(1, 0, 0)};
@@ -261,12 +319,19 @@ TEST_F(MergeSettings, TheSettingsFirstThenTheRestReadsTheWholeDrawing) {
   closeReader();
 }
 
+// The dash lengths a drawing carries are the pattern lengths of its
+// built-in line types as it was saved.
+void setBuiltInLength(int type, double length) {
+  Select_Line_Type(type);
+  Line_Type_Table.current.setReal8(yv::line_type::kPatternLength, length);
+  Store_Line_Type(type);
+}
+
 TEST_F(MergeSettings, ZeroDashLengthsBecomeTheDefaultDash) {
   saveSmall([] {
-    Drawing_Counts.setReal(st::kRealDashLengths, 2);
-    Drawing_Counts.setReal(st::kRealDashLengths + 1, 0);
-    Drawing_Counts.setReal(st::kRealDashLengths + 2, 3);
-    for (int i = 3; i < st::kDashLengths; ++i) Drawing_Counts.setReal(st::kRealDashLengths + i, 1);
+    setBuiltInLength(1, 2);
+    setBuiltInLength(2, 0);
+    setBuiltInLength(3, 3);
   });
   freshDrawing();
   ASSERT_EQ(merge("F", {}), 0);
@@ -274,6 +339,19 @@ TEST_F(MergeSettings, ZeroDashLengthsBecomeTheDefaultDash) {
   EXPECT_EQ(Drawing_Counts.real(st::kRealDashLengths), 2);
   EXPECT_EQ(Drawing_Counts.real(st::kRealDashLengths + 1), st::kDefaultDash);
   EXPECT_EQ(Drawing_Counts.real(st::kRealDashLengths + 2), 3);
+}
+
+TEST_F(MergeSettings, TheBuiltInLineTypesKeepTheirRunTimeLengthsWhateverTheDrawingSays) {
+  double runTime = 0;
+  Line_Type_Pattern_Length(4, runTime);
+  saveSmall([] { setBuiltInLength(4, 123); });
+  freshDrawing();
+  ASSERT_EQ(merge("F", {}), 0);
+  closeReader();
+  EXPECT_EQ(Drawing_Counts.real(st::kRealDashLengths + 3), 123) << "the drawing's record of the length";
+  double now = 0;
+  Line_Type_Pattern_Length(4, now);
+  EXPECT_EQ(now, runTime);
 }
 
 TEST_F(MergeSettings, AnotherScaleIsAskedForWhenTheDrawingHasEntities) {
