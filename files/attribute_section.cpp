@@ -1,5 +1,7 @@
 #include "files/attribute_section.h"
 
+#include <algorithm>
+
 #include "attributes/attribute_values.h"
 #include "attributes/session_flags.h"
 #include "base/fixed_text.h"
@@ -12,7 +14,10 @@
 #include "database/store_chain.h"
 #include "database/text_store.h"
 #include "files/drawing_chain.h"
+#include "files/relative_paths.h"
 #include "files/save_numbering.h"
+#include "files/whole_drawing.h"
+#include "solids/animation_texts.h"
 
 namespace yv::drawing {
 
@@ -88,14 +93,65 @@ std::vector<Stored_Attribute> entityAttributes(int cls, int n) {
   return out;
 }
 
+namespace {
+
+bool animated(const std::vector<Stored_Attribute>& list, std::size_t upTo) {
+  for (std::size_t i = 0; i < upTo; ++i)
+    if (list[i].code == yv::animation::kMarker && yv::trimmedRight(list[i].text) == yv::animation::kMarkerText)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void followNumbers(int cls, std::vector<Stored_Attribute>& list, std::size_t i, int mode,
+                   const Number_Offsets& offsets) {
+  namespace an = yv::animation;
+  const bool read = mode == yv::number_list::kRead;
+  const auto by = [&](int c) -> an::Renumber {
+    if (read) return [&offsets, c](int n) { return n + offsets.of[c]; };
+    return [c](int n) { return newNumber(c, n); };
+  };
+  {
+    Stored_Attribute& a = list[i];
+    if (cls == kPlaneClass && (a.code == yv::number_list::kOnePoint || a.code == yv::number_list::kTwoPoints)) {
+      Number_List.loadPointOffset = offsets.of[kPointClass];
+      std::string t = yv::fixedField(a.text, std::max<std::size_t>(a.text.size(), yv::number_list::kTextChars));
+      int length = static_cast<int>(a.text.size());
+      Format_Number_List(mode, a.code, t, length);
+      a.text = t.substr(0, static_cast<std::size_t>(length));
+    } else if (cls == kSymbolClass && animated(list, i)) {
+      if (a.code >= an::kFirstRow && a.code <= an::kLastRow) an::renumberRow(a.text, by(kCurveClass));
+      // A save renumbers what a motion record names of every kind, not of
+      // kind 1 only, so that a followed symbol or curve stays the same one.
+      else if (a.code == an::kMotionRecord)
+        an::renumberMotion(a.text, by(kLineClass), by(kSymbolClass), by(kCurveClass), read);
+    }
+  }
+}
+
+void relativeName(int cls, Stored_Attribute& a) {
+  constexpr int kSymbolFile = 119, kPlanePicture = 81;
+  int absolute = 0;
+  if (cls == kSymbolClass && a.code == kSymbolFile) Relative_Path_Upper(a.text, absolute);
+  else if (cls == kPlaneClass && a.code == kPlanePicture) Relative_Path(a.text, absolute);
+  else return;
+  a.text = std::string(yv::trimmedRight(a.text));
+}
+
 void writeAttributeSection(bool full) {
   bool first = true;
   for (int cls = kPointClass; cls <= kDimensionClass; ++cls) {
     for (int n = 1; n <= Drawing_Counts.highest(cls); ++n) {
       const int newNumberOfN = newNumber(cls, n);
       if (!isWritten(cls, n)) continue;
-      const std::vector<Stored_Attribute> list = entityAttributes(cls, n);
+      std::vector<Stored_Attribute> list = entityAttributes(cls, n);
       if (list.empty()) continue;
+      if (full)
+        for (std::size_t i = 0; i < list.size(); ++i) {
+          followNumbers(cls, list, i, yv::number_list::kWrite, {});
+          relativeName(cls, list[i]);
+        }
       if (first) {
         word(full, kAttributeFileHead);
         writeControlFile(full);

@@ -23,6 +23,21 @@ std::vector<Stored_Attribute> entityAttributes(int cls, int n);
 std::string attributeControlFile();
 void setAttributeControlFile(const std::string& name);
 
+// The entity numbers held in attribute i of list, the attributes of one
+// entity of class cls in chain order: plane attributes 83 and 84 and the
+// animation attributes of a symbol marked "Anirfs" by an earlier attribute.
+// mode 0 (a read) adds the offsets of the load per class; mode 1 (a save)
+// takes the new numbers of the save.
+struct Number_Offsets {
+  int of[8] = {};
+};
+void followNumbers(int cls, std::vector<Stored_Attribute>& list, std::size_t i, int mode,
+                   const Number_Offsets& offsets);
+
+// A file name held in an attribute (symbol attribute 119, plane attribute
+// 81) in its form relative to the drawing store's folder.
+void relativeName(int cls, Stored_Attribute& a);
+
 // Writes the attribute section: the records of every written entity, by
 // class and old number, under the new numbers. The counts must be the
 // drawing's own (old) numbers while it runs.

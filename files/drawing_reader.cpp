@@ -33,6 +33,7 @@
 #include "attributes/attribute_values.h"
 #include "attributes/session_flags.h"
 #include "files/attribute_section.h"
+#include "files/whole_drawing.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
@@ -639,6 +640,12 @@ void readDimensions(Source& s) {
 // entity it names, numbered after the entities that were there before.
 void readAttributeSection(Source& s) {
   bool groupNamesOn = false;
+  // The attributes of the entity being read so far: numbers in their texts
+  // follow the entities' numbers in the drawing.
+  std::vector<Stored_Attribute> entity;
+  int entityClass = 0, entityNumber = 0;
+  Number_Offsets offsets;
+  for (int c = 1; c <= kClassCount; ++c) offsets.of[c] = s.offset[c];
   for (int head = word(s); head >= 1 && !s.failed; head = word(s)) {
     int cls = 0, number = 0;
     if (s.version < kAttributeHeadsFrom) {
@@ -659,8 +666,15 @@ void readAttributeSection(Source& s) {
     if (cls < kPointClass || cls > kDimensionClass || number < 1) return;  // any other head ends the section
     if (code == kGroupNameEnd) groupNamesOn = true;
     if (code == kGroupNameCode && !groupNamesOn) continue;
+    if (cls != entityClass || number != entityNumber) {
+      entity.clear();
+      entityClass = cls;
+      entityNumber = number;
+    }
+    entity.push_back({code, t});
+    followNumbers(cls, entity, entity.size() - 1, yv::number_list::kRead, offsets);
     int status = 0;
-    Put_NGA(code, number + s.offset[cls], cls, t, status);
+    Put_NGA(code, number + s.offset[cls], cls, entity.back().text, status);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Operations on the whole drawing in memory.
+#include <string>
 
 // Moves every point and entity record by minus (dx, dy, dz) and turns it by
 // a (radians, counter-clockwise about z through the origin): mode 0 or above
@@ -53,3 +54,32 @@ namespace yv {
 void frameToSettings();
 void frameFromSettings();
 }  // namespace yv
+
+// A list of at most 128 comma-separated numbers as text (256 characters)
+// and the numbers read from it (count, then the numbers from index 1).
+struct Number_List_Record {
+  char text[256];
+  int count = 0;
+  double numbers[129] = {};
+  // The point offset of the load whose attributes are read (mode 0).
+  int loadPointOffset = 0;
+};
+extern Number_List_Record Number_List;
+
+// Reads Number_List.text into the numbers: up to the first part that is not
+// a number.
+void Parse_Number_List();
+// The point numbers of plane attributes 83 (one point) and 84 (two) follow
+// the drawing being read (mode 0: plus the load's point offset) or saved
+// (mode 1: the points' new numbers); a list of coordinates goes through the
+// placement of the read. Other codes leave the text alone. text is a
+// 256-character field, length its used part.
+void Format_Number_List(int mode, int code, std::string& text, int& length);
+// An old angle code 3000100-3000500 in its present form.
+void Convert_Old_Angle_Code(int& code);
+
+namespace yv::number_list {
+inline constexpr int kRead = 0, kWrite = 1;
+inline constexpr int kOnePoint = 83, kTwoPoints = 84;
+inline constexpr int kTextChars = 256, kMostNumbers = 128;
+}  // namespace yv::number_list

@@ -88,7 +88,7 @@ void Apply_Loaded_Settings(int mode, double& factor, int recordFlag, int skip) {
   // 5. A different scale: asked for when the drawing has entities; a
   // referenced drawing brings its own text size instead.
   if (std::fabs(scale - yv::drawingScale()) > 1e-6 && recordFlag == kReferenceLoad) {
-    auto& refs = Reference_Symbol_State;
+    auto& refs = Reference_Read_Flags;
     if (refs.fixedTextSize == 0 && std::fabs(factor - 1.0) > kFactorGivenAbove) refs.factorGiven = 1;
     if (refs.factorGiven != 0) {
       auto& scales = Drawing_Scale_Common;

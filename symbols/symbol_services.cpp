@@ -2,6 +2,7 @@
 #include "symbols/symbol_services.h"
 
 Reference_Symbol_State_Record Reference_Symbol_State{0, 0, 0, 0};
+Reference_Read_Flags_Record Reference_Read_Flags;
 
 int Refsym_Level() { return Reference_Symbol_State.level; }
 

@@ -11,10 +11,16 @@ struct Reference_Symbol_State_Record {
   int display;           // reference-symbol display flag
   int viewportLayers;    // set while viewport layers of a reference symbol apply
   int expanding;         // non-zero only while an instance is being expanded
-  int factorGiven;       // the instance's drawing brings its own text size factor
-  int fixedTextSize;     // texts of referenced drawings keep their size
 };
 extern Reference_Symbol_State_Record Reference_Symbol_State;
+
+// How the drawing of a reference symbol is read.
+struct Reference_Read_Flags_Record {
+  int factorGiven = 0;     // the instance's drawing brings its own text size factor
+  int fixedTextSize = 0;   // texts of referenced drawings keep their size
+  int singleInstance = 0;  // the instance's drawing is read as entities of its own
+};
+extern Reference_Read_Flags_Record Reference_Read_Flags;
 
 // 0 outside a reference-symbol expansion, non-zero inside or after one in
 // the current command.

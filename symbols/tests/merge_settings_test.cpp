@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "console/defined_area.h"
 #include "console/drawing_settings.h"
 #include "console/point_input.h"
 #include "console/user_answers.h"
 #include "database/store_file.h"
 #include "files/drawing_names.h"
 #include "files/loaded_settings.h"
+#include "files/whole_drawing.h"
+#include "graphics/view_window.h"
 #include "files/tests/drawing_fixture.h"
 #include "graphics/line_type_table.h"
 #include "symbols/merge_drawing.h"
@@ -273,6 +276,58 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   point3(4, x, y, z);
   EXPECT_NEAR(x, 16, 1e-9);
   EXPECT_NEAR(y, 24, 1e-9);
+}
+
+TEST_F(MergeSettings, TheSheetFrameIsSavedAndOfferedWhenTheDrawingIsOpened) {
+  saveSmall([] {
+    Defined_Area.kind = 1;
+    Defined_Area.xMax = 100;
+    Defined_Area.xMin = 20;
+    Defined_Area.yMax = 80;
+    Defined_Area.yMin = 10;
+    Defined_Area.changed = 1;
+  });
+  for (int control : {yv::kControlOk, yv::kControlNo}) {
+    freshDrawing();
+    Defined_Area = Defined_Area_Record{};
+    yv::pressControl(control);
+    Call call;
+    call.mode = 0;
+    ASSERT_EQ(merge("F", call), 0);
+    closeReader();
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << "question 749 was asked";
+    EXPECT_EQ(Defined_Area.kind, control == yv::kControlOk ? 1 : 0);
+    EXPECT_EQ(View_Window_State.areaKind, control == yv::kControlOk ? 1 : 0);
+    if (control == yv::kControlOk) EXPECT_DOUBLE_EQ(Defined_Area.xMin, 20);
+    double x, y, z;
+    point3(1, x, y, z);
+    EXPECT_DOUBLE_EQ(x, 10) << "opening does not move the drawing";
+  }
+  Defined_Area = Defined_Area_Record{};
+}
+
+TEST_F(MergeSettings, ADrawingPlacedOnItsSheetStaysThereWhenSavedAndPlacedAgain) {
+  saveSmall([] {
+    Defined_Area.kind = 1;
+    Defined_Area.xMax = 100;
+    Defined_Area.xMin = 5;
+    Defined_Area.yMax = 80;
+    Defined_Area.yMin = -2;
+  });
+  for (int round = 0; round < 2; ++round) {
+    freshDrawing();
+    Defined_Area = Defined_Area_Record{};
+    ASSERT_EQ(merge(round == 0 ? "F" : "G", {}), 0);
+    closeReader();
+    int answer = yv::reposition::kApply, state = 0;
+    Reposition_Drawing(yv::reposition::kSubDrawing, answer, state);
+    double x, y, z;
+    point3(1, x, y, z);
+    EXPECT_DOUBLE_EQ(x, 5) << round;  // (10, 0) with the frame's corner at (5, -2)
+    EXPECT_DOUBLE_EQ(y, 2) << round;
+    save("G", true);
+  }
+  Defined_Area = Defined_Area_Record{};
 }
 
 TEST_F(MergeSettings, ABackupChainGivesANamelessDrawingItsNames) {
