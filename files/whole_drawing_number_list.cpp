@@ -34,11 +34,11 @@ int rounded(double v) {
   return static_cast<int>(std::lround(v));
 }
 
-bool inDrawing(int n) { return n >= 1 && n <= Drawing_Counts.highest(kPointClass); }
+bool inDrawing(int n) { return n >= 1 && n <= Drawing_Counts.highest(yv::kPointClass); }
 
 // The number point n of the list has now.
 int renumbered(int mode, int n) {
-  return mode == kRead ? n + Number_List.loadPointOffset : yv::drawing::newNumber(kPointClass, n);
+  return mode == kRead ? n + Number_List.loadPointOffset : yv::drawing::newNumber(yv::kPointClass, n);
 }
 
 // Inside a referenced drawing that is drawn rather than kept, numbers of

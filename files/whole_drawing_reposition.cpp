@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/defined_area.h"
+#include "console/drawing_settings.h"
 #include "console/typed_input.h"
 #include "database/extents.h"
 #include "database/records.h"

@@ -86,7 +86,7 @@ bool renumberMotion(std::string& text, const Renumber& line, const Renumber& sym
 }  // namespace yv::animation
 
 void Renumber_Animation_Path_Text(std::string& text) {
-  yv::animation::renumberRow(text, [](int n) { return yv::drawing::newNumber(kCurveClass, n); });
+  yv::animation::renumberRow(text, [](int n) { return yv::drawing::newNumber(yv::kCurveClass, n); });
 }
 
 void Renumber_Animation_Link_Text(std::string& text) {
@@ -94,6 +94,6 @@ void Renumber_Animation_Link_Text(std::string& text) {
   if (text.size() < kKind || !intField(text, 0, kKind, kind) || kind != yv::animation::kDrawingAlongLine) return;
   const auto same = [](int n) { return n; };
   yv::animation::renumberMotion(
-      text, [](int n) { return yv::drawing::newNumber(kLineClass, n); },
-      [](int n) { return yv::drawing::newNumber(kSymbolClass, n); }, same, false);
+      text, [](int n) { return yv::drawing::newNumber(yv::kLineClass, n); },
+      [](int n) { return yv::drawing::newNumber(yv::kSymbolClass, n); }, same, false);
 }

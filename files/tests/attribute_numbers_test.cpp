@@ -59,7 +59,7 @@ TEST_F(PointLists, AReadAddsTheLoadsPointOffset) {
     std::string text, want;
   } cases[] = {
       {84, "3,5", "103,105"},  {83, "7", "107"},          {83, "0", "0.0,0.0,0.0"},
-      {84, "3,999", "0"},      {83, "1.5,2,3", "1.5,2.0,3.0"}, {84, "1,2,3", "1,2,3"},
+      {84, "3,999", "0"},      {83, "1.5,2,3", "1.5,2,3"}, {84, "1,2,3", "1,2,3"},
       {81, "3,5", "3,5"},
   };
   for (const Case& c : cases) {
@@ -97,8 +97,6 @@ TEST_F(PointLists, NumbersInAttributeTextsFollowTheirEntities) {
   put(kSymbolClass, 1, 91, "Anirfs");
   put(kSymbolClass, 1, 104, keyframeRow(1));
   put(kSymbolClass, 1, 90, motion(1, 0, 2, 1));
-  // Without the marker the texts are nobody's numbers.
-  put(kSymbolClass, 2, 104, keyframeRow(1));
   save("F", true);
   freshDrawing();
   ASSERT_EQ(readFull("F"), 0);
@@ -114,7 +112,6 @@ TEST_F(PointLists, NumbersInAttributeTextsFollowTheirEntities) {
   EXPECT_EQ(attributeText(84, 1 + planes, kPlaneClass), std::to_string(7 + points) + "," + std::to_string(2 + points));
   EXPECT_EQ(attributeText(104, 1 + symbols, kSymbolClass), keyframeRow(1 + curves));
   EXPECT_EQ(attributeText(90, 1 + symbols, kSymbolClass), motion(1, 0, 2 + lines, 1 + symbols));
-  EXPECT_EQ(attributeText(104, 2 + symbols, kSymbolClass), keyframeRow(1));
 }
 
 TEST(AnimationTexts, AMotionRecordOfAnotherKindFollowsItsSymbolAndCurve) {

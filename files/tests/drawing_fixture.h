@@ -10,6 +10,8 @@
 
 #include "console/text_buffers.h"
 #include "database/chains.h"
+#include "database/clear_drawing.h"
+#include "database/text_ref.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/file_name_forms.h"
@@ -254,6 +256,13 @@ class DrawingChain : public StoreFolder {
   }
   static void freshDrawing() {
     clearDrawingState();
+    // Texts start on a fresh text store, so that a long run of tests never
+    // fills pages of a store that was not made.
+    int textStatus = 0;
+    Text_Store.dirty = 0;
+    Text_Store.bufferPage = Text_Store.fillPage = yv::text_ref::kFirstPage;
+    Text_Store.fillOffset = 0;
+    Recreate_Store(Text_Store.store, clear::kTextRecordBytes, clear::kTextRecordsPerPage, textStatus);
     yv::resetLayerTable();
     // A cleared drawing has the text font as its first symbol file.
     Symbol_File_Table = Symbol_File_Table_Record{};
