@@ -278,15 +278,18 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   EXPECT_NEAR(y, 24, 1e-9);
 }
 
+// The drawing's sheet frame: a box, applied.
+void boxFrame(double xMax, double xMin, double yMax, double yMin) {
+  Defined_Area.kind = 1;
+  Defined_Area.xMax = xMax;
+  Defined_Area.xMin = xMin;
+  Defined_Area.yMax = yMax;
+  Defined_Area.yMin = yMin;
+  Defined_Area.changed = 1;
+}
+
 TEST_F(MergeSettings, TheSheetFrameIsSavedAndOfferedWhenTheDrawingIsOpened) {
-  saveSmall([] {
-    Defined_Area.kind = 1;
-    Defined_Area.xMax = 100;
-    Defined_Area.xMin = 20;
-    Defined_Area.yMax = 80;
-    Defined_Area.yMin = 10;
-    Defined_Area.changed = 1;
-  });
+  saveSmall([] { boxFrame(100, 20, 80, 10); });
   for (int control : {yv::kControlOk, yv::kControlNo}) {
     freshDrawing();
     Defined_Area = Defined_Area_Record{};
@@ -309,13 +312,7 @@ TEST_F(MergeSettings, TheSheetFrameIsSavedAndOfferedWhenTheDrawingIsOpened) {
 }
 
 TEST_F(MergeSettings, ADrawingPlacedOnItsSheetStaysThereWhenSavedAndPlacedAgain) {
-  saveSmall([] {
-    Defined_Area.kind = 1;
-    Defined_Area.xMax = 100;
-    Defined_Area.xMin = 5;
-    Defined_Area.yMax = 80;
-    Defined_Area.yMin = -2;
-  });
+  saveSmall([] { boxFrame(100, 5, 80, -2); });
   for (int round = 0; round < 2; ++round) {
     freshDrawing();
     Defined_Area = Defined_Area_Record{};
