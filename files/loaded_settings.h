@@ -22,6 +22,7 @@ inline constexpr int kRealDisplayFactor = 10;
 inline constexpr int kRealDashLengths = 16, kDashLengths = 18;
 inline constexpr int kRealGridX = 46, kRealGridY = 47;
 inline constexpr double kDefaultDash = 5.0;
+inline constexpr int kPenOffMaskWords = 34;    // words 34 and 35: the masks of switched-off pens
 
 // The sheet frame: its kind (0 none, 1 or -1 a box, 2 a circle), the
 // magnitude of the kind while the frame is applied to the view, and its
@@ -58,7 +59,7 @@ extern Drawing_Settings_Common Drawing_Settings;
 
 namespace yv {
 // The settings a save writes that live elsewhere while the drawing is in
-// memory: the sheet frame, the display factor and the pattern lengths of the
+// memory: the sheet frame, the switched-off pens, the display factor and the pattern lengths of the
 // built-in line types (reals 16 on, one per built-in type from type 1; the
 // run-time lengths of the built-in types win over them when a drawing is
 // read, so they record what the drawing was drawn with).

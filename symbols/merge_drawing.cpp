@@ -8,6 +8,7 @@
 #include "console/file_prompts.h"
 #include "console/text_height_adaptation.h"
 #include "console/prompt_line.h"
+#include "database/pens.h"
 #include "database/records.h"
 #include "database/store_file.h"
 #include "files/drawing_chain.h"
@@ -180,6 +181,12 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
     flagOut = kFailed;
   } else if (given == kSettingsOnly) {
     Left_After_Settings = {true, Store_File_State.currentRecord, Store_File_State.wordPos};
+  }
+  // Opened or read whole at the top level: its pens are switched off as
+  // they were when it was saved.
+  if (status == 0 && given <= 0 && given != kSettingsOnly && level == 0) {
+    const auto& loaded = Drawing_Settings;
+    Set_Pen_Off_Masks(loaded.w[kPenOffMaskWords], loaded.w[kPenOffMaskWords + 1]);
   }
   recordFlag = flagOut;
 }

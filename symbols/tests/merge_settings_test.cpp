@@ -8,6 +8,7 @@
 #include "console/drawing_settings.h"
 #include "console/point_input.h"
 #include "console/user_answers.h"
+#include "database/pens.h"
 #include "database/store_file.h"
 #include "files/drawing_names.h"
 #include "files/loaded_settings.h"
@@ -327,6 +328,23 @@ TEST_F(MergeSettings, ADrawingPlacedOnItsSheetStaysThereWhenSavedAndPlacedAgain)
     save("G", true);
   }
   Defined_Area = Defined_Area_Record{};
+}
+
+TEST_F(MergeSettings, PensSwitchedOffStayOffWhenTheDrawingIsOpenedAgain) {
+  saveSmall([] { Set_Pen_Off_Masks(0x5, 0x2); });
+  for (int mode : {0, yv::merge::kQuiet}) {
+    freshDrawing();
+    Set_Pen_Off_Masks(0, 0);
+    Call call;
+    call.mode = mode;
+    ASSERT_EQ(merge("F", call), 0);
+    closeReader();
+    int m1 = 0, m2 = 0;
+    Get_Pen_Off_Masks(m1, m2);
+    EXPECT_EQ(m1, 0x5) << mode;
+    EXPECT_EQ(m2, 0x2) << mode;
+  }
+  Set_Pen_Off_Masks(0, 0);
 }
 
 TEST_F(MergeSettings, ABackupChainGivesANamelessDrawingItsNames) {
