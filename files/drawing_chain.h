@@ -23,7 +23,7 @@ inline constexpr int kOwnPensWord = 80;
 inline constexpr int kAttributeClassWord = 38, kAttributeNumberWord = 39;  // the drawing's attribute entity
 inline constexpr int kAttributeEntityLost = 3380;  // the attribute entity is not written
 inline constexpr int kAttributeHeadsFrom = 840;    // older heads are halves (class, number)
-inline constexpr int kGroupNameCode = 999, kGroupNameEnd = 998;
+inline constexpr int kGroupNameCode = 999;
 inline constexpr int kLayerRecordWords = 16, kLineTypeWords = 256;
 inline constexpr int kCompactTailEnds = 11, kFullTailEnds = 3;
 inline constexpr int kFarWord = 350000000;      // chain words from here on are markers

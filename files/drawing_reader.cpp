@@ -30,8 +30,11 @@
 #include "database/store_chain.h"
 #include "database/store_file.h"
 #include "database/text_store.h"
+#include "attributes/attribute_control_file.h"
 #include "attributes/attribute_values.h"
 #include "attributes/session_flags.h"
+#include "attributes/truetype_mapping.h"
+#include "database/groups.h"
 #include "files/attribute_section.h"
 #include "files/whole_drawing.h"
 #include "files/drawing_chain.h"
@@ -45,6 +48,7 @@
 #include "database/point_operations.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/line_type_table.h"
+#include "symbols/control_characters.h"
 #include "symbols/merge_placement.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
@@ -73,10 +77,25 @@ struct Source {
   bool skipDimensions = false;     // dimensions are read over
   std::string fileName, entryName;  // the name block of a backup
   Line_Types_Read lineTypes;        // what the chain's line-type records became
+  // The attribute control file the chain names: read once the chain has
+  // been read whole (a refused chain changes no definitions).
+  bool controlFileNamed = false;
+  std::string controlFile;
 };
 
 // Chains from this version on carry line-type records.
 constexpr int kLineTypesFrom = 700;
+constexpr int kLayersFrom = 602;  // layer records and the layer words of entities
+// Full chains from this version on may carry the drawing's 64 pen colours.
+constexpr int kPensFrom = 400;
+// Older chains: texts of TrueType fonts keep their control characters;
+// curve and plane chain words of a band above the points are recoded.
+constexpr int kControlCharactersFrom = 744;
+constexpr int kRecodedBandFrom = 831;
+constexpr int kOldBandLow = 30000000, kOldBandFactor = 20, kOldBandShift = 250000000;
+// Dimension angle codes of older chains.
+constexpr int kOldAngleCodeLow = 3000100, kOldAngleCodeHigh = 3000500;
+constexpr int kAngleCodeFactor = 100, kAngleCodeShift = 297000000;
 
 // What a read changes besides the entities: taken before, put back when the
 // read fails, so a refused chain leaves the drawing exactly as it was.
@@ -93,6 +112,7 @@ struct Before_Read {
   std::unique_ptr<Symbol_File_Settings_Record> fileSettings =
       std::make_unique<Symbol_File_Settings_Record>(Symbol_File_Settings);
   std::unique_ptr<yv::Line_Type_Table_Marks> lineTypes = takeLineTypes();
+  int groups = Current.group.highestSeen;
 
   static std::unique_ptr<yv::Line_Type_Table_Marks> takeLineTypes() {
     auto marks = std::make_unique<yv::Line_Type_Table_Marks>();
@@ -116,6 +136,9 @@ struct Before_Read {
               &Local_Axes_State.storedAxes[0][0]);
     Symbol_File_Settings = *fileSettings;
     yv::restoreLineTypeMarks(*lineTypes);
+    // Groups a read added by name go again.
+    Current.group.highestSeen = groups;
+    Current.group.numberLoaded = 0;
   }
 };
 
@@ -237,6 +260,8 @@ void readPoints(Source& s, int count) {
       s.storeFull = true;
       return;
     }
+    // Extents mode 0: the model extents take in every point read.
+    if (s.extentsMode == 0) Extend_Model_Extents(px, py, pz);
   }
 }
 
@@ -248,7 +273,7 @@ bool readLines(Source& s, int count) {
     const int p2 = word(s);
     if (p1 <= 0 || p2 <= 0) continue;
     const int style = word(s);
-    const int layerWord = s.version >= 602 ? word(s) : 0;
+    const int layerWord = s.version >= kLayersFrom ? word(s) : 0;
     if (s.failed) return true;
     int status = 0;
     newLineRecord(pointRef(s, p1), pointRef(s, p2), style, mapLineType(s, mapLayerWord(s, layerWord)), status);
@@ -260,7 +285,16 @@ bool readLines(Source& s, int count) {
   return true;
 }
 
+// Chains before 831 kept markers in a band from 30000000 that now lies
+// among the offset points: such a word is recoded into today's markers.
+int recodedChainWord(const Source& s, int w) {
+  const int m = std::abs(w);
+  if (s.version >= kRecodedBandFrom || m <= kOldBandLow || m >= kFarWord) return w;
+  return sign(w) * (kOldBandFactor * m - kOldBandShift);
+}
+
 int chainPointWord(const Source& s, int w) {
+  w = recodedChainWord(s, w);
   const int m = std::abs(w);
   if (m >= kFarWord) return w;
   if (m < s.circleBand) return sign(w) * (m + s.offset[kPointClass]);
@@ -295,7 +329,7 @@ void readCurves(Source& s) {
     Load_Curve(n);
     auto& r = Current.curve.rec;
     r.w[curve::kStyle] = style < 0 ? 0 : style;
-    r.w[curve::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= 602 ? word(s) : 0));
+    r.w[curve::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
     if (s.version >= 604) readAngles(s, r.w, curve::kAngles);
     r.w[curve::kKind] = word(s);
     r.resetExtents(curve::kExtents);
@@ -363,11 +397,15 @@ void placeSymbol(Symbol_Record& r) {
   double cosine = 1, sine = 0;
   Unpack_Scale_Pair(r.w[symbol::kDirection], cosine, sine);
   if (Symbol_Code_Kind(code) == symbol_kind::kString) {
-    double height = r.dbl(symbol::kHeight), width = r.dbl(symbol::kWidthRatio), extra = 0;
+    double height = r.dbl(symbol::kHeight), width = r.dbl(symbol::kWidthRatio);
     if (std::fabs(height) > 1e-20) {
-      Scale_Text_Geometry(sine, cosine, height, width, extra);
+      // The slant of word 5 follows the ratio of the two scales.
+      double slant = 0, spacing = 0;
+      Unpack_Milli_Pair(r.w[symbol::kSlantSpacing], slant, spacing);
+      Scale_Text_Geometry(sine, cosine, height, width, slant);
       r.setDbl(symbol::kHeight, height);
       r.setDbl(symbol::kWidthRatio, width);
+      Pack_Milli_Pair(r.w[symbol::kSlantSpacing], slant, spacing);
     }
     // A turn about z alone goes into the text's direction.
     constexpr double kNoAngle = 1e-6;
@@ -390,6 +428,30 @@ void placeSymbol(Symbol_Record& r) {
   r.setDbl(symbol::kAngles + 4, a3);
 }
 
+// Symbol record words 8 to 47 by layout and version. The oldest symbols
+// had five reals, one of them the width ratio (words 18-19 today).
+constexpr int kFiveRealsBefore = 575, kFullKindWordsFrom = 702, kCompactTwentyFrom = 732;
+constexpr int kFullReals = 11, kOldReals = 16, kCompactReals = 20, kOldestReals = 5;
+
+void readSymbolReals(Source& s, Symbol_Record& r) {
+  const int v = s.version;
+  int reals = 0;
+  if (s.full) reals = v < kFiveRealsBefore ? kOldestReals : v < kFullKindWordsFrom ? kOldReals : kFullReals;
+  else reals = v < kFiveRealsBefore ? kOldestReals : v < kCompactTwentyFrom ? kOldReals : kCompactReals;
+  for (int i = 0; i < reals; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
+  if (s.full && v >= kFullKindWordsFrom)
+    for (int i = symbol::kKindWords; i < symbol::kExtents; ++i) r.w[i] = word(s);
+  if (v < kFiveRealsBefore) {
+    // The compact layout kept the width ratio in words 14-15 (its symbols
+    // had no z), the full one in its fifth real (words 16-17); the words
+    // from there on are cleared but the ratio.
+    const int from = s.full ? symbol::kLengthening : symbol::kPosition + 4;
+    const double ratio = r.dbl(from);
+    std::fill(&r.w[from], &r.w[symbol::kExtents], 0);
+    r.setDbl(symbol::kWidthRatio, ratio);
+  }
+}
+
 void readSymbols(Source& s) {
   for (;;) {
     int length = word(s);
@@ -406,7 +468,7 @@ void readSymbols(Source& s) {
     auto& r = Current.symbol.rec;
     r.zero(0, symbol::kExtents);
     r.resetExtents(symbol::kExtents);
-    r.w[symbol::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    r.w[symbol::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
     for (int i = 2; i <= 6; ++i) r.w[i] = word(s);
     r.w[symbol::kTie2] = word(s);
     const int code = r.w[symbol::kCode];
@@ -423,19 +485,20 @@ void readSymbols(Source& s) {
     } else if (w7 == s.circleBand) {
       r.w[symbol::kTie2] = kCircleBandNew;
     }
-    if (s.full) {
-      for (int i = 0; i < 11; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
-      for (int i = 30; i <= 47; ++i) r.w[i] = word(s);
-    } else {
-      const int reals = s.version < 575 ? 5 : s.version < 732 ? 16 : 20;
-      for (int i = 0; i < reals; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
-    }
+    readSymbolReals(s, r);
     for (int i = 0; i < 3; ++i)
       if (Merge_State.originShift[i] != 0)
         r.setDbl(symbol::kPosition + 2 * i, r.dbl(symbol::kPosition + 2 * i) + Merge_State.originShift[i]);
     if (Merge_State.transform != 0) placeSymbol(r);
-    const std::string t = text(s, length);
+    std::string t = text(s, length);
     if (s.failed || failed != 0) return;
+    // Older chains kept the control characters of texts in TrueType fonts;
+    // today they are the codes the TrueType drawer shows as signs.
+    if (s.version < kControlCharactersFrom && Symbol_Code_Kind(r.w[symbol::kCode]) == symbol_kind::kString &&
+        Map_TrueType_Font((r.w[symbol::kCode] >> 16) & 0xffff) == 1) {
+      int n = static_cast<int>(t.size());
+      Expand_Control_Characters(t, n);
+    }
     storeText(t, r.w[symbol::kText]);
     if (std::fabs(r.dbl(symbol::kHeight)) < 1e-20 || t.empty()) r.w[symbol::kCode] = 0;
     Put_Symbol(n);
@@ -471,7 +534,7 @@ void readCircles(Source& s) {
     r.w[circle::kAxisPoint] = axis == 0 ? r.w[circle::kStart] : pointRef(s, axis);
     word(s);
     r.w[circle::kStyle] = word(s);
-    r.w[circle::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= 602 ? word(s) : 0));
+    r.w[circle::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
     int w7 = word(s);
     const int low = w7 & 0xffff;
     if (low < 1 || low > 128) w7 = (w7 & ~0xffff) | circle::kDefaultResolution;
@@ -499,7 +562,7 @@ void readPlanes(Source& s) {
     Load_Plane(n);
     auto& r = Current.plane.rec;
     r.w[plane::kStyle] = style < 0 ? 0 : style;
-    r.w[plane::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= 602 ? word(s) : 0));
+    r.w[plane::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
     int w2 = word(s);
     int kind = 0;
     if (w2 < -799 && w2 != plane::kPlain) {
@@ -540,7 +603,7 @@ void readPlanes(Source& s) {
       const int p = -w + s.offset[kPointClass];
       Append_Chain_Word(-p, node);
       corners.push_back(p);
-      const int e = word(s);
+      const int e = recodedChainWord(s, word(s));
       if (e == kRecordEnd || s.failed) break;
       int t = e;
       if (std::abs(e) < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost)
@@ -585,12 +648,15 @@ void readDimensions(Source& s) {
     int w3 = word(s);
     r.w[dimension::kTextLengths] = word(s);
     r.w[dimension::kWord5] = word(s);
-    r.w[dimension::kLayer] = mapLayerWord(s, s.version >= 602 ? word(s) : 0);
+    r.w[dimension::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
     r.w[dimension::kKind] = word(s);
     const int kind = r.w[dimension::kKind] & 0xffff, digit = kindDigit(kind);
     if (kind == 8) w3 = w3 == 0 ? 0 : w3 + s.offset[kCircleClass];
     else if (digit == 9) w3 = w3 == 0 ? 0 : w3 + s.offset[kPlaneClass];
     else w3 = lineRef(s, w3);
+    // An angle code of an older chain.
+    if (kind != 8 && digit != 9 && w3 >= kOldAngleCodeLow && w3 <= kOldAngleCodeHigh)
+      w3 = kAngleCodeFactor * w3 - kAngleCodeShift;
     r.w[dimension::kReference] = w3;
     const int w4 = std::abs(r.w[dimension::kTextLengths]);
     storeText(text(s, w4 / 10000000), r.w[dimension::kText1]);
@@ -636,10 +702,38 @@ void readDimensions(Source& s) {
   }
 }
 
+// The group of an 8-character group name: the drawing's group of that
+// name, else a new group; 0 for a blank name.
+int groupNamed(const std::string& name) {
+  const std::string wanted = yv::fixedField(name, group::kNameBytes);
+  if (yv::trimmedRight(wanted).empty()) return 0;
+  auto& area = Current.group;
+  for (int g = 1; g <= area.highestSeen; ++g) {
+    std::string have(group::kNameBytes, ' ');
+    Get_Group_Name(have, g);
+    if (have == wanted) return g;
+  }
+  const int g = area.highestSeen + 1;
+  Load_Group(g);
+  Put_Group(g);
+  Put_Group_Name(g, wanted);
+  return g;
+}
+
+// The attribute control file a chain names: the undefined marks stand for
+// NGACONT.YVA, any other name is taken with its folder prefix expanded.
+std::string namedControlFile(const std::string& given) {
+  const std::string name(yv::trimmedRight(given));
+  if (yv::undefinedControlFile(name)) return attribute_file::kDefaultFile;
+  std::string field = yv::fixedField(name, names::kNameChars);
+  Expand_Folder_Prefix(field);
+  return std::string(yv::trimmedRight(field));
+}
+
 // The attribute section: heads until a word below 1. A record goes to the
-// entity it names, numbered after the entities that were there before.
+// entity it names, numbered after the entities that were there before. A
+// group name (999) puts the entity into the drawing's group of that name.
 void readAttributeSection(Source& s) {
-  bool groupNamesOn = false;
   // The attributes of the entity being read so far: numbers in their texts
   // follow the entities' numbers in the drawing.
   std::vector<Stored_Attribute> entity;
@@ -660,22 +754,38 @@ void readAttributeSection(Source& s) {
     const std::string t = text(s, length);
     if (s.failed) return;
     if (cls == 0 && number == kAttributeFileHead) {
-      setAttributeControlFile(std::string(yv::trimmedRight(t)));
+      s.controlFileNamed = true;
+      s.controlFile = std::string(yv::trimmedRight(t));
+      setAttributeControlFile(namedControlFile(s.controlFile));
       continue;
     }
     if (cls < kPointClass || cls > kDimensionClass || number < 1) return;  // any other head ends the section
-    if (code == kGroupNameEnd) groupNamesOn = true;
-    if (code == kGroupNameCode && !groupNamesOn) continue;
     if (cls != entityClass || number != entityNumber) {
       entity.clear();
       entityClass = cls;
       entityNumber = number;
     }
+    int status = 0;
+    if (code == kGroupNameCode) {
+      const int g = groupNamed(t);
+      if (g != 0) Put_NGA(code, number + s.offset[cls], cls, std::to_string(g), status);
+      continue;
+    }
     entity.push_back({code, t});
     followNumbers(cls, entity, entity.size() - 1, yv::number_list::kRead, offsets);
-    int status = 0;
     Put_NGA(code, number + s.offset[cls], cls, entity.back().text, status);
   }
+}
+
+// Reads the definitions of the control file the chain named. A drawing
+// whose control file is not found here keeps naming it (its next save
+// writes the same name); the definitions then come from NGACONT.YVA.
+void readNamedControlFile(const Source& s) {
+  if (!s.controlFileNamed) return;
+  const std::string named = namedControlFile(s.controlFile);
+  int status = 0;
+  Read_NGACONT(1, status);
+  if (Attribute_Definition_State.namedFileMissing != 0) setAttributeControlFile(named);
 }
 
 void takeOffsets(Source& s) {
@@ -752,6 +862,7 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
     return;
   }
   status = s.storeFull ? kStoreFull : 0;
+  readNamedControlFile(s);
   Show_All_Class_Usage();
 }
 
@@ -780,9 +891,10 @@ void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double&
     for (int v : c)
       if (!plausibleCount(v)) return false;
     if (s.failed) return false;
-    Reset_Model_Extents();
-    if (s.version >= 602 && !readLayers(s)) return false;
-    if (s.version < 602) s.layerMap.assign(1, 1);
+    // Inside a reference symbol the drawing's model extents stay as they are.
+    if (Refsym_Level() == 0) Reset_Model_Extents();
+    if (s.version >= kLayersFrom && !readLayers(s)) return false;
+    if (s.version < kLayersFrom) s.layerMap.assign(1, 1);
     // A part file opened into an empty drawing: the built-in types take
     // their run-time lengths; its line types count as used.
     constexpr int kPartFileModes[2] = {16, 17};
@@ -799,6 +911,85 @@ void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double&
   });
   yv::clearMergePlacement();
 }
+
+namespace {
+
+// The settings block of a full chain: 40 words, of which word 40 counts the
+// words that follow (40 in every chain of this program; fewer leave the
+// rest 0, more are read over), then 60 reals and, when real 60 reads
+// 9876, 40 more. Without the sign reals 61 to 64 stay the drawing's own and
+// 65 to 100 are 0. Chains before 510 hold each real as a single-precision
+// word (the store's real reader widens it).
+constexpr int kHeadWords = 40, kMoreWordsWord = 40, kMostMoreWords = 4096;
+constexpr int kFirstReals = 60, kOwnRealsTo = 64;
+
+bool readSettingsBlock(Source& s, Drawing_Settings_Common& loaded) {
+  for (int i = 1; i <= kHeadWords; ++i) loaded.w[i] = word(s);
+  if (s.failed) return false;
+  const int more = loaded.w[kMoreWordsWord];
+  if (more < 0 || more > kMostMoreWords) return false;
+  for (int i = kHeadWords + 1; i <= kCountsWords; ++i) loaded.w[i] = 0;
+  for (int i = 1; i <= more; ++i) {
+    const int w = word(s);
+    if (kHeadWords + i <= kCountsWords) loaded.w[kHeadWords + i] = w;
+  }
+  if (s.failed) return false;
+  loaded.version = loaded.w[1];
+  setVersion(s, loaded.version);
+  for (int i = 2; i <= 9; ++i)
+    if (!plausibleCount(loaded.w[i])) return false;
+  for (int i = 1; i <= kFirstReals; ++i) loaded.r[i] = real(s);
+  if (s.failed) return false;
+  if (std::lround(loaded.r[kRealSaveMark]) == std::lround(kSaveMarkValue)) {
+    for (int i = kFirstReals + 1; i <= kReals; ++i) loaded.r[i] = real(s);
+  } else {
+    for (int i = kFirstReals + 1; i <= kReals; ++i) loaded.r[i] = i <= kOwnRealsTo ? Drawing_Counts.real(i) : 0.0;
+  }
+  return !s.failed;
+}
+
+// The stored origin (the current point when the drawing was saved). Before
+// 575 it was four words that hold two reals in either word order: the order
+// that gives a plausible point is taken. A value beyond 1e20 is no origin.
+constexpr int kTwoRealOriginFrom = 575;
+constexpr double kFarthestOrigin = 1e20;
+
+constexpr double kNearestOrigin = 1e-20;  // below: the bits of a real in the other word order
+
+bool plausibleOrigin(double v) {
+  const double m = std::fabs(v);
+  return v == 0 || (std::isfinite(v) && m >= kNearestOrigin && m <= kFarthestOrigin);
+}
+
+double joined(std::uint32_t high, std::uint32_t low) {
+  const std::uint64_t bits = (std::uint64_t{high} << 32) | low;
+  double d = 0;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
+void readStoredOrigin(Source& s, double* origin) {
+  origin[2] = 0;
+  if (s.version >= kTwoRealOriginFrom) {
+    for (int i = 0; i < 2; ++i) {
+      origin[i] = real(s);
+      if (!std::isfinite(origin[i]) || std::fabs(origin[i]) > kFarthestOrigin) origin[i] = 0;
+    }
+  } else {
+    std::uint32_t w[4];
+    for (std::uint32_t& v : w) v = static_cast<std::uint32_t>(word(s));
+    origin[0] = joined(w[0], w[1]);
+    origin[1] = joined(w[2], w[3]);
+    if (!plausibleOrigin(origin[0]) || !plausibleOrigin(origin[1])) {
+      origin[0] = joined(w[1], w[0]);
+      origin[1] = joined(w[3], w[2]);
+    }
+    for (int i = 0; i < 2; ++i)
+      if (!plausibleOrigin(origin[i])) origin[i] = 0;
+  }
+}
+
+}  // namespace
 
 namespace yv::drawing {
 
@@ -843,14 +1034,7 @@ void readFullChain(int& status, const Full_Read_Options& options) {
         if (options.names) options.names(s.fileName, s.entryName);
       }
       loaded.held = 0;
-      for (int i = 1; i <= kCountsWords; ++i) loaded.w[i] = word(s);
-      if (s.failed) return false;
-      loaded.version = loaded.w[1];
-      setVersion(s, loaded.version);
-      for (int i = 2; i <= 9; ++i)
-        if (!plausibleCount(loaded.w[i])) return false;
-      for (int i = 1; i <= kReals; ++i) loaded.r[i] = real(s);
-      if (s.failed) return false;
+      if (!readSettingsBlock(s, loaded)) return false;
       // Zero dash lengths of a drawing that has dashes are the default dash.
       if (std::fabs(loaded.r[settings::kRealDashLengths]) > 1e-20)
         for (int i = 0; i < settings::kDashLengths; ++i) {
@@ -868,18 +1052,13 @@ void readFullChain(int& status, const Full_Read_Options& options) {
       for (int i = 1; i <= kReals; ++i) Drawing_Counts.setReal(i, reals[i]);
     }
     if (!options.pastSettings) {
-      if (counts[kOwnPensWord] == kPens)
+      if (counts[kOwnPensWord] == kPens && s.version >= kPensFrom)
         for (int p = 1; p <= kPens; ++p) {
           const int c = word(s);
           if (empty && !options.keepColours) Pen_Colour_Table.colour[p - 1] = c;
         }
-      loaded.origin[0] = real(s);
-      loaded.origin[1] = real(s);
-      loaded.origin[2] = 0;
+      readStoredOrigin(s, loaded.origin);
       if (s.failed) return false;
-      // A value beyond 1e20 is no origin.
-      for (double& v : loaded.origin)
-        if (!std::isfinite(v) || std::fabs(v) > 1e20) v = 0;
       if (empty) {
         Current.pointX = loaded.origin[0];
         Current.pointY = loaded.origin[1];
@@ -899,7 +1078,10 @@ void readFullChain(int& status, const Full_Read_Options& options) {
       if (code == 0) setAttributeControlFile(std::string(yv::trimmedRight(t)));
       else drawingList.push_back({code, t});
     }
-    if (s.failed || !readLayers(s)) return false;
+    if (s.failed) return false;
+    // Chains before 602 have no layer records: everything is on layer 1.
+    if (s.version >= kLayersFrom && !readLayers(s)) return false;
+    if (s.version < kLayersFrom) s.layerMap.assign(1, 1);
     if (empty && Refsym_Level() == 0) Reset_Builtin_Line_Types();
     if (s.version >= kLineTypesFrom && !readLineTypes(s, line_type::kReadIn)) return false;
     if (!readSections(s, counts[2], counts[3], counts[9])) return false;

@@ -205,7 +205,7 @@ class OlderChain {
  public:
   OlderChain() {
     words_.push_back(830);
-    for (int i = 2; i <= 80; ++i) words_.push_back(0);
+    for (int i = 2; i <= 80; ++i) words_.push_back(i == 40 ? 40 : 0);  // word 40: 40 more words
     for (int i = 1; i <= 100; ++i) real(i == 60 ? 9876.0 : 0.0);
     real(0.0);
     real(0.0);           // current point
