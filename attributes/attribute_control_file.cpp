@@ -47,7 +47,7 @@ std::string openControlFile(int unit, const std::string& name) {
   if (unit == 1) {
     Open_Named_File(1, field, -kFileKind, result);
   } else {
-    Message_Window(kAskFileMessage);
+    Show_Message(kAskFileMessage);
     Open_Named_File(unit, field, kFileKind, result);
   }
   return result == 0 ? used(field) : std::string();

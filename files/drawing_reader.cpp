@@ -47,9 +47,13 @@
 #include "database/packed_pairs.h"
 #include "database/point_operations.h"
 #include "geometry/drawing_scale.h"
+#include "geometry/view_projection.h"
+#include "graphics/progress_switch.h"
+#include "links/slideshow_state.h"
 #include "graphics/line_type_table.h"
 #include "symbols/control_characters.h"
 #include "symbols/merge_placement.h"
+#include "symbols/symbol_style_index.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
 #include "display/stored_views.h"
@@ -181,6 +185,14 @@ int mapLineType(const Source& s, int layerWord) {
   return s.version >= kLineTypesFrom ? mapReadLineType(s.lineTypes, layerWord) : layerWord;
 }
 
+// The style word of a line, curve, circle or plane: for line types 9 to 17
+// its upper half numbers a symbol, which follows the symbols already there.
+int styleWord(const Source& s, int style, int layerWord) {
+  int out = style;
+  Shift_Symbol_Style_Index(style, (layerWord >> 20) & 0x3ff, out, s.offset[kSymbolClass]);
+  return out;
+}
+
 int pointRef(const Source& s, int p) { return p == 0 ? 0 : p + s.offset[kPointClass]; }
 
 int sign(int w) { return w < 0 ? -1 : 1; }
@@ -210,6 +222,10 @@ bool readLayers(Source& s) {
     std::int32_t r[layer::kWords];
     for (int& w : r) w = word(s);
     if (s.failed) return false;
+    // A free slot of the chain's table, and every layer inside a reference
+    // symbol without its own layers, go to layer 1.
+    constexpr int kFreeSlotWord = 8, kFreeSlot = -9999;
+    if (r[kFreeSlotWord] == kFreeSlot || (Refsym_Level() > 0 && Reference_Symbol_State.viewportLayers == 0)) continue;
     std::string name;
     for (int i = 0; i < layer::kNameWords; ++i) name += store::wordText(r[i]);
     if (yv::trimmedRight(name).empty()) name = yv::fixedField("BASIC", 32);
@@ -260,8 +276,6 @@ void readPoints(Source& s, int count) {
       s.storeFull = true;
       return;
     }
-    // Extents mode 0: the model extents take in every point read.
-    if (s.extentsMode == 0) Extend_Model_Extents(px, py, pz);
   }
 }
 
@@ -276,7 +290,8 @@ bool readLines(Source& s, int count) {
     const int layerWord = s.version >= kLayersFrom ? word(s) : 0;
     if (s.failed) return true;
     int status = 0;
-    newLineRecord(pointRef(s, p1), pointRef(s, p2), style, mapLineType(s, mapLayerWord(s, layerWord)), status);
+    const int lw = mapLineType(s, mapLayerWord(s, layerWord));
+    newLineRecord(pointRef(s, p1), pointRef(s, p2), styleWord(s, style, lw), lw, status);
     if (status != 0) {
       s.storeFull = true;
       return true;
@@ -330,6 +345,7 @@ void readCurves(Source& s) {
     auto& r = Current.curve.rec;
     r.w[curve::kStyle] = style < 0 ? 0 : style;
     r.w[curve::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
+    r.w[curve::kStyle] = styleWord(s, r.w[curve::kStyle], r.w[curve::kLayer]);
     if (s.version >= 604) readAngles(s, r.w, curve::kAngles);
     r.w[curve::kKind] = word(s);
     r.resetExtents(curve::kExtents);
@@ -535,6 +551,7 @@ void readCircles(Source& s) {
     word(s);
     r.w[circle::kStyle] = word(s);
     r.w[circle::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
+    r.w[circle::kStyle] = styleWord(s, r.w[circle::kStyle], r.w[circle::kLayer]);
     int w7 = word(s);
     const int low = w7 & 0xffff;
     if (low < 1 || low > 128) w7 = (w7 & ~0xffff) | circle::kDefaultResolution;
@@ -546,6 +563,24 @@ void readCircles(Source& s) {
     const int points[4] = {r.w[circle::kCentre], r.w[circle::kStart], r.w[circle::kEnd], r.w[circle::kAxisPoint]};
     Put_Circle_J(n, 0);
     for (int p : points) Add_Circle_Ref_To_Point(p, n);
+  }
+}
+
+// A plane bounded by curves is entered in the chains of every point of
+// those curves, one bounded by circles in their centres' chains.
+void registerPlaneEdges(int n, const std::vector<int>& curves, const std::vector<int>& circles) {
+  for (int c : curves) {
+    if (c < 1 || c > Drawing_Counts.highest(kCurveClass)) continue;
+    for (int w : yv::chainWords(Chains.curveOffset + c)) {
+      const int m = std::abs(w);
+      if (m >= kFarWord) continue;
+      Add_Plane_Ref_To_Point(m >= kOffsetPointBase ? m - kOffsetPointBase : m, n);
+    }
+  }
+  for (int c : circles) {
+    if (c < 1 || c > Drawing_Counts.highest(kCircleClass)) continue;
+    Load_Circle(c);
+    if (Current.circle.rec.w[circle::kCentre] > 0) Add_Plane_Ref_To_Point(Current.circle.rec.w[circle::kCentre], n);
   }
 }
 
@@ -563,10 +598,12 @@ void readPlanes(Source& s) {
     auto& r = Current.plane.rec;
     r.w[plane::kStyle] = style < 0 ? 0 : style;
     r.w[plane::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
+    r.w[plane::kStyle] = styleWord(s, r.w[plane::kStyle], r.w[plane::kLayer]);
     int w2 = word(s);
     int kind = 0;
     if (w2 < -799 && w2 != plane::kPlain) {
       kind = -w2 - 900;
+      if (kind > 1) Mark_Drawing_3D();
     } else if (w2 != plane::kPlain) {
       const int low = static_cast<std::int16_t>(w2 & 0xffff);
       if (low > kPlaneSymbolBase) w2 = (w2 & ~0xffff) | ((low + s.offset[kSymbolClass]) & 0xffff);
@@ -587,7 +624,7 @@ void readPlanes(Source& s) {
     r.resetExtents(plane::kExtents);
     int node = Chains.planeOffset + n;
     const bool surface = kind == kSurfaceKind63 || kind == kSurfaceKind64;
-    std::vector<int> corners;
+    std::vector<int> corners, curveEdges, circleEdges;
     for (w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
       if (surface || (kind == kPointListKind && s.full)) {
         const int t = w > 0 ? w + s.offset[kPointClass] : w;
@@ -606,15 +643,17 @@ void readPlanes(Source& s) {
       const int e = recodedChainWord(s, word(s));
       if (e == kRecordEnd || s.failed) break;
       int t = e;
-      if (std::abs(e) < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost)
+      if (std::abs(e) < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost) {
         t = e < 0 ? e - s.offset[kCurveClass] : e + s.offset[kCircleClass];
-      else if (std::abs(e) >= kFarWord && Merge_State.reverseMarkers != 0)
+        (t < 0 ? curveEdges : circleEdges).push_back(std::abs(t));
+      } else if (std::abs(e) >= kFarWord && Merge_State.reverseMarkers != 0)
         t = -e;
       Append_Chain_Word(t, node);
     }
     if (s.failed || failed != 0) return;
     Put_Plane_J(n, 0);
     for (int p : corners) Add_Plane_Ref_To_Point(p, n);
+    registerPlaneEdges(n, curveEdges, circleEdges);
   }
 }
 
@@ -665,7 +704,10 @@ void readDimensions(Source& s) {
     std::vector<int> points;
     if (digit < 8) {
       const int w2 = r.w[dimension::kFurtherCount];
-      const int count = w2 >= 0 || digit == 6 || digit == 7 ? std::abs(w2) : digit == 5 ? -2 * w2 : -1 - 2 * w2;
+      // Full chains before 418 counted kind 5 like the others.
+      constexpr int kKindFivePairsFrom = 418;
+      const bool pairs = digit == 5 && !(s.full && s.version < kKindFivePairsFrom);
+      const int count = w2 >= 0 || digit == 6 || digit == 7 ? std::abs(w2) : pairs ? -2 * w2 : -1 - 2 * w2;
       for (int i = 0; i < count && !s.failed; ++i) points.push_back(pointRef(s, word(s)));
     }
     r.w[dimension::kStyle] = word(s);
@@ -697,6 +739,17 @@ void readDimensions(Source& s) {
     Put_Dimension_J(n, 0);
     if (first != 0) Add_Dimension_Ref_To_Point(first, n);
     if (w1 >= 1 && w1 < kPointCodeLimit) Add_Dimension_Ref_To_Point(second, n);
+    // A dimension of a line is entered in the chains of both its ends.
+    const int ref = r.w[dimension::kReference];
+    if (kind != 8 && digit != 9 && ref >= 1 && ref < kLineRefLimit) {
+      const int line = ref % kLineBand;
+      if (line >= 1 && line <= Drawing_Counts.highest(kLineClass)) {
+        int a = 0, b = 0;
+        Get_Line_Points(line, a, b);
+        for (int p : {a, b})
+          if (p > 0) Add_Dimension_Ref_To_Point(p, n);
+      }
+    }
     for (int p : points)
       if (p != 0) Add_Dimension_Ref_To_Point(std::abs(p), n);
   }
@@ -815,7 +868,12 @@ bool plausibleCount(int n) { return n >= 0 && n <= 30000000; }
 // Reads the entity sections of either layout; false when the chain cannot
 // be read.
 bool readSections(Source& s, int points, int lines, int symbolFiles) {
+  // A new point widens the model extents; in an extents mode other than 0
+  // the points read leave them as they were.
+  double extentsBefore[6];
+  getModelExtents(extentsBefore);
   readPoints(s, points);
+  if (s.extentsMode != 0) setModelExtents(extentsBefore);
   if (s.failed || s.storeFull) return !s.failed;
   Show_Class_Usage(kPointClass, Drawing_Counts.inUse(kPointClass));
   const bool curves = readLines(s, lines);
@@ -835,6 +893,7 @@ bool readSections(Source& s, int points, int lines, int symbolFiles) {
 // Runs a reader between a mark and the end: on failure everything read is
 // taken out again.
 void guardedRead(int& status, const std::function<bool(Source&)>& body) {
+  Progress_Counts_Off();
   Drawing_Mark_Record mark;
   Set_Drawing_Mark(mark);
   const Before_Read before;
@@ -850,6 +909,7 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
     Remove_Entities_Since_Mark(mark);
     before.restore(s.addedLayers);
     status = kReadCancelled;
+    Progress_Counts_On();
     return;
   }
   if (!ok) {
@@ -859,11 +919,14 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
     Store_File_State.wordPos = store::kReadFailed;
     Prompt_Message(kBadChainMessage);
     status = 1;
+    Progress_Counts_On();
     return;
   }
   status = s.storeFull ? kStoreFull : 0;
   readNamedControlFile(s);
   Show_All_Class_Usage();
+  Progress_Counts_On();
+  if (Refsym_Level() == 0 && Slideshow_Player_Active() == 0) Show_Message(kReadDone);
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "attributes/session_flags.h"
 #include "base/fixed_text.h"
 #include "console/user_answers.h"
+#include "database/clear_drawing.h"
 #include "database/file_name_forms.h"
 #include "database/nga_store.h"
+#include "database/text_ref.h"
+#include "database/text_store.h"
 #include "database/tests/fresh_drawing.h"
 
 namespace {
@@ -33,6 +36,11 @@ class ControlFile : public ::testing::Test {
     File_Name_Folders.currentStore = "";
     yv::clearUserAnswers();
     yv::test::clearDrawingState();
+    int status = 0;
+    Text_Store.dirty = 0;
+    Text_Store.bufferPage = Text_Store.fillPage = yv::text_ref::kFirstPage;
+    Text_Store.fillOffset = 0;
+    Recreate_Store(Text_Store.store, yv::clear::kTextRecordBytes, yv::clear::kTextRecordsPerPage, status);
     NGA_Index.definitionCount = 0;
     Attribute_Definition_State = Attribute_Definition_State_Record{};
   }

@@ -11,6 +11,7 @@
 #include "attributes/attribute_values.h"
 #include "attributes/session_flags.h"
 #include "database/extents.h"
+#include "display/draw_switches.h"
 #include "database/groups.h"
 #include "database/packed_pairs.h"
 #include "files/attribute_section.h"
@@ -136,10 +137,11 @@ TEST_F(ReadRules, ARefusedChainReadsNoControlFile) {
   setAttributeControlFile("PLANT.YVA");
   save("C", false);
   std::vector<int> w = chainOf("C", 4000);
-  // Cut the chain inside its attribute section, after the control file.
+  // The first attribute after the control file's name claims a text that
+  // runs past the end of the chain.
   const auto at = std::find(w.begin(), w.end(), kAttributeFileHead);
   ASSERT_NE(at, w.end());
-  w.erase(at + 1 + 1 + 16 + 2, w.end());
+  *(at + 1 + 1 + 16 + 1) = 1 | (60000 << 16);
   writeEntry(path("D.DTA"), "CUT", w);
   freshDrawing();
   NGA_Index.definitionCount = 0;
@@ -239,17 +241,25 @@ TEST_F(ReadRules, OlderTextsOfTrueTypeFontsGetTheirSignCodes) {
   }
 }
 
-TEST_F(ReadRules, TheModelExtentsTakeInThePointsReadInExtentsModeZero) {
+TEST_F(ReadRules, OnlyExtentsModeZeroWidensTheModelExtentsByEveryPoint) {
   buildDrawing();
+  point(20, -3, 9);  // a point of no entity
   save("C", false);
-  freshDrawing();
+  auto newDrawing = [] {
+    freshDrawing();
+    Draw_Switches.frozen = 0;
+    Drawing_Counts.setReal(counts::kRealModelLimit, extents::kNewModelLimit);
+    resetModelWindow();
+  };
+  newDrawing();
   ASSERT_EQ(readWith("C", 0), 0);
   double e[6];
   getModelExtents(e);
-  const double want[6] = {10, 0, 5, 0, 4, 0};
+  const double want[6] = {20, 0, 5, -3, 9, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(e[i], want[i]) << i;
-  // Another mode leaves them alone and the circles lose their style word.
-  freshDrawing();
+  // Another mode: the points leave them as the read found them (reset),
+  // and the circles lose their style word.
+  newDrawing();
   ASSERT_EQ(readWith("C", 1), 0);
   getModelExtents(e);
   EXPECT_LT(e[0], extents::kSetAbove);
@@ -278,7 +288,7 @@ TEST_F(ReadRules, MarkersAndAngleCodesOfOlderChainsAreRecoded) {
   c.ends(1 + 1 + 11);
   writeEntry(path("D.DTA"), "OLD", c.v);
   ASSERT_EQ(readCompact("OLD"), 0);
-  EXPECT_EQ(chain(Chains.curveOffset + 1), (std::vector<int>{1, -350000020, 1}));
+  EXPECT_EQ(yv::chainWords(Chains.curveOffset + 1), (std::vector<int>{1, -350000020, 1}));
   Load_Dimension(1);
   EXPECT_EQ(Current.dimension.rec.w[dimension::kReference], 3020000);
 }
