@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "attributes/attribute_control_file.h"
 #include "attributes/attribute_values.h"
 #include "attributes/session_flags.h"
 #include "base/fixed_text.h"
@@ -24,7 +25,6 @@ namespace yv::drawing {
 namespace {
 
 constexpr int kGroupAttribute = 999, kGroupNameChars = 8;
-constexpr const char* kDefaultControlFile = "NGACONT.YVA";
 
 void word(bool full, int w) { full ? UFILBF(w) : VFILBF(w); }
 void halves(bool full, int low, int high) { word(full, (low & 0xffff) | (high << 16)); }
@@ -32,10 +32,6 @@ void chars(bool full, int words, const std::string& t) {
   full ? Put_Store_Chars_U(words, t) : Put_Store_Chars_V(words, t);
 }
 int textWords(int length) { return length <= 0 ? 0 : (length - 1) / 4 + 1; }
-
-bool undefined(const std::string& name) {
-  return name.empty() || name == "***UNDEF" || name == "**UNDEF" || name == "UNDEF";
-}
 
 // The control file name: halves (0, 4u) and u words, u 16, 32 or 64.
 void writeControlFile(bool full) {
@@ -53,11 +49,15 @@ void writeRecord(bool full, const Stored_Attribute& a) {
 
 }  // namespace
 
-std::string attributeControlFile() {
+std::string attributeControlFileSlot() {
   std::string name = Session_Flags.controlFile.str();
   name = name.substr(0, name.find('\0'));
-  name = std::string(yv::trimmedRight(name));
-  return undefined(name) ? kDefaultControlFile : name;
+  return std::string(yv::trimmedRight(name));
+}
+
+std::string attributeControlFile() {
+  const std::string name = attributeControlFileSlot();
+  return yv::undefinedControlFile(name) ? attribute_file::kDefaultFile : name;
 }
 
 void setAttributeControlFile(const std::string& name) { Session_Flags.controlFile.set(name); }

@@ -21,6 +21,8 @@ std::vector<Stored_Attribute> entityAttributes(int cls, int n);
 // The drawing's attribute control file name (blank and the undefined marks
 // give "NGACONT.YVA").
 std::string attributeControlFile();
+// The slot as it stands (trimmed; the undefined marks kept).
+std::string attributeControlFileSlot();
 void setAttributeControlFile(const std::string& name);
 
 // The entity numbers held in attribute i of list, the attributes of one

@@ -16,6 +16,8 @@
 #include "database/packed_pairs.h"
 #include "files/attribute_section.h"
 #include "files/loaded_settings.h"
+#include "files/symbol_attribute_list.h"
+#include "console/user_answers.h"
 #include "files/tests/drawing_fixture.h"
 #include "output/font_matching.h"
 
@@ -347,6 +349,122 @@ TEST_F(ReadRules, SettingsBlocksOfOlderFullChainsAreRead) {
   writeEntry(path("D.DTA"), "BAD", olderFullChain(510, -5));
   EXPECT_EQ(readFull("BAD"), 1);
   EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ReadRules, PlaneEdgesAndLineDimensionsAreInTheirPointsChains) {
+  buildDrawing();
+  save("C", false);
+  freshDrawing();
+  ASSERT_EQ(readCompact("C"), 0);
+  auto inChain = [](int p, int entityWord) {
+    const std::vector<int> w = yv::chainWords(p);
+    return std::find(w.begin(), w.end(), entityWord) != w.end();
+  };
+  // The plane's circle edge: the circle's centre (point 5).
+  Load_Circle(1);
+  EXPECT_TRUE(inChain(Current.circle.rec.w[circle::kCentre], kPlaneWordBase + 1));
+  // The dimension of line 2: both ends of the line.
+  int a = 0, b = 0;
+  Get_Line_Points(2, a, b);
+  EXPECT_TRUE(inChain(a, kDimensionWordBase + 1));
+  EXPECT_TRUE(inChain(b, kDimensionWordBase + 1));
+}
+
+TEST_F(ReadRules, SymbolLineTypesKeepTheirSymbolInASecondCopy) {
+  buildDrawing();
+  constexpr int kSymbolLineType = 10;
+  const int pts[2] = {1, 2};
+  Current.attrLayerWord = 1 | (kSymbolLineType << 20);
+  lineOf(pts, (1 << 16) | 3);  // symbol 1 along the line
+  save("C", false);
+  freshDrawing();
+  ASSERT_EQ(readCompact("C"), 0);
+  ASSERT_EQ(readCompact("C"), 0);
+  const int lines = Drawing_Counts.highest(kLineClass) / 2, symbols = Drawing_Counts.highest(kSymbolClass) / 2;
+  EXPECT_EQ(Get_Line_Attr(lines), (1 << 16) | 3);
+  EXPECT_EQ(Get_Line_Attr(2 * lines), ((1 + symbols) << 16) | 3);
+  EXPECT_EQ(Get_Line_Attr(lines + 1), Get_Line_Attr(1));  // other line types stay
+}
+
+TEST_F(ReadRules, AFreeLayerSlotOfTheChainIsLayerOne) {
+  Words c;
+  c.words({1000830, 2, 1, 0, 0, 0, 0, 0, 0, 2});
+  c.text(fixedField("PIPES", 64));
+  const std::string name = fixedField("FREE", 64);
+  c.text(name.substr(0, 32));
+  c.words({0, 0, 0, 0, 0, 0, 0, 0});
+  c.v[c.v.size() - 8] = -9999;  // the ninth word
+  c.word(0);  // line types
+  for (double x : {0.0, 1.0}) {
+    for (double d : {x, 0.0, 0.0}) c.real(d);
+    c.word(0);
+  }
+  c.words({1, 2, 5, 2});  // a line on the free slot
+  c.ends(5 + 1 + 11);
+  writeEntry(path("D.DTA"), "L", c.v);
+  ASSERT_EQ(readCompact("L"), 0);
+  EXPECT_EQ(Layer_Number_Of(fixedField("FREE", 32)), 0);
+  int style = 0, colour = 0, layerWord = 0;
+  Get_Line_Attr_Full(1, style, colour, layerWord);
+  EXPECT_EQ(layerWord & 0xfff, 1);
+}
+
+TEST_F(ReadRules, TheOldestSymbolsKeepTheirWidthRatio) {
+  Words c;
+  // No layers, no layer words and points of x and y before 602 and 600.
+  c.words({1000574, 1, 0, 0, 0, 1, 1, 0, 0});
+  for (double d : {1.0, 2.0}) c.real(d);
+  c.word(0);
+  c.ends(1);  // curves
+  c.word(16);
+  c.text(fixedField("ASCIISYM", 64));
+  c.words({2, (1 << 16) | 65, 0, 0, 0, 0, 0});
+  for (double d : {2.5, 1.0, 2.0, 0.8, 7.0}) c.real(d);  // height, x, y, width ratio, a fifth
+  c.text("AB");
+  c.ends(4 + 1 + 11);
+  writeEntry(path("D.DTA"), "OLD", c.v);
+  ASSERT_EQ(readCompact("OLD"), 0);
+  Load_Symbol(1);
+  const auto& r = Current.symbol.rec;
+  EXPECT_EQ(r.dbl(symbol::kHeight), 2.5);
+  EXPECT_EQ(r.dbl(symbol::kPosition + 2), 2.0);
+  EXPECT_EQ(r.dbl(symbol::kPosition + 4), 0.0);
+  EXPECT_EQ(r.dbl(symbol::kLengthening), 0.0);
+  EXPECT_EQ(r.dbl(symbol::kWidthRatio), 0.8);
+}
+
+TEST_F(ReadRules, ASymbolsAttributeListGoesToItsSymbolAndAsksItsQuestions) {
+  file("PLANT.YVA", "MATERIAL\nm\nSIZE\ns\n");
+  buildDrawing();
+  Words c;
+  c.word(0 | (9 << 16));
+  c.text(fixedField("PLANT.YVA", 12));
+  c.word(1 | (6 << 16));
+  c.text("STEEL1");
+  c.word(2 | (2 << 16));
+  c.text("##");
+  c.word(0);
+  c.ends(1);
+  writeEntry(path("D.DTA"), "LIST", c.v);
+  typeLine("DN 50");
+  for (const std::string slot : {"***UNDEF", "OWN.YVA"}) {
+    setAttributeControlFile(slot);
+    if (slot == "OWN.YVA") typeLine("DN 80");
+    position("LIST");
+    int state[3] = {};
+    Read_Symbol_NGA_List(1, state);
+    Close_Store(-1);
+    EXPECT_EQ(attributeText(1, 1, kSymbolClass), "STEEL1");
+    EXPECT_EQ(attributeText(2, 1, kSymbolClass), slot == "OWN.YVA" ? "DN 80" : "DN 50");
+    EXPECT_EQ(attributeControlFileSlot(), slot == "OWN.YVA" ? "OWN.YVA" : "PLANT.YVA");
+    EXPECT_EQ(state[0], Text_Store.fillPage);
+    EXPECT_EQ(state[1], Text_Store.fillOffset);
+  }
+  // Without a symbol nothing is stored.
+  position("LIST");
+  Read_Symbol_NGA_List(0, nullptr);
+  Close_Store(-1);
+  EXPECT_EQ(attributeText(1, 2, kSymbolClass), "");
 }
 
 }  // namespace
