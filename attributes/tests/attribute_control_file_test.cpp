@@ -7,6 +7,7 @@
 
 #include "attributes/attribute_control_file.h"
 #include "attributes/session_flags.h"
+#include "attributes/tests/control_file_fixture.h"
 #include "base/fixed_text.h"
 #include "console/user_answers.h"
 #include "database/clear_drawing.h"
@@ -26,21 +27,10 @@ class ControlFile : public ::testing::Test {
     saved_ = File_Name_Folders;
     std::string pattern = (std::filesystem::temp_directory_path() / "yvngaXXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    std::string drive = "C:" + root_ + "/";
-    for (char& c : drive)
-      if (c == '/') c = '\\';
-    File_Name_Folders.work = drive;
-    File_Name_Folders.install = drive;
-    File_Name_Folders.alternate = drive;
-    File_Name_Folders.iniFiles = drive;
-    File_Name_Folders.currentStore = "";
+    yv::test::useOneFolder(root_ + "/");
     yv::clearUserAnswers();
     yv::test::clearDrawingState();
-    int status = 0;
-    Text_Store.dirty = 0;
-    Text_Store.bufferPage = Text_Store.fillPage = yv::text_ref::kFirstPage;
-    Text_Store.fillOffset = 0;
-    Recreate_Store(Text_Store.store, yv::clear::kTextRecordBytes, yv::clear::kTextRecordsPerPage, status);
+    yv::test::freshTextStore();
     NGA_Index.definitionCount = 0;
     Attribute_Definition_State = Attribute_Definition_State_Record{};
   }

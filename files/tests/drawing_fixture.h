@@ -10,8 +10,7 @@
 
 #include "console/text_buffers.h"
 #include "database/chains.h"
-#include "database/clear_drawing.h"
-#include "database/text_ref.h"
+#include "attributes/tests/control_file_fixture.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/file_name_forms.h"
@@ -258,11 +257,7 @@ class DrawingChain : public StoreFolder {
     clearDrawingState();
     // Texts start on a fresh text store, so that a long run of tests never
     // fills pages of a store that was not made.
-    int textStatus = 0;
-    Text_Store.dirty = 0;
-    Text_Store.bufferPage = Text_Store.fillPage = yv::text_ref::kFirstPage;
-    Text_Store.fillOffset = 0;
-    Recreate_Store(Text_Store.store, clear::kTextRecordBytes, clear::kTextRecordsPerPage, textStatus);
+    freshTextStore();
     yv::resetLayerTable();
     // A cleared drawing has the text font as its first symbol file.
     Symbol_File_Table = Symbol_File_Table_Record{};

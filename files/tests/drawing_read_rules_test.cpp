@@ -10,6 +10,7 @@
 #include "attributes/attribute_control_file.h"
 #include "attributes/attribute_values.h"
 #include "attributes/session_flags.h"
+#include "attributes/tests/control_file_fixture.h"
 #include "database/extents.h"
 #include "display/draw_switches.h"
 #include "database/groups.h"
@@ -63,14 +64,7 @@ class ReadRules : public DrawingChain {
   void SetUp() override {
     DrawingChain::SetUp();
     saved_ = File_Name_Folders;
-    std::string drive = "C:" + path("");
-    for (char& c : drive)
-      if (c == '/') c = '\\';
-    File_Name_Folders.work = drive;
-    File_Name_Folders.install = drive;
-    File_Name_Folders.alternate = drive;
-    File_Name_Folders.iniFiles = drive;
-    File_Name_Folders.currentStore = "";
+    useOneFolder(path(""));
     NGA_Index.definitionCount = 0;
     Attribute_Definition_State = Attribute_Definition_State_Record{};
   }
