@@ -182,6 +182,7 @@ void tbToolboxControl() {
   dlgRadioButtonMsg(row, 2722, C::kShowGroup, C::kHideAll, kActiveListX, kRadioY, kRadioW, kRadioH);
   dlgSetRadio(row, C::kShowGroup, Toolbox_Model.listactive == 1 ? C::kShowActive : C::kHideAll);
   dlgSetFocus(row, kDlgPushButton, C::kClose);
+  dlgShow(row, 1);
   tbControlDialog(row);
   yv::endDialogBox(row, C::kClose);
   // The drawing under the dialog is drawn again.
@@ -193,7 +194,7 @@ void tbControlDialog(int dialog) {
   fill(dialog, s);
   for (;;) {
     int value = 0, notification = 0;
-    const int id = yv::dialogWaitEvent(dialog, value, notification, C::kClose);
+    const int id = yv::toolboxDialogEvent(dialog, value, notification, C::kClose);
     if (id == C::kClose || id == kDlgCancelId || id <= 0) return;
     if (id == C::kAllList || id == C::kActiveList) {
       s.selecting = id;

@@ -80,6 +80,9 @@ namespace yv {
 // (cells of cellW x cellH base units; row -1 only counts); the indexes
 // placed go to placed. Returns where the next page starts, 0 after the end.
 int palettePage(int row, int group, int first, int cellW, int cellH, std::vector<int>* placed);
+// The next event of a toolbox dialog; cancelId once its window is gone or
+// the program is asked to quit.
+int toolboxDialogEvent(int row, int& value, int& notification, int cancelId);
 // The palette's window-table index while it is open, else 0.
 int paletteWindow();
 // The proposed export name: the title's first 8 characters, each that is

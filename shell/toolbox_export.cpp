@@ -9,6 +9,9 @@
 #include "base/settings.h"
 #include "console/file_prompts.h"
 #include "console/prompt_line.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/event_reader.h"
 #include "gui/window_table.h"
 #include "shell/toolbox_dialogs.h"
 #include "shell/toolbox_file_parts.h"
@@ -63,6 +66,12 @@ void yv::exportToolboxTo(int toolbox, const std::string& path) {
   int x = t->x, y = t->y;
   if (t->window > 0) gxWindowPosition(t->window, x, y);
   yv::writeToolboxSection(path, section, *t, x, y, false);
+}
+
+int yv::toolboxDialogEvent(int row, int& value, int& notification, int cancelId) {
+  value = notification = 0;
+  if (!gxWindowInUse(dlgRowWindow(row)) || yv::quitRequested()) return cancelId;
+  return yv::dialogWaitEvent(row, value, notification, cancelId);
 }
 
 void tbExportToolbox(int toolbox) {

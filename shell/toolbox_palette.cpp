@@ -99,9 +99,10 @@ void tbCreateModifyDialog() {
     g_palette.next = yv::palettePage(row, g_palette.group, g_palette.next, unitsW, unitsH, nullptr);
   };
   page();
+  dlgShow(row, 1);
   for (;;) {
     int value = 0, notification = 0;
-    const int id = yv::dialogWaitEvent(row, value, notification, P::kClose);
+    const int id = yv::toolboxDialogEvent(row, value, notification, P::kClose);
     if (id == P::kClose || id == kDlgCancelId || id <= 0) break;
     if (id == P::kNextPage) {
       page();

@@ -138,10 +138,11 @@ int tbChooseInternalPicture(int kind, int& selection) {
   yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, U::kChooserOk, 8, 76, 40, 14);
   yv::dialogBoxButton(row, kDlgCancelMessage, 0, U::kChooserCancel, 52, 76, 40, 14);
   dlgSetFocus(row, kDlgPushButton, U::kChooserOk);
+  dlgShow(row, 1);
   int id = 0;
   for (;;) {
     int value = 0, notification = 0;
-    id = yv::dialogWaitEvent(row, value, notification, U::kChooserCancel);
+    id = yv::toolboxDialogEvent(row, value, notification, U::kChooserCancel);
     if (id == U::kChooserOk || id == U::kChooserCancel || id == kDlgCancelId || id <= 0) break;
   }
   const bool ok = id == U::kChooserOk;
@@ -203,6 +204,7 @@ int tbEditUserButton(int kind, int index) {
   bool gotFile = !fresh, gotPicture = !fresh;
   if (fresh) dlgDisableControl(row, kDlgPushButton, U::kOk);
   dlgSetFocus(row, kDlgEdit, U::kFileEdit);
+  dlgShow(row, 1);
 
   const auto fileChosen = [&](const std::string& file) {
     dlgSetText(row, U::kFileEdit, file.c_str());
@@ -227,7 +229,7 @@ int tbEditUserButton(int kind, int index) {
   int id = 0;
   for (;;) {
     int value = 0, notification = 0;
-    id = yv::dialogWaitEvent(row, value, notification, U::kCancel);
+    id = yv::toolboxDialogEvent(row, value, notification, U::kCancel);
     if (id == U::kOk || id == U::kCancel || id == kDlgCancelId || id <= 0) break;
     std::string chosen;
     switch (id) {
@@ -325,9 +327,10 @@ void tbUserButtonsDialog(int kind) {
   };
   fill();
   dlgSetFocus(row, kDlgPushButton, U::kClose);
+  dlgShow(row, 1);
   for (;;) {
     int value = 0, notification = 0;
-    const int id = yv::dialogWaitEvent(row, value, notification, U::kClose);
+    const int id = yv::toolboxDialogEvent(row, value, notification, U::kClose);
     if (id == U::kClose || id == kDlgCancelId || id <= 0) break;
     if (id == U::kButtonList) {
       line = std::max(dlgListSelection(row, U::kButtonList), 0);
