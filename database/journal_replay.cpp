@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace yv::journal;
 using yv::kCurveClass, yv::kCircleClass, yv::kSymbolClass, yv::kPlaneClass, yv::kDimensionClass,
@@ -296,15 +297,70 @@ void planeWithWords(const Record_Kind& k, int n, const Replay_Record& r) {
   drawEntity(kPlaneClass, n);
 }
 
-// The journalled words of a 612 / 613 record written back over the chain of
-// compound plane n, ended with its 0 word; nodes after it keep their links.
-void putPlaneChain(int n, const Replay_Record& r) {
+// The points after a change, from the 613 record undo met first.
+std::vector<int> chainPointsAfter;
+
+// A 612 / 613 record: {word count, the words, point count, the points,
+// the points before (613 only)}.
+struct Chain_Record {
+  std::vector<int> words, points, before;
+};
+Chain_Record chainRecord(const Replay_Record& r) {
+  Chain_Record c;
+  int i = 1;
+  auto take = [&](std::vector<int>& into, int count) {
+    for (int k = 0; k < count && i <= r.count(); ++k) into.push_back(r.data(i++));
+  };
+  take(c.words, i <= r.count() ? r.data(i++) : 0);
+  take(c.points, i <= r.count() ? r.data(i++) : 0);
+  take(c.before, r.count());
+  return c;
+}
+
+bool holds(const std::vector<int>& list, int p) { return std::find(list.begin(), list.end(), p) != list.end(); }
+
+// Points that lose (add false) or gain the plane's reference: those of from
+// that other does not hold, while they exist.
+void shiftPlaneRefs(int n, const std::vector<int>& from, const std::vector<int>& other, bool add) {
+  for (int p : from) {
+    if (p <= 0 || holds(other, p) || Point_Exists(p) != 0) continue;
+    if (add) Add_Plane_Ref_To_Point(p, n);
+    else Remove_Point_Refs(1, &p, yv::kPlaneWordBase + n);
+  }
+}
+
+// The journalled words written back over the chain of compound plane n,
+// ended with its 0 word (nodes after it keep their links).
+void putPlaneChain(int n, const std::vector<int>& words) {
   int node = n + Chains.planeOffset;
-  for (int i = 1; i <= r.count(); ++i) Append_Chain_Word(r.data(i), node);
+  for (int w : words) Append_Chain_Word(w, node);
   int old = 0, next = 0;
   Get_Chain_Node(node, old, next);
   Put_Chain_Node(node, 0, next);
   redrawAll = true;
+}
+
+// Undo meets 613 first: the points the change added let go of the plane (so
+// that undoing their creation leaves the plane alone); at 612 the chain before
+// comes back and the points the change took away get the plane again. Redo
+// meets 612 first (nothing to do) and at 613 puts the chain after back.
+void applyPlaneChain(int action, int n, const Replay_Record& r, bool redo) {
+  const Chain_Record c = chainRecord(r);
+  if (action == kChainAfter) {
+    if (redo) {
+      putPlaneChain(n, c.words);
+      shiftPlaneRefs(n, c.points, c.before, true);
+      shiftPlaneRefs(n, c.before, c.points, false);
+    } else {
+      shiftPlaneRefs(n, c.points, c.before, false);
+      chainPointsAfter = c.points;
+    }
+    return;
+  }
+  if (redo) return;
+  putPlaneChain(n, c.words);
+  shiftPlaneRefs(n, c.points, chainPointsAfter, true);
+  chainPointsAfter.clear();
 }
 
 // The text of a 508 / 509 record back into symbol n.
@@ -536,9 +592,7 @@ void applyRecord(const Replay_Record& r, bool redo) {
     return;
   }
   if (cls == kPlaneClass && (action == kChainBefore || action == kChainAfter)) {
-    // Undo writes back the words before the change, redo those after it.
-    if ((action == kChainBefore) != redo) putPlaneChain(n, r);
-    return;
+    return applyPlaneChain(action, n, r, redo);
   }
   if (cls == kSymbolClass && (action == kTextBefore || action == kTextAfter)) {
     if ((action == kTextBefore) != redo) putText(n, r);

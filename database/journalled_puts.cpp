@@ -187,15 +187,21 @@ void Put_Plane_Words_J(int n, int& count, int mode) {
   Put_Plane(n);
 }
 
-void Put_Plane_Chain_J(int n, int mode) {
+void Put_Plane_Chain_J(int n, int mode, const std::vector<int>& points, const std::vector<int>& before) {
   if (Journal_Suspended() != 0) return;
   const std::vector<int> words = yv::chainWords(n + Chains.planeOffset);
-  if (static_cast<int>(words.size()) > kMaxWords) {
+  // {word count, the words, point count, the points, the points before (613)}
+  std::vector<int> data{static_cast<int>(words.size())};
+  data.insert(data.end(), words.begin(), words.end());
+  data.push_back(static_cast<int>(points.size()));
+  data.insert(data.end(), points.begin(), points.end());
+  if (mode != 2) data.insert(data.end(), before.begin(), before.end());
+  if (static_cast<int>(data.size()) > kMaxWords) {
     Journal.broken = 1;
     return;
   }
-  std::copy(words.begin(), words.end(), &Journal.pending[1]);
-  Journal.pendingCount = static_cast<int>(words.size());
+  std::copy(data.begin(), data.end(), &Journal.pending[1]);
+  Journal.pendingCount = static_cast<int>(data.size());
   Journal_Record(yv::kPlaneClass * kClassFactor + (mode == 2 ? kChainBefore : kChainAfter), n);
 }
 

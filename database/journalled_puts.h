@@ -8,6 +8,7 @@
 // back), 2 take the before image only (nothing stored while journalling),
 // 3 changed, with the before image of mode 2, any other value changed.
 #include <string>
+#include <vector>
 
 void Put_Curve_J(int n, int mode);
 void Put_Circle_J(int n, int mode);
@@ -23,12 +24,16 @@ void Put_Plane_Words_J(int n, int& count, int mode);
 // Journalled as 707; while replaying mode 1 switches the dimension's point
 // words to the old list and mode 2 to the new one.
 void Put_Dimension_Words_J(int n, int mode, int k, const int* list);
-// The chain of compound plane n (its words up to the closing 0), journalled
-// before (mode 2, 612) or after (other modes, 613) a change that keeps the
-// points it uses: undo and redo write the journalled words back over the
-// chain. A chain too long for one record leaves undo off (the journal could
-// not restore it).
-void Put_Plane_Chain_J(int n, int mode);
+// The chain of compound plane n (its words up to the closing 0) and the
+// drawing points it uses, journalled before (mode 2, 612) or after (other
+// modes, 613, which also carries the points used before) a change of them:
+// undo and redo write the journalled words back over the chain, and points
+// the plane gains or loses gain or lose its reference. Undo lets go of the
+// points the change added as soon as it meets 613, so that points the step
+// made can go without taking the plane with them. A chain too long for one
+// record leaves undo off (the journal could not restore it).
+void Put_Plane_Chain_J(int n, int mode, const std::vector<int>& points = {},
+                       const std::vector<int>& before = {});
 // Text of symbol n (up to 512 characters): mode 1 journals the text before a
 // change (508); other modes journal 509 and store the text.
 void Store_Text_J(int n, int mode, const std::string& text, int length);

@@ -45,6 +45,7 @@ struct Picked_Curve {
   int plane = 0, head = 0;
   Nurbs_Curve* curve = nullptr;
   std::vector<int> points;
+  std::vector<int> pointsBefore;  // the points when the undo step opened
 };
 // Picks a curve (plane 0 when the user ended the pick; curve null when its
 // chain was refused).
@@ -53,8 +54,16 @@ Picked_Curve pickCurve();
 void writeBack(const Picked_Curve& p);
 // The control index of a drawing point, -1 when the curve does not use it.
 int controlOf(const Picked_Curve& p, int number);
-// Writes the curve back in one undo step: its chain before and after.
-void writeBackJournalled(const Picked_Curve& p);
+// The undo step of a curve edit opened with the curve's chain and points
+// before the change.
+void journalCurveBefore(Picked_Curve& p);
+// Writes the curve back, its chain and points journalled after the change;
+// the step (with the state before) is opened first unless it is open.
+void writeBackJournalled(Picked_Curve& p, bool stepOpen = false);
+// The end of a curve edit: a changed curve is drawn, written back in its
+// undo step (opened here unless it is open) and freed; an unchanged one only
+// drawn. The information pane comes back.
+void finishEdit(Picked_Curve& p, bool changed, bool stepOpen);
 // Draws the curve in its colour, writes it back when asked, frees it and
 // puts the information pane back.
 void endCommand(Picked_Curve& p, bool write);

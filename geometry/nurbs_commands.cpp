@@ -83,11 +83,16 @@ void writeBack(const Picked_Curve& p) {
   Write_Nurbs_Curve(*p.curve, p.head);
 }
 
-void writeBackJournalled(const Picked_Curve& p) {
+void journalCurveBefore(Picked_Curve& p) {
   Journal_Step(0);
-  Put_Plane_Chain_J(p.plane, 2);
+  p.pointsBefore = p.points;
+  Put_Plane_Chain_J(p.plane, 2, p.points);
+}
+
+void writeBackJournalled(Picked_Curve& p, bool stepOpen) {
+  if (!stepOpen) journalCurveBefore(p);
   writeBack(p);
-  Put_Plane_Chain_J(p.plane, 3);
+  Put_Plane_Chain_J(p.plane, 3, p.points, p.pointsBefore);
 }
 
 int controlOf(const Picked_Curve& p, int number) {
@@ -104,6 +109,16 @@ void endCommand(Picked_Curve& p, bool write) {
     p.curve = nullptr;
   }
   guiSetStatusMode(kInfoMode);
+}
+
+void finishEdit(Picked_Curve& p, bool changed, bool stepOpen) {
+  if (changed && p.curve) {
+    drawCurve(*p.curve, 2);
+    writeBackJournalled(p, stepOpen);
+    Free_Nurbs_Curve(p.curve);
+    p.curve = nullptr;
+  }
+  endCommand(p, false);
 }
 
 Picked_Curve locateCurveToEdit() {
@@ -297,16 +312,13 @@ void Curve_Reset_Weights_Command() {
   if (!p.curve) return;
   drawCurve(*p.curve, 1);
   for (int i = 0; i < p.curve->n; ++i) p.curve->controls[i].weight = 1.0;
-  drawCurve(*p.curve, 2);
-  writeBackJournalled(p);
-  Free_Nurbs_Curve(p.curve);
-  p.curve = nullptr;
-  endCommand(p, false);
+  finishEdit(p, true, false);
 }
 
 void Insert_Curve_Point_Command() {
   Picked_Curve p = locateCurveToEdit();
   if (!p.curve) return;
+  bool stepOpen = false;  // the undo step opens with the first new point
   for (;;) {
     double a[3], b[3], q[3];
     int number = 0;
@@ -332,6 +344,8 @@ void Insert_Curve_Point_Command() {
     const double at2[3] = {pb.x, pb.y, pb.z};
     prompt(formatted(Nurbs_Text(56), at1, at2));
     if (!askPoint(q)) break;
+    if (!stepOpen) journalCurveBefore(p);
+    stepOpen = true;
     int stored = 0;
     double x = q[0], y = q[1];
     Store_Point(x, y, q[2], stored, kNewPointTolerance);
@@ -345,12 +359,13 @@ void Insert_Curve_Point_Command() {
     Add_Plane_Ref_To_Point(stored, p.plane);
     drawCurve(*p.curve, 3);
   }
-  endCommand(p, true);
+  finishEdit(p, stepOpen, stepOpen);
 }
 
 void Delete_Curve_Point_Command() {
   Picked_Curve p = locateCurveToEdit();
   if (!p.curve) return;
+  bool stepOpen = false;  // the undo step opens with the first control deleted
   prompt(Nurbs_Text(58));
   for (;;) {
     double a[3];
@@ -367,6 +382,8 @@ void Delete_Curve_Point_Command() {
     }
     const Nurbs_Control_Point at = p.curve->controls[k];
     const double xyz[3] = {at.x, at.y, at.z};
+    if (!stepOpen) journalCurveBefore(p);
+    stepOpen = true;
     drawCurve(*p.curve, 3);
     removeControl(*p.curve, k);
     p.points.erase(p.points.begin() + k);
@@ -376,7 +393,7 @@ void Delete_Curve_Point_Command() {
     drawCurve(*p.curve, 3);
     prompt(formatted(Nurbs_Text(59), xyz));
   }
-  endCommand(p, true);
+  finishEdit(p, stepOpen, stepOpen);
 }
 
 int Revolve_Nurbs_Curve() {

@@ -269,11 +269,5 @@ void Curve_Vertex_Weight_Command() {
     yv::curveWeightDialog(p.curve->controls[k].weight, redrawCurve, p.curve);
     changed = changed || p.curve->controls[k].weight != before;
   }
-  if (changed) {
-    drawCurve(*p.curve, 2);
-    writeBackJournalled(p);
-    Free_Nurbs_Curve(p.curve);
-    p.curve = nullptr;
-  }
-  endCommand(p, false);
+  finishEdit(p, changed, false);
 }

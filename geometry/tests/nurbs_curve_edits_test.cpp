@@ -115,6 +115,42 @@ TEST_F(NurbsEdits, ResetWeightsIsUndone) {
   EXPECT_EQ(readCurve(plane).weights, (std::vector<double>{3.5, 3.5, 3.5}));
 }
 
+TEST_F(NurbsEdits, InsertIsOneUndoStepWithItsNewPoint) {
+  const int plane = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2);
+  const std::vector<int> before = readCurve(plane).points;
+  const int pointsBefore = pointsInUse();
+  yv::queuePlanePick(plane);
+  atPoint(before[1]);
+  atPoint(before[2]);
+  at(3, 1, 0);
+  Insert_Curve_Point_Command();
+  const std::vector<int> after = readCurve(plane).points;
+  ASSERT_EQ(after.size(), 4u);
+  const int added = after[2];
+  Undo_Steps(1);
+  EXPECT_EQ(readCurve(plane).points, before);
+  EXPECT_EQ(pointsInUse(), pointsBefore) << "the new point goes with the step";
+  EXPECT_EQ(planes(), 1);
+  Redo_Steps(1);
+  EXPECT_EQ(readCurve(plane).points, after);
+  EXPECT_TRUE(yv::test::chainHas(added, yv::kPlaneWordBase + plane)) << "the point is the curve's again";
+}
+
+TEST_F(NurbsEdits, DeleteIsUndoneWithThePointsReference) {
+  const int plane = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2);
+  const std::vector<int> before = readCurve(plane).points;
+  yv::queuePlanePick(plane);
+  atPoint(before[1]);
+  Delete_Curve_Point_Command();
+  ASSERT_EQ(readCurve(plane).n, 2);
+  Undo_Steps(1);
+  EXPECT_EQ(readCurve(plane).points, before);
+  EXPECT_TRUE(yv::test::chainHas(before[1], yv::kPlaneWordBase + plane));
+  Redo_Steps(1);
+  EXPECT_EQ(readCurve(plane).points, (std::vector<int>{before[0], before[2]}));
+  EXPECT_FALSE(yv::test::chainHas(before[1], yv::kPlaneWordBase + plane));
+}
+
 // The weight dialog's buttons and field.
 struct Weight_Case {
   const char* name;
