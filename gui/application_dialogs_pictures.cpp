@@ -48,7 +48,7 @@ constexpr int kPathRoom = 1024;
 
 // How the resize hook moves the dialog and its controls (pixels).
 constexpr int kMoveRight = 50, kMoveDown = 40;
-constexpr int kShiftLeft = 20, kWiderBy = 15, kLowerBy = 15;
+constexpr int kShiftLeft = 20, kWiderBy = 15, kShorterBy = 15;
 constexpr int kShiftedLeft[] = {fid::placeCombo, fid::folderText};
 constexpr int kMovedDown[] = {fid::typeLabel, fid::nameLabel, fid::nameEdit, fid::typeCombo, fid::ok, fid::cancel};
 
@@ -126,7 +126,7 @@ void moveBy(pl::Window dialog, int id, int dx, int dy, int dw, int dh) {
   if (c == pl::kNoWindow) return;
   const pl::Rect r = pl::windowRect(c);
   const pl::Point at = pl::screenToClient(dialog, {r.left, r.top});
-  pl::moveWindow(c, at.x + dx, at.y + dy, r.width() + dw, r.height() + dh);
+  pl::moveWindow(c, at.x + dx, at.y + dy, std::max(1, r.width() + dw), std::max(1, r.height() + dh));
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ std::intptr_t guiFileDialogHook(GxHandle dialogHandle, std::uint32_t message, st
   pl::moveWindow(dialog, left, top, r.width(), height);
   moveBy(dialog, fid::fileList, 0, 0, 0, grow);
   moveBy(dialog, kShiftedLeft[0], -kShiftLeft, 0, kWiderBy, 0);
-  moveBy(dialog, kShiftedLeft[1], -kShiftLeft, 0, 0, kLowerBy);
+  moveBy(dialog, kShiftedLeft[1], -kShiftLeft, 0, 0, -kShorterBy);
   for (int id : kMovedDown) moveBy(dialog, id, 0, grow, 0, 0);
   return 0;
 }

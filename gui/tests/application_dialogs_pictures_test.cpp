@@ -236,7 +236,7 @@ TEST_F(PictureDialogs, ADumpCountsItsFailuresInTheErrorWord) {
 
 TEST_F(PictureDialogs, TheResizeHookDoublesTheFileListAndMovesWhatLiesBelow) {
   struct Measure {
-    int listHeight = 0, okTop = 0, nameTop = 0, dialogHeight = 0;
+    int listHeight = 0, okTop = 0, nameTop = 0, dialogHeight = 0, placeLeft = 0, placeWidth = 0;
   };
   static Measure plain, hooked;
   static Measure* into = nullptr;
@@ -246,6 +246,8 @@ TEST_F(PictureDialogs, TheResizeHookDoublesTheFileListAndMovesWhatLiesBelow) {
     into->okTop = top(fid::ok);
     into->nameTop = top(fid::nameEdit);
     into->dialogHeight = pl::windowRect(dlg).height();
+    into->placeLeft = pl::windowRect(pl::dialogItem(dlg, fid::placeCombo)).left - pl::windowRect(dlg).left;
+    into->placeWidth = pl::windowRect(pl::dialogItem(dlg, fid::placeCombo)).width();
     pl::sendMessage(dlg, pl::msg::command, pl::makeWParam(fid::cancel, pl::bn::clicked),
                     static_cast<pl::LParam>(pl::dialogItem(dlg, fid::cancel)));
   };
@@ -263,6 +265,8 @@ TEST_F(PictureDialogs, TheResizeHookDoublesTheFileListAndMovesWhatLiesBelow) {
   EXPECT_EQ(hooked.dialogHeight, plain.dialogHeight + plain.listHeight);
   EXPECT_EQ(hooked.okTop, plain.okTop + plain.listHeight);
   EXPECT_EQ(hooked.nameTop, plain.nameTop + plain.listHeight);
+  EXPECT_EQ(hooked.placeLeft, plain.placeLeft - 20);
+  EXPECT_EQ(hooked.placeWidth, plain.placeWidth + 15);
 }
 
 // ---- importing pictures
