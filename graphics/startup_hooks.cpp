@@ -18,7 +18,6 @@
 Display_Startup_State Display_Startup;
 
 namespace {
-constexpr int kMinimumLayout = 4;
 char ctracePath[kConfigPathWidth + 1] = {};
 
 void upperCase(std::string& text) {
@@ -37,7 +36,7 @@ void display_startup_hook() {
           : iniReadInt("miscellaneous", "ToolboxesLocked", 0, Config.Settings_Ini_Path.c_str());
   const int layout = get_toolbar_mode();
   ctracePrintf("toolbar_mode=%ld\n", static_cast<long>(layout));
-  Title_Base = layout == kMinimumLayout ? Title_Formats.minimum : Title_Formats.standard;
+  yv::chooseTitleFormat(layout);
   Display_Startup.screenWidth = pl::systemMetric(pl::Metric::screenWidth);
   Display_Startup.screenHeight = pl::systemMetric(pl::Metric::screenHeight);
   Display_Startup.lightBackground = 0;
@@ -59,8 +58,12 @@ void set_engine_directories() {
   if (yv::trimmedRight(Config.Work_Dir).empty()) return;
   Config.workLength = Len_Trim_Caret(Config.Work_Dir, kConfigDirWidth);
   const char separator = Config.installLength > 0 ? Config.Install_Dir[Config.installLength - 1] : '\\';
-  if (Config.Work_Dir[Config.workLength - 1] != separator && Config.workLength < kConfigDirWidth) {
-    Config.Work_Dir[Config.workLength] = separator;
-    ++Config.workLength;
-  }
+  yv::endDirectoryWith(Config.Work_Dir, Config.workLength, separator);
+}
+
+void yv::endDirectoryWith(std::string& field, int& length, char separator) {
+  if (length <= 0 || length > static_cast<int>(field.size())) return;
+  if (field[static_cast<std::size_t>(length - 1)] == separator || length >= static_cast<int>(field.size())) return;
+  field[static_cast<std::size_t>(length)] = separator;
+  ++length;
 }

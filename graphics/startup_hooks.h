@@ -22,3 +22,11 @@ void display_startup_hook();
 // Install_Dir and Work_Dir of the configuration (224 characters, upper
 // case); a work directory gets the installation's final separator.
 void set_engine_directories();
+
+#include <string>
+namespace yv {
+// A directory field of the given trimmed length ends with the separator: it
+// is appended (and the length grows by one) when the last character differs
+// and the field has room.
+void endDirectoryWith(std::string& field, int& length, char separator);
+}  // namespace yv

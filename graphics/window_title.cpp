@@ -11,11 +11,24 @@ std::string Window_Caption;
 namespace {
 constexpr const char* kStandardTitle = "Yorvane %s";
 constexpr const char* kMinimumTitle = "Yorpin 9.7";
+constexpr int kMinimumLayout = 4;
 std::string shownCaption;
+std::string chosenFormat;
 }  // namespace
 
 namespace yv {
 const std::string& mainWindowCaption() { return shownCaption; }
+
+void chooseTitleFormat(int layout) {
+  if (Title_Formats.standard.empty()) init_title_texts();
+  chosenFormat = layout == kMinimumLayout ? Title_Formats.minimum : Title_Formats.standard;
+  Title_Base = chosenFormat;
+}
+
+std::string chosenTitleFormat() {
+  if (!chosenFormat.empty()) return chosenFormat;
+  return Title_Formats.standard.empty() ? std::string(kStandardTitle) : Title_Formats.standard;
+}
 }  // namespace yv
 
 void init_title_texts() {

@@ -35,4 +35,10 @@ void set_window_text(const char* text);
 namespace yv {
 // The caption last given to the main window.
 const std::string& mainWindowCaption();
+// Chooses the title format for the tool-bar layout (the minimum layout's
+// complete title for layout 4, else the standard format) and makes it the
+// title base until the version is filled in.
+void chooseTitleFormat(int layout);
+// The format chosen last (the standard format before any choice).
+std::string chosenTitleFormat();
 }  // namespace yv

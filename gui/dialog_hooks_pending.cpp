@@ -6,4 +6,3 @@ int Backup_Dialog(int&, int&, int& status, int&) {
   status = 3;  // cancelled: no dialog yet
   return 0;
 }
-void guiResetCursorMode() { YV_PENDING(); }

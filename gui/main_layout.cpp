@@ -8,12 +8,17 @@
 #include "gui/command_path.h"
 #include "gui/event_reader.h"
 #include "gui/main_window.h"
+#include "gui/message_boxes.h"
+#include "gui/recent_list.h"
+#include "gui/status_box.h"
 #include "gui/status_line_mode.h"
 #include "gui/status_panes.h"
 #include "gui/toolbox_bars.h"
+#include "gui/toolkit_startup.h"
 #include "gui/toolbar.h"
 #include "gui/window_table.h"
 #include "platform/window/window.h"
+#include "shell/toolbox_visibility.h"
 
 Gui_Layout Main_Layout;
 
@@ -127,10 +132,7 @@ void showMenuBar(bool on) {
   gxShowMainMenu(on ? 1 : 0);
 }
 
-void noticeBox(const char* line1) {
-  const std::string text = std::string(line1) + "\nReturn to Normal Mode by hitting Alt+1 keys.";
-  gxConfirmBox(text, "Please Note");
-}
+void noticeBox(const char* line1) { dlgNoticeBox("Please Note", line1, "Return to Normal Mode by hitting Alt+1 keys."); }
 }  // namespace
 
 int guiStatusLine1Height() {
@@ -234,6 +236,7 @@ void guiShowStatusBox() {
   guiDestroyStatusBox();
   guiCreateStatusBox(guiTextWindowShown() ? 1 : 0);
   showBar(Main_Layout.statusBox);
+  guiPaintStatusBox();
 }
 
 void guiHideMenuToolbar() { hideBar(Main_Layout.menuToolbar); }
@@ -362,6 +365,8 @@ bool guiLoadDisplayOptions() {
 }
 
 void guiLoadStatusBoxOption() {
+  if (Main_Layout.statusBoxOptionRead != 0) return;
+  Main_Layout.statusBoxOptionRead = 1;
   if (!isOn("statusbox")) return;
   guiCreateStatusBox(guiTextWindowShown() ? 1 : 0);
   showBar(Main_Layout.statusBox);
@@ -371,6 +376,7 @@ void guiLoadStatusBoxOption() {
 void guiSaveDisplayOptions() {
   if (gxWindowInUse(kMainWindowIndex)) gxHideWindow(kMainWindowIndex);
   gxAcceptFiles(kMainWindowIndex, 0);
+  if (Main_Layout.drawingWindow > 0) gxAcceptFiles(Main_Layout.drawingWindow, 0);
   guiDestroyDrawingWindow();
   const int blocked = Ini_Write_Blocked;
   // The minimum and full-screen layouts are not saved: the next start comes
@@ -419,9 +425,16 @@ void guiSetDisplayMode(int code) {
     case 2:
       guiDestroySideToolbar();
       guiCreateSideToolbar(code == 1 ? kLayoutNormal : kLayoutSimple);
-      showMenuBar(code == 1);
+      if (code == 1) {
+        showMenuBar(true);
+        guiLoadRecentList();
+      } else {
+        showMenuBar(false);
+      }
       guiSetBars(1, 1, 1, 1, 1);
       Main_Layout.Toolbar_Mode = code == 1 ? kLayoutNormal : kLayoutSimple;
+      // The simple layout leaves the toolboxes' permission as it is.
+      if (code == 1) tbSetToolboxesVisible(1);
       break;
     case 3:
       showMenuBar(false);
@@ -429,6 +442,7 @@ void guiSetDisplayMode(int code) {
       guiCreateSideToolbar(kLayoutPresent);
       guiSetBars(0, 1, 0, 0, 1);
       Main_Layout.Toolbar_Mode = kLayoutPresent;
+      tbSetToolboxesVisible(1);
       break;
     case 4:
       if (notice && !noWrites && Main_Layout.Toolbar_Mode < kLayoutMinimum) noticeBox("Going into Minimum Mode;");
@@ -437,6 +451,8 @@ void guiSetDisplayMode(int code) {
       guiCreateSideToolbar(kLayoutMinimum);
       guiSetBars(0, 0, 0, 0, 1);
       Main_Layout.Toolbar_Mode = kLayoutMinimum;
+      // Forbidden from now on; the ones shown stay as they are.
+      tbAllowToolboxes(0);
       break;
     case 5:
       if (notice && !noWrites) noticeBox("Going into Full Screen Mode;");
@@ -444,6 +460,7 @@ void guiSetDisplayMode(int code) {
       guiDestroySideToolbar();
       guiSetBars(0, 0, 0, 0, 0);
       Main_Layout.Toolbar_Mode = kLayoutFullScreen;
+      tbAllowToolboxes(0);
       break;
     default:
       return;
@@ -453,3 +470,9 @@ void guiSetDisplayMode(int code) {
 }
 
 void yvSetDisplayMode(int& code) { guiSetDisplayMode(code); }
+
+// The display start-up's part: the status box once the display device is up
+// on the drawing window the layout made.
+void gxApplyStatusBoxSetting() {
+  if (guiDrawingWindowCreated()) guiLoadStatusBoxOption();
+}

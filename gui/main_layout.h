@@ -30,6 +30,7 @@ struct Gui_Layout {
   int startMode = -1;
   int zuvaRidiv = 0;
   int sideWidth = kSideToolbarWidth;
+  int statusBoxOptionRead = 0;  // the start-up read it once
 };
 extern Gui_Layout Main_Layout;
 
@@ -91,7 +92,9 @@ void guiSetBars(int statusLine1, int statusLine2, int textWindow, int statusBox,
 void guiLayoutBars();
 // Start-up: the bars and the drawing window by [display options]; true.
 bool guiLoadDisplayOptions();
-// After the display device exists: the status box by [display options].
+// After the display device exists: the status box by [display options]
+// (once; a later start of the display device leaves the status box as the
+// user left it).
 void guiLoadStatusBoxOption();
 // Close-down: [display options] written (nothing in the minimum and full
 // screen layouts) and the bars destroyed.

@@ -16,7 +16,9 @@ void Set_Title_Version(const std::string& version) {
   std::string v = version.substr(0, std::min<std::size_t>(4, version.size()));
   while (!v.empty() && v.back() == ' ') v.pop_back();
   if (!v.empty() && v.back() == '0') v.pop_back();
-  Title_Base = composeTitle(Title_Formats.standard, v);
+  // The format the layout chose: the minimum layout's title is complete and
+  // takes no version.
+  Title_Base = composeTitle(yv::chosenTitleFormat(), v);
   Window_Caption = Title_Base;
   gxSetMainTitle(Window_Caption);
 }

@@ -2,5 +2,4 @@
 #include "gui/toolkit_startup.h"
 
 // The status line is not built yet: nothing to fill.
-void gxApplyStatusBoxSetting() { YV_PENDING(); }
 void gxInitStatusTexts() { YV_PENDING(); }

@@ -6,3 +6,6 @@
 int tbToolboxesAllowed();
 // Non-zero shows every toolbox, 0 hides them all.
 void tbSetToolboxesVisible(int flag);
+// Allows (non-zero) or forbids (0) showing the toolboxes; the shown ones
+// stay as they are.
+void tbAllowToolboxes(int flag);

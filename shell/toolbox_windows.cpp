@@ -430,6 +430,8 @@ int g_allowed = 1;
 
 int tbToolboxesAllowed() { return g_allowed; }
 
+void tbAllowToolboxes(int flag) { g_allowed = flag != 0 ? 1 : 0; }
+
 void tbSetToolboxesVisible(int flag) {
   if (flag != 0) {
     g_allowed = 1;

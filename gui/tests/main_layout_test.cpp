@@ -5,10 +5,19 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/directories.h"
 #include "base/settings.h"
+#include "graphics/cursor_state.h"
+#include "graphics/rubber_band.h"
+#include "gui/dialog_hooks.h"
+#include "gui/display_modes.h"
 #include "gui/main_layout.h"
+#include "gui/message_boxes.h"
+#include "gui/modal_windows.h"
+#include "gui/toolkit_startup.h"
+#include "shell/toolbox_visibility.h"
 #include "gui/toolbar.h"
 #include "gui/tests/toolkit_fixture.h"
 #include "platform/window/test.h"
@@ -25,6 +34,8 @@ class MainLayout : public guitest::ToolkitUp {
     setMainIniFile(ini.c_str());
     Ini_Write_Blocked = 0;
     Main_Layout = Gui_Layout();
+    tbAllowToolboxes(1);
+    yv::noticesShown().clear();
     guitest::ToolkitUp::SetUp();
   }
   void TearDown() override {
@@ -33,6 +44,7 @@ class MainLayout : public guitest::ToolkitUp {
                          guiDestroyStatusBox})
       destroy();
     Main_Layout = Gui_Layout();
+    tbAllowToolboxes(1);
     guitest::ToolkitUp::TearDown();
     setMainIniFile("");
     Ini_Write_Blocked = 0;
@@ -164,18 +176,20 @@ TEST_F(MainLayout, DisplayModesSwitchTheBarsAndRepeatOnlyNormal) {
   guiSetDisplayMode(1);
   EXPECT_EQ(get_toolbar_mode(), kLayoutNormal);
   EXPECT_TRUE(guiMenuToolbarShown() && guiStatusLine2Shown() && guiTextWindowShown() && guiSideToolbarShown());
-  EXPECT_TRUE(pl::test::shownMessageBoxes().empty());  // codes above 10 show no notice
+  EXPECT_TRUE(yv::noticesShown().empty());  // codes above 10 show no notice
 }
 
 TEST_F(MainLayout, MinimumModeGivesNoticeOnceAndNotFromFullScreen) {
   options("");
   guiLoadDisplayOptions();
-  pl::test::answerMessageBox(1);
   guiSetDisplayMode(4);
-  EXPECT_EQ(pl::test::shownMessageBoxes().size(), 1u);
+  ASSERT_EQ(yv::noticesShown().size(), 1u);
+  EXPECT_EQ(yv::noticesShown()[0].title, "Please Note");
+  EXPECT_EQ(yv::noticesShown()[0].lines,
+            (std::vector<std::string>{"Going into Minimum Mode;", "Return to Normal Mode by hitting Alt+1 keys."}));
   guiSetDisplayMode(15);
   guiSetDisplayMode(4);  // from full screen: no notice
-  EXPECT_EQ(pl::test::shownMessageBoxes().size(), 1u);
+  EXPECT_EQ(yv::noticesShown().size(), 1u);
 }
 
 TEST_F(MainLayout, HidingTheTextWindowLeavesADockedStatusBoxFloating) {
@@ -187,5 +201,98 @@ TEST_F(MainLayout, HidingTheTextWindowLeavesADockedStatusBoxFloating) {
   guiHideTextWindow();
   EXPECT_TRUE(guiStatusBoxShown());
   EXPECT_EQ(Main_Layout.statusBoxDocked, 0);
+}
+
+TEST_F(MainLayout, NoticesAreShownOnlyWhenSettingsAreWrittenBack) {
+  const struct {
+    int blocked, start, code;
+    const char* line;
+  } cases[] = {{0, 1, 5, "Going into Full Screen Mode;"},
+               {1, 1, 5, nullptr},
+               {1, 1, 4, nullptr},
+               {0, 3, 14, nullptr},
+               {0, 3, 4, "Going into Minimum Mode;"},
+               {0, 15, 5, nullptr}};  // already full screen: nothing at all
+  options("");
+  guiLoadDisplayOptions();
+  for (const auto& c : cases) {
+    guiSetDisplayMode(c.start + (c.start < 10 ? 10 : 0));
+    yv::noticesShown().clear();
+    Ini_Write_Blocked = c.blocked;
+    guiSetDisplayMode(c.code);
+    Ini_Write_Blocked = 0;
+    if (c.line == nullptr) {
+      EXPECT_TRUE(yv::noticesShown().empty()) << c.blocked << " " << c.start << " " << c.code;
+    } else {
+      ASSERT_EQ(yv::noticesShown().size(), 1u) << c.code;
+      EXPECT_EQ(yv::noticesShown()[0].lines.at(0), c.line);
+    }
+  }
+}
+
+TEST_F(MainLayout, DisplayModesAllowAndForbidTheToolboxes) {
+  options("");
+  guiLoadDisplayOptions();
+  // Each step: the code and whether the toolboxes may be shown after it.
+  const struct {
+    int code, allowed;
+  } steps[] = {{14, 0}, {12, 0}, {13, 1}, {15, 0}, {11, 1}, {12, 1}};
+  for (const auto& s : steps) {
+    guiSetDisplayMode(s.code);
+    EXPECT_EQ(tbToolboxesAllowed(), s.allowed) << s.code;
+  }
+}
+
+TEST_F(MainLayout, TheEngineAndTheMenuReachTheDisplayModeCommand) {
+  options("");
+  guiLoadDisplayOptions();
+  Set_Display_Mode(13);
+  EXPECT_EQ(get_toolbar_mode(), kLayoutPresent);
+  EXPECT_FALSE(gxMainMenuShown());
+  guiDisplayModeItem(2);
+  EXPECT_EQ(get_toolbar_mode(), kLayoutSimple);
+  EXPECT_FALSE(gxMainMenuShown());
+  guiDisplayModeItem(1);
+  EXPECT_EQ(get_toolbar_mode(), kLayoutNormal);
+  EXPECT_TRUE(gxMainMenuShown());
+}
+
+TEST_F(MainLayout, AModalDialogDisablesTheMainWindowAndTheStatusBox) {
+  options("textwindow=off\n");
+  guiLoadDisplayOptions();
+  guiLoadStatusBoxOption();
+  ASSERT_TRUE(guiStatusBoxCreated());
+  ASSERT_EQ(Main_Layout.statusBoxDocked, 0);  // floating without a text window
+  const pl::Window box{gxWindowHandle(Main_Layout.statusBox.index)};
+  guiDisableMainWindows();
+  EXPECT_FALSE(pl::isEnabled(mainWindow()));
+  EXPECT_FALSE(pl::isEnabled(box));
+  guiEnableMainWindows();
+  EXPECT_TRUE(pl::isEnabled(mainWindow()));
+  EXPECT_TRUE(pl::isEnabled(box));
+}
+
+TEST_F(MainLayout, TheStatusBoxOptionIsTakenOnceAfterTheDisplayIsUp) {
+  options("statusbox=on\n");
+  gxApplyStatusBoxSetting();  // no drawing window yet: nothing
+  EXPECT_FALSE(guiStatusBoxCreated());
+  guiLoadDisplayOptions();
+  gxApplyStatusBoxSetting();
+  ASSERT_TRUE(guiStatusBoxShown());
+  EXPECT_EQ(Main_Layout.statusBoxDocked, 1);
+  guiHideStatusBox();
+  gxApplyStatusBoxSetting();  // the display device started again
+  EXPECT_FALSE(guiStatusBoxShown());
+}
+
+TEST_F(MainLayout, ResettingTheCursorModeGivesTheNormalCursor) {
+  int echo = 2;
+  set_cursor_mode(echo);
+  int state = 5;
+  Set_Cursor_State(state);
+  guiResetCursorMode();
+  EXPECT_EQ(Rubber_Band_State.cursorMode, 1);
+  EXPECT_EQ(yv::drawingCursorState(), 0);
+  Rubber_Band_State = Rubber_Band_State_Record();
 }
 }  // namespace

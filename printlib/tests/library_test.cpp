@@ -8,7 +8,7 @@
 
 namespace {
 class Library : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     handle = ::dlopen(YVDLL_FILE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle, nullptr) << ::dlerror();
@@ -32,6 +32,29 @@ TEST_F(Library, DialogsNotBuiltYetEndAsCancelled) {
   EXPECT_EQ(entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr), 0);
   EXPECT_EQ(entry<SaveJpgDialogEntry>("dlg_save_jpg")(nullptr, nullptr), 0);
   EXPECT_EQ(entry<WriteJpgEntry>("write_jpg")("x.jpg", nullptr, 1, 1, 3, 75, 0), 0);
+}
+
+TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
+  const struct {
+    const char* name;
+    int (*call)(Library&);
+    const char* told;
+  } cases[] = {
+      {"dlg_yv_print_control",
+       [](Library& l) { return l.entry<PrintControlDialogEntry>("dlg_yv_print_control")(nullptr, nullptr); },
+       "The printing control dialog is not built yet."},
+      {"print_preview_win",
+       [](Library& l) { return l.entry<PrintPreviewEntry>("print_preview_win")(nullptr, nullptr, nullptr); },
+       "The print preview is not built yet."},
+      {"dlg_yv_print_options",
+       [](Library& l) { return l.entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr); },
+       "The print options dialog is not built yet."},
+  };
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(c.call(*this), 0) << c.name;
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(c.told), std::string::npos) << c.name;
+  }
 }
 
 struct PaperCase {
