@@ -12,7 +12,7 @@
 #include "geometry/nurbs_commands.h"
 #include "graphics/line_type_table.h"
 #include "gui/command_path.h"
-#include "gui/display_modes.h"
+#include "gui/main_layout.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
@@ -53,7 +53,7 @@ const Routine kRoutines[] = {
     {"nurbsSurfaceOptions", [](Args&) { Nurbs_Surface_Defaults_Dialog(); }},
     {"nurbsCurveOptions", [](Args&) { Nurbs_Curve_Defaults_Dialog(); }},
     {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
-    {"setDisplayMode", [](Args& a) { guiDisplayModeItem(a[0]); }},
+    {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
 };
 
 const Routine* routineNamed(const std::string& name) {

@@ -243,18 +243,17 @@ TEST_F(MainLayout, DisplayModesAllowAndForbidTheToolboxes) {
   }
 }
 
-TEST_F(MainLayout, TheEngineAndTheMenuReachTheDisplayModeCommand) {
+TEST_F(MainLayout, TheEngineReachesTheDisplayModeCommand) {
   options("");
   guiLoadDisplayOptions();
-  Set_Display_Mode(13);
-  EXPECT_EQ(get_toolbar_mode(), kLayoutPresent);
-  EXPECT_FALSE(gxMainMenuShown());
-  guiDisplayModeItem(2);
-  EXPECT_EQ(get_toolbar_mode(), kLayoutSimple);
-  EXPECT_FALSE(gxMainMenuShown());
-  guiDisplayModeItem(1);
-  EXPECT_EQ(get_toolbar_mode(), kLayoutNormal);
-  EXPECT_TRUE(gxMainMenuShown());
+  const struct {
+    int code, mode, menu;
+  } cases[] = {{13, kLayoutPresent, 0}, {12, kLayoutSimple, 0}, {11, kLayoutNormal, 1}, {15, kLayoutFullScreen, 0}};
+  for (const auto& c : cases) {
+    Set_Display_Mode(c.code);
+    EXPECT_EQ(get_toolbar_mode(), c.mode) << c.code;
+    EXPECT_EQ(gxMainMenuShown() != 0, c.menu != 0) << c.code;
+  }
 }
 
 TEST_F(MainLayout, AModalDialogDisablesTheMainWindowAndTheStatusBox) {

@@ -20,10 +20,13 @@
 #include "geometry/nurbs_records.h"
 #include "gui/dialog_script.h"
 #include "gui/command_path.h"
+#include "gui/main_layout.h"
+#include "gui/toolbar.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_path_recording.h"
 #include "shell/menu_tree_dispatch.h"
 #include "shell/toolbox_services.h"
+#include "shell/toolbox_visibility.h"
 
 namespace {
 
@@ -97,6 +100,20 @@ TEST_F(MenuTreeTest, BSplineOptionsItemsOpenTheirDialogs) {
     EXPECT_TRUE(yv::textWindowLines().empty());
     Nurbs_Display = Nurbs_Display_Settings{};
     yv::test::stopDialogToolkit();
+}
+
+TEST_F(MenuTreeTest, TheDisplayOptionsItemsSwitchTheDisplayMode) {
+    // Set > Display Options > Simple, Presentation, Full Screen, Normal.
+    const struct {
+        int command, mode;
+    } cases[] = {{606, kLayoutSimple}, {607, kLayoutPresent}, {609, kLayoutFullScreen}, {605, kLayoutNormal}};
+    for (const auto& c : cases) {
+        walk(yv::menuPathOfCommand(c.command).codes);
+        EXPECT_EQ(get_toolbar_mode(), c.mode) << c.command;
+    }
+    EXPECT_TRUE(yv::textWindowLines().empty());
+    Main_Layout = Gui_Layout();
+    tbAllowToolboxes(1);
 }
 
 TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
