@@ -48,11 +48,11 @@ class MainLayoutX11 : public guitest::ToolkitX11 {
     gxFlushMessages();
     pl::test::syncDisplay();
   }
-  // The drawing window's rectangle in the main window's client area, as
+  // The drawing window's outer rectangle in the main window's client area, as
   // the display has it, against the layout rule for the bars shown now.
   void expectDrawingAreaByTheRule(const char* when) {
     const pl::Rect client = pl::clientRectOnScreen(mainWindow());
-    const pl::Rect drawing = pl::clientRectOnScreen(pl::Window{gxWindowHandle(Main_Layout.drawingWindow)});
+    const pl::Rect drawing = pl::windowRect(pl::Window{gxWindowHandle(Main_Layout.drawingWindow)});
     const int W = client.width(), H = client.height();
     const int x = kSideToolbarWidth * (guiSideToolbarShown() ? 1 : 0);
     const int y = guiStatusLine1Height() * (guiMenuToolbarShown() ? 1 : 0);
@@ -89,7 +89,7 @@ TEST_F(MainLayoutX11, TheDrawingWindowFollowsTheBarsAndTheMainWindowsSize) {
   guiSetDisplayMode(15);  // full screen: the drawing takes the whole client area
   settle();
   const pl::Rect client = pl::clientRectOnScreen(mainWindow());
-  const pl::Rect drawing = pl::clientRectOnScreen(pl::Window{gxWindowHandle(Main_Layout.drawingWindow)});
+  const pl::Rect drawing = pl::windowRect(pl::Window{gxWindowHandle(Main_Layout.drawingWindow)});
   EXPECT_EQ(drawing.left, client.left);
   EXPECT_EQ(drawing.top, client.top);
   EXPECT_EQ(drawing.width(), client.width());
