@@ -53,7 +53,11 @@ void runCommand(int rc) {
     if (within(rc, kFirstMacroButton, kLastMacroButton)) tcArmRepeat();
   }
   tcSetBusy(0);
-  if (tcIsQueued() != 0) tcRepostQueued();
+  // The command chosen meanwhile arrives again as if chosen anew, once.
+  if (tcIsQueued() != 0) {
+    tcRepostQueued();
+    tcSetQueued(0);
+  }
 }
 }  // namespace
 

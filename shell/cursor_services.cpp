@@ -4,14 +4,16 @@
 
 #include "gui/gui_cursors.h"
 #include "links/hot_link_mode.h"
+#include "links/link_slots.h"
 #include "symbols/symbol_services.h"
 
 namespace {
 constexpr int kNormal = 0, kLinkCursor = 4;
 int g_kind = kNormal;
 
-// Screen output is suppressed while a reference symbol is drawn.
-bool outputSuppressed() { return Refsym_Level() != 0; }
+// Screen output is suppressed while a KIRN program runs quietly and while a
+// reference symbol is drawn.
+bool outputSuppressed() { return Quiet_Mode() != 0 || Refsym_Level() != 0; }
 }  // namespace
 
 void Set_Wait_Cursor(int flag) {

@@ -8,9 +8,11 @@
 #include "base/slot_file_services.h"
 #include "base/text_functions.h"
 #include "base/units.h"
+#include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "graphics/data_file_lookup.h"
 #include "gui/toolbar.h"
+#include "links/current_drawing.h"
 #include "output/font_matching.h"
 #include "shell/config_paths.h"
 #include "shell/text_slots.h"
@@ -40,6 +42,22 @@ SplitParts split(std::string_view path) {
   putSlot(1, path);
   Split_Path();
   return {slot(1), slot(2), slot(3), slot(4)};
+}
+
+// The current drawing's folder (final backslash), empty when there is none.
+std::string drawingFolder() {
+  std::string folder;
+  int length = 0;
+  Current_Drawing_Name(folder, length);
+  return folder.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(folder.size()))));
+}
+
+// The alternate folder the lookup searched (the engine's, set by the
+// alternate-directory commands).
+std::string alternateFolder() {
+  int length = 0;
+  const std::string folder = yv::alternateFolder(length);
+  return folder.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(folder.size()))));
 }
 
 struct DriveList {
@@ -86,32 +104,36 @@ void Resolve_File_Path(std::string& name, int& code) {
   std::string candidate = name;
   int status = request;
   ufexsa(candidate, status);
-  if (status == 1 && retry) {
+  if (status == kDataFileMissing && retry) {
+    // Once more as a name of the current drawing's folder.
     std::string drive(5, ' '), folder(kTextSlotWidth, ' '), base(kTextSlotWidth, ' '), extension(5, ' ');
     Split_Path(candidate, drive, folder, base, extension);
-    candidate = yv::fixedField(std::string(yv::trimmedRight(base)) + std::string(yv::trimmedRight(extension)),
+    const std::string inDrawingFolder =
+        drawingFolder() + std::string(yv::trimmedRight(base)) + std::string(yv::trimmedRight(extension));
+    candidate = yv::fixedField(inDrawingFolder.substr(0, std::min<std::size_t>(inDrawingFolder.size(), name.size())),
                                name.size());
     status = 0;
     ufexsa(candidate, status);
   }
   code = status;
-  if (status == 1) {
+  if (status == kDataFileMissing) {
     name = original;
     return;
   }
   std::string bare(yv::trimmedRight(candidate));
   bare.erase(0, std::min(bare.size(), bare.find_first_not_of(' ')));
-  if (status == 0) {
+  if (status == kFoundByName) {
     yv::assignPadded(name, bare);
     Prefix_Directory(name, 0);
     return;
   }
   std::string folder;
   switch (status) {
-    case -2: folder = yv::alternateDir(); break;
-    case -4: folder = yv::configText(Config.Inifiles_Dir); break;
-    case -1: folder = yv::configText(Config.Install_Dir); break;
-    default: break;  // -3: the current drawing's folder is the name's own
+    case kFoundInDrawingFolder: folder = drawingFolder(); break;
+    case kFoundInAlternateFolder: folder = alternateFolder(); break;
+    case kFoundInInifiles: folder = yv::configText(Config.Inifiles_Dir); break;
+    case kFoundInInstallation: folder = yv::configText(Config.Install_Dir); break;
+    default: break;
   }
   const std::string full = folder + bare;
   yv::assignPadded(name, std::string_view(full).substr(0, std::min<std::size_t>(full.size(), kTextSlotWidth)));

@@ -5,6 +5,9 @@
 
 #include "base/directories.h"
 #include "base/fixed_text.h"
+#include "console/pen_settings.h"
+#include "gui/main_layout.h"
+#include "links/current_drawing.h"
 #include "output/font_matching.h"
 #include "shell/config_paths.h"
 #include "shell/path_services.h"
@@ -83,6 +86,61 @@ TEST_F(PathFiles, ResolveNamesTheFolderWhereTheFileWasFound) {
     EXPECT_EQ(trimmed(name), c.folder + c.name) << c.name;
     EXPECT_EQ(name.size(), 256u);
   }
+}
+
+// A file found in the current drawing's folder or the alternate folder
+// comes back with that folder in front: the bare name would be looked for
+// in the program's current folder instead.
+TEST_F(PathFiles, ResolveGivesTheDrawingAndAlternateFoldersInFront) {
+  fs::create_directories(workPath("PLANS"));
+  fs::create_directories(workPath("ALT"));
+  std::ofstream(workPath("PLANS/INPLAN.DAT")) << "x";
+  std::ofstream(workPath("ALT/INALT.DAT")) << "x";
+  const std::string plans = yv::configText(Config.Work_Dir) + "PLANS\\";
+  const std::string alternate = yv::configText(Config.Work_Dir) + "ALT\\";
+  yv::setCurrentDrawingFolder(plans);
+  std::string alternateField = yv::fixedField(alternate, 224);
+  Set_Alternate_Directory(alternateField);
+  const struct {
+    const char* name;
+    int code;
+    std::string folder;
+  } cases[] = {{"INPLAN.DAT", -3, plans}, {"INALT.DAT", -2, alternate}};
+  for (const auto& c : cases) {
+    std::string name = yv::fixedField(c.name, 256);
+    int code = 0;
+    Resolve_File_Path(name, code);
+    EXPECT_EQ(code, c.code) << c.name;
+    EXPECT_EQ(trimmed(name), c.folder + c.name) << c.name;
+  }
+  yv::setCurrentDrawingFolder("");
+  std::string none(224, ' ');
+  Set_Alternate_Directory(none);
+}
+
+// In the presentation layouts a name not found as given is tried once more
+// in the current drawing's folder, without its own folder and without a
+// message.
+TEST_F(PathFiles, PresentationLayoutsRetryInTheDrawingFolder) {
+  fs::create_directories(workPath("PLANS"));
+  std::ofstream(workPath("PLANS/SHOW.DAT")) << "x";
+  const std::string plans = yv::configText(Config.Work_Dir) + "PLANS\\";
+  yv::setCurrentDrawingFolder(plans);
+  const int previousMode = Main_Layout.Toolbar_Mode;
+  const struct {
+    int mode, code;
+    std::string result;
+  } cases[] = {{3, 0, plans + "SHOW.DAT"}, {0, 1, "X:\\ELSEWHERE\\SHOW.DAT"}};
+  for (const auto& c : cases) {
+    Main_Layout.Toolbar_Mode = c.mode;
+    std::string name = yv::fixedField("X:\\ELSEWHERE\\SHOW.DAT", 256);
+    int code = 0;
+    Resolve_File_Path(name, code);
+    EXPECT_EQ(code, c.code) << c.mode;
+    EXPECT_EQ(trimmed(name), c.result) << c.mode;
+  }
+  Main_Layout.Toolbar_Mode = previousMode;
+  yv::setCurrentDrawingFolder("");
 }
 
 TEST_F(PathFiles, CopyReplacesTheTargetAndReportsAFailure) {

@@ -18,6 +18,7 @@
 #include "files/file_commands.h"
 #include "gui/application_dialogs.h"
 #include "gui/dlg_table.h"
+#include "gui/frame_services.h"
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "gui/main_layout.h"
@@ -314,5 +315,51 @@ TEST_F(QuitQuestion, NoQuestionWithoutChangesOrWhenAskedNotTo) {
   EXPECT_EQ(tcQuit(1), kEndLoop);
   EXPECT_TRUE(yv::test::shownBoxes().empty());
   EXPECT_TRUE(normalTerminationWritten());
+}
+}  // namespace
+
+namespace {
+void reportAtExit() {
+  // The records read at the exit are made first, so that they outlive the
+  // exit handler.
+  yv::test::shownBoxes();
+  yv::lastFileCommand();
+  std::atexit([] {
+    report("boxes", static_cast<int>(yv::test::shownBoxes().size()));
+    report("engineUp", gxEngineUp() ? 1 : 0);
+    report("fileCalls", yv::lastFileCommand().calls);
+    report("kind", Command_Line_Kind);
+  });
+}
+
+// Without the print library the engine still starts and the command-line
+// file is still opened; one box says why the program ends, and it ends
+// without running the command loop.
+TEST_F(ProgramRun, WithoutThePrintLibraryTheStartStillRunsWholeBeforeTheEnd) {
+  fs::remove(installFile("libYVDLL.so"));
+  EXPECT_EXIT(
+      {
+        reportAtExit();
+        run({"yorvane", "a.dta"}, reportStartState);
+      },
+      ExitedWithCode(yv::kExitNoLibrary), "");
+  const auto r = reported();
+  EXPECT_EQ(r.count("loop"), 0u);
+  EXPECT_EQ(r.at("boxes"), "1");
+  EXPECT_EQ(r.at("engineUp"), "1");
+  EXPECT_EQ(r.at("fileCalls"), "1");
+  EXPECT_EQ(r.at("kind"), "1");
+}
+
+// With NOWRITEPROFILE set in the installation's INI file a whole run, quit
+// included, writes no key: the work copy made at the first start stays the
+// installation's file byte for byte.
+TEST_F(ProgramRun, NoWriteProfileKeepsEveryIniFileAsItWas) {
+  setInstallKey("NOWRITEPROFILE", "1");
+  const std::string installed = read(installFile("YORVANE.INI"));
+  EXPECT_EXIT(run({"yorvane"}, chooseExit), ExitedWithCode(0), "");
+  EXPECT_EQ(read(installFile("YORVANE.INI")), installed);
+  ASSERT_TRUE(fs::exists(workIni()));
+  EXPECT_EQ(read(workIni()), installed);
 }
 }  // namespace
