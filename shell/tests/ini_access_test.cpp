@@ -87,6 +87,18 @@ TEST_F(IniAccess, AnEmptyValueRemovesTheKeyAndAnEmptyKeyTheSection) {
   EXPECT_EQ(content().find("Good=12"), std::string::npos);
 }
 
+// A blank section is the section without a name (not the removal of a
+// section); names longer than 64 characters are cut to 64.
+TEST_F(IniAccess, ABlankSectionIsTheUnnamedOneAndLongNamesAreCut) {
+  Put_Ini_String(" ", "Key", "v", file);
+  EXPECT_NE(content().find("[]\r\nKey=v\r\n"), std::string::npos) << content();
+  EXPECT_NE(content().find("Good=12"), std::string::npos);
+  const std::string longKey(70, 'K');
+  Put_Ini_String("Other", longKey, "1", file);
+  EXPECT_NE(content().find(std::string(64, 'K') + "=1\r\n"), std::string::npos);
+  EXPECT_EQ(content().find(std::string(65, 'K')), std::string::npos);
+}
+
 TEST_F(IniAccess, NormalTerminationIsWrittenIntoMiscellaneous) {
   Set_Normal_Termination();
   int value = 0;

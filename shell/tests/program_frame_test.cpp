@@ -362,4 +362,22 @@ TEST_F(ProgramRun, NoWriteProfileKeepsEveryIniFileAsItWas) {
   ASSERT_TRUE(fs::exists(workIni()));
   EXPECT_EQ(read(workIni()), installed);
 }
+// Without the prompt file the program ends before tracing is switched on
+// and before any window is made.
+TEST_F(ProgramRun, WithoutThePromptFileNoTraceIsStarted) {
+  fs::create_directories(work() + "/INIFILES");
+  fs::copy_file(installFile("YORVANE.INI"), workIni());
+  ::setenv("_YVDEB", "1", 1);
+  EXPECT_EXIT(
+      {
+        reportAtExit();
+        run({"yorvane"}, reportStartState);
+      },
+      ExitedWithCode(yv::kExitNoPromptFile), "");
+  ::unsetenv("_YVDEB");
+  EXPECT_FALSE(fs::exists(root() + "/trace"));
+  EXPECT_EQ(reported().at("boxes"), "1");
+  EXPECT_EQ(reported().at("engineUp"), "0");
+}
+
 }  // namespace
