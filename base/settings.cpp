@@ -71,7 +71,7 @@ int iniWriteString(const char* section, const char* key, const char* value, cons
     pl::profileWrite(file, std::nullopt, std::nullopt, std::nullopt);
     return 0;
   }
-  if (empty(section)) return 0;
+  // A section without a name is a section like any other.
   if (empty(key)) {
     pl::profileWrite(file, std::string_view(section), std::nullopt, std::nullopt);
   } else if (empty(value)) {

@@ -32,15 +32,3 @@ void plotPortWriteByte(const char* /*byte*/, int& status) {
   YV_PENDING();
   status = 6;  // no port is open
 }
-
-void tmSetTimer(int timer, int tenths, int& /*status*/) {
-  YV_PENDING();
-  yv::systemServiceLog().timer = timer;
-  yv::systemServiceLog().timerTenths = tenths < 1 ? 1 : (tenths > 10000 ? 10000 : tenths);
-  yv::systemServiceLog().timerRunning = true;
-}
-
-void tmKillTimer(int timer) {
-  YV_PENDING();
-  if (yv::systemServiceLog().timer == timer) yv::systemServiceLog().timerRunning = false;
-}

@@ -13,8 +13,9 @@ void programForType(const char* fileType, std::string& command, int& status);
 void playSound(const char* name, int mode);
 // Writes one byte to the plotter port; status 0 written.
 void plotPortWriteByte(const char* byte, int& status);
-// Timers of the main window, periods in tenths of a second (1..10000);
-// status 10 when the timer cannot be started.
+// The numbered timers of the drawing window (its procedure does their work),
+// periods in tenths of a second (1..10000);
+// status 10 when the timer cannot be started (also without a drawing window).
 void tmSetTimer(int timer, int tenths, int& status);
 void tmKillTimer(int timer);
 // Closes the plotter port when one is open and marks it closed.
@@ -35,6 +36,7 @@ struct SystemServiceLog {
   int commandMode = -1;
   std::string sound;
   int soundMode = -1;
+  // The last timer asked for, its period and whether it was asked to run.
   int timer = 0, timerTenths = 0;
   bool timerRunning = false;
 };

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "gui/dialog_script.h"
+#include "gui/event_reader.h"
+#include "gui/frame_services.h"
+#include "gui/program_resources.h"
 #include "gui/window_table.h"
 #include "platform/window/messages.h"
+#include "platform/window/test.h"
 #include "platform/window/window.h"
 
 namespace yv::test {
@@ -15,12 +20,47 @@ void postMenuCommand(int id) {
   pl::postMessage(mainWindow(), pl::msg::command, static_cast<pl::WParam>(id), 0);
 }
 
+void postMenuCommandLater(int id, int milliseconds) {
+  static int later = 0;
+  later = id;
+  pl::setTimer(pl::kNoWindow, 0, static_cast<unsigned>(milliseconds),
+               [](pl::Window, std::uint32_t, std::uintptr_t timer, std::uint32_t) {
+                 pl::killTimer(pl::kNoWindow, timer);
+                 postMenuCommand(later);
+               });
+}
+
 void postMainWindowClose() { pl::postMessage(mainWindow(), pl::msg::sysCommand, pl::sc::close, 0); }
 
 void postRightPressOnMainWindow() { pl::postMessage(mainWindow(), pl::msg::rightDown, 0, 0); }
 
 void postCharacter(int character) {
   pl::postMessage(mainWindow(), pl::msg::character, static_cast<pl::WParam>(character), 0);
+}
+
+void postEnter() { postCharacter(pl::key::enter); }
+
+void postLeftPressOnMainWindow() { pl::postMessage(mainWindow(), pl::msg::leftDown, 0, 0); }
+
+void postMiddlePressOnMainWindow() { pl::postMessage(mainWindow(), pl::msg::middleDown, 0, 0); }
+
+void postPointerMoveOnMainWindow() { pl::postMessage(mainWindow(), pl::msg::mouseMove, 0, 0); }
+
+void postQuitRequest() { pl::postQuitMessage(0); }
+
+bool startMainWindow() {
+  pl::test::reset();
+  pl::test::useVirtualClock(true);
+  resetToolkitState();
+  gxRegisterProgramResources();
+  if (!gxCreateMainWindow()) return false;
+  gxFlushMessages();
+  return true;
+}
+
+void stopMainWindow() {
+  resetToolkitState();
+  pl::test::reset();
 }
 
 const char* mainWindowCaptionShown() {

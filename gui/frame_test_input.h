@@ -5,9 +5,23 @@
 
 namespace yv::test {
 void postMenuCommand(int id);
+// The menu command once the milliseconds have passed (a timer of the
+// program's thread posts it).
+void postMenuCommandLater(int id, int milliseconds);
 void postMainWindowClose();
 void postRightPressOnMainWindow();
 void postCharacter(int character);
+void postEnter();
+void postLeftPressOnMainWindow();
+void postMiddlePressOnMainWindow();
+void postPointerMoveOnMainWindow();
+// The system's request to end the program's message loop.
+void postQuitRequest();
+// A fresh headless window system with the program's menus and accelerators
+// and its main window (false when the window cannot be made); the stop
+// clears it again.
+bool startMainWindow();
+void stopMainWindow();
 // The main window's caption and client size as shown.
 const char* mainWindowCaptionShown();
 void mainWindowClientSize(int& width, int& height);

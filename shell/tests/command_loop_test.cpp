@@ -8,15 +8,10 @@
 
 #include "base/message_box.h"
 #include "gui/command_path.h"
-#include "gui/dialog_script.h"
 #include "gui/event_reader.h"
 #include "gui/frame_services.h"
 #include "gui/frame_test_input.h"
-#include "gui/program_resources.h"
 #include "gui/window_table.h"
-#include "platform/window/messages.h"
-#include "platform/window/test.h"
-#include "platform/window/window.h"
 #include "shell/command_loop.h"
 #include "shell/config_paths.h"
 #include "shell/menu_catalogue.h"
@@ -43,7 +38,7 @@ void recordItem(const yv::Menu_Node& item, const yv::Menu_Call& call) {
     // A running command keeps pumping messages: the main window takes the
     // commands chosen meanwhile while the loop is busy.
     gxFlushMessages();
-    pl::postQuitMessage(0);
+    yv::test::postQuitRequest();
   }
 }
 
@@ -51,13 +46,8 @@ class CommandLoop : public frametest::ShippedData {
  protected:
   void SetUp() override {
     ShippedData::SetUp();
-    pl::test::reset();
-    pl::test::useVirtualClock(true);
-    yv::test::resetToolkitState();
     Find_Ini_File();
-    gxRegisterProgramResources();
-    ASSERT_TRUE(gxCreateMainWindow());
-    gxFlushMessages();
+    ASSERT_TRUE(yv::test::startMainWindow());
     Command_Loop = Command_Loop_State();
     ran.clear();
     chosenMeanwhile.clear();
@@ -66,17 +56,17 @@ class CommandLoop : public frametest::ShippedData {
   }
   void TearDown() override {
     yv::test::observeMenuCalls(nullptr);
-    yv::test::resetToolkitState();
-    pl::test::reset();
+    Command_Loop = Command_Loop_State();
+    yv::test::stopMainWindow();
     ShippedData::TearDown();
   }
   // Runs the loop over what was posted, then the system's quit request
   // (posted by the first command when it chooses others meanwhile).
   static void runLoop() {
-    if (chosenMeanwhile.empty()) pl::postQuitMessage(0);
+    if (chosenMeanwhile.empty()) yv::test::postQuitRequest();
     tcLoop();
   }
-  static void enter() { yv::test::postCharacter(pl::key::enter); }
+  static void enter() { yv::test::postEnter(); }
 };
 
 TEST_F(CommandLoop, EnterRunsTheLastMenuCommandAgainWithItsWholePath) {
@@ -111,10 +101,9 @@ TEST_F(CommandLoop, OfTwoCommandsChosenWhileOneRunsOnlyTheLastRunsAfterIt) {
 // Presses, pointer motion, typed keys and a middle press (which drops the
 // rest of the pending path) run no command; reading goes on.
 TEST_F(CommandLoop, PressesMotionAndTypedKeysRunNoCommand) {
-  const pl::Window main{hwndMain};
-  pl::postMessage(main, pl::msg::leftDown, 0, 0);
-  pl::postMessage(main, pl::msg::mouseMove, 0, 0);
-  pl::postMessage(main, pl::msg::middleDown, 0, 0);
+  yv::test::postLeftPressOnMainWindow();
+  yv::test::postPointerMoveOnMainWindow();
+  yv::test::postMiddlePressOnMainWindow();
   yv::test::postCharacter('a');
   yv::test::postMenuCommand(kLineAdd);
   runLoop();

@@ -23,6 +23,7 @@
 #include "gui/message_boxes.h"
 #include "gui/main_layout.h"
 #include "shell/command_line_files.h"
+#include "shell/home_page.h"
 #include "shell/command_loop.h"
 #include "shell/login_window.h"
 #include "shell/start_records.h"
@@ -378,6 +379,22 @@ TEST_F(ProgramRun, WithoutThePromptFileNoTraceIsStarted) {
   EXPECT_FALSE(fs::exists(root() + "/trace"));
   EXPECT_EQ(reported().at("boxes"), "1");
   EXPECT_EQ(reported().at("engineUp"), "0");
+}
+
+// The start-up follow-up runs on the drawing window's first timer-3 tick,
+// once the command loop waits: here the home page of STARTUP.INI.
+TEST_F(ProgramRun, TimerThreeRunsTheStartUpDrawingsOnceTheLoopWaits) {
+  std::ofstream(installFile("STARTUP.INI"), std::ios::binary) << "[SubDrawings]\nLoadAtStart=1\nStartInHotLinkMode=0\n";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    report("homeBefore", yv::homePageCalls());
+                    std::atexit([] { report("homeAfter", yv::homePageCalls()); });
+                    yv::test::postMenuCommandLater(kExitCommand, 1500);
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("homeBefore"), "0");
+  EXPECT_EQ(r.at("homeAfter"), "1");
 }
 
 }  // namespace
