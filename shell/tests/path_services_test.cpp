@@ -66,32 +66,13 @@ class PathFiles : public ShippedData {
   std::string workPath(const std::string& name) const { return work() + "/" + name; }
 };
 
+// A found name gets the folder where it was found in front (a file of the
+// drawing's or the alternate folder too: the bare name would be looked for
+// in the program's current folder instead).
 TEST_F(PathFiles, ResolveNamesTheFolderWhereTheFileWasFound) {
   std::ofstream(workPath("INIFILES/ONLYINI.DAT")) << "x";
   std::ofstream(installFile("ONLYINST.DAT")) << "x";
   std::ofstream(workPath("INWORK.DAT")) << "x";
-  const struct {
-    const char* name;
-    int code;
-    std::string folder;
-  } cases[] = {{"ONLYINI.DAT", -4, yv::configText(Config.Inifiles_Dir)},
-               {"ONLYINST.DAT", -1, yv::configText(Config.Install_Dir)},
-               {"INWORK.DAT", 0, yv::workDir()},
-               {"NOWHERE.DAT", 1, ""}};
-  for (const auto& c : cases) {
-    std::string name = yv::fixedField(c.name, 256);
-    int code = 0;
-    Resolve_File_Path(name, code);
-    EXPECT_EQ(code, c.code) << c.name;
-    EXPECT_EQ(trimmed(name), c.folder + c.name) << c.name;
-    EXPECT_EQ(name.size(), 256u);
-  }
-}
-
-// A file found in the current drawing's folder or the alternate folder
-// comes back with that folder in front: the bare name would be looked for
-// in the program's current folder instead.
-TEST_F(PathFiles, ResolveGivesTheDrawingAndAlternateFoldersInFront) {
   fs::create_directories(workPath("PLANS"));
   fs::create_directories(workPath("ALT"));
   std::ofstream(workPath("PLANS/INPLAN.DAT")) << "x";
@@ -105,13 +86,19 @@ TEST_F(PathFiles, ResolveGivesTheDrawingAndAlternateFoldersInFront) {
     const char* name;
     int code;
     std::string folder;
-  } cases[] = {{"INPLAN.DAT", -3, plans}, {"INALT.DAT", -2, alternate}};
+  } cases[] = {{"ONLYINI.DAT", -4, yv::configText(Config.Inifiles_Dir)},
+               {"ONLYINST.DAT", -1, yv::configText(Config.Install_Dir)},
+               {"INWORK.DAT", 0, yv::workDir()},
+               {"INPLAN.DAT", -3, plans},
+               {"INALT.DAT", -2, alternate},
+               {"NOWHERE.DAT", 1, ""}};
   for (const auto& c : cases) {
     std::string name = yv::fixedField(c.name, 256);
     int code = 0;
     Resolve_File_Path(name, code);
     EXPECT_EQ(code, c.code) << c.name;
     EXPECT_EQ(trimmed(name), c.folder + c.name) << c.name;
+    EXPECT_EQ(name.size(), 256u);
   }
   yv::setCurrentDrawingFolder("");
   std::string none(224, ' ');
