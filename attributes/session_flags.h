@@ -13,5 +13,6 @@ struct Session_Flags_Record {
   double dragEchoFactor;       // tools setting: drag echo and capture step factor
   yv::FixedChars<256> controlFile;  // the drawing's attribute control file ("NGACONT.YVA" when unset)
   int offeringCandidates;      // set while candidate entities are shown for a choice
+  int verboseMessages;         // the verbose-messages switch: extra progress lines
 };
 extern Session_Flags_Record Session_Flags;

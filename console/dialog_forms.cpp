@@ -136,6 +136,8 @@ void List_Dialog(int& choice, int& result, std::span<std::string> names, int tit
   dialog().previewOption2 = 0;
   dialog().askAtPlayback = 0;
   Push_Macro_State();
+  // The item offered as the default: an OK without a choice takes it.
+  const int offered = choice;
   int kind = 1;
   const bool settled = yv::keyAnswerFromMacro(choice, result, kind);
   if (!settled) {
@@ -153,7 +155,8 @@ void List_Dialog(int& choice, int& result, std::span<std::string> names, int tit
     for (;;) {
       yv::UserAnswer user;
       int chosen = 0;
-      if (yv::takeUserAnswer(user) && user.control == yv::kControlOk) chosen = user.item > 0 ? user.item : 1;
+      if (yv::takeUserAnswer(user) && user.control == yv::kControlOk)
+        chosen = user.item > 0 ? user.item : (offered >= 1 && offered <= shown ? offered : 1);
       // The later screen list covers the entries shown here.
       const int columns = widest < 19 ? 4 : 2;
       int n = lastNonBlank + (preview == 0 ? 5 : 0);

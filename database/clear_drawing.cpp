@@ -1,6 +1,7 @@
 // The clear of the drawing: stores, counts, numbering, chains, texts,
 // attribute records, layers, pens and current records back to a new drawing.
 #include "database/clear_drawing.h"
+#include "database/selection_state.h"
 
 #include "base/units.h"
 #include "commands/construction_resets.h"
@@ -189,6 +190,7 @@ void resetDrawingNames(int mode) {
 }  // namespace
 
 void Reset_Selection_And_Plot(int /*mode*/) {
+  yv::resetSelectionState();
   Current.group.numberLoaded = 0;
   Current.group.highestSeen = 0;
   Group_Record& g = Current.group.rec;

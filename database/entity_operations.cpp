@@ -221,6 +221,9 @@ void Symbol_Operation(int n, int mode) {
     if (mode == kSymbolImageOnly) return;
     const int word = kSymbolWordBase + n;
     if (std::abs(r.w[symbol::kCode]) == symbol::kBitmapCode) {
+      // Taking a bitmap out of the chains (the selection's point count)
+      // keeps its picture.
+      if (!frees(mode)) return;
       int handle = r.w[symbol::kTie1];
       imgDeleteHandle(handle);
       r.w[symbol::kTie1] = 0;

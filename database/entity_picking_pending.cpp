@@ -1,6 +1,7 @@
 #include "base/pending.h"
 #include "database/entity_picking.h"
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -49,4 +50,33 @@ void Pick_Plane(int& found, double& /*x*/, double& /*y*/, double& /*z*/, int& mo
   }
   found = 0;
   mode = kEndedKey;
+}
+
+namespace {
+std::deque<int>& listPicks() {
+  static std::deque<int> queue;
+  return queue;
+}
+}  // namespace
+
+void yv::queueEntityListPick(int word) { listPicks().push_back(word); }
+void yv::clearEntityListPicks() { listPicks().clear(); }
+
+void Pick_Entity_List(int& status, int /*code*/, int& kind, int& number, double& /*x*/, double& /*y*/,
+                      double& /*z*/, int /*clearAtEnd*/, int& count, int& lastCount, std::vector<int>& store) {
+  YV_PENDING();
+  constexpr int kNothingPicked = 4;
+  kind = number = 0;
+  store.clear();
+  while (!listPicks().empty()) {
+    const int word = listPicks().front();
+    listPicks().pop_front();
+    // A second pick of a listed entity takes it out again.
+    const auto it = std::find(store.begin(), store.end(), word);
+    if (it != store.end()) store.erase(it);
+    else store.push_back(word);
+  }
+  std::sort(store.begin(), store.end());
+  count = lastCount = static_cast<int>(store.size());
+  status = store.empty() ? kNothingPicked : 1;
 }

@@ -1,9 +1,6 @@
 #pragma once
 // The selection services the menus use besides those of database/selection.h,
 // and the delete and compose commands of the Edit and File menus.
-#include <utility>
-#include <vector>
-
 #include "database/selection.h"
 
 // 1: the next walk works on the entities already selected, without
@@ -16,8 +13,3 @@ void Edit_Delete_Command(int& item);
 // Composes sub-drawings into a drawing.
 void Compose_Drawing_Command();
 
-namespace yv {
-// Until the selection is built: the entities (class, number) that the next
-// Begin_Selection offers as chosen. Empty: nothing is selected.
-std::vector<std::pair<int, int>>& pendingSelection();
-}  // namespace yv

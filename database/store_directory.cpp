@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "attributes/session_flags.h"
 #include "base/units.h"
 #include "console/macro_state.h"
 #include "console/option_lists.h"
@@ -56,6 +57,18 @@ std::string replaceBlanks(std::string name) {
   for (std::size_t i = 0; i < u.size(); ++i)
     if (name[i] == ' ') name[i] = '_';
   return name;
+}
+
+// The entry in use of the directory whose name is the given one (upper
+// case), 0 when none.
+int entryNamed(int d, const std::string& wanted) {
+  for (int i = 1; i <= kEntries; ++i) {
+    if (Store_Index.at(firstRow(d), i) <= 0) continue;
+    std::string en(kNameChars, ' ');
+    Get_Entry_Name(i, en, d);
+    if (upper(used(en)) == wanted) return i;
+  }
+  return 0;
 }
 
 std::string dateText(int word) {
@@ -138,7 +151,8 @@ void Pick_Store_Entry(int& entry, int directory, int& status, int /*readFlag*/, 
     D.listNames[e] = std::string(kNameChars, ' ');
     if (Store_Index.at(firstRow(directory), e) > 0) Get_Entry_Name(e, D.listNames[e], directory);
   }
-  int choice = 0, result = 0;
+  // An entry given on the way in is offered as the list's default.
+  int choice = entry >= 1 && entry <= kEntries ? entry : 0, result = 0;
   Choose_From_List(choice, result, std::span<std::string>(D.listNames + 1, kEntries), title, 0, kEntries, kNameChars);
   entry = result;
   status = result >= 1 ? 1 : 0;
@@ -149,7 +163,7 @@ void Echo_Entry_Name(const std::string& name) { Record_Mex_Line(used(name)); }
 void Store_Directory(int& first, int mode, std::string& name, int interactiveIn) {
   constexpr int kTitleSub = 872, kTitleDrw = 873, kReadRefused = 151, kWriteRefused = 150;
   constexpr int kOtherName = 1400, kOverwrite = 1023, kAskOverwrite = 745, kAskSure = 735;
-  constexpr int kAskName = 956, kAskNewName = 951;
+  constexpr int kAskName = 956, kAskNewName = 951, kChosenName = 1328;
   Close_Option_Panel();
   Push_Macro_State();
   const int a = mode < 0 ? -mode : mode;
@@ -162,7 +176,7 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
   // A slide show's macro names the entry: "?name" lets the user choose,
   // any other line is the name itself.
   const bool played = Is_Slideshow_Running() == 1;
-  std::string echoed;
+  std::string echoed, offered;
   if (played) {
     std::string line;
     int end = 0, error = 0;
@@ -171,8 +185,10 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       const bool ask = !line.empty() && line[0] == '?';
       interactive = ask ? 1 : 0;
       yv::assignPadded(name, used(ask ? line.substr(1) : line));
+      if (ask) offered = upper(used(name));
     }
   }
+  const bool verbose = Session_Flags.verboseMessages != 0;
   for (;;) {
     first = 0;
     std::string chosen = interactive != 0 ? std::string(kNameChars, ' ') : name;
@@ -183,6 +199,8 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
     const int today = todayDateWord();
     int e = 0;
     if (interactive != 0) {
+      // The macro's "?name" is the entry offered first in the list.
+      e = offered.empty() ? 0 : entryNamed(d, offered);
       int status = 0;
       Pick_Store_Entry(e, d, status, reading ? 1 : 0, d == kSubDirectory ? kTitleSub : kTitleDrw);
       if (status < 1) break;
@@ -190,6 +208,10 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       const std::string n = upper(used(chosen));
       if (n.empty()) break;
       chosen = yv::fixedField(n, kNameChars);
+      if (verbose) {
+        const std::string line = "Sub/Drw Name " + n;
+        Put_Message_Line(line, static_cast<int>(line.size()));
+      }
       for (int i = 1; i <= kEntries && e == 0; ++i) {
         if (Store_Index.at(fr, i) <= 0) continue;
         std::string en(kNameChars, ' ');
@@ -307,6 +329,7 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
   }
   Close_Option_Panel();
   Pop_Macro_State();
+  if (verbose) Show_Message_Text(kChosenName, used(name), static_cast<int>(used(name).size()));
   // A recording replays the choice: a name given, or "?" and the name when
   // the user chose it during a playback (a pick of the list records itself).
   if (first > 0 && yv::macroRecordingOn() && (interactive == 0 || played))

@@ -19,8 +19,7 @@ void Stored_Views_Command(int& item);
 // With two or more viewports asks which one to work in and makes it
 // current; status above 2 when cancelled.
 void Pick_Viewport(int& status);
-// Stores the current view as the newest entry of the viewport's history.
-void Push_View_History(int which);
+#include "display/view_history.h"
 // Asks which attributes a change applies to: the change code; cancelled 1
 // when the user cancels.
 void Ask_Change_Code(int& code, int& flag, int& cancelled);

@@ -44,11 +44,6 @@ void Pick_Viewport(int& status) {
   yv::notePendingCall("Pick_Viewport", {status});
 }
 
-void Push_View_History(int which) {
-  YV_PENDING();
-  yv::notePendingCall("Push_View_History", {which});
-}
-
 void Ask_Change_Code(int& code, int& flag, int& cancelled) {
   YV_PENDING();
   auto& answer = yv::pendingChangeCodeAnswer();

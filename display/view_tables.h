@@ -11,15 +11,27 @@ inline constexpr int kFirstViewportWindow = 12;  // output window id of viewport
 inline constexpr int kViewportWindowBase = 11;   // window id = viewport number + 11
 }  // namespace yv
 
+namespace yv {
+inline constexpr int kViewOptionWords = 8;
+}
+
 // The view history of the current viewport. Entry numbers run from 1; index
 // 0 of each column is unused.
 struct Current_View_Block_Record {
-  int holdFlag;   // while set a push overwrites entry nextSlot
-  int nextSlot;   // entries 1..nextSlot-1 are stored (1 after start-up)
-  double xOrigin[yv::kViewHistoryEntries + 1];
-  double yOrigin[yv::kViewHistoryEntries + 1];
-  double xScale[yv::kViewHistoryEntries + 1];
-  double angle[yv::kViewHistoryEntries + 1];
+  static constexpr int kRows = yv::kViewHistoryEntries + 1;
+  int holdFlag = 0;   // while set a push overwrites entry nextSlot
+  int nextSlot = 1;   // entries 1..nextSlot-1 are stored (1 after start-up)
+  double xOrigin[kRows] = {};
+  double yOrigin[kRows] = {};
+  double xScale[kRows] = {};
+  double angle[kRows] = {};
+  int penMask1[kRows] = {}, penMask2[kRows] = {};  // pens 1-32 and 33-64 off
+  double matrix[kRows][16] = {};
+  double eyeDistance[kRows] = {};
+  int mode3D[kRows] = {};
+  int options[kRows][yv::kViewOptionWords] = {};
+  double eye[kRows][3] = {}, target[kRows][3] = {}, up[kRows][3] = {};
+  int pushSkip = 0;   // -1: the next push stores nothing
 };
 extern Current_View_Block_Record Current_View_Block;
 

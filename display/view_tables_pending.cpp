@@ -1,7 +1,7 @@
 #include "base/pending.h"
 #include "display/view_tables.h"
 
-Current_View_Block_Record Current_View_Block{0, 1, {}, {}, {}, {}};
+Current_View_Block_Record Current_View_Block;
 Viewport_View_Table_Record Viewport_View_Table{};
 Viewport_Output_State_Record Viewport_Output_State{1, 1, 0};
 int Viewport_Option_Word = 0;

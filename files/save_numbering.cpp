@@ -67,7 +67,12 @@ constexpr int kAllShown = 2;  // Chain_Visibility: every entity of the chain sho
 constexpr int kLineProgress = 2127, kSymbolsNumbered = 1150;
 
 // In a save of part of the drawing only selected entities are written.
-bool selected(int cls, int n) { return !Selection_Save || Entity_Passes_Filter(cls, n) == 0; }
+// Symbols are asked with the code that admits every symbol: reference and
+// bitmap symbols of the selection are saved too.
+constexpr int kEverySymbol = 75;
+bool selected(int cls, int n) {
+  return !Selection_Save || Entity_Passes_Filter(cls == kSymbolClass ? kEverySymbol : cls, n) == 0;
+}
 
 bool pointWritten(int p) {
   if (p <= 0 || p > Drawing_Counts.highest(kPointClass)) return false;

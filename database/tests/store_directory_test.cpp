@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "attributes/session_flags.h"
+#include "base/text_window.h"
 #include "console/macro_state.h"
+#include "console/messages.h"
 #include "console/user_answers.h"
 #include "database/store_directory.h"
 #include "database/tests/store_fixture.h"
@@ -96,6 +103,46 @@ TEST_F(StoreDirectory, ARecordingKeepsTheChosenName) {
   // The typed name is recorded as the entry's; the pick records itself.
   ASSERT_EQ(recordedLines().size(), 2u);
   EXPECT_EQ(recordedLines()[0], "SECOND");
+}
+
+TEST_F(StoreDirectory, AQuestionMarkLineOffersItsNameAsTheListDefault) {
+  // The user only confirms the list: the entry the line names is taken,
+  // and a recording keeps the line's form.
+  startRecording();
+  startPlayback({"?second"}, kMacroFileUnit);
+  pressControl(kControlOk);
+  const int picked = choose(true, 0);
+  EXPECT_EQ(used(), "SECOND");
+  const std::vector<std::string> recorded = recordedLines();
+  EXPECT_NE(std::find(recorded.begin(), recorded.end(), "?SECOND"), recorded.end());
+  EXPECT_EQ(picked, readEntryFirst("SECOND"));
+  // A name the store does not have offers nothing: the first entry.
+  startPlayback({"?NOSUCH"}, kMacroFileUnit);
+  pressControl(kControlOk);
+  choose(true, 0);
+  EXPECT_EQ(used(), "FIRST");
+}
+
+TEST_F(StoreDirectory, VerboseMessagesShowTheNameLookedUpAndChosen) {
+  struct Case {
+    int verbose;
+    bool shown;
+  };
+  for (const Case c : {Case{1, true}, Case{0, false}}) {
+    Session_Flags.verboseMessages = c.verbose;
+    clearTextWindowLines();
+    choose(true, 0, "second");
+    const std::string chosen(yv::trimmedRight(messageText(1328)).substr(0, 8));
+    bool lookedUp = false, told = false;
+    for (const std::string& line : textWindowLines()) {
+      lookedUp = lookedUp || line.find("Sub/Drw Name SECOND") != std::string::npos;
+      told = told || (line.find(chosen) != std::string::npos && line.find("SECOND") != std::string::npos &&
+                      line.find("Sub/Drw") == std::string::npos);
+    }
+    EXPECT_EQ(lookedUp, c.shown) << c.verbose;
+    EXPECT_EQ(told, c.shown) << c.verbose;
+  }
+  Session_Flags.verboseMessages = 0;
 }
 
 }  // namespace

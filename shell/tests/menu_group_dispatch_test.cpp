@@ -12,6 +12,7 @@
 #include "base/pending_calls.h"
 #include "base/text_window.h"
 #include "console/macro_state.h"
+#include "console/messages.h"
 #include "database/layers.h"
 #include "database/selection_commands.h"
 #include "database/style_words.h"
@@ -20,6 +21,7 @@
 #include "display/menu_view_commands.h"
 #include "display/view_commands.h"
 #include "display/view_tables.h"
+#include "display/window_select.h"
 #include "display/viewport_layout.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
@@ -141,17 +143,30 @@ TEST_F(GroupDispatchTest, PanShowsItsCursorAndZoomsMarkNoTransition) {
 }
 
 TEST_F(GroupDispatchTest, MoveAndCopyToCurrentLayerAreTheRightWayRound) {
-    // Group 12 item 2 moves (asks, then ends the highlight); group 11 item 9
-    // copies (asks, and with nothing chosen redraws without ending it).
-    EXPECT_EQ(dispatch(12, 2), (Calls{"Begin_Selection(0,-1,801)", "End_Highlight()"}));
-    EXPECT_EQ(dispatch(11, 9), (Calls{"Begin_Selection(0,-1,801)"}));
-    EXPECT_EQ(dispatch(12, 9), (Calls{"Begin_Selection(0,-1,801)"}));
+    // Group 12 item 2 moves, group 11 item 9 copies: each asks for the
+    // selection (window prompt, every kind) under its own message.
+    struct Case {
+        int group, item, message;
+    };
+    for (const Case& c : {Case{12, 2, 739}, Case{11, 9, 694}}) {
+        yv::clearTextWindowLines();
+        EXPECT_EQ(dispatch(c.group, c.item), (Calls{"Window_Select(0,1)"})) << c.group;
+        const std::string text(yv::trimmedRight(yv::messageText(c.message)).substr(0, 12));
+        bool shown = false;
+        for (const auto& line : yv::textWindowLines()) shown = shown || line.find(text) != std::string::npos;
+        EXPECT_TRUE(shown) << c.group << " " << text;
+    }
+    EXPECT_EQ(dispatch(12, 9), (Calls{"Window_Select(0,1)"}));
 }
 
 TEST_F(GroupDispatchTest, ViewSetUpWithOneViewportWorksOnViewportOne) {
+    Current_View_Block = {};
     const Calls calls = dispatch(10, 1);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), "Push_View_History(-1)");
+    // The view is pushed first, and the push the set-up makes itself is
+    // skipped.
+    EXPECT_EQ(Current_View_Block.nextSlot, 2);
+    EXPECT_EQ(Current_View_Block.pushSkip, -1);
+    Current_View_Block = {};
     // The 3D set-up is cancelled here, so no zoom follows; prompt-busy is
     // cleared whatever its status.
     for (const auto& c : calls) EXPECT_NE(c.rfind("Zoom_Command", 0), 0u) << c;
