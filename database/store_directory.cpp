@@ -71,6 +71,25 @@ int entryNamed(int d, const std::string& wanted) {
   return 0;
 }
 
+// The description form: author, project, write code and read code, the
+// form's values kept for the run; false when the user cancels it.
+bool askDescriptions() {
+  constexpr int kFormTitle = 2270, kFirstLabel = 2291, kFields = 4, kTextKind = 5, kFieldWidth = 12;
+  const int kinds[kFields + 1] = {0, kTextKind, kTextKind, kTextKind, kTextKind};
+  const int labels[kFields + 1] = {0, kFirstLabel, kFirstLabel + 1, kFirstLabel + 2, kFirstLabel + 3};
+  double values[kFields + 1] = {};
+  const double ranges[2 * (kFields + 1)] = {};
+  std::string* fields[kFields] = {&D.author, &D.project, &D.writeCode, &D.readCode};
+  std::string texts[kFields + 1];
+  for (int i = 0; i < kFields; ++i) texts[i + 1] = yv::fixedField(*fields[i], kFieldWidth);
+  int result = 0;
+  Option_Dialog(kFormTitle, kFields, kinds, labels, values, texts, 1, ranges, result);
+  if (result < 0) return false;
+  // Each field keeps its own width.
+  for (int i = 0; i < kFields; ++i) yv::assignPadded(*fields[i], used(texts[i + 1]));
+  return true;
+}
+
 std::string dateText(int word) {
   if (word == 0 || word == textWord("    ")) return "        ";
   char t[16];
@@ -224,6 +243,11 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
     }
     D.currentEntry = e;
     if (Refsym_Level() == 0) D.currentEntryKept = e;
+    // The entry as it was, put back when the description form is cancelled:
+    // a cancelled choice leaves no named entry behind.
+    std::int32_t entryBefore[kRows + 1];
+    for (int r = 1; r <= kRows; ++r) entryBefore[r] = Store_Index.at(r, e);
+    const int highestBefore = S.highestEntry;
     const bool inUse = Store_Index.at(fr, e) > 0;
     std::string entryName(kNameChars, ' ');
     Get_Entry_Name(e, entryName, d);
@@ -310,6 +334,10 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
         D.project.assign(12, ' ');
         D.writeCode.assign(4, ' ');
         D.readCode.assign(4, ' ');
+      } else if (interactive != 0 && !askDescriptions()) {
+        for (int r = 1; r <= kRows; ++r) Store_Index.at(r, e) = entryBefore[r];
+        S.highestEntry = highestBefore;
+        continue;
       }
       putWords(e, rowOf(d, kRowAuthorSub, kRowAuthorDrw), 2, D.author);
       putWords(e, rowOf(d, kRowProjectSub, kRowProjectDrw), 3, D.project);
@@ -329,7 +357,10 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
   }
   Close_Option_Panel();
   Pop_Macro_State();
-  if (verbose) Show_Message_Text(kChosenName, used(name), static_cast<int>(used(name).size()));
+  if (verbose) {
+    const std::string shown = first > 0 ? echoed : used(name);
+    Show_Message_Text(kChosenName, shown, static_cast<int>(shown.size()));
+  }
   // A recording replays the choice: a name given, or "?" and the name when
   // the user chose it during a playback (a pick of the list records itself).
   if (first > 0 && yv::macroRecordingOn() && (interactive == 0 || played))

@@ -7,6 +7,7 @@
 
 #include "console/user_answers.h"
 #include "database/entity_picking.h"
+#include "database/layers.h"
 #include "database/selection.h"
 #include "database/selection_commands.h"
 #include "database/selection_entries.h"
@@ -28,6 +29,7 @@ class Selecting : public FreshDrawing {
  protected:
   void SetUp() override {
     FreshDrawing::SetUp();
+    resetLayerTable();
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;

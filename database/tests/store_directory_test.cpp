@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "attributes/session_flags.h"
+#include "base/directories.h"
 #include "base/text_window.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
@@ -143,6 +145,36 @@ TEST_F(StoreDirectory, VerboseMessagesShowTheNameLookedUpAndChosen) {
     EXPECT_EQ(told, c.shown) << c.verbose;
   }
   Session_Flags.verboseMessages = 0;
+}
+
+TEST_F(StoreDirectory, WithCodesOnTheDescriptionFormIsAskedAndACancelChoosesAgain) {
+  const std::string ini = path("MAIN.INI");
+  std::ofstream(ini) << "[Miscellaneous]\nPASSWORDON=1\n";
+  setMainIniFile(ini.c_str());
+  Store_Directory_State.author = "ANNA    ";
+  Store_Directory_State.project = "BRIDGE      ";
+  // A new entry: pick entry 3, name it, cancel the form; then again, and
+  // confirm the form this time.
+  chooseItem(3);
+  typeLine("THIRD");
+  pressControl(kControlCancel);
+  chooseItem(3);
+  typeLine("THIRD");
+  pressControl(kControlOk);
+  int st = 0;
+  openForWriting(path("S.DTA"), st);
+  ASSERT_EQ(st, 0);
+  int first = 0;
+  name = std::string(32, ' ');
+  Store_Directory(first, 1, name, 1);
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(userAnswersLeft(), 0);
+  const std::string line = listingLine(kSubDirectory, 3);
+  Close_Store(-1);
+  EXPECT_NE(line.find("THIRD"), std::string::npos);
+  EXPECT_NE(line.find("BRIDGE"), std::string::npos);
+  EXPECT_NE(line.find("ANNA"), std::string::npos);
+  setMainIniFile("");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "database/pens.h"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "base/pending_calls.h"
 #include "base/text_window.h"
 #include "console/macro_state.h"
