@@ -142,10 +142,15 @@ void Begin_Selection(int& active, int& status, int windowMode, int code, int own
   if (listMade != 0) {
     int first = 0;
     Operate_On_Selection(entity_mode::kFlashNoMark, first);
-    if (s.count < 1) {
+    if (s.count < 1 && first > 1) {
       Entity_Operations.drawOff = 1;
       Select_Passing_Entities(first - 1, code);
       Entity_Operations.drawOff = 0;
+    } else if (s.count < 1) {
+      // A list without entities selects nothing (not the whole area).
+      s.store.clear();
+      s.count = s.nonPoint = 0;
+      Prompt_Message(kNothingSelected);
     }
     status = 1;
   } else if (s.areaChosen != 0) {

@@ -1,4 +1,5 @@
 #include "base/pending.h"
+#include "database/selection_state.h"
 #include "links/command_start.h"
 
 namespace {
@@ -7,6 +8,9 @@ int g_code = 0;
 
 void Begin_Command(int& code) {
     YV_PENDING();
+    // A command starts with the highlight on again: a whole-drawing walk of
+    // the command before does not carry over.
+    Selection_State.wholeDrawing = 0;
     if (code >= 0) g_code = code;
 }
 

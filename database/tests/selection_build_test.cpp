@@ -174,6 +174,19 @@ TEST_F(Selecting, APickListBecomesTheSortedSelectionWithItsPoints) {
   EXPECT_EQ(Entity_Passes_Filter(4, circle), 0);
 }
 
+TEST_F(Selecting, APickListWithoutEntitiesSelectsNothingRatherThanTheArea) {
+  const int a = makePoint(1, 1), b = makePoint(2, 1);
+  const int ab = makeLine(a, b);
+  setSelectionBox(0, 0, 10, 10);  // an area left from before
+  Window_Select_Answer pick;
+  pick.words = {-a};
+  queueWindowSelection(pick);
+  int active = 0, status = 0;
+  Begin_Selection(active, status, 0, 0, kOwner);
+  EXPECT_EQ(Selection_State.count, 0);
+  EXPECT_EQ(Entity_Passes_Filter(2, ab), 1);
+}
+
 TEST_F(Selecting, ASingleEntityIsTheWholeSelection) {
   const int a = makePoint(1, 1), b = makePoint(2, 1);
   const int ab = makeLine(a, b), other = makeLine(b, makePoint(5, 5));

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
+#include "base/directories.h"
 #include "database/tests/store_fixture.h"
 
 using namespace yv::test;
@@ -58,6 +61,21 @@ TEST_F(StoreAccess, KnownCodesAreNotAskedAgainAndAFullListRefuses) {
   yv::typeLine("ZZZZ");
   EXPECT_EQ(Check_Access_Code("ZZZZ"), 0);  // list full: refused without a question
   EXPECT_EQ(yv::userAnswersLeft(), 1);
+}
+
+TEST_F(StoreAccess, InBatchExportModeNothingIsAsked) {
+  const std::string ini = path("MAIN.INI");
+  std::ofstream(ini) << "[Miscellaneous]\nWDXFDWG=1\n";
+  setMainIniFile(ini.c_str());
+  for (auto& k : Store_Access_Codes.known) k = "    ";
+  yv::typeLine("ABCD");
+  EXPECT_EQ(Check_Access_Code("    "), 1);  // a blank code needs no answer
+  EXPECT_EQ(Check_Access_Code("ABCD"), 0);  // refused without a question
+  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  Remember_Access_Code("ABCD");
+  EXPECT_EQ(Check_Access_Code("CDAB"), 1);  // a code already given still opens
+  setMainIniFile("");
+  yv::clearUserAnswers();
 }
 
 TEST_F(StoreAccess, ARefusedStoreIsClosedAgain) {
