@@ -1,7 +1,8 @@
 // The newcomer's way in, on a real X server: scripts/run starts the program,
 // its main window shows the layout, and the Exit command (Alt+F4) ends it
-// with exit code 0. Runs on the display in YV_TEST_DISPLAY (scripts/test
-// starts an Xvfb for it).
+// with exit code 0. Runs where YV_TEST_DISPLAY says X tests may run, on an
+// X server of its own: other tests' windows on a shared display would cover
+// the picture and take the keyboard focus from the program.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -37,14 +38,17 @@ class RunScript : public ::testing::Test {
   void SetUp() override {
     const char* display = std::getenv("YV_TEST_DISPLAY");
     if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
-    display_ = display;
+    startOwnServer();
+    if (display_.empty()) FAIL() << "Xvfb did not start a display for this test";
     std::string pattern = (fs::temp_directory_path() / "runtestXXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
   }
   void TearDown() override {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
+    for (pid_t* p : {&pid_, &server_}) {
+      if (*p > 0) {
+        ::kill(*p, SIGTERM);
+        ::waitpid(*p, nullptr, 0);
+      }
     }
     std::error_code ec;
     if (!dir_.empty()) fs::remove_all(dir_, ec);
@@ -55,8 +59,30 @@ class RunScript : public ::testing::Test {
              "}]' info: 2>/dev/null");
   }
 
+  // Xvfb chooses a free display number and writes it to the pipe.
+  void startOwnServer() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string fd = std::to_string(fds[1]);
+    char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+                    const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+    if (::posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv, environ) != 0) server_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (server_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+
   std::string display_, dir_, shot_;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1, server_ = -1;
 };
 
 TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
@@ -95,9 +121,17 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   const std::string geometry = x("xdotool getwindowgeometry --shell " + window);
   ASSERT_NE(geometry.find("WIDTH="), std::string::npos) << geometry;
   x("xdotool mousemove --sync 600 500");
-  ::sleep(2);  // let the bars be drawn before the picture is taken
 
+  // The start-up goes on after the window shows (slowly in a sanitizer
+  // build): the picture is taken once the menu toolbar's docked buttons are
+  // drawn, the last of the bars.
   shot_ = std::string(YV_INSTALL_DIR) + "/../x11_main_window.png";
+  for (int second = 0; second < 180; ++second) {
+    x("import -window root " + shot_);
+    if (fs::exists(shot_) && pixel(12, 55) != pixel(300, 55)) break;
+    ::sleep(1);
+  }
+  ::sleep(1);
   x("import -window root " + shot_);
   ASSERT_TRUE(fs::exists(shot_));
   // The bars share their colour; the drawing area between them is another.
@@ -112,11 +146,12 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   EXPECT_NE(pixel(15, 300), sideToolbar);  // a docked side toolbar button
   EXPECT_NE(pixel(12, 55), statusLine1);   // a docked menu toolbar button
 
-  // File > Exit by its key.
-  x("xdotool key --clearmodifiers alt+F4");
+  // File > Exit by its key. A key pressed before the command loop waits for
+  // input can be taken by the start-up; it is pressed again then.
   int status = 0;
   pid_t ended = 0;
   for (int i = 0; i < 600 && ended == 0; ++i) {
+    if (i % 200 == 0) x("xdotool key --clearmodifiers alt+F4");
     ended = ::waitpid(pid_, &status, WNOHANG);
     if (ended == 0) ::usleep(100000);
   }
