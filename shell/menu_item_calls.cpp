@@ -11,6 +11,7 @@
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
 #include "graphics/line_type_table.h"
+#include "gui/application_dialogs.h"
 #include "gui/command_path.h"
 #include "gui/main_layout.h"
 #include "shell/menu_catalogue.h"
@@ -54,6 +55,7 @@ const Routine kRoutines[] = {
     {"nurbsCurveOptions", [](Args&) { Nurbs_Curve_Defaults_Dialog(); }},
     {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
+    {"dlgAbout", [](Args&) { guiAboutBox(); }},
 };
 
 const Routine* routineNamed(const std::string& name) {

@@ -16,9 +16,12 @@
 #include "base/text_window.h"
 #include "base/tracing.h"
 #include "console/macro_state.h"
+#include "console/messages.h"
 #include "geometry/nurbs_commands.h"
 #include "geometry/nurbs_records.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/message_boxes.h"
 #include "gui/command_path.h"
 #include "gui/main_layout.h"
 #include "gui/toolbar.h"
@@ -114,6 +117,21 @@ TEST_F(MenuTreeTest, TheDisplayOptionsItemsSwitchTheDisplayMode) {
     EXPECT_TRUE(yv::textWindowLines().empty());
     Main_Layout = Gui_Layout();
     tbAllowToolboxes(1);
+}
+
+TEST_F(MenuTreeTest, FileAboutShowsTheAboutBox) {
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    ASSERT_TRUE(yv::test::startDialogToolkit());
+    yv::test::clearDialogBoxAnswers();
+    yv::test::answerDialogBox(kDlgOkId);
+    walk(yv::menuPathOfCommand(184).codes);
+    EXPECT_EQ(yv::test::dialogBoxesShown(), 1);
+    EXPECT_EQ(yv::test::lastDialogBox().answer, kDlgOkId);
+    EXPECT_TRUE(yv::textWindowLines().empty()) << lastLine();
+    EXPECT_EQ(yv::test::lastDialogBox().title.rfind("About ", 0), 0u) << yv::test::lastDialogBox().title;
+    yv::test::clearDialogBoxAnswers();
+    yv::test::stopDialogToolkit();
+    yv::resetMessageCatalogue();
 }
 
 TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
