@@ -101,3 +101,13 @@ int Nurbs_Curve_Defaults_Dialog();
 // A surface or curve moved by the vector of two picked points (one undo step).
 void Move_Nurbs_Surface_Command();
 void Move_Nurbs_Curve_Command();
+
+// The weights of picked controls of a picked surface (one undo step); the
+// wireframe follows every change of the weight dialog.
+void Nurbs_Vertex_Weight_Command();
+// Every weight of a picked surface back to 1 (one undo step).
+void Nurbs_Reset_Weights_Command();
+// Called by the weight dialog before and after each change of a weight:
+// in turn it takes the drawn wireframe away (inverting mode) and draws the
+// wireframe of the new weights.
+void Weight_Redraw_Callback(Nurbs_Surface* surface);
