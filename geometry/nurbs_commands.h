@@ -55,6 +55,13 @@ inline constexpr int kDefaultsOk = 1, kDefaultsCancel = 2, kSurfaceWireU = 3, kS
 // Widget ids of the weight dialog.
 inline constexpr int kWeightPlus = 1, kWeightMinus = 2, kWeightOk = 3, kWeightCancel = 4, kWeightHalve = 5,
                      kWeightDouble = 6, kWeightField = 7;
+// Widget ids of the surface Attributes dialog (u and w) and of a surface's
+// display dialog (its densities use the ids of the defaults dialog).
+inline constexpr int kSurfaceKnotGroupU = 1, kSurfaceOpenU = 2, kSurfacePeriodicU = 3, kSurfaceNonuniformU = 4,
+                     kSurfaceKnotGroupW = 5, kSurfaceOpenW = 6, kSurfacePeriodicW = 7, kSurfaceNonuniformW = 8,
+                     kSurfaceOrderU = 9, kSurfaceOrderW = 10, kSurfaceAttrOk = 11, kSurfaceAttrCancel = 12,
+                     kSurfaceKnotsU = 13, kSurfaceKnotsW = 14, kSurfaceClosedU = 15, kSurfaceClosedW = 16,
+                     kSurfaceAttrOptions = 17, kSurfaceDisplayGlobal = 7;
 // Widget ids of the Lift dialog.
 inline constexpr int kLiftKnotGroup = 1, kLiftOpen = 2, kLiftPeriodic = 3, kLiftOk = 4, kLiftCancel = 5,
                      kLiftCopies = 6, kLiftOrder = 7;
@@ -82,6 +89,16 @@ int curveWeightDialog(double& weight, void (*redraw)(void*), void* data);
 // The Curve Attributes dialog: on OK the curve takes the knot type,
 // order, closure, knot vector and display density; 1 OK.
 int curveAttributesDialog(Nurbs_Curve& curve);
+// A surface's display dialog on densities (wireframe u, w, shading u, w):
+// 1 with its own densities, 0 to use the global ones, -1 when cancelled
+// (nothing changes then).
+int surfaceDisplayDialog(int* densities, bool& own);
+// The display dialog on a working flag word and densities: the
+// own-densities bit set or cleared, unless the dialog was cancelled.
+void applySurfaceDisplay(int& flags, int* densities);
+// The surface Attributes dialog: on OK the surface takes the knot types,
+// orders, closures, knot vectors and display densities; 1 OK.
+int surfaceAttributesDialog(Nurbs_Surface& surface);
 // The Lift dialog: copies, order and the knot type; 1 OK.
 int liftDialog(int& copies, int& order, bool& periodic);
 }  // namespace yv
@@ -111,3 +128,6 @@ void Nurbs_Reset_Weights_Command();
 // in turn it takes the drawn wireframe away (inverting mode) and draws the
 // wireframe of the new weights.
 void Weight_Redraw_Callback(Nurbs_Surface* surface);
+// The knot types, orders, closures, knot vectors and densities of a picked
+// surface (one undo step when OK changed them).
+void Nurbs_Attributes_Command();

@@ -1,4 +1,4 @@
-// Edits of a picked B-spline surface: the weight of single controls (with
+// Edits of a picked B-spline surface: its attributes, the weight of single controls (with
 // the wireframe following every change) and all weights back to 1. Each
 // edit that changes the surface is one undo step: its chain and points are
 // journalled before and after.
@@ -137,4 +137,15 @@ void Nurbs_Vertex_Weight_Command() {
   drawGrid(p, 3);
   finish(p, changed);
   guiSetStatusMode(kInfoMode);
+}
+
+void Nurbs_Attributes_Command() {
+  Picked_Surface p = pickSurface();
+  if (!p.surface) return;
+  drawGrid(p, 1);
+  drawGrid(p, 3);
+  const bool ok = yv::surfaceAttributesDialog(*p.surface) == 1;
+  drawGrid(p, 3);  // the highlight goes
+  if (ok) evaluate(p);  // the new settings at the density drawn before
+  finish(p, ok);
 }

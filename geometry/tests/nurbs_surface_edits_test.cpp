@@ -123,3 +123,82 @@ TEST_F(SurfaceEdits, TheRedrawAlternatesBetweenRemovingAndDrawingTheNewWeights) 
 }
 
 }  // namespace
+
+namespace {
+
+using namespace yv::nurbs;
+
+class SurfaceAttributes : public SurfaceEdits {};
+
+TEST_F(SurfaceAttributes, OkStoresKnotTypeOrderAndKnotsInOneUndoStep) {
+  const int plane = surface();
+  yv::queuePlanePick(plane);
+  yv::test::clickInDialog(kSurfaceNonuniformU);
+  yv::test::typeInDialog(kSurfaceKnotsU, "0 0 1 3 3 7");  // one more than 3 + 2: ignored
+  yv::test::clickInDialog(kSurfaceClosedW);               // closed w selects periodic w
+  yv::test::clickInDialog(kSurfaceAttrOk);
+  Nurbs_Attributes_Command();
+  Nurbs_Surface* s = readSurface(plane);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->flags & 0xFF, kNonuniformU | kPeriodicW | kClosedW);
+  ASSERT_NE(s->knots_u, nullptr);
+  EXPECT_EQ(std::vector<double>(s->knots_u, s->knots_u + 5), (std::vector<double>{0, 0, 1, 3, 3}));
+  EXPECT_EQ(s->knots_w, nullptr);
+  Free_Nurbs_Surface(s);
+  Undo_Steps(1);
+  s = readSurface(plane);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->flags & 0xFF, kOpenU | kOpenW);
+  EXPECT_EQ(s->knots_u, nullptr);
+  Free_Nurbs_Surface(s);
+  Redo_Steps(1);
+  s = readSurface(plane);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->flags & 0xFF, kNonuniformU | kPeriodicW | kClosedW);
+  Free_Nurbs_Surface(s);
+}
+
+TEST_F(SurfaceAttributes, BadFieldsKeepTheDialogOpenAndCancelChangesNothing) {
+  const int plane = surface();
+  yv::queuePlanePick(plane);
+  yv::test::typeInDialog(kSurfaceOrderU, "4");  // above n_u = 3
+  yv::test::clickInDialog(kSurfaceAttrOk);
+  yv::test::typeInDialog(kSurfaceOrderU, "2");
+  yv::test::clickInDialog(kSurfaceNonuniformW);
+  yv::test::typeInDialog(kSurfaceKnotsW, "0 0 1");  // 2 + 2 wanted
+  yv::test::clickInDialog(kSurfaceAttrOk);
+  const std::vector<std::string> afterKnots{"Illegal knot vector.", "Must have 4 knots."};
+  yv::test::clickInDialog(kSurfaceAttrCancel);
+  Nurbs_Attributes_Command();
+  ASSERT_GE(yv::noticesShown().size(), 2u);
+  EXPECT_EQ(yv::noticesShown()[0].lines.at(0), "Value out of range [2, 3]:");
+  EXPECT_EQ(lastNotice(), afterKnots);
+  Nurbs_Surface* s = readSurface(plane);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->flags & 0xFF, kOpenU | kOpenW);
+  EXPECT_EQ(s->order_u, 2);
+  Free_Nurbs_Surface(s);
+  Undo_Steps(1);
+  EXPECT_EQ(planes(), 0) << "no step was made";
+}
+
+TEST_F(SurfaceAttributes, OptionsGiveTheSurfaceItsOwnDensities) {
+  const int plane = surface();
+  yv::queuePlanePick(plane);
+  yv::test::clickInDialog(kSurfaceAttrOptions);
+  yv::test::clickInDialog(kSurfaceDisplayGlobal);  // untick: own densities
+  yv::test::typeInDialog(kSurfaceWireU, "5");
+  yv::test::typeInDialog(kSurfaceShadeW, "30");
+  yv::test::clickInDialog(kDefaultsOk);
+  yv::test::clickInDialog(kSurfaceAttrOk);
+  Nurbs_Attributes_Command();
+  Nurbs_Surface* s = readSurface(plane);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->flags & kOwnDensities);
+  EXPECT_EQ(s->wire_u, 5);
+  EXPECT_EQ(s->wire_w, 10);
+  EXPECT_EQ(s->shade_w, 30);
+  Free_Nurbs_Surface(s);
+}
+
+}  // namespace
