@@ -18,6 +18,10 @@ inline constexpr int kGoOn = -1000;
 // Hands each event of the dialog (its id and value) to handle until it
 // answers anything but kGoOn, then destroys the dialog: that answer.
 int runNurbsDialog(int row, const std::function<int(int id, int value)>& handle);
+// Characters of a knot vector's text in the dialogs.
+inline constexpr int kKnotTextRoom = 1024;
+// The text of an edit box of the dialog (up to kKnotTextRoom characters).
+std::string fieldText(int row, int id);
 
 // The knot-type bits of a curve.
 inline constexpr int kCurveKnotBits = nurbs::kPeriodicU | nurbs::kNonuniformU | nurbs::kOpenU;

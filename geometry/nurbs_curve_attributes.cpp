@@ -22,20 +22,13 @@ using namespace yv::nurbs_edit;
 
 constexpr int kButtonW = 40, kButtonH = 14, kRadioW = 53, kRadioH = 10, kEditH = 12, kLabelH = 8;
 constexpr int kLabelAuto = -1;
-constexpr int kTextRoom = 1024;  // characters of a knot vector's text
+constexpr int kTextRoom = kKnotTextRoom;
 constexpr double kMaxWeight = 100000.0;
 constexpr int kMinDensity = 2, kMaxDensity = 100;
 
 std::string weightText(double w) {
   char text[64];
   std::snprintf(text, sizeof text, "%g", w);
-  return text;
-}
-
-std::string fieldText(int row, int id) {
-  std::string text(static_cast<std::size_t>(kTextRoom), '\0');
-  dlgGetText(row, id, text.data(), kTextRoom);
-  text.resize(std::char_traits<char>::length(text.c_str()));
   return text;
 }
 

@@ -46,6 +46,13 @@ bool toggleCurveClosed(int row, int& flags) {
   return true;
 }
 
+std::string fieldText(int row, int id) {
+  std::string text(static_cast<std::size_t>(kKnotTextRoom), '\0');
+  dlgGetText(row, id, text.data(), kKnotTextRoom);
+  text.resize(std::char_traits<char>::length(text.c_str()));
+  return text;
+}
+
 int runNurbsDialog(int row, const std::function<int(int id, int value)>& handle) {
   int result = kGoOn;
   while (result == kGoOn) {

@@ -19,7 +19,7 @@ using namespace yv::nurbs_edit;
 
 constexpr int kButtonW = 40, kButtonH = 14, kRadioW = 53, kRadioH = 10, kEditH = 12, kLabelH = 8;
 constexpr int kLabelAuto = -1;
-constexpr int kTextRoom = 1024;  // characters of a knot vector's text
+constexpr int kTextRoom = kKnotTextRoom;
 constexpr int kMinDensity = 2, kMaxDensity = 100;
 constexpr int kDirectionBits = kPeriodicU | kNonuniformU | kOpenU | kClosedU;
 
@@ -35,13 +35,6 @@ constexpr Direction kDirections[2] = {
      kSurfaceClosedW, kWShift}};
 
 int bitsOf(int flags, const Direction& d) { return (flags >> d.shift) & kDirectionBits; }
-
-std::string fieldText(int row, int id) {
-  std::string text(static_cast<std::size_t>(kTextRoom), '\0');
-  dlgGetText(row, id, text.data(), kTextRoom);
-  text.resize(std::char_traits<char>::length(text.c_str()));
-  return text;
-}
 
 long knotBytes(int n, int k) { return static_cast<long>(n + k) * sizeof(double); }
 
