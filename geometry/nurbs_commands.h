@@ -62,6 +62,10 @@ inline constexpr int kSurfaceKnotGroupU = 1, kSurfaceOpenU = 2, kSurfacePeriodic
                      kSurfaceOrderU = 9, kSurfaceOrderW = 10, kSurfaceAttrOk = 11, kSurfaceAttrCancel = 12,
                      kSurfaceKnotsU = 13, kSurfaceKnotsW = 14, kSurfaceClosedU = 15, kSurfaceClosedW = 16,
                      kSurfaceAttrOptions = 17, kSurfaceDisplayGlobal = 7;
+// Widget ids of the New Surface dialog.
+inline constexpr int kNewKnotGroupU = 1, kNewOpenU = 2, kNewPeriodicU = 3, kNewKnotGroupW = 4, kNewOpenW = 5,
+                     kNewPeriodicW = 6, kNewOrderU = 7, kNewOrderW = 8, kNewOk = 9, kNewCancel = 10,
+                     kNewOptions = 11, kNewClosedU = 12, kNewClosedW = 13, kNewNetSize = 14;
 // Widget ids of the Lift dialog.
 inline constexpr int kLiftKnotGroup = 1, kLiftOpen = 2, kLiftPeriodic = 3, kLiftOk = 4, kLiftCancel = 5,
                      kLiftCopies = 6, kLiftOrder = 7;
@@ -99,6 +103,9 @@ void applySurfaceDisplay(int& flags, int* densities);
 // The surface Attributes dialog: on OK the surface takes the knot types,
 // orders, closures, knot vectors and display densities; 1 OK.
 int surfaceAttributesDialog(Nurbs_Surface& surface);
+// The New Surface dialog on a new record: on OK it takes the knot types,
+// orders, closures, the net's w size (n_w) and its own densities; 1 OK.
+int newSurfaceDialog(Nurbs_Surface& surface);
 // The Lift dialog: copies, order and the knot type; 1 OK.
 int liftDialog(int& copies, int& order, bool& periodic);
 }  // namespace yv
@@ -131,3 +138,7 @@ void Weight_Redraw_Callback(Nurbs_Surface* surface);
 // The knot types, orders, closures, knot vectors and densities of a picked
 // surface (one undo step when OK changed them).
 void Nurbs_Attributes_Command();
+// A new surface: its parameters from the New Surface dialog, then its net
+// entered row by row until the input ends at the start of a row. 1 when it
+// was kept (at least order_u complete rows), else 0; one undo step.
+int Add_Nurbs_Surface_Command();

@@ -53,6 +53,7 @@ const Routine kRoutines[] = {
     {"dlgBezierSurfaceOptions", [](Args&) { Bezier_Options_Dialog(); }},
     {"nurbsSurfaceOptions", [](Args&) { Nurbs_Surface_Defaults_Dialog(); }},
     {"nurbsCurveOptions", [](Args&) { Nurbs_Curve_Defaults_Dialog(); }},
+    {"nurbsAddSurface", [](Args&) { Add_Nurbs_Surface_Command(); }},
     {"nurbsSurfaceAttributes", [](Args&) { Nurbs_Attributes_Command(); }},
     {"nurbsVertexWeight", [](Args&) { Nurbs_Vertex_Weight_Command(); }},
     {"nurbsResetWeights", [](Args&) { Nurbs_Reset_Weights_Command(); }},
