@@ -1,4 +1,4 @@
-// The dialogs of a B-spline surface's attributes: knot type, order, closure
+// The dialogs of a new B-spline surface and of a surface's attributes: knot type, order, closure
 // and knot vector of each direction, and its own display densities.
 #include <cstdio>
 #include <string>
@@ -34,7 +34,72 @@ constexpr Direction kDirections[2] = {
     {kSurfaceKnotGroupW, kSurfaceOpenW, kSurfacePeriodicW, kSurfaceNonuniformW, kSurfaceOrderW, kSurfaceKnotsW,
      kSurfaceClosedW, kWShift}};
 
+// The New Surface dialog has no nonuniform radio and no knot text (id 0).
+constexpr Direction kNewDirections[2] = {
+    {kNewKnotGroupU, kNewOpenU, kNewPeriodicU, 0, kNewOrderU, 0, kNewClosedU, 0},
+    {kNewKnotGroupW, kNewOpenW, kNewPeriodicW, 0, kNewOrderW, 0, kNewClosedW, kWShift}};
+constexpr int kTypeBits = kPeriodicU | kNonuniformU | kOpenU;
+constexpr int kMaxNetSize = 1000;
+
 int bitsOf(int flags, const Direction& d) { return (flags >> d.shift) & kDirectionBits; }
+
+// The three group boxes and, per direction, its knot-type radios, order
+// field with its range and its "Closed" box; the radio and box show flags.
+void addDirectionWidgets(int row, const Direction* dirs, int knotHeight, const int* counts, const int* orders,
+                         int flags) {
+  dlgGroupBox(row, Nurbs_Text(9), 6, 6, 146, knotHeight + 16);
+  dlgGroupBox(row, Nurbs_Text(13), 158, 6, 67, 44);
+  dlgGroupBox(row, Nurbs_Text(15), 158, 52, 74, 22);
+  for (int i = 0; i < 2; ++i) {
+    const Direction& d = dirs[i];
+    const char* axis = i == 0 ? "u" : "w";
+    const int gx = i == 0 ? 12 : 82, rx = gx + 4, oy = i == 0 ? 19 : 33;
+    dlgGroupBox(row, axis, gx, 17, 64, knotHeight);
+    dlgRadioButton(row, Nurbs_Text(10), d.group, d.open, rx, 30, kRadioW, kRadioH);
+    dlgRadioButton(row, Nurbs_Text(11), d.group, d.periodic, rx, 42, kRadioW, kRadioH);
+    if (d.nonuniform) dlgRadioButton(row, Nurbs_Text(12), d.group, d.nonuniform, rx, 54, kRadioW, kRadioH);
+    dlgLabel(row, axis, 1, 0, 164, oy + 2, kLabelAuto, kLabelH);
+    dlgEditBox(row, std::to_string(orders[i]).c_str(), 1, d.order, 172, oy, 23, kEditH);
+    char range[64];
+    std::snprintf(range, sizeof range, "(2-%d)", counts[i]);
+    dlgLabel(row, range, 1, 0, 198, oy + 2, kLabelAuto, kLabelH);
+    dlgCheckBox(row, axis, d.closed, i == 0 ? 192 : 213, 60, 15, kRadioH);
+    const int bits = bitsOf(flags, d);
+    const int shown = (bits & kNonuniformU) && d.nonuniform ? d.nonuniform
+                      : (bits & kPeriodicU)                ? d.periodic
+                      : (bits & kOpenU) || !d.nonuniform   ? d.open
+                                                           : d.nonuniform;
+    dlgSetRadio(row, d.group, shown);
+    dlgSetCheck(row, d.closed, (bits & kClosedU) ? 1 : 0);
+  }
+}
+
+// The knot type of a direction (a u bit); closure needs the periodic type,
+// so it goes with its box otherwise.
+void setKnotType(int row, int& flags, const Direction& d, int type) {
+  flags = (flags & ~(kTypeBits << d.shift)) | (type << d.shift);
+  if ((flags & (kClosedU << d.shift)) && !(flags & (kPeriodicU << d.shift))) {
+    flags &= ~(kClosedU << d.shift);
+    dlgSetCheck(row, d.closed, 0);
+  }
+}
+
+// "Closed" of a direction ticked or unticked; ticking it while the type is
+// not periodic selects periodic (true then).
+bool toggleClosed(int row, int& flags, const Direction& d) {
+  flags ^= kClosedU << d.shift;
+  dlgToggleCheck(row, d.closed);
+  if (!(flags & (kClosedU << d.shift)) || (flags & (kPeriodicU << d.shift))) return false;
+  flags = (flags & ~(kTypeBits << d.shift)) | (kPeriodicU << d.shift);
+  dlgSetRadio(row, d.group, d.periodic);
+  return true;
+}
+
+void takeDensities(Nurbs_Surface& s, int flags, const int* densities) {
+  if (!(flags & kOwnDensities)) return;
+  s.wire_u = densities[0], s.wire_w = densities[1];
+  s.shade_u = densities[2], s.shade_w = densities[3];
+}
 
 long knotBytes(int n, int k) { return static_cast<long>(n + k) * sizeof(double); }
 
@@ -112,33 +177,15 @@ int surfaceAttributesDialog(Nurbs_Surface& s) {
   double* stored[2] = {s.knots_u, s.knots_w};
   const int row = dlgCreate(Nurbs_Text(19), kDlgCentred, kDlgCentred, 281, 128, nullptr, nullptr);
   if (row < 0) return 0;
-  dlgGroupBox(row, Nurbs_Text(9), 6, 6, 146, 68);
-  dlgGroupBox(row, Nurbs_Text(13), 158, 6, 67, 44);
-  dlgGroupBox(row, Nurbs_Text(15), 158, 52, 74, 22);
+  addDirectionWidgets(row, kDirections, 52, counts, orders, working);
   dlgGroupBox(row, Nurbs_Text(14), 6, 76, 269, 46);
   for (int i = 0; i < 2; ++i) {
     const Direction& d = kDirections[i];
     const char* axis = i == 0 ? "u" : "w";
-    const int gx = i == 0 ? 12 : 82, rx = gx + 4, oy = i == 0 ? 19 : 33;
-    dlgGroupBox(row, axis, gx, 17, 64, 52);
-    dlgRadioButton(row, Nurbs_Text(10), d.group, d.open, rx, 30, kRadioW, kRadioH);
-    dlgRadioButton(row, Nurbs_Text(11), d.group, d.periodic, rx, 42, kRadioW, kRadioH);
-    dlgRadioButton(row, Nurbs_Text(12), d.group, d.nonuniform, rx, 54, kRadioW, kRadioH);
-    dlgLabel(row, axis, 1, 0, 164, oy + 2, kLabelAuto, kLabelH);
-    dlgEditBox(row, std::to_string(orders[i]).c_str(), 1, d.order, 172, oy, 23, kEditH);
-    char range[64];
-    std::snprintf(range, sizeof range, "(2-%d)", counts[i]);
-    dlgLabel(row, range, 1, 0, 198, oy + 2, kLabelAuto, kLabelH);
-    dlgCheckBox(row, axis, d.closed, i == 0 ? 192 : 213, 60, 15, kRadioH);
     dlgLabel(row, axis, 1, 0, 13, i == 0 ? 92 : 106, kLabelAuto, kLabelH);
     std::string knots;
     Format_Knot_Text(bitsOf(working, d), counts[i], orders[i], stored[i], knots, kTextRoom);
     dlgEditBox(row, knots.c_str(), 1, d.knots, 25, i == 0 ? 90 : 104, 244, kEditH);
-    const int bits = bitsOf(working, d);
-    dlgSetRadio(row, d.group, (bits & kNonuniformU) ? d.nonuniform : (bits & kPeriodicU) ? d.periodic
-                              : (bits & kOpenU)      ? d.open
-                                                     : d.nonuniform);
-    dlgSetCheck(row, d.closed, (bits & kClosedU) ? 1 : 0);
   }
   dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kSurfaceAttrOk, 235, 6, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(3), 0, kSurfaceAttrCancel, 235, 23, kButtonW, kButtonH);
@@ -156,30 +203,12 @@ int surfaceAttributesDialog(Nurbs_Surface& s) {
     Format_Knot_Text(bitsOf(working, d), counts[i], k, keep ? stored[i] : nullptr, text, kTextRoom);
     dlgSetText(row, d.knots, text.c_str());
   };
-  auto setType = [&](int i, int type) {
-    const Direction& d = kDirections[i];
-    working = (working & ~((kPeriodicU | kNonuniformU | kOpenU) << d.shift)) | (type << d.shift);
-    if ((working & (kClosedU << d.shift)) && !(working & (kPeriodicU << d.shift))) {
-      working &= ~(kClosedU << d.shift);
-      dlgSetCheck(row, d.closed, 0);
-    }
-    showKnots(i);
-  };
-  auto toggleClosed = [&](int i) {
-    const Direction& d = kDirections[i];
-    working ^= kClosedU << d.shift;
-    dlgToggleCheck(row, d.closed);
-    if ((working & (kClosedU << d.shift)) && !(working & (kPeriodicU << d.shift))) {
-      working = (working & ~((kPeriodicU | kNonuniformU | kOpenU) << d.shift)) | (kPeriodicU << d.shift);
-      dlgSetRadio(row, d.group, d.periodic);
-      showKnots(i);
-    }
-  };
   return nurbs_edit::runNurbsDialog(row, [&](int id, int value) -> int {
     for (int i = 0; i < 2; ++i) {
       const Direction& d = kDirections[i];
       if (id == d.group) {
-        setType(i, value == d.periodic ? kPeriodicU : value == d.nonuniform ? kNonuniformU : kOpenU);
+        setKnotType(row, working, d, value == d.periodic ? kPeriodicU : value == d.nonuniform ? kNonuniformU : kOpenU);
+        showKnots(i);
         return kGoOn;
       }
       if (id == d.order) {
@@ -187,7 +216,7 @@ int surfaceAttributesDialog(Nurbs_Surface& s) {
         return kGoOn;
       }
       if (id == d.closed) {
-        toggleClosed(i);
+        if (toggleClosed(row, working, d)) showKnots(i);
         return kGoOn;
       }
     }
@@ -223,13 +252,63 @@ int surfaceAttributesDialog(Nurbs_Surface& s) {
         s.order_u = k[0];
         s.order_w = k[1];
         s.flags = working;
-        if (working & kOwnDensities) {
-          s.wire_u = densities[0], s.wire_w = densities[1];
-          s.shade_u = densities[2], s.shade_w = densities[3];
-        }
+        takeDensities(s, working, densities);
         return 1;
       }
       case kSurfaceAttrCancel:
+      case kDlgCancelId: return 0;
+      default: return kGoOn;
+    }
+  });
+}
+
+int newSurfaceDialog(Nurbs_Surface& s) {
+  int working = s.flags;
+  int densities[4] = {s.wire_u, s.wire_w, s.shade_u, s.shade_w};
+  const int counts[2] = {s.n_u, s.n_w}, orders[2] = {s.order_u, s.order_w};
+  const int row = dlgCreate(Nurbs_Text(19), kDlgCentred, kDlgCentred, 281, 104, nullptr, nullptr);
+  if (row < 0) return 0;
+  addDirectionWidgets(row, kNewDirections, 42, counts, orders, working);
+  dlgGroupBox(row, Nurbs_Text(31), 6, 64, 72, 30);
+  dlgEditBox(row, std::to_string(s.order_w).c_str(), 1, kNewNetSize, 12, 76, 60, kEditH);
+  dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kNewOk, 235, 6, kButtonW, kButtonH);
+  dlgPushButton(row, Nurbs_Text(3), 0, kNewCancel, 235, 23, kButtonW, kButtonH);
+  dlgPushButton(row, Nurbs_Text(48), 0, kNewOptions, 235, 40, kButtonW, kButtonH);
+  dlgShow(row, 1);
+  return runNurbsDialog(row, [&](int id, int value) -> int {
+    for (int i = 0; i < 2; ++i) {
+      const Direction& d = kNewDirections[i];
+      if (id == d.group) {
+        setKnotType(row, working, d, value == d.periodic ? kPeriodicU : kOpenU);
+        return kGoOn;
+      }
+      if (id == d.closed) {
+        toggleClosed(row, working, d);
+        return kGoOn;
+      }
+      if (id == d.order) {
+        Read_Int_Field(row, d.order, kMinOrder, counts[i], 0);
+        return kGoOn;
+      }
+    }
+    switch (id) {
+      case kNewNetSize: return kGoOn;
+      case kNewOptions: applySurfaceDisplay(working, densities); return kGoOn;
+      case kNewOk: {
+        const int ku = Read_Int_Field(row, kNewOrderU, kMinOrder, counts[0], 1);
+        if (ku < kMinOrder) return kGoOn;
+        const int kw = Read_Int_Field(row, kNewOrderW, kMinOrder, counts[1], 1);
+        if (kw < kMinOrder) return kGoOn;
+        const int net = Read_Int_Field(row, kNewNetSize, kw, kMaxNetSize, 1);
+        if (net < kw) return kGoOn;
+        takeDensities(s, working, densities);
+        s.order_u = ku;
+        s.order_w = kw;
+        s.n_w = net;
+        s.flags = working;
+        return 1;
+      }
+      case kNewCancel:
       case kDlgCancelId: return 0;
       default: return kGoOn;
     }
