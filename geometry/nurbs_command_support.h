@@ -22,6 +22,11 @@ int runNurbsDialog(int row, const std::function<int(int id, int value)>& handle)
 inline constexpr int kKnotTextRoom = 1024;
 // The text of an edit box of the dialog (up to kKnotTextRoom characters).
 std::string fieldText(int row, int id);
+// The knot vector (n + k knots, scMalloc'd) of a knot text field: a copy of
+// the stored vector when it applies (same order as stored) and the text was
+// left as shown, since the text shows whole parts only; otherwise the text
+// parsed (null after a notice).
+double* readKnotField(int row, int id, const double* stored, bool storedApplies, int n, int k);
 
 // The knot-type bits of a curve.
 inline constexpr int kCurveKnotBits = nurbs::kPeriodicU | nurbs::kNonuniformU | nurbs::kOpenU;

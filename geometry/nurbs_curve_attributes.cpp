@@ -203,12 +203,7 @@ int curveAttributesDialog(Nurbs_Curve& c) {
         if (working & kNonuniformU) {
           // The text shows whole parts only: a stored vector whose text was
           // left as shown is kept exactly, not replaced by its whole parts.
-          const std::string typed = fieldText(row, kCurveKnots);
-          std::string asShown;
-          const bool keepsStored = (c.flags & kNonuniformU) && c.knots != nullptr && k == c.order;
-          if (keepsStored) Format_Knot_Text(kNonuniformU, c.n, k, c.knots, asShown, kTextRoom);
-          knotsRead = keepsStored && typed == asShown ? Copy_Knot_Vector(c.knots, c.n, k)
-                                                      : Parse_Knot_Text(typed, k, c.n);
+          knotsRead = readKnotField(row, kCurveKnots, c.knots, (c.flags & kNonuniformU) && k == c.order, c.n, k);
           if (knotsRead == nullptr) return kGoOn;
         }
         if (c.knots) scFree(c.knots, knotBytes(c.n + c.order));

@@ -6,6 +6,7 @@
 
 #include "geometry/nurbs_command_support.h"
 #include "geometry/nurbs_commands.h"
+#include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_records.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -51,6 +52,16 @@ std::string fieldText(int row, int id) {
   dlgGetText(row, id, text.data(), kKnotTextRoom);
   text.resize(std::char_traits<char>::length(text.c_str()));
   return text;
+}
+
+double* readKnotField(int row, int id, const double* stored, bool storedApplies, int n, int k) {
+  const std::string typed = fieldText(row, id);
+  if (storedApplies && stored != nullptr) {
+    std::string asShown;
+    Format_Knot_Text(kNonuniformU, n, k, stored, asShown, kKnotTextRoom);
+    if (typed == asShown) return Copy_Knot_Vector(stored, n, k);
+  }
+  return Parse_Knot_Text(typed, k, n);
 }
 
 int runNurbsDialog(int row, const std::function<int(int id, int value)>& handle) {

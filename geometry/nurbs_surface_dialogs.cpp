@@ -234,12 +234,8 @@ int surfaceAttributesDialog(Nurbs_Surface& s) {
           if (!(bitsOf(working, d) & kNonuniformU)) continue;
           // The text shows whole parts only: a stored vector left as shown
           // is kept exactly, not replaced by its whole parts.
-          const std::string typed = fieldText(row, d.knots);
-          std::string asShown;
-          const bool keeps = (bitsOf(s.flags, d) & kNonuniformU) && stored[i] != nullptr && k[i] == orders[i];
-          if (keeps) Format_Knot_Text(kNonuniformU, counts[i], k[i], stored[i], asShown, kTextRoom);
-          read[i] = keeps && typed == asShown ? Copy_Knot_Vector(stored[i], counts[i], k[i])
-                                              : Parse_Knot_Text(typed, k[i], counts[i]);
+          const bool applies = (bitsOf(s.flags, d) & kNonuniformU) && k[i] == orders[i];
+          read[i] = readKnotField(row, d.knots, stored[i], applies, counts[i], k[i]);
           if (read[i] == nullptr) {
             if (i == 1 && read[0]) scFree(read[0], knotBytes(counts[0], k[0]));
             return kGoOn;
