@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "base/startup_services.h"
 #include "base/units.h"
+#include "console/messages.h"
 #include "console/pen_settings.h"
 #include "graphics/startup_services.h"
 #include "gui/status_line_mode.h"
@@ -121,6 +122,8 @@ void Find_Ini_File() {
   int failed = 0;
   Open_Prompt_File(prompt, failed);
   if (failed != 0) Prompt_File_Error();
+  // The message look-up reads its texts from the file it was told about.
+  if (failed == 0) yv::setPromptFile(prompt);
 
   int statusLine = 0;
   Get_Misc_Int("StatusLine1", statusLine, 0);

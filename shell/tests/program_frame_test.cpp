@@ -128,6 +128,20 @@ TEST_F(ProgramRun, TheExitCommandEndsTheLoopAndWritesNormalTermination) {
   EXPECT_NE(read(workIni()).find("toolbarmode=normal"), std::string::npos);
 }
 
+TEST_F(ProgramRun, TheStartedProgramReadsItsMessagesFromThePromptFile) {
+  // Dialog buttons and labels are captioned by message numbers.
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    report("ok", dlgMsgText(1551));
+                    report("title", dlgMsgText(2714));
+                    chooseExit();
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("ok"), "OK");
+  EXPECT_EQ(r.at("title"), "Toolbox control");
+}
+
 TEST_F(ProgramRun, TheStepsOfStartUpAndCloseDownRunInOrder) {
   setInstallKey("ctrace", "3");
   ::setenv("_YVDEB", "1", 1);
