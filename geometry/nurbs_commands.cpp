@@ -396,16 +396,21 @@ void Delete_Curve_Point_Command() {
   finishEdit(p, stepOpen, stepOpen);
 }
 
-int Revolve_Nurbs_Curve() {
+namespace {
+// A surface made from a picked curve and a line given by two points (the
+// three messages ask for the first, the second and both); a failed build
+// tells why with the line it was given.
+template <class Make>
+int surfaceFromCurveAndLine(int first, int second, int both, Make make) {
   guiSetStatusMode(kPromptMode);
   Picked_Curve p = pickCurve();
   int made = 0;
   if (p.curve) {
     drawCurve(*p.curve, 3);
     double a[3], b[3];
-    if (askLine(32, 33, 34, a, b)) {
+    if (askLine(first, second, both, a, b)) {
       std::string error;
-      Nurbs_Surface* s = yv::revolveNurbsCurve(*p.curve, a, b, error);
+      Nurbs_Surface* s = make(*p.curve, a, b, error);
       if (!s) notice(error, formatted("<%g, %g, %g> - <%g, %g, %g>\n", a, b));
       made = storeSurface(s);
     }
@@ -414,27 +419,21 @@ int Revolve_Nurbs_Curve() {
   endCommand(p, false);
   return made;
 }
+}  // namespace
+
+int Revolve_Nurbs_Curve() {
+  return surfaceFromCurveAndLine(32, 33, 34, [](const Nurbs_Curve& c, const double* a, const double* b,
+                                                std::string& error) { return yv::revolveNurbsCurve(c, a, b, error); });
+}
 
 int Lift_Nurbs_Curve() {
   int copies = 0, order = 0;
   bool periodic = false;
   if (yv::liftDialog(copies, order, periodic) != 1) return 0;
-  guiSetStatusMode(kPromptMode);
-  Picked_Curve p = pickCurve();
-  int made = 0;
-  if (p.curve) {
-    drawCurve(*p.curve, 3);
-    double a[3], b[3];
-    if (askLine(35, 36, 37, a, b)) {
-      std::string error;
-      Nurbs_Surface* s = yv::liftNurbsCurve(*p.curve, copies, order, periodic, a, b, error);
-      if (!s) notice(error, formatted("<%g, %g, %g> - <%g, %g, %g>\n", a, b));
-      made = storeSurface(s);
-    }
-    drawCurve(*p.curve, 3);
-  }
-  endCommand(p, false);
-  return made;
+  return surfaceFromCurveAndLine(
+      35, 36, 37, [&](const Nurbs_Curve& c, const double* a, const double* b, std::string& error) {
+        return yv::liftNurbsCurve(c, copies, order, periodic, a, b, error);
+      });
 }
 
 int Loft_Nurbs_Curves() {

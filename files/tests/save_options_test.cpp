@@ -126,9 +126,8 @@ TEST_F(SaveOptions, PointsWithAttributesAreNeverMerged) {
 namespace {
 
 TEST_F(SaveOptions, DuplicateCirclesCurvesAndPlanesAreWrittenOnce) {
-  buildDrawing();
-  const int circles = Drawing_Counts.highest(kCircleClass);
-  {  // a second copy of circle 1
+  // A second copy of circle 1.
+  const auto copyFirstCircle = [] {
     Load_Circle(1);
     const auto copy = Current.circle.rec;
     int failed = 0, n = 0;
@@ -136,7 +135,10 @@ TEST_F(SaveOptions, DuplicateCirclesCurvesAndPlanesAreWrittenOnce) {
     Load_Circle(n);
     Current.circle.rec = copy;
     Put_Circle(n);
-  }
+  };
+  buildDrawing();
+  const int circles = Drawing_Counts.highest(kCircleClass);
+  copyFirstCircle();
   for (int duplicates : {0, 1}) {
     Save_Options.dropDuplicates = duplicates;
     pressControl(kControlOk);
@@ -147,13 +149,7 @@ TEST_F(SaveOptions, DuplicateCirclesCurvesAndPlanesAreWrittenOnce) {
     EXPECT_EQ(Drawing_Counts.highest(kCircleClass), duplicates ? circles : circles + 1) << name;
     freshDrawing();
     buildDrawing();
-    Load_Circle(1);
-    const auto copy = Current.circle.rec;
-    int failed = 0, n = 0;
-    New_Circle_Numbers(1, failed, n);
-    Load_Circle(n);
-    Current.circle.rec = copy;
-    Put_Circle(n);
+    copyFirstCircle();
   }
 }
 
