@@ -41,10 +41,12 @@
 #include "files/drawing_entities.h"
 #include "files/drawing_mark.h"
 #include "files/loaded_settings.h"
+#include "files/settings_versions.h"
 #include "files/line_type_section.h"
 #include "files/pen_colour_table.h"
 #include "files/view_sections.h"
 #include "database/packed_pairs.h"
+#include "database/utilities.h"
 #include "database/point_operations.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/view_projection.h"
@@ -53,6 +55,7 @@
 #include "graphics/line_type_table.h"
 #include "symbols/control_characters.h"
 #include "symbols/merge_placement.h"
+#include "symbols/old_style_code.h"
 #include "symbols/symbol_style_index.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
@@ -85,6 +88,9 @@ struct Source {
   // been read whole (a refused chain changes no definitions).
   bool controlFileNamed = false;
   std::string controlFile;
+  // The high half of a packed chain word, still to be read.
+  int pendingHalf = 0;
+  bool halfPending = false;
 };
 
 // Chains from this version on carry line-type records.
@@ -197,6 +203,60 @@ int pointRef(const Source& s, int p) { return p == 0 ? 0 : p + s.offset[kPointCl
 
 int sign(int w) { return w < 0 ? -1 : 1; }
 
+// Full chains before 421 held two small numbers in the two halves of one
+// word, the first in the low half.
+constexpr int kUnpackedFrom = 421;
+bool packed(const Source& s) { return s.full && s.version < kUnpackedFrom; }
+
+// The second number of a pair whose first word w was read: the next word,
+// or in a packed chain the high half of w (w keeps its low half).
+int secondOfPair(Source& s, int& w) {
+  if (!packed(s)) return word(s);
+  int low = 0, high = 0;
+  Split_Halves(w, low, high);
+  w = low;
+  return high;
+}
+
+// The next word of a chain of words ended by 0 or of a counted list: in a
+// packed chain two to a word. A low half of 0 ends the chain there.
+int chainWord(Source& s) {
+  if (!packed(s)) return word(s);
+  if (s.halfPending) {
+    s.halfPending = false;
+    return s.pendingHalf;
+  }
+  int low = 0, high = 0;
+  Split_Halves(word(s), low, high);
+  s.pendingHalf = high;
+  s.halfPending = low != 0;
+  return low;
+}
+
+// A chain or list is over: a half left in its last word is not read.
+void endChain(Source& s) { s.halfPending = false; }
+
+// A style word of a chain before 220 holds the old style code.
+int convertedStyle(const Source& s, int style) {
+  if (s.full && s.version < yv::old_style::kNewCodesFrom) Convert_Old_Style_Code(style);
+  return style;
+}
+
+// The bands of dimension words: point codes from B, lines below T in bands
+// of L; packed chains had them a hundred times smaller.
+struct Dimension_Bands {
+  int pointCodes, lineBand, lineLimit;
+};
+Dimension_Bands dimensionBands(const Source& s) {
+  if (packed(s)) return {32000, 15000, 30000};
+  return {kPointCodeLimit, kLineBand, kLineRefLimit};
+}
+
+// A point reference of a packed symbol's word 6: a half h stands for
+// (h mod 16000) + 1600000 (h div 16000), so its unlengthened flag survives.
+constexpr int kPackedTieBand = 16000;
+int unpackedTie(int h) { return h % kPackedTieBand + kTieFlag * (h / kPackedTieBand); }
+
 // No number is left for the class: the rest of its section is read over.
 void skipSection(Source& s) {
   for (int w = word(s); w != kSectionEnd && !s.failed; w = word(s)) {
@@ -282,11 +342,11 @@ void readPoints(Source& s, int count) {
 // Gives false when the lines ended early (a first point of -999).
 bool readLines(Source& s, int count) {
   for (int i = 0; i < count && !s.failed; ++i) {
-    const int p1 = word(s);
+    int p1 = word(s);
     if (p1 == kSectionEnd) return false;
-    const int p2 = word(s);
+    const int p2 = secondOfPair(s, p1);
     if (p1 <= 0 || p2 <= 0) continue;
-    const int style = word(s);
+    const int style = convertedStyle(s, word(s));
     const int layerWord = s.version >= kLayersFrom ? word(s) : 0;
     if (s.failed) return true;
     int status = 0;
@@ -343,7 +403,7 @@ void readCurves(Source& s) {
     }
     Load_Curve(n);
     auto& r = Current.curve.rec;
-    r.w[curve::kStyle] = style < 0 ? 0 : style;
+    r.w[curve::kStyle] = style < 0 ? 0 : convertedStyle(s, style);
     r.w[curve::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
     r.w[curve::kStyle] = styleWord(s, r.w[curve::kStyle], r.w[curve::kLayer]);
     if (s.version >= 604) readAngles(s, r.w, curve::kAngles);
@@ -351,7 +411,7 @@ void readCurves(Source& s) {
     r.resetExtents(curve::kExtents);
     int node = Chains.curveOffset + n, points = 0;
     std::vector<int> registered;
-    for (int w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
+    for (int w = chainWord(s); w != kRecordEnd && !s.failed; w = chainWord(s)) {
       int t = chainPointWord(s, w);
       if (std::abs(t) >= kFarWord && Merge_State.reverseMarkers != 0) t = -t;
       Append_Chain_Word(t, node);
@@ -361,6 +421,7 @@ void readCurves(Source& s) {
         registered.push_back(m >= kOffsetPointBase ? m - kOffsetPointBase : m);
       }
     }
+    endChain(s);
     if (s.failed) return;
     Put_Curve_J(n, 0);
     for (int p : registered) Add_Curve_Ref_To_Point(p, n);
@@ -486,7 +547,15 @@ void readSymbols(Source& s) {
     r.resetExtents(symbol::kExtents);
     r.w[symbol::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
     for (int i = 2; i <= 6; ++i) r.w[i] = word(s);
-    r.w[symbol::kTie2] = word(s);
+    r.w[symbol::kStyle] = convertedStyle(s, r.w[symbol::kStyle]);
+    if (packed(s)) {
+      int h6 = 0, h7 = 0;
+      Split_Halves(r.w[symbol::kTie1], h6, h7);
+      r.w[symbol::kTie1] = unpackedTie(h6);
+      r.w[symbol::kTie2] = unpackedTie(h7);
+    } else {
+      r.w[symbol::kTie2] = word(s);
+    }
     const int code = r.w[symbol::kCode];
     if ((code & 0xffff) == symbol::kBitmapCode) r.w[symbol::kTie1] = 0;
     const int file = (code >> 16) & 0xffff;
@@ -529,7 +598,7 @@ void readSymbols(Source& s) {
 
 void readCircles(Source& s) {
   for (;;) {
-    const int c = word(s);
+    int c = word(s);
     if (c == kSectionEnd || s.failed) return;
     int failed = 0, n = 0;
     New_Circle_Numbers(1, failed, n);
@@ -539,17 +608,19 @@ void readCircles(Source& s) {
     }
     Load_Circle(n);
     auto& r = Current.circle.rec;
+    const int start = secondOfPair(s, c);
+    int end = word(s);
+    const int ratio = secondOfPair(s, end);
     r.w[circle::kCentre] = pointRef(s, c);
-    r.w[circle::kStart] = pointRef(s, word(s));
-    r.w[circle::kEnd] = pointRef(s, word(s));
+    r.w[circle::kStart] = pointRef(s, start);
+    r.w[circle::kEnd] = pointRef(s, end);
     // A mirrored read turns an arc's sense: its ends change places.
     if (Merge_State.swapArcEnds != 0 && r.w[circle::kEnd] != 0) std::swap(r.w[circle::kStart], r.w[circle::kEnd]);
-    const int ratio = word(s);
     r.w[circle::kRatio] = ratio < 1 ? circle::kRatioScale : ratio;
     const int axis = word(s);
     r.w[circle::kAxisPoint] = axis == 0 ? r.w[circle::kStart] : pointRef(s, axis);
     word(s);
-    r.w[circle::kStyle] = word(s);
+    r.w[circle::kStyle] = convertedStyle(s, word(s));
     r.w[circle::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
     r.w[circle::kStyle] = styleWord(s, r.w[circle::kStyle], r.w[circle::kLayer]);
     int w7 = word(s);
@@ -596,7 +667,7 @@ void readPlanes(Source& s) {
     }
     Load_Plane(n);
     auto& r = Current.plane.rec;
-    r.w[plane::kStyle] = style < 0 ? 0 : style;
+    r.w[plane::kStyle] = style < 0 ? 0 : convertedStyle(s, style);
     r.w[plane::kLayer] = mapLineType(s, mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0));
     r.w[plane::kStyle] = styleWord(s, r.w[plane::kStyle], r.w[plane::kLayer]);
     int w2 = word(s);
@@ -609,9 +680,9 @@ void readPlanes(Source& s) {
       if (low > kPlaneSymbolBase) w2 = (w2 & ~0xffff) | ((low + s.offset[kSymbolClass]) & 0xffff);
     }
     r.w[plane::kKindHatch] = w2;
-    const int hole = word(s);
+    int hole = word(s);
+    r.w[plane::kSurfaceWord] = secondOfPair(s, hole);
     r.w[plane::kHoleOf] = pointRef(s, hole);
-    r.w[plane::kSurfaceWord] = word(s);
     r.setDbl(plane::kFactor, 1.0);
     if (s.version >= 604) readAngles(s, r.w, plane::kAngles);
     int w = word(s);
@@ -623,9 +694,10 @@ void readPlanes(Source& s) {
       r.setDbl(plane::kFactor, r.dbl(plane::kFactor) * Merge_State.largestScale);
     r.resetExtents(plane::kExtents);
     int node = Chains.planeOffset + n;
-    const bool surface = kind == kSurfaceKind63 || kind == kSurfaceKind64;
+    // Patches keep their own chain from 421 on; before, every plane had edges.
+    const bool surface = (kind == kSurfaceKind63 || kind == kSurfaceKind64) && !packed(s);
     std::vector<int> corners, curveEdges, circleEdges;
-    for (w = word(s); w != kRecordEnd && !s.failed; w = word(s)) {
+    for (w = chainWord(s); w != kRecordEnd && !s.failed; w = chainWord(s)) {
       if (surface || (kind == kPointListKind && s.full)) {
         const int t = w > 0 ? w + s.offset[kPointClass] : w;
         Append_Chain_Word(t, node);
@@ -640,7 +712,7 @@ void readPlanes(Source& s) {
       const int p = -w + s.offset[kPointClass];
       Append_Chain_Word(-p, node);
       corners.push_back(p);
-      const int e = recodedChainWord(s, word(s));
+      const int e = recodedChainWord(s, chainWord(s));
       if (e == kRecordEnd || s.failed) break;
       int t = e;
       if (std::abs(e) < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost) {
@@ -650,6 +722,7 @@ void readPlanes(Source& s) {
         t = -e;
       Append_Chain_Word(t, node);
     }
+    endChain(s);
     if (s.failed || failed != 0) return;
     Put_Plane_J(n, 0);
     for (int p : corners) Add_Plane_Ref_To_Point(p, n);
@@ -659,9 +732,28 @@ void readPlanes(Source& s) {
 
 int kindDigit(int kind) { return kind % 10 == 0 ? 10 : kind % 10; }
 
+// An angle code of an older chain.
+int recodedAngleCode(int w) {
+  return w >= kOldAngleCodeLow && w <= kOldAngleCodeHigh ? kAngleCodeFactor * w - kAngleCodeShift : w;
+}
+
+// A dimension's style word: before 220 its halves were the other way round.
+int dimensionStyle(const Source& s, int style) {
+  if (!s.full || s.version >= yv::old_style::kNewCodesFrom || style == 0) return style;
+  int low = 0, high = 0;
+  Split_Halves(style, low, high);
+  Join_Halves(style, high, low);
+  return convertedStyle(s, style);
+}
+
+// A dimension's link or reference word: a line below T (band and line), a
+// code from T; a packed chain's bands become today's.
 int lineRef(const Source& s, int w) {
-  if (w < 1 || w >= kLineRefLimit) return w;
-  return (w / kLineBand) * kLineBand + (w % kLineBand) + s.offset[kLineClass];
+  const Dimension_Bands b = dimensionBands(s);
+  if (w < 1) return w;
+  if (w >= b.pointCodes) return w - b.pointCodes + kPointCodeLimit;
+  if (w >= b.lineLimit) return w - b.lineLimit + kLineRefLimit;
+  return (w / b.lineBand) * kLineBand + (w % b.lineBand) + s.offset[kLineClass];
 }
 
 void readDimensions(Source& s) {
@@ -670,7 +762,7 @@ void readDimensions(Source& s) {
     return;
   }
   for (;;) {
-    const int w0 = word(s);
+    int w0 = word(s);
     if (w0 == kSectionEnd || s.failed) return;
     int failed = 0, n = 0;
     New_Dimension_Numbers(1, failed, n);
@@ -680,38 +772,42 @@ void readDimensions(Source& s) {
     }
     Load_Dimension(n);
     auto& r = Current.dimension.rec;
+    const Dimension_Bands bands = dimensionBands(s);
+    const int w1 = secondOfPair(s, w0);
+    int w2 = word(s);
+    int w3 = secondOfPair(s, w2);
+    int w4 = word(s);
+    r.w[dimension::kWord5] = secondOfPair(s, w4);
     r.w[dimension::kFirstPoint] = pointRef(s, w0);
-    const int w1 = word(s);
-    r.w[dimension::kSecondPoint] = w1 >= 1 && w1 < kPointCodeLimit ? pointRef(s, w1) : w1;
-    r.w[dimension::kFurtherCount] = word(s);
-    int w3 = word(s);
-    r.w[dimension::kTextLengths] = word(s);
-    r.w[dimension::kWord5] = word(s);
+    const bool secondIsPoint = w1 >= 1 && w1 < bands.pointCodes;
+    r.w[dimension::kSecondPoint] =
+        secondIsPoint ? pointRef(s, w1) : w1 >= bands.pointCodes ? w1 - bands.pointCodes + kPointCodeLimit : w1;
+    r.w[dimension::kFurtherCount] = w2;
+    r.w[dimension::kTextLengths] = w4;
     r.w[dimension::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
     r.w[dimension::kKind] = word(s);
     const int kind = r.w[dimension::kKind] & 0xffff, digit = kindDigit(kind);
     if (kind == 8) w3 = w3 == 0 ? 0 : w3 + s.offset[kCircleClass];
     else if (digit == 9) w3 = w3 == 0 ? 0 : w3 + s.offset[kPlaneClass];
     else w3 = lineRef(s, w3);
-    // An angle code of an older chain.
-    if (kind != 8 && digit != 9 && w3 >= kOldAngleCodeLow && w3 <= kOldAngleCodeHigh)
-      w3 = kAngleCodeFactor * w3 - kAngleCodeShift;
+    if (kind != 8 && digit != 9) w3 = recodedAngleCode(w3);
     r.w[dimension::kReference] = w3;
-    const int w4 = std::abs(r.w[dimension::kTextLengths]);
-    storeText(text(s, w4 / 10000000), r.w[dimension::kText1]);
-    storeText(text(s, (w4 / 100000) % 100), r.w[dimension::kText2]);
+    const int lengths = std::abs(r.w[dimension::kTextLengths]);
+    storeText(text(s, lengths / 10000000), r.w[dimension::kText1]);
+    storeText(text(s, (lengths / 100000) % 100), r.w[dimension::kText2]);
     if (s.version >= 603) readAngles(s, r.w, dimension::kAngles);
     std::vector<int> points;
     if (digit < 8) {
-      const int w2 = r.w[dimension::kFurtherCount];
       // Full chains before 418 counted kind 5 like the others.
       constexpr int kKindFivePairsFrom = 418;
       const bool pairs = digit == 5 && !(s.full && s.version < kKindFivePairsFrom);
       const int count = w2 >= 0 || digit == 6 || digit == 7 ? std::abs(w2) : pairs ? -2 * w2 : -1 - 2 * w2;
-      for (int i = 0; i < count && !s.failed; ++i) points.push_back(pointRef(s, word(s)));
+      for (int i = 0; i < count && !s.failed; ++i) points.push_back(pointRef(s, chainWord(s)));
+      endChain(s);
     }
-    r.w[dimension::kStyle] = word(s);
-    if (r.w[dimension::kStyle] != 0) {
+    const int style = word(s);
+    r.w[dimension::kStyle] = dimensionStyle(s, style);
+    if (style != 0) {
       realTo(s, &r.w[dimension::kLengths]);
       realTo(s, &r.w[dimension::kLengths + 2]);
       if (Merge_State.scaling != 0)
@@ -719,7 +815,7 @@ void readDimensions(Source& s) {
     }
     int w13 = word(s);
     if (w13 < 0) w13 = -(-w13 + s.offset[kSymbolClass]);
-    else w13 = lineRef(s, w13);
+    else w13 = recodedAngleCode(lineRef(s, w13));
     r.w[dimension::kReference2] = w13;
     realTo(s, &r.w[dimension::kFactors]);
     if (s.version >= 832) {
@@ -738,7 +834,7 @@ void readDimensions(Source& s) {
     for (int p : points) Append_Chain_Word(p, node);
     Put_Dimension_J(n, 0);
     if (first != 0) Add_Dimension_Ref_To_Point(first, n);
-    if (w1 >= 1 && w1 < kPointCodeLimit) Add_Dimension_Ref_To_Point(second, n);
+    if (secondIsPoint) Add_Dimension_Ref_To_Point(second, n);
     // A dimension of a line is entered in the chains of both its ends.
     const int ref = r.w[dimension::kReference];
     if (kind != 8 && digit != 9 && ref >= 1 && ref < kLineRefLimit) {
@@ -1098,6 +1194,7 @@ void readFullChain(int& status, const Full_Read_Options& options) {
       }
       loaded.held = 0;
       if (!readSettingsBlock(s, loaded)) return false;
+      settingsToThisVersion(loaded, Drawing_Counts);
       // Zero dash lengths of a drawing that has dashes are the default dash.
       if (std::fabs(loaded.r[settings::kRealDashLengths]) > 1e-20)
         for (int i = 0; i < settings::kDashLengths; ++i) {

@@ -19,6 +19,7 @@
 #include "files/loaded_settings.h"
 #include "files/symbol_attribute_list.h"
 #include "console/user_answers.h"
+#include "files/tests/chain_words.h"
 #include "files/tests/drawing_fixture.h"
 #include "output/font_matching.h"
 
@@ -28,36 +29,6 @@ using namespace yv::test::drawing_fixture;
 using namespace yv::drawing;
 
 namespace {
-
-// A chain written word by word.
-struct Words {
-  std::vector<int> v;
-  void word(int w) { v.push_back(w); }
-  void words(std::initializer_list<int> ws) { v.insert(v.end(), ws); }
-  void real(double d) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, 8);
-    word(static_cast<int>(bits >> 32));
-    word(static_cast<int>(bits & 0xffffffffu));
-  }
-  void realLowFirst(double d) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, 8);
-    word(static_cast<int>(bits & 0xffffffffu));
-    word(static_cast<int>(bits >> 32));
-  }
-  void single(float f) {
-    std::int32_t w;
-    std::memcpy(&w, &f, 4);
-    word(w);
-  }
-  void text(const std::string& t) {
-    for (std::size_t k = 0; k < t.size(); k += 4) word(store::textWord(t.substr(k, 4)));
-  }
-  void ends(int n) {
-    for (int i = 0; i < n; ++i) word(-999);
-  }
-};
 
 class ReadRules : public DrawingChain {
  protected:
