@@ -319,16 +319,30 @@ bool readLineTypes(Source& s, int usage) {
   return true;
 }
 
+// Points of chains before 600 have no z.
+constexpr int kSpacePointsFrom = 600;
+
+// The word after a point: 0 in this program's chains and in every compact
+// chain; older full chains kept a point attribute there, which is read over
+// (a section end there is a chain cut short).
+bool pointEndWord(const Source& s, int w) {
+  if (s.full && s.version < kVersion) return w != kSectionEnd;
+  return w == kRecordEnd;
+}
+
 void readPoints(Source& s, int count) {
   for (int i = 0; i < count && !s.failed; ++i) {
     const double x = real(s), y = real(s);
-    const double z = s.version >= 600 ? real(s) : 0.0;
-    // Every point record ends with 0 and holds finite coordinates; anything
-    // else is a chain cut short or not a drawing at all.
-    if (word(s) != kRecordEnd || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) s.failed = true;
+    const bool plane = s.version < kSpacePointsFrom;
+    const double z = plane ? 0.0 : real(s);
+    // Every point record ends with a word and holds finite coordinates; a
+    // word other than the one expected is a chain cut short or not a
+    // drawing at all.
+    if (!pointEndWord(s, word(s)) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) s.failed = true;
     if (s.failed) return;
+    // A plane point is at z 0 after the shift.
     double px = x + Merge_State.originShift[0], py = y + Merge_State.originShift[1],
-           pz = z + Merge_State.originShift[2];
+           pz = plane ? 0.0 : z + Merge_State.originShift[2];
     Transform_Read_Point(px, py, pz);
     int status = 0;
     newPointRecord(px, py, pz, status);

@@ -27,7 +27,8 @@ int joined(int low, int high) {
 }
 
 // A full chain of a version below 421 (and below 510, 575, 600 and 602):
-// single-precision reals, a four-word origin, plane points, no layers.
+// single-precision reals, a four-word origin, plane points with an
+// attribute word each, no layers.
 // Four points, a line, a curve, a symbol, a circle, a plane, two dimensions.
 std::vector<int> packedChain(int version) {
   Words c;
@@ -40,7 +41,7 @@ std::vector<int> packedChain(int version) {
   for (float x : {0.0f, 10.0f, 10.0f, 0.0f}) {
     c.single(x);
     c.single(x > 0 ? 5.0f : 0.0f);
-    c.word(0);
+    c.word(3);  // the point's attribute word, read over
   }
   c.halves(1, 2);  // the line
   c.word(kOldStyle);
@@ -124,6 +125,11 @@ TEST_F(OldChains, PackedWordsAreUnpackedAndRenumbered) {
     readInto(packedChain(k.version));
     const int p = highest(kPointClass), l = highest(kLineClass), s = highest(kSymbolClass);
     ASSERT_EQ(Drawing_Counts.highest(kPointClass), p + 4);
+    double px = 0, py = 0, pz = 1;
+    Get_Point_Xyz(p + 3, px, py, pz);
+    EXPECT_EQ(px, 10.0);
+    EXPECT_EQ(py, 5.0);
+    EXPECT_EQ(pz, 0.0);
     int a = 0, b = 0;
     Get_Line_Points(l + 1, a, b);
     EXPECT_EQ(a, p + 1);
