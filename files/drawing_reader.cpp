@@ -274,8 +274,13 @@ void storeText(const std::string& t, int& ref) {
   Pack_Text_Ref(ref, static_cast<int>(t.size()), page, offset);
 }
 
+// A full chain's layer count word may carry more than the count: the count
+// is the word modulo 10000.
+constexpr int kLayerCountModulus = 10000;
+
 bool readLayers(Source& s) {
-  const int count = word(s);
+  int count = word(s);
+  if (s.full && count > 0) count %= kLayerCountModulus;
   if (s.failed || count < 0 || count > layer::kMaxLayers) return false;
   s.layerMap.assign(static_cast<std::size_t>(count + 1), 1);
   for (int k = 1; k <= count; ++k) {

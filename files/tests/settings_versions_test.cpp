@@ -1,6 +1,6 @@
 // The settings block of older full chains: the limits window of plane
 // drawings (before 600), the model window (from 701) and the display
-// factor (from 722).
+// factor (from 722); and the layer count word of full chains.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,8 +23,9 @@ constexpr double kChainWindow[6] = {-5, 5, -4, 4, -3, 3};  // x min, x max, ... 
 constexpr int kWindowWord = 47, kWindowWords = 18, kWindowFlagWord = 65;
 
 // An empty drawing's full chain of the version: 80 settings words, 100
-// reals, the origin, and no entities.
-std::vector<int> emptyChain(int version) {
+// reals, the origin, and no entities; from 602 the layer count word and the
+// named layers.
+std::vector<int> emptyChain(int version, int layerCountWord = 0, const std::vector<std::string>& layers = {}) {
   std::int32_t w[81] = {};
   w[1] = version;
   w[40] = 40;
@@ -44,7 +45,13 @@ std::vector<int> emptyChain(int version) {
   c.real(0.0);  // the origin
   c.real(0.0);
   c.ends(1);  // no drawing attribute list
-  if (version >= 602) c.word(0);  // layers
+  if (version >= 602) {
+    c.word(layerCountWord);
+    for (const std::string& name : layers) {
+      c.text(fixedField(name, 32));
+      for (int i = 0; i < 8; ++i) c.word(0);
+    }
+  }
   if (version >= 700) c.word(0);  // line types
   c.ends(6);  // curves, symbols, circles, planes, dimensions, views
   c.ends(3);
@@ -108,6 +115,14 @@ TEST_F(SettingsVersions, TheMergeTakesTheDisplayFactorFrom722) {
     EXPECT_EQ(Drawing_Scale_Common.displayFactor, version >= 722 ? kChainDisplayFactor : 1.0) << version;
   }
   Drawing_Scale_Common.displayFactor = 1.0;
+}
+
+// The layer count is the count word modulo 10000.
+TEST_F(SettingsVersions, TheLayerCountIsItsWordModulo10000) {
+  writeEntry(path("D.DTA"), "L", emptyChain(830, 20002, {"PIPES", "WALLS"}));
+  ASSERT_EQ(readFull("L"), 0);
+  EXPECT_GT(Layer_Number_Of(fixedField("PIPES", 32)), 0);
+  EXPECT_GT(Layer_Number_Of(fixedField("WALLS", 32)), 0);
 }
 
 }  // namespace
