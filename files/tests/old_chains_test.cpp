@@ -9,6 +9,7 @@
 #include "database/utilities.h"
 #include "files/tests/chain_words.h"
 #include "files/tests/drawing_fixture.h"
+#include "symbols/merge_drawing.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -189,6 +190,25 @@ TEST_F(OldChains, PackedWordsAreUnpackedAndRenumbered) {
                   kPlaneWordBase + plane, kDimensionWordBase + d + 1})
       EXPECT_NE(std::find(second.begin(), second.end(), w), second.end()) << w;
   }
+}
+
+// The merge reads a packed chain through the same reader, after taking
+// its settings over.
+TEST_F(OldChains, TheMergeOfAPackedChainAddsItsEntities) {
+  buildDrawing();
+  const int points = Drawing_Counts.highest(kPointClass), dimensions = Drawing_Counts.highest(kDimensionClass);
+  writeEntry(path("D.DTA"), "OLD", packedChain(420));
+  position("OLD");
+  int mode = yv::merge::kQuiet, flag = 0, skip = 0, penMap = 0, keep = 0;
+  double sx = 1, sy = 1, sz = 1, dx = 0, dy = 0, dz = 0, a1 = 0, a2 = 0, a3 = 0, factor = 0;
+  Merge_Drawing_File(mode, flag, sx, sy, sz, dx, dy, dz, a1, a2, a3, factor, skip, penMap, keep);
+  Close_Store(-1);
+  ASSERT_NE(flag, yv::merge::kFailed);
+  EXPECT_EQ(factor, 1.0);
+  EXPECT_EQ(Drawing_Counts.highest(kPointClass), points + 4);
+  EXPECT_EQ(Drawing_Counts.highest(kDimensionClass), dimensions + 2);
+  Load_Dimension(dimensions + 2);
+  EXPECT_EQ(Current.dimension.rec.w[dimension::kSecondPoint], dimension::kPointCodeLimit + 5);
 }
 
 // A packed chain cut short anywhere in its settings, points or chains, or
