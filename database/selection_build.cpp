@@ -15,6 +15,7 @@
 #include "database/entity_picking.h"
 #include "database/records.h"
 #include "database/selection.h"
+#include "database/selection_layer_state.h"
 #include "database/selection_entries.h"
 #include "database/selection_state.h"
 #include "database/visibility.h"
@@ -167,6 +168,9 @@ void Begin_Selection(int& active, int& status, int windowMode, int code, int own
     }
   }
   s.areaChosen = 0;
+  // A selection by layers or pens switched them for itself only.
+  Selection_Layer_State(yv::layer_state::kRestoreAndRedraw);
+  yv::restoreSelectionPens();
   s.running = 0;
   s.pensChanged = 0;
   s.layersChanged = 0;

@@ -80,6 +80,10 @@ struct Full_Read_Options {
   bool skipDimensions = false;  // read the dimensions over
   bool keepColours = false;     // leave the pen colours as they are
   bool pastSettings = false;    // a settings-only read of this chain came first
+  bool mapPens = false;         // every style word read takes its pen from the merge's pen map
+  // The 64 pen colours the chain carries: given, the caller takes them (and
+  // keepColours is not asked); else they become the table's in an empty drawing.
+  std::function<void(const int* colours)> penColours;
   // The file and entry names of the name block, as soon as they are read.
   std::function<void(const std::string& file, const std::string& entry)> names;
   // Called once the settings block and the stored origin are read (they are

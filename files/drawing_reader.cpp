@@ -55,6 +55,7 @@
 #include "graphics/line_type_table.h"
 #include "symbols/control_characters.h"
 #include "symbols/merge_placement.h"
+#include "symbols/merge_pens.h"
 #include "symbols/old_style_code.h"
 #include "symbols/symbol_style_index.h"
 #include "symbols/symbol_file_settings.h"
@@ -82,6 +83,7 @@ struct Source {
   int extentsMode = 0;
   std::vector<int> addedLayers;    // layers this read added to the table
   bool skipDimensions = false;     // dimensions are read over
+  bool mapPens = false;            // style words take their pens from the merge's pen map
   std::string fileName, entryName;  // the name block of a backup
   Line_Types_Read lineTypes;        // what the chain's line-type records became
   // The attribute control file the chain names: read once the chain has
@@ -194,6 +196,7 @@ int mapLineType(const Source& s, int layerWord) {
 // The style word of a line, curve, circle or plane: for line types 9 to 17
 // its upper half numbers a symbol, which follows the symbols already there.
 int styleWord(const Source& s, int style, int layerWord) {
+  if (s.mapPens) Map_Style_Pen(style);
   int out = style;
   Shift_Symbol_Style_Index(style, (layerWord >> 20) & 0x3ff, out, s.offset[kSymbolClass]);
   return out;
@@ -567,6 +570,7 @@ void readSymbols(Source& s) {
     r.w[symbol::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
     for (int i = 2; i <= 6; ++i) r.w[i] = word(s);
     r.w[symbol::kStyle] = convertedStyle(s, r.w[symbol::kStyle]);
+    if (s.mapPens) Map_Style_Pen(r.w[symbol::kStyle]);
     if (packed(s)) {
       int h6 = 0, h7 = 0;
       Split_Halves(r.w[symbol::kTie1], h6, h7);
@@ -831,6 +835,8 @@ void readDimensions(Source& s) {
       realTo(s, &r.w[dimension::kLengths + 2]);
       if (Merge_State.scaling != 0)
         for (int i : {dimension::kLengths, dimension::kLengths + 2}) r.setDbl(i, r.dbl(i) * Merge_State.sy);
+      // A word of 0 says that no tolerances follow: it stays 0.
+      if (s.mapPens) Map_Style_Pen(r.w[dimension::kStyle]);
     }
     int w13 = word(s);
     if (w13 < 0) w13 = -(-w13 + s.offset[kSymbolClass]);
@@ -1194,6 +1200,7 @@ void readFullChain(int& status, const Full_Read_Options& options) {
   guardedRead(status, [&](Source& s) {
     s.full = true;
     s.skipDimensions = options.skipDimensions;
+    s.mapPens = options.mapPens;
     auto& loaded = Drawing_Settings;
     if (options.pastSettings) {
       // A settings-only read of this chain left the reader after the
@@ -1231,11 +1238,13 @@ void readFullChain(int& status, const Full_Read_Options& options) {
       for (int i = 1; i <= kReals; ++i) Drawing_Counts.setReal(i, reals[i]);
     }
     if (!options.pastSettings) {
-      if (counts[kOwnPensWord] == kPens && s.version >= kPensFrom)
-        for (int p = 1; p <= kPens; ++p) {
-          const int c = word(s);
-          if (empty && !options.keepColours) Pen_Colour_Table.colour[p - 1] = c;
-        }
+      if (counts[kOwnPensWord] == kPens && s.version >= kPensFrom) {
+        int colours[kPens];
+        for (int& c : colours) c = word(s);
+        if (s.failed) return false;
+        if (options.penColours) options.penColours(colours);
+        else if (empty && !options.keepColours) std::copy(colours, colours + kPens, Pen_Colour_Table.colour);
+      }
       readStoredOrigin(s, loaded.origin);
       if (s.failed) return false;
       if (empty) {

@@ -14,9 +14,13 @@
 #include "files/drawing_chain.h"
 #include "files/drawing_names.h"
 #include "files/loaded_settings.h"
+#include "files/pen_colour_table.h"
+#include "files/pen_colours.h"
 #include "files/whole_drawing.h"
 #include "geometry/drawing_scale.h"
+#include "symbols/held_drawing_recording.h"
 #include "symbols/merge_placement.h"
+#include "symbols/merge_pens.h"
 #include "symbols/explode_mode.h"
 #include "symbols/merge_settings.h"
 #include "symbols/reference_placement.h"
@@ -58,7 +62,7 @@ void takeOverNames(const std::string& file, const std::string& entry) {
 
 void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, double& sz, double& dx, double& dy,
                         double& dz, double& a1, double& a2, double& a3, double& factor, int& skipDimensions,
-                        int& /*penMap*/, int& keepColours) {
+                        int& penMap, int& keepColours) {
   using namespace yv::merge;
   using namespace yv::settings;
   factor = 1.0;
@@ -93,8 +97,20 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   options.settingsOnly = given == kSettingsOnly;
   options.pastSettings = past;
   options.skipDimensions = skipDimensions != 0;
-  // Inside a reference the content keeps the drawing's colours.
-  options.keepColours = level != 0 && keepColours != 1;
+  options.mapPens = penMap != 0;
+  // The drawing's pen colours: at the top level taken unless the option
+  // keeps them and the caller does not insist; inside an instance recorded,
+  // and taken only when the instance shows its own colours.
+  bool coloursTaken = false;
+  options.penColours = [&](const int* colours) {
+    if (level != 0) {
+      Record_Pen_Colours(colours);
+      if (Reference_Read_Flags.ownColours == 0) return;
+    } else if (Merge_Pens.keepColours != 0 && keepColours != 1) {
+      return;
+    }
+    if (yv::takePenColours(colours)) coloursTaken = true;
+  };
   options.names = takeOverNames;
   options.afterSettings = [&](bool empty) {
     const bool noShift = empty || level != 0;
@@ -177,6 +193,15 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   int status = 0;
   yv::drawing::readFullChain(status, options);
   yv::clearMergePlacement();
+  if (status != 0 && coloursTaken) {
+    // The read was taken out again and the table is as it was: so are the
+    // pens on the device.
+    for (int p = 1; p <= yv::kPenCount; ++p) {
+      int c = Pen_Colour_Table.colour[p - 1];
+      Define_Pen_Colour(p, c);
+    }
+  }
+  if (keepColours != 0) Merge_Pens.coloursChanged = 0;
   if (status != 0) {
     flagOut = kFailed;
   } else if (given == kSettingsOnly) {

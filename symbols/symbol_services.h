@@ -19,6 +19,7 @@ struct Reference_Read_Flags_Record {
   int factorGiven = 0;     // the instance's drawing brings its own text size factor
   int fixedTextSize = 0;   // texts of referenced drawings keep their size
   int singleInstance = 0;  // the instance's drawing is read as entities of its own
+  int ownColours = 0;      // the instance shows its drawing's own pen colours
 };
 extern Reference_Read_Flags_Record Reference_Read_Flags;
 

@@ -1,0 +1,22 @@
+#pragma once
+// Defining the drawing's pens on the display device. A pen whose colour
+// would vanish against a black or white drawing area or canvas is shown in
+// the contrasting colour instead; the table keeps the colour as given.
+
+namespace yv::pen_colours {
+inline constexpr int kWhite = 999999, kBlack = 0;
+inline constexpr int kBlackCanvas = 20000000, kWhiteCanvas = 36777215;  // canvas words
+inline constexpr int kFirstPen = 1, kFramePen = 8, kPrintFramePen = 61, kAreaPen = 62;
+inline constexpr int kLightYellow = 997000, kDarkYellow = 503500;  // pen 1 on black / white
+}  // namespace yv::pen_colours
+
+struct Pen_Colour_State_Record {
+  int canvasWord = 0;         // the canvas command's colour word (20000000 + colour)
+  int printView = 0;          // a print view is being shown
+  int whitePenBlackened = 0;  // a white pen is drawn black on a white canvas
+};
+extern Pen_Colour_State_Record Pen_Colour_State;
+
+// Pen 1 to 64 in the colour given (decimal rrggbb), changed in place by the
+// swap rules, then defined on the device.
+void Define_Pen_Colour(int pen, int& colour);
