@@ -44,6 +44,7 @@
 #include "files/settings_versions.h"
 #include "files/line_type_section.h"
 #include "files/pen_colour_table.h"
+#include "files/symbol_attribute_list.h"
 #include "files/view_sections.h"
 #include "database/packed_pairs.h"
 #include "database/utilities.h"
@@ -1258,15 +1259,12 @@ void readFullChain(int& status, const Full_Read_Options& options) {
       return true;
     }
     if (options.settingsOnly) return !s.failed;
-    // The drawing's own attribute list: kept until its entity is read.
-    std::vector<Stored_Attribute> drawingList;
-    for (int w = word(s); w >= 1 && !s.failed; w = word(s)) {
-      const int code = w & 0xffff, length = (w >> 16) & 0xffff;
-      const std::string t = text(s, length);
-      if (code == 0) setAttributeControlFile(std::string(yv::trimmedRight(t)));
-      else drawingList.push_back({code, t});
-    }
-    if (s.failed) return false;
+    // The drawing's own attribute list, read as a placed symbol's list is:
+    // kept until its entity is read. When that entity is a symbol, the
+    // values the list asks for are asked now.
+    std::vector<Stored_Attribute> drawingList, answered;
+    const bool symbolList = counts[kAttributeClassWord] == kSymbolClass && counts[kAttributeNumberWord] >= 1;
+    if (!readAttributeList(drawingList, symbolList, &answered)) return false;
     // Chains before 602 have no layer records: everything is on layer 1.
     if (s.version >= kLayersFrom && !readLayers(s)) return false;
     if (s.version < kLayersFrom) s.layerMap.assign(1, 1);
@@ -1284,6 +1282,12 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     if (!readStoredViews(empty)) return false;
     readAttributeSection(s);
     if (s.failed) return false;
+    // The section holds the entity's attributes as saved: the values the
+    // user gave for the asked ones stay.
+    for (const Stored_Attribute& a : answered) {
+      int status = 0;
+      Put_NGA(a.code, n + s.offset[cls], cls, a.text, status);
+    }
     readChainTrailer(empty);
     return true;
   });

@@ -39,16 +39,18 @@ std::string askedValue(int code, std::string t) {
 
 }  // namespace
 
-void Read_Symbol_NGA_List(int symbol, int* textState) {
+bool yv::readAttributeList(std::vector<yv::drawing::Stored_Attribute>& out, bool ask,
+                           std::vector<yv::drawing::Stored_Attribute>* answered) {
   for (;;) {
     int head = 0;
     Read_Store_Word(head);
-    if (head <= 0 || yv::store::chainReadFailed()) return;
+    if (yv::store::chainReadFailed()) return false;
+    if (head <= 0) return true;
     const int code = head & 0xffff, length = (head >> 16) & 0xffff;
     std::string t;
     if (length > 0) {
       Read_Chars4_Words((length - 1) / 4 + 1, t);
-      if (yv::store::chainReadFailed()) return;
+      if (yv::store::chainReadFailed()) return false;
       t = t.substr(0, static_cast<std::size_t>(length));
     }
     if (code == 0) {
@@ -59,10 +61,21 @@ void Read_Symbol_NGA_List(int symbol, int* textState) {
       }
       continue;
     }
-    if (symbol <= 0) continue;
-    if (asked(t)) t = askedValue(code, t);
+    if (ask && asked(t)) {
+      t = askedValue(code, t);
+      if (answered != nullptr) answered->push_back({code, t});
+    }
+    out.push_back({code, t});
+  }
+}
+
+void Read_Symbol_NGA_List(int symbol, int* textState) {
+  std::vector<yv::drawing::Stored_Attribute> list;
+  yv::readAttributeList(list, symbol > 0);
+  if (symbol <= 0) return;
+  for (const yv::drawing::Stored_Attribute& a : list) {
     int status = 0;
-    Put_NGA(code, symbol, yv::kSymbolClass, t, status);
+    Put_NGA(a.code, symbol, yv::kSymbolClass, a.text, status);
     if (textState != nullptr) {
       textState[0] = Text_Store.fillPage;
       textState[1] = Text_Store.fillOffset;

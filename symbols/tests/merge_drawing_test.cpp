@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "attributes/attribute_values.h"
+#include "console/user_answers.h"
+#include "files/attribute_section.h"
 #include "files/tests/drawing_fixture.h"
 #include "symbols/merge_drawing.h"
 
@@ -107,6 +110,52 @@ TEST_F(Merge, AChainThatCannotBeReadIsRefusedAndChangesNothing) {
   EXPECT_EQ(merge("CUT", yv::merge::kQuiet), yv::merge::kFailed);
   EXPECT_EQ(merge("F", yv::merge::kPastSettings), yv::merge::kFailed);
   EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
+
+namespace {
+
+using MergeAttributes = Merge;
+
+// The drawing's own attributes sit on its text (symbol 1): a merge reads
+// them as a placed symbol's list, asking the values that are asked for.
+TEST_F(MergeAttributes, TheDrawingsListGoesToItsSymbolAndAsksItsQuestions) {
+  buildDrawing();
+  Drawing_Counts.w[yv::drawing::kAttributeClassWord] = kSymbolClass;
+  Drawing_Counts.w[yv::drawing::kAttributeNumberWord] = 1;
+  int st = 0;
+  Put_NGA(1, 1, kSymbolClass, "STEEL", st);
+  Put_NGA(2, 1, kSymbolClass, "#?DIAMETER", st);
+  yv::drawing::setAttributeControlFile("PLANT.YVA");
+  save("F", true);
+  freshDrawing();
+  yv::drawing::setAttributeControlFile("OWN.YVA");
+  clearUserAnswers();
+  typeLine("DN 50");
+  typeLine("DN 80");
+  ASSERT_EQ(merge("F", yv::merge::kQuiet), 0);
+  ASSERT_EQ(merge("F", yv::merge::kQuiet), 0);
+  EXPECT_EQ(userAnswersLeft(), 0);
+  const struct {
+    int code, symbol;
+    const char* text;
+  } cases[] = {{1, 1, "STEEL"}, {2, 1, "DN 50"}, {1, 2, "STEEL"}, {2, 2, "DN 80"}};
+  for (const auto& c : cases) EXPECT_EQ(attributeText(c.code, c.symbol, kSymbolClass), c.text) << c.symbol;
+}
+
+// The list of any other entity is taken as it stands: nothing is asked.
+TEST_F(MergeAttributes, AnotherEntitysListAsksNothing) {
+  buildDrawing();
+  Drawing_Counts.w[yv::drawing::kAttributeClassWord] = kLineClass;
+  Drawing_Counts.w[yv::drawing::kAttributeNumberWord] = 2;
+  int st = 0;
+  Put_NGA(2, 2, kLineClass, "#?DIAMETER", st);
+  save("F", true);
+  freshDrawing();
+  clearUserAnswers();
+  ASSERT_EQ(merge("F", yv::merge::kQuiet), 0);
+  EXPECT_EQ(attributeText(2, 2, kLineClass), "#?DIAMETER");
 }
 
 }  // namespace
