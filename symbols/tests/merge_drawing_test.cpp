@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "attributes/attribute_values.h"
 #include "console/user_answers.h"
-#include "files/attribute_section.h"
 #include "files/tests/drawing_fixture.h"
 #include "symbols/merge_drawing.h"
 
@@ -116,22 +119,28 @@ TEST_F(Merge, AChainThatCannotBeReadIsRefusedAndChangesNothing) {
 
 namespace {
 
-using MergeAttributes = Merge;
+class MergeAttributes : public Merge {
+ protected:
+  // The fixture's drawing saved with its own attribute list on entity n of
+  // class cls, then a fresh drawing without queued answers.
+  void saveWithList(int cls, int n, const std::vector<std::pair<int, std::string>>& list) {
+    buildDrawing();
+    Drawing_Counts.w[yv::drawing::kAttributeClassWord] = cls;
+    Drawing_Counts.w[yv::drawing::kAttributeNumberWord] = n;
+    for (const auto& [code, text] : list) {
+      int st = 0;
+      Put_NGA(code, n, cls, text, st);
+    }
+    save("F", true);
+    freshDrawing();
+    clearUserAnswers();
+  }
+};
 
 // The drawing's own attributes sit on its text (symbol 1): a merge reads
 // them as a placed symbol's list, asking the values that are asked for.
 TEST_F(MergeAttributes, TheDrawingsListGoesToItsSymbolAndAsksItsQuestions) {
-  buildDrawing();
-  Drawing_Counts.w[yv::drawing::kAttributeClassWord] = kSymbolClass;
-  Drawing_Counts.w[yv::drawing::kAttributeNumberWord] = 1;
-  int st = 0;
-  Put_NGA(1, 1, kSymbolClass, "STEEL", st);
-  Put_NGA(2, 1, kSymbolClass, "#?DIAMETER", st);
-  yv::drawing::setAttributeControlFile("PLANT.YVA");
-  save("F", true);
-  freshDrawing();
-  yv::drawing::setAttributeControlFile("OWN.YVA");
-  clearUserAnswers();
+  saveWithList(kSymbolClass, 1, {{1, "STEEL"}, {2, "#?DIAMETER"}});
   typeLine("DN 50");
   typeLine("DN 80");
   ASSERT_EQ(merge("F", yv::merge::kQuiet), 0);
@@ -146,14 +155,7 @@ TEST_F(MergeAttributes, TheDrawingsListGoesToItsSymbolAndAsksItsQuestions) {
 
 // The list of any other entity is taken as it stands: nothing is asked.
 TEST_F(MergeAttributes, AnotherEntitysListAsksNothing) {
-  buildDrawing();
-  Drawing_Counts.w[yv::drawing::kAttributeClassWord] = kLineClass;
-  Drawing_Counts.w[yv::drawing::kAttributeNumberWord] = 2;
-  int st = 0;
-  Put_NGA(2, 2, kLineClass, "#?DIAMETER", st);
-  save("F", true);
-  freshDrawing();
-  clearUserAnswers();
+  saveWithList(kLineClass, 2, {{2, "#?DIAMETER"}});
   ASSERT_EQ(merge("F", yv::merge::kQuiet), 0);
   EXPECT_EQ(attributeText(2, 2, kLineClass), "#?DIAMETER");
 }
