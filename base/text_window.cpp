@@ -4,6 +4,7 @@
 
 #include "base/fixed_text.h"
 #include "base/pending.h"
+#include "gui/text_window.h"
 
 namespace {
 std::vector<std::string>& lines() {
@@ -15,11 +16,11 @@ constexpr std::size_t kLineLimit = 512;
 }  // namespace
 
 void Write_Text_Window_Line(std::string_view text, int length) {
-  YV_PENDING();
   const std::size_t n = std::min({text.size(), kLineLimit, static_cast<std::size_t>(std::max(length, 0))});
   auto& all = lines();
   if (all.size() >= kKeptLines) all.erase(all.begin());
   all.emplace_back(yv::trimmedRight(text.substr(0, n)));
+  guiTextWindowAdd(all.back().c_str());
 }
 
 void Close_Panel(int /*handle*/) { YV_PENDING(); }

@@ -13,7 +13,8 @@ void Write_Text_Window_Line(std::string_view text, int length);
 void Close_Panel(int handle);
 
 namespace yv {
-// The lines written to the text window so far (the window's contents).
+// The lines written to the text window so far (kept also while there is no
+// window to show them).
 const std::vector<std::string>& textWindowLines();
 void clearTextWindowLines();
 }  // namespace yv

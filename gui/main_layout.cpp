@@ -13,6 +13,7 @@
 #include "gui/status_box.h"
 #include "gui/status_line_mode.h"
 #include "gui/status_panes.h"
+#include "gui/text_window.h"
 #include "gui/toolbox_bars.h"
 #include "gui/toolkit_startup.h"
 #include "gui/toolbar.h"
@@ -33,7 +34,8 @@ constexpr int kDialogUnitsPerCell = 8;
 constexpr int kButtonImageHeight = 22;
 constexpr int kTextLineHeight = 16;
 constexpr int kTextLines = 3;
-constexpr int kStatusBoxDefaultWidth = 220;
+constexpr int kFloatingStatusBoxX = 300;
+constexpr int kFloatingStatusBoxY = 100;
 constexpr int kStatusBoxBackground = 251;
 // Where the menu toolbar's buttons start while status line 1 has no fields.
 constexpr int kMenuToolboxLeft = 0;
@@ -141,7 +143,7 @@ int guiStatusLine1Height() {
 }
 int guiStatusLine2Height() { return kStatusLineUnits * kDialogFontHeight / kDialogUnitsPerCell; }
 int guiTextWindowHeight() { return kTextLines * kTextLineHeight + 3; }
-int guiStatusBoxWidth() { return kStatusBoxDefaultWidth; }
+int guiStatusBoxWidth() { return guiStatusBoxPixelWidth(kStatusBoxDockedType); }
 
 int get_toolbar_mode() { return Main_Layout.Toolbar_Mode; }
 
@@ -161,8 +163,12 @@ void guiCreateMenuToolbar() {
   if (makeBar(Main_Layout.menuToolbar))
     guiDockMenuToolbox(Main_Layout.menuToolbar.index, kMenuToolboxLeft, get_statusline1());
 }
-void guiCreateStatusLine2() { makeBar(Main_Layout.statusLine2); }
-void guiCreateTextWindow() { makeBar(Main_Layout.textWindow); }
+void guiCreateStatusLine2() {
+  if (makeBar(Main_Layout.statusLine2)) guiFillStatusLine2();
+}
+void guiCreateTextWindow() {
+  if (makeBar(Main_Layout.textWindow)) guiFillTextWindow();
+}
 
 void guiCreateSideToolbar(int mode) {
   Gui_Bar& bar = Main_Layout.sideToolbar;
@@ -180,17 +186,23 @@ void guiCreateStatusBox(int docked) {
   Gui_Bar& bar = Main_Layout.statusBox;
   if (bar.created) return;
   Main_Layout.statusBoxDocked = docked;
+  guiInitStatusBox(docked ? kStatusBoxDockedType : kStatusBoxFloatingType);
   if (docked) {
     makeBar(bar);
     return;
   }
-  // Floating: a captioned window of its own over the main window.
-  int w = 0, h = 0;
-  mainClientSize(w, h);
-  const int index = gxCreateStatusBoxWindow(kMainWindowIndex, std::max(w - guiStatusBoxWidth(), 0),
-                                            std::max(h - 2 * guiTextWindowHeight(), 0), guiStatusBoxWidth(),
-                                            2 * guiTextWindowHeight(), kStatusBoxBackground, 0, nullptr, nullptr);
+  // Floating: a captioned window of its own whose client area holds the
+  // seven rows; the frame adds its caption and borders.
+  const int clientW = guiStatusBoxPixelWidth(kStatusBoxFloatingType);
+  const int clientH = guiStatusBoxPixelHeight(kStatusBoxFloatingType);
+  const int index = gxCreateStatusBoxWindow(kMainWindowIndex, kFloatingStatusBoxX, kFloatingStatusBoxY, clientW,
+                                            clientH + gxCaptionHeight(), kStatusBoxBackground, 0, nullptr, nullptr);
   if (index < 0) return;
+  int outerW = 0, outerH = 0, innerW = 0, innerH = 0;
+  gxWindowSize(index, outerW, outerH);
+  gxClientSize(index, innerW, innerH);
+  pl::setWindowPosition(pl::Window{gxWindowHandle(index)}, pl::kNoWindow, 0, 0, clientW + outerW - innerW,
+                        clientH + outerH - innerH, pl::swp::noMove | pl::swp::noZOrder);
   bar.index = index;
   bar.created = 1;
   bar.shown = 0;
@@ -235,6 +247,10 @@ void guiShowStatusBox() {
   if (shown(Main_Layout.statusBox)) return;
   guiDestroyStatusBox();
   guiCreateStatusBox(guiTextWindowShown() ? 1 : 0);
+  guiShowStatusBoxAsMade();
+}
+
+void guiShowStatusBoxAsMade() {
   showBar(Main_Layout.statusBox);
   guiPaintStatusBox();
 }
@@ -250,7 +266,7 @@ void guiHideTextWindow() {
     const bool wasShown = Main_Layout.statusBox.shown != 0;
     destroyBar(Main_Layout.statusBox);
     guiCreateStatusBox(0);
-    if (wasShown) showBar(Main_Layout.statusBox);
+    if (wasShown) guiShowStatusBoxAsMade();
   }
   hideBar(Main_Layout.textWindow);
 }
@@ -262,8 +278,14 @@ void guiDestroyMenuToolbar() {
   guiRemoveMenuToolbox();
   destroyBar(Main_Layout.menuToolbar);
 }
-void guiDestroyStatusLine2() { destroyBar(Main_Layout.statusLine2); }
-void guiDestroyTextWindow() { destroyBar(Main_Layout.textWindow); }
+void guiDestroyStatusLine2() {
+  guiClearStatusLine2();
+  destroyBar(Main_Layout.statusLine2);
+}
+void guiDestroyTextWindow() {
+  guiClearTextWindow();
+  destroyBar(Main_Layout.textWindow);
+}
 void guiDestroySideToolbar() {
   guiRemoveSideToolbox();
   destroyBar(Main_Layout.sideToolbar);
@@ -300,6 +322,7 @@ void guiPlaceTextWindow() {
   const int width = w - (l.statusBoxDocked && shown(l.statusBox) ? guiStatusBoxWidth() : 0);
   placeBar(Main_Layout.textWindow, 0, h - guiTextWindowHeight() - guiStatusLine2Height() * shown(l.statusLine2),
            width, guiTextWindowHeight());
+  guiFitTextWindowList(Main_Layout.textWindow.width);
 }
 
 void guiPlaceStatusBox() {
@@ -315,6 +338,7 @@ void guiPlaceStatusLine2() {
   int w = 0, h = 0;
   mainClientSize(w, h);
   placeBar(Main_Layout.statusLine2, 0, h - guiStatusLine2Height(), w, guiStatusLine2Height());
+  guiPlaceStatusPanes(Main_Layout.statusLine2.width, Main_Layout.statusLine2.height);
 }
 
 void guiPlaceDrawingWindow() {

@@ -56,6 +56,8 @@ void guiShowStatusLine2();
 void guiShowTextWindow();
 void guiShowSideToolbar();
 void guiShowStatusBox();
+// Shows the status box as it was made (docked or floating) and paints it.
+void guiShowStatusBoxAsMade();
 void guiHideMenuToolbar();
 void guiHideStatusLine2();
 void guiHideTextWindow();

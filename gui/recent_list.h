@@ -1,6 +1,21 @@
 #pragma once
-// The File menu's list of recently used sub-drawings.
+// The File menu's list of recently used sub-drawings: 31 entries of
+// [SubDrawings] in the main INI file, entry 0 the home page sub-drawing,
+// entries 1 to 30 the most recent first; entry k is menu command 143 + k.
+#include <string>
 
-// Loads [SubDrawings] of the main INI file into the menu's "Subd" items and
-// the engine's text slots; 0.
+inline constexpr int kRecentEntries = 31;
+inline constexpr int kFirstRecentCommand = 143;
+
+// Loads [SubDrawings] into the menu's items and the engine's text slots
+// (entry k into slot k + 1); 0.
 int guiLoadRecentList();
+// n below 0: entry -n removed; 0: the name in text slot 1 moved or put to the
+// front; 1 to 30: entry n moved to the front. Then, unless n is 99, entries
+// 1 to 30 written back; the menu reloaded in every case.
+void yvUpdateRecentList(int& n);
+
+namespace yv {
+// Entry k (0 to 30) as last loaded.
+const std::string& recentEntry(int k);
+}  // namespace yv

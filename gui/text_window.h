@@ -1,6 +1,21 @@
 #pragma once
-// The text window below the drawing: a list of lines.
+// The text window below the drawing: a list of the messages the user may want
+// to read back (file choices, kit errors, numbered messages that beep ...).
 
+inline constexpr int kTextWindowListId = 100;
+
+// Builds the list in the freshly made text window bar.
+void guiFillTextWindow();
+// Forgets the list (the text window is being destroyed).
+void guiClearTextWindow();
+// The list follows the window's width; its height stays.
+void guiFitTextWindowList(int width);
 // Adds the text as a line and scrolls to it; nothing while the window does
-// not exist.
+// not exist (shown or not, the list fills).
 void guiTextWindowAdd(const char* text);
+
+namespace yv {
+// The list's lines and its selected line (-1 none), for tests and reports.
+int textWindowLineCount();
+int textWindowSelection();
+}  // namespace yv

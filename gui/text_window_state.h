@@ -1,10 +1,6 @@
 #pragma once
 // Window layout facts the console asks the toolkit for.
 
-// True when the text window exists and is shown.
+// True when the text window exists and is shown (callers that report to it
+// show their message elsewhere otherwise).
 int guiTextWindowVisible();
-
-namespace yv {
-// Test and start-up hooks of the layout facts above.
-void setTextWindowVisible(bool visible);
-}  // namespace yv

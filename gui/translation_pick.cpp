@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kPromptPane = 1;
 constexpr int kCancelStatus = 3;  // point input statuses from this on are a cancel
 constexpr int kLineRoom = 200;
 

@@ -34,7 +34,6 @@ class ConsoleTest : public ::testing::Test {
     resetPenSettings();
     clearUserAnswers();
     clearTextWindowLines();
-    setTextWindowVisible(true);
   }
   void TearDown() override { clearUserAnswers(); }
 

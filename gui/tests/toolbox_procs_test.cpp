@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/outline_tracker.h"
+#include "gui/main_layout.h"
 #include "gui/status_box.h"
 #include "gui/status_panes.h"
 #include "gui/tests/toolkit_fixture.h"
@@ -194,7 +195,9 @@ TEST_F(Toolboxes, TheStatusBoxPaintsAndFloatsOnlyItself) {
   int status = gxCreateStatusBoxWindow(1, 0, 0, 80, 60, 0, 0, nullptr, nullptr);
   int other = gxCreateStatusBoxWindow(1, 0, 0, 80, 60, 0, 0, nullptr, nullptr);
   yv::statusBoxRequests() = {};
-  yv::statusBoxRequests().window = status;
+  const Gui_Bar savedBox = Main_Layout.statusBox;
+  Main_Layout.statusBox.created = 1;
+  Main_Layout.statusBox.index = status;
   for (int index : {status, other}) {
     pl::Window w{gxWindowHandle(index)};
     gxShowWindow(index);
@@ -204,6 +207,7 @@ TEST_F(Toolboxes, TheStatusBoxPaintsAndFloatsOnlyItself) {
   }
   EXPECT_EQ(yv::statusBoxRequests().paints, 1);
   EXPECT_EQ(yv::statusBoxRequests().floats, 1);
+  Main_Layout.statusBox = savedBox;
 
   // Its labels are drawn transparent over the grey brush.
   pl::CreateParams p;

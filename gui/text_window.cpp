@@ -1,0 +1,82 @@
+#include "gui/text_window.h"
+
+#include <algorithm>
+
+#include "gui/dlg_table.h"
+#include "gui/dlg_values.h"
+#include "gui/dlg_widgets.h"
+#include "gui/gui_fonts.h"
+#include "gui/main_layout.h"
+#include "gui/main_window.h"
+#include "gui/text_window_state.h"
+
+namespace {
+
+constexpr int kListHeightUnits = 30;
+int g_row = -1;  // the dialog row of the text window's list
+
+int widthUnits(int pixels) {
+  const Dlg_Row* r = yv::dialogRow(g_row);
+  if (!r || r->baseX <= 0) return 1;
+  return std::max(pixels * r->divisorX / r->baseX, 1);
+}
+
+Dlg_List_Box* list() {
+  Dlg_Row* r = yv::dialogRow(g_row);
+  if (!r) return nullptr;
+  for (Dlg_List_Box& l : r->listBoxes)
+    if (l.id == kTextWindowListId) return &l;
+  return nullptr;
+}
+
+}  // namespace
+
+void guiFillTextWindow() {
+  if (g_row >= 0 || !guiTextWindowCreated()) return;
+  g_row = dlgAttach(Main_Layout.textWindow.index, [](int, int, int, int) {});
+  Dlg_Row* r = yv::dialogRow(g_row);
+  if (!r) {
+    g_row = -1;
+    return;
+  }
+  const Gui_Font_Record& f = guiFonts.font[kTextWindowFont];
+  if (f.font) {
+    r->font = r->measuringFont = f.font;
+    if (f.averageWidth > 0) r->baseX = f.averageWidth;
+    if (f.textHeight > 0) r->baseY = f.textHeight;
+  }
+  // A plain system list box (negative id): the lines are ordinary texts.
+  dlgListBox(g_row, 0, -kTextWindowListId, 0, 0, widthUnits(Main_Layout.textWindow.width), kListHeightUnits);
+}
+
+void guiClearTextWindow() {
+  if (g_row >= 0) dlgDetach(g_row);
+  g_row = -1;
+}
+
+void guiFitTextWindowList(int width) {
+  if (!list()) return;
+  dlgMoveControl(g_row, kDlgList, kTextWindowListId, 0, 0, widthUnits(width), kListHeightUnits);
+}
+
+void guiTextWindowAdd(const char* text) {
+  if (!list()) return;
+  dlgListAdd(g_row, kTextWindowListId, text ? text : "", 1);
+  dlgListSelect(g_row, kTextWindowListId, yv::textWindowLineCount() - 1);
+}
+
+int guiTextWindowVisible() {
+  // A run without a main window (batch and engine runs) has no layout: it
+  // answers as the default layout would, so messages keep going to the line
+  // log instead of opening a message window nobody sees.
+  if (!gxWindowInUse(kMainWindowIndex)) return 1;
+  return guiTextWindowCreated() && guiTextWindowShown() ? 1 : 0;
+}
+
+namespace yv {
+int textWindowLineCount() {
+  const Dlg_List_Box* l = list();
+  return l ? l->itemCount : 0;
+}
+int textWindowSelection() { return list() ? dlgListSelection(g_row, kTextWindowListId) : -1; }
+}  // namespace yv
