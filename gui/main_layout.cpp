@@ -34,6 +34,7 @@ constexpr int kDialogUnitsPerCell = 8;
 constexpr int kButtonImageHeight = 22;
 constexpr int kTextLineHeight = 16;
 constexpr int kTextLines = 3;
+constexpr std::uint32_t kDockedStatusBoxStyle = pl::ws::child;
 constexpr int kFloatingStatusBoxX = 300;
 constexpr int kFloatingStatusBoxY = 100;
 constexpr int kStatusBoxBackground = 251;
@@ -188,7 +189,14 @@ void guiCreateStatusBox(int docked) {
   Main_Layout.statusBoxDocked = docked;
   guiInitStatusBox(docked ? kStatusBoxDockedType : kStatusBoxFloatingType);
   if (docked) {
-    makeBar(bar);
+    // A plain child of the main window, painted by the status box's own
+    // window procedure.
+    const int index = gxCreateStatusBoxWindow(kMainWindowIndex, 0, 0, 1, 1, kStatusBoxBackground, kDockedStatusBoxStyle,
+                                              nullptr, nullptr);
+    if (index < 0) return;
+    bar.index = index;
+    bar.created = 1;
+    bar.shown = 0;
     return;
   }
   // Floating: a captioned window of its own whose client area holds the

@@ -83,6 +83,7 @@ void drawCount(pl::Hdc dc, int rowIndex, int column) {
 }
 
 void prepareText(pl::Hdc dc) {
+  pl::setTextAlign(dc, 0);  // positions are the texts' top left corners
   pl::setTextColour(dc, pl::getSysColour(pl::SysColour::ButtonText));
   pl::setBkMode(dc, pl::BkMode::Transparent);
   if (boxFont()) pl::selectObject(dc, static_cast<pl::Hgdiobj>(boxFont()));
