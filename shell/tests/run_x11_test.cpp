@@ -136,12 +136,13 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   ASSERT_TRUE(fs::exists(shot_));
   // The bars share their colour; the drawing area between them is another.
   // The window fills the 1280 x 1024 screen: status line 1 below the menu
-  // bar, the side toolbar at the left, status line 2 at the bottom. The side
-  // toolbar's docked buttons fill its top, its own face shows below them.
+  // bar, the side toolbar at the left, status line 2 at the bottom (its
+  // fields fill it). The side toolbar's docked buttons fill its top, its own
+  // face shows below them.
   const std::string statusLine1 = pixel(300, 55), sideToolbar = pixel(15, 700);
   const std::string statusLine2 = pixel(300, 1010), drawing = pixel(600, 400);
   EXPECT_EQ(statusLine1, sideToolbar);
-  EXPECT_EQ(statusLine1, statusLine2);
+  EXPECT_NE(statusLine2, drawing);
   EXPECT_NE(statusLine1, drawing);
   EXPECT_NE(pixel(15, 300), sideToolbar);  // a docked side toolbar button
   EXPECT_NE(pixel(12, 55), statusLine1);   // a docked menu toolbar button
