@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gui/bar_rows.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -58,20 +59,6 @@ int rowOf(int pane) {
 }
 
 bool lineExists() { return Status_Line2.filled && guiStatusLine2Created(); }
-
-// A dialog row on the pane that measures and draws in the status-line font.
-int attachRow(int window) {
-  const int row = dlgAttach(window, [](int, int, int, int) {});
-  Dlg_Row* r = yv::dialogRow(row);
-  if (!r) return -1;
-  const Gui_Font_Record& f = guiFonts.font[kStatusLineFont];
-  if (f.font) {
-    r->font = r->measuringFont = f.font;
-    if (f.averageWidth > 0) r->baseX = f.averageWidth;
-    if (f.textHeight > 0) r->baseY = f.textHeight;
-  }
-  return row;
-}
 
 int unitsWide(int row, const std::string& text) { return dlgTextWidth(row, text.c_str()); }
 
@@ -233,7 +220,7 @@ void guiFillStatusLine2() {
   h = std::max(h, 1);
   for (int k = 0; k < 3; ++k) {
     s.paneWindow[k] = gxCreateGraphicWindow(bar, 0, 0, w, h, 0);
-    s.paneRow[k] = s.paneWindow[k] >= 0 ? attachRow(s.paneWindow[k]) : -1;
+    s.paneRow[k] = s.paneWindow[k] >= 0 ? yv::attachBarRow(s.paneWindow[k], kStatusLineFont) : -1;
     if (s.paneRow[k] < 0) {
       guiClearStatusLine2();
       return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/bar_rows.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -33,18 +34,8 @@ Dlg_List_Box* list() {
 
 void guiFillTextWindow() {
   if (g_row >= 0 || !guiTextWindowCreated()) return;
-  g_row = dlgAttach(Main_Layout.textWindow.index, [](int, int, int, int) {});
-  Dlg_Row* r = yv::dialogRow(g_row);
-  if (!r) {
-    g_row = -1;
-    return;
-  }
-  const Gui_Font_Record& f = guiFonts.font[kTextWindowFont];
-  if (f.font) {
-    r->font = r->measuringFont = f.font;
-    if (f.averageWidth > 0) r->baseX = f.averageWidth;
-    if (f.textHeight > 0) r->baseY = f.textHeight;
-  }
+  g_row = yv::attachBarRow(Main_Layout.textWindow.index, kTextWindowFont);
+  if (g_row < 0) return;
   // A plain system list box (negative id): the lines are ordinary texts.
   dlgListBox(g_row, 0, -kTextWindowListId, 0, 0, widthUnits(Main_Layout.textWindow.width), kListHeightUnits);
 }
