@@ -20,3 +20,13 @@ extern Pen_Colour_State_Record Pen_Colour_State;
 // Pen 1 to 64 in the colour given (decimal rrggbb), changed in place by the
 // swap rules, then defined on the device.
 void Define_Pen_Colour(int pen, int& colour);
+// Every pen defined from Pen_Colour_Table (the table itself is not changed).
+void Apply_Colour_Table();
+// A light colour made darker for printing on white: all channels 96 or more
+// give black; two or three channels of 51 or more become two thirds.
+void Darken_Print_Colour(int& colour);
+// Pen |pen| mod 64 shown (state above 0; above 1 also drawn as itself again)
+// or hidden (0 or below; below 0 also not drawn at all).
+void Set_Pen_Display(int pen, int state);
+// Every layer on, every pen shown, the picture redrawn.
+void Show_All_Pens();

@@ -14,7 +14,6 @@
 #include "files/drawing_chain.h"
 #include "files/drawing_names.h"
 #include "files/loaded_settings.h"
-#include "files/pen_colour_table.h"
 #include "files/pen_colours.h"
 #include "files/whole_drawing.h"
 #include "geometry/drawing_scale.h"
@@ -196,10 +195,7 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   if (status != 0 && coloursTaken) {
     // The read was taken out again and the table is as it was: so are the
     // pens on the device.
-    for (int p = 1; p <= yv::kPenCount; ++p) {
-      int c = Pen_Colour_Table.colour[p - 1];
-      Define_Pen_Colour(p, c);
-    }
+    Apply_Colour_Table();
   }
   if (keepColours != 0) Merge_Pens.coloursChanged = 0;
   if (status != 0) {
