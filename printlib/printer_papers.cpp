@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include "platform/print/print_queues.h"
+
 namespace yvdll {
 namespace {
 constexpr const char* kFilePrinters[] = {"PostScript file", "PDF file"};
@@ -9,10 +11,10 @@ constexpr const char* kFilePrinterPapers[] = {"Letter", "Legal", "Tabloid", "A2"
 }  // namespace
 
 std::vector<std::string> printerPaperNames(std::string_view printerName) {
+  const std::string name(printerName);
   for (const char* printer : kFilePrinters) {
-    const std::string name(printerName);
     if (::strcasecmp(name.c_str(), printer) == 0) return {std::begin(kFilePrinterPapers), std::end(kFilePrinterPapers)};
   }
-  return {};
+  return pl::print::paperNames(name);
 }
 }  // namespace yvdll

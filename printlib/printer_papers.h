@@ -1,7 +1,8 @@
 #pragma once
 // The paper names each printer of this system reports: the two file printers
-// "PostScript file" and "PDF file". Other printers report none until the
-// system's print service is reached.
+// "PostScript file" and "PDF file" have a fixed list; every other name is a
+// queue of the system's print service, whose paper names its printer
+// description lists.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,8 +1,12 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "printlib/yvdll_exports.h"
 
@@ -105,4 +109,76 @@ TEST_F(Library, AFullWidthNameMatchesOnlyWithinItsOwnEntry) {
   table.paper_count = 1;
   EXPECT_EQ(find(&table, "Cx"), 0);
 }
+// The queues of the print service come from its configuration folder, here a
+// fresh one per test named by CUPS_SERVERROOT.
+class PrintServiceLibrary : public Library {
+ public:
+  void SetUp() override {
+    Library::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "yvdllXXXXXX").string();
+    root = ::mkdtemp(pattern.data());
+    std::filesystem::create_directories(root + "/ppd");
+    if (const char* old = std::getenv("CUPS_SERVERROOT")) {
+      oldRoot = old;
+      hadRoot = true;
+    }
+    ::setenv("CUPS_SERVERROOT", root.c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadRoot) ::setenv("CUPS_SERVERROOT", oldRoot.c_str(), 1);
+    else ::unsetenv("CUPS_SERVERROOT");
+    std::filesystem::remove_all(root);
+    Library::TearDown();
+  }
+  void description(const std::string& queue, const std::string& text) const {
+    std::ofstream(root + "/ppd/" + queue + ".ppd", std::ios::binary) << text;
+  }
+  // The table's entries as texts (each cut at its terminator or at 64).
+  std::vector<std::string> entries(const char* printer) {
+    PaperNameTable table{nullptr, -1};
+    entry<SetupPaperNamesEntry>("setup_printer_paper_names")(printer, &table);
+    std::vector<std::string> names;
+    for (std::int32_t i = 0; i < table.paper_count; ++i) {
+      const char* e = table.paper_names + static_cast<std::size_t>(i) * yvdll::kPaperNameWidth;
+      names.emplace_back(e, strnlen(e, yvdll::kPaperNameWidth));
+    }
+    if (table.paper_count <= 0) {
+      EXPECT_EQ(table.paper_names, nullptr) << printer;
+    }
+    entry<FreePaperNamesEntry>("free_printer_paper_names")(&table);
+    return names;
+  }
+  std::string root, oldRoot;
+  bool hadRoot = false;
+};
+
+TEST_F(PrintServiceLibrary, AQueueReportsThePaperNamesOfItsDescription) {
+  const std::string longName(70, 'L');
+  description("Office", "*PPD-Adobe: \"4.3\"\n*DefaultPageSize: A4\n"
+                        "*PageSize Letter/US Letter: \"\"\n*PageSize A4Small/A4 Small: \"\"\n"
+                        "*PageSize A3: \"\"\n*PageSize Long/" + longName + ": \"\"\n");
+  EXPECT_EQ(entries("Office"), (std::vector<std::string>{"US Letter", "A4 Small", "A3", longName.substr(0, 64)}));
+  auto setup = entry<SetupPaperNamesEntry>("setup_printer_paper_names");
+  auto find = entry<FindPaperNameEntry>("find_printer_paper_name");
+  auto release = entry<FreePaperNamesEntry>("free_printer_paper_names");
+  PaperNameTable table{nullptr, 0};
+  setup("Office", &table);
+  EXPECT_EQ(table.paper_count, 4);
+  EXPECT_EQ(find(&table, "A4"), 1) << "A4 Small begins with A4";
+  EXPECT_EQ(find(&table, "A3"), 1);
+  EXPECT_EQ(find(&table, "A5"), 0);
+  EXPECT_EQ(find(&table, "Letter"), 0) << "the driver's name is US Letter";
+  release(&table);
+}
+
+TEST_F(PrintServiceLibrary, UnknownBrokenOrOutsideQueuesGiveAnEmptyTable) {
+  description("Broken", "no description at all\n*PageSize A4/A4: \"\"\n");
+  description("Nothing", "*PPD-Adobe: \"4.3\"\n*ModelName: \"No sizes\"\n");
+  std::ofstream(root + "/Outside.ppd") << "*PPD-Adobe: \"4.3\"\n*PageSize A4/A4: \"\"\n";
+  for (const char* printer : {"Unknown", "Broken", "Nothing", "../Outside", "ppd/../Outside", ""}) {
+    EXPECT_TRUE(entries(printer).empty()) << printer;
+  }
+  EXPECT_EQ(entries("PDF file").size(), 8u) << "the file printers stay as they are";
+}
+
 }  // namespace
