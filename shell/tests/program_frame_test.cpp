@@ -3,6 +3,7 @@
 // test; what the run saw is written to a report file that the test reads.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "gui/main_layout.h"
+#include "links/tests/bmp_fixture.h"
 #include "shell/command_line_files.h"
 #include "shell/home_page.h"
 #include "shell/command_loop.h"
@@ -190,6 +192,48 @@ TEST_F(ProgramRun, CommandLineFilesGiveTheirKindAndTheTimerThreeDelay) {
     EXPECT_EQ(r.at("timer"), "3") << what;
     EXPECT_EQ(r.at("timer3"), "300") << what;  // no splash picture is shown
     EXPECT_EQ(r.at("timerTenths"), "3") << what;
+  }
+}
+
+TEST_F(ProgramRun, TheShippedIniFileHoldsEachSectionOnce) {
+  // Sections are found without regard to case, and only the first of two
+  // alike: the keys of a second one would never be read.
+  std::istringstream lines(read(installFile("YORVANE.INI")));
+  std::map<std::string, int> seen;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.front() != '[') continue;
+    std::string name = line.substr(0, line.find(']') + 1);
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(++seen[name], 1) << name;
+  }
+  EXPECT_GT(seen.size(), 3u);
+}
+
+// A start-up picture is shown only without command-line words; after it,
+// timer 3 waits 3 seconds instead of 0.3 before the start drawings load.
+TEST_F(ProgramRun, ASplashPictureDelaysTimerThree) {
+  bmptest::writeBitmapFile(installFile("SPLASH.BMP"), 40, 30, 0x336699);
+  const struct {
+    const char* picture;
+    std::vector<std::string> words;
+    const char* timer3;
+  } cases[] = {{"SPLASH.BMP", {"yorvane"}, "3000"},
+               {"SPLASH.BMP", {"yorvane", "a.dta"}, "300"},
+               {"NOSUCH.BMP", {"yorvane"}, "300"},
+               {"", {"yorvane"}, "300"}};
+  for (const auto& c : cases) {
+    setInstallKey("SplashScreen", c.picture);
+    fs::remove_all(work());  // the first start copies the installation's INI file again
+    fs::remove(reportFile);
+    EXPECT_EXIT(run(c.words,
+                    [] {
+                      reportStartState();
+                      chooseExit();
+                    }),
+                ExitedWithCode(0), "");
+    const auto r = reported();
+    EXPECT_EQ(r.at("timer3"), c.timer3) << c.picture << " " << c.words.size();
+    EXPECT_EQ(r.at("timerTenths"), std::string(c.timer3) == "3000" ? "30" : "3") << c.picture;
   }
 }
 

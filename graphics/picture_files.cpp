@@ -1,0 +1,135 @@
+#include "graphics/picture_files.h"
+
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "graphics/device_internal.h"
+#include "graphics/device_records.h"
+#include "platform/files.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/dib.h"
+#include "platform/gdi/objects.h"
+
+namespace yv {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+bool isBitmapFile(const Bytes& b) { return b.size() >= 2 && b[0] == 'B' && b[1] == 'M'; }
+bool isJpegFile(const Bytes& b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+// libjpeg reports a fault through its error manager: the decoder jumps back
+// instead of ending the process, and its message is not printed.
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf back;
+};
+void jpegFault(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1); }
+void jpegQuiet(j_common_ptr, int) {}
+
+// The JPEG's size, and with `pixels` its pixels; false for a broken file.
+// Only plain data lives between the set-up and the jump back.
+bool readJpeg(const Bytes& bytes, int& width, int& height, pl::Surface* pixels) {
+  jpeg_decompress_struct info{};
+  JpegErrors errors{};
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = jpegFault;
+  errors.manager.emit_message = jpegQuiet;
+  JSAMPLE* row = nullptr;
+  if (setjmp(errors.back) != 0) {
+    std::free(row);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  width = static_cast<int>(info.image_width);
+  height = static_cast<int>(info.image_height);
+  if (pixels != nullptr) {
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    *pixels = pl::Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0);
+    row = static_cast<JSAMPLE*>(std::malloc(static_cast<std::size_t>(info.output_width) * 3));
+    if (row == nullptr) jpegFault(reinterpret_cast<j_common_ptr>(&info));
+    while (info.output_scanline < info.output_height) {
+      const int y = static_cast<int>(info.output_scanline);
+      JSAMPROW rows[1] = {row};
+      jpeg_read_scanlines(&info, rows, 1);
+      for (JDIMENSION x = 0; x < info.output_width; ++x) {
+        const JSAMPLE* p = row + 3 * x;
+        pixels->setPixel(static_cast<int>(x), y, (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2]);
+      }
+    }
+    jpeg_finish_decompress(&info);
+  }
+  std::free(row);
+  jpeg_destroy_decompress(&info);
+  return width > 0 && height > 0;
+}
+
+bool readFile(const std::string& name, Bytes& bytes) {
+  std::ifstream in(pl::nativePath(name), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  return true;
+}
+
+pl::SurfacePtr readPicture(const std::string& name) {
+  Bytes bytes;
+  if (!readFile(name, bytes)) return nullptr;
+  auto surface = std::make_shared<pl::Surface>();
+  int width = 0, height = 0;
+  const bool read = isBitmapFile(bytes)  ? pl::readBmpFileBytes(bytes, *surface)
+                    : isJpegFile(bytes) ? readJpeg(bytes, width, height, surface.get())
+                                        : false;
+  if (!read || surface->width() <= 0 || surface->height() <= 0) return nullptr;
+  return surface;
+}
+
+}  // namespace
+
+bool pictureFileSize(const std::string& name, int& width, int& height) {
+  Bytes bytes;
+  if (!readFile(name, bytes)) return false;
+  int w = 0, h = 0;
+  if (isJpegFile(bytes)) {
+    if (!readJpeg(bytes, w, h, nullptr)) return false;
+  } else {
+    pl::Surface picture;
+    if (!isBitmapFile(bytes) || !pl::readBmpFileBytes(bytes, picture)) return false;
+    w = picture.width();
+    h = picture.height();
+  }
+  if (w <= 0 || h <= 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+bool drawPictureFile(const std::string& name, int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0 || Device_State.windowDc == 0) return false;
+  if (device::printing() || device::suppressedOnScreen()) return false;
+  const pl::SurfacePtr picture = readPicture(name);
+  if (!picture) return false;
+  const pl::Hbitmap bitmap = pl::bitmapFromSurface(picture);
+  const pl::Hdc memory = pl::createCompatibleDc(Device_State.windowDc);
+  const pl::Hgdiobj old = pl::selectObject(memory, bitmap);
+  device::eraseVisibleEcho();
+  const bool drawn = pl::stretchBlt(Device_State.windowDc, device::outputX(x), device::outputY(y + height - 1), width,
+                                    height, memory, 0, 0, picture->width(), picture->height(), pl::rop3::SrcCopy);
+  pl::selectObject(memory, old);
+  pl::deleteDc(memory);
+  pl::deleteObject(bitmap);
+  return drawn;
+}
+
+}  // namespace yv

@@ -1,0 +1,156 @@
+#include "graphics/picture_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "device_fixture.h"
+#include "platform/gdi/dib.h"
+
+namespace devicetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+
+// The drawing window with a picture file in a fresh folder: 2 by 2 pixels,
+// red and blue on top, green and yellow below.
+class PictureFiles : public DeviceTest {
+ protected:
+  void SetUp() override {
+    DeviceTest::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "yvpictureXXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    pl::Surface picture(2, 2, 0);
+    picture.setPixel(0, 0, kRed);
+    picture.setPixel(1, 0, kBlue);
+    picture.setPixel(0, 1, kGreen);
+    picture.setPixel(1, 1, kYellow);
+    for (int bits : {8, 24}) {
+      const auto bytes = pl::bmpFileBytes(picture, bits);
+      std::ofstream(file(bits), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                        static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ofstream(folder + "/text.bmp") << "no picture";
+  }
+  void TearDown() override {
+    fs::remove_all(folder);
+    DeviceTest::TearDown();
+  }
+  std::string file(int bits) const { return folder + "/four" + std::to_string(bits) + ".bmp"; }
+  std::string folder;
+};
+
+TEST_F(PictureFiles, APictureIsStretchedIntoItsRectangleTheRightWayUp) {
+  for (int bits : {8, 24}) {
+    clear_viewport(1);
+    const unsigned background = atDevice(4, 4);
+    int width = 0, height = 0;
+    ASSERT_TRUE(yv::pictureFileSize(file(bits), width, height)) << bits;
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 2);
+    ASSERT_TRUE(yv::drawPictureFile(file(bits), 10, 20, 40, 20)) << bits;
+    // Device y counts upwards: the picture's bottom row is at y 20.
+    EXPECT_EQ(atDevice(10, 20), kGreen) << bits;
+    EXPECT_EQ(atDevice(49, 20), kYellow) << bits;
+    EXPECT_EQ(atDevice(10, 39), kRed) << bits;
+    EXPECT_EQ(atDevice(49, 39), kBlue) << bits;
+    EXPECT_EQ(atDevice(29, 29), kGreen) << bits;
+    EXPECT_EQ(atDevice(30, 30), kBlue) << bits;
+    for (auto [x, y] : {std::pair{9, 20}, {50, 20}, {10, 19}, {10, 40}}) {
+      EXPECT_EQ(atDevice(x, y), background) << bits << " outside at " << x << "," << y;
+    }
+  }
+}
+
+TEST_F(PictureFiles, NothingIsDrawnWithoutAPictureOrARectangle) {
+  clear_viewport(1);
+  const unsigned background = atDevice(12, 12);
+  int width = -1, height = -1;
+  EXPECT_FALSE(yv::pictureFileSize(folder + "/text.bmp", width, height));
+  EXPECT_FALSE(yv::pictureFileSize(folder + "/none.bmp", width, height));
+  EXPECT_EQ(width, -1);
+  EXPECT_FALSE(yv::drawPictureFile(folder + "/text.bmp", 10, 10, 20, 20));
+  EXPECT_FALSE(yv::drawPictureFile(file(24), 10, 10, 0, 20));
+  EXPECT_FALSE(yv::drawPictureFile(file(24), 10, 10, 20, -3));
+  Device_State.drawingSuppressed = 1;
+  EXPECT_FALSE(yv::drawPictureFile(file(24), 10, 10, 20, 20));
+  Device_State.drawingSuppressed = 0;
+  EXPECT_EQ(atDevice(12, 12), background);
+}
+
+// A JPEG of width by height, its left half red and its right half blue.
+void writeJpeg(const std::string& path, int width, int height) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  jpeg_stdio_dest(&info, out);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+  for (int x = 0; x < width; ++x) {
+    row[static_cast<std::size_t>(3 * x)] = x < width / 2 ? 255 : 0;
+    row[static_cast<std::size_t>(3 * x + 2)] = x < width / 2 ? 0 : 255;
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(out);
+}
+
+bool near(unsigned colour, unsigned wanted) {
+  for (int shift : {0, 8, 16}) {
+    const int a = static_cast<int>((colour >> shift) & 0xFF), b = static_cast<int>((wanted >> shift) & 0xFF);
+    if (std::abs(a - b) > 24) return false;
+  }
+  return true;
+}
+
+TEST_F(PictureFiles, JpegPicturesAreMeasuredAndDrawnToo) {
+  writeJpeg(folder + "/photo.jpg", 32, 16);
+  int width = 0, height = 0;
+  ASSERT_TRUE(yv::pictureFileSize(folder + "/photo.jpg", width, height));
+  EXPECT_EQ(width, 32);
+  EXPECT_EQ(height, 16);
+  clear_viewport(1);
+  ASSERT_TRUE(yv::drawPictureFile(folder + "/photo.jpg", 20, 20, 64, 32));
+  EXPECT_TRUE(near(atDevice(24, 36), kRed)) << std::hex << atDevice(24, 36);
+  EXPECT_TRUE(near(atDevice(78, 36), kBlue)) << std::hex << atDevice(78, 36);
+  // A file cut inside its header, and one without its end marker.
+  std::ifstream in(folder + "/photo.jpg", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), {});
+  std::ofstream(folder + "/head.jpg", std::ios::binary) << whole.substr(0, 20);
+  std::ofstream(folder + "/cut.jpg", std::ios::binary) << whole.substr(0, whole.size() - 2);
+  width = height = -1;
+  EXPECT_FALSE(yv::pictureFileSize(folder + "/head.jpg", width, height));
+  EXPECT_EQ(width, -1);
+  EXPECT_FALSE(yv::drawPictureFile(folder + "/head.jpg", 20, 20, 64, 32));
+  // The header of the cut file is whole: it is measured; its picture is drawn
+  // as far as it goes (the decoder fills the rest) or refused, never a crash.
+  EXPECT_TRUE(yv::pictureFileSize(folder + "/cut.jpg", width, height));
+  yv::drawPictureFile(folder + "/cut.jpg", 20, 20, 64, 32);
+}
+
+}  // namespace
+}  // namespace devicetest

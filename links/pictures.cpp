@@ -1,0 +1,76 @@
+#include "links/pictures.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "base/directories.h"
+#include "base/fixed_text.h"
+#include "graphics/picture_files.h"
+#include "graphics/world_coordinates.h"
+#include "shell/path_services.h"
+#include "shell/text_slots.h"
+
+namespace {
+
+using namespace yv::pictures;
+
+constexpr int kNameWidth = 256;
+constexpr int kAskWhenMissing = 1;  // the lookup shows its message for a missing file
+
+// The full name of the picture file, or empty when it is not found.
+std::string resolvedName(const std::string& given) {
+  std::string name(yv::trimmedRight(given));
+  name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
+  if (name.empty()) return {};
+  if (name.front() == '*') name = yv::workDir() + name.substr(1);
+  std::string field = yv::fixedField(name.substr(0, std::min<std::size_t>(name.size(), kNameWidth)), kNameWidth);
+  int code = kAskWhenMissing;
+  Resolve_File_Path(field, code);
+  if (code == kNotFound) return {};
+  return std::string(yv::trimmedRight(field));
+}
+
+}  // namespace
+
+void Load_Bitmap_File(const std::string& name, int& width, int& height, int& status) {
+  status = kNotFound;
+  const std::string file = resolvedName(name);
+  if (file.empty()) return;
+  std::string upper = file;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  Set_Text_Slot(1, upper, static_cast<int>(upper.size()));
+  int w = 0, h = 0;
+  if (!yv::pictureFileSize(file, w, h)) {
+    status = kNotAPicture;
+    return;
+  }
+  width = w;
+  height = h;
+  status = kLoaded;
+}
+
+void Show_Picture_At(const std::string& name, double x, double y, double width, double height, int& status) {
+  status = kNotFound;
+  const std::string file = resolvedName(name);
+  if (file.empty()) return;
+  int pixelWidth = 0, pixelHeight = 0;
+  if (!yv::pictureFileSize(file, pixelWidth, pixelHeight)) {
+    status = kNotAPicture;
+    return;
+  }
+  if (x == kDefaultPlace && y == kDefaultPlace) {
+    double cx = 0.0, cy = 0.0;
+    View_Centre_World(cx, cy);
+    x = cx - width / 2.0;
+    y = cy - height / 2.0;
+  }
+  int left = 0, bottom = 0, right = 0, top = 0;
+  World_To_Device(x, y, left, bottom);
+  World_To_Device(x + width, y + height, right, top);
+  status = yv::drawPictureFile(file, std::min(left, right), std::min(bottom, top), std::abs(right - left),
+                               std::abs(top - bottom))
+               ? kLoaded
+               : kNotShown;
+}

@@ -1,0 +1,86 @@
+#include "links/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "base/directories.h"
+#include "base/fixed_text.h"
+#include "graphics/data_file_lookup.h"
+#include "graphics/tests/install_fixture.h"
+#include "links/current_drawing.h"
+#include "links/tests/bmp_fixture.h"
+#include "shell/config_paths.h"
+#include "shell/text_slots.h"
+
+namespace {
+
+using namespace yv::pictures;
+
+std::string upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+class Pictures : public installtest::TempInstall {
+ protected:
+  void SetUp() override {
+    TempInstall::SetUp();
+    yv::resetDataFileLookup();
+    yv::setCurrentDrawingFolder("");
+    // The folders the start-up would have found.
+    yv::assignPadded(Config.Install_Dir, yv::installDir());
+    yv::assignPadded(Config.Inifiles_Dir, yv::iniFilesDir());
+    bmptest::writeBitmapFile(work() + "/Splash.bmp", 40, 30, 0x336699);
+    bmptest::writeBitmapFile(install() + "/LOGO.BMP", 8, 6, 0xFF0000);
+    write(work() + "/NOTES.BMP", "these are notes, not a picture");
+    write(work() + "/CUT.BMP", bmptest::bitmapFile(16, 16, 0).substr(0, 70));
+  }
+  void TearDown() override {
+    yv::resetDataFileLookup();
+    Config = Config_Paths();
+    TempInstall::TearDown();
+  }
+};
+
+TEST_F(Pictures, LoadingMeasuresTheFileWhereverTheSearchFindsIt) {
+  const struct {
+    const char* name;
+    int status, width, height;
+    std::string slot;  // text slot 1 after a found name
+  } cases[] = {
+      {"*Splash.bmp", kLoaded, 40, 30, upper(yv::workDir() + "Splash.bmp")},
+      {"splash.BMP", kLoaded, 40, 30, upper(yv::workDir() + "Splash.bmp")},
+      {"LOGO.BMP", kLoaded, 8, 6, upper(yv::installDir() + "LOGO.BMP")},
+      {"*LOGO.BMP", kNotFound, -5, -5, ""},  // "*" is the work folder only
+      {"MISSING.BMP", kNotFound, -5, -5, ""},
+      {"   ", kNotFound, -5, -5, ""},
+      {"NOTES.BMP", kNotAPicture, -5, -5, upper(yv::workDir() + "NOTES.BMP")},
+      {"CUT.BMP", kNotAPicture, -5, -5, upper(yv::workDir() + "CUT.BMP")},
+  };
+  for (const auto& c : cases) {
+    Set_Text_Slot(1, "unchanged", 9);
+    int width = -5, height = -5, status = -1;
+    Load_Bitmap_File(std::string(c.name) + std::string(20, ' '), width, height, status);
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(width, c.width) << c.name;
+    EXPECT_EQ(height, c.height) << c.name;
+    EXPECT_EQ(yv::textSlot(1), c.slot.empty() ? "unchanged" : c.slot) << c.name;
+  }
+}
+
+TEST_F(Pictures, ShowingNeedsAPictureAndSomewhereToDrawIt) {
+  const struct {
+    const char* name;
+    int status;
+  } cases[] = {{"MISSING.BMP", kNotFound}, {"NOTES.BMP", kNotAPicture}, {"*Splash.bmp", kNotShown}};
+  for (const auto& c : cases) {
+    int status = -1;
+    Show_Picture_At(c.name, kDefaultPlace, kDefaultPlace, 200.0, 150.0, status);
+    EXPECT_EQ(status, c.status) << c.name << ": no drawing window in this test";
+  }
+}
+
+}  // namespace
