@@ -94,6 +94,18 @@ class ProgramRun : public frametest::ShippedData {
     yv::setBeforeCommandLoop(hook);
     yorvaneMain(static_cast<int>(argv.size()), argv.data());
   }
+  // Runs the program with the words, reports its state when the loop starts
+  // and chooses Exit; what was reported.
+  std::map<std::string, std::string> startStateOf(const std::vector<std::string>& words) const {
+    fs::remove(reportFile);
+    EXPECT_EXIT(run(words,
+                    [] {
+                      reportStartState();
+                      chooseExit();
+                    }),
+                ExitedWithCode(0), "");
+    return reported();
+  }
   std::map<std::string, std::string> reported() const {
     std::map<std::string, std::string> values;
     std::ifstream in(reportFile);
@@ -176,14 +188,7 @@ TEST_F(ProgramRun, CommandLineFilesGiveTheirKindAndTheTimerThreeDelay) {
                {{"yorvane", "plan.dxf"}, "4", "2", "1", "1"},
                {{"yorvane", "PHOTO.JPEG"}, "0", "7", "99", "1"}};
   for (const auto& c : cases) {
-    fs::remove(reportFile);
-    EXPECT_EXIT(run(c.words,
-                    [] {
-                      reportStartState();
-                      chooseExit();
-                    }),
-                ExitedWithCode(0), "");
-    const auto r = reported();
+    const auto r = startStateOf(c.words);
     const std::string what = c.words.back();
     EXPECT_EQ(r.at("kind"), c.kind) << what;
     EXPECT_EQ(r.at("type"), c.type) << what;
@@ -224,14 +229,7 @@ TEST_F(ProgramRun, ASplashPictureDelaysTimerThree) {
   for (const auto& c : cases) {
     setInstallKey("SplashScreen", c.picture);
     fs::remove_all(work());  // the first start copies the installation's INI file again
-    fs::remove(reportFile);
-    EXPECT_EXIT(run(c.words,
-                    [] {
-                      reportStartState();
-                      chooseExit();
-                    }),
-                ExitedWithCode(0), "");
-    const auto r = reported();
+    const auto r = startStateOf(c.words);
     EXPECT_EQ(r.at("timer3"), c.timer3) << c.picture << " " << c.words.size();
     EXPECT_EQ(r.at("timerTenths"), std::string(c.timer3) == "3000" ? "30" : "3") << c.picture;
   }
