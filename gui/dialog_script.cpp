@@ -27,6 +27,8 @@ struct Step {
   int id = 0;
   std::string text;
   int line = -1;  // 0 and up: a line of a list box chosen
+  int key = 0;    // a key pressed where the focus is
+  std::function<void(int row)> look;
 };
 std::deque<Step>& steps() {
   static std::deque<Step> queue;
@@ -51,7 +53,24 @@ bool messageWaiting() {
   return pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
 }
 
+// The key goes to the control with the focus, as the keyboard sends it;
+// with the focus outside the dialog, to the dialog itself.
+void pressKey(int row, int key) {
+  const pl::Window dialog = yv::toWindow(gxWindowHandle(dlgRowWindow(row)));
+  pl::Window target = pl::focusWindow();
+  if (target == pl::kNoWindow || (target != dialog && pl::parentOf(target) != dialog)) target = dialog;
+  pl::postMessage(target, pl::msg::keyDown, static_cast<pl::WParam>(key), 0);
+}
+
 void play(int row, const Step& s) {
+  if (s.look) {
+    s.look(row);
+    return;
+  }
+  if (s.key != 0) {
+    pressKey(row, s.key);
+    return;
+  }
   if (s.line >= 0) {
     if (dlgListSelect(row, s.id, s.line) >= 0 || dlgComboSelect(row, s.id, s.line) >= 0)
       yv::pushRowEvent(row, s.id, s.line, 0, true);
@@ -112,9 +131,47 @@ int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
 
 namespace yv::test {
 
-void typeInDialog(int id, const std::string& text) { steps().push_back({true, id, text}); }
-void clickInDialog(int id) { steps().push_back({false, id, {}}); }
-void selectInDialog(int id, int line) { steps().push_back({false, id, {}, line < 0 ? 0 : line}); }
+void typeInDialog(int id, const std::string& text) {
+  Step s;
+  s.typing = true;
+  s.id = id;
+  s.text = text;
+  steps().push_back(std::move(s));
+}
+void clickInDialog(int id) {
+  Step s;
+  s.id = id;
+  steps().push_back(std::move(s));
+}
+void selectInDialog(int id, int line) {
+  Step s;
+  s.id = id;
+  s.line = line < 0 ? 0 : line;
+  steps().push_back(std::move(s));
+}
+void lookAtDialog(std::function<void(int row)> look) {
+  Step s;
+  s.look = std::move(look);
+  steps().push_back(std::move(s));
+}
+
+std::vector<ShownControl> controlsShown(int row) {
+  std::vector<ShownControl> out;
+  const pl::Window dialog = yv::toWindow(gxWindowHandle(dlgRowWindow(row)));
+  if (dialog == pl::kNoWindow) return out;
+  for (pl::Window child : pl::childrenOf(dialog)) {
+    const pl::Rect r = pl::windowRect(child);
+    const pl::Point topLeft = pl::screenToClient(dialog, {r.left, r.top});
+    out.push_back({pl::windowText(child), topLeft.x, topLeft.y, topLeft.x + r.width(), topLeft.y + r.height()});
+  }
+  return out;
+}
+
+void pressKeyInDialog(DialogKey key) {
+  Step s;
+  s.key = key == DialogKey::Escape ? pl::key::escape : key == DialogKey::Enter ? pl::key::enter : pl::key::tab;
+  steps().push_back(std::move(s));
+}
 void clearDialogScript() { steps().clear(); }
 int dialogStepsLeft() { return static_cast<int>(steps().size()); }
 
@@ -125,7 +182,7 @@ void resetToolkitState() {
   yv::resetMainWindowProc();
   yv::resetCursorState();
   gxEventState = Gx_Event_State{};
-  yv::clearQuitRequested();
+  yv::resetEventReader();
 }
 
 namespace {

@@ -5,7 +5,9 @@
 // a push button, check box or radio button. A step is played only when the
 // dialog has nothing left to handle, so a dialog sees each step's events
 // before the next step happens.
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace yv {
 // The next event of the dialog row (its id, or the cancel id given). While
@@ -21,6 +23,19 @@ void typeInDialog(int id, const std::string& text);
 void clickInDialog(int id);
 // Chooses a line of the list box as a click on it would.
 void selectInDialog(int id, int line);
+// A key pressed in the dialog, given to the control with the focus.
+enum class DialogKey { Escape, Enter, Tab };
+void pressKeyInDialog(DialogKey key);
+// A look at the dialog once it waits with nothing left to handle, as a step
+// (the dialog's row given).
+void lookAtDialog(std::function<void(int row)> look);
+// The controls of the dialog as its window shows them: the text and the
+// rectangle in the dialog's client pixels.
+struct ShownControl {
+  std::string text;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+std::vector<ShownControl> controlsShown(int row);
 void clearDialogScript();
 int dialogStepsLeft();
 // Closes the toolkit and forgets its command, window-procedure, cursor and

@@ -227,6 +227,11 @@ void dlgPressCancel(int row, int fromKey) {
       return;
     }
   }
+  // Many dialogs close or cancel through a button of their own id (Close,
+  // Cancel, Leave). Escape still cancels them: it gives the cancel event
+  // every modal dialog's wait already ends on (the one a queued menu command
+  // gives). A right click stays with dialogs that have the cancel button.
+  if (fromKey != 0) yv::pushRowEvent(row, kDlgCancelId, 0, 0, false);
 }
 
 void dlgBlockRightClickCancel(int flag) { g_rightClickBlocked = flag != 0; }

@@ -25,6 +25,8 @@ std::int64_t dlgArrowFocus(GxHandle handle, int direction);
 // when the handle is in no focus list.
 int dlgEnterKey(GxHandle handle);
 // fromKey 1: Escape in a control of the dialog; 0: a right click on it.
+// Presses the modal dialog's button 1001; Escape in a modal dialog without
+// one gives the dialog the cancel event 1001 all the same.
 void dlgPressCancel(int row, int fromKey);
 void dlgBlockRightClickCancel(int flag);
 // The handle of the push button pressed by Alt + character, or 0.

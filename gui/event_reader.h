@@ -14,7 +14,8 @@ void gxPumpMessage(GxHandle& window, int& code, int& x, int& y);
 void gxPumpDialogMessage(GxHandle& window, int& code, int& x, int& y);
 // One event: the index of the window whose procedure ran (G_NO_WINDOW as the
 // code when it is not in the table), the code and the two values; runs the
-// entry's expose callback on G_EXPOSE.
+// entry's expose callback on G_EXPOSE. The first events are those kept
+// before the loop read for the first time.
 void gxReadEvent(int& index, int& code, int& x, int& y);
 // Handles every message already queued; returns 0.
 int gxFlushMessages();
@@ -32,4 +33,9 @@ namespace yv {
 // True once the system's quit request has been taken by a pump.
 bool quitRequested();
 void clearQuitRequested();
+// Menu commands, toolbox buttons and typed keys that came before the command
+// loop first read (the reader gives them first, oldest first).
+int keptEventCount();
+// Forgets the quit request, the kept events and that the loop has read.
+void resetEventReader();
 }  // namespace yv

@@ -261,6 +261,11 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
         gxShowHelp();
         return 0;
       }
+      // Escape with the focus on the dialog itself (no control has it).
+      if (static_cast<int>(wp) == pl::key::escape) {
+        dlgPressCancel(rowOf(w), 1);
+        return 0;
+      }
       if (showBusyCursor()) return 1;
       break;
     case pl::msg::setCursor:

@@ -3,6 +3,7 @@
 #include "base/tracing.h"
 #include "graphics/engine_close.h"
 #include "gui/command_path.h"
+#include "gui/dialog_hooks.h"
 #include "gui/event_reader.h"
 #include "gui/frame_services.h"
 #include "gui/window_table.h"
@@ -107,7 +108,10 @@ void tcLoop() {
   gxSetFocus(kMainWindowIndex);
   if (yvReplayingFile()) Replay_Loop();
   while (Command_Loop.Quit_Requested == 0) {
+    // Whatever the last command left, the next one starts with the normal
+    // drawing cursor.
     gxCursorToNormal();
+    guiResetCursorMode();
     const int rc = tcReadCommand();
     if (rc == kEndLoop) break;
     Clear_Key_Modifiers();

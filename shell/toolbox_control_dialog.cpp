@@ -32,7 +32,11 @@ constexpr int kButtonX = 201, kButtonW = 61, kButtonH = 14;
 constexpr int kListY = 19, kListW = 79, kListH = 99;
 constexpr int kAllListX = 9, kActiveListX = 98;
 constexpr int kLabelY = 8, kLabelH = 9;
-constexpr int kRadioY = 124, kRadioW = 80, kRadioH = 10;
+// The show/hide row under the lists: its label, right-aligned, ends where
+// the two radio buttons begin on the same line.
+constexpr int kShowRowY = 136, kShowLabelX = 2, kShowLabelW = 70;
+constexpr int kShowRadioX = 76, kHideRadioX = 130, kRadioW = 52, kRadioH = 10;
+constexpr int kRightAligned = 3;
 constexpr int kAlreadyActive = 2372;
 constexpr int kNotActive = 2373;
 constexpr int kDeleteText = 2710, kDeleteCaption = 2711;
@@ -177,9 +181,9 @@ void tbToolboxControl() {
   dlgLabelMsg(row, 2720, 1, 0, kActiveListX, kLabelY, kListW, kLabelH);
   dlgListBox(row, 0, C::kAllList, kAllListX, kListY, kListW, kListH);
   dlgListBox(row, 0, C::kActiveList, kActiveListX, kListY, kListW, kListH);
-  dlgLabelMsg(row, 2720, 3, 0, 2, kRadioY + 12, kButtonX - 10, kLabelH);
-  dlgRadioButtonMsg(row, 2721, C::kShowGroup, C::kShowActive, kAllListX, kRadioY, kRadioW, kRadioH);
-  dlgRadioButtonMsg(row, 2722, C::kShowGroup, C::kHideAll, kActiveListX, kRadioY, kRadioW, kRadioH);
+  dlgLabelMsg(row, 2720, kRightAligned, 0, kShowLabelX, kShowRowY, kShowLabelW, kLabelH);
+  dlgRadioButtonMsg(row, 2721, C::kShowGroup, C::kShowActive, kShowRadioX, kShowRowY - 1, kRadioW, kRadioH);
+  dlgRadioButtonMsg(row, 2722, C::kShowGroup, C::kHideAll, kHideRadioX, kShowRowY - 1, kRadioW, kRadioH);
   dlgSetRadio(row, C::kShowGroup, Toolbox_Model.listactive == 1 ? C::kShowActive : C::kHideAll);
   dlgSetFocus(row, kDlgPushButton, C::kClose);
   dlgShow(row, 1);

@@ -143,13 +143,27 @@ TEST_F(DialogKeys, EscapeAndRightClicksPressTheCancelButtonOfModalDialogs) {
   EXPECT_EQ(next(), (Event{kDlgCancelId, 0, 0}));
   dlgBlockRightClickCancel(0);
 
-  int noCancel = modal("No cancel");
-  dlgPushButton(noCancel, "OK", 1, 1050, 0, 20, 40, 14);
-  dlgPressCancel(noCancel, 1);
   int modeless = dlgCreate("Modeless", 0, 0, 50, 50, [](int, int, int, int) {}, nullptr);
   dlgPushButton(modeless, "Cancel", 0, kDlgCancelId, 0, 20, 40, 14);
   dlgPressCancel(modeless, 1);
   dlgPressCancel(99, 1);
+  EXPECT_TRUE(dlgQueueEmpty());
+}
+
+// A dialog that closes through a button of its own id (Close 995, a Cancel
+// numbered by the dialog) still ends on Escape: the row gets the cancel
+// event its wait ends on. A right click there presses nothing.
+TEST_F(DialogKeys, EscapeCancelsAModalDialogWithoutButton1001) {
+  int own = modal("Own close");
+  dlgPushButton(own, "Close", 1, 995, 0, 20, 40, 14);
+  dlgShow(own, 1);
+  dlgPressCancel(own, 0);
+  EXPECT_TRUE(dlgQueueEmpty());
+  dlgPressCancel(own, 1);
+  int value = -1, notification = -1;
+  EXPECT_EQ(dlgWaitEvent(own, value, notification), kDlgCancelId);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(notification, 0);
   EXPECT_TRUE(dlgQueueEmpty());
 }
 

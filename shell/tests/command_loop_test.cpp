@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/message_box.h"
+#include "graphics/cursor_state.h"
+#include "graphics/rubber_band.h"
 #include "gui/command_path.h"
 #include "gui/event_reader.h"
 #include "gui/frame_services.h"
@@ -117,6 +119,66 @@ TEST_F(CommandLoop, TheSystemQuitRequestEndsTheLoop) {
   EXPECT_TRUE(ran.empty());
   EXPECT_TRUE(yv::test::shownBoxes().empty());
   EXPECT_EQ(Command_Loop.Quit_Requested, 0);
+}
+
+// The start-up pumps messages long before the loop reads: menu commands and
+// keys given meanwhile run once it starts, in the order they were given,
+// each with its own path (Enter repeats the command before it).
+TEST_F(CommandLoop, CommandsAndKeysGivenBeforeTheLoopReadsRunOnceItStarts) {
+  yv::test::postMenuCommand(kLineAdd);
+  gxFlushMessages();
+  enter();
+  yv::test::postPointerMoveOnMainWindow();
+  yv::test::postMenuCommand(kLineDelete);
+  gxFlushMessages();
+  EXPECT_EQ(yv::keptEventCount(), 3);
+  runLoop();
+  EXPECT_EQ(ran, (std::vector<int>{kLineAdd, kLineAdd, kLineDelete}));
+  EXPECT_EQ(yv::keptEventCount(), 0);
+}
+
+// Once the loop reads, a command chosen while another runs is queued as
+// before, not kept a second time.
+TEST_F(CommandLoop, NothingIsKeptOnceTheLoopReads) {
+  chosenMeanwhile = {kLineDelete};
+  yv::test::postMenuCommand(kLineAdd);
+  runLoop();
+  EXPECT_EQ(ran, (std::vector<int>{kLineAdd, kLineDelete}));
+  EXPECT_EQ(yv::keptEventCount(), 0);
+}
+
+// Exit given by its key while the program still starts ends the program
+// when the loop begins (it used to be lost, and the program stayed).
+TEST_F(CommandLoop, ExitChosenDuringTheStartUpEndsTheLoop) {
+  yv::test::observeMenuCalls(nullptr);
+  yv::test::postMenuCommand(kExit);
+  gxFlushMessages();
+  yv::test::postQuitRequest();
+  tcLoop();
+  EXPECT_EQ(Command_Loop.Quit_Requested, 1);
+}
+
+// Each pass of the loop gives the next command the normal drawing cursor,
+// whatever the start-up or the last command left.
+TEST_F(CommandLoop, EveryCommandStartsWithTheNormalCursor) {
+  static std::vector<int> seen;
+  seen.clear();
+  yv::test::observeMenuCalls([](const yv::Menu_Node& item, const yv::Menu_Call& call) {
+    if (&call != &item.calls.front()) return;
+    seen.push_back(yv::drawingCursorState() * 10 + Rubber_Band_State.cursorMode);
+    int state = 7, mode = 2;
+    Set_Cursor_State(state);
+    set_cursor_mode(mode);
+  });
+  int state = 5, mode = 2;
+  Set_Cursor_State(state);
+  set_cursor_mode(mode);
+  yv::test::postMenuCommand(kLineAdd);
+  enter();
+  runLoop();
+  EXPECT_EQ(seen, (std::vector<int>{1, 1}));  // state 0, mode 1 each time
+  EXPECT_EQ(yv::drawingCursorState(), 0);
+  Rubber_Band_State = Rubber_Band_State_Record();
 }
 
 // The Exit item ends the loop once the user leaves.

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "base/message_box.h"
 #include "base/settings.h"
 #include "base/text_window.h"
+#include "console/messages.h"
 #include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 #include "gui/window_table.h"
@@ -173,6 +175,84 @@ TEST_F(ToolboxDialogs, ControlHidesAllAndShowsTheActiveOnesAgain) {
   yv::test::clickInDialog(C::kClose);
   tbToolboxControl();
   EXPECT_EQ(Toolbox_Model.listactive, 1);
+}
+
+// The Toolbox Control dialog as the user reads it, from the shipped prompt
+// file: every button says what it does (the rename button shares its text
+// with other dialogs' buttons and must still fit it), and the one label
+// given twice stands once above the active list and once in front of the
+// show and hide radio buttons, on their line.
+TEST_F(ToolboxDialogs, TheControlDialogReadsAsItsButtonsAndRowsDo) {
+  ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+  toolbox("Shown", 1);
+  std::vector<yv::test::ShownControl> shown;
+  yv::test::lookAtDialog([&](int row) { shown = yv::test::controlsShown(row); });
+  yv::test::clickInDialog(C::kClose);
+  tbToolboxControl();
+  yv::resetMessageCatalogue();
+  const auto find = [&](const std::string& text) {
+    std::vector<yv::test::ShownControl> found;
+    for (const auto& c : shown)
+      if (c.text == text) found.push_back(c);
+    return found;
+  };
+  for (const char* button : {"Close", "Activate", "Deactivate", "Edit...", "Delete", "Import", "Export"})
+    EXPECT_EQ(find(button).size(), 1u) << button;
+  EXPECT_TRUE(find("Extra button 4").empty());
+  ASSERT_EQ(find("All toolboxes").size(), 1u);
+  const auto active = find("Active toolboxes");
+  ASSERT_EQ(active.size(), 2u);
+  const auto shownRadio = find("Shown"), hiddenRadio = find("Hidden");
+  ASSERT_EQ(shownRadio.size(), 1u);
+  ASSERT_EQ(hiddenRadio.size(), 1u);
+  // The one above the list is level with "All toolboxes"; the other is on
+  // the radio buttons' line, ending before the first of them.
+  const auto& overList = active[0].top < active[1].top ? active[0] : active[1];
+  const auto& rowLabel = active[0].top < active[1].top ? active[1] : active[0];
+  EXPECT_EQ(overList.top, find("All toolboxes")[0].top);
+  for (const auto& radio : {shownRadio[0], hiddenRadio[0]}) {
+    EXPECT_LT(rowLabel.top, radio.bottom);
+    EXPECT_GT(rowLabel.bottom, radio.top);
+    EXPECT_LE(rowLabel.right, radio.left);
+  }
+  EXPECT_LT(shownRadio[0].right, hiddenRadio[0].left + 1);
+}
+
+// Escape ends each toolbox dialog as its Close or Cancel button would,
+// though none of them has the toolkit's cancel button 1001. Every dialog
+// must end on the key: none may be left waiting for an answer.
+TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
+  toolbox("Shown", 1);
+  tbNewUserButton(kKindMacro);
+  Toolbox_Model.users[0].file = "DOORS.MEX";
+  Toolbox_Model.users[0].picture = "MEX001";
+  Toolbox_Model.userCount = 1;
+  struct Case {
+    const char* dialog;
+    std::function<int()> open;
+    int result;
+  };
+  const Case cases[] = {
+      {"toolbox control", [] { tbToolboxControl(); return 0; }, 0},
+      {"palette", [] { tbCreateModifyDialog(); return 0; }, 0},
+      {"user-button list", [] { tbUserButtonsDialog(kKindMacro); return 0; }, 0},
+      {"new user button", [] { return tbEditUserButton(kKindMacro, -1); }, 0},
+      {"user-button edit", [] { return tbEditUserButton(kKindMacro, 0); }, 0},
+      {"internal picture", [] { int line = 2; return tbChooseInternalPicture(kKindMacro, line); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    yv::test::setUnansweredDialogHandler([](const std::string&) {});
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    EXPECT_EQ(c.open(), c.result);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    EXPECT_EQ(yv::test::unansweredDialogs(), 0);
+    yv::test::setUnansweredDialogHandler(nullptr);
+  }
+  // The cancelled new button left nothing behind; the edited one is as it was.
+  EXPECT_EQ(Toolbox_Model.userCount, 1);
+  EXPECT_EQ(Toolbox_Model.users[0].picture, "MEX001");
+  EXPECT_EQ(Toolbox_Model.users[0].kind, kKindMacro);
 }
 
 TEST_F(ToolboxDialogs, ANewUserButtonIsMadeFromTheEditorAndAnEqualOneIsNotMadeTwice) {
