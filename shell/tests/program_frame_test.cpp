@@ -24,6 +24,7 @@
 #include "gui/message_boxes.h"
 #include "gui/main_layout.h"
 #include "links/tests/bmp_fixture.h"
+#include "links/pictures.h"
 #include "shell/command_line_files.h"
 #include "shell/home_page.h"
 #include "shell/command_loop.h"
@@ -56,6 +57,14 @@ void reportStartState() {
   report("fileCalls", yv::lastFileCommand().calls);
   report("drawingWindow", guiDrawingWindowCreated() ? 1 : 0);
   report("caption", yv::test::mainWindowCaptionShown());
+}
+
+// Shows the start-up picture once more as the splash step does, and reports
+// whether it was drawn (an empty box on the drawing window is not).
+void reportSplashPicture() {
+  int status = -1;
+  Show_Picture_At("SPLASH.BMP", yv::pictures::kDefaultPlace, yv::pictures::kDefaultPlace, 200.0, 150.0, status);
+  report("picture", status);
 }
 
 void chooseExit() { yv::test::postMenuCommand(kExitCommand); }
@@ -233,6 +242,17 @@ TEST_F(ProgramRun, ASplashPictureDelaysTimerThree) {
     EXPECT_EQ(r.at("timer3"), c.timer3) << c.picture << " " << c.words.size();
     EXPECT_EQ(r.at("timerTenths"), std::string(c.timer3) == "3000" ? "30" : "3") << c.picture;
   }
+}
+
+TEST_F(ProgramRun, TheStartUpPictureIsDrawnAtTheDefaultPlaceOfTheRunningProgram) {
+  bmptest::writeBitmapFile(installFile("SPLASH.BMP"), 40, 30, 0x336699);
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    reportSplashPicture();
+                    chooseExit();
+                  }),
+              ExitedWithCode(0), "");
+  EXPECT_EQ(reported().at("picture"), "0");
 }
 
 TEST_F(ProgramRun, WithoutThePrintLibraryOneBoxAndNoCommandLoop) {
