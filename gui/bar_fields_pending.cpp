@@ -13,5 +13,3 @@ void dlgEditText(const char*, char* result, int& status, int) {
 }
 void dlgCloseOptionDialogs() { YV_PENDING(); }
 void gxSetStatusField(int, const char*) { YV_PENDING(); }
-void gxSetToolbarField(int, const char*) { YV_PENDING(); }
-void gxSelectToolbarEntry(int, int) { YV_PENDING(); }

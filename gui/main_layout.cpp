@@ -11,7 +11,7 @@
 #include "gui/message_boxes.h"
 #include "gui/recent_list.h"
 #include "gui/status_box.h"
-#include "gui/status_line_mode.h"
+#include "gui/status_line1.h"
 #include "gui/status_panes.h"
 #include "gui/text_window.h"
 #include "gui/toolbox_bars.h"
@@ -38,8 +38,6 @@ constexpr std::uint32_t kDockedStatusBoxStyle = pl::ws::child;
 constexpr int kFloatingStatusBoxX = 300;
 constexpr int kFloatingStatusBoxY = 100;
 constexpr int kStatusBoxBackground = 251;
-// Where the menu toolbar's buttons start while status line 1 has no fields.
-constexpr int kMenuToolboxLeft = 0;
 
 bool isOn(const char* key) {
   char value[16] = {};
@@ -161,8 +159,7 @@ bool guiStatusBoxShown() { return shown(Main_Layout.statusBox) != 0; }
 bool guiDrawingWindowCreated() { return Main_Layout.drawingWindow > 0; }
 
 void guiCreateMenuToolbar() {
-  if (makeBar(Main_Layout.menuToolbar))
-    guiDockMenuToolbox(Main_Layout.menuToolbar.index, kMenuToolboxLeft, get_statusline1());
+  if (makeBar(Main_Layout.menuToolbar)) guiFillMenuToolbar();
 }
 void guiCreateStatusLine2() {
   if (makeBar(Main_Layout.statusLine2)) guiFillStatusLine2();
@@ -231,6 +228,9 @@ void guiShowMenuToolbar() {
   guiCreateMenuToolbar();
   if (shown(Main_Layout.menuToolbar)) return;
   showBar(Main_Layout.menuToolbar);
+  // The pickers are filled the first time, the layer list every time.
+  guiFillPickers();
+  guiFillLayerList();
   if (guiSideToolbarShown()) guiPlaceSideToolbar();
 }
 
@@ -284,6 +284,7 @@ void guiHideStatusBox() { hideBar(Main_Layout.statusBox); }
 
 void guiDestroyMenuToolbar() {
   guiRemoveMenuToolbox();
+  guiEmptyMenuToolbar();
   destroyBar(Main_Layout.menuToolbar);
 }
 void guiDestroyStatusLine2() {
@@ -426,11 +427,11 @@ void guiSaveDisplayOptions() {
     if (shown(*b.bar)) destroyBar(*b.bar);
   }
   writeText("toolbarmode", modeName(Main_Layout.Toolbar_Mode));
-  for (const auto& b : {std::pair{"statusline2", &Main_Layout.statusLine2},
-                        std::pair{"statusline1", &Main_Layout.menuToolbar}}) {
-    writeOnOff(b.first, shown(*b.second) != 0);
-    if (shown(*b.second)) destroyBar(*b.second);
-  }
+  writeOnOff("statusline2", shown(Main_Layout.statusLine2) != 0);
+  if (shown(Main_Layout.statusLine2)) destroyBar(Main_Layout.statusLine2);
+  writeOnOff("statusline1", shown(Main_Layout.menuToolbar) != 0);
+  // Its toolbox and widgets go with it.
+  if (shown(Main_Layout.menuToolbar)) guiDestroyMenuToolbar();
   if (gxWindowInUse(kMainWindowIndex)) {
     const pl::Window main{gxWindowHandle(kMainWindowIndex)};
     const pl::WindowPlacement placement = pl::placementOf(main);

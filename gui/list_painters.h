@@ -1,0 +1,23 @@
+#pragma once
+// Painters of the owner-drawn pickers of status line 1: the pen picker (a
+// swatch of the pen's colour and its number) and the line-width picker (a bar
+// as thick as the width and its text).
+#include "gui/dlg_table.h"
+
+void guiPaintPenItem(const Dlg_Draw_Item& item);
+void guiPaintLineWidthItem(const Dlg_Draw_Item& item);
+
+namespace yv {
+// The line-width picker's bar for an item of that height: its length and
+// thickness in pixels (entry 0 to 11; the edit field's bar is smaller).
+struct Width_Bar {
+  int length = 0;
+  int thickness = 0;
+  int side = 0;  // the square the bar is centred in
+};
+Width_Bar lineWidthBar(int itemHeight, int entry, bool editField);
+// The colour pen n is drawn in: the display layer's colour table (entry
+// n + 3; pens below 1 or past the table take pen 1), or the window pens'
+// colours before a table is loaded.
+unsigned pickerPenColour(int n);
+}  // namespace yv

@@ -1,0 +1,330 @@
+// Status line 1: its fields, the layer list and the two pickers, what a
+// choice on them does, and the menu toolbox docked after them.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/directories.h"
+#include "base/fixed_text.h"
+#include "base/settings.h"
+#include "base/text_window.h"
+#include "console/macro_state.h"
+#include "console/messages.h"
+#include "console/pen_settings.h"
+#include "database/layers.h"
+#include "database/tests/fresh_drawing.h"
+#include "graphics/pen_attributes.h"
+#include "gui/bar_fields.h"
+#include "gui/dlg_values.h"
+#include "gui/gui_fonts.h"
+#include "gui/list_painters.h"
+#include "gui/main_layout.h"
+#include "gui/status_line1.h"
+#include "gui/status_line_mode.h"
+#include "gui/status_panes.h"
+#include "gui/tests/dialog_fixture.h"
+#include "gui/toolbar.h"
+#include "gui/toolbox_bars.h"
+#include "gui/toolbox_enable_hold.h"
+#include "gui/toolkit_handles.h"
+#include "platform/controls/combo_box.h"
+#include "shell/toolbox_model.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class StatusLine1 : public guitest::Dialogs {
+ protected:
+  void SetUp() override {
+    Dialogs::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "statusline1XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+    std::ofstream(dir + "/YORVANE.INI", std::ios::binary) << "[display options]\n";
+    setMainIniFile((dir + "/YORVANE.INI").c_str());
+    Ini_Write_Blocked = 0;
+    yv::resetToolboxModel();
+    Main_Layout = Gui_Layout();
+    set_statusline1(0);
+    tbInit();
+    guiInitLcv();
+    yv::test::clearDrawingState();
+    yv::resetLayerTable();
+    yv::connectLayerText();
+    yv::resetMacroState();
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    yv::clearTextWindowLines();
+    mainClientWidth(800);
+  }
+  void TearDown() override {
+    for (auto destroy : {guiDestroyMenuToolbar, guiDestroySideToolbar, guiDestroyStatusLine2}) destroy();
+    Main_Layout = Gui_Layout();
+    set_statusline1(0);
+    yv::resetToolboxModel();
+    yv::resetMacroState();
+    guiFreeFonts();
+    yv::resetMessageCatalogue();
+    setMainIniFile("");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    Dialogs::TearDown();
+  }
+  void mainClientWidth(int w) {
+    const pl::Rect outer = pl::windowRect(mainWindow());
+    int cw = 0, ch = 0;
+    gxClientSize(kMainWindowIndex, cw, ch);
+    pl::moveWindow(mainWindow(), outer.left, outer.top, outer.width() + w - cw, outer.height());
+  }
+  static int row() { return yv::statusLine1Row(); }
+  static pl::Window control(int kind, int id) { return yv::toWindow(yv::dialogWidgetWindow(row(), kind, id)); }
+  static int count(int kind, int id) {
+    return static_cast<int>(pl::sendMessage(control(kind, id), pl::cb::getCount, 0, 0));
+  }
+  static int selection(int kind, int id) {
+    return static_cast<int>(pl::sendMessage(control(kind, id), pl::cb::getCurSel, 0, 0));
+  }
+  static std::string item(int kind, int id, int i) {
+    std::string text;
+    pl::sendMessage(control(kind, id), pl::cb::getLBText, static_cast<pl::WParam>(i),
+                    reinterpret_cast<pl::LParam>(&text));
+    return text;
+  }
+  static std::string label(int id) { return pl::windowText(control(kDlgLabel, id)); }
+  static void addLayer(const char* name, int on = 1) {
+    std::string field = yv::fixedField(name, 32);
+    int number = -7;
+    Define_Layer(number, field, -1, -1, -1, on, 0);
+  }
+  // The menu toolbox's left edge in status line 1.
+  static int toolboxLeft() {
+    const Toolbox* t = yv::toolboxInUse(guiMenuToolbox());
+    if (!t) return -1;
+    int x = 0, y = 0;
+    gxWindowPosition(t->window, x, y);
+    const pl::Point at = pl::screenToClient(pl::Window{gxWindowHandle(Main_Layout.menuToolbar.index)}, {x, y});
+    return at.x;
+  }
+  std::string dir;
+};
+
+TEST(StatusLine1Layout, FieldsAndPickersFollowTheScreenWidthAndTheFont) {
+  struct Case {
+    int width, font, word;
+    int fields, zValue, layerX, pen, lineWidth, toolbox;
+  } cases[] = {
+      // Narrow window, big font: the Z field 13 units narrower, base pickers.
+      {800, 16, 0, 3, 22, 134, 27, 44, 326},
+      {1024, 15, 0, 3, 22, 134, 27, 44, 326},
+      // A small font or a wider window: full Z field, wider pickers.
+      {800, 13, 0, 3, 35, 147, 31, 47, 346},
+      {1100, 16, 0, 3, 35, 147, 31, 47, 346},
+      {1261, 16, 0, 3, 35, 147, 33, 48, 349},
+      // Layout 31: X and Y only.
+      {1100, 16, 31, 2, 0, 99, 31, 47, 298},
+  };
+  for (const Case& c : cases) {
+    const auto l = yv::statusLine1Layout(c.width, c.font, 18, c.word);
+    const std::string at = std::to_string(c.width) + "/" + std::to_string(c.font) + "/" + std::to_string(c.word);
+    EXPECT_TRUE(l.widgets) << at;
+    EXPECT_EQ(l.fieldCount, c.fields) << at;
+    if (c.fields == 3) {
+      EXPECT_EQ(l.value[2].w, c.zValue) << at;
+    }
+    EXPECT_EQ(l.layerList.x, c.layerX) << at;
+    EXPECT_EQ(l.penPicker.w, c.pen) << at;
+    EXPECT_EQ(l.widthPicker.w, c.lineWidth) << at;
+    EXPECT_EQ(l.toolboxUnits, c.toolbox) << at;
+    // Fields are vertically centred in the bar, 48 units apart.
+    EXPECT_EQ(l.caption[0].y, 5) << at;
+    EXPECT_EQ(l.caption[1].x - l.caption[0].x, 48) << at;
+  }
+  EXPECT_FALSE(yv::statusLine1Layout(1100, 16, 18, kStatusLine1ToolboxOnly).widgets);
+}
+
+TEST_F(StatusLine1, TheBarHasItsFieldsAndPickersAndTheToolboxAfterThem) {
+  addLayer("WALLS");
+  addLayer("DOORS", 0);
+  guiShowMenuToolbar();
+  guiLayoutBars();
+  ASSERT_GE(row(), 0);
+  for (int id : {kXFieldId, kYFieldId, kZFieldId}) EXPECT_EQ(dlgKindOfId(row(), id), kDlgLabel) << id;
+  ASSERT_EQ(count(kDlgColourCombo, kPenPickerId), kPenEntries);
+  EXPECT_EQ(item(kDlgColourCombo, kPenPickerId, 0), "0");
+  EXPECT_EQ(item(kDlgColourCombo, kPenPickerId, 63), "63");
+  const std::vector<std::string> widths = {"0.13", "0.18", "0.25", "0.35", "0.5", "0.7",
+                                           "1.0",  "1.5",  "2.0",  "3.0",  "4.0", "Cons."};
+  ASSERT_EQ(count(kDlgColourCombo, kLineWidthPickerId), kLineWidthEntries);
+  for (int i = 0; i < kLineWidthEntries; ++i)
+    EXPECT_EQ(item(kDlgColourCombo, kLineWidthPickerId, i), widths[static_cast<std::size_t>(i)]);
+  // One entry per layer, in name order, with the state mark; the unnamed
+  // first layer shows as BASIC.
+  ASSERT_EQ(count(kDlgCombo, kLayerListId), Count_Layers());
+  std::vector<std::string> layers;
+  for (int i = 0; i < Count_Layers(); ++i) layers.push_back(item(kDlgCombo, kLayerListId, i));
+  EXPECT_NE(std::find(layers.begin(), layers.end(), "WALLS"), layers.end());
+  EXPECT_NE(std::find(layers.begin(), layers.end(), "(-)DOORS"), layers.end());
+
+  // The toolbox starts right of the line-width picker, not at the bar's left.
+  const pl::Rect picker = pl::windowRect(control(kDlgColourCombo, kLineWidthPickerId));
+  const pl::Point pickerEnd =
+      pl::screenToClient(pl::Window{gxWindowHandle(Main_Layout.menuToolbar.index)}, {picker.right, picker.top});
+  EXPECT_GT(toolboxLeft(), 0);
+  EXPECT_GE(toolboxLeft(), pickerEnd.x);
+  EXPECT_EQ(toolboxLeft(), Status_Line1.toolboxX);
+  // Placing the bar again keeps it there.
+  guiPlaceMenuToolbar();
+  EXPECT_EQ(toolboxLeft(), Status_Line1.toolboxX);
+}
+
+TEST_F(StatusLine1, TheLayoutWordsWithoutZAndWithoutFields) {
+  set_statusline1(kStatusLine1NoZ);
+  guiShowMenuToolbar();
+  ASSERT_GE(row(), 0);
+  EXPECT_EQ(dlgKindOfId(row(), kZFieldId), 0) << "no Z field";
+  guiSetCoordinateFields("1", "2", "3");
+  gxSetToolbarField(kZFieldId, "9");
+  EXPECT_EQ(label(kXFieldId), "1");
+  EXPECT_EQ(label(kYFieldId), "2");
+  guiDestroyMenuToolbar();
+
+  set_statusline1(kStatusLine1ToolboxOnly);
+  guiShowMenuToolbar();
+  EXPECT_EQ(row(), -1) << "only the toolbox";
+  EXPECT_GE(guiMenuToolbox(), 0);
+  EXPECT_EQ(toolboxLeft(), 0);
+  gxSetToolbarField(kXFieldId, "1");  // nothing to set, nothing breaks
+}
+
+TEST_F(StatusLine1, TheEngineSetsTheFieldsAndTheCurrentPen) {
+  gxSetToolbarField(kXFieldId, "5");  // before the bar exists: nothing
+  guiShowMenuToolbar();
+  gxSetToolbarField(kXFieldId, "12.5");
+  gxSetToolbarField(kYFieldId, "-3");
+  gxSetToolbarField(kZFieldId, "0");
+  EXPECT_EQ(label(kXFieldId), "12.5");
+  EXPECT_EQ(label(kYFieldId), "-3");
+  EXPECT_EQ(label(kZFieldId), "0");
+  struct PenCase {
+    const char* text;
+    int selected;
+  } pens[] = {{"12", 12}, {"  7", 7}, {"6", 6}, {"**", 6}, {"64", 6}};
+  for (const PenCase& p : pens) {
+    gxSetToolbarField(kPenPickerId, p.text);
+    EXPECT_EQ(selection(kDlgColourCombo, kPenPickerId), p.selected) << p.text;
+  }
+  int width = 4;
+  guiSetLineWidthIndex(width);
+  EXPECT_EQ(selection(kDlgColourCombo, kLineWidthPickerId), 4);
+}
+
+TEST_F(StatusLine1, PickingAPenOrAWidthMakesItCurrentAndRecordsIt) {
+  guiShowMenuToolbar();
+  yv::startRecording();
+  guiMenuToolbarEvent(kPenPickerId, 17);
+  EXPECT_EQ(yv::currentPen(), 17);
+  EXPECT_TRUE(pl::isEnabled(control(kDlgColourCombo, kPenPickerId))) << "enabled again";
+  EXPECT_TRUE(pl::isEnabled(control(kDlgCombo, kLayerListId)));
+  guiMenuToolbarEvent(kLineWidthPickerId, 6);  // 1.0
+  EXPECT_EQ(yv::currentWidthCode(), Map_Code12_Back(6));
+  guiMenuToolbarEvent(99, 1);  // not one of the bar's controls
+  const auto& lines = yv::recordedLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("Pen Combobox"), std::string::npos);
+  EXPECT_EQ(lines[0].substr(2, 8), " 500  17");
+  EXPECT_NE(lines[1].find("Width Combobox"), std::string::npos);
+  EXPECT_EQ(lines[1].substr(2, 8), " 503   6");
+}
+
+TEST_F(StatusLine1, ChoosingALayerEntryMakesThatLayerCurrent) {
+  addLayer("WALLS");
+  addLayer("DOORS", 0);
+  guiShowMenuToolbar();
+  const int entries = count(kDlgCombo, kLayerListId);
+  int walls = -1, doors = -1;
+  for (int i = 0; i < entries; ++i) {
+    if (item(kDlgCombo, kLayerListId, i) == "WALLS") walls = i;
+    if (item(kDlgCombo, kLayerListId, i) == "(-)DOORS") doors = i;
+  }
+  ASSERT_GE(walls, 0);
+  ASSERT_GE(doors, 0);
+  guiMenuToolbarEvent(kLayerListId, walls);
+  EXPECT_EQ(yv::trimmedRight(Layer_Table.currentName.view()), "WALLS");
+  EXPECT_TRUE(yv::textWindowLines().empty()) << "no message for a layer that is on";
+
+  // The entry already chosen does nothing.
+  Layer_Table.currentName.set("SOMETHING ELSE");
+  guiMenuToolbarEvent(kLayerListId, walls);
+  EXPECT_EQ(yv::trimmedRight(Layer_Table.currentName.view()), "SOMETHING ELSE");
+
+  // A layer that is off still becomes current, after the message.
+  guiMenuToolbarEvent(kLayerListId, doors);
+  EXPECT_EQ(yv::trimmedRight(Layer_Table.currentName.view()), "DOORS");
+  ASSERT_FALSE(yv::textWindowLines().empty());
+  EXPECT_EQ(yv::textWindowLines().back(), "*** Current layer is locked or switched off");
+}
+
+TEST_F(StatusLine1, TheLayerBoxFollowsTheLayerInHand) {
+  guiShowMenuToolbar();
+  const int before = count(kDlgCombo, kLayerListId);
+  addLayer("ROOF");
+  int entries = 0, position = 0;
+  Build_Layer_List(entries, position);
+  toolbarRedrawLayerBox(entries);
+  EXPECT_EQ(count(kDlgCombo, kLayerListId), before + 1);
+  EXPECT_EQ(selection(kDlgCombo, kLayerListId), entries - 1);
+  gxSelectToolbarEntry(kLayerListId, 0);
+  EXPECT_EQ(selection(kDlgCombo, kLayerListId), 0);
+  guiDestroyMenuToolbar();
+  toolbarRedrawLayerBox(1);  // without the bar: nothing
+}
+
+TEST_F(StatusLine1, OpenDropDownsCloseAndTheListsAreHeldWithTheToolboxes) {
+  guiShowMenuToolbar();
+  for (int id : {kPenPickerId, kLineWidthPickerId}) {
+    pl::sendMessage(control(kDlgColourCombo, id), pl::cb::showDropDown, 1, 0);
+    ASSERT_NE(pl::sendMessage(control(kDlgColourCombo, id), pl::cb::getDroppedState, 0, 0), 0) << id;
+    guiCloseDropDowns();
+    EXPECT_EQ(pl::sendMessage(control(kDlgColourCombo, id), pl::cb::getDroppedState, 0, 0), 0) << id;
+  }
+  gxHoldBarsAndMenu(1);
+  EXPECT_FALSE(pl::isEnabled(control(kDlgCombo, kLayerListId)));
+  EXPECT_FALSE(pl::isEnabled(control(kDlgColourCombo, kPenPickerId)));
+  gxHoldBarsAndMenu(0);
+  EXPECT_TRUE(pl::isEnabled(control(kDlgColourCombo, kLineWidthPickerId)));
+}
+
+TEST_F(StatusLine1, TheBarGoesWithItsWidgetsAtCloseDown) {
+  guiLoadDisplayOptions();
+  ASSERT_GE(row(), 0);
+  const int bar = Main_Layout.menuToolbar.index;
+  guiSaveDisplayOptions();
+  EXPECT_EQ(row(), -1);
+  EXPECT_EQ(dlgRowOfWindow(bar), -1);
+  EXPECT_EQ(guiMenuToolbox(), -1);
+}
+
+TEST(LineWidthPainter, BarsAsThickAsTheirWidth) {
+  struct Case {
+    int height, entry;
+    bool edit;
+    int side, length, thickness;
+  } cases[] = {
+      {18, 6, false, 16, 42, 5},    // 1.0
+      {18, 10, false, 16, 42, 16},  // 4.0, capped at the item
+      {18, 9, false, 16, 42, 14},   // 3.0 takes 2 off
+      {18, 11, false, 16, 42, 1},   // "Cons.": at least one pixel
+      {18, 0, false, 16, 42, 1},    // 0.13
+      {18, 6, true, 12, 30, 4},     // the edit field's bar is smaller
+  };
+  for (const Case& c : cases) {
+    const yv::Width_Bar b = yv::lineWidthBar(c.height, c.entry, c.edit);
+    EXPECT_EQ(b.side, c.side) << c.entry;
+    EXPECT_EQ(b.length, c.length) << c.entry;
+    EXPECT_EQ(b.thickness, c.thickness) << c.entry << (c.edit ? " edit" : "");
+  }
+}
+
+}  // namespace
