@@ -1,13 +1,15 @@
 #include "base/pending.h"
 #include "console/macro_codes.h"
 #include "console/macro_state.h"
+#include "gui/status_line1.h"
 
 namespace {
 constexpr int kFirstToolBarCode = 500, kLastToolBarCode = 503;
 }
 
-// The tool-bar choices of a recording are not applied yet: they are passed
-// over so that the menu codes after them still replay.
+// The pen and line-width choices of a recording (500, 503) are applied as
+// the pickers apply them; the unit and stamp choices (501, 502) are not
+// applied yet. All are passed over so that the menu codes after them replay.
 void Next_Mex_Code(int& code) {
   YV_PENDING();
   for (;;) {
@@ -18,5 +20,6 @@ void Next_Mex_Code(int& code) {
       return;
     }
     if (code < kFirstToolBarCode || code > kLastToolBarCode) return;
+    guiReplayToolbarChoice(code, value);
   }
 }

@@ -67,6 +67,10 @@ void guiSelectLayerIndex(int n);
 // The control callback of the bar: 30 the pen picker, 33 the line-width
 // picker, 40 the layer list; other ids are ignored.
 void guiMenuToolbarEvent(int id, int value);
+// A picker choice read back from a replayed recording: 500 a pen entry, 503
+// a line-width entry, applied as the pickers apply them. False for the
+// codes this bar does not apply.
+bool guiReplayToolbarChoice(int code, int value);
 // The second minimum button set of the side toolbar ([display options]
 // ZuvaRidiv).
 int guiZuvaRidiv();

@@ -44,6 +44,11 @@ void pickLineWidth(int entry) {
   set_style_from_toolbar(entry);
 }
 
+void showPen(int pen) {
+  const std::string text = std::to_string(pen);
+  guiSelectPenByName(text.c_str());
+}
+
 void pickLayer(int entry) {
   if (entry == Status_Line1.layerEntry) return;
   const std::string text = layerEntryText(entry);
@@ -62,4 +67,21 @@ void guiMenuToolbarEvent(int id, int value) {
     default: return;
   }
   if (hwndMain) pl::setFocus(yv::toWindow(hwndMain));
+}
+
+bool guiReplayToolbarChoice(int code, int value) {
+  switch (code) {
+    case kPenComboCode:
+      if (value < 0 || value >= kPenEntries) return true;
+      showPen(value);
+      pickPen(value);
+      return true;
+    case kWidthComboCode:
+      if (value < 0 || value >= kLineWidthEntries) return true;
+      pickLineWidth(value);
+      guiSetLineWidthIndex(value);
+      return true;
+    default:
+      return false;
+  }
 }

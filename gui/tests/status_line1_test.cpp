@@ -12,6 +12,7 @@
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "base/text_window.h"
+#include "console/macro_codes.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "console/pen_settings.h"
@@ -236,6 +237,22 @@ TEST_F(StatusLine1, PickingAPenOrAWidthMakesItCurrentAndRecordsIt) {
   EXPECT_EQ(lines[0].substr(2, 8), " 500  17");
   EXPECT_NE(lines[1].find("Width Combobox"), std::string::npos);
   EXPECT_EQ(lines[1].substr(2, 8), " 503   6");
+}
+
+TEST_F(StatusLine1, AReplayedRecordingPicksItsPensAndWidthsOnTheWay) {
+  guiShowMenuToolbar();
+  yv::startPlayback({});
+  yv::queueMacroKey({500, 9, 0, 0});
+  yv::queueMacroKey({503, 2, 0, 0});
+  yv::queueMacroKey({500, 99, 0, 0});  // no such pen: passed over
+  yv::queueMacroKey({283, 0, 1, 0});
+  int code = 0;
+  Next_Mex_Code(code);
+  EXPECT_EQ(code, 283);
+  EXPECT_EQ(yv::currentPen(), 9);
+  EXPECT_EQ(selection(kDlgColourCombo, kPenPickerId), 9);
+  EXPECT_EQ(yv::currentWidthCode(), Map_Code12_Back(2));
+  EXPECT_EQ(selection(kDlgColourCombo, kLineWidthPickerId), 2);
 }
 
 TEST_F(StatusLine1, ChoosingALayerEntryMakesThatLayerCurrent) {
