@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -57,6 +58,28 @@ class RunScript : public ::testing::Test {
   std::string pixel(int px, int py) const {
     return x("convert " + shot_ + " -format '%[pixel:p{" + std::to_string(px) + "," + std::to_string(py) +
              "}]' info: 2>/dev/null");
+  }
+  // The rightmost x of row py, left of x = to - 1, whose colour is not the
+  // colour at x = to - 1 (-1 when the row has that colour throughout).
+  int rightmostInk(int py, int to) const {
+    const std::string row = x("convert " + shot_ + " -crop " + std::to_string(to) + "x1+0+" + std::to_string(py) +
+                              " +repage txt:- 2>/dev/null");
+    std::vector<std::pair<int, std::string>> pixels;  // x and "#RRGGBB"
+    std::size_t at = row.find('\n');
+    while (at != std::string::npos) {
+      const std::size_t next = row.find('\n', at + 1);
+      const std::string line = row.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+      at = next;
+      const std::size_t comma = line.find(','), hash = line.find('#');
+      if (comma == std::string::npos || hash == std::string::npos || line[0] == '#') continue;
+      pixels.emplace_back(std::stoi(line.substr(0, comma)), line.substr(hash, line.find(' ', hash) - hash));
+    }
+    if (pixels.empty()) return -1;
+    const std::string face = pixels.back().second;
+    int last = -1;
+    for (const auto& p : pixels)
+      if (p.second != face) last = p.first;
+    return last;
   }
 
   // Xvfb chooses a free display number and writes it to the pipe.
@@ -126,9 +149,12 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   // build): the picture is taken once the menu toolbar's docked buttons are
   // drawn, the last of the bars.
   shot_ = std::string(YV_INSTALL_DIR) + "/../x11_main_window.png";
+  // Status line 1's own face shows right of its toolbox; the toolbox reaches
+  // past the fields and pickers.
+  constexpr int kFaceX = 1200, kToolboxRightOf = 700;
   for (int second = 0; second < 180; ++second) {
     x("import -window root " + shot_);
-    if (fs::exists(shot_) && pixel(12, 55) != pixel(300, 55)) break;
+    if (fs::exists(shot_) && rightmostInk(55, kFaceX) > kToolboxRightOf) break;
     ::sleep(1);
   }
   ::sleep(1);
@@ -139,13 +165,15 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   // bar, the side toolbar at the left, status line 2 at the bottom (its
   // fields fill it). The side toolbar's docked buttons fill its top, its own
   // face shows below them.
-  const std::string statusLine1 = pixel(300, 55), sideToolbar = pixel(15, 700);
+  const std::string statusLine1 = pixel(kFaceX, 55), sideToolbar = pixel(15, 700);
   const std::string statusLine2 = pixel(300, 1010), drawing = pixel(600, 400);
   EXPECT_EQ(statusLine1, sideToolbar);
   EXPECT_NE(statusLine2, drawing);
   EXPECT_NE(statusLine1, drawing);
   EXPECT_NE(pixel(15, 300), sideToolbar);  // a docked side toolbar button
-  EXPECT_NE(pixel(12, 55), statusLine1);   // a docked menu toolbar button
+  EXPECT_NE(pixel(12, 55), statusLine1);   // status line 1's X field
+  // The menu toolbar's docked buttons stand after the fields and pickers.
+  EXPECT_GT(rightmostInk(55, kFaceX), kToolboxRightOf);
 
   // File > Exit by its key. A key pressed before the command loop waits for
   // input can be taken by the start-up; it is pressed again then.
