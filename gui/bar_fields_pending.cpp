@@ -12,4 +12,3 @@ void dlgEditText(const char*, char* result, int& status, int) {
   status = 1;  // cancelled
 }
 void dlgCloseOptionDialogs() { YV_PENDING(); }
-void gxSetStatusField(int, const char*) { YV_PENDING(); }

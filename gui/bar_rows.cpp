@@ -3,8 +3,9 @@
 #include "gui/dlg_table.h"
 
 namespace yv {
-int attachBarRow(int window, GuiFont font) {
-  const int row = dlgAttach(window, [](int, int, int, int) {});
+int attachBarRow(int window, GuiFont font, Dlg_Callback callback) {
+  // A row without a callback would count as a modal dialog.
+  const int row = dlgAttach(window, callback ? callback : [](int, int, int, int) {});
   Dlg_Row* r = dialogRow(row);
   if (!r) return -1;
   const Gui_Font_Record& f = guiFonts.font[font];

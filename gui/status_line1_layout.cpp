@@ -1,6 +1,7 @@
 // Status line 1's widgets: where they go and how they are made.
 #include <algorithm>
 
+#include "gui/bar_rows.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_widgets.h"
 #include "gui/gui_fonts.h"
@@ -102,15 +103,13 @@ void guiFillMenuToolbar() {
   Status_Line1.toolboxX = l.widgets ? l.toolboxUnits * baseX / kDialogUnitsX : 0;
   // Without the dialog layer there are no widgets, but the toolbox keeps
   // their room.
-  const int row = l.widgets ? dlgAttach(bar.index, [](int, int id, int value, int) { guiMenuToolbarEvent(id, value); })
-                            : -1;
+  const int row =
+      l.widgets ? yv::attachBarRow(bar.index, kMenuToolbarFont,
+                                   [](int, int id, int value, int) { guiMenuToolbarEvent(id, value); })
+                : -1;
   if (row >= 0) {
     Status_Line1.row = row;
     Status_Line1.window = bar.index;
-    Dlg_Row* r = yv::dialogRow(row);
-    r->baseX = baseX;
-    r->baseY = baseY;
-    if (guiFonts.font[kMenuToolbarFont].font) dlgSetFont(row, guiFonts.font[kMenuToolbarFont].font);
     for (int i = 0; i < l.fieldCount; ++i) {
       const auto& f = l.frame[i];
       const auto& c = l.caption[i];

@@ -61,7 +61,8 @@ class StatusLine1 : public guitest::Dialogs {
     mainClientWidth(800);
   }
   void TearDown() override {
-    for (auto destroy : {guiDestroyMenuToolbar, guiDestroySideToolbar, guiDestroyStatusLine2}) destroy();
+    for (auto destroy : {guiDestroyMenuToolbar, guiDestroySideToolbar, guiDestroyStatusLine2, guiDestroyTextWindow})
+      destroy();
     Main_Layout = Gui_Layout();
     set_statusline1(0);
     yv::resetToolboxModel();
@@ -259,6 +260,7 @@ TEST_F(StatusLine1, ChoosingALayerEntryMakesThatLayerCurrent) {
   addLayer("WALLS");
   addLayer("DOORS", 0);
   guiShowMenuToolbar();
+  guiShowTextWindow();  // where the prompt line writes
   const int entries = count(kDlgCombo, kLayerListId);
   int walls = -1, doors = -1;
   for (int i = 0; i < entries; ++i) {
