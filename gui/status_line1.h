@@ -68,7 +68,8 @@ void guiSelectLayerIndex(int n);
 // picker, 40 the layer list; other ids are ignored.
 void guiMenuToolbarEvent(int id, int value);
 // A picker choice read back from a replayed recording: 500 a pen entry, 503
-// a line-width entry, applied as the pickers apply them. False for the
+// a line-width entry, applied as the pickers apply them (never recorded
+// again). False for the
 // codes this bar does not apply.
 bool guiReplayToolbarChoice(int code, int value);
 // The second minimum button set of the side toolbar ([display options]

@@ -28,19 +28,22 @@ std::string layerEntryText(int entry) {
   return text;
 }
 
-void pickPen(int pen) {
+// A choice read back from a replay is not recorded again.
+enum class Record { yes, no };
+
+void pickPen(int pen, Record record = Record::yes) {
   guiDisableMenuToolbarLists();
   Status_Line1.pen = pen;
-  Record_Pen_Combo(pen);
+  if (record == Record::yes) Record_Pen_Combo(pen);
   // The pen command with the pen given: it becomes the current pen.
   Set_Pen_And_Style(pen, -1);
   if (!tcIsBusy()) guiResetCursorMode();
   guiEnableMenuToolbarLists();
 }
 
-void pickLineWidth(int entry) {
+void pickLineWidth(int entry, Record record = Record::yes) {
   Status_Line1.lineWidth = entry;
-  Record_Width_Combo(entry);
+  if (record == Record::yes) Record_Width_Combo(entry);
   set_style_from_toolbar(entry);
 }
 
@@ -74,11 +77,11 @@ bool guiReplayToolbarChoice(int code, int value) {
     case kPenComboCode:
       if (value < 0 || value >= kPenEntries) return true;
       showPen(value);
-      pickPen(value);
+      pickPen(value, Record::no);
       return true;
     case kWidthComboCode:
       if (value < 0 || value >= kLineWidthEntries) return true;
-      pickLineWidth(value);
+      pickLineWidth(value, Record::no);
       guiSetLineWidthIndex(value);
       return true;
     default:

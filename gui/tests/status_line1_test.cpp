@@ -242,6 +242,7 @@ TEST_F(StatusLine1, PickingAPenOrAWidthMakesItCurrentAndRecordsIt) {
 
 TEST_F(StatusLine1, AReplayedRecordingPicksItsPensAndWidthsOnTheWay) {
   guiShowMenuToolbar();
+  yv::startRecording();
   yv::startPlayback({});
   yv::queueMacroKey({500, 9, 0, 0});
   yv::queueMacroKey({503, 2, 0, 0});
@@ -254,6 +255,7 @@ TEST_F(StatusLine1, AReplayedRecordingPicksItsPensAndWidthsOnTheWay) {
   EXPECT_EQ(selection(kDlgColourCombo, kPenPickerId), 9);
   EXPECT_EQ(yv::currentWidthCode(), Map_Code12_Back(2));
   EXPECT_EQ(selection(kDlgColourCombo, kLineWidthPickerId), 2);
+  EXPECT_TRUE(yv::recordedLines().empty()) << "a replayed choice is not recorded again";
 }
 
 TEST_F(StatusLine1, ChoosingALayerEntryMakesThatLayerCurrent) {
