@@ -14,5 +14,6 @@ struct Session_Flags_Record {
   yv::FixedChars<256> controlFile;  // the drawing's attribute control file ("NGACONT.YVA" when unset)
   int offeringCandidates;      // set while candidate entities are shown for a choice
   int verboseMessages;         // the verbose-messages switch: extra progress lines
+  int absolutePathsAccepted;   // set: a save does not warn of names that stay absolute
 };
 extern Session_Flags_Record Session_Flags;

@@ -33,7 +33,7 @@ struct PromptLineState {
   int suppressPointEcho = 0;   // Show_Message_Point writes nothing
   int waitSuppressed = 0;      // show-and-wait only closes (Message_Wait_Suppressed)
   int choiceFlag = 0;          // Show_Messages_Maybe_Choice waits plainly
-  int reportFlags = 0;         // error reports 3992 and 3993 shown when set
+  int reportFlags = 1;         // error reports 3992 and 3993 shown when set (the default)
   int importRunning = 0;       // a drawing import runs: error reports skipped
 };
 extern PromptLineState Prompt_Line_State;

@@ -14,6 +14,7 @@
 #include "database/records.h"
 #include "database/store_chain.h"
 #include "database/text_store.h"
+#include "files/absolute_name_warnings.h"
 #include "files/drawing_chain.h"
 #include "files/relative_paths.h"
 #include "files/save_numbering.h"
@@ -136,6 +137,7 @@ void relativeName(int cls, Stored_Attribute& a) {
   if (cls == kSymbolClass && a.code == kSymbolFile) Relative_Path_Upper(a.text, absolute);
   else if (cls == kPlaneClass && a.code == kPlanePicture) Relative_Path(a.text, absolute);
   else return;
+  warnIfAbsolute(absolute, kAbsoluteAttributeName, a.text);
   a.text = std::string(yv::trimmedRight(a.text));
 }
 

@@ -43,6 +43,8 @@
 #include "files/loaded_settings.h"
 #include "files/settings_versions.h"
 #include "files/line_type_section.h"
+#include "files/symbol_file_section.h"
+#include "symbols/explode_mode.h"
 #include "files/pen_colour_table.h"
 #include "files/symbol_attribute_list.h"
 #include "files/view_sections.h"
@@ -467,9 +469,8 @@ void readSymbolFiles(Source& s, int count) {
       Read_Chars4_Words_From(8, name, first);
     }
     if (s.failed) return;
-    int entry = 1;
-    Find_Or_Add_Symbol_File(entry, yv::fixedField(std::string(yv::trimmedRight(name)), 256));
-    s.symbolFileMap[static_cast<std::size_t>(k)] = entry;
+    // In explode mode a file missing here becomes the default symbol file.
+    s.symbolFileMap[static_cast<std::size_t>(k)] = takeReadSymbolFile(name, s.full && Explode_Mode.on != 0);
   }
 }
 
@@ -1004,7 +1005,10 @@ bool readSections(Source& s, int points, int lines, int symbolFiles) {
   if (s.failed) return false;
   readSymbolFiles(s, symbolFiles);
   if (s.failed) return false;
-  if (s.version >= kLineTypesFrom) fixReadLineTypes(s.lineTypes, s.symbolFileMap);
+  if (s.version >= kLineTypesFrom) {
+    fixReadLineTypes(s.lineTypes, s.symbolFileMap);
+    loadReadLineTypeFonts(s.lineTypes);
+  }
   readSymbols(s);
   readCircles(s);
   readPlanes(s);

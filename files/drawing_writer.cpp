@@ -22,12 +22,14 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/selection.h"
+#include "files/absolute_name_warnings.h"
 #include "files/attribute_section.h"
 #include "files/drawing_chain.h"
 #include "files/loaded_settings.h"
 #include "console/drawing_settings.h"
 #include "files/line_type_section.h"
 #include "files/pen_colour_table.h"
+#include "files/relative_paths.h"
 #include "files/save_numbering.h"
 #include "files/stored_records.h"
 #include "files/view_sections.h"
@@ -159,8 +161,22 @@ void writeSymbolFiles(const Sink& out, int count) {
     Get_Symbol_File_Name(symbolFileOfNewIndex(k), name);
     int length = 0;
     Full_File_Name(name, length, names::kSymbolKind);
+    int absolute = 0;
+    Relative_Path_Upper(name, absolute);
+    warnIfAbsolute(absolute, kAbsoluteSymbolFile, name);
     out.fileName(std::string(yv::trimmedRight(name)));
   }
+}
+
+// The text of a bitmap or reference symbol is a file name: it is written
+// relative to the store's folder.
+std::string savedSymbolText(const std::string& text, int kind) {
+  if (kind != symbol_kind::kBitmap && kind != symbol_kind::kReference998) return text;
+  std::string name = text;
+  int absolute = 0;
+  Relative_Path_Upper(name, absolute);
+  warnIfAbsolute(absolute, kind == symbol_kind::kBitmap ? kAbsoluteBitmapText : kAbsoluteReferenceText, name);
+  return std::string(yv::trimmedRight(name));
 }
 
 int translateTie(int w) {
@@ -178,11 +194,11 @@ void writeSymbols(const Sink& out) {
   for (int n = 1; n <= oldHighest(kSymbolClass); ++n) {
     if (!isWritten(kSymbolClass, n)) continue;
     Symbol_Record r = storedSymbol(n);
-    const std::string text = storedText(r.w[symbol::kText]);
-    out.word(static_cast<int>(text.size()));
-    out.word(remapLayerWord(r.w[symbol::kLayer]));
     int code = r.w[symbol::kCode];
     const int kind = Symbol_Code_Kind(code);
+    const std::string text = savedSymbolText(storedText(r.w[symbol::kText]), kind);
+    out.word(static_cast<int>(text.size()));
+    out.word(remapLayerWord(r.w[symbol::kLayer]));
     if (kind == symbol_kind::kString) {
       const int file = (code >> 16) & 0xffff;
       const int k = std::abs(newSymbolFileIndex(file));
@@ -424,6 +440,7 @@ void writeDrawing(int& status, int mode, bool full) {
   const Sink out{full};
   constexpr int kCloseStoreUpTo = 10;
   const bool whole = mode % 10 == 1;
+  beginAbsoluteNameWarnings(full);
   Save_Restore_Counts(1);
   // A save of part of the drawing saves what the user selects; nothing
   // selected writes nothing and the store stays as it was.

@@ -3,6 +3,7 @@
 // gets none, so the numbers of later entities stay right.
 #include "files/save_numbering.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <cmath>
@@ -495,6 +496,20 @@ void Prepare_Save_Numbering(int& cancelled, int& limitsWanted, int whole, int se
 
 int New_Number_Of(int cls, int oldNumber) { return newNumber(cls, oldNumber); }
 
+namespace {
+// A symbol-file name as the save compares it: its ".SYM" (from the second
+// character on) cut and its folder prefix expanded, so that "ISO" and
+// "ISO.SYM" are written as one file.
+std::string comparedSymbolFileName(const std::string& tableName) {
+  std::string name(yv::trimmedRight(tableName));
+  const std::size_t sym = name.find(".SYM", 1);
+  if (sym != std::string::npos) name.resize(sym);
+  std::string field = yv::fixedField(name, names::kNameChars);
+  Expand_Folder_Prefix(field);
+  return std::string(yv::trimmedRight(field));
+}
+}  // namespace
+
 void Number_Symbol_Files(int& count, int* newIndex) {
   std::fill(Tables.symbolFileNew.begin(), Tables.symbolFileNew.end(), 0);
   Tables.symbolFileOld.clear();
@@ -509,17 +524,18 @@ void Number_Symbol_Files(int& count, int* newIndex) {
     inUse[static_cast<std::size_t>(file)] = true;
   }
   Mark_Line_Type_Symbol_Files(files, inUse);
+  std::vector<std::string> written;  // the compared form of each new index's name
   for (int f = 1; f <= files; ++f) {
     if (!inUse[static_cast<std::size_t>(f)] || yv::trimmedRight(Symbol_File_Table.names[f]).empty()) continue;
-    const std::string name = std::string(yv::trimmedRight(Symbol_File_Table.names[f]));
-    int same = 0;
-    for (int k = 0; k < static_cast<int>(Tables.symbolFileOld.size()) && same == 0; ++k)
-      if (std::string(yv::trimmedRight(Symbol_File_Table.names[Tables.symbolFileOld[k]])) == name) same = k + 1;
+    const std::string name = comparedSymbolFileName(Symbol_File_Table.names[f]);
+    const auto at = std::find(written.begin(), written.end(), name);
+    const int same = at == written.end() ? 0 : static_cast<int>(at - written.begin()) + 1;
     if (same != 0) {
       Tables.symbolFileNew[f] = -same;
       continue;
     }
     Tables.symbolFileOld.push_back(f);
+    written.push_back(name);
     Tables.symbolFileNew[f] = static_cast<int>(Tables.symbolFileOld.size());
   }
   count = static_cast<int>(Tables.symbolFileOld.size());
