@@ -271,15 +271,25 @@ void Open_Message_Window() {
   window().state = 1;
 }
 
+namespace {
+std::vector<std::string>& shownLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+}  // namespace
+
 void Show_Message_Window() {
   MessageWindowState& w = window();
   if (w.state != 1) return;
   if (w.panel != -1) Close_Panel(w.panel);
   w.panel = -1;
+  auto& shown = shownLines();
   for (int i = 0; i < w.count; ++i) {
     auto& line = w.lines[static_cast<std::size_t>(i)];
     const int u = std::min(Len_Trim(line.view()), kCollectedUsed);
     line.chars[u] = '\0';
+    if (shown.size() >= yv::kShownLinesKept) shown.erase(shown.begin());
+    shown.emplace_back(line.chars, static_cast<std::size_t>(u));
   }
   w.state = 2;
 }
@@ -468,7 +478,10 @@ std::string messageWindowLine(int i) {
   return std::string(trimmedRight(line.substr(0, nul)));
 }
 
+const std::vector<std::string>& shownMessageLines() { return shownLines(); }
+
 void resetPromptLine() {
+  shownLines().clear();
   Message_Window_State = MessageWindowState{};
   Prompt_Line_State = PromptLineState{};
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_text.h"
 
@@ -109,6 +110,10 @@ void Update_Status_Line();
 namespace yv {
 // The used part of stored message-window line i (1-based).
 std::string messageWindowLine(int i);
+// The lines of the message windows shown since the last reset, oldest first
+// (at most the last kShownLinesKept), for checking what the user was shown.
+inline constexpr std::size_t kShownLinesKept = 4096;
+const std::vector<std::string>& shownMessageLines();
 // Back to the start-up state (tests).
 void resetPromptLine();
 }  // namespace yv

@@ -28,6 +28,13 @@ bool endsWith(const std::string& s, std::string_view p) {
   return s.size() > p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
 
+// A TrueType file standing for a symbol file: "NAME_TTF", with or without
+// the symbol-file extension.
+bool isTrueTypeFile(std::string name) {
+  if (endsWith(name, ".SYM")) name.resize(name.size() - 4);
+  return endsWith(name, kTrueTypeSuffix);
+}
+
 void show(int message, const std::string& name) {
   Prompt_Message_Text(message, name, static_cast<int>(name.size()));
 }
@@ -53,7 +60,7 @@ std::string defaultSymbolFile() {
 int takeReadSymbolFile(const std::string& read, bool replaceMissing) {
   std::string name(trimmedRight(read));
   const bool outsideReferences = Refsym_Level() == 0;
-  if (!name.empty() && !startsWith(name, kTrueTypeEntry) && !endsWith(name, kTrueTypeSuffix)) {
+  if (!name.empty() && !startsWith(name, kTrueTypeEntry) && !isTrueTypeFile(name)) {
     std::string full = fixedField(name, names::kNameChars);
     int length = 0;
     Full_File_Name(full, length, names::kSymbolKind);

@@ -8,10 +8,13 @@
 #include "attributes/attribute_values.h"
 #include "attributes/session_flags.h"
 #include "base/text_window.h"
+#include "console/messages.h"
 #include "console/macro_state.h"
+#include "console/prompt_line.h"
 #include "console/user_answers.h"
 #include "files/tests/drawing_fixture.h"
 #include "links/current_drawing.h"
+#include "symbols/symbol_file_settings.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -25,13 +28,15 @@ class AbsoluteNames : public DrawingChain {
  protected:
   void SetUp() override {
     DrawingChain::SetUp();
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::setCurrentDrawingFolder("C:\\WORK\\JOB\\");
-    yv::clearTextWindowLines();
+    yv::resetPromptLine();
   }
   void TearDown() override {
     yv::setCurrentDrawingFolder("");
     Session_Flags.absolutePathsAccepted = 0;
     yv::macroWord(yv::kMacroPlaying) = 0;
+    yv::resetMessageCatalogue();
     DrawingChain::TearDown();
   }
   static void symbolWith(int code, const std::string& t) {
@@ -63,8 +68,9 @@ class AbsoluteNames : public DrawingChain {
     Put_NGA(119, 1, kSymbolClass, "D:\\ATT\\DOOR.SYM", st);
     ASSERT_EQ(st, 0);
   }
+  // Lines of the message windows the save showed.
   static int linesWith(const std::string& a, const std::string& b = "") {
-    const auto& lines = yv::textWindowLines();
+    const auto& lines = yv::shownMessageLines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
       return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
     }));
@@ -110,7 +116,7 @@ TEST_F(AbsoluteNames, NoWarningWhereTheSaveMustNotAsk) {
     SCOPED_TRACE(c.what);
     freshDrawing();
     drawingWithAbsoluteNames();
-    yv::clearTextWindowLines();
+    yv::resetPromptLine();
     Session_Flags.absolutePathsAccepted = c.accepted;
     yv::macroWord(yv::kMacroPlaying) = c.playing;
     save("DRW", c.full);
@@ -131,7 +137,7 @@ TEST_F(AbsoluteNames, EscapeAtTheFirstWarningEndsTheWarningsOfThatSave) {
   EXPECT_EQ(warnings(), 1);
   EXPECT_EQ(linesWith("Symbol file:", "D:\\FONTS\\ISO.SYM"), 1);
   // The next save warns again.
-  yv::clearTextWindowLines();
+  yv::resetPromptLine();
   save("DRW", true);
   EXPECT_EQ(warnings(), 4);
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "base/text_window.h"
+#include "console/messages.h"
 #include "files/tests/drawing_fixture.h"
+#include "graphics/attribute_words.h"
 #include "graphics/data_file_lookup.h"
 #include "graphics/line_type_record.h"
 #include "graphics/tests/line_type_samples.h"
@@ -26,6 +28,7 @@ class SymbolFileRead : public DrawingChain {
  protected:
   void SetUp() override {
     DrawingChain::SetUp();
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::resetDataFileLookup();
     yv::clearTextWindowLines();
     // The files of the drawing lie beside its store.
@@ -40,6 +43,7 @@ class SymbolFileRead : public DrawingChain {
     Reference_Symbol_State.level = 0;
     Symbol_File_Names.current.clear();
     Symbol_File_Names.lastOpened.clear();
+    yv::resetMessageCatalogue();
     DrawingChain::TearDown();
   }
   void symbolFileBeside(const std::string& file) const { std::ofstream(path(file)) << "YVSQ"; }
@@ -86,6 +90,7 @@ class SymbolFileRead : public DrawingChain {
 };
 
 TEST_F(SymbolFileRead, EachFileIsReportedAndAMissingOneOnceInBothLayouts) {
+  symbolFileBeside("ASCIISYM.SYM");
   symbolFileBeside("ISO.SYM");
   symbolFileBeside("ROMAN.SYM");
   for (bool full : {true, false}) {
