@@ -39,19 +39,6 @@ class AbsoluteNames : public DrawingChain {
     yv::resetMessageCatalogue();
     DrawingChain::TearDown();
   }
-  static void symbolWith(int code, const std::string& t) {
-    int failed = 0, n = 0;
-    New_Symbol_Numbers(1, failed, n);
-    Load_Symbol(n);
-    auto& r = Current.symbol.rec;
-    for (int i = 0; i < symbol::kExtents; ++i) r.w[i] = 0;
-    r.w[symbol::kText] = text(t);
-    r.w[symbol::kLayer] = 1;
-    r.w[symbol::kCode] = code;
-    r.setDbl(symbol::kHeight, 2.5);
-    r.setDbl(symbol::kWidthRatio, 1.0);
-    Put_Symbol(n);
-  }
   // Texts in a symbol file outside the store's folders and in one below it,
   // a bitmap and a reference symbol with absolute file names, and a symbol
   // file attribute on the first text.

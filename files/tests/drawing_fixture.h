@@ -134,6 +134,22 @@ inline int text(const std::string& t) {
   return ref;
 }
 
+// A symbol of the code word (a text's code holds its symbol file in the
+// upper half) with its text on layer 1, height 2.5, width ratio 1.
+inline void symbolWith(int code, const std::string& t) {
+  int failed = 0, n = 0;
+  New_Symbol_Numbers(1, failed, n);
+  Load_Symbol(n);
+  auto& r = Current.symbol.rec;
+  for (int i = 0; i < symbol::kExtents; ++i) r.w[i] = 0;
+  r.w[symbol::kText] = text(t);
+  r.w[symbol::kLayer] = 1;
+  r.w[symbol::kCode] = code;
+  r.setDbl(symbol::kHeight, 2.5);
+  r.setDbl(symbol::kWidthRatio, 1.0);
+  Put_Symbol(n);
+}
+
 // A drawing with every entity kind, three layers and a deleted point.
 inline void buildDrawing() {
   std::string walls = yv::fixedField("WALLS", 32), doors = yv::fixedField("DOORS", 32);

@@ -47,20 +47,6 @@ class SymbolFileRead : public DrawingChain {
     DrawingChain::TearDown();
   }
   void symbolFileBeside(const std::string& file) const { std::ofstream(path(file)) << "YVSQ"; }
-  // A text in symbol file entry f.
-  static void textInFile(int f, const std::string& t) {
-    int failed = 0, n = 0;
-    New_Symbol_Numbers(1, failed, n);
-    Load_Symbol(n);
-    auto& r = Current.symbol.rec;
-    for (int i = 0; i < symbol::kExtents; ++i) r.w[i] = 0;
-    r.w[symbol::kText] = text(t);
-    r.w[symbol::kLayer] = 1;
-    r.w[symbol::kCode] = (f << 16) | 65;
-    r.setDbl(symbol::kHeight, 2.5);
-    r.setDbl(symbol::kWidthRatio, 1.0);
-    Put_Symbol(n);
-  }
   // A drawing whose texts use the symbol files named, saved into entry DRW
   // and cleared again; the text window starts empty for the read.
   void saveDrawingWithFiles(std::initializer_list<const char*> files, bool full) {
@@ -68,7 +54,7 @@ class SymbolFileRead : public DrawingChain {
     for (const char* name : files) {
       Symbol_File_Table.names[++f] = yv::fixedField(name, 256);
       Symbol_File_Table.count = f;
-      textInFile(f, std::string("TEXT IN ") + name);
+      symbolWith((f << 16) | 65, std::string("TEXT IN ") + name);
     }
     save("DRW", full);
     freshDrawing();
