@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
+#include "console/typed_input.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -34,6 +35,8 @@
 #include "files/stored_records.h"
 #include "files/view_sections.h"
 #include "graphics/line_type_table.h"
+#include "gui/toolbar.h"
+#include "links/slideshow_state.h"
 #include "symbols/symbol_services.h"
 
 using namespace yv;
@@ -177,6 +180,23 @@ std::string savedSymbolText(const std::string& text, int kind) {
   Relative_Path_Upper(name, absolute);
   warnIfAbsolute(absolute, kind == symbol_kind::kBitmap ? kAbsoluteBitmapText : kAbsoluteReferenceText, name);
   return std::string(yv::trimmedRight(name));
+}
+
+// Symbol files that no written text or line type uses are not written:
+// each is named by message 985, unless nothing may be reported now.
+void reportUnusedSymbolFiles() {
+  constexpr int kUnusedSymbolFile = 985, kQuietToolbarMode = 4;
+  if (store::miscSetting("MessageLevel", 1) == 0 || Is_Slideshow_Running() != 0 || Slideshow_Player_Active() != 0 ||
+      Prompt_Line_State.importRunning != 0 || get_toolbar_mode() >= kQuietToolbarMode)
+    return;
+  for (int f = 2; f <= std::min(Symbol_File_Table.count, names::kMaxSymbolFiles); ++f) {
+    if (newSymbolFileIndex(f) != 0 || yv::trimmedRight(Symbol_File_Table.names[f]).empty()) continue;
+    std::string name = yv::fixedField(yv::trimmedRight(Symbol_File_Table.names[f]), names::kNameChars);
+    int length = 0;
+    Full_File_Name(name, length, names::kSymbolKind);
+    const std::string shown(yv::trimmedRight(name));
+    Prompt_Message_Text(kUnusedSymbolFile, shown, static_cast<int>(shown.size()));
+  }
 }
 
 int translateTie(int w) {
@@ -516,6 +536,7 @@ void writeDrawing(int& status, int mode, bool full) {
     out.real(Current.pointY);
     writeDrawingAttributeList(attributeNew != 0 ? attributeClass : 0, attributeOld);
     writeLayers(out, false);
+    reportUnusedSymbolFiles();
     writeLineTypes(out);
   } else {
     out.word(kCompactBase + kVersion);

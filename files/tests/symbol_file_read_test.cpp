@@ -105,6 +105,21 @@ TEST_F(SymbolFileRead, EachFileIsReportedAndAMissingOneOnceInBothLayouts) {
   }
 }
 
+TEST_F(SymbolFileRead, ASaveNamesTheSymbolFilesItLeavesOut) {
+  for (bool full : {true, false}) {
+    SCOPED_TRACE(full ? "full" : "compact");
+    Symbol_File_Table.count = 3;
+    Symbol_File_Table.names[2] = yv::fixedField("SPARE", 256);
+    Symbol_File_Table.names[3] = yv::fixedField("ISO", 256);
+    symbolWith((3 << 16) | 65, "IN ISO");
+    yv::clearTextWindowLines();
+    save("DRW", full);
+    EXPECT_EQ(linesWith("Symbol file not in use:"), full ? 1 : 0);
+    EXPECT_EQ(linesWith("Symbol file not in use:", "SPARE.SYM"), full ? 1 : 0);
+    freshDrawing();
+  }
+}
+
 TEST_F(SymbolFileRead, ExplodeModeReplacesAMissingFileByTheDefaultOne) {
   Symbol_File_Names.defaultName.set("ASCIISYM");
   saveDrawingWithFiles({"GONE"}, true);
