@@ -15,5 +15,6 @@ struct Session_Flags_Record {
   int offeringCandidates;      // set while candidate entities are shown for a choice
   int verboseMessages;         // the verbose-messages switch: extra progress lines
   int absolutePathsAccepted;   // set: a save does not warn of names that stay absolute
+  int noQuestions;             // set by a KIRN program: questions take their default answers
 };
 extern Session_Flags_Record Session_Flags;

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <list>
 
 #include "base/directories.h"
 #include "base/memory.h"
 #include "base/message_box.h"
+#include "base/system_services.h"
 #include "platform/files.h"
 #include "shell/text_slots.h"
 
@@ -76,13 +78,13 @@ void reserveTempYVA() {
 
 void cleanOldPTA() {
   const auto now = std::chrono::system_clock::now();
-  const auto limit = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() -
-                     kOldPtaSeconds;
-  const std::string folder = yv::writableDir();
-  deleteMatching(folder.c_str(), "PTA*.TMP", [&](const pl::DirEntry& e) {
-    return e.info.times.creationSeconds >= limit || !unheld(joined(folderWithoutBackslash(folder.c_str()), e.name));
-  });
+  yv::cleanOldPtaAt(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
 }
+
+// The parts-library work files are made in the directory for writable files,
+// so that is where the old ones are looked for (also before the first one of
+// this run is made).
+void Delete_Pta_Temp_Files() { cleanOldPTA(); }
 
 void deleteOldFiles(const char* folder, const char* pattern, int ageSeconds) {
   const auto now = std::chrono::system_clock::now();
@@ -103,4 +105,18 @@ int removeFolder(const char* folder) {
 
 namespace yv {
 const std::string& lastTempName() { return g_lastTempName; }
+
+void cleanOldPtaAt(std::int64_t nowSeconds) {
+  const std::int64_t limit = nowSeconds - kOldPtaSeconds;
+  const std::string dir = folderWithoutBackslash(writableDir().c_str());
+  deleteMatching(dir.c_str(), "PTA*.TMP", [&](const pl::DirEntry& e) {
+    // A link is never followed: probing its lock would open (or create) a
+    // file outside the folder, and its target is not a work file of ours.
+    const std::string path = joined(dir, e.name);
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(pl::nativePath(path), ec)) || !e.info.isRegular)
+      return true;
+    return e.info.times.creationSeconds >= limit || !unheld(path);
+  });
+}
 }  // namespace yv

@@ -5,6 +5,7 @@
 // A temporary file made here stays this process's: it holds a shared advisory
 // lock while the process runs, so the start-up clean-up of another instance
 // passes it over.
+#include <cstdint>
 #include <string>
 
 // Makes a new empty file with a unique name beginning with the prefix in the
@@ -33,4 +34,8 @@ int removeFolder(const char* folder);
 namespace yv {
 // The name made most recently by makeTempFile ("" before the first).
 const std::string& lastTempName();
+// cleanOldPTA as at the given time (seconds since the epoch): only regular
+// files named PTA*.TMP (case ignored) directly in the directory for writable
+// files; links and folders are left.
+void cleanOldPtaAt(std::int64_t nowSeconds);
 }  // namespace yv

@@ -15,5 +15,3 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
   First_Nonblank(answer, static_cast<int>(answer.size()), length);
 }
 
-void Set_Data_File_Name(std::string_view /*name*/, int /*mode*/) { YV_PENDING(); }
-void Clear_Current_Drawing_Name() { YV_PENDING(); }

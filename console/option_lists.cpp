@@ -206,8 +206,8 @@ void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title) {
                         pick, heading.c_str(), 0, 0, 0, 0, 0, panelMode);
       if (setting) Panel_Drawing_Flag = 0;
       if (pick != kTypedNumberPick) break;
-      int key = -1, result = 0;
-      Run_Macro_Key(key, result);
+      int result = yv::macro_keys::kPoll, done = 0;
+      Run_Macro_Key(result, done);
       if (result == kTypedOptionResult) {
         pick = panel.typedOption;
         break;

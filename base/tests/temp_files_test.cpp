@@ -1,5 +1,7 @@
 #include "base/temp_files.h"
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 
 #include "base/directories.h"
 #include "base/scratch_files.h"
+#include "base/system_services.h"
 #include "base/tests/scratch_dir.h"
 #include "base/unit_table.h"
 #include "shell/text_slots.h"
@@ -128,6 +131,56 @@ TEST_F(TempFiles, Deleters) {
   EXPECT_EQ(removeFolder(folder.c_str()), 1);
   EXPECT_FALSE(std::filesystem::exists(folder));
   EXPECT_EQ(removeFolder("C:"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up clean-up of old parts-library work files removes only old,
+// unheld regular files named PTA*.TMP directly in the work folder; it never
+// follows a link out of the folder (nor creates a file behind a dangling one).
+TEST_F(TempFiles, DeletePtaTempFilesStaysInTheWorkFolder) {
+  namespace fs = std::filesystem;
+  const std::string work = path("WORK");
+  fs::create_directory(work);
+  setSecondDirectory(work.c_str(), static_cast<int>(work.size()));
+  makeTempPTA();
+  const std::string held = yv::lastTempName();
+  ASSERT_FALSE(held.empty());
+
+  const std::string outside = path("KEEP.DTA");
+  writeText(outside, "drawing");
+  fs::create_directory(work + "/PTA3.TMP");
+  writeText(work + "/PTA3.TMP/INNER.TMP", "x");
+  fs::create_directory(work + "/SUB");
+  writeText(work + "/SUB/PTA6.TMP", "x");
+  fs::create_symlink(outside, work + "/PTA4.TMP");
+  fs::create_symlink(path("MADE.TMP"), work + "/PTA5.TMP");
+  struct Case {
+    const char* name;
+    bool gone;
+  } cases[] = {{"PTA1A.TMP", true}, {"pta2b.tmp", true}, {"PTA.TMP", true},     {"PTAX.DTA", false},
+               {"XPTA1.TMP", false}, {"PTA7.TMP.BAK", false}, {"YVTMPZ01.TMP", false}};
+  for (const Case& c : cases) writeText(work + "/" + c.name, "x");
+
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  yv::cleanOldPtaAt(now);
+  for (const Case& c : cases) EXPECT_TRUE(fs::exists(work + "/" + c.name)) << c.name << ": made just now";
+
+  yv::cleanOldPtaAt(now + 1000);
+  for (const Case& c : cases) EXPECT_EQ(!fs::exists(work + "/" + c.name), c.gone) << c.name;
+  EXPECT_TRUE(fs::exists(held)) << "held by this running instance";
+  EXPECT_TRUE(fs::exists(work + "/PTA3.TMP/INNER.TMP")) << "a folder is not entered";
+  EXPECT_TRUE(fs::exists(work + "/SUB/PTA6.TMP")) << "subfolders are not searched";
+  EXPECT_TRUE(fs::is_symlink(work + "/PTA4.TMP"));
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_FALSE(fs::exists(path("MADE.TMP"))) << "nothing is created behind a dangling link";
+
+  Delete_Pta_Temp_Files();
+  EXPECT_TRUE(fs::exists(held));
 }
 
 }  // namespace

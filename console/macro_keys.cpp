@@ -1,0 +1,265 @@
+#include "console/macro_keys.h"
+
+#include <cctype>
+#include <string>
+
+#include "console/drawing_settings.h"
+#include "console/macro_recorder.h"
+#include "console/macro_state.h"
+#include "console/option_lists.h"
+#include "console/output_areas.h"
+#include "console/point_input.h"
+#include "database/journal.h"
+#include "display/entity_drawing.h"
+#include "display/menu_view_commands.h"
+#include "graphics/input_state.h"
+#include "links/link_history.h"
+#include "shell/function_keys.h"
+
+using namespace yv::macro_keys;
+
+namespace {
+
+constexpr int kFirstPointerCode = 1, kLastPointerCode = 20;
+constexpr int kFunctionKeyPrefix = yv::kSpecialKeyMarker;
+constexpr int kLastFunctionKeyCode = 64;  // codes above belong to the 3D view keys
+constexpr int kEscape = 27;
+constexpr int kTypedArea = 2;             // output area where three characters are typed
+constexpr int kCancelArea = 3;            // output area where "$" and Escape cancel
+constexpr int kMaxTyped = 3;
+constexpr int kLinkBackKeepingWord = 9;
+constexpr int kZoomFromMenu = -1;
+constexpr int kAskScale = 1;
+
+// Key records written while recording: code, value, tag.
+struct Key_Record {
+  int code, value;
+  const char* tag;
+};
+constexpr Key_Record kFunctionKeyRecord{98, 0, "F_KEY "};
+constexpr Key_Record kBreakRecord{99, 0, "BREAK "};
+constexpr Key_Record kRedoRecord{99, 1, "DO   "};
+constexpr Key_Record kUndoRecord{99, 2, "UNDO "};
+constexpr Key_Record kDefaultMacroRecord{99, 4, "MEX   "};
+constexpr Key_Record kScaleRecord{96, 1, "S_SCLA"};
+
+void record(const Key_Record& r, int value, int kind) {
+  if (!yv::macroRecordingOn()) return;
+  const std::string tag = r.tag;
+  Write_Mex_Key(r.code, value, kind, 0, tag, static_cast<int>(tag.size()));
+}
+
+// The keys of a call: what was typed so far and the multiple flag ("*").
+struct Typing {
+  std::string chars;
+  int count = 0;
+  bool multiple = false;
+};
+
+bool keyPending() { return Input_State.keyRead != Input_State.keyWrite; }
+
+// Waits in the message queue until a key is typed (or the quit request came).
+void waitForKey() {
+  while (!keyPending() && Input_State.quitSeen == 0) {
+    int wait = 0;
+    pump_message(wait);
+  }
+}
+
+// The item count of the option panel, which tells when a number is complete.
+int panelItems() { return Option_Panel_State.rows * Option_Panel_State.columns; }
+
+void runMacro(int area, const std::string& name) {
+  constexpr int kNoRequest = -1;
+  Run_Macro_File(0, name, kNoRequest);
+  Select_Output_Area(area);
+}
+
+// Carries out a command key. False when the key is none (it is then an
+// ordinary character). Sets finish when the call ends (with done as given).
+bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
+  const int kind = t.multiple ? 2 : 1;
+  const int steps = t.multiple ? 2 : 1;  // 2 asks for the number of steps
+  switch (c) {
+    case '|':
+      Journal_Step(0);
+      record(kBreakRecord, kBreakRecord.value, kind);
+      break;
+    case '?':
+      if (area != kTypedArea && yv::macroWord(yv::kMacroFileFlag) != 0) {
+        yv::macroWord(yv::kMacroQuestionPending) = 1;
+        Rubber_Band_Off();
+        Write_Mex_Question(1);
+        Select_Output_Area(area);
+        Resume_Cursor_Echo();
+      }
+      break;
+    case '{':
+      Start_Mex_Recording();
+      done = 1;
+      finish = true;
+      break;
+    case '}':
+      Stop_Mex_Recording();
+      done = 1;
+      finish = true;
+      break;
+    case '&':
+      record(kScaleRecord, kScaleRecord.value, 0);
+      Set_Drawing_Scale(kAskScale, 0.0);
+      Redraw_Picture();
+      Select_Output_Area(area);
+      Resume_Cursor_Echo();
+      break;
+    case '@':
+    case '^':
+      Redraw_Picture();
+      Select_Output_Area(area);
+      break;
+    case ']':
+      Link_History_Step(kLinkBackKeepingWord);
+      finish = true;
+      break;
+    case '%': {
+      int code = kZoomFromMenu, flag = 0;
+      Zoom_Command(code, flag);
+      Select_Output_Area(area);
+      Resume_Cursor_Echo();
+      break;
+    }
+    case '>':
+      record(kRedoRecord, kRedoRecord.value, kind);
+      Redo_Steps(steps);
+      Select_Output_Area(area);
+      break;
+    case '<':
+      record(kUndoRecord, kUndoRecord.value, kind);
+      Undo_Steps(steps);
+      Select_Output_Area(area);
+      break;
+    default:
+      return false;
+  }
+  t.multiple = false;
+  return true;
+}
+
+// A function key: its macro runs (result -19); a key without one does nothing.
+bool functionKey(int area, int& result, int& done) {
+  char code = 0;
+  read_key(code);
+  const int n = static_cast<unsigned char>(code);
+  if (n > kLastFunctionKeyCode) {
+    done = 1;  // the 3D view keys: no 3D view set-up takes them here
+    return true;
+  }
+  std::string name(256, ' ');
+  Function_Key_Macro(n, name);
+  if (name.find_first_not_of(' ') == std::string::npos) return false;
+  record(kFunctionKeyRecord, n, 0);
+  runMacro(area, name);
+  result = kMacroStarted;
+  done = 1;
+  return true;
+}
+
+}  // namespace
+
+void Run_Macro_Key(int& result, int& done) {
+  if (yv::macroWord(yv::kMacroPlaying) != 0) {
+    done = 1;
+    return;
+  }
+  if (done != 0) return;
+  int mode = result;
+  Typing t;
+  t.count = mode == kWaitAsTyping ? 1 : 0;
+  t.chars.assign(kMaxTyped, ' ');
+  Option_Panel_State.typedOption = 0;
+  for (;;) {
+    if (mode >= 0) {
+      int code = 0;
+      wait_for_locator_or_key(code);
+      if (code >= kFirstPointerCode && code <= kLastPointerCode) {
+        result = code;
+        done = 1;
+        return;
+      }
+    }
+    if (t.count > 0 || t.multiple) waitForKey();
+    if (Input_State.quitSeen != 0 && !keyPending()) return;
+    char c = 0;
+    read_key(c);
+    if (c == 0) {
+      mode = 1;
+      if (t.count == 0 && !t.multiple) return;
+      continue;
+    }
+    const int area = Get_Output_Area();
+    if (static_cast<unsigned char>(c) == kFunctionKeyPrefix) {
+      if (functionKey(area, result, done)) return;
+      continue;
+    }
+    if (t.count == 0) {
+      bool finish = false;
+      if (commandKey(c, t, area, done, finish)) {
+        if (finish) return;
+        continue;
+      }
+    }
+    if (c == '*') {
+      t.multiple = true;
+      continue;
+    }
+    if (c == '$' || c == kEscape) {
+      if (t.count == 0 && area == kCancelArea) {
+        result = kCancelled;
+        done = 1;
+        return;
+      }
+      t.count = 0;
+      t.chars.assign(kMaxTyped, ' ');
+      Option_Panel_State.typedOption = 0;
+      continue;
+    }
+    if (c == '\n' || c == '\r') c = ' ';
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (t.count < kMaxTyped) t.chars[static_cast<std::size_t>(t.count)] = c;
+    ++t.count;
+    if (t.count == 1 && c == '0') continue;
+    if (t.count == 2 && c == '0' && !std::isdigit(static_cast<unsigned char>(t.chars[0]))) {
+      t.chars.assign(kMaxTyped, ' ');
+      t.chars[0] = '0';
+      t.count = 1;
+      continue;
+    }
+    if (t.count == 2 && t.chars[0] == '0' && t.chars[1] == '0') {
+      record(kDefaultMacroRecord, kDefaultMacroRecord.value, 0);
+      runMacro(area, std::string(256, ' '));
+      result = kMacroStarted;
+      done = 1;
+      return;
+    }
+    if (area != kTypedArea && c != ' ') {
+      if (!std::isdigit(static_cast<unsigned char>(c))) {
+        Beep_If_Enabled();
+        --t.count;
+        t.chars[static_cast<std::size_t>(t.count)] = ' ';
+        continue;
+      }
+      const int d = c - '0';
+      int& typed = Option_Panel_State.typedOption;
+      typed = t.multiple ? typed * 10 - d : typed * 10 + d;
+      if (10 * d > panelItems()) {
+        result = kOptionTyped;
+        done = 1;
+        return;
+      }
+    }
+    result = kOptionTyped;
+    if (t.count >= (area == kTypedArea ? kMaxTyped : 2)) {
+      done = 1;
+      return;
+    }
+  }
+}

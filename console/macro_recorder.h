@@ -1,0 +1,11 @@
+#pragma once
+// The macro recorder that the command keys "{" and "}" start and stop, and
+// the question a recorded macro asks when it plays.
+
+// Starts recording the user's answers into "MACROCOM.MEX" (unit 7).
+void Start_Mex_Recording();
+// Writes the end records, closes the recording and puts the transcript unit
+// back.
+void Stop_Mex_Recording();
+// Mode 1 asks the question text, 2 writes the question line, 3 both.
+void Write_Mex_Question(int mode);
