@@ -71,7 +71,9 @@ void Set_Data_File_Name(std::string_view name, int mode) {
   if (mode >= 0 && expanding) return;
 
   std::string n;
-  if (mode == kGivenNameMode) {
+  // 9 takes the given name; -9 does the same inside a reference-symbol
+  // expansion (negative modes mark the expansion).
+  if (mode == kGivenNameMode || mode == -kGivenNameMode) {
     n = used(name);
   } else {
     std::string last;

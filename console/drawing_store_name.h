@@ -8,7 +8,8 @@
 namespace yv::store_name {
 inline constexpr int kNameChars = 256;
 inline constexpr int kFolderChars = 224;
-// Set_Data_File_Name's mode that takes the given name.
+// Set_Data_File_Name's mode that takes the given name (negated inside a
+// reference-symbol expansion); other modes take the last read store name.
 inline constexpr int kGivenNameMode = 9;
 // "The drawing folder is now ..." after a mode-0 naming.
 inline constexpr int kFolderMessage = 2755;

@@ -79,7 +79,7 @@ TEST_F(DrawingStoreName, AGivenNameSetsTheStoreAndItsFolder) {
     EXPECT_EQ(trimmed(Drawing_Store_Name.folderCopy.view()), c.folder) << c.name;
     EXPECT_EQ(Drawing_Store_Name.parentLength, c.parentLength) << c.name;
   }
-  EXPECT_TRUE(windowLines().empty()) << "mode 9 names the folder silently";
+  EXPECT_FALSE(textWindowHas(yv::messageUsed(yv::store_name::kFolderMessage))) << "mode 9 names the folder silently";
 }
 
 TEST_F(DrawingStoreName, OtherModesTakeTheLastReadStoreAndModeZeroShowsTheFolder) {
@@ -87,8 +87,7 @@ TEST_F(DrawingStoreName, OtherModesTakeTheLastReadStoreAndModeZeroShowsTheFolder
   Set_Data_File_Name(yv::fixedField("C:\\IGNORED\\X.DTA", 256), 0);
   EXPECT_EQ(store(), "E:\\SITE\\LAST.DTA");
   EXPECT_EQ(folder(), "E:\\SITE\\");
-  ASSERT_FALSE(windowLines().empty());
-  EXPECT_NE(windowLines().back().find("E:\\SITE\\"), std::string::npos);
+  EXPECT_EQ(lastTextWindowLine(), yv::messageUsed(yv::store_name::kFolderMessage) + " E:\\SITE\\");
 }
 
 TEST_F(DrawingStoreName, KeepNameAndExpansionLeaveTheFolder) {
