@@ -146,9 +146,7 @@ bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
 
 // A function key: its macro runs (result -19); a key without one does nothing.
 bool functionKey(int area, int& result, int& done) {
-  char code = 0;
-  read_key(code);
-  const int n = static_cast<unsigned char>(code);
+  const int n = static_cast<unsigned char>(next_key());
   if (n > kLastFunctionKeyCode) {
     done = 1;  // the 3D view keys: no 3D view set-up takes them here
     return true;
@@ -188,8 +186,10 @@ void Run_Macro_Key(int& result, int& done) {
     }
     if (t.count > 0 || t.multiple) waitForKey();
     if (Input_State.quitSeen != 0 && !keyPending()) return;
-    char c = 0;
-    read_key(c);
+    // Only the ring is read: the keys are in it already (the window's
+    // character handler puts them there), and pumping messages here would
+    // hand a menu command chosen meanwhile to the wrong reader.
+    char c = static_cast<char>(next_key());
     if (c == 0) {
       mode = 1;
       if (t.count == 0 && !t.multiple) return;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "console/macro_state.h"
 #include "graphics/tests/input_fixture.h"
 #include "gui/command_path.h"
 
@@ -256,6 +257,9 @@ class KeyCodes : public InputTest, public ::testing::WithParamInterface<KeyCase>
 TEST_P(KeyCodes, BytesInTheKeyRing) {
   const KeyCase& c = GetParam();
   const pl::Window w = window;
+  // While a macro plays the command-key reader leaves the ring alone, so the
+  // bytes a function key queues for it stay to be seen.
+  yv::macroWord(yv::kMacroPlaying) = 1;
   if (c.modifierKey == pl::key::alt)
     xdrv_sys_key_down(w, pl::msg::sysKeyDown, pl::key::alt, 0);
   else if (c.modifierKey != 0)
@@ -266,7 +270,17 @@ TEST_P(KeyCodes, BytesInTheKeyRing) {
     xdrv_sys_key_up(w, pl::msg::sysKeyUp, static_cast<pl::WParam>(c.key), 0);
   else
     xdrv_key_up(w, pl::msg::keyUp, static_cast<pl::WParam>(c.key), 0);
+  yv::macroWord(yv::kMacroPlaying) = 0;
   EXPECT_EQ(keys(), c.expected);
+}
+
+// Otherwise the reader takes a function key at once: a key without a macro
+// leaves nothing behind in the ring.
+TEST_F(InputTest, FunctionKeyIsTakenByTheCommandKeyReader) {
+  yv::macroWord(yv::kMacroPlaying) = 0;
+  keys();
+  xdrv_key_up(window, pl::msg::keyUp, static_cast<pl::WParam>(pl::key::f1 + 1), 0);
+  EXPECT_EQ(keys(), Codes{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
