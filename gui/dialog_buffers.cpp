@@ -1,7 +1,12 @@
+// Release of the dialog layer's list state and work buffer at close-down.
 #include "gui/dialog_buffers.h"
 
-// Every dialog row owns its widgets, texts and list contents and frees them
-// when it closes; the layer keeps no list state between dialogs and no shared
-// work buffer, so at the device close there is nothing left to clear.
-void dlgClearListState() {}
-void dlgFreeWorkBuffer() {}
+#include "gui/dialog_texts.h"
+#include "gui/dlg_engine.h"
+
+void dlgClearListState() {
+  Engine_Dialog_Common.listDialogMode = 0;
+  Engine_Dialog_Common.buttonRowKind = 0;
+}
+
+void dlgFreeWorkBuffer() { yv::freeLastAnswer(); }

@@ -25,3 +25,11 @@ void dlgOpenFileName(const char* filter, int& filterIndex, char* fileName, int& 
 // length (0 when cancelled).
 void dlgChooseSubDir(const char* startFolder, char* chosen, int& count);
 void dlgChooseAltDir(const char* startFolder, char* chosen, int& count);
+
+#include <string>
+namespace yv {
+// The last answer text of the text questions (the dialog layer's work
+// buffer); freeLastAnswer releases it.
+const std::string& lastAnswer();
+void freeLastAnswer();
+}  // namespace yv

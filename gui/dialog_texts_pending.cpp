@@ -1,21 +1,8 @@
 #include "base/pending.h"
 #include "gui/dialog_texts.h"
 
-// No dialog exists yet: every control is missing and every question is
-// cancelled.
-
-void dlgLastAnswer(char* buffer, int& length) {
-  YV_PENDING();
-  if (buffer) buffer[0] = '\0';
-  length = 0;
-}
-
-void dlgAskText(const char*, const char*, char* answer, int, int& length, int& status) {
-  YV_PENDING();
-  if (answer) answer[0] = '\0';
-  length = 0;
-  status = -1;
-}
+// The file-open dialog with its hook and the two directory choosers are not
+// built yet: each is cancelled.
 
 void dlgOpenFileName(const char*, int&, char*, int&, const char*, int& nameLength, int& nameOffset,
                      int& extensionOffset, const char*, int& error) {

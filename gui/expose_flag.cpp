@@ -1,10 +1,20 @@
+// The paint flag of the toolkit and the dialog layer's hold on it.
 #include "gui/expose_flag.h"
 
 namespace {
-int g_flag = 1;  // repaints may draw until an expose clears it
+int g_flag = 1;
+bool g_held = false;
+}  // namespace
+
+void gxSetExposeFlag(int flag) {
+  if (!g_held) g_flag = flag;
 }
 
-// No dialog of the dialog layer takes the flag over, so the device layer's
-// expose is the only one that switches it.
-void gxSetExposeFlag(int flag) { g_flag = flag; }
 int gxExposeFlag() { return g_flag; }
+
+void yv::holdExposeFlag(bool hold, int flag) {
+  if (hold) g_flag = flag;
+  g_held = hold;
+}
+
+bool yv::exposeFlagHeld() { return g_held; }
