@@ -41,6 +41,7 @@ struct Sub_Drawing_Table_Record {
   std::string penLabels[yv::composition::kPenLabels + 1];      // 1-based, 12 characters
   Sub_Drawing_Placement placements[yv::composition::kSlots + 1];  // 1-based
   int composing = 0;      // set while the compose command runs
+  double margins[2] = {};  // of the sheet: x and y, not kept with the drawing
   Sub_Drawing_Table_Record() {
     for (auto& l : penLabels) l = std::string(yv::composition::kPenLabelChars, ' ');
   }

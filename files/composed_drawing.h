@@ -12,6 +12,9 @@
 // 900, the 64 words of its pen table; per pen label 3 text words; the word
 // n * 12 and per placement name words 3-8 of its view name and of its name,
 // alternating.
+#include <string>
+#include <vector>
+
 namespace yv::composition {
 inline constexpr int kChainVersion = 970;
 inline constexpr int kSingleRealsVersion = 500;  // followed by the code, single reals
@@ -44,6 +47,11 @@ void Save_Composed_Drawing();
 // File > Open > Drawing: mode above 0 uses the open store; mode below 2
 // lets the user pick the entry (else the current record is read).
 void Open_Composed_Drawing(int mode);
+namespace yv::composition {
+// The lines of the composition's listing; a placement whose sub-drawing is
+// gone from its store is made inactive (its x negative) on the way.
+std::vector<std::string> listingLines();
+}  // namespace yv::composition
 // Lists the composition in the message window and marks placements whose
 // sub-drawing is gone from its store as inactive (status 0).
 void List_Drawing_Composition(int& status);

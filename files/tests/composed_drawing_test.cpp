@@ -79,6 +79,8 @@ class ComposedDrawing : public StoreFolder {
  protected:
   void SetUp() override {
     StoreFolder::SetUp();
+    resetMessageCatalogue();
+    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     clearDrawingState();
     resetTable();
     clearTextWindowLines();
@@ -87,6 +89,7 @@ class ComposedDrawing : public StoreFolder {
   void TearDown() override {
     resetTable();
     markComposition(false);
+    resetMessageCatalogue();
     StoreFolder::TearDown();
   }
   // Writes words into the drawings entry of that name.
@@ -397,7 +400,8 @@ TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
   Sub_Drawing_Table.sheetWidth = 420.0;
   Sub_Drawing_Table.sheetHeight = 297.0;
   Sub_Drawing_Table.count = 1;
-  place(1, "/D/PLANS.DTA", "GROUND FLOOR", 0, 50.0, 120.0, 80.0);
+  writeEntry(path("C.DTA"), "GROUND_FLOOR", {1});  // the sub-drawing placed
+  place(1, path("C.DTA"), "GROUND_FLOOR", 0, 50.0, 120.0, 80.0);
   typeLine(path("C.DTA"));    // the store
   pressControl(kControlOk);   // write into it: yes
   chooseItem(1);              // the first (free) drawing entry
@@ -405,12 +409,13 @@ TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
   Save_Composed_Drawing();
   EXPECT_EQ(userAnswersLeft(), 0);
   EXPECT_TRUE(shown(kSavedMessage));
-  // The sub-drawings directory is untouched: the drawing is entry 1 of the
-  // drawings directory.
+  // The sub-drawings directory holds only the sub-drawing: the drawing is
+  // entry 1 of the drawings directory.
   Store_File_State.writeIntent = 0;
   int st = 0;
   Open_Store(yv::fixedField(path("C.DTA"), 256), 1, st);
-  EXPECT_EQ(Store_Index.at(yv::store::kRowFirstRecordSub, 1), 0);
+  EXPECT_GT(Store_Index.at(yv::store::kRowFirstRecordSub, 1), 0);
+  EXPECT_EQ(Store_Index.at(yv::store::kRowFirstRecordSub, 2), 0);
   EXPECT_GT(Store_Index.at(yv::store::kRowFirstRecordDrw, 1), 0);
   std::string name;
   Get_Entry_Name(1, name, 2);
@@ -427,7 +432,8 @@ TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
   EXPECT_TRUE(shown(kLoadedMessage));
   EXPECT_TRUE(holdsComposition());
   EXPECT_EQ(Sub_Drawing_Table.count, 1);
-  EXPECT_EQ(std::string(yv::trimmedRight(Sub_Drawing_Table.placements[1].name)), "GROUND FLOOR");
+  EXPECT_EQ(std::string(yv::trimmedRight(Sub_Drawing_Table.placements[1].name)), "GROUND_FLOOR");
+  // The listing found the sub-drawing in its store: the placement stays active.
   EXPECT_EQ(Sub_Drawing_Table.placements[1].values[kOffsetX], 120.0);
 }
 
