@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,9 @@ class ComposedDrawing : public StoreFolder {
     resetMessageCatalogue();
     StoreFolder::TearDown();
   }
-  // Writes words into the drawings entry of that name.
-  void writeDrawingEntry(const std::string& name, const std::vector<int>& words) {
+  // Opens the store for writing at the drawings entry of that name, lets the
+  // body write, closes the store.
+  void writeEntryWith(const std::string& name, const std::function<void()>& body) {
     int st = 0;
     openForWriting(path("C.DTA"), st);
     ASSERT_EQ(st, 0);
@@ -102,12 +104,22 @@ class ComposedDrawing : public StoreFolder {
     Store_Directory(first, -1, n, 0);
     ASSERT_GT(first, 0);
     Set_Store_Word_Pos(0);
-    for (int w : words) UFILBF(w);
-    UFLBUF();
+    body();
     Close_Store(1);
+    ASSERT_EQ(Store_Io_Error, 0);
   }
-  // Positions the reader at the drawings entry of that name and reads it.
-  int readDrawingEntry(const std::string& name) {
+  // Writes words into the drawings entry of that name.
+  void writeDrawingEntry(const std::string& name, const std::vector<int>& words) {
+    writeEntryWith(name, [&] {
+      for (int w : words) UFILBF(w);
+      UFLBUF();
+    });
+  }
+  // Writes the table into the drawings entry of that name.
+  void saveTable(const std::string& name) { writeEntryWith(name, [] { writeChain(); }); }
+  // Opens the store for reading, positioned at the drawings entry of that
+  // name; the caller closes it.
+  void openEntry(const std::string& name) {
     Store_File_State.writeIntent = 0;
     int st = 0;
     Open_Store(yv::fixedField(path("C.DTA"), 256), 1, st);
@@ -118,21 +130,18 @@ class ComposedDrawing : public StoreFolder {
     EXPECT_GT(first, 0);
     Set_Store_Record(first);
     Set_Store_Word_Pos(999);
+  }
+  // Reads the drawings entry of that name.
+  int readDrawingEntry(const std::string& name) {
+    openEntry(name);
     const int result = readChain();
     Close_Store(-1);
     return result;
   }
   // The words of the drawings entry (count words).
   std::vector<int> entryWords(const std::string& name, int count) {
-    Store_File_State.writeIntent = 0;
-    int st = 0;
-    Open_Store(yv::fixedField(path("C.DTA"), 256), 1, st);
-    int first = 0;
-    std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, -2, n, 0);
+    openEntry(name);
     std::vector<int> out;
-    Set_Store_Record(first);
-    Set_Store_Word_Pos(999);
     for (int i = 0; i < count; ++i) {
       int w = 0;
       Read_Store_Word(w);
@@ -140,20 +149,6 @@ class ComposedDrawing : public StoreFolder {
     }
     Close_Store(-1);
     return out;
-  }
-  // Writes the table into the drawings entry of that name.
-  void saveTable(const std::string& name) {
-    int st = 0;
-    openForWriting(path("C.DTA"), st);
-    ASSERT_EQ(st, 0);
-    int first = 0;
-    std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, -1, n, 0);
-    ASSERT_GT(first, 0);
-    Set_Store_Word_Pos(0);
-    writeChain();
-    Close_Store(1);
-    ASSERT_EQ(Store_Io_Error, 0);
   }
 };
 

@@ -154,7 +154,9 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   constexpr int kFaceX = 1200, kToolboxRightOf = 700;
   for (int second = 0; second < 180; ++second) {
     x("import -window root " + shot_);
-    if (fs::exists(shot_) && rightmostInk(55, kFaceX) > kToolboxRightOf) break;
+    // Both the toolbox and the X field drawn (a slow build paints the fields later).
+    if (fs::exists(shot_) && rightmostInk(55, kFaceX) > kToolboxRightOf && pixel(12, 55) != pixel(kFaceX, 55))
+      break;
     ::sleep(1);
   }
   ::sleep(1);
