@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@
 #include "database/store_open.h"
 
 namespace yv::test {
+
+// Directories of a store as the directory chooser names them: the
+// sub-drawings and the composed drawings.
+inline constexpr int kSubDrawingsDirectory = 1;
+inline constexpr int kDrawingsDirectory = -1;
 
 class StoreFolder : public ::testing::Test {
  protected:
@@ -64,35 +70,55 @@ class StoreFolder : public ::testing::Test {
     Store_File_State.writeIntent = 1;
     Open_Store(yv::fixedField(file, 256), 1, st);
   }
-  // Writes words into the sub-drawing entry of that name (new or rewritten)
-  // and closes the store; gives the chain's first record.
-  int writeEntry(const std::string& file, const std::string& name, const std::vector<int>& words) {
+  // Opens the store for writing at the entry of that name in the directory
+  // (new or rewritten), lets the body write the chain and closes the store;
+  // gives the chain's first record.
+  int writeEntryWith(const std::string& file, const std::string& name, const std::function<void()>& body,
+                     int directory = kSubDrawingsDirectory) {
     int st = 0;
     openForWriting(file, st);
     EXPECT_EQ(st, 0);
     int first = 0;
     std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, 1, n, 0);
+    Store_Directory(first, directory, n, 0);
     EXPECT_GT(first, 0);
     Set_Store_Word_Pos(0);
-    for (int w : words) UFILBF(w);
-    UFLBUF();
+    body();
     Close_Store(1);
     return first;
   }
-  // Reads count words of the named entry.
-  std::vector<int> readEntry(const std::string& file, const std::string& name, int count) {
+  // Writes words into the entry of that name (new or rewritten).
+  int writeEntry(const std::string& file, const std::string& name, const std::vector<int>& words,
+                 int directory = kSubDrawingsDirectory) {
+    return writeEntryWith(
+        file, name,
+        [&] {
+          for (int w : words) UFILBF(w);
+          UFLBUF();
+        },
+        directory);
+  }
+  // Opens the store for reading with the reader at the chain of the named
+  // entry; its first record (0 when there is none). The caller closes it.
+  int positionAtEntry(const std::string& file, const std::string& name, int directory = kSubDrawingsDirectory) {
     Store_File_State.writeIntent = 0;
     int st = 0;
     Open_Store(yv::fixedField(file, 256), 1, st);
     EXPECT_EQ(st, 0);
     int first = 0;
     std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, 2, n, 0);
-    std::vector<int> out;
+    Store_Directory(first, 2 * directory, n, 0);
     if (first > 0) {
       Set_Store_Record(first);
       Set_Store_Word_Pos(999);
+    }
+    return first;
+  }
+  // Reads count words of the named entry.
+  std::vector<int> readEntry(const std::string& file, const std::string& name, int count,
+                             int directory = kSubDrawingsDirectory) {
+    std::vector<int> out;
+    if (positionAtEntry(file, name, directory) > 0) {
       for (int i = 0; i < count; ++i) {
         int w = 0;
         Read_Store_Word(w);

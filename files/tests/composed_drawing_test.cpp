@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "database/sub_drawing_table.h"
 #include "database/tests/fresh_drawing.h"
 #include "database/tests/store_fixture.h"
+#include "files/tests/composition_fixture.h"
 #include "files/composed_drawing.h"
 
 using namespace yv;
@@ -65,90 +65,36 @@ std::vector<int> penMap(int k) {
 
 void place(int k, const std::string& path, const std::string& name, int code, double scale, double x, double y,
            int view = 0, const std::string& viewName = "") {
-  Sub_Drawing_Placement& p = Sub_Drawing_Table.placements[k];
-  p.storePath = yv::fixedField(path, kPathChars);
-  p.name = yv::fixedField(name, kNameChars);
-  p.placementCode = code;
-  p.values[kScale] = scale;
-  p.values[kOffsetX] = x;
-  p.values[kOffsetY] = y;
-  p.viewCode = view;
-  p.viewName = yv::fixedField(viewName, kNameChars);
+  placeSubDrawing(k, path, name, code, scale, x, y, view, viewName);
 }
 
-class ComposedDrawing : public StoreFolder {
+class ComposedDrawing : public CompositionStore {
  protected:
-  void SetUp() override {
-    StoreFolder::SetUp();
-    resetMessageCatalogue();
-    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    clearDrawingState();
-    resetTable();
-    clearTextWindowLines();
-    makeStore(path("C.DTA"));
-  }
+  void SetUp() override { startWithStore("C.DTA"); }
   void TearDown() override {
-    resetTable();
     markComposition(false);
-    resetMessageCatalogue();
-    StoreFolder::TearDown();
-  }
-  // Opens the store for writing at the drawings entry of that name, lets the
-  // body write, closes the store.
-  void writeEntryWith(const std::string& name, const std::function<void()>& body) {
-    int st = 0;
-    openForWriting(path("C.DTA"), st);
-    ASSERT_EQ(st, 0);
-    int first = 0;
-    std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, -1, n, 0);
-    ASSERT_GT(first, 0);
-    Set_Store_Word_Pos(0);
-    body();
-    Close_Store(1);
-    ASSERT_EQ(Store_Io_Error, 0);
+    CompositionStore::TearDown();
   }
   // Writes words into the drawings entry of that name.
   void writeDrawingEntry(const std::string& name, const std::vector<int>& words) {
-    writeEntryWith(name, [&] {
-      for (int w : words) UFILBF(w);
-      UFLBUF();
-    });
+    writeEntry(path("C.DTA"), name, words, kDrawingsDirectory);
+    ASSERT_EQ(Store_Io_Error, 0);
   }
   // Writes the table into the drawings entry of that name.
-  void saveTable(const std::string& name) { writeEntryWith(name, [] { writeChain(); }); }
-  // Opens the store for reading, positioned at the drawings entry of that
-  // name; the caller closes it.
-  void openEntry(const std::string& name) {
-    Store_File_State.writeIntent = 0;
-    int st = 0;
-    Open_Store(yv::fixedField(path("C.DTA"), 256), 1, st);
-    EXPECT_EQ(st, 0);
-    int first = 0;
-    std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, -2, n, 0);
-    EXPECT_GT(first, 0);
-    Set_Store_Record(first);
-    Set_Store_Word_Pos(999);
+  void saveTable(const std::string& name) {
+    writeEntryWith(path("C.DTA"), name, [] { writeChain(); }, kDrawingsDirectory);
+    ASSERT_EQ(Store_Io_Error, 0);
   }
   // Reads the drawings entry of that name.
   int readDrawingEntry(const std::string& name) {
-    openEntry(name);
+    EXPECT_GT(positionAtEntry(path("C.DTA"), name, kDrawingsDirectory), 0);
     const int result = readChain();
     Close_Store(-1);
     return result;
   }
   // The words of the drawings entry (count words).
   std::vector<int> entryWords(const std::string& name, int count) {
-    openEntry(name);
-    std::vector<int> out;
-    for (int i = 0; i < count; ++i) {
-      int w = 0;
-      Read_Store_Word(w);
-      out.push_back(w);
-    }
-    Close_Store(-1);
-    return out;
+    return readEntry(path("C.DTA"), name, count, kDrawingsDirectory);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "database/sub_drawing_table.h"
 #include "database/tests/fresh_drawing.h"
 #include "database/tests/store_fixture.h"
+#include "files/tests/composition_fixture.h"
 #include "files/composed_drawing.h"
 
 using namespace yv;
@@ -37,32 +38,15 @@ int linesHolding(const std::string& part) {
   return n;
 }
 
-class CompositionList : public StoreFolder {
+class CompositionList : public CompositionStore {
  protected:
   void SetUp() override {
-    StoreFolder::SetUp();
-    resetMessageCatalogue();
-    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    clearDrawingState();
-    resetTable();
-    clearTextWindowLines();
-    makeStore(path("P.DTA"));
+    startWithStore("P.DTA");
     writeEntry(path("P.DTA"), "GROUND_FLOOR", {1, 2, 3});  // names are stored without blanks
-  }
-  void TearDown() override {
-    resetTable();
-    resetMessageCatalogue();
-    StoreFolder::TearDown();
   }
   void place(int k, const std::string& store, const std::string& name, int code, double scale, double x,
              double y) {
-    Sub_Drawing_Placement& p = Sub_Drawing_Table.placements[k];
-    p.storePath = yv::fixedField(store, kPathChars);
-    p.name = yv::fixedField(name, kNameChars);
-    p.placementCode = code;
-    p.values[kScale] = scale;
-    p.values[kOffsetX] = x;
-    p.values[kOffsetY] = y;
+    placeSubDrawing(k, store, name, code, scale, x, y);
     Sub_Drawing_Table.count = k;
   }
 };

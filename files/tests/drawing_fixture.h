@@ -301,18 +301,7 @@ class DrawingChain : public StoreFolder {
     if (mode > 10) Close_Store(1);
   }
   // Positions the reader at the entry's chain.
-  void position(const std::string& name) {
-    Store_File_State.writeIntent = 0;
-    int st = 0;
-    Open_Store(yv::fixedField(path("D.DTA"), 256), 1, st);
-    ASSERT_EQ(st, 0);
-    int first = 0;
-    std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, 2, n, 0);
-    ASSERT_GT(first, 0);
-    Set_Store_Record(first);
-    Set_Store_Word_Pos(999);
-  }
+  void position(const std::string& name) { ASSERT_GT(positionAtEntry(path("D.DTA"), name), 0); }
   int readCompact(const std::string& name) {
     position(name);
     int e = 0, status = 0, mode = 16, attrs = 1;
