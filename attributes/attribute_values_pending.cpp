@@ -125,7 +125,8 @@ void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
     }
   }
   Put_Nga_Record(record, wanted, value, keepNext);
-  journalTextChange(kind, n, code, before, static_cast<int>(text.size()), numeric ? std::to_string(value) : text);
+  journalTextChange(kind, n, code, before, static_cast<int>(text.size()),
+                    numeric ? std::to_string(value) : text);
 }
 
 namespace yv {

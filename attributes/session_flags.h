@@ -8,13 +8,14 @@ struct Session_Flags_Record {
   int suppressLayerIndicator;  // no layer-indicator refreshes while set
   int duplicateCount;
   int duplicateLimit;
-  int layerFlag;               // read by the layer field and the drawing test
+  int layerFlag;  // read by the layer field and the drawing test
   yv::FixedChars<32> attributeName;
-  double dragEchoFactor;       // tools setting: drag echo and capture step factor
-  yv::FixedChars<256> controlFile;  // the drawing's attribute control file ("NGACONT.YVA" when unset)
-  int offeringCandidates;      // set while candidate entities are shown for a choice
-  int verboseMessages;         // the verbose-messages switch: extra progress lines
-  int absolutePathsAccepted;   // set: a save does not warn of names that stay absolute
-  int noQuestions;             // set by a KIRN program: questions take their default answers
+  double dragEchoFactor;  // tools setting: drag echo and capture step factor
+  yv::FixedChars<256>
+      controlFile;            // the drawing's attribute control file ("NGACONT.YVA" when unset)
+  int offeringCandidates;     // set while candidate entities are shown for a choice
+  int verboseMessages;        // the verbose-messages switch: extra progress lines
+  int absolutePathsAccepted;  // set: a save does not warn of names that stay absolute
+  int noQuestions;            // set by a KIRN program: questions take their default answers
 };
 extern Session_Flags_Record Session_Flags;

@@ -13,9 +13,11 @@ namespace {
 
 std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
 
-std::string readKey(const char* section, const std::string& key, const char* fallback, const std::string& file) {
+std::string readKey(const char* section, const std::string& key, const char* fallback,
+                    const std::string& file) {
   char buffer[257] = {};
-  iniReadString(section, key.c_str(), fallback, buffer, static_cast<int>(sizeof buffer), file.c_str());
+  iniReadString(section, key.c_str(), fallback, buffer, static_cast<int>(sizeof buffer),
+                file.c_str());
   return used(buffer);
 }
 
@@ -42,6 +44,7 @@ int Map_TrueType_Font(int n) {
     if (readKey(kSection, kMapUnmappedKey, "0", file).rfind('1', 0) == 0)
       face = readKey(kMappings, kUnmappedKey, kUnmappedFace, file);
   }
-  if (face.empty() && name.size() >= 5 && endsWith(name, kFaceSuffix)) face = name.substr(0, name.size() - 4);
+  if (face.empty() && name.size() >= 5 && endsWith(name, kFaceSuffix))
+    face = name.substr(0, name.size() - 4);
   return face.empty() ? 0 : 1;
 }

@@ -69,7 +69,8 @@ class Flat {
       ++pos_;
       int k = 0;
       const std::size_t start = pos_;
-      while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) k = k * 10 + (s_[pos_++] - '0');
+      while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_])))
+        k = k * 10 + (s_[pos_++] - '0');
       if (pos_ == start) return false;
       const auto it = intermediates().find(k);
       if (it == intermediates().end()) return false;
@@ -77,7 +78,9 @@ class Flat {
       return true;
     }
     const std::size_t start = pos_;
-    while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) ++pos_;
+    while (pos_ < s_.size() &&
+           (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.'))
+      ++pos_;
     if (pos_ < s_.size() && (s_[pos_] == 'E' || s_[pos_] == 'e') && pos_ > start) {
       std::size_t p = pos_ + 1;
       if (p < s_.size() && (s_[p] == '+' || s_[p] == '-')) ++p;
@@ -123,8 +126,8 @@ void Expand_Variable_Text(std::string_view text, int length, std::string& result
   status = 0;
 }
 
-void Find_Innermost_Parentheses(std::string_view text, int length, int& opens, int& closes, int& openPosition,
-                                int& closePosition) {
+void Find_Innermost_Parentheses(std::string_view text, int length, int& opens, int& closes,
+                                int& openPosition, int& closePosition) {
   YV_PENDING();
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
   opens = closes = openPosition = closePosition = 0;

@@ -93,7 +93,8 @@ void Set_Title_Texts(std::string_view first, std::string_view second, std::strin
 
 void Put_Device_Message_Line(std::string_view text, int width) {
   static yv::BridgeField<513> scratch;
-  const int used = scratch.pass(text.substr(0, std::min<std::size_t>(text.size(), width < 0 ? 0 : width)));
+  const int used =
+      scratch.pass(text.substr(0, std::min<std::size_t>(text.size(), width < 0 ? 0 : width)));
   showDeviceMessageLine(scratch.c_str(), used + 1);
 }
 
@@ -154,7 +155,8 @@ void File_Open_Dialog_Bridge(std::string_view filter, int& filterIndex, std::str
   name.pass(fileName, kRoom);
   caption.pass(title, kRoom);
   char extension[4] = {' ', ' ', ' ', '\0'};
-  std::memcpy(extension, defaultExtension.data(), std::min<std::size_t>(defaultExtension.size(), 3));
+  std::memcpy(extension, defaultExtension.data(),
+              std::min<std::size_t>(defaultExtension.size(), 3));
   dlgOpenFileName(filterText.c_str(), filterIndex, name.data(), flags, caption.c_str(), nameLength,
                   nameOffset, extensionOffset, extension, error);
   if (error == 0 && nameLength > 0) name.backByCount(fileName, nameLength, kRoom);
@@ -183,7 +185,8 @@ void Ask_File_Name_Bridge(std::string& text, int& length, int& fileType, int def
   }
   int message = kAskForName;
   if (defaultFlag != 0) {
-    yv::assignPadded(defaultAnswer, text.substr(0, std::min<std::size_t>(text.size(), length < 0 ? 0 : length)));
+    yv::assignPadded(defaultAnswer,
+                     text.substr(0, std::min<std::size_t>(text.size(), length < 0 ? 0 : length)));
     message = kAskWithDefault;
   } else if (fileType == kToolboxFileType) {
     defaultAnswer = toolboxFile;

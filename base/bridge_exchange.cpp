@@ -52,8 +52,8 @@ void Kirn_Read_Item_Bridge(std::string& text, int maximum, int& count) {
     if (!text.empty()) text[0] = '\0';
     return;
   }
-  const std::size_t n = std::min<std::size_t>({static_cast<std::size_t>(count),
-                                               static_cast<std::size_t>(std::max(maximum, 0)), 511});
+  const std::size_t n = std::min<std::size_t>(
+      {static_cast<std::size_t>(count), static_cast<std::size_t>(std::max(maximum, 0)), 511});
   yv::assignPadded(text, std::string_view(scratch.c_str()).substr(0, n));
   if (n < text.size()) text[n] = '\0';
 }

@@ -30,8 +30,8 @@ class BridgeField {
       assignPadded(field, "");
       return;
     }
-    const std::size_t n = std::min<std::size_t>({static_cast<std::size_t>(count),
-                                                  static_cast<std::size_t>(cap), W});
+    const std::size_t n =
+        std::min<std::size_t>({static_cast<std::size_t>(count), static_cast<std::size_t>(cap), W});
     assignPadded(field, std::string_view(chars_).substr(0, n));
   }
   // A text coming back whole: the whole scratch field, blank-padded.

@@ -74,7 +74,7 @@ void Date_From_Time_Text(std::string_view t, int& day, int& month, int& year) {
 void Today_Date(int& day, int& month, int& year) {
   const std::time_t now = std::time(nullptr);
   char buffer[32] = {};
-  std::tm local {};
+  std::tm local{};
   localtime_r(&now, &local);
   std::strftime(buffer, sizeof buffer, "%a %b %d %H:%M:%S %Y", &local);
   Date_From_Time_Text(buffer, day, month, year);
@@ -129,7 +129,8 @@ void Set_List_Directory(std::string& directory) {
   static yv::BridgeField<257> scratch;
   const int used = scratch.pass(directory, 256);
   yv::setListDirectory(scratch.c_str(), used);
-  if (static_cast<std::size_t>(used) < directory.size()) directory[static_cast<std::size_t>(used)] = '\0';
+  if (static_cast<std::size_t>(used) < directory.size())
+    directory[static_cast<std::size_t>(used)] = '\0';
 }
 
 void List_Directory_Files(std::string& name, int width, int& length, std::string_view extension) {
@@ -153,7 +154,8 @@ void Get_Date_Time_Text(std::string& text) {
   int length = 0;
   char buffer[64] = {};
   localTimeText(buffer, sizeof buffer, length);
-  scratch.text().replace(0, static_cast<std::size_t>(length), buffer, static_cast<std::size_t>(length));
+  scratch.text().replace(0, static_cast<std::size_t>(length), buffer,
+                         static_cast<std::size_t>(length));
   scratch.backWhole(text);
 }
 
@@ -247,9 +249,11 @@ void Find_Files_With_Text_Bridge(int mode, int caseFlag, std::string_view direct
   const int startUsed = start.pass(startName, 256);
   wanted.pass(text, 256);
   // An all-blank start name is no start name.
-  const std::string from = startUsed == 1 && start.c_str()[0] == ' ' ? std::string() : start.c_str();
+  const std::string from =
+      startUsed == 1 && start.c_str()[0] == ' ' ? std::string() : start.c_str();
   std::string name(yv::trimmedRight(resultName));
-  const int r = findFilesWithText(dir.c_str(), pat.c_str(), from, mode, wanted.c_str(), caseFlag, name);
+  const int r =
+      findFilesWithText(dir.c_str(), pat.c_str(), from, mode, wanted.c_str(), caseFlag, name);
   result = (mode < 0 ? -mode : mode) < 10 ? 1 - r : r;
   yv::assignPadded(resultName, name);
   trimCaret(resultName);

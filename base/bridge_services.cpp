@@ -107,8 +107,10 @@ void Get_Program_String(std::string& text, int number, int& length) {
   if (length <= 0) length = 1;
   string.resize(std::min<std::size_t>(string.size(), static_cast<std::size_t>(scratch.width)));
   if (string.empty() || string.back() != '\0') {
-    if (string.size() == static_cast<std::size_t>(scratch.width)) string.back() = '\0';
-    else string.push_back('\0');
+    if (string.size() == static_cast<std::size_t>(scratch.width))
+      string.back() = '\0';
+    else
+      string.push_back('\0');
   }
   scratch.fill(' ');
   std::memcpy(scratch.data(), string.data(), string.size());
@@ -158,9 +160,9 @@ void Show_Option_Panel_Bridge(int panel, int rows, int columns, std::string_view
   static yv::BridgeField<kOptionCellChars> buffer;
   static yv::BridgeField<73> scratch;
   const long wanted = static_cast<long>(rows) * columns * charsPerCell;
-  const std::size_t n = std::min<std::size_t>(
-      {static_cast<std::size_t>(std::max(wanted, 0L)), cells.size(),
-       static_cast<std::size_t>(kOptionCellChars)});
+  const std::size_t n =
+      std::min<std::size_t>({static_cast<std::size_t>(std::max(wanted, 0L)), cells.size(),
+                             static_cast<std::size_t>(kOptionCellChars)});
   buffer.fill(' ');
   std::memcpy(buffer.data(), cells.data(), n);
   scratch.pass(title);

@@ -12,8 +12,8 @@ constexpr std::int16_t BSF_DOUBLE = 91;
 
 // Results of the readers besides the byte counts.
 constexpr int kBsfHeadFailed = -1;
-constexpr int kBsfWrongKind = -2;   // the record is of another kind (skipped)
-constexpr int kBsfTooLong = -3;     // the value does not fit the buffer (skipped)
+constexpr int kBsfWrongKind = -2;  // the record is of another kind (skipped)
+constexpr int kBsfTooLong = -3;    // the value does not fit the buffer (skipped)
 
 // -1 when the head cannot be read; 1 when code and length are both non-zero,
 // else 0.

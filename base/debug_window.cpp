@@ -41,17 +41,18 @@ void paintLines(pl::Hdc dc) {
   const pl::Rect client = pl::clientRect(window);
   const auto& lines = trcWindowLines();
   const int fit = std::max(1, (client.bottom - client.top - kMargin) / lineHeight);
-  const std::size_t first = lines.size() > static_cast<std::size_t>(fit) ? lines.size() - static_cast<std::size_t>(fit) : 0;
+  const std::size_t first = lines.size() > static_cast<std::size_t>(fit)
+                                ? lines.size() - static_cast<std::size_t>(fit)
+                                : 0;
   int y = kMargin;
-  for (std::size_t i = first; i < lines.size(); ++i, y += lineHeight) pl::textOut(dc, kMargin, y, lines[i]);
+  for (std::size_t i = first; i < lines.size(); ++i, y += lineHeight)
+    pl::textOut(dc, kMargin, y, lines[i]);
   if (old != 0) pl::selectObject(dc, old);
 }
 
 pl::LResult debugProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   switch (message) {
-    case pl::msg::command:
-      trcMenuCommand(pl::loWord(wp));
-      return 0;
+    case pl::msg::command: trcMenuCommand(pl::loWord(wp)); return 0;
     case pl::msg::paint: {
       const pl::PaintInfo info = pl::beginPaint(w);
       if (info.dc != 0) paintLines(info.dc);
@@ -61,8 +62,7 @@ pl::LResult debugProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LP
     case pl::msg::destroy:
       if (w == window) window = pl::kNoWindow;
       return 0;
-    default:
-      return pl::defaultWindowProc(w, message, wp, lp);
+    default: return pl::defaultWindowProc(w, message, wp, lp);
   }
 }
 }  // namespace

@@ -62,7 +62,8 @@ std::string engineDirectory(std::string text) {
 std::string locationValue(const char* key, const char* editionKey) {
   if (dirs.locationFile.empty()) return std::string();
   std::string value = pl::profileGetString(dirs.locationFile, "Location", key, "");
-  if (value.empty()) value = pl::profileGetString(dirs.locationFile, kEditionSection, editionKey, "");
+  if (value.empty())
+    value = pl::profileGetString(dirs.locationFile, kEditionSection, editionKey, "");
   return value;
 }
 
@@ -97,7 +98,8 @@ std::string defaultWorkFolder() {
     fillInstall();
     const std::string install = pl::nativePath(dirs.install);
     for (const auto& entry : pl::listDirectory(install, "*.INI")) {
-      if (entry.info.isRegular) pl::copyFile(install + "/" + entry.name, iniFiles + "/" + entry.name, false);
+      if (entry.info.isRegular)
+        pl::copyFile(install + "/" + entry.name, iniFiles + "/" + entry.name, false);
     }
     for (const auto& entry : pl::listDirectory(install + "/INIFILES", "*")) {
       if (entry.info.isRegular) {
@@ -184,7 +186,9 @@ void setDirectoryIniFile(const char* fileName) {
 
 void setMainIniFile(const char* fileName) { dirs.mainIni = fileName != nullptr ? fileName : ""; }
 
-int getInstallDir(char* buffer, int length) { return copyTerminated(yv::installDir(), buffer, length); }
+int getInstallDir(char* buffer, int length) {
+  return copyTerminated(yv::installDir(), buffer, length);
+}
 
 int getWorkDir(char* buffer, int length) { return copyTerminated(yv::workDir(), buffer, length); }
 
@@ -204,7 +208,9 @@ void initInstallDir() { fillInstall(); }
 
 void getWorkDirectory(char* buffer, int size) { copyTerminated(yv::workDir(), buffer, size); }
 
-void setSecondDirectory(const char* text, int length) { setDirectoryText(text, length, dirs.second); }
+void setSecondDirectory(const char* text, int length) {
+  setDirectoryText(text, length, dirs.second);
+}
 
 void setAlternateDirectory(const char* text, int length) {
   setDirectoryText(text, length, dirs.alternate);
@@ -320,7 +326,8 @@ std::FILE* openWorkFile(const char* name, const char* mode) {
   folders.push_back(yv::iniFilesDir());
   folders.push_back(yv::installDir());
   for (const auto& folder : folders) {
-    if (std::FILE* f = std::fopen(yv::hostFileName(withBackslash(folder) + n).c_str(), mode)) return f;
+    if (std::FILE* f = std::fopen(yv::hostFileName(withBackslash(folder) + n).c_str(), mode))
+      return f;
   }
   return nullptr;
 }
@@ -361,7 +368,9 @@ bool fileExists(const char* path) {
   return path != nullptr && *path != '\0' && pl::exists(path) && !pl::isDirectory(path);
 }
 
-bool isDirectory(const char* path) { return path != nullptr && *path != '\0' && pl::isDirectory(path); }
+bool isDirectory(const char* path) {
+  return path != nullptr && *path != '\0' && pl::isDirectory(path);
+}
 
 int fileSize(const char* path) {
   if (path == nullptr) return 0;
@@ -431,9 +440,10 @@ void systemKind(int& flag) { flag = 1; }
 
 void Quit_No_Work_Directory(const char* directory) {
   char text[600];
-  std::snprintf(text, sizeof text,
-                "ERROR: Could not find Work File Directory\n\n( = %s )\n\nPlease re-install software",
-                directory != nullptr ? directory : "");
+  std::snprintf(
+      text, sizeof text,
+      "ERROR: Could not find Work File Directory\n\n( = %s )\n\nPlease re-install software",
+      directory != nullptr ? directory : "");
   yv::showBox(text, "ERROR: Missing Work File Directory", yv::box::IconStop);
   yv::fatalExit(yv::kMissingWorkDirExitCode);
 }

@@ -16,7 +16,8 @@ constexpr std::size_t kContinuationColumns = 70;
 // The used part of a text given with its length, as the scratch field holds
 // it: at most 256 characters, trailing blanks cut.
 std::string used(std::string_view text, int length) {
-  const std::size_t n = std::min({static_cast<std::size_t>(std::max(length, 0)), text.size(), kScratchWidth});
+  const std::size_t n =
+      std::min({static_cast<std::size_t>(std::max(length, 0)), text.size(), kScratchWidth});
   return std::string(yv::trimmedRight(text.substr(0, n)));
 }
 
@@ -34,7 +35,8 @@ void Trace_Text(std::string_view text, int length) {
   if (status == 0) Unit_Read_Line(yv::kEngineTraceUnit, scratch, status);
 }
 
-void Trace_Text_Pair(std::string_view label, int labelLength, std::string_view text, int textLength) {
+void Trace_Text_Pair(std::string_view label, int labelLength, std::string_view text,
+                     int textLength) {
   if (!tracing()) return;
   std::string head = used(label, labelLength);
   if (head.size() > kLabelLimit) head.resize(kLabelLimit);
@@ -44,6 +46,7 @@ void Trace_Text_Pair(std::string_view label, int labelLength, std::string_view t
   Unit_Write_Formatted(yv::kEngineTraceUnit, "(a,' ',a)", {head, body.substr(0, take)}, status);
   for (std::size_t at = take; at < body.size() && status == 0; at += take) {
     take = std::min(body.size() - at, kContinuationColumns);
-    Unit_Write_Formatted(yv::kEngineTraceUnit, "(a,' ',a)", {std::string("$"), body.substr(at, take)}, status);
+    Unit_Write_Formatted(yv::kEngineTraceUnit, "(a,' ',a)",
+                         {std::string("$"), body.substr(at, take)}, status);
   }
 }

@@ -5,4 +5,5 @@
 // One line of text (its first length characters).
 void Trace_Text(std::string_view text, int length);
 // A label (up to 38 characters) and a text wrapped over lines of 72 columns.
-void Trace_Text_Pair(std::string_view label, int labelLength, std::string_view text, int textLength);
+void Trace_Text_Pair(std::string_view label, int labelLength, std::string_view text,
+                     int textLength);

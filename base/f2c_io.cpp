@@ -208,7 +208,8 @@ int directTransfer(int unit, int record, char* data, int bytes, integer (*start)
 }  // namespace
 
 int writeDirect(int unit, int record, const void* data, int bytes) {
-  return directTransfer(unit, record, static_cast<char*>(const_cast<void*>(data)), bytes, s_wdue, e_wdue);
+  return directTransfer(unit, record, static_cast<char*>(const_cast<void*>(data)), bytes, s_wdue,
+                        e_wdue);
 }
 
 int readDirect(int unit, int record, void* data, int bytes) {

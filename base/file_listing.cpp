@@ -45,7 +45,9 @@ namespace yv {
 void setListDirectory(const char* directory, int length) {
   ListingState& s = listing();
   std::string d;
-  for (int i = 0; directory && i < length && static_cast<std::size_t>(i) < kListDirectoryRoom && directory[i]; ++i)
+  for (int i = 0;
+       directory && i < length && static_cast<std::size_t>(i) < kListDirectoryRoom && directory[i];
+       ++i)
     d += directory[i] == '/' ? '\\' : directory[i];
   d = std::string(trimmedRight(d));
   if (d.empty() || d.back() != '\\') d += '\\';
@@ -77,7 +79,8 @@ void listNextFile(std::string& field, int& length, const std::string& extension)
   length = 0;
 }
 
-int fileListInit(FileList& list, const std::string& directory, const std::string& pattern, int key) {
+int fileListInit(FileList& list, const std::string& directory, const std::string& pattern,
+                 int key) {
   list = FileList{};
   list.directory = directory;
   for (const pl::DirEntry& e : pl::listDirectory(directory, pattern)) {
@@ -141,8 +144,8 @@ bool fileContainsText(const std::string& fileName, const std::string& text, int 
 }
 
 int findFilesWithText(const std::string& directory, const std::string& pattern,
-                      const std::string& startName, int mode, const std::string& text,
-                      int caseFlag, std::string& result) {
+                      const std::string& startName, int mode, const std::string& text, int caseFlag,
+                      std::string& result) {
   const int magnitude = mode < 0 ? -mode : mode;
   const bool listMode = magnitude >= 11 && magnitude <= 13;
   if (!listMode && (magnitude < 1 || magnitude > 3)) return -1;
@@ -157,7 +160,8 @@ int findFilesWithText(const std::string& directory, const std::string& pattern,
     if (r == 1) result = found;
     return r;
   }
-  std::ofstream out(pl::nativePath(std::string(yv::usedFileName(result))), std::ios::binary | std::ios::trunc);
+  std::ofstream out(pl::nativePath(std::string(yv::usedFileName(result))),
+                    std::ios::binary | std::ios::trunc);
   if (!out) return -1;
   int written = 0;
   std::string from, found;

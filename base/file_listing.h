@@ -49,5 +49,5 @@ bool fileContainsText(const std::string& fileName, const std::string& text, int 
 // found, 1 for a step that found a file (its name in result), or in list mode
 // the number of names written to the file named by result.
 int findFilesWithText(const std::string& directory, const std::string& pattern,
-                      const std::string& startName, int mode, const std::string& text,
-                      int caseFlag, std::string& result);
+                      const std::string& startName, int mode, const std::string& text, int caseFlag,
+                      std::string& result);

@@ -87,15 +87,23 @@ std::string normalised(const std::string& path) {
 }
 }  // namespace
 
-bool pathFolder(const char* path, char* out, int size) { return put(folder(text(path)), out, size); }
+bool pathFolder(const char* path, char* out, int size) {
+  return put(folder(text(path)), out, size);
+}
 
 bool folderOf(const char* path, char* out, int size) {
   return put(folderOrDirectory(text(path)), out, size);
 }
 
-bool pathExtension(const char* path, char* out, int size) { return put(extension(text(path)), out, size); }
-bool pathNameExt(const char* path, char* out, int size) { return put(nameExt(text(path)), out, size); }
-bool pathName(const char* path, char* out, int size) { return put(withoutExtension(text(path)), out, size); }
+bool pathExtension(const char* path, char* out, int size) {
+  return put(extension(text(path)), out, size);
+}
+bool pathNameExt(const char* path, char* out, int size) {
+  return put(nameExt(text(path)), out, size);
+}
+bool pathName(const char* path, char* out, int size) {
+  return put(withoutExtension(text(path)), out, size);
+}
 
 bool hasDrive(const char* path) { return path != nullptr && pl::hasDriveLetter(path); }
 
@@ -132,7 +140,8 @@ bool setExtension(char* path, int size, const char* ext) {
 bool replaceFileName(char* path, int size, const char* name) {
   const std::string p = text(path);
   const auto sep = p.find_last_of("\\/");
-  const std::string result = (sep == std::string::npos ? std::string() : p.substr(0, sep + 1)) + text(name);
+  const std::string result =
+      (sep == std::string::npos ? std::string() : p.substr(0, sep + 1)) + text(name);
   if (result.size() + 1 > static_cast<std::size_t>(size)) return false;
   return put(result, path, size);
 }

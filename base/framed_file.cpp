@@ -28,7 +28,8 @@ std::uint32_t getLength(const unsigned char* p) {
 int readAt(int fd, off_t at, void* into, std::size_t n) {
   std::size_t got = 0;
   while (got < n) {
-    const ssize_t r = ::pread(fd, static_cast<char*>(into) + got, n - got, at + static_cast<off_t>(got));
+    const ssize_t r =
+        ::pread(fd, static_cast<char*>(into) + got, n - got, at + static_cast<off_t>(got));
     if (r < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -42,7 +43,8 @@ int readAt(int fd, off_t at, void* into, std::size_t n) {
 int writeAt(int fd, off_t at, const void* from, std::size_t n) {
   std::size_t put = 0;
   while (put < n) {
-    const ssize_t w = ::pwrite(fd, static_cast<const char*>(from) + put, n - put, at + static_cast<off_t>(put));
+    const ssize_t w =
+        ::pwrite(fd, static_cast<const char*>(from) + put, n - put, at + static_cast<off_t>(put));
     if (w < 0) {
       if (errno == EINTR) continue;
       return errno;

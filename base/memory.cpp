@@ -74,8 +74,8 @@ void scFatal(const char* text, const char* caption) {
 }
 
 void scErrorBox() {
-  const int chosen = yv::showBox("An error has occurred.\r\nCancel will exit from Yorvane",
-                                 "Exitting Yorvane",
-                                 yv::box::RetryCancel | yv::box::IconExclamation);
+  const int chosen =
+      yv::showBox("An error has occurred.\r\nCancel will exit from Yorvane", "Exitting Yorvane",
+                  yv::box::RetryCancel | yv::box::IconExclamation);
   if (chosen == yv::answer::Cancel) yv::fatalExit(yv::kFatalExitCode);
 }

@@ -72,16 +72,17 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
   length = 0;  // nothing typed
 }
 
-void Show_Option_Panel(int panel, int rows, int columns, const char* cells, int charsPerCell,
-                       int x, int y, int& choice, const char* title, int hover, int rowMajor,
-                       int save, int cellWidth, int cellHeight, int identifier) {
+void Show_Option_Panel(int panel, int rows, int columns, const char* cells, int charsPerCell, int x,
+                       int y, int& choice, const char* title, int hover, int rowMajor, int save,
+                       int cellWidth, int cellHeight, int identifier) {
   YV_PENDING();
   yv::PanelLog& log = yv::panelLog();
   log.panel = panel;
   log.rows = rows;
   log.columns = columns;
   const long n = static_cast<long>(rows) * columns * charsPerCell;
-  log.text = cells ? std::string(cells, static_cast<std::size_t>(n < 0 ? 0 : (n > 2048 ? 2048 : n))) : "";
+  log.text =
+      cells ? std::string(cells, static_cast<std::size_t>(n < 0 ? 0 : (n > 2048 ? 2048 : n))) : "";
   log.charsPerCell = charsPerCell;
   log.x = x;
   log.y = y;

@@ -15,9 +15,9 @@ void Show_Choice_Panel(int panel, int rows, int columns, int firstCell, int char
 void Put_Panel_Line(int panel, const char* text, int column, int line, int length);
 void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, int& mode,
                       int maximum);
-void Show_Option_Panel(int panel, int rows, int columns, const char* cells, int charsPerCell,
-                       int x, int y, int& choice, const char* title, int hover, int rowMajor,
-                       int save, int cellWidth, int cellHeight, int identifier);
+void Show_Option_Panel(int panel, int rows, int columns, const char* cells, int charsPerCell, int x,
+                       int y, int& choice, const char* title, int hover, int rowMajor, int save,
+                       int cellWidth, int cellHeight, int identifier);
 
 namespace yv {
 // What the panels were last asked (the panels themselves are not built yet).

@@ -14,11 +14,11 @@ void pendingCall(const char* function, const char* file, int line);
 int pendingCallsSeen();
 }  // namespace yv
 
-#define YV_PENDING()                                              \
-  do {                                                            \
-    static bool yvPendingSeen_ = false;                           \
-    if (!yvPendingSeen_) {                                        \
-      yvPendingSeen_ = true;                                      \
-      ::yv::pendingCall(__func__, __FILE__, __LINE__);            \
-    }                                                             \
+#define YV_PENDING()                                   \
+  do {                                                 \
+    static bool yvPendingSeen_ = false;                \
+    if (!yvPendingSeen_) {                             \
+      yvPendingSeen_ = true;                           \
+      ::yv::pendingCall(__func__, __FILE__, __LINE__); \
+    }                                                  \
   } while (0)

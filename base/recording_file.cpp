@@ -33,9 +33,10 @@ std::string recordingFilePath() { return g_path; }
 }  // namespace yv
 
 void trsOpen(const char* name, int length, int mode, int& status) {
-  const std::string given = name ? std::string(name, std::min<std::size_t>(std::strlen(name),
-                                                                          static_cast<std::size_t>(std::max(length, 0))))
-                                 : std::string();
+  const std::string given =
+      name ? std::string(name, std::min<std::size_t>(std::strlen(name),
+                                                     static_cast<std::size_t>(std::max(length, 0))))
+           : std::string();
   yv::recordingFileLog().name = name ? name : "";
   yv::recordingFileLog().length = length;
   yv::recordingFileLog().mode = mode;
@@ -84,8 +85,8 @@ void trsWriteLine(const char* text, int count) {
   yv::recordingFileLog().text = text ? text : "";
   yv::recordingFileLog().length = count;
   if (g_file == nullptr) return;
-  const std::size_t n = std::min<std::size_t>(std::strlen(text ? text : ""),
-                                              static_cast<std::size_t>(std::clamp(count, 0, kLineMax)));
+  const std::size_t n = std::min<std::size_t>(
+      std::strlen(text ? text : ""), static_cast<std::size_t>(std::clamp(count, 0, kLineMax)));
   std::fwrite(text, 1, n, g_file);
   std::fputc('\n', g_file);
 }
@@ -102,7 +103,8 @@ void trsReadLine(std::string& field, int& status, int& end, int length) {
   std::string line;
   int ch = 0;
   while ((ch = std::fgetc(g_file)) != EOF && ch != '\n') {
-    if (static_cast<int>(line.size()) < std::min(length, kLineMax)) line.push_back(static_cast<char>(ch));
+    if (static_cast<int>(line.size()) < std::min(length, kLineMax))
+      line.push_back(static_cast<char>(ch));
   }
   if (ch == EOF && line.empty()) end = 1;
   if (!line.empty() && line.back() == '\r') line.pop_back();

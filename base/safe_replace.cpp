@@ -52,13 +52,19 @@ bool copyFileContent(const std::string& from, const std::string& to) {
   for (;;) {
     const ssize_t n = ::read(in, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) { ok = false; break; }
+    if (n < 0) {
+      ok = false;
+      break;
+    }
     if (n == 0) break;
     ssize_t done = 0;
     while (done < n) {
       const ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) { ok = false; break; }
+      if (w <= 0) {
+        ok = false;
+        break;
+      }
       done += w;
     }
     if (!ok) break;
@@ -94,9 +100,10 @@ bool ReplaceLock::take(const std::string& hostPath) {
       ::close(fd);
       return false;
     }
-    struct stat held{}, named{};
-    if (::fstat(fd, &held) == 0 && ::stat(hostPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino) {
+    struct stat held {
+    }, named{};
+    if (::fstat(fd, &held) == 0 && ::stat(hostPath.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
       fd_ = fd;
       path_ = hostPath;
       return true;

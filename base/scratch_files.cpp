@@ -47,7 +47,8 @@ bool isScratchFileName(const std::string& name) {
   for (std::size_t i = 0; i < stem; ++i)
     if (std::toupper(static_cast<unsigned char>(name[i])) != kScratchStem[i]) return false;
   for (std::size_t i = 0; i < ext; ++i)
-    if (std::toupper(static_cast<unsigned char>(name[name.size() - ext + i])) != kScratchExtension[i])
+    if (std::toupper(static_cast<unsigned char>(name[name.size() - ext + i])) !=
+        kScratchExtension[i])
       return false;
   for (std::size_t i = stem; i < name.size() - ext; ++i)
     if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;

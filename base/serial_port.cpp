@@ -6,7 +6,8 @@ namespace {
 constexpr int kNoPort = 6;  // the port is not open
 }
 
-void Set_Digitiser_Request(int /*number*/, int /*expectedLength*/, const char* /*text*/, int /*length*/) {
+void Set_Digitiser_Request(int /*number*/, int /*expectedLength*/, const char* /*text*/,
+                           int /*length*/) {
   YV_PENDING();
 }
 

@@ -21,7 +21,9 @@ std::string profSection;
 
 bool empty(const char* text) { return text == nullptr || *text == '\0'; }
 
-std::string orEmpty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
+std::string orEmpty(const char* text) {
+  return text != nullptr ? std::string(text) : std::string();
+}
 
 int copyOut(const std::string& value, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
@@ -77,7 +79,8 @@ int iniWriteString(const char* section, const char* key, const char* value, cons
   } else if (empty(value)) {
     pl::profileWrite(file, std::string_view(section), std::string_view(key), std::nullopt);
   } else {
-    pl::profileWrite(file, std::string_view(section), std::string_view(key), std::string_view(value));
+    pl::profileWrite(file, std::string_view(section), std::string_view(key),
+                     std::string_view(value));
   }
   return 0;
 }
@@ -126,7 +129,9 @@ int profWriteStringN(int number, const char* value) {
   return writeProf(std::to_string(number), orEmpty(value));
 }
 
-int profWriteInt(const char* key, int value) { return writeProf(orEmpty(key), std::to_string(value)); }
+int profWriteInt(const char* key, int value) {
+  return writeProf(orEmpty(key), std::to_string(value));
+}
 
 int profWriteDouble(const char* key, double value) {
   char text[64];
@@ -153,7 +158,8 @@ void profGetMainInt(int defaultValue, int& value) {
   int sectionLength = 0, keyLength = 0;
   Get_Text_Slot(5, section, sectionLength);
   Get_Text_Slot(6, key, keyLength);
-  std::string s(yv::trimmedRight(section.substr(0, std::min<std::size_t>(kNameLimit, section.size()))));
+  std::string s(
+      yv::trimmedRight(section.substr(0, std::min<std::size_t>(kNameLimit, section.size()))));
   std::string k(yv::trimmedRight(key.substr(0, std::min<std::size_t>(kNameLimit, key.size()))));
   value = iniReadInt(s.c_str(), k.c_str(), defaultValue, yv::mainIniFile());
 }
@@ -202,7 +208,8 @@ int readLine(std::FILE* stream, char* buffer, int size, bool expandTabs) {
     any = true;
     if (c == '\n') break;
     if (c == '\t' && expandTabs) {
-      do line += ' '; while (line.size() % 8 != 0);
+      do line += ' ';
+      while (line.size() % 8 != 0);
       continue;
     }
     line += static_cast<char>(c);
@@ -213,7 +220,9 @@ int readLine(std::FILE* stream, char* buffer, int size, bool expandTabs) {
 }
 }  // namespace
 
-int readTextLine(std::FILE* stream, char* buffer, int size) { return readLine(stream, buffer, size, false); }
+int readTextLine(std::FILE* stream, char* buffer, int size) {
+  return readLine(stream, buffer, size, false);
+}
 
 int readTextLineExpanded(std::FILE* stream, char* buffer, int size) {
   return readLine(stream, buffer, size, true);

@@ -16,7 +16,9 @@ std::string slotText(int n) {
   return std::string(yv::trimmedRight(field));
 }
 
-void putSlot(int n, const std::string& text) { Set_Text_Slot(n, text, static_cast<int>(text.size())); }
+void putSlot(int n, const std::string& text) {
+  Set_Text_Slot(n, text, static_cast<int>(text.size()));
+}
 }  // namespace
 
 void Copy_File(int& status) {

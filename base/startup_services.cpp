@@ -28,7 +28,8 @@ int ftraceLevel() { return engineTraceLevel; }
 }  // namespace yv
 
 void Prompt_File_Error() {
-  yv::showBox("File Error", "Could not open Prompt File.  Quitting.", yv::box::Ok | yv::box::IconStop | yv::box::SystemModal);
+  yv::showBox("File Error", "Could not open Prompt File.  Quitting.",
+              yv::box::Ok | yv::box::IconStop | yv::box::SystemModal);
   yv::setCloseDownExitCode(yv::kExitNoPromptFile);
   mainCloseDown();
   std::exit(yv::kExitNoPromptFile);  // the close-down ends the process first

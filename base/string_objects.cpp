@@ -114,7 +114,8 @@ bool strHasAlnum(const char* text) {
 bool strIsNumeric(const char* text) {
   for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
     const char c = *p;
-    if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ' && c != '\t' && c != '.' && c != '-') {
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ' && c != '\t' && c != '.' &&
+        c != '-') {
       return false;
     }
   }

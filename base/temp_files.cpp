@@ -55,7 +55,8 @@ void makeTempFile(const char* prefix) {
   const std::string name = pl::makeTempFile(folder, prefix ? prefix : "", &code);
   if (name.empty()) {
     char text[600], caption[40];
-    std::snprintf(text, sizeof text, "Could not create temp file in directory\n\n%s", folder.c_str());
+    std::snprintf(text, sizeof text, "Could not create temp file in directory\n\n%s",
+                  folder.c_str());
     std::snprintf(caption, sizeof caption, "Error Code = %d", code);
     yv::showBox(text, caption, yv::box::Ok | yv::box::IconInformation);
     scErrorBox();
@@ -78,7 +79,8 @@ void reserveTempYVA() {
 
 void cleanOldPTA() {
   const auto now = std::chrono::system_clock::now();
-  yv::cleanOldPtaAt(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+  yv::cleanOldPtaAt(
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
 }
 
 // The parts-library work files are made in the directory for writable files,
@@ -90,7 +92,8 @@ void deleteOldFiles(const char* folder, const char* pattern, int ageSeconds) {
   const auto now = std::chrono::system_clock::now();
   const auto limit =
       std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() - ageSeconds;
-  deleteMatching(folder, pattern, [&](const pl::DirEntry& e) { return e.info.times.creationSeconds >= limit; });
+  deleteMatching(folder, pattern,
+                 [&](const pl::DirEntry& e) { return e.info.times.creationSeconds >= limit; });
 }
 
 void deleteFilesIn(const char* folder, const char* pattern) {
@@ -114,7 +117,8 @@ void cleanOldPtaAt(std::int64_t nowSeconds) {
     // file outside the folder, and its target is not a work file of ours.
     const std::string path = joined(dir, e.name);
     std::error_code ec;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(pl::nativePath(path), ec)) || !e.info.isRegular)
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(pl::nativePath(path), ec)) ||
+        !e.info.isRegular)
       return true;
     return e.info.times.creationSeconds >= limit || !unheld(path);
   });

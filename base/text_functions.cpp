@@ -89,7 +89,8 @@ int scReadBytes(int handle, void* buffer, int n) {
   if (n <= 0) return 0;
   int done = 0;
   while (done < n) {
-    const ssize_t r = ::read(handle, static_cast<char*>(buffer) + done, static_cast<std::size_t>(n - done));
+    const ssize_t r =
+        ::read(handle, static_cast<char*>(buffer) + done, static_cast<std::size_t>(n - done));
     if (r < 0) return done > 0 ? done : -1;
     if (r == 0) break;
     done += static_cast<int>(r);
@@ -101,8 +102,8 @@ int scWriteBytes(int handle, const void* buffer, int n) {
   if (n <= 0) return 0;
   int done = 0;
   while (done < n) {
-    const ssize_t r =
-        ::write(handle, static_cast<const char*>(buffer) + done, static_cast<std::size_t>(n - done));
+    const ssize_t r = ::write(handle, static_cast<const char*>(buffer) + done,
+                              static_cast<std::size_t>(n - done));
     if (r <= 0) return done > 0 ? done : -1;
     done += static_cast<int>(r);
   }
@@ -162,7 +163,9 @@ char* tempNameInto(const std::string& folder, const char* prefix, char* buffer, 
 }
 }  // namespace
 
-char* scTempName(char* buffer, int size) { return tempNameInto(pl::tempDirectory(), "tmp", buffer, size); }
+char* scTempName(char* buffer, int size) {
+  return tempNameInto(pl::tempDirectory(), "tmp", buffer, size);
+}
 
 char* scTempNameIn(const char* folder, const char* prefix, char* buffer, int size) {
   return tempNameInto(folder != nullptr && *folder != '\0' ? folder : pl::tempDirectory(), prefix,

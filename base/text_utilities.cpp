@@ -86,8 +86,10 @@ void stripLeading(char* text, const char* set) {
 }
 
 namespace {
-int replaceFirst(char* text, int size, const char* oldText, const char* newText, bool caseSensitive) {
-  if (text == nullptr || oldText == nullptr || newText == nullptr || *oldText == '\0' || *text == '\0') {
+int replaceFirst(char* text, int size, const char* oldText, const char* newText,
+                 bool caseSensitive) {
+  if (text == nullptr || oldText == nullptr || newText == nullptr || *oldText == '\0' ||
+      *text == '\0') {
     return 0;
   }
   const char* found = caseSensitive ? std::strstr(text, oldText) : ::strcasestr(text, oldText);

@@ -16,7 +16,8 @@ constexpr std::size_t kLineLimit = 512;
 }  // namespace
 
 void Write_Text_Window_Line(std::string_view text, int length) {
-  const std::size_t n = std::min({text.size(), kLineLimit, static_cast<std::size_t>(std::max(length, 0))});
+  const std::size_t n =
+      std::min({text.size(), kLineLimit, static_cast<std::size_t>(std::max(length, 0))});
   auto& all = lines();
   if (all.size() >= kKeptLines) all.erase(all.begin());
   all.emplace_back(yv::trimmedRight(text.substr(0, n)));

@@ -157,7 +157,8 @@ void trcAlert(const char* caption, const char* text) {
   if (traceMode == 0) return;
   yv::showBox(text != nullptr ? text : "", caption != nullptr ? caption : "", yv::box::IconStop);
   if (traceStream != nullptr) {
-    std::fprintf(traceStream, "%s %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
+    std::fprintf(traceStream, "%s %s\n", caption != nullptr ? caption : "",
+                 text != nullptr ? text : "");
     std::fflush(traceStream);
   }
 }
@@ -481,8 +482,9 @@ void lookUp(const std::vector<MapLine>& map, long p, std::string& name, int& ten
   for (const auto& line : map) {
     if (previousStart <= p && p < line.start) {
       name = previousName;
-      tenths = static_cast<int>(std::lround(static_cast<double>(p - previousStart) /
-                                            static_cast<double>(line.start - previousStart) * 10.0));
+      tenths =
+          static_cast<int>(std::lround(static_cast<double>(p - previousStart) /
+                                       static_cast<double>(line.start - previousStart) * 10.0));
       return;
     }
     previousStart = line.start;

@@ -74,8 +74,10 @@ int closeSlot(int unit, bool remove) {
   if (!s->replaceTarget.empty()) {
     // The file was written beside the one it replaces: only a complete,
     // kept file takes the old one's place.
-    if (deleting || rc != 0) ::unlink(s->hostPath.c_str());
-    else if (!commitReplace(s->hostPath, s->replaceTarget)) rc = EIO;
+    if (deleting || rc != 0)
+      ::unlink(s->hostPath.c_str());
+    else if (!commitReplace(s->hostPath, s->replaceTarget))
+      rc = EIO;
   }
   *s = UnitSlot{};
   return rc;
@@ -156,8 +158,8 @@ int openSlot(const OpenRequest& r) {
     s.lockFd = scratchFd;  // kept open: it holds the scratch lock
     const char* status = scratch ? "UNKNOWN" : r.status.c_str();
     const char* access = r.direct ? "DIRECT" : (r.append ? "APPEND" : "SEQUENTIAL");
-    const int rc = f2c::open(r.unit, s.hostPath, status, access, formatted ? "FORMATTED" : "UNFORMATTED",
-                             s.recordLength);
+    const int rc = f2c::open(r.unit, s.hostPath, status, access,
+                             formatted ? "FORMATTED" : "UNFORMATTED", s.recordLength);
     if (rc != 0) {
       releaseScratchLock(s);
       if (scratch) ::unlink(s.hostPath.c_str());
@@ -196,8 +198,10 @@ int openedUnitOf(std::string_view name) {
 }
 
 void setAnswer(std::string& field, std::string_view text) {
-  if (field.empty()) field.assign(text);
-  else assignPadded(field, text);
+  if (field.empty())
+    field.assign(text);
+  else
+    assignPadded(field, text);
 }
 
 }  // namespace
@@ -232,7 +236,8 @@ void Open_Unit(int unit, std::string_view name, int& error) {
 void Open_Unit_Checked(int unit, std::string_view name, std::string_view form,
                        std::string_view status, std::string_view /*action*/,
                        std::string_view /*share*/, int& error) {
-  error = finish(openSlot({unit, name, keywordOr(form, "FORMATTED"), keywordOr(status, "UNKNOWN")}));
+  error =
+      finish(openSlot({unit, name, keywordOr(form, "FORMATTED"), keywordOr(status, "UNKNOWN")}));
 }
 
 void Open_Unit_Direct(int unit, std::string_view name, int recordLength, std::string_view form,

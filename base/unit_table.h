@@ -18,11 +18,11 @@ inline constexpr int kStatusNotFormatted = 102;  // formatted transfer on an unf
 inline constexpr int kStatusNotUnformatted = 103;
 inline constexpr int kStatusNotDirect = 104;
 inline constexpr int kStatusNotSequential = 105;
-inline constexpr int kStatusBadRecord = 106;     // framing broken, record too short
-inline constexpr int kStatusNotOpen = 114;       // unit not connected
-inline constexpr int kStatusNewExists = 128;     // status "NEW" on an existing file
-inline constexpr int kStatusBadKeyword = 130;    // a form or status text not known
-inline constexpr int kStatusNoScratch = 131;     // no scratch file could be made
+inline constexpr int kStatusBadRecord = 106;   // framing broken, record too short
+inline constexpr int kStatusNotOpen = 114;     // unit not connected
+inline constexpr int kStatusNewExists = 128;   // status "NEW" on an existing file
+inline constexpr int kStatusBadKeyword = 130;  // a form or status text not known
+inline constexpr int kStatusNoScratch = 131;   // no scratch file could be made
 
 enum class UnitKind {
   Closed,

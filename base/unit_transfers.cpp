@@ -36,7 +36,8 @@ int framedUnit(int unit, UnitSlot*& s) {
   s = yv::unitSlot(unit);
   if (!s) return yv::kStatusBadUnit;
   if (s->kind == UnitKind::Closed) return yv::kStatusNotOpen;
-  if (s->kind != UnitKind::Framed) return s->direct ? yv::kStatusNotSequential : yv::kStatusNotUnformatted;
+  if (s->kind != UnitKind::Framed)
+    return s->direct ? yv::kStatusNotSequential : yv::kStatusNotUnformatted;
   return 0;
 }
 
@@ -45,14 +46,16 @@ int framedUnit(int unit, UnitSlot*& s) {
 void Unit_Write_Formatted(int unit, std::string_view format,
                           std::initializer_list<yv::UnitValue> items, int& status) {
   int rc = formattedUnit(unit);
-  if (rc == 0) rc = yv::f2c::writeFormatted(unit, std::string(format), std::span(items.begin(), items.size()));
+  if (rc == 0)
+    rc = yv::f2c::writeFormatted(unit, std::string(format), std::span(items.begin(), items.size()));
   status = statusOf(rc);
 }
 
 void Unit_Read_Formatted(int unit, std::string_view format,
                          std::initializer_list<yv::UnitTarget> items, int& status) {
   int rc = formattedUnit(unit);
-  if (rc == 0) rc = yv::f2c::readFormatted(unit, std::string(format), std::span(items.begin(), items.size()));
+  if (rc == 0)
+    rc = yv::f2c::readFormatted(unit, std::string(format), std::span(items.begin(), items.size()));
   status = statusOf(rc);
 }
 

@@ -21,7 +21,7 @@ struct HandleSlot {
 
 struct HandleTable {
   std::array<HandleSlot, kWordRecordHandles + 1> slots;  // slot 0 unused
-  std::vector<int> freeStack;                             // top is back()
+  std::vector<int> freeStack;                            // top is back()
   HandleTable() {
     for (int h = kWordRecordHandles; h >= 1; --h) freeStack.push_back(h);
   }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kRecords = 1 << 16;
 
-
 template <int Bytes>
 struct Rec {
   unsigned char b[Bytes];
@@ -141,7 +140,8 @@ void BM_PointXyz(benchmark::State& state) {
 void BM_PointVector(benchmark::State& state) {
   std::vector<Point_Record> v(kRecords + 1);
   for (auto _ : state) {
-    for (int n = 1; n <= kRecords; ++n) v[static_cast<std::size_t>(n)] = Point_Record{1.0 * n, 2.0 * n, 0.0};
+    for (int n = 1; n <= kRecords; ++n)
+      v[static_cast<std::size_t>(n)] = Point_Record{1.0 * n, 2.0 * n, 0.0};
     double sum = 0;
     for (int n = 1; n <= kRecords; ++n) sum += v[static_cast<std::size_t>(n)].x;
     benchmark::DoNotOptimize(sum);
@@ -204,5 +204,8 @@ BENCHMARK(BM_Rec32Store)->Name("rec32/paged");
 BENCHMARK(BM_VectorWriteRead<32>)->Name("rec32/vector");
 BENCHMARK(BM_PointXyz)->Name("points/store");
 BENCHMARK(BM_PointVector)->Name("points/vector");
-BENCHMARK(BM_DrawingMemory)->Name("drawing/1M_lines_2M_points")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingMemory)
+    ->Name("drawing/1M_lines_2M_points")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -55,7 +55,6 @@ void BM_DeviceBufferedChain(benchmark::State& state) {
 }
 BENCHMARK(BM_DeviceBufferedChain)->Unit(benchmark::kMillisecond);
 
-
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -131,8 +131,7 @@ void BM_PlainWriteRead(benchmark::State& state) {
     ::fsync(fileno(out));
     std::fclose(out);
     std::FILE* in = std::fopen(copy.c_str(), "rb");
-    while (std::fread(block.data(), 1, 512, in) == 512) {
-    }
+    while (std::fread(block.data(), 1, 512, in) == 512) {}
     std::fclose(in);
   }
 }

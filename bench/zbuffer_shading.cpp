@@ -22,7 +22,8 @@ struct Triangle {
 const std::vector<Triangle>& triangles() {
   static const std::vector<Triangle> all = [] {
     std::mt19937 rng(2026);
-    std::uniform_real_distribution<double> x(0, kWidth), y(0, kHeight), d(-30, 30), z(0, 1000), n(-1, 1);
+    std::uniform_real_distribution<double> x(0, kWidth), y(0, kHeight), d(-30, 30), z(0, 1000),
+        n(-1, 1);
     std::uniform_int_distribution<int> pen(1, 16);
     std::vector<Triangle> out;
     out.reserve(kTriangles);
@@ -60,8 +61,8 @@ void BM_ZBufferShading(benchmark::State& state) {
     Show_ZBuffer_Image();
     Free_ZBuffer();
   }
-  state.counters["triangles_per_second"] =
-      benchmark::Counter(static_cast<double>(kTriangles) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["triangles_per_second"] = benchmark::Counter(
+      static_cast<double>(kTriangles) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ZBufferShading)->Unit(benchmark::kMillisecond);
 

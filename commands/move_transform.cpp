@@ -8,8 +8,8 @@ namespace {
 constexpr int kThirdRow = 8;  // first element of the matrix's third row
 }
 
-void Set_Move_Transform(double sx, double sy, double sz, double dx, double dy, double dz, double a1, double a2,
-                        double a3) {
+void Set_Move_Transform(double sx, double sy, double sz, double dx, double dy, double dz, double a1,
+                        double a2, double a3) {
   Move_Transform_State_Record& s = Move_Transform_State;
   s.active = 1;
   Build_Transform_Matrix(sx, sy, sz, dx, dy, dz, a1, a2, a3, s.matrix);

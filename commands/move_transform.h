@@ -8,11 +8,11 @@ inline constexpr int kNone = 0, kPoint = 1, kXAxis = 2, kYAxis = 3, kZAxis = 4;
 }
 
 struct Move_Transform_State_Record {
-  double centre[3];     // the point scale and rotation act about
-  int active;           // 1 once a transformation was set
-  double matrix[16];    // row-major; rows give x', y', z' from (p - centre, 1)
+  double centre[3];   // the point scale and rotation act about
+  int active;         // 1 once a transformation was set
+  double matrix[16];  // row-major; rows give x', y', z' from (p - centre, 1)
   int plane1On, plane2On, backExtrusionOn;
-  int mirrorMode;       // yv::move_mirror
+  int mirrorMode;  // yv::move_mirror
   double backExtrusion;
   double plane1[4], plane2[4];  // a x + b y + c z + d = 0
 };
@@ -21,5 +21,5 @@ extern Move_Transform_State_Record Move_Transform_State;
 // Sets the active flag and the matrix (scales, translation, angles in
 // degrees: the first about z, the second about x, the third about y); a
 // mirror keeps z unchanged.
-void Set_Move_Transform(double sx, double sy, double sz, double dx, double dy, double dz, double a1, double a2,
-                        double a3);
+void Set_Move_Transform(double sx, double sy, double sz, double dx, double dy, double dz, double a1,
+                        double a2, double a3);

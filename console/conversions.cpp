@@ -34,7 +34,8 @@ bool allDigits(std::string_view s) {
 // (Fn.0) forms are built from the used length of the 20-character field.
 std::string_view numberField(std::string_view text) {
   const std::string_view field = text.substr(0, std::min<std::size_t>(text.size(), kNumberField));
-  return field.substr(0, std::min<std::size_t>(field.size(), static_cast<std::size_t>(Len_Trim(field))));
+  return field.substr(
+      0, std::min<std::size_t>(field.size(), static_cast<std::size_t>(Len_Trim(field))));
 }
 
 // Left-justifies a right-justified field: the text from its first non-blank.
@@ -44,7 +45,8 @@ std::string leftJustified(const std::string& field) {
 }
 
 void putResult(std::string& text, const std::string& value, int fieldWidth) {
-  if (text.size() < static_cast<std::size_t>(fieldWidth)) text.resize(static_cast<std::size_t>(fieldWidth), ' ');
+  if (text.size() < static_cast<std::size_t>(fieldWidth))
+    text.resize(static_cast<std::size_t>(fieldWidth), ' ');
   yv::assignPadded(text, value);
 }
 
@@ -111,8 +113,10 @@ bool readReal(std::string_view field, double& value) {
   if (pos < s.size()) {
     // Exponent: a letter E or D with an optional sign, or a sign alone.
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[pos])));
-    if (c == 'E' || c == 'D') ++pos;
-    else if (c != '+' && c != '-') return false;
+    if (c == 'E' || c == 'D')
+      ++pos;
+    else if (c != '+' && c != '-')
+      return false;
     std::string exponent;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) exponent.push_back(s[pos++]);
     const std::string digits = s.substr(pos);
@@ -161,8 +165,10 @@ std::string formatE(double value, int width, int decimals) {
     const int exponent = std::atoi(b.c_str() + e + 1) + 1;
     const int magnitude = std::abs(exponent);
     char expText[16];
-    if (magnitude <= 99) std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
-    else std::snprintf(expText, sizeof expText, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+    if (magnitude <= 99)
+      std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
+    else
+      std::snprintf(expText, sizeof expText, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
     s = "0." + digits + expText;
   }
   if (negative) s = "-" + s;

@@ -75,7 +75,9 @@ bool askArea() {
   Choose_Option(choice, kFirstKindItem, kKindItems, status, kKindTitle);
   if (status >= kCancelled) return false;
   Defined_Area_Record area = Defined_Area;
-  const bool made = choice == kRectangle ? askRectangle(area) : choice == kCircle ? askCircle(area) : false;
+  const bool made = choice == kRectangle ? askRectangle(area)
+                    : choice == kCircle  ? askCircle(area)
+                                         : false;
   if (made) Defined_Area = area;
   return made;
 }
@@ -99,9 +101,7 @@ void applyArea() {
       v.circleRadius = Defined_Area.radius;
       v.circleRadius2 = Defined_Area.radius2;
       break;
-    default:
-      v.areaKind = yv::area_kind::kNone;
-      break;
+    default: v.areaKind = yv::area_kind::kNone; break;
   }
 }
 }  // namespace

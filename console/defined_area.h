@@ -18,7 +18,7 @@ inline constexpr double kToleranceOfDisplaySize = 0.01;
 
 struct Defined_Area_Record {
   int kind;  // 0 none, 1 rectangle, 2 circle; a negative kind is applied like its magnitude
-  double xMax, xMin, yMax, yMin;            // rectangle, widened by the drawing tolerance
+  double xMax, xMin, yMax, yMin;             // rectangle, widened by the drawing tolerance
   double centreX, centreY, radius, radius2;  // circle, radius widened by the tolerance
   int changed;                               // the kind's magnitude once applied
 };

@@ -13,7 +13,8 @@ constexpr int kKind = 0, kFlag = 0;
 
 void Record_Dialog_Points(const double* xyz, int button) {
   if (!yv::macroRecordingOn()) return;
-  for (int i = 0; i < kPoints; ++i) Write_Mex_Point3(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2], kKind, kFlag);
+  for (int i = 0; i < kPoints; ++i)
+    Write_Mex_Point3(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2], kKind, kFlag);
   Write_Mex_Button(button, 0, kKind, kFlag);
 }
 

@@ -4,8 +4,8 @@
 // is on; each reader takes the records back from the playing macro.
 
 namespace yv::dialog_answers {
-inline constexpr int kPoints = 3;       // three points (x, y, z each)
-inline constexpr int kValues = 15;      // seven pairs and one more
+inline constexpr int kPoints = 3;   // three points (x, y, z each)
+inline constexpr int kValues = 15;  // seven pairs and one more
 inline constexpr int kHeaderMessage = 2600;
 inline constexpr int kTagChars = 30;
 }  // namespace yv::dialog_answers

@@ -63,7 +63,8 @@ void Message_Dialog(int& answered, int& result, std::string& answer) {
   if (Message_Window_State.count == 0 && dialog().inputMode != 1) return;
   if (Slideshow_Player_Active() != 0) return;
   shownLines().clear();
-  for (int i = 1; i <= Message_Window_State.count; ++i) shownLines().push_back(yv::messageWindowLine(i));
+  for (int i = 1; i <= Message_Window_State.count; ++i)
+    shownLines().push_back(yv::messageWindowLine(i));
   yv::UserAnswer user;
   if (!yv::takeUserAnswer(user)) {
     // Nobody answers: the dialog is cancelled.
@@ -97,7 +98,8 @@ void Message_Dialog(int& answered, int& result, std::string& answer) {
   }
   if (answered == 1) {
     const std::size_t nul = answer.find('\0');
-    if (nul != std::string::npos && nul < 80) std::fill(answer.begin() + static_cast<std::ptrdiff_t>(nul), answer.end(), ' ');
+    if (nul != std::string::npos && nul < 80)
+      std::fill(answer.begin() + static_cast<std::ptrdiff_t>(nul), answer.end(), ' ');
   }
   if (dialog().buttonMode == 11) dialog().buttonMode = 10;
   dialog().bold = 0;
@@ -130,8 +132,8 @@ double Yes_No_Dialog(std::string_view /*question*/, int defaultAnswer) {
   return answer;
 }
 
-void List_Dialog(int& choice, int& result, std::span<std::string> names, int title, int preview, int count,
-                 int /*nameLength*/) {
+void List_Dialog(int& choice, int& result, std::span<std::string> names, int title, int preview,
+                 int count, int /*nameLength*/) {
   dialog().previewOption1 = 1;
   dialog().previewOption2 = 0;
   dialog().askAtPlayback = 0;
@@ -162,9 +164,12 @@ void List_Dialog(int& choice, int& result, std::span<std::string> names, int tit
       int n = lastNonBlank + (preview == 0 ? 5 : 0);
       n = std::min(n, count);
       int covered;
-      if (title == 870) covered = count;
-      else if (title >= 871 && title <= 873) covered = (n + 19) / 20 * 20;
-      else covered = (n + columns - 1) / columns * columns;
+      if (title == 870)
+        covered = count;
+      else if (title >= 871 && title <= 873)
+        covered = (n + 19) / 20 * 20;
+      else
+        covered = (n + columns - 1) / columns * columns;
       covered = std::min(covered, count);
       Option_Panel_State.columns = columns;
       Option_Panel_State.rows = (covered + columns - 1) / columns;
@@ -187,8 +192,8 @@ void List_Dialog(int& choice, int& result, std::span<std::string> names, int tit
   Select_Output_Area(1);
 }
 
-void Name_List_Dialog(int& choice, int title, std::span<const std::string> items, int count, int words, int /*mode*/,
-                      int& kind) {
+void Name_List_Dialog(int& choice, int title, std::span<const std::string> items, int count,
+                      int words, int /*mode*/, int& kind) {
   Push_Macro_State();
   int value = 0;
   const bool settled = yv::keyAnswerFromMacro(choice, value, kind);
@@ -202,7 +207,8 @@ void Name_List_Dialog(int& choice, int title, std::span<const std::string> items
         const std::size_t index = static_cast<std::size_t>((w - 1) * count + i - 1);
         if (index < items.size()) text += yv::fixedField(items[index], 8);
       }
-      return std::string(yv::trimmedRight(text == "*" || yv::trimmedRight(text) == "*" ? "" : text));
+      return std::string(
+          yv::trimmedRight(text == "*" || yv::trimmedRight(text) == "*" ? "" : text));
     };
     for (;;) {
       choice = 1;
@@ -233,13 +239,14 @@ void Name_List_Dialog(int& choice, int title, std::span<const std::string> items
   Select_Output_Area(1);
 }
 
-void Name_List_From_Columns(int& choice, int title, std::span<const std::string> items, int count, int words,
-                            int mode, int& kind) {
+void Name_List_From_Columns(int& choice, int title, std::span<const std::string> items, int count,
+                            int words, int mode, int& kind) {
   std::vector<std::string> columns(static_cast<std::size_t>(count * words), std::string(8, ' '));
   for (int i = 1; i <= count; ++i) {
     for (int w = 1; w <= words; ++w) {
       const std::size_t from = static_cast<std::size_t>((i - 1) * words + w - 1);
-      if (from < items.size()) columns[static_cast<std::size_t>((w - 1) * count + i - 1)] = items[from];
+      if (from < items.size())
+        columns[static_cast<std::size_t>((w - 1) * count + i - 1)] = items[from];
     }
   }
   Name_List_Dialog(choice, title, columns, count, words, mode, kind);
@@ -266,8 +273,8 @@ void fileDialogFilter(std::string_view proposed, std::string& filter, std::strin
 }
 }  // namespace yv
 
-void Browse_For_File(std::string_view /*filter*/, std::string_view /*extension*/, std::string& name, int /*saveFlag*/,
-                     int& failed) {
+void Browse_For_File(std::string_view /*filter*/, std::string_view /*extension*/, std::string& name,
+                     int /*saveFlag*/, int& failed) {
   failed = 1;
   yv::UserAnswer user;
   if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && !user.text.empty()) {
@@ -277,8 +284,8 @@ void Browse_For_File(std::string_view /*filter*/, std::string_view /*extension*/
   }
 }
 
-void File_Name_Dialog(int saveFlag, std::string_view /*prompt*/, std::string_view proposed, std::string& answer,
-                      int& cancel) {
+void File_Name_Dialog(int saveFlag, std::string_view /*prompt*/, std::string_view proposed,
+                      std::string& answer, int& cancel) {
   Suspend_Macro_Input(1);
   dialog().askAtPlayback = 0;
   std::string filter, extension;
@@ -327,7 +334,8 @@ void File_Name_Dialog(int saveFlag, std::string_view /*prompt*/, std::string_vie
     } else {
       std::string recorded(yv::trimmedRight(answer));
       Upper_Case(recorded, static_cast<int>(recorded.size()));
-      Record_Mex_Line(dialog().askAtPlayback != 0 && Is_Recorder_Open() != 0 ? "?" + recorded : recorded);
+      Record_Mex_Line(dialog().askAtPlayback != 0 && Is_Recorder_Open() != 0 ? "?" + recorded
+                                                                             : recorded);
     }
   }
   if (answer[0] == '?') {

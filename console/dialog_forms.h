@@ -36,16 +36,16 @@ void Set_Bold_Dialog_Font(int flag);
 void Message_Dialog(int& answered, int& result, std::string& answer);
 // 1 yes, 0 no, -1 cancel.
 double Yes_No_Dialog(std::string_view question, int defaultAnswer);
-void List_Dialog(int& choice, int& result, std::span<std::string> names, int title, int preview, int count,
-                 int nameLength);
-void Name_List_Dialog(int& choice, int title, std::span<const std::string> items, int count, int words, int mode,
-                      int& kind);
-void Name_List_From_Columns(int& choice, int title, std::span<const std::string> items, int count, int words,
-                            int mode, int& kind);
-void File_Name_Dialog(int saveFlag, std::string_view prompt, std::string_view proposed, std::string& answer,
-                      int& cancel);
-void Browse_For_File(std::string_view filter, std::string_view extension, std::string& name, int saveFlag,
-                     int& failed);
+void List_Dialog(int& choice, int& result, std::span<std::string> names, int title, int preview,
+                 int count, int nameLength);
+void Name_List_Dialog(int& choice, int title, std::span<const std::string> items, int count,
+                      int words, int mode, int& kind);
+void Name_List_From_Columns(int& choice, int title, std::span<const std::string> items, int count,
+                            int words, int mode, int& kind);
+void File_Name_Dialog(int saveFlag, std::string_view prompt, std::string_view proposed,
+                      std::string& answer, int& cancel);
+void Browse_For_File(std::string_view filter, std::string_view extension, std::string& name,
+                     int saveFlag, int& failed);
 
 namespace yv {
 // The lines the last message dialog showed (the collected message window).

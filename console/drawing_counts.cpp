@@ -29,7 +29,9 @@ void Kind_Number_Range(int kind, int& first, int& last) {
 }
 
 int Is_Drawing_Empty() {
-  return Drawing_Counts.inUse(yv::kPointClass) == 0 && Drawing_Counts.inUse(yv::kSymbolClass) == 0 ? 1 : 0;
+  return Drawing_Counts.inUse(yv::kPointClass) == 0 && Drawing_Counts.inUse(yv::kSymbolClass) == 0
+             ? 1
+             : 0;
 }
 
 void Reserve_New_Numbers(int mode) {
@@ -61,8 +63,9 @@ void Save_Drawing_Counts(int mode) {
   Push_Int(Get_Output_Area());
   Push_Ints(Drawing_Counts.w, kPushedCountWords);
   Push_Ints(Chains.bandHighest, 8);
-  const int copy[kPushedCopyWords] = {s.chainNode,   s.circleArea,     s.curveArea, s.planeArea, s.symbolArea,
-                                      s.dimensionArea, s.textBufferPage, s.textPage,  s.textOffset};
+  const int copy[kPushedCopyWords] = {s.chainNode,      s.circleArea, s.curveArea,
+                                      s.planeArea,      s.symbolArea, s.dimensionArea,
+                                      s.textBufferPage, s.textPage,   s.textOffset};
   Push_Ints(copy, kPushedCopyWords);
   Push_Int(Chains.nextNode);
 }

@@ -31,8 +31,8 @@ constexpr int kNoWidthCode = 9;
 
 // Nominal widths of the line-thickness codes 1 to 32 (code 9: none).
 constexpr std::array<double, kWidthCodes> kNominalWidths = {
-    0.25, 0.35, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 0.0, 4.0, 0.13, 0.18, 0.0, 0.05, 0.09, 0.15,
-    0.2,  0.3,  0.4, 0.53, 0.6, 0.8, 0.9, 1.06, 1.2, 1.4, 1.58, 2.11, 0.0, 0.0, 0.0, 0.0};
+    0.25, 0.35, 0.5, 0.7,  1.0, 1.5, 2.0, 3.0,  0.0, 4.0, 0.13, 0.18, 0.0, 0.05, 0.09, 0.15,
+    0.2,  0.3,  0.4, 0.53, 0.6, 0.8, 0.9, 1.06, 1.2, 1.4, 1.58, 2.11, 0.0, 0.0,  0.0,  0.0};
 
 // The scale, base scale, display size and unit live in Drawing_Scale_Common
 // and the grid spacing in the counts block (reals 46 to 48), which the
@@ -141,8 +141,8 @@ void Scale_Line_Styles(double scale) {
   for (int code = 1; code <= kWidthCodes; ++code) {
     int w = 1;
     if (code != kNoWidthCode) {
-      w = static_cast<int>(std::lround(kNominalWidths[static_cast<std::size_t>(code - 1)] / (s.pixelSize * r) *
-                                       s.outputWidthScale));
+      w = static_cast<int>(std::lround(kNominalWidths[static_cast<std::size_t>(code - 1)] /
+                                       (s.pixelSize * r) * s.outputWidthScale));
       w = std::max(w, 1);
       if (code >= 3 && code <= 10 && magnitude <= base) w = std::max(w, 2);
     }
@@ -150,7 +150,6 @@ void Scale_Line_Styles(double scale) {
     s.deviceWidths2[static_cast<std::size_t>(code - 1)] = w;
   }
 }
-
 
 void Change_Units(int newUnit, int refresh) {
   ScaleState& s = st();
@@ -173,7 +172,6 @@ void Change_Units(int newUnit, int refresh) {
   s.ratio = 1.0;
 }
 
-
 void Apply_Text_Style() { YV_PENDING(); }
 
 namespace yv {
@@ -189,7 +187,8 @@ std::string unitName(int unit) {
 double displaySize() { return shared().displaySize; }
 double gridSpacing(int i) { return Drawing_Counts.real(counts::kRealGridX + i); }
 int deviceLineWidth(int code) {
-  return code >= 1 && code <= kWidthCodes ? st().deviceWidths[static_cast<std::size_t>(code - 1)] : 1;
+  return code >= 1 && code <= kWidthCodes ? st().deviceWidths[static_cast<std::size_t>(code - 1)]
+                                          : 1;
 }
 void setPixelSize(double size) { st().pixelSize = size; }
 void resetDrawingSettings() {
@@ -199,6 +198,7 @@ void resetDrawingSettings() {
   d.unitIndex = 1;
   setDisplaySize(kNewDisplaySize);
   Drawing_Counts.stateWord(counts::kStateUnitIndex) = 1;
-  for (int i = 0; i < kGridReals; ++i) Drawing_Counts.setReal(counts::kRealGridX + i, kNewGridSpacing);
+  for (int i = 0; i < kGridReals; ++i)
+    Drawing_Counts.setReal(counts::kRealGridX + i, kNewGridSpacing);
 }
 }  // namespace yv

@@ -31,7 +31,9 @@ std::string upper(std::string s) {
   return s;
 }
 
-bool sameFolder(const std::string& a, const std::string& b) { return !b.empty() && upper(a) == upper(b); }
+bool sameFolder(const std::string& a, const std::string& b) {
+  return !b.empty() && upper(a) == upper(b);
+}
 
 // A folder part that is neither absolute nor on a drive ("PLANS\HOUSE").
 bool relativeFolder(const std::string& n) {
@@ -97,10 +99,13 @@ void Set_Data_File_Name(std::string_view name, int mode) {
   std::string file = full, folderField;
   int folderLength = 0;
   Split_Path_Name(file, folderField, folderLength);
-  std::string folder = upper(folderField.substr(0, static_cast<std::size_t>(std::max(folderLength, 0))));
-  if (sameFolder(folder, yv::names::workFolder()) || sameFolder(folder, yv::names::installFolder())) folder.clear();
+  std::string folder =
+      upper(folderField.substr(0, static_cast<std::size_t>(std::max(folderLength, 0))));
+  if (sameFolder(folder, yv::names::workFolder()) || sameFolder(folder, yv::names::installFolder()))
+    folder.clear();
   setFolder(folder);
-  if (mode == 0 && !folder.empty()) Show_Message_Text(kFolderMessage, folder, static_cast<int>(folder.size()));
+  if (mode == 0 && !folder.empty())
+    Show_Message_Text(kFolderMessage, folder, static_cast<int>(folder.size()));
 }
 
 void Clear_Current_Drawing_Name() {

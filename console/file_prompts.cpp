@@ -8,10 +8,9 @@
 
 DrawingChooserSwitches Drawing_Chooser_Switches;
 
-void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& answer, int /*type*/, int& length,
-                      int& cancel) {
+void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& answer, int /*type*/,
+                      int& length, int& cancel) {
   YV_PENDING();  // the file types and folder lines come with the file prompts
   File_Name_Dialog(saveFlag, yv::messageText(n), name, answer, cancel);
   First_Nonblank(answer, static_cast<int>(answer.size()), length);
 }
-

@@ -5,8 +5,8 @@
 
 // Asks for a file name of a file type; cancel 1 when cancelled; length is the
 // first non-blank position of the answer.
-void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& answer, int type, int& length,
-                      int& cancel);
+void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& answer, int type,
+                      int& length, int& cancel);
 // Current drawing store name: mode 9 takes the given name, other modes the
 // default store name.
 void Set_Data_File_Name(std::string_view name, int mode);

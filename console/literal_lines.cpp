@@ -16,8 +16,10 @@ constexpr int kFourRealWidth = 14, kFourRealDecimals = 3;
 
 // The used part of the text within the given width.
 std::string usedWithin(std::string_view text, int width) {
-  const std::string_view part = text.substr(0, std::min(text.size(), static_cast<std::size_t>(width)));
-  return std::string(part.substr(0, std::min(part.size(), static_cast<std::size_t>(Len_Trim(part)))));
+  const std::string_view part =
+      text.substr(0, std::min(text.size(), static_cast<std::size_t>(width)));
+  return std::string(
+      part.substr(0, std::min(part.size(), static_cast<std::size_t>(Len_Trim(part)))));
 }
 
 void intLine(std::string_view text, std::initializer_list<int> values) {
@@ -26,7 +28,8 @@ void intLine(std::string_view text, std::initializer_list<int> values) {
   Put_Message_Line(line, static_cast<int>(line.size()));
 }
 
-void realLine(std::string_view text, std::initializer_list<double> values, int width, int decimals) {
+void realLine(std::string_view text, std::initializer_list<double> values, int width,
+              int decimals) {
   std::string line = usedWithin(text, kLongTextWithin) + " ";
   for (const double v : values) line += yv::formatF(v, width, decimals);
   Put_Message_Line_2(line, static_cast<int>(line.size()));
@@ -37,7 +40,9 @@ void Show_Text_Int(std::string_view text, int i) { intLine(text, {i}); }
 void Show_Text_Two_Ints(std::string_view text, int i, int j) { intLine(text, {i, j}); }
 void Show_Text_Three_Ints(std::string_view text, int i, int j, int k) { intLine(text, {i, j, k}); }
 
-void Show_Text_Real(std::string_view text, double x) { realLine(text, {x}, kRealWidth, kRealDecimals); }
+void Show_Text_Real(std::string_view text, double x) {
+  realLine(text, {x}, kRealWidth, kRealDecimals);
+}
 void Show_Text_Two_Reals(std::string_view text, double x, double y) {
   realLine(text, {x, y}, kRealWidth, kRealDecimals);
 }

@@ -24,8 +24,8 @@ constexpr int kFirstPointerCode = 1, kLastPointerCode = 20;
 constexpr int kFunctionKeyPrefix = yv::kSpecialKeyMarker;
 constexpr int kLastFunctionKeyCode = 64;  // codes above belong to the 3D view keys
 constexpr int kEscape = 27;
-constexpr int kTypedArea = 2;             // output area where three characters are typed
-constexpr int kCancelArea = 3;            // output area where "$" and Escape cancel
+constexpr int kTypedArea = 2;   // output area where three characters are typed
+constexpr int kCancelArea = 3;  // output area where "$" and Escape cancel
 constexpr int kMaxTyped = 3;
 constexpr int kLinkBackKeepingWord = 9;
 constexpr int kZoomFromMenu = -1;
@@ -137,8 +137,7 @@ bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
       Undo_Steps(steps);
       Select_Output_Area(area);
       break;
-    default:
-      return false;
+    default: return false;
   }
   t.multiple = false;
   return true;

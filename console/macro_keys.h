@@ -6,7 +6,7 @@
 namespace yv::macro_keys {
 // Results besides a pointer code (1 to 20).
 inline constexpr int kCancelled = 4;
-inline constexpr int kOptionTyped = 9;   // the number is in Option_Panel_State.typedOption
+inline constexpr int kOptionTyped = 9;  // the number is in Option_Panel_State.typedOption
 inline constexpr int kMacroStarted = -19;
 // Modes: 0 or more wait for a pointer event or a key; -9 waits for keys as
 // though a digit had been typed; other negative values poll.

@@ -20,12 +20,13 @@ void Mex_Set_Path_Codes(int count, int c1, int c2, int c3, int c4) {
   std::copy(codes, codes + 4, b.code);
 }
 
-void Mex_Set_Path_Texts(std::string_view t1, int l1, std::string_view t2, int l2, std::string_view t3, int l3,
-                        std::string_view t4, int l4) {
+void Mex_Set_Path_Texts(std::string_view t1, int l1, std::string_view t2, int l2,
+                        std::string_view t3, int l3, std::string_view t4, int l4) {
   const std::string_view texts[4] = {t1, t2, t3, t4};
   const int lengths[4] = {l1, l2, l3, l4};
   for (int k = 0; k < 4; ++k) {
-    const auto n = static_cast<std::size_t>(std::clamp(lengths[k], 0, static_cast<int>(texts[k].size())));
+    const auto n =
+        static_cast<std::size_t>(std::clamp(lengths[k], 0, static_cast<int>(texts[k].size())));
     Macro_Path_Buffer.name[k] = yv::fixedField(texts[k].substr(0, n), kNameWidth);
   }
 }
@@ -34,6 +35,7 @@ void Mex_Write_Path() {
   auto& b = Macro_Path_Buffer;
   if (!yv::macroRecordingOn()) return;
   for (int k = 0; k < b.count; ++k)
-    Write_Mex_Key(b.code[k], 0, kMenuCodeKind, 0, b.name[k], static_cast<int>(yv::trimmedRight(b.name[k]).size()));
+    Write_Mex_Key(b.code[k], 0, kMenuCodeKind, 0, b.name[k],
+                  static_cast<int>(yv::trimmedRight(b.name[k]).size()));
   for (auto& n : b.name) n.assign(kNameWidth, ' ');
 }

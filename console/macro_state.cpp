@@ -36,14 +36,13 @@ std::vector<std::string>& recording() {
 }
 
 // Seven words of the macro state are saved per push.
-constexpr std::array<int, 7> kSavedWords = {yv::kMacroRecording, yv::kMacroPlaying, yv::kMacroPause,
-                                           yv::kMacroFast,      yv::kMacroUnit,    yv::kMacroFileFlag,
-                                           yv::kMacroAnswerFromUser};
+constexpr std::array<int, 7> kSavedWords = {
+    yv::kMacroRecording, yv::kMacroPlaying,  yv::kMacroPause,         yv::kMacroFast,
+    yv::kMacroUnit,      yv::kMacroFileFlag, yv::kMacroAnswerFromUser};
 std::vector<std::array<int, 7>>& stateStack() {
   static std::vector<std::array<int, 7>> stack;
   return stack;
 }
-
 
 }  // namespace
 
@@ -241,10 +240,11 @@ void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag
   if (!yv::macroRecordingOn()) return;
   // The key record: kind, flag, code and value (4 columns), area code and
   // the first 30 characters of the tag.
-  std::string_view used = tag.substr(0, static_cast<std::size_t>(std::clamp(tagLength, 0, static_cast<int>(tag.size()))));
+  std::string_view used = tag.substr(
+      0, static_cast<std::size_t>(std::clamp(tagLength, 0, static_cast<int>(tag.size()))));
   recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag != 0 ? 1 : 0, 1) +
-                        yv::formatI(std::max(code, -999), 4) + yv::formatI(value, 4) + yv::formatI(1, 3) +
-                        yv::fixedField(used, 30));
+                        yv::formatI(std::max(code, -999), 4) + yv::formatI(value, 4) +
+                        yv::formatI(1, 3) + yv::fixedField(used, 30));
 }
 
 void Write_Mex_Point(double x, double y, int kind, int flag) {
@@ -296,7 +296,8 @@ bool readPointLine(int& kind, int& flag, double* values, int count, int& end) {
   }
   kind = digitAt(used, 0);
   flag = digitAt(used, 1);
-  for (int i = 0; i < count; ++i) values[i] = fieldValue(used, 2 + kPointField * static_cast<std::size_t>(i), kPointField);
+  for (int i = 0; i < count; ++i)
+    values[i] = fieldValue(used, 2 + kPointField * static_cast<std::size_t>(i), kPointField);
   return true;
 }
 }  // namespace

@@ -23,8 +23,8 @@ inline constexpr int positionShift(int position) { return (position * 37 + 11) %
 // Stored byte of a printable character at a 1-based position of the record.
 inline constexpr unsigned char scrambleMessageByte(unsigned char c, int position) {
   const int plain = static_cast<int>(c) - detail::kPrintableFirst;
-  return static_cast<unsigned char>(detail::kStoredFirst +
-                                    (plain + detail::positionShift(position)) % detail::kPrintableCount);
+  return static_cast<unsigned char>(
+      detail::kStoredFirst + (plain + detail::positionShift(position)) % detail::kPrintableCount);
 }
 
 // The character restored from a stored byte; bytes outside the stored range
@@ -34,7 +34,8 @@ inline constexpr unsigned char restoreMessageByte(unsigned char b, int position)
   if (stored < 0 || stored >= detail::kPrintableCount) return b;
   return static_cast<unsigned char>(
       detail::kPrintableFirst +
-      (stored - detail::positionShift(position) + detail::kPrintableCount) % detail::kPrintableCount);
+      (stored - detail::positionShift(position) + detail::kPrintableCount) %
+          detail::kPrintableCount);
 }
 
 // One stored record of a text of at most 72 printable characters (trailing
@@ -45,7 +46,8 @@ inline std::array<char, kMessageRecordLength> encodeMessageRecord(std::string_vi
   std::size_t used = text.size() < kMessageRecordLength ? text.size() : kMessageRecordLength;
   while (used > 0 && text[used - 1] == ' ') --used;
   for (std::size_t i = 0; i < used; ++i) {
-    record[i] = static_cast<char>(scrambleMessageByte(static_cast<unsigned char>(text[i]), static_cast<int>(i) + 1));
+    record[i] = static_cast<char>(
+        scrambleMessageByte(static_cast<unsigned char>(text[i]), static_cast<int>(i) + 1));
   }
   return record;
 }

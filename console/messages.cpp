@@ -38,7 +38,7 @@ struct Catalogue {
   std::string promptName = std::string(kNameLength, ' ');
   std::string secondName = std::string(kNameLength, ' ');
   std::string programName = std::string(kNameLength, ' ');
-  char fill = '\0';         // fill byte of the program message file ('?': to detect)
+  char fill = '\0';  // fill byte of the program message file ('?': to detect)
   int reads = 0;
   bool reporting = false;  // a failure report is being shown
   yv::LayerLookup drawingLayer = nullptr;
@@ -82,7 +82,8 @@ bool readRawRecord(int record, std::array<char, yv::kMessageRecordLength>& bytes
 }
 
 void putText(std::string& text, std::string_view value) {
-  if (text.size() < static_cast<std::size_t>(yv::kMessageLength)) text.resize(yv::kMessageLength, ' ');
+  if (text.size() < static_cast<std::size_t>(yv::kMessageLength))
+    text.resize(yv::kMessageLength, ' ');
   std::string field = yv::fixedField(value, yv::kMessageLength);
   std::copy(field.begin(), field.end(), text.begin());
 }
@@ -127,15 +128,17 @@ LookUp lookUp(int k, std::string& text) {
   }
   yv::LayerText layer;
   if (k <= kLayerLast) {
-    if (c.drawingLayer == nullptr || !c.drawingLayer(k - kSecondLast, layer)) return LookUp::kNotRead;
+    if (c.drawingLayer == nullptr || !c.drawingLayer(k - kSecondLast, layer))
+      return LookUp::kNotRead;
     std::string name = yv::fixedField(layer.name, kLayerNameColumns);
     std::string shown = layer.state == 1 ? name : (layer.state == 3 ? "(L)" : "(-)") + name;
     putText(text, shown);
     return LookUp::kRead;
   }
-  if (c.predefinedLayer == nullptr || !c.predefinedLayer(k - kLayerLast, layer)) return LookUp::kNotRead;
-  const std::string shown = yv::fixedField(layer.name, kLayerNameColumns) + " P" + yv::formatI(layer.pen, 2) +
-                            " S" + yv::formatI(layer.style, 2) + " T" +
+  if (c.predefinedLayer == nullptr || !c.predefinedLayer(k - kLayerLast, layer))
+    return LookUp::kNotRead;
+  const std::string shown = yv::fixedField(layer.name, kLayerNameColumns) + " P" +
+                            yv::formatI(layer.pen, 2) + " S" + yv::formatI(layer.style, 2) + " T" +
                             yv::formatI(mapCode12(layer.thickness), 2);
   putText(text, shown);
   return LookUp::kRead;
@@ -192,8 +195,8 @@ void Read_Message_Record(int record, std::string& text, int /*unit*/, int& used)
   while (used > 0 && bytes[static_cast<std::size_t>(used - 1)] == fill) --used;
   std::string plain(yv::kMessageLength, ' ');
   for (int i = 0; i < used; ++i) {
-    plain[static_cast<std::size_t>(i)] = static_cast<char>(
-        yv::restoreMessageByte(static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]), i + 1));
+    plain[static_cast<std::size_t>(i)] = static_cast<char>(yv::restoreMessageByte(
+        static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]), i + 1));
   }
   putText(text, plain);
 }
@@ -207,9 +210,12 @@ void Detect_Message_Fill() {
     if (!readRawRecord(record, bytes)) break;
     for (int i = yv::kMessageRecordLength - 1; i >= 0; --i) {
       const char b = bytes[static_cast<std::size_t>(i)];
-      if (b == '\0') ++nuls;
-      else if (b == ' ') ++blanks;
-      else break;
+      if (b == '\0')
+        ++nuls;
+      else if (b == ' ')
+        ++blanks;
+      else
+        break;
     }
   }
   c.fill = nuls < blanks ? ' ' : '\0';

@@ -51,7 +51,8 @@ void runOptionList(int& choice, int count, int& kind, const Option_Dialog_Call& 
     dialog(choice, kind);
   } else if (!settled) {
     yv::UserAnswer user;
-    if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && user.item >= 1 && user.item <= count) {
+    if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && user.item >= 1 &&
+        user.item <= count) {
       choice = user.item;
       kind = 1;
     } else {
@@ -64,8 +65,9 @@ void runOptionList(int& choice, int count, int& kind, const Option_Dialog_Call& 
 
 }  // namespace
 
-void Option_Dialog(int /*title*/, int /*count*/, const int* /*kinds*/, const int* /*flags*/, double* /*values*/,
-                   std::string* /*texts*/, int /*option*/, const double* /*ranges*/, int& result) {
+void Option_Dialog(int /*title*/, int /*count*/, const int* /*kinds*/, const int* /*flags*/,
+                   double* /*values*/, std::string* /*texts*/, int /*option*/,
+                   const double* /*ranges*/, int& result) {
   inputWait(1);
   const int mode = Prompt_Line_State.lineMode;
   Prompt_Line_State.lineMode = -1;
@@ -74,9 +76,12 @@ void Option_Dialog(int /*title*/, int /*count*/, const int* /*kinds*/, const int
   toolbox_hiding_mode(1);
   // The dialog driver: the values stay as given; the user ends the dialog.
   yv::UserAnswer user;
-  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel) result = -1;
-  else if (user.control == yv::kControlOk) result = 0;
-  else result = user.control;
+  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel)
+    result = -1;
+  else if (user.control == yv::kControlOk)
+    result = 0;
+  else
+    result = user.control;
   toolbox_hiding_mode(0);
   Prompt_Line_State.lineMode = mode;
   inputWait(0);
@@ -95,7 +100,8 @@ void Choose_Option_Keep_Wait(int& choice, int firstItem, int count, int& kind, i
   Rubber_Band_Off();
   flushg();
   Remove_Option_Panel(3);
-  runOptionList(choice, count, kind, [&](int& c, int& k) { yv::showOptionList(c, firstItem, count, k, title); });
+  runOptionList(choice, count, kind,
+                [&](int& c, int& k) { yv::showOptionList(c, firstItem, count, k, title); });
   inputWait(wait);
 }
 
@@ -114,7 +120,8 @@ void Choose_List_Entry(int& answer, int mode, int count, int& status, int /*titl
   YV_PENDING();  // the prepared layer list belongs to the layer dialog
   yv::UserAnswer user;
   status = 0;
-  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel || user.item < 1 || user.item > count + 2) {
+  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel || user.item < 1 ||
+      user.item > count + 2) {
     answer = mode == -9999 ? -1 : 0;
     status = 3;
     return;
@@ -122,8 +129,8 @@ void Choose_List_Entry(int& answer, int mode, int count, int& status, int /*titl
   answer = user.item;
 }
 
-void Choose_Name_From_List(int& choice, std::span<const std::string> names, int count, int words, int& kind,
-                           int title) {
+void Choose_Name_From_List(int& choice, std::span<const std::string> names, int count, int words,
+                           int& kind, int title) {
   inputWait(1);
   Rubber_Band_Off();
   flushg();
@@ -136,8 +143,8 @@ void Choose_Name_From_List(int& choice, std::span<const std::string> names, int 
   inputWait(0);
 }
 
-void Choose_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview, int count,
-                      int nameLength) {
+void Choose_From_List(int& choice, int& result, std::span<std::string> names, int title,
+                      int preview, int count, int nameLength) {
   for (;;) {
     List_Dialog(choice, result, names, title, preview, count, nameLength);
     if (result == 0 || result <= count) return;
@@ -145,11 +152,13 @@ void Choose_From_List(int& choice, int& result, std::span<std::string> names, in
   }
 }
 
-void Select_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview, int listKind,
-                      int count, int nameLength) {
+void Select_From_List(int& choice, int& result, std::span<std::string> names, int title,
+                      int preview, int listKind, int count, int nameLength) {
   int shown = count;
-  if (listKind <= 1) shown = std::max(count, 120);
-  else shown = preview == 0 ? 30 : 32;
+  if (listKind <= 1)
+    shown = std::max(count, 120);
+  else
+    shown = preview == 0 ? 30 : 32;
   shown = std::min(shown, static_cast<int>(names.size()));
   Choose_From_List(choice, result, names, title, preview, shown, nameLength);
 }
@@ -162,7 +171,8 @@ constexpr int kMacroSavedPlaying = 20, kMacroSavedRecording = 23;
 constexpr int kMenuPanel = 1;
 constexpr int kRecordArea = 3;
 constexpr int kTitleNameChars = 24, kTitleTailChars = 21;
-constexpr int kDisplaySettingFirstMode = 5001, kDisplaySettingLastMode = 5999, kDisplaySettingRows = 8;
+constexpr int kDisplaySettingFirstMode = 5001, kDisplaySettingLastMode = 5999,
+              kDisplaySettingRows = 8;
 
 // A key answer of the playing macro for a pick: true when it settles the
 // pick. A "?" answer (kind 5) hands the pick to the user; a macro file on
@@ -199,11 +209,12 @@ void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title) {
     const std::string& items = yv::screenMenuItems();
     int pick = 0;
     for (;;) {
-      const bool setting = panelMode >= kDisplaySettingFirstMode && panelMode <= kDisplaySettingLastMode &&
+      const bool setting = panelMode >= kDisplaySettingFirstMode &&
+                           panelMode <= kDisplaySettingLastMode &&
                            panel.rows == kDisplaySettingRows;
       if (setting) Panel_Drawing_Flag = 1;
-      Show_Option_Panel(kMenuPanel, panel.rows, panel.columns, items.c_str(), panel.itemWidth, panel.x, panel.y,
-                        pick, heading.c_str(), 0, 0, 0, 0, 0, panelMode);
+      Show_Option_Panel(kMenuPanel, panel.rows, panel.columns, items.c_str(), panel.itemWidth,
+                        panel.x, panel.y, pick, heading.c_str(), 0, 0, 0, 0, 0, panelMode);
       if (setting) Panel_Drawing_Flag = 0;
       if (pick != kTypedNumberPick) break;
       int result = yv::macro_keys::kPoll, done = 0;
@@ -243,7 +254,8 @@ std::string& screenMenuItems() {
 std::string listTitleText(int n) {
   if (n != 0) return yv::messageUsed(std::abs(n));
   std::string name(yv::trimmedRight(Symbol_File_Names.current.view()));
-  if (static_cast<int>(name.size()) > kTitleNameChars) name = "..." + name.substr(name.size() - kTitleTailChars);
+  if (static_cast<int>(name.size()) > kTitleNameChars)
+    name = "..." + name.substr(name.size() - kTitleTailChars);
   return "<<< " + name + " >>>";
 }
 }  // namespace yv
@@ -251,9 +263,12 @@ std::string listTitleText(int n) {
 namespace yv {
 void listPanelLayout(int c, int mode, int words, int& rows, int& columns) {
   int u = 6;
-  if (mode == -1) u = 10;
-  else if (mode <= -2 && mode >= -8) u = 8;
-  else if (mode < -8) u = c >= 49 ? 20 : 16;
+  if (mode == -1)
+    u = 10;
+  else if (mode <= -2 && mode >= -8)
+    u = 8;
+  else if (mode < -8)
+    u = c >= 49 ? 20 : 16;
   if (c == 15 && (mode == -2 || mode == -4)) {
     columns = 3;
     rows = 5;
@@ -270,8 +285,8 @@ void listPanelLayout(int c, int mode, int words, int& rows, int& columns) {
 }
 }  // namespace yv
 
-void List_Panel_Pick(int& choice, int /*message*/, std::span<const std::string> items, int n, int words, int mode,
-                     int& kind) {
+void List_Panel_Pick(int& choice, int /*message*/, std::span<const std::string> items, int n,
+                     int words, int mode, int& kind) {
   inputWait(1);
   int rows = 0, columns = 0;
   yv::listPanelLayout(n, mode, words, rows, columns);
@@ -339,7 +354,8 @@ void Remove_Option_Panel(int mode) {
 
 void Squeeze_Blanks(std::string_view text, int length, std::string& result, int resultLength) {
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
-  const std::size_t limit = std::min(result.size(), static_cast<std::size_t>(std::max(resultLength, 0)));
+  const std::size_t limit =
+      std::min(result.size(), static_cast<std::size_t>(std::max(resultLength, 0)));
   std::size_t out = 0;
   bool previousBlank = false;
   for (std::size_t i = 0; i < n && out < limit; ++i) {

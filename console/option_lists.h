@@ -21,20 +21,20 @@ void Choose_Option_Keep_Wait(int& choice, int firstItem, int count, int& kind, i
 // The list dialog over the prepared layer list (single or multiple choice).
 void Choose_List_Entry(int& answer, int mode, int count, int& status, int title);
 // Name list of count items of `words` 8-character words (item after item).
-void Choose_Name_From_List(int& choice, std::span<const std::string> names, int count, int words, int& kind,
-                           int title);
+void Choose_Name_From_List(int& choice, std::span<const std::string> names, int count, int words,
+                           int& kind, int title);
 // List dialog of fixed-length names, repeated until the choice is in the list.
-void Select_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview,
-                      int listKind, int count, int nameLength);
-void Choose_From_List(int& choice, int& result, std::span<std::string> names, int title, int preview, int count,
-                      int nameLength);
+void Select_From_List(int& choice, int& result, std::span<std::string> names, int title,
+                      int preview, int listKind, int count, int nameLength);
+void Choose_From_List(int& choice, int& result, std::span<std::string> names, int title,
+                      int preview, int count, int nameLength);
 // Screen panels of short items: the items are the rows x columns items of
 // yv::screenMenuItems(), each Option_Panel_State.itemWidth characters wide.
 // kind 1 an item, 2 an item with the negative marker, 4 nothing, from a
 // playing macro first; the pick is recorded while recording.
 void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title);
-void List_Panel_Pick(int& choice, int message, std::span<const std::string> items, int n, int words, int mode,
-                     int& kind);
+void List_Panel_Pick(int& choice, int message, std::span<const std::string> items, int n, int words,
+                     int mode, int& kind);
 // Sorts count strings by their first compareLength characters (bytes as
 // unsigned values), ascending for a positive direction.
 void Sort_Strings(std::span<std::string> strings, int count, int compareLength, int direction);

@@ -18,9 +18,9 @@ void Cursor_Refresh_Hook();
 
 // Fields of the output-area state that the drawing kernel keeps.
 struct Output_Area_State_Record {
-  int rubberAnchor[2];     // rubber-band anchor, device x, y
-  double captureRef[3];    // capture reference point
-  int captureFlag;         // moves and draws are being captured
+  int rubberAnchor[2];   // rubber-band anchor, device x, y
+  double captureRef[3];  // capture reference point
+  int captureFlag;       // moves and draws are being captured
 };
 extern Output_Area_State_Record Output_Area_State;
 

@@ -25,7 +25,8 @@ constexpr int kFolderLength = 224;
 constexpr char kSeparator = '\\';
 
 // Widths of the line-width codes 0 to 11 (code 8: the background pen).
-constexpr std::array<double, 12> kCodeWidths = {0.25, 0.35, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 0.0, 4.0, 0.13, 0.18};
+constexpr std::array<double, 12> kCodeWidths = {0.25, 0.35, 0.5, 0.7, 1.0,  1.5,
+                                                2.0,  3.0,  0.0, 4.0, 0.13, 0.18};
 // Rows of the width list: codes 10, 11, 0 to 7 and 9; a chosen row r gives
 // the code at position r - 1 of the back table (position -1: code 0).
 constexpr std::array<int, 11> kWidthRows = {10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 9};
@@ -60,7 +61,8 @@ struct PenSettings {
   double plotterStep = 1.0;
   double plotterResolution = 40.0;
   // text
-  double xScale = 1.0, yScale = 1.0, height = 3.5, lastHeight = 3.5, widthRatio = 1.0, slant = 0.0, spacing = 1.0;
+  double xScale = 1.0, yScale = 1.0, height = 3.5, lastHeight = 3.5, widthRatio = 1.0, slant = 0.0,
+         spacing = 1.0;
   int rows = 10;
   int flag1 = 0, flag2 = 0, justification = 1;
   double charUnit = 0.0, widthUnit = 0.0, strokeUnit = 0.0, strokeWidthUnit = 0.0;
@@ -184,7 +186,8 @@ void Ensure_Folder_Separator(std::string& folder, int& length) {
   if (folder.find_first_not_of(' ') == std::string::npos) return;
   length = Len_Trim_Caret(folder, static_cast<int>(folder.size()));
   if (folder[static_cast<std::size_t>(length - 1)] != kSeparator) {
-    if (static_cast<int>(folder.size()) <= length) folder.resize(static_cast<std::size_t>(length) + 1, ' ');
+    if (static_cast<int>(folder.size()) <= length)
+      folder.resize(static_cast<std::size_t>(length) + 1, ' ');
     folder[static_cast<std::size_t>(length)] = kSeparator;
     ++length;
   }
@@ -216,15 +219,19 @@ void Set_Second_Directory(std::string& folder) {
   yv::assignPadded(folder, s.second);
 }
 
-void Set_Plot_Sheet_Mode(int mode) { ps().sheetOffset = (mode == 1 && ps().singleSheet == 0) ? 1 : 0; }
+void Set_Plot_Sheet_Mode(int mode) {
+  ps().sheetOffset = (mode == 1 && ps().singleSheet == 0) ? 1 : 0;
+}
 
 void Set_Plot_Stroke_Count(int lineStyle) {
   PenSettings& s = ps();
   s.plotStyle = lineStyle;
-  const double width =
-      lineStyle >= 0 && lineStyle < static_cast<int>(kCodeWidths.size()) ? kCodeWidths[static_cast<std::size_t>(lineStyle)] : 0.0;
+  const double width = lineStyle >= 0 && lineStyle < static_cast<int>(kCodeWidths.size())
+                           ? kCodeWidths[static_cast<std::size_t>(lineStyle)]
+                           : 0.0;
   int n = 1;
-  if (lineStyle >= 1 && s.dialect != 7 && s.penWidth > 0.0) n = std::max(1, static_cast<int>(std::lround(width / s.penWidth + 0.3)));
+  if (lineStyle >= 1 && s.dialect != 7 && s.penWidth > 0.0)
+    n = std::max(1, static_cast<int>(std::lround(width / s.penWidth + 0.3)));
   s.strokes = n;
   s.strokeOffset = n > 1 ? (width - s.penWidth) / (n - 1) : 0.0;
 }
@@ -274,8 +281,8 @@ double Stroke_Char_Width(int character) {
   return (ps().rows + 1) * ps().strokeWidthUnit;
 }
 
-void Get_Text_Settings(int& flag1, int& flag2, int& justification, double& xScale, double& yScale, double& height,
-                       double& widthRatio, double& slant, double& spacing) {
+void Get_Text_Settings(int& flag1, int& flag2, int& justification, double& xScale, double& yScale,
+                       double& height, double& widthRatio, double& slant, double& spacing) {
   const PenSettings& s = ps();
   flag1 = s.flag1;
   flag2 = s.flag2;

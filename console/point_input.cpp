@@ -17,7 +17,9 @@ std::deque<yv::Point_Answer>& pointAnswers() {
 
 namespace yv {
 void queuePointAnswer(const Point_Answer& answer) { pointAnswers().push_back(answer); }
-void queuePointerMove(double x, double y, double z) { pointAnswers().push_back({0, x, y, z, 0, true}); }
+void queuePointerMove(double x, double y, double z) {
+  pointAnswers().push_back({0, x, y, z, 0, true});
+}
 void clearPointAnswers() { pointAnswers().clear(); }
 int pointAnswersLeft() { return static_cast<int>(pointAnswers().size()); }
 }  // namespace yv
@@ -53,7 +55,8 @@ void Get_N_Points(int n, double* x, double* y, double* z, int& rc) {
   }
 }
 
-void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, int& rc) {
+void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
+                    int& rc) {
   YV_PENDING();
   int number = 0;
   Get_Point(number, x1, y1, z1, rc);
@@ -78,16 +81,16 @@ void Beep_If_Enabled() {
 }
 
 namespace {
-void noLine(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double& dx, double& dy,
-            double& dz) {
+void noLine(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double& dx,
+            double& dy, double& dz) {
   x1 = y1 = z1 = x2 = y2 = z2 = 0.0;
   dx = 1.0;
   dy = dz = 0.0;
 }
 }  // namespace
 
-void Line_Direction_By_Ref(int, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
-                           double& dx, double& dy, double& dz) {
+void Line_Direction_By_Ref(int, double& x1, double& y1, double& z1, double& x2, double& y2,
+                           double& z2, double& dx, double& dy, double& dz) {
   YV_PENDING();
   noLine(x1, y1, z1, x2, y2, z2, dx, dy, dz);
 }

@@ -29,7 +29,8 @@ int pointAnswersLeft();
 // n points in a row; rc 3 or more when cancelled.
 void Get_N_Points(int n, double* x, double* y, double* z, int& rc);
 // Two points; rc 3 or more when cancelled.
-void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, int& rc);
+void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
+                    int& rc);
 // Resolves a position into an intersection point; failed 1 when none.
 void Snap_To_Intersection(double& x, double& y, double& z, int& number, int level, int& failed);
 // Shows a non-blank hint of a running program; answer 1 when cancelled.
@@ -38,10 +39,10 @@ void Show_Hint_Text(std::string_view text, int& answer);
 void Beep_If_Enabled();
 // The ends of line n and the unit direction from the first to the second,
 // in the model and projected onto the view plane.
-void Line_Direction_By_Ref(int n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
-                           double& dx, double& dy, double& dz);
-void Line_In_View_Plane(int n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
-                        double& dx, double& dy, double& dz);
+void Line_Direction_By_Ref(int n, double& x1, double& y1, double& z1, double& x2, double& y2,
+                           double& z2, double& dx, double& dy, double& dz);
+void Line_In_View_Plane(int n, double& x1, double& y1, double& z1, double& x2, double& y2,
+                        double& z2, double& dx, double& dy, double& dz);
 // The entity word of entity n of a class: classes 1 and 2 unchanged, 3 adds
 // 40000000, 4 50000000, 5 60000000, 6 70000000, others 80000000.
 int Pack_Entity_Ref(int kind, int n);

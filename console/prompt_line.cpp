@@ -36,7 +36,8 @@ PromptLineState& prompts() { return Prompt_Line_State; }
 std::string used(std::string_view text, int length) {
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
   const std::string_view part = text.substr(0, n);
-  return std::string(part.substr(0, std::min(part.size(), static_cast<std::size_t>(Len_Trim(part)))));
+  return std::string(
+      part.substr(0, std::min(part.size(), static_cast<std::size_t>(Len_Trim(part)))));
 }
 
 // The message trimmed within the given width.
@@ -57,7 +58,9 @@ bool showAndWaitSkipped() {
   return false;
 }
 
-bool reportsSkipped() { return yv::macroWord(yv::kMacroPlaying) != 0 || Is_Slideshow_Running() != 0; }
+bool reportsSkipped() {
+  return yv::macroWord(yv::kMacroPlaying) != 0 || Is_Slideshow_Running() != 0;
+}
 
 }  // namespace
 
@@ -177,7 +180,8 @@ void Put_Message_Line(std::string_view text, int length) {
     const int first = std::min(n, MessageWindowState::kLineWidth);
     const int usedLength = std::min(Len_Trim(text, first), kCollectedUsed);
     if (w.state == 1 && w.count < MessageWindowState::kMaxLines) {
-      w.lines[static_cast<std::size_t>(w.count)].set(text.substr(0, static_cast<std::size_t>(usedLength)));
+      w.lines[static_cast<std::size_t>(w.count)].set(
+          text.substr(0, static_cast<std::size_t>(usedLength)));
       ++w.count;
     }
     return;
@@ -211,10 +215,14 @@ void Show_Message_Two_Ints(int n, int i, int j) {
 void Show_Message_Real(int n, double x) {
   const double a = std::fabs(x);
   std::string value;
-  if (a > 1e8) value = yv::formatE(x, 12, 6);
-  else if (a > 1e6) value = yv::formatF(x, 12, 1);
-  else if (a < 1.0) value = yv::formatF(x, 12, 6);
-  else value = yv::formatF(x, 12, 3);
+  if (a > 1e8)
+    value = yv::formatE(x, 12, 6);
+  else if (a > 1e6)
+    value = yv::formatF(x, 12, 1);
+  else if (a < 1.0)
+    value = yv::formatF(x, 12, 6);
+  else
+    value = yv::formatF(x, 12, 3);
   writeLine(messageWithin(n, 67) + " " + value);
 }
 
@@ -223,7 +231,8 @@ void Show_Message_Point(int n, double x, double y, double z) {
   if (z == kNoZ) {
     writeLine(messageWithin(n, 53) + " " + yv::formatF(x, 14, 3) + yv::formatF(y, 14, 3));
   } else {
-    writeLine(messageWithin(n, 43) + " " + yv::formatF(x, 14, 3) + yv::formatF(y, 14, 3) + yv::formatF(z, 14, 3));
+    writeLine(messageWithin(n, 43) + " " + yv::formatF(x, 14, 3) + yv::formatF(y, 14, 3) +
+              yv::formatF(z, 14, 3));
   }
 }
 
@@ -319,8 +328,10 @@ void Suspend_Message_Window(int flag) {
 }
 
 void Message_Window(int n) {
-  if (n < 2) Show_Messages_And_Wait();
-  else Open_Message_Window();
+  if (n < 2)
+    Show_Messages_And_Wait();
+  else
+    Open_Message_Window();
 }
 
 int Message_Wait_Suppressed() { return prompts().waitSuppressed; }
@@ -426,8 +437,10 @@ void Show_Three_Messages(int a, int b, int c, int mode) {
   Suspend_Macro_Input(1);
   Open_Message_Window();
   for (const int m : {a, b, c}) {
-    if (m > 0) windowMessage(m);
-    else writeLine(" ");
+    if (m > 0)
+      windowMessage(m);
+    else
+      writeLine(" ");
   }
   Select_Output_Area(-1);
   Show_Messages_And_Wait();

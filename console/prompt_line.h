@@ -15,27 +15,27 @@
 struct MessageWindowState {
   static constexpr int kMaxLines = 400;
   static constexpr int kLineWidth = 128;
-  int state = 0;   // 0 not collecting, 1 collecting, 2 shown
-  int count = 0;   // lines stored
+  int state = 0;  // 0 not collecting, 1 collecting, 2 shown
+  int count = 0;  // lines stored
   std::array<yv::FixedChars<kLineWidth>, kMaxLines> lines{};
   int panel = -1;  // on-screen panel handle, -1 none
   int savedState = 0;
-  int kind = 0;    // 0 normally, 1 in a show-and-wait, 11 the choice form
+  int kind = 0;  // 0 normally, 1 in a show-and-wait, 11 the choice form
   int kind2 = 0;
 };
 extern MessageWindowState Message_Window_State;
 
 // Prompt settings.
 struct PromptLineState {
-  int lineMode = 1;       // 0 or below: prompts go to the message window
-  int deferral = 0;       // long messages deferred into one window
+  int lineMode = 1;  // 0 or below: prompts go to the message window
+  int deferral = 0;  // long messages deferred into one window
   int deferralCount = 0;
-  int suppressPrompts = 0;     // Prompt_Text writes nothing
-  int suppressPointEcho = 0;   // Show_Message_Point writes nothing
-  int waitSuppressed = 0;      // show-and-wait only closes (Message_Wait_Suppressed)
-  int choiceFlag = 0;          // Show_Messages_Maybe_Choice waits plainly
-  int reportFlags = 1;         // error reports 3992 and 3993 shown when set (the default)
-  int importRunning = 0;       // a drawing import runs: error reports skipped
+  int suppressPrompts = 0;    // Prompt_Text writes nothing
+  int suppressPointEcho = 0;  // Show_Message_Point writes nothing
+  int waitSuppressed = 0;     // show-and-wait only closes (Message_Wait_Suppressed)
+  int choiceFlag = 0;         // Show_Messages_Maybe_Choice waits plainly
+  int reportFlags = 1;        // error reports 3992 and 3993 shown when set (the default)
+  int importRunning = 0;      // a drawing import runs: error reports skipped
 };
 extern PromptLineState Prompt_Line_State;
 

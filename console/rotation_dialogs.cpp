@@ -41,13 +41,23 @@ void Ask_XYZ_Dialog(int mode, double& ax, double& ay, double& az, int& status) {
   }
   std::array<std::string, kItems> texts;
   texts.fill(std::string(2, ' '));
-  const std::array<double, 2 * kItems> ranges = {-kAngleLimit, kAngleLimit, -kAngleLimit, kAngleLimit,
-                                                 -kAngleLimit, kAngleLimit, 0, 0, 0, 0, 0, 0};
+  const std::array<double, 2 * kItems> ranges = {-kAngleLimit,
+                                                 kAngleLimit,
+                                                 -kAngleLimit,
+                                                 kAngleLimit,
+                                                 -kAngleLimit,
+                                                 kAngleLimit,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0};
   std::array<double, kItems> values = {ax, ay, az, 0, 0, 0};
   for (;;) {
     int result = 0;
-    Option_Dialog(kXYZTitle, kItems, kinds.data(), prompts.data(), values.data(), texts.data(), 1, ranges.data(),
-                  result);
+    Option_Dialog(kXYZTitle, kItems, kinds.data(), prompts.data(), values.data(), texts.data(), 1,
+                  ranges.data(), result);
     if (result < 0) {
       status = kCancelled;
       return;
@@ -75,25 +85,40 @@ void Ask_XYZ_Dialog(int mode, double& ax, double& ay, double& az, int& status) {
   }
 }
 
-void Ask_Rotation_Scale_Dialog(int kind, double& ax, double& ay, double& az, int& flags, double& sx, double& sy,
-                               double& sz, int& choice, int& status) {
+void Ask_Rotation_Scale_Dialog(int kind, double& ax, double& ay, double& az, int& flags, double& sx,
+                               double& sy, double& sz, int& choice, int& status) {
   constexpr int kItems = 9;
-  const std::array<int, kItems> kinds = {kReal, kReal, kReal, kReal, kReal, kReal, kExitButton, kCheckBox, kCheckBox};
-  const std::array<int, kItems> prompts = {kAngleLabels[0], kAngleLabels[1], kAngleLabels[2],
-                                           kScaleLabels[0], kScaleLabels[1], kScaleLabels[2],
+  const std::array<int, kItems> kinds = {kReal, kReal,       kReal,     kReal,    kReal,
+                                         kReal, kExitButton, kCheckBox, kCheckBox};
+  const std::array<int, kItems> prompts = {kAngleLabels[0],   kAngleLabels[1],  kAngleLabels[2],
+                                           kScaleLabels[0],   kScaleLabels[1],  kScaleLabels[2],
                                            kLocalAnglesLabel, kKeepAnglesLabel, kKeepScaleLabel};
   std::array<std::string, kItems> texts;
   texts.fill(std::string(2, ' '));
-  const std::array<double, 2 * kItems> ranges = {-kAngleLimit, kAngleLimit, -kAngleLimit, kAngleLimit,
-                                                 -kAngleLimit, kAngleLimit, kScaleLow,    kScaleHigh,
-                                                 kScaleLow,    kScaleHigh,  kScaleLow,    kScaleHigh,
-                                                 0,            0,           0,            0,
-                                                 0,            0};
+  const std::array<double, 2 * kItems> ranges = {-kAngleLimit,
+                                                 kAngleLimit,
+                                                 -kAngleLimit,
+                                                 kAngleLimit,
+                                                 -kAngleLimit,
+                                                 kAngleLimit,
+                                                 kScaleLow,
+                                                 kScaleHigh,
+                                                 kScaleLow,
+                                                 kScaleHigh,
+                                                 kScaleLow,
+                                                 kScaleHigh,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0};
   std::array<double, kItems> values = {ax, ay, az, 1.0, 1.0, 1.0, 0, 0, 0};
   const int title = kind == kRotationOnlyKind ? kRotationOnlyTitle : kRotationScaleCaption;
   for (;;) {
     int result = 0;
-    Option_Dialog(title, kItems, kinds.data(), prompts.data(), values.data(), texts.data(), 1, ranges.data(), result);
+    Option_Dialog(title, kItems, kinds.data(), prompts.data(), values.data(), texts.data(), 1,
+                  ranges.data(), result);
     if (result < 0) {
       status = kCancelled;
       return;

@@ -40,7 +40,8 @@ std::string trimmed(std::string_view text) {
 bool startsWithNoCase(const std::string& text, const std::string& head) {
   if (head.empty() || text.size() < head.size()) return false;
   return std::equal(head.begin(), head.end(), text.begin(), [](char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    return std::toupper(static_cast<unsigned char>(a)) ==
+           std::toupper(static_cast<unsigned char>(b));
   });
 }
 
@@ -51,7 +52,8 @@ std::string afterPrefix(const std::string& path) {
 }
 
 std::string withoutSymExtension(const std::string& name) {
-  if (name.size() >= 4 && startsWithNoCase(name.substr(name.size() - 4), ".SYM")) return name.substr(0, name.size() - 4);
+  if (name.size() >= 4 && startsWithNoCase(name.substr(name.size() - 4), ".SYM"))
+    return name.substr(0, name.size() - 4);
   return name;
 }
 
@@ -76,8 +78,10 @@ std::string drawingFileFieldText() {
   if (dot != std::string::npos) name.erase(dot);
   const std::string work = afterPrefix(trimmed(yv::workDir()));
   const std::string alternate = afterPrefix(trimmed(alternateDir()));
-  if (startsWithNoCase(name, work)) name = "*" + name.substr(work.size());
-  else if (startsWithNoCase(name, alternate)) name = "_" + name.substr(alternate.size());
+  if (startsWithNoCase(name, work))
+    name = "*" + name.substr(work.size());
+  else if (startsWithNoCase(name, alternate))
+    name = "_" + name.substr(alternate.size());
   name += "|" + trimmed(Current_Drawing_Names.nameInStore.view());
   if (static_cast<int>(name.size()) > kFileFieldChars) {
     std::string shortened;
@@ -102,8 +106,10 @@ void Update_Status_Line() {
     const int pen = Pen_State.currentPen;
     const std::string scale = yv::realText(yv::drawingScale() * yv::unitFactor(yv::currentUnit()));
     std::string text = "Scale 1:" + scale;
-    if (area == kFirstViewportArea) text += "; Pen " + yv::formatI(pen, 2);
-    else if (area < kFirstViewportArea) text += "; " + trimmed(unitName) + "; Pen " + std::to_string(pen);
+    if (area == kFirstViewportArea)
+      text += "; Pen " + yv::formatI(pen, 2);
+    else if (area < kFirstViewportArea)
+      text += "; " + trimmed(unitName) + "; Pen " + std::to_string(pen);
     status_scale_text(scale);
     toolbar_pen_number(pen);
     status_field35_text(unitName);

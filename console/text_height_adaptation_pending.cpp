@@ -16,5 +16,6 @@ void Adapt_Default_Text_Height(int mode, const double* /*limits*/) {
     return;
   }
   const double factor = Drawing_Scale_Common.displayFactor;
-  if (yv::textHeight() == Remembered_Height && factor > 1.0) Set_Text_Height(Remembered_Height * factor);
+  if (yv::textHeight() == Remembered_Height && factor > 1.0)
+    Set_Text_Height(Remembered_Height * factor);
 }

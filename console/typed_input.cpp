@@ -86,7 +86,8 @@ bool macroLineFailed(int end, int error, int& rc) {
 
 // Reads macro lines while a macro plays; true when the answer is settled
 // (rc and answer set), false to go on at the keyboard.
-bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText, int defaultLength) {
+bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText,
+                     int defaultLength) {
   while (yv::macroWord(yv::kMacroPlaying) != 0) {
     std::string mex(kLineField, ' ');
     int end = 0, error = 0;
@@ -102,9 +103,11 @@ bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText,
     }
     // "??": ask the user with the rest of the line (or the caller's default).
     line().echo = 1;
-    const std::string rest = used.size() > 2 ? std::string(yv::trimmedRight(used.substr(2))) : std::string();
-    const std::string def = rest.find_first_not_of(' ') != std::string::npos ? firstNonblankOn(rest)
-                                                                             : usedOf(defaultText, defaultLength);
+    const std::string rest =
+        used.size() > 2 ? std::string(yv::trimmedRight(used.substr(2))) : std::string();
+    const std::string def = rest.find_first_not_of(' ') != std::string::npos
+                                ? firstNonblankOn(rest)
+                                : usedOf(defaultText, defaultLength);
     yv::assignPadded(line().askDefault, def);
     std::string question(kLineField, ' ');
     Read_Mex_Line(question, end, error);
@@ -126,7 +129,8 @@ bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText,
       Put_Message_Line(l, static_cast<int>(l.size()));
     }
     Clear_Prompt_Line();
-    if (yv::macroWord(yv::kMacroUnit) == yv::kMacroFileUnit && yv::macroWord(yv::kMacroPlaying) != 0 &&
+    if (yv::macroWord(yv::kMacroUnit) == yv::kMacroFileUnit &&
+        yv::macroWord(yv::kMacroPlaying) != 0 &&
         yv::macroWord(yv::kMacroLineUnit) == yv::kMacroFileUnit) {
       // A slide show hands over to the user: the normal macro unit goes on.
       yv::macroWord(yv::kMacroUnit) = yv::kTranscriptUnit;
@@ -138,8 +142,8 @@ bool answerFromMacro(std::string& answer, int& rc, std::string_view defaultText,
 
 }  // namespace
 
-void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view defaultText, int defaultLength,
-                     char key) {
+void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view defaultText,
+                     int defaultLength, char key) {
   flushg();
   Clear_Prompt_Line();
   InputLineState& s = line();
@@ -191,8 +195,10 @@ void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view de
         } else {
           work = callerDefault;
         }
-        if (code == 2 && key != ' ') work = std::string(1, key);
-        else if (code > 2) work = "!";
+        if (code == 2 && key != ' ')
+          work = std::string(1, key);
+        else if (code > 2)
+          work = "!";
         if (s.reading == 0) Put_Message_Line(work, static_cast<int>(work.size()));
       }
       if (work == "!" && yv::macroWord(yv::kMacroPlaying) != 0) {
@@ -236,15 +242,17 @@ void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view de
   s.reading = 0;
   yv::macroWord(yv::kMacroUnit) = savedUnit;
   yv::macroWord(yv::kMacroRecording) = savedRecording;
-  if (!macroEnded && yv::macroWord(yv::kMacroPlaying) != 0) yv::macroWord(yv::kMacroPlaying) = savedPlaying;
+  if (!macroEnded && yv::macroWord(yv::kMacroPlaying) != 0)
+    yv::macroWord(yv::kMacroPlaying) = savedPlaying;
 }
 
-void Prompt_Read_Answer(std::string_view prompt, std::string_view defaultText, char key, std::string& field,
-                        int fieldLength, int mode, int& status) {
+void Prompt_Read_Answer(std::string_view prompt, std::string_view defaultText, char key,
+                        std::string& field, int fieldLength, int mode, int& status) {
   yv::macroWord(yv::kMacroPromptBusy) = 1;
   Rubber_Band_Off();
   flushg();
-  if (field.size() < static_cast<std::size_t>(fieldLength)) field.resize(static_cast<std::size_t>(fieldLength), ' ');
+  if (field.size() < static_cast<std::size_t>(fieldLength))
+    field.resize(static_cast<std::size_t>(fieldLength), ' ');
   const std::string p = usedOf(prompt, kPromptField);
   const int d = fieldLength == 1 ? 1 : Len_Trim(defaultText, fieldLength);
   const std::string def = usedOf(defaultText, d);
@@ -279,17 +287,22 @@ void Prompt_Read_Answer(std::string_view prompt, std::string_view defaultText, c
   yv::macroWord(yv::kMacroPromptBusy) = 0;
 }
 
-void Ask_Text(int n, std::string_view defaultText, std::string& answer, int fieldLength, int& status) {
-  Prompt_Read_Answer(yv::messageText(std::abs(n)), defaultText, ' ', answer, fieldLength, 1, status);
-}
-
-void Ask_Text_2(int n, std::string_view defaultText, std::string& answer, int fieldLength, int& status) {
-  Prompt_Read_Answer(yv::messageText(std::abs(n)), defaultText, ' ', answer, fieldLength, 0, status);
-}
-
-void Ask_Text_Raw(int n, std::string_view defaultText, std::string& answer, int fieldLength, int& status) {
-  Prompt_Read_Answer(yv::messageText(std::abs(n)), defaultText, ' ', answer, fieldLength, n < 0 ? -2 : -1,
+void Ask_Text(int n, std::string_view defaultText, std::string& answer, int fieldLength,
+              int& status) {
+  Prompt_Read_Answer(yv::messageText(std::abs(n)), defaultText, ' ', answer, fieldLength, 1,
                      status);
+}
+
+void Ask_Text_2(int n, std::string_view defaultText, std::string& answer, int fieldLength,
+                int& status) {
+  Prompt_Read_Answer(yv::messageText(std::abs(n)), defaultText, ' ', answer, fieldLength, 0,
+                     status);
+}
+
+void Ask_Text_Raw(int n, std::string_view defaultText, std::string& answer, int fieldLength,
+                  int& status) {
+  Prompt_Read_Answer(yv::messageText(std::abs(n)), defaultText, ' ', answer, fieldLength,
+                     n < 0 ? -2 : -1, status);
 }
 
 namespace {
@@ -297,9 +310,7 @@ namespace {
 // One typed number: the default text, a plain number, or an expression.
 enum class Typed { kValue, kAgain, kStatus };
 
-void rangeLine(const std::string& line) {
-  Put_Message_Line(line, static_cast<int>(line.size()));
-}
+void rangeLine(const std::string& line) { Put_Message_Line(line, static_cast<int>(line.size())); }
 
 void askAgain() { Mex_Step_Back(1); }
 
@@ -317,8 +328,9 @@ void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int
     Int_To_Text(def, defText, defLength);
     std::string field(kPromptField, ' ');
     int st = 0;
-    Prompt_Read_Answer(yv::messageText(message), defText.substr(0, static_cast<std::size_t>(defLength)), key,
-                       field, kPromptField, 1, st);
+    Prompt_Read_Answer(yv::messageText(message),
+                       defText.substr(0, static_cast<std::size_t>(defLength)), key, field,
+                       kPromptField, 1, st);
     if (st != 0) {
       answer = def;
       status = st;
@@ -361,8 +373,8 @@ void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int
 
 namespace {
 
-void askRealCommon(std::string_view prompt, bool messagePrompt, int n, double defaultValue, double& answer,
-                   double minimum, double maximum, int& status, bool blankDefault) {
+void askRealCommon(std::string_view prompt, bool messagePrompt, int n, double defaultValue,
+                   double& answer, double minimum, double maximum, int& status, bool blankDefault) {
   const char key = (messagePrompt && n < 1) ? '^' : '?';
   const double limit = yv::coordinateLimit();
   const bool unboundedGiven = minimum <= -kUnbounded && maximum >= kUnbounded;
@@ -373,7 +385,8 @@ void askRealCommon(std::string_view prompt, bool messagePrompt, int n, double de
     hi = std::min(maximum, limit);
   }
   double def = defaultValue;
-  if (minimum != 0.0 || maximum != 0.0) def = std::clamp(def, std::min(minimum, maximum), std::max(minimum, maximum));
+  if (minimum != 0.0 || maximum != 0.0)
+    def = std::clamp(def, std::min(minimum, maximum), std::max(minimum, maximum));
   for (;;) {
     std::string defText(20, ' ');
     int defLength = 0;
@@ -453,21 +466,25 @@ void askRealCommon(std::string_view prompt, bool messagePrompt, int n, double de
 
 }  // namespace
 
-void Ask_Real(int n, double defaultValue, double& answer, double minimum, double maximum, int& status) {
-  askRealCommon(yv::messageText(std::abs(n)), true, n, defaultValue, answer, minimum, maximum, status, false);
+void Ask_Real(int n, double defaultValue, double& answer, double minimum, double maximum,
+              int& status) {
+  askRealCommon(yv::messageText(std::abs(n)), true, n, defaultValue, answer, minimum, maximum,
+                status, false);
 }
 
-void Ask_Real_Text(std::string_view prompt, double defaultValue, double& answer, double minimum, double maximum,
-                   int& status) {
+void Ask_Real_Text(std::string_view prompt, double defaultValue, double& answer, double minimum,
+                   double maximum, int& status) {
   askRealCommon(prompt, false, 1, defaultValue, answer, minimum, maximum, status, false);
 }
 
-void Ask_Real_Blank_Default(std::string_view prompt, double defaultValue, double& answer, double minimum,
-                            double maximum, int& status) {
+void Ask_Real_Blank_Default(std::string_view prompt, double defaultValue, double& answer,
+                            double minimum, double maximum, int& status) {
   askRealCommon(prompt, false, 1, defaultValue, answer, minimum, maximum, status, true);
 }
 
-int Ask_Yes_No(int n, int defaultAnswer) { return Ask_Yes_No_Text(yv::messageUsed(n), defaultAnswer); }
+int Ask_Yes_No(int n, int defaultAnswer) {
+  return Ask_Yes_No_Text(yv::messageUsed(n), defaultAnswer);
+}
 
 int Ask_Yes_No_Text(std::string_view text, int defaultAnswer) {
   toolbox_hiding_mode(1);
@@ -487,9 +504,12 @@ int Ask_Choice_Dialog(std::string_view /*title*/, std::string_view prompt, int b
   yv::UserAnswer probe;
   int answer = buttons == -1 ? 0 : 1;
   if (yv::takeUserAnswer(probe)) {
-    if (probe.control == 1000) answer = 1;
-    else if (probe.control == 1001) answer = -1;
-    else if (probe.control == 1003) answer = 0;
+    if (probe.control == 1000)
+      answer = 1;
+    else if (probe.control == 1001)
+      answer = -1;
+    else if (probe.control == 1003)
+      answer = 0;
   } else {
     answer = -1;
   }
@@ -502,11 +522,15 @@ int Ask_Choice_Dialog(std::string_view /*title*/, std::string_view prompt, int b
 
 void Prompt_Text_Answer(int n, std::string_view defaultText, std::string& answer, int& status) {
   if (answer.size() < 4) answer.resize(4, ' ');
-  Ask_Text_Raw(n, defaultText.substr(0, std::min<std::size_t>(defaultText.size(), 4)), answer, 4, status);
+  Ask_Text_Raw(n, defaultText.substr(0, std::min<std::size_t>(defaultText.size(), 4)), answer, 4,
+               status);
 }
 
 int Is_Slideshow_Running() {
-  return yv::macroWord(yv::kMacroPlaying) != 0 && yv::macroWord(yv::kMacroUnit) == yv::kMacroFileUnit ? 1 : 0;
+  return yv::macroWord(yv::kMacroPlaying) != 0 &&
+                 yv::macroWord(yv::kMacroUnit) == yv::kMacroFileUnit
+             ? 1
+             : 0;
 }
 
 int Is_Recorder_Open() { return yv::macroWord(yv::kMacroRecorderOpen) != 0 ? 1 : 0; }
@@ -521,10 +545,12 @@ void Check_Thru_Setting() {
   }
 }
 
-void Check_Dialog_Int(std::string_view field, int defaultValue, int& value, int minimum, int maximum, int& error) {
+void Check_Dialog_Int(std::string_view field, int defaultValue, int& value, int minimum,
+                      int maximum, int& error) {
   error = 0;
   int def = defaultValue;
-  if (minimum != 0 || maximum != 0) def = std::clamp(def, std::min(minimum, maximum), std::max(minimum, maximum));
+  if (minimum != 0 || maximum != 0)
+    def = std::clamp(def, std::min(minimum, maximum), std::max(minimum, maximum));
   const std::string a(yv::trimmedRight(field));
   int v = def;
   if (!a.empty()) {
@@ -544,7 +570,8 @@ void Check_Dialog_Int(std::string_view field, int defaultValue, int& value, int 
   if ((minimum != 0 || maximum != 0) && (v < minimum || v > maximum)) {
     Open_Message_Window();
     Prompt_Message_Int(kRangeValue, v);
-    rangeLine(yv::messageUsed(2601) + yv::formatI(minimum, 8) + yv::messageUsed(2602) + yv::formatI(maximum, 8));
+    rangeLine(yv::messageUsed(2601) + yv::formatI(minimum, 8) + yv::messageUsed(2602) +
+              yv::formatI(maximum, 8));
     Show_Messages_And_Wait();
     error = 1;
     return;
@@ -552,8 +579,8 @@ void Check_Dialog_Int(std::string_view field, int defaultValue, int& value, int 
   value = v;
 }
 
-void Check_Dialog_Real(std::string_view field, double defaultValue, double& value, double minimum, double maximum,
-                       int& error) {
+void Check_Dialog_Real(std::string_view field, double defaultValue, double& value, double minimum,
+                       double maximum, int& error) {
   error = 0;
   const std::string a(yv::trimmedRight(field));
   double v = defaultValue;

@@ -27,23 +27,27 @@ extern InputLineState Input_Line_State;
 // The next typed answer (512 characters). rc 0, or 1 when the playing macro
 // ended or failed. mode 0 as typed; positive: leading blanks removed and the
 // file-name part upper-cased; -1 never from nor to macros; -2 as -1, hidden.
-void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view defaultText, int defaultLength,
-                     char key);
+void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view defaultText,
+                     int defaultLength, char key);
 
 // Prompt line "prompt [default]", the answer read and classified.
-void Prompt_Read_Answer(std::string_view prompt, std::string_view defaultText, char key, std::string& field,
-                        int fieldLength, int mode, int& status);
+void Prompt_Read_Answer(std::string_view prompt, std::string_view defaultText, char key,
+                        std::string& field, int fieldLength, int mode, int& status);
 
 // Typed prompts with message n (its magnitude when the sign carries a flag).
-void Ask_Text(int n, std::string_view defaultText, std::string& answer, int fieldLength, int& status);
-void Ask_Text_2(int n, std::string_view defaultText, std::string& answer, int fieldLength, int& status);
-void Ask_Text_Raw(int n, std::string_view defaultText, std::string& answer, int fieldLength, int& status);
+void Ask_Text(int n, std::string_view defaultText, std::string& answer, int fieldLength,
+              int& status);
+void Ask_Text_2(int n, std::string_view defaultText, std::string& answer, int fieldLength,
+                int& status);
+void Ask_Text_Raw(int n, std::string_view defaultText, std::string& answer, int fieldLength,
+                  int& status);
 void Ask_Int(int n, int defaultValue, int& answer, int minimum, int maximum, int& status);
-void Ask_Real(int n, double defaultValue, double& answer, double minimum, double maximum, int& status);
-void Ask_Real_Text(std::string_view prompt, double defaultValue, double& answer, double minimum, double maximum,
-                   int& status);
-void Ask_Real_Blank_Default(std::string_view prompt, double defaultValue, double& answer, double minimum,
-                            double maximum, int& status);
+void Ask_Real(int n, double defaultValue, double& answer, double minimum, double maximum,
+              int& status);
+void Ask_Real_Text(std::string_view prompt, double defaultValue, double& answer, double minimum,
+                   double maximum, int& status);
+void Ask_Real_Blank_Default(std::string_view prompt, double defaultValue, double& answer,
+                            double minimum, double maximum, int& status);
 // 1 yes, 0 no, -1 cancel; default 1 preselects yes.
 int Ask_Yes_No(int n, int defaultAnswer);
 int Ask_Yes_No_Text(std::string_view text, int defaultAnswer);
@@ -62,9 +66,10 @@ void End_Command_Messages();
 void Check_Thru_Setting();
 
 // Field checks of the data-driven dialogs: one pass, error 1 on a bad value.
-void Check_Dialog_Int(std::string_view field, int defaultValue, int& value, int minimum, int maximum, int& error);
-void Check_Dialog_Real(std::string_view field, double defaultValue, double& value, double minimum, double maximum,
-                       int& error);
+void Check_Dialog_Int(std::string_view field, int defaultValue, int& value, int minimum,
+                      int maximum, int& error);
+void Check_Dialog_Real(std::string_view field, double defaultValue, double& value, double minimum,
+                       double maximum, int& error);
 
 namespace yv {
 // The coordinate limit that bounds real answers (the drawing scale x 9.9e9).

@@ -14,8 +14,10 @@ using namespace yv::unit_reads;
 
 void Rewind_Any_Unit(int unit) {
   const int handle = Unit_Word_Record_Handle(unit);
-  if (handle != 0) sqRewind(handle);
-  else Rewind_Unit(unit);
+  if (handle != 0)
+    sqRewind(handle);
+  else
+    Rewind_Unit(unit);
 }
 
 void Close_Any_Unit(int unit, int deleteFlag) {
@@ -39,7 +41,9 @@ void Read_Unit_Words(int n, std::int32_t* words, int& end) {
     end = 1;
     return;
   }
-  if (Unit_Word_Record_Handle(kRecordUnit) != 0 && n >= 2 && words[0] == kEndMarker && words[1] == kEndMarker) end = 1;
+  if (Unit_Word_Record_Handle(kRecordUnit) != 0 && n >= 2 && words[0] == kEndMarker &&
+      words[1] == kEndMarker)
+    end = 1;
 }
 
 void Read_Unit_Chars(int n, std::string& text, int& end) {
@@ -68,11 +72,13 @@ void Chars_To_Words(int n, std::string_view text, std::int32_t* words) {
 }
 
 void Words_To_Chars(int n, std::string& text, const std::int32_t* words) {
-  if (text.size() < static_cast<std::size_t>(n * 4)) text.resize(static_cast<std::size_t>(n * 4), ' ');
+  if (text.size() < static_cast<std::size_t>(n * 4))
+    text.resize(static_cast<std::size_t>(n * 4), ' ');
   for (int i = 0; i < n; ++i) {
     const std::uint32_t w = static_cast<std::uint32_t>(words[i]);
     for (int b = 0; b < 4; ++b) {
-      text[static_cast<std::size_t>(i * 4 + b)] = w == 0 ? ' ' : static_cast<char>((w >> (8 * b)) & 0xFF);
+      text[static_cast<std::size_t>(i * 4 + b)] =
+          w == 0 ? ' ' : static_cast<char>((w >> (8 * b)) & 0xFF);
     }
   }
 }

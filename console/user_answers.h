@@ -9,10 +9,10 @@
 namespace yv {
 
 // Control identifiers of the prompt dialogs.
-inline constexpr int kControlOk = 1000;       // OK or Yes
-inline constexpr int kControlCancel = 1001;   // Cancel
-inline constexpr int kControlSecond = 1002;   // the second answer button
-inline constexpr int kControlNo = 1003;       // No, or the "^"/list button
+inline constexpr int kControlOk = 1000;      // OK or Yes
+inline constexpr int kControlCancel = 1001;  // Cancel
+inline constexpr int kControlSecond = 1002;  // the second answer button
+inline constexpr int kControlNo = 1003;      // No, or the "^"/list button
 inline constexpr int kControlBrowse = 1004;
 
 struct UserAnswer {

@@ -63,12 +63,18 @@ Fields split(const std::string& text) {
   // Option letters before the first field.
   for (; i < text.size(); ++i) {
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-    if (c == 'R') f.relative = true;
-    else if (c == 'P') f.polar = true;
-    else if (c == 'G') f.global = true;
-    else if (c == 'B') f.bearing = f.relative = true;
-    else if (c == 'M') f.m = true;
-    else break;
+    if (c == 'R')
+      f.relative = true;
+    else if (c == 'P')
+      f.polar = true;
+    else if (c == 'G')
+      f.global = true;
+    else if (c == 'B')
+      f.bearing = f.relative = true;
+    else if (c == 'M')
+      f.m = true;
+    else
+      break;
   }
   while (i < text.size()) {
     while (i < text.size() && text[i] == ' ') ++i;
@@ -93,8 +99,8 @@ bool degreesMinutes(const std::string& field, double& value) {
   if (first == std::string::npos) return false;
   const std::size_t second = field.find(':', first + 1);
   const std::string d = field.substr(0, first);
-  const std::string m =
-      second == std::string::npos ? field.substr(first + 1) : field.substr(first + 1, second - first - 1);
+  const std::string m = second == std::string::npos ? field.substr(first + 1)
+                                                    : field.substr(first + 1, second - first - 1);
   const std::string s = second == std::string::npos ? std::string() : field.substr(second + 1);
   if (d.size() > 8) return false;
   int degrees = 0, dstatus = 0;
@@ -122,7 +128,8 @@ bool fieldValue(const std::string& field, bool angleField, double& value, bool& 
     const std::size_t tick = field.find('\'');
     if (tick != std::string::npos) {
       double feet = 0.0, inches = 0.0;
-      if (yv::readReal(field.substr(0, tick), feet) && yv::readReal(field.substr(tick + 1), inches)) {
+      if (yv::readReal(field.substr(0, tick), feet) &&
+          yv::readReal(field.substr(tick + 1), inches)) {
         value = 12.0 * feet + inches;
         return true;
       }
@@ -198,8 +205,10 @@ void Parse_Typed_Point(double& x, double& y, double& z, int& mode, int& status) 
   for (;;) {
     std::string answer(kInputLine, ' ');
     int st = 0;
-    if (backKey) Prompt_Read_Answer(yv::messageText(kPointPrompt), e.line, '^', answer, kInputLine, 1, st);
-    else Ask_Text(kPointPrompt, e.line, answer, kInputLine, st);
+    if (backKey)
+      Prompt_Read_Answer(yv::messageText(kPointPrompt), e.line, '^', answer, kInputLine, 1, st);
+    else
+      Ask_Text(kPointPrompt, e.line, answer, kInputLine, st);
     if (st != 0) {
       status = st;
       mode = 0;
@@ -354,8 +363,10 @@ void Value_From_Drawing(double& value, int& rc) {
     int number = 0, pick = 0;
     double x = 0, y = 0, z = 0;
     Get_Point(number, x, y, z, pick);
-    if (pick >= 3) rc = pick;
-    else value = choice == 23 ? x : (choice == 24 ? y : z);
+    if (pick >= 3)
+      rc = pick;
+    else
+      value = choice == 23 ? x : (choice == 24 ? y : z);
   }
   Input_Line_State.measuring = measuring;
   Resume_Cursor_Echo();
@@ -465,8 +476,10 @@ std::array<double, 64>& programWords() {
 void Exchange_Word(int n, double& value) {
   const std::size_t index = static_cast<std::size_t>(std::abs(n));
   if (index >= programWords().size()) return;
-  if (n < 0) value = programWords()[index];
-  else programWords()[index] = value;
+  if (n < 0)
+    value = programWords()[index];
+  else
+    programWords()[index] = value;
 }
 
 namespace yv {

@@ -26,8 +26,8 @@ void Ask_XYZ_Dialog(int mode, double& ax, double& ay, double& az, int& status);
 // Rotation angles and scale factors in one dialog; choice is the first check
 // box (0 or 1) plus 2 when kind is above 8 and the second is set; flags holds
 // both boxes (bit 0 the first, bit 1 the second). status 1 when cancelled.
-void Ask_Rotation_Scale_Dialog(int kind, double& ax, double& ay, double& az, int& flags, double& sx, double& sy,
-                               double& sz, int& choice, int& status);
+void Ask_Rotation_Scale_Dialog(int kind, double& ax, double& ay, double& az, int& flags, double& sx,
+                               double& sy, double& sz, int& choice, int& status);
 void Exchange_Word(int n, double& value);
 
 namespace yv {

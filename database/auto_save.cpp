@@ -23,7 +23,8 @@ long fixedClock = -1;
 long nowHundredths() {
   if (fixedClock >= 0) return fixedClock;
   using namespace std::chrono;
-  return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() / 10);
+  return static_cast<long>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() / 10);
 }
 
 constexpr int kFreeCodeFirst = 5, kFreeCodeLast = 28;
@@ -32,7 +33,8 @@ constexpr int kFreeCodeFirst = 5, kFreeCodeLast = 28;
 void yv::setAutoSaveClock(long hundredths) { fixedClock = hundredths; }
 
 void Check_Auto_Save(int mode) {
-  if (macroWord(kMacroPlaying) != 0 || Ini_Write_Blocked != 0 || Auto_Save_State.interval < 1) return;
+  if (macroWord(kMacroPlaying) != 0 || Ini_Write_Blocked != 0 || Auto_Save_State.interval < 1)
+    return;
   const long now = nowHundredths();
   if (mode == 0) {
     Auto_Save_State.lastSave = now;

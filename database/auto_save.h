@@ -7,9 +7,9 @@ inline constexpr int kBackupItem = -11, kBackupMode = 12;
 }  // namespace yv::auto_save
 
 struct Auto_Save_State_Record {
-  long interval;       // hundredths of a second (from DEFAULTS.YVA, in seconds)
-  long lastSave;       // monotonic clock in hundredths at the last save
-  int defaultAnswer;   // the remembered answer of the question
+  long interval;      // hundredths of a second (from DEFAULTS.YVA, in seconds)
+  long lastSave;      // monotonic clock in hundredths at the last save
+  int defaultAnswer;  // the remembered answer of the question
   int backupsStarted;
 };
 extern Auto_Save_State_Record Auto_Save_State;
@@ -23,4 +23,4 @@ int Command_Code_Free();
 namespace yv {
 // Test hook: the monotonic clock in hundredths; a value >= 0 replaces it.
 void setAutoSaveClock(long hundredths);
-}
+}  // namespace yv

@@ -6,7 +6,8 @@ Pick_Candidate_List_Record Pick_Candidate_List;
 
 // The candidate flashing is not built yet: nothing is shown and the user
 // takes the first candidate offered.
-void Flash_Candidate_Entities(const int* list, int /*count*/, int first, int /*last*/, int prompt, int& answer) {
+void Flash_Candidate_Entities(const int* list, int /*count*/, int first, int /*last*/, int prompt,
+                              int& answer) {
   YV_PENDING();
   yv::notePendingCall("Flash_Candidate_Entities", {list[first], prompt});
   answer = yv::pick::kAccept;

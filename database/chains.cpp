@@ -16,8 +16,8 @@
 
 using namespace yv;
 
-Chain_State Chains{{0, 0, 0, 0, 0, 0, 0, 0}, chain::kFirstFreeNode, chain::kCurveOffset, chain::kPlaneOffset,
-                   chain::kDimensionOffset, 0};
+Chain_State Chains{{0, 0, 0, 0, 0, 0, 0, 0}, chain::kFirstFreeNode,   chain::kCurveOffset,
+                   chain::kPlaneOffset,      chain::kDimensionOffset, 0};
 
 void Get_Chain_Node(int n, int& word, int& next) {
   word = 0;
@@ -56,8 +56,8 @@ namespace {
 // Entity bands of Get_Chain_Words: band 1 curves, 2 symbols, 3 planes,
 // 4 circles, 5 dimensions; each keeps the words of its entity-word band and
 // reduces them to the entity number.
-constexpr int kBandBase[6] = {0, kCurveWordBase, kSymbolWordBase, kPlaneWordBase, kCircleWordBase,
-                              kDimensionWordBase};
+constexpr int kBandBase[6] = {
+    0, kCurveWordBase, kSymbolWordBase, kPlaneWordBase, kCircleWordBase, kDimensionWordBase};
 constexpr int kBandWidth = 10000000;  // a whole entity-word band
 }  // namespace
 
@@ -124,9 +124,12 @@ void Remove_Point_Refs(int count, const int* points, int entityWord) {
 void Replace_Chain_Word(int cls, int n, int oldWord, int newWord) {
   if (newWord == 0) return;
   int node = n;
-  if (cls == kCurveClass) node = n + Chains.curveOffset;
-  else if (cls == kPlaneClass) node = n + Chains.planeOffset;
-  else if (cls == kDimensionClass) node = n + Chains.dimensionOffset;
+  if (cls == kCurveClass)
+    node = n + Chains.curveOffset;
+  else if (cls == kPlaneClass)
+    node = n + Chains.planeOffset;
+  else if (cls == kDimensionClass)
+    node = n + Chains.dimensionOffset;
   int word = 0, next = 0;
   Get_Chain_Node(node, word, next);
   while (word != 0) {
@@ -158,8 +161,10 @@ void Delete_Point_Record(int p) {
 
 void Collect_Chain_Points(int cls, int n, int& count) {
   int node = n + Chains.planeOffset;
-  if (cls == kCurveClass) node = n + Chains.curveOffset;
-  else if (cls == kDimensionClass) node = n + Chains.dimensionOffset;
+  if (cls == kCurveClass)
+    node = n + Chains.curveOffset;
+  else if (cls == kDimensionClass)
+    node = n + Chains.dimensionOffset;
   count = 0;
   int previous = 0;
   int word = 0, next = 0;

@@ -10,7 +10,7 @@ struct Chain_State {
   int curveOffset;     // chain offsets of curves, planes, dimensions
   int planeOffset;
   int dimensionOffset;
-  int pointMarking;    // selection point-marking mode (Remove_Point_Refs adds 1000)
+  int pointMarking;  // selection point-marking mode (Remove_Point_Refs adds 1000)
 };
 extern Chain_State Chains;
 

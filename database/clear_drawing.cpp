@@ -72,7 +72,8 @@ constexpr int kGridReals[] = {46, 47, 48};
 constexpr double kGridSpacing = 10.0;
 constexpr int kGridLow = 1, kGridHigh = 401;
 constexpr int kHatchPatterns[5] = {20, 40, 60, 4040, 808060};
-constexpr int kNgaBases[9] = {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001};
+constexpr int kNgaBases[9] = {0,        1,        30000001, 40000001, 50000001,
+                              60000001, 70000001, 80000001, 90000001};
 constexpr double kInputDouble = 0.25;
 
 constexpr int kRestoreScreenColours = 98;
@@ -125,8 +126,10 @@ void resetTextStore() {
 
 // The journal file is set up afresh: restarted when it is open.
 void restartJournal() {
-  if (unitOpen(journal::kUnit)) Restart_Journal();
-  else Open_Journal_File();
+  if (unitOpen(journal::kUnit))
+    Restart_Journal();
+  else
+    Open_Journal_File();
 }
 
 void resetCounts(int mode) {
@@ -139,7 +142,8 @@ void resetCounts(int mode) {
   Drawing_Counts.stateWord(counts::kStateUnitIndex) = 1;
   Drawing_Counts.stateWord(counts::kStatePrintPlot) = Clear_State.savedWord23;
   Drawing_Counts.stateWord(counts::kStateComposition) = mode < 0 ? Clear_State.savedWord21 : 0;
-  for (int k = 1; k <= 5; ++k) Drawing_Counts.w[counts::kHatchPatternBase + k] = kHatchPatterns[k - 1];
+  for (int k = 1; k <= 5; ++k)
+    Drawing_Counts.w[counts::kHatchPatternBase + k] = kHatchPatterns[k - 1];
   for (int cls = 1; cls <= kClassCount; ++cls) {
     Drawing_Counts.highest(cls) = 0;
     Drawing_Counts.inUse(cls) = 0;
@@ -252,8 +256,10 @@ void Clear_Drawing(int mode) {
   Set_Culling_Mode(0, 0, 0);
   Draw_Switches.outOfLimits = 0;
   // Text store: kept only after mode -999, and never on the first clear.
-  if (Clear_State.keepTexts == 0 || Clear_State.firstClear != 0) resetTextStore();
-  else ++Clear_State.keptClears;
+  if (Clear_State.keepTexts == 0 || Clear_State.firstClear != 0)
+    resetTextStore();
+  else
+    ++Clear_State.keptClears;
   for (int cls = 1; cls <= kClassCount; ++cls) Numbering.warned[cls] = 0;
   if (Clear_State.firstClear != 0) {
     Window_Message(clear::kFirstClearMessage);

@@ -8,9 +8,9 @@
 // only sets the keep-texts flag.
 
 struct Clear_Drawing_State {
-  int firstClear;     // 1 until the first clear has finished
-  int keepTexts;      // set by mode -999, never cleared
-  int keptClears;     // clears that kept the text store
+  int firstClear;  // 1 until the first clear has finished
+  int keepTexts;   // set by mode -999, never cleared
+  int keptClears;  // clears that kept the text store
   int savedWord21, savedWord23;
 };
 extern Clear_Drawing_State Clear_State;

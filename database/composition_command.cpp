@@ -40,7 +40,8 @@ double rounded2(double v) { return std::round(v * 100.0) / 100.0; }
 // The user picks line 1..n of the list; 0 nothing or cancelled.
 int pickLine(std::vector<std::string>& lines, int title) {
   int choice = 0, result = 0;
-  List_Dialog(choice, result, std::span<std::string>(lines), title, 0, static_cast<int>(lines.size()),
+  List_Dialog(choice, result, std::span<std::string>(lines), title, 0,
+              static_cast<int>(lines.size()),
               static_cast<int>(lines.empty() ? 0 : lines.front().size()));
   return choice >= 1 && choice <= static_cast<int>(lines.size()) ? choice : 0;
 }
@@ -50,7 +51,8 @@ std::string choosePaper() {
   const int n = Paper_Table.listLength;
   if (n < 1) return {};
   std::vector<std::string> names;
-  for (int i = 1; i <= n; ++i) names.push_back(yv::fixedField(Paper_Table.entry[i].name, kPaperNameChars));
+  for (int i = 1; i <= n; ++i)
+    names.push_back(yv::fixedField(Paper_Table.entry[i].name, kPaperNameChars));
   int choice = 0, kind = 0;
   Name_List_Dialog(choice, kChoosePaper, names, n, 1, 0, kind);
   if (choice < 1 || choice > n || kind > 2) return {};
@@ -201,7 +203,8 @@ void Edit_Pen_Labels() {
     for (int j = 1; j <= n; ++j) {
       char number[16];
       std::snprintf(number, sizeof number, "%2d ", j);
-      lines.push_back(prefix + number + yv::fixedField(Sub_Drawing_Table.penLabels[j], kPenLabelChars));
+      lines.push_back(prefix + number +
+                      yv::fixedField(Sub_Drawing_Table.penLabels[j], kPenLabelChars));
     }
     const int j = pickLine(lines, kChooseLabel);
     if (j == 0) return;

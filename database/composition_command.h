@@ -13,8 +13,8 @@ void Place_Sub_Drawings(int mode);
 // (x, y, width, height), factors the two scale factors; values are the
 // placement's scale, x and y (in-out); status 1 when the placement failed
 // or was given up.
-void Place_Sub_Drawing(const double* sheet, const double* factors, double* values, int k, int code, int& status,
-                       int newPlacement, int& viewCode);
+void Place_Sub_Drawing(const double* sheet, const double* factors, double* values, int k, int code,
+                       int& status, int newPlacement, int& viewCode);
 // The list of pen labels, append, reposition and the placed sub-drawings.
 void Edit_Composition();
 // Edits the sheet's pen labels.

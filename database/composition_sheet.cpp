@@ -72,8 +72,9 @@ void setUpSheet(int mode, int& status) {
   if (!found) {
     if (n >= 1 && codeOf(Paper_Table.entry[n]) == t.paperCode) {
       userPaper = true;
-      const Paper_Entry& own = Paper_Table.entry[n].first[0] < kSmallestWidth ? Paper_Table.entry[1]
-                                                                                 : Paper_Table.entry[n];
+      const Paper_Entry& own = Paper_Table.entry[n].first[0] < kSmallestWidth
+                                   ? Paper_Table.entry[1]
+                                   : Paper_Table.entry[n];
       width = own.first[0];
       height = own.first[1];
     } else {
@@ -155,7 +156,8 @@ void Place_Sub_Drawings(int mode) {
       if (st == 0) {
         Sub_Drawing_Placement& p = t.placements[k];
         Select_Store_Entry_By_Record(p.storePath, p.firstRecord, st);
-        if (st == 0) Place_Sub_Drawing(sheet, factors, p.values, k, p.placementCode, st, 0, p.viewCode);
+        if (st == 0)
+          Place_Sub_Drawing(sheet, factors, p.values, k, p.placementCode, st, 0, p.viewCode);
       }
       placeOne = false;
       continue;

@@ -5,7 +5,7 @@
 
 namespace yv::curve {
 inline constexpr int kWords = 21, kBytes = 84, kPerPage = 32;
-inline constexpr int kStyle = 0;    // -9999 free, negative hidden
+inline constexpr int kStyle = 0;  // -9999 free, negative hidden
 inline constexpr int kLayer = 1;
 inline constexpr int kKind = 2;     // low half: 2 point-to-point, 10 x order + 4 spline
 inline constexpr int kAngles = 3;   // words 3-8

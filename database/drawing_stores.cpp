@@ -25,9 +25,12 @@ void Recreate_Drawing_Stores() {
   Create_Point_Store(kPointRecordBytes, kPointsPerPage);
   Recreate_Store(Stores.linePoints, line::kPairBytes, line::kPerPage, status);
   Recreate_Store(Stores.lineAttrs, line::kPairBytes, line::kPerPage, status);
-  for (Store_Handle& band : Stores.chainBands) Recreate_Store(band, chain::kPairBytes, chain::kPerPage, status);
-  for (Store_Handle& band : Stores.ngaBands) Recreate_Store(band, nga::kRecordBytes, nga::kPerPage, status);
-  for (Store_Handle& array : Stores.workArrays) Recreate_Store(array, work::kIntBytes, work::kPerPage, status);
+  for (Store_Handle& band : Stores.chainBands)
+    Recreate_Store(band, chain::kPairBytes, chain::kPerPage, status);
+  for (Store_Handle& band : Stores.ngaBands)
+    Recreate_Store(band, nga::kRecordBytes, nga::kPerPage, status);
+  for (Store_Handle& array : Stores.workArrays)
+    Recreate_Store(array, work::kIntBytes, work::kPerPage, status);
   Recreate_Store(Stores.groups, group::kBytes, group::kPerPage, status);
   Recreate_Store(Stores.groupNames, group::kNameBytes, group::kNamesPerPage, status);
 }

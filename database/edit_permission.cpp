@@ -21,7 +21,8 @@ using namespace yv;
 
 namespace {
 void putLayerField(int layer) {
-  Current.attrLayerWord = (Current.attrLayerWord & ~layer_word::kLayerMask) | (layer & layer_word::kLayerMask);
+  Current.attrLayerWord =
+      (Current.attrLayerWord & ~layer_word::kLayerMask) | (layer & layer_word::kLayerMask);
 }
 
 bool currentLayerOn() {

@@ -17,22 +17,25 @@ void Get_Symbol_Position(int n, double& x, double& y, double& z);
 
 void Get_Line_Points(int n, int& p1, int& p2);
 void Put_Line_Points(int n, int p1, int p2);
-void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2, double& y2,
-                   double& z2);
+void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
+                   double& y2, double& z2);
 void Get_Line_Ends_Abs(int& n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
                        double& y2, double& z2);
-void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2);
+void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2, double& y2,
+                         double& z2);
 // The pair with p1 made positive and both ends as seen in the current view;
 // n becomes 0 for a free line.
-void Get_Line_Ends_In_View(int& n, int& p1, int& p2, double& x1, double& y1, double& x2, double& y2);
+void Get_Line_Ends_In_View(int& n, int& p1, int& p2, double& x1, double& y1, double& x2,
+                           double& y2);
 void Flip_Line_Flag(int n);
 
 // 0 when point n exists (its chain head word is not negative), else 1.
 int Point_Exists(int n);
 
-void Get_Circle_Points(int n, int& centre, int& start, int& end, int& axisPoint, int& spare, double& ratio);
-void Get_Circle_Ends_Xyz(int n, double& ratio, double& cx, double& cy, double& cz, double& sx, double& sy,
-                         double& sz, double& radius);
+void Get_Circle_Points(int n, int& centre, int& start, int& end, int& axisPoint, int& spare,
+                       double& ratio);
+void Get_Circle_Ends_Xyz(int n, double& ratio, double& cx, double& cy, double& cz, double& sx,
+                         double& sy, double& sz, double& radius);
 void Get_Circle_Geometry(int n, int& centre, int& start, int& end, int& axisPoint, int& spare,
                          double& ratio, double& cx, double& cy, double& cz, double& sx, double& sy,
                          double& sz, double& radius);

@@ -41,7 +41,8 @@ void putArea(Record_Area<N>& area, Store_Handle& store, int n) {
 
 void Load_Circle(int n) {
   const bool isNew = n != Current.circle.numberLoaded && n > Current.circle.highestSeen;
-  if (loadArea(Current.circle, Stores.circles, n, circle::kNewZeroWords, circle::kExtents) && !isNew) {
+  if (loadArea(Current.circle, Stores.circles, n, circle::kNewZeroWords, circle::kExtents) &&
+      !isNew) {
     Current.attrLayerWord = Current.circle.rec.w[circle::kLayer];
   }
 }
@@ -98,8 +99,8 @@ void Put_Line_Points(int n, int p1, int p2) {
   Put_Store_Pair(Stores.linePoints, n, pair);
 }
 
-void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2, double& y2,
-                   double& z2) {
+void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
+                   double& y2, double& z2) {
   Get_Line_Points(n, p1, p2);
   if (p1 > 0) {
     Get_Point_Xyz(p1, x1, y1, z1);
@@ -122,12 +123,14 @@ void Get_Line_Ends_Abs(int& n, int& p1, int& p2, double& x1, double& y1, double&
   Get_Point_Xyz(p2, x2, y2, z2);
 }
 
-void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2) {
+void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2, double& y2,
+                         double& z2) {
   int p1 = 0, p2 = 0;
   Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
 }
 
-void Get_Line_Ends_In_View(int& n, int& p1, int& p2, double& x1, double& y1, double& x2, double& y2) {
+void Get_Line_Ends_In_View(int& n, int& p1, int& p2, double& x1, double& y1, double& x2,
+                           double& y2) {
   double z1 = 0, z2 = 0;
   Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
   if (n == 0) return;
@@ -148,7 +151,8 @@ int Point_Exists(int n) {
   return word < 0 ? 1 : 0;
 }
 
-void Get_Circle_Points(int n, int& centre, int& start, int& end, int& axisPoint, int& spare, double& ratio) {
+void Get_Circle_Points(int n, int& centre, int& start, int& end, int& axisPoint, int& spare,
+                       double& ratio) {
   Load_Circle(std::abs(n));
   const Circle_Record& c = Current.circle.rec;
   centre = std::abs(c.w[circle::kCentre]);
@@ -158,14 +162,14 @@ void Get_Circle_Points(int n, int& centre, int& start, int& end, int& axisPoint,
   spare = 0;
   const int r = c.w[circle::kRatio];
   ratio = (r == 0 || r == circle::kRatioScale) ? 1.0 : r / static_cast<double>(circle::kRatioScale);
-  if (n > 0 && (c.w[circle::kCentre] == 0 || Point_Exists(centre) != 0 || Point_Exists(start) != 0 ||
-                Point_Exists(end) != 0)) {
+  if (n > 0 && (c.w[circle::kCentre] == 0 || Point_Exists(centre) != 0 ||
+                Point_Exists(start) != 0 || Point_Exists(end) != 0)) {
     centre = 0;
   }
 }
 
-void Get_Circle_Ends_Xyz(int n, double& ratio, double& cx, double& cy, double& cz, double& sx, double& sy,
-                         double& sz, double& radius) {
+void Get_Circle_Ends_Xyz(int n, double& ratio, double& cx, double& cy, double& cz, double& sx,
+                         double& sy, double& sz, double& radius) {
   int centre = 0, start = 0, end = 0, axis = 0, spare = 0;
   Get_Circle_Geometry(n, centre, start, end, axis, spare, ratio, cx, cy, cz, sx, sy, sz, radius);
 }

@@ -37,13 +37,28 @@ inline int entityWord(int cls, int n) {
 
 // Decodes a positive entity word into class and number, bands from the top.
 inline void decodeEntityWord(int word, int& cls, int& n) {
-  if (word > kDimensionWordBase) { cls = kDimensionClass; n = word - kDimensionWordBase; }
-  else if (word > kPlaneWordBase) { cls = kPlaneClass; n = word - kPlaneWordBase; }
-  else if (word > kSymbolWordBase) { cls = kSymbolClass; n = word - kSymbolWordBase; }
-  else if (word > kCircleWordBase) { cls = kCircleClass; n = word - kCircleWordBase; }
-  else if (word > kCurveWordBase) { cls = kCurveClass; n = word - kCurveWordBase; }
-  else if (word > 0) { cls = kLineClass; n = word; }
-  else { cls = kPointClass; n = -word; }
+  if (word > kDimensionWordBase) {
+    cls = kDimensionClass;
+    n = word - kDimensionWordBase;
+  } else if (word > kPlaneWordBase) {
+    cls = kPlaneClass;
+    n = word - kPlaneWordBase;
+  } else if (word > kSymbolWordBase) {
+    cls = kSymbolClass;
+    n = word - kSymbolWordBase;
+  } else if (word > kCircleWordBase) {
+    cls = kCircleClass;
+    n = word - kCircleWordBase;
+  } else if (word > kCurveWordBase) {
+    cls = kCurveClass;
+    n = word - kCurveWordBase;
+  } else if (word > 0) {
+    cls = kLineClass;
+    n = word;
+  } else {
+    cls = kPointClass;
+    n = -word;
+  }
 }
 
 }  // namespace yv

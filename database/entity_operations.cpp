@@ -44,7 +44,8 @@ bool frees(int mode) { return mode <= kDeleteLast; }
 bool marks(int mode) { return mode == kMark || mode == kMarkOnly || mode == kFlash; }
 // Modes that draw once in colour |mode| (not the flash pair, not mark only).
 bool drawsOnce(int mode) {
-  return mode != kFlash && mode != kFlashNoMark && mode != kMarkOnly && Entity_Operations.drawOff == 0;
+  return mode != kFlash && mode != kFlashNoMark && mode != kMarkOnly &&
+         Entity_Operations.drawOff == 0;
 }
 bool flashes(int mode) { return mode == kFlash || mode == kFlashNoMark; }
 
@@ -78,8 +79,10 @@ void lowerCount(int cls) {
 
 // The style-word mark of curves and planes: 0 is marked as -9998.
 void setStyleMark(std::int32_t& w, bool marked) {
-  if (marked) w = w == 0 ? kCurveMarkedZero : -std::abs(w);
-  else w = w == kCurveMarkedZero ? 0 : std::abs(w);
+  if (marked)
+    w = w == 0 ? kCurveMarkedZero : -std::abs(w);
+  else
+    w = w == kCurveMarkedZero ? 0 : std::abs(w);
 }
 
 void removeRef(int point, int word) {
@@ -295,7 +298,8 @@ void Dimension_Operation(int n, int mode) {
   Dimension_Record& r = Current.dimension.rec;
   if (r.w[dimension::kFirstPoint] == 0) return;
   if (isDelete(mode)) {
-    if (mode == kDeleteJournalled) journalImage(702, n, r.w, dimension::kExtents, dimension::kFirstPoint);
+    if (mode == kDeleteJournalled)
+      journalImage(702, n, r.w, dimension::kExtents, dimension::kFirstPoint);
     const int word = kDimensionWordBase + n;
     removeRef(std::abs(r.w[dimension::kFirstPoint]), word);
     const int second = r.w[dimension::kSecondPoint];
@@ -385,7 +389,8 @@ void walkChain(int p, int mode, bool skipLinesAndCircles, double dx, double dy, 
     if (word < 1) return;
     int cls = 0, n = 0;
     decodeEntityWord(word, cls, n);
-    const bool skipped = word == previous || (skipLinesAndCircles && (cls == kLineClass || cls == kCircleClass));
+    const bool skipped =
+        word == previous || (skipLinesAndCircles && (cls == kLineClass || cls == kCircleClass));
     if (!skipped) applyToEntity(word, mode, dx, dy, dz);
     previous = word;
     if (isDelete(mode) && !skipped) {

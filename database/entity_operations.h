@@ -16,14 +16,15 @@ inline constexpr int kDeleteJournalled = 2;
 inline constexpr int kSymbolImageOnly = 3;
 inline constexpr int kDeleteLast = 90;
 inline constexpr int kChainsOnly = 91;
-inline constexpr int kMark = 1, kShow = 0, kErase = -1, kFlash = -2, kFlashNoMark = -22, kMarkOnly = -99;
+inline constexpr int kMark = 1, kShow = 0, kErase = -1, kFlash = -2, kFlashNoMark = -22,
+                     kMarkOnly = -99;
 inline constexpr int kRedrawNoMarker = -3;
 inline constexpr int kCurveMarkedZero = -9998;  // a style word 0 marked
 }  // namespace yv::entity_mode
 
 // State kept by the entity operations between calls.
 struct Entity_Operation_State {
-  int drawOff;           // set by the selection around its own redraws: marks change, nothing drawn
+  int drawOff;  // set by the selection around its own redraws: marks change, nothing drawn
   double lastX, lastY, lastZ;  // the point Point_Entities_Operation handled last
 };
 extern Entity_Operation_State Entity_Operations;
@@ -42,7 +43,8 @@ void Delete_Free_Point_Quiet(int p);
 // Moves symbol |s| (s negative: by x, y, z) with direction word v, frame
 // flag f and three plane angles (the first at or below -1e18 keeps them),
 // journalled as 503.
-void Set_Symbol_Placement(int s, double x, double y, double z, int v, int f, double a1, double a2, double a3);
+void Set_Symbol_Placement(int s, double x, double y, double z, int v, int f, double a1, double a2,
+                          double a3);
 // Loads symbol n and copies its placement into the pending journal words.
 void Journal_Old_Placement(int n);
 

@@ -30,8 +30,9 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode);
 // Lets the user pick entities one at a time into the store (count entries):
 // a second pick of a listed entity takes it out again. Status 1 with a
 // list, 4 when nothing was picked; clearAtEnd 1 ends every mark.
-void Pick_Entity_List(int& status, int code, int& kind, int& number, double& x, double& y, double& z,
-                      int clearAtEnd, int& count, int& lastCount, std::vector<int>& store);
+void Pick_Entity_List(int& status, int code, int& kind, int& number, double& x, double& y,
+                      double& z, int clearAtEnd, int& count, int& lastCount,
+                      std::vector<int>& store);
 
 namespace yv {
 // Entity words the user picks in Pick_Entity_List while the pick loop is

@@ -62,8 +62,9 @@ std::deque<int>& listPicks() {
 void yv::queueEntityListPick(int word) { listPicks().push_back(word); }
 void yv::clearEntityListPicks() { listPicks().clear(); }
 
-void Pick_Entity_List(int& status, int /*code*/, int& kind, int& number, double& /*x*/, double& /*y*/,
-                      double& /*z*/, int /*clearAtEnd*/, int& count, int& lastCount, std::vector<int>& store) {
+void Pick_Entity_List(int& status, int /*code*/, int& kind, int& number, double& /*x*/,
+                      double& /*y*/, double& /*z*/, int /*clearAtEnd*/, int& count, int& lastCount,
+                      std::vector<int>& store) {
   YV_PENDING();
   constexpr int kNothingPicked = 4;
   kind = number = 0;
@@ -73,8 +74,10 @@ void Pick_Entity_List(int& status, int /*code*/, int& kind, int& number, double&
     listPicks().pop_front();
     // A second pick of a listed entity takes it out again.
     const auto it = std::find(store.begin(), store.end(), word);
-    if (it != store.end()) store.erase(it);
-    else store.push_back(word);
+    if (it != store.end())
+      store.erase(it);
+    else
+      store.push_back(word);
   }
   std::sort(store.begin(), store.end());
   count = lastCount = static_cast<int>(store.size());

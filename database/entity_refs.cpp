@@ -15,8 +15,8 @@ using namespace yv;
 namespace {
 constexpr int kFlashAllZeroMask = 64;
 // Class masks of Set_Entity_Flags_By_Kind.
-constexpr int kMaskLines = 2, kMaskCircles = 4, kMaskCurves = 8, kMaskPlanes = 16, kMaskSymbols = 32,
-              kMaskDimensions = 64;
+constexpr int kMaskLines = 2, kMaskCircles = 4, kMaskCurves = 8, kMaskPlanes = 16,
+              kMaskSymbols = 32, kMaskDimensions = 64;
 }  // namespace
 
 void yv::decodeSignedReference(int reference, int& cls, int& n) {
@@ -27,11 +27,22 @@ void yv::decodeSignedReference(int reference, int& cls, int& n) {
   if (a < kCurveWordBase) {
     cls = reference > 0 ? kPointClass : kLineClass;
     n = static_cast<int>(a);
-  } else if (a < kCircleWordBase) { cls = kCurveClass; n = static_cast<int>(a - kCurveWordBase); }
-  else if (a < kSymbolWordBase) { cls = kCircleClass; n = static_cast<int>(a - kCircleWordBase); }
-  else if (a < kPlaneWordBase) { cls = kSymbolClass; n = static_cast<int>(a - kSymbolWordBase); }
-  else if (a < kDimensionWordBase) { cls = kPlaneClass; n = static_cast<int>(a - kPlaneWordBase); }
-  else { cls = kDimensionClass; n = static_cast<int>(a - kDimensionWordBase); }
+  } else if (a < kCircleWordBase) {
+    cls = kCurveClass;
+    n = static_cast<int>(a - kCurveWordBase);
+  } else if (a < kSymbolWordBase) {
+    cls = kCircleClass;
+    n = static_cast<int>(a - kCircleWordBase);
+  } else if (a < kPlaneWordBase) {
+    cls = kSymbolClass;
+    n = static_cast<int>(a - kSymbolWordBase);
+  } else if (a < kDimensionWordBase) {
+    cls = kPlaneClass;
+    n = static_cast<int>(a - kPlaneWordBase);
+  } else {
+    cls = kDimensionClass;
+    n = static_cast<int>(a - kDimensionWordBase);
+  }
 }
 
 int Entity_Word_Class(int reference, int& line, int& circle, int& curve, int& plane, int& symbol,
@@ -54,20 +65,22 @@ int Entity_Word_Class(int reference, int& line, int& circle, int& curve, int& pl
 int Flag_Bit_Of(int layerWord) { return bitOfWord(layerWord, layer_word::kFlagBit); }
 
 void Put_Flag_Bit(int& layerWord, int value) {
-  if (value == 1) layerWord |= layer_word::kFlagValue;
-  else layerWord &= ~layer_word::kFlagValue;
+  if (value == 1)
+    layerWord |= layer_word::kFlagValue;
+  else
+    layerWord &= ~layer_word::kFlagValue;
 }
 
 int Get_Entity_Flag_Of(int cls, int n) {
   switch (cls) {
-    case kLineClass:
-      Get_Line_Attr(n);
-      return Flag_Bit_Of(Current.attrLayerWord);
+    case kLineClass: Get_Line_Attr(n); return Flag_Bit_Of(Current.attrLayerWord);
     case kCurveClass: Load_Curve(n); return Flag_Bit_Of(Current.curve.rec.w[curve::kLayer]);
     case kCircleClass: Load_Circle(n); return Flag_Bit_Of(Current.circle.rec.w[circle::kLayer]);
     case kSymbolClass: Load_Symbol(n); return Flag_Bit_Of(Current.symbol.rec.w[symbol::kLayer]);
     case kPlaneClass: Load_Plane(n); return Flag_Bit_Of(Current.plane.rec.w[plane::kLayer]);
-    case kDimensionClass: Load_Dimension(n); return Flag_Bit_Of(Current.dimension.rec.w[dimension::kLayer]);
+    case kDimensionClass:
+      Load_Dimension(n);
+      return Flag_Bit_Of(Current.dimension.rec.w[dimension::kLayer]);
     default: return 0;
   }
 }
@@ -91,10 +104,26 @@ void Set_Entity_Flag(int reference, int value) {
   decodeSignedReference(reference, cls, n);
   switch (cls) {
     case kLineClass: flagLine(n, value); break;
-    case kCurveClass: Load_Curve(n); Put_Flag_Bit(Current.curve.rec.w[curve::kLayer], value); Put_Curve(n); break;
-    case kCircleClass: Load_Circle(n); Put_Flag_Bit(Current.circle.rec.w[circle::kLayer], value); Put_Circle(n); break;
-    case kSymbolClass: Load_Symbol(n); Put_Flag_Bit(Current.symbol.rec.w[symbol::kLayer], value); Put_Symbol(n); break;
-    case kPlaneClass: Load_Plane(n); Put_Flag_Bit(Current.plane.rec.w[plane::kLayer], value); Put_Plane(n); break;
+    case kCurveClass:
+      Load_Curve(n);
+      Put_Flag_Bit(Current.curve.rec.w[curve::kLayer], value);
+      Put_Curve(n);
+      break;
+    case kCircleClass:
+      Load_Circle(n);
+      Put_Flag_Bit(Current.circle.rec.w[circle::kLayer], value);
+      Put_Circle(n);
+      break;
+    case kSymbolClass:
+      Load_Symbol(n);
+      Put_Flag_Bit(Current.symbol.rec.w[symbol::kLayer], value);
+      Put_Symbol(n);
+      break;
+    case kPlaneClass:
+      Load_Plane(n);
+      Put_Flag_Bit(Current.plane.rec.w[plane::kLayer], value);
+      Put_Plane(n);
+      break;
     case kDimensionClass:
       Load_Dimension(n);
       Put_Flag_Bit(Current.dimension.rec.w[dimension::kLayer], value);
@@ -152,11 +181,21 @@ void forClass(int cls, F each) {
 }
 }  // namespace
 
-void Set_Flag_All_Lines(int value) { forClass(kLineClass, [value](int n) { Set_Flag_Line(n, value); }); }
-void Set_Flag_All_Circles(int value) { forClass(kCircleClass, [value](int n) { Set_Flag_Circle(n, value); }); }
-void Set_Flag_All_Curves(int value) { forClass(kCurveClass, [value](int n) { Set_Flag_Curve(n, value); }); }
-void Set_Flag_All_Planes(int value) { forClass(kPlaneClass, [value](int n) { Set_Flag_Plane(n, value); }); }
-void Set_Flag_All_Symbols(int value) { forClass(kSymbolClass, [value](int n) { Set_Flag_Symbol(n, value); }); }
+void Set_Flag_All_Lines(int value) {
+  forClass(kLineClass, [value](int n) { Set_Flag_Line(n, value); });
+}
+void Set_Flag_All_Circles(int value) {
+  forClass(kCircleClass, [value](int n) { Set_Flag_Circle(n, value); });
+}
+void Set_Flag_All_Curves(int value) {
+  forClass(kCurveClass, [value](int n) { Set_Flag_Curve(n, value); });
+}
+void Set_Flag_All_Planes(int value) {
+  forClass(kPlaneClass, [value](int n) { Set_Flag_Plane(n, value); });
+}
+void Set_Flag_All_Symbols(int value) {
+  forClass(kSymbolClass, [value](int n) { Set_Flag_Symbol(n, value); });
+}
 void Set_Flag_All_Dimensions(int value) {
   forClass(kDimensionClass, [value](int n) { Set_Flag_Dimension(n, value); });
 }

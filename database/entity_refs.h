@@ -29,4 +29,4 @@ void Set_Flag_All_Dimensions(int value);
 namespace yv {
 // Decodes a signed reference into class and entity number (0, 0 for 0).
 void decodeSignedReference(int reference, int& cls, int& n);
-}
+}  // namespace yv

@@ -41,7 +41,8 @@ double yv::modelLimit() { return Drawing_Counts.real(counts::kRealModelLimit); }
 
 void yv::resetModelWindow() {
   Drawing_Counts.w[counts::kModelWindowOn] = 0;
-  for (int j = 0; j < 3; ++j) Drawing_Counts.setWindow(j, -extents::kNewWindowHalf, extents::kNewWindowHalf);
+  for (int j = 0; j < 3; ++j)
+    Drawing_Counts.setWindow(j, -extents::kNewWindowHalf, extents::kNewWindowHalf);
 }
 
 void Reset_Model_Extents() {

@@ -5,7 +5,7 @@
 namespace yv::extents {
 inline constexpr double kEmptyMax = -1e14;
 inline constexpr double kEmptyMin = 1e14;
-inline constexpr double kSetAbove = -1e10;     // a block with x max above this is not empty
+inline constexpr double kSetAbove = -1e10;  // a block with x max above this is not empty
 inline constexpr double kNewModelLimit = 9900000000.0;
 inline constexpr double kNewWindowHalf = 1e8;  // model window after a clear: -1e8 .. +1e8
 inline constexpr double kCullingEmpty = 1e-13;

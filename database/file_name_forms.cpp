@@ -16,11 +16,10 @@ namespace {
 
 constexpr const char* kExtensions[kFileKinds + 1] = {
     "",     ".DTA", ".SYM", ".SUP", ".YVA", ".TXT", ".XYZ", ".MSY", ".Y2X", ".DAT", ".MEM",
-    ".TLE", ".CAM", ".TMP", ".BDA", ".UDA", ".CDA", ".NC ", ".MAC", ".MEX", ".SYL",
-    ".DXF", ".RAS", ".MEL", ".MSL", ".MLN", ".MLL", ".DTL", ".DF2", ".DF3", ".DF4",
-    ".DWG", ".PLT", ".KXW", ".FAC", ".ZK4", ".BMP", ".TBE", ".DFL", ".LNS", ".SHA",
-    ".PTA", ".TMP", ".TTA", ".CLF", ".SYC", ".EXE", ".JPG", ".Y3B", ".KYM", ".XXX",
-    ".XXX", ".XXX", ".XXX", ".XXX"};
+    ".TLE", ".CAM", ".TMP", ".BDA", ".UDA", ".CDA", ".NC ", ".MAC", ".MEX", ".SYL", ".DXF",
+    ".RAS", ".MEL", ".MSL", ".MLN", ".MLL", ".DTL", ".DF2", ".DF3", ".DF4", ".DWG", ".PLT",
+    ".KXW", ".FAC", ".ZK4", ".BMP", ".TBE", ".DFL", ".LNS", ".SHA", ".PTA", ".TMP", ".TTA",
+    ".CLF", ".SYC", ".EXE", ".JPG", ".Y3B", ".KYM", ".XXX", ".XXX", ".XXX", ".XXX", ".XXX"};
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -74,8 +73,10 @@ std::string shortForm(const std::string& nameIn, const ShortRule& rule) {
   std::string name = used(nameIn);
   if (rule.blankStaysBlank && name.empty()) return {};
   if (rule.dropPercent) {
-    if (name.rfind("%%", 0) == 0) name.erase(0, 2);
-    else if (name.rfind("%", 0) == 0) name.erase(0, 1);
+    if (name.rfind("%%", 0) == 0)
+      name.erase(0, 2);
+    else if (name.rfind("%", 0) == 0)
+      name.erase(0, 1);
   }
   if (rule.upperCase) name = upper(name);
   bool done = false;
@@ -95,7 +96,8 @@ std::string shortForm(const std::string& nameIn, const ShortRule& rule) {
   }
   if (rule.symExtension != 0 && name.size() >= 4) {
     const std::string tail = name.substr(name.size() - 4);
-    if (tail == ".SYM" || (rule.symExtension == 2 && upper(tail) == ".SYM")) name.resize(name.size() - 4);
+    if (tail == ".SYM" || (rule.symExtension == 2 && upper(tail) == ".SYM"))
+      name.resize(name.size() - 4);
   }
   return name;
 }
@@ -104,9 +106,12 @@ void expandPrefix(std::string& name, bool star) {
   const std::string n = used(name);
   if (n.empty()) return;
   std::string folder;
-  if (star && n[0] == '*') folder = installFolder();
-  else if (n[0] == '_' || n[0] == '-') folder = alternateFolder();
-  else return;
+  if (star && n[0] == '*')
+    folder = installFolder();
+  else if (n[0] == '_' || n[0] == '-')
+    folder = alternateFolder();
+  else
+    return;
   putName(name, folder + n.substr(1));
 }
 
@@ -114,7 +119,9 @@ void expandPrefix(std::string& name, bool star) {
 
 namespace yv::names {
 std::string installFolder() { return orConfigured(File_Name_Folders.install, yv::installDir()); }
-std::string alternateFolder() { return orConfigured(File_Name_Folders.alternate, yv::alternateDir()); }
+std::string alternateFolder() {
+  return orConfigured(File_Name_Folders.alternate, yv::alternateDir());
+}
 std::string workFolder() { return orConfigured(File_Name_Folders.work, yv::workDir()); }
 std::string iniFilesFolder() { return orConfigured(File_Name_Folders.iniFiles, yv::iniFilesDir()); }
 }  // namespace yv::names
@@ -149,8 +156,12 @@ void Full_File_Name(std::string& name, int& length, int kind) {
 }
 
 void Short_File_Name(std::string& s, const std::string& name) {
-  putName(s, shortForm(name, {true, true, {Folder::Store, Folder::Alternate, Folder::Work, Folder::InstallStar}, 0,
-                              false, true}));
+  putName(s, shortForm(name, {true,
+                              true,
+                              {Folder::Store, Folder::Alternate, Folder::Work, Folder::InstallStar},
+                              0,
+                              false,
+                              true}));
 }
 void Short_Path_Name(std::string& s, const std::string& name) {
   putName(s, shortForm(name, {false, true, {Folder::Work, Folder::InstallStar}, 0, false}));
@@ -159,17 +170,26 @@ void Strip_Work_Or_Install_Folder(std::string& s, const std::string& name) {
   putName(s, shortForm(name, {true, true, {Folder::Work, Folder::Install}, 0, false}));
 }
 void Short_Symbol_File_Name(std::string& s, const std::string& name) {
-  putName(s, shortForm(name, {false, true,
-                              {Folder::Store, Folder::IniFiles, Folder::Work, Folder::Install, Folder::Alternate},
-                              1, true}));
+  putName(s, shortForm(name, {false,
+                              true,
+                              {Folder::Store, Folder::IniFiles, Folder::Work, Folder::Install,
+                               Folder::Alternate},
+                              1,
+                              true}));
 }
 void Short_Symbol_File_Name_Keep_Case(std::string& s, const std::string& name) {
-  putName(s, shortForm(name, {false, false,
-                              {Folder::Store, Folder::IniFiles, Folder::Work, Folder::Install, Folder::Alternate},
-                              2, true}));
+  putName(s, shortForm(name, {false,
+                              false,
+                              {Folder::Store, Folder::IniFiles, Folder::Work, Folder::Install,
+                               Folder::Alternate},
+                              2,
+                              true}));
 }
 void Short_Symbol_List_Name(std::string& s, const std::string& name) {
-  putName(s, shortForm(name, {false, true, {Folder::IniFiles, Folder::Work, Folder::Install, Folder::Alternate}, 1,
+  putName(s, shortForm(name, {false,
+                              true,
+                              {Folder::IniFiles, Folder::Work, Folder::Install, Folder::Alternate},
+                              1,
                               false}));
 }
 
@@ -195,7 +215,8 @@ void Find_Or_Add_Symbol_File(int& entry, const std::string& name) {
 }
 
 void Get_Symbol_File_Name(int entry, std::string& name) {
-  putName(name, entry >= 1 && entry <= kMaxSymbolFiles ? used(Symbol_File_Table.names[entry]) : std::string{});
+  putName(name, entry >= 1 && entry <= kMaxSymbolFiles ? used(Symbol_File_Table.names[entry])
+                                                       : std::string{});
 }
 
 void Split_Path_Name(std::string& name, std::string& folder, int& folderLength) {

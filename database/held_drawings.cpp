@@ -32,7 +32,9 @@ void freeEntryStores(Held_Drawing_Entry& e) {
 }
 }  // namespace
 
-Store_Handle Held_Entry_Store(const Held_Drawing_Entry& entry, int word) { return slotOf(entry.w[word]); }
+Store_Handle Held_Entry_Store(const Held_Drawing_Entry& entry, int word) {
+  return slotOf(entry.w[word]);
+}
 
 void Set_Held_Entry_Store(Held_Drawing_Entry& entry, int word, Store_Handle store) {
   auto& slots = handleSlots();

@@ -15,7 +15,8 @@ namespace {
 void roomA(int n) {
   if (Int_Stacks.a.empty()) Init_Int_Stacks();
   std::size_t capacity = Int_Stacks.a.size();
-  while (static_cast<long>(Int_Stacks.depthA) + n > static_cast<long>(capacity) - stacks::kHeadroomA) {
+  while (static_cast<long>(Int_Stacks.depthA) + n >
+         static_cast<long>(capacity) - stacks::kHeadroomA) {
     capacity += stacks::kGrowthA;
   }
   if (capacity != Int_Stacks.a.size()) Int_Stacks.a.resize(capacity, 0);
@@ -23,8 +24,10 @@ void roomA(int n) {
 
 void roomB(int n) {
   if (Int_Stacks.b.empty()) Init_Int_Stacks();
-  if (static_cast<std::size_t>(Int_Stacks.depthB) + static_cast<std::size_t>(n) > Int_Stacks.b.size()) {
-    Int_Stacks.b.resize(Int_Stacks.b.size() + static_cast<std::size_t>(std::max(n, stacks::kMinGrowthB)), 0);
+  if (static_cast<std::size_t>(Int_Stacks.depthB) + static_cast<std::size_t>(n) >
+      Int_Stacks.b.size()) {
+    Int_Stacks.b.resize(
+        Int_Stacks.b.size() + static_cast<std::size_t>(std::max(n, stacks::kMinGrowthB)), 0);
   }
 }
 }  // namespace
@@ -63,7 +66,8 @@ void Restore_Int(int& value) { Pop_Int(value); }
 void Push_Ints(const int* values, int n) {
   if (n <= 0) return;
   roomA(n);
-  for (int i = 0; i < n; ++i) Int_Stacks.a[static_cast<std::size_t>(Int_Stacks.depthA++)] = values[i];
+  for (int i = 0; i < n; ++i)
+    Int_Stacks.a[static_cast<std::size_t>(Int_Stacks.depthA++)] = values[i];
 }
 
 void Pop_Ints(int* values, int n) {
@@ -91,7 +95,8 @@ void Drop_Ints(int n) {
 void Push_Words_B(const int* values, int n) {
   if (n <= 0) return;
   roomB(n);
-  for (int i = 0; i < n; ++i) Int_Stacks.b[static_cast<std::size_t>(Int_Stacks.depthB++)] = values[i];
+  for (int i = 0; i < n; ++i)
+    Int_Stacks.b[static_cast<std::size_t>(Int_Stacks.depthB++)] = values[i];
 }
 
 void Pop_Words_B(int* values, int n) {
@@ -99,5 +104,6 @@ void Pop_Words_B(int* values, int n) {
     int code = 1;
     Fatal_Store_Error(code);
   }
-  for (int i = n - 1; i >= 0; --i) values[i] = Int_Stacks.b[static_cast<std::size_t>(--Int_Stacks.depthB)];
+  for (int i = n - 1; i >= 0; --i)
+    values[i] = Int_Stacks.b[static_cast<std::size_t>(--Int_Stacks.depthB)];
 }

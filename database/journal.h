@@ -15,8 +15,8 @@ inline constexpr const char* kFileName = "%YV05SCZZ.TMP";
 inline constexpr int kMaxWords = 15964;
 inline constexpr int kBeforeImageWords = 29;
 inline constexpr int kSymbolImageWords = 48;
-inline constexpr int kHeadWords = 3;        // N, code, entity
-inline constexpr int kStartSequence = -999; // start and filler records
+inline constexpr int kHeadWords = 3;         // N, code, entity
+inline constexpr int kStartSequence = -999;  // start and filler records
 inline constexpr int kFillerFirst = 88, kFillerLast = 84;
 inline constexpr int kRecordWords = kHeadWords + kMaxWords + 1;
 // Position states.
@@ -29,8 +29,8 @@ inline constexpr int kMaxSteps = 100;
 // Operation codes: class * 100 + action.
 inline constexpr int kClassFactor = 100;
 inline constexpr int kCreated = 1, kDeleted = 2, kChanged = 3, kAttributes = 4, kBeforeAfter = 5,
-                     kPointsBefore = 6, kPointsAfter = 7, kTextBefore = 8, kTextAfter = 9, kCreatedMarked = 11,
-                     kLayerChanged = 19;
+                     kPointsBefore = 6, kPointsAfter = 7, kTextBefore = 8, kTextAfter = 9,
+                     kCreatedMarked = 11, kLayerChanged = 19;
 // The chain words of a compound plane (B-spline surface or curve) before and
 // after a change of them (612 / 613).
 inline constexpr int kChainBefore = 12, kChainAfter = 13;
@@ -39,14 +39,14 @@ inline constexpr int kHeadRecord = 8;
 }  // namespace yv::journal
 
 struct Journal_Pending_Record {
-  std::int32_t replaying;     // 1 while undo or redo runs
-  std::int32_t off;           // set by callers that must not be journalled
-  std::int32_t sequence;      // sequence counter, -999 initially
-  std::int32_t pendingCount;  // N, the data words of the next record
-  std::int32_t stepCount;     // step count of the multiple form
-  std::int32_t journalSwitch; // 1 when changes were journalled
-  std::int32_t stepOpening;   // while set, Journal_Step does nothing
-  std::int32_t position;      // 0 inside, 1 written, 9 at the end
+  std::int32_t replaying;      // 1 while undo or redo runs
+  std::int32_t off;            // set by callers that must not be journalled
+  std::int32_t sequence;       // sequence counter, -999 initially
+  std::int32_t pendingCount;   // N, the data words of the next record
+  std::int32_t stepCount;      // step count of the multiple form
+  std::int32_t journalSwitch;  // 1 when changes were journalled
+  std::int32_t stepOpening;    // while set, Journal_Step does nothing
+  std::int32_t position;       // 0 inside, 1 written, 9 at the end
   std::int32_t beforeImage[yv::journal::kBeforeImageWords];
   std::int32_t pending[yv::journal::kMaxWords + 1];  // words 1..N
   // 1 once a record could not be written: the journal no longer matches the
@@ -103,5 +103,6 @@ int lastMessage();
 // Shows message n on the prompt line and keeps its number.
 void noteMessage(int n);
 // The prompt-line report of a record that could not be written.
-inline constexpr const char* kWriteFailedText = "Undo journal could not be written: undo is off until a new drawing";
+inline constexpr const char* kWriteFailedText =
+    "Undo journal could not be written: undo is off until a new drawing";
 }  // namespace yv::journal

@@ -29,8 +29,8 @@ void writeRecord(int count, int code, int entity, int sequence) {
   std::memcpy(&recordWords[kHeadWords], &Journal.pending[1], sizeof(std::int32_t) * count);
   recordWords[kHeadWords + count] = sequence;
   int status = 0;
-  Unit_Write_Record(kUnit, recordWords, static_cast<int>(sizeof(std::int32_t)) * (kHeadWords + count + 1),
-                    status);
+  Unit_Write_Record(kUnit, recordWords,
+                    static_cast<int>(sizeof(std::int32_t)) * (kHeadWords + count + 1), status);
   if (status != 0 && Journal.broken == 0) {
     Journal.broken = 1;
     lastShown = -1;

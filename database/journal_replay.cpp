@@ -70,16 +70,17 @@ struct Record_Kind {
   int imageWords, styleWord, layerWord, extentsWord;
 };
 const Record_Kind kKinds[] = {
-    {kCurveClass, Load_Curve, Put_Curve, Current.curve.rec.w, yv::curve::kExtents, yv::curve::kStyle,
-     yv::curve::kLayer, yv::curve::kExtents},
-    {kCircleClass, Load_Circle, Put_Circle, Current.circle.rec.w, yv::circle::kExtents, yv::circle::kStyle,
-     yv::circle::kLayer, yv::circle::kExtents},
-    {kSymbolClass, Load_Symbol, Put_Symbol, Current.symbol.rec.w, yv::symbol::kExtents, yv::symbol::kStyle,
-     yv::symbol::kLayer, yv::symbol::kExtents},
-    {kPlaneClass, Load_Plane, Put_Plane, Current.plane.rec.w, yv::plane::kExtents, yv::plane::kStyle,
-     yv::plane::kLayer, yv::plane::kExtents},
-    {kDimensionClass, Load_Dimension, Put_Dimension, Current.dimension.rec.w, yv::dimension::kExtents,
-     yv::dimension::kStyle, yv::dimension::kLayer, yv::dimension::kExtents},
+    {kCurveClass, Load_Curve, Put_Curve, Current.curve.rec.w, yv::curve::kExtents,
+     yv::curve::kStyle, yv::curve::kLayer, yv::curve::kExtents},
+    {kCircleClass, Load_Circle, Put_Circle, Current.circle.rec.w, yv::circle::kExtents,
+     yv::circle::kStyle, yv::circle::kLayer, yv::circle::kExtents},
+    {kSymbolClass, Load_Symbol, Put_Symbol, Current.symbol.rec.w, yv::symbol::kExtents,
+     yv::symbol::kStyle, yv::symbol::kLayer, yv::symbol::kExtents},
+    {kPlaneClass, Load_Plane, Put_Plane, Current.plane.rec.w, yv::plane::kExtents,
+     yv::plane::kStyle, yv::plane::kLayer, yv::plane::kExtents},
+    {kDimensionClass, Load_Dimension, Put_Dimension, Current.dimension.rec.w,
+     yv::dimension::kExtents, yv::dimension::kStyle, yv::dimension::kLayer,
+     yv::dimension::kExtents},
 };
 const Record_Kind* kindOf(int cls) {
   for (const Record_Kind& k : kKinds)
@@ -88,8 +89,8 @@ const Record_Kind* kindOf(int cls) {
 }
 
 void resetExtents(const Record_Kind& k) {
-  const double empty[6] = {yv::kEmptyMax, yv::kEmptyMin, yv::kEmptyMax, yv::kEmptyMin, yv::kEmptyMax,
-                           yv::kEmptyMin};
+  const double empty[6] = {yv::kEmptyMax, yv::kEmptyMin, yv::kEmptyMax,
+                           yv::kEmptyMin, yv::kEmptyMax, yv::kEmptyMin};
   std::memcpy(&k.words[k.extentsWord], empty, sizeof empty);
 }
 
@@ -122,8 +123,10 @@ void putImageWords(const Record_Kind& k, int n, const std::int32_t* image) {
 }
 
 void operation(int cls, int n, int mode) {
-  if (cls == kPointClass) Point_Entities_Operation(n, mode);
-  else yv::entityOperation(cls, n, mode);
+  if (cls == kPointClass)
+    Point_Entities_Operation(n, mode);
+  else
+    yv::entityOperation(cls, n, mode);
 }
 
 // Erase-delete: unless the picture is redrawn at the end, erased and marked
@@ -159,7 +162,8 @@ void restoreImage(const Record_Kind& k, int n, const std::int32_t* image) {
       // The symbol's tie points lost it when it was deleted.
       Register_Symbol_Points(n);
       Load_Symbol(n);
-      if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode) redrawAll = true;
+      if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode)
+        redrawAll = true;
       break;
     case kPlaneClass:
       Put_Plane_J(n, 1);
@@ -317,15 +321,19 @@ Chain_Record chainRecord(const Replay_Record& r) {
   return c;
 }
 
-bool holds(const std::vector<int>& list, int p) { return std::find(list.begin(), list.end(), p) != list.end(); }
+bool holds(const std::vector<int>& list, int p) {
+  return std::find(list.begin(), list.end(), p) != list.end();
+}
 
 // Points that lose (add false) or gain the plane's reference: those of from
 // that other does not hold, while they exist.
 void shiftPlaneRefs(int n, const std::vector<int>& from, const std::vector<int>& other, bool add) {
   for (int p : from) {
     if (p <= 0 || holds(other, p) || Point_Exists(p) != 0) continue;
-    if (add) Add_Plane_Ref_To_Point(p, n);
-    else Remove_Point_Refs(1, &p, yv::kPlaneWordBase + n);
+    if (add)
+      Add_Plane_Ref_To_Point(p, n);
+    else
+      Remove_Point_Refs(1, &p, yv::kPlaneWordBase + n);
   }
 }
 
@@ -388,7 +396,8 @@ void placeSymbol(int n, const Replay_Record& r, bool after) {
   double xyz[3], angles[3];
   std::memcpy(xyz, r.dataFrom(base), sizeof xyz);
   std::memcpy(angles, r.dataFrom(base + 8), sizeof angles);
-  Set_Symbol_Placement(n, xyz[0], xyz[1], xyz[2], r.data(base + 6), 0, angles[0], angles[1], angles[2]);
+  Set_Symbol_Placement(n, xyz[0], xyz[1], xyz[2], r.data(base + 6), 0, angles[0], angles[1],
+                       angles[2]);
 }
 
 void dimensionWords(const Record_Kind& k, int n, const Replay_Record& r, bool after) {
@@ -411,12 +420,16 @@ void applyPoint(int action, int n, const Replay_Record& r, bool redo) {
   switch (action) {
     case kCreated:
     case kCreatedMarked:
-      if (redo) newPointUnder(n, r, action == kCreatedMarked);
-      else eraseDelete(kPointClass, n);
+      if (redo)
+        newPointUnder(n, r, action == kCreatedMarked);
+      else
+        eraseDelete(kPointClass, n);
       return;
     case kDeleted:
-      if (redo) eraseDelete(kPointClass, n);
-      else newPointUnder(n, r, true);
+      if (redo)
+        eraseDelete(kPointClass, n);
+      else
+        newPointUnder(n, r, true);
       return;
     case kChanged: return movePoint(n, r, redo, false);
     case kAttributes: return movePoint(n, r, redo, true);
@@ -427,12 +440,16 @@ void applyPoint(int action, int n, const Replay_Record& r, bool redo) {
 void applyLine(int action, int n, const Replay_Record& r, bool redo) {
   switch (action) {
     case kCreated:
-      if (redo) newLine(n, r);
-      else eraseDelete(kLineClass, n);
+      if (redo)
+        newLine(n, r);
+      else
+        eraseDelete(kLineClass, n);
       return;
     case kDeleted:
-      if (redo) eraseDelete(kLineClass, n);
-      else newLine(n, r);
+      if (redo)
+        eraseDelete(kLineClass, n);
+      else
+        newLine(n, r);
       return;
     case kAttributes: return putAttributePair(kLineClass, n, r, redo);
     case kBeforeAfter:
@@ -453,8 +470,8 @@ void applyLine(int action, int n, const Replay_Record& r, bool redo) {
 
 // Actions of the drawing-wide class 8.
 namespace wide {
-constexpr int kViewShift = 1, kCurrentPoint = 2, kWholeDrawing = 3, kAttributeText = 7, kAttributeHead = 8,
-              kAttributeNumber = 9, kMoveTransform = 11, kMoveInverse = 12;
+constexpr int kViewShift = 1, kCurrentPoint = 2, kWholeDrawing = 3, kAttributeText = 7,
+              kAttributeHead = 8, kAttributeNumber = 9, kMoveTransform = 11, kMoveInverse = 12;
 }
 
 // 801: the views shifted by a vector; undo shifts them back.
@@ -491,7 +508,8 @@ void putAttributeText(int n, const Replay_Record& r, bool redo) {
   const int length = std::min(redo ? newLength : oldLength, std::max(0, available - from));
   int status = 0;
   Put_NGA(r.data(2), n, r.data(1),
-          both.substr(static_cast<std::size_t>(std::min(from, available)), static_cast<std::size_t>(length)),
+          both.substr(static_cast<std::size_t>(std::min(from, available)),
+                      static_cast<std::size_t>(length)),
           status);
 }
 
@@ -542,8 +560,10 @@ void applyCurveFixing(int action, int n, const Replay_Record& r, bool redo) {
     Fix_Or_Restore_Curve(n, redo ? word : (word == 1 ? 2 : 1));
     return;
   }
-  if (redo) Transform_Curve_Scratch_Points(word, n);
-  else if (word == 1) Transform_Curve_Scratch_Points(1, n);
+  if (redo)
+    Transform_Curve_Scratch_Points(word, n);
+  else if (word == 1)
+    Transform_Curve_Scratch_Points(1, n);
 }
 
 void applyRecord(const Replay_Record& r, bool redo) {
@@ -557,16 +577,21 @@ void applyRecord(const Replay_Record& r, bool redo) {
   const Record_Kind& k = *kindOf(cls);
   if (cls == kSymbolClass) {
     Load_Symbol(n);
-    if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode) redrawAll = true;
+    if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode)
+      redrawAll = true;
   }
   switch (action) {
     case kCreated:
-      if (redo) restoreImage(k, n, r.dataFrom(1));
-      else eraseDelete(cls, n);
+      if (redo)
+        restoreImage(k, n, r.dataFrom(1));
+      else
+        eraseDelete(cls, n);
       return;
     case kDeleted:
-      if (redo) eraseDelete(cls, n);
-      else restoreImage(k, n, r.dataFrom(1));
+      if (redo)
+        eraseDelete(cls, n);
+      else
+        restoreImage(k, n, r.dataFrom(1));
       return;
     case kChanged:
       if (cls == kSymbolClass) return placeSymbol(n, r, redo);
@@ -599,7 +624,8 @@ void applyRecord(const Replay_Record& r, bool redo) {
     return;
   }
   if (cls == kDimensionClass && action == kPointsAfter) return dimensionWords(k, n, r, redo);
-  if (cls == kCurveClass && (action == kTextBefore || action == kTextAfter)) return applyCurveFixing(action, n, r, redo);
+  if (cls == kCurveClass && (action == kTextBefore || action == kTextAfter))
+    return applyCurveFixing(action, n, r, redo);
 }
 
 // Reads the record at the current position; 0 when done.

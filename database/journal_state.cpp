@@ -11,7 +11,8 @@
 #include "links/slideshow_state.h"
 
 int Journal_Enabled() {
-  if (Is_Drawing_Empty() != 0 || get_toolbar_mode() != 0 || Slideshow_Player_Active() != 0) return 0;
+  if (Is_Drawing_Empty() != 0 || get_toolbar_mode() != 0 || Slideshow_Player_Active() != 0)
+    return 0;
   return Journal.journalSwitch;
 }
 

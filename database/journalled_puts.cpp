@@ -48,14 +48,36 @@ struct Put_Kind {
   void (*afterPut)(int);     // registration after a restore is stored
 };
 
-const Put_Kind kCurve{yv::kCurveClass, Current.curve.rec.w, yv::curve::kExtents, 301, 301,
-                      New_Curve_Numbers, Put_Curve, nullptr, nullptr};
-const Put_Kind kCircle{yv::kCircleClass, Current.circle.rec.w, yv::circle::kExtents, 401, 403,
-                       New_Circle_Numbers, Put_Circle, Register_Circle_Points, nullptr};
-const Put_Kind kPlane{yv::kPlaneClass, Current.plane.rec.w, yv::plane::kExtents, 601, 603,
-                      New_Plane_Numbers, Put_Plane, nullptr, nullptr};
-const Put_Kind kDimension{yv::kDimensionClass, Current.dimension.rec.w, yv::dimension::kExtents, 701, 703,
-                          New_Dimension_Numbers, Put_Dimension, nullptr, Register_Dimension_Points};
+const Put_Kind kCurve{yv::kCurveClass,
+                      Current.curve.rec.w,
+                      yv::curve::kExtents,
+                      301,
+                      301,
+                      New_Curve_Numbers,
+                      Put_Curve,
+                      nullptr,
+                      nullptr};
+const Put_Kind kCircle{
+    yv::kCircleClass,   Current.circle.rec.w, yv::circle::kExtents,   401,    403,
+    New_Circle_Numbers, Put_Circle,           Register_Circle_Points, nullptr};
+const Put_Kind kPlane{yv::kPlaneClass,
+                      Current.plane.rec.w,
+                      yv::plane::kExtents,
+                      601,
+                      603,
+                      New_Plane_Numbers,
+                      Put_Plane,
+                      nullptr,
+                      nullptr};
+const Put_Kind kDimension{yv::kDimensionClass,
+                          Current.dimension.rec.w,
+                          yv::dimension::kExtents,
+                          701,
+                          703,
+                          New_Dimension_Numbers,
+                          Put_Dimension,
+                          nullptr,
+                          Register_Dimension_Points};
 
 void journalledPut(const Put_Kind& k, int n, int mode) {
   if (Journal_Suspended() == 0) {
@@ -120,7 +142,8 @@ void dropDuplicate(int n) {
     int length = 0, page = 0, offset = 0;
     Unpack_Text_Ref(Current.symbol.rec.w[yv::symbol::kText], length, page, offset);
     if (length > 0) Get_Stored_Text(length, page, offset);
-    const std::string text(length > 0 ? Text_Buffers.text.view().substr(0, 256) : std::string_view{});
+    const std::string text(length > 0 ? Text_Buffers.text.view().substr(0, 256)
+                                      : std::string_view{});
     Show_Message_Block(1, kDuplicateMessage, 1, yv::fixedField(text, 256), kDuplicateSecond);
   }
   Symbol_Operation(n, yv::entity_mode::kDeleteJournalled);
@@ -145,8 +168,10 @@ void Put_Symbol_J(int n, int mode) {
       Journal.pendingCount = kSymbolImageWords;
     } else {
       code = kSymbolChanged;
-      std::memcpy(&Journal.pending[1], Journal.symbolBefore, sizeof(std::int32_t) * kSymbolImageWords);
-      std::memcpy(&Journal.pending[1 + kSymbolImageWords], words, sizeof(std::int32_t) * kSymbolImageWords);
+      std::memcpy(&Journal.pending[1], Journal.symbolBefore,
+                  sizeof(std::int32_t) * kSymbolImageWords);
+      std::memcpy(&Journal.pending[1 + kSymbolImageWords], words,
+                  sizeof(std::int32_t) * kSymbolImageWords);
       std::int32_t& code2 = Journal.pending[1 + kSymbolImageWords + yv::symbol::kCode];
       code2 = std::abs(code2);
       Journal.pendingCount = 2 * kSymbolImageWords;
@@ -187,7 +212,8 @@ void Put_Plane_Words_J(int n, int& count, int mode) {
   Put_Plane(n);
 }
 
-void Put_Plane_Chain_J(int n, int mode, const std::vector<int>& points, const std::vector<int>& before) {
+void Put_Plane_Chain_J(int n, int mode, const std::vector<int>& points,
+                       const std::vector<int>& before) {
   if (Journal_Suspended() != 0) return;
   const std::vector<int> words = yv::chainWords(n + Chains.planeOffset);
   // {word count, the words, point count, the points, the points before (613)}
@@ -210,9 +236,11 @@ void Put_Dimension_Words_J(int n, int mode, int k, const int* list) {
   if (Journal_Suspended() == 0) {
     const int room = std::max(0, std::min(k, kMaxWords - 2 * kImage));
     std::memcpy(&Journal.pending[1], Journal.beforeImage, sizeof(std::int32_t) * kImage);
-    std::memcpy(&Journal.pending[1 + kImage], Current.dimension.rec.w, sizeof(std::int32_t) * kImage);
+    std::memcpy(&Journal.pending[1 + kImage], Current.dimension.rec.w,
+                sizeof(std::int32_t) * kImage);
     Journal.pending[1 + kImage] = std::abs(Journal.pending[1 + kImage]);
-    std::memcpy(&Journal.pending[1 + 2 * kImage], list, sizeof(std::int32_t) * static_cast<std::size_t>(room));
+    std::memcpy(&Journal.pending[1 + 2 * kImage], list,
+                sizeof(std::int32_t) * static_cast<std::size_t>(room));
     Journal.pendingCount = 2 * kImage + room;
     Journal_Record(707, n);
     return;

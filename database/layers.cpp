@@ -49,7 +49,9 @@ void upperInPlace(std::string& name, std::size_t used) {
 }
 
 // The name as a 32-character field in 8 words.
-void packName(const std::string& name, int* words) { Chars4_To_Words(L::kNameWords, words, fixedField(name, L::kNameChars)); }
+void packName(const std::string& name, int* words) {
+  Chars4_To_Words(L::kNameWords, words, fixedField(name, L::kNameChars));
+}
 
 std::string nameOf(const int* words) {
   std::string name(L::kNameChars, ' ');
@@ -206,7 +208,8 @@ void Find_Or_Add_Layer(std::string& name, int mode) {
   Refresh_Layer_Indicator();
 }
 
-void Define_Layer(int& number, std::string& name, int pen, int styleCode, int colourCode, int on, int background) {
+void Define_Layer(int& number, std::string& name, int pen, int styleCode, int colourCode, int on,
+                  int background) {
   const std::size_t used = trimmedRight(name).size();
   upperInPlace(name, used);
   Record r{};
@@ -232,7 +235,9 @@ void Define_Layer(int& number, std::string& name, int pen, int styleCode, int co
   if (colourCode >= 0) r.w[L::kColour] = std::clamp(colourCode, 1, L::kMaxColour);
   if (styleCode >= 0) r.w[L::kStyle] = std::clamp(styleCode, 1, L::kMaxStyle);
   if (on >= 0) r.w[L::kState] = (r.w[L::kState] & ~L::kOnBit) | (on != 0 ? L::kOnBit : 0);
-  if (background >= 0) r.w[L::kState] = (r.w[L::kState] & ~L::kBackgroundBit) | (background != 0 ? L::kBackgroundBit : 0);
+  if (background >= 0)
+    r.w[L::kState] =
+        (r.w[L::kState] & ~L::kBackgroundBit) | (background != 0 ? L::kBackgroundBit : 0);
   setStateArray(n, r.w[L::kState]);
   writeRecord(n, r);
   if (n == Layer_Table.inHand) Layer_Table.area[L::kState] = r.w[L::kState];
@@ -240,8 +245,8 @@ void Define_Layer(int& number, std::string& name, int pen, int styleCode, int co
   if (background >= -1) Refresh_Layer_Indicator();
 }
 
-void Get_Layer_Fields(int& number, std::string& name, int& pen, int& styleCode, int& colourCode, int& on,
-                      int& background) {
+void Get_Layer_Fields(int& number, std::string& name, int& pen, int& styleCode, int& colourCode,
+                      int& on, int& background) {
   if (number == -1) {
     number = Layer_Number_Of(name);
     if (number == 0) return;
@@ -388,7 +393,8 @@ namespace {
 constexpr char kOnChar = 32;  // buffer entry: 32 + on bit
 
 void saveOn(char* buffer, int n) {
-  if (n >= 1 && n <= L::kMaxLayers) buffer[n] = static_cast<char>(kOnChar + (readRecord(n).w[L::kState] & L::kOnBit));
+  if (n >= 1 && n <= L::kMaxLayers)
+    buffer[n] = static_cast<char>(kOnChar + (readRecord(n).w[L::kState] & L::kOnBit));
 }
 
 void restoreOn(const char* buffer, int n) {

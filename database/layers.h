@@ -10,12 +10,12 @@
 
 struct Layer_Table_Record {
   Store_Handle store;
-  Store_Handle predefined;   // layers read at start-up
-  int count;                 // highest layer number in use
-  int inHand;                // the layer last looked up, added or selected
-  int added;                 // 1 added, -1 found
+  Store_Handle predefined;  // layers read at start-up
+  int count;                // highest layer number in use
+  int inHand;               // the layer last looked up, added or selected
+  int added;                // 1 added, -1 found
   int current;
-  int toUse;                 // the layer symbols being drawn into receive
+  int toUse;                    // the layer symbols being drawn into receive
   int area[yv::layer::kWords];  // the current-layer record area
   yv::FixedChars<32> currentName;
   yv::FixedChars<32> lastName;
@@ -29,8 +29,8 @@ struct Layer_Table_Record {
   char onA[yv::layer::kMaxLayers + 1];
   char onB[yv::layer::kMaxLayers + 1];
   int pendingA, pendingB;
-  int pass;                  // drawing pass 0, 1 or 2
-  int indicator;             // indicator refreshed only while 1
+  int pass;       // drawing pass 0, 1 or 2
+  int indicator;  // indicator refreshed only while 1
   yv::FixedChars<32> prefixes[yv::layer::kMaxPrefixes];
   int prefixCount;
 };
@@ -43,15 +43,16 @@ namespace yv {
 void resetLayerTable(int pen = 1, int style = 1);
 // Lets the message catalogue show the drawing's and the predefined layers.
 void connectLayerText();
-}
+}  // namespace yv
 
 void Find_Or_Add_Layer(std::string& name, int mode);
-void Define_Layer(int& number, std::string& name, int pen, int styleCode, int colourCode, int on, int background);
+void Define_Layer(int& number, std::string& name, int pen, int styleCode, int colourCode, int on,
+                  int background);
 int Find_Layer(const std::string& name, int limit);
 int Find_Layer_By_Words(const int* words, int limit);
 int Layer_Number_Of(const std::string& name);
-void Get_Layer_Fields(int& number, std::string& name, int& pen, int& styleCode, int& colourCode, int& on,
-                      int& background);
+void Get_Layer_Fields(int& number, std::string& name, int& pen, int& styleCode, int& colourCode,
+                      int& on, int& background);
 int Current_Layer();
 void Set_Current_Layer(int layerWord);
 void Select_Layer(int n, int mode, int& status);

@@ -41,7 +41,8 @@ void Alloc_Block(int count, int elementSize, int& slot, int zero, int& status) {
     slot = 0;
     return;
   }
-  const std::size_t bytes = static_cast<std::size_t>(count + 1) * static_cast<std::size_t>(elementSize);
+  const std::size_t bytes =
+      static_cast<std::size_t>(count + 1) * static_cast<std::size_t>(elementSize);
   void* block = allocate(bytes, zero != 0);
   if (block == nullptr) {
     status = 1;  // the slot stays free
@@ -76,7 +77,9 @@ void Put_Block_Int(int slot, int index, int value) {
 
 void Get_Block_Int(int slot, int index, int& value) { value = Block_Int(slot, index); }
 
-int Block_Int(int slot, int index) { return valid(slot, index, true) ? Memory_Blocks.ints[slot][index] : 0; }
+int Block_Int(int slot, int index) {
+  return valid(slot, index, true) ? Memory_Blocks.ints[slot][index] : 0;
+}
 
 void Put_Block_Pair(int slot, int index, const std::int32_t* pair) {
   if (valid(slot, index, false)) std::memcpy(&Memory_Blocks.pairs[slot][index], pair, 8);

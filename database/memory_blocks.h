@@ -27,4 +27,4 @@ void Get_Block_Pair(int slot, int index, std::int32_t* pair);
 namespace yv {
 // Test hook: the next n block allocations fail (0: none fail).
 void failNextBlockAllocations(int n);
-}
+}  // namespace yv

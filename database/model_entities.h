@@ -26,8 +26,8 @@ void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3,
 // An arc from start to end on the circle through onArc, start and end; the
 // flag word (the end point's number) goes into the record; direction below 1
 // keeps the sweep within half a turn. number 0 when refused (message 90).
-void Store_Arc_3_Points(const double* onArc, const double* start, const double* end, int spare, int flag,
-                        int direction, int& number);
+void Store_Arc_3_Points(const double* onArc, const double* start, const double* end, int spare,
+                        int flag, int direction, int& number);
 // Starts a curve built by a reader: order -10 a point-to-point curve (kind
 // word 2), else a spline of kind word 10 x order + 4. curve = the next curve
 // number, chain = its chain head node; curve 0 when the layer is locked.
@@ -36,7 +36,6 @@ void Begin_Model_Curve(int order, int& curve, int& chain);
 void End_Model_Curve();
 // Triangulates a polygon of count points into stored facets.
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count);
-
 
 namespace yv {
 inline constexpr int kMsgCollinearCircle = 179;

@@ -88,7 +88,8 @@ void End_Mesh_Plane(int mode, int plane, int kind) {
   int failed = 0, number = 0;
   New_Plane_Numbers(1, failed, number);
   if (failed != 0) return;
-  Current.plane.rec.w[yv::plane::kKindHatch] = kind >= 2 ? yv::plane::kGeneratedBase - kind : yv::plane::kPlain;
+  Current.plane.rec.w[yv::plane::kKindHatch] =
+      kind >= 2 ? yv::plane::kGeneratedBase - kind : yv::plane::kPlain;
   Put_Plane_J(number, 0);  // a new plane: undo takes it away
 }
 
@@ -128,8 +129,8 @@ void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3,
   storeCircle(centre, p1, 0, number);
 }
 
-void Store_Arc_3_Points(const double* onArc, const double* start, const double* end, int /*spare*/, int flag,
-                        int /*direction*/, int& number) {
+void Store_Arc_3_Points(const double* onArc, const double* start, const double* end, int /*spare*/,
+                        int flag, int /*direction*/, int& number) {
   YV_PENDING();
   number = 0;
   double centre[3];

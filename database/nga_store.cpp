@@ -7,14 +7,16 @@
 
 using namespace yv;
 
-NGA_Index_Record NGA_Index{{0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001},
-                           nga::kFirstOverflow,
-                           nga::kFirstOverflow,
-                           0};
+NGA_Index_Record NGA_Index{
+    {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001},
+    nga::kFirstOverflow,
+    nga::kFirstOverflow,
+    0};
 
 void Get_Nga_Record(int n, int& code, int& value, int& next) {
   std::int32_t rec[3] = {0, 0, 0};
-  if (n >= 1 && n <= nga::kLastRecord) Get_Store_Record(Stores.ngaBands[n / nga::kBandSize], n % nga::kBandSize, rec);
+  if (n >= 1 && n <= nga::kLastRecord)
+    Get_Store_Record(Stores.ngaBands[n / nga::kBandSize], n % nga::kBandSize, rec);
   code = rec[0];
   value = rec[1];
   next = rec[2];

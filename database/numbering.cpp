@@ -43,21 +43,11 @@ bool isFree(int cls, int n) {
       Get_Line_Points(n, p1, p2);
       return p1 == 0;
     }
-    case kCurveClass:
-      Load_Curve(n);
-      return Current.curve.rec.w[curve::kStyle] == curve::kFree;
-    case kCircleClass:
-      Load_Circle(n);
-      return Current.circle.rec.w[circle::kCentre] == 0;
-    case kSymbolClass:
-      Load_Symbol(n);
-      return Current.symbol.rec.w[symbol::kCode] == 0;
-    case kPlaneClass:
-      Load_Plane(n);
-      return Current.plane.rec.w[plane::kStyle] == plane::kFree;
-    default:
-      Load_Dimension(n);
-      return Current.dimension.rec.w[dimension::kFirstPoint] == 0;
+    case kCurveClass: Load_Curve(n); return Current.curve.rec.w[curve::kStyle] == curve::kFree;
+    case kCircleClass: Load_Circle(n); return Current.circle.rec.w[circle::kCentre] == 0;
+    case kSymbolClass: Load_Symbol(n); return Current.symbol.rec.w[symbol::kCode] == 0;
+    case kPlaneClass: Load_Plane(n); return Current.plane.rec.w[plane::kStyle] == plane::kFree;
+    default: Load_Dimension(n); return Current.dimension.rec.w[dimension::kFirstPoint] == 0;
   }
 }
 
@@ -106,7 +96,8 @@ void Reserve_Entity_Numbers(int count, int cls, int& failed, int& number) {
         failed = 1;
         return;
       }
-      Prompt_Message_Text(numbering::kNearlyFullMessage, className(cls), numbering::kClassNameWidth);
+      Prompt_Message_Text(numbering::kNearlyFullMessage, className(cls),
+                          numbering::kClassNameWidth);
     }
     const bool replaying = Journal.replaying != 0 && Reference_Drawing_Loading() == 0;
     if (!replaying) {
@@ -130,12 +121,24 @@ void Reserve_Entity_Numbers(int count, int cls, int& failed, int& number) {
   if (Numbering.showUsage != 0) Show_Class_Usage(cls, Drawing_Counts.inUse(cls));
 }
 
-void New_Point_Numbers(int count, int& failed, int& number) { Reserve_Entity_Numbers(count, kPointClass, failed, number); }
-void New_Line_Numbers(int count, int& failed, int& number) { Reserve_Entity_Numbers(count, kLineClass, failed, number); }
-void New_Curve_Numbers(int count, int& failed, int& number) { Reserve_Entity_Numbers(count, kCurveClass, failed, number); }
-void New_Circle_Numbers(int count, int& failed, int& number) { Reserve_Entity_Numbers(count, kCircleClass, failed, number); }
-void New_Symbol_Numbers(int count, int& failed, int& number) { Reserve_Entity_Numbers(count, kSymbolClass, failed, number); }
-void New_Plane_Numbers(int count, int& failed, int& number) { Reserve_Entity_Numbers(count, kPlaneClass, failed, number); }
+void New_Point_Numbers(int count, int& failed, int& number) {
+  Reserve_Entity_Numbers(count, kPointClass, failed, number);
+}
+void New_Line_Numbers(int count, int& failed, int& number) {
+  Reserve_Entity_Numbers(count, kLineClass, failed, number);
+}
+void New_Curve_Numbers(int count, int& failed, int& number) {
+  Reserve_Entity_Numbers(count, kCurveClass, failed, number);
+}
+void New_Circle_Numbers(int count, int& failed, int& number) {
+  Reserve_Entity_Numbers(count, kCircleClass, failed, number);
+}
+void New_Symbol_Numbers(int count, int& failed, int& number) {
+  Reserve_Entity_Numbers(count, kSymbolClass, failed, number);
+}
+void New_Plane_Numbers(int count, int& failed, int& number) {
+  Reserve_Entity_Numbers(count, kPlaneClass, failed, number);
+}
 void New_Dimension_Numbers(int count, int& failed, int& number) {
   Reserve_Entity_Numbers(count, kDimensionClass, failed, number);
 }

@@ -4,7 +4,7 @@
 namespace yv::packed {
 inline constexpr double kScaleFactor = 10000.0;  // direction cosine and sine
 inline constexpr int kScaleLimit = 10000;
-inline constexpr double kMilliFactor = 1000.0;   // slant and spacing
+inline constexpr double kMilliFactor = 1000.0;  // slant and spacing
 }  // namespace yv::packed
 
 void Pack_Scale_Pair(int& word, double cosine, double sine);

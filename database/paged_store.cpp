@@ -56,7 +56,8 @@ void growTo(Paged_Store& s, int p, int pageBytes) {
     long room = s.tableRoom < 1 ? 1 : s.tableRoom;
     while (room < p + 1) room *= 2;
     if (!allocationAllowed()) writeFailed("15:REALLOC Fails\n");
-    void* table = std::realloc(s.pageTable, static_cast<std::size_t>(room) * sizeof(unsigned char*));
+    void* table =
+        std::realloc(s.pageTable, static_cast<std::size_t>(room) * sizeof(unsigned char*));
     if (table == nullptr) writeFailed("15:REALLOC Fails\n");
     bytesInUse += (room - s.tableRoom) * static_cast<long>(sizeof(unsigned char*));
     s.pageTable = static_cast<unsigned char**>(table);
@@ -143,7 +144,8 @@ void Free_Store(Store_Handle& handle) {
   for (int p = 0; p < s->pageCount; ++p) std::free(s->pageTable[p]);
   const int pageAlloc = s->pageBytes;
   bytesInUse -= static_cast<long>(s->pageCount) * pageAlloc;
-  bytesInUse -= static_cast<long>(sizeof(Paged_Store)) + static_cast<long>(s->tableRoom) * static_cast<long>(sizeof(unsigned char*));
+  bytesInUse -= static_cast<long>(sizeof(Paged_Store)) +
+                static_cast<long>(s->tableRoom) * static_cast<long>(sizeof(unsigned char*));
   std::free(s->pageTable);
   std::free(s);
   handle = nullptr;
@@ -163,7 +165,8 @@ void Get_Store_Record(Store_Handle& handle, int index, void* record) {
   const Paged_Store& s = *handle;
   const int p = index < 0 ? s.pageCount : index >> s.indexShift;
   if (p < s.pageCount) {
-    std::memcpy(record, s.pageTable[p] + static_cast<std::size_t>(index & s.indexMask) * s.recordSize,
+    std::memcpy(record,
+                s.pageTable[p] + static_cast<std::size_t>(index & s.indexMask) * s.recordSize,
                 static_cast<std::size_t>(s.recordSize));
   } else {
     std::memset(record, 0, static_cast<std::size_t>(s.recordSize));
@@ -184,7 +187,9 @@ int Get_Store_Int(Store_Handle& handle, int index) {
   return v;
 }
 
-void Get_Store_Int_To(Store_Handle& handle, int index, int& value) { value = Get_Store_Int(handle, index); }
+void Get_Store_Int_To(Store_Handle& handle, int index, int& value) {
+  value = Get_Store_Int(handle, index);
+}
 
 namespace {
 unsigned char* pairSlotForWrite(Store_Handle& handle, int index) {
@@ -230,7 +235,8 @@ double Get_Store_Double(Store_Handle& handle, int index) {
 
 void Put_Rec32(Store_Handle& handle, int index, const void* record) {
   if (index < 0) return;
-  std::memcpy(fixedSlotForWrite<kRec32Shift, kRec32Mask, kRec32Bytes>(handle, index), record, kRec32Bytes);
+  std::memcpy(fixedSlotForWrite<kRec32Shift, kRec32Mask, kRec32Bytes>(handle, index), record,
+              kRec32Bytes);
 }
 
 void Get_Rec32(Store_Handle& handle, int index, void* record) {

@@ -13,7 +13,7 @@ struct Paged_Store {
   std::int32_t indexShift;  // log2 of the records per page
   std::int32_t indexMask;   // records per page - 1
   unsigned char** pageTable;
-  std::int32_t tableRoom;   // entries allocated in pageTable (>= pageCount)
+  std::int32_t tableRoom;  // entries allocated in pageTable (>= pageCount)
 };
 
 using Store_Handle = Paged_Store*;

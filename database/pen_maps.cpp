@@ -15,6 +15,7 @@ void Get_Sub_Drawing_Pen_Map(int k, int* map) {
 void Put_Sub_Drawing_Pen_Map(int k, const int* map) {
   if (k < 1 || k > pen_maps::kSlots) return;
   for (int p = 0; p < pen_maps::kPens; ++p) {
-    Sub_Drawing_Pen_Maps.rows[k][p] = map[p] < 0 ? pen_maps::kNotDrawnByte : static_cast<std::uint8_t>(map[p] & 0xFF);
+    Sub_Drawing_Pen_Maps.rows[k][p] =
+        map[p] < 0 ? pen_maps::kNotDrawnByte : static_cast<std::uint8_t>(map[p] & 0xFF);
   }
 }

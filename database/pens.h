@@ -4,9 +4,9 @@
 namespace yv::pens {
 inline constexpr int kPens = 64;
 inline constexpr int kNotDrawn = -1;
-inline constexpr int kAllPens = -99;        // single-pen selector: every pen
-inline constexpr int kOff = 1, kOffMet = 2; // pen-off flags
-inline constexpr int kPenItem = 330;        // display-list item of a pen change
+inline constexpr int kAllPens = -99;         // single-pen selector: every pen
+inline constexpr int kOff = 1, kOffMet = 2;  // pen-off flags
+inline constexpr int kPenItem = 330;         // display-list item of a pen change
 inline constexpr int kAreaPenDotted = 2;
 }  // namespace yv::pens
 
@@ -15,14 +15,14 @@ struct Pen_Tables_Record {
   int penOff[yv::pens::kPens + 1];  // entry m + 1 for pen m; entry 0 pen -1
   int singlePen;                    // negative: all; m + 1: only pen m
   int penElsewhere[yv::pens::kPens];
-  int entityStyle8;                 // Is_Entity_Hidden hides line style 8
+  int entityStyle8;  // Is_Entity_Hidden hides line style 8
 };
 extern Pen_Tables_Record Pen_Tables;
 
 namespace yv {
 // Identity map, every pen on, all pens selected, switches off.
 void resetPenTables();
-}
+}  // namespace yv
 
 void Set_Current_Pen(int n);
 void Apply_Current_Pen();

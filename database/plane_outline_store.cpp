@@ -72,7 +72,8 @@ void hideLine(int line) {
 
 }  // namespace
 
-void Store_Plane_Record(const int* words, int count, int hideBorder, int mark, int& plane, int kind) {
+void Store_Plane_Record(const int* words, int count, int hideBorder, int mark, int& plane,
+                        int kind) {
   int failed = 0, n = 0;
   New_Plane_Numbers(1, failed, n);
   if (failed != 0) {
@@ -105,7 +106,8 @@ void Store_Plane_Record(const int* words, int count, int hideBorder, int mark, i
     const int p = std::abs(w);
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(p, x, y, z);
-    if (mark != 0 && (firstPoint == 0 || p != firstPoint)) Mark_Point(x, y, z, kMarkColour, kMarkColour);
+    if (mark != 0 && (firstPoint == 0 || p != firstPoint))
+      Mark_Point(x, y, z, kMarkColour, kMarkColour);
     Extend_Extents_3D(box, x, y, z);
     Add_Plane_Ref_To_Point(p, n);
     Append_Chain_Word(w, node);

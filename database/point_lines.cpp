@@ -64,16 +64,20 @@ constexpr double kNoBest = 1.0e10;
 
 }  // namespace
 
-void Set_Merge_Tolerance(double value) { Point_Switches.mergeTolerance = static_cast<int>(std::lround(value * 1000.0)); }
+void Set_Merge_Tolerance(double value) {
+  Point_Switches.mergeTolerance = static_cast<int>(std::lround(value * 1000.0));
+}
 
 void Find_Merge_Point(double& x, double& y, double& z, int& found, double factor) {
   found = 0;
   const double size = Drawing_Scale_Common.displaySize;
   const bool fixed = Point_Switches.mergeTolerance != 0;
-  const double t = fixed ? static_cast<double>(static_cast<float>(Point_Switches.mergeTolerance) / 1000.0f)
-                         : (factor == 0.0 ? size * 1.0e-6 : factor * size);
+  const double t =
+      fixed ? static_cast<double>(static_cast<float>(Point_Switches.mergeTolerance) / 1000.0f)
+            : (factor == 0.0 ? size * 1.0e-6 : factor * size);
   double best = kNoBest;
-  for (int p = Drawing_Counts.highest(kPointClass); p >= Drawing_Counts.first(kPointClass) && p >= 1; --p) {
+  for (int p = Drawing_Counts.highest(kPointClass);
+       p >= Drawing_Counts.first(kPointClass) && p >= 1; --p) {
     if (Point_Exists(p) != 0) continue;
     double px = 0, py = 0, pz = 0;
     Get_Point_Xyz(p, px, py, pz);
@@ -100,7 +104,8 @@ void Store_Point(double& x, double& y, double z, int& number, double tolerance) 
   double zw = std::fabs(z) < kFlatZ ? 0.0 : z;
   setLastPoint(x, y, zw);
   number = 0;
-  const double w = std::fabs(tolerance) > kRelativeTolerance ? tolerance : tolerance * kToleranceFactor;
+  const double w =
+      std::fabs(tolerance) > kRelativeTolerance ? tolerance : tolerance * kToleranceFactor;
   int found = 0;
   if (Point_Switches.pointMerge == 1 && std::fabs(w) > kNoMergeTolerance) {
     Find_Merge_Point(x, y, zw, found, std::fabs(w));
@@ -188,8 +193,8 @@ void Add_Line_Current_Pen(const int* points, int& line, int& status) {
   Add_Line(points, line, status);
 }
 
-void Add_Line_By_Coordinates(double x1, double y1, double z1, double x2, double y2, double z2, int& line,
-                             int& status) {
+void Add_Line_By_Coordinates(double x1, double y1, double z1, double x2, double y2, double z2,
+                             int& line, int& status) {
   constexpr double kShownPoint = static_cast<double>(-0.01f);
   int pair[2] = {0, 0};
   Store_Point(x1, y1, z1, pair[0], kShownPoint);
@@ -221,8 +226,8 @@ int existingLine(int p1, int p2) {
 
 }  // namespace
 
-void Add_Line_Between_Points(const int* points, int styleWord, int noMerge, int currentAttributes, int draw,
-                             int& line, int& status) {
+void Add_Line_Between_Points(const int* points, int styleWord, int noMerge, int currentAttributes,
+                             int draw, int& line, int& status) {
   status = 0;
   if (points[0] == points[1]) {
     if (currentAttributes != 0) Prompt_Message(kSamePointsMessage);
@@ -254,7 +259,8 @@ void Add_Line_Between_Points(const int* points, int styleWord, int noMerge, int 
   New_Line_Record(line, points, style, draw, 1, status);
 }
 
-void New_Line_Record(int& line, const int* points, int styleWord, int draw, int layerFlag, int& status) {
+void New_Line_Record(int& line, const int* points, int styleWord, int draw, int layerFlag,
+                     int& status) {
   int failed = 0;
   New_Line_Numbers(1, failed, line);
   if (failed != 0) {
@@ -295,8 +301,10 @@ void repoint(int line, const int* points, bool drawn) {
   const int n1 = points[0], n2 = points[1];
   const bool reversed = n1 == o2 && n2 == o1;
   const bool crossFree = o1 != n2 && o2 != n1;
-  if (reversed || crossFree) Put_Line_Points(line, n1, n2);
-  else Put_Line_Points(line, n2, n1);
+  if (reversed || crossFree)
+    Put_Line_Points(line, n1, n2);
+  else
+    Put_Line_Points(line, n2, n1);
   if (drawn) {
     Redraw_Line(line);
     flushg();

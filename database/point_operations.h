@@ -25,7 +25,7 @@ struct Last_Point_Common_Record {
 extern Last_Point_Common_Record Last_Point_Common;
 
 namespace yv {
-inline constexpr double kFlatZ = 0.00001;          // |z| up to this is 0
+inline constexpr double kFlatZ = 0.00001;           // |z| up to this is 0
 inline constexpr double kRelativeTolerance = 0.02;  // |t| up to this is relative
 inline constexpr double kToleranceFactor = 0.001;
 inline constexpr double kNoMergeTolerance = 1e-8;
@@ -53,11 +53,12 @@ void Set_Merge_Tolerance(double value);
 // Lines.
 void Add_Line(const int* points, int& line, int& status);
 void Add_Line_Current_Pen(const int* points, int& line, int& status);
-void Add_Line_By_Coordinates(double x1, double y1, double z1, double x2, double y2, double z2, int& line,
-                             int& status);
-void Add_Line_Between_Points(const int* points, int styleWord, int noMerge, int currentAttributes, int draw,
+void Add_Line_By_Coordinates(double x1, double y1, double z1, double x2, double y2, double z2,
                              int& line, int& status);
-void New_Line_Record(int& line, const int* points, int styleWord, int draw, int layerFlag, int& status);
+void Add_Line_Between_Points(const int* points, int styleWord, int noMerge, int currentAttributes,
+                             int draw, int& line, int& status);
+void New_Line_Record(int& line, const int* points, int styleWord, int draw, int layerFlag,
+                     int& status);
 void Set_Line_End_Points(int line, const int* points);
 void Replace_Line_Points(int line, const int* points);
 
@@ -74,6 +75,7 @@ void Store_Dimension_Point_Chain(const int* points, int n, int count, int& node)
 void Append_Dimension_Points(const int* points, int n, int count, int& node);
 
 // A plane from its outline words.
-void Store_Plane_Record(const int* words, int count, int hideBorder, int mark, int& plane, int kind);
+void Store_Plane_Record(const int* words, int count, int hideBorder, int mark, int& plane,
+                        int kind);
 // The style word with line-style code 8 (its pen and auxiliary code kept).
 void Set_Background_Style(int& styleWord);

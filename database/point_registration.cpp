@@ -77,7 +77,8 @@ void Register_Curve_Points(int n) {
 void Register_Circle_Points(int n) {
   Load_Circle(n);
   const Circle_Record& r = Current.circle.rec;
-  const int centre = std::abs(r.w[circle::kCentre]), start = r.w[circle::kStart], end = r.w[circle::kEnd];
+  const int centre = std::abs(r.w[circle::kCentre]), start = r.w[circle::kStart],
+            end = r.w[circle::kEnd];
   const int axis = r.w[circle::kAxisPoint];
   Add_Arc_Ref_To_Points(centre, start, end, n);
   Add_Circle_Ref_To_Point(axis, n);

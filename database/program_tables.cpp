@@ -30,7 +30,6 @@ void putPair(Store_Handle& store, int i, int a, int b) {
   Put_Store_Pair(store, i, p);
 }
 
-
 }  // namespace
 
 void Create_Program_Tables() {
@@ -53,8 +52,8 @@ void Free_Program_Tables(int slot) {
   if (slot < 1 || slot > program::kSlots) return;
   Program_Slot& s = Program_Slot_Tables.slots[slot];
   s.nextHandle = s.freeCount = s.nodeCount = s.cellCount = s.lastLimit = 0;
-  for (Store_Handle* h : {&s.freeHandles, &s.stringIndex, &s.stringCells, &s.handleTable, &s.nodeTable, &s.cells,
-                          &s.codes}) {
+  for (Store_Handle* h : {&s.freeHandles, &s.stringIndex, &s.stringCells, &s.handleTable,
+                          &s.nodeTable, &s.cells, &s.codes}) {
     Free_Store(*h);
   }
 }
@@ -70,8 +69,9 @@ void Store_Program_String(const std::string& characters, int number, int length)
     const std::size_t from = static_cast<std::size_t>(c * program::kCellChars);
     if (from < characters.size()) {
       std::memcpy(cell, characters.data() + from,
-                  std::min<std::size_t>(program::kCellChars, std::min(characters.size() - from,
-                                                                      static_cast<std::size_t>(length) - from)));
+                  std::min<std::size_t>(
+                      program::kCellChars,
+                      std::min(characters.size() - from, static_cast<std::size_t>(length) - from)));
     }
     Put_Store_Record(s.stringCells, first + c, cell);
   }
@@ -96,7 +96,8 @@ void Read_Program_String(std::string& buffer, int number, int& length) {
   for (int done = 0, cell = first; done < length; done += program::kCellChars, ++cell) {
     char chars[program::kCellChars];
     Get_Store_Record(s.stringCells, cell, chars);
-    std::memcpy(buffer.data() + done, chars, static_cast<std::size_t>(std::min(program::kCellChars, length - done)));
+    std::memcpy(buffer.data() + done, chars,
+                static_cast<std::size_t>(std::min(program::kCellChars, length - done)));
   }
   if (buffer.back() != '\0') buffer.push_back('\0');
 }

@@ -14,11 +14,11 @@ inline constexpr int kPairBytes = 8, kPairsPerPage = 512;
 }  // namespace yv::program
 
 struct Program_Slot {
-  int nextHandle;  // highest value-list handle issued
-  int freeCount;   // entries in the free-handle list
-  int nodeCount;   // nodes allocated in the node table
-  int cellCount;   // 16-character cells used by the string pool
-  int lastLimit;   // limit of the handle looked up last
+  int nextHandle;            // highest value-list handle issued
+  int freeCount;             // entries in the free-handle list
+  int nodeCount;             // nodes allocated in the node table
+  int cellCount;             // 16-character cells used by the string pool
+  int lastLimit;             // limit of the handle looked up last
   Store_Handle freeHandles;  // ints: handles given back, in order
   Store_Handle stringIndex;  // pairs: {length, first cell} per string number
   Store_Handle stringCells;  // 16-byte cells

@@ -59,25 +59,25 @@ struct Current_Records {
 extern Current_Records Current;
 
 namespace yv::counts {
-inline constexpr int kWords = 321;          // words 0 .. 320
-inline constexpr int kVersion = 1;          // 970
+inline constexpr int kWords = 321;  // words 0 .. 320
+inline constexpr int kVersion = 1;  // 970
 inline constexpr int kProgramVersion = 970;
-inline constexpr int kInUseBase = 1;        // in-use count of class k: word 1 + k
+inline constexpr int kInUseBase = 1;  // in-use count of class k: word 1 + k
 inline constexpr int kSymbolFileCount = 9;
 inline constexpr int kHatchPatternBase = 23;  // pattern k: word 23 + k (k 1..5)
-inline constexpr int kModelWindow = 47;     // doubles x min, x max, y min, y max, z min, z max
+inline constexpr int kModelWindow = 47;       // doubles x min, x max, y min, y max, z min, z max
 inline constexpr int kModelWindowOn = 65;
 inline constexpr int kGridWord = 76;
 inline constexpr int kOwnPens = 80;
-inline constexpr int kStateBase = 80;       // drawing-state word k: word 80 + k
-inline constexpr int kStateHighestBase = 3; // highest number of class k: state word 3 + k
+inline constexpr int kStateBase = 80;        // drawing-state word k: word 80 + k
+inline constexpr int kStateHighestBase = 3;  // highest number of class k: state word 3 + k
 inline constexpr int kStateNextNode = 11;
 inline constexpr int kStateFirstBase = 11;  // first number of class k: state word 11 + k
 inline constexpr int kStateComposition = 21;
 inline constexpr int kStatePrintPlot = 23;
 inline constexpr int kStateTypedCoords = 24;
 inline constexpr int kStateUnitIndex = 30;
-inline constexpr int kRealBase = 119;       // double i: words 119 + 2i, 120 + 2i
+inline constexpr int kRealBase = 119;           // double i: words 119 + 2i, 120 + 2i
 inline constexpr int kRealReferencePoints = 1;  // doubles 1-3 and 4-6: the two reference points
 inline constexpr int kRealGridX = 46;
 inline constexpr int kRealModelLimit = 49;

@@ -45,13 +45,16 @@ struct Kind {
   int code;  // the filter code the scan tests with
 };
 // The order every scan of the drawing takes.
-constexpr Kind kKinds[] = {{kLineClass, 2},   {kCurveClass, 3}, {kCircleClass, 4},
-                           {kSymbolClass, kSymbolCode}, {kPlaneClass, 6}, {kDimensionClass, 7}};
+constexpr Kind kKinds[] = {{kLineClass, 2},   {kCurveClass, 3},
+                           {kCircleClass, 4}, {kSymbolClass, kSymbolCode},
+                           {kPlaneClass, 6},  {kDimensionClass, 7}};
 
 int storeSize() { return static_cast<int>(Selection_State.store.size()); }
 
 // Whether the filter code admits the class.
-bool kindTakesPart(int k, int cls) { return k <= cls || k > kAllKindsAbove || k == kBreakClassOffset + cls; }
+bool kindTakesPart(int k, int cls) {
+  return k <= cls || k > kAllKindsAbove || k == kBreakClassOffset + cls;
+}
 
 bool accepted(int cls, int result) {
   if (result == 0) return true;
@@ -69,16 +72,26 @@ bool isMarked(int cls, int n) {
       Get_Line_Points(n, p1, p2);
       return p1 < 0;
     }
-    case kCurveClass: Load_Curve(n); return Current.curve.rec.w[curve::kStyle] < 0 && Current.curve.rec.w[curve::kStyle] != curve::kFree;
+    case kCurveClass:
+      Load_Curve(n);
+      return Current.curve.rec.w[curve::kStyle] < 0 &&
+             Current.curve.rec.w[curve::kStyle] != curve::kFree;
     case kCircleClass: Load_Circle(n); return Current.circle.rec.w[circle::kCentre] < 0;
     case kSymbolClass: Load_Symbol(n); return Current.symbol.rec.w[symbol::kCode] < 0;
-    case kPlaneClass: Load_Plane(n); return Current.plane.rec.w[plane::kStyle] < 0 && Current.plane.rec.w[plane::kStyle] != plane::kFree;
-    case kDimensionClass: Load_Dimension(n); return Current.dimension.rec.w[dimension::kFirstPoint] < 0;
+    case kPlaneClass:
+      Load_Plane(n);
+      return Current.plane.rec.w[plane::kStyle] < 0 &&
+             Current.plane.rec.w[plane::kStyle] != plane::kFree;
+    case kDimensionClass:
+      Load_Dimension(n);
+      return Current.dimension.rec.w[dimension::kFirstPoint] < 0;
     default: return false;
   }
 }
 
-std::int32_t unmarked(std::int32_t w) { return w == entity_mode::kCurveMarkedZero ? 0 : std::abs(w); }
+std::int32_t unmarked(std::int32_t w) {
+  return w == entity_mode::kCurveMarkedZero ? 0 : std::abs(w);
+}
 
 // Takes the mark off (the record isMarked loaded) and writes it back.
 void unmark(int cls, int n) {
@@ -89,12 +102,25 @@ void unmark(int cls, int n) {
       Put_Line_Points(n, std::abs(p1), p2);
       break;
     }
-    case kCurveClass: Current.curve.rec.w[curve::kStyle] = unmarked(Current.curve.rec.w[curve::kStyle]); Put_Curve(n); break;
-    case kCircleClass: Current.circle.rec.w[circle::kCentre] = unmarked(Current.circle.rec.w[circle::kCentre]); Put_Circle(n); break;
-    case kSymbolClass: Current.symbol.rec.w[symbol::kCode] = unmarked(Current.symbol.rec.w[symbol::kCode]); Put_Symbol(n); break;
-    case kPlaneClass: Current.plane.rec.w[plane::kStyle] = unmarked(Current.plane.rec.w[plane::kStyle]); Put_Plane(n); break;
+    case kCurveClass:
+      Current.curve.rec.w[curve::kStyle] = unmarked(Current.curve.rec.w[curve::kStyle]);
+      Put_Curve(n);
+      break;
+    case kCircleClass:
+      Current.circle.rec.w[circle::kCentre] = unmarked(Current.circle.rec.w[circle::kCentre]);
+      Put_Circle(n);
+      break;
+    case kSymbolClass:
+      Current.symbol.rec.w[symbol::kCode] = unmarked(Current.symbol.rec.w[symbol::kCode]);
+      Put_Symbol(n);
+      break;
+    case kPlaneClass:
+      Current.plane.rec.w[plane::kStyle] = unmarked(Current.plane.rec.w[plane::kStyle]);
+      Put_Plane(n);
+      break;
     case kDimensionClass:
-      Current.dimension.rec.w[dimension::kFirstPoint] = unmarked(Current.dimension.rec.w[dimension::kFirstPoint]);
+      Current.dimension.rec.w[dimension::kFirstPoint] =
+          unmarked(Current.dimension.rec.w[dimension::kFirstPoint]);
       Put_Dimension(n);
       break;
     default: break;
@@ -266,7 +292,8 @@ void Collect_Selection_Points(int& n) {
     if (users.empty()) continue;
     // Shared: some entity that uses the point is not selected (hidden or
     // not); the point of an unselected user must not move with it.
-    const bool shared = std::any_of(users.begin(), users.end(), [&](int w) { return w > 0 && !isChosen(w); });
+    const bool shared =
+        std::any_of(users.begin(), users.end(), [&](int w) { return w > 0 && !isChosen(w); });
     Selection_State.store.push_back(selectionPointEntry(p, shared));
   }
   n = storeSize();
@@ -319,16 +346,19 @@ void Replace_Selection_Point(int oldPoint, int newPoint, int index) {
   if (Selection_State.count <= 0 || oldPoint == newPoint) return;
   auto& st = Selection_State.store;
   if (index > 0) {
-    if (index <= storeSize()) st[static_cast<std::size_t>(index - 1)] = selectionPointEntry(newPoint, false);
+    if (index <= storeSize())
+      st[static_cast<std::size_t>(index - 1)] = selectionPointEntry(newPoint, false);
     return;
   }
   for (int& e : st)
-    if (isSelectionPointEntry(e) && selectionEntryPoint(e) == oldPoint) e = selectionPointEntry(newPoint, false);
+    if (isSelectionPointEntry(e) && selectionEntryPoint(e) == oldPoint)
+      e = selectionPointEntry(newPoint, false);
 }
 
 void Mark_Crossing_Entities() {
   Draw_Selection_Fence();
-  for (int cls : {kSymbolClass, kLineClass, kCurveClass, kCircleClass, kPlaneClass, kDimensionClass}) {
+  for (int cls :
+       {kSymbolClass, kLineClass, kCurveClass, kCircleClass, kPlaneClass, kDimensionClass}) {
     const int code = cls == kSymbolClass ? kSymbolCode : cls;
     for (int n = 1; n <= Drawing_Counts.highest(cls); ++n) {
       int result = Entity_Passes_Filter(code, n);
@@ -343,19 +373,23 @@ void Mark_Crossing_Entities() {
 
 void Draw_Selection_Fence() {
   const Selection_State_Record& s = Selection_State;
-  if (s.wholeDrawing != 0 || Selection_List.count != 0 || s.count >= 1 || s.fenceCount == kNoArea) return;
+  if (s.wholeDrawing != 0 || Selection_List.count != 0 || s.count >= 1 || s.fenceCount == kNoArea)
+    return;
   const int mode = Get_Drawing_Mode();
   Set_Drawing_Mode(draw_mode::kXor);
   const int vertices = s.fenceCount == 0 ? 5 : s.fenceCount;
   bool start = true;
   for (int i = 0; i < vertices && 3 * i + 1 < static_cast<int>(s.fence.size()); ++i) {
-    const double x = s.fence[static_cast<std::size_t>(3 * i)], y = s.fence[static_cast<std::size_t>(3 * i + 1)];
+    const double x = s.fence[static_cast<std::size_t>(3 * i)],
+                 y = s.fence[static_cast<std::size_t>(3 * i + 1)];
     if (x <= kBreakBelow) {
       start = true;
       continue;
     }
-    if (start) Move_To(x, y);
-    else Draw_Line_Segment(x, y);
+    if (start)
+      Move_To(x, y);
+    else
+      Draw_Line_Segment(x, y);
     start = false;
   }
   Set_Drawing_Mode(mode);
@@ -364,7 +398,8 @@ void Draw_Selection_Fence() {
 void Selection_Options(int& active, int& status, int code) {
   Selection_State_Record& s = Selection_State;
   if (active == 0) return;
-  if ((s.wholeDrawing != 0 && s.pensChanged == 0 && s.layersChanged == 0) || Selection_List.count != 0 || s.count > 0)
+  if ((s.wholeDrawing != 0 && s.pensChanged == 0 && s.layersChanged == 0) ||
+      Selection_List.count != 0 || s.count > 0)
     return;
   active = 0;
   if (status == -1) {
@@ -378,7 +413,8 @@ void Selection_Options(int& active, int& status, int code) {
     int st = 0, k = 0, number = 0, last = 0;
     double x = 0, y = 0, z = 0;
     int count = 0;
-    Pick_Entity_List(st, std::abs(code), k, number, x, y, z, keepMarks ? 0 : 1, count, last, s.pickList);
+    Pick_Entity_List(st, std::abs(code), k, number, x, y, z, keepMarks ? 0 : 1, count, last,
+                     s.pickList);
     // The picked entities are left out of the area selection.
     for (int i = 0; i < count && i < static_cast<int>(s.pickList.size()); ++i) {
       if (s.pickList[static_cast<std::size_t>(i)] < 0) break;

@@ -12,4 +12,3 @@ void Delete_Undisplayed_Entities(int flag, int zero);
 void Edit_Delete_Command(int& item);
 // Composes sub-drawings into a drawing.
 void Compose_Drawing_Command();
-

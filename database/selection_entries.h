@@ -11,14 +11,17 @@ inline constexpr int kLegacySharedOffset = 5000000;  // the older encoding -(p +
 }  // namespace yv::selection
 
 namespace yv {
-inline int selectionPointEntry(int p, bool shared) { return -(shared ? (p | selection::kSharedBit) : p); }
+inline int selectionPointEntry(int p, bool shared) {
+  return -(shared ? (p | selection::kSharedBit) : p);
+}
 inline bool isSelectionPointEntry(int entry) { return entry < 0; }
 inline int selectionEntryPoint(int entry) { return (-entry) & ~selection::kSharedBit; }
 inline bool selectionEntryShared(int entry) { return ((-entry) & selection::kSharedBit) != 0; }
 // Decodes an entry written in the older encoding, for lists of drawings
 // whose points all lie below 5,000,000.
 inline int selectionEntryFromLegacy(int entry) {
-  if (entry < -selection::kLegacySharedOffset) return selectionPointEntry(-entry - selection::kLegacySharedOffset, true);
+  if (entry < -selection::kLegacySharedOffset)
+    return selectionPointEntry(-entry - selection::kLegacySharedOffset, true);
   return entry;
 }
 }  // namespace yv

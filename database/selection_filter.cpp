@@ -39,7 +39,8 @@ int classOfCode(int k) { return k == kAnySymbolCode ? kSymbolClass : k % 10; }
 // The group list decides.
 int groupTest(int word) {
   const int* w = Selection_List.words;
-  return std::find(w, w + std::min(Selection_List.count, kGroupMax), word) != w + std::min(Selection_List.count, kGroupMax)
+  return std::find(w, w + std::min(Selection_List.count, kGroupMax), word) !=
+                 w + std::min(Selection_List.count, kGroupMax)
              ? kInside
              : kOutside;
 }
@@ -64,8 +65,10 @@ int entityListTest(int cls, int word) {
 // The point run (ascending point numbers after the entities).
 int pointListTest(int p) {
   Selection_State_Record& s = Selection_State;
-  const int first = std::abs(s.nonPoint) + 1, last = std::min(s.count, static_cast<int>(s.store.size()));
-  int i = (s.cacheClass == kPointClass && s.cacheWord > -p && s.cacheIndex >= first) ? s.cacheIndex : first;
+  const int first = std::abs(s.nonPoint) + 1,
+            last = std::min(s.count, static_cast<int>(s.store.size()));
+  int i = (s.cacheClass == kPointClass && s.cacheWord > -p && s.cacheIndex >= first) ? s.cacheIndex
+                                                                                     : first;
   s.cacheWord = -p;
   s.cacheClass = kPointClass;
   for (; i <= last; ++i) {
@@ -86,7 +89,9 @@ int listTest(int cls, int n) {
   return cls == kPointClass ? pointListTest(n) : entityListTest(cls, word);
 }
 
-void project(double x, double y, double z, double& u, double& v) { View_Project_Point(x, y, z, u, v); }
+void project(double x, double y, double z, double& u, double& v) {
+  View_Project_Point(x, y, z, u, v);
+}
 
 bool boxOutside(double u, double v) {
   const double* b = Selection_State.box;
@@ -114,7 +119,8 @@ bool hasFence() { return Selection_State.fenceCount > 0; }
 
 int viewPointTest(double u, double v) {
   if (Selection_State.wholeDrawing != 0) return kInside;
-  if (!hasFence()) return boxOutside(u, v) || Selection_State.fenceCount == kNoArea ? kOutside : kInside;
+  if (!hasFence())
+    return boxOutside(u, v) || Selection_State.fenceCount == kNoArea ? kOutside : kInside;
   return fenceTest(Selection_State.fence, Selection_State.fenceCount, u, v);
 }
 
@@ -145,15 +151,19 @@ int segmentTest(int p1, int p2) {
   return kPartly;
 }
 
-bool extentsSet(const Extents_Block& e) { return static_cast<double>(static_cast<float>(e.v[0])) >= kEmptyBoxBelow; }
+bool extentsSet(const Extents_Block& e) {
+  return static_cast<double>(static_cast<float>(e.v[0])) >= kEmptyBoxBelow;
+}
 
 // 1 disjoint, 2 not wholly inside, 0 wholly inside the area box; the view
 // box in vb.
 int extentsTest(const Extents_Block& e, double* vb) {
   View_Box_Extents(e.v, vb);
   const double* b = Selection_State.box;
-  if (vb[kXMax] < b[kXMin] || vb[kXMin] > b[kXMax] || vb[kYMax] < b[kYMin] || vb[kYMin] > b[kYMax]) return kOutside;
-  if (vb[kXMax] > b[kXMax] || vb[kXMin] < b[kXMin] || vb[kYMax] > b[kYMax] || vb[kYMin] < b[kYMin]) return kPartly;
+  if (vb[kXMax] < b[kXMin] || vb[kXMin] > b[kXMax] || vb[kYMax] < b[kYMin] || vb[kYMin] > b[kYMax])
+    return kOutside;
+  if (vb[kXMax] > b[kXMax] || vb[kXMin] < b[kXMin] || vb[kYMax] > b[kYMax] || vb[kYMin] < b[kYMin])
+    return kPartly;
   return kInside;
 }
 
@@ -253,8 +263,12 @@ int Position_Outside_Selection(double x, double y, double z) {
     for (int w : chainWords(p)) {
       if (w <= 0) continue;
       const auto& st = Selection_State.store;
-      if (std::find(st.begin(), st.begin() + std::min<std::size_t>(st.size(), static_cast<std::size_t>(Selection_State.count)), w) !=
-          st.begin() + std::min<std::size_t>(st.size(), static_cast<std::size_t>(Selection_State.count)))
+      if (std::find(st.begin(),
+                    st.begin() + std::min<std::size_t>(
+                                     st.size(), static_cast<std::size_t>(Selection_State.count)),
+                    w) !=
+          st.begin() +
+              std::min<std::size_t>(st.size(), static_cast<std::size_t>(Selection_State.count)))
         return kInside;
     }
     return kOutside;

@@ -28,8 +28,9 @@ void yv::setSelectionBox(double u1, double v1, double u2, double v2) {
   b[kYMax] = std::max(v1, v2);
   b[kYMin] = std::min(v1, v2);
   // A box is kept as five vertices too (the outline drawn for it).
-  Selection_State.fence = {b[kXMin], b[kYMin], 0.0, b[kXMax], b[kYMin], 0.0, b[kXMax], b[kYMax], 0.0,
-                           b[kXMin], b[kYMax], 0.0, b[kXMin], b[kYMin], 0.0};
+  Selection_State.fence = {b[kXMin], b[kYMin], 0.0,      b[kXMax], b[kYMin],
+                           0.0,      b[kXMax], b[kYMax], 0.0,      b[kXMin],
+                           b[kYMax], 0.0,      b[kXMin], b[kYMin], 0.0};
   Selection_State.fenceCount = 0;
 }
 

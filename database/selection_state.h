@@ -6,9 +6,9 @@
 #include <vector>
 
 namespace yv::selection {
-inline constexpr int kNoArea = -99;          // fence count: no area drawn yet
-inline constexpr int kGroupMax = 1501;       // entries of the group list
-inline constexpr int kMarkStep = 1000;       // per-point work mark of one selected user
+inline constexpr int kNoArea = -99;     // fence count: no area drawn yet
+inline constexpr int kGroupMax = 1501;  // entries of the group list
+inline constexpr int kMarkStep = 1000;  // per-point work mark of one selected user
 inline constexpr int kFenceFromCurveMax = 200;
 // Box order: x max, x min, y max, y min (view coordinates).
 inline constexpr int kXMax = 0, kXMin = 1, kYMax = 2, kYMin = 3;
@@ -22,24 +22,24 @@ inline constexpr int kOnlyExisting = -888, kCrossingAtOnce = -777;
 }  // namespace yv::selection
 
 struct Selection_State_Record {
-  int count = -1;              // -1 area decides; 0 empty list; n entries
-  std::vector<int> store;      // entries 1..count at store[0..count-1]
-  int nonPoint = 0;            // entities before the point entries
-  std::vector<int> pickList;   // entities picked one at a time
+  int count = -1;             // -1 area decides; 0 empty list; n entries
+  std::vector<int> store;     // entries 1..count at store[0..count-1]
+  int nonPoint = 0;           // entities before the point entries
+  std::vector<int> pickList;  // entities picked one at a time
   int windowWords[4] = {};
-  int areaChosen = 0;          // the area was chosen before Begin_Selection
+  int areaChosen = 0;                       // the area was chosen before Begin_Selection
   int fenceCount = yv::selection::kNoArea;  // 0 box, m fence vertices
-  int wholeDrawing = 0;        // every entity counts as inside, nothing shown
-  double box[4] = {};          // x max, x min, y max, y min
-  std::vector<double> fence;   // x, y, z per vertex, closed
+  int wholeDrawing = 0;                     // every entity counts as inside, nothing shown
+  double box[4] = {};                       // x max, x min, y max, y min
+  std::vector<double> fence;                // x, y, z per vertex, closed
   // Beside the record.
-  int crossing = 0;            // partly inside counts as selected
-  int pointChain = 0;          // points taken from the area and their chains
+  int crossing = 0;    // partly inside counts as selected
+  int pointChain = 0;  // points taken from the area and their chains
   int layersChanged = 0;
   int pensChanged = 0;
-  int running = 0;             // 1 while Begin_Selection runs
-  int operated = 0;            // set by Operate_On_Selection
-  int owner = 0;               // owner code of the last Begin_Selection
+  int running = 0;   // 1 while Begin_Selection runs
+  int operated = 0;  // set by Operate_On_Selection
+  int owner = 0;     // owner code of the last Begin_Selection
   // Search cache of the list search.
   int cacheWord = 0, cacheClass = 0, cacheIndex = 0;
 };

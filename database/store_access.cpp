@@ -220,7 +220,8 @@ void Set_Last_Store_Name(int kind, const std::string& name) {
   Store_Names.last[k] = yv::fixedField(used(name), kPathChars);
   if (k <= 2) {
     const char* ini = yv::mainIniFile();
-    if (ini != nullptr && *ini != '\0') iniWriteString(kIniSection, kIniKeys[k], used(name).c_str(), ini);
+    if (ini != nullptr && *ini != '\0')
+      iniWriteString(kIniSection, kIniKeys[k], used(name).c_str(), ini);
   }
 }
 

@@ -52,7 +52,8 @@ void takeChars(int n, std::string& text, bool showStatus, bool haveFirst, int fi
 double takeDouble(bool showStatus) {
   const auto a = static_cast<std::uint32_t>(takeWord(showStatus));
   const auto b = static_cast<std::uint32_t>(takeWord(showStatus));
-  const std::uint64_t bits = S.readHighFirst == 1 ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+  const std::uint64_t bits =
+      S.readHighFirst == 1 ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
   double v = 0;
   std::memcpy(&v, &bits, sizeof v);
   return v;
@@ -62,7 +63,9 @@ double takeDouble(bool showStatus) {
 
 void Read_Chain_Word(int& word) { word = takeWord(false); }
 void Read_Chain_Chars(int n, std::string& text) { takeChars(n, text, false, false, 0); }
-void Read_Chain_Chars_From(int n, std::string& text, int& word) { takeChars(n, text, false, true, word); }
+void Read_Chain_Chars_From(int n, std::string& text, int& word) {
+  takeChars(n, text, false, true, word);
+}
 void Read_Chain_Double(double& value) { value = takeDouble(false); }
 
 void Read_Store_Word(int& word) { word = takeWord(true); }
@@ -83,7 +86,9 @@ void Read_Store_Word_At(int& word, int restart) {
 }
 
 void Read_Chars4_Words(int n, std::string& text) { takeChars(n, text, true, false, 0); }
-void Read_Chars4_Words_From(int n, std::string& text, int& word) { takeChars(n, text, true, true, word); }
+void Read_Chars4_Words_From(int n, std::string& text, int& word) {
+  takeChars(n, text, true, true, word);
+}
 
 void Read_Store_Real(double& value) {
   if (S.readDoubles == 1) {

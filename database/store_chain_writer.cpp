@@ -16,7 +16,8 @@ auto& S = Store_File_State;
 void reportFailure(const char* trace, int status) {
   const std::string text(trace);
   Prompt_Message_Text(kIoErrorMessage, text, static_cast<int>(text.size()));
-  Prompt_Message_Text(kIoStatusMessage, std::to_string(status), static_cast<int>(std::to_string(status).size()));
+  Prompt_Message_Text(kIoStatusMessage, std::to_string(status),
+                      static_cast<int>(std::to_string(status).size()));
   Store_Io_Error = status == 0 ? 1 : status;
 }
 
@@ -81,7 +82,9 @@ void putDouble(double value, const char* trace) {
 void putChars(int n, const std::string& text, const char* trace) {
   for (int k = 0; k < n; ++k) {
     const std::size_t from = static_cast<std::size_t>(4 * k);
-    putWord(textWord(from < text.size() ? std::string_view(text).substr(from, 4) : std::string_view{}), trace);
+    putWord(
+        textWord(from < text.size() ? std::string_view(text).substr(from, 4) : std::string_view{}),
+        trace);
   }
 }
 

@@ -37,7 +37,9 @@ void rememberStoreFolder(const std::string& path) {
     return u == folder;
   };
   File_Name_Folders.currentStore =
-      folder.empty() || same(yv::names::installFolder()) || same(yv::names::workFolder()) ? std::string{} : folder;
+      folder.empty() || same(yv::names::installFolder()) || same(yv::names::workFolder())
+          ? std::string{}
+          : folder;
 }
 
 }  // namespace
@@ -57,12 +59,14 @@ void Choose_Store_File(int mode, int& status) {
     std::string answer(kPathChars, ' ');
     std::string lastRead(kPathChars, ' ');
     Last_Read_Store_Name(lastRead);
-    if (Store_Names.reuseLastRead != 0 && Store_Names.fileCommandDone != 0 && !used(lastRead).empty()) {
+    if (Store_Names.reuseLastRead != 0 && Store_Names.fileCommandDone != 0 &&
+        !used(lastRead).empty()) {
       answer = lastRead;
       Store_Names.reuseLastRead = 0;
     } else {
       int length = 0, cancel = 0;
-      Prompt_File_Name(mode == 1 ? 1 : 0, kAskFile, used(def), answer, yv::names::kStoreKind, length, cancel);
+      Prompt_File_Name(mode == 1 ? 1 : 0, kAskFile, used(def), answer, yv::names::kStoreKind,
+                       length, cancel);
       if (cancel != 0) {
         status = 1;
         break;
@@ -119,7 +123,8 @@ void Find_Store_Entry(const std::string& pathIn, int* nameWords, int& first, int
   status = 0;
   first = 0;
   std::string path = pathIn;
-  path.erase(0, path.find_first_not_of(' ') == std::string::npos ? path.size() : path.find_first_not_of(' '));
+  path.erase(0, path.find_first_not_of(' ') == std::string::npos ? path.size()
+                                                                 : path.find_first_not_of(' '));
   if (!storeOpen() || used(path) != currentStorePath() || S.writeIntent != 0) {
     S.writeIntent = 0;
     int st = 0;
@@ -150,7 +155,8 @@ void Find_Store_Entry(const std::string& pathIn, int* nameWords, int& first, int
       return;
     }
     lastChosen = picked;
-    for (int k = 0; k < kNameWords; ++k) nameWords[k] = textWord(picked.substr(static_cast<std::size_t>(4 * k), 4));
+    for (int k = 0; k < kNameWords; ++k)
+      nameWords[k] = textWord(picked.substr(static_cast<std::size_t>(4 * k), 4));
     entry = Store_Directory_State.currentEntry;
   } else {
     for (int e = 1; e <= S.highestEntry && entry == 0; ++e) {

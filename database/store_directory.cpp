@@ -76,7 +76,8 @@ int entryNamed(int d, const std::string& wanted) {
 bool askDescriptions() {
   constexpr int kFormTitle = 2270, kFirstLabel = 2291, kFields = 4, kTextKind = 5, kFieldWidth = 12;
   const int kinds[kFields + 1] = {0, kTextKind, kTextKind, kTextKind, kTextKind};
-  const int labels[kFields + 1] = {0, kFirstLabel, kFirstLabel + 1, kFirstLabel + 2, kFirstLabel + 3};
+  const int labels[kFields + 1] = {0, kFirstLabel, kFirstLabel + 1, kFirstLabel + 2,
+                                   kFirstLabel + 3};
   double values[kFields + 1] = {};
   const double ranges[2 * (kFields + 1)] = {};
   std::string* fields[kFields] = {&D.author, &D.project, &D.writeCode, &D.readCode};
@@ -93,7 +94,8 @@ bool askDescriptions() {
 std::string dateText(int word) {
   if (word == 0 || word == textWord("    ")) return "        ";
   char t[16];
-  std::snprintf(t, sizeof t, "%02d/%02d/%02d", word % 100, (word / 100) % 100, (word / 10000) % 100);
+  std::snprintf(t, sizeof t, "%02d/%02d/%02d", word % 100, (word / 100) % 100,
+                (word / 10000) % 100);
   return yv::fixedField(t, 8);
 }
 
@@ -172,7 +174,8 @@ void Pick_Store_Entry(int& entry, int directory, int& status, int /*readFlag*/, 
   }
   // An entry given on the way in is offered as the list's default.
   int choice = entry >= 1 && entry <= kEntries ? entry : 0, result = 0;
-  Choose_From_List(choice, result, std::span<std::string>(D.listNames + 1, kEntries), title, 0, kEntries, kNameChars);
+  Choose_From_List(choice, result, std::span<std::string>(D.listNames + 1, kEntries), title, 0,
+                   kEntries, kNameChars);
   entry = result;
   status = result >= 1 ? 1 : 0;
 }
@@ -252,7 +255,8 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
     std::string entryName(kNameChars, ' ');
     Get_Entry_Name(e, entryName, d);
     if (inUse && reading) {
-      if (Check_Access_Code(wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e))) == 0) {
+      if (Check_Access_Code(
+              wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e))) == 0) {
         Prompt_Message(kReadRefused);
         if (interactive == 0) break;
         continue;
@@ -263,17 +267,20 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e) = today;
       // Writing another sub-drawing over this entry is asked twice.
       const std::string inMemory = used(D.drawingName);
-      const bool otherDrawing = d == kSubDirectory && !inMemory.empty() && inMemory != used(entryName);
+      const bool otherDrawing =
+          d == kSubDirectory && !inMemory.empty() && inMemory != used(entryName);
       if (interactive != 0) {
         Open_Message_Window();
-        if (otherDrawing) Show_Message_Text(kOtherName, inMemory, static_cast<int>(inMemory.size()));
+        if (otherDrawing)
+          Show_Message_Text(kOtherName, inMemory, static_cast<int>(inMemory.size()));
       }
       Show_Message_Text(kOverwrite, used(entryName), static_cast<int>(used(entryName).size()));
       if (interactive != 0) {
         if (Ask_Yes_No(kAskOverwrite, 1) != 1) continue;
         if (otherDrawing && Ask_Yes_No(kAskSure, 1) != 1) continue;
       }
-      if (Check_Access_Code(wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e))) == 0) {
+      if (Check_Access_Code(
+              wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e))) == 0) {
         Prompt_Message(kWriteRefused);
         if (interactive == 0) break;
         continue;
@@ -286,8 +293,10 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
         if (st != 0) continue;
         newName = yv::fixedField(upper(used(answer)), kNameChars);
       }
-      if (used(newName) != used(entryName)) Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e) = today;
-      else S.sameNameFlag = 1;
+      if (used(newName) != used(entryName))
+        Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e) = today;
+      else
+        S.sameNameFlag = 1;
       Set_Entry_Name(e, newName, d);
       chosen = newName;
       first = Store_Index.at(fr, e);

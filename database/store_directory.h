@@ -10,7 +10,7 @@ inline constexpr int kEntryCodeFactor = 10000;
 
 struct Store_Directory_State_Record {
   int currentEntry = 0;
-  int currentEntryKept = 0;   // not changed inside a reference-symbol expansion
+  int currentEntryKept = 0;  // not changed inside a reference-symbol expansion
   std::string author = std::string(8, ' ');
   std::string project = std::string(12, ' ');
   std::string writeCode = std::string(4, ' ');

@@ -56,7 +56,8 @@ void readRecord(int unit, int record, std::int32_t* words, int& status) {
 std::int32_t textWord(std::string_view four) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) {
-    const unsigned char c = i < static_cast<int>(four.size()) ? static_cast<unsigned char>(four[i]) : ' ';
+    const unsigned char c =
+        i < static_cast<int>(four.size()) ? static_cast<unsigned char>(four[i]) : ' ';
     v = (v << 8) | c;
   }
   return static_cast<std::int32_t>(v);

@@ -11,11 +11,11 @@
 #include <string>
 
 namespace yv::store {
-inline constexpr int kUnit = 10;            // the store unit
+inline constexpr int kUnit = 10;  // the store unit
 inline constexpr int kRecordBytes = 512;
 inline constexpr int kRecordWords = 128;
-inline constexpr int kDataWords = 124;      // data words of a chain record
-inline constexpr int kRowWords = 120;       // index row, entries 1..120
+inline constexpr int kDataWords = 124;  // data words of a chain record
+inline constexpr int kRowWords = 120;   // index row, entries 1..120
 inline constexpr int kRows = 36;
 inline constexpr int kEntries = 120;
 // Header words.
@@ -40,7 +40,7 @@ inline constexpr int kReadStart = 999;
 inline constexpr int kReadFailed = 9999;
 // Entry words: rows of Store_Index (directory 1 / directory 2).
 inline constexpr int kRowFirstRecordSub = 1, kRowFirstRecordDrw = 2;
-inline constexpr int kRowNameSub = 3, kRowNameDrw = 11;        // 8 rows each
+inline constexpr int kRowNameSub = 3, kRowNameDrw = 11;  // 8 rows each
 inline constexpr int kRowReadCodeSub = 19, kRowWriteCodeSub = 20;
 inline constexpr int kRowReadCodeDrw = 21, kRowWriteCodeDrw = 22;
 inline constexpr int kRowCreatedSub = 23, kRowWrittenSub = 24;
@@ -58,14 +58,14 @@ inline constexpr int kOpenFailedMessage = 99;
 // writer and reader.
 struct Store_File_State_Record {
   int unit = yv::store::kUnit;
-  int currentRecord = 1;   // writing: the record the buffer goes to; reading: the next to read
-  int nextFree = 1;        // header word 121
-  int highestEntry = 0;    // header word 122
-  int wordPos = 0;         // last word put or taken; 999 read starts; 9999 read failed
+  int currentRecord = 1;  // writing: the record the buffer goes to; reading: the next to read
+  int nextFree = 1;       // header word 121
+  int highestEntry = 0;   // header word 122
+  int wordPos = 0;        // last word put or taken; 999 read starts; 9999 read failed
   int openFlag = 0;
   int rewriteFlag = 0;
-  int entryCode = 0;       // directory x 10000 + entry
-  int accessWord = 0;      // header word 123
+  int entryCode = 0;                                         // directory x 10000 + entry
+  int accessWord = 0;                                        // header word 123
   std::int32_t buffer[yv::store::kRecordWords + 1] = {};     // words 1..128
   std::int32_t oldBuffer[yv::store::kRecordWords + 1] = {};  // record of the chain replaced
   int indexBlock2 = yv::store::kNewIndexBlock2;              // header word 124

@@ -29,8 +29,8 @@ auto& S = Store_File_State;
 // The file behind the store unit while it is open.
 struct Open_Store_File {
   bool open = false;
-  std::string host;   // the store's own file
-  std::string temp;   // the private copy that takes the writes ("" reading)
+  std::string host;  // the store's own file
+  std::string temp;  // the private copy that takes the writes ("" reading)
   yv::ReplaceLock osLock;
 };
 Open_Store_File File;
@@ -186,8 +186,9 @@ void Open_Store(const std::string& path, int mode, int& status) {
   status = 0;
   S.openFlag = 1;
   const int intent = mode == 2 ? 1 : S.writeIntent;
-  if (mode != -1 && File.open && used(path) == used(Store_Names.current) && Store_Names.lockRequest == 0 &&
-      mode == Store_Names.openMode && intent == Store_Names.openIntent)
+  if (mode != -1 && File.open && used(path) == used(Store_Names.current) &&
+      Store_Names.lockRequest == 0 && mode == Store_Names.openMode &&
+      intent == Store_Names.openIntent)
     return;
   Store_Names.previous = Store_Names.current;
   Store_Names.current = yv::fixedField(used(path), kPathChars);
@@ -259,7 +260,8 @@ void REAWRI(const std::string& path, int unit, int& status) {
     S.indexBlock2 = kNewIndexBlock2;
     int st = 0;
     writeHeader(unit, st);
-    for (int r = 2; st == 0 && r <= kLastIndexBlock1Record; ++r) writeRow(unit, r, indexBlock1Row(r), nullptr, st);
+    for (int r = 2; st == 0 && r <= kLastIndexBlock1Record; ++r)
+      writeRow(unit, r, indexBlock1Row(r), nullptr, st);
     if (st == 0) Write_Index_Block_2(unit, kNewIndexBlock2, st);
     S.indexBlock2 = keep;
     if (st != 0) {
@@ -284,8 +286,8 @@ void REAWRI(const std::string& path, int unit, int& status) {
   S.accessWord = w[kHdrAccessCode];
   const int block2 = w[kHdrIndexBlock2];
   // A header that cannot belong to a store is refused before anything else.
-  if (S.nextFree < kNewStoreNextFree || S.highestEntry < 0 || S.highestEntry > kEntries || block2 < 0 ||
-      (block2 != 0 && block2 < kNewIndexBlock2)) {
+  if (S.nextFree < kNewStoreNextFree || S.highestEntry < 0 || S.highestEntry > kEntries ||
+      block2 < 0 || (block2 != 0 && block2 < kNewIndexBlock2)) {
     showTrace("(In REAWRI)");
     showPath(kPathMessage, path);
     status = 1;
@@ -352,7 +354,8 @@ void UWTIND(int lockMode) {
 
 void Read_Index_Block_2(int first, int& status) {
   status = 0;
-  for (int k = 0; k < kIndexBlock2Records && status == 0; ++k) readRow(S.unit, first + k, indexBlock2Row(k), status);
+  for (int k = 0; k < kIndexBlock2Records && status == 0; ++k)
+    readRow(S.unit, first + k, indexBlock2Row(k), status);
 }
 
 void Write_Index_Block_2(int unit, int first, int& status) {

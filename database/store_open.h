@@ -27,18 +27,18 @@ struct Store_Names_Record {
                          std::string(256, ' ')};
   int openMode = yv::store::kNeverOpened;
   int openIntent = 0;
-  int reuseLastRead = 0;        // one choice of the file commands takes the last read store
-  int fileCommandDone = 0;      // a file command has completed in this run
-  int lockRequest = 0;          // 0 none, 1 open lock, 2 write lock
+  int reuseLastRead = 0;          // one choice of the file commands takes the last read store
+  int fileCommandDone = 0;        // a file command has completed in this run
+  int lockRequest = 0;            // 0 none, 1 open lock, 2 write lock
   std::string fileLock = "    ";  // YVLOCK, else [Miscellaneous] FileLock
   std::string lockedPaths[2] = {std::string(256, ' '), std::string(256, ' ')};
 };
 extern Store_Names_Record Store_Names;
 
 struct Store_Access_Codes_Record {
-  std::string own = "    ";                                   // the user's own code
-  std::string known[yv::store::kKnownCodes];                  // answered this run
-  std::string supervisor = "    ";                            // configured; none built in
+  std::string own = "    ";                   // the user's own code
+  std::string known[yv::store::kKnownCodes];  // answered this run
+  std::string supervisor = "    ";            // configured; none built in
   Store_Access_Codes_Record() {
     for (auto& k : known) k = "    ";
   }

@@ -25,7 +25,9 @@ int Pen_Of_Style_Word(int word) { return word & style::kPenMask; }
 
 int Line_Style_Of(int word) { return (word >> style::kCodeShift) & style::kCodeMask; }
 
-void Set_Style_Bits(int& word, int penPart) { word = (word & ~style::kPenMask) | (penPart & style::kPenMask); }
+void Set_Style_Bits(int& word, int penPart) {
+  word = (word & ~style::kPenMask) | (penPart & style::kPenMask);
+}
 
 void Pack_Style_Fields(int& word, int pen, int b, int c) {
   word = (pen & style::kFieldPenMask) | ((b & style::kFieldBMask) << style::kFieldBShift) |
@@ -39,7 +41,9 @@ void Split_Style_Fields(int word, int& pen, int& b, int& c) {
 }
 
 int yv::layerOfWord(int layerWord) { return layerWord & layer_word::kLayerMask; }
-int yv::colourOfWord(int layerWord) { return (layerWord >> layer_word::kColourShift) & layer_word::kColourMask; }
+int yv::colourOfWord(int layerWord) {
+  return (layerWord >> layer_word::kColourShift) & layer_word::kColourMask;
+}
 int yv::bitOfWord(int layerWord, int bit) {
   return static_cast<int>((static_cast<std::uint32_t>(layerWord) >> bit) & 1u);
 }

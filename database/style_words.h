@@ -4,21 +4,22 @@
 // pair accessors.
 
 namespace yv::style {
-inline constexpr int kPenMask = 0x3FF;      // bits 0-9
-inline constexpr int kCodeShift = 11;       // bits 11-15 (codes 16-31 use bit 15)
+inline constexpr int kPenMask = 0x3FF;  // bits 0-9
+inline constexpr int kCodeShift = 11;   // bits 11-15 (codes 16-31 use bit 15)
 inline constexpr int kCodeMask = 31;
 inline constexpr int kMaxCode = 31;
 inline constexpr int kBackgroundStyle = 8;  // drawn with the background pen
 // Three-field form: pen bits 0-5, field b bits 6-9, field c bits 10-14.
-inline constexpr int kFieldPenMask = 63, kFieldBShift = 6, kFieldBMask = 15, kFieldCShift = 10, kFieldCMask = 31;
+inline constexpr int kFieldPenMask = 63, kFieldBShift = 6, kFieldBMask = 15, kFieldCShift = 10,
+                     kFieldCMask = 31;
 }  // namespace yv::style
 
 namespace yv::layer_word {
-inline constexpr int kLayerMask = 0xFFF;    // bits 0-11
+inline constexpr int kLayerMask = 0xFFF;  // bits 0-11
 inline constexpr int kMaxLayer = 4095;
-inline constexpr int kFlagBit = 19;         // the entity flag
+inline constexpr int kFlagBit = 19;  // the entity flag
 inline constexpr int kFlagValue = 1 << kFlagBit;
-inline constexpr int kColourShift = 20;     // bits 20-29
+inline constexpr int kColourShift = 20;  // bits 20-29
 inline constexpr int kColourMask = 0x3FF;
 inline constexpr int kBit30 = 30, kBit31 = 31;
 }  // namespace yv::layer_word

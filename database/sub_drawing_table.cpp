@@ -11,7 +11,9 @@ namespace yv::composition {
 
 bool holdsComposition() { return Drawing_Counts.stateWord(yv::counts::kStateComposition) != 0; }
 
-void markComposition(bool holds) { Drawing_Counts.stateWord(yv::counts::kStateComposition) = holds ? 1 : 0; }
+void markComposition(bool holds) {
+  Drawing_Counts.stateWord(yv::counts::kStateComposition) = holds ? 1 : 0;
+}
 
 void startNewComposition() {
   int identity[yv::pen_maps::kPens];

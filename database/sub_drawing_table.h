@@ -26,7 +26,7 @@ inline constexpr int kScale = 0, kOffsetX = 1, kOffsetY = 2, kValues = 3;
 struct Sub_Drawing_Placement {
   std::string storePath = std::string(yv::composition::kPathChars, ' ');
   std::string name = std::string(yv::composition::kNameChars, ' ');
-  int firstRecord = 0;  // of its chain in that store; 0 not looked up yet
+  int firstRecord = 0;    // of its chain in that store; 0 not looked up yet
   int placementCode = 0;  // 1000 added: its own pen table
   double values[yv::composition::kValues] = {};
   int viewCode = 0;  // the named view used for the placement (0 none)
@@ -36,11 +36,11 @@ struct Sub_Drawing_Placement {
 struct Sub_Drawing_Table_Record {
   std::string paperCode = std::string(yv::composition::kPaperChars, ' ');
   double sheetWidth = 0.0, sheetHeight = 0.0;
-  int count = 0;          // placed sub-drawings, 0..30
-  int penLabelCount = 0;  // 0..14
-  std::string penLabels[yv::composition::kPenLabels + 1];      // 1-based, 12 characters
+  int count = 0;                                                  // placed sub-drawings, 0..30
+  int penLabelCount = 0;                                          // 0..14
+  std::string penLabels[yv::composition::kPenLabels + 1];         // 1-based, 12 characters
   Sub_Drawing_Placement placements[yv::composition::kSlots + 1];  // 1-based
-  int composing = 0;      // set while the compose command runs
+  int composing = 0;       // set while the compose command runs
   double margins[2] = {};  // of the sheet: x and y, not kept with the drawing
   Sub_Drawing_Table_Record() {
     for (auto& l : penLabels) l = std::string(yv::composition::kPenLabelChars, ' ');

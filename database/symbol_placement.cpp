@@ -19,7 +19,7 @@ using namespace yv;
 namespace {
 constexpr int kPlacementCode = 503;
 constexpr int kPlacementWords = 28;
-constexpr int kAfter = 14;         // the half after starts at data word 15
+constexpr int kAfter = 14;  // the half after starts at data word 15
 constexpr int kQuietFirst = -9999, kQuietLast = -9990;
 constexpr int kKeepDirection = -999, kNoDraw = -9999;
 constexpr double kKeepAngles = -1e18;
@@ -40,7 +40,8 @@ void Journal_Old_Placement(int n) {
   copyPlacement(1);
 }
 
-void Set_Symbol_Placement(int s, double x, double y, double z, int v, int f, double a1, double a2, double a3) {
+void Set_Symbol_Placement(int s, double x, double y, double z, int v, int f, double a1, double a2,
+                          double a3) {
   const int n = std::abs(s);
   const bool quiet = v >= kQuietFirst && v <= kQuietLast && Journal_Suspended() == 0;
   if (!quiet) {
@@ -52,7 +53,8 @@ void Set_Symbol_Placement(int s, double x, double y, double z, int v, int f, dou
   Journal_Old_Placement(n);
   Symbol_Record& r = Current.symbol.rec;
   if (v != kKeepDirection && v != kNoDraw) r.w[symbol::kDirection] = v;
-  const double base[3] = {s < 0 ? r.dbl(symbol::kPosition) : 0.0, s < 0 ? r.dbl(symbol::kPosition + 2) : 0.0,
+  const double base[3] = {s < 0 ? r.dbl(symbol::kPosition) : 0.0,
+                          s < 0 ? r.dbl(symbol::kPosition + 2) : 0.0,
                           s < 0 ? r.dbl(symbol::kPosition + 4) : 0.0};
   r.setDbl(symbol::kPosition, base[0] + x);
   r.setDbl(symbol::kPosition + 2, base[1] + y);

@@ -4,10 +4,10 @@
 
 namespace yv::symbol {
 inline constexpr int kWords = 60, kBytes = 240, kPerPage = 16;
-inline constexpr int kText = 0;          // Text_Ref, 0 none
+inline constexpr int kText = 0;  // Text_Ref, 0 none
 inline constexpr int kLayer = 1;
-inline constexpr int kCode = 2;          // 0 free
-inline constexpr int kDirection = 3;     // scale pair cos/sin
+inline constexpr int kCode = 2;       // 0 free
+inline constexpr int kDirection = 3;  // scale pair cos/sin
 inline constexpr int kStyle = 4;
 inline constexpr int kSlantSpacing = 5;  // milli pair
 inline constexpr int kTie1 = 6;
@@ -17,10 +17,10 @@ inline constexpr int kPosition = 10;     // doubles x, y, z (words 10-15)
 inline constexpr int kLengthening = 16;  // double
 inline constexpr int kWidthRatio = 18;   // double
 inline constexpr int kDouble20 = 20;
-inline constexpr int kAngles = 22;       // words 22-27
+inline constexpr int kAngles = 22;  // words 22-27
 inline constexpr int kDouble28 = 28;
-inline constexpr int kKindWords = 30;    // words 30-47
-inline constexpr int kExtents = 48;      // words 48-59
+inline constexpr int kKindWords = 30;  // words 30-47
+inline constexpr int kExtents = 48;    // words 48-59
 inline constexpr int kNewZeroWords = 48;
 inline constexpr int kTieNoLengthen = 1600000;  // added to a tie point: no lengthening
 inline constexpr int kCircleOtherSense = -9999;

@@ -9,5 +9,5 @@ inline constexpr int kLengthMask = 511;     // length in bits 0-8
 inline constexpr int kOffsetMask = 1023;
 inline constexpr int kPageChars = 1024;
 inline constexpr int kPagesPerStorePage = 4;
-inline constexpr int kFirstPage = 45;       // text pages below 45 are never used
+inline constexpr int kFirstPage = 45;  // text pages below 45 are never used
 }  // namespace yv::text_ref

@@ -30,12 +30,18 @@ void Shorten_Path(std::string_view path, int length, std::string& result, int wa
     int b1 = 0, b2 = 0;
     for (int i = P; i >= 2; --i) {
       if (p[static_cast<std::size_t>(i - 1)] != '\\') continue;
-      if (b1 == 0) b1 = i;
-      else { b2 = i; break; }
+      if (b1 == 0)
+        b1 = i;
+      else {
+        b2 = i;
+        break;
+      }
     }
     int t = 0;
-    if (b2 != 0 && P - b2 < kTailLimit) t = b2;
-    else if (b1 != 0 && P - b1 <= kTailLimit - 1) t = b1;
+    if (b2 != 0 && P - b2 < kTailLimit)
+      t = b2;
+    else if (b1 != 0 && P - b1 <= kTailLimit - 1)
+      t = b1;
     const int head = W + t - P - 4;
     if (t != 0 && head >= 0) {
       out = std::string(p.substr(0, static_cast<std::size_t>(head))) + "..." +
@@ -74,8 +80,11 @@ void Shorten_Menu_Name() {
 void Shorten_Folder_Text(std::string_view text, std::string& result) {
   const std::string_view used = yv::trimmedRight(text);
   std::string out;
-  if (used.size() <= kFolderForm) out = std::string(used);
-  else out = std::string(used.substr(0, kFolderHalf)) + "..." + std::string(used.substr(used.size() - kFolderHalf));
+  if (used.size() <= kFolderForm)
+    out = std::string(used);
+  else
+    out = std::string(used.substr(0, kFolderHalf)) + "..." +
+          std::string(used.substr(used.size() - kFolderHalf));
   if (result.size() < kFolderForm) result.resize(kFolderForm, ' ');
   yv::assignPadded(result, out);
 }

@@ -42,7 +42,9 @@ void Get_Stored_Text(int length, int page, int offset) {
   if (page != Text_Store.bufferPage) Load_Text_Page(page);
   const int n = std::min({length, kTextBufferChars, text_ref::kPageChars - offset});
   Text_Buffers.text.clear();
-  if (n > 0 && offset >= 0) std::memcpy(Text_Buffers.text.chars, Text_Store.buffer.chars + offset, static_cast<std::size_t>(n));
+  if (n > 0 && offset >= 0)
+    std::memcpy(Text_Buffers.text.chars, Text_Store.buffer.chars + offset,
+                static_cast<std::size_t>(n));
 }
 
 void Store_Text(int length, int& page, int& offset) {
@@ -50,7 +52,8 @@ void Store_Text(int length, int& page, int& offset) {
     const int n = std::min(-length, kTextBufferChars);
     if (page <= 0 || offset < 0 || offset + n > text_ref::kPageChars) return;
     if (page != Text_Store.bufferPage) Load_Text_Page(page);
-    std::memcpy(Text_Store.buffer.chars + offset, Text_Buffers.text.chars, static_cast<std::size_t>(n));
+    std::memcpy(Text_Store.buffer.chars + offset, Text_Buffers.text.chars,
+                static_cast<std::size_t>(n));
     writeBack();
     return;
   }
@@ -63,7 +66,8 @@ void Store_Text(int length, int& page, int& offset) {
   if (Text_Store.bufferPage != Text_Store.fillPage) Load_Text_Page(Text_Store.fillPage);
   page = Text_Store.fillPage;
   offset = Text_Store.fillOffset;
-  std::memcpy(Text_Store.buffer.chars + offset, Text_Buffers.text.chars, static_cast<std::size_t>(n));
+  std::memcpy(Text_Store.buffer.chars + offset, Text_Buffers.text.chars,
+              static_cast<std::size_t>(n));
   Text_Store.fillOffset += n;
   Text_Store.dirty = 1;
 }

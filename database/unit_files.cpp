@@ -57,9 +57,7 @@ std::string withoutPercent(const std::string& name) {
 
 bool wordRecordUnit(int unit) { return unit == kWordRecordUnitA || unit == kWordRecordUnitB; }
 
-bool questionsToUser() {
-  return yv::macroWord(yv::kMacroPlaying) == 0;
-}
+bool questionsToUser() { return yv::macroWord(yv::kMacroPlaying) == 0; }
 
 bool hasDriveOrRoot(const std::string& n) {
   return (n.size() >= 2 && n[1] == ':') || (!n.empty() && (n[0] == '\\' || n[0] == '/'));
@@ -87,8 +85,8 @@ int createBeside(int unit, const std::string& full, Form form) {
   int error = 0;
   switch (form) {
     case Form::Direct:
-      Open_Unit_Direct(unit, temp, yv::unit_files::recordLength(unit), "UNFORMATTED", "OLD", "READWRITE", " ",
-                       error);
+      Open_Unit_Direct(unit, temp, yv::unit_files::recordLength(unit), "UNFORMATTED", "OLD",
+                       "READWRITE", " ", error);
       break;
     case Form::Sequential:
       Open_Unit_Checked(unit, temp, "UNFORMATTED", "REPLACE", "READWRITE", " ", error);
@@ -141,9 +139,12 @@ void Open_Unit_File(int unit, std::string& name, int kind, int& result) {
       field = answer;
     }
     std::string n = used(field);
-    if (!n.empty() && (n[0] == '_' || n[0] == '-')) n = yv::names::alternateFolder() + n.substr(1);
-    else if (!n.empty() && n[0] == '*') n = yv::names::installFolder() + n.substr(1);
-    else if (!hasDriveOrRoot(n)) n = yv::names::workFolder() + n;
+    if (!n.empty() && (n[0] == '_' || n[0] == '-'))
+      n = yv::names::alternateFolder() + n.substr(1);
+    else if (!n.empty() && n[0] == '*')
+      n = yv::names::installFolder() + n.substr(1);
+    else if (!hasDriveOrRoot(n))
+      n = yv::names::workFolder() + n;
     full = n;
     Named_File_Memory.lastWriteName = working;
     if (U == 0) break;
@@ -271,17 +272,22 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
     Named_File_Memory.lastOpened = found;
     std::string s(kNameChars, ' ');
     Short_Path_Name(s, found);
-    if (K == 1) Named_File_Memory.storeShort = used(s);
-    else if (K >= 7 && K <= 30) Named_File_Memory.otherShort = used(s);
+    if (K == 1)
+      Named_File_Memory.storeShort = used(s);
+    else if (K >= 7 && K <= 30)
+      Named_File_Memory.otherShort = used(s);
     int error = 0, reported = 0;
     if (U != 0 && !(form == Form::Formatted && (K == kDxfKind || K == kDwgKind))) {
       if (form == Form::Direct) {
         Open_Old_Direct(U, found, yv::unit_files::recordLength(U), error, reported);
-      } else if (form == Form::Sequential && wordRecordUnit(U) && yv::store::miscSetting("RESCUE", 0) != 2) {
+      } else if (form == Form::Sequential && wordRecordUnit(U) &&
+                 yv::store::miscSetting("RESCUE", 0) != 2) {
         int handle = 0, status = 0;
         sqOpen(found, static_cast<int>(found.size()), kWordRecordRead, handle, status);
-        if (status == 0) Set_Unit_Word_Record_Handle(U, handle);
-        else Open_Old_Sequential(U, found, error, reported);
+        if (status == 0)
+          Set_Unit_Word_Record_Handle(U, handle);
+        else
+          Open_Old_Sequential(U, found, error, reported);
       } else if (form == Form::Sequential) {
         Open_Old_Sequential(U, found, error, reported);
       } else {
@@ -320,8 +326,10 @@ void Ask_Open_File(int& opened, std::string& name, int& result) {
 void Stop_Program(int n) {
   if (n >= 0) Open_Message_Window();
   if (n != 9) {
-    if (n < 0) Show_Message(-n);
-    else if (n > 1) Prompt_Message(kStopLine);
+    if (n < 0)
+      Show_Message(-n);
+    else if (n > 1)
+      Prompt_Message(kStopLine);
     Show_Message(kStopMessage);
     int key = 0;
     Pause_For_Key(key);

@@ -33,8 +33,8 @@ void Ask_Open_File(int& opened, std::string& name, int& result);
 struct Named_File_Memory_Record {
   std::string lastFound;
   std::string lastOpened;
-  std::string storeShort;   // kind 1: short form of the store found
-  std::string otherShort;   // kinds 7 to 30
+  std::string storeShort;  // kind 1: short form of the store found
+  std::string otherShort;  // kinds 7 to 30
   std::string lastWriteName = "OUTPUT";
   std::string lastReadName = "INPUT";
 };

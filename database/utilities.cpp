@@ -62,7 +62,8 @@ void Split_High_Signed(int word, int& high, int& low) {
 }
 
 void Join_Halves(int& word, int low, int high) {
-  word = static_cast<int>((static_cast<std::uint32_t>(high) << 16) | (static_cast<std::uint32_t>(low) & kHalfMask));
+  word = static_cast<int>((static_cast<std::uint32_t>(high) << 16) |
+                          (static_cast<std::uint32_t>(low) & kHalfMask));
 }
 
 void Join_Halves_2(int& word, int low, int high) { Join_Halves(word, low, high); }
@@ -78,7 +79,8 @@ void Split_Code_Nibbles(int code, int* lows, int* highs) {
 }
 
 void Pack_Text_Style(int& code, const int* lows, const int* highs) {
-  code = lows[0] + 16 * std::max(highs[0] - 1, 0) + 256 * (lows[1] + 16 * std::max(highs[1] - 1, 0));
+  code =
+      lows[0] + 16 * std::max(highs[0] - 1, 0) + 256 * (lows[1] + 16 * std::max(highs[1] - 1, 0));
 }
 
 void Copy_Chars_Padded(std::string& target, int k, int l, const std::string& source, int i, int j) {
@@ -86,7 +88,8 @@ void Copy_Chars_Padded(std::string& target, int k, int l, const std::string& sou
   for (int t = k; t <= l; ++t, ++s) {
     if (t < 1 || t > static_cast<int>(target.size())) continue;
     const bool fromSource = s <= j && s >= 1 && s <= static_cast<int>(source.size());
-    target[static_cast<std::size_t>(t - 1)] = fromSource ? source[static_cast<std::size_t>(s - 1)] : ' ';
+    target[static_cast<std::size_t>(t - 1)] =
+        fromSource ? source[static_cast<std::size_t>(s - 1)] : ' ';
   }
 }
 
@@ -113,7 +116,8 @@ void Rotate_2D(double& x, double& y, double sine, double cosine) {
   y = x0 * sine + y * cosine;
 }
 
-void Get_Scale_Values(double& displaySize, double& sizeFactor, double& baseScale, double& drawingScale) {
+void Get_Scale_Values(double& displaySize, double& sizeFactor, double& baseScale,
+                      double& drawingScale) {
   displaySize = Drawing_Scale_Common.displaySize;
   sizeFactor = Drawing_Scale_Common.sizeFactor;
   baseScale = Drawing_Scale_Common.baseScale;

@@ -36,4 +36,5 @@ void Swap_Texts_256(std::string& a, std::string& b);
 // as value n (values[0] is value 1).
 void Move_To_End(int* values, int v, int n);
 void Rotate_2D(double& x, double& y, double sine, double cosine);
-void Get_Scale_Values(double& displaySize, double& sizeFactor, double& baseScale, double& drawingScale);
+void Get_Scale_Values(double& displaySize, double& sizeFactor, double& baseScale,
+                      double& drawingScale);

@@ -44,7 +44,8 @@ bool symbolKindHidden(int kindCode, int subKind, int n) {
   if (subKind == 64) return Link_Action_Code(n) == 0;
   if (kindCode == visibility::kAnySymbol || subKind == 7) return false;
   const int kind = Symbol_Code_Kind(Current.symbol.rec.w[symbol::kCode]);
-  if (kind == symbol_kind::kReference999 || kind == symbol_kind::kReference998) return subKind != 2 && subKind != 3;
+  if (kind == symbol_kind::kReference999 || kind == symbol_kind::kReference998)
+    return subKind != 2 && subKind != 3;
   if (kind == symbol_kind::kBitmap) return subKind != 4 && subKind != 5 && subKind != 6;
   return subKind == 2 || subKind == 4 || subKind == 6;
 }
@@ -63,7 +64,8 @@ int Style_Layer_Hidden(int styleWord, int layerWord) {
 
 int Is_Style_Layer_Hidden(int styleWord, int layerWord) {
   const int layer = layerOfWord(layerWord);
-  if (Display_State.recording != 0 && Session_Flags.layerFlag != 0 && layer != Display_State.lastLayerRecorded) {
+  if (Display_State.recording != 0 && Session_Flags.layerFlag != 0 &&
+      layer != Display_State.lastLayerRecorded) {
     Record_Display_Item(visibility::kLayerItem, layer);
     Display_State.lastLayerRecorded = layer;
   }
@@ -99,26 +101,30 @@ int Is_Entity_Hidden(int kindCode, int n) {
     case kCurveClass:
       Load_Curve(n);
       if (Current.curve.rec.w[curve::kStyle] < 0) return 1;
-      return Style_Layer_Hidden(Current.curve.rec.w[curve::kStyle], Current.curve.rec.w[curve::kLayer]);
+      return Style_Layer_Hidden(Current.curve.rec.w[curve::kStyle],
+                                Current.curve.rec.w[curve::kLayer]);
     case kCircleClass:
       Load_Circle(n);
       if (Current.circle.rec.w[circle::kCentre] <= 0) return 1;
-      return Style_Layer_Hidden(Current.circle.rec.w[circle::kStyle], Current.circle.rec.w[circle::kLayer]);
+      return Style_Layer_Hidden(Current.circle.rec.w[circle::kStyle],
+                                Current.circle.rec.w[circle::kLayer]);
     case kSymbolClass:
       Load_Symbol(n);
       if (Current.symbol.rec.w[symbol::kCode] < 1) return 1;
       if (symbolKindHidden(k, subKind, n)) return 1;
-      return Style_Layer_Hidden(Current.symbol.rec.w[symbol::kStyle], Current.symbol.rec.w[symbol::kLayer]);
+      return Style_Layer_Hidden(Current.symbol.rec.w[symbol::kStyle],
+                                Current.symbol.rec.w[symbol::kLayer]);
     case kPlaneClass:
       Load_Plane(n);
       if (Current.plane.rec.w[plane::kStyle] < 0) return 1;
-      return Style_Layer_Hidden(Current.plane.rec.w[plane::kStyle], Current.plane.rec.w[plane::kLayer]);
+      return Style_Layer_Hidden(Current.plane.rec.w[plane::kStyle],
+                                Current.plane.rec.w[plane::kLayer]);
     case kDimensionClass:
       Load_Dimension(n);
       if (Current.dimension.rec.w[dimension::kFirstPoint] <= 0) return 1;
-      return Style_Layer_Hidden(Current.dimension.rec.w[dimension::kStyle], Current.dimension.rec.w[dimension::kLayer]);
-    default:
-      return Point_Exists(n);
+      return Style_Layer_Hidden(Current.dimension.rec.w[dimension::kStyle],
+                                Current.dimension.rec.w[dimension::kLayer]);
+    default: return Point_Exists(n);
   }
 }
 
@@ -138,7 +144,10 @@ int chainVisibility(int node, int stopAtCentre) {
       if (std::abs(Current.circle.rec.w[circle::kCentre]) == stopAtCentre) return 1;
     }
     const bool hidden = Is_Entity_Hidden(cls, n) != 0;
-    if (hidden) hiddenSeen = true; else shownSeen = true;
+    if (hidden)
+      hiddenSeen = true;
+    else
+      shownSeen = true;
     if (hiddenSeen && shownSeen) return 3;
     result = shownSeen ? 2 : 1;
     if (next == 0) break;

@@ -6,5 +6,6 @@ Capture_Buffer_Record Capture_Buffer{yv::capture::kNone, yv::capture::kNone, {0,
 // Pending: the captured picture is not kept yet; only the count moves.
 void Capture_Item(int /*code*/, double, double, double) {
   YV_PENDING();
-  if (Capture_Buffer.count >= 0 && Capture_Buffer.count < yv::capture::kLimit) ++Capture_Buffer.count;
+  if (Capture_Buffer.count >= 0 && Capture_Buffer.count < yv::capture::kLimit)
+    ++Capture_Buffer.count;
 }

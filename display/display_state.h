@@ -6,7 +6,7 @@ struct Display_State_Record {
   int symbolDrawMode;  // 0 unless a symbol is being drawn into
   int layersChanged;   // set when layer states changed
   int lastLayerRecorded;
-  int commandLock;     // command-lock flag of the view and cursor input
+  int commandLock;  // command-lock flag of the view and cursor input
 };
 extern Display_State_Record Display_State;
 

@@ -22,8 +22,8 @@ bool Is_Point_Word(int word);
 // (points of three reals); sweep in radians, exactly 2 pi a full circle;
 // ratio the axis ratio (1.0 a circle). n: the entity whose extents follow
 // the chords (0 none); code the chord code; reverse 1 runs from e to s.
-void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const double* s, const double* e,
-                       const double* w, int code, int reverse, int planeCode);
+void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const double* s,
+                       const double* e, const double* w, int code, int reverse, int planeCode);
 
 namespace yv {
 inline constexpr int kPointWordLimit = 350000000;

@@ -35,8 +35,9 @@ bool Is_Point_Word(int word) { return std::abs(word) < yv::kPointWordLimit; }
 // clockwise from s (or from e when reversed); a full circle for a sweep of
 // exactly 2 pi. The chord count, the ellipse and the entity extents are the
 // arc generator's own.
-void Draw_Arc_Geometry(int /*n*/, double sweep, double /*ratio*/, const double* c, const double* s, const double* e,
-                       const double* /*w*/, int /*code*/, int reverse, int /*planeCode*/) {
+void Draw_Arc_Geometry(int /*n*/, double sweep, double /*ratio*/, const double* c, const double* s,
+                       const double* e, const double* /*w*/, int /*code*/, int reverse,
+                       int /*planeCode*/) {
   YV_PENDING();
   constexpr int kChords = 72;
   const double twoPi = 2.0 * std::acos(-1.0);

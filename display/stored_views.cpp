@@ -26,7 +26,8 @@ Stored_Axes_Names_Record Stored_Axes_Names = [] {
 namespace yv {
 
 bool storedViewNamed(const Stored_View_Slot& slot) {
-  return std::any_of(slot.name.chars, slot.name.chars + kStoredNameChars, [](char c) { return c != ' ' && c != '\0'; });
+  return std::any_of(slot.name.chars, slot.name.chars + kStoredNameChars,
+                     [](char c) { return c != ' ' && c != '\0'; });
 }
 
 void clearStoredView(Stored_View_Slot& slot) {

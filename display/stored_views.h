@@ -20,8 +20,8 @@ struct Stored_View_Slot {
   double matrix[yv::kMatrixWords];         // the 3D view matrix
   double eyeDistance;
   double eye[3], target[3], up[3];
-  int viewMode;                            // the 3D view mode
-  int areaKind;                            // the defined area: 0 none
+  int viewMode;  // the 3D view mode
+  int areaKind;  // the defined area: 0 none
   double area[4];
 };
 

@@ -54,7 +54,8 @@ void swapViews(int a, int b) {
 }
 
 void loadEntry(int n) {
-  Set_3D_View(H.matrix[n], H.eyeDistance[n], H.eye[n], H.target[n], H.up[n], H.mode3D[n], H.options[n]);
+  Set_3D_View(H.matrix[n], H.eyeDistance[n], H.eye[n], H.target[n], H.up[n], H.mode3D[n],
+              H.options[n]);
   Set_2D_View(H.xOrigin[n], H.yOrigin[n], H.xScale[n], H.angle[n]);
   Set_Pen_Off_Masks(H.penMask1[n], H.penMask2[n]);
   Set_Drawing_Scale(-1, H.xScale[n]);
@@ -92,8 +93,10 @@ void Push_View_History(int skip) {
   }
   H.eyeDistance[n] = View3D_State.currentEyeDistance;
   H.mode3D[n] = View3D_State.currentMode;
-  std::copy(std::begin(View3D_State.currentHistoryWords), std::end(View3D_State.currentHistoryWords), H.options[n]);
-  std::copy(std::begin(View3D_State.currentMatrix), std::end(View3D_State.currentMatrix), H.matrix[n]);
+  std::copy(std::begin(View3D_State.currentHistoryWords),
+            std::end(View3D_State.currentHistoryWords), H.options[n]);
+  std::copy(std::begin(View3D_State.currentMatrix), std::end(View3D_State.currentMatrix),
+            H.matrix[n]);
   if (H.holdFlag == 0) ++H.nextSlot;
 }
 
@@ -104,8 +107,10 @@ void Recall_View_History(int mode, int& status) {
     return;
   }
   status = 0;
-  if (mode == kFirst) H.nextSlot = 1;
-  else if (mode == kPrevious) --H.nextSlot;
+  if (mode == kFirst)
+    H.nextSlot = 1;
+  else if (mode == kPrevious)
+    --H.nextSlot;
   if (H.nextSlot < 1) H.nextSlot = 1;
   if (mode == kSwap) {
     Push_View_History(0);
@@ -133,8 +138,10 @@ void Set_2D_View(double xOrigin, double yOrigin, double xScale, double angle) {
   View_Transform.xScale = xScale;
   View_Transform.yScale = xScale * View_Transform.aspect;
   View_Mode.angle = std::fmod(angle, 360.0);
-  if (std::fabs(View_Mode.angle) > kNoRotation) View_Mode.mode = yv::view_mode::kRotated;
-  else Update_View_Mode();
+  if (std::fabs(View_Mode.angle) > kNoRotation)
+    View_Mode.mode = yv::view_mode::kRotated;
+  else
+    Update_View_Mode();
   const double r = View_Mode.angle * std::numbers::pi / 180.0;
   View_Mode.sine = std::sin(r);
   View_Mode.cosine = std::cos(r);

@@ -4,7 +4,7 @@
 // the swapped view is recalled from it.
 
 namespace yv::view_history {
-inline constexpr int kCompactFrom = 30;   // a push at this entry compacts
+inline constexpr int kCompactFrom = 30;  // a push at this entry compacts
 inline constexpr int kKeptAfterCompact = 25;
 inline constexpr int kDroppedFirst = 2, kDroppedLast = 6;
 inline constexpr int kNoHistoryMessage = 59;

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 namespace yv {
-inline constexpr int kViewSlots = 5;           // viewports 1 to 4 and the full view 5
+inline constexpr int kViewSlots = 5;  // viewports 1 to 4 and the full view 5
 inline constexpr int kViewHistoryEntries = 30;
-inline constexpr int kViewBlockWords = 1951;   // the stored form of Current_View_Block
+inline constexpr int kViewBlockWords = 1951;     // the stored form of Current_View_Block
 inline constexpr int kFirstViewportWindow = 12;  // output window id of viewport 1
 inline constexpr int kViewportWindowBase = 11;   // window id = viewport number + 11
 }  // namespace yv
@@ -19,8 +19,8 @@ inline constexpr int kViewOptionWords = 8;
 // 0 of each column is unused.
 struct Current_View_Block_Record {
   static constexpr int kRows = yv::kViewHistoryEntries + 1;
-  int holdFlag = 0;   // while set a push overwrites entry nextSlot
-  int nextSlot = 1;   // entries 1..nextSlot-1 are stored (1 after start-up)
+  int holdFlag = 0;  // while set a push overwrites entry nextSlot
+  int nextSlot = 1;  // entries 1..nextSlot-1 are stored (1 after start-up)
   double xOrigin[kRows] = {};
   double yOrigin[kRows] = {};
   double xScale[kRows] = {};
@@ -31,7 +31,7 @@ struct Current_View_Block_Record {
   int mode3D[kRows] = {};
   int options[kRows][yv::kViewOptionWords] = {};
   double eye[kRows][3] = {}, target[kRows][3] = {}, up[kRows][3] = {};
-  int pushSkip = 0;   // -1: the next push stores nothing
+  int pushSkip = 0;  // -1: the next push stores nothing
 };
 extern Current_View_Block_Record Current_View_Block;
 
@@ -51,9 +51,9 @@ struct Viewport_View_Table_Record {
 extern Viewport_View_Table_Record Viewport_View_Table;
 
 struct Viewport_Output_State_Record {
-  int currentWindow;   // 1 the drawing window, 12 to 15 viewports 1 to 4
-  int drawingTarget;   // number of viewports the current entity is drawn into
-  int singleTarget;    // above 0: the only window drawn into
+  int currentWindow;  // 1 the drawing window, 12 to 15 viewports 1 to 4
+  int drawingTarget;  // number of viewports the current entity is drawn into
+  int singleTarget;   // above 0: the only window drawn into
 };
 extern Viewport_Output_State_Record Viewport_Output_State;
 

@@ -19,8 +19,8 @@ void Set_Plane_Transform(int /*n*/, int& status) {
   status = 0;
 }
 
-void Generate_Outline_Piece(const double* /*from*/, int endPoint, int /*extra*/,
-                            double* /*points*/, int /*capacity*/, int& count, double* end) {
+void Generate_Outline_Piece(const double* /*from*/, int endPoint, int /*extra*/, double* /*points*/,
+                            int /*capacity*/, int& count, double* end) {
   YV_PENDING();
   count = 0;
   Get_Point_Xyz(endPoint, end[0], end[1], end[2]);
@@ -31,7 +31,8 @@ int Plane_Kind(int n) {
   // The kind word of the plane record: -900 - k for a generated kind k.
   Load_Plane(n);
   const int word = Current.plane.rec.w[yv::plane::kKindHatch];
-  if (word > yv::plane::kPlain && word < yv::plane::kGeneratedBase - 1) return yv::plane::kGeneratedBase - word;
+  if (word > yv::plane::kPlain && word < yv::plane::kGeneratedBase - 1)
+    return yv::plane::kGeneratedBase - word;
   return 1;
 }
 

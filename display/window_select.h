@@ -13,10 +13,10 @@ namespace yv {
 // What the user gives at the window prompt, while the prompt itself is not
 // built: tests and replays queue it and Window_Select takes it in order.
 struct Window_Select_Answer {
-  int status = 1;                // 1 given, above 2 cancelled
-  std::vector<double> corners;   // a box: u1, v1, u2, v2 (view coordinates)
-  std::vector<double> fence;     // a fence: u, v, w per vertex
-  std::vector<int> words;        // a pick list: entity words put into the store
+  int status = 1;               // 1 given, above 2 cancelled
+  std::vector<double> corners;  // a box: u1, v1, u2, v2 (view coordinates)
+  std::vector<double> fence;    // a fence: u, v, w per vertex
+  std::vector<int> words;       // a pick list: entity words put into the store
 };
 void queueWindowSelection(const Window_Select_Answer& answer);
 void clearWindowSelections();

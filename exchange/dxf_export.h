@@ -2,8 +2,8 @@
 // The DXF/DWG export as the line drawing reaches it.
 
 struct Dxf_Exchange_State_Record {
-  int running;          // an export runs
-  int drawingEntity;    // an entity is being drawn for the export
+  int running;        // an export runs
+  int drawingEntity;  // an entity is being drawn for the export
 };
 extern Dxf_Exchange_State_Record Dxf_Exchange_State;
 

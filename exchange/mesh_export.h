@@ -10,8 +10,8 @@ extern int Dxf_Export_Running;
 // surface densities and the smoothing type (8 Bezier), then writes the
 // control points as VERTEX entities with flag 80. Slot and paper-space flag
 // -1 are the current ones.
-void wdwg_mesh(const double* points, int m, int n, int densityM, int densityN, int smoothType, int slot,
-               int paperSpace);
+void wdwg_mesh(const double* points, int m, int n, int densityM, int densityN, int smoothType,
+               int slot, int paperSpace);
 // One VERTEX (kit type 20) of the current entity list.
 void wdwg_vertex(double x, double y, double z, int flag, int slot, int paperSpace);
 // The sequence end (kit type 17) closing the vertices.

@@ -11,8 +11,8 @@ constexpr int kControlVertexFlag = 80;
 constexpr int kRowStride = 16;
 }  // namespace
 
-void wdwg_mesh(const double* points, int m, int n, int /*densityM*/, int /*densityN*/, int smoothType,
-               int /*slot*/, int /*paperSpace*/) {
+void wdwg_mesh(const double* points, int m, int n, int /*densityM*/, int /*densityN*/,
+               int smoothType, int /*slot*/, int /*paperSpace*/) {
   YV_PENDING();
   auto& items = yv::exportedItems();
   items.push_back({kMeshType, 0, 0, 0, smoothType});

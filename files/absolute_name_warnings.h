@@ -7,10 +7,10 @@
 namespace yv::drawing {
 
 // The first message of a warning, by what the name is.
-inline constexpr int kAbsoluteSymbolFile = 1024;       // a symbol-file name
-inline constexpr int kAbsoluteReferenceText = 3903;    // the text of a reference symbol (code kind 3)
-inline constexpr int kAbsoluteBitmapText = 3904;       // the text of a bitmap symbol (code kind 4)
-inline constexpr int kAbsoluteAttributeName = 3810;    // a file-name attribute
+inline constexpr int kAbsoluteSymbolFile = 1024;     // a symbol-file name
+inline constexpr int kAbsoluteReferenceText = 3903;  // the text of a reference symbol (code kind 3)
+inline constexpr int kAbsoluteBitmapText = 3904;     // the text of a bitmap symbol (code kind 4)
+inline constexpr int kAbsoluteAttributeName = 3810;  // a file-name attribute
 // The explanation that follows the name.
 inline constexpr int kAbsoluteWarningFirst = 3992, kAbsoluteWarningLines = 5;
 

@@ -98,7 +98,8 @@ namespace {
 
 bool animated(const std::vector<Stored_Attribute>& list, std::size_t upTo) {
   for (std::size_t i = 0; i < upTo; ++i)
-    if (list[i].code == yv::animation::kMarker && yv::trimmedRight(list[i].text) == yv::animation::kMarkerText)
+    if (list[i].code == yv::animation::kMarker &&
+        yv::trimmedRight(list[i].text) == yv::animation::kMarkerText)
       return true;
   return false;
 }
@@ -115,14 +116,17 @@ void followNumbers(int cls, std::vector<Stored_Attribute>& list, std::size_t i, 
   };
   {
     Stored_Attribute& a = list[i];
-    if (cls == kPlaneClass && (a.code == yv::number_list::kOnePoint || a.code == yv::number_list::kTwoPoints)) {
+    if (cls == kPlaneClass &&
+        (a.code == yv::number_list::kOnePoint || a.code == yv::number_list::kTwoPoints)) {
       Number_List.loadPointOffset = offsets.of[kPointClass];
-      std::string t = yv::fixedField(a.text, std::max<std::size_t>(a.text.size(), yv::number_list::kTextChars));
+      std::string t =
+          yv::fixedField(a.text, std::max<std::size_t>(a.text.size(), yv::number_list::kTextChars));
       int length = static_cast<int>(a.text.size());
       Format_Number_List(mode, a.code, t, length);
       a.text = t.substr(0, static_cast<std::size_t>(length));
     } else if (cls == kSymbolClass && animated(list, i)) {
-      if (a.code >= an::kFirstRow && a.code <= an::kLastRow) an::renumberRow(a.text, by(kCurveClass));
+      if (a.code >= an::kFirstRow && a.code <= an::kLastRow)
+        an::renumberRow(a.text, by(kCurveClass));
       // A save renumbers what a motion record names of every kind, not of
       // kind 1 only, so that a followed symbol or curve stays the same one.
       else if (a.code == an::kMotionRecord)
@@ -134,9 +138,12 @@ void followNumbers(int cls, std::vector<Stored_Attribute>& list, std::size_t i, 
 void relativeName(int cls, Stored_Attribute& a) {
   constexpr int kSymbolFile = 119, kPlanePicture = 81;
   int absolute = 0;
-  if (cls == kSymbolClass && a.code == kSymbolFile) Relative_Path_Upper(a.text, absolute);
-  else if (cls == kPlaneClass && a.code == kPlanePicture) Relative_Path(a.text, absolute);
-  else return;
+  if (cls == kSymbolClass && a.code == kSymbolFile)
+    Relative_Path_Upper(a.text, absolute);
+  else if (cls == kPlaneClass && a.code == kPlanePicture)
+    Relative_Path(a.text, absolute);
+  else
+    return;
   warnIfAbsolute(absolute, kAbsoluteAttributeName, a.text);
   a.text = std::string(yv::trimmedRight(a.text));
 }
@@ -168,8 +175,9 @@ void writeAttributeSection(bool full) {
 }
 
 void writeDrawingAttributeList(int cls, int n) {
-  const std::vector<Stored_Attribute> list =
-      cls >= kPointClass && cls <= kDimensionClass && n >= 1 ? entityAttributes(cls, n) : std::vector<Stored_Attribute>{};
+  const std::vector<Stored_Attribute> list = cls >= kPointClass && cls <= kDimensionClass && n >= 1
+                                                 ? entityAttributes(cls, n)
+                                                 : std::vector<Stored_Attribute>{};
   if (!list.empty()) {
     writeControlFile(true);
     for (const Stored_Attribute& a : list) writeRecord(true, a);

@@ -19,7 +19,8 @@ constexpr int kWordChars = 4;
 
 std::string wordsOf(const std::string& text, int from, int count) {
   const auto at = static_cast<std::size_t>(kWordChars * from);
-  return at < text.size() ? text.substr(at, static_cast<std::size_t>(kWordChars * count)) : std::string{};
+  return at < text.size() ? text.substr(at, static_cast<std::size_t>(kWordChars * count))
+                          : std::string{};
 }
 
 // Sets how the reals of one chain are stored, for as long as it is read.
@@ -64,7 +65,9 @@ bool validPathWords(int c) {
   return a <= kShortPaths || a == kMediumPaths || a == kLongPaths;
 }
 
-bool validPen(int p) { return (p >= -1 && p < yv::pen_maps::kPens) || p == yv::pen_maps::kNotDrawnByte; }
+bool validPen(int p) {
+  return (p >= -1 && p < yv::pen_maps::kPens) || p == yv::pen_maps::kNotDrawnByte;
+}
 
 // True when the chain has no further word: the buffer holds the chain's last
 // record and every data word of it was taken.
@@ -85,7 +88,8 @@ bool readBody(ReadResult& r) {
   if (!real(t.sheetWidth) || !real(t.sheetHeight)) return false;
   t.count = word();
   t.penLabelCount = word();
-  if (t.count < 0 || t.count > kSlots || t.penLabelCount < 0 || t.penLabelCount > kPenLabels) return false;
+  if (t.count < 0 || t.count > kSlots || t.penLabelCount < 0 || t.penLabelCount > kPenLabels)
+    return false;
   bool viewWords[kSlots + 1] = {};
   for (int k = 1; k <= t.count; ++k) {
     Sub_Drawing_Placement& p = t.placements[k];

@@ -36,14 +36,16 @@ double shown(double v) {
 // STORE|NAME: the store without a trailing ".DTA", then the sub-drawing.
 std::string placementName(const Sub_Drawing_Placement& p) {
   std::string store = used(p.storePath);
-  if (store.size() >= 4 && store.compare(store.size() - 4, 4, ".DTA") == 0) store.resize(store.size() - 4);
+  if (store.size() >= 4 && store.compare(store.size() - 4, 4, ".DTA") == 0)
+    store.resize(store.size() - 4);
   return store + "|" + used(p.name);
 }
 
 // Whether the sub-drawing of placement k is still in its store.
 bool stillStored(Sub_Drawing_Placement& p) {
   int words[kNameWords];
-  for (int i = 0; i < kNameWords; ++i) words[i] = yv::store::textWord(std::string_view(p.name).substr(4 * i, 4));
+  for (int i = 0; i < kNameWords; ++i)
+    words[i] = yv::store::textWord(std::string_view(p.name).substr(4 * i, 4));
   int first = 0, status = 0;
   Find_Store_Entry(p.storePath, words, first, status);
   if (status != 0 || first <= 0) return false;
@@ -58,7 +60,9 @@ namespace yv::composition {
 std::vector<std::string> listingLines() {
   std::vector<std::string> out;
   auto line = [&](const std::string& text) { out.push_back(text); };
-  auto message = [&](int n, const std::string& text) { line(yv::messageUsed(n) + (text.empty() ? "" : " " + text)); };
+  auto message = [&](int n, const std::string& text) {
+    line(yv::messageUsed(n) + (text.empty() ? "" : " " + text));
+  };
   Sub_Drawing_Table_Record& t = Sub_Drawing_Table;
   line("");
   message(kCodeMessage, t.paperCode);

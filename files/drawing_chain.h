@@ -20,13 +20,14 @@ inline constexpr int kRealSaveMark = 60;
 inline constexpr double kSaveMarkValue = 9876.0;
 inline constexpr int kCountsWords = 80, kReals = 100, kPens = 64;
 inline constexpr int kOwnPensWord = 80;
-inline constexpr int kAttributeClassWord = 38, kAttributeNumberWord = 39;  // the drawing's attribute entity
+inline constexpr int kAttributeClassWord = 38,
+                     kAttributeNumberWord = 39;    // the drawing's attribute entity
 inline constexpr int kAttributeEntityLost = 3380;  // the attribute entity is not written
 inline constexpr int kAttributeHeadsFrom = 840;    // older heads are halves (class, number)
 inline constexpr int kGroupNameCode = 999;
 inline constexpr int kLayerRecordWords = 16, kLineTypeWords = 256;
 inline constexpr int kCompactTailEnds = 11, kFullTailEnds = 3;
-inline constexpr int kFarWord = 350000000;      // chain words from here on are markers
+inline constexpr int kFarWord = 350000000;  // chain words from here on are markers
 inline constexpr int kOffsetPointBase = 50000000;
 inline constexpr int kCurveBandNew = 40000000, kCircleBandNew = 50000000;
 inline constexpr int kCurveBandOld = 2000000, kCircleBandOld = 3000000;
@@ -66,8 +67,9 @@ void Drop_Unwritten_Entry();
 // Reads a compact chain positioned by the caller (word position 999). status
 // in: the load flow's mode word; out: 0 read, 999 a store was full, 1 the
 // chain could not be read (nothing of it is kept).
-void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double& sz, double& ox, double& oy,
-                  double& oz, double& a1, double& a2, double& a3, int& loadMode, int& attributesWanted);
+void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double& sz, double& ox,
+                  double& oy, double& oz, double& a1, double& a2, double& a3, int& loadMode,
+                  int& attributesWanted);
 
 namespace yv::drawing {
 // Reads a full-layout chain into the drawing (the reader behind the merge

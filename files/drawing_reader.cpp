@@ -77,16 +77,16 @@ struct Source {
   bool full = false;
   int version = kVersion;
   int curveBand = kCurveBandNew, circleBand = kCircleBandNew;
-  int offset[8] = {};  // per class: the highest number before the read
+  int offset[8] = {};              // per class: the highest number before the read
   std::vector<int> layerMap;       // layer record k (1..) -> layer number
   std::vector<int> symbolFileMap;  // symbol file k (1..) -> table entry
   bool failed = false;             // a read failed or a section made no sense
   bool storeFull = false;
-  bool cancelled = false;          // the reader's caller gave up after the settings
+  bool cancelled = false;  // the reader's caller gave up after the settings
   int extentsMode = 0;
-  std::vector<int> addedLayers;    // layers this read added to the table
-  bool skipDimensions = false;     // dimensions are read over
-  bool mapPens = false;            // style words take their pens from the merge's pen map
+  std::vector<int> addedLayers;     // layers this read added to the table
+  bool skipDimensions = false;      // dimensions are read over
+  bool mapPens = false;             // style words take their pens from the merge's pen map
   std::string fileName, entryName;  // the name block of a backup
   Line_Types_Read lineTypes;        // what the chain's line-type records became
   // The attribute control file the chain names: read once the chain has
@@ -121,9 +121,12 @@ struct Before_Read {
   Pen_Colour_Table_Record pens = Pen_Colour_Table;
   double pointX = Current.pointX, pointY = Current.pointY;
   yv::FixedChars<256> controlFile = Session_Flags.controlFile;
-  std::unique_ptr<Stored_View_Table_Record> views = std::make_unique<Stored_View_Table_Record>(Stored_View_Table);
-  std::unique_ptr<Stored_Axes_Names_Record> axesNames = std::make_unique<Stored_Axes_Names_Record>(Stored_Axes_Names);
-  std::unique_ptr<Local_Axes_State_Record> axes = std::make_unique<Local_Axes_State_Record>(Local_Axes_State);
+  std::unique_ptr<Stored_View_Table_Record> views =
+      std::make_unique<Stored_View_Table_Record>(Stored_View_Table);
+  std::unique_ptr<Stored_Axes_Names_Record> axesNames =
+      std::make_unique<Stored_Axes_Names_Record>(Stored_Axes_Names);
+  std::unique_ptr<Local_Axes_State_Record> axes =
+      std::make_unique<Local_Axes_State_Record>(Local_Axes_State);
   std::unique_ptr<Symbol_File_Settings_Record> fileSettings =
       std::make_unique<Symbol_File_Settings_Record>(Symbol_File_Settings);
   std::unique_ptr<yv::Line_Type_Table_Marks> lineTypes = takeLineTypes();
@@ -186,7 +189,9 @@ std::string text(Source& s, int chars) {
 
 int mapLayerWord(const Source& s, int layerWord) {
   const int k = layerWord & 0xfff;
-  const int l = k >= 1 && k < static_cast<int>(s.layerMap.size()) ? s.layerMap[static_cast<std::size_t>(k)] : 1;
+  const int l = k >= 1 && k < static_cast<int>(s.layerMap.size())
+                    ? s.layerMap[static_cast<std::size_t>(k)]
+                    : 1;
   return (layerWord & ~0xfff) | (l & 0xfff);
 }
 
@@ -265,8 +270,7 @@ int unpackedTie(int h) { return h % kPackedTieBand + kTieFlag * (h / kPackedTieB
 
 // No number is left for the class: the rest of its section is read over.
 void skipSection(Source& s) {
-  for (int w = word(s); w != kSectionEnd && !s.failed; w = word(s)) {
-  }
+  for (int w = word(s); w != kSectionEnd && !s.failed; w = word(s)) {}
 }
 
 void storeText(const std::string& t, int& ref) {
@@ -296,7 +300,9 @@ bool readLayers(Source& s) {
     // A free slot of the chain's table, and every layer inside a reference
     // symbol without its own layers, go to layer 1.
     constexpr int kFreeSlotWord = 8, kFreeSlot = -9999;
-    if (r[kFreeSlotWord] == kFreeSlot || (Refsym_Level() > 0 && Reference_Symbol_State.viewportLayers == 0)) continue;
+    if (r[kFreeSlotWord] == kFreeSlot ||
+        (Refsym_Level() > 0 && Reference_Symbol_State.viewportLayers == 0))
+      continue;
     std::string name;
     for (int i = 0; i < layer::kNameWords; ++i) name += store::wordText(r[i]);
     if (yv::trimmedRight(name).empty()) name = yv::fixedField("BASIC", 32);
@@ -349,7 +355,8 @@ void readPoints(Source& s, int count) {
     // Every point record ends with a word and holds finite coordinates; a
     // word other than the one expected is a chain cut short or not a
     // drawing at all.
-    if (!pointEndWord(s, word(s)) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) s.failed = true;
+    if (!pointEndWord(s, word(s)) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+      s.failed = true;
     if (s.failed) return;
     // A plane point is at z 0 after the shift.
     double px = x + Merge_State.originShift[0], py = y + Merge_State.originShift[1],
@@ -470,7 +477,8 @@ void readSymbolFiles(Source& s, int count) {
     }
     if (s.failed) return;
     // In explode mode a file missing here becomes the default symbol file.
-    s.symbolFileMap[static_cast<std::size_t>(k)] = takeReadSymbolFile(name, s.full && Explode_Mode.on != 0);
+    s.symbolFileMap[static_cast<std::size_t>(k)] =
+        takeReadSymbolFile(name, s.full && Explode_Mode.on != 0);
   }
 }
 
@@ -487,12 +495,14 @@ int tieRef(const Source& s, int w) {
 // A symbol read under a placement: its position moves, its plane turns and
 // a plain text's size and direction follow the scales.
 void placeSymbol(Symbol_Record& r) {
-  double x = r.dbl(symbol::kPosition), y = r.dbl(symbol::kPosition + 2), z = r.dbl(symbol::kPosition + 4);
+  double x = r.dbl(symbol::kPosition), y = r.dbl(symbol::kPosition + 2),
+         z = r.dbl(symbol::kPosition + 4);
   Transform_Read_Point(x, y, z);
   r.setDbl(symbol::kPosition, x);
   r.setDbl(symbol::kPosition + 2, y);
   r.setDbl(symbol::kPosition + 4, z);
-  double a1 = r.dbl(symbol::kAngles), a2 = r.dbl(symbol::kAngles + 2), a3 = r.dbl(symbol::kAngles + 4);
+  double a1 = r.dbl(symbol::kAngles), a2 = r.dbl(symbol::kAngles + 2),
+         a3 = r.dbl(symbol::kAngles + 4);
   Transform_Read_Angles(a1, a2, a3);
   const int code = r.w[symbol::kCode];
   double cosine = 1, sine = 0;
@@ -512,7 +522,8 @@ void placeSymbol(Symbol_Record& r) {
     constexpr double kNoAngle = 1e-6;
     if (std::fabs(a1) > kNoAngle && std::fabs(a2) < kNoAngle && std::fabs(a3) < kNoAngle) {
       const double t = a1 * std::numbers::pi / 180.0;
-      const double c = cosine * std::cos(t) - sine * std::sin(t), k = sine * std::cos(t) + cosine * std::sin(t);
+      const double c = cosine * std::cos(t) - sine * std::sin(t),
+                   k = sine * std::cos(t) + cosine * std::sin(t);
       cosine = c;
       sine = k;
       a1 = 0;
@@ -537,8 +548,12 @@ constexpr int kFullReals = 11, kOldReals = 16, kCompactReals = 20, kOldestReals 
 void readSymbolReals(Source& s, Symbol_Record& r) {
   const int v = s.version;
   int reals = 0;
-  if (s.full) reals = v < kFiveRealsBefore ? kOldestReals : v < kFullKindWordsFrom ? kOldReals : kFullReals;
-  else reals = v < kFiveRealsBefore ? kOldestReals : v < kCompactTwentyFrom ? kOldReals : kCompactReals;
+  if (s.full)
+    reals = v < kFiveRealsBefore ? kOldestReals : v < kFullKindWordsFrom ? kOldReals : kFullReals;
+  else
+    reals = v < kFiveRealsBefore     ? kOldestReals
+            : v < kCompactTwentyFrom ? kOldReals
+                                     : kCompactReals;
   for (int i = 0; i < reals; ++i) realTo(s, &r.w[symbol::kHeight + 2 * i]);
   if (s.full && v >= kFullKindWordsFrom)
     for (int i = symbol::kKindWords; i < symbol::kExtents; ++i) r.w[i] = word(s);
@@ -584,8 +599,10 @@ void readSymbols(Source& s) {
     const int code = r.w[symbol::kCode];
     if ((code & 0xffff) == symbol::kBitmapCode) r.w[symbol::kTie1] = 0;
     const int file = (code >> 16) & 0xffff;
-    if (file >= 1 && file < static_cast<int>(s.symbolFileMap.size()) && Symbol_Code_Kind(code) == symbol_kind::kString)
-      r.w[symbol::kCode] = (code & 0xffff) | (s.symbolFileMap[static_cast<std::size_t>(file)] << 16);
+    if (file >= 1 && file < static_cast<int>(s.symbolFileMap.size()) &&
+        Symbol_Code_Kind(code) == symbol_kind::kString)
+      r.w[symbol::kCode] =
+          (code & 0xffff) | (s.symbolFileMap[static_cast<std::size_t>(file)] << 16);
     const int w6 = r.w[symbol::kTie1], w7 = r.w[symbol::kTie2];
     r.w[symbol::kTie1] = tieRef(s, w6);
     if (w6 != 0) {
@@ -598,13 +615,15 @@ void readSymbols(Source& s) {
     readSymbolReals(s, r);
     for (int i = 0; i < 3; ++i)
       if (Merge_State.originShift[i] != 0)
-        r.setDbl(symbol::kPosition + 2 * i, r.dbl(symbol::kPosition + 2 * i) + Merge_State.originShift[i]);
+        r.setDbl(symbol::kPosition + 2 * i,
+                 r.dbl(symbol::kPosition + 2 * i) + Merge_State.originShift[i]);
     if (Merge_State.transform != 0) placeSymbol(r);
     std::string t = text(s, length);
     if (s.failed || failed != 0) return;
     // Older chains kept the control characters of texts in TrueType fonts;
     // today they are the codes the TrueType drawer shows as signs.
-    if (s.version < kControlCharactersFrom && Symbol_Code_Kind(r.w[symbol::kCode]) == symbol_kind::kString &&
+    if (s.version < kControlCharactersFrom &&
+        Symbol_Code_Kind(r.w[symbol::kCode]) == symbol_kind::kString &&
         Map_TrueType_Font((r.w[symbol::kCode] >> 16) & 0xffff) == 1) {
       int n = static_cast<int>(t.size());
       Expand_Control_Characters(t, n);
@@ -640,7 +659,8 @@ void readCircles(Source& s) {
     r.w[circle::kStart] = pointRef(s, start);
     r.w[circle::kEnd] = pointRef(s, end);
     // A mirrored read turns an arc's sense: its ends change places.
-    if (Merge_State.swapArcEnds != 0 && r.w[circle::kEnd] != 0) std::swap(r.w[circle::kStart], r.w[circle::kEnd]);
+    if (Merge_State.swapArcEnds != 0 && r.w[circle::kEnd] != 0)
+      std::swap(r.w[circle::kStart], r.w[circle::kEnd]);
     r.w[circle::kRatio] = ratio < 1 ? circle::kRatioScale : ratio;
     const int axis = word(s);
     r.w[circle::kAxisPoint] = axis == 0 ? r.w[circle::kStart] : pointRef(s, axis);
@@ -656,7 +676,8 @@ void readCircles(Source& s) {
     if (s.extentsMode > 0) r.w[circle::kStyle] = 0;
     r.resetExtents(circle::kExtents);
     if (s.failed || failed != 0) return;
-    const int points[4] = {r.w[circle::kCentre], r.w[circle::kStart], r.w[circle::kEnd], r.w[circle::kAxisPoint]};
+    const int points[4] = {r.w[circle::kCentre], r.w[circle::kStart], r.w[circle::kEnd],
+                           r.w[circle::kAxisPoint]};
     Put_Circle_J(n, 0);
     for (int p : points) Add_Circle_Ref_To_Point(p, n);
   }
@@ -676,7 +697,8 @@ void registerPlaneEdges(int n, const std::vector<int>& curves, const std::vector
   for (int c : circles) {
     if (c < 1 || c > Drawing_Counts.highest(kCircleClass)) continue;
     Load_Circle(c);
-    if (Current.circle.rec.w[circle::kCentre] > 0) Add_Plane_Ref_To_Point(Current.circle.rec.w[circle::kCentre], n);
+    if (Current.circle.rec.w[circle::kCentre] > 0)
+      Add_Plane_Ref_To_Point(Current.circle.rec.w[circle::kCentre], n);
   }
 }
 
@@ -759,7 +781,8 @@ int kindDigit(int kind) { return kind % 10 == 0 ? 10 : kind % 10; }
 
 // An angle code of an older chain.
 int recodedAngleCode(int w) {
-  return w >= kOldAngleCodeLow && w <= kOldAngleCodeHigh ? kAngleCodeFactor * w - kAngleCodeShift : w;
+  return w >= kOldAngleCodeLow && w <= kOldAngleCodeHigh ? kAngleCodeFactor * w - kAngleCodeShift
+                                                         : w;
 }
 
 // A dimension's style word: before 220 its halves were the other way round.
@@ -805,16 +828,21 @@ void readDimensions(Source& s) {
     r.w[dimension::kWord5] = secondOfPair(s, w4);
     r.w[dimension::kFirstPoint] = pointRef(s, w0);
     const bool secondIsPoint = w1 >= 1 && w1 < bands.pointCodes;
-    r.w[dimension::kSecondPoint] =
-        secondIsPoint ? pointRef(s, w1) : w1 >= bands.pointCodes ? w1 - bands.pointCodes + kPointCodeLimit : w1;
+    r.w[dimension::kSecondPoint] = secondIsPoint ? pointRef(s, w1)
+                                   : w1 >= bands.pointCodes
+                                       ? w1 - bands.pointCodes + kPointCodeLimit
+                                       : w1;
     r.w[dimension::kFurtherCount] = w2;
     r.w[dimension::kTextLengths] = w4;
     r.w[dimension::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
     r.w[dimension::kKind] = word(s);
     const int kind = r.w[dimension::kKind] & 0xffff, digit = kindDigit(kind);
-    if (kind == 8) w3 = w3 == 0 ? 0 : w3 + s.offset[kCircleClass];
-    else if (digit == 9) w3 = w3 == 0 ? 0 : w3 + s.offset[kPlaneClass];
-    else w3 = lineRef(s, w3);
+    if (kind == 8)
+      w3 = w3 == 0 ? 0 : w3 + s.offset[kCircleClass];
+    else if (digit == 9)
+      w3 = w3 == 0 ? 0 : w3 + s.offset[kPlaneClass];
+    else
+      w3 = lineRef(s, w3);
     if (kind != 8 && digit != 9) w3 = recodedAngleCode(w3);
     r.w[dimension::kReference] = w3;
     const int lengths = std::abs(r.w[dimension::kTextLengths]);
@@ -826,7 +854,9 @@ void readDimensions(Source& s) {
       // Full chains before 418 counted kind 5 like the others.
       constexpr int kKindFivePairsFrom = 418;
       const bool pairs = digit == 5 && !(s.full && s.version < kKindFivePairsFrom);
-      const int count = w2 >= 0 || digit == 6 || digit == 7 ? std::abs(w2) : pairs ? -2 * w2 : -1 - 2 * w2;
+      const int count = w2 >= 0 || digit == 6 || digit == 7 ? std::abs(w2)
+                        : pairs                             ? -2 * w2
+                                                            : -1 - 2 * w2;
       for (int i = 0; i < count && !s.failed; ++i) points.push_back(pointRef(s, chainWord(s)));
       endChain(s);
     }
@@ -836,13 +866,16 @@ void readDimensions(Source& s) {
       realTo(s, &r.w[dimension::kLengths]);
       realTo(s, &r.w[dimension::kLengths + 2]);
       if (Merge_State.scaling != 0)
-        for (int i : {dimension::kLengths, dimension::kLengths + 2}) r.setDbl(i, r.dbl(i) * Merge_State.sy);
+        for (int i : {dimension::kLengths, dimension::kLengths + 2})
+          r.setDbl(i, r.dbl(i) * Merge_State.sy);
       // A word of 0 says that no tolerances follow: it stays 0.
       if (s.mapPens) Map_Style_Pen(r.w[dimension::kStyle]);
     }
     int w13 = word(s);
-    if (w13 < 0) w13 = -(-w13 + s.offset[kSymbolClass]);
-    else w13 = recodedAngleCode(lineRef(s, w13));
+    if (w13 < 0)
+      w13 = -(-w13 + s.offset[kSymbolClass]);
+    else
+      w13 = recodedAngleCode(lineRef(s, w13));
     r.w[dimension::kReference2] = w13;
     realTo(s, &r.w[dimension::kFactors]);
     if (s.version >= 832) {
@@ -852,8 +885,10 @@ void readDimensions(Source& s) {
       r.setDbl(dimension::kFactors + 2, 1.0);
       r.setDbl(dimension::kFactors + 4, 1.0);
     }
-    if (kind == 10) realTo(s, &r.w[dimension::kLengths]);
-    else word(s);
+    if (kind == 10)
+      realTo(s, &r.w[dimension::kLengths]);
+    else
+      word(s);
     r.resetExtents(dimension::kExtents);
     if (s.failed || failed != 0) return;
     const int first = r.w[dimension::kFirstPoint], second = r.w[dimension::kSecondPoint];
@@ -935,7 +970,8 @@ void readAttributeSection(Source& s) {
       setAttributeControlFile(namedControlFile(s.controlFile));
       continue;
     }
-    if (cls < kPointClass || cls > kDimensionClass || number < 1) return;  // any other head ends the section
+    if (cls < kPointClass || cls > kDimensionClass || number < 1)
+      return;  // any other head ends the section
     if (cls != entityClass || number != entityNumber) {
       entity.clear();
       entityClass = cls;
@@ -982,7 +1018,8 @@ void setVersion(Source& s, int version) {
   if (version == 510) Store_File_State.readHighFirst = 0;
   if (version > kVersion && Newer_Version_Warnings < kNewerVersionShownMax) {
     ++Newer_Version_Warnings;
-    Show_Message_Lines(kNewerVersionMessage, 1, Newer_Version_Warnings == kNewerVersionShownMax ? 2 : 1);
+    Show_Message_Lines(kNewerVersionMessage, 1,
+                       Newer_Version_Warnings == kNewerVersionShownMax ? 2 : 1);
   }
 }
 
@@ -1057,8 +1094,9 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
 
 }  // namespace
 
-void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double& sz, double& ox, double& oy,
-                  double& oz, double& a1, double& a2, double& a3, int& loadMode, int& attributesWanted) {
+void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double& sz, double& ox,
+                  double& oy, double& oz, double& a1, double& a2, double& a3, int& loadMode,
+                  int& attributesWanted) {
   const double load = Drawing_Scale_Common.sizeFactor;
   yv::setMergePlacement(sx * load, sy * load, sz * load, ox, oy, oz, a1, a2, a3, false);
   guardedRead(status, [&](Source& s) {
@@ -1088,8 +1126,10 @@ void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double&
     // their run-time lengths; its line types count as used.
     constexpr int kPartFileModes[2] = {16, 17};
     const bool partFile = loadMode == kPartFileModes[0] || loadMode == kPartFileModes[1];
-    if (partFile && s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0) Reset_Builtin_Line_Types();
-    if (s.version >= kLineTypesFrom && !readLineTypes(s, partFile ? line_type::kUsed : line_type::kReadIn))
+    if (partFile && s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0)
+      Reset_Builtin_Line_Types();
+    if (s.version >= kLineTypesFrom &&
+        !readLineTypes(s, partFile ? line_type::kUsed : line_type::kReadIn))
       return false;
     if (!readSections(s, c[0], c[1], c[4])) return false;
     if (attributesWanted == 1) {
@@ -1132,7 +1172,8 @@ bool readSettingsBlock(Source& s, Drawing_Settings_Common& loaded) {
   if (std::lround(loaded.r[kRealSaveMark]) == std::lround(kSaveMarkValue)) {
     for (int i = kFirstReals + 1; i <= kReals; ++i) loaded.r[i] = real(s);
   } else {
-    for (int i = kFirstReals + 1; i <= kReals; ++i) loaded.r[i] = i <= kOwnRealsTo ? Drawing_Counts.real(i) : 0.0;
+    for (int i = kFirstReals + 1; i <= kReals; ++i)
+      loaded.r[i] = i <= kOwnRealsTo ? Drawing_Counts.real(i) : 0.0;
   }
   return !s.failed;
 }
@@ -1235,7 +1276,8 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     }
     const std::int32_t* counts = loaded.w;
     const double* reals = loaded.r;
-    const bool empty = options.settingsOnly || (s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0);
+    const bool empty =
+        options.settingsOnly || (s.offset[kPointClass] == 0 && s.offset[kLineClass] == 0);
     if (empty && !options.pastSettings) {
       // The drawing's own words and parameters (not its counts).
       for (int i = 1; i <= kCountsWords; ++i)
@@ -1247,8 +1289,10 @@ void readFullChain(int& status, const Full_Read_Options& options) {
         int colours[kPens];
         for (int& c : colours) c = word(s);
         if (s.failed) return false;
-        if (options.penColours) options.penColours(colours);
-        else if (empty && !options.keepColours) std::copy(colours, colours + kPens, Pen_Colour_Table.colour);
+        if (options.penColours)
+          options.penColours(colours);
+        else if (empty && !options.keepColours)
+          std::copy(colours, colours + kPens, Pen_Colour_Table.colour);
       }
       readStoredOrigin(s, loaded.origin);
       if (s.failed) return false;
@@ -1267,7 +1311,8 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     // kept until its entity is read. When that entity is a symbol, the
     // values the list asks for are asked now.
     std::vector<Stored_Attribute> drawingList, answered;
-    const bool symbolList = counts[kAttributeClassWord] == kSymbolClass && counts[kAttributeNumberWord] >= 1;
+    const bool symbolList =
+        counts[kAttributeClassWord] == kSymbolClass && counts[kAttributeNumberWord] >= 1;
     if (!readAttributeList(drawingList, symbolList, &answered)) return false;
     // Chains before 602 have no layer records: everything is on layer 1.
     if (s.version >= kLayersFrom && !readLayers(s)) return false;

@@ -68,8 +68,8 @@ struct Sink {
 
 int signOf(int w) { return w < 0 ? -1 : 1; }
 
-constexpr int kSelectAll = 0;              // the filter code of a save: every class
-constexpr int kSelectionSaveOwner = 100;   // the saves' selection owner
+constexpr int kSelectAll = 0;             // the filter code of a save: every class
+constexpr int kSelectionSaveOwner = 100;  // the saves' selection owner
 
 // The name of the store entry the drawing came from or goes to.
 std::string currentEntryName() {
@@ -79,9 +79,7 @@ std::string currentEntryName() {
   return name;
 }
 
-void progress(int message) {
-  Prompt_Message_Text(message, "", 0);
-}
+void progress(int message) { Prompt_Message_Text(message, "", 0); }
 
 void writeLayers(const Sink& out, bool compact) {
   numberLayers(compact);
@@ -147,9 +145,12 @@ void writeCurves(const Sink& out) {
     for (int w : chainWords(Chains.curveOffset + n)) {
       const int m = std::abs(w);
       int t = w;
-      if (m >= kFarWord) t = w;
-      else if (m <= kOffsetPointBase) t = signOf(w) * newNumber(kPointClass, m);
-      else t = signOf(w) * (kOffsetPointBase + newNumber(kPointClass, m - kOffsetPointBase));
+      if (m >= kFarWord)
+        t = w;
+      else if (m <= kOffsetPointBase)
+        t = signOf(w) * newNumber(kPointClass, m);
+      else
+        t = signOf(w) * (kOffsetPointBase + newNumber(kPointClass, m - kOffsetPointBase));
       if (t != 0) out.word(t);
     }
     out.word(kRecordEnd);
@@ -178,7 +179,8 @@ std::string savedSymbolText(const std::string& text, int kind) {
   std::string name = text;
   int absolute = 0;
   Relative_Path_Upper(name, absolute);
-  warnIfAbsolute(absolute, kind == symbol_kind::kBitmap ? kAbsoluteBitmapText : kAbsoluteReferenceText, name);
+  warnIfAbsolute(absolute,
+                 kind == symbol_kind::kBitmap ? kAbsoluteBitmapText : kAbsoluteReferenceText, name);
   return std::string(yv::trimmedRight(name));
 }
 
@@ -186,12 +188,15 @@ std::string savedSymbolText(const std::string& text, int kind) {
 // each is named by message 985, unless nothing may be reported now.
 void reportUnusedSymbolFiles() {
   constexpr int kUnusedSymbolFile = 985, kQuietToolbarMode = 4;
-  if (store::miscSetting("MessageLevel", 1) == 0 || Is_Slideshow_Running() != 0 || Slideshow_Player_Active() != 0 ||
-      Prompt_Line_State.importRunning != 0 || get_toolbar_mode() >= kQuietToolbarMode)
+  if (store::miscSetting("MessageLevel", 1) == 0 || Is_Slideshow_Running() != 0 ||
+      Slideshow_Player_Active() != 0 || Prompt_Line_State.importRunning != 0 ||
+      get_toolbar_mode() >= kQuietToolbarMode)
     return;
   for (int f = 2; f <= std::min(Symbol_File_Table.count, names::kMaxSymbolFiles); ++f) {
-    if (newSymbolFileIndex(f) != 0 || yv::trimmedRight(Symbol_File_Table.names[f]).empty()) continue;
-    std::string name = yv::fixedField(yv::trimmedRight(Symbol_File_Table.names[f]), names::kNameChars);
+    if (newSymbolFileIndex(f) != 0 || yv::trimmedRight(Symbol_File_Table.names[f]).empty())
+      continue;
+    std::string name =
+        yv::fixedField(yv::trimmedRight(Symbol_File_Table.names[f]), names::kNameChars);
     int length = 0;
     Full_File_Name(name, length, names::kSymbolKind);
     const std::string shown(yv::trimmedRight(name));
@@ -226,7 +231,9 @@ void writeSymbols(const Sink& out) {
     }
     out.word(code);
     for (int i = 3; i <= 5; ++i) out.word(r.w[i]);
-    const int w6 = kind == symbol_kind::kReference998 || kind == symbol_kind::kBitmap ? 0 : translateTie(r.w[symbol::kTie1]);
+    const int w6 = kind == symbol_kind::kReference998 || kind == symbol_kind::kBitmap
+                       ? 0
+                       : translateTie(r.w[symbol::kTie1]);
     out.word(w6);
     int w7 = r.w[symbol::kTie2];
     if (w6 != 0) {
@@ -384,9 +391,12 @@ void writeDimensions(const Sink& out) {
     out.word(w1 >= 1 && w1 < kPointCodeLimit ? newNumber(kPointClass, w1) : w1);
     out.word(r.w[dimension::kFurtherCount]);
     int w3 = r.w[dimension::kReference];
-    if (kind == 8) w3 = newNumber(kCircleClass, w3);
-    else if (digit == 9) w3 = newNumber(kPlaneClass, w3);
-    else w3 = translateLineRef(w3);
+    if (kind == 8)
+      w3 = newNumber(kCircleClass, w3);
+    else if (digit == 9)
+      w3 = newNumber(kPlaneClass, w3);
+    else
+      w3 = translateLineRef(w3);
     out.word(w3);
     const int w4 = r.w[dimension::kTextLengths];
     out.word(w4);
@@ -394,7 +404,8 @@ void writeDimensions(const Sink& out) {
     out.word(remapLayerWord(r.w[dimension::kLayer]));
     out.word(r.w[dimension::kKind]);
     const int len1 = std::abs(w4) / 10000000, len2 = (std::abs(w4) / 100000) % 100;
-    const std::string t1 = storedText(r.w[dimension::kText1]), t2 = storedText(r.w[dimension::kText2]);
+    const std::string t1 = storedText(r.w[dimension::kText1]),
+                      t2 = storedText(r.w[dimension::kText2]);
     if (len1 > 0) out.text(yv::fixedField(t1, static_cast<std::size_t>(len1)));
     if (len2 > 0) out.text(yv::fixedField(t2, static_cast<std::size_t>(len2)));
     for (int i = 0; i < 3; ++i) out.realAt(&r.w[dimension::kAngles + 2 * i]);
@@ -413,12 +424,16 @@ void writeDimensions(const Sink& out) {
       out.realAt(&r.w[dimension::kLengths + 2]);
     }
     int w13 = r.w[dimension::kReference2];
-    if (w13 < 0) w13 = -newNumber(kSymbolClass, -w13);
-    else w13 = translateLineRef(w13);
+    if (w13 < 0)
+      w13 = -newNumber(kSymbolClass, -w13);
+    else
+      w13 = translateLineRef(w13);
     out.word(w13);
     for (int i = 0; i < 3; ++i) out.realAt(&r.w[dimension::kFactors + 2 * i]);
-    if (kind == 10) out.realAt(&r.w[dimension::kLengths]);
-    else out.word(0);
+    if (kind == 10)
+      out.realAt(&r.w[dimension::kLengths]);
+    else
+      out.word(0);
   }
   out.word(kSectionEnd);
   progress(kDoneDimensions);
@@ -451,7 +466,8 @@ bool askDrawingLimits() {
   }
   for (int axis = 0; axis < 3; ++axis) {
     Drawing_Counts.setReal(counts::kRealModelExtents + 2 * axis, std::max(p[0][axis], p[1][axis]));
-    Drawing_Counts.setReal(counts::kRealModelExtents + 2 * axis + 1, std::min(p[0][axis], p[1][axis]));
+    Drawing_Counts.setReal(counts::kRealModelExtents + 2 * axis + 1,
+                           std::min(p[0][axis], p[1][axis]));
   }
   return true;
 }
@@ -519,13 +535,20 @@ void writeDrawing(int& status, int mode, bool full) {
     yv::settingsForSave();
     for (int i = 1; i <= kCountsWords; ++i) {
       int w = Drawing_Counts.w[i];
-      if (i == counts::kVersion) w = kVersion;
-      else if (i == counts::kSymbolFileCount) w = symbolFiles;
-      else if (i == kOwnPensWord) w = kPens;
-      else if (i == kAttributeClassWord) w = attributeNew != 0 ? attributeClass : 0;
-      else if (i == kAttributeNumberWord) w = attributeNew != 0 ? attributeNew : 0;
-      else if (i == settings::kFileUnitWord) w = yv::currentUnit();
-      else if (i == settings::kUnitFollowerWord) w = Drawing_Counts.w[settings::kUnitFollowerStateWord];
+      if (i == counts::kVersion)
+        w = kVersion;
+      else if (i == counts::kSymbolFileCount)
+        w = symbolFiles;
+      else if (i == kOwnPensWord)
+        w = kPens;
+      else if (i == kAttributeClassWord)
+        w = attributeNew != 0 ? attributeClass : 0;
+      else if (i == kAttributeNumberWord)
+        w = attributeNew != 0 ? attributeNew : 0;
+      else if (i == settings::kFileUnitWord)
+        w = yv::currentUnit();
+      else if (i == settings::kUnitFollowerWord)
+        w = Drawing_Counts.w[settings::kUnitFollowerStateWord];
       out.word(w);
     }
     Drawing_Counts.setReal(kRealSaveMark, kSaveMarkValue);
@@ -540,8 +563,8 @@ void writeDrawing(int& status, int mode, bool full) {
     writeLineTypes(out);
   } else {
     out.word(kCompactBase + kVersion);
-    const int classes[8] = {kPointClass, kLineClass, kCircleClass, kCurveClass, 0,
-                            kSymbolClass, kPlaneClass, kDimensionClass};
+    const int classes[8] = {kPointClass, kLineClass,   kCircleClass, kCurveClass,
+                            0,           kSymbolClass, kPlaneClass,  kDimensionClass};
     for (int c : classes) out.word(c == 0 ? symbolFiles : Drawing_Counts.highest(c));
     numberLayers(true);
     int layers = 0;
@@ -584,8 +607,10 @@ void writeDrawing(int& status, int mode, bool full) {
   if (mode <= kCloseStoreUpTo) Close_Store(1);
   End_Highlight(highlight);
   status = Store_Io_Error;
-  if (status == 0) progress(kSaved);
-  else if (full) Show_Store_Status_Message(status);
+  if (status == 0)
+    progress(kSaved);
+  else if (full)
+    Show_Store_Status_Message(status);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ int numberLineTypes() {
   Written.clear();
   for (int pass = 0; pass < 2; ++pass)
     for (int n = kFirstUser; n < count; ++n)
-      if (writtenInSave(n) && yv::storedLineType(n).composite() == (pass == 1)) Written.push_back(n);
+      if (writtenInSave(n) && yv::storedLineType(n).composite() == (pass == 1))
+        Written.push_back(n);
   for (std::size_t k = 0; k < Written.size(); ++k)
     Line_Type_Table.renumber[Written[k]] = kFirstUser + static_cast<int>(k);
   return static_cast<int>(Written.size());
@@ -94,7 +95,8 @@ Line_Type_Record writtenLineType(int n) {
 }
 
 void takeReadLineType(Line_Types_Read& read, Line_Type_Record record, int version, int usage) {
-  if (version == kStyleCodeVersion && record.word(kDefaultStyle) > kHighestStyleCode) record.setWord(kDefaultStyle, -1);
+  if (version == kStyleCodeVersion && record.word(kDefaultStyle) > kHighestStyleCode)
+    record.setWord(kDefaultStyle, -1);
   // The record is the table's from now on: no transient state comes along.
   record.setWord(kReselect, 0);
   bool added = false;

@@ -29,8 +29,8 @@ const std::vector<int>& writtenLineTypes();
 
 // What one read did with the line-type records of its chain.
 struct Line_Types_Read {
-  std::vector<int> map;    // record k (1..) -> the line type it became
-  std::vector<bool> added; // record k was added (not found by name)
+  std::vector<int> map;     // record k (1..) -> the line type it became
+  std::vector<bool> added;  // record k was added (not found by name)
 };
 // Takes one record of a chain of the given version over; the usage mark of
 // its type becomes at least `usage`.

@@ -10,19 +10,19 @@
 
 namespace yv::settings {
 inline constexpr int kWords = 80, kReals = 100;
-inline constexpr int kFileUnitWord = 32;       // the unit index the drawing was saved in (1-5)
-inline constexpr int kUnitFollowerWord = 33;   // the drawing-state word after the unit index
+inline constexpr int kFileUnitWord = 32;      // the unit index the drawing was saved in (1-5)
+inline constexpr int kUnitFollowerWord = 33;  // the drawing-state word after the unit index
 inline constexpr int kUnitStateWord = 110, kUnitFollowerStateWord = 111;
-inline constexpr int kReferenceCountWord = 10; // number of reference points (0-2)
-inline constexpr int kReferenceNameWords = 11; // 2 words (8 characters) per reference point
+inline constexpr int kReferenceCountWord = 10;  // number of reference points (0-2)
+inline constexpr int kReferenceNameWords = 11;  // 2 words (8 characters) per reference point
 inline constexpr int kReferencePoints = 2, kNameWordsPerPoint = 2;
-inline constexpr int kRealReferencePoints = 1; // reals 1-3 the first point, 4-6 the second
+inline constexpr int kRealReferencePoints = 1;  // reals 1-3 the first point, 4-6 the second
 inline constexpr int kRealDrawingScale = 9;
 inline constexpr int kRealDisplayFactor = 10;
 inline constexpr int kRealDashLengths = 16, kDashLengths = 18;
 inline constexpr int kRealGridX = 46, kRealGridY = 47;
 inline constexpr double kDefaultDash = 5.0;
-inline constexpr int kPenOffMaskWords = 34;    // words 34 and 35: the masks of switched-off pens
+inline constexpr int kPenOffMaskWords = 34;  // words 34 and 35: the masks of switched-off pens
 
 // The sheet frame: its kind (0 none, 1 or -1 a box, 2 a circle), the
 // magnitude of the kind while the frame is applied to the view, and its

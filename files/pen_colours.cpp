@@ -45,8 +45,10 @@ void Define_Pen_Colour(int pen, int& colour) {
         Pen_Colour_State.whitePenBlackened = 1;
       }
     } else if (pen == kFirstPen && swap == Swap::System) {
-      if (area == kWhite && colour == kLightYellow) colour = kDarkYellow;
-      else if (area == kBlack && colour == kDarkYellow) colour = kLightYellow;
+      if (area == kWhite && colour == kLightYellow)
+        colour = kDarkYellow;
+      else if (area == kBlack && colour == kDarkYellow)
+        colour = kLightYellow;
     } else if (pen == kAreaPen && swap == Swap::System && colour == swapColour) {
       colour = area;
     }

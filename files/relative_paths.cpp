@@ -49,10 +49,12 @@ void relative(std::string& name, int& absolute, bool upperCompare) {
 
 namespace yv {
 
-std::string relativeTo(const std::string& name, const std::string& f, const std::string& p, bool upperCompare) {
+std::string relativeTo(const std::string& name, const std::string& f, const std::string& p,
+                       bool upperCompare) {
   // F must be known and have a parent folder.
   if (f.size() < 2 || f.find(kSep) == f.size() - 1) return name;
-  if (name.empty() || name[0] == '*' || name[0] == '_' || name.find(kSep, 1) == std::string::npos) return name;
+  if (name.empty() || name[0] == '*' || name[0] == '_' || name.find(kSep, 1) == std::string::npos)
+    return name;
   const std::string compared = upperCompare ? upper(name) : name;
   if (startsWith(f, p)) {
     if (f == p) return name;

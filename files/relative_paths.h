@@ -18,6 +18,6 @@ void Relative_Path_Upper(std::string& name, int& absolute);
 namespace yv {
 // The rule itself with the two folders given (both upper case and ending in
 // "\" when not empty).
-std::string relativeTo(const std::string& name, const std::string& storeFolder, const std::string& programFolder,
-                       bool upper);
+std::string relativeTo(const std::string& name, const std::string& storeFolder,
+                       const std::string& programFolder, bool upper);
 }  // namespace yv

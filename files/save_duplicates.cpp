@@ -49,9 +49,12 @@ Entity_Key curveKey(int n) {
   extentsOf(r, curve::kExtents, k);
   for (int w : chainWords(Chains.curveOffset + n)) {
     const int m = std::abs(w);
-    if (m >= kFarWord) k.words.push_back(w);
-    else if (m > kOffsetPointBase) k.words.push_back((w < 0 ? -1 : 1) * (kOffsetPointBase + point(m - kOffsetPointBase)));
-    else k.words.push_back(point(w));
+    if (m >= kFarWord)
+      k.words.push_back(w);
+    else if (m > kOffsetPointBase)
+      k.words.push_back((w < 0 ? -1 : 1) * (kOffsetPointBase + point(m - kOffsetPointBase)));
+    else
+      k.words.push_back(point(w));
   }
   return k;
 }
@@ -59,7 +62,7 @@ Entity_Key curveKey(int n) {
 Entity_Key circleKey(int n) {
   const Circle_Record r = storedCircle(n);
   Entity_Key k;
-  k.words = {point(r.w[circle::kCentre]), point(r.w[circle::kStart]), point(r.w[circle::kEnd]),
+  k.words = {point(r.w[circle::kCentre]), point(r.w[circle::kStart]),     point(r.w[circle::kEnd]),
              r.w[circle::kRatio],         point(r.w[circle::kAxisPoint]), r.w[circle::kStyle],
              r.w[circle::kLayer],         r.w[circle::kResolution]};
   realsOf(r, circle::kAngles, 3, k);
@@ -73,8 +76,10 @@ Entity_Key planeKey(int n) {
   int kindWord = r.w[plane::kKindHatch];
   const int low = static_cast<std::int16_t>(kindWord & 0xffff);
   if (kindWord >= -799 && low > kPlaneSymbolBase)
-    kindWord = (kindWord & ~0xffff) | ((kPlaneSymbolBase + newNumber(kSymbolClass, low - kPlaneSymbolBase)) & 0xffff);
-  k.words = {r.w[plane::kStyle], r.w[plane::kLayer], kindWord, point(r.w[plane::kHoleOf]), r.w[plane::kSurfaceWord]};
+    kindWord = (kindWord & ~0xffff) |
+               ((kPlaneSymbolBase + newNumber(kSymbolClass, low - kPlaneSymbolBase)) & 0xffff);
+  k.words = {r.w[plane::kStyle], r.w[plane::kLayer], kindWord, point(r.w[plane::kHoleOf]),
+             r.w[plane::kSurfaceWord]};
   realsOf(r, plane::kAngles, 4, k);
   extentsOf(r, plane::kExtents, k);
   // Surfaces and point lists hold structure words besides points: their
@@ -107,9 +112,12 @@ Entity_Key dimensionKey(int n) {
   const int w1 = r.w[dimension::kSecondPoint];
   const int kind = r.w[dimension::kKind] & 0xffff, digit = kind % 10 == 0 ? 10 : kind % 10;
   int w3 = r.w[dimension::kReference];
-  if (kind == 8) w3 = newNumber(kCircleClass, w3);
-  else if (digit == 9) w3 = newNumber(kPlaneClass, w3);
-  else w3 = lineRef(w3);
+  if (kind == 8)
+    w3 = newNumber(kCircleClass, w3);
+  else if (digit == 9)
+    w3 = newNumber(kPlaneClass, w3);
+  else
+    w3 = lineRef(w3);
   int w13 = r.w[dimension::kReference2];
   w13 = w13 < 0 ? -newNumber(kSymbolClass, -w13) : lineRef(w13);
   k.words = {point(r.w[dimension::kFirstPoint]),

@@ -156,7 +156,8 @@ int numberPoints(const Save_Options_Record& o) {
     }
     candidates.push_back(p);
   }
-  const std::vector<int> into = o.mergePoints != 0 ? coincidentPoints(candidates, o.tolerance) : std::vector<int>{};
+  const std::vector<int> into =
+      o.mergePoints != 0 ? coincidentPoints(candidates, o.tolerance) : std::vector<int>{};
   auto merged = [&](int p) { return !into.empty() && into[static_cast<std::size_t>(p)] != 0; };
   int k = 0;
   for (int p : candidates)
@@ -167,7 +168,6 @@ int numberPoints(const Save_Options_Record& o) {
   return k;
 }
 
-
 // Every 100th line shows its number; every 500th from 10001 lines, every
 // 1000th from 20001.
 int progressStep(int lines) { return lines > 20000 ? 1000 : lines > 10000 ? 500 : 100; }
@@ -176,7 +176,8 @@ int progressStep(int lines) { return lines > 20000 ? 1000 : lines > 10000 ? 500 
 // entity equal to a numbered one is written as that one (-k).
 class Class_Numbering {
  public:
-  Class_Numbering(int cls, bool duplicates, double tolerance) : cls_(cls), on_(duplicates), tolerance_(tolerance) {}
+  Class_Numbering(int cls, bool duplicates, double tolerance)
+      : cls_(cls), on_(duplicates), tolerance_(tolerance) {}
   void take(int n, bool keep) {
     if (!keep) {
       setNewNumber(cls_, n, 0);
@@ -201,7 +202,9 @@ class Class_Numbering {
   bool on_;
   double tolerance_;
   int k_ = 0;
-  std::map<std::pair<std::vector<std::int64_t>, std::vector<double>>, std::vector<std::pair<Entity_Key, int>>> kept_;
+  std::map<std::pair<std::vector<std::int64_t>, std::vector<double>>,
+           std::vector<std::pair<Entity_Key, int>>>
+      kept_;
 };
 
 int numberLines(const Save_Options_Record& o) {
@@ -216,14 +219,16 @@ int numberLines(const Save_Options_Record& o) {
     ++before;
     // A line is written only when both its points are, and they differ
     // (a line with attributes keeps its two points in any case).
-    const int a = p1 > 0 ? newNumber(kPointClass, p1) : 0, b = p2 > 0 ? newNumber(kPointClass, p2) : 0;
+    const int a = p1 > 0 ? newNumber(kPointClass, p1) : 0,
+              b = p2 > 0 ? newNumber(kPointClass, p2) : 0;
     const bool attributes = hasAttributes(kLineClass, n);
     if (a == 0 || b == 0 || (a == b && !attributes) || !selected(kLineClass, n)) continue;
     std::int32_t pair[2];
     Get_Store_Pair(Stores.lineAttrs, n, pair);
     const std::array<int, 5> key = {std::min(a, b), std::max(a, b), pair[0], pair[1], n};
     if (o.dropDuplicates != 0 && !attributes) {
-      if (n % progressStep(Drawing_Counts.highest(kLineClass)) == 0) Prompt_Message_Int(kLineProgress, n);
+      if (n % progressStep(Drawing_Counts.highest(kLineClass)) == 0)
+        Prompt_Message_Int(kLineProgress, n);
       int same = 0;
       for (const auto& e : kept)
         if (e[0] == key[0] && e[1] == key[1] && e[2] == key[2] && e[3] == key[3]) {
@@ -245,8 +250,8 @@ int numberLines(const Save_Options_Record& o) {
 int numberCurves(const Save_Options_Record& o) {
   Class_Numbering numbers(kCurveClass, o.dropDuplicates != 0, 0);
   for (int n = 1; n <= Drawing_Counts.highest(kCurveClass); ++n)
-    numbers.take(n, storedCurve(n).w[curve::kStyle] > -9998 && !chainEmpty(Chains.curveOffset + n) &&
-                        selected(kCurveClass, n));
+    numbers.take(n, storedCurve(n).w[curve::kStyle] > -9998 &&
+                        !chainEmpty(Chains.curveOffset + n) && selected(kCurveClass, n));
   return numbers.count();
 }
 
@@ -274,7 +279,9 @@ std::pair<std::vector<int>, std::string> symbolKey(const Symbol_Record& r) {
   for (int i : {symbol::kTie1, symbol::kTie2}) {
     const int w = r.w[i];
     const int m = std::abs(w) % kTieFlag;
-    if (w != 0 && m != 0 && std::abs(w) < kCurveBandNew) words[static_cast<std::size_t>(i - 1)] = w < 0 ? -newNumber(kPointClass, m) : newNumber(kPointClass, m);
+    if (w != 0 && m != 0 && std::abs(w) < kCurveBandNew)
+      words[static_cast<std::size_t>(i - 1)] =
+          w < 0 ? -newNumber(kPointClass, m) : newNumber(kPointClass, m);
   }
   return {words, storedText(r.w[symbol::kText])};
 }
@@ -313,8 +320,8 @@ int numberSymbols(const Save_Options_Record& o) {
 int numberPlanes(const Save_Options_Record& o) {
   Class_Numbering numbers(kPlaneClass, o.dropDuplicates != 0, 0);
   for (int n = 1; n <= Drawing_Counts.highest(kPlaneClass); ++n)
-    numbers.take(n, storedPlane(n).w[plane::kStyle] > -9998 && !chainEmpty(Chains.planeOffset + n) &&
-                        selected(kPlaneClass, n));
+    numbers.take(n, storedPlane(n).w[plane::kStyle] > -9998 &&
+                        !chainEmpty(Chains.planeOffset + n) && selected(kPlaneClass, n));
   return numbers.count();
 }
 
@@ -407,19 +414,24 @@ void numberLayers(bool compact) {
       Get_Store_Pair(Stores.lineAttrs, n, pair);
       usesLayer(pair[1]);
     }
-    struct K { int cls; int (*layerWord)(int); };
-    const K kinds[] = {{kCurveClass, [](int n) { return int{storedCurve(n).w[curve::kLayer]}; }},
-                       {kCircleClass, [](int n) { return int{storedCircle(n).w[circle::kLayer]}; }},
-                       {kSymbolClass, [](int n) { return int{storedSymbol(n).w[symbol::kLayer]}; }},
-                       {kPlaneClass, [](int n) { return int{storedPlane(n).w[plane::kLayer]}; }},
-                       {kDimensionClass, [](int n) { return int{storedDimension(n).w[dimension::kLayer]}; }}};
+    struct K {
+      int cls;
+      int (*layerWord)(int);
+    };
+    const K kinds[] = {
+        {kCurveClass, [](int n) { return int{storedCurve(n).w[curve::kLayer]}; }},
+        {kCircleClass, [](int n) { return int{storedCircle(n).w[circle::kLayer]}; }},
+        {kSymbolClass, [](int n) { return int{storedSymbol(n).w[symbol::kLayer]}; }},
+        {kPlaneClass, [](int n) { return int{storedPlane(n).w[plane::kLayer]}; }},
+        {kDimensionClass, [](int n) { return int{storedDimension(n).w[dimension::kLayer]}; }}};
     for (const K& k : kinds) {
       for (int n = 1; n <= Drawing_Counts.highest(k.cls); ++n)
         if (newNumber(k.cls, n) != 0) usesLayer(k.layerWord(n));
     }
     bool any = false;
     for (int l = 1; l <= top; ++l) any = any || Tables.layerNew[l] == -1;
-    if (!any && Layer_Table.current >= 1 && Layer_Table.current <= top) Tables.layerNew[Layer_Table.current] = -1;
+    if (!any && Layer_Table.current >= 1 && Layer_Table.current <= top)
+      Tables.layerNew[Layer_Table.current] = -1;
   } else {
     for (int l = 1; l <= top; ++l)
       if (Layer_Table.slot[l] == l) Tables.layerNew[l] = -1;
@@ -435,7 +447,8 @@ void numberLayers(bool compact) {
 }
 
 int symbolFileOfNewIndex(int k) {
-  return k >= 1 && k <= static_cast<int>(Tables.symbolFileOld.size()) ? Tables.symbolFileOld[k - 1] : 0;
+  return k >= 1 && k <= static_cast<int>(Tables.symbolFileOld.size()) ? Tables.symbolFileOld[k - 1]
+                                                                      : 0;
 }
 int newSymbolFileIndex(int file) {
   return file >= 1 && file <= names::kMaxSymbolFiles ? Tables.symbolFileNew[file] : 0;
@@ -526,7 +539,8 @@ void Number_Symbol_Files(int& count, int* newIndex) {
   Mark_Line_Type_Symbol_Files(files, inUse);
   std::vector<std::string> written;  // the compared form of each new index's name
   for (int f = 1; f <= files; ++f) {
-    if (!inUse[static_cast<std::size_t>(f)] || yv::trimmedRight(Symbol_File_Table.names[f]).empty()) continue;
+    if (!inUse[static_cast<std::size_t>(f)] || yv::trimmedRight(Symbol_File_Table.names[f]).empty())
+      continue;
     const std::string name = comparedSymbolFileName(Symbol_File_Table.names[f]);
     const auto at = std::find(written.begin(), written.end(), name);
     const int same = at == written.end() ? 0 : static_cast<int>(at - written.begin()) + 1;

@@ -44,10 +44,11 @@ bool chooseSaveOptions(bool whole, bool selection, Save_Options_Record& chosen) 
                                        static_cast<double>(kept.dropDuplicates),
                                        static_cast<double>(kept.askLimits)};
     int result = 0;
-    Option_Dialog(kOptionTitle, kOptionItems, kinds, flags, values, texts, kFirstOptionItem, ranges, result);
+    Option_Dialog(kOptionTitle, kOptionItems, kinds, flags, values, texts, kFirstOptionItem, ranges,
+                  result);
     if (result < 0) return false;
-    int* answers[kOptionItems + 1] = {nullptr, &kept.keepVisibility, &kept.onlyReferenced, &kept.mergePoints,
-                                      &kept.dropDuplicates, &kept.askLimits};
+    int* answers[kOptionItems + 1] = {nullptr,           &kept.keepVisibility, &kept.onlyReferenced,
+                                      &kept.mergePoints, &kept.dropDuplicates, &kept.askLimits};
     for (int i = 1; i <= kOptionItems; ++i) *answers[i] = static_cast<int>(std::lround(values[i]));
     if (result == 0) break;
     // Another button while merging is chosen: the tolerance, then the

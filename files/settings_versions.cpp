@@ -20,8 +20,8 @@ void takePlaneWindow(Drawing_Settings_Common& loaded) {
   using namespace yv::settings;
   double v[4];  // x min, x max, y min, y max
   for (int i = 0; i < 4; ++i) v[i] = wordsDouble(&loaded.w[kPlaneWindowWord + 2 * i]);
-  const bool window = std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]) &&
-                      v[0] <= v[1] && v[2] <= v[3];
+  const bool window = std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) &&
+                      std::isfinite(v[3]) && v[0] <= v[1] && v[2] <= v[3];
   double* box = &loaded.r[yv::counts::kRealModelExtents];
   if (window) {
     box[0] = v[1];
@@ -41,7 +41,8 @@ void settingsToThisVersion(Drawing_Settings_Common& loaded, const Drawing_Counts
   using namespace yv::settings;
   if (loaded.version < kSpaceLimitsFrom) takePlaneWindow(loaded);
   if (loaded.version < kModelWindowFrom) {
-    for (int i = 0; i < kModelWindowWordCount; ++i) loaded.w[kModelWindowWords + i] = own.w[kModelWindowWords + i];
+    for (int i = 0; i < kModelWindowWordCount; ++i)
+      loaded.w[kModelWindowWords + i] = own.w[kModelWindowWords + i];
     loaded.w[kModelWindowFlagWord] = own.w[kModelWindowFlagWord];
   }
   if (loaded.version < kDisplayFactorFrom) loaded.r[kRealDisplayFactor] = 1.0;

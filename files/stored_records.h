@@ -20,5 +20,7 @@ inline Circle_Record storedCircle(int n) { return storedRecord<Circle_Record>(St
 inline Curve_Record storedCurve(int n) { return storedRecord<Curve_Record>(Stores.curves, n); }
 inline Plane_Record storedPlane(int n) { return storedRecord<Plane_Record>(Stores.planes, n); }
 inline Symbol_Record storedSymbol(int n) { return storedRecord<Symbol_Record>(Stores.symbols, n); }
-inline Dimension_Record storedDimension(int n) { return storedRecord<Dimension_Record>(Stores.dimensions, n); }
+inline Dimension_Record storedDimension(int n) {
+  return storedRecord<Dimension_Record>(Stores.dimensions, n);
+}
 }  // namespace yv::drawing

@@ -45,8 +45,10 @@ int locate(const std::string& name, int report, std::string& found) {
   std::string field = fixedField(name, names::kNameChars);
   int status = report;
   ufexsa(field, status);
-  if (status == kFoundByName) found = name;
-  else if (status != kDataFileMissing) found = std::string(trimmedRight(Found_File_Paths.fullPath));
+  if (status == kFoundByName)
+    found = name;
+  else if (status != kDataFileMissing)
+    found = std::string(trimmedRight(Found_File_Paths.fullPath));
   return status;
 }
 
@@ -99,11 +101,13 @@ void loadReadLineTypeFonts(const Line_Types_Read& read) {
     if (r.composite()) continue;
     for (int i = 1; i <= line_type::kElementSlots; ++i) {
       const int f = r.elementFont(i);
-      if (f < 1 || f > Symbol_File_Table.count || f > kSymbolFileSlots || Symbol_File_Settings.loaded[f] != 0) continue;
+      if (f < 1 || f > Symbol_File_Table.count || f > kSymbolFileSlots ||
+          Symbol_File_Settings.loaded[f] != 0)
+        continue;
       if (!asked.insert(f).second) continue;
       int status = 0, number = 0;
-      Load_Symbol_File(fixedField(Symbol_File_Table.names[f], names::kNameChars), kLoadRegisteredByCaller, status,
-                       number);
+      Load_Symbol_File(fixedField(Symbol_File_Table.names[f], names::kNameChars),
+                       kLoadRegisteredByCaller, status, number);
     }
   }
 }

@@ -9,7 +9,7 @@
 
 namespace yv::drawing {
 
-inline constexpr int kSymbolFileReadMessage = 1024;   // "Symbol file:" and the name
+inline constexpr int kSymbolFileReadMessage = 1024;    // "Symbol file:" and the name
 inline constexpr int kSymbolFileFolderMessage = 2385;  // found after its folder was dropped
 inline constexpr int kFileNotFoundMessage = 728;
 

@@ -30,8 +30,12 @@ void putWord(int w) { UFILBF(w); }
 void putReal(double d) { Put_Store_Double_U(d); }
 void putChars(int words, const std::string& text) { Put_Store_Chars_U(words, text); }
 
-std::string leadOf(const FixedChars<kStoredNameChars>& name) { return name.str().substr(0, kLeadChars); }
-std::string restOf(const FixedChars<kStoredNameChars>& name) { return name.str().substr(kLeadChars); }
+std::string leadOf(const FixedChars<kStoredNameChars>& name) {
+  return name.str().substr(0, kLeadChars);
+}
+std::string restOf(const FixedChars<kStoredNameChars>& name) {
+  return name.str().substr(kLeadChars);
+}
 
 int highestAxesSlot() {
   int m = std::clamp(Stored_Axes_Names.highestSlot, 0, kStoredAxesSlots);

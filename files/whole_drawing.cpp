@@ -97,7 +97,8 @@ void Shift_Extents(double* block, double dx, double dy, double dz, double a) {
   }
 }
 
-void Transform_Whole_Drawing(double dx, double dy, double dz, double r4, double r5, double a, int mode) {
+void Transform_Whole_Drawing(double dx, double dy, double dz, double r4, double r5, double a,
+                             int mode) {
   if (mode != 0) {
     journalMove({dx, dy, dz, r4, r5, a});
     viewWithoutFrame();
@@ -118,7 +119,8 @@ void Transform_Whole_Drawing(double dx, double dy, double dz, double r4, double 
     Load_Symbol(n);
     Symbol_Record& r = Current.symbol.rec;
     if (r.w[symbol::kCode] == 0) continue;
-    double x = r.dbl(symbol::kPosition), y = r.dbl(symbol::kPosition + 2), z = r.dbl(symbol::kPosition + 4);
+    double x = r.dbl(symbol::kPosition), y = r.dbl(symbol::kPosition + 2),
+           z = r.dbl(symbol::kPosition + 4);
     const bool turn = std::fabs(a) > kSymbolTurnAbove;
     move.apply(x, y, z, turn);
     r.setDbl(symbol::kPosition, x);
@@ -167,7 +169,8 @@ void Transform_Whole_Drawing(double dx, double dy, double dz, double r4, double 
   }
   for (int k = 0; k < whole_drawing::kReferencePoints; ++k) {
     const int real = counts::kRealReferencePoints + 3 * k;
-    double x = Drawing_Counts.real(real), y = Drawing_Counts.real(real + 1), z = Drawing_Counts.real(real + 2);
+    double x = Drawing_Counts.real(real), y = Drawing_Counts.real(real + 1),
+           z = Drawing_Counts.real(real + 2);
     move.apply(x, y, z, a != 0.0);
     Drawing_Counts.setReal(real, x);
     Drawing_Counts.setReal(real + 1, y);

@@ -9,7 +9,8 @@
 // carried into the record) and computes the view window without the frame
 // of the defined area. Entity extents move with a translation and are
 // emptied by a turn; the drawing's two reference points move like points.
-void Transform_Whole_Drawing(double dx, double dy, double dz, double r4, double r5, double a, int mode);
+void Transform_Whole_Drawing(double dx, double dy, double dz, double r4, double r5, double a,
+                             int mode);
 // An extents block {x max, x min, y max, y min, z max, z min} moved by minus
 // (dx, dy, dz); emptied when a is not 0.
 void Shift_Extents(double* block, double dx, double dy, double dz, double a);
@@ -35,8 +36,8 @@ inline constexpr int kReferencePoints = 2;  // counts reals 1-3 and 4-6
 void Reposition_Drawing(int mode, int& answer, int& state);
 
 namespace yv::reposition {
-inline constexpr int kAfterStoredView = -9, kDatabaseLoader = 0, kSubDrawing = 1, kSubDrawingByView = 2,
-                     kMerge = 3, kOutlineOnly = 99;
+inline constexpr int kAfterStoredView = -9, kDatabaseLoader = 0, kSubDrawing = 1,
+                     kSubDrawingByView = 2, kMerge = 3, kOutlineOnly = 99;
 inline constexpr int kApply = -1, kDrop = 0;
 inline constexpr int kUseFrameQuestion = 749;
 }  // namespace yv::reposition

@@ -38,7 +38,8 @@ bool inDrawing(int n) { return n >= 1 && n <= Drawing_Counts.highest(yv::kPointC
 
 // The number point n of the list has now.
 int renumbered(int mode, int n) {
-  return mode == kRead ? n + Number_List.loadPointOffset : yv::drawing::newNumber(yv::kPointClass, n);
+  return mode == kRead ? n + Number_List.loadPointOffset
+                       : yv::drawing::newNumber(yv::kPointClass, n);
 }
 
 // Inside a referenced drawing that is drawn rather than kept, numbers of
@@ -109,7 +110,8 @@ void Parse_Number_List() {
 
 void Format_Number_List(int mode, int code, std::string& text, int& length) {
   if (code != kOnePoint && code != kTwoPoints) return;
-  const std::string given = text.substr(0, static_cast<std::size_t>(std::max(0, std::min<int>(length, text.size()))));
+  const std::string given =
+      text.substr(0, static_cast<std::size_t>(std::max(0, std::min<int>(length, text.size()))));
   std::memset(Number_List.text, ' ', sizeof Number_List.text);
   std::memcpy(Number_List.text, given.data(), std::min(given.size(), sizeof Number_List.text));
   Parse_Number_List();
@@ -162,5 +164,6 @@ void Format_Number_List(int mode, int code, std::string& text, int& length) {
 }
 
 void Convert_Old_Angle_Code(int& code) {
-  if (code >= kOldAngleFirst && code <= kOldAngleLast) code = kAngleBase + kAngleStep * (code - kOldAngleFirst);
+  if (code >= kOldAngleFirst && code <= kOldAngleLast)
+    code = kAngleBase + kAngleStep * (code - kOldAngleFirst);
 }

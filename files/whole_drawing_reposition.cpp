@@ -59,7 +59,8 @@ void drawOutline() {
     kind = held;
   } else if (v.areaKind == kCircle) {
     const double centre[3] = {v.circleCentre[0] + ox, v.circleCentre[1] + oy, 0.0};
-    const double through[3] = {v.circleCentre[0] + v.circleRadius - tol + ox, v.circleCentre[1] + oy, 0.0};
+    const double through[3] = {v.circleCentre[0] + v.circleRadius - tol + ox,
+                               v.circleCentre[1] + oy, 0.0};
     Draw_Arc_Geometry(0, 2.0 * std::acos(-1.0), 1.0, centre, through, through, through, 0, 0, 1);
   }
 }
@@ -149,7 +150,8 @@ void moveToOrigin() {
 }
 
 bool unpublished(int word) {
-  return std::find(std::begin(kUnpublishedWords), std::end(kUnpublishedWords), word) != std::end(kUnpublishedWords);
+  return std::find(std::begin(kUnpublishedWords), std::end(kUnpublishedWords), word) !=
+         std::end(kUnpublishedWords);
 }
 
 bool frameValue(int real) { return real >= kRealFrame && real < kRealFrame + kFrameValues; }
@@ -232,7 +234,8 @@ void Reposition_Drawing(int mode, int& answer, int& state) {
   if (kind != 0) {
     if (s != rp::kSubDrawing && s != rp::kSubDrawingByView) {
       answer = rp::kApply;
-      if (mode != rp::kAfterStoredView && Refsym_Level() == 0 && Ask_Yes_No(rp::kUseFrameQuestion, 1) == 0)
+      if (mode != rp::kAfterStoredView && Refsym_Level() == 0 &&
+          Ask_Yes_No(rp::kUseFrameQuestion, 1) == 0)
         answer = rp::kDrop;
     }
     if (answer == rp::kApply) {

@@ -13,9 +13,10 @@ namespace {
 using namespace yv::bezier;
 
 // Catalogue messages of the captions.
-constexpr int kTitle = 2608, kPatchGroup = 2616, kShowNet = 2611, kStepsGroup = 2613, kDrawLabel = 2614,
-              kFacetLabel = 2615, kRotatedGroup = 2610, kShowAsGroup = 2612, kFullRadio = 2205,
-              kProfileRadio = 2203, kAcceptCaption = 1551, kNoEffectCaption = 2609, kLeaveCaption = 1550;
+constexpr int kTitle = 2608, kPatchGroup = 2616, kShowNet = 2611, kStepsGroup = 2613,
+              kDrawLabel = 2614, kFacetLabel = 2615, kRotatedGroup = 2610, kShowAsGroup = 2612,
+              kFullRadio = 2205, kProfileRadio = 2203, kAcceptCaption = 1551,
+              kNoEffectCaption = 2609, kLeaveCaption = 1550;
 constexpr int kWidth = 221, kHeight = 150;
 constexpr int kFieldChars = 4;
 constexpr int kEditW = 32, kEditH = 12, kButtonW = 40, kButtonH = 14, kLabelH = 8;
@@ -51,7 +52,8 @@ void build(int row, int flags) {
 
   dlgSetCheck(row, kDlgPatchNetBox, (flags & kShowPatchNet) ? 1 : 0);
   dlgSetCheck(row, kDlgRotatedPolygonBox, (flags & kShowRotatedPolygon) ? 1 : 0);
-  dlgSetRadio(row, kDlgRotatedRadioGroup, (flags & kProfileOnly) ? kDlgProfileOnly : kDlgFullSurface);
+  dlgSetRadio(row, kDlgRotatedRadioGroup,
+              (flags & kProfileOnly) ? kDlgProfileOnly : kDlgFullSurface);
 }
 
 std::string fieldText(int row, int id) {
@@ -64,7 +66,8 @@ std::string fieldText(int row, int id) {
 
 int Bezier_Options_Dialog() {
   int flags = Bezier_Options.flags;
-  const int row = dlgCreateMsg(kTitle, kDlgAtCursor, kDlgAtCursor, kWidth, kHeight, nullptr, nullptr);
+  const int row =
+      dlgCreateMsg(kTitle, kDlgAtCursor, kDlgAtCursor, kWidth, kHeight, nullptr, nullptr);
   if (row < 0) return 0;
   build(row, flags);
   dlgShow(row, 1);
@@ -85,8 +88,9 @@ int Bezier_Options_Dialog() {
         if (value == kDlgProfileOnly) flags |= kProfileOnly;
         break;
       case kDlgAccept: {
-        const std::string texts[4] = {fieldText(row, kDlgPatchDrawSteps), fieldText(row, kDlgPatchFacetSteps),
-                                      fieldText(row, kDlgRotatedDrawSteps), fieldText(row, kDlgRotatedFacetSteps)};
+        const std::string texts[4] = {
+            fieldText(row, kDlgPatchDrawSteps), fieldText(row, kDlgPatchFacetSteps),
+            fieldText(row, kDlgRotatedDrawSteps), fieldText(row, kDlgRotatedFacetSteps)};
         if (yv::acceptBezierOptions(texts, flags)) {
           accepted = 1;
           done = true;

@@ -41,12 +41,14 @@ void widen(double* extents, const double* p) {
 // Control lines are left out of fast drawing, printer and plotter output and
 // the DXF/DWG export.
 bool outputSuppressed() {
-  return Drawing_Scale_Common.fastDraw != 0 || Print_View_Common.printerOutput != 0 || Dxf_Export_Running != 0;
+  return Drawing_Scale_Common.fastDraw != 0 || Print_View_Common.printerOutput != 0 ||
+         Dxf_Export_Running != 0;
 }
 
 void polyline(const double* const* points, int count) {
   const auto& pen = yv::surfacePen();
-  for (int i = 0; i < count; ++i) (i == 0 ? pen.move : pen.draw)(points[i][0], points[i][1], points[i][2]);
+  for (int i = 0; i < count; ++i)
+    (i == 0 ? pen.move : pen.draw)(points[i][0], points[i][1], points[i][2]);
 }
 
 const double* net(int row, int column) { return Bezier_Patch_Net.p[row][column]; }
@@ -114,7 +116,8 @@ int clampSteps(int s) { return s < kMinSteps ? kMinSteps : (s > kMaxSteps ? kMax
 void Build_Bernstein_Table(int s) {
   if (s == table.steps) return;
   if (s + 1 > table.capacity) {
-    table.rows = static_cast<double(*)[4]>(scRealloc(table.rows, static_cast<long>(s + 1) * sizeof(double[4])));
+    table.rows = static_cast<double(*)[4]>(
+        scRealloc(table.rows, static_cast<long>(s + 1) * sizeof(double[4])));
     table.capacity = s + 1;
   }
   double t = 0.0;
@@ -130,25 +133,31 @@ void Build_Bernstein_Table(int s) {
   ++table.builds;
 }
 
-void Eval_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3, int i,
-                       double* out) {
+void Eval_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3,
+                       int i, double* out) {
   const double* b = table.rows[i];
   for (int k = 0; k < 3; ++k) out[k] = b[0] * p0[k] + b[1] * p1[k] + b[2] * p2[k] + b[3] * p3[k];
 }
 
-void Draw_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3, int s) {
+void Draw_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3,
+                       int s) {
   const auto& pen = yv::surfacePen();
-  if (Bezier_Export_Flag != 0) wdwg_vertex(p0[0], p0[1], p0[2], kExportVertexFlag, -1, -1);
-  else pen.move(p0[0], p0[1], p0[2]);
+  if (Bezier_Export_Flag != 0)
+    wdwg_vertex(p0[0], p0[1], p0[2], kExportVertexFlag, -1, -1);
+  else
+    pen.move(p0[0], p0[1], p0[2]);
   for (int i = 1; i <= s; ++i) {
     double p[3];
     Eval_Cubic_Bezier(p0, p1, p2, p3, i, p);
-    if (Bezier_Export_Flag != 0) wdwg_vertex(p[0], p[1], p[2], kExportVertexFlag, -1, -1);
-    else pen.draw(p[0], p[1], p[2]);
+    if (Bezier_Export_Flag != 0)
+      wdwg_vertex(p[0], p[1], p[2], kExportVertexFlag, -1, -1);
+    else
+      pen.draw(p[0], p[1], p[2]);
   }
 }
 
-bool Build_Rotated_Bezier_Patches(const double* x, const double* y, const double* z, double* extents) {
+bool Build_Rotated_Bezier_Patches(const double* x, const double* y, const double* z,
+                                  double* extents) {
   const double A[3] = {x[0], y[0], z[0]};
   double axis[3] = {x[1] - x[0], y[1] - y[0], z[1] - z[0]};
   const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
@@ -179,7 +188,7 @@ bool Build_Rotated_Bezier_Patches(const double* x, const double* y, const double
     double rR, hR, rN, hN;
   };
   static constexpr Column kColumns[16] = {
-      {1, 0, 0, 0},  {1, 0, 0, 1},  {0, 1, 1, 0},  {0, 0, 1, 0},  {0, 0, 1, 0},  {0, -1, 1, 0},
+      {1, 0, 0, 0},  {1, 0, 0, 1},  {0, 1, 1, 0},  {0, 0, 1, 0},   {0, 0, 1, 0},   {0, -1, 1, 0},
       {-1, 0, 0, 1}, {-1, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, -1}, {0, -1, -1, 0}, {0, 0, -1, 0},
       {0, 0, -1, 0}, {0, 1, -1, 0}, {1, 0, 0, -1}, {1, 0, 0, 0}};
   for (int i = 0; i < 4; ++i) {
@@ -192,7 +201,8 @@ bool Build_Rotated_Bezier_Patches(const double* x, const double* y, const double
     for (int c = 0; c < 16; ++c) {
       const Column& k = kColumns[c];
       double* p = Bezier_Patch_Net.p[i][c];
-      for (int a = 0; a < 3; ++a) p[a] = f[a] + (k.rR * r + k.hR * h) * R[a] + (k.rN * r + k.hN * h) * N[a];
+      for (int a = 0; a < 3; ++a)
+        p[a] = f[a] + (k.rR * r + k.hR * h) * R[a] + (k.rN * r + k.hN * h) * N[a];
       widen(extents, p);
     }
   }
@@ -205,7 +215,8 @@ void Draw_Rotated_Bezier_Surface(const double* x, const double* y, const double*
   Build_Bernstein_Table(s);
   Bezier_Export_Flag = exportMesh != 0 ? 1 : 0;
   if ((Bezier_Options.flags & kProfileOnly) && Bezier_Export_Flag == 0) {
-    const double p[4][3] = {{x[2], y[2], z[2]}, {x[3], y[3], z[3]}, {x[4], y[4], z[4]}, {x[5], y[5], z[5]}};
+    const double p[4][3] = {
+        {x[2], y[2], z[2]}, {x[3], y[3], z[3]}, {x[4], y[4], z[4]}, {x[5], y[5], z[5]}};
     Draw_Cubic_Bezier(p[0], p[1], p[2], p[3], s);
   } else if (Build_Rotated_Bezier_Patches(x, y, z, extents)) {
     const bool exporting = Bezier_Export_Flag != 0;
@@ -237,7 +248,8 @@ void Draw_Rotated_Bezier_Surface(const double* x, const double* y, const double*
   }
 }
 
-void Facet_Rotated_Bezier_Surface(const double* x, const double* y, const double* z, double* extents) {
+void Facet_Rotated_Bezier_Surface(const double* x, const double* y, const double* z,
+                                  double* extents) {
   const int s = clampSteps(Bezier_Options.rotated_facet_steps);
   Build_Bernstein_Table(s);
   if (!Build_Rotated_Bezier_Patches(x, y, z, extents)) return;
@@ -274,7 +286,8 @@ void Draw_Bicubic_Bezier_Patch(const double* x, const double* y, const double* z
   }
 }
 
-void Facet_Bicubic_Bezier_Patch(const double* x, const double* y, const double* z, double* extents) {
+void Facet_Bicubic_Bezier_Patch(const double* x, const double* y, const double* z,
+                                double* extents) {
   const int s = clampSteps(Bezier_Options.patch_facet_steps);
   Build_Bernstein_Table(s);
   copyPatch(x, y, z, extents);

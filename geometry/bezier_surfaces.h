@@ -41,21 +41,24 @@ extern int Bezier_Export_Flag;
 // column j) points; extents (six doubles, may be null) widen by every point.
 void Draw_Rotated_Bezier_Surface(const double* x, const double* y, const double* z, double* extents,
                                  int exportMesh);
-void Facet_Rotated_Bezier_Surface(const double* x, const double* y, const double* z, double* extents);
+void Facet_Rotated_Bezier_Surface(const double* x, const double* y, const double* z,
+                                  double* extents);
 void Draw_Bicubic_Bezier_Patch(const double* x, const double* y, const double* z, double* extents,
                                int exportMesh);
 void Facet_Bicubic_Bezier_Patch(const double* x, const double* y, const double* z, double* extents);
 
 // Builds the net of a rotated surface (four quarter patches); false when the
 // axis has no length or the whole profile lies on the axis.
-bool Build_Rotated_Bezier_Patches(const double* x, const double* y, const double* z, double* extents);
+bool Build_Rotated_Bezier_Patches(const double* x, const double* y, const double* z,
+                                  double* extents);
 // Rows 0 .. s of the cubic Bernstein weights, rebuilt when s changes.
 void Build_Bernstein_Table(int s);
 // The cubic through P0 .. P3 at step i of the table.
-void Eval_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3, int i,
-                       double* out);
+void Eval_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3,
+                       int i, double* out);
 // Draws the cubic in s steps, or writes its s + 1 mesh vertices while exporting.
-void Draw_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3, int s);
+void Draw_Cubic_Bezier(const double* p0, const double* p1, const double* p2, const double* p3,
+                       int s);
 // Reads a step count of the options dialog: valid when 0 < v < 101.
 bool Read_Bezier_Steps(const std::string& text, int& value);
 

@@ -115,8 +115,8 @@ bool lineMeetsEllipse(double x1, double y1, double x2, double y2, const double* 
 
 // The line through two plane points met with the prepared entity; show < 0
 // keeps the circle's miss message off.
-bool lineMeetsEntity(double x1, double y1, double x2, double y2, const Prepared_Circle& p,
-                     int show, double* x, double* y) {
+bool lineMeetsEntity(double x1, double y1, double x2, double y2, const Prepared_Circle& p, int show,
+                     double* x, double* y) {
   if (p.isCircle()) {
     double a = 0, b = 0, c = 0;
     Line_Equation_2D(x1, y1, x2, y2, a, b, c);
@@ -195,9 +195,9 @@ void Intersect_Segment_Circle_Entity(double x1, double y1, double z1, double x2,
   }
 }
 
-void Intersect_Segment_Arc_Entity(double x1, double y1, double z1, double x2, double y2,
-                                  double z2, int entity, double* x, double* y, double& t1,
-                                  double& t2, double& alpha1, double& alpha2, int& status) {
+void Intersect_Segment_Arc_Entity(double x1, double y1, double z1, double x2, double y2, double z2,
+                                  int entity, double* x, double* y, double& t1, double& t2,
+                                  double& alpha1, double& alpha2, int& status) {
   status = 0;
   Prepared_Circle p;
   if (!prepare(entity, p, status)) return;
@@ -229,8 +229,8 @@ void Intersect_Line_Circle_Entity(double x1, double y1, double x2, double y2, in
   status = 1;
 }
 
-void Arc_Angle_Of_Point(double px, double py, double pz, int entity, double& sweep,
-                        double& alpha, int& full, int& status) {
+void Arc_Angle_Of_Point(double px, double py, double pz, int entity, double& sweep, double& alpha,
+                        int& full, int& status) {
   full = 0;
   Prepared_Circle p;
   status = 0;

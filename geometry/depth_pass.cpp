@@ -63,7 +63,8 @@ void Shade_Surface_Polygon(const double* v, int count, const double* colour) {
   const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   if (length > 0)
     for (double& c : n) c /= length;
-  const double intensity = std::fabs(n[0] * pass.light[0] + n[1] * pass.light[1] + n[2] * pass.light[2]);
+  const double intensity =
+      std::fabs(n[0] * pass.light[0] + n[1] * pass.light[1] + n[2] * pass.light[2]);
   Poly poly;
   poly.n = count;
   poly.mask = bit(kSx) | bit(kSy) | bit(kSz) | bit(kR) | bit(kG) | bit(kB);

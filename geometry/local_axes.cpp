@@ -15,7 +15,9 @@ namespace {
 
 Local_Axes_State_Record& la() { return Local_Axes_State; }
 
-void copyMatrix(double* to, const double* from) { std::memcpy(to, from, sizeof(double) * yv::kMatrixWords); }
+void copyMatrix(double* to, const double* from) {
+  std::memcpy(to, from, sizeof(double) * yv::kMatrixWords);
+}
 
 void refreshLocalToView() {
   Matrix_Multiply_4x4(la().localToView, la().localToWorld, View3D_State.currentMatrix);

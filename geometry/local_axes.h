@@ -8,7 +8,7 @@ namespace yv {
 // Codes of Set_Local_Axes.
 inline constexpr int kAxesFromAngles = 0;
 inline constexpr int kAxesFromFrame = 1;
-inline constexpr int kAxesKeepOn = -100;   // reset to the world axes, stay on
+inline constexpr int kAxesKeepOn = -100;     // reset to the world axes, stay on
 inline constexpr int kAxesResetBelow = -98;  // codes below this reset
 }  // namespace yv
 

@@ -63,8 +63,8 @@ std::string readNurbsSurfaceWords(const std::function<bool(int&)>& next, Nurbs_C
   out = Nurbs_Chain_Words{};
   Reader r{next, out};
   int n_u = 0, n_w = 0, order_u = 0, order_w = 0, flags = 0;
-  if (!r.take(n_u, false) || !r.take(n_w, false) || !r.take(order_u, false) || !r.take(order_w, false) ||
-      !r.take(flags, false))
+  if (!r.take(n_u, false) || !r.take(n_w, false) || !r.take(order_u, false) ||
+      !r.take(order_w, false) || !r.take(flags, false))
     return "the record ends early";
   if (n_u < 1 || n_w < 1 || static_cast<long>(n_u) * n_w > kMaxNurbsControls)
     return text("control net %ld x %ld", n_u, n_w);
@@ -86,7 +86,8 @@ std::string readNurbsCurveWords(const std::function<bool(int&)>& next, Nurbs_Cha
   out = Nurbs_Chain_Words{};
   Reader r{next, out};
   int n = 0, order = 0, flags = 0;
-  if (!r.take(n, false) || !r.take(order, false) || !r.take(flags, false)) return "the record ends early";
+  if (!r.take(n, false) || !r.take(order, false) || !r.take(flags, false))
+    return "the record ends early";
   if (n < 1 || n > kMaxNurbsControls) return text("%ld control points", n);
   if (auto e = checkOrder("", order); !e.empty()) return e;
   if (closedNonuniform(flags & 0xF)) return "closed curve with its own knot vector";

@@ -296,7 +296,8 @@ int Add_Nurbs_Curve() {
   std::copy(points.begin(), points.end(), Nurbs_Point_List.numbers);
   for (int i = 0; i < n; ++i) {
     Add_Plane_Ref_To_Point(points[static_cast<std::size_t>(i)], plane);
-    Extend_Plane_And_Model_Extents(controls[static_cast<std::size_t>(i)].x, controls[static_cast<std::size_t>(i)].y,
+    Extend_Plane_And_Model_Extents(controls[static_cast<std::size_t>(i)].x,
+                                   controls[static_cast<std::size_t>(i)].y,
                                    controls[static_cast<std::size_t>(i)].z);
   }
   Write_Nurbs_Curve(*curve, chain);
@@ -422,8 +423,10 @@ int surfaceFromCurveAndLine(int first, int second, int both, Make make) {
 }  // namespace
 
 int Revolve_Nurbs_Curve() {
-  return surfaceFromCurveAndLine(32, 33, 34, [](const Nurbs_Curve& c, const double* a, const double* b,
-                                                std::string& error) { return yv::revolveNurbsCurve(c, a, b, error); });
+  return surfaceFromCurveAndLine(
+      32, 33, 34, [](const Nurbs_Curve& c, const double* a, const double* b, std::string& error) {
+        return yv::revolveNurbsCurve(c, a, b, error);
+      });
 }
 
 int Lift_Nurbs_Curve() {

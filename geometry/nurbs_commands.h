@@ -43,32 +43,34 @@ namespace yv::nurbs {
 inline constexpr int kTextCount = 64;
 // Widget ids of the Curve Parameters and Curve Attributes dialogs.
 inline constexpr int kCurveKnotGroup = 1, kCurveOpen = 2, kCurvePeriodic = 3, kCurveNonuniform = 4,
-                     kCurveOrder = 7, kCurveOk = 9, kCurveCancel = 10, kCurveOptions = 11, kCurveClosed = 12,
-                     kCurveKnots = 13;
+                     kCurveOrder = 7, kCurveOk = 9, kCurveCancel = 10, kCurveOptions = 11,
+                     kCurveClosed = 12, kCurveKnots = 13;
 // Widget ids of a curve's display dialog.
 inline constexpr int kDisplayOk = 1, kDisplayCancel = 2, kDisplayReset = 3, kDisplayDensity = 4,
                      kDisplayGlobal = 5;
 // Widget ids of the display defaults dialogs (surface and curve).
 inline constexpr int kDefaultsOk = 1, kDefaultsCancel = 2, kSurfaceWireU = 3, kSurfaceWireW = 4,
-                     kSurfaceShadeU = 5, kSurfaceShadeW = 6, kSurfaceDefault = 8, kCurveDefaultReset = 3,
-                     kCurveDefaultDensity = 4;
+                     kSurfaceShadeU = 5, kSurfaceShadeW = 6, kSurfaceDefault = 8,
+                     kCurveDefaultReset = 3, kCurveDefaultDensity = 4;
 // Widget ids of the weight dialog.
-inline constexpr int kWeightPlus = 1, kWeightMinus = 2, kWeightOk = 3, kWeightCancel = 4, kWeightHalve = 5,
-                     kWeightDouble = 6, kWeightField = 7;
+inline constexpr int kWeightPlus = 1, kWeightMinus = 2, kWeightOk = 3, kWeightCancel = 4,
+                     kWeightHalve = 5, kWeightDouble = 6, kWeightField = 7;
 // Widget ids of the surface Attributes dialog (u and w) and of a surface's
 // display dialog (its densities use the ids of the defaults dialog).
-inline constexpr int kSurfaceKnotGroupU = 1, kSurfaceOpenU = 2, kSurfacePeriodicU = 3, kSurfaceNonuniformU = 4,
-                     kSurfaceKnotGroupW = 5, kSurfaceOpenW = 6, kSurfacePeriodicW = 7, kSurfaceNonuniformW = 8,
-                     kSurfaceOrderU = 9, kSurfaceOrderW = 10, kSurfaceAttrOk = 11, kSurfaceAttrCancel = 12,
-                     kSurfaceKnotsU = 13, kSurfaceKnotsW = 14, kSurfaceClosedU = 15, kSurfaceClosedW = 16,
-                     kSurfaceAttrOptions = 17, kSurfaceDisplayGlobal = 7;
+inline constexpr int kSurfaceKnotGroupU = 1, kSurfaceOpenU = 2, kSurfacePeriodicU = 3,
+                     kSurfaceNonuniformU = 4, kSurfaceKnotGroupW = 5, kSurfaceOpenW = 6,
+                     kSurfacePeriodicW = 7, kSurfaceNonuniformW = 8, kSurfaceOrderU = 9,
+                     kSurfaceOrderW = 10, kSurfaceAttrOk = 11, kSurfaceAttrCancel = 12,
+                     kSurfaceKnotsU = 13, kSurfaceKnotsW = 14, kSurfaceClosedU = 15,
+                     kSurfaceClosedW = 16, kSurfaceAttrOptions = 17, kSurfaceDisplayGlobal = 7;
 // Widget ids of the New Surface dialog.
-inline constexpr int kNewKnotGroupU = 1, kNewOpenU = 2, kNewPeriodicU = 3, kNewKnotGroupW = 4, kNewOpenW = 5,
-                     kNewPeriodicW = 6, kNewOrderU = 7, kNewOrderW = 8, kNewOk = 9, kNewCancel = 10,
-                     kNewOptions = 11, kNewClosedU = 12, kNewClosedW = 13, kNewNetSize = 14;
+inline constexpr int kNewKnotGroupU = 1, kNewOpenU = 2, kNewPeriodicU = 3, kNewKnotGroupW = 4,
+                     kNewOpenW = 5, kNewPeriodicW = 6, kNewOrderU = 7, kNewOrderW = 8, kNewOk = 9,
+                     kNewCancel = 10, kNewOptions = 11, kNewClosedU = 12, kNewClosedW = 13,
+                     kNewNetSize = 14;
 // Widget ids of the Lift dialog.
-inline constexpr int kLiftKnotGroup = 1, kLiftOpen = 2, kLiftPeriodic = 3, kLiftOk = 4, kLiftCancel = 5,
-                     kLiftCopies = 6, kLiftOrder = 7;
+inline constexpr int kLiftKnotGroup = 1, kLiftOpen = 2, kLiftPeriodic = 3, kLiftOk = 4,
+                     kLiftCancel = 5, kLiftCopies = 6, kLiftOrder = 7;
 // Message of a point stored (with its number).
 inline constexpr int kPointStoredMessage = 664;
 // The first capacity of a new curve's controls; it grows by the order.

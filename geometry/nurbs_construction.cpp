@@ -33,8 +33,8 @@ constexpr int kMaxLiftCopies = 1000, kMaxLiftOrder = 99;
 long knotBytes(int n, int k) { return static_cast<long>(n + k) * sizeof(double); }
 
 bool ordersValid(int n_u, int n_w, int order_u, int order_w) {
-  return n_u >= 1 && n_w >= 1 && order_u >= kMinOrder && order_u <= kMaxOrder && order_w >= kMinOrder &&
-         order_w <= kMaxOrder;
+  return n_u >= 1 && n_w >= 1 && order_u >= kMinOrder && order_u <= kMaxOrder &&
+         order_w >= kMinOrder && order_w <= kMaxOrder;
 }
 
 // Stores a plane of kind 63 over the point numbers now in the point list.
@@ -60,7 +60,9 @@ double length3(const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v
 
 double* Circle_Knot_Vector(double* block) {
   double* knots =
-      block != nullptr ? block : static_cast<double*>(scMalloc(yv::kCircleKnots * static_cast<long>(sizeof(double))));
+      block != nullptr
+          ? block
+          : static_cast<double*>(scMalloc(yv::kCircleKnots * static_cast<long>(sizeof(double))));
   std::memcpy(knots, kCircleKnotValues, sizeof kCircleKnotValues);
   return knots;
 }
@@ -75,7 +77,8 @@ double* Copy_Knot_Vector(const double* knots, int n, int k) {
 Nurbs_Surface* Clone_Nurbs_Surface(const Nurbs_Surface& s) {
   Nurbs_Surface* c = New_Nurbs_Surface(s.flags, s.order_u, s.order_w, s.n_u, s.n_w);
   c->controls = New_Nurbs_Controls(s.n_u * s.n_w);
-  std::memcpy(static_cast<void*>(c->controls), s.controls, sizeof(Nurbs_Control_Point) * s.n_u * s.n_w);
+  std::memcpy(static_cast<void*>(c->controls), s.controls,
+              sizeof(Nurbs_Control_Point) * s.n_u * s.n_w);
   c->knots_u = Copy_Knot_Vector(s.knots_u, s.n_u, s.order_u);
   c->knots_w = Copy_Knot_Vector(s.knots_w, s.n_w, s.order_w);
   c->shade_u = s.shade_u, c->shade_w = s.shade_w, c->wire_u = s.wire_u, c->wire_w = s.wire_w;
@@ -110,11 +113,13 @@ void Draw_Control_Polygon(const Nurbs_Curve& c) {
   if (!Nurbs_Display.show_polygon) return;
   const auto& pen = yv::surfacePen();
   Set_Colour_Number(kPolygonLineStyle);
-  for (int i = 0; i < c.n; ++i) (i == 0 ? pen.move : pen.draw)(c.controls[i].x, c.controls[i].y, c.controls[i].z);
+  for (int i = 0; i < c.n; ++i)
+    (i == 0 ? pen.move : pen.draw)(c.controls[i].x, c.controls[i].y, c.controls[i].z);
   Set_Colour_Number(kCurveLineStyle);
 }
 
-Nurbs_Curve* Circle_Nurbs_Curve(const double* centre, const double* start, const double* normalPoint) {
+Nurbs_Curve* Circle_Nurbs_Curve(const double* centre, const double* start,
+                                const double* normalPoint) {
   double u[3], v[3];
   for (int k = 0; k < 3; ++k) {
     u[k] = start[k] - centre[k];
@@ -139,7 +144,8 @@ Nurbs_Curve* Circle_Nurbs_Curve(const double* centre, const double* start, const
     p.weight = (i % 2) ? yv::kCornerWeight : 1.0;
   }
   Nurbs_Curve* curve = New_Nurbs_Curve(controls, yv::kCircleControls, kNonuniformU, 3);
-  curve->knots = Circle_Knot_Vector(static_cast<double*>(scMalloc(knotBytes(yv::kCircleControls, 3))));
+  curve->knots =
+      Circle_Knot_Vector(static_cast<double*>(scMalloc(knotBytes(yv::kCircleControls, 3))));
   return curve;
 }
 
@@ -185,7 +191,8 @@ void Shade_Nurbs_Surface(int plane) {
   Load_Plane(plane);
   unsigned char bgr[3] = {0, 0, 0};
   penToBGR(Pen_Of_Style_Word(Current.plane.rec.w[yv::plane::kStyle]), bgr);
-  const double colour[3] = {static_cast<double>(bgr[2]), static_cast<double>(bgr[1]), static_cast<double>(bgr[0])};
+  const double colour[3] = {static_cast<double>(bgr[2]), static_cast<double>(bgr[1]),
+                            static_cast<double>(bgr[0])};
   int head = plane + kPlaneChainBase;
   Nurbs_Surface* s = Read_Nurbs_Surface(head);
   if (s == nullptr) return;
@@ -201,7 +208,8 @@ void Shade_Nurbs_Surface(int plane) {
       const int corners[4][2] = {{i, j}, {i, j + 1}, {i + 1, j + 1}, {i + 1, j}};
       double v[12];
       for (int k = 0; k < 4; ++k)
-        for (int c = 0; c < 3; ++c) v[3 * k + c] = s->grid[3L * (corners[k][0] * sw + corners[k][1]) + c];
+        for (int c = 0; c < 3; ++c)
+          v[3 * k + c] = s->grid[3L * (corners[k][0] * sw + corners[k][1]) + c];
       Shade_Surface_Polygon(v, 4, colour);
     }
   Free_Nurbs_Surface(s);
@@ -209,7 +217,8 @@ void Shade_Nurbs_Surface(int plane) {
 
 namespace yv {
 
-Nurbs_Surface* revolveNurbsCurve(const Nurbs_Curve& curve, const double* a, const double* b, std::string& error) {
+Nurbs_Surface* revolveNurbsCurve(const Nurbs_Curve& curve, const double* a, const double* b,
+                                 std::string& error) {
   double axis[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
   const double length = length3(axis);
   if (length == 0.0) {
@@ -247,9 +256,10 @@ Nurbs_Surface* revolveNurbsCurve(const Nurbs_Curve& curve, const double* a, cons
   return s;
 }
 
-Nurbs_Surface* liftNurbsCurve(const Nurbs_Curve& curve, int copies, int order, bool periodic, const double* a,
-                              const double* b, std::string& error) {
-  if (copies < 2 || copies > kMaxLiftCopies || order < kMinOrder || order > kMaxLiftOrder || copies < order) {
+Nurbs_Surface* liftNurbsCurve(const Nurbs_Curve& curve, int copies, int order, bool periodic,
+                              const double* a, const double* b, std::string& error) {
+  if (copies < 2 || copies > kMaxLiftCopies || order < kMinOrder || order > kMaxLiftOrder ||
+      copies < order) {
     error = "The order must be >= the number of copies:";
     return nullptr;
   }

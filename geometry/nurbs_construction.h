@@ -24,7 +24,8 @@ double* Circle_Knot_Vector(double* block);
 double* Copy_Knot_Vector(const double* knots, int n, int k);
 // The 9-point rational circle about centre through start, in the plane of the
 // third point (order 3, nonuniform); null when the three points are collinear.
-Nurbs_Curve* Circle_Nurbs_Curve(const double* centre, const double* start, const double* normalPoint);
+Nurbs_Curve* Circle_Nurbs_Curve(const double* centre, const double* start,
+                                const double* normalPoint);
 Nurbs_Surface* Clone_Nurbs_Surface(const Nurbs_Surface& surface);
 // A copy whose controls are mapped through the 4 x 4 matrix (row vectors,
 // homogeneous division).
@@ -40,10 +41,11 @@ inline constexpr int kCircleControls = 9, kCircleKnots = 12;
 // The geometric cores of the curve-to-surface commands. Each returns the new
 // surface (the caller stores and frees it) or null with the reason in error.
 // Revolved about the line a-b: each control becomes a ring of 9.
-Nurbs_Surface* revolveNurbsCurve(const Nurbs_Curve& curve, const double* a, const double* b, std::string& error);
+Nurbs_Surface* revolveNurbsCurve(const Nurbs_Curve& curve, const double* a, const double* b,
+                                 std::string& error);
 // Copies of the curve along the line a-b, joined with the order and knot type.
-Nurbs_Surface* liftNurbsCurve(const Nurbs_Curve& curve, int copies, int order, bool periodic, const double* a,
-                              const double* b, std::string& error);
+Nurbs_Surface* liftNurbsCurve(const Nurbs_Curve& curve, int copies, int order, bool periodic,
+                              const double* a, const double* b, std::string& error);
 // Curves of one control count joined in order (at most order 4 across).
 Nurbs_Surface* loftNurbsCurves(const std::vector<const Nurbs_Curve*>& curves, std::string& error);
 }  // namespace yv

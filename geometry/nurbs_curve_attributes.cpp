@@ -62,7 +62,9 @@ int curveDisplayDialog(int& density, bool& own) {
         global = !global;
         dlgSetCheck(row, kDisplayGlobal, global ? 1 : 0);
         return kGoOn;
-      case kDisplayReset: dlgSetText(row, kDisplayDensity, std::to_string(start).c_str()); return kGoOn;
+      case kDisplayReset:
+        dlgSetText(row, kDisplayDensity, std::to_string(start).c_str());
+        return kGoOn;
       case kDisplayOk: {
         if (global) {
           own = false;
@@ -139,9 +141,7 @@ int curveWeightDialog(double& weight, void (*redraw)(void*), void* data) {
         return 1;
       }
       case kWeightCancel:
-      case kDlgCancelId:
-        change(start, false);
-        return 0;
+      case kDlgCancelId: change(start, false); return 0;
       default: return kGoOn;
     }
   });
@@ -168,7 +168,9 @@ int curveAttributesDialog(Nurbs_Curve& c) {
   dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kCurveOk, 150, 6, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(3), 0, kCurveCancel, 150, 23, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(48), 0, kCurveOptions, 150, 40, kButtonW, kButtonH);
-  const int shown = (working & kNonuniformU) ? kCurveNonuniform : (working & kPeriodicU) ? kCurvePeriodic : kCurveOpen;
+  const int shown = (working & kNonuniformU) ? kCurveNonuniform
+                    : (working & kPeriodicU) ? kCurvePeriodic
+                                             : kCurveOpen;
   dlgSetRadio(row, kCurveKnotGroup, shown);
   dlgSetCheck(row, kCurveClosed, (working & kClosedU) ? 1 : 0);
   dlgShow(row, 1);
@@ -186,7 +188,9 @@ int curveAttributesDialog(Nurbs_Curve& c) {
   return runNurbsDialog(row, [&](int id, [[maybe_unused]] int value) -> int {
     switch (id) {
       case kCurveKnotGroup: {
-        const int type = value == kCurvePeriodic ? kPeriodicU : value == kCurveNonuniform ? kNonuniformU : kOpenU;
+        const int type = value == kCurvePeriodic     ? kPeriodicU
+                         : value == kCurveNonuniform ? kNonuniformU
+                                                     : kOpenU;
         setCurveKnotType(row, working, type);
         showKnots();
         return kGoOn;
@@ -203,7 +207,8 @@ int curveAttributesDialog(Nurbs_Curve& c) {
         if (working & kNonuniformU) {
           // The text shows whole parts only: a stored vector whose text was
           // left as shown is kept exactly, not replaced by its whole parts.
-          knotsRead = readKnotField(row, kCurveKnots, c.knots, (c.flags & kNonuniformU) && k == c.order, c.n, k);
+          knotsRead = readKnotField(row, kCurveKnots, c.knots,
+                                    (c.flags & kNonuniformU) && k == c.order, c.n, k);
           if (knotsRead == nullptr) return kGoOn;
         }
         if (c.knots) scFree(c.knots, knotBytes(c.n + c.order));

@@ -87,7 +87,8 @@ using nurbs_edit::toggleCurveClosed;
 int curveParametersDialog(int& order, int& flags, int count, int* density) {
   int working = flags;
   int ownDensity = density ? *density : Nurbs_Display.curve_density;
-  const int row = dlgCreate(Nurbs_Text(0), kDlgCentred, kDlgCentred, kCurveWidth, kCurveHeight, nullptr, nullptr);
+  const int row = dlgCreate(Nurbs_Text(0), kDlgCentred, kDlgCentred, kCurveWidth, kCurveHeight,
+                            nullptr, nullptr);
   if (row < 0) return 0;
   dlgGroupBox(row, Nurbs_Text(9), 6, 6, 70, 42);
   dlgRadioButton(row, Nurbs_Text(10), kCurveKnotGroup, kCurveOpen, 12, 18, kRadioW, kRadioH);

@@ -88,7 +88,8 @@ int Nurbs_Curve_Defaults_Dialog() {
   if (row < 0) return 0;
   dlgGroupBox(row, Nurbs_Text(52), 6, 6, 86, 32);
   dlgLabel(row, kRange, 1, 0, 64, 22, kLabelAuto, kLabelH);
-  dlgEditBox(row, std::to_string(d.curve_density).c_str(), 1, kCurveDefaultDensity, 12, 20, kEditW, kEditH);
+  dlgEditBox(row, std::to_string(d.curve_density).c_str(), 1, kCurveDefaultDensity, 12, 20, kEditW,
+             kEditH);
   dlgPushButton(row, Nurbs_Text(2), kDlgButtonDefault, kDefaultsOk, 112, 6, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(3), 0, kDefaultsCancel, 112, 22, kButtonW, kButtonH);
   dlgPushButton(row, Nurbs_Text(50), 0, kCurveDefaultReset, 112, 40, kButtonW, kButtonH);

@@ -22,8 +22,10 @@ Nurbs_Surface* evaluated(int head, bool shading, int& steps_u, int& steps_w) {
   int node = head;
   Nurbs_Surface* s = Read_Nurbs_Surface(node);
   if (s == nullptr) return nullptr;
-  if (shading) Shade_Density(*s, steps_u, steps_w);
-  else Wire_Density(*s, steps_u, steps_w);
+  if (shading)
+    Shade_Density(*s, steps_u, steps_w);
+  else
+    Wire_Density(*s, steps_u, steps_w);
   // Densities are kept in 2 to 100 by the dialogs; a stored pair outside
   // that is brought back in rather than evaluated as it stands.
   steps_u = steps_u < 2 ? 2 : (steps_u > 100 ? 100 : steps_u);
@@ -37,7 +39,9 @@ Nurbs_Surface* evaluated(int head, bool shading, int& steps_u, int& steps_w) {
 
 void Draw_Nurbs_Grid(const double* grid, int steps_u, int steps_w) {
   const auto& pen = yv::surfacePen();
-  auto point = [grid, steps_w](int i, int j) { return grid + 3L * (static_cast<long>(i) * steps_w + j); };
+  auto point = [grid, steps_w](int i, int j) {
+    return grid + 3L * (static_cast<long>(i) * steps_w + j);
+  };
   for (int i = 0; i < steps_u; ++i) {
     for (int j = 0; j < steps_w; ++j) {
       const double* p = point(i, j);

@@ -41,8 +41,12 @@ void curve(int source, int plane, int target, bool renumber) {
 }  // namespace
 
 void Move_Nurbs_Surface(int plane, int head) { surface(head, plane, head, false); }
-void Copy_Nurbs_Surface(int oldHead, int newPlane, int newHead) { surface(oldHead, newPlane, newHead, false); }
+void Copy_Nurbs_Surface(int oldHead, int newPlane, int newHead) {
+  surface(oldHead, newPlane, newHead, false);
+}
 void Move_Nurbs_Curve(int plane, int head) { curve(head, plane, head, false); }
-void Copy_Nurbs_Curve(int oldHead, int newPlane, int newHead) { curve(oldHead, newPlane, newHead, false); }
+void Copy_Nurbs_Curve(int oldHead, int newPlane, int newHead) {
+  curve(oldHead, newPlane, newHead, false);
+}
 void Renumber_Nurbs_Surface(int plane, int head) { surface(head, plane, head, true); }
 void Renumber_Nurbs_Curve(int plane, int head) { curve(head, plane, head, true); }

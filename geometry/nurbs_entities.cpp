@@ -47,7 +47,8 @@ void fillControl(Nurbs_Control_Point& c, int point) {
 void writeKnots(const double* knots, int n, int order, int& node) {
   double* shown = knots == nullptr ? Default_Knot_Vector(n, order, nullptr) : nullptr;
   const double* k = knots != nullptr ? knots : shown;
-  for (int i = 0; i < n + order; ++i) Append_Chain_Word(yv::singleWord(k[i] + yv::kKnotOffset), node);
+  for (int i = 0; i < n + order; ++i)
+    Append_Chain_Word(yv::singleWord(k[i] + yv::kKnotOffset), node);
   if (shown != nullptr) scFree(shown, knotBytes(n, order));
 }
 
@@ -128,7 +129,8 @@ void Free_Nurbs_Controls(Nurbs_Control_Point* controls, int count) {
 void Allocate_Nurbs_Grid(Nurbs_Surface& s, int steps_u, int steps_w) {
   if (s.grid != nullptr) scFree(s.grid, 3L * s.grid_points * sizeof(double));
   s.grid_points = steps_u * steps_w;
-  s.grid = s.grid_points > 0 ? static_cast<double*>(scMalloc(3L * s.grid_points * sizeof(double))) : nullptr;
+  s.grid = s.grid_points > 0 ? static_cast<double*>(scMalloc(3L * s.grid_points * sizeof(double)))
+                             : nullptr;
   for (long i = 0; i < 3L * s.grid_points; ++i) s.grid[i] = 0.0;
 }
 

@@ -53,7 +53,8 @@ bool growTable(double*& table, long& capacity, long size) {
   return true;
 }
 
-void fillRows(double* table, int steps, int k, int n_eff, const double* knots, double start, double step) {
+void fillRows(double* table, int steps, int k, int n_eff, const double* knots, double start,
+              double step) {
   const int row = n_eff + k;
   double t = start;
   for (int i = 0; i < steps; ++i) {
@@ -84,7 +85,8 @@ double* Open_Knot_Vector(int n_eff, int k, double* block) {
   double* knots = knotBlock(n_eff, k, block);
   if (knots == nullptr) return nullptr;
   knots[0] = 0.0;
-  for (int i = 1; i < n_eff + k; ++i) knots[i] = knots[i - 1] + ((i >= k && i <= n_eff) ? 1.0 : 0.0);
+  for (int i = 1; i < n_eff + k; ++i)
+    knots[i] = knots[i - 1] + ((i >= k && i <= n_eff) ? 1.0 : 0.0);
   return knots;
 }
 
@@ -95,7 +97,9 @@ double* Uniform_Knot_Vector(int n_eff, int k, double* block) {
   return knots;
 }
 
-double* Default_Knot_Vector(int n_eff, int k, double* block) { return Open_Knot_Vector(n_eff, k, block); }
+double* Default_Knot_Vector(int n_eff, int k, double* block) {
+  return Open_Knot_Vector(n_eff, k, block);
+}
 
 void Bspline_Basis(int k, double t, int n_eff, const double* knots, double* N) {
   const int count = n_eff + k - 1;
@@ -138,11 +142,12 @@ double Surface_Weight_Sum(const Nurbs_Control_Point* controls, const double* Nu,
   return sum;
 }
 
-void Surface_Parameter_Steps(const Nurbs_Surface& surface, const double* knots_u, const double* knots_w,
-                             int steps_u, int steps_w, int n_eff_u, int n_eff_w, double& start_u,
-                             double& step_u, double& start_w, double& step_w) {
-  auto direction = [](int bits, const double* stored, const double* knots, int k, int n_eff, int steps,
-                      double& start, double& step) {
+void Surface_Parameter_Steps(const Nurbs_Surface& surface, const double* knots_u,
+                             const double* knots_w, int steps_u, int steps_w, int n_eff_u,
+                             int n_eff_w, double& start_u, double& step_u, double& start_w,
+                             double& step_w) {
+  auto direction = [](int bits, const double* stored, const double* knots, int k, int n_eff,
+                      int steps, double& start, double& step) {
     const bool uniformRange = (bits & kPeriodicU) || ((bits & kNonuniformU) && stored == nullptr);
     if (uniformRange && !(bits & kOpenU)) {
       start = k - 1;
@@ -152,20 +157,21 @@ void Surface_Parameter_Steps(const Nurbs_Surface& surface, const double* knots_u
       step = knots[n_eff + k - 1] / (steps - 1);
     }
   };
-  direction(surface.flags & 0xF, surface.knots_u, knots_u, surface.order_u, n_eff_u, steps_u, start_u,
-            step_u);
+  direction(surface.flags & 0xF, surface.knots_u, knots_u, surface.order_u, n_eff_u, steps_u,
+            start_u, step_u);
   direction(nurbsWBits(surface.flags), surface.knots_w, knots_w, surface.order_w, n_eff_w, steps_w,
             start_w, step_w);
 }
 
 int Surface_Basis_Tables(const Nurbs_Surface& surface, double start_u, double step_u,
-                         const double* knots_u, double start_w, double step_w, const double* knots_w,
-                         int steps_u, int steps_w, int n_eff_u, int n_eff_w, const double*& table_u,
-                         const double*& table_w) {
+                         const double* knots_u, double start_w, double step_w,
+                         const double* knots_w, int steps_u, int steps_w, int n_eff_u, int n_eff_w,
+                         const double*& table_u, const double*& table_w) {
   const bool nonuniform = (surface.flags & (kNonuniformU | kNonuniformW)) != 0;
   if (!nonuniform && cache.table_u != nullptr && cache.flags == surface.flags &&
-      cache.order_u == surface.order_u && cache.order_w == surface.order_w && cache.steps_u == steps_u &&
-      cache.steps_w == steps_w && cache.n_eff_u == n_eff_u && cache.n_eff_w == n_eff_w) {
+      cache.order_u == surface.order_u && cache.order_w == surface.order_w &&
+      cache.steps_u == steps_u && cache.steps_w == steps_w && cache.n_eff_u == n_eff_u &&
+      cache.n_eff_w == n_eff_w) {
     table_u = cache.table_u;
     table_w = cache.table_w;
     return 1;
@@ -193,28 +199,31 @@ int Surface_Basis_Tables(const Nurbs_Surface& surface, double start_u, double st
 }
 
 void Evaluate_Nurbs_Grid(Nurbs_Surface& surface, int steps_u, int steps_w) {
-  if (steps_u < 2 || steps_w < 2 || surface.grid == nullptr || surface.n_u < 1 || surface.n_w < 1) return;
+  if (steps_u < 2 || steps_w < 2 || surface.grid == nullptr || surface.n_u < 1 || surface.n_w < 1)
+    return;
   const int k_u = surface.order_u, k_w = surface.order_w;
   const int n_eff_u = Nurbs_Effective_Count(surface.n_u, k_u, surface.flags & kClosedU);
   const int n_eff_w = Nurbs_Effective_Count(surface.n_w, k_w, surface.flags & kClosedW);
   bool generated_u = false, generated_w = false;
   double* knots_u = surfaceKnots(surface.flags & 0xF, surface.knots_u, n_eff_u, k_u, generated_u);
-  double* knots_w = surfaceKnots(nurbsWBits(surface.flags), surface.knots_w, n_eff_w, k_w, generated_w);
+  double* knots_w =
+      surfaceKnots(nurbsWBits(surface.flags), surface.knots_w, n_eff_w, k_w, generated_w);
   double start_u = 0, step_u = 0, start_w = 0, step_w = 0;
   const double* table_u = nullptr;
   const double* table_w = nullptr;
   if (knots_u != nullptr && knots_w != nullptr) {
-    Surface_Parameter_Steps(surface, knots_u, knots_w, steps_u, steps_w, n_eff_u, n_eff_w, start_u, step_u,
-                            start_w, step_w);
-    if (Surface_Basis_Tables(surface, start_u, step_u, knots_u, start_w, step_w, knots_w, steps_u, steps_w,
-                             n_eff_u, n_eff_w, table_u, table_w) == 1) {
+    Surface_Parameter_Steps(surface, knots_u, knots_w, steps_u, steps_w, n_eff_u, n_eff_w, start_u,
+                            step_u, start_w, step_w);
+    if (Surface_Basis_Tables(surface, start_u, step_u, knots_u, start_w, step_w, knots_w, steps_u,
+                             steps_w, n_eff_u, n_eff_w, table_u, table_w) == 1) {
       const Nurbs_Control_Point* c = surface.controls;
       for (int i = 0; i < steps_u; ++i) {
         const double* Nu = table_u + static_cast<long>(i) * (n_eff_u + k_u);
         for (int j = 0; j < steps_w; ++j) {
           const double* Nw = table_w + static_cast<long>(j) * (n_eff_w + k_w);
           double* p = surface.grid + 3L * (static_cast<long>(i) * steps_w + j);
-          const double d = Surface_Weight_Sum(c, Nu, Nw, n_eff_u, n_eff_w, surface.n_u, surface.n_w);
+          const double d =
+              Surface_Weight_Sum(c, Nu, Nw, n_eff_u, n_eff_w, surface.n_u, surface.n_w);
           if (isZero(d)) {
             p[0] = c[0].x;
             p[1] = c[0].y;
@@ -245,7 +254,8 @@ void Evaluate_Nurbs_Grid(Nurbs_Surface& surface, int steps_u, int steps_w) {
   if (generated_w) freeKnots(knots_w, n_eff_w, k_w);
 }
 
-void Curve_Parameter_Range(int flags, const double* knots, int k, int n_eff, double& first, double& last) {
+void Curve_Parameter_Range(int flags, const double* knots, int k, int n_eff, double& first,
+                           double& last) {
   if ((flags & kPeriodicU) && !(flags & kOpenU)) {
     first = k - 1;
     last = n_eff;

@@ -20,22 +20,24 @@ void Rational_Curve_Basis(const Nurbs_Control_Point* controls, int n, int k, dou
 double Surface_Weight_Sum(const Nurbs_Control_Point* controls, const double* Nu, const double* Nw,
                           int n_eff_u, int n_eff_w, int n_u, int n_w);
 // Start and step of the parameter in each direction for the step counts.
-void Surface_Parameter_Steps(const Nurbs_Surface& surface, const double* knots_u, const double* knots_w,
-                             int steps_u, int steps_w, int n_eff_u, int n_eff_w, double& start_u,
-                             double& step_u, double& start_w, double& step_w);
+void Surface_Parameter_Steps(const Nurbs_Surface& surface, const double* knots_u,
+                             const double* knots_w, int steps_u, int steps_w, int n_eff_u,
+                             int n_eff_w, double& start_u, double& step_u, double& start_w,
+                             double& step_w);
 // One basis row (n_eff + k doubles) per step in each direction, kept in a
 // module-wide cache that generated knot vectors reuse while nothing of the
 // key changed. 1 on success, 0 when memory fails (cache emptied).
 int Surface_Basis_Tables(const Nurbs_Surface& surface, double start_u, double step_u,
-                         const double* knots_u, double start_w, double step_w, const double* knots_w,
-                         int steps_u, int steps_w, int n_eff_u, int n_eff_w, const double*& table_u,
-                         const double*& table_w);
+                         const double* knots_u, double start_w, double step_w,
+                         const double* knots_w, int steps_u, int steps_w, int n_eff_u, int n_eff_w,
+                         const double*& table_u, const double*& table_w);
 // Fills surface.grid (steps_u x steps_w points, u major; the caller allocated
 // it). Step counts below 2 leave the grid as it was.
 void Evaluate_Nurbs_Grid(Nurbs_Surface& surface, int steps_u, int steps_w);
 
 // First and last parameter of a curve.
-void Curve_Parameter_Range(int flags, const double* knots, int k, int n_eff, double& first, double& last);
+void Curve_Parameter_Range(int flags, const double* knots, int k, int n_eff, double& first,
+                           double& last);
 
 using Nurbs_Pen_Routine = void (*)(double x, double y, double z);
 // Walks the curve from control index first to last: move with the first

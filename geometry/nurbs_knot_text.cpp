@@ -28,7 +28,7 @@ void Format_Knot_Text(int flags, int n, int k, const double* stored, std::string
   const double* knots = stored;
   if ((flags & kNonuniformU) == 0 || stored == nullptr) {
     generated = (flags & kPeriodicU) && !(flags & kNonuniformU) ? Uniform_Knot_Vector(n, k, nullptr)
-                                                                 : Open_Knot_Vector(n, k, nullptr);
+                                                                : Open_Knot_Vector(n, k, nullptr);
     knots = generated;
   }
   if (knots == nullptr) return;

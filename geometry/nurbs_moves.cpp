@@ -27,8 +27,12 @@ using namespace yv::nurbs_edit;
 
 // The shift of the preview's pen while it draws.
 double shift[3] = {0, 0, 0};
-void shiftedMove(double x, double y, double z) { yv::surfacePen().move(x + shift[0], y + shift[1], z + shift[2]); }
-void shiftedDraw(double x, double y, double z) { yv::surfacePen().draw(x + shift[0], y + shift[1], z + shift[2]); }
+void shiftedMove(double x, double y, double z) {
+  yv::surfacePen().move(x + shift[0], y + shift[1], z + shift[2]);
+}
+void shiftedDraw(double x, double y, double z) {
+  yv::surfacePen().draw(x + shift[0], y + shift[1], z + shift[2]);
+}
 void setShift(const double* from, const double* current) {
   for (int k = 0; k < 3; ++k) shift[k] = current[k] - from[k];
 }
@@ -43,7 +47,8 @@ int previewNet(const double* from, const double* current, void* data) {
 int previewPolygon(const double* from, const double* current, void* data) {
   setShift(from, current);
   const auto& c = *static_cast<const Nurbs_Curve*>(data);
-  for (int i = 0; i < c.n; ++i) (i == 0 ? shiftedMove : shiftedDraw)(c.controls[i].x, c.controls[i].y, c.controls[i].z);
+  for (int i = 0; i < c.n; ++i)
+    (i == 0 ? shiftedMove : shiftedDraw)(c.controls[i].x, c.controls[i].y, c.controls[i].z);
   flush_output();
   return 0;
 }

@@ -39,13 +39,13 @@ struct Nurbs_Surface {
   int order_u, order_w;
   Nurbs_Control_Point* controls;  // n_u x n_w, u major (iu * n_w + iw)
   int n_u, n_w;
-  double* grid;                   // evaluated points, three doubles each
-  double* knots_u;                // stored vectors (n + order doubles), null
-  double* knots_w;                //   unless the direction is nonuniform
+  double* grid;     // evaluated points, three doubles each
+  double* knots_u;  // stored vectors (n + order doubles), null
+  double* knots_w;  //   unless the direction is nonuniform
   int shade_u, shade_w;
   int wire_u, wire_w;
-  double line[6];                 // two points of a surface made from a curve and a line
-  int grid_points;                // points the grid block holds (for its release)
+  double line[6];   // two points of a surface made from a curve and a line
+  int grid_points;  // points the grid block holds (for its release)
 };
 
 struct Nurbs_Curve {
@@ -53,8 +53,8 @@ struct Nurbs_Curve {
   int order;
   Nurbs_Control_Point* controls;  // n points
   int n;
-  double* spare;                  // never filled; freed with the record
-  double* knots;                  // n + order doubles, null unless nonuniform
+  double* spare;  // never filled; freed with the record
+  double* knots;  // n + order doubles, null unless nonuniform
   int density;
 };
 

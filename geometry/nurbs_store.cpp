@@ -48,7 +48,8 @@ int load(int head, int plane, int pointOffset, double* extents, int kind, Layout
     // Keep the reader in step: the rest of the record up to its 0 word goes
     // (unless the word that stopped the parser was that 0).
     int word = record.words.empty() ? 1 : record.words.back();
-    for (long skipped = 0; word != 0 && !yv::store::chainReadFailed() && skipped < 4 * yv::kMaxNurbsControls;
+    for (long skipped = 0;
+         word != 0 && !yv::store::chainReadFailed() && skipped < 4 * yv::kMaxNurbsControls;
          ++skipped)
       Read_Store_Word(word);
     yv::endNurbsChain(node);

@@ -97,8 +97,7 @@ int Add_Nurbs_Surface_Command() {
     }
     if (shown) drawGrid(*s, u, w, 3);
     const int rows = static_cast<int>(controls.size()) / n_w;
-    keep = !inRow && rows >= s->order_u && s->n_u == rows &&
-           Ensure_Point_List(rows * n_w) == 1;
+    keep = !inRow && rows >= s->order_u && s->n_u == rows && Ensure_Point_List(rows * n_w) == 1;
     if (keep) {
       std::copy(points.begin(), points.end(), Nurbs_Point_List.numbers);
       for (std::size_t k = 0; k < points.size(); ++k) {

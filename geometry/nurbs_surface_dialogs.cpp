@@ -29,10 +29,10 @@ struct Direction {
   int group, open, periodic, nonuniform, order, knots, closed, shift;
 };
 constexpr Direction kDirections[2] = {
-    {kSurfaceKnotGroupU, kSurfaceOpenU, kSurfacePeriodicU, kSurfaceNonuniformU, kSurfaceOrderU, kSurfaceKnotsU,
-     kSurfaceClosedU, 0},
-    {kSurfaceKnotGroupW, kSurfaceOpenW, kSurfacePeriodicW, kSurfaceNonuniformW, kSurfaceOrderW, kSurfaceKnotsW,
-     kSurfaceClosedW, kWShift}};
+    {kSurfaceKnotGroupU, kSurfaceOpenU, kSurfacePeriodicU, kSurfaceNonuniformU, kSurfaceOrderU,
+     kSurfaceKnotsU, kSurfaceClosedU, 0},
+    {kSurfaceKnotGroupW, kSurfaceOpenW, kSurfacePeriodicW, kSurfaceNonuniformW, kSurfaceOrderW,
+     kSurfaceKnotsW, kSurfaceClosedW, kWShift}};
 
 // The New Surface dialog has no nonuniform radio and no knot text (id 0).
 constexpr Direction kNewDirections[2] = {
@@ -45,8 +45,8 @@ int bitsOf(int flags, const Direction& d) { return (flags >> d.shift) & kDirecti
 
 // The three group boxes and, per direction, its knot-type radios, order
 // field with its range and its "Closed" box; the radio and box show flags.
-void addDirectionWidgets(int row, const Direction* dirs, int knotHeight, const int* counts, const int* orders,
-                         int flags) {
+void addDirectionWidgets(int row, const Direction* dirs, int knotHeight, const int* counts,
+                         const int* orders, int flags) {
   dlgGroupBox(row, Nurbs_Text(9), 6, 6, 146, knotHeight + 16);
   dlgGroupBox(row, Nurbs_Text(13), 158, 6, 67, 44);
   dlgGroupBox(row, Nurbs_Text(15), 158, 52, 74, 22);
@@ -57,7 +57,8 @@ void addDirectionWidgets(int row, const Direction* dirs, int knotHeight, const i
     dlgGroupBox(row, axis, gx, 17, 64, knotHeight);
     dlgRadioButton(row, Nurbs_Text(10), d.group, d.open, rx, 30, kRadioW, kRadioH);
     dlgRadioButton(row, Nurbs_Text(11), d.group, d.periodic, rx, 42, kRadioW, kRadioH);
-    if (d.nonuniform) dlgRadioButton(row, Nurbs_Text(12), d.group, d.nonuniform, rx, 54, kRadioW, kRadioH);
+    if (d.nonuniform)
+      dlgRadioButton(row, Nurbs_Text(12), d.group, d.nonuniform, rx, 54, kRadioW, kRadioH);
     dlgLabel(row, axis, 1, 0, 164, oy + 2, kLabelAuto, kLabelH);
     dlgEditBox(row, std::to_string(orders[i]).c_str(), 1, d.order, 172, oy, 23, kEditH);
     char range[64];
@@ -66,9 +67,9 @@ void addDirectionWidgets(int row, const Direction* dirs, int knotHeight, const i
     dlgCheckBox(row, axis, d.closed, i == 0 ? 192 : 213, 60, 15, kRadioH);
     const int bits = bitsOf(flags, d);
     const int shown = (bits & kNonuniformU) && d.nonuniform ? d.nonuniform
-                      : (bits & kPeriodicU)                ? d.periodic
-                      : (bits & kOpenU) || !d.nonuniform   ? d.open
-                                                           : d.nonuniform;
+                      : (bits & kPeriodicU)                 ? d.periodic
+                      : (bits & kOpenU) || !d.nonuniform    ? d.open
+                                                            : d.nonuniform;
     dlgSetRadio(row, d.group, shown);
     dlgSetCheck(row, d.closed, (bits & kClosedU) ? 1 : 0);
   }
@@ -207,7 +208,10 @@ int surfaceAttributesDialog(Nurbs_Surface& s) {
     for (int i = 0; i < 2; ++i) {
       const Direction& d = kDirections[i];
       if (id == d.group) {
-        setKnotType(row, working, d, value == d.periodic ? kPeriodicU : value == d.nonuniform ? kNonuniformU : kOpenU);
+        setKnotType(row, working, d,
+                    value == d.periodic     ? kPeriodicU
+                    : value == d.nonuniform ? kNonuniformU
+                                            : kOpenU);
         showKnots(i);
         return kGoOn;
       }

@@ -50,7 +50,8 @@ Picked_Surface pickSurface() {
   int node = p.head;
   p.surface = Read_Nurbs_Surface(node);
   if (!p.surface) return p;
-  p.points.assign(Nurbs_Point_List.numbers, Nurbs_Point_List.numbers + p.surface->n_u * p.surface->n_w);
+  p.points.assign(Nurbs_Point_List.numbers,
+                  Nurbs_Point_List.numbers + p.surface->n_u * p.surface->n_w);
   wireSteps(*p.surface, p.steps_u, p.steps_w);
   Allocate_Nurbs_Grid(*p.surface, p.steps_u, p.steps_w);
   evaluate(p);
@@ -145,7 +146,7 @@ void Nurbs_Attributes_Command() {
   drawGrid(p, 1);
   drawGrid(p, 3);
   const bool ok = yv::surfaceAttributesDialog(*p.surface) == 1;
-  drawGrid(p, 3);  // the highlight goes
+  drawGrid(p, 3);       // the highlight goes
   if (ok) evaluate(p);  // the new settings at the density drawn before
   finish(p, ok);
 }

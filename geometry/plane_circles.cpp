@@ -53,8 +53,8 @@ void Intersect_Circles(double c1x, double c1y, double c2x, double c2y, double r1
   failure = 0;
 }
 
-void Intersect_Line_Circle(double cx, double cy, double r, double a, double b, double c,
-                           double& x1, double& y1, double& x2, double& y2, int& status) {
+void Intersect_Line_Circle(double cx, double cy, double r, double a, double b, double c, double& x1,
+                           double& y1, double& x2, double& y2, int& status) {
   double fx = 0.0, fy = 0.0;
   Foot_Of_Perpendicular_2D(a, b, c, cx, cy, fx, fy);
   const double delta = Distance_2D(cx, cy, fx, fy);

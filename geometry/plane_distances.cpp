@@ -105,14 +105,14 @@ void searchPoints(int n, const double* x, const double* y, double px, double py,
 
 void Nearest_Point_2D(int n, const double* x, const double* y, double px, double py, int& index,
                       double& distance) {
-  searchPoints(n, x, y, px, py, kSearchStart, [](double d, double b) { return d < b; }, index,
-               distance);
+  searchPoints(
+      n, x, y, px, py, kSearchStart, [](double d, double b) { return d < b; }, index, distance);
 }
 
-void Farthest_Point_2D(int n, const double* x, const double* y, double px, double py,
-                       int& index, double& distance) {
-  searchPoints(n, x, y, px, py, -kSearchStart, [](double d, double b) { return d > b; }, index,
-               distance);
+void Farthest_Point_2D(int n, const double* x, const double* y, double px, double py, int& index,
+                       double& distance) {
+  searchPoints(
+      n, x, y, px, py, -kSearchStart, [](double d, double b) { return d > b; }, index, distance);
 }
 
 double Degrees_To_Radians(double angle) { return angle * kDegreeFactor; }
@@ -131,8 +131,7 @@ void Sin_Cos_Snapped(double angle, double& sine, double& cosine, int& flag) {
   flag = cosine == 1.0 ? 1 : 0;
 }
 
-void Sweep_Angle(double sx, double sy, double ex, double ey, double cx, double cy,
-                 double& angle) {
+void Sweep_Angle(double sx, double sy, double ex, double ey, double cx, double cy, double& angle) {
   if (sx == ex && sy == ey) {
     angle = 0.0;
     return;

@@ -11,24 +11,22 @@
 
 // Distances, lengths and directions.
 double Distance_2D(double x1, double y1, double x2, double y2);
-void Length_And_Angle_2D(double x1, double y1, double x2, double y2, double& length,
-                         double& angle);
-void Unit_Direction_2D(double x1, double y1, double x2, double y2, double& sine,
-                       double& cosine, double& length);
+void Length_And_Angle_2D(double x1, double y1, double x2, double y2, double& length, double& angle);
+void Unit_Direction_2D(double x1, double y1, double x2, double y2, double& sine, double& cosine,
+                       double& length);
 // Which of three collinear points lies between the others: 1 the third,
 // -1 the second, 0 the first (and every tie).
 void Middle_Of_Three_Points(double x1, double y1, double x2, double y2, double x3, double y3,
                             int& which);
 // Parameter of X on the line A->B: 0 at A, 1 at B, negative before A.
 // A zero-length A-B gives -1.
-void Line_Parameter_2D(double xx, double xy, double ax, double ay, double bx, double by,
-                       double& t);
+void Line_Parameter_2D(double xx, double xy, double ax, double ay, double bx, double by, double& t);
 // Points i = 1..n are x[i-1], y[i-1]. The index is written only when a point
 // qualifies; the first of equal distances wins.
-void Nearest_Point_2D(int n, const double* x, const double* y, double px, double py,
-                      int& index, double& distance);
-void Farthest_Point_2D(int n, const double* x, const double* y, double px, double py,
-                       int& index, double& distance);
+void Nearest_Point_2D(int n, const double* x, const double* y, double px, double py, int& index,
+                      double& distance);
+void Farthest_Point_2D(int n, const double* x, const double* y, double px, double py, int& index,
+                       double& distance);
 
 // Angles and rotation.
 double Degrees_To_Radians(double angle);
@@ -38,8 +36,7 @@ double Radians_To_Degrees(double angle);
 void Sin_Cos_Snapped(double angle, double& sine, double& cosine, int& flag);
 // Counter-clockwise angle from S to E about C, in [0, 2 pi); a full turn
 // within 0.0001 and equal points give 0.
-void Sweep_Angle(double sx, double sy, double ex, double ey, double cx, double cy,
-                 double& angle);
+void Sweep_Angle(double sx, double sy, double ex, double ey, double cx, double cy, double& angle);
 // Eccentric angle, in [0, 2 pi), on an ellipse of the given axis ratio of the
 // point at the sweep angle S->E about C. A zero ratio (a flat ellipse) gives
 // the nearest of 0, pi/2, pi and 3 pi/2 on the same side.
@@ -53,13 +50,11 @@ void Rotate_Point_2D(double px, double py, double cx, double cy, double angle, d
                      double& ry);
 
 // Lines.
-void Line_Equation_2D(double x1, double y1, double x2, double y2, double& a, double& b,
-                      double& c);
+void Line_Equation_2D(double x1, double y1, double x2, double y2, double& a, double& b, double& c);
 void Line_Constant_Through_Point(double a, double b, double x, double y, double& c);
 void Perpendicular_Line_2D(double a, double b, double x, double y, double& pa, double& pb,
                            double& pc);
-void Point_Along_Line_2D(double a, double b, double t, double x0, double y0, double& x,
-                         double& y);
+void Point_Along_Line_2D(double a, double b, double t, double x0, double y0, double& x, double& y);
 // Foot of (x, y) on the line; a line with a = b = 0 gives the point itself.
 void Foot_Of_Perpendicular_2D(double a, double b, double c, double x, double y, double& fx,
                               double& fy);
@@ -72,8 +67,8 @@ void Offset_Line_2D(double a, double b, double c, double px, double py, double r
                     double t, double& offsetC);
 // Fails (1, point not written) for lines within one degree of parallel;
 // message 54 when show is nonzero.
-void Intersect_Lines_2D(double a1, double b1, double c1, double a2, double b2, double c2,
-                        double& x, double& y, int& failure, int show);
+void Intersect_Lines_2D(double a1, double b1, double c1, double a2, double b2, double c2, double& x,
+                        double& y, int& failure, int show);
 
 // Circles.
 // Collinear points (within one degree): messages 54 and 116, and the centre
@@ -85,16 +80,16 @@ void Intersect_Circles(double c1x, double c1y, double c2x, double c2y, double r1
                        double& x1, double& y1, double& x2, double& y2, int& failure);
 // status in: a negative value suppresses message 134; out: 0 or 1. A radius
 // of 0 or less meets nothing (status 1).
-void Intersect_Line_Circle(double cx, double cy, double r, double a, double b, double c,
-                           double& x1, double& y1, double& x2, double& y2, int& status);
+void Intersect_Line_Circle(double cx, double cy, double r, double a, double b, double c, double& x1,
+                           double& y1, double& x2, double& y2, int& status);
 
 // Point-on-line checks. mode in: 2 the wide tolerance (twice the display
 // size) and no message, else the coincidence tolerance; message 174 for
 // mode 1. mode out: 0 on the line, 1 off it.
-void Check_Point_On_Line_2D(double px, double py, double& ax, double& ay, double& bx,
-                            double& by, int& mode);
-void Check_Point_On_Segment_2D(double px, double py, double ax, double ay, double bx,
-                               double by, int& mode);
+void Check_Point_On_Line_2D(double px, double py, double& ax, double& ay, double& bx, double& by,
+                            int& mode);
+void Check_Point_On_Segment_2D(double px, double py, double ax, double ay, double bx, double by,
+                               int& mode);
 // Space form: collinearity by Points_Collinear_3D; message 174 for any
 // nonzero mode when P is off the line; A and B are exchanged when P is B.
 void Check_Point_On_Line_3D(double px, double py, double pz, double& ax, double& ay, double& az,

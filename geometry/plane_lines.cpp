@@ -9,8 +9,7 @@
 
 using namespace yv;
 
-void Line_Equation_2D(double x1, double y1, double x2, double y2, double& a, double& b,
-                      double& c) {
+void Line_Equation_2D(double x1, double y1, double x2, double y2, double& a, double& b, double& c) {
   double la = y2 - y1;
   double lb = x1 - x2;
   if (std::fabs(la) < kSingle1e5) la = 0.0;
@@ -42,8 +41,7 @@ void Perpendicular_Line_2D(double a, double b, double x, double y, double& pa, d
   pc = -(na * x + nb * y);
 }
 
-void Point_Along_Line_2D(double a, double b, double t, double x0, double y0, double& x,
-                         double& y) {
+void Point_Along_Line_2D(double a, double b, double t, double x0, double y0, double& x, double& y) {
   double ux = 0.0;
   double uy = 0.0;
   if (a != 0.0 && b != 0.0) {
@@ -102,8 +100,8 @@ void Offset_Line_2D(double a, double b, double c, double px, double py, double r
   Line_Constant_Through_Point(a, b, qx, qy, offsetC);
 }
 
-void Intersect_Lines_2D(double a1, double b1, double c1, double a2, double b2, double c2,
-                        double& x, double& y, int& failure, int show) {
+void Intersect_Lines_2D(double a1, double b1, double c1, double a2, double b2, double c2, double& x,
+                        double& y, int& failure, int show) {
   double angle = 0.0;
   Line_Angle_Degrees(a1, b1, a2, b2, angle);
   const double det = a1 * b2 - a2 * b1;

@@ -156,8 +156,8 @@ void Reverse_Plane_Outline(int n) {
   int node = head;
   for (int i = static_cast<int>(pairs.size()) - 1; i >= 0; --i) {
     const int word = std::abs(pairs[static_cast<std::size_t>(i)].word);
-    const bool curvedBefore = i + 1 < static_cast<int>(pairs.size()) &&
-                              pairs[static_cast<std::size_t>(i) + 1].word < 0;
+    const bool curvedBefore =
+        i + 1 < static_cast<int>(pairs.size()) && pairs[static_cast<std::size_t>(i) + 1].word < 0;
     if (curvedBefore) {
       Append_Chain_Word(-word, node);
       Append_Chain_Word(pairs[static_cast<std::size_t>(i) + 1].extra, node);

@@ -52,8 +52,8 @@ void Set_3D_Tolerance(double t) {
   Drawing_Scale_Common.tolerance3D = t > kMinimum3DTolerance ? t : kMinimum3DTolerance;
 }
 
-int Points_Collinear_3D(double x1, double y1, double z1, double x2, double y2, double z2,
-                        double x3, double y3, double z3) {
+int Points_Collinear_3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                        double y3, double z3) {
   return collinear(x1, y1, z1, x2, y2, z2, x3, y3, z3, Drawing_Scale_Common.tolerance3D, true,
                    kCollinearAngle);
 }
@@ -72,8 +72,8 @@ int Points_Collinear_By_Number(int n1, int n2, int n3) {
   double p[3][3] = {};
   const int numbers[3] = {n1, n2, n3};
   for (int i = 0; i < 3; ++i) Get_Point_Xyz(numbers[i], p[i][0], p[i][1], p[i][2]);
-  return Points_Collinear_3D(p[0][0], p[0][1], p[0][2], p[1][0], p[1][1], p[1][2], p[2][0],
-                             p[2][1], p[2][2]);
+  return Points_Collinear_3D(p[0][0], p[0][1], p[0][2], p[1][0], p[1][1], p[1][2], p[2][0], p[2][1],
+                             p[2][2]);
 }
 
 int Check_Equal_Values(double a, double b) { return checkEqual(a, b, kMessageNotEqual); }
@@ -122,15 +122,14 @@ void Plane_Of_Three_Points(double x1, double y1, double z1, double x2, double y2
   Polygon_Plane(3, 3, 3, points, a, b, c, d, status);
 }
 
-double Signed_Plane_Distance(double x, double y, double z, double a, double b, double c,
-                             double d) {
+double Signed_Plane_Distance(double x, double y, double z, double a, double b, double c, double d) {
   double s = std::sqrt(a * a + b * b + c * c);
   if (d < 0.0) s = -s;
   return (a * x + b * y + c * z + d) / (-s);
 }
 
-int Points_Coplanar(double x1, double y1, double z1, double x2, double y2, double z2,
-                    double x3, double y3, double z3, double x4, double y4, double z4) {
+int Points_Coplanar(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                    double y3, double z3, double x4, double y4, double z4) {
   // The plane from P1, P2 and P3, or from P1, P2 and P4 when P3 lies on the
   // line of the first two; the remaining point is tested.
   double q[3] = {x3, y3, z3}, t[3] = {x4, y4, z4};
@@ -153,9 +152,9 @@ int Points_Coplanar(double x1, double y1, double z1, double x2, double y2, doubl
              : 0;
 }
 
-void Intersect_Line_Plane(double a, double b, double c, double d, double px, double py,
-                          double pz, double dx, double dy, double dz, double& x, double& y,
-                          double& z, int& failure) {
+void Intersect_Line_Plane(double a, double b, double c, double d, double px, double py, double pz,
+                          double dx, double dy, double dz, double& x, double& y, double& z,
+                          int& failure) {
   failure = 1;
   const double v = a * px + b * py + c * pz + d;
   const double w = a * dx + b * dy + c * dz;

@@ -9,8 +9,8 @@ void Set_3D_Tolerance(double t);
 // 1 when the three points lie on one line: a leg shorter than the 3D
 // tolerance counts as collinear; otherwise the legs' directions agree or are
 // opposite within 0.001 radian.
-int Points_Collinear_3D(double x1, double y1, double z1, double x2, double y2, double z2,
-                        double x3, double y3, double z3);
+int Points_Collinear_3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                        double y3, double z3);
 // As above, but a leg under 1e-10 gives 0 and the angle tolerance is given.
 int Points_Collinear_Strict(double x1, double y1, double z1, double x2, double y2, double z2,
                             double x3, double y3, double z3, double angleTolerance);
@@ -37,16 +37,15 @@ void Plane_Of_Three_Points(double x1, double y1, double z1, double x2, double y2
                            double& d, int& status);
 // Positive on the side of the plane away from the origin, whatever the
 // orientation of (a, b, c). The normal must not be zero.
-double Signed_Plane_Distance(double x, double y, double z, double a, double b, double c,
-                             double d);
+double Signed_Plane_Distance(double x, double y, double z, double a, double b, double c, double d);
 // 1 when the four points lie in one plane within the coincidence tolerance.
-int Points_Coplanar(double x1, double y1, double z1, double x2, double y2, double z2,
-                    double x3, double y3, double z3, double x4, double y4, double z4);
+int Points_Coplanar(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                    double y3, double z3, double x4, double y4, double z4);
 // The line through P along D met with the plane: failure 0 and X, or failure
 // 1 (|normal . D| below 1e-7) and X left as it was.
-void Intersect_Line_Plane(double a, double b, double c, double d, double px, double py,
-                          double pz, double dx, double dy, double dz, double& x, double& y,
-                          double& z, int& failure);
+void Intersect_Line_Plane(double a, double b, double c, double d, double px, double py, double pz,
+                          double dx, double dy, double dz, double& x, double& y, double& z,
+                          int& failure);
 // The line where A . x + dA = 0 and B . x + dB = 0 meet: its unit direction
 // and a point. Parallel planes: status 1 with mode 0 or 1; other modes take A
 // as the direction.

@@ -27,8 +27,8 @@ double distanceFromLine(double px, double py, double ax, double ay, double bx, d
 }
 }  // namespace
 
-void Check_Point_On_Line_2D(double px, double py, double& ax, double& ay, double& bx,
-                            double& by, int& mode) {
+void Check_Point_On_Line_2D(double px, double py, double& ax, double& ay, double& bx, double& by,
+                            int& mode) {
   const double tol = toleranceOfMode(mode);
   if (std::fabs(distanceFromLine(px, py, ax, ay, bx, by)) > tol) {
     if (mode == kMessageMode) showKernelMessage(kMsgPointNotOnLine);
@@ -46,8 +46,8 @@ void Check_Point_On_Line_2D(double px, double py, double& ax, double& ay, double
   }
 }
 
-void Check_Point_On_Segment_2D(double px, double py, double ax, double ay, double bx,
-                               double by, int& mode) {
+void Check_Point_On_Segment_2D(double px, double py, double ax, double ay, double bx, double by,
+                               int& mode) {
   const double tol = toleranceOfMode(mode);
   const bool inBox = px - tol <= std::max(ax, bx) && px + tol >= std::min(ax, bx) &&
                      py - tol <= std::max(ay, by) && py + tol >= std::min(ay, by);

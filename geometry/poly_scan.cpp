@@ -11,8 +11,8 @@ using namespace yv::scan;
 
 // Interpolates the masked fields (but the one the walk runs along) from a to
 // b so that p holds them at `at` and dp their step per unit of that field.
-void incrementalise(const Poly_Vertex& a, const Poly_Vertex& b, Poly_Vertex& p, Poly_Vertex& dp, unsigned mask,
-                    Field along, double at) {
+void incrementalise(const Poly_Vertex& a, const Poly_Vertex& b, Poly_Vertex& p, Poly_Vertex& dp,
+                    unsigned mask, Field along, double at) {
   double d = b.f[along] - a.f[along];
   if (d == 0.0) d = 1.0;
   const double frac = at + 0.5 - a.f[along];
@@ -28,8 +28,8 @@ void increment(Poly_Vertex& p, const Poly_Vertex& dp, unsigned mask, Field skip)
     if ((mask & (1u << k)) && k != skip) p.f[k] += dp.f[k];
 }
 
-void scanLine(int y, const Poly_Vertex& l, const Poly_Vertex& r, const Poly_Window& win, unsigned mask,
-              const Poly_Pixel_Step& step) {
+void scanLine(int y, const Poly_Vertex& l, const Poly_Vertex& r, const Poly_Window& win,
+              unsigned mask, const Poly_Pixel_Step& step) {
   int lx = static_cast<int>(std::ceil(l.f[kSx] - 0.5));
   if (lx < win.x0) lx = win.x0;
   int rx = static_cast<int>(std::floor(r.f[kSx] - 0.5));
@@ -105,8 +105,10 @@ void poly_scan(const Poly& poly, const Poly_Window& win, const Poly_Pixel_Step& 
     }
     while (y < ly && y < ry) {
       if (y >= win.y0 && y <= win.y1) {
-        if (l.f[kSx] <= r.f[kSx]) scanLine(y, l, r, win, mask, step);
-        else scanLine(y, r, l, win, mask, step);
+        if (l.f[kSx] <= r.f[kSx])
+          scanLine(y, l, r, win, mask, step);
+        else
+          scanLine(y, r, l, win, mask, step);
       }
       ++y;
       increment(l, dl, mask, kSy);
@@ -120,13 +122,14 @@ int Clip_Poly_To_Box(Poly& poly, const Poly_Box& box) {
     Field field;
     double sign, bound;
   };
-  const Plane planes[6] = {{kSx, -1, box.x0}, {kSx, 1, box.x1}, {kSy, -1, box.y0},
+  const Plane planes[6] = {{kSx, -1, box.x0}, {kSx, 1, box.x1},  {kSy, -1, box.y0},
                            {kSy, 1, box.y1},  {kSz, -1, box.z0}, {kSz, 1, box.z1}};
   int outside[6] = {0, 0, 0, 0, 0, 0};
   for (int i = 0; i < poly.n; ++i) {
     const Poly_Vertex& v = poly.vert[i];
     for (int k = 0; k < 6; ++k)
-      if (planes[k].sign * v.f[planes[k].field] > planes[k].sign * planes[k].bound * v.f[kSw]) ++outside[k];
+      if (planes[k].sign * v.f[planes[k].field] > planes[k].sign * planes[k].bound * v.f[kSw])
+        ++outside[k];
   }
   int total = 0;
   for (int k = 0; k < 6; ++k) {
@@ -149,9 +152,9 @@ int Clip_Poly_To_Box(Poly& poly, const Poly_Box& box) {
 }
 
 void Print_Poly(const char* label, const Poly& poly) {
-  static const char* const kHeads[kFields] = {"   sx  ", "   sy  ", "   sz  ", "   sw  ", "   x   ", "   y   ",
-                                              "   z   ", "   u   ", "   v   ", "   q   ", "   r   ", "   g   ",
-                                              "   b   ", "   nx  ", "   ny  ", "   nz  "};
+  static const char* const kHeads[kFields] = {
+      "   sx  ", "   sy  ", "   sz  ", "   sw  ", "   x   ", "   y   ", "   z   ", "   u   ",
+      "   v   ", "   q   ", "   r   ", "   g   ", "   b   ", "   nx  ", "   ny  ", "   nz  "};
   auto format = [](int k) {
     if (k <= kSy) return " %6.1f";
     if (k <= kQ) return " %6.2f";

@@ -20,9 +20,7 @@ struct Crossing {
 
 double distance(Split_Point p, Split_Point q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
-bool coincide(Split_Point p, Split_Point q, double tolerance) {
-  return distance(p, q) < tolerance;
-}
+bool coincide(Split_Point p, Split_Point q, double tolerance) { return distance(p, q) < tolerance; }
 
 // The point at `amount` from p towards q.
 Split_Point towards(Split_Point p, Split_Point q, double amount) {
@@ -52,7 +50,10 @@ double distanceToSegment(Split_Point p, Split_Point a, Split_Point b) {
 class Cutter {
  public:
   Cutter(std::span<const Split_Point> polygon, Split_Point a, Split_Point b, double tolerance)
-      : v_(polygon.begin(), polygon.end()), n_(static_cast<int>(polygon.size())), a_(a), b_(b),
+      : v_(polygon.begin(), polygon.end()),
+        n_(static_cast<int>(polygon.size())),
+        a_(a),
+        b_(b),
         tolerance_(tolerance) {
     const double length = distance(a, b);
     ux_ = length > 0.0 ? (b.x - a.x) / length : 1.0;
@@ -115,9 +116,10 @@ class Cutter {
     for (auto& c : crossings_) {
       // The foot of the point on the line, measured on the first coordinate
       // in which the line advances.
-      const double t = dx * dx + dy * dy > 0.0
-                           ? ((c.point.x - a_.x) * dx + (c.point.y - a_.y) * dy) / (dx * dx + dy * dy)
-                           : 0.0;
+      const double t =
+          dx * dx + dy * dy > 0.0
+              ? ((c.point.x - a_.x) * dx + (c.point.y - a_.y) * dy) / (dx * dx + dy * dy)
+              : 0.0;
       const double fx = a_.x + t * dx, fy = a_.y + t * dy;
       if (std::fabs(dx) > kVanishing) {
         c.position = (fx - a_.x) / dx;
@@ -238,8 +240,7 @@ class Cutter {
     std::erase_if(chords, [this](const Split_Chord& c) {
       const int k = inputVertexAt(c.start);
       const int j = inputVertexAt(c.end);
-      const bool alongBoundary =
-          k >= 0 && j >= 0 && (j == (k + 1) % n_ || k == (j + 1) % n_);
+      const bool alongBoundary = k >= 0 && j >= 0 && (j == (k + 1) % n_ || k == (j + 1) % n_);
       return alongBoundary || coincide(c.start, c.end, kSplitNearness);
     });
     for (std::size_t i = 0; i + 1 < chords.size();) {

@@ -41,7 +41,9 @@ double distanceToLine3D(Split_Point p, Split_Point a, Split_Point b) {
 }
 
 // Normal of the triple (p, q, r): (r - q) x (p - q).
-Vec tripleNormal(Split_Point p, Split_Point q, Split_Point r) { return unit(cross(sub(r, q), sub(p, q))); }
+Vec tripleNormal(Split_Point p, Split_Point q, Split_Point r) {
+  return unit(cross(sub(r, q), sub(p, q)));
+}
 
 // Dropped axis 0 x, 1 y, 2 z; the 2D point keeps the other two in order.
 int dominantAxis(Vec n) {
@@ -53,24 +55,18 @@ int dominantAxis(Vec n) {
 
 Split_Point project(Split_Point p, int dropped) {
   switch (dropped) {
-    case 0:
-      return {p.y, p.z, 0.0};
-    case 1:
-      return {p.x, p.z, 0.0};
-    default:
-      return {p.x, p.y, 0.0};
+    case 0: return {p.y, p.z, 0.0};
+    case 1: return {p.x, p.z, 0.0};
+    default: return {p.x, p.y, 0.0};
   }
 }
 
 // The space point on the plane n.p + d = 0 of a 2D point.
 Split_Point lift(Split_Point q, int dropped, Vec n, double d) {
   switch (dropped) {
-    case 0:
-      return {(-n.y * q.x - n.z * q.y - d) / n.x, q.x, q.y};
-    case 1:
-      return {q.x, (-n.x * q.x - n.z * q.y - d) / n.y, q.y};
-    default:
-      return {q.x, q.y, (-n.x * q.x - n.y * q.y - d) / n.z};
+    case 0: return {(-n.y * q.x - n.z * q.y - d) / n.x, q.x, q.y};
+    case 1: return {q.x, (-n.x * q.x - n.z * q.y - d) / n.y, q.y};
+    default: return {q.x, q.y, (-n.x * q.x - n.y * q.y - d) / n.z};
   }
 }
 
@@ -131,10 +127,9 @@ void Split_Polygon_By_Line(std::span<const Split_Point> polygon, Split_Point p1,
 }
 
 void Split_Plane_By_Line(int plane, double x1, double y1, double z1, double x2, double y2,
-                         double z2, int /*spare1*/, int wantChords, int& newPlane1,
-                         int& newPlane2, int& newPlane3, int& newLine1, int& newLine2,
-                         int /*spare2*/, int /*spare3*/, int& chordCount, int& pieceCount,
-                         int& spareOut) {
+                         double z2, int /*spare1*/, int wantChords, int& newPlane1, int& newPlane2,
+                         int& newPlane3, int& newLine1, int& newLine2, int /*spare2*/,
+                         int /*spare3*/, int& chordCount, int& pieceCount, int& spareOut) {
   newPlane1 = newPlane2 = newPlane3 = 0;
   newLine1 = newLine2 = 0;
   chordCount = pieceCount = spareOut = 0;

@@ -116,12 +116,8 @@ class RowSorter {
     i = first;
     j = last;
     while (i < j) {
-      do {
-        --j;
-      } while (j > first && compare(j, p) > 0);
-      do {
-        ++i;
-      } while (i < last && compare(i, p) < 0);
+      do { --j; } while (j > first && compare(j, p) > 0);
+      do { ++i; } while (i < last && compare(i, p) < 0);
       if (i < j) {
         exchange(i, j);
         if (p == j) {

@@ -56,8 +56,8 @@ double Dot_Product_3D(double ux, double uy, double uz, double vx, double vy, dou
   return ux * vx + uy * vy + uz * vz;
 }
 
-void Cross_Product_3D(double ux, double uy, double uz, double vx, double vy, double vz,
-                      double& wx, double& wy, double& wz) {
+void Cross_Product_3D(double ux, double uy, double uz, double vx, double vy, double vz, double& wx,
+                      double& wy, double& wz) {
   const double x = uy * vz - uz * vy;
   const double y = uz * vx - ux * vz;
   const double z = ux * vy - uy * vx;
@@ -66,8 +66,8 @@ void Cross_Product_3D(double ux, double uy, double uz, double vx, double vy, dou
   wz = z;
 }
 
-void Unit_Normal_3D(double ux, double uy, double uz, double vx, double vy, double vz,
-                    double& nx, double& ny, double& nz) {
+void Unit_Normal_3D(double ux, double uy, double uz, double vx, double vy, double vz, double& nx,
+                    double& ny, double& nz) {
   double x = 0.0, y = 0.0, z = 0.0;
   Cross_Product_3D(ux, uy, uz, vx, vy, vz, x, y, z);
   Normalise_Vector_3D(x, y, z);
@@ -121,13 +121,12 @@ void Oriented_Angle_3D(double ux, double uy, double uz, double vx, double vy, do
   }
 }
 
-int Points_Within_Tolerance_3D(double px, double py, double pz, double qx, double qy,
-                               double qz, double tolerance) {
+int Points_Within_Tolerance_3D(double px, double py, double pz, double qx, double qy, double qz,
+                               double tolerance) {
   const double dx = qx - px;
   const double dy = qy - py;
   const double dz = qz - pz;
-  if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance ||
-      std::fabs(dz) >= tolerance) {
+  if (std::fabs(dx) >= tolerance || std::fabs(dy) >= tolerance || std::fabs(dz) >= tolerance) {
     return 0;
   }
   const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -162,8 +161,8 @@ void Point_Along_Direction_3D(double dx, double dy, double dz, double t, double 
   z = z0 + t * dz;
 }
 
-void Line_Parameter_3D(double xx, double xy, double xz, double ax, double ay, double az,
-                       double bx, double by, double bz, double& t) {
+void Line_Parameter_3D(double xx, double xy, double xz, double ax, double ay, double az, double bx,
+                       double by, double bz, double& t) {
   const double ab = Signed_Distance_3D(ax, ay, az, bx, by, bz);
   if (ab == 0.0) {
     t = -1.0;
@@ -172,9 +171,9 @@ void Line_Parameter_3D(double xx, double xy, double xz, double ax, double ay, do
   t = Signed_Distance_3D(ax, ay, az, xx, xy, xz) / ab;
 }
 
-void Perpendicular_Direction_3D(double px, double py, double pz, double ax, double ay,
-                                double az, double dx, double dy, double dz, double& ux,
-                                double& uy, double& uz, int& flag) {
+void Perpendicular_Direction_3D(double px, double py, double pz, double ax, double ay, double az,
+                                double dx, double dy, double dz, double& ux, double& uy, double& uz,
+                                int& flag) {
   flag = 1;
   ux = uy = uz = 0.0;
   if (px == ax && py == ay && pz == az) return;
@@ -196,8 +195,7 @@ void Perpendicular_Direction_3D(double px, double py, double pz, double ax, doub
 }
 
 void Foot_Of_Perpendicular_3D(double px, double py, double pz, double ax, double ay, double az,
-                              double dx, double dy, double dz, double& fx, double& fy,
-                              double& fz) {
+                              double dx, double dy, double dz, double& fx, double& fy, double& fz) {
   if (px != ax || py != ay || pz != az) {
     double ux = 0.0, uy = 0.0, uz = 0.0;
     int flag = 1;
@@ -228,9 +226,8 @@ void Distance_Point_Line_3D(double px, double py, double pz, double ax, double a
 
 namespace {
 template <typename Better>
-void searchPoints(int n, const double* x, const double* y, const double* z, double px,
-                  double py, double pz, double start, Better better, int& index,
-                  double& distance) {
+void searchPoints(int n, const double* x, const double* y, const double* z, double px, double py,
+                  double pz, double start, Better better, int& index, double& distance) {
   double best = start;
   for (int i = 0; i < n; ++i) {
     const double d = Distance_3D(px, py, pz, x[i], y[i], z[i]);
@@ -245,12 +242,14 @@ void searchPoints(int n, const double* x, const double* y, const double* z, doub
 
 void Nearest_Point_3D(int n, const double* x, const double* y, const double* z, double px,
                       double py, double pz, int& index, double& distance) {
-  searchPoints(n, x, y, z, px, py, pz, kSearchStart, [](double d, double b) { return d < b; },
-               index, distance);
+  searchPoints(
+      n, x, y, z, px, py, pz, kSearchStart, [](double d, double b) { return d < b; }, index,
+      distance);
 }
 
 void Farthest_Point_3D(int n, const double* x, const double* y, const double* z, double px,
                        double py, double pz, int& index, double& distance) {
-  searchPoints(n, x, y, z, px, py, pz, -kSearchStart, [](double d, double b) { return d > b; },
-               index, distance);
+  searchPoints(
+      n, x, y, z, px, py, pz, -kSearchStart, [](double d, double b) { return d > b; }, index,
+      distance);
 }

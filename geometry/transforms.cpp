@@ -171,8 +171,8 @@ void Rotate_About_Axis(double ax, double ay, double az, double angle, double cx,
 }
 
 void Rotate_About_Axis_Reverse(double ax, double ay, double az, double angle, double cx, double cy,
-                               double cz, double px, double py, double pz, double& qx,
-                               double& qy, double& qz) {
+                               double cz, double px, double py, double pz, double& qx, double& qy,
+                               double& qz) {
   Rotate_About_Axis(ax, ay, az, -angle, cx, cy, cz, px, py, pz, qx, qy, qz);
 }
 
@@ -233,7 +233,8 @@ int Set_Instance_Transform(double sx, double sy, double sz, double tx, double ty
 }
 
 void Instance_Transform_Point(double& x, double& y, double& z) {
-  if (View3D_State.instanceFlag != 0) Transform_Point_4x4(View3D_State.compositeInstanceMatrix, x, y, z);
+  if (View3D_State.instanceFlag != 0)
+    Transform_Point_4x4(View3D_State.compositeInstanceMatrix, x, y, z);
 }
 
 void Instance_Transform_Copy(double x, double y, double z, double& xo, double& yo, double& zo) {

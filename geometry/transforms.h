@@ -24,8 +24,8 @@ void Rotate_About_Axis(double ax, double ay, double az, double angle, double cx,
                        double cz, double px, double py, double pz, double& qx, double& qy,
                        double& qz);
 void Rotate_About_Axis_Reverse(double ax, double ay, double az, double angle, double cx, double cy,
-                               double cz, double px, double py, double pz, double& qx,
-                               double& qy, double& qz);
+                               double cz, double px, double py, double pz, double& qx, double& qy,
+                               double& qz);
 // q = c + R (p - c).
 void Rotate_About_Centre(const double* matrix3, double cx, double cy, double cz, double px,
                          double py, double pz, double& qx, double& qy, double& qz);
@@ -37,7 +37,7 @@ void Apply_Rotation_3x3(const double* matrix3, double vx, double vy, double vz, 
 // Returns 0, or 1 for a singular placement (a zero scale): its inverses are
 // not formed and the inverses in force are kept.
 int Set_Instance_Transform(double sx, double sy, double sz, double tx, double ty, double tz,
-                            double a1, double a2, double a3);
+                           double a1, double a2, double a3);
 // 1 push, 2 pop (nothing at depth 0), 0 forget the depth.
 void Save_Instance_State(int mode);
 void Instance_Transform_Point(double& x, double& y, double& z);

@@ -159,8 +159,8 @@ int same_point(const double* p, const double* q, int planeOnly) {
   return 1;
 }
 
-void Begin_Triangulation(const double* points, int first, int count, int orientation,
-                         int passLimit, int flags, int& status) {
+void Begin_Triangulation(const double* points, int first, int count, int orientation, int passLimit,
+                         int flags, int& status) {
   endTriangulation();
   status = 0;
   state.orientation = orientation;

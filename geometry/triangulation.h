@@ -22,8 +22,8 @@ inline constexpr int kSideCADiagonal = 4;
 // orientation: +1 counter-clockwise in the projection plane, -1 clockwise,
 // 0 to have it computed. A polygon of at most passLimit vertices is handed
 // out whole. status: 0, or -1 when the ring cannot be allocated.
-void Begin_Triangulation(const double* points, int first, int count, int orientation,
-                         int passLimit, int flags, int& status);
+void Begin_Triangulation(const double* points, int first, int count, int orientation, int passLimit,
+                         int flags, int& status);
 // indices: room for 3 (or, when the polygon is handed out whole, for all its
 // vertices; a smaller span gets indexCount 0). indexCount: 3, the vertex
 // count when handed out whole, or 0 (no triangle). more: 1 when further

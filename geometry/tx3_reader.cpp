@@ -219,8 +219,10 @@ int readCircles(Reading& r, int) {
     const int used[3] = {v[0], arc ? v[3] : v[1], arc ? v[4] : v[2]};
     if (!pointsKnown(r, used, 3)) return 0;
     // A circle or arc that cannot be made is passed over.
-    if (arc) makeArc(mapped(r, v[0]), mapped(r, v[3]), mapped(r, v[4]), v[1] != v[3]);
-    else makeCircle(mapped(r, v[0]), mapped(r, v[1]), mapped(r, v[2]));
+    if (arc)
+      makeArc(mapped(r, v[0]), mapped(r, v[3]), mapped(r, v[4]), v[1] != v[3]);
+    else
+      makeCircle(mapped(r, v[0]), mapped(r, v[1]), mapped(r, v[2]));
   }
   return 0;
 }
@@ -402,7 +404,8 @@ int readRevolutions(Reading& r, int) {
     if (isHeader(r.line)) return 1;
     int v[4];
     double spare[2];
-    if (!intsThenReals(r.line, v, 4, spare, 2)) return stopped(r, "a surface of revolution could not be read");
+    if (!intsThenReals(r.line, v, 4, spare, 2))
+      return stopped(r, "a surface of revolution could not be read");
     if (!nextLine(r) || isHeader(r.line)) return isHeader(r.line) ? 1 : 0;
     double axis[3];
     if (reals(r.line, axis, 3) < 3) return stopped(r, "an axis of revolution could not be read");
@@ -463,7 +466,8 @@ int readCylinders(Reading& r, int) {
     xyz(b, pb);
     xyz(c, pc);
     auto foot = [&](const double* p, double* f) {
-      const double t = ((p[0] - pa[0]) * axis[0] + (p[1] - pa[1]) * axis[1] + (p[2] - pa[2]) * axis[2]) / vv;
+      const double t =
+          ((p[0] - pa[0]) * axis[0] + (p[1] - pa[1]) * axis[1] + (p[2] - pa[2]) * axis[2]) / vv;
       for (int k = 0; k < 3; ++k) f[k] = pa[k] + t * axis[k];
     };
     double f1[3], f2[3];
@@ -510,14 +514,16 @@ int readSurfaces(Reading& r, int) {
     if (ints(r.line, v, 4) < 4) return stopped(r, "a surface line could not be read");
     const int count_a = v[0], count_b = v[1], order_a = v[2], order_b = v[3];
     if (count_a < 1 || count_b < 1 || static_cast<long>(count_a) * count_b > 1000000 ||
-        order_a < yv::nurbs::kMinOrder || order_a > yv::nurbs::kMaxOrder || order_b < yv::nurbs::kMinOrder ||
-        order_b > yv::nurbs::kMaxOrder) {
-      report(r, "Bad surface (%d x %d, orders %d, %d) in BS SUR section", count_a, count_b, order_a, order_b);
+        order_a < yv::nurbs::kMinOrder || order_a > yv::nurbs::kMaxOrder ||
+        order_b < yv::nurbs::kMinOrder || order_b > yv::nurbs::kMaxOrder) {
+      report(r, "Bad surface (%d x %d, orders %d, %d) in BS SUR section", count_a, count_b, order_a,
+             order_b);
       return 0;
     }
     std::vector<int> points;
     for (long i = 0; i < static_cast<long>(count_a) * count_b; ++i) {
-      if (!nextLine(r) || isHeader(r.line)) return stopped(r, "the surface has fewer points than it says");
+      if (!nextLine(r) || isHeader(r.line))
+        return stopped(r, "the surface has fewer points than it says");
       int index = 0;
       if (ints(r.line, &index, 1) < 1) return stopped(r, "a surface point could not be read");
       if (!pointsKnown(r, &index, 1)) return 0;
@@ -540,10 +546,21 @@ struct Section {
 };
 int skip(Reading& r, int) { return skipSection(r); }
 constexpr Section kSections[] = {
-    {"FVIEWS", skip},       {"COLOUR", skip},      {"LIGHTS", skip},          {"POINTS", readPoints},
-    {"SUBFIL", skip},       {"SUBPAR", skip},      {"LINES ", readLines},     {"CIRCLE", readCircles},
-    {"PLANES", readPlanes}, {"CURVES", readCurves}, {"ARC RV", readRevolutions}, {"CYLINS", readCylinders},
-    {"PATHS ", skip},       {"BS SUR", readSurfaces}, {"END   ", readEnd},
+    {"FVIEWS", skip},
+    {"COLOUR", skip},
+    {"LIGHTS", skip},
+    {"POINTS", readPoints},
+    {"SUBFIL", skip},
+    {"SUBPAR", skip},
+    {"LINES ", readLines},
+    {"CIRCLE", readCircles},
+    {"PLANES", readPlanes},
+    {"CURVES", readCurves},
+    {"ARC RV", readRevolutions},
+    {"CYLINS", readCylinders},
+    {"PATHS ", skip},
+    {"BS SUR", readSurfaces},
+    {"END   ", readEnd},
 };
 
 // Checks the header in the buffer; false (reported) when it is not the one.
@@ -595,13 +612,15 @@ int Read_TX3_File(const char* path) {
     }
   }
   if (r.error) {
-    const char* lines[2] = {"Error encountered when reading TX3 file.", "Drawing may be incomplete."};
+    const char* lines[2] = {"Error encountered when reading TX3 file.",
+                            "Drawing may be incomplete."};
     dlgNoticeLines("Yorvane", lines, 2);
   }
   return 1;
 }
 
-void Axis_Rotation_Transform(const double* F, const double* v, const double* /*b*/, double angle, double* m) {
+void Axis_Rotation_Transform(const double* F, const double* v, const double* /*b*/, double angle,
+                             double* m) {
   double u[3] = {v[0], v[1], v[2]};
   const double length = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
   Mat4_Identity(m);
@@ -609,9 +628,10 @@ void Axis_Rotation_Transform(const double* F, const double* v, const double* /*b
   for (double& c : u) c /= length;
   const double c = std::cos(angle), s = std::sin(angle), t = 1.0 - c;
   // The rotation about u (column form R); rows of the row-vector matrix are its columns.
-  const double R[3][3] = {{t * u[0] * u[0] + c, t * u[0] * u[1] - s * u[2], t * u[0] * u[2] + s * u[1]},
-                          {t * u[0] * u[1] + s * u[2], t * u[1] * u[1] + c, t * u[1] * u[2] - s * u[0]},
-                          {t * u[0] * u[2] - s * u[1], t * u[1] * u[2] + s * u[0], t * u[2] * u[2] + c}};
+  const double R[3][3] = {
+      {t * u[0] * u[0] + c, t * u[0] * u[1] - s * u[2], t * u[0] * u[2] + s * u[1]},
+      {t * u[0] * u[1] + s * u[2], t * u[1] * u[1] + c, t * u[1] * u[2] - s * u[0]},
+      {t * u[0] * u[2] - s * u[1], t * u[1] * u[2] + s * u[0], t * u[2] * u[2] + c}};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) m[4 * i + j] = R[j][i];
   for (int j = 0; j < 3; ++j) m[12 + j] = F[j] - (F[0] * R[j][0] + F[1] * R[j][1] + F[2] * R[j][2]);

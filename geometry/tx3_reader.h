@@ -9,11 +9,12 @@
 int Read_TX3_File(const char* path);
 // The 4 x 4 transform (row vectors) that turns point b about the line through
 // F along v by the angle, right-handed about v.
-void Axis_Rotation_Transform(const double* F, const double* v, const double* b, double angle, double* matrix);
+void Axis_Rotation_Transform(const double* F, const double* v, const double* b, double angle,
+                             double* matrix);
 
 namespace yv::tx3 {
-inline constexpr int kLineRoom = 79;           // characters read of a line at most
-inline constexpr int kHoleSeparator = 32000;   // plane entries from here on separate holes
+inline constexpr int kLineRoom = 79;          // characters read of a line at most
+inline constexpr int kHoleSeparator = 32000;  // plane entries from here on separate holes
 inline constexpr int kRevolutionKind = 43;
 inline constexpr int kFullCylinderKind = 11, kPartCylinderKind = 12;
 inline constexpr double kFullTurn = 6.2831854;

@@ -124,7 +124,8 @@ void Device_To_Model_Point(double& x, double& y, double& z) {
 int Project_To_Level(double& x, double& y, double& z, double level) {
   double p[3] = {x, y, z};
   World_To_Local(p[0], p[1], p[2]);
-  double e[3] = {View3D_State.currentEye[0], View3D_State.currentEye[1], View3D_State.currentEye[2]};
+  double e[3] = {View3D_State.currentEye[0], View3D_State.currentEye[1],
+                 View3D_State.currentEye[2]};
   World_To_Local(e[0], e[1], e[2]);
   double dx = 0, dy = 0, dz = 0, length = 0;
   Direction_And_Length_3D(p[0], p[1], p[2], e[0], e[1], e[2], dx, dy, dz, length);

@@ -28,7 +28,9 @@ constexpr int kGuideMaskView = 3;
 View3D_State_Record& vs() { return View3D_State; }
 
 // Rows 1 to 3 of m applied to (x, y, z).
-void applyRows(const double* m, double& x, double& y, double& z) { Transform_Point_4x4(m, x, y, z); }
+void applyRows(const double* m, double& x, double& y, double& z) {
+  Transform_Point_4x4(m, x, y, z);
+}
 
 int guideMaskRemembered = kGuideMaskView;
 
@@ -46,8 +48,8 @@ void Identity_Matrix_4x4(double* matrix) {
   for (int i = 0; i < yv::kMatrixWords; ++i) matrix[i] = (i % 5 == 0) ? 1.0 : 0.0;
 }
 
-void Build_View_Matrix(double ex, double ey, double ez, double tx, double ty, double tz,
-                       double ux, double uy, double uz, double* matrix, double& eyeDistance) {
+void Build_View_Matrix(double ex, double ey, double ez, double tx, double ty, double tz, double ux,
+                       double uy, double uz, double* matrix, double& eyeDistance) {
   const double dx = ex - tx, dy = ey - ty, dz = ez - tz;
   const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
   Identity_Matrix_4x4(matrix);
@@ -97,7 +99,8 @@ void Refresh_View_Guides() {
   Set_Guide_Mask(kGuideMaskView);
   Matrix_Multiply_4x4(Local_Axes_State.localToView, Local_Axes_State.localToWorld,
                       View3D_State.currentMatrix);
-  const int flag3D = (View3D_State.currentMode != yv::kViewPlain || Local_Axes_State.on != 0) ? 1 : 0;
+  const int flag3D =
+      (View3D_State.currentMode != yv::kViewPlain || Local_Axes_State.on != 0) ? 1 : 0;
   set_guide_transform(Local_Axes_State.localToView, flag3D);
 }
 
@@ -245,8 +248,9 @@ void Get_Eye_And_Target(double* eye, double* target) {
 }
 
 int Is_3D_Active() {
-  return (View3D_State.currentMode > 0 || View3D_State.drawing3D != 0 || Local_Axes_State.on != 0) ? 1
-                                                                                                   : 0;
+  return (View3D_State.currentMode > 0 || View3D_State.drawing3D != 0 || Local_Axes_State.on != 0)
+             ? 1
+             : 0;
 }
 
 int Any_View_Is_3D(int k) {

@@ -8,8 +8,8 @@
 // The look-at matrix of eye e, target t and up u; the eye distance |e - t|
 // (1.0 when that is 1e-20 or less). A degenerate eye/target pair or an up
 // vector along the line of sight gives the identity.
-void Build_View_Matrix(double ex, double ey, double ez, double tx, double ty, double tz,
-                       double ux, double uy, double uz, double* matrix, double& eyeDistance);
+void Build_View_Matrix(double ex, double ey, double ez, double tx, double ty, double tz, double ux,
+                       double uy, double uz, double* matrix, double& eyeDistance);
 
 // Makes viewport n's view current (n = 0 only refreshes eye, target, up of
 // viewport 1 and the guides).
@@ -27,8 +27,7 @@ double Depth_From_Perspective_Factor(double factor);
 void View_Transform_Point(double& x, double& y, double& z);
 void View_Transform_Point_Flat(double& x, double& y, double& z);
 void View_Project_Point(double x, double y, double z, double& u, double& v);
-void View_Project_Point_Depth(double x, double y, double z, double& u, double& v,
-                              double& depth);
+void View_Project_Point_Depth(double x, double y, double z, double& u, double& v, double& depth);
 void Apply_Perspective(double& x, double& y, double depth);
 // record: x', y', depth.
 void Remove_Perspective(const double* record, double& x, double& y, double& depth);

@@ -61,7 +61,7 @@ struct View3D_State_Record {
   double currentUp[3];
   double perspectiveScale;
   double defaultEyeDistance;
-  int keepDepth;            // plain view keeps z in View_Transform_Point
+  int keepDepth;  // plain view keeps z in View_Transform_Point
   double currentTarget[3];
   // Instance transform.
   double instanceMatrix[yv::kMatrixWords];

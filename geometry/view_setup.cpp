@@ -24,7 +24,8 @@ void finishViewSetup(int n) {
   const auto& t = v.View3D_Eye_Table;
   double* m = v.viewportMatrix[i];
   Build_View_Matrix(t[kEyeX][i], t[kEyeY][i], t[kEyeZ][i], t[kTargetX][i], t[kTargetY][i],
-                    t[kTargetZ][i], t[kUpX][i], t[kUpY][i], t[kUpZ][i], m, v.viewportEyeDistance[i]);
+                    t[kTargetZ][i], t[kUpX][i], t[kUpY][i], t[kUpZ][i], m,
+                    v.viewportEyeDistance[i]);
   bool plan = true;
   for (int k : {0, 5, 10, 15}) plan = plan && std::fabs(m[k] - 1.0) <= kPlanDiagonal;
   if (plan) v.viewportMode[n] = kViewPlain;

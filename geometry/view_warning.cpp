@@ -15,4 +15,3 @@ int Warn_If_3D_Active() {
   Show_Messages_And_Wait_2();
   return 1;
 }
-

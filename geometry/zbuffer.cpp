@@ -129,7 +129,8 @@ void Fill_Span(int row, int xa, int xb, double za, double zb, int ia, int ib, in
     // Ends of spans a hair behind what is there close the seams between
     // neighbouring facets.
     if (!draw && x == xb && previousDrawn && z - kEdgeTolerance <= stored) draw = true;
-    if (!draw && x == xa && z - kEdgeTolerance <= stored && buffers.depth[pixelIndex(x + 1, row)] > z + dz)
+    if (!draw && x == xa && z - kEdgeTolerance <= stored &&
+        buffers.depth[pixelIndex(x + 1, row)] > z + dz)
       draw = true;
     if (draw) drawPixel(x, row, z, pen, intensity.value);
     previousDrawn = draw;
@@ -146,8 +147,10 @@ int shade(const double* n, double z, bool twoSidedOff) {
   double s = 0.0;
   for (int k = 0; k < setup.lights; ++k) {
     double d = n[0] * setup.dir[k][0] + n[1] * setup.dir[k][1] + n[2] * setup.dir[k][2];
-    if (d > 0 && !twoSidedOff) d *= setup.front;
-    else if (d < 0) d = -d;
+    if (d > 0 && !twoSidedOff)
+      d *= setup.front;
+    else if (d < 0)
+      d = -d;
     s += d * setup.intensity[k];
   }
   const double e = (1.0 - setup.ambient) * s + setup.ambient;
@@ -158,7 +161,8 @@ int shade(const double* n, double z, bool twoSidedOff) {
 
 // Sutherland-Hodgman against one boundary of coordinate c (0 x, 1 y, 2
 // depth): keep where sign * (v - bound) <= 0.
-void clipLoop(const std::vector<Vertex>& in, std::vector<Vertex>& out, int c, double bound, double sign) {
+void clipLoop(const std::vector<Vertex>& in, std::vector<Vertex>& out, int c, double bound,
+              double sign) {
   out.clear();
   if (in.empty()) return;
   auto coord = [c](const Vertex& v) { return c == 0 ? v.x : (c == 1 ? v.y : v.depth); };
@@ -172,9 +176,12 @@ void clipLoop(const std::vector<Vertex>& in, std::vector<Vertex>& out, int c, do
       v.y = prev->y + t * (cur.y - prev->y);
       v.depth = prev->depth + t * (cur.depth - prev->depth);
       v.intensity = static_cast<int>(prev->intensity + t * (cur.intensity - prev->intensity) + 0.5);
-      if (c == 0) v.x = bound;
-      else if (c == 1) v.y = bound;
-      else v.depth = bound;
+      if (c == 0)
+        v.x = bound;
+      else if (c == 1)
+        v.y = bound;
+      else
+        v.depth = bound;
       out.push_back(v);
     }
     if (inside(cur)) out.push_back(cur);
@@ -269,9 +276,11 @@ void scanFacet(int pen, bool edgeMode) {
         // A line: this row's run of the edge itself, pixel by pixel.
         Edge next = a;
         next.step();
-        Fill_Span(y, a.x.value, nx, a.depth, next.depth, a.intensity.value, next.intensity.value, pen);
+        Fill_Span(y, a.x.value, nx, a.depth, next.depth, a.intensity.value, next.intensity.value,
+                  pen);
       } else {
-        Fill_Span(y, a.x.value, b.x.value, a.depth, b.depth, a.intensity.value, b.intensity.value, pen);
+        Fill_Span(y, a.x.value, b.x.value, a.depth, b.depth, a.intensity.value, b.intensity.value,
+                  pen);
       }
     }
     std::size_t kept = 0;
@@ -282,7 +291,8 @@ void scanFacet(int pen, bool edgeMode) {
     }
     active.resize(kept);
   }
-  for (const Horizontal& h : work.horizontals) Fill_Span(h.row, h.xa, h.xb, h.za, h.zb, h.ia, h.ib, pen);
+  for (const Horizontal& h : work.horizontals)
+    Fill_Span(h.row, h.xa, h.xb, h.za, h.zb, h.ia, h.ib, pen);
 }
 
 void convertToColours() {
@@ -312,17 +322,19 @@ void smooth() {
   for (int row = 1; row + 1 < setup.R; ++row)
     for (int x = 1; x + 1 < w; ++x)
       for (int c = 0; c < 3; ++c) {
-        auto v = [&](int dx, int dy) { return static_cast<int>(source[3 * pixelIndex(x + dx, row + dy) + c]); };
-        const int sum = 4 * v(0, 0) + 2 * (v(-1, 0) + v(1, 0) + v(0, -1) + v(0, 1)) + v(-1, -1) + v(1, -1) +
-                        v(-1, 1) + v(1, 1);
+        auto v = [&](int dx, int dy) {
+          return static_cast<int>(source[3 * pixelIndex(x + dx, row + dy) + c]);
+        };
+        const int sum = 4 * v(0, 0) + 2 * (v(-1, 0) + v(1, 0) + v(0, -1) + v(0, 1)) + v(-1, -1) +
+                        v(1, -1) + v(-1, 1) + v(1, 1);
         buffers.colour[3 * pixelIndex(x, row) + c] = static_cast<unsigned char>(sum / 16);
       }
 }
 
 }  // namespace
 
-void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, double depth_1, double depth_2,
-                   double depth_3, int& status, int smoothing, int perspective) {
+void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, double depth_1,
+                   double depth_2, double depth_3, int& status, int smoothing, int perspective) {
   const int width = x1 - x0 + 1;
   setup.W4 = width > 0 ? (width + 3) / 4 * 4 : 0;
   setup.R = y1 - y0 > 0 ? y1 - y0 : 0;
@@ -369,10 +381,10 @@ void Free_ZBuffer() {
   work = Facet_Work{};
 }
 
-void Set_Shading(double ambient, double cue_weight, double zc1, double zc2, double /*spare1*/, double /*spare2*/,
-                 double /*spare3*/, int light_count, const double* intensities, const double* dir_x,
-                 const double* dir_y, const double* dir_z, double /*spare4*/, double /*spare5*/,
-                 double front_factor) {
+void Set_Shading(double ambient, double cue_weight, double zc1, double zc2, double /*spare1*/,
+                 double /*spare2*/, double /*spare3*/, int light_count, const double* intensities,
+                 const double* dir_x, const double* dir_y, const double* dir_z, double /*spare4*/,
+                 double /*spare5*/, double front_factor) {
   setup.ambient = ambient;
   setup.cueing = cue_weight != 0.0;
   setup.cue = std::clamp(cue_weight, 0.0, 1.0);
@@ -389,8 +401,9 @@ void Set_Shading(double ambient, double cue_weight, double zc1, double zc2, doub
   setup.front = front_factor;
 }
 
-void Render_Facet(int loop_count, const int* loop_sizes, const double* model_points, const double* image_points,
-                  const double* normals, int pen, int vertex_normals, int& drawn, int two_sided) {
+void Render_Facet(int loop_count, const int* loop_sizes, const double* model_points,
+                  const double* image_points, const double* normals, int pen, int vertex_normals,
+                  int& drawn, int two_sided) {
   drawn = 0;
   if (!buffers.ready || loop_count < 1 || pen < 0 || pen > kMaxPen) return;
   const bool edgeMode = loop_sizes[0] == 2;
@@ -423,9 +436,9 @@ void Render_Facet(int loop_count, const int* loop_sizes, const double* model_poi
     int coordinate;
     double bound, sign;
   };
-  const Boundary boundaries[6] = {{2, setup.depth_2, 1},          {2, setup.depth_1, -1},
-                                  {0, setup.W4 - 1.0, 1},         {0, 0.0, -1},
-                                  {1, setup.R - 1.0, 1},          {1, 0.0, -1}};
+  const Boundary boundaries[6] = {{2, setup.depth_2, 1},  {2, setup.depth_1, -1},
+                                  {0, setup.W4 - 1.0, 1}, {0, 0.0, -1},
+                                  {1, setup.R - 1.0, 1},  {1, 0.0, -1}};
   work.clipped.resize(loop_count);
   std::size_t kept = 0;
   for (int l = 0; l < loop_count; ++l) {
@@ -531,11 +544,12 @@ void Clip_Facet_Depth(int& loop_count, std::vector<int>& sizes, std::vector<doub
         const Record& cur = loop[(start + step) % n];
         const double t = std::fabs((prev.depth - bounds[pass]) / (prev.depth - cur.depth));
         if (inside(prev) && !inside(cur)) {
-          kept.push_back({prev.x + t * (cur.x - prev.x), prev.y + t * (cur.y - prev.y), bounds[pass], kHidden});
+          kept.push_back({prev.x + t * (cur.x - prev.x), prev.y + t * (cur.y - prev.y),
+                          bounds[pass], kHidden});
         } else if (!inside(prev) && inside(cur)) {
           if (!kept.empty()) kept.back().flag = kHidden;
-          kept.push_back({prev.x + t * (cur.x - prev.x), prev.y + t * (cur.y - prev.y), bounds[pass],
-                          outsideRun == 1 ? kVisible : lastOutsideFlag});
+          kept.push_back({prev.x + t * (cur.x - prev.x), prev.y + t * (cur.y - prev.y),
+                          bounds[pass], outsideRun == 1 ? kVisible : lastOutsideFlag});
         }
         if (inside(cur)) {
           kept.push_back(cur);
@@ -556,8 +570,8 @@ void Clip_Facet_Depth(int& loop_count, std::vector<int>& sizes, std::vector<doub
   records.swap(out);
 }
 
-void Rectangles_Overlap(double xmin1, double ymin1, double xmax1, double ymax1, double xmin2, double ymin2,
-                        double xmax2, double ymax2, int& result) {
+void Rectangles_Overlap(double xmin1, double ymin1, double xmax1, double ymax1, double xmin2,
+                        double ymin2, double xmax2, double ymax2, int& result) {
   auto inside = [](double x, double y, double x0, double y0, double x1, double y1) {
     return x0 <= x && x <= x1 && y0 <= y && y <= y1;
   };
@@ -593,7 +607,8 @@ int zbufferPaletteEntry(int pen, int intensity) {
 void zbufferPrintRectangle(int pw, int ph, int fit, int& x, int& y, int& width, int& height) {
   const int W4 = setup.W4, R = setup.R;
   double scale = 2.0;
-  if (fit != 0 && W4 > 0 && R > 0) scale = std::min(static_cast<double>(pw - 20) / W4, static_cast<double>(ph - 20) / R);
+  if (fit != 0 && W4 > 0 && R > 0)
+    scale = std::min(static_cast<double>(pw - 20) / W4, static_cast<double>(ph - 20) / R);
   x = static_cast<int>((pw - W4 * scale) / 2);
   const int y0 = static_cast<int>((ph - R * scale) / 2);
   height = static_cast<int>(std::lround(R * scale));

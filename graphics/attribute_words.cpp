@@ -79,9 +79,9 @@ WordPlace placeOf(int cls) {
     case kPlaneClass:
       return {&Current.plane.rec.w[plane::kStyle], &Current.plane.rec.w[plane::kLayer]};
     case kDimensionClass:
-      return {&Current.dimension.rec.w[dimension::kStyle], &Current.dimension.rec.w[dimension::kLayer]};
-    default:
-      return {nullptr, nullptr};
+      return {&Current.dimension.rec.w[dimension::kStyle],
+              &Current.dimension.rec.w[dimension::kLayer]};
+    default: return {nullptr, nullptr};
   }
 }
 

@@ -69,4 +69,4 @@ namespace yv {
 int& pendingEntityFlag();
 // Loads entity n of a class (2 line .. 7 dimension) and gives its two words.
 void loadAttributeWords(int cls, int n, int& styleWord, int& layerWord);
-}
+}  // namespace yv

@@ -24,7 +24,8 @@ constexpr int kFrameBackground = 0, kFrameWhite = 1, kFrameShadow = 2, kFrameHig
               kFrameText = 4, kPureRed = 5, kPureGreen = 6, kPureBlue = 7;
 
 Palette_Entry bytes(int r, int g, int b) {
-  return {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b)};
+  return {static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+          static_cast<unsigned char>(b)};
 }
 
 int sum(const Palette_Entry& e) { return e.red + e.green + e.blue; }
@@ -111,7 +112,8 @@ void build_colour_list() {
   const Palette_Entry frame = yv::device::decimalColour(background);
   base[n + kFrameBackground] = frame;
   base[n + kFrameWhite] = bytes(255, 255, 255);
-  const bool fewColours = Colour_List.deviceColours >= 0 && Colour_List.deviceColours <= kFewColours;
+  const bool fewColours =
+      Colour_List.deviceColours >= 0 && Colour_List.deviceColours <= kFewColours;
   base[n + kFrameShadow] = defaults && fewColours
                                ? bytes(64, 64, 64)
                                : bytes(frame.red / 2, frame.green / 2, frame.blue / 2);

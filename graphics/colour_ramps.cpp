@@ -39,9 +39,7 @@ void clearDrawingArea(const char* brushTrace) {
   if (pen != 0) pl::selectObject(dc, pen);
 }
 
-int rampPen(int ramp) {
-  return ramp >= 1 && ramp <= yv::kMaxRamps ? Ramp_Pen_Table.pen[ramp] : 0;
-}
+int rampPen(int ramp) { return ramp >= 1 && ramp <= yv::kMaxRamps ? Ramp_Pen_Table.pen[ramp] : 0; }
 
 }  // namespace
 
@@ -87,8 +85,8 @@ void fill_colour_ramp(int first, int last, int ramp) {
   const double t = (kDarkest * last - first) / span;
   for (int i = last; i >= first; --i) {
     const double f = (1 - kDarkest) * i / span + t;
-    set_pen_rgb_bytes(i, static_cast<int>(std::lround(cr * f)), static_cast<int>(std::lround(cg * f)),
-                      static_cast<int>(std::lround(cb * f)));
+    set_pen_rgb_bytes(i, static_cast<int>(std::lround(cr * f)),
+                      static_cast<int>(std::lround(cg * f)), static_cast<int>(std::lround(cb * f)));
   }
   flush_polyline();
 }

@@ -75,9 +75,7 @@ bool readHeader(int& width, int& height) {
     std::size_t used = 0;
     try {
       values[k] = std::stoi(field.substr(first), &used);
-    } catch (...) {
-      return false;
-    }
+    } catch (...) { return false; }
     if (field.find_first_not_of(' ', first + used) != std::string::npos) return false;
   }
   width = values[0];
@@ -86,8 +84,9 @@ bool readHeader(int& width, int& height) {
 }
 
 void freeEntityStores() {
-  Store_Handle* handles[] = {&Stores.circles, &Stores.curves, &Stores.planes, &Stores.symbols, &Stores.dimensions,
-                             &Stores.linePoints, &Stores.lineAttrs, &Stores.groups, &Stores.groupNames};
+  Store_Handle* handles[] = {&Stores.circles,   &Stores.curves,     &Stores.planes,
+                             &Stores.symbols,   &Stores.dimensions, &Stores.linePoints,
+                             &Stores.lineAttrs, &Stores.groups,     &Stores.groupNames};
   for (Store_Handle* h : handles) Free_Store(*h);
   for (Store_Handle& h : Stores.chainBands) Free_Store(h);
   for (Store_Handle& h : Stores.ngaBands) Free_Store(h);
@@ -138,15 +137,18 @@ void Resolve_Transfer_Path(int mode, const std::string& text) {
     Last_Store_Name(1, written);
     label = std::string(yv::trimmedRight(written));
   }
-  Write_Transcript_Header(Drawing_Area_Geometry.width, height, code, yv::fixedField(label, kTranscriptNameWidth));
+  Write_Transcript_Header(Drawing_Area_Geometry.width, height, code,
+                          yv::fixedField(label, kTranscriptNameWidth));
 }
 
 void Close_Down_Core() {
   if (yv::macroRecordingOn()) Record_Mex_Line(" ");
   // A replayed transcript is another run's recording: it is closed, never
   // deleted. One written while no settings may be written is not kept.
-  if (g_transcriptOpen && g_transcriptWritten && Ini_Write_Blocked != 0) Close_And_Delete_Trace_File();
-  else Close_Trace_File();
+  if (g_transcriptOpen && g_transcriptWritten && Ini_Write_Blocked != 0)
+    Close_And_Delete_Trace_File();
+  else
+    Close_Trace_File();
   g_transcriptOpen = g_transcriptWritten = false;
   int status = 0;
   Release_Store_Lock(yv::store::kUnit, 1, status);

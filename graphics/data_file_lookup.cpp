@@ -124,7 +124,8 @@ void ufexsa(std::string& name, int& status) {
     std::string shortForm(kPathWidth, ' ');
     Short_Path_Name(shortForm, yv::fixedField(folderHit, kPathWidth));
     yv::assignPadded(Found_File_Paths.shortPath, yv::trimmedRight(shortForm));
-    if (endsWithDta(folderHit)) yv::assignPadded(Found_File_Paths.storeShortPath, yv::trimmedRight(shortForm));
+    if (endsWithDta(folderHit))
+      yv::assignPadded(Found_File_Paths.storeShortPath, yv::trimmedRight(shortForm));
   }
   if (status != kDataFileMissing) {
     g_missing = MissingMemory();
@@ -149,7 +150,8 @@ void ufexsa_link(std::string& name, int& status) {
     g_missingLink = MissingMemory();
     return;
   }
-  if (report == 1 && !wasReported) reportMissing(g_missingLink, "728 in ufexsa_link, drfnam=", whole);
+  if (report == 1 && !wasReported)
+    reportMissing(g_missingLink, "728 in ufexsa_link, drfnam=", whole);
 }
 
 void Find_Data_File(const std::string& name, int& code) {
@@ -160,16 +162,21 @@ void Find_Data_File(const std::string& name, int& code) {
     return;
   }
   const std::string bare(used.substr(first));
-  if (exists(underWork(bare))) code = kFoundByName;
-  else if (!yv::iniFilesDir().empty() && exists(yv::iniFilesDir() + bare)) code = kFoundInInifiles;
-  else if (!yv::installDir().empty() && exists(yv::installDir() + bare)) code = kFoundInInstallation;
-  else code = kDataFileMissing;
+  if (exists(underWork(bare)))
+    code = kFoundByName;
+  else if (!yv::iniFilesDir().empty() && exists(yv::iniFilesDir() + bare))
+    code = kFoundInInifiles;
+  else if (!yv::installDir().empty() && exists(yv::installDir() + bare))
+    code = kFoundInInstallation;
+  else
+    code = kDataFileMissing;
 }
 
 void Check_Data_File(const std::string& name, int& result) {
   const std::string_view used = yv::trimmedRight(name);
   const auto first = used.find_first_not_of(' ');
-  result = first != std::string_view::npos && exists(underWork(std::string(used.substr(first)))) ? 0 : 1;
+  result =
+      first != std::string_view::npos && exists(underWork(std::string(used.substr(first)))) ? 0 : 1;
 }
 
 void yv::resetDataFileLookup() {

@@ -24,7 +24,8 @@ void replace(std::uint32_t& brush, pl::Colour c) {
 namespace yv::device {
 // Makes the five interface brushes from the frame colours.
 void makeFrameBrushes() {
-  for (int k = 0; k < 5; ++k) replace(Screen_Setup.frameBrush[k], Colour_List.frameColours[kBrushFrameColour[k]]);
+  for (int k = 0; k < 5; ++k)
+    replace(Screen_Setup.frameBrush[k], Colour_List.frameColours[kBrushFrameColour[k]]);
 }
 }  // namespace yv::device
 

@@ -66,7 +66,8 @@ pl::Rop3 copyOperation(int op, int sourceViewport, bool& isCopy) {
   return 0;
 }
 
-void copyWithOperation(int op, int width, int height, int sv, int sx, int sy, int tv, int tx, int ty) {
+void copyWithOperation(int op, int width, int height, int sv, int sx, int sy, int tv, int tx,
+                       int ty) {
   if (yv::device::printing()) return;
   flush_polyline();
   selectBackingStore();
@@ -83,7 +84,8 @@ void copyWithOperation(int op, int width, int height, int sv, int sx, int sy, in
     pl::invertRect(Device_State.windowDc, {to.left, to.top, to.left + width, to.top + height});
   } else if (isCopy) {
     if (Device_State.backingExists != 0)
-      pl::bitBlt(contextOf(tv), to.left, to.top, width, height, contextOf(sv), from.left, from.top, rop);
+      pl::bitBlt(contextOf(tv), to.left, to.top, width, height, contextOf(sv), from.left, from.top,
+                 rop);
   } else {
     fillWithClearingBrush(to.left, to.top, width, height);
   }
@@ -91,8 +93,8 @@ void copyWithOperation(int op, int width, int height, int sv, int sx, int sy, in
   flush_polyline();
 }
 
-void stretchCopy(std::uint32_t sourceDc, std::uint32_t targetDc, int sv, int sx, int sy, int sw, int sh,
-                 int tv, int tx, int ty, int tw, int th) {
+void stretchCopy(std::uint32_t sourceDc, std::uint32_t targetDc, int sv, int sx, int sy, int sw,
+                 int sh, int tv, int tx, int ty, int tw, int th) {
   if (yv::device::printing()) return;
   flush_polyline();
   const Viewport_Entry& target = entryOf(tv);

@@ -17,7 +17,8 @@ std::uint32_t word(pl::Cursor c) { return static_cast<std::uint32_t>(c); }
 // The query cursor when the program has no "que" resource: a question mark.
 pl::Cursor questionCursor() {
   static const char* const kShape[] = {
-      "  XXXX  ", " X    X ", "      X ", "     X  ", "    X   ", "    X   ", "        ", "    X   ",
+      "  XXXX  ", " X    X ", "      X ", "     X  ",
+      "    X   ", "    X   ", "        ", "    X   ",
   };
   pl::CursorImage image;
   image.width = 8;

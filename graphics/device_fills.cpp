@@ -25,10 +25,10 @@ constexpr int kCoordinateLimit = 32766;
 constexpr int kPatternSize = 8;
 
 // Ordered-dither thresholds of an 8 by 8 cell.
-constexpr std::array<int, 64> kBayer = {0,  32, 8,  40, 2,  34, 10, 42, 48, 16, 56, 24, 50, 18, 58, 26,
-                                        12, 44, 4,  36, 14, 46, 6,  38, 60, 28, 52, 20, 62, 30, 54, 22,
-                                        3,  35, 11, 43, 1,  33, 9,  41, 51, 19, 59, 27, 49, 17, 57, 25,
-                                        15, 47, 7,  39, 13, 45, 5,  37, 63, 31, 55, 23, 61, 29, 53, 21};
+constexpr std::array<int, 64> kBayer = {
+    0,  32, 8,  40, 2,  34, 10, 42, 48, 16, 56, 24, 50, 18, 58, 26, 12, 44, 4,  36, 14, 46,
+    6,  38, 60, 28, 52, 20, 62, 30, 54, 22, 3,  35, 11, 43, 1,  33, 9,  41, 51, 19, 59, 27,
+    49, 17, 57, 25, 15, 47, 7,  39, 13, 45, 5,  37, 63, 31, 55, 23, 61, 29, 53, 21};
 
 // The pattern of a fill style: the program's bitmap resource when there is
 // one, else an ordered dither whose share of fill-coloured (black) pixels is
@@ -40,7 +40,8 @@ pl::Hbitmap patternBitmap(int style) {
     surface = pl::makeSurface(kPatternSize, kPatternSize, 0xFFFFFF);
     for (int y = 0; y < kPatternSize; ++y)
       for (int x = 0; x < kPatternSize; ++x)
-        if (kBayer[static_cast<std::size_t>(y * kPatternSize + x)] < filled) surface->setPixel(x, y, 0);
+        if (kBayer[static_cast<std::size_t>(y * kPatternSize + x)] < filled)
+          surface->setPixel(x, y, 0);
   }
   return pl::bitmapFromSurface(surface, true);
 }
@@ -77,7 +78,8 @@ void fill_polygon(int n, const int* xs, const int* ys, int style) {
     points[i] = {px[i], py[i]};
   }
   if (Svg_Output.on != 0) {
-    yv::device::writeSvgPolygon(px, py, style, Device_Pen.svgRed, Device_Pen.svgGreen, Device_Pen.svgBlue);
+    yv::device::writeSvgPolygon(px, py, style, Device_Pen.svgRed, Device_Pen.svgGreen,
+                                Device_Pen.svgBlue);
     return;
   }
   const std::uint32_t dc = Device_State.outputDc;
@@ -92,7 +94,8 @@ void fill_polygon(int n, const int* xs, const int* ys, int style) {
   } else if (greyPrint && style == kSolid) {
     brush = pl::getStockObject(pl::StockObject::BlackBrush);
   } else if (style == kSolid) {
-    if (printing() && Print_Device_Options.transparency != 0) fill = blended(fill, yv::device::fillOpacity(step));
+    if (printing() && Print_Device_Options.transparency != 0)
+      fill = blended(fill, yv::device::fillOpacity(step));
     brush = pl::createSolidBrush(fill);
     ownBrush = true;
   } else {
@@ -100,13 +103,14 @@ void fill_polygon(int n, const int* xs, const int* ys, int style) {
     brush = pl::createPatternBrush(bitmap);
     ownBrush = true;
     pl::setTextColour(dc, fill);
-    const pl::Colour back = printing()                ? pl::rgb(255, 255, 255)
+    const pl::Colour back = printing()                   ? pl::rgb(255, 255, 255)
                             : Screen_Setup.canvasOn != 0 ? entryColour(3)
                                                          : entryColour(0);
     pl::setBkColour(dc, back);
   }
   const pl::Hgdiobj oldBrush = pl::selectObject(dc, brush);
-  if (oldBrush == 0) ctracePrintf(yv::device::penEntry().colourMode == 1 ? "989 err\n" : "990 err\n");
+  if (oldBrush == 0)
+    ctracePrintf(yv::device::penEntry().colourMode == 1 ? "989 err\n" : "990 err\n");
   const pl::FillMode oldFill = pl::setPolyFillMode(dc, pl::FillMode::Alternate);
   const pl::Hgdiobj oldPen = pl::selectObject(dc, pl::getStockObject(pl::StockObject::NullPen));
   const pl::BkMode oldMode = pl::setBkMode(dc, pl::BkMode::Transparent);

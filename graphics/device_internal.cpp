@@ -21,7 +21,9 @@ namespace {
 int clampedViewport(int n) { return n >= 0 && n < kViewportCount ? n : kDrawingArea; }
 }  // namespace
 
-Viewport_Entry& penEntry() { return Viewport_Table.entry[clampedViewport(Viewport_Table.penViewport)]; }
+Viewport_Entry& penEntry() {
+  return Viewport_Table.entry[clampedViewport(Viewport_Table.penViewport)];
+}
 
 Viewport_Entry& currentViewport() {
   return Viewport_Table.entry[clampedViewport(Viewport_Table.current)];

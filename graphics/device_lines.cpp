@@ -22,8 +22,8 @@ using yv::device::suppressedOnScreen;
 constexpr int kDotted = 2;
 constexpr int kDashed = 1;
 constexpr int kDotSpacing = 4;
-constexpr int kDashEnd = 4;       // phase at which a dash is drawn
-constexpr int kDashRestart = 7;   // phase at which the next dash starts
+constexpr int kDashEnd = 4;      // phase at which a dash is drawn
+constexpr int kDashRestart = 7;  // phase at which the next dash starts
 constexpr int kPartialDashMax = 3;
 constexpr int kFar = 1 << 30;
 
@@ -128,7 +128,8 @@ void move_dev(int x, int y) {
   if (suppressedOnScreen()) return;
   const int X = outputX(x), Y = outputY(y);
   const int n = Device_State.lineCount;
-  if (n > 0 && xs()[static_cast<std::size_t>(n - 1)] == X && ys()[static_cast<std::size_t>(n - 1)] == Y)
+  if (n > 0 && xs()[static_cast<std::size_t>(n - 1)] == X &&
+      ys()[static_cast<std::size_t>(n - 1)] == Y)
     return;
   flush_polyline();
   append(X, Y);

@@ -85,7 +85,8 @@ void set_device_pen_colour(int n) {
   Device_Pen.colourNumber = n;
   Device_Pen.penColour = entryColour(1);
   const int vp = Viewport_Table.current;
-  if (vp == 2 || vp == yv::kTextViewport || vp == yv::kDrawingAreaAlias || vp == yv::kDrawingAreaCopy)
+  if (vp == 2 || vp == yv::kTextViewport || vp == yv::kDrawingAreaAlias ||
+      vp == yv::kDrawingAreaCopy)
     return;
   n = yv::foldColourNumber(n, usable());
   Device_Pen.colourBase = n - 1;
@@ -149,7 +150,8 @@ void set_device_pen_width(int width) {
   if (printing() && Svg_Output.on == 0) {
     const int minimum = Print_Device_Options.minimumPenWidth;
     w = width < 1 ? minimum
-                  : std::max(minimum, static_cast<int>(width * Print_Device_Options.penWidthFactor + 0.5));
+                  : std::max(minimum,
+                             static_cast<int>(width * Print_Device_Options.penWidthFactor + 0.5));
   } else if (w <= 1) {
     w = 1;
   }

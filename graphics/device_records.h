@@ -11,14 +11,14 @@
 
 namespace yv {
 inline constexpr int kViewportCount = 26;
-inline constexpr int kDrawingArea = 1;        // viewport of the drawing area
-inline constexpr int kTopStrip = 2;           // the strip above it
-inline constexpr int kWholeClient = 3;        // the whole client area
-inline constexpr int kTextViewport = 4;       // small font, own pen viewport
-inline constexpr int kDrawingAreaAlias = 5;   // selecting it selects 1
+inline constexpr int kDrawingArea = 1;       // viewport of the drawing area
+inline constexpr int kTopStrip = 2;          // the strip above it
+inline constexpr int kWholeClient = 3;       // the whole client area
+inline constexpr int kTextViewport = 4;      // small font, own pen viewport
+inline constexpr int kDrawingAreaAlias = 5;  // selecting it selects 1
 inline constexpr int kDrawingAreaCopy = 6;
-inline constexpr int kBackingStore = 10;      // addresses the backing bitmap
-inline constexpr int kWholeWindow = 11;       // its clip is the whole window
+inline constexpr int kBackingStore = 10;  // addresses the backing bitmap
+inline constexpr int kWholeWindow = 11;   // its clip is the whole window
 inline constexpr int kFirstLayoutViewport = 12;
 inline constexpr int kLastLayoutViewport = 15;
 inline constexpr int kBackingStoreBlack = 100;  // clearing code: backing store to black
@@ -27,7 +27,7 @@ inline constexpr int kPolylineLimit = 23745;
 inline constexpr int kColourUnset = -99;  // current colour number: next choice applies
 inline constexpr int kLowColourListSize = 246;
 inline constexpr int kHighColourListSize = 4000;
-inline constexpr int kFramePlaces = 8;  // entries N .. N + 7
+inline constexpr int kFramePlaces = 8;     // entries N .. N + 7
 inline constexpr int kWhiteCode = 999999;  // decimal rrggbb white
 }  // namespace yv
 
@@ -35,19 +35,19 @@ inline constexpr int kWhiteCode = 999999;  // decimal rrggbb white
 // the pen that draws in it.
 struct Viewport_Entry {
   int left = 0, top = 0, width = 0, height = 0;
-  int colourMode = 0;  // 0 normal, 1 erase, 2 XOR highlight
-  int dashStyle = 0;   // 0 solid, 1 dashed, 2 dotted
-  int colourIndex = 1; // colour-list entry of the pen colour
+  int colourMode = 0;   // 0 normal, 1 erase, 2 XOR highlight
+  int dashStyle = 0;    // 0 solid, 1 dashed, 2 dotted
+  int colourIndex = 1;  // colour-list entry of the pen colour
   int penWidth = 1;
 };
 
 struct Viewport_Table_Record {
   Viewport_Entry entry[yv::kViewportCount];
-  int clipRect[yv::kViewportCount][4] = {};     // 0, 0, width, height
+  int clipRect[yv::kViewportCount][4] = {};           // 0, 0, width, height
   std::uint32_t clipRegion[yv::kViewportCount] = {};  // 0 = empty
-  int current = 1;     // viewport of positions
-  int penViewport = 1; // viewport whose entry holds the attributes
-  int layoutMode = 1;  // 1 to 8
+  int current = 1;                                    // viewport of positions
+  int penViewport = 1;                                // viewport whose entry holds the attributes
+  int layoutMode = 1;                                 // 1 to 8
   int marginX = 0, marginY = 0;
   std::uint32_t tempClip = 0;
   int tempClipActive = 0;
@@ -60,8 +60,8 @@ extern Viewport_Table_Record Viewport_Table;
 // every drawing operation reads (drawingPalette.entries).
 struct Colour_List_Record {
   std::vector<Palette_Entry> base;
-  int listSize = 0;     // 246 or 4000
-  int usable = 0;       // N
+  int listSize = 0;  // 246 or 4000
+  int usable = 0;    // N
   int deviceColours = 0;
   int manyColours = 0;
   int lightBackground = 0;
@@ -80,7 +80,7 @@ struct Device_Pen_Record {
   int xorEcho = 0;
   int noColour = 0;
   int colourBase = 0;
-  int rememberedIndex = 4;      // entry of the last ordinary colour, for -1
+  int rememberedIndex = 4;  // entry of the last ordinary colour, for -1
   // The drawing-layer pen last selected, and on which context.
   std::uint32_t cacheDc = 0;
   std::uint32_t cacheColour = 0xFFFFFFFFu;
@@ -96,9 +96,9 @@ extern Device_Pen_Record Device_Pen;
 
 // Contexts, flags and metrics of the drawing window.
 struct Device_State_Record {
-  std::uint32_t window = 0;     // the drawing window (0: a memory window)
-  std::uint32_t windowDc = 0;   // the window's own context
-  std::uint32_t outputDc = 0;   // where the primitives draw
+  std::uint32_t window = 0;    // the drawing window (0: a memory window)
+  std::uint32_t windowDc = 0;  // the window's own context
+  std::uint32_t outputDc = 0;  // where the primitives draw
   std::uint32_t backingDc = 0, savedDc = 0, spareDc = 0;
   std::uint32_t backingBitmap = 0, savedBitmap = 0;
   std::uint32_t backingPrevious = 0, savedPrevious = 0;
@@ -115,8 +115,8 @@ struct Device_State_Record {
   int screenSaved = 0;
   int stretchMultiplier = 1;
   int backingStoreOff = 0;
-  int exposeRunning = 0;          // a repaint of the drawing is in progress
-  int pointerX = 0, pointerY = 0; // pointer in client pixels of the drawing window
+  int exposeRunning = 0;           // a repaint of the drawing is in progress
+  int pointerX = 0, pointerY = 0;  // pointer in client pixels of the drawing window
   // Polyline buffer in output coordinates.
   std::vector<int> lineX, lineY;
   int lineCount = 0;

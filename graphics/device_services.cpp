@@ -47,8 +47,8 @@ void copy_env_value(const std::string& name, std::string& value) {
   value = pl::getEnv(name).value_or("");
 }
 
-void get_window_metrics(int& width, int& height, int& drawingWidth, int& drawingHeight, int& charWidth,
-                        int& charHeight) {
+void get_window_metrics(int& width, int& height, int& drawingWidth, int& drawingHeight,
+                        int& charWidth, int& charHeight) {
   width = Device_State.clientWidth;
   height = Device_State.clientHeight;
   drawingWidth = Device_State.drawingWidth;

@@ -13,8 +13,8 @@ int input_pending();
 void copy_env_value(const std::string& name, std::string& value);
 // Client size, drawing-area width, client height and the screen font's
 // character cell.
-void get_window_metrics(int& width, int& height, int& drawingWidth, int& drawingHeight, int& charWidth,
-                        int& charHeight);
+void get_window_metrics(int& width, int& height, int& drawingWidth, int& drawingHeight,
+                        int& charWidth, int& charHeight);
 // Drawing-area width, top offset, 0 and the height of the last resize.
 void get_drawing_area(int& width, int& top, int& zero, int& height);
 // Character width and height, width / 2, (height + 2) / 4 and 0.

@@ -39,7 +39,8 @@ constexpr int kManyColours = 20;
 DisplayColours displayColours() {
   if (g_override.bits != 0) return g_override;
   const pl::Hdc dc = Device_State.windowDc;
-  return {pl::getDeviceCaps(dc, pl::DeviceCap::BitsPixel), pl::getDeviceCaps(dc, pl::DeviceCap::Planes),
+  return {pl::getDeviceCaps(dc, pl::DeviceCap::BitsPixel),
+          pl::getDeviceCaps(dc, pl::DeviceCap::Planes),
           pl::getDeviceCaps(dc, pl::DeviceCap::NumColours)};
 }
 
@@ -52,8 +53,9 @@ void fetchWindowContext() {
     d.clientWidth = r.width();
     d.clientHeight = r.height();
   } else {
-    if (!g_memoryWindow) yv::useMemoryDrawingWindow(pl::systemMetric(pl::Metric::screenWidth) / 2,
-                                                     pl::systemMetric(pl::Metric::screenHeight) / 2);
+    if (!g_memoryWindow)
+      yv::useMemoryDrawingWindow(pl::systemMetric(pl::Metric::screenWidth) / 2,
+                                 pl::systemMetric(pl::Metric::screenHeight) / 2);
     if (g_memoryWindowDc == 0) g_memoryWindowDc = pl::createSurfaceDc(g_memoryWindow);
     d.windowDc = g_memoryWindowDc;
     d.clientWidth = g_memoryWindow->width();
@@ -65,13 +67,15 @@ void fetchWindowContext() {
 // An off-screen bitmap of screen size in its memory context, cleared with
 // the clearing brush. A bitmap that cannot be had is shown with the error
 // box: Retry tries again, Cancel ends the program.
-void makeScreenBitmap(std::uint32_t dc, std::uint32_t& bitmap, std::uint32_t& previous, int& exists) {
+void makeScreenBitmap(std::uint32_t dc, std::uint32_t& bitmap, std::uint32_t& previous,
+                      int& exists) {
   const Device_State_Record& d = Device_State;
   for (;;) {
     bitmap = pl::createCompatibleBitmap(d.windowDc, d.screenWidth, d.screenHeight);
     if (bitmap != 0) break;
     yv::showBox(
-        "Couldn't allocate background bitmap.  (You may need to increase your Virtual Memory setting "
+        "Couldn't allocate background bitmap.  (You may need to increase your Virtual Memory "
+        "setting "
         "for Windows).",
         "Memory Allocation Error", yv::box::SystemModal | yv::box::IconStop);
     scErrorBox();
@@ -140,7 +144,8 @@ void inityv(int flag) {
 
   fetchWindowContext();
   if (d.screenWidth <= 0 || d.screenHeight <= 0)
-    yv::noteScreenSize(pl::systemMetric(pl::Metric::screenWidth), pl::systemMetric(pl::Metric::screenHeight));
+    yv::noteScreenSize(pl::systemMetric(pl::Metric::screenWidth),
+                       pl::systemMetric(pl::Metric::screenHeight));
   d.backingDc = pl::createCompatibleDc(d.windowDc);
   d.savedDc = pl::createCompatibleDc(d.windowDc);
   d.spareDc = pl::createCompatibleDc(d.windowDc);
@@ -184,7 +189,8 @@ void inityv(int flag) {
   d.initialised = 1;
 
   d.lineHeight = yv::textLineHeight(d.screenWidth, d.charHeight);
-  d.textLines = d.lineHeight > 0 ? Viewport_Table.entry[yv::kDrawingArea].height / d.lineHeight - 1 : 0;
+  d.textLines =
+      d.lineHeight > 0 ? Viewport_Table.entry[yv::kDrawingArea].height / d.lineHeight - 1 : 0;
   flush_polyline();
   d.upForRedraws = 1;
   gxInitPenNumberTexts();
@@ -199,8 +205,10 @@ void closeg() {
   yv::releaseOtherBuffers();
   if (d.initialised == 0) return;
 
-  const pl::Hgdiobj oldPen = pl::selectObject(d.windowDc, pl::getStockObject(pl::StockObject::WhitePen));
-  if (oldPen != 0 && !pl::deleteObject(oldPen)) ctracePrintf("closeg> deleteobject(oldpen) failed\n");
+  const pl::Hgdiobj oldPen =
+      pl::selectObject(d.windowDc, pl::getStockObject(pl::StockObject::WhitePen));
+  if (oldPen != 0 && !pl::deleteObject(oldPen))
+    ctracePrintf("closeg> deleteobject(oldpen) failed\n");
   for (int n = 1; n < yv::kViewportCount; ++n)
     deleteTraced(Viewport_Table.clipRegion[n], "closeg> deleteobject(hclipregions)failed!\n");
   const pl::Hgdiobj stockFont = pl::getStockObject(pl::StockObject::DeviceDefaultFont);

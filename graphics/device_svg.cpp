@@ -34,8 +34,8 @@ void writePointLines(std::FILE* out, std::span<const int> xs, std::span<const in
 
 std::string strokeText() {
   char text[96];
-  std::snprintf(text, sizeof text, " stroke=\"rgb(%d,%d,%d)\" stroke-width=\"%dpx\"", Device_Pen.svgRed,
-                Device_Pen.svgGreen, Device_Pen.svgBlue, Device_Pen.svgWidth);
+  std::snprintf(text, sizeof text, " stroke=\"rgb(%d,%d,%d)\" stroke-width=\"%dpx\"",
+                Device_Pen.svgRed, Device_Pen.svgGreen, Device_Pen.svgBlue, Device_Pen.svgWidth);
   return text;
 }
 
@@ -56,8 +56,8 @@ void writeSvgPolyline(std::span<const int> xs, std::span<const int> ys) {
   if (out == nullptr || xs.size() < 2) return;
   const std::string stroke = strokeText();
   if (xs.size() == 2) {
-    std::fprintf(out, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\"%s/>\n", svg_x(xs[0]), svg_y(ys[0]),
-                 svg_x(xs[1]), svg_y(ys[1]), stroke.c_str());
+    std::fprintf(out, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\"%s/>\n", svg_x(xs[0]),
+                 svg_y(ys[0]), svg_x(xs[1]), svg_y(ys[1]), stroke.c_str());
     return;
   }
   std::fprintf(out, "<polyline fill=\"none\" %s\n points=\"%d,%d\n", stroke.c_str(), svg_x(xs[0]),
@@ -65,14 +65,14 @@ void writeSvgPolyline(std::span<const int> xs, std::span<const int> ys) {
   writePointLines(out, xs, ys);
 }
 
-void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style, int red, int green,
-                     int blue) {
+void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style, int red,
+                     int green, int blue) {
   std::FILE* out = Svg_Output.stream;
   const std::size_t n = xs.size();
   if (out == nullptr || n < 2) return;
   if (style > 1 && n > 2) {
-    std::fprintf(out, "<polygon fill=\"white\" fill-opacity=\"1.0\"\n points=\"%d,%d\n", svg_x(xs[0]),
-                 svg_y(ys[0]));
+    std::fprintf(out, "<polygon fill=\"white\" fill-opacity=\"1.0\"\n points=\"%d,%d\n",
+                 svg_x(xs[0]), svg_y(ys[0]));
     writePointLines(out, xs, ys);
   }
   if (style == kLastStep || n < 3) return;

@@ -24,7 +24,8 @@ void draw_text_dev(int x, int y, const char* text, int length) {
   if (yv::device::printing() || Viewport_Table.current == yv::kBackingStore) return;
   if (text == nullptr || length < 1) return;
   yv::device::eraseVisibleEcho();
-  const std::size_t count = static_cast<std::size_t>(std::min(length, std::max(Screen_Setup.columns, 0)));
+  const std::size_t count =
+      static_cast<std::size_t>(std::min(length, std::max(Screen_Setup.columns, 0)));
   const std::string_view shown(text, std::min(count, std::string_view(text).size()));
   const std::uint32_t dc = Device_State.windowDc;
   const bool textViewport = Viewport_Table.current == yv::kTextViewport;

@@ -33,7 +33,14 @@ constexpr int kFirstSpecialCursor = 1, kLastSpecialCursor = 5;
 constexpr int kMinimumPaintSide = 2;
 constexpr int kMaxKirnSlot = 100;
 
-enum Timer : int { kNoJob = 1, kViewStep = 2, kStartUp = 3, kSoundLink = 4, kSplash = 5, kDelay = 6 };
+enum Timer : int {
+  kNoJob = 1,
+  kViewStep = 2,
+  kStartUp = 3,
+  kSoundLink = 4,
+  kSplash = 5,
+  kDelay = 6
+};
 
 Input_State_Record& st() { return Input_State; }
 
@@ -80,7 +87,8 @@ void endLeftPan(pl::Window w, bool finalStep) {
   s.panned = 1;
   if (finalStep) {
     devicePoint(Device_State.pointerX, Device_State.pointerY, s.panEndX, s.panEndY);
-    if (inPanBounds(s.panEndX, s.panEndY)) Pan_By_Drag(1, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
+    if (inPanBounds(s.panEndX, s.panEndY))
+      Pan_By_Drag(1, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
   }
   s.panActive = 0;
   gxSetCursorKind(kNormalCursor);
@@ -103,7 +111,8 @@ void mouseMove(pl::LParam lp) {
       s.beforeY = s.reportedY;
       if (s.panActive != 0) {
         devicePoint(x, y, s.panEndX, s.panEndY);
-        if (inPanBounds(s.panEndX, s.panEndY)) Pan_By_Drag(0, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
+        if (inPanBounds(s.panEndX, s.panEndY))
+          Pan_By_Drag(0, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
       }
       if (echoOn())
         rubber_band_follow();

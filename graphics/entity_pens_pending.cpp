@@ -18,7 +18,9 @@
 
 // The graphics kernel is not built yet: device colours and markers are not
 // shown; attribute words are built and stored from Pen_State.
-void Mark_Point(double /*x*/, double /*y*/, double /*z*/, int /*colour*/, int /*second*/) { YV_PENDING(); }
+void Mark_Point(double /*x*/, double /*y*/, double /*z*/, int /*colour*/, int /*second*/) {
+  YV_PENDING();
+}
 
 void Put_Attribute_Pair(int cls, int n, const int* pair) {
   YV_PENDING();

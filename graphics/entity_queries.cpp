@@ -25,8 +25,8 @@ using namespace yv::entity_ref;
 namespace {
 
 // Band base of each kind flag.
-constexpr int kBase[kFlagCount] = {0, kCircleWordBase, kCurveWordBase, kPlaneWordBase, kSymbolWordBase,
-                                   kDimensionWordBase};
+constexpr int kBase[kFlagCount] = {
+    0, kCircleWordBase, kCurveWordBase, kPlaneWordBase, kSymbolWordBase, kDimensionWordBase};
 
 int flaggedKind(const int* flags) {
   for (int k = 0; k < kFlagCount; ++k)
@@ -60,7 +60,9 @@ void Encode_Entity_Ref(int value, const int* flags, int& result) {
   result = k < 0 ? value : -(kBase[k] + value);
 }
 
-void Encode_Entity_Ref_Alt(int value, const int* flags, int& result) { Encode_Entity_Ref(value, flags, result); }
+void Encode_Entity_Ref_Alt(int value, const int* flags, int& result) {
+  Encode_Entity_Ref(value, flags, result);
+}
 
 void Entity_Ref_In_Range(int reference, const int* flags, int& valid) {
   const int v = reference < 0 && reference <= -kPointBand ? -reference : reference;
@@ -77,8 +79,8 @@ void Entity_Ref_In_Range(int reference, const int* flags, int& valid) {
 void Get_Entity_Attributes(int reference, int& pen, int& code, int& lineType, int& layer) {
   pen = code = lineType = 0;
   int flags[kFlagCount] = {};
-  const int cls = Entity_Word_Class(reference, flags[kLine], flags[kCircle], flags[kCurve], flags[kPlane],
-                                    flags[kSymbol], flags[kDimension]);
+  const int cls = Entity_Word_Class(reference, flags[kLine], flags[kCircle], flags[kCurve],
+                                    flags[kPlane], flags[kSymbol], flags[kDimension]);
   int n = 0;
   Encode_Entity_Ref(reference, flags, n);
   if (cls < kLineClass || cls > kDimensionClass) return;  // a point
@@ -100,8 +102,8 @@ void Get_Entity_Placement(int n, double& x, double& y, double& z) {
 }
 
 void Place_Symbol_Data(int n, std::string& font, std::string& text, double& height, double& angle,
-                       double& width, double& pairHigh, double& pairLow, int& justification, int& flag1,
-                       int& flag2, int& classDigit) {
+                       double& width, double& pairHigh, double& pairLow, int& justification,
+                       int& flag1, int& flag2, int& classDigit) {
   Load_Symbol(n);
   const Symbol_Record& r = Current.symbol.rec;
   int c = 0, file = 0;
@@ -130,6 +132,7 @@ void Place_Symbol_Data(int n, std::string& font, std::string& text, double& heig
   int length = 0, page = 0, offset = 0;
   Unpack_Text_Ref(r.w[symbol::kText], length, page, offset);
   Get_Stored_Text(length, page, offset);
-  const std::string stored = Text_Buffers.text.str().substr(0, static_cast<std::size_t>(std::max(length, 0))) + " ";
+  const std::string stored =
+      Text_Buffers.text.str().substr(0, static_cast<std::size_t>(std::max(length, 0))) + " ";
   for (std::size_t i = 0; i < stored.size() && i < text.size(); ++i) text[i] = stored[i];
 }

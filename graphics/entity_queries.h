@@ -21,10 +21,10 @@ void Get_Entity_Placement(int n, double& x, double& y, double& z);
 // reference symbols (codes 990-999). font keeps its size (256 characters);
 // text gets the text and one blank, the rest of it left as it was.
 void Place_Symbol_Data(int n, std::string& font, std::string& text, double& height, double& angle,
-                       double& width, double& pairHigh, double& pairLow, int& justification, int& flag1,
-                       int& flag2, int& classDigit);
+                       double& width, double& pairHigh, double& pairLow, int& justification,
+                       int& flag1, int& flag2, int& classDigit);
 
 namespace yv {
 // A symbol file's name as a font name: trimmed, without ".SYM" (any case).
 std::string fontNameOfSymbolFile(const std::string& fileName);
-}
+}  // namespace yv

@@ -14,8 +14,8 @@ inline constexpr int kForget = -9;
 
 struct Screen_Save_Record {
   int imageState = yv::screen::kNothingSaved;
-  int imageSaved = 0;    // the saved image holds the drawing
-  int exposePending = 0; // a redraw is due
+  int imageSaved = 0;     // the saved image holds the drawing
+  int exposePending = 0;  // a redraw is due
 };
 extern Screen_Save_Record Screen_Save;
 

@@ -193,7 +193,8 @@ void read_locator(double& x, double& y, int& outside) {
   y = v.top + v.height - Device_State.pointerY;
   int width = v.width, height = v.height;
   const int current = Viewport_Table.current;
-  if ((current == yv::kDrawingArea || current > yv::kWholeWindow - 1) && Viewport_Table.ownLocatorBounds == 0) {
+  if ((current == yv::kDrawingArea || current > yv::kWholeWindow - 1) &&
+      Viewport_Table.ownLocatorBounds == 0) {
     width = Viewport_Table.entry[yv::kDrawingArea].width;
     height = Viewport_Table.entry[yv::kDrawingArea].height;
   }
@@ -226,7 +227,8 @@ void post_to_window(int& handle, int& message, int& wparam, int& lparam) {
   const bool request = id == yv::kRightDragMessage &&
                        !(wparam == yv::kRightDragWord && lparam == yv::kRightDragWord);
   if (request && g_requests.size() >= kMaxRequests) return;
-  if (!pl::postMessage(w, id, static_cast<pl::WParam>(wparam), static_cast<pl::LParam>(lparam))) return;
+  if (!pl::postMessage(w, id, static_cast<pl::WParam>(wparam), static_cast<pl::LParam>(lparam)))
+    return;
   if (request) g_requests.push_back({wparam, lparam});
 }
 

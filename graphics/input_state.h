@@ -68,8 +68,8 @@ struct Input_State_Record {
   int gestureLock = 0, leftPanOff = 0, rightDragOff = 0, rightDragOffInCommand = 0;
   int lastQueuedCode = 0;
   std::int64_t backgroundColour = -1;  // -1: not set yet (black)
-  int queuedCommandCalls = 0;           // counts 0..99 while a command is queued
-  int waitingForLocator = 0;            // a locator wait is in progress
+  int queuedCommandCalls = 0;          // counts 0..99 while a command is queued
+  int waitingForLocator = 0;           // a locator wait is in progress
   int mainWindowHold = 0;
   int quitSeen = 0;  // the system's quit request reached a pump
   // While set the cursor belongs to the display layer: cursor changes and the

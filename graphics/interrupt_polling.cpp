@@ -16,7 +16,9 @@ namespace {
 // posting to itself cannot hold the drain.
 constexpr int kDrainMessageLimit = 1024;
 
-bool isInterruptCode(int code) { return code >= yv::kFirstInterruptCode && code <= yv::kLastInterruptCode; }
+bool isInterruptCode(int code) {
+  return code >= yv::kFirstInterruptCode && code <= yv::kLastInterruptCode;
+}
 
 void interrupt(int& word) {
   word = 1;
@@ -32,7 +34,8 @@ void Set_Interrupt_Off(int& flag) { yv::macroWord(yv::kMacroInterruptsOff) = fla
 void Check_Interrupt(int& word) {
   const int entry = word;
   word = 0;
-  if (Pen_State.highlightMode != 0 || get_import_mode() != 0 || yv::macroWord(yv::kMacroInterruptsOff) != 0)
+  if (Pen_State.highlightMode != 0 || get_import_mode() != 0 ||
+      yv::macroWord(yv::kMacroInterruptsOff) != 0)
     return;
   if (Print_View_Common.printerOutput != 0) {
     word = Print_View_Common.printAbort;
@@ -76,7 +79,8 @@ void Flush_Input() {
   poll_locator(code);
   if (code != 0) {
     pl::Message m;
-    for (int i = 0; i < kDrainMessageLimit && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep); ++i) {
+    for (int i = 0;
+         i < kDrainMessageLimit && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep); ++i) {
       if (m.id == pl::msg::quit) break;
       int noWait = 1;
       pump_message(noWait);

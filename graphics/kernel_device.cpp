@@ -4,9 +4,14 @@
 #include "output/plotter.h"
 
 namespace {
-constexpr yv::Kernel_Device_Calls kDeviceCalls{move_dev, draw_dev, draw_line_dev, set_device_draw_mode,
-                                               set_device_pen_colour, set_device_pen_width,
-                                               Plot_Line_Nearest,  Stroke_Out_Segment};
+constexpr yv::Kernel_Device_Calls kDeviceCalls{move_dev,
+                                               draw_dev,
+                                               draw_line_dev,
+                                               set_device_draw_mode,
+                                               set_device_pen_colour,
+                                               set_device_pen_width,
+                                               Plot_Line_Nearest,
+                                               Stroke_Out_Segment};
 }
 
 yv::Kernel_Device_Calls& yv::kernelDevice() {

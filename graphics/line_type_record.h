@@ -9,19 +9,20 @@
 
 namespace yv::line_type {
 inline constexpr int kRecordBytes = 1024, kRecordWords = 256, kRecordsPerPage = 4;
-inline constexpr int kMaxTypes = 2048;                 // numbers 0 .. 2047
+inline constexpr int kMaxTypes = 2048;  // numbers 0 .. 2047
 inline constexpr int kLastBuiltIn = 17, kFirstUser = 18;
-inline constexpr int kLastDash = 8;                    // 1..8 dash patterns, 9..17 symbol line types
+inline constexpr int kLastDash = 8;  // 1..8 dash patterns, 9..17 symbol line types
 inline constexpr int kNameChars = 64, kTextChars = 256, kComponentNameChars = 32;
 inline constexpr int kMaxElements = 13, kElementSlots = 14, kMaxComponents = 8;
 
 // Byte offsets of the fields.
 inline constexpr int kName = 0;
 inline constexpr int kText = 64;
-inline constexpr int kElementLengths = 320;   // 13 doubles, fractions of the pattern length
-inline constexpr int kElementFont = 424;      // 14 words: symbol file of the element's text
-inline constexpr int kTextPosition = 480;     // 14 words: position of the text in the text field, from 1
-inline constexpr int kTextLength = 536;       // 14 words: length of the text, 0 none
+inline constexpr int kElementLengths = 320;  // 13 doubles, fractions of the pattern length
+inline constexpr int kElementFont = 424;     // 14 words: symbol file of the element's text
+inline constexpr int kTextPosition =
+    480;                                 // 14 words: position of the text in the text field, from 1
+inline constexpr int kTextLength = 536;  // 14 words: length of the text, 0 none
 inline constexpr int kComponentType = 576;    // 8 words: line type of component k (< 0 unresolved)
 inline constexpr int kTextAlong = 592;        // 14 floats
 inline constexpr int kComponentOffset = 640;  // 8 floats
@@ -36,11 +37,11 @@ inline constexpr int kCompositeStyle = 844;
 inline constexpr int kElementCount = 872;
 inline constexpr int kDefaultPen = 876;
 inline constexpr int kDefaultStyle = 880;
-inline constexpr int kApplyDefaults = 884;    // 1 = apply the defaults without asking
+inline constexpr int kApplyDefaults = 884;  // 1 = apply the defaults without asking
 inline constexpr int kContinuous = 888;
 inline constexpr int kInSegment = 892;
-inline constexpr int kTextFlag = 1004;        // above 0: the type has texts
-inline constexpr int kPatternLength = 1008;   // double
+inline constexpr int kTextFlag = 1004;       // above 0: the type has texts
+inline constexpr int kPatternLength = 1008;  // double
 inline constexpr int kReselect = 1016;
 inline constexpr int kComponentCount = 1020;  // above 0: composite type
 }  // namespace yv::line_type
@@ -76,7 +77,9 @@ struct Line_Type_Record {
   // Packs the text blank-padded into n characters from a byte offset.
   void setChars(int offset, const std::string& text, int n) {
     for (int i = 0; i < n; ++i) {
-      const unsigned char c = i < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) : ' ';
+      const unsigned char c = i < static_cast<int>(text.size())
+                                  ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)])
+                                  : ' ';
       const int k = (offset + i) / 4, shift = 8 * ((offset + i) % 4);
       auto word = static_cast<std::uint32_t>(w[k]);
       word = (word & ~(0xffu << shift)) | (std::uint32_t{c} << shift);
@@ -92,13 +95,16 @@ struct Line_Type_Record {
   double patternLength() const { return real8(yv::line_type::kPatternLength); }
   // Element i = 1..13, component k = 1..8.
   double elementLength(int i) const { return real8(yv::line_type::kElementLengths + 8 * (i - 1)); }
-  void setElementLength(int i, double d) { setReal8(yv::line_type::kElementLengths + 8 * (i - 1), d); }
+  void setElementLength(int i, double d) {
+    setReal8(yv::line_type::kElementLengths + 8 * (i - 1), d);
+  }
   int elementFont(int i) const { return word(yv::line_type::kElementFont + 4 * (i - 1)); }
   void setElementFont(int i, int f) { setWord(yv::line_type::kElementFont + 4 * (i - 1), f); }
   int component(int k) const { return word(yv::line_type::kComponentType + 4 * (k - 1)); }
   void setComponent(int k, int n) { setWord(yv::line_type::kComponentType + 4 * (k - 1), n); }
   std::string componentName(int k) const {
-    return chars(yv::line_type::kText + yv::line_type::kComponentNameChars * (k - 1), yv::line_type::kComponentNameChars);
+    return chars(yv::line_type::kText + yv::line_type::kComponentNameChars * (k - 1),
+                 yv::line_type::kComponentNameChars);
   }
   bool operator==(const Line_Type_Record&) const = default;
 };

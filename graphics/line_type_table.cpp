@@ -33,7 +33,8 @@ void putRecord(int n, const Line_Type_Record& r) {
 
 std::string upperTrimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
-  std::string t(first == std::string_view::npos ? std::string_view{} : yv::trimmedRight(text.substr(first)));
+  std::string t(first == std::string_view::npos ? std::string_view{}
+                                                : yv::trimmedRight(text.substr(first)));
   for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return t;
 }
@@ -145,7 +146,8 @@ void Select_Line_Type(int n) {
   if (n == T.cached && T.current.word(kReselect) == 0) return;
   T.current = yv::storedLineType(n);
   T.currentName.set(T.current.name());
-  if (!T.current.composite() && T.current.hasTexts()) T.currentText.set(T.current.chars(kText, kTextChars));
+  if (!T.current.composite() && T.current.hasTexts())
+    T.currentText.set(T.current.chars(kText, kTextChars));
   T.current.setWord(kReselect, 0);
   T.cached = n;
 }
@@ -154,7 +156,8 @@ void Store_Line_Type(int n) {
   if (!inRange(n)) return;
   T.current.setChars(kName, T.currentName.str(), kNameChars);
   // A composite keeps its component names in the text field.
-  if (T.current.hasTexts() && !T.current.composite()) T.current.setChars(kText, T.currentText.str(), kTextChars);
+  if (T.current.hasTexts() && !T.current.composite())
+    T.current.setChars(kText, T.currentText.str(), kTextChars);
   putRecord(n, T.current);
   T.cached = n;
 }

@@ -31,28 +31,29 @@ inline constexpr int kFontTableFullMessage = 2384;
 inline constexpr int kFontFolderMessage = 2385;
 inline constexpr int kFontAddedMessage = 1024;
 // Buttons of the purge question: delete, delete all, keep, stop.
-inline constexpr int kDeleteButton = 1549, kDeleteAllButton = 2863, kKeepButton = 1552, kStopButton = 1550;
+inline constexpr int kDeleteButton = 1549, kDeleteAllButton = 2863, kKeepButton = 1552,
+                     kStopButton = 1550;
 // The built-in names, numbers 1 to 17.
 inline constexpr const char* kBuiltInNames[kLastBuiltIn + 1] = {
-    "",         "DOT_YV",   "DASHDOT_YV", "DASH_YV",  "DASH2_YV", "DIVIDE_YV", "DASHDOT2_YV",
-    "DASH3_YV", "DIVIDE2_YV", "USER1_YV", "USER2_YV", "USER3_YV", "USER4_YV", "USER5_YV",
-    "USER6_YV", "USER7_YV", "USER8_YV",   "USER9_YV"};
+    "",         "DOT_YV",     "DASHDOT_YV", "DASH_YV",  "DASH2_YV", "DIVIDE_YV", "DASHDOT2_YV",
+    "DASH3_YV", "DIVIDE2_YV", "USER1_YV",   "USER2_YV", "USER3_YV", "USER4_YV",  "USER5_YV",
+    "USER6_YV", "USER7_YV",   "USER8_YV",   "USER9_YV"};
 }  // namespace yv::line_type
 
 struct Line_Type_Table_Record {
   Store_Handle store = nullptr;
-  int count = 0;                               // one more than the highest number in use
-  int inUse[yv::line_type::kMaxTypes] = {};    // 0 free; built-in 1, user types their number
-  int usage[yv::line_type::kMaxTypes] = {};    // usage marks
-  int renumber[yv::line_type::kMaxTypes] = {}; // new numbers of the save being written
-  Line_Type_Record current;                    // record of the selected type
+  int count = 0;                                // one more than the highest number in use
+  int inUse[yv::line_type::kMaxTypes] = {};     // 0 free; built-in 1, user types their number
+  int usage[yv::line_type::kMaxTypes] = {};     // usage marks
+  int renumber[yv::line_type::kMaxTypes] = {};  // new numbers of the save being written
+  Line_Type_Record current;                     // record of the selected type
   yv::FixedChars<yv::line_type::kNameChars> currentName;
   yv::FixedChars<yv::line_type::kTextChars> currentText;
   int cached = yv::line_type::kNoneCached;
-  Line_Type_Record saved;                      // a line type carried while the current one is reused
+  Line_Type_Record saved;  // a line type carried while the current one is reused
   yv::FixedChars<yv::line_type::kNameChars> savedName;
-  int purged = 0;                              // deleted by the last purge
-  int readStartCount = 0;                      // count when the drawing read began; 0 no read runs
+  int purged = 0;          // deleted by the last purge
+  int readStartCount = 0;  // count when the drawing read began; 0 no read runs
 };
 extern Line_Type_Table_Record Line_Type_Table;
 

@@ -45,7 +45,8 @@ int layerWordOf(Store_Handle& store, int n, int at, int key, int freeBelow) {
 constexpr int kFreeStyleBelow = -9997;
 
 template <typename R>
-void forEachInClass(int cls, Store_Handle& store, int at, int key, int freeBelow, bool lineTypes, auto& f) {
+void forEachInClass(int cls, Store_Handle& store, int at, int key, int freeBelow, bool lineTypes,
+                    auto& f) {
   for (int n = 1; n <= Drawing_Counts.highest(cls); ++n) {
     R r{};
     Get_Store_Record(store, n, r.w);
@@ -67,12 +68,16 @@ void forEachEntityLayerWord(F f) {
     f(pair[1], true);
   }
   using namespace yv;
-  forEachInClass<Curve_Record>(kCurveClass, Stores.curves, curve::kLayer, curve::kStyle, kFreeStyleBelow, true, f);
-  forEachInClass<Circle_Record>(kCircleClass, Stores.circles, circle::kLayer, circle::kCentre, 0, true, f);
-  forEachInClass<Symbol_Record>(kSymbolClass, Stores.symbols, symbol::kLayer, symbol::kCode, 0, true, f);
-  forEachInClass<Plane_Record>(kPlaneClass, Stores.planes, plane::kLayer, plane::kStyle, kFreeStyleBelow, true, f);
-  forEachInClass<Dimension_Record>(kDimensionClass, Stores.dimensions, dimension::kLayer, dimension::kFirstPoint, 0,
-                                   false, f);
+  forEachInClass<Curve_Record>(kCurveClass, Stores.curves, curve::kLayer, curve::kStyle,
+                               kFreeStyleBelow, true, f);
+  forEachInClass<Circle_Record>(kCircleClass, Stores.circles, circle::kLayer, circle::kCentre, 0,
+                                true, f);
+  forEachInClass<Symbol_Record>(kSymbolClass, Stores.symbols, symbol::kLayer, symbol::kCode, 0,
+                                true, f);
+  forEachInClass<Plane_Record>(kPlaneClass, Stores.planes, plane::kLayer, plane::kStyle,
+                               kFreeStyleBelow, true, f);
+  forEachInClass<Dimension_Record>(kDimensionClass, Stores.dimensions, dimension::kLayer,
+                                   dimension::kFirstPoint, 0, false, f);
 }
 
 // The entry of the symbol file table holding the name, 0 when none does.
@@ -94,8 +99,10 @@ void Count_Used_Line_Types(int& userTypes, int& used, int& layersUsed) {
   for (int i = kFirstUser; i < count; ++i) {
     if (T.inUse[i] == 0) continue;
     ++userTypes;
-    if (T.usage[i] == kReadIn) ++used;
-    else T.usage[i] = kUnused;
+    if (T.usage[i] == kReadIn)
+      ++used;
+    else
+      T.usage[i] = kUnused;
   }
   // The layers are flagged also while only the built-in types exist.
   const int top = std::min(Layer_Table.count, yv::layer::kMaxLayers);
@@ -144,7 +151,8 @@ int Mark_Component_Line_Types() {
 int Purge_Line_Type(int n, int& ask) {
   int count = 0;
   Line_Type_Count(count);
-  if (n < kFirstUser || n >= count || T.inUse[n] == 0 || n == Pen_State.colourCode || T.usage[n] != kUnused)
+  if (n < kFirstUser || n >= count || T.inUse[n] == 0 || n == Pen_State.colourCode ||
+      T.usage[n] != kUnused)
     return 0;
   if (ask == 1) {
     const std::string name(yv::trimmedRight(yv::storedLineType(n).name()));
@@ -153,10 +161,14 @@ int Purge_Line_Type(int n, int& ask) {
     Set_Text_Slot(3, format, static_cast<int>(format.size()));
     int answer = 0;
     Ask_Four_Buttons(kDeleteButton, kDeleteAllButton, kKeepButton, kStopButton, 1, 0, answer);
-    if (answer == 2) ask = 0;
-    else if (answer == 3) return 1;
-    else if (answer == 4) return -1;
-    else if (answer != 1) return 0;
+    if (answer == 2)
+      ask = 0;
+    else if (answer == 3)
+      return 1;
+    else if (answer == 4)
+      return -1;
+    else if (answer != 1)
+      return 0;
   }
   T.inUse[n] = 0;
   ++T.purged;

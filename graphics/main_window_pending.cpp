@@ -9,7 +9,8 @@ std::string g_title;
 
 void setTitleTexts(const char* first, const char* second, const char* third) {
   YV_PENDING();
-  g_title = std::string(first ? first : "") + "|" + (second ? second : "") + "|" + (third ? third : "");
+  g_title =
+      std::string(first ? first : "") + "|" + (second ? second : "") + "|" + (third ? third : "");
 }
 
 void readDeviceText(int, int, int, int, int& out, char* text, int length) {

@@ -22,7 +22,8 @@ int word16(int v) { return static_cast<std::int16_t>(v); }
 struct Borrowed {
   std::uint32_t dc;
   pl::Hgdiobj previous;
-  Borrowed(std::uint32_t bitmap) : dc(Device_State.savedDc), previous(pl::selectObject(dc, bitmap)) {}
+  Borrowed(std::uint32_t bitmap)
+      : dc(Device_State.savedDc), previous(pl::selectObject(dc, bitmap)) {}
   ~Borrowed() {
     if (previous != 0) pl::selectObject(dc, previous);
   }
@@ -45,8 +46,8 @@ void XDrawImageString(std::uint32_t dc, int, int, int x, int y, const char* text
   pl::setBkMode(dc, oldMode);
 }
 
-void XSetState(std::uint32_t dc, int viewport, std::uint32_t colour, std::uint32_t background, int mode,
-               int backgroundMode) {
+void XSetState(std::uint32_t dc, int viewport, std::uint32_t colour, std::uint32_t background,
+               int mode, int backgroundMode) {
   pl::setTextColour(dc, colour);
   select_device_pen(dc, colour, 1, static_cast<int>(pl::PenStyle::Solid));
   Device_Pen.penColour = colour;
@@ -83,7 +84,8 @@ Panel_Image* XGetImage(std::uint32_t dc, int, int x, int y, int width, int heigh
   }
   {
     Borrowed memory(bitmap);
-    pl::bitBlt(memory.dc, 0, 0, word16(width), word16(height), dc, word16(x), word16(y), pl::rop3::SrcCopy);
+    pl::bitBlt(memory.dc, 0, 0, word16(width), word16(height), dc, word16(x), word16(y),
+               pl::rop3::SrcCopy);
   }
   image->width = word16(width);
   image->height = word16(height);
@@ -91,17 +93,18 @@ Panel_Image* XGetImage(std::uint32_t dc, int, int x, int y, int width, int heigh
   return image;
 }
 
-void XPutImage(std::uint32_t dc, int, int, const Panel_Image* image, int sx, int sy, int x, int y, int width,
-               int height) {
+void XPutImage(std::uint32_t dc, int, int, const Panel_Image* image, int sx, int sy, int x, int y,
+               int width, int height) {
   if (image == nullptr) return;
   Borrowed memory(image->drawnBitmap);
-  pl::bitBlt(dc, word16(x), word16(y), word16(width), word16(height), memory.dc, word16(sx), word16(sy),
-             pl::rop3::SrcCopy);
+  pl::bitBlt(dc, word16(x), word16(y), word16(width), word16(height), memory.dc, word16(sx),
+             word16(sy), pl::rop3::SrcCopy);
 }
 
 void XDestroyImage(Panel_Image** image) {
   if (image == nullptr || *image == nullptr) return;
-  if (!pl::deleteObject((*image)->drawnBitmap)) ctracePrintf("XDestroyImage> deleteobject failed\n");
+  if (!pl::deleteObject((*image)->drawnBitmap))
+    ctracePrintf("XDestroyImage> deleteobject failed\n");
   delete *image;
   *image = nullptr;
 }

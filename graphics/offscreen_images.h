@@ -33,8 +33,8 @@ void XDrawLine(std::uint32_t dc, int ignored1, int ignored2, int x1, int y1, int
 // A new image of the rectangle; null when memory or the bitmap cannot be had.
 Panel_Image* XGetImage(std::uint32_t dc, int ignored1, int x, int y, int width, int height,
                        int ignored2, int ignored3);
-void XPutImage(std::uint32_t dc, int ignored1, int ignored2, const Panel_Image* image, int sx, int sy,
-               int x, int y, int width, int height);
+void XPutImage(std::uint32_t dc, int ignored1, int ignored2, const Panel_Image* image, int sx,
+               int sy, int x, int y, int width, int height);
 // Deletes the image's bitmap, frees it and sets the pointer to null; nothing
 // for a null pointer.
 void XDestroyImage(Panel_Image** image);

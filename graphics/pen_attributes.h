@@ -8,8 +8,8 @@
 // Display-list codes of pen-state changes.
 namespace yv::pen_items {
 inline constexpr int kPenIndex = 311, kPenStyleFlagged = 312, kPenStyle = 313, kAuxCode = 314,
-                     kLineType = 315, kResetCache = 316, kConstructionPen = 317, kSpecialStyle = 318,
-                     kClearSpecial = 319, kStyleOverride = 338;
+                     kLineType = 315, kResetCache = 316, kConstructionPen = 317,
+                     kSpecialStyle = 318, kClearSpecial = 319, kStyleOverride = 338;
 }  // namespace yv::pen_items
 
 namespace yv {
@@ -45,7 +45,8 @@ int Get_Style_Override();
 void Set_Current_Attributes(int pen, int code, int lineType, int symbol);
 void Take_Style_Word_As_Current(int word);
 // end: 0 both line ends, 1 the start, 2 the end.
-void Set_KIRN_Attributes(int pen, int code, int lineType, int shape, int symbol, double size, int end);
+void Set_KIRN_Attributes(int pen, int code, int lineType, int shape, int symbol, double size,
+                         int end);
 // Size code of a terminator of a real size (codes 9 and up are half sizes).
 int Terminator_Size_Code(int shape, double size);
 int Map_Code12_Forward(int code);

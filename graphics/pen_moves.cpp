@@ -30,7 +30,9 @@ namespace {
 Pen_Moves_State_Record& pm() { return Pen_Moves_State; }
 View_Transform_Record& vt() { return View_Transform; }
 
-bool exportRunning() { return Dxf_Exchange_State.running != 0 || Dxf_Exchange_State.drawingEntity != 0; }
+bool exportRunning() {
+  return Dxf_Exchange_State.running != 0 || Dxf_Exchange_State.drawingEntity != 0;
+}
 
 void setExportPoint(double x, double y, double z, bool is2D) {
   pm().exportPoint[0] = x;
@@ -60,8 +62,10 @@ struct RecordingKept {
 };
 
 void divert(double x1, double y1, double x2, double y2) {
-  if (pm().diversion > 0) kernelDevice().plotLine(x1, y1, x2, y2);
-  else if (pm().diversion < 0) kernelDevice().strokeLine(x1, y1, x2, y2);
+  if (pm().diversion > 0)
+    kernelDevice().plotLine(x1, y1, x2, y2);
+  else if (pm().diversion < 0)
+    kernelDevice().strokeLine(x1, y1, x2, y2);
 }
 
 bool areaDefined() { return View_Window_State.areaKind != area_kind::kNone; }
@@ -80,7 +84,9 @@ bool clipToArea(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
-void setDevicePen(double x, double y) { World_To_Device(x, y, vt().devicePen[0], vt().devicePen[1]); }
+void setDevicePen(double x, double y) {
+  World_To_Device(x, y, vt().devicePen[0], vt().devicePen[1]);
+}
 
 // One viewport's share of the clipped path.
 void drawClipped(double x, double y) {
@@ -88,7 +94,8 @@ void drawClipped(double x, double y) {
                      (Draw_Switches.entityVisible != 0 || Draw_Switches.penStep != 0) &&
                      View_Window_State.covered != 0;
   if (whole) {
-    if (Viewport_Layout.count < 2 && pm().diversion != 0) divert(vt().lastWorld[0], vt().lastWorld[1], x, y);
+    if (Viewport_Layout.count < 2 && pm().diversion != 0)
+      divert(vt().lastWorld[0], vt().lastWorld[1], x, y);
     int dx = 0, dy = 0;
     World_To_Device(x, y, dx, dy);
     kernelDevice().line(vt().devicePen[0], vt().devicePen[1], dx, dy);
@@ -301,7 +308,8 @@ void Set_Capture_Mode(int on, double x, double y, double z) {
     if (on != 0) {
       Viewport_Output_State.drawingTarget = 1;
       if (Capture_Buffer.count < 0) {
-        const double factor = Session_Flags.dragEchoFactor > 0.0 ? Session_Flags.dragEchoFactor : 2.0;
+        const double factor =
+            Session_Flags.dragEchoFactor > 0.0 ? Session_Flags.dragEchoFactor : 2.0;
         pm().savedSizeFactor = Drawing_Scale_Common.sizeFactor;
         Drawing_Scale_Common.sizeFactor *= factor;
         Capture_Buffer.count = 0;

@@ -22,9 +22,11 @@
 #include "symbols/symbol_capture.h"
 #include "symbols/symbol_services.h"
 
-Pen_State_Record Pen_State{{}, 0, 1, 1, 0.25, 0, 0, 0, 1, 1, 0, {3, 3}, 0,
-                           {yv::kInvalidDeviceState, yv::kInvalidDeviceState}, 0,
-                           1.0, 0, 0, 0, 0, 1, 0, 0, {0, 0}, 0, {}, 0, 0};
+Pen_State_Record Pen_State{
+    {}, 0,   1,      1, 0.25,   0, 0,
+    0,  1,   1,      0, {3, 3}, 0, {yv::kInvalidDeviceState, yv::kInvalidDeviceState},
+    0,  1.0, 0,      0, 0,      0, 1,
+    0,  0,   {0, 0}, 0, {},     0, 0};
 
 using namespace yv;
 
@@ -42,9 +44,7 @@ void forgetCache() {
 }
 
 // Splits the current auxiliary style code into shapes and size codes.
-void splitAux() {
-  Split_Code_Nibbles(Pen_State.auxCode, Pen_State.termShapes, Pen_State.auxParts);
-}
+void splitAux() { Split_Code_Nibbles(Pen_State.auxCode, Pen_State.termShapes, Pen_State.auxParts); }
 
 void setAux(int code) {
   Pen_State.auxCode = code;
@@ -231,8 +231,9 @@ void Set_Pen_Style_Word(int code) {
 
 void Set_Background_Skip(int value) {
   if (value < 0 || Refsym_Level() != 0) return;
-  const bool keep = Model_Output_State.modeWord == 1 || Pen_Moves_State.diversion != 0 ||
-                    (Print_View_Common.printerOutput != 0 && Print_View_Common.drawConstructionLines == 0);
+  const bool keep =
+      Model_Output_State.modeWord == 1 || Pen_Moves_State.diversion != 0 ||
+      (Print_View_Common.printerOutput != 0 && Print_View_Common.drawConstructionLines == 0);
   Pen_State.drawingStyle8 = keep ? value : 0;
 }
 
@@ -303,7 +304,8 @@ int Terminator_Size_Code(int shape, double size) {
   return k;
 }
 
-void Set_KIRN_Attributes(int pen, int code, int lineType, int shape, int symbol, double size, int end) {
+void Set_KIRN_Attributes(int pen, int code, int lineType, int shape, int symbol, double size,
+                         int end) {
   bool changed = false;
   if (pen >= 0) {
     changed = changed || pen != Pen_State.chosenPen;

@@ -11,32 +11,32 @@
 
 struct Pen_State_Record {
   int inputWords[8];
-  int commandCode;     // current command code
-  int inputMode;       // input mode word
+  int commandCode;  // current command code
+  int inputMode;    // input mode word
   int modeWord2;
   double firstDouble;
-  int colourCode;      // current line type
-  int lineStyleCode;   // current line-style code
+  int colourCode;     // current line type
+  int lineStyleCode;  // current line-style code
   int styleSetting;
-  int currentPen;      // device pen in use; minus the pen index (-1 for 0) when off
+  int currentPen;  // device pen in use; minus the pen index (-1 for 0) when off
   int penSetting;
-  int auxCode;         // current auxiliary style code (style word bits 16-31)
-  int auxParts[2];     // terminator size codes (1..16) of the start and end
-  int drawingStyle8;   // skip-construction flag: line-style code 8 not drawn
-  int cachedDevice[2]; // last style word and last line type, -999999 = none
-  int highlightMode;   // the echo mode word of Set_Highlight (0 off)
+  int auxCode;          // current auxiliary style code (style word bits 16-31)
+  int auxParts[2];      // terminator size codes (1..16) of the start and end
+  int drawingStyle8;    // skip-construction flag: line-style code 8 not drawn
+  int cachedDevice[2];  // last style word and last line type, -999999 = none
+  int highlightMode;    // the echo mode word of Set_Highlight (0 off)
   // The rest of the pen state.
   double lineTypeScale;
-  int preparedLineType;   // pattern last prepared for; 0 none
-  int altAuxCode;         // symbol reference of a symbol line type
+  int preparedLineType;  // pattern last prepared for; 0 none
+  int altAuxCode;        // symbol reference of a symbol line type
   int chosenLineType;
   int chosenStyleCode;
   int chosenPen;
   int chosenAuxCode;
   int chosenAltAuxCode;
-  int termShapes[2];      // terminator shapes (0..15) of the start and end
-  int highlightColour;    // -2 while everything is drawn in the highlight colour
-  int termStyleCodes[16]; // line-style code of terminator shapes 1..16; 0 the line's
+  int termShapes[2];       // terminator shapes (0..15) of the start and end
+  int highlightColour;     // -2 while everything is drawn in the highlight colour
+  int termStyleCodes[16];  // line-style code of terminator shapes 1..16; 0 the line's
   int viewPlaneTerminators;
   int styleOverride;
 };

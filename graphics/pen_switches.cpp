@@ -39,7 +39,9 @@ void Set_Highlight(int& code) {
   }
 }
 
-void Set_Line_Diversion(int value) { Pen_Moves_State.diversion = Drawing_Scale_Common.fastDraw = value; }
+void Set_Line_Diversion(int value) {
+  Pen_Moves_State.diversion = Drawing_Scale_Common.fastDraw = value;
+}
 
 void Take_Line_Diversion(int& value) {
   value = Drawing_Scale_Common.fastDraw;

@@ -24,7 +24,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 bool isBitmapFile(const Bytes& b) { return b.size() >= 2 && b[0] == 'B' && b[1] == 'M'; }
-bool isJpegFile(const Bytes& b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+bool isJpegFile(const Bytes& b) {
+  return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
 
 // libjpeg reports a fault through its error manager: the decoder jumps back
 // instead of ending the process, and its message is not printed.
@@ -32,7 +34,9 @@ struct JpegErrors {
   jpeg_error_mgr manager;
   std::jmp_buf back;
 };
-void jpegFault(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1); }
+void jpegFault(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+}
 void jpegQuiet(j_common_ptr, int) {}
 
 // The JPEG's size, and with `pixels` its pixels; false for a broken file.
@@ -57,7 +61,8 @@ bool readJpeg(const Bytes& bytes, int& width, int& height, pl::Surface* pixels) 
   if (pixels != nullptr) {
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    *pixels = pl::Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0);
+    *pixels =
+        pl::Surface(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0);
     row = static_cast<JSAMPLE*>(std::malloc(static_cast<std::size_t>(info.output_width) * 3));
     if (row == nullptr) jpegFault(reinterpret_cast<j_common_ptr>(&info));
     while (info.output_scanline < info.output_height) {
@@ -66,7 +71,8 @@ bool readJpeg(const Bytes& bytes, int& width, int& height, pl::Surface* pixels) 
       jpeg_read_scanlines(&info, rows, 1);
       for (JDIMENSION x = 0; x < info.output_width; ++x) {
         const JSAMPLE* p = row + 3 * x;
-        pixels->setPixel(static_cast<int>(x), y, (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2]);
+        pixels->setPixel(static_cast<int>(x), y,
+                         (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2]);
       }
     }
     jpeg_finish_decompress(&info);
@@ -88,7 +94,7 @@ pl::SurfacePtr readPicture(const std::string& name) {
   if (!readFile(name, bytes)) return nullptr;
   auto surface = std::make_shared<pl::Surface>();
   int width = 0, height = 0;
-  const bool read = isBitmapFile(bytes)  ? pl::readBmpFileBytes(bytes, *surface)
+  const bool read = isBitmapFile(bytes) ? pl::readBmpFileBytes(bytes, *surface)
                     : isJpegFile(bytes) ? readJpeg(bytes, width, height, surface.get())
                                         : false;
   if (!read || surface->width() <= 0 || surface->height() <= 0) return nullptr;
@@ -124,8 +130,9 @@ bool drawPictureFile(const std::string& name, int x, int y, int width, int heigh
   const pl::Hdc memory = pl::createCompatibleDc(Device_State.windowDc);
   const pl::Hgdiobj old = pl::selectObject(memory, bitmap);
   device::eraseVisibleEcho();
-  const bool drawn = pl::stretchBlt(Device_State.windowDc, device::outputX(x), device::outputY(y + height - 1), width,
-                                    height, memory, 0, 0, picture->width(), picture->height(), pl::rop3::SrcCopy);
+  const bool drawn = pl::stretchBlt(Device_State.windowDc, device::outputX(x),
+                                    device::outputY(y + height - 1), width, height, memory, 0, 0,
+                                    picture->width(), picture->height(), pl::rop3::SrcCopy);
   pl::selectObject(memory, old);
   pl::deleteDc(memory);
   pl::deleteObject(bitmap);

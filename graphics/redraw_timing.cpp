@@ -20,7 +20,9 @@ std::int64_t g_stopwatchStart = 0;
 }  // namespace
 
 std::int64_t yv::timingHundredths() { return g_clock(); }
-void yv::useTimingClock(std::int64_t (*clock)()) { g_clock = clock != nullptr ? clock : monotonicHundredths; }
+void yv::useTimingClock(std::int64_t (*clock)()) {
+  g_clock = clock != nullptr ? clock : monotonicHundredths;
+}
 
 void set_auto_redraw_time(double seconds) { g_limitSeconds = seconds; }
 void forget_redraw_time() { g_lastRedraw = 0; }

@@ -4,7 +4,8 @@
 #include "graphics/model_drawing.h"
 #include "graphics/styled_drawing.h"
 
-void Draw_Rotated_Box(double x0, double y0, double width, double height, double sine, double cosine, double slant) {
+void Draw_Rotated_Box(double x0, double y0, double width, double height, double sine, double cosine,
+                      double slant) {
   const double d = slant * height;
   Move_To_3D(x0, y0, 0.0);
   // The plotter starts the outline as a new pen-down stroke.

@@ -43,7 +43,8 @@ class EchoPen {
   EchoPen() : dc_(Device_State.windowDc) {
     pen_ = pl::createPen(pl::PenStyle::Solid, 1, yv::device::entryColour(1));
     previousPen_ = pl::selectObject(dc_, pen_);
-    previousRop_ = pl::setRop2(dc_, Colour_List.lightBackground != 0 ? pl::Rop2::Not : pl::Rop2::XorPen);
+    previousRop_ =
+        pl::setRop2(dc_, Colour_List.lightBackground != 0 ? pl::Rop2::Not : pl::Rop2::XorPen);
     previousEcho_ = Device_Pen.xorEcho;
     Device_Pen.xorEcho = 1;
   }
@@ -114,7 +115,8 @@ bool guidesAt(int ex, int ey, int hx, int hy, Echo_Segments& s) {
   const int dx = ex - v.left, dy = v.top + v.height - ey - 1;
   int out[yv::guides::kMaxGuides * yv::guides::kWordsPerGuide] = {};
   int count = 0;
-  if (compute_alignment_guides(dx, dy, hx, hy, out, count, Viewport_Table.current) == 0) return false;
+  if (compute_alignment_guides(dx, dy, hx, hy, out, count, Viewport_Table.current) == 0)
+    return false;
   s = Echo_Segments{};
   for (int i = 0; i < count; ++i) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -201,7 +203,8 @@ void rubber_band(int erase) {
 
 int echo_wanted() {
   const Rubber_Band_State_Record& r = rb();
-  return r.echoOn != 0 && ((r.cursorMode == kModeEcho && blankShown()) || r.kind != kNoBand) ? 1 : 0;
+  return r.echoOn != 0 && ((r.cursorMode == kModeEcho && blankShown()) || r.kind != kNoBand) ? 1
+                                                                                             : 0;
 }
 
 void get_echo_wanted(int& flag) { flag = echo_wanted(); }

@@ -139,12 +139,14 @@ void set_base_layout(int layout) {
   set_viewport(2, 0, 0, DW, T);
   set_viewport(3, 0, 0, WW, WH);
   Viewport_Table.entry[yv::kTextViewport].width = 0;
-  Screen_Setup.columns = yv::messageColumns(Viewport_Table.entry[1].width - Viewport_Table.entry[4].width);
+  Screen_Setup.columns =
+      yv::messageColumns(Viewport_Table.entry[1].width - Viewport_Table.entry[4].width);
   set_viewport(6, 0, T, DW, WH);
   for (int n = 7; n <= 9; ++n) set_viewport(n, 0, 0, 2, 2);
   set_viewport(10, 0, T, DW, WH);
   set_viewport(11, 0, 0, WW, WH);
-  for (int n = yv::kFirstLayoutViewport; n <= yv::kLastLayoutViewport; ++n) set_viewport(n, 0, 0, 2, 2);
+  for (int n = yv::kFirstLayoutViewport; n <= yv::kLastLayoutViewport; ++n)
+    set_viewport(n, 0, 0, 2, 2);
   Viewport_Table.layoutMode = layout;
 }
 

@@ -7,13 +7,15 @@
 #include "graphics/view_window.h"
 
 namespace {
-constexpr double kTouching = 1e-10;   // discriminant at or below: no crossing
+constexpr double kTouching = 1e-10;    // discriminant at or below: no crossing
 constexpr double kParamSlack = 0.001;  // crossings just beyond the ends count
 }  // namespace
 
-void Clip_Behind_Eye(double& x1, double& y1, double& d1, double& x2, double& y2, double& d2, int& result) {
+void Clip_Behind_Eye(double& x1, double& y1, double& d1, double& x2, double& y2, double& d2,
+                     int& result) {
   result = 1;
-  if (View3D_State.currentMode <= 0 || View3D_State.drawing3D == 0 || (d1 <= 0.0 && d2 <= 0.0)) return;
+  if (View3D_State.currentMode <= 0 || View3D_State.drawing3D == 0 || (d1 <= 0.0 && d2 <= 0.0))
+    return;
   if (d1 > 0.0 && d2 > 0.0) {
     result = 0;
     return;

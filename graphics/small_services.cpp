@@ -13,8 +13,9 @@ struct Width_Code {
   double width;
   int code;
 };
-constexpr Width_Code kWidthCodes[] = {{0.13, 10}, {0.18, 11}, {0.25, 0}, {0.35, 1}, {0.5, 2}, {0.7, 3},
-                                      {1.0, 4},   {1.5, 5},   {2.0, 6},  {3.0, 7},  {4.0, 9}};
+constexpr Width_Code kWidthCodes[] = {{0.13, 10}, {0.18, 11}, {0.25, 0}, {0.35, 1},
+                                      {0.5, 2},   {0.7, 3},   {1.0, 4},  {1.5, 5},
+                                      {2.0, 6},   {3.0, 7},   {4.0, 9}};
 constexpr double kWidthSlack = 0.001;
 constexpr int kDisplayCapability = 3;
 }  // namespace
@@ -43,6 +44,8 @@ void shift_left(int& out, int value, int count) {
   out = static_cast<int>(static_cast<std::uint32_t>(value) << (static_cast<unsigned>(count) & 31u));
 }
 
-void shift_right(int& out, int value, int count) { out = value >> (static_cast<unsigned>(count) & 31u); }
+void shift_right(int& out, int value, int count) {
+  out = value >> (static_cast<unsigned>(count) & 31u);
+}
 
 int display_capability_word() { return kDisplayCapability; }

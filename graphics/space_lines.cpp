@@ -8,9 +8,9 @@
 // Solved in the coordinate plane where the cross product of the directions is
 // largest; the third coordinate must agree within a thousandth of the
 // coincidence tolerance.
-void Intersect_Lines_3D(double d1x, double d1y, double d1z, double p1x, double p1y,
-                        double p1z, double d2x, double d2y, double d2z, double p2x, double p2y,
-                        double p2z, double& x, double& y, double& z, int& status) {
+void Intersect_Lines_3D(double d1x, double d1y, double d1z, double p1x, double p1y, double p1z,
+                        double d2x, double d2y, double d2z, double p2x, double p2y, double p2z,
+                        double& x, double& y, double& z, int& status) {
   YV_PENDING();
   const double d1[3] = {d1x, d1y, d1z};
   const double d2[3] = {d2x, d2y, d2z};

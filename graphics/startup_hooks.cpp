@@ -57,13 +57,16 @@ void set_engine_directories() {
   upperCase(Config.Work_Dir);
   if (yv::trimmedRight(Config.Work_Dir).empty()) return;
   Config.workLength = Len_Trim_Caret(Config.Work_Dir, kConfigDirWidth);
-  const char separator = Config.installLength > 0 ? Config.Install_Dir[Config.installLength - 1] : '\\';
+  const char separator =
+      Config.installLength > 0 ? Config.Install_Dir[Config.installLength - 1] : '\\';
   yv::endDirectoryWith(Config.Work_Dir, Config.workLength, separator);
 }
 
 void yv::endDirectoryWith(std::string& field, int& length, char separator) {
   if (length <= 0 || length > static_cast<int>(field.size())) return;
-  if (field[static_cast<std::size_t>(length - 1)] == separator || length >= static_cast<int>(field.size())) return;
+  if (field[static_cast<std::size_t>(length - 1)] == separator ||
+      length >= static_cast<int>(field.size()))
+    return;
   field[static_cast<std::size_t>(length)] = separator;
   ++length;
 }

@@ -20,9 +20,10 @@ Status_Bridge_State_Record Status_Bridge_State{0, 0, std::string(256, ' '), {0, 
 using namespace yv::bridge;
 
 std::string yv::bridge::trimmedText(std::string_view text, Trim rule) {
-  const std::string buffer = yv::fixedField(text.substr(0, std::min<std::size_t>(text.size(), kBufferChars)),
-                                            kBufferChars);
-  const int used = rule == Trim::Caret ? Len_Trim_Caret(buffer, kBufferChars) : Len_Trim(buffer, kBufferChars);
+  const std::string buffer = yv::fixedField(
+      text.substr(0, std::min<std::size_t>(text.size(), kBufferChars)), kBufferChars);
+  const int used =
+      rule == Trim::Caret ? Len_Trim_Caret(buffer, kBufferChars) : Len_Trim(buffer, kBufferChars);
   return buffer.substr(0, static_cast<std::size_t>(std::clamp(used, 0, kBufferChars)));
 }
 
@@ -46,15 +47,18 @@ void yvDlgCreateMsg(int& dialog, int message, int x, int y, int width, int heigh
   yvDlgCreateStr(dialog, title, x, y, width, height);
 }
 
-void yvDlgLabelStr(int dialog, const std::string& text, int alignment, int id, int x, int y, int w, int h) {
+void yvDlgLabelStr(int dialog, const std::string& text, int alignment, int id, int x, int y, int w,
+                   int h) {
   yvDlgLabel(dialog, plain(text).c_str(), alignment, id, x, y, w, h);
 }
 
-void yvDlgPushButtonStr(int dialog, const std::string& text, int flags, int id, int x, int y, int w, int h) {
+void yvDlgPushButtonStr(int dialog, const std::string& text, int flags, int id, int x, int y, int w,
+                        int h) {
   yvDlgPushButton(dialog, plain(text).c_str(), flags, id, x, y, w, h);
 }
 
-void yvDlgEditBoxStr(int id, const std::string& text, int dialog, int style, int x, int y, int w, int h) {
+void yvDlgEditBoxStr(int id, const std::string& text, int dialog, int style, int x, int y, int w,
+                     int h) {
   yvDlgEditBox(dialog, caret(text).c_str(), style, id, x, y, w, h);
 }
 
@@ -66,7 +70,9 @@ void yvDlgIconStr(int dialog, const std::string& name, int icon, int x, int y, i
   yvDlgIcon(dialog, plain(name).c_str(), icon, x, y, w, h);
 }
 
-void yvDlgListAddStr(int dialog, int id, const std::string& text) { yvDlgListAdd(dialog, id, caret(text).c_str()); }
+void yvDlgListAddStr(int dialog, int id, const std::string& text) {
+  yvDlgListAdd(dialog, id, caret(text).c_str());
+}
 
 void yvDlgTextWidthStr(int dialog, const std::string& text, int& width) {
   yvDlgTextWidth(dialog, plain(text).c_str(), width);
@@ -87,8 +93,8 @@ void yvDlgGetTextStr(int dialog, int id, std::string& text) {
 }
 
 void yvDlgEditTextStr(const std::string& text, std::string& result, int& status, int dialogNumber) {
-  std::string in = yv::fixedField(text.substr(0, std::min<std::size_t>(text.size(), kLongBufferChars)),
-                                  kLongBufferChars);
+  std::string in = yv::fixedField(
+      text.substr(0, std::min<std::size_t>(text.size(), kLongBufferChars)), kLongBufferChars);
   std::string out(kLongBufferChars + 1, '\0');
   dlgEditText(in.c_str(), out.data(), status, dialogNumber);
   out.resize(out.find('\0') == std::string::npos ? kLongBufferChars : out.find('\0'));
@@ -106,7 +112,9 @@ void yvDlgCloseOptions() {
   Status_Bridge_State.dialogOpen = 0;
 }
 
-void status_scale_text(const std::string& text) { gxSetStatusField(kScaleField, plain(text).c_str()); }
+void status_scale_text(const std::string& text) {
+  gxSetStatusField(kScaleField, plain(text).c_str());
+}
 
 void toolbar_pen_number(int pen) {
   // Two digits without leading blanks; a number too wide for them shows "**".
@@ -114,8 +122,12 @@ void toolbar_pen_number(int pen) {
   gxSetToolbarField(kPenField, shown.c_str());
 }
 
-void status_field35_text(const std::string& text) { gxSetStatusField(kField35, plain(text).c_str()); }
-void status_field20_text(const std::string& text) { gxSetStatusField(kField20, plain(text).c_str()); }
+void status_field35_text(const std::string& text) {
+  gxSetStatusField(kField35, plain(text).c_str());
+}
+void status_field20_text(const std::string& text) {
+  gxSetStatusField(kField20, plain(text).c_str());
+}
 
 void toolbar_three_texts(const std::string& a, const std::string& b, const std::string& c) {
   const std::string* texts[3] = {&a, &b, &c};
@@ -138,7 +150,9 @@ void status_field10_text(const std::string& text) {
   gxSetStatusField(kField10, plain(shown).c_str());
 }
 
-void status_layer_text(const std::string& text) { gxSetStatusField(kLayerField, plain(text).c_str()); }
+void status_layer_text(const std::string& text) {
+  gxSetStatusField(kLayerField, plain(text).c_str());
+}
 
 void toolbar_layer_index() {
   int position = 0;

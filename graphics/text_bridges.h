@@ -21,18 +21,21 @@ std::string trimmedText(std::string_view text, Trim rule);
 }  // namespace yv::bridge
 
 struct Status_Bridge_State_Record {
-  int dialogOpen;        // 1 between yvDlgCreateStr and yvDlgClose
-  int statusMode;        // the status-line mode word (31: field 70 is skipped)
-  std::string field10;   // the text last given to status field 10
+  int dialogOpen;       // 1 between yvDlgCreateStr and yvDlgClose
+  int statusMode;       // the status-line mode word (31: field 70 is skipped)
+  std::string field10;  // the text last given to status field 10
   int dialogInputWords[2];
 };
 extern Status_Bridge_State_Record Status_Bridge_State;
 
 void yvDlgCreateStr(int& dialog, const std::string& title, int x, int y, int width, int height);
 void yvDlgCreateMsg(int& dialog, int message, int x, int y, int width, int height);
-void yvDlgLabelStr(int dialog, const std::string& text, int alignment, int id, int x, int y, int w, int h);
-void yvDlgPushButtonStr(int dialog, const std::string& text, int flags, int id, int x, int y, int w, int h);
-void yvDlgEditBoxStr(int id, const std::string& text, int dialog, int style, int x, int y, int w, int h);
+void yvDlgLabelStr(int dialog, const std::string& text, int alignment, int id, int x, int y, int w,
+                   int h);
+void yvDlgPushButtonStr(int dialog, const std::string& text, int flags, int id, int x, int y, int w,
+                        int h);
+void yvDlgEditBoxStr(int id, const std::string& text, int dialog, int style, int x, int y, int w,
+                     int h);
 void yvDlgSetCaptionStr(int dialog, int id, const std::string& text);
 void yvDlgIconStr(int dialog, const std::string& name, int icon, int x, int y, int w, int h);
 void yvDlgListAddStr(int dialog, int id, const std::string& text);

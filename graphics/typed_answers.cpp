@@ -20,10 +20,14 @@ std::string g_lastMessageLine;
 constexpr std::size_t kKeptLines = 64;
 std::vector<std::string> g_lines;
 
-void passLine(const std::string& line) { text_line_out(0, line.c_str(), static_cast<int>(line.size())); }
+void passLine(const std::string& line) {
+  text_line_out(0, line.c_str(), static_cast<int>(line.size()));
+}
 
 // The echo: the answer so far, the caret, then blanks.
-std::string echoOf(const std::string& typed, int blanks) { return typed + "_" + std::string(blanks, ' '); }
+std::string echoOf(const std::string& typed, int blanks) {
+  return typed + "_" + std::string(blanks, ' ');
+}
 
 }  // namespace
 
@@ -31,8 +35,10 @@ void text_line_out(int, const char* text, int length) {
   if (g_textOutput == 0 || text == nullptr) return;
   const int width = Screen_Setup.columns > 0 ? Screen_Setup.columns : length;
   const int limit = std::max(0, std::min(width, length));
-  const char* end = static_cast<const char*>(std::memchr(text, '\0', static_cast<std::size_t>(limit)));
-  const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - text) : static_cast<std::size_t>(limit);
+  const char* end =
+      static_cast<const char*>(std::memchr(text, '\0', static_cast<std::size_t>(limit)));
+  const std::size_t n =
+      end != nullptr ? static_cast<std::size_t>(end - text) : static_cast<std::size_t>(limit);
   const std::string line(text, n);
   if (g_lines.size() >= kKeptLines) g_lines.erase(g_lines.begin());
   g_lines.push_back(line);
@@ -61,8 +67,8 @@ void showDeviceMessageLine(const char* text, int length) {
 
 const std::string& yv::lastDeviceMessageLine() { return g_lastMessageLine; }
 
-void read_answer_or_locator(int& answered, int& code, double& x, double& y, int& outside, std::string& answer,
-                            int max) {
+void read_answer_or_locator(int& answered, int& code, double& x, double& y, int& outside,
+                            std::string& answer, int max) {
   if (yv::device::printing()) return;
   max = std::max(0, max);
   set_que_cursor();
@@ -88,13 +94,16 @@ void read_answer_or_locator(int& answered, int& code, double& x, double& y, int&
       if (c == kBackspace || c == kDelete) {
         if (!typed.empty()) typed.pop_back();
         passLine(echoOf(typed, 4));
-      } else if (c >= kFirstPrintable && c <= kLastPrintable && static_cast<int>(typed.size()) < max) {
+      } else if (c >= kFirstPrintable && c <= kLastPrintable &&
+                 static_cast<int>(typed.size()) < max) {
         typed.push_back(static_cast<char>(c));
         passLine(echoOf(typed, 0));
       }
     }
   }
-  answer = typed + std::string(static_cast<std::size_t>(max) - std::min<std::size_t>(typed.size(), max), ' ');
+  answer =
+      typed +
+      std::string(static_cast<std::size_t>(max) - std::min<std::size_t>(typed.size(), max), ' ');
   code = answered != 0 ? 0 : next_locator_event();
   if (code == yv::kRingEmpty) code = 0;
   const Viewport_Entry& v = yv::device::currentViewport();

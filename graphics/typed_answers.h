@@ -7,8 +7,8 @@
 // Waits for an answer ended by Enter or for a locator event. answered 1 with
 // the answer (blank-padded to max); a button gives its code, the pointer
 // relative to the current viewport and answered 0 with a blank answer.
-void read_answer_or_locator(int& answered, int& code, double& x, double& y, int& outside, std::string& answer,
-                            int max);
+void read_answer_or_locator(int& answered, int& code, double& x, double& y, int& outside,
+                            std::string& answer, int max);
 void write_message_line(const std::string& text, int length);
 void write_message_line_value(const char* text, int length);
 // At most the text width and length characters, up to a zero byte, to the

@@ -183,15 +183,9 @@ void Compute_View_Window() {
   if (whole == kInside) vw().areaVisible = 1;
   switch (vw().areaKind) {
     case area_kind::kRectangle:
-    case area_kind::kCoveredRectangle:
-      rectangleArea();
-      break;
-    case area_kind::kCircle:
-      circleArea();
-      break;
-    default:
-      vw().covered = 1;
-      break;
+    case area_kind::kCoveredRectangle: rectangleArea(); break;
+    case area_kind::kCircle: circleArea(); break;
+    default: vw().covered = 1; break;
   }
   Set_Clip_Window(vw().clipXMin, vw().clipYMin, vw().clipXMax, vw().clipYMax);
   Set_Culling_Flags();
@@ -233,7 +227,9 @@ void Segment_In_View(double x1, double y1, double x2, double y2, int& result) {
 
 void Extents_In_View(const double* extents, int& result) {
   result = kPartly;
-  if ((Display_State.recording != 0 && Draw_Switches.nestedDepth == 0) || extents[0] < kEmptyBoxBelow) return;
+  if ((Display_State.recording != 0 && Draw_Switches.nestedDepth == 0) ||
+      extents[0] < kEmptyBoxBelow)
+    return;
   const Box world = boxOfExtents(extents);
   const bool rotated = View_Mode.mode > 0;
   const Box tested = rotated ? deviceBoxOf(world) : world;
@@ -243,8 +239,9 @@ void Extents_In_View(const double* extents, int& result) {
     return;
   }
   if (vw().areaKind == area_kind::kCircle) {
-    if (vw().areaVisible != 0 && inAreaCircle(world.xMin, world.yMin) && inAreaCircle(world.xMin, world.yMax) &&
-        inAreaCircle(world.xMax, world.yMin) && inAreaCircle(world.xMax, world.yMax)) {
+    if (vw().areaVisible != 0 && inAreaCircle(world.xMin, world.yMin) &&
+        inAreaCircle(world.xMin, world.yMax) && inAreaCircle(world.xMax, world.yMin) &&
+        inAreaCircle(world.xMax, world.yMax)) {
       result = kInside;
     }
   } else if (within(tested, window)) {
@@ -264,7 +261,10 @@ int Point_In_Viewport(double x, double y) {
   if (Viewport_Output_State.drawingTarget >= 2) return 1;
   int dx = 0, dy = 0;
   World_To_Device(x, y, dx, dy);
-  return dx >= 0 && dx <= Current_Viewport_Rect.width && dy >= 0 && dy <= Current_Viewport_Rect.height ? 1 : 0;
+  return dx >= 0 && dx <= Current_Viewport_Rect.width && dy >= 0 &&
+                 dy <= Current_Viewport_Rect.height
+             ? 1
+             : 0;
 }
 
 namespace {
@@ -281,5 +281,8 @@ int Segment_Needs_No_Clip(double x1, double y1, double x2, double y2) {
   int ax = 0, ay = 0, bx = 0, by = 0;
   World_To_Device(x1, y1, ax, ay);
   World_To_Device(x2, y2, bx, by);
-  return sameSide(ax, bx, Current_Viewport_Rect.width) && sameSide(ay, by, Current_Viewport_Rect.height) ? 1 : 0;
+  return sameSide(ax, bx, Current_Viewport_Rect.width) &&
+                 sameSide(ay, by, Current_Viewport_Rect.height)
+             ? 1
+             : 0;
 }

@@ -5,10 +5,10 @@
 
 namespace yv::visibility {
 inline constexpr int kOutside = 0;
-inline constexpr int kPartly = 1;   // clip each line
-inline constexpr int kInside = -1;  // draw without clipping
+inline constexpr int kPartly = 1;                        // clip each line
+inline constexpr int kInside = -1;                       // draw without clipping
 inline constexpr double kEmptyBelow = -9999999827968.0;  // x max of an empty block
-inline constexpr double kAreaMargin = 0.01;               // pixels around the area
+inline constexpr double kAreaMargin = 0.01;              // pixels around the area
 }  // namespace yv::visibility
 
 namespace yv::area_kind {
@@ -22,11 +22,11 @@ struct View_Window_Record {
   double clipXMin, clipXMax, clipYMin, clipYMax;
   // World window.
   double worldXMin, worldXMax, worldYMin, worldYMax;
-  int areaKind;          // yv::area_kind
-  double areaRect[4];    // x max, x min, y max, y min
-  double circleCentre[2];   // as stored (model x, y)
+  int areaKind;            // yv::area_kind
+  double areaRect[4];      // x max, x min, y max, y min
+  double circleCentre[2];  // as stored (model x, y)
   double circleRadius, circleRadius2;
-  double viewCentre[2];     // the centre as the current view shows it
+  double viewCentre[2];  // the centre as the current view shows it
   int covered;           // the window test alone decides area membership
   int areaVisible;       // wholly-inside answers allowed in a circle area
   int areaVisible2;
@@ -51,4 +51,4 @@ namespace yv {
 void setDeviceWindowFromViewport();
 // 1 when the view point lies within the area circle.
 bool inAreaCircle(double x, double y);
-}
+}  // namespace yv

@@ -19,7 +19,8 @@ constexpr int kNarrowest = 4;  // no frame for narrower viewports
 
 void selectViewportClip(std::uint32_t dc) {
   const int clip = Viewport_Table.clipNumber;
-  if (clip >= 0 && clip < yv::kViewportCount) pl::selectClipRgn(dc, Viewport_Table.clipRegion[clip]);
+  if (clip >= 0 && clip < yv::kViewportCount)
+    pl::selectClipRgn(dc, Viewport_Table.clipRegion[clip]);
 }
 
 // Draws one line of a gradient in the colour on the backing store.
@@ -38,7 +39,8 @@ void gradientLine(std::uint32_t dc, pl::Colour c, int x1, int y1, int x2, int y2
 }  // namespace
 
 void draw_frame_dev(int n) {
-  if (n < 0 || n >= yv::kViewportCount || n == yv::kDrawingArea || n == yv::kDrawingAreaAlias) return;
+  if (n < 0 || n >= yv::kViewportCount || n == yv::kDrawingArea || n == yv::kDrawingAreaAlias)
+    return;
   const Viewport_Entry& v = Viewport_Table.entry[n];
   if (v.width < kNarrowest || yv::device::printing()) return;
   const std::uint32_t dc = Device_State.windowDc;
@@ -84,13 +86,15 @@ void set_clip_rect(int x1, int y1, int x2, int y2) {
     X1 = yv::device::outputX(x1), Y1 = yv::device::outputY(y1);
     X2 = yv::device::outputX(x2), Y2 = yv::device::outputY(y2);
   }
-  activateClip(pl::createRectRgn(std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)));
+  activateClip(
+      pl::createRectRgn(std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)));
 }
 
 void set_clip_polygon(const int* points, int n) {
   pl::selectClipRgn(Device_State.outputDc, 0);
   std::vector<pl::Point> outline;
-  for (int i = 0; points != nullptr && i < n - 1; ++i) outline.push_back({points[2 * i], points[2 * i + 1]});
+  for (int i = 0; points != nullptr && i < n - 1; ++i)
+    outline.push_back({points[2 * i], points[2 * i + 1]});
   activateClip(outline.size() >= 3 ? pl::createPolygonRgn(outline, pl::FillMode::Winding) : 0);
 }
 
@@ -120,8 +124,8 @@ void clear_viewport(int n) {
       const pl::Rect r = yv::device::viewportRect(source);
       fill_gradient(r.left, r.top, r.width(), r.height(), Screen_Setup.canvasMode);
       if (!backing)
-        pl::bitBlt(Device_State.windowDc, r.left, r.top, r.width(), r.height(), Device_State.backingDc,
-                   r.left, r.top, pl::rop3::SrcCopy);
+        pl::bitBlt(Device_State.windowDc, r.left, r.top, r.width(), r.height(),
+                   Device_State.backingDc, r.left, r.top, pl::rop3::SrcCopy);
     } else {
       const pl::Rect r = yv::device::viewportRect(n);
       pl::patBlt(dc, r.left, r.top, r.width(), r.height(), pl::rop3::PatCopy);

@@ -57,14 +57,16 @@ void select_output_viewport(int n) {
   if (window != 0 &&
       pl::selectObject(window, small ? Screen_Setup.smallFont : Screen_Setup.largeFont) == 0)
     ctracePrintf(small ? "998 err\n" : "999 err\n");
-  if (yv::device::printing() || n == 9 || n == yv::kWholeClient || n == Viewport_Table.current) return;
+  if (yv::device::printing() || n == 9 || n == yv::kWholeClient || n == Viewport_Table.current)
+    return;
   flush_polyline();
   int current = n;
-  if (n == yv::kDrawingAreaAlias || n == yv::kDrawingAreaCopy || n > layoutLimit(Viewport_Table.layoutMode) ||
-      !valid(n))
+  if (n == yv::kDrawingAreaAlias || n == yv::kDrawingAreaCopy ||
+      n > layoutLimit(Viewport_Table.layoutMode) || !valid(n))
     current = yv::kDrawingArea;
   Viewport_Table.current = current;
-  Viewport_Table.penViewport = n == yv::kTextViewport || n == yv::kBackingStore ? current : yv::kDrawingArea;
+  Viewport_Table.penViewport =
+      n == yv::kTextViewport || n == yv::kBackingStore ? current : yv::kDrawingArea;
   Device_State.outputDc = n == yv::kBackingStore ? Device_State.backingDc : window;
   Device_Pen.penColour = yv::device::entryColour(2);
   Device_Pen.colourNumber = yv::kColourUnset;
@@ -81,7 +83,8 @@ void select_output_viewport_unless_clipped(int n) {
 
 void set_viewport_layout(int mode) {
   if (mode != 0) Viewport_Table.layoutMode = mode;
-  const int W = Device_State.drawingWidth, H = Device_State.clientHeight, T = Device_State.drawingTop;
+  const int W = Device_State.drawingWidth, H = Device_State.clientHeight,
+            T = Device_State.drawingTop;
   const int P = static_cast<int>(H * kStripShare);
   const Box unused{0, 0, kPlaceholder, kPlaceholder};
   Box b[4] = {unused, unused, unused, unused};
@@ -89,18 +92,24 @@ void set_viewport_layout(int mode) {
     case 2: b[0] = {0, T, W / 2, H}, b[1] = {W / 2, T, W - W / 2, H}; break;
     case 3: b[0] = {0, T, W, H / 2}, b[1] = {0, T + H / 2, W, H - H / 2}; break;
     case 4:
-      b[0] = {H / 2, T, W - H / 2, H}, b[1] = {0, T, H / 2, H / 2}, b[2] = {0, T + H / 2, H / 2, H - H / 2};
+      b[0] = {H / 2, T, W - H / 2, H}, b[1] = {0, T, H / 2, H / 2},
+      b[2] = {0, T + H / 2, H / 2, H - H / 2};
       break;
-    case 5: b[0] = {0, T, W, P}, b[1] = {0, T + P, W / 2, H - P}, b[2] = {W / 2, T + P, W - W / 2, H - P}; break;
+    case 5:
+      b[0] = {0, T, W, P}, b[1] = {0, T + P, W / 2, H - P}, b[2] = {W / 2, T + P, W - W / 2, H - P};
+      break;
     case 6:
-      b[0] = {0, T, W / 3, H}, b[1] = {W / 3, T, W / 3, H}, b[2] = {2 * (W / 3), T, W - 2 * (W / 3), H};
+      b[0] = {0, T, W / 3, H}, b[1] = {W / 3, T, W / 3, H},
+      b[2] = {2 * (W / 3), T, W - 2 * (W / 3), H};
       break;
     case 7:
-      b[0] = {H / 3, T, W - H / 3, H}, b[1] = {0, T, H / 3, H / 3}, b[2] = {0, T + H / 3, H / 3, H / 3};
+      b[0] = {H / 3, T, W - H / 3, H}, b[1] = {0, T, H / 3, H / 3},
+      b[2] = {0, T + H / 3, H / 3, H / 3};
       b[3] = {0, T + 2 * (H / 3), H / 3, H - 2 * (H / 3)};
       break;
     case 8:
-      b[0] = {0, T, W / 2, H / 2}, b[1] = {W / 2, T, W - W / 2, H / 2}, b[2] = {0, T + H / 2, W / 2, H - H / 2};
+      b[0] = {0, T, W / 2, H / 2}, b[1] = {W / 2, T, W - W / 2, H / 2},
+      b[2] = {0, T + H / 2, W / 2, H - H / 2};
       b[3] = {W / 2, T + H / 2, W - W / 2, H - H / 2};
       break;
     default: break;  // no layout viewports: all four are placeholders

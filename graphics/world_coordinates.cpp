@@ -14,7 +14,8 @@
 #include "graphics/kernel_device.h"
 #include "graphics/pen_moves.h"
 
-View_Transform_Record View_Transform{1.0, -10.0, -10.0, {0, 0}, {0.0, 0.0}, 1.0, 1.0, {0.0, 0.0, 0.0}, {0.0, 0.0}};
+View_Transform_Record View_Transform{1.0, -10.0, -10.0,           {0, 0},    {0.0, 0.0},
+                                     1.0, 1.0,   {0.0, 0.0, 0.0}, {0.0, 0.0}};
 View_Mode_Record View_Mode{0.0, 0.0, 1.0, 0};
 Drawing_Area_Geometry_Record Drawing_Area_Geometry{0, 0, 0, 0, 1.0};
 Current_Viewport_Rect_Record Current_Viewport_Rect{0, 0, 0, 0, 1, 1};
@@ -194,7 +195,8 @@ void View_Centre_World(double& x, double& y) {
   int slot = Viewport_Output_State.currentWindow;
   if (slot > kViewportWindowBase) slot -= kViewportWindowBase;
   if (slot < 1 || slot > kViewSlots) slot = kViewSlots;
-  Device_To_World(Viewport_View_Table.deviceWidth[slot] / 2, Viewport_View_Table.deviceHeight[slot] / 2, x, y);
+  Device_To_World(Viewport_View_Table.deviceWidth[slot] / 2,
+                  Viewport_View_Table.deviceHeight[slot] / 2, x, y);
 }
 
 void Get_View_Rect(int& width, int& height) {

@@ -30,14 +30,14 @@ extern View_Transform_Record View_Transform;
 struct View_Mode_Record {
   double angle;  // degrees
   double sine, cosine;
-  int mode;      // -1, 0 or 1 (yv::view_mode)
+  int mode;  // -1, 0 or 1 (yv::view_mode)
 };
 extern View_Mode_Record View_Mode;
 
 struct Drawing_Area_Geometry_Record {
-  int width, height;    // pixels
-  int pivotX, pivotY;   // width / 2, height / 2
-  double displayUnit;   // world units per pixel at view factor 1
+  int width, height;   // pixels
+  int pivotX, pivotY;  // width / 2, height / 2
+  double displayUnit;  // world units per pixel at view factor 1
 };
 extern Drawing_Area_Geometry_Record Drawing_Area_Geometry;
 

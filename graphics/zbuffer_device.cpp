@@ -60,7 +60,8 @@ void draw_palette_row_dev(int x1, int x2, int y) {
   yv::device::eraseVisibleEcho();
   if (y < 0 || y >= area().height) return;
   const std::uint32_t dc = outputContext();
-  for (int x = std::max(x1, 0); x < std::min(x2, area().width); ++x) pl::setPixel(dc, clientX(x), clientY(y), lineColour);
+  for (int x = std::max(x1, 0); x < std::min(x2, area().width); ++x)
+    pl::setPixel(dc, clientX(x), clientY(y), lineColour);
 }
 
 void put_device_image(int x, int y, int width, int height, const unsigned char* bgr) {
@@ -73,16 +74,18 @@ void put_device_image(int x, int y, int width, int height, const unsigned char* 
   // The bitmap holds its rows top-down; the image's bottom row lies at y.
   std::vector<pl::Pixel> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int row = 0; row < height; ++row) {
-    const unsigned char* s = bgr + 3 * static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
-    pl::Pixel* d = &pixels[static_cast<std::size_t>(height - 1 - row) * static_cast<std::size_t>(width)];
+    const unsigned char* s =
+        bgr + 3 * static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+    pl::Pixel* d =
+        &pixels[static_cast<std::size_t>(height - 1 - row) * static_cast<std::size_t>(width)];
     for (int col = 0; col < width; ++col, s += 3) d[col] = pl::pixelOf(pl::rgb(s[2], s[1], s[0]));
   }
   const pl::Hbitmap bitmap = pl::createBitmap(width, height, 32, pixels.data());
   if (bitmap == 0) return;
   const std::uint32_t memory = Device_State.spareDc;
   const pl::Hgdiobj previous = pl::selectObject(memory, bitmap);
-  pl::bitBlt(outputContext(), clientX(x + left), clientY(y + top - 1), right - left, top - bottom, memory, left,
-             height - top, pl::rop3::SrcCopy);
+  pl::bitBlt(outputContext(), clientX(x + left), clientY(y + top - 1), right - left, top - bottom,
+             memory, left, height - top, pl::rop3::SrcCopy);
   if (previous != 0) pl::selectObject(memory, previous);
   pl::deleteObject(bitmap);
 }
@@ -98,7 +101,8 @@ yv::Device_Image& yv::deviceImage() {
   const std::uint32_t dc = Device_State.windowDc;
   image.width = dc != 0 ? area().width : 0;
   image.height = dc != 0 ? area().height : 0;
-  image.bgr.assign(3 * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
+  image.bgr.assign(
+      3 * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
       const pl::Colour c = pl::getPixel(dc, clientX(x), clientY(y));

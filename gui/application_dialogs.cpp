@@ -79,11 +79,13 @@ int guiAskExit() {
   const std::string title = programTitle();
   const std::string line1 = message(A::kExitLine1), line2 = message(A::kExitLine2);
   const int w = std::max(std::max(width(line1), width(line2)) + kQuestionMargin, kExitLeastWidth);
-  const int row = dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, w, kQuestionHeight, nullptr, nullptr);
+  const int row =
+      dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, w, kQuestionHeight, nullptr, nullptr);
   if (row < 0) {
     // Without the dialog layer the system's box asks the same question:
     // leaving unasked could lose the drawing, staying could trap the user.
-    return yv::showBox(line1 + "\n" + line2, title, yv::box::YesNo | yv::box::IconQuestion) == yv::answer::Yes
+    return yv::showBox(line1 + "\n" + line2, title, yv::box::YesNo | yv::box::IconQuestion) ==
+                   yv::answer::Yes
                ? 1
                : 0;
   }
@@ -91,16 +93,18 @@ int guiAskExit() {
   dlgIcon(row, nullptr, kProgramIcon, 12, 10, kIconSide, kIconSide);
   dlgLabel(row, line1.c_str(), 1, 0, 42, 12, w - 42, kLineHeight);
   dlgLabel(row, line2.c_str(), 1, 0, 42, 24, w - 42, kLineHeight);
-  yv::dialogBoxButton(row, A::kLeaveMessage, 0, A::kLeaveId, 8, kQuestionButtonY, kButtonWidth, kButtonHeight);
-  yv::dialogBoxButton(row, A::kStayMessage, kDlgButtonDefault, A::kStayId, 58, kQuestionButtonY, kButtonWidth,
+  yv::dialogBoxButton(row, A::kLeaveMessage, 0, A::kLeaveId, 8, kQuestionButtonY, kButtonWidth,
                       kButtonHeight);
+  yv::dialogBoxButton(row, A::kStayMessage, kDlgButtonDefault, A::kStayId, 58, kQuestionButtonY,
+                      kButtonWidth, kButtonHeight);
   yv::dialogBoxButton(row, kDlgCancelMessage, 0, kDlgCancelId, 106, kQuestionButtonY, kButtonWidth,
                       kButtonHeight);
   dlgSetFocus(row, kDlgPushButton, A::kStayId);
   int id = 0;
   {
     RightClickBlock block;
-    id = yv::endDialogBox(row, yv::waitDialogBox(row, {A::kLeaveId, A::kStayId, kDlgCancelId}, A::kStayId));
+    id = yv::endDialogBox(
+        row, yv::waitDialogBox(row, {A::kLeaveId, A::kStayId, kDlgCancelId}, A::kStayId));
   }
   const int leave = id == A::kLeaveId ? 1 : 0;
   if (yv::macroRecordingOn()) Record_Mex_Line(leave ? "Y" : "N");
@@ -117,14 +121,15 @@ void guiAboutBox() {
   if (std::size_t at = caption.find("%s"); at != std::string::npos) caption.replace(at, 2, title);
   const int w = std::max(kAboutWidth, width(caption) + kAboutMargin);
   yv::beginDialogBox(caption.c_str(), w, kAboutHeight);
-  const int row = dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, w, kAboutHeight, nullptr, nullptr);
+  const int row =
+      dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, w, kAboutHeight, nullptr, nullptr);
   if (row < 0) return;
   dlgIcon(row, nullptr, kProgramIcon, 10, 8, kIconSide, kIconSide);
   dlgLabel(row, title.c_str(), 1, 0, 44, 8, w - 50, kLineHeight);
   const std::string& version = yv::programVersionText();
   dlgLabel(row, version.c_str(), 1, 0, 44, 18, w - 50, kLineHeight);
-  yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w - kAboutButtonWidth) / 2, kAboutButtonY,
-                      kAboutButtonWidth, kAboutButtonHeight);
+  yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w - kAboutButtonWidth) / 2,
+                      kAboutButtonY, kAboutButtonWidth, kAboutButtonHeight);
   dlgSetFocus(row, kDlgPushButton, kDlgOkId);
   yv::endDialogBox(row, yv::waitDialogBox(row, {kDlgOkId, kDlgCancelId}, kDlgOkId));
 }
@@ -146,7 +151,8 @@ void guiChoiceDialog(int text, int title, int b1, int b2, int b3, int b4, int& r
   const int w = std::max({count * kChoiceButtonStep + kChoiceExtra, width(line) + kQuestionMargin,
                           width(caption) + kTitleMargin});
   yv::beginDialogBox(caption.c_str(), w, kQuestionHeight);
-  const int row = dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, w, kQuestionHeight, nullptr, nullptr);
+  const int row =
+      dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, w, kQuestionHeight, nullptr, nullptr);
   if (row < 0) return;
   dlgIcon(row, nullptr, kProgramIcon, 12, 10, kIconSide, kIconSide);
   dlgLabel(row, line.c_str(), 1, 0, 42, 12, w - 42, kLineHeight);
@@ -158,8 +164,8 @@ void guiChoiceDialog(int text, int title, int b1, int b2, int b3, int b4, int& r
     const int id = A::kFirstChoiceId + k;
     ids.push_back(id);
     const int x = first + k * kChoiceButtonStep;
-    yv::dialogBoxButton(row, std::abs(given[k]), k == focused ? kDlgButtonDefault : 0, id, x, kQuestionButtonY,
-                        kButtonWidth, kButtonHeight);
+    yv::dialogBoxButton(row, std::abs(given[k]), k == focused ? kDlgButtonDefault : 0, id, x,
+                        kQuestionButtonY, kButtonWidth, kButtonHeight);
   }
   dlgSetFocus(row, kDlgPushButton, A::kFirstChoiceId + focused);
   const int focusId = A::kFirstChoiceId + focused;
@@ -177,8 +183,10 @@ void guiChoiceDialog(int text, int title, int b1, int b2, int b3, int b4, int& r
 std::string yv::markToAtSigns(const std::string& text) {
   std::string out;
   for (char ch : text) {
-    if (ch == A::kEngineMark) out += "@@";
-    else out += ch;
+    if (ch == A::kEngineMark)
+      out += "@@";
+    else
+      out += ch;
   }
   return out;
 }
@@ -202,13 +210,16 @@ void yvEditTextDialog(const std::string& text, std::string& result, int& length,
   yv::beginDialogBox(caption.c_str(), kEditWidth, kEditHeight);
   result = text;
   length = static_cast<int>(result.size());
-  const int row = dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, kEditWidth, kEditHeight, nullptr, nullptr);
+  const int row = dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, kEditWidth, kEditHeight,
+                            nullptr, nullptr);
   if (row < 0) return;
   dlgEditBox(row, shown.c_str(), 1, A::kTextEditId, 12, 10, 274, 12);
   const std::string hint = message(A::kEditHint);
   dlgLabel(row, hint.c_str(), 2, 0, 12, 25, 274, kLineHeight);
-  yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 104, 48, kButtonWidth, kButtonHeight);
-  yv::dialogBoxButton(row, kDlgCancelMessage, 0, kDlgCancelId, 154, 48, kButtonWidth, kButtonHeight);
+  yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 104, 48, kButtonWidth,
+                      kButtonHeight);
+  yv::dialogBoxButton(row, kDlgCancelMessage, 0, kDlgCancelId, 154, 48, kButtonWidth,
+                      kButtonHeight);
   dlgSetFocus(row, kDlgEdit, A::kTextEditId);
   const int id = yv::waitDialogBox(row, {kDlgOkId, kDlgCancelId}, kDlgOkId);
   if (id == kDlgOkId) {

@@ -41,7 +41,7 @@ namespace fid = pl::fileDialogId;
 
 // The parts of the colour dialog hidden so that only its colour editor
 // remains: the two grids, their captions, and the custom-colour buttons.
-constexpr int kHiddenColourParts[] = {cid::basicGrid, cid::customGrid, cid::basicLabel,
+constexpr int kHiddenColourParts[] = {cid::basicGrid,   cid::customGrid,   cid::basicLabel,
                                       cid::customLabel, cid::defineCustom, cid::addCustom};
 constexpr int kPictureBits = 24;
 constexpr int kPathRoom = 1024;
@@ -50,7 +50,8 @@ constexpr int kPathRoom = 1024;
 constexpr int kMoveRight = 50, kMoveDown = 40;
 constexpr int kShiftLeft = 20, kWiderBy = 15, kShorterBy = 15;
 constexpr int kShiftedLeft[] = {fid::placeCombo, fid::folderText};
-constexpr int kMovedDown[] = {fid::typeLabel, fid::nameLabel, fid::nameEdit, fid::typeCombo, fid::ok, fid::cancel};
+constexpr int kMovedDown[] = {fid::typeLabel, fid::nameLabel, fid::nameEdit,
+                              fid::typeCombo, fid::ok,        fid::cancel};
 
 struct Picture_Dialog_State {
   std::string saveFolder;  // empty: the work directory
@@ -87,7 +88,8 @@ std::vector<std::uint8_t> drawingWindowPicture() {
   const GxBitmap picture = gxCaptureClient(Main_Layout.drawingWindow);
   if (!picture) return {};
   std::vector<std::uint8_t> bytes;
-  if (pl::SurfacePtr pixels = pl::bitmapSurface(picture)) bytes = pl::bmpFileBytes(*pixels, kPictureBits);
+  if (pl::SurfacePtr pixels = pl::bitmapSurface(picture))
+    bytes = pl::bmpFileBytes(*pixels, kPictureBits);
   gxDeleteBitmap(picture);
   return bytes;
 }
@@ -95,7 +97,8 @@ std::vector<std::uint8_t> drawingWindowPicture() {
 bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(pl::nativePath(path), std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   return static_cast<bool>(out);
 }
@@ -126,7 +129,8 @@ void moveBy(pl::Window dialog, int id, int dx, int dy, int dw, int dh) {
   if (c == pl::kNoWindow) return;
   const pl::Rect r = pl::windowRect(c);
   const pl::Point at = pl::screenToClient(dialog, {r.left, r.top});
-  pl::moveWindow(c, at.x + dx, at.y + dy, std::max(1, r.width() + dw), std::max(1, r.height() + dh));
+  pl::moveWindow(c, at.x + dx, at.y + dy, std::max(1, r.width() + dw),
+                 std::max(1, r.height() + dh));
 }
 
 }  // namespace
@@ -251,8 +255,10 @@ void guiSavePicture() {
 void yvDumpPicture(const std::string& name) {
   if (writeDrawingPicture(name)) return;
   int& word = yv::dumpErrorWord();
-  if (word != 0) ++word;
-  else tell("The picture could not be written: " + name);
+  if (word != 0)
+    ++word;
+  else
+    tell("The picture could not be written: " + name);
 }
 
 // ---- importing pictures
@@ -261,9 +267,12 @@ void guiImportPictureDialog(int& status, std::string& name) {
   const char* ini = yv::mainIniFile();
   const int index = std::max(1, iniReadInt(P::kImportSection, P::kImportIndexKey, 0, ini));
   char folder[P::kPictureNameRoom + 1] = {};
-  iniReadString(P::kImportSection, std::to_string(index).c_str(), "", folder, P::kPictureNameRoom, ini);
-  if (folder[0] != '\0') g_state.importFolder = folder;
-  else if (g_state.importFolder.empty()) g_state.importFolder = workDirectory();
+  iniReadString(P::kImportSection, std::to_string(index).c_str(), "", folder, P::kPictureNameRoom,
+                ini);
+  if (folder[0] != '\0')
+    g_state.importFolder = folder;
+  else if (g_state.importFolder.empty())
+    g_state.importFolder = workDirectory();
 
   pl::OpenFileName o;
   o.owner = yv::entryWindow(kMainWindowIndex);
@@ -273,7 +282,8 @@ void guiImportPictureDialog(int& status, std::string& name) {
   o.filterIndex = index;
   o.initialDir = g_state.importFolder;
   o.title = gxDialogTitleText(P::kImportTitleMessage);
-  o.flags = pl::ofn::explorer | pl::ofn::fileMustExist | pl::ofn::pathMustExist | pl::ofn::hideReadOnly;
+  o.flags =
+      pl::ofn::explorer | pl::ofn::fileMustExist | pl::ofn::pathMustExist | pl::ofn::hideReadOnly;
   o.hook = resizeHook();
   name.clear();
   if (tcIsQueued() || !pl::getOpenFileName(o)) {
@@ -283,7 +293,8 @@ void guiImportPictureDialog(int& status, std::string& name) {
   }
   iniWriteString(P::kImportSection, P::kImportIndexKey, std::to_string(o.filterIndex).c_str(), ini);
   if (const std::string chosenFolder = folderOf(o.file); !chosenFolder.empty()) {
-    iniWriteString(P::kImportSection, std::to_string(o.filterIndex).c_str(), chosenFolder.c_str(), ini);
+    iniWriteString(P::kImportSection, std::to_string(o.filterIndex).c_str(), chosenFolder.c_str(),
+                   ini);
     g_state.importFolder = chosenFolder;
   }
   name = o.file;

@@ -5,7 +5,8 @@
 namespace yv {
 int attachBarRow(int window, GuiFont font, Dlg_Callback callback) {
   // A row without a callback would count as a modal dialog.
-  const int row = dlgAttach(window, callback ? callback : [](int, int, int, int) {});
+  const int row = dlgAttach(
+      window, callback ? callback : [](int, int, int, int) {});
   Dlg_Row* r = dialogRow(row);
   if (!r) return -1;
   const Gui_Font_Record& f = guiFonts.font[font];

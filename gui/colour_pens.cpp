@@ -67,7 +67,8 @@ void gxSetColourIndex(int index, int i) {
   GxDc dc = shownDc(index);
   if (!dc) return;
   pl::setTextColour(dc, g_drawingColour);
-  if (g_pens[static_cast<std::size_t>(i)]) pl::selectObject(dc, g_pens[static_cast<std::size_t>(i)]);
+  if (g_pens[static_cast<std::size_t>(i)])
+    pl::selectObject(dc, g_pens[static_cast<std::size_t>(i)]);
 }
 
 void gxFillBackground(int index) {

@@ -8,8 +8,8 @@
 
 #include "gui/window_table.h"
 
-inline constexpr int kPathWords = 7;       // word 0 the id, words 1 .. 6 codes
-inline constexpr int kPathTexts = 6;       // text k names step k
+inline constexpr int kPathWords = 7;  // word 0 the id, words 1 .. 6 codes
+inline constexpr int kPathTexts = 6;  // text k names step k
 inline constexpr int kPathTextLength = 256;
 inline constexpr int kToolboxPathId = 100;  // word 0 of a toolbox command's path
 inline constexpr int kIdleMessage = 509;    // shown when a command ends

@@ -84,8 +84,8 @@ GxHandle gxCreateControlEx(const std::string& className, const std::string& text
   return yv::toHandle(control);
 }
 
-GxHandle gxCreateControl(const std::string& className, const std::string& text,
-                         std::uint32_t style, int x, int y, int w, int h, int index, int value) {
+GxHandle gxCreateControl(const std::string& className, const std::string& text, std::uint32_t style,
+                         int x, int y, int w, int h, int index, int value) {
   return gxCreateControlEx(className, text, style, 0, x, y, w, h, index, value);
 }
 

@@ -31,8 +31,8 @@ void gxReleaseControlIds();
 void gxFreeIdTable();
 // Creates a child control of the window-table entry with a fresh id for the
 // value; 0 when the entry has no window or the class is unknown.
-GxHandle gxCreateControl(const std::string& className, const std::string& text,
-                         std::uint32_t style, int x, int y, int w, int h, int index, int value);
+GxHandle gxCreateControl(const std::string& className, const std::string& text, std::uint32_t style,
+                         int x, int y, int w, int h, int index, int value);
 GxHandle gxCreateControlEx(const std::string& className, const std::string& text,
                            std::uint32_t style, std::uint32_t exStyle, int x, int y, int w, int h,
                            int index, int value);

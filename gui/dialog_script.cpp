@@ -58,7 +58,8 @@ bool messageWaiting() {
 void pressKey(int row, int key) {
   const pl::Window dialog = yv::toWindow(gxWindowHandle(dlgRowWindow(row)));
   pl::Window target = pl::focusWindow();
-  if (target == pl::kNoWindow || (target != dialog && pl::parentOf(target) != dialog)) target = dialog;
+  if (target == pl::kNoWindow || (target != dialog && pl::parentOf(target) != dialog))
+    target = dialog;
   pl::postMessage(target, pl::msg::keyDown, static_cast<pl::WParam>(key), 0);
 }
 
@@ -162,14 +163,17 @@ std::vector<ShownControl> controlsShown(int row) {
   for (pl::Window child : pl::childrenOf(dialog)) {
     const pl::Rect r = pl::windowRect(child);
     const pl::Point topLeft = pl::screenToClient(dialog, {r.left, r.top});
-    out.push_back({pl::windowText(child), topLeft.x, topLeft.y, topLeft.x + r.width(), topLeft.y + r.height()});
+    out.push_back({pl::windowText(child), topLeft.x, topLeft.y, topLeft.x + r.width(),
+                   topLeft.y + r.height()});
   }
   return out;
 }
 
 void pressKeyInDialog(DialogKey key) {
   Step s;
-  s.key = key == DialogKey::Escape ? pl::key::escape : key == DialogKey::Enter ? pl::key::enter : pl::key::tab;
+  s.key = key == DialogKey::Escape  ? pl::key::escape
+          : key == DialogKey::Enter ? pl::key::enter
+                                    : pl::key::tab;
   steps().push_back(std::move(s));
 }
 void clearDialogScript() { steps().clear(); }

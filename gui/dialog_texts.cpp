@@ -35,7 +35,8 @@ void dlgLastAnswer(char* buffer, int& length) {
 
 // Both forms of the question are the one-line entry box titled by the
 // prompt; the entry starts empty.
-void dlgAskText(const char* prompt, const char* /*code*/, char* answer, int /*mode*/, int& length, int& status) {
+void dlgAskText(const char* prompt, const char* /*code*/, char* answer, int /*mode*/, int& length,
+                int& status) {
   length = 0;
   status = -1;
   if (!answer) return;

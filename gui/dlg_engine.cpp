@@ -230,8 +230,8 @@ void yvGetDisplayOptions(int& menu, int& sideToolbar, int& toolboxes, int& statu
   statusBox = guiStatusBoxShown() ? 1 : 0;
 }
 
-void yvSetDisplayOptions(int menu, int sideToolbar, int toolboxes, int statusLine1,
-                         int statusLine2, int textWindow, int statusBox) {
+void yvSetDisplayOptions(int menu, int sideToolbar, int toolboxes, int statusLine1, int statusLine2,
+                         int textWindow, int statusBox) {
   auto apply = [](int value, void (*show)(), void (*hide)(), int threshold) {
     if (value < 0) return;
     if (value >= threshold) {

@@ -92,6 +92,6 @@ void yvIniWriteString(const char* section, const char* key, const char* value, c
 // The main window's bars for the engine. A negative argument leaves its bar.
 void yvGetDisplayOptions(int& menu, int& sideToolbar, int& toolboxes, int& statusLine1,
                          int& statusLine2, int& textWindow, int& statusBox);
-void yvSetDisplayOptions(int menu, int sideToolbar, int toolboxes, int statusLine1,
-                         int statusLine2, int textWindow, int statusBox);
+void yvSetDisplayOptions(int menu, int sideToolbar, int toolboxes, int statusLine1, int statusLine2,
+                         int textWindow, int statusBox);
 void yvShowMainMenu(int flag);

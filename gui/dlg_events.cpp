@@ -47,9 +47,8 @@ void trimBacklog(int row) {
 bool takeEventFor(int row, Dlg_Event& out) {
   bool anyRow = yv::dialogRow(row) == nullptr;
   auto& q = dlgEventQueue.events;
-  auto it = std::find_if(q.begin(), q.end(), [&](const Dlg_Event& e) {
-    return anyRow || e.row == row || e.row == -1;
-  });
+  auto it = std::find_if(q.begin(), q.end(),
+                         [&](const Dlg_Event& e) { return anyRow || e.row == row || e.row == -1; });
   if (it == q.end()) return false;
   out = *it;
   q.erase(it);
@@ -307,8 +306,8 @@ int dlgDrawOwnerCombo(const Dlg_Draw_Item& request) {
   int row = dlgRowOfWindow(gxFindWindow(yv::toHandle(pl::parentOf(yv::toWindow(request.control)))));
   int k = dlgFindControl(row, kDlgColourCombo, id);
   if (k >= 0) {
-    const Dlg_Colour_Combo& c = dlgTable.rows[static_cast<std::size_t>(row)].colourCombos
-                                    [static_cast<std::size_t>(k)];
+    const Dlg_Colour_Combo& c =
+        dlgTable.rows[static_cast<std::size_t>(row)].colourCombos[static_cast<std::size_t>(k)];
     if (c.painter) c.painter(request);
   }
   return 0;

@@ -87,8 +87,7 @@ void followFocus(Dlg_Row& r, int targetKind, GxHandle target, int leftKind) {
 }
 
 void giveFocus(int kind, GxHandle target) {
-  if (kind == kDlgEdit)
-    pl::sendMessage(yv::toWindow(target), pl::em::setSel, 0, -1);
+  if (kind == kDlgEdit) pl::sendMessage(yv::toWindow(target), pl::em::setSel, 0, -1);
   pl::setFocus(yv::toWindow(target));
 }
 
@@ -189,23 +188,19 @@ int dlgEnterKey(GxHandle handle) {
   Place at = focusPlace(handle);
   if (at.row < 0) return kDlgNotInFocusList;
   pl::Window dialog = pl::parentOf(yv::toWindow(handle));
-  pl::postMessage(dialog, pl::msg::leftDown, pl::mk::left, pl::makeLParam(kEnterClickX, kEnterClickY));
+  pl::postMessage(dialog, pl::msg::leftDown, pl::mk::left,
+                  pl::makeLParam(kEnterClickX, kEnterClickY));
   pl::postMessage(dialog, pl::msg::leftUp, 0, pl::makeLParam(kEnterClickX, kEnterClickY));
   Dlg_Row& r = dlgTable.rows[static_cast<std::size_t>(at.row)];
   switch (r.focus[static_cast<std::size_t>(at.position)].kind) {
-    case kDlgEdit:
-      dlgControlEvent(handle, pl::en::killFocus, 0);
-      break;
-    case kDlgList:
-      dlgControlEvent(handle, pl::lbn::selChange, 0);
-      break;
+    case kDlgEdit: dlgControlEvent(handle, pl::en::killFocus, 0); break;
+    case kDlgList: dlgControlEvent(handle, pl::lbn::selChange, 0); break;
     case kDlgCombo:
       if (pl::sendMessage(yv::toWindow(handle), pl::cb::getDroppedState, 0, 0))
         pl::sendMessage(yv::toWindow(handle), pl::cb::showDropDown, 0, 0);
       dlgControlEvent(handle, kDlgComboEnterCode, 0);
       break;
-    default:
-      break;
+    default: break;
   }
   // The events above may have run a callback that changed the row.
   Dlg_Row* live = yv::dialogRow(at.row);

@@ -252,10 +252,10 @@ bool dlgInit() {
   dlgQueueReset();
   dlgTable.up = 1;
   constexpr int kExtraUnits = 8;
-  dlgFonts.extra[0] = dlgMakeFont(kDlgBoldSet, "Times New Roman", kExtraUnits, kBoldWeight, false,
-                                  false);
-  dlgFonts.extra[1] = dlgMakeFont(kDlgBoldSet, "Times New Roman", kExtraUnits, kPlainWeight, true,
-                                  false);
+  dlgFonts.extra[0] =
+      dlgMakeFont(kDlgBoldSet, "Times New Roman", kExtraUnits, kBoldWeight, false, false);
+  dlgFonts.extra[1] =
+      dlgMakeFont(kDlgBoldSet, "Times New Roman", kExtraUnits, kPlainWeight, true, false);
   dlgFonts.extra[2] = dlgMakeFont(kDlgBoldSet, "Arial", kExtraUnits, kBoldWeight, true, true);
   return true;
 }

@@ -239,7 +239,7 @@ struct Dlg_Metric_Set {
 struct Dlg_Table {
   std::vector<Dlg_Row> rows;  // size() is the capacity
   unsigned char up = 0;
-  int count = 0;     // rows 0 .. count-1 were handed out (some may be free)
+  int count = 0;  // rows 0 .. count-1 were handed out (some may be free)
   int capacity = 0;
 };
 extern Dlg_Table dlgTable;
@@ -251,7 +251,7 @@ struct Dlg_Fonts {
   GxObject fixed = 0;
   bool fixedCreated = false;
   GxObject boldHolder = 0, plainHolder = 0, fixedHolder = 0;  // measuring fonts
-  GxObject extra[3] = {0, 0, 0};  // for program dialogs
+  GxObject extra[3] = {0, 0, 0};                              // for program dialogs
   Dlg_Metric_Set boldSet, plainSet;
   int defaultCharWidth = 0, defaultCharHeight = 0;
 };
@@ -280,8 +280,7 @@ void dlgSetRowFont(int& row, int& code);
 void dlgCharSize(int& width, int& height);
 // A font for program dialogs: the face at a height of the given vertical
 // base units of the row's metrics.
-GxObject dlgMakeFont(int row, const char* face, int units, int weight, bool italic,
-                     bool underline);
+GxObject dlgMakeFont(int row, const char* face, int units, int weight, bool italic, bool underline);
 
 // ---- conversions
 void dlgScaleRect(int row, int x, int y, int w, int h, int& px, int& py, int& pw, int& ph);

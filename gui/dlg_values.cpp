@@ -189,8 +189,8 @@ int findPrefix(GxHandle control, bool combo, const char* text) {
   if (!control) return -1;
   pl::LParam lp = reinterpret_cast<pl::LParam>(text != nullptr ? text : "");
   auto all = static_cast<pl::WParam>(-1);
-  int index = static_cast<int>(send(control, combo ? pl::cb::findString : pl::lb::findString, all,
-                                    lp));
+  int index =
+      static_cast<int>(send(control, combo ? pl::cb::findString : pl::lb::findString, all, lp));
   if (index < 0) return -1;
   send(control, combo ? pl::cb::setCurSel : pl::lb::setCurSel, static_cast<pl::WParam>(index));
   return index;
@@ -201,8 +201,7 @@ void closeUp(GxHandle combo) {
 }
 
 void enableControl(int row, int kind, int id, bool enable) {
-  if (kind != kDlgCheckBox && kind != kDlgCombo && kind != kDlgColourCombo &&
-      kind != kDlgStyleList)
+  if (kind != kDlgCheckBox && kind != kDlgCombo && kind != kDlgColourCombo && kind != kDlgStyleList)
     return;
   GxHandle window = yv::dialogWidgetWindow(row, kind, id);
   if (window) pl::enableWindow(yv::toWindow(window), enable);
@@ -246,12 +245,18 @@ int dlgFindControl(int row, int kind, int id) {
 int dlgFindByHandle(int& row, int& index, GxHandle handle, int kind) {
   row = index = -1;
   switch (kind) {
-    case kDlgEdit: case kDlgList: case kDlgPushButton: case kDlgCheckBox: case kDlgRadio:
-    case kDlgOwnerButton: case kDlgLabel: case kDlgFrame: case kDlgIcon: case kDlgGroupBox:
-    case kDlgOwnerMenu:
-      break;
-    default:
-      return kDlgNoSuchOperation;
+    case kDlgEdit:
+    case kDlgList:
+    case kDlgPushButton:
+    case kDlgCheckBox:
+    case kDlgRadio:
+    case kDlgOwnerButton:
+    case kDlgLabel:
+    case kDlgFrame:
+    case kDlgIcon:
+    case kDlgGroupBox:
+    case kDlgOwnerMenu: break;
+    default: return kDlgNoSuchOperation;
   }
   if (!handle) return -1;
   for (int i = 0; i < dlgTable.count; ++i) {
@@ -292,9 +297,9 @@ int dlgFindListIndex(int row, int kind, int id) {
 }
 
 int dlgKindOfId(int row, int id) {
-  static constexpr int kOrder[] = {kDlgFrame,   kDlgIcon,        kDlgLabel,    kDlgPushButton,
+  static constexpr int kOrder[] = {kDlgFrame,       kDlgIcon,        kDlgLabel,     kDlgPushButton,
                                    kDlgGraphicArea, kDlgOwnerButton, kDlgOwnerMenu, kDlgEdit,
-                                   kDlgList,    kDlgCheckBox,    kDlgRadio,    kDlgCombo,
+                                   kDlgList,        kDlgCheckBox,    kDlgRadio,     kDlgCombo,
                                    kDlgColourCombo, kDlgStyleList};
   for (int kind : kOrder) {
     if (dlgFindControl(row, kind, id) >= 0) return kind;
@@ -446,7 +451,9 @@ void dlgCheckRadio(int row, int index) {
 
 // ---- owner buttons and owner menus
 
-int dlgLatchOwnerButton(int row, int id) { return latchExclusively(row, &Dlg_Row::ownerButtons, id); }
+int dlgLatchOwnerButton(int row, int id) {
+  return latchExclusively(row, &Dlg_Row::ownerButtons, id);
+}
 int dlgLatchOwnerMenu(int row, int id) { return latchExclusively(row, &Dlg_Row::ownerMenus, id); }
 
 void dlgLatchOwnerButtonByControl(int controlUserId) {
@@ -487,7 +494,8 @@ void dlgSetButtonValue(int row, int id, int value) {
 int dlgButtonValueOfHandle(GxHandle handle) {
   int row = 0, index = 0;
   if (dlgFindByHandle(row, index, handle, kDlgPushButton) < 0) return 0;
-  return dlgTable.rows[static_cast<std::size_t>(row)].pushButtons[static_cast<std::size_t>(index)]
+  return dlgTable.rows[static_cast<std::size_t>(row)]
+      .pushButtons[static_cast<std::size_t>(index)]
       .value;
 }
 
@@ -643,7 +651,8 @@ int dlgStyleListFill(int row, int id, const Dlg_Style_Item* items, int n) {
   if (!s) return n;
   for (int i = 0; i < n; ++i) {
     std::string t(items[i].text, strnlen(items[i].text, sizeof items[i].text));
-    pl::LResult index = send(s->window, pl::lb::addString, 0, reinterpret_cast<pl::LParam>(t.c_str()));
+    pl::LResult index =
+        send(s->window, pl::lb::addString, 0, reinterpret_cast<pl::LParam>(t.c_str()));
     if (index >= 0)
       send(s->window, pl::lb::setItemData, static_cast<pl::WParam>(index), items[i].data);
   }
@@ -743,11 +752,15 @@ void dlgEnableControl(int row, int kind, int id) { enableControl(row, kind, id, 
 
 int dlgSetFocus(int row, int kind, int id) {
   switch (kind) {
-    case kDlgEdit: case kDlgList: case kDlgPushButton: case kDlgCheckBox: case kDlgRadio:
-    case kDlgOwnerButton: case kDlgCombo: case kDlgOwnerMenu:
-      break;
-    default:
-      return kDlgNoSuchOperation;
+    case kDlgEdit:
+    case kDlgList:
+    case kDlgPushButton:
+    case kDlgCheckBox:
+    case kDlgRadio:
+    case kDlgOwnerButton:
+    case kDlgCombo:
+    case kDlgOwnerMenu: break;
+    default: return kDlgNoSuchOperation;
   }
   int k = dlgFindControl(row, kind, id);
   GxHandle window = k >= 0 ? yv::dialogWidgetWindow(row, kind, id) : 0;

@@ -88,8 +88,8 @@ GxHandle ownerControl(int row, bool menu, const char* first, const char* second,
   Dlg_Row* r = yv::dialogRow(row);
   if (!r) return 0;
   GxHandle window = gxCreateControl(menu ? kOwnerMenuClass : kOwnerButtonClass, text(first),
-                                    kChildVisible | pl::ws::border | pl::bs::ownerDraw, x, y, w,
-                                    h, r->window, controlUserId);
+                                    kChildVisible | pl::ws::border | pl::bs::ownerDraw, x, y, w, h,
+                                    r->window, controlUserId);
   setFont(window, r->font);
   Dlg_Owner_Button rec;
   place(rec, id, {x, y, w, h}, window);
@@ -231,8 +231,8 @@ GxHandle dlgBitmap(int row, int id, int controlUserId, const char* name, int, in
   Dlg_Row* r = yv::dialogRow(row);
   if (!r) return 0;
   Rect4 px = scaled(row, x, y, w, h);
-  GxHandle window = gxCreateControl(kBitmapClass, "", kChildVisible | pl::bs::ownerDraw, px.x,
-                                    px.y, px.w, px.h, r->window, controlUserId);
+  GxHandle window = gxCreateControl(kBitmapClass, "", kChildVisible | pl::bs::ownerDraw, px.x, px.y,
+                                    px.w, px.h, r->window, controlUserId);
   Dlg_Bitmap rec;
   place(rec, id, px, window);
   rec.controlUserId = controlUserId;
@@ -266,8 +266,9 @@ int dlgGraphicArea(int row, int id, int x, int y, int w, int h, unsigned char bo
 
 GxHandle dlgComboBox(int row, int type, int id, int x, int y, int w, int h) {
   if (!yv::dialogRow(row)) return 0;
-  std::uint32_t kind = type == 2 ? pl::cbs::dropDown : type == 3 ? pl::cbs::dropDownList
-                                                                  : pl::cbs::simple;
+  std::uint32_t kind = type == 2   ? pl::cbs::dropDown
+                       : type == 3 ? pl::cbs::dropDownList
+                                   : pl::cbs::simple;
   const Made_Control made =
       focusControl(row, kComboClass, "", pl::ws::verticalScroll | pl::cbs::autoHScroll | kind,
                    kDlgCombo, id, x, y, w, h);
@@ -333,9 +334,9 @@ GxHandle dlgListBox(int row, int extraStyle, int id, int x, int y, int w, int h)
   std::uint32_t style = kChildVisible | pl::ws::verticalScroll | pl::ws::horizontalScroll |
                         pl::lbs::notify | pl::lbs::useTabStops |
                         static_cast<std::uint32_t>(extraStyle);
-  GxHandle window = gxCreateControlEx(system ? kSystemListClass : kListClass, "", style,
-                                      pl::wsx::clientEdge, px.x, px.y, px.w, px.h, r->window,
-                                      userId);
+  GxHandle window =
+      gxCreateControlEx(system ? kSystemListClass : kListClass, "", style, pl::wsx::clientEdge,
+                        px.x, px.y, px.w, px.h, r->window, userId);
   if (window && x > 0)
     pl::sendMessage(yv::toWindow(window), pl::lb::setColumnWidth,
                     static_cast<pl::WParam>(px.x * kColumnWidthScale / x), 0);
@@ -394,9 +395,8 @@ GxHandle dlgOwnerMenu(int row, const char* first, const char* second, int id, in
 GxHandle dlgPushButton(int row, const char* caption, int flags, int id, int x, int y, int w,
                        int h) {
   if (!yv::dialogRow(row)) return 0;
-  const Made_Control made =
-      focusControl(row, kButtonClass, caption, yv::pushButtonStyle(flags), kDlgPushButton, id, x,
-                   y, w, h);
+  const Made_Control made = focusControl(row, kButtonClass, caption, yv::pushButtonStyle(flags),
+                                         kDlgPushButton, id, x, y, w, h);
   Dlg_Row* r = yv::dialogRow(row);
   Dlg_Push_Button rec;
   place(rec, id, made.px, made.window);
@@ -459,8 +459,8 @@ GxHandle dlgFrame(int row, int id, int value, unsigned char filled, int x, int y
   if (!r) return 0;
   Rect4 px = scaled(row, x, y, w, h);
   std::uint32_t style = filled ? kFilledFrame : (pl::ss::sunken | kLabelBase);
-  GxHandle window =
-      gxCreateControl(kStaticClass, "", kChildVisible | style, px.x, px.y, px.w, px.h, r->window, id);
+  GxHandle window = gxCreateControl(kStaticClass, "", kChildVisible | style, px.x, px.y, px.w, px.h,
+                                    r->window, id);
   setFont(window, r->font);
   Dlg_Frame rec;
   place(rec, id, px, window);
@@ -539,8 +539,8 @@ void dlgSetColourEntry(int row, int id, int entry, int first, int green, int blu
   c.entries[static_cast<std::size_t>(entry)] = {first, green, blue, second, green2, blue2};
 }
 
-void yvSetColourEntry(int& row, int& id, int& entry, int& first, int& green, int& blue,
-                      int& second, int& green2, int& blue2) {
+void yvSetColourEntry(int& row, int& id, int& entry, int& first, int& green, int& blue, int& second,
+                      int& green2, int& blue2) {
   dlgSetColourEntry(row, id, entry, first, green, blue, second, green2, blue2);
 }
 
@@ -561,14 +561,15 @@ void dlgPaintColourItem(const Dlg_Draw_Item& q) {
   bool selected = (q.state & kDlgItemSelected) != 0;
   pl::Rect rect{q.left, q.top, q.right, q.bottom};
   pl::Colour back = pl::getSysColour(selected ? pl::SysColour::Highlight : pl::SysColour::Window);
-  pl::fillRect(q.dc, rect, pl::getSysColourBrush(selected ? pl::SysColour::Highlight
-                                                          : pl::SysColour::Window));
+  pl::fillRect(q.dc, rect,
+               pl::getSysColourBrush(selected ? pl::SysColour::Highlight : pl::SysColour::Window));
   pl::setBkColour(q.dc, back);
 
   std::string itemText;
   pl::Window combo = yv::toWindow(q.control);
-  if (q.itemId >= 0) pl::sendMessage(combo, pl::cb::getLBText, static_cast<pl::WParam>(q.itemId),
-                                     reinterpret_cast<pl::LParam>(&itemText));
+  if (q.itemId >= 0)
+    pl::sendMessage(combo, pl::cb::getLBText, static_cast<pl::WParam>(q.itemId),
+                    reinterpret_cast<pl::LParam>(&itemText));
   int row = dlgRowOfWindow(gxFindWindow(yv::toHandle(pl::parentOf(combo))));
   int k = dlgFindControl(row, kDlgColourCombo, dlgControlUserId(q.controlId));
   Dlg_Colour_Entry entry;
@@ -592,8 +593,8 @@ void dlgPaintColourItem(const Dlg_Draw_Item& q) {
     pl::deleteObject(b);
   }
   pl::setBkMode(q.dc, pl::BkMode::Transparent);
-  pl::setTextColour(q.dc, pl::getSysColour(selected ? pl::SysColour::HighlightText
-                                                    : pl::SysColour::WindowText));
+  pl::setTextColour(
+      q.dc, pl::getSysColour(selected ? pl::SysColour::HighlightText : pl::SysColour::WindowText));
   unsigned align = pl::setTextAlign(q.dc, 0);
   pl::textOut(q.dc, q.left + swatch + 4, q.top, itemText);
   pl::setTextAlign(q.dc, align);

@@ -48,7 +48,8 @@ GxHandle dlgOwnerMenu(int row, const char* first, const char* second, int id, in
                       int x, int y, int w, int h, int momentary);
 GxHandle dlgPushButton(int row, const char* caption, int flags, int id, int x, int y, int w, int h);
 GxHandle dlgPushButtonMsg(int row, int message, int flags, int id, int x, int y, int w, int h);
-GxHandle dlgRadioButton(int row, const char* caption, int group, int id, int x, int y, int w, int h);
+GxHandle dlgRadioButton(int row, const char* caption, int group, int id, int x, int y, int w,
+                        int h);
 GxHandle dlgRadioButtonMsg(int row, int message, int group, int id, int x, int y, int w, int h);
 GxHandle dlgCheckBox(int row, const char* caption, int id, int x, int y, int w, int h);
 GxHandle dlgCheckBoxMsg(int row, int message, int id, int x, int y, int w, int h);
@@ -75,8 +76,8 @@ int dlgOwnerMenuColumns(int row, const Dlg_Owner_Item* items, int n, int x, int 
 // ---- colour combos
 void dlgSetColourEntry(int row, int id, int entry, int first, int green, int blue, int second,
                        int green2, int blue2);
-void yvSetColourEntry(int& row, int& id, int& entry, int& first, int& green, int& blue,
-                      int& second, int& green2, int& blue2);
+void yvSetColourEntry(int& row, int& id, int& entry, int& first, int& green, int& blue, int& second,
+                      int& green2, int& blue2);
 void dlgSetColourFactor(int row, int id, int factor);
 // The standard painter: a swatch (and a lower half) and the item's text.
 void dlgPaintColourItem(const Dlg_Draw_Item& request);

@@ -59,8 +59,8 @@ std::string folderOf(const std::string& path, int nameOffset) {
   return path.substr(0, static_cast<std::size_t>(nameOffset - 1));
 }
 
-int runChooser(std::string& name, const char* filter, const std::string& extension, const std::string& title,
-               const std::string& initialName, bool save) {
+int runChooser(std::string& name, const char* filter, const std::string& extension,
+               const std::string& title, const std::string& initialName, bool save) {
   const std::string key = yv::directoriesKey(extension);
   const std::string start = startFolder(key, !save);
 
@@ -75,12 +75,13 @@ int runChooser(std::string& name, const char* filter, const std::string& extensi
   o.flags = pl::ofn::explorer | pl::ofn::hideReadOnly | pl::ofn::pathMustExist;
   if (!save) o.flags |= pl::ofn::fileMustExist;
   // The application dialogs' resize hook lays the dialog out when it first shows.
-  o.hook = [](pl::Window dialog, std::uint32_t message, pl::WParam wp, pl::LParam lp) -> pl::LResult {
+  o.hook = [](pl::Window dialog, std::uint32_t message, pl::WParam wp,
+              pl::LParam lp) -> pl::LResult {
     return guiFileDialogHook(yv::toHandle(dialog), message, wp, lp);
   };
 
-  g_last = yv::File_Dialog_Request{save, title, filter ? filter : "", extension, key, start, initialName,
-                                   o.flags};
+  g_last = yv::File_Dialog_Request{save, title, filter ? filter : "", extension,
+                                   key,  start, initialName,          o.flags};
 
   // A menu command chosen meanwhile ends the dialog as cancelled.
   if (tcIsQueued()) return 0;
@@ -96,14 +97,15 @@ int runChooser(std::string& name, const char* filter, const std::string& extensi
   guiTextWindowAdd(o.file.c_str());
   name = o.file;
   const std::string folder = folderOf(o.file, o.fileOffset);
-  if (folder != start) iniWriteString(kDirectoriesSection, key.c_str(), folder.c_str(), yv::mainIniFile());
+  if (folder != start)
+    iniWriteString(kDirectoriesSection, key.c_str(), folder.c_str(), yv::mainIniFile());
   return 1;
 }
 
 }  // namespace
 
-int gxOpenFileDialog(std::string& name, const char* filter, const char* extension, const char* title,
-                     int preset) {
+int gxOpenFileDialog(std::string& name, const char* filter, const char* extension,
+                     const char* title, int preset) {
   std::string caption = trimmed(title);
   if (caption.empty()) caption = gxDialogTitleText(kOpenTitleMessage);
   const std::string initial = preset == 1 ? trimmed(name.c_str()) : std::string();
@@ -111,14 +113,15 @@ int gxOpenFileDialog(std::string& name, const char* filter, const char* extensio
 }
 
 bool gxChooseOpenFile(std::string& name, const char* filter, const char* extension) {
-  return runChooser(name, filter, trimmed(extension), gxDialogTitleText(kOpenTitleMessage), std::string(),
-                    false) == 1;
+  return runChooser(name, filter, trimmed(extension), gxDialogTitleText(kOpenTitleMessage),
+                    std::string(), false) == 1;
 }
 
 bool gxChooseSaveFile(std::string& name, const char* filter, std::string& extension) {
   const std::string taken = trimmed(extension.c_str());
   if (extension.size() > kSaveExtensionRoom) extension.resize(kSaveExtensionRoom);
-  return runChooser(name, filter, taken, gxDialogTitleText(kSaveTitleMessage), std::string(), true) == 1;
+  return runChooser(name, filter, taken, gxDialogTitleText(kSaveTitleMessage), std::string(),
+                    true) == 1;
 }
 
 namespace yv {

@@ -22,8 +22,8 @@ inline constexpr int kSaveTitleMessage = 2630;
 // cancel or error (name unchanged). An empty title means message 2753; with
 // preset 1 the name passed in is the initial file name, else the name field
 // starts empty.
-int gxOpenFileDialog(std::string& name, const char* filter, const char* extension, const char* title,
-                     int preset);
+int gxOpenFileDialog(std::string& name, const char* filter, const char* extension,
+                     const char* title, int preset);
 // The open dialog titled by message 2753 with an empty name field.
 bool gxChooseOpenFile(std::string& name, const char* filter, const char* extension);
 // The save dialog titled by message 2630 with an empty name field. The

@@ -35,7 +35,8 @@ int width(const std::string& text) { return dlgTextWidth(kDlgBoldSet, text.c_str
 // a stray conversion in a stored text cannot read beyond the one argument.
 std::string questionText() {
   std::string text = yv::textSlot(kFormatSlot);
-  if (std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, yv::textSlot(kFilledSlot));
+  if (std::size_t at = text.find("%s"); at != std::string::npos)
+    text.replace(at, 2, yv::textSlot(kFilledSlot));
   return text;
 }
 
@@ -43,13 +44,15 @@ std::string questionText() {
 // prompt dialogs answer: the item chosen is the button pressed.
 int queuedAnswer() {
   yv::UserAnswer a;
-  return yv::takeUserAnswer(a) && a.control == yv::kControlOk && a.item >= 1 && a.item <= kButtons ? a.item : 0;
+  return yv::takeUserAnswer(a) && a.control == yv::kControlOk && a.item >= 1 && a.item <= kButtons
+             ? a.item
+             : 0;
 }
 
 }  // namespace
 
-void Ask_Four_Buttons(int button1, int button2, int button3, int button4, int defaultButton, int /*unused*/,
-                      int& answer) {
+void Ask_Four_Buttons(int button1, int button2, int button3, int button4, int defaultButton,
+                      int /*unused*/, int& answer) {
   answer = 0;
   if (dlgTable.up == 0) {
     answer = queuedAnswer();
@@ -66,8 +69,8 @@ void Ask_Four_Buttons(int button1, int button2, int button3, int button4, int de
   const int xs[kButtons] = {h - 96, h - 48, h, w / 2 + 50};
   const int chosen = defaultButton >= 1 && defaultButton <= kButtons ? defaultButton - 1 : 0;
   for (int i = 0; i < kButtons; ++i)
-    yv::dialogBoxButton(row, messages[i], i == chosen ? kDlgButtonDefault : 0, kIds[i], xs[i], kButtonY,
-                        kButtonWidth, kButtonHeight);
+    yv::dialogBoxButton(row, messages[i], i == chosen ? kDlgButtonDefault : 0, kIds[i], xs[i],
+                        kButtonY, kButtonWidth, kButtonHeight);
   dlgIcon(row, nullptr, kProgramIcon, 12, 5, kIconSide, kIconSide);
   dlgLabel(row, text.c_str(), 1, 0, 37, 8, w - 37, 16);
   dlgSetFocus(row, kDlgPushButton, kIds[chosen]);

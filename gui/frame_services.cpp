@@ -22,7 +22,9 @@ bool gxEngineUp() { return yvCoreUp() != 0; }
 
 void Close_Engine() { yvCoreClose(); }
 
-int gxTextWindowIndex() { return Main_Layout.textWindow.created ? Main_Layout.textWindow.index : 0; }
+int gxTextWindowIndex() {
+  return Main_Layout.textWindow.created ? Main_Layout.textWindow.index : 0;
+}
 
 void gxHideTextWindow() {
   if (guiTextWindowShown()) guiHideTextWindow();

@@ -69,5 +69,7 @@ const char* mainWindowCaptionShown() {
   return caption.c_str();
 }
 
-void mainWindowClientSize(int& width, int& height) { gxClientSize(kMainWindowIndex, width, height); }
+void mainWindowClientSize(int& width, int& height) {
+  gxClientSize(kMainWindowIndex, width, height);
+}
 }  // namespace yv::test

@@ -56,7 +56,8 @@ bool guiInitLcv() {
     f.created = font != 0;
     f.font = font ? font : systemFont();
     if (!gxTextDC || pl::selectObject(gxTextDC, f.font) == 0)
-      trcPrintf(i < 3 ? "guiInitLcv> 1 SelectObject error\n" : "guiInitLcv> 2 SelectObject error\n");
+      trcPrintf(i < 3 ? "guiInitLcv> 1 SelectObject error\n"
+                      : "guiInitLcv> 2 SelectObject error\n");
     readMetrics(f);
   }
   guiFonts.threeLineHeight = (guiFonts.font[kTextWindowFont].textHeight + 1) * 3;
@@ -159,8 +160,6 @@ void gxCursorPosition(int& x, int& y) {
 
 void gxSetCursorPos(int x, int y) { pl::setCursorPosition(pl::Point{x, y}); }
 
-double gxScreenMillimetres() {
-  return pl::getDeviceCaps(gxTextDC, pl::DeviceCap::HorzSize);
-}
+double gxScreenMillimetres() { return pl::getDeviceCaps(gxTextDC, pl::DeviceCap::HorzSize); }
 
 double gxScreenPixels() { return pl::getDeviceCaps(gxTextDC, pl::DeviceCap::HorzRes); }

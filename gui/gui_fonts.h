@@ -14,8 +14,8 @@ inline constexpr int kTabWidth = 25;
 inline constexpr int kPenNumberTexts = 64;
 
 struct Gui_Font_Record {
-  GxObject font = 0;      // the system font when creation failed
-  int created = 0;        // set only for a font this layer made (and deletes)
+  GxObject font = 0;  // the system font when creation failed
+  int created = 0;    // set only for a font this layer made (and deletes)
   int averageWidth = 0;
   int textHeight = 0;
 };

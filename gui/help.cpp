@@ -24,9 +24,9 @@ constexpr const char* kViewer = "xdg-open";
 constexpr const char* kEditorFailed = "NOTEPAD.EXE could not be loaded.";
 
 // The help command of each kind a KIRN program passes (kinds 1 to 10).
-constexpr int kCommandOfKind[] = {yv::kHelpContext,    yv::kHelpQuitCommand, yv::kHelpIndex,
-                                  yv::kHelpOnHelp,     yv::kHelpSetIndex,    yv::kHelpPartialKey,
-                                  yv::kHelpKey,        yv::kHelpContextPopup, yv::kHelpForceFile,
+constexpr int kCommandOfKind[] = {yv::kHelpContext, yv::kHelpQuitCommand,  yv::kHelpIndex,
+                                  yv::kHelpOnHelp,  yv::kHelpSetIndex,     yv::kHelpPartialKey,
+                                  yv::kHelpKey,     yv::kHelpContextPopup, yv::kHelpForceFile,
                                   yv::kHelpMultiKey};
 
 struct Program_Help {
@@ -57,7 +57,8 @@ bool isKeyCommand(int command) {
 }
 
 bool takesNumber(int command) {
-  return command == yv::kHelpContext || command == yv::kHelpSetIndex || command == yv::kHelpContextPopup;
+  return command == yv::kHelpContext || command == yv::kHelpSetIndex ||
+         command == yv::kHelpContextPopup;
 }
 
 // One request to the viewer. The viewer shows the file; the command and its
@@ -72,7 +73,8 @@ void showHelp(const std::string& file, int command, int number, const std::strin
     gxNoticeBox("The help file \"" + file + "\" was not found.");
     return;
   }
-  if (!g_starter({kViewer, path})) gxNoticeBox("The help file \"" + file + "\" could not be opened.");
+  if (!g_starter({kViewer, path}))
+    gxNoticeBox("The help file \"" + file + "\" could not be opened.");
 }
 
 // The user's editor as its words: $VISUAL, else $EDITOR (split at blanks,
@@ -121,7 +123,8 @@ void hlpSetFile(const char* fileName, int& found) {
 void gxShowHelp() {
   if (g_help.active != 0) {
     const bool key = isKeyCommand(g_help.command);
-    showHelp(g_help.file, g_help.command, key ? 0 : g_help.number, key ? g_help.key : std::string());
+    showHelp(g_help.file, g_help.command, key ? 0 : g_help.number,
+             key ? g_help.key : std::string());
     return;
   }
   showHelp(yv::defaultHelpFile(), yv::kHelpIndex, 0, std::string());
@@ -137,8 +140,10 @@ std::string yv::defaultHelpFile() {
   char folder[512] = {};
   getProgramDir(folder, sizeof folder, 0);
   std::string name;
-  if (Main_Layout.Toolbar_Mode < kLifeLayout) name = Program_Frame.Help_Program_Name;
-  else name = Main_Layout.zuvaRidiv != 0 ? kLifeHelp : kLinkHelp;
+  if (Main_Layout.Toolbar_Mode < kLifeLayout)
+    name = Program_Frame.Help_Program_Name;
+  else
+    name = Main_Layout.zuvaRidiv != 0 ? kLifeHelp : kLinkHelp;
   return folder + name;
 }
 
@@ -151,4 +156,6 @@ void yv::resetHelp() {
   g_requests.clear();
 }
 
-void yv::test::setProgramStarter(Program_Starter starter) { g_starter = starter ? starter : startDetached; }
+void yv::test::setProgramStarter(Program_Starter starter) {
+  g_starter = starter ? starter : startDetached;
+}

@@ -20,7 +20,8 @@ std::string upper(std::string text) {
 void lineTypeFontName(char* buffer, int& length, int index) {
   length = 0;
   if (buffer) buffer[0] = '\0';
-  if (index < 0 || index >= static_cast<int>(g_names.size()) || g_names[static_cast<std::size_t>(index)].empty()) {
+  if (index < 0 || index >= static_cast<int>(g_names.size()) ||
+      g_names[static_cast<std::size_t>(index)].empty()) {
     trcPrintf("ERROR szLtypeFontNames[%ld]==NULL\n", static_cast<long>(index));
     return;
   }
@@ -32,7 +33,8 @@ void lineTypeFontName(char* buffer, int& length, int index) {
 }
 
 int yv::addLineTypeFontName(const std::string& name) {
-  std::string key = upper(name.substr(0, std::min<std::size_t>(name.size(), kLineTypeFontNameChars)));
+  std::string key =
+      upper(name.substr(0, std::min<std::size_t>(name.size(), kLineTypeFontNameChars)));
   if (key.empty()) return -1;
   const auto at = std::find(g_names.begin(), g_names.end(), key);
   if (at != g_names.end()) return static_cast<int>(at - g_names.begin());

@@ -18,7 +18,8 @@
 
 namespace {
 // Millimetres of the width entries; "Cons." (11) has none.
-constexpr std::array<double, 12> kEntryWidths = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 4.0, 0.0};
+constexpr std::array<double, 12> kEntryWidths = {0.13, 0.18, 0.25, 0.35, 0.5, 0.7,
+                                                 1.0,  1.5,  2.0,  3.0,  4.0, 0.0};
 constexpr int kThreeMillimetreEntry = 9;
 constexpr int kConstructionEntry = 11;
 constexpr int kFirstPenEntry = 3;  // colour-table entry of pen 0 is entry 3 + pen
@@ -26,12 +27,14 @@ constexpr int kFirstPenEntry = 3;  // colour-table entry of pen 0 is entry 3 + p
 // Background and text of an item, selected or not; returns the item's text.
 std::string beginItem(const Dlg_Draw_Item& q) {
   const bool selected = (q.state & kDlgItemSelected) != 0;
-  pl::Hbrush back = pl::createSolidBrush(pl::getSysColour(selected ? pl::SysColour::Highlight : pl::SysColour::Window));
+  pl::Hbrush back = pl::createSolidBrush(
+      pl::getSysColour(selected ? pl::SysColour::Highlight : pl::SysColour::Window));
   const pl::Hgdiobj old = pl::selectObject(q.dc, back);
   pl::fillRect(q.dc, {q.left, q.top, q.right, q.bottom}, back);
   if (old) pl::selectObject(q.dc, old);
   pl::deleteObject(back);
-  pl::setTextColour(q.dc, pl::getSysColour(selected ? pl::SysColour::HighlightText : pl::SysColour::WindowText));
+  pl::setTextColour(
+      q.dc, pl::getSysColour(selected ? pl::SysColour::HighlightText : pl::SysColour::WindowText));
   pl::setBkMode(q.dc, pl::BkMode::Transparent);
   std::string text;
   if (q.itemId >= 0)
@@ -47,7 +50,8 @@ void endItem(const Dlg_Draw_Item& q) {
 // The entry an item stands for: its value, else its place.
 int entryOf(const Dlg_Draw_Item& q) {
   if (q.itemId < 0) return -1;
-  const auto data = pl::sendMessage(yv::toWindow(q.control), pl::cb::getItemData, static_cast<pl::WParam>(q.itemId), 0);
+  const auto data = pl::sendMessage(yv::toWindow(q.control), pl::cb::getItemData,
+                                    static_cast<pl::WParam>(q.itemId), 0);
   return data >= 0 ? static_cast<int>(data) : q.itemId;
 }
 }  // namespace
@@ -97,9 +101,11 @@ void guiPaintPenItem(const Dlg_Draw_Item& q) {
 void guiPaintLineWidthItem(const Dlg_Draw_Item& q) {
   const std::string text = beginItem(q);
   const int entry = entryOf(q);
-  const yv::Width_Bar b = yv::lineWidthBar(q.bottom - q.top, entry, (q.state & pl::ods::comboBoxEdit) != 0);
+  const yv::Width_Bar b =
+      yv::lineWidthBar(q.bottom - q.top, entry, (q.state & pl::ods::comboBoxEdit) != 0);
   if (entry >= 0 && b.length > 0) {
-    const pl::StockObject grey = entry == kConstructionEntry ? pl::StockObject::LightGrayBrush : pl::StockObject::GrayBrush;
+    const pl::StockObject grey =
+        entry == kConstructionEntry ? pl::StockObject::LightGrayBrush : pl::StockObject::GrayBrush;
     const int top = q.top + (b.side - b.thickness) / 2 + 1;
     pl::fillRect(q.dc, {q.left + 1, top, q.left + 1 + b.length, top + b.thickness},
                  static_cast<pl::Hbrush>(pl::getStockObject(grey)));

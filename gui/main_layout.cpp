@@ -124,7 +124,8 @@ void drawingArea(int& x, int& y, int& w, int& h) {
   x = l.sideWidth * shown(l.sideToolbar);
   y = guiStatusLine1Height() * shown(l.menuToolbar) + l.pictureStripHeight;
   w = cw - x;
-  h = ch - y - guiTextWindowHeight() * shown(l.textWindow) - guiStatusLine2Height() * shown(l.statusLine2);
+  h = ch - y - guiTextWindowHeight() * shown(l.textWindow) -
+      guiStatusLine2Height() * shown(l.statusLine2);
 }
 
 // Menu bar of the main window: loaded and shown, or removed.
@@ -133,7 +134,9 @@ void showMenuBar(bool on) {
   gxShowMainMenu(on ? 1 : 0);
 }
 
-void noticeBox(const char* line1) { dlgNoticeBox("Please Note", line1, "Return to Normal Mode by hitting Alt+1 keys."); }
+void noticeBox(const char* line1) {
+  dlgNoticeBox("Please Note", line1, "Return to Normal Mode by hitting Alt+1 keys.");
+}
 }  // namespace
 
 int guiStatusLine1Height() {
@@ -188,8 +191,8 @@ void guiCreateStatusBox(int docked) {
   if (docked) {
     // A plain child of the main window, painted by the status box's own
     // window procedure.
-    const int index = gxCreateStatusBoxWindow(kMainWindowIndex, 0, 0, 1, 1, kStatusBoxBackground, kDockedStatusBoxStyle,
-                                              nullptr, nullptr);
+    const int index = gxCreateStatusBoxWindow(kMainWindowIndex, 0, 0, 1, 1, kStatusBoxBackground,
+                                              kDockedStatusBoxStyle, nullptr, nullptr);
     if (index < 0) return;
     bar.index = index;
     bar.created = 1;
@@ -200,14 +203,16 @@ void guiCreateStatusBox(int docked) {
   // seven rows; the frame adds its caption and borders.
   const int clientW = guiStatusBoxPixelWidth(kStatusBoxFloatingType);
   const int clientH = guiStatusBoxPixelHeight(kStatusBoxFloatingType);
-  const int index = gxCreateStatusBoxWindow(kMainWindowIndex, kFloatingStatusBoxX, kFloatingStatusBoxY, clientW,
-                                            clientH + gxCaptionHeight(), kStatusBoxBackground, 0, nullptr, nullptr);
+  const int index = gxCreateStatusBoxWindow(
+      kMainWindowIndex, kFloatingStatusBoxX, kFloatingStatusBoxY, clientW,
+      clientH + gxCaptionHeight(), kStatusBoxBackground, 0, nullptr, nullptr);
   if (index < 0) return;
   int outerW = 0, outerH = 0, innerW = 0, innerH = 0;
   gxWindowSize(index, outerW, outerH);
   gxClientSize(index, innerW, innerH);
-  pl::setWindowPosition(pl::Window{gxWindowHandle(index)}, pl::kNoWindow, 0, 0, clientW + outerW - innerW,
-                        clientH + outerH - innerH, pl::swp::noMove | pl::swp::noZOrder);
+  pl::setWindowPosition(pl::Window{gxWindowHandle(index)}, pl::kNoWindow, 0, 0,
+                        clientW + outerW - innerW, clientH + outerH - innerH,
+                        pl::swp::noMove | pl::swp::noZOrder);
   bar.index = index;
   bar.created = 1;
   bar.shown = 0;
@@ -320,7 +325,8 @@ void guiPlaceSideToolbar() {
   const Gui_Layout& l = Main_Layout;
   const int top = guiStatusLine1Height() * shown(l.menuToolbar);
   placeBar(Main_Layout.sideToolbar, 0, top, l.sideWidth,
-           h - top - guiTextWindowHeight() * shown(l.textWindow) - guiStatusLine2Height() * shown(l.statusLine2));
+           h - top - guiTextWindowHeight() * shown(l.textWindow) -
+               guiStatusLine2Height() * shown(l.statusLine2));
   guiFitBarToolboxes();
 }
 
@@ -329,8 +335,9 @@ void guiPlaceTextWindow() {
   mainClientSize(w, h);
   const Gui_Layout& l = Main_Layout;
   const int width = w - (l.statusBoxDocked && shown(l.statusBox) ? guiStatusBoxWidth() : 0);
-  placeBar(Main_Layout.textWindow, 0, h - guiTextWindowHeight() - guiStatusLine2Height() * shown(l.statusLine2),
-           width, guiTextWindowHeight());
+  placeBar(Main_Layout.textWindow, 0,
+           h - guiTextWindowHeight() - guiStatusLine2Height() * shown(l.statusLine2), width,
+           guiTextWindowHeight());
   guiFitTextWindowList(Main_Layout.textWindow.width);
 }
 
@@ -340,7 +347,8 @@ void guiPlaceStatusBox() {
   mainClientSize(w, h);
   const int boxHeight = guiTextWindowHeight();
   placeBar(Main_Layout.statusBox, w - guiStatusBoxWidth(),
-           h - boxHeight - guiStatusLine2Height() * shown(Main_Layout.statusLine2), guiStatusBoxWidth(), boxHeight);
+           h - boxHeight - guiStatusLine2Height() * shown(Main_Layout.statusLine2),
+           guiStatusBoxWidth(), boxHeight);
 }
 
 void guiPlaceStatusLine2() {
@@ -414,7 +422,8 @@ void guiSaveDisplayOptions() {
   const int blocked = Ini_Write_Blocked;
   // The minimum and full-screen layouts are not saved: the next start comes
   // up in the layout saved last.
-  if (Main_Layout.startMode > kLayoutPresent || Main_Layout.Toolbar_Mode > kLayoutPresent) Ini_Write_Blocked = 1;
+  if (Main_Layout.startMode > kLayoutPresent || Main_Layout.Toolbar_Mode > kLayoutPresent)
+    Ini_Write_Blocked = 1;
   writeOnOff("mainmenu", gxMainMenuShown() != 0);
   const struct {
     const char* key;
@@ -478,7 +487,8 @@ void guiSetDisplayMode(int code) {
       tbSetToolboxesVisible(1);
       break;
     case 4:
-      if (notice && !noWrites && Main_Layout.Toolbar_Mode < kLayoutMinimum) noticeBox("Going into Minimum Mode;");
+      if (notice && !noWrites && Main_Layout.Toolbar_Mode < kLayoutMinimum)
+        noticeBox("Going into Minimum Mode;");
       showMenuBar(false);
       guiDestroySideToolbar();
       guiCreateSideToolbar(kLayoutMinimum);
@@ -495,8 +505,7 @@ void guiSetDisplayMode(int code) {
       Main_Layout.Toolbar_Mode = kLayoutFullScreen;
       tbAllowToolboxes(0);
       break;
-    default:
-      return;
+    default: return;
   }
   yvSetKeepPicture(1);
   if (Main_Layout.drawingWindow > 0) gxInvalidate(Main_Layout.drawingWindow);

@@ -15,8 +15,8 @@ constexpr int kSideToolbarWidth = 26;
 struct Gui_Bar {
   unsigned char created = 0;
   unsigned char shown = 0;
-  int index = 0;   // window-table index while created
-  int width = 0;   // as last placed
+  int index = 0;  // window-table index while created
+  int width = 0;  // as last placed
   int height = 0;
 };
 
@@ -25,7 +25,7 @@ struct Gui_Layout {
   int drawingWindow = 0;  // window-table index, 0 none
   int sideToolbarMode = 0;
   int statusBoxDocked = 0;
-  int pictureStripHeight = 0;  // while the picture strip is up
+  int pictureStripHeight = 0;        // while the picture strip is up
   int Toolbar_Mode = kLayoutNormal;  // until the saved layout is read
   int startMode = -1;
   int zuvaRidiv = 0;

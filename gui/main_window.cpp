@@ -242,9 +242,9 @@ int gxCreateToolbox(int parent, int x, int y, int w, int h, std::uint32_t backgr
     g.toolboxOffsetX = x - x0;
     g.toolboxOffsetY = y - y0;
   }
-  int index = makeWindow({"ToolBoxClass", g.title[0], style, 0, x, y,
-                          std::max(w, kMinimumWindowSide), std::max(h, kMinimumWindowSide), parent,
-                          background, expose, second, 0});
+  int index =
+      makeWindow({"ToolBoxClass", g.title[0], style, 0, x, y, std::max(w, kMinimumWindowSide),
+                  std::max(h, kMinimumWindowSide), parent, background, expose, second, 0});
   if (index >= 0 && (style & pl::ws::systemMenu)) {
     if (g.toolboxSystemMenu != pl::kNoMenu) pl::destroyMenu(g.toolboxSystemMenu);
     g.toolboxSystemMenu = pl::createPopupMenu();
@@ -266,9 +266,9 @@ int gxCreateStatusBoxWindow(int parent, int x, int y, int w, int h, std::uint32_
 
 int gxCreateDrawingWindow(int x, int y, int w, int h) {
   if (!goodParent(kMainWindowIndex)) return -1;
-  int index = makeWindow({"yv2dwindow", "yv2dwindow",
-                          pl::ws::child | pl::ws::clipChildren | pl::ws::border, 0, x, y, w, h,
-                          kMainWindowIndex, 0, nullptr, nullptr, 0});
+  int index =
+      makeWindow({"yv2dwindow", "yv2dwindow", pl::ws::child | pl::ws::clipChildren | pl::ws::border,
+                  0, x, y, w, h, kMainWindowIndex, 0, nullptr, nullptr, 0});
   if (index >= 0) {
     const Gx_Window_Entry& e = gxWindowTable.entries[static_cast<std::size_t>(index)];
     g.drawingWindow = e.window;
@@ -285,14 +285,22 @@ int gxCreateGraphicWindow(int parent, int x, int y, int w, int h, int border) {
                      pl::getSysColour(pl::SysColour::ButtonFace), nullptr, nullptr, 0});
 }
 
-int gxCreateSpin(int parent, GxHandle buddy, int w, int h, int minimum, int maximum,
-                 int position) {
+int gxCreateSpin(int parent, GxHandle buddy, int w, int h, int minimum, int maximum, int position) {
   if (!goodParent(parent)) return -1;
-  NewWindow n{pl::controlClass::upDown, "",
+  NewWindow n{pl::controlClass::upDown,
+              "",
               pl::ws::child | pl::ws::visible | pl::uds::alignRight | pl::uds::setBuddyInt |
                   pl::uds::arrowKeys,
-              0, 0, 0, w, h, parent, pl::getSysColour(pl::SysColour::ButtonFace), nullptr,
-              nullptr, 0};
+              0,
+              0,
+              0,
+              w,
+              h,
+              parent,
+              pl::getSysColour(pl::SysColour::ButtonFace),
+              nullptr,
+              nullptr,
+              0};
   n.idIsIndex = true;
   int index = makeWindow(n);
   if (index < 0) return -1;

@@ -18,9 +18,8 @@ inline constexpr std::uint32_t kStyleSystemMenu = 0x00080000u;
 inline constexpr std::uint32_t kStyleSizingFrame = 0x00040000u;
 inline constexpr std::uint32_t kStyleMinimizeBox = 0x00020000u;
 inline constexpr std::uint32_t kStyleMaximizeBox = 0x00010000u;
-inline constexpr std::uint32_t kStyleOverlappedWindow = kStyleCaption | kStyleSystemMenu |
-                                                        kStyleSizingFrame | kStyleMinimizeBox |
-                                                        kStyleMaximizeBox;
+inline constexpr std::uint32_t kStyleOverlappedWindow =
+    kStyleCaption | kStyleSystemMenu | kStyleSizingFrame | kStyleMinimizeBox | kStyleMaximizeBox;
 // The default popup of toolboxes and the status box (style 0).
 inline constexpr std::uint32_t kStyleDefaultPopup = kStylePopup | kStyleCaption | kStyleSystemMenu |
                                                     kStyleSizingFrame | kStyleMinimizeBox |

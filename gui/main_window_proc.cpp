@@ -79,9 +79,7 @@ bool editorMessage(int which, pl::WParam wp, pl::LParam lp) {
     case kEditorSendText: action = 3; break;
     case kEditorGetText: action = 6; break;
     case kEditorDefineBox:
-    case kEditorChangeGroup:
-      action = which == kEditorDefineBox ? 4 : 5;
-      break;
+    case kEditorChangeGroup: action = which == kEditorDefineBox ? 4 : 5; break;
     default: return false;
   }
   if (!fromOurEditor(lp)) return true;
@@ -121,11 +119,8 @@ void menuCommand(pl::Window w, pl::WParam wp) {
       guiResetCursorMode();
       return;
     }
-    case kMacroStopCommand:
-      mnSetMacroStop(1);
-      break;
-    default:
-      break;
+    case kMacroStopCommand: mnSetMacroStop(1); break;
+    default: break;
   }
   mnSetCommandPath(static_cast<unsigned long>(wp));
 }
@@ -213,9 +208,7 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
 
   switch (message) {
     case pl::msg::close:
-    case pl::msg::destroy:
-      gxEventState.code = G_CLOSE;
-      return 0;
+    case pl::msg::destroy: gxEventState.code = G_CLOSE; return 0;
     case pl::msg::size:
       if (yv::toHandle(w) == hwndMain && gxToolkitUp) guiLayoutBars();
       return 0;
@@ -251,9 +244,7 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       if (ch == pl::key::tab) reopenLastPopup();
       return xdrv_char(w, message, wp, lp);
     }
-    case pl::msg::command:
-      menuCommand(w, wp);
-      return 0;
+    case pl::msg::command: menuCommand(w, wp); return 0;
     case pl::msg::sysCommand: return systemCommand(w, wp, lp);
     case pl::msg::initMenuPopup:
       g.popupWindow = w;
@@ -283,8 +274,7 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       gxFlushMessages();
       dlgSaveUnderMoveOn();
       break;
-    default:
-      break;
+    default: break;
   }
   return pl::defaultWindowProc(w, message, wp, lp);
 }

@@ -98,8 +98,8 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId) {
   if (tcIsQueued()) return kDlgCancelId;
   if (answers().empty() && pl::isHeadless()) {
     if (yv::unansweredDialogHandled(g_lastBox.title)) return kDlgCancelId;
-    std::fprintf(stderr, "dialog \"%s\": no one to answer -> button %d\n",
-                 g_lastBox.title.c_str(), defaultId);
+    std::fprintf(stderr, "dialog \"%s\": no one to answer -> button %d\n", g_lastBox.title.c_str(),
+                 defaultId);
     return defaultId;
   }
   deliverQueuedAnswer(row);
@@ -147,7 +147,8 @@ void dlgNoticeBox(const char* title, const char* line1, const char* line2) {
   int row = dlgCreate(title, kDlgCentred, kDlgCentred, w + 48, 50, nullptr, nullptr);
   if (row < 0) return;
   dlgIcon(row, nullptr, kExclamationIcon, 6, 6, kIconSide, kIconSide);
-  for (int i = 0; i < 2; ++i) dlgLabel(row, orEmpty(lines[i]), 1, 0, 42, 6 + 10 * i, w, kLineHeight);
+  for (int i = 0; i < 2; ++i)
+    dlgLabel(row, orEmpty(lines[i]), 1, 0, 42, 6 + 10 * i, w, kLineHeight);
   button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w + 48) / 2 - 20, 30, kButtonWidth);
   dlgSetFocus(row, kDlgPushButton, kDlgOkId);
   finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId));
@@ -167,8 +168,10 @@ void dlgNoticeLines(const char* title, const char* const* lines, int count) {
   int row = dlgCreate(title, kDlgCentred, kDlgCentred, w + 48, height, nullptr, nullptr);
   if (row < 0) return;
   dlgIcon(row, nullptr, kExclamationIcon, 6, 6, kIconSide, kIconSide);
-  for (int i = 0; i < count; ++i) dlgLabel(row, orEmpty(lines[i]), 1, 0, 42, 10 * i + 6, w, kLineHeight);
-  button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w + 8) / 2, 10 * count + 12, kButtonWidth);
+  for (int i = 0; i < count; ++i)
+    dlgLabel(row, orEmpty(lines[i]), 1, 0, 42, 10 * i + 6, w, kLineHeight);
+  button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w + 8) / 2, 10 * count + 12,
+         kButtonWidth);
   dlgSetFocus(row, kDlgPushButton, kDlgOkId);
   finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId));
 }
@@ -204,8 +207,8 @@ int dlgAskText(const char* title, char* buffer, int n) {
   if (!buffer || n < 0) return kDlgCancelId;
   const std::string before(buffer, strnlen(buffer, static_cast<std::size_t>(n)));
   startBox(title, kAskTextWidth, kAskTextHeight);
-  int row = dlgCreate(title, kDlgCentred, kDlgCentred, kAskTextWidth, kAskTextHeight, nullptr,
-                      nullptr);
+  int row =
+      dlgCreate(title, kDlgCentred, kDlgCentred, kAskTextWidth, kAskTextHeight, nullptr, nullptr);
   if (row < 0) return kDlgCancelId;
   button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 42, 32, kButtonWidth);
   button(row, kDlgCancelMessage, 0, kDlgCancelId, 98, 32, kButtonWidth);
@@ -225,7 +228,9 @@ int dlgAskText(const char* title, char* buffer, int n) {
   return finish(row, id);
 }
 
-void yv::beginDialogBox(const char* title, int width, int height) { startBox(title, width, height); }
+void yv::beginDialogBox(const char* title, int width, int height) {
+  startBox(title, width, height);
+}
 
 GxHandle yv::dialogBoxButton(int row, int message, int flags, int id, int x, int y, int width,
                              int height) {
@@ -233,8 +238,8 @@ GxHandle yv::dialogBoxButton(int row, int message, int flags, int id, int x, int
   return dlgPushButtonMsg(row, message, flags, id, x, y, width, height);
 }
 
-GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x, int y, int width,
-                                 int height) {
+GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x,
+                                 int y, int width, int height) {
   noteButton(id, x);
   return dlgPushButton(row, caption.c_str(), flags, id, x, y, width, height);
 }
@@ -251,8 +256,12 @@ std::vector<yv::Notice>& yv::noticesShown() {
 }
 
 namespace yv::test {
-void answerDialogBox(int buttonId, const std::string& typed) { answers().push_back({buttonId, typed, nullptr}); }
-void answerDialogBoxThen(int buttonId, void (*after)()) { answers().push_back({buttonId, {}, after}); }
+void answerDialogBox(int buttonId, const std::string& typed) {
+  answers().push_back({buttonId, typed, nullptr});
+}
+void answerDialogBoxThen(int buttonId, void (*after)()) {
+  answers().push_back({buttonId, {}, after});
+}
 const ShownDialogBox& lastDialogBox() { return g_lastBox; }
 int dialogBoxesShown() { return g_boxesShown; }
 void clearDialogBoxAnswers() {

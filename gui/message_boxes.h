@@ -45,8 +45,8 @@ void beginDialogBox(const char* title, int width, int height);
 GxHandle dialogBoxButton(int row, int message, int flags, int id, int x, int y, int width,
                          int height);
 // The same with a caption of the caller's.
-GxHandle dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x, int y, int width,
-                             int height);
+GxHandle dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x, int y,
+                             int width, int height);
 int waitDialogBox(int row, const std::vector<int>& ids, int defaultId);
 int endDialogBox(int row, int id);
 // Every notice shown, oldest first: what the user was told.

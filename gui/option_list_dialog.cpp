@@ -59,7 +59,8 @@ std::string titleText(int title) {
 yv::Option_List_Layout yv::optionListLayout(const std::vector<std::string>& options, int widest) {
   int many = kManyColumns, medium = kMediumColumns, threshold = kListThreshold;
   for (const std::string& o : options) {
-    const std::size_t n = o.find_last_not_of(' ') == std::string::npos ? 0 : o.find_last_not_of(' ') + 1;
+    const std::size_t n =
+        o.find_last_not_of(' ') == std::string::npos ? 0 : o.find_last_not_of(' ') + 1;
     if (n > static_cast<std::size_t>(kLongOption)) {
       many = medium = kLongColumns;
       threshold = kLongListThreshold;
@@ -76,7 +77,10 @@ yv::Option_List_Layout yv::optionListLayout(const std::vector<std::string>& opti
     l.height = l.listHeight + kFrameHeight;
     return l;
   }
-  l.columns = count < kOneColumnBelow ? 1 : count <= kTwoColumnsUpTo ? 2 : count <= kMediumUpTo ? medium : many;
+  l.columns = count < kOneColumnBelow    ? 1
+              : count <= kTwoColumnsUpTo ? 2
+              : count <= kMediumUpTo     ? medium
+                                         : many;
   l.rows = count == 0 ? 0 : (count + l.columns - 1) / l.columns;
   l.buttonWidth = widest + kButtonExtra;
   l.width = l.columns * l.buttonWidth + kButtonExtra;
@@ -114,26 +118,32 @@ namespace {
 
 // The dialog over the option texts; closeMessage captions the close button
 // of the button form.
-void showOptions(int& chosen, const std::vector<std::string>& options, int closeMessage, int& status, int title) {
+void showOptions(int& chosen, const std::vector<std::string>& options, int closeMessage,
+                 int& status, int title) {
   chosen = 0;
   status = O::kNothing;
   const int count = static_cast<int>(options.size());
   if (title != g_memory.title) g_memory.entry = 0;
   g_memory.title = title;
   int widest = 0;
-  for (const std::string& o : options) widest = std::max(widest, dlgTextWidth(kDlgBoldSet, o.c_str()));
+  for (const std::string& o : options)
+    widest = std::max(widest, dlgTextWidth(kDlgBoldSet, o.c_str()));
   const yv::Option_List_Layout l = yv::optionListLayout(options, widest);
   const std::string caption = titleText(title);
   yv::beginDialogBox(caption.c_str(), l.width, l.height);
-  const int row = dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, l.width, l.height, nullptr, nullptr);
+  const int row =
+      dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, l.width, l.height, nullptr, nullptr);
   if (row < 0) return;
   if (l.list) {
     dlgListBox(row, 0, O::kListId, kMargin, kMargin, l.width - 2 * kMargin, l.listHeight);
     for (const std::string& o : options) dlgListAdd(row, O::kListId, o.c_str(), 0);
     const int c = l.width / 2, bottom = l.height - kButtonsFromBottom;
-    yv::dialogBoxButton(row, kDlgOkMessage, 0, kDlgOkId, c - 50, bottom, kButtonWidth, kButtonHeight);
-    yv::dialogBoxButton(row, kDlgCancelMessage, 0, kDlgCancelId, c + 10, bottom, kButtonWidth, kButtonHeight);
-    if (g_memory.entry >= 1 && g_memory.entry <= count) dlgListSelect(row, O::kListId, g_memory.entry - 1);
+    yv::dialogBoxButton(row, kDlgOkMessage, 0, kDlgOkId, c - 50, bottom, kButtonWidth,
+                        kButtonHeight);
+    yv::dialogBoxButton(row, kDlgCancelMessage, 0, kDlgCancelId, c + 10, bottom, kButtonWidth,
+                        kButtonHeight);
+    if (g_memory.entry >= 1 && g_memory.entry <= count)
+      dlgListSelect(row, O::kListId, g_memory.entry - 1);
     dlgSetFocus(row, kDlgList, O::kListId);
     for (;;) {
       const int id = yv::waitDialogBox(row, {O::kListId, kDlgOkId, kDlgCancelId}, kDlgCancelId);
@@ -154,12 +164,12 @@ void showOptions(int& chosen, const std::vector<std::string>& options, int close
     const std::string& o = options[static_cast<std::size_t>(i)];
     if (blank(o)) continue;
     ids.push_back(i + 1);
-    yv::dialogBoxTextButton(row, o, 0, i + 1, l.x[static_cast<std::size_t>(i)], l.y[static_cast<std::size_t>(i)],
-                            l.buttonWidth, kRowHeight);
+    yv::dialogBoxTextButton(row, o, 0, i + 1, l.x[static_cast<std::size_t>(i)],
+                            l.y[static_cast<std::size_t>(i)], l.buttonWidth, kRowHeight);
   }
   ids.push_back(kDlgOkId);
-  yv::dialogBoxButton(row, closeMessage, kDlgButtonDefault, kDlgOkId, l.width / 2 - 20, l.height - kButtonsFromBottom,
-                      kButtonWidth, kButtonHeight);
+  yv::dialogBoxButton(row, closeMessage, kDlgButtonDefault, kDlgOkId, l.width / 2 - 20,
+                      l.height - kButtonsFromBottom, kButtonWidth, kButtonHeight);
   dlgSetFocus(row, kDlgPushButton, kDlgOkId);
   const int id = yv::endDialogBox(row, yv::waitDialogBox(row, ids, kDlgOkId));
   if (id >= 1 && id <= count) {

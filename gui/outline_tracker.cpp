@@ -95,8 +95,7 @@ void gxTrackOutline(Gx_Rect& outline, GxHandle window, std::uint32_t message,
     case pl::msg::leftUp:
       if (t.dragging) endDrag();
       break;
-    default:
-      break;
+    default: break;
   }
   outline = t.outline;
 }

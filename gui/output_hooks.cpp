@@ -27,15 +27,14 @@ Output_Hook_Entry* yvAddOutputHook(Output_Hook_Routine routine, void* data) {
   Output_Hook_Entry* kept = entry.get();
   try {
     hooks().push_back(std::move(entry));
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  } catch (const std::bad_alloc&) { return nullptr; }
   return kept;
 }
 
 void yvRemoveOutputHook(Output_Hook_Entry* entry) {
   auto& list = hooks();
-  const auto it = std::find_if(list.begin(), list.end(), [entry](const auto& e) { return e.get() == entry; });
+  const auto it =
+      std::find_if(list.begin(), list.end(), [entry](const auto& e) { return e.get() == entry; });
   if (it != list.end()) list.erase(it);
 }
 
@@ -50,7 +49,8 @@ void yvCallOutputHooks(double x, double y, double z) {
   for (const auto& e : hooks()) entries.push_back(e.get());
   for (const Output_Hook_Entry* e : entries) {
     const auto& list = hooks();
-    const bool kept = std::any_of(list.begin(), list.end(), [e](const auto& k) { return k.get() == e; });
+    const bool kept =
+        std::any_of(list.begin(), list.end(), [e](const auto& k) { return k.get() == e; });
     if (kept) e->routine(x, y, z, e->data);
   }
   calling = false;

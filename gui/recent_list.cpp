@@ -27,7 +27,8 @@ std::string trimmed(std::string text) {
 }
 
 bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
 }
@@ -42,14 +43,15 @@ void readEntries() {
 
 // Entries 1 .. n - 1 move down by one; the text becomes entry 1.
 void toFront(int n, std::string text) {  // a copy: text may be one of the entries
-  for (int k = n; k > 1; --k) g_entries[static_cast<std::size_t>(k)] = g_entries[static_cast<std::size_t>(k - 1)];
+  for (int k = n; k > 1; --k)
+    g_entries[static_cast<std::size_t>(k)] = g_entries[static_cast<std::size_t>(k - 1)];
   g_entries[1] = std::move(text);
 }
 
 void writeEntries() {
   for (int k = 1; k <= kLastEntry; ++k)
-    iniWriteString(kSection, std::to_string(k).c_str(), g_entries[static_cast<std::size_t>(k)].c_str(),
-                   yv::mainIniFile());
+    iniWriteString(kSection, std::to_string(k).c_str(),
+                   g_entries[static_cast<std::size_t>(k)].c_str(), yv::mainIniFile());
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ int guiLoadRecentList() {
     Set_Text_Slot(kMenuSlot, padded, kTextSlotWidth);
     Shorten_Menu_Name();
     const std::string label = "&" + std::to_string(k) + " " + trimmed(yv::textSlot(kMenuSlot));
-    pl::modifyMenu(menu, static_cast<unsigned>(kFirstRecentCommand + k), pl::mf::byCommand | pl::mf::string,
+    pl::modifyMenu(menu, static_cast<unsigned>(kFirstRecentCommand + k),
+                   pl::mf::byCommand | pl::mf::string,
                    static_cast<std::uintptr_t>(kFirstRecentCommand + k), label);
     const std::string used = trimmed(entry);
     Set_Text_Slot(k + 1, used, static_cast<int>(used.size()));
@@ -76,7 +79,8 @@ void yvUpdateRecentList(int& n) {
   readEntries();
   int move = n;
   if (n < 0 && -n <= kLastEntry) {
-    for (int k = -n; k < kLastEntry; ++k) g_entries[static_cast<std::size_t>(k)] = g_entries[static_cast<std::size_t>(k + 1)];
+    for (int k = -n; k < kLastEntry; ++k)
+      g_entries[static_cast<std::size_t>(k)] = g_entries[static_cast<std::size_t>(k + 1)];
     g_entries[kLastEntry] = " ";
   } else if (n == 0) {
     const std::string name = trimmed(yv::textSlot(1));
@@ -93,5 +97,7 @@ void yvUpdateRecentList(int& n) {
 }
 
 namespace yv {
-const std::string& recentEntry(int k) { return g_entries[static_cast<std::size_t>(std::clamp(k, 0, kLastEntry))]; }
+const std::string& recentEntry(int k) {
+  return g_entries[static_cast<std::size_t>(std::clamp(k, 0, kLastEntry))];
+}
 }  // namespace yv

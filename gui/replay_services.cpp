@@ -41,7 +41,8 @@ void Replay_Pause() {
   if (yv::macroWord(yv::kMacroPause) == 0) return;
   const bool automatic = yv::macroWord(yv::kMacroFast) != 0;
   const int tenths = yv::macroWord(kAutoStepPauseWord);
-  waitPumping(automatic ? static_cast<unsigned>(tenths > 0 ? tenths : 0) * kMsPerTenth : kSlowPauseMs);
+  waitPumping(automatic ? static_cast<unsigned>(tenths > 0 ? tenths : 0) * kMsPerTenth
+                        : kSlowPauseMs);
 }
 
 void Close_Replay_Window() { Close_Message_Window(); }

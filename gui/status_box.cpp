@@ -24,8 +24,8 @@ constexpr int kFloatingCaptionChars = 10;
 constexpr int kDockedRows = 3;
 constexpr int kDockedCells = 6;  // row 7 is not shown while docked
 constexpr const char* kWidestCount = "999999999";
-constexpr const char* kBuiltInCaptions[kStatusBoxRows] = {"Points",  "Lines",    "Curves",    "Circles",
-                                                          "Symbols", "Surfaces", "Dimensions"};
+constexpr const char* kBuiltInCaptions[kStatusBoxRows] = {
+    "Points", "Lines", "Curves", "Circles", "Symbols", "Surfaces", "Dimensions"};
 
 bool docked() { return Status_Box_State.type == kStatusBoxDockedType; }
 int drawnCaptionChars() { return docked() ? kDockedCaptionChars : kFloatingCaptionChars; }
@@ -100,9 +100,11 @@ void guiInitStatusBox(int type) {
     b.rows[k].column = k < kDockedRows ? 1 : 2;
   }
   b.widestCaption = 0;
-  for (const Status_Box_Row& row : b.rows) b.widestCaption = std::max(b.widestCaption, textWidth(drawnCaption(row)));
+  for (const Status_Box_Row& row : b.rows)
+    b.widestCaption = std::max(b.widestCaption, textWidth(drawnCaption(row)));
   b.cellWidth = textWidth(kWidestCount) + b.widestCaption + 10;
-  b.fontHeight = guiFonts.font[kStatusBoxFont].textHeight > 0 ? guiFonts.font[kStatusBoxFont].textHeight : 13;
+  b.fontHeight =
+      guiFonts.font[kStatusBoxFont].textHeight > 0 ? guiFonts.font[kStatusBoxFont].textHeight : 13;
 }
 
 int guiStatusBoxPixelWidth(int type) {
@@ -130,7 +132,9 @@ void guiSetStatusBoxCount(int row, int count) {
   if (!dc) return;
   const int c = docked() ? b.rows[row].column : 1;
   const int y = b.rows[row].y;
-  pl::fillRect(dc, pl::Rect{(c - 1) * b.cellWidth + b.widestCaption + 4, y + 2, c * b.cellWidth - 5, y + b.fontHeight - 1},
+  pl::fillRect(dc,
+               pl::Rect{(c - 1) * b.cellWidth + b.widestCaption + 4, y + 2, c * b.cellWidth - 5,
+                        y + b.fontHeight - 1},
                pl::getSysColourBrush(pl::SysColour::ButtonFace));
   prepareText(dc);
   drawCount(dc, row, c);
@@ -146,8 +150,10 @@ void guiPaintStatusBox() {
   gxClientSize(Main_Layout.statusBox.index, w, h);
   pl::fillRect(dc, pl::Rect{0, 0, w, h}, pl::getSysColourBrush(pl::SysColour::ButtonFace));
   prepareText(dc);
-  const pl::Hpen shadow = pl::createPen(pl::PenStyle::Solid, 1, pl::getSysColour(pl::SysColour::ButtonShadow));
-  const pl::Hpen light = pl::createPen(pl::PenStyle::Solid, 1, pl::getSysColour(pl::SysColour::ButtonHighlight));
+  const pl::Hpen shadow =
+      pl::createPen(pl::PenStyle::Solid, 1, pl::getSysColour(pl::SysColour::ButtonShadow));
+  const pl::Hpen light =
+      pl::createPen(pl::PenStyle::Solid, 1, pl::getSysColour(pl::SysColour::ButtonHighlight));
   const int cells = docked() ? kDockedCells : kStatusBoxRows;
   int y = 0;
   for (int i = 0; i < cells; ++i) {
@@ -200,5 +206,7 @@ StatusBoxRequests& statusBoxRequests() {
   static StatusBoxRequests requests;
   return requests;
 }
-int statusBoxCount(int row) { return row >= 0 && row < kStatusBoxRows ? Status_Box_State.rows[row].count : 0; }
+int statusBoxCount(int row) {
+  return row >= 0 && row < kStatusBoxRows ? Status_Box_State.rows[row].count : 0;
+}
 }  // namespace yv

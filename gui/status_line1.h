@@ -20,13 +20,13 @@ inline constexpr int kStatusLine1ToolboxOnly = 999;
 inline constexpr int kLayerNotOnMessage = 730;
 
 struct Status_Line1_Record {
-  int row = -1;            // the attached dialog row, -1 while the bar has none
-  int window = 0;          // the bar window the row belongs to
-  int pickersFilled = 0;   // the pen and line-width pickers are filled once
-  int pen = 0;             // the entries chosen last
+  int row = -1;           // the attached dialog row, -1 while the bar has none
+  int window = 0;         // the bar window the row belongs to
+  int pickersFilled = 0;  // the pen and line-width pickers are filled once
+  int pen = 0;            // the entries chosen last
   int lineWidth = 0;
   int layerEntry = -1;
-  int toolboxX = 0;        // where the toolbox was docked, pixels
+  int toolboxX = 0;  // where the toolbox was docked, pixels
 };
 extern Status_Line1_Record Status_Line1;
 
@@ -44,7 +44,8 @@ struct Status_Line1_Layout {
   int toolboxUnits = 0;  // the toolbox's left edge
   bool widgets = true;   // false: only the toolbox, at the bar's left
 };
-Status_Line1_Layout statusLine1Layout(int clientWidth, int fontHeight, int barUnits, int layoutWord);
+Status_Line1_Layout statusLine1Layout(int clientWidth, int fontHeight, int barUnits,
+                                      int layoutWord);
 // The texts of the line-width picker, entry 0 to 11.
 const char* lineWidthEntryText(int entry);
 // The bar's dialog row while status line 1 exists with its widgets, else -1.

@@ -55,7 +55,8 @@ void showPen(int pen) {
 void pickLayer(int entry) {
   if (entry == Status_Line1.layerEntry) return;
   const std::string text = layerEntryText(entry);
-  if (text.rfind(kLockedMark, 0) == 0 || text.rfind(kOffMark, 0) == 0) Prompt_Message(kLayerNotOnMessage);
+  if (text.rfind(kLockedMark, 0) == 0 || text.rfind(kOffMark, 0) == 0)
+    Prompt_Message(kLayerNotOnMessage);
   Status_Line1.layerEntry = entry;
   int layer = -(entry + 1), status = 0;
   Select_Layer(layer, 1, status);
@@ -84,7 +85,6 @@ bool guiReplayToolbarChoice(int code, int value) {
       pickLineWidth(value, Record::no);
       guiSetLineWidthIndex(value);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }

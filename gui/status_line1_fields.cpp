@@ -13,7 +13,9 @@
 #include "platform/window/window.h"
 
 namespace {
-void setField(int row, int id, const char* text) { dlgSetLabel(row, id, text != nullptr ? text : ""); }
+void setField(int row, int id, const char* text) {
+  dlgSetLabel(row, id, text != nullptr ? text : "");
+}
 
 void selectEntry(int kind, int id, int index) {
   const int row = yv::statusLine1Row();
@@ -63,17 +65,12 @@ void gxSetToolbarField(int field, const char* text) {
   if (yv::statusLine1Row() < 0) return;
   switch (field) {
     case kXFieldId:
-    case kYFieldId:
-      setField(yv::statusLine1Row(), field, text);
-      break;
+    case kYFieldId: setField(yv::statusLine1Row(), field, text); break;
     case kZFieldId:
       if (get_statusline1() != kStatusLine1NoZ) setField(yv::statusLine1Row(), field, text);
       break;
-    case kPenPickerId:
-      guiSelectPenByName(skipBlanks(text));
-      break;
-    default:
-      break;
+    case kPenPickerId: guiSelectPenByName(skipBlanks(text)); break;
+    default: break;
   }
 }
 

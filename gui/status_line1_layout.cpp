@@ -50,7 +50,8 @@ void mainClientWidth(int& w) {
 
 namespace yv {
 
-Status_Line1_Layout statusLine1Layout(int clientWidth, int fontHeight, int barUnits, int layoutWord) {
+Status_Line1_Layout statusLine1Layout(int clientWidth, int fontHeight, int barUnits,
+                                      int layoutWord) {
   Status_Line1_Layout l;
   if (layoutWord == kStatusLine1ToolboxOnly) {
     l.widgets = false;
@@ -98,15 +99,16 @@ void guiFillMenuToolbar() {
   barMetrics(baseX, baseY);
   mainClientWidth(clientWidth);
   const int barUnits = baseY > 0 ? guiStatusLine1Height() * kDialogUnitsY / baseY : 0;
-  const yv::Status_Line1_Layout l =
-      yv::statusLine1Layout(clientWidth, guiFonts.font[kMenuToolbarFont].textHeight, barUnits, get_statusline1());
+  const yv::Status_Line1_Layout l = yv::statusLine1Layout(
+      clientWidth, guiFonts.font[kMenuToolbarFont].textHeight, barUnits, get_statusline1());
   Status_Line1.toolboxX = l.widgets ? l.toolboxUnits * baseX / kDialogUnitsX : 0;
   // Without the dialog layer there are no widgets, but the toolbox keeps
   // their room.
   const int row =
-      l.widgets ? yv::attachBarRow(bar.index, kMenuToolbarFont,
-                                   [](int, int id, int value, int) { guiMenuToolbarEvent(id, value); })
-                : -1;
+      l.widgets
+          ? yv::attachBarRow(bar.index, kMenuToolbarFont,
+                             [](int, int id, int value, int) { guiMenuToolbarEvent(id, value); })
+          : -1;
   if (row >= 0) {
     Status_Line1.row = row;
     Status_Line1.window = bar.index;
@@ -124,8 +126,8 @@ void guiFillMenuToolbar() {
     dlgColourCombo(row, static_cast<int>(pl::cbs::dropDownList), kPenPickerId, p.x, p.y, p.w, p.h,
                    guiPaintPenItem);
     const auto& w = l.widthPicker;
-    dlgColourCombo(row, static_cast<int>(pl::cbs::dropDownList), kLineWidthPickerId, w.x, w.y, w.w, w.h,
-                   guiPaintLineWidthItem);
+    dlgColourCombo(row, static_cast<int>(pl::cbs::dropDownList), kLineWidthPickerId, w.x, w.y, w.w,
+                   w.h, guiPaintLineWidthItem);
   }
   guiDockMenuToolbox(bar.index, Status_Line1.toolboxX, get_statusline1());
 }

@@ -19,15 +19,16 @@ constexpr int kLayerTextBase = 10000;
 constexpr const char* kUnnamedLayerMark = "(-)";
 constexpr const char* kUnnamedLayerText = "BASIC";
 
-constexpr const char* kWidthTexts[kLineWidthEntries] = {"0.13", "0.18", "0.25", "0.35", "0.5", "0.7",
-                                                        "1.0",  "1.5",  "2.0",  "3.0",  "4.0", "Cons."};
+constexpr const char* kWidthTexts[kLineWidthEntries] = {
+    "0.13", "0.18", "0.25", "0.35", "0.5", "0.7", "1.0", "1.5", "2.0", "3.0", "4.0", "Cons."};
 
 struct List_Control {
   int kind;
   int id;
 };
-constexpr List_Control kLists[] = {
-    {kDlgCombo, kLayerListId}, {kDlgColourCombo, kPenPickerId}, {kDlgColourCombo, kLineWidthPickerId}};
+constexpr List_Control kLists[] = {{kDlgCombo, kLayerListId},
+                                   {kDlgColourCombo, kPenPickerId},
+                                   {kDlgColourCombo, kLineWidthPickerId}};
 
 bool barShown() { return Main_Layout.menuToolbar.created && Main_Layout.menuToolbar.shown; }
 
@@ -50,7 +51,8 @@ void fillLayerList(int row) {
 void enableLists(bool on) {
   const int row = yv::statusLine1Row();
   if (row < 0) return;
-  for (const List_Control& c : kLists) on ? dlgEnableControl(row, c.kind, c.id) : dlgDisableControl(row, c.kind, c.id);
+  for (const List_Control& c : kLists)
+    on ? dlgEnableControl(row, c.kind, c.id) : dlgDisableControl(row, c.kind, c.id);
 }
 }  // namespace
 

@@ -93,7 +93,9 @@ void labelIn(int row, const std::string& text, int id, int x, int w) {
   dlgLabel(row, text.c_str(), 1, id, x, kLabelY, w, kLabelHeight);
 }
 
-void frameIn(int row, int id, int x, int w) { dlgFrame(row, id, 0, 0, x, kFrameY, w, kFrameHeight); }
+void frameIn(int row, int id, int x, int w) {
+  dlgFrame(row, id, 0, 0, x, kFrameY, w, kFrameHeight);
+}
 
 void fillInformation(int row, int b) {
   frameIn(row, kFrameIdBase + kMessageField, 2, b + kMessageWidth + 4);
@@ -116,7 +118,8 @@ void fillPercent(int row) {
   const int textWidth = percentTextUnits(row);
   frameIn(row, kPromptFrame, 3, textWidth + 4);
   labelIn(row, "0%", kPromptField, 8, textWidth);
-  Status_Line2.barArea = dlgGraphicArea(row, kBarAreaId, textWidth + 10, kFrameY, 1, kFrameHeight, 0, paintBar, 0);
+  Status_Line2.barArea =
+      dlgGraphicArea(row, kBarAreaId, textWidth + 10, kFrameY, 1, kFrameHeight, 0, paintBar, 0);
 }
 
 // The prompt field and the bar follow the pane's width.
@@ -124,8 +127,10 @@ void fitPanesToWidth() {
   Status_Line_2& s = Status_Line2;
   const int promptRow = s.paneRow[0];
   const int units = paneWidthUnits(promptRow);
-  dlgMoveControl(promptRow, kDlgLabel, kPromptField, 5, kLabelY, std::max(units - 10, 1), kLabelHeight);
-  dlgMoveControl(promptRow, kDlgFrame, kPromptFrame, 3, kFrameY, std::max(units - 6, 1), kFrameHeight);
+  dlgMoveControl(promptRow, kDlgLabel, kPromptField, 5, kLabelY, std::max(units - 10, 1),
+                 kLabelHeight);
+  dlgMoveControl(promptRow, kDlgFrame, kPromptFrame, 3, kFrameY, std::max(units - 6, 1),
+                 kFrameHeight);
   const int percentRow = s.paneRow[2];
   const int barX = percentTextUnits(percentRow) + 10;
   const int barW = std::max(paneWidthUnits(percentRow) - barX - 14, 1);
@@ -149,8 +154,9 @@ void fillBar(pl::Hdc dc, int from, int to) {
   int w = 0, h = 0;
   gxClientSize(Status_Line2.barArea, w, h);
   if (!dc || to <= from) return;
-  const pl::Hbrush brush = Status_Line2.barBrush ? static_cast<pl::Hbrush>(Status_Line2.barBrush)
-                                                 : pl::getSysColourBrush(pl::SysColour::ButtonShadow);
+  const pl::Hbrush brush = Status_Line2.barBrush
+                               ? static_cast<pl::Hbrush>(Status_Line2.barBrush)
+                               : pl::getSysColourBrush(pl::SysColour::ButtonShadow);
   pl::fillRect(dc, pl::Rect{from, 0, to, h}, brush);
 }
 
@@ -184,7 +190,8 @@ void deleteBarTools() {
 void makeBarTools() {
   Status_Line_2& s = Status_Line2;
   deleteBarTools();
-  s.barBrush = static_cast<GxObject>(pl::createSolidBrush(pl::getSysColour(pl::SysColour::ButtonShadow)));
+  s.barBrush =
+      static_cast<GxObject>(pl::createSolidBrush(pl::getSysColour(pl::SysColour::ButtonShadow)));
   s.highlightPen = static_cast<GxObject>(
       pl::createPen(pl::PenStyle::Solid, 1, pl::getSysColour(pl::SysColour::ButtonHighlight)));
   s.shadowPen = static_cast<GxObject>(
@@ -298,7 +305,8 @@ void set_statusline_text(const char* text) {
 void guiSetStatusMessage(const char* text) {
   const int row = rowOf(kInformationPane);
   if (row < 0) return;
-  setInformation(kMessageField, fitted(row, text ? text : "", Status_Line2.extraWidth + kMessageWidth, true));
+  setInformation(kMessageField,
+                 fitted(row, text ? text : "", Status_Line2.extraWidth + kMessageWidth, true));
 }
 
 void guiSetScaleField(const char* text) {
@@ -336,7 +344,9 @@ void guiSetProgress(int from, int to, int done, int total) {
   s.drawnTo = std::max(s.drawnTo, right);
 }
 
-void yvStatusProgress(int& from, int& to, int& done, int& total) { guiSetProgress(from, to, done, total); }
+void yvStatusProgress(int& from, int& to, int& done, int& total) {
+  guiSetProgress(from, to, done, total);
+}
 
 void yvStatusProgressMode(int& flag) {
   if (flag != 0) {

@@ -12,16 +12,16 @@ inline constexpr int kInformationPane = 2;
 inline constexpr int kPercentPane = 3;
 
 struct Status_Line_2 {
-  int paneWindow[3] = {};  // window-table indices of the three panes
+  int paneWindow[3] = {};         // window-table indices of the three panes
   int paneRow[3] = {-1, -1, -1};  // their dialog rows
-  int filled = 0;          // the panes were built
+  int filled = 0;                 // the panes were built
   int mode = kInformationPane;
-  int lock = 0;            // set while a long operation shows its progress
-  int percent = 0;         // shown percent, even values 0 to 100
-  int drawnTo = 2;         // x up to which the bar is drawn
-  int barArea = -1;        // window-table index of the bar's graphic area
-  int barWidth = 0;        // pixels
-  int extraWidth = 0;      // b: extra units of the information pane
+  int lock = 0;        // set while a long operation shows its progress
+  int percent = 0;     // shown percent, even values 0 to 100
+  int drawnTo = 2;     // x up to which the bar is drawn
+  int barArea = -1;    // window-table index of the bar's graphic area
+  int barWidth = 0;    // pixels
+  int extraWidth = 0;  // b: extra units of the information pane
   std::string percentText = "0%";
   GxObject barBrush = 0, highlightPen = 0, shadowPen = 0;  // mode 3 only
 };

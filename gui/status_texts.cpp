@@ -7,8 +7,8 @@
 namespace {
 constexpr int kReadyMessage = 2749;
 // Field numbers of the engine's bridges.
-constexpr int kStatusMessageField = 10, kLayerNameField = 15, kSymbolFileField = 20, kUnitField = 35,
-              kScaleField = 90;
+constexpr int kStatusMessageField = 10, kLayerNameField = 15, kSymbolFileField = 20,
+              kUnitField = 35, kScaleField = 90;
 }  // namespace
 
 void gxInitStatusTexts() {

@@ -37,7 +37,8 @@ void guiFillTextWindow() {
   g_row = yv::attachBarRow(Main_Layout.textWindow.index, kTextWindowFont);
   if (g_row < 0) return;
   // A plain system list box (negative id): the lines are ordinary texts.
-  dlgListBox(g_row, 0, -kTextWindowListId, 0, 0, widthUnits(Main_Layout.textWindow.width), kListHeightUnits);
+  dlgListBox(g_row, 0, -kTextWindowListId, 0, 0, widthUnits(Main_Layout.textWindow.width),
+             kListHeightUnits);
 }
 
 void guiClearTextWindow() {

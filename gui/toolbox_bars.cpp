@@ -31,8 +31,9 @@ void remove(Bar_Toolbox& b) {
 
 // A docked toolbox of the bar: created, its buttons in one column (or row),
 // then docked.
-void dock(Bar_Toolbox& b, const char* title, int barIndex, const std::vector<Toolbox_Button_Spec>& buttons,
-          int x, int orientation, const std::function<void(int)>& flyouts = {}) {
+void dock(Bar_Toolbox& b, const char* title, int barIndex,
+          const std::vector<Toolbox_Button_Spec>& buttons, int x, int orientation,
+          const std::function<void(int)>& flyouts = {}) {
   remove(b);
   if (!gxWindowInUse(barIndex)) return;
   const int t = tbNewToolbox(title, 0, 0, 2);
@@ -54,7 +55,8 @@ void guiDockSideToolbox(int barIndex, int mode, int zuvaRidiv) {
   // Each fly-out opens as one row.
   dock(g_side, kSideToolboxTitle, barIndex, buttons, 0, kDockVertical, [&](int t) {
     for (int i = 0; i < n; ++i)
-      if (side[i].flyoutCount > 0) tbSetFlyout(t, i, side[i].flyout, side[i].flyoutCount, side[i].flyoutCount, 1);
+      if (side[i].flyoutCount > 0)
+        tbSetFlyout(t, i, side[i].flyout, side[i].flyoutCount, side[i].flyoutCount, 1);
   });
 }
 

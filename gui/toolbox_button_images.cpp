@@ -44,7 +44,8 @@ std::string formatted(int message, const std::string& value) {
 std::string sizeText(int w, int h) {
   std::string text = dlgMsgText(kSizeMessage);
   for (int v : {w, h}) {
-    if (std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(v));
+    if (std::size_t at = text.find("%d"); at != std::string::npos)
+      text.replace(at, 2, std::to_string(v));
   }
   return text;
 }
@@ -54,7 +55,8 @@ pl::SurfacePtr readImage(const std::string& path) {
   if (!in) return nullptr;
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   auto image = std::make_shared<pl::Surface>();
-  if (!pl::readBmpFileBytes(bytes, *image) || image->width() <= 0 || image->height() <= 0) return nullptr;
+  if (!pl::readBmpFileBytes(bytes, *image) || image->width() <= 0 || image->height() <= 0)
+    return nullptr;
   return image;
 }
 
@@ -93,7 +95,8 @@ pl::SurfacePtr yv::loadButtonImage(const std::string& path) {
   g_images.lastHeight = image->height();
   if (g_images.armed && (image->width() != kWantedSide || image->height() != kWantedSide)) {
     g_images.armed = false;
-    yv::showBox(sizeText(image->width(), image->height()), dlgMsgText(kSizeCaption), yv::box::IconExclamation);
+    yv::showBox(sizeText(image->width(), image->height()), dlgMsgText(kSizeCaption),
+                yv::box::IconExclamation);
   }
   return image;
 }

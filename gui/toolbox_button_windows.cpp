@@ -63,8 +63,9 @@ void flyoutTick(pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {
 
 // The colour of each palette group's pictures.
 constexpr pl::Pixel kGroupInk[kToolGroupCount] = {
-    0x1F4E9Au, 0x8A2BE2u, 0x006400u, 0x203080u, 0x8B4513u, 0xB22222u, 0x2E8B57u, 0x4B0082u, 0x00008Bu,
-    0x006A6Au, 0x555555u, 0xA0522Du, 0x6B8E23u, 0x800000u, 0x2F4F4Fu, 0x191970u, 0x8B008Bu, 0x00509Au,
+    0x1F4E9Au, 0x8A2BE2u, 0x006400u, 0x203080u, 0x8B4513u, 0xB22222u,
+    0x2E8B57u, 0x4B0082u, 0x00008Bu, 0x006A6Au, 0x555555u, 0xA0522Du,
+    0x6B8E23u, 0x800000u, 0x2F4F4Fu, 0x191970u, 0x8B008Bu, 0x00509Au,
 };
 constexpr pl::Pixel kFace = 0xC0C0C0u;
 constexpr pl::Pixel kLight = 0xFFFFFFu;
@@ -112,8 +113,8 @@ void copyPicture(pl::Hdc dc, const pl::Surface& image, const pl::Rect& r) {
   pl::Hbitmap b = pl::bitmapFromSurface(std::make_shared<pl::Surface>(image));
   pl::Hdc memory = pl::createCompatibleDc(dc);
   pl::Hgdiobj old = pl::selectObject(memory, b);
-  pl::stretchBlt(dc, r.left, r.top, r.width(), r.height(), memory, 0, 0, image.width(), image.height(),
-                 pl::rop3::SrcCopy);
+  pl::stretchBlt(dc, r.left, r.top, r.width(), r.height(), memory, 0, 0, image.width(),
+                 image.height(), pl::rop3::SrcCopy);
   pl::selectObject(memory, old);
   pl::deleteDc(memory);
   pl::deleteObject(b);
@@ -142,8 +143,9 @@ bool drawUserPicture(pl::Hdc dc, int id, const pl::Rect& r) {
   const bool down = (id & 1) != 0;
   if (pl::SurfacePtr frame = yv::buttonFrame(down)) copyPicture(dc, *frame, r);
   const int inset = down ? 2 : 1;
-  copyPicture(dc, *picture, pl::Rect{r.left + inset, r.top + inset, r.left + inset + r.width() - 3,
-                                     r.top + inset + r.height() - 3});
+  copyPicture(dc, *picture,
+              pl::Rect{r.left + inset, r.top + inset, r.left + inset + r.width() - 3,
+                       r.top + inset + r.height() - 3});
   return true;
 }
 
@@ -183,7 +185,8 @@ void tbFreeButtonTable() {
   g_buttons = Button_Table{};
 }
 
-GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x, int y, int& w, int& h) {
+GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x, int y, int& w,
+                               int& h) {
   gxBitmapSize(kFirstButtonId, w, h);
   if (bordered) {
     w += kBorderGrowth;
@@ -205,7 +208,8 @@ GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x
   if (button == pl::kNoWindow) return 0;
   const GxHandle handle = yv::toHandle(button);
   auto& entries = g_buttons.entries;
-  auto it = std::find_if(entries.begin(), entries.end(), [&](const Button_Entry& e) { return e.window == handle; });
+  auto it = std::find_if(entries.begin(), entries.end(),
+                         [&](const Button_Entry& e) { return e.window == handle; });
   if (it != entries.end())
     it->value = value;
   else
@@ -250,7 +254,8 @@ void gxProcessPending() { gxFlushMessages(); }
 void gxDrawCaptionText(int index, int x, int y, const char* text) {
   const GxDc dc = gxWindowDC(index);
   if (!dc || !text) return;
-  pl::Hgdiobj old = pl::selectObject(dc, static_cast<pl::Hgdiobj>(guiFonts.font[kStatusBoxFont].font));
+  pl::Hgdiobj old =
+      pl::selectObject(dc, static_cast<pl::Hgdiobj>(guiFonts.font[kStatusBoxFont].font));
   pl::setBkMode(dc, pl::BkMode::Transparent);
   pl::setTextColour(dc, pl::getSysColour(pl::SysColour::CaptionText));
   pl::setTextAlign(dc, pl::align::Bottom);
@@ -322,7 +327,8 @@ int gxBitmapControlPicture(GxHandle control) {
     if (!r) continue;
     for (const Dlg_Bitmap& b : r->bitmaps) {
       if (b.window != control) continue;
-      const bool number = !b.name.empty() && b.name.find_first_not_of("0123456789") == std::string::npos;
+      const bool number =
+          !b.name.empty() && b.name.find_first_not_of("0123456789") == std::string::npos;
       return number ? std::atoi(b.name.c_str()) : 0;
     }
   }

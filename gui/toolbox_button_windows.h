@@ -8,7 +8,8 @@
 // A button child of the entry's window at (x, y) with the control id: the
 // size of picture 4000, 2 more each way when bordered. w and h are set to
 // that size; 0 when the window could not be made.
-GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x, int y, int& w, int& h);
+GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x, int y, int& w,
+                               int& h);
 // The value registered for a button window, -1 when none.
 int gxToolboxButtonValue(GxHandle window);
 // The size of the bitmap resource (0 x 0 when there is none); 0.

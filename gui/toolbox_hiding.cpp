@@ -10,7 +10,8 @@ void gxHideToolboxes(int level) {
     tbShowActive(1, 0);
   } else if (level == 0) {
     // The drawing under a toolbox taken away is painted again.
-    if (tbShowActive(0, 1) != 0 && Main_Layout.drawingWindow > 0) gxInvalidate(Main_Layout.drawingWindow);
+    if (tbShowActive(0, 1) != 0 && Main_Layout.drawingWindow > 0)
+      gxInvalidate(Main_Layout.drawingWindow);
   } else {
     tbShowActive(0, 0);
   }

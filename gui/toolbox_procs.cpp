@@ -163,7 +163,8 @@ void buttonHint(pl::Window button) {
   if (button == g_hover.lastButton) return;
   g_hover.lastButton = button;
   tbShowButtonHelp(yv::toHandle(button));
-  if (g_hover.timer == 0) g_hover.timer = pl::setTimer(pl::kNoWindow, kHoverTimer, kHoverMs, hoverTick);
+  if (g_hover.timer == 0)
+    g_hover.timer = pl::setTimer(pl::kNoWindow, kHoverTimer, kHoverMs, hoverTick);
 }
 
 }  // namespace
@@ -191,9 +192,7 @@ pl::LResult toolboxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::
     case pl::msg::measureItem:
       if (auto* item = reinterpret_cast<pl::MeasureItem*>(lp)) item->itemHeight = guiTextHeight();
       return 1;
-    case pl::msg::command:
-      toolboxCommand(w, wp, lp);
-      return 0;
+    case pl::msg::command: toolboxCommand(w, wp, lp); return 0;
     case pl::msg::sysCommand:
       if (toolboxSystemCommand(wp)) return 0;
       break;
@@ -204,17 +203,14 @@ pl::LResult toolboxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::
         gxTrackOutline(r, toHandle(w), message, static_cast<std::uintptr_t>(lp));
       }
       return 0;
-    case pl::msg::leftDown:
-      toolboxLeftDown(w, lp);
-      return 0;
+    case pl::msg::leftDown: toolboxLeftDown(w, lp); return 0;
     case pl::msg::leftUp:
       if (toolboxLeftUp(w, lp)) return 0;
       break;
     case pl::msg::leftDouble:
       if (ownStrip(w)) g_drag.doubleClicked = true;
       return 0;
-    default:
-      break;
+    default: break;
   }
   return pl::defaultWindowProc(w, message, wp, lp);
 }
@@ -250,8 +246,7 @@ pl::LResult statusBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
     case pl::msg::leftDouble:
       if (indexOf(w) == guiStatusBoxWindow()) guiFloatStatusBox();
       return 0;
-    default:
-      break;
+    default: break;
   }
   return pl::defaultWindowProc(w, message, wp, lp);
 }
@@ -262,10 +257,8 @@ pl::LResult toolboxButtonProc(pl::Window w, std::uint32_t message, pl::WParam wp
       if (showBusyCursor()) return 1;
       buttonHint(w);
       break;
-    case pl::msg::leftDouble:
-      return 0;
-    default:
-      break;
+    case pl::msg::leftDouble: return 0;
+    default: break;
   }
   return handOnToSystem(kToolboxButtonClass, w, message, wp, lp);
 }

@@ -94,7 +94,9 @@ void drawListItem(const pl::DrawItem& item) {
 // (a slow click) or its click arrives first (a quick one).
 GxHandle g_reportedPress = 0;
 
-bool isOwnerMenu(GxHandle button) { return pl::classNameOf(yv::toWindow(button)) == "OwnerMenuClass"; }
+bool isOwnerMenu(GxHandle button) {
+  return pl::classNameOf(yv::toWindow(button)) == "OwnerMenuClass";
+}
 bool isOwnerDrawnButton(GxHandle button) {
   const std::string cls = pl::classNameOf(yv::toWindow(button));
   return cls == "OwnerButtonClass" || cls == "OwnerMenuClass";
@@ -119,8 +121,8 @@ void drawOwnerButton(const pl::DrawItem& item) {
   // names, pressed while it is pushed.
   if (const int picture = gxBitmapControlPicture(button); picture > 0) {
     if (item.action & (pl::oda::drawEntire | pl::oda::select))
-      gxDrawButtonImage(item.dc, picture + ((item.state & pl::ods::selected) ? 1 : 0), item.rect.left,
-                        item.rect.top, item.rect.width(), item.rect.height());
+      gxDrawButtonImage(item.dc, picture + ((item.state & pl::ods::selected) ? 1 : 0),
+                        item.rect.left, item.rect.top, item.rect.width(), item.rect.height());
     return;
   }
   int image = gxControlValue(item.controlId);
@@ -155,21 +157,21 @@ bool movesWindow(pl::LParam lp) {
 }
 
 // Position messages of a modal dialog while the save-under switch is on.
-bool carriesSavedImage(pl::Window w) {
-  return dlgSaveUnderMoveState() && dlgIsModal(rowOf(w));
-}
+bool carriesSavedImage(pl::Window w) { return dlgSaveUnderMoveState() && dlgIsModal(rowOf(w)); }
 
 pl::LResult controlColour(pl::Window dialog, pl::WParam wp, pl::LParam lp) {
   pl::Window control{static_cast<std::uint32_t>(lp)};
   const int controlId = pl::idOf(control);
-  if (controlId < kFirstWidgetControlId) return pl::defaultWindowProc(dialog, pl::msg::controlColour, wp, lp);
+  if (controlId < kFirstWidgetControlId)
+    return pl::defaultWindowProc(dialog, pl::msg::controlColour, wp, lp);
   const int* colour = dlgControlColourField(rowOf(dialog), gxControlValue(controlId));
-  if (!colour || *colour == -1) return pl::defaultWindowProc(dialog, pl::msg::controlColour, wp, lp);
+  if (!colour || *colour == -1)
+    return pl::defaultWindowProc(dialog, pl::msg::controlColour, wp, lp);
   const pl::Hdc dc = static_cast<pl::Hdc>(wp);
   pl::setTextColour(dc, static_cast<pl::Colour>(*colour));
   const std::string kind = pl::classNameOf(control);
-  const pl::SysColour face = kind == "StaticClass" || kind == "static" ? pl::SysColour::ButtonFace
-                                                                       : pl::SysColour::Window;
+  const pl::SysColour face =
+      kind == "StaticClass" || kind == "static" ? pl::SysColour::ButtonFace : pl::SysColour::Window;
   pl::setBkColour(dc, pl::getSysColour(face));
   return static_cast<pl::LResult>(pl::getSysColourBrush(face));
 }
@@ -212,9 +214,7 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
   if (enterAndReportClose(w, message)) return 0;
   switch (message) {
     case pl::msg::activate:
-    case pl::msg::paint:
-      paintAndValidate(w);
-      return 0;
+    case pl::msg::paint: paintAndValidate(w); return 0;
     case pl::msg::drawItem: {
       const auto* item = reinterpret_cast<const pl::DrawItem*>(lp);
       if (!item) return 1;
@@ -230,7 +230,8 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       if (item->controlType == pl::odt::comboBox)
         item->itemHeight = dlgMeasureComboItem();
       else
-        item->itemHeight = guiTextHeight() + (item->controlType == pl::odt::listBox ? kListItemExtra : 0);
+        item->itemHeight =
+            guiTextHeight() + (item->controlType == pl::odt::listBox ? kListItemExtra : 0);
       return 1;
     }
     case pl::msg::positionChanging: {
@@ -278,19 +279,11 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       if (value >= 0) controlNotification(wp, lp, value);
       return 0;
     }
-    case pl::msg::controlColour:
-      return controlColour(w, wp, lp);
-    case pl::msg::rightDown:
-      dlgPressCancel(rowOf(w), 0);
-      return 0;
-    case pl::msg::leftDown:
-      dlgLeftButtonHook(rowOf(w));
-      return 0;
-    case pl::msg::middleDown:
-      dlgMiddleButtonHook(rowOf(w));
-      return 0;
-    default:
-      break;
+    case pl::msg::controlColour: return controlColour(w, wp, lp);
+    case pl::msg::rightDown: dlgPressCancel(rowOf(w), 0); return 0;
+    case pl::msg::leftDown: dlgLeftButtonHook(rowOf(w)); return 0;
+    case pl::msg::middleDown: dlgMiddleButtonHook(rowOf(w)); return 0;
+    default: break;
   }
   return pl::defaultWindowProc(w, message, wp, lp);
 }
@@ -316,8 +309,7 @@ pl::LResult graphicAreaProc(pl::Window w, std::uint32_t message, pl::WParam wp, 
       dlgGraphicAreaMouse(indexOf(w), message, pl::loWord(static_cast<std::uintptr_t>(lp)),
                           pl::hiWord(static_cast<std::uintptr_t>(lp)));
       return 0;
-    default:
-      break;
+    default: break;
   }
   return pl::defaultWindowProc(w, message, wp, lp);
 }
@@ -367,8 +359,7 @@ pl::LResult listBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::
       handOnToSystem("ListBoxClass", w, message, wp, lp);
       dlgEnterKey(toHandle(w));
       return 0;
-    default:
-      break;
+    default: break;
   }
   return handOnToSystem("ListBoxClass", w, message, wp, lp);
 }
@@ -387,13 +378,13 @@ pl::LResult comboBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl:
       if (const auto* item = reinterpret_cast<const pl::DrawItem*>(lp)) drawListItem(*item);
       return 1;
     case pl::msg::measureItem:
-      if (auto* item = reinterpret_cast<pl::MeasureItem*>(lp)) item->itemHeight = dlgMeasureComboItem();
+      if (auto* item = reinterpret_cast<pl::MeasureItem*>(lp))
+        item->itemHeight = dlgMeasureComboItem();
       return 1;
     case pl::msg::mouseWheel:
       if (pl::focusWindow() != w) return 0;
       break;
-    default:
-      break;
+    default: break;
   }
   return handOnToSystem("ComboBoxClass", w, message, wp, lp);
 }
@@ -414,10 +405,10 @@ pl::LResult buttonProc(const char* cls, pl::Window w, std::uint32_t message, pl:
       break;
     }
     case pl::msg::leftDown:
-      if (dlgButtonValueOfHandle(toHandle(w)) > 0) pl::setTimer(w, kRepeatTimer, kRepeatMs, repeatTick);
+      if (dlgButtonValueOfHandle(toHandle(w)) > 0)
+        pl::setTimer(w, kRepeatTimer, kRepeatMs, repeatTick);
       break;
-    default:
-      break;
+    default: break;
   }
   return handOnToSystem(cls, w, message, wp, lp);
 }
@@ -460,8 +451,7 @@ pl::LResult bitmapButtonProc(pl::Window w, std::uint32_t message, pl::WParam wp,
         tbDropButton(toHandle(w), r.left, r.top, r.right, r.bottom);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return handOnToSystem("BitmapClass", w, message, wp, lp);
 }

@@ -16,8 +16,10 @@ pl::Accelerators mainAccelerators() { return g_accelerators; }
 
 void loadToolkitResources() {
   // The program's menu, accelerators and texts, unless a test gave its own.
-  if (const pl::Menu given = pl::loadMenu(kMainMenuName); given != pl::kNoMenu) pl::destroyMenu(given);
-  else gxRegisterMenuCatalogue();
+  if (const pl::Menu given = pl::loadMenu(kMainMenuName); given != pl::kNoMenu)
+    pl::destroyMenu(given);
+  else
+    gxRegisterMenuCatalogue();
   g_accelerators = pl::loadAccelerators(kMainAcceleratorName);
   yv::registerToolkitIcons();
   // The shared cursors are the window system's standard ones; asking for

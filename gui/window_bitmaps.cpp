@@ -144,7 +144,8 @@ int gxWriteBitmapFile(int index, GxBitmap bitmap, const std::string& path) {
   if (bytes.empty()) return 1;
   std::ofstream out(pl::nativePath(path), std::ios::binary | std::ios::trunc);
   if (!out) return 1;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   return out ? 0 : 1;
 }

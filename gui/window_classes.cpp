@@ -12,17 +12,16 @@
 #include "platform/window/window.h"
 
 const char* const gxClassNames[kToolkitClassCount] = {
-    "Main",           "DialogBoxClass",   "yv2dwindow",      "ToolBoxClass",
-    "StatusBoxClass", "IconClass",        "ImageClass",      "ListBoxClass",
-    "StaticClass",    "ComboBoxClass",    "EditBoxClass",    "PushButtonClass",
-    "OwnerButtonClass", "OwnerMenuClass", "ToolBoxButtonClass", "BitmapClass",
-    "GWindowClass"};
+    "Main",         "DialogBoxClass",  "yv2dwindow",       "ToolBoxClass",   "StatusBoxClass",
+    "IconClass",    "ImageClass",      "ListBoxClass",     "StaticClass",    "ComboBoxClass",
+    "EditBoxClass", "PushButtonClass", "OwnerButtonClass", "OwnerMenuClass", "ToolBoxButtonClass",
+    "BitmapClass",  "GWindowClass"};
 
 namespace {
 
 // Close-down unregisters in registration order but for the last two, which
 // go the other way round (GWindowClass before BitmapClass).
-constexpr int kCloseDownOrder[kToolkitClassCount] = {0, 1, 2,  3,  4,  5,  6,  7, 8,
+constexpr int kCloseDownOrder[kToolkitClassCount] = {0, 1,  2,  3,  4,  5,  6,  7, 8,
                                                      9, 10, 11, 12, 13, 14, 16, 15};
 
 enum class Background { Window, ButtonFace };
@@ -73,7 +72,7 @@ void registerOwn(const OwnClass& c) {
   wc.proc = c.proc;
   wc.style = c.style;
   wc.background = pl::getSysColour(c.background == Background::Window ? pl::SysColour::Window
-                                                                       : pl::SysColour::ButtonFace);
+                                                                      : pl::SysColour::ButtonFace);
   wc.cursor = pl::standardCursor(pl::CursorKind::arrow);
   pl::registerClass(wc);
 }

@@ -19,17 +19,10 @@ bool dialogKey(pl::Window w, int key) {
     case pl::key::tab:
       dlgTabFocus(h, pl::isKeyDown(pl::key::shift) ? kDlgBackward : 1);
       return true;
-    case pl::key::enter:
-      dlgEnterKey(h);
-      return true;
-    case pl::key::escape:
-      dlgPressCancel(dlgCurrentRow(), 1);
-      return true;
-    case pl::key::f1:
-      gxShowHelp();
-      return true;
-    default:
-      return false;
+    case pl::key::enter: dlgEnterKey(h); return true;
+    case pl::key::escape: dlgPressCancel(dlgCurrentRow(), 1); return true;
+    case pl::key::f1: gxShowHelp(); return true;
+    default: return false;
   }
 }
 
@@ -68,8 +61,7 @@ std::optional<pl::LResult> sharedWidgetMessage(pl::Window w, std::uint32_t messa
     case pl::msg::sysCharacter:
       if (dlgMnemonic(dlgCurrentRow(), toHandle(w), static_cast<int>(wp)) != 0) return 0;
       break;
-    default:
-      break;
+    default: break;
   }
   return std::nullopt;
 }

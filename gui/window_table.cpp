@@ -113,8 +113,8 @@ void gxShowWindow(int index) {
     pl::setBkMode(e->dc, pl::BkMode::Transparent);
     pl::selectObject(e->dc, yv::currentColourPen());
   }
-  bool wasVisible =
-      pl::showWindow(yv::toWindow(e->window), g_showNoActivate ? pl::sw::noActivate : pl::sw::normal);
+  bool wasVisible = pl::showWindow(yv::toWindow(e->window),
+                                   g_showNoActivate ? pl::sw::noActivate : pl::sw::normal);
   if (!wasVisible) e->shown = 1;
 }
 

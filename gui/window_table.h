@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-using GxHandle = std::uint32_t;    // a window handle word; 0 none
-using GxDc = std::uint32_t;        // a device-context handle word; 0 none
-using GxObject = std::uint32_t;    // a drawing-object handle word; 0 none
+using GxHandle = std::uint32_t;  // a window handle word; 0 none
+using GxDc = std::uint32_t;      // a device-context handle word; 0 none
+using GxObject = std::uint32_t;  // a drawing-object handle word; 0 none
 using GxExposeCallback = void (*)(int index);
 using GxSecondCallback = void (*)(int index);
 
@@ -41,13 +41,13 @@ inline constexpr int kEnterKeyValue = 272;
 
 struct Gx_Window_Entry {
   GxHandle window = 0;
-  int parent = 0;           // index of the entry the window was created in
-  int width = 0;            // as last set through the toolkit
+  int parent = 0;  // index of the entry the window was created in
+  int width = 0;   // as last set through the toolkit
   int height = 0;
   std::uint32_t background = 0;  // 0x00BBGGRR
   unsigned char inUse = 0;
   unsigned char shown = 0;
-  GxDc dc = 0;              // obtained once, kept for the window's life
+  GxDc dc = 0;  // obtained once, kept for the window's life
   GxExposeCallback expose = nullptr;
   GxSecondCallback second = nullptr;  // stored, never called
 };
@@ -58,9 +58,9 @@ struct Gx_Window_Table {
 };
 
 struct Gx_Event_State {
-  int code = G_NONE;  // an event code or a command id
-  int x = 0;          // x in client pixels, or a value (272 for Enter)
-  int y = 0;          // y in client pixels
+  int code = G_NONE;    // an event code or a command id
+  int x = 0;            // x in client pixels, or a value (272 for Enter)
+  int y = 0;            // y in client pixels
   GxHandle window = 0;  // the window whose procedure ran last
 };
 

@@ -25,7 +25,8 @@ void kirn_format_text(const char* text, int length, int width) {
   YV_PENDING();
   const std::string t(text ? text : "", text ? std::strlen(text) : 0);
   (void)length;
-  if (width > 0 && t.size() < static_cast<std::size_t>(width)) g_line += std::string(static_cast<std::size_t>(width) - t.size(), ' ');
+  if (width > 0 && t.size() < static_cast<std::size_t>(width))
+    g_line += std::string(static_cast<std::size_t>(width) - t.size(), ' ');
   g_line += t;
 }
 

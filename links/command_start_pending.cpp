@@ -7,11 +7,11 @@ int g_code = 0;
 }
 
 void Begin_Command(int& code) {
-    YV_PENDING();
-    // A command starts with the highlight on again: a whole-drawing walk of
-    // the command before does not carry over.
-    Selection_State.wholeDrawing = 0;
-    if (code >= 0) g_code = code;
+  YV_PENDING();
+  // A command starts with the highlight on again: a whole-drawing walk of
+  // the command before does not carry over.
+  Selection_State.wholeDrawing = 0;
+  if (code >= 0) g_code = code;
 }
 
 int yv::lastCommandCode() { return g_code; }

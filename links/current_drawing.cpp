@@ -17,6 +17,7 @@ void yv::setCurrentDrawingFolder(const std::string& folder) {
   Drawing_Store_Name_Record& r = Drawing_Store_Name;
   r.folder.set(folder);
   r.folderCopy.set(folder);
-  r.folderLength = static_cast<int>(std::min<std::size_t>(folder.size(), yv::store_name::kFolderChars));
+  r.folderLength =
+      static_cast<int>(std::min<std::size_t>(folder.size(), yv::store_name::kFolderChars));
   r.parentLength = 0;
 }

@@ -24,7 +24,8 @@ std::string resolvedName(const std::string& given) {
   name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
   if (name.empty()) return {};
   if (name.front() == '*') name = yv::workDir() + name.substr(1);
-  std::string field = yv::fixedField(name.substr(0, std::min<std::size_t>(name.size(), kNameWidth)), kNameWidth);
+  std::string field =
+      yv::fixedField(name.substr(0, std::min<std::size_t>(name.size(), kNameWidth)), kNameWidth);
   int code = kAskWhenMissing;
   Resolve_File_Path(field, code);
   if (code == kNotFound) return {};
@@ -51,7 +52,8 @@ void Load_Bitmap_File(const std::string& name, int& width, int& height, int& sta
   status = kLoaded;
 }
 
-void Show_Picture_At(const std::string& name, double x, double y, double width, double height, int& status) {
+void Show_Picture_At(const std::string& name, double x, double y, double width, double height,
+                     int& status) {
   status = kNotFound;
   const std::string file = resolvedName(name);
   if (file.empty()) return;
@@ -69,8 +71,8 @@ void Show_Picture_At(const std::string& name, double x, double y, double width, 
   int left = 0, bottom = 0, right = 0, top = 0;
   World_To_Device(x, y, left, bottom);
   World_To_Device(x + width, y + height, right, top);
-  status = yv::drawPictureFile(file, std::min(left, right), std::min(bottom, top), std::abs(right - left),
-                               std::abs(top - bottom))
+  status = yv::drawPictureFile(file, std::min(left, right), std::min(bottom, top),
+                               std::abs(right - left), std::abs(top - bottom))
                ? kLoaded
                : kNotShown;
 }

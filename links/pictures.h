@@ -8,9 +8,9 @@
 namespace yv::pictures {
 inline constexpr double kDefaultPlace = -99999999.0;  // both coordinates: the default place
 inline constexpr int kLoaded = 0;
-inline constexpr int kNotFound = 1;    // no such file (message 728 was shown)
-inline constexpr int kNotAPicture = 2; // found, but not a picture that can be read
-inline constexpr int kNotShown = 3;    // read, but nothing could be drawn
+inline constexpr int kNotFound = 1;     // no such file (message 728 was shown)
+inline constexpr int kNotAPicture = 2;  // found, but not a picture that can be read
+inline constexpr int kNotShown = 3;     // read, but nothing could be drawn
 }  // namespace yv::pictures
 
 // Resolves and measures the bitmap: status 0 with its width and height in
@@ -20,4 +20,5 @@ void Load_Bitmap_File(const std::string& name, int& width, int& height, int& sta
 // Shows the bitmap stretched into the box of width by height drawing units
 // whose lower-left corner is (x, y); -99999999.0 for both coordinates is the
 // default place, the box centred in the view. Status 0 shown, else 1 to 3.
-void Show_Picture_At(const std::string& name, double x, double y, double width, double height, int& status);
+void Show_Picture_At(const std::string& name, double x, double y, double width, double height,
+                     int& status);

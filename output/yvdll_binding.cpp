@@ -12,7 +12,8 @@ std::string loadError;
 template <typename F>
 bool resolve(F& target, const char* name) {
   target = reinterpret_cast<F>(yv::librarySymbol(library, name));
-  if (target == nullptr && loadError.empty()) loadError = std::string("missing entry point ") + name;
+  if (target == nullptr && loadError.empty())
+    loadError = std::string("missing entry point ") + name;
   return target != nullptr;
 }
 }  // namespace

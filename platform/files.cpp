@@ -336,7 +336,8 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 std::vector<DirEntry> listDirectory(std::string_view folder, std::string_view pattern,
                                     bool includeDots) {
   std::vector<DirEntry> entries;
-  std::string dir = withoutTrailingSlash(nativePath(folder.empty() ? std::string_view(".") : folder));
+  std::string dir =
+      withoutTrailingSlash(nativePath(folder.empty() ? std::string_view(".") : folder));
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return entries;
   while (dirent* e = ::readdir(d)) {

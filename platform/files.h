@@ -89,7 +89,8 @@ bool copyFile(std::string_view from, std::string_view to, bool replace);
 std::string tempDirectory();
 // Creates a new empty file "<prefix><hex>.TMP" in the folder (prefix cut to 3
 // characters) and gives its Linux path; empty on failure (errorCode set).
-std::string makeTempFile(std::string_view folder, std::string_view prefix, int* errorCode = nullptr);
+std::string makeTempFile(std::string_view folder, std::string_view prefix,
+                         int* errorCode = nullptr);
 
 // ---- listings ------------------------------------------------------
 

@@ -95,9 +95,8 @@ bool writeLines(std::string_view file, const std::vector<std::string>& lines) {
 
 // Index range [begin, end) of a section's body (after its head line), or
 // nullopt; head receives the index of the "[section]" line.
-std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector<std::string>& lines,
-                                                               std::string_view section,
-                                                               std::size_t* head = nullptr) {
+std::optional<std::pair<std::size_t, std::size_t>> findSection(
+    const std::vector<std::string>& lines, std::string_view section, std::size_t* head = nullptr) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     auto name = sectionOf(lines[i]);
     if (!name || !sameName(*name, section)) continue;
@@ -110,7 +109,8 @@ std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector
 }
 
 std::optional<std::size_t> findKey(const std::vector<std::string>& lines,
-                                   std::pair<std::size_t, std::size_t> range, std::string_view key) {
+                                   std::pair<std::size_t, std::size_t> range,
+                                   std::string_view key) {
   for (std::size_t i = range.first; i < range.second; ++i) {
     auto entry = entryOf(lines[i]);
     if (entry && sameName(entry->first, key)) return i;
@@ -118,7 +118,8 @@ std::optional<std::size_t> findKey(const std::vector<std::string>& lines,
   return std::nullopt;
 }
 
-std::optional<std::string> lookup(std::string_view file, std::string_view section, std::string_view key) {
+std::optional<std::string> lookup(std::string_view file, std::string_view section,
+                                  std::string_view key) {
   const Lines l = readLines(file);
   auto range = findSection(l.lines, section);
   if (!range) return std::nullopt;

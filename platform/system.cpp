@@ -54,7 +54,7 @@ double monotonicSeconds() {
 int timeOfDayHundredths() {
   const std::int64_t ms = wallMillis();
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm local {};
+  std::tm local{};
   ::localtime_r(&seconds, &local);
   return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
          static_cast<int>((ms % 1000) / 10);
@@ -70,7 +70,7 @@ std::int64_t highResFrequency() { return 1000000000; }
 
 std::optional<LocalTime> localTime(std::int64_t seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm tm {};
+  std::tm tm{};
   if (::localtime_r(&t, &tm) == nullptr) return std::nullopt;
   LocalTime lt;
   lt.year = tm.tm_year + 1900;
@@ -209,9 +209,7 @@ int Process::wait() {
   if (exitCode_) return *exitCode_;
   int status = 0;
   pid_t r;
-  do {
-    r = ::waitpid(pid_, &status, 0);
-  } while (r < 0 && errno == EINTR);
+  do { r = ::waitpid(pid_, &status, 0); } while (r < 0 && errno == EINTR);
   exitCode_ = r == pid_ ? codeOf(status) : -1;
   return *exitCode_;
 }
@@ -231,8 +229,7 @@ void Process::detach() {
     const int pid = pid_;
     std::thread([pid] {
       int status = 0;
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
   }
   pid_ = -1;
@@ -282,7 +279,8 @@ std::string libraryFileName(std::string_view name) {
     base = base.substr(slash + 1);
   }
   const auto so = base.find(".so");
-  if (so != std::string::npos && (so + 3 == base.size() || base[so + 3] == '.')) return folder + base;
+  if (so != std::string::npos && (so + 3 == base.size() || base[so + 3] == '.'))
+    return folder + base;
   if (base.size() > 4) {
     std::string ext = base.substr(base.size() - 4);
     for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

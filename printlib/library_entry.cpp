@@ -14,8 +14,8 @@ void notBuilt(const char* what) {
 }
 }  // namespace
 
-YVDLL_EXPORT int write_jpg(const char* /*fileName*/, const unsigned char* /*rows*/, int /*width*/, int /*height*/,
-                           int /*bytesPerRow*/, int /*quality*/, int /*flags*/) {
+YVDLL_EXPORT int write_jpg(const char* /*fileName*/, const unsigned char* /*rows*/, int /*width*/,
+                           int /*height*/, int /*bytesPerRow*/, int /*quality*/, int /*flags*/) {
   notBuilt("JPEG writing");
   return yvdll::kJpgNotWritten;
 }
@@ -35,7 +35,8 @@ YVDLL_EXPORT int dlg_yv_print_control(void* /*owner*/, PrintControlCallback /*ca
   return yvdll::kPrintControlClosed;
 }
 
-YVDLL_EXPORT int print_preview_win(void* /*printer*/, void* /*deviceMode*/, DrawPageCallback /*callback*/) {
+YVDLL_EXPORT int print_preview_win(void* /*printer*/, void* /*deviceMode*/,
+                                   DrawPageCallback /*callback*/) {
   notBuilt("The print preview");
   return yvdll::kPreviewClosed;
 }

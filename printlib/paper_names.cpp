@@ -28,7 +28,9 @@ YVDLL_EXPORT void setup_printer_paper_names(const char* printerName, PaperNameTa
 }
 
 YVDLL_EXPORT int find_printer_paper_name(PaperNameTable* table, const char* text) {
-  if (table == nullptr || table->paper_count <= 0 || table->paper_names == nullptr || text == nullptr) return 0;
+  if (table == nullptr || table->paper_count <= 0 || table->paper_names == nullptr ||
+      text == nullptr)
+    return 0;
   const std::size_t wanted = std::strlen(text);
   if (wanted > static_cast<std::size_t>(yvdll::kPaperNameWidth)) return 0;
   for (std::int32_t i = 0; i < table->paper_count; ++i) {

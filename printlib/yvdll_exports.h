@@ -22,8 +22,8 @@ struct PrintControlReply;
 using DrawPageCallback = int (*)(void* deviceContext);
 using PrintControlCallback = void (*)(int event, PrintControlReply* reply);
 
-using WriteJpgEntry = int (*)(const char* fileName, const unsigned char* rows, int width, int height,
-                              int bytesPerRow, int quality, int flags);
+using WriteJpgEntry = int (*)(const char* fileName, const unsigned char* rows, int width,
+                              int height, int bytesPerRow, int quality, int flags);
 using SaveJpgDialogEntry = int (*)(void* owner, SaveJpgSettings* settings);
 using PrintOptionsDialogEntry = int (*)(void* owner, PrintOptionsBlock* options);
 using PrintControlDialogEntry = int (*)(void* owner, PrintControlCallback callback);

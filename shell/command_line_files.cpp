@@ -20,8 +20,9 @@ int Last_File_Type = kFileTypeNone;
 int Command_Line_Kind = kCommandLineNone;
 
 namespace {
-constexpr std::array<const char*, 17> kExtensions = {"DTA", "DXF", "DWG", "DF3", "BMP", "TIF", "JPG", "TGA", "PNG",
-                                                     "CMP", "GIF", "PCX", "PSD", "EPS", "EMF", "WMF", "AVI"};
+constexpr std::array<const char*, 17> kExtensions = {"DTA", "DXF", "DWG", "DF3", "BMP", "TIF",
+                                                     "JPG", "TGA", "PNG", "CMP", "GIF", "PCX",
+                                                     "PSD", "EPS", "EMF", "WMF", "AVI"};
 constexpr int kPresetVariant = 1;
 constexpr int kDefaultSecondButton = 0x100;
 
@@ -48,7 +49,9 @@ void openWith(int group, int item, int subItem) {
   group3(group, item, subItem);
 }
 
-bool isProgramFile(std::string_view name) { return endsWithNoCase(name, "VQU") || endsWithNoCase(name, "VOR"); }
+bool isProgramFile(std::string_view name) {
+  return endsWithNoCase(name, "VQU") || endsWithNoCase(name, "VOR");
+}
 }  // namespace
 
 int fileTypeOfName(std::string_view name) {
@@ -77,7 +80,8 @@ int Command_Line_File_Type(int count, const std::vector<std::string>& words) {
   std::string name = words[static_cast<std::size_t>(i)];
   if (!name.empty() && name[0] == '"') {
     name.erase(0, 1);
-    while (!(name.size() >= 1 && name.back() == '"') && ++i < n) name += words[static_cast<std::size_t>(i)];
+    while (!(name.size() >= 1 && name.back() == '"') && ++i < n)
+      name += words[static_cast<std::size_t>(i)];
     if (!name.empty() && name.back() == '"') name.pop_back();
   }
   return fileTypeOfName(name);
@@ -88,7 +92,8 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
   const int n = std::min(count, static_cast<int>(words.size()));
   if (n <= 1) return;
   for (int i = 1; i < n; ++i) {
-    if (::strcasecmp(words[static_cast<std::size_t>(i)].c_str(), "/r") == 0) trcPrintf("do_replay(); :\n");
+    if (::strcasecmp(words[static_cast<std::size_t>(i)].c_str(), "/r") == 0)
+      trcPrintf("do_replay(); :\n");
   }
   int first = 1;
   while (first < n && isSwitch(words[static_cast<std::size_t>(first)])) ++first;
@@ -128,11 +133,13 @@ namespace yv {
 namespace {
 // A program name that stays inside the folder it is put under.
 bool isPlainRelativeName(const std::string& name) {
-  if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos) return false;
+  if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos)
+    return false;
   std::size_t start = 0;
   while (start <= name.size()) {
     const std::size_t end = name.find_first_of("\\/", start);
-    const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string part =
+        name.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (part.empty() || part == "." || part == "..") return false;
     if (end == std::string::npos) break;
     start = end + 1;
@@ -167,8 +174,8 @@ bool confirmProgramFile(const std::string& fileName, std::string& program) {
             "Program file", box::Ok | box::IconExclamation);
     return false;
   }
-  const int answer = showBox(fileName + " asks to run the program\n" + found + "\n\nRun it?", "Program file",
-                             box::YesNo | box::IconQuestion | kDefaultSecondButton);
+  const int answer = showBox(fileName + " asks to run the program\n" + found + "\n\nRun it?",
+                             "Program file", box::YesNo | box::IconQuestion | kDefaultSecondButton);
   if (answer != answer::Yes) return false;
   program = found;
   return true;

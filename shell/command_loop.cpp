@@ -70,9 +70,7 @@ int tcReadCommand() {
     gxReadEvent(index, code, value, y);
     int result = code;
     switch (code) {
-      case G_LEFT_DOWN:
-        result = kNoCommand;
-        break;
+      case G_LEFT_DOWN: result = kNoCommand; break;
       case G_RIGHT_DOWN:
         // A right press on the main window asks the exit question like every
         // other way out.
@@ -87,8 +85,7 @@ int tcReadCommand() {
           result = kNoCommand;
         }
         break;
-      default:
-        break;
+      default: break;
     }
     if (code == G_QUIT) return kEndLoop;
     if (code == G_CLOSE) {
@@ -117,8 +114,7 @@ void tcLoop() {
     Clear_Key_Modifiers();
     if (rc >= 0) runCommand(rc);
     if (rc == kDropPath) {
-      while (tcNextCode() != 0) {
-      }
+      while (tcNextCode() != 0) {}
     }
   }
 }
@@ -146,7 +142,8 @@ void Replay_Loop() {
   Command_Loop.Replay_Stop_Flag = 0;
   while (Command_Loop.Replay_Stop_Flag == 0) {
     Command_Loop.Quit_Requested = 0;
-    while (yvReplayingFile() && Command_Loop.Replay_Stop_Flag == 0 && Command_Loop.Quit_Requested == 0) {
+    while (yvReplayingFile() && Command_Loop.Replay_Stop_Flag == 0 &&
+           Command_Loop.Quit_Requested == 0) {
       Replay_Pause();
       mnDispatch(tcNextCode);
     }

@@ -43,7 +43,8 @@ void setAlternate(Start_Defaults_Record& d) {
   const std::string configured = yv::start::mainIniText("AlternateDir", "Default", " ");
   if (!configured.empty()) yv::assignPadded(d.alternateDir, configured);
   std::string used(yv::trimmedRight(d.alternateDir));
-  if (used.size() >= 2 && std::toupper(static_cast<unsigned char>(used[0])) == 'A' && used[1] == ':') {
+  if (used.size() >= 2 && std::toupper(static_cast<unsigned char>(used[0])) == 'A' &&
+      used[1] == ':') {
     yv::assignPadded(d.alternateDir, "");
     used.clear();
   }
@@ -68,9 +69,9 @@ bool readFirstLines(Start_Defaults_Record& d) {
   }
   if (!line({d.fileName10})) return false;
   Remove_Quotes(d.fileName10, static_cast<int>(d.fileName10.size()));
-  return line({d.real11}) && line({d.int12}) && line({d.real13}) && line({d.real14}) && line({d.int15}) &&
-         line({d.scaleReal}) && plotterText(d.plotterText1) && plotterText(d.plotterText2) && line({d.scaleBase}) &&
-         line({d.int20}) && line({d.int21});
+  return line({d.real11}) && line({d.int12}) && line({d.real13}) && line({d.real14}) &&
+         line({d.int15}) && line({d.scaleReal}) && plotterText(d.plotterText1) &&
+         plotterText(d.plotterText2) && line({d.scaleBase}) && line({d.int20}) && line({d.int21});
 }
 
 // Line 22 on: the plotter pens and set-up, the last texts.
@@ -120,7 +121,9 @@ void Decode_Escapes(std::string& text, int length, int fieldLength) {
   const std::size_t n = std::min({text.size(), static_cast<std::size_t>(std::max(length, 0)),
                                   static_cast<std::size_t>(std::max(fieldLength, 0))});
   const std::string used(yv::trimmedRight(std::string_view(text).substr(0, n)));
-  auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(used[i])) != 0; };
+  auto digit = [&](std::size_t i) {
+    return std::isdigit(static_cast<unsigned char>(used[i])) != 0;
+  };
   std::string out;
   for (std::size_t i = 0; i < used.size(); ++i) {
     if (used[i] == '\\' && i + 3 < used.size() && digit(i + 1) && digit(i + 2) && digit(i + 3)) {

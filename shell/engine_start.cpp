@@ -79,14 +79,16 @@ void readVersionFile() {
     text.resize(4, ' ');
     text += "      Revision ";
     text += versionKey(file, "REVISION", "A");
-    yv::assignPadded(e.Version_Text, text.substr(0, std::min<std::size_t>(text.size(), kVersionWidth)));
+    yv::assignPadded(e.Version_Text,
+                     text.substr(0, std::min<std::size_t>(text.size(), kVersionWidth)));
   }
   const std::string type = versionKey(file, "TYPE", "0");
   if (type != "Beta") {
     e.Full_Version_Text = e.Version_Text;
   } else {
     const std::string beta = std::string(yv::trimmedRight(e.Version_Text)) + ".09" + " Beta";
-    yv::assignPadded(e.Full_Version_Text, beta.substr(0, std::min<std::size_t>(beta.size(), kVersionWidth)));
+    yv::assignPadded(e.Full_Version_Text,
+                     beta.substr(0, std::min<std::size_t>(beta.size(), kVersionWidth)));
   }
 }
 
@@ -256,7 +258,8 @@ void Init_Program() {
   // above); setting it back here would ignore the configured workstation.
   std::string station(6, ' ');
   Get_Env("YORV", station);
-  e.Auto_Demo_Station = (station[0] == 'D' || station[0] == 'd') && station.compare(1, 3, "AUT") == 0 ? 1 : 0;
+  e.Auto_Demo_Station =
+      (station[0] == 'D' || station[0] == 'd') && station.compare(1, 3, "AUT") == 0 ? 1 : 0;
 
   setClassTables();
   int version = 0;

@@ -24,14 +24,15 @@ std::string cut(std::string_view text, std::size_t limit) {
 std::string mainFile() { return yv::configText(Config.Ini_File_Path); }
 
 // The number text of a key, or empty when the key reads as blank.
-std::string numberText(std::string_view section, std::string_view key, const std::string& defaultText,
-                       std::string_view file) {
+std::string numberText(std::string_view section, std::string_view key,
+                       const std::string& defaultText, std::string_view file) {
   std::string field(kNumberField, ' ');
   Get_Ini_String(section, key, defaultText, field, kNumberField, file);
   return std::string(yv::trimmedRight(field));
 }
 
-void readInt(std::string_view section, std::string_view key, int& value, int defaultValue, std::string_view file) {
+void readInt(std::string_view section, std::string_view key, int& value, int defaultValue,
+             std::string_view file) {
   std::string defaultText;
   int length = 0;
   Int_To_Text(defaultValue, defaultText, length);
@@ -75,7 +76,9 @@ int Get_Ini_String(std::string_view section, std::string_view key, std::string_v
   const std::string s = cut(section, kNameLimit), k = cut(key, kNameLimit);
   const std::string f = cut(file, kFileLimit), d = cut(defaultValue, kDefaultLimit);
   std::vector<char> buffer(static_cast<std::size_t>(std::max(size, 0)) + 1, '\0');
-  const int length = size > 0 ? iniReadString(s.c_str(), k.c_str(), d.c_str(), buffer.data(), size + 1, f.c_str()) : 0;
+  const int length =
+      size > 0 ? iniReadString(s.c_str(), k.c_str(), d.c_str(), buffer.data(), size + 1, f.c_str())
+               : 0;
   if (length < 1) {
     yv::assignPadded(text, " ");
   } else {
@@ -84,7 +87,8 @@ int Get_Ini_String(std::string_view section, std::string_view key, std::string_v
   return length;
 }
 
-void Put_Ini_String(std::string_view section, std::string_view key, std::string_view value, std::string_view file) {
+void Put_Ini_String(std::string_view section, std::string_view key, std::string_view value,
+                    std::string_view file) {
   const std::string s = cut(section, kNameLimit), k = cut(key, kNameLimit);
   const std::string f = cut(file, kValueLimit), v = cut(value, kValueLimit);
   iniWriteString(s.c_str(), k.c_str(), v.c_str(), f.c_str());
@@ -96,9 +100,15 @@ void Get_Misc_Int(std::string_view key, int& value, int defaultValue) {
 void Get_Misc_Real(std::string_view key, double& value, double defaultValue) {
   readReal(kMisc, key, value, defaultValue, mainFile());
 }
-void Put_Misc_Int(std::string_view key, int value) { Put_Ini_String(kMisc, key, intText(value), mainFile()); }
-void Put_Misc_Real(std::string_view key, double value) { Put_Ini_String(kMisc, key, realText(value), mainFile()); }
-void Put_Misc_String(std::string_view key, std::string_view text) { Put_Ini_String(kMisc, key, text, mainFile()); }
+void Put_Misc_Int(std::string_view key, int value) {
+  Put_Ini_String(kMisc, key, intText(value), mainFile());
+}
+void Put_Misc_Real(std::string_view key, double value) {
+  Put_Ini_String(kMisc, key, realText(value), mainFile());
+}
+void Put_Misc_String(std::string_view key, std::string_view text) {
+  Put_Ini_String(kMisc, key, text, mainFile());
+}
 void Set_Normal_Termination() { Put_Ini_String(kMisc, "NormalTermination", "1", mainFile()); }
 
 void Get_Ini_Int(std::string_view section, std::string_view key, int& value, int defaultValue) {
@@ -107,17 +117,19 @@ void Get_Ini_Int(std::string_view section, std::string_view key, int& value, int
 void Put_Ini_Int(std::string_view section, std::string_view key, int value) {
   Put_Ini_String(section, key, intText(value), mainFile());
 }
-void Get_Ini_Real(std::string_view section, std::string_view key, double& value, double defaultValue) {
+void Get_Ini_Real(std::string_view section, std::string_view key, double& value,
+                  double defaultValue) {
   readReal(section, key, value, defaultValue, mainFile());
 }
 void Put_Ini_Real(std::string_view section, std::string_view key, double value) {
   Put_Ini_String(section, key, realText(value), mainFile());
 }
-void Get_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key, int& value,
-                      int defaultValue) {
+void Get_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key,
+                      int& value, int defaultValue) {
   readInt(section, key, value, defaultValue, file);
 }
-void Put_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key, int value) {
+void Put_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key,
+                      int value) {
   Put_Ini_String(section, key, intText(value), file);
 }
 void Put_Kirn_Cont_String(std::string_view key, std::string_view text) {
@@ -127,7 +139,8 @@ void Put_Kirn_Cont_Int(std::string_view key, int value) {
   Put_Ini_String("KIRN_CONT", key, intText(value), Config.Kirn_Cont_Path);
 }
 
-void Get_Settings_Int(std::string_view section, std::string_view key, int& value, int defaultValue) {
+void Get_Settings_Int(std::string_view section, std::string_view key, int& value,
+                      int defaultValue) {
   const std::string s = cut(section, kNameLimit), k = cut(key, kNameLimit);
   Set_Text_Slot(5, s, static_cast<int>(s.size()));
   Set_Text_Slot(6, k, static_cast<int>(k.size()));

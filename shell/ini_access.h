@@ -28,12 +28,14 @@ void Set_Normal_Termination();
 // Any section of the main INI file.
 void Get_Ini_Int(std::string_view section, std::string_view key, int& value, int defaultValue);
 void Put_Ini_Int(std::string_view section, std::string_view key, int value);
-void Get_Ini_Real(std::string_view section, std::string_view key, double& value, double defaultValue);
+void Get_Ini_Real(std::string_view section, std::string_view key, double& value,
+                  double defaultValue);
 void Put_Ini_Real(std::string_view section, std::string_view key, double value);
 // Any section of a named file.
-void Get_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key, int& value,
-                      int defaultValue);
-void Put_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key, int value);
+void Get_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key,
+                      int& value, int defaultValue);
+void Put_File_Ini_Int(std::string_view file, std::string_view section, std::string_view key,
+                      int value);
 // [KIRN_CONT] of KIRNCONT.INI in the work directory.
 void Put_Kirn_Cont_String(std::string_view key, std::string_view text);
 void Put_Kirn_Cont_Int(std::string_view key, int value);

@@ -74,7 +74,8 @@ void Find_Ini_File() {
   set_ini_location(installIni.c_str());
 
   char noWrite[80] = {};
-  iniReadString("Miscellaneous", "NOWRITEPROFILE", "0", noWrite, sizeof noWrite, installIni.c_str());
+  iniReadString("Miscellaneous", "NOWRITEPROFILE", "0", noWrite, sizeof noWrite,
+                installIni.c_str());
   if (std::strcmp(noWrite, "0") != 0) {
     Config.Ini_Write_Off = 1;
     set_no_ini_writes();
@@ -108,7 +109,8 @@ void Find_Ini_File() {
   if (Config.Ini_Write_Off != 0) {
     int size = kConfigPathWidth;
     const int length = getTempDir(buffer, size);
-    second = (length < 1 || length >= kConfigDirWidth) ? std::string(kNoTempDir) : std::string(buffer, length);
+    second = (length < 1 || length >= kConfigDirWidth) ? std::string(kNoTempDir)
+                                                       : std::string(buffer, length);
   }
   setField(Config.Second_Directory, second);
   Set_Second_Directory(Config.Second_Directory);

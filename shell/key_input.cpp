@@ -48,9 +48,11 @@ void Init_Key_Input() {
       {"drawingarea", "0", &System_Colours_Record::drawingArea},
       {"foreground", "999999", &System_Colours_Record::foreground},
   };
-  for (const auto& c : colours) System_Colours.*c.field = settingsInt("system colours", c.key, c.defaultValue);
+  for (const auto& c : colours)
+    System_Colours.*c.field = settingsInt("system colours", c.key, c.defaultValue);
   System_Colours.readFlag = kSystemColoursRead;
-  Key_Input.startMessage = yv::start::settingsText("miscellaneous", "startupmsg", "yes") == "yes" ? 1 : 0;
+  Key_Input.startMessage =
+      yv::start::settingsText("miscellaneous", "startupmsg", "yes") == "yes" ? 1 : 0;
   Key_Input.buttonAssignment = 124;
 }
 

@@ -46,7 +46,8 @@ void readTerminals() {
     if (status != 0) break;
   }
   Close_Unit(kStartUnit);
-  std::copy(std::begin(Terminal_Table.word), std::end(Terminal_Table.word), Pen_State.termStyleCodes);
+  std::copy(std::begin(Terminal_Table.word), std::end(Terminal_Table.word),
+            Pen_State.termStyleCodes);
 }
 
 }  // namespace

@@ -116,5 +116,6 @@ void RDDEF1() {
     }
     Close_Unit(kStartUnit);
   }
-  for (int type = 1; type <= yv::start::kLineTypes; ++type) t.patternLengthCopy[type] = t.patternLength[type];
+  for (int type = 1; type <= yv::start::kLineTypes; ++type)
+    t.patternLengthCopy[type] = t.patternLength[type];
 }

@@ -63,9 +63,11 @@ int yv::makeStartWindow() {
   dlgLabel(row, d.lines[0].c_str(), 1, 0, 12, kNameY + 2, kLabelWidth, kLineHeight);
   dlgEditBox(row, " ", kPlainStyle, L::kNameEditId, kEditX, kNameY, w - kEditX - 12, kEditHeight);
   dlgLabel(row, d.lines[1].c_str(), 1, 0, 12, kPasswordY + 2, kLabelWidth, kLineHeight);
-  dlgEditBox(row, " ", kPasswordStyle, L::kPasswordEditId, kEditX, kPasswordY, w - kEditX - 12, kEditHeight);
+  dlgEditBox(row, " ", kPasswordStyle, L::kPasswordEditId, kEditX, kPasswordY, w - kEditX - 12,
+             kEditHeight);
   dlgLabel(row, " ", 1, L::kMessageId, 12, kMessageY, w - 24, kLineHeight);
-  dlgPushButtonMsg(row, kDlgOkMessage, kDlgButtonDefault, L::kOkId, (w - kOkWidth) / 2, kOkY, kOkWidth, kOkHeight);
+  dlgPushButtonMsg(row, kDlgOkMessage, kDlgButtonDefault, L::kOkId, (w - kOkWidth) / 2, kOkY,
+                   kOkWidth, kOkHeight);
   dlgFrame(row, 0, 0, 0, 6, kBottomFrameY, w - 12, h - kBottomFrameY - 6);
   dlgLabel(row, d.lines[2].c_str(), 1, 0, 12, kBottomLinesY, w - 24, kLineHeight);
   dlgLabel(row, d.lines[3].c_str(), 1, 0, 12, kBottomLinesY + 12, w - 24, kLineHeight);
@@ -78,7 +80,8 @@ bool yv::askInStartWindow(bool password, std::string& typed) {
   if (makeStartWindow() < 0) return false;
   const int edit = password ? L::kPasswordEditId : L::kNameEditId;
   dlgSetText(g_row, edit, "");
-  yv::beginDialogBox(Start_Message_Dialog.caption.c_str(), Start_Message_Dialog.width, Start_Message_Dialog.height);
+  yv::beginDialogBox(Start_Message_Dialog.caption.c_str(), Start_Message_Dialog.width,
+                     Start_Message_Dialog.height);
   show();
   dlgSetFocus(g_row, kDlgEdit, edit);
   const int id = yv::waitDialogBox(g_row, {L::kOkId, kDlgCancelId}, L::kOkId);

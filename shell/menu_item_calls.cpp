@@ -26,16 +26,16 @@ namespace {
 // Arguments are passed by reference, as the command groups take them; a
 // short list reads as zeros.
 struct Args {
-    std::vector<int> v;
-    int& operator[](std::size_t i) {
-        if (v.size() <= i) v.resize(i + 1, 0);
-        return v[i];
-    }
+  std::vector<int> v;
+  int& operator[](std::size_t i) {
+    if (v.size() <= i) v.resize(i + 1, 0);
+    return v[i];
+  }
 };
 
 struct Routine {
-    const char* name;
-    void (*run)(Args& a);
+  const char* name;
+  void (*run)(Args& a);
 };
 
 // The command routines of the program that menu items reach.
@@ -63,20 +63,21 @@ const Routine kRoutines[] = {
 };
 
 const Routine* routineNamed(const std::string& name) {
-    for (const auto& r : kRoutines)
-        if (name == r.name) return &r;
-    return nullptr;
+  for (const auto& r : kRoutines)
+    if (name == r.name) return &r;
+  return nullptr;
 }
 
 // "File > Open > DXF" for the message line.
 std::string pathLabel(const yv::Menu_Node& item) {
-    std::string out;
-    const auto& tree = yv::menuTree();
-    for (const yv::Menu_Node* n = &item; n && n->parent >= 0; n = &tree[static_cast<std::size_t>(n->parent)]) {
-        const std::string plain = yv::menuPlainLabel(n->label);
-        out = out.empty() ? plain : plain + " > " + out;
-    }
-    return out;
+  std::string out;
+  const auto& tree = yv::menuTree();
+  for (const yv::Menu_Node* n = &item; n && n->parent >= 0;
+       n = &tree[static_cast<std::size_t>(n->parent)]) {
+    const std::string plain = yv::menuPlainLabel(n->label);
+    out = out.empty() ? plain : plain + " > " + out;
+  }
+  return out;
 }
 
 yv::test::MenuCallObserver g_observer = nullptr;
@@ -86,29 +87,29 @@ yv::test::MenuCallObserver g_observer = nullptr;
 namespace yv {
 
 void runMenuItemCalls(const Menu_Node& item) {
-    for (const auto& call : item.calls) {
-        if (g_observer) {
-            g_observer(item, call);
-            continue;
-        }
-        Args a{call.args};
-        if (call.routine == "preset") {
-            yvSetMenuOption(a[0], a[1]);
-        } else if (call.routine == "preset2") {
-            yvSetMenuOption2(a[0], a[1]);
-        } else if (const Routine* r = routineNamed(call.routine)) {
-            r->run(a);
-        } else {
-            const std::string text = pathLabel(item) + ": this command is not available yet.";
-            Put_Message_Line(text, static_cast<int>(text.size()));
-        }
+  for (const auto& call : item.calls) {
+    if (g_observer) {
+      g_observer(item, call);
+      continue;
     }
+    Args a{call.args};
+    if (call.routine == "preset") {
+      yvSetMenuOption(a[0], a[1]);
+    } else if (call.routine == "preset2") {
+      yvSetMenuOption2(a[0], a[1]);
+    } else if (const Routine* r = routineNamed(call.routine)) {
+      r->run(a);
+    } else {
+      const std::string text = pathLabel(item) + ": this command is not available yet.";
+      Put_Message_Line(text, static_cast<int>(text.size()));
+    }
+  }
 }
 
 void dropUntakenPresets() {
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
-    yvTakeMenuOption2(sub, variant);
+  int sub = 0, variant = 0;
+  yvTakeMenuOption(sub, variant);
+  yvTakeMenuOption2(sub, variant);
 }
 
 }  // namespace yv

@@ -23,33 +23,34 @@ void mnSetMacroStop(int flag) { yvSkipNextRecord(flag); }
 bool yvReplayingFile() { return yv::macroWord(yv::kMacroPlaying) != 0; }
 
 int yvNextReplayedCode() {
-    int code = 0;
-    Next_Mex_Code(code);
-    return code;
+  int code = 0;
+  Next_Mex_Code(code);
+  return code;
 }
 
 void yvRunReplayLoop() { Replay_Loop(); }
 
 void yvReloadColourTable() {
-    constexpr int kCurrentTable = 90;
-    Load_Colour_Table(kCurrentTable);
+  constexpr int kCurrentTable = 90;
+  Load_Colour_Table(kCurrentTable);
 }
 
 void yvWriteCommandMEXCodes() {
-    if (yvReplayingFile()) {
-        trcPrintf("yvWriteCommandMEXCodes> end\n");
-        return;
-    }
-    if (g_skipNext) {
-        g_skipNext = false;
-        return;
-    }
-    int codes[yv::kMaxPathCodes] = {};
-    std::string names[yv::kMaxPathCodes];
-    int count = 0;
-    mnGetPathCodes(codes, names, count, yv::kMaxPathCodes);
-    Mex_Set_Path_Codes(count, codes[0], codes[1], codes[2], codes[3]);
-    Mex_Set_Path_Texts(names[0], static_cast<int>(names[0].size()), names[1], static_cast<int>(names[1].size()),
-                       names[2], static_cast<int>(names[2].size()), names[3], static_cast<int>(names[3].size()));
-    Mex_Write_Path();
+  if (yvReplayingFile()) {
+    trcPrintf("yvWriteCommandMEXCodes> end\n");
+    return;
+  }
+  if (g_skipNext) {
+    g_skipNext = false;
+    return;
+  }
+  int codes[yv::kMaxPathCodes] = {};
+  std::string names[yv::kMaxPathCodes];
+  int count = 0;
+  mnGetPathCodes(codes, names, count, yv::kMaxPathCodes);
+  Mex_Set_Path_Codes(count, codes[0], codes[1], codes[2], codes[3]);
+  Mex_Set_Path_Texts(names[0], static_cast<int>(names[0].size()), names[1],
+                     static_cast<int>(names[1].size()), names[2], static_cast<int>(names[2].size()),
+                     names[3], static_cast<int>(names[3].size()));
+  Mex_Write_Path();
 }

@@ -7,7 +7,7 @@
 namespace yv {
 struct Menu_Call;
 struct Menu_Node;
-}
+}  // namespace yv
 
 // Returns the next code of the path (the command loop's, a toolbox
 // button's, or a replayed recording's).

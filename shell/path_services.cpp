@@ -49,7 +49,8 @@ std::string drawingFolder() {
   std::string folder;
   int length = 0;
   Current_Drawing_Name(folder, length);
-  return folder.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(folder.size()))));
+  return folder.substr(
+      0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(folder.size()))));
 }
 
 // The alternate folder the lookup searched (the engine's, set by the
@@ -57,7 +58,8 @@ std::string drawingFolder() {
 std::string alternateFolder() {
   int length = 0;
   const std::string folder = yv::alternateFolder(length);
-  return folder.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(folder.size()))));
+  return folder.substr(
+      0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(folder.size()))));
 }
 
 struct DriveList {
@@ -106,12 +108,14 @@ void Resolve_File_Path(std::string& name, int& code) {
   ufexsa(candidate, status);
   if (status == kDataFileMissing && retry) {
     // Once more as a name of the current drawing's folder.
-    std::string drive(5, ' '), folder(kTextSlotWidth, ' '), base(kTextSlotWidth, ' '), extension(5, ' ');
+    std::string drive(5, ' '), folder(kTextSlotWidth, ' '), base(kTextSlotWidth, ' '),
+        extension(5, ' ');
     Split_Path(candidate, drive, folder, base, extension);
-    const std::string inDrawingFolder =
-        drawingFolder() + std::string(yv::trimmedRight(base)) + std::string(yv::trimmedRight(extension));
-    candidate = yv::fixedField(inDrawingFolder.substr(0, std::min<std::size_t>(inDrawingFolder.size(), name.size())),
-                               name.size());
+    const std::string inDrawingFolder = drawingFolder() + std::string(yv::trimmedRight(base)) +
+                                        std::string(yv::trimmedRight(extension));
+    candidate = yv::fixedField(
+        inDrawingFolder.substr(0, std::min<std::size_t>(inDrawingFolder.size(), name.size())),
+        name.size());
     status = 0;
     ufexsa(candidate, status);
   }
@@ -136,7 +140,8 @@ void Resolve_File_Path(std::string& name, int& code) {
     default: break;
   }
   const std::string full = folder + bare;
-  yv::assignPadded(name, std::string_view(full).substr(0, std::min<std::size_t>(full.size(), kTextSlotWidth)));
+  yv::assignPadded(
+      name, std::string_view(full).substr(0, std::min<std::size_t>(full.size(), kTextSlotWidth)));
 }
 
 void Copy_File(std::string_view source, std::string_view target, int& status) {

@@ -10,7 +10,7 @@ constexpr int kMaxProgramArguments = 20;
 struct Program_Frame_State {
   int Library_Failed = 0;  // binding the print library failed: no command loop
   int Splash_Shown = 0;
-  int GUI_Up = 0;          // the bars were made: their layout is saved at the end
+  int GUI_Up = 0;  // the bars were made: their layout is saved at the end
   int Timer_3_Interval = 0;
   std::string Release_Date_Text;
   std::string Help_Program_Name;

@@ -48,7 +48,8 @@ void setBeforeCommandLoop(void (*hook)()) { beforeCommandLoop = hook; }
 
 void Copy_Argument_List(int count, const char* const* words, std::vector<std::string>& list) {
   list.clear();
-  for (int i = 0; i < count && words != nullptr; ++i) list.emplace_back(words[i] != nullptr ? words[i] : "");
+  for (int i = 0; i < count && words != nullptr; ++i)
+    list.emplace_back(words[i] != nullptr ? words[i] : "");
 }
 
 void Free_Argument_List(std::vector<std::string>& list, int& count) {
@@ -59,7 +60,8 @@ void Free_Argument_List(std::vector<std::string>& list, int& count) {
 int yorvaneMain(int count, const char* const* words) {
   int n = std::clamp(count, 0, kMaxProgramArguments);
   if (count > kMaxProgramArguments) {
-    std::fprintf(stderr, "yorvane: only the first %d words of the command line are used\n", kMaxProgramArguments);
+    std::fprintf(stderr, "yorvane: only the first %d words of the command line are used\n",
+                 kMaxProgramArguments);
   }
   Copy_Argument_List(n, words, arguments);
   n = static_cast<int>(arguments.size());
@@ -103,7 +105,8 @@ int yorvaneMain(int count, const char* const* words) {
   tbReadFile(0);
   Open_Command_Line_Files(n, arguments);
   ctracePrintf("main> calling tcLoop\n");
-  Program_Frame.Timer_3_Interval = Program_Frame.Splash_Shown != 0 ? kTimer3DelayAfterSplash : kTimer3Delay;
+  Program_Frame.Timer_3_Interval =
+      Program_Frame.Splash_Shown != 0 ? kTimer3DelayAfterSplash : kTimer3Delay;
   yv::setTimer3Interval(Program_Frame.Timer_3_Interval);
   Start_Timer_3();
   gxRegisterEditorMessages();
@@ -113,7 +116,8 @@ int yorvaneMain(int count, const char* const* words) {
     if (beforeCommandLoop != nullptr) beforeCommandLoop();
     tcLoop();
   }
-  for (int i = 0; i < n; ++i) ctracePrintf("_main:argv[%d]==%s\n", i, arguments[static_cast<std::size_t>(i)].c_str());
+  for (int i = 0; i < n; ++i)
+    ctracePrintf("_main:argv[%d]==%s\n", i, arguments[static_cast<std::size_t>(i)].c_str());
   tbWriteFile();
   ctracePrintf("B tbCloseDown\n");
   tbCloseDown();

@@ -30,12 +30,9 @@ std::string findStartFile(std::string_view name) {
       Prefix_Directory(own, 0);
       return std::string(yv::trimmedRight(own));
     }
-    case kFoundInInifiles:
-      return yv::iniFilesDir() + std::string(name);
-    case kFoundInInstallation:
-      return yv::installDir() + std::string(name);
-    default:
-      return {};
+    case kFoundInInifiles: return yv::iniFilesDir() + std::string(name);
+    case kFoundInInstallation: return yv::installDir() + std::string(name);
+    default: return {};
   }
 }
 
@@ -48,13 +45,16 @@ bool openStartFile(std::string_view name) {
   return error == 0;
 }
 
-std::string settingsText(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  const std::string file =
-      Config.Settings_Ini_Path.empty() ? yv::configText(Config.Ini_File_Path) : yv::configText(Config.Settings_Ini_Path);
+std::string settingsText(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) {
+  const std::string file = Config.Settings_Ini_Path.empty()
+                               ? yv::configText(Config.Ini_File_Path)
+                               : yv::configText(Config.Settings_Ini_Path);
   return iniText(section, key, defaultValue, file);
 }
 
-std::string mainIniText(std::string_view section, std::string_view key, std::string_view defaultValue) {
+std::string mainIniText(std::string_view section, std::string_view key,
+                        std::string_view defaultValue) {
   return iniText(section, key, defaultValue, yv::configText(Config.Ini_File_Path));
 }
 

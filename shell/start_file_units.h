@@ -15,7 +15,9 @@ bool openStartFile(std::string_view name);
 std::string findStartFile(std::string_view name);
 // A key of the window layer's INI file (the main INI file when it has
 // none), trimmed.
-std::string settingsText(std::string_view section, std::string_view key, std::string_view defaultValue);
+std::string settingsText(std::string_view section, std::string_view key,
+                         std::string_view defaultValue);
 // A key of the main INI file, trimmed.
-std::string mainIniText(std::string_view section, std::string_view key, std::string_view defaultValue);
+std::string mainIniText(std::string_view section, std::string_view key,
+                        std::string_view defaultValue);
 }  // namespace yv::start

@@ -7,14 +7,14 @@
 #include "base/fixed_text.h"
 
 namespace yv::start {
-inline constexpr int kLineTypes = 18;       // built-in line types 1..18
-inline constexpr int kMaxSegments = 13;     // segments of one line type
-inline constexpr int kStyleWidths = 8;      // line-style codes 0..7
+inline constexpr int kLineTypes = 18;    // built-in line types 1..18
+inline constexpr int kMaxSegments = 13;  // segments of one line type
+inline constexpr int kStyleWidths = 8;   // line-style codes 0..7
 inline constexpr int kTerminalWords = 16;
-inline constexpr int kPaperEntries = 24;    // 11 papers, their turned copies, blank, "XX"
+inline constexpr int kPaperEntries = 24;  // 11 papers, their turned copies, blank, "XX"
 inline constexpr int kMaxPapers = 11;
 inline constexpr int kPlotterPens = 14;
-inline constexpr int kDefaultTables = 16;   // the reals of DEFAULTS.YVA lines 6 to 9
+inline constexpr int kDefaultTables = 16;  // the reals of DEFAULTS.YVA lines 6 to 9
 inline constexpr int kPenColours = 64;
 }  // namespace yv::start
 
@@ -32,9 +32,9 @@ struct Key_Input_Record {
   std::string loginName = "DEMO";  // 4 characters
   int loginPrompt = 1;             // [login] prompt = "yes"
   int mouseButtons = 3;
-  int twoButtonMessage = 0;        // 1: the two-button note is not shown
-  int buttonAssignment = 124;      // hundreds left, tens middle, units right
-  int startMessage = 1;            // [miscellaneous] startupmsg = "yes"
+  int twoButtonMessage = 0;    // 1: the two-button note is not shown
+  int buttonAssignment = 124;  // hundreds left, tens middle, units right
+  int startMessage = 1;        // [miscellaneous] startupmsg = "yes"
 };
 extern Key_Input_Record Key_Input;
 
@@ -46,32 +46,32 @@ struct Plotter_Pen {
 
 // The values of DEFAULTS.YVA, in the order of its lines.
 struct Start_Defaults_Record {
-  int backupSeconds = 0;                                // line 1
+  int backupSeconds = 0;  // line 1
   int line2 = 0;
-  std::string alternateDir = std::string(224, ' ');     // line 3
-  std::string fileName4 = std::string(256, ' ');        // line 4
+  std::string alternateDir = std::string(224, ' ');  // line 3
+  std::string fileName4 = std::string(256, ' ');     // line 4
   double real5 = 0.0;
-  double table[yv::start::kDefaultTables] = {};         // lines 6 to 9
-  std::string fileName10 = std::string(256, ' ');       // line 10
+  double table[yv::start::kDefaultTables] = {};    // lines 6 to 9
+  std::string fileName10 = std::string(256, ' ');  // line 10
   double real11 = 0.0;
   int int12 = 0;
   double real13 = 0.0;
   double real14 = 0.0;
   int int15 = 0;
-  double scaleReal = 2.5;                               // line 16
-  std::string plotterText1 = std::string(40, ' ');      // line 17
-  std::string plotterText2 = std::string(40, ' ');      // line 18
-  double scaleBase = 1.0;                               // line 19
+  double scaleReal = 2.5;                           // line 16
+  std::string plotterText1 = std::string(40, ' ');  // line 17
+  std::string plotterText2 = std::string(40, ' ');  // line 18
+  double scaleBase = 1.0;                           // line 19
   int int20 = 0;
   int int21 = 0;
-  int plotterPenCount = 0;                              // line 22
+  int plotterPenCount = 0;  // line 22
   Plotter_Pen plotterPens[yv::start::kPlotterPens];
-  int plotterWords[3] = {0, 2, 8};                      // mode, protocol, third word
+  int plotterWords[3] = {0, 2, 8};  // mode, protocol, third word
   int plotterHandshake = 1;
   std::string plotterText3 = std::string(40, ' ');
   std::string unusedText = std::string(256, ' ');
   std::string secondDataDir = std::string(224, ' ');
-  int plotterSetupRead = 0;                             // 1 once the plotter lines were read
+  int plotterSetupRead = 0;  // 1 once the plotter lines were read
 };
 extern Start_Defaults_Record Start_Defaults;
 
@@ -100,8 +100,8 @@ struct Paper_Entry {
 };
 struct Paper_Table_Record {
   Paper_Entry entry[yv::start::kPaperEntries + 1];  // 1-based
-  int count = 0;       // papers read
-  int listLength = 0;  // 2 x count + 2
+  int count = 0;                                    // papers read
+  int listLength = 0;                               // 2 x count + 2
 };
 extern Paper_Table_Record Paper_Table;
 

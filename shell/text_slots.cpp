@@ -12,7 +12,9 @@ struct Text_Slots {
 };
 Text_Slots slots;
 
-std::size_t slotIndex(int n) { return (n >= 1 && n <= kTextSlotCount) ? static_cast<std::size_t>(n - 1) : 0u; }
+std::size_t slotIndex(int n) {
+  return (n >= 1 && n <= kTextSlotCount) ? static_cast<std::size_t>(n - 1) : 0u;
+}
 }  // namespace
 
 namespace yv {
@@ -22,8 +24,8 @@ int textSlotLength(int n) { return slots.lengths[slotIndex(n)]; }
 
 void Set_Text_Slot(int n, const std::string& text, int length) {
   const std::size_t i = slotIndex(n);
-  const std::size_t used =
-      std::min({static_cast<std::size_t>(std::max(length, 0)), text.size(), std::size_t{kTextSlotWidth}});
+  const std::size_t used = std::min(
+      {static_cast<std::size_t>(std::max(length, 0)), text.size(), std::size_t{kTextSlotWidth}});
   slots.texts[i] = std::string(yv::trimmedRight(std::string_view(text).substr(0, used)));
   slots.lengths[i] = static_cast<int>(slots.texts[i].size());
 }

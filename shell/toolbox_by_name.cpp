@@ -9,7 +9,7 @@
 std::string Toolbox_Name_Answer = "Toolbox 1";
 
 namespace {
-constexpr int kFirstPrompt = 3371;    // + mode
+constexpr int kFirstPrompt = 3371;  // + mode
 constexpr int kNotFoundMessage = 3081;
 constexpr int kToolboxesOffMessage = 3374;
 constexpr int kNameField = 32;

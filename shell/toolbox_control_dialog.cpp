@@ -54,8 +54,9 @@ struct Button_Row {
   int id, message, y;
 };
 constexpr Button_Row kButtons[] = {
-    {C::kClose, 2715, 14},   {C::kActivate, 2716, 32}, {C::kDeactivate, 2717, 46}, {C::kRename, 2311, 64},
-    {C::kDelete, 2718, 78},  {C::kImport, 2632, 96},   {C::kExport, 2665, 110},
+    {C::kClose, 2715, 14},   {C::kActivate, 2716, 32}, {C::kDeactivate, 2717, 46},
+    {C::kRename, 2311, 64},  {C::kDelete, 2718, 78},   {C::kImport, 2632, 96},
+    {C::kExport, 2665, 110},
 };
 
 struct Control_State {
@@ -66,7 +67,8 @@ struct Control_State {
 
 bool lessIgnoringCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) <
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -100,7 +102,8 @@ int selectedToolbox(const Control_State& s) {
 bool takenByAnother(const std::string& title, int toolbox) {
   for (std::size_t i = 0; i < Toolbox_Model.toolboxes.size(); ++i) {
     const Toolbox& t = Toolbox_Model.toolboxes[i];
-    if (static_cast<int>(i) != toolbox && t.in_use && t.floating && t.title && *t.title == title) return true;
+    if (static_cast<int>(i) != toolbox && t.in_use && t.floating && t.title && *t.title == title)
+      return true;
   }
   return false;
 }
@@ -172,18 +175,21 @@ std::vector<std::string> yv::toolboxTitles(bool activeOnly) {
 
 void tbToolboxControl() {
   yv::beginDialogBox(dlgMsgText(kTitleMessage), kWidth, kHeight);
-  const int row = dlgCreateMsg(kTitleMessage, kDlgCentred, kDlgCentred, kWidth, kHeight, nullptr, nullptr);
+  const int row =
+      dlgCreateMsg(kTitleMessage, kDlgCentred, kDlgCentred, kWidth, kHeight, nullptr, nullptr);
   if (row < 0) return;
   for (const Button_Row& b : kButtons)
-    yv::dialogBoxButton(row, b.message, b.id == C::kClose ? kDlgButtonDefault : 0, b.id, kButtonX, b.y, kButtonW,
-                        kButtonH);
+    yv::dialogBoxButton(row, b.message, b.id == C::kClose ? kDlgButtonDefault : 0, b.id, kButtonX,
+                        b.y, kButtonW, kButtonH);
   dlgLabelMsg(row, 2719, 1, 0, kAllListX, kLabelY, kListW, kLabelH);
   dlgLabelMsg(row, 2720, 1, 0, kActiveListX, kLabelY, kListW, kLabelH);
   dlgListBox(row, 0, C::kAllList, kAllListX, kListY, kListW, kListH);
   dlgListBox(row, 0, C::kActiveList, kActiveListX, kListY, kListW, kListH);
   dlgLabelMsg(row, 2720, kRightAligned, 0, kShowLabelX, kShowRowY, kShowLabelW, kLabelH);
-  dlgRadioButtonMsg(row, 2721, C::kShowGroup, C::kShowActive, kShowRadioX, kShowRowY - 1, kRadioW, kRadioH);
-  dlgRadioButtonMsg(row, 2722, C::kShowGroup, C::kHideAll, kHideRadioX, kShowRowY - 1, kRadioW, kRadioH);
+  dlgRadioButtonMsg(row, 2721, C::kShowGroup, C::kShowActive, kShowRadioX, kShowRowY - 1, kRadioW,
+                    kRadioH);
+  dlgRadioButtonMsg(row, 2722, C::kShowGroup, C::kHideAll, kHideRadioX, kShowRowY - 1, kRadioW,
+                    kRadioH);
   dlgSetRadio(row, C::kShowGroup, Toolbox_Model.listactive == 1 ? C::kShowActive : C::kHideAll);
   dlgSetFocus(row, kDlgPushButton, C::kClose);
   dlgShow(row, 1);
@@ -229,17 +235,10 @@ void tbControlDialog(int dialog) {
         tbDeleteToolbox(t);
         --s.line;
         break;
-      case C::kRename:
-        rename(t);
-        break;
-      case C::kImport:
-        importFile();
-        break;
-      case C::kExport:
-        tbExportToolbox(t);
-        continue;
-      default:
-        continue;
+      case C::kRename: rename(t); break;
+      case C::kImport: importFile(); break;
+      case C::kExport: tbExportToolbox(t); continue;
+      default: continue;
     }
     fill(dialog, s);
   }

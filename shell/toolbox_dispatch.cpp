@@ -30,9 +30,9 @@ constexpr int kDropTitlePrompt = 2713;
 constexpr int kToolboxBackground = 251;
 
 constexpr const char* kGroupCaptions[kToolGroupCount] = {
-    "File",     "Edit",           "Points",        "Lines",         "Curves",   "Circles",
-    "Surfaces", "Symbols",        "Dimensions",    "View",          "Options",  "Macro Commands",
-    "Macro Symbols", "Kirn Commands", "Settings", "Draw", "Inquire", "Help",
+    "File",          "Edit",          "Points",     "Lines", "Curves",  "Circles",
+    "Surfaces",      "Symbols",       "Dimensions", "View",  "Options", "Macro Commands",
+    "Macro Symbols", "Kirn Commands", "Settings",   "Draw",  "Inquire", "Help",
 };
 
 struct Dispatch_State {
@@ -87,7 +87,8 @@ const ToolboxButton* buttonOfWindow(GxHandle window, bool& inFlyout) {
 std::string helpOf(int command) {
   if (command >= kToolCommandCount) {
     const int n = command - kToolCommandCount;
-    return n < Toolbox_Model.userCount ? Toolbox_Model.users[static_cast<std::size_t>(n)].tooltip : std::string();
+    return n < Toolbox_Model.userCount ? Toolbox_Model.users[static_cast<std::size_t>(n)].tooltip
+                                       : std::string();
   }
   if (command < 0) command = kSnapCommand;
   return Toolbox_Model.commands[static_cast<std::size_t>(command)].help_text;
@@ -156,7 +157,9 @@ int tbDispatch(int (*reader)()) {
   return 0;
 }
 
-int tbCommandClass(int id) { return id >= kFirstRepeatId && id <= kLastRepeatId ? kRepeatClass : 0; }
+int tbCommandClass(int id) {
+  return id >= kFirstRepeatId && id <= kLastRepeatId ? kRepeatClass : 0;
+}
 
 bool tbIsFloatingWindow(int index) {
   const int t = tbFindByWindow(index);
@@ -177,7 +180,8 @@ void tbPaintCaption(int index, int left, int right) {
   if (t < 0) return;
   const Toolbox& box = Toolbox_Model.toolboxes[static_cast<std::size_t>(t)];
   std::string title = box.title.value_or(std::string());
-  while (!title.empty() && gxCaptionTextWidth(title.c_str()) > right - left - kCaptionRoom) title.pop_back();
+  while (!title.empty() && gxCaptionTextWidth(title.c_str()) > right - left - kCaptionRoom)
+    title.pop_back();
   if (!title.empty()) gxDrawCaptionText(index, kCaptionLeft, tbCaptionHeight(), title.c_str());
 }
 
@@ -214,17 +218,21 @@ void tbOpenFlyout(GxHandle buttonWindow, int x, int y) {
       ToolboxButton& b = t.buttons[j];
       if (b.window != buttonWindow || b.flyout_count <= 0) continue;
       tbCloseFlyout();
-      const int popup = gxCreateToolbox(kMainWindowIndex, x, y, b.flyout_width, b.flyout_height, kToolboxBackground,
-                                        kStylePopup | kStyleBorder, nullptr, nullptr);
+      const int popup =
+          gxCreateToolbox(kMainWindowIndex, x, y, b.flyout_width, b.flyout_height,
+                          kToolboxBackground, kStylePopup | kStyleBorder, nullptr, nullptr);
       if (popup <= 0) return;
       int w = 0, h = 0;
       tbCellSize(w, h);
       for (int k = 0; k < b.flyout_count; ++k) {
         ToolboxButton& s = b.flyout[static_cast<std::size_t>(k)];
         int bw = 0, bh = 0;
-        const int id = s.command >= kToolCommandCount
-                           ? Toolbox_Model.users[static_cast<std::size_t>(s.command - kToolCommandCount)].identifier
-                           : Toolbox_Model.commands[static_cast<std::size_t>(std::max(s.command, 0))].identifier;
+        const int id =
+            s.command >= kToolCommandCount
+                ? Toolbox_Model.users[static_cast<std::size_t>(s.command - kToolCommandCount)]
+                      .identifier
+                : Toolbox_Model.commands[static_cast<std::size_t>(std::max(s.command, 0))]
+                      .identifier;
         s.flyout_window = gxCreateToolboxButton(popup, 0, id, s.command, k * w, 0, bw, bh);
       }
       b.flyout_popup = gxWindowHandle(popup);
@@ -259,7 +267,9 @@ void tbDropButton(unsigned picture, int left, int top, int right, int bottom) {
   yv::ToolboxDrop& d = yv::lastToolboxDrop();
   d = {picture, left, top, right, bottom, d.count + 1};
   // A button let go over the palette itself goes nowhere.
-  if (const int palette = yv::paletteWindow(); palette > 0 && gxRectsMeet(palette, left, top, right, bottom)) return;
+  if (const int palette = yv::paletteWindow();
+      palette > 0 && gxRectsMeet(palette, left, top, right, bottom))
+    return;
   // The dragged control stands for command index + 1: its own id, or for a
   // dialog's control the id the dialog gave it.
   int id = gxControlIdOf(picture);
@@ -277,7 +287,9 @@ void tbDropButton(unsigned picture, int left, int top, int right, int bottom) {
     return;
   }
   std::string title;
-  if (!yv::askToolboxTitle(kDropTitlePrompt, static_cast<int>(Toolbox_Model.toolboxes.size()), title)) return;
+  if (!yv::askToolboxTitle(kDropTitlePrompt, static_cast<int>(Toolbox_Model.toolboxes.size()),
+                           title))
+    return;
   const int t = tbNewToolbox(title.c_str(), left, top, 1);
   tbAddButtonAt(t, nullptr, 0, 0, command);
   tbShowToolbox(t, 1);

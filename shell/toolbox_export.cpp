@@ -30,7 +30,8 @@ constexpr int kNameField = 256;
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -39,7 +40,8 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 std::string yv::toolboxExportName(const std::string& title) {
   std::string name = title.substr(0, kNameChars);
   for (char& c : name) {
-    const bool keep = std::isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '-' || c == '_';
+    const bool keep =
+        std::isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '-' || c == '_';
     if (!keep) c = '_';
   }
   return name + ".TBE";

@@ -97,7 +97,8 @@ std::string locate(const std::string& name) {
 bool settleTitle(std::string& title) {
   if (!yv::toolboxTitleTaken(title)) return true;
   Show_Message(kTitleTakenMessage);
-  return yv::askToolboxTitle(kOtherTitlePrompt, static_cast<int>(Toolbox_Model.toolboxes.size()) + 1, title);
+  return yv::askToolboxTitle(kOtherTitlePrompt,
+                             static_cast<int>(Toolbox_Model.toolboxes.size()) + 1, title);
 }
 
 // The position fixes of a stored place on the present screen.
@@ -196,7 +197,8 @@ void readSection(const std::string& path, int i, int n) {
 void readUnused(const std::string& path) {
   const int u = readInt(path, kUnused, "buttons", 0);
   for (int k = 1; k <= u; ++k) {
-    const std::vector<std::string> f = fields(readText(path, kUnused, format("b%d", k), format("%d,1,BAD", k)));
+    const std::vector<std::string> f =
+        fields(readText(path, kUnused, format("b%d", k), format("%d,1,BAD", k)));
     if (f.empty()) continue;
     const int kind = tbUserKindOf(f[0]);
     if (kind != 0) readUserButton(kind, f, 1);
@@ -204,8 +206,8 @@ void readUnused(const std::string& path) {
 }
 
 std::string userValue(const UserButton& u) {
-  std::string v = std::string(tbKindWord(u.kind)) + "," + u.file + "," + (u.kind > 0 ? "1" : "0") + "," +
-                  u.picture + "," + u.tooltip;
+  std::string v = std::string(tbKindWord(u.kind)) + "," + u.file + "," + (u.kind > 0 ? "1" : "0") +
+                  "," + u.picture + "," + u.tooltip;
   if (std::abs(u.kind) == kKindKirn && u.extra) v += "," + *u.extra;
   return v;
 }
@@ -239,12 +241,14 @@ void fitToolboxToScreen(int& x, int& y) {
 
 void refuseToolboxFile(const std::string& path, const char* why) {
   ctracePrintf("tbReadFile: %s refused: %s\n", path.c_str(), why);
-  const std::string text = "The toolbox file " + path + " is damaged (" + why + ") and was not read.";
+  const std::string text =
+      "The toolbox file " + path + " is damaged (" + why + ") and was not read.";
   showBox(text, "Toolbox file", box::Ok | box::IconExclamation);
 }
 
 // Writes one toolbox as section n of the file (position as given).
-void writeToolboxSection(const std::string& path, int n, const Toolbox& t, int x, int y, bool markPlaced) {
+void writeToolboxSection(const std::string& path, int n, const Toolbox& t, int x, int y,
+                         bool markPlaced) {
   const std::string section = format("tb%d", n);
   deleteSection(path, section);
   if (t.title)

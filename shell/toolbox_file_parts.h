@@ -13,7 +13,8 @@ void fitToolboxToScreen(int& x, int& y);
 void refuseToolboxFile(const std::string& path, const char* why);
 // One toolbox as section "tb<n>" of the file at the place given; user buttons
 // written are marked placed when asked.
-void writeToolboxSection(const std::string& path, int n, const Toolbox& t, int x, int y, bool markPlaced);
+void writeToolboxSection(const std::string& path, int n, const Toolbox& t, int x, int y,
+                         bool markPlaced);
 // The place stored for a toolbox.
 void storedPosition(const Toolbox& t, int& x, int& y);
 // True when a floating toolbox in use carries exactly the title.

@@ -23,7 +23,8 @@ int tbFindByTitle(const std::string& title) {
   const auto same = [&](const std::string& t) {
     return t.size() == title.size() &&
            std::equal(t.begin(), t.end(), title.begin(), [](char a, char b) {
-             return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+             return std::toupper(static_cast<unsigned char>(a)) ==
+                    std::toupper(static_cast<unsigned char>(b));
            });
   };
   const auto& boxes = Toolbox_Model.toolboxes;

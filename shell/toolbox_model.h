@@ -62,7 +62,7 @@ struct ToolboxButton {
 
 struct Toolbox {
   std::optional<std::string> title;
-  int window = 0;  // toolkit window index (0: none)
+  int window = 0;    // toolkit window index (0: none)
   int x = 0, y = 0;  // where it was made (its place while it has no window)
   int columns = 0, rows = 0;
   int button_count = 0;
@@ -91,7 +91,7 @@ struct UserButton {
 struct Toolbox_Model_Record {
   std::vector<ToolCommand> commands;  // the 399 built-ins once made
   std::vector<Toolbox> toolboxes;
-  std::vector<UserButton> users;      // capacity in blocks of 64, cleared
+  std::vector<UserButton> users;  // capacity in blocks of 64, cleared
   int userCount = 0;
   std::vector<unsigned char> placed;  // one flag per user entry (writing)
   int listactive = 1;

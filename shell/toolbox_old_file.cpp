@@ -15,24 +15,87 @@
 namespace {
 
 constexpr const char* kOldNames[] = {
-    "FILE OPEN", "BACKUP", "RETRIEVE", "UNDO", "DELETE BLOCK", "EXTRUDE", "FILLET", "CHAMFER",
-    "POINT ADD", "POINT RELATIVE", "POINT RELATIVE (POLAR)", "POINT RELATIVE TO LINE",
-    "POINT RELATIVE TO LINE (POLAR)", "POINT ON LINE", "POINT ON CIRCLE", "POINT PRESCRIBED SPACING",
-    "POINT INTERSECTING 2 LINES", "POINT INTERSECTING LINE CIRCLE", "POINT INTERSECTING CIRCLE CIRCLE",
-    "POINT MOVE", "LINE ADD", "LINE BOX", "LINE PARALLEL", "LINE PERPENDICULAR", "LINE TANGENT CIRCLE",
-    "LINE TANGENT CIRCLE CIRCLE", "LINE BISECT", "LINE ARROW TO LINE", "LINE ANGLE", "TRIM LINE",
-    "CURVE OPEN UNCONTROLLED", "CURVE ADD", "CURVE OPEN CONTROLLED", "CURVE CLOSED", "CURVE BEZIER",
-    "CURVE B-SPLINE", "CURVE B-SPLINE CONTROLLED", "CIRCLE ADD CENTRE AND POINT", "CIRCLE ADD",
-    "CIRCLE ADD CENTRE AND RADIUS", "CIRCLE ADD DIAMETER", "CIRCLE ADD 3 POINTS",
-    "CIRCLE ADD 2 POINTS AND RADIUS", "CIRCLE ADD TANGENT AND CENTRE", "CIRCLE ADD TANGENT POINT AND RADIUS",
-    "CIRCLE ADD 2 TANGENT LINES AND TANGENT POINT", "CIRCLE ADD 2 TANGENT LINES AND RADIUS",
-    "CIRCLE ADD 3 TANGENT LINES", "PLANE ADD", "SURFACE ADD", "PLANE HATCH PATTERN", "PLANE SOLID FILL",
-    "PLANE UNPACK", "PLANE EXTRACT", "PLANE TRACE", "SYMBOL ADD", "DIMENSION ADD", "DIMENSION ADD STANDARD",
-    "DIMENSION ADD SINGLE", "DIMENSION ADD VALUE", "DIMENSION ADD MULTIPLE", "DIMENSION ADD RUNNING",
-    "DIMENSION ADD EXTERNAL", "DIMENSION ADD ANGULAR", "DIMENSION ADD RADIUS OR DIAMETER",
-    "DIMENSION ADD ARC LENGTH", "DIMENSION ADD AREA OR PERIMETER", "DIMENSION ADD BEARING AND DISTANCE",
-    "FIT TO SCREEN", "ZOOM IN", "PAN", "VIEW", "ARROW KEY", "LINE COLOUR", "LINE STYLE", "LOCAL AXIS",
-    "LOCAL AXIS RETRIEVE", "LOCAL AXIS STORE", "REDRAW", "HELP", "SNAP",
+    "FILE OPEN",
+    "BACKUP",
+    "RETRIEVE",
+    "UNDO",
+    "DELETE BLOCK",
+    "EXTRUDE",
+    "FILLET",
+    "CHAMFER",
+    "POINT ADD",
+    "POINT RELATIVE",
+    "POINT RELATIVE (POLAR)",
+    "POINT RELATIVE TO LINE",
+    "POINT RELATIVE TO LINE (POLAR)",
+    "POINT ON LINE",
+    "POINT ON CIRCLE",
+    "POINT PRESCRIBED SPACING",
+    "POINT INTERSECTING 2 LINES",
+    "POINT INTERSECTING LINE CIRCLE",
+    "POINT INTERSECTING CIRCLE CIRCLE",
+    "POINT MOVE",
+    "LINE ADD",
+    "LINE BOX",
+    "LINE PARALLEL",
+    "LINE PERPENDICULAR",
+    "LINE TANGENT CIRCLE",
+    "LINE TANGENT CIRCLE CIRCLE",
+    "LINE BISECT",
+    "LINE ARROW TO LINE",
+    "LINE ANGLE",
+    "TRIM LINE",
+    "CURVE OPEN UNCONTROLLED",
+    "CURVE ADD",
+    "CURVE OPEN CONTROLLED",
+    "CURVE CLOSED",
+    "CURVE BEZIER",
+    "CURVE B-SPLINE",
+    "CURVE B-SPLINE CONTROLLED",
+    "CIRCLE ADD CENTRE AND POINT",
+    "CIRCLE ADD",
+    "CIRCLE ADD CENTRE AND RADIUS",
+    "CIRCLE ADD DIAMETER",
+    "CIRCLE ADD 3 POINTS",
+    "CIRCLE ADD 2 POINTS AND RADIUS",
+    "CIRCLE ADD TANGENT AND CENTRE",
+    "CIRCLE ADD TANGENT POINT AND RADIUS",
+    "CIRCLE ADD 2 TANGENT LINES AND TANGENT POINT",
+    "CIRCLE ADD 2 TANGENT LINES AND RADIUS",
+    "CIRCLE ADD 3 TANGENT LINES",
+    "PLANE ADD",
+    "SURFACE ADD",
+    "PLANE HATCH PATTERN",
+    "PLANE SOLID FILL",
+    "PLANE UNPACK",
+    "PLANE EXTRACT",
+    "PLANE TRACE",
+    "SYMBOL ADD",
+    "DIMENSION ADD",
+    "DIMENSION ADD STANDARD",
+    "DIMENSION ADD SINGLE",
+    "DIMENSION ADD VALUE",
+    "DIMENSION ADD MULTIPLE",
+    "DIMENSION ADD RUNNING",
+    "DIMENSION ADD EXTERNAL",
+    "DIMENSION ADD ANGULAR",
+    "DIMENSION ADD RADIUS OR DIAMETER",
+    "DIMENSION ADD ARC LENGTH",
+    "DIMENSION ADD AREA OR PERIMETER",
+    "DIMENSION ADD BEARING AND DISTANCE",
+    "FIT TO SCREEN",
+    "ZOOM IN",
+    "PAN",
+    "VIEW",
+    "ARROW KEY",
+    "LINE COLOUR",
+    "LINE STYLE",
+    "LOCAL AXIS",
+    "LOCAL AXIS RETRIEVE",
+    "LOCAL AXIS STORE",
+    "REDRAW",
+    "HELP",
+    "SNAP",
 };
 constexpr int kOldNameCount = static_cast<int>(std::size(kOldNames));
 static_assert(kOldNameCount == 81);
@@ -64,7 +127,8 @@ class Byte_Reader {
   }
   bool text(int length, std::string& out) {
     if (length < 0 || bytes_.size() - at_ < static_cast<std::size_t>(length)) return false;
-    out.assign(reinterpret_cast<const char*>(bytes_.data() + at_), static_cast<std::size_t>(length));
+    out.assign(reinterpret_cast<const char*>(bytes_.data() + at_),
+               static_cast<std::size_t>(length));
     at_ += static_cast<std::size_t>(length);
     return true;
   }
@@ -86,7 +150,8 @@ bool readButton(Byte_Reader& r, int version, Toolbox_Button_Spec& b, bool& keep)
     b.name = kOldNames[number];
   } else {
     int length = 0;
-    if (!r.word(length) || !r.text(length, b.name) || !r.word(b.column) || !r.word(b.row)) return false;
+    if (!r.word(length) || !r.text(length, b.name) || !r.word(b.column) || !r.word(b.row))
+      return false;
   }
   // A reference to an older user button has no target any more: skipped.
   if (tbUserKindOf(b.name) != 0) {
@@ -123,7 +188,8 @@ std::optional<std::vector<unsigned char>> readAll(const char* name) {
   if (!f) return std::nullopt;
   std::vector<unsigned char> bytes;
   unsigned char block[4096];
-  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) bytes.insert(bytes.end(), block, block + n);
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;)
+    bytes.insert(bytes.end(), block, block + n);
   std::fclose(f);
   return bytes;
 }

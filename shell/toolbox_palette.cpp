@@ -27,7 +27,9 @@ struct Palette_State {
 };
 Palette_State g_palette;
 
-bool hiddenGroup(int group) { return group == kMacroGroup || group == kMacroSymbolGroup || group == kKirnGroup; }
+bool hiddenGroup(int group) {
+  return group == kMacroGroup || group == kMacroSymbolGroup || group == kKirnGroup;
+}
 
 // Whether the command index (built-in, or 399 + user button) belongs on the
 // group's pages.
@@ -41,8 +43,9 @@ bool onPage(int index, int group) {
 
 int identifierOf(int index) {
   const auto& m = Toolbox_Model;
-  return index < kToolCommandCount ? m.commands[static_cast<std::size_t>(index)].identifier
-                                   : m.users[static_cast<std::size_t>(index - kToolCommandCount)].identifier;
+  return index < kToolCommandCount
+             ? m.commands[static_cast<std::size_t>(index)].identifier
+             : m.users[static_cast<std::size_t>(index - kToolCommandCount)].identifier;
 }
 
 }  // namespace
@@ -60,7 +63,8 @@ int yv::palettePage(int row, int group, int first, int cellW, int cellH, std::ve
     }
     if (y + cellH > kFrameY + kFrameH - cellH) break;
     if (row >= 0)
-      dlgBitmap(row, index + 1, index + 1, std::to_string(identifierOf(index)).c_str(), 0, x, y, cellW, cellH);
+      dlgBitmap(row, index + 1, index + 1, std::to_string(identifierOf(index)).c_str(), 0, x, y,
+                cellW, cellH);
     if (placed) placed->push_back(index);
     x += cellW;
   }
@@ -70,7 +74,8 @@ int yv::palettePage(int row, int group, int first, int cellW, int cellH, std::ve
 void tbCreateModifyDialog() {
   tbMakeCommandTable();
   yv::beginDialogBox(dlgMsgText(kTitleMessage), kWidth, kHeight);
-  const int row = dlgCreateMsg(kTitleMessage, kDlgCentred, kDlgCentred, kWidth, kHeight, nullptr, nullptr);
+  const int row =
+      dlgCreateMsg(kTitleMessage, kDlgCentred, kDlgCentred, kWidth, kHeight, nullptr, nullptr);
   if (row < 0) return;
   yv::dialogBoxButton(row, 2715, kDlgButtonDefault, P::kClose, 246, 112, 48, 14);
   yv::dialogBoxButton(row, 2745, 0, P::kNextPage, 246, 130, 48, 14);
@@ -115,9 +120,10 @@ void tbCreateModifyDialog() {
     } else if (id >= 1 && id <= kToolCommandCount + Toolbox_Model.userCount) {
       // A palette button: its help text on the help line.
       const int index = id - 1;
-      const std::string help = index < kToolCommandCount
-                                   ? Toolbox_Model.commands[static_cast<std::size_t>(index)].help_text
-                                   : Toolbox_Model.users[static_cast<std::size_t>(index - kToolCommandCount)].tooltip;
+      const std::string help =
+          index < kToolCommandCount
+              ? Toolbox_Model.commands[static_cast<std::size_t>(index)].help_text
+              : Toolbox_Model.users[static_cast<std::size_t>(index - kToolCommandCount)].tooltip;
       dlgSetLabel(row, P::kHelpLine, help.c_str());
     }
   }

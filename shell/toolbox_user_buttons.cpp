@@ -37,7 +37,8 @@ const Kind_Row* kindRow(int kind) {
 
 UserButton* entry(int n) {
   auto& users = Toolbox_Model.users;
-  return n >= 0 && n < static_cast<int>(users.size()) ? &users[static_cast<std::size_t>(n)] : nullptr;
+  return n >= 0 && n < static_cast<int>(users.size()) ? &users[static_cast<std::size_t>(n)]
+                                                      : nullptr;
 }
 
 // A user macro sequence or macro symbol file runs by its file name; a KIRN
@@ -57,14 +58,10 @@ int runUserMacroSymbol(Toolbox_Code_Reader reader) {
 
 Toolbox_Handler handlerOf(int kind) {
   switch (std::abs(kind)) {
-    case kKindKirn:
-      return tbRunKirnProgram;
-    case kKindMacro:
-      return runUserMacro;
-    case kKindMacroSymbol:
-      return runUserMacroSymbol;
-    default:
-      return nullptr;
+    case kKindKirn: return tbRunKirnProgram;
+    case kKindMacro: return runUserMacro;
+    case kKindMacroSymbol: return runUserMacroSymbol;
+    default: return nullptr;
   }
 }
 
@@ -83,9 +80,7 @@ int tbUserKindOf(const std::string& text) {
     const Kind_Row& r = kKinds[k - 1];
     if (text == r.word || text.compare(0, kOldWordLength, r.oldWord) == 0) kind = k;
   }
-  if (kind != 0) {
-    tbNewUserButton(kind);
-  }
+  if (kind != 0) { tbNewUserButton(kind); }
   return kind;
 }
 
@@ -118,7 +113,8 @@ int tbMergeUserButton(int n) {
   for (int i = 0; i < Toolbox_Model.userCount; ++i) {
     if (i == n) continue;
     const UserButton& o = Toolbox_Model.users[static_cast<std::size_t>(i)];
-    if (o.kind != u->kind || o.file != u->file || o.picture != u->picture || o.tooltip != u->tooltip)
+    if (o.kind != u->kind || o.file != u->file || o.picture != u->picture ||
+        o.tooltip != u->tooltip)
       continue;
     if (std::abs(u->kind) == kKindKirn && u->extra && o.extra && *u->extra != *o.extra) continue;
     *u = UserButton{};
@@ -127,7 +123,8 @@ int tbMergeUserButton(int n) {
   return n;
 }
 
-void tbUserButtonFiles(int n, std::string& file, int& fileLength, std::string& extra, int& extraLength) {
+void tbUserButtonFiles(int n, std::string& file, int& fileLength, std::string& extra,
+                       int& extraLength) {
   file.clear();
   extra.clear();
   fileLength = extraLength = 0;

@@ -25,8 +25,8 @@ namespace {
 
 namespace U = yv::user_buttons;
 
-constexpr int kListTitle = 2722;   // + kind
-constexpr int kEditTitle = 2727;   // + kind
+constexpr int kListTitle = 2722;    // + kind
+constexpr int kEditTitle = 2727;    // + kind
 constexpr int kTooltipBase = 2567;  // + kind
 constexpr int kDeleteText = 2737, kDeleteCaption = 2738;
 constexpr int kChooserTitle = 2743;
@@ -77,7 +77,8 @@ std::string textOf(int row, int id) {
 }
 
 std::string baseName(const std::string& path) {
-  std::string name = path.substr(path.find_last_of("\\/:") == std::string::npos ? 0 : path.find_last_of("\\/:") + 1);
+  std::string name = path.substr(
+      path.find_last_of("\\/:") == std::string::npos ? 0 : path.find_last_of("\\/:") + 1);
   const std::size_t dot = name.find_last_of('.');
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
@@ -129,11 +130,12 @@ int tbChooseInternalPicture(int kind, int& selection) {
   const Kind_Info* k = info(kind);
   if (!k) return 0;
   yv::beginDialogBox(dlgMsgText(kChooserTitle), kChooserSide, kChooserSide);
-  const int row = dlgCreateMsg(kChooserTitle, kDlgCentred, kDlgCentred, kChooserSide, kChooserSide, nullptr,
-                               nullptr);
+  const int row = dlgCreateMsg(kChooserTitle, kDlgCentred, kDlgCentred, kChooserSide, kChooserSide,
+                               nullptr, nullptr);
   if (row < 0) return 0;
   dlgComboBox(row, 3, U::kInternalList, 12, 10, 76, 60);
-  for (int i = 0; i < k->pictures; ++i) dlgComboAdd(row, U::kInternalList, pictureName(*k, i).c_str());
+  for (int i = 0; i < k->pictures; ++i)
+    dlgComboAdd(row, U::kInternalList, pictureName(*k, i).c_str());
   dlgComboSelect(row, U::kInternalList, std::clamp(selection, 0, k->pictures - 1));
   yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, U::kChooserOk, 8, 76, 40, 14);
   yv::dialogBoxButton(row, kDlgCancelMessage, 0, U::kChooserCancel, 52, 76, 40, 14);
@@ -146,7 +148,8 @@ int tbChooseInternalPicture(int kind, int& selection) {
     if (id == U::kChooserOk || id == U::kChooserCancel || id == kDlgCancelId || id <= 0) break;
   }
   const bool ok = id == U::kChooserOk;
-  if (ok) selection = std::clamp(dlgComboSelection(row, kDlgCombo, U::kInternalList), 0, k->pictures - 1);
+  if (ok)
+    selection = std::clamp(dlgComboSelection(row, kDlgCombo, U::kInternalList), 0, k->pictures - 1);
   yv::endDialogBox(row, ok ? U::kChooserOk : U::kChooserCancel);
   return ok ? 1 : 0;
 }
@@ -170,7 +173,8 @@ int tbEditUserButton(int kind, int index) {
   const int height = kind == kKindKirn ? kEditHeightKirn : kEditHeight;
   const std::string title = message(kEditTitle + kind);
   yv::beginDialogBox(title.c_str(), kEditWidth, height);
-  const int row = dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, kEditWidth, height, nullptr, nullptr);
+  const int row =
+      dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, kEditWidth, height, nullptr, nullptr);
   if (row < 0) {
     if (fresh) --m.userCount;
     return 0;
@@ -189,7 +193,8 @@ int tbEditUserButton(int kind, int index) {
     dlgEditBox(row, u->extra.value_or(std::string()).c_str(), 1, U::kExtraEdit, 70, y, 150, 12);
   }
   y += 20;
-  const std::string shownPicture = u->picture + (u->kind < 0 && !u->picture.empty() ? kInternalMark : "");
+  const std::string shownPicture =
+      u->picture + (u->kind < 0 && !u->picture.empty() ? kInternalMark : "");
   dlgLabelMsg(row, 2734, 1, 0, 8, y, 60, 9);
   dlgEditBox(row, shownPicture.c_str(), 1, U::kPictureEdit, 70, y, 150, 12);
   dlgPushButtonMsg(row, 2593, 0, U::kPicturePrompt, 226, y, 46, 13);
@@ -239,7 +244,8 @@ int tbEditUserButton(int kind, int index) {
         break;
       case U::kPicturePrompt:
       case U::kPictureFromList:
-        if (askFile(kPictureType, kDefaultName, chosen)) pictureChosen(chosen, false, ownIdentifier);
+        if (askFile(kPictureType, kDefaultName, chosen))
+          pictureChosen(chosen, false, ownIdentifier);
         break;
       case U::kPictureInternal: {
         bool internal = false;
@@ -249,17 +255,15 @@ int tbEditUserButton(int kind, int index) {
           const int n = std::atoi(now.c_str() + 3);
           if (n >= 1 && n <= k->pictures) line = n - 1;
         }
-        if (tbChooseInternalPicture(kind, line)) pictureChosen(pictureName(*k, line), true, ownIdentifier);
+        if (tbChooseInternalPicture(kind, line))
+          pictureChosen(pictureName(*k, line), true, ownIdentifier);
         break;
       }
-      case U::kFileEdit:
-        gotFile = gotFile || !trimmed(textOf(row, U::kFileEdit)).empty();
-        break;
+      case U::kFileEdit: gotFile = gotFile || !trimmed(textOf(row, U::kFileEdit)).empty(); break;
       case U::kPictureEdit:
         gotPicture = gotPicture || !trimmed(textOf(row, U::kPictureEdit)).empty();
         break;
-      default:
-        break;
+      default: break;
     }
     if (fresh && gotFile && gotPicture) dlgEnableControl(row, kDlgPushButton, U::kOk);
   }
@@ -308,7 +312,8 @@ void tbUserButtonsDialog(int kind) {
   if (!info(kind)) return;
   const std::string title = message(kListTitle + kind);
   yv::beginDialogBox(title.c_str(), kListWidth, kListHeight);
-  const int row = dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, kListWidth, kListHeight, nullptr, nullptr);
+  const int row =
+      dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, kListWidth, kListHeight, nullptr, nullptr);
   if (row < 0) return;
   yv::dialogBoxButton(row, 2715, kDlgButtonDefault, U::kClose, 201, 14, 61, 14);
   yv::dialogBoxButton(row, 2726, 0, U::kNew, 201, 32, 61, 14);
@@ -321,7 +326,9 @@ void tbUserButtonsDialog(int kind) {
   const auto fill = [&] {
     shown = buttonsOfKind(kind);
     dlgListReset(row, U::kButtonList);
-    for (int i : shown) dlgListAdd(row, U::kButtonList, Toolbox_Model.users[static_cast<std::size_t>(i)].file.c_str(), 0);
+    for (int i : shown)
+      dlgListAdd(row, U::kButtonList, Toolbox_Model.users[static_cast<std::size_t>(i)].file.c_str(),
+                 0);
     line = std::clamp(line, 0, std::max(static_cast<int>(shown.size()) - 1, 0));
     if (!shown.empty()) dlgListSelect(row, U::kButtonList, line);
   };
@@ -336,7 +343,8 @@ void tbUserButtonsDialog(int kind) {
       line = std::max(dlgListSelection(row, U::kButtonList), 0);
       continue;
     }
-    const int selected = line < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(line)] : -1;
+    const int selected =
+        line < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(line)] : -1;
     bool changed = false;
     if (id == U::kNew) {
       changed = tbEditUserButton(kind, -1) == 1;
@@ -345,8 +353,8 @@ void tbUserButtonsDialog(int kind) {
     } else if (id == U::kDelete && selected >= 0) {
       // The button stays on its toolboxes for this run; it is no longer
       // written, so the next start has it no more.
-      if (yv::showBox(message(kDeleteText), message(kDeleteCaption), yv::box::OkCancel | yv::box::IconExclamation) ==
-          yv::answer::Ok) {
+      if (yv::showBox(message(kDeleteText), message(kDeleteCaption),
+                      yv::box::OkCancel | yv::box::IconExclamation) == yv::answer::Ok) {
         Toolbox_Model.users[static_cast<std::size_t>(selected)].kind = 0;
         changed = true;
       }

@@ -36,9 +36,11 @@ int border(const Toolbox& t) { return t.floating ? kFloatingBorder : 0; }
 int identifierOf(int command) {
   if (command >= kToolCommandCount) {
     const int n = command - kToolCommandCount;
-    return n < Toolbox_Model.userCount ? Toolbox_Model.users[static_cast<std::size_t>(n)].identifier : 0;
+    return n < Toolbox_Model.userCount ? Toolbox_Model.users[static_cast<std::size_t>(n)].identifier
+                                       : 0;
   }
-  return Toolbox_Model.commands[static_cast<std::size_t>(command < 0 ? kSnapCommand : command)].identifier;
+  return Toolbox_Model.commands[static_cast<std::size_t>(command < 0 ? kSnapCommand : command)]
+      .identifier;
 }
 
 void cellPlace(const Toolbox& t, int column, int row, int& x, int& y) {
@@ -115,8 +117,8 @@ int tbNewToolbox(const char* title, int x, int y, int mode) {
   t.x = x;
   t.y = y;
   if (title && *title) t.title = std::string(title);
-  const int w = gxCreateToolbox(kMainWindowIndex, x, y, 1, 1, kToolboxBackground, kStylePopup | kStyleBorder,
-                                nullptr, nullptr);
+  const int w = gxCreateToolbox(kMainWindowIndex, x, y, 1, 1, kToolboxBackground,
+                                kStylePopup | kStyleBorder, nullptr, nullptr);
   t.window = w > 0 ? w : 0;
   return static_cast<int>(i);
 }
@@ -145,14 +147,17 @@ void tbAddButtonAt(int toolbox, const char* name, int x, int y, int command) {
   if (x + w / 2 < 0 || y + h / 2 < 0 || !cellAllowed(c, r)) return;
   const bool horizontal = std::abs(y - h * r) < std::abs(x - w * c);
   const bool inside = c + 1 <= t->columns && r + 1 <= t->rows;
-  const bool occupied = std::any_of(t->buttons.begin(), t->buttons.end(),
-                                    [&](const ToolboxButton& b) { return b.column == c && b.row == r; });
+  const bool occupied =
+      std::any_of(t->buttons.begin(), t->buttons.end(),
+                  [&](const ToolboxButton& b) { return b.column == c && b.row == r; });
   if (t->button_count > 0 && inside && occupied) {
     // Make room: the buttons from the cell on move one step along the row
     // (or down the column); a move past the grid's limit is refused.
     for (const ToolboxButton& b : t->buttons) {
       const bool moves = horizontal ? (b.row == r && b.column >= c) : (b.column == c && b.row >= r);
-      if (moves && !cellAllowed(horizontal ? b.column + 1 : b.column, horizontal ? b.row : b.row + 1)) return;
+      if (moves &&
+          !cellAllowed(horizontal ? b.column + 1 : b.column, horizontal ? b.row : b.row + 1))
+        return;
     }
     for (ToolboxButton& b : t->buttons) {
       if (horizontal && b.row == r && b.column >= c) ++b.column;
@@ -183,7 +188,8 @@ void tbAddButtons(int toolbox, const Toolbox_Button_Spec* list, int n, int dx, i
   tbResize(toolbox, 0, 0);
 }
 
-void tbSetFlyout(int toolbox, int button, const char* const* names, int n, int perRow, int maxRows) {
+void tbSetFlyout(int toolbox, int button, const char* const* names, int n, int perRow,
+                 int maxRows) {
   Toolbox* t = yv::toolboxInUse(toolbox);
   if (!t || button < 0 || button >= t->button_count || !names || perRow < 1 || maxRows < 1) return;
   int w = 0, h = 0;
@@ -302,7 +308,8 @@ void layoutDocked(Toolbox& t, int bar, bool place) {
   const bool across = t.dock_orientation == kDockHorizontal;
   if (place) {
     const int left = across ? t.dock_x : t.dock_x - 1, top = across ? t.dock_y - 1 : t.dock_y;
-    gxMoveWindow(bar, left, top, across ? n * cw + kDockSlack : pw + 2, across ? ph + 2 : n * ch + kDockSlack);
+    gxMoveWindow(bar, left, top, across ? n * cw + kDockSlack : pw + 2,
+                 across ? ph + 2 : n * ch + kDockSlack);
   }
   int bw = 0, bh = 0;
   gxClientSize(bar, bw, bh);
@@ -322,10 +329,12 @@ void layoutDocked(Toolbox& t, int bar, bool place) {
 
 void tbDock(int parent, int toolbox, int x, int y, int orientation) {
   Toolbox* t = yv::toolboxInUse(toolbox);
-  if (!t || !gxWindowInUse(parent) || (orientation != kDockHorizontal && orientation != kDockVertical)) return;
+  if (!t || !gxWindowInUse(parent) ||
+      (orientation != kDockHorizontal && orientation != kDockVertical))
+    return;
   tbCloseFlyout();
-  const int bar = gxCreateToolbox(parent, 0, 0, 1, 1, kToolboxBackground, kStyleChild | kStyleBorder, nullptr,
-                                  nullptr);
+  const int bar = gxCreateToolbox(parent, 0, 0, 1, 1, kToolboxBackground,
+                                  kStyleChild | kStyleBorder, nullptr, nullptr);
   if (bar <= 0) return;
   t->dock_parent = parent;
   t->dock_x = x;

@@ -37,7 +37,8 @@ constexpr const char* kDefaultPenFile = "BLACK.25";
 bool g_loginWindow = false;
 
 std::string upper4(std::string_view text) {
-  std::string s = yv::fixedField(text.substr(0, std::min<std::size_t>(text.size(), S::kNameWidth)), S::kNameWidth);
+  std::string s = yv::fixedField(text.substr(0, std::min<std::size_t>(text.size(), S::kNameWidth)),
+                                 S::kNameWidth);
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
@@ -54,7 +55,8 @@ void wipe(std::string& text) {
 // Equal texts of four characters, compared in full whatever differs first.
 bool sameCode(const std::string& a, const std::string& b) {
   unsigned diff = 0;
-  for (int i = 0; i < S::kNameWidth; ++i) diff |= static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]);
+  for (int i = 0; i < S::kNameWidth; ++i)
+    diff |= static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]);
   return diff == 0;
 }
 
@@ -168,7 +170,9 @@ void setDisplayDefaults() {
   Small_Cursor(-1);
 }
 
-bool startsWith(const std::string& line, const char* tag) { return line.compare(0, std::string_view(tag).size(), tag) == 0; }
+bool startsWith(const std::string& line, const char* tag) {
+  return line.compare(0, std::string_view(tag).size(), tag) == 0;
+}
 
 // Lines up to the next that begins with one of the tags; "" at the end.
 std::string skipTo(std::initializer_list<const char*> tags) {
@@ -207,10 +211,12 @@ bool readFormatted(const char* format, std::initializer_list<yv::UnitTarget> ite
 void readPlotter() {
   Plotter_Setup_Record& p = Plotter_Setup;
   int six[6] = {};
-  if (!readFormatted("(a)", {p.name}) || !readFormatted("(6i4)", {std::span<int>(six)})) stopWith(S::kNoPlotterMessage);
+  if (!readFormatted("(a)", {p.name}) || !readFormatted("(6i4)", {std::span<int>(six)}))
+    stopWith(S::kNoPlotterMessage);
   p.words[0] = six[0];
   p.words[1] = six[1];
-  if (!readFormatted("(a4)", {p.code}) || !readFormatted("(a4)", {p.secondCode})) stopWith(S::kNoPlotterMessage);
+  if (!readFormatted("(a4)", {p.code}) || !readFormatted("(a4)", {p.secondCode}))
+    stopWith(S::kNoPlotterMessage);
   for (int& n : p.numbers) {
     if (!readFormatted("(i5)", {n})) stopWith(S::kNoPlotterMessage);
   }
@@ -218,7 +224,9 @@ void readPlotter() {
   p.word3 = six[0];
   if (!readFormatted("(6i5)", {std::span<int>(six)})) stopWith(S::kNoPlotterMessage);
   p.word4 = six[0];
-  p.penCount = p.numbers[1] >= 1 && p.numbers[1] <= yv::start::kPlotterPens ? p.numbers[1] : yv::start::kPlotterPens;
+  p.penCount = p.numbers[1] >= 1 && p.numbers[1] <= yv::start::kPlotterPens
+                   ? p.numbers[1]
+                   : yv::start::kPlotterPens;
   std::string pens(kPenNameWidth * yv::start::kPlotterPens, ' ');
   if (!readLine(pens)) stopWith(S::kNoPlotterMessage);
   for (int k = 0; k < yv::start::kPlotterPens; ++k) {
@@ -263,8 +271,10 @@ void Read_Control_Def(std::string& code) {
 
 void Small_Cursor(int mode) {
   int value = mode;
-  if (mode == -1) Get_Ini_Int("display options", "SmallCursor", value, 0);
-  else Put_Ini_Int("display options", "SmallCursor", mode);
+  if (mode == -1)
+    Get_Ini_Int("display options", "SmallCursor", value, 0);
+  else
+    Put_Ini_Int("display options", "SmallCursor", mode);
   Workstation.smallCursor = value != 0 ? 1 : 0;
 }
 

@@ -10,7 +10,7 @@
 // The workstation chosen at start and the display defaults of *CON.
 struct Workstation_Record {
   int stationWords[4] = {1, 1, 1, 0};
-  int displayWords[3] = {0, 0, 0};  // read by the display, prompt-line and plotter routines
+  int displayWords[3] = {0, 0, 0};   // read by the display, prompt-line and plotter routines
   std::string accessField = "    ";  // field 5 of the station line (drawing-store access)
   int viewWord = 2;
   int displayWord = 0;
@@ -25,7 +25,7 @@ extern Workstation_Record Workstation;
 
 namespace yv::station {
 inline constexpr int kNameWidth = 4;
-inline constexpr int kFields = 11;       // the name and ten fields of four characters
+inline constexpr int kFields = 11;  // the name and ten fields of four characters
 inline constexpr int kMaxTries = 3;
 inline constexpr int kUnknownNameMessage = 598;
 inline constexpr int kWrongPasswordMessage = 600;

@@ -60,8 +60,8 @@ bool renumberRow(std::string& text, const Renumber& curve) {
   return true;
 }
 
-bool renumberMotion(std::string& text, const Renumber& line, const Renumber& symbol, const Renumber& curve,
-                    bool codes) {
+bool renumberMotion(std::string& text, const Renumber& line, const Renumber& symbol,
+                    const Renumber& curve, bool codes) {
   int kind = 0;
   if (!intField(text, 0, kKind, kind)) return false;
   int f[3] = {0, 0, 0};
@@ -69,7 +69,9 @@ bool renumberMotion(std::string& text, const Renumber& line, const Renumber& sym
     if (!intField(text, kKind + kLinkField * i, kLinkField, f[i])) return false;
   std::string out = text;
   bool ok = true;
-  const auto put = [&](int i, int v) { ok = ok && putField(out, kKind + kLinkField * i, kLinkField, v); };
+  const auto put = [&](int i, int v) {
+    ok = ok && putField(out, kKind + kLinkField * i, kLinkField, v);
+  };
   if (kind == kDrawingAlongLine) {
     put(1, mapped(line, f[1]));
     put(2, mapped(symbol, f[2]));
@@ -86,12 +88,15 @@ bool renumberMotion(std::string& text, const Renumber& line, const Renumber& sym
 }  // namespace yv::animation
 
 void Renumber_Animation_Path_Text(std::string& text) {
-  yv::animation::renumberRow(text, [](int n) { return yv::drawing::newNumber(yv::kCurveClass, n); });
+  yv::animation::renumberRow(text,
+                             [](int n) { return yv::drawing::newNumber(yv::kCurveClass, n); });
 }
 
 void Renumber_Animation_Link_Text(std::string& text) {
   int kind = 0;
-  if (text.size() < kKind || !intField(text, 0, kKind, kind) || kind != yv::animation::kDrawingAlongLine) return;
+  if (text.size() < kKind || !intField(text, 0, kKind, kind) ||
+      kind != yv::animation::kDrawingAlongLine)
+    return;
   const auto same = [](int n) { return n; };
   yv::animation::renumberMotion(
       text, [](int n) { return yv::drawing::newNumber(yv::kLineClass, n); },

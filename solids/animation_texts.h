@@ -21,8 +21,8 @@ using Renumber = std::function<int(int)>;
 bool renumberRow(std::string& text, const Renumber& curve);
 // A motion record with its entity numbers renumbered; codes is false when
 // the code field of the kinds other than 1 stays (it may be an option).
-bool renumberMotion(std::string& text, const Renumber& line, const Renumber& symbol, const Renumber& curve,
-                    bool codes);
+bool renumberMotion(std::string& text, const Renumber& line, const Renumber& symbol,
+                    const Renumber& curve, bool codes);
 }  // namespace yv::animation
 
 // The keyframe row (a 256-character field or shorter) with the curve's new

@@ -22,11 +22,14 @@ void Expand_Control_Characters(std::string& text, int& length) {
     std::string_view piece(&text[i], 1);
     for (const Expansion& e : kExpansions)
       if (text[i] == e.from) piece = e.code;
-    if (out.size() + piece.size() > static_cast<std::size_t>(yv::control_characters::kMaxChars)) break;
+    if (out.size() + piece.size() > static_cast<std::size_t>(yv::control_characters::kMaxChars))
+      break;
     out += piece;
   }
   length = static_cast<int>(out.size());
   // A caller's field keeps its width; a plain text becomes the result.
-  if (text.size() > n) text = yv::fixedField(out, text.size());
-  else text = out;
+  if (text.size() > n)
+    text = yv::fixedField(out, text.size());
+  else
+    text = out;
 }

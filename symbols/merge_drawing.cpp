@@ -43,7 +43,9 @@ struct Settings_Left {
 };
 Settings_Left Left_After_Settings;
 
-bool interactive(int recordFlag) { return recordFlag >= kLastInteractiveFlag || recordFlag == yv::merge::kWithNames; }
+bool interactive(int recordFlag) {
+  return recordFlag >= kLastInteractiveFlag || recordFlag == yv::merge::kWithNames;
+}
 
 // The file and entry names of a -99 chain become the drawing's when it has
 // no file name of its own.
@@ -56,12 +58,11 @@ void takeOverNames(const std::string& file, const std::string& entry) {
   names.nameInStore.set(entry);
 }
 
-
 }  // namespace
 
-void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, double& sz, double& dx, double& dy,
-                        double& dz, double& a1, double& a2, double& a3, double& factor, int& skipDimensions,
-                        int& penMap, int& keepColours) {
+void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, double& sz, double& dx,
+                        double& dy, double& dz, double& a1, double& a2, double& a3, double& factor,
+                        int& skipDimensions, int& penMap, int& keepColours) {
   using namespace yv::merge;
   using namespace yv::settings;
   factor = 1.0;
@@ -70,7 +71,8 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
   const bool past = given == kPastSettings;
   if (past) {
     const auto& left = Left_After_Settings;
-    if (!left.held || left.record != Store_File_State.currentRecord || left.wordPos != Store_File_State.wordPos) {
+    if (!left.held || left.record != Store_File_State.currentRecord ||
+        left.wordPos != Store_File_State.wordPos) {
       // Only a settings-only merge of this chain leaves the reader past
       // its settings; from anywhere else nothing can be read.
       Prompt_Message(kCannotReadMessage);
@@ -155,14 +157,16 @@ void Merge_Drawing_File(int& mode, int& recordFlag, double& sx, double& sy, doub
     std::int32_t names[kReferencePoints * kNameWordsPerPoint];
     std::memcpy(names, &loaded.w[kReferenceNameWords], sizeof names);
     int kind = 0;
-    if (given >= 0) kind = count;
+    if (given >= 0)
+      kind = count;
     else if (given == kUnlisted) {
       kind = count == 0 ? -1 : -count;
       if (count == 0)
         for (double& p : points) p = 0;
     }
     bool placed = false;
-    if (interactive(recordFlag) && (given >= 0 || given == kUnlisted || given == kRepeatPlacement)) {
+    if (interactive(recordFlag) &&
+        (given >= 0 || given == kUnlisted || given == kRepeatPlacement)) {
       if (given == kRepeatPlacement) {
         placed = yv::restorePlacement();
       } else if (kind != 0) {

@@ -27,8 +27,8 @@ void clearMergePlacement() {
   Merge_State.saved = saved;
 }
 
-void setMergePlacement(double sx, double sy, double sz, double dx, double dy, double dz, double a1, double a2,
-                       double a3, bool explode) {
+void setMergePlacement(double sx, double sy, double sz, double dx, double dy, double dz, double a1,
+                       double a2, double a3, bool explode) {
   clearMergePlacement();
   auto& m = Merge_State;
   m.sx = sx;
@@ -53,7 +53,8 @@ void rotationAngles(const double* matrix, double& a1, double& a2, double& a3) {
   double r[3][3];
   for (int c = 0; c < 3; ++c) {
     const double len = std::hypot(matrix[c], matrix[4 + c], matrix[8 + c]);
-    for (int row = 0; row < 3; ++row) r[row][c] = len > 0 ? matrix[4 * row + c] / len : (row == c ? 1.0 : 0.0);
+    for (int row = 0; row < 3; ++row)
+      r[row][c] = len > 0 ? matrix[4 * row + c] / len : (row == c ? 1.0 : 0.0);
   }
   const double s2 = std::fmax(-1.0, std::fmin(1.0, r[2][1]));
   a2 = std::asin(s2);
@@ -84,7 +85,8 @@ void Compose_Entity_Angles(double& a1, double& a2, double& a3) {
   yv::rotationAngles(product, a1, a2, a3);
 }
 
-void Scale_Text_Geometry(double& sine, double& cosine, double& height, double& width, double& extra) {
+void Scale_Text_Geometry(double& sine, double& cosine, double& height, double& width,
+                         double& extra) {
   const auto& m = Merge_State;
   if (m.scaling != 0) {
     const double sx = m.sx, sy = m.sy;
@@ -114,4 +116,6 @@ void Scale_Text_Geometry(double& sine, double& cosine, double& height, double& w
 }
 
 void Transform_Read_Point(double& x, double& y, double& z) { Merge_Transform_Point(x, y, z); }
-void Transform_Read_Angles(double& a1, double& a2, double& a3) { Compose_Entity_Angles(a1, a2, a3); }
+void Transform_Read_Angles(double& a1, double& a2, double& a3) {
+  Compose_Entity_Angles(a1, a2, a3);
+}

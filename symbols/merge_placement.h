@@ -11,11 +11,11 @@ struct Merge_State_Record {
   double uniformScale = 1;
   double offset[3] = {0, 0, 0};
   double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  int mirrored = 0;               // x scale times y scale is negative
-  int reverseMarkers = 0;         // mirrored in explode mode
-  int swapArcEnds = 0;            // mirrored otherwise
-  double largestScale = 1;        // the largest of the three scales
-  double rotation = 0;            // two-point placement: the turn about z (degrees)
+  int mirrored = 0;                   // x scale times y scale is negative
+  int reverseMarkers = 0;             // mirrored in explode mode
+  int swapArcEnds = 0;                // mirrored otherwise
+  double largestScale = 1;            // the largest of the three scales
+  double rotation = 0;                // two-point placement: the turn about z (degrees)
   double originShift[3] = {0, 0, 0};  // added to every point before the transform
   // The last interactive placement, repeated by mode -6.
   struct Saved {
@@ -33,7 +33,8 @@ void Merge_Transform_Point(double& x, double& y, double& z);
 // own plane has the angles a1, a2, a3.
 void Compose_Entity_Angles(double& a1, double& a2, double& a3);
 // Scales a text's direction, height, width and spacing by the placement.
-void Scale_Text_Geometry(double& sine, double& cosine, double& height, double& width, double& extra);
+void Scale_Text_Geometry(double& sine, double& cosine, double& height, double& width,
+                         double& extra);
 // The names the drawing readers use for the same placement.
 void Transform_Read_Point(double& x, double& y, double& z);
 void Transform_Read_Angles(double& a1, double& a2, double& a3);
@@ -43,8 +44,8 @@ namespace yv {
 // (degrees: about z, then x, then y as Build_Transform_Matrix turns them).
 // The transform is in force when a scale differs from 1, or an offset or an
 // angle is non-zero. explode: a mirror reverses markers instead of arc ends.
-void setMergePlacement(double sx, double sy, double sz, double dx, double dy, double dz, double a1, double a2,
-                       double a3, bool explode);
+void setMergePlacement(double sx, double sy, double sz, double dx, double dy, double dz, double a1,
+                       double a2, double a3, bool explode);
 // Back to no placement at all.
 void clearMergePlacement();
 // The angles of the rotation part of a 4x4 matrix, as Rotation_Matrix_4x4

@@ -83,13 +83,16 @@ void Apply_Loaded_Settings(int mode, double& factor, int recordFlag, int skip) {
   // unit (the caller gets the factor), so no entity already there changes
   // its meaning.
   const bool takeUnit = Refsym_Level() == 0 && Merge_Into_Empty && unit != yv::currentUnit();
-  if (takeUnit) Change_Units(unit, 0);
-  else scale *= factor;
+  if (takeUnit)
+    Change_Units(unit, 0);
+  else
+    scale *= factor;
   // 5. A different scale: asked for when the drawing has entities; a
   // referenced drawing brings its own text size instead.
   if (std::fabs(scale - yv::drawingScale()) > 1e-6 && recordFlag == kReferenceLoad) {
     auto& refs = Reference_Read_Flags;
-    if (refs.fixedTextSize == 0 && std::fabs(factor - 1.0) > kFactorGivenAbove) refs.factorGiven = 1;
+    if (refs.fixedTextSize == 0 && std::fabs(factor - 1.0) > kFactorGivenAbove)
+      refs.factorGiven = 1;
     if (refs.factorGiven != 0) {
       auto& scales = Drawing_Scale_Common;
       double size = scales.baseScale / scale;

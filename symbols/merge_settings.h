@@ -4,7 +4,8 @@
 
 namespace yv::loaded {
 inline constexpr int kUnitPrompt = 326;
-inline constexpr int kWindowMessage = 1243, kScaleMessage = 678, kScaleQuestion = 841, kGridMessage = 1242;
+inline constexpr int kWindowMessage = 1243, kScaleMessage = 678, kScaleQuestion = 841,
+                     kGridMessage = 1242;
 inline constexpr double kNoFactor = 1e-20;
 inline constexpr int kReferenceLoad = -98;  // record flag of a reference symbol's drawing
 }  // namespace yv::loaded

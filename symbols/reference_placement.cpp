@@ -26,8 +26,8 @@ constexpr int kPointGiven = 1;  // Get_Point's status for a position
 // One line of the reference-point list: number, name and coordinates.
 std::string listLine(int d, const std::string& name, const double* p) {
   char line[128];
-  std::snprintf(line, sizeof line, " Reference Point %2d \"%s\"  = %14.3f%14.3f%14.3f", d, name.c_str(), p[0], p[1],
-                p[2]);
+  std::snprintf(line, sizeof line, " Reference Point %2d \"%s\"  = %14.3f%14.3f%14.3f", d,
+                name.c_str(), p[0], p[1], p[2]);
   return line;
 }
 
@@ -48,8 +48,8 @@ std::string referencePointName(const std::int32_t* names, int i) {
   return store::wordText(w[0]) + store::wordText(w[1]);
 }
 
-bool twoPointPlacement(const double* r1, const double* r2, const double* t1, const double* t2, double tolerance,
-                       double& scale, double& degrees, double* offset) {
+bool twoPointPlacement(const double* r1, const double* r2, const double* t1, const double* t2,
+                       double tolerance, double& scale, double& degrees, double* offset) {
   double rs = 0, rc = 1, rl = 0, ts = 0, tc = 1, tl = 0;
   Unit_Direction_2D(r1[0], r1[1], r2[0], r2[1], rs, rc, rl);
   Unit_Direction_2D(t1[0], t1[1], t2[0], t2[1], ts, tc, tl);
@@ -68,12 +68,13 @@ bool twoPointPlacement(const double* r1, const double* r2, const double* t1, con
 void buildPlacementTransform() {
   auto& m = Merge_State;
   const double s = m.uniformScale;
-  Build_Transform_Matrix(s, s, s, m.offset[0], m.offset[1], m.offset[2], m.rotation, 0, 0, m.matrix);
+  Build_Transform_Matrix(s, s, s, m.offset[0], m.offset[1], m.offset[2], m.rotation, 0, 0,
+                         m.matrix);
   m.transform = 1;
 }
 
-void composeCallerTransform(double sx, double sy, double sz, double dx, double dy, double dz, double a1,
-                            double a2, double a3) {
+void composeCallerTransform(double sx, double sy, double sz, double dx, double dy, double dz,
+                            double a1, double a2, double a3) {
   auto& m = Merge_State;
   const bool scaled = sx != 1.0 || sy != 1.0 || sz != 1.0;
   const bool moved = dx != 0 || dy != 0 || dz != 0 || a1 != 0 || a2 != 0 || a3 != 0;
@@ -115,7 +116,8 @@ bool restorePlacement() {
 
 }  // namespace yv
 
-void Position_By_Reference_Points(int& kind, const double* points, const std::int32_t* names, int flag) {
+void Position_By_Reference_Points(int& kind, const double* points, const std::int32_t* names,
+                                  int flag) {
   using namespace yv::placement;
   auto& m = Merge_State;
   m.transform = 0;
@@ -132,7 +134,8 @@ void Position_By_Reference_Points(int& kind, const double* points, const std::in
     Message_Window(2);
     Show_Message_Int(kListTitle, kind);
     for (int d = 1; d <= kind; ++d) {
-      const std::string line = listLine(d, yv::referencePointName(names, d - 1), points + 3 * (d - 1));
+      const std::string line =
+          listLine(d, yv::referencePointName(names, d - 1), points + 3 * (d - 1));
       Put_Message_Line(line, static_cast<int>(line.size()));
     }
     Show_Message_Window();
@@ -152,8 +155,8 @@ void Position_By_Reference_Points(int& kind, const double* points, const std::in
         m.placementKind = 1;
       } else {
         double scale = 1, degrees = 0, offset[3];
-        if (!yv::twoPointPlacement(r1, r2, t1, t2, Drawing_Scale_Common.coincidenceTolerance, scale, degrees,
-                                   offset)) {
+        if (!yv::twoPointPlacement(r1, r2, t1, t2, Drawing_Scale_Common.coincidenceTolerance, scale,
+                                   degrees, offset)) {
           Prompt_Message(kTargetsTooClose);
           continue;
         }

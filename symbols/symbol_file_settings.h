@@ -4,8 +4,10 @@
 #include "database/file_name_forms.h"
 
 namespace yv {
-inline constexpr int kSettingReals = 20;  // angle cosine and sine, height, width ratio, ... and defaults
-inline constexpr int kSettingWords = 21;  // characters per font, grid rows, font number, justification, ...
+inline constexpr int kSettingReals =
+    20;  // angle cosine and sine, height, width ratio, ... and defaults
+inline constexpr int kSettingWords =
+    21;  // characters per font, grid rows, font number, justification, ...
 inline constexpr int kSymbolFileSlots = names::kMaxSymbolFiles;
 }  // namespace yv
 

@@ -33,7 +33,8 @@ void Load_Symbol_File(const std::string& name, int mode, int& status, int& numbe
   if (status != 0) return;
   if (!same) {
     Symbol_File_Names.current.set(yv::trimmedRight(wanted));
-    Symbol_File_Names.lastOpened.set(yv::trimmedRight(found == kFoundByName ? path : Found_File_Paths.fullPath));
+    Symbol_File_Names.lastOpened.set(
+        yv::trimmedRight(found == kFoundByName ? path : Found_File_Paths.fullPath));
   }
   if (mode >= 0) Find_Or_Add_Symbol_File(number, wanted);
   const int entry = number != 0 ? number : yv::findSymbolFile(wanted);

@@ -11,7 +11,8 @@ int Symbol_Code_Kind(int code) {
     case 994: return yv::symbol_kind::kBitmap;
     case 998: return yv::symbol_kind::kReference998;
     case 999: return yv::symbol_kind::kReference999;
-    default: return (code >= 990 && code <= 999) ? yv::symbol_kind::kOther : yv::symbol_kind::kString;
+    default:
+      return (code >= 990 && code <= 999) ? yv::symbol_kind::kOther : yv::symbol_kind::kString;
   }
 }
 

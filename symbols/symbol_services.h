@@ -7,10 +7,10 @@ inline constexpr int kOther = 0, kString = 1, kReference999 = 2, kReference998 =
 
 // The reference-symbol state shared with the layer table.
 struct Reference_Symbol_State_Record {
-  int level;             // Refsym_Level: 0 outside an instance
-  int display;           // reference-symbol display flag
-  int viewportLayers;    // set while viewport layers of a reference symbol apply
-  int expanding;         // non-zero only while an instance is being expanded
+  int level;           // Refsym_Level: 0 outside an instance
+  int display;         // reference-symbol display flag
+  int viewportLayers;  // set while viewport layers of a reference symbol apply
+  int expanding;       // non-zero only while an instance is being expanded
 };
 extern Reference_Symbol_State_Record Reference_Symbol_State;
 

@@ -34,7 +34,8 @@ bool parseLine(const std::string& line, int lineNumber, std::map<int, std::strin
   std::string text = line.substr(bar + 1);
   if (!text.empty() && text.back() == '\r') text.pop_back();
   if (n < 1 || n > kHighest) {
-    std::cerr << "line " << lineNumber << ": message number " << n << " outside 1 to " << kHighest << "\n";
+    std::cerr << "line " << lineNumber << ": message number " << n << " outside 1 to " << kHighest
+              << "\n";
     return false;
   }
   if (text.size() > static_cast<std::size_t>(yv::kMessageRecordLength)) {
@@ -44,7 +45,8 @@ bool parseLine(const std::string& line, int lineNumber, std::map<int, std::strin
   for (const char c : text) {
     const unsigned char u = static_cast<unsigned char>(c);
     if (u < 32 || u > 126) {
-      std::cerr << "line " << lineNumber << ": message " << n << " holds a character that is not printable\n";
+      std::cerr << "line " << lineNumber << ": message " << n
+                << " holds a character that is not printable\n";
       return false;
     }
   }
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
   bool good = true;
   while (std::getline(source, line)) {
     ++lineNumber;
-    if (line.empty() || line[0] == '#' || line.find_first_not_of(" \r") == std::string::npos) continue;
+    if (line.empty() || line[0] == '#' || line.find_first_not_of(" \r") == std::string::npos)
+      continue;
     good = parseLine(line, lineNumber, messages) && good;
   }
   if (!good) return 1;
@@ -88,7 +91,8 @@ int main(int argc, char** argv) {
     const int highest = messages.empty() ? 0 : messages.rbegin()->first;
     for (int n = 1; n <= highest; ++n) {
       const auto it = messages.find(n);
-      const auto record = yv::encodeMessageRecord(it == messages.end() ? std::string() : it->second);
+      const auto record =
+          yv::encodeMessageRecord(it == messages.end() ? std::string() : it->second);
       out.write(record.data(), static_cast<std::streamsize>(record.size()));
     }
     if (!out) {

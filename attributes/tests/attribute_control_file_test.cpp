@@ -38,7 +38,9 @@ class ControlFile : public ::testing::Test {
     File_Name_Folders = saved_;
     std::filesystem::remove_all(root_);
   }
-  void write(const std::string& file, const std::string& text) { std::ofstream(root_ + "/" + file) << text; }
+  void write(const std::string& file, const std::string& text) {
+    std::ofstream(root_ + "/" + file) << text;
+  }
   static std::string nameOf(int n) {
     NGA_Attribute_Name(1, n);
     return used(Attribute_Definition_State.name.view());
@@ -74,7 +76,7 @@ TEST_F(ControlFile, DefinitionsAreReadInFileOrderAndBlankNamesGetNoNumber) {
   EXPECT_EQ(nameOf(1), "PUMP NUMBER");
   EXPECT_EQ(fieldOf(1), "Pump id            1");
   EXPECT_EQ(nameOf(2), "A NAME THAT IS LONGER THAN THIRT");
-  EXPECT_EQ(fieldOf(2), "Fmaterial          0");  // the switch stays off
+  EXPECT_EQ(fieldOf(2), "Fmaterial          0");             // the switch stays off
   EXPECT_EQ(fieldOf(3), yv::fixedField("short", 19) + "1");  // anything but '0' is on
   // No definition: NGA and the number up to 999, blank above; 999 is the group name.
   EXPECT_EQ(nameOf(5), "NGA5");

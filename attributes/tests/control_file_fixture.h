@@ -29,7 +29,8 @@ inline void freshTextStore() {
   Text_Store.dirty = 0;
   Text_Store.bufferPage = Text_Store.fillPage = yv::text_ref::kFirstPage;
   Text_Store.fillOffset = 0;
-  Recreate_Store(Text_Store.store, yv::clear::kTextRecordBytes, yv::clear::kTextRecordsPerPage, status);
+  Recreate_Store(Text_Store.store, yv::clear::kTextRecordBytes, yv::clear::kTextRecordsPerPage,
+                 status);
 }
 
 }  // namespace yv::test

@@ -139,7 +139,8 @@ TEST_F(BridgeDirs, FindFilesTurnsStepsIntoStatus) {
   EXPECT_EQ(result, 0) << "1 - r for a step that found a file";
   EXPECT_EQ(name, yv::fixedField("THREE.TXT", 256));
   Find_Files_With_Text_Bridge(1, 0, yv::fixedField(dir(), 256), yv::fixedField("*.TXT", 16),
-                              yv::fixedField("TWO.TXT", 256), yv::fixedField("needle", 256), name, result);
+                              yv::fixedField("TWO.TXT", 256), yv::fixedField("needle", 256), name,
+                              result);
   EXPECT_EQ(result, 1);
 }
 

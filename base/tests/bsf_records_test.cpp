@@ -40,10 +40,15 @@ TEST_F(Bsf, RecordsHaveTheirExactBytes) {
     Bytes expected;
   } cases[] = {
       {"long 1", [](int f) { return bsfWrLong(f, 1); }, {0x00, 0x29, 0x00, 0x04, 0, 0, 0, 1}},
-      {"long -2", [](int f) { return bsfWrLong(f, -2); }, {0x00, 0x29, 0x00, 0x04, 0xFF, 0xFF, 0xFF, 0xFE}},
-      {"double 1.0", [](int f) { return bsfWrDouble(f, 1.0); },
+      {"long -2",
+       [](int f) { return bsfWrLong(f, -2); },
+       {0x00, 0x29, 0x00, 0x04, 0xFF, 0xFF, 0xFF, 0xFE}},
+      {"double 1.0",
+       [](int f) { return bsfWrDouble(f, 1.0); },
        {0x00, 0x5B, 0x00, 0x08, 0x3F, 0xF0, 0, 0, 0, 0, 0, 0}},
-      {"short 0x1234", [](int f) { return bsfWrShort(f, 0x1234); }, {0x00, 0x1F, 0x00, 0x02, 0x12, 0x34}},
+      {"short 0x1234",
+       [](int f) { return bsfWrShort(f, 0x1234); },
+       {0x00, 0x1F, 0x00, 0x02, 0x12, 0x34}},
       {"char A", [](int f) { return bsfWrChar(f, 'A'); }, {0x00, 0x15, 0x00, 0x01, 0x41}},
       {"text", [](int f) { return strObjOut(f, "Ab"); }, {0x00, 0x0B, 0x00, 0x02, 'A', 'b'}},
       {"null text", [](int f) { return strObjOut(f, nullptr); }, {0x00, 0x0B, 0x00, 0x00}},

@@ -53,7 +53,8 @@ TEST_F(Directories, EditionSectionAndCurrentDriveMark) {
 }
 
 TEST_F(Directories, InstallationDirectoryFromTheLocationFile) {
-  const std::string saved = std::getenv("YV_INSTALL_DIR") != nullptr ? std::getenv("YV_INSTALL_DIR") : "";
+  const std::string saved =
+      std::getenv("YV_INSTALL_DIR") != nullptr ? std::getenv("YV_INSTALL_DIR") : "";
   ::unsetenv("YV_INSTALL_DIR");
   struct Case {
     std::string ini, expected;

@@ -85,8 +85,9 @@ TEST_F(EngineTraceLines, APairWrapsItsTextOverContinuationLines) {
   Trace_Text_Pair(label, static_cast<int>(label.size()), text, static_cast<int>(text.size()));
   Trace_Text_Pair("Found:", 6, "C:\\A.DAT", 8);
   Close_Unit(yv::kEngineTraceUnit);
-  const std::string expected = std::string(38, 'L') + " " + text.substr(0, 34) + "\n$ " + text.substr(34, 70) +
-                               "\n$ " + text.substr(104) + "\nFound: C:\\A.DAT\n";
+  const std::string expected = std::string(38, 'L') + " " + text.substr(0, 34) + "\n$ " +
+                               text.substr(34, 70) + "\n$ " + text.substr(104) +
+                               "\nFound: C:\\A.DAT\n";
   EXPECT_EQ(content(file), expected);
 }
 

@@ -15,7 +15,7 @@ TEST(Memory, TotalsCountWhatCallersAskAndGiveBack) {
   void* block = scRealloc(nullptr, 10);  // counted as a new block
   block = scRealloc(block, 100);         // growth is not counted
   scFree(block, 100);
-  scFree(nullptr, 7);                    // only counted
+  scFree(nullptr, 7);  // only counted
   EXPECT_EQ(scAllocTotal() - a0, 10);
   EXPECT_EQ(scFreeTotal() - f0, 107);
 }
@@ -46,7 +46,8 @@ TEST(MemoryDeathTest, ErrorBoxRetryGoesOnCancelEnds) {
   scErrorBox();
   ASSERT_FALSE(yv::test::shownBoxes().empty());
   EXPECT_EQ(yv::test::shownBoxes().back().caption, "Exitting Yorvane");
-  EXPECT_EQ(yv::test::shownBoxes().back().text, "An error has occurred.\r\nCancel will exit from Yorvane");
+  EXPECT_EQ(yv::test::shownBoxes().back().text,
+            "An error has occurred.\r\nCancel will exit from Yorvane");
   EXPECT_EXIT(
       {
         yv::test::queueBoxAnswer(yv::answer::Cancel);
@@ -104,11 +105,13 @@ class NameLists : public basetest::TempFolder {
 
 TEST_F(NameLists, PickNamesStopsAtTheMaximum) {
   char* names[10] = {};
-  const int n = dir_picknames(nullptr, names, [](void*, const char*) { return 0; }, 3);
+  const int n = dir_picknames(
+      nullptr, names, [](void*, const char*) { return 0; }, 3);
   EXPECT_EQ(n, 3);
   freeAll(names, n);
   const int dta = dir_picknames(
-      nullptr, names, [](void*, const char* name) { return std::strstr(name, ".DTA") ? 0 : 1; }, 10);
+      nullptr, names, [](void*, const char* name) { return std::strstr(name, ".DTA") ? 0 : 1; },
+      10);
   EXPECT_EQ(dta, 4);
   freeAll(names, dta);
   EXPECT_EQ(dir_picknames(nullptr, names, nullptr, 10), 0);

@@ -20,7 +20,8 @@ class ScratchDir : public basetest::TempFolder {
   }
   static void writeBytes(const std::string& file, const std::vector<unsigned char>& bytes) {
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   static void writeText(const std::string& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;

@@ -21,7 +21,9 @@ TEST_F(Settings, ReadsGiveValuesOrDefaultsWithinTheBuffer) {
   char buffer[8];
   EXPECT_EQ(iniReadString("miscellaneous", "ctrace", "x", buffer, sizeof buffer, file.c_str()), 1);
   EXPECT_STREQ(buffer, "3");
-  EXPECT_EQ(iniReadString("miscellaneous", "missing", "default text", buffer, sizeof buffer, file.c_str()), 7);
+  EXPECT_EQ(iniReadString("miscellaneous", "missing", "default text", buffer, sizeof buffer,
+                          file.c_str()),
+            7);
   EXPECT_STREQ(buffer, "default");
   char whole[32];
   EXPECT_EQ(iniReadString("miscellaneous", "ctrace", "default text", whole, 0, file.c_str()), 12);

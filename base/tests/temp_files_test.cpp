@@ -6,7 +6,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-
 #include "base/directories.h"
 #include "base/scratch_files.h"
 #include "base/system_services.h"
@@ -29,7 +28,8 @@ class TempFiles : public yvtest::ScratchDir {
   }
   std::vector<std::string> names() const {
     std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(dir())) n.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir()))
+      n.push_back(e.path().filename().string());
     std::sort(n.begin(), n.end());
     return n;
   }
@@ -57,8 +57,8 @@ TEST_F(TempFiles, ScratchNamesRecognised) {
   struct Case {
     const char* name;
     bool scratch;
-  } cases[] = {{"YVTMPZ00.TMP", true},     {"YVTMPZ09999.TMP", true}, {"yvtmpz042.tmp", true},
-               {"YVTMPZ0.TMP", false},     {"YVTMPZ012345.TMP", false}, {"YVTMPZ0AB.TMP", false},
+  } cases[] = {{"YVTMPZ00.TMP", true},       {"YVTMPZ09999.TMP", true},   {"yvtmpz042.tmp", true},
+               {"YVTMPZ0.TMP", false},       {"YVTMPZ012345.TMP", false}, {"YVTMPZ0AB.TMP", false},
                {"YVTMPZ012.TMP.bak", false}, {"XYTMPZ012.TMP", false}};
   for (const Case& c : cases) EXPECT_EQ(yv::isScratchFileName(c.name), c.scratch) << c.name;
 }
@@ -160,15 +160,17 @@ TEST_F(TempFiles, DeletePtaTempFilesStaysInTheWorkFolder) {
   struct Case {
     const char* name;
     bool gone;
-  } cases[] = {{"PTA1A.TMP", true}, {"pta2b.tmp", true}, {"PTA.TMP", true},     {"PTAX.DTA", false},
-               {"XPTA1.TMP", false}, {"PTA7.TMP.BAK", false}, {"YVTMPZ01.TMP", false}};
+  } cases[] = {{"PTA1A.TMP", true},    {"pta2b.tmp", true},  {"PTA.TMP", true},
+               {"PTAX.DTA", false},    {"XPTA1.TMP", false}, {"PTA7.TMP.BAK", false},
+               {"YVTMPZ01.TMP", false}};
   for (const Case& c : cases) writeText(work + "/" + c.name, "x");
 
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
   yv::cleanOldPtaAt(now);
-  for (const Case& c : cases) EXPECT_TRUE(fs::exists(work + "/" + c.name)) << c.name << ": made just now";
+  for (const Case& c : cases)
+    EXPECT_TRUE(fs::exists(work + "/" + c.name)) << c.name << ": made just now";
 
   yv::cleanOldPtaAt(now + 1000);
   for (const Case& c : cases) EXPECT_EQ(!fs::exists(work + "/" + c.name), c.gone) << c.name;

@@ -86,7 +86,8 @@ TEST_F(Tracing, ModeTwoOpensTheDebugWindowWhoseMenuSwitchesTheTrace) {
   ASSERT_GT(shown.width(), 0);
   bool inked = false;
   for (int y = 0; y < shown.height() && !inked; ++y) {
-    for (int x = 0; x < shown.width() && !inked; ++x) inked = shown.pixel(x, y) != shown.pixel(0, 0);
+    for (int x = 0; x < shown.width() && !inked; ++x)
+      inked = shown.pixel(x, y) != shown.pixel(0, 0);
   }
   EXPECT_TRUE(inked);
   choose(101);

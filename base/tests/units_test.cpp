@@ -39,7 +39,8 @@ class Units : public yvtest::ScratchDir {
     for (int u = kFirstUnit; u <= kLastUnit; ++u) Close_Unit(u);
     ScratchDir::TearDown();
   }
-  void openSequential(int unit, const std::string& name, const char* form, const char* status = " ") {
+  void openSequential(int unit, const std::string& name, const char* form,
+                      const char* status = " ") {
     int error = 9;
     Open_Unit_Checked(unit, name, form, status, "READWRITE", "        ", error);
     ASSERT_EQ(error, 0) << name << " status " << Unit_Io_Status;
@@ -191,7 +192,8 @@ TEST_P(DirectRecords, RoundTripWithoutFraming) {
   ASSERT_EQ(error, 0);
   std::vector<unsigned char> rec(static_cast<std::size_t>(length));
   for (int r : {3, 1}) {
-    for (int i = 0; i < length; ++i) rec[static_cast<std::size_t>(i)] = static_cast<unsigned char>(r + i);
+    for (int i = 0; i < length; ++i)
+      rec[static_cast<std::size_t>(i)] = static_cast<unsigned char>(r + i);
     Unit_Write_Direct(11, r, rec.data(), length, status);
     EXPECT_EQ(status, 0);
   }
@@ -315,18 +317,16 @@ TEST_P(UnitErrors, AreReturnedNotFatal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnitErrors,
-    ::testing::Values(ErrorCase{"OpenOldMissing", openOldMissing},
-                      ErrorCase{"OpenNewExisting", openNewExisting},
-                      ErrorCase{"OpenInMissingFolder", openInMissingFolder},
-                      ErrorCase{"BadUnit", badUnit}, ErrorCase{"BadForm", badForm},
-                      ErrorCase{"RewindClosed", rewindClosed},
-                      ErrorCase{"BackspaceClosed", backspaceClosed},
-                      ErrorCase{"WriteClosed", writeClosed}, ErrorCase{"ReadPastEnd", readPastEnd},
-                      ErrorCase{"FormattedOnUnformatted", formattedOnUnformatted},
-                      ErrorCase{"RecordOnFormatted", recordOnFormatted},
-                      ErrorCase{"BadFormat", badFormat},
-                      ErrorCase{"ReadTextAsNumber", readTextAsNumber},
-                      ErrorCase{"RecordBeyondLength", recordBeyondLength}),
+    ::testing::Values(
+        ErrorCase{"OpenOldMissing", openOldMissing}, ErrorCase{"OpenNewExisting", openNewExisting},
+        ErrorCase{"OpenInMissingFolder", openInMissingFolder}, ErrorCase{"BadUnit", badUnit},
+        ErrorCase{"BadForm", badForm}, ErrorCase{"RewindClosed", rewindClosed},
+        ErrorCase{"BackspaceClosed", backspaceClosed}, ErrorCase{"WriteClosed", writeClosed},
+        ErrorCase{"ReadPastEnd", readPastEnd},
+        ErrorCase{"FormattedOnUnformatted", formattedOnUnformatted},
+        ErrorCase{"RecordOnFormatted", recordOnFormatted}, ErrorCase{"BadFormat", badFormat},
+        ErrorCase{"ReadTextAsNumber", readTextAsNumber},
+        ErrorCase{"RecordBeyondLength", recordBeyondLength}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Units, BlankStatusCreatesAMissingFile) {

@@ -56,8 +56,10 @@ TEST(RandomNumbers, TheFirstStepsFromSeedZero) {
 TEST(Angles, DirectionsAndSweeps) {
   struct Case {
     double x2, y2, expected;
-  } cases[] = {{0, 0, kPi / 2}, {-1, 0, kPi}, {1, 0, 0}, {0, -1, -kPi / 2}, {-1, -1, kPi + kPi / 4}};
-  for (const auto& c : cases) EXPECT_NEAR(angleOf(0, 0, c.x2, c.y2), c.expected, 1e-12) << c.x2 << "," << c.y2;
+  } cases[] = {
+      {0, 0, kPi / 2}, {-1, 0, kPi}, {1, 0, 0}, {0, -1, -kPi / 2}, {-1, -1, kPi + kPi / 4}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(angleOf(0, 0, c.x2, c.y2), c.expected, 1e-12) << c.x2 << "," << c.y2;
   EXPECT_NEAR(sweepAngle(1, 0, 0, 1, 0, 0), kPi / 2, 1e-12);
   EXPECT_NEAR(sweepAngle(0, 1, 1, 0, 0, 0), 3 * kPi / 2, 1e-12);
   EXPECT_NEAR(sweepAngle(1, 0, 1, 0, 0, 0), 2 * kPi, 1e-12);
@@ -96,7 +98,8 @@ TEST(Palette, PensAndOutOfRange) {
   penToBGR(3, bgr);
   EXPECT_EQ(bgr[0], 0);
   for (int i = 0; i < 10; ++i) {
-    drawingPalette.entries.push_back({static_cast<unsigned char>(i), static_cast<unsigned char>(10 + i),
+    drawingPalette.entries.push_back({static_cast<unsigned char>(i),
+                                      static_cast<unsigned char>(10 + i),
                                       static_cast<unsigned char>(20 + i)});
   }
   drawingPalette.background = {1, 2, 3};
@@ -147,7 +150,8 @@ TEST(TextUtilities, TrimmingStrippingReplacing) {
   EXPECT_EQ(roundUpTo(4, 8), 8);
   EXPECT_EQ(keepInt(5), 5);
   EXPECT_EQ(keepInt(0), 5);
-  std::vector<std::pair<std::string, std::string>> a = {{"k", "1"}, {"m", "2"}}, b = {{"k", "9"}, {"k", "8"}};
+  std::vector<std::pair<std::string, std::string>> a = {{"k", "1"}, {"m", "2"}},
+                                                   b = {{"k", "9"}, {"k", "8"}};
   mergeValues(a, b);
   EXPECT_EQ(a[0].second, "9");
   EXPECT_EQ(a[1].second, "2");
@@ -165,8 +169,9 @@ TEST(KirnGuards, OverflowsOfThe32BitRange) {
     int a, b;
     bool add, sub;
   } cases[] = {
-      {2147483647, 1, true, false}, {-1, -2147483647, false, false}, {-2, -2147483647, true, false},
-      {0, -2147483647 - 1, false, true}, {-1, -2147483647 - 1, true, false}, {5, 7, false, false},
+      {2147483647, 1, true, false},       {-1, -2147483647, false, false},
+      {-2, -2147483647, true, false},     {0, -2147483647 - 1, false, true},
+      {-1, -2147483647 - 1, true, false}, {5, 7, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(addOverflows(c.a, c.b), c.add) << c.a << " + " << c.b;

@@ -19,7 +19,9 @@
 
 namespace yv::test {
 
-inline std::string installedPromptFile() { return std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"; }
+inline std::string installedPromptFile() {
+  return std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970";
+}
 
 class ConsoleTest : public ::testing::Test {
  protected:

@@ -25,13 +25,13 @@ TEST_P(RealToText, ShortForm) {
   EXPECT_EQ(text.find_first_not_of(' ', static_cast<std::size_t>(length)), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RealToText,
-                         ::testing::Values(RealCase{12.5, "12.5"}, RealCase{12.0, "12"}, RealCase{-0.5, "-0.5"},
-                                           RealCase{0.25, "0.25"}, RealCase{100.0, "100"},
-                                           RealCase{123.4567, "123.457"}, RealCase{1e-21, "0.0"},
-                                           RealCase{0.0, "0.0"}, RealCase{123456789.0, "0.1235E+09"},
-                                           RealCase{-2.5e12, "-0.2500E+13"}, RealCase{10000000.0, "10000000"},
-                                           RealCase{0.1234567, "0.123457"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealToText,
+    ::testing::Values(RealCase{12.5, "12.5"}, RealCase{12.0, "12"}, RealCase{-0.5, "-0.5"},
+                      RealCase{0.25, "0.25"}, RealCase{100.0, "100"}, RealCase{123.4567, "123.457"},
+                      RealCase{1e-21, "0.0"}, RealCase{0.0, "0.0"},
+                      RealCase{123456789.0, "0.1235E+09"}, RealCase{-2.5e12, "-0.2500E+13"},
+                      RealCase{10000000.0, "10000000"}, RealCase{0.1234567, "0.123457"}));
 
 TEST(RealToTextForms, FixedAndExponent) {
   std::string text(20, ' ');
@@ -72,11 +72,13 @@ TEST_P(ParseRealChecked, Table) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseRealChecked,
-                         ::testing::Values(CheckedCase{"-1.5E-3", 0, -1.5e-3}, CheckedCase{"1-2", 1, 0.0},
-                                           CheckedCase{"1.5x", 1, 0.0}, CheckedCase{"+12", 0, 12.0},
-                                           CheckedCase{"2.5E+2", 0, 250.0}, CheckedCase{".5", 0, 0.5},
-                                           CheckedCase{"1e3", 1, 0.0}, CheckedCase{"--1", 1, 0.0},
-                                           CheckedCase{"E", 1, 0.0}, CheckedCase{"  7", 0, 7.0}));
+                         ::testing::Values(CheckedCase{"-1.5E-3", 0, -1.5e-3},
+                                           CheckedCase{"1-2", 1, 0.0}, CheckedCase{"1.5x", 1, 0.0},
+                                           CheckedCase{"+12", 0, 12.0},
+                                           CheckedCase{"2.5E+2", 0, 250.0},
+                                           CheckedCase{".5", 0, 0.5}, CheckedCase{"1e3", 1, 0.0},
+                                           CheckedCase{"--1", 1, 0.0}, CheckedCase{"E", 1, 0.0},
+                                           CheckedCase{"  7", 0, 7.0}));
 
 TEST_F(ConsoleTest, TextToIntReportsThroughTheMessageWindowUnlessSilent) {
   int value = 5;

@@ -51,10 +51,11 @@ TEST_F(DefinedArea, AStoredAreaIsAppliedToTheViewCopy) {
 
 TEST_F(DefinedArea, TheKeepQuestionDecidesWhetherTheAreaStays) {
   struct Case {
-    int control;     // answer to "keep the area?"
-    bool applied;    // the stored area reaches the view copy
-    int listAnswers; // the kind list is shown after a "no"
-  } cases[] = {{yv::kControlOk, true, 0}, {yv::kControlCancel, false, 0}, {yv::kControlNo, false, 1}};
+    int control;      // answer to "keep the area?"
+    bool applied;     // the stored area reaches the view copy
+    int listAnswers;  // the kind list is shown after a "no"
+  } cases[] = {
+      {yv::kControlOk, true, 0}, {yv::kControlCancel, false, 0}, {yv::kControlNo, false, 1}};
   for (const Case& c : cases) {
     storeRectangle(0);
     View_Window_State.areaKind = yv::area_kind::kNone;

@@ -40,7 +40,8 @@ TEST_F(DialogAnswers, PointsAndTheButtonReplayAsRecorded) {
   Replay_Dialog_Points(back, button, end);
   EXPECT_EQ(end, 0);
   EXPECT_EQ(button, 3);
-  for (int i = 0; i < 9; ++i) EXPECT_NEAR(back[i], xyz[i], 1e-6 * std::max(1.0, std::abs(xyz[i]))) << i;
+  for (int i = 0; i < 9; ++i)
+    EXPECT_NEAR(back[i], xyz[i], 1e-6 * std::max(1.0, std::abs(xyz[i]))) << i;
 }
 
 TEST_F(DialogAnswers, FifteenValuesTravelAsEightPointRecords) {
@@ -60,7 +61,8 @@ TEST_F(DialogAnswers, FifteenValuesTravelAsEightPointRecords) {
 }
 
 TEST_F(DialogAnswers, AMacroThatEndsEarlyLeavesTheRestAlone) {
-  yv::startPlayback({std::string("00") + std::string(17, ' ') + "7" + std::string(17, ' ') + "8" + "  1"});
+  yv::startPlayback(
+      {std::string("00") + std::string(17, ' ') + "7" + std::string(17, ' ') + "8" + "  1"});
   double back[15];
   for (double& v : back) v = -1.0;
   int end = 0;

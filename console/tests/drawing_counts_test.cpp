@@ -28,8 +28,12 @@ TEST_F(DrawingCounts, RangeRunsFromTheFirstToTheHighestNumberOfTheClass) {
   Drawing_Counts.highest(yv::kCircleClass) = 9;
   struct Case {
     int kind, first, last;
-  } cases[] = {{yv::kLineClass, 1, 12}, {yv::kCircleClass, 4, 9}, {yv::kDimensionClass, 1, 0},
-               {0, 1, 0},              {8, 1, 0},                {-3, 1, 0}};
+  } cases[] = {{yv::kLineClass, 1, 12},
+               {yv::kCircleClass, 4, 9},
+               {yv::kDimensionClass, 1, 0},
+               {0, 1, 0},
+               {8, 1, 0},
+               {-3, 1, 0}};
   for (const Case& c : cases) {
     int first = -7, last = -7;
     Kind_Number_Range(c.kind, first, last);
@@ -65,7 +69,8 @@ TEST_F(DrawingCounts, ReservedNumbersHideTheOldEntitiesUntilPutBack) {
   EXPECT_EQ(first, 51);
   EXPECT_EQ(last, 53);
   Reserve_New_Numbers(2);
-  for (int cls = 1; cls <= yv::kClassCount; ++cls) EXPECT_EQ(Drawing_Counts.first(cls), cls) << "class " << cls;
+  for (int cls = 1; cls <= yv::kClassCount; ++cls)
+    EXPECT_EQ(Drawing_Counts.first(cls), cls) << "class " << cls;
   Reserve_New_Numbers(7);  // neither mode: nothing changes
   EXPECT_EQ(Drawing_Counts.first(yv::kPointClass), 1);
 }
@@ -96,7 +101,8 @@ TEST_F(DrawingCounts, SaveKeepsTheCopyAndPushesEveryWordInOrder) {
   std::vector<int> words(yv::saved_counts::kPushedWords);
   Pop_Ints(words.data(), yv::saved_counts::kPushedWords);
   EXPECT_EQ(words.front(), 12) << "the output area comes first";
-  for (int i = 0; i < yv::saved_counts::kPushedCountWords; ++i) ASSERT_EQ(words[1 + i], Drawing_Counts.w[i]) << i;
+  for (int i = 0; i < yv::saved_counts::kPushedCountWords; ++i)
+    ASSERT_EQ(words[1 + i], Drawing_Counts.w[i]) << i;
   const int bands = 1 + yv::saved_counts::kPushedCountWords;
   for (int b = 0; b < 8; ++b) EXPECT_EQ(words[bands + b], 700 + b);
   const std::vector<int> copy(words.begin() + bands + 8, words.begin() + bands + 8 + 9);
@@ -106,4 +112,3 @@ TEST_F(DrawingCounts, SaveKeepsTheCopyAndPushesEveryWordInOrder) {
 }
 
 }  // namespace
-

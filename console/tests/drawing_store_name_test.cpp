@@ -79,7 +79,8 @@ TEST_F(DrawingStoreName, AGivenNameSetsTheStoreAndItsFolder) {
     EXPECT_EQ(trimmed(Drawing_Store_Name.folderCopy.view()), c.folder) << c.name;
     EXPECT_EQ(Drawing_Store_Name.parentLength, c.parentLength) << c.name;
   }
-  EXPECT_FALSE(textWindowHas(yv::messageUsed(yv::store_name::kFolderMessage))) << "mode 9 names the folder silently";
+  EXPECT_FALSE(textWindowHas(yv::messageUsed(yv::store_name::kFolderMessage)))
+      << "mode 9 names the folder silently";
 }
 
 TEST_F(DrawingStoreName, OtherModesTakeTheLastReadStoreAndModeZeroShowsTheFolder) {

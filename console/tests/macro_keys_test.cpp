@@ -39,7 +39,9 @@ class MacroKeys : public yv::test::ConsoleTest {
   static void type(const std::string& keys) {
     for (const char c : keys) put_key(static_cast<unsigned char>(c));
   }
-  static int keysLeft() { return (Input_State.keyWrite - Input_State.keyRead + yv::kRingSize) % yv::kRingSize; }
+  static int keysLeft() {
+    return (Input_State.keyWrite - Input_State.keyRead + yv::kRingSize) % yv::kRingSize;
+  }
   static bool recorded(const std::string& text) {
     for (const std::string& line : yv::recordedLines())
       if (line.find(text) != std::string::npos) return true;
@@ -90,7 +92,8 @@ TEST_F(MacroKeys, DollarAndEscapeCancelOnlyInTheCancelArea) {
     int area;
     char key;
     int result, done;
-  } cases[] = {{3, '$', kCancelled, 1}, {3, 27, kCancelled, 1}, {1, '$', kPoll, 0}, {1, 27, kPoll, 0}};
+  } cases[] = {
+      {3, '$', kCancelled, 1}, {3, 27, kCancelled, 1}, {1, '$', kPoll, 0}, {1, 27, kPoll, 0}};
   for (const Case& c : cases) {
     flush_keys();
     Select_Output_Area(c.area);
@@ -150,7 +153,8 @@ TEST_F(MacroKeys, BracesStartAndStopTheRecorder) {
   Run_Macro_Key(result, done);
   EXPECT_EQ(done, 1);
   int ends = 0;
-  for (const std::string& line : yv::recordedLines()) ends += line.find("MEXEND") != std::string::npos ? 1 : 0;
+  for (const std::string& line : yv::recordedLines())
+    ends += line.find("MEXEND") != std::string::npos ? 1 : 0;
   EXPECT_EQ(ends, 3);
   EXPECT_EQ(yv::macroWord(yv::kMacroUnit), yv::kTranscriptUnit);
   EXPECT_EQ(yv::macroWord(yv::kMacroRecorderOpen), 0);

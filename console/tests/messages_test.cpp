@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 class MessageFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("yv_messages_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("yv_messages_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "INIFILES");
     yv::resetMessageCatalogue();
@@ -34,7 +35,8 @@ class MessageFileTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  fs::path write(const std::map<int, std::string>& messages, const std::string& name = "YVDATA.970") {
+  fs::path write(const std::map<int, std::string>& messages,
+                 const std::string& name = "YVDATA.970") {
     const fs::path path = dir_ / "INIFILES" / name;
     std::ofstream out(path, std::ios::binary);
     const int highest = messages.empty() ? 0 : messages.rbegin()->first;
@@ -55,15 +57,18 @@ TEST_F(MessageFileTest, NumbersOutsideTheFiles) {
   const struct {
     int n;
     std::string text;
-  } cases[] = {{0, "         0"}, {-5, "        -5"}, {9001, "<<<   1 >>>"}, {9899, "<<< 899 >>>"}, {9051, "<<<  51 >>>"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(yv::messageText(c.n), field(c.text)) << c.n;
-  }
+  } cases[] = {{0, "         0"},
+               {-5, "        -5"},
+               {9001, "<<<   1 >>>"},
+               {9899, "<<< 899 >>>"},
+               {9051, "<<<  51 >>>"}};
+  for (const auto& c : cases) { EXPECT_EQ(yv::messageText(c.n), field(c.text)) << c.n; }
   EXPECT_EQ(yv::messageRecordReads(), 0);  // never a file read
 }
 
 TEST_F(MessageFileTest, ReadsRestoresAndCachesOneEntry) {
-  std::map<int, std::string> messages{{1, "First message"}, {3, "Third  with  blanks"}, {3309, "Yes"}, {3310, "No"}};
+  std::map<int, std::string> messages{
+      {1, "First message"}, {3, "Third  with  blanks"}, {3309, "Yes"}, {3310, "No"}};
   ASSERT_TRUE(yv::setPromptFile(write(messages).string()));
   EXPECT_EQ(yv::messageText(3), field("Third  with  blanks"));
   const int reads = yv::messageRecordReads();
@@ -141,8 +146,8 @@ TEST_F(MessageFileTest, ProgramMessageFileWithBlankFill) {
 }
 
 bool drawingLayers(int i, yv::LayerText& layer) {
-  static const yv::LayerText layers[] = {{"BASE", 1, 1, 1, 1}, {"LOCKED", 2, 1, 1, 3}, {"OFF", 3, 1, 1, 0},
-                                         {"FROZEN", 3, 1, 1, 2}};
+  static const yv::LayerText layers[] = {
+      {"BASE", 1, 1, 1, 1}, {"LOCKED", 2, 1, 1, 3}, {"OFF", 3, 1, 1, 0}, {"FROZEN", 3, 1, 1, 2}};
   if (i < 1 || i > 4) return false;
   layer = layers[i - 1];
   return true;

@@ -30,8 +30,10 @@ TEST_P(PanelLayout, ByCount) {
 INSTANTIATE_TEST_SUITE_P(Table, PanelLayout,
                          ::testing::Values(LayoutCase{15, -4, 1, 5, 3}, LayoutCase{15, -2, 1, 5, 3},
                                            LayoutCase{25, 0, 1, 5, 5}, LayoutCase{6, 0, 1, 6, 1},
-                                           LayoutCase{15, -3, 1, 8, 2}, LayoutCase{40, -9, 1, 14, 3},
-                                           LayoutCase{60, -9, 1, 20, 3}, LayoutCase{30, -1, 3, 10, 3},
+                                           LayoutCase{15, -3, 1, 8, 2},
+                                           LayoutCase{40, -9, 1, 14, 3},
+                                           LayoutCase{60, -9, 1, 20, 3},
+                                           LayoutCase{30, -1, 3, 10, 3},
                                            LayoutCase{60, 0, 3, 15, 4}));
 
 TEST(SortStrings, BytesDirectionAndTheWorkArray) {
@@ -56,7 +58,8 @@ TEST(SortStrings, BytesDirectionAndTheWorkArray) {
 
 TEST_F(Options, ListDialogSetsTheLaterScreenList) {
   std::vector<std::string> names(120, std::string(32, ' '));
-  for (int i = 0; i < 20; ++i) names[static_cast<std::size_t>(i)] = yv::fixedField("N" + std::to_string(i), 32);
+  for (int i = 0; i < 20; ++i)
+    names[static_cast<std::size_t>(i)] = yv::fixedField("N" + std::to_string(i), 32);
   yv::chooseItem(3);
   int choice = 0, result = 0;
   List_Dialog(choice, result, names, 500, 0, 120, 32);
@@ -131,7 +134,8 @@ TEST_F(Options, ScreenMenuPickTakesThePlayingMacroFirstAndRecordsOnlyWhatTheUser
   EXPECT_EQ(choice, 4);
   EXPECT_EQ(kind, 2);
   EXPECT_TRUE(yv::recordedLines().empty()) << "a played answer is not recorded again";
-  EXPECT_EQ(Macro_Input_State.word[yv::kMacroPlaying], 1) << "the flags found on entry are put back";
+  EXPECT_EQ(Macro_Input_State.word[yv::kMacroPlaying], 1)
+      << "the flags found on entry are put back";
 
   // "?" in the macro: the user picks (here: nothing), and that is recorded.
   yv::queueMacroKey({0, 0, 5, 0});

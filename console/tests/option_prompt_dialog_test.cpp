@@ -57,7 +57,8 @@ TEST_F(OptionPromptDialog, TheDialogAnswersThePromptAndTheAnswerIsRecorded) {
   EXPECT_EQ(yv::test::dialogBoxesShown(), 2);
   const yv::test::ShownDialogBox& box = yv::test::lastDialogBox();
   EXPECT_EQ(box.title, yv::trimmedRight(yv::messageUsed(kTitle)));
-  EXPECT_EQ(box.buttonIds.size(), static_cast<std::size_t>(kCount) + 1) << "a button per option and the close";
+  EXPECT_EQ(box.buttonIds.size(), static_cast<std::size_t>(kCount) + 1)
+      << "a button per option and the close";
   EXPECT_EQ(dlgTable.count, 0) << "the dialog is destroyed";
 }
 

@@ -59,8 +59,8 @@ TEST_F(PromptFile, FixedWidthTablesKeepTheirLayout) {
     EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(item[2]))) << n;
   }
   // printf-format messages hold their fields
-  for (const int n : {2413, 2446, 2459, 2578, 2588, 2619, 2667, 2671, 2683, 2765, 2767, 2838, 2869, 2898, 2900,
-                      2913, 3136, 3139}) {
+  for (const int n : {2413, 2446, 2459, 2578, 2588, 2619, 2667, 2671, 2683, 2765, 2767, 2838, 2869,
+                      2898, 2900, 2913, 3136, 3139}) {
     EXPECT_NE(yv::messageText(n).find('%'), std::string::npos) << n;
   }
 }
@@ -69,7 +69,8 @@ TEST_F(PromptFile, FixedWidthTablesKeepTheirLayout) {
 // digits, then "," or ")".
 void literalArguments(const std::string& code, const std::string& name, std::vector<int>& numbers) {
   for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
-    if (at > 0 && (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_')) continue;
+    if (at > 0 && (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_'))
+      continue;
     std::size_t i = at + name.size();
     while (i < code.size() && code[i] == ' ') ++i;
     if (i >= code.size() || code[i] != '(') continue;
@@ -80,7 +81,8 @@ void literalArguments(const std::string& code, const std::string& name, std::vec
     while (i < code.size() && std::isdigit(static_cast<unsigned char>(code[i]))) ++i;
     if (i == digits || i - digits > 6) continue;
     while (i < code.size() && code[i] == ' ') ++i;
-    if (i < code.size() && (code[i] == ',' || code[i] == ')')) numbers.push_back(std::stoi(code.substr(digits, i - digits)));
+    if (i < code.size() && (code[i] == ',' || code[i] == ')'))
+      numbers.push_back(std::stoi(code.substr(digits, i - digits)));
   }
 }
 
@@ -89,14 +91,16 @@ void namedMessages(const std::string& code, std::vector<int>& numbers) {
   const std::string key = "constexpr int k";
   for (std::size_t at = code.find(key); at != std::string::npos; at = code.find(key, at + 1)) {
     std::size_t i = at + key.size();
-    while (i < code.size() && (std::isalnum(static_cast<unsigned char>(code[i])) || code[i] == '_')) ++i;
+    while (i < code.size() && (std::isalnum(static_cast<unsigned char>(code[i])) || code[i] == '_'))
+      ++i;
     const std::string name = code.substr(at + key.size(), i - at - key.size());
     if (name.size() < 7 || name.compare(name.size() - 7, 7, "Message") != 0) continue;
     if (code.compare(i, 3, " = ") != 0) continue;
     i += 3;
     const std::size_t digits = i;
     while (i < code.size() && std::isdigit(static_cast<unsigned char>(code[i]))) ++i;
-    if (i > digits && i < code.size() && code[i] == ';') numbers.push_back(std::stoi(code.substr(digits, i - digits)));
+    if (i > digits && i < code.size() && code[i] == ';')
+      numbers.push_back(std::stoi(code.substr(digits, i - digits)));
   }
 }
 
@@ -114,7 +118,8 @@ TEST_F(PromptFile, EveryListedMessageNumberHasAText) {
     ++listed;
     std::string text(72, '?');
     Message_Text(n, text);
-    if (messages.count(n) == 0 || text.find_first_not_of(' ') == std::string::npos) missing += " " + line;
+    if (messages.count(n) == 0 || text.find_first_not_of(' ') == std::string::npos)
+      missing += " " + line;
   }
   EXPECT_GT(listed, 2000);
   EXPECT_TRUE(missing.empty()) << "listed numbers without a text:" << missing;
@@ -124,19 +129,40 @@ TEST_F(PromptFile, EveryListedMessageNumberHasAText) {
 // named message constant has a text: the source tree is scanned.
 TEST_F(PromptFile, EveryNumberTheEngineShowsHasAText) {
   const auto messages = catalogueSource();
-  const char* const calls[] = {"Prompt_Message", "Prompt_Message_Int", "Prompt_Message_Real", "Prompt_Message_Text",
-                               "Prompt_Message_Append", "Prompt_Two_Messages", "Show_Message",
-                               "Show_Message_Indented", "Show_Message_Int", "Show_Message_Two_Ints",
-                               "Show_Message_Real", "Show_Message_Point", "Show_Message_Text", "Show_Two_Messages",
-                               "Message_Text", "messageText", "messageUsed", "Ask_Yes_No", "Ask_Int", "Ask_Real",
-                               "Ask_Text", "Ask_Text_2", "Ask_Text_Raw", "Ask_Distance", "Window_Message"};
+  const char* const calls[] = {"Prompt_Message",
+                               "Prompt_Message_Int",
+                               "Prompt_Message_Real",
+                               "Prompt_Message_Text",
+                               "Prompt_Message_Append",
+                               "Prompt_Two_Messages",
+                               "Show_Message",
+                               "Show_Message_Indented",
+                               "Show_Message_Int",
+                               "Show_Message_Two_Ints",
+                               "Show_Message_Real",
+                               "Show_Message_Point",
+                               "Show_Message_Text",
+                               "Show_Two_Messages",
+                               "Message_Text",
+                               "messageText",
+                               "messageUsed",
+                               "Ask_Yes_No",
+                               "Ask_Int",
+                               "Ask_Real",
+                               "Ask_Text",
+                               "Ask_Text_2",
+                               "Ask_Text_Raw",
+                               "Ask_Distance",
+                               "Window_Message"};
   std::set<int> missing;
   std::size_t seen = 0;
   for (const auto& entry : fs::recursive_directory_iterator(YV_SOURCE_DIR)) {
     const fs::path& p = entry.path();
     const std::string s = p.string();
     if (s.find("/build/") != std::string::npos || s.find("/.git") != std::string::npos) continue;
-    if (s.find("/tests/") != std::string::npos || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
+    if (s.find("/tests/") != std::string::npos ||
+        (p.extension() != ".cpp" && p.extension() != ".h"))
+      continue;
     std::ifstream in(p);
     const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<int> numbers;
@@ -173,8 +199,8 @@ TEST(PromptFileWriter, RefusesBadSources) {
       std::ofstream out(dir / "source.txt");
       out << c.source;
     }
-    const std::string command = tool + " " + (dir / "source.txt").string() + " " + (dir / "out.970").string() +
-                                " 2>/dev/null";
+    const std::string command = tool + " " + (dir / "source.txt").string() + " " +
+                                (dir / "out.970").string() + " 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()) == 0, c.good) << c.source;
   }
   EXPECT_EQ(fs::file_size(dir / "out.970"), 5u * 72u);  // the last good source, five records

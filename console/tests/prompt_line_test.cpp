@@ -105,7 +105,9 @@ TEST_F(PromptLine, ErrorReportOfTheDrawingCore) {
 
 TEST_F(PromptLine, AsciiDisplayOfSymbols) {
   std::string text(512, ' ');
-  text.replace(0, 3, "A\x7f" "B");
+  text.replace(0, 3,
+               "A\x7f"
+               "B");
   Show_Symbol_Ascii(text);
   const auto& lines = yv::textWindowLines();
   ASSERT_GE(lines.size(), 2u);
@@ -119,12 +121,15 @@ TEST_F(PromptLine, LiteralWritersPutTheirValuesAfterTheText) {
     std::string line;
   } cases[] = {
       {[] { Show_Text_Int("Count", 42); }, "Count         42"},
-      {[] { Show_Text_Two_Ints("Rows and columns   ", 3, -4); }, "Rows and columns          3        -4"},
+      {[] { Show_Text_Two_Ints("Rows and columns   ", 3, -4); },
+       "Rows and columns          3        -4"},
       {[] { Show_Text_Three_Ints("N", 1, 2, 3); }, "N          1         2         3"},
       {[] { Show_Text_Real("Length", 2.5); }, "Length           2.5000"},
       {[] { Show_Text_Two_Reals("XY", -1.25, 1e3); }, "XY          -1.2500       1000.0000"},
-      {[] { Show_Text_Three_Reals("P", 0.0, 1.0, 2.0); }, "P           0.0000          1.0000          2.0000"},
-      {[] { Show_Text_Four_Reals("Box", 1, 2, 3, 4); }, "Box          1.000         2.000         3.000         4.000"},
+      {[] { Show_Text_Three_Reals("P", 0.0, 1.0, 2.0); },
+       "P           0.0000          1.0000          2.0000"},
+      {[] { Show_Text_Four_Reals("Box", 1, 2, 3, 4); },
+       "Box          1.000         2.000         3.000         4.000"},
       {[] { Show_Text_Text("File   ", "A.DTA"); }, "File A.DTA"},
   };
   for (const Case& c : cases) {

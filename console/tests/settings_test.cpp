@@ -207,7 +207,7 @@ TEST(WordsAndChars, PackFourCharactersAWord) {
 namespace {
 TEST(AnyUnit, HandleTableIsClearedOnClose) {
   EXPECT_EQ(Unit_Word_Record_Handle(12), 0);
-  Rewind_Any_Unit(12);     // an ordinary unit that is not open: nothing happens
+  Rewind_Any_Unit(12);  // an ordinary unit that is not open: nothing happens
   Close_Any_Unit(12, 0);
   EXPECT_EQ(Unit_Word_Record_Handle(12), 0);
   Set_Unit_Word_Record_Handle(200, 5);  // outside the table: ignored

@@ -41,7 +41,8 @@ TEST_F(TextRescale, OnlyTextsWhoseHeightsFollowTheScaleAreRescaled) {
   for (std::size_t i = 0; i < symbols.size(); ++i) {
     EXPECT_DOUBLE_EQ(heightOf(symbols[i]), cases[i].after) << "code " << cases[i].code;
     const bool rescaled = cases[i].after != 2.5;
-    EXPECT_EQ(Current.symbol.rec.dbl(yv::symbol::kExtents) < -1e13, rescaled) << "extents reset with the height";
+    EXPECT_EQ(Current.symbol.rec.dbl(yv::symbol::kExtents) < -1e13, rescaled)
+        << "extents reset with the height";
   }
 }
 

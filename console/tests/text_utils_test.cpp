@@ -29,17 +29,16 @@ TEST_P(UsedLength, AllVariants) {
   EXPECT_EQ(used, c.textLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UsedLength,
-    ::testing::Values(TrimCase{std::string(20, ' '), 20, 1, 1, 1},
-                      TrimCase{"ABC\r" + std::string(6, ' '), 10, 3, 3, 3},
-                      TrimCase{"TEXT^^    ", 10, 6, 4, 4},
-                      TrimCase{"^^        ", 10, 2, 2, 0},
-                      TrimCase{"AB  ^^    ", 10, 6, 4, 4},
-                      TrimCase{std::string("AB\0  ", 5), 5, 2, 2, 2},
-                      TrimCase{std::string("ABC\xf3  ", 6), 6, 3, 3, 3},
-                      TrimCase{"ABCDEF", 3, 3, 3, 3},
-                      TrimCase{"X", 1, 1, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(Table, UsedLength,
+                         ::testing::Values(TrimCase{std::string(20, ' '), 20, 1, 1, 1},
+                                           TrimCase{"ABC\r" + std::string(6, ' '), 10, 3, 3, 3},
+                                           TrimCase{"TEXT^^    ", 10, 6, 4, 4},
+                                           TrimCase{"^^        ", 10, 2, 2, 0},
+                                           TrimCase{"AB  ^^    ", 10, 6, 4, 4},
+                                           TrimCase{std::string("AB\0  ", 5), 5, 2, 2, 2},
+                                           TrimCase{std::string("ABC\xf3  ", 6), 6, 3, 3, 3},
+                                           TrimCase{"ABCDEF", 3, 3, 3, 3},
+                                           TrimCase{"X", 1, 1, 1, 1}));
 
 TEST(UsedLength, CarriageReturnIsBlankedInPlace) {
   std::string text = "ABC\r      ";
@@ -89,7 +88,10 @@ TEST(Edits, CaseJustifyAndAtPairs) {
   EXPECT_EQ(r, "    AB");
   std::string at = "A@@B@@C ";
   Encode_At_Pairs(at, 8);
-  EXPECT_EQ(at, "A\x7f" "B\x7f" "C   ");
+  EXPECT_EQ(at,
+            "A\x7f"
+            "B\x7f"
+            "C   ");
 }
 
 struct QuoteCase {
@@ -110,7 +112,8 @@ TEST_P(Quotes, CutAndStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Quotes,
-                         ::testing::Values(QuoteCase{"\"C:\\P Q\\X.EXE\" -a", "\"C:\\P Q\\X.EXE\"   ",
+                         ::testing::Values(QuoteCase{"\"C:\\P Q\\X.EXE\" -a",
+                                                     "\"C:\\P Q\\X.EXE\"   ",
                                                      "C:\\P Q\\X.EXE     "},
                                            QuoteCase{"\"FILE   ", "\"FILE   ", "FILE    "},
                                            QuoteCase{"PROG \"ARG\"", "PROG      ", "PROG \"ARG\""},

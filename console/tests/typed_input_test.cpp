@@ -14,7 +14,7 @@ namespace {
 using TypedAnswers = yv::test::ConsoleTest;
 
 struct TextCase {
-  const char* typed;     // nullptr: OK pressed without typing
+  const char* typed;  // nullptr: OK pressed without typing
   int statusIn;
   int statusOut;
   std::string field;
@@ -24,8 +24,10 @@ class TextAnswers : public yv::test::ConsoleTest, public ::testing::WithParamInt
 
 TEST_P(TextAnswers, DefaultsAndAnswerWords) {
   const TextCase& c = GetParam();
-  if (c.typed != nullptr) yv::typeLine(c.typed);  // "" is a blank answer
-  else yv::pressControl(yv::kControlOk);
+  if (c.typed != nullptr)
+    yv::typeLine(c.typed);  // "" is a blank answer
+  else
+    yv::pressControl(yv::kControlOk);
   std::string answer(20, '#');
   int status = c.statusIn;
   Ask_Text(906, "DEF", answer, 20, status);
@@ -35,8 +37,9 @@ TEST_P(TextAnswers, DefaultsAndAnswerWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextAnswers,
-                         ::testing::Values(TextCase{nullptr, 0, 0, "DEF"}, TextCase{"", 0, 0, "DEF"},
-                                           TextCase{"", -77, 0, ""}, TextCase{"", 5, 5, "DEF"},
+                         ::testing::Values(TextCase{nullptr, 0, 0, "DEF"},
+                                           TextCase{"", 0, 0, "DEF"}, TextCase{"", -77, 0, ""},
+                                           TextCase{"", 5, 5, "DEF"},
                                            TextCase{nullptr, 5, 0, "DEF"}, TextCase{"//", 0, 0, ""},
                                            TextCase{"!", 0, 1, "DEF"}, TextCase{"^", 0, -1, "DEF"},
                                            TextCase{"  abc/def.dta", 0, 0, "abc/DEF.DTA"}));
@@ -89,8 +92,10 @@ class IntAnswers : public yv::test::ConsoleTest, public ::testing::WithParamInte
 TEST_P(IntAnswers, Table) {
   const IntCase& c = GetParam();
   for (const auto& t : c.typed) {
-    if (t.empty()) yv::pressControl(yv::kControlOk);
-    else yv::typeLine(t);
+    if (t.empty())
+      yv::pressControl(yv::kControlOk);
+    else
+      yv::typeLine(t);
   }
   int answer = -12345;
   int status = 0;
@@ -102,15 +107,14 @@ TEST_P(IntAnswers, Table) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IntAnswers,
-    ::testing::Values(IntCase{{""}, 20, 1, 10, 0, 10},          // the default is clamped first
+    ::testing::Values(IntCase{{""}, 20, 1, 10, 0, 10},  // the default is clamped first
                       IntCase{{"7"}, 3, 1, 10, 0, 7},
-                      IntCase{{"2*3"}, 3, 0, 0, 0, 6},          // an expression
+                      IntCase{{"2*3"}, 3, 0, 0, 0, 6},  // an expression
                       IntCase{{"(2+3)*4"}, 3, 0, 0, 0, 20},
-                      IntCase{{"11", "10"}, 3, 1, 10, 0, 10},   // out of range: asked again
-                      IntCase{{"abc", "4"}, 3, 1, 10, 0, 4},    // not a number: asked again
-                      IntCase{{"(2", "5"}, 3, 0, 0, 0, 5},      // unbalanced parenthesis
-                      IntCase{{"!"}, 3, 1, 10, 1, 3},
-                      IntCase{{"-5"}, 3, -10, 10, 0, -5}));
+                      IntCase{{"11", "10"}, 3, 1, 10, 0, 10},  // out of range: asked again
+                      IntCase{{"abc", "4"}, 3, 1, 10, 0, 4},   // not a number: asked again
+                      IntCase{{"(2", "5"}, 3, 0, 0, 0, 5},     // unbalanced parenthesis
+                      IntCase{{"!"}, 3, 1, 10, 1, 3}, IntCase{{"-5"}, 3, -10, 10, 0, -5}));
 
 TEST_F(TypedAnswers, RangeErrorShowsTheValueAndTheRange) {
   yv::typeLine("11");
@@ -147,8 +151,10 @@ class RealAnswers : public yv::test::ConsoleTest, public ::testing::WithParamInt
 TEST_P(RealAnswers, Table) {
   const RealCase& c = GetParam();
   for (const auto& t : c.typed) {
-    if (t.empty()) yv::pressControl(yv::kControlOk);
-    else yv::typeLine(t);
+    if (t.empty())
+      yv::pressControl(yv::kControlOk);
+    else
+      yv::typeLine(t);
   }
   double answer = -1.0;
   int status = 0;
@@ -162,8 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RealAnswers,
     ::testing::Values(RealCase{{""}, 2.5, 0, 0, 0, 2.5}, RealCase{{"1e9"}, 1, 0, 0, 0, 1e9},
                       RealCase{{"1.5E3"}, 1, 0, 0, 0, 1500.0},
-                      RealCase{{"2e10", "3"}, 1, 0, 0, 0, 3.0},         // beyond the coordinate limit
-                      RealCase{{"0", "0.5"}, 1, -1e19, 1e19, 0, 0.5},   // zero refused with message 57
+                      RealCase{{"2e10", "3"}, 1, 0, 0, 0, 3.0},  // beyond the coordinate limit
+                      RealCase{
+                          {"0", "0.5"}, 1, -1e19, 1e19, 0, 0.5},  // zero refused with message 57
                       RealCase{{"(1+2)/4"}, 1, 0, 0, 0, 0.75},
                       RealCase{{"7", "0.5"}, 0.2, 0.1, 1.0, 0, 0.5},
                       RealCase{{"^"}, 1, 0, 0, -1, 1.0}));
@@ -194,7 +201,7 @@ TEST_F(TypedAnswers, AQuestionLineAsksTheUserWithItsDefault) {
   EXPECT_TRUE(echoed);
   ASSERT_FALSE(yv::recordedLines().empty());
   EXPECT_EQ(yv::recordedLines().back(), "5");  // the user's answer is recorded
-  Ask_Int(1300, 1, answer, 0, 0, status);  // the macro goes on
+  Ask_Int(1300, 1, answer, 0, 0, status);      // the macro goes on
   EXPECT_EQ(answer, 8);
 }
 

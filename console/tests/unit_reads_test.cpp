@@ -20,7 +20,9 @@ struct Attribute {
   std::string text;
 };
 
-std::vector<std::int32_t> headerOf(const Attribute& a) { return {0, a.code, static_cast<int>(a.text.size())}; }
+std::vector<std::int32_t> headerOf(const Attribute& a) {
+  return {0, a.code, static_cast<int>(a.text.size())};
+}
 std::vector<std::int32_t> wordsOf(const std::string& text) {
   std::vector<std::int32_t> w(std::max<std::size_t>(1, (text.size() + 3) / 4));
   Chars_To_Words(static_cast<int>(w.size()), text, w.data());
@@ -31,8 +33,8 @@ class UnitReads : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("yv_unit_reads_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("yv_unit_reads_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -69,7 +71,8 @@ class UnitReads : public ::testing::Test {
     }
     Rewind_Unit(kUnit);
   }
-  static std::vector<std::vector<std::int32_t>> recordsOf(const std::vector<Attribute>& attributes) {
+  static std::vector<std::vector<std::int32_t>> recordsOf(
+      const std::vector<Attribute>& attributes) {
     std::vector<std::vector<std::int32_t>> records;
     for (const Attribute& a : attributes) {
       records.push_back(headerOf(a));
@@ -112,9 +115,12 @@ TEST_F(UnitReads, ADamagedTextLengthStopsTheAttributesWithoutOverrunning) {
 
 TEST_F(UnitReads, WordsAndCharsOfBothKindsOfUnit) {
   for (int wordRecord = 0; wordRecord <= 1; ++wordRecord) {
-    const std::vector<std::vector<std::int32_t>> records = {{1, 2, 3}, wordsOf("HELLO"), {-999, -999}};
-    if (wordRecord != 0) wordRecordUnit(records);
-    else fileUnit(records);
+    const std::vector<std::vector<std::int32_t>> records = {
+        {1, 2, 3}, wordsOf("HELLO"), {-999, -999}};
+    if (wordRecord != 0)
+      wordRecordUnit(records);
+    else
+      fileUnit(records);
     std::int32_t words[3] = {};
     int end = 9;
     Read_Unit_Words(3, words, end);

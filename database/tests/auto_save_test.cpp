@@ -16,8 +16,8 @@ class AutoSave : public ::testing::Test {
   void SetUp() override {
     Auto_Save_State.interval = 100 * 60;  // one minute
     Auto_Save_State.backupsStarted = 0;
-    Auto_Save_State.defaultAnswer = 1;   // the questions take their default answer here
-    Drawing_Counts.inUse(1) = 3;         // not empty
+    Auto_Save_State.defaultAnswer = 1;  // the questions take their default answer here
+    Drawing_Counts.inUse(1) = 3;        // not empty
     Ini_Write_Blocked = 0;
     yv::macroWord(yv::kMacroPlaying) = 0;
   }
@@ -45,10 +45,11 @@ TEST_P(AutoSaveClock, AsksOnceTheIntervalHasPassed) {
   EXPECT_EQ(yv::userAnswersLeft(), GetParam().asks ? 0 : 1);
   yv::clearUserAnswers();
 }
-INSTANTIATE_TEST_SUITE_P(Table, AutoSaveClock,
-                         ::testing::Values(ClockCase{8639000, 8639000 + 6001, true},  // across midnight
-                                           ClockCase{8639000, 8639000 + 6000, false},
-                                           ClockCase{0, 5999, false}, ClockCase{100, 100 + 100000, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AutoSaveClock,
+    ::testing::Values(ClockCase{8639000, 8639000 + 6001, true},  // across midnight
+                      ClockCase{8639000, 8639000 + 6000, false}, ClockCase{0, 5999, false},
+                      ClockCase{100, 100 + 100000, true}));
 
 TEST_F(AutoSave, NothingWhilePlayingOrWhenProfileWritingIsOff) {
   yv::setAutoSaveClock(0);
@@ -82,8 +83,10 @@ TEST_P(CommandLock, FlagInputModeAndCommandCode) {
   Pen_State.commandCode = 0;
 }
 INSTANTIATE_TEST_SUITE_P(Table, CommandLock,
-                         ::testing::Values(LockCase{1, 0, 0, 1}, LockCase{0, 0, 0, 0}, LockCase{1, 1, 0, 0},
-                                           LockCase{1, 2, 0, 0}, LockCase{1, 0, 5, 0}, LockCase{1, 0, 28, 0},
-                                           LockCase{1, 0, 18, 1}, LockCase{1, 0, 19, 1}, LockCase{1, 0, 29, 1}));
+                         ::testing::Values(LockCase{1, 0, 0, 1}, LockCase{0, 0, 0, 0},
+                                           LockCase{1, 1, 0, 0}, LockCase{1, 2, 0, 0},
+                                           LockCase{1, 0, 5, 0}, LockCase{1, 0, 28, 0},
+                                           LockCase{1, 0, 18, 1}, LockCase{1, 0, 19, 1},
+                                           LockCase{1, 0, 29, 1}));
 
 }  // namespace

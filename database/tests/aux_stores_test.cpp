@@ -51,8 +51,10 @@ TEST_P(AttributeHeads, BasePlusNumberMinusOne) {
   EXPECT_EQ(Nga_Head_Record(GetParam().cls, GetParam().n), GetParam().record);
 }
 INSTANTIATE_TEST_SUITE_P(Table, AttributeHeads,
-                         ::testing::Values(HeadCase{1, 1, 1}, HeadCase{1, 30000000, 30000000}, HeadCase{2, 1, 30000001},
-                                           HeadCase{7, 10000000, 90000000}, HeadCase{2, 10000001, 0}, HeadCase{0, 1, 0}));
+                         ::testing::Values(HeadCase{1, 1, 1}, HeadCase{1, 30000000, 30000000},
+                                           HeadCase{2, 1, 30000001},
+                                           HeadCase{7, 10000000, 90000000},
+                                           HeadCase{2, 10000001, 0}, HeadCase{0, 1, 0}));
 
 TEST_F(AuxStores, ClearedAttributeHeadReadsZero) {
   const int head[3] = {10005, 3, 0};
@@ -88,10 +90,11 @@ TEST_P(SelectionEntries, PointAndSharedFlagRoundTrip) {
   EXPECT_EQ(yv::selectionEntryPoint(e), GetParam().p);
   EXPECT_EQ(yv::selectionEntryShared(e), GetParam().shared);
 }
-INSTANTIATE_TEST_SUITE_P(Table, SelectionEntries,
-                         ::testing::Values(EntryCase{1, false}, EntryCase{1, true}, EntryCase{4999999, true},
-                                           EntryCase{5000001, false},  // the old encoding read this as shared point 1
-                                           EntryCase{6000000, false}, EntryCase{30000000, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SelectionEntries,
+    ::testing::Values(EntryCase{1, false}, EntryCase{1, true}, EntryCase{4999999, true},
+                      EntryCase{5000001, false},  // the old encoding read this as shared point 1
+                      EntryCase{6000000, false}, EntryCase{30000000, true}));
 
 TEST(SelectionEntriesLegacy, OldSharedEntriesConvert) {
   const int old = -(1234 + 5000000);

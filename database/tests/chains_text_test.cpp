@@ -64,8 +64,10 @@ TEST_P(ChainRemoval, RemovesTheFirstOccurrenceKeepingTheOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ChainRemoval,
                          ::testing::Values(Removal{{5}, 5, {}}, Removal{{5, 6, 7}, 6, {5, 7}},
-                                           Removal{{5, 6, 7}, 5, {6, 7}}, Removal{{5, 6, 7}, 7, {5, 6}},
-                                           Removal{{5, 6, 5}, 5, {6, 5}}, Removal{{5, 6}, 9, {5, 6}}));
+                                           Removal{{5, 6, 7}, 5, {6, 7}},
+                                           Removal{{5, 6, 7}, 7, {5, 6}},
+                                           Removal{{5, 6, 5}, 5, {6, 5}},
+                                           Removal{{5, 6}, 9, {5, 6}}));
 
 TEST_F(Chain, RemovingTheSecondOfThreeMovesTheThirdIntoTheSecondNode) {
   build(3, {5, 6, 7});
@@ -113,8 +115,8 @@ TEST_P(ChainWordBands, KeepOneEntityBandAsNumbers) {
   EXPECT_EQ(out, GetParam().kept);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ChainWordBands,
-                         ::testing::Values(BandCase{1, {2, 7}}, BandCase{2, {1000003}}, BandCase{3, {4}},
-                                           BandCase{4, {5}}, BandCase{5, {6}}));
+                         ::testing::Values(BandCase{1, {2, 7}}, BandCase{2, {1000003}},
+                                           BandCase{3, {4}}, BandCase{4, {5}}, BandCase{5, {6}}));
 
 TEST_F(Chain, TooManyWordsStopAtTheRoom) {
   build(2, {1, 2, 3, 4});
@@ -208,7 +210,8 @@ TEST_P(TextPageChange, StartsANewPageWhenTheTextDoesNotFitBelow1024) {
   EXPECT_EQ(fetch(20, page, offset).substr(0, 20), "abcdefghijklmnopqrst");
 }
 INSTANTIATE_TEST_SUITE_P(Table, TextPageChange,
-                         ::testing::Values(FillCase{0, 45, 0}, FillCase{1003, 45, 1003}, FillCase{1004, 46, 0}));
+                         ::testing::Values(FillCase{0, 45, 0}, FillCase{1003, 45, 1003},
+                                           FillCase{1004, 46, 0}));
 
 TEST_F(TextStore, TextsSurvivePageChangesAndRewrites) {
   int p1 = 0, o1 = 0, p2 = 0, o2 = 0;
@@ -249,8 +252,10 @@ TEST_P(ScalePairs, PackRoundsAndSnapsToTheAxis) {
   EXPECT_EQ(word >> 16, c.high);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ScalePairs,
-                         ::testing::Values(ScaleCase{1.0, 0.0, 10000, 0}, ScaleCase{-1.0, 0.00004, -10000, 0},
-                                           ScaleCase{0.0, 1.0, 0, 10000}, ScaleCase{0.6, -0.8, 6000, -8000},
+                         ::testing::Values(ScaleCase{1.0, 0.0, 10000, 0},
+                                           ScaleCase{-1.0, 0.00004, -10000, 0},
+                                           ScaleCase{0.0, 1.0, 0, 10000},
+                                           ScaleCase{0.6, -0.8, 6000, -8000},
                                            ScaleCase{0.0, 0.0, 10000, 0}));
 
 TEST(PackedPairs, UnpackClampsAndMilliPairsRoundTrip) {

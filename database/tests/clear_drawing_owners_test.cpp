@@ -135,7 +135,8 @@ TEST_F(Clear_Owners, OnlyTheTextFontIsLeftInTheSymbolFileTable) {
   Symbol_File_Table.textFont.assign(names::kNameChars, ' ');
   Clear_Drawing(0);
   EXPECT_EQ(Symbol_File_Table.count, 1);
-  EXPECT_EQ(trimmedRight(Symbol_File_Table.textFont), "ASCIISYM") << "a blank font name gets the built-in font";
+  EXPECT_EQ(trimmedRight(Symbol_File_Table.textFont), "ASCIISYM")
+      << "a blank font name gets the built-in font";
   EXPECT_EQ(trimmedRight(Symbol_File_Table.names[1]), "ASCIISYM");
   EXPECT_EQ(trimmedRight(Symbol_File_Table.names[2]), "");
   EXPECT_EQ(trimmedRight(Symbol_File_Table.names[3]), "");
@@ -165,8 +166,9 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     Store_Names.lockedPaths[0] = fixedField(dir_.string() + "/GONE.DTA", 256);
     Clear_Drawing(c.mode);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
-    for (const char* always : {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()", "Init_Scratch_Work_File()",
-                               "Local_Axes_Command(999)", "Load_Colour_Table(98)", "blit_backing_store(0)"}) {
+    for (const char* always :
+         {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()", "Init_Scratch_Work_File()",
+          "Local_Axes_Command(999)", "Load_Colour_Table(98)", "blit_backing_store(0)"}) {
       EXPECT_TRUE(called(always)) << always;
     }
     EXPECT_EQ(called("Draw_Axes_Icon(1)"), c.icon);

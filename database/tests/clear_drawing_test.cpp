@@ -77,7 +77,8 @@ TEST_F(Clear, StateWordsSurviveAsTheirModesSay) {
     bool first;
     int word21, word23;  // after the clear, both set to 7 before it
   };
-  const Case cases[] = {{clear::kFull, false, 0, 7}, {-1, false, 7, 7}, {0, false, 0, 7}, {clear::kFull, true, 0, 0}};
+  const Case cases[] = {
+      {clear::kFull, false, 0, 7}, {-1, false, 7, 7}, {0, false, 0, 7}, {clear::kFull, true, 0, 0}};
   for (const Case& c : cases) {
     Clear_State.firstClear = c.first ? 1 : 0;
     Drawing_Counts.stateWord(counts::kStateComposition) = 7;

@@ -109,10 +109,10 @@ TEST_F(ComposeCommand, ANewCompositionTakesThePaperChosen) {
     clearUserAnswers();
     if (c.holds) pressControl(c.answer);
     if (c.fresh) {
-      chooseItem(2);  // the paper: A3
+      chooseItem(2);                 // the paper: A3
       pressControl(kControlCancel);  // the sheet size: given up
-    }
-    else if (c.answer == kControlOk) chooseItem(0);  // the composition list: nothing chosen
+    } else if (c.answer == kControlOk)
+      chooseItem(0);  // the composition list: nothing chosen
     Compose_Drawing();
     EXPECT_EQ(userAnswersLeft(), 0) << c.holds << " " << c.answer;
     EXPECT_EQ(Sub_Drawing_Table.paperCode, c.fresh ? "A3  " : "A4  ") << c.holds << " " << c.answer;
@@ -131,13 +131,13 @@ TEST_F(ComposeCommand, TheSheetComesFromThePaperTableOrIsAsked) {
     bool notFound;
   };
   const Case cases[] = {
-      {"A3", -1, {}, 0, 420.0, 297.0, 10.0, false},                 // one more placement: not asked
-      {"A3", 1, {""}, 0, 420.0, 297.0, 10.0, false},                // appending: asked, the table's size
-      {"A4", 0, {""}, 0, 210.0, 297.0, 5.0, false},                 // a new sheet: asked, the default taken
-      {"A4", 0, {"-5,100", "300,200"}, 0, 300.0, 200.0, 5.0, false}, // not above 0: asked again
-      {"B5", 0, {"500,300"}, 0, 500.0, 300.0, 10.0, true},          // not in the table
-      {"B5", -1, {}, 1, 0.0, 0.0, 10.0, true},                      // not in the table: asked, given up
-      {"XX", 0, {""}, 0, 210.0, 297.0, 10.0, false},                // the user's paper starts from A4
+      {"A3", -1, {}, 0, 420.0, 297.0, 10.0, false},   // one more placement: not asked
+      {"A3", 1, {""}, 0, 420.0, 297.0, 10.0, false},  // appending: asked, the table's size
+      {"A4", 0, {""}, 0, 210.0, 297.0, 5.0, false},   // a new sheet: asked, the default taken
+      {"A4", 0, {"-5,100", "300,200"}, 0, 300.0, 200.0, 5.0, false},  // not above 0: asked again
+      {"B5", 0, {"500,300"}, 0, 500.0, 300.0, 10.0, true},            // not in the table
+      {"B5", -1, {}, 1, 0.0, 0.0, 10.0, true},        // not in the table: asked, given up
+      {"XX", 0, {""}, 0, 210.0, 297.0, 10.0, false},  // the user's paper starts from A4
   };
   for (const Case& c : cases) {
     resetTable();
@@ -145,8 +145,10 @@ TEST_F(ComposeCommand, TheSheetComesFromThePaperTableOrIsAsked) {
     clearTextWindowLines();
     Sub_Drawing_Table.paperCode = yv::fixedField(c.code, 4);
     for (const std::string& t : c.typed) {
-      if (t.empty()) pressControl(kControlOk);
-      else typeLine(t);
+      if (t.empty())
+        pressControl(kControlOk);
+      else
+        typeLine(t);
     }
     int status = -7;
     setUpSheet(c.mode, status);
@@ -201,7 +203,8 @@ TEST_F(ComposeCommand, ThePlacementFormShowsAndTakesBackTheSigns) {
     p.placementCode = c.code;
     double values[8] = {};
     placementFormValues(1, values);
-    for (int i = 1; i <= 7; ++i) EXPECT_DOUBLE_EQ(values[i], c.form[i]) << c.scale << " field " << i;
+    for (int i = 1; i <= 7; ++i)
+      EXPECT_DOUBLE_EQ(values[i], c.form[i]) << c.scale << " field " << i;
     // Taken back: the signs as the fields say, the own pens as the fourth.
     values[kFormFields - 3] = 1.0 - values[kFormFields - 3];
     applyPlacementForm(1, values);
@@ -216,13 +219,13 @@ TEST_F(ComposeCommand, EditingAPlacementCanChangeItsStore) {
   place(1);
   place(2);
   markComposition(true);
-  chooseItem(4);                     // PLACE2
-  typeLine("/D/MOVED.DTA");          // its store
-  pressControl(kControlOk);          // the form as it is
-  chooseItem(3);                     // PLACE1
-  pressControl(kControlOk);          // the same store
-  pressControl(kControlCancel);      // the form cancelled
-  chooseItem(0);                     // the list: done
+  chooseItem(4);                 // PLACE2
+  typeLine("/D/MOVED.DTA");      // its store
+  pressControl(kControlOk);      // the form as it is
+  chooseItem(3);                 // PLACE1
+  pressControl(kControlOk);      // the same store
+  pressControl(kControlCancel);  // the form cancelled
+  chooseItem(0);                 // the list: done
   Edit_Composition();
   EXPECT_EQ(userAnswersLeft(), 0);
   EXPECT_EQ(used(Sub_Drawing_Table.placements[2].storePath), "/D/MOVED.DTA");

@@ -113,10 +113,11 @@ TEST_P(PointExistence, ReadsTheChainHead) {
   if (e.n >= 1) Put_Chain_Node(e.n, e.headWord, 0);
   EXPECT_EQ(Point_Exists(e.n), e.expected);
 }
-INSTANTIATE_TEST_SUITE_P(Table, PointExistence,
-                         ::testing::Values(Exists{0, 0, 1}, Exists{-3, 0, 1}, Exists{7, 0, 0}, Exists{7, 60000001, 0},
-                                           Exists{7, -1, 1}, Exists{7, -32000, 1},
-                                           Exists{10000005, 0, 0},  // above 10,000,000: points go to 30,000,000
-                                           Exists{30000001, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointExistence,
+    ::testing::Values(Exists{0, 0, 1}, Exists{-3, 0, 1}, Exists{7, 0, 0}, Exists{7, 60000001, 0},
+                      Exists{7, -1, 1}, Exists{7, -32000, 1},
+                      Exists{10000005, 0, 0},  // above 10,000,000: points go to 30,000,000
+                      Exists{30000001, 0, 1}));
 
 }  // namespace

@@ -90,7 +90,8 @@ inline int makeDimension(int first, int second, const std::vector<int>& further 
   Current.dimension.rec.w[dimension::kSecondPoint] = second;
   Current.dimension.rec.w[dimension::kKind] = 4;
   int node = 0;
-  if (!further.empty()) Store_Dimension_Point_Chain(further.data(), n, static_cast<int>(further.size()), node);
+  if (!further.empty())
+    Store_Dimension_Point_Chain(further.data(), n, static_cast<int>(further.size()), node);
   Load_Dimension(n);
   Put_Dimension_J(n, 0);
   const int pair[2] = {first, second};

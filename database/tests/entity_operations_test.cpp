@@ -63,11 +63,21 @@ class Entity_Kinds : public FreshJournal, public ::testing::WithParamInterface<K
         const int s = Get_Line_Attr(n);
         return {p1, p2, s, Current.attrLayerWord};
       }
-      case kCurveClass: Load_Curve(n); return {Current.curve.rec.w, Current.curve.rec.w + curve::kExtents};
-      case kCircleClass: Load_Circle(n); return {Current.circle.rec.w, Current.circle.rec.w + circle::kExtents};
-      case kSymbolClass: Load_Symbol(n); return {Current.symbol.rec.w, Current.symbol.rec.w + symbol::kExtents};
-      case kPlaneClass: Load_Plane(n); return {Current.plane.rec.w, Current.plane.rec.w + plane::kExtents};
-      default: Load_Dimension(n); return {Current.dimension.rec.w, Current.dimension.rec.w + dimension::kExtents};
+      case kCurveClass:
+        Load_Curve(n);
+        return {Current.curve.rec.w, Current.curve.rec.w + curve::kExtents};
+      case kCircleClass:
+        Load_Circle(n);
+        return {Current.circle.rec.w, Current.circle.rec.w + circle::kExtents};
+      case kSymbolClass:
+        Load_Symbol(n);
+        return {Current.symbol.rec.w, Current.symbol.rec.w + symbol::kExtents};
+      case kPlaneClass:
+        Load_Plane(n);
+        return {Current.plane.rec.w, Current.plane.rec.w + plane::kExtents};
+      default:
+        Load_Dimension(n);
+        return {Current.dimension.rec.w, Current.dimension.rec.w + dimension::kExtents};
     }
   }
   // The word that marks the entity (negative while marked).
@@ -159,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Entity_Kinds,
                                            Kind_Case{kCircleClass, 402, 14, kCircleWordBase},
                                            Kind_Case{kSymbolClass, 502, 48, kSymbolWordBase},
                                            Kind_Case{kPlaneClass, 602, 13, kPlaneWordBase},
-                                           Kind_Case{kDimensionClass, 702, 29, kDimensionWordBase}));
+                                           Kind_Case{kDimensionClass, 702, 29,
+                                                     kDimensionWordBase}));
 
 class Entity_Operations_Rules : public FreshJournal {};
 

@@ -54,8 +54,10 @@ TEST_P(ModelLimit, PointsBeyondTheLimitAreLeftOutAndFlagged) {
   EXPECT_EQ(Draw_Switches.outOfLimits, c.outOfLimits ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ModelLimit,
-                         ::testing::Values(LimitCase{1e10, 0, 0, false, true}, LimitCase{9.9e9, 0, 0, true, false},
-                                           LimitCase{0, -1e10, 0, false, true}, LimitCase{5, 0, 2e10, false, true},
+                         ::testing::Values(LimitCase{1e10, 0, 0, false, true},
+                                           LimitCase{9.9e9, 0, 0, true, false},
+                                           LimitCase{0, -1e10, 0, false, true},
+                                           LimitCase{5, 0, 2e10, false, true},
                                            LimitCase{5, 6, 7, true, false}));
 
 TEST_F(ModelExtents, ModelWindowAndFrozenSwitch) {

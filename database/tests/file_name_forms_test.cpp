@@ -31,9 +31,14 @@ struct FullCase {
 
 TEST_F(FileNames, FullFileNameExpandsAndExtends) {
   const FullCase cases[] = {
-      {"*PLAN", 1, "C:\\YV\\PLAN.DTA", 14}, {"PLAN.OLD", 41, "PLAN.PTA", 8}, {"!ANY.X", 1, "!ANY.X", 1},
-      {"X.JPEG", 47, "X.JPEG.JPG", 10},     {"JOB.NC", 17, "JOB.NC", 6},     {"_S", 2, "D:\\ALT\\S.SYM", 12},
-      {"", 1, "", 0},                       {"A", 0, "A", 1},
+      {"*PLAN", 1, "C:\\YV\\PLAN.DTA", 14},
+      {"PLAN.OLD", 41, "PLAN.PTA", 8},
+      {"!ANY.X", 1, "!ANY.X", 1},
+      {"X.JPEG", 47, "X.JPEG.JPG", 10},
+      {"JOB.NC", 17, "JOB.NC", 6},
+      {"_S", 2, "D:\\ALT\\S.SYM", 12},
+      {"", 1, "", 0},
+      {"A", 0, "A", 1},
   };
   for (const auto& c : cases) {
     std::string name = yv::fixedField(c.in, 256);

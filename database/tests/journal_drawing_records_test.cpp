@@ -236,7 +236,8 @@ TEST_F(Drawing_Records, FixedAndTransformedCurvesReplayWithTheirModes) {
     const auto text = [](const std::vector<Curve_Fixing_Call>& list) {
       std::vector<std::string> out;
       for (const Curve_Fixing_Call& k : list)
-        out.push_back(std::string(1, k.routine) + std::to_string(k.curve) + "/" + std::to_string(k.mode));
+        out.push_back(std::string(1, k.routine) + std::to_string(k.curve) + "/" +
+                      std::to_string(k.mode));
       return out;
     };
     clearCurveFixingCalls();

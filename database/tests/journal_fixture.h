@@ -16,7 +16,8 @@ class FreshJournal : public FreshDrawing {
   void SetUp() override {
     FreshDrawing::SetUp();
     dir_ = std::filesystem::temp_directory_path() /
-           ("yv_journal_" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "_" +
+           ("yv_journal_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

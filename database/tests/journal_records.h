@@ -21,7 +21,8 @@ struct Journal_Entry {
 // The records of the file after the start and filler records.
 inline std::vector<Journal_Entry> journalEntries(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
   std::vector<Journal_Entry> out;
   std::size_t at = 0;
   while (at + 8 <= bytes.size()) {

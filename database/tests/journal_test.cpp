@@ -38,12 +38,14 @@ class Journal_File : public yv::test::FreshJournal {
  protected:
   std::vector<Raw_Record> records() const {
     std::ifstream in(path_, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
     std::vector<Raw_Record> out;
     std::size_t at = 0;
     while (at + 8 <= bytes.size()) {
       Raw_Record r;
-      r.head = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+      r.head = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+               static_cast<std::uint32_t>(bytes[at + 3]) << 24;
       r.words.resize(r.head / 4);
       std::memcpy(r.words.data(), &bytes[at + 4], r.head);
       std::memcpy(&r.tail, &bytes[at + 4 + r.head], 4);
@@ -129,7 +131,8 @@ TEST_F(Journal_File, PointDeletionRecordIsFramedAndUndoneAndRedone) {
   ASSERT_EQ(Point_Exists(p), 1);
 
   std::ifstream in(path_, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
   const std::size_t recordBytes = 8 + 4 * (3 + 6 + 1);
   ASSERT_GE(bytes.size(), recordBytes);
   const unsigned char* r = &bytes[bytes.size() - recordBytes];
@@ -181,12 +184,16 @@ class Journal_Replay : public Journal_File {
  protected:
   static std::vector<Kind_Case> kinds() {
     return {
-        {kCurveClass, Put_Curve, Load_Curve, Current.curve.rec.w, yv::curve::kStyle, yv::curve::kLayer},
-        {kCircleClass, Put_Circle, Load_Circle, Current.circle.rec.w, yv::circle::kStyle, yv::circle::kLayer},
-        {kSymbolClass, Put_Symbol, Load_Symbol, Current.symbol.rec.w, yv::symbol::kStyle, yv::symbol::kLayer},
-        {kPlaneClass, Put_Plane, Load_Plane, Current.plane.rec.w, yv::plane::kStyle, yv::plane::kLayer},
-        {kDimensionClass, Put_Dimension, Load_Dimension, Current.dimension.rec.w, yv::dimension::kStyle,
-         yv::dimension::kLayer},
+        {kCurveClass, Put_Curve, Load_Curve, Current.curve.rec.w, yv::curve::kStyle,
+         yv::curve::kLayer},
+        {kCircleClass, Put_Circle, Load_Circle, Current.circle.rec.w, yv::circle::kStyle,
+         yv::circle::kLayer},
+        {kSymbolClass, Put_Symbol, Load_Symbol, Current.symbol.rec.w, yv::symbol::kStyle,
+         yv::symbol::kLayer},
+        {kPlaneClass, Put_Plane, Load_Plane, Current.plane.rec.w, yv::plane::kStyle,
+         yv::plane::kLayer},
+        {kDimensionClass, Put_Dimension, Load_Dimension, Current.dimension.rec.w,
+         yv::dimension::kStyle, yv::dimension::kLayer},
     };
   }
   static void store(const Kind_Case& k, int n, int style, int layer) {

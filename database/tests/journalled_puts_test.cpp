@@ -24,7 +24,8 @@ class Journalled_Puts : public yv::test::FreshJournal {
   // The words of the last record: {N, code, entity, data..., sequence}.
   std::vector<std::int32_t> lastRecord() const {
     std::ifstream in(path_, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
     std::uint32_t tail = 0;
     std::memcpy(&tail, &bytes[bytes.size() - 4], 4);
     std::vector<std::int32_t> words(tail / 4);

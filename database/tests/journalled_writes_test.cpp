@@ -88,9 +88,7 @@ TEST_F(Journalled_Writes, OnlyTheExpansionOfAnInstanceIsKeptOutOfTheJournal) {
     const int p = makePoint(before + 1.0, 0.0);
     EXPECT_EQ(journalEntries(path_).size(), before + (c.written ? 1 : 0));
     EXPECT_EQ(facetCacheStale(), c.written ? 1 : 0);
-    if (c.written) {
-      EXPECT_EQ(journalEntries(path_).back().entity(), p);
-    }
+    if (c.written) { EXPECT_EQ(journalEntries(path_).back().entity(), p); }
   }
 }
 
@@ -98,8 +96,8 @@ TEST_F(Journalled_Writes, NewSymbolAfterABeforeImageIsJournalledAndTheChangeKeep
   const int a = makeSymbol(0, 0, 7);
   Journal_Step(0);
   Load_Symbol(a);
-  Put_Symbol_J(a, 2);                   // the before image of a
-  const int b = makeSymbol(0, 0, 8);    // a new symbol in between
+  Put_Symbol_J(a, 2);                 // the before image of a
+  const int b = makeSymbol(0, 0, 8);  // a new symbol in between
   Load_Symbol(a);
   Current.symbol.rec.w[symbol::kCode] = 9;
   Put_Symbol_J(a, 3);
@@ -112,7 +110,7 @@ TEST_F(Journalled_Writes, NewSymbolAfterABeforeImageIsJournalledAndTheChangeKeep
   EXPECT_EQ(created.count(), 48);
   EXPECT_EQ(changed.code(), 505);
   EXPECT_EQ(changed.count(), 96);
-  EXPECT_EQ(changed.data(1 + symbol::kCode), 7);        // a's image before, not b's
+  EXPECT_EQ(changed.data(1 + symbol::kCode), 7);  // a's image before, not b's
   EXPECT_EQ(changed.data(49 + symbol::kCode), 9);
 
   Undo_Steps(1);
@@ -315,7 +313,8 @@ TEST_F(Layer_Texts, CatalogueShowsTheDrawingLayersInNameOrderWithTheirState) {
   EXPECT_NE(std::find(shown.begin(), shown.end(), "(-)DOORS"), shown.end());
   EXPECT_NE(std::find(shown.begin(), shown.end(), "WALLS"), shown.end());
   // Name order: DOORS before WALLS.
-  EXPECT_LT(std::find(shown.begin(), shown.end(), "(-)DOORS"), std::find(shown.begin(), shown.end(), "WALLS"));
+  EXPECT_LT(std::find(shown.begin(), shown.end(), "(-)DOORS"),
+            std::find(shown.begin(), shown.end(), "WALLS"));
 }
 
 }  // namespace

@@ -89,13 +89,12 @@ class LayerStates : public test::FreshDrawing {
 };
 
 TEST_F(LayerStates, ASelectionByLayersLetsTheUserSwitchAndPutsTheLayersBack) {
-  const struct {
-    int mode, command;
-  } cases[] = {{kSaveAndChoose, 3}, {kSaveAndChooseQuiet, -3}};
+  const struct { int mode, command; } cases[] = {{kSaveAndChoose, 3}, {kSaveAndChooseQuiet, -3}};
   for (const auto& c : cases) {
     clearPendingCallLog();
     Selection_Layer_State(c.mode);
-    EXPECT_EQ(pendingCallLog(), std::vector<std::string>{"Layer_Command(" + std::to_string(c.command) + ")"});
+    EXPECT_EQ(pendingCallLog(),
+              std::vector<std::string>{"Layer_Command(" + std::to_string(c.command) + ")"});
     EXPECT_EQ(Selection_State.layersChanged, 1);
     EXPECT_TRUE(layerStateHeld(0));
     changeLayers();
@@ -191,7 +190,8 @@ TEST_F(LayerStates, ASelectionPutsLayersAndPensBackEvenWhenCancelled) {
   Begin_Selection(active, status, 0, 0, 100);
   EXPECT_GT(status, 2);
   expectAsSaved(added_);
-  for (int p = 0; p < pens::kPens; ++p) EXPECT_EQ(Pen_Tables.penOff[p + 1], p == 5 ? pens::kOff : 0) << p;
+  for (int p = 0; p < pens::kPens; ++p)
+    EXPECT_EQ(Pen_Tables.penOff[p + 1], p == 5 ? pens::kOff : 0) << p;
   EXPECT_EQ(Selection_State.pensChanged, 0);
   EXPECT_EQ(Selection_State.layersChanged, 0);
   // Without the flag the pens stay as they are.

@@ -64,8 +64,10 @@ TEST_P(LayerNames, LookupIsInUpperCase) {
   EXPECT_EQ(n != 0, GetParam().found);
 }
 INSTANTIATE_TEST_SUITE_P(Table, LayerNames,
-                         ::testing::Values(NameCase{"walls", "WALLS", true}, NameCase{"Walls", "wAlLs", true},
-                                           NameCase{"DOORS", "doors", true}, NameCase{"doors", "door", false},
+                         ::testing::Values(NameCase{"walls", "WALLS", true},
+                                           NameCase{"Walls", "wAlLs", true},
+                                           NameCase{"DOORS", "doors", true},
+                                           NameCase{"doors", "door", false},
                                            NameCase{"a|b", "A|B", true}));
 
 TEST_F(Layers, FindOrAddAddsOnceAndStoresUpperCase) {
@@ -148,8 +150,9 @@ TEST_P(LayerStates, DrawingPasses) {
   EXPECT_EQ(Layer_State(n), GetParam().answer);
 }
 INSTANTIATE_TEST_SUITE_P(Table, LayerStates,
-                         ::testing::Values(StateCase{1, 0, 1}, StateCase{0, 0, 0}, StateCase{3, 1, 1},
-                                           StateCase{3, 2, 0}, StateCase{3, 0, 0}, StateCase{2, 1, 0},
+                         ::testing::Values(StateCase{1, 0, 1}, StateCase{0, 0, 0},
+                                           StateCase{3, 1, 1}, StateCase{3, 2, 0},
+                                           StateCase{3, 0, 0}, StateCase{2, 1, 0},
                                            StateCase{1, 1, 0}, StateCase{1, 2, 1}));
 
 TEST_F(Layers, LayerZeroOrNegativeAsksLayerOne) {
@@ -196,8 +199,9 @@ TEST_P(LayerNameCodes, FromTheLeadingDigits) {
   EXPECT_EQ(code, GetParam().code);
 }
 INSTANTIATE_TEST_SUITE_P(Table, LayerNameCodes,
-                         ::testing::Values(CodeCase{"05_WALLS", 5}, CodeCase{"05=WALLS", -5}, CodeCase{"25_WALLS", 0},
-                                           CodeCase{"WALLS", 0}, CodeCase{"19_X", 19}, CodeCase{" 7_X", 7},
+                         ::testing::Values(CodeCase{"05_WALLS", 5}, CodeCase{"05=WALLS", -5},
+                                           CodeCase{"25_WALLS", 0}, CodeCase{"WALLS", 0},
+                                           CodeCase{"19_X", 19}, CodeCase{" 7_X", 7},
                                            CodeCase{"A5_X", 0}, CodeCase{"00=X", 0}));
 
 TEST_F(Layers, NameCodesFollowLayerNumbersAfterAPurge) {
@@ -246,8 +250,8 @@ TEST_F(Layers, PrefixesBeforeTheBar) {
 // Visibility of a line against its layer's state and its pen.
 struct HiddenCase {
   int layerState;
-  int penOff;     // pen 4 switched off
-  int penMap;     // map entry of pen 4
+  int penOff;  // pen 4 switched off
+  int penMap;  // map entry of pen 4
   int expected;
 };
 class LineHidden : public Layers, public ::testing::WithParamInterface<HiddenCase> {};
@@ -259,13 +263,12 @@ TEST_P(LineHidden, AgainstLayerStatesAndPens) {
   Pen_Tables.penMap[4] = c.penMap;
   line(1, layer, 4);
   EXPECT_EQ(Is_Entity_Hidden(2, 1), c.expected);
-  if (c.penOff != 0 && c.layerState == 1) {
-    EXPECT_EQ(Pen_Tables.penOff[5], 2);
-  }
+  if (c.penOff != 0 && c.layerState == 1) { EXPECT_EQ(Pen_Tables.penOff[5], 2); }
 }
 INSTANTIATE_TEST_SUITE_P(Table, LineHidden,
-                         ::testing::Values(HiddenCase{1, 0, 4, 0}, HiddenCase{0, 0, 4, 1}, HiddenCase{3, 0, 4, 1},
-                                           HiddenCase{2, 0, 4, 1}, HiddenCase{1, 1, 4, 1}, HiddenCase{1, 0, -1, 1}));
+                         ::testing::Values(HiddenCase{1, 0, 4, 0}, HiddenCase{0, 0, 4, 1},
+                                           HiddenCase{3, 0, 4, 1}, HiddenCase{2, 0, 4, 1},
+                                           HiddenCase{1, 1, 4, 1}, HiddenCase{1, 0, -1, 1}));
 
 TEST_F(Layers, DrawingTestNeedsOnlyAnOddState) {
   const int layer = add("L");

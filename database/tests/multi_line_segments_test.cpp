@@ -94,7 +94,8 @@ TEST_F(Multi_Lines, BandLinesLieAtTheCumulativeOffsetsWithTheirCaps) {
     int lines;  // lines made: the band and its caps
     bool startCap, endCap;
   };
-  const Case cases[] = {{0, 3, false, false}, {1, 4, true, false}, {2, 4, false, true}, {3, 5, true, true}};
+  const Case cases[] = {
+      {0, 3, false, false}, {1, 4, true, false}, {2, 4, false, true}, {3, 5, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caps);
     define({0.0, 0.1, 0.1}, 0, c.caps);
@@ -132,11 +133,13 @@ TEST_F(Multi_Lines, AChainBackToItsStartMeetsItsFirstSegment) {
   define({0.0, 1.0}, 1, 0);
   const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(0, 10);
   segment(a, b);
-  const int first1 = Multi_Line_Definition.previousLines[1], first2 = Multi_Line_Definition.previousLines[2];
+  const int first1 = Multi_Line_Definition.previousLines[1],
+            first2 = Multi_Line_Definition.previousLines[2];
   segment(b, c);
   const int second2 = Multi_Line_Definition.previousLines[2];
   segment(c, a);
-  const int third1 = Multi_Line_Definition.previousLines[1], third2 = Multi_Line_Definition.previousLines[2];
+  const int third1 = Multi_Line_Definition.previousLines[1],
+            third2 = Multi_Line_Definition.previousLines[2];
   // The inner line of the triangle: every corner trimmed to meet.
   const double k = 9.0 - std::sqrt(2.0);
   expectLine(first2, {1, 1}, {k, 1});

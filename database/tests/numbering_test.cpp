@@ -87,7 +87,8 @@ TEST_F(Numbers, FreedCurveIsFoundAgainOnceTheClassIsFull) {
 
 TEST_F(Numbers, FreePointIsMadeToExistKeepingItsLink) {
   fill(yv::kPointClass, 30);
-  for (int p = 1; p <= 30; ++p) Put_Chain_Node(p, p == 12 ? yv::chain::kFreePoint : 5, p == 12 ? 60000009 : 0);
+  for (int p = 1; p <= 30; ++p)
+    Put_Chain_Node(p, p == 12 ? yv::chain::kFreePoint : 5, p == 12 ? 60000009 : 0);
   int failed = 0, n = 0;
   New_Point_Numbers(1, failed, n);
   EXPECT_EQ(n, 12);
@@ -131,8 +132,8 @@ TEST_P(FullClassBlock, FindsContiguousFreeNumbersOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FullClassBlock,
                          ::testing::Values(Block{1, {9, 30}, 0, 30}, Block{2, {9, 30}, 1, 0},
-                                           Block{2, {9, 10, 30}, 0, 10}, Block{3, {4, 5, 6, 20, 21}, 0, 6},
-                                           Block{3, {}, 1, 0}));
+                                           Block{2, {9, 10, 30}, 0, 10},
+                                           Block{3, {4, 5, 6, 20, 21}, 0, 6}, Block{3, {}, 1, 0}));
 
 TEST_F(Numbers, ReplayLeavesTheNumbersToTheJournal) {
   Journal.replaying = 1;

@@ -31,12 +31,13 @@ TEST_P(StoreGeometry, RoundsRecordsPerPageToPowersOfTwo) {
   EXPECT_EQ(h, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StoreGeometry,
-                         ::testing::Values(Geometry{104, 32, 32, 5, 3328}, Geometry{240, 16, 16, 4, 3840},
-                                           Geometry{164, 16, 16, 4, 2624}, Geometry{8, 512, 512, 9, 4096},
-                                           Geometry{4, 1024, 1024, 10, 4096}, Geometry{4, 100, 128, 7, 512},
-                                           Geometry{32, 3, 4, 2, 128}, Geometry{1, 1, 1, 0, 1},
-                                           Geometry{12, 256, 256, 8, 3072}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoreGeometry,
+    ::testing::Values(Geometry{104, 32, 32, 5, 3328}, Geometry{240, 16, 16, 4, 3840},
+                      Geometry{164, 16, 16, 4, 2624}, Geometry{8, 512, 512, 9, 4096},
+                      Geometry{4, 1024, 1024, 10, 4096}, Geometry{4, 100, 128, 7, 512},
+                      Geometry{32, 3, 4, 2, 128}, Geometry{1, 1, 1, 0, 1},
+                      Geometry{12, 256, 256, 8, 3072}));
 
 TEST(StoreGeometryDeath, PageOver4096BytesEndsTheProgram) {
   EXPECT_EXIT(
@@ -125,7 +126,10 @@ class StoreWriteFailure : public ::testing::TestWithParam<FailingWrite> {};
 void writeWithBudget(FailingWrite f) {
   Store_Handle h = nullptr;
   int status = 0;
-  const int size = f.family == Family::Generic ? 104 : f.family == Family::Int ? 4 : f.family == Family::Pair ? 8 : 32;
+  const int size = f.family == Family::Generic ? 104
+                   : f.family == Family::Int   ? 4
+                   : f.family == Family::Pair  ? 8
+                                               : 32;
   const int per = f.family == Family::Generic ? 32 : 4096 / size;
   Create_Store(h, size, per, status);
   yv::setStoreAllocationBudget(f.budget);
@@ -141,13 +145,15 @@ void writeWithBudget(FailingWrite f) {
 }
 
 TEST_P(StoreWriteFailure, IsReportedNotDropped) {
-  EXPECT_EXIT(writeWithBudget(GetParam()), ::testing::ExitedWithCode(yv::kExitFatalStop), "Fatal_Store_Error 1");
+  EXPECT_EXIT(writeWithBudget(GetParam()), ::testing::ExitedWithCode(yv::kExitFatalStop),
+              "Fatal_Store_Error 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StoreWriteFailure,
-                         ::testing::Values(FailingWrite{Family::Generic, 0}, FailingWrite{Family::Generic, 1},
-                                           FailingWrite{Family::Int, 0}, FailingWrite{Family::Int, 2},
-                                           FailingWrite{Family::Pair, 0}, FailingWrite{Family::Rec32, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoreWriteFailure,
+    ::testing::Values(FailingWrite{Family::Generic, 0}, FailingWrite{Family::Generic, 1},
+                      FailingWrite{Family::Int, 0}, FailingWrite{Family::Int, 2},
+                      FailingWrite{Family::Pair, 0}, FailingWrite{Family::Rec32, 3}));
 
 TEST(StoreCreateFailure, GivesStatus1AndNullHandle) {
   yv::setStoreAllocationBudget(0);
@@ -169,7 +175,8 @@ void growPairStorePastItsBound() {
 }
 
 TEST(PairStoreDeath, GrowthBeyondItsBoundEndsTheProgram) {
-  EXPECT_EXIT(growPairStorePastItsBound(), ::testing::ExitedWithCode(yv::kExitFatalStop), "Fatal_Store_Error 1");
+  EXPECT_EXIT(growPairStorePastItsBound(), ::testing::ExitedWithCode(yv::kExitFatalStop),
+              "Fatal_Store_Error 1");
 }
 
 }  // namespace

@@ -70,12 +70,13 @@ TEST_F(Points_And_Lines, LineBetweenTwoStoredPointsIsUndoneAndRedone) {
 
 struct Merge_Case {
   double tolerance;
-  double offset;    // of the second point from the first on each axis
+  double offset;  // of the second point from the first on each axis
   bool merged;
-  int code;         // journal code of a new second point
+  int code;  // journal code of a new second point
 };
 
-class Store_Point_Tolerance : public FreshJournal, public ::testing::WithParamInterface<Merge_Case> {};
+class Store_Point_Tolerance : public FreshJournal,
+                              public ::testing::WithParamInterface<Merge_Case> {};
 
 TEST_P(Store_Point_Tolerance, MergesWithinTheWorkingTolerance) {
   const Merge_Case c = GetParam();
@@ -97,7 +98,8 @@ TEST_P(Store_Point_Tolerance, MergesWithinTheWorkingTolerance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Store_Point_Tolerance,
-                         ::testing::Values(Merge_Case{0.5, 0.4, true, 0}, Merge_Case{0.5, 0.6, false, 101},
+                         ::testing::Values(Merge_Case{0.5, 0.4, true, 0},
+                                           Merge_Case{0.5, 0.6, false, 101},
                                            Merge_Case{0.01, 0.000009, true, 0},
                                            Merge_Case{0.01, 0.00002, false, 101},
                                            Merge_Case{-0.01, 0.000009, true, 0},
@@ -175,8 +177,8 @@ TEST_P(Line_End_Points, KeepTheSharedPointAtItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Line_End_Points,
-                         ::testing::Values(Ends_Case{2, 0, 0, 2}, Ends_Case{1, 0, 1, 0}, Ends_Case{2, 3, 2, 3},
-                                           Ends_Case{0, 2, 0, 2}));
+                         ::testing::Values(Ends_Case{2, 0, 0, 2}, Ends_Case{1, 0, 1, 0},
+                                           Ends_Case{2, 3, 2, 3}, Ends_Case{0, 2, 0, 2}));
 
 TEST_F(Points_And_Lines, RepointedLineIsUndoneAndRedone) {
   const int a = makePoint(0, 0), b = makePoint(1, 0), c = makePoint(2, 0);
@@ -257,7 +259,8 @@ TEST_F(Points_And_Lines, HiddenBorderLinesTakeTheBackgroundStyle) {
   const std::vector<int> outline = {a, b, c, a};
   int n = 0;
   Store_Plane_Record(outline.data(), 4, 1, 0, n, 0);
-  for (int l : {ab, bc, ca}) EXPECT_EQ(Line_Style_Of(Get_Line_Attr(l)), yv::style::kBackgroundStyle) << l;
+  for (int l : {ab, bc, ca})
+    EXPECT_EQ(Line_Style_Of(Get_Line_Attr(l)), yv::style::kBackgroundStyle) << l;
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ TEST_P(PointBoundary, FixedArrayThenPagedStore) {
   EXPECT_EQ(y, -2.5);
   EXPECT_EQ(z, 3.5);
   EXPECT_EQ(Point_Data.store->pageCount, b.pagesAfterWrite);
-  if (b.inFixedArray) {
-    EXPECT_EQ(Point_Data.fixed[b.n].y, -2.5);
-  }
+  if (b.inFixedArray) { EXPECT_EQ(Point_Data.fixed[b.n].y, -2.5); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PointBoundary,

@@ -58,8 +58,8 @@ TEST_P(ProgramStrings, StoredInCellsOfSixteenAndReadWithANul) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, ProgramStrings,
                          ::testing::Values(StringCase{"A", 1}, StringCase{"0123456789ABCDEF", 1},
-                                           StringCase{"0123456789ABCDEFG", 2}, StringCase{std::string(40, 'x'), 3},
-                                           StringCase{"", 1}));
+                                           StringCase{"0123456789ABCDEFG", 2},
+                                           StringCase{std::string(40, 'x'), 3}, StringCase{"", 1}));
 
 TEST_F(ProgramTables, ValueListsWalkInOrder) {
   int h = 0, status = 9;

@@ -57,7 +57,8 @@ class Selecting : public FreshDrawing {
     return status;
   }
   std::vector<int> store() const {
-    return {Selection_State.store.begin(), Selection_State.store.begin() + std::max(Selection_State.count, 0)};
+    return {Selection_State.store.begin(),
+            Selection_State.store.begin() + std::max(Selection_State.count, 0)};
   }
   static bool lineMarked(int n) {
     int p1 = 0, p2 = 0;
@@ -75,14 +76,16 @@ TEST_F(Selecting, ABoxSelectsWhatLiesInsideWithItsPointsSharedOrNot) {
   ASSERT_EQ(selectBox(0, 0, 10, 10), 1);
   // Entities first (ascending), then the points; c is also used by cd,
   // which is not selected.
-  EXPECT_EQ(store(), (std::vector<int>{ab, bc, selectionPointEntry(a, false), selectionPointEntry(b, false),
-                                       selectionPointEntry(c, true)}));
+  EXPECT_EQ(store(),
+            (std::vector<int>{ab, bc, selectionPointEntry(a, false), selectionPointEntry(b, false),
+                              selectionPointEntry(c, true)}));
   EXPECT_EQ(Selection_State.nonPoint, 2);
   for (int n : {ab, bc, cd}) EXPECT_FALSE(lineMarked(n)) << n;
   const struct {
     int code, n, result;
   } cases[] = {{2, ab, 0}, {2, bc, 0}, {2, cd, 1}, {1, a, 0}, {1, c, 0}, {1, d, 1}, {-1, b, 0}};
-  for (const auto& k : cases) EXPECT_EQ(Entity_Passes_Filter(k.code, k.n), k.result) << k.code << " " << k.n;
+  for (const auto& k : cases)
+    EXPECT_EQ(Entity_Passes_Filter(k.code, k.n), k.result) << k.code << " " << k.n;
 }
 
 TEST_F(Selecting, ABoxDraggedRightToLeftTakesWhatItCrosses) {
@@ -168,8 +171,9 @@ TEST_F(Selecting, APickListBecomesTheSortedSelectionWithItsPoints) {
   Begin_Selection(active, status, 0, 0, kOwner);
   EXPECT_EQ(status, 1);
   // b is also bc's, c is the centre (selected circle) and bc's end.
-  EXPECT_EQ(store(), (std::vector<int>{ab, entityWord(kCircleClass, circle), selectionPointEntry(a, false),
-                                       selectionPointEntry(b, true), selectionPointEntry(c, true)}));
+  EXPECT_EQ(store(),
+            (std::vector<int>{ab, entityWord(kCircleClass, circle), selectionPointEntry(a, false),
+                              selectionPointEntry(b, true), selectionPointEntry(c, true)}));
   EXPECT_EQ(Entity_Passes_Filter(2, bc), 1);
   EXPECT_EQ(Entity_Passes_Filter(4, circle), 0);
 }
@@ -191,7 +195,8 @@ TEST_F(Selecting, ASingleEntityIsTheWholeSelection) {
   const int a = makePoint(1, 1), b = makePoint(2, 1);
   const int ab = makeLine(a, b), other = makeLine(b, makePoint(5, 5));
   Select_Single_Entity(ab);
-  EXPECT_EQ(store(), (std::vector<int>{ab, selectionPointEntry(a, false), selectionPointEntry(b, true)}));
+  EXPECT_EQ(store(),
+            (std::vector<int>{ab, selectionPointEntry(a, false), selectionPointEntry(b, true)}));
   EXPECT_FALSE(lineMarked(ab));
   EXPECT_EQ(Entity_Passes_Filter(2, other), 1);
 }
@@ -232,7 +237,8 @@ TEST_F(Selecting, FenceTestsAtVerticesEdgesAndBreaks) {
     double u, v;
     int outside;
   } cases[] = {{5, 5, 0}, {15, 5, 1}, {0, 0, 1}, {10, 10, 1}, {5, 10, 1}, {5, 0, 0}, {-1, 5, 1}};
-  for (const auto& c : cases) EXPECT_EQ(Point_Outside_Fence(c.u, c.v), c.outside) << c.u << "," << c.v;
+  for (const auto& c : cases)
+    EXPECT_EQ(Point_Outside_Fence(c.u, c.v), c.outside) << c.u << "," << c.v;
   // Before any area is drawn every position is outside.
   resetSelectionState();
   EXPECT_EQ(Point_Outside_Fence(5, 5), 1);

@@ -36,16 +36,17 @@ TEST_P(AccessCheck, GrantsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, AccessCheck,
-    ::testing::Values(CodeCase{"blank code opens", "USER", "SUPR", "    ", {}, 1},
-                      CodeCase{"right answer", "USER", "SUPR", "ABCD", {"ABCD"}, 1},
-                      CodeCase{"answer in lower case", "USER", "SUPR", "ABCD", {"abcd"}, 1},
-                      CodeCase{"half-swapped answer", "USER", "SUPR", "ABCD", {"CDAB"}, 1},
-                      CodeCase{"third answer right", "USER", "SUPR", "ABCD", {"X", "Y", "ABCD"}, 1},
-                      CodeCase{"three wrong answers", "USER", "SUPR", "ABCD", {"X", "Y", "Z", "ABCD"}, 0},
-                      CodeCase{"cancel refuses", "USER", "SUPR", "ABCD", {}, 0},
-                      CodeCase{"supervisor answer opens", "USER", "SUPR", "ABCD", {"SUPR"}, 1},
-                      CodeCase{"supervisor store, other user", "USER", "SUPR", "SUPR", {"SUPR"}, 0},
-                      CodeCase{"supervisor store, supervisor", "SUPR", "SUPR", "PRSU", {}, 1}),
+    ::testing::Values(
+        CodeCase{"blank code opens", "USER", "SUPR", "    ", {}, 1},
+        CodeCase{"right answer", "USER", "SUPR", "ABCD", {"ABCD"}, 1},
+        CodeCase{"answer in lower case", "USER", "SUPR", "ABCD", {"abcd"}, 1},
+        CodeCase{"half-swapped answer", "USER", "SUPR", "ABCD", {"CDAB"}, 1},
+        CodeCase{"third answer right", "USER", "SUPR", "ABCD", {"X", "Y", "ABCD"}, 1},
+        CodeCase{"three wrong answers", "USER", "SUPR", "ABCD", {"X", "Y", "Z", "ABCD"}, 0},
+        CodeCase{"cancel refuses", "USER", "SUPR", "ABCD", {}, 0},
+        CodeCase{"supervisor answer opens", "USER", "SUPR", "ABCD", {"SUPR"}, 1},
+        CodeCase{"supervisor store, other user", "USER", "SUPR", "SUPR", {"SUPR"}, 0},
+        CodeCase{"supervisor store, supervisor", "SUPR", "SUPR", "PRSU", {}, 1}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -147,7 +148,9 @@ TEST_F(StoreAccess, ASecondProcessCannotWriteAStoreBeingWritten) {
 }
 
 // The chain of version k: k + 100 words, every word k.
-std::vector<int> version(int k) { return std::vector<int>(static_cast<std::size_t>(k % 700 + 100), k); }
+std::vector<int> version(int k) {
+  return std::vector<int>(static_cast<std::size_t>(k % 700 + 100), k);
+}
 
 TEST_F(StoreAccess, AKilledSaveLeavesTheStoreComplete) {
   makeStore(path("K.DTA"));

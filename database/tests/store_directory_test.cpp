@@ -68,11 +68,11 @@ struct Case {
 
 TEST_F(StoreDirectory, WritingOverAnotherSubDrawingIsAskedTwice) {
   const Case cases[] = {
-      {"FIRST", {kControlOk, kControlOk}, true},                // the same drawing: one question
-      {"", {kControlOk, kControlOk}, true},                     // a drawing without a name: one
-      {"OTHER", {kControlOk, kControlOk, kControlOk}, true},    // another one: both questions
-      {"OTHER", {kControlOk, kControlNo}, false},               // no to the second: choose again
-      {"OTHER", {kControlNo}, false},                           // no to the first
+      {"FIRST", {kControlOk, kControlOk}, true},              // the same drawing: one question
+      {"", {kControlOk, kControlOk}, true},                   // a drawing without a name: one
+      {"OTHER", {kControlOk, kControlOk, kControlOk}, true},  // another one: both questions
+      {"OTHER", {kControlOk, kControlNo}, false},             // no to the second: choose again
+      {"OTHER", {kControlNo}, false},                         // no to the first
   };
   for (const Case& c : cases) {
     clearUserAnswers();
@@ -138,8 +138,9 @@ TEST_F(StoreDirectory, VerboseMessagesShowTheNameLookedUpAndChosen) {
     bool lookedUp = false, told = false;
     for (const std::string& line : textWindowLines()) {
       lookedUp = lookedUp || line.find("Sub/Drw Name SECOND") != std::string::npos;
-      told = told || (line.find(chosen) != std::string::npos && line.find("SECOND") != std::string::npos &&
-                      line.find("Sub/Drw") == std::string::npos);
+      told = told ||
+             (line.find(chosen) != std::string::npos && line.find("SECOND") != std::string::npos &&
+              line.find("Sub/Drw") == std::string::npos);
     }
     EXPECT_EQ(lookedUp, c.shown) << c.verbose;
     EXPECT_EQ(told, c.shown) << c.verbose;

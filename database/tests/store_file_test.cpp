@@ -38,9 +38,7 @@ TEST_F(StoreFile, NewStoreHoldsHeaderAndBothIndexBlocks) {
   EXPECT_EQ(std::string(b.begin() + code, b.begin() + code + 4), "DCBA");
   for (int r = 1; r <= 36; ++r) {
     for (int w = 1; w <= 128; ++w) {
-      if (!(r == 1 && w >= 121 && w <= 124)) {
-        ASSERT_EQ(fileWord(b, r, w), 0) << r << " " << w;
-      }
+      if (!(r == 1 && w >= 121 && w <= 124)) { ASSERT_EQ(fileWord(b, r, w), 0) << r << " " << w; }
     }
   }
   // No private copy is left beside the store.
@@ -58,7 +56,8 @@ TEST_F(StoreFile, IndexRowsLieInTheirRecords) {
   Close_Store(1);
   const auto b = bytesOf(path("ROWS.DTA"));
   EXPECT_EQ(fileWord(b, 1, 7), 1001);
-  for (int rec = 2; rec <= 24; ++rec) EXPECT_EQ(fileWord(b, rec, 7), 1000 + indexBlock1Row(rec)) << rec;
+  for (int rec = 2; rec <= 24; ++rec)
+    EXPECT_EQ(fileWord(b, rec, 7), 1000 + indexBlock1Row(rec)) << rec;
   const int block2[12] = {5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18};
   for (int k = 0; k < 12; ++k) EXPECT_EQ(fileWord(b, 25 + k, 7), 1000 + block2[k]) << k;
   // Read back into memory.
@@ -106,13 +105,14 @@ TEST_P(ChainLength, RecordsAndEndWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ChainLength,
-                         ::testing::Values(ChainCase{1, 1, 1}, ChainCase{124, 1, 124}, ChainCase{125, 2, 1},
-                                           ChainCase{248, 2, 124}, ChainCase{300, 3, 52}));
+                         ::testing::Values(ChainCase{1, 1, 1}, ChainCase{124, 1, 124},
+                                           ChainCase{125, 2, 1}, ChainCase{248, 2, 124},
+                                           ChainCase{300, 3, 52}));
 
 TEST_F(StoreFile, RewritingLongerReusesTheOldRecordsThenContinuesPastTheEnd) {
   makeStore(path("R.DTA"));
-  writeEntry(path("R.DTA"), "A", iota(3 * 124, 1));      // records 37-39
-  writeEntry(path("R.DTA"), "B", iota(10, 5000));        // record 40
+  writeEntry(path("R.DTA"), "A", iota(3 * 124, 1));       // records 37-39
+  writeEntry(path("R.DTA"), "B", iota(10, 5000));         // record 40
   writeEntry(path("R.DTA"), "A", iota(5 * 124, 100000));  // 37-39, then past the next free record
   const auto b = bytesOf(path("R.DTA"));
   EXPECT_EQ(fileWord(b, 37, 128), 38);
@@ -239,13 +239,17 @@ class BadStore : public StoreFolder, public ::testing::WithParamInterface<int> {
 TEST_P(BadStore, IsRefusedWithAMessage) {
   std::vector<unsigned char> bytes;
   switch (GetParam()) {
-    case 0: bytes = {}; break;                                       // empty
-    case 1: bytes.assign(100, 7); break;                             // truncated header
-    case 2: bytes.assign(36 * 512, 0xff); break;                     // garbage words
-    case 3: bytes.assign(512, 0); bytes[480 + 3] = 37; break;        // header only, no index
+    case 0: bytes = {}; break;                    // empty
+    case 1: bytes.assign(100, 7); break;          // truncated header
+    case 2: bytes.assign(36 * 512, 0xff); break;  // garbage words
+    case 3:
+      bytes.assign(512, 0);
+      bytes[480 + 3] = 37;
+      break;  // header only, no index
   }
   std::ofstream(path("BAD.DTA"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   int st = 0;
   Open_Store(yv::fixedField(path("BAD.DTA"), 256), 1, st);
   EXPECT_EQ(st, 1);

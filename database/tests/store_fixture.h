@@ -53,7 +53,8 @@ class StoreFolder : public ::testing::Test {
   static std::int32_t fileWord(const std::vector<unsigned char>& b, int r, int w) {
     const std::size_t at = static_cast<std::size_t>((r - 1) * 512 + (w - 1) * 4);
     if (at + 4 > b.size()) return 0x7fffffff;
-    return static_cast<std::int32_t>((std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+    return static_cast<std::int32_t>((std::uint32_t{b[at]} << 24) |
+                                     (std::uint32_t{b[at + 1]} << 16) |
                                      (std::uint32_t{b[at + 2]} << 8) | b[at + 3]);
   }
 
@@ -73,8 +74,8 @@ class StoreFolder : public ::testing::Test {
   // Opens the store for writing at the entry of that name in the directory
   // (new or rewritten), lets the body write the chain and closes the store;
   // gives the chain's first record.
-  int writeEntryWith(const std::string& file, const std::string& name, const std::function<void()>& body,
-                     int directory = kSubDrawingsDirectory) {
+  int writeEntryWith(const std::string& file, const std::string& name,
+                     const std::function<void()>& body, int directory = kSubDrawingsDirectory) {
     int st = 0;
     openForWriting(file, st);
     EXPECT_EQ(st, 0);
@@ -100,7 +101,8 @@ class StoreFolder : public ::testing::Test {
   }
   // Opens the store for reading with the reader at the chain of the named
   // entry; its first record (0 when there is none). The caller closes it.
-  int positionAtEntry(const std::string& file, const std::string& name, int directory = kSubDrawingsDirectory) {
+  int positionAtEntry(const std::string& file, const std::string& name,
+                      int directory = kSubDrawingsDirectory) {
     Store_File_State.writeIntent = 0;
     int st = 0;
     Open_Store(yv::fixedField(file, 256), 1, st);

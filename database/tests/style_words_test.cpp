@@ -24,8 +24,11 @@ TEST_P(MakeStyle, PenInBits0To9AndStyleInBits11To14) {
   EXPECT_EQ(word & (1 << 10), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Table, MakeStyle,
-                         ::testing::Values(MakeCase{5, 3, 6149, 3}, MakeCase{5, 19, 19 * 2048 + 5, 19}, MakeCase{5, 40, 5, 0}, MakeCase{0, 0, 0, 0},
-                                           MakeCase{63, 15, 15 * 2048 + 63, 15}, MakeCase{1023, 8, 8 * 2048 + 1023, 8}));
+                         ::testing::Values(MakeCase{5, 3, 6149, 3},
+                                           MakeCase{5, 19, 19 * 2048 + 5, 19},
+                                           MakeCase{5, 40, 5, 0}, MakeCase{0, 0, 0, 0},
+                                           MakeCase{63, 15, 15 * 2048 + 63, 15},
+                                           MakeCase{1023, 8, 8 * 2048 + 1023, 8}));
 
 TEST(StyleWords, SetStyleBitsKeepsTheHighBits) {
   int word = 6149;
@@ -71,12 +74,13 @@ TEST_P(LayerWords, Fields) {
   EXPECT_EQ(yv::bitOfWord(c.word, 30), c.bit30);
   EXPECT_EQ(yv::bitOfWord(c.word, 31), c.bit31);
 }
-INSTANTIATE_TEST_SUITE_P(Table, LayerWords,
-                         ::testing::Values(LayerWordCase{4095, 4095, 0, 0, 0, 0},
-                                           LayerWordCase{(1 << 19) | 7, 7, 0, 1, 0, 0},
-                                           LayerWordCase{(1023 << 20) | 1, 1, 1023, 0, 0, 0},
-                                           LayerWordCase{static_cast<int>(0xC0000002u), 2, 0, 0, 1, 1},
-                                           LayerWordCase{(5 << 20) | (1 << 19) | 4096, 0, 5, 1, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LayerWords,
+    ::testing::Values(LayerWordCase{4095, 4095, 0, 0, 0, 0},
+                      LayerWordCase{(1 << 19) | 7, 7, 0, 1, 0, 0},
+                      LayerWordCase{(1023 << 20) | 1, 1, 1023, 0, 0, 0},
+                      LayerWordCase{static_cast<int>(0xC0000002u), 2, 0, 0, 1, 1},
+                      LayerWordCase{(5 << 20) | (1 << 19) | 4096, 0, 5, 1, 0, 0}));
 
 TEST(StyleWords, PutFlagBitTouchesOnlyBit19) {
   int word = static_cast<int>(0xFFF7FFFFu);
@@ -99,10 +103,11 @@ TEST_P(SignedRefs, DecodeClassAndNumber) {
   yv::decodeSignedReference(c.reference, cls, n);
   EXPECT_EQ(n, c.n);
 }
-INSTANTIATE_TEST_SUITE_P(Table, SignedRefs,
-                         ::testing::Values(RefCase{-5, 2, 5}, RefCase{5, 1, 5}, RefCase{-(40000000 + 5), 3, 5},
-                                           RefCase{-(50000000 + 2), 4, 2}, RefCase{-(60000000 + 3), 5, 3},
-                                           RefCase{-(70000000 + 4), 6, 4}, RefCase{-(80000000 + 1), 7, 1},
-                                           RefCase{0, 0, 0}, RefCase{-39999999, 2, 39999999}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SignedRefs,
+    ::testing::Values(RefCase{-5, 2, 5}, RefCase{5, 1, 5}, RefCase{-(40000000 + 5), 3, 5},
+                      RefCase{-(50000000 + 2), 4, 2}, RefCase{-(60000000 + 3), 5, 3},
+                      RefCase{-(70000000 + 4), 6, 4}, RefCase{-(80000000 + 1), 7, 1},
+                      RefCase{0, 0, 0}, RefCase{-39999999, 2, 39999999}));
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(SubDrawingTable, ANewCompositionStartsEmptyWithIdentityPens) {
     EXPECT_EQ(p.viewCode, 0) << k;
     EXPECT_EQ(p.values[kScale], 0.0) << k;
     // The store a placement came from is remembered for the next one.
-    EXPECT_EQ(std::string(yv::trimmedRight(p.storePath)), "/D/STORE" + std::to_string(k) + ".DTA") << k;
+    EXPECT_EQ(std::string(yv::trimmedRight(p.storePath)), "/D/STORE" + std::to_string(k) + ".DTA")
+        << k;
   }
 }
 
@@ -98,8 +99,8 @@ TEST_F(SubDrawingTable, TheOwnPenFlagIsAThousandOnThePlacementCode) {
     int after;
   };
   const Case cases[] = {
-      {0, true, 1000}, {1003, true, 1003}, {1003, false, 3}, {2, false, 2},
-      {-1, true, 999}, {999, false, -1},
+      {0, true, 1000}, {1003, true, 1003}, {1003, false, 3},
+      {2, false, 2},   {-1, true, 999},    {999, false, -1},
   };
   for (const Case& c : cases) {
     Sub_Drawing_Table.placements[1].placementCode = c.code;

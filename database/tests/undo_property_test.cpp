@@ -34,7 +34,7 @@ using namespace yv::test;
 // the point-word chains of curves, planes and dimensions, and the counts.
 struct Drawing_State {
   std::vector<int> inUse;
-  std::map<int, std::vector<std::int64_t>> points;   // coordinates (as bits) and chain words
+  std::map<int, std::vector<std::int64_t>> points;  // coordinates (as bits) and chain words
   std::map<std::pair<int, int>, std::vector<int>> entities;
   bool operator==(const Drawing_State&) const = default;
 };
@@ -195,8 +195,10 @@ class Random_Drawing {
         if (p.empty()) return false;
         int n = p[static_cast<std::size_t>(pick(static_cast<int>(p.size())))];
         double x = coordinate(), y = coordinate(), z = 0.0;
-        if (pick(2) == 0) Set_Point_Position(x, y, z, n, 0.5);
-        else Move_Point_Record(x, y, z, n);
+        if (pick(2) == 0)
+          Set_Point_Position(x, y, z, n, 0.5);
+        else
+          Move_Point_Record(x, y, z, n);
         return true;
       }
       case 11: {  // style change of any kind
@@ -205,7 +207,8 @@ class Random_Drawing {
         if (e.empty()) return false;
         int style = 0, code = pick(8);
         Make_Style_Word(style, 1 + pick(60), code);
-        Apply_Attributes_To_Entity(cls, e[static_cast<std::size_t>(pick(static_cast<int>(e.size())))], style);
+        Apply_Attributes_To_Entity(
+            cls, e[static_cast<std::size_t>(pick(static_cast<int>(e.size())))], style);
         return true;
       }
       default: {  // re-point a line, or give a curve other points
@@ -215,8 +218,10 @@ class Random_Drawing {
           if (l.empty() || p.empty()) return false;
           const int pair[2] = {p[0], p[1]};
           const int n = l[static_cast<std::size_t>(pick(static_cast<int>(l.size())))];
-          if (pick(2) == 0) Set_Line_End_Points(n, pair);
-          else Replace_Line_Points(n, pair);
+          if (pick(2) == 0)
+            Set_Line_End_Points(n, pair);
+          else
+            Replace_Line_Points(n, pair);
           return true;
         }
         const auto c = live(kCurveClass);

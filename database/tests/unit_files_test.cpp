@@ -22,7 +22,8 @@ class UnitFiles : public ::testing::Test {
     saved_ = File_Name_Folders;
     std::string pattern = (std::filesystem::temp_directory_path() / "yvunitsXXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    for (const char* d : {"work", "inst", "store", "alt"}) std::filesystem::create_directory(root_ + "/" + d);
+    for (const char* d : {"work", "inst", "store", "alt"})
+      std::filesystem::create_directory(root_ + "/" + d);
     File_Name_Folders.work = drive("work");
     File_Name_Folders.install = drive("inst");
     File_Name_Folders.alternate = drive("alt");
@@ -43,7 +44,9 @@ class UnitFiles : public ::testing::Test {
       if (c == '/') c = '\\';
     return p;
   }
-  std::string host(const std::string& sub, const std::string& file) const { return root_ + "/" + sub + "/" + file; }
+  std::string host(const std::string& sub, const std::string& file) const {
+    return root_ + "/" + sub + "/" + file;
+  }
   static std::string content(const std::string& file) {
     std::ifstream in(file);
     std::stringstream s;
@@ -74,7 +77,8 @@ TEST_F(UnitFiles, AReplacedFileStaysUntilItsSuccessorIsComplete) {
   Close_And_Delete_Unit(4);
   EXPECT_EQ(content(host("work", "REPORT.TXT")), "new report\n");
   int files = 0;
-  for (auto& e : std::filesystem::directory_iterator(root_ + "/work")) files += e.is_regular_file() ? 1 : 0;
+  for (auto& e : std::filesystem::directory_iterator(root_ + "/work"))
+    files += e.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1);
 }
 
@@ -90,7 +94,8 @@ TEST_F(UnitFiles, UnitZeroOnlyCompletesTheName) {
 TEST_F(UnitFiles, RecordLengthsByUnit) {
   const int units[] = {10, 11, 12, 14, 15, 16, 41};
   const int lengths[] = {512, 1024, 512, 1024, 512, 1024, 1024};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(yv::unit_files::recordLength(units[i]), lengths[i]) << units[i];
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(yv::unit_files::recordLength(units[i]), lengths[i]) << units[i];
 }
 
 TEST_F(UnitFiles, DirectAccessByPrefixKeepsTheCallersName) {
@@ -145,7 +150,8 @@ TEST_F(UnitFiles, NamedFilesAreSearchedStoreFolderFirst) {
 TEST(StopProgram, OnlyTheOrderlyStopEndsWithExitCodeZero) {
   EXPECT_EXIT(Stop_Program(9), ::testing::ExitedWithCode(0), "");
   for (int mode : {-5, 0, 1, 2}) {
-    EXPECT_EXIT(Stop_Program(mode), ::testing::ExitedWithCode(yv::kExitFatalStop), "") << "mode " << mode;
+    EXPECT_EXIT(Stop_Program(mode), ::testing::ExitedWithCode(yv::kExitFatalStop), "")
+        << "mode " << mode;
   }
   EXPECT_EXIT(Stop_After_Read_Error(3), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }

@@ -52,8 +52,8 @@ TEST_P(StackGrowth, AnyPushFits) {
   EXPECT_EQ(Int_Stacks.depthA, yv::stacks::kStartDepth);
 }
 INSTANTIATE_TEST_SUITE_P(Table, StackGrowth,
-                         ::testing::Values(PushCase{1}, PushCase{3075}, PushCase{3076}, PushCase{5096}, PushCase{5097},
-                                           PushCase{20000}));
+                         ::testing::Values(PushCase{1}, PushCase{3075}, PushCase{3076},
+                                           PushCase{5096}, PushCase{5097}, PushCase{20000}));
 
 TEST(IntStacksDeath, StackBUnderflowIsFatal) {
   EXPECT_EXIT(
@@ -93,7 +93,7 @@ TEST_F(Blocks, SlotsFromOneUntilFull) {
 TEST_F(Blocks, IndexesAreChecked) {
   int slot = 0, status = 0;
   Alloc_Block(10, 4, slot, 1, status);
-  Put_Block_Int(slot, 11, 7);   // beyond the block: ignored
+  Put_Block_Int(slot, 11, 7);  // beyond the block: ignored
   Put_Block_Int(slot, -1, 7);
   EXPECT_EQ(Block_Int(slot, 11), 0);
   EXPECT_EQ(Block_Int(slot, -1), 0);

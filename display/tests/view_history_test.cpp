@@ -43,9 +43,9 @@ class ViewHistory : public ::testing::Test {
 struct Step {
   char op;
   int arg;
-  double x = 0;       // after r: the x origin now current
-  int next = 0;       // after r: the next slot
-  int status = 0;     // after r
+  double x = 0;    // after r: the x origin now current
+  int next = 0;    // after r: the next slot
+  int status = 0;  // after r
 };
 
 struct Case {
@@ -56,13 +56,26 @@ struct Case {
 TEST_F(ViewHistory, PushesAndRecalls) {
   const Case cases[] = {
       {"previous twice, then nothing left",
-       {{'v', 1}, {'p', 0}, {'v', 2}, {'p', 0}, {'v', 3}, {'r', kPrevious, 2, 2}, {'r', kPrevious, 1, 1},
+       {{'v', 1},
+        {'p', 0},
+        {'v', 2},
+        {'p', 0},
+        {'v', 3},
+        {'r', kPrevious, 2, 2},
+        {'r', kPrevious, 1, 1},
         {'r', kPrevious, 1, 1, 1}}},
       {"the first view", {{'v', 1}, {'p', 0}, {'v', 2}, {'p', 0}, {'v', 3}, {'r', kFirst, 1, 1}}},
       {"swap toggles between the last two",
        {{'v', 1}, {'p', 0}, {'v', 2}, {'r', kSwap, 1, 2}, {'r', kSwap, 2, 2}, {'r', kSwap, 1, 2}}},
       {"a push with -1 makes the next push store nothing",
-       {{'v', 1}, {'p', -1}, {'v', 2}, {'p', 0}, {'v', 3}, {'p', 0}, {'v', 4}, {'r', kPrevious, 3, 2},
+       {{'v', 1},
+        {'p', -1},
+        {'v', 2},
+        {'p', 0},
+        {'v', 3},
+        {'p', 0},
+        {'v', 4},
+        {'r', kPrevious, 3, 2},
         {'r', kPrevious, 1, 1}}},
       {"nothing pushed", {{'v', 5}, {'r', kFirst, 5, 1, 1}, {'r', kSwap, 5, 1, 1}}},
   };

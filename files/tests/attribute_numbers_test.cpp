@@ -35,13 +35,14 @@ TEST(NumberList, ReadsNumbersUpToTheFirstThatIsNone) {
     setListText(c.text);
     Parse_Number_List();
     ASSERT_EQ(Number_List.count, static_cast<int>(c.numbers.size())) << c.text;
-    for (std::size_t i = 0; i < c.numbers.size(); ++i) EXPECT_DOUBLE_EQ(Number_List.numbers[i + 1], c.numbers[i]);
+    for (std::size_t i = 0; i < c.numbers.size(); ++i)
+      EXPECT_DOUBLE_EQ(Number_List.numbers[i + 1], c.numbers[i]);
   }
 }
 
 TEST(OldAngleCode, MovesIntoThePresentRange) {
-  const int cases[][2] = {{3000100, 3010000}, {3000101, 3010100}, {3000500, 3050000}, {3000099, 3000099},
-                          {3000501, 3000501}, {5, 5}};
+  const int cases[][2] = {{3000100, 3010000}, {3000101, 3010100}, {3000500, 3050000},
+                          {3000099, 3000099}, {3000501, 3000501}, {5, 5}};
   for (const auto& c : cases) {
     int code = c[0];
     Convert_Old_Angle_Code(code);
@@ -58,8 +59,8 @@ TEST_F(PointLists, AReadAddsTheLoadsPointOffset) {
     int code;
     std::string text, want;
   } cases[] = {
-      {84, "3,5", "103,105"},  {83, "7", "107"},          {83, "0", "0.0,0.0,0.0"},
-      {84, "3,999", "0"},      {83, "1.5,2,3", "1.5,2,3"}, {84, "1,2,3", "1,2,3"},
+      {84, "3,5", "103,105"}, {83, "7", "107"},           {83, "0", "0.0,0.0,0.0"},
+      {84, "3,999", "0"},     {83, "1.5,2,3", "1.5,2,3"}, {84, "1,2,3", "1,2,3"},
       {81, "3,5", "3,5"},
   };
   for (const Case& c : cases) {
@@ -74,8 +75,8 @@ TEST_F(PointLists, AReadAddsTheLoadsPointOffset) {
 
 std::string keyframeRow(int curve) {
   char b[96];
-  std::snprintf(b, sizeof b, "%10d%3d%2d%2d%3d%10.3f%10.3f%10.3f%8.3f%8.3f%8.3f", curve, 1, 0, 0, 10, 1.0, 2.0, 3.0,
-                0.0, 0.0, 45.0);
+  std::snprintf(b, sizeof b, "%10d%3d%2d%2d%3d%10.3f%10.3f%10.3f%8.3f%8.3f%8.3f", curve, 1, 0, 0,
+                10, 1.0, 2.0, 3.0, 0.0, 0.0, 45.0);
   return b;
 }
 std::string motion(int kind, int a, int b, int c) {
@@ -100,8 +101,10 @@ TEST_F(PointLists, NumbersInAttributeTextsFollowTheirEntities) {
   save("F", true);
   freshDrawing();
   ASSERT_EQ(readFull("F"), 0);
-  const int points = Drawing_Counts.highest(kPointClass), lines = Drawing_Counts.highest(kLineClass);
-  const int curves = Drawing_Counts.highest(kCurveClass), symbols = Drawing_Counts.highest(kSymbolClass);
+  const int points = Drawing_Counts.highest(kPointClass),
+            lines = Drawing_Counts.highest(kLineClass);
+  const int curves = Drawing_Counts.highest(kCurveClass),
+            symbols = Drawing_Counts.highest(kSymbolClass);
   const int planes = Drawing_Counts.highest(kPlaneClass);
   EXPECT_EQ(attributeText(84, 1, kPlaneClass), "7,2");
   EXPECT_EQ(attributeText(83, 1, kPlaneClass), "7");
@@ -109,7 +112,8 @@ TEST_F(PointLists, NumbersInAttributeTextsFollowTheirEntities) {
   EXPECT_EQ(attributeText(90, 1, kSymbolClass), motion(1, 0, 2, 1));
   // A second copy names its own entities.
   ASSERT_EQ(readFull("F"), 0);
-  EXPECT_EQ(attributeText(84, 1 + planes, kPlaneClass), std::to_string(7 + points) + "," + std::to_string(2 + points));
+  EXPECT_EQ(attributeText(84, 1 + planes, kPlaneClass),
+            std::to_string(7 + points) + "," + std::to_string(2 + points));
   EXPECT_EQ(attributeText(104, 1 + symbols, kSymbolClass), keyframeRow(1 + curves));
   EXPECT_EQ(attributeText(90, 1 + symbols, kSymbolClass), motion(1, 0, 2 + lines, 1 + symbols));
 }
@@ -153,7 +157,8 @@ TEST(RelativePaths, NamesBelowTheStoreFolderOrItsAncestorsBecomeRelative) {
       {"C:\\WORK\\ROOF.BMP", "", "C:\\YV\\", false, "C:\\WORK\\ROOF.BMP"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(yv::relativeTo(c.name, c.store, c.program, c.upper), c.want) << c.name << " in " << c.store;
+    EXPECT_EQ(yv::relativeTo(c.name, c.store, c.program, c.upper), c.want)
+        << c.name << " in " << c.store;
 }
 
 TEST_F(PointLists, FileNameAttributesAreSavedRelativeToTheStore) {

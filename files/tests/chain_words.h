@@ -34,7 +34,8 @@ struct Words {
   }
   // Two 16-bit numbers in one word, the first in the low half.
   void halves(int low, int high) {
-    word(static_cast<int>((static_cast<std::uint32_t>(high) << 16) | (static_cast<std::uint32_t>(low) & 0xffffu)));
+    word(static_cast<int>((static_cast<std::uint32_t>(high) << 16) |
+                          (static_cast<std::uint32_t>(low) & 0xffffu)));
   }
   void text(const std::string& t) {
     for (std::size_t k = 0; k < t.size(); k += 4) word(store::textWord(t.substr(k, 4)));

@@ -63,8 +63,8 @@ std::vector<int> penMap(int k) {
   return m;
 }
 
-void place(int k, const std::string& path, const std::string& name, int code, double scale, double x, double y,
-           int view = 0, const std::string& viewName = "") {
+void place(int k, const std::string& path, const std::string& name, int code, double scale,
+           double x, double y, int view = 0, const std::string& viewName = "") {
   placeSubDrawing(k, path, name, code, scale, x, y, view, viewName);
 }
 
@@ -82,7 +82,8 @@ class ComposedDrawing : public CompositionStore {
   }
   // Writes the table into the drawings entry of that name.
   void saveTable(const std::string& name) {
-    writeEntryWith(path("C.DTA"), name, [] { writeChain(); }, kDrawingsDirectory);
+    writeEntryWith(
+        path("C.DTA"), name, [] { writeChain(); }, kDrawingsDirectory);
     ASSERT_EQ(Store_Io_Error, 0);
   }
   // Reads the drawings entry of that name.
@@ -139,8 +140,8 @@ TEST_F(ComposedDrawing, EveryPlacementComesBackAsItWasSaved) {
   Sub_Drawing_Table.sheetWidth = 841.0;
   Sub_Drawing_Table.sheetHeight = 594.0;
   Sub_Drawing_Table.count = 3;
-  const std::string longPath = "/projects/" + std::string(70, 'x') + "/SITE.DTA";   // 32 words
-  const std::string longest = "/" + std::string(180, 'y') + "/DETAIL.DTA";           // 64 words
+  const std::string longPath = "/projects/" + std::string(70, 'x') + "/SITE.DTA";  // 32 words
+  const std::string longest = "/" + std::string(180, 'y') + "/DETAIL.DTA";         // 64 words
   place(1, "/D/PLANS.DTA", "GROUND FLOOR", 0, 50.0, 120.0, 80.0);
   place(2, longPath, "SECTION A-A WITH A LONG NAME", 1002, -20.0, -15.5, 7.25, 4, "SECTION VIEW");
   place(3, longest, "DETAIL", 999, 5.0, 300.0, -40.0, 30, "D");
@@ -149,7 +150,8 @@ TEST_F(ComposedDrawing, EveryPlacementComesBackAsItWasSaved) {
   Put_Sub_Drawing_Pen_Map(2, own);
   Put_Sub_Drawing_Pen_Map(3, own);
   Sub_Drawing_Table.penLabelCount = 14;
-  for (int j = 1; j <= 14; ++j) Sub_Drawing_Table.penLabels[j] = yv::fixedField("PEN " + std::to_string(j), 12);
+  for (int j = 1; j <= 14; ++j)
+    Sub_Drawing_Table.penLabels[j] = yv::fixedField("PEN " + std::to_string(j), 12);
   const Sub_Drawing_Table_Record saved = Sub_Drawing_Table;
   saveTable("SHEET");
 
@@ -207,7 +209,8 @@ OldChain olderChain(int lead) {
     w.real(10.0, false);
     w.real(20.0, false);
     w.word(12);  // the further name words, view and name alternating
-    const char* rest[6][2] = {{"VATI", "D DO"}, {"ON", "ORS"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}};
+    const char* rest[6][2] = {{"VATI", "D DO"}, {"ON", "ORS"}, {"", ""},
+                              {"", ""},         {"", ""},      {"", ""}};
     for (const auto& r : rest) {
       w.text(r[0], 1);
       w.text(r[1], 1);
@@ -275,9 +278,9 @@ TEST_F(ComposedDrawing, OlderChainsAreRead) {
 // A good chain with one word replaced, or cut short.
 struct BadCase {
   const char* what;
-  int at;     // the word replaced (0-based), -1 none
+  int at;  // the word replaced (0-based), -1 none
   int value;
-  int keep;   // words kept, -1 all
+  int keep;  // words kept, -1 all
 };
 
 TEST_F(ComposedDrawing, ABadChainIsRefusedAndChangesNothing) {
@@ -343,10 +346,10 @@ TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
   Sub_Drawing_Table.count = 1;
   writeEntry(path("C.DTA"), "GROUND_FLOOR", {1});  // the sub-drawing placed
   place(1, path("C.DTA"), "GROUND_FLOOR", 0, 50.0, 120.0, 80.0);
-  typeLine(path("C.DTA"));    // the store
-  pressControl(kControlOk);   // write into it: yes
-  chooseItem(1);              // the first (free) drawing entry
-  typeLine("SHEET ONE");      // its name
+  typeLine(path("C.DTA"));   // the store
+  pressControl(kControlOk);  // write into it: yes
+  chooseItem(1);             // the first (free) drawing entry
+  typeLine("SHEET ONE");     // its name
   Save_Composed_Drawing();
   EXPECT_EQ(userAnswersLeft(), 0);
   EXPECT_TRUE(shown(kSavedMessage));

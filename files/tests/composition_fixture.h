@@ -13,8 +13,9 @@
 
 namespace yv::test {
 
-inline void placeSubDrawing(int k, const std::string& path, const std::string& name, int code, double scale,
-                            double x, double y, int view = 0, const std::string& viewName = "") {
+inline void placeSubDrawing(int k, const std::string& path, const std::string& name, int code,
+                            double scale, double x, double y, int view = 0,
+                            const std::string& viewName = "") {
   using namespace yv::composition;
   Sub_Drawing_Placement& p = Sub_Drawing_Table.placements[k];
   p.storePath = yv::fixedField(path, kPathChars);

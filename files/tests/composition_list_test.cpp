@@ -44,8 +44,8 @@ class CompositionList : public CompositionStore {
     startWithStore("P.DTA");
     writeEntry(path("P.DTA"), "GROUND_FLOOR", {1, 2, 3});  // names are stored without blanks
   }
-  void place(int k, const std::string& store, const std::string& name, int code, double scale, double x,
-             double y) {
+  void place(int k, const std::string& store, const std::string& name, int code, double scale,
+             double x, double y) {
     placeSubDrawing(k, store, name, code, scale, x, y);
     Sub_Drawing_Table.count = k;
   }
@@ -66,7 +66,9 @@ TEST_F(CompositionList, EachPlacementIsListedWithItsState) {
   EXPECT_EQ(countOf(pad + "    50.000    120.00     80.00 ACTIVE"), 1);
   EXPECT_EQ(countOf(pad + "     2.000      0.00    150.00 W-ACTIVE"), 1);
   EXPECT_EQ(countOf(pad + "     1.000      0.00      0.00 W-ACTIVE"), 1);
-  EXPECT_EQ(countOf(yv::fixedField(path("P|NO SUCH PART"), 40) + "     1.000      5.00      5.00 INACTIVE"), 1);
+  EXPECT_EQ(countOf(yv::fixedField(path("P|NO SUCH PART"), 40) +
+                    "     1.000      5.00      5.00 INACTIVE"),
+            1);
   EXPECT_EQ(linesHolding(std::string(yv::trimmedRight(messageText(3555))) + "   7 (FRONT)"), 1);
   // The notes: a negative scale and y, an own pen table, a missing sub-drawing.
   for (int n : {3384, 1237, 1238, 679})
@@ -86,7 +88,8 @@ TEST_F(CompositionList, PenLabelsAndALongNameTakeLinesOfTheirOwn) {
   listed = listingLines();
   EXPECT_EQ(countOf("Pen  1 = WALLS"), 1);
   EXPECT_EQ(countOf("Pen  2 = DOORS"), 1);
-  EXPECT_EQ(countOf(path(std::string(60, 'L') + "|GONE").substr(0, 64)), 1);  // the first 64 characters
+  EXPECT_EQ(countOf(path(std::string(60, 'L') + "|GONE").substr(0, 64)),
+            1);  // the first 64 characters
   EXPECT_EQ(countOf(std::string(40, ' ') + "     1.000      1.00      1.00 INACTIVE"), 1);
 }
 

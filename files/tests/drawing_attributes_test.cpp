@@ -27,8 +27,9 @@ struct Case {
 // Attributes on every class; numbers before the save, the deleted point 7
 // moves point 8 to 7.
 const std::vector<Case> kCases = {
-    {kPointClass, 8, 1, "PUMP-7"},  {kPointClass, 1, 5, "12345"},     {kLineClass, 2, 3, "STEEL"},
-    {kCurveClass, 1, 40, "PATH"},   {kCircleClass, 2, 2, "ELLIPSE"},  {kSymbolClass, 1, 117, "LINK"},
+    {kPointClass, 8, 1, "PUMP-7"},    {kPointClass, 1, 5, "12345"},
+    {kLineClass, 2, 3, "STEEL"},      {kCurveClass, 1, 40, "PATH"},
+    {kCircleClass, 2, 2, "ELLIPSE"},  {kSymbolClass, 1, 117, "LINK"},
     {kPlaneClass, 1, 81, "ROOF.BMP"}, {kDimensionClass, 1, 9, "CHECKED"},
 };
 
@@ -44,7 +45,8 @@ TEST_F(Attributes, EveryEntitysAttributesComeBackFromBothLayouts) {
     freshDrawing();
     setAttributeControlFile("");
     ASSERT_EQ(full ? readFull("FULL") : readCompact("COMPACT"), 0) << full;
-    for (const Case& c : kCases) EXPECT_EQ(attributeText(c.code, renumbered(c), c.cls), c.text) << full << c.text;
+    for (const Case& c : kCases)
+      EXPECT_EQ(attributeText(c.code, renumbered(c), c.cls), c.text) << full << c.text;
     EXPECT_EQ(attributeText(5, 1, kPointClass), "12345");
     EXPECT_EQ(entityAttributes(kPointClass, 1).size(), 1u);
     EXPECT_EQ(attributeControlFile(), "PLANT.YVA") << full;
@@ -114,8 +116,10 @@ TEST(AttributeValues, NumbersAndTextsAreKeptApart) {
   const struct {
     std::string text;
     bool number;
-  } cases[] = {{"123", true}, {"0123", true}, {"1 2", true}, {"0", false}, {"000", false}, {"-5", false},
-               {"+7", false}, {"1.5", false}, {"1234567890123456", false}, {"99999999999", false}, {"   ", false}};
+  } cases[] = {{"123", true},          {"0123", true}, {"1 2", true},
+               {"0", false},           {"000", false}, {"-5", false},
+               {"+7", false},          {"1.5", false}, {"1234567890123456", false},
+               {"99999999999", false}, {"   ", false}};
   yv::test::clearDrawingState();
   int n = 1;
   for (const auto& c : cases) {
@@ -123,8 +127,10 @@ TEST(AttributeValues, NumbersAndTextsAreKeptApart) {
     Put_NGA(7, n, kLineClass, c.text, st);
     const std::vector<Stored_Attribute> list = entityAttributes(kLineClass, n);
     ASSERT_EQ(list.size(), 1u) << c.text;
-    if (c.number) EXPECT_EQ(list[0].text, std::to_string(std::stoi(c.text == "1 2" ? "12" : c.text))) << c.text;
-    else EXPECT_EQ(list[0].text, c.text);
+    if (c.number)
+      EXPECT_EQ(list[0].text, std::to_string(std::stoi(c.text == "1 2" ? "12" : c.text))) << c.text;
+    else
+      EXPECT_EQ(list[0].text, c.text);
     ++n;
   }
   // Setting the same attribute again rewrites its record.

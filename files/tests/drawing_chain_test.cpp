@@ -38,7 +38,8 @@ TEST_F(DrawingChain, EveryEntityLayerAndSettingComesBackFromBothLayouts) {
     EXPECT_EQ(after.dimensions, want.dimensions) << full;
     EXPECT_EQ(after.texts, want.texts) << full;
     EXPECT_EQ(after.layers, want.layers) << full;
-    for (int c = 1; c <= kClassCount; ++c) EXPECT_EQ(Drawing_Counts.highest(c), Drawing_Counts.inUse(c)) << c;
+    for (int c = 1; c <= kClassCount; ++c)
+      EXPECT_EQ(Drawing_Counts.highest(c), Drawing_Counts.inUse(c)) << c;
     if (full) {
       EXPECT_EQ(Drawing_Counts.real(5), 0.125);
       EXPECT_EQ(Drawing_Counts.w[76], 4242);
@@ -93,9 +94,10 @@ TEST_F(DrawingChain, CompactHeadAndRecordsHaveTheirWords) {
   const std::size_t pt = 10 + 16 + 1;
   EXPECT_EQ(w[pt], 0x3ff80000);  // 1.5, high word first
   EXPECT_EQ(w[pt + 1], 0);
-  EXPECT_EQ(w[pt + 6], 0);       // end of the point record
+  EXPECT_EQ(w[pt + 6], 0);  // end of the point record
   const std::size_t ln = pt + 14;
-  EXPECT_EQ((std::vector<int>(w.begin() + static_cast<long>(ln), w.end())), (std::vector<int>{1, 2, 17, 1}));
+  EXPECT_EQ((std::vector<int>(w.begin() + static_cast<long>(ln), w.end())),
+            (std::vector<int>{1, 2, 17, 1}));
 }
 
 TEST_F(DrawingChain, ChainsOfOlderVersionsAreRead) {
@@ -216,7 +218,8 @@ TEST_F(DrawingChain, ABackupStartsWithItsFileAndEntryNames) {
   // A name below 65 characters takes 16 words and no count word; then the
   // word 8 and the entry's name.
   const std::vector<int> w = chainOf("BACKUP", 26);
-  const std::string file = yv::fixedField(std::string(yv::trimmedRight(yv::store::currentStorePath())), 64);
+  const std::string file =
+      yv::fixedField(std::string(yv::trimmedRight(yv::store::currentStorePath())), 64);
   for (int k = 0; k < 16; ++k) EXPECT_EQ(w[k], store::textWord(file.substr(4 * k, 4))) << k;
   EXPECT_EQ(w[16], 8);
   EXPECT_EQ(w[17], store::textWord("BACK"));

@@ -29,8 +29,6 @@
 #include "files/pen_colour_table.h"
 #include "graphics/line_type_table.h"
 
-
-
 namespace yv::test::drawing_fixture {
 using namespace yv;
 using namespace yv::test;
@@ -97,7 +95,8 @@ inline Snapshot snapshot() {
   }
   for (int n = 1; n <= Drawing_Counts.highest(kDimensionClass); ++n) {
     Load_Dimension(n);
-    auto v = words(Current.dimension.rec, dimension::kExtents, {dimension::kText1, dimension::kText2});
+    auto v =
+        words(Current.dimension.rec, dimension::kExtents, {dimension::kText1, dimension::kText2});
     for (int w : chain(Chains.dimensionOffset + n)) v.push_back(w);
     s.dimensions.push_back(v);
     s.texts.push_back(textOf(Current.dimension.rec.w[dimension::kText1]) + "|" +
@@ -157,7 +156,12 @@ inline void buildDrawing() {
   const int lw = Layer_Table.inHand;
   Find_Or_Add_Layer(doors, 1);
   const int ld = Layer_Table.inHand;
-  const int p[8] = {0, point(0, 0, 0), point(10, 0, 0), point(10, 5, 1.5), point(0, 5, 0), point(3, 3, 0),
+  const int p[8] = {0,
+                    point(0, 0, 0),
+                    point(10, 0, 0),
+                    point(10, 5, 1.5),
+                    point(0, 5, 0),
+                    point(3, 3, 0),
                     point(7, 1, 2)};
   const int gone = point(99, 99, 99);
   Delete_Point_Record(gone);  // a deleted point leaves no gap
@@ -295,8 +299,10 @@ class DrawingChain : public StoreFolder {
     Set_Store_Word_Pos(0);
     int status = -1;
     if (mode == 0) mode = full ? 1 : 21;
-    if (full) Write_Drawing_U(status, mode);
-    else Write_Drawing_V(status, mode);
+    if (full)
+      Write_Drawing_U(status, mode);
+    else
+      Write_Drawing_V(status, mode);
     EXPECT_EQ(status, 0);
     if (mode > 10) Close_Store(1);
   }
@@ -306,14 +312,15 @@ class DrawingChain : public StoreFolder {
     position(name);
     int e = 0, status = 0, mode = 16, attrs = 1;
     double one = 1, zero = 0;
-    double sx = one, sy = one, sz = one, ox = zero, oy = zero, oz = zero, a1 = zero, a2 = zero, a3 = zero;
+    double sx = one, sy = one, sz = one, ox = zero, oy = zero, oz = zero, a1 = zero, a2 = zero,
+           a3 = zero;
     Read_Drawing(e, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, mode, attrs);
     Close_Store(-1);
     return status;
   }
   // Reads a compact entry under a placement: scales, offset, angles.
-  int readPlaced(const std::string& name, double sx, double sy, double sz, double ox, double oy, double oz,
-                 double a1, double a2, double a3) {
+  int readPlaced(const std::string& name, double sx, double sy, double sz, double ox, double oy,
+                 double oz, double a1, double a2, double a3) {
     position(name);
     int e = 0, status = 0, mode = 16, attrs = 1;
     Read_Drawing(e, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, mode, attrs);
@@ -328,7 +335,9 @@ class DrawingChain : public StoreFolder {
     return status;
   }
   // The words of an entry's chain.
-  std::vector<int> chainOf(const std::string& name, int count) { return readEntry(path("D.DTA"), name, count); }
+  std::vector<int> chainOf(const std::string& name, int count) {
+    return readEntry(path("D.DTA"), name, count);
+  }
 };
 
 }  // namespace yv::test::drawing_fixture

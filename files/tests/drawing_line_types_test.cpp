@@ -31,7 +31,8 @@ class DrawingLineTypes : public DrawingChain {
     return r;
   }
   // A composite of the given components.
-  static Line_Type_Record compositeType(const std::string& name, std::initializer_list<int> components) {
+  static Line_Type_Record compositeType(const std::string& name,
+                                        std::initializer_list<int> components) {
     Line_Type_Record r;
     r.setChars(kName, name, kNameChars);
     int k = 0;
@@ -51,7 +52,9 @@ class DrawingLineTypes : public DrawingChain {
     Set_Attribute_Line_Type(layerWord, type);
     return layerWord;
   }
-  static std::string nameOf(int type) { return std::string(yv::trimmedRight(yv::storedLineType(type).name())); }
+  static std::string nameOf(int type) {
+    return std::string(yv::trimmedRight(yv::storedLineType(type).name()));
+  }
   static int typeOfLine(int n) {
     std::int32_t pair[2];
     Get_Store_Pair(Stores.lineAttrs, n, pair);
@@ -63,7 +66,9 @@ class DrawingLineTypes : public DrawingChain {
     Current.attrLayerWord = withType(1, type);
     lineOf(pts, 3);
   }
-  static void words(std::vector<int>& v, const Line_Type_Record& r) { v.insert(v.end(), r.w, r.w + kRecordWords); }
+  static void words(std::vector<int>& v, const Line_Type_Record& r) {
+    v.insert(v.end(), r.w, r.w + kRecordWords);
+  }
   static void real(std::vector<int>& v, double d) {
     std::uint64_t bits;
     std::memcpy(&bits, &d, 8);
@@ -157,16 +162,16 @@ TEST_F(DrawingLineTypes, RecordsAreWrittenWordForWordAfterTheLayers) {
   std::vector<int> want(256, 0);
   want[0] = 'D' | 'A' << 8 | 'S' << 16 | 'H' << 24;
   for (int k = 1; k < 16; ++k) want[static_cast<std::size_t>(k)] = 0x20202020;  // blank-padded name
-  want[80] = 0;           // element 1: 0.5, low word first
+  want[80] = 0;  // element 1: 0.5, low word first
   want[81] = 0x3fe00000;
-  want[82] = 0;           // element 2: 0.25
+  want[82] = 0;  // element 2: 0.25
   want[83] = 0x3fd00000;
   want[84] = 0;
   want[85] = 0x3fd00000;
-  want[218] = 3;          // three elements
-  want[219] = -1;         // no default pen
-  want[220] = -1;         // no default line-style code
-  want[252] = 0;          // pattern length 4.0
+  want[218] = 3;   // three elements
+  want[219] = -1;  // no default pen
+  want[220] = -1;  // no default line-style code
+  want[252] = 0;   // pattern length 4.0
   want[253] = 0x40100000;
   EXPECT_EQ(record, want);
   // The line names the first written type, 18.

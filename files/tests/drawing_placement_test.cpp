@@ -37,7 +37,8 @@ TEST_F(Placement, ACompactReadScalesTurnsAndMovesEveryEntity) {
   // Twice the size, a quarter turn about z, then 5 along x: (1, 0, 0) goes
   // to (5, 2, 0).
   ASSERT_EQ(readPlaced("C", 2, 2, 2, 5, 0, 0, 90, 0, 0), 0);
-  const double want[][3] = {{5, 0, 0}, {5, 20, 0}, {-5, 20, 3}, {-5, 0, 0}, {-1, 6, 0}, {3, 14, 4}, {-3, 8, 8}};
+  const double want[][3] = {{5, 0, 0},  {5, 20, 0}, {-5, 20, 3}, {-5, 0, 0},
+                            {-1, 6, 0}, {3, 14, 4}, {-3, 8, 8}};
   for (int p = 1; p <= 7; ++p) {
     double x, y, z;
     Get_Point_Xyz(p, x, y, z);
@@ -50,7 +51,8 @@ TEST_F(Placement, ACompactReadScalesTurnsAndMovesEveryEntity) {
   Load_Circle(1);
   // The circle's plane (0, 45, 0) turned a quarter about z.
   double turned[16], own[16], want16[16];
-  Rotation_Matrix_4x4(Current.circle.rec.dbl(circle::kAngles), Current.circle.rec.dbl(circle::kAngles + 2),
+  Rotation_Matrix_4x4(Current.circle.rec.dbl(circle::kAngles),
+                      Current.circle.rec.dbl(circle::kAngles + 2),
                       Current.circle.rec.dbl(circle::kAngles + 4), turned);
   Rotation_Matrix_4x4(0, 45, 0, own);
   double quarter[16];
@@ -114,7 +116,8 @@ std::vector<int> curveChain(const std::vector<std::pair<int, std::vector<int>>>&
 
 TEST_F(Placement, CurvesWithTooFewPointsAreDroppedAndTheirNumbersReused) {
   // kind 2 needs three points, kind 6 two.
-  writeEntry(path("D.DTA"), "CURVES", curveChain({{2, {1, 2}}, {6, {1, 3}}, {2, {1, 2, 3}}, {6, {2}}}));
+  writeEntry(path("D.DTA"), "CURVES",
+             curveChain({{2, {1, 2}}, {6, {1, 3}}, {2, {1, 2, 3}}, {6, {2}}}));
   ASSERT_EQ(readCompact("CURVES"), 0);
   ASSERT_EQ(Drawing_Counts.highest(kCurveClass), 2);
   EXPECT_EQ(Drawing_Counts.inUse(kCurveClass), 2);
@@ -142,14 +145,15 @@ TEST_F(Placement, ARefusedChainAddsNoLayer) {
 }
 
 TEST(MergePlacement, AnglesComeBackFromTheirRotation) {
-  const double cases[][3] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {-120, 70, -15},
-                             {90, 89, 179}, {45, 90, 0}};
+  const double cases[][3] = {{0, 0, 0},    {30, 0, 0},      {0, 45, 0},    {0, 0, 60},
+                             {10, 20, 30}, {-120, 70, -15}, {90, 89, 179}, {45, 90, 0}};
   for (const auto& a : cases) {
     double m[16], back[16], b1, b2, b3;
     Rotation_Matrix_4x4(a[0], a[1], a[2], m);
     yv::rotationAngles(m, b1, b2, b3);
     Rotation_Matrix_4x4(b1, b2, b3, back);
-    for (int i = 0; i < 16; ++i) EXPECT_NEAR(back[i], m[i], 1e-9) << a[0] << " " << a[1] << " " << a[2];
+    for (int i = 0; i < 16; ++i)
+      EXPECT_NEAR(back[i], m[i], 1e-9) << a[0] << " " << a[1] << " " << a[2];
   }
 }
 

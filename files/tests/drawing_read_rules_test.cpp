@@ -140,7 +140,8 @@ TEST_F(ReadRules, GroupNamesBringTheirEntitiesIntoGroupsOfThatName) {
     std::string name(8, ' ');
     Get_Group_Name(name, 2);
     EXPECT_EQ(name, "PUMPS   ");
-    const int lines = Drawing_Counts.highest(kLineClass) / 2, circles = Drawing_Counts.highest(kCircleClass) / 2;
+    const int lines = Drawing_Counts.highest(kLineClass) / 2,
+              circles = Drawing_Counts.highest(kCircleClass) / 2;
     for (int copy = 0; copy < 2; ++copy) {
       EXPECT_EQ(attributeText(999, 2 + copy * lines, kLineClass), "2") << full;
       EXPECT_EQ(attributeText(999, 1 + copy * circles, kCircleClass), "2") << full;
@@ -268,8 +269,10 @@ std::vector<int> olderFullChain(int version, int moreWords) {
   for (int i = 2; i <= 40; ++i) c.word(i == 2 ? 1 : i == 40 ? moreWords : 0);
   for (int i = 1; i <= moreWords; ++i) c.word(i == 1 ? 123 : 0);
   auto real = [&](double d) {
-    if (version < 510) c.single(static_cast<float>(d));
-    else c.realLowFirst(d);
+    if (version < 510)
+      c.single(static_cast<float>(d));
+    else
+      c.realLowFirst(d);
   };
   for (int i = 1; i <= 60; ++i) real(i == 9 ? 2.0 : i == 46 ? 10.0 : 0.0);
   c.realLowFirst(5.0);  // the origin's words low first
@@ -345,7 +348,8 @@ TEST_F(ReadRules, SymbolLineTypesKeepTheirSymbolInASecondCopy) {
   freshDrawing();
   ASSERT_EQ(readCompact("C"), 0);
   ASSERT_EQ(readCompact("C"), 0);
-  const int lines = Drawing_Counts.highest(kLineClass) / 2, symbols = Drawing_Counts.highest(kSymbolClass) / 2;
+  const int lines = Drawing_Counts.highest(kLineClass) / 2,
+            symbols = Drawing_Counts.highest(kSymbolClass) / 2;
   EXPECT_EQ(Get_Line_Attr(lines), (1 << 16) | 3);
   EXPECT_EQ(Get_Line_Attr(2 * lines), ((1 + symbols) << 16) | 3);
   EXPECT_EQ(Get_Line_Attr(lines + 1), Get_Line_Attr(1));  // other line types stay
@@ -359,7 +363,7 @@ TEST_F(ReadRules, AFreeLayerSlotOfTheChainIsLayerOne) {
   c.text(name.substr(0, 32));
   c.words({0, 0, 0, 0, 0, 0, 0, 0});
   c.v[c.v.size() - 8] = -9999;  // the ninth word
-  c.word(0);  // line types
+  c.word(0);                    // line types
   for (double x : {0.0, 1.0}) {
     for (double d : {x, 0.0, 0.0}) c.real(d);
     c.word(0);

@@ -141,7 +141,8 @@ TEST_F(OldChains, PackedWordsAreUnpackedAndRenumbered) {
     ASSERT_EQ(Drawing_Counts.highest(kCurveClass), curve);
     Load_Curve(curve);
     EXPECT_EQ(Current.curve.rec.w[curve::kStyle], k.style);
-    EXPECT_EQ(drawing_fixture::chain(Chains.curveOffset + curve), (std::vector<int>{p + 1, -(p + 2), p + 3}));
+    EXPECT_EQ(drawing_fixture::chain(Chains.curveOffset + curve),
+              (std::vector<int>{p + 1, -(p + 2), p + 3}));
 
     Load_Symbol(s + 1);
     const auto& y = Current.symbol.rec;
@@ -165,7 +166,8 @@ TEST_F(OldChains, PackedWordsAreUnpackedAndRenumbered) {
     const int plane = highest(kPlaneClass) + 1;
     Load_Plane(plane);
     EXPECT_EQ(Current.plane.rec.w[plane::kStyle], k.style);
-    EXPECT_EQ(drawing_fixture::chain(Chains.planeOffset + plane), (std::vector<int>{p + 1, p + 2, -(p + 3), circle, p + 4}));
+    EXPECT_EQ(drawing_fixture::chain(Chains.planeOffset + plane),
+              (std::vector<int>{p + 1, p + 2, -(p + 3), circle, p + 4}));
 
     const int d = highest(kDimensionClass);
     ASSERT_EQ(Drawing_Counts.highest(kDimensionClass), d + 2);
@@ -196,7 +198,8 @@ TEST_F(OldChains, PackedWordsAreUnpackedAndRenumbered) {
 // its settings over.
 TEST_F(OldChains, TheMergeOfAPackedChainAddsItsEntities) {
   buildDrawing();
-  const int points = Drawing_Counts.highest(kPointClass), dimensions = Drawing_Counts.highest(kDimensionClass);
+  const int points = Drawing_Counts.highest(kPointClass),
+            dimensions = Drawing_Counts.highest(kDimensionClass);
   writeEntry(path("D.DTA"), "OLD", packedChain(420));
   position("OLD");
   int mode = yv::merge::kQuiet, flag = 0, skip = 0, penMap = 0, keep = 0;
@@ -222,10 +225,12 @@ TEST_F(OldChains, ACutOrGarbledPackedChainIsRefused) {
   constexpr std::size_t curveChain = kCurve + 2 + 1;  // after its first chain word
   constexpr std::size_t kPlane = curveChain + 2 + 17 + 13 + 7;
   constexpr std::size_t planeChain = kPlane + 4 + 1;
-  for (std::size_t cut : {std::size_t{20}, std::size_t{102}, std::size_t{110}, curveChain, planeChain}) {
+  for (std::size_t cut :
+       {std::size_t{20}, std::size_t{102}, std::size_t{110}, curveChain, planeChain}) {
     SCOPED_TRACE(cut);
     ASSERT_LT(cut, whole.size());
-    writeEntry(path("D.DTA"), "CUT", std::vector<int>(whole.begin(), whole.begin() + static_cast<long>(cut)));
+    writeEntry(path("D.DTA"), "CUT",
+               std::vector<int>(whole.begin(), whole.begin() + static_cast<long>(cut)));
     EXPECT_EQ(readFull("CUT"), 1);
     EXPECT_EQ(snapshot(), before);
   }
@@ -246,9 +251,7 @@ TEST_F(OldChains, ACutOrGarbledPackedChainIsRefused) {
     writeEntry(path("D.DTA"), "BAD", garbled);
     const int status = readFull("BAD");
     EXPECT_TRUE(status == 0 || status == 1) << status;
-    if (status == 1) {
-      EXPECT_EQ(snapshot(), before) << run;
-    }
+    if (status == 1) { EXPECT_EQ(snapshot(), before) << run; }
     freshDrawing();
     buildDrawing();
   }

@@ -15,14 +15,11 @@ TEST(DarkenPrintColour, LightColoursGetDarker) {
   const struct {
     int in, out;
   } cases[] = {
-      {999999, 0},       // white (all 96 or more) prints black
-      {969696, 0},
-      {959999, 636666},  // all light: each two thirds
-      {515151, 343434},
-      {999900, 666600},  // two light channels: those two
-      {510051, 340034},
-      {990000, 990000},  // one light channel: unchanged
-      {505050, 505050},  // none
+      {999999, 0},                         // white (all 96 or more) prints black
+      {969696, 0},      {959999, 636666},  // all light: each two thirds
+      {515151, 343434}, {999900, 666600},  // two light channels: those two
+      {510051, 340034}, {990000, 990000},  // one light channel: unchanged
+      {505050, 505050},                    // none
       {0, 0},
   };
   for (const auto& c : cases) {
@@ -53,10 +50,10 @@ TEST(SetPenDisplay, ShowsHidesAndMaps) {
   const struct {
     int pen, state, off, map;
   } cases[] = {
-      {5, 0, yv::pens::kOff, 5},            // hidden, still mapped
+      {5, 0, yv::pens::kOff, 5},  // hidden, still mapped
       {5, -1, yv::pens::kOff, yv::pens::kNotDrawn},
-      {5, 1, 0, yv::pens::kNotDrawn},       // shown, the map as it was
-      {5, 2, 0, 5},                         // shown and drawn as itself
+      {5, 1, 0, yv::pens::kNotDrawn},                  // shown, the map as it was
+      {5, 2, 0, 5},                                    // shown and drawn as itself
       {-69, -1, yv::pens::kOff, yv::pens::kNotDrawn},  // |pen| mod 64
   };
   for (const auto& c : cases) {

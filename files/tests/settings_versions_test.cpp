@@ -25,7 +25,8 @@ constexpr int kWindowWord = 47, kWindowWords = 18, kWindowFlagWord = 65;
 // An empty drawing's full chain of the version: 80 settings words, 100
 // reals, the origin, and no entities; from 602 the layer count word and the
 // named layers.
-std::vector<int> emptyChain(int version, int layerCountWord = 0, const std::vector<std::string>& layers = {}) {
+std::vector<int> emptyChain(int version, int layerCountWord = 0,
+                            const std::vector<std::string>& layers = {}) {
   std::int32_t w[81] = {};
   w[1] = version;
   w[40] = 40;
@@ -39,8 +40,10 @@ std::vector<int> emptyChain(int version, int layerCountWord = 0, const std::vect
     if (i == settings::kRealDisplayFactor) r = kChainDisplayFactor;
     if (i >= 52 && i <= 57) r = kChainBox[i - 52];
     if (i == 60) r = 9876.0;
-    if (version == 510) c.realLowFirst(r);
-    else c.real(r);
+    if (version == 510)
+      c.realLowFirst(r);
+    else
+      c.real(r);
   }
   c.real(0.0);  // the origin
   c.real(0.0);
@@ -53,7 +56,7 @@ std::vector<int> emptyChain(int version, int layerCountWord = 0, const std::vect
     }
   }
   if (version >= 700) c.word(0);  // line types
-  c.ends(6);  // curves, symbols, circles, planes, dimensions, views
+  c.ends(6);                      // curves, symbols, circles, planes, dimensions, views
   c.ends(3);
   return c.v;
 }
@@ -65,8 +68,9 @@ TEST_F(SettingsVersions, EachVersionTakesOverWhatItKeeps) {
     int version;
     bool planeLimits, modelWindow, displayFactor;
   };
-  const Case cases[] = {{599, true, false, false},  {600, false, false, false}, {700, false, false, false},
-                        {701, false, true, false},  {721, false, true, false},  {722, false, true, true},
+  const Case cases[] = {{599, true, false, false},  {600, false, false, false},
+                        {700, false, false, false}, {701, false, true, false},
+                        {721, false, true, false},  {722, false, true, true},
                         {970, false, true, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.version);
@@ -76,16 +80,19 @@ TEST_F(SettingsVersions, EachVersionTakesOverWhatItKeeps) {
     writeEntry(path("D.DTA"), "OLD", emptyChain(k.version));
     ASSERT_EQ(readFull("OLD"), 0);
     const double planeBox[6] = {5, -5, 4, -4, 0, 0};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Drawing_Counts.real(52 + i), k.planeLimits ? planeBox[i] : kChainBox[i]) << i;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(Drawing_Counts.real(52 + i), k.planeLimits ? planeBox[i] : kChainBox[i]) << i;
     if (k.modelWindow) {
       EXPECT_EQ(Drawing_Counts.w[kWindowFlagWord], 1);
       EXPECT_EQ(Drawing_Counts.windowMin(0), -5.0);
       EXPECT_EQ(Drawing_Counts.windowMax(2), 3.0);
-      EXPECT_EQ(Drawing_Counts.w[kWindowWord + kWindowWords - 1], 100 + kWindowWord + kWindowWords - 1);
+      EXPECT_EQ(Drawing_Counts.w[kWindowWord + kWindowWords - 1],
+                100 + kWindowWord + kWindowWords - 1);
     } else {
       EXPECT_EQ(std::memcmp(own, &Drawing_Counts.w[kWindowWord], sizeof own), 0);
     }
-    EXPECT_EQ(Drawing_Counts.real(settings::kRealDisplayFactor), k.displayFactor ? kChainDisplayFactor : 1.0);
+    EXPECT_EQ(Drawing_Counts.real(settings::kRealDisplayFactor),
+              k.displayFactor ? kChainDisplayFactor : 1.0);
   }
 }
 
@@ -112,7 +119,8 @@ TEST_F(SettingsVersions, TheMergeTakesTheDisplayFactorFrom722) {
     Merge_Drawing_File(mode, flag, sx, sy, sz, dx, dy, dz, a1, a2, a3, factor, skip, penMap, keep);
     Close_Store(-1);
     EXPECT_NE(flag, yv::merge::kFailed) << version;
-    EXPECT_EQ(Drawing_Scale_Common.displayFactor, version >= 722 ? kChainDisplayFactor : 1.0) << version;
+    EXPECT_EQ(Drawing_Scale_Common.displayFactor, version >= 722 ? kChainDisplayFactor : 1.0)
+        << version;
   }
   Drawing_Scale_Common.displayFactor = 1.0;
 }

@@ -52,7 +52,8 @@ class SheetPlacement : public FreshDrawing {
     // A tolerance of whole pixels, so that the outline shows it.
     Drawing_Scale_Common.coincidenceTolerance = 1.0;
     point_ = makePoint(30, 15, 0);
-    for (int i = 0; i < 6; ++i) Drawing_Settings.r[counts::kRealModelExtents + i] = kStoredExtents[i];
+    for (int i = 0; i < 6; ++i)
+      Drawing_Settings.r[counts::kRealModelExtents + i] = kStoredExtents[i];
     deviceCalls().clear();
   }
   void TearDown() override {
@@ -125,7 +126,8 @@ TEST_F(SheetPlacement, AnAppliedBoxFrameMovesTheDrawingToItsCornerAndIsOutlined)
   }
   // The sheet box keeps where the frame was; the published frame and
   // extents are where the drawing now lies.
-  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(Drawing_Settings.r[st::kRealSheetBox + i], kBoxFrame[i]);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_DOUBLE_EQ(Drawing_Settings.r[st::kRealSheetBox + i], kBoxFrame[i]);
   EXPECT_EQ(Defined_Area.kind, 1);
   EXPECT_DOUBLE_EQ(Defined_Area.xMax, 80);
   EXPECT_DOUBLE_EQ(Defined_Area.xMin, 0);
@@ -141,26 +143,28 @@ TEST_F(SheetPlacement, AnAppliedBoxFrameMovesTheDrawingToItsCornerAndIsOutlined)
 TEST_F(SheetPlacement, TheAnswerDecidesWhetherTheFrameIsUsedKeptOrDropped) {
   struct Case {
     int mode;
-    int queued;      // a control for question 749, 0 none
-    int answer;      // the caller's answer
-    int state;       // frame state after the call
-    int kindAfter;   // the loaded frame kind after the call
-    double x, y;     // where point (30, 15) lies after the call
-    bool asked;      // the question took the queued answer
+    int queued;     // a control for question 749, 0 none
+    int answer;     // the caller's answer
+    int state;      // frame state after the call
+    int kindAfter;  // the loaded frame kind after the call
+    double x, y;    // where point (30, 15) lies after the call
+    bool asked;     // the question took the queued answer
   } cases[] = {
-      {rp::kSubDrawing, 0, rp::kDrop, 0, 0, 25, 13, false},       // dropped: moved by the stored extents
-      {rp::kSubDrawing, 0, 5, 0, 1, 25, 13, false},                // kept but not applied
-      {rp::kMerge, kControlOk, 0, 1, 1, 30, 15, true},             // applied, nothing moved
-      {rp::kMerge, kControlNo, 0, 0, 0, 30, 15, true},             // declined
-      {rp::kDatabaseLoader, kControlOk, 0, 1, 1, 10, 5, true},     // asked, applied, moved
-      {rp::kAfterStoredView, kControlNo, 0, 1, 1, 10, 5, false},   // never asked
+      {rp::kSubDrawing, 0, rp::kDrop, 0, 0, 25, 13, false},  // dropped: moved by the stored extents
+      {rp::kSubDrawing, 0, 5, 0, 1, 25, 13, false},          // kept but not applied
+      {rp::kMerge, kControlOk, 0, 1, 1, 30, 15, true},       // applied, nothing moved
+      {rp::kMerge, kControlNo, 0, 0, 0, 30, 15, true},       // declined
+      {rp::kDatabaseLoader, kControlOk, 0, 1, 1, 10, 5, true},    // asked, applied, moved
+      {rp::kAfterStoredView, kControlNo, 0, 1, 1, 10, 5, false},  // never asked
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " answer " << c.answer << " queued " << c.queued);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " answer " << c.answer << " queued " << c.queued);
     Put_Point_Xyz(point_, 30, 15, 0);
     Defined_Area = Defined_Area_Record{};
     Drawing_Settings = Drawing_Settings_Common{};
-    for (int i = 0; i < 6; ++i) Drawing_Settings.r[counts::kRealModelExtents + i] = kStoredExtents[i];
+    for (int i = 0; i < 6; ++i)
+      Drawing_Settings.r[counts::kRealModelExtents + i] = kStoredExtents[i];
     loadedFrame(1, kBoxFrame);
     yv::clearUserAnswers();
     if (c.queued != 0) yv::pressControl(c.queued);
@@ -169,9 +173,7 @@ TEST_F(SheetPlacement, TheAnswerDecidesWhetherTheFrameIsUsedKeptOrDropped) {
     EXPECT_EQ(std::abs(state), c.state);
     EXPECT_EQ(Drawing_Settings.w[st::kFrameKindWord], c.kindAfter);
     expectPoint(c.x, c.y);
-    if (c.queued != 0) {
-      EXPECT_EQ(yv::userAnswersLeft(), c.asked ? 0 : 1);
-    }
+    if (c.queued != 0) { EXPECT_EQ(yv::userAnswersLeft(), c.asked ? 0 : 1); }
   }
 }
 

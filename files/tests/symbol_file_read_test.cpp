@@ -81,7 +81,8 @@ TEST_F(SymbolFileRead, EachFileIsReportedAndAMissingOneOnceInBothLayouts) {
   symbolFileBeside("ROMAN.SYM");
   for (bool full : {true, false}) {
     SCOPED_TRACE(full ? "full" : "compact");
-    saveDrawingWithFiles({"ISO", "C:\\ELSEWHERE\\FONTS\\ROMAN", "GONE", "GONE.SYM", "ARIAL_TTF"}, full);
+    saveDrawingWithFiles({"ISO", "C:\\ELSEWHERE\\FONTS\\ROMAN", "GONE", "GONE.SYM", "ARIAL_TTF"},
+                         full);
     ASSERT_EQ(read(full), 0);
     // Message 1024 names every file read (the text font, ISO, ROMAN, GONE
     // and the TrueType file; GONE.SYM was written once with GONE).
@@ -168,7 +169,8 @@ TEST_F(SymbolFileRead, TheFontOfALineTypeIsLoadedWhenTheRunHasNotReadIt) {
   const int iso = yv::findSymbolFile("ISO");
   ASSERT_GT(iso, 1);
   EXPECT_EQ(Symbol_File_Settings.loaded[iso], 1);
-  EXPECT_TRUE(std::string(yv::trimmedRight(Symbol_File_Names.lastOpened.view())).ends_with("ISO.SYM"));
+  EXPECT_TRUE(
+      std::string(yv::trimmedRight(Symbol_File_Names.lastOpened.view())).ends_with("ISO.SYM"));
 }
 
 }  // namespace

@@ -24,8 +24,15 @@ namespace {
 
 // Every value of a stored view, for comparing.
 std::vector<double> valuesOf(const Stored_View_Slot& v) {
-  std::vector<double> out = {v.xOrigin, v.yOrigin, v.xScale, v.angle, double(v.penOffMasks[0]),
-                             double(v.penOffMasks[1]), v.eyeDistance, double(v.viewMode), double(v.areaKind)};
+  std::vector<double> out = {v.xOrigin,
+                             v.yOrigin,
+                             v.xScale,
+                             v.angle,
+                             double(v.penOffMasks[0]),
+                             double(v.penOffMasks[1]),
+                             v.eyeDistance,
+                             double(v.viewMode),
+                             double(v.areaKind)};
   out.insert(out.end(), v.matrix, v.matrix + kMatrixWords);
   for (const double* t : {v.eye, v.target, v.up}) out.insert(out.end(), t, t + 3);
   out.insert(out.end(), v.area, v.area + 4);
@@ -127,7 +134,8 @@ TEST_F(ViewSections, ViewsAxesAndSymbolFileSettingsComeBackIntoANewDrawing) {
   EXPECT_TRUE(std::equal(third, third + kMatrixWords, Local_Axes_State.storedAxes[2]));
   const Symbol_File_Settings_Slot& got = Symbol_File_Settings.slots[1];
   // 19 of the 20 reals travel with the drawing.
-  for (int i = 0; i < drawing::kWrittenSettingReals; ++i) EXPECT_EQ(got.reals[i], font.reals[i]) << i;
+  for (int i = 0; i < drawing::kWrittenSettingReals; ++i)
+    EXPECT_EQ(got.reals[i], font.reals[i]) << i;
   EXPECT_TRUE(std::equal(font.words, font.words + kSettingWords, got.words));
   EXPECT_EQ(got.scaledHeight, 1);
   EXPECT_EQ(got.baseScale, font.baseScale);
@@ -208,10 +216,10 @@ class OlderChain {
     for (int i = 2; i <= 80; ++i) words_.push_back(i == 40 ? 40 : 0);  // word 40: 40 more words
     for (int i = 1; i <= 100; ++i) real(i == 60 ? 9876.0 : 0.0);
     real(0.0);
-    real(0.0);           // current point
-    word(-999);          // no drawing attribute list
-    word(0);             // layers
-    word(0);             // line types
+    real(0.0);                               // current point
+    word(-999);                              // no drawing attribute list
+    word(0);                                 // layers
+    word(0);                                 // line types
     for (int i = 0; i < 5; ++i) word(-999);  // curves, symbols, circles, planes, dimensions
   }
   void word(int w) { words_.push_back(w); }
@@ -250,8 +258,8 @@ TEST_F(ViewSections, OlderChainsWithAndWithoutTheTrailerAreRead) {
   plain.word(20001);
   plain.text("OLDAXES1");
   for (int i = 0; i < 16; ++i) plain.real(i);
-  plain.word(-999);                                 // end of the views
-  for (int i = 0; i < 3; ++i) plain.word(-999);     // attribute section and the end
+  plain.word(-999);                              // end of the views
+  for (int i = 0; i < 3; ++i) plain.word(-999);  // attribute section and the end
   writeEntry(path("D.DTA"), "OLD", plain.words_);
   ASSERT_EQ(readFull("OLD"), 0);
   ASSERT_EQ(Stored_View_Table.count, 1);

@@ -25,7 +25,8 @@ class BezierOptionsDialog : public ::testing::Test {
     yv::test::stopDialogToolkit();
     Bezier_Options = Bezier_Options_Record{};
   }
-  static void typeSteps(const char* patchDraw, const char* patchFacet, const char* rotDraw, const char* rotFacet) {
+  static void typeSteps(const char* patchDraw, const char* patchFacet, const char* rotDraw,
+                        const char* rotFacet) {
     typeInDialog(kDlgPatchDrawSteps, patchDraw);
     typeInDialog(kDlgPatchFacetSteps, patchFacet);
     typeInDialog(kDlgRotatedDrawSteps, rotDraw);
@@ -66,7 +67,8 @@ TEST_F(BezierOptionsDialog, AnInvalidFieldKeepsTheDialogOpenAndTheFlagsUnchanged
   clickInDialog(kDlgLeave);
   EXPECT_EQ(Bezier_Options_Dialog(), 0);
   ASSERT_EQ(yv::noticesShown().size(), 1u);
-  EXPECT_EQ(yv::noticesShown()[0].lines, (std::vector<std::string>{"Value out of range: [1 - 100]", "0"}));
+  EXPECT_EQ(yv::noticesShown()[0].lines,
+            (std::vector<std::string>{"Value out of range: [1 - 100]", "0"}));
   EXPECT_EQ(Bezier_Options.patch_draw_steps, 20) << "fields before the bad one stay stored";
   EXPECT_EQ(Bezier_Options.patch_facet_steps, 6);
   EXPECT_EQ(Bezier_Options.rotated_draw_steps, 6);

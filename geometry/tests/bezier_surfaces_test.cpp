@@ -66,7 +66,7 @@ TEST_F(BezierSurface, DrawingCounts) {
     int moves, draws;
   };
   const Case cases[] = {
-      {"rotated s = 1", 0, 1, false, 12, 12},     // 2 parallels + 1 meridian per quarter
+      {"rotated s = 1", 0, 1, false, 12, 12},  // 2 parallels + 1 meridian per quarter
       {"rotated s = 6", 0, 6, false, 52, 312},
       {"profile only", yv::bezier::kProfileOnly, 6, false, 1, 6},
       {"rotated with polygon", yv::bezier::kShowRotatedPolygon, 1, false, 14, 16},
@@ -77,8 +77,10 @@ TEST_F(BezierSurface, DrawingCounts) {
     Bezier_Options.flags = c.flags;
     Bezier_Options.rotated_draw_steps = Bezier_Options.patch_draw_steps = c.steps;
     moves = draws = 0;
-    if (c.patch) Draw_Bicubic_Bezier_Patch(px, py, pz, nullptr, 0);
-    else Draw_Rotated_Bezier_Surface(rx, ry, rz, nullptr, 0);
+    if (c.patch)
+      Draw_Bicubic_Bezier_Patch(px, py, pz, nullptr, 0);
+    else
+      Draw_Rotated_Bezier_Surface(rx, ry, rz, nullptr, 0);
     EXPECT_EQ(moves, c.moves) << c.name;
     EXPECT_EQ(draws, c.draws) << c.name;
   }
@@ -92,11 +94,12 @@ TEST_F(BezierSurface, QuartersMeetAndKeepTheirRadius) {
   for (int row = 0; row < 4; ++row) {
     for (auto [a, b] : {std::pair{3, 4}, {7, 8}, {11, 12}, {15, 0}})
       for (int k = 0; k < 3; ++k) EXPECT_NEAR(n[row][a][k], n[row][b][k], 1e-12) << row << " " << a;
-    for (int c : {0, 3, 7, 11}) EXPECT_NEAR(std::hypot(n[row][c][0], n[row][c][1]), rx[row + 2], 1e-12);
+    for (int c : {0, 3, 7, 11})
+      EXPECT_NEAR(std::hypot(n[row][c][0], n[row][c][1]), rx[row + 2], 1e-12);
     EXPECT_EQ(n[row][0][2], rz[row + 2]);
   }
-  EXPECT_NEAR(box[0], 2.0, 1e-12);    // x max: the widest ring
-  EXPECT_NEAR(box[3], -2.0, 1e-12);   // y min
+  EXPECT_NEAR(box[0], 2.0, 1e-12);   // x max: the widest ring
+  EXPECT_NEAR(box[3], -2.0, 1e-12);  // y min
   // Mid-quarter points of the cubic circle lie within 0.03 % of the radius.
   Build_Bernstein_Table(2);
   double mid[3];

@@ -16,7 +16,8 @@ TEST_F(CircleIntersections, ASegmentTooShortIsRefused) {
   circle(1, c, s, 0, 0, 0);
   double x[2], y[2], t1 = 0, t2 = 0, sweep = 0, a1 = 0, a2 = 0;
   int status = 0;
-  Intersect_Segment_Circle_Entity(0, 0, 0, 0.000005, 0, 0, 1, 0, x, y, t1, t2, sweep, a1, a2, status);
+  Intersect_Segment_Circle_Entity(0, 0, 0, 0.000005, 0, 0, 1, 0, x, y, t1, t2, sweep, a1, a2,
+                                  status);
   EXPECT_EQ(status, 1);
 }
 
@@ -65,8 +66,8 @@ TEST_F(Ellipse, LinesAcrossTheAxisInBothDirections) {
   const Case cases[] = {
       {{10, 9}, {10, 11}, {10, 12}, {10, 8}},  // the sign follows the line
       {{10, 11}, {10, 9}, {10, 8}, {10, 12}},
-      {{6, 10}, {14, 10}, {14, 10}, {6, 10}},  // along the axis
-      {{11, 10}, {9, 10}, {14, 10}, {6, 10}},  // y = J x - L keeps its order
+      {{6, 10}, {14, 10}, {14, 10}, {6, 10}},   // along the axis
+      {{11, 10}, {9, 10}, {14, 10}, {6, 10}},   // y = J x - L keeps its order
       {{9, 12}, {11, 12}, {10, 12}, {10, 12}},  // touching: one point twice
   };
   for (const Case& c : cases) {

@@ -27,14 +27,14 @@ struct ClipCase {
 
 TEST_F(ClipWindow, InsideAcrossAndOutside) {
   const ClipCase cases[] = {
-      {-1, 2, 5, 2, 1, 0, 2, 4, 2},            // across in x: no y move
-      {-1, 3.5, 3, 7.5, 0, 0, 0, 0, 0},        // passes outside the corner
-      {2, -1, 2, 5, 3, 2, 0, 2, 4},            // both ends moved in y
-      {4, 1, 4, 3, 1, 4, 1, 4, 3},             // on the edge x = 4
-      {1, 1, 3, 2, 1, 1, 1, 3, 2},             // inside
-      {-3, -1, -1, 5, 0, 0, 0, 0, 0},          // wholly left
-      {1, 5, 3, 6, 0, 0, 0, 0, 0},             // wholly above
-      {2, 2, 6, 6, 1, 2, 2, 4, 4},             // out through the corner (moved in x)
+      {-1, 2, 5, 2, 1, 0, 2, 4, 2},      // across in x: no y move
+      {-1, 3.5, 3, 7.5, 0, 0, 0, 0, 0},  // passes outside the corner
+      {2, -1, 2, 5, 3, 2, 0, 2, 4},      // both ends moved in y
+      {4, 1, 4, 3, 1, 4, 1, 4, 3},       // on the edge x = 4
+      {1, 1, 3, 2, 1, 1, 1, 3, 2},       // inside
+      {-3, -1, -1, 5, 0, 0, 0, 0, 0},    // wholly left
+      {1, 5, 3, 6, 0, 0, 0, 0, 0},       // wholly above
+      {2, 2, 6, 6, 1, 2, 2, 4, 4},       // out through the corner (moved in x)
   };
   for (const auto& k : cases) {
     double x1 = k.x1, y1 = k.y1, x2 = k.x2, y2 = k.y2;
@@ -77,8 +77,10 @@ bool meetsWindow(double x1, double y1, double x2, double y2) {
       continue;
     }
     const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
   }
   return t0 <= t1;
 }
@@ -92,8 +94,8 @@ TEST_F(ClipWindow, RandomSegmentsClipInsideAndOnTheirLine) {
     double x1 = ox1, y1 = oy1, x2 = ox2, y2 = oy2;
     int result = -1;
     Clip_Segment_To_Window(x1, y1, x2, y2, result);
-    ASSERT_EQ(result != 0, meetsWindow(ox1, oy1, ox2, oy2)) << ox1 << "," << oy1 << " " << ox2
-                                                            << "," << oy2;
+    ASSERT_EQ(result != 0, meetsWindow(ox1, oy1, ox2, oy2))
+        << ox1 << "," << oy1 << " " << ox2 << "," << oy2;
     if (result == 0) continue;
     const double len = std::hypot(ox2 - ox1, oy2 - oy1);
     for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {

@@ -51,7 +51,8 @@ class DdePoints : public yv::test::DrawingTest {
     ASSERT_EQ(corners.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
       for (std::size_t c = 0; c < expected[i].size(); ++c)
-        EXPECT_NEAR(corners[i][c], expected[i][c], 1e-9) << "corner " << i + 1 << " coordinate " << c;
+        EXPECT_NEAR(corners[i][c], expected[i][c], 1e-9)
+            << "corner " << i + 1 << " coordinate " << c;
   }
 };
 

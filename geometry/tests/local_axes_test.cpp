@@ -96,8 +96,8 @@ TEST_F(LocalAxes, RefusedDefinitionsKeepTheAxesInForce) {
     int code;
     const double* axes;
   };
-  const Case cases[] = {{-31, kNoAxes}, {-98, kNoAxes}, {yv::kAxesFromFrame, flat},
-                        {yv::kAxesFromFrame, nullptr}};
+  const Case cases[] = {
+      {-31, kNoAxes}, {-98, kNoAxes}, {yv::kAxesFromFrame, flat}, {yv::kAxesFromFrame, nullptr}};
   for (const Case& c : cases) {
     Set_Local_Axes(10, 0, 0, 0, 0, 0, kNoAxes, yv::kAxesFromAngles);
     EXPECT_EQ(Set_Local_Axes(0, 0, 0, 0, 0, 0, c.axes, c.code), 1) << c.code;

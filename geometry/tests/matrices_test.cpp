@@ -70,7 +70,7 @@ TEST_F(Matrices, SingularAndBadSizesKeepTheMatrix) {
   };
   const std::vector<Case> cases = {
       {3, 3, {1, 1, 0, 2, 2, 5, 3, 3, 7}, 1},  // two equal rows
-      {2, 2, {1e-11, 0, 0, 1e-11}, 1},        // pivots below 1e-10
+      {2, 2, {1e-11, 0, 0, 1e-11}, 1},         // pivots below 1e-10
       {401, 401, std::vector<double>(401 * 401, 1.0), 2},
       {3, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 2},
   };

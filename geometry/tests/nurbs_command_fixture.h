@@ -44,7 +44,8 @@ class NurbsCommands : public yv::test::DrawingTest {
     yv::clearPlanePicks();
     strokes = 0;
     dir_ = fs::temp_directory_path() /
-           ("yv_nurbs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("yv_nurbs_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     ASSERT_EQ(yv::journal::openAt((dir_ / yv::journal::kFileName).string()), 0);
@@ -59,7 +60,9 @@ class NurbsCommands : public yv::test::DrawingTest {
     yv::test::stopDialogToolkit();
     fs::remove_all(dir_);
   }
-  static void at(double x, double y, double z, int number = 0) { yv::queuePointAnswer({number, x, y, z, 1}); }
+  static void at(double x, double y, double z, int number = 0) {
+    yv::queuePointAnswer({number, x, y, z, 1});
+  }
   static void atPoint(int number) {
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(number, x, y, z);
@@ -123,7 +126,8 @@ class NurbsCommands : public yv::test::DrawingTest {
   static int planes() { return Drawing_Counts.inUse(yv::kPlaneClass); }
   static int pointsInUse() { return Drawing_Counts.inUse(yv::kPointClass); }
   static std::vector<std::string> lastNotice() {
-    return yv::noticesShown().empty() ? std::vector<std::string>{} : yv::noticesShown().back().lines;
+    return yv::noticesShown().empty() ? std::vector<std::string>{}
+                                      : yv::noticesShown().back().lines;
   }
   yv::Scoped_Surface_Pen pen_{stroke, stroke};
   fs::path dir_;

@@ -124,14 +124,16 @@ TEST_P(ZeroLines, ALineOfNoLengthIsRefused) {
   at(1, 1, 1);
   at(1, 1, 1);
   EXPECT_EQ(GetParam().command(), 0);
-  EXPECT_EQ(lastNotice(), (std::vector<std::string>{GetParam().refusal, "<1, 1, 1> - <1, 1, 1>\n"}));
+  EXPECT_EQ(lastNotice(),
+            (std::vector<std::string>{GetParam().refusal, "<1, 1, 1> - <1, 1, 1>\n"}));
   EXPECT_EQ(planes(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ZeroLines,
-                         ::testing::Values(Line_Case{"Revolve", Revolve_Nurbs_Curve, "Line of rotation undefined:"},
-                                           Line_Case{"Lift", Lift_Nurbs_Curve, "Line of lift undefined:"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ZeroLines,
+    ::testing::Values(Line_Case{"Revolve", Revolve_Nurbs_Curve, "Line of rotation undefined:"},
+                      Line_Case{"Lift", Lift_Nurbs_Curve, "Line of lift undefined:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NurbsCommands, LiftCopiesTheCurveAlongTheLine) {
   const int c = curve({{0, 0, 0}, {4, 0, 0}}, 2);
@@ -165,8 +167,10 @@ TEST_F(NurbsCommands, LiftDialogRefusesMoreOrderThanCopies) {
   EXPECT_EQ(Lift_Nurbs_Curve(), 0);
   ASSERT_EQ(yv::noticesShown().size(), 2u);
   EXPECT_EQ(yv::noticesShown()[0].lines,
-            (std::vector<std::string>{"Copies: 2, Order: 3", "The order must be >= the number of copies:"}));
-  EXPECT_EQ(yv::noticesShown()[1].lines, (std::vector<std::string>{"Value out of range [2, 1000]:", "1001"}));
+            (std::vector<std::string>{"Copies: 2, Order: 3",
+                                      "The order must be >= the number of copies:"}));
+  EXPECT_EQ(yv::noticesShown()[1].lines,
+            (std::vector<std::string>{"Value out of range [2, 1000]:", "1001"}));
 }
 
 TEST_F(NurbsCommands, LoftJoinsThePickedCurvesInOrder) {
@@ -224,7 +228,8 @@ TEST_F(NurbsCommands, DeleteRemovesAControlUntilTheOrderIsReached) {
   EXPECT_EQ(r.points, (std::vector<int>{before[0], before[2]}));
   EXPECT_FALSE(yv::test::chainHas(before[1], yv::kPlaneWordBase + c));
   EXPECT_TRUE(yv::test::chainHas(before[0], yv::kPlaneWordBase + c));
-  EXPECT_STREQ(yv::statusLineText(), "Minimum number of points, 2, for this curve reached; cannot delete any more");
+  EXPECT_STREQ(yv::statusLineText(),
+               "Minimum number of points, 2, for this curve reached; cannot delete any more");
 }
 
 TEST_F(NurbsCommands, ResetWeightsSetsEveryWeightToOne) {

@@ -72,7 +72,8 @@ TEST_F(NurbsConstruction, RevolvedLineIsACylinder) {
   EXPECT_EQ(s->flags, kOpenU | kNonuniformW | kRevolvedLine);
   EXPECT_EQ(s->line[5], 1.0);
   evaluate(s, 3, 17);
-  for (int i = 0; i < 3 * 17; ++i) EXPECT_NEAR(std::hypot(s->grid[3 * i], s->grid[3 * i + 1]), 2.0, 1e-9) << i;
+  for (int i = 0; i < 3 * 17; ++i)
+    EXPECT_NEAR(std::hypot(s->grid[3 * i], s->grid[3 * i + 1]), 2.0, 1e-9) << i;
   EXPECT_NEAR(s->grid[3 * (2 * 17) + 2], 5.0, 1e-9);
   Free_Nurbs_Surface(s);
   EXPECT_EQ(yv::revolveNurbsCurve(*c, a, a, error), nullptr);
@@ -125,7 +126,8 @@ TEST_F(NurbsConstruction, SurfaceFromPointsIsAStoredPlane) {
   EXPECT_EQ(Current.plane.rec.w[yv::plane::kKindHatch], -963);
   const auto words = chainWords(plane + kPlaneChainBase);
   ASSERT_GE(words.size(), 11u);
-  EXPECT_EQ(std::vector<int>(words.begin(), words.begin() + 5), (std::vector<int>{2, 3, 2, 3, 0x44}));
+  EXPECT_EQ(std::vector<int>(words.begin(), words.begin() + 5),
+            (std::vector<int>{2, 3, 2, 3, 0x44}));
   EXPECT_EQ(words[10], p[5]);
   EXPECT_EQ(Current.plane.rec.extents(yv::plane::kExtents).v[0], 2.0) << "extents over the points";
   EXPECT_EQ(Nurbs_Surface_From_Points(2, 3, 1, 3, p.data()), 0) << "order 1";

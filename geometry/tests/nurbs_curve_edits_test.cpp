@@ -133,7 +133,8 @@ TEST_F(NurbsEdits, InsertIsOneUndoStepWithItsNewPoint) {
   EXPECT_EQ(planes(), 1);
   Redo_Steps(1);
   EXPECT_EQ(readCurve(plane).points, after);
-  EXPECT_TRUE(yv::test::chainHas(added, yv::kPlaneWordBase + plane)) << "the point is the curve's again";
+  EXPECT_TRUE(yv::test::chainHas(added, yv::kPlaneWordBase + plane))
+      << "the point is the curve's again";
 }
 
 TEST_F(NurbsEdits, DeleteIsUndoneWithThePointsReference) {
@@ -169,8 +170,10 @@ class WeightDialog : public NurbsCommands, public ::testing::WithParamInterface<
 TEST_P(WeightDialog, Rules) {
   redraws = 0;
   for (const auto& [typed, text] : GetParam().steps) {
-    if (typed) yv::test::typeInDialog(kWeightField, text);
-    else yv::test::clickInDialog(std::stoi(text));
+    if (typed)
+      yv::test::typeInDialog(kWeightField, text);
+    else
+      yv::test::clickInDialog(std::stoi(text));
   }
   double w = GetParam().start;
   EXPECT_EQ(yv::curveWeightDialog(w, countRedraw, nullptr), GetParam().result);
@@ -181,14 +184,44 @@ TEST_P(WeightDialog, Rules) {
 const std::string kOk = std::to_string(kWeightOk), kCancel = std::to_string(kWeightCancel);
 INSTANTIATE_TEST_SUITE_P(
     Table, WeightDialog,
-    ::testing::Values(
-        Weight_Case{"DoubleStopsAt100000", 60000, {{false, std::to_string(kWeightDouble)}, {false, kOk}}, 100000, 1, 2},
-        Weight_Case{"PlusAtTheTopDoesNothing", 100000, {{false, std::to_string(kWeightPlus)}, {false, kOk}}, 100000, 1, 0},
-        Weight_Case{"MinusBelowZeroDoesNothing", 0.5, {{false, std::to_string(kWeightMinus)}, {false, kOk}}, 0.5, 1, 0},
-        Weight_Case{"HalveAtZeroGivesZero", 0, {{false, std::to_string(kWeightHalve)}, {false, kOk}}, 0, 1, 0},
-        Weight_Case{"CancelRestoresTheStart", 3, {{false, std::to_string(kWeightPlus)}, {false, kCancel}}, 3, 0, 4},
-        Weight_Case{"ATypedValueIsTaken", 3, {{true, "7.5"}, {false, kOk}}, 7.5, 1, 2},
-        Weight_Case{"TooLargeKeepsTheDialogOpen", 3, {{true, "200000"}, {false, kOk}, {false, kCancel}}, 3, 0, 0}),
+    ::testing::Values(Weight_Case{"DoubleStopsAt100000",
+                                  60000,
+                                  {{false, std::to_string(kWeightDouble)}, {false, kOk}},
+                                  100000,
+                                  1,
+                                  2},
+                      Weight_Case{"PlusAtTheTopDoesNothing",
+                                  100000,
+                                  {{false, std::to_string(kWeightPlus)}, {false, kOk}},
+                                  100000,
+                                  1,
+                                  0},
+                      Weight_Case{"MinusBelowZeroDoesNothing",
+                                  0.5,
+                                  {{false, std::to_string(kWeightMinus)}, {false, kOk}},
+                                  0.5,
+                                  1,
+                                  0},
+                      Weight_Case{"HalveAtZeroGivesZero",
+                                  0,
+                                  {{false, std::to_string(kWeightHalve)}, {false, kOk}},
+                                  0,
+                                  1,
+                                  0},
+                      Weight_Case{"CancelRestoresTheStart",
+                                  3,
+                                  {{false, std::to_string(kWeightPlus)}, {false, kCancel}},
+                                  3,
+                                  0,
+                                  4},
+                      Weight_Case{
+                          "ATypedValueIsTaken", 3, {{true, "7.5"}, {false, kOk}}, 7.5, 1, 2},
+                      Weight_Case{"TooLargeKeepsTheDialogOpen",
+                                  3,
+                                  {{true, "200000"}, {false, kOk}, {false, kCancel}},
+                                  3,
+                                  0,
+                                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NurbsEdits, AttributesChangeOrderAndKnotsInOneUndoStep) {
@@ -205,7 +238,8 @@ TEST_F(NurbsEdits, AttributesChangeOrderAndKnotsInOneUndoStep) {
   EXPECT_EQ(c->order, 3);
   EXPECT_EQ(c->flags, kNonuniformU);
   ASSERT_NE(c->knots, nullptr);
-  EXPECT_EQ(std::vector<double>(c->knots, c->knots + 8), (std::vector<double>{0, 0, 0, 1, 1, 2, 2, 2}));
+  EXPECT_EQ(std::vector<double>(c->knots, c->knots + 8),
+            (std::vector<double>{0, 0, 0, 1, 1, 2, 2, 2}));
   Free_Nurbs_Curve(c);
   Undo_Steps(1);
   const auto r = readCurve(plane);
@@ -226,9 +260,11 @@ TEST_F(NurbsEdits, BadKnotTextsKeepTheDialogOpenAndCancelChangesNothing) {
   yv::test::clickInDialog(kCurveCancel);
   Curve_Attributes_Command();
   ASSERT_EQ(yv::noticesShown().size(), 2u);
-  EXPECT_EQ(yv::noticesShown()[0].lines, (std::vector<std::string>{"Illegal knot vector.", "Must have 5 knots."}));
+  EXPECT_EQ(yv::noticesShown()[0].lines,
+            (std::vector<std::string>{"Illegal knot vector.", "Must have 5 knots."}));
   EXPECT_EQ(yv::noticesShown()[1].lines,
-            (std::vector<std::string>{"Illegal knot vector.", "Each value must be >= the previous value."}));
+            (std::vector<std::string>{"Illegal knot vector.",
+                                      "Each value must be >= the previous value."}));
   EXPECT_EQ(readCurve(plane).flags, kOpenU);
   Undo_Steps(1);
   EXPECT_EQ(planes(), 0) << "a cancelled dialog makes no step";
@@ -254,7 +290,8 @@ TEST_F(NurbsEdits, StoredKnotsLeftAsShownKeepTheirFractions) {
   Nurbs_Curve* c = Read_Nurbs_Curve(head);
   ASSERT_NE(c, nullptr);
   ASSERT_NE(c->knots, nullptr);
-  EXPECT_EQ(std::vector<double>(c->knots, c->knots + 5), (std::vector<double>{0, 0, 0.5, 2.25, 2.25}));
+  EXPECT_EQ(std::vector<double>(c->knots, c->knots + 5),
+            (std::vector<double>{0, 0, 0.5, 2.25, 2.25}));
   Free_Nurbs_Curve(c);
 }
 
@@ -277,11 +314,12 @@ TEST_P(KnotText, WholePartsWithBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KnotText,
-    ::testing::Values(Knot_Text_Case{"Open", kOpenU, 5, 3, {}, 100, "0 0 0 1 2 3 3 3"},
-                      Knot_Text_Case{"Periodic", kPeriodicU, 3, 2, {}, 100, "0 1 2 3 4"},
-                      Knot_Text_Case{"StoredTruncated", kNonuniformU, 2, 2, {0, 0.5, 1.9, 2.7}, 100, "0 0 1 2"},
-                      Knot_Text_Case{"NonuniformWithoutVector", kNonuniformU, 3, 3, {}, 100, "0 0 0 1 1 1"},
-                      Knot_Text_Case{"StopsBeforeAKnotThatDoesNotFit", kOpenU, 5, 3, {}, 5, "0 0"}),
+    ::testing::Values(
+        Knot_Text_Case{"Open", kOpenU, 5, 3, {}, 100, "0 0 0 1 2 3 3 3"},
+        Knot_Text_Case{"Periodic", kPeriodicU, 3, 2, {}, 100, "0 1 2 3 4"},
+        Knot_Text_Case{"StoredTruncated", kNonuniformU, 2, 2, {0, 0.5, 1.9, 2.7}, 100, "0 0 1 2"},
+        Knot_Text_Case{"NonuniformWithoutVector", kNonuniformU, 3, 3, {}, 100, "0 0 0 1 1 1"},
+        Knot_Text_Case{"StopsBeforeAKnotThatDoesNotFit", kOpenU, 5, 3, {}, 5, "0 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NurbsEdits, ParsedKnotsAreANewBlockOfNPlusK) {
@@ -289,7 +327,8 @@ TEST_F(NurbsEdits, ParsedKnotsAreANewBlockOfNPlusK) {
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(std::vector<double>(k, k + 5), (std::vector<double>{0, 0, 1.5, 2, 2}));
   scFree(k, 5 * static_cast<long>(sizeof(double)));
-  EXPECT_EQ(Parse_Knot_Text("0 0 x 1 2", 2, 3), nullptr) << "a token that is no number ends the list";
+  EXPECT_EQ(Parse_Knot_Text("0 0 x 1 2", 2, 3), nullptr)
+      << "a token that is no number ends the list";
   EXPECT_EQ(lastNotice(), (std::vector<std::string>{"Illegal knot vector.", "Must have 5 knots."}));
 }
 

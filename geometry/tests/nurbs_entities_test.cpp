@@ -65,8 +65,23 @@ TEST_F(NurbsEntity, SurfaceChainLayoutAndRoundTrip) {
   s->controls[3].weight = 0.0;      // stored as single(1.0)
   s->controls[4].weight = 2.5;
   Write_Nurbs_Surface(*s, kHead);
-  const std::vector<int> expected = {3, 2, 2, 2, kOpenU | kOpenW, p[0], p[1], p[2], p[3], p[4], p[5],
-                                     3, 4, yv::singleWord(1.0), 5, yv::singleWord(3.5), 0};
+  const std::vector<int> expected = {3,
+                                     2,
+                                     2,
+                                     2,
+                                     kOpenU | kOpenW,
+                                     p[0],
+                                     p[1],
+                                     p[2],
+                                     p[3],
+                                     p[4],
+                                     p[5],
+                                     3,
+                                     4,
+                                     yv::singleWord(1.0),
+                                     5,
+                                     yv::singleWord(3.5),
+                                     0};
   EXPECT_EQ(chain(kHead, 17), expected);
   Free_Nurbs_Surface(s);
 
@@ -147,11 +162,14 @@ TEST_F(NurbsEntity, BadChainsAreRefusedWithAMessage) {
     yv::clearKernelMessages();
     writeChain(kHead, c.words);
     int head = kHead;
-    if (c.curve) EXPECT_EQ(Read_Nurbs_Curve(head), nullptr) << c.name;
-    else EXPECT_EQ(Read_Nurbs_Surface(head), nullptr) << c.name;
+    if (c.curve)
+      EXPECT_EQ(Read_Nurbs_Curve(head), nullptr) << c.name;
+    else
+      EXPECT_EQ(Read_Nurbs_Surface(head), nullptr) << c.name;
     ASSERT_EQ(yv::kernelTextsShown().size(), 1u) << c.name;
     EXPECT_EQ(yv::kernelTextsShown()[0].rfind(c.curve ? "Rational B-spline curve 5 refused: "
-                                                      : "Rational B-spline surface 5 refused: ", 0),
+                                                      : "Rational B-spline surface 5 refused: ",
+                                              0),
               0u)
         << yv::kernelTextsShown()[0];
   }

@@ -60,7 +60,8 @@ TEST(NurbsBasis, PartitionOfUnityAndEndOfRange) {
 // A surface over its own control block, freed at the end of the test.
 struct Surface {
   Nurbs_Surface* s;
-  Surface(int flags, int ou, int ow, int nu, int nw, const std::vector<Nurbs_Control_Point>& points) {
+  Surface(int flags, int ou, int ow, int nu, int nw,
+          const std::vector<Nurbs_Control_Point>& points) {
     s = New_Nurbs_Surface(flags, ou, ow, nu, nw);
     s->controls = New_Nurbs_Controls(nu * nw);
     for (int i = 0; i < nu * nw; ++i) s->controls[i] = points[i];
@@ -73,7 +74,8 @@ struct Surface {
   }
 };
 
-void expectPoint(const double* p, double x, double y, double z, double tolerance, const char* what) {
+void expectPoint(const double* p, double x, double y, double z, double tolerance,
+                 const char* what) {
   EXPECT_NEAR(p[0], x, tolerance) << what;
   EXPECT_NEAR(p[1], y, tolerance) << what;
   EXPECT_NEAR(p[2], z, tolerance) << what;
@@ -94,12 +96,13 @@ TEST(NurbsGrid, CubicOpenMeetsItsEndsAndHalfway) {
 }
 
 TEST(NurbsGrid, OrderTwoFollowsTheControlPolygon) {
-  std::vector<Nurbs_Control_Point> p = {{0, 0, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 0, 1, 1},
-                                        {1, 1, 0, 1}, {1, 1, 1, 1}};
+  std::vector<Nurbs_Control_Point> p = {{0, 0, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1},
+                                        {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 1}};
   Surface surface(kOpenU | kOpenW, 2, 2, 3, 2, p);
   const double* g = surface.grid(5, 2);
   const double expected[5][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}};
-  for (int i = 0; i < 5; ++i) expectPoint(g + 3 * (i * 2), expected[i][0], expected[i][1], 0, 1e-12, "row");
+  for (int i = 0; i < 5; ++i)
+    expectPoint(g + 3 * (i * 2), expected[i][0], expected[i][1], 0, 1e-12, "row");
 }
 
 TEST(NurbsGrid, WeightsMakeAnExactQuarterCircle) {
@@ -126,12 +129,14 @@ TEST(NurbsGrid, ClosedPeriodicDirectionWrapsAround) {
   // Five controls on a pentagon, order 3, closed: seven basis functions.
   std::vector<Nurbs_Control_Point> p;
   for (int i = 0; i < 5; ++i)
-    for (int j = 0; j < 2; ++j) p.push_back({std::cos(i * 1.2566), std::sin(i * 1.2566), 1.0 * j, 1.0});
+    for (int j = 0; j < 2; ++j)
+      p.push_back({std::cos(i * 1.2566), std::sin(i * 1.2566), 1.0 * j, 1.0});
   Surface surface(kPeriodicU | kClosedU | kOpenW, 3, 2, 5, 2, p);
   const double* g = surface.grid(11, 2);
   const double* first = g;
   const double* last = g + 3 * (10 * 2);
-  expectPoint(first, (p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2, 0, 1e-9, "start between controls 0 and 1");
+  expectPoint(first, (p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2, 0, 1e-9,
+              "start between controls 0 and 1");
   expectPoint(last, first[0], first[1], first[2], 1e-9, "end meets the start");
 }
 

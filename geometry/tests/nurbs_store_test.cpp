@@ -87,8 +87,8 @@ TEST_F(NurbsStore, SaveRenumbersPointsAndLoadShiftsThem) {
   Save_Nurbs_Surface(head);
   UFLBUF();
   Close_Store(1);
-  const std::vector<int> saved = {3, 2, 2, 2, kOpenU | kOpenW, 100, 101, 102, 103, 104, 105,
-                                  2, 3, yv::singleWord(4.0), 0};
+  const std::vector<int> saved = {3,   2,   2, 2, kOpenU | kOpenW,     100, 101, 102, 103,
+                                  104, 105, 2, 3, yv::singleWord(4.0), 0};
   EXPECT_EQ(readEntry(file_, "SAVED", 15), saved);
 
   // Merged back onto points 1 .. 6 (offset 0) as plane 9; the next record stays unread.
@@ -119,7 +119,8 @@ TEST_F(NurbsStore, MergedBadRecordIsRefusedAndSkipped) {
   EXPECT_EQ(next, 555) << "the reader stays in step";
   EXPECT_EQ(chain(head, 1)[0], 0) << "the plane's chain is left empty";
   ASSERT_EQ(yv::kernelTextsShown().size(), 1u);
-  EXPECT_EQ(yv::kernelTextsShown()[0], "Rational B-spline surface 5 refused: order u 0 outside 2 to 100");
+  EXPECT_EQ(yv::kernelTextsShown()[0],
+            "Rational B-spline surface 5 refused: order u 0 outside 2 to 100");
 }
 
 }  // namespace

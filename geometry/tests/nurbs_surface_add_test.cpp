@@ -50,7 +50,8 @@ TEST_F(AddSurface, AKeptSurfaceIsStoredWithItsPointsAndUndoneInOneStep) {
   parameters();
   for (int i = 0; i < 10; ++i) at(i / 2, i % 2, 0);
   ASSERT_EQ(Add_Nurbs_Surface_Command(), 1);
-  EXPECT_STREQ(yv::statusLineText(), "Creating B-spline surface:: u = 6, w = 1 of 2") << "the input ended there";
+  EXPECT_STREQ(yv::statusLineText(), "Creating B-spline surface:: u = 6, w = 1 of 2")
+      << "the input ended there";
   EXPECT_EQ(Plane_Kind(1), kSurfaceKind);
   Nurbs_Surface* s = readSurface(1);
   ASSERT_NE(s, nullptr);
@@ -87,7 +88,8 @@ TEST_F(AddSurface, ANetNarrowerThanTheWOrderIsRefused) {
   yv::test::clickInDialog(kNewCancel);
   EXPECT_EQ(Add_Nurbs_Surface_Command(), 0);
   ASSERT_GE(yv::noticesShown().size(), 2u);
-  EXPECT_EQ(yv::noticesShown()[0].lines, (std::vector<std::string>{"Value out of range [4, 1000]:", "3"}));
+  EXPECT_EQ(yv::noticesShown()[0].lines,
+            (std::vector<std::string>{"Value out of range [4, 1000]:", "3"}));
   EXPECT_EQ(lastNotice(), (std::vector<std::string>{"Value out of range [4, 1000]:", "1001"}));
 }
 

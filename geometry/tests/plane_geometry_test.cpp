@@ -88,9 +88,9 @@ TEST_F(PlaneGeometry, SweepAngleTable) {
   const SweepCase cases[] = {
       {1, 0, 0, 1, yv::kHalfPi},
       {0, 1, 1, 0, 3 * yv::kHalfPi},
-      {1, 0, 1, 0, 0.0},                                   // equal points
+      {1, 0, 1, 0, 0.0},  // equal points
       {1, 0, -1, 0, yv::kPi},
-      {0, -1, 0, 1, yv::kPi},                              // start below: no wrap of a2
+      {0, -1, 0, 1, yv::kPi},                               // start below: no wrap of a2
       {1, 0, std::cos(-0.00005), std::sin(-0.00005), 0.0},  // within 0.0001 of a full turn
       {1, 0, std::cos(-0.001), std::sin(-0.001), yv::kTwoPi - 0.001},
   };
@@ -233,8 +233,7 @@ TEST_F(PlaneGeometry, NearParallelLinesFailAtOneDegree) {
   Intersect_Lines_2D(0, 1, 0, std::sin(half), std::cos(half), 0, x, y, failure, 1);
   EXPECT_EQ(failure, 1);
   EXPECT_TRUE(shown(54));
-  Intersect_Lines_2D(0, 1, 0, -std::sin(two), std::cos(two), -3 * std::sin(two), x, y, failure,
-                     1);
+  Intersect_Lines_2D(0, 1, 0, -std::sin(two), std::cos(two), -3 * std::sin(two), x, y, failure, 1);
   EXPECT_EQ(failure, 0);
   EXPECT_NEAR(x, -3.0, 1e-9);
   EXPECT_NEAR(y, 0.0, 1e-9);
@@ -341,7 +340,7 @@ TEST_F(PlaneGeometry, PointOnLineTolerancesAndMessages) {
     bool message;
   };
   const Case cases[] = {
-      {0.0009, 1, 0, false}, {0.002, 1, 1, true},  {0.002, 0, 1, false},
+      {0.0009, 1, 0, false}, {0.002, 1, 1, true}, {0.002, 0, 1, false},
       {1.9, 2, 0, false},    {2.1, 2, 1, false},
   };
   for (const auto& k : cases) {

@@ -26,10 +26,12 @@ TEST_F(PlaneSpace, CollinearityTests) {
   };
   for (const Case& c : cases) {
     const double* p = c.p;
-    EXPECT_EQ(Points_Collinear_3D(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]), c.collinear);
+    EXPECT_EQ(Points_Collinear_3D(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]),
+              c.collinear);
     EXPECT_EQ(Points_Collinear_Strict(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], 0.001),
               c.strict);
-    EXPECT_EQ(Points_Collinear_Coarse(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]), c.coarse);
+    EXPECT_EQ(Points_Collinear_Coarse(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]),
+              c.coarse);
   }
 }
 

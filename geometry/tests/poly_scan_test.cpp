@@ -59,7 +59,8 @@ TEST(PolyScan, SmallPolygonsPixelByPixel) {
       {"thinner than a pixel centre", {{1.6, 0}, {1.9, 0}, {1.9, 4}, {1.6, 4}}, all, {}},
       {"one pixel", {{2.2, 3.2}, {2.8, 3.2}, {2.8, 3.8}, {2.2, 3.8}}, all, {{2, 3}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(scan(polygon(c.points, mask), c.window), c.pixels) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(scan(polygon(c.points, mask), c.window), c.pixels) << c.name;
 }
 
 TEST(PolyScan, FieldsAreSampledAtPixelCentres) {
@@ -88,7 +89,8 @@ TEST(PolyScan, ClipInsideOutsideAndPartial) {
   for (int i = 0; i < partial.n; ++i) maxX = std::max(maxX, partial.vert[i].f[kSx]);
   EXPECT_EQ(maxX, 10.0);
   // The interpolated depth (= x here) follows the cut.
-  for (int i = 0; i < partial.n; ++i) EXPECT_NEAR(partial.vert[i].f[kSz], partial.vert[i].f[kSx], 1e-12);
+  for (int i = 0; i < partial.n; ++i)
+    EXPECT_NEAR(partial.vert[i].f[kSz], partial.vert[i].f[kSx], 1e-12);
 }
 
 TEST(PolyScan, ClippingGrowsPastEightVertices) {
@@ -96,7 +98,8 @@ TEST(PolyScan, ClippingGrowsPastEightVertices) {
   // adds a vertex.
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < 12; ++i)
-    points.push_back({50 + 10 * std::cos(i * 0.5235987755982988), 50 + 10 * std::sin(i * 0.5235987755982988)});
+    points.push_back(
+        {50 + 10 * std::cos(i * 0.5235987755982988), 50 + 10 * std::sin(i * 0.5235987755982988)});
   Poly p = polygon(points, bit(kSx) | bit(kSy) | bit(kSz) | bit(kSw));
   EXPECT_EQ(Clip_Poly_To_Box(p, {41, 59, 41, 59, -1000, 1000}), kClipPartial);
   EXPECT_EQ(p.n, 16);

@@ -47,7 +47,8 @@ TEST_F(RecordSort, RandomTablesOfEverySizeComeOutSorted) {
       // Whole records move: every original record is still there.
       auto rows = [](const std::vector<int>& v) {
         std::vector<std::tuple<int, int, int>> out;
-        for (std::size_t r = 0; r + 2 < v.size(); r += 3) out.emplace_back(v[r], v[r + 1], v[r + 2]);
+        for (std::size_t r = 0; r + 2 < v.size(); r += 3)
+          out.emplace_back(v[r], v[r + 1], v[r + 2]);
         std::sort(out.begin(), out.end());
         return out;
       };
@@ -108,18 +109,17 @@ struct SearchCase {
 
 TEST(TextSearch, Table) {
   const SearchCase cases[] = {
-      {"XABAB", 5, "AB", 2, 2, 4},
-      {"XABAB", 5, "ABABAB", 6, 0, 0},  // longer than the text
-      {"XABAB", 3, "AB", 2, 2, 2},      // only the first n characters
-      {"a b|c", 5, "|", 1, 4, 4},
-      {"abc", 3, "B", 1, 0, 0},         // case matters
-      {"abc  ", 5, " ", 1, 4, 5},       // blanks are characters
-      {"abc", 3, "", 0, 0, 0},
-      {"abc", 99, "c", 9, 3, 3},        // lengths beyond the fields
+      {"XABAB", 5, "AB", 2, 2, 4}, {"XABAB", 5, "ABABAB", 6, 0, 0},  // longer than the text
+      {"XABAB", 3, "AB", 2, 2, 2},                                   // only the first n characters
+      {"a b|c", 5, "|", 1, 4, 4},  {"abc", 3, "B", 1, 0, 0},         // case matters
+      {"abc  ", 5, " ", 1, 4, 5},                                    // blanks are characters
+      {"abc", 3, "", 0, 0, 0},     {"abc", 99, "c", 9, 3, 3},        // lengths beyond the fields
   };
   for (const auto& k : cases) {
-    EXPECT_EQ(Find_Text_Forward(k.text, k.n, k.pattern, k.m), k.forward) << k.text << "/" << k.pattern;
-    EXPECT_EQ(Find_Text_Backward(k.text, k.n, k.pattern, k.m), k.backward) << k.text << "/" << k.pattern;
+    EXPECT_EQ(Find_Text_Forward(k.text, k.n, k.pattern, k.m), k.forward)
+        << k.text << "/" << k.pattern;
+    EXPECT_EQ(Find_Text_Backward(k.text, k.n, k.pattern, k.m), k.backward)
+        << k.text << "/" << k.pattern;
   }
 }
 

@@ -29,11 +29,11 @@ TEST_P(SpacePointOnLine, ResultMessageAndTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpacePointOnLine,
-    ::testing::Values(OnLineCase{{5, 5, 5}, 1, 0, false, false},     // on the line
-                      OnLineCase{{5, 5, 6}, 1, 1, true, false},      // off: message, mode 1
-                      OnLineCase{{5, 5, 6}, 2, 1, true, false},      // any nonzero mode
-                      OnLineCase{{5, 5, 6}, 0, 1, false, false},     // mode 0: no message
-                      OnLineCase{{10, 10, 10}, 1, 0, false, true},   // at B: ends exchanged
+    ::testing::Values(OnLineCase{{5, 5, 5}, 1, 0, false, false},       // on the line
+                      OnLineCase{{5, 5, 6}, 1, 1, true, false},        // off: message, mode 1
+                      OnLineCase{{5, 5, 6}, 2, 1, true, false},        // any nonzero mode
+                      OnLineCase{{5, 5, 6}, 0, 1, false, false},       // mode 0: no message
+                      OnLineCase{{10, 10, 10}, 1, 0, false, true},     // at B: ends exchanged
                       OnLineCase{{20, 20, 20}, 1, 0, false, false}));  // beyond B, on the line
 
 TEST_F(ViewTest, ProjectedDistanceInAPlainViewIgnoresDepth) {

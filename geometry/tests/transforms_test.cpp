@@ -39,7 +39,8 @@ TEST_F(Transforms, BuildTransformMatrixFromScaleMoveAndTurns) {
   };
   for (const Case& c : cases) {
     double m[16];
-    Build_Transform_Matrix(c.s[0], c.s[1], c.s[2], c.t[0], c.t[1], c.t[2], c.a[0], c.a[1], c.a[2], m);
+    Build_Transform_Matrix(c.s[0], c.s[1], c.s[2], c.t[0], c.t[1], c.t[2], c.a[0], c.a[1], c.a[2],
+                           m);
     double x = c.p[0], y = c.p[1], z = c.p[2];
     Transform_Point_4x4(m, x, y, z);
     expectPoint(x, y, z, c.q[0], c.q[1], c.q[2], c.what);

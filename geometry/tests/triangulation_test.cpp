@@ -207,9 +207,7 @@ TEST(Triangulation, RandomPolygonsWithCollinearVertices) {
     int last = 0;
     const auto t = triangulate(points, 0, count, 0, 3, 0, last);
     double sum = 0;
-    for (const auto& k : t) {
-      sum += twiceArea(points, k) / 2;
-    }
+    for (const auto& k : t) { sum += twiceArea(points, k) / 2; }
     EXPECT_NEAR(sum, signedArea(points, count), 1e-9) << "trial " << trial;
   }
 }

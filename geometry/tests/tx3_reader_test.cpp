@@ -22,8 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kOrder[15] = {"FVIEWS", "COLOUR", "LIGHTS", "POINTS", "SUBFIL", "SUBPAR", "LINES ", "CIRCLE",
-                                "PLANES", "CURVES", "ARC RV", "CYLINS", "PATHS ", "BS SUR", "END   "};
+const char* const kOrder[15] = {"FVIEWS", "COLOUR", "LIGHTS", "POINTS", "SUBFIL",
+                                "SUBPAR", "LINES ", "CIRCLE", "PLANES", "CURVES",
+                                "ARC RV", "CYLINS", "PATHS ", "BS SUR", "END   "};
 
 class Tx3Reader : public yv::test::DrawingTest {
  protected:
@@ -37,7 +38,8 @@ class Tx3Reader : public yv::test::DrawingTest {
   void TearDown() override { fs::remove_all(dir_); }
 
   // A file of all fifteen sections in order with the records given.
-  std::string file(std::map<std::string, std::vector<std::string>> records, const std::string& tail = "") {
+  std::string file(std::map<std::string, std::vector<std::string>> records,
+                   const std::string& tail = "") {
     std::string text;
     for (const char* name : kOrder) {
       const auto& lines = records[name];
@@ -53,14 +55,17 @@ class Tx3Reader : public yv::test::DrawingTest {
   }
   static const std::vector<std::string>& texts() { return yv::kernelTextsShown(); }
   static int highest(int cls) { return Drawing_Counts.highest(cls); }
-  static std::vector<std::string> square() { return {"0 0 0 0 0", "4 0 0 0 0", "4 4 0 0 0", "0 4 0 0 0"}; }
+  static std::vector<std::string> square() {
+    return {"0 0 0 0 0", "4 0 0 0 0", "4 4 0 0 0", "0 4 0 0 0"};
+  }
   fs::path dir_;
 };
 
 TEST_F(Tx3Reader, GoodFileMakesEveryEntity) {
   const std::string path = file({
       {"FVIEWS", {"anything at all"}},
-      {"POINTS", {"1.0 2.0 3.0 0 0", "4 0 0 0 0", "4 4 0 0 0", "0 4 0 0 0", "0 0 5 0 0", "2 2 0 0 0"}},
+      {"POINTS",
+       {"1.0 2.0 3.0 0 0", "4 0 0 0 0", "4 4 0 0 0", "0 4 0 0 0", "0 0 5 0 0", "2 2 0 0 0"}},
       {"LINES ", {"1 2 0 0 0", "2 3 0 0 0"}},
       {"CIRCLE", {"6 2 3 0 0 0 0", "6 2 0 2 3 0 0"}},
       {"PLANES", {"1", "2 3", "4 5", "0 0"}},
@@ -90,7 +95,8 @@ TEST_F(Tx3Reader, GoodFileMakesEveryEntity) {
 }
 
 TEST_F(Tx3Reader, ArcAddsTheStartReflectedThroughTheCentre) {
-  const std::string path = file({{"POINTS", {"0 0 0 0 0", "3 0 0 0 0", "0 3 0 0 0"}}, {"CIRCLE", {"1 2 0 2 3 0 0"}}});
+  const std::string path =
+      file({{"POINTS", {"0 0 0 0 0", "3 0 0 0 0", "0 3 0 0 0"}}, {"CIRCLE", {"1 2 0 2 3 0 0"}}});
   EXPECT_EQ(Read_TX3_File(path.c_str()), 1);
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(highest(yv::kCircleClass), 1);
@@ -113,8 +119,8 @@ struct BadCase {
 };
 
 TEST_F(Tx3Reader, BadFilesAreReportedWhereTheyStop) {
-  auto all = [&](std::map<std::string, std::vector<std::string>> records, const std::string& tail = "",
-                 const char* endHeader = "**** END    0") {
+  auto all = [&](std::map<std::string, std::vector<std::string>> records,
+                 const std::string& tail = "", const char* endHeader = "**** END    0") {
     std::string text;
     for (const char* name : kOrder) {
       if (std::string(name) == "END   ") {
@@ -127,33 +133,53 @@ TEST_F(Tx3Reader, BadFilesAreReportedWhereTheyStop) {
     return text + tail;
   };
   const BadCase cases[] = {
-      {"record first", "1 2 3 0 0\n**** FVIEWS 0\n", {"Could not find section header: near line: 1"}, 0},
+      {"record first",
+       "1 2 3 0 0\n**** FVIEWS 0\n",
+       {"Could not find section header: near line: 1"},
+       0},
       {"empty file", "", {"Could not find section header: near line: 0"}, 0},
-      {"END without its blanks", all({}, "", "****XEND"), {"Missing section name: near line: 15"}, 0},
+      {"END without its blanks",
+       all({}, "", "****XEND"),
+       {"Missing section name: near line: 15"},
+       0},
       {"no count", all({}, "", "**** END   "), {"Missing section count: near line: 15"}, 0},
-      {"out of sequence", "**** FVIEWS 0\n**** COLOUR 0\n**** LIGHTS 0\n**** LINES  0\n",
-       {"Section out of sequence: LINES : near line: 4"}, 0},
-      {"short point", all({{"POINTS", {"1 2 3 0"}}}), {"Corrupt point in POINTS section: near line: 5"}, 0},
+      {"out of sequence",
+       "**** FVIEWS 0\n**** COLOUR 0\n**** LIGHTS 0\n**** LINES  0\n",
+       {"Section out of sequence: LINES : near line: 4"},
+       0},
+      {"short point",
+       all({{"POINTS", {"1 2 3 0"}}}),
+       {"Corrupt point in POINTS section: near line: 5"},
+       0},
       {"short line",
        all({{"POINTS", {"0 0 0 0 0", "1 0 0 0 0"}}, {"LINES ", {"1 2 0 0"}}}),
-       {"Corrupt line in LINES section: near line: 10", "Expecting '****' found: 1 2 0 0: near line: 10"}, 2},
+       {"Corrupt line in LINES section: near line: 10",
+        "Expecting '****' found: 1 2 0 0: near line: 10"},
+       2},
       {"plane point 99",
        all({{"POINTS", square()}, {"PLANES", {"1", "1 2", "3 99", "0 0"}}}),
-       {"Bad point number in plane: near line: 16"}, 4},
+       {"Bad point number in plane: near line: 16"},
+       4},
       {"line to a point not read",
        all({{"POINTS", square()}, {"LINES ", {"1 7 0 0 0"}}}),
-       {"Bad point number 7 in LINES  section: near line: 12"}, 4},
-      {"file ends in a section", "**** FVIEWS 0\n**** COLOUR 0\n**** LIGHTS 0\n**** POINTS 1\n0 0 0 0 0\n",
-       {"The file ends before its END section: near line: 5"}, 1},
+       {"Bad point number 7 in LINES  section: near line: 12"},
+       4},
+      {"file ends in a section",
+       "**** FVIEWS 0\n**** COLOUR 0\n**** LIGHTS 0\n**** POINTS 1\n0 0 0 0 0\n",
+       {"The file ends before its END section: near line: 5"},
+       1},
       {"short cylinder",
        all({{"POINTS", square()}, {"CYLINS", {"1 2 3"}}}),
-       {"Corrupted cylinder in CYLIN section: near line: 17"}, 4},
+       {"Corrupted cylinder in CYLIN section: near line: 17"},
+       4},
       {"cylinder without its axis",
        all({{"POINTS", square()}, {"CYLINS", {"1 2 3 1.0"}}}),
-       {"Missing cylinder axis in CYLIN section: near line: 18"}, 4},
+       {"Missing cylinder axis in CYLIN section: near line: 18"},
+       4},
       {"surface of order 1",
        all({{"POINTS", square()}, {"BS SUR", {"2 2 1 2", "1", "2", "3", "4"}}}),
-       {"Bad surface (2 x 2, orders 1, 2) in BS SUR section: near line: 19"}, 4},
+       {"Bad surface (2 x 2, orders 1, 2) in BS SUR section: near line: 19"},
+       4},
   };
   for (const auto& c : cases) {
     yv::test::clearDrawingState();
@@ -166,12 +192,14 @@ TEST_F(Tx3Reader, BadFilesAreReportedWhereTheyStop) {
     ASSERT_EQ(yv::noticesShown().size(), 1u) << c.name;
     EXPECT_EQ(yv::noticesShown()[0].title, "Yorvane");
     EXPECT_EQ(yv::noticesShown()[0].lines,
-              (std::vector<std::string>{"Error encountered when reading TX3 file.", "Drawing may be incomplete."}));
+              (std::vector<std::string>{"Error encountered when reading TX3 file.",
+                                        "Drawing may be incomplete."}));
   }
 }
 
 TEST_F(Tx3Reader, TextAfterTheEndIsNeverRead) {
-  const std::string path = file({{"POINTS", {"0 0 0 0 0"}}}, "garbage that is no record\n**** nonsense\n");
+  const std::string path =
+      file({{"POINTS", {"0 0 0 0 0"}}}, "garbage that is no record\n**** nonsense\n");
   EXPECT_EQ(Read_TX3_File(path.c_str()), 1);
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(yv::noticesShown().empty());
@@ -186,7 +214,8 @@ TEST_F(Tx3Reader, MissingFileIsNotOpened) {
 
 TEST_F(Tx3Reader, PlanesWithHolesAndCurvesEndingAtAHeader) {
   const std::string path = file({
-      {"POINTS", {"0 0 0 0 0", "9 0 0 0 0", "9 9 0 0 0", "0 9 0 0 0", "3 3 0 0 0", "6 3 0 0 0", "6 6 0 0 0"}},
+      {"POINTS",
+       {"0 0 0 0 0", "9 0 0 0 0", "9 9 0 0 0", "0 9 0 0 0", "3 3 0 0 0", "6 3 0 0 0", "6 6 0 0 0"}},
       {"PLANES", {"1", "1 2", "3 4", "32000 5", "6 7", "0 0"}},
       {"CURVES", {"-10 0 0", "1", "2"}},  // the list ends at the next header
   });
@@ -221,7 +250,8 @@ TEST(Tx3Axis, RotationAboutTheAxisLine) {
 }
 
 TEST_F(Tx3Reader, ImportReadsTheFileChosenInTheOpenDialog) {
-  const std::string path = file({{"POINTS", {"1 2 3 0 0", "4 5 6 0 0"}}, {"LINES ", {"1 2 0 0 0"}}});
+  const std::string path =
+      file({{"POINTS", {"1 2 3 0 0", "4 5 6 0 0"}}, {"LINES ", {"1 2 0 0 0"}}});
   yv::test::answerFileChooser(path);
   EXPECT_EQ(Import_TX3_Command(), 1);
   EXPECT_EQ(yv::lastFileDialog().filter, "TX3 Files(*.TX3)|*.tx3|");

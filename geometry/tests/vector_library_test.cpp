@@ -136,12 +136,10 @@ struct QuadraticCase {
 
 TEST(VectorLibrary, QuadraticRootsTable) {
   const QuadraticCase cases[] = {
-      {1, -3, 2, 2, 2, 1},
-      {0, 2, -4, 1, 2, 0},
-      {1, 0, 1, 0, 0, 0},   // no real roots
-      {1, 2, 1, 2, -1, -1}, // double root
-      {0, 0, 5, 0, 0, 0},   // no equation
-      {2, 0, 0, 1, 0, 0},   // q = 0: one root
+      {1, -3, 2, 2, 2, 1},  {0, 2, -4, 1, 2, 0}, {1, 0, 1, 0, 0, 0},  // no real roots
+      {1, 2, 1, 2, -1, -1},                                           // double root
+      {0, 0, 5, 0, 0, 0},                                             // no equation
+      {2, 0, 0, 1, 0, 0},                                             // q = 0: one root
   };
   for (const auto& k : cases) {
     double roots[2] = {7, 7};

@@ -35,7 +35,8 @@ TEST_F(ViewExtents, PlainViewBoxesWithMargins) {
     int result;
   };
   const Case cases[] = {{11, 6, 0}, {-1, -1, 0}, {5, 2, 0}, {11.01, 6, 1}, {5, -1.5, 1}};
-  for (const Case& c : cases) EXPECT_EQ(Point_In_View_Box(box, c.x, c.y), c.result) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(Point_In_View_Box(box, c.x, c.y), c.result) << c.x << "," << c.y;
   EXPECT_EQ(Point_In_Extents_Margin(11, 6, box), 1);
   EXPECT_EQ(Point_In_Extents_Margin(11.5, 6, box), 0);
   Drawing_Scale_Common.displaySize = 2.0;
@@ -94,8 +95,8 @@ TEST_F(ViewExtents, PointInPolygonHalfOpenSpans) {
     int inside;
     int crossings;
   };
-  const Case cases[] = {{0.5, 0, 1, 1}, {0.5, 1, 0, 0}, {0.5, 0.5, 1, 1}, {-1, 0.5, 0, 2},
-                        {2, 0.5, 0, 0}};
+  const Case cases[] = {
+      {0.5, 0, 1, 1}, {0.5, 1, 0, 0}, {0.5, 0.5, 1, 1}, {-1, 0.5, 0, 2}, {2, 0.5, 0, 0}};
   for (const Case& c : cases) {
     int crossings = -1;
     EXPECT_EQ(Point_In_Polygon_2D(square, 4, c.x, c.y, crossings), c.inside) << c.x << "," << c.y;

@@ -38,8 +38,8 @@ TEST_F(View, DegenerateLookAtsGiveTheIdentity) {
   for (const Case& c : cases) {
     double m[16];
     double e = 0;
-    Build_View_Matrix(c.eye[0], c.eye[1], c.eye[2], c.target[0], c.target[1], c.target[2],
-                      c.up[0], c.up[1], c.up[2], m, e);
+    Build_View_Matrix(c.eye[0], c.eye[1], c.eye[2], c.target[0], c.target[1], c.target[2], c.up[0],
+                      c.up[1], c.up[2], m, e);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(m[i], i % 5 == 0 ? 1.0 : 0.0);
     EXPECT_EQ(e, c.distance);
   }
@@ -62,7 +62,7 @@ TEST_F(View, PerspectiveFactors) {
     double depth, scale, factor;
   };
   const Case cases[] = {
-      {-100.0, 1.0, 0.5},       {0.0, 1.0, 1.0},  {5e-11, 1.0, 1.0}, {99.0, 1.0, 99.0},
+      {-100.0, 1.0, 0.5},       {0.0, 1.0, 1.0},     {5e-11, 1.0, 1.0},  {99.0, 1.0, 99.0},
       {98.5, 1.0, 100.0 / 1.5}, {150.0, 1.0, 150.0}, {-100.0, 3.0, 1.5}, {0.0, 2.0, 2.0},
   };
   for (const Case& c : cases) {
@@ -220,7 +220,8 @@ TEST_F(View, WarningWhileTheDrawingIs3D) {
 TEST_F(View, SelectViewHandsTheViewToTheGuides) {
   look(1, Look{{100, 0, 0}, {0, 0, 0}, {0, 0, 1}}, yv::kViewParallel);
   EXPECT_EQ(Alignment_Guides.flags, 3);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(Alignment_Guides.transform[i], View3D_State.currentMatrix[i]);
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(Alignment_Guides.transform[i], View3D_State.currentMatrix[i]);
   Set_Guide_Mask(0);
   EXPECT_EQ(Alignment_Guides.flags, 0);
   Set_Guide_Mask(-1);

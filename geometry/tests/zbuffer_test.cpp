@@ -189,7 +189,8 @@ TEST_F(ZBuffer, DepthCueingFadesWithModelDepth) {
 }
 
 TEST_F(ZBuffer, LoopInsideALoopLeavesAHole) {
-  const double image[24] = {1, 1, 1, 15, 1, 1, 15, 12, 1, 1, 12, 1, 5, 4, 1, 11, 4, 1, 11, 9, 1, 5, 9, 1};
+  const double image[24] = {1, 1, 1, 15, 1, 1, 15, 12, 1, 1, 12, 1,
+                            5, 4, 1, 11, 4, 1, 11, 9,  1, 5, 9,  1};
   const int sizes[2] = {4, 4};
   const double normal[3] = {0, 0, 1};
   int drawn = 0;
@@ -228,8 +229,8 @@ TEST_F(ZBuffer, ShownImageCarriesPaletteColours) {
 
 TEST_F(ZBuffer, RunsGoToTheViewportRowsTopDown) {
   yv::resetDeviceImage(20, 15);
-  rectangle(2, 0, 5, 0, 1.0, 1);   // one run on image row 0
-  rectangle(9, 3, 9, 3, 1.0, 2);   // one pixel on image row 3
+  rectangle(2, 0, 5, 0, 1.0, 1);  // one run on image row 0
+  rectangle(9, 3, 9, 3, 1.0, 2);  // one pixel on image row 3
   Draw_ZBuffer_Runs();
   const auto& image = yv::deviceImage();
   const std::uint32_t run = (82u << 16) | (164u << 8) | 173u;
@@ -285,12 +286,9 @@ TEST_F(ZBuffer, RectanglesOverlap) {
     int result;
   };
   const Case cases[] = {
-      {{0, 0, 10, 10}, {5, 5, 20, 20}, 1},
-      {{0, 4, 10, 6}, {4, 0, 6, 10}, 0},
-      {{0, 0, 10, 10}, {2, 2, 3, 3}, 1},
-      {{2, 2, 3, 3}, {0, 0, 10, 10}, 1},
-      {{0, 0, 1, 1}, {1, 1, 2, 2}, 1},
-      {{0, 0, 1, 1}, {2, 2, 3, 3}, 0},
+      {{0, 0, 10, 10}, {5, 5, 20, 20}, 1}, {{0, 4, 10, 6}, {4, 0, 6, 10}, 0},
+      {{0, 0, 10, 10}, {2, 2, 3, 3}, 1},   {{2, 2, 3, 3}, {0, 0, 10, 10}, 1},
+      {{0, 0, 1, 1}, {1, 1, 2, 2}, 1},     {{0, 0, 1, 1}, {2, 2, 3, 3}, 0},
   };
   for (const auto& c : cases) {
     int result = 9;

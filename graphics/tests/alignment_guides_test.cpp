@@ -20,14 +20,17 @@ class GuidesTest : public ::testing::Test {
     int count = -1;
     result = compute_alignment_guides(x, y, hx, hy, out, count, viewport);
     Guides g;
-    for (int i = 0; result != 0 && i < count; ++i) g.push_back({out[4 * i], out[4 * i + 1], out[4 * i + 2], out[4 * i + 3]});
+    for (int i = 0; result != 0 && i < count; ++i)
+      g.push_back({out[4 * i], out[4 * i + 1], out[4 * i + 2], out[4 * i + 3]});
     return g;
   }
   // A view turned about z by a degrees and tilted about x by t degrees.
   static void view(double a, double t) {
     const double r = 3.14159265358979 / 180;
-    const double ca = std::cos(a * r), sa = std::sin(a * r), ct = std::cos(t * r), st = std::sin(t * r);
-    const double m[16] = {ca, -sa, 0, 0, ct * sa, ct * ca, -st, 0, st * sa, st * ca, ct, 0, 0, 0, 0, 1};
+    const double ca = std::cos(a * r), sa = std::sin(a * r), ct = std::cos(t * r),
+                 st = std::sin(t * r);
+    const double m[16] = {ca,      -sa,     0,  0, ct * sa, ct * ca, -st, 0,
+                          st * sa, st * ca, ct, 0, 0,       0,       0,   1};
     set_guide_transform(m, 1);
   }
 };
@@ -76,7 +79,8 @@ TEST_F(GuidesTest, ZGuideOfARotatedView) {
   set_guide_transform(nullptr, 0);
   const Guides flat = compute(100, 50, 30, 40, 1, result);
   ASSERT_EQ(flat.size(), 3u);
-  EXPECT_EQ(flat[2], (std::array<int, 4>{100, 50, 100, 50})) << "the z axis of a plain view is seen end on";
+  EXPECT_EQ(flat[2], (std::array<int, 4>{100, 50, 100, 50}))
+      << "the z axis of a plain view is seen end on";
 }
 
 TEST_F(GuidesTest, AnotherViewportGetsNoGuidesUntilTheNextTransform) {

@@ -136,16 +136,17 @@ constexpr int kOldLayer = 3 << 20 | 1 << 30 | 17;
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ChangeCode,
-    ::testing::Values(ChangeCase{"nothing", 0, kOld, kOldLayer, kOld, kOldLayer},
-                      ChangeCase{"pen", 1, kOld, kOldLayer, 0x7777 << 16 | 1 << 11 | 6, kOldLayer},
-                      ChangeCase{"style", 20, kOld, kOldLayer, 0x7777 << 16 | 3 << 11 | 2, kOldLayer},
-                      ChangeCase{"line_type_takes_the_chosen", 10, kOld, kOldLayer, kOld, 5 << 20 | 1 << 30 | 17},
-                      ChangeCase{"aux_then_style", 1230, kOld, kOldLayer, 0x0102 << 16 | 3 << 11 | 2, kOldLayer},
-                      ChangeCase{"style_and_line_type_take_the_current", 110, kOld, kOldLayer,
-                                 0x7777 << 16 | 3 << 11 | 2, 4 << 20 | 1 << 30 | 17},
-                      // From line type 12 to a dash type: the symbol reference goes.
-                      ChangeCase{"leaving_a_symbol_type", 10, kOld, 12 << 20, 1 << 11 | 2, 5 << 20},
-                      ChangeCase{"all", -1, kOld, kOldLayer, 0x0102 << 16 | 3 << 11 | 9, 4 << 20 | 1 << 30 | 17}),
+    ::testing::Values(
+        ChangeCase{"nothing", 0, kOld, kOldLayer, kOld, kOldLayer},
+        ChangeCase{"pen", 1, kOld, kOldLayer, 0x7777 << 16 | 1 << 11 | 6, kOldLayer},
+        ChangeCase{"style", 20, kOld, kOldLayer, 0x7777 << 16 | 3 << 11 | 2, kOldLayer},
+        ChangeCase{"line_type_takes_the_chosen", 10, kOld, kOldLayer, kOld, 5 << 20 | 1 << 30 | 17},
+        ChangeCase{"aux_then_style", 1230, kOld, kOldLayer, 0x0102 << 16 | 3 << 11 | 2, kOldLayer},
+        ChangeCase{"style_and_line_type_take_the_current", 110, kOld, kOldLayer,
+                   0x7777 << 16 | 3 << 11 | 2, 4 << 20 | 1 << 30 | 17},
+        // From line type 12 to a dash type: the symbol reference goes.
+        ChangeCase{"leaving_a_symbol_type", 10, kOld, 12 << 20, 1 << 11 | 2, 5 << 20},
+        ChangeCase{"all", -1, kOld, kOldLayer, 0x0102 << 16 | 3 << 11 | 9, 4 << 20 | 1 << 30 | 17}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AttributeWords, ChangingToASymbolLineTypeStoresItsReference) {
@@ -183,7 +184,8 @@ class EntityChanges : public yv::test::FreshJournal {
   };
   std::vector<Record> records() const {
     std::ifstream in(path_, std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
     std::vector<Record> out;
     std::size_t at = 0;
     while (at + 8 <= b.size()) {
@@ -191,7 +193,8 @@ class EntityChanges : public yv::test::FreshJournal {
       std::memcpy(&len, &b[at], 4);
       std::vector<std::int32_t> w(len / 4);
       std::memcpy(w.data(), &b[at + 4], len);
-      if (w.size() >= 4 && w.back() != -999) out.push_back({w[1], w[2], std::vector<int>(w.begin() + 3, w.end() - 1)});
+      if (w.size() >= 4 && w.back() != -999)
+        out.push_back({w[1], w[2], std::vector<int>(w.begin() + 3, w.end() - 1)});
       at += 8 + len;
     }
     return out;
@@ -230,7 +233,7 @@ TEST_F(EntityChanges, LineMovedToTheCurrentLayerWritesBothRecords) {
   Layer_Table.current = 1;
   Journal_Step(0);
   Apply_Attributes_To_Entity(kLineClass, -8, 10011);  // layer, pen, line type
-  EXPECT_EQ(Current.attrLayerWord, 1234);  // the current attribute word stays
+  EXPECT_EQ(Current.attrLayerWord, 1234);             // the current attribute word stays
   int style = Get_Line_Attr(8);
   EXPECT_EQ(style, 1 << 11 | 4);
   EXPECT_EQ(Current.attrLayerWord, 1);
@@ -269,7 +272,8 @@ TEST_F(EntityChanges, GeneratedPlaneKeepsItsHighHalf) {
     Apply_Attributes_To_Entity(kPlaneClass, -1, -1);  // every attribute
     Load_Plane(2);
     Load_Plane(1);
-    const int high = static_cast<int>(static_cast<std::uint32_t>(Current.plane.rec.w[yv::plane::kStyle]) >> 16);
+    const int high =
+        static_cast<int>(static_cast<std::uint32_t>(Current.plane.rec.w[yv::plane::kStyle]) >> 16);
     EXPECT_EQ(high, kind == -999 ? 0x99 : 0x44) << kind;
     EXPECT_EQ(Current.plane.rec.w[yv::plane::kStyle] & 0x3FF, 4) << kind;
   }

@@ -11,9 +11,8 @@ TEST(ColourListSizes, FollowTheDisplaysColours) {
   const SizeCase cases[] = {
       {8, 1, 20, 246, 233},     // a 256-colour display reports its 20 static colours
       {32, 1, -1, 4000, 3987},  // true colour
-      {16, 1, -1, 4000, 3987},
-      {4, 1, 16, 246, 233},
-      {8, 1, 8, 246, 8},        // few colours are taken as they are
+      {16, 1, -1, 4000, 3987}, {4, 1, 16, 246, 233},
+      {8, 1, 8, 246, 8},  // few colours are taken as they are
       {1, 4, 10, 246, 10},
   };
   for (const SizeCase& c : cases) {
@@ -26,7 +25,8 @@ TEST(ColourListSizes, FollowTheDisplaysColours) {
 
 TEST(ColourNumbers, PositiveNumbersFoldIntoThePens) {
   const int N = 3987;
-  const int cases[][2] = {{1, 1}, {N - 4, N - 4}, {N - 3, 1}, {N - 2, 2}, {2 * (N - 4) + 5, 5}, {0, 0}, {-7, -7}};
+  const int cases[][2] = {{1, 1}, {N - 4, N - 4}, {N - 3, 1}, {N - 2, 2}, {2 * (N - 4) + 5, 5},
+                          {0, 0}, {-7, -7}};
   for (const auto& c : cases) EXPECT_EQ(yv::foldColourNumber(c[0], N), c[1]) << c[0];
 }
 
@@ -37,11 +37,11 @@ TEST_F(ColourListTest, EntriesSitAtTheirPlaces) {
   ASSERT_EQ(N, 3987);
   ASSERT_GE(static_cast<int>(drawingPalette.entries.size()), N + 8);
   const unsigned expected[][2] = {
-      {0, pl::rgb(0, 0, 0)},               // drawing area, settings not read
-      {1, pl::rgb(255, 255, 255)},         // foreground
+      {0, pl::rgb(0, 0, 0)},        // drawing area, settings not read
+      {1, pl::rgb(255, 255, 255)},  // foreground
       {2, pl::rgb(255, 255, 255)},
-      {4, pl::rgb(0, 0, 0)},               // pens are black until defined
-      {static_cast<unsigned>(N), pl::rgb(128, 128, 128)},      // frame background 505050
+      {4, pl::rgb(0, 0, 0)},                               // pens are black until defined
+      {static_cast<unsigned>(N), pl::rgb(128, 128, 128)},  // frame background 505050
       {static_cast<unsigned>(N + 1), pl::rgb(255, 255, 255)},
       {static_cast<unsigned>(N + 2), pl::rgb(64, 64, 64)},     // half the frame background
       {static_cast<unsigned>(N + 3), pl::rgb(128, 0, 0)},      // highlight 500000
@@ -50,7 +50,8 @@ TEST_F(ColourListTest, EntriesSitAtTheirPlaces) {
       {static_cast<unsigned>(N + 6), pl::rgb(0, 255, 0)},
       {static_cast<unsigned>(N + 7), pl::rgb(0, 0, 255)},
   };
-  for (const auto& e : expected) EXPECT_EQ(yv::device::entryColour(static_cast<int>(e[0])), e[1]) << e[0];
+  for (const auto& e : expected)
+    EXPECT_EQ(yv::device::entryColour(static_cast<int>(e[0])), e[1]) << e[0];
   EXPECT_EQ(Colour_List.frameColours[0], pl::rgb(128, 128, 128));
   EXPECT_EQ(drawingPalette.usable, N);
 }
@@ -80,9 +81,12 @@ TEST_F(ColourListTest, DecimalPairsScaleToBytes) {
     int code;
     unsigned colour;
   };
-  const Case cases[] = {{999999, pl::rgb(255, 255, 255)}, {500000, pl::rgb(128, 0, 0)},
-                        {10203, pl::rgb(2, 5, 7)},        {99, pl::rgb(0, 0, 255)},
-                        {0, pl::rgb(0, 0, 0)},            {505050, pl::rgb(128, 128, 128)}};
+  const Case cases[] = {{999999, pl::rgb(255, 255, 255)},
+                        {500000, pl::rgb(128, 0, 0)},
+                        {10203, pl::rgb(2, 5, 7)},
+                        {99, pl::rgb(0, 0, 255)},
+                        {0, pl::rgb(0, 0, 0)},
+                        {505050, pl::rgb(128, 128, 128)}};
   for (const Case& c : cases) {
     set_pen_rgb(7, c.code);
     EXPECT_EQ(yv::device::entryColour(7 + 3), c.colour) << c.code;

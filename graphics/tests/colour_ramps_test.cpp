@@ -14,8 +14,8 @@ TEST_F(ColourRampTest, RampSizes) {
   struct Case {
     int bits, numColours, ramps, entries;
   };
-  const Case cases[] = {{8, 20, 3, 55},  {32, -1, 2, 255}, {8, 20, 1, 165},
-                        {8, 20, 165, 1}, {8, 20, 166, 0},  {8, 20, 0, 0}, {32, -1, -5, 0}};
+  const Case cases[] = {{8, 20, 3, 55},  {32, -1, 2, 255}, {8, 20, 1, 165}, {8, 20, 165, 1},
+                        {8, 20, 166, 0}, {8, 20, 0, 0},    {32, -1, -5, 0}};
   for (const Case& c : cases) {
     closeg();
     resetRecords();
@@ -79,7 +79,8 @@ TEST_F(ColourRampTest, SwitchingOffLeavesTheListAlone) {
   EXPECT_EQ(untouched, 77);
   EXPECT_EQ(Colour_Ramps.on, 0);
   ASSERT_EQ(drawingPalette.entries.size(), before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(yv::device::entryColour(static_cast<int>(i)), yv::device::colourWord(before[i]));
+  for (std::size_t i = 0; i < before.size(); ++i)
+    ASSERT_EQ(yv::device::entryColour(static_cast<int>(i)), yv::device::colourWord(before[i]));
   end_colour_ramps(1, 0);
   EXPECT_EQ(Colour_Ramps.mode, 0);
 }

@@ -103,12 +103,14 @@ TEST_F(DataFileLookup, StoreFoundInAFolderSetsTheFoundPaths) {
   EXPECT_EQ(lookup("DEMO.DTA"), kFoundInInstallation);
   EXPECT_EQ(yv::trimmedRight(Found_File_Paths.fullPath), yv::installDir() + "DEMO.DTA");
   EXPECT_FALSE(yv::trimmedRight(Found_File_Paths.shortPath).empty());
-  EXPECT_EQ(yv::trimmedRight(Found_File_Paths.storeShortPath), yv::trimmedRight(Found_File_Paths.shortPath));
+  EXPECT_EQ(yv::trimmedRight(Found_File_Paths.storeShortPath),
+            yv::trimmedRight(Found_File_Paths.shortPath));
 
   Found_File_Paths = Found_File_Paths_Record();
   write(work() + "/OWN.DTA", "o");
   EXPECT_EQ(lookup("OWN.DTA"), kFoundByName);
-  EXPECT_TRUE(yv::trimmedRight(Found_File_Paths.fullPath).empty()) << "a file found by its name leaves them";
+  EXPECT_TRUE(yv::trimmedRight(Found_File_Paths.fullPath).empty())
+      << "a file found by its name leaves them";
 }
 
 TEST_F(DataFileLookup, MissingNameReportedOnceButSearchedEveryTime) {

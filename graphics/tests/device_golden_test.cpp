@@ -116,9 +116,7 @@ TEST_F(DeviceGoldenTest, EveryPrimitiveIntoAMemoryBitmap) {
   drawPolylinesAndFills();
   drawTheRest();
   const std::string reference = dataFile("device_primitives.png");
-  if (updating()) {
-    ASSERT_TRUE(pl::test::writePng(window(), reference));
-  }
+  if (updating()) { ASSERT_TRUE(pl::test::writePng(window(), reference)); }
   Image expected;
   ASSERT_TRUE(readPng(reference, expected)) << reference;
   ASSERT_EQ(expected.width, kSceneWidth);
@@ -164,9 +162,7 @@ TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
   defineColours();
   const std::string elements = svgElements();
   const std::string reference = dataFile("device_primitives.svg");
-  if (updating()) {
-    std::ofstream(reference, std::ios::binary) << elements;
-  }
+  if (updating()) { std::ofstream(reference, std::ios::binary) << elements; }
   EXPECT_EQ(elements, readText(reference));
 
   // The same drawing on the screen, and the SVG rendered on black.
@@ -174,7 +170,8 @@ TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
   drawPolylinesAndFills();
   const std::string document = folder_ + "/scene.svg", rendered = folder_ + "/scene.png";
   std::ofstream(document) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSceneWidth
-                          << "\" height=\"" << kSceneHeight << "\">\n<rect width=\"100%\" height=\"100%\" "
+                          << "\" height=\"" << kSceneHeight
+                          << "\">\n<rect width=\"100%\" height=\"100%\" "
                           << "fill=\"black\"/>\n"
                           << elements << "</svg>\n";
   const std::string command = "rsvg-convert -o '" + rendered + "' '" + document + "'";

@@ -43,7 +43,8 @@ TEST_F(DevicePrimitivesTest, InvertingLineDrawnTwiceLeavesNothing) {
     draw_dev(120, 3);
     flush_polyline();
     for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) ASSERT_EQ(at(x, y), kBlack) << x << "," << y << " dash " << dash;
+      for (int x = 0; x < kWidth; ++x)
+        ASSERT_EQ(at(x, y), kBlack) << x << "," << y << " dash " << dash;
   }
 }
 
@@ -53,10 +54,8 @@ TEST_F(DevicePrimitivesTest, DottedAndDashedPixelPatterns) {
     const char* pattern;  // device x 0..20 of the row
   };
   const Case cases[] = {
-      {0, 2, "#...#...#...#...#...#"},
-      {2, 2, "#...#...#...#...#...#"},
-      {0, 1, "#####..####..####..##"},
-      {2, 1, "####...###...###....#"},
+      {0, 2, "#...#...#...#...#...#"}, {2, 2, "#...#...#...#...#...#"},
+      {0, 1, "#####..####..####..##"}, {2, 1, "####...###...###....#"},
       {0, 0, "#####################"},
   };
   for (const Case& c : cases) {
@@ -64,7 +63,8 @@ TEST_F(DevicePrimitivesTest, DottedAndDashedPixelPatterns) {
     set_device_draw_mode(c.mode);
     set_device_dash_style(c.dash);
     draw_line_dev(0, kRow, 20, kRow);
-    EXPECT_EQ(row(yv::device::outputY(kRow), 0, 20), c.pattern) << "mode " << c.mode << " dash " << c.dash;
+    EXPECT_EQ(row(yv::device::outputY(kRow), 0, 20), c.pattern)
+        << "mode " << c.mode << " dash " << c.dash;
     // The buffered polyline draws its segments with the same patterns.
     clear_viewport(1);
     move_dev(0, kRow);
@@ -114,7 +114,8 @@ TEST_F(DevicePrimitivesTest, RectangleWithEqualYIsOneLine) {
   draw_rect_dev(10, 30, 40, 30);
   EXPECT_EQ(row(yv::device::outputY(30), 9, 41), ".###############################.");
   draw_rect_dev(60, 10, 70, 20);
-  for (auto [x, y] : {std::pair{60, 15}, {70, 15}, {65, 10}, {65, 20}}) EXPECT_EQ(atDevice(x, y), kWhite);
+  for (auto [x, y] : {std::pair{60, 15}, {70, 15}, {65, 10}, {65, 20}})
+    EXPECT_EQ(atDevice(x, y), kWhite);
   EXPECT_EQ(atDevice(65, 15), kBlack);
 }
 
@@ -208,7 +209,8 @@ class SvgTest : public DeviceTest {
     std::fflush(stream_);
     std::rewind(stream_);
     std::string text;
-    for (int c = std::fgetc(stream_); c != EOF; c = std::fgetc(stream_)) text += static_cast<char>(c);
+    for (int c = std::fgetc(stream_); c != EOF; c = std::fgetc(stream_))
+      text += static_cast<char>(c);
     std::rewind(stream_);
     return text;
   }
@@ -225,26 +227,30 @@ TEST_F(SvgTest, PolylinesBecomeLineAndPolylineElements) {
   draw_dev(2, 2);
   draw_dev(3, 1);
   flush_polyline();
-  EXPECT_EQ(written(),
-            "<line x1=\"0\" y1=\"119\" x2=\"10\" y2=\"114\" stroke=\"rgb(255,0,0)\" stroke-width=\"1px\"/>\n"
-            "<polyline fill=\"none\"  stroke=\"rgb(255,0,0)\" stroke-width=\"1px\"\n points=\"1,118\n"
-            "2,117\n3,118\"/>\n");
+  EXPECT_EQ(
+      written(),
+      "<line x1=\"0\" y1=\"119\" x2=\"10\" y2=\"114\" stroke=\"rgb(255,0,0)\" "
+      "stroke-width=\"1px\"/>\n"
+      "<polyline fill=\"none\"  stroke=\"rgb(255,0,0)\" stroke-width=\"1px\"\n points=\"1,118\n"
+      "2,117\n3,118\"/>\n");
   EXPECT_EQ(at(5, 116), kBlack);  // nothing drawn on the device
 }
 
 TEST_F(SvgTest, FillsWriteUnderlayAndPolygon) {
   const int xs[] = {0, 10, 10}, ys[] = {0, 0, 10};
   fill_polygon(3, xs, ys, 14);
-  EXPECT_EQ(written(), "<polygon fill=\"white\" fill-opacity=\"1.0\"\n points=\"0,119\n10,119\n10,109\"/>\n");
+  EXPECT_EQ(written(),
+            "<polygon fill=\"white\" fill-opacity=\"1.0\"\n points=\"0,119\n10,119\n10,109\"/>\n");
   std::rewind(stream_);
   stream_ = std::freopen(nullptr, "w+", stream_);
   Svg_Output.stream = stream_;
   fill_polygon(3, xs, ys, 1);
   fill_polygon(3, xs, ys, 3);
-  EXPECT_EQ(written(),
-            "<polygon  fill=\"rgb(0,0,0)\" fill-opacity=\"1.0\"\n points=\"0,119\n10,119\n10,109\"/>\n"
-            "<polygon fill=\"white\" fill-opacity=\"1.0\"\n points=\"0,119\n10,119\n10,109\"/>\n"
-            "<polygon  fill=\"rgb(0,0,0)\" fill-opacity=\"0.75\"\n points=\"0,119\n10,119\n10,109\"/>\n");
+  EXPECT_EQ(
+      written(),
+      "<polygon  fill=\"rgb(0,0,0)\" fill-opacity=\"1.0\"\n points=\"0,119\n10,119\n10,109\"/>\n"
+      "<polygon fill=\"white\" fill-opacity=\"1.0\"\n points=\"0,119\n10,119\n10,109\"/>\n"
+      "<polygon  fill=\"rgb(0,0,0)\" fill-opacity=\"0.75\"\n points=\"0,119\n10,119\n10,109\"/>\n");
 }
 
 }  // namespace

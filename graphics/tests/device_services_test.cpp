@@ -41,7 +41,8 @@ TEST_F(DeviceServicesTest, MetricsOfTheWindowAndTheScreenFont) {
 }
 
 TEST_F(DeviceServicesTest, StretchFactorOfTheSetting) {
-  const int cases[][3] = {{1, 4, 4}, {1, 16, 16}, {1, 17, 8}, {1, 1, 2}, {3, 4, 12}, {5, 4, 8}, {1, 0, 2}};
+  const int cases[][3] = {{1, 4, 4},  {1, 16, 16}, {1, 17, 8}, {1, 1, 2},
+                          {3, 4, 12}, {5, 4, 8},   {1, 0, 2}};
   for (const auto& c : cases) {
     set_stretch_multiplier(c[0]);
     EXPECT_EQ(yv::stretchFactor(c[1]), c[2]) << c[0] << " x " << c[1];

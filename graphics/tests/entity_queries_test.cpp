@@ -24,9 +24,10 @@ struct RefCase {
 };
 
 TEST(EntityRefs, EncodeAndBack) {
-  const RefCase cases[] = {{7, er::kCircle, -50000007}, {-50000007, er::kCircle, 7}, {7, -1, 7},
-                           {7, er::kLine, -7},          {3, er::kDimension, -80000003}, {12, er::kCurve, -40000012},
-                           {4, er::kSymbol, -60000004}, {9, er::kPlane, -70000009}};
+  const RefCase cases[] = {
+      {7, er::kCircle, -50000007}, {-50000007, er::kCircle, 7},    {7, -1, 7},
+      {7, er::kLine, -7},          {3, er::kDimension, -80000003}, {12, er::kCurve, -40000012},
+      {4, er::kSymbol, -60000004}, {9, er::kPlane, -70000009}};
   for (const RefCase& c : cases) {
     int flags[er::kFlagCount] = {};
     if (c.kind >= 0) flags[c.kind] = 1;
@@ -41,9 +42,15 @@ TEST(EntityRefs, EncodeAndBack) {
 TEST(EntityRefs, InRange) {
   const struct {
     int ref, kind, valid;
-  } cases[] = {{-5, er::kLine, 1},        {5, er::kLine, 0},         {-50000003, er::kCircle, 1},
-               {50000003, er::kCircle, 1}, {-40000003, er::kCircle, 0}, {-60000001, er::kSymbol, 1},
-               {5, -1, 1},                 {40000000, -1, 0},          {-5, -1, 0},
+  } cases[] = {{-5, er::kLine, 1},
+               {5, er::kLine, 0},
+               {-50000003, er::kCircle, 1},
+               {50000003, er::kCircle, 1},
+               {-40000003, er::kCircle, 0},
+               {-60000001, er::kSymbol, 1},
+               {5, -1, 1},
+               {40000000, -1, 0},
+               {-5, -1, 0},
                {-89999999, er::kDimension, 1}};
   for (const auto& c : cases) {
     int flags[er::kFlagCount] = {};

@@ -85,7 +85,7 @@ TEST_F(Expose, SavedImageStaysShownUntilItIsCleared) {
   set_screen_save(-7);  // the drawing is kept in the saved image
   const pl::Surface drawing = pixels();
   EXPECT_EQ(Screen_Save.imageSaved, 1);
-  picture(90);          // a temporary picture over it
+  picture(90);           // a temporary picture over it
   set_screen_save(-18);  // put the drawing back
   EXPECT_TRUE(same(drawing, pixels()));
   EXPECT_EQ(Screen_Save.imageState, yv::screen::kImageShown);
@@ -95,7 +95,8 @@ TEST_F(Expose, SavedImageStaysShownUntilItIsCleared) {
   EXPECT_TRUE(same(drawing, pixels())) << "the next expose keeps showing it";
   EXPECT_FALSE(redrawn());
   screen_state(1);
-  EXPECT_EQ(Screen_Save.imageState, yv::screen::kImageShown) << "only type 11 leaves the shown image";
+  EXPECT_EQ(Screen_Save.imageState, yv::screen::kImageShown)
+      << "only type 11 leaves the shown image";
   screen_state(11);
   EXPECT_EQ(Screen_Save.imageState, yv::screen::kNothingSaved);
   expose_drawing();

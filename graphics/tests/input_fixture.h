@@ -111,7 +111,8 @@ class InputTest : public ::testing::Test {
   // Every locator code in the ring, oldest first (the ring is emptied).
   static std::vector<int> codes() {
     std::vector<int> out;
-    for (int c = next_locator_event(); c != yv::kRingEmpty; c = next_locator_event()) out.push_back(c);
+    for (int c = next_locator_event(); c != yv::kRingEmpty; c = next_locator_event())
+      out.push_back(c);
     return out;
   }
   static std::vector<int> keys() {

@@ -106,8 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"ThreeRight", 0, 0, {{kRight, true}, {kRight, false}}, {4}},
         ButtonCase{"TwoLeft", 1, 0, {{kLeft, true}, {kLeft, false}}, {1, 0}},
         ButtonCase{"TwoRight", 1, 0, {{kRight, true}, {kRight, false}}, {4}},
-        ButtonCase{"TwoChordLeftFirst", 1, 0, {{kLeft, true}, {kRight, true}, {kLeft, false}, {kRight, false}}, {2}},
-        ButtonCase{"TwoChordRightFirst", 1, 0, {{kRight, true}, {kLeft, true}, {kRight, false}, {kLeft, false}}, {2, 0}},
+        ButtonCase{"TwoChordLeftFirst",
+                   1,
+                   0,
+                   {{kLeft, true}, {kRight, true}, {kLeft, false}, {kRight, false}},
+                   {2}},
+        ButtonCase{"TwoChordRightFirst",
+                   1,
+                   0,
+                   {{kRight, true}, {kLeft, true}, {kRight, false}, {kLeft, false}},
+                   {2, 0}},
         ButtonCase{"DragLeft", 1, 1, {{kLeft, true}, {kLeft, false}}, {41, 51, 0}},
         ButtonCase{"DragMiddle", 1, 1, {{kMiddle, true}, {kMiddle, false}}, {42, 52, 0}},
         ButtonCase{"DragRight", 0, 1, {{kRight, true}, {kRight, false}}, {44, 54, 0}}),
@@ -176,10 +184,10 @@ TEST_F(Pans, LeftDragPansAfterATenthOfASecond) {
   const Viewport_Entry& v = Viewport_Table.entry[Viewport_Table.current];
   const int x0 = v.left + 50, y0 = v.top + v.height - 60 - 1;
   const int x1 = v.left + 60, y1 = v.top + v.height - 65 - 1;
-  EXPECT_EQ(log[0], "pan 0 " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x1) + " " +
-                        std::to_string(y1));
-  EXPECT_EQ(log[1], "pan 1 " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x1) + " " +
-                        std::to_string(y1));
+  EXPECT_EQ(log[0], "pan 0 " + std::to_string(x0) + " " + std::to_string(y0) + " " +
+                        std::to_string(x1) + " " + std::to_string(y1));
+  EXPECT_EQ(log[1], "pan 1 " + std::to_string(x1) + " " + std::to_string(y1) + " " +
+                        std::to_string(x1) + " " + std::to_string(y1));
   EXPECT_EQ(Input_State.panned, 1);
 }
 
@@ -290,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Down", pl::key::down, false, false, 0, {-1, 68}},
                       KeyCase{"F2", pl::key::f1 + 1, true, false, 0, {-1, 2}},
                       KeyCase{"F5Shift", pl::key::f1 + 4, true, false, pl::key::shift, {-1, 5 + 8}},
-                      KeyCase{"F7Ctrl", pl::key::f1 + 6, true, false, pl::key::control, {-1, 6 + 16}},
+                      KeyCase{
+                          "F7Ctrl", pl::key::f1 + 6, true, false, pl::key::control, {-1, 6 + 16}},
                       KeyCase{"F10Alt", pl::key::f1 + 9, true, true, pl::key::alt, {-1, 9 + 24}},
                       KeyCase{"F12", pl::key::f1 + 11, true, false, 0, {-1, 11}},
                       KeyCase{"F12System", pl::key::f1 + 11, true, true, pl::key::alt, {}},
@@ -320,7 +329,8 @@ TEST_F(InputTest, IdleArrowKeysPanInsteadOfQueueing) {
   xdrv_key_up(window, pl::msg::keyUp, pl::key::left, 0);
   xdrv_key_up(window, pl::msg::keyUp, pl::key::up, 0);
   xdrv_key_up(window, pl::msg::keyUp, pl::key::home, 0);
-  EXPECT_EQ(yv::viewCommandLog(), (std::vector<std::string>{"zoom code 111", "zoom code 113", "zoom mode 5"}));
+  EXPECT_EQ(yv::viewCommandLog(),
+            (std::vector<std::string>{"zoom code 111", "zoom code 113", "zoom mode 5"}));
 }
 
 struct WheelCase {
@@ -333,18 +343,20 @@ class WheelCodes : public InputTest, public ::testing::WithParamInterface<WheelC
 
 TEST_P(WheelCodes, CodeByDeltaAndKeys) {
   const WheelCase& c = GetParam();
-  xdrv_mouse_wheel(window, pl::msg::mouseWheel, pl::makeWParam(static_cast<int>(c.keys), c.delta), 0);
+  xdrv_mouse_wheel(window, pl::msg::mouseWheel, pl::makeWParam(static_cast<int>(c.keys), c.delta),
+                   0);
   ASSERT_EQ(yv::viewCommandLog().size(), 1u);
   EXPECT_EQ(yv::viewCommandLog()[0], "wheel " + std::to_string(c.code));
   EXPECT_EQ(display_hold(), 0) << "the hold lasts only for the zoom";
 }
 
-INSTANTIATE_TEST_SUITE_P(Wheel, WheelCodes,
-                         ::testing::Values(WheelCase{120, 0, 2}, WheelCase{-120, 0, 3},
-                                           WheelCase{120, pl::mk::control, 11}, WheelCase{-120, pl::mk::control, 12},
-                                           WheelCase{120, pl::mk::shift, 13}, WheelCase{-120, pl::mk::shift, 14},
-                                           WheelCase{120, pl::mk::shift | pl::mk::control, 99},
-                                           WheelCase{-120, pl::mk::shift | pl::mk::control | pl::mk::left, 99}));
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, WheelCodes,
+    ::testing::Values(WheelCase{120, 0, 2}, WheelCase{-120, 0, 3},
+                      WheelCase{120, pl::mk::control, 11}, WheelCase{-120, pl::mk::control, 12},
+                      WheelCase{120, pl::mk::shift, 13}, WheelCase{-120, pl::mk::shift, 14},
+                      WheelCase{120, pl::mk::shift | pl::mk::control, 99},
+                      WheelCase{-120, pl::mk::shift | pl::mk::control | pl::mk::left, 99}));
 
 // The wait blocks in the message queue: with the virtual clock a blocking
 // get moves time on to the next timer, whose callback types the key; a
@@ -353,14 +365,16 @@ INSTANTIATE_TEST_SUITE_P(Wheel, WheelCodes,
 TEST_F(InputTest, WaitForLocatorOrKeyBlocksInsteadOfSpinning) {
   static pl::Window target;
   target = window;
-  pl::setTimer(pl::kNoWindow, 0, 500, [](pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    pl::killTimer(pl::kNoWindow, id);
-    put_key('x');
-  });
+  pl::setTimer(pl::kNoWindow, 0, 500,
+               [](pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+                 pl::killTimer(pl::kNoWindow, id);
+                 put_key('x');
+               });
   std::atomic<bool> rescued{false};
   std::atomic<bool> done{false};
   std::thread rescuer([&] {
-    for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 300 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!done) {
       rescued = true;
       pl::postMessage(target, pl::msg::leftDown, 0, pl::makeLParam(5, 5));
@@ -469,8 +483,8 @@ TEST_F(InputTest, RightDragRunsOnTheRecordedStartPoint) {
   release(kRight, 40, 50);
   const Viewport_Entry& v = Viewport_Table.entry[Viewport_Table.current];
   ASSERT_EQ(yv::viewCommandLog().size(), 1u);
-  EXPECT_EQ(yv::viewCommandLog()[0],
-            "right drag " + std::to_string(v.left + 40) + " " + std::to_string(v.top + v.height - 50 - 1));
+  EXPECT_EQ(yv::viewCommandLog()[0], "right drag " + std::to_string(v.left + 40) + " " +
+                                         std::to_string(v.top + v.height - 50 - 1));
   EXPECT_EQ(Input_State.rightDragPending, 0);
 }
 
@@ -485,7 +499,8 @@ TEST_F(InputTest, FlushInputDropsLocatorEventsKeepsKeysAndNeverWaits) {
   Flush_Input();
   EXPECT_EQ(peek_locator_event(), yv::kRingEmpty);
   pl::Message m;
-  EXPECT_FALSE(pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep)) << "queued presses were taken too";
+  EXPECT_FALSE(pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep))
+      << "queued presses were taken too";
   EXPECT_EQ(peek_key(), 'k');
 }
 

@@ -65,7 +65,9 @@ class DrawingWindowX11 : public ::testing::Test {
         pump_message(noWait);
       } else {
         pl::test::syncDisplay();
-        struct timespec t{0, 2'000'000};
+        struct timespec t {
+          0, 2'000'000
+        };
         nanosleep(&t, nullptr);
       }
     }
@@ -98,7 +100,8 @@ TEST_F(DrawingWindowX11, ServerClickReachesTheLocatorRing) {
   const std::uint32_t expected = pl::test::windowPixels(window_).pixel(60, 49);
   ASSERT_TRUE(pumpUntil(
       [&] {
-        XImage* shot = XGetImage(other, DefaultRootWindow(other), 260, 249, 1, 1, AllPlanes, ZPixmap);
+        XImage* shot =
+            XGetImage(other, DefaultRootWindow(other), 260, 249, 1, 1, AllPlanes, ZPixmap);
         const bool shown = shot != nullptr && (XGetPixel(shot, 0, 0) & 0xFFFFFF) == expected;
         if (shot != nullptr) XDestroyImage(shot);
         return shown;
@@ -109,7 +112,8 @@ TEST_F(DrawingWindowX11, ServerClickReachesTheLocatorRing) {
   int on = 1;
   set_gesture_lock(on);
   Clear_Input_Rings();
-  ASSERT_TRUE(xdotool({"mousemove", "--sync", "260", "250", "click", "1"})) << "xdotool is needed (scripts/deps)";
+  ASSERT_TRUE(xdotool({"mousemove", "--sync", "260", "250", "click", "1"}))
+      << "xdotool is needed (scripts/deps)";
   std::vector<int> codes;
   ASSERT_TRUE(pumpUntil(
       [&] {

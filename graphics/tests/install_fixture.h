@@ -34,8 +34,10 @@ class TempInstall : public ::testing::Test {
   void TearDown() override {
     yv::resetDirectories();
     ::setenv("YV_INSTALL_DIR", previousInstall_.c_str(), 1);
-    if (previousHome_.empty()) ::unsetenv("XDG_DATA_HOME");
-    else ::setenv("XDG_DATA_HOME", previousHome_.c_str(), 1);
+    if (previousHome_.empty())
+      ::unsetenv("XDG_DATA_HOME");
+    else
+      ::setenv("XDG_DATA_HOME", previousHome_.c_str(), 1);
     std::error_code ec;
     fs::remove_all(root_, ec);
   }

@@ -51,16 +51,18 @@ TEST_P(PollCodes, WhichCodesInterrupt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PollCodes,
-                         ::testing::Values(PollCase{0, 0, 0}, PollCase{1, 0, 2}, PollCase{2, 0, 4}, PollCase{3, 1, 1},
-                                           PollCase{4, 1, 1}, PollCase{19, 1, 1}, PollCase{20, 0, 2},
-                                           PollCase{41, 0, 2}, PollCase{54, 0, 2}));
+                         ::testing::Values(PollCase{0, 0, 0}, PollCase{1, 0, 2}, PollCase{2, 0, 4},
+                                           PollCase{3, 1, 1}, PollCase{4, 1, 1}, PollCase{19, 1, 1},
+                                           PollCase{20, 0, 2}, PollCase{41, 0, 2},
+                                           PollCase{54, 0, 2}));
 
 TEST_F(InputTest, LeftPressIsTakenAndTheDrainRequestDropsTheRest) {
   queue_locator_event(0, 1, 1);
   queue_locator_event(1, 2, 2);
   queue_locator_event(2, 3, 3);
   EXPECT_EQ(check(), 0);
-  EXPECT_EQ(peek_locator_event(), 2) << "the press and the moves before it were taken, the rest stays";
+  EXPECT_EQ(peek_locator_event(), 2)
+      << "the press and the moves before it were taken, the rest stays";
   Clear_Input_Rings();
   queue_locator_event(1, 2, 2);
   queue_locator_event(2, 3, 3);

@@ -45,7 +45,8 @@ class LineTypeTable : public yv::test::ConsoleTest {
   static int addType(const Line_Type_Record& r) { return yv::test::addType(r); }
   static int lineWithType(int type) {
     int st = 0;
-    const int a = yv::drawing::newPointRecord(0, 0, 0, st), b = yv::drawing::newPointRecord(1, 0, 0, st);
+    const int a = yv::drawing::newPointRecord(0, 0, 0, st),
+              b = yv::drawing::newPointRecord(1, 0, 0, st);
     int layerWord = 1;
     Set_Attribute_Line_Type(layerWord, type);
     return yv::drawing::newLineRecord(a, b, 0, layerWord, st);
@@ -95,7 +96,8 @@ TEST_F(LineTypeTable, TheBuiltInTypesComeFromTheLineDefaults) {
   const struct {
     int n;
     const char* name;
-  } cases[] = {{1, "DOT_YV"}, {4, "DASH2_YV"}, {8, "DIVIDE2_YV"}, {9, "USER1_YV"}, {17, "USER9_YV"}};
+  } cases[] = {
+      {1, "DOT_YV"}, {4, "DASH2_YV"}, {8, "DIVIDE2_YV"}, {9, "USER1_YV"}, {17, "USER9_YV"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     const Line_Type_Record r = yv::storedLineType(c.n);
@@ -255,9 +257,9 @@ TEST_F(LineTypeTable, ClassAndPredicatesOfTheCurrentLineType) {
   const struct {
     int type, cls;
     bool texts, compositeType, plainPattern;
-  } cases[] = {{0, 1, false, false, false},          {5, 1, false, false, true},
-               {12, 0, false, false, false},         {withTexts, 0, true, false, false},
-               {plain, 2, false, false, true},       {composite, 2, false, true, true}};
+  } cases[] = {{0, 1, false, false, false},    {5, 1, false, false, true},
+               {12, 0, false, false, false},   {withTexts, 0, true, false, false},
+               {plain, 2, false, false, true}, {composite, 2, false, true, true}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.type);
     Pen_State.colourCode = k.type;
@@ -348,7 +350,7 @@ TEST_F(LineTypeTable, PurgeQuestionAnswersDeleteDeleteAllKeepAndStop) {
     std::vector<bool> deleted;  // of four unused types
   } cases[] = {
       {{1, 3, 1, 3}, {true, false, true, false}},
-      {{2}, {true, true, true, true}},   // delete this and the rest without asking
+      {{2}, {true, true, true, true}},  // delete this and the rest without asking
       {{3, 4}, {false, false, false, false}},
       {{}, {false, false, false, false}},  // the box closed: kept
   };
@@ -358,7 +360,8 @@ TEST_F(LineTypeTable, PurgeQuestionAnswersDeleteDeleteAllKeepAndStop) {
     for (int i = 0; i < 4; ++i) types[i] = addType(dashType("T" + std::to_string(i)));
     for (int a : k.answers) yv::chooseItem(a);
     Purge_Unused_Line_Types(1);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Line_Type_Table.inUse[types[i]] == 0, k.deleted[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Line_Type_Table.inUse[types[i]] == 0, k.deleted[static_cast<std::size_t>(i)]) << i;
     yv::clearUserAnswers();
   }
 }

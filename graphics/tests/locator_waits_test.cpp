@@ -93,10 +93,11 @@ TEST_F(InputTest, WaitForSpaceTakesKeysUntilABlank) {
   EXPECT_EQ(wait_for_space(), 0);
   EXPECT_EQ(next_key(), 'c');
   // Typed later: the wait blocks in the queue until the timer's key comes.
-  pl::setTimer(pl::kNoWindow, 0, 200, [](pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    pl::killTimer(pl::kNoWindow, id);
-    put_key(' ');
-  });
+  pl::setTimer(pl::kNoWindow, 0, 200,
+               [](pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+                 pl::killTimer(pl::kNoWindow, id);
+                 put_key(' ');
+               });
   EXPECT_EQ(wait_for_space(), 0);
   EXPECT_EQ(peek_key(), 0);
 }

@@ -19,7 +19,8 @@ TEST_F(OffscreenImageTest, ImageStringOfNoCharactersLeavesTheContextAlone) {
   XDrawImageString(dc, 0, 0, 10, 30, "abc", 3);  // opaque cell in the frame background
   int cell = 0;
   for (int y = 15; y < 35; ++y)
-    for (int x = 10; x < 40; ++x) cell += at(x, y) == pl::pixelOf(Colour_List.frameColours[0]) ? 1 : 0;
+    for (int x = 10; x < 40; ++x)
+      cell += at(x, y) == pl::pixelOf(Colour_List.frameColours[0]) ? 1 : 0;
   EXPECT_GT(cell, 30);
   EXPECT_EQ(pl::bkColour(dc), pl::rgb(1, 2, 3));
   EXPECT_EQ(pl::bkMode(dc), pl::BkMode::Transparent);

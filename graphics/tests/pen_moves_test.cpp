@@ -11,8 +11,8 @@
 
 namespace {
 
-using yv::test::deviceCalls;
 using yv::test::Device_Call;
+using yv::test::deviceCalls;
 using yv::test::KernelTest;
 namespace ak = yv::area_kind;
 
@@ -26,7 +26,9 @@ class PenMoves : public KernelTest {
   void SetUp() override {
     KernelTest::SetUp();
     diverted().clear();
-    yv::kernelDevice().plotLine = [](double a, double b, double c, double d) { diverted().push_back({a, b, c, d}); };
+    yv::kernelDevice().plotLine = [](double a, double b, double c, double d) {
+      diverted().push_back({a, b, c, d});
+    };
     Compute_View_Window();  // world window 0..200 x 0..100, no area
     deviceCalls().clear();
   }
@@ -52,7 +54,8 @@ TEST_F(PenMoves, WhollyVisibleEntityExtendsThePolyline) {
   Move_To(10.4, 20.5);
   Draw_Line_Segment(30.0, 40.0);
   Draw_Line_Segment(-2.5, 0.0);
-  const std::vector<Device_Call> want = {{'m', 10, 21, 0, 0}, {'d', 30, 40, 0, 0}, {'d', -3, 0, 0, 0}};
+  const std::vector<Device_Call> want = {
+      {'m', 10, 21, 0, 0}, {'d', 30, 40, 0, 0}, {'d', -3, 0, 0, 0}};
   EXPECT_EQ(deviceCalls(), want);
   EXPECT_EQ(View_Transform.devicePen[0], -3);
   EXPECT_EQ(View_Transform.lastWorld[0], -2.5);
@@ -60,10 +63,11 @@ TEST_F(PenMoves, WhollyVisibleEntityExtendsThePolyline) {
 
 TEST_F(PenMoves, SegmentsAcrossTheWindowAreClipped) {
   Move_To(100, 50);
-  Draw_Line_Segment(300, 50);   // cut at the right edge
-  Draw_Line_Segment(300, 150);  // wholly outside: nothing
-  Draw_Line_Segment(-100, -50); // through the window
-  const std::vector<Device_Call> want = {{'m', 100, 50, 0, 0}, {'l', 100, 50, 200, 50}, {'l', 200, 100, 0, 0}};
+  Draw_Line_Segment(300, 50);    // cut at the right edge
+  Draw_Line_Segment(300, 150);   // wholly outside: nothing
+  Draw_Line_Segment(-100, -50);  // through the window
+  const std::vector<Device_Call> want = {
+      {'m', 100, 50, 0, 0}, {'l', 100, 50, 200, 50}, {'l', 200, 100, 0, 0}};
   EXPECT_EQ(deviceCalls(), want);
   EXPECT_EQ(View_Transform.lastWorld[1], -50.0);
 }

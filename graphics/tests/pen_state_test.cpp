@@ -10,8 +10,8 @@
 
 namespace {
 
-using yv::test::KernelTest;
 using yv::test::deviceCalls;
+using yv::test::KernelTest;
 
 class PenState : public KernelTest {
  protected:
@@ -122,9 +122,10 @@ TEST_F(PenState, KirnTerminatorSizes) {
     double size;
     int code;
   } cases[] = {{4, 2.3, 2}, {4, 2.5, 11}, {2, 0.5, 2}, {1, 1.0, 1}, {2, 1.3, 5}};
-  for (const auto& c : cases) EXPECT_EQ(Terminator_Size_Code(c.shape, c.size), c.code) << c.shape << " " << c.size;
+  for (const auto& c : cases)
+    EXPECT_EQ(Terminator_Size_Code(c.shape, c.size), c.code) << c.shape << " " << c.size;
   Set_KIRN_Attributes(-1, -1, -1, 4, -1, 2.3, 0);
-  EXPECT_EQ(Pen_State.auxCode, (4 + 16) * 257);  // both ends: shape 4, size code 2
+  EXPECT_EQ(Pen_State.auxCode, (4 + 16) * 257);    // both ends: shape 4, size code 2
   Set_KIRN_Attributes(-1, -1, -1, 1, -1, 1.0, 2);  // only the end
   EXPECT_EQ(Pen_State.auxCode, (4 + 16) | 1 << 8);
   EXPECT_EQ(Pen_State.chosenAuxCode, Pen_State.auxCode);
@@ -237,9 +238,9 @@ namespace {
 TEST_F(PenState, FlaggedStyleAppliesThePenOnlyWhenAsked) {
   Set_Pen_Style_Flagged(0x0012 << 16 | 3 << 11 | 6, 0, 0);
   EXPECT_EQ(Pen_State.lineStyleCode, 3);
-  EXPECT_EQ(Pen_State.auxCode, 0);       // line type 0: no terminators
+  EXPECT_EQ(Pen_State.auxCode, 0);  // line type 0: no terminators
   EXPECT_EQ(Pen_State.altAuxCode, 0x12);
-  EXPECT_EQ(Pen_State.currentPen, 1);    // not resolved
+  EXPECT_EQ(Pen_State.currentPen, 1);  // not resolved
   EXPECT_TRUE(calls('c').empty());
   Set_Pen_Style_Flagged(0x0012 << 16 | 3 << 11 | 6, 2, 1);
   EXPECT_EQ(Pen_State.auxCode, 0x12);
@@ -259,7 +260,8 @@ TEST_F(PenState, ConstructionLinesAreSkippedOnlyWhereAsked) {
     Print_View_Common.drawConstructionLines = c.printConstruction;
     Model_Output_State.modeWord = c.modelMode;
     Set_Background_Skip(c.value);
-    EXPECT_EQ(Pen_State.drawingStyle8, c.flag) << c.value << c.diversion << c.printer << c.printConstruction;
+    EXPECT_EQ(Pen_State.drawingStyle8, c.flag)
+        << c.value << c.diversion << c.printer << c.printConstruction;
   }
   Pen_Moves_State.diversion = 0;
   Print_View_Common = {};

@@ -38,8 +38,9 @@ class PictureFiles : public DeviceTest {
     picture.setPixel(1, 1, kYellow);
     for (int bits : {8, 24}) {
       const auto bytes = pl::bmpFileBytes(picture, bits);
-      std::ofstream(file(bits), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+      std::ofstream(file(bits), std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
     }
     std::ofstream(folder + "/text.bmp") << "no picture";
   }
@@ -121,7 +122,8 @@ void writeJpeg(const std::string& path, int width, int height) {
 
 bool near(unsigned colour, unsigned wanted) {
   for (int shift : {0, 8, 16}) {
-    const int a = static_cast<int>((colour >> shift) & 0xFF), b = static_cast<int>((wanted >> shift) & 0xFF);
+    const int a = static_cast<int>((colour >> shift) & 0xFF),
+              b = static_cast<int>((wanted >> shift) & 0xFF);
     if (std::abs(a - b) > 24) return false;
   }
   return true;

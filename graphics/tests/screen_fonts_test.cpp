@@ -27,9 +27,8 @@ TEST(ScreenFonts, LargeFontByScreenWidth) {
 
 TEST(ScreenFonts, SmallFontDropsTheFaceBeforeTheHeight) {
   // Cap heights: 10 at height 12 with the face, 10 without it, 9 at 11.
-  const auto tried = yv::smallFontAttempts([](const yv::ScreenFontRequest& r) {
-    return r.height >= 12 ? 10 : 9;
-  });
+  const auto tried =
+      yv::smallFontAttempts([](const yv::ScreenFontRequest& r) { return r.height >= 12 ? 10 : 9; });
   ASSERT_EQ(tried.size(), 3u);
   EXPECT_EQ(tried[0].face, "MS Sans Serif");
   EXPECT_EQ(tried[0].weight, 500);
@@ -46,8 +45,10 @@ TEST(ScreenFonts, SmallFontDropsTheFaceBeforeTheHeight) {
 TEST(ScreenFonts, MessageColumnsAndTextLineHeights) {
   EXPECT_EQ(yv::messageColumns(700), 98);
   EXPECT_EQ(yv::messageColumns(4000), 512);
-  const int heights[][3] = {{640, 12, 15}, {641, 12, 21}, {800, 16, 21}, {1024, 17, 22}, {640, 16, 19}};
-  for (const auto& h : heights) EXPECT_EQ(yv::textLineHeight(h[0], h[1]), h[2]) << h[0] << " " << h[1];
+  const int heights[][3] = {
+      {640, 12, 15}, {641, 12, 21}, {800, 16, 21}, {1024, 17, 22}, {640, 16, 19}};
+  for (const auto& h : heights)
+    EXPECT_EQ(yv::textLineHeight(h[0], h[1]), h[2]) << h[0] << " " << h[1];
 }
 
 TEST(MouseSettings, ButtonCodesFromDigits) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-using yv::test::KernelTest;
 using yv::test::deviceCalls;
+using yv::test::KernelTest;
 
 struct EyeCase {
   const char* name;
@@ -36,12 +36,13 @@ TEST_P(ClipBehindEye, KeepsClipsOrRejects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, ClipBehindEye,
-    ::testing::Values(EyeCase{"plain_view_keeps", 0, 1, 0, 0, 5, 1, 1, 5, 1, 0, 0, 5, 1, 1, 5},
-                      EyeCase{"flat_drawing_keeps", 1, 0, 0, 0, 5, 1, 1, 5, 1, 0, 0, 5, 1, 1, 5},
-                      EyeCase{"both_before_eye", 1, 1, 0, 0, -1, 4, 4, -2, 1, 0, 0, -1, 4, 4, -2},
-                      EyeCase{"both_behind_rejected", 1, 1, 0, 0, 1, 4, 4, 2, 0, 0, 0, 1, 4, 4, 2},
-                      EyeCase{"first_behind_moves", 1, 1, 0, 0, 1, 10, 4, -1, 2, 5, 2, 0, 10, 4, -1},
-                      EyeCase{"second_behind_moves", 1, 1, 10, 4, -3, 2, 0, 1, 2, 10, 4, -3, 4, 1, 0}),
+    ::testing::Values(
+        EyeCase{"plain_view_keeps", 0, 1, 0, 0, 5, 1, 1, 5, 1, 0, 0, 5, 1, 1, 5},
+        EyeCase{"flat_drawing_keeps", 1, 0, 0, 0, 5, 1, 1, 5, 1, 0, 0, 5, 1, 1, 5},
+        EyeCase{"both_before_eye", 1, 1, 0, 0, -1, 4, 4, -2, 1, 0, 0, -1, 4, 4, -2},
+        EyeCase{"both_behind_rejected", 1, 1, 0, 0, 1, 4, 4, 2, 0, 0, 0, 1, 4, 4, 2},
+        EyeCase{"first_behind_moves", 1, 1, 0, 0, 1, 10, 4, -1, 2, 5, 2, 0, 10, 4, -1},
+        EyeCase{"second_behind_moves", 1, 1, 10, 4, -3, 2, 0, 1, 2, 10, 4, -3, 4, 1, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(KernelTest, PerspectiveClipUndoesThePerspectiveFirst) {
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The kept piece starts at the crossing nearer the end point.
                       CircleClipCase{"through_twice", -20, 0, 20, 0, 1, 10, 0, -10, 0},
                       CircleClipCase{"touching", -20, 10, 20, 10, 0, 0, 0, 0, 0},
-                      CircleClipCase{"just_outside_the_touch", -20, 10.0000001, 20, 10.0000001, 0, 0, 0, 0, 0},
+                      CircleClipCase{"just_outside_the_touch", -20, 10.0000001, 20, 10.0000001, 0,
+                                     0, 0, 0, 0},
                       CircleClipCase{"passing_by", -20, 15, 20, 15, 0, 0, 0, 0, 0},
                       CircleClipCase{"short_of_the_circle", 30, 0, 20, 0, 0, 0, 0, 0, 0},
                       CircleClipCase{"zero_length_outside", 30, 0, 30, 0, 0, 0, 0, 0, 0}),
@@ -111,8 +113,9 @@ TEST_F(KernelTest, DrawingModeKeepsOneSavedMode) {
   Set_Drawing_Mode(2);
   Set_Drawing_Mode(-99);
   EXPECT_EQ(Get_Drawing_Mode(), 1);
-  const std::vector<yv::test::Device_Call> want = {{'M', 2, 0, 0, 0}, {'M', 0, 0, 0, 0}, {'M', 0, 0, 0, 0},
-                                                    {'M', 1, 0, 0, 0}, {'M', 2, 0, 0, 0}, {'M', 1, 0, 0, 0}};
+  const std::vector<yv::test::Device_Call> want = {{'M', 2, 0, 0, 0}, {'M', 0, 0, 0, 0},
+                                                   {'M', 0, 0, 0, 0}, {'M', 1, 0, 0, 0},
+                                                   {'M', 2, 0, 0, 0}, {'M', 1, 0, 0, 0}};
   EXPECT_EQ(calls('M'), want);
 }
 

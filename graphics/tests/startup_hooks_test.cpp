@@ -39,9 +39,8 @@ TEST_F(StartupHooks, TheToolboxLockIsReadAndAMissingKeyReadsAsUnlocked) {
   const struct {
     const char* text;
     int locked;
-  } cases[] = {{"[miscellaneous]\nToolboxesLocked=1\n", 1},
-               {"[miscellaneous]\nctrace=0\n", 0},
-               {"", 0}};
+  } cases[] = {
+      {"[miscellaneous]\nToolboxesLocked=1\n", 1}, {"[miscellaneous]\nctrace=0\n", 0}, {"", 0}};
   for (const auto& c : cases) {
     Display_Startup.toolboxesLocked = 7;
     settings(c.text);
@@ -99,7 +98,8 @@ TEST_F(StartupHooks, AWorkDirectoryWithoutItsSeparatorGetsOne) {
     const int before = length;
     yv::endDirectoryWith(field, length, '\\');
     EXPECT_EQ(yv::trimmedRight(field), c.after) << c.dir;
-    EXPECT_EQ(length, before + (std::string(c.after).size() > std::string(c.dir).size() ? 1 : 0)) << c.dir;
+    EXPECT_EQ(length, before + (std::string(c.after).size() > std::string(c.dir).size() ? 1 : 0))
+        << c.dir;
     EXPECT_EQ(field.size(), static_cast<std::size_t>(c.width));
   }
 }

@@ -22,7 +22,8 @@ TEST(TextBridges, TrimAtTheUsedLengthOrBeforeCarets) {
                {"List entry^^", Trim::Plain, "List entry^^"},
                {"   ", Trim::Plain, " "},
                {"", Trim::Caret, " "}};
-  for (const auto& c : cases) EXPECT_EQ(trimmedText(c.text, c.rule), c.handed) << '"' << c.text << '"';
+  for (const auto& c : cases)
+    EXPECT_EQ(trimmedText(c.text, c.rule), c.handed) << '"' << c.text << '"';
   // Longer texts are cut to the buffer.
   EXPECT_EQ(trimmedText(std::string(300, 'x'), Trim::Plain).size(), 257u);
 }

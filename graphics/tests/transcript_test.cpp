@@ -55,7 +55,7 @@ TEST_F(Transcript, NameTakesTheFolderOnceWithASeparator) {
       {"D:\\RECS", "YVREC.TRS", "D:\\RECS\\YVREC.TRS"},
       {"D:\\RECS\\", "YVREC.TRS", "D:\\RECS\\YVREC.TRS"},
       {"D:\\RECS", "D:\\RECS\\YVREC.TRS", "D:\\RECS\\YVREC.TRS"},  // not prefixed twice
-      {"D:\\MY RECS", "RUN 1.TRS", "D:\\MY RECS\\RUN 1.TRS"},     // blanks stay in the name
+      {"D:\\MY RECS", "RUN 1.TRS", "D:\\MY RECS\\RUN 1.TRS"},      // blanks stay in the name
   };
   record();
   for (const auto& c : cases) {
@@ -99,7 +99,8 @@ TEST_F(Transcript, RecordingWritesTheHeaderOfItsMode) {
     EXPECT_EQ(read(work() + "/YVREC.TRS"), c.expected) << "mode " << c.mode;
   }
   Close_Down_Core();
-  EXPECT_EQ(read(work() + "/YVREC.TRS"), " ** 800-600\n" + line4 + "\n \n") << "kept with its last line";
+  EXPECT_EQ(read(work() + "/YVREC.TRS"), " ** 800-600\n" + line4 + "\n \n")
+      << "kept with its last line";
 }
 
 TEST_F(Transcript, ReplayTakesTheSizeFromTheHeader) {
@@ -122,11 +123,13 @@ TEST_F(Transcript, ReplayTakesTheSizeFromTheHeader) {
     Resolve_Transfer_Path(0, std::string(256, ' '));
     EXPECT_EQ(Drawing_Area_Geometry.width, c.width) << c.header;
     EXPECT_EQ(Drawing_Area_Geometry.height, c.height) << c.header;
-    EXPECT_EQ(!yv::textWindowLines().empty(), c.failed) << "message 99 only for a bad header: " << c.header;
+    EXPECT_EQ(!yv::textWindowLines().empty(), c.failed)
+        << "message 99 only for a bad header: " << c.header;
   }
   Ini_Write_Blocked = 1;
   Close_Down_Core();
-  EXPECT_TRUE(std::filesystem::exists(work() + "/YVREC.TRS")) << "a replayed recording is never deleted";
+  EXPECT_TRUE(std::filesystem::exists(work() + "/YVREC.TRS"))
+      << "a replayed recording is never deleted";
 }
 
 TEST_F(Transcript, MissingReplayFileShowsMessage99WithTheName) {

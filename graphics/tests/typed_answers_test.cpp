@@ -20,7 +20,9 @@ class TypedAnswer : public InputTest {
     yv::forgetTextLines();
   }
   void type(const std::string& text) {
-    for (char c : text) pl::postMessage(window, pl::msg::character, static_cast<unsigned char>(c), pl::makeLParam(1, 0));
+    for (char c : text)
+      pl::postMessage(window, pl::msg::character, static_cast<unsigned char>(c),
+                      pl::makeLParam(1, 0));
   }
   struct Result {
     int answered = -1, code = -1, outside = -1;
@@ -48,7 +50,9 @@ TEST_F(TypedAnswer, EnterEndsTheAnswerPaddedToItsLength) {
 }
 
 TEST_F(TypedAnswer, AFullAnswerTakesNoMoreButStillBackspaceAndEnter) {
-  type("abc\b\x7f" "d\r");
+  type(
+      "abc\b\x7f"
+      "d\r");
   const Result r = read(2);
   EXPECT_EQ(r.answered, 1);
   EXPECT_EQ(r.answer, "d ");

@@ -7,8 +7,8 @@
 
 namespace {
 
-using yv::test::KernelTest;
 using yv::test::deviceCalls;
+using yv::test::KernelTest;
 namespace vis = yv::visibility;
 namespace ak = yv::area_kind;
 
@@ -179,9 +179,10 @@ TEST_F(ViewWindow, PointInViewportAndNoClipTest) {
   const struct {
     double x1, y1, x2, y2;
     int noClip;
-  } cases[] = {{10, 10, 190, 90, 1},  {10, 10, 210, 90, 0},  {-5, 10, -50, 90, 1},
-               {-5, 10, 5, 90, 0},    {250, 120, 200, 100, 1}, {250, 50, 199, 50, 0}};
-  for (const auto& c : cases) EXPECT_EQ(Segment_Needs_No_Clip(c.x1, c.y1, c.x2, c.y2), c.noClip) << c.x1 << " " << c.x2;
+  } cases[] = {{10, 10, 190, 90, 1}, {10, 10, 210, 90, 0},    {-5, 10, -50, 90, 1},
+               {-5, 10, 5, 90, 0},   {250, 120, 200, 100, 1}, {250, 50, 199, 50, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Segment_Needs_No_Clip(c.x1, c.y1, c.x2, c.y2), c.noClip) << c.x1 << " " << c.x2;
   Viewport_Output_State.drawingTarget = 2;
   EXPECT_EQ(Point_In_Viewport(-500, 0), 1);
   EXPECT_EQ(Segment_Needs_No_Clip(10, 10, 20, 20), 0);

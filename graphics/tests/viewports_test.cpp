@@ -35,16 +35,16 @@ TEST_F(ViewportTest, LayoutViewportsAndTheirClientPoints) {
     int clientX, clientY;
   };
   const Case cases[] = {
-      {2, 12, {0, 0, 100, 120}, 3, 115},    {2, 13, {100, 0, 100, 120}, 103, 115},
-      {3, 12, {0, 0, 200, 60}, 3, 55},      {3, 13, {0, 60, 200, 60}, 3, 115},
-      {4, 12, {60, 0, 140, 120}, 63, 115},  {4, 13, {0, 0, 60, 60}, 3, 55},
-      {4, 14, {0, 60, 60, 60}, 3, 115},     {5, 12, {0, 0, 200, 72}, 3, 67},
-      {5, 13, {0, 72, 100, 48}, 3, 115},    {5, 14, {100, 72, 100, 48}, 103, 115},
-      {6, 12, {0, 0, 66, 120}, 3, 115},     {6, 13, {66, 0, 66, 120}, 69, 115},
-      {6, 14, {132, 0, 68, 120}, 135, 115}, {7, 12, {40, 0, 160, 120}, 43, 115},
-      {7, 13, {0, 0, 40, 40}, 3, 35},       {7, 14, {0, 40, 40, 40}, 3, 75},
-      {7, 15, {0, 80, 40, 40}, 3, 115},     {8, 12, {0, 0, 100, 60}, 3, 55},
-      {8, 13, {100, 0, 100, 60}, 103, 55},  {8, 14, {0, 60, 100, 60}, 3, 115},
+      {2, 12, {0, 0, 100, 120}, 3, 115},     {2, 13, {100, 0, 100, 120}, 103, 115},
+      {3, 12, {0, 0, 200, 60}, 3, 55},       {3, 13, {0, 60, 200, 60}, 3, 115},
+      {4, 12, {60, 0, 140, 120}, 63, 115},   {4, 13, {0, 0, 60, 60}, 3, 55},
+      {4, 14, {0, 60, 60, 60}, 3, 115},      {5, 12, {0, 0, 200, 72}, 3, 67},
+      {5, 13, {0, 72, 100, 48}, 3, 115},     {5, 14, {100, 72, 100, 48}, 103, 115},
+      {6, 12, {0, 0, 66, 120}, 3, 115},      {6, 13, {66, 0, 66, 120}, 69, 115},
+      {6, 14, {132, 0, 68, 120}, 135, 115},  {7, 12, {40, 0, 160, 120}, 43, 115},
+      {7, 13, {0, 0, 40, 40}, 3, 35},        {7, 14, {0, 40, 40, 40}, 3, 75},
+      {7, 15, {0, 80, 40, 40}, 3, 115},      {8, 12, {0, 0, 100, 60}, 3, 55},
+      {8, 13, {100, 0, 100, 60}, 103, 55},   {8, 14, {0, 60, 100, 60}, 3, 115},
       {8, 15, {100, 60, 100, 60}, 103, 115},
   };
   for (const Case& c : cases) {
@@ -52,8 +52,10 @@ TEST_F(ViewportTest, LayoutViewportsAndTheirClientPoints) {
     EXPECT_EQ(rectOf(c.viewport), c.rect) << "layout " << c.layout << " viewport " << c.viewport;
     select_output_viewport(c.viewport);
     ASSERT_EQ(Viewport_Table.current, c.viewport);
-    EXPECT_EQ(yv::device::outputX(3), c.clientX) << "layout " << c.layout << " viewport " << c.viewport;
-    EXPECT_EQ(yv::device::outputY(4), c.clientY) << "layout " << c.layout << " viewport " << c.viewport;
+    EXPECT_EQ(yv::device::outputX(3), c.clientX)
+        << "layout " << c.layout << " viewport " << c.viewport;
+    EXPECT_EQ(yv::device::outputY(4), c.clientY)
+        << "layout " << c.layout << " viewport " << c.viewport;
     select_output_viewport(1);
   }
   set_viewport_layout(2);
@@ -64,8 +66,9 @@ TEST_F(ViewportTest, ViewportsBeyondTheLayoutSelectTheDrawingArea) {
   struct Case {
     int layout, asked, selected;
   };
-  const Case cases[] = {{1, 13, 1}, {1, 12, 1}, {2, 13, 13}, {2, 14, 1}, {4, 14, 14}, {6, 15, 1},
-                        {8, 15, 15}, {7, 20, 20}, {1, 5, 1},  {1, 6, 1},   {1, 10, 10}, {1, 11, 11}};
+  const Case cases[] = {{1, 13, 1},  {1, 12, 1}, {2, 13, 13}, {2, 14, 1},
+                        {4, 14, 14}, {6, 15, 1}, {8, 15, 15}, {7, 20, 20},
+                        {1, 5, 1},   {1, 6, 1},  {1, 10, 10}, {1, 11, 11}};
   for (const Case& c : cases) {
     set_viewport_layout(c.layout);
     select_output_viewport(c.asked);
@@ -150,7 +153,7 @@ TEST_F(ViewportTest, ClearingCodes) {
     int code;
     bool windowCleared, backingBlack;
   };
-  const Case cases[] = {{2, false, false}, {3, false, false}, {9, false, false},
+  const Case cases[] = {{2, false, false}, {3, false, false},  {9, false, false},
                         {1, true, false},  {100, false, true}, {10, false, false}};
   set_pen_rgb(-99, 0x102030);
   set_canvas_brush(1, 0);  // the clearing brush in the canvas colour
@@ -161,9 +164,7 @@ TEST_F(ViewportTest, ClearingCodes) {
     clear_viewport(c.code);
     EXPECT_EQ(atDevice(5, 5) == 0x102030u, c.windowCleared) << c.code;
     EXPECT_EQ(b.pixel(5, kHeight - 6) == kBlack, c.backingBlack) << c.code;
-    if (c.code == 10) {
-      EXPECT_EQ(b.pixel(5, kHeight - 6), 0x102030u);
-    }
+    if (c.code == 10) { EXPECT_EQ(b.pixel(5, kHeight - 6), 0x102030u); }
   }
 }
 
@@ -171,8 +172,9 @@ TEST_F(ViewportTest, GradientsFromBlackAndTowardsWhite) {
   set_pen_rgb(-99, 0x804020);
   fill_gradient(0, 0, 100, 10, 1);  // towards white, left to right, t cubed
   EXPECT_EQ(backing().pixel(0, 5), 0x804020u);
-  EXPECT_EQ(backing().pixel(50, 5), pl::pixelOf(pl::rgb(128 + int(0.125 * 127 + 0.4), 64 + int(0.125 * 191 + 0.4),
-                                                          32 + int(0.125 * 223 + 0.4))));
+  EXPECT_EQ(backing().pixel(50, 5),
+            pl::pixelOf(pl::rgb(128 + int(0.125 * 127 + 0.4), 64 + int(0.125 * 191 + 0.4),
+                                32 + int(0.125 * 223 + 0.4))));
   fill_gradient(0, 0, 100, 10, 9);  // style 1 from black: square root of t
   EXPECT_EQ(backing().pixel(0, 5), 0u);
   EXPECT_EQ(backing().pixel(25, 5), pl::pixelOf(pl::rgb(64, 32, 16)));

@@ -9,8 +9,8 @@
 
 namespace {
 
-using yv::test::KernelTest;
 using yv::test::deviceCalls;
+using yv::test::KernelTest;
 
 struct ViewCase {
   const char* name;
@@ -41,16 +41,17 @@ TEST_P(WorldToDevice, MapsByViewMode) {
 // Pivot (100, 50) throughout.
 INSTANTIATE_TEST_SUITE_P(
     Modes, WorldToDevice,
-    ::testing::Values(ViewCase{"plain_half_up", 0, 1, 1, 1, 0, 0, 0, 2.5, 7.5, 3, 8},
-                      ViewCase{"plain_half_down", 0, 1, 1, 1, 0, 0, 0, -2.5, -0.5, -3, -1},
-                      ViewCase{"plain_origin_scale", 0, 2, 3, 1.5, 10, -10, 0, 12.25, -9.5, 5, 2},
-                      ViewCase{"scale_only_ignores_origin", -1, 2, 3, 1.5, 10, 10, 0, 1.25, -0.5, 3, -2},
-                      ViewCase{"rotated_pivot_fixed", 1, 1, 1, 1, 0, 0, 90, 100, 50, 100, 50},
-                      ViewCase{"rotated_quarter_turn", 1, 1, 1, 1, 0, 0, 90, 110, 50, 100, 60},
-                      // v = 3.4 rounds to 3, times 1.5 = 4.5, truncated to 4.
-                      ViewCase{"rotated_aspect_truncates", 1, 1, 1, 1.5, 0, 0, 0, 100, 53.4, 100, 54},
-                      // v = -3.4 rounds to -3, times 1.5 = -4.5 plus 50 = 45.5, truncated to 45.
-                      ViewCase{"rotated_aspect_below_pivot", 1, 1, 1, 1.5, 0, 0, 0, 100, 46.6, 100, 45}),
+    ::testing::Values(
+        ViewCase{"plain_half_up", 0, 1, 1, 1, 0, 0, 0, 2.5, 7.5, 3, 8},
+        ViewCase{"plain_half_down", 0, 1, 1, 1, 0, 0, 0, -2.5, -0.5, -3, -1},
+        ViewCase{"plain_origin_scale", 0, 2, 3, 1.5, 10, -10, 0, 12.25, -9.5, 5, 2},
+        ViewCase{"scale_only_ignores_origin", -1, 2, 3, 1.5, 10, 10, 0, 1.25, -0.5, 3, -2},
+        ViewCase{"rotated_pivot_fixed", 1, 1, 1, 1, 0, 0, 90, 100, 50, 100, 50},
+        ViewCase{"rotated_quarter_turn", 1, 1, 1, 1, 0, 0, 90, 110, 50, 100, 60},
+        // v = 3.4 rounds to 3, times 1.5 = 4.5, truncated to 4.
+        ViewCase{"rotated_aspect_truncates", 1, 1, 1, 1.5, 0, 0, 0, 100, 53.4, 100, 54},
+        // v = -3.4 rounds to -3, times 1.5 = -4.5 plus 50 = 45.5, truncated to 45.
+        ViewCase{"rotated_aspect_below_pivot", 1, 1, 1, 1.5, 0, 0, 0, 100, 46.6, 100, 45}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(KernelTest, RealConversionIsNotRounded) {
@@ -147,7 +148,7 @@ TEST_F(KernelTest, UpdateViewModeNeedsBothOriginsAtZero) {
 
 TEST_F(KernelTest, ChangeViewFactorRescalesOriginAndHistory) {
   Drawing_Area_Geometry.displayUnit = 0.5;  // base scale 2
-  View_Transform.xScale = 1.0;               // factor 2
+  View_Transform.xScale = 1.0;              // factor 2
   View_Transform.aspect = 1.5;
   View_Transform.xOrigin = 3.0;
   View_Transform.yOrigin = -4.0;
@@ -243,7 +244,8 @@ TEST_F(ShiftJournal, ShiftOfTheViewsIsJournalledWithItsVector) {
   View_Mode = {0.0, 0.0, 1.0, -1};
   Shift_Views_By_Vector(1.5, -2.0, 4.0);
   std::ifstream in(path_, std::ios::binary);
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
   // The last record: {6, 801, 0, three doubles, sequence} framed by its length.
   constexpr std::size_t kWords = 3 + 6 + 1;
   ASSERT_GE(b.size(), kWords * 4 + 8);

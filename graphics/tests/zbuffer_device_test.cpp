@@ -48,7 +48,8 @@ TEST_F(ZBuffer_Device, PixelsAndRowsReachTheWindowCountedFromTheBottom) {
 
 TEST_F(ZBuffer_Device, ImageIsCopiedBottomUpAndClippedToTheWindow) {
   // 3 x 2 image: bottom row blue, top row red (blue, green, red bytes).
-  const std::vector<unsigned char> bgr = {255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 255};
+  const std::vector<unsigned char> bgr = {255, 0, 0,   255, 0, 0,   255, 0, 0,
+                                          0,   0, 255, 0,   0, 255, 0,   0, 255};
   put_device_image(38, 0, 3, 2, bgr.data());
   EXPECT_EQ(at(38, 29), 0x0000FFu) << "bottom row";
   EXPECT_EQ(at(39, 28), 0xFF0000u) << "top row";

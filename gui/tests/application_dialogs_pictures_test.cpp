@@ -117,8 +117,9 @@ TEST_F(PictureDialogs, TheColourChooserShowsOnlyItsEditorAndGivesTheColourOnOk) 
   static Seen seen;
   seen = Seen{};
   pl::test::answerDialog([](pl::Window dlg) {
-    for (int id : {cid::basicGrid, cid::customGrid, cid::basicLabel, cid::customLabel, cid::defineCustom,
-                   cid::addCustom, cid::spectrum, cid::luminance, cid::sample, cid::red, cid::green, cid::blue})
+    for (int id : {cid::basicGrid, cid::customGrid, cid::basicLabel, cid::customLabel,
+                   cid::defineCustom, cid::addCustom, cid::spectrum, cid::luminance, cid::sample,
+                   cid::red, cid::green, cid::blue})
       (pl::isVisible(pl::dialogItem(dlg, id)) ? seen.shown : seen.hidden).push_back(id);
     seen.title = pl::windowText(dlg);
     bool ok = false;
@@ -137,10 +138,10 @@ TEST_F(PictureDialogs, TheColourChooserShowsOnlyItsEditorAndGivesTheColourOnOk) 
   EXPECT_EQ(g, 20);
   EXPECT_EQ(b, 30);
   EXPECT_EQ(seen.title, "Color");
-  EXPECT_EQ(seen.hidden, (std::vector<int>{cid::basicGrid, cid::customGrid, cid::basicLabel, cid::customLabel,
-                                           cid::defineCustom, cid::addCustom}));
-  EXPECT_EQ(seen.shown, (std::vector<int>{cid::spectrum, cid::luminance, cid::sample, cid::red, cid::green,
-                                          cid::blue}));
+  EXPECT_EQ(seen.hidden, (std::vector<int>{cid::basicGrid, cid::customGrid, cid::basicLabel,
+                                           cid::customLabel, cid::defineCustom, cid::addCustom}));
+  EXPECT_EQ(seen.shown, (std::vector<int>{cid::spectrum, cid::luminance, cid::sample, cid::red,
+                                          cid::green, cid::blue}));
   EXPECT_EQ(seen.red, 200) << "it starts from the given colour";
   EXPECT_EQ(seen.green, 100);
   EXPECT_EQ(seen.blue, 50);
@@ -162,7 +163,7 @@ TEST_F(PictureDialogs, TheExtensionDecidesWhatIsSaved) {
   struct Case {
     const char* name;
     K kind;
-  } cases[] = {{"/a/plan.bmp", K::bmp}, {"/a/plan.BMP", K::bmp}, {"/a/plan.dxf", K::dxf},
+  } cases[] = {{"/a/plan.bmp", K::bmp}, {"/a/plan.BMP", K::bmp},     {"/a/plan.dxf", K::dxf},
                {"/a/plan.DxF", K::dxf}, {"/a/plan.tif", K::nothing}, {"/a/plan.jpg", K::nothing},
                {"/a/plan.xyz", K::bmp}, {"/a/plan", K::bmp},         {"/a.dxf/plan", K::bmp},
                {"/a/plan.dxfx", K::dxf}};
@@ -241,12 +242,15 @@ TEST_F(PictureDialogs, TheResizeHookDoublesTheFileListAndMovesWhatLiesBelow) {
   static Measure plain, hooked;
   static Measure* into = nullptr;
   auto measure = [](pl::Window dlg) {
-    auto top = [&](int id) { return pl::windowRect(pl::dialogItem(dlg, id)).top - pl::windowRect(dlg).top; };
+    auto top = [&](int id) {
+      return pl::windowRect(pl::dialogItem(dlg, id)).top - pl::windowRect(dlg).top;
+    };
     into->listHeight = pl::windowRect(pl::dialogItem(dlg, fid::fileList)).height();
     into->okTop = top(fid::ok);
     into->nameTop = top(fid::nameEdit);
     into->dialogHeight = pl::windowRect(dlg).height();
-    into->placeLeft = pl::windowRect(pl::dialogItem(dlg, fid::placeCombo)).left - pl::windowRect(dlg).left;
+    into->placeLeft =
+        pl::windowRect(pl::dialogItem(dlg, fid::placeCombo)).left - pl::windowRect(dlg).left;
     into->placeWidth = pl::windowRect(pl::dialogItem(dlg, fid::placeCombo)).width();
     pl::sendMessage(dlg, pl::msg::command, pl::makeWParam(fid::cancel, pl::bn::clicked),
                     static_cast<pl::LParam>(pl::dialogItem(dlg, fid::cancel)));

@@ -180,7 +180,8 @@ TEST_F(DialogInput, AClickedRadioButtonReportsItsGroupAndTakesTheGroupsCheck) {
     EXPECT_EQ(dlgCheckState(f.row, other), 0);
     EXPECT_EQ(pl::sendMessage(window(radio), pl::bm::getCheck, 0, 0), pl::bst::checked) << id;
     const GxHandle otherRadio = radio == f.radioA ? f.radioB : f.radioA;
-    EXPECT_EQ(pl::sendMessage(window(otherRadio), pl::bm::getCheck, 0, 0), pl::bst::unchecked) << id;
+    EXPECT_EQ(pl::sendMessage(window(otherRadio), pl::bm::getCheck, 0, 0), pl::bst::unchecked)
+        << id;
   }
   yvDlgDestroy(f.row);
 }
@@ -247,8 +248,8 @@ TEST_F(DialogInput, EscapeAndTheCancelButtonBothCancel) {
 
 TEST_F(DialogInput, TabWalksTheControlsInCreationOrderAndShiftTabWalksBack) {
   Form f = makeForm();
-  const std::vector<GxHandle> order = {f.edit, f.checkA, f.checkB, f.radioA, f.radioB,
-                                       f.list, f.ok,     f.cancel};
+  const std::vector<GxHandle> order = {f.edit,   f.checkA, f.checkB, f.radioA,
+                                       f.radioB, f.list,   f.ok,     f.cancel};
   pl::setFocus(window(order.front()));
   drain();
   for (std::size_t i = 1; i <= order.size(); ++i) {

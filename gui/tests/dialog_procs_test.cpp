@@ -161,9 +161,9 @@ TEST_F(DialogProcs, ControlColoursApplyOnlyToTheDialogLayersControls) {
   for (const Case& c : cases) {
     pl::Hdc dc = pl::getDC(c.control);
     pl::setTextColour(dc, pl::rgb(1, 2, 3));
-    pl::LResult brush = pl::sendMessage(dialogWindow(row), pl::msg::controlColour,
-                                        static_cast<pl::WParam>(dc),
-                                        static_cast<pl::LParam>(static_cast<std::uint32_t>(c.control)));
+    pl::LResult brush =
+        pl::sendMessage(dialogWindow(row), pl::msg::controlColour, static_cast<pl::WParam>(dc),
+                        static_cast<pl::LParam>(static_cast<std::uint32_t>(c.control)));
     if (c.ours) {
       EXPECT_EQ(pl::textColour(dc), pl::rgb(255, 0, 0));
       EXPECT_EQ(brush, static_cast<pl::LResult>(pl::getSysColourBrush(pl::SysColour::ButtonFace)));
@@ -206,7 +206,8 @@ TEST_F(DialogProcs, GraphicAreasPaintThroughTheirCallbackAndReportTheMouse) {
   static int painted = 0;
   painted = 0;
   int row = dlgCreate("Area", 20, 20, 120, 80, nullptr, nullptr);
-  int area = dlgGraphicArea(row, 60, 5, 5, 50, 40, 1, [](const Dlg_Graphic_Area&) { ++painted; }, 0);
+  int area = dlgGraphicArea(
+      row, 60, 5, 5, 50, 40, 1, [](const Dlg_Graphic_Area&) { ++painted; }, 0);
   ASSERT_GT(area, 0);
   dlgShow(row, 1);
   drain();
@@ -275,16 +276,20 @@ TEST_F(DialogProcs, AMovedModalDialogCarriesTheDrawingUnderIt) {
   pl::showWindow(pl::Window{gxWindowHandle(drawing)}, pl::sw::normal);
   pl::SurfacePtr s = pl::windowSurface(pl::Window{gxWindowHandle(drawing)});
   for (int y = 0; y < s->height(); ++y)
-    for (int x = 0; x < s->width(); ++x) s->setPixel(x, y, static_cast<pl::Pixel>(x * 3 + y * 1000));
+    for (int x = 0; x < s->width(); ++x)
+      s->setPixel(x, y, static_cast<pl::Pixel>(x * 3 + y * 1000));
   const pl::Rect d = pl::clientRectOnScreen(pl::Window{gxWindowHandle(drawing)});
   for (bool carried : {false, true}) {
-    if (carried) dlgSaveUnderMoveOn();
-    else dlgSaveUnderMoveOff();
+    if (carried)
+      dlgSaveUnderMoveOn();
+    else
+      dlgSaveUnderMoveOff();
     int row = dlgCreate("Moving", d.left + 20, d.top + 20, 60, 40, nullptr, nullptr);
     dlgShow(row, 1);
     drain();
     const Dlg_Row before = dlgTable.rows[static_cast<std::size_t>(row)];
-    pl::moveWindow(dialogWindow(row), d.left + 50, d.top + 40, pl::windowRect(dialogWindow(row)).width(),
+    pl::moveWindow(dialogWindow(row), d.left + 50, d.top + 40,
+                   pl::windowRect(dialogWindow(row)).width(),
                    pl::windowRect(dialogWindow(row)).height());
     drain();
     const Dlg_Row& after = dlgTable.rows[static_cast<std::size_t>(row)];

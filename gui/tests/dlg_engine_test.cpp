@@ -87,8 +87,11 @@ TEST_F(Dialogs, EngineEditBoxesAndTheirBlankRules) {
     bool second;
     const char* text;
     const char* shown;
-  } cases[] = {{false, " leading", ""}, {false, "plain", "plain"}, {true, " leading", " leading"},
-               {true, " ", ""},         {false, " ", ""}};
+  } cases[] = {{false, " leading", ""},
+               {false, "plain", "plain"},
+               {true, " leading", " leading"},
+               {true, " ", ""},
+               {false, " ", ""}};
   int id = 1;
   for (const Case& c : cases) {
     if (c.second) {

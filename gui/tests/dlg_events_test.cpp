@@ -24,7 +24,6 @@ void record(int row, int id, int value, int notification) {
   g_seen.push_back({row, id, value, notification});
 }
 
-
 class DialogEvents : public Dialogs {
  protected:
   void SetUp() override {
@@ -73,8 +72,8 @@ TEST_F(DialogEvents, EachWidgetKindReportsItsEvent) {
       {button, 0, true, {7, 0, 0}},
       {bitmap, 0, true, {12, 0, 0}},
       {check, 0, true, {8, 0, 0}},
-      {check, 5, true, {8, 0, 0}},               // any code of a check box
-      {radio, 0, true, {5, 31, 0}},              // group, radio id
+      {check, 5, true, {8, 0, 0}},   // any code of a check box
+      {radio, 0, true, {5, 31, 0}},  // group, radio id
       {list, pl::lbn::selChange, true, {9, 1, 0}},
       {edit, pl::en::change, true, {10, 0, 0}},
       {edit, pl::en::killFocus, true, {10, 0, 4096}},
@@ -97,8 +96,12 @@ TEST_F(DialogEvents, EachWidgetKindReportsItsEvent) {
   struct Quiet {
     GxHandle control;
     int code;
-  } quiet[] = {{button, 5}, {bitmap, 1}, {edit, pl::en::setFocus}, {list, pl::lbn::doubleClicked},
-               {combo, pl::cbn::dropDown}, {styles, pl::lbn::setFocus}};
+  } quiet[] = {{button, 5},
+               {bitmap, 1},
+               {edit, pl::en::setFocus},
+               {list, pl::lbn::doubleClicked},
+               {combo, pl::cbn::dropDown},
+               {styles, pl::lbn::setFocus}};
   for (const Quiet& q : quiet) {
     EXPECT_FALSE(dlgControlEvent(q.control, q.code, 0)) << q.code;
     EXPECT_TRUE(dlgQueueEmpty());
@@ -229,8 +232,8 @@ TEST_F(DialogEvents, GraphicAreasReportPressesWithTheirPosition) {
 
 TEST_F(DialogEvents, GraphicAreasPaintThroughTheirCallbackWithThePictureWords) {
   static int painted = -1;
-  int area = dlgGraphicArea(row, 1113, 0, 0, 40, 40, 0,
-                            [](const Dlg_Graphic_Area& a) { painted = a.id; }, 0);
+  int area = dlgGraphicArea(
+      row, 1113, 0, 0, 40, 40, 0, [](const Dlg_Graphic_Area& a) { painted = a.id; }, 0);
   dlgGraphicAreaPaint(area + kDlgAreaIndexOffset);
   EXPECT_EQ(painted, 1113);
   EXPECT_EQ(dlgPictureSlotWord(), 2);

@@ -26,7 +26,8 @@ class DialogKeys : public Dialogs {
     Dialogs::TearDown();
   }
   int flags(int index) const {
-    return dlgTable.rows[static_cast<std::size_t>(row)].pushButtons[static_cast<std::size_t>(index)]
+    return dlgTable.rows[static_cast<std::size_t>(row)]
+        .pushButtons[static_cast<std::size_t>(index)]
         .flags;
   }
   bool looksDefault(GxHandle b) const {
@@ -143,7 +144,8 @@ TEST_F(DialogKeys, EscapeAndRightClicksPressTheCancelButtonOfModalDialogs) {
   EXPECT_EQ(next(), (Event{kDlgCancelId, 0, 0}));
   dlgBlockRightClickCancel(0);
 
-  int modeless = dlgCreate("Modeless", 0, 0, 50, 50, [](int, int, int, int) {}, nullptr);
+  int modeless = dlgCreate(
+      "Modeless", 0, 0, 50, 50, [](int, int, int, int) {}, nullptr);
   dlgPushButton(modeless, "Cancel", 0, kDlgCancelId, 0, 20, 40, 14);
   dlgPressCancel(modeless, 1);
   dlgPressCancel(99, 1);

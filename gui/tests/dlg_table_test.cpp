@@ -195,7 +195,8 @@ TEST_F(Dialogs, ModalDialogsFormAChainUndoneInReverse) {
 TEST_F(Dialogs, ModelessDialogsLeaveTheChainAlone) {
   int a = modal("A");
   dlgShow(a, 1);
-  int m = dlgCreate("M", 10, 10, 50, 50, [](int, int, int, int) {}, nullptr);
+  int m = dlgCreate(
+      "M", 10, 10, 50, 50, [](int, int, int, int) {}, nullptr);
   EXPECT_FALSE(dlgIsModal(m));
   dlgShow(m, 1);
   EXPECT_EQ(dlgCurrentRow(), a);

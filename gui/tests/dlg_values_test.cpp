@@ -27,14 +27,19 @@ TEST_F(DialogValues, LookupsAndTheirCodes) {
   struct Case {
     int row, kind, id, result;
   } cases[] = {
-      {row + 1, kDlgEdit, 5, kDlgBadRow},   {-1, kDlgEdit, 5, kDlgBadRow},
-      {row, 8, 5, kDlgNoSuchOperation},     {row, 0, 5, kDlgNoSuchOperation},
-      {row, 14, 5, kDlgNoSuchOperation},    {row, kDlgGroupBox, 5, kDlgNoSuchOperation},
-      {row, kDlgEdit, 999, kDlgNoSuchId},   {row, kDlgList, 5, kDlgNoSuchId},
+      {row + 1, kDlgEdit, 5, kDlgBadRow},
+      {-1, kDlgEdit, 5, kDlgBadRow},
+      {row, 8, 5, kDlgNoSuchOperation},
+      {row, 0, 5, kDlgNoSuchOperation},
+      {row, 14, 5, kDlgNoSuchOperation},
+      {row, kDlgGroupBox, 5, kDlgNoSuchOperation},
+      {row, kDlgEdit, 999, kDlgNoSuchId},
+      {row, kDlgList, 5, kDlgNoSuchId},
       {row, kDlgEdit, 5, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(dlgFindControl(c.row, c.kind, c.id), c.result) << c.row << " " << c.kind << " " << c.id;
+    EXPECT_EQ(dlgFindControl(c.row, c.kind, c.id), c.result)
+        << c.row << " " << c.kind << " " << c.id;
   int r = 0, i = 0;
   EXPECT_EQ(dlgFindByHandle(r, i, 0x7777, kDlgEdit), -1);
   EXPECT_EQ(dlgFindByHandle(r, i, 0x7777, kDlgCombo), kDlgNoSuchOperation);
@@ -114,7 +119,7 @@ TEST_F(DialogValues, ChecksAndRadioGroups) {
   EXPECT_EQ(dlgSetRadio(row, 1, 11), 11);
   EXPECT_EQ(dlgCheckState(row, 10), 0);
   EXPECT_EQ(dlgCheckState(row, 11), 1);
-  EXPECT_EQ(dlgCheckState(row, 12), 1);  // another group
+  EXPECT_EQ(dlgCheckState(row, 12), 1);                 // another group
   EXPECT_EQ(dlgSetRadio(row, 2, 10), kDlgNoSuchRadio);  // 10 is not in group 2
   EXPECT_EQ(dlgCheckState(row, 10), 0);
   EXPECT_EQ(dlgCheckState(row, 11), 1);

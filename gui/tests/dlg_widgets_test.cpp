@@ -72,8 +72,8 @@ TEST_F(Dialogs, EachCreatorMakesItsKindWithItsIdClassAndFocusEntry) {
   EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 13, 15, 16}));
   EXPECT_EQ(r.defaultButton, 0);
   EXPECT_EQ(r.pushButtons[0].mnemonic, 'o');
-  for (const Dlg_Widget* w : std::vector<const Dlg_Widget*>{&r.editBoxes[0], &r.labels[0],
-                                                            &r.colourCombos[0]})
+  for (const Dlg_Widget* w :
+       std::vector<const Dlg_Widget*>{&r.editBoxes[0], &r.labels[0], &r.colourCombos[0]})
     EXPECT_EQ(w->colour, -1);
 }
 
@@ -113,8 +113,8 @@ TEST_F(Dialogs, EditStyleCodes) {
 TEST_F(Dialogs, ListBoxHeightsAreWholeLines) {
   int row = modal();
   dlgTable.rows[0].baseY = 13;
-  dlgListBox(row, 0, 1, 5, 5, 60, 50);          // 81 pixels: 6 lines
-  dlgListBox(row, 256, 2, 5, 5, 60, 50);        // no integral height
+  dlgListBox(row, 0, 1, 5, 5, 60, 50);    // 81 pixels: 6 lines
+  dlgListBox(row, 256, 2, 5, 5, 60, 50);  // no integral height
   EXPECT_EQ(dlgTable.rows[0].listBoxes[0].height, 80);
   EXPECT_EQ(dlgTable.rows[0].listBoxes[1].height, 81);
   EXPECT_EQ(pl::windowRect(window(dlgTable.rows[0].listBoxes[0].window)).bottom -
@@ -130,7 +130,7 @@ TEST_F(Dialogs, LabelAlignmentsFontsAndWidths) {
   struct Case {
     int alignment;
     std::uint32_t kind;
-  } cases[] = {{1, pl::ss::left}, {2, pl::ss::centre}, {3, pl::ss::right}, {7, pl::ss::left},
+  } cases[] = {{1, pl::ss::left},   {2, pl::ss::centre},   {3, pl::ss::right}, {7, pl::ss::left},
                {-3, pl::ss::right}, {-25, pl::ss::centre}, {-1, pl::ss::left}};
   int id = 1;
   for (const Case& c : cases) {
@@ -196,10 +196,10 @@ TEST_F(Dialogs, CheckBoxColumnsAndOwnerGrids) {
   EXPECT_EQ(r.ownerButtons[1].x, 20);
   EXPECT_EQ(r.ownerButtons[2].x, 0);
   EXPECT_EQ(r.ownerButtons[2].y, 10);
-  EXPECT_EQ(r.ownerButtons[6].y, 10);   // second of the first column
-  EXPECT_EQ(r.ownerButtons[7].x, 43);   // next column: x + 2w + 3
+  EXPECT_EQ(r.ownerButtons[6].y, 10);  // second of the first column
+  EXPECT_EQ(r.ownerButtons[7].x, 43);  // next column: x + 2w + 3
   dlgOwnerMenuColumns(row, items, 3, 0, 0, 20, 10, 0, 2, 0);
-  EXPECT_EQ(r.ownerMenus[2].x, 20);     // owner menus: x + w
+  EXPECT_EQ(r.ownerMenus[2].x, 20);  // owner menus: x + w
 }
 
 TEST_F(Dialogs, ColourCombosKeepEntriesAndFactors) {
@@ -271,9 +271,9 @@ TEST_F(Dialogs, MovingControls) {
 TEST_F(Dialogs, DestroyClosesEveryControlAndFreesItsId) {
   int row = modal();
   std::vector<GxHandle> controls = {
-      dlgEditBox(row, "x", 1, 1, 5, 5, 60, 12), dlgListBox(row, 0, 2, 5, 20, 60, 40),
+      dlgEditBox(row, "x", 1, 1, 5, 5, 60, 12),     dlgListBox(row, 0, 2, 5, 20, 60, 40),
       dlgPushButton(row, "B", 0, 3, 5, 65, 40, 14), dlgCheckBox(row, "C", 4, 5, 5, 5, 5),
-      dlgComboBox(row, 2, 5, 5, 5, 5, 5), dlgBitmap(row, 6, 606, "bmp", 0, 5, 5, 5, 5)};
+      dlgComboBox(row, 2, 5, 5, 5, 5, 5),           dlgBitmap(row, 6, 606, "bmp", 0, 5, 5, 5, 5)};
   int area = dlgGraphicArea(row, 7, 0, 0, 10, 10, 0, nullptr, 0);
   dlgDestroy(row);
   for (GxHandle c : controls) EXPECT_FALSE(pl::isWindow(window(c)));

@@ -46,12 +46,8 @@ TEST_F(ToolkitUp, MainWindowMessagesGiveTheirCodes) {
     readPosted(mainWindow(), c, index, code, x, y);
     EXPECT_EQ(index, kMainWindowIndex) << c.what;
     EXPECT_EQ(code, c.code) << c.what;
-    if (c.x >= 0) {
-      EXPECT_EQ(x, c.x) << c.what;
-    }
-    if (c.y >= 0) {
-      EXPECT_EQ(y, c.y) << c.what;
-    }
+    if (c.x >= 0) { EXPECT_EQ(x, c.x) << c.what; }
+    if (c.y >= 0) { EXPECT_EQ(y, c.y) << c.what; }
   }
 }
 
@@ -133,7 +129,8 @@ TEST_F(ToolkitUp, AnAcceleratorKeyArrivesAsAMainWindowCommand) {
   pl::test::keyDown(pl::key::control);
   pl::test::keyDown('O');
   int index = 0, code = G_NONE, x = 0, y = 0;
-  for (int i = 0; i < 10 && code != guitest::kAcceleratedCommand; ++i) gxReadEvent(index, code, x, y);
+  for (int i = 0; i < 10 && code != guitest::kAcceleratedCommand; ++i)
+    gxReadEvent(index, code, x, y);
   EXPECT_EQ(code, guitest::kAcceleratedCommand);
   EXPECT_EQ(index, kMainWindowIndex);
 }

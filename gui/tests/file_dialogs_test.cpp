@@ -85,7 +85,8 @@ TEST_P(DirectoriesKeys, TheExtensionOrAnyKeysTheFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DirectoriesKeys,
-                         ::testing::Values(KeyCase{"", "ANY"}, KeyCase{"TX3", "TX3"}, KeyCase{"dwg  ", "dwg"}));
+                         ::testing::Values(KeyCase{"", "ANY"}, KeyCase{"TX3", "TX3"},
+                                           KeyCase{"dwg  ", "dwg"}));
 
 TEST_F(FileDialogs, ChoosingInTheStartFolderWritesNothing) {
   const std::string f = folder("same");

@@ -78,9 +78,8 @@ TEST_F(GuiFonts, CursorKindsBecomeTheDrawingCursor) {
   struct Case {
     int kind;
     pl::CursorKind shown;
-  } cases[] = {{1, pl::CursorKind::cross}, {2, pl::CursorKind::sizeAll},
-               {3, pl::CursorKind::wait},  {4, pl::CursorKind::hand},
-               {5, pl::CursorKind::ibeam}, {0, pl::CursorKind::arrow},
+  } cases[] = {{1, pl::CursorKind::cross}, {2, pl::CursorKind::sizeAll}, {3, pl::CursorKind::wait},
+               {4, pl::CursorKind::hand},  {5, pl::CursorKind::ibeam},   {0, pl::CursorKind::arrow},
                {9, pl::CursorKind::arrow}};
   for (const Case& c : cases) {
     gxSetCursorKind(c.kind);

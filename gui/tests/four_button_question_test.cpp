@@ -28,7 +28,8 @@ class FourButtons : public guitest::Dialogs {
     yv::clearUserAnswers();
     Dialogs::TearDown();
   }
-  static void setSlots(const std::string& title, const std::string& filled, const std::string& format) {
+  static void setSlots(const std::string& title, const std::string& filled,
+                       const std::string& format) {
     Set_Text_Slot(1, title, static_cast<int>(title.size()));
     Set_Text_Slot(2, filled, static_cast<int>(filled.size()));
     Set_Text_Slot(3, format, static_cast<int>(format.size()));

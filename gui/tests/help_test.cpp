@@ -71,7 +71,10 @@ TEST_F(Help, TheDefaultHelpFileFollowsTheLayoutMode) {
   struct Case {
     int mode, zuva;
     const char* name;
-  } cases[] = {{0, 0, "yv9_help.exe"}, {3, 1, "yv9_help.exe"}, {4, 1, "yvlife.hlp"}, {4, 0, "yvlink.hlp"},
+  } cases[] = {{0, 0, "yv9_help.exe"},
+               {3, 1, "yv9_help.exe"},
+               {4, 1, "yvlife.hlp"},
+               {4, 0, "yvlink.hlp"},
                {5, 0, "yvlink.hlp"}};
   for (const Case& c : cases) {
     Main_Layout.Toolbar_Mode = c.mode;
@@ -129,14 +132,10 @@ TEST_F(Help, CommandsKeepTheirTopicForF1) {
     int command, keptNumber;
     const char* keptKey;
   } cases[] = {
-      {7, 0, "LINE", yv::kHelpKey, 0, "LINE"},
-      {6, 9, "ARC", yv::kHelpPartialKey, 0, "ARC"},
-      {10, 0, "A;B", yv::kHelpMultiKey, 0, "A;B"},
-      {1, 42, "x", yv::kHelpContext, 42, ""},
-      {8, 17, "x", yv::kHelpContextPopup, 17, ""},
-      {3, 42, "x", yv::kHelpIndex, 0, ""},
-      {4, 42, "x", yv::kHelpOnHelp, 0, ""},
-      {300, 5, "x", 300, 0, ""},
+      {7, 0, "LINE", yv::kHelpKey, 0, "LINE"},     {6, 9, "ARC", yv::kHelpPartialKey, 0, "ARC"},
+      {10, 0, "A;B", yv::kHelpMultiKey, 0, "A;B"}, {1, 42, "x", yv::kHelpContext, 42, ""},
+      {8, 17, "x", yv::kHelpContextPopup, 17, ""}, {3, 42, "x", yv::kHelpIndex, 0, ""},
+      {4, 42, "x", yv::kHelpOnHelp, 0, ""},        {300, 5, "x", 300, 0, ""},
   };
   for (const Case& c : cases) {
     const std::size_t before = yv::helpRequests().size();
@@ -189,10 +188,14 @@ TEST_F(Help, TheEditorIsTheUsersAndTheFileIsOneArgument) {
   };
   for (const Case& c : cases) {
     g_started.clear();
-    if (c.visual) ::setenv("VISUAL", c.visual, 1);
-    else ::unsetenv("VISUAL");
-    if (c.editor) ::setenv("EDITOR", c.editor, 1);
-    else ::unsetenv("EDITOR");
+    if (c.visual)
+      ::setenv("VISUAL", c.visual, 1);
+    else
+      ::unsetenv("VISUAL");
+    if (c.editor)
+      ::setenv("EDITOR", c.editor, 1);
+    else
+      ::unsetenv("EDITOR");
     yvEditInNotepad(helpFile.c_str());
     std::vector<std::string> expected = c.words;
     expected.push_back(helpFile);

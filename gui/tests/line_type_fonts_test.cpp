@@ -44,7 +44,8 @@ TEST_F(LineTypeFonts, NamesAreKeptUpperCaseAndShareTheirEntry) {
 }
 
 TEST_F(LineTypeFonts, TheTableHoldsAtMost256NamesOf256Characters) {
-  for (int i = 0; i < yv::kLineTypeFontNames; ++i) ASSERT_EQ(yv::addLineTypeFontName("F" + std::to_string(i)), i);
+  for (int i = 0; i < yv::kLineTypeFontNames; ++i)
+    ASSERT_EQ(yv::addLineTypeFontName("F" + std::to_string(i)), i);
   EXPECT_EQ(yv::addLineTypeFontName("ONE MORE"), -1);
   yv::freeLineTypeFontNames();
   EXPECT_EQ(yv::addLineTypeFontName(std::string(300, 'a')), 0);
@@ -66,7 +67,8 @@ TEST_F(LineTypeFonts, AMissingEntryIsTracedAndGivesNothing) {
   int length = -1;
   name(0, length);
   trcClose();
-  EXPECT_EQ(read("trace"),
-            "Starting Trace>...\nERROR szLtypeFontNames[1]==NULL\nERROR szLtypeFontNames[-1]==NULL\n"
-            "ERROR szLtypeFontNames[300]==NULL\nERROR szLtypeFontNames[0]==NULL\n");
+  EXPECT_EQ(
+      read("trace"),
+      "Starting Trace>...\nERROR szLtypeFontNames[1]==NULL\nERROR szLtypeFontNames[-1]==NULL\n"
+      "ERROR szLtypeFontNames[300]==NULL\nERROR szLtypeFontNames[0]==NULL\n");
 }

@@ -40,8 +40,8 @@ class MainLayout : public guitest::ToolkitUp {
   }
   void TearDown() override {
     guiDestroyDrawingWindow();
-    for (auto destroy : {guiDestroyMenuToolbar, guiDestroyStatusLine2, guiDestroyTextWindow, guiDestroySideToolbar,
-                         guiDestroyStatusBox})
+    for (auto destroy : {guiDestroyMenuToolbar, guiDestroyStatusLine2, guiDestroyTextWindow,
+                         guiDestroySideToolbar, guiDestroyStatusBox})
       destroy();
     Main_Layout = Gui_Layout();
     tbAllowToolboxes(1);
@@ -98,9 +98,7 @@ TEST_F(MainLayout, TheDrawingWindowTakesWhatTheShownBarsLeave) {
       EXPECT_EQ(s.w, kSideToolbarWidth);
       EXPECT_EQ(s.h, H - y - ht * c.text - h2 * c.s2);
     }
-    if (c.s2) {
-      EXPECT_EQ(box(Main_Layout.statusLine2.index).y, H - h2);
-    }
+    if (c.s2) { EXPECT_EQ(box(Main_Layout.statusLine2.index).y, H - h2); }
   }
 }
 
@@ -135,8 +133,9 @@ TEST_F(MainLayout, TheLayoutIsSavedAndReadBack) {
   guiLoadDisplayOptions();
   guiSaveDisplayOptions();
   const std::string saved = content();
-  for (const char* line : {"mainmenu=on", "statusbox=off", "textwindow=on", "toolbar=on", "toolbarmode=simple",
-                           "statusline2=off", "statusline1=on", "left=", "width=", "normal=1"}) {
+  for (const char* line :
+       {"mainmenu=on", "statusbox=off", "textwindow=on", "toolbar=on", "toolbarmode=simple",
+        "statusline2=off", "statusline1=on", "left=", "width=", "normal=1"}) {
     EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
   }
   EXPECT_FALSE(guiDrawingWindowCreated());
@@ -175,7 +174,8 @@ TEST_F(MainLayout, DisplayModesSwitchTheBarsAndRepeatOnlyNormal) {
   EXPECT_FALSE(guiStatusLine2Shown());
   guiSetDisplayMode(1);
   EXPECT_EQ(get_toolbar_mode(), kLayoutNormal);
-  EXPECT_TRUE(guiMenuToolbarShown() && guiStatusLine2Shown() && guiTextWindowShown() && guiSideToolbarShown());
+  EXPECT_TRUE(guiMenuToolbarShown() && guiStatusLine2Shown() && guiTextWindowShown() &&
+              guiSideToolbarShown());
   EXPECT_TRUE(yv::noticesShown().empty());  // codes above 10 show no notice
 }
 
@@ -186,7 +186,8 @@ TEST_F(MainLayout, MinimumModeGivesNoticeOnceAndNotFromFullScreen) {
   ASSERT_EQ(yv::noticesShown().size(), 1u);
   EXPECT_EQ(yv::noticesShown()[0].title, "Please Note");
   EXPECT_EQ(yv::noticesShown()[0].lines,
-            (std::vector<std::string>{"Going into Minimum Mode;", "Return to Normal Mode by hitting Alt+1 keys."}));
+            (std::vector<std::string>{"Going into Minimum Mode;",
+                                      "Return to Normal Mode by hitting Alt+1 keys."}));
   guiSetDisplayMode(15);
   guiSetDisplayMode(4);  // from full screen: no notice
   EXPECT_EQ(yv::noticesShown().size(), 1u);
@@ -248,7 +249,10 @@ TEST_F(MainLayout, TheEngineReachesTheDisplayModeCommand) {
   guiLoadDisplayOptions();
   const struct {
     int code, mode, menu;
-  } cases[] = {{13, kLayoutPresent, 0}, {12, kLayoutSimple, 0}, {11, kLayoutNormal, 1}, {15, kLayoutFullScreen, 0}};
+  } cases[] = {{13, kLayoutPresent, 0},
+               {12, kLayoutSimple, 0},
+               {11, kLayoutNormal, 1},
+               {15, kLayoutFullScreen, 0}};
   for (const auto& c : cases) {
     Set_Display_Mode(c.code);
     EXPECT_EQ(get_toolbar_mode(), c.mode) << c.code;

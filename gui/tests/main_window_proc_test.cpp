@@ -20,8 +20,12 @@ TEST_F(ToolkitUp, HighlightedMenuItemsShowTheirHelpText) {
   struct Case {
     int id;
     const char* text;
-  } cases[] = {{283, "Add lines"},          {708, " "}, {709, "Import a DWG file"},
-               {710, "Export a DWG file"}, {711, " "}, {99, " "},
+  } cases[] = {{283, "Add lines"},
+               {708, " "},
+               {709, "Import a DWG file"},
+               {710, "Export a DWG file"},
+               {711, " "},
+               {99, " "},
                {5000, " "}};
   for (const Case& c : cases) {
     set_statusline_text("");

@@ -47,7 +47,8 @@ class StatusBars : public guitest::Dialogs {
     yv::statusBoxRequests() = {};
   }
   void TearDown() override {
-    for (auto destroy : {guiDestroyStatusLine2, guiDestroyTextWindow, guiDestroyStatusBox}) destroy();
+    for (auto destroy : {guiDestroyStatusLine2, guiDestroyTextWindow, guiDestroyStatusBox})
+      destroy();
     guiDestroyDrawingWindow();
     Main_Layout = Gui_Layout();
     guiFreeFonts();
@@ -64,7 +65,9 @@ class StatusBars : public guitest::Dialogs {
     guiLoadStatusBoxOption();
     guiLayoutBars();
   }
-  void subDrawings(const std::string& lines) { std::ofstream(ini, std::ios::binary) << "[SubDrawings]\n" << lines; }
+  void subDrawings(const std::string& lines) {
+    std::ofstream(ini, std::ios::binary) << "[SubDrawings]\n" << lines;
+  }
   std::string dir, ini;
 };
 
@@ -122,16 +125,17 @@ TEST_F(StatusBars, TheProgressBarShowsEvenPercentsAndOnlyGrows) {
     const char* shown;
   };
   const Step steps[] = {
-      {0, 100, 0, 0, "0%"},    // nothing of nothing does nothing
-      {0, 100, 3, 7, "42%"},   // 42.8 truncated, already even
-      {0, 100, 1, 7, "42%"},   // a falling value leaves the bar
-      {0, 101, 1, 2, "50%"},   // 50.5 truncated to 50
+      {0, 100, 0, 0, "0%"},      // nothing of nothing does nothing
+      {0, 100, 3, 7, "42%"},     // 42.8 truncated, already even
+      {0, 100, 1, 7, "42%"},     // a falling value leaves the bar
+      {0, 101, 1, 2, "50%"},     // 50.5 truncated to 50
       {0, 100, 51, 100, "50%"},  // 51 rounded down to even
       {0, 100, 7, 7, "100%"},
   };
   for (const Step& s : steps) {
     guiSetProgress(s.from, s.to, s.done, s.total);
-    EXPECT_EQ(yv::statusFieldText(kPercentPane, kPercentField), s.shown) << s.done << " of " << s.total;
+    EXPECT_EQ(yv::statusFieldText(kPercentPane, kPercentField), s.shown)
+        << s.done << " of " << s.total;
   }
   EXPECT_EQ(Status_Line2.drawnTo, Status_Line2.barWidth);
 }
@@ -168,7 +172,8 @@ TEST_F(StatusBars, TheInformationPaneWidensOnWideScreens) {
   const Case cases[] = {{800, 13, 0},   {1024, 15, 0},   {1024, 14, 100}, {1100, 20, 100},
                         {1133, 15, 56}, {1260, 13, 180}, {1261, 15, 112}, {1600, 13, 240}};
   for (const Case& c : cases)
-    EXPECT_EQ(guiStatusExtraWidth(c.width, c.fontHeight), c.extra) << c.width << " " << c.fontHeight;
+    EXPECT_EQ(guiStatusExtraWidth(c.width, c.fontHeight), c.extra)
+        << c.width << " " << c.fontHeight;
 }
 
 // ---- status box
@@ -190,7 +195,8 @@ TEST_F(StatusBars, TheDockedStatusBoxShowsSixCountersAndTheFloatingSeven) {
   ASSERT_TRUE(guiStatusBoxShown());
   EXPECT_EQ(Main_Layout.statusBoxDocked, 0);
   EXPECT_EQ(Status_Box_State.type, kStatusBoxFloatingType);
-  for (int row = 1; row < 7; ++row) EXPECT_GT(Status_Box_State.rows[row].y, Status_Box_State.rows[row - 1].y);
+  for (int row = 1; row < 7; ++row)
+    EXPECT_GT(Status_Box_State.rows[row].y, Status_Box_State.rows[row - 1].y);
   int w = 0, h = 0;
   gxClientSize(guiStatusBoxWindow(), w, h);
   EXPECT_EQ(w, Status_Box_State.cellWidth + 2);
@@ -254,7 +260,8 @@ TEST_F(StatusBars, TheRecentListFillsTheMenuAndTheTextSlots) {
   EXPECT_EQ(guiLoadRecentList(), 0);
   const pl::Menu menu{gxMainMenu()};
   EXPECT_EQ(pl::menuString(menu, kFirstRecentCommand, pl::mf::byCommand), "&0 HOME.DTA");
-  EXPECT_EQ(pl::menuString(menu, kFirstRecentCommand + 1, pl::mf::byCommand), "&1 C:\\DRW\\ONE.DTA");
+  EXPECT_EQ(pl::menuString(menu, kFirstRecentCommand + 1, pl::mf::byCommand),
+            "&1 C:\\DRW\\ONE.DTA");
   const std::string shortened = pl::menuString(menu, kFirstRecentCommand + 2, pl::mf::byCommand);
   EXPECT_LE(shortened.size(), 83u);
   EXPECT_NE(shortened.find("..."), std::string::npos);
@@ -267,10 +274,11 @@ TEST_F(StatusBars, UpdatingTheRecentListMovesRemovesAndAddsNames) {
     const char* name;
     int n;
     const char* slot1;  // the name just opened (n = 0)
-    const char* first, *second, *third;
+    const char *first, *second, *third;
   };
   const Case cases[] = {
-      {"an opened name already listed moves up, keeping its spelling", 0, "c:\\b.dta", "C:\\B.DTA", "A.DTA", "C.DTA"},
+      {"an opened name already listed moves up, keeping its spelling", 0, "c:\\b.dta", "C:\\B.DTA",
+       "A.DTA", "C.DTA"},
       {"a new name goes first", 0, "NEW.DTA", "NEW.DTA", "A.DTA", "C:\\B.DTA"},
       {"entry 3 to the front", 3, "", "C.DTA", "A.DTA", "C:\\B.DTA"},
       {"entry 1 removed", -1, "", "C:\\B.DTA", "C.DTA", ""},
@@ -283,7 +291,8 @@ TEST_F(StatusBars, UpdatingTheRecentListMovesRemovesAndAddsNames) {
     char value[300] = {};
     std::string got[3];
     for (int k = 1; k <= 3; ++k) {
-      iniReadString("SubDrawings", std::to_string(k).c_str(), " ", value, sizeof value, ini.c_str());
+      iniReadString("SubDrawings", std::to_string(k).c_str(), " ", value, sizeof value,
+                    ini.c_str());
       got[k - 1] = value;
     }
     EXPECT_EQ(got[0], c.first) << c.name;

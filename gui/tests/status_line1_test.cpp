@@ -61,7 +61,8 @@ class StatusLine1 : public guitest::Dialogs {
     mainClientWidth(800);
   }
   void TearDown() override {
-    for (auto destroy : {guiDestroyMenuToolbar, guiDestroySideToolbar, guiDestroyStatusLine2, guiDestroyTextWindow})
+    for (auto destroy : {guiDestroyMenuToolbar, guiDestroySideToolbar, guiDestroyStatusLine2,
+                         guiDestroyTextWindow})
       destroy();
     Main_Layout = Gui_Layout();
     set_statusline1(0);
@@ -81,7 +82,9 @@ class StatusLine1 : public guitest::Dialogs {
     pl::moveWindow(mainWindow(), outer.left, outer.top, outer.width() + w - cw, outer.height());
   }
   static int row() { return yv::statusLine1Row(); }
-  static pl::Window control(int kind, int id) { return yv::toWindow(yv::dialogWidgetWindow(row(), kind, id)); }
+  static pl::Window control(int kind, int id) {
+    return yv::toWindow(yv::dialogWidgetWindow(row(), kind, id));
+  }
   static int count(int kind, int id) {
     return static_cast<int>(pl::sendMessage(control(kind, id), pl::cb::getCount, 0, 0));
   }
@@ -106,7 +109,8 @@ class StatusLine1 : public guitest::Dialogs {
     if (!t) return -1;
     int x = 0, y = 0;
     gxWindowPosition(t->window, x, y);
-    const pl::Point at = pl::screenToClient(pl::Window{gxWindowHandle(Main_Layout.menuToolbar.index)}, {x, y});
+    const pl::Point at =
+        pl::screenToClient(pl::Window{gxWindowHandle(Main_Layout.menuToolbar.index)}, {x, y});
     return at.x;
   }
   std::string dir;
@@ -129,12 +133,11 @@ TEST(StatusLine1Layout, FieldsAndPickersFollowTheScreenWidthAndTheFont) {
   };
   for (const Case& c : cases) {
     const auto l = yv::statusLine1Layout(c.width, c.font, 18, c.word);
-    const std::string at = std::to_string(c.width) + "/" + std::to_string(c.font) + "/" + std::to_string(c.word);
+    const std::string at =
+        std::to_string(c.width) + "/" + std::to_string(c.font) + "/" + std::to_string(c.word);
     EXPECT_TRUE(l.widgets) << at;
     EXPECT_EQ(l.fieldCount, c.fields) << at;
-    if (c.fields == 3) {
-      EXPECT_EQ(l.value[2].w, c.zValue) << at;
-    }
+    if (c.fields == 3) { EXPECT_EQ(l.value[2].w, c.zValue) << at; }
     EXPECT_EQ(l.layerList.x, c.layerX) << at;
     EXPECT_EQ(l.penPicker.w, c.pen) << at;
     EXPECT_EQ(l.widthPicker.w, c.lineWidth) << at;
@@ -152,7 +155,8 @@ TEST_F(StatusLine1, TheBarHasItsFieldsAndPickersAndTheToolboxAfterThem) {
   guiShowMenuToolbar();
   guiLayoutBars();
   ASSERT_GE(row(), 0);
-  for (int id : {kXFieldId, kYFieldId, kZFieldId}) EXPECT_EQ(dlgKindOfId(row(), id), kDlgLabel) << id;
+  for (int id : {kXFieldId, kYFieldId, kZFieldId})
+    EXPECT_EQ(dlgKindOfId(row(), id), kDlgLabel) << id;
   ASSERT_EQ(count(kDlgColourCombo, kPenPickerId), kPenEntries);
   EXPECT_EQ(item(kDlgColourCombo, kPenPickerId, 0), "0");
   EXPECT_EQ(item(kDlgColourCombo, kPenPickerId, 63), "63");
@@ -171,8 +175,8 @@ TEST_F(StatusLine1, TheBarHasItsFieldsAndPickersAndTheToolboxAfterThem) {
 
   // The toolbox starts right of the line-width picker, not at the bar's left.
   const pl::Rect picker = pl::windowRect(control(kDlgColourCombo, kLineWidthPickerId));
-  const pl::Point pickerEnd =
-      pl::screenToClient(pl::Window{gxWindowHandle(Main_Layout.menuToolbar.index)}, {picker.right, picker.top});
+  const pl::Point pickerEnd = pl::screenToClient(
+      pl::Window{gxWindowHandle(Main_Layout.menuToolbar.index)}, {picker.right, picker.top});
   EXPECT_GT(toolboxLeft(), 0);
   EXPECT_GE(toolboxLeft(), pickerEnd.x);
   EXPECT_EQ(toolboxLeft(), Status_Line1.toolboxX);
@@ -306,9 +310,11 @@ TEST_F(StatusLine1, OpenDropDownsCloseAndTheListsAreHeldWithTheToolboxes) {
   guiShowMenuToolbar();
   for (int id : {kPenPickerId, kLineWidthPickerId}) {
     pl::sendMessage(control(kDlgColourCombo, id), pl::cb::showDropDown, 1, 0);
-    ASSERT_NE(pl::sendMessage(control(kDlgColourCombo, id), pl::cb::getDroppedState, 0, 0), 0) << id;
+    ASSERT_NE(pl::sendMessage(control(kDlgColourCombo, id), pl::cb::getDroppedState, 0, 0), 0)
+        << id;
     guiCloseDropDowns();
-    EXPECT_EQ(pl::sendMessage(control(kDlgColourCombo, id), pl::cb::getDroppedState, 0, 0), 0) << id;
+    EXPECT_EQ(pl::sendMessage(control(kDlgColourCombo, id), pl::cb::getDroppedState, 0, 0), 0)
+        << id;
   }
   gxHoldBarsAndMenu(1);
   EXPECT_FALSE(pl::isEnabled(control(kDlgCombo, kLayerListId)));

@@ -75,7 +75,8 @@ class StatusLine1X11 : public guitest::ToolkitX11 {
     const pl::Rect r = pl::windowRect(w);
     const pl::Rect client = pl::clientRectOnScreen(mainWindow());
     const int top = shot.height() - client.height();
-    return {r.left - client.left, r.top - client.top + top, r.right - client.left, r.bottom - client.top + top};
+    return {r.left - client.left, r.top - client.top + top, r.right - client.left,
+            r.bottom - client.top + top};
   }
   // Dark pixels: the text of a label on the bar's face.
   static int inkIn(const pl::Surface& s, const pl::Rect& r) {
@@ -107,7 +108,8 @@ TEST_F(StatusLine1X11, TheFieldsShowTheirCaptionsAndTheCoordinatesGiven) {
 
   const int fields[] = {kXFieldId, kYFieldId, kZFieldId};
   pl::Surface before = pl::test::shownPixels(mainWindow());
-  for (int id : fields) EXPECT_EQ(inkIn(before, inPicture(before, label(id))), 0) << "field " << id << " empty";
+  for (int id : fields)
+    EXPECT_EQ(inkIn(before, inPicture(before, label(id))), 0) << "field " << id << " empty";
   const Dlg_Row* row = yv::dialogRow(yv::statusLine1Row());
   ASSERT_NE(row, nullptr);
   for (const Dlg_Label& caption : row->labels) {
@@ -120,11 +122,12 @@ TEST_F(StatusLine1X11, TheFieldsShowTheirCaptionsAndTheCoordinatesGiven) {
   gxSetToolbarField(kZFieldId, "8");
   settle();
   const pl::Surface after = pl::test::shownPixels(mainWindow());
-  for (int id : fields) EXPECT_GT(inkIn(after, inPicture(after, label(id))), 5) << "field " << id << " shows its text";
+  for (int id : fields)
+    EXPECT_GT(inkIn(after, inPicture(after, label(id))), 5) << "field " << id << " shows its text";
 
   // The menu toolbox stands right of the line-width picker.
-  const pl::Rect picker =
-      pl::windowRect(yv::toWindow(yv::dialogWidgetWindow(yv::statusLine1Row(), kDlgColourCombo, kLineWidthPickerId)));
+  const pl::Rect picker = pl::windowRect(yv::toWindow(
+      yv::dialogWidgetWindow(yv::statusLine1Row(), kDlgColourCombo, kLineWidthPickerId)));
   const Toolbox* t = yv::toolboxInUse(guiMenuToolbox());
   ASSERT_NE(t, nullptr);
   const pl::Rect toolbox = pl::windowRect(pl::Window{gxWindowHandle(t->window)});

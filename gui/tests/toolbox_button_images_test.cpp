@@ -42,8 +42,9 @@ class ButtonImages : public guitest::Dialogs {
   std::string picture(const std::string& name, int side, pl::Pixel colour) const {
     const std::string path = dir_ + "/" + name;
     const std::vector<std::uint8_t> bytes = pl::bmpFileBytes(pl::Surface(side, side, colour), 24);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   static int userButton(const std::string& picture, int kind) {
@@ -64,14 +65,18 @@ class ButtonImages : public guitest::Dialogs {
     tbShowToolbox(t, 1);
     drain();
     toolbox_ = t;
-    return pl::test::windowPixels(pl::Window{gxWindowHandle(Toolbox_Model.toolboxes[static_cast<std::size_t>(t)].window)});
+    return pl::test::windowPixels(
+        pl::Window{gxWindowHandle(Toolbox_Model.toolboxes[static_cast<std::size_t>(t)].window)});
   }
   // Where button i of the shown toolbox begins in its client area.
   pl::Point origin(int i) const {
-    const ToolboxButton& b = Toolbox_Model.toolboxes[static_cast<std::size_t>(toolbox_)].buttons[static_cast<std::size_t>(i)];
+    const ToolboxButton& b = Toolbox_Model.toolboxes[static_cast<std::size_t>(toolbox_)]
+                                 .buttons[static_cast<std::size_t>(i)];
     const pl::Rect r = pl::windowRect(pl::Window{b.window});
-    return pl::screenToClient(pl::Window{gxWindowHandle(Toolbox_Model.toolboxes[static_cast<std::size_t>(toolbox_)].window)},
-                              {r.left, r.top});
+    return pl::screenToClient(
+        pl::Window{
+            gxWindowHandle(Toolbox_Model.toolboxes[static_cast<std::size_t>(toolbox_)].window)},
+        {r.left, r.top});
   }
   std::string dir_;
   int toolbox_ = -1;
@@ -116,7 +121,8 @@ TEST_F(ButtonImages, AnUnreadablePictureShowsTheKindsSlotPicture) {
   const int u = userButton(dir_ + "/missing.bmp", kKindMacro);
   const pl::Surface s = shown({u});
   const pl::Point o = origin(0);
-  const pl::SurfacePtr slot = pl::loadBitmap(tbUserInternalPicture(Toolbox_Model.users[0].identifier));
+  const pl::SurfacePtr slot =
+      pl::loadBitmap(tbUserInternalPicture(Toolbox_Model.users[0].identifier));
   ASSERT_NE(slot, nullptr);
   int differing = 0;
   for (int y = 0; y < 21; ++y)

@@ -95,10 +95,12 @@ TEST_F(Docking, ADockedToolboxBecomesABarOfItsParentWithItsButtonsInALine) {
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
       // The same button windows, moved into the bar.
-      ASSERT_EQ(b.buttons[static_cast<std::size_t>(i)].window, buttons[static_cast<std::size_t>(i)]);
+      ASSERT_EQ(b.buttons[static_cast<std::size_t>(i)].window,
+                buttons[static_cast<std::size_t>(i)]);
       EXPECT_EQ(pl::parentOf(win(buttons[static_cast<std::size_t>(i)])), entry(b.window));
       const pl::Point p = placeIn(b.window, buttons[static_cast<std::size_t>(i)]);
-      EXPECT_EQ(p, across ? (pl::Point{2 + i * w_, (bh - h_) / 2}) : (pl::Point{(bw - w_) / 2, 2 + i * h_}));
+      EXPECT_EQ(p, across ? (pl::Point{2 + i * w_, (bh - h_) / 2})
+                          : (pl::Point{(bw - w_) / 2, 2 + i * h_}));
     }
     // A docked toolbox is no floating toolbox: not found by title, not
     // hidden with the floating ones.
@@ -151,7 +153,9 @@ TEST_F(Docking, TheSideToolbarHoldsTheButtonsAndFlyoutsOfItsMode) {
     int firstFlyout;  // sub-buttons of the first main button with a fly-out
     const char* first;
   };
-  const Case cases[] = {{0, 18, 16, "FILE OPEN"}, {2, 18, 15, "FILE OPEN"}, {3, 14, 10, "HOT LINK"},
+  const Case cases[] = {{0, 18, 16, "FILE OPEN"},
+                        {2, 18, 15, "FILE OPEN"},
+                        {3, 14, 10, "HOT LINK"},
                         {4, 10, 13, "HOT LINK"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -265,9 +269,9 @@ TEST_F(Docking, AToolboxIsSwitchedByItsTitleInAnyCase) {
     int activeAfter;
   };
   const Case cases[] = {
-      {kToolboxSwitchOn, 0, 1, "ARCS", 0, 1},  {kToolboxSwitchOff, 1, 1, "arcs", 0, 0},
+      {kToolboxSwitchOn, 0, 1, "ARCS", 0, 1},   {kToolboxSwitchOff, 1, 1, "arcs", 0, 0},
       {kToolboxSwitchOver, 1, 1, "Arcs", 0, 0}, {kToolboxSwitchOver, 0, 1, "Arcs", 0, 1},
-      {kToolboxSwitchOn, 1, 1, "Arcs", 0, 1},  {kToolboxSwitchOn, 0, 0, "Arcs", 2, 1},
+      {kToolboxSwitchOn, 1, 1, "Arcs", 0, 1},   {kToolboxSwitchOn, 0, 0, "Arcs", 2, 1},
       {kToolboxSwitchOn, 0, 1, "Lines", 1, 0},
   };
   for (const Case& c : cases) {
@@ -292,7 +296,8 @@ TEST_F(Docking, HoldingTheToolboxesHoldsTheMenuBarWithoutGreyingIt) {
   EXPECT_FALSE(pl::isEnabled(entry(box(t).window)));
   for (int i = 0; i < pl::menuItemCount(bar); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(pl::menuState(bar, static_cast<unsigned>(i), pl::mf::byPosition) & (pl::mf::disabled | pl::mf::grayed),
+    EXPECT_EQ(pl::menuState(bar, static_cast<unsigned>(i), pl::mf::byPosition) &
+                  (pl::mf::disabled | pl::mf::grayed),
               static_cast<int>(pl::mf::disabled));
     const pl::Menu sub = pl::subMenu(bar, i);
     ASSERT_NE(sub, pl::kNoMenu);
@@ -305,7 +310,8 @@ TEST_F(Docking, HoldingTheToolboxesHoldsTheMenuBarWithoutGreyingIt) {
   Toolboxes_Enable(flag);
   EXPECT_TRUE(pl::isEnabled(entry(box(t).window)));
   for (int i = 0; i < pl::menuItemCount(bar); ++i) {
-    EXPECT_EQ(pl::menuState(bar, static_cast<unsigned>(i), pl::mf::byPosition) & (pl::mf::disabled | pl::mf::grayed),
+    EXPECT_EQ(pl::menuState(bar, static_cast<unsigned>(i), pl::mf::byPosition) &
+                  (pl::mf::disabled | pl::mf::grayed),
               0);
     EXPECT_FALSE(pl::menuState(pl::subMenu(bar, i), 0, pl::mf::byPosition) & pl::mf::disabled);
   }

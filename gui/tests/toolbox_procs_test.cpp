@@ -124,7 +124,8 @@ TEST_F(Toolboxes, ADoubleClickOnTheStripDoesNotMoveIt) {
 TEST_F(Toolboxes, LockedOrDockedToolboxesAreNotDragged) {
   const pl::Rect before = pl::windowRect(box());
   for (int lockedOrDocked = 0; lockedOrDocked < 2; ++lockedOrDocked) {
-    if (lockedOrDocked == 0) Display_Startup.toolboxesLocked = 1;
+    if (lockedOrDocked == 0)
+      Display_Startup.toolboxesLocked = 1;
     else {
       Display_Startup.toolboxesLocked = 0;
       yv::noteFloatingToolbox(box_, false);
@@ -143,18 +144,17 @@ TEST_F(Toolboxes, TheStripShowsTheCloseBoxAndTheCaptionColour) {
   pl::invalidateRect(box(), nullptr, true);
   pl::updateWindow(box());
   pl::SurfacePtr s = pl::windowSurface(box());
-  EXPECT_EQ(s->pixel(2, 2), 0x00FF00u);                 // the close box, stretched to 10 x 10
+  EXPECT_EQ(s->pixel(2, 2), 0x00FF00u);  // the close box, stretched to 10 x 10
   EXPECT_EQ(s->pixel(2 + kStrip - 1, 2 + kStrip - 1), 0x00FF00u);
-  EXPECT_EQ(s->pixel(kStrip + 10, 5),
-            pl::pixelOf(pl::getSysColour(pl::SysColour::ActiveCaption)));
+  EXPECT_EQ(s->pixel(kStrip + 10, 5), pl::pixelOf(pl::getSysColour(pl::SysColour::ActiveCaption)));
 }
 
 TEST_F(Toolboxes, ToolboxCommandsBecomeEventsOrWait) {
   struct Case {
     int id;
     bool busy;
-    int code;       // G_NONE: not an event
-    bool repeat;    // Enter repeats it
+    int code;     // G_NONE: not an event
+    bool repeat;  // Enter repeats it
     bool queued;
   } cases[] = {
       {4100, false, 4100, false, false},

@@ -82,21 +82,23 @@ TEST_F(ToolboxWindows, ButtonsSitOnTheirCellsAndTheWindowFitsTheGrid) {
   EXPECT_EQ(b.rows, 3);
   for (const ToolboxButton& button : b.buttons) {
     SCOPED_TRACE(button.command);
-    EXPECT_EQ(placeOf(b, button), (pl::Point{kBorder / 2 + button.column * w_, kBorder / 2 + button.row * h_ + kStrip}));
+    EXPECT_EQ(placeOf(b, button), (pl::Point{kBorder / 2 + button.column * w_,
+                                             kBorder / 2 + button.row * h_ + kStrip}));
     EXPECT_EQ(pl::idOf(windowOf(button.window)), 4000 + 2 * button.command);
     EXPECT_EQ(pl::classNameOf(windowOf(button.window)), "ToolBoxButtonClass");
   }
   int cw = 0, ch = 0;
   gxWindowSize(b.window, cw, ch);
-  const int bw = pl::systemMetric(pl::Metric::borderWidth), bh = pl::systemMetric(pl::Metric::borderHeight);
+  const int bw = pl::systemMetric(pl::Metric::borderWidth),
+            bh = pl::systemMetric(pl::Metric::borderHeight);
   EXPECT_EQ(cw, 4 * w_ + kBorder + 2 * bw);
   EXPECT_EQ(ch, 3 * h_ + kBorder + kStrip + 2 * bh);
 }
 
 TEST_F(ToolboxWindows, ADropOnAnOccupiedCellMakesRoomAlongTheNearerLine) {
   struct Case {
-    int dx, dy;        // offset of the drop inside cell (1, 0)
-    bool horizontal;   // the row makes room, else the column
+    int dx, dy;       // offset of the drop inside cell (1, 0)
+    bool horizontal;  // the row makes room, else the column
   };
   for (const Case c : {Case{5, 2, true}, Case{2, 5, false}}) {
     SCOPED_TRACE(c.horizontal);
@@ -120,7 +122,8 @@ TEST_F(ToolboxWindows, ADropOnAnOccupiedCellMakesRoomAlongTheNearerLine) {
       EXPECT_EQ(b.rows, 3);
     }
     for (const ToolboxButton& button : b.buttons)
-      EXPECT_EQ(placeOf(b, button), (pl::Point{2 + button.column * w_, 2 + button.row * h_ + kStrip}));
+      EXPECT_EQ(placeOf(b, button),
+                (pl::Point{2 + button.column * w_, 2 + button.row * h_ + kStrip}));
   }
 }
 
@@ -248,7 +251,8 @@ TEST_F(ToolboxWindows, LockingAndUnlockingKeepEveryButtonInItsScreenPlace) {
   const pl::Window tw{gxWindowHandle(b.window)};
   const pl::Rect before = pl::windowRect(tw);
   std::vector<pl::Rect> buttons;
-  for (const ToolboxButton& button : b.buttons) buttons.push_back(pl::windowRect(windowOf(button.window)));
+  for (const ToolboxButton& button : b.buttons)
+    buttons.push_back(pl::windowRect(windowOf(button.window)));
   tbLockUnlock();
   EXPECT_EQ(tbLocked(), 1);
   EXPECT_EQ(tbCaptionHeight(), 0);
@@ -313,7 +317,8 @@ TEST_F(ToolboxWindows, AnImportedTitleThatIsTakenIsRenamedOrTheToolboxDropped) {
   tbReadFile(1, file.c_str());
   EXPECT_GE(tbFindByTitle("Renamed"), 0);
   int rows = 0;
-  for (const Toolbox& t : Toolbox_Model.toolboxes) rows += t.in_use && t.title == std::string("Row");
+  for (const Toolbox& t : Toolbox_Model.toolboxes)
+    rows += t.in_use && t.title == std::string("Row");
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(Toolbox_Model.toolboxes.size(), 2u);
   std::remove(file.c_str());

@@ -58,7 +58,8 @@ TEST_F(ToolboxX11, TheToolboxShowsItsButtonPicturesAndAClickReachesTheCommandPat
     const pl::Point at = pl::screenToClient(window, {r.left, r.top});
     EXPECT_GT(inkIn(shown, pl::Rect{at.x, at.y, at.x + w, at.y + h}), 10) << b.command;
   }
-  EXPECT_EQ(inkIn(shown, pl::Rect{2 + w, 2 + 10 + h, 2 + 2 * w, 2 + 10 + 2 * h}), 0);  // the empty cell
+  EXPECT_EQ(inkIn(shown, pl::Rect{2 + w, 2 + 10 + h, 2 + 2 * w, 2 + 10 + 2 * h}),
+            0);  // the empty cell
 
   const pl::Rect r = pl::windowRect(pl::Window{box.buttons[1].window});
   const pl::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};

@@ -35,8 +35,8 @@ inline void registerTestResources() {
     pl::appendMenu(bar, pl::mf::popup, static_cast<std::uintptr_t>(line), "&Line");
     return bar;
   });
-  pl::registerAcceleratorResource("100", {{pl::fv::virtualKey | pl::fv::control, 'O',
-                                           kAcceleratedCommand}});
+  pl::registerAcceleratorResource(
+      "100", {{pl::fv::virtualKey | pl::fv::control, 'O', kAcceleratedCommand}});
 }
 
 inline void resetToolkit() { yv::test::resetToolkitState(); }

@@ -30,7 +30,9 @@ std::pair<int, int> echoAnchor{-1, -1};  // the rubber line's fixed point during
 
 int recordPreview(const double* from, const double* current, void* data) {
   EXPECT_EQ(data, &previewData) << "the caller's data is handed on unchanged";
-  calls.push_back({{from[0], from[1], from[2]}, {current[0], current[1], current[2]}, Pen_State.highlightMode,
+  calls.push_back({{from[0], from[1], from[2]},
+                   {current[0], current[1], current[2]},
+                   Pen_State.highlightMode,
                    Rubber_Band_State.echoOn});
   return 0;
 }
@@ -99,7 +101,8 @@ TEST_F(TranslationPick, TheRubberLineStartsAtTheFirstPoint) {
   ASSERT_EQ(Pick_Translation(note, nullptr, from_, to_), 1);
   double dx = 0, dy = 0;
   Model_To_Device(5, 7, 0, dx, dy);
-  EXPECT_EQ(echoAnchor, (std::pair<int, int>{static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy))}));
+  EXPECT_EQ(echoAnchor, (std::pair<int, int>{static_cast<int>(std::lround(dx)),
+                                             static_cast<int>(std::lround(dy))}));
 }
 
 TEST_F(TranslationPick, CancellingTheFirstPickInstallsNothing) {

@@ -15,9 +15,9 @@ using guitest::ToolkitUp;
 TEST_F(ToolkitUp, TheWidgetClassesExistWithoutTheCallerRegisteringControls) {
   // The fixture resets the window system, which forgets the control classes;
   // the toolkit's start registers them itself.
-  const char* const widgets[] = {"ListBoxClass",     "StaticClass",      "ComboBoxClass",
-                                 "EditBoxClass",     "PushButtonClass",  "OwnerButtonClass",
-                                 "OwnerMenuClass",   "ToolBoxButtonClass", "BitmapClass"};
+  const char* const widgets[] = {"ListBoxClass",   "StaticClass",        "ComboBoxClass",
+                                 "EditBoxClass",   "PushButtonClass",    "OwnerButtonClass",
+                                 "OwnerMenuClass", "ToolBoxButtonClass", "BitmapClass"};
   for (const char* name : widgets) EXPECT_TRUE(pl::classInfo(name).has_value()) << name;
   EXPECT_TRUE(pl::classInfo("msctls_updown32").has_value());
 }
@@ -50,7 +50,8 @@ TEST_F(ToolkitUp, ASpinControlStepsItsEditBoxThroughItsRange) {
   EXPECT_EQ(pl::classNameOf(w), "msctls_updown32");
   EXPECT_EQ(pl::idOf(w), spin);  // the control id is the window-table index
   EXPECT_EQ(pl::sendMessage(w, pl::udm::getBuddy, 0, 0), static_cast<pl::LResult>(buddy));
-  EXPECT_EQ(pl::sendMessage(w, pl::udm::getRange, 0, 0), static_cast<pl::LResult>(pl::makeLong(9, 0)));
+  EXPECT_EQ(pl::sendMessage(w, pl::udm::getRange, 0, 0),
+            static_cast<pl::LResult>(pl::makeLong(9, 0)));
   EXPECT_EQ(pl::windowText(buddy), "7");
   // It sits at the buddy's right edge.
   EXPECT_EQ(pl::windowRect(w).left, pl::windowRect(buddy).right);

@@ -52,7 +52,8 @@ class Bitmaps : public guitest::ToolkitUp {
   }
 
   static pl::Pixel pattern(int x, int y) {
-    return static_cast<pl::Pixel>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | ((x + y) & 0xFF));
+    return static_cast<pl::Pixel>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 |
+                                  ((x + y) & 0xFF));
   }
   pl::Window drawingWindow() const { return pl::Window{gxWindowHandle(drawing_)}; }
   pl::Rect drawingOnScreen() const { return pl::clientRectOnScreen(drawingWindow()); }
@@ -108,8 +109,11 @@ TEST_F(Bitmaps, SavedAreasAreCutToTheDrawingWindow) {
     pl::Rect saved;  // drawing-window client coordinates; empty: nothing saved
   } cases[] = {
       {"inside", {d.left + 20, d.top + 30, d.left + 80, d.top + 70}, {20, 30, 80, 70}},
-      {"over the top left corner", {d.left - 15, d.top - 5, d.left + 25, d.top + 40}, {0, 0, 25, 40}},
-      {"over the bottom right corner", {d.right - 10, d.bottom - 20, d.right + 30, d.bottom + 9},
+      {"over the top left corner",
+       {d.left - 15, d.top - 5, d.left + 25, d.top + 40},
+       {0, 0, 25, 40}},
+      {"over the bottom right corner",
+       {d.right - 10, d.bottom - 20, d.right + 30, d.bottom + 9},
        {d.width() - 10, d.height() - 20, d.width(), d.height()}},
       {"completely outside", {d.right + 5, d.top, d.right + 50, d.top + 40}, {}},
   };
@@ -190,8 +194,8 @@ TEST_F(Bitmaps, BitmapFilesHaveRowsPaddedToFourBytes) {
     int width;
     int colourBits;  // of the display
     int fileBits;
-  } cases[] = {{1, 32, 24}, {2, 32, 24}, {3, 32, 24}, {5, 24, 24}, {7, 32, 24},
-               {1, 8, 8},   {3, 8, 8},   {6, 4, 8}};
+  } cases[] = {{1, 32, 24}, {2, 32, 24}, {3, 32, 24}, {5, 24, 24},
+               {7, 32, 24}, {1, 8, 8},   {3, 8, 8},   {6, 4, 8}};
   const int height = 3;
   Gx_Display_Metrics saved = gxDisplayMetrics;
   for (const Case& c : cases) {
@@ -207,10 +211,10 @@ TEST_F(Bitmaps, BitmapFilesHaveRowsPaddedToFourBytes) {
     ASSERT_GE(bytes.size(), 54u);
     auto word = [&](int at) { return bytes[at] | bytes[at + 1] << 8; };
     auto dword = [&](int at) { return word(at) | word(at + 2) << 16; };
-    EXPECT_EQ(dword(14), 40) << c.width;   // header size
-    EXPECT_EQ(word(26), 1) << c.width;     // planes
+    EXPECT_EQ(dword(14), 40) << c.width;  // header size
+    EXPECT_EQ(word(26), 1) << c.width;    // planes
     EXPECT_EQ(word(28), c.fileBits) << c.width;
-    EXPECT_EQ(dword(30), 0) << c.width;    // no compression
+    EXPECT_EQ(dword(30), 0) << c.width;  // no compression
     const int row = (c.width * c.fileBits / 8 + 3) / 4 * 4;
     EXPECT_EQ(static_cast<int>(bytes.size()) - dword(10), row * height) << c.width;
     pl::Surface back;
@@ -236,7 +240,8 @@ TEST_F(Bitmaps, ACaptureShowsTheWindowWithItsChildren) {
   EXPECT_EQ(w, client.width());
   EXPECT_EQ(h, client.height());
   // The drawing window's pixels are part of the picture.
-  pl::Point at = pl::screenToClient(mainWindow(), {drawingOnScreen().left + 3, drawingOnScreen().top + 4});
+  pl::Point at =
+      pl::screenToClient(mainWindow(), {drawingOnScreen().left + 3, drawingOnScreen().top + 4});
   EXPECT_EQ(pl::bitmapSurface(b)->pixel(at.x, at.y), pattern(3, 4));
   gxDeleteBitmap(b);
   EXPECT_EQ(gxCaptureClient(999), 0u);

@@ -31,7 +31,8 @@ TEST_F(ToolkitUp, LookupsOfUnknownHandlesAndIndexes) {
   struct Case {
     int index;
     GxHandle handle;
-  } cases[] = {{-1, static_cast<GxHandle>(-1)}, {2, static_cast<GxHandle>(-1)},
+  } cases[] = {{-1, static_cast<GxHandle>(-1)},
+               {2, static_cast<GxHandle>(-1)},
                {100, static_cast<GxHandle>(-1)}};
   for (const Case& c : cases) EXPECT_EQ(gxWindowHandle(c.index), c.handle) << c.index;
   EXPECT_EQ(gxFindWindow(0), kNoWindowIndex);
@@ -77,7 +78,8 @@ TEST_F(ToolkitUp, CreatorsRefuseBadParentsAndRaiseSmallSizes) {
   ASSERT_GT(dialog, 1);
   gxDestroyWindow(dialog);  // a freed parent
   for (int parent : {-1, dialog, gxWindowTable.count, 99}) {
-    EXPECT_EQ(gxCreateDialogWindow(parent, 0, 0, 50, 50, 0, pl::ws::popup, 0, nullptr, nullptr), -1);
+    EXPECT_EQ(gxCreateDialogWindow(parent, 0, 0, 50, 50, 0, pl::ws::popup, 0, nullptr, nullptr),
+              -1);
     EXPECT_EQ(gxCreateToolbox(parent, 0, 0, 50, 50, 0, 0, nullptr, nullptr), -1);
     EXPECT_EQ(gxCreateStatusBoxWindow(parent, 0, 0, 50, 50, 0, 0, nullptr, nullptr), -1);
     EXPECT_EQ(gxCreateGraphicWindow(parent, 0, 0, 50, 50, 0), -1);
@@ -102,8 +104,8 @@ TEST_F(ToolkitUp, ToolboxOfStyleZeroIsACaptionedPopupWithAllButtons) {
   int dx = 0, dy = 0;
   gxToolboxOffsets(dx, dy);
   EXPECT_EQ(dx, pl::systemMetric(pl::Metric::frameWidth));
-  EXPECT_EQ(dy, pl::systemMetric(pl::Metric::captionHeight) +
-                    pl::systemMetric(pl::Metric::frameHeight));
+  EXPECT_EQ(
+      dy, pl::systemMetric(pl::Metric::captionHeight) + pl::systemMetric(pl::Metric::frameHeight));
 }
 
 TEST_F(ToolkitUp, ShowHideAndSizesKeepTheEntry) {

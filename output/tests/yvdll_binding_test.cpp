@@ -24,7 +24,8 @@ TEST(YvdllBinding, BindsAllEightEntryPointsByNameAndFreesThem) {
 }
 
 TEST(YvdllBinding, AMissingLibraryOrEntryPointBindsNothing) {
-  for (const std::string& name : {std::string(YV_INSTALL_DIR) + "/NOSUCH.dll", std::string("libm.so.6")}) {
+  for (const std::string& name :
+       {std::string(YV_INSTALL_DIR) + "/NOSUCH.dll", std::string("libm.so.6")}) {
     EXPECT_EQ(yvdllLoad(name), 0) << name;
     EXPECT_FALSE(yv::yvdllBound()) << name;
     EXPECT_EQ(Yvdll.write_jpg, nullptr);

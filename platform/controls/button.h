@@ -34,8 +34,9 @@ inline constexpr std::uint32_t getCheck = 0x00F0;  // result: bst:: check
 inline constexpr std::uint32_t setCheck = 0x00F1;  // wparam: bst:: check
 inline constexpr std::uint32_t getState = 0x00F2;  // result: check | pushed | focus
 inline constexpr std::uint32_t setState = 0x00F3;  // wparam: 1 pushed
-inline constexpr std::uint32_t setStyle = 0x00F4;  // wparam: new low word of the style, lparam: 1 redraw
-inline constexpr std::uint32_t click = 0x00F5;     // as if clicked
+inline constexpr std::uint32_t setStyle =
+    0x00F4;  // wparam: new low word of the style, lparam: 1 redraw
+inline constexpr std::uint32_t click = 0x00F5;  // as if clicked
 inline constexpr std::uint32_t getImage = 0x00F6;
 inline constexpr std::uint32_t setImage = 0x00F7;  // lparam: bitmap; result: the previous one
 }  // namespace bm

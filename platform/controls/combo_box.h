@@ -28,21 +28,21 @@ inline constexpr std::uint32_t noIntegralHeight = 0x0400;
 
 // Messages; texts as for list boxes (const char* in, std::string* out).
 namespace cb {
-inline constexpr std::uint32_t getEditSel = 0x0140;   // result: (start, end)
-inline constexpr std::uint32_t limitText = 0x0141;    // wparam: most characters
-inline constexpr std::uint32_t setEditSel = 0x0142;   // lparam: (start, end); end -1: to the end
+inline constexpr std::uint32_t getEditSel = 0x0140;  // result: (start, end)
+inline constexpr std::uint32_t limitText = 0x0141;   // wparam: most characters
+inline constexpr std::uint32_t setEditSel = 0x0142;  // lparam: (start, end); end -1: to the end
 inline constexpr std::uint32_t addString = 0x0143;
 inline constexpr std::uint32_t deleteString = 0x0144;
 inline constexpr std::uint32_t getCount = 0x0146;
 inline constexpr std::uint32_t getCurSel = 0x0147;
-inline constexpr std::uint32_t getLBText = 0x0148;    // wparam: index, lparam: std::string*
+inline constexpr std::uint32_t getLBText = 0x0148;  // wparam: index, lparam: std::string*
 inline constexpr std::uint32_t getLBTextLength = 0x0149;
 inline constexpr std::uint32_t insertString = 0x014A;
 inline constexpr std::uint32_t resetContent = 0x014B;
-inline constexpr std::uint32_t findString = 0x014C;   // wparam: start (-1 all), lparam: prefix
+inline constexpr std::uint32_t findString = 0x014C;  // wparam: start (-1 all), lparam: prefix
 inline constexpr std::uint32_t selectString = 0x014D;
-inline constexpr std::uint32_t setCurSel = 0x014E;    // the edit part shows the item; no notification
-inline constexpr std::uint32_t showDropDown = 0x014F; // wparam: 1 drop, 0 close
+inline constexpr std::uint32_t setCurSel = 0x014E;  // the edit part shows the item; no notification
+inline constexpr std::uint32_t showDropDown = 0x014F;  // wparam: 1 drop, 0 close
 inline constexpr std::uint32_t getItemData = 0x0150;
 inline constexpr std::uint32_t setItemData = 0x0151;
 inline constexpr std::uint32_t getDroppedControlRect = 0x0152;  // lparam: Rect* on the screen

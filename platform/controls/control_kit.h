@@ -21,27 +21,30 @@ namespace pl::controls {
 // State of each window of one control class, freed when the window goes.
 template <class State>
 class StateTable {
-public:
-    State* find(Window w) {
-        auto it = states_.find(w);
-        return it == states_.end() ? nullptr : it->second.get();
-    }
-    State& make(Window w) {
-        auto& p = states_[w];
-        p = std::make_unique<State>();
-        return *p;
-    }
-    void erase(Window w) { states_.erase(w); }
-    // A fresh state on msg::create, none after msg::finalDestroy; true for those two.
-    bool lifecycle(Window w, std::uint32_t message) {
-        if (message == msg::create) make(w);
-        else if (message == msg::finalDestroy) erase(w);
-        else return false;
-        return true;
-    }
+ public:
+  State* find(Window w) {
+    auto it = states_.find(w);
+    return it == states_.end() ? nullptr : it->second.get();
+  }
+  State& make(Window w) {
+    auto& p = states_[w];
+    p = std::make_unique<State>();
+    return *p;
+  }
+  void erase(Window w) { states_.erase(w); }
+  // A fresh state on msg::create, none after msg::finalDestroy; true for those two.
+  bool lifecycle(Window w, std::uint32_t message) {
+    if (message == msg::create)
+      make(w);
+    else if (message == msg::finalDestroy)
+      erase(w);
+    else
+      return false;
+    return true;
+  }
 
-private:
-    std::map<Window, std::unique_ptr<State>> states_;
+ private:
+  std::map<Window, std::unique_ptr<State>> states_;
 };
 
 // The colours of the plain look.
@@ -51,7 +54,7 @@ inline Colour lightColour() { return getSysColour(SysColour::ButtonHighlight); }
 inline Colour darkColour() { return getSysColour(SysColour::DarkShadow3D); }
 
 inline Point pointOf(LParam lp) {
-    return {signedLo(static_cast<std::uintptr_t>(lp)), signedHi(static_cast<std::uintptr_t>(lp))};
+  return {signedLo(static_cast<std::uintptr_t>(lp)), signedHi(static_cast<std::uintptr_t>(lp))};
 }
 inline LParam lparamOf(Point p) { return makeLParam(p.x, p.y); }
 
@@ -62,10 +65,10 @@ void registerControl(const char* name, WindowProc proc, std::uint32_t classStyle
 // Paints through f(dc) between beginPaint and endPaint; the result of a paint.
 template <class Paint>
 LResult paintWith(Window w, Paint f) {
-    PaintInfo p = beginPaint(w);
-    f(p.dc);
-    endPaint(w, p);
-    return 0;
+  PaintInfo p = beginPaint(w);
+  f(p.dc);
+  endPaint(w, p);
+  return 0;
 }
 
 // ctl::setFont and ctl::getFont for a control that keeps its font in font;

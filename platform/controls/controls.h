@@ -41,13 +41,15 @@ inline constexpr char tooltip[] = "tooltip";
 
 // Messages every control answers.
 namespace ctl {
-inline constexpr std::uint32_t nextDialogControl = 0x0028;  // dialogs: wparam control or 0/1, lparam 1: wparam is a control
-inline constexpr std::uint32_t setFont = 0x0030;    // wparam: font (0 the default), lparam: 1 redraw
-inline constexpr std::uint32_t getFont = 0x0031;    // result: the font (0 the default)
-inline constexpr std::uint32_t notify = 0x004E;     // to the parent; wparam: id, lparam: NotifyHeader*
+inline constexpr std::uint32_t nextDialogControl =
+    0x0028;  // dialogs: wparam control or 0/1, lparam 1: wparam is a control
+inline constexpr std::uint32_t setFont = 0x0030;  // wparam: font (0 the default), lparam: 1 redraw
+inline constexpr std::uint32_t getFont = 0x0031;  // result: the font (0 the default)
+inline constexpr std::uint32_t notify = 0x004E;  // to the parent; wparam: id, lparam: NotifyHeader*
 inline constexpr std::uint32_t getDialogCode = 0x0087;  // result: dlgc:: bits
-inline constexpr std::uint32_t initDialog = 0x0110; // to a dialog; wparam: focus control, lparam: param
-inline constexpr std::uint32_t hScroll = 0x0114;    // wparam: (sb:: code, position), lparam: control
+inline constexpr std::uint32_t initDialog =
+    0x0110;  // to a dialog; wparam: focus control, lparam: param
+inline constexpr std::uint32_t hScroll = 0x0114;  // wparam: (sb:: code, position), lparam: control
 inline constexpr std::uint32_t vScroll = 0x0115;
 }  // namespace ctl
 
@@ -55,8 +57,8 @@ inline constexpr std::uint32_t vScroll = 0x0115;
 namespace dlgc {
 inline constexpr unsigned wantArrows = 0x0001;
 inline constexpr unsigned wantTab = 0x0002;
-inline constexpr unsigned wantAllKeys = 0x0004;   // Enter and Escape too
-inline constexpr unsigned hasSetSel = 0x0008;     // an edit box: its text is selected on Tab
+inline constexpr unsigned wantAllKeys = 0x0004;  // Enter and Escape too
+inline constexpr unsigned hasSetSel = 0x0008;    // an edit box: its text is selected on Tab
 inline constexpr unsigned defPushButton = 0x0010;
 inline constexpr unsigned undefPushButton = 0x0020;
 inline constexpr unsigned radioButton = 0x0040;
@@ -80,9 +82,9 @@ inline constexpr int endScroll = 8;
 
 // The start of every ctl::notify record.
 struct NotifyHeader {
-    Window from = kNoWindow;
-    int id = 0;
-    int code = 0;
+  Window from = kNoWindow;
+  int id = 0;
+  int code = 0;
 };
 
 // Owner-drawn items: the kind of control, what to draw and the item's state.
@@ -93,32 +95,32 @@ namespace oda {
 inline constexpr unsigned drawEntire = 1, select = 2, focus = 4;
 }
 namespace ods {
-inline constexpr unsigned selected = 0x0001, grayed = 0x0002, disabled = 0x0004,
-                          checked = 0x0008, focus = 0x0010, comboBoxEdit = 0x1000;
+inline constexpr unsigned selected = 0x0001, grayed = 0x0002, disabled = 0x0004, checked = 0x0008,
+                          focus = 0x0010, comboBoxEdit = 0x1000;
 }
 
 // msg::drawItem to the owner: wparam the control id, lparam DrawItem*.
 struct DrawItem {
-    int controlType = 0;   // odt::
-    int controlId = 0;
-    int itemId = -1;       // -1: an empty list or the empty edit part of a combo
-    unsigned action = 0;   // oda::
-    unsigned state = 0;    // ods::
-    Window item = kNoWindow;
-    Hdc dc = 0;
-    Rect rect;
-    std::uintptr_t itemData = 0;
+  int controlType = 0;  // odt::
+  int controlId = 0;
+  int itemId = -1;      // -1: an empty list or the empty edit part of a combo
+  unsigned action = 0;  // oda::
+  unsigned state = 0;   // ods::
+  Window item = kNoWindow;
+  Hdc dc = 0;
+  Rect rect;
+  std::uintptr_t itemData = 0;
 };
 
 // msg::measureItem to the owner: wparam the control id, lparam MeasureItem*.
 // The owner sets itemHeight (and itemWidth for lists that use it).
 struct MeasureItem {
-    int controlType = 0;
-    int controlId = 0;
-    int itemId = -1;  // -1: the edit part of an owner-drawn combo box
-    int itemWidth = 0;
-    int itemHeight = 0;
-    std::uintptr_t itemData = 0;
+  int controlType = 0;
+  int controlId = 0;
+  int itemId = -1;  // -1: the edit part of an owner-drawn combo box
+  int itemWidth = 0;
+  int itemHeight = 0;
+  std::uintptr_t itemData = 0;
 };
 
 // Draws the dotted focus rectangle (drawing it twice removes it).

@@ -16,19 +16,21 @@ inline constexpr std::uint32_t vertical = 0x0001;
 
 // What setScrollInfo sets and getScrollInfo fills (all fields).
 struct ScrollInfo {
-    int min = 0;
-    int max = 100;
-    int page = 0;
-    int pos = 0;
-    int trackPos = 0;  // while the thumb is dragged
+  int min = 0;
+  int max = 100;
+  int page = 0;
+  int pos = 0;
+  int trackPos = 0;  // while the thumb is dragged
 };
 
 namespace sbm {
-inline constexpr std::uint32_t setPos = 0x00E0;    // wparam: position, lparam: 1 redraw; result: the old one
+inline constexpr std::uint32_t setPos =
+    0x00E0;  // wparam: position, lparam: 1 redraw; result: the old one
 inline constexpr std::uint32_t getPos = 0x00E1;
 inline constexpr std::uint32_t setRange = 0x00E2;  // wparam: min, lparam: max
 inline constexpr std::uint32_t getRange = 0x00E3;  // wparam, lparam: int* min, max
-inline constexpr std::uint32_t setScrollInfo = 0x00E9;  // lparam: const ScrollInfo*; result: the position
+inline constexpr std::uint32_t setScrollInfo =
+    0x00E9;  // lparam: const ScrollInfo*; result: the position
 inline constexpr std::uint32_t getScrollInfo = 0x00EA;  // lparam: ScrollInfo*
 }  // namespace sbm
 

@@ -9,12 +9,12 @@
 namespace pl::controls {
 
 struct ScrollRange {
-    int min = 0;
-    int max = 100;
-    int page = 0;  // 0: a plain range; else the thumb shows a page of that size
-    int pos = 0;
-    // The largest position: max, or max - page + 1 with a page.
-    int top() const { return page > 0 ? std::max(min, max - page + 1) : max; }
+  int min = 0;
+  int max = 100;
+  int page = 0;  // 0: a plain range; else the thumb shows a page of that size
+  int pos = 0;
+  // The largest position: max, or max - page + 1 with a page.
+  int top() const { return page > 0 ? std::max(min, max - page + 1) : max; }
 };
 
 enum class ScrollPart { none, lineUp, pageUp, thumb, pageDown, lineDown };

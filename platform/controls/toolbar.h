@@ -39,35 +39,37 @@ inline constexpr unsigned button = 0x00, separator = 0x01, check = 0x02, group =
 }
 
 struct ToolbarButton {
-    int image = -1;    // index in the image list; -1 none
-    int command = 0;
-    unsigned state = tbstate::enabled;
-    unsigned style = btns::button;
-    std::uintptr_t data = 0;
-    std::string text;
+  int image = -1;  // index in the image list; -1 none
+  int command = 0;
+  unsigned state = tbstate::enabled;
+  unsigned style = btns::button;
+  std::uintptr_t data = 0;
+  std::string text;
 };
 
 namespace tbm2 {
-inline constexpr std::uint32_t setImageList = 0x0360;   // lparam: ImageList; result: the old one
+inline constexpr std::uint32_t setImageList = 0x0360;  // lparam: ImageList; result: the old one
 inline constexpr std::uint32_t getImageList = 0x0361;
-inline constexpr std::uint32_t addButtons = 0x0362;     // wparam: count, lparam: const ToolbarButton*
-inline constexpr std::uint32_t insertButton = 0x0363;   // wparam: index, lparam: const ToolbarButton*
-inline constexpr std::uint32_t deleteButton = 0x0364;   // wparam: index
+inline constexpr std::uint32_t addButtons = 0x0362;  // wparam: count, lparam: const ToolbarButton*
+inline constexpr std::uint32_t insertButton =
+    0x0363;  // wparam: index, lparam: const ToolbarButton*
+inline constexpr std::uint32_t deleteButton = 0x0364;  // wparam: index
 inline constexpr std::uint32_t buttonCount = 0x0365;
-inline constexpr std::uint32_t getButton = 0x0366;      // wparam: index, lparam: ToolbarButton*
-inline constexpr std::uint32_t commandToIndex = 0x0367; // wparam: command; result: index, -1 none
-inline constexpr std::uint32_t checkButton = 0x0368;    // wparam: command, lparam: flag
+inline constexpr std::uint32_t getButton = 0x0366;       // wparam: index, lparam: ToolbarButton*
+inline constexpr std::uint32_t commandToIndex = 0x0367;  // wparam: command; result: index, -1 none
+inline constexpr std::uint32_t checkButton = 0x0368;     // wparam: command, lparam: flag
 inline constexpr std::uint32_t enableButton = 0x0369;
 inline constexpr std::uint32_t pressButton = 0x036A;
 inline constexpr std::uint32_t hideButton = 0x036B;
 inline constexpr std::uint32_t setIndeterminate = 0x036C;
-inline constexpr std::uint32_t getState = 0x036D;       // wparam: command; result: tbstate::, -1 none
-inline constexpr std::uint32_t setState = 0x036E;       // wparam: command, lparam: tbstate::
+inline constexpr std::uint32_t getState = 0x036D;  // wparam: command; result: tbstate::, -1 none
+inline constexpr std::uint32_t setState = 0x036E;  // wparam: command, lparam: tbstate::
 inline constexpr std::uint32_t setButtonSize = 0x036F;  // lparam: (width, height)
 inline constexpr std::uint32_t autoSize = 0x0370;       // the bar takes its place and height again
 inline constexpr std::uint32_t getItemRect = 0x0371;    // wparam: index, lparam: Rect*
 inline constexpr std::uint32_t getToolTips = 0x0372;    // result: the tooltip window
-inline constexpr std::uint32_t hitTest = 0x0373;        // lparam: const Point* (client); result: index, -1 none
+inline constexpr std::uint32_t hitTest =
+    0x0373;  // lparam: const Point* (client); result: index, -1 none
 inline constexpr std::uint32_t setButtonText = 0x0374;  // wparam: command, lparam: const char*
 }  // namespace tbm2
 

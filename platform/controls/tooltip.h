@@ -12,29 +12,33 @@
 namespace pl {
 
 struct ToolInfo {
-    Window window = kNoWindow;  // the window the tool lies in
-    int id = 0;
-    Rect rect;                  // in the window's client area
-    std::string text;           // empty: asked with ttn::getText
+  Window window = kNoWindow;  // the window the tool lies in
+  int id = 0;
+  Rect rect;         // in the window's client area
+  std::string text;  // empty: asked with ttn::getText
 };
 
 struct ToolTipText {
-    NotifyHeader header;  // id: the tool's id
-    std::string text;
+  NotifyHeader header;  // id: the tool's id
+  std::string text;
 };
 
 namespace ttm {
-inline constexpr std::uint32_t activate = 0x03C0;    // wparam: 1 on, 0 never shown
-inline constexpr std::uint32_t addTool = 0x03C1;     // lparam: const ToolInfo*
-inline constexpr std::uint32_t delTool = 0x03C2;     // lparam: const ToolInfo* (window and id)
-inline constexpr std::uint32_t newToolRect = 0x03C3; // lparam: const ToolInfo* (window, id and rect)
-inline constexpr std::uint32_t relayEvent = 0x03C4;  // lparam: const Message* of a tool's window (mouse messages)
-inline constexpr std::uint32_t updateTipText = 0x03C5;  // lparam: const ToolInfo* (window, id and text)
-inline constexpr std::uint32_t getText = 0x03C6;     // lparam: ToolInfo* (window and id in, text out)
+inline constexpr std::uint32_t activate = 0x03C0;  // wparam: 1 on, 0 never shown
+inline constexpr std::uint32_t addTool = 0x03C1;   // lparam: const ToolInfo*
+inline constexpr std::uint32_t delTool = 0x03C2;   // lparam: const ToolInfo* (window and id)
+inline constexpr std::uint32_t newToolRect =
+    0x03C3;  // lparam: const ToolInfo* (window, id and rect)
+inline constexpr std::uint32_t relayEvent =
+    0x03C4;  // lparam: const Message* of a tool's window (mouse messages)
+inline constexpr std::uint32_t updateTipText =
+    0x03C5;                                       // lparam: const ToolInfo* (window, id and text)
+inline constexpr std::uint32_t getText = 0x03C6;  // lparam: ToolInfo* (window and id in, text out)
 inline constexpr std::uint32_t toolCount = 0x03C7;
-inline constexpr std::uint32_t pop = 0x03C8;         // hides the tip
-inline constexpr std::uint32_t setDelay = 0x03C9;    // lparam: ms the pointer rests before the tip shows
-inline constexpr std::uint32_t currentTool = 0x03CA; // result: the id shown, -1 none
+inline constexpr std::uint32_t pop = 0x03C8;  // hides the tip
+inline constexpr std::uint32_t setDelay =
+    0x03C9;  // lparam: ms the pointer rests before the tip shows
+inline constexpr std::uint32_t currentTool = 0x03CA;  // result: the id shown, -1 none
 }  // namespace ttm
 
 namespace ttn {

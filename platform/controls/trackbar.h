@@ -12,7 +12,7 @@ namespace pl {
 namespace tbs {
 inline constexpr std::uint32_t autoTicks = 0x0001;  // a tick at every tick frequency
 inline constexpr std::uint32_t vertical = 0x0002;
-inline constexpr std::uint32_t top = 0x0004;        // ticks above (left of) the channel
+inline constexpr std::uint32_t top = 0x0004;  // ticks above (left of) the channel
 inline constexpr std::uint32_t both = 0x0008;
 inline constexpr std::uint32_t noTicks = 0x0010;
 inline constexpr std::uint32_t enableSelRange = 0x0020;
@@ -22,17 +22,18 @@ namespace tbm {
 inline constexpr std::uint32_t getPos = 0x0330;
 inline constexpr std::uint32_t getRangeMin = 0x0331;
 inline constexpr std::uint32_t getRangeMax = 0x0332;
-inline constexpr std::uint32_t setTick = 0x0334;      // lparam: position
-inline constexpr std::uint32_t setPos = 0x0335;       // wparam: 1 redraw, lparam: position (pulled into the range)
+inline constexpr std::uint32_t setTick = 0x0334;  // lparam: position
+inline constexpr std::uint32_t setPos =
+    0x0335;  // wparam: 1 redraw, lparam: position (pulled into the range)
 inline constexpr std::uint32_t setRange = 0x0336;     // wparam: redraw, lparam: (min, max)
 inline constexpr std::uint32_t setRangeMin = 0x0337;  // wparam: redraw, lparam: min
 inline constexpr std::uint32_t setRangeMax = 0x0338;
 inline constexpr std::uint32_t clearTicks = 0x0339;
-inline constexpr std::uint32_t setSelection = 0x033A; // wparam: redraw, lparam: (start, end)
+inline constexpr std::uint32_t setSelection = 0x033A;  // wparam: redraw, lparam: (start, end)
 inline constexpr std::uint32_t getSelStart = 0x033B;
 inline constexpr std::uint32_t getSelEnd = 0x033C;
 inline constexpr std::uint32_t setTickFrequency = 0x033D;  // wparam: every so many positions
-inline constexpr std::uint32_t setPageSize = 0x033E;  // lparam: size; result: the old one
+inline constexpr std::uint32_t setPageSize = 0x033E;       // lparam: size; result: the old one
 inline constexpr std::uint32_t getPageSize = 0x033F;
 inline constexpr std::uint32_t setLineSize = 0x0340;
 inline constexpr std::uint32_t getLineSize = 0x0341;

@@ -13,9 +13,9 @@
 namespace pl {
 
 namespace cc {
-inline constexpr unsigned rgbInit = 0x0001;         // start from result
-inline constexpr unsigned fullOpen = 0x0002;        // the editor shown at once
-inline constexpr unsigned preventFullOpen = 0x0004; // no editor
+inline constexpr unsigned rgbInit = 0x0001;          // start from result
+inline constexpr unsigned fullOpen = 0x0002;         // the editor shown at once
+inline constexpr unsigned preventFullOpen = 0x0004;  // no editor
 inline constexpr unsigned showHelp = 0x0008;
 }  // namespace cc
 
@@ -41,21 +41,21 @@ inline constexpr int blue = 816;
 }  // namespace colourDialogId
 
 struct ChooseColour {
-    Window owner = kNoWindow;
-    Colour result = 0;                // in (with cc::rgbInit) and out
-    std::array<Colour, 16> custom{};  // in and out
-    unsigned flags = 0;
-    std::string title = "Colour";
-    DialogProc hook;                  // called first with every message
-    LParam custData = 0;
+  Window owner = kNoWindow;
+  Colour result = 0;                // in (with cc::rgbInit) and out
+  std::array<Colour, 16> custom{};  // in and out
+  unsigned flags = 0;
+  std::string title = "Colour";
+  DialogProc hook;  // called first with every message
+  LParam custData = 0;
 };
 
 bool chooseColour(ChooseColour& c);
 
 // Hue, saturation and luminance (0..240 scale, hue 0..239) of a colour, and back.
 struct Hls {
-    int hue = 0, saturation = 0, luminance = 0;
-    friend bool operator==(const Hls&, const Hls&) = default;
+  int hue = 0, saturation = 0, luminance = 0;
+  friend bool operator==(const Hls&, const Hls&) = default;
 };
 Hls hlsOf(Colour c);
 Colour colourOfHls(const Hls& h);

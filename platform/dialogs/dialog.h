@@ -19,25 +19,25 @@
 namespace pl {
 
 struct DialogItem {
-    std::string className;  // controlClass:: or a program's class
-    std::string text;
-    int id = 0;
-    std::uint32_t style = 0;  // ws::child and ws::visible are added
-    std::uint32_t exStyle = 0;
-    int x = 0, y = 0, width = 0, height = 0;  // dialog units
+  std::string className;  // controlClass:: or a program's class
+  std::string text;
+  int id = 0;
+  std::uint32_t style = 0;  // ws::child and ws::visible are added
+  std::uint32_t exStyle = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // dialog units
 };
 
 struct DialogTemplate {
-    std::string title;
-    std::uint32_t style = ws::popup | ws::caption | ws::systemMenu;
-    std::uint32_t exStyle = wsx::modalFrame;
-    // Client area in dialog units: x and y from the owner's client origin
-    // (the screen without an owner) unless centred.
-    int x = 0, y = 0, width = 200, height = 100;
-    bool centred = true;
-    std::string fontFace = "MS Sans Serif";
-    int fontPoints = 8;
-    std::vector<DialogItem> items;
+  std::string title;
+  std::uint32_t style = ws::popup | ws::caption | ws::systemMenu;
+  std::uint32_t exStyle = wsx::modalFrame;
+  // Client area in dialog units: x and y from the owner's client origin
+  // (the screen without an owner) unless centred.
+  int x = 0, y = 0, width = 200, height = 100;
+  bool centred = true;
+  std::string fontFace = "MS Sans Serif";
+  int fontPoints = 8;
+  std::vector<DialogItem> items;
 };
 
 // A dialog procedure: non-zero when it handled the message (the value is
@@ -50,7 +50,7 @@ using DialogProc = std::function<LResult(Window dialog, std::uint32_t message, W
 namespace dm {
 inline constexpr std::uint32_t getDefaultId = 0x03F0;  // result: (id, 0x534B)
 inline constexpr std::uint32_t setDefaultId = 0x03F1;  // wparam: id
-inline constexpr int kHasDefault = 0x534B;  // the high word of getDefaultId's answer
+inline constexpr int kHasDefault = 0x534B;             // the high word of getDefaultId's answer
 }  // namespace dm
 
 // A dialog without a modal loop; kNoWindow when the template cannot be made.

@@ -10,8 +10,8 @@
 namespace pl::dialogs {
 
 struct Answer {
-    std::function<void(Window)> action;
-    unsigned afterMs = 0;
+  std::function<void(Window)> action;
+  unsigned afterMs = 0;
 };
 
 std::optional<Answer> takeAnswer();

@@ -29,9 +29,9 @@ void answerFolderDialog(const std::string& path);
 void answerPrintDialog(const std::string& printer, int copies = 1);
 
 struct ShownDialog {
-    std::string title;
-    Window owner = kNoWindow;
-    LResult result = 0;
+  std::string title;
+  Window owner = kNoWindow;
+  LResult result = 0;
 };
 std::vector<ShownDialog> shownDialogs();
 // Forgets answers and what was shown (pl::test::reset does it too).

@@ -17,18 +17,19 @@
 namespace pl {
 
 namespace ofn {
-inline constexpr unsigned readOnly = 0x00000001;        // in: the box checked; out: it was
-inline constexpr unsigned overwritePrompt = 0x00000002; // save: ask before replacing a file
+inline constexpr unsigned readOnly = 0x00000001;         // in: the box checked; out: it was
+inline constexpr unsigned overwritePrompt = 0x00000002;  // save: ask before replacing a file
 inline constexpr unsigned hideReadOnly = 0x00000004;
-inline constexpr unsigned noChangeDir = 0x00000008;     // accepted: the working folder is kept anyway
+inline constexpr unsigned noChangeDir = 0x00000008;  // accepted: the working folder is kept anyway
 inline constexpr unsigned showHelp = 0x00000010;
-inline constexpr unsigned noValidate = 0x00000100;      // take the name as typed
+inline constexpr unsigned noValidate = 0x00000100;  // take the name as typed
 inline constexpr unsigned pathMustExist = 0x00000800;
-inline constexpr unsigned fileMustExist = 0x00001000;   // open: implies pathMustExist
-inline constexpr unsigned createPrompt = 0x00002000;    // open: ask before taking a missing file
+inline constexpr unsigned fileMustExist = 0x00001000;  // open: implies pathMustExist
+inline constexpr unsigned createPrompt = 0x00002000;   // open: ask before taking a missing file
 inline constexpr unsigned noTestFileCreate = 0x00010000;
-inline constexpr unsigned explorer = 0x00080000;        // accepted: one look for all
-inline constexpr unsigned changeDir = 0x40000000;       // make the chosen file's folder the working folder
+inline constexpr unsigned explorer = 0x00080000;  // accepted: one look for all
+inline constexpr unsigned changeDir =
+    0x40000000;  // make the chosen file's folder the working folder
 }  // namespace ofn
 
 // Control ids of the file dialogs (a caller's template uses the same ones).
@@ -37,13 +38,13 @@ inline constexpr int ok = 1;
 inline constexpr int cancel = 2;
 inline constexpr int help = 1038;
 inline constexpr int readOnly = 1040;
-inline constexpr int folderText = 1088;   // the current folder
+inline constexpr int folderText = 1088;  // the current folder
 inline constexpr int typeLabel = 1089;
 inline constexpr int nameLabel = 1090;
 inline constexpr int fileList = 1120;
-inline constexpr int folderList = 1121;   // the path's components, then its sub-folders
+inline constexpr int folderList = 1121;  // the path's components, then its sub-folders
 inline constexpr int typeCombo = 1136;
-inline constexpr int placeCombo = 1137;   // roots: "/", the home folder, drive roots
+inline constexpr int placeCombo = 1137;  // roots: "/", the home folder, drive roots
 inline constexpr int nameEdit = 1152;
 }  // namespace fileDialogId
 
@@ -57,23 +58,23 @@ inline constexpr int typeChange = -607;
 }  // namespace fdn
 
 struct OpenFileName {
-    Window owner = kNoWindow;
-    std::string filter;
-    int filterIndex = 1;      // 1-based; out: the filter in use
-    std::string file;         // in: the initial name (may hold a folder); out: the full path
-    std::string fileTitle;    // out: the name without its folder
-    std::string initialDir;
-    std::string title;        // empty: "Open" or "Save As"
-    std::string defaultExt;   // added to a name typed without one
-    unsigned flags = 0;
-    int fileOffset = 0;       // out: where the name starts in file
-    int extensionOffset = 0;  // out: where the extension starts (the end when none)
-    // Called first with every message of the dialog (ctl::initDialog has
-    // lparam: this record); a non-zero answer means handled.
-    DialogProc hook;
-    // A layout of the caller's own instead of the built-in one.
-    const DialogTemplate* layout = nullptr;
-    LParam custData = 0;
+  Window owner = kNoWindow;
+  std::string filter;
+  int filterIndex = 1;    // 1-based; out: the filter in use
+  std::string file;       // in: the initial name (may hold a folder); out: the full path
+  std::string fileTitle;  // out: the name without its folder
+  std::string initialDir;
+  std::string title;       // empty: "Open" or "Save As"
+  std::string defaultExt;  // added to a name typed without one
+  unsigned flags = 0;
+  int fileOffset = 0;       // out: where the name starts in file
+  int extensionOffset = 0;  // out: where the extension starts (the end when none)
+  // Called first with every message of the dialog (ctl::initDialog has
+  // lparam: this record); a non-zero answer means handled.
+  DialogProc hook;
+  // A layout of the caller's own instead of the built-in one.
+  const DialogTemplate* layout = nullptr;
+  LParam custData = 0;
 };
 
 bool getOpenFileName(OpenFileName& ofn);

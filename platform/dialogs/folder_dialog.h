@@ -19,11 +19,11 @@ inline constexpr int placeCombo = 1137;
 }  // namespace folderDialogId
 
 struct BrowseFolder {
-    Window owner = kNoWindow;
-    std::string title = "Choose Folder";
-    std::string heading;   // the text above the list
-    std::string folder;    // in: where to start (empty: the working folder); out: the choice
-    DialogProc hook;       // called first with every message
+  Window owner = kNoWindow;
+  std::string title = "Choose Folder";
+  std::string heading;  // the text above the list
+  std::string folder;   // in: where to start (empty: the working folder); out: the choice
+  DialogProc hook;      // called first with every message
 };
 
 bool browseForFolder(BrowseFolder& b);

@@ -12,9 +12,9 @@
 namespace pl {
 
 namespace cf {
-inline constexpr unsigned initFont = 0x0040;       // start from font
-inline constexpr unsigned effects = 0x0100;        // strike-out, underline and colour shown
-inline constexpr unsigned limitSize = 0x2000;      // sizes only from sizeMin to sizeMax
+inline constexpr unsigned initFont = 0x0040;   // start from font
+inline constexpr unsigned effects = 0x0100;    // strike-out, underline and colour shown
+inline constexpr unsigned limitSize = 0x2000;  // sizes only from sizeMin to sizeMax
 inline constexpr unsigned fixedPitchOnly = 0x4000;
 inline constexpr unsigned showHelp = 0x0004;
 }  // namespace cf
@@ -34,14 +34,14 @@ inline constexpr int effectsGroup = 908;
 }  // namespace fontDialogId
 
 struct ChooseFont {
-    Window owner = kNoWindow;
-    LogFont font;          // in (with cf::initFont) and out; height in pixels at 96 per inch
-    int pointSize = 0;     // out: tenths of a point
-    Colour colour = 0;     // in and out (with cf::effects)
-    unsigned flags = 0;
-    int sizeMin = 0, sizeMax = 0;  // points, with cf::limitSize
-    std::string title = "Font";
-    DialogProc hook;
+  Window owner = kNoWindow;
+  LogFont font;       // in (with cf::initFont) and out; height in pixels at 96 per inch
+  int pointSize = 0;  // out: tenths of a point
+  Colour colour = 0;  // in and out (with cf::effects)
+  unsigned flags = 0;
+  int sizeMin = 0, sizeMax = 0;  // points, with cf::limitSize
+  std::string title = "Font";
+  DialogProc hook;
 };
 
 bool chooseFont(ChooseFont& c);

@@ -8,8 +8,9 @@ namespace pl::dialogs {
 
 // The hook's answer for a message (0: not handled, go on); ctl::initDialog
 // goes to the hook after the dialog's own set-up instead.
-inline LResult hookFirst(const DialogProc& hook, Window dlg, std::uint32_t m, WParam wp, LParam lp) {
-    return hook && m != ctl::initDialog ? hook(dlg, m, wp, lp) : 0;
+inline LResult hookFirst(const DialogProc& hook, Window dlg, std::uint32_t m, WParam wp,
+                         LParam lp) {
+  return hook && m != ctl::initDialog ? hook(dlg, m, wp, lp) : 0;
 }
 
 }  // namespace pl::dialogs

@@ -11,14 +11,14 @@ namespace pl {
 
 namespace pd {
 inline constexpr unsigned allPages = 0x0000;
-inline constexpr unsigned selection = 0x0001;     // in: start with it; out: chosen
+inline constexpr unsigned selection = 0x0001;  // in: start with it; out: chosen
 inline constexpr unsigned pageNums = 0x0002;
 inline constexpr unsigned noSelection = 0x0004;
 inline constexpr unsigned noPageNums = 0x0008;
 inline constexpr unsigned collate = 0x0010;
 inline constexpr unsigned printToFile = 0x0020;
-inline constexpr unsigned printSetup = 0x0040;    // the set-up dialog instead
-inline constexpr unsigned returnDefault = 0x0400; // no dialog: the default printer and paper
+inline constexpr unsigned printSetup = 0x0040;     // the set-up dialog instead
+inline constexpr unsigned returnDefault = 0x0400;  // no dialog: the default printer and paper
 inline constexpr unsigned disablePrintToFile = 0x00080000;
 inline constexpr unsigned hidePrintToFile = 0x00100000;
 }  // namespace pd
@@ -45,15 +45,15 @@ inline constexpr int landscape = 966;
 enum class Orientation { portrait = 1, landscape = 2 };
 
 struct PrintDialogInfo {
-    Window owner = kNoWindow;
-    unsigned flags = 0;
-    int fromPage = 1, toPage = 1, minPage = 1, maxPage = 1;
-    int copies = 1;
-    std::string printer;  // in (empty: the default) and out
-    std::string paper;    // in (empty: the printer's usual one) and out
-    Orientation orientation = Orientation::portrait;
-    std::string title;    // empty: "Print" or "Print Setup"
-    DialogProc hook;
+  Window owner = kNoWindow;
+  unsigned flags = 0;
+  int fromPage = 1, toPage = 1, minPage = 1, maxPage = 1;
+  int copies = 1;
+  std::string printer;  // in (empty: the default) and out
+  std::string paper;    // in (empty: the printer's usual one) and out
+  Orientation orientation = Orientation::portrait;
+  std::string title;  // empty: "Print" or "Print Setup"
+  DialogProc hook;
 };
 
 // The print dialog, or with pd::printSetup the set-up dialog.

@@ -9,8 +9,8 @@
 namespace pl {
 
 struct PaperSize {
-    std::string name;
-    int width = 0, height = 0;  // tenths of a millimetre, portrait
+  std::string name;
+  int width = 0, height = 0;  // tenths of a millimetre, portrait
 };
 
 std::vector<std::string> printerNames();

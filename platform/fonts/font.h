@@ -22,31 +22,31 @@ inline constexpr int DontCare = 0, Thin = 100, Light = 300, Normal = 400, Medium
 // width 0 keeps the face's proportions, else it is the average character
 // width. escapement: tenths of a degree counter-clockwise. weight 0 is 400.
 struct LogFont {
-    int height = 0;
-    int width = 0;
-    int escapement = 0;
-    int orientation = 0;
-    int weight = 0;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    int charSet = 0;
-    Pitch pitch = Pitch::Default;
-    std::string faceName;
+  int height = 0;
+  int width = 0;
+  int escapement = 0;
+  int orientation = 0;
+  int weight = 0;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  int charSet = 0;
+  Pitch pitch = Pitch::Default;
+  std::string faceName;
 };
 
 struct TextMetrics {
-    int height = 0;  // ascent + descent
-    int ascent = 0;
-    int descent = 0;
-    int internalLeading = 0;  // height minus the em height
-    int externalLeading = 0;
-    int aveCharWidth = 0;
-    int maxCharWidth = 0;
-    int weight = 0;
-    bool italic = false, underlined = false, struckOut = false;
-    bool variablePitch = false;
-    std::string faceName;  // the family actually drawn
+  int height = 0;  // ascent + descent
+  int ascent = 0;
+  int descent = 0;
+  int internalLeading = 0;  // height minus the em height
+  int externalLeading = 0;
+  int aveCharWidth = 0;
+  int maxCharWidth = 0;
+  int weight = 0;
+  bool italic = false, underlined = false, struckOut = false;
+  bool variablePitch = false;
+  std::string faceName;  // the family actually drawn
 };
 
 Hfont createFont(const LogFont& lf);
@@ -79,14 +79,14 @@ bool extTextOut(Hdc dc, int x, int y, unsigned options, const Rect* rect, std::s
 // on the baseline, y upwards. Off-curve points are quadratic controls unless
 // cubic is set (for PostScript-flavoured faces).
 struct OutlinePoint {
-    double x = 0, y = 0;
-    bool onCurve = true;
-    bool cubic = false;
+  double x = 0, y = 0;
+  bool onCurve = true;
+  bool cubic = false;
 };
 struct GlyphOutline {
-    int advance = 0;       // pixels, as drawn
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // bounds of the outline
-    std::vector<std::vector<OutlinePoint>> contours;
+  int advance = 0;                                // pixels, as drawn
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // bounds of the outline
+  std::vector<std::vector<OutlinePoint>> contours;
 };
 bool glyphOutline(Hdc dc, unsigned char ch, GlyphOutline& out);
 

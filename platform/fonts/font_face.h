@@ -17,55 +17,55 @@
 namespace pl {
 
 struct GlyphImage {
-    int advance = 0;      // pixels along the baseline
-    int left = 0;         // bitmap offset from the pen position
-    int top = 0;          // rows above the baseline
-    int width = 0, rows = 0;
-    std::vector<std::uint8_t> coverage;  // rows x width, 0..255
+  int advance = 0;  // pixels along the baseline
+  int left = 0;     // bitmap offset from the pen position
+  int top = 0;      // rows above the baseline
+  int width = 0, rows = 0;
+  std::vector<std::uint8_t> coverage;  // rows x width, 0..255
 };
 
 class Font {
-public:
-    // Null when no face can be found or opened.
-    static std::shared_ptr<Font> open(const LogFont& lf);
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
+ public:
+  // Null when no face can be found or opened.
+  static std::shared_ptr<Font> open(const LogFont& lf);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
 
-    const LogFont& logFont() const { return lf_; }
-    const TextMetrics& metrics() const { return metrics_; }
-    const std::string& file() const { return file_; }
-    // Escapement as a unit vector along the baseline (y downwards).
-    double cosAngle() const { return cos_; }
-    double sinAngle() const { return sin_; }
-    int underlinePosition() const { return underlinePos_; }   // rows below the baseline
-    int underlineThickness() const { return underlineThick_; }
-    int strikeOutPosition() const { return strikePos_; }      // rows above the baseline
-    int strikeOutThickness() const { return strikeThick_; }
+  const LogFont& logFont() const { return lf_; }
+  const TextMetrics& metrics() const { return metrics_; }
+  const std::string& file() const { return file_; }
+  // Escapement as a unit vector along the baseline (y downwards).
+  double cosAngle() const { return cos_; }
+  double sinAngle() const { return sin_; }
+  int underlinePosition() const { return underlinePos_; }  // rows below the baseline
+  int underlineThickness() const { return underlineThick_; }
+  int strikeOutPosition() const { return strikePos_; }  // rows above the baseline
+  int strikeOutThickness() const { return strikeThick_; }
 
-    // The cached image of a character (Unicode code point).
-    const GlyphImage& glyph(char32_t c) const;
-    int advance(char32_t c) const { return glyph(c).advance; }
-    bool outline(char32_t c, GlyphOutline& out) const;
+  // The cached image of a character (Unicode code point).
+  const GlyphImage& glyph(char32_t c) const;
+  int advance(char32_t c) const { return glyph(c).advance; }
+  bool outline(char32_t c, GlyphOutline& out) const;
 
-private:
-    Font() = default;
-    GlyphImage render(char32_t c) const;
-    // Sets or clears the face's rotation and slant (under the FreeType lock).
-    void transform(bool on) const;
+ private:
+  Font() = default;
+  GlyphImage render(char32_t c) const;
+  // Sets or clears the face's rotation and slant (under the FreeType lock).
+  void transform(bool on) const;
 
-    LogFont lf_;
-    TextMetrics metrics_;
-    std::string file_;
-    FT_Face face_ = nullptr;
-    double cos_ = 1, sin_ = 0;
-    bool emboldenSynthetic_ = false;
-    bool transformed_ = false;
-    FT_Matrix matrix_{};
-    int underlinePos_ = 1, underlineThick_ = 1, strikePos_ = 0, strikeThick_ = 1;
-    mutable std::mutex mutex_;
-    mutable std::array<std::optional<GlyphImage>, 256> latin_;
-    mutable std::map<char32_t, GlyphImage> others_;  // references stay valid
+  LogFont lf_;
+  TextMetrics metrics_;
+  std::string file_;
+  FT_Face face_ = nullptr;
+  double cos_ = 1, sin_ = 0;
+  bool emboldenSynthetic_ = false;
+  bool transformed_ = false;
+  FT_Matrix matrix_{};
+  int underlinePos_ = 1, underlineThick_ = 1, strikePos_ = 0, strikeThick_ = 1;
+  mutable std::mutex mutex_;
+  mutable std::array<std::optional<GlyphImage>, 256> latin_;
+  mutable std::map<char32_t, GlyphImage> others_;  // references stay valid
 };
 
 // Windows-1252 byte to Unicode.

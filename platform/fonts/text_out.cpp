@@ -14,108 +14,115 @@ using namespace raster;
 namespace {
 
 Pixel blend(Pixel text, Pixel dst, unsigned a) {
-    Pixel out = 0;
-    for (int shift : {0, 8, 16}) {
-        const unsigned t = (text >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
-        out |= ((t * a + d * (255 - a) + 127) / 255) << shift;
-    }
-    return out;
+  Pixel out = 0;
+  for (int shift : {0, 8, 16}) {
+    const unsigned t = (text >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
+    out |= ((t * a + d * (255 - a) + 127) / 255) << shift;
+  }
+  return out;
 }
 
 // Fills the box (u0..u1 along the baseline, v0..v1 downwards from it) of a
 // text starting at the pen position (px, py), rotated with the font.
 void fillBox(Painter& p, const Font& f, double px, double py, double u0, double u1, double v0,
              double v1, Pixel colour) {
-    const double c = f.cosAngle(), s = f.sinAngle();
-    // Along the baseline (c, -s), downwards (s, c), in y-down pixels.
-    auto at = [&](double u, double v) { return PointD{px + u * c + v * s, py - u * s + v * c}; };
-    const std::vector<std::vector<PointD>> box = {{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}};
-    BrushSource b;
-    b.null = false;
-    b.brush.info = {BrushStyle::Solid, colourOf(colour), HatchStyle::Horizontal};
-    const Rect r = p.logicalBounds();
-    scanPolygons(box, FillMode::Winding, r.top, r.bottom, [&](int y, int x0, int x1) { p.span(y, x0, x1, b); });
+  const double c = f.cosAngle(), s = f.sinAngle();
+  // Along the baseline (c, -s), downwards (s, c), in y-down pixels.
+  auto at = [&](double u, double v) { return PointD{px + u * c + v * s, py - u * s + v * c}; };
+  const std::vector<std::vector<PointD>> box = {{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}};
+  BrushSource b;
+  b.null = false;
+  b.brush.info = {BrushStyle::Solid, colourOf(colour), HatchStyle::Horizontal};
+  const Rect r = p.logicalBounds();
+  scanPolygons(box, FillMode::Winding, r.top, r.bottom,
+               [&](int y, int x0, int x1) { p.span(y, x0, x1, b); });
 }
 
 }  // namespace
 
 bool extTextOut(Hdc dc, int x, int y, unsigned options, const Rect* rect, std::string_view text) {
-    auto d = findDc(dc);
-    if (!d) return false;
-    if (!rect || !(options & (textOption::Opaque | textOption::Clipped))) return textOut(dc, x, y, text);
-    if (options & textOption::Opaque) {
-        Painter p(*d, Rop2::CopyPen);
-        BrushSource b;
-        b.null = false;
-        b.brush.info = {BrushStyle::Solid, d->a.bk, HatchStyle::Horizontal};
-        for (int row = rect->top; row < rect->bottom; ++row) p.span(row, rect->left, rect->right, b);
-    }
-    if (!(options & textOption::Clipped)) return textOut(dc, x, y, text);
-    const std::optional<Region> saved = d->a.clip;
-    d->a.clip = saved ? saved->intersect(Region(*rect)) : Region(*rect);
-    d->clipValid = false;
-    const bool ok = textOut(dc, x, y, text);
-    d->a.clip = saved;
-    d->clipValid = false;
-    return ok;
+  auto d = findDc(dc);
+  if (!d) return false;
+  if (!rect || !(options & (textOption::Opaque | textOption::Clipped)))
+    return textOut(dc, x, y, text);
+  if (options & textOption::Opaque) {
+    Painter p(*d, Rop2::CopyPen);
+    BrushSource b;
+    b.null = false;
+    b.brush.info = {BrushStyle::Solid, d->a.bk, HatchStyle::Horizontal};
+    for (int row = rect->top; row < rect->bottom; ++row) p.span(row, rect->left, rect->right, b);
+  }
+  if (!(options & textOption::Clipped)) return textOut(dc, x, y, text);
+  const std::optional<Region> saved = d->a.clip;
+  d->a.clip = saved ? saved->intersect(Region(*rect)) : Region(*rect);
+  d->clipValid = false;
+  const bool ok = textOut(dc, x, y, text);
+  d->a.clip = saved;
+  d->clipValid = false;
+  return ok;
 }
 
 bool textOut(Hdc dc, int x, int y, std::string_view text) {
-    auto d = findDc(dc);
-    if (!d) return false;
-    auto* fo = as<FontObj>(d->a.font.object);
-    if (!fo || !fo->font) return false;
-    const Font& f = *fo->font;
-    const TextMetrics& m = f.metrics();
-    const unsigned al = d->a.textAlign;
-    if (al & align::UpdateCp) {
-        x = d->a.position.x;
-        y = d->a.position.y;
-    }
-    std::vector<char32_t> codes;
-    int width = 0;
-    for (unsigned char ch : text) {
-        codes.push_back(westernToUnicode(ch));
-        width += f.advance(codes.back());
-    }
-    // Offsets of the reference point inside the text box (u along, v down).
-    double u = 0, v = 0;
-    switch (al & align::HorizontalMask) {
+  auto d = findDc(dc);
+  if (!d) return false;
+  auto* fo = as<FontObj>(d->a.font.object);
+  if (!fo || !fo->font) return false;
+  const Font& f = *fo->font;
+  const TextMetrics& m = f.metrics();
+  const unsigned al = d->a.textAlign;
+  if (al & align::UpdateCp) {
+    x = d->a.position.x;
+    y = d->a.position.y;
+  }
+  std::vector<char32_t> codes;
+  int width = 0;
+  for (unsigned char ch : text) {
+    codes.push_back(westernToUnicode(ch));
+    width += f.advance(codes.back());
+  }
+  // Offsets of the reference point inside the text box (u along, v down).
+  double u = 0, v = 0;
+  switch (al & align::HorizontalMask) {
     case align::Right: u = width; break;
     case align::Centre: u = width / 2; break;
     default: break;
-    }
-    switch (al & align::VerticalMask) {
+  }
+  switch (al & align::VerticalMask) {
     case align::Baseline: v = 0; break;
     case align::Bottom: v = m.descent; break;
     default: v = -m.ascent; break;
-    }
-    const double c = f.cosAngle(), s = f.sinAngle();
-    // Pen position of the first character on the baseline.
-    const double px = x - u * c - v * s, py = y + u * s - v * c;
-    Painter p(*d, Rop2::CopyPen);
-    const Pixel textPixel = pixelOf(d->a.text);
-    if (d->a.bkMode == BkMode::Opaque && width > 0)
-        fillBox(p, f, px, py, 0, width, -m.ascent, m.descent, pixelOf(d->a.bk));
-    int pen = 0;
-    for (char32_t code : codes) {
-        const GlyphImage& g = f.glyph(code);
-        const int gx = static_cast<int>(std::lround(px + pen * c)) + g.left;
-        const int gy = static_cast<int>(std::lround(py - pen * s)) - g.top;
-        for (int r = 0; r < g.rows; ++r)
-            for (int col = 0; col < g.width; ++col) {
-                const unsigned a = g.coverage[static_cast<std::size_t>(r) * g.width + col];
-                if (a == 0 || !p.visibleLogical(gx + col, gy + r)) continue;
-                p.put(gx + col, gy + r, a == 255 ? textPixel : blend(textPixel, p.get(gx + col, gy + r), a));
-            }
-        pen += g.advance;
-    }
-    if (m.underlined && width > 0)
-        fillBox(p, f, px, py, 0, width, f.underlinePosition(), f.underlinePosition() + f.underlineThickness(), textPixel);
-    if (m.struckOut && width > 0)
-        fillBox(p, f, px, py, 0, width, -f.strikeOutPosition(), -f.strikeOutPosition() + f.strikeOutThickness(), textPixel);
-    if (al & align::UpdateCp) d->a.position = {x + static_cast<int>(std::lround(width * c)), y - static_cast<int>(std::lround(width * s))};
-    return true;
+  }
+  const double c = f.cosAngle(), s = f.sinAngle();
+  // Pen position of the first character on the baseline.
+  const double px = x - u * c - v * s, py = y + u * s - v * c;
+  Painter p(*d, Rop2::CopyPen);
+  const Pixel textPixel = pixelOf(d->a.text);
+  if (d->a.bkMode == BkMode::Opaque && width > 0)
+    fillBox(p, f, px, py, 0, width, -m.ascent, m.descent, pixelOf(d->a.bk));
+  int pen = 0;
+  for (char32_t code : codes) {
+    const GlyphImage& g = f.glyph(code);
+    const int gx = static_cast<int>(std::lround(px + pen * c)) + g.left;
+    const int gy = static_cast<int>(std::lround(py - pen * s)) - g.top;
+    for (int r = 0; r < g.rows; ++r)
+      for (int col = 0; col < g.width; ++col) {
+        const unsigned a = g.coverage[static_cast<std::size_t>(r) * g.width + col];
+        if (a == 0 || !p.visibleLogical(gx + col, gy + r)) continue;
+        p.put(gx + col, gy + r,
+              a == 255 ? textPixel : blend(textPixel, p.get(gx + col, gy + r), a));
+      }
+    pen += g.advance;
+  }
+  if (m.underlined && width > 0)
+    fillBox(p, f, px, py, 0, width, f.underlinePosition(),
+            f.underlinePosition() + f.underlineThickness(), textPixel);
+  if (m.struckOut && width > 0)
+    fillBox(p, f, px, py, 0, width, -f.strikeOutPosition(),
+            -f.strikeOutPosition() + f.strikeOutThickness(), textPixel);
+  if (al & align::UpdateCp)
+    d->a.position = {x + static_cast<int>(std::lround(width * c)),
+                     y - static_cast<int>(std::lround(width * s))};
+  return true;
 }
 
 }  // namespace pl

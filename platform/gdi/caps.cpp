@@ -28,16 +28,16 @@ std::array<Hbrush, sysColourCount> sysBrushes{};
 }  // namespace
 
 void setDisplayGeometry(int width, int height, int pixelsPerInch) {
-    if (width > 0) displayWidth = width;
-    if (height > 0) displayHeight = height;
-    if (pixelsPerInch > 0) displayPpi = pixelsPerInch;
+  if (width > 0) displayWidth = width;
+  if (height > 0) displayHeight = height;
+  if (pixelsPerInch > 0) displayPpi = pixelsPerInch;
 }
 
 int getDeviceCaps(Hdc dc, DeviceCap cap) {
-    auto d = detail::findDc(dc);
-    if (!d) return 0;
-    const int w = displayWidth, h = displayHeight, ppi = displayPpi;
-    switch (cap) {
+  auto d = detail::findDc(dc);
+  if (!d) return 0;
+  const int w = displayWidth, h = displayHeight, ppi = displayPpi;
+  switch (cap) {
     case DeviceCap::HorzRes: return w;
     case DeviceCap::VertRes: return h;
     case DeviceCap::HorzSize: return (w * 254 + ppi * 5) / (ppi * 10);
@@ -53,38 +53,38 @@ int getDeviceCaps(Hdc dc, DeviceCap cap) {
     case DeviceCap::AspectXY: return 51;
     case DeviceCap::Technology: return 1;
     case DeviceCap::RasterCaps:
-        return rasterCaps::Bitblt | rasterCaps::StretchBlt | rasterCaps::DibToDevice;
-    }
-    return 0;
+      return rasterCaps::Bitblt | rasterCaps::StretchBlt | rasterCaps::DibToDevice;
+  }
+  return 0;
 }
 
 Colour getSysColour(SysColour which) {
-    const int i = static_cast<int>(which);
-    if (i < 0 || i >= sysColourCount) return 0;
-    std::lock_guard lock(colourMutex);
-    return sysColours[i];
+  const int i = static_cast<int>(which);
+  if (i < 0 || i >= sysColourCount) return 0;
+  std::lock_guard lock(colourMutex);
+  return sysColours[i];
 }
 
 void setSysColour(SysColour which, Colour c) {
-    const int i = static_cast<int>(which);
-    if (i < 0 || i >= sysColourCount) return;
-    std::lock_guard lock(colourMutex);
-    sysColours[i] = c & 0xFFFFFF;
-    if (sysBrushes[i]) {
-        if (auto* b = detail::as<detail::BrushObj>(detail::findObject(sysBrushes[i])))
-            b->info.colour = sysColours[i];
-    }
+  const int i = static_cast<int>(which);
+  if (i < 0 || i >= sysColourCount) return;
+  std::lock_guard lock(colourMutex);
+  sysColours[i] = c & 0xFFFFFF;
+  if (sysBrushes[i]) {
+    if (auto* b = detail::as<detail::BrushObj>(detail::findObject(sysBrushes[i])))
+      b->info.colour = sysColours[i];
+  }
 }
 
 Hbrush getSysColourBrush(SysColour which) {
-    const int i = static_cast<int>(which);
-    if (i < 0 || i >= sysColourCount) return 0;
-    std::lock_guard lock(colourMutex);
-    if (!sysBrushes[i]) {
-        sysBrushes[i] = createSolidBrush(sysColours[i]);
-        detail::findObject(sysBrushes[i])->stock = true;
-    }
-    return sysBrushes[i];
+  const int i = static_cast<int>(which);
+  if (i < 0 || i >= sysColourCount) return 0;
+  std::lock_guard lock(colourMutex);
+  if (!sysBrushes[i]) {
+    sysBrushes[i] = createSolidBrush(sysColours[i]);
+    detail::findObject(sysBrushes[i])->stock = true;
+  }
+  return sysBrushes[i];
 }
 
 }  // namespace pl

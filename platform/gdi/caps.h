@@ -6,21 +6,21 @@
 namespace pl {
 
 enum class DeviceCap {
-    HorzRes,      // width in pixels
-    VertRes,      // height in pixels
-    HorzSize,     // width in millimetres
-    VertSize,     // height in millimetres
-    BitsPixel,    // 32 for colour contexts, 1 for monochrome memory contexts
-    Planes,       // 1
-    NumColours,   // -1: more than a palette holds
-    SizePalette,  // 0: no palette
-    LogPixelsX,   // pixels per logical inch
-    LogPixelsY,
-    AspectX,      // relative pixel width, height and diagonal
-    AspectY,
-    AspectXY,
-    Technology,   // 1 raster display
-    RasterCaps,   // bit flags of rasterCaps below
+  HorzRes,      // width in pixels
+  VertRes,      // height in pixels
+  HorzSize,     // width in millimetres
+  VertSize,     // height in millimetres
+  BitsPixel,    // 32 for colour contexts, 1 for monochrome memory contexts
+  Planes,       // 1
+  NumColours,   // -1: more than a palette holds
+  SizePalette,  // 0: no palette
+  LogPixelsX,   // pixels per logical inch
+  LogPixelsY,
+  AspectX,  // relative pixel width, height and diagonal
+  AspectY,
+  AspectXY,
+  Technology,  // 1 raster display
+  RasterCaps,  // bit flags of rasterCaps below
 };
 
 namespace rasterCaps {
@@ -33,10 +33,31 @@ void setDisplayGeometry(int width, int height, int pixelsPerInch);
 int getDeviceCaps(Hdc dc, DeviceCap cap);
 
 enum class SysColour {
-    ScrollBar, Background, ActiveCaption, InactiveCaption, Menu, Window, WindowFrame, MenuText,
-    WindowText, CaptionText, ActiveBorder, InactiveBorder, AppWorkspace, Highlight,
-    HighlightText, ButtonFace, ButtonShadow, GrayText, ButtonText, InactiveCaptionText,
-    ButtonHighlight, DarkShadow3D, Light3D, InfoText, InfoBackground,
+  ScrollBar,
+  Background,
+  ActiveCaption,
+  InactiveCaption,
+  Menu,
+  Window,
+  WindowFrame,
+  MenuText,
+  WindowText,
+  CaptionText,
+  ActiveBorder,
+  InactiveBorder,
+  AppWorkspace,
+  Highlight,
+  HighlightText,
+  ButtonFace,
+  ButtonShadow,
+  GrayText,
+  ButtonText,
+  InactiveCaptionText,
+  ButtonHighlight,
+  DarkShadow3D,
+  Light3D,
+  InfoText,
+  InfoBackground,
 };
 inline constexpr int sysColourCount = static_cast<int>(SysColour::InfoBackground) + 1;
 

@@ -12,8 +12,22 @@ namespace pl {
 // The sixteen binary raster operations: the code minus one is the truth table
 // of (pen, destination) -> result (bit 2*pen + destination).
 enum class Rop2 {
-    Black = 1, NotMergePen, MaskNotPen, NotCopyPen, MaskPenNot, Not, XorPen, NotMaskPen,
-    MaskPen, NotXorPen, Nop, MergeNotPen, CopyPen, MergePenNot, MergePen, White,
+  Black = 1,
+  NotMergePen,
+  MaskNotPen,
+  NotCopyPen,
+  MaskPenNot,
+  Not,
+  XorPen,
+  NotMaskPen,
+  MaskPen,
+  NotXorPen,
+  Nop,
+  MergeNotPen,
+  CopyPen,
+  MergePenNot,
+  MergePen,
+  White,
 };
 
 enum class BkMode { Transparent = 1, Opaque = 2 };

@@ -26,28 +26,47 @@ enum class ObjectKind { None, Pen, Brush, Bitmap, Region, Font };
 // dot 3/3, dash-dot 9/6/3/6, dash-dot-dot 9/3/3/3/3/3. Wider pens draw solid.
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null, InsideFrame };
 enum class BrushStyle { Solid, Null, Hatched, Pattern };
-enum class HatchStyle { Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
+enum class HatchStyle {
+  Horizontal,
+  Vertical,
+  ForwardDiagonal,
+  BackwardDiagonal,
+  Cross,
+  DiagonalCross
+};
 
 enum class StockObject {
-    WhiteBrush, LightGrayBrush, GrayBrush, DarkGrayBrush, BlackBrush, NullBrush,
-    WhitePen, BlackPen, NullPen,
-    OemFixedFont, AnsiFixedFont, AnsiVarFont, SystemFont, DeviceDefaultFont, SystemFixedFont,
-    DefaultGuiFont,
+  WhiteBrush,
+  LightGrayBrush,
+  GrayBrush,
+  DarkGrayBrush,
+  BlackBrush,
+  NullBrush,
+  WhitePen,
+  BlackPen,
+  NullPen,
+  OemFixedFont,
+  AnsiFixedFont,
+  AnsiVarFont,
+  SystemFont,
+  DeviceDefaultFont,
+  SystemFixedFont,
+  DefaultGuiFont,
 };
 
 // Region shapes as the region calls report them.
 enum class RegionKind { Error = 0, Null = 1, Simple = 2, Complex = 3 };
 
 struct PenInfo {
-    PenStyle style = PenStyle::Solid;
-    int width = 1;
-    Colour colour = 0;
+  PenStyle style = PenStyle::Solid;
+  int width = 1;
+  Colour colour = 0;
 };
 
 struct BrushInfo {
-    BrushStyle style = BrushStyle::Solid;
-    Colour colour = 0;
-    HatchStyle hatch = HatchStyle::Horizontal;
+  BrushStyle style = BrushStyle::Solid;
+  Colour colour = 0;
+  HatchStyle hatch = HatchStyle::Horizontal;
 };
 
 Hpen createPen(PenStyle style, int width, Colour colour);

@@ -34,7 +34,8 @@ std::string_view trimmed(std::string_view s) {
 
 bool equalNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -64,8 +65,10 @@ std::string decodeHexRuns(std::string_view s) {
     for (std::size_t k = i + 1; k < end && valid; ++k) {
       if (std::isspace(static_cast<unsigned char>(s[k]))) continue;
       const int d = hexDigit(s[k]);
-      if (d < 0) valid = false;
-      else if (high < 0) high = d;
+      if (d < 0)
+        valid = false;
+      else if (high < 0)
+        high = d;
       else {
         bytes += static_cast<char>(high * 16 + d);
         high = -1;
@@ -89,7 +92,8 @@ fs::path descriptionOf(std::string_view queue) {
   const fs::path exact = folder / wanted;
   if (fs::is_regular_file(exact, ec)) return exact;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (equalNoCase(it->path().filename().string(), wanted) && it->is_regular_file(ec)) return it->path();
+    if (equalNoCase(it->path().filename().string(), wanted) && it->is_regular_file(ec))
+      return it->path();
   }
   return {};
 }
@@ -114,9 +118,11 @@ std::vector<std::string> queuesOfConfiguration(const std::string& text) {
 std::vector<std::string> queuesWithDescriptions() {
   std::vector<std::string> names;
   std::error_code ec;
-  for (fs::directory_iterator it(fs::path(serverRoot()) / "ppd", ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(fs::path(serverRoot()) / "ppd", ec), end; !ec && it != end;
+       it.increment(ec)) {
     const fs::path& p = it->path();
-    if (!equalNoCase(p.extension().string(), kDescriptionExtension) || !it->is_regular_file(ec)) continue;
+    if (!equalNoCase(p.extension().string(), kDescriptionExtension) || !it->is_regular_file(ec))
+      continue;
     const std::string name = p.stem().string();
     if (isPlainQueueName(name)) names.push_back(name);
   }

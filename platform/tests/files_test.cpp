@@ -27,10 +27,10 @@ TEST_F(PathTranslation, NamesInBothFormsReachTheSameFile) {
     std::string name, expected;
   } cases[] = {
       {"D:\\Data\\Sub\\Drawing.dta", file},
-      {"D:\\DATA\\SUB\\DRAWING.DTA", file},           // case ignored for existing names
+      {"D:\\DATA\\SUB\\DRAWING.DTA", file},  // case ignored for existing names
       {"d:/data/sub/drawing.DTA", file},
-      {file, file},                                      // Linux path as it is
-      {"C:" + std::string("\\") + file.substr(1), file}, // drive C is the Linux root
+      {file, file},                                                    // Linux path as it is
+      {"C:" + std::string("\\") + file.substr(1), file},               // drive C is the Linux root
       {"D:\\DATA\\NEW\\FILE.TXT", dir.path() + "/Data/NEW/FILE.TXT"},  // new names keep spelling
   };
   for (const auto& c : cases) EXPECT_EQ(pl::nativePath(c.name), c.expected) << c.name;
@@ -39,7 +39,8 @@ TEST_F(PathTranslation, NamesInBothFormsReachTheSameFile) {
 TEST_F(PathTranslation, DriveFormUsesTheDriveWithTheLongestRoot) {
   EXPECT_EQ(pl::driveForm(dir / "Data/Sub/"), "D:\\Data\\Sub\\");
   EXPECT_EQ(pl::driveForm("/usr/lib"), "C:\\usr\\lib");
-  EXPECT_EQ(pl::nativePath(pl::driveForm(dir / "Data/Sub/Drawing.dta")), dir / "Data/Sub/Drawing.dta");
+  EXPECT_EQ(pl::nativePath(pl::driveForm(dir / "Data/Sub/Drawing.dta")),
+            dir / "Data/Sub/Drawing.dta");
   EXPECT_TRUE(pl::driveExists('D'));
   EXPECT_TRUE(pl::driveExists('C'));
   EXPECT_FALSE(pl::driveExists('Q'));
@@ -87,12 +88,15 @@ TEST(Files, PatternsMatchLikeTheUsualWildCards) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"DATA.DTA", "*.DTA", true},  {"data.dta", "*.DTA", true},  {"DATA.DTAX", "*.DTA", false},
-      {"README", "*.*", true},      {"README", "*", true},        {"YVTMPZ012.TMP", "YVTMPZ0*.TMP", true},
-      {"pta1A.tmp", "PTA*.TMP", true}, {"a.b", "?.b", true},     {"ab.b", "?.b", false},
-      {"README", "READ*.*", true},  {"x.dta", "*.dt", false},
+      {"DATA.DTA", "*.DTA", true},     {"data.dta", "*.DTA", true},
+      {"DATA.DTAX", "*.DTA", false},   {"README", "*.*", true},
+      {"README", "*", true},           {"YVTMPZ012.TMP", "YVTMPZ0*.TMP", true},
+      {"pta1A.tmp", "PTA*.TMP", true}, {"a.b", "?.b", true},
+      {"ab.b", "?.b", false},          {"README", "READ*.*", true},
+      {"x.dta", "*.dt", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(pl::matchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(pl::matchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }
 
 TEST(Files, ListingsAreSortedAndFiltered) {

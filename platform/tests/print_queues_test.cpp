@@ -42,8 +42,10 @@ class PrintService : public ::testing::Test {
     std::filesystem::create_directories(dir / "ppd");
   }
   void TearDown() override {
-    if (hadRoot_) ::setenv("CUPS_SERVERROOT", oldRoot_.c_str(), 1);
-    else ::unsetenv("CUPS_SERVERROOT");
+    if (hadRoot_)
+      ::setenv("CUPS_SERVERROOT", oldRoot_.c_str(), 1);
+    else
+      ::unsetenv("CUPS_SERVERROOT");
   }
   TempDir dir;
 
@@ -60,19 +62,21 @@ TEST_F(PrintService, TheFolderIsTheVariableElseTheSystemOne) {
 
 TEST_F(PrintService, PaperNamesComeFromThePageSizeEntriesInOrder) {
   dir.write("ppd/Office.ppd", kOfficePpd);
-  EXPECT_EQ(pl::print::paperNames("Office"), (Names{"A4", "A4 Small", "US Letter", "JIS B5", "Legal"}));
+  EXPECT_EQ(pl::print::paperNames("Office"),
+            (Names{"A4", "A4 Small", "US Letter", "JIS B5", "Legal"}));
   // Queue names are matched without regard to case, as the service does.
   EXPECT_EQ(pl::print::paperNames("OFFICE").size(), 5u);
 }
 
 TEST_F(PrintService, QueuesWithoutUsablePaperNamesGiveNone) {
   dir.write("ppd/Broken.ppd", "this is no printer description\n*PageSize A4/A4: \"\"\n");
-  dir.write("ppd/Bare.ppd", "*PPD-Adobe: \"4.3\"\n*PageSize\n*PageSize A4/A4 without colon\n*PageSize :\"\"\n");
+  dir.write("ppd/Bare.ppd",
+            "*PPD-Adobe: \"4.3\"\n*PageSize\n*PageSize A4/A4 without colon\n*PageSize :\"\"\n");
   dir.write("ppd/Empty.ppd", "");
   std::filesystem::create_directories(dir / "ppd/Folder.ppd");
   dir.write("secret.ppd", kOfficePpd);  // outside ppd/: never reached by a name
-  const char* queues[] = {"Unknown", "Broken", "Bare", "Empty", "Folder", "../secret", "..", "",
-                          "ppd/../../secret"};
+  const char* queues[] = {"Unknown",   "Broken", "Bare", "Empty",           "Folder",
+                          "../secret", "..",     "",     "ppd/../../secret"};
   for (const char* q : queues) EXPECT_TRUE(pl::print::paperNames(q).empty()) << q;
 }
 
@@ -80,11 +84,19 @@ TEST_F(PrintService, OnlyPlainQueueNamesAreTaken) {
   const struct {
     std::string name;
     bool plain;
-  } cases[] = {{"Office", true},          {"HP_LaserJet-4.x", true}, {"", false},
-               {".hidden", false},        {"a/b", false},            {"a\\b", false},
-               {"two words", false},      {"tab\tname", false},      {"hash#1", false},
-               {"quote\"", false},        {std::string(127, 'q'), true},
-               {std::string(128, 'q'), false}, {"caf\xc3\xa9", false}};
+  } cases[] = {{"Office", true},
+               {"HP_LaserJet-4.x", true},
+               {"", false},
+               {".hidden", false},
+               {"a/b", false},
+               {"a\\b", false},
+               {"two words", false},
+               {"tab\tname", false},
+               {"hash#1", false},
+               {"quote\"", false},
+               {std::string(127, 'q'), true},
+               {std::string(128, 'q'), false},
+               {"caf\xc3\xa9", false}};
   for (const auto& c : cases) EXPECT_EQ(pl::print::isPlainQueueName(c.name), c.plain) << c.name;
 }
 

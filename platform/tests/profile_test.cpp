@@ -32,7 +32,8 @@ TEST(Profile, ReadsWithoutRegardToCaseAndGivesDefaults) {
       {"Location", "Quoted", "a b"},          {"Location", "Missing", "dflt"},
       {"Nowhere", "YorvaneDir", "dflt"},      {"miscellaneous", "ctrace", "3"},
   };
-  for (const auto& c : cases) EXPECT_EQ(pl::profileGetString(f, c.section, c.key, "dflt"), c.expected) << c.key;
+  for (const auto& c : cases)
+    EXPECT_EQ(pl::profileGetString(f, c.section, c.key, "dflt"), c.expected) << c.key;
   EXPECT_EQ(pl::profileGetInt(f, "MISCELLANEOUS", "CTRACE", 7), 3);
   EXPECT_EQ(pl::profileGetInt(f, "Miscellaneous", "Negative", 7), -12);
   EXPECT_EQ(pl::profileGetInt(f, "Miscellaneous", "Word", 7), 0);

@@ -11,33 +11,33 @@
 namespace pl::detail {
 
 class Backend {
-public:
-    virtual ~Backend() = default;
-    virtual std::string_view name() const = 0;
-    // False when nothing shows windows (present is then not called).
-    virtual bool showsWindows() const { return false; }
-    virtual Size screenSize() = 0;
-    // A top-level window was made, moved, sized, shown, hidden or renamed.
-    virtual void topLevelChanged(WindowData&) {}
-    virtual void topLevelDestroyed(Window) {}
-    // Show the composed client area of a top-level window.
-    virtual void present(WindowData&, const Surface&) {}
-    // Move what the display has (input, exposes, closes) into the window
-    // layer without blocking.
-    virtual void fetchEvents() {}
-    // A descriptor that becomes readable when the display has events; -1 none.
-    virtual int eventDescriptor() { return -1; }
-    virtual void showCursor(Cursor) {}
-    virtual void movePointer(Point) {}
-    // The clipboard changed in this process: claim the display's selection.
-    virtual void clipboardOwned() {}
-    // Text of the display's selection when another program owns it.
-    virtual bool foreignClipboardText(std::string&) { return false; }
-    virtual bool foreignClipboardBitmap(Surface&) { return false; }
-    // Whether another program's clipboard offers the format (cf::text, cf::bitmap).
-    virtual bool foreignClipboardHas(int) { return false; }
-    // Waits until the display has done what it was told.
-    virtual void sync() {}
+ public:
+  virtual ~Backend() = default;
+  virtual std::string_view name() const = 0;
+  // False when nothing shows windows (present is then not called).
+  virtual bool showsWindows() const { return false; }
+  virtual Size screenSize() = 0;
+  // A top-level window was made, moved, sized, shown, hidden or renamed.
+  virtual void topLevelChanged(WindowData&) {}
+  virtual void topLevelDestroyed(Window) {}
+  // Show the composed client area of a top-level window.
+  virtual void present(WindowData&, const Surface&) {}
+  // Move what the display has (input, exposes, closes) into the window
+  // layer without blocking.
+  virtual void fetchEvents() {}
+  // A descriptor that becomes readable when the display has events; -1 none.
+  virtual int eventDescriptor() { return -1; }
+  virtual void showCursor(Cursor) {}
+  virtual void movePointer(Point) {}
+  // The clipboard changed in this process: claim the display's selection.
+  virtual void clipboardOwned() {}
+  // Text of the display's selection when another program owns it.
+  virtual bool foreignClipboardText(std::string&) { return false; }
+  virtual bool foreignClipboardBitmap(Surface&) { return false; }
+  // Whether another program's clipboard offers the format (cf::text, cf::bitmap).
+  virtual bool foreignClipboardHas(int) { return false; }
+  // Waits until the display has done what it was told.
+  virtual void sync() {}
 };
 
 std::unique_ptr<Backend> makeHeadlessBackend(Size screen = {1280, 1024});

@@ -6,21 +6,21 @@ namespace pl::detail {
 namespace {
 
 class HeadlessBackend final : public Backend {
-public:
-    std::string_view name() const override { return "headless"; }
-    Size screenSize() override { return screen_; }
-    void setScreen(Size s) { screen_ = s; }
+ public:
+  std::string_view name() const override { return "headless"; }
+  Size screenSize() override { return screen_; }
+  void setScreen(Size s) { screen_ = s; }
 
-private:
-    Size screen_{1280, 1024};
+ private:
+  Size screen_{1280, 1024};
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> makeHeadlessBackend(Size screen) {
-    auto b = std::make_unique<HeadlessBackend>();
-    b->setScreen(screen);
-    return b;
+  auto b = std::make_unique<HeadlessBackend>();
+  b->setScreen(screen);
+  return b;
 }
 
 }  // namespace pl::detail

@@ -30,571 +30,583 @@ namespace {
 constexpr long kXdndVersion = 5;
 
 struct KeyMap {
-    KeySym sym;
-    int key;
+  KeySym sym;
+  int key;
 };
 constexpr KeyMap kKeys[] = {
-    {XK_BackSpace, key::backspace}, {XK_Tab, key::tab},       {XK_ISO_Left_Tab, key::tab},
-    {XK_Return, key::enter},        {XK_KP_Enter, key::enter}, {XK_Shift_L, key::shift},
+    {XK_BackSpace, key::backspace}, {XK_Tab, key::tab},           {XK_ISO_Left_Tab, key::tab},
+    {XK_Return, key::enter},        {XK_KP_Enter, key::enter},    {XK_Shift_L, key::shift},
     {XK_Shift_R, key::shift},       {XK_Control_L, key::control}, {XK_Control_R, key::control},
-    {XK_Alt_L, key::alt},           {XK_Alt_R, key::alt},     {XK_Pause, key::pause},
-    {XK_Caps_Lock, key::capsLock},  {XK_Escape, key::escape}, {XK_space, key::space},
-    {XK_Prior, key::pageUp},        {XK_Next, key::pageDown}, {XK_End, key::end},
-    {XK_Home, key::home},           {XK_Left, key::left},     {XK_Up, key::up},
-    {XK_Right, key::right},         {XK_Down, key::down},     {XK_Insert, key::insert},
+    {XK_Alt_L, key::alt},           {XK_Alt_R, key::alt},         {XK_Pause, key::pause},
+    {XK_Caps_Lock, key::capsLock},  {XK_Escape, key::escape},     {XK_space, key::space},
+    {XK_Prior, key::pageUp},        {XK_Next, key::pageDown},     {XK_End, key::end},
+    {XK_Home, key::home},           {XK_Left, key::left},         {XK_Up, key::up},
+    {XK_Right, key::right},         {XK_Down, key::down},         {XK_Insert, key::insert},
     {XK_Delete, key::del},
 };
 
 int keyCodeOf(KeySym sym) {
-    if (sym >= XK_a && sym <= XK_z) return static_cast<int>('A' + (sym - XK_a));
-    if (sym >= XK_A && sym <= XK_Z) return static_cast<int>('A' + (sym - XK_A));
-    if (sym >= XK_0 && sym <= XK_9) return static_cast<int>('0' + (sym - XK_0));
-    if (sym >= XK_F1 && sym <= XK_F12) return key::f1 + static_cast<int>(sym - XK_F1);
-    for (const auto& k : kKeys)
-        if (k.sym == sym) return k.key;
-    return 0;
+  if (sym >= XK_a && sym <= XK_z) return static_cast<int>('A' + (sym - XK_a));
+  if (sym >= XK_A && sym <= XK_Z) return static_cast<int>('A' + (sym - XK_A));
+  if (sym >= XK_0 && sym <= XK_9) return static_cast<int>('0' + (sym - XK_0));
+  if (sym >= XK_F1 && sym <= XK_F12) return key::f1 + static_cast<int>(sym - XK_F1);
+  for (const auto& k : kKeys)
+    if (k.sym == sym) return k.key;
+  return 0;
 }
 
 struct XCursorFor {
-    CursorKind kind;
-    unsigned font;
+  CursorKind kind;
+  unsigned font;
 };
 constexpr XCursorFor kCursors[] = {
-    {CursorKind::arrow, XC_left_ptr}, {CursorKind::wait, XC_watch},
+    {CursorKind::arrow, XC_left_ptr},  {CursorKind::wait, XC_watch},
     {CursorKind::cross, XC_crosshair}, {CursorKind::sizeAll, XC_fleur},
-    {CursorKind::hand, XC_hand2},     {CursorKind::ibeam, XC_xterm},
+    {CursorKind::hand, XC_hand2},      {CursorKind::ibeam, XC_xterm},
 };
 
 class X11Backend final : public Backend {
-public:
-    explicit X11Backend(::Display* d) : dpy_(d) {
-        screen_ = DefaultScreen(dpy_);
-        root_ = RootWindow(dpy_, screen_);
-        visual_ = DefaultVisual(dpy_, screen_);
-        depth_ = DefaultDepth(dpy_, screen_);
-        gc_ = DefaultGC(dpy_, screen_);
-        wmProtocols_ = XInternAtom(dpy_, "WM_PROTOCOLS", False);
-        wmDelete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
-        clipboard_ = XInternAtom(dpy_, "CLIPBOARD", False);
-        targets_ = XInternAtom(dpy_, "TARGETS", False);
-        utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
-        property_ = XInternAtom(dpy_, "PL_SELECTION", False);
-        bmp_ = XInternAtom(dpy_, "image/bmp", False);
-        for (auto& [atom, name] : {std::pair{&xdndAware_, "XdndAware"}, {&xdndEnter_, "XdndEnter"},
-                                   {&xdndPosition_, "XdndPosition"}, {&xdndStatus_, "XdndStatus"},
-                                   {&xdndLeave_, "XdndLeave"}, {&xdndDrop_, "XdndDrop"},
-                                   {&xdndFinished_, "XdndFinished"}, {&xdndSelection_, "XdndSelection"},
-                                   {&xdndTypeList_, "XdndTypeList"}, {&xdndActionCopy_, "XdndActionCopy"},
-                                   {&uriList_, "text/uri-list"}, {&dropProperty_, "PL_DROP"}})
-            *atom = XInternAtom(dpy_, name, False);
-        Bool supported = False;
-        XkbSetDetectableAutoRepeat(dpy_, True, &supported);
-        XSetWindowAttributes a{};
-        a.override_redirect = True;
-        selectionOwner_ = XCreateWindow(dpy_, root_, -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
-                                        CopyFromParent, CWOverrideRedirect, &a);
+ public:
+  explicit X11Backend(::Display* d) : dpy_(d) {
+    screen_ = DefaultScreen(dpy_);
+    root_ = RootWindow(dpy_, screen_);
+    visual_ = DefaultVisual(dpy_, screen_);
+    depth_ = DefaultDepth(dpy_, screen_);
+    gc_ = DefaultGC(dpy_, screen_);
+    wmProtocols_ = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+    wmDelete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
+    clipboard_ = XInternAtom(dpy_, "CLIPBOARD", False);
+    targets_ = XInternAtom(dpy_, "TARGETS", False);
+    utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
+    property_ = XInternAtom(dpy_, "PL_SELECTION", False);
+    bmp_ = XInternAtom(dpy_, "image/bmp", False);
+    for (auto& [atom, name] : {std::pair{&xdndAware_, "XdndAware"},
+                               {&xdndEnter_, "XdndEnter"},
+                               {&xdndPosition_, "XdndPosition"},
+                               {&xdndStatus_, "XdndStatus"},
+                               {&xdndLeave_, "XdndLeave"},
+                               {&xdndDrop_, "XdndDrop"},
+                               {&xdndFinished_, "XdndFinished"},
+                               {&xdndSelection_, "XdndSelection"},
+                               {&xdndTypeList_, "XdndTypeList"},
+                               {&xdndActionCopy_, "XdndActionCopy"},
+                               {&uriList_, "text/uri-list"},
+                               {&dropProperty_, "PL_DROP"}})
+      *atom = XInternAtom(dpy_, name, False);
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(dpy_, True, &supported);
+    XSetWindowAttributes a{};
+    a.override_redirect = True;
+    selectionOwner_ = XCreateWindow(dpy_, root_, -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+                                    CopyFromParent, CWOverrideRedirect, &a);
+  }
+
+  ~X11Backend() override {
+    for (auto& [ours, xw] : windows_) XDestroyWindow(dpy_, xw);
+    for (auto& [id, c] : cursors_) XFreeCursor(dpy_, c);
+    XDestroyWindow(dpy_, selectionOwner_);
+    XCloseDisplay(dpy_);
+  }
+
+  std::string_view name() const override { return "x11"; }
+  bool showsWindows() const override { return true; }
+
+  Size screenSize() override { return {DisplayWidth(dpy_, screen_), DisplayHeight(dpy_, screen_)}; }
+
+  void topLevelChanged(WindowData& d) override {
+    const Rect area = shownRectOnScreen(d);
+    const Point o{area.left, area.top};
+    const unsigned w = static_cast<unsigned>(std::max(area.width(), 1));
+    const unsigned h = static_cast<unsigned>(std::max(area.height(), 1));
+    auto it = windows_.find(d.handle);
+    if (it == windows_.end()) {
+      XSetWindowAttributes a{};
+      a.background_pixmap = None;
+      a.override_redirect = (d.style & ws::caption) != ws::caption;
+      a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                     KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+      const ::Window xw =
+          XCreateWindow(dpy_, root_, o.x, o.y, w, h, 0, depth_, InputOutput, visual_,
+                        CWBackPixmap | CWOverrideRedirect | CWEventMask, &a);
+      XSetWMProtocols(dpy_, xw, &wmDelete_, 1);
+      // Other programs may drop files on every top-level window; whether
+      // one takes them is decided at the point of the drop.
+      const long version = kXdndVersion;
+      XChangeProperty(dpy_, xw, xdndAware_, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&version), 1);
+      XSizeHints hints{};
+      hints.flags = PPosition | USPosition;
+      hints.x = o.x;
+      hints.y = o.y;
+      XSetWMNormalHints(dpy_, xw, &hints);
+      if (shownCursor_) XDefineCursor(dpy_, xw, shownCursor_);
+      it = windows_.emplace(d.handle, xw).first;
+      byX_[xw] = d.handle;
+    } else if (xArea_[d.handle] != area) {
+      // Only real changes are asked for: asking again for what the
+      // display itself reported would make a window manager move its
+      // frame by the decoration once more.
+      XMoveResizeWindow(dpy_, it->second, o.x, o.y, w, h);
     }
-
-    ~X11Backend() override {
-        for (auto& [ours, xw] : windows_) XDestroyWindow(dpy_, xw);
-        for (auto& [id, c] : cursors_) XFreeCursor(dpy_, c);
-        XDestroyWindow(dpy_, selectionOwner_);
-        XCloseDisplay(dpy_);
+    xArea_[d.handle] = area;
+    XStoreName(dpy_, it->second, d.title.c_str());
+    const bool shown = (d.style & ws::visible) && d.showState != sw::minimized;
+    if (shown && !mapped_[d.handle]) {
+      XMapRaised(dpy_, it->second);
+      mapped_[d.handle] = true;
+    } else if (!shown && mapped_[d.handle]) {
+      XUnmapWindow(dpy_, it->second);
+      mapped_[d.handle] = false;
+    } else if (shown) {
+      restack();
     }
+    XFlush(dpy_);
+  }
 
-    std::string_view name() const override { return "x11"; }
-    bool showsWindows() const override { return true; }
+  void topLevelDestroyed(Window w) override {
+    auto it = windows_.find(w);
+    if (it == windows_.end()) return;
+    byX_.erase(it->second);
+    XDestroyWindow(dpy_, it->second);
+    windows_.erase(it);
+    mapped_.erase(w);
+    shown_.erase(w);
+    xArea_.erase(w);
+    moved_.erase(w);
+    XFlush(dpy_);
+  }
 
-    Size screenSize() override {
-        return {DisplayWidth(dpy_, screen_), DisplayHeight(dpy_, screen_)};
+  void present(WindowData& d, const Surface& s) override {
+    auto it = windows_.find(d.handle);
+    if (it == windows_.end()) return;
+    auto& last = shown_[d.handle];
+    if (last.width() == s.width() && last.height() == s.height() && last.pixels() == s.pixels())
+      return;
+    last = s;
+    put(it->second, last);
+    XFlush(dpy_);
+  }
+
+  void fetchEvents() override {
+    while (XPending(dpy_)) {
+      XEvent ev;
+      XNextEvent(dpy_, &ev);
+      handle(ev);
     }
-
-    void topLevelChanged(WindowData& d) override {
-        const Rect area = shownRectOnScreen(d);
-        const Point o{area.left, area.top};
-        const unsigned w = static_cast<unsigned>(std::max(area.width(), 1));
-        const unsigned h = static_cast<unsigned>(std::max(area.height(), 1));
-        auto it = windows_.find(d.handle);
-        if (it == windows_.end()) {
-            XSetWindowAttributes a{};
-            a.background_pixmap = None;
-            a.override_redirect = (d.style & ws::caption) != ws::caption;
-            a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                           KeyPressMask | KeyReleaseMask | StructureNotifyMask;
-            const ::Window xw = XCreateWindow(dpy_, root_, o.x, o.y, w, h, 0, depth_, InputOutput,
-                                              visual_, CWBackPixmap | CWOverrideRedirect | CWEventMask,
-                                              &a);
-            XSetWMProtocols(dpy_, xw, &wmDelete_, 1);
-            // Other programs may drop files on every top-level window; whether
-            // one takes them is decided at the point of the drop.
-            const long version = kXdndVersion;
-            XChangeProperty(dpy_, xw, xdndAware_, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(&version), 1);
-            XSizeHints hints{};
-            hints.flags = PPosition | USPosition;
-            hints.x = o.x;
-            hints.y = o.y;
-            XSetWMNormalHints(dpy_, xw, &hints);
-            if (shownCursor_) XDefineCursor(dpy_, xw, shownCursor_);
-            it = windows_.emplace(d.handle, xw).first;
-            byX_[xw] = d.handle;
-        } else if (xArea_[d.handle] != area) {
-            // Only real changes are asked for: asking again for what the
-            // display itself reported would make a window manager move its
-            // frame by the decoration once more.
-            XMoveResizeWindow(dpy_, it->second, o.x, o.y, w, h);
-        }
-        xArea_[d.handle] = area;
-        XStoreName(dpy_, it->second, d.title.c_str());
-        const bool shown = (d.style & ws::visible) && d.showState != sw::minimized;
-        if (shown && !mapped_[d.handle]) {
-            XMapRaised(dpy_, it->second);
-            mapped_[d.handle] = true;
-        } else if (!shown && mapped_[d.handle]) {
-            XUnmapWindow(dpy_, it->second);
-            mapped_[d.handle] = false;
-        } else if (shown) {
-            restack();
-        }
-        XFlush(dpy_);
+    // Moves and sizes made by the window manager or the user, the last
+    // of each window, applied once the events are read.
+    auto moved = std::move(moved_);
+    moved_.clear();
+    for (auto& [w, area] : moved) {
+      xArea_[w] = area;
+      displayMovedTopLevel(w, area);
     }
+    XFlush(dpy_);
+  }
 
-    void topLevelDestroyed(Window w) override {
-        auto it = windows_.find(w);
-        if (it == windows_.end()) return;
-        byX_.erase(it->second);
-        XDestroyWindow(dpy_, it->second);
-        windows_.erase(it);
-        mapped_.erase(w);
-        shown_.erase(w);
-        xArea_.erase(w);
-        moved_.erase(w);
-        XFlush(dpy_);
+  int eventDescriptor() override { return ConnectionNumber(dpy_); }
+
+  void showCursor(Cursor c) override {
+    const ::Cursor xc = xCursor(c);
+    shownCursor_ = xc;
+    for (auto& [ours, xw] : windows_) XDefineCursor(dpy_, xw, xc);
+    XFlush(dpy_);
+  }
+
+  void movePointer(Point p) override {
+    XWarpPointer(dpy_, None, root_, 0, 0, 0, 0, p.x, p.y);
+    XFlush(dpy_);
+  }
+
+  void clipboardOwned() override {
+    XSetSelectionOwner(dpy_, clipboard_, selectionOwner_, CurrentTime);
+    XFlush(dpy_);
+  }
+
+  bool foreignClipboardText(std::string& out) override {
+    return foreignSelection(clipboard_, utf8_, out) || foreignSelection(clipboard_, XA_STRING, out);
+  }
+
+  bool foreignClipboardBitmap(Surface& out) override {
+    std::string bytes;
+    if (!foreignSelection(clipboard_, bmp_, bytes)) return false;
+    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return readBmpFileBytes(std::span<const std::uint8_t>(b, bytes.size()), out);
+  }
+
+  bool foreignClipboardHas(int format) override {
+    std::string bytes;
+    if (!foreignSelection(clipboard_, targets_, bytes)) return false;
+    const auto* atoms = reinterpret_cast<const Atom*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size() / sizeof(Atom); ++i) {
+      const Atom a = atoms[i];
+      if (format == cf::text && (a == utf8_ || a == XA_STRING)) return true;
+      if (format == cf::bitmap && a == bmp_) return true;
     }
+    return false;
+  }
 
-    void present(WindowData& d, const Surface& s) override {
-        auto it = windows_.find(d.handle);
-        if (it == windows_.end()) return;
-        auto& last = shown_[d.handle];
-        if (last.width() == s.width() && last.height() == s.height() && last.pixels() == s.pixels())
-            return;
-        last = s;
-        put(it->second, last);
-        XFlush(dpy_);
+  void sync() override { XSync(dpy_, False); }
+
+ private:
+  // Asks another program for its selection in the target form and waits
+  // (half a second at most) for the answer. Format-32 properties come back
+  // as arrays of longs, as Xlib gives them.
+  bool foreignSelection(Atom selection, Atom target, std::string& out) {
+    const ::Window owner = XGetSelectionOwner(dpy_, selection);
+    if (owner == None || owner == selectionOwner_) return false;
+    XDeleteProperty(dpy_, selectionOwner_, property_);
+    XConvertSelection(dpy_, selection, target, property_, selectionOwner_, CurrentTime);
+    XFlush(dpy_);
+    for (int i = 0; i < 100; ++i) {
+      XEvent ev;
+      if (XCheckTypedWindowEvent(dpy_, selectionOwner_, SelectionNotify, &ev)) {
+        if (ev.xselection.property == None) return false;
+        return readProperty(selectionOwner_, property_, out);
+      }
+      struct timespec t {
+        0, 5'000'000
+      };
+      nanosleep(&t, nullptr);
     }
+    return false;
+  }
 
-    void fetchEvents() override {
-        while (XPending(dpy_)) {
-            XEvent ev;
-            XNextEvent(dpy_, &ev);
-            handle(ev);
-        }
-        // Moves and sizes made by the window manager or the user, the last
-        // of each window, applied once the events are read.
-        auto moved = std::move(moved_);
-        moved_.clear();
-        for (auto& [w, area] : moved) {
-            xArea_[w] = area;
-            displayMovedTopLevel(w, area);
-        }
-        XFlush(dpy_);
-    }
+  // Reads and deletes a window property whole.
+  bool readProperty(::Window w, Atom property, std::string& out) {
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(dpy_, w, property, 0, 1L << 24, True, AnyPropertyType, &type, &format, &n,
+                       &after, &data);
+    if (!data) return false;
+    const std::size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;
+    out.assign(reinterpret_cast<char*>(data), n * unit);
+    XFree(data);
+    return true;
+  }
 
-    int eventDescriptor() override { return ConnectionNumber(dpy_); }
+  void put(::Window xw, Surface& s) {
+    if (s.width() <= 0 || s.height() <= 0) return;
+    XImage* img =
+        XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                     reinterpret_cast<char*>(s.pixels().data()), static_cast<unsigned>(s.width()),
+                     static_cast<unsigned>(s.height()), 32, s.width() * 4);
+    if (!img) return;
+    img->byte_order = LSBFirst;
+    XPutImage(dpy_, xw, gc_, img, 0, 0, 0, 0, static_cast<unsigned>(s.width()),
+              static_cast<unsigned>(s.height()));
+    img->data = nullptr;  // the surface owns the pixels
+    XDestroyImage(img);
+  }
 
-    void showCursor(Cursor c) override {
-        const ::Cursor xc = xCursor(c);
-        shownCursor_ = xc;
-        for (auto& [ours, xw] : windows_) XDefineCursor(dpy_, xw, xc);
-        XFlush(dpy_);
-    }
+  // X windows stacked as the window layer orders top-level windows.
+  void restack() {
+    std::vector<::Window> order;
+    for (Window t : registry().topLevels)
+      if (auto it = windows_.find(t); it != windows_.end() && mapped_[t])
+        order.push_back(it->second);
+    if (order.size() > 1) XRestackWindows(dpy_, order.data(), static_cast<int>(order.size()));
+  }
 
-    void movePointer(Point p) override {
-        XWarpPointer(dpy_, None, root_, 0, 0, 0, 0, p.x, p.y);
-        XFlush(dpy_);
-    }
-
-    void clipboardOwned() override {
-        XSetSelectionOwner(dpy_, clipboard_, selectionOwner_, CurrentTime);
-        XFlush(dpy_);
-    }
-
-    bool foreignClipboardText(std::string& out) override {
-        return foreignSelection(clipboard_, utf8_, out) || foreignSelection(clipboard_, XA_STRING, out);
-    }
-
-    bool foreignClipboardBitmap(Surface& out) override {
-        std::string bytes;
-        if (!foreignSelection(clipboard_, bmp_, bytes)) return false;
-        const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
-        return readBmpFileBytes(std::span<const std::uint8_t>(b, bytes.size()), out);
-    }
-
-    bool foreignClipboardHas(int format) override {
-        std::string bytes;
-        if (!foreignSelection(clipboard_, targets_, bytes)) return false;
-        const auto* atoms = reinterpret_cast<const Atom*>(bytes.data());
-        for (std::size_t i = 0; i < bytes.size() / sizeof(Atom); ++i) {
-            const Atom a = atoms[i];
-            if (format == cf::text && (a == utf8_ || a == XA_STRING)) return true;
-            if (format == cf::bitmap && a == bmp_) return true;
-        }
-        return false;
-    }
-
-    void sync() override { XSync(dpy_, False); }
-
-private:
-    // Asks another program for its selection in the target form and waits
-    // (half a second at most) for the answer. Format-32 properties come back
-    // as arrays of longs, as Xlib gives them.
-    bool foreignSelection(Atom selection, Atom target, std::string& out) {
-        const ::Window owner = XGetSelectionOwner(dpy_, selection);
-        if (owner == None || owner == selectionOwner_) return false;
-        XDeleteProperty(dpy_, selectionOwner_, property_);
-        XConvertSelection(dpy_, selection, target, property_, selectionOwner_, CurrentTime);
-        XFlush(dpy_);
-        for (int i = 0; i < 100; ++i) {
-            XEvent ev;
-            if (XCheckTypedWindowEvent(dpy_, selectionOwner_, SelectionNotify, &ev)) {
-                if (ev.xselection.property == None) return false;
-                return readProperty(selectionOwner_, property_, out);
-            }
-            struct timespec t{0, 5'000'000};
-            nanosleep(&t, nullptr);
-        }
-        return false;
-    }
-
-    // Reads and deletes a window property whole.
-    bool readProperty(::Window w, Atom property, std::string& out) {
-        Atom type;
-        int format;
-        unsigned long n, after;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(dpy_, w, property, 0, 1L << 24, True, AnyPropertyType, &type, &format,
-                           &n, &after, &data);
-        if (!data) return false;
-        const std::size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;
-        out.assign(reinterpret_cast<char*>(data), n * unit);
-        XFree(data);
-        return true;
-    }
-
-    void put(::Window xw, Surface& s) {
-        if (s.width() <= 0 || s.height() <= 0) return;
-        XImage* img = XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
-                                   reinterpret_cast<char*>(s.pixels().data()),
-                                   static_cast<unsigned>(s.width()),
-                                   static_cast<unsigned>(s.height()), 32, s.width() * 4);
-        if (!img) return;
-        img->byte_order = LSBFirst;
-        XPutImage(dpy_, xw, gc_, img, 0, 0, 0, 0, static_cast<unsigned>(s.width()),
-                  static_cast<unsigned>(s.height()));
-        img->data = nullptr;  // the surface owns the pixels
-        XDestroyImage(img);
-    }
-
-    // X windows stacked as the window layer orders top-level windows.
-    void restack() {
-        std::vector<::Window> order;
-        for (Window t : registry().topLevels)
-            if (auto it = windows_.find(t); it != windows_.end() && mapped_[t]) order.push_back(it->second);
-        if (order.size() > 1) XRestackWindows(dpy_, order.data(), static_cast<int>(order.size()));
-    }
-
-    void handle(XEvent& ev) {
-        auto target = [&](::Window xw) {
-            auto it = byX_.find(xw);
-            return it == byX_.end() ? kNoWindow : it->second;
-        };
-        switch (ev.type) {
-        case Expose:
-            if (ev.xexpose.count == 0)
-                if (Window w = target(ev.xexpose.window); w != kNoWindow) {
-                    auto it = shown_.find(w);
-                    if (it != shown_.end()) put(ev.xexpose.window, it->second);
-                }
-            break;
-        case ButtonPress:
-        case ButtonRelease: {
-            if (target(ev.xbutton.window) == kNoWindow) break;
-            InputEvent e;
-            e.screen = {ev.xbutton.x_root, ev.xbutton.y_root};
-            e.time = tickCount();
-            const unsigned b = ev.xbutton.button;
-            if (b == 4 || b == 5) {
-                if (ev.type == ButtonRelease) break;
-                e.kind = InputEvent::Kind::wheel;
-                e.delta = b == 4 ? kWheelDelta : -kWheelDelta;
-            } else if (b >= 1 && b <= 3) {
-                e.kind = ev.type == ButtonPress ? InputEvent::Kind::buttonDown : InputEvent::Kind::buttonUp;
-                e.button = b == 1 ? 1 : b == 2 ? 3 : 2;
-            } else {
-                break;
-            }
-            queueInput(e);
-            break;
-        }
-        case MotionNotify: {
-            if (target(ev.xmotion.window) == kNoWindow) break;
-            InputEvent e;
-            e.kind = InputEvent::Kind::move;
-            e.screen = {ev.xmotion.x_root, ev.xmotion.y_root};
-            e.time = tickCount();
-            queueInput(e);
-            break;
-        }
-        case KeyPress:
-        case KeyRelease: {
-            char text[8] = {};
-            KeySym sym = NoSymbol;
-            const int n = XLookupString(&ev.xkey, text, sizeof text, &sym, nullptr);
-            KeySym base = XLookupKeysym(&ev.xkey, 0);
-            InputEvent e;
-            e.kind = ev.type == KeyPress ? InputEvent::Kind::keyDown : InputEvent::Kind::keyUp;
-            e.keyCode = keyCodeOf(base != NoSymbol ? base : sym);
-            e.character = n == 1 ? static_cast<unsigned char>(text[0]) : 0;
-            e.screen = {ev.xkey.x_root, ev.xkey.y_root};
-            e.time = tickCount();
-            if (e.keyCode == 0 && e.character == 0) break;
-            queueInput(e);
-            break;
-        }
-        case ConfigureNotify:
-            if (Window w = target(ev.xconfigure.window); w != kNoWindow) {
-                int x = 0, y = 0;
-                ::Window child = None;
-                XTranslateCoordinates(dpy_, ev.xconfigure.window, root_, 0, 0, &x, &y, &child);
-                moved_[w] = Rect{x, y, x + ev.xconfigure.width, y + ev.xconfigure.height};
-            }
-            break;
-        case ClientMessage:
-            if (ev.xclient.message_type == wmProtocols_ &&
-                static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete_) {
-                if (Window w = target(ev.xclient.window); w != kNoWindow)
-                    postMessage(w, msg::sysCommand, sc::close, 0);
-            } else if (target(ev.xclient.window) != kNoWindow) {
-                dragMessage(ev.xclient);
-            }
-            break;
-        case SelectionNotify:
-            if (ev.xselection.selection == xdndSelection_) dropArrived(ev.xselection);
-            break;
-        case SelectionRequest:
-            answerSelection(ev.xselectionrequest);
-            break;
-        case SelectionClear:
-            if (ev.xselectionclear.selection == clipboard_) clipboardLost();
-            break;
-        default:
-            break;
-        }
-    }
-
-    void answerSelection(const XSelectionRequestEvent& req) {
-        XSelectionEvent reply{};
-        reply.type = SelectionNotify;
-        reply.display = req.display;
-        reply.requestor = req.requestor;
-        reply.selection = req.selection;
-        reply.target = req.target;
-        reply.time = req.time;
-        reply.property = None;
-        const auto text = clipboardTextForDisplay();
-        const auto bitmap = clipboardBitmapForDisplay();
-        // Old clients name no property: the target is the property then.
-        const Atom property = req.property == None ? req.target : req.property;
-        if (req.target == targets_) {
-            std::vector<Atom> list{targets_};
-            if (text) list.insert(list.end(), {utf8_, XA_STRING});
-            if (bitmap) list.push_back(bmp_);
-            XChangeProperty(dpy_, req.requestor, property, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<unsigned char*>(list.data()), static_cast<int>(list.size()));
-            reply.property = property;
-        } else if (text && (req.target == utf8_ || req.target == XA_STRING)) {
-            XChangeProperty(dpy_, req.requestor, property, req.target, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(text->data()),
-                            static_cast<int>(text->size()));
-            reply.property = property;
-        } else if (bitmap && req.target == bmp_) {
-            // Other programs take a whole bitmap file, 24 bits a pixel.
-            const std::vector<std::uint8_t> file = bmpFileBytes(*bitmap, 24);
-            if (!file.empty() && file.size() <= maxPropertyBytes()) {
-                XChangeProperty(dpy_, req.requestor, property, bmp_, 8, PropModeReplace, file.data(),
-                                static_cast<int>(file.size()));
-                reply.property = property;
-            }
-        }
-        XSendEvent(dpy_, req.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
-        XFlush(dpy_);
-    }
-
-    // What one request may carry (the server's limit, big requests included).
-    std::size_t maxPropertyBytes() const {
-        return static_cast<std::size_t>(XExtendedMaxRequestSize(dpy_) ? XExtendedMaxRequestSize(dpy_)
-                                                                        : XMaxRequestSize(dpy_)) * 4 - 64;
-    }
-
-    // The drop-target side of drag and drop: another program drags files
-    // over our window and drops them. Only file lists are taken.
-    void dragMessage(const XClientMessageEvent& m) {
-        const auto source = static_cast<::Window>(m.data.l[0]);
-        if (m.message_type == xdndEnter_) {
-            drag_ = Drag{};
-            drag_.source = source;
-            drag_.window = m.window;
-            if (m.data.l[1] & 1) {
-                std::string types;
-                if (readListedTypes(source, types)) {
-                    const auto* a = reinterpret_cast<const Atom*>(types.data());
-                    for (std::size_t i = 0; i < types.size() / sizeof(Atom); ++i)
-                        drag_.files = drag_.files || a[i] == uriList_;
-                }
-            } else {
-                for (int i = 2; i <= 4; ++i) drag_.files = drag_.files || static_cast<Atom>(m.data.l[i]) == uriList_;
-            }
-        } else if (m.message_type == xdndPosition_ && source == drag_.source) {
-            drag_.root = {static_cast<int>((m.data.l[2] >> 16) & 0xFFFF), static_cast<int>(m.data.l[2] & 0xFFFF)};
-            drag_.accepted = drag_.files && dropTargetAt(drag_.root) != kNoWindow;
-            sendDrag(source, xdndStatus_, {static_cast<long>(m.window), drag_.accepted ? 3L : 2L, 0, 0,
-                                           drag_.accepted ? static_cast<long>(xdndActionCopy_) : 0L});
-        } else if (m.message_type == xdndLeave_ && source == drag_.source) {
-            drag_ = Drag{};
-        } else if (m.message_type == xdndDrop_ && source == drag_.source) {
-            if (!drag_.accepted) {
-                sendDrag(source, xdndFinished_, {static_cast<long>(m.window), 0, 0, 0, 0});
-                drag_ = Drag{};
-                return;
-            }
-            XDeleteProperty(dpy_, m.window, dropProperty_);
-            XConvertSelection(dpy_, xdndSelection_, uriList_, dropProperty_, m.window,
-                              static_cast<Time>(m.data.l[2]));
-            XFlush(dpy_);
-        }
-    }
-
-    bool readListedTypes(::Window source, std::string& out) {
-        Atom type;
-        int format;
-        unsigned long n, after;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(dpy_, source, xdndTypeList_, 0, 1024, False, XA_ATOM, &type, &format, &n,
-                           &after, &data);
-        if (!data) return false;
-        out.assign(reinterpret_cast<char*>(data), n * sizeof(long));
-        XFree(data);
-        return true;
-    }
-
-    void dropArrived(const XSelectionEvent& e) {
-        if (drag_.source == 0 || e.requestor != drag_.window) return;
-        std::string list;
-        bool taken = false;
-        if (e.property != None && readProperty(drag_.window, dropProperty_, list))
-            taken = postDrop(drag_.root, filesOfUriList(list, localHostName()));
-        sendDrag(drag_.source, xdndFinished_, {static_cast<long>(drag_.window), taken ? 1L : 0L,
-                                               taken ? static_cast<long>(xdndActionCopy_) : 0L, 0, 0});
-        drag_ = Drag{};
-    }
-
-    void sendDrag(::Window to, Atom type, std::array<long, 5> data) {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.display = dpy_;
-        ev.xclient.window = to;
-        ev.xclient.message_type = type;
-        ev.xclient.format = 32;
-        for (std::size_t i = 0; i < data.size(); ++i) ev.xclient.data.l[i] = data[i];
-        XSendEvent(dpy_, to, False, NoEventMask, &ev);
-        XFlush(dpy_);
-    }
-
-    ::Cursor xCursor(Cursor c) {
-        const auto id = static_cast<std::uint32_t>(c);
-        if (auto it = cursors_.find(id); it != cursors_.end()) return it->second;
-        ::Cursor xc = None;
-        const CursorKind kind = cursorKind(c);
-        for (const auto& s : kCursors)
-            if (s.kind == kind) xc = XCreateFontCursor(dpy_, s.font);
-        if (xc == None) {
-            CursorImage blank{1, 1, {0, 0}, {CursorImage::transparent}};
-            const CursorImage* img = kind == CursorKind::program ? cursorImage(c) : &blank;
-            if (!img) img = &blank;
-            xc = pixmapCursor(*img);
-        }
-        cursors_[id] = xc;
-        return xc;
-    }
-
-    ::Cursor pixmapCursor(const CursorImage& img) {
-        const int stride = (img.width + 7) / 8;
-        std::vector<char> source(static_cast<std::size_t>(stride) * img.height, 0);
-        std::vector<char> mask(source.size(), 0);
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) {
-                const auto v = img.shape[static_cast<std::size_t>(y) * img.width + x];
-                const std::size_t byte = static_cast<std::size_t>(y) * stride + x / 8;
-                const char bit = static_cast<char>(1 << (x % 8));
-                if (v != CursorImage::transparent) mask[byte] |= bit;
-                if (v == CursorImage::black || v == CursorImage::invert) source[byte] |= bit;
-            }
-        const unsigned w = static_cast<unsigned>(img.width), h = static_cast<unsigned>(img.height);
-        Pixmap sp = XCreateBitmapFromData(dpy_, root_, source.data(), w, h);
-        Pixmap mp = XCreateBitmapFromData(dpy_, root_, mask.data(), w, h);
-        XColor black{}, white{};
-        white.red = white.green = white.blue = 0xFFFF;
-        ::Cursor xc = XCreatePixmapCursor(dpy_, sp, mp, &black, &white,
-                                          static_cast<unsigned>(img.hotSpot.x),
-                                          static_cast<unsigned>(img.hotSpot.y));
-        XFreePixmap(dpy_, sp);
-        XFreePixmap(dpy_, mp);
-        return xc;
-    }
-
-    ::Display* dpy_;
-    int screen_ = 0;
-    ::Window root_ = 0;
-    Visual* visual_ = nullptr;
-    int depth_ = 24;
-    GC gc_{};
-    Atom wmProtocols_ = 0, wmDelete_ = 0, clipboard_ = 0, targets_ = 0, utf8_ = 0, property_ = 0;
-    Atom bmp_ = 0;
-    Atom xdndAware_ = 0, xdndEnter_ = 0, xdndPosition_ = 0, xdndStatus_ = 0, xdndLeave_ = 0,
-         xdndDrop_ = 0, xdndFinished_ = 0, xdndSelection_ = 0, xdndTypeList_ = 0,
-         xdndActionCopy_ = 0, uriList_ = 0, dropProperty_ = 0;
-    // The drag another program has over one of our windows.
-    struct Drag {
-        ::Window source = 0;
-        ::Window window = 0;  // ours, under the pointer
-        bool files = false;   // it offers a file list
-        bool accepted = false;
-        Point root;
+  void handle(XEvent& ev) {
+    auto target = [&](::Window xw) {
+      auto it = byX_.find(xw);
+      return it == byX_.end() ? kNoWindow : it->second;
     };
-    Drag drag_;
-    ::Window selectionOwner_ = 0;
-    ::Cursor shownCursor_ = None;
-    std::map<Window, ::Window> windows_;
-    std::map<::Window, Window> byX_;
-    std::map<Window, bool> mapped_;
-    std::map<Window, Surface> shown_;
-    std::map<Window, Rect> xArea_;     // where the X window is, as asked or reported
-    std::map<Window, Rect> moved_;     // reported while reading events
-    std::map<std::uint32_t, ::Cursor> cursors_;
+    switch (ev.type) {
+      case Expose:
+        if (ev.xexpose.count == 0)
+          if (Window w = target(ev.xexpose.window); w != kNoWindow) {
+            auto it = shown_.find(w);
+            if (it != shown_.end()) put(ev.xexpose.window, it->second);
+          }
+        break;
+      case ButtonPress:
+      case ButtonRelease: {
+        if (target(ev.xbutton.window) == kNoWindow) break;
+        InputEvent e;
+        e.screen = {ev.xbutton.x_root, ev.xbutton.y_root};
+        e.time = tickCount();
+        const unsigned b = ev.xbutton.button;
+        if (b == 4 || b == 5) {
+          if (ev.type == ButtonRelease) break;
+          e.kind = InputEvent::Kind::wheel;
+          e.delta = b == 4 ? kWheelDelta : -kWheelDelta;
+        } else if (b >= 1 && b <= 3) {
+          e.kind =
+              ev.type == ButtonPress ? InputEvent::Kind::buttonDown : InputEvent::Kind::buttonUp;
+          e.button = b == 1 ? 1 : b == 2 ? 3 : 2;
+        } else {
+          break;
+        }
+        queueInput(e);
+        break;
+      }
+      case MotionNotify: {
+        if (target(ev.xmotion.window) == kNoWindow) break;
+        InputEvent e;
+        e.kind = InputEvent::Kind::move;
+        e.screen = {ev.xmotion.x_root, ev.xmotion.y_root};
+        e.time = tickCount();
+        queueInput(e);
+        break;
+      }
+      case KeyPress:
+      case KeyRelease: {
+        char text[8] = {};
+        KeySym sym = NoSymbol;
+        const int n = XLookupString(&ev.xkey, text, sizeof text, &sym, nullptr);
+        KeySym base = XLookupKeysym(&ev.xkey, 0);
+        InputEvent e;
+        e.kind = ev.type == KeyPress ? InputEvent::Kind::keyDown : InputEvent::Kind::keyUp;
+        e.keyCode = keyCodeOf(base != NoSymbol ? base : sym);
+        e.character = n == 1 ? static_cast<unsigned char>(text[0]) : 0;
+        e.screen = {ev.xkey.x_root, ev.xkey.y_root};
+        e.time = tickCount();
+        if (e.keyCode == 0 && e.character == 0) break;
+        queueInput(e);
+        break;
+      }
+      case ConfigureNotify:
+        if (Window w = target(ev.xconfigure.window); w != kNoWindow) {
+          int x = 0, y = 0;
+          ::Window child = None;
+          XTranslateCoordinates(dpy_, ev.xconfigure.window, root_, 0, 0, &x, &y, &child);
+          moved_[w] = Rect{x, y, x + ev.xconfigure.width, y + ev.xconfigure.height};
+        }
+        break;
+      case ClientMessage:
+        if (ev.xclient.message_type == wmProtocols_ &&
+            static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete_) {
+          if (Window w = target(ev.xclient.window); w != kNoWindow)
+            postMessage(w, msg::sysCommand, sc::close, 0);
+        } else if (target(ev.xclient.window) != kNoWindow) {
+          dragMessage(ev.xclient);
+        }
+        break;
+      case SelectionNotify:
+        if (ev.xselection.selection == xdndSelection_) dropArrived(ev.xselection);
+        break;
+      case SelectionRequest: answerSelection(ev.xselectionrequest); break;
+      case SelectionClear:
+        if (ev.xselectionclear.selection == clipboard_) clipboardLost();
+        break;
+      default: break;
+    }
+  }
+
+  void answerSelection(const XSelectionRequestEvent& req) {
+    XSelectionEvent reply{};
+    reply.type = SelectionNotify;
+    reply.display = req.display;
+    reply.requestor = req.requestor;
+    reply.selection = req.selection;
+    reply.target = req.target;
+    reply.time = req.time;
+    reply.property = None;
+    const auto text = clipboardTextForDisplay();
+    const auto bitmap = clipboardBitmapForDisplay();
+    // Old clients name no property: the target is the property then.
+    const Atom property = req.property == None ? req.target : req.property;
+    if (req.target == targets_) {
+      std::vector<Atom> list{targets_};
+      if (text) list.insert(list.end(), {utf8_, XA_STRING});
+      if (bitmap) list.push_back(bmp_);
+      XChangeProperty(dpy_, req.requestor, property, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(list.data()), static_cast<int>(list.size()));
+      reply.property = property;
+    } else if (text && (req.target == utf8_ || req.target == XA_STRING)) {
+      XChangeProperty(dpy_, req.requestor, property, req.target, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(text->data()),
+                      static_cast<int>(text->size()));
+      reply.property = property;
+    } else if (bitmap && req.target == bmp_) {
+      // Other programs take a whole bitmap file, 24 bits a pixel.
+      const std::vector<std::uint8_t> file = bmpFileBytes(*bitmap, 24);
+      if (!file.empty() && file.size() <= maxPropertyBytes()) {
+        XChangeProperty(dpy_, req.requestor, property, bmp_, 8, PropModeReplace, file.data(),
+                        static_cast<int>(file.size()));
+        reply.property = property;
+      }
+    }
+    XSendEvent(dpy_, req.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+    XFlush(dpy_);
+  }
+
+  // What one request may carry (the server's limit, big requests included).
+  std::size_t maxPropertyBytes() const {
+    return static_cast<std::size_t>(XExtendedMaxRequestSize(dpy_) ? XExtendedMaxRequestSize(dpy_)
+                                                                  : XMaxRequestSize(dpy_)) *
+               4 -
+           64;
+  }
+
+  // The drop-target side of drag and drop: another program drags files
+  // over our window and drops them. Only file lists are taken.
+  void dragMessage(const XClientMessageEvent& m) {
+    const auto source = static_cast<::Window>(m.data.l[0]);
+    if (m.message_type == xdndEnter_) {
+      drag_ = Drag{};
+      drag_.source = source;
+      drag_.window = m.window;
+      if (m.data.l[1] & 1) {
+        std::string types;
+        if (readListedTypes(source, types)) {
+          const auto* a = reinterpret_cast<const Atom*>(types.data());
+          for (std::size_t i = 0; i < types.size() / sizeof(Atom); ++i)
+            drag_.files = drag_.files || a[i] == uriList_;
+        }
+      } else {
+        for (int i = 2; i <= 4; ++i)
+          drag_.files = drag_.files || static_cast<Atom>(m.data.l[i]) == uriList_;
+      }
+    } else if (m.message_type == xdndPosition_ && source == drag_.source) {
+      drag_.root = {static_cast<int>((m.data.l[2] >> 16) & 0xFFFF),
+                    static_cast<int>(m.data.l[2] & 0xFFFF)};
+      drag_.accepted = drag_.files && dropTargetAt(drag_.root) != kNoWindow;
+      sendDrag(source, xdndStatus_,
+               {static_cast<long>(m.window), drag_.accepted ? 3L : 2L, 0, 0,
+                drag_.accepted ? static_cast<long>(xdndActionCopy_) : 0L});
+    } else if (m.message_type == xdndLeave_ && source == drag_.source) {
+      drag_ = Drag{};
+    } else if (m.message_type == xdndDrop_ && source == drag_.source) {
+      if (!drag_.accepted) {
+        sendDrag(source, xdndFinished_, {static_cast<long>(m.window), 0, 0, 0, 0});
+        drag_ = Drag{};
+        return;
+      }
+      XDeleteProperty(dpy_, m.window, dropProperty_);
+      XConvertSelection(dpy_, xdndSelection_, uriList_, dropProperty_, m.window,
+                        static_cast<Time>(m.data.l[2]));
+      XFlush(dpy_);
+    }
+  }
+
+  bool readListedTypes(::Window source, std::string& out) {
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(dpy_, source, xdndTypeList_, 0, 1024, False, XA_ATOM, &type, &format, &n,
+                       &after, &data);
+    if (!data) return false;
+    out.assign(reinterpret_cast<char*>(data), n * sizeof(long));
+    XFree(data);
+    return true;
+  }
+
+  void dropArrived(const XSelectionEvent& e) {
+    if (drag_.source == 0 || e.requestor != drag_.window) return;
+    std::string list;
+    bool taken = false;
+    if (e.property != None && readProperty(drag_.window, dropProperty_, list))
+      taken = postDrop(drag_.root, filesOfUriList(list, localHostName()));
+    sendDrag(drag_.source, xdndFinished_,
+             {static_cast<long>(drag_.window), taken ? 1L : 0L,
+              taken ? static_cast<long>(xdndActionCopy_) : 0L, 0, 0});
+    drag_ = Drag{};
+  }
+
+  void sendDrag(::Window to, Atom type, std::array<long, 5> data) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.display = dpy_;
+    ev.xclient.window = to;
+    ev.xclient.message_type = type;
+    ev.xclient.format = 32;
+    for (std::size_t i = 0; i < data.size(); ++i) ev.xclient.data.l[i] = data[i];
+    XSendEvent(dpy_, to, False, NoEventMask, &ev);
+    XFlush(dpy_);
+  }
+
+  ::Cursor xCursor(Cursor c) {
+    const auto id = static_cast<std::uint32_t>(c);
+    if (auto it = cursors_.find(id); it != cursors_.end()) return it->second;
+    ::Cursor xc = None;
+    const CursorKind kind = cursorKind(c);
+    for (const auto& s : kCursors)
+      if (s.kind == kind) xc = XCreateFontCursor(dpy_, s.font);
+    if (xc == None) {
+      CursorImage blank{1, 1, {0, 0}, {CursorImage::transparent}};
+      const CursorImage* img = kind == CursorKind::program ? cursorImage(c) : &blank;
+      if (!img) img = &blank;
+      xc = pixmapCursor(*img);
+    }
+    cursors_[id] = xc;
+    return xc;
+  }
+
+  ::Cursor pixmapCursor(const CursorImage& img) {
+    const int stride = (img.width + 7) / 8;
+    std::vector<char> source(static_cast<std::size_t>(stride) * img.height, 0);
+    std::vector<char> mask(source.size(), 0);
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        const auto v = img.shape[static_cast<std::size_t>(y) * img.width + x];
+        const std::size_t byte = static_cast<std::size_t>(y) * stride + x / 8;
+        const char bit = static_cast<char>(1 << (x % 8));
+        if (v != CursorImage::transparent) mask[byte] |= bit;
+        if (v == CursorImage::black || v == CursorImage::invert) source[byte] |= bit;
+      }
+    const unsigned w = static_cast<unsigned>(img.width), h = static_cast<unsigned>(img.height);
+    Pixmap sp = XCreateBitmapFromData(dpy_, root_, source.data(), w, h);
+    Pixmap mp = XCreateBitmapFromData(dpy_, root_, mask.data(), w, h);
+    XColor black{}, white{};
+    white.red = white.green = white.blue = 0xFFFF;
+    ::Cursor xc =
+        XCreatePixmapCursor(dpy_, sp, mp, &black, &white, static_cast<unsigned>(img.hotSpot.x),
+                            static_cast<unsigned>(img.hotSpot.y));
+    XFreePixmap(dpy_, sp);
+    XFreePixmap(dpy_, mp);
+    return xc;
+  }
+
+  ::Display* dpy_;
+  int screen_ = 0;
+  ::Window root_ = 0;
+  Visual* visual_ = nullptr;
+  int depth_ = 24;
+  GC gc_{};
+  Atom wmProtocols_ = 0, wmDelete_ = 0, clipboard_ = 0, targets_ = 0, utf8_ = 0, property_ = 0;
+  Atom bmp_ = 0;
+  Atom xdndAware_ = 0, xdndEnter_ = 0, xdndPosition_ = 0, xdndStatus_ = 0, xdndLeave_ = 0,
+       xdndDrop_ = 0, xdndFinished_ = 0, xdndSelection_ = 0, xdndTypeList_ = 0, xdndActionCopy_ = 0,
+       uriList_ = 0, dropProperty_ = 0;
+  // The drag another program has over one of our windows.
+  struct Drag {
+    ::Window source = 0;
+    ::Window window = 0;  // ours, under the pointer
+    bool files = false;   // it offers a file list
+    bool accepted = false;
+    Point root;
+  };
+  Drag drag_;
+  ::Window selectionOwner_ = 0;
+  ::Cursor shownCursor_ = None;
+  std::map<Window, ::Window> windows_;
+  std::map<::Window, Window> byX_;
+  std::map<Window, bool> mapped_;
+  std::map<Window, Surface> shown_;
+  std::map<Window, Rect> xArea_;  // where the X window is, as asked or reported
+  std::map<Window, Rect> moved_;  // reported while reading events
+  std::map<std::uint32_t, ::Cursor> cursors_;
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> makeX11Backend(const std::string& displayName) {
-    static const bool threads = XInitThreads() != 0;
-    (void)threads;
-    ::Display* d = XOpenDisplay(displayName.c_str());
-    if (!d) return nullptr;
-    if (DefaultDepth(d, DefaultScreen(d)) < 24 || DefaultVisual(d, DefaultScreen(d))->c_class != TrueColor) {
-        XCloseDisplay(d);
-        return nullptr;
-    }
-    return std::make_unique<X11Backend>(d);
+  static const bool threads = XInitThreads() != 0;
+  (void)threads;
+  ::Display* d = XOpenDisplay(displayName.c_str());
+  if (!d) return nullptr;
+  if (DefaultDepth(d, DefaultScreen(d)) < 24 ||
+      DefaultVisual(d, DefaultScreen(d))->c_class != TrueColor) {
+    XCloseDisplay(d);
+    return nullptr;
+  }
+  return std::make_unique<X11Backend>(d);
 }
 
 }  // namespace pl::detail

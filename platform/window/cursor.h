@@ -15,11 +15,11 @@ enum class CursorKind { arrow, wait, cross, sizeAll, hand, ibeam, blank, program
 
 // A program cursor: one byte per pixel, rows top-down.
 struct CursorImage {
-    enum : std::uint8_t { transparent = 0, black = 1, white = 2, invert = 3 };
-    int width = 0;
-    int height = 0;
-    Point hotSpot;
-    std::vector<std::uint8_t> shape;
+  enum : std::uint8_t { transparent = 0, black = 1, white = 2, invert = 3 };
+  int width = 0;
+  int height = 0;
+  Point hotSpot;
+  std::vector<std::uint8_t> shape;
 };
 
 // The same handle every time for a kind.

@@ -27,7 +27,7 @@ inline constexpr unsigned byPosition = 0x0400;
 inline constexpr unsigned separator = 0x0800;
 }  // namespace mf
 
-Menu createMenu();       // a menu bar
+Menu createMenu();  // a menu bar
 Menu createPopupMenu();
 // Destroys the menu and its sub-menus; false for an unknown menu.
 bool destroyMenu(Menu m);
@@ -50,7 +50,7 @@ int enableMenuItem(Menu m, unsigned item, unsigned flags);
 int checkMenuItem(Menu m, unsigned item, unsigned flags);
 // The item's flags (mf::popup for a sub-menu) or -1.
 int menuState(Menu m, unsigned item, unsigned flags);
-int menuItemCount(Menu m);  // -1 for an unknown menu
+int menuItemCount(Menu m);             // -1 for an unknown menu
 int menuItemId(Menu m, int position);  // -1 for a sub-menu, a separator or none
 Menu subMenu(Menu m, int position);
 std::string menuString(Menu m, unsigned item, unsigned flags);
@@ -85,9 +85,9 @@ inline constexpr unsigned control = 0x08;
 inline constexpr unsigned alt = 0x10;
 }  // namespace fv
 struct Accelerator {
-    unsigned flags = fv::virtualKey;
-    int key = 0;
-    int command = 0;
+  unsigned flags = fv::virtualKey;
+  int key = 0;
+  int command = 0;
 };
 Accelerators createAcceleratorTable(const std::vector<Accelerator>& entries);
 bool destroyAcceleratorTable(Accelerators a);

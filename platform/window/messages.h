@@ -7,49 +7,50 @@
 namespace pl::msg {
 
 inline constexpr std::uint32_t none = 0x0000;
-inline constexpr std::uint32_t create = 0x0001;       // lparam: const CreateParams*
+inline constexpr std::uint32_t create = 0x0001;  // lparam: const CreateParams*
 inline constexpr std::uint32_t destroy = 0x0002;
-inline constexpr std::uint32_t finalDestroy = 0x0003; // last message a window gets
-inline constexpr std::uint32_t move = 0x0004;         // lparam: client origin (x, y)
-inline constexpr std::uint32_t size = 0x0005;         // wparam: sizeKind, lparam: (w, h)
-inline constexpr std::uint32_t activate = 0x0006;     // wparam: activeState, lparam: other window
-inline constexpr std::uint32_t setFocus = 0x0007;     // wparam: window losing focus
-inline constexpr std::uint32_t killFocus = 0x0008;    // wparam: window getting focus
-inline constexpr std::uint32_t enable = 0x0009;       // wparam: 1 enabled
-inline constexpr std::uint32_t setText = 0x000A;      // lparam: const char*
+inline constexpr std::uint32_t finalDestroy = 0x0003;  // last message a window gets
+inline constexpr std::uint32_t move = 0x0004;          // lparam: client origin (x, y)
+inline constexpr std::uint32_t size = 0x0005;          // wparam: sizeKind, lparam: (w, h)
+inline constexpr std::uint32_t activate = 0x0006;      // wparam: activeState, lparam: other window
+inline constexpr std::uint32_t setFocus = 0x0007;      // wparam: window losing focus
+inline constexpr std::uint32_t killFocus = 0x0008;     // wparam: window getting focus
+inline constexpr std::uint32_t enable = 0x0009;        // wparam: 1 enabled
+inline constexpr std::uint32_t setText = 0x000A;       // lparam: const char*
 inline constexpr std::uint32_t paint = 0x000B;
 inline constexpr std::uint32_t eraseBackground = 0x000C;  // wparam: device context
 inline constexpr std::uint32_t close = 0x000D;
-inline constexpr std::uint32_t quit = 0x000E;         // wparam: exit code
-inline constexpr std::uint32_t showWindow = 0x000F;   // wparam: 1 shown
-inline constexpr std::uint32_t setCursor = 0x0010;    // wparam: window, lparam: (hit, message)
-inline constexpr std::uint32_t mouseActivate = 0x0011;  // wparam: top window, lparam: (hit, msg)
+inline constexpr std::uint32_t quit = 0x000E;              // wparam: exit code
+inline constexpr std::uint32_t showWindow = 0x000F;        // wparam: 1 shown
+inline constexpr std::uint32_t setCursor = 0x0010;         // wparam: window, lparam: (hit, message)
+inline constexpr std::uint32_t mouseActivate = 0x0011;     // wparam: top window, lparam: (hit, msg)
 inline constexpr std::uint32_t positionChanging = 0x0012;  // lparam: WindowPosition*
 inline constexpr std::uint32_t positionChanged = 0x0013;   // lparam: const WindowPosition*
-inline constexpr std::uint32_t hitTest = 0x0014;      // lparam: screen (x, y); result: hit::
-inline constexpr std::uint32_t captureChanged = 0x0015;  // lparam: new capture window
+inline constexpr std::uint32_t hitTest = 0x0014;           // lparam: screen (x, y); result: hit::
+inline constexpr std::uint32_t captureChanged = 0x0015;    // lparam: new capture window
 inline constexpr std::uint32_t activateApp = 0x0016;
 inline constexpr std::uint32_t drawItem = 0x0017;
 inline constexpr std::uint32_t measureItem = 0x0018;
 inline constexpr std::uint32_t controlColour = 0x0019;  // wparam: dc, lparam: control
 
-inline constexpr std::uint32_t keyDown = 0x0100;   // wparam: key code, lparam: key word
+inline constexpr std::uint32_t keyDown = 0x0100;  // wparam: key code, lparam: key word
 inline constexpr std::uint32_t keyUp = 0x0101;
-inline constexpr std::uint32_t character = 0x0102; // wparam: character, lparam: key word
+inline constexpr std::uint32_t character = 0x0102;  // wparam: character, lparam: key word
 inline constexpr std::uint32_t sysKeyDown = 0x0104;
 inline constexpr std::uint32_t sysKeyUp = 0x0105;
 inline constexpr std::uint32_t sysCharacter = 0x0106;
 inline constexpr std::uint32_t firstKey = keyDown;
 inline constexpr std::uint32_t lastKey = 0x0107;
 
-inline constexpr std::uint32_t command = 0x0111;      // wparam: (id, source), lparam: control
-inline constexpr std::uint32_t sysCommand = 0x0112;   // wparam: sc::
-inline constexpr std::uint32_t timer = 0x0113;        // wparam: id, lparam: TimerProc
-inline constexpr std::uint32_t initMenu = 0x0116;     // wparam: menu
+inline constexpr std::uint32_t command = 0x0111;        // wparam: (id, source), lparam: control
+inline constexpr std::uint32_t sysCommand = 0x0112;     // wparam: sc::
+inline constexpr std::uint32_t timer = 0x0113;          // wparam: id, lparam: TimerProc
+inline constexpr std::uint32_t initMenu = 0x0116;       // wparam: menu
 inline constexpr std::uint32_t initMenuPopup = 0x0117;  // wparam: menu, lparam: (position, 0)
-inline constexpr std::uint32_t menuSelect = 0x011F;  // wparam: (id or position, flags), lparam: menu
+inline constexpr std::uint32_t menuSelect =
+    0x011F;  // wparam: (id or position, flags), lparam: menu
 
-inline constexpr std::uint32_t mouseMove = 0x0200;   // wparam: key flags, lparam: client (x, y)
+inline constexpr std::uint32_t mouseMove = 0x0200;  // wparam: key flags, lparam: client (x, y)
 inline constexpr std::uint32_t leftDown = 0x0201;
 inline constexpr std::uint32_t leftUp = 0x0202;
 inline constexpr std::uint32_t leftDouble = 0x0203;

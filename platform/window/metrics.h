@@ -5,28 +5,28 @@
 namespace pl {
 
 enum class Metric {
-    screenWidth,
-    screenHeight,
-    borderWidth,        // thin frame (ws::border)
-    borderHeight,
-    dialogFrameWidth,   // ws::dialogFrame or a caption without sizing frame
-    dialogFrameHeight,
-    frameWidth,         // ws::sizingFrame
-    frameHeight,
-    captionHeight,
-    menuHeight,
-    iconWidth,
-    iconHeight,
-    cursorWidth,
-    cursorHeight,
-    doubleClickWidth,   // how far a second click may be from the first
-    doubleClickHeight,
-    mouseButtons,
-    mouseWheel,         // 1 when the pointer has a wheel
-    scrollBarWidth,
-    scrollBarHeight,
-    minimumWidth,       // smallest top-level window
-    minimumHeight,
+  screenWidth,
+  screenHeight,
+  borderWidth,  // thin frame (ws::border)
+  borderHeight,
+  dialogFrameWidth,  // ws::dialogFrame or a caption without sizing frame
+  dialogFrameHeight,
+  frameWidth,  // ws::sizingFrame
+  frameHeight,
+  captionHeight,
+  menuHeight,
+  iconWidth,
+  iconHeight,
+  cursorWidth,
+  cursorHeight,
+  doubleClickWidth,  // how far a second click may be from the first
+  doubleClickHeight,
+  mouseButtons,
+  mouseWheel,  // 1 when the pointer has a wheel
+  scrollBarWidth,
+  scrollBarHeight,
+  minimumWidth,  // smallest top-level window
+  minimumHeight,
 };
 
 int systemMetric(Metric m);

@@ -13,151 +13,155 @@ using namespace detail;
 namespace detail {
 
 void copySurface(Surface& dst, const Surface& src, int x, int y) {
-    const Rect target = Rect{x, y, x + src.width(), y + src.height()}.intersect(dst.bounds());
-    for (int row = target.top; row < target.bottom; ++row)
-        std::copy_n(src.row(row - y) + (target.left - x), target.width(), dst.row(row) + target.left);
+  const Rect target = Rect{x, y, x + src.width(), y + src.height()}.intersect(dst.bounds());
+  for (int row = target.top; row < target.bottom; ++row)
+    std::copy_n(src.row(row - y) + (target.left - x), target.width(), dst.row(row) + target.left);
 }
 
 }  // namespace detail
 
 bool invalidateRegion(Window w, const Region& area, bool erase) {
-    WindowData* d = find(w);
-    if (!d || !d->surface) return false;
-    const Region part = area.intersect(Region(d->surface->bounds()));
-    if (part.empty()) return true;
-    d->update = d->update.unite(part);
-    if (erase) d->erase = true;
-    if (d->queue) d->queue->wake();
-    return true;
+  WindowData* d = find(w);
+  if (!d || !d->surface) return false;
+  const Region part = area.intersect(Region(d->surface->bounds()));
+  if (part.empty()) return true;
+  d->update = d->update.unite(part);
+  if (erase) d->erase = true;
+  if (d->queue) d->queue->wake();
+  return true;
 }
 
 bool invalidateRect(Window w, const Rect* r, bool erase) {
-    WindowData* d = find(w);
-    if (!d || !d->surface) return false;
-    return invalidateRegion(w, Region(r ? *r : d->surface->bounds()), erase);
+  WindowData* d = find(w);
+  if (!d || !d->surface) return false;
+  return invalidateRegion(w, Region(r ? *r : d->surface->bounds()), erase);
 }
 
 bool validateRect(Window w, const Rect* r) {
-    WindowData* d = find(w);
-    if (!d) return false;
-    if (!r) d->update = Region();
-    else d->update = d->update.subtract(Region(*r));
-    if (d->update.empty()) d->erase = false;
-    return true;
+  WindowData* d = find(w);
+  if (!d) return false;
+  if (!r)
+    d->update = Region();
+  else
+    d->update = d->update.subtract(Region(*r));
+  if (d->update.empty()) d->erase = false;
+  return true;
 }
 
 bool updateRect(Window w, Rect& r) {
-    WindowData* d = find(w);
-    r = d ? d->update.bounds() : Rect{};
-    return !r.empty();
+  WindowData* d = find(w);
+  r = d ? d->update.bounds() : Rect{};
+  return !r.empty();
 }
 
 Region updateRegion(Window w) {
-    WindowData* d = find(w);
-    return d ? d->update : Region();
+  WindowData* d = find(w);
+  return d ? d->update : Region();
 }
 
 void updateWindow(Window w) {
-    WindowData* d = find(w);
-    if (d && !d->update.empty() && isVisible(w)) sendMessage(w, msg::paint, 0, 0);
+  WindowData* d = find(w);
+  if (d && !d->update.empty() && isVisible(w)) sendMessage(w, msg::paint, 0, 0);
 }
 
 Hdc getDC(Window w) {
-    WindowData* d = find(w);
-    if (!d || !d->surface) return 0;
-    markDirty(w);
-    if (d->cls->wc.style & cs::ownDC) {
-        if (!d->ownDc) d->ownDc = createSurfaceDc(d->surface);
-        return d->ownDc;
-    }
-    if (d->cls->wc.style & cs::classDC) {
-        Hdc& dc = d->cls->classDc;
-        if (!dc || !isDc(dc)) dc = createSurfaceDc(d->surface);
-        else setDcSurface(dc, d->surface, {});
-        clearDcVisibleRegion(dc);
-        return dc;
-    }
-    const Hdc dc = createSurfaceDc(d->surface);
-    if (dc) d->lentDcs.push_back(dc);
+  WindowData* d = find(w);
+  if (!d || !d->surface) return 0;
+  markDirty(w);
+  if (d->cls->wc.style & cs::ownDC) {
+    if (!d->ownDc) d->ownDc = createSurfaceDc(d->surface);
+    return d->ownDc;
+  }
+  if (d->cls->wc.style & cs::classDC) {
+    Hdc& dc = d->cls->classDc;
+    if (!dc || !isDc(dc))
+      dc = createSurfaceDc(d->surface);
+    else
+      setDcSurface(dc, d->surface, {});
+    clearDcVisibleRegion(dc);
     return dc;
+  }
+  const Hdc dc = createSurfaceDc(d->surface);
+  if (dc) d->lentDcs.push_back(dc);
+  return dc;
 }
 
 bool releaseDC(Window w, Hdc dc) {
-    WindowData* d = find(w);
-    if (!d || !dc) return false;
-    markDirty(w);
-    if (dc == d->ownDc || dc == d->cls->classDc) return true;
-    auto it = std::find(d->lentDcs.begin(), d->lentDcs.end(), dc);
-    if (it == d->lentDcs.end()) return false;
-    d->lentDcs.erase(it);
-    deleteDc(dc);
-    return true;
+  WindowData* d = find(w);
+  if (!d || !dc) return false;
+  markDirty(w);
+  if (dc == d->ownDc || dc == d->cls->classDc) return true;
+  auto it = std::find(d->lentDcs.begin(), d->lentDcs.end(), dc);
+  if (it == d->lentDcs.end()) return false;
+  d->lentDcs.erase(it);
+  deleteDc(dc);
+  return true;
 }
 
 PaintInfo beginPaint(Window w) {
-    PaintInfo info;
-    WindowData* d = find(w);
-    if (!d) return info;
-    info.dc = getDC(w);
-    const Region area = d->update;
-    info.paint = area.bounds();
-    if (info.dc) setDcVisibleRegion(info.dc, area);
-    if (d->erase) {
-        d->erase = false;
-        info.erase = sendMessage(w, msg::eraseBackground, static_cast<WParam>(info.dc), 0) == 0;
-    }
-    if ((d = find(w))) d->update = Region();
-    return info;
+  PaintInfo info;
+  WindowData* d = find(w);
+  if (!d) return info;
+  info.dc = getDC(w);
+  const Region area = d->update;
+  info.paint = area.bounds();
+  if (info.dc) setDcVisibleRegion(info.dc, area);
+  if (d->erase) {
+    d->erase = false;
+    info.erase = sendMessage(w, msg::eraseBackground, static_cast<WParam>(info.dc), 0) == 0;
+  }
+  if ((d = find(w))) d->update = Region();
+  return info;
 }
 
 void endPaint(Window w, const PaintInfo& info) {
-    if (info.dc && isDc(info.dc)) clearDcVisibleRegion(info.dc);
-    if (info.dc) releaseDC(w, info.dc);
-    markDirty(w);
+  if (info.dc && isDc(info.dc)) clearDcVisibleRegion(info.dc);
+  if (info.dc) releaseDC(w, info.dc);
+  markDirty(w);
 }
 
 SurfacePtr windowSurface(Window w) {
-    WindowData* d = find(w);
-    return d ? d->surface : nullptr;
+  WindowData* d = find(w);
+  return d ? d->surface : nullptr;
 }
 
 Surface composeWindow(Window w) {
-    WindowData* d = find(w);
-    if (!d || !d->surface) return {};
-    Surface out = *d->surface;
-    for (auto it = d->children.rbegin(); it != d->children.rend(); ++it) {
-        WindowData* c = find(*it);
-        if (!c || !(c->style & ws::visible)) continue;
-        const Rect cr = clientRectOf(*c);
-        copySurface(out, composeWindow(*it), cr.left, cr.top);
-    }
-    return out;
+  WindowData* d = find(w);
+  if (!d || !d->surface) return {};
+  Surface out = *d->surface;
+  for (auto it = d->children.rbegin(); it != d->children.rend(); ++it) {
+    WindowData* c = find(*it);
+    if (!c || !(c->style & ws::visible)) continue;
+    const Rect cr = clientRectOf(*c);
+    copySurface(out, composeWindow(*it), cr.left, cr.top);
+  }
+  return out;
 }
 
 namespace detail {
 
 void markDirty(Window w) {
-    const Window top = topLevelOf(w);
-    if (top == kNoWindow) return;
-    auto& r = registry();
-    std::lock_guard lock(r.mutex);
-    if (std::find(r.dirtyTops.begin(), r.dirtyTops.end(), top) == r.dirtyTops.end())
-        r.dirtyTops.push_back(top);
+  const Window top = topLevelOf(w);
+  if (top == kNoWindow) return;
+  auto& r = registry();
+  std::lock_guard lock(r.mutex);
+  if (std::find(r.dirtyTops.begin(), r.dirtyTops.end(), top) == r.dirtyTops.end())
+    r.dirtyTops.push_back(top);
 }
 
 void presentDirty() {
-    auto& r = registry();
-    std::vector<Window> dirty;
-    {
-        std::lock_guard lock(r.mutex);
-        dirty.swap(r.dirtyTops);
-    }
-    if (dirty.empty() || !backend().showsWindows()) return;
-    for (Window t : dirty) {
-        WindowData* d = find(t);
-        if (!d || !(d->style & ws::visible)) continue;
-        backend().present(*d, composeShown(t));
-    }
+  auto& r = registry();
+  std::vector<Window> dirty;
+  {
+    std::lock_guard lock(r.mutex);
+    dirty.swap(r.dirtyTops);
+  }
+  if (dirty.empty() || !backend().showsWindows()) return;
+  for (Window t : dirty) {
+    WindowData* d = find(t);
+    if (!d || !(d->style & ws::visible)) continue;
+    backend().present(*d, composeShown(t));
+  }
 }
 
 void invalidateAll(WindowData& d) { invalidateRect(d.handle, nullptr, true); }

@@ -22,128 +22,128 @@ namespace pl::detail {
 class Backend;
 
 struct ClassData {
-    WindowClass wc;
-    Hdc classDc = 0;
+  WindowClass wc;
+  Hdc classDc = 0;
 };
 
 // One event of the display: what a backend reads from the server or a test
 // injects. Positions are on the screen.
 struct InputEvent {
-    enum class Kind { move, buttonDown, buttonUp, wheel, keyDown, keyUp };
-    Kind kind = Kind::move;
-    Point screen;
-    int button = 0;           // 1 left, 2 right, 3 middle
-    int delta = 0;            // wheel
-    int keyCode = 0;
-    int repeat = 1;
-    std::uint32_t character = 0;  // what a key down types, 0 none
-    std::uint32_t time = 0;
+  enum class Kind { move, buttonDown, buttonUp, wheel, keyDown, keyUp };
+  Kind kind = Kind::move;
+  Point screen;
+  int button = 0;  // 1 left, 2 right, 3 middle
+  int delta = 0;   // wheel
+  int keyCode = 0;
+  int repeat = 1;
+  std::uint32_t character = 0;  // what a key down types, 0 none
+  std::uint32_t time = 0;
 };
 
 struct TimerData {
-    Window window = kNoWindow;
-    std::uintptr_t id = 0;
-    unsigned interval = 0;
-    TimerProc proc = nullptr;
-    std::uint64_t due = 0;
-    std::uint64_t serial = 0;  // creation order breaks ties
+  Window window = kNoWindow;
+  std::uintptr_t id = 0;
+  unsigned interval = 0;
+  TimerProc proc = nullptr;
+  std::uint64_t due = 0;
+  std::uint64_t serial = 0;  // creation order breaks ties
 };
 
 struct ThreadQueue;
 
 struct SentItem {
-    Message message;
-    ThreadQueue* sender = nullptr;
-    LResult result = 0;
-    bool done = false;
+  Message message;
+  ThreadQueue* sender = nullptr;
+  LResult result = 0;
+  bool done = false;
 };
 
 struct ThreadQueue {
-    std::mutex mutex;  // guards posted, sent, quit (other threads post)
-    std::condition_variable changed;
-    std::deque<Message> posted;
-    std::deque<SentItem*> sent;
-    bool quit = false;
-    int quitCode = 0;
-    int wakeRead = -1;
-    int wakeWrite = -1;
-    std::thread::id thread;
+  std::mutex mutex;  // guards posted, sent, quit (other threads post)
+  std::condition_variable changed;
+  std::deque<Message> posted;
+  std::deque<SentItem*> sent;
+  bool quit = false;
+  int quitCode = 0;
+  int wakeRead = -1;
+  int wakeWrite = -1;
+  std::thread::id thread;
 
-    // Owned by the queue's thread.
-    std::deque<InputEvent> input;      // raw display events not yet turned into messages
-    std::deque<Message> inputMessages; // input turned into messages, not yet taken
-    std::function<void()> idleHook;
-    bool inIdleHook = false;
-    std::vector<TimerData> timers;
-    std::uint64_t timerSerial = 0;
-    std::uintptr_t nextThreadTimer = 0x7FFF0000u;
-    std::uint32_t lastTime = 0;
-    Point lastPoint;
-    int sendDepthFromOther = 0;
+  // Owned by the queue's thread.
+  std::deque<InputEvent> input;       // raw display events not yet turned into messages
+  std::deque<Message> inputMessages;  // input turned into messages, not yet taken
+  std::function<void()> idleHook;
+  bool inIdleHook = false;
+  std::vector<TimerData> timers;
+  std::uint64_t timerSerial = 0;
+  std::uintptr_t nextThreadTimer = 0x7FFF0000u;
+  std::uint32_t lastTime = 0;
+  Point lastPoint;
+  int sendDepthFromOther = 0;
 
-    ThreadQueue();
-    ~ThreadQueue();
-    void wake();
-    void drainWake();
+  ThreadQueue();
+  ~ThreadQueue();
+  void wake();
+  void drainWake();
 };
 
 struct WindowData {
-    Window handle = kNoWindow;
-    std::shared_ptr<ClassData> cls;
-    WindowProc proc = nullptr;
-    std::string title;
-    std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
-    Window parent = kNoWindow;  // children only
-    Window owner = kNoWindow;   // top-level only
-    int id = 0;
-    std::uintptr_t user = 0;
-    Rect rect;                   // outer; screen (top-level) or parent client (child)
-    std::vector<Window> children;  // top first
-    SurfacePtr surface;
-    Region update;               // client coordinates
-    Hdc ownDc = 0;               // cs::ownDC: kept for the window's life
-    std::vector<Hdc> lentDcs;    // contexts handed out and not released
-    bool erase = false;
-    Menu menu = kNoMenu;
-    bool acceptFiles = false;
-    Rect normalRect;             // restored outer rectangle
-    int showState = sw::normal;  // sw::normal, sw::minimized, sw::maximized
-    ThreadQueue* queue = nullptr;
-    bool destroying = false;
-    bool created = false;        // msg::create answered
+  Window handle = kNoWindow;
+  std::shared_ptr<ClassData> cls;
+  WindowProc proc = nullptr;
+  std::string title;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  Window parent = kNoWindow;  // children only
+  Window owner = kNoWindow;   // top-level only
+  int id = 0;
+  std::uintptr_t user = 0;
+  Rect rect;                     // outer; screen (top-level) or parent client (child)
+  std::vector<Window> children;  // top first
+  SurfacePtr surface;
+  Region update;             // client coordinates
+  Hdc ownDc = 0;             // cs::ownDC: kept for the window's life
+  std::vector<Hdc> lentDcs;  // contexts handed out and not released
+  bool erase = false;
+  Menu menu = kNoMenu;
+  bool acceptFiles = false;
+  Rect normalRect;             // restored outer rectangle
+  int showState = sw::normal;  // sw::normal, sw::minimized, sw::maximized
+  ThreadQueue* queue = nullptr;
+  bool destroying = false;
+  bool created = false;  // msg::create answered
 };
 
 // Display focus state, shared by the display thread's windows.
 struct InputState {
-    Window focus = kNoWindow;
-    Window active = kNoWindow;
-    Window capture = kNoWindow;
-    std::uint8_t down[256] = {};
-    std::uint8_t toggled[256] = {};
-    Point cursor;
-    // Last button press, for double clicks.
-    Window lastPressWindow = kNoWindow;
-    int lastPressButton = 0;
-    std::uint32_t lastPressTime = 0;
-    Point lastPressPoint;
-    bool lastPressWasDouble = false;
+  Window focus = kNoWindow;
+  Window active = kNoWindow;
+  Window capture = kNoWindow;
+  std::uint8_t down[256] = {};
+  std::uint8_t toggled[256] = {};
+  Point cursor;
+  // Last button press, for double clicks.
+  Window lastPressWindow = kNoWindow;
+  int lastPressButton = 0;
+  std::uint32_t lastPressTime = 0;
+  Point lastPressPoint;
+  bool lastPressWasDouble = false;
 };
 
 struct Registry {
-    std::recursive_mutex mutex;
-    std::map<std::uint32_t, std::unique_ptr<WindowData>> windows;
-    std::uint32_t nextWindow = 1;
-    std::vector<Window> topLevels;  // top first
-    std::map<std::string, std::shared_ptr<ClassData>> classes;  // by lower-case name
-    std::map<std::string, std::uint32_t> registeredMessages;
-    std::uint32_t nextRegistered = msg::firstRegistered;
-    std::vector<std::shared_ptr<ThreadQueue>> queues;
-    std::unique_ptr<Backend> backend;
-    InputState input;
-    ThreadQueue* displayQueue = nullptr;  // the thread that gets display input
-    std::vector<Window> dirtyTops;        // to copy to the display
-    int nextDefaultPosition = 0;
+  std::recursive_mutex mutex;
+  std::map<std::uint32_t, std::unique_ptr<WindowData>> windows;
+  std::uint32_t nextWindow = 1;
+  std::vector<Window> topLevels;                              // top first
+  std::map<std::string, std::shared_ptr<ClassData>> classes;  // by lower-case name
+  std::map<std::string, std::uint32_t> registeredMessages;
+  std::uint32_t nextRegistered = msg::firstRegistered;
+  std::vector<std::shared_ptr<ThreadQueue>> queues;
+  std::unique_ptr<Backend> backend;
+  InputState input;
+  ThreadQueue* displayQueue = nullptr;  // the thread that gets display input
+  std::vector<Window> dirtyTops;        // to copy to the display
+  int nextDefaultPosition = 0;
 };
 
 Registry& registry();
@@ -160,8 +160,8 @@ bool virtualClock();
 void advanceVirtualClock(std::uint64_t ms);
 
 // Geometry helpers.
-Rect frameInsets(const WindowData& d);  // left, top, right, bottom thickness
-Rect clientRectOf(const WindowData& d);   // in the same coordinates as d.rect
+Rect frameInsets(const WindowData& d);   // left, top, right, bottom thickness
+Rect clientRectOf(const WindowData& d);  // in the same coordinates as d.rect
 Point clientOriginOnScreen(const WindowData& d);
 void resizeSurface(WindowData& d, bool forceInvalidate);
 // Height of the drawn menu bar: 0 unless d is a top-level window with a menu.

@@ -53,21 +53,21 @@ void dropFiles(Window w, const std::vector<std::string>& paths, Point client);
 // ms of the window system's clock (timers run meanwhile).
 void answerMessageBox(int button, unsigned afterMs = 0);
 struct ShownMessageBox {
-    std::string text;
-    std::string caption;
-    unsigned type = 0;
-    Window owner = kNoWindow;
-    int answer = 0;
+  std::string text;
+  std::string caption;
+  unsigned type = 0;
+  Window owner = kNoWindow;
+  int answer = 0;
 };
 std::vector<ShownMessageBox> shownMessageBoxes();
 
 // Pop-up menus: the next tracked pop-up chooses that command (0 dismisses).
 void answerPopupMenu(int commandId);
 struct ShownPopup {
-    Menu menu = kNoMenu;
-    Point at;
-    Window owner = kNoWindow;
-    unsigned flags = 0;
+  Menu menu = kNoMenu;
+  Point at;
+  Window owner = kNoWindow;
+  unsigned flags = 0;
 };
 std::vector<ShownPopup> shownPopupMenus();
 // What a click on an item of the window's menu bar does: init messages, then

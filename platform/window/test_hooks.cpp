@@ -16,40 +16,40 @@ using namespace detail;
 namespace detail {
 
 void resetWindowSystem() {
-    auto& r = registry();
-    for (;;) {
-        std::vector<Window> tops;
-        {
-            std::lock_guard lock(r.mutex);
-            tops = r.topLevels;
-        }
-        if (tops.empty()) break;
-        for (Window t : tops) destroyWindow(t);
-        std::lock_guard lock(r.mutex);
-        if (r.topLevels == tops) break;
+  auto& r = registry();
+  for (;;) {
+    std::vector<Window> tops;
+    {
+      std::lock_guard lock(r.mutex);
+      tops = r.topLevels;
     }
+    if (tops.empty()) break;
+    for (Window t : tops) destroyWindow(t);
     std::lock_guard lock(r.mutex);
-    r.windows.clear();
-    r.topLevels.clear();
-    r.classes.clear();
-    r.registeredMessages.clear();
-    r.nextRegistered = msg::firstRegistered;
-    r.dirtyTops.clear();
-    r.input = InputState{};
-    r.nextDefaultPosition = 0;
-    for (auto& q : r.queues) {
-        {
-            std::lock_guard ql(q->mutex);
-            q->posted.clear();
-            q->sent.clear();
-            q->quit = false;
-        }
-        q->input.clear();
-        q->inputMessages.clear();
-        q->timers.clear();
-        q->idleHook = nullptr;
+    if (r.topLevels == tops) break;
+  }
+  std::lock_guard lock(r.mutex);
+  r.windows.clear();
+  r.topLevels.clear();
+  r.classes.clear();
+  r.registeredMessages.clear();
+  r.nextRegistered = msg::firstRegistered;
+  r.dirtyTops.clear();
+  r.input = InputState{};
+  r.nextDefaultPosition = 0;
+  for (auto& q : r.queues) {
+    {
+      std::lock_guard ql(q->mutex);
+      q->posted.clear();
+      q->sent.clear();
+      q->quit = false;
     }
-    r.displayQueue = nullptr;
+    q->input.clear();
+    q->inputMessages.clear();
+    q->timers.clear();
+    q->idleHook = nullptr;
+  }
+  r.displayQueue = nullptr;
 }
 
 }  // namespace detail
@@ -60,144 +60,146 @@ namespace {
 std::uint32_t now32() { return tickCount(); }
 
 void inject(InputEvent e) {
-    e.time = now32();
-    queueInput(e);
+  e.time = now32();
+  queueInput(e);
 }
 
 }  // namespace
 
 namespace {
 std::vector<void (*)()>& resetHooks() {
-    static std::vector<void (*)()> hooks;
-    return hooks;
+  static std::vector<void (*)()> hooks;
+  return hooks;
 }
 }  // namespace
 
 void addResetHook(void (*hook)()) {
-    auto& hooks = resetHooks();
-    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+  auto& hooks = resetHooks();
+  if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 void reset() {
-    resetWindowSystem();
-    resetMenus();
-    resetCursors();
-    resetClipboard();
-    resetResources();
-    resetMessageBoxes();
-    resetDrops();
-    trackMenusOnScreen(false);
-    installBackend(makeHeadlessBackend());
-    setVirtualClock(false);
-    for (auto hook : resetHooks()) hook();
+  resetWindowSystem();
+  resetMenus();
+  resetCursors();
+  resetClipboard();
+  resetResources();
+  resetMessageBoxes();
+  resetDrops();
+  trackMenusOnScreen(false);
+  installBackend(makeHeadlessBackend());
+  setVirtualClock(false);
+  for (auto hook : resetHooks()) hook();
 }
 
 bool useX11(const std::string& display) {
-    reset();
-    auto b = makeX11Backend(display);
-    if (!b) return false;
-    installBackend(std::move(b));
-    return true;
+  reset();
+  auto b = makeX11Backend(display);
+  if (!b) return false;
+  installBackend(std::move(b));
+  return true;
 }
 
 const char* backendName() {
-    static std::string name;
-    name = std::string(backend().name());
-    return name.c_str();
+  static std::string name;
+  name = std::string(backend().name());
+  return name.c_str();
 }
 
 void syncDisplay() {
-    presentDirty();
-    backend().sync();
+  presentDirty();
+  backend().sync();
 }
 
 void setScreenSize(int width, int height) {
-    if (backend().name() == "headless") installBackend(makeHeadlessBackend({width, height}));
+  if (backend().name() == "headless") installBackend(makeHeadlessBackend({width, height}));
 }
 
 void useVirtualClock(bool on) { setVirtualClock(on); }
 void advanceClock(unsigned ms) {
-    if (virtualClock()) advanceVirtualClock(ms);
+  if (virtualClock()) advanceVirtualClock(ms);
 }
 
 void mouseMove(Point screen) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::move;
-    e.screen = screen;
-    inject(e);
+  InputEvent e;
+  e.kind = InputEvent::Kind::move;
+  e.screen = screen;
+  inject(e);
 }
 
 namespace {
 void injectButton(InputEvent::Kind kind, int button, Point screen) {
-    InputEvent e;
-    e.kind = kind;
-    e.button = button;
-    e.screen = screen;
-    inject(e);
+  InputEvent e;
+  e.kind = kind;
+  e.button = button;
+  e.screen = screen;
+  inject(e);
 }
 }  // namespace
 
-void mouseDown(int button, Point screen) { injectButton(InputEvent::Kind::buttonDown, button, screen); }
+void mouseDown(int button, Point screen) {
+  injectButton(InputEvent::Kind::buttonDown, button, screen);
+}
 void mouseUp(int button, Point screen) { injectButton(InputEvent::Kind::buttonUp, button, screen); }
 
 void click(Window w, Point client, int button) {
-    const Point s = clientToScreen(w, client);
-    mouseMove(s);
-    mouseDown(button, s);
-    mouseUp(button, s);
+  const Point s = clientToScreen(w, client);
+  mouseMove(s);
+  mouseDown(button, s);
+  mouseUp(button, s);
 }
 
 void wheel(int delta, Point screen) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::wheel;
-    e.delta = delta;
-    e.screen = screen;
-    inject(e);
+  InputEvent e;
+  e.kind = InputEvent::Kind::wheel;
+  e.delta = delta;
+  e.screen = screen;
+  inject(e);
 }
 
 void keyDown(int keyCode, int repeat, std::uint32_t character) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::keyDown;
-    e.keyCode = keyCode;
-    e.repeat = repeat;
-    e.character = character;  // worked out when the key is taken, with the modifiers then
-    e.screen = registry().input.cursor;
-    inject(e);
+  InputEvent e;
+  e.kind = InputEvent::Kind::keyDown;
+  e.keyCode = keyCode;
+  e.repeat = repeat;
+  e.character = character;  // worked out when the key is taken, with the modifiers then
+  e.screen = registry().input.cursor;
+  inject(e);
 }
 
 void keyUp(int keyCode) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::keyUp;
-    e.keyCode = keyCode;
-    e.screen = registry().input.cursor;
-    inject(e);
+  InputEvent e;
+  e.kind = InputEvent::Kind::keyUp;
+  e.keyCode = keyCode;
+  e.screen = registry().input.cursor;
+  inject(e);
 }
 
 void typeText(std::string_view text) {
-    for (char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isupper(u)) {
-            keyDown(key::shift, 1, 0);
-            keyDown(u, 1, u);
-            keyUp(u);
-            keyUp(key::shift);
-        } else if (std::islower(u)) {
-            keyDown(std::toupper(u), 1, u);
-            keyUp(std::toupper(u));
-        } else if (std::isdigit(u) || c == ' ') {
-            keyDown(u, 1, u);
-            keyUp(u);
-        } else if (c == '\n' || c == '\r') {
-            keyDown(key::enter, 1, '\r');
-            keyUp(key::enter);
-        } else if (c == '\t') {
-            keyDown(key::tab, 1, '\t');
-            keyUp(key::tab);
-        } else {
-            keyDown(0, 1, u);
-            keyUp(0);
-        }
+  for (char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (std::isupper(u)) {
+      keyDown(key::shift, 1, 0);
+      keyDown(u, 1, u);
+      keyUp(u);
+      keyUp(key::shift);
+    } else if (std::islower(u)) {
+      keyDown(std::toupper(u), 1, u);
+      keyUp(std::toupper(u));
+    } else if (std::isdigit(u) || c == ' ') {
+      keyDown(u, 1, u);
+      keyUp(u);
+    } else if (c == '\n' || c == '\r') {
+      keyDown(key::enter, 1, '\r');
+      keyUp(key::enter);
+    } else if (c == '\t') {
+      keyDown(key::tab, 1, '\t');
+      keyUp(key::tab);
+    } else {
+      keyDown(0, 1, u);
+      keyUp(0);
     }
+  }
 }
 
 Surface windowPixels(Window w) { return composeWindow(w); }

@@ -30,24 +30,24 @@ using WindowProc = LResult (*)(Window, std::uint32_t message, WParam, LParam);
 using TimerProc = void (*)(Window, std::uint32_t message, std::uintptr_t id, std::uint32_t time);
 
 struct Message {
-    Window window = kNoWindow;
-    std::uint32_t id = 0;
-    WParam wparam = 0;
-    LParam lparam = 0;
-    std::uint32_t time = 0;  // ms of the window system's clock
-    Point point;             // pointer position on the screen when it was queued
-    std::uint32_t character = 0;  // key down: the character the key types (0 none)
+  Window window = kNoWindow;
+  std::uint32_t id = 0;
+  WParam wparam = 0;
+  LParam lparam = 0;
+  std::uint32_t time = 0;       // ms of the window system's clock
+  Point point;                  // pointer position on the screen when it was queued
+  std::uint32_t character = 0;  // key down: the character the key types (0 none)
 };
 
 constexpr std::uint16_t loWord(std::uintptr_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
 constexpr std::uint16_t hiWord(std::uintptr_t v) {
-    return static_cast<std::uint16_t>((v >> 16) & 0xFFFF);
+  return static_cast<std::uint16_t>((v >> 16) & 0xFFFF);
 }
 // Two 16-bit halves in one parameter word (low first), as mouse positions,
 // sizes and command words travel.
 constexpr std::uint32_t makeLong(int lo, int hi) {
-    return static_cast<std::uint32_t>((static_cast<std::uint32_t>(lo) & 0xFFFFu) |
-                                      ((static_cast<std::uint32_t>(hi) & 0xFFFFu) << 16));
+  return static_cast<std::uint32_t>((static_cast<std::uint32_t>(lo) & 0xFFFFu) |
+                                    ((static_cast<std::uint32_t>(hi) & 0xFFFFu) << 16));
 }
 constexpr LParam makeLParam(int lo, int hi) { return static_cast<LParam>(makeLong(lo, hi)); }
 constexpr WParam makeWParam(int lo, int hi) { return static_cast<WParam>(makeLong(lo, hi)); }

@@ -15,15 +15,15 @@ namespace pl::ui {
 // The UI font (the face programs know as "MS Sans Serif", 11-pixel em). It
 // lives as long as the process; never delete it.
 Hfont font();
-int lineHeight();    // cell height of the UI font
+int lineHeight();  // cell height of the UI font
 int textWidth(std::string_view plain);
 
 // A label with its mnemonic: "&File" shows "File" with the F underlined and
 // is chosen with Alt+F; "&&" shows one ampersand.
 struct Label {
-    std::string text;
-    int underline = -1;  // index in text, -1 none
-    char key = 0;        // upper case, 0 none
+  std::string text;
+  int underline = -1;  // index in text, -1 none
+  char key = 0;        // upper case, 0 none
 };
 Label splitLabel(std::string_view label);
 // A label's text up to a tab; what follows the tab (an accelerator's name)

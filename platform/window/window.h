@@ -28,8 +28,8 @@ inline constexpr std::uint32_t doubleClicks = 0x0008;      // send double-click 
 inline constexpr std::uint32_t ownDC = 0x0020;             // one device context per window
 inline constexpr std::uint32_t classDC = 0x0040;           // one device context per class
 inline constexpr std::uint32_t parentDC = 0x0080;
-inline constexpr std::uint32_t saveBits = 0x0800;          // keeps what it covers
-inline constexpr std::uint32_t byteAlignWindow = 0x2000;   // accepted, no effect here
+inline constexpr std::uint32_t saveBits = 0x0800;         // keeps what it covers
+inline constexpr std::uint32_t byteAlignWindow = 0x2000;  // accepted, no effect here
 }  // namespace cs
 
 // Window styles.
@@ -51,8 +51,8 @@ inline constexpr std::uint32_t systemMenu = 0x00080000u;
 inline constexpr std::uint32_t sizingFrame = 0x00040000u;
 inline constexpr std::uint32_t minimizeBox = 0x00020000u;
 inline constexpr std::uint32_t maximizeBox = 0x00010000u;
-inline constexpr std::uint32_t tabStop = 0x00010000u;      // a control Tab stops at (dialogs)
-inline constexpr std::uint32_t group = 0x00020000u;        // first control of a group (dialogs)
+inline constexpr std::uint32_t tabStop = 0x00010000u;  // a control Tab stops at (dialogs)
+inline constexpr std::uint32_t group = 0x00020000u;    // first control of a group (dialogs)
 inline constexpr std::uint32_t overlapped = 0x00000000u;
 inline constexpr std::uint32_t overlappedWindow =
     overlapped | caption | systemMenu | sizingFrame | minimizeBox | maximizeBox;
@@ -65,16 +65,16 @@ inline constexpr std::uint32_t modalFrame = 0x0001;
 inline constexpr std::uint32_t topMost = 0x0008;
 inline constexpr std::uint32_t acceptFiles = 0x0010;
 inline constexpr std::uint32_t toolWindow = 0x0080;
-inline constexpr std::uint32_t clientEdge = 0x0200;       // a control draws a sunken edge
+inline constexpr std::uint32_t clientEdge = 0x0200;  // a control draws a sunken edge
 }  // namespace wsx
 
 struct WindowClass {
-    std::string name;
-    std::uint32_t style = 0;
-    WindowProc proc = nullptr;
-    std::optional<Colour> background;  // erased with this colour; none: not erased
-    Cursor cursor = kNoCursor;         // shown over the client area; none: left as it is
-    std::string menuName;              // menu resource given to top-level windows
+  std::string name;
+  std::uint32_t style = 0;
+  WindowProc proc = nullptr;
+  std::optional<Colour> background;  // erased with this colour; none: not erased
+  Cursor cursor = kNoCursor;         // shown over the client area; none: left as it is
+  std::string menuName;              // menu resource given to top-level windows
 };
 
 // Registers a class; false when the name is taken (case-insensitive) or the
@@ -92,18 +92,18 @@ LResult defaultWindowProc(Window w, std::uint32_t message, WParam wp, LParam lp)
 inline constexpr int kUseDefault = static_cast<int>(0x80000000u);
 
 struct CreateParams {
-    std::string className;
-    std::string title;
-    std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
-    int x = kUseDefault;  // outer rectangle: screen position, or for a child the
-    int y = kUseDefault;  // position in the parent's client area
-    int width = kUseDefault;
-    int height = kUseDefault;
-    Window parent = kNoWindow;  // parent of a child, owner of a top-level window
-    Menu menu = kNoMenu;        // menu bar of a top-level window
-    int id = 0;                 // control id of a child
-    void* param = nullptr;      // handed to msg::create
+  std::string className;
+  std::string title;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  int x = kUseDefault;  // outer rectangle: screen position, or for a child the
+  int y = kUseDefault;  // position in the parent's client area
+  int width = kUseDefault;
+  int height = kUseDefault;
+  Window parent = kNoWindow;  // parent of a child, owner of a top-level window
+  Menu menu = kNoMenu;        // menu bar of a top-level window
+  int id = 0;                 // control id of a child
+  void* param = nullptr;      // handed to msg::create
 };
 
 // Creates a window: sends msg::create (a result of -1 refuses the window),
@@ -119,7 +119,7 @@ bool isWindow(Window w);
 // can see them or answer them.
 bool isHeadless();
 
-Window parentOf(Window w);        // the parent of a child; kNoWindow otherwise
+Window parentOf(Window w);  // the parent of a child; kNoWindow otherwise
 // Moves w, with its children, under another parent (re-parenting); a
 // newParent of kNoWindow makes it a top-level window. The position keeps its
 // numbers, now in the new parent's client area (on the screen for a top-level
@@ -129,10 +129,10 @@ Window parentOf(Window w);        // the parent of a child; kNoWindow otherwise
 // (nothing changed) when w or newParent is not a window, or newParent is w or
 // lies inside it.
 bool setParent(Window w, Window newParent);
-Window ownerOf(Window w);         // the owner of a top-level window
-Window topLevelOf(Window w);      // the top-level window that holds w
-std::vector<Window> childrenOf(Window w);   // top of the z-order first
-std::vector<Window> topLevelWindows();      // of this thread, top first
+Window ownerOf(Window w);                  // the owner of a top-level window
+Window topLevelOf(Window w);               // the top-level window that holds w
+std::vector<Window> childrenOf(Window w);  // top of the z-order first
+std::vector<Window> topLevelWindows();     // of this thread, top first
 Window childWithId(Window parent, int id);
 int idOf(Window w);
 std::string classNameOf(Window w);
@@ -159,7 +159,7 @@ inline constexpr int restore = 9;
 }  // namespace sw
 // Returns whether the window was visible before.
 bool showWindow(Window w, int how);
-bool isVisible(Window w);      // the window and all its parents are shown
+bool isVisible(Window w);  // the window and all its parents are shown
 bool isMinimized(Window w);
 bool isMaximized(Window w);
 // Returns whether the window was disabled before.
@@ -204,10 +204,10 @@ inline constexpr Window kNoTopMost{0xFFFFFFF3u};
 // What msg::positionChanging and msg::positionChanged carry; a procedure may
 // change the position and size in positionChanging.
 struct WindowPosition {
-    Window window = kNoWindow;
-    Window insertAfter = kNoWindow;
-    int x = 0, y = 0, width = 0, height = 0;
-    unsigned flags = 0;
+  Window window = kNoWindow;
+  Window insertAfter = kNoWindow;
+  int x = 0, y = 0, width = 0, height = 0;
+  unsigned flags = 0;
 };
 // insertAfter: a sibling, kTop, kBottom, kTopMost, kNoTopMost.
 bool setWindowPosition(Window w, Window insertAfter, int x, int y, int width, int height,
@@ -224,8 +224,8 @@ std::string windowText(Window w);
 
 // Placement of a top-level window.
 struct WindowPlacement {
-    int show = sw::normal;  // sw::normal, sw::minimized or sw::maximized
-    Rect normal;            // outer rectangle when restored
+  int show = sw::normal;  // sw::normal, sw::minimized or sw::maximized
+  Rect normal;            // outer rectangle when restored
 };
 WindowPlacement placementOf(Window w);
 bool setPlacement(Window w, const WindowPlacement& placement);
@@ -289,9 +289,9 @@ std::uint32_t tickCount();
 // ---- Painting and device contexts. A window's contexts are the drawing
 // layer's contexts on its client surface.
 struct PaintInfo {
-    Hdc dc = 0;          // clipped to the update region until endPaint
-    Rect paint;          // bounding rectangle of the update region, client coordinates
-    bool erase = false;  // true when erasing was asked and not done
+  Hdc dc = 0;          // clipped to the update region until endPaint
+  Rect paint;          // bounding rectangle of the update region, client coordinates
+  bool erase = false;  // true when erasing was asked and not done
 };
 // Sends msg::eraseBackground (wparam: the context) when erasing is due, then
 // validates the window.

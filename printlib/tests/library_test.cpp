@@ -31,7 +31,6 @@ TEST_F(Library, ExportsAllEightEntryPointsByName) {
   for (const char* name : yvdll::kEntryNames) EXPECT_NE(::dlsym(handle, name), nullptr) << name;
 }
 
-
 TEST_F(Library, DialogsNotBuiltYetEndAsCancelled) {
   EXPECT_EQ(entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr), 0);
   EXPECT_EQ(entry<SaveJpgDialogEntry>("dlg_save_jpg")(nullptr, nullptr), 0);
@@ -45,13 +44,19 @@ TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
     const char* told;
   } cases[] = {
       {"dlg_yv_print_control",
-       [](Library& l) { return l.entry<PrintControlDialogEntry>("dlg_yv_print_control")(nullptr, nullptr); },
+       [](Library& l) {
+         return l.entry<PrintControlDialogEntry>("dlg_yv_print_control")(nullptr, nullptr);
+       },
        "The printing control dialog is not built yet."},
       {"print_preview_win",
-       [](Library& l) { return l.entry<PrintPreviewEntry>("print_preview_win")(nullptr, nullptr, nullptr); },
+       [](Library& l) {
+         return l.entry<PrintPreviewEntry>("print_preview_win")(nullptr, nullptr, nullptr);
+       },
        "The print preview is not built yet."},
       {"dlg_yv_print_options",
-       [](Library& l) { return l.entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr); },
+       [](Library& l) {
+         return l.entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr);
+       },
        "The print options dialog is not built yet."},
   };
   for (const auto& c : cases) {
@@ -72,9 +77,9 @@ TEST_F(Library, FindsPaperNamesByTheirBeginning) {
   auto find = entry<FindPaperNameEntry>("find_printer_paper_name");
   auto release = entry<FreePaperNamesEntry>("free_printer_paper_names");
   const PaperCase cases[] = {
-      {"PDF file", "A4", 1},        {"PDF file", "A6", 1},      {"PostScript file", "Letter", 1},
-      {"PDF file", "A7", 0},        {"PDF file", "JIS", 0},     {"No such printer", "A4", 0},
-      {"pdf FILE", "A2", 1},        {"PDF file", "", 1},
+      {"PDF file", "A4", 1}, {"PDF file", "A6", 1},  {"PostScript file", "Letter", 1},
+      {"PDF file", "A7", 0}, {"PDF file", "JIS", 0}, {"No such printer", "A4", 0},
+      {"pdf FILE", "A2", 1}, {"PDF file", "", 1},
   };
   for (const auto& c : cases) {
     PaperNameTable table{nullptr, -7};
@@ -100,8 +105,8 @@ TEST_F(Library, AnEmptyTableFindsNothingAndFreesHarmlessly) {
 TEST_F(Library, AFullWidthNameMatchesOnlyWithinItsOwnEntry) {
   auto find = entry<FindPaperNameEntry>("find_printer_paper_name");
   char block[2 * yvdll::kPaperNameWidth];
-  std::memset(block, 'B', yvdll::kPaperNameWidth);            // 64 characters, no terminator
-  std::memcpy(block + yvdll::kPaperNameWidth, "Cx", 3);        // the next entry
+  std::memset(block, 'B', yvdll::kPaperNameWidth);       // 64 characters, no terminator
+  std::memcpy(block + yvdll::kPaperNameWidth, "Cx", 3);  // the next entry
   PaperNameTable table{block, 2};
   EXPECT_EQ(find(&table, std::string(64, 'B').c_str()), 1);
   EXPECT_EQ(find(&table, (std::string(64, 'B') + "C").c_str()), 0);
@@ -125,8 +130,10 @@ class PrintServiceLibrary : public Library {
     ::setenv("CUPS_SERVERROOT", root.c_str(), 1);
   }
   void TearDown() override {
-    if (hadRoot) ::setenv("CUPS_SERVERROOT", oldRoot.c_str(), 1);
-    else ::unsetenv("CUPS_SERVERROOT");
+    if (hadRoot)
+      ::setenv("CUPS_SERVERROOT", oldRoot.c_str(), 1);
+    else
+      ::unsetenv("CUPS_SERVERROOT");
     std::filesystem::remove_all(root);
     Library::TearDown();
   }
@@ -142,9 +149,7 @@ class PrintServiceLibrary : public Library {
       const char* e = table.paper_names + static_cast<std::size_t>(i) * yvdll::kPaperNameWidth;
       names.emplace_back(e, strnlen(e, yvdll::kPaperNameWidth));
     }
-    if (table.paper_count <= 0) {
-      EXPECT_EQ(table.paper_names, nullptr) << printer;
-    }
+    if (table.paper_count <= 0) { EXPECT_EQ(table.paper_names, nullptr) << printer; }
     entry<FreePaperNamesEntry>("free_printer_paper_names")(&table);
     return names;
   }
@@ -154,10 +159,13 @@ class PrintServiceLibrary : public Library {
 
 TEST_F(PrintServiceLibrary, AQueueReportsThePaperNamesOfItsDescription) {
   const std::string longName(70, 'L');
-  description("Office", "*PPD-Adobe: \"4.3\"\n*DefaultPageSize: A4\n"
-                        "*PageSize Letter/US Letter: \"\"\n*PageSize A4Small/A4 Small: \"\"\n"
-                        "*PageSize A3: \"\"\n*PageSize Long/" + longName + ": \"\"\n");
-  EXPECT_EQ(entries("Office"), (std::vector<std::string>{"US Letter", "A4 Small", "A3", longName.substr(0, 64)}));
+  description("Office",
+              "*PPD-Adobe: \"4.3\"\n*DefaultPageSize: A4\n"
+              "*PageSize Letter/US Letter: \"\"\n*PageSize A4Small/A4 Small: \"\"\n"
+              "*PageSize A3: \"\"\n*PageSize Long/" +
+                  longName + ": \"\"\n");
+  EXPECT_EQ(entries("Office"),
+            (std::vector<std::string>{"US Letter", "A4 Small", "A3", longName.substr(0, 64)}));
   auto setup = entry<SetupPaperNamesEntry>("setup_printer_paper_names");
   auto find = entry<FindPaperNameEntry>("find_printer_paper_name");
   auto release = entry<FreePaperNamesEntry>("free_printer_paper_names");

@@ -17,10 +17,11 @@ TEST(FileTypes, ByTheLastThreeCharactersOrJpeg) {
   const struct {
     const char* name;
     int type;
-  } cases[] = {{"A.DTA", 1},  {"a.dxf", 2},  {"B.Dwg", 3},     {"part.df3", 4},  {"x.bmp", 5},   {"x.TIF", 6},
-               {"x.jpg", 7},  {"x.tga", 8},  {"x.png", 9},     {"x.cmp", 10},    {"x.gif", 11},  {"x.pcx", 12},
-               {"x.psd", 13}, {"x.eps", 14}, {"x.emf", 15},    {"x.wmf", 16},    {"x.avi", 17},  {"photo.JPEG", 7},
-               {"a.xy", -1},  {"ab", -1},    {"", -1},         {"DTA", 1},       {"x.jpeg", 7},  {"x.VQU", -1}};
+  } cases[] = {{"A.DTA", 1},  {"a.dxf", 2},  {"B.Dwg", 3},      {"part.df3", 4}, {"x.bmp", 5},
+               {"x.TIF", 6},  {"x.jpg", 7},  {"x.tga", 8},      {"x.png", 9},    {"x.cmp", 10},
+               {"x.gif", 11}, {"x.pcx", 12}, {"x.psd", 13},     {"x.eps", 14},   {"x.emf", 15},
+               {"x.wmf", 16}, {"x.avi", 17}, {"photo.JPEG", 7}, {"a.xy", -1},    {"ab", -1},
+               {"", -1},      {"DTA", 1},    {"x.jpeg", 7},     {"x.VQU", -1}};
   for (const auto& c : cases) {
     Last_File_Type = 99;
     EXPECT_EQ(fileTypeOfName(c.name), c.type) << c.name;
@@ -39,7 +40,8 @@ TEST(FileTypes, TheFirstWordThatIsNoSwitch) {
                {{"yorvane", "\"open", "quote"}, -1},
                {{"yorvane", "PHOTO.JPEG"}, 7}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Command_Line_File_Type(static_cast<int>(c.words.size()), c.words), c.type) << c.words.back();
+    EXPECT_EQ(Command_Line_File_Type(static_cast<int>(c.words.size()), c.words), c.type)
+        << c.words.back();
   }
 }
 
@@ -116,7 +118,8 @@ TEST_F(CommandLine, OnlySwitchesOpenNothing) {
 TEST_F(CommandLine, TakingTheKindClearsStoresAtOnceAndImportsOnAPositiveRequest) {
   const struct {
     int kind, request, result, after;
-  } cases[] = {{1, 0, 1, 0}, {2, -1, 2, 0}, {4, 0, 4, 4}, {8, -1, 8, 8}, {4, 1, 4, 0}, {8, 2, 8, 0}, {0, 0, 0, 0}};
+  } cases[] = {{1, 0, 1, 0}, {2, -1, 2, 0}, {4, 0, 4, 4}, {8, -1, 8, 8},
+               {4, 1, 4, 0}, {8, 2, 8, 0},  {0, 0, 0, 0}};
   for (const auto& c : cases) {
     Command_Line_Kind = c.kind;
     EXPECT_EQ(Take_Command_Line_Kind(c.request), c.result);
@@ -146,7 +149,8 @@ TEST_F(ProgramFile, RunsOnlyWhenTheUserAgrees) {
 }
 
 TEST_F(ProgramFile, NeverRunsAProgramOutsideTheProgramFolders) {
-  for (const char* program : {"..\\..\\evil.sh", "/bin/sh", "C:\\bin\\sh", "sub\\..\\..\\x", "MISSING.Y2X"}) {
+  for (const char* program :
+       {"..\\..\\evil.sh", "/bin/sh", "C:\\bin\\sh", "sub\\..\\..\\x", "MISSING.Y2X"}) {
     writeProgramFile(program);
     yv::test::queueBoxAnswer(yv::answer::Yes);
     open({"yorvane", "RUN.VQU"});

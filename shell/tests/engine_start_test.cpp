@@ -57,7 +57,8 @@ class EngineStart : public frametest::ShippedData {
     // The work folder as the first start makes it: INIFILES copied from the
     // installation, the installation's INI file in it.
     fs::create_directories(work());
-    if (!fs::exists(work() + "/INIFILES")) fs::copy(installFile("INIFILES"), work() + "/INIFILES", fs::copy_options::recursive);
+    if (!fs::exists(work() + "/INIFILES"))
+      fs::copy(installFile("INIFILES"), work() + "/INIFILES", fs::copy_options::recursive);
     if (!fs::exists(mainIni())) fs::copy_file(installFile("YORVANE.INI"), mainIni());
     // Into the first section of that name (sections match in any case).
     std::string text = read(mainIni());
@@ -74,7 +75,8 @@ TEST_F(EngineStart, ShippedInstallationStartsCleanly) {
   start();
   const Engine_Start_Record& e = Engine_Start;
   EXPECT_EQ(e.Starting_Up, 0);
-  EXPECT_EQ(e.Version_Text, yv::fixedField("9.70      Revision A", 30)) << "the shipped VERSION.YV7 names this build";
+  EXPECT_EQ(e.Version_Text, yv::fixedField("9.70      Revision A", 30))
+      << "the shipped VERSION.YV7 names this build";
   EXPECT_EQ(e.Full_Version_Text, e.Version_Text) << "TYPE is not Beta";
   EXPECT_EQ(e.workstationCode, "DEMO");
   EXPECT_EQ(e.Share_Mode_Read, yv::fixedField("DENYNONE", 12));
@@ -115,9 +117,12 @@ TEST_F(EngineStart, VersionFileOfThisBuildReplacesTheVersion) {
     const char* version;
     const char* full;
   } cases[] = {
-      {"[PROF]\nBASIS=9.70A09\nVERSION=9.71\nREVISION=B\n", "9.71      Revision B", "9.71      Revision B"},
-      {"[PROF]\nBASIS=9.70A08\nVERSION=9.71\nREVISION=B\n", "9.70       Revision A", "9.70       Revision A"},
-      {"[PROF]\nBASIS=9.70A09\nTYPE=Beta\n", "9.70      Revision A", "9.70      Revision A.09 Beta"},
+      {"[PROF]\nBASIS=9.70A09\nVERSION=9.71\nREVISION=B\n", "9.71      Revision B",
+       "9.71      Revision B"},
+      {"[PROF]\nBASIS=9.70A08\nVERSION=9.71\nREVISION=B\n", "9.70       Revision A",
+       "9.70       Revision A"},
+      {"[PROF]\nBASIS=9.70A09\nTYPE=Beta\n", "9.70      Revision A",
+       "9.70      Revision A.09 Beta"},
       {"", "9.70       Revision A", "9.70       Revision A"},
   };
   for (const auto& c : cases) {
@@ -133,7 +138,9 @@ TEST_F(EngineStart, VersionFileOfThisBuildReplacesTheVersion) {
 }
 
 TEST_F(EngineStart, OptionsAccessCodeAndShareModes) {
-  setMisc("AutoBackup=30\nFileLock=ABCD\nDENYWR=1\nInlinePanFactor=0.25\nREPLACE_ALT=D:\\ALTERNATEDIR\n");
+  setMisc(
+      "AutoBackup=30\nFileLock=ABCD\nDENYWR=1\nInlinePanFactor=0.25\nREPLACE_ALT=D:"
+      "\\ALTERNATEDIR\n");
   start();
   EXPECT_EQ(Misc_Options.AutoBackup, 50);
   int written = 0;

@@ -32,11 +32,13 @@ class ShippedData : public ::testing::Test {
     fs::copy_file(shipped / "YORVANE.INI", install_ + "/YORVANE.INI");
     fs::copy(shipped / "INIFILES", install_ + "/INIFILES", fs::copy_options::recursive);
     // The start files the engine start reads.
-    for (const char* name : {"VERSION.YV7", "DEFAULTS.YVA", "DEFLINE.YVA", "TERMIN.YVA", "LAYERS.YVA", "PAPER.YVA",
-                             "Y2COLR.YVA", "CONTROL.DEF", "STARTUP.INI"}) {
+    for (const char* name :
+         {"VERSION.YV7", "DEFAULTS.YVA", "DEFLINE.YVA", "TERMIN.YVA", "LAYERS.YVA", "PAPER.YVA",
+          "Y2COLR.YVA", "CONTROL.DEF", "STARTUP.INI"}) {
       fs::copy_file(shipped / name, install_ + "/" + name);
     }
-    if (fs::exists(shipped / "libYVDLL.so")) fs::copy_file(shipped / "libYVDLL.so", install_ + "/libYVDLL.so");
+    if (fs::exists(shipped / "libYVDLL.so"))
+      fs::copy_file(shipped / "libYVDLL.so", install_ + "/libYVDLL.so");
     previousInstall_ = std::getenv("YV_INSTALL_DIR") ? std::getenv("YV_INSTALL_DIR") : "";
     ::setenv("YV_INSTALL_DIR", install_.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root_ + "/home").c_str(), 1);

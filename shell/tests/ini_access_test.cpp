@@ -29,7 +29,8 @@ struct IntCase {
 };
 
 TEST_F(IniAccess, IntegersThatDoNotReadKeepTheDefault) {
-  const IntCase cases[] = {{"Good", 12}, {"Word", -3}, {"Empty", -3}, {"Missing", -3}, {"Real", -3}};
+  const IntCase cases[] = {
+      {"Good", 12}, {"Word", -3}, {"Empty", -3}, {"Missing", -3}, {"Real", -3}};
   for (const auto& c : cases) {
     int value = 99;
     Get_Misc_Int(c.key, value, -3);
@@ -41,7 +42,8 @@ TEST_F(IniAccess, RealsThatDoNotReadKeepTheDefault) {
   const struct {
     const char* key;
     double expected;
-  } cases[] = {{"Real", 2.5}, {"Good", 12.0}, {"BadReal", 0.75}, {"Missing", 0.75}, {"Empty", 0.75}};
+  } cases[] = {
+      {"Real", 2.5}, {"Good", 12.0}, {"BadReal", 0.75}, {"Missing", 0.75}, {"Empty", 0.75}};
   for (const auto& c : cases) {
     double value = 0;
     Get_Misc_Real(c.key, value, 0.75);

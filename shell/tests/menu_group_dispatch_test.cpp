@@ -39,216 +39,217 @@ namespace {
 struct NoPreset {};
 
 class GroupDispatchTest : public yv::test::FreshDrawing {
-protected:
-    void SetUp() override {
-        FreshDrawing::SetUp();
-        yv::dropUntakenPresets();
-        yv::clearPendingCallLog();
-        yv::clearTextWindowLines();
-        yv::pendingSelection().clear();
-        yv::pendingChangeCodeAnswer().reset();
-        yv::pendingViewportAnswer().reset();
-        Viewport_Layout.count = 1;
-        Viewport_Output_State.currentWindow = 1;
-        Presentation_State.transitionOverride = 0;
-        Layer_Table.current = 1;
-        Layer_Table.state[1] = Layer_Table.state[5] = 1;
-    }
-    void TearDown() override {
-        yv::pendingSelection().clear();
-        yv::pendingChangeCodeAnswer().reset();
-        yv::pendingViewportAnswer().reset();
-        Viewport_Layout.count = 1;
-        Viewport_Output_State.currentWindow = 1;
-    }
+ protected:
+  void SetUp() override {
+    FreshDrawing::SetUp();
+    yv::dropUntakenPresets();
+    yv::clearPendingCallLog();
+    yv::clearTextWindowLines();
+    yv::pendingSelection().clear();
+    yv::pendingChangeCodeAnswer().reset();
+    yv::pendingViewportAnswer().reset();
+    Viewport_Layout.count = 1;
+    Viewport_Output_State.currentWindow = 1;
+    Presentation_State.transitionOverride = 0;
+    Layer_Table.current = 1;
+    Layer_Table.state[1] = Layer_Table.state[5] = 1;
+  }
+  void TearDown() override {
+    yv::pendingSelection().clear();
+    yv::pendingChangeCodeAnswer().reset();
+    yv::pendingViewportAnswer().reset();
+    Viewport_Layout.count = 1;
+    Viewport_Output_State.currentWindow = 1;
+  }
 
-    static std::vector<std::string> dispatch(int group, int item) {
-        yv::clearPendingCallLog();
-        EXPECT_EQ(Dispatch_Menu_Group(group, item), 0);
-        return yv::pendingCallLog();
-    }
+  static std::vector<std::string> dispatch(int group, int item) {
+    yv::clearPendingCallLog();
+    EXPECT_EQ(Dispatch_Menu_Group(group, item), 0);
+    return yv::pendingCallLog();
+  }
 
-    static int layerOfLine(int n) {
-        Get_Line_Attr(n);
-        return Layer_Of_Word(Current.attrLayerWord);
-    }
+  static int layerOfLine(int n) {
+    Get_Line_Attr(n);
+    return Layer_Of_Word(Current.attrLayerWord);
+  }
 };
 
 using Calls = std::vector<std::string>;
 
 TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
-    struct Case {
-        int group, item;
-        std::optional<std::pair<int, int>> preset;
-        Calls calls;
-    } cases[] = {
-        {3, 1, {}, {"YVUnpk(1)"}},
-        {4, 2, {}, {"Delete_Undisplayed_Entities(1,0)"}},
-        {4, 1, std::pair{7, 1}, {"Edit_Delete_Command(1)"}},
-        {7, 1, {}, {}},  // no preset: nothing between command start and end
-        {7, 1, std::pair{1, 1}, {"Zoom_Command(4,0)"}},
-        {7, 1, std::pair{2, 1}, {"Zoom_Command(5,0)"}},
-        {7, 1, std::pair{3, 1}, {"Rotate_View_Command(1)"}},
-        {7, 1, std::pair{12, 2}, {}},  // zoom code 12: the view command itself, checked below
-        {8, 3, {}, {"Zoom_Command(3,0)"}},
-        {9, 2, {}, {"Stored_Views_Command(2)"}},
-        {11, 4, {}, {"Move_Copy_Command(1,-1,2,0)"}},
-        {11, 3, {}, {"Move_Copy_Command(1,-1,1,0)"}},
-        {12, 8, {}, {"Move_Copy_Command(2,-1,1,0)"}},
-        {12, 1, {}, {"Move_Copy_Command(2,1,0,0)"}},
-        {11, 10, {}, {"Move_Copy_Command(1,10,0,0)"}},
-        {11, 13, {}, {"Move_Copy_One_Entity(1,3)"}},
-        {12, 17, {}, {"Move_Copy_One_Entity(2,7)"}},
-        {13, 1, {}, {"Compose_Drawing_Command()"}},
-        {1, 3, {}, {"Scale_Entities_Command(4)"}},
-        {2, 1, std::pair{14, 1}, {"Tools_Dispatch(2,14,1)"}},
-        {1, 5, std::pair{9, 2}, {"Tools_Dispatch(1,9,2)"}},
-        {20, 1, {}, {"Tools_Dispatch(20,-1,4)"}},
-        {0, 1, {}, {"Tools_Dispatch(0,-1,4)"}},
-    };
-    for (const auto& c : cases) {
-        if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);
-        EXPECT_EQ(dispatch(c.group, c.item), c.calls) << "group " << c.group << " item " << c.item;
-        yv::dropUntakenPresets();
-    }
+  struct Case {
+    int group, item;
+    std::optional<std::pair<int, int>> preset;
+    Calls calls;
+  } cases[] = {
+      {3, 1, {}, {"YVUnpk(1)"}},
+      {4, 2, {}, {"Delete_Undisplayed_Entities(1,0)"}},
+      {4, 1, std::pair{7, 1}, {"Edit_Delete_Command(1)"}},
+      {7, 1, {}, {}},  // no preset: nothing between command start and end
+      {7, 1, std::pair{1, 1}, {"Zoom_Command(4,0)"}},
+      {7, 1, std::pair{2, 1}, {"Zoom_Command(5,0)"}},
+      {7, 1, std::pair{3, 1}, {"Rotate_View_Command(1)"}},
+      {7, 1, std::pair{12, 2}, {}},  // zoom code 12: the view command itself, checked below
+      {8, 3, {}, {"Zoom_Command(3,0)"}},
+      {9, 2, {}, {"Stored_Views_Command(2)"}},
+      {11, 4, {}, {"Move_Copy_Command(1,-1,2,0)"}},
+      {11, 3, {}, {"Move_Copy_Command(1,-1,1,0)"}},
+      {12, 8, {}, {"Move_Copy_Command(2,-1,1,0)"}},
+      {12, 1, {}, {"Move_Copy_Command(2,1,0,0)"}},
+      {11, 10, {}, {"Move_Copy_Command(1,10,0,0)"}},
+      {11, 13, {}, {"Move_Copy_One_Entity(1,3)"}},
+      {12, 17, {}, {"Move_Copy_One_Entity(2,7)"}},
+      {13, 1, {}, {"Compose_Drawing_Command()"}},
+      {1, 3, {}, {"Scale_Entities_Command(4)"}},
+      {2, 1, std::pair{14, 1}, {"Tools_Dispatch(2,14,1)"}},
+      {1, 5, std::pair{9, 2}, {"Tools_Dispatch(1,9,2)"}},
+      {20, 1, {}, {"Tools_Dispatch(20,-1,4)"}},
+      {0, 1, {}, {"Tools_Dispatch(0,-1,4)"}},
+  };
+  for (const auto& c : cases) {
+    if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);
+    EXPECT_EQ(dispatch(c.group, c.item), c.calls) << "group " << c.group << " item " << c.item;
+    yv::dropUntakenPresets();
+  }
 }
 
 TEST_F(GroupDispatchTest, DecliningTheLayerQuestionRunsNoToolsCommand) {
-    Layer_Table.state[1] = 0;  // the current layer is off: the question comes, unanswered
-    for (int group : {1, 2, 20}) EXPECT_EQ(dispatch(group, 3), Calls{}) << group;
+  Layer_Table.state[1] = 0;  // the current layer is off: the question comes, unanswered
+  for (int group : {1, 2, 20}) EXPECT_EQ(dispatch(group, 3), Calls{}) << group;
 }
 
 TEST_F(GroupDispatchTest, APresetZoomCodeRunsTheZoomWithThatCode) {
-    yv::viewCommandLog().clear();
-    yvSetMenuOption(12, 2);
-    dispatch(7, 1);
-    ASSERT_EQ(yv::viewCommandLog().size(), 1u);
-    EXPECT_EQ(yv::viewCommandLog().back().rfind("zoom code", 0), 0u);
-    EXPECT_NE(yv::viewCommandLog().back().find("12"), std::string::npos);
+  yv::viewCommandLog().clear();
+  yvSetMenuOption(12, 2);
+  dispatch(7, 1);
+  ASSERT_EQ(yv::viewCommandLog().size(), 1u);
+  EXPECT_EQ(yv::viewCommandLog().back().rfind("zoom code", 0), 0u);
+  EXPECT_NE(yv::viewCommandLog().back().find("12"), std::string::npos);
 }
 
 TEST_F(GroupDispatchTest, ACommandNotYetBuiltSaysSoOnTheTextWindow) {
-    dispatch(13, 1);
-    ASSERT_FALSE(yv::textWindowLines().empty());
-    EXPECT_EQ(yv::textWindowLines().back(), "This command is not available yet.");
+  dispatch(13, 1);
+  ASSERT_FALSE(yv::textWindowLines().empty());
+  EXPECT_EQ(yv::textWindowLines().back(), "This command is not available yet.");
 }
 
 TEST_F(GroupDispatchTest, PanShowsItsCursorAndZoomsMarkNoTransition) {
-    yvSetMenuOption(1, 1);
-    dispatch(7, 1);
-    EXPECT_EQ(Presentation_State.transitionOverride, 1);
-    EXPECT_EQ(Redraw_Link_State.zoomRunning, 0);
-    EXPECT_EQ(yv::engineCursorKind(), 0);  // back to normal after the zoom
-    // The presets were taken: a following zoom group has none.
-    EXPECT_EQ(dispatch(7, 1), Calls{});
+  yvSetMenuOption(1, 1);
+  dispatch(7, 1);
+  EXPECT_EQ(Presentation_State.transitionOverride, 1);
+  EXPECT_EQ(Redraw_Link_State.zoomRunning, 0);
+  EXPECT_EQ(yv::engineCursorKind(), 0);  // back to normal after the zoom
+  // The presets were taken: a following zoom group has none.
+  EXPECT_EQ(dispatch(7, 1), Calls{});
 }
 
 TEST_F(GroupDispatchTest, MoveAndCopyToCurrentLayerAreTheRightWayRound) {
-    // Group 12 item 2 moves, group 11 item 9 copies: each asks for the
-    // selection (window prompt, every kind) under its own message.
-    struct Case {
-        int group, item, message;
-    };
-    for (const Case& c : {Case{12, 2, 739}, Case{11, 9, 694}}) {
-        yv::clearTextWindowLines();
-        EXPECT_EQ(dispatch(c.group, c.item), (Calls{"Window_Select(0,1)"})) << c.group;
-        const std::string text(yv::trimmedRight(yv::messageText(c.message)).substr(0, 12));
-        bool shown = false;
-        for (const auto& line : yv::textWindowLines()) shown = shown || line.find(text) != std::string::npos;
-        EXPECT_TRUE(shown) << c.group << " " << text;
-    }
-    EXPECT_EQ(dispatch(12, 9), (Calls{"Window_Select(0,1)"}));
+  // Group 12 item 2 moves, group 11 item 9 copies: each asks for the
+  // selection (window prompt, every kind) under its own message.
+  struct Case {
+    int group, item, message;
+  };
+  for (const Case& c : {Case{12, 2, 739}, Case{11, 9, 694}}) {
+    yv::clearTextWindowLines();
+    EXPECT_EQ(dispatch(c.group, c.item), (Calls{"Window_Select(0,1)"})) << c.group;
+    const std::string text(yv::trimmedRight(yv::messageText(c.message)).substr(0, 12));
+    bool shown = false;
+    for (const auto& line : yv::textWindowLines())
+      shown = shown || line.find(text) != std::string::npos;
+    EXPECT_TRUE(shown) << c.group << " " << text;
+  }
+  EXPECT_EQ(dispatch(12, 9), (Calls{"Window_Select(0,1)"}));
 }
 
 TEST_F(GroupDispatchTest, ViewSetUpWithOneViewportWorksOnViewportOne) {
-    Current_View_Block = {};
-    const Calls calls = dispatch(10, 1);
-    // The view is pushed first, and the push the set-up makes itself is
-    // skipped.
-    EXPECT_EQ(Current_View_Block.nextSlot, 2);
-    EXPECT_EQ(Current_View_Block.pushSkip, -1);
-    Current_View_Block = {};
-    // The 3D set-up is cancelled here, so no zoom follows; prompt-busy is
-    // cleared whatever its status.
-    for (const auto& c : calls) EXPECT_NE(c.rfind("Zoom_Command", 0), 0u) << c;
-    EXPECT_EQ(yv::macroWord(yv::kMacroPromptBusy), 0);
+  Current_View_Block = {};
+  const Calls calls = dispatch(10, 1);
+  // The view is pushed first, and the push the set-up makes itself is
+  // skipped.
+  EXPECT_EQ(Current_View_Block.nextSlot, 2);
+  EXPECT_EQ(Current_View_Block.pushSkip, -1);
+  Current_View_Block = {};
+  // The 3D set-up is cancelled here, so no zoom follows; prompt-busy is
+  // cleared whatever its status.
+  for (const auto& c : calls) EXPECT_NE(c.rfind("Zoom_Command", 0), 0u) << c;
+  EXPECT_EQ(yv::macroWord(yv::kMacroPromptBusy), 0);
 }
 
 TEST_F(GroupDispatchTest, ACancelledViewportPickEndsTheViewSetUp) {
-    Viewport_Layout.count = 2;
-    yv::pendingViewportAnswer() = 0;  // cancelled
-    EXPECT_EQ(dispatch(10, 1), Calls{"Pick_Viewport(4)"});
+  Viewport_Layout.count = 2;
+  yv::pendingViewportAnswer() = 0;  // cancelled
+  EXPECT_EQ(dispatch(10, 1), Calls{"Pick_Viewport(4)"});
 }
 
 TEST_F(GroupDispatchTest, MoveToCurrentLayerMovesOnlyTheSelection) {
-    using namespace yv::test;
-    const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
-    const int chosen = makeLine(a, b), other = makeLine(b, c);
-    ASSERT_GT(chosen, 0);
-    ASSERT_GT(other, 0);
-    const int before = layerOfLine(other);
-    Layer_Table.current = 5;
-    yv::pendingSelection() = {{2, chosen}};
-    dispatch(12, 2);
-    EXPECT_EQ(layerOfLine(chosen), 5);
-    EXPECT_EQ(layerOfLine(other), before);
+  using namespace yv::test;
+  const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
+  const int chosen = makeLine(a, b), other = makeLine(b, c);
+  ASSERT_GT(chosen, 0);
+  ASSERT_GT(other, 0);
+  const int before = layerOfLine(other);
+  Layer_Table.current = 5;
+  yv::pendingSelection() = {{2, chosen}};
+  dispatch(12, 2);
+  EXPECT_EQ(layerOfLine(chosen), 5);
+  EXPECT_EQ(layerOfLine(other), before);
 }
 
 TEST_F(GroupDispatchTest, CopyToCurrentLayerSkipsEntitiesAlreadyOnIt) {
-    using namespace yv::test;
-    const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
-    const int onOther = makeLine(a, b);
-    Layer_Table.current = 5;
-    const int onCurrent = makeLine(b, c);
-    Get_Line_Attr(onCurrent);
-    Set_Layer_Field(Current.attrLayerWord, 5);
-    Set_Line_Attr(onCurrent, Get_Line_Attr(onCurrent));
-    ASSERT_EQ(layerOfLine(onCurrent), 5);
-    const int lines = Drawing_Counts.highest(2);
-    yv::pendingSelection() = {{2, onOther}, {2, onCurrent}};
-    dispatch(11, 9);
-    // One copy, of the line that was elsewhere: on the current layer, on the
-    // same points.
-    ASSERT_EQ(Drawing_Counts.highest(2), lines + 1);
-    const int copy = lines + 1;
-    EXPECT_EQ(layerOfLine(copy), 5);
-    int p1 = 0, p2 = 0;
-    Get_Line_Points(copy, p1, p2);
-    EXPECT_EQ(std::abs(p1), a);
-    EXPECT_EQ(std::abs(p2), b);
+  using namespace yv::test;
+  const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
+  const int onOther = makeLine(a, b);
+  Layer_Table.current = 5;
+  const int onCurrent = makeLine(b, c);
+  Get_Line_Attr(onCurrent);
+  Set_Layer_Field(Current.attrLayerWord, 5);
+  Set_Line_Attr(onCurrent, Get_Line_Attr(onCurrent));
+  ASSERT_EQ(layerOfLine(onCurrent), 5);
+  const int lines = Drawing_Counts.highest(2);
+  yv::pendingSelection() = {{2, onOther}, {2, onCurrent}};
+  dispatch(11, 9);
+  // One copy, of the line that was elsewhere: on the current layer, on the
+  // same points.
+  ASSERT_EQ(Drawing_Counts.highest(2), lines + 1);
+  const int copy = lines + 1;
+  EXPECT_EQ(layerOfLine(copy), 5);
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(copy, p1, p2);
+  EXPECT_EQ(std::abs(p1), a);
+  EXPECT_EQ(std::abs(p2), b);
 }
 
 TEST_F(GroupDispatchTest, GlobalChangeGivesDimensionsTheCurrentPenAndKeepsTheSetting) {
-    using namespace yv::test;
-    const int dim = makeDimension(makePoint(0, 0), makePoint(10, 0));
-    ASSERT_GT(dim, 0);
-    Set_Dimension_Pen(7);
-    Pen_State.chosenPen = 9;
-    Restore_Attributes();
-    yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
-    yv::pendingSelection() = {{7, dim}};
-    dispatch(10, 2);
-    Load_Dimension(dim);
-    EXPECT_EQ(Current.dimension.rec.w[yv::dimension::kStyle] & 0x3FF, 9);
-    EXPECT_EQ(Dimension_Pen(), 7);
+  using namespace yv::test;
+  const int dim = makeDimension(makePoint(0, 0), makePoint(10, 0));
+  ASSERT_GT(dim, 0);
+  Set_Dimension_Pen(7);
+  Pen_State.chosenPen = 9;
+  Restore_Attributes();
+  yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
+  yv::pendingSelection() = {{7, dim}};
+  dispatch(10, 2);
+  Load_Dimension(dim);
+  EXPECT_EQ(Current.dimension.rec.w[yv::dimension::kStyle] & 0x3FF, 9);
+  EXPECT_EQ(Dimension_Pen(), 7);
 }
 
 TEST_F(GroupDispatchTest, ACancelledChangeCodeEndsTheGlobalChangeBeforeAnySelection) {
-    EXPECT_EQ(dispatch(10, 2), Calls{"Ask_Change_Code(1)"});
+  EXPECT_EQ(dispatch(10, 2), Calls{"Ask_Change_Code(1)"});
 }
 
 TEST_F(GroupDispatchTest, GlobalChangeChangesTheSelectedLinesPen) {
-    using namespace yv::test;
-    const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
-    const int chosen = makeLine(a, b), other = makeLine(b, c);
-    const int otherStyle = Get_Line_Attr(other);
-    Restore_Attributes();
-    Pen_State.chosenPen = 9;
-    yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
-    yv::pendingSelection() = {{2, chosen}};
-    dispatch(10, 2);
-    EXPECT_EQ(Pen_Of_Style_Word(Get_Line_Attr(chosen)), 9);
-    EXPECT_EQ(Get_Line_Attr(other), otherStyle);
+  using namespace yv::test;
+  const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
+  const int chosen = makeLine(a, b), other = makeLine(b, c);
+  const int otherStyle = Get_Line_Attr(other);
+  Restore_Attributes();
+  Pen_State.chosenPen = 9;
+  yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
+  yv::pendingSelection() = {{2, chosen}};
+  dispatch(10, 2);
+  EXPECT_EQ(Pen_Of_Style_Word(Get_Line_Attr(chosen)), 9);
+  EXPECT_EQ(Get_Line_Attr(other), otherStyle);
 }
 
 }  // namespace

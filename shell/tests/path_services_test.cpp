@@ -33,7 +33,10 @@ TEST(PathNames, FileNamePartPassesOverTheMarks) {
   const struct {
     const char* path;
     const char* name;
-  } cases[] = {{"C:\\PLANS\\HOUSE.DTA", "HOUSE"}, {"_C:\\A\\B.SYM", "B"}, {"*PART.DF3", "PART"}, {"NOEXT", "NOEXT"}};
+  } cases[] = {{"C:\\PLANS\\HOUSE.DTA", "HOUSE"},
+               {"_C:\\A\\B.SYM", "B"},
+               {"*PART.DF3", "PART"},
+               {"NOEXT", "NOEXT"}};
   for (const auto& c : cases) {
     std::string name(256, '#');
     File_Name_Part(c.path, name);

@@ -63,7 +63,8 @@ void reportStartState() {
 // whether it was drawn (an empty box on the drawing window is not).
 void reportSplashPicture() {
   int status = -1;
-  Show_Picture_At("SPLASH.BMP", yv::pictures::kDefaultPlace, yv::pictures::kDefaultPlace, 200.0, 150.0, status);
+  Show_Picture_At("SPLASH.BMP", yv::pictures::kDefaultPlace, yv::pictures::kDefaultPlace, 200.0,
+                  150.0, status);
   report("picture", status);
 }
 
@@ -171,9 +172,10 @@ TEST_F(ProgramRun, TheStepsOfStartUpAndCloseDownRunInOrder) {
   EXPECT_EXIT(run({"yorvane", "/r"}, chooseExit), ExitedWithCode(0), "");
   ::unsetenv("_YVDEB");
   const std::string ctrace = read(work() + "/ctrace.txt");
-  const char* order[] = {"toolbar_mode=0", "main> calling tcLoop", "In tcQuit,flg_dont_ask 0",
-                         "_main:argv[0]==yorvane", "_main:argv[1]==/r", "B tbCloseDown",
-                         "B mainCloseDown", "IN mainCloseDown"};
+  const char* order[] = {"toolbar_mode=0",           "main> calling tcLoop",
+                         "In tcQuit,flg_dont_ask 0", "_main:argv[0]==yorvane",
+                         "_main:argv[1]==/r",        "B tbCloseDown",
+                         "B mainCloseDown",          "IN mainCloseDown"};
   std::size_t at = 0;
   for (const char* line : order) {
     const auto found = ctrace.find(line, at);
@@ -265,7 +267,8 @@ TEST_F(ProgramRun, WithoutThePrintLibraryOneBoxAndNoCommandLoop) {
 TEST_F(ProgramRun, WithoutThePromptFileTheProgramEndsBeforeTheWindow) {
   fs::create_directories(work() + "/INIFILES");
   fs::copy_file(installFile("YORVANE.INI"), workIni());
-  EXPECT_EXIT(run({"yorvane"}, reportStartState), ExitedWithCode(yv::kExitNoPromptFile), "File Error");
+  EXPECT_EXIT(run({"yorvane"}, reportStartState), ExitedWithCode(yv::kExitNoPromptFile),
+              "File Error");
   EXPECT_EQ(reported().count("loop"), 0u);
 }
 
@@ -338,7 +341,8 @@ class LoginRun : public ProgramRun {
     std::string def = read(installFile("CONTROL.DEF"));
     const auto first = def.find("DEMO");
     ASSERT_NE(first, std::string::npos);
-    def.insert(first, std::string("SYS TEST") + std::string(36, ' ') + "\n       2   1   1   1   0   0   0\n");
+    def.insert(first, std::string("SYS TEST") + std::string(36, ' ') +
+                          "\n       2   1   1   1   0   0   0\n");
     std::ofstream(installFile("CONTROL.DEF"), std::ios::binary) << def;
   }
   static void answer(std::initializer_list<const char*> typed) {
@@ -460,7 +464,8 @@ TEST_F(ProgramRun, WithoutThePromptFileNoTraceIsStarted) {
 // The start-up follow-up runs on the drawing window's first timer-3 tick,
 // once the command loop waits: here the home page of STARTUP.INI.
 TEST_F(ProgramRun, TimerThreeRunsTheStartUpDrawingsOnceTheLoopWaits) {
-  std::ofstream(installFile("STARTUP.INI"), std::ios::binary) << "[SubDrawings]\nLoadAtStart=1\nStartInHotLinkMode=0\n";
+  std::ofstream(installFile("STARTUP.INI"), std::ios::binary)
+      << "[SubDrawings]\nLoadAtStart=1\nStartInHotLinkMode=0\n";
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     report("homeBefore", yv::homePageCalls());

@@ -38,7 +38,8 @@ class RunScript : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* display = std::getenv("YV_TEST_DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
+    if (display == nullptr || *display == '\0')
+      GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
     startOwnServer();
     if (display_.empty()) FAIL() << "Xvfb did not start a display for this test";
     std::string pattern = (fs::temp_directory_path() / "runtestXXXXXX").string();
@@ -54,25 +55,29 @@ class RunScript : public ::testing::Test {
     std::error_code ec;
     if (!dir_.empty()) fs::remove_all(dir_, ec);
   }
-  std::string x(const std::string& command) const { return output("DISPLAY=" + display_ + " " + command); }
+  std::string x(const std::string& command) const {
+    return output("DISPLAY=" + display_ + " " + command);
+  }
   std::string pixel(int px, int py) const {
-    return x("convert " + shot_ + " -format '%[pixel:p{" + std::to_string(px) + "," + std::to_string(py) +
-             "}]' info: 2>/dev/null");
+    return x("convert " + shot_ + " -format '%[pixel:p{" + std::to_string(px) + "," +
+             std::to_string(py) + "}]' info: 2>/dev/null");
   }
   // The rightmost x of row py, left of x = to - 1, whose colour is not the
   // colour at x = to - 1 (-1 when the row has that colour throughout).
   int rightmostInk(int py, int to) const {
-    const std::string row = x("convert " + shot_ + " -crop " + std::to_string(to) + "x1+0+" + std::to_string(py) +
-                              " +repage txt:- 2>/dev/null");
+    const std::string row = x("convert " + shot_ + " -crop " + std::to_string(to) + "x1+0+" +
+                              std::to_string(py) + " +repage txt:- 2>/dev/null");
     std::vector<std::pair<int, std::string>> pixels;  // x and "#RRGGBB"
     std::size_t at = row.find('\n');
     while (at != std::string::npos) {
       const std::size_t next = row.find('\n', at + 1);
-      const std::string line = row.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+      const std::string line =
+          row.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
       at = next;
       const std::size_t comma = line.find(','), hash = line.find('#');
       if (comma == std::string::npos || hash == std::string::npos || line[0] == '#') continue;
-      pixels.emplace_back(std::stoi(line.substr(0, comma)), line.substr(hash, line.find(' ', hash) - hash));
+      pixels.emplace_back(std::stoi(line.substr(0, comma)),
+                          line.substr(hash, line.find(' ', hash) - hash));
     }
     if (pixels.empty()) return -1;
     const std::string face = pixels.back().second;
@@ -91,9 +96,15 @@ class RunScript : public ::testing::Test {
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string fd = std::to_string(fds[1]);
-    char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
-                    const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
-                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+    char* argv[] = {const_cast<char*>("Xvfb"),
+                    const_cast<char*>("-displayfd"),
+                    const_cast<char*>(fd.c_str()),
+                    const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"),
+                    const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),
+                    nullptr};
     if (::posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv, environ) != 0) server_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
@@ -132,14 +143,16 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   const std::string log = dir_ + "/run.log";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   char* argv[] = {const_cast<char*>(script.c_str()), nullptr};
   ASSERT_EQ(::posix_spawn(&pid_, script.c_str(), &actions, nullptr, argv, envp.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
 
   // The main window comes up with the program's title.
-  const std::string window = x("timeout 300 xdotool search --sync --onlyvisible --name '^Yorvane' 2>/dev/null | head -n1");
+  const std::string window =
+      x("timeout 300 xdotool search --sync --onlyvisible --name '^Yorvane' 2>/dev/null | head -n1");
   ASSERT_FALSE(window.empty()) << output("cat " + log);
   const std::string geometry = x("xdotool getwindowgeometry --shell " + window);
   ASSERT_NE(geometry.find("WIDTH="), std::string::npos) << geometry;
@@ -155,7 +168,8 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   for (int second = 0; second < 180; ++second) {
     x("import -window root " + shot_);
     // Both the toolbox and the X field drawn (a slow build paints the fields later).
-    if (fs::exists(shot_) && rightmostInk(55, kFaceX) > kToolboxRightOf && pixel(12, 55) != pixel(kFaceX, 55))
+    if (fs::exists(shot_) && rightmostInk(55, kFaceX) > kToolboxRightOf &&
+        pixel(12, 55) != pixel(kFaceX, 55))
       break;
     ::sleep(1);
   }

@@ -25,7 +25,8 @@ class StartDrawings : public NoStartFiles {
   }
   int homePages() const { return yv::homePageCalls() - calls_; }
   static std::string subDrawings(const char* load, const char* hotLink) {
-    return std::string("[SubDrawings]\nLoadAtStart=") + load + "\nStartInHotLinkMode=" + hotLink + "\n";
+    return std::string("[SubDrawings]\nLoadAtStart=") + load + "\nStartInHotLinkMode=" + hotLink +
+           "\n";
   }
   int calls_ = 0;
 };

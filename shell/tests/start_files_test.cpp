@@ -72,7 +72,8 @@ TEST_F(StartFiles, ShippedFilesGiveAFreshInstallationsValues) {
 
   EXPECT_EQ(Paper_Table.count, 6);
   EXPECT_EQ(Paper_Table.listLength, 14);
-  const char* names[] = {"", "A4", "A3", "A2", "A1", "A0", "LETTER", "", "A4V", "A3V", "A2V", "A1V", "A0V", "LETTERV", "XX"};
+  const char* names[] = {"",    "A4",  "A3",  "A2",  "A1",  "A0",      "LETTER", "",
+                         "A4V", "A3V", "A2V", "A1V", "A0V", "LETTERV", "XX"};
   for (int k = 1; k <= 14; ++k) EXPECT_EQ(paperName(k), names[k]) << k;
   EXPECT_DOUBLE_EQ(Paper_Table.entry[1].first[0], 210.0);
   EXPECT_DOUBLE_EQ(Paper_Table.entry[8].first[0], 297.0) << "the turned copy exchanges the pair";
@@ -173,10 +174,10 @@ TEST_F(NoStartFiles, TerminalTableReadsSixteenWords) {
 
 TEST_F(NoStartFiles, LineTypeFileReplacesTypesAndRefusesExtraSegments) {
   std::string f = "0.1\n0.2\n0.3\n0.4\n0.5\n0.6\n0.7\n0.8\n";
-  f += "3\n7.5\n0\n0\n0\n0\n2\n0.4\n0.6\n";           // type 3: two segments
-  f += "4\n8.0\n0\n0\n0\n0\n15\n";                    // type 4: fifteen segments
+  f += "3\n7.5\n0\n0\n0\n0\n2\n0.4\n0.6\n";  // type 3: two segments
+  f += "4\n8.0\n0\n0\n0\n0\n15\n";           // type 4: fifteen segments
   for (int k = 1; k <= 15; ++k) f += std::to_string(k) + "\n";
-  f += "19\n";                                        // out of range: the end
+  f += "19\n";  // out of range: the end
   write(install() + "/DEFLINE.YVA", f);
   RDDEF1();
   const Line_Type_Defaults_Record& t = Line_Type_Defaults;
@@ -225,12 +226,8 @@ TEST(StartTexts, QuotesAndEscapes) {
     const char* quotesRemoved;
     const char* escapesDecoded;
   } cases[] = {
-      {"\"A B\"", "A B", "\"A B\""},
-      {"X\\027Y", "X\\027Y", "X\x1bY"},
-      {"\\07", "\\07", "\\07"},
-      {"\\0655", "\\0655", "A5"},
-      {"\\\\065", "\\\\065", "\\A"},
-      {"", "", ""},
+      {"\"A B\"", "A B", "\"A B\""}, {"X\\027Y", "X\\027Y", "X\x1bY"}, {"\\07", "\\07", "\\07"},
+      {"\\0655", "\\0655", "A5"},    {"\\\\065", "\\\\065", "\\A"},    {"", "", ""},
   };
   for (const auto& c : cases) {
     std::string a = yv::fixedField(c.in, 40), b = a;

@@ -26,9 +26,9 @@ namespace starttest {
 namespace fs = std::filesystem;
 
 // The start files the installation ships.
-inline const char* const kShippedStartFiles[] = {"VERSION.YV7", "DEFAULTS.YVA", "DEFLINE.YVA", "TERMIN.YVA",
-                                                  "LAYERS.YVA",  "PAPER.YVA",    "Y2COLR.YVA",  "CONTROL.DEF",
-                                                  "STARTUP.INI", "YORVANE.INI"};
+inline const char* const kShippedStartFiles[] = {
+    "VERSION.YV7", "DEFAULTS.YVA", "DEFLINE.YVA", "TERMIN.YVA",  "LAYERS.YVA",
+    "PAPER.YVA",   "Y2COLR.YVA",   "CONTROL.DEF", "STARTUP.INI", "YORVANE.INI"};
 
 class StartFiles : public ::testing::Test {
  protected:
@@ -39,7 +39,8 @@ class StartFiles : public ::testing::Test {
     fs::create_directories(install() + "/INIFILES");
     fs::create_directories(work() + "/INIFILES");
     if (shipped) {
-      for (const char* name : kShippedStartFiles) fs::copy_file(fs::path(YV_INSTALL_DIR) / name, install() + "/" + name);
+      for (const char* name : kShippedStartFiles)
+        fs::copy_file(fs::path(YV_INSTALL_DIR) / name, install() + "/" + name);
     }
     const char* old = std::getenv("YV_INSTALL_DIR");
     previousInstall_ = old ? old : "";
@@ -58,8 +59,10 @@ class StartFiles : public ::testing::Test {
     Close_Unit(1);
     reset();
     ::setenv("YV_INSTALL_DIR", previousInstall_.c_str(), 1);
-    if (previousHome_.empty()) ::unsetenv("XDG_DATA_HOME");
-    else ::setenv("XDG_DATA_HOME", previousHome_.c_str(), 1);
+    if (previousHome_.empty())
+      ::unsetenv("XDG_DATA_HOME");
+    else
+      ::setenv("XDG_DATA_HOME", previousHome_.c_str(), 1);
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -87,8 +90,9 @@ class StartFiles : public ::testing::Test {
   // Text-window lines that hold the text.
   static int linesWith(const std::string& text) {
     const auto& lines = yv::textWindowLines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(text) != std::string::npos;
+    }));
   }
 
  private:

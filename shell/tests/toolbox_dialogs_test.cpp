@@ -53,7 +53,8 @@ class ToolboxDialogs : public ::testing::Test {
   static Toolbox& box(int t) { return Toolbox_Model.toolboxes[static_cast<std::size_t>(t)]; }
   static int toolbox(const char* title, int active) {
     const int t = tbNewToolbox(title, 50, 50, active);
-    const Toolbox_Button_Spec cells[] = {{"", tbFindCommand("LINE ADD"), 0, 0}, {"", tbFindCommand("PAN"), 1, 0}};
+    const Toolbox_Button_Spec cells[] = {{"", tbFindCommand("LINE ADD"), 0, 0},
+                                         {"", tbFindCommand("PAN"), 1, 0}};
     tbAddButtons(t, cells, 2, 0, 0);
     return t;
   }
@@ -74,7 +75,8 @@ TEST_F(ToolboxDialogs, ExportNamesAreEightSafeCharactersOfTheTitle) {
     const char* title;
     const char* name;
   };
-  const Case cases[] = {{"Arc/Tools 2", "Arc_Tool.TBE"}, {"ab", "ab.TBE"}, {"x$-_y.z", "x$-_y_z.TBE"}, {"", ".TBE"}};
+  const Case cases[] = {
+      {"Arc/Tools 2", "Arc_Tool.TBE"}, {"ab", "ab.TBE"}, {"x$-_y.z", "x$-_y_z.TBE"}, {"", ".TBE"}};
   for (const Case& c : cases) EXPECT_EQ(yv::toolboxExportName(c.title), c.name) << c.title;
 }
 
@@ -196,7 +198,8 @@ TEST_F(ToolboxDialogs, TheControlDialogReadsAsItsButtonsAndRowsDo) {
       if (c.text == text) found.push_back(c);
     return found;
   };
-  for (const char* button : {"Close", "Activate", "Deactivate", "Edit...", "Delete", "Import", "Export"})
+  for (const char* button :
+       {"Close", "Activate", "Deactivate", "Edit...", "Delete", "Import", "Export"})
     EXPECT_EQ(find(button).size(), 1u) << button;
   EXPECT_TRUE(find("Extra button 4").empty());
   ASSERT_EQ(find("All toolboxes").size(), 1u);
@@ -233,12 +236,32 @@ TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
     int result;
   };
   const Case cases[] = {
-      {"toolbox control", [] { tbToolboxControl(); return 0; }, 0},
-      {"palette", [] { tbCreateModifyDialog(); return 0; }, 0},
-      {"user-button list", [] { tbUserButtonsDialog(kKindMacro); return 0; }, 0},
+      {"toolbox control",
+       [] {
+         tbToolboxControl();
+         return 0;
+       },
+       0},
+      {"palette",
+       [] {
+         tbCreateModifyDialog();
+         return 0;
+       },
+       0},
+      {"user-button list",
+       [] {
+         tbUserButtonsDialog(kKindMacro);
+         return 0;
+       },
+       0},
       {"new user button", [] { return tbEditUserButton(kKindMacro, -1); }, 0},
       {"user-button edit", [] { return tbEditUserButton(kKindMacro, 0); }, 0},
-      {"internal picture", [] { int line = 2; return tbChooseInternalPicture(kKindMacro, line); }, 0},
+      {"internal picture",
+       [] {
+         int line = 2;
+         return tbChooseInternalPicture(kKindMacro, line);
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);

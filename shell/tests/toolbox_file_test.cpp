@@ -34,7 +34,8 @@ class ToolboxFile : public frametest::ShippedData {
   }
   std::string file() const { return work() + "/toolbox.620"; }
   void writeFile(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
-  static int userButton(int kind, const std::string& file, const std::string& picture, const std::string& tooltip) {
+  static int userButton(int kind, const std::string& file, const std::string& picture,
+                        const std::string& tooltip) {
     tbNewUserButton(kind);
     UserButton& u = Toolbox_Model.users[static_cast<std::size_t>(Toolbox_Model.userCount)];
     u.file = file;
@@ -49,8 +50,9 @@ class ToolboxFile : public frametest::ShippedData {
     return out;
   }
   static std::string nameOf(const ToolboxButton& b) {
-    return b.command < kToolCommandCount ? Toolbox_Model.commands[static_cast<std::size_t>(b.command)].name
-                                         : Toolbox_Model.users[static_cast<std::size_t>(b.command - kToolCommandCount)].file;
+    return b.command < kToolCommandCount
+               ? Toolbox_Model.commands[static_cast<std::size_t>(b.command)].name
+               : Toolbox_Model.users[static_cast<std::size_t>(b.command - kToolCommandCount)].file;
   }
 };
 
@@ -67,14 +69,16 @@ TEST_F(ToolboxFile, TheFileHoldsEveryToolboxAndUserButtonInItsLayout) {
   Toolbox_Model.users[static_cast<std::size_t>(kirn)].extra = "-fast";
   const int gone = userButton(kKindMacroSymbol, "OLD.MSY", "MSY001", "Gone");
   Toolbox_Model.users[static_cast<std::size_t>(gone)].kind = 0;  // deleted: never written
-  tbNewToolbox("Empty docked", 0, 0, 2);                           // docked: never written
+  tbNewToolbox("Empty docked", 0, 0, 2);                         // docked: never written
 
   tbWriteFile();
-  EXPECT_EQ(read(file()),
-            "[ToolBox.main]\r\nversion=620\r\nlistactive=1\r\ntoolboxes=1\r\n"
-            "\r\n[tb1]\r\ntitle=Lines\r\nposition=30,40\r\nactive=1\r\nbuttons=3\r\n"
-            "b1=0,0,LINE ADD\r\nb2=2,0,CIRCLE ADD\r\nb3=1,1,EXEC MEX,DOORS.MEX,0,MEX003,Macro DOORS\r\n"
-            "\r\n[UnusedUserButtons]\r\nbuttons=1\r\nb1=EXEC KIRN,STAIR.Y2X,1,stair.bmp,Kirn STAIR,-fast\r\n");
+  EXPECT_EQ(
+      read(file()),
+      "[ToolBox.main]\r\nversion=620\r\nlistactive=1\r\ntoolboxes=1\r\n"
+      "\r\n[tb1]\r\ntitle=Lines\r\nposition=30,40\r\nactive=1\r\nbuttons=3\r\n"
+      "b1=0,0,LINE ADD\r\nb2=2,0,CIRCLE ADD\r\nb3=1,1,EXEC MEX,DOORS.MEX,0,MEX003,Macro DOORS\r\n"
+      "\r\n[UnusedUserButtons]\r\nbuttons=1\r\nb1=EXEC KIRN,STAIR.Y2X,1,stair.bmp,Kirn "
+      "STAIR,-fast\r\n");
 }
 
 TEST_F(ToolboxFile, WhatIsWrittenReadsBackTheSame) {
@@ -160,7 +164,8 @@ TEST_F(ToolboxFile, EqualUserButtonsBecomeOneEntryShownTwice) {
 TEST_F(ToolboxFile, AnImportAddsItsToolboxesAndKeepsTheSwitch) {
   const std::string exported = work() + "/ARCS.TBE";
   std::ofstream(exported, std::ios::binary)
-      << "[Toolbox.main]\r\nlistactive=1\r\ntoolboxes=1\r\n[tb1]\r\ntitle=Arcs\r\nactive=1\r\nbuttons=1\r\nb1=0,0,ARC 3 POINTS\r\n";
+      << "[Toolbox.main]\r\nlistactive=1\r\ntoolboxes=1\r\n[tb1]\r\ntitle=Arcs\r\nactive="
+         "1\r\nbuttons=1\r\nb1=0,0,ARC 3 POINTS\r\n";
   tbNewToolbox("Mine", 0, 0, 1);
   Toolbox_Model.listactive = 0;
   tbReadFile(1, exported.c_str());
@@ -176,7 +181,8 @@ TEST_F(ToolboxFile, ImpossibleCountsRefuseTheWholeFile) {
   const char* const damaged[] = {
       "[Toolbox.main]\r\ntoolboxes=-1\r\n",
       "[Toolbox.main]\r\ntoolboxes=99999999\r\n",
-      "[Toolbox.main]\r\ntoolboxes=2\r\n[tb1]\r\ntitle=A\r\nbuttons=1\r\nb1=0,0,PAN\r\n[tb2]\r\nbuttons=2000000000\r\n",
+      "[Toolbox.main]\r\ntoolboxes=2\r\n[tb1]\r\ntitle=A\r\nbuttons=1\r\nb1=0,0,PAN\r\n[tb2]"
+      "\r\nbuttons=2000000000\r\n",
       "[Toolbox.main]\r\ntoolboxes=0\r\n[UnusedUserButtons]\r\nbuttons=100000\r\n",
   };
   for (const char* text : damaged) {
@@ -238,7 +244,8 @@ class OldToolboxFile : public ToolboxFile {
  protected:
   void writeOld(const Bytes& bytes) const {
     std::ofstream out(work() + "/toolbox.tbx", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.b.data()), static_cast<std::streamsize>(bytes.b.size()));
+    out.write(reinterpret_cast<const char*>(bytes.b.data()),
+              static_cast<std::streamsize>(bytes.b.size()));
   }
 };
 
@@ -263,7 +270,17 @@ TEST_F(OldToolboxFile, VersionOneNumbersItsButtonsByTheOldTable) {
 TEST_F(OldToolboxFile, VersionThreeNamesItsButtonsAndCarriesFlags) {
   Bytes f;
   f.byte(3).byte(0).word(2);
-  f.text("Named").word(7).word(8).word(0).word(2).text("ZOOM IN").word(0).word(0).text("EXECUTE MEX005").word(1).word(0);
+  f.text("Named")
+      .word(7)
+      .word(8)
+      .word(0)
+      .word(2)
+      .text("ZOOM IN")
+      .word(0)
+      .word(0)
+      .text("EXECUTE MEX005")
+      .word(1)
+      .word(0);
   f.text("No buttons").word(0).word(0).word(1).word(0);
   writeOld(f);
   tbReadFile(0);

@@ -16,13 +16,15 @@ using starttest::NoStartFiles;
 std::string controlDef(const std::string& stations, int penCount = 3) {
   std::string f = "# stations\n" + stations + "*\n*CON\n*PAP\n";
   for (int k = 1; k <= 5; ++k) f += std::to_string(100 * k) + " 200 90 190\n";
-  f += "*PLO\nHPGL    \n   1   2\nHPGL\nHP  \n    0\n" + std::string(penCount < 10 ? "    " : "   ") +
-       std::to_string(penCount) + "\n    0\n    0\n    0\n    5\n    6\n";
+  f += "*PLO\nHPGL    \n   1   2\nHPGL\nHP  \n    0\n" +
+       std::string(penCount < 10 ? "    " : "   ") + std::to_string(penCount) +
+       "\n    0\n    0\n    0\n    5\n    6\n";
   f += "RED.25      BLUE.35     GREEN.50    \n";
   return f;
 }
 
-std::string station(const char* name, const char* password = "    ", const char* words = "   2   3   4   5   6   7   8") {
+std::string station(const char* name, const char* password = "    ",
+                    const char* words = "   2   3   4   5   6   7   8") {
   return yv::fixedField(yv::fixedField(name, 4) + password, 44) + "\n    " + words + "\n";
 }
 
@@ -128,8 +130,10 @@ TEST_F(Workstations, BrokenFileStopsWithItsMessage) {
   };
   login("DEMO", 0);
   for (const auto& c : cases) {
-    if (c.file.empty()) std::filesystem::remove(install() + "/CONTROL.DEF");
-    else write(install() + "/CONTROL.DEF", c.file);
+    if (c.file.empty())
+      std::filesystem::remove(install() + "/CONTROL.DEF");
+    else
+      write(install() + "/CONTROL.DEF", c.file);
     EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "") << c.label;
   }
 }

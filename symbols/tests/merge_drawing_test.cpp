@@ -18,11 +18,13 @@ namespace {
 class Merge : public DrawingChain {
  protected:
   // Merges entry name under the given mode and placement; the record flag.
-  int merge(const std::string& name, int mode, double s = 1, double dx = 0, int skipDimensions = 0) {
+  int merge(const std::string& name, int mode, double s = 1, double dx = 0,
+            int skipDimensions = 0) {
     position(name);
     int flag = 0, penMap = 0, keep = 0;
     double sx = s, sy = s, sz = s, x = dx, y = 0, z = 0, a1 = 0, a2 = 0, a3 = 0, factor = 0;
-    Merge_Drawing_File(mode, flag, sx, sy, sz, x, y, z, a1, a2, a3, factor, skipDimensions, penMap, keep);
+    Merge_Drawing_File(mode, flag, sx, sy, sz, x, y, z, a1, a2, a3, factor, skipDimensions, penMap,
+                       keep);
     Close_Store(-1);
     EXPECT_EQ(factor, 1.0);
     return flag;
@@ -50,7 +52,8 @@ TEST_F(Merge, TheSecondCopyFollowsTheEntitiesAlreadyThere) {
   EXPECT_EQ(Drawing_Counts.highest(kCurveClass), 2 * static_cast<int>(once.curves.size()));
   Load_Circle(3);
   EXPECT_EQ(Current.circle.rec.w[circle::kCentre], 5 + 7);
-  EXPECT_EQ(drawing_fixture::chain(Chains.curveOffset + 2), (std::vector<int>{1 + 7, 5 + 7, 7 + 7}));
+  EXPECT_EQ(drawing_fixture::chain(Chains.curveOffset + 2),
+            (std::vector<int>{1 + 7, 5 + 7, 7 + 7}));
 }
 
 TEST_F(Merge, LayersAreMatchedByName) {
@@ -150,7 +153,8 @@ TEST_F(MergeAttributes, TheDrawingsListGoesToItsSymbolAndAsksItsQuestions) {
     int code, symbol;
     const char* text;
   } cases[] = {{1, 1, "STEEL"}, {2, 1, "DN 50"}, {1, 2, "STEEL"}, {2, 2, "DN 80"}};
-  for (const auto& c : cases) EXPECT_EQ(attributeText(c.code, c.symbol, kSymbolClass), c.text) << c.symbol;
+  for (const auto& c : cases)
+    EXPECT_EQ(attributeText(c.code, c.symbol, kSymbolClass), c.text) << c.symbol;
 }
 
 // The list of any other entity is taken as it stands: nothing is asked.

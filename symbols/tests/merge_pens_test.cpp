@@ -76,7 +76,8 @@ class MergePens : public DrawingChain {
   static int pen(int style) { return style & yv::style::kPenMask; }
   // Pens of the fixture's entities: 3 lines, the curve, 2 circles, the text,
   // the plane and the dimension (style word 0).
-  static std::vector<int> pensFrom(int line, int curveN, int circleN, int symbolN, int planeN, int dimensionN) {
+  static std::vector<int> pensFrom(int line, int curveN, int circleN, int symbolN, int planeN,
+                                   int dimensionN) {
     std::vector<int> out;
     for (int n = line; n < line + 3; ++n) {
       std::int32_t pair[2];
@@ -108,13 +109,15 @@ TEST(MapStylePen, ThePenPartGoesThroughTheMap) {
   const struct {
     int in, out;
   } cases[] = {
-      {3, 12},                  // mapped
-      {code | 3, code | 12},    // the line-style code stays
+      {3, 12},                            // mapped
+      {code | 3, code | 12},              // the line-style code stays
       {(40 << 16) | 3, (40 << 16) | 12},  // so does the upper half (a symbol number)
-      {4, 4},                   // identity
-      {5, 5}, {6, 6},
-      {100, 100},               // pen index above 63
-      {-3, -3}, {-9999, -9999}, // hidden and free records
+      {4, 4},                             // identity
+      {5, 5},
+      {6, 6},
+      {100, 100},  // pen index above 63
+      {-3, -3},
+      {-9999, -9999},  // hidden and free records
   };
   for (const auto& c : cases) {
     int s = c.in;
@@ -172,9 +175,7 @@ TEST_F(MergePens, ADrawingWithOtherColoursBringsThemAsTheRulesSay) {
     setTable(ours);
     Merge_Pens.coloursChanged = 0;
     clearPendingCallLog();
-    if (c.nonEmpty) {
-      ASSERT_EQ(merge("F", 0), 0) << c.what;
-    }
+    if (c.nonEmpty) { ASSERT_EQ(merge("F", 0), 0) << c.what; }
     setTable(ours);
     Merge_Pens.coloursChanged = 0;
     Merge_Pens.keepColours = c.keepOption;
@@ -185,8 +186,9 @@ TEST_F(MergePens, ADrawingWithOtherColoursBringsThemAsTheRulesSay) {
     EXPECT_EQ(tableNow(), c.taken ? theirs : ours) << c.what;
     EXPECT_EQ(Merge_Pens.coloursChanged, c.taken && c.keepFlag == 0 ? 1 : 0) << c.what;
     const auto& log = pendingCallLog();
-    const bool recorded = std::any_of(log.begin(), log.end(),
-                                      [](const std::string& s) { return s.rfind("Record_Pen_Colours", 0) == 0; });
+    const bool recorded = std::any_of(log.begin(), log.end(), [](const std::string& s) {
+      return s.rfind("Record_Pen_Colours", 0) == 0;
+    });
     EXPECT_EQ(recorded, c.level != 0) << c.what;
   }
 }

@@ -56,8 +56,8 @@ class MergeSettings : public DrawingChain {
   int merge(const std::string& name, Call c, bool reposition = true) {
     if (reposition) position(name);
     int skip = 0, penMap = 0, keep = 0;
-    Merge_Drawing_File(c.mode, c.flag, c.s[0], c.s[1], c.s[2], c.d[0], c.d[1], c.d[2], c.a[0], c.a[1], c.a[2],
-                       factor, skip, penMap, keep);
+    Merge_Drawing_File(c.mode, c.flag, c.s[0], c.s[1], c.s[2], c.d[0], c.d[1], c.d[2], c.a[0],
+                       c.a[1], c.a[2], factor, skip, penMap, keep);
     return c.flag == yv::merge::kFailed ? c.flag : 0;
   }
   static void point3(int n, double& x, double& y, double& z) { Get_Point_Xyz(n, x, y, z); }
@@ -87,8 +87,8 @@ TEST(UnitConversionFactor, IsTheRatioOfTheUnitTable) {
   struct Case {
     int unit, current;
     double factor;
-  } cases[] = {{2, 1, 1000.0}, {1, 2, 0.001}, {3, 1, 25.4}, {4, 3, 12.0}, {5, 3, 1.0}, {1, 1, 1.0},
-               {9, 1, 1.0},    {0, 2, 0.001}};
+  } cases[] = {{2, 1, 1000.0}, {1, 2, 0.001}, {3, 1, 25.4}, {4, 3, 12.0},
+               {5, 3, 1.0},    {1, 1, 1.0},   {9, 1, 1.0},  {0, 2, 0.001}};
   for (const Case& c : cases) {
     double f = 0;
     Unit_Conversion_Factor(c.unit, c.current, f);
@@ -227,7 +227,9 @@ TEST_F(MergeSettings, AnUnansweredPlacementAsksWhetherToGoOn) {
 TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   // Reference points (3, 3) and (6, 3); the file's points (10, 0) and (10, 5).
   saveSmall([] { setReferencePoints({3, 3, 0, 6, 3, 0}); });
-  const auto at = [](double x, double y, int status = 1) { return yv::Point_Answer{0, x, y, 0, status}; };
+  const auto at = [](double x, double y, int status = 1) {
+    return yv::Point_Answer{0, x, y, 0, status};
+  };
   struct Case {
     const char* what;
     std::vector<yv::Point_Answer> picks;
@@ -302,9 +304,7 @@ TEST_F(MergeSettings, TheSheetFrameIsSavedAndOfferedWhenTheDrawingIsOpened) {
     EXPECT_EQ(yv::userAnswersLeft(), 0) << "question 749 was asked";
     EXPECT_EQ(Defined_Area.kind, control == yv::kControlOk ? 1 : 0);
     EXPECT_EQ(std::abs(View_Window_State.areaKind), control == yv::kControlOk ? 1 : 0);
-    if (control == yv::kControlOk) {
-      EXPECT_DOUBLE_EQ(Defined_Area.xMin, 20);
-    }
+    if (control == yv::kControlOk) { EXPECT_DOUBLE_EQ(Defined_Area.xMin, 20); }
     double x, y, z;
     point3(1, x, y, z);
     EXPECT_DOUBLE_EQ(x, 10) << "opening does not move the drawing";
@@ -420,7 +420,8 @@ TEST_F(MergeSettings, TheBuiltInLineTypesKeepTheirRunTimeLengthsWhateverTheDrawi
   freshDrawing();
   ASSERT_EQ(merge("F", {}), 0);
   closeReader();
-  EXPECT_EQ(Drawing_Counts.real(st::kRealDashLengths + 3), 123) << "the drawing's record of the length";
+  EXPECT_EQ(Drawing_Counts.real(st::kRealDashLengths + 3), 123)
+      << "the drawing's record of the length";
   double now = 0;
   Line_Type_Pattern_Length(4, now);
   EXPECT_EQ(now, runTime);
@@ -433,7 +434,8 @@ TEST_F(MergeSettings, AnotherScaleIsAskedForWhenTheDrawingHasEntities) {
     int control;
     int flag;
     double scale;
-  } cases[] = {{yv::kControlOk, 0, 50}, {yv::kControlNo, 0, 1}, {yv::kControlCancel, yv::merge::kFailed, 1}};
+  } cases[] = {
+      {yv::kControlOk, 0, 50}, {yv::kControlNo, 0, 1}, {yv::kControlCancel, yv::merge::kFailed, 1}};
   for (const Case& c : cases) {
     freshDrawing();
     yv::resetDrawingSettings();

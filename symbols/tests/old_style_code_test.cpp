@@ -11,8 +11,8 @@ TEST(OldStyleCode, TheThreeDecimalFieldsBecomeTheThreeFieldForm) {
   struct Case {
     int low, pen, b, c;
   };
-  const Case cases[] = {{0, 0, 0, 0},    {49, 49, 0, 0},  {50, 0, 1, 0},     {499, 49, 9, 0},
-                        {500, 0, 0, 1},  {1234, 34, 4, 2}, {15999, 49, 9, 31}};
+  const Case cases[] = {{0, 0, 0, 0},   {49, 49, 0, 0},   {50, 0, 1, 0},     {499, 49, 9, 0},
+                        {500, 0, 0, 1}, {1234, 34, 4, 2}, {15999, 49, 9, 31}};
   for (const Case& k : cases) {
     for (int high : {0, 7, -1}) {
       int style = 0;
