@@ -150,6 +150,7 @@ int runViewer(const std::string& programPath, const std::vector<std::string>& ar
       logError("Configuration fail!");
       return 0;
     }
+    configurationPaths() = {sourceConfigPath, workingConfigPath};
     if (!commandLine.apply(dataModel)) {
       logError("Building up data model fail!");
       return 0;

@@ -8,6 +8,11 @@
 
 namespace vz {
 
+ConfigurationPaths& configurationPaths() {
+  static ConfigurationPaths paths;
+  return paths;
+}
+
 void CDataModel::setModelSection(const std::string& section, const std::string& modelFile) {
   modelSection_ = section;
   modelFile_ = modelFile;
@@ -26,8 +31,11 @@ bool CDataModel::build(const std::string& programDirectory, const std::string& c
   std::string animation;
   profile_.getString(modelSection_, "animation", animation);
   if (!animation.empty()) return true;  // animations come with the scene
+  // A relative model name is taken beside the configuration the viewer was
+  // given, not beside its working copy in the private temporary folder.
+  const std::string& source = configurationPaths().source;
   std::string file;
-  profile_.getFilePath(modelSection_, "model", file, profile_.iniFile());
+  profile_.getFilePath(modelSection_, "model", file, source.empty() ? profile_.iniFile() : source);
   if (toLower(pathExtension(file)) != "kym") loadMainModel(file);
   return true;  // model lists come with the scene
 }

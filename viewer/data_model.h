@@ -9,6 +9,14 @@
 
 namespace vz {
 
+// The configuration the viewer was given and its private working copy,
+// published by the start-up for the data model and the orderly exit.
+struct ConfigurationPaths {
+  std::string source;
+  std::string working;
+};
+ConfigurationPaths& configurationPaths();
+
 class CDataModel {
  public:
   CDataModel() = default;
