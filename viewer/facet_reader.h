@@ -6,8 +6,12 @@
 // reader one record a line.
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
+#include "viewer/message_pool.h"
 #include "viewer/model_assembly.h"
+#include "viewer/model_loader.h"
+#include "viewer/model_readers.h"
 
 namespace vz {
 
@@ -62,5 +66,22 @@ class FacetReader {
   void readVertices(IndexLoop& loop, bool textured);
   void readVertexNormals();
 };
+
+// The load of both file types: a file that cannot be read gives the built-in
+// model; a file whose body Body reads becomes the model.
+template <typename Body>
+bool loadWithBody(CModelLoader& loader, ModelAssembly& assembly, ModelData& model,
+                  const std::string& fileName) {
+  std::string bytes;
+  if (fileName.empty() || !readWholeFile(fileName, bytes)) {
+    loader.loadDefaultModel(model);
+    logError("Open '%s' fail!\nUsing default model!\n", fileName.c_str());
+    return false;
+  }
+  const bool ok = Body(bytes, assembly).read();
+  assembly.clearTransforms();
+  if (ok) assembly.assemble(model);
+  return ok;
+}
 
 }  // namespace vz

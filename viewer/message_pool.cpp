@@ -44,28 +44,32 @@ bool CMessagePool::add(const std::string& text) {
 
 const std::string& lastLogFailure() { return g_lastFailure; }
 
+namespace {
+void logAs(bool (CMessagePool::*kind)(const std::string&), const char* prefix, const char* format,
+           va_list args) {
+  (CMessagePool::instance().*kind)(formatted(prefix, format, args));
+}
+}  // namespace
+
 void logError(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = formatted("<Error>: ", format, args);
+  logAs(&CMessagePool::error, "<Error>: ", format, args);
   va_end(args);
-  CMessagePool::instance().error(text);
 }
 
 void logWarning(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = formatted("<Warn>: ", format, args);
+  logAs(&CMessagePool::warning, "<Warn>: ", format, args);
   va_end(args);
-  CMessagePool::instance().warning(text);
 }
 
 void logMessage(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = formatted("<Msg>: ", format, args);
+  logAs(&CMessagePool::message, "<Msg>: ", format, args);
   va_end(args);
-  CMessagePool::instance().message(text);
 }
 
 void pendingCall(const char* function, const char* /*file*/, int /*line*/) {

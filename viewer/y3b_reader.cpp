@@ -109,16 +109,7 @@ bool Y3bBody::read() {
 }  // namespace
 
 bool CMY3BLoader::load(ModelData& model, const std::string& fileName) {
-  std::string bytes;
-  if (fileName.empty() || !readWholeFile(fileName, bytes)) {
-    loadDefaultModel(model);
-    logError("Open '%s' fail!\nUsing default model!\n", fileName.c_str());
-    return false;
-  }
-  const bool ok = Y3bBody(bytes, assembly_).read();
-  assembly_.clearTransforms();
-  if (ok) assembly_.assemble(model);
-  return ok;
+  return loadWithBody<Y3bBody>(*this, assembly_, model, fileName);
 }
 
 }  // namespace vz

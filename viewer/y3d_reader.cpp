@@ -201,16 +201,7 @@ bool Y3dBody::read() {
 }  // namespace
 
 bool CMY3DLoader::load(ModelData& model, const std::string& fileName) {
-  std::string text;
-  if (fileName.empty() || !readWholeFile(fileName, text)) {
-    loadDefaultModel(model);
-    logError("Open '%s' fail!\nUsing default model!\n", fileName.c_str());
-    return false;
-  }
-  const bool ok = Y3dBody(text, assembly_).read();
-  assembly_.clearTransforms();
-  if (ok) assembly_.assemble(model);
-  return ok;
+  return loadWithBody<Y3dBody>(*this, assembly_, model, fileName);
 }
 
 }  // namespace vz
