@@ -67,18 +67,18 @@ class FacetReader {
   void readVertexNormals();
 };
 
-// The load of both file types: a file that cannot be read gives the built-in
+// The load of both file types: a file Body cannot open gives the built-in
 // model; a file whose body Body reads becomes the model.
 template <typename Body>
 bool loadWithBody(CModelLoader& loader, ModelAssembly& assembly, ModelData& model,
                   const std::string& fileName) {
-  std::string bytes;
-  if (fileName.empty() || !readWholeFile(fileName, bytes)) {
+  Body body(fileName, assembly);
+  if (fileName.empty() || !body.opened()) {
     loader.loadDefaultModel(model);
     logError("Open '%s' fail!\nUsing default model!\n", fileName.c_str());
     return false;
   }
-  const bool ok = Body(bytes, assembly).read();
+  const bool ok = body.read();
   assembly.clearTransforms();
   if (ok) assembly.assemble(model);
   return ok;

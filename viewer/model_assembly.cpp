@@ -83,9 +83,13 @@ void ModelAssembly::applyColour(ModelFace& face, const FacetColour& record) {
     }
   }
   const MaterialKey key{record.colour, record.transparency, mix};
-  const auto found =
-      materialKeys_.try_emplace(key, static_cast<int32_t>(materialKeys_.size())).first;
-  face.materialId = found->second;
+  // Neighbouring facets mostly share their material: the last key is kept.
+  if (materialKeys_.empty() || key != lastKey_) {
+    lastKey_ = key;
+    lastMaterial_ =
+        materialKeys_.try_emplace(key, static_cast<int32_t>(materialKeys_.size())).first->second;
+  }
+  face.materialId = lastMaterial_;
   face.displayGroup = record.displayGroup;
 }
 
@@ -115,6 +119,12 @@ void ModelAssembly::clearTransforms() {
   transformStack_.clear();
   groupDepth_ = 0;
   currentTransform_ = Matrix4::identity();
+}
+
+void ModelAssembly::reserve(std::size_t faces, std::size_t vertices) {
+  faces_.reserve(faces);
+  vertices_.reserve(vertices);
+  texCoords_.reserve(vertices);
 }
 
 void ModelAssembly::alignVertexNormals() { vertexNormals_.resize(vertices_.size()); }

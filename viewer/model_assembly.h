@@ -68,6 +68,8 @@ class ModelAssembly {
   // Appends a vertex (u, v 0 for an untextured face); its number.
   int32_t addVertex(double x, double y, double z, double u, double v);
   void addVertexNormal(double x, double y, double z);
+  // Room for what a file can hold at most, so the lists do not grow by copies.
+  void reserve(std::size_t faces, std::size_t vertices);
   void addFace(ModelFace&& face) { faces_.push_back(std::move(face)); }
   std::size_t faceCount() const { return faces_.size(); }
 
@@ -90,6 +92,8 @@ class ModelAssembly {
   std::map<int32_t, Colour> colourMap_;
   std::map<int32_t, std::string> textureMap_;
   std::map<MaterialKey, int32_t> materialKeys_;
+  MaterialKey lastKey_{};
+  int32_t lastMaterial_ = -1;
   std::vector<ModelFace> faces_;
   std::vector<Vector3> vertices_;
   std::vector<Vector3> vertexNormals_;

@@ -154,17 +154,15 @@ void ModelData::assign(const ModelData& other) {
 }
 
 void ModelData::computeGroupFlags() {
-  for (int k = 0; k < kDisplayGroups; ++k) {
-    positiveGroups[k] = false;
-    negativeGroups[k] = false;
-    for (int32_t o = 0; o < numObjects && !(positiveGroups[k] && negativeGroups[k]); ++o) {
-      const ModelObject& object = objects[static_cast<std::size_t>(o)];
-      for (int32_t index : object.faceOrder) {
-        const int32_t group = object.faces[static_cast<std::size_t>(index)].displayGroup;
-        if (group == k) positiveGroups[k] = true;
-        if (group == -k) negativeGroups[k] = true;
-        if (positiveGroups[k] && negativeGroups[k]) break;
-      }
+  // One pass over the faces sets what a scan per group number would.
+  std::fill(std::begin(positiveGroups), std::end(positiveGroups), false);
+  std::fill(std::begin(negativeGroups), std::end(negativeGroups), false);
+  for (int32_t o = 0; o < numObjects; ++o) {
+    const ModelObject& object = objects[static_cast<std::size_t>(o)];
+    for (const ModelFace& face : object.faces) {
+      const int32_t group = face.displayGroup;
+      if (group >= 0 && group < kDisplayGroups) positiveGroups[group] = true;
+      if (group <= 0 && group > -kDisplayGroups) negativeGroups[-group] = true;
     }
   }
 }

@@ -16,6 +16,7 @@ bool readWholeFile(const std::string& fileName, std::string& bytes) {
   std::FILE* file = std::fopen(pl::nativePath(fileName).c_str(), "rb");
   if (file == nullptr) return false;
   bytes.clear();
+  if (const auto info = pl::fileInfo(fileName)) bytes.reserve(info->size);
   char buffer[1 << 16];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);

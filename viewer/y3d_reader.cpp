@@ -30,11 +30,12 @@ bool isNumberStart(char c) {
 
 class Y3dBody : public FacetReader {
  public:
-  Y3dBody(const std::string& text, ModelAssembly& assembly)
-      : FacetReader(assembly, "Y3D"), text_(text) {
+  Y3dBody(const std::string& fileName, ModelAssembly& assembly) : FacetReader(assembly, "Y3D") {
+    opened_ = readWholeFile(fileName, text_);
     mixColourError_ = "read material mixed color RGB error!";
     texturedVertexError_ = "read vertices and texture coords data error!";
   }
+  bool opened() const { return opened_; }
   bool read();
 
  private:
@@ -60,7 +61,8 @@ class Y3dBody : public FacetReader {
   // at the texture table header.
   bool toNextFacet();
 
-  const std::string& text_;
+  std::string text_;
+  bool opened_ = false;
   std::size_t pos_ = 0;
   int lines_ = 0;
 };
