@@ -187,6 +187,16 @@ TEST_F(ViewerRunTest, MalformedModelIsLoggedAndTheRunEndsInOrder) {
   EXPECT_TRUE(copiedBack());
 }
 
+TEST_F(ViewerRunTest, AnUnwritableLogDoesNotEndTheRun) {
+  std::filesystem::create_directory(path("log.txt"));  // log.txt cannot be opened
+  writeTriangleFiles(path("out dir/y3bfile.y3b"), path("out dir/y3dfile.y3d"));
+  traceOn();
+  ageSource();
+  EXPECT_EQ(run(path("out dir/y3bfile.y3b")), 0);
+  EXPECT_TRUE(copiedBack());
+  EXPECT_TRUE(pl::isFile(path("y3bfile.xml")));
+}
+
 TEST_F(ViewerRunTest, WithoutAModelWordTheConfigurationNamesIt) {
   // MODEL0's model is relative to the folder of the configuration given.
   writeTriangleFiles(path("work dir/INIFILES/m.y3b"), path("unused.y3d"));
