@@ -192,6 +192,17 @@ TEST_F(ModelReadersTest, GroupTransformsOfVerticesAndNormals) {
   }
 }
 
+TEST_F(ModelReadersTest, GroupBeginAsLastRecordEndsTheBody) {
+  test::Y3bWriter f;
+  f.colourTable(1);
+  f.triangle(1);
+  groupBegin(f, {1, 1, 1}, {0, 0, 0}, {0, 0, 0});
+  f.save(path("end.y3b"));
+  ASSERT_TRUE(load("end.y3b")) << log();
+  EXPECT_EQ(object().numFaces, 1);
+  EXPECT_EQ(log(), "");
+}
+
 TEST_F(ModelReadersTest, NestedGroupsApplyInnerAfterOuter) {
   test::Y3bWriter f;
   f.colourTable(1);
