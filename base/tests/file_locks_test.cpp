@@ -2,7 +2,6 @@
 // process refuses the lock of another caller in another process.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,23 +11,15 @@
 
 #include "base/safe_replace.h"
 #include "base/scratch_files.h"
+#include "base/tests/child_process.h"
 #include "base/tests/scratch_dir.h"
 #include "platform/files.h"
 
 namespace {
 
-class FileLocks : public yvtest::ScratchDir {
- protected:
-  // Runs body in a child process and gives its exit code.
-  static int inChild(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(body());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-  }
-};
+using yvtest::inChild;
+
+class FileLocks : public yvtest::ScratchDir {};
 
 // The holder keeps its lock in this process; the other caller tries in a
 // child and reports 0 when it was refused.
@@ -110,22 +101,12 @@ TEST_F(FileLocks, LeftOverCopiesGoAndCopiesOfARunningSaveStay) {
   // A copy left by a save that ended without removing it (its process gone).
   ASSERT_EQ(inChild([&] { return yv::makeSiblingTemp(store).empty() ? 1 : 0; }), 0);
   // A copy that a running save in another process holds.
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  std::fflush(nullptr);
-  const pid_t saver = ::fork();
-  if (saver == 0) {
-    const std::string held = yv::makeSiblingTemp(store);
-    char c = held.empty() ? 'n' : 'y';
-    (void)::write(ready[1], &c, 1);
-    (void)::read(done[0], &c, 1);
-    yv::discardTemp(held);
-    ::_exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  ASSERT_EQ(c, 'y');
+  yvtest::HoldingChild saver([&] {
+    static std::string held;
+    held = yv::makeSiblingTemp(store);
+    return !held.empty();
+  });
+  ASSERT_TRUE(saver.holding());
   auto copies = [&] {
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir()))
@@ -136,9 +117,8 @@ TEST_F(FileLocks, LeftOverCopiesGoAndCopiesOfARunningSaveStay) {
   // The left-over goes, the held one stays and is counted.
   EXPECT_EQ(yv::sweepSiblingTemps(store), 1);
   EXPECT_EQ(copies(), 1);
-  (void)::write(done[1], &c, 1);
-  ::waitpid(saver, nullptr, 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  saver.release();  // its process ends; the copy is a left-over now
+  EXPECT_EQ(yv::sweepSiblingTemps(store), 0);
   EXPECT_EQ(copies(), 0);
   EXPECT_EQ(read("K.DTA"), "old");
 }

@@ -18,12 +18,14 @@
 #include <functional>
 
 #include "base/safe_replace.h"
+#include "base/tests/child_process.h"
 #include "base/write_faults.h"
 #include "console/user_answers.h"
 #include "database/tests/store_fixture.h"
 
 using namespace yv::test;
 using namespace yv::store;
+using yvtest::inChild;
 
 namespace {
 
@@ -67,14 +69,6 @@ class StoreSaves : public StoreFolder {
     for (const auto& line : yv::shownMessageLines())
       if (line.find(part) != std::string::npos) return true;
     return false;
-  }
-  static int inChild(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(body());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
   }
 };
 
@@ -242,6 +236,15 @@ TEST_F(StoreSaves, AFifoAFolderOrADeviceIsRefusedWithoutBlocking) {
       }
     }
   }
+  // Chosen for reading or writing, the FIFO is refused and asked again.
+  for (int mode : {0, 1}) {
+    yv::clearUserAnswers();
+    yv::typeLine(path("FIFO.DTA"));
+    yv::pressControl(yv::kControlOk);
+    int status = 0;
+    Choose_Store_File(mode, status);
+    EXPECT_EQ(status, 1) << mode;
+  }
   ::alarm(0);
   EXPECT_TRUE(std::filesystem::is_fifo(path("FIFO.DTA")));
   EXPECT_TRUE(std::filesystem::is_directory(path("DIR.DTA")));
@@ -281,35 +284,21 @@ TEST_F(StoreSaves, ANewStoreOverANameAnotherProcessHoldsIsRefused) {
   };
   for (const Holder& h : {Holder{"writing an existing store", file, 1},
                           Holder{"creating a new store", path("NEW.DTA"), 2}}) {
-    int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    yvtest::HoldingChild other([&] {
       yv::store::resetStoreState();
       Store_File_State.writeIntent = 1;
       if (h.mode == 2) Init_New_Store(0);
       int st = 0;
       Open_Store(yv::fixedField(h.store, 256), h.mode, st);
-      char c = st == 0 ? 'y' : 'n';
-      (void)::write(ready[1], &c, 1);
-      (void)::read(done[0], &c, 1);
-      ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y') << h.name;
+      return st == 0;
+    });
+    ASSERT_TRUE(other.holding()) << h.name;
     yv::store::resetStoreState();
     Init_New_Store(0);
     int st = 0;
     Open_Store(yv::fixedField(h.store, 256), 2, st);
     EXPECT_EQ(st, 1) << h.name;
     Close_Store(1);
-    (void)::write(done[1], &c, 1);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
   }
   EXPECT_EQ(bytesOf(file), old);
   EXPECT_FALSE(std::filesystem::exists(path("NEW.DTA")));
