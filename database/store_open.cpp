@@ -325,7 +325,8 @@ void Open_Store(const std::string& path, int mode, int& status) {
 
 void Close_Store(int mode) {
   if (Refsym_Level() != 0 || !File.open) return;
-  if (mode > 0) UWTIND(1);
+  // After a failed write the save has ended: its copy is dropped unwritten.
+  if (mode > 0 && Store_Io_Error == 0) UWTIND(1);
   closeUnit(mode > 0);
   Store_Names.openMode = kNeverOpened;
   if (mode >= 0) Store_Names.current.assign(kPathChars, ' ');
