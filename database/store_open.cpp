@@ -51,8 +51,16 @@ void showTrace(const char* trace) {
   Prompt_Message_Text(kIoErrorMessage, t, static_cast<int>(t.size()));
 }
 
+// The reason for a failed store operation: the system's text for an errno
+// value; the runtime's own status codes (100 on, and the 1 of a failure
+// without one) are given as numbers, since they share values with errno.
+std::string failureReason(int status) {
+  if (status >= 2 && (status < 100 || status == EDQUOT)) return std::strerror(status);
+  return "input/output status " + std::to_string(status);
+}
+
 void showErrno(int message, const std::string& file, int error) {
-  showFileFailure(message, file, std::strerror(error));
+  showFileFailure(message, file, failureReason(error));
 }
 
 // Closes the unit; a private copy that was not committed is dropped. A save
