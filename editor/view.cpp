@@ -141,7 +141,7 @@ void draw_box_lines(pl::Hdc dc, const ViewMap& m, const pl::Rect& client) {
   if (!d.show_box) return;
   const pl::Hpen pen = pl::createPen(pl::PenStyle::Dot, 1, d.background);
   const pl::Hgdiobj old = pl::selectObject(dc, pen);
-  const pl::Rop2 old_rop = pl::setRop2(dc, pl::Rop2::XorPen);
+  const pl::Rop2 old_rop = pl::setRop2(dc, pl::Rop2::Not);
   auto vertical = [&](int x) {
     pl::moveTo(dc, x, client.top);
     pl::lineTo(dc, x, client.bottom);
