@@ -38,22 +38,39 @@ int FormatSettingStore::index_of(TextPos pos) const {
   return it != list_.end() && it->pos() == pos ? static_cast<int>(it - list_.begin()) : -1;
 }
 
+namespace {
+
+constexpr std::size_t kCheckpointEvery = 64;
+
+void add_setting(FormatSetting& into, const FormatSetting& s) {
+  for (int a = 0; a < ATTRIBUTE_COUNT; ++a) {
+    if (s.states[a] == FS_NONE) continue;
+    into.states[a] = s.states[a];
+    copy_attribute(into.values, s.values, a);
+  }
+}
+
+}  // namespace
+
 FormatSetting FormatSettingStore::effective(int p, int c) const {
-  FormatSetting out;
-  out.p = p;
-  out.c = c;
-  auto it = std::upper_bound(list_.begin(), list_.end(), TextPos{p, c},
-                             [](TextPos q, const FormatSetting& s) { return q < s.pos(); });
-  int filled = 0;
-  while (it != list_.begin() && filled < ATTRIBUTE_COUNT) {
-    --it;
-    for (int a = 0; a < ATTRIBUTE_COUNT; ++a) {
-      if (out.states[a] != FS_NONE || it->states[a] == FS_NONE) continue;
-      out.states[a] = it->states[a];
-      copy_attribute(out.values, it->values, a);
-      ++filled;
+  // The latest setting at or before (p, c) that changes an attribute decides it.
+  const std::size_t count = static_cast<std::size_t>(
+      std::upper_bound(list_.begin(), list_.end(), TextPos{p, c},
+                       [](TextPos q, const FormatSetting& s) { return q < s.pos(); }) -
+      list_.begin());
+  if (checkpoints_.empty()) {
+    FormatSetting running;
+    checkpoints_.push_back(running);
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+      add_setting(running, list_[i]);
+      if ((i + 1) % kCheckpointEvery == 0) checkpoints_.push_back(running);
     }
   }
+  const std::size_t k = count / kCheckpointEvery;
+  FormatSetting out = checkpoints_[k];
+  for (std::size_t i = k * kCheckpointEvery; i < count; ++i) add_setting(out, list_[i]);
+  out.p = p;
+  out.c = c;
   for (int a = 0; a < ATTRIBUTE_COUNT; ++a) {
     if (out.states[a] == FS_NONE) out.states[a] = FS_DEFAULT;
     if (out.states[a] == FS_DEFAULT) copy_attribute(out.values, default_, a);

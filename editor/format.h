@@ -89,7 +89,10 @@ class FormatSettingStore {
   const std::vector<FormatSetting>& settings() const { return list_; }
   const Format& default_format() const { return default_; }
   void set_default(const Format& f) { default_ = f; }
-  void clear() { list_.clear(); }
+  void clear() {
+    list_.clear();
+    checkpoints_.clear();
+  }
 
   // The format in force at (p, c), with the states each attribute got.
   FormatSetting effective(int p, int c) const;
@@ -131,6 +134,7 @@ class FormatSettingStore {
  private:
   int index_of(TextPos pos) const;  // -1 when none
   void record(const FormatStoreRecord& r) {
+    checkpoints_.clear();
     if (recorder) recorder(r);
   }
   // Takes out the settings of paragraph p in [first, last] merged into one.
@@ -138,6 +142,9 @@ class FormatSettingStore {
 
   std::vector<FormatSetting> list_;
   Format default_;
+  // What the settings before every 64th one add up to, so a lookup walks at
+  // most 64 settings; rebuilt after a change.
+  mutable std::vector<FormatSetting> checkpoints_;
 };
 
 }  // namespace yve
