@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace yve {
 
@@ -9,11 +10,15 @@ bool FormatSetting::empty() const {
   return std::all_of(states.begin(), states.end(), [](State s) { return s == FS_NONE; });
 }
 
-void set_face_name(Format& f, const std::string& name) { f.name = name.substr(0, 31); }
+void set_face_name(Format& f, const std::string& name) {
+  const std::size_t n = std::min<std::size_t>(name.size(), sizeof f.name - 1);
+  std::memcpy(f.name, name.data(), n);
+  f.name[n] = '\0';
+}
 
 void copy_attribute(Format& to, const Format& from, int attribute) {
   switch (attribute) {
-    case A_NAME: to.name = from.name; break;
+    case A_NAME: std::memcpy(to.name, from.name, sizeof to.name); break;
     case A_SIZE: to.size = from.size; break;
     case A_BOLD: to.bold = from.bold; break;
     case A_ITALIC: to.italic = from.italic; break;
@@ -40,7 +45,7 @@ int FormatSettingStore::index_of(TextPos pos) const {
 
 namespace {
 
-constexpr std::size_t kCheckpointEvery = 64;
+constexpr std::size_t kCheckpointEvery = 8;
 
 void add_setting(FormatSetting& into, const FormatSetting& s) {
   for (int a = 0; a < ATTRIBUTE_COUNT; ++a) {

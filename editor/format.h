@@ -18,8 +18,8 @@ using Colour = std::uint32_t;  // red in the low byte, then green, then blue
 enum Position { NORMAL = 0, SUPERSCRIPT = 1, SUBSCRIPT = 2 };
 
 struct Format {
-  std::string name = "Arial";  // at most 31 characters
-  int size = 12;               // points
+  char name[32] = "Arial";  // at most 31 characters, terminated
+  int size = 12;            // points
   std::uint8_t bold = 0, italic = 0, underline = 0, strikeout = 0;
   Colour colour = 0x808080;
   int position = NORMAL;
@@ -142,8 +142,8 @@ class FormatSettingStore {
 
   std::vector<FormatSetting> list_;
   Format default_;
-  // What the settings before every 64th one add up to, so a lookup walks at
-  // most 64 settings; rebuilt after a change.
+  // What the settings before every 8th one add up to, so a lookup walks at
+  // most 8 settings; rebuilt after a change.
   mutable std::vector<FormatSetting> checkpoints_;
 };
 
