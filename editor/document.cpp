@@ -75,27 +75,27 @@ void reset_document() {
   layout_all();
 }
 
+namespace {
+
+// What a new document keeps of the old one.
+void copy_kept_settings(Document& to, const Document& from) {
+  to.show_box = from.show_box;
+  to.word_wrap = from.word_wrap;
+  to.box_w_mm = from.box_w_mm;
+  to.box_h_mm = from.box_h_mm;
+  to.background = from.background;
+  to.default_format = from.default_format;
+}
+
+}  // namespace
+
 void new_document() {
-  const Document old = [] {
-    Document o;
-    const Document& d = doc();
-    o.show_box = d.show_box;
-    o.word_wrap = d.word_wrap;
-    o.box_w_mm = d.box_w_mm;
-    o.box_h_mm = d.box_h_mm;
-    o.background = d.background;
-    o.default_format = d.default_format;
-    return o;
-  }();
+  Document old;
+  copy_kept_settings(old, doc());
   const bool recording = doc().undo.recording;
   reset_document();
   Document& d = doc();
-  d.show_box = old.show_box;
-  d.word_wrap = old.word_wrap;
-  d.box_w_mm = old.box_w_mm;
-  d.box_h_mm = old.box_h_mm;
-  d.background = old.background;
-  d.default_format = old.default_format;
+  copy_kept_settings(d, old);
   d.formats.set_default(old.default_format);
   d.undo.recording = recording;
   g_change_count = 0;
