@@ -51,6 +51,26 @@ TEST_F(TextWindowTest, TypedKeysAndCharactersEditTheText) {
   EXPECT_EQ(doc().paragraphs, (Paras{"HellWorld"}));
 }
 
+TEST_F(TextWindowTest, BoldBeforeTypingAndEnterInsideABoldWord) {
+  type("ab");
+  ctrl_key('B');
+  type("CD");
+  type("e");
+  const FormatSettingStore& f = doc().formats;
+  EXPECT_FALSE(f.effective_format(0, 1).bold);
+  EXPECT_TRUE(f.effective_format(0, 2).bold);
+  EXPECT_TRUE(f.effective_format(0, 3).bold);
+  EXPECT_TRUE(f.effective_format(0, 4).bold) << "typing goes on in the format before";
+  // Enter between C and D, then typing: bold at the new paragraph's start.
+  select({0, 3}, {0, 3});
+  key(pl::key::enter);
+  EXPECT_EQ(doc().paragraphs, (Paras{"abC", "De"}));
+  type("Z");
+  EXPECT_EQ(doc().paragraphs[1], "ZDe");
+  EXPECT_TRUE(f.effective_format(1, 0).bold);
+  EXPECT_TRUE(f.effective_format(1, 1).bold);
+}
+
 TEST_F(TextWindowTest, BackspaceAtTheStartAndDeleteAtTheEndCountNoChange) {
   type("ab");
   const int count = g_change_count;
