@@ -60,22 +60,61 @@ std::vector<Run> runs_of(int p, int first, int last) {
 
 namespace {
 
+// A run of a paragraph with its font's metrics, looked up once per layout.
+struct MeasuredRun {
+  int first = 0, last = -1;
+  const MetricsEntry* entry = nullptr;
+  double height_factor = 0, width_factor = 1;
+  ScaledMetrics metrics;
+  double width_of(const std::string& text, int from, int to) const {
+    g_width_factor = width_factor;
+    double w = 0;
+    for (int i = from; i <= to; ++i)
+      w += char_width(*entry, height_factor, static_cast<unsigned char>(text[i]));
+    return w;
+  }
+};
+
+std::vector<MeasuredRun> measured_runs(int p) {
+  std::vector<MeasuredRun> out;
+  const std::string& text = doc().paragraphs[p];
+  for (const Run& r : runs_of(p, 0, static_cast<int>(text.size()) - 1)) {
+    MeasuredRun m;
+    m.first = r.first;
+    m.last = r.last;
+    const pl::LogFont lf = font_for_format(r.format);
+    m.width_factor = g_width_factor;
+    m.entry = &metrics_cache().entry(lf);
+    m.height_factor = std::abs(lf.height) / static_cast<double>(kReferenceHeight);
+    m.metrics = text_metrics(lf);
+    out.push_back(m);
+  }
+  return out;
+}
+
 // Where the line starting at start ends (the first index of the next line).
-int break_line(int p, int start, double available, bool& overflow) {
+int break_line(int p, const std::vector<MeasuredRun>& runs, int start, double available,
+               bool& overflow) {
   const std::string& text = doc().paragraphs[p];
   const int len = static_cast<int>(text.size());
   int pos = start;
   double remaining = available;
-  while (pos < len) {
-    const int next = doc().formats.next_change(p, pos, len - 1);
-    const Format f = doc().formats.effective_format(p, pos);
-    const pl::LogFont lf = font_for_format(f);
-    int fit = 0;
-    const double w =
-        measure_text(lf, std::string_view(text).substr(pos, next - pos), remaining, &fit);
-    pos += fit;
-    remaining -= w;
-    if (pos < next || remaining <= 0) break;
+  std::size_t r = 0;
+  while (r < runs.size() && runs[r].last < pos) ++r;
+  for (; r < runs.size() && pos < len; ++r) {
+    const MeasuredRun& run = runs[r];
+    g_width_factor = run.width_factor;
+    bool whole = true;
+    for (; pos <= run.last; ++pos) {
+      const double w =
+          char_width(*run.entry, run.height_factor, static_cast<unsigned char>(text[pos]));
+      if (w > remaining) {
+        whole = false;
+        break;
+      }
+      remaining -= w;
+    }
+    if (!whole || remaining <= 0) break;
   }
   if (pos == start) pos = start + 1;  // at least one character on a line
   if (pos >= len) return len;
@@ -89,8 +128,8 @@ int break_line(int p, int start, double available, bool& overflow) {
   return pos;
 }
 
-void measure_line(int p, LayoutLine& line, bool first_of_text, bool last_of_para,
-                  bool last_of_text) {
+void measure_line(int p, const std::vector<MeasuredRun>& runs, LayoutLine& line, bool first_of_text,
+                  bool last_of_para, bool last_of_text) {
   const Document& d = doc();
   const double factor =
       !last_of_para ? d.spacing.internal : (last_of_text ? 1.0 : d.spacing.external);
@@ -104,11 +143,12 @@ void measure_line(int p, LayoutLine& line, bool first_of_text, bool last_of_para
     height = m.height;
     ascent = m.ascent;
   } else {
-    for (const Run& r : runs_of(p, line.first, line.last)) {
-      width += run_width(d.paragraphs[p], r);
-      const ScaledMetrics m = text_metrics(font_for_format(r.format));
-      height = std::max(height, m.height);
-      ascent = std::max(ascent, m.ascent);
+    for (const MeasuredRun& r : runs) {
+      if (r.last < line.first || r.first > line.last) continue;
+      width +=
+          r.width_of(d.paragraphs[p], std::max(r.first, line.first), std::min(r.last, line.last));
+      height = std::max(height, r.metrics.height);
+      ascent = std::max(ascent, r.metrics.ascent);
     }
   }
   line.width = width;
@@ -128,6 +168,7 @@ void layout_paragraph(int index) {
   const int len = static_cast<int>(text.size());
   pl_.length = len;
   const bool last_para = index + 1 == paragraph_count();
+  const std::vector<MeasuredRun> runs = measured_runs(index);
   if (len == 0) {
     pl_.lines.push_back({0, -1, d.first_line + d.left, 0, 0, 0});
   } else if (!d.word_wrap) {
@@ -137,14 +178,15 @@ void layout_paragraph(int index) {
     while (start < len) {
       const double indent = start == 0 ? d.first_line : d.other_lines;
       const double available = d.box_w - indent - d.left - d.right;
-      const int next = break_line(index, start, available, pl_.overflow);
+      const int next = break_line(index, runs, start, available, pl_.overflow);
       pl_.lines.push_back({start, next - 1, indent + d.left, 0, 0, 0});
       start = next;
     }
   }
   for (std::size_t i = 0; i < pl_.lines.size(); ++i) {
     const bool last_line = i + 1 == pl_.lines.size();
-    measure_line(index, pl_.lines[i], index == 0 && i == 0, last_line, last_line && last_para);
+    measure_line(index, runs, pl_.lines[i], index == 0 && i == 0, last_line,
+                 last_line && last_para);
     pl_.widest = std::max(pl_.widest, pl_.lines[i].width);
     pl_.height += pl_.lines[i].height;
   }
