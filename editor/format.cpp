@@ -83,6 +83,23 @@ FormatSetting FormatSettingStore::effective(int p, int c) const {
   return out;
 }
 
+std::vector<std::pair<int, Format>> FormatSettingStore::changes(int p, int first, int last) const {
+  std::vector<std::pair<int, Format>> out;
+  if (first > last) return out;
+  Format current = effective_format(p, first);
+  out.emplace_back(first, current);
+  auto it = std::upper_bound(list_.begin(), list_.end(), TextPos{p, first},
+                             [](TextPos q, const FormatSetting& s) { return q < s.pos(); });
+  for (; it != list_.end() && it->p == p && it->c <= last; ++it) {
+    for (int a = 0; a < ATTRIBUTE_COUNT; ++a) {
+      if (it->states[a] == FS_SET) copy_attribute(current, it->values, a);
+      if (it->states[a] == FS_DEFAULT) copy_attribute(current, default_, a);
+    }
+    out.emplace_back(it->c, current);
+  }
+  return out;
+}
+
 const FormatSetting* FormatSettingStore::setting_at(int p, int c) const {
   const int i = index_of({p, c});
   return i < 0 ? nullptr : &list_[i];

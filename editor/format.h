@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace yve {
@@ -98,6 +99,9 @@ class FormatSettingStore {
   FormatSetting effective(int p, int c) const;
   Format effective_format(int p, int c) const { return effective(p, c).values; }
   const FormatSetting* setting_at(int p, int c) const;
+  // Where the format changes in characters first..last of paragraph p, with
+  // the format from there on (the first entry at first).
+  std::vector<std::pair<int, Format>> changes(int p, int first, int last) const;
   // The first setting position of paragraph p in (from, to], else to + 1.
   int next_change(int p, int from, int to) const;
   // Format of the first character from start to last, with the states of the

@@ -49,11 +49,10 @@ pl::LogFont normal_size_font(const Format& f) {
 
 std::vector<Run> runs_of(int p, int first, int last) {
   std::vector<Run> runs;
-  const FormatSettingStore& store = doc().formats;
-  for (int i = first; i <= last;) {
-    const int next = store.next_change(p, i, last);
-    runs.push_back({i, next - 1, store.effective_format(p, i)});
-    i = next;
+  const auto changes = doc().formats.changes(p, first, last);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const int end = i + 1 < changes.size() ? changes[i + 1].first - 1 : last;
+    runs.push_back({changes[i].first, end, changes[i].second});
   }
   return runs;
 }
