@@ -3,6 +3,7 @@
 // a table lookup and a sum, independent of the screen and the zoom.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,7 @@ class FontMetricsCache {
   void clear() { entries_.clear(); }
 
  private:
-  std::vector<MetricsEntry> entries_;
+  std::deque<MetricsEntry> entries_;  // entries stay where they are as the cache grows
 };
 
 FontMetricsCache& metrics_cache();
