@@ -213,6 +213,25 @@ TEST_F(TextWindowTest, TextFilesRoundTripAndTabsBecomeBlanks) {
   EXPECT_EQ(doc().paragraphs, (Paras{""})) << "a missing file gives a cleared document";
 }
 
+TEST_F(TextWindowTest, ReadingAnyBytesGivesCharactersAndParagraphs) {
+  const std::string path = temp_path("bytes.txt");
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  all += "\r";  // a carriage return alone at the end stays a character
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << all << std::string(100000, 'w');
+  }
+  ASSERT_TRUE(read_text_file(path));
+  ASSERT_EQ(doc().paragraphs.size(), 2u) << "one line feed among the bytes";
+  EXPECT_EQ(doc().paragraphs[0].size(), 10u);
+  EXPECT_EQ(doc().paragraphs[0][9], ' ') << "the tab became a blank";
+  EXPECT_EQ(doc().paragraphs[1].size(), 245u + 1 + 100000);
+  EXPECT_EQ(static_cast<unsigned char>(doc().paragraphs[1][244]), 0xFF);
+  EXPECT_GT(doc().layout[1].lines.size(), 100u) << "the long word breaks inside";
+  std::remove(path.c_str());
+}
+
 TEST_F(TextWindowTest, ImportAndExportGoThroughTheFileDialogs) {
   const std::string path = temp_path("dialog.txt");
   type("exported");
