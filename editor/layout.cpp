@@ -65,14 +65,18 @@ struct MeasuredRun {
   const MetricsEntry* entry = nullptr;
   double height_factor = 0, width_factor = 1;
   ScaledMetrics metrics;
-  double width_of(const std::string& text, int from, int to) const {
-    g_width_factor = width_factor;
-    double w = 0;
-    for (int i = from; i <= to; ++i)
-      w += char_width(*entry, height_factor, static_cast<unsigned char>(text[i]));
-    return w;
-  }
 };
+
+// The width of every character of a paragraph, each measured once.
+std::vector<double> char_widths(const std::string& text, const std::vector<MeasuredRun>& runs) {
+  std::vector<double> widths(text.size());
+  for (const MeasuredRun& r : runs) {
+    g_width_factor = r.width_factor;
+    for (int i = r.first; i <= r.last; ++i)
+      widths[i] = char_width(*r.entry, r.height_factor, static_cast<unsigned char>(text[i]));
+  }
+  return widths;
+}
 
 std::vector<MeasuredRun> measured_runs(int p) {
   std::vector<MeasuredRun> out;
@@ -92,8 +96,8 @@ std::vector<MeasuredRun> measured_runs(int p) {
 }
 
 // Where the line starting at start ends (the first index of the next line).
-int break_line(int p, const std::vector<MeasuredRun>& runs, int start, double available,
-               bool& overflow) {
+int break_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<double>& widths,
+               int start, double available, bool& overflow) {
   const std::string& text = doc().paragraphs[p];
   const int len = static_cast<int>(text.size());
   int pos = start;
@@ -102,11 +106,9 @@ int break_line(int p, const std::vector<MeasuredRun>& runs, int start, double av
   while (r < runs.size() && runs[r].last < pos) ++r;
   for (; r < runs.size() && pos < len; ++r) {
     const MeasuredRun& run = runs[r];
-    g_width_factor = run.width_factor;
     bool whole = true;
     for (; pos <= run.last; ++pos) {
-      const double w =
-          char_width(*run.entry, run.height_factor, static_cast<unsigned char>(text[pos]));
+      const double w = widths[pos];
       if (w > remaining) {
         whole = false;
         break;
@@ -127,8 +129,8 @@ int break_line(int p, const std::vector<MeasuredRun>& runs, int start, double av
   return pos;
 }
 
-void measure_line(int p, const std::vector<MeasuredRun>& runs, LayoutLine& line, bool first_of_text,
-                  bool last_of_para, bool last_of_text) {
+void measure_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<double>& widths,
+                  LayoutLine& line, bool first_of_text, bool last_of_para, bool last_of_text) {
   const Document& d = doc();
   const double factor =
       !last_of_para ? d.spacing.internal : (last_of_text ? 1.0 : d.spacing.external);
@@ -144,11 +146,10 @@ void measure_line(int p, const std::vector<MeasuredRun>& runs, LayoutLine& line,
   } else {
     for (const MeasuredRun& r : runs) {
       if (r.last < line.first || r.first > line.last) continue;
-      width +=
-          r.width_of(d.paragraphs[p], std::max(r.first, line.first), std::min(r.last, line.last));
       height = std::max(height, r.metrics.height);
       ascent = std::max(ascent, r.metrics.ascent);
     }
+    for (int i = line.first; i <= line.last; ++i) width += widths[i];
   }
   line.width = width;
   line.height = factor * height + top_space;
@@ -168,6 +169,7 @@ void layout_paragraph(int index) {
   pl_.length = len;
   const bool last_para = index + 1 == paragraph_count();
   const std::vector<MeasuredRun> runs = measured_runs(index);
+  const std::vector<double> widths = char_widths(text, runs);
   if (len == 0) {
     pl_.lines.push_back({0, -1, d.first_line + d.left, 0, 0, 0});
   } else if (!d.word_wrap) {
@@ -177,14 +179,14 @@ void layout_paragraph(int index) {
     while (start < len) {
       const double indent = start == 0 ? d.first_line : d.other_lines;
       const double available = d.box_w - indent - d.left - d.right;
-      const int next = break_line(index, runs, start, available, pl_.overflow);
+      const int next = break_line(index, runs, widths, start, available, pl_.overflow);
       pl_.lines.push_back({start, next - 1, indent + d.left, 0, 0, 0});
       start = next;
     }
   }
   for (std::size_t i = 0; i < pl_.lines.size(); ++i) {
     const bool last_line = i + 1 == pl_.lines.size();
-    measure_line(index, runs, pl_.lines[i], index == 0 && i == 0, last_line,
+    measure_line(index, runs, widths, pl_.lines[i], index == 0 && i == 0, last_line,
                  last_line && last_para);
     pl_.widest = std::max(pl_.widest, pl_.lines[i].width);
     pl_.height += pl_.lines[i].height;
