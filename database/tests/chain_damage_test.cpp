@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <numeric>
 
 #include "base/text_window.h"
@@ -114,6 +115,35 @@ TEST_F(ChainDamage, AChainReadAgainFromItsStartIsNoLoop) {
   EXPECT_EQ(w, 1);
   EXPECT_FALSE(chainReadFailed());
   Close_Store(-1);
+}
+
+// Rewriting an entry follows its old chain to reuse the records; a damaged
+// link there never leads the writer over the header, the index or a record
+// it has just written, and the other entry stays as it was.
+TEST_F(ChainDamage, ARewriteOverADamagedOldChainOverwritesNothingElse) {
+  struct Case {
+    const char* what;
+    int link;  // for the old chain's second record; -1: that record itself
+  } const cases[] = {
+      {"the header", 1}, {"an index record", 5}, {"index block 2", 30}, {"the record itself", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetStoreState();
+    const std::string file = path("R.DTA");
+    std::filesystem::remove(file);
+    makeStore(file);
+    std::vector<int> old(3 * 124), other(2 * 124), fresh(6 * 124);
+    std::iota(old.begin(), old.end(), 1);
+    std::iota(other.begin(), other.end(), 5000);
+    std::iota(fresh.begin(), fresh.end(), 90000);
+    const int first = writeEntry(file, "A", old);
+    writeEntry(file, "B", other);
+    const int link = c.link == -1 ? first + 1 : c.link;
+    patchWord(file, first + 1, kLinkWord, link);
+    writeEntry(file, "A", fresh);
+    EXPECT_EQ(readEntry(file, "A", static_cast<int>(fresh.size())), fresh);
+    EXPECT_EQ(readEntry(file, "B", static_cast<int>(other.size())), other);
+  }
 }
 
 }  // namespace
