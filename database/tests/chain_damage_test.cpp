@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <numeric>
 
@@ -26,18 +25,6 @@ class ChainDamage : public StoreFolder {
   void TearDown() override {
     yv::resetMessageCatalogue();
     StoreFolder::TearDown();
-  }
-  // Puts the big-endian word into word w (1..128) of record r of the file.
-  void patchWord(const std::string& file, int r, int w, std::int32_t value) {
-    std::FILE* f = std::fopen(file.c_str(), "r+b");
-    ASSERT_NE(f, nullptr);
-    const auto v = static_cast<std::uint32_t>(value);
-    const unsigned char b[4] = {static_cast<unsigned char>(v >> 24),
-                                static_cast<unsigned char>(v >> 16),
-                                static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
-    std::fseek(f, static_cast<long>((r - 1) * 512 + (w - 1) * 4), SEEK_SET);
-    std::fwrite(b, 1, 4, f);
-    std::fclose(f);
   }
   static bool shown(const std::string& text) {
     for (const std::string& l : yv::textWindowLines())
@@ -74,7 +61,7 @@ TEST_F(ChainDamage, EveryDamagedLinkEndsTheReadWithAMessage) {
     const int first = writeEntry(file, "A", words);
     int link = c.link;
     if (c.relative) link = link < 0 ? -(first - link - 1) : first + link;
-    patchWord(file, first + c.record, kLinkWord, link);
+    putFileWord(file, first + c.record, kLinkWord, link);
     ASSERT_GT(positionAtEntry(file, "A"), 0);
     int w = 0, read = 0;
     // Far more reads than the chain has words: a loop would never end them.
@@ -139,7 +126,7 @@ TEST_F(ChainDamage, ARewriteOverADamagedOldChainOverwritesNothingElse) {
     const int first = writeEntry(file, "A", old);
     writeEntry(file, "B", other);
     const int link = c.link == -1 ? first + 1 : c.link;
-    patchWord(file, first + 1, kLinkWord, link);
+    putFileWord(file, first + 1, kLinkWord, link);
     writeEntry(file, "A", fresh);
     EXPECT_EQ(readEntry(file, "A", static_cast<int>(fresh.size())), fresh);
     EXPECT_EQ(readEntry(file, "B", static_cast<int>(other.size())), other);

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -354,10 +352,6 @@ TEST_F(ComposedDrawing, AChainWhoseLinkLoopsOrLeavesTheStoreIsRefused) {
   const int first = positionAtEntry(path("C.DTA"), "LONG", kDrawingsDirectory);
   Close_Store(-1);
   ASSERT_GT(first, 0);
-  const std::string whole = [&] {
-    std::ifstream in(path("C.DTA"), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
   struct Link {
     const char* what;
     int record, link;  // of the chain, from 0; the link word it gets
@@ -366,11 +360,8 @@ TEST_F(ComposedDrawing, AChainWhoseLinkLoopsOrLeavesTheStoreIsRefused) {
                      {"past the end of the store", 1, 1 << 24}};
   for (const Link& l : links) {
     SCOPED_TRACE(l.what);
-    std::string damaged = whole;
-    const std::size_t at = static_cast<std::size_t>(first + l.record - 1) * 512 + 127 * 4;
-    for (int b = 0; b < 4; ++b)
-      damaged[at + static_cast<std::size_t>(b)] = static_cast<char>(l.link >> (24 - 8 * b));
-    std::ofstream(path("C.DTA"), std::ios::binary) << damaged;
+    const std::int32_t good = fileWord(bytesOf(path("C.DTA")), first + l.record, 128);
+    putFileWord(path("C.DTA"), first + l.record, 128, l.link);
     resetTable();
     Sub_Drawing_Table.paperCode = "KEEP";
     clearTextWindowLines();
@@ -378,8 +369,8 @@ TEST_F(ComposedDrawing, AChainWhoseLinkLoopsOrLeavesTheStoreIsRefused) {
     EXPECT_EQ(Sub_Drawing_Table.paperCode, "KEEP");
     EXPECT_EQ(Sub_Drawing_Table.count, 0);
     EXPECT_TRUE(shown(kUnreadableMessage));
+    putFileWord(path("C.DTA"), first + l.record, 128, good);
   }
-  std::ofstream(path("C.DTA"), std::ios::binary) << whole;
   resetTable();
   EXPECT_EQ(readDrawingEntry("LONG"), 0);
   EXPECT_EQ(Sub_Drawing_Table.count, 5);

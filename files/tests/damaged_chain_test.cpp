@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 
 #include "files/tests/drawing_fixture.h"
 
@@ -30,21 +29,11 @@ class DamagedChain : public DrawingChain {
     Close_Store(-1);
     return out;
   }
-  // Puts the big-endian word at word k (from 0) of the chain that starts at
-  // record first; the records of a chain in a fresh store follow each other.
+  // Puts the word at word k (from 0) of the chain that starts at record
+  // first; the records of a chain in a fresh store follow each other.
   void patch(int first, std::size_t k, std::int32_t value) {
-    std::FILE* f = std::fopen(path("D.DTA").c_str(), "r+b");
-    ASSERT_NE(f, nullptr);
-    const long record = first + static_cast<long>(k / store::kDataWords);
-    const long at =
-        (record - 1) * store::kRecordBytes + static_cast<long>(k % store::kDataWords) * 4;
-    const auto v = static_cast<std::uint32_t>(value);
-    const unsigned char b[4] = {static_cast<unsigned char>(v >> 24),
-                                static_cast<unsigned char>(v >> 16),
-                                static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
-    std::fseek(f, at, SEEK_SET);
-    std::fwrite(b, 1, 4, f);
-    std::fclose(f);
+    putFileWord(path("D.DTA"), first + static_cast<int>(k / store::kDataWords),
+                static_cast<int>(k % store::kDataWords) + 1, value);
   }
 };
 
