@@ -633,7 +633,13 @@ void readSymbols(Source& s) {
                  r.dbl(symbol::kPosition + 2 * i) + Merge_State.originShift[i]);
     if (Merge_State.transform != 0) placeSymbol(r);
     std::string t = text(s, length);
-    if (s.failed || failed != 0) return;
+    // The code and the ties are taken by their magnitude from here on.
+    for (int i : {symbol::kCode, symbol::kTie1, symbol::kTie2}) magnitude(s, r.w[i]);
+    if (s.failed || failed != 0) {
+      // The symbol in hand is no symbol: the refusal takes it out unread.
+      r.w[symbol::kCode] = 0;
+      return;
+    }
     // Older chains kept the control characters of texts in TrueType fonts;
     // today they are the codes the TrueType drawer shows as signs.
     if (s.version < kControlCharactersFrom &&
