@@ -134,3 +134,32 @@ TEST_F(ChainDamage, ARewriteOverADamagedOldChainOverwritesNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A header whose record words lie beyond any store is refused before
+// anything else is read, and the store named before stays the current one.
+TEST_F(ChainDamage, AHeaderNamingRecordsBeyondAnyStoreIsRefused) {
+  struct Case {
+    const char* what;
+    int word;
+    std::int32_t value;
+  } const cases[] = {{"next free record", kHdrNextFree, INT_MAX},
+                     {"next free record", kHdrNextFree, (1 << 30) + 1},
+                     {"index block 2", kHdrIndexBlock2, INT_MAX},
+                     {"index block 2", kHdrIndexBlock2, INT_MIN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.value));
+    resetStoreState();
+    const std::string file = path("H.DTA");
+    std::filesystem::remove(file);
+    makeStore(file);
+    putFileWord(file, 1, c.word, c.value);
+    int st = 0;
+    Open_Store(yv::fixedField(file, 256), 1, st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(currentStorePath(), "");
+  }
+}
+
+}  // namespace
