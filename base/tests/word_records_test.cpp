@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/message_box.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
 #include "base/tests/scratch_dir.h"
 
 namespace {
@@ -184,6 +185,7 @@ TEST_F(WordRecords, OtherModesOpenNothing) {
 }
 
 TEST_F(WordRecords, PartWordFieldShowsTheErrorBoxAndGoesOnAfterRetry) {
+  yv::installBridgeHooks();  // the box is the system's, as in the program
   int status = 9;
   const std::string file = path("P.SQ");
   const int h = openFile(file, kWordRecordWrite, status);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
-#include "base/startup_services.h"
+#include "bridge/message_box.h"
+#include "bridge/startup_services.h"
 #include "base/system_services.h"
 #include "database/journal.h"
 #include "files/file_commands.h"

@@ -1,4 +1,4 @@
-#include "base/panels.h"
+#include "bridge/panels.h"
 
 #include "base/pending.h"
 
