@@ -1,4 +1,4 @@
-#include "bridge/palette_colours.h"
+#include "graphics/palette_colours.h"
 
 #include <gtest/gtest.h>
 
