@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/fixed_text.h"
-#include "base/pending.h"
 #include "base/system_hooks.h"
 
 namespace {
@@ -23,8 +22,6 @@ void Write_Text_Window_Line(std::string_view text, int length) {
   all.emplace_back(yv::trimmedRight(text.substr(0, n)));
   yv::above::textWindowAdd(all.back().c_str());
 }
-
-void Close_Panel(int /*handle*/) { YV_PENDING(); }
 
 namespace yv {
 const std::vector<std::string>& textWindowLines() { return lines(); }
