@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "base/system_hooks.h"
 #include "platform/profile.h"
-#include "shell/text_slots.h"
 
 int Ini_Write_Blocked = 0;
 
@@ -156,8 +156,8 @@ void profGetMainInt(int defaultValue, int& value) {
   std::string section(kTextSlotWidth, ' ');
   std::string key(kTextSlotWidth, ' ');
   int sectionLength = 0, keyLength = 0;
-  Get_Text_Slot(5, section, sectionLength);
-  Get_Text_Slot(6, key, keyLength);
+  yv::above::getTextSlot(5, section, sectionLength);
+  yv::above::getTextSlot(6, key, keyLength);
   std::string s(
       yv::trimmedRight(section.substr(0, std::min<std::size_t>(kNameLimit, section.size()))));
   std::string k(yv::trimmedRight(key.substr(0, std::min<std::size_t>(kNameLimit, key.size()))));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/text_window.h"
+#include "bridge/panels.h"
 #include "console/conversions.h"
 #include "console/macro_state.h"
 #include "console/messages.h"

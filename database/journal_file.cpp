@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"

@@ -7,7 +7,7 @@
 
 #include "base/fixed_text.h"
 #include "base/host_path.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "base/safe_replace.h"
 #include "base/units.h"
 #include "base/word_records.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "base/units.h"

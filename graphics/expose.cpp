@@ -3,7 +3,7 @@
 #include "graphics/expose.h"
 
 #include "attributes/viewport_layouts.h"
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "base/tracing.h"
 #include "console/drawing_settings.h"
 #include "console/output_areas.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/dialog_bridge.h"
+#include "bridge/dialog_bridge.h"
 #include "base/fixed_text.h"
 #include "console/dialog_forms.h"
 #include "console/messages.h"

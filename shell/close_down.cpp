@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "attributes/dde_server.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "base/tracing.h"
 #include "graphics/startup_services.h"
 #include "gui/command_line.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"

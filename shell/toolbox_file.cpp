@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/directories.h"
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/settings.h"
 #include "base/tracing.h"
 #include "console/messages.h"

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "base/message_box.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
 #include "base/tests/scratch_dir.h"
 #include "base/units.h"
 #include "base/write_faults.h"
@@ -188,6 +189,7 @@ TEST_F(WordRecords, OtherModesOpenNothing) {
 }
 
 TEST_F(WordRecords, PartWordFieldShowsTheErrorBoxAndGoesOnAfterRetry) {
+  yv::installBridgeHooks();  // the box is the system's, as in the program
   int status = 9;
   const std::string file = path("P.SQ");
   const int h = openFile(file, kWordRecordWrite, status);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/settings.h"
 #include "shell/tests/frame_fixture.h"
 #include "shell/toolbox_model.h"

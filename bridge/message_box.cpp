@@ -1,4 +1,4 @@
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 
 #include "platform/window/message_box.h"
 #include "platform/window/test.h"

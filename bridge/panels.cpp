@@ -1,4 +1,4 @@
-#include "base/panels.h"
+#include "bridge/panels.h"
 
 #include "base/pending.h"
 
@@ -12,6 +12,8 @@ PanelLog& panelLog() {
 }  // namespace yv
 
 // No panel exists yet, so there is none to destroy.
+void Close_Panel(int /*handle*/) { YV_PENDING(); }
+
 void destroy_panel(int /*n*/) { YV_PENDING(); }
 
 void Set_Panel_Cells(int panel, const char* texts) {

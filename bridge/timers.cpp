@@ -2,6 +2,8 @@
 // procedure does each one's work when it ticks.
 #include <algorithm>
 
+#include "bridge/timers.h"
+
 #include "base/system_services.h"
 #include "graphics/device_records.h"
 #include "platform/window/window.h"

@@ -1,4 +1,4 @@
-#include "base/dialog_items.h"
+#include "bridge/dialog_items.h"
 
 #include <cmath>
 #include <cstdio>

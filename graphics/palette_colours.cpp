@@ -1,4 +1,4 @@
-#include "base/palette_colours.h"
+#include "graphics/palette_colours.h"
 
 #include "graphics/drawing_palette.h"
 

@@ -1,10 +1,10 @@
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 
 #include <cstdlib>
 
 #include "base/fixed_text.h"
 
-#include "base/bridge_fields.h"
+#include "bridge/bridge_fields.h"
 #include "base/directories.h"
 #include "base/file_listing.h"
 #include "base/tests/scratch_dir.h"

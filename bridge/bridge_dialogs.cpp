@@ -1,8 +1,8 @@
 // Bridge routines of help, dialogs, the main window and the toolboxes.
 #include <cstring>
 
-#include "base/bridge.h"
-#include "base/bridge_fields.h"
+#include "bridge/bridge.h"
+#include "bridge/bridge_fields.h"
 #include "base/directories.h"
 #include "console/file_prompts.h"
 #include "graphics/main_window.h"

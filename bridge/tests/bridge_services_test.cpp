@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "base/read_file_lines.h"
 #include "base/recording_file.h"
 #include "database/program_tables.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/bridge.h"
-#include "base/bridge_fields.h"
-#include "base/panels.h"
+#include "bridge/bridge.h"
+#include "bridge/bridge_fields.h"
+#include "bridge/panels.h"
 #include "base/read_file_lines.h"
 #include "base/recording_file.h"
 #include "database/program_tables.h"

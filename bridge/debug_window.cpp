@@ -1,4 +1,4 @@
-#include "base/debug_window.h"
+#include "bridge/debug_window.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "base/slot_file_services.h"
+#include "bridge/slot_file_services.h"
 
 #include <cerrno>
 #include <string>

@@ -5,6 +5,8 @@
 // Set while an on-screen panel is drawn over the drawing window.
 extern int Panel_Drawing_Flag;
 
+// Closes the on-screen panel with the given handle.
+void Close_Panel(int handle);
 // Destroys on-screen panel n (0..29) when it exists and empties its slot.
 void destroy_panel(int n);
 void Set_Panel_Cells(int panel, const char* texts);

@@ -5,12 +5,13 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "base/bridge.h"
-#include "base/bridge_fields.h"
+#include "bridge/bridge.h"
+#include "bridge/bridge_fields.h"
 #include "base/directories.h"
 #include "base/file_listing.h"
 #include "base/serial_port.h"
 #include "base/system_services.h"
+#include "bridge/timers.h"
 #include "console/text_utils.h"
 #include "exchange/import_state.h"
 

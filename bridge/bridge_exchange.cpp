@@ -2,8 +2,8 @@
 // the line-type fonts.
 #include <cstring>
 
-#include "base/bridge.h"
-#include "base/bridge_fields.h"
+#include "bridge/bridge.h"
+#include "bridge/bridge_fields.h"
 #include "exchange/exchange_names.h"
 #include "gui/line_type_fonts.h"
 #include "kirn/kirn_files.h"
