@@ -2,7 +2,8 @@
 // manager YV_TEST_WINDOW_MANAGER names when that is set (scripts/test runs
 // it both ways). The main window made small and large again shows the
 // drawing area black to its edges; moved and closed, it starts again at the
-// same place and size; About opens and closes by keyboard without ending the
+// same place and size; switched between its layouts, the drawing area
+// still fills what the bars leave; About opens and closes by keyboard without ending the
 // program.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -117,19 +118,17 @@ class Desktop : public ::testing::Test {
   }
   std::string log_() const { return xserver::output("cat " + dir_ + "/run.log"); }
 
-  // The main X window (its client area) on the screen.
+  // The main X window (what it shows: menu bar and client area) on the
+  // screen, as the server has it (xdotool's geometry allows for a window
+  // manager's frame).
   Geometry geometry() const {
-    const std::string shell = server_.x("xdotool getwindowgeometry --shell " + window_);
-    Geometry g;
+    const std::string info = server_.x("xwininfo -id " + window_ + " 2>/dev/null");
     auto value = [&](const std::string& name) {
-      const auto at = shell.find(name + "=");
-      return at == std::string::npos ? -1 : std::atoi(shell.c_str() + at + name.size() + 1);
+      const auto at = info.find(name + ":");
+      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + name.size() + 1);
     };
-    g.x = value("X");
-    g.y = value("Y");
-    g.width = value("WIDTH");
-    g.height = value("HEIGHT");
-    return g;
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height")};
   }
   // Pixels of a row of the screenshot that are not black, from x0 to x1.
   int litInRow(int y, int x0, int x1) const {
@@ -143,9 +142,17 @@ class Desktop : public ::testing::Test {
   // and at two thirds of the height are black to the window's right edge
   // (right of the floating toolboxes at its left).
   bool drawingBlackTo(const Geometry& g) {
+    return rowsBlack(g, {g.y + g.height / 3, g.y + (2 * g.height) / 3 - 40});
+  }
+  // Without the text window the status box floats over the drawing area's
+  // upper part: the drawing area reaches the bottom of the client area then.
+  bool drawingBlackToTheBottom(const Geometry& g) {
+    return rowsBlack(g, {g.y + g.height - 4, g.y + g.height - 20});
+  }
+  bool rowsBlack(const Geometry& g, std::initializer_list<int> rows) {
     server_.x("import -window root " + shot_);
     const int left = g.x + 100, right = g.x + g.width - 2;
-    for (int y : {g.y + g.height / 3, g.y + (2 * g.height) / 3 - 40})
+    for (int y : rows)
       if (litInRow(y, left, right) != 0) return false;
     return true;
   }
@@ -155,7 +162,7 @@ class Desktop : public ::testing::Test {
   pid_t pid_ = -1;
 };
 
-TEST_F(Desktop, TheDrawingAreaFollowsResizesToItsEdges) {
+TEST_F(Desktop, TheDrawingAreaFollowsResizesAndLayoutsToItsEdges) {
   ASSERT_NO_FATAL_FAILURE(start());
   const Geometry full = geometry();
   ASSERT_TRUE(drawingBlackTo(full)) << "at start " << full.width << "x" << full.height;
@@ -168,6 +175,25 @@ TEST_F(Desktop, TheDrawingAreaFollowsResizesToItsEdges) {
       black = drawingBlackTo(geometry());
     }
     EXPECT_TRUE(black) << "after a resize to " << w << "x" << h;
+  }
+  // The layouts by their keys: simple, minimum and full screen (these two
+  // tell how to come back in a notice, closed with Enter), normal again.
+  struct Switch {
+    const char* keys;
+    bool notice;  // and no text window below the drawing area
+  };
+  for (const Switch& s : {Switch{"alt+2", false}, Switch{"alt+4", true}, Switch{"alt+5", true},
+                          Switch{"alt+1", false}}) {
+    key(s.keys);
+    ::usleep(700000);
+    // The notice has the keyboard (a window manager gives it the focus).
+    if (s.notice) server_.x("xdotool key Return");
+    bool black = false;
+    for (int i = 0; i < 50 && !black; ++i) {
+      ::usleep(100000);
+      black = s.notice ? drawingBlackToTheBottom(geometry()) : drawingBlackTo(geometry());
+    }
+    EXPECT_TRUE(black) << "after " << s.keys;
   }
   EXPECT_TRUE(running()) << log_();
 }
