@@ -237,12 +237,15 @@ void displayFramedTopLevel(Window w, const Rect& extents, const Rect& shown) {
   d->displayFrame = extents;
   const Rect in = frameInsets(*d);
   const int top = shown.top + menuBarHeightOf(*d) - in.top;
-  // The frame stands where the client area shows less the manager's frame;
-  // the outer size stays what was asked for (the client area takes what
-  // the manager's frame leaves), so that a size saved and asked for again
-  // is the size that comes back.
+  // The frame stands where the client area shows less the manager's frame.
+  // An owned window (a dialog) keeps the client area its controls were laid
+  // out for; another keeps the outer size asked for (its client area takes
+  // what the manager's frame leaves), so that a size saved and asked for
+  // again is the size that comes back.
   const int left = shown.left - in.left;
-  const Rect outer{left, top, left + d->rect.width(), top + d->rect.height()};
+  const bool keepClient = d->owner != kNoWindow;
+  const Rect outer = keepClient ? Rect{left, top, shown.right + in.right, shown.bottom + in.bottom}
+                                : Rect{left, top, left + d->rect.width(), top + d->rect.height()};
   if (outer != d->rect) {
     setWindowPosition(w, kNoWindow, outer.left, outer.top, outer.width(), outer.height(),
                       swp::noZOrder | swp::noActivate);

@@ -71,9 +71,17 @@ class Desktop : public ::testing::Test {
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     ASSERT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
-    // The main window is the largest of the windows with the program's
-    // title (the floating toolboxes carry it too).
     server_.x("timeout 120 xdotool search --sync --onlyvisible --name '^Yorvane' >/dev/null 2>&1");
+    for (int i = 0; i < 600 && !pickMainWindow(); ++i) ::usleep(100000);
+    ASSERT_FALSE(window_.empty()) << log_();
+    // The bars are drawn last; the drawing area is black before them. The
+    // start-up goes on a moment after (its timers place the window too).
+    for (int i = 0; i < 100 && !drawingBlackTo(geometry()); ++i) ::usleep(100000);
+    ::sleep(3);
+  }
+  // The main window is the largest of the windows with the program's
+  // title (the floating toolboxes carry it too); false until it shows.
+  bool pickMainWindow() {
     window_.clear();
     int largest = 0;
     std::istringstream found(
@@ -86,11 +94,7 @@ class Desktop : public ::testing::Test {
       else
         window_.swap(w);
     }
-    ASSERT_FALSE(window_.empty()) << log_();
-    // The bars are drawn last; the drawing area is black before them. The
-    // start-up goes on a moment after (its timers place the window too).
-    for (int i = 0; i < 100 && !drawingBlackTo(geometry()); ++i) ::usleep(100000);
-    ::sleep(3);
+    return largest > 300 * 300;
   }
   void stop() {
     if (pid_ <= 0) return;
@@ -113,8 +117,11 @@ class Desktop : public ::testing::Test {
   }
   bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
   void key(const std::string& keys) {
-    server_.x("xdotool windowfocus " + window_ + " 2>/dev/null; xdotool key --clearmodifiers " +
-              keys);
+    // A window manager is asked to activate the window (it takes Alt+F4
+    // for the active one itself); a bare server is told the focus.
+    const std::string focus = server_.managed() ? "windowactivate --sync " : "windowfocus ";
+    server_.x("timeout 5 xdotool " + focus + window_ +
+              " 2>/dev/null; xdotool key --clearmodifiers " + keys);
   }
   std::string log_() const { return xserver::output("cat " + dir_ + "/run.log"); }
 
