@@ -152,6 +152,17 @@ TEST_F(DesktopTest, DialogStacksOverItsOwnerWithoutErrors) {
   XFree(data);
 }
 
+TEST_F(DesktopTest, AFramedDialogKeepsTheClientAreaItWasMadeFor) {
+  const pl::Window main = framed("yv-desk-owner", {50, 50, 650, 500});
+  const pl::Rect outer =
+      pl::adjustWindowRect({200, 200, 500, 400}, pl::ws::overlappedWindow, false);
+  const pl::Window dialog = framed("yv-desk-framed", outer, main);
+  ASSERT_NE(dialog, pl::kNoWindow);
+  settle();
+  ASSERT_TRUE(pumpUntil([&] { return shownWhereItIs(dialog, "yv-desk-framed"); }, 5000));
+  EXPECT_EQ(pl::clientRect(dialog), (pl::Rect{0, 0, 300, 200}));
+}
+
 TEST_F(DesktopTest, ClosedAndMadeAgainAtItsRectangleItComesBackThere) {
   pl::Rect asked{60, 80, 560, 480};
   for (int start = 0; start < 3; ++start) {
