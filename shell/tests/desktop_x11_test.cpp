@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "shell/tests/own_x_server.h"
+#include "shell/tests/program_environment.h"
 
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
@@ -49,18 +49,9 @@ class Desktop : public ::testing::Test {
   }
 
   void start() {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-      const std::string v = *e;
-      if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("YV_HEADLESS=", 0) != 0 &&
-          v.rfind("XDG_DATA_HOME=", 0) != 0)
-        env.push_back(v);
-    }
-    env.push_back("DISPLAY=" + server_.display());
-    env.push_back("XDG_DATA_HOME=" + dir_ + "/home");
-    std::vector<char*> envp;
-    for (auto& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
+    progenv::Environment env;
+    progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
+                             env);
     const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
     const std::string log = dir_ + "/run.log";
     posix_spawn_file_actions_t actions;
@@ -69,7 +60,8 @@ class Desktop : public ::testing::Test {
                                      O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ASSERT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    ASSERT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, env.pointers.data()),
+              0);
     posix_spawn_file_actions_destroy(&actions);
     server_.x("timeout 120 xdotool search --sync --onlyvisible --name '^Yorvane' >/dev/null 2>&1");
     for (int i = 0; i < 600 && !pickMainWindow(); ++i) ::usleep(100000);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "shell/tests/program_environment.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -28,19 +28,11 @@ struct Start {
 // Runs the installed program with the environment's DISPLAY and YV_HEADLESS
 // replaced, for at most `seconds`.
 Start runProgram(const char* display, const char* headless, const fs::path& home, int seconds) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string v = *e;
-    if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("YV_HEADLESS=", 0) != 0 &&
-        v.rfind("XDG_DATA_HOME=", 0) != 0)
-      env.push_back(v);
-  }
-  if (display) env.push_back(std::string("DISPLAY=") + display);
-  if (headless) env.push_back(std::string("YV_HEADLESS=") + headless);
-  env.push_back("XDG_DATA_HOME=" + home.string());
-  std::vector<char*> envp;
-  for (auto& v : env) envp.push_back(v.data());
-  envp.push_back(nullptr);
+  std::vector<std::string> settings{"XDG_DATA_HOME=" + home.string()};
+  if (display) settings.push_back(std::string("DISPLAY=") + display);
+  if (headless) settings.push_back(std::string("YV_HEADLESS=") + headless);
+  progenv::Environment env;
+  progenv::environmentWith(settings, env);
   const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
   const std::string log = (home.parent_path() / "stderr.txt").string();
   posix_spawn_file_actions_t actions;
@@ -51,7 +43,8 @@ Start runProgram(const char* display, const char* headless, const fs::path& home
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid = -1;
   Start s;
-  if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) return s;
+  if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.pointers.data()) != 0)
+    return s;
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   pid_t ended = 0;
