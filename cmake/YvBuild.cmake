@@ -68,7 +68,8 @@ function(yv_make_engine_library)
   target_include_directories(yvengine PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
-# Suites that show windows on the test display take it in turn: the display,
+# Suites that show windows on the test display take it in turn (and carry the
+# label x11, run again under a window manager by scripts/test): the display,
 # its screen and its clipboard are shared, so two suites at once could cover
 # each other's windows or take each other's selection.
 function(yv_x11_display_lock target)
@@ -76,6 +77,7 @@ function(yv_x11_display_lock target)
     file(READ ${src} text)
     if(text MATCHES "YV_TEST_DISPLAY|x11_fixture.h")
       set_property(TEST ${target} APPEND PROPERTY RESOURCE_LOCK x11_display)
+      set_property(TEST ${target} APPEND PROPERTY LABELS x11)
       return()
     endif()
   endforeach()

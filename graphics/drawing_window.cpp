@@ -12,6 +12,8 @@
 #include "graphics/input_state.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/rubber_band.h"
+#include "graphics/screen_fonts.h"
+#include "graphics/viewports.h"
 #include "graphics/window_messages.h"
 #include "gui/command_path.h"
 #include "gui/frame_services.h"
@@ -264,6 +266,19 @@ void leftUp(pl::Window w, pl::WParam wp, pl::LParam lp) {
   rightUp(w, wp, lp);
 }
 
+// A resize or a layout switch gave the drawing window another size: the
+// viewports and their clips are laid out again on it and all of it is
+// painted, so the drawing area fills what the bars leave.
+void followNewSize(pl::Window w) {
+  Device_State_Record& d = Device_State;
+  if (d.initialised == 0) return;
+  d.drawingWidth = d.clientWidth;
+  d.resizeHeight = d.clientHeight;
+  set_base_layout(1);
+  if (Viewport_Table.layoutMode > 1) set_viewport_layout(Viewport_Table.layoutMode);
+  pl::invalidateRect(w, nullptr, true);
+}
+
 void paint(pl::Window w) {
   const std::uint32_t dc = Device_State.windowDc;
   if (dc != 0) pl::selectClipRgn(dc, Viewport_Table.clipRegion[yv::kWholeWindow]);
@@ -357,6 +372,7 @@ pl::LResult yv2dwindow_proc(pl::Window w, std::uint32_t message, pl::WParam wp, 
       Device_State.clientWidth = pl::signedLo(static_cast<std::uintptr_t>(lp));
       Device_State.clientHeight = pl::signedHi(static_cast<std::uintptr_t>(lp));
       yv::forgetSavedImages();
+      followNewSize(w);
       return 0;
     case pl::msg::paint:
     case pl::msg::activate: paint(w); return 0;

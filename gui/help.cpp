@@ -68,13 +68,15 @@ bool takesNumber(int command) {
 void showHelp(const std::string& file, int command, int number, const std::string& key) {
   g_requests.push_back({file, command, number, key});
   if (command == yv::kHelpQuitCommand) return;
+  // The user is told the file as it was looked for on this system, not the
+  // engine's drive-letter form of it.
   const std::string path = pl::nativePath(file);
   if (file.empty() || !fileExists(file.c_str())) {
-    gxNoticeBox("The help file \"" + file + "\" was not found.");
+    gxNoticeBox("The help file \"" + path + "\" was not found.");
     return;
   }
   if (!g_starter({kViewer, path}))
-    gxNoticeBox("The help file \"" + file + "\" could not be opened.");
+    gxNoticeBox("The help file \"" + path + "\" could not be opened.");
 }
 
 // The user's editor as its words: $VISUAL, else $EDITOR (split at blanks,

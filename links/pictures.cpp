@@ -23,6 +23,8 @@ std::string resolvedName(const std::string& given) {
   std::string name(yv::trimmedRight(given));
   name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
   if (name.empty()) return {};
+  // A picture named by its absolute path on this system is that file.
+  if (name.front() == '/' && fileExists(name.c_str())) return name;
   if (name.front() == '*') name = yv::workDir() + name.substr(1);
   std::string field =
       yv::fixedField(name.substr(0, std::min<std::size_t>(name.size(), kNameWidth)), kNameWidth);

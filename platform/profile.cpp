@@ -87,6 +87,9 @@ std::string profilePath(std::string_view file) {
 struct Lines {
   std::vector<std::string> lines;
   bool existed = false;
+  // The line end the file was read with (its first line's), written back
+  // the same; a new file gets the Linux one.
+  const char* end = "\n";
 };
 
 Lines readLines(std::string_view file) {
@@ -96,7 +99,9 @@ Lines readLines(std::string_view file) {
   result.existed = true;
   std::string line;
   while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool crlf = !line.empty() && line.back() == '\r';
+    if (result.lines.empty() && crlf) result.end = "\r\n";
+    if (crlf) line.pop_back();
     // A byte-order mark some editors put at the start is not part of a name.
     if (result.lines.empty() && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     result.lines.push_back(line);
@@ -104,13 +109,13 @@ Lines readLines(std::string_view file) {
   return result;
 }
 
-bool writeLines(std::string_view file, const std::vector<std::string>& lines) {
+bool writeLines(std::string_view file, const Lines& text) {
   const std::string path = profilePath(file);
   const std::string temp = path + ".~wr";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    for (const auto& line : lines) out << line << "\r\n";
+    for (const auto& line : text.lines) out << line << text.end;
     if (!out.flush()) return false;
   }
   return renameFile(temp, path);
@@ -235,21 +240,21 @@ bool profileWrite(std::string_view file, std::optional<std::string_view> section
     // the body that separate it from the next section go with it.
     l.lines.erase(l.lines.begin() + static_cast<std::ptrdiff_t>(head),
                   l.lines.begin() + static_cast<std::ptrdiff_t>(range->second));
-    return writeLines(file, l.lines);
+    return writeLines(file, l);
   }
   if (!value) {
     if (!range) return true;
     auto at = findKey(l.lines, *range, *key);
     if (!at) return true;
     l.lines.erase(l.lines.begin() + static_cast<std::ptrdiff_t>(*at));
-    return writeLines(file, l.lines);
+    return writeLines(file, l);
   }
   const std::string line = std::string(*key) + "=" + std::string(*value);
   if (!range) {
     if (!l.lines.empty() && !trim(l.lines.back()).empty()) l.lines.emplace_back();
     l.lines.push_back("[" + std::string(*section) + "]");
     l.lines.push_back(line);
-    return writeLines(file, l.lines);
+    return writeLines(file, l);
   }
   if (auto at = findKey(l.lines, *range, *key)) {
     // The key keeps the spelling it has in the file.
@@ -263,7 +268,7 @@ bool profileWrite(std::string_view file, std::optional<std::string_view> section
     }
     l.lines.insert(l.lines.begin() + static_cast<std::ptrdiff_t>(insert), line);
   }
-  return writeLines(file, l.lines);
+  return writeLines(file, l);
 }
 
 }  // namespace pl

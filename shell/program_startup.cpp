@@ -13,6 +13,7 @@
 #include "graphics/startup_hooks.h"
 #include "graphics/startup_services.h"
 #include "graphics/window_title.h"
+#include "gui/display_choice.h"
 #include "gui/frame_services.h"
 #include "gui/main_title.h"
 #include "gui/program_resources.h"
@@ -59,6 +60,7 @@ void Free_Argument_List(std::vector<std::string>& list, int& count) {
 }
 
 int yorvaneMain(int count, const char* const* words) {
+  if (int code = 0; !gxChooseDisplay("yorvane", code)) return code;
   int n = std::clamp(count, 0, kMaxProgramArguments);
   if (count > kMaxProgramArguments) {
     std::fprintf(stderr, "yorvane: only the first %d words of the command line are used\n",

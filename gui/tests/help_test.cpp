@@ -10,6 +10,7 @@
 
 #include "gui/help.h"
 #include "gui/main_layout.h"
+#include "platform/files.h"
 #include "platform/window/test.h"
 #include "shell/program_frame.h"
 
@@ -93,9 +94,15 @@ TEST_F(Help, F1WithoutAProgramHelpFileAsksForTheDefaultIndex) {
   EXPECT_EQ(last().file, yv::defaultHelpFile());
   EXPECT_EQ(last().command, yv::kHelpIndex);
   EXPECT_EQ(last().number, 0);
-  // That file is not installed: nothing is started and the user is told.
+  // That file is not installed: nothing is started and the user is told,
+  // with the path that was looked for on this system.
   EXPECT_TRUE(g_started.empty());
-  EXPECT_EQ(notices(), 1);
+  ASSERT_EQ(notices(), 1);
+  const std::string text = pl::test::shownMessageBoxes().front().text;
+  const std::string looked = pl::nativePath(yv::defaultHelpFile());
+  EXPECT_NE(text.find("\"" + looked + "\""), std::string::npos) << text;
+  EXPECT_EQ(looked.front(), '/') << looked;
+  EXPECT_EQ(text.find('\\'), std::string::npos) << text;
 }
 
 TEST_F(Help, AProgramHelpFileIsOpenedAsOneArgument) {

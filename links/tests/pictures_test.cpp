@@ -70,6 +70,13 @@ TEST_F(Pictures, LoadingMeasuresTheFileWhereverTheSearchFindsIt) {
     EXPECT_EQ(height, c.height) << c.name;
     EXPECT_EQ(yv::textSlot(1), c.slot.empty() ? "unchanged" : c.slot) << c.name;
   }
+  // An absolute Linux path is taken as it is.
+  const std::string absolute = work() + "/Splash.bmp";
+  int width = -5, height = -5, status = -1;
+  Load_Bitmap_File(absolute + "   ", width, height, status);
+  EXPECT_EQ(status, kLoaded) << absolute;
+  EXPECT_EQ(width, 40);
+  EXPECT_EQ(height, 30);
 }
 
 TEST_F(Pictures, ShowingNeedsAPictureAndSomewhereToDrawIt) {

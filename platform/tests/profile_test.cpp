@@ -88,6 +88,24 @@ TEST(Profile, UnixLineEndsAndAByteOrderMarkAreRead) {
   EXPECT_EQ(pl::profileGetInt(dir / "u.ini", "first", "KEY", 0), 1);
 }
 
+TEST(Profile, AWriteKeepsTheLineEndsTheFileHadAndANewFileGetsLinuxOnes) {
+  struct Case {
+    const char* name;
+    const char* before;  // nullptr: no file yet
+    const char* after;
+  } cases[] = {
+      {"linux", "[s]\nold=1\n", "[s]\nold=1\nk=v\n"},
+      {"dos", "[s]\r\nold=1\r\n", "[s]\r\nold=1\r\nk=v\r\n"},
+      {"new", nullptr, "[s]\nk=v\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.before) dir.write("e.ini", c.before);
+    ASSERT_TRUE(pl::profileWrite(dir / "e.ini", "s", "k", "v")) << c.name;
+    EXPECT_EQ(dir.read("e.ini"), c.after) << c.name;
+  }
+}
+
 TEST(Profile, TheFileIsMadeOnTheFirstWriteOnly) {
   TempDir dir;
   const std::string f = dir / "NEW.INI";
@@ -108,7 +126,7 @@ TEST(Profile, ABareFileNameLivesInTheSystemFolder) {
   const std::string saved = previous != nullptr ? previous : "";
   ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
   ASSERT_TRUE(pl::profileWrite("BARE.INI", "s", "k", "v"));
-  EXPECT_EQ(dir.read("BARE.INI"), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(dir.read("BARE.INI"), "[s]\nk=v\n");
   EXPECT_EQ(pl::profileGetString("bare.ini", "S", "K", ""), "v");
   if (previous != nullptr) {
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);

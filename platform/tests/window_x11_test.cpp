@@ -134,15 +134,18 @@ TEST_F(X11Test, MenuBarIsShownAboveTheClientArea) {
   ASSERT_NE(w, pl::kNoWindow);
   pump();
   pl::test::syncDisplay();
-  // The X window shows the bar above the client area.
-  const pl::Rect item = pl::menuBarItemRect(w, 0);
-  ASSERT_FALSE(item.empty());
-  const pl::Surface shown = pl::test::shownPixels(w);
+  // The X window shows the bar above the client area. A window manager
+  // may frame the window meanwhile (moving and sizing its client area), so
+  // where the bar is and what it shows are read again each time.
+  ASSERT_FALSE(pl::menuBarItemRect(w, 0).empty());
   ::Display* other = XOpenDisplay(display_.c_str());
   ASSERT_NE(other, nullptr);
   int differing = -1;
   ASSERT_TRUE(pumpUntil(
       [&] {
+        pl::test::syncDisplay();
+        const pl::Rect item = pl::menuBarItemRect(w, 0);
+        const pl::Surface shown = pl::test::shownPixels(w);
         XImage* shot = XGetImage(other, DefaultRootWindow(other), item.left, item.top,
                                  static_cast<unsigned>(shown.width()),
                                  static_cast<unsigned>(shown.height()), AllPlanes, ZPixmap);
@@ -176,17 +179,25 @@ TEST_F(X11Test, WindowFollowsAMoveMadeOnTheDisplay) {
   ASSERT_NE(w, pl::kNoWindow);
   pump();
   pl::test::syncDisplay();
+  const bool framed = std::getenv("YV_TEST_WINDOW_MANAGER") != nullptr;
+  if (framed) settle();
   const pl::Rect before = pl::clientRect(w);
   ASSERT_GT(
       xdotool(display_, {"search", "--sync", "--name", "yv-move-test", "windowmove", "400", "300"},
               true),
       0);
+  // On a bare server the X window, which shows the client area, went
+  // there; under a window manager its frame, which is the outer rectangle.
+  const auto moved = [&] {
+    if (framed) return pl::Point{pl::windowRect(w).left, pl::windowRect(w).top};
+    return pl::clientToScreen(w, {0, 0});
+  };
   ASSERT_TRUE(pumpUntil(
       [&] {
-        return pl::clientToScreen(w, {0, 0}) == pl::Point{400, 300};
+        return moved() == pl::Point{400, 300};
       },
       10000))
-      << pl::clientToScreen(w, {0, 0}).x << "," << pl::clientToScreen(w, {0, 0}).y;
+      << moved().x << "," << moved().y;
   EXPECT_EQ(pl::clientRect(w), before);  // moved, not sized
 }
 

@@ -72,6 +72,11 @@ class X11Test : public ::testing::Test {
 
  public:
   // Takes messages until pred holds or the time is up.
+  // Takes messages for a while: what a window manager does to new or moved
+  // windows (framing, placing) has arrived then.
+  void settle(int ms = 400) {
+    pumpUntil([] { return false; }, ms);
+  }
   template <class Pred>
   bool pumpUntil(Pred pred, int ms = 3000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -16,11 +16,15 @@
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
 
-#include <array>
-#include <ctime>
+#include <errno.h>
 #include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace pl::detail {
 
@@ -65,6 +69,35 @@ constexpr XCursorFor kCursors[] = {
     {CursorKind::hand, XC_hand2},      {CursorKind::ibeam, XC_xterm},
 };
 
+void (*errorSink)(const char*) = nullptr;
+
+// A request the server refused (a window gone meanwhile, a window manager
+// that reparented ours): reported, and the program goes on.
+int reportXError(::Display* d, XErrorEvent* e) {
+  char text[160] = {}, request[24] = {}, requestName[80] = {};
+  XGetErrorText(d, e->error_code, text, sizeof text);
+  std::snprintf(request, sizeof request, "%d", e->request_code);
+  XGetErrorDatabaseText(d, "XRequest", request, request, requestName, sizeof requestName);
+  char line[320];
+  std::snprintf(line, sizeof line, "X error %s (%s), resource 0x%lx, serial %lu", text, requestName,
+                e->resourceid, e->serial);
+  if (errorSink)
+    errorSink(line);
+  else
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line);
+  return 0;
+}
+
+// The connection is gone: nothing more can be shown or asked, and nothing
+// is written on the way out, so no file is left half-saved by a close-down
+// that cannot finish.
+int lostDisplay(::Display* d) {
+  std::fprintf(stderr, "%s: the connection to the X display \"%s\" was lost; ending\n",
+               program_invocation_short_name, DisplayString(d));
+  std::fflush(stderr);
+  ::_exit(kDisplayExitCode);
+}
+
 class X11Backend final : public Backend {
  public:
   explicit X11Backend(::Display* d) : dpy_(d) {
@@ -91,7 +124,13 @@ class X11Backend final : public Backend {
                                {&xdndTypeList_, "XdndTypeList"},
                                {&xdndActionCopy_, "XdndActionCopy"},
                                {&uriList_, "text/uri-list"},
-                               {&dropProperty_, "PL_DROP"}})
+                               {&dropProperty_, "PL_DROP"},
+                               {&frameExtents_, "_NET_FRAME_EXTENTS"},
+                               {&requestFrameExtents_, "_NET_REQUEST_FRAME_EXTENTS"},
+                               {&wmCheck_, "_NET_SUPPORTING_WM_CHECK"},
+                               {&windowType_, "_NET_WM_WINDOW_TYPE"},
+                               {&typeDialog_, "_NET_WM_WINDOW_TYPE_DIALOG"},
+                               {&typeNormal_, "_NET_WM_WINDOW_TYPE_NORMAL"}})
       *atom = XInternAtom(dpy_, name, False);
     Bool supported = False;
     XkbSetDetectableAutoRepeat(dpy_, True, &supported);
@@ -115,18 +154,23 @@ class X11Backend final : public Backend {
 
   void topLevelChanged(WindowData& d) override {
     const Rect area = shownRectOnScreen(d);
-    const Point o{area.left, area.top};
     const unsigned w = static_cast<unsigned>(std::max(area.width(), 1));
     const unsigned h = static_cast<unsigned>(std::max(area.height(), 1));
+    const bool managed = (d.style & ws::caption) == ws::caption;
     auto it = windows_.find(d.handle);
     if (it == windows_.end()) {
       XSetWindowAttributes a{};
       a.background_pixmap = None;
-      a.override_redirect = (d.style & ws::caption) != ws::caption;
+      a.override_redirect = !managed;
       a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                     KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+                     KeyPressMask | KeyReleaseMask | StructureNotifyMask | PropertyChangeMask;
+      // A window manager places its frame where the window's outer
+      // rectangle is (north-west gravity); without one the X window itself
+      // goes where the client area is shown.
+      framedByManager_[d.handle] = managed && windowManagerRunning();
+      const Point at = requestedOrigin(d, area);
       const ::Window xw =
-          XCreateWindow(dpy_, root_, o.x, o.y, w, h, 0, depth_, InputOutput, visual_,
+          XCreateWindow(dpy_, root_, at.x, at.y, w, h, 0, depth_, InputOutput, visual_,
                         CWBackPixmap | CWOverrideRedirect | CWEventMask, &a);
       XSetWMProtocols(dpy_, xw, &wmDelete_, 1);
       // Other programs may drop files on every top-level window; whether
@@ -135,18 +179,24 @@ class X11Backend final : public Backend {
       XChangeProperty(dpy_, xw, xdndAware_, XA_ATOM, 32, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(&version), 1);
       XSizeHints hints{};
-      hints.flags = PPosition | USPosition;
-      hints.x = o.x;
-      hints.y = o.y;
+      hints.flags = PPosition | USPosition | PWinGravity;
+      hints.x = at.x;
+      hints.y = at.y;
+      hints.win_gravity = NorthWestGravity;
       XSetWMNormalHints(dpy_, xw, &hints);
+      if (managed) describeToManager(d, xw);
       if (shownCursor_) XDefineCursor(dpy_, xw, shownCursor_);
       it = windows_.emplace(d.handle, xw).first;
       byX_[xw] = d.handle;
+      awaitSize(d.handle, area);
     } else if (xArea_[d.handle] != area) {
       // Only real changes are asked for: asking again for what the
       // display itself reported would make a window manager move its
       // frame by the decoration once more.
-      XMoveResizeWindow(dpy_, it->second, o.x, o.y, w, h);
+      const Point at = requestedOrigin(d, area);
+      XMoveResizeWindow(dpy_, it->second, at.x, at.y, w, h);
+      if (xArea_[d.handle].width() != area.width() || xArea_[d.handle].height() != area.height())
+        awaitSize(d.handle, area);
     }
     xArea_[d.handle] = area;
     XStoreName(dpy_, it->second, d.title.c_str());
@@ -170,6 +220,10 @@ class X11Backend final : public Backend {
     XDestroyWindow(dpy_, it->second);
     windows_.erase(it);
     mapped_.erase(w);
+    framedByManager_.erase(w);
+    awaited_.erase(w);
+    framedKnown_.erase(w);
+    extents_.erase(w);
     shown_.erase(w);
     xArea_.erase(w);
     moved_.erase(w);
@@ -193,8 +247,24 @@ class X11Backend final : public Backend {
       XNextEvent(dpy_, &ev);
       handle(ev);
     }
-    // Moves and sizes made by the window manager or the user, the last
-    // of each window, applied once the events are read.
+    // Frames a window manager put around our windows, then the moves and
+    // sizes made by it or the user, the last of each window, applied once
+    // the events are read.
+    auto framed = std::move(extents_);
+    extents_.clear();
+    for (auto& [w, ext] : framed) {
+      if (auto m = moved_.find(w); m != moved_.end()) {
+        xArea_[w] = m->second;
+        moved_.erase(m);
+      } else if (WindowData* d = find(w); d && framedByManager_[w]) {
+        // Not reported yet: the manager puts its frame's corner where it
+        // was asked to, the outer rectangle's.
+        const Rect was = xArea_[w];
+        const int x = d->rect.left + ext.left, y = d->rect.top + ext.top;
+        xArea_[w] = Rect{x, y, x + was.width(), y + was.height()};
+      }
+      displayFramedTopLevel(w, ext, xArea_[w]);
+    }
     auto moved = std::move(moved_);
     moved_.clear();
     for (auto& [w, area] : moved) {
@@ -249,6 +319,95 @@ class X11Backend final : public Backend {
   void sync() override { XSync(dpy_, False); }
 
  private:
+  // A size was asked for: reports of other sizes made before the window
+  // manager saw the request are not taken for a resize by the user (which
+  // would shrink or grow the window by what is in flight), for a while.
+  void awaitSize(Window w, const Rect& area) {
+    awaited_[w] = Awaited{area, framedKnown_.count(w) > 0, nowMs() + kAwaitMs};
+  }
+  bool staleSize(Window w, const Rect& reported) {
+    auto a = awaited_.find(w);
+    if (a == awaited_.end()) return false;
+    const Rect& asked = a->second.area;
+    const bool sameSize = reported.width() == asked.width() && reported.height() == asked.height();
+    if (sameSize && (!a->second.place || reported == asked)) {
+      awaited_.erase(a);
+      return false;
+    }
+    if (nowMs() > a->second.until) {
+      awaited_.erase(a);
+      return false;
+    }
+    return true;
+  }
+
+  // Whether a window manager that follows the desktop conventions runs:
+  // it names its own check window on the root.
+  bool windowManagerRunning() {
+    std::string words;
+    if (!peekProperty(root_, wmCheck_, XA_WINDOW, words) || words.size() < sizeof(long))
+      return false;
+    const auto check = static_cast<::Window>(*reinterpret_cast<const long*>(words.data()));
+    std::string again;
+    return peekProperty(check, wmCheck_, XA_WINDOW, again) && again == words;
+  }
+
+  // Where an X window is asked to go: its frame's corner under a window
+  // manager, the client area itself on a bare server.
+  Point requestedOrigin(const WindowData& d, const Rect& shown) const {
+    auto f = framedByManager_.find(d.handle);
+    if (f != framedByManager_.end() && f->second) return {d.rect.left, d.rect.top};
+    return {shown.left, shown.top};
+  }
+
+  // What a window manager needs to frame our window well: a dialog stays
+  // above the window that owns it and is decorated as a dialog; and the
+  // frame's extents are asked for before the window is mapped.
+  void describeToManager(const WindowData& d, ::Window xw) {
+    Atom type = typeNormal_;
+    if (auto owner = windows_.find(d.owner); d.owner != kNoWindow && owner != windows_.end()) {
+      XSetTransientForHint(dpy_, xw, owner->second);
+      type = typeDialog_;
+    }
+    XChangeProperty(dpy_, xw, windowType_, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&type), 1);
+    XClassHint cls{program_invocation_short_name, program_invocation_short_name};
+    XSetClassHint(dpy_, xw, &cls);
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = xw;
+    ev.xclient.message_type = requestFrameExtents_;
+    ev.xclient.format = 32;
+    XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+  }
+
+  // Reads a property without deleting it.
+  bool peekProperty(::Window w, Atom property, Atom type, std::string& out) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(dpy_, w, property, 0, 64, False, type, &actual, &format, &n, &after,
+                           &data) != Success ||
+        !data)
+      return false;
+    const std::size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;
+    out.assign(reinterpret_cast<char*>(data), n * unit);
+    XFree(data);
+    return actual == type;
+  }
+
+  // The frame the window manager drew: left, right, top, bottom widths.
+  void frameExtentsChanged(Window w, ::Window xw) {
+    std::string words;
+    if (!peekProperty(xw, frameExtents_, XA_CARDINAL, words) || words.size() < 4 * sizeof(long))
+      return;
+    const auto* v = reinterpret_cast<const long*>(words.data());
+    auto fit = [](long x) { return static_cast<int>(std::clamp(x, 0L, 1000L)); };
+    extents_[w] = Rect{fit(v[0]), fit(v[2]), fit(v[1]), fit(v[3])};
+    framedKnown_.insert(w);
+  }
+
   // Asks another program for its selection in the target form and waits
   // (half a second at most) for the answer. Format-32 properties come back
   // as arrays of longs, as Xlib gives them.
@@ -301,13 +460,19 @@ class X11Backend final : public Backend {
     XDestroyImage(img);
   }
 
-  // X windows stacked as the window layer orders top-level windows.
+  // X windows stacked as the window layer orders top-level windows, when
+  // that order changed. Each is raised from the bottom up: a window manager
+  // that framed our windows turns each raise into a raise of the frame
+  // (stacking relative to a sibling would be refused, the frames and not
+  // our windows being siblings then).
   void restack() {
     std::vector<::Window> order;
     for (Window t : registry().topLevels)
       if (auto it = windows_.find(t); it != windows_.end() && mapped_[t])
         order.push_back(it->second);
-    if (order.size() > 1) XRestackWindows(dpy_, order.data(), static_cast<int>(order.size()));
+    if (order == stacked_) return;
+    stacked_ = order;
+    for (auto x = order.rbegin(); x != order.rend(); ++x) XRaiseWindow(dpy_, *x);
   }
 
   void handle(XEvent& ev) {
@@ -374,8 +539,21 @@ class X11Backend final : public Backend {
           int x = 0, y = 0;
           ::Window child = None;
           XTranslateCoordinates(dpy_, ev.xconfigure.window, root_, 0, 0, &x, &y, &child);
-          moved_[w] = Rect{x, y, x + ev.xconfigure.width, y + ev.xconfigure.height};
+          const Rect reported{x, y, x + ev.xconfigure.width, y + ev.xconfigure.height};
+          // Under a window manager, places reported before it told its
+          // frame are where the frame was not yet put.
+          const bool unframed = framedByManager_[w] && !framedKnown_.count(w);
+          if (!unframed && !staleSize(w, reported)) moved_[w] = reported;
         }
+        break;
+      case ReparentNotify:
+        if (Window w = target(ev.xreparent.window); w != kNoWindow)
+          framedByManager_[w] = ev.xreparent.parent != root_;
+        break;
+      case PropertyNotify:
+        if (ev.xproperty.atom == frameExtents_)
+          if (Window w = target(ev.xproperty.window); w != kNoWindow)
+            frameExtentsChanged(w, ev.xproperty.window);
         break;
       case ClientMessage:
         if (ev.xclient.message_type == wmProtocols_ &&
@@ -574,6 +752,8 @@ class X11Backend final : public Backend {
   Atom xdndAware_ = 0, xdndEnter_ = 0, xdndPosition_ = 0, xdndStatus_ = 0, xdndLeave_ = 0,
        xdndDrop_ = 0, xdndFinished_ = 0, xdndSelection_ = 0, xdndTypeList_ = 0, xdndActionCopy_ = 0,
        uriList_ = 0, dropProperty_ = 0;
+  Atom frameExtents_ = 0, requestFrameExtents_ = 0, wmCheck_ = 0, windowType_ = 0, typeDialog_ = 0,
+       typeNormal_ = 0;
   // The drag another program has over one of our windows.
   struct Drag {
     ::Window source = 0;
@@ -589,8 +769,20 @@ class X11Backend final : public Backend {
   std::map<::Window, Window> byX_;
   std::map<Window, bool> mapped_;
   std::map<Window, Surface> shown_;
-  std::map<Window, Rect> xArea_;  // where the X window is, as asked or reported
-  std::map<Window, Rect> moved_;  // reported while reading events
+  std::map<Window, Rect> xArea_;            // where the X window is, as asked or reported
+  std::map<Window, Rect> moved_;            // reported while reading events
+  std::map<Window, Rect> extents_;          // frames reported while reading events
+  std::map<Window, bool> framedByManager_;  // placed by a window manager
+  std::vector<::Window> stacked_;           // the order last asked for, top first
+  struct Awaited {
+    Rect area;
+    bool place = false;  // the place is known too (the frame is)
+    std::uint64_t until = 0;
+  };
+  static constexpr std::uint64_t kAwaitMs = 1000;
+  std::map<Window, Awaited> awaited_;
+  std::set<Window>
+      framedKnown_;  // the manager told its frame  // sizes asked for and not yet reported
   std::map<std::uint32_t, ::Cursor> cursors_;
 };
 
@@ -599,6 +791,8 @@ class X11Backend final : public Backend {
 std::unique_ptr<Backend> makeX11Backend(const std::string& displayName) {
   static const bool threads = XInitThreads() != 0;
   (void)threads;
+  XSetErrorHandler(reportXError);
+  XSetIOErrorHandler(lostDisplay);
   ::Display* d = XOpenDisplay(displayName.c_str());
   if (!d) return nullptr;
   if (DefaultDepth(d, DefaultScreen(d)) < 24 ||
@@ -610,3 +804,7 @@ std::unique_ptr<Backend> makeX11Backend(const std::string& displayName) {
 }
 
 }  // namespace pl::detail
+
+namespace pl {
+void setDisplayErrorSink(void (*sink)(const char* line)) { detail::errorSink = sink; }
+}  // namespace pl

@@ -1,4 +1,5 @@
 // The window table, the per-thread queues, the clock and the choice of backend.
+#include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 
 #include "platform/gdi/caps.h"
 #include "platform/window/backend.h"
@@ -88,19 +90,59 @@ void installBackend(std::unique_ptr<Backend> b) {
   if (r.backend) tellDrawingLayer(*r.backend);
 }
 
-Backend& backend() {
+namespace {
+// The display the environment names, or why none can be used: windows are
+// kept in memory only when YV_HEADLESS=1 asks for it, never as a silent
+// stand-in for a display that is missing or cannot be opened.
+std::unique_ptr<Backend> chooseBackend(std::string& problem) {
+  const char* headless = std::getenv("YV_HEADLESS");
+  if (headless && std::strcmp(headless, "1") == 0) return makeHeadlessBackend();
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    problem = "there is no X display: DISPLAY is not set (set YV_HEADLESS=1 to run without one)";
+    return nullptr;
+  }
+  auto b = makeX11Backend(display);
+  if (!b)
+    problem = std::string("cannot open the X display DISPLAY=\"") + display +
+              "\" (no X server there, access refused, or not a 24-bit true-colour screen)";
+  return b;
+}
+}  // namespace
+
+bool displayUsable(std::string& problem) {
   auto& r = registry();
   std::lock_guard lock(r.mutex);
+  problem.clear();
   if (!r.backend) {
-    const char* headless = std::getenv("YV_HEADLESS");
-    const char* display = std::getenv("DISPLAY");
-    const bool wantHeadless = headless && std::strcmp(headless, "1") == 0;
-    if (!wantHeadless && display && *display) r.backend = makeX11Backend(display);
-    if (!r.backend) r.backend = makeHeadlessBackend();
+    r.backend = chooseBackend(problem);
+    if (!r.backend) return false;
     tellDrawingLayer(*r.backend);
   }
-  return *r.backend;
+  return true;
 }
+
+Backend& backend() {
+  auto& r = registry();
+  {
+    std::lock_guard lock(r.mutex);
+    if (r.backend) return *r.backend;
+  }
+  std::string problem;
+  if (!displayUsable(problem)) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem.c_str());
+    std::exit(kDisplayExitCode);
+  }
+  return *registry().backend;
+}
+
+}  // namespace pl::detail
+
+namespace pl {
+bool openDisplay(std::string& problem) { return detail::displayUsable(problem); }
+}  // namespace pl
+
+namespace pl::detail {
 
 std::string lowerCase(std::string_view s) {
   std::string out(s);

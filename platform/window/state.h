@@ -112,6 +112,10 @@ struct WindowData {
   ThreadQueue* queue = nullptr;
   bool destroying = false;
   bool created = false;  // msg::create answered
+  // The frame a window manager draws around a top-level window (left, top,
+  // right, bottom thickness), once the display has told it; it replaces our
+  // own frame and caption so the outer rectangle is what the screen shows.
+  std::optional<Rect> displayFrame;
 };
 
 // Display focus state, shared by the display thread's windows.
@@ -172,6 +176,10 @@ Rect shownRectOnScreen(const WindowData& d);
 // The display (a window manager) moved or sized the shown area of a
 // top-level window: the window follows, with the usual messages.
 void displayMovedTopLevel(Window w, const Rect& shownOnScreen);
+// The display's window manager framed a top-level window with the extents
+// given (left, top, right, bottom); shownOnScreen is where the display shows
+// its client area now. The outer rectangle becomes the manager's frame.
+void displayFramedTopLevel(Window w, const Rect& extents, const Rect& shownOnScreen);
 
 // Paint and display.
 // Copies src into dst with its top-left at (x, y), clipped to dst.

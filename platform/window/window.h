@@ -118,6 +118,16 @@ bool isWindow(Window w);
 // True while windows are shown on no display (the headless backend): nobody
 // can see them or answer them.
 bool isHeadless();
+// Chooses the display at once (the first window does it otherwise): the X
+// display DISPLAY names, or memory only when YV_HEADLESS=1. False, with the
+// reason naming DISPLAY, when there is none or it cannot be opened; a
+// program that goes on regardless ends on its first window with that
+// reason on standard error and kDisplayExitCode.
+bool openDisplay(std::string& problem);
+constexpr int kDisplayExitCode = 2;
+// Where display errors go (an X request the server refused): one line each,
+// the program goes on. Standard error when no sink is set (nullptr).
+void setDisplayErrorSink(void (*sink)(const char* line));
 
 Window parentOf(Window w);  // the parent of a child; kNoWindow otherwise
 // Moves w, with its children, under another parent (re-parenting); a

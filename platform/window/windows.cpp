@@ -18,6 +18,11 @@ bool isWindowEnabledShown(Window w);
 namespace detail {
 
 Rect frameInsets(const WindowData& d) {
+  if (d.displayFrame && d.parent == kNoWindow) {
+    Rect in = *d.displayFrame;
+    if (!(d.style & ws::child) && d.menu != kNoMenu) in.top += systemMetric(Metric::menuHeight);
+    return in;
+  }
   int t = 0;
   if (d.style & ws::sizingFrame)
     t = systemMetric(Metric::frameWidth);
@@ -223,6 +228,39 @@ void topChanged(Window w) {
 }
 
 }  // namespace
+
+namespace detail {
+
+void displayFramedTopLevel(Window w, const Rect& extents, const Rect& shown) {
+  WindowData* d = find(w);
+  if (!d || d->parent != kNoWindow || (d->displayFrame && *d->displayFrame == extents)) return;
+  d->displayFrame = extents;
+  const Rect in = frameInsets(*d);
+  const int top = shown.top + menuBarHeightOf(*d) - in.top;
+  // The frame stands where the client area shows less the manager's frame.
+  // An owned window (a dialog) keeps the client area its controls were laid
+  // out for; another keeps the outer size asked for (its client area takes
+  // what the manager's frame leaves), so that a size saved and asked for
+  // again is the size that comes back.
+  const int left = shown.left - in.left;
+  const bool keepClient = d->owner != kNoWindow;
+  const Rect outer = keepClient ? Rect{left, top, shown.right + in.right, shown.bottom + in.bottom}
+                                : Rect{left, top, left + d->rect.width(), top + d->rect.height()};
+  if (outer != d->rect) {
+    setWindowPosition(w, kNoWindow, outer.left, outer.top, outer.width(), outer.height(),
+                      swp::noZOrder | swp::noActivate);
+    if (!(d = find(w))) return;
+  }
+  // The same outer rectangle with another frame is another client area.
+  const Rect c = clientRectOf(*d);
+  if (d->surface && (d->surface->width() != c.width() || d->surface->height() != c.height())) {
+    resizeSurface(*d, false);
+    sendPositionChanged(w, swp::noMove | swp::noZOrder | swp::noActivate);
+    topChanged(w);
+  }
+}
+
+}  // namespace detail
 
 bool isWindowEnabledShown(Window w) {
   WindowData* d = find(w);

@@ -66,13 +66,13 @@ TEST_F(IniAccess, NumbersWrittenReadBack) {
   EXPECT_EQ(i, 64);
   Get_Ini_Real("Other", "Ratio", r, 0);
   EXPECT_DOUBLE_EQ(r, 0.5);
-  EXPECT_NE(content().find("Count=-42\r\n"), std::string::npos);
-  EXPECT_NE(content().find("Scale=1.25\r\n"), std::string::npos);
+  EXPECT_NE(content().find("Count=-42\n"), std::string::npos);
+  EXPECT_NE(content().find("Scale=1.25\n"), std::string::npos);
 }
 
 TEST_F(IniAccess, TextsAreTrimmedPaddedAndAnEmptyResultIsOneBlank) {
   Put_Misc_String("Name", "HOUSE      ");
-  EXPECT_NE(content().find("Name=HOUSE\r\n"), std::string::npos);
+  EXPECT_NE(content().find("Name=HOUSE\n"), std::string::npos);
   std::string field(20, '#');
   EXPECT_EQ(Get_Ini_String("Miscellaneous ", "Name  ", "x", field, 20, file + "   "), 5);
   EXPECT_EQ(field, yv::fixedField("HOUSE", 20));
@@ -93,11 +93,11 @@ TEST_F(IniAccess, AnEmptyValueRemovesTheKeyAndAnEmptyKeyTheSection) {
 // section); names longer than 64 characters are cut to 64.
 TEST_F(IniAccess, ABlankSectionIsTheUnnamedOneAndLongNamesAreCut) {
   Put_Ini_String(" ", "Key", "v", file);
-  EXPECT_NE(content().find("[]\r\nKey=v\r\n"), std::string::npos) << content();
+  EXPECT_NE(content().find("[]\nKey=v\n"), std::string::npos) << content();
   EXPECT_NE(content().find("Good=12"), std::string::npos);
   const std::string longKey(70, 'K');
   Put_Ini_String("Other", longKey, "1", file);
-  EXPECT_NE(content().find(std::string(64, 'K') + "=1\r\n"), std::string::npos);
+  EXPECT_NE(content().find(std::string(64, 'K') + "=1\n"), std::string::npos);
   EXPECT_EQ(content().find(std::string(65, 'K')), std::string::npos);
 }
 
@@ -117,7 +117,7 @@ TEST_F(IniAccess, NamedFilesAndTheKirnControlFile) {
   yv::assignPadded(Config.Kirn_Cont_Path, root() + "/KIRNCONT.INI");
   Put_Kirn_Cont_String("VQU_FILE", "RUN.VQU  ");
   Put_Kirn_Cont_Int("Level", 2);
-  EXPECT_EQ(read(root() + "/KIRNCONT.INI"), "[KIRN_CONT]\r\nVQU_FILE=RUN.VQU\r\nLevel=2\r\n");
+  EXPECT_EQ(read(root() + "/KIRNCONT.INI"), "[KIRN_CONT]\nVQU_FILE=RUN.VQU\nLevel=2\n");
 }
 
 TEST_F(IniAccess, SettingsIntegersComeFromTheWindowLayersFileThroughSlotsFiveAndSix) {

@@ -3,8 +3,8 @@
 // with exit code 0. Runs where YV_TEST_DISPLAY says X tests may run, on an
 // X server of its own: other tests' windows on a shared display would cover
 // the picture and take the keyboard focus from the program.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,22 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "shell/tests/own_x_server.h"
+
 extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
-
-// Runs a command line through the shell and gives its standard output.
-std::string output(const std::string& command) {
-  std::string text;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), p) != nullptr) text += buffer.data();
-    ::pclose(p);
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
+using xserver::output;
 
 class RunScript : public ::testing::Test {
  protected:
@@ -40,17 +31,16 @@ class RunScript : public ::testing::Test {
     const char* display = std::getenv("YV_TEST_DISPLAY");
     if (display == nullptr || *display == '\0')
       GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
-    startOwnServer();
+    server_.start(false);  // the picture's places are those of a bare server
+    display_ = server_.display();
     if (display_.empty()) FAIL() << "Xvfb did not start a display for this test";
     std::string pattern = (fs::temp_directory_path() / "runtestXXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
   }
   void TearDown() override {
-    for (pid_t* p : {&pid_, &server_}) {
-      if (*p > 0) {
-        ::kill(*p, SIGTERM);
-        ::waitpid(*p, nullptr, 0);
-      }
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
     }
     std::error_code ec;
     if (!dir_.empty()) fs::remove_all(dir_, ec);
@@ -87,36 +77,9 @@ class RunScript : public ::testing::Test {
     return last;
   }
 
-  // Xvfb chooses a free display number and writes it to the pipe.
-  void startOwnServer() {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const std::string fd = std::to_string(fds[1]);
-    char* argv[] = {const_cast<char*>("Xvfb"),
-                    const_cast<char*>("-displayfd"),
-                    const_cast<char*>(fd.c_str()),
-                    const_cast<char*>("-screen"),
-                    const_cast<char*>("0"),
-                    const_cast<char*>("1280x1024x24"),
-                    const_cast<char*>("-nolisten"),
-                    const_cast<char*>("tcp"),
-                    nullptr};
-    if (::posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv, environ) != 0) server_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    std::string number;
-    char c = 0;
-    while (server_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-
+  xserver::OwnServer server_;
   std::string display_, dir_, shot_;
-  pid_t pid_ = -1, server_ = -1;
+  pid_t pid_ = -1;
 };
 
 TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {

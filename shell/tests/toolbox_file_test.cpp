@@ -72,13 +72,12 @@ TEST_F(ToolboxFile, TheFileHoldsEveryToolboxAndUserButtonInItsLayout) {
   tbNewToolbox("Empty docked", 0, 0, 2);                         // docked: never written
 
   tbWriteFile();
-  EXPECT_EQ(
-      read(file()),
-      "[ToolBox.main]\r\nversion=620\r\nlistactive=1\r\ntoolboxes=1\r\n"
-      "\r\n[tb1]\r\ntitle=Lines\r\nposition=30,40\r\nactive=1\r\nbuttons=3\r\n"
-      "b1=0,0,LINE ADD\r\nb2=2,0,CIRCLE ADD\r\nb3=1,1,EXEC MEX,DOORS.MEX,0,MEX003,Macro DOORS\r\n"
-      "\r\n[UnusedUserButtons]\r\nbuttons=1\r\nb1=EXEC KIRN,STAIR.Y2X,1,stair.bmp,Kirn "
-      "STAIR,-fast\r\n");
+  EXPECT_EQ(read(file()),
+            "[ToolBox.main]\nversion=620\nlistactive=1\ntoolboxes=1\n"
+            "\n[tb1]\ntitle=Lines\nposition=30,40\nactive=1\nbuttons=3\n"
+            "b1=0,0,LINE ADD\nb2=2,0,CIRCLE ADD\nb3=1,1,EXEC MEX,DOORS.MEX,0,MEX003,Macro DOORS\n"
+            "\n[UnusedUserButtons]\nbuttons=1\nb1=EXEC KIRN,STAIR.Y2X,1,stair.bmp,Kirn "
+            "STAIR,-fast\n");
 }
 
 TEST_F(ToolboxFile, WhatIsWrittenReadsBackTheSame) {

@@ -1,0 +1,197 @@
+// Top-level windows on a desktop, with or without a window manager (the
+// test display may run one): stacking a dialog over its owner is never
+// refused by the server, a window closed and made again at the rectangle it
+// had comes back at the same place, and the X window follows every resize
+// with the client area painted edge to edge.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/tests/x11_fixture.h"
+
+#include <X11/Xatom.h>
+
+using namespace x11test;
+
+namespace {
+
+int displayErrors = 0;
+void countError(const char*) { ++displayErrors; }
+
+// Our X window with that title, wherever a window manager put it.
+::Window xWindowNamed(::Display* dpy, ::Window from, const std::string& name) {
+  char* title = nullptr;
+  if (XFetchName(dpy, from, &title) && title) {
+    const bool same = name == title;
+    XFree(title);
+    if (same) return from;
+  }
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned n = 0;
+  ::Window found = 0;
+  if (XQueryTree(dpy, from, &root, &parent, &children, &n)) {
+    for (unsigned i = 0; i < n && !found; ++i) found = xWindowNamed(dpy, children[i], name);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+// Where the server shows an X window: screen position and size.
+pl::Rect serverRect(::Display* dpy, ::Window xw) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(dpy, xw, &a)) return {};
+  int x = 0, y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(dpy, xw, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+  return {x, y, x + a.width, y + a.height};
+}
+
+bool near(const pl::Rect& a, const pl::Rect& b) {
+  return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 &&
+         std::abs(a.right - b.right) <= 1 && std::abs(a.bottom - b.bottom) <= 1;
+}
+
+std::string text(const pl::Rect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height());
+}
+
+class DesktopTest : public X11Test {
+ protected:
+  void SetUp() override {
+    X11Test::SetUp();
+    if (IsSkipped()) return;
+    displayErrors = 0;
+    pl::setDisplayErrorSink(countError);
+    other_ = XOpenDisplay(display_.c_str());
+    ASSERT_NE(other_, nullptr);
+    pl::WindowClass wc;
+    wc.name = "Black";
+    wc.proc = pl::defaultWindowProc;
+    wc.background = pl::rgb(0, 0, 0);
+    ASSERT_TRUE(pl::registerClass(wc));
+  }
+  void TearDown() override {
+    if (other_) XCloseDisplay(other_);
+    pl::setDisplayErrorSink(nullptr);
+    X11Test::TearDown();
+  }
+
+  pl::Window framed(const char* title, const pl::Rect& r, pl::Window owner = pl::kNoWindow) {
+    pl::CreateParams p;
+    p.className = "Black";
+    p.title = title;
+    p.style = pl::ws::overlappedWindow | pl::ws::visible;
+    p.parent = owner;
+    p.x = r.left;
+    p.y = r.top;
+    p.width = r.width();
+    p.height = r.height();
+    return pl::createWindow(p);
+  }
+
+  // The server shows the window's client area where the window layer has it.
+  bool shownWhereItIs(pl::Window w, const char* title) {
+    pl::test::syncDisplay();
+    XSync(other_, False);
+    const ::Window xw = xWindowNamed(other_, DefaultRootWindow(other_), title);
+    if (!xw) return false;
+    const pl::Point o = pl::clientToScreen(w, {0, 0});
+    const pl::Rect c = pl::clientRect(w);
+    return serverRect(other_, xw) == pl::Rect{o.x, o.y, o.x + c.right, o.y + c.bottom};
+  }
+
+  // Pixels of the client area on the server that are not black.
+  int litPixels(pl::Window w) {
+    pl::test::syncDisplay();
+    const pl::Point o = pl::clientToScreen(w, {0, 0});
+    const pl::Rect c = pl::clientRect(w);
+    XImage* shot =
+        XGetImage(other_, DefaultRootWindow(other_), o.x, o.y, static_cast<unsigned>(c.right),
+                  static_cast<unsigned>(c.bottom), AllPlanes, ZPixmap);
+    if (!shot) return -1;
+    int lit = 0;
+    for (int y = 0; y < c.bottom; ++y)
+      for (int x = 0; x < c.right; ++x) lit += (XGetPixel(shot, x, y) & 0xFFFFFF) != 0;
+    XDestroyImage(shot);
+    return lit;
+  }
+
+  ::Display* other_ = nullptr;
+};
+
+TEST_F(DesktopTest, DialogStacksOverItsOwnerWithoutErrors) {
+  const pl::Window main = framed("yv-desk-main", {50, 50, 650, 500});
+  const pl::Window dialog = framed("yv-desk-dialog", {150, 150, 450, 350}, main);
+  ASSERT_NE(dialog, pl::kNoWindow);
+  settle();
+  for (int i = 0; i < 3; ++i) {
+    pl::bringToTop(main);
+    settle(100);
+    pl::bringToTop(dialog);
+    settle(100);
+  }
+  pl::test::syncDisplay();
+  XSync(other_, False);
+  EXPECT_EQ(displayErrors, 0);
+  const ::Window mainX = xWindowNamed(other_, DefaultRootWindow(other_), "yv-desk-main");
+  const ::Window dialogX = xWindowNamed(other_, DefaultRootWindow(other_), "yv-desk-dialog");
+  ASSERT_NE(dialogX, 0u);
+  ::Window ownerX = 0;
+  ASSERT_TRUE(XGetTransientForHint(other_, dialogX, &ownerX));
+  EXPECT_EQ(ownerX, mainX);
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(other_, dialogX, XInternAtom(other_, "_NET_WM_WINDOW_TYPE", False), 0, 1,
+                     False, XA_ATOM, &type, &format, &n, &after, &data);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(*reinterpret_cast<Atom*>(data),
+            XInternAtom(other_, "_NET_WM_WINDOW_TYPE_DIALOG", False));
+  XFree(data);
+}
+
+TEST_F(DesktopTest, AFramedDialogKeepsTheClientAreaItWasMadeFor) {
+  const pl::Window main = framed("yv-desk-owner", {50, 50, 650, 500});
+  const pl::Rect outer =
+      pl::adjustWindowRect({200, 200, 500, 400}, pl::ws::overlappedWindow, false);
+  const pl::Window dialog = framed("yv-desk-framed", outer, main);
+  ASSERT_NE(dialog, pl::kNoWindow);
+  settle();
+  ASSERT_TRUE(pumpUntil([&] { return shownWhereItIs(dialog, "yv-desk-framed"); }, 5000));
+  EXPECT_EQ(pl::clientRect(dialog), (pl::Rect{0, 0, 300, 200}));
+}
+
+TEST_F(DesktopTest, ClosedAndMadeAgainAtItsRectangleItComesBackThere) {
+  pl::Rect asked{60, 80, 560, 480};
+  for (int start = 0; start < 3; ++start) {
+    const pl::Window w = framed("yv-desk-place", asked);
+    ASSERT_NE(w, pl::kNoWindow);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return shownWhereItIs(w, "yv-desk-place"); }, 5000))
+        << "start " << start;
+    const pl::Rect now = pl::windowRect(w);
+    EXPECT_TRUE(near(now, asked)) << "start " << start << ": " << text(now) << " asked "
+                                  << text(asked);
+    asked = now;  // what a program saves on the way out and asks for next time
+    pl::destroyWindow(w);
+    settle(100);
+  }
+}
+
+TEST_F(DesktopTest, ResizedSmallAndLargeTheClientAreaIsShownWhole) {
+  const pl::Window w = framed("yv-desk-size", {40, 40, 640, 520});
+  settle();
+  for (const pl::Rect r :
+       {pl::Rect{40, 40, 240, 190}, pl::Rect{20, 30, 1020, 830}, pl::Rect{100, 60, 420, 300}}) {
+    pl::moveWindow(w, r.left, r.top, r.width(), r.height());
+    settle(200);
+    ASSERT_TRUE(pumpUntil([&] { return shownWhereItIs(w, "yv-desk-size"); }, 5000)) << text(r);
+    EXPECT_TRUE(near(pl::windowRect(w), r)) << text(pl::windowRect(w)) << " asked " << text(r);
+    EXPECT_EQ(litPixels(w), 0) << text(r);
+  }
+  EXPECT_EQ(displayErrors, 0);
+}
+
+}  // namespace

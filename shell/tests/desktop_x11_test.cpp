@@ -1,0 +1,240 @@
+// The program on a desktop: on an X server of its own, with the window
+// manager YV_TEST_WINDOW_MANAGER names when that is set (scripts/test runs
+// it both ways). The main window made small and large again shows the
+// drawing area black to its edges; moved and closed, it starts again at the
+// same place and size; switched between its layouts, the drawing area
+// still fills what the bars leave; About opens and closes by keyboard without ending the
+// program.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/tests/own_x_server.h"
+#include "shell/tests/program_environment.h"
+
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Geometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class Desktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("YV_TEST_DISPLAY");
+    if (display == nullptr || *display == '\0')
+      GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
+    if (!fs::exists(fs::path(YV_INSTALL_DIR) / "yorvane"))
+      GTEST_SKIP() << "the program is not built in " << YV_INSTALL_DIR;
+    server_.start(true);
+    if (server_.display().empty()) FAIL() << "Xvfb did not start a display for this test";
+    std::string pattern = (fs::temp_directory_path() / "desktoptestXXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    shot_ = dir_ + "/shot.png";
+  }
+  void TearDown() override {
+    stop();
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+
+  void start() {
+    progenv::Environment env;
+    progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
+                             env);
+    const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
+    const std::string log = dir_ + "/run.log";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    ASSERT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, env.pointers.data()),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    server_.x("timeout 120 xdotool search --sync --onlyvisible --name '^Yorvane' >/dev/null 2>&1");
+    for (int i = 0; i < 600 && !pickMainWindow(); ++i) ::usleep(100000);
+    ASSERT_FALSE(window_.empty()) << log_();
+    // The bars are drawn last; the drawing area is black before them. The
+    // start-up goes on a moment after (its timers place the window too).
+    for (int i = 0; i < 100 && !drawingBlackTo(geometry()); ++i) ::usleep(100000);
+    ::sleep(3);
+  }
+  // The main window is the largest of the windows with the program's
+  // title (the floating toolboxes carry it too); false until it shows.
+  bool pickMainWindow() {
+    window_.clear();
+    int largest = 0;
+    std::istringstream found(
+        server_.x("xdotool search --onlyvisible --name '^Yorvane' 2>/dev/null"));
+    for (std::string w; std::getline(found, w);) {
+      window_.swap(w);
+      const Geometry g = geometry();
+      if (g.width * g.height > largest)
+        largest = g.width * g.height;
+      else
+        window_.swap(w);
+    }
+    return largest > 300 * 300;
+  }
+  void stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  // Alt+F4 (File > Exit) and the program's exit code; -1 when it did not end.
+  int quit() {
+    int status = 0;
+    for (int i = 0; i < 300; ++i) {
+      if (i % 100 == 0) key("alt+F4");
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      ::usleep(100000);
+    }
+    return -1;
+  }
+  bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+  void key(const std::string& keys) {
+    // A window manager is asked to activate the window (it takes Alt+F4
+    // for the active one itself); a bare server is told the focus.
+    const std::string focus = server_.managed() ? "windowactivate --sync " : "windowfocus ";
+    server_.x("timeout 5 xdotool " + focus + window_ +
+              " 2>/dev/null; xdotool key --clearmodifiers " + keys);
+  }
+  std::string log_() const { return xserver::output("cat " + dir_ + "/run.log"); }
+
+  // The main X window (what it shows: menu bar and client area) on the
+  // screen, as the server has it (xdotool's geometry allows for a window
+  // manager's frame).
+  Geometry geometry() const {
+    const std::string info = server_.x("xwininfo -id " + window_ + " 2>/dev/null");
+    auto value = [&](const std::string& name) {
+      const auto at = info.find(name + ":");
+      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + name.size() + 1);
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height")};
+  }
+  // Pixels of a row of the screenshot that are not black, from x0 to x1.
+  int litInRow(int y, int x0, int x1) const {
+    const std::string row = server_.x("convert " + shot_ + " -crop " + std::to_string(x1 - x0) +
+                                      "x1+" + std::to_string(x0) + "+" + std::to_string(y) +
+                                      " +repage -format '%[fx:mean]' info: 2>/dev/null");
+    return row.empty() ? -1 : (std::atof(row.c_str()) > 0.0 ? 1 : 0);
+  }
+  // The drawing area fills the client area's width right of the side
+  // toolbar and reaches down to the text window: rows across it at a third
+  // and at two thirds of the height are black to the window's right edge
+  // (right of the floating toolboxes at its left).
+  bool drawingBlackTo(const Geometry& g) {
+    return rowsBlack(g, {g.y + g.height / 3, g.y + (2 * g.height) / 3 - 40});
+  }
+  // Without the text window the status box floats over the drawing area's
+  // upper part: the drawing area reaches the bottom of the client area then.
+  bool drawingBlackToTheBottom(const Geometry& g) {
+    return rowsBlack(g, {g.y + g.height - 4, g.y + g.height - 20});
+  }
+  bool rowsBlack(const Geometry& g, std::initializer_list<int> rows) {
+    server_.x("import -window root " + shot_);
+    const int left = g.x + 100, right = g.x + g.width - 2;
+    for (int y : rows)
+      if (litInRow(y, left, right) != 0) return false;
+    return true;
+  }
+
+  xserver::OwnServer server_;
+  std::string dir_, shot_, window_;
+  pid_t pid_ = -1;
+};
+
+TEST_F(Desktop, TheDrawingAreaFollowsResizesAndLayoutsToItsEdges) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  const Geometry full = geometry();
+  ASSERT_TRUE(drawingBlackTo(full)) << "at start " << full.width << "x" << full.height;
+  for (auto [w, h] : {std::pair{520, 420}, std::pair{1100, 860}, std::pair{700, 560}}) {
+    server_.x("xdotool windowsize --sync " + window_ + " " + std::to_string(w) + " " +
+              std::to_string(h) + " 2>/dev/null");
+    bool black = false;
+    for (int i = 0; i < 50 && !black; ++i) {
+      ::usleep(100000);
+      black = drawingBlackTo(geometry());
+    }
+    EXPECT_TRUE(black) << "after a resize to " << w << "x" << h;
+  }
+  // The layouts by their keys: simple, minimum and full screen (these two
+  // tell how to come back in a notice, closed with Enter), normal again.
+  struct Switch {
+    const char* keys;
+    bool notice;  // and no text window below the drawing area
+  };
+  for (const Switch& s : {Switch{"alt+2", false}, Switch{"alt+4", true}, Switch{"alt+5", true},
+                          Switch{"alt+1", false}}) {
+    key(s.keys);
+    ::usleep(700000);
+    // The notice has the keyboard (a window manager gives it the focus).
+    if (s.notice) server_.x("xdotool key Return");
+    bool black = false;
+    for (int i = 0; i < 50 && !black; ++i) {
+      ::usleep(100000);
+      black = s.notice ? drawingBlackToTheBottom(geometry()) : drawingBlackTo(geometry());
+    }
+    EXPECT_TRUE(black) << "after " << s.keys;
+  }
+  EXPECT_TRUE(running()) << log_();
+}
+
+TEST_F(Desktop, ClosedAndStartedAgainItComesBackWhereItWasLeft) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  server_.x("xdotool windowsize --sync " + window_ + " 900 700 2>/dev/null");
+  server_.x("xdotool windowmove --sync " + window_ + " 120 90 2>/dev/null");
+  ::sleep(1);
+  const Geometry left = geometry();
+  ASSERT_EQ(quit(), 0) << log_();
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_NO_FATAL_FAILURE(this->start());
+    ::sleep(1);
+    const Geometry back = geometry();
+    EXPECT_NEAR(back.x, left.x, 1) << "start " << start;
+    EXPECT_NEAR(back.y, left.y, 1) << "start " << start;
+    EXPECT_NEAR(back.width, left.width, 1) << "start " << start;
+    EXPECT_NEAR(back.height, left.height, 1) << "start " << start;
+    ASSERT_EQ(quit(), 0) << log_();
+  }
+}
+
+TEST_F(Desktop, AboutOpensAndClosesByKeyboardAndTheProgramGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  for (int i = 0; i < 2; ++i) {
+    key("alt+f");
+    ::usleep(300000);
+    key("a");
+    const std::string about = server_.x(
+        "timeout 20 xdotool search --sync --onlyvisible --name '^About' 2>/dev/null | head -n1");
+    ASSERT_FALSE(about.empty()) << log_();
+    ASSERT_TRUE(running()) << log_();
+    server_.x("xdotool windowfocus " + about + " 2>/dev/null; xdotool key Return");
+    for (int t = 0; t < 50; ++t) {
+      if (server_.x("xdotool search --onlyvisible --name '^About' 2>/dev/null").empty()) break;
+      ::usleep(100000);
+    }
+    EXPECT_TRUE(server_.x("xdotool search --onlyvisible --name '^About' 2>/dev/null").empty());
+  }
+  EXPECT_TRUE(running()) << log_();
+  EXPECT_EQ(quit(), 0) << log_();
+}
+
+}  // namespace

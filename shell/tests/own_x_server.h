@@ -1,0 +1,116 @@
+// An X server of a test's own (Xvfb on a free display), with the window
+// manager YV_TEST_WINDOW_MANAGER names started on it when that is set, and
+// the shell commands tests use to look at it.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace xserver {
+
+// Runs a command line through the shell and gives its standard output.
+inline std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), p) != nullptr) text += buffer.data();
+    ::pclose(p);
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+class OwnServer {
+ public:
+  OwnServer() = default;
+  OwnServer(const OwnServer&) = delete;
+  OwnServer& operator=(const OwnServer&) = delete;
+  ~OwnServer() {
+    for (pid_t* p : {&manager_, &server_}) {
+      if (*p > 0) {
+        ::kill(*p, SIGTERM);
+        ::waitpid(*p, nullptr, 0);
+      }
+    }
+  }
+
+  // Xvfb chooses a free display number and writes it to the pipe; the
+  // window manager, if one is asked for and wanted, is running on it when
+  // this returns.
+  void start(bool withManager) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string fd = std::to_string(fds[1]);
+    char* argv[] = {const_cast<char*>("Xvfb"),
+                    const_cast<char*>("-displayfd"),
+                    const_cast<char*>(fd.c_str()),
+                    const_cast<char*>("-screen"),
+                    const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"),
+                    const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"),
+                    nullptr};
+    if (::posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv, environ) != 0) server_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (server_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) return;
+    display_ = ":" + number;
+    if (withManager) startManager();
+  }
+
+  const std::string& display() const { return display_; }
+  bool managed() const { return manager_ > 0; }
+  // A command run with DISPLAY set to this server.
+  std::string x(const std::string& command) const {
+    return output("export DISPLAY=" + display_ + "; " + command);
+  }
+
+ private:
+  void startManager() {
+    const char* wm = std::getenv("YV_TEST_WINDOW_MANAGER");
+    if (wm == nullptr || *wm == '\0') return;
+    const std::string env = "DISPLAY=" + display_;
+    std::vector<char*> envp;
+    for (char** e = environ; *e != nullptr; ++e)
+      if (std::string(*e).rfind("DISPLAY=", 0) != 0) envp.push_back(*e);
+    envp.push_back(const_cast<char*>(env.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(wm), const_cast<char*>("--sm-disable"), nullptr};
+    if (::posix_spawnp(&manager_, wm, &actions, nullptr, argv, envp.data()) != 0) manager_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; i < 100 && manager_ > 0; ++i) {
+      if (x("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+          std::string::npos)
+        return;
+      ::usleep(50000);
+    }
+  }
+
+  std::string display_;
+  pid_t server_ = -1, manager_ = -1;
+};
+
+}  // namespace xserver
