@@ -6,13 +6,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string file = yv::fuzz::writeScratchFile("YVDATA.970", data, size);
   yv::resetMessageCatalogue();
-  if (yv::setPromptFile(file)) {
-    const int records = static_cast<int>(size / yv::kMessageLength);
-    for (int n : {1, 2, 5, records, records + 1, 5000}) yv::messageText(n);
-  }
+  // The first records, the last one, one past it and the highest number.
+  const int records = static_cast<int>(size / yv::kMessageLength);
+  const int asked[] = {1, 2, 5, records, records + 1, 5000};
+  if (yv::setPromptFile(file))
+    for (int n : asked) yv::messageText(n);
   yv::resetMessageCatalogue();
   Set_Program_Message_File(file);
-  yv::messageText(1);
+  yv::messageText(asked[0]);
   yv::resetMessageCatalogue();
   return 0;
 }
