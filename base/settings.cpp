@@ -227,3 +227,28 @@ int readTextLine(std::FILE* stream, char* buffer, int size) {
 int readTextLineExpanded(std::FILE* stream, char* buffer, int size) {
   return readLine(stream, buffer, size, true);
 }
+
+namespace yv {
+
+Ini_Snapshot::Ini_Snapshot(const std::string& file)
+    : profile_(file.empty() ? nullptr : std::make_unique<pl::ProfileSnapshot>(file)) {}
+
+Ini_Snapshot::~Ini_Snapshot() = default;
+
+std::string Ini_Snapshot::text(const char* section, const std::string& key,
+                               const std::string& defaultValue) const {
+  if (!profile_ || empty(section) || key.empty()) return defaultValue;
+  return profile_->value(section, key).value_or(defaultValue);
+}
+
+int Ini_Snapshot::number(const char* section, const char* key, int defaultValue) const {
+  if (!profile_ || empty(section) || empty(key)) return defaultValue;
+  return profile_->intValue(section, key, defaultValue);
+}
+
+int Ini_Snapshot::keys(const char* section) const {
+  if (!profile_ || empty(section)) return 0;
+  return static_cast<int>(profile_->keyCount(section));
+}
+
+}  // namespace yv

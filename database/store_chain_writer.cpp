@@ -126,7 +126,7 @@ void UCKRWT(int& record) {
       reportFailure("(In UCKRWT)", status);
       return;
     }
-    const int link = S.oldBuffer[kLinkWord] < 0 ? -S.oldBuffer[kLinkWord] : S.oldBuffer[kLinkWord];
+    const int link = linkedRecord(S.oldBuffer[kLinkWord]);
     if (link != 0) {
       record = link;
       return;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -336,6 +338,51 @@ TEST_F(ComposedDrawing, ABadChainIsRefusedAndChangesNothing) {
   writeDrawingEntry("BAD", good.v);  // the good chain itself is read
   EXPECT_EQ(readDrawingEntry("BAD"), 0);
   EXPECT_EQ(Sub_Drawing_Table.paperCode, "A4  ");
+}
+
+// A composed drawing over several records whose link word leads back into
+// its own chain, or past the end of the store, is refused like any chain
+// that cannot be read, and the table stays as it was.
+TEST_F(ComposedDrawing, AChainWhoseLinkLoopsOrLeavesTheStoreIsRefused) {
+  for (int k = 1; k <= 5; ++k) {
+    place(k, "/D/PART.DTA", "PART" + std::to_string(k), 1000, 1.0, k, k);
+    setOwnPens(k, true);
+  }
+  Sub_Drawing_Table.count = 5;
+  Sub_Drawing_Table.paperCode = "A3  ";
+  saveTable("LONG");
+  const int first = positionAtEntry(path("C.DTA"), "LONG", kDrawingsDirectory);
+  Close_Store(-1);
+  ASSERT_GT(first, 0);
+  const std::string whole = [&] {
+    std::ifstream in(path("C.DTA"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  struct Link {
+    const char* what;
+    int record, link;  // of the chain, from 0; the link word it gets
+  } const links[] = {{"to its own first record", 2, first},
+                     {"to itself", 1, first + 1},
+                     {"past the end of the store", 1, 1 << 24}};
+  for (const Link& l : links) {
+    SCOPED_TRACE(l.what);
+    std::string damaged = whole;
+    const std::size_t at = static_cast<std::size_t>(first + l.record - 1) * 512 + 127 * 4;
+    for (int b = 0; b < 4; ++b)
+      damaged[at + static_cast<std::size_t>(b)] = static_cast<char>(l.link >> (24 - 8 * b));
+    std::ofstream(path("C.DTA"), std::ios::binary) << damaged;
+    resetTable();
+    Sub_Drawing_Table.paperCode = "KEEP";
+    clearTextWindowLines();
+    EXPECT_EQ(readDrawingEntry("LONG"), 1);
+    EXPECT_EQ(Sub_Drawing_Table.paperCode, "KEEP");
+    EXPECT_EQ(Sub_Drawing_Table.count, 0);
+    EXPECT_TRUE(shown(kUnreadableMessage));
+  }
+  std::ofstream(path("C.DTA"), std::ios::binary) << whole;
+  resetTable();
+  EXPECT_EQ(readDrawingEntry("LONG"), 0);
+  EXPECT_EQ(Sub_Drawing_Table.count, 5);
 }
 
 TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
