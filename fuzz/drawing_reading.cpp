@@ -1,22 +1,16 @@
 #include "fuzz/drawing_reading.h"
 
-#include "attributes/tests/control_file_fixture.h"
-#include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
 #include "console/user_answers.h"
-#include "database/file_name_forms.h"
-#include "database/journal.h"
-#include "database/layers.h"
 #include "database/store_chain.h"
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/sub_drawing_table.h"
-#include "database/tests/drawing_state_reset.h"
+#include "files/tests/cleared_drawing.h"
 #include "fuzz/fuzz_support.h"
-#include "graphics/line_type_table.h"
 
 namespace yv::fuzz {
 
@@ -29,15 +23,7 @@ void startFromClearedDrawing() {
   yv::store::resetStoreState();
   yv::clearUserAnswers();
   yv::resetPromptLine();
-  yv::test::clearDrawingState();
-  yv::test::freshTextStore();
-  yv::resetLayerTable();
-  Symbol_File_Table = Symbol_File_Table_Record{};
-  Symbol_File_Table.count = 1;
-  Symbol_File_Table.names[1] = yv::fixedField("ASCIISYM", 256);
-  int lineTypes = 0;
-  Init_Line_Type_Table(lineTypes);
-  Journal.off = 1;
+  yv::test::clearDrawingForFiles();
   yv::composition::resetTable();
   clearTextWindowLines();
 }

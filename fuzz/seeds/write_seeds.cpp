@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "files/composed_drawing.h"
 #include "files/tests/composition_fixture.h"
 #include "files/tests/drawing_fixture.h"
+#include "geometry/tests/tx3_text.h"
 #include "graphics/tests/jpeg_writer.h"
 #include "platform/gdi/dib.h"
 #include "platform/profile.h"
@@ -91,41 +92,15 @@ TEST_F(ComposedSeeds, AComposedDrawingOfTwoPlacements) {
 
 // ---- TX3 models (all fifteen sections in their order)
 
-std::string tx3(std::initializer_list<std::pair<const char*, std::vector<std::string>>> given) {
-  static const char* const kOrder[15] = {"FVIEWS", "COLOUR", "LIGHTS", "POINTS", "SUBFIL",
-                                         "SUBPAR", "LINES ", "CIRCLE", "PLANES", "CURVES",
-                                         "ARC RV", "CYLINS", "PATHS ", "BS SUR", "END   "};
-  std::string text;
-  for (const char* name : kOrder) {
-    std::vector<std::string> lines;
-    for (const auto& [section, records] : given)
-      if (std::string(section) == name) lines = records;
-    text += std::string("**** ") + name + " " + std::to_string(lines.size()) + "\n";
-    for (const auto& l : lines) text += l + "\n";
-  }
-  return text;
-}
-
 TEST(Tx3Seeds, ModelsOfEveryEntityKind) {
-  writeSeed(
-      "tx3_model", "every_kind.tx3",
-      tx3({{"FVIEWS", {"anything at all"}},
-           {"POINTS",
-            {"1.0 2.0 3.0 0 0", "4 0 0 0 0", "4 4 0 0 0", "0 4 0 0 0", "0 0 5 0 0", "2 2 0 0 0"}},
-           {"LINES ", {"1 2 0 0 0", "2 3 0 0 0"}},
-           {"CIRCLE", {"6 2 3 0 0 0 0", "6 2 0 2 3 0 0"}},
-           {"PLANES", {"1", "2 3", "4 5", "0 0"}},
-           {"CURVES", {"-10 0 0", "2", "3", "4", "0", "3 0 0", "1", "2", "0"}},
-           {"CYLINS",
-            {"5 2 3 6.2831853", "0 0 1", "attributes", "5 2 4 3.0", "0 0 1", "attributes"}},
-           {"BS SUR", {"2 2 2 2", "2", "3", "4", "5", "next"}}}));
+  writeSeed("tx3_model", "every_kind.tx3", yv::test::tx3Text(yv::test::tx3EveryKind()));
   writeSeed("tx3_model", "plane_with_hole.tx3",
-            tx3({{"POINTS",
-                  {"0 0 0 0 0", "9 0 0 0 0", "9 9 0 0 0", "0 9 0 0 0", "3 3 0 0 0", "6 3 0 0 0",
-                   "6 6 0 0 0"}},
-                 {"PLANES", {"1 2", "3 4", "32000 5", "6 7", "0 0"}},
-                 {"ARC RV", {"43 1 2 3", "0 0 1 6.2831854", "attributes"}}}));
-  writeSeed("tx3_model", "empty.tx3", tx3({}));
+            yv::test::tx3Text({{"POINTS",
+                                {"0 0 0 0 0", "9 0 0 0 0", "9 9 0 0 0", "0 9 0 0 0", "3 3 0 0 0",
+                                 "6 3 0 0 0", "6 6 0 0 0"}},
+                               {"PLANES", {"1 2", "3 4", "32000 5", "6 7", "0 0"}},
+                               {"ARC RV", {"43 1 2 3", "0 0 1 6.2831854", "attributes"}}}));
+  writeSeed("tx3_model", "empty.tx3", yv::test::tx3Text({}));
 }
 
 // ---- pictures
