@@ -26,6 +26,14 @@ if(YV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz configuration: every object instrumented for libFuzzer's coverage
+# and checked by the sanitizers; the fuzz targets alone link libFuzzer.
+if(YV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Where the built programs and the installed data live: data/ is copied to
 # ${YV_INSTALL_DIR}, the folder beside the binaries.
 set(YV_BIN_DIR ${CMAKE_BINARY_DIR}/bin)

@@ -22,7 +22,6 @@ namespace yv::drawing {
 namespace {
 
 constexpr int kLeadChars = 4 * kViewNameLeadWords;
-constexpr int kRestChars = 4 * kViewNameRestWords;
 constexpr int kSettingNameChars = 4 * kSettingNameWords;
 constexpr int kMaxRecords = 10000;  // a count above this is no count
 

@@ -23,7 +23,6 @@ constexpr double kShortestSegment = 1e-5;
 constexpr double kFullSweep = 1e-4;
 constexpr double kAngleSnap = 1e-5;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr int kMessageMissesCircle = 134;
 constexpr int kMessageMissesEllipse = 135;
 constexpr int kMessagePickLine = 426;
 constexpr int kMessagePickCircle = 412;

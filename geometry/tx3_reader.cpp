@@ -25,6 +25,9 @@ namespace {
 using namespace yv::tx3;
 
 constexpr double kPi = 3.141592653589793;
+// A curve's kind (10 x its order + 4) is kept in the low half of a word, so
+// an order beyond this is no order a curve can have.
+constexpr int kHighestCurveOrder = (32767 - 4) / 10;
 
 // What one reading keeps: the file, the line buffer and counter, the map
 // from the file's point indices to the drawing's point numbers, and whether
@@ -383,6 +386,8 @@ int readCurves(Reading& r, int) {
     if (isHeader(r.line)) return 1;
     int v[3];
     if (ints(r.line, v, 3) < 3) return stopped(r, "a curve line could not be read");
+    if (v[0] < -kHighestCurveOrder || v[0] > kHighestCurveOrder)
+      return stopped(r, "a curve order is out of range");
     int curve = 0, node = 0;
     Begin_Model_Curve(v[0], curve, node);
     if (curve == 0) return stopped(r, "no curve could be made");

@@ -25,6 +25,7 @@
 #include "database/style_words.h"
 #include "database/text_store.h"
 #include "files/drawing_chain.h"
+#include "files/tests/cleared_drawing.h"
 #include "files/drawing_entities.h"
 #include "files/pen_colour_table.h"
 #include "graphics/line_type_table.h"
@@ -273,20 +274,7 @@ class DrawingChain : public StoreFolder {
     freshDrawing();
     makeStore(path("D.DTA"));
   }
-  static void freshDrawing() {
-    clearDrawingState();
-    // Texts start on a fresh text store, so that a long run of tests never
-    // fills pages of a store that was not made.
-    freshTextStore();
-    yv::resetLayerTable();
-    // A cleared drawing has the text font as its first symbol file.
-    Symbol_File_Table = Symbol_File_Table_Record{};
-    Symbol_File_Table.count = 1;
-    Symbol_File_Table.names[1] = yv::fixedField("ASCIISYM", 256);
-    int lineTypes = 0;
-    Init_Line_Type_Table(lineTypes);
-    Journal.off = 1;
-  }
+  static void freshDrawing() { clearDrawingForFiles(); }
   // Saves the drawing into entry name; full or compact, in the given save
   // mode (0: the whole-drawing mode of the layout).
   void save(const std::string& name, bool full, int mode = 0) {

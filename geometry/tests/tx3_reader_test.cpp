@@ -14,6 +14,7 @@
 #include "geometry/kernel_messages.h"
 #include "geometry/tests/drawing_fixture.h"
 #include "geometry/tx3_reader.h"
+#include "geometry/tests/tx3_text.h"
 #include "geometry/vector_library.h"
 #include "gui/file_dialogs.h"
 #include "gui/message_boxes.h"
@@ -22,9 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kOrder[15] = {"FVIEWS", "COLOUR", "LIGHTS", "POINTS", "SUBFIL",
-                                "SUBPAR", "LINES ", "CIRCLE", "PLANES", "CURVES",
-                                "ARC RV", "CYLINS", "PATHS ", "BS SUR", "END   "};
+const auto& kOrder = yv::test::kTx3Sections;
 
 class Tx3Reader : public yv::test::DrawingTest {
  protected:
@@ -40,13 +39,7 @@ class Tx3Reader : public yv::test::DrawingTest {
   // A file of all fifteen sections in order with the records given.
   std::string file(std::map<std::string, std::vector<std::string>> records,
                    const std::string& tail = "") {
-    std::string text;
-    for (const char* name : kOrder) {
-      const auto& lines = records[name];
-      text += std::string("**** ") + name + " " + std::to_string(lines.size()) + "\n";
-      for (const auto& l : lines) text += l + "\n";
-    }
-    return write(text + tail);
+    return write(yv::test::tx3Text(records) + tail);
   }
   std::string write(const std::string& text) {
     const std::string path = (dir_ / "model.tx3").string();
@@ -62,17 +55,7 @@ class Tx3Reader : public yv::test::DrawingTest {
 };
 
 TEST_F(Tx3Reader, GoodFileMakesEveryEntity) {
-  const std::string path = file({
-      {"FVIEWS", {"anything at all"}},
-      {"POINTS",
-       {"1.0 2.0 3.0 0 0", "4 0 0 0 0", "4 4 0 0 0", "0 4 0 0 0", "0 0 5 0 0", "2 2 0 0 0"}},
-      {"LINES ", {"1 2 0 0 0", "2 3 0 0 0"}},
-      {"CIRCLE", {"6 2 3 0 0 0 0", "6 2 0 2 3 0 0"}},
-      {"PLANES", {"1", "2 3", "4 5", "0 0"}},
-      {"CURVES", {"-10 0 0", "2", "3", "4", "0", "3 0 0", "1", "2", "0"}},
-      {"CYLINS", {"5 2 3 6.2831853", "0 0 1", "attributes", "5 2 4 3.0", "0 0 1", "attributes"}},
-      {"BS SUR", {"2 2 2 2", "2", "3", "4", "5", "next"}},
-  });
+  const std::string path = file(yv::test::tx3EveryKind());
   EXPECT_EQ(Read_TX3_File(path.c_str()), 1);
   EXPECT_TRUE(texts().empty()) << texts()[0];
   EXPECT_TRUE(yv::noticesShown().empty());
@@ -183,6 +166,10 @@ TEST_F(Tx3Reader, BadFilesAreReportedWhereTheyStop) {
       {"point index 2147483648 in a circle",
        all({{"POINTS", square()}, {"CIRCLE", {"1 2 2147483648 0 0 0 0"}}}),
        {"Bad point number 2147483647 in CIRCLE section: near line: 13"},
+       4},
+      {"curve order whose kind overflows",
+       all({{"POINTS", square()}, {"CURVES", {"2147483647 0 0", "1", "2", "0"}}}),
+       {"Reading stopped in CURVES section: a curve order is out of range: near line: 15"},
        4},
       {"surface of order 1",
        all({{"POINTS", square()}, {"BS SUR", {"2 2 1 2", "1", "2", "3", "4"}}}),

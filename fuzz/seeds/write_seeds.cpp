@@ -1,0 +1,224 @@
+// Writes the first inputs of every fuzz target's corpus with the program's
+// own writers: a drawing saved in both layouts, a composed drawing, pictures,
+// profiles, prompt files, word-record and BSF files, toolbox files. Each test
+// writes one target's seeds into $YV_FUZZ_SEEDS/<target>/ (default: the kept
+// corpus of the source tree).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/bsf_records.h"
+#include "base/word_records.h"
+#include "console/message_codec.h"
+#include "files/composed_drawing.h"
+#include "files/tests/composition_fixture.h"
+#include "files/tests/drawing_fixture.h"
+#include "geometry/tests/tx3_text.h"
+#include "graphics/tests/jpeg_writer.h"
+#include "platform/gdi/dib.h"
+#include "platform/profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string seedFolder(const std::string& target) {
+  const char* root = std::getenv("YV_FUZZ_SEEDS");
+  const fs::path folder = fs::path(root && *root ? root : YV_FUZZ_CORPUS) / target;
+  fs::create_directories(folder);
+  return folder.string();
+}
+
+void writeSeed(const std::string& target, const std::string& name, const std::string& bytes) {
+  std::ofstream(seedFolder(target) + "/" + name, std::ios::binary) << bytes;
+}
+
+std::string bytesOf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void copySeed(const std::string& target, const std::string& name, const std::string& file) {
+  writeSeed(target, name, bytesOf(file));
+}
+
+// ---- drawing stores, saved by the drawing writers into entry FUZZ
+
+class DrawingSeeds : public yv::test::drawing_fixture::DrawingChain {
+ protected:
+  // Saves the drawing into a new store and keeps the store as a seed.
+  void keep(const std::string& target, const std::string& name, bool full) {
+    makeStore(path("D.DTA"));
+    save("FUZZ", full);
+    if (Store_File_State.openFlag != 0) Close_Store(1);
+    copySeed(target, name, path("D.DTA"));
+  }
+};
+
+TEST_F(DrawingSeeds, BothLayoutsOfAnEmptyDrawingAndOfOneWithEveryEntityKind) {
+  keep("store_full", "empty.dta", true);
+  keep("store_compact", "empty.dta", false);
+  yv::test::drawing_fixture::buildDrawing();
+  keep("store_full", "every_kind.dta", true);
+  keep("store_compact", "every_kind.dta", false);
+}
+
+class ComposedSeeds : public yv::test::CompositionStore {
+ protected:
+  void SetUp() override { startWithStore("C.DTA"); }
+};
+
+TEST_F(ComposedSeeds, AComposedDrawingOfTwoPlacements) {
+  Sub_Drawing_Table.paperCode = "A3  ";
+  Sub_Drawing_Table.sheetWidth = 420.0;
+  Sub_Drawing_Table.sheetHeight = 297.0;
+  Sub_Drawing_Table.count = 2;
+  yv::test::placeSubDrawing(1, "PLANS.DTA", "GROUND FLOOR", 3, 50.0, 120.0, -80.0, 2, "FRONT");
+  yv::test::placeSubDrawing(2, "PLANS.DTA", "ROOF", 1, 100.0, 10.0, 20.0);
+  Sub_Drawing_Table.penLabelCount = 1;
+  Sub_Drawing_Table.penLabels[1] = yv::fixedField("NORTH", 12);
+  writeEntryWith(
+      path("C.DTA"), "FUZZ", [] { yv::composition::writeChain(); }, yv::test::kDrawingsDirectory);
+  ASSERT_EQ(Store_Io_Error, 0);
+  copySeed("composed_drawing", "two_placements.dta", path("C.DTA"));
+}
+
+// ---- TX3 models (all fifteen sections in their order)
+
+TEST(Tx3Seeds, ModelsOfEveryEntityKind) {
+  writeSeed("tx3_model", "every_kind.tx3", yv::test::tx3Text(yv::test::tx3EveryKind()));
+  writeSeed("tx3_model", "plane_with_hole.tx3",
+            yv::test::tx3Text({{"POINTS",
+                                {"0 0 0 0 0", "9 0 0 0 0", "9 9 0 0 0", "0 9 0 0 0", "3 3 0 0 0",
+                                 "6 3 0 0 0", "6 6 0 0 0"}},
+                               {"PLANES", {"1 2", "3 4", "32000 5", "6 7", "0 0"}},
+                               {"ARC RV", {"43 1 2 3", "0 0 1 6.2831854", "attributes"}}}));
+  writeSeed("tx3_model", "empty.tx3", yv::test::tx3Text({}));
+}
+
+// ---- pictures
+
+TEST(PictureSeeds, BitmapsOfEightAndTwentyFourBitsAndAJpeg) {
+  pl::Surface picture(4, 3, 0);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) picture.setPixel(x, y, static_cast<unsigned>(0x102030 * (x + y)));
+  for (int bits : {8, 24}) {
+    const auto bytes = pl::bmpFileBytes(picture, bits);
+    writeSeed("picture", "four_by_three_" + std::to_string(bits) + ".bmp",
+              std::string(bytes.begin(), bytes.end()));
+  }
+  devicetest::writeJpeg(seedFolder("picture") + "/sixteen_by_eight.jpg", 16, 8);
+}
+
+// ---- profiles, printers
+
+TEST(ProfileSeeds, TheShippedProfilesAndOneWrittenByTheProfileWriter) {
+  const std::string install = YV_INSTALL_DIR;
+  copySeed("ini_profile", "yorvane.ini", install + "/YORVANE.INI");
+  copySeed("ini_profile", "startup.ini", install + "/STARTUP.INI");
+  const std::string written = seedFolder("ini_profile") + "/written.ini";
+  fs::remove(written);
+  pl::profileWrite(written, "Display Options", "toolbar", "1");
+  pl::profileWrite(written, "Display Options", "title", "\"a quoted value\"");
+  pl::profileWrite(written, "Miscellaneous", "SplashScreen", "C:\\YV\\START.BMP");
+  pl::profileWrite(written, "empty", "key", "");
+}
+
+TEST(PrinterSeeds, AQueueListAndAPrinterDescription) {
+  writeSeed("printers_conf", "two_queues.conf",
+            "# Printer configuration file\n<DefaultPrinter Office>\nInfo Office\nState Idle\n"
+            "</DefaultPrinter>\n<Printer Plotter_A0>\nInfo Big one\n</Printer>\n");
+  writeSeed("printer_description", "paper.ppd",
+            "*PPD-Adobe: \"4.3\"\n*OpenUI *PageSize/Media Size: PickOne\n"
+            "*DefaultPageSize: A4\n*PageSize A4/A4 <28>210 x 297 mm<29>: \"<</PageSize[595 842]>>"
+            "setpagedevice\"\n*PageSize Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
+            "*PageSize A4/again: \"\"\n*CloseUI: *PageSize\n");
+}
+
+// ---- the prompt file and its catalogue source
+
+TEST(PromptSeeds, APromptFileOfTenMessagesAndItsCatalogueSource) {
+  std::string prompt, source = "# messages\n\n";
+  for (int n = 1; n <= 10; ++n) {
+    const std::string text = n == 4 ? std::string() : "Message number " + std::to_string(n);
+    const auto record = yv::encodeMessageRecord(text);
+    prompt.append(record.data(), record.size());
+    if (!text.empty()) source += std::to_string(n) + "|" + text + "\r\n";
+  }
+  writeSeed("prompt_file", "ten_messages.970", prompt);
+  writeSeed("catalogue_source", "ten_messages.txt", source);
+  writeSeed("catalogue_source", "bad_lines.txt",
+            "12|ok\nx|not a number\n|no number\n5001|too high\n12|twice\n");
+}
+
+// ---- word-record and BSF files
+
+TEST(RecordSeeds, WordRecordsAndBsfRecordsOfEveryKind) {
+  const std::string words = seedFolder("word_records") + "/records.sq";
+  int handle = 0, status = 0;
+  sqOpen(words, static_cast<int>(words.size()), kWordRecordWrite, handle, status);
+  ASSERT_EQ(status, 0);
+  const int one = 42, three[3] = {1, -2, 3};
+  const double real = 2.5;
+  sqWriteRecord(handle, status, 1, &one, 4);
+  sqWriteRecord(handle, status, 2, &real, 8, &one, 4);
+  sqWriteRecord(handle, status, 3, three, 12, &real, 8, three, 12);
+  sqClose(handle, 0);
+
+  const std::string bsf = seedFolder("bsf_records") + "/records.bsf";
+  const int stream = ::open(bsf.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(stream, 0);
+  bsfWrShort(stream, 7);
+  bsfWrLong(stream, -100000);
+  bsfWrDouble(stream, 3.25);
+  bsfWrChar(stream, 'A');
+  bsfWrHead(stream, BSF_TEXT, 5);
+  ASSERT_EQ(::write(stream, "HELLO", 5), 5);
+  ::close(stream);
+}
+
+// ---- toolbox files
+
+TEST(ToolboxSeeds, TheShippedToolboxFileAndOlderByteFiles) {
+  copySeed("toolbox_file", "shipped.620", std::string(YV_INSTALL_DIR) + "/toolbox.620");
+  writeSeed("toolbox_file", "user_buttons.620",
+            "[ToolBox.main]\r\nversion=620\r\nlistactive=1\r\ntoolboxes=1\r\n"
+            "\r\n[tb1]\r\ntitle=Lines\r\nposition=30,40\r\nactive=1\r\nbuttons=3\r\n"
+            "b1=0,0,LINE ADD\r\nb2=2,0,CIRCLE ADD\r\nb3=1,1,EXEC MEX,DOORS.MEX,0,MEX003,Macro "
+            "DOORS\r\n\r\n[UnusedUserButtons]\r\nbuttons=1\r\nb1=EXEC KIRN,STAIR.Y2X,1,stair.bmp,"
+            "Kirn STAIR,-fast\r\n");
+  // The byte file: numbers of two bytes, low first; texts with their length.
+  struct Bytes {
+    std::string b;
+    Bytes& byte(int v) {
+      b.push_back(static_cast<char>(v));
+      return *this;
+    }
+    Bytes& word(int v) { return byte(v & 0xFF).byte((v >> 8) & 0xFF); }
+    Bytes& text(const std::string& s) {
+      word(static_cast<int>(s.size()));
+      b += s;
+      return *this;
+    }
+  };
+  Bytes one;
+  one.byte(1).word(2);
+  one.text("Toolbox").word(100).word(200).word(2).word(20).word(0).word(0).word(80).word(1).word(0);
+  one.text("Toolbox").word(5).word(6).word(1).word(0).word(0).word(0);
+  writeSeed("toolbox_old_file", "version1.tbx", one.b);
+  Bytes three;
+  three.byte(3).byte(0).word(2);
+  three.text("Named").word(7).word(8).word(0).word(2).text("ZOOM IN").word(0).word(0);
+  three.text("EXECUTE MEX005").word(1).word(0);
+  three.text("No buttons").word(0).word(0).word(1).word(0);
+  writeSeed("toolbox_old_file", "version3.tbx", three.b);
+}
+
+}  // namespace
