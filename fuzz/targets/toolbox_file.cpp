@@ -1,6 +1,6 @@
 // A toolbox file (the keyed layout of toolbox.620) imported into the
 // toolbox model.
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"

@@ -1,5 +1,5 @@
 // The older toolbox file of bytes (toolbox.tbx) read into the toolbox model.
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"
