@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
 #include "gui/text_window.h"
@@ -29,4 +30,5 @@ void Close_Panel(int /*handle*/) { YV_PENDING(); }
 namespace yv {
 const std::vector<std::string>& textWindowLines() { return lines(); }
 void clearTextWindowLines() { lines().clear(); }
+YV_ENGINE_RESET_HOOK(clearTextWindowLines);
 }  // namespace yv

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/host_path.h"
 #include "base/memory.h"
 
@@ -162,6 +163,15 @@ void sqClose(int handle, int deleteFlag) {
   if (deleteFlag != 0) std::remove(yv::hostFileName(s->name).c_str());
   table().freeStack.push_back(handle);
 }
+
+// Every word-record file closed and kept, the handles free in their first
+// order again.
+YV_ENGINE_RELEASE_HOOK([] {
+  for (HandleSlot& s : table().slots) {
+    if (s.file) std::fclose(s.file);
+  }
+  table() = HandleTable{};
+});
 
 void sqRewind(int handle) {
   HandleSlot* s = openSlot(handle);

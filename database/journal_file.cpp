@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/bridge.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
@@ -13,7 +14,8 @@
 
 using namespace yv::journal;
 
-Journal_Pending_Record Journal{0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0, 0, {}, 0, 0};
+YV_ENGINE_RECORD(Journal_Pending_Record, Journal, 0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0,
+                 0, {}, 0, 0);
 
 namespace {
 

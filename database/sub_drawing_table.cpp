@@ -1,11 +1,12 @@
 #include "database/sub_drawing_table.h"
 
+#include "base/engine_reset.h"
 #include "database/pen_maps.h"
 #include "database/records.h"
 
 using namespace yv::composition;
 
-Sub_Drawing_Table_Record Sub_Drawing_Table;
+YV_ENGINE_RECORD(Sub_Drawing_Table_Record, Sub_Drawing_Table);
 
 namespace yv::composition {
 

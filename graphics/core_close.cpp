@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/bridge.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "base/units.h"
@@ -20,7 +21,7 @@
 #include "graphics/world_coordinates.h"
 #include "kirn/program_slots.h"
 
-std::string Transcript_Name(kTranscriptNameWidth, ' ');
+YV_ENGINE_RECORD(std::string, Transcript_Name, std::string(kTranscriptNameWidth, ' '));
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "attributes/dde_server.h"
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/message_box.h"
 #include "base/startup_services.h"
 #include "base/tracing.h"
@@ -27,7 +28,7 @@
 #include "shell/toolbox_services.h"
 #include "symbols/editor_exchange.h"
 
-Program_Frame_State Program_Frame;
+YV_ENGINE_RECORD(Program_Frame_State, Program_Frame);
 
 namespace {
 constexpr const char* kProduct = "Yorvane 9.7";
