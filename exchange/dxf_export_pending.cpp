@@ -9,7 +9,8 @@ void Dxf_Out_Line(double, double, double, double, double, double) { YV_PENDING()
 
 namespace {
 int g_exportCalls = 0;
-}
+YV_ENGINE_RESET_HOOK([] { g_exportCalls = 0; });
+}  // namespace
 
 // Pending: the export is not built yet; nothing is written.
 void Write_Dxf_Dwg(int&, int&) {

@@ -38,3 +38,4 @@ std::vector<yv::Exported_Item>& yv::exportedItems() {
   static std::vector<Exported_Item> items;
   return items;
 }
+YV_ENGINE_RESET_HOOK([] { yv::exportedItems().clear(); });
