@@ -14,7 +14,7 @@
 
 #include "base/fixed_text.h"
 #include "base/memory.h"
-#include "base/message_box.h"
+#include "base/system_hooks.h"
 #include "base/settings.h"
 #include "base/text_functions.h"
 #include "base/tracing.h"
@@ -446,6 +446,6 @@ void Quit_No_Work_Directory(const char* directory) {
       text, sizeof text,
       "ERROR: Could not find Work File Directory\n\n( = %s )\n\nPlease re-install software",
       directory != nullptr ? directory : "");
-  yv::showBox(text, "ERROR: Missing Work File Directory", yv::box::IconStop);
+  yv::above::showBox(text, "ERROR: Missing Work File Directory", yv::box::IconStop);
   yv::fatalExit(yv::kMissingWorkDirExitCode);
 }

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "base/fixed_text.h"
-#include "base/startup_services.h"
+#include "base/directories.h"
+#include "base/settings.h"
 #include "base/units.h"
 
 namespace {
+int engineTraceLevel = 0;
+constexpr std::size_t kTraceNameChars = 256;
 constexpr std::size_t kScratchWidth = 256;
 constexpr std::size_t kLabelLimit = 38;
 constexpr std::size_t kFirstLineColumns = 72;
@@ -49,4 +52,22 @@ void Trace_Text_Pair(std::string_view label, int labelLength, std::string_view t
     Unit_Write_Formatted(yv::kEngineTraceUnit, "(a,' ',a)",
                          {std::string("$"), body.substr(at, take)}, status);
   }
+}
+
+namespace yv {
+int ftraceLevel() { return engineTraceLevel; }
+}  // namespace yv
+
+void Init_Ftrace() {
+  int printTrace = 0;
+  readTraceSwitches(engineTraceLevel, printTrace);
+  if (engineTraceLevel == 0) return;
+  // In the directory for writable files; while none is set, in the work
+  // directory (never the root of a drive).
+  std::string folder = yv::secondDir().empty() ? yv::workDir() : yv::secondDir();
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  std::string name = folder + "ftrace.txt";
+  if (name.size() > kTraceNameChars) name.resize(kTraceNameChars);
+  int error = 0;
+  Open_Unit(yv::kEngineTraceUnit, name, error);
 }

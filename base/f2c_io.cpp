@@ -36,6 +36,7 @@ integer s_rdue(cilist*);
 integer e_rdue(void);
 integer do_uio(ftnint*, char*, ftnlen);
 void f_exit(void);
+extern FILE* f__cf;  // the runtime's stream of the statement last run
 }
 
 namespace yv::f2c {
@@ -206,6 +207,8 @@ int directTransfer(int unit, int record, char* data, int bytes, integer (*start)
   return rc;
 }
 }  // namespace
+
+std::FILE* lastStatementStream() { return f__cf; }
 
 int writeDirect(int unit, int record, const void* data, int bytes) {
   return directTransfer(unit, record, static_cast<char*>(const_cast<void*>(data)), bytes, s_wdue,

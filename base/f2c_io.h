@@ -2,6 +2,7 @@
 // The calls into libf2c's I/O runtime, each with its error flags set so that a
 // failure comes back as a status (0 done, below 0 end of file, else an errno
 // value or a runtime code) and never takes the runtime's fatal path.
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ int writeFormatted(int unit, const std::string& format, std::span<const UnitValu
 int readFormatted(int unit, const std::string& format, std::span<const UnitTarget> items);
 int writeList(int unit, std::span<const UnitValue> items);
 int readList(int unit, std::span<const UnitTarget> items);
+// The stream of the statement that ran last (null before the first).
+std::FILE* lastStatementStream();
 int writeDirect(int unit, int record, const void* data, int bytes);
 int readDirect(int unit, int record, void* data, int bytes);
 

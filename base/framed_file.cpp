@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/unit_table.h"
+#include "base/write_faults.h"
 
 namespace yv {
 namespace {
@@ -41,6 +42,7 @@ int readAt(int fd, off_t at, void* into, std::size_t n) {
 }
 
 int writeAt(int fd, off_t at, const void* from, std::size_t n) {
+  if (const int fault = writePointFault(); fault != 0) return fault;
   std::size_t put = 0;
   while (put < n) {
     const ssize_t w =

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/message_box.h"
+#include "base/system_hooks.h"
 #include "base/tracing.h"
 
 namespace {
@@ -68,14 +68,14 @@ std::int32_t scAllocTotal() { return allocated; }
 std::int32_t scFreeTotal() { return freed; }
 
 void scFatal(const char* text, const char* caption) {
-  yv::showBox(text != nullptr ? text : "", caption != nullptr ? caption : "",
-              yv::box::OkCancel | yv::box::TaskModal);
+  yv::above::showBox(text != nullptr ? text : "", caption != nullptr ? caption : "",
+                     yv::box::OkCancel | yv::box::TaskModal);
   yv::fatalExit(yv::kFatalExitCode);
 }
 
 void scErrorBox() {
   const int chosen =
-      yv::showBox("An error has occurred.\r\nCancel will exit from Yorvane", "Exitting Yorvane",
-                  yv::box::RetryCancel | yv::box::IconExclamation);
+      yv::above::showBox("An error has occurred.\r\nCancel will exit from Yorvane",
+                         "Exitting Yorvane", yv::box::RetryCancel | yv::box::IconExclamation);
   if (chosen == yv::answer::Cancel) yv::fatalExit(yv::kFatalExitCode);
 }

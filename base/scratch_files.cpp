@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "base/directories.h"
 #include "base/host_path.h"
 #include "base/unit_table.h"
+#include "platform/files.h"
 
 namespace yv {
 namespace {
@@ -65,7 +65,7 @@ int createScratchFile(std::string& hostPath) {
       if (errno == EEXIST) continue;
       return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!pl::lockOpenFile(fd, true)) {
       ::close(fd);
       ::unlink(name.c_str());
       continue;
@@ -98,12 +98,12 @@ void Delete_Scratch_Files() {
     const std::string name = e->d_name;
     if (!yv::isScratchFileName(name)) continue;
     const std::string path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
     // Only plain files of ours that no running process holds locked.
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        pl::lockOpenFile(fd, true)) {
       ::unlink(path.c_str());
     }
     ::close(fd);

@@ -9,8 +9,8 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
+#include "base/system_hooks.h"
 #include "platform/profile.h"
-#include "shell/text_slots.h"
 
 YV_ENGINE_RECORD(int, Ini_Write_Blocked, 0);
 
@@ -161,8 +161,8 @@ void profGetMainInt(int defaultValue, int& value) {
   std::string section(kTextSlotWidth, ' ');
   std::string key(kTextSlotWidth, ' ');
   int sectionLength = 0, keyLength = 0;
-  Get_Text_Slot(5, section, sectionLength);
-  Get_Text_Slot(6, key, keyLength);
+  yv::above::getTextSlot(5, section, sectionLength);
+  yv::above::getTextSlot(6, key, keyLength);
   std::string s(
       yv::trimmedRight(section.substr(0, std::min<std::size_t>(kNameLimit, section.size()))));
   std::string k(yv::trimmedRight(key.substr(0, std::min<std::size_t>(kNameLimit, key.size()))));
@@ -232,3 +232,28 @@ int readTextLine(std::FILE* stream, char* buffer, int size) {
 int readTextLineExpanded(std::FILE* stream, char* buffer, int size) {
   return readLine(stream, buffer, size, true);
 }
+
+namespace yv {
+
+Ini_Snapshot::Ini_Snapshot(const std::string& file)
+    : profile_(file.empty() ? nullptr : std::make_unique<pl::ProfileSnapshot>(file)) {}
+
+Ini_Snapshot::~Ini_Snapshot() = default;
+
+std::string Ini_Snapshot::text(const char* section, const std::string& key,
+                               const std::string& defaultValue) const {
+  if (!profile_ || empty(section) || key.empty()) return defaultValue;
+  return profile_->value(section, key).value_or(defaultValue);
+}
+
+int Ini_Snapshot::number(const char* section, const char* key, int defaultValue) const {
+  if (!profile_ || empty(section) || empty(key)) return defaultValue;
+  return profile_->intValue(section, key, defaultValue);
+}
+
+int Ini_Snapshot::keys(const char* section) const {
+  if (!profile_ || empty(section)) return 0;
+  return static_cast<int>(profile_->keyCount(section));
+}
+
+}  // namespace yv

@@ -4,6 +4,8 @@
 // and section chosen beforehand. File names may be in the drive form
 // ("C:\YVUSER\INIFILES\YORVANE.INI") or Linux paths.
 #include <cstdio>
+#include <memory>
+#include <string>
 
 // Set at start-up when [Miscellaneous] NOWRITEPROFILE is set (and by the
 // display-options save for its own writes): iniWriteString writes nothing.
@@ -53,7 +55,28 @@ int readTextLine(std::FILE* stream, char* buffer, int size);
 // The same with every tab turned into blanks up to the next multiple of 8.
 int readTextLineExpanded(std::FILE* stream, char* buffer, int size);
 
+namespace pl {
+class ProfileSnapshot;
+}
+
 namespace yv {
+// An INI file read once, for a reader that takes many keys of one file (in
+// time proportional to the file): the same answers as iniReadString and
+// iniReadInt for the file as it was read.
+class Ini_Snapshot {
+ public:
+  explicit Ini_Snapshot(const std::string& file);
+  ~Ini_Snapshot();
+  std::string text(const char* section, const std::string& key,
+                   const std::string& defaultValue) const;
+  int number(const char* section, const char* key, int defaultValue) const;
+  // The number of keys the section holds.
+  int keys(const char* section) const;
+
+ private:
+  std::unique_ptr<pl::ProfileSnapshot> profile_;
+};
+
 // The main INI file (full name, drive form) set by setMainIniFile; empty
 // until then.
 const char* mainIniFile();

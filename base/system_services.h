@@ -1,6 +1,6 @@
 #pragma once
-// System commands, document programs, the plotter port, sound and the timers
-// of the main window.
+// System commands, document programs, the plotter port and sound (the timers
+// of the main window are in bridge/timers.h).
 #include <string>
 
 // Runs a command line: mode 0 run and wait, 1 run and go on, 2 run hidden and
@@ -13,11 +13,6 @@ void programForType(const char* fileType, std::string& command, int& status);
 void playSound(const char* name, int mode);
 // Writes one byte to the plotter port; status 0 written.
 void plotPortWriteByte(const char* byte, int& status);
-// The numbered timers of the drawing window (its procedure does their work),
-// periods in tenths of a second (1..10000);
-// status 10 when the timer cannot be started (also without a drawing window).
-void tmSetTimer(int timer, int tenths, int& status);
-void tmKillTimer(int timer);
 // Closes the plotter port when one is open and marks it closed.
 void close_plotter_port();
 // The start time (hundredths of a second) for the elapsed-time services.

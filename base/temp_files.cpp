@@ -7,10 +7,9 @@
 
 #include "base/directories.h"
 #include "base/memory.h"
-#include "base/message_box.h"
+#include "base/system_hooks.h"
 #include "base/system_services.h"
 #include "platform/files.h"
-#include "shell/text_slots.h"
 
 namespace {
 
@@ -58,14 +57,14 @@ void makeTempFile(const char* prefix) {
     std::snprintf(text, sizeof text, "Could not create temp file in directory\n\n%s",
                   folder.c_str());
     std::snprintf(caption, sizeof caption, "Error Code = %d", code);
-    yv::showBox(text, caption, yv::box::Ok | yv::box::IconInformation);
+    yv::above::showBox(text, caption, yv::box::Ok | yv::box::IconInformation);
     scErrorBox();
   } else {
     g_tempLocks.emplace_back().lock(name, false, false);
   }
   g_lastTempName = name;
   const std::string slot = name.substr(0, kTextSlotWidth);
-  Set_Text_Slot(1, slot, static_cast<int>(slot.size()));
+  yv::above::setTextSlot(1, slot, static_cast<int>(slot.size()));
 }
 
 void makeTempPTA() { makeTempFile("PTA"); }

@@ -7,17 +7,14 @@
 #include <cstring>
 
 #include "base/fixed_text.h"
-#include "base/message_box.h"
+#include "base/system_hooks.h"
 #include "base/string_table.h"
 #include "base/text_functions.h"
 #include "base/tracing.h"
-#include "console/messages.h"
-#include "console/text_utils.h"
 
 namespace {
 constexpr std::size_t kTextBuffer = 512;
 constexpr std::size_t kBoxTextLimit = 1000;
-constexpr int kMessageWidth = 72;
 
 // Five buffers, one per form, so texts of different forms are held at once.
 const char* loadInto(int form, int number, const char* before) {
@@ -42,27 +39,18 @@ const char* loadText3(int number) { return loadInto(2, number, ""); }
 const char* loadText4(int number) { return loadInto(3, number, ""); }
 const char* loadTextLine(int number) { return loadInto(4, number, "\n"); }
 
-const char* messageCText(int n) {
-  static char buffer[kMessageWidth + 1];
-  std::string field(kMessageWidth, ' ');
-  Message_Text(n, field);
-  const int used = Len_Trim_Caret(field, static_cast<int>(field.size()));
-  scStrCpy(buffer, field.substr(0, static_cast<std::size_t>(std::max(used, 0))).c_str());
-  return buffer;
-}
-
 void fmbText(const std::string& text, const std::string& caption) {
-  yv::showBox(boxText(text), boxText(caption), yv::box::Ok);
+  yv::above::showBox(boxText(text), boxText(caption), yv::box::Ok);
 }
 
 void fmbInt(const std::string& text, int value) {
-  yv::showBox(boxText(text) + " " + std::to_string(value), "FMB_CI", yv::box::Ok);
+  yv::above::showBox(boxText(text) + " " + std::to_string(value), "FMB_CI", yv::box::Ok);
 }
 
 void fmbReal(const std::string& text, double value) {
   char number[64];
   std::snprintf(number, sizeof number, " %lf", value);
-  yv::showBox(boxText(text) + number, "FMB_CR", yv::box::Ok);
+  yv::above::showBox(boxText(text) + number, "FMB_CR", yv::box::Ok);
 }
 
 int trimRight(char* text) {

@@ -1,6 +1,6 @@
 #pragma once
-// Small text routines of the system layers: string-table texts, message
-// texts, plain boxes from engine texts, trimming and replacing, sorting.
+// Small text routines of the system layers: string-table texts, plain boxes
+// from engine texts, trimming and replacing, sorting.
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +13,6 @@ const char* loadText2(int number);
 const char* loadText3(int number);
 const char* loadText4(int number);
 const char* loadTextLine(int number);
-// The text of message n, trimmed and terminated, in one shared buffer.
-const char* messageCText(int n);
 // Plain boxes with no owner from engine texts (each cut to 1000 characters,
 // trailing blanks cut).
 void fmbText(const std::string& text, const std::string& caption);

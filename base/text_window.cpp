@@ -4,8 +4,7 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
-#include "base/pending.h"
-#include "gui/text_window.h"
+#include "base/system_hooks.h"
 
 namespace {
 std::vector<std::string>& lines() {
@@ -22,10 +21,8 @@ void Write_Text_Window_Line(std::string_view text, int length) {
   auto& all = lines();
   if (all.size() >= kKeptLines) all.erase(all.begin());
   all.emplace_back(yv::trimmedRight(text.substr(0, n)));
-  guiTextWindowAdd(all.back().c_str());
+  yv::above::textWindowAdd(all.back().c_str());
 }
-
-void Close_Panel(int /*handle*/) { YV_PENDING(); }
 
 namespace yv {
 const std::vector<std::string>& textWindowLines() { return lines(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The text window below the drawing and the on-screen panel: the line writer
-// of the prompt and message lines.
+// The line writer of the prompt and message lines: the lines are kept here and
+// shown in the text window below the drawing through the text-window hook
+// (base/system_hooks.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,6 @@
 // Writes the used part of a text (at most 512 characters) as the next line of
 // the text window.
 void Write_Text_Window_Line(std::string_view text, int length);
-
-// Closes the on-screen panel with the given handle.
-void Close_Panel(int handle);
 
 namespace yv {
 // The lines written to the text window so far (kept also while there is no

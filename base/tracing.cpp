@@ -7,16 +7,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/debug_window.h"
 #include "base/directories.h"
 #include "base/host_path.h"
 #include "base/memory.h"
-#include "base/message_box.h"
+#include "base/system_hooks.h"
 #include "base/pending.h"
 #include "base/settings.h"
 #include "base/string_objects.h"
 #include "base/string_table.h"
-#include "gui/text_window.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -52,7 +50,7 @@ void addWindowLine(std::string text) {
     if (c == '\n') c = ' ';
   }
   windowLines.push_back(std::to_string(windowCounter++) + ": " + text);
-  yv::debugWindowLineAdded();
+  yv::above::debugWindowLineAdded();
 }
 
 void writeTrace(const std::string& text) {
@@ -113,7 +111,7 @@ void trcInit(const char* variableName) {
   if (value != nullptr && value[0] == '1') traceMode = 1;
   if (value != nullptr && value[0] == '2') traceMode = 2;
   if (traceMode == 0) return;
-  if (traceMode == 2) yv::debugWindowOpen();
+  if (traceMode == 2) yv::above::debugWindowOpen();
   if (traceStream != nullptr) std::fclose(traceStream);
   traceStream = std::fopen("trace", "w");
   windowLines.clear();
@@ -129,7 +127,7 @@ void trcClose() {
     traceStream = nullptr;
   }
   if (traceMode == 2) {
-    yv::debugWindowClose();
+    yv::above::debugWindowClose();
     windowLines.clear();
   }
   traceMode = 0;
@@ -155,7 +153,8 @@ void trcEcho(const char* format, ...) {
 
 void trcAlert(const char* caption, const char* text) {
   if (traceMode == 0) return;
-  yv::showBox(text != nullptr ? text : "", caption != nullptr ? caption : "", yv::box::IconStop);
+  yv::above::showBox(text != nullptr ? text : "", caption != nullptr ? caption : "",
+                     yv::box::IconStop);
   if (traceStream != nullptr) {
     std::fprintf(traceStream, "%s %s\n", caption != nullptr ? caption : "",
                  text != nullptr ? text : "");
@@ -177,7 +176,7 @@ void trcMenuCommand(int command) {
 
 const std::vector<std::string>& trcWindowLines() { return windowLines; }
 
-bool trcDebugWindowOpen() { return yv::debugWindowIsOpen(); }
+bool trcDebugWindowOpen() { return yv::above::debugWindowIsOpen(); }
 
 int elapsedMark(int flag) {
   const std::int64_t now = static_cast<std::int64_t>(pl::monotonicSeconds());
@@ -200,7 +199,7 @@ void elapsedReport(std::FILE* stream, const char* label, int seconds) {
   std::snprintf(text, sizeof text, "Elapsed-time (%d)  %s >> %d:%d:%d", seconds,
                 label != nullptr ? label : "", seconds / 3600, (seconds / 60) % 60, seconds % 60);
   if (stream != nullptr) std::fprintf(stream, "%s\n", text);
-  guiTextWindowAdd(text);
+  yv::above::textWindowAdd(text);
 }
 
 int ctraceInit(char* pathBuffer, int size) {

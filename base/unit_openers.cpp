@@ -1,8 +1,8 @@
 // The openers of the standard kinds of files and the report of a failed open.
 #include "base/engine_reset.h"
 #include "base/host_path.h"
+#include "base/system_hooks.h"
 #include "base/unit_table.h"
-#include "console/prompt_line.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void Report_Open_Error(int& reported, int error, std::string_view name) {
   // open, not the 0/1 flag.
   const int shown = Unit_Io_Status != 0 ? Unit_Io_Status : error;
   g_lastReport = {shown, std::string(yv::usedFileName(name))};
-  Show_Message_Block(-1, shown, 1, name, kOpenFailedMessage);
+  yv::above::reportOpenError(shown, name, kOpenFailedMessage);
 }
 
 void Open_Prompt_File(std::string_view name, int& failed) {

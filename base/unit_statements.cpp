@@ -14,6 +14,7 @@
 #include "base/host_path.h"
 #include "base/safe_replace.h"
 #include "base/unit_table.h"
+#include "base/write_faults.h"
 
 YV_ENGINE_RECORD(int, Unit_Write_Access, 0);
 YV_ENGINE_RECORD(int, Unit_Io_Status, 0);
@@ -65,7 +66,15 @@ int closeSlot(int unit, bool remove) {
   const bool deleting = remove || s->scratch;
   switch (s->kind) {
     case UnitKind::Closed: return 0;
-    case UnitKind::Runtime: rc = f2c::close(unit, deleting); break;
+    case UnitKind::Runtime:
+      // The runtime's own close drops the error of its last flush: the
+      // buffered end of a written file is flushed and checked first.
+      if (s->written && !deleting && s->stream != nullptr) {
+        rc = writePointFault();
+        if (rc == 0 && std::fflush(s->stream) != 0) rc = errno != 0 ? errno : EIO;
+      }
+      if (const int closed = f2c::close(unit, deleting); rc == 0) rc = closed;
+      break;
     case UnitKind::Framed:
       rc = framedClose(s->framed);
       if (deleting && ::unlink(s->hostPath.c_str()) != 0 && rc == 0) rc = errno;
@@ -76,9 +85,9 @@ int closeSlot(int unit, bool remove) {
     // The file was written beside the one it replaces: only a complete,
     // kept file takes the old one's place.
     if (deleting || rc != 0)
-      ::unlink(s->hostPath.c_str());
-    else if (!commitReplace(s->hostPath, s->replaceTarget))
-      rc = EIO;
+      discardTemp(s->hostPath);
+    else
+      rc = commitReplace(s->hostPath, s->replaceTarget);
   }
   *s = UnitSlot{};
   return rc;

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -49,7 +50,9 @@ struct UnitSlot {
   int lockFd = -1;       // holds the scratch lock of a runtime scratch file
   dev_t device = 0;
   ino_t inode = 0;
-  std::string replaceTarget;  // a kept close renames the file over this path
+  std::string replaceTarget;    // a kept close renames the file over this path
+  std::FILE* stream = nullptr;  // the runtime's stream, once a write has shown it
+  bool written = false;         // written since opened: flushed and checked at close
   FramedFile framed;
 };
 
@@ -66,6 +69,11 @@ int framedBackspace(FramedFile& f);
 int framedEndfile(FramedFile& f);
 void framedRewind(FramedFile& f);
 int framedClose(FramedFile& f);
+
+// After a write statement on a runtime unit: takes the runtime's stream of
+// the unit (checked to be the unit's file) and flushes it when flush is set;
+// 0 or the errno of the failed flush.
+int settleRuntimeWrite(UnitSlot& s, bool flush);
 
 // A scratch file of the program's own: created, locked for this process, and
 // open for reading and writing; its descriptor and name. -1 on failure.

@@ -1,5 +1,9 @@
 // Formatted, list-directed, unformatted sequential and direct-access transfers.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -7,6 +11,7 @@
 #include "base/fixed_text.h"
 #include "base/unit_table.h"
 #include "base/word_records.h"
+#include "base/write_faults.h"
 
 namespace {
 
@@ -41,13 +46,42 @@ int framedUnit(int unit, UnitSlot*& s) {
   return 0;
 }
 
+// A write statement of the runtime on an open unit: the fault point first,
+// then the statement, then its stream taken (and flushed for direct-access
+// records, so a record that cannot be stored fails at once).
+template <typename Statement>
+int runtimeWrite(int unit, bool flush, Statement statement) {
+  int rc = yv::writePointFault();
+  if (rc == 0) rc = statement();
+  if (rc == 0) rc = yv::settleRuntimeWrite(*yv::unitSlot(unit), flush);
+  return rc;
+}
+
 }  // namespace
+
+namespace yv {
+int settleRuntimeWrite(UnitSlot& s, bool flush) {
+  s.written = true;
+  if (s.stream == nullptr) {
+    std::FILE* f = f2c::lastStatementStream();
+    struct stat st {};
+    if (f != nullptr && ::fstat(::fileno(f), &st) == 0 && st.st_dev == s.device &&
+        st.st_ino == s.inode)
+      s.stream = f;
+  }
+  if (!flush || s.stream == nullptr) return 0;
+  return std::fflush(s.stream) == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+}  // namespace yv
 
 void Unit_Write_Formatted(int unit, std::string_view format,
                           std::initializer_list<yv::UnitValue> items, int& status) {
   int rc = formattedUnit(unit);
   if (rc == 0)
-    rc = yv::f2c::writeFormatted(unit, std::string(format), std::span(items.begin(), items.size()));
+    rc = runtimeWrite(unit, false, [&] {
+      return yv::f2c::writeFormatted(unit, std::string(format),
+                                     std::span(items.begin(), items.size()));
+    });
   status = statusOf(rc);
 }
 
@@ -61,7 +95,10 @@ void Unit_Read_Formatted(int unit, std::string_view format,
 
 void Unit_Write_List(int unit, std::initializer_list<yv::UnitValue> items, int& status) {
   int rc = formattedUnit(unit);
-  if (rc == 0) rc = yv::f2c::writeList(unit, std::span(items.begin(), items.size()));
+  if (rc == 0)
+    rc = runtimeWrite(unit, false, [&] {
+      return yv::f2c::writeList(unit, std::span(items.begin(), items.size()));
+    });
   status = statusOf(rc);
 }
 
@@ -131,7 +168,9 @@ void Unit_Write_Direct(int unit, int record, const void* data, int bytes, int& s
     // reads as the end of the file.
     std::vector<unsigned char> whole(static_cast<std::size_t>(yv::unitSlot(unit)->recordLength), 0);
     if (bytes > 0) std::memcpy(whole.data(), data, static_cast<std::size_t>(bytes));
-    rc = yv::f2c::writeDirect(unit, record, whole.data(), static_cast<int>(whole.size()));
+    rc = runtimeWrite(unit, true, [&] {
+      return yv::f2c::writeDirect(unit, record, whole.data(), static_cast<int>(whole.size()));
+    });
   }
   status = statusOf(rc);
 }

@@ -1,6 +1,7 @@
 #include "base/word_records.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,9 @@
 #include "base/engine_reset.h"
 #include "base/host_path.h"
 #include "base/memory.h"
+#include "base/safe_replace.h"
+#include "base/units.h"
+#include "base/write_faults.h"
 
 namespace {
 
@@ -18,6 +22,10 @@ constexpr int kMaxFields = 4;
 struct HandleSlot {
   std::FILE* file = nullptr;
   std::string name;
+  // A file opened for writing is written as a private copy beside its target
+  // and takes the target's place only when it is closed complete.
+  std::string temp, target;
+  int writeError = 0;  // the first failed write's errno
 };
 
 struct HandleTable {
@@ -100,13 +108,19 @@ void sqOpen(std::string_view name, int length, int mode, int& handle, int& statu
     return;
   }
   if (mode == kWordRecordWrite) {
-    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    if (std::fwrite(kMagic, 1, 4, f) != 4) {
-      std::fclose(f);
+    if (path.empty()) return;
+    const std::string target = yv::replaceTargetOf(path);
+    const std::string temp = yv::makeSiblingTemp(target);
+    std::FILE* f = temp.empty() ? nullptr : std::fopen(temp.c_str(), "wb");
+    if (!f || yv::writePointFault() != 0 || std::fwrite(kMagic, 1, 4, f) != 4) {
+      if (f) std::fclose(f);
+      yv::discardTemp(temp);
       return;
     }
     slot.file = f;
+    slot.temp = temp;
+    slot.target = target;
+    slot.writeError = 0;
     t.freeStack.pop_back();
     status = 0;
   }
@@ -130,7 +144,12 @@ void sqWriteRecord(int handle, int& status, int n, const void* field1, int bytes
     scratch.assign(static_cast<const unsigned char*>(fields[i]),
                    static_cast<const unsigned char*>(fields[i]) + sizes[i]);
     reverseWords(scratch.data(), sizes[i]);
-    if (std::fwrite(scratch.data(), 1, scratch.size(), s->file) != scratch.size()) return;
+    if (s->writeError == 0) s->writeError = yv::writePointFault();
+    if (s->writeError != 0) return;
+    if (std::fwrite(scratch.data(), 1, scratch.size(), s->file) != scratch.size()) {
+      s->writeError = errno != 0 ? errno : EIO;
+      return;
+    }
   }
   status = 0;
 }
@@ -158,18 +177,32 @@ void sqReadRecord(int handle, int& status, int n, void* field1, int bytes1, void
 void sqClose(int handle, int deleteFlag) {
   HandleSlot* s = openSlot(handle);
   if (!s) return;
-  std::fclose(s->file);
+  int error = s->writeError;
+  if (!s->temp.empty() && deleteFlag == 0 && error == 0) {
+    error = yv::writePointFault();
+    if (error == 0 && std::fflush(s->file) != 0) error = errno != 0 ? errno : EIO;
+  }
+  if (std::fclose(s->file) != 0 && error == 0 && !s->temp.empty()) error = errno;
   s->file = nullptr;
+  if (!s->temp.empty()) {
+    // A failed file never replaces the old one; the failure's status is
+    // left for the caller of the close.
+    if (deleteFlag != 0 || error != 0)
+      yv::discardTemp(s->temp);
+    else
+      error = yv::commitReplace(s->temp, s->target);
+    if (error != 0) Unit_Io_Status = error;
+    s->temp.clear();
+    s->target.clear();
+  }
   if (deleteFlag != 0) std::remove(yv::hostFileName(s->name).c_str());
   table().freeStack.push_back(handle);
 }
 
-// Every word-record file closed and kept, the handles free in their first
-// order again.
+// Every word-record file closed and kept as a close by its caller keeps it,
+// the handles free in their first order again.
 YV_ENGINE_RELEASE_HOOK([] {
-  for (HandleSlot& s : table().slots) {
-    if (s.file) std::fclose(s.file);
-  }
+  for (int h = 1; h <= kWordRecordHandles; ++h) sqClose(h, 0);
   table() = HandleTable{};
 });
 

@@ -39,7 +39,9 @@ void sqReadRecord(int handle, int& status, int n, void* field1, int bytes1, void
                   int bytes4 = 0);
 
 // Closes the file; a non-zero flag then deletes it by its recorded name. The
-// handle goes back on the stack.
+// handle goes back on the stack. A file written through the handle replaces
+// the file of its name only now, when every write, the flush and the rename
+// succeeded; else the old file stays and Unit_Io_Status holds the failure.
 void sqClose(int handle, int deleteFlag);
 
 // Writes pending output, clears end-of-file and error state and positions the

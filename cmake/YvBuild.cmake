@@ -1,16 +1,26 @@
 # Build helpers shared by every folder.
 
 set(YV_WARNINGS -Wall -Wextra)
-# g++ 12 reports a false -Wrestrict overlap inside std::string's own inlined
-# copies at -O2/-O3 (fixed in g++ 13); it says nothing about our code.
+# Known false reports of the compilers, by compiler and version, so that every
+# build type builds with warnings as errors:
+# - g++ 12 reports a -Wrestrict overlap inside std::string's own inlined
+#   copies (fixed in g++ 13); it says nothing about our code.
+# - g++ 12 reports out-of-bounds reads and copies of short fixed texts once
+#   they are inlined at -O2/-O3 (array-bounds, stringop-overread; fixed in
+#   g++ 13); only the optimised build types see them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND YV_WARNINGS -Wno-restrict)
+  set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+  list(APPEND YV_WARNINGS "$<${optimised}:-Wno-array-bounds>" "$<${optimised}:-Wno-stringop-overread>")
 endif()
 if(YV_WERROR)
   list(APPEND YV_WARNINGS -Werror)
 endif()
 
 if(YV_SANITIZE)
+  # -O1 keeps the sanitizer build fast enough for the whole suite while
+  # keeping frames for the reports.
+  add_compile_options($<$<CONFIG:Debug>:-O1>)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -16,7 +16,7 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "console/user_answers.h"
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "console/macro_keys.h"
 #include "graphics/device_output.h"
 #include "graphics/pen_state.h"

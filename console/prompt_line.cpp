@@ -5,6 +5,7 @@
 
 #include "base/engine_reset.h"
 #include "base/text_window.h"
+#include "bridge/panels.h"
 #include "console/conversions.h"
 #include "console/macro_state.h"
 #include "console/messages.h"

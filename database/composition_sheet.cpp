@@ -35,7 +35,7 @@ int chooseSubDrawing(int mode, Sub_Drawing_Placement& p) {
     std::string name = p.name;
     int st = 0;
     Store_File_State.writeIntent = 0;
-    Open_Store(p.storePath, 1, st);
+    Open_Store(placementStorePath(p), 1, st);
     if (st != 0) return 0;
     Store_Directory(first, kReadSubDrawing, name, 0);
     return first;
@@ -155,7 +155,7 @@ void Place_Sub_Drawings(int mode) {
       Ask_Int(kAskWhich, 1, k, 1, t.count, st);
       if (st == 0) {
         Sub_Drawing_Placement& p = t.placements[k];
-        Select_Store_Entry_By_Record(p.storePath, p.firstRecord, st);
+        Select_Store_Entry_By_Record(placementStorePath(p), p.firstRecord, st);
         if (st == 0)
           Place_Sub_Drawing(sheet, factors, p.values, k, p.placementCode, st, 0, p.viewCode);
       }

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/bridge.h"
 #include "base/engine_reset.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/prompt_line.h"
 #include "database/store_chain.h"
@@ -12,24 +13,62 @@ namespace {
 
 auto& S = Store_File_State;
 
+// The records of the chain being read. A chain holds each record of the
+// file at most once, so a link back into the chain (a damaged link word) ends
+// the read instead of going round for ever, and no chain is read longer than
+// the file has records. The trail starts again whenever the reader is
+// positioned anew: word position 999, or a current record that the last link
+// did not name.
+struct Chain_Trail {
+  std::vector<bool> seen;  // by record number; only records read exist here
+  int followed = 0;        // the record the last link named
+};
+Chain_Trail Trail;
+
+bool seenBefore(int record) {
+  return record >= 1 && static_cast<std::size_t>(record) < Trail.seen.size() &&
+         Trail.seen[static_cast<std::size_t>(record)];
+}
+
+void markSeen(int record) {
+  const auto r = static_cast<std::size_t>(record);
+  if (r >= Trail.seen.size()) Trail.seen.resize(r + 1, false);
+  Trail.seen[r] = true;
+}
+
+void follow(int link) {
+  S.currentRecord = linkedRecord(link);
+  Trail.followed = S.currentRecord;
+}
+
+void showUnreadable(int record) {
+  const std::string r = std::to_string(record);
+  Prompt_Message_Text(kReadErrorMessage, r, static_cast<int>(r.size()));
+}
+
 // The next word of the chain; -999 once a read has failed (the state stays
 // failed until the word position is set again).
 int takeWord(bool showStatus) {
   ++S.wordPos;
   if (S.wordPos <= kDataWords) return S.buffer[S.wordPos];
   if (S.wordPos < kReadFailed) {
+    if (S.wordPos == kReadStart + 1 || S.currentRecord != Trail.followed) Trail.seen.clear();
     const int record = S.currentRecord;
+    if (seenBefore(record)) {
+      showUnreadable(record);
+      S.wordPos = kReadFailed;
+      return kFillerWord;
+    }
     int status = 0;
     readRecord(S.unit, record, S.buffer, status);
     if (status == 0) {
+      markSeen(record);
       S.lastRead = record;
-      const int link = S.buffer[kLinkWord];
-      S.currentRecord = link < 0 ? -link : link;
+      follow(S.buffer[kLinkWord]);
       S.wordPos = 1;
       return S.buffer[1];
     }
-    Prompt_Message_Text(kReadErrorMessage, std::to_string(record),
-                        static_cast<int>(std::to_string(record).size()));
+    showUnreadable(record);
     if (showStatus) {
       const std::string st = std::to_string(status);
       Prompt_Message_Text(kIoStatusMessage, st, static_cast<int>(st.size()));
@@ -79,8 +118,7 @@ void Read_Store_Word_At(int& word, int restart) {
       word = kFillerWord;
       return;
     }
-    const int link = S.buffer[kLinkWord];
-    S.currentRecord = link < 0 ? -link : link;
+    follow(S.buffer[kLinkWord]);
   }
   word = takeWord(true);
 }

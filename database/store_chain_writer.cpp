@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/prompt_line.h"
 #include "database/store_chain.h"
@@ -12,6 +13,31 @@ using namespace yv::store;
 namespace {
 
 auto& S = Store_File_State;
+
+// The records the chain being written has taken, so that a damaged link of
+// the old chain it rewrites never leads the writer back over a record of
+// its own, nor over the header and index records.
+struct Rewrite_Trail {
+  std::vector<bool> taken;  // by record number
+  int next = 0;             // the record UCKRWT gave last
+};
+Rewrite_Trail Trail;
+
+void markTaken(int record) {
+  if (record < 1 || record > kHighestRecord) return;
+  const auto r = static_cast<std::size_t>(record);
+  if (r >= Trail.taken.size()) Trail.taken.resize(r + 1, false);
+  Trail.taken[r] = true;
+}
+
+// A record of the old chain that the rewrite may take: a chain record below
+// the next free one, outside both index blocks, not taken by this chain yet.
+bool reusable(int record) {
+  const bool index2 = record >= S.indexBlock2 && record < S.indexBlock2 + kIndexBlock2Records;
+  const auto r = static_cast<std::size_t>(record);
+  return record > kLastIndexBlock1Record && record < S.nextFree && !index2 &&
+         !(r < Trail.taken.size() && Trail.taken[r]);
+}
 
 void reportFailure(const char* trace, int status) {
   const std::string text(trace);
@@ -115,8 +141,10 @@ void VFLBUF() { endChain("(In VFLBUF)"); }
 void UCKRWT(int& record) {
   if (Store_Io_Error != 0) return;
   const int r = S.currentRecord;
+  if (r != Trail.next) Trail.taken.clear();  // a new chain
+  markTaken(r);
   if (S.rewriteFlag != 1) {
-    record = r + 1;
+    record = Trail.next = r + 1;
     return;
   }
   if (r >= 1 && r < S.nextFree) {
@@ -126,15 +154,15 @@ void UCKRWT(int& record) {
       reportFailure("(In UCKRWT)", status);
       return;
     }
-    const int link = S.oldBuffer[kLinkWord] < 0 ? -S.oldBuffer[kLinkWord] : S.oldBuffer[kLinkWord];
-    if (link != 0) {
-      record = link;
+    const int link = linkedRecord(S.oldBuffer[kLinkWord]);
+    if (link != 0 && reusable(link)) {
+      record = Trail.next = link;
       return;
     }
   }
-  // The old chain has ended (or r lies beyond it): continue after the
-  // next free record.
-  record = S.nextFree + 1;
+  // The old chain has ended (or r lies beyond it, or its link is damaged):
+  // continue after the next free record.
+  record = Trail.next = S.nextFree + 1;
 }
 
 void Show_Store_Status_Message(int code) {

@@ -1,6 +1,8 @@
 // Choosing the store file, and finding a sub-drawing in a store by name or
 // by its first record.
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -56,7 +58,10 @@ void Choose_Store_File(int mode, int& status) {
   for (;;) {
     std::string def(kPathChars, ' ');
     Last_Store_Name(kind, def);
-    std::string answer(kPathChars, ' ');
+    // One character more than a store name may have, so that a longer
+    // answer is seen (and refused) instead of being cut to another name.
+    constexpr std::size_t kSeenChars = kPathChars + 1;
+    std::string answer(kSeenChars, ' ');
     std::string lastRead(kPathChars, ' ');
     Last_Read_Store_Name(lastRead);
     if (Store_Names.reuseLastRead != 0 && Store_Names.fileCommandDone != 0 &&
@@ -77,7 +82,7 @@ void Choose_Store_File(int mode, int& status) {
       Prompt_Message(kNoteRefused);
       continue;
     }
-    std::string name = yv::fixedField(a, kPathChars);
+    std::string name = yv::fixedField(a, kSeenChars);
     int length = 0;
     Expand_Folder_Prefix(name);
     {
@@ -85,6 +90,10 @@ void Choose_Store_File(int mode, int& status) {
       const auto slash = n.find_last_of("\\/");
       const std::string tail = slash == std::string::npos ? n : n.substr(slash + 1);
       if (tail.find('.') == std::string::npos) Full_File_Name(name, length, yv::names::kStoreKind);
+    }
+    if (used(name).size() > static_cast<std::size_t>(kPathChars)) {
+      showFileFailure(kOpenFailedMessage, used(name), std::strerror(ENAMETOOLONG));
+      continue;
     }
     int openMode = 1;
     if (reading) {

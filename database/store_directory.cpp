@@ -322,7 +322,7 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e) = today;
       Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e) = today;
       if (Store_Index.at(fr, e) < 0) {
-        first = -Store_Index.at(fr, e);
+        first = linkedRecord(Store_Index.at(fr, e));
         Store_Index.at(fr, e) = first;
         S.rewriteFlag = 1;
       } else {

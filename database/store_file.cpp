@@ -1,5 +1,7 @@
 #include "database/store_file.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/engine_reset.h"
@@ -53,6 +55,8 @@ void readRecord(int unit, int record, std::int32_t* words, int& status) {
   swapBytes4(file, static_cast<int>(sizeof file));
   std::memcpy(words + 1, file, sizeof file);
 }
+
+int linkedRecord(std::int32_t link) { return link == INT_MIN ? link : std::abs(link); }
 
 std::int32_t textWord(std::string_view four) {
   std::uint32_t v = 0;

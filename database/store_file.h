@@ -32,6 +32,9 @@ inline constexpr int kFillerWord = -999;
 inline constexpr int kChainEndMarker = -99999;
 inline constexpr int kMarkerWord = 127;
 inline constexpr int kLinkWord = 128;
+// The highest record number a store may use (a store of 512 GB): header
+// words beyond it are refused, so that record arithmetic cannot overflow.
+inline constexpr int kHighestRecord = 1 << 30;
 // Lock block of records 2 and 3 (words 121-126).
 inline constexpr int kLockHeld = 12345;
 inline constexpr int kLockMarker = 121, kLockUser = 122, kLockDate = 123, kLockTime = 125;
@@ -99,6 +102,10 @@ int indexBlock2Row(int k);
 // big-endian. status 0 done, else the unit status (-1 beyond the end).
 void writeRecord(int unit, int record, const std::int32_t* words1to128, int& status);
 void readRecord(int unit, int record, std::int32_t* words1to128, int& status);
+// The record a link word names: its absolute value. The one word without
+// one stays negative, so that the read of it fails like any record outside
+// the file.
+int linkedRecord(std::int32_t link);
 // A text word from 4 characters (first character lowest) and back.
 std::int32_t textWord(std::string_view four);
 std::string wordText(std::int32_t word);

@@ -1,6 +1,10 @@
 #include "database/store_open.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -48,17 +52,34 @@ void showTrace(const char* trace) {
   Prompt_Message_Text(kIoErrorMessage, t, static_cast<int>(t.size()));
 }
 
-// Closes the unit; a private copy that was not committed is dropped.
+// The reason for a failed store operation: the system's text for an errno
+// value; the runtime's own status codes (100 on, and the 1 of a failure
+// without one) are given as numbers, since they share values with errno.
+std::string failureReason(int status) {
+  if (status >= 2 && (status < 100 || status == EDQUOT)) return std::strerror(status);
+  return "input/output status " + std::to_string(status);
+}
+
+void showErrno(int message, const std::string& file, int error) {
+  showFileFailure(message, file, failureReason(error));
+}
+
+// Closes the unit; a private copy that was not committed is dropped. A save
+// that failed at any point (a record, the close, the flush to the disk or the
+// rename) says so with the store's name and the reason, and leaves the store
+// as it was; Store_Io_Error then holds the failure's status.
 void closeUnit(bool commit) {
   if (!File.open) return;
   int error = 0;
   Close_Unit(S.unit, error);
+  if (error != 0) error = Unit_Io_Status != 0 ? Unit_Io_Status : EIO;
   if (!File.temp.empty()) {
-    if (commit && error == 0 && Store_Io_Error == 0) {
-      if (!yv::commitReplace(File.temp, File.host)) Store_Io_Error = 1;
-    } else {
+    if (commit && error == 0 && Store_Io_Error == 0)
+      error = yv::commitReplace(File.temp, File.host);
+    else
       yv::discardTemp(File.temp);
-    }
+    if (commit && Store_Io_Error == 0) Store_Io_Error = error;
+    if (commit && Store_Io_Error != 0) showErrno(kIoErrorMessage, File.host, Store_Io_Error);
   }
   File.osLock.release();
   File.open = false;
@@ -83,16 +104,55 @@ bool opened(int error) {
   return true;
 }
 
+// A store name that is a folder, a FIFO or a device is refused before
+// anything opens it (a FIFO would block the open for ever).
+bool plainFileOrMissing(const std::string& host) {
+  const int reason = yv::plainFileCheck(host);
+  if (reason == 0) return true;
+  showFileFailure(kOpenFailedMessage, host,
+                  reason == EISDIR ? std::strerror(reason) : "not a regular file");
+  return false;
+}
+
+// A store that this user may not write (or whose mode lets nobody write it)
+// is replaced only when the user answers that it is to be overwritten.
+bool writableOrAgreed(const std::string& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return true;
+  const bool readOnly = ::access(host.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+  if (!readOnly) return true;
+  constexpr int kAskOverwrite = 815;
+  Open_Message_Window();
+  const std::string reason = "read-only";
+  Show_Message_Text(kOpenFailedMessage, reason, static_cast<int>(reason.size()));
+  showPath(kPathMessage, host);
+  Show_Message_Window();
+  const bool overwrite = Ask_Yes_No(kAskOverwrite, 0) == 1;
+  Close_Message_Window();
+  return overwrite;
+}
+
+// The store file behind a name: a symbolic link's target, so that a save
+// replaces the target in its own folder and the link keeps working.
+std::string storeFileOf(const std::string& path) {
+  return yv::replaceTargetOf(yv::hostFileName(used(path)));
+}
+
 // Opens the existing store file on the unit: directly for reading, through
-// a private copy under the OS lock for writing.
+// a private copy under the OS lock for writing. Copies that interrupted
+// saves left beside it are removed first.
 bool openExisting(const std::string& path) {
-  const std::string host = yv::hostFileName(used(path));
+  const std::string host = storeFileOf(path);
   File.host = host;
+  if (!plainFileOrMissing(host)) return false;
+  yv::sweepSiblingTemps(host);
   int error = 0, reported = 0;
   if (S.writeIntent == 1) {
-    if (!File.osLock.take(host)) return false;
-    File.temp = yv::makeSiblingTemp(host);
-    if (File.temp.empty() || !yv::copyFileContent(host, File.temp)) {
+    if (!writableOrAgreed(host) || !File.osLock.take(host)) return false;
+    File.temp = yv::makeSiblingTemp(host, error);
+    if (error == 0) error = yv::copyFileContent(host, File.temp);
+    if (error != 0) {
+      showErrno(kIoErrorMessage, host, error);
       yv::discardTemp(File.temp);
       File.temp.clear();
       File.osLock.release();
@@ -105,13 +165,26 @@ bool openExisting(const std::string& path) {
   return opened(error);
 }
 
+// A new store is refused like a second writer while another process writes
+// a store of that name (its lock on the store, or on the private copy of a
+// store being created).
 bool openNew(const std::string& path) {
-  const std::string host = yv::hostFileName(used(path));
+  const std::string host = storeFileOf(path);
   File.host = host;
-  File.temp = yv::makeSiblingTemp(host);
-  if (File.temp.empty()) return false;
-  File.osLock.take(File.temp);
+  if (!plainFileOrMissing(host)) return false;
+  const bool exists = ::access(host.c_str(), F_OK) == 0;
+  if (yv::sweepSiblingTemps(host) > 0 ||
+      (exists && (!writableOrAgreed(host) || !File.osLock.take(host)))) {
+    showPath(kPathMessage, path);
+    return false;
+  }
   int error = 0;
+  File.temp = yv::makeSiblingTemp(host, error);
+  if (File.temp.empty()) {
+    showErrno(kOpenFailedMessage, host, error);
+    File.osLock.release();
+    return false;
+  }
   Open_Unit_Direct(S.unit, File.temp, kRecordBytes, "UNFORMATTED", "OLD", "READWRITE", " ", error);
   if (error != 0) {
     int reported = 0;
@@ -154,6 +227,13 @@ std::string upper(std::string s) {
 
 namespace yv::store {
 
+void showFileFailure(int message, const std::string& file, const std::string& reason) {
+  Open_Message_Window();
+  Show_Message_Text(message, reason, static_cast<int>(reason.size()));
+  showPath(kPathMessage, file);
+  Show_Messages_And_Wait();
+}
+
 bool storeOpen() { return File.open; }
 std::string currentStorePath() { return used(Store_Names.current); }
 
@@ -187,6 +267,13 @@ void Open_Store(const std::string& path, int mode, int& status) {
   Store_Io_Error = 0;
   status = 0;
   S.openFlag = 1;
+  if (used(path).size() > static_cast<std::size_t>(kPathChars)) {
+    // Never cut: a shorter name would be another file.
+    showErrno(kOpenFailedMessage, used(path), ENAMETOOLONG);
+    status = 1;
+    S.openFlag = 0;
+    return;
+  }
   const int intent = mode == 2 ? 1 : S.writeIntent;
   if (mode != -1 && File.open && used(path) == used(Store_Names.current) &&
       Store_Names.lockRequest == 0 && mode == Store_Names.openMode &&
@@ -248,7 +335,8 @@ void Open_Store(const std::string& path, int mode, int& status) {
 
 void Close_Store(int mode) {
   if (Refsym_Level() != 0 || !File.open) return;
-  if (mode > 0) UWTIND(1);
+  // After a failed write the save has ended: its copy is dropped unwritten.
+  if (mode > 0 && Store_Io_Error == 0) UWTIND(1);
   closeUnit(mode > 0);
   Store_Names.openMode = kNeverOpened;
   if (mode >= 0) Store_Names.current.assign(kPathChars, ' ');
@@ -288,8 +376,9 @@ void REAWRI(const std::string& path, int unit, int& status) {
   S.accessWord = w[kHdrAccessCode];
   const int block2 = w[kHdrIndexBlock2];
   // A header that cannot belong to a store is refused before anything else.
-  if (S.nextFree < kNewStoreNextFree || S.highestEntry < 0 || S.highestEntry > kEntries ||
-      block2 < 0 || (block2 != 0 && block2 < kNewIndexBlock2)) {
+  if (S.nextFree < kNewStoreNextFree || S.nextFree > kHighestRecord || S.highestEntry < 0 ||
+      S.highestEntry > kEntries || block2 < 0 || block2 > kHighestRecord ||
+      (block2 != 0 && block2 < kNewIndexBlock2)) {
     showTrace("(In REAWRI)");
     showPath(kPathMessage, path);
     status = 1;

@@ -70,6 +70,9 @@ void Lock_Words_To_Text(int w1, int w2, std::string& text);
 void Text_To_Lock_Words(const std::string& text, int& w1, int& w2);
 
 namespace yv::store {
+// Shows message `message` (99 or 107) with the system's reason for a failure
+// with a file and the file's name, in the message window, and waits for a key.
+void showFileFailure(int message, const std::string& file, const std::string& reason);
 // True while a store file is open on the store unit.
 bool storeOpen();
 // The current store name without its trailing blanks.

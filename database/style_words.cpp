@@ -8,10 +8,12 @@
 using namespace yv;
 
 // A pen that does not fit its ten bits is refused (pen 0) rather than spilling
-// into the line-style code; codes 16 to 31 keep their weight in bits 11-15
-// and a code outside 0..31 becomes 0.
+// into the line-style code. A code of 16 or more is reduced modulo 16 in the
+// caller's variable too; a negative code (which would spill into the high
+// half) becomes 0.
 void Make_Style_Word(int& word, int penPart, int& styleCode) {
-  if (styleCode > style::kMaxCode || styleCode < 0) styleCode = 0;
+  if (styleCode < 0) styleCode = 0;
+  if (styleCode >= style::kWordCodes) styleCode %= style::kWordCodes;
   if (penPart > style::kPenMask || penPart < 0) penPart = 0;
   word = (styleCode << style::kCodeShift) | penPart;
 }

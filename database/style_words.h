@@ -5,9 +5,12 @@
 
 namespace yv::style {
 inline constexpr int kPenMask = 0x3FF;  // bits 0-9
-inline constexpr int kCodeShift = 11;   // bits 11-15 (codes 16-31 use bit 15)
-inline constexpr int kCodeMask = 31;
-inline constexpr int kMaxCode = 31;
+// The line-style code of a word: bits 11-14, codes 0 to 15. A code of 16 or
+// more (the pen state keeps weight classes 0 to 31) is stored modulo 16.
+inline constexpr int kCodeShift = 11;
+inline constexpr int kCodeMask = 15;
+inline constexpr int kWordCodes = 16;
+inline constexpr int kMaxCode = 31;         // highest code the pen state keeps
 inline constexpr int kBackgroundStyle = 8;  // drawn with the background pen
 // Three-field form: pen bits 0-5, field b bits 6-9, field c bits 10-14.
 inline constexpr int kFieldPenMask = 63, kFieldBShift = 6, kFieldBMask = 15, kFieldCShift = 10,

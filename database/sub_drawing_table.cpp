@@ -1,6 +1,8 @@
 #include "database/sub_drawing_table.h"
 
 #include "base/engine_reset.h"
+#include "base/fixed_text.h"
+
 #include "database/pen_maps.h"
 #include "database/records.h"
 
@@ -27,6 +29,23 @@ void startNewComposition() {
     s.storePath = path;
   }
   Sub_Drawing_Table.count = 0;
+  Sub_Drawing_Table.homeFolder.clear();
+}
+
+std::string folderOf(const std::string& path) {
+  const std::string p(yv::trimmedRight(path));
+  const std::size_t slash = p.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+std::string placementStorePath(const Sub_Drawing_Placement& p) {
+  const std::string path(yv::trimmedRight(p.storePath));
+  const std::string& home = Sub_Drawing_Table.homeFolder;
+  const bool absolute =
+      !path.empty() && (path[0] == '\\' || path[0] == '/' || (path.size() > 1 && path[1] == ':'));
+  if (home.empty() || path.empty() || absolute || home.size() + path.size() > kPathChars)
+    return p.storePath;
+  return yv::fixedField(home + path, kPathChars);
 }
 
 void resetTable() {

@@ -42,6 +42,10 @@ struct Sub_Drawing_Table_Record {
   Sub_Drawing_Placement placements[yv::composition::kSlots + 1];  // 1-based
   int composing = 0;       // set while the compose command runs
   double margins[2] = {};  // of the sheet: x and y, not kept with the drawing
+  // The folder of the store the composition was read from (with its last
+  // "\" or "/"), empty for one composed here: relative store paths of the
+  // placements lie there.
+  std::string homeFolder;
   Sub_Drawing_Table_Record() {
     for (auto& l : penLabels) l = std::string(yv::composition::kPenLabelChars, ' ');
   }
@@ -62,6 +66,12 @@ void resetTable();
 // True while placement k has a pen table of its own.
 bool hasOwnPens(int k);
 void setOwnPens(int k, bool own);
+// The store of a placement as a path to open: a relative path is taken from
+// the folder of the composition's own store, never from the program's
+// current folder.
+std::string placementStorePath(const Sub_Drawing_Placement& p);
+// The folder part of a store path (through its last "\" or "/").
+std::string folderOf(const std::string& path);
 // Removes placement k (1..count): the later placements, with their pen
 // tables, move up one place and the count goes down by one.
 void removePlacement(int k);

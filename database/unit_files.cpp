@@ -8,7 +8,7 @@
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "base/safe_replace.h"
 #include "base/units.h"
 #include "base/word_records.h"
@@ -72,7 +72,8 @@ void putName(std::string& field, const std::string& text) {
 // Opens a new file of the form on the unit, written beside `full` and
 // renamed over it when the unit is closed.
 int createBeside(int unit, const std::string& full, Form form) {
-  const std::string host = yv::hostFileName(full);
+  // A link is followed: its target is replaced in its own folder.
+  const std::string host = yv::replaceTargetOf(yv::hostFileName(full));
   if (form == Form::Sequential && wordRecordUnit(unit)) {
     // Word-record files are written in place through their own handles.
     int handle = 0, status = 0;
@@ -81,9 +82,9 @@ int createBeside(int unit, const std::string& full, Form form) {
     Set_Unit_Word_Record_Handle(unit, handle);
     return 0;
   }
-  const std::string temp = yv::makeSiblingTemp(host);
-  if (temp.empty()) return 1;
   int error = 0;
+  const std::string temp = yv::makeSiblingTemp(host, error);
+  if (temp.empty()) return error;
   switch (form) {
     case Form::Direct:
       Open_Unit_Direct(unit, temp, yv::unit_files::recordLength(unit), "UNFORMATTED", "OLD",

@@ -8,6 +8,7 @@
 #include "database/pen_maps.h"
 #include "database/store_chain.h"
 #include "database/store_file.h"
+#include "database/store_open.h"
 #include "database/sub_drawing_table.h"
 #include "files/composed_drawing.h"
 
@@ -213,6 +214,7 @@ int readChain() {
     Prompt_Message_Text(kUnreadableMessage, rec, static_cast<int>(rec.size()));
     return 1;
   }
+  r.table.homeFolder = folderOf(yv::store::currentStorePath());
   Sub_Drawing_Table = r.table;
   for (int k = 1; k <= kSlots; ++k) Put_Sub_Drawing_Pen_Map(k, r.pens[k]);
   return 0;

@@ -47,7 +47,7 @@ bool stillStored(Sub_Drawing_Placement& p) {
   for (int i = 0; i < kNameWords; ++i)
     words[i] = yv::store::textWord(std::string_view(p.name).substr(4 * i, 4));
   int first = 0, status = 0;
-  Find_Store_Entry(p.storePath, words, first, status);
+  Find_Store_Entry(yv::composition::placementStorePath(p), words, first, status);
   if (status != 0 || first <= 0) return false;
   p.firstRecord = first;
   return true;

@@ -4,6 +4,7 @@
 // read to its end is taken out again, so a failed load leaves the drawing as
 // it was.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -210,7 +211,20 @@ int styleWord(const Source& s, int style, int layerWord) {
   return out;
 }
 
-int pointRef(const Source& s, int p) { return p == 0 ? 0 : p + s.offset[kPointClass]; }
+// Arithmetic on words of the chain is done wide: a result beyond the range
+// of a word (a damaged word) names nothing in any drawing, and fails the read.
+int fitted(Source& s, long long v) {
+  if (v >= -INT_MAX && v <= INT_MAX) return static_cast<int>(v);
+  s.failed = true;
+  return 0;
+}
+
+// The magnitude of a word; the one word without one fails the read.
+int magnitude(Source& s, int w) { return fitted(s, std::llabs(static_cast<long long>(w))); }
+
+int pointRef(Source& s, int p) {
+  return p == 0 ? 0 : fitted(s, static_cast<long long>(p) + s.offset[kPointClass]);
+}
 
 int sign(int w) { return w < 0 ? -1 : 1; }
 
@@ -394,18 +408,18 @@ bool readLines(Source& s, int count) {
 
 // Chains before 831 kept markers in a band from 30000000 that now lies
 // among the offset points: such a word is recoded into today's markers.
-int recodedChainWord(const Source& s, int w) {
-  const int m = std::abs(w);
+int recodedChainWord(Source& s, int w) {
+  const int m = magnitude(s, w);
   if (s.version >= kRecodedBandFrom || m <= kOldBandLow || m >= kFarWord) return w;
-  return sign(w) * (kOldBandFactor * m - kOldBandShift);
+  return fitted(s, sign(w) * (static_cast<long long>(kOldBandFactor) * m - kOldBandShift));
 }
 
-int chainPointWord(const Source& s, int w) {
+int chainPointWord(Source& s, int w) {
   w = recodedChainWord(s, w);
-  const int m = std::abs(w);
+  const long long m = magnitude(s, w);
   if (m >= kFarWord) return w;
-  if (m < s.circleBand) return sign(w) * (m + s.offset[kPointClass]);
-  return sign(w) * (kOffsetPointBase + (m - s.circleBand) + s.offset[kPointClass]);
+  if (m < s.circleBand) return fitted(s, sign(w) * (m + s.offset[kPointClass]));
+  return fitted(s, sign(w) * (kOffsetPointBase + (m - s.circleBand) + s.offset[kPointClass]));
 }
 
 // Curves of kinds 6 and 7 need two points, every other kind three.
@@ -445,9 +459,9 @@ void readCurves(Source& s) {
     std::vector<int> registered;
     for (int w = chainWord(s); w != kRecordEnd && !s.failed; w = chainWord(s)) {
       int t = chainPointWord(s, w);
-      if (std::abs(t) >= kFarWord && Merge_State.reverseMarkers != 0) t = -t;
+      if (magnitude(s, t) >= kFarWord && Merge_State.reverseMarkers != 0) t = -t;
       Append_Chain_Word(t, node);
-      const int m = std::abs(t);
+      const int m = magnitude(s, t);
       if (m < kFarWord) {
         ++points;
         registered.push_back(m >= kOffsetPointBase ? m - kOffsetPointBase : m);
@@ -482,14 +496,14 @@ void readSymbolFiles(Source& s, int count) {
   }
 }
 
-int tieRef(const Source& s, int w) {
+int tieRef(Source& s, int w) {
   if (w == 0) return 0;
-  int m = std::abs(w), flag = 0;
+  long long m = magnitude(s, w), flag = 0;
   if (m > kTieFlag) {
     m -= kTieFlag;
     flag = kTieFlag;
   }
-  return sign(w) * (m + s.offset[kPointClass] + flag);
+  return fitted(s, sign(w) * (m + s.offset[kPointClass] + flag));
 }
 
 // A symbol read under a placement: its position moves, its plane turns and
@@ -619,7 +633,13 @@ void readSymbols(Source& s) {
                  r.dbl(symbol::kPosition + 2 * i) + Merge_State.originShift[i]);
     if (Merge_State.transform != 0) placeSymbol(r);
     std::string t = text(s, length);
-    if (s.failed || failed != 0) return;
+    // The code and the ties are taken by their magnitude from here on.
+    for (int i : {symbol::kCode, symbol::kTie1, symbol::kTie2}) magnitude(s, r.w[i]);
+    if (s.failed || failed != 0) {
+      // The symbol in hand is no symbol: the refusal takes it out unread.
+      r.w[symbol::kCode] = 0;
+      return;
+    }
     // Older chains kept the control characters of texts in TrueType fonts;
     // today they are the codes the TrueType drawer shows as signs.
     if (s.version < kControlCharactersFrom &&
@@ -633,8 +653,8 @@ void readSymbols(Source& s) {
     Put_Symbol(n);
     for (int i : {symbol::kTie1, symbol::kTie2}) {
       const int w = Current.symbol.rec.w[i];
-      const int p = std::abs(w) % kTieFlag;
-      if (w != 0 && p != 0 && (i == symbol::kTie1 || w > 0) && std::abs(w) < kCurveBandNew)
+      const int p = magnitude(s, w) % kTieFlag;
+      if (w != 0 && p != 0 && (i == symbol::kTie1 || w > 0) && magnitude(s, w) < kCurveBandNew)
         Add_Symbol_Ref_To_Point(p, n);
     }
   }
@@ -720,7 +740,7 @@ void readPlanes(Source& s) {
     int w2 = word(s);
     int kind = 0;
     if (w2 < -799 && w2 != plane::kPlain) {
-      kind = -w2 - 900;
+      kind = fitted(s, -static_cast<long long>(w2) - 900);
       if (kind > 1) Mark_Drawing_3D();
     } else if (w2 != plane::kPlain) {
       const int low = static_cast<std::int16_t>(w2 & 0xffff);
@@ -746,26 +766,28 @@ void readPlanes(Source& s) {
     std::vector<int> corners, curveEdges, circleEdges;
     for (w = chainWord(s); w != kRecordEnd && !s.failed; w = chainWord(s)) {
       if (surface || (kind == kPointListKind && s.full)) {
-        const int t = w > 0 ? w + s.offset[kPointClass] : w;
+        const int t = w > 0 ? pointRef(s, w) : w;
         Append_Chain_Word(t, node);
         if (w > 0) corners.push_back(t);
         continue;
       }
       if (w > 0) {
-        Append_Chain_Word(w + s.offset[kPointClass], node);
-        corners.push_back(w + s.offset[kPointClass]);
+        Append_Chain_Word(pointRef(s, w), node);
+        corners.push_back(pointRef(s, w));
         continue;
       }
-      const int p = -w + s.offset[kPointClass];
+      const int p = pointRef(s, magnitude(s, w));
       Append_Chain_Word(-p, node);
       corners.push_back(p);
       const int e = recodedChainWord(s, chainWord(s));
       if (e == kRecordEnd || s.failed) break;
       int t = e;
-      if (std::abs(e) < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost) {
+      const int edge = magnitude(s, e);
+      if (s.failed) break;
+      if (edge < kFarWord && e != kEdgeStop && e != kEdgeStop2 && e != kEdgeLost) {
         t = e < 0 ? e - s.offset[kCurveClass] : e + s.offset[kCircleClass];
         (t < 0 ? curveEdges : circleEdges).push_back(std::abs(t));
-      } else if (std::abs(e) >= kFarWord && Merge_State.reverseMarkers != 0)
+      } else if (edge >= kFarWord && Merge_State.reverseMarkers != 0)
         t = -e;
       Append_Chain_Word(t, node);
     }
@@ -796,10 +818,11 @@ int dimensionStyle(const Source& s, int style) {
 
 // A dimension's link or reference word: a line below T (band and line), a
 // code from T; a packed chain's bands become today's.
-int lineRef(const Source& s, int w) {
+int lineRef(Source& s, int w) {
   const Dimension_Bands b = dimensionBands(s);
   if (w < 1) return w;
-  if (w >= b.pointCodes) return w - b.pointCodes + kPointCodeLimit;
+  if (w >= b.pointCodes)
+    return fitted(s, static_cast<long long>(w) - b.pointCodes + kPointCodeLimit);
   if (w >= b.lineLimit) return w - b.lineLimit + kLineRefLimit;
   return (w / b.lineBand) * kLineBand + (w % b.lineBand) + s.offset[kLineClass];
 }
@@ -828,24 +851,23 @@ void readDimensions(Source& s) {
     r.w[dimension::kWord5] = secondOfPair(s, w4);
     r.w[dimension::kFirstPoint] = pointRef(s, w0);
     const bool secondIsPoint = w1 >= 1 && w1 < bands.pointCodes;
-    r.w[dimension::kSecondPoint] = secondIsPoint ? pointRef(s, w1)
-                                   : w1 >= bands.pointCodes
-                                       ? w1 - bands.pointCodes + kPointCodeLimit
-                                       : w1;
+    r.w[dimension::kSecondPoint] = secondIsPoint            ? pointRef(s, w1)
+                                   : w1 >= bands.pointCodes ? lineRef(s, w1)
+                                                            : w1;
     r.w[dimension::kFurtherCount] = w2;
     r.w[dimension::kTextLengths] = w4;
     r.w[dimension::kLayer] = mapLayerWord(s, s.version >= kLayersFrom ? word(s) : 0);
     r.w[dimension::kKind] = word(s);
     const int kind = r.w[dimension::kKind] & 0xffff, digit = kindDigit(kind);
     if (kind == 8)
-      w3 = w3 == 0 ? 0 : w3 + s.offset[kCircleClass];
+      w3 = w3 == 0 ? 0 : fitted(s, static_cast<long long>(w3) + s.offset[kCircleClass]);
     else if (digit == 9)
-      w3 = w3 == 0 ? 0 : w3 + s.offset[kPlaneClass];
+      w3 = w3 == 0 ? 0 : fitted(s, static_cast<long long>(w3) + s.offset[kPlaneClass]);
     else
       w3 = lineRef(s, w3);
     if (kind != 8 && digit != 9) w3 = recodedAngleCode(w3);
     r.w[dimension::kReference] = w3;
-    const int lengths = std::abs(r.w[dimension::kTextLengths]);
+    const int lengths = magnitude(s, r.w[dimension::kTextLengths]);
     storeText(text(s, lengths / 10000000), r.w[dimension::kText1]);
     storeText(text(s, (lengths / 100000) % 100), r.w[dimension::kText2]);
     if (s.version >= 603) readAngles(s, r.w, dimension::kAngles);
@@ -854,9 +876,10 @@ void readDimensions(Source& s) {
       // Full chains before 418 counted kind 5 like the others.
       constexpr int kKindFivePairsFrom = 418;
       const bool pairs = digit == 5 && !(s.full && s.version < kKindFivePairsFrom);
-      const int count = w2 >= 0 || digit == 6 || digit == 7 ? std::abs(w2)
-                        : pairs                             ? -2 * w2
-                                                            : -1 - 2 * w2;
+      const long long wide = w2;
+      const int count = fitted(s, w2 >= 0 || digit == 6 || digit == 7 ? std::llabs(wide)
+                                  : pairs                             ? -2 * wide
+                                                                      : -1 - 2 * wide);
       for (int i = 0; i < count && !s.failed; ++i) points.push_back(pointRef(s, chainWord(s)));
       endChain(s);
     }
@@ -873,7 +896,7 @@ void readDimensions(Source& s) {
     }
     int w13 = word(s);
     if (w13 < 0)
-      w13 = -(-w13 + s.offset[kSymbolClass]);
+      w13 = fitted(s, static_cast<long long>(w13) - s.offset[kSymbolClass]);
     else
       w13 = recodedAngleCode(lineRef(s, w13));
     r.w[dimension::kReference2] = w13;

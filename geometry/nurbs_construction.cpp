@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "base/palette_colours.h"
+#include "graphics/palette_colours.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/style_words.h"

@@ -1,9 +1,12 @@
 #include "geometry/tx3_reader.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,7 +38,19 @@ struct Reading {
   std::vector<int> points;  // index i (from 1) at entry i - 1
   bool error = false;
   const char* section = "";
+  std::uintmax_t fileBytes = 0;
 };
+
+// A number of a record line as an int: a value beyond the range is taken
+// as the nearest one the range holds, and never as the one int without a
+// magnitude (-2147483648), so that every index has an absolute value.
+int fitted(long value) {
+  return static_cast<int>(std::clamp(value, -long{INT_MAX}, long{INT_MAX}));
+}
+
+// The fewest bytes of a POINTS record: five numbers with a blank or the
+// line end after each.
+constexpr std::uintmax_t kShortestPointRecord = 10;
 
 // Reads the next line (at most kLineRoom characters of it); false at the end.
 bool nextLine(Reading& r) {
@@ -86,7 +101,7 @@ int ints(const std::string& line, int* v, int count) {
     char* end = nullptr;
     const long value = std::strtol(p, &end, 10);
     if (end == p) break;
-    v[n++] = static_cast<int>(value);
+    v[n++] = fitted(value);
     p = end;
   }
   return n;
@@ -111,7 +126,7 @@ bool intsThenReals(const std::string& line, int* v, int count, double* r, int re
   const char* p = line.c_str();
   for (int n = 0; n < count; ++n) {
     char* end = nullptr;
-    v[n] = static_cast<int>(std::strtol(p, &end, 10));
+    v[n] = fitted(std::strtol(p, &end, 10));
     if (end == p) return false;
     p = end;
   }
@@ -145,7 +160,10 @@ int skipSection(Reading& r) {
 
 int readPoints(Reading& r, int count) {
   r.points.clear();
-  if (count > 0) r.points.reserve(static_cast<std::size_t>(count));
+  // The header's count is a hint: never more room than the file has records.
+  if (count > 0)
+    r.points.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(
+        static_cast<std::uintmax_t>(count), r.fileBytes / kShortestPointRecord)));
   while (nextLine(r)) {
     if (isHeader(r.line)) return 1;
     double v[5];
@@ -591,6 +609,9 @@ bool header(Reading& r, const Section& s, int& count) {
 int Read_TX3_File(const char* path) {
   Reading r;
   r.in.open(path);
+  std::error_code size;
+  r.fileBytes = std::filesystem::file_size(path, size);
+  if (size) r.fileBytes = 0;
   if (!r.in) {
     char text[320];
     std::snprintf(text, sizeof text, "Could not open file: %s", path);

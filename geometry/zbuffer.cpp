@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "base/palette_colours.h"
+#include "graphics/palette_colours.h"
 #include "base/tracing.h"
 #include "graphics/device_primitives.h"
 #include "graphics/screen_fonts.h"

@@ -40,7 +40,8 @@ int currentLowHalf() {
 }
 
 void setCodeField(int& low, int code) {
-  if (code < 0 || code > style::kMaxCode) code = 0;
+  if (code < 0) code = 0;
+  code %= style::kWordCodes;
   low = (low & ~(style::kCodeMask << style::kCodeShift)) | (code << style::kCodeShift);
 }
 

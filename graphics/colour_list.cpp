@@ -4,7 +4,7 @@
 #include <new>
 
 #include "base/memory.h"
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_startup.h"
 #include "graphics/device_primitives.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "base/bridge.h"
 #include "base/engine_reset.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "base/units.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/directories.h"
 #include "base/engine_reset.h"
 #include "base/engine_trace.h"

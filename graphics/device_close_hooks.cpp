@@ -1,7 +1,8 @@
 #include "graphics/device_close_hooks.h"
 
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "base/system_services.h"
+#include "bridge/timers.h"
 #include "exchange/dwg_release.h"
 #include "gui/dialog_buffers.h"
 #include "output/print_buffers.h"

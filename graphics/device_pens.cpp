@@ -2,7 +2,7 @@
 // the pen, background colour and raster operation of the output context.
 #include <cmath>
 
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "base/tracing.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"

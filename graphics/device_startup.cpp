@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/memory.h"
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/tracing.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_close_hooks.h"

@@ -2,7 +2,7 @@
 // a held button pans the view, paints expose the drawing and the timers run
 // their jobs.
 #include "attributes/session_flags.h"
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "base/tracing.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"

@@ -4,7 +4,7 @@
 
 #include "attributes/viewport_layouts.h"
 #include "base/engine_reset.h"
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "base/tracing.h"
 #include "console/drawing_settings.h"
 #include "console/output_areas.h"

@@ -3,6 +3,8 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,6 +12,8 @@
 
 #include <jpeglib.h>
 
+#include "base/settings.h"
+#include "base/text_window.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_records.h"
 #include "platform/files.h"
@@ -28,6 +32,46 @@ bool isJpegFile(const Bytes& b) {
   return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
 }
 
+// The largest picture read, in pixels: a header may claim a size the file
+// cannot hold, and the pixels are allocated before the rows are decoded.
+// [Miscellaneous] MaxPicturePixels of the main INI file raises (or lowers) it.
+constexpr int kDefaultMostPixels = 8192 * 8192;
+
+int mostPixels() {
+  const char* ini = mainIniFile();
+  if (ini == nullptr || *ini == '\0') return kDefaultMostPixels;
+  const int most = iniReadInt("Miscellaneous", "MaxPicturePixels", kDefaultMostPixels, ini);
+  return most > 0 ? most : kDefaultMostPixels;
+}
+
+// True when a picture of that size may be read; else the text window says
+// why the picture is refused.
+bool sizeAllowed(const std::string& name, long long width, long long height) {
+  const long long pixels = std::llabs(width) * std::llabs(height), most = mostPixels();
+  if (pixels <= most) return true;
+  char line[640];
+  std::snprintf(line, sizeof line,
+                "Picture not read: %s is %lld x %lld pixels, more than %lld "
+                "([Miscellaneous] MaxPicturePixels)",
+                name.c_str(), std::llabs(width), std::llabs(height), most);
+  Write_Text_Window_Line(line, static_cast<int>(std::strlen(line)));
+  return false;
+}
+
+std::int32_t little32(const Bytes& b, std::size_t at) {
+  return static_cast<std::int32_t>(std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) |
+                                   (std::uint32_t{b[at + 2]} << 16) |
+                                   (std::uint32_t{b[at + 3]} << 24));
+}
+
+// A bitmap file whose header's size is within the limit (the rows are
+// checked against the file by the bitmap reader).
+bool bitmapSizeAllowed(const std::string& name, const Bytes& b) {
+  constexpr std::size_t kWidthAt = 18, kHeightAt = 22;
+  if (b.size() < kHeightAt + 4) return true;  // the reader refuses it
+  return sizeAllowed(name, little32(b, kWidthAt), little32(b, kHeightAt));
+}
+
 // libjpeg reports a fault through its error manager: the decoder jumps back
 // instead of ending the process, and its message is not printed.
 struct JpegErrors {
@@ -41,7 +85,8 @@ void jpegQuiet(j_common_ptr, int) {}
 
 // The JPEG's size, and with `pixels` its pixels; false for a broken file.
 // Only plain data lives between the set-up and the jump back.
-bool readJpeg(const Bytes& bytes, int& width, int& height, pl::Surface* pixels) {
+bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& height,
+              pl::Surface* pixels) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -58,6 +103,10 @@ bool readJpeg(const Bytes& bytes, int& width, int& height, pl::Surface* pixels) 
   jpeg_read_header(&info, TRUE);
   width = static_cast<int>(info.image_width);
   height = static_cast<int>(info.image_height);
+  if (!sizeAllowed(name, width, height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   if (pixels != nullptr) {
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
@@ -94,8 +143,9 @@ pl::SurfacePtr readPicture(const std::string& name) {
   if (!readFile(name, bytes)) return nullptr;
   auto surface = std::make_shared<pl::Surface>();
   int width = 0, height = 0;
-  const bool read = isBitmapFile(bytes) ? pl::readBmpFileBytes(bytes, *surface)
-                    : isJpegFile(bytes) ? readJpeg(bytes, width, height, surface.get())
+  const bool read = isBitmapFile(bytes)
+                        ? bitmapSizeAllowed(name, bytes) && pl::readBmpFileBytes(bytes, *surface)
+                    : isJpegFile(bytes) ? readJpeg(name, bytes, width, height, surface.get())
                                         : false;
   if (!read || surface->width() <= 0 || surface->height() <= 0) return nullptr;
   return surface;
@@ -108,10 +158,12 @@ bool pictureFileSize(const std::string& name, int& width, int& height) {
   if (!readFile(name, bytes)) return false;
   int w = 0, h = 0;
   if (isJpegFile(bytes)) {
-    if (!readJpeg(bytes, w, h, nullptr)) return false;
+    if (!readJpeg(name, bytes, w, h, nullptr)) return false;
   } else {
     pl::Surface picture;
-    if (!isBitmapFile(bytes) || !pl::readBmpFileBytes(bytes, picture)) return false;
+    if (!isBitmapFile(bytes) || !bitmapSizeAllowed(name, bytes) ||
+        !pl::readBmpFileBytes(bytes, picture))
+      return false;
     w = picture.width();
     h = picture.height();
   }

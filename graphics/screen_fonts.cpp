@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/memory.h"
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "graphics/device_internal.h"
 #include "graphics/viewports.h"
 #include "platform/fonts/font.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/word_records.h"
 #include "exchange/import_state.h"
 

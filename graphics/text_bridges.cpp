@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/dialog_bridge.h"
 #include "base/engine_reset.h"
+#include "bridge/dialog_bridge.h"
 #include "base/fixed_text.h"
 #include "console/dialog_forms.h"
 #include "console/messages.h"

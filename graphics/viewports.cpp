@@ -1,7 +1,7 @@
 // The viewport table, viewport selection, layouts and the pointer's viewport.
 #include "graphics/viewports.h"
 
-#include "base/panels.h"
+#include "bridge/panels.h"
 #include "base/tracing.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/palette_colours.h"
+#include "graphics/palette_colours.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_primitives.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/settings.h"
 #include "console/macro_state.h"
 #include "database/journal.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "base/palette_colours.h"
+#include "graphics/palette_colours.h"
 #include "gui/toolkit_handles.h"
 #include "platform/gdi/draw.h"
 #include "platform/gdi/objects.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/directories.h"
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "gui/dlg_table.h"
 #include "gui/event_reader.h"
 #include "gui/toolbox_buttons.h"

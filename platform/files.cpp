@@ -365,6 +365,22 @@ std::optional<DiskSpace> diskSpace(std::string_view name) {
   return space;
 }
 
+namespace {
+bool lockWholeFile(int fd, bool exclusive, bool wait) {
+  struct flock fl {};
+  fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = 0;
+  int rc;
+  do rc = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl);
+  while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+}  // namespace
+
+bool lockOpenFile(int fd, bool exclusive) { return lockWholeFile(fd, exclusive, false); }
+
 FileLock::~FileLock() { unlock(); }
 
 FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
@@ -384,12 +400,7 @@ bool FileLock::lock(std::string_view name, bool exclusive, bool wait) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0 && !exclusive) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct flock fl {};
-  fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = 0;
-  fl.l_len = 0;
-  if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) != 0) {
+  if (!lockWholeFile(fd, exclusive, wait)) {
     ::close(fd);
     return false;
   }

@@ -122,6 +122,11 @@ std::optional<DiskSpace> diskSpace(std::string_view name);
 // An advisory lock on a whole file, held while the object lives (released on
 // destruction or unlock). Locks of two objects conflict even inside one
 // process (open-file-description locks).
+// Takes an open-file-description lock on the whole of a file the caller has
+// open (exclusive needs the file open for writing), without waiting; false
+// when another holder has a conflicting lock.
+bool lockOpenFile(int fd, bool exclusive);
+
 class FileLock {
  public:
   FileLock() = default;

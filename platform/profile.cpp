@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,8 +20,30 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+// An empty name (a line "=v") has no characters to compare and may have no
+// storage at all.
 bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+  return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
+}
+
+std::string lowerName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// An optional sign and the leading decimal digits (text that is no number
+// reads as 0).
+int intOf(const std::string& value) {
+  const char* p = value.c_str();
+  bool negative = false;
+  if (*p == '-' || *p == '+') negative = *p++ == '-';
+  long long number = 0;
+  while (*p >= '0' && *p <= '9') {
+    number = number * 10 + (*p++ - '0');
+    if (number > 0xFFFFFFFFLL) break;
+  }
+  return static_cast<int>(negative ? -number : number);
 }
 
 bool isComment(std::string_view line) {
@@ -139,16 +162,7 @@ std::string profileGetString(std::string_view file, std::string_view section, st
 int profileGetInt(std::string_view file, std::string_view section, std::string_view key,
                   int defaultValue) {
   auto value = lookup(file, section, key);
-  if (!value) return defaultValue;
-  const char* p = value->c_str();
-  bool negative = false;
-  if (*p == '-' || *p == '+') negative = *p++ == '-';
-  long long number = 0;
-  while (*p >= '0' && *p <= '9') {
-    number = number * 10 + (*p++ - '0');
-    if (number > 0xFFFFFFFFLL) break;
-  }
-  return static_cast<int>(negative ? -number : number);
+  return value ? intOf(*value) : defaultValue;
 }
 
 bool profileHasKey(std::string_view file, std::string_view section, std::string_view key) {
@@ -172,6 +186,41 @@ std::vector<std::string> profileKeys(std::string_view file, std::string_view sec
     }
   }
   return keys;
+}
+
+ProfileSnapshot::ProfileSnapshot(std::string_view file) {
+  std::map<std::string, std::string>* current = nullptr;
+  for (const auto& line : readLines(file).lines) {
+    if (auto name = sectionOf(line)) {
+      // A later section of a name already seen is never looked into.
+      const auto [at, fresh] = sections_.try_emplace(lowerName(*name));
+      current = fresh ? &at->second : nullptr;
+      continue;
+    }
+    if (current == nullptr) continue;
+    if (auto entry = entryOf(line))
+      current->try_emplace(lowerName(entry->first), unquote(entry->second));
+  }
+}
+
+std::optional<std::string> ProfileSnapshot::value(std::string_view section,
+                                                  std::string_view key) const {
+  const auto s = sections_.find(lowerName(section));
+  if (s == sections_.end()) return std::nullopt;
+  const auto k = s->second.find(lowerName(key));
+  if (k == s->second.end()) return std::nullopt;
+  return k->second;
+}
+
+int ProfileSnapshot::intValue(std::string_view section, std::string_view key,
+                              int defaultValue) const {
+  const auto v = value(section, key);
+  return v ? intOf(*v) : defaultValue;
+}
+
+std::size_t ProfileSnapshot::keyCount(std::string_view section) const {
+  const auto s = sections_.find(lowerName(section));
+  return s == sections_.end() ? 0 : s->second.size();
 }
 
 bool profileWrite(std::string_view file, std::optional<std::string_view> section,

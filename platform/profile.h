@@ -13,6 +13,7 @@
 //  - comment lines (";" or "#"), blank lines and every line not touched keep
 //    their place and their text when the file is rewritten.
 // File names may be in the drive form or Linux paths (see platform/files.h).
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,23 @@ bool profileHasKey(std::string_view file, std::string_view section, std::string_
 // Names of the sections and of the keys of one section, in file order.
 std::vector<std::string> profileSections(std::string_view file);
 std::vector<std::string> profileKeys(std::string_view file, std::string_view section);
+
+// A profile read once, for a reader that takes many keys of one file: each
+// lookup gives what profileGetString and profileGetInt would give for the
+// file as it was read, without reading it again.
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(std::string_view file);
+  std::optional<std::string> value(std::string_view section, std::string_view key) const;
+  int intValue(std::string_view section, std::string_view key, int defaultValue) const;
+  // The number of keys of the section (0 when there is none).
+  std::size_t keyCount(std::string_view section) const;
+
+ private:
+  // By section and key name in lower case; the first section of a name and
+  // its first key of a name, as the lookups of a file find them.
+  std::map<std::string, std::map<std::string, std::string>> sections_;
+};
 
 // Writes, deletes or flushes as described above; a missing optional is the
 // null argument of the profile API. False when the file cannot be written.

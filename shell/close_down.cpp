@@ -2,7 +2,7 @@
 
 #include "attributes/dde_server.h"
 #include "base/engine_reset.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "base/tracing.h"
 #include "graphics/startup_services.h"
 #include "gui/command_line.h"

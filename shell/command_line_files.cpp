@@ -9,7 +9,7 @@
 #include "base/directories.h"
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/tracing.h"
 #include "files/file_commands.h"
 #include "gui/command_path.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "attributes/start_switches.h"
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/directories.h"
 #include "base/engine_reset.h"
 #include "base/engine_trace.h"

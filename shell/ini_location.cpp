@@ -6,7 +6,7 @@
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "base/units.h"
 #include "console/messages.h"
 #include "console/pen_settings.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/directories.h"
 #include "base/fixed_text.h"
-#include "base/slot_file_services.h"
+#include "bridge/slot_file_services.h"
 #include "base/text_functions.h"
 #include "base/units.h"
 #include "console/pen_settings.h"

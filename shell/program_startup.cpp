@@ -6,8 +6,9 @@
 #include "attributes/dde_server.h"
 #include "base/directories.h"
 #include "base/engine_reset.h"
-#include "base/message_box.h"
-#include "base/startup_services.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
+#include "bridge/startup_services.h"
 #include "base/tracing.h"
 #include "graphics/device_primitives.h"
 #include "graphics/startup_hooks.h"
@@ -67,6 +68,9 @@ int yorvaneMain(int count, const char* const* words) {
   Copy_Argument_List(n, words, arguments);
   n = static_cast<int>(arguments.size());
 
+  // The bottom layer's boxes, trace window and slots reach the real services
+  // from here on.
+  yv::installBridgeHooks();
   Find_Ini_File();
   startup_hook(kProduct, kBuildTag, nullptr);
   trcInit("_YVDEB");

@@ -1,6 +1,6 @@
 #include "shell/start_file_units.h"
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/units.h"

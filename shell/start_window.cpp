@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/bridge.h"
 #include "base/engine_reset.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"

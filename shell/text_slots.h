@@ -4,8 +4,9 @@
 // 256 characters with their trimmed lengths.
 #include <string>
 
+#include "base/system_hooks.h"
+
 constexpr int kTextSlotCount = 81;
-constexpr int kTextSlotWidth = 256;
 
 // Stores the first length characters of the text (up to 256) in slot n
 // (1 to 81, else 1).

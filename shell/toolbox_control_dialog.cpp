@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "console/file_prompts.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"

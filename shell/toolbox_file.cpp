@@ -1,13 +1,14 @@
 // The toolbox file toolbox.620 (and the export files of the same layout):
 // an INI file with [ToolBox.main], one [tb<n>] section per floating toolbox
 // and [UnusedUserButtons] for the user buttons no toolbox shows.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/directories.h"
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/settings.h"
 #include "base/tracing.h"
 #include "console/messages.h"
@@ -39,15 +40,20 @@ constexpr int kNarrowShift = 100;
 constexpr int kMostToolboxes = 4096;
 constexpr int kMostButtons = 120 * 120;
 
-std::string readText(const std::string& file, const char* section, const std::string& key,
+// The toolbox file is read once; every key is then looked up in memory.
+std::string readText(const yv::Ini_Snapshot& file, const char* section, const std::string& key,
                      const std::string& defaultValue) {
-  char buffer[kTextLimit + 1] = {};
-  iniReadString(section, key.c_str(), defaultValue.c_str(), buffer, sizeof buffer, file.c_str());
-  return buffer;
+  return file.text(section, key, defaultValue).substr(0, kTextLimit);
 }
 
-int readInt(const std::string& file, const char* section, const char* key, int defaultValue) {
-  return iniReadInt(section, key, defaultValue, file.c_str());
+int readInt(const yv::Ini_Snapshot& file, const char* section, const char* key, int defaultValue) {
+  return file.number(section, key, defaultValue);
+}
+
+// A count of keys to read: never more than the section holds keys, so that a
+// damaged count costs no more than the file's own lines.
+int keysToRead(const yv::Ini_Snapshot& file, const char* section, int count) {
+  return std::min(count, file.keys(section));
 }
 
 void write(const std::string& file, const std::string& section, const std::string& key,
@@ -132,19 +138,19 @@ int readUserButton(int kind, const std::vector<std::string>& f, std::size_t firs
 void refuse(const std::string& path, const char* why) { yv::refuseToolboxFile(path, why); }
 
 // Checks the counts before anything is built, so a damaged file adds nothing.
-bool countsSound(const std::string& path, int n) {
+bool countsSound(const yv::Ini_Snapshot& file, const std::string& path, int n) {
   if (n < 0 || n > kMostToolboxes) {
     refuse(path, "impossible number of toolboxes");
     return false;
   }
   for (int i = 1; i <= n; ++i) {
-    const int b = readInt(path, format("tb%d", i).c_str(), "buttons", 0);
+    const int b = readInt(file, format("tb%d", i).c_str(), "buttons", 0);
     if (b > kMostButtons) {
       refuse(path, "impossible number of buttons");
       return false;
     }
   }
-  const int u = readInt(path, kUnused, "buttons", 0);
+  const int u = readInt(file, kUnused, "buttons", 0);
   if (u > kUserButtonLimit) {
     refuse(path, "impossible number of user buttons");
     return false;
@@ -152,25 +158,25 @@ bool countsSound(const std::string& path, int n) {
   return true;
 }
 
-void readSection(const std::string& path, int i, int n) {
+void readSection(const yv::Ini_Snapshot& file, int i, int n) {
   const std::string section = format("tb%d", i);
   const std::string fallback = format("Toolbox %d", n);
-  std::string title = readText(path, section.c_str(), "title", fallback);
+  std::string title = readText(file, section.c_str(), "title", fallback);
   if (title.empty()) title = fallback;
   if (!settleTitle(title)) return;
-  std::string position = readText(path, section.c_str(), "position", format("%d,1", i));
+  std::string position = readText(file, section.c_str(), "position", format("%d,1", i));
   if (position.empty()) position = format("%d,1", i);
   int x = i, y = 1;
   std::sscanf(position.c_str(), "%d,%d", &x, &y);
   fitPosition(x, y);
-  const int active = readInt(path, section.c_str(), "active", 0);
-  const int count = readInt(path, section.c_str(), "buttons", 0);
+  const int active = readInt(file, section.c_str(), "active", 0);
+  const int count = keysToRead(file, section.c_str(), readInt(file, section.c_str(), "buttons", 0));
   if (count <= 0) return;
   const int t = tbNewToolbox(title.c_str(), x, y, active != 0 ? 1 : 0);
   std::vector<Toolbox_Button_Spec> list;
   for (int k = 1; k <= count; ++k) {
     const std::string bad = format("%d,1,BAD", k);
-    std::string value = readText(path, section.c_str(), format("b%d", k), bad);
+    std::string value = readText(file, section.c_str(), format("b%d", k), bad);
     std::vector<std::string> f = fields(value);
     if (f.size() < 3) f = fields(bad);
     Toolbox_Button_Spec b;
@@ -194,11 +200,11 @@ void readSection(const std::string& path, int i, int n) {
   tbAddButtons(t, list.data(), static_cast<int>(list.size()), 0, 0);
 }
 
-void readUnused(const std::string& path) {
-  const int u = readInt(path, kUnused, "buttons", 0);
+void readUnused(const yv::Ini_Snapshot& file) {
+  const int u = keysToRead(file, kUnused, readInt(file, kUnused, "buttons", 0));
   for (int k = 1; k <= u; ++k) {
     const std::vector<std::string> f =
-        fields(readText(path, kUnused, format("b%d", k), format("%d,1,BAD", k)));
+        fields(readText(file, kUnused, format("b%d", k), format("%d,1,BAD", k)));
     if (f.empty()) continue;
     const int kind = tbUserKindOf(f[0]);
     if (kind != 0) readUserButton(kind, f, 1);
@@ -321,12 +327,13 @@ void tbReadFile(int importFlag, const char* name) {
     if (importFlag == 0) tbReadOldFile(kOldFileName);
     return;
   }
-  const int n = readInt(path, kReadMain, "toolboxes", 0);
-  if (!countsSound(path, n)) return;
-  readInt(path, kReadMain, "version", 0);
-  if (importFlag == 0) m.listactive = readInt(path, kReadMain, "listactive", 1) != 0 ? 1 : 0;
+  const yv::Ini_Snapshot file(path);
+  const int n = readInt(file, kReadMain, "toolboxes", 0);
+  if (!countsSound(file, path, n)) return;
+  readInt(file, kReadMain, "version", 0);
+  if (importFlag == 0) m.listactive = readInt(file, kReadMain, "listactive", 1) != 0 ? 1 : 0;
   m.shown = m.listactive;
-  for (int i = 1; i <= n; ++i) readSection(path, i, n);
-  readUnused(path);
+  for (int i = 1; i <= n; ++i) readSection(file, i, n);
+  readUnused(file);
   if (m.listactive == 1) tbShowActive(1, 0);
 }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "base/memory.h"
-#include "base/message_box.h"
-#include "base/startup_services.h"
+#include "bridge/message_box.h"
+#include "bridge/startup_services.h"
 #include "shell/program_frame.h"
 
 void tbFree(void* block, long size) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "console/file_prompts.h"
 #include "console/messages.h"
 #include "gui/dialog_script.h"

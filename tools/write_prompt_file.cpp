@@ -7,6 +7,7 @@
 // lines are ignored. The prompt file has one 72-byte record per number up to
 // the highest one, record n holding message n in its stored form; numbers
 // without a message are records of fill bytes.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -30,12 +31,16 @@ bool parseLine(const std::string& line, int lineNumber, std::map<int, std::strin
     std::cerr << "line " << lineNumber << ": bad message number '" << number << "'\n";
     return false;
   }
-  const int n = std::stoi(number);
+  // More digits than the highest number has (leading zeros aside) are out of
+  // range before they are converted: no number of the source overflows.
+  const std::size_t first = std::min(number.find_first_not_of('0'), number.size());
+  const bool tooLong = number.size() - first > std::to_string(kHighest).size();
+  const int n = tooLong ? 0 : std::stoi(number);
   std::string text = line.substr(bar + 1);
   if (!text.empty() && text.back() == '\r') text.pop_back();
   if (n < 1 || n > kHighest) {
-    std::cerr << "line " << lineNumber << ": message number " << n << " outside 1 to " << kHighest
-              << "\n";
+    std::cerr << "line " << lineNumber << ": message number " << number << " outside 1 to "
+              << kHighest << "\n";
     return false;
   }
   if (text.size() > static_cast<std::size_t>(yv::kMessageRecordLength)) {

@@ -9,7 +9,7 @@
 
 #include "base/engine_trace.h"
 #include "base/host_path.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "base/tests/base_fixture.h"
 #include "base/units.h"
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/message_box.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
 #include "base/tests/base_fixture.h"
 #include "base/text_functions.h"
 
@@ -42,6 +43,7 @@ TEST(MemoryDeathTest, FatalBoxEndsWithAnErrorCodeWhicheverButton) {
 }
 
 TEST(MemoryDeathTest, ErrorBoxRetryGoesOnCancelEnds) {
+  yv::installBridgeHooks();  // the box is the system's, as in the program
   yv::test::queueBoxAnswer(yv::answer::Retry);
   scErrorBox();
   ASSERT_FALSE(yv::test::shownBoxes().empty());

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/base_fixture.h"
-#include "shell/text_slots.h"
+#include "base/system_hooks.h"
+#include "bridge/bridge_hooks.h"
 
 namespace {
 
@@ -88,15 +89,16 @@ TEST_F(Settings, FindValueInANumberedList) {
 }
 
 TEST_F(Settings, MainIniReadsThroughTheSlotNames) {
+  yv::installBridgeHooks();  // the slots are the shell's, as in the program
   setMainIniFile(file.c_str());
   const std::string section = "Miscellaneous", key = "ctrace";
-  Set_Text_Slot(5, section, static_cast<int>(section.size()));
-  Set_Text_Slot(6, key, static_cast<int>(key.size()));
+  yv::above::setTextSlot(5, section, static_cast<int>(section.size()));
+  yv::above::setTextSlot(6, key, static_cast<int>(key.size()));
   int value = 0;
   profGetMainInt(8, value);
   EXPECT_EQ(value, 3);
   const std::string longKey(300, 'k');
-  Set_Text_Slot(6, longKey, static_cast<int>(longKey.size()));
+  yv::above::setTextSlot(6, longKey, static_cast<int>(longKey.size()));
   profGetMainInt(8, value);
   EXPECT_EQ(value, 8);
   int ftrace = -1, ptrace = -1;

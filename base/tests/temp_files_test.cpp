@@ -11,7 +11,8 @@
 #include "base/system_services.h"
 #include "base/tests/scratch_dir.h"
 #include "base/unit_table.h"
-#include "shell/text_slots.h"
+#include "base/system_hooks.h"
+#include "bridge/bridge_hooks.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ TEST_F(TempFiles, OpenScratchFileGivesAnUpdateStream) {
 }
 
 TEST_F(TempFiles, TempFileNameGoesToSlotOne) {
+  yv::installBridgeHooks();  // the slots are the shell's, as in the program
   makeTempPTA();
   const std::string made = yv::lastTempName();
   ASSERT_FALSE(made.empty());
@@ -101,7 +103,7 @@ TEST_F(TempFiles, TempFileNameGoesToSlotOne) {
   EXPECT_EQ(std::filesystem::path(made).filename().string().substr(0, 3), "PTA");
   std::string slot(256, ' ');
   int length = 0;
-  Get_Text_Slot(1, slot, length);
+  yv::above::getTextSlot(1, slot, length);
   EXPECT_EQ(slot.substr(0, static_cast<std::size_t>(length)), made);
 
   cleanOldPTA();

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/message_box.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
 #include "base/pending.h"
 #include "base/host_path.h"
 #include "base/tests/base_fixture.h"
@@ -13,6 +14,11 @@ namespace {
 
 class Tracing : public basetest::TempFolder {
  protected:
+  // Boxes and the debug window are the system's, as in the program.
+  void SetUp() override {
+    TempFolder::SetUp();
+    yv::installBridgeHooks();
+  }
   void TearDown() override {
     trcClose();
     ctraceClose();

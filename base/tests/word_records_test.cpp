@@ -1,10 +1,15 @@
 #include "base/word_records.h"
 
 #include <cstdint>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 
-#include "base/message_box.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
 #include "base/tests/scratch_dir.h"
+#include "base/units.h"
+#include "base/write_faults.h"
 
 namespace {
 
@@ -184,6 +189,7 @@ TEST_F(WordRecords, OtherModesOpenNothing) {
 }
 
 TEST_F(WordRecords, PartWordFieldShowsTheErrorBoxAndGoesOnAfterRetry) {
+  yv::installBridgeHooks();  // the box is the system's, as in the program
   int status = 9;
   const std::string file = path("P.SQ");
   const int h = openFile(file, kWordRecordWrite, status);
@@ -205,6 +211,54 @@ TEST(ByteOrder, SwapBytes) {
   unsigned char five[5] = {1, 2, 3, 4, 5};
   EXPECT_EQ(swapBytes2(five, 5), 2);
   EXPECT_EQ(Bytes(five, five + 5), (Bytes{2, 1, 4, 3, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+class WordRecordSaves : public yvtest::ScratchDir {
+ protected:
+  // Writes three records of two words into the file: the status of the
+  // first write that failed (0 when none did).
+  static int writeThree(const std::string& file) {
+    int handle = 0, status = 0;
+    sqOpen(file, static_cast<int>(file.size()), kWordRecordWrite, handle, status);
+    if (status != 0) return status;
+    int first = 0;
+    for (int r = 0; r < 3; ++r) {
+      const std::int32_t w[2] = {r, -r};
+      sqWriteRecord(handle, status, 1, w, 8);
+      if (first == 0) first = status;
+    }
+    sqClose(handle, 0);
+    return first;
+  }
+};
+
+TEST_F(WordRecordSaves, AWriteThatFailsAnywhereLeavesTheOldFile) {
+  const std::string file = path("OLD.SYM");
+  writeText(file, "YVSQ old content");
+  yv::armWriteFault(0, 0);
+  ASSERT_EQ(writeThree(path("COUNT.SYM")), 0);
+  const int points = yv::writePointsPassed();
+  ASSERT_GE(points, 5);  // the magic, three records, the close
+  for (int k = 1; k <= points; ++k) {
+    Unit_Io_Status = 0;
+    yv::armWriteFault(k, ENOSPC);
+    writeThree(file);
+    yv::armWriteFault(0, 0);
+    EXPECT_EQ(read("OLD.SYM"), "YVSQ old content") << "point " << k;
+    if (k > 1) {  // past the magic, which only fails the open
+      EXPECT_EQ(Unit_Io_Status, ENOSPC) << "point " << k;
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir())) {
+      EXPECT_EQ(e.path().filename().string().rfind(".OLD.SYM.", 0), std::string::npos);
+    }
+  }
+  // Complete, it replaces the old file.
+  ASSERT_EQ(writeThree(file), 0);
+  EXPECT_EQ(bytesOf(file).size(), 4u + 3 * 8);
 }
 
 }  // namespace

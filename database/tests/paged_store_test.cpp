@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -58,6 +58,18 @@ class StoreFolder : public ::testing::Test {
                                      (std::uint32_t{b[at + 2]} << 8) | b[at + 3]);
   }
 
+  // Puts value as word w (1..128) of record r of the file (big-endian), as
+  // a damaged file would hold it.
+  static void putFileWord(const std::string& file, int r, int w, std::int32_t value) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(f.is_open()) << file;
+    const auto v = static_cast<std::uint32_t>(value);
+    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+    f.seekp(static_cast<std::streamoff>(r - 1) * 512 + (w - 1) * 4);
+    f.write(b, 4);
+  }
+
   // A new, empty store.
   void makeStore(const std::string& file) {
     Init_New_Store(0);

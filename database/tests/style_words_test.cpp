@@ -23,12 +23,12 @@ TEST_P(MakeStyle, PenInBits0To9AndStyleInBits11To14) {
   EXPECT_EQ(Line_Style_Of(word), c.codeAfter);
   EXPECT_EQ(word & (1 << 10), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Table, MakeStyle,
-                         ::testing::Values(MakeCase{5, 3, 6149, 3},
-                                           MakeCase{5, 19, 19 * 2048 + 5, 19},
-                                           MakeCase{5, 40, 5, 0}, MakeCase{0, 0, 0, 0},
-                                           MakeCase{63, 15, 15 * 2048 + 63, 15},
-                                           MakeCase{1023, 8, 8 * 2048 + 1023, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MakeStyle,
+    ::testing::Values(MakeCase{5, 3, 6149, 3}, MakeCase{5, 19, 3 * 2048 + 5, 3},
+                      MakeCase{5, 16, 5, 0}, MakeCase{5, 31, 15 * 2048 + 5, 15},
+                      MakeCase{5, 40, 8 * 2048 + 5, 8}, MakeCase{5, -3, 5, 0}, MakeCase{0, 0, 0, 0},
+                      MakeCase{63, 15, 15 * 2048 + 63, 15}, MakeCase{1023, 8, 8 * 2048 + 1023, 8}));
 
 TEST(StyleWords, SetStyleBitsKeepsTheHighBits) {
   int word = 6149;
@@ -38,6 +38,17 @@ TEST(StyleWords, SetStyleBitsKeepsTheHighBits) {
   Set_Style_Bits(word, 9);
   EXPECT_EQ(word, static_cast<int>(0xABCD0000u) | 6144 | 9);
   EXPECT_EQ(Line_Style_Of(word), 3);
+}
+
+// The code is read from bits 11-14 only: bit 15 and the high half never
+// change it.
+TEST(StyleWords, LineStyleIsReadFromBits11To14) {
+  EXPECT_EQ(Line_Style_Of((1 << 15) | (3 << 11) | 7), 3);
+  EXPECT_EQ(Line_Style_Of(static_cast<int>(0xFFFF0000u) | (12 << 11)), 12);
+  int pen = 0, code = 0;
+  Split_Style_Word((1 << 15) | (5 << 11) | 9, pen, code);
+  EXPECT_EQ(pen, 9);
+  EXPECT_EQ(code, 5);
 }
 
 TEST(StyleWords, PenBeyondTenBitsIsRefused) {

@@ -9,7 +9,7 @@
 #include "base/units.h"
 #include "console/user_answers.h"
 #include "database/file_name_forms.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "database/unit_files.h"
 
 namespace {

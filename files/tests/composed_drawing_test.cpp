@@ -338,6 +338,44 @@ TEST_F(ComposedDrawing, ABadChainIsRefusedAndChangesNothing) {
   EXPECT_EQ(Sub_Drawing_Table.paperCode, "A4  ");
 }
 
+// A composed drawing over several records whose link word leads back into
+// its own chain, or past the end of the store, is refused like any chain
+// that cannot be read, and the table stays as it was.
+TEST_F(ComposedDrawing, AChainWhoseLinkLoopsOrLeavesTheStoreIsRefused) {
+  for (int k = 1; k <= 5; ++k) {
+    place(k, "/D/PART.DTA", "PART" + std::to_string(k), 1000, 1.0, k, k);
+    setOwnPens(k, true);
+  }
+  Sub_Drawing_Table.count = 5;
+  Sub_Drawing_Table.paperCode = "A3  ";
+  saveTable("LONG");
+  const int first = positionAtEntry(path("C.DTA"), "LONG", kDrawingsDirectory);
+  Close_Store(-1);
+  ASSERT_GT(first, 0);
+  struct Link {
+    const char* what;
+    int record, link;  // of the chain, from 0; the link word it gets
+  } const links[] = {{"to its own first record", 2, first},
+                     {"to itself", 1, first + 1},
+                     {"past the end of the store", 1, 1 << 24}};
+  for (const Link& l : links) {
+    SCOPED_TRACE(l.what);
+    const std::int32_t good = fileWord(bytesOf(path("C.DTA")), first + l.record, 128);
+    putFileWord(path("C.DTA"), first + l.record, 128, l.link);
+    resetTable();
+    Sub_Drawing_Table.paperCode = "KEEP";
+    clearTextWindowLines();
+    EXPECT_EQ(readDrawingEntry("LONG"), 1);
+    EXPECT_EQ(Sub_Drawing_Table.paperCode, "KEEP");
+    EXPECT_EQ(Sub_Drawing_Table.count, 0);
+    EXPECT_TRUE(shown(kUnreadableMessage));
+    putFileWord(path("C.DTA"), first + l.record, 128, good);
+  }
+  resetTable();
+  EXPECT_EQ(readDrawingEntry("LONG"), 0);
+  EXPECT_EQ(Sub_Drawing_Table.count, 5);
+}
+
 TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
   markComposition(true);
   Sub_Drawing_Table.paperCode = "A3  ";

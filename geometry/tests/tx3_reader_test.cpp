@@ -176,6 +176,14 @@ TEST_F(Tx3Reader, BadFilesAreReportedWhereTheyStop) {
        all({{"POINTS", square()}, {"CYLINS", {"1 2 3 1.0"}}}),
        {"Missing cylinder axis in CYLIN section: near line: 18"},
        4},
+      {"point index -2147483648 in a line",
+       all({{"POINTS", square()}, {"LINES ", {"-2147483648 1 0 0 0"}}}),
+       {"Bad point number -2147483647 in LINES  section: near line: 12"},
+       4},
+      {"point index 2147483648 in a circle",
+       all({{"POINTS", square()}, {"CIRCLE", {"1 2 2147483648 0 0 0 0"}}}),
+       {"Bad point number 2147483647 in CIRCLE section: near line: 13"},
+       4},
       {"surface of order 1",
        all({{"POINTS", square()}, {"BS SUR", {"2 2 1 2", "1", "2", "3", "4"}}}),
        {"Bad surface (2 x 2, orders 1, 2) in BS SUR section: near line: 19"},
@@ -195,6 +203,22 @@ TEST_F(Tx3Reader, BadFilesAreReportedWhereTheyStop) {
               (std::vector<std::string>{"Error encountered when reading TX3 file.",
                                         "Drawing may be incomplete."}));
   }
+}
+
+TEST_F(Tx3Reader, AHeaderCountIsOnlyAHintForTheRoomTaken) {
+  // A count of two thousand million points in a file of four: the points
+  // read are the four there are.
+  std::string text;
+  for (const char* name : kOrder) {
+    const bool points = std::string(name) == "POINTS";
+    text += std::string("**** ") + name + (points ? " 2147483647\n" : " 0\n");
+    if (points)
+      for (const auto& l : square()) text += l + "\n";
+  }
+  const std::string path = write(text);
+  EXPECT_EQ(Read_TX3_File(path.c_str()), 1);
+  EXPECT_TRUE(texts().empty()) << texts()[0];
+  EXPECT_EQ(highest(yv::kPointClass), 4);
 }
 
 TEST_F(Tx3Reader, TextAfterTheEndIsNeverRead) {

@@ -51,15 +51,17 @@ TEST(AttributeWords, CurrentStyleWordLayout) {
   EXPECT_EQ(static_cast<std::uint32_t>(style) >> 16, 4u);
 }
 
-TEST(AttributeWords, HeavyWeightsKeepTheirCodeAndWidePensAreRefused) {
-  // Codes 16 to 31 are kept (bits 11-15); the pen state is not reduced.
+TEST(AttributeWords, HeavyWeightsAreStoredModulo16AndWidePensAreRefused) {
+  // A word holds codes 0 to 15: code 20 is stored as 4, and the pen state
+  // that held it is reduced with it.
   setPens(1, 1, 20, 0);
   int style = 0, lineType = 0;
   Current_Style_Word(style, lineType);
   int pen = 0, code = 0;
   Split_Style_Word(style, pen, code);
-  EXPECT_EQ(code, 20);
-  EXPECT_EQ(Pen_State.lineStyleCode, 20);
+  EXPECT_EQ(code, 4);
+  EXPECT_EQ(style & (1 << 15), 0);
+  EXPECT_EQ(Pen_State.lineStyleCode, 4);
   EXPECT_EQ(pen, 1);
   // A pen that does not fit ten bits leaves the style field alone.
   setPens(1024 + 3, 1, 2, 0);

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "base/message_box.h"
+#include "bridge/bridge_hooks.h"
+#include "bridge/message_box.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_primitives.h"
@@ -48,8 +49,10 @@ class DeviceTest : public ::testing::Test {
     closeg();
     resetRecords();
   }
-  // Brings the device up again for a window and screen width.
+  // Brings the device up again for a window and screen width, with the
+  // system's boxes behind the bottom layer's error boxes, as in the program.
   void start(int width, int height, int screenWidth) {
+    yv::installBridgeHooks();
     if (Device_State.initialised != 0) closeg();
     resetRecords();
     yv::useMemoryDrawingWindow(width, height);

@@ -96,10 +96,11 @@ TEST_F(EntityQueries, AttributesOfSymbolAndLine) {
   EXPECT_EQ(lineType, 3);
   EXPECT_EQ(layer, 9);
   Current.attrLayerWord = 4;
+  // Bit 15 of a stored word is not part of the code.
   Set_Line_Attr(6, 20 << 11 | 2);
   Get_Entity_Attributes(-6, pen, code, lineType, layer);
   EXPECT_EQ(pen, 2);
-  EXPECT_EQ(code, 20);
+  EXPECT_EQ(code, 4);
   EXPECT_EQ(layer, 4);
   layer = 77;
   Get_Entity_Attributes(6, pen, code, lineType, layer);  // a point

@@ -13,6 +13,8 @@
 
 #include <jpeglib.h>
 
+#include "base/directories.h"
+#include "base/text_window.h"
 #include "device_fixture.h"
 #include "platform/gdi/dib.h"
 
@@ -152,6 +154,61 @@ TEST_F(PictureFiles, JpegPicturesAreMeasuredAndDrawnToo) {
   // as far as it goes (the decoder fills the rest) or refused, never a crash.
   EXPECT_TRUE(yv::pictureFileSize(folder + "/cut.jpg", width, height));
   yv::drawPictureFile(folder + "/cut.jpg", 20, 20, 64, 32);
+}
+
+// The bytes of a file, and the file written from bytes.
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool shownLine(const std::string& part) {
+  for (const std::string& line : yv::textWindowLines())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// A header that claims more pixels than the limit is refused with a line
+// naming the file before any pixel is allocated; the limit is a setting.
+TEST_F(PictureFiles, APictureLargerThanTheLimitIsRefusedBeforeItsPixelsAreTaken) {
+  writeJpeg(folder + "/photo.jpg", 32, 16);
+  std::string jpeg = bytesOf(folder + "/photo.jpg");
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  for (std::size_t at : {frame + 5, frame + 7}) {  // height, then width: 60000 each
+    jpeg[at] = static_cast<char>(60000 >> 8);
+    jpeg[at + 1] = static_cast<char>(60000 & 0xFF);
+  }
+  writeBytes(folder + "/huge.jpg", jpeg);
+  std::string bmp = bytesOf(file(24));
+  for (std::size_t at : {18u, 22u}) {  // width and height of the information header
+    bmp[at] = static_cast<char>(0x60);
+    bmp[at + 1] = static_cast<char>(0xEA);
+    bmp[at + 2] = bmp[at + 3] = 0;
+  }
+  writeBytes(folder + "/huge.bmp", bmp);
+  for (const char* name : {"/huge.jpg", "/huge.bmp"}) {
+    SCOPED_TRACE(name);
+    yv::clearTextWindowLines();
+    int width = -1, height = -1;
+    EXPECT_FALSE(yv::pictureFileSize(folder + name, width, height));
+    EXPECT_EQ(width, -1);
+    EXPECT_FALSE(yv::drawPictureFile(folder + name, 20, 20, 64, 32));
+    EXPECT_TRUE(shownLine("Picture not read: " + folder + name + " is 60000 x 60000 pixels"));
+  }
+  // [Miscellaneous] MaxPicturePixels lowers the limit (and raises it).
+  const std::string ini = folder + "/YORVANE.INI";
+  int width = 0, height = 0;
+  for (const auto& [most, read] : {std::pair{"511", false}, std::pair{"512", true}}) {
+    std::ofstream(ini) << "[Miscellaneous]\nMaxPicturePixels=" << most << "\n";
+    setMainIniFile(ini.c_str());
+    EXPECT_EQ(yv::pictureFileSize(folder + "/photo.jpg", width, height), read) << most;
+    EXPECT_EQ(yv::drawPictureFile(folder + "/photo.jpg", 20, 20, 64, 32), read) << most;
+  }
+  setMainIniFile("");
 }
 
 }  // namespace

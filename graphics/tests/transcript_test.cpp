@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "base/recording_file.h"
 #include "base/settings.h"

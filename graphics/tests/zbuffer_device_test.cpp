@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "base/palette_colours.h"
+#include "graphics/palette_colours.h"
 #include "graphics/device_primitives.h"
 #include "graphics/tests/device_fixture.h"
 #include "graphics/zbuffer_device.h"

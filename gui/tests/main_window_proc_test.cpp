@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "database/journal.h"
 #include "graphics/window_messages.h"
 #include "gui/dialog_hooks.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_fixture.h"
 #include "gui/toolbox_buttons.h"

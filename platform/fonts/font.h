@@ -67,6 +67,22 @@ bool textExtent(Hdc dc, std::string_view text, Size& out);
 // Draws at (x, y) as the text alignment says, in the text colour, over the
 // cell filled with the background colour when the background mode is opaque.
 bool textOut(Hdc dc, int x, int y, std::string_view text);
+// textOut with the pen moved by steps[i] after character i instead of the
+// character's own advance (a program that positions characters itself).
+// steps holds at least one entry per character.
+bool textOutSteps(Hdc dc, int x, int y, std::string_view text, const int* steps);
+
+// The advances of the characters first to last (bytes, Western set) of the
+// selected font, one per character into widths. Nothing is rendered, so
+// this is cheap also for very large fonts.
+bool charWidths(Hdc dc, unsigned first, unsigned last, int* widths);
+// The typographic ascent of the selected font's outlines (pixels above the
+// baseline); 0 for a face without one.
+bool outlineAscent(Hdc dc, int& ascent);
+
+// The families of the installed scalable (outline) fonts, each once, in
+// fontconfig's order.
+std::vector<std::string> scalableFaceNames();
 
 // textOut with a rectangle: Opaque fills it with the background colour
 // first, Clipped keeps the text inside it (either, both, or none).

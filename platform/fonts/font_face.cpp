@@ -136,6 +136,8 @@ std::shared_ptr<Font> Font::open(const LogFont& lf) {
   m.variablePitch = !FT_IS_FIXED_WIDTH(face);
   m.faceName = file->family;
 
+  const double typoAscent = os2 && os2->sTypoAscender > 0 ? os2->sTypoAscender : face->ascender;
+  f->outlineAscent_ = std::max(0, roundPx(typoAscent * sy));
   f->underlineThick_ = std::max(1, roundPx(face->underline_thickness * sy));
   f->underlinePos_ = std::clamp(roundPx(-face->underline_position * sy), 1, std::max(1, m.descent));
   const double strikeUnits =
@@ -198,6 +200,20 @@ GlyphImage Font::render(char32_t c) const {
           bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
     }
   return g;
+}
+
+int Font::advanceOnly(char32_t c) const {
+  {
+    std::lock_guard lock(mutex_);
+    if (c < 256 && latin_[c]) return latin_[c]->advance;
+  }
+  std::lock_guard lock(ftMutex());
+  transform(false);
+  FT_Fixed adv = 0;
+  const FT_UInt index = FT_Get_Char_Index(face_, c);
+  const bool ok = FT_Get_Advance(face_, index, loadFlags, &adv) == 0;
+  transform(true);
+  return ok ? static_cast<int>((adv + 0x8000) >> 16) : 0;
 }
 
 const GlyphImage& Font::glyph(char32_t c) const {

@@ -46,6 +46,10 @@ class Font {
   // The cached image of a character (Unicode code point).
   const GlyphImage& glyph(char32_t c) const;
   int advance(char32_t c) const { return glyph(c).advance; }
+  // The advance without rendering the glyph (cached images are used).
+  int advanceOnly(char32_t c) const;
+  // The face's typographic ascender in pixels (0 when it has none).
+  int outlineAscent() const { return outlineAscent_; }
   bool outline(char32_t c, GlyphOutline& out) const;
 
  private:
@@ -62,6 +66,7 @@ class Font {
   bool emboldenSynthetic_ = false;
   bool transformed_ = false;
   FT_Matrix matrix_{};
+  int outlineAscent_ = 0;
   int underlinePos_ = 1, underlineThick_ = 1, strikePos_ = 0, strikeThick_ = 1;
   mutable std::mutex mutex_;
   mutable std::array<std::optional<GlyphImage>, 256> latin_;

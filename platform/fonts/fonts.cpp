@@ -95,6 +95,25 @@ bool textExtent(Hdc dc, std::string_view text, Size& out) {
   return true;
 }
 
+bool charWidths(Hdc dc, unsigned first, unsigned last, int* widths) {
+  auto d = findDc(dc);
+  if (!d || !widths || first > last || last > 255) return false;
+  auto f = fontOf(d->a.font.object);
+  if (!f) return false;
+  for (unsigned c = first; c <= last; ++c)
+    widths[c - first] = f->advanceOnly(westernToUnicode(static_cast<unsigned char>(c)));
+  return true;
+}
+
+bool outlineAscent(Hdc dc, int& ascent) {
+  auto d = findDc(dc);
+  if (!d) return false;
+  auto f = fontOf(d->a.font.object);
+  if (!f) return false;
+  ascent = f->outlineAscent();
+  return true;
+}
+
 bool glyphOutline(Hdc dc, unsigned char ch, GlyphOutline& out) {
   auto d = findDc(dc);
   if (!d) return false;

@@ -63,6 +63,10 @@ bool extTextOut(Hdc dc, int x, int y, unsigned options, const Rect* rect, std::s
 }
 
 bool textOut(Hdc dc, int x, int y, std::string_view text) {
+  return textOutSteps(dc, x, y, text, nullptr);
+}
+
+bool textOutSteps(Hdc dc, int x, int y, std::string_view text, const int* steps) {
   auto d = findDc(dc);
   if (!d) return false;
   auto* fo = as<FontObj>(d->a.font.object);
@@ -76,9 +80,9 @@ bool textOut(Hdc dc, int x, int y, std::string_view text) {
   }
   std::vector<char32_t> codes;
   int width = 0;
-  for (unsigned char ch : text) {
-    codes.push_back(westernToUnicode(ch));
-    width += f.advance(codes.back());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    codes.push_back(westernToUnicode(static_cast<unsigned char>(text[i])));
+    width += steps ? steps[i] : f.advance(codes.back());
   }
   // Offsets of the reference point inside the text box (u along, v down).
   double u = 0, v = 0;
@@ -100,8 +104,8 @@ bool textOut(Hdc dc, int x, int y, std::string_view text) {
   if (d->a.bkMode == BkMode::Opaque && width > 0)
     fillBox(p, f, px, py, 0, width, -m.ascent, m.descent, pixelOf(d->a.bk));
   int pen = 0;
-  for (char32_t code : codes) {
-    const GlyphImage& g = f.glyph(code);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const GlyphImage& g = f.glyph(codes[i]);
     const int gx = static_cast<int>(std::lround(px + pen * c)) + g.left;
     const int gy = static_cast<int>(std::lround(py - pen * s)) - g.top;
     for (int r = 0; r < g.rows; ++r)
@@ -111,7 +115,7 @@ bool textOut(Hdc dc, int x, int y, std::string_view text) {
         p.put(gx + col, gy + r,
               a == 255 ? textPixel : blend(textPixel, p.get(gx + col, gy + r), a));
       }
-    pen += g.advance;
+    pen += steps ? steps[i] : g.advance;
   }
   if (m.underlined && width > 0)
     fillBox(p, f, px, py, 0, width, f.underlinePosition(),

@@ -117,3 +117,39 @@ TEST(Profile, ABareFileNameLivesInTheSystemFolder) {
   }
 }
 }  // namespace
+
+namespace {
+
+// Lines without a key name ("=v", "=", "[]") are lines like any other: they
+// are read over without touching a name that is not there.
+TEST(Profile, LinesWithoutANameAreReadSafely) {
+  TempDir dir;
+  dir.write("E.INI", "[]\r\n=v\r\n[S]\r\n=\r\n = w \r\nKey=1\r\n[S]\r\nKey=2\r\nOther=3\r\n");
+  const std::string f = dir / "e.ini";
+  EXPECT_EQ(pl::profileGetString(f, "S", "Key", "d"), "1");
+  EXPECT_EQ(pl::profileGetString(f, "S", "", "d"), "");
+  EXPECT_EQ(pl::profileGetString(f, "", "", "d"), "v");
+  EXPECT_EQ(pl::profileGetString(f, "S", "Other", "d"), "d") << "only the first [S] is looked into";
+  EXPECT_TRUE(pl::profileWrite(f, "S", "New", "4"));
+  EXPECT_EQ(pl::profileGetInt(f, "S", "New", 0), 4);
+}
+
+// A snapshot answers as the lookups of the file do.
+TEST(Profile, ASnapshotGivesWhatTheFileGives) {
+  TempDir dir;
+  dir.write("Y.INI", std::string(kSample) + "[Location]\r\nLater=1\r\n[E]\r\n=v\r\nQ='x'\r\n");
+  const std::string f = dir / "y.ini";
+  const pl::ProfileSnapshot snapshot(f);
+  for (const char* section : {"Location", "LOCATION", "Miscellaneous", "E", "None"})
+    for (const char* key :
+         {"YorvaneDir", "quoted", "ctrace", "Negative", "Word", "Later", "", "Q", "Missing"}) {
+      SCOPED_TRACE(std::string(section) + "/" + key);
+      EXPECT_EQ(snapshot.value(section, key).value_or("dflt"),
+                pl::profileGetString(f, section, key, "dflt"));
+      EXPECT_EQ(snapshot.intValue(section, key, 7), pl::profileGetInt(f, section, key, 7));
+    }
+  EXPECT_EQ(snapshot.keyCount("location"), 2u);
+  EXPECT_EQ(snapshot.keyCount("None"), 0u);
+}
+
+}  // namespace

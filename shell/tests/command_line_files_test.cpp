@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "files/file_commands.h"
 #include "gui/command_path.h"
 #include "shell/command_line_files.h"

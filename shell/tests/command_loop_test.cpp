@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "graphics/cursor_state.h"
 #include "graphics/rubber_band.h"
 #include "gui/command_path.h"

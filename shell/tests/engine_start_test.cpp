@@ -1,6 +1,6 @@
 // The whole engine start, headless, on a copy of the shipped data and on
 // fixtures of its start files.
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "shell//engine_start.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/bridge.h"
+#include "bridge/bridge.h"
 #include "console/macro_state.h"
 #include "database/auto_save.h"
 #include "graphics/core_close.h"

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
-#include "base/startup_services.h"
+#include "base/system_hooks.h"
+#include "bridge/message_box.h"
+#include "bridge/startup_services.h"
 #include "base/system_services.h"
 #include "database/journal.h"
 #include "files/file_commands.h"
@@ -30,6 +31,7 @@
 #include "shell/command_loop.h"
 #include "shell/login_window.h"
 #include "shell/start_records.h"
+#include "shell/text_slots.h"
 #include "shell/program_frame.h"
 #include "shell/tests/frame_fixture.h"
 
@@ -134,6 +136,27 @@ class ProgramRun : public frametest::ShippedData {
   }
   std::string workIni() const { return work() + "/INIFILES/YORVANE.INI"; }
 };
+
+// The bottom layer's boxes and text slots reach the system's once the program
+// has started, though nothing had installed them before.
+TEST_F(ProgramRun, TheStartUpInstallsTheBottomLayersHooks) {
+  EXPECT_EXIT(
+      {
+        yv::clearSystemHooks();
+        run({"yorvane"}, [] {
+          yv::test::clearShownBoxes();
+          yv::above::showBox("from the bottom layer", "Hooked", yv::box::Ok);
+          report("bottomBoxes", std::to_string(yv::test::shownBoxes().size()));
+          yv::above::setTextSlot(9, "SLOTTED", 7);
+          report("slot", yv::textSlot(9));
+          chooseExit();
+        });
+      },
+      ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("bottomBoxes"), "1");
+  EXPECT_EQ(r.at("slot"), "SLOTTED");
+}
 
 TEST_F(ProgramRun, TheExitCommandEndsTheLoopAndWritesNormalTermination) {
   EXPECT_EXIT(run({"yorvane"},

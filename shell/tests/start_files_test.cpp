@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "console/pen_settings.h"
 #include "database/auto_save.h"
 #include "database/layer_record.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/settings.h"
 #include "base/text_window.h"
 #include "console/messages.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/message_box.h"
+#include "bridge/message_box.h"
 #include "base/settings.h"
 #include "shell/tests/frame_fixture.h"
 #include "shell/toolbox_model.h"
@@ -194,6 +194,27 @@ TEST_F(ToolboxFile, ImpossibleCountsRefuseTheWholeFile) {
     ASSERT_EQ(yv::test::shownBoxes().size(), 1u);
     EXPECT_NE(yv::test::shownBoxes()[0].text.find("damaged"), std::string::npos);
   }
+}
+
+// Counts within the limits but beyond what the file holds: a section gives
+// no more buttons than it has keys, so the file is read in time that follows
+// its own length (two hundred sections that each claim 14400 buttons).
+TEST_F(ToolboxFile, ACountBeyondTheKeysOfItsSectionReadsOnlyWhatIsThere) {
+  std::string text = "[Toolbox.main]\r\ntoolboxes=200\r\n";
+  for (int i = 1; i <= 200; ++i)
+    text += "[tb" + std::to_string(i) + "]\r\ntitle=T" + std::to_string(i) +
+            "\r\nbuttons=14400\r\nb1=0,0,PAN\r\n";
+  text += "[UnusedUserButtons]\r\nbuttons=200\r\nb1=EXEC MSY,S.MSY,0,MSY002,Sym\r\n";
+  writeFile(text);
+  tbReadFile(0);
+  const auto boxes = toolboxes();
+  ASSERT_EQ(boxes.size(), 200u);
+  for (const Toolbox* t : boxes) {
+    ASSERT_EQ(t->button_count, 3);  // b1, and the defaults of the two keys more
+    EXPECT_EQ(t->buttons[2].command, kUnknownCommand);
+  }
+  EXPECT_EQ(Toolbox_Model.userCount, 1);
+  EXPECT_TRUE(yv::test::shownBoxes().empty());
 }
 
 TEST_F(ToolboxFile, ShortButtonValuesAreSkipped) {

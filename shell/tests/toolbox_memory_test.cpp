@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/memory.h"
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "shell/toolbox_memory.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/startup_services.h"
+#include "bridge/startup_services.h"
 #include "console/user_answers.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"

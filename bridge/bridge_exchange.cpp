@@ -1,0 +1,164 @@
+// Bridge routines of KIRN program files, the DXF/DWG import and export and
+// the line-type fonts.
+#include <cstring>
+
+#include "bridge/bridge.h"
+#include "bridge/bridge_fields.h"
+#include "exchange/exchange_names.h"
+#include "gui/line_type_fonts.h"
+#include "kirn/kirn_files.h"
+
+namespace {
+
+// A text the service wrote into the caller's own field, padded again by
+// count (blank when below 1).
+void repadByCount(std::string& field, int count) {
+  if (count < 1) {
+    yv::assignPadded(field, "");
+    return;
+  }
+  const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), field.size());
+  const std::size_t nul = field.find('\0');
+  const std::string kept = field.substr(0, std::min(n, nul));
+  yv::assignPadded(field, kept);
+}
+
+// The service writes into a terminated buffer of the field's width + 1.
+template <typename Call>
+void intoField(std::string& field, int& count, Call call) {
+  std::string buffer(field.size() + 1, '\0');
+  call(buffer.data());
+  yv::assignPadded(field, std::string_view(buffer.c_str()));
+  repadByCount(field, count);
+}
+
+}  // namespace
+
+void Kirn_Open_File_Bridge(std::string_view name, int mode, int& fileNumber, int& found) {
+  static yv::BridgeField<256> scratch;
+  const int used = scratch.pass(name);
+  int slot = 0;
+  kirn_fopen(scratch.c_str(), used, mode, slot);
+  found = slot > 0 ? 1 : 0;
+  fileNumber = slot > 0 ? slot : 0;
+}
+
+void Kirn_Read_Item_Bridge(std::string& text, int maximum, int& count) {
+  static yv::BridgeField<512> scratch;
+  scratch.fill('\0');
+  kirn_read_item(scratch.data(), std::min(maximum, 511), count);
+  if (count < 1) {
+    yv::assignPadded(text, "");
+    if (!text.empty()) text[0] = '\0';
+    return;
+  }
+  const std::size_t n = std::min<std::size_t>(
+      {static_cast<std::size_t>(count), static_cast<std::size_t>(std::max(maximum, 0)), 511});
+  yv::assignPadded(text, std::string_view(scratch.c_str()).substr(0, n));
+  if (n < text.size()) text[n] = '\0';
+}
+
+void Kirn_Format_Text_Bridge(std::string_view text, int widthFlag, int width) {
+  static yv::BridgeField<512> scratch;
+  const int used = scratch.pass(text);
+  kirn_format_text(scratch.c_str(), used + 1, widthFlag != 0 ? width : 0);
+}
+
+void Kirn_Write_Text_Bridge(std::string& text, int lineFeed, int& fileNumber) {
+  static yv::BridgeField<512> scratch;
+  scratch.pass(text);
+  kirn_write_text(scratch.data(), fileNumber, lineFeed);
+  scratch.backWhole(text);
+}
+
+void Kirn_Read_Integer_Bridge(std::string& text, int offset, int& value, int& found) {
+  static yv::BridgeField<512> scratch;
+  scratch.pass(text);
+  kirn_read_int(scratch.c_str(), offset, value, found);
+  scratch.backWhole(text);
+}
+
+void Kirn_Read_Real_Bridge(std::string& text, int offset, double& value, int& found) {
+  static yv::BridgeField<512> scratch;
+  scratch.pass(text);
+  kirn_read_real(scratch.c_str(), offset, value, found);
+  scratch.backWhole(text);
+}
+
+void Get_Import_Text(std::string& text, int& count) {
+  static yv::BridgeField<257> scratch;
+  scratch.fill('\0');
+  dxfNextText(scratch.data(), count);
+  const int n = count < 0 ? -count : count;
+  scratch.backByCount(text, n, 256);
+}
+
+void Get_Import_Block_Names(std::string& name, int& count, std::string& second, int& secondCount,
+                            int& out) {
+  static yv::BridgeField<128> first, other;
+  first.fill('\0');
+  other.fill('\0');
+  dwgBlockNames(first.data(), count, other.data(), secondCount, out);
+  first.backByCount(name, count, 127);
+  other.backByCount(second, secondCount, 127);
+}
+
+void Get_Import_Entity_Text(std::string& text, int& count, int& out) {
+  static yv::BridgeField<257> scratch;
+  scratch.fill('\0');
+  dwgEntityText(scratch.data(), count, out);
+  scratch.backByCount(text, count, 256);
+}
+
+void Get_Dwg_Block_Name(std::string& name, int& count, int kind, int number, int& out) {
+  intoField(name, count, [&](char* b) { dwgBlockEntryName(b, count, kind, number, out); });
+}
+
+void Get_Import_Xref_Name(std::string& name, int& count, int& flag, int& values) {
+  intoField(name, count, [&](char* b) { dwgXrefName(b, count, flag, values); });
+}
+
+void Get_Export_Names(std::string& name, std::string& second, int& count, int& secondCount,
+                      int index, int& status) {
+  static yv::BridgeField<257> first, other;
+  first.fill('\0');
+  other.fill('\0');
+  dxfExportNames(first.data(), other.data(), count, secondCount, index, status);
+  if (count < 1) {
+    status = 1;
+    return;
+  }
+  first.backByCount(name, count, 256);
+  other.backByCount(second, secondCount, 256);
+}
+
+void Get_Import_Layer_Name(std::string& name, int& count, int index, int& values) {
+  intoField(name, count, [&](char* b) { dxfTableName(b, count, index, values); });
+}
+
+void Get_Import_Paper_Name(std::string& name, int& count) {
+  static yv::BridgeField<257> scratch;
+  scratch.fill('\0');
+  dwgPaperName(scratch.data(), count);
+  if (count < 0) {
+    yv::assignPadded(name, "");
+    count = 1;
+    return;
+  }
+  scratch.backByCount(name, count, 256);
+}
+
+void Get_Import_Style_Name(std::string& name, int& count, int& values) {
+  static yv::BridgeField<33> scratch;
+  scratch.fill('\0');
+  dxfStyleName(scratch.data(), count, values);
+  yv::assignPadded(name, "");
+  if (count > 0) scratch.backByCount(name, count, 32);
+}
+
+void Get_Line_Type_Font_Name(std::string& name, int& count, int index) {
+  static yv::BridgeField<257> scratch;
+  scratch.fill('\0');
+  lineTypeFontName(scratch.data(), count, index);
+  scratch.backByCount(name, count, 256);
+}

@@ -1,0 +1,38 @@
+#include "bridge/startup_services.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "base/directories.h"
+#include "bridge/message_box.h"
+#include "base/pending.h"
+#include "bridge/timers.h"
+#include "base/temp_files.h"
+#include "shell/program_frame.h"
+
+namespace {
+int timer3Milliseconds = 300;
+constexpr int kTimer3 = 3;
+constexpr int kMillisecondsPerTenth = 100;
+}  // namespace
+
+namespace yv {
+void setTimer3Interval(int milliseconds) { timer3Milliseconds = milliseconds; }
+int timer3Interval() { return timer3Milliseconds; }
+}  // namespace yv
+
+void Prompt_File_Error() {
+  yv::showBox("File Error", "Could not open Prompt File.  Quitting.",
+              yv::box::Ok | yv::box::IconStop | yv::box::SystemModal);
+  yv::setCloseDownExitCode(yv::kExitNoPromptFile);
+  mainCloseDown();
+  std::exit(yv::kExitNoPromptFile);  // the close-down ends the process first
+}
+
+void Start_Timer_3() {
+  int status = 0;
+  tmSetTimer(kTimer3, std::max(1, timer3Milliseconds / kMillisecondsPerTenth), status);
+}
+
+void Delete_Temp_Files() { deleteFilesIn(yv::workDir().c_str(), "YVTMPZ0*.TMP"); }

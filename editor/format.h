@@ -1,0 +1,154 @@
+// Character formats and the store of format changes. Formats are not kept
+// with the characters: the document holds a default format and a sorted list
+// of settings, each saying attribute by attribute what changes from its
+// position on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace yve {
+
+using Colour = std::uint32_t;  // red in the low byte, then green, then blue
+
+enum Position { NORMAL = 0, SUPERSCRIPT = 1, SUBSCRIPT = 2 };
+
+struct Format {
+  char name[32] = "Arial";  // at most 31 characters, terminated
+  int size = 12;            // points
+  std::uint8_t bold = 0, italic = 0, underline = 0, strikeout = 0;
+  Colour colour = 0x808080;
+  int position = NORMAL;
+  int width_scale = 100;  // percent
+  friend bool operator==(const Format&, const Format&) = default;
+};
+
+// The nine attributes of a setting, by index.
+enum Attribute {
+  A_NAME = 0,
+  A_SIZE,
+  A_BOLD,
+  A_ITALIC,
+  A_UNDERLINE,
+  A_STRIKEOUT,
+  A_COLOUR,
+  A_POSITION,
+  A_WIDTH_SCALE,
+  ATTRIBUTE_COUNT
+};
+
+enum State : std::uint8_t { FS_NONE = 0, FS_SET = 1, FS_DEFAULT = 2 };
+
+// A text position: paragraph index and character index.
+struct TextPos {
+  int p = 0;
+  int c = 0;
+  friend auto operator<=>(const TextPos&, const TextPos&) = default;
+};
+
+struct FormatSetting {
+  std::array<State, ATTRIBUTE_COUNT> states{};
+  Format values;
+  int p = 0, c = 0;
+  bool empty() const;
+  TextPos pos() const { return {p, c}; }
+};
+
+// Copies one attribute's value; compares one attribute.
+void copy_attribute(Format& to, const Format& from, int attribute);
+bool same_attribute(const Format& a, const Format& b, int attribute);
+// Sets the name, cut to 31 characters.
+void set_face_name(Format& f, const std::string& name);
+
+// One change of the list of settings, as the undo history keeps it: what was
+// done, with what is needed to do the opposite.
+struct FormatStoreRecord {
+  enum Kind {
+    PARAGRAPHS_SHIFTED = 0,
+    CHARS_SHIFTED,
+    PARAGRAPH_SPLIT,
+    PARAGRAPHS_JOINED,
+    SETTING_INSERTED,
+    SETTING_DELETED,
+    SETTING_REPLACED
+  };
+  Kind kind = PARAGRAPHS_SHIFTED;
+  int p = 0, c = 0, n = 0;
+  FormatSetting setting;  // deleted or previous setting
+};
+
+class FormatSettingStore {
+ public:
+  // Every change of the list goes through this (the undo history).
+  std::function<void(const FormatStoreRecord&)> recorder;
+
+  const std::vector<FormatSetting>& settings() const { return list_; }
+  const Format& default_format() const { return default_; }
+  void set_default(const Format& f) { default_ = f; }
+  void clear() {
+    list_.clear();
+    checkpoints_.clear();
+  }
+
+  // The format in force at (p, c), with the states each attribute got.
+  FormatSetting effective(int p, int c) const;
+  Format effective_format(int p, int c) const { return effective(p, c).values; }
+  const FormatSetting* setting_at(int p, int c) const;
+  // Where the format changes in characters first..last of paragraph p, with
+  // the format from there on (the first entry at first).
+  std::vector<std::pair<int, Format>> changes(int p, int first, int last) const;
+  // The first setting position of paragraph p in (from, to], else to + 1.
+  int next_change(int p, int from, int to) const;
+  // Format of the first character from start to last, with the states of the
+  // attributes that are the same for all of them set, the others FS_NONE.
+  FormatSetting uniform_states(TextPos start, TextPos last) const;
+
+  void apply_setting(const FormatSetting& setting, TextPos start, TextPos end, bool restore);
+  // Puts a setting at (p, c), merging with one there: with new_wins the new
+  // states win, else the existing ones do.
+  void insert_setting(const FormatSetting& setting, int p, int c, bool new_wins);
+
+  // Position updates of the text edits.
+  void on_insert_text(int p, int c, int n);
+  void on_delete_chars(int p, int first, int last);
+  // has_next: a paragraph follows, which takes what the removed one set.
+  void on_delete_paragraph(int p, bool has_next);
+  void on_insert_paragraph(int p);
+  void on_split(int p, int c);
+  void on_join(int p, int length);
+  // Removes what changes nothing; needs each paragraph's length.
+  void normalise(const std::vector<int>& paragraph_lengths);
+
+  // The reversible primitives every change is made of.
+  void shift_paragraphs(int from, int n);
+  void shift_chars(int p, int from, int n);
+  void split_raw(int p, int c);
+  void join_raw(int p, int length);
+  void insert_raw(const FormatSetting& s);
+  void delete_raw(TextPos pos);
+  void replace_raw(const FormatSetting& s);
+  // Performs the opposite of a recorded change.
+  void reverse(const FormatStoreRecord& r);
+
+ private:
+  int index_of(TextPos pos) const;  // -1 when none
+  void record(const FormatStoreRecord& r) {
+    checkpoints_.clear();
+    if (recorder) recorder(r);
+  }
+  // Takes out the settings of paragraph p in [first, last] merged into one.
+  FormatSetting take_merged(int p, int first, int last);
+
+  std::vector<FormatSetting> list_;
+  Format default_;
+  // What the settings before every 8th one add up to, so a lookup walks at
+  // most 8 settings; rebuilt after a change.
+  mutable std::vector<FormatSetting> checkpoints_;
+};
+
+}  // namespace yve

@@ -1,0 +1,17 @@
+// yve: the rich-text editor that Yorvane starts to edit its text blocks.
+#include <string>
+
+#include "editor/startup.h"
+#include "platform/window/window.h"
+
+int main(int argc, char** argv) {
+  std::string command_line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) command_line += ' ';
+    command_line += argv[i];
+  }
+  if (!yve::init_instance(command_line, pl::sw::show)) return 1;
+  yve::run_message_loop();
+  yve::exit_instance();
+  return 0;
+}

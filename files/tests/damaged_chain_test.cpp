@@ -1,0 +1,73 @@
+// A drawing chain with one damaged word is read or refused, never a crash:
+// every word of a saved drawing in turn becomes one of the words that break
+// arithmetic (the smallest and the largest word), and a refused read leaves
+// the drawing as it was.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "files/tests/drawing_fixture.h"
+
+using namespace yv;
+using namespace yv::test;
+using namespace yv::test::drawing_fixture;
+
+namespace {
+
+class DamagedChain : public DrawingChain {
+ protected:
+  // The words of the entry's chain up to its last record's end, and the
+  // chain's first record.
+  std::vector<int> wordsOf(const std::string& name, int& first) {
+    first = positionAtEntry(path("D.DTA"), name);
+    std::vector<int> out;
+    for (int w = 0;;) {
+      Read_Store_Word(w);
+      if (store::chainReadFailed()) break;
+      out.push_back(w);
+    }
+    Close_Store(-1);
+    return out;
+  }
+  // Puts the word at word k (from 0) of the chain that starts at record
+  // first; the records of a chain in a fresh store follow each other.
+  void patch(int first, std::size_t k, std::int32_t value) {
+    putFileWord(path("D.DTA"), first + static_cast<int>(k / store::kDataWords),
+                static_cast<int>(k % store::kDataWords) + 1, value);
+  }
+};
+
+TEST_F(DamagedChain, EveryWordMadeExtremeIsReadOrRefusedAndARefusalKeepsTheDrawing) {
+  buildDrawing();
+  save("COMPACT", false);
+  save("FULL", true);
+  struct Layout {
+    const char* entry;
+    bool full;
+  } const layouts[] = {{"COMPACT", false}, {"FULL", true}};
+  for (const Layout& layout : layouts) {
+    int first = 0;
+    const std::vector<int> words = wordsOf(layout.entry, first);
+    ASSERT_GT(words.size(), 100u) << layout.entry;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      for (const std::int32_t extreme : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(std::string(layout.entry) + " word " + std::to_string(k) + " = " +
+                     std::to_string(extreme));
+        patch(first, k, extreme);
+        freshDrawing();
+        const Snapshot before = snapshot();
+        const int status = layout.full ? readFull(layout.entry) : readCompact(layout.entry);
+        EXPECT_TRUE(status == 0 || status == 1 || status == yv::drawing::kStoreFull) << status;
+        if (status == 1) { ASSERT_EQ(snapshot(), before); }
+        patch(first, k, words[k]);
+      }
+    }
+  }
+  // The chains are whole again and read as they were saved.
+  freshDrawing();
+  EXPECT_EQ(readCompact("COMPACT"), 0);
+  freshDrawing();
+  EXPECT_EQ(readFull("FULL"), 0);
+}
+
+}  // namespace
