@@ -4,6 +4,7 @@
 #include <string>
 
 #include "attributes/session_flags.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
@@ -15,7 +16,7 @@
 
 using namespace yv::attribute_file;
 
-Attribute_Definition_State_Record Attribute_Definition_State;
+YV_ENGINE_RECORD(Attribute_Definition_State_Record, Attribute_Definition_State);
 
 namespace {
 

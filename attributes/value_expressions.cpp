@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
 
@@ -154,4 +155,5 @@ void Get_Variable_Value(double& value, int /*n*/) {
 namespace yv {
 void setIntermediateResult(int k, double value) { intermediates()[k] = value; }
 void clearIntermediateResults() { intermediates().clear(); }
+YV_ENGINE_RESET_HOOK(clearIntermediateResults);
 }  // namespace yv

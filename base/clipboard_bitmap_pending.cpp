@@ -1,4 +1,5 @@
 #include "base/clipboard_bitmap.h"
+#include "base/engine_reset.h"
 #include "base/pending.h"
 
 // The picking and placing of clipboard bitmaps is not built yet: the call is
@@ -13,3 +14,4 @@ yv::ClipboardBitmapCalls& yv::clipboardBitmapCalls() {
   static ClipboardBitmapCalls calls;
   return calls;
 }
+YV_ENGINE_RESET_HOOK([] { yv::clipboardBitmapCalls() = {}; });

@@ -1,4 +1,5 @@
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/host_path.h"
 
 #include <fcntl.h>
@@ -173,6 +174,7 @@ const std::string& secondDir() { return dirs.second; }
 const std::string& alternateDir() { return dirs.alternate; }
 const std::string& writableDir() { return dirs.second.empty() ? workDir() : dirs.second; }
 void resetDirectories() { dirs = Directories(); }
+YV_ENGINE_RESET_HOOK(resetDirectories);
 const char* mainIniFile() { return dirs.mainIni.c_str(); }
 }  // namespace yv
 

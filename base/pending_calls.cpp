@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/engine_reset.h"
 #include "base/text_window.h"
 
 namespace yv {
@@ -39,4 +40,5 @@ void notePendingCommand(const char* name, std::initializer_list<int> args) {
 
 const std::vector<std::string>& pendingCallLog() { return log(); }
 void clearPendingCallLog() { log().clear(); }
+YV_ENGINE_RESET_HOOK(clearPendingCallLog);
 }  // namespace yv

@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "base/system_services.h"
 
@@ -7,7 +8,8 @@ void close_plotter_port() { YV_PENDING(); }
 
 namespace {
 int g_protocol = 1;
-}
+YV_ENGINE_RESET_HOOK([] { g_protocol = 1; });
+}  // namespace
 
 // Kept for the port opener of the plotter output.
 void Set_Plotter_Protocol(int word) {

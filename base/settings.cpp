@@ -7,17 +7,22 @@
 #include <optional>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/system_hooks.h"
 #include "platform/profile.h"
 
-int Ini_Write_Blocked = 0;
+YV_ENGINE_RECORD(int, Ini_Write_Blocked, 0);
 
 namespace {
 
 // Current file and section of the prof family.
 std::string profFile;
 std::string profSection;
+YV_ENGINE_RESET_HOOK([] {
+  profFile.clear();
+  profSection.clear();
+});
 
 bool empty(const char* text) { return text == nullptr || *text == '\0'; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/system_hooks.h"
 
@@ -26,4 +27,5 @@ void Write_Text_Window_Line(std::string_view text, int length) {
 namespace yv {
 const std::vector<std::string>& textWindowLines() { return lines(); }
 void clearTextWindowLines() { lines().clear(); }
+YV_ENGINE_RESET_HOOK(clearTextWindowLines);
 }  // namespace yv

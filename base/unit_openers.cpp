@@ -1,4 +1,5 @@
 // The openers of the standard kinds of files and the report of a failed open.
+#include "base/engine_reset.h"
 #include "base/host_path.h"
 #include "base/system_hooks.h"
 #include "base/unit_table.h"
@@ -18,6 +19,7 @@ yv::OpenReport g_lastReport;
 namespace yv {
 const OpenReport& lastOpenReport() { return g_lastReport; }
 }  // namespace yv
+YV_ENGINE_RESET_HOOK([] { g_lastReport = yv::OpenReport{}; });
 
 void Report_Open_Error(int& reported, int error, std::string_view name) {
   reported = 0;

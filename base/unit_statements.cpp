@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/engine_reset.h"
 #include "base/f2c_io.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
@@ -15,9 +16,9 @@
 #include "base/unit_table.h"
 #include "base/write_faults.h"
 
-int Unit_Write_Access = 0;
-int Unit_Io_Status = 0;
-Text_Open_Inquiry_Words Text_Open_Inquiry;
+YV_ENGINE_RECORD(int, Unit_Write_Access, 0);
+YV_ENGINE_RECORD(int, Unit_Io_Status, 0);
+YV_ENGINE_RECORD(Text_Open_Inquiry_Words, Text_Open_Inquiry);
 
 namespace yv {
 namespace {
@@ -365,6 +366,16 @@ int Unit_Word_Record_Handle(int unit) {
 void Set_Unit_Word_Record_Handle(int unit, int handle) {
   if (unit >= kFirstUnit && unit <= kLastUnit) g_wordRecordHandles[unit] = handle;
 }
+
+namespace yv {
+void closeEveryUnit() {
+  for (int u = kFirstUnit; u <= kLastUnit; ++u) {
+    if (unitOpen(u)) Close_Unit(u);
+  }
+  g_wordRecordHandles.fill(0);
+}
+}  // namespace yv
+YV_ENGINE_RELEASE_HOOK(yv::closeEveryUnit);
 
 namespace yv {
 void replaceOnClose(int unit, const std::string& targetHost) {

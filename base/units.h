@@ -190,4 +190,7 @@ std::string unitHostPath(int unit);
 // and keeping the file renames it over targetHost; a delete, a failed close
 // or an ended process leaves targetHost as it was.
 void replaceOnClose(int unit, const std::string& targetHost);
+// Closes every open unit as a CLOSE with the default status does (the engine
+// reset: no unit stays connected from one run to the next).
+void closeEveryUnit();
 }  // namespace yv

@@ -1,13 +1,13 @@
 #include "base/word_records.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include <cerrno>
-
+#include "base/engine_reset.h"
 #include "base/host_path.h"
 #include "base/memory.h"
 #include "base/safe_replace.h"
@@ -198,6 +198,13 @@ void sqClose(int handle, int deleteFlag) {
   if (deleteFlag != 0) std::remove(yv::hostFileName(s->name).c_str());
   table().freeStack.push_back(handle);
 }
+
+// Every word-record file closed and kept as a close by its caller keeps it,
+// the handles free in their first order again.
+YV_ENGINE_RELEASE_HOOK([] {
+  for (int h = 1; h <= kWordRecordHandles; ++h) sqClose(h, 0);
+  table() = HandleTable{};
+});
 
 void sqRewind(int handle) {
   HandleSlot* s = openSlot(handle);

@@ -8,6 +8,7 @@
 #include "bridge/bridge.h"
 #include "bridge/bridge_fields.h"
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/file_listing.h"
 #include "base/serial_port.h"
 #include "base/system_services.h"
@@ -15,7 +16,7 @@
 #include "console/text_utils.h"
 #include "exchange/import_state.h"
 
-int Sound_Switch = 1;
+YV_ENGINE_RECORD(int, Sound_Switch, 1);
 
 namespace yv {
 int bridgeUsedLength(std::string& field, int n) {

@@ -1,5 +1,6 @@
 #include "bridge/message_box.h"
 
+#include "base/engine_reset.h"
 #include "platform/window/message_box.h"
 #include "platform/window/test.h"
 
@@ -27,6 +28,7 @@ std::vector<ShownBox> shownBoxes() {
 }
 
 void clearShownBoxes() { clearedUpTo = pl::test::shownMessageBoxes().size(); }
+YV_ENGINE_RESET_HOOK(clearShownBoxes);
 }  // namespace test
 
 }  // namespace yv

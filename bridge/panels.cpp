@@ -1,8 +1,9 @@
 #include "bridge/panels.h"
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 
-int Panel_Drawing_Flag = 0;
+YV_ENGINE_RECORD(int, Panel_Drawing_Flag, 0);
 
 namespace yv {
 PanelLog& panelLog() {

@@ -76,6 +76,37 @@ function(yv_make_engine_library)
   target_include_directories(yvengine PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
+# The main of every test program (cmake/test_main.cpp) with the guard that
+# fails a program whose main was not ours (cmake/test_guard.cpp), and the
+# engine's state reset that engine test programs add to it.
+function(yv_test_support)
+  add_library(yv_test_main OBJECT ${CMAKE_SOURCE_DIR}/cmake/test_main.cpp
+                                  ${CMAKE_SOURCE_DIR}/cmake/test_guard.cpp)
+  yv_target_defaults(yv_test_main)
+  target_link_libraries(yv_test_main PUBLIC GTest::gtest)
+  add_library(yv_engine_test_state OBJECT ${CMAKE_SOURCE_DIR}/cmake/engine_test_state.cpp)
+  yv_target_defaults(yv_engine_test_state)
+endfunction()
+
+# Programs that must fail: one with the test main and no test, one whose own
+# main takes the test main's place (as libf2c's would). Each run is checked
+# for its failure and its message.
+function(yv_test_guard_checks)
+  add_executable(check_no_tests ${CMAKE_SOURCE_DIR}/cmake/checks/no_tests.cpp)
+  target_link_libraries(check_no_tests PRIVATE yv_test_main GTest::gtest)
+  add_executable(check_foreign_main ${CMAKE_SOURCE_DIR}/cmake/checks/foreign_main.cpp
+                                    ${CMAKE_SOURCE_DIR}/cmake/test_guard.cpp)
+  foreach(target check_no_tests check_foreign_main)
+    yv_target_defaults(${target})
+  endforeach()
+  add_test(NAME test_guard_no_tests
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:check_no_tests> "-DEXPECT=no test ran"
+            -P ${CMAKE_SOURCE_DIR}/cmake/expect_failure.cmake)
+  add_test(NAME test_guard_foreign_main
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:check_foreign_main>
+            "-DEXPECT=its test main never ran" -P ${CMAKE_SOURCE_DIR}/cmake/expect_failure.cmake)
+endfunction()
+
 # Suites that show windows on the test display take it in turn (and carry the
 # label x11, run again under a window manager by scripts/test): the display,
 # its screen and its clipboard are shared, so two suites at once could cover
@@ -103,7 +134,8 @@ function(yv_folder_tests folder)
   add_executable(${target} ${sources})
   yv_target_defaults(${target})
   get_property(extra GLOBAL PROPERTY YV_TEST_LIBS_${folder})
-  target_link_libraries(${target} PRIVATE yvengine ${extra} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE yv_test_main yv_engine_test_state yvengine ${extra} GTest::gtest
+                                          GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     YV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     YV_TEST_DATA="${CMAKE_SOURCE_DIR}/${folder}/tests/data"

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "commands/curve_fixing.h"
 #include "database/journal.h"
@@ -39,3 +40,4 @@ const yv::Curve_Fixing_Call* yv::curveFixingCalls(int& count) {
 }
 
 void yv::clearCurveFixingCalls() { calls().clear(); }
+YV_ENGINE_RESET_HOOK(yv::clearCurveFixingCalls);

@@ -1,3 +1,5 @@
 #include "commands/curve_point_list.h"
 
-Curve_Point_List_Record Curve_Point_List{};
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Curve_Point_List_Record, Curve_Point_List);

@@ -1,8 +1,9 @@
 #include "commands/move_transform.h"
 
+#include "base/engine_reset.h"
 #include "geometry/transforms.h"
 
-Move_Transform_State_Record Move_Transform_State{};
+YV_ENGINE_RECORD(Move_Transform_State_Record, Move_Transform_State);
 
 namespace {
 constexpr int kThirdRow = 8;  // first element of the matrix's third row

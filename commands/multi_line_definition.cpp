@@ -1,3 +1,5 @@
 #include "commands/multi_line_definition.h"
 
-Multi_Line_Definition_Record Multi_Line_Definition;
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Multi_Line_Definition_Record, Multi_Line_Definition);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "console/drawing_settings.h"
 #include "console/option_lists.h"
 #include "console/output_areas.h"
@@ -13,7 +14,7 @@
 #include "graphics/highlight_state.h"
 #include "graphics/view_window.h"
 
-Defined_Area_Record Defined_Area{};
+YV_ENGINE_RECORD(Defined_Area_Record, Defined_Area);
 
 namespace {
 using namespace yv::defined_area;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
@@ -15,7 +16,7 @@
 #include "links/slideshow_state.h"
 #include "symbols/file_name_case.h"
 
-MessageDialogState Message_Dialog_State;
+YV_ENGINE_RECORD(MessageDialogState, Message_Dialog_State);
 
 namespace {
 

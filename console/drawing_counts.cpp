@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "console/output_areas.h"
 #include "database/chains.h"
 #include "database/entity_class.h"
@@ -9,7 +10,7 @@
 #include "database/records.h"
 #include "database/text_store.h"
 
-Saved_Drawing_Counts_Record Saved_Drawing_Counts{};
+YV_ENGINE_RECORD(Saved_Drawing_Counts_Record, Saved_Drawing_Counts);
 
 namespace {
 using namespace yv::saved_counts;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "base/units.h"
 #include "base/word_records.h"
@@ -201,4 +202,5 @@ void resetDrawingSettings() {
   for (int i = 0; i < kGridReals; ++i)
     Drawing_Counts.setReal(counts::kRealGridX + i, kNewGridSpacing);
 }
+YV_ENGINE_RESET_HOOK(resetDrawingSettings);
 }  // namespace yv

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "console/file_prompts.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
@@ -13,14 +14,14 @@
 
 using namespace yv::store_name;
 
-Drawing_Store_Name_Record Drawing_Store_Name = [] {
+YV_ENGINE_RECORD(Drawing_Store_Name_Record, Drawing_Store_Name, [] {
   Drawing_Store_Name_Record r;
   r.storeName.clear();
   r.storeCopy.clear();
   r.folder.clear();
   r.folderCopy.clear();
   return r;
-}();
+}());
 
 namespace {
 

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/macro_state.h"
 
-MacroPathBuffer Macro_Path_Buffer;
+YV_ENGINE_RECORD(MacroPathBuffer, Macro_Path_Buffer);
 
 namespace {
 constexpr int kNameWidth = 72;

@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <deque>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
 #include "console/conversions.h"
 #include "console/text_utils.h"
 #include "console/user_answers.h"
 
-MacroInputState Macro_Input_State;
+YV_ENGINE_RECORD(MacroInputState, Macro_Input_State);
 
 namespace {
 
@@ -100,6 +101,7 @@ void resetMacroState() {
   recording().clear();
   stateStack().clear();
 }
+YV_ENGINE_RESET_HOOK(resetMacroState);
 
 }  // namespace yv
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/conversions.h"
@@ -257,6 +258,7 @@ void resetMessageCatalogue() {
   c.drawingLayer = drawing;
   c.predefinedLayer = predefined;
 }
+YV_ENGINE_RESET_HOOK(resetMessageCatalogue);
 
 int messageRecordReads() { return catalogue().reads; }
 

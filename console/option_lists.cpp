@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
 #include "console/dialog_forms.h"
@@ -22,7 +23,7 @@
 #include "gui/option_list_dialog.h"
 #include "symbols/symbol_file_names.h"
 
-OptionPanelState Option_Panel_State;
+YV_ENGINE_RECORD(OptionPanelState, Option_Panel_State);
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "console/output_areas.h"
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 
-Output_Area_State_Record Output_Area_State{};
+YV_ENGINE_RECORD(Output_Area_State_Record, Output_Area_State);
 
 namespace {
 int currentArea = 1;

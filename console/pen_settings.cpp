@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
 #include "console/conversions.h"
@@ -324,4 +325,5 @@ void resetPenSettings() {
   Pen_State.lineStyleCode = Pen_State.chosenStyleCode = 0;
   Pen_State.colourCode = Pen_State.chosenLineType = 0;
 }
+YV_ENGINE_RESET_HOOK(resetPenSettings);
 }  // namespace yv

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "console/user_answers.h"
 #include "graphics/device_output.h"
@@ -21,6 +22,7 @@ void queuePointerMove(double x, double y, double z) {
   pointAnswers().push_back({0, x, y, z, 0, true});
 }
 void clearPointAnswers() { pointAnswers().clear(); }
+YV_ENGINE_RESET_HOOK(clearPointAnswers);
 int pointAnswersLeft() { return static_cast<int>(pointAnswers().size()); }
 }  // namespace yv
 

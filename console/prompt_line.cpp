@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "base/text_window.h"
 #include "bridge/panels.h"
 #include "console/conversions.h"
@@ -18,8 +19,8 @@
 #include "gui/toolbar.h"
 #include "links/slideshow_state.h"
 
-MessageWindowState Message_Window_State;
-PromptLineState Prompt_Line_State;
+YV_ENGINE_RECORD(MessageWindowState, Message_Window_State);
+YV_ENGINE_RECORD(PromptLineState, Prompt_Line_State);
 
 namespace {
 
@@ -499,4 +500,5 @@ void resetPromptLine() {
   Message_Window_State = MessageWindowState{};
   Prompt_Line_State = PromptLineState{};
 }
+YV_ENGINE_RESET_HOOK(resetPromptLine);
 }  // namespace yv

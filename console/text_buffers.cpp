@@ -1,3 +1,5 @@
 #include "console/text_buffers.h"
 
-Text_Buffers_Record Text_Buffers{};
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Text_Buffers_Record, Text_Buffers);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "console/conversions.h"
 #include "console/dialog_forms.h"
 #include "console/drawing_settings.h"
@@ -17,7 +18,7 @@
 #include "console/user_answers.h"
 #include "symbols/file_name_case.h"
 
-InputLineState Input_Line_State;
+YV_ENGINE_RECORD(InputLineState, Input_Line_State);
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "console/user_answers.h"
 
+#include "base/engine_reset.h"
+
 #include <deque>
 
 namespace yv {
@@ -42,5 +44,6 @@ bool takeUserAnswer(UserAnswer& answer) {
 
 int userAnswersLeft() { return static_cast<int>(queue().size()); }
 void clearUserAnswers() { queue().clear(); }
+YV_ENGINE_RESET_HOOK(clearUserAnswers);
 
 }  // namespace yv

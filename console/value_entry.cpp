@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attributes/value_expressions.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/conversions.h"
 #include "console/drawing_settings.h"
@@ -490,4 +491,5 @@ void setCurrentPoint(double x, double y, double z) {
 }
 void setDefaultHeight(double z) { entry().defaultHeight = z; }
 void resetValueEntry() { entry() = PointEntry{}; }
+YV_ENGINE_RESET_HOOK(resetValueEntry);
 }  // namespace yv

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "base/engine_reset.h"
 #include "base/settings.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
@@ -13,7 +14,7 @@
 
 using namespace yv;
 
-Auto_Save_State_Record Auto_Save_State{0, 0, 0, 0};
+YV_ENGINE_RECORD(Auto_Save_State_Record, Auto_Save_State, 0, 0, 0, 0);
 
 namespace {
 long fixedClock = -1;

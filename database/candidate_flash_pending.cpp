@@ -1,8 +1,9 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "database/candidate_flash.h"
 
-Pick_Candidate_List_Record Pick_Candidate_List;
+YV_ENGINE_RECORD(Pick_Candidate_List_Record, Pick_Candidate_List);
 
 // The candidate flashing is not built yet: nothing is shown and the user
 // takes the first candidate offered.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "database/chain_node.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
@@ -16,8 +17,8 @@
 
 using namespace yv;
 
-Chain_State Chains{{0, 0, 0, 0, 0, 0, 0, 0}, chain::kFirstFreeNode,   chain::kCurveOffset,
-                   chain::kPlaneOffset,      chain::kDimensionOffset, 0};
+YV_ENGINE_RECORD(Chain_State, Chains, {0, 0, 0, 0, 0, 0, 0, 0}, chain::kFirstFreeNode,
+                 chain::kCurveOffset, chain::kPlaneOffset, chain::kDimensionOffset, 0);
 
 void Get_Chain_Node(int n, int& word, int& next) {
   word = 0;

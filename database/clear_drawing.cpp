@@ -1,6 +1,7 @@
 // The clear of the drawing: stores, counts, numbering, chains, texts,
 // attribute records, layers, pens and current records back to a new drawing.
 #include "database/clear_drawing.h"
+#include "base/engine_reset.h"
 #include "database/selection_state.h"
 
 #include "base/units.h"
@@ -62,7 +63,7 @@
 
 using namespace yv;
 
-Clear_Drawing_State Clear_State{1, 0, 0, 0, 0};
+YV_ENGINE_RECORD(Clear_Drawing_State, Clear_State, 1, 0, 0, 0, 0);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "attributes/nga.h"
+#include "base/engine_reset.h"
 #include "database/chains.h"
 #include "database/circle_record.h"
 #include "database/curve_record.h"
@@ -29,7 +30,7 @@
 using namespace yv;
 using namespace yv::entity_mode;
 
-Entity_Operation_State Entity_Operations{0, 0.0, 0.0, 0.0};
+YV_ENGINE_RECORD(Entity_Operation_State, Entity_Operations, 0, 0.0, 0.0, 0.0);
 
 namespace {
 

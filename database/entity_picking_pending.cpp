@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "database/entity_picking.h"
 
@@ -37,6 +38,7 @@ std::deque<std::pair<int, int>>& planePicks() {
 namespace yv {
 void queuePlanePick(int plane, int status) { planePicks().emplace_back(plane, status); }
 void clearPlanePicks() { planePicks().clear(); }
+YV_ENGINE_RESET_HOOK(clearPlanePicks);
 int planePicksLeft() { return static_cast<int>(planePicks().size()); }
 }  // namespace yv
 
@@ -61,6 +63,7 @@ std::deque<int>& listPicks() {
 
 void yv::queueEntityListPick(int word) { listPicks().push_back(word); }
 void yv::clearEntityListPicks() { listPicks().clear(); }
+YV_ENGINE_RESET_HOOK(yv::clearEntityListPicks);
 
 void Pick_Entity_List(int& status, int /*code*/, int& kind, int& number, double& /*x*/,
                       double& /*y*/, double& /*z*/, int /*clearAtEnd*/, int& count, int& lastCount,

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "console/prompt_line.h"
 
 using namespace yv::names;
 
-File_Name_Folders_Record File_Name_Folders;
-Symbol_File_Table_Record Symbol_File_Table;
+YV_ENGINE_RECORD(File_Name_Folders_Record, File_Name_Folders);
+YV_ENGINE_RECORD(Symbol_File_Table_Record, Symbol_File_Table);
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "database/held_drawings.h"
 
+#include "base/engine_reset.h"
+
 #include <vector>
 
 using namespace yv;
 
-Held_Drawings_Record Held_Drawings{nullptr, 0, nullptr, {0, 0}, {}};
+YV_ENGINE_RECORD(Held_Drawings_Record, Held_Drawings, nullptr, 0, nullptr, {0, 0}, {});
 
 namespace {
 // Entry words hold a slot of this table: a handle is wider than a word.

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "database/store_errors.h"
 
 using namespace yv;
 
-Int_Stacks_Record Int_Stacks{{}, 0, {}, 0};
+YV_ENGINE_RECORD(Int_Stacks_Record, Int_Stacks, {}, 0, {}, 0);
 
 namespace {
 // Grows stack A, 4096 words at a time, until n more words fit below the

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
@@ -13,7 +14,8 @@
 
 using namespace yv::journal;
 
-Journal_Pending_Record Journal{0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0, 0, {}, 0, 0};
+YV_ENGINE_RECORD(Journal_Pending_Record, Journal, 0, 0, kStartSequence, 1, 5, 0, 0, 0, {}, {}, 0, 0,
+                 0, {}, 0, 0);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
@@ -123,7 +124,7 @@ void Put_Circle_J(int n, int mode) { journalledPut(kCircle, n, mode); }
 void Put_Plane_J(int n, int mode) { journalledPut(kPlane, n, mode); }
 void Put_Dimension_J(int n, int mode) { journalledPut(kDimension, n, mode); }
 
-Duplicate_Report_State Duplicate_Reports{0, 5};
+YV_ENGINE_RECORD(Duplicate_Report_State, Duplicate_Reports, 0, 5);
 
 namespace {
 constexpr int kSymbolNew = 501, kSymbolChanged = 505;

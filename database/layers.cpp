@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "attributes/session_flags.h"
+#include "base/engine_reset.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "console/pen_settings.h"
@@ -23,7 +24,7 @@
 using namespace yv;
 namespace L = yv::layer;
 
-Layer_Table_Record Layer_Table{};
+YV_ENGINE_RECORD(Layer_Table_Record, Layer_Table);
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "database/memory_blocks.h"
 
+#include "base/engine_reset.h"
+
 #include <cstdlib>
 #include <cstring>
 
 using namespace yv;
 
-Memory_Block_Slots Memory_Blocks{};
+YV_ENGINE_RECORD(Memory_Block_Slots, Memory_Blocks);
 
 namespace {
 int failures = 0;

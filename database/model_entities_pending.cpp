@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "database/chains.h"
 #include "database/circle_record.h"
@@ -170,3 +171,4 @@ std::vector<yv::Facet_Polygon>& yv::facetPolygons() {
   static std::vector<Facet_Polygon> polygons;
   return polygons;
 }
+YV_ENGINE_RESET_HOOK([] { yv::facetPolygons().clear(); });

@@ -2,16 +2,15 @@
 
 #include <cstdint>
 
+#include "base/engine_reset.h"
 #include "database/nga_record.h"
 #include "database/records.h"
 
 using namespace yv;
 
-NGA_Index_Record NGA_Index{
-    {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001},
-    nga::kFirstOverflow,
-    nga::kFirstOverflow,
-    0};
+YV_ENGINE_RECORD(NGA_Index_Record, NGA_Index,
+                 {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001},
+                 nga::kFirstOverflow, nga::kFirstOverflow, 0);
 
 void Get_Nga_Record(int n, int& code, int& value, int& next) {
   std::int32_t rec[3] = {0, 0, 0};

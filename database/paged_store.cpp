@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
+#include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "database/store_errors.h"
 
@@ -11,6 +13,13 @@ namespace {
 
 long allocationBudget = -1;
 long bytesInUse = 0;
+
+// Every store that exists, so that the engine reset can free them all: the
+// handles live in records that the reset then clears.
+std::unordered_set<Paged_Store*>& liveStores() {
+  static std::unordered_set<Paged_Store*> stores;
+  return stores;
+}
 
 bool allocationAllowed() {
   if (allocationBudget < 0) return true;
@@ -100,6 +109,12 @@ const unsigned char* fixedSlotForRead(const Store_Handle& handle, int index) {
 void setStoreAllocationBudget(long n) { allocationBudget = n; }
 long storeBytesInUse() { return bytesInUse; }
 
+void freeEveryStore() {
+  const std::unordered_set<Paged_Store*> stores = liveStores();
+  for (Paged_Store* s : stores) Free_Store(s);
+  allocationBudget = -1;
+}
+
 }  // namespace yv
 
 using namespace yv;
@@ -129,6 +144,7 @@ void Create_Store(Store_Handle& handle, int recordSize, int recordsPerPage, int&
   s->pageBytes = perPage * recordSize;
   s->indexShift = shift;
   s->indexMask = perPage - 1;
+  liveStores().insert(s);
   handle = s;
   status = 0;
 }
@@ -147,6 +163,7 @@ void Free_Store(Store_Handle& handle) {
   bytesInUse -= static_cast<long>(sizeof(Paged_Store)) +
                 static_cast<long>(s->tableRoom) * static_cast<long>(sizeof(unsigned char*));
   std::free(s->pageTable);
+  liveStores().erase(s);
   std::free(s);
   handle = nullptr;
 }
@@ -247,3 +264,5 @@ void Get_Rec32(Store_Handle& handle, int index, void* record) {
   }
   std::memcpy(record, slot, kRec32Bytes);
 }
+
+YV_ENGINE_RESET_HOOK(yv::freeEveryStore);

@@ -36,6 +36,9 @@ inline constexpr int kOversizePageExit = 1;
 void setStoreAllocationBudget(long n);
 // Bytes allocated for pages and page tables of all live stores.
 long storeBytesInUse();
+// Frees every store and switches the allocation limit off (the engine reset;
+// the records holding the handles are cleared after it).
+void freeEveryStore();
 }  // namespace yv
 
 void Create_Store(Store_Handle& handle, int recordSize, int recordsPerPage, int& status);

@@ -1,8 +1,10 @@
 #include "database/pen_maps.h"
 
+#include "base/engine_reset.h"
+
 using namespace yv;
 
-Sub_Drawing_Pen_Maps_Record Sub_Drawing_Pen_Maps{};
+YV_ENGINE_RECORD(Sub_Drawing_Pen_Maps_Record, Sub_Drawing_Pen_Maps);
 
 void Get_Sub_Drawing_Pen_Map(int k, int* map) {
   if (k < 1 || k > pen_maps::kSlots) return;

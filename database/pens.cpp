@@ -1,5 +1,6 @@
 #include "database/pens.h"
 
+#include "base/engine_reset.h"
 #include "console/output_areas.h"
 #include "database/style_words.h"
 #include "display/display_state.h"
@@ -10,7 +11,7 @@
 
 using namespace yv;
 
-Pen_Tables_Record Pen_Tables{};
+YV_ENGINE_RECORD(Pen_Tables_Record, Pen_Tables);
 
 namespace {
 struct PenTablesInit {

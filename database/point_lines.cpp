@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "console/prompt_line.h"
 #include "database/chains.h"
 #include "database/edit_permission.h"
@@ -30,8 +31,8 @@
 
 using namespace yv;
 
-Point_Store_Switches Point_Switches{0, 0, 0, 0, 0, 0};
-Last_Point_Common_Record Last_Point_Common{};
+YV_ENGINE_RECORD(Point_Store_Switches, Point_Switches, 0, 0, 0, 0, 0, 0);
+YV_ENGINE_RECORD(Last_Point_Common_Record, Last_Point_Common);
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "gui/display_modes.h"
 #include "kirn/program_slots.h"
 
 using namespace yv;
 
-Program_Slot_Tables_Record Program_Slot_Tables{};
+YV_ENGINE_RECORD(Program_Slot_Tables_Record, Program_Slot_Tables);
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "database/selection_state.h"
 
+#include "base/engine_reset.h"
+
 #include <algorithm>
 
-Selection_State_Record Selection_State;
-Selection_List_Record Selection_List;
+YV_ENGINE_RECORD(Selection_State_Record, Selection_State);
+YV_ENGINE_RECORD(Selection_List_Record, Selection_List);
 
 void yv::resetSelectionState() {
   Selection_State.count = -1;

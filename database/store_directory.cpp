@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "attributes/session_flags.h"
 #include "base/units.h"
@@ -18,7 +19,7 @@
 
 using namespace yv::store;
 
-Store_Directory_State_Record Store_Directory_State;
+YV_ENGINE_RECORD(Store_Directory_State_Record, Store_Directory_State);
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "base/units.h"
 #include "base/word_records.h"
 
-Store_File_State_Record Store_File_State;
-Store_Index_Table Store_Index;
-int Store_Io_Error = 0;
+YV_ENGINE_RECORD(Store_File_State_Record, Store_File_State);
+YV_ENGINE_RECORD(Store_Index_Table, Store_Index);
+YV_ENGINE_RECORD(int, Store_Io_Error, 0);
 
 void Store_Index_Table::clear() { std::memset(row, 0, sizeof row); }
 

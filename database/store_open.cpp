@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/host_path.h"
 #include "base/safe_replace.h"
 #include "base/settings.h"
@@ -23,8 +24,8 @@
 
 using namespace yv::store;
 
-Store_Names_Record Store_Names;
-Store_Access_Codes_Record Store_Access_Codes;
+YV_ENGINE_RECORD(Store_Names_Record, Store_Names);
+YV_ENGINE_RECORD(Store_Access_Codes_Record, Store_Access_Codes);
 
 namespace {
 
@@ -258,6 +259,7 @@ void resetStoreState() {
   Store_Io_Error = 0;
   resetDirectoryState();
 }
+YV_ENGINE_RESET_HOOK(resetStoreState);
 
 }  // namespace yv::store
 

@@ -1,5 +1,6 @@
 #include "database/sub_drawing_table.h"
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 
 #include "database/pen_maps.h"
@@ -7,7 +8,7 @@
 
 using namespace yv::composition;
 
-Sub_Drawing_Table_Record Sub_Drawing_Table;
+YV_ENGINE_RECORD(Sub_Drawing_Table_Record, Sub_Drawing_Table);
 
 namespace yv::composition {
 

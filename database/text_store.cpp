@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "console/text_buffers.h"
 #include "database/text_ref.h"
 
 using namespace yv;
 
-Text_Store_State Text_Store{nullptr, {}, text_ref::kFirstPage, text_ref::kFirstPage, 0, 0};
+YV_ENGINE_RECORD(Text_Store_State, Text_Store, nullptr, {}, text_ref::kFirstPage,
+                 text_ref::kFirstPage, 0, 0);
 
 void Pack_Text_Ref(int& ref, int length, int page, int offset) {
   ref = page * text_ref::kPageFactor + offset * text_ref::kOffsetFactor + length;

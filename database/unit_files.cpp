@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
 #include "bridge/startup_services.h"
@@ -21,7 +22,7 @@
 #include "graphics/core_close.h"
 #include "shell/program_frame.h"
 
-Named_File_Memory_Record Named_File_Memory;
+YV_ENGINE_RECORD(Named_File_Memory_Record, Named_File_Memory);
 
 namespace {
 

@@ -1,7 +1,9 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "display/capture_buffer.h"
 
-Capture_Buffer_Record Capture_Buffer{yv::capture::kNone, yv::capture::kNone, {0, 0}, {}, 1.0};
+YV_ENGINE_RECORD(Capture_Buffer_Record, Capture_Buffer, yv::capture::kNone, yv::capture::kNone,
+                 {0, 0}, {}, 1.0);
 
 // Pending: the captured picture is not kept yet; only the count moves.
 void Capture_Item(int /*code*/, double, double, double) {

@@ -1,8 +1,9 @@
 #include "display/display_state.h"
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 
-Display_State_Record Display_State{0, 0, 0, -99999, 0};
+YV_ENGINE_RECORD(Display_State_Record, Display_State, 0, 0, 0, -99999, 0);
 
 // The display list is not built yet: nothing is recorded.
 void Record_Display_Item(int /*item*/, int /*value*/) { YV_PENDING(); }

@@ -1,8 +1,9 @@
 #include "display/draw_switches.h"
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 
-Draw_Switches_Record Draw_Switches{};
+YV_ENGINE_RECORD(Draw_Switches_Record, Draw_Switches);
 
 // Pending: the entity display keeps no saved copies yet.
 void Set_Culling_Mode(int entityVisible, int penStep, int drawAll) {

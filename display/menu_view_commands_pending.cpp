@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "display/menu_view_commands.h"
@@ -15,6 +16,10 @@ std::optional<int>& yv::pendingViewportAnswer() {
   static std::optional<int> answer;
   return answer;
 }
+YV_ENGINE_RESET_HOOK([] {
+  yv::pendingChangeCodeAnswer().reset();
+  yv::pendingViewportAnswer().reset();
+});
 
 void Zoom_Command(int& code, int& flag) {
   YV_PENDING();

@@ -1,3 +1,5 @@
 #include "display/pen_substitution.h"
 
-Pen_Substitution_Record Pen_Substitution{};
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Pen_Substitution_Record, Pen_Substitution);

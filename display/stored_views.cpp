@@ -1,5 +1,7 @@
 #include "display/stored_views.h"
 
+#include "base/engine_reset.h"
+
 #include <algorithm>
 
 namespace yv {
@@ -12,16 +14,16 @@ void setIdentity(double* m) {
 }  // namespace yv
 
 // Empty from the start: blank names (a zero name would count as a name).
-Stored_View_Table_Record Stored_View_Table = [] {
+YV_ENGINE_RECORD(Stored_View_Table_Record, Stored_View_Table, [] {
   Stored_View_Table_Record t{};
   for (auto& slot : t.slots) yv::clearStoredView(slot);
   return t;
-}();
-Stored_Axes_Names_Record Stored_Axes_Names = [] {
+}());
+YV_ENGINE_RECORD(Stored_Axes_Names_Record, Stored_Axes_Names, [] {
   Stored_Axes_Names_Record t{};
   for (auto& n : t.names) n.clear();
   return t;
-}();
+}());
 
 namespace yv {
 

@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "display/view_commands.h"
 
@@ -18,6 +19,7 @@ std::vector<std::string>& yv::viewCommandLog() {
   static std::vector<std::string> log;
   return log;
 }
+YV_ENGINE_RESET_HOOK([] { yv::viewCommandLog().clear(); });
 
 void Zoom_With_Mode(int mode) {
   YV_PENDING();

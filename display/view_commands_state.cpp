@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "display/menu_view_commands.h"
 
-int Restricted_Symbol_Word = 0;
+YV_ENGINE_RECORD(int, Restricted_Symbol_Word, 0);

@@ -1,4 +1,5 @@
+#include "base/engine_reset.h"
 #include "display/viewport_layout.h"
 
 // Pending: the layout commands are not built yet; one viewport.
-Viewport_Layout_Record Viewport_Layout{1, {0, 1, 1, 1, 1}};
+YV_ENGINE_RECORD(Viewport_Layout_Record, Viewport_Layout, 1, {0, 1, 1, 1, 1});

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "database/entity_class.h"
@@ -25,6 +26,7 @@ void takeWords(std::vector<int> words, int& listMade) {
 
 void yv::queueWindowSelection(const Window_Select_Answer& answer) { answers().push_back(answer); }
 void yv::clearWindowSelections() { answers().clear(); }
+YV_ENGINE_RESET_HOOK(yv::clearWindowSelections);
 int yv::windowSelectionsLeft() { return static_cast<int>(answers().size()); }
 
 std::vector<std::pair<int, int>>& yv::pendingSelection() {

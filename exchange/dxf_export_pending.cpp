@@ -1,14 +1,16 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "exchange/dxf_export.h"
 
-Dxf_Exchange_State_Record Dxf_Exchange_State{};
+YV_ENGINE_RECORD(Dxf_Exchange_State_Record, Dxf_Exchange_State);
 
 // Pending: the export is not built yet.
 void Dxf_Out_Line(double, double, double, double, double, double) { YV_PENDING(); }
 
 namespace {
 int g_exportCalls = 0;
-}
+YV_ENGINE_RESET_HOOK([] { g_exportCalls = 0; });
+}  // namespace
 
 // Pending: the export is not built yet; nothing is written.
 void Write_Dxf_Dwg(int&, int&) {

@@ -1,4 +1,6 @@
 #include "exchange/import_state.h"
 
+#include "base/engine_reset.h"
+
 // Set by the import when it is built; no import runs yet.
-int Import_Running_Flag = 0;
+YV_ENGINE_RECORD(int, Import_Running_Flag, 0);

@@ -1,9 +1,10 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "exchange/mesh_export.h"
 
 // Pending: the DXF/DWG export kit is not built yet. The entities it would be
 // given are listed in memory instead.
-int Dxf_Export_Running = 0;
+YV_ENGINE_RECORD(int, Dxf_Export_Running, 0);
 
 namespace {
 constexpr int kMeshType = 19, kVertexType = 20, kSequenceEndType = 17;
@@ -37,3 +38,4 @@ std::vector<yv::Exported_Item>& yv::exportedItems() {
   static std::vector<Exported_Item> items;
   return items;
 }
+YV_ENGINE_RESET_HOOK([] { yv::exportedItems().clear(); });

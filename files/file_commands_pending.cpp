@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "files/file_commands.h"
 
@@ -12,6 +13,7 @@ FileCommandCall& lastFileCommand() {
   static FileCommandCall call;
   return call;
 }
+YV_ENGINE_RESET_HOOK([] { lastFileCommand() = FileCommandCall{}; });
 }  // namespace yv
 
 // Not built yet: the request is kept, no file is opened.

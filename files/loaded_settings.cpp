@@ -1,5 +1,6 @@
 #include "files/loaded_settings.h"
 
+#include "base/engine_reset.h"
 #include "database/pens.h"
 #include "database/records.h"
 #include "files/whole_drawing.h"
@@ -7,7 +8,7 @@
 #include "graphics/line_type_record.h"
 #include "graphics/line_type_table.h"
 
-Drawing_Settings_Common Drawing_Settings;
+YV_ENGINE_RECORD(Drawing_Settings_Common, Drawing_Settings);
 
 namespace yv {
 

@@ -1,5 +1,6 @@
 #include "files/pen_colours.h"
 
+#include "base/engine_reset.h"
 #include "database/layers.h"
 #include "database/pens.h"
 #include "display/entity_drawing.h"
@@ -9,7 +10,7 @@
 
 using namespace yv::pen_colours;
 
-Pen_Colour_State_Record Pen_Colour_State;
+YV_ENGINE_RECORD(Pen_Colour_State_Record, Pen_Colour_State);
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "console/option_lists.h"
 #include "console/typed_input.h"
 #include "geometry/drawing_scale.h"
 
-Save_Options_Record Save_Options;
+YV_ENGINE_RECORD(Save_Options_Record, Save_Options);
 
 namespace yv::drawing {
 

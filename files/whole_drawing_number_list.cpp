@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/conversions.h"
 #include "database/entity_class.h"
@@ -14,7 +15,7 @@
 #include "symbols/merge_placement.h"
 #include "symbols/symbol_services.h"
 
-Number_List_Record Number_List;
+YV_ENGINE_RECORD(Number_List_Record, Number_List);
 
 namespace {
 

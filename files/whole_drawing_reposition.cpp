@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "console/defined_area.h"
 #include "console/drawing_settings.h"
 #include "console/typed_input.h"
@@ -22,7 +23,7 @@
 #include "output/print_view.h"
 #include "symbols/symbol_services.h"
 
-Frame_Outline_Offset_Record Frame_Outline_Offset;
+YV_ENGINE_RECORD(Frame_Outline_Offset_Record, Frame_Outline_Offset);
 
 namespace {
 

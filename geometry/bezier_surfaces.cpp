@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/engine_reset.h"
 #include "base/memory.h"
 #include "database/extents.h"
 #include "database/model_entities.h"
@@ -13,9 +14,9 @@
 #include "gui/message_boxes.h"
 #include "output/print_view.h"
 
-Bezier_Options_Record Bezier_Options;
-Bezier_Patch_Net_Record Bezier_Patch_Net;
-int Bezier_Export_Flag = 0;
+YV_ENGINE_RECORD(Bezier_Options_Record, Bezier_Options);
+YV_ENGINE_RECORD(Bezier_Patch_Net_Record, Bezier_Patch_Net);
+YV_ENGINE_RECORD(int, Bezier_Export_Flag, 0);
 
 namespace {
 

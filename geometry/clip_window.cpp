@@ -2,9 +2,10 @@
 // the y bounds of the window.
 #include "geometry/clip_window.h"
 
+#include "base/engine_reset.h"
 #include "output/print_view.h"
 
-Clip_Windows_Common_Record Clip_Windows_Common;
+YV_ENGINE_RECORD(Clip_Windows_Common_Record, Clip_Windows_Common);
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "geometry/plane_geometry.h"
 #include "console/prompt_line.h"
 #include "database/entities.h"
@@ -18,7 +19,7 @@
 #include "console/cursor_digitiser.h"
 #include "base/fixed_text.h"
 
-Box_Settings_Record Box_Settings{};
+YV_ENGINE_RECORD(Box_Settings_Record, Box_Settings);
 
 namespace {
 

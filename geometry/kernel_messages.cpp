@@ -1,5 +1,6 @@
 #include "geometry/kernel_messages.h"
 
+#include "base/engine_reset.h"
 #include "console/prompt_line.h"
 #include "gui/text_window.h"
 
@@ -22,6 +23,7 @@ void clearKernelMessages() {
   shown.clear();
   texts.clear();
 }
+YV_ENGINE_RESET_HOOK(clearKernelMessages);
 
 void showKernelText(const std::string& text) {
   if (texts.size() >= kKeptMessages) texts.erase(texts.begin());

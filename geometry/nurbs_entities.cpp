@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "base/memory.h"
 #include "database/chains.h"
 #include "database/model_entities.h"
@@ -11,7 +12,7 @@
 #include "geometry/nurbs_chain_layout.h"
 #include "geometry/nurbs_evaluation.h"
 
-Nurbs_Point_List_Record Nurbs_Point_List;
+YV_ENGINE_RECORD(Nurbs_Point_List_Record, Nurbs_Point_List);
 
 namespace {
 

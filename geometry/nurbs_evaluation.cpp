@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "base/memory.h"
 #include "geometry/kernel_constants.h"
 
-Nurbs_Display_Settings Nurbs_Display;
+YV_ENGINE_RECORD(Nurbs_Display_Settings, Nurbs_Display);
 
 namespace {
 
@@ -326,4 +327,5 @@ int Walk_Nurbs_Curve(const Nurbs_Curve& curve, int first, int last, Nurbs_Pen_Ro
 namespace yv {
 int nurbsBasisComputations() { return cache.computations; }
 void clearNurbsBasisCache() { emptyCache(); }
+YV_ENGINE_RESET_HOOK(clearNurbsBasisCache);
 }  // namespace yv

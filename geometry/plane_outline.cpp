@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/point_store.h"
@@ -12,7 +13,7 @@
 #include "database/extents.h"
 #include "database/visibility.h"
 
-Plane_Outline_Record Plane_Outline{};
+YV_ENGINE_RECORD(Plane_Outline_Record, Plane_Outline);
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/engine_reset.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/kernel_constants.h"
 #include "geometry/kernel_messages.h"
@@ -11,7 +12,7 @@
 using namespace yv;
 
 namespace yv {
-int vectorErrorFlag = 0;
+YV_ENGINE_RECORD(int, vectorErrorFlag, 0);
 }
 
 int Take_Vector_Error() {

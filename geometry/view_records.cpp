@@ -1,5 +1,7 @@
 #include "geometry/view_records.h"
 
+#include "base/engine_reset.h"
+
 namespace {
 // Program start: everything zero but the navigation step and the composite
 // instance matrix, so that instance points pass unchanged before the first
@@ -15,6 +17,6 @@ View3D_State_Record startView() {
 }
 }  // namespace
 
-View3D_State_Record View3D_State = startView();
-Local_Axes_State_Record Local_Axes_State{};
-Drawing_Plane_Record Drawing_Plane{};
+YV_ENGINE_RECORD(View3D_State_Record, View3D_State, startView());
+YV_ENGINE_RECORD(Local_Axes_State_Record, Local_Axes_State);
+YV_ENGINE_RECORD(Drawing_Plane_Record, Drawing_Plane);

@@ -1,5 +1,7 @@
 #include "graphics/alignment_guides.h"
 
+#include "base/engine_reset.h"
+
 #include <cmath>
 
 namespace {
@@ -57,7 +59,8 @@ int defaultCross(int* out, int& count, int x, int y, int hx, int hy) {
 
 }  // namespace
 
-Alignment_Guides_Record Alignment_Guides{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 3, 1, 0};
+YV_ENGINE_RECORD(Alignment_Guides_Record, Alignment_Guides,
+                 {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 3, 1, 0);
 
 void set_guide_transform(const double* matrix, int flag3D) {
   const double* source = flag3D != 0 && matrix != nullptr ? matrix : kIdentity;

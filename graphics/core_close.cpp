@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/engine_reset.h"
 #include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
@@ -20,7 +21,7 @@
 #include "graphics/world_coordinates.h"
 #include "kirn/program_slots.h"
 
-std::string Transcript_Name(kTranscriptNameWidth, ' ');
+YV_ENGINE_RECORD(std::string, Transcript_Name, std::string(kTranscriptNameWidth, ' '));
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "bridge/bridge.h"
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/engine_trace.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
@@ -15,7 +16,7 @@
 #include "database/file_name_forms.h"
 #include "links/current_drawing.h"
 
-Found_File_Paths_Record Found_File_Paths;
+YV_ENGINE_RECORD(Found_File_Paths_Record, Found_File_Paths);
 
 namespace {
 
@@ -183,3 +184,4 @@ void yv::resetDataFileLookup() {
   g_missing = MissingMemory();
   g_missingLink = MissingMemory();
 }
+YV_ENGINE_RESET_HOOK(yv::resetDataFileLookup);

@@ -1,3 +1,5 @@
 #include "graphics/drawing_palette.h"
 
-Drawing_Palette drawingPalette;
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Drawing_Palette, drawingPalette);

@@ -3,6 +3,7 @@
 #include "graphics/expose.h"
 
 #include "attributes/viewport_layouts.h"
+#include "base/engine_reset.h"
 #include "bridge/panels.h"
 #include "base/tracing.h"
 #include "console/drawing_settings.h"
@@ -25,7 +26,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/window/window.h"
 
-Screen_Save_Record Screen_Save;
+YV_ENGINE_RECORD(Screen_Save_Record, Screen_Save);
 
 namespace {
 

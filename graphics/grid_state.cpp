@@ -1,3 +1,5 @@
 #include "graphics/grid_state.h"
 
-Grid_State_Record Grid_State{{10.0, 10.0}, {0.0, 0.0}, -1, 0.0, 1.0, 0};
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Grid_State_Record, Grid_State, {10.0, 10.0}, {0.0, 0.0}, -1, 0.0, 1.0, 0);

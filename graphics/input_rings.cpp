@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "console/point_input.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
@@ -11,7 +12,7 @@
 #include "gui/command_path.h"
 #include "platform/window/window.h"
 
-Input_State_Record Input_State;
+YV_ENGINE_RECORD(Input_State_Record, Input_State);
 
 namespace {
 
@@ -254,6 +255,7 @@ void resetInputState() {
   Screen_Setup.twoButtons = 1;
   g_requests.clear();
 }
+YV_ENGINE_RESET_HOOK(resetInputState);
 
 bool takeProgramRequest(int slot, int argument) {
   for (auto it = g_requests.begin(); it != g_requests.end(); ++it) {

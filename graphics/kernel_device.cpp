@@ -1,5 +1,6 @@
 #include "graphics/kernel_device.h"
 
+#include "base/engine_reset.h"
 #include "graphics/symbol_strokes.h"
 #include "output/plotter.h"
 
@@ -20,3 +21,4 @@ yv::Kernel_Device_Calls& yv::kernelDevice() {
 }
 
 void yv::resetKernelDevice() { kernelDevice() = kDeviceCalls; }
+YV_ENGINE_RESET_HOOK(yv::resetKernelDevice);

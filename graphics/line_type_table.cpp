@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/engine_reset.h"
 #include "console/prompt_line.h"
 #include "graphics/pen_state.h"
 #include "shell/start_records.h"
 
-Line_Type_Table_Record Line_Type_Table;
+YV_ENGINE_RECORD(Line_Type_Table_Record, Line_Type_Table);
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "graphics/main_window.h"
 
 namespace {
 std::string g_title;
-}
+YV_ENGINE_RESET_HOOK([] { g_title.clear(); });
+}  // namespace
 
 void setTitleTexts(const char* first, const char* second, const char* third) {
   YV_PENDING();

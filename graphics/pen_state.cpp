@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/engine_reset.h"
 #include "console/prompt_line.h"
 #include "database/layers.h"
 #include "database/pens.h"
@@ -22,11 +23,9 @@
 #include "symbols/symbol_capture.h"
 #include "symbols/symbol_services.h"
 
-Pen_State_Record Pen_State{
-    {}, 0,   1,      1, 0.25,   0, 0,
-    0,  1,   1,      0, {3, 3}, 0, {yv::kInvalidDeviceState, yv::kInvalidDeviceState},
-    0,  1.0, 0,      0, 0,      0, 1,
-    0,  0,   {0, 0}, 0, {},     0, 0};
+YV_ENGINE_RECORD(Pen_State_Record, Pen_State, {}, 0, 1, 1, 0.25, 0, 0, 0, 1, 1, 0, {3, 3}, 0,
+                 {yv::kInvalidDeviceState, yv::kInvalidDeviceState}, 0, 1.0, 0, 0, 0, 0, 1, 0, 0,
+                 {0, 0}, 0, {}, 0, 0);
 
 using namespace yv;
 

@@ -1,12 +1,14 @@
 // The switches that gate the line stream: drawing mode, pen colour, echo,
 // line diversion.
+#include "base/engine_reset.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/kernel_device.h"
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 
-Pen_Moves_State_Record Pen_Moves_State{0, 0, 0, 0, 0, {0.0, 0.0, 0.0}, 0, 0, 0, 0.0, -99};
-Highlight_State_Record Highlight_State{};
+YV_ENGINE_RECORD(Pen_Moves_State_Record, Pen_Moves_State, 0, 0, 0, 0, 0, {0.0, 0.0, 0.0}, 0, 0, 0,
+                 0.0, -99);
+YV_ENGINE_RECORD(Highlight_State_Record, Highlight_State);
 
 using namespace yv;
 

@@ -1,6 +1,7 @@
 // The rubber-band echo engine, the cursor modes and the drawing cursor.
 #include "graphics/rubber_band.h"
 
+#include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "graphics/alignment_guides.h"
 #include "graphics/colour_list.h"
@@ -16,7 +17,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/window.h"
 
-Rubber_Band_State_Record Rubber_Band_State;
+YV_ENGINE_RECORD(Rubber_Band_State_Record, Rubber_Band_State);
 
 namespace {
 

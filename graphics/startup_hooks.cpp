@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "base/tracing.h"
@@ -15,7 +16,7 @@
 #include "platform/window/metrics.h"
 #include "shell/config_paths.h"
 
-Display_Startup_State Display_Startup;
+YV_ENGINE_RECORD(Display_Startup_State, Display_Startup);
 
 namespace {
 char ctracePath[kConfigPathWidth + 1] = {};

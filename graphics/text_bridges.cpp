@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "bridge/dialog_bridge.h"
 #include "base/fixed_text.h"
 #include "console/dialog_forms.h"
@@ -15,7 +16,8 @@
 #include "gui/bar_fields.h"
 #include "symbols/symbol_services.h"
 
-Status_Bridge_State_Record Status_Bridge_State{0, 0, std::string(256, ' '), {0, 0}};
+YV_ENGINE_RECORD(Status_Bridge_State_Record, Status_Bridge_State, 0, 0, std::string(256, ' '),
+                 {0, 0});
 
 using namespace yv::bridge;
 

@@ -1,11 +1,12 @@
 #include "graphics/toolbox_hiding.h"
 
+#include "base/engine_reset.h"
 #include "graphics/device_output.h"
 #include "graphics/device_services.h"
 #include "graphics/expose.h"
 #include "links/hot_link_mode.h"
 
-Toolbox_Hiding_Record Toolbox_Hiding;
+YV_ENGINE_RECORD(Toolbox_Hiding_Record, Toolbox_Hiding);
 
 namespace {
 constexpr int kHide = 0, kShow = 1;

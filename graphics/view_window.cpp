@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "database/culling_flags.h"
 #include "database/extents.h"
 #include "display/display_state.h"
@@ -13,7 +14,7 @@
 #include "graphics/world_coordinates.h"
 #include "symbols/symbol_services.h"
 
-View_Window_Record View_Window_State{};
+YV_ENGINE_RECORD(View_Window_Record, View_Window_State);
 
 using namespace yv;
 using namespace yv::visibility;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "gui/main_title.h"
 
-Title_Texts Title_Formats;
-std::string Title_Base;
-std::string Window_Caption;
+YV_ENGINE_RECORD(Title_Texts, Title_Formats);
+YV_ENGINE_RECORD(std::string, Title_Base);
+YV_ENGINE_RECORD(std::string, Window_Caption);
 
 namespace {
 constexpr const char* kStandardTitle = "Yorvane %s";

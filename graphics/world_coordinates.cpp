@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "console/cursor_digitiser.h"
 #include "console/output_areas.h"
 #include "database/journal.h"
@@ -14,11 +15,11 @@
 #include "graphics/kernel_device.h"
 #include "graphics/pen_moves.h"
 
-View_Transform_Record View_Transform{1.0, -10.0, -10.0,           {0, 0},    {0.0, 0.0},
-                                     1.0, 1.0,   {0.0, 0.0, 0.0}, {0.0, 0.0}};
-View_Mode_Record View_Mode{0.0, 0.0, 1.0, 0};
-Drawing_Area_Geometry_Record Drawing_Area_Geometry{0, 0, 0, 0, 1.0};
-Current_Viewport_Rect_Record Current_Viewport_Rect{0, 0, 0, 0, 1, 1};
+YV_ENGINE_RECORD(View_Transform_Record, View_Transform, 1.0, -10.0, -10.0, {0, 0}, {0.0, 0.0}, 1.0,
+                 1.0, {0.0, 0.0, 0.0}, {0.0, 0.0});
+YV_ENGINE_RECORD(View_Mode_Record, View_Mode, 0.0, 0.0, 1.0, 0);
+YV_ENGINE_RECORD(Drawing_Area_Geometry_Record, Drawing_Area_Geometry, 0, 0, 0, 0, 1.0);
+YV_ENGINE_RECORD(Current_Viewport_Rect_Record, Current_Viewport_Rect, 0, 0, 0, 0, 1, 1);
 
 using namespace yv;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/settings.h"
 #include "base/text_window.h"
 #include "exchange/dxf_export.h"
@@ -337,3 +338,4 @@ const std::string& yv::pictureSaveFolder() {
 int yv::pictureSaveFilterIndex() { return g_state.saveFilterIndex; }
 const std::string& yv::currentImportFolder() { return g_state.importFolder; }
 void yv::resetPictureDialogs() { g_state = Picture_Dialog_State{}; }
+YV_ENGINE_RESET_HOOK(yv::resetPictureDialogs);

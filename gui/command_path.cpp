@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "console/macro_keys.h"
 #include "console/macro_state.h"
 #include "database/auto_save.h"
@@ -12,7 +13,7 @@
 #include "platform/window/window.h"
 #include "shell/menu_routing.h"
 
-Menu_Command_Path_Record Menu_Command_Path;
+YV_ENGINE_RECORD(Menu_Command_Path_Record, Menu_Command_Path);
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The control-id table.
 #include "gui/control_ids.h"
 
+#include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "gui/toolkit_handles.h"
 #include "platform/window/window.h"
 
-Control_Id_Table _id_table;
+YV_ENGINE_RECORD(Control_Id_Table, _id_table);
 
 namespace {
 bool inTable(int slot) { return slot >= 0 && slot < _id_table.count; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "base/engine_reset.h"
 #include "gui/command_path.h"
 #include "gui/dlg_events.h"
 #include "gui/dlg_table.h"
@@ -188,6 +189,7 @@ void resetToolkitState() {
   gxEventState = Gx_Event_State{};
   yv::resetEventReader();
 }
+YV_ENGINE_RESET_HOOK(resetToolkitState);
 
 namespace {
 void resetToolkit() {

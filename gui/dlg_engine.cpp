@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "base/settings.h"
 #include "graphics/device_primitives.h"
 #include "graphics/dialog_display.h"
@@ -14,7 +15,7 @@
 #include "gui/main_window.h"
 #include "shell/toolbox_visibility.h"
 
-Engine_Dialog_Common_Record Engine_Dialog_Common;
+YV_ENGINE_RECORD(Engine_Dialog_Common_Record, Engine_Dialog_Common);
 
 namespace {
 

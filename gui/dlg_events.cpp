@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
@@ -15,7 +16,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/window/window.h"
 
-Dlg_Event_Queue dlgEventQueue;
+YV_ENGINE_RECORD(Dlg_Event_Queue, dlgEventQueue);
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "base/engine_reset.h"
 #include "gui/dlg_events.h"
 #include "gui/dlg_values.h"
 #include "gui/toolkit_handles.h"
@@ -257,4 +258,5 @@ GxHandle dlgMnemonic(int row, GxHandle handle, int character) {
 
 namespace yv {
 void resetDialogKeyboard() { g_rightClickBlocked = false; }
+YV_ENGINE_RESET_HOOK(resetDialogKeyboard);
 }  // namespace yv

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/engine_reset.h"
 #include "base/settings.h"
 #include "console/messages.h"
 #include "graphics/dialog_display.h"
@@ -21,8 +22,8 @@
 #include "platform/window/metrics.h"
 #include "platform/window/window.h"
 
-Dlg_Table dlgTable;
-Dlg_Fonts dlgFonts;
+YV_ENGINE_RECORD(Dlg_Table, dlgTable);
+YV_ENGINE_RECORD(Dlg_Fonts, dlgFonts);
 
 namespace {
 
@@ -220,6 +221,7 @@ void resetDialogLayer() {
   g = Dialog_State{};
   dlgQueueReset();
 }
+YV_ENGINE_RESET_HOOK(resetDialogLayer);
 
 }  // namespace yv
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "console/messages.h"
 #include "gui/main_window.h"
@@ -14,7 +15,7 @@
 #include "platform/window/metrics.h"
 #include "platform/window/window.h"
 
-Gui_Fonts guiFonts;
+YV_ENGINE_RECORD(Gui_Fonts, guiFonts);
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "gui/event_reader.h"
 #include "gui/main_layout.h"
 #include "platform/files.h"
@@ -157,6 +158,7 @@ void yv::resetHelp() {
   g_help = Program_Help{};
   g_requests.clear();
 }
+YV_ENGINE_RESET_HOOK(yv::resetHelp);
 
 void yv::test::setProgramStarter(Program_Starter starter) {
   g_starter = starter ? starter : startDetached;

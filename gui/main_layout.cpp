@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/settings.h"
 #include "gui/command_path.h"
 #include "gui/event_reader.h"
@@ -21,7 +22,7 @@
 #include "platform/window/window.h"
 #include "shell/toolbox_visibility.h"
 
-Gui_Layout Main_Layout;
+YV_ENGINE_RECORD(Gui_Layout, Main_Layout);
 
 namespace {
 constexpr const char* kSection = "display options";

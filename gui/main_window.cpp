@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "base/settings.h"
 #include "graphics/device_startup.h"
 #include "console/messages.h"
@@ -26,7 +27,7 @@ static_assert(kStyleChild == pl::ws::child && kStylePopup == pl::ws::popup &&
               kStyleSystemMenu == pl::ws::systemMenu && kStyleSizingFrame == pl::ws::sizingFrame &&
               kStyleMinimizeBox == pl::ws::minimizeBox && kStyleMaximizeBox == pl::ws::maximizeBox);
 
-Gx_Display_Metrics gxDisplayMetrics;
+YV_ENGINE_RECORD(Gx_Display_Metrics, gxDisplayMetrics);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <utility>
 
+#include "base/engine_reset.h"
 #include "gui/command_path.h"
 #include "gui/dlg_events.h"
 #include "gui/dlg_table.h"
@@ -270,6 +271,7 @@ void clearDialogBoxAnswers() {
   g_boxesShown = 0;
   g_lastBox = ShownDialogBox{};
 }
+YV_ENGINE_RESET_HOOK(clearDialogBoxAnswers);
 void setUnansweredDialogHandler(Unanswered_Dialog_Handler handler) {
   g_unansweredHandler = handler;
   g_unanswered = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/engine_reset.h"
 #include "console/macro_state.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -95,6 +96,7 @@ yv::Option_List_Layout yv::optionListLayout(const std::vector<std::string>& opti
 }
 
 void yv::resetOptionListMemory() { g_memory = Memory{}; }
+YV_ENGINE_RESET_HOOK(yv::resetOptionListMemory);
 
 void yvOptionList(int& chosen, int first, int count, int& status, int title) {
   chosen = 0;

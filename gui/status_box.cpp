@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "gui/gui_fonts.h"
 #include "gui/main_layout.h"
 #include "gui/window_table.h"
@@ -13,7 +14,7 @@
 #include "platform/gdi/draw.h"
 #include "platform/gdi/objects.h"
 
-Status_Box Status_Box_State;
+YV_ENGINE_RECORD(Status_Box, Status_Box_State);
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Status line 1's widgets: where they go and how they are made.
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "gui/bar_rows.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_widgets.h"
@@ -14,7 +15,7 @@
 #include "gui/window_table.h"
 #include "platform/controls/combo_box.h"
 
-Status_Line1_Record Status_Line1;
+YV_ENGINE_RECORD(Status_Line1_Record, Status_Line1);
 
 namespace {
 // Dialog units of the layout.

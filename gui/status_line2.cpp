@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "gui/bar_rows.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -16,7 +17,7 @@
 #include "platform/gdi/draw.h"
 #include "platform/gdi/objects.h"
 
-Status_Line_2 Status_Line2;
+YV_ENGINE_RECORD(Status_Line_2, Status_Line2);
 
 namespace {
 

@@ -1,3 +1,5 @@
 #include "gui/system_colours.h"
 
-System_Colours_Record System_Colours;
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(System_Colours_Record, System_Colours);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
 #include "gui/gui_cursors.h"
@@ -272,4 +273,5 @@ void resetToolboxProcs() {
   g_drag = ToolboxDrag{};
   g_hover = ButtonHover{};
 }
+YV_ENGINE_RESET_HOOK(resetToolboxProcs);
 }  // namespace yv::test

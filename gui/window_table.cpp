@@ -1,6 +1,7 @@
 // The window table, its index operations and the event record.
 #include "gui/window_table.h"
 
+#include "base/engine_reset.h"
 #include "gui/colour_pens.h"
 #include "gui/toolkit_handles.h"
 #include "platform/gdi/caps.h"
@@ -9,11 +10,11 @@
 #include "platform/window/metrics.h"
 #include "platform/window/window.h"
 
-Gx_Window_Table gxWindowTable;
-Gx_Event_State gxEventState;
-GxHandle hwndMain = 0;
-GxDc gxTextDC = 0;
-int gxToolkitUp = 0;
+YV_ENGINE_RECORD(Gx_Window_Table, gxWindowTable);
+YV_ENGINE_RECORD(Gx_Event_State, gxEventState);
+YV_ENGINE_RECORD(GxHandle, hwndMain, 0);
+YV_ENGINE_RECORD(GxDc, gxTextDC, 0);
+YV_ENGINE_RECORD(int, gxToolkitUp, 0);
 
 namespace {
 int g_showNoActivate = 0;

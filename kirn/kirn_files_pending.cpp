@@ -2,12 +2,14 @@
 #include <cstring>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "kirn/kirn_files.h"
 
 namespace {
 // The line buffer of the one current file (file 0: the program's own text).
 std::string g_line;
+YV_ENGINE_RESET_HOOK([] { g_line.clear(); });
 }  // namespace
 
 void kirn_fopen(const char*, int, int, int& slot) {

@@ -1,3 +1,5 @@
 #include "kirn/kirn_quiet.h"
 
-int Kirn_Quiet_Flag = 0;
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(int, Kirn_Quiet_Flag, 0);

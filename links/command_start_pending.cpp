@@ -1,10 +1,12 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "database/selection_state.h"
 #include "links/command_start.h"
 
 namespace {
 int g_code = 0;
-}
+YV_ENGINE_RESET_HOOK([] { g_code = 0; });
+}  // namespace
 
 void Begin_Command(int& code) {
   YV_PENDING();

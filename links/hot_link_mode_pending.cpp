@@ -1,9 +1,10 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "links/hot_link_mode.h"
 
-Presentation_State_Record Presentation_State;
-Redraw_Link_State_Record Redraw_Link_State;
+YV_ENGINE_RECORD(Presentation_State_Record, Presentation_State);
+YV_ENGINE_RECORD(Redraw_Link_State_Record, Redraw_Link_State);
 
 // Pending: hot-link mode is not built yet; it is never on.
 int Link_Mode_Ready() {

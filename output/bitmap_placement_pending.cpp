@@ -1,7 +1,8 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "output/bitmap_placement.h"
 
-Bitmap_Placement_Record Bitmap_Placement;
+YV_ENGINE_RECORD(Bitmap_Placement_Record, Bitmap_Placement);
 
 namespace {
 std::vector<yv::Bitmap_Placement_Call> g_calls;
@@ -18,4 +19,5 @@ void Place_Bitmap_Command(const std::string& name, int, int& status) {
 namespace yv {
 const std::vector<Bitmap_Placement_Call>& bitmapPlacementCalls() { return g_calls; }
 void clearBitmapPlacementCalls() { g_calls.clear(); }
+YV_ENGINE_RESET_HOOK(clearBitmapPlacementCalls);
 }  // namespace yv

@@ -1,3 +1,5 @@
 #include "output/image_settings.h"
 
-Image_Layer_Settings Image_Settings;
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Image_Layer_Settings, Image_Settings);

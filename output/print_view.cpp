@@ -1,4 +1,6 @@
 #include "output/print_view.h"
 
+#include "base/engine_reset.h"
+
 // Owned by the print job, which is not built yet: nothing sets the flag.
-Print_View_Common_Record Print_View_Common;
+YV_ENGINE_RECORD(Print_View_Common_Record, Print_View_Common);

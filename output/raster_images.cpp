@@ -1,9 +1,10 @@
 #include "output/raster_images.h"
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
 
-int Image_Output_Switch = 0;
-int Image_Once_Switch = 0;
+YV_ENGINE_RECORD(int, Image_Output_Switch, 0);
+YV_ENGINE_RECORD(int, Image_Once_Switch, 0);
 
 namespace yv {
 RasterLog& rasterLog() {

@@ -1,9 +1,10 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "output/svg_output.h"
 
 // Owned by the print job, which is not built yet: nothing turns the output
 // on, and the page has no margins (SVG coordinates are output coordinates).
-Svg_Output_Record Svg_Output;
+YV_ENGINE_RECORD(Svg_Output_Record, Svg_Output);
 
 int svg_x(int x) {
   YV_PENDING();

@@ -1,9 +1,10 @@
 #include "output/yvdll_binding.h"
 
+#include "base/engine_reset.h"
 #include "base/shared_library.h"
 #include "base/tracing.h"
 
-Yvdll_Entries Yvdll;
+YV_ENGINE_RECORD(Yvdll_Entries, Yvdll);
 
 namespace {
 void* library = nullptr;

@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "output/zbuffer_print.h"
 
@@ -25,6 +26,7 @@ yv::Printed_Image& yv::lastPrintedImage() {
   static Printed_Image image;
   return image;
 }
+YV_ENGINE_RESET_HOOK([] { yv::lastPrintedImage() = yv::Printed_Image{}; });
 
 void yv::setPendingPageSize(int width, int height) {
   pageWidth = width;

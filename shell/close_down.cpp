@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "attributes/dde_server.h"
+#include "base/engine_reset.h"
 #include "bridge/startup_services.h"
 #include "base/tracing.h"
 #include "graphics/startup_services.h"
@@ -22,6 +23,7 @@ namespace yv {
 void setCloseDownExitCode(int code) { exitCode = code; }
 int closeDownExitCode() { return exitCode; }
 }  // namespace yv
+YV_ENGINE_RESET_HOOK([] { exitCode = 0; });
 
 void mainCloseDown() {
   ctracePrintf("IN mainCloseDown\n");
@@ -37,6 +39,9 @@ void mainCloseDown() {
   Delete_Temp_Files();
   ddeClose();
   gxFreeIdTable();
+  // Files the steps above left open are closed as the engine reset closes
+  // them; the rest of the run's state stays as it is until the process ends.
+  yv::releaseEngineResources();
   trcClose();
   ctrace_close();
   std::exit(exitCode);

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "bridge/message_box.h"
 #include "base/tracing.h"
@@ -16,8 +17,8 @@
 #include "shell/ini_access.h"
 #include "shell/text_slots.h"
 
-int Last_File_Type = kFileTypeNone;
-int Command_Line_Kind = kCommandLineNone;
+YV_ENGINE_RECORD(int, Last_File_Type, kFileTypeNone);
+YV_ENGINE_RECORD(int, Command_Line_Kind, kCommandLineNone);
 
 namespace {
 constexpr std::array<const char*, 17> kExtensions = {"DTA", "DXF", "DWG", "DF3", "BMP", "TIF",

@@ -1,5 +1,6 @@
 #include "shell/command_loop.h"
 
+#include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "graphics/engine_close.h"
 #include "gui/command_path.h"
@@ -13,7 +14,7 @@
 #include "shell/program_frame.h"
 #include "shell/toolbox_services.h"
 
-Command_Loop_State Command_Loop;
+YV_ENGINE_RECORD(Command_Loop_State, Command_Loop);
 
 namespace {
 constexpr int kNoCommand = -1;

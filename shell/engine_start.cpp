@@ -8,6 +8,7 @@
 #include "attributes/start_switches.h"
 #include "bridge/bridge.h"
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/engine_trace.h"
 #include "base/fixed_text.h"
 #include "base/system_services.h"
@@ -42,8 +43,8 @@
 #include "shell/start_records.h"
 #include "shell/start_window.h"
 
-Misc_Options_Record Misc_Options;
-Engine_Start_Record Engine_Start;
+YV_ENGINE_RECORD(Misc_Options_Record, Misc_Options);
+YV_ENGINE_RECORD(Engine_Start_Record, Engine_Start);
 
 namespace {
 

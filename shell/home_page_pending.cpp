@@ -1,9 +1,11 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "shell/home_page.h"
 
 namespace {
 int g_calls = 0, g_mode = 0;
-}
+YV_ENGINE_RESET_HOOK([] { g_calls = g_mode = 0; });
+}  // namespace
 
 // The presentation settings are not built yet: no home page is set, so
 // nothing opens.

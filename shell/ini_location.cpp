@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "bridge/startup_services.h"
@@ -14,7 +15,7 @@
 #include "shell/config_paths.h"
 #include "shell/ini_access.h"
 
-Config_Paths Config;
+YV_ENGINE_RECORD(Config_Paths, Config);
 
 namespace {
 constexpr const char* kIniName = "YORVANE.INI";

@@ -5,6 +5,7 @@
 
 #include "attributes/dde_server.h"
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "bridge/bridge_hooks.h"
 #include "bridge/message_box.h"
 #include "bridge/startup_services.h"
@@ -29,7 +30,7 @@
 #include "shell/toolbox_services.h"
 #include "symbols/editor_exchange.h"
 
-Program_Frame_State Program_Frame;
+YV_ENGINE_RECORD(Program_Frame_State, Program_Frame);
 
 namespace {
 constexpr const char* kProduct = "Yorvane 9.7";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "console/messages.h"
@@ -13,8 +14,8 @@
 #include "shell/login_window.h"
 #include "shell/workstation.h"
 
-Start_Message_Dialog_Record Start_Message_Dialog;
-std::string Default_Symbol_Extension = ".SYM";
+YV_ENGINE_RECORD(Start_Message_Dialog_Record, Start_Message_Dialog);
+YV_ENGINE_RECORD(std::string, Default_Symbol_Extension, ".SYM");
 
 namespace {
 constexpr int kLabelMessages[4] = {594, 595, 2500, 2501};

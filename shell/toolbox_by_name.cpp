@@ -1,12 +1,13 @@
 // A toolbox switched by its title from the Settings menu.
 #include "shell/toolbox_by_name.h"
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "shell/toolbox_model.h"
 
-std::string Toolbox_Name_Answer = "Toolbox 1";
+YV_ENGINE_RECORD(std::string, Toolbox_Name_Answer, "Toolbox 1");
 
 namespace {
 constexpr int kFirstPrompt = 3371;  // + mode

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
 #include "gui/main_window.h"
@@ -307,3 +308,4 @@ void yv::resetToolboxModel() {
   g_dispatch = Dispatch_State{};
   notedFloating().clear();
 }
+YV_ENGINE_RESET_HOOK(yv::resetToolboxModel);

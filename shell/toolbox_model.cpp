@@ -1,10 +1,12 @@
 // The toolbox model's tables and its lookups by name and title.
 #include "shell/toolbox_model.h"
 
+#include "base/engine_reset.h"
+
 #include <algorithm>
 #include <cctype>
 
-Toolbox_Model_Record Toolbox_Model;
+YV_ENGINE_RECORD(Toolbox_Model_Record, Toolbox_Model);
 
 int tbFindCommand(const std::string& name) {
   tbMakeCommandTable();

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/messages.h"
@@ -21,7 +22,7 @@
 #include "shell/start_file_units.h"
 #include "shell/start_records.h"
 
-Workstation_Record Workstation;
+YV_ENGINE_RECORD(Workstation_Record, Workstation);
 
 namespace {
 
@@ -343,3 +344,4 @@ void yv::resetWorkstation() {
   g_loginWindow = false;
   yv::closeStartWindow();
 }
+YV_ENGINE_RESET_HOOK(yv::resetWorkstation);

@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "solids/facet_cache.h"
 
@@ -5,6 +6,7 @@ int& yv::facetCacheStale() {
   static int stale = 1;
   return stale;
 }
+YV_ENGINE_RESET_HOOK([] { yv::facetCacheStale() = 1; });
 
 // The facet cache is not built yet: only its stale mark is kept.
 void Mark_3D_Facets_Stale() {

@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "symbols/editor_bridge.h"
 
@@ -5,6 +6,7 @@ namespace {
 int g_action = 0;
 int g_group = 0;
 int g_editorProcess = 0;
+YV_ENGINE_RESET_HOOK([] { g_action = g_group = g_editorProcess = 0; });
 }  // namespace
 
 void Editor_Set_Pending_Action(int action) {

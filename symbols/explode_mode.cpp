@@ -1,3 +1,5 @@
 #include "symbols/explode_mode.h"
 
-Explode_Mode_Record Explode_Mode;
+#include "base/engine_reset.h"
+
+YV_ENGINE_RECORD(Explode_Mode_Record, Explode_Mode);

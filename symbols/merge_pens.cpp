@@ -1,5 +1,6 @@
 #include "symbols/merge_pens.h"
 
+#include "base/engine_reset.h"
 #include "database/records.h"
 #include "database/style_words.h"
 #include "files/pen_colour_table.h"
@@ -12,11 +13,11 @@ namespace {
 constexpr int kRestorePenStyle = -99;  // line style back to the pen's own
 }
 
-Merge_Pens_Record Merge_Pens = [] {
+YV_ENGINE_RECORD(Merge_Pens_Record, Merge_Pens, [] {
   Merge_Pens_Record r;
   for (int p = 0; p < yv::pens::kPens; ++p) r.map[p] = p;
   return r;
-}();
+}());
 
 void yv::resetMergePenMap() {
   for (int p = 0; p < pens::kPens; ++p) Merge_Pens.map[p] = p;

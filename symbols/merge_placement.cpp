@@ -5,10 +5,11 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/engine_reset.h"
 #include "geometry/matrices.h"
 #include "geometry/transforms.h"
 
-Merge_State_Record Merge_State;
+YV_ENGINE_RECORD(Merge_State_Record, Merge_State);
 
 namespace {
 

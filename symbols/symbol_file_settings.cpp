@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 
-Symbol_File_Settings_Record Symbol_File_Settings{};
+YV_ENGINE_RECORD(Symbol_File_Settings_Record, Symbol_File_Settings);
 
 namespace yv {
 

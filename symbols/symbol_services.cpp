@@ -1,8 +1,9 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "symbols/symbol_services.h"
 
-Reference_Symbol_State_Record Reference_Symbol_State{0, 0, 0, 0};
-Reference_Read_Flags_Record Reference_Read_Flags;
+YV_ENGINE_RECORD(Reference_Symbol_State_Record, Reference_Symbol_State, 0, 0, 0, 0);
+YV_ENGINE_RECORD(Reference_Read_Flags_Record, Reference_Read_Flags);
 
 int Refsym_Level() { return Reference_Symbol_State.level; }
 

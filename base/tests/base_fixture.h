@@ -1,7 +1,8 @@
 #pragma once
 // A fresh temporary folder per test that also serves as the user's data
 // folder (so the work directory is made inside it) and as the current
-// directory; the directory caches and settings state are reset around it.
+// directory (the test main's engine reset clears the directory caches before
+// each test).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,12 +24,8 @@ class TempFolder : public ::testing::Test {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(root_);
     ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
-    yv::resetDirectories();
-    Ini_Write_Blocked = 0;
   }
   void TearDown() override {
-    yv::resetDirectories();
-    Ini_Write_Blocked = 0;
     std::filesystem::current_path(previous_);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);

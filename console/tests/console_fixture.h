@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the console tests: the installed prompt file, a clean
-// message window, no macro, no queued answers, a clean text window.
+// Shared set-up of the console tests: the installed prompt file and a new
+// drawing's settings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,19 +25,14 @@ inline std::string installedPromptFile() {
 
 class ConsoleTest : public ::testing::Test {
  protected:
+  // The engine starts each test clean (the test main's reset); the console
+  // reads its messages from the installed prompt file and works on a new
+  // drawing's scale, grid and pen settings.
   void SetUp() override {
-    resetMessageCatalogue();
     ASSERT_TRUE(setPromptFile(installedPromptFile()));
-    resetPromptLine();
-    resetMacroState();
-    resetTypedInput();
-    resetValueEntry();
     resetDrawingSettings();
     resetPenSettings();
-    clearUserAnswers();
-    clearTextWindowLines();
   }
-  void TearDown() override { clearUserAnswers(); }
 
   // The lines collected by the message window so far.
   static std::vector<std::string> windowLines() {

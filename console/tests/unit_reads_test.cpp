@@ -9,6 +9,7 @@
 #include "base/units.h"
 #include "base/word_records.h"
 #include "console/unit_reads.h"
+#include "database/drawing_stores.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ class UnitReads : public ::testing::Test {
             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    // The attributes read go to the drawing's attribute store.
+    Recreate_Drawing_Stores();
   }
   void TearDown() override {
     Close_Any_Unit(kUnit, 0);

@@ -41,8 +41,8 @@ int readCode() { return g_next < g_codes.size() ? g_codes[g_next++] : 0; }
 class MenuTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    yv::clearTextWindowLines();
-    yv::resetMacroState();
+    // Items that show the bars look up their texts in the message catalogue.
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::dropUntakenPresets();
   }
 
@@ -115,7 +115,7 @@ TEST_F(MenuTreeTest, TheDisplayOptionsItemsSwitchTheDisplayMode) {
     walk(yv::menuPathOfCommand(c.command).codes);
     EXPECT_EQ(get_toolbar_mode(), c.mode) << c.command;
   }
-  EXPECT_TRUE(yv::textWindowLines().empty());
+  EXPECT_TRUE(yv::textWindowLines().empty()) << lastLine();
   Main_Layout = Gui_Layout();
   tbAllowToolboxes(1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh installation per test with the shipped start files (or none), its
-// work directory and an INI file of the test's own; the start records, the
-// directories and the configuration are reset around each test.
+// work directory and an INI file of the test's own; the engine's state is
+// reset around each test.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,10 +13,12 @@
 #include <string>
 
 #include "base/directories.h"
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "base/text_window.h"
 #include "base/units.h"
+#include "database/layers.h"
 #include "graphics/data_file_lookup.h"
 #include "shell/config_paths.h"
 #include "shell/start_records.h"
@@ -66,14 +68,11 @@ class StartFiles : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
+  // The engine as at start-up, with the layer table the start-up makes
+  // before it reads the start files.
   static void reset() {
-    yv::resetDirectories();
-    yv::resetDataFileLookup();
-    yv::resetStartRecords();
-    yv::clearTextWindowLines();
-    Ini_Write_Blocked = 0;
-    setMainIniFile("");
-    Config = Config_Paths();
+    yv::resetEngineState();
+    yv::resetLayerTable();
   }
   std::string install() const { return root_ + "/install"; }
   std::string work() const { return root_ + "/home/yorvane/work"; }

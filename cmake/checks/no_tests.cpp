@@ -1,0 +1,1 @@
+// A test program without a test: its run must fail.
