@@ -5,6 +5,7 @@
 #include <new>
 
 #include "graphics/palette_colours.h"
+#include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "graphics/device_primitives.h"
 #include "graphics/screen_fonts.h"
@@ -94,6 +95,14 @@ struct Facet_Work {
   std::vector<int> active;
 };
 Facet_Work work;
+
+// A new run starts without a picture and with the default shading.
+void resetZBuffer() {
+  setup = ZBuffer_Setup{};
+  buffers = ZBuffer_Buffers{};
+  work = Facet_Work{};
+}
+YV_ENGINE_RESET_HOOK(resetZBuffer);
 
 std::size_t pixelIndex(int x, int row) { return static_cast<std::size_t>(row) * setup.W4 + x; }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "base/memory.h"
 #include "bridge/message_box.h"
 #include "base/tracing.h"
@@ -247,3 +248,11 @@ void closeg() {
   Device_Pen = Device_Pen_Record{};
   ctracePrintf("End yorvane\n");
 }
+
+// The device's contexts, bitmaps and fonts are given back before its records
+// go back to their start values, so a device started again (another test, a
+// new run) starts from nothing instead of from stale handles.
+void releaseDevice() {
+  if (Device_State.initialised != 0) closeg();
+}
+YV_ENGINE_RELEASE_HOOK(releaseDevice);
