@@ -20,7 +20,6 @@
 #include "shell/tests/own_x_server.h"
 #include "shell/tests/program_environment.h"
 
-
 namespace {
 namespace fs = std::filesystem;
 
