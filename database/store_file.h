@@ -109,4 +109,10 @@ int linkedRecord(std::int32_t link);
 // A text word from 4 characters (first character lowest) and back.
 std::int32_t textWord(std::string_view four);
 std::string wordText(std::int32_t word);
+// Whether header record words 1..128 can belong to a store: its next free
+// record, highest entry and index block 2 within the store's bounds.
+bool headerLooksLikeStore(const std::int32_t* words1to128);
+// Whether the file begins with such a header (a shorter file does not); the
+// file is read on its own, not through the store unit.
+bool fileHasStoreHeader(const std::string& file);
 }  // namespace yv::store

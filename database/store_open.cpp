@@ -376,9 +376,7 @@ void REAWRI(const std::string& path, int unit, int& status) {
   S.accessWord = w[kHdrAccessCode];
   const int block2 = w[kHdrIndexBlock2];
   // A header that cannot belong to a store is refused before anything else.
-  if (S.nextFree < kNewStoreNextFree || S.nextFree > kHighestRecord || S.highestEntry < 0 ||
-      S.highestEntry > kEntries || block2 < 0 || block2 > kHighestRecord ||
-      (block2 != 0 && block2 < kNewIndexBlock2)) {
+  if (!headerLooksLikeStore(w)) {
     showTrace("(In REAWRI)");
     showPath(kPathMessage, path);
     status = 1;

@@ -10,7 +10,9 @@
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "bridge/message_box.h"
+#include "base/text_window.h"
 #include "base/tracing.h"
+#include "database/store_file.h"
 #include "files/file_commands.h"
 #include "gui/command_path.h"
 #include "shell/config_paths.h"
@@ -53,6 +55,55 @@ void openWith(int group, int item, int subItem) {
 bool isProgramFile(std::string_view name) {
   return endsWithNoCase(name, "VQU") || endsWithNoCase(name, "VOR");
 }
+
+// The name that starts at word i (a name in double quotes may span several
+// words, which are joined); i is left on its last word.
+std::string nameFrom(const std::vector<std::string>& words, int n, int& i) {
+  std::string name = words[static_cast<std::size_t>(i)];
+  if (!name.empty() && name[0] == '"') {
+    name.erase(0, 1);
+    while (!(name.size() >= 1 && name.back() == '"') && ++i < n)
+      name += words[static_cast<std::size_t>(i)];
+    if (!name.empty() && name.back() == '"') name.pop_back();
+  }
+  return name;
+}
+
+// The file a command-line name stands for: as given, else a bare name in
+// the work folder; "" when neither exists.
+std::string existingFileOf(const std::string& name) {
+  if (fileExists(name.c_str())) return name;
+  if (name.find_first_of("\\/:") == std::string::npos && fileExists((yv::workDir() + name).c_str()))
+    return yv::workDir() + name;
+  return "";
+}
+
+// Why a command-line file cannot be opened as what its name says; "" when
+// it can. A drawing store is known by its header, as the store reader
+// checks it.
+std::string refusalOf(const std::string& name) {
+  const std::string file = existingFileOf(name);
+  if (file.empty()) return "not found";
+  const int type = fileTypeOfName(name);
+  if (type == kFileTypeDta && !yv::store::fileHasStoreHeader(file)) return "not a drawing";
+  return "";
+}
+
+// Says, on the text window and the trace, which command-line files cannot
+// be opened and why. Last_File_Type keeps the type of the first name.
+void reportUnopenableFiles(const std::vector<std::string>& words, int n, int first) {
+  const int keepType = Last_File_Type;
+  for (int i = first, names = 0; i < n && names < kCommandLineNames; ++i, ++names) {
+    if (isSwitch(words[static_cast<std::size_t>(i)])) continue;
+    const std::string name = nameFrom(words, n, i);
+    const std::string reason = refusalOf(name);
+    if (reason.empty()) continue;
+    const std::string text = "The file \"" + name + "\" cannot be opened: " + reason + ".";
+    Write_Text_Window_Line(text, static_cast<int>(text.size()));
+    trcPrintf("%s\n", text.c_str());
+  }
+  Last_File_Type = keepType;
+}
 }  // namespace
 
 int fileTypeOfName(std::string_view name) {
@@ -78,14 +129,7 @@ int Command_Line_File_Type(int count, const std::vector<std::string>& words) {
   int i = 1;
   while (i < n && isSwitch(words[static_cast<std::size_t>(i)])) ++i;
   if (i >= n) return kFileTypeNone;
-  std::string name = words[static_cast<std::size_t>(i)];
-  if (!name.empty() && name[0] == '"') {
-    name.erase(0, 1);
-    while (!(name.size() >= 1 && name.back() == '"') && ++i < n)
-      name += words[static_cast<std::size_t>(i)];
-    if (!name.empty() && name.back() == '"') name.pop_back();
-  }
-  return fileTypeOfName(name);
+  return fileTypeOfName(nameFrom(words, n, i));
 }
 
 void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
@@ -106,6 +150,7 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
     Set_Text_Slot(names, std::string(kTextSlotWidth, ' '), kTextSlotWidth);
     Set_Text_Slot(names, word, static_cast<int>(word.size()));
   }
+  reportUnopenableFiles(words, n, first);
   for (const auto& rule : kOpenRules) {
     if (rule.type != Last_File_Type) continue;
     Command_Line_Kind = (rule.type == kFileTypeDta && names > 1) ? kCommandLineStores : rule.kind;

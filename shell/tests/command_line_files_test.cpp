@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
+#include "base/text_window.h"
 #include "bridge/message_box.h"
+#include "database/store_open.h"
 #include "files/file_commands.h"
 #include "gui/command_path.h"
 #include "shell/command_line_files.h"
@@ -157,5 +160,52 @@ TEST_F(ProgramFile, NeverRunsAProgramOutsideTheProgramFolders) {
     EXPECT_EQ(yv::lastFileCommand().calls, 0) << program;
     yv::test::clearShownBoxes();
   }
+}
+// Files that cannot be opened as what their name says are named with the
+// reason; the names still go to the file commands, which make the open.
+TEST_F(CommandLine, FilesThatCannotBeOpenedAreNamedWithTheReason) {
+  Init_New_Store(0);
+  int st = 0;
+  Open_Store(yv::fixedField(work() + "/REAL.DTA", 256), 2, st);
+  ASSERT_EQ(st, 0);
+  Close_Store(1);
+  std::ofstream(work() + "/NOTES.DTA") << "These are notes, not a drawing.\n";
+  std::ofstream(work() + "/GARBAGE.DTA") << std::string(2048, '\xff');
+  std::ofstream(work() + "/PHOTO.JPG") << "x";
+  const struct {
+    std::vector<std::string> words;
+    const char* message;  // "" none
+  } cases[] = {
+      {{"yorvane", "MISSING.DTA"}, "The file \"MISSING.DTA\" cannot be opened: not found."},
+      {{"yorvane", "NOTES.DTA"}, "The file \"NOTES.DTA\" cannot be opened: not a drawing."},
+      {{"yorvane", "GARBAGE.DTA"}, "The file \"GARBAGE.DTA\" cannot be opened: not a drawing."},
+      {{"yorvane", "REAL.DTA"}, ""},
+      {{"yorvane", "PHOTO.JPG"}, ""},
+      {{"yorvane", "/r", "gone.dxf"}, "The file \"gone.dxf\" cannot be opened: not found."},
+      {{"yorvane", "\"NOTES", ".DTA\""}, "The file \"NOTES.DTA\" cannot be opened: not a drawing."},
+  };
+  for (const auto& c : cases) {
+    yv::clearTextWindowLines();
+    yv::lastFileCommand() = yv::FileCommandCall();
+    open(c.words);
+    const std::string what = c.words.back();
+    EXPECT_EQ(yv::lastFileCommand().calls, 1) << what;
+    const auto& lines = yv::textWindowLines();
+    if (*c.message == '\0') {
+      EXPECT_TRUE(lines.empty()) << what << ": " << (lines.empty() ? "" : lines.back());
+    } else {
+      ASSERT_EQ(lines.size(), 1u) << what;
+      EXPECT_EQ(lines.back(), c.message);
+    }
+  }
+}
+
+TEST_F(CommandLine, EachNameThatCannotBeOpenedIsNamedAndTheFirstKeepsItsType) {
+  yv::clearTextWindowLines();
+  open({"yorvane", "a.dta", "b.dta"});
+  ASSERT_EQ(yv::textWindowLines().size(), 2u);
+  EXPECT_EQ(yv::textWindowLines()[1], "The file \"b.dta\" cannot be opened: not found.");
+  EXPECT_EQ(Command_Line_Kind, kCommandLineStores);
+  EXPECT_EQ(Last_File_Type, kFileTypeDta);
 }
 }  // namespace
