@@ -57,14 +57,24 @@ TEST(X11Program, TypedTextShowsInTheRealWindow) {
   run(env + "xdotool type --delay 30 --window " + window + " 'Typed in X11'");
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
   const std::string shot = work + "/shot.png";
-  run(env + "import -window " + window + " " + shot);
+  std::string reference = std::string(YV_TEST_DATA) + "/x11_typed.png";
+  // Under a window manager the window gets the size the manager gives it, so
+  // the bars and the text box at its top left are compared, not the whole.
+  const char* manager = std::getenv("YV_TEST_WINDOW_MANAGER");
+  const bool managed = manager != nullptr && *manager != '\0';
+  const std::string crop = managed ? " -crop 600x400+0+0 +repage" : "";
+  run(env + "import -window " + window + crop + " " + shot);
+  if (managed) {
+    const std::string cropped = work + "/reference.png";
+    run("convert " + reference + crop + " " + cropped);
+    reference = cropped;
+  }
   ::kill(child, SIGTERM);
   int status = 0;
   ::waitpid(child, &status, 0);
   pl::Surface picture;
   ASSERT_TRUE(pl::test::readPng(shot, picture)) << shot;
-  EXPECT_EQ(
-      pl::test::differenceFromReference(picture, std::string(YV_TEST_DATA) + "/x11_typed.png"), "");
+  EXPECT_EQ(pl::test::differenceFromReference(picture, reference), "");
   std::filesystem::remove_all(work);
 }
 
