@@ -45,6 +45,11 @@ yv::test::Unanswered_Dialog_Handler g_unansweredHandler = nullptr;
 int g_unanswered = 0;
 // The action of the answer given to the box now waiting.
 void (*g_afterAnswer)() = nullptr;
+// The last box nobody answered, how many times in a row it came, and when a
+// repeat is taken for a loop with no user to break it.
+std::string g_lastUnanswered;
+int g_unansweredRepeats = 0;
+constexpr int kMaxUnansweredRepeats = 100;
 
 int textWidth(const char* text) { return dlgTextWidth(kDlgBoldSet, text ? text : ""); }
 
@@ -99,10 +104,21 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId) {
   if (tcIsQueued()) return kDlgCancelId;
   if (answers().empty() && pl::isHeadless()) {
     if (yv::unansweredDialogHandled(g_lastBox.title)) return kDlgCancelId;
+    // The same box again and again with no one to answer is a loop waiting
+    // for a user: after enough rounds it is cancelled instead.
+    g_unansweredRepeats = g_lastBox.title == g_lastUnanswered ? g_unansweredRepeats + 1 : 1;
+    g_lastUnanswered = g_lastBox.title;
+    if (g_unansweredRepeats >= kMaxUnansweredRepeats) {
+      if (g_unansweredRepeats == kMaxUnansweredRepeats)
+        std::fprintf(stderr, "dialog \"%s\": shown %d times with no one to answer -> cancelled\n",
+                     g_lastBox.title.c_str(), g_unansweredRepeats);
+      return kDlgCancelId;
+    }
     std::fprintf(stderr, "dialog \"%s\": no one to answer -> button %d\n", g_lastBox.title.c_str(),
                  defaultId);
     return defaultId;
   }
+  g_unansweredRepeats = 0;
   deliverQueuedAnswer(row);
   const int window = dlgRowWindow(row);
   int id = 0;
@@ -270,6 +286,8 @@ void clearDialogBoxAnswers() {
   g_afterAnswer = nullptr;
   g_boxesShown = 0;
   g_lastBox = ShownDialogBox{};
+  g_lastUnanswered.clear();
+  g_unansweredRepeats = 0;
 }
 YV_ENGINE_RESET_HOOK(clearDialogBoxAnswers);
 void setUnansweredDialogHandler(Unanswered_Dialog_Handler handler) {

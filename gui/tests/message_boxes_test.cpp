@@ -102,6 +102,16 @@ TEST_F(Boxes, WithNobodyToAnswerTheDefaultButtonIsTaken) {
   EXPECT_EQ(yv::test::lastDialogBox().answer, 1050);
 }
 
+// A box asked again and again with nobody to answer is a loop waiting for a
+// user: the hundredth time in a row it ends as cancelled.
+TEST_F(Boxes, TheSameUnansweredBoxInALoopEndsCancelled) {
+  char buffer[8] = "keep";
+  int rounds = 0;
+  while (dlgAskText("Name", buffer, 7) != kDlgCancelId && rounds < 1000) ++rounds;
+  EXPECT_EQ(rounds, 99);
+  EXPECT_EQ(dlgAskText("Other", buffer, 7), kDlgOkId);
+}
+
 namespace {
 std::vector<std::string> g_unanswered;
 void noteUnanswered(const std::string& title) { g_unanswered.push_back(title); }

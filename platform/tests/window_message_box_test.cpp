@@ -100,3 +100,20 @@ TEST_F(MessageBoxTest, ButtonLettersChoose) {
 }
 
 }  // namespace
+
+// A Retry box with nobody to answer is answered Retry, and a loop that asks
+// it again and again is ended with Cancel on its hundredth round.
+TEST(HeadlessMessageBox, ARetryLoopWithNobodyToAnswerEndsWithCancel) {
+  pl::test::reset();
+  int rounds = 0;
+  int answer = 0;
+  while ((answer = pl::messageBox(pl::kNoWindow, "Again?", "Loop", pl::mb::retryCancel)) ==
+             pl::id::retry &&
+         rounds < 1000)
+    ++rounds;
+  EXPECT_EQ(answer, pl::id::cancel);
+  EXPECT_EQ(rounds, 99);
+  // Another box starts its own count.
+  EXPECT_EQ(pl::messageBox(pl::kNoWindow, "Other", "Loop", pl::mb::retryCancel), pl::id::retry);
+  pl::test::reset();
+}

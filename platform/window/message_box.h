@@ -46,7 +46,9 @@ inline constexpr int no = 7;
 // button is chosen: timers and paints of other windows keep running. Escape
 // gives Cancel (or No, or OK for a box with only OK); Enter the default button.
 // With nobody to answer (headless and no answer queued through pl::test), the
-// text goes to standard error and the default button is the answer.
+// text goes to standard error and the default button is the answer; the
+// same box a hundredth time in a row gets the escape answer instead, so a
+// retry loop with no user in it ends.
 int messageBox(Window owner, std::string_view text, std::string_view caption, unsigned type);
 
 }  // namespace pl

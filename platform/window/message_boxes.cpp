@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <string>
 
 #include "platform/window/backend.h"
 #include "platform/window/cursor.h"
@@ -32,7 +33,14 @@ struct Answer {
 struct BoxQueue {
   std::deque<Answer> answers;
   std::vector<test::ShownMessageBox> shown;
+  // The last box nobody answered and how many times in a row it came.
+  std::string lastUnanswered;
+  int unansweredRepeats = 0;
 };
+
+// A box nobody can answer that comes back this many times in a row is a
+// retry loop with no user to break it: it gets its escape button instead.
+constexpr int kMaxUnansweredRepeats = 100;
 
 BoxQueue& boxes() {
   static BoxQueue q;
@@ -239,6 +247,7 @@ int messageBox(Window owner, std::string_view text, std::string_view caption, un
     if (!b.answers.empty()) {
       answer = b.answers.front();
       b.answers.pop_front();
+      b.unansweredRepeats = 0;
     }
   }
   auto record = [&](int result) {
@@ -248,6 +257,24 @@ int messageBox(Window owner, std::string_view text, std::string_view caption, un
   };
   const bool headless = backend().name() == "headless";
   if (!answer && headless) {
+    int repeats = 0;
+    {
+      std::lock_guard lock(registry().mutex);
+      auto& b = boxes();
+      std::string key = std::string(caption) + '\n' + std::string(text);
+      b.unansweredRepeats = key == b.lastUnanswered ? b.unansweredRepeats + 1 : 1;
+      b.lastUnanswered = std::move(key);
+      repeats = b.unansweredRepeats;
+    }
+    if (repeats >= kMaxUnansweredRepeats) {
+      if (repeats == kMaxUnansweredRepeats)
+        std::fprintf(stderr,
+                     "message box \"%.*s\": %.*s shown %d times with no one to answer"
+                     " -> escape button\n",
+                     static_cast<int>(caption.size()), caption.data(),
+                     static_cast<int>(text.size()), text.data(), repeats);
+      return record(s.escapeButton);
+    }
     std::fprintf(stderr, "message box \"%.*s\": %.*s -> default button\n",
                  static_cast<int>(caption.size()), caption.data(), static_cast<int>(text.size()),
                  text.data());
