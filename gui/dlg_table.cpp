@@ -356,9 +356,14 @@ int dlgTextWidth(int row, const char* text) {
     return textPixels(dlgFonts.bold, t) * kDlgDivisorX / base + 1;
   }
   if (!yv::dialogRowInRange(row)) return 0;
+  return yv::textUnitsInFont(row, dlgTable.rows[static_cast<std::size_t>(row)].measuringFont, text);
+}
+
+int yv::textUnitsInFont(int row, GxObject font, const char* text) {
+  if (!dialogRowInRange(row)) return 0;
   const Dlg_Row& r = dlgTable.rows[static_cast<std::size_t>(row)];
   if (r.baseX <= 0) return 1;
-  return textPixels(r.measuringFont, t) * r.divisorX / r.baseX + 1;
+  return textPixels(font, text != nullptr ? text : "") * r.divisorX / r.baseX + 1;
 }
 
 int dlgFixedTextWidth(const char* text) {
