@@ -51,17 +51,17 @@ Dialog_State g;
 
 pl::Hfont stockFont(pl::StockObject which) { return pl::getStockObject(which); }
 
-// Average character width and height of a font on the text device context.
+// Average character width and height of a font, measured over the letters
+// as drawn (the font's own average may be of other glyphs): dialog texts
+// sized in base units then fit it as they fit the font they were sized for.
 void measureFont(GxObject font, int& width, int& height) {
   width = height = 0;
   if (!gxTextDC || !font) return;
-  pl::Hgdiobj previous = pl::selectObject(gxTextDC, font);
-  pl::TextMetrics tm;
-  if (pl::textMetrics(gxTextDC, tm)) {
-    width = tm.aveCharWidth;
-    height = tm.height;
+  pl::Size size;
+  if (pl::dialogFontSize(font, size)) {
+    width = size.width;
+    height = size.height;
   }
-  if (previous) pl::selectObject(gxTextDC, previous);
 }
 
 int textPixels(GxObject font, const std::string& text) {
