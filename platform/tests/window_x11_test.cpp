@@ -201,4 +201,35 @@ TEST_F(X11Test, WindowFollowsAMoveMadeOnTheDisplay) {
   EXPECT_EQ(pl::clientRect(w), before);  // moved, not sized
 }
 
+// The window the program made active has the keyboard of the display, also
+// on a bare server and with the pointer nowhere near it.
+TEST_F(X11Test, KeysReachTheActiveWindowWhereverThePointerIs) {
+  pl::CreateParams p;
+  p.className = "Pattern";
+  p.title = "yv-keyboard-test";
+  p.style = pl::ws::overlappedWindow | pl::ws::visible;
+  p.x = 100;
+  p.y = 100;
+  p.width = 200;
+  p.height = 150;
+  const pl::Window w = pl::createWindow(p);
+  ASSERT_NE(w, pl::kNoWindow);
+  pump();
+  pl::test::syncDisplay();
+  if (std::getenv("YV_TEST_WINDOW_MANAGER") != nullptr) settle();
+  ASSERT_GT(xdotool(display_, {"mousemove", "1200", "1000"}, true), 0);
+  pl::setActiveWindow(pl::kNoWindow);
+  pl::setActiveWindow(w);
+  pl::test::syncDisplay();
+  log().clear();
+  ASSERT_GT(xdotool(display_, {"key", "Escape"}, true), 0);
+  EXPECT_TRUE(pumpUntil([&] {
+    for (const auto& l : log())
+      if (l.window == w && (l.id == pl::msg::keyDown || l.id == pl::msg::sysKeyDown) &&
+          l.wparam == static_cast<pl::WParam>(pl::key::escape))
+        return true;
+    return false;
+  })) << "Escape did not reach the window";
+}
+
 }  // namespace
