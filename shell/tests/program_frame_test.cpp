@@ -21,10 +21,9 @@
 #include "files/file_commands.h"
 #include "gui/application_dialogs.h"
 #include "gui/dlg_table.h"
+#include "graphics/drawing_window_pixels.h"
 #include "gui/frame_services.h"
-#include "platform/gdi/surface.h"
 #include "shell/start_drawings.h"
-#include "platform/window/test.h"
 #include "gui/event_reader.h"
 #include "graphics/device_records.h"
 #include "gui/frame_test_input.h"
@@ -288,12 +287,13 @@ TEST_F(ProgramRun, TheStartUpPictureIsDrawnAtTheDefaultPlaceOfTheRunningProgram)
 
 // Where the start-up picture's colour lies on the drawing window: its box
 // and its pixel count (none: an empty box).
-void reportSplashPixels(const std::string& prefix, pl::Pixel colour) {
-  const pl::Surface shot = pl::test::windowPixels(pl::Window{Device_State.window});
-  int left = shot.width(), top = shot.height(), right = -1, bottom = -1, count = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (shot.pixel(x, y) == colour) {
+void reportSplashPixels(const std::string& prefix, std::uint32_t colour) {
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> shot = yv::test::drawingWindowPixels(width, height);
+  int left = width, top = height, right = -1, bottom = -1, count = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (shot[static_cast<std::size_t>(y) * width + x] == colour) {
         ++count;
         left = std::min(left, x);
         top = std::min(top, y);
@@ -316,8 +316,9 @@ TEST_F(ProgramRun, TheStartUpPictureIsCentredAndGoesWithTimerThree) {
                   [] {
                     const Viewport_Entry& area = Viewport_Table.entry[yv::kDrawingArea];
                     const int cx = area.left + area.width / 2, cy = area.top + area.height / 2;
-                    const pl::Pixel colour =
-                        pl::test::windowPixels(pl::Window{Device_State.window}).pixel(cx, cy);
+                    int width = 0, height = 0;
+                    const std::uint32_t colour = yv::test::drawingWindowPixels(
+                        width, height)[static_cast<std::size_t>(cy) * width + cx];
                     report("expected", std::to_string(cx - 20) + "," + std::to_string(cy - 15) +
                                            "," + std::to_string(cx + 20) + "," +
                                            std::to_string(cy + 15));
