@@ -24,6 +24,7 @@
 #include "graphics/tests/jpeg_writer.h"
 #include "platform/gdi/dib.h"
 #include "platform/profile.h"
+#include "viewer/tests/viewer_test_support.h"
 
 namespace {
 
@@ -219,6 +220,26 @@ TEST(ToolboxSeeds, TheShippedToolboxFileAndOlderByteFiles) {
   three.text("EXECUTE MEX005").word(1).word(0);
   three.text("No buttons").word(0).word(0).word(1).word(0);
   writeSeed("toolbox_old_file", "version3.tbx", three.b);
+}
+
+// ---- the viewer's model files and the editor's text files
+
+TEST(ViewerSeeds, ModelsWithAColourTableTrianglesAndATexturedFacet) {
+  vz::test::Y3bWriter b;
+  b.colourTable(3);
+  b.triangle(2, 25, 1);
+  b.triangle(3);
+  writeSeed("viewer_y3b", "triangles.y3b", b.bytes);
+  vz::test::Y3dWriter d;
+  d.colourTable(3);
+  d.triangle(2, 25, 1);
+  d.triangle(3);
+  writeSeed("viewer_y3d", "triangles.y3d", d.text());
+}
+
+TEST(EditorSeeds, TextFilesWithLfAndCrlfLineEndsAndTabs) {
+  writeSeed("editor_text_file", "lf.txt", "First line\nsecond\tline\n\nlast");
+  writeSeed("editor_text_file", "crlf.txt", "One\r\nTwo\r\n\r\n");
 }
 
 }  // namespace
