@@ -7,6 +7,7 @@
 
 #include "editor/document.h"
 #include "editor/layout.h"
+#include "editor/startup.h"
 #include "editor/text_window.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/status_bar.h"
@@ -410,7 +411,7 @@ void combo_chosen(int id) {
     f.size = kSizes[std::min<std::size_t>(index, std::size(kSizes) - 1)];
   } else {
     attribute = A_COLOUR;
-    f.colour = index < static_cast<int>(s.palette.size()) ? s.palette[index] : 0;
+    f.colour = palette_colour(s.palette, index);
   }
   if (id >= ID_FACE) {
     format_command(one_attribute(attribute, f));
