@@ -143,9 +143,9 @@ const std::vector<MenuDef>& menu_defs() {
   return defs;
 }
 
-// Commands that wait for the exchange with the main program and the value dialogs.
-constexpr int kNotYetCommands[] = {1004, 1201, 1301, 1302, 1303, 1307,
-                                   1400, 1401, 1402, 1403, 1404, 1405};
+// Commands that wait for the messages to the main program and the value dialogs.
+constexpr int kNotYetCommands[] = {1201, 1301, 1302, 1303, 1307, 1400,
+                                   1401, 1402, 1403, 1404, 1405};
 
 bool not_yet(int command) {
   return std::find(std::begin(kNotYetCommands), std::end(kNotYetCommands), command) !=
@@ -470,6 +470,9 @@ void set_menu_states(pl::Menu m) {
     pl::enableMenuItem(m, static_cast<unsigned>(id), on ? pl::mf::enabled : pl::mf::grayed);
   };
   for (int id : kNotYetCommands) enable(id, false);
+  std::FILE* backup = std::fopen(startup_settings().backup_path.c_str(), "rb");
+  enable(1004, backup != nullptr);
+  if (backup) std::fclose(backup);
   enable(1100, doc().undo.can_undo());
   enable(1101, doc().undo.can_redo());
   enable(1102, sel);
