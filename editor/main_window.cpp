@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "editor/debug_dumps.h"
 #include "editor/document.h"
 #include "editor/layout.h"
 #include "editor/startup.h"
@@ -616,6 +617,8 @@ void main_command(int command) {
     case 1105:
     case 1106: text_command(command); break;
     case 1005: close_main(); return;
+    case 10002: dump_paragraphs(kParagraphDumpFile, 0); return;
+    case 10003: dump_format_settings(kFormatDumpFile, 0); return;
     case 1200:
       d.show_box = !d.show_box;
       redraw_text();
