@@ -7,8 +7,10 @@
 #include "editor_exchange/exchange_record.h"
 
 #include "editor/document.h"
+#include "editor/exchange_file.h"
 #include "editor/main_window.h"
 #include "editor/metrics.h"
+#include "editor/protocol.h"
 #include "editor/text_window.h"
 #include "editor/view.h"
 #include "platform/controls/controls.h"
@@ -136,6 +138,11 @@ bool init_instance(const std::string& command_line, int show) {
   // Without a start-up file the background is black and the palette the
   // built-in one.
   init_exchange_settings(command_line);
+  register_protocol_messages();
+  exchange_placement() = ExchangePlacement{};
+  protocol_state().define_box = Assembly(8);
+  protocol_state().change_group = Assembly(8);
+  protocol_state().group_information = Assembly(10);
   MainWindowState& m = main_state();
   m = MainWindowState{};
   m.palette = startup_settings().palette;
