@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unistd.h>
 
 #include "editor/document.h"
 #include "editor/exchange_file.h"
@@ -11,6 +12,7 @@
 #include "editor/startup.h"
 #include "editor/text_window.h"
 #include "editor/undo.h"
+#include "platform/ipc/bus.h"
 
 namespace yve {
 namespace {
@@ -39,10 +41,25 @@ bool assemble(Assembly& a, int slot, std::uint32_t value) {
   return true;
 }
 
+// A request carries the editor's process id, by which the main program
+// knows it comes from the editor it started.
 void post_request(ProtocolMessage message, pl::WParam wp) {
   const ProtocolState& s = protocol_state();
-  if (s.ids[message] == 0 || !pl::isWindow(s.main_program)) return;
-  pl::postMessage(s.main_program, s.ids[message], wp, 0);
+  if (s.ids[message] == 0) return;
+  const auto self = static_cast<pl::LParam>(::getpid());
+  if (pl::isWindow(s.main_program))
+    pl::postMessage(s.main_program, s.ids[message], wp, self);
+  else if (s.main_program_process > 0)
+    pl::ipc::postToProcess(s.main_program_process, "", s.ids[message], wp, self);
+}
+
+// Whether a message comes from the main program: over the bus from its
+// process, or in this process when the main program is a window of it.
+bool from_main_program(std::uint32_t message, pl::WParam wp, pl::LParam lp) {
+  const ProtocolState& s = protocol_state();
+  const int sender = pl::ipc::takeSender(main_state().window, message, wp, lp);
+  if (sender == ::getpid()) return pl::isWindow(s.main_program);
+  return sender == s.main_program_process;
 }
 
 void refresh_after_protocol_change() { refresh_states(); }
@@ -52,6 +69,13 @@ void refresh_after_protocol_change() { refresh_states(); }
 ProtocolState& protocol_state() {
   static ProtocolState s;
   return s;
+}
+
+bool join_main_program(int process) {
+  // A program that is not on the bus could not hear the editor.
+  if (process <= 0 || !pl::ipc::processOnBus(process) || !pl::ipc::openEndpoint()) return false;
+  protocol_state().main_program_process = process;
+  return true;
 }
 
 void register_protocol_messages() {
@@ -67,6 +91,7 @@ bool protocol_message(std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   for (int i = 0; i < MSG_COUNT; ++i)
     if (s.ids[i] != 0 && s.ids[i] == message) kind = i;
   if (kind < 0) return false;
+  if (!from_main_program(message, wp, lp)) return true;  // taken, and ignored
   switch (kind) {
     case MSG_READ_OUTPUT: on_read_output(); break;
     case MSG_EXIT: on_exit_message(); break;
@@ -157,7 +182,9 @@ void on_group_information(pl::WParam wp, pl::LParam lp) {
   refresh_after_protocol_change();
 }
 
-bool main_program_known() { return pl::isWindow(protocol_state().main_program); }
+bool main_program_known() {
+  return pl::isWindow(protocol_state().main_program) || protocol_state().main_program_process > 0;
+}
 
 bool can_replace() {
   const ExchangePlacement& p = exchange_placement();

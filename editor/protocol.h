@@ -40,12 +40,19 @@ struct Assembly {
 struct ProtocolState {
   std::array<std::uint32_t, MSG_COUNT> ids{};  // 0: the name did not register
   Assembly define_box{8}, change_group{8}, group_information{10};
-  // Where requests go and whose messages are taken: the main program's
-  // window (none while the editor runs alone).
+  // Where requests go and whose messages are taken: the process that
+  // started the editor, over the user's message bus; or, for a program that
+  // runs the editor in its own process, its window. Neither while the editor
+  // runs alone.
+  int main_program_process = 0;
   pl::Window main_program = pl::kNoWindow;
 };
 ProtocolState& protocol_state();
 
+// Joins the user's message bus with the process that started the editor as
+// the main program; false when that process is not on the bus or the bus
+// cannot be used.
+bool join_main_program(int process);
 // Registers the eight names of the start-up settings; an empty name is not
 // registered and that message is neither posted nor taken.
 void register_protocol_messages();
