@@ -333,6 +333,49 @@ TEST_F(StatusLine1, TheBarGoesWithItsWidgetsAtCloseDown) {
   EXPECT_EQ(guiMenuToolbox(), -1);
 }
 
+// Pixels of a window that are neither the list's white nor the face grey:
+// what its items drew.
+int drawnPixels(pl::Window w) {
+  const pl::Surface s = pl::test::windowPixels(w);
+  int n = 0;
+  for (pl::Pixel p : s.pixels())
+    if (p != 0xFFFFFFu && p != 0xC0C0C0u) ++n;
+  return n;
+}
+
+TEST_F(StatusLine1, AClickOpensEachListWithItsItemsDrawnAndAPickTakesEffect) {
+  addLayer("WALLS");
+  guiShowMenuToolbar();
+  guiLayoutBars();
+  struct Case {
+    int kind, id;
+    int minimumDrawn;  // the pickers draw a swatch or a bar beside each text
+  } cases[] = {{kDlgCombo, kLayerListId, 10},
+               {kDlgColourCombo, kPenPickerId, 500},
+               {kDlgColourCombo, kLineWidthPickerId, 500}};
+  for (const Case& c : cases) {
+    const pl::Window combo = control(c.kind, c.id);
+    const pl::Rect r = pl::clientRect(combo);
+    pl::test::click(combo, {r.right - 4, r.height() / 2});
+    gxFlushMessages();
+    ASSERT_NE(pl::sendMessage(combo, pl::cb::getDroppedState, 0, 0), 0) << c.id << " opens";
+    const pl::Window list = pl::comboListWindow(combo);
+    pl::updateWindow(list);
+    EXPECT_GT(drawnPixels(list), c.minimumDrawn) << c.id << " draws its items";
+    guiCloseDropDowns();
+  }
+  // A pick in the open pen list reaches the bar and makes that pen current.
+  const pl::Window pens = control(kDlgColourCombo, kPenPickerId);
+  pl::test::click(pens, {pl::clientRect(pens).right - 4, 4});
+  gxFlushMessages();
+  const pl::Window list = pl::comboListWindow(pens);
+  const int itemHeight = static_cast<int>(pl::sendMessage(pens, pl::cb::getItemHeight, 0, 0));
+  pl::test::click(list, {10, itemHeight * 3 + itemHeight / 2});
+  gxFlushMessages();
+  EXPECT_EQ(pl::sendMessage(pens, pl::cb::getDroppedState, 0, 0), 0);
+  EXPECT_EQ(yv::currentPen(), 3);
+}
+
 TEST(LineWidthPainter, BarsAsThickAsTheirWidth) {
   struct Case {
     int height, entry;
