@@ -247,6 +247,7 @@ void showPane(int pane) {
 
 int yv::informationMessageWidth(int paneUnits, int extra) {
   const int full = extra + kMessageWidth;
+  if (paneUnits <= 0) return full;  // the bar is not placed yet
   const int room = paneUnits - kFieldsAfterMessage;
   return std::clamp(room, std::min(kNarrowestMessage, full), full);
 }

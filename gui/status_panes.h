@@ -74,7 +74,7 @@ const char* statusLineText();
 // The width in units of the information pane's message field in a pane
 // that many units wide: 342 + extra when everything fits, else narrower (not
 // below 40) so that the scale, setting and unit fields after it keep their
-// room.
+// room. A pane of no width yet (the bar not placed) counts as wide.
 int informationMessageWidth(int paneUnits, int extra);
 // A field's text (pane 1 to 3, field id), "" when there is none.
 std::string statusFieldText(int pane, int id);

@@ -12,6 +12,7 @@
 #include "gui/event_reader.h"
 #include "gui/gui_fonts.h"
 #include "gui/toolbox_buttons.h"
+#include "gui/toolbox_tips.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/button.h"
 #include "platform/fonts/font.h"
@@ -250,6 +251,7 @@ GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x
   p.id = id;
   pl::Window button = pl::createWindow(p);
   if (button == pl::kNoWindow) return 0;
+  yv::addButtonTip(button);
   const GxHandle handle = yv::toHandle(button);
   auto& entries = g_buttons.entries;
   auto it = std::find_if(entries.begin(), entries.end(),
