@@ -33,6 +33,7 @@
 #include "gui/toolbox_enable_hold.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/combo_box.h"
+#include "platform/window/test.h"
 #include "shell/toolbox_model.h"
 
 namespace {
@@ -374,6 +375,60 @@ TEST_F(StatusLine1, AClickOpensEachListWithItsItemsDrawnAndAPickTakesEffect) {
   gxFlushMessages();
   EXPECT_EQ(pl::sendMessage(pens, pl::cb::getDroppedState, 0, 0), 0);
   EXPECT_EQ(yv::currentPen(), 3);
+}
+
+// The bars and the open pickers drawn headless, compared with reference
+// pictures in data/ (YV_UPDATE_REFERENCES=1 writes them anew; up to 1 % of
+// the pixels may differ where fonts render a little differently).
+TEST_F(StatusLine1, TheBarsAndTheOpenPickersLookAsTheirReferences) {
+  guiShowMenuToolbar();
+  guiCreateSideToolbar(0);
+  guiShowSideToolbar();
+  guiLayoutBars();
+  gxFlushMessages();
+  gxSetToolbarField(kXFieldId, "120");
+  gxSetToolbarField(kYFieldId, "-35");
+  gxSetToolbarField(kZFieldId, "0");
+  gxSetToolbarField(kPenPickerId, "5");
+  int width = 4;
+  guiSetLineWidthIndex(width);
+  const std::string data = YV_TEST_DATA;
+  // A bar as the main window shows it, with the toolbox docked over it.
+  const auto shot = [this](int index) {
+    const pl::Window bar{gxWindowHandle(index)};
+    const auto paint = [](pl::Window w, const auto& self) -> void {
+      pl::updateWindow(w);
+      for (pl::Window c : pl::childrenOf(w)) self(c, self);
+    };
+    paint(mainWindow(), paint);
+    const pl::Surface all = pl::test::windowPixels(mainWindow());
+    const pl::Rect r = pl::windowRect(bar);
+    const pl::Point at = pl::screenToClient(mainWindow(), {r.left, r.top});
+    pl::Surface part(r.width(), r.height());
+    for (int y = 0; y < r.height(); ++y)
+      for (int x = 0; x < r.width(); ++x) part.setPixel(x, y, all.pixel(at.x + x, at.y + y));
+    return part;
+  };
+  EXPECT_EQ(pl::test::differenceFromReference(shot(Main_Layout.menuToolbar.index),
+                                              data + "/status_line1.png"),
+            "");
+  EXPECT_EQ(pl::test::differenceFromReference(shot(Main_Layout.sideToolbar.index),
+                                              data + "/side_toolbar.png"),
+            "");
+  const struct {
+    int id;
+    const char* reference;
+  } pickers[] = {{kPenPickerId, "/pen_picker.png"}, {kLineWidthPickerId, "/width_picker.png"}};
+  for (const auto& p : pickers) {
+    const pl::Window combo = control(kDlgColourCombo, p.id);
+    pl::sendMessage(combo, pl::cb::showDropDown, 1, 0);
+    const pl::Window list = pl::comboListWindow(combo);
+    pl::updateWindow(list);
+    EXPECT_EQ(pl::test::differenceFromReference(pl::test::windowPixels(list), data + p.reference),
+              "")
+        << p.reference;
+    guiCloseDropDowns();
+  }
 }
 
 TEST(LineWidthPainter, BarsAsThickAsTheirWidth) {
