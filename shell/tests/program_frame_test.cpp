@@ -24,6 +24,13 @@
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "gui/main_layout.h"
+#include "gui/status_line1.h"
+#include "gui/status_panes.h"
+#include "gui/dlg_values.h"
+#include "gui/toolbox_enable_hold.h"
+#include "gui/toolkit_handles.h"
+#include "database/layers.h"
+#include "platform/controls/combo_box.h"
 #include "links/tests/bmp_fixture.h"
 #include "links/pictures.h"
 #include "shell/command_line_files.h"
@@ -187,6 +194,38 @@ TEST_F(ProgramRun, TheStartedProgramReadsItsMessagesFromThePromptFile) {
   const auto r = reported();
   EXPECT_EQ(r.at("ok"), "OK");
   EXPECT_EQ(r.at("title"), "Toolbox control");
+}
+
+TEST_F(ProgramRun, TheBarsShowTheStartDrawingsFieldsWhenTheLoopStarts) {
+  EXPECT_EXIT(
+      run({"yorvane"},
+          [] {
+            const int row = yv::statusLine1Row();
+            const auto field = [row](int id) {
+              return pl::windowText(yv::toWindow(yv::dialogWidgetWindow(row, kDlgLabel, id)));
+            };
+            const pl::Window layers =
+                yv::toWindow(yv::dialogWidgetWindow(row, kDlgCombo, kLayerListId));
+            report("x", field(kXFieldId));
+            report("y", field(kYFieldId));
+            report("z", field(kZFieldId));
+            report("layerEntries",
+                   static_cast<int>(pl::sendMessage(layers, pl::cb::getCount, 0, 0)));
+            report("layerShown",
+                   static_cast<int>(pl::sendMessage(layers, pl::cb::getCurSel, 0, 0)));
+            report("layers", Count_Layers());
+            report("scale", yv::statusFieldText(kInformationPane, 90));
+            chooseExit();
+          }),
+      ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("x"), "0");
+  EXPECT_EQ(r.at("y"), "0");
+  EXPECT_EQ(r.at("z"), "0");
+  EXPECT_GE(std::stoi(r.at("layers")), 1);
+  EXPECT_EQ(r.at("layerEntries"), r.at("layers")) << "the list holds the drawing's layers";
+  EXPECT_GE(std::stoi(r.at("layerShown")), 0) << "the current layer is selected";
+  EXPECT_FALSE(r.at("scale").empty());
 }
 
 TEST_F(ProgramRun, TheStepsOfStartUpAndCloseDownRunInOrder) {
