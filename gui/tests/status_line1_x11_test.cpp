@@ -94,19 +94,24 @@ class StatusLine1X11 : public guitest::ToolkitX11 {
   static pl::Window label(int id) {
     return yv::toWindow(yv::dialogWidgetWindow(yv::statusLine1Row(), kDlgLabel, id));
   }
+  // The toolkit and the dialog layer up and the bars of the saved layout
+  // shown, status line 1 with its widgets.
+  void startBars() {
+    ASSERT_EQ(gxInitGUI(), 1);
+    ASSERT_TRUE(guiInitLcv());
+    ASSERT_TRUE(dlgInit());
+    tbInit();
+    gxLoadMainMenu();
+    ASSERT_TRUE(guiLoadDisplayOptions());
+    settle();
+    ASSERT_GE(yv::statusLine1Row(), 0);
+  }
   std::string dir;
 };
 
 TEST_F(StatusLine1X11, TheFieldsShowTheirCaptionsAndTheCoordinatesGiven) {
   ASSERT_STREQ(pl::test::backendName(), "x11");
-  ASSERT_EQ(gxInitGUI(), 1);
-  ASSERT_TRUE(guiInitLcv());
-  ASSERT_TRUE(dlgInit());
-  tbInit();
-  gxLoadMainMenu();
-  ASSERT_TRUE(guiLoadDisplayOptions());
-  settle();
-  ASSERT_GE(yv::statusLine1Row(), 0);
+  ASSERT_NO_FATAL_FAILURE(startBars());
   ASSERT_TRUE(pl::isVisible(bar()));
 
   const int fields[] = {kXFieldId, kYFieldId, kZFieldId};
@@ -139,14 +144,7 @@ TEST_F(StatusLine1X11, TheFieldsShowTheirCaptionsAndTheCoordinatesGiven) {
 }
 
 TEST_F(StatusLine1X11, ThePickersDropDownListsWithTheirPensAndWidthsDrawn) {
-  ASSERT_EQ(gxInitGUI(), 1);
-  ASSERT_TRUE(guiInitLcv());
-  ASSERT_TRUE(dlgInit());
-  tbInit();
-  gxLoadMainMenu();
-  ASSERT_TRUE(guiLoadDisplayOptions());
-  settle();
-  ASSERT_GE(yv::statusLine1Row(), 0);
+  ASSERT_NO_FATAL_FAILURE(startBars());
   for (int id : {kPenPickerId, kLineWidthPickerId}) {
     const pl::Window combo =
         yv::toWindow(yv::dialogWidgetWindow(yv::statusLine1Row(), kDlgColourCombo, id));
