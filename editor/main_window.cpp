@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <map>
 
+#include "editor/debug_dumps.h"
 #include "editor/document.h"
 #include "editor/layout.h"
+#include "editor/startup.h"
 #include "editor/text_window.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/status_bar.h"
@@ -142,9 +144,9 @@ const std::vector<MenuDef>& menu_defs() {
   return defs;
 }
 
-// Commands that wait for the exchange with the main program and the value dialogs.
-constexpr int kNotYetCommands[] = {1004, 1201, 1301, 1302, 1303, 1307,
-                                   1400, 1401, 1402, 1403, 1404, 1405};
+// Commands that wait for the messages to the main program and the value dialogs.
+constexpr int kNotYetCommands[] = {1201, 1301, 1302, 1303, 1307, 1400,
+                                   1401, 1402, 1403, 1404, 1405};
 
 bool not_yet(int command) {
   return std::find(std::begin(kNotYetCommands), std::end(kNotYetCommands), command) !=
@@ -410,7 +412,7 @@ void combo_chosen(int id) {
     f.size = kSizes[std::min<std::size_t>(index, std::size(kSizes) - 1)];
   } else {
     attribute = A_COLOUR;
-    f.colour = index < static_cast<int>(s.palette.size()) ? s.palette[index] : 0;
+    f.colour = palette_colour(s.palette, index);
   }
   if (id >= ID_FACE) {
     format_command(one_attribute(attribute, f));
@@ -469,6 +471,9 @@ void set_menu_states(pl::Menu m) {
     pl::enableMenuItem(m, static_cast<unsigned>(id), on ? pl::mf::enabled : pl::mf::grayed);
   };
   for (int id : kNotYetCommands) enable(id, false);
+  std::FILE* backup = std::fopen(startup_settings().backup_path.c_str(), "rb");
+  enable(1004, backup != nullptr);
+  if (backup) std::fclose(backup);
   enable(1100, doc().undo.can_undo());
   enable(1101, doc().undo.can_redo());
   enable(1102, sel);
@@ -612,6 +617,8 @@ void main_command(int command) {
     case 1105:
     case 1106: text_command(command); break;
     case 1005: close_main(); return;
+    case 10002: dump_paragraphs(kParagraphDumpFile, 0); return;
+    case 10003: dump_format_settings(kFormatDumpFile, 0); return;
     case 1200:
       d.show_box = !d.show_box;
       redraw_text();
