@@ -2,6 +2,10 @@
 // picture from the installed BUTTONS/ folder, no two alike, and none is the
 // stand-in pattern that a command without a picture file gets.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <map>
 #include <string>
@@ -9,6 +13,8 @@
 
 #include "gui/button_picture_names.h"
 #include "gui/toolbox_button_windows.h"
+#include "gui/toolbox_buttons.h"
+#include "platform/gdi/dib.h"
 #include "platform/window/resources.h"
 #include "shell/toolbox_model.h"
 
@@ -44,6 +50,35 @@ TEST(ToolboxPictures, TheButtonsDrawTheRegisteredPicturesOfTheFiles) {
     EXPECT_EQ(shown->pixels(), up.pixels()) << id;
     EXPECT_EQ(pressed->pixels(), down.pixels()) << id;
   }
+}
+
+TEST(ToolboxPictures, AnUnreadablePictureFileGivesNoPicture) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "yvpictureXXXXXX").string();
+  const std::filesystem::path dir = ::mkdtemp(pattern.data());
+  const std::vector<std::uint8_t> good = pl::bmpFileBytes(pl::Surface(16, 16, 0x123456u), 24);
+  std::vector<std::uint8_t> huge = good;
+  huge[18] = huge[19] = huge[20] = 0x7F;  // width of about two thousand million pixels
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {{"empty", {}},
+               {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + 40)},
+               {"huge width", huge},
+               {"not a picture", std::vector<std::uint8_t>(100, 'x')}};
+  for (const auto& c : cases) {
+    const std::string path = (dir / "P.BMP").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(c.bytes.data()),
+               static_cast<std::streamsize>(c.bytes.size()));
+    EXPECT_EQ(yv::readBmpImage(path), nullptr) << c.what;
+  }
+  EXPECT_EQ(yv::readBmpImage((dir / "MISSING.BMP").string()), nullptr);
+  std::ofstream((dir / "P.BMP").string(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+  const pl::SurfacePtr read = yv::readBmpImage((dir / "P.BMP").string());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->pixel(3, 3), 0x123456u);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ToolboxPictures, APictureFileIsNamedByItsCommand) {
