@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 
 #include "editor_exchange/exchange_record.h"
 
 #include "editor/document.h"
+#include "editor/exchange_file.h"
 #include "editor/main_window.h"
 #include "editor/metrics.h"
+#include "editor/protocol.h"
 #include "editor/text_window.h"
 #include "editor/view.h"
 #include "platform/controls/controls.h"
+#include "platform/ipc/bus.h"
 #include "platform/controls/toolbar.h"
 #include "platform/fonts/font.h"
 #include "platform/gdi/types.h"
@@ -86,10 +90,10 @@ bool read_startup_file(const std::string& path) {
   return true;
 }
 
-void init_exchange_settings(const std::string& command_line) {
+bool init_exchange_settings(const std::string& command_line) {
   startup_settings() = default_startup_settings();
   const std::string name = startup_file_name(command_line);
-  if (!name.empty()) read_startup_file(name);
+  return !name.empty() && read_startup_file(name);
 }
 
 Colour palette_colour(const std::vector<Colour>& palette, int pen) {
@@ -135,7 +139,9 @@ bool init_instance(const std::string& command_line, int show) {
   text_state().discard_question = true;
   // Without a start-up file the background is black and the palette the
   // built-in one.
-  init_exchange_settings(command_line);
+  protocol_state() = ProtocolState{};
+  const bool started_by_main_program = init_exchange_settings(command_line);
+  exchange_placement() = ExchangePlacement{};
   MainWindowState& m = main_state();
   m = MainWindowState{};
   m.palette = startup_settings().palette;
@@ -144,6 +150,11 @@ bool init_instance(const std::string& command_line, int show) {
   pl::registerControlClasses();
   if (!register_main_window_class() || !register_text_window_class()) return false;
   const pl::Window main = create_main_window(show);
+  // Started with a start-up file, the editor talks with the program that
+  // started it, over the user's message bus: it is heard once its main
+  // window is there, and its names get the ids the bus shares.
+  if (started_by_main_program) join_main_program(static_cast<int>(::getppid()));
+  register_protocol_messages();
   if (!pl::isWindow(main)) return false;
   apply_startup_settings();
   return true;
@@ -170,6 +181,8 @@ void exit_instance() {
   clear_drawing_fonts();
   pl::unregisterClass(kMainWindowClass);
   pl::unregisterClass(kTextWindowClass);
+  pl::ipc::closeEndpoint();
+  protocol_state() = ProtocolState{};
 }
 
 }  // namespace yve

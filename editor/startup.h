@@ -23,8 +23,9 @@ std::string startup_file_name(const std::string& command_line);
 // it does not open. The segment limit is kept between 1 and the longest line
 // text a reader keeps.
 bool read_startup_file(const std::string& path);
-// The defaults, then the start-up file of the command line when there is one.
-void init_exchange_settings(const std::string& command_line);
+// The defaults, then the start-up file of the command line when there is
+// one; whether a start-up file was read.
+bool init_exchange_settings(const std::string& command_line);
 // The palette entry of a pen: entry 0 for a pen outside the palette, black
 // when the palette is empty.
 Colour palette_colour(const std::vector<Colour>& palette, int pen);
