@@ -26,16 +26,7 @@ constexpr double kPi = 3.141592653589793;
 void kernelScene(int width, int height) {
   yv::test::clearDrawingState();
   yv::test::useBuiltInLineTypes();
-  Drawing_Area_Geometry = {width, height, width / 2, height / 2, 1.0};
-  View_Transform = {1.0, 0.0, 0.0, {0, 0}, {0.0, 0.0}, 1.0, 1.0, {0.0, 0.0, 0.0}, {0.0, 0.0}};
-  View_Mode = {0.0, 0.0, 1.0, 0};
-  Current_Viewport_Rect = {width, height, width / 2, height / 2, 0, 0};
-  View_Window_State = {};
-  View_Window_State.deviceXMax = width;
-  View_Window_State.deviceYMax = height;
-  yv::resetView3D();
-  Compute_View_Window();
-  Draw_Switches = {};
+  yv::test::onePixelPerUnitView(width, height);
   Draw_Switches.entityVisible = 1;
   Pen_State.lineTypeScale = 1.0;
   Pen_State.lineStyleCode = 0;

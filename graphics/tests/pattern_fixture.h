@@ -17,9 +17,8 @@
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
 #include "graphics/tests/kernel_fixture.h"
+#include "graphics/tests/kernel_view.h"
 #include "graphics/tests/line_type_samples.h"
-#include "shell/start_files.h"
-#include "shell/start_records.h"
 
 namespace yv::test {
 
@@ -28,14 +27,6 @@ struct Piece {
   int x1, y1, x2, y2;
   bool operator==(const Piece&) const = default;
 };
-
-inline void useBuiltInLineTypes() {
-  Default_Line_Types();
-  for (int t = 1; t <= yv::start::kLineTypes; ++t)
-    Line_Type_Defaults.patternLengthCopy[t] = Line_Type_Defaults.patternLength[t];
-  int status = 0;
-  Init_Line_Type_Table(status);
-}
 
 // A circle (ratio 1 unless given) about (cx, cy) from the start point
 // (sx, sy) to (ex, ey); a full circle without an end point.
