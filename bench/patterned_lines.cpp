@@ -27,10 +27,8 @@ void startScene(int lineType) {
   inityv(1);
   yv::test::useBuiltInLineTypes();
   yv::test::onePixelPerUnitView(kWindowWidth, kWindowHeight);
+  yv::test::plainPenState();
   Pen_State.lineTypeScale = kScale;
-  Pen_State.lineStyleCode = 0;
-  Pen_State.currentPen = 0;
-  Pen_State.preparedLineType = 0;
   Pen_State.colourCode = lineType;
 }
 

@@ -57,6 +57,21 @@ bool captured(int code, double x, double y, double z) {
   return Capture_Buffer.count >= 0;
 }
 
+// The display-list record and the capture of a model point, then the styled
+// move or draw of its projection (the recording flag kept off meanwhile).
+void styledPoint(int listCode, int captureCode, double x, double y, double z,
+                 void (*styled)(double, double)) {
+  RecordingKept kept;
+  if (Display_State.recording != 0) {
+    Record_Display_Item(listCode, x, y, z);
+    Display_State.recording = 0;
+  }
+  if (captured(captureCode, x, y, z)) return;
+  double u = 0.0, v = 0.0;
+  View_Project_Point(x, y, z, u, v);
+  styled(u, v);
+}
+
 // Symbol line types are drawn solid in 3D views (and when switched off).
 void symbolTypeInThreeD() {
   const bool threeD = Any_View_Is_3D(0) != 0;
@@ -122,15 +137,7 @@ void Move_To_3D(double x, double y, double z) {
     pm().exportPointIs2D = 0;
     if (Dxf_Exchange_State.styledPieces == 0) return;
   }
-  RecordingKept kept;
-  if (Display_State.recording != 0) {
-    Record_Display_Item(kListMove3D, x, y, z);
-    Display_State.recording = 0;
-  }
-  if (captured(capture::kMove, x, y, z)) return;
-  double u = 0.0, v = 0.0;
-  View_Project_Point(x, y, z, u, v);
-  Move_Styled_2D(u, v);
+  styledPoint(kListMove3D, capture::kMove, x, y, z, Move_Styled_2D);
 }
 
 void Draw_To_3D(double x, double y, double z) {
@@ -139,15 +146,7 @@ void Draw_To_3D(double x, double y, double z) {
     Draw_To(x, y, z);
     return;
   }
-  RecordingKept kept;
-  if (Display_State.recording != 0) {
-    Record_Display_Item(kListDraw3D, x, y, z);
-    Display_State.recording = 0;
-  }
-  if (captured(capture::kDraw, x, y, z)) return;
-  double u = 0.0, v = 0.0;
-  View_Project_Point(x, y, z, u, v);
-  Draw_Styled_2D(u, v);
+  styledPoint(kListDraw3D, capture::kDraw, x, y, z, Draw_Styled_2D);
 }
 
 void Move_Styled_2D(double u, double v) {

@@ -5,6 +5,7 @@
 #include "display/draw_switches.h"
 #include "geometry/view_projection.h"
 #include "graphics/line_type_table.h"
+#include "graphics/pen_state.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 #include "shell/start_files.h"
@@ -31,6 +32,18 @@ inline void onePixelPerUnitView(int width, int height) {
   yv::resetView3D();
   Compute_View_Window();
   Draw_Switches = {};
+}
+
+// Solid lines of pen 0 and line-style code 0, no terminators, patterns at
+// scale 1.
+inline void plainPenState() {
+  Pen_State.colourCode = 0;
+  Pen_State.preparedLineType = 0;
+  Pen_State.lineTypeScale = 1.0;
+  Pen_State.lineStyleCode = 0;
+  Pen_State.styleOverride = 0;
+  Pen_State.currentPen = 0;
+  Pen_State.auxCode = 0;
 }
 
 }  // namespace yv::test

@@ -28,11 +28,7 @@ void kernelScene(int width, int height) {
   yv::test::useBuiltInLineTypes();
   yv::test::onePixelPerUnitView(width, height);
   Draw_Switches.entityVisible = 1;
-  Pen_State.lineTypeScale = 1.0;
-  Pen_State.lineStyleCode = 0;
-  Pen_State.currentPen = 0;
-  Pen_State.colourCode = 0;
-  Pen_State.auxCode = 0;
+  yv::test::plainPenState();
 }
 
 namespace {

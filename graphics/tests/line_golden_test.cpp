@@ -21,16 +21,9 @@ using namespace linegolden;
 
 class LineGoldenTest : public DeviceTest {
  protected:
-  void SetUp() override {
-    DeviceTest::SetUp();
-    char pattern[] = "/tmp/linegoldenXXXXXX";
-    folder_ = ::mkdtemp(pattern);
-  }
   void TearDown() override {
     Svg_Output = Svg_Output_Record{};
     Print_View_Common.printerOutput = 0;
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
     DeviceTest::TearDown();
   }
   // The device on a window of this size, one pixel per world unit from the
@@ -63,7 +56,8 @@ class LineGoldenTest : public DeviceTest {
   }
   // The SVG elements of a drawing against their reference text.
   void expectSvgMatches(const char* name, const std::function<void()>& draw) {
-    const std::string path = folder_ + "/elements.svg";
+    const Temp_Folder folder("linegolden");
+    const std::string path = folder.path + "/elements.svg";
     std::FILE* out = std::fopen(path.c_str(), "w");
     Svg_Output.on = 1;
     Svg_Output.stream = out;
@@ -79,7 +73,6 @@ class LineGoldenTest : public DeviceTest {
     EXPECT_EQ(elements, readText(reference)) << name;
     EXPECT_NE(elements.find("<polyline"), std::string::npos) << name;
   }
-  std::string folder_;
   int width_ = 0, height_ = 0;
 };
 

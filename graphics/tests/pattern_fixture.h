@@ -55,13 +55,7 @@ class PatternTest : public KernelTest {
     KernelTest::SetUp();
     clearDrawingState();
     useBuiltInLineTypes();
-    Pen_State.colourCode = 0;
-    Pen_State.preparedLineType = 0;
-    Pen_State.lineTypeScale = 1.0;
-    Pen_State.lineStyleCode = 0;
-    Pen_State.styleOverride = 0;
-    Pen_State.currentPen = 0;
-    Pen_State.auxCode = 0;
+    plainPenState();
     Draw_Switches.entityVisible = 1;  // wholly inside: no window clipping
     Compute_View_Window();
     deviceCalls().clear();
