@@ -137,6 +137,19 @@ TEST_F(Patterns, PatternsTooFineAreSolidUnlessTheDisplayListRecords) {
   EXPECT_EQ(pieces().size(), 6u);  // five repetitions, closing dashes joined
 }
 
+TEST_F(Patterns, PatternsWithoutLengthOrTooManyRepetitionsAreSolid) {
+  // Kept while the display list records, where fineness is not tested.
+  const double lengths[] = {0.0, 1e-4};
+  Display_State.recording = 1;
+  for (double length : lengths) {
+    deviceCalls().clear();
+    Pen_State.colourCode = dashType(length);
+    Draw_Styled_Segment_2D(0.0, 50.0, 40.0, 50.0);
+    EXPECT_EQ(pieces(), along({{0, 40}})) << length;
+  }
+  Display_State.recording = 0;
+}
+
 TEST_F(Patterns, CirclesAndArcsAreFittedOrLeftAlone) {
   const int t = dashType(8.0);
   const double fullRadius = 10.4 * 8.0 / (2.0 * 3.141592653589793);
@@ -199,14 +212,17 @@ TEST_F(Patterns, AFittedCircleStartsAndEndsWithADash) {
 TEST_F(Patterns, WidePrinterPensShortenTheDashes) {
   struct Case {
     int printer, diversion, styleCode;
-    double baseScale, allowance;
+    double baseScale;
+    int unit;
+    double allowance;
   };
   const Case cases[] = {
-      {1, 0, 6, 1.0, 1.0},  // 2.0 mm: half a millimetre off each end
-      {1, 0, 4, 2.0, 1.0},  // 1.0 mm at base scale 2
-      {1, 0, 0, 1.0, 0.0},  // 0.25 mm: not wide
-      {0, 0, 6, 1.0, 0.0},  // on the screen
-      {1, 1, 6, 1.0, 0.0},  // on a plotter
+      {1, 0, 6, 1.0, 1, 1.0},    // 2.0 mm: a millimetre off each end
+      {1, 0, 4, 2.0, 1, 1.0},    // 1.0 mm at base scale 2
+      {1, 0, 6, 1.0, 2, 0.001},  // a drawing in metres
+      {1, 0, 0, 1.0, 1, 0.0},    // 0.25 mm: not wide
+      {0, 0, 6, 1.0, 1, 0.0},    // on the screen
+      {1, 1, 6, 1.0, 1, 0.0},    // on a plotter
   };
   yv::kernelDevice().plotLine = [](double, double, double, double) {};
   // Built-in type 3 given the elements 0.5, 0.25, 0.25 of 10 units.
@@ -219,9 +235,11 @@ TEST_F(Patterns, WidePrinterPensShortenTheDashes) {
     Pen_Moves_State.diversion = c.diversion;
     Pen_State.lineStyleCode = c.styleCode;
     Drawing_Scale_Common.baseScale = c.baseScale;
+    Drawing_Scale_Common.unitIndex = c.unit;
     Move_To_3D(0.0, 50.0, 0.0);
     EXPECT_DOUBLE_EQ(Dash_Position.dashEndAllowance, c.allowance) << c.styleCode;
   }
+  Drawing_Scale_Common.unitIndex = 1;
   Print_View_Common.printerOutput = 1;
   Pen_Moves_State.diversion = 0;
   Pen_State.lineStyleCode = 6;
