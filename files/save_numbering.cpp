@@ -236,28 +236,51 @@ class Class_Numbering {
       kept_;
 };
 
-// What makes two lines the same line of a save: their new end points in
-// either order, their style and their layer words.
-struct Line_Key {
-  int low, high, style, layer;
-  bool operator==(const Line_Key&) const = default;
-};
-struct Line_Key_Hash {
-  std::size_t operator()(const Line_Key& k) const {
-    Word_Hash h;
-    for (int w : {k.low, k.high, k.style, k.layer}) h.mix(static_cast<std::uint32_t>(w));
-    return h.value();
+// The kept lines of a save that drops duplicates, found by what makes two
+// lines the same line: their new end points in either order, their style and
+// their layer words. Lines are looked up by their lower new point (a table
+// by point number, walked in point order as the lines are), then among the
+// few kept lines that share it.
+class Kept_Lines {
+ public:
+  explicit Kept_Lines(int points) : first_(static_cast<std::size_t>(std::max(points, 0)) + 1, 0) {}
+  // The new number of the first kept line equal to this one, 0 when none.
+  int find(int low, int high, int style, int layer) const {
+    for (int i = headOf(low); i != 0; i = lines_[static_cast<std::size_t>(i - 1)].next) {
+      const Line& l = lines_[static_cast<std::size_t>(i - 1)];
+      if (l.high == high && l.style == style && l.layer == layer) return l.number;
+    }
+    return 0;
   }
+  // Keeps a line under its new number; an equal line kept before stays the
+  // one that later duplicates join.
+  void keep(int low, int high, int style, int layer, int number) {
+    if (low < 1 || static_cast<std::size_t>(low) >= first_.size() ||
+        find(low, high, style, layer) != 0)
+      return;
+    lines_.push_back({high, style, layer, number, first_[static_cast<std::size_t>(low)]});
+    first_[static_cast<std::size_t>(low)] = static_cast<int>(lines_.size());
+  }
+
+ private:
+  struct Line {
+    int high, style, layer, number, next;
+  };
+  int headOf(int low) const {
+    return low >= 1 && static_cast<std::size_t>(low) < first_.size()
+               ? first_[static_cast<std::size_t>(low)]
+               : 0;
+  }
+  std::vector<int> first_;  // by lower point: 1 + index of its latest kept line
+  std::vector<Line> lines_;
 };
 
 int numberLines(const Save_Options_Record& o) {
   int k = 0, before = 0;
-  // The new number of the first kept line of each key; only a save that
-  // drops duplicates keeps it.
-  std::unordered_map<Line_Key, int, Line_Key_Hash> kept;
+  // Only a save that drops duplicates keeps the list of kept lines.
   const bool dropping = o.dropDuplicates != 0;
+  Kept_Lines kept(dropping ? Drawing_Counts.highest(kPointClass) : 0);
   const int highest = Drawing_Counts.highest(kLineClass);
-  if (dropping) kept.reserve(static_cast<std::size_t>(std::max(highest, 0)));
   const int step = progressStep(highest);
   for (int n = 1; n <= highest; ++n) {
     int p1 = 0, p2 = 0;
@@ -278,16 +301,16 @@ int numberLines(const Save_Options_Record& o) {
     }
     std::int32_t pair[2];
     Get_Store_Pair(Stores.lineAttrs, n, pair);
-    const Line_Key key = {std::min(a, b), std::max(a, b), pair[0], pair[1]};
+    const int low = std::min(a, b), high = std::max(a, b);
     if (!attributes) {
       if (n % step == 0) Prompt_Message_Int(kLineProgress, n);
-      if (const auto same = kept.find(key); same != kept.end()) {
-        Set_Work_Int_2(n, -same->second);
+      if (const int same = kept.find(low, high, pair[0], pair[1]); same != 0) {
+        Set_Work_Int_2(n, -same);
         continue;
       }
     }
     Set_Work_Int_2(n, ++k);
-    kept.emplace(key, k);
+    kept.keep(low, high, pair[0], pair[1], k);
   }
   showReduced("LINES", before, k);
   return k;

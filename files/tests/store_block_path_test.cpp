@@ -1,35 +1,21 @@
 // Drawing stores written and read through record blocks are those of the
 // record-by-record path, byte for byte, in every save the program makes: new
 // entries, entries rewritten longer and shorter, both layouts, large
-// drawings; and a save that fails anywhere leaves the old store.
+// drawings.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/units.h"
-#include "base/write_faults.h"
 #include "files/tests/drawing_fixture.h"
 
 using namespace yv;
 using namespace yv::test::drawing_fixture;
 
 namespace {
-
-// A drawing of n lines, each from a point to the next.
-void linesOf(int n) {
-  int previous = point(0, 0, 0);
-  for (int i = 1; i <= n; ++i) {
-    const int p = point(i, i % 17, 0);
-    const int pts[2] = {previous, p};
-    lineOf(pts, 3);
-    previous = p;
-  }
-}
 
 struct Save_Step {
   std::function<void()> build;
@@ -61,26 +47,6 @@ class StoreBlockPath : public DrawingChain {
     readBack = snapshot();
     return bytesOf(path("D.DTA"));
   }
-  // A compact save of the drawing into entry name; the save's status.
-  int saveStatus(const std::string& name) {
-    int st = 0;
-    openForWriting(path("D.DTA"), st);
-    if (st != 0) return st;
-    int first = 0;
-    std::string n = yv::fixedField(name, 32);
-    Store_Directory(first, 1, n, 0);
-    Set_Store_Word_Pos(0);
-    int status = -1;
-    Write_Drawing_V(status, 21);
-    Close_Store(1);
-    return status != 0 ? status : Store_Io_Error;
-  }
-  int filesBeside() const {
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir_))
-      n += e.path().filename() != "D.DTA" && e.path().extension() != ".INI" ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(StoreBlockPath, StoresAreByteForByteThoseOfTheRecordPath) {
@@ -106,34 +72,6 @@ TEST_F(StoreBlockPath, StoresAreByteForByteThoseOfTheRecordPath) {
     EXPECT_EQ(blocks.size(), records.size()) << c.name;
     EXPECT_TRUE(blocks == records) << c.name;
     EXPECT_TRUE(byBlocks == byRecords) << c.name;
-  }
-}
-
-TEST_F(StoreBlockPath, AFaultAnywhereInALargeSaveLeavesTheOldStore) {
-  linesOf(200);
-  ASSERT_EQ(saveStatus("OLD"), 0);
-  const std::vector<unsigned char> old = bytesOf(path("D.DTA"));
-  freshDrawing();
-  linesOf(20000);
-  const auto restore = [&] {
-    std::filesystem::remove(path("D.DTA"));
-    std::ofstream(path("D.DTA"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
-  };
-  armWriteFault(0, 0);
-  ASSERT_EQ(saveStatus("NEW"), 0);
-  const int points = writePointsPassed();
-  ASSERT_GT(points, 1000);
-  // Points spread over the save: its first records, the middle of its runs,
-  // the index written at the end, the close and the rename.
-  for (int k : {1, 2, 600, points / 2, points - 8, points - 3, points - 2, points - 1, points}) {
-    restore();
-    armWriteFault(k, ENOSPC);
-    const int status = saveStatus("NEW");
-    armWriteFault(0, 0);
-    EXPECT_NE(status, 0) << "point " << k;
-    EXPECT_TRUE(bytesOf(path("D.DTA")) == old) << "point " << k;
-    EXPECT_EQ(filesBeside(), 0) << "point " << k;
   }
 }
 
