@@ -168,19 +168,6 @@ void Put_Store_Record(Store_Handle& handle, int index, const void* record) {
               static_cast<std::size_t>(s.recordSize));
 }
 
-void Get_Store_Record(Store_Handle& handle, int index, void* record) {
-  if (handle == nullptr) return;
-  const Paged_Store& s = *handle;
-  const int p = index < 0 ? s.pageCount : index >> s.indexShift;
-  if (p < s.pageCount) {
-    std::memcpy(record,
-                s.pageTable[p] + static_cast<std::size_t>(index & s.indexMask) * s.recordSize,
-                static_cast<std::size_t>(s.recordSize));
-  } else {
-    std::memset(record, 0, static_cast<std::size_t>(s.recordSize));
-  }
-}
-
 namespace yv::paged {
 
 void putIntSlow(Store_Handle& handle, int index, int value) {

@@ -48,7 +48,18 @@ void Free_Store(Store_Handle& handle);
 
 // Generic family: record size and geometry from the header.
 void Put_Store_Record(Store_Handle& handle, int index, const void* record);
-void Get_Store_Record(Store_Handle& handle, int index, void* record);
+// Inline: the generic read of every record kind.
+inline void Get_Store_Record(Store_Handle& handle, int index, void* record) {
+  if (handle == nullptr) return;
+  const Paged_Store& s = *handle;
+  const int p = index < 0 ? s.pageCount : index >> s.indexShift;
+  const auto bytes = static_cast<std::size_t>(s.recordSize);
+  if (p < s.pageCount)
+    std::memcpy(record, s.pageTable[p] + static_cast<std::size_t>(index & s.indexMask) * bytes,
+                bytes);
+  else
+    std::memset(record, 0, bytes);
+}
 
 namespace yv::paged {
 // The slot of record index of a fixed-geometry family when its page exists,
