@@ -52,6 +52,14 @@ class ToolboxDialogs : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   static Toolbox& box(int t) { return Toolbox_Model.toolboxes[static_cast<std::size_t>(t)]; }
+  // A shown toolbox and one macro button, for every toolbox dialog to show.
+  static void shownToolboxAndMacroButton() {
+    toolbox("Shown", 1);
+    tbNewUserButton(kKindMacro);
+    Toolbox_Model.users[0].file = "DOORS.MEX";
+    Toolbox_Model.users[0].picture = "MEX001";
+    Toolbox_Model.userCount = 1;
+  }
   static int toolbox(const char* title, int active) {
     const int t = tbNewToolbox(title, 50, 50, active);
     const Toolbox_Button_Spec cells[] = {{"", tbFindCommand("LINE ADD"), 0, 0},
@@ -263,11 +271,7 @@ std::vector<Toolbox_Dialog_Case> toolboxDialogs() {
 // though none of them has the toolkit's cancel button 1001. Every dialog
 // must end on the key: none may be left waiting for an answer.
 TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
-  toolbox("Shown", 1);
-  tbNewUserButton(kKindMacro);
-  Toolbox_Model.users[0].file = "DOORS.MEX";
-  Toolbox_Model.users[0].picture = "MEX001";
-  Toolbox_Model.userCount = 1;
+  shownToolboxAndMacroButton();
   const std::vector<Toolbox_Dialog_Case> cases = toolboxDialogs();
   for (const Toolbox_Dialog_Case& c : cases) {
     SCOPED_TRACE(c.dialog);
@@ -285,11 +289,7 @@ TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
 }
 
 TEST_F(ToolboxDialogs, EveryCaptionOfTheToolboxDialogsShowsWhole) {
-  toolbox("Shown", 1);
-  tbNewUserButton(kKindMacro);
-  Toolbox_Model.users[0].file = "DOORS.MEX";
-  Toolbox_Model.users[0].picture = "MEX001";
-  Toolbox_Model.userCount = 1;
+  shownToolboxAndMacroButton();
   for (const Toolbox_Dialog_Case& c : toolboxDialogs()) {
     SCOPED_TRACE(c.dialog);
     int looked = 0;
