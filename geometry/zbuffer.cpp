@@ -64,13 +64,13 @@ struct Int_Stepper {
     const int e = error + std::abs(remainder);
     return value + whole + (e >= count ? (remainder > 0 ? 1 : -1) : 0);
   }
+  // Without a branch: the carry follows the remainder's pattern, which no
+  // branch predictor foresees.
   void step() {
-    value += whole;
     error += std::abs(remainder);
-    if (error >= count) {
-      error -= count;
-      value += remainder > 0 ? 1 : -1;
-    }
+    const int carry = error >= count ? 1 : 0;
+    error -= carry * count;
+    value += whole + carry * (remainder > 0 ? 1 : -1);
   }
 };
 
@@ -186,8 +186,10 @@ void drawSpan(const Span& s) {
   const double z0 = s.za;
   const std::uint16_t shade0 = shadeOf(s.pen, intensity.value);
   double z = z0 + dz;  // depth steps by one addition a pixel, as the pixels go
+  // (| and & rather than || and &&: both sides are cheap, and a branch on
+  // them would often be mispredicted.)
   const bool firstDrawn =
-      z0 + kDepthTolerance <= depth[0] || (z0 - kEdgeTolerance <= depth[0] && depth[1] > z);
+      (z0 + kDepthTolerance <= depth[0]) | ((z0 - kEdgeTolerance <= depth[0]) & (depth[1] > z));
   intensity.step();
   bool previousDrawn;
   if (s.ia == s.ib) {  // one intensity all along: no stepping
@@ -203,8 +205,8 @@ void drawSpan(const Span& s) {
         },
         firstDrawn);
   }
-  const bool lastDrawn =
-      z + kDepthTolerance <= depth[count] || (previousDrawn && z - kEdgeTolerance <= depth[count]);
+  const bool lastDrawn = (z + kDepthTolerance <= depth[count]) |
+                         (previousDrawn & (z - kEdgeTolerance <= depth[count]));
   maskedPixel(depth, shades, static_cast<std::size_t>(count), lastDrawn, z,
               shadeOf(s.pen, intensity.value));
   maskedPixel(depth, shades, 0, firstDrawn, z0, shade0);
@@ -528,7 +530,10 @@ void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, do
 void Free_ZBuffer() {
   buffers = ZBuffer_Buffers{};
   work = Facet_Work{};
-  queue = Span_Queue{};
+  // Waiting spans are dropped with the picture; the queue keeps its room, a
+  // working store for the next picture (a new run releases it).
+  for (auto& band : queue.bands) band.clear();
+  queue.waiting = 0;
 }
 
 void Set_Shading(double ambient, double cue_weight, double zc1, double zc2, double /*spare1*/,

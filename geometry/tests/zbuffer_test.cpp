@@ -376,6 +376,18 @@ TEST_F(ZBuffer, ScenesOfManyFacetsKeepTheirPictures) {
   }
 }
 
+TEST_F(ZBuffer, PicturesOfMillionsOfPixelsKeepTheOrderOfTheirFacets) {
+  // More spans than are held back at once: 20,000 facets of 15 rows.
+  for (int i = 0; i < 20000; ++i) rectangle(0, 0, 19, 14, 5.0, 1 + i % 2);
+  EXPECT_EQ(penAt(7, 7), 1) << "at the same depth the first facet stays";
+  rectangle(3, 3, 9, 9, 4.0, 3);
+  rectangle(5, 5, 12, 12, 5.0, 4);
+  EXPECT_EQ(penAt(4, 4), 3);
+  EXPECT_EQ(penAt(8, 8), 3) << "nearer than the later facet";
+  EXPECT_EQ(penAt(11, 11), 1) << "the later facet at the same depth as the first";
+  EXPECT_EQ(yv::zbufferDepth(4, 4), 4.0);
+}
+
 TEST_F(ZBuffer, RectanglesOverlap) {
   struct Case {
     double a[4], b[4];
