@@ -119,7 +119,7 @@ struct Span_Queue {
   std::size_t waiting = 0;
 };
 Span_Queue queue;
-constexpr int kBandShift = 5;                 // 32 rows a band
+constexpr int kBandShift = 5;                  // 32 rows a band
 constexpr std::size_t kMostWaiting = 1 << 18;  // spans kept before they are filled
 
 // A new run starts without a picture and with the default shading.
