@@ -219,7 +219,7 @@ int paletteEntryOf(std::uint16_t shade) {
 // Fills every waiting span; before anything reads the picture.
 void fillWaitingSpans() {
   if (queue.waiting == 0) return;
-  constexpr std::size_t kAhead = 8;  // spans whose pixels are asked for early
+  constexpr std::size_t kAhead = 16;  // spans whose pixels are asked for early
   for (auto& band : queue.bands) {
     for (std::size_t k = 0; k < band.size(); ++k) {
       if (k + kAhead < band.size()) {
