@@ -15,6 +15,7 @@
 #include "gui/line_style_reader.h"
 #include "gui/line_type_fonts.h"
 #include "gui/line_type_picker.h"
+#include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 
 namespace {
@@ -64,21 +65,20 @@ class Load_Dialog {
 
 int Load_Dialog::build() {
   const std::string title = yv::messageUsed(2828);
-  yv::beginDialogBox(title.c_str(), kWidth, kHeight);
   const int row =
       dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, kWidth, kHeight, nullptr, nullptr);
   if (row < 0) return row;
   constexpr int kMultipleSelection = 8;
   dlgLabelMsg(row, 2829, 1, 0, 6, 4, 179, 9);
   dlgEditBox(row, " ", 0, P::kFileEdit, 6, 16, 179, 12);
-  yv::dialogBoxButton(row, 2593, 0, P::kFilesButton, 189, 15, 40, 14);
-  yv::dialogBoxButton(row, 2595, 0, P::kBrowseButton, 233, 15, 40, 14);
+  dlgPushButtonMsg(row, 2593, 0, P::kFilesButton, 189, 15, 40, 14);
+  dlgPushButtonMsg(row, 2595, 0, P::kBrowseButton, 233, 15, 40, 14);
   dlgLabelMsg(row, 2830, 1, 0, 7, 32, 197, 9);
   dlgListBox(row, kMultipleSelection, P::kStyleList, 6, 43, 197, 130);
-  yv::dialogBoxButton(row, 2831, 0, P::kSelectAll, 211, 50, 58, 14);
-  yv::dialogBoxButton(row, 2832, 0, P::kSelectNone, 211, 72, 58, 14);
-  yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 93, 186, 40, 14);
-  yv::dialogBoxButton(row, kDlgCancelMessage, 0, kDlgCancelId, 141, 186, 40, 14);
+  dlgPushButtonMsg(row, 2831, 0, P::kSelectAll, 211, 50, 58, 14);
+  dlgPushButtonMsg(row, 2832, 0, P::kSelectNone, 211, 72, 58, 14);
+  dlgPushButtonMsg(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 93, 186, 40, 14);
+  dlgPushButtonMsg(row, kDlgCancelMessage, 0, kDlgCancelId, 141, 186, 40, 14);
   return row;
 }
 
@@ -117,7 +117,7 @@ void Load_Dialog::run() {
                                 P::kSelectNone,  kDlgOkId,         kDlgCancelId};
   int id = kDlgCancelId;
   for (;;) {
-    id = yv::waitDialogBox(row, ids, kDlgCancelId);
+    id = yv::picker::waitForOneOf(row, ids);
     if (id == P::kFilesButton || id == P::kBrowseButton) {
       std::string name;
       const std::string title = yv::messageUsed(2751);
@@ -143,7 +143,7 @@ void Load_Dialog::run() {
       break;
     }
   }
-  yv::endDialogBox(row, id);
+  dlgDestroy(row);
   lnsFreeRecords();
 }
 

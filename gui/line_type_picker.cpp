@@ -14,6 +14,7 @@
 #include "gui/dlg_widgets.h"
 #include "gui/line_type_fonts.h"
 #include "gui/list_painters.h"
+#include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/list_box.h"
@@ -92,7 +93,6 @@ class Picker {
 
 int Picker::build() {
   const std::string title = yv::messageUsed(2339);
-  yv::beginDialogBox(title.c_str(), kWidth, kHeight);
   const int row =
       dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, kWidth, kHeight, nullptr, nullptr);
   if (row < 0) return row;
@@ -109,10 +109,10 @@ int Picker::build() {
   for (const Entry& e : user_) dlgListAdd(row, P::kUserList, e.name.c_str(), 0);
   dlgLabelMsg(row, 2584, 3, 0, 2, 182, 46, 9);
   dlgEditBox(row, name_.empty() ? " " : name_.c_str(), 0, P::kNameEdit, 50, 180, 170, 12);
-  yv::dialogBoxButton(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 67, 200, 40, 14);
-  yv::dialogBoxButton(row, kDlgCancelMessage, 0, kDlgCancelId, 117, 200, 40, 14);
-  yv::dialogBoxButton(row, 2583, 0, P::kLoadButton, 167, 200, 40, 14);
-  if (removal_) yv::dialogBoxButton(row, 2861, 0, P::kRemoveButton, 197, 2, 33, 11);
+  dlgPushButtonMsg(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, 67, 200, 40, 14);
+  dlgPushButtonMsg(row, kDlgCancelMessage, 0, kDlgCancelId, 117, 200, 40, 14);
+  dlgPushButtonMsg(row, 2583, 0, P::kLoadButton, 167, 200, 40, 14);
+  if (removal_) dlgPushButtonMsg(row, 2861, 0, P::kRemoveButton, 197, 2, 33, 11);
   if (given_ >= 0 && given_ <= kLastBuiltIn) dlgStyleListSelect(row, P::kBuiltInList, given_);
   for (std::size_t i = 0; i < user_.size(); ++i)
     if (user_[i].number == given_) dlgListSelect(row, P::kUserList, static_cast<int>(i));
@@ -159,14 +159,14 @@ int Picker::run() {
   const std::vector<int> ids = {P::kBuiltInList, P::kUserList,   kDlgOkId,
                                 kDlgCancelId,    P::kLoadButton, P::kRemoveButton};
   while (row >= 0) {
-    const int id = yv::waitDialogBox(row, ids, kDlgCancelId);
+    const int id = yv::picker::waitForOneOf(row, ids);
     if (id == P::kBuiltInList || id == P::kUserList) {
       pick(row, id);
     } else if (id == P::kLoadButton) {
       char buffer[65] = {};
       dlgGetText(row, P::kNameEdit, buffer, 64);
       name_ = trimmed(buffer);
-      yv::endDialogBox(row, id);
+      dlgDestroy(row);
       guiLoadLineStyles();
       user_ = userEntries();
       row = build();
@@ -183,12 +183,21 @@ int Picker::run() {
       break;
     }
   }
-  if (row >= 0) yv::endDialogBox(row, chosen >= 0 ? kDlgOkId : kDlgCancelId);
+  if (row >= 0) dlgDestroy(row);
   yv::freeLineTypeFontNames();
   return chosen;
 }
 
 }  // namespace
+
+int yv::picker::waitForOneOf(int row, const std::vector<int>& ids) {
+  dlgShow(row, 1);
+  for (;;) {
+    int value = 0, notification = 0;
+    const int id = yv::dialogWaitEvent(row, value, notification, kDlgCancelId);
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) return id;
+  }
+}
 
 void guiChooseLineType(int& lineType, int& status, int /*count*/, int enableRemoval,
                        int removalOff) {

@@ -2,6 +2,7 @@
 // The line-type picker (built-in types with drawn samples beside the user
 // line types) and the dialog that loads styles from a line-style file into
 // the line-type table.
+#include <vector>
 
 namespace yv::picker {
 inline constexpr int kBuiltInList = 177, kNameEdit = 178, kLoadButton = 179, kUserList = 180,
@@ -10,6 +11,9 @@ inline constexpr int kFileEdit = 102, kBrowseButton = 103, kStyleList = 105, kFi
                      kSelectAll = 111, kSelectNone = 112;
 inline constexpr int kChosen = 1, kCancelled = 4;
 inline constexpr int kFirstBuiltInName = 2840;
+// Shows the dialog and waits for an event of one of the ids (the cancel id
+// when no one can answer).
+int waitForOneOf(int row, const std::vector<int>& ids);
 }  // namespace yv::picker
 
 // The picker. lineType in: the line type to show selected; out, with status

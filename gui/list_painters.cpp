@@ -84,7 +84,9 @@ std::vector<std::pair<int, int>> lineTypeSampleRuns(int lineType, int length) {
   std::vector<std::pair<int, int>> runs;
   if (length <= 0) return runs;
   const Line_Type_Record r = storedLineType(lineType);
-  const int n = lineType <= 0 ? 0 : std::min(r.elementCount(), line_type::kMaxElements);
+  // Symbol line types show their line solid.
+  const bool symbols = lineType >= line_type::kLastDash + 1 && lineType <= line_type::kLastBuiltIn;
+  const int n = lineType <= 0 || symbols ? 0 : std::min(r.elementCount(), line_type::kMaxElements);
   // File styles give gaps as negative lengths; the built-in patterns
   // alternate dash and gap from a dash.
   bool signedLengths = false;
