@@ -134,6 +134,8 @@ void Choose_Line_Type(int mode) {
       if (mode == C::kChooseForCaller) Pen_State.colourCode = -1;
       break;
     }
+    // The picker's Load button may have added line types meanwhile.
+    Line_Type_Count(count);
     if (item > count || (item == 1 && m != C::kChoose)) {
       Prompt_Message(C::kNotValidMessage);
       continue;
