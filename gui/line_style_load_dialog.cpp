@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "base/settings.h"
 #include "console/messages.h"
 #include "console/point_input.h"
@@ -28,10 +29,7 @@ constexpr int kWidth = 275, kHeight = 206;
 constexpr int kCompoundMark = 2, kDashMark = 1, kElementMark = 4;
 constexpr const char* kFilter = "Line styles (*.LNS)|*.lns|";
 
-std::string trimmed(std::string t) {
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  return t;
-}
+std::string trimmed(const std::string& t) { return std::string(yv::trimmedRight(t)); }
 
 // A message with its "%s" and "%d" filled in, in order.
 std::string formatted(int message, const std::vector<std::string>& values) {
@@ -87,9 +85,7 @@ void Load_Dialog::open(int row) {
   auto& R = Line_Style_Reader;
   std::string path = yv::findLineStyleFile(R.currentFile);
   if (path.empty()) {
-    Beep_If_Enabled();
-    const std::string line = yv::messageUsed(L::kNotFoundMessage) + " " + R.currentFile;
-    Put_Message_Line(line, static_cast<int>(line.size()));
+    yv::lineStyleMessage(L::kNotFoundMessage, R.currentFile);
     R.currentFile = "STYLES.LNS";
     path = yv::findLineStyleFile(R.currentFile);
   }

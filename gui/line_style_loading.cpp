@@ -19,10 +19,7 @@ namespace {
 namespace L = yv::lns;
 using namespace yv::line_type;
 
-std::string trimmed(std::string t) {
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  return t;
-}
+std::string trimmed(const std::string& t) { return std::string(yv::trimmedRight(t)); }
 
 // A style of that name already in the table keeps its number; else the
 // reader's record goes into a new line type.
@@ -33,11 +30,7 @@ int addUnlessPresent(int index) {
   return present >= 0 ? present : yv::storeLineStyle(index, 0);
 }
 
-void reportMissingFile(const std::string& name) {
-  Beep_If_Enabled();
-  const std::string line = yv::messageUsed(L::kNotFoundMessage) + " " + name;
-  Put_Message_Line(line, static_cast<int>(line.size()));
-}
+void reportMissingFile(const std::string& name) { yv::lineStyleMessage(L::kNotFoundMessage, name); }
 
 }  // namespace
 

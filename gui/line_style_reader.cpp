@@ -56,11 +56,7 @@ Line_Type_Record freshRecord() {
   return r;
 }
 
-void report(int message, const std::string& detail) {
-  Beep_If_Enabled();
-  const std::string line = yv::messageUsed(message) + " " + detail;
-  Put_Message_Line(line, static_cast<int>(line.size()));
-}
+void report(int message, const std::string& detail) { yv::lineStyleMessage(message, detail); }
 
 // "12 (STYLES.LNS)": where a message points.
 std::string lineAt(const std::string& file, int line) {
@@ -537,6 +533,12 @@ std::string lineStyleHeader(const Line_Type_Record& record) {
 std::string lineStyleName(const Line_Type_Record& record) {
   const std::string h = lineStyleHeader(record);
   return h.substr(0, h.find(','));
+}
+
+void lineStyleMessage(int message, const std::string& detail) {
+  Beep_If_Enabled();
+  const std::string line = messageUsed(message) + " " + detail;
+  Put_Message_Line(line, static_cast<int>(line.size()));
 }
 
 bool lineStyleNameMatches(const std::string& header, const std::string& wanted) {

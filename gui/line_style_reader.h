@@ -67,4 +67,6 @@ std::string lineStyleHeader(const Line_Type_Record& record);
 std::string lineStyleName(const Line_Type_Record& record);
 // True when the name part of a header is the wanted name (letter case aside).
 bool lineStyleNameMatches(const std::string& header, const std::string& wanted);
+// A beep and the message with its detail in the text window.
+void lineStyleMessage(int message, const std::string& detail);
 }  // namespace yv

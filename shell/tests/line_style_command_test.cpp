@@ -19,7 +19,6 @@
 #include "gui/gui_fonts.h"
 #include "gui/line_style_reader.h"
 #include "gui/line_type_picker.h"
-#include "platform/controls/controls.h"
 #include "shell/command_loop.h"
 #include "shell/config_paths.h"
 #include "shell/start_files.h"
@@ -44,7 +43,6 @@ class LineStyleCommand : public frametest::ShippedData {
     ShippedData::SetUp();
     Find_Ini_File();
     ASSERT_TRUE(yv::test::startMainWindow());
-    pl::registerControlClasses();
     ASSERT_TRUE(dlgInit());
     ASSERT_TRUE(guiInitLcv());
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
