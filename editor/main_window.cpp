@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <map>
 
+#include "editor/debug_dumps.h"
 #include "editor/document.h"
 #include "editor/layout.h"
+#include "editor/protocol.h"
+#include "editor/startup.h"
 #include "editor/text_window.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/status_bar.h"
@@ -142,9 +145,8 @@ const std::vector<MenuDef>& menu_defs() {
   return defs;
 }
 
-// Commands that wait for the exchange with the main program and the value dialogs.
-constexpr int kNotYetCommands[] = {1004, 1201, 1301, 1302, 1303, 1307,
-                                   1400, 1401, 1402, 1403, 1404, 1405};
+// Commands that wait for the value dialogs.
+constexpr int kNotYetCommands[] = {1201, 1301, 1302, 1303, 1307};
 
 bool not_yet(int command) {
   return std::find(std::begin(kNotYetCommands), std::end(kNotYetCommands), command) !=
@@ -410,7 +412,7 @@ void combo_chosen(int id) {
     f.size = kSizes[std::min<std::size_t>(index, std::size(kSizes) - 1)];
   } else {
     attribute = A_COLOUR;
-    f.colour = index < static_cast<int>(s.palette.size()) ? s.palette[index] : 0;
+    f.colour = palette_colour(s.palette, index);
   }
   if (id >= ID_FACE) {
     format_command(one_attribute(attribute, f));
@@ -469,12 +471,17 @@ void set_menu_states(pl::Menu m) {
     pl::enableMenuItem(m, static_cast<unsigned>(id), on ? pl::mf::enabled : pl::mf::grayed);
   };
   for (int id : kNotYetCommands) enable(id, false);
+  std::FILE* backup = std::fopen(startup_settings().backup_path.c_str(), "rb");
+  enable(1004, backup != nullptr);
+  if (backup) std::fclose(backup);
   enable(1100, doc().undo.can_undo());
   enable(1101, doc().undo.can_redo());
   enable(1102, sel);
   enable(1103, sel);
   enable(1105, sel);
   enable(1104, paste);
+  enable(1401, has_nonblank_text());
+  enable(1402, can_replace());
   pl::checkMenuItem(m, 1200, doc().show_box ? pl::mf::checked : pl::mf::unchecked);
   pl::checkMenuItem(m, 1300, doc().word_wrap ? pl::mf::checked : pl::mf::unchecked);
 }
@@ -588,8 +595,9 @@ void refresh_states() {
   set_button(ID_COMMAND_BAR, 1104, pl::clipboardHas(pl::cf::text), 0);
   set_button(ID_COMMAND_BAR, 1100, doc().undo.can_undo(), 0);
   set_button(ID_COMMAND_BAR, 1101, doc().undo.can_redo(), 0);
-  for (int id : {1400, 1401, 1402, 1403, 1405}) set_button(ID_COMMAND_BAR, id, false, 0);
-  (void)has_nonblank_text;  // Insert into Yorvane waits for the exchange with Yorvane
+  for (int id : {1400, 1403, 1405}) set_button(ID_COMMAND_BAR, id, true, 0);
+  set_button(ID_COMMAND_BAR, 1401, has_nonblank_text(), 0);
+  set_button(ID_COMMAND_BAR, 1402, can_replace(), 0);
   set_button(ID_COMMAND_BAR, 1300, true, doc().word_wrap);
   set_button(ID_COMMAND_BAR, 1200, true, doc().show_box);
   show_format();
@@ -612,6 +620,14 @@ void main_command(int command) {
     case 1105:
     case 1106: text_command(command); break;
     case 1005: close_main(); return;
+    case 1400:
+    case 1401:
+    case 1402:
+    case 1403:
+    case 1404:
+    case 1405: yorvane_command(command); return;
+    case 10002: dump_paragraphs(kParagraphDumpFile, 0); return;
+    case 10003: dump_format_settings(kFormatDumpFile, 0); return;
     case 1200:
       d.show_box = !d.show_box;
       redraw_text();
@@ -690,6 +706,7 @@ void main_command(int command) {
 
 pl::LResult main_wnd_proc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   MainWindowState& s = main_state();
+  if (protocol_message(message, wp, lp)) return 0;
   switch (message) {
     case pl::msg::create: s.window = w; return 0;
     case pl::msg::close: close_main(); return 0;
