@@ -5,6 +5,7 @@
 
 #include "base/fixed_text.h"
 #include "base/settings.h"
+#include "console/file_prompts.h"
 #include "console/messages.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
@@ -28,6 +29,7 @@ using namespace yv::line_type;
 constexpr int kWidth = 275, kHeight = 206;
 constexpr int kCompoundMark = 2, kDashMark = 1, kElementMark = 4;
 constexpr const char* kFilter = "Line styles (*.LNS)|*.lns|";
+constexpr int kLineStyleFileType = 139;
 
 std::string trimmed(const std::string& t) { return std::string(yv::trimmedRight(t)); }
 
@@ -46,6 +48,23 @@ std::string formatted(int message, const std::vector<std::string>& values) {
 
 void errorBox(const std::string& text) {
   dlgNoticeBox(yv::messageUsed(L::kErrorTitleMessage).c_str(), text.c_str(), "");
+}
+
+// A file name asked for on the engine's file-name prompt; empty when none.
+std::string promptedName() {
+  std::string answer(kFileNameRoom, ' ');
+  int first = 0, cancel = 0;
+  Prompt_File_Name(0, 2829, Line_Style_Reader.currentFile, answer, kLineStyleFileType, first,
+                   cancel);
+  if (cancel != 0 || first < 1) return {};
+  return trimmed(answer.substr(static_cast<std::size_t>(first - 1)));
+}
+
+// A file chosen in the file-open dialog; empty when none.
+std::string chosenName() {
+  std::string name;
+  const std::string title = yv::messageUsed(2751);
+  return gxOpenFileDialog(name, kFilter, "LNS", title.c_str(), 0) == 1 ? name : std::string();
 }
 
 class Load_Dialog {
@@ -91,6 +110,7 @@ void Load_Dialog::open(int row) {
   }
   dlgListReset(row, P::kStyleList);
   names_.clear();
+  lnsFreeRecords();
   yv::freeLineTypeFontNames();
   const int status = path.empty() ? L::kNotRead : lnsReadFile(path, "");
   if (R.records.empty() && status != L::kRead) {
@@ -115,9 +135,8 @@ void Load_Dialog::run() {
   for (;;) {
     id = yv::picker::waitForOneOf(row, ids);
     if (id == P::kFilesButton || id == P::kBrowseButton) {
-      std::string name;
-      const std::string title = yv::messageUsed(2751);
-      if (gxOpenFileDialog(name, kFilter, "LNS", title.c_str(), 0) == 1) {
+      const std::string name = id == P::kFilesButton ? promptedName() : chosenName();
+      if (!name.empty()) {
         Line_Style_Reader.currentFile = name;
         open(row);
       }

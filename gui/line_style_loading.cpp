@@ -6,6 +6,7 @@
 
 #include "base/directories.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/settings.h"
 #include "console/messages.h"
 #include "console/point_input.h"
@@ -71,13 +72,19 @@ int storeLineStyle(int index, int slot) {
 
 std::string findLineStyleFile(const std::string& name) {
   if (name.empty()) return {};
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(name, ec)) return name;
-  const std::string base = std::filesystem::path(name).filename().string();
+  // Names come in the program's own forms too (backslashes, drive letters,
+  // another letter case than the file on disk).
+  auto existing = [](const std::string& candidate) {
+    std::error_code ec;
+    const std::string host = hostFileName(candidate);
+    return !host.empty() && std::filesystem::is_regular_file(host, ec) ? host : std::string();
+  };
+  if (std::string found = existing(name); !found.empty()) return found;
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
   for (const std::string& folder : {workDir(), secondDir(), installDir()}) {
     if (folder.empty()) continue;
-    const std::string full = folder + base;
-    if (std::filesystem::is_regular_file(full, ec)) return full;
+    if (std::string found = existing(folder + base); !found.empty()) return found;
   }
   return {};
 }

@@ -68,10 +68,11 @@ TEST_F(LineStyleLoading, LoadByNameOfANewAnExistingAndAMissingStyle) {
     int result, count;
   } cases[] = {
       {"DASHY", "styles.lns", kFirstUser, kFirstUser + 1},
-      {"DASHY", "styles.lns", kFirstUser, kFirstUser + 1},  // present: its number, no change
-      {"OTHER", "styles.lns", -4, kFirstUser + 1},
-      {"BROKEN", "styles.lns", -4, kFirstUser + 1},  // an element is not in the file
-      {"DASHY", "missing.lns", -2, kFirstUser + 1},
+      {"DASHY", "styles.lns", kFirstUser, kFirstUser + 1},    // present: its number, no change
+      {"GAS", "STYLES.LNS", kFirstUser + 1, kFirstUser + 2},  // the file in another case
+      {"OTHER", "styles.lns", -4, kFirstUser + 2},
+      {"BROKEN", "styles.lns", -4, kFirstUser + 2},  // an element is not in the file
+      {"DASHY", "missing.lns", -2, kFirstUser + 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(load(c.style, c.file), c.result) << c.style << " " << c.file;

@@ -2,6 +2,7 @@
 // any letter case, the load button, the selections of the load dialog,
 // compounds with their elements, the duplicate question, the removal button
 // and a cancelled pick; the picker as it looks.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "base/text_window.h"
 #include "console/messages.h"
+#include "console/user_answers.h"
 #include "graphics/line_type_table.h"
 #include "gui/file_dialogs.h"
 #include "gui/gui_fonts.h"
@@ -227,6 +229,34 @@ TEST_F(LineTypePicker, TheLoadDialogListsTheFileAndLoadsItsSelections) {
     }
     EXPECT_EQ(dlgTable.count, 0) << c.what;
     EXPECT_TRUE(Line_Style_Reader.records.empty()) << c.what;
+  }
+}
+
+TEST_F(LineTypePicker, AnotherFileIsNamedOnThePromptOrChosenInTheFileDialog) {
+  const std::string other = folder_ + "/other.lns";
+  std::ofstream(other) << "*OTHER,from another file\n0\n1,-1\n";
+  struct Case {
+    int button;
+    bool typedOnThePrompt;
+  } cases[] = {{P::kFilesButton, true}, {P::kBrowseButton, false}};
+  for (const Case& c : cases) {
+    Line_Style_Reader.currentFile = styles_;
+    std::vector<std::string> styles;
+    if (c.typedOnThePrompt)
+      yv::typeLine(other);
+    else
+      yv::test::answerFileChooser(other);
+    yv::test::clickInDialog(c.button);
+    yv::test::lookAtDialog([&](int row) { styles = listed(row, kDlgList, P::kStyleList); });
+    yv::test::clickInDialog(kDlgCancelId);
+    guiLoadLineStyles();
+    EXPECT_EQ(styles, (std::vector<std::string>{"OTHER,from another file"})) << c.button;
+    // The prompt gives file names upper-cased, as the program holds them.
+    auto upper = [](std::string t) {
+      for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return t;
+    };
+    EXPECT_EQ(upper(Line_Style_Reader.currentFile), upper(other)) << c.button;
   }
 }
 
