@@ -294,3 +294,12 @@ TEST_F(LineStyleReader, AMissingFileIsTracedAndNotRead) {
   ::unsetenv("_YVDEB");
   EXPECT_NE(read("trace").find("ERR: rclf 2 " + path("none.lns")), std::string::npos);
 }
+
+TEST_F(LineStyleReader, TheReadEndsAtTheLimitOfTheLineTypeTable) {
+  std::string file;
+  for (int i = 0; i < L::kMaxRecords + 3; ++i) file += "*S" + std::to_string(i) + ",x\n0\n1\n";
+  EXPECT_EQ(readText(file), L::kRead);
+  EXPECT_EQ(static_cast<int>(records().size()), L::kMaxRecords);
+  EXPECT_EQ(yv::lineStyleName(records().back()), "S" + std::to_string(L::kMaxRecords - 1));
+  EXPECT_NE(allLines().find(yv::messageUsed(L::kTooManyMessage) + " 2048"), std::string::npos);
+}
