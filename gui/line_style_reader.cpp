@@ -129,6 +129,13 @@ std::string convertTextCodes(const std::string& t) {
   return out;
 }
 
+// A record holding only the header's text after "*", for its name.
+Line_Type_Record nameOnly(const std::string& header) {
+  Line_Type_Record r;
+  setBytes(r, kName, header.substr(1), L::kHeaderChars);
+  return r;
+}
+
 // Reads the file line by line, counting lines.
 class Lines {
  public:
@@ -226,6 +233,8 @@ int Reader::run() {
 int Reader::readStyle() {
   try {
     if (static_cast<int>(header_->size()) > L::kMaxLineChars) bad();
+    // A style without a name could be neither listed nor loaded by name.
+    if (yv::lineStyleName(nameOnly(*header_)).empty()) bad();
     std::string parameters, raw;
     if (!nextCleaned(parameters, raw)) {
       report(L::kFileErrorMessage, lineAt(file_, lines_.number()));

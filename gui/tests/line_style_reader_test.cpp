@@ -232,6 +232,7 @@ TEST_F(LineStyleReader, AStyleThatDoesNotReadIsReportedAndSkipped) {
       {"an element offset that is not one", "*BAD,x\nM,1,1\nA\nleft\n0\n0\n", 6},
       {"a line too long", "*BAD,x\n0\n1," + std::string(300, '1') + "\n", 3},
       {"a header without parameters", "*BAD,x\n*GOOD2,y\n0\n1\n", 2},
+      {"a header without a name", "*,BAD\n0\n1\n", 1},
   };
   for (const Case& c : cases) {
     lnsFreeRecords();
