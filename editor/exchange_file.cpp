@@ -13,6 +13,7 @@
 #include "editor/main_window.h"
 #include "editor/startup.h"
 #include "editor/text_window.h"
+#include "editor/value_dialogs.h"
 #include "platform/window/message_box.h"
 
 namespace yve {
@@ -227,9 +228,18 @@ std::string installed_face(const std::string& face) {
   return after == faces.begin() ? faces.front() : *(after - 1);
 }
 
-bool write_output_file(const std::string& path, int segment_limit, int mode) {
+bool write_output_file(const std::string& path, int segment_limit, int mode, bool warn) {
   Document& d = doc();
   d.formats.normalise(paragraph_lengths());
+  if (warn && text_exceeds_box()) {
+    switch (show_warning_dialog(main_state().window)) {
+      case kResizeBox: resize_box_to_text(); break;
+      case kFitToBox:
+        if (!fit_to_box()) show_fit_to_box_error();
+        break;
+      default: break;  // Ignore: the text goes as it is
+    }
+  }
   const int limit = std::clamp(segment_limit, 1, kLineTextSize - 1);
   ExchangeRecord r = header_of(d, mode, limit);
   append_lines(r, d, limit);

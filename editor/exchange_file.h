@@ -23,10 +23,11 @@ inline constexpr int kInsertMode = 0;
 inline constexpr int kReplaceMode = 1;
 
 // Writes the document as a record with pieces of at most segment_limit
-// characters; a replace carries the placement. False, after an "Error" box
-// naming the file, when the file cannot be written: the change count then
-// stays as it was.
-bool write_output_file(const std::string& path, int segment_limit, int mode);
+// characters; a replace carries the placement. A text that overflows its box
+// first gets the Warning dialog (unless warn is false). False, after an
+// "Error" box naming the file, when the file cannot be written: the change
+// count then stays as it was.
+bool write_output_file(const std::string& path, int segment_limit, int mode, bool warn = true);
 // Reads a record into a new document; a file that does not open, a record
 // that is not one or is not for the editor leaves the document as it was.
 void read_output_file(const std::string& path);

@@ -10,6 +10,7 @@
 #include "editor/layout.h"
 #include "editor/protocol.h"
 #include "editor/startup.h"
+#include "editor/value_dialogs.h"
 #include "editor/text_window.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/status_bar.h"
@@ -145,14 +146,6 @@ const std::vector<MenuDef>& menu_defs() {
   return defs;
 }
 
-// Commands that wait for the value dialogs.
-constexpr int kNotYetCommands[] = {1201, 1301, 1302, 1303, 1307};
-
-bool not_yet(int command) {
-  return std::find(std::begin(kNotYetCommands), std::end(kNotYetCommands), command) !=
-         std::end(kNotYetCommands);
-}
-
 // Button pictures: the program's strip of 21, then the standard ones.
 enum StdImage {
   STD_NEW = 21,
@@ -283,8 +276,7 @@ void fill_combos(pl::Window face, pl::Window size, pl::Window colour) {
     const std::string t = std::to_string(s);
     pl::sendMessage(size, pl::cb::addString, 0, reinterpret_cast<pl::LParam>(t.c_str()));
   }
-  for (std::size_t i = 0; i < main_state().palette.size(); ++i)
-    pl::sendMessage(colour, pl::cb::addString, 0, static_cast<pl::LParam>(i));
+  fill_palette_list(colour);
 }
 
 // The bars: row one the command toolbar, row two the Selection set (the
@@ -470,7 +462,6 @@ void set_menu_states(pl::Menu m) {
   auto enable = [&](int id, bool on) {
     pl::enableMenuItem(m, static_cast<unsigned>(id), on ? pl::mf::enabled : pl::mf::grayed);
   };
-  for (int id : kNotYetCommands) enable(id, false);
   std::FILE* backup = std::fopen(startup_settings().backup_path.c_str(), "rb");
   enable(1004, backup != nullptr);
   if (backup) std::fclose(backup);
@@ -587,6 +578,20 @@ void show_format() {
   set_button(ID_FORMAT_BAR, 2018, true, uniform ? f.values.position == SUBSCRIPT : 2);
 }
 
+void draw_palette_item(const pl::DrawItem& item) { draw_colour_item(item); }
+
+void show_fit_to_box_error() {
+  pl::messageBox(main_state().window,
+                 "Fit to Box can not be executed because \"Start Offset\" and \"End "
+                 "Offset\" have invalid values.\n(They exceed the height of the box.)",
+                 "Error", pl::mb::ok);
+}
+
+void fill_palette_list(pl::Window combo) {
+  for (std::size_t i = 0; i < main_state().palette.size(); ++i)
+    pl::sendMessage(combo, pl::cb::addString, 0, static_cast<pl::LParam>(i));
+}
+
 void refresh_states() {
   if (!pl::isWindow(main_state().rebar)) return;
   const bool sel = has_selection();
@@ -603,9 +608,102 @@ void refresh_states() {
   show_format();
 }
 
+namespace {
+
+// The commands of the value dialogs: each applies what the dialog gives on
+// OK as one undo step and one change.
+void value_command(int command) {
+  Document& d = doc();
+  bool changed = false;
+  switch (command) {
+    case 1201: {
+      int zoom = d.zoom;
+      if (!show_zoom_dialog(zoom)) return;
+      UndoStep step(d.undo);
+      set_zoom(zoom);
+      changed = true;
+      break;
+    }
+    case 1301: {
+      int w = d.box_w_mm, h = d.box_h_mm;
+      if (!show_bounding_box_dialog(w, h)) return;
+      UndoStep step(d.undo);
+      set_box_size(w, h);
+      changed = true;
+      break;
+    }
+    case 1302: {
+      const Spacing& s = d.spacing;
+      SpacingValues v{s.internal,
+                      s.external,
+                      s.top,
+                      s.fit,
+                      s.bottom,
+                      s.left,
+                      s.right,
+                      s.first_line,
+                      s.other_lines,
+                      d.border.kind,
+                      d.border.distance,
+                      d.border.pen,
+                      d.border.thickness};
+      if (!show_spacing_dialog(v)) return;
+      UndoStep step(d.undo);
+      set_spacing(Spacing{v.internal, v.external, v.top, v.fit, v.bottom, v.left, v.right,
+                          v.first_line, v.other_lines});
+      set_border(Border{v.border, v.distance, v.pen, v.thickness});
+      changed = true;
+      break;
+    }
+    case 1303: {
+      double scale = d.scale, font_scale = d.font_scale;
+      if (!show_scale_dialog(scale, font_scale)) return;
+      UndoStep step(d.undo);
+      set_scale(scale, font_scale);
+      changed = true;
+      break;
+    }
+    case 1305: {
+      int pen = std::max(0, palette_index(d.default_format.colour));
+      if (!show_default_pen_dialog(pen)) return;
+      Format f = d.default_format;
+      f.colour = palette_colour(main_state().palette, pen);
+      UndoStep step(d.undo);
+      set_default_format(f);
+      changed = true;
+      break;
+    }
+    case 1306: {
+      int percent = d.default_format.width_scale;
+      if (!show_width_scale_dialog(percent)) return;
+      Format f = d.default_format;
+      f.width_scale = percent;
+      UndoStep step(d.undo);
+      set_default_format(f);
+      changed = true;
+      break;
+    }
+    case 1307: {
+      const FormatSetting shown = shown_format();
+      int percent = shown.states[A_WIDTH_SCALE] == FS_SET ? shown.values.width_scale : 100;
+      if (!show_width_scale_dialog(percent)) return;
+      Format f;
+      f.width_scale = percent;
+      format_command(one_attribute(A_WIDTH_SCALE, f));
+      break;
+    }
+    default: return;
+  }
+  if (changed) ++g_change_count;
+  place_caret(true);
+  redraw_text();
+  refresh_states();
+}
+
+}  // namespace
+
 void main_command(int command) {
   Document& d = doc();
-  if (not_yet(command)) return;
   switch (command) {
     case 1000:
     case 1001:
@@ -659,10 +757,7 @@ void main_command(int command) {
         ok = fit_to_box();
       }
       if (!ok) {
-        pl::messageBox(main_state().window,
-                       "Fit to Box can not be executed because \"Start Offset\" and \"End "
-                       "Offset\" have invalid values.\n(They exceed the height of the box.)",
-                       "Error", pl::mb::ok);
+        show_fit_to_box_error();
         return;
       }
       ++g_change_count;
@@ -678,6 +773,13 @@ void main_command(int command) {
       place_caret(true);
       break;
     }
+    case 1201:
+    case 1301:
+    case 1302:
+    case 1303:
+    case 1305:
+    case 1306:
+    case 1307: value_command(command); return;
     case 1500: show_help(); return;
     case 2000: toggle_default(&Format::bold); break;
     case 2001: toggle_default(&Format::italic); break;

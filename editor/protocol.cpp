@@ -112,7 +112,9 @@ void on_read_output() {
 void on_exit_message() {
   text_state().discard_question = false;
   const StartupSettings& s = startup_settings();
-  write_output_file(s.backup_path, s.segment_limit, kInsertMode);
+  // The backup is written without the overflow question: the main program's
+  // close-down does not wait for an answer.
+  write_output_file(s.backup_path, s.segment_limit, kInsertMode, false);
   pl::destroyWindow(main_state().window);
 }
 

@@ -100,8 +100,8 @@ TEST_F(MainWindowTest, ButtonsFollowTheSelectionStacksAndFlags) {
   const pl::Menu format = pl::subMenu(pl::menuOf(main()), 3);
   pl::sendMessage(main(), pl::msg::initMenuPopup, static_cast<pl::WParam>(format), 3);
   EXPECT_FALSE(pl::menuState(format, 1300, pl::mf::byCommand) & pl::mf::checked);
-  EXPECT_TRUE(pl::menuState(format, 1301, pl::mf::byCommand) & pl::mf::grayed)
-      << "the value dialogs come later";
+  EXPECT_FALSE(pl::menuState(format, 1301, pl::mf::byCommand) & pl::mf::grayed)
+      << "the value dialogs open from the menu";
 }
 
 TEST_F(MainWindowTest, APartlyBoldSelectionShowsBoldIndeterminate) {
