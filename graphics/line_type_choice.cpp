@@ -16,6 +16,7 @@
 #include "display/entity_drawing.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/drawing_mode.h"
+#include "graphics/line_patterns.h"
 #include "graphics/line_type_table.h"
 #include "graphics/model_drawing.h"
 #include "graphics/pen_attributes.h"
@@ -151,5 +152,8 @@ void Choose_Line_Type(int mode) {
     break;
   }
   Close_Option_Panel();
-  if (mode != C::kChooseForCaller) Set_Line_Type_Scale(Drawing_Scale_Common.baseScale);
+  if (mode != C::kChooseForCaller) {
+    Set_Line_Type_Scale(Drawing_Scale_Common.baseScale);
+    Prepare_Line_Type(Pen_State.colourCode);
+  }
 }
