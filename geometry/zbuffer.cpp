@@ -497,6 +497,11 @@ void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, do
   setup.x0 = x0;
   setup.y0 = y0;
   if (status == kStatusGeometryOnly) {
+    // Buffers made for a smaller picture cannot hold the new geometry:
+    // facets wait for a real set-up instead of writing past their end.
+    if (buffers.ready && (static_cast<std::size_t>(setup.W4) * setup.R > buffers.depth.size() ||
+                          static_cast<std::size_t>(setup.R) > buffers.edgeTable.size()))
+      buffers.ready = false;
     status = 0;
     return;
   }

@@ -76,6 +76,21 @@ TEST_F(ZBuffer, ImageGeometry) {
   }
 }
 
+// A geometry-only set-up after the buffers were made may ask for a larger
+// picture than they hold: facets are then refused, not written past the
+// buffers' end; a geometry that fits keeps them.
+TEST_F(ZBuffer, AGeometryLargerThanTheBuffersRefusesFacets) {
+  ASSERT_EQ(rectangle(1, 1, 5, 5, 10.0, 3), 1);
+  int status = kStatusGeometryOnly;
+  Alloc_ZBuffer(0, 8, 0, 0, 15, 19, -1000.0, 1000.0, 0.0, status, 0, 0);
+  EXPECT_EQ(rectangle(1, 1, 5, 5, 5.0, 4), 1) << "the same geometry keeps the buffers";
+  status = kStatusGeometryOnly;
+  Alloc_ZBuffer(0, 8, 0, 0, 400, 600, -1000.0, 1000.0, 0.0, status, 0, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(rectangle(300, 300, 500, 380, 1.0, 6), 0) << "nothing drawn into buffers too small";
+  EXPECT_NE(penAt(400, 350), 6);
+}
+
 TEST_F(ZBuffer, PaletteEntries) {
   EXPECT_EQ(yv::zbufferPaletteEntry(2, 255), 87);
   EXPECT_EQ(yv::zbufferPaletteEntry(2, 0), 80);
