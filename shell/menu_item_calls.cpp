@@ -11,6 +11,7 @@
 #include "database/layers.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
+#include "graphics/line_type_choice.h"
 #include "graphics/line_type_table.h"
 #include "gui/application_dialogs.h"
 #include "gui/command_path.h"
@@ -46,6 +47,7 @@ const Routine kRoutines[] = {
     {"Dispatch_Menu_Group", [](Args& a) { Dispatch_Menu_Group(a[0], a[1]); }},
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
+    {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},
     {"tbLockUnlock", [](Args&) { tbLockUnlock(); }},
