@@ -22,6 +22,7 @@
 #include "database/layers.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "base/engine_reset.h"
 #include "database/selection.h"
 #include "database/symbol_record.h"
 #include "database/text_ref.h"
@@ -64,6 +65,12 @@ struct Save_Tables {
 };
 Save_Tables Tables;
 bool Selection_Save = false;
+// A fresh engine holds no numbering and saves the whole drawing.
+void resetSaveNumbering() {
+  Tables = Save_Tables{};
+  Selection_Save = false;
+}
+YV_ENGINE_RESET_HOOK(resetSaveNumbering);
 constexpr int kAllShown = 2;  // Chain_Visibility: every entity of the chain shown
 constexpr int kLineProgress = 2127, kSymbolsNumbered = 1150;
 
