@@ -505,3 +505,49 @@ TEST_F(DefinitionFiles, AHugeEntryCountIsBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog drawn headless against its reference picture
+// (data/option_dialog_*.png; YV_UPDATE_REFERENCES=1 writes them anew).
+std::string pictureDifference(Items& items, const std::string& name) {
+  std::string difference = "not shown";
+  yv::test::lookAtDialog([&](int row) {
+    const pl::Window dialog{gxWindowHandle(dlgRowWindow(row))};
+    for (pl::Window c : pl::childrenOf(dialog)) pl::updateWindow(c);
+    pl::updateWindow(dialog);
+    gxFlushMessages();
+    difference = pl::test::differenceFromReference(pl::test::windowPixels(dialog),
+                                                   std::string(YV_TEST_DATA) + "/" + name);
+  });
+  yv::test::clickInDialog(kDlgCancelId);
+  int result = 0;
+  items.show(kTitle, result);
+  return difference;
+}
+
+TEST_F(OptionDialogs, EveryKindInTwoColumnsLooksAsTheReference) {
+  Items items;
+  items.add(1, kEqual, 1);
+  items.add(2, kTyped, 12, "  ", 1, 99);
+  items.add(3, kThird, 2.5);
+  items.add(4, kCount, 1, "YN");
+  items.add(5, kTyped, 4, "Wall plan");
+  items.add(6, kEqual);
+  items.add(7, kCount, 2, "  ", kYes, 4);
+  items.add(8, kThird, 5, "Roof A");
+  items.add(1, kTyped, 0);
+  items.add(2, kCount, 3);
+  items.add(1, kThird, 1);
+  EXPECT_EQ(pictureDifference(items, "option_dialog_two_columns.png"), "");
+}
+
+TEST_F(OptionDialogs, AFewItemsInOneColumnLookAsTheReference) {
+  Items items;
+  items.add(1, kEqual, 1);
+  items.add(3, kCount, 0.5);
+  items.add(7, kTyped, 1, "  ", kYes, 4);
+  EXPECT_EQ(pictureDifference(items, "option_dialog_one_column.png"), "");
+}
+
+}  // namespace
