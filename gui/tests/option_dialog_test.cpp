@@ -551,3 +551,34 @@ TEST_F(OptionDialogs, AFewItemsInOneColumnLookAsTheReference) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_shownDuring = -1, g_shownAfterShowCall = -1;
+// What the user sees once the measuring choice is answered.
+void lookWhileMeasuring() {
+  g_shownDuring = dlgOptionDialogsShown();
+  dlgShowOptionDialogs(1);
+  g_shownAfterShowCall = dlgOptionDialogsShown();
+}
+
+TEST_F(OptionDialogs, TheMeasureButtonHidesAndFreezesTheDialogsWhileItMeasures) {
+  g_shownDuring = g_shownAfterShowCall = -1;
+  Items items;
+  items.add(3, kCount, 2.5);
+  items.add(1, kEqual);
+  int shownAfter = -1;
+  yv::test::answerDialogBoxThen(kDlgOkId, lookWhileMeasuring);  // its close button
+  yv::test::clickInDialog(O::kMeasureFirstId);
+  yv::test::lookAtDialog([&](int) { shownAfter = dlgOptionDialogsShown(); });
+  yv::test::clickInDialog(kDlgOkId);
+  int result = 0;
+  items.show(kTitle, result);
+  EXPECT_EQ(g_shownDuring, 0);
+  EXPECT_EQ(g_shownAfterShowCall, 0) << "frozen: showing does nothing";
+  EXPECT_EQ(shownAfter, 1);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(items.values[0], 2.5) << "a cancelled measurement keeps the value";
+}
+
+}  // namespace
