@@ -65,6 +65,9 @@ struct Shared {
   std::vector<Item> items;
   int listWidth = 0;
   int comboCounter = 0;
+  // What the dialog on screen was made from: a refresh is for the same dialog.
+  int title = 0;
+  std::vector<int> codes, prompts;
 };
 Shared g;
 
@@ -494,6 +497,18 @@ bool buildDialog(const yv::Option_Dialog_Title& t, int n, int* codes, const int*
   return true;
 }
 
+// Whether the dialog on screen was made from these items (the codes of
+// items it dropped aside).
+bool sameDialog(int title, int n, const int* codes, const int* prompts) {
+  if (g.title != title || static_cast<int>(g.items.size()) != n) return false;
+  for (int i = 0; i < n; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (g.prompts[k] != prompts[i]) return false;
+    if (g.items[k].kind != 0 && g.codes[k] != codes[i]) return false;
+  }
+  return true;
+}
+
 enum class End { no, byButton, byItem };
 
 // One event of item i (id i + 1); whether it ends the dialog.
@@ -537,7 +552,8 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
   // The slot lengths the caller gave, kept whatever is typed.
   std::vector<std::size_t> lengths;
   for (int i = 0; i < n; ++i) lengths.push_back(slotLength(texts[i], L));
-  if (g.persistent && g.row >= 0 && static_cast<int>(g.items.size()) == n) {
+  const std::vector<int> madeCodes(codes, codes + n), madePrompts(prompts, prompts + n);
+  if (g.persistent && g.row >= 0 && sameDialog(title, n, codes, prompts)) {
     refreshItems(g.row, n, values, texts);
   } else {
     if (g.persistent) closeTop();
@@ -545,6 +561,9 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
       result = O::kCancelled;
       return;
     }
+    g.title = title;
+    g.codes = madeCodes;
+    g.prompts = madePrompts;
   }
   const int row = g.row;
   setFocus(row, n);

@@ -582,3 +582,27 @@ TEST_F(OptionDialogs, TheMeasureButtonHidesAndFreezesTheDialogsWhileItMeasures) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OptionDialogs, ADifferentDialogReplacesTheOneLeftOnScreen) {
+  Items first;
+  first.add(-6, kEqual);
+  yv::test::clickInDialog(1);
+  int result = 0;
+  first.show(kTitle, result);
+  ASSERT_EQ(yv::optionDialogStack().size(), 1u);
+  const int left = yv::optionDialogStack()[0];
+  Items other;
+  other.add(1, kCount);
+  std::vector<std::string> texts = shownTexts();
+  yv::test::clickInDialog(kDlgOkId);
+  other.show(kTitle, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(yv::dialogRow(left), nullptr) << "the old dialog is gone";
+  EXPECT_TRUE(contains(texts, "Count"));
+  EXPECT_FALSE(contains(texts, "Equal spacing"));
+  EXPECT_TRUE(yv::optionDialogStack().empty());
+}
+
+}  // namespace
