@@ -251,3 +251,49 @@ TEST_F(ExchangeFileTest, OpenBackupFileReadsTheBackupIntoTheEditor) {
 
 }  // namespace
 }  // namespace yve
+
+namespace yve {
+namespace {
+
+// A record as the main program writes picked-up symbol strings (flags 6, a
+// box of 100 by 100, scale 1, every state of every line set), read and shown.
+TEST_F(ExchangeFileTest, APickedUpRecordOfTheMainProgramIsShownAsItsReference) {
+  ExchangeRecord r;
+  r.valid = true;
+  r.flags = kForEditor | kSymbolsDeleted;
+  r.box_width = r.box_height = 100;
+  r.word_wrap = r.show_box = 1;
+  r.spacing = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+  set_face(r.default_font, "Arial");
+  r.default_font.size = 12;
+  r.default_font.width_factor = 1;
+  const char* texts[] = {"PICKED UP", "symbol strings", "from the drawing"};
+  for (int i = 0; i < 3; ++i) {
+    ExchangeLine line;
+    line.text = texts[i];
+    line.y = 5.0 * (i + 1);
+    line.line_number = i;
+    line.last_in_paragraph = 1;
+    line.format = r.default_font;
+    line.format.size = i == 0 ? 16 : 10;
+    line.format.bold = i == 0;
+    line.format.pen = i + 1;
+    line.format.width_factor = 1;
+    line.states.states.fill(1);
+    r.lines.push_back(line);
+  }
+  write_record(path("pickup.yeo"), r);
+  set_background(pl::rgb(255, 255, 255));
+  read_output_file(path("pickup.yeo"));
+  EXPECT_EQ(g_change_count, 1);
+  EXPECT_EQ(doc().paragraphs.size(), 3u);
+  redraw_text();
+  testing_support::pump();
+  const pl::Surface shot = pl::test::windowPixels(text());
+  EXPECT_EQ(
+      pl::test::differenceFromReference(shot, std::string(YV_TEST_DATA) + "/pickup_record.png"),
+      "");
+}
+
+}  // namespace
+}  // namespace yve

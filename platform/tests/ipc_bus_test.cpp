@@ -161,6 +161,23 @@ TEST_F(BusTest, ALeftOverSocketAndADamagedNameTableAreNoHarm) {
   EXPECT_EQ(pl::ipc::sharedMessageId(std::string("two\nlines")), 0u);
 }
 
+// A process of another user is not heard: it cannot reach the folder, and
+// a listener checks the peer's user besides.
+TEST_F(BusTest, AnotherUsersProcessCannotPost) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs to run as root to act as another user";
+  ASSERT_TRUE(pl::ipc::openEndpoint());
+  const pid_t self = ::getpid();
+  const pid_t other = ::fork();
+  if (other == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(pl::ipc::postToProcess(self, "", 0xF000, 1, 2) ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the post was refused";
+}
+
 // The peer process of the tests above: only with YV_BUS_PEER set.
 TEST(BusPeer, Runs) {
   const char* role = std::getenv("YV_BUS_PEER");
