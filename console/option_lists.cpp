@@ -20,6 +20,7 @@
 #include "console/macro_keys.h"
 #include "graphics/device_output.h"
 #include "graphics/pen_state.h"
+#include "gui/option_dialog.h"
 #include "gui/option_list_dialog.h"
 #include "symbols/symbol_file_names.h"
 
@@ -66,23 +67,29 @@ void runOptionList(int& choice, int count, int& kind, const Option_Dialog_Call& 
 
 }  // namespace
 
-void Option_Dialog(int /*title*/, int /*count*/, const int* /*kinds*/, const int* /*flags*/,
-                   double* /*values*/, std::string* /*texts*/, int /*option*/,
-                   const double* /*ranges*/, int& result) {
+void Option_Dialog(int title, int count, const int* kinds, const int* flags, double* values,
+                   std::string* texts, int /*option*/, const double* ranges, int& result) {
   inputWait(1);
   const int mode = Prompt_Line_State.lineMode;
   Prompt_Line_State.lineMode = -1;
   Rubber_Band_Off();
   flushg();
   toolbox_hiding_mode(1);
-  // The dialog driver: the values stay as given; the user ends the dialog.
-  yv::UserAnswer user;
-  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel)
-    result = -1;
-  else if (user.control == yv::kControlOk)
-    result = 0;
-  else
-    result = user.control;
+  if (yv::optionListDialogUp() || yv::macroWord(yv::kMacroPlaying) != 0) {
+    // The dialog may drop items whose prompt says nothing: it writes codes.
+    std::vector<int> codes(kinds, kinds + std::max(count, 0));
+    dlgOptionDialog(title, count, codes.data(), flags, values, texts, 1, 0, ranges, result);
+  } else {
+    // Without the dialog layer the queued answer of the user ends it, the
+    // values as given.
+    yv::UserAnswer user;
+    if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel)
+      result = -1;
+    else if (user.control == yv::kControlOk)
+      result = 0;
+    else
+      result = user.control;
+  }
   toolbox_hiding_mode(0);
   Prompt_Line_State.lineMode = mode;
   inputWait(0);

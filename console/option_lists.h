@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
-// The data-driven option dialog (1-based arrays passed on to the dialog
-// driver). kinds: 1 yes/no, 3 real, 5 text; result 0 OK, the number of the
-// button that ended it, or negative when cancelled.
+// The data-driven option dialog (gui/option_dialog.h): item i (from 1) at
+// [i - 1] of each array, its range at ranges[2i - 2], ranges[2i - 1]; each
+// text slot keeps its length. result 0 OK, the number of the item that
+// ended it, or -1 when cancelled.
 void Option_Dialog(int title, int count, const int* kinds, const int* flags, double* values,
                    std::string* texts, int option, const double* ranges, int& result);
 // The option list of messages first .. first+count-1; kind above 2 cancelled.

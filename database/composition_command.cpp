@@ -82,7 +82,8 @@ void editPlacement(int k) {
   std::string texts[kFormFields + 1];
   const double ranges[2 * (kFormFields + 1)] = {};
   int result = 0;
-  Option_Dialog(kPlacementForm, kFormFields, kinds, labels, values, texts, 1, ranges, result);
+  Option_Dialog(kPlacementForm, kFormFields, kinds + 1, labels + 1, values + 1, texts + 1, 1,
+                ranges + 2, result);
   if (result < 0) return;
   applyPlacementForm(k, values);
   if (values[kPlacedField] != 0.0) return;

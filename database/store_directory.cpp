@@ -85,7 +85,8 @@ bool askDescriptions() {
   std::string texts[kFields + 1];
   for (int i = 0; i < kFields; ++i) texts[i + 1] = yv::fixedField(*fields[i], kFieldWidth);
   int result = 0;
-  Option_Dialog(kFormTitle, kFields, kinds, labels, values, texts, 1, ranges, result);
+  Option_Dialog(kFormTitle, kFields, kinds + 1, labels + 1, values + 1, texts + 1, 1, ranges + 2,
+                result);
   if (result < 0) return false;
   // Each field keeps its own width.
   for (int i = 0; i < kFields; ++i) yv::assignPadded(*fields[i], used(texts[i + 1]));

@@ -34,7 +34,13 @@ bool chooseSaveOptions(bool whole, bool selection, Save_Options_Record& chosen) 
   }
   if (kept.tolerance <= 0) kept.tolerance = defaultMergeTolerance();
   const int kinds[kOptionItems + 1] = {0, kYesNo, kYesNo, kYesNo, kYesNo, kYesNo};
-  const int flags[kOptionItems + 1] = {};
+  // The prompts: messages kFirstOptionItem, kFirstOptionItem + 1, ...
+  const int flags[kOptionItems + 1] = {0,
+                                       kFirstOptionItem,
+                                       kFirstOptionItem + 1,
+                                       kFirstOptionItem + 2,
+                                       kFirstOptionItem + 3,
+                                       kFirstOptionItem + 4};
   const double ranges[2 * (kOptionItems + 1)] = {};
   std::string texts[kOptionItems + 1];
   for (;;) {
@@ -45,8 +51,8 @@ bool chooseSaveOptions(bool whole, bool selection, Save_Options_Record& chosen) 
                                        static_cast<double>(kept.dropDuplicates),
                                        static_cast<double>(kept.askLimits)};
     int result = 0;
-    Option_Dialog(kOptionTitle, kOptionItems, kinds, flags, values, texts, kFirstOptionItem, ranges,
-                  result);
+    Option_Dialog(kOptionTitle, kOptionItems, kinds + 1, flags + 1, values + 1, texts + 1,
+                  kFirstOptionItem, ranges + 2, result);
     if (result < 0) return false;
     int* answers[kOptionItems + 1] = {nullptr,           &kept.keepVisibility, &kept.onlyReferenced,
                                       &kept.mergePoints, &kept.dropDuplicates, &kept.askLimits};

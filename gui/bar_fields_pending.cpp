@@ -11,4 +11,3 @@ void dlgEditText(const char*, char* result, int& status, int) {
   if (result != nullptr) result[0] = '\0';
   status = 1;  // cancelled
 }
-void dlgCloseOptionDialogs() { YV_PENDING(); }
