@@ -17,5 +17,6 @@ struct Session_Flags_Record {
   int verboseMessages;        // the verbose-messages switch: extra progress lines
   int absolutePathsAccepted;  // set: a save does not warn of names that stay absolute
   int noQuestions;            // set by a KIRN program: questions take their default answers
+  int axesIcon;               // 0: the viewports show no axes icon (1 at start)
 };
 extern Session_Flags_Record Session_Flags;

@@ -7,6 +7,8 @@ void Apply_Transform_1(double& x, double& y, double& z);
 // Into and out of the own frame of the plane being processed (pair 2).
 void Apply_Transform_3(double& x, double& y, double& z);
 void Apply_Transform_4(double& x, double& y, double& z);
+// Into the plane of the dimension pair when it is on.
+void Apply_Transform_5(double& x, double& y, double& z);
 // Transformation pair 2 from plane n's own frame; off when it lies flat.
 void Set_Plane_Transform(int n, int& status);
 // Points of a curved outline piece from the point `from` (in the plane's

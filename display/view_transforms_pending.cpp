@@ -13,6 +13,8 @@ void Apply_Transform_1(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING
 void Apply_Transform_3(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
 
 void Apply_Transform_4(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+// Pending: the dimension pair is never on.
+void Apply_Transform_5(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
 
 void Set_Plane_Transform(int /*n*/, int& status) {
   YV_PENDING();

@@ -1,7 +1,6 @@
 // A small drawing of every device primitive, compared with reference files:
 // the memory window's pixels with a PNG, the SVG output with a text file, and
 // the SVG as rendered by rsvg-convert with the same drawing on the screen.
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,45 +12,13 @@
 #include <vector>
 
 #include "device_fixture.h"
+#include "golden_files.h"
 #include "platform/window/test.h"
 
 namespace devicetest {
 namespace {
 
 constexpr int kSceneWidth = 160, kSceneHeight = 120;
-
-std::string dataFile(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
-bool updating() { return std::getenv("YV_UPDATE_GOLDEN") != nullptr; }
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  unsigned pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
-  }
-};
-
-bool readPng(const std::string& path, Image& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  png_color black{0, 0, 0};
-  image.flags = 0;
-  return png_image_finish_read(&image, &black, out.rgb.data(), 0, nullptr) != 0;
-}
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void defineColours() {
   set_pen_rgb(1, 990000);
