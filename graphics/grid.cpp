@@ -196,6 +196,10 @@ bool drawDots(const Lattice& l, int w, int h, int mode) {
       if (crossColumn && (l.iy0 + j) % kCrossEvery == 0) {
         draw_line_dev(px, py - 2, px, py + arm);
         draw_line_dev(px - 2, py, px + arm, py);
+      } else if (mode == yv::draw_mode::kXor) {
+        // A dot drawn twice in XOR must vanish: it goes through the pen's
+        // raster operation as a one-pixel line (a set pixel would stay).
+        draw_line_dev(px, py, px + 1, py);
       } else {
         draw_pixel_dev(px, py);
       }
