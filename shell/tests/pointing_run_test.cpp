@@ -26,7 +26,7 @@
 #include "gui/dlg_table.h"
 #include "gui/status_line1.h"
 #include "shell/program_frame.h"
-#include "shell/tests/frame_fixture.h"
+#include "shell/tests/program_run.h"
 
 namespace {
 
@@ -36,11 +36,7 @@ constexpr int kExitCommand = 185;
 constexpr int kDrawAxesCommand = 678;
 constexpr int kAddNurbsSurfaceCommand = 412;
 constexpr int kRightButton = 2;
-std::string reportFile;
-
-void report(const std::string& key, const std::string& value) {
-  std::ofstream(reportFile, std::ios::app) << key << "=" << value << "\n";
-}
+using frametest::report;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -87,44 +83,16 @@ struct Shot {
   }
 };
 
-class PointingRun : public frametest::ShippedData {
- protected:
-  void SetUp() override {
-    ShippedData::SetUp();
-    reportFile = root() + "/report.txt";
-    ::unsetenv("_YVDEB");
-    yv::test::clearDialogBoxAnswers();
-    yv::test::setUnansweredDialogHandler(yv::test::exitOnUnansweredDialog);
-  }
-  void TearDown() override {
-    yv::test::setUnansweredDialogHandler(nullptr);
-    yv::test::clearDialogBoxAnswers();
-    yv::setBeforeCommandLoop(nullptr);
-    ShippedData::TearDown();
-  }
-  static void run(void (*hook)()) {
-    const char* argv[] = {"yorvane"};
-    yv::setBeforeCommandLoop(hook);
-    yorvaneMain(1, argv);
-  }
-  std::map<std::string, std::string> reported() const {
-    std::map<std::string, std::string> values;
-    std::ifstream in(reportFile);
-    for (std::string line; std::getline(in, line);) {
-      const auto eq = line.find('=');
-      if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return values;
-  }
-};
+class PointingRun : public frametest::ProgramRunBase {};
 
 TEST_F(PointingRun, StartUpShowsAClearedViewportWithTheAxesIcon) {
-  EXPECT_EXIT(run([] {
-                yv::test::runLater(300, [] {
-                  reportPicture("startup", "startup_drawing_area.png");
-                  yv::test::postMenuCommand(kExitCommand);
-                });
-              }),
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runLater(300, [] {
+                      reportPicture("startup", "startup_drawing_area.png");
+                      yv::test::postMenuCommand(kExitCommand);
+                    });
+                  }),
               ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("startup"));
@@ -132,25 +100,26 @@ TEST_F(PointingRun, StartUpShowsAClearedViewportWithTheAxesIcon) {
 }
 
 TEST_F(PointingRun, DrawAxesMarksEachOfFourViewports) {
-  EXPECT_EXIT(run([] {
-                set_viewport_layout(8);
-                Viewport_Layout.count = 4;
-                for (int k = 1; k <= 4; ++k) Viewport_Layout.onFlags[k] = 1;
-                yv::test::postMenuCommand(kDrawAxesCommand);
-                yv::test::runLater(300, [] {
-                  reportPicture("axes", "draw_axes_four_viewports.png");
-                  int vx = 0, vy = 0, w = 0, h = 0;
-                  get_viewport_rect(1, vx, vy, w, h);
-                  const Shot shot;
-                  const int quarters[4][2] = {{0, 0}, {w / 2, 0}, {0, h / 2}, {w / 2, h / 2}};
-                  for (int q = 0; q < 4; ++q)
-                    report("red" + std::to_string(q),
-                           std::to_string(shot.red(quarters[q][0], quarters[q][1],
-                                                   quarters[q][0] + w / 2 - 1,
-                                                   quarters[q][1] + h / 2 - 1)));
-                  yv::test::postMenuCommand(kExitCommand);
-                });
-              }),
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    set_viewport_layout(8);
+                    Viewport_Layout.count = 4;
+                    for (int k = 1; k <= 4; ++k) Viewport_Layout.onFlags[k] = 1;
+                    yv::test::postMenuCommand(kDrawAxesCommand);
+                    yv::test::runLater(300, [] {
+                      reportPicture("axes", "draw_axes_four_viewports.png");
+                      int vx = 0, vy = 0, w = 0, h = 0;
+                      get_viewport_rect(1, vx, vy, w, h);
+                      const Shot shot;
+                      const int quarters[4][2] = {{0, 0}, {w / 2, 0}, {0, h / 2}, {w / 2, h / 2}};
+                      for (int q = 0; q < 4; ++q)
+                        report("red" + std::to_string(q),
+                               std::to_string(shot.red(quarters[q][0], quarters[q][1],
+                                                       quarters[q][0] + w / 2 - 1,
+                                                       quarters[q][1] + h / 2 - 1)));
+                      yv::test::postMenuCommand(kExitCommand);
+                    });
+                  }),
               ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("axes"));
@@ -159,49 +128,50 @@ TEST_F(PointingRun, DrawAxesMarksEachOfFourViewports) {
 }
 
 TEST_F(PointingRun, ASurfaceNetIsClickedInTheDrawingWindow) {
-  EXPECT_EXIT(run([] {
-                // Order w 2 and rows of two points; four rows make the surface.
-                yv::test::typeInDialog(yv::nurbs::kNewOrderW, "2");
-                yv::test::typeInDialog(yv::nurbs::kNewNetSize, "2");
-                yv::test::clickInDialog(yv::nurbs::kNewOk);
-                yv::test::postMenuCommand(kAddNurbsSurfaceCommand);
-                yv::test::runLater(300, [] {
-                  for (const auto& p : kNet) yv::test::clickInDrawingWindow(p[0], p[1]);
-                  yv::test::runLater(300, [] {
-                    for (int n = 1; n <= 8; ++n) {
-                      double x = 0, y = 0, z = 0, ex = 0, ey = 0;
-                      Get_Point_Xyz(n, x, y, z);
-                      modelOf(kNet[n - 1], ex, ey);
-                      report("dx" + std::to_string(n), std::to_string(x - ex));
-                      report("dy" + std::to_string(n), std::to_string(y - ey));
-                    }
-                    double lx = 0, ly = 0;
-                    modelOf(kNet[7], lx, ly);
-                    report("ex", std::to_string(Nearest_Int(lx)));
-                    report("ey", std::to_string(Nearest_Int(ly)));
-                    report("x", coordinateField(kXFieldId));
-                    report("y", coordinateField(kYFieldId));
-                    yv::test::clickInDrawingWindow(150, 150, kRightButton);
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    // Order w 2 and rows of two points; four rows make the surface.
+                    yv::test::typeInDialog(yv::nurbs::kNewOrderW, "2");
+                    yv::test::typeInDialog(yv::nurbs::kNewNetSize, "2");
+                    yv::test::clickInDialog(yv::nurbs::kNewOk);
+                    yv::test::postMenuCommand(kAddNurbsSurfaceCommand);
                     yv::test::runLater(300, [] {
-                      reportPicture("net", "surface_net_clicked.png");
-                      // Each stored point's marker crosses at its pixel.
-                      const Shot shot;
-                      int marked = 0;
-                      for (const auto& p : kNet) {
-                        int lit = 0;
-                        for (int dy = -1; dy <= 1; ++dy)
-                          for (int dx = -1; dx <= 1; ++dx)
-                            lit += shot.at(p[0] + dx, p[1] + dy) != 0;
-                        marked += lit > 0 ? 1 : 0;
-                      }
-                      report("marked", std::to_string(marked));
-                      // The drawing has changes: leave without saving.
-                      yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-                      yv::test::postMenuCommand(kExitCommand);
+                      for (const auto& p : kNet) yv::test::clickInDrawingWindow(p[0], p[1]);
+                      yv::test::runLater(300, [] {
+                        for (int n = 1; n <= 8; ++n) {
+                          double x = 0, y = 0, z = 0, ex = 0, ey = 0;
+                          Get_Point_Xyz(n, x, y, z);
+                          modelOf(kNet[n - 1], ex, ey);
+                          report("dx" + std::to_string(n), std::to_string(x - ex));
+                          report("dy" + std::to_string(n), std::to_string(y - ey));
+                        }
+                        double lx = 0, ly = 0;
+                        modelOf(kNet[7], lx, ly);
+                        report("ex", std::to_string(Nearest_Int(lx)));
+                        report("ey", std::to_string(Nearest_Int(ly)));
+                        report("x", coordinateField(kXFieldId));
+                        report("y", coordinateField(kYFieldId));
+                        yv::test::clickInDrawingWindow(150, 150, kRightButton);
+                        yv::test::runLater(300, [] {
+                          reportPicture("net", "surface_net_clicked.png");
+                          // Each stored point's marker crosses at its pixel.
+                          const Shot shot;
+                          int marked = 0;
+                          for (const auto& p : kNet) {
+                            int lit = 0;
+                            for (int dy = -1; dy <= 1; ++dy)
+                              for (int dx = -1; dx <= 1; ++dx)
+                                lit += shot.at(p[0] + dx, p[1] + dy) != 0;
+                            marked += lit > 0 ? 1 : 0;
+                          }
+                          report("marked", std::to_string(marked));
+                          // The drawing has changes: leave without saving.
+                          yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+                          yv::test::postMenuCommand(kExitCommand);
+                        });
+                      });
                     });
-                  });
-                });
-              }),
+                  }),
               ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("net"));
