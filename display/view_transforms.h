@@ -7,8 +7,6 @@ void Apply_Transform_1(double& x, double& y, double& z);
 // Into and out of the own frame of the plane being processed (pair 2).
 void Apply_Transform_3(double& x, double& y, double& z);
 void Apply_Transform_4(double& x, double& y, double& z);
-// Into the plane of the dimension pair when it is on.
-void Apply_Transform_5(double& x, double& y, double& z);
 // Transformation pair 2 from plane n's own frame; off when it lies flat.
 void Set_Plane_Transform(int n, int& status);
 // Points of a curved outline piece from the point `from` (in the plane's
@@ -20,3 +18,16 @@ void Generate_Outline_Piece(const double* from, int endPoint, int extra, double*
 int Plane_Kind(int n);
 // Every matrix of the transformation stack to the identity, its flags off.
 void Reset_Transforms();
+// On (1) or off (0) of a pair of the transformation stack (7 the dimension
+// pair).
+int Transform_Flag(int pair);
+// Into and out of the dimension plane (pair 7) when that pair is on.
+void Apply_Transform_5(double& x, double& y, double& z);
+void Apply_Transform_6(double& x, double& y, double& z);
+// 0 or more pushes the text-transformation pair flag and switches the pair
+// off; a negative value pops it.
+void Push_Text_Transform(int value);
+
+namespace yv {
+inline constexpr int kDimensionPair = 7;
+}

@@ -17,6 +17,8 @@
 #include "base/bsf_records.h"
 #include "base/word_records.h"
 #include "console/message_codec.h"
+#include "editor_exchange/exchange_record.h"
+#include "editor_exchange/startup_record.h"
 #include "files/composed_drawing.h"
 #include "files/tests/composition_fixture.h"
 #include "files/tests/drawing_fixture.h"
@@ -24,6 +26,7 @@
 #include "graphics/tests/jpeg_writer.h"
 #include "platform/gdi/dib.h"
 #include "platform/profile.h"
+#include "viewer/tests/viewer_test_support.h"
 
 namespace {
 
@@ -219,6 +222,84 @@ TEST(ToolboxSeeds, TheShippedToolboxFileAndOlderByteFiles) {
   three.text("EXECUTE MEX005").word(1).word(0);
   three.text("No buttons").word(0).word(0).word(1).word(0);
   writeSeed("toolbox_old_file", "version3.tbx", three.b);
+}
+
+// ---- line-style files
+
+TEST(LineStyleSeeds, DashCompoundAndBlockStyles) {
+  writeSeed("line_style_file", "dashes.lns",
+            "; dash styles\r\n*DASHED,dash and gap\r\n0\r\n0.5,-0.25\r\n"
+            "*DOTS,dots\r\n1.0,3,4,0,1\r\n0,-0.1\r\n");
+  writeSeed("line_style_file", "texts.lns",
+            "*GAS,gas line\n0\n0.5,[\"GAS;1\",romans,S=0.2,R=90,X=-0.1,Y=.05],-0.5 ; text\n"
+            "*STARS,symbols\n0\n[STAR,SYMBOLS],1,-1\n"
+            "#\n7\nfirst text\nsecond text\n! a remark\n#\n");
+  writeSeed("line_style_file", "compound.lns",
+            "*RAIL,two lines\nM,2,1.5,3,7,4,12\nA\n0.5\n1\n2\nB\n-0.5\n3\n4\n"
+            "*A,x\n0\n1,-1\n*B,y\n0\n2,-1\n");
+}
+
+// ---- the viewer's model files and the editor's text files
+
+TEST(ViewerSeeds, ModelsWithAColourTableTrianglesAndATexturedFacet) {
+  vz::test::Y3bWriter b;
+  b.colourTable(3);
+  b.triangle(2, 25, 1);
+  b.triangle(3);
+  writeSeed("viewer_y3b", "triangles.y3b", b.bytes);
+  vz::test::Y3dWriter d;
+  d.colourTable(3);
+  d.triangle(2, 25, 1);
+  d.triangle(3);
+  writeSeed("viewer_y3d", "triangles.y3d", d.text());
+}
+
+TEST(EditorSeeds, TextFilesWithLfAndCrlfLineEndsAndTabs) {
+  writeSeed("editor_text_file", "lf.txt", "First line\nsecond\tline\n\nlast");
+  writeSeed("editor_text_file", "crlf.txt", "One\r\nTwo\r\n\r\n");
+}
+
+// Writes a seed through a writer of the editor's files.
+template <typename Writer>
+void writeSeedWith(const std::string& target, const std::string& name, Writer writer) {
+  const std::string file = seedFolder(target) + "/" + name;
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  writer(f);
+  std::fclose(f);
+}
+
+TEST(EditorSeeds, AStartUpFileWithEveryGroupAndOneWithNone) {
+  yve::StartupSettings s;
+  s.message_names = {"Pickup", "Send", "Read", "Exit", "Get", "Box", "Group", "Info"};
+  s.box_group = s.flags_group = s.font_group = true;
+  s.palette = {yve::colour_of(255, 0, 0), yve::colour_of(0, 0, 255)};
+  writeSeedWith("editor_startup_file", "groups.yei",
+                [&](std::FILE* f) { yve::write_startup_record(f, s); });
+  s.box_group = s.flags_group = s.font_group = false;
+  s.palette.clear();
+  writeSeedWith("editor_startup_file", "bare.yei",
+                [&](std::FILE* f) { yve::write_startup_record(f, s); });
+}
+
+TEST(EditorSeeds, ExchangeRecordsOfVersionsOneAndFour) {
+  for (int version : {1, 4}) {
+    yve::ExchangeRecord r;
+    r.valid = true;
+    r.version = version;
+    r.box_width = 100;
+    r.box_height = 50;
+    r.has_placement = true;
+    r.placement_known = r.group_known = r.layer_known = 1;
+    yve::ExchangeLine line;
+    line.text = "Text & #1";
+    line.last_in_paragraph = 1;
+    line.has_end_format = true;
+    line.items = {{1, "item"}};
+    r.lines = {line, line};
+    writeSeedWith("editor_exchange_record", "version" + std::to_string(version) + ".yeo",
+                  [&](std::FILE* f) { yve::write_editor_text(f, r); });
+  }
 }
 
 }  // namespace

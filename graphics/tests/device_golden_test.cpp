@@ -1,6 +1,7 @@
 // A small drawing of every device primitive, compared with reference files:
 // the memory window's pixels with a PNG, the SVG output with a text file, and
 // the SVG as rendered by rsvg-convert with the same drawing on the screen.
+#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "device_fixture.h"
-#include "golden_files.h"
+#include "golden_images.h"
 #include "platform/window/test.h"
 
 namespace devicetest {
@@ -99,19 +100,15 @@ class DeviceSvgGoldenTest : public DeviceTest {
   void SetUp() override {
     DeviceTest::SetUp();
     start(kSceneWidth, kSceneHeight, 1280);
-    char pattern[] = "/tmp/devicesvgXXXXXX";
-    folder_ = ::mkdtemp(pattern);
   }
   void TearDown() override {
     Svg_Output = Svg_Output_Record{};
     Print_View_Common.printerOutput = 0;
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
     DeviceTest::TearDown();
   }
   // The polylines and fills written as SVG elements.
   std::string svgElements() {
-    const std::string path = folder_ + "/elements.svg";
+    const std::string path = folder_.path + "/elements.svg";
     std::FILE* out = std::fopen(path.c_str(), "w");
     Svg_Output.on = 1;
     Svg_Output.stream = out;
@@ -122,7 +119,7 @@ class DeviceSvgGoldenTest : public DeviceTest {
     std::fclose(out);
     return readText(path);
   }
-  std::string folder_;
+  Temp_Folder folder_{"devicesvg"};
 };
 
 TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
@@ -135,7 +132,7 @@ TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
   // The same drawing on the screen, and the SVG rendered on black.
   clear_viewport(1);
   drawPolylinesAndFills();
-  const std::string document = folder_ + "/scene.svg", rendered = folder_ + "/scene.png";
+  const std::string document = folder_.path + "/scene.svg", rendered = folder_.path + "/scene.png";
   std::ofstream(document) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSceneWidth
                           << "\" height=\"" << kSceneHeight
                           << "\">\n<rect width=\"100%\" height=\"100%\" "

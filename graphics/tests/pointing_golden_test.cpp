@@ -7,7 +7,7 @@
 #include "graphics/axes_icon.h"
 #include "graphics/grid_state.h"
 #include "graphics/point_markers.h"
-#include "graphics/tests/golden_files.h"
+#include "graphics/tests/golden_images.h"
 #include "graphics/tests/pointing_scene.h"
 #include "graphics/tests/view_helpers.h"
 #include "platform/window/test.h"

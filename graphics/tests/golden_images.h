@@ -1,10 +1,11 @@
 #pragma once
-// Reference files of the drawing tests: PNG pictures and texts in the
-// folder's test data, rewritten instead of compared when YV_UPDATE_GOLDEN is
-// set.
+// Reference images of the golden tests: PNG files read back as RGB, text
+// files, and the switch that rewrites the references instead of comparing.
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,6 +38,19 @@ inline bool readPng(const std::string& path, Image& out) {
   image.flags = 0;
   return png_image_finish_read(&image, &black, out.rgb.data(), 0, nullptr) != 0;
 }
+
+// A temporary folder for the files a golden test writes, removed with it.
+struct Temp_Folder {
+  std::string path;
+  explicit Temp_Folder(const char* stem) {
+    std::string pattern = std::string("/tmp/") + stem + "XXXXXX";
+    path = ::mkdtemp(pattern.data());
+  }
+  ~Temp_Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
 
 inline std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
