@@ -2,6 +2,7 @@
 // to the dominant axis in 3D; the circle echo draws at most 60 chords.
 #include <cmath>
 
+#include "attributes/session_flags.h"
 #include "console/locator_point.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/view_records.h"
@@ -90,6 +91,35 @@ TEST_F(CursorConstraint, TheEchoCircleHasTwoToSixtyChordsOrNone) {
     EXPECT_EQ(lines.front().a, 50 + static_cast<int>(c.radius)) << "starts at angle 0";
     EXPECT_EQ(lines.back().c, lines.front().a) << "and closes there";
   }
+}
+
+TEST_F(CursorConstraint, TheDragEchoDrawsItsCircleByEchoModeAndFactor) {
+  Pen_State.inputMode = 1;
+  Drawing_Scale_Common.sizeFactor = 1.0;
+  Drawing_Scale_Common.drawingScale = 1.0;
+  Point_Input_State.dragReference[0][0] = 0.0;  // reference 1 at the origin
+  const struct {
+    int echoMode;
+    double factor, px;  // the cursor at (px, 0)
+    int chords;
+    int firstX;                       // device x where the circle starts: the cursor itself
+  } cases[] = {{3, 1.0, 20, 60, 20},  // centre the midpoint (10, 0)
+               {1, 1.0, 40, 60, 40},  // centre as the command stored it: (5, 0)
+               {3, 0.0, 20, 0, 0},    // drag echo off
+               {78, 1.0, 20, 0, 0}};  // an echo mode that draws nothing
+  for (const auto& c : cases) {
+    yv::test::deviceCalls().clear();
+    Point_Wrapper_State.echoCentre[0] = 5.0;
+    Point_Wrapper_State.echoCentre[1] = 0.0;
+    Pen_State.highlightMode = c.echoMode;
+    Session_Flags.dragEchoFactor = c.factor;
+    Draw_Drag_Echo(c.px, 0.0, 0.0);
+    EXPECT_EQ(static_cast<int>(calls('l').size()), c.chords) << c.echoMode << " " << c.factor;
+    if (c.chords != 0) { EXPECT_EQ(calls('l').front().a, c.firstX) << c.echoMode; }
+    EXPECT_EQ(Drawing_Scale_Common.sizeFactor, 1.0) << "the size factor is put back";
+  }
+  Pen_State.highlightMode = 0;
+  Session_Flags.dragEchoFactor = 0.0;
 }
 
 }  // namespace
