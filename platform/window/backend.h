@@ -20,6 +20,9 @@ class Backend {
   // A top-level window was made, moved, sized, shown, hidden or renamed.
   virtual void topLevelChanged(WindowData&) {}
   virtual void topLevelDestroyed(Window) {}
+  // The window layer made the top-level window the active one: the
+  // display's keyboard goes to it.
+  virtual void topLevelActivated(Window) {}
   // Show the composed client area of a top-level window.
   virtual void present(WindowData&, const Surface&) {}
   // Move what the display has (input, exposes, closes) into the window
