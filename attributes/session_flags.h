@@ -19,5 +19,6 @@ struct Session_Flags_Record {
   int noQuestions;            // set by a KIRN program: questions take their default answers
   int lineTypesOff;           // tools setting: symbol line types drawn solid
   int terminatorScale;        // terminators sized at the base scale (else the drawing scale)
+  int axesIcon;               // 0: the viewports show no axes icon (1 at start)
 };
 extern Session_Flags_Record Session_Flags;

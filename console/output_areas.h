@@ -21,6 +21,7 @@ struct Output_Area_State_Record {
   int rubberAnchor[2];   // rubber-band anchor, device x, y
   double captureRef[3];  // capture reference point
   int captureFlag;       // moves and draws are being captured
+  int pickMode;          // the point reader's pick mode (negative: alternate cursor)
 };
 extern Output_Area_State_Record Output_Area_State;
 

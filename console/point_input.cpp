@@ -4,12 +4,19 @@
 
 #include "base/engine_reset.h"
 #include "base/pending.h"
+#include "console/locator_point.h"
 #include "console/user_answers.h"
+#include "graphics/device_records.h"
+#include "graphics/input_state.h"
+#include "graphics/point_wrappers.h"
 #include "graphics/device_output.h"
 #include "gui/output_hooks.h"
 #include "gui/text_window_state.h"
 
 namespace {
+// Points come from the drawing window once the display device is up on it.
+bool pointerInputReady() { return Device_State.initialised != 0 && yv::drawingWindowWord() != 0; }
+
 std::deque<yv::Point_Answer>& pointAnswers() {
   static std::deque<yv::Point_Answer> queue;
   return queue;
@@ -45,7 +52,18 @@ void Get_Point(int& number, double& x, double& y, double& z, int& status) {
   }
   number = 0;
   x = y = z = 0.0;
-  status = 4;  // no pointer input here: the point input is cancelled
+  if (!pointerInputReady()) {
+    status = 4;  // no drawing window to point in: the point input is cancelled
+    return;
+  }
+  int key = 0;
+  Get_Point_And_Key(x, y, z, key);
+  status = key;
+  if (key <= 2) {
+    Point_Input_State.lastPoint[0] = x;
+    Point_Input_State.lastPoint[1] = y;
+    Point_Input_State.lastPoint[2] = z;
+  }
 }
 
 void Get_N_Points(int n, double* x, double* y, double* z, int& rc) {

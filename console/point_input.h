@@ -10,9 +10,10 @@
 void Get_Point(int& number, double& x, double& y, double& z, int& status);
 
 namespace yv {
-// Answers of the point input while the pointer input is not built: tests and
+// Answers of the point input while its snaps are not built: tests and
 // replays queue them and Get_Point takes them in order; with none left the
-// point input is cancelled (status 4).
+// point is read from the drawing window (cancelled, status 4, while the
+// display device is not up on one).
 struct Point_Answer {
   int number = 0;  // the point snapped to, 0 none
   double x = 0.0, y = 0.0, z = 0.0;

@@ -36,6 +36,7 @@ struct PromptLineState {
   int choiceFlag = 0;         // Show_Messages_Maybe_Choice waits plainly
   int reportFlags = 1;        // error reports 3992 and 3993 shown when set (the default)
   int importRunning = 0;      // a drawing import runs: error reports skipped
+  int secondBaseline = 0;     // device y of the second prompt line in the drawing area
 };
 extern PromptLineState Prompt_Line_State;
 

@@ -9,8 +9,8 @@
 // No digitiser is read yet.
 void initdg() { YV_PENDING(); }
 
-// The drawing area is the one the device reported; the view state is the
-// display's own start state.
+// The drawing area is the one the device reported, and the view state starts
+// on it.
 void initt(int& flag) {
   YV_PENDING();
   int top = 0, zero = 0;
@@ -21,6 +21,7 @@ void initt(int& flag) {
     Drawing_Area_Geometry.height = -Drawing_Area_Geometry.height;
     flag = 1;
   }
+  Init_View_State();
   Drawing_Area_Geometry.pivotX = Drawing_Area_Geometry.width / 2;
   Drawing_Area_Geometry.pivotY = Drawing_Area_Geometry.height / 2;
 }

@@ -227,8 +227,10 @@ void Reset_Pens_And_Layers() {
   int number = 1, pen = 0, style = 0, colour = 0, on = 0, background = 0;
   std::string name(32, ' ');
   Get_Layer_Fields(number, name, pen, style, colour, on, background);
-  Pen_State.currentPen = Pen_State.penSetting = pen;
-  Pen_State.lineStyleCode = Pen_State.styleSetting = style;
+  // The layer's pen and style are also the chosen ones: a later
+  // Restore_Attributes (the status line's refresh) keeps them.
+  Pen_State.currentPen = Pen_State.penSetting = Pen_State.chosenPen = pen;
+  Pen_State.lineStyleCode = Pen_State.styleSetting = Pen_State.chosenStyleCode = style;
   Pen_State.colourCode = colour;
   Set_Current_Layer_Field(1);
   Refresh_Layer_Indicator();

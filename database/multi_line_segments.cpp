@@ -25,7 +25,7 @@
 #include "graphics/kernel_aliases.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
-#include "graphics/rubber_band_anchor.h"
+#include "graphics/point_wrappers.h"
 
 using namespace yv;
 using namespace yv::multi_line;

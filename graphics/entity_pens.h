@@ -5,12 +5,11 @@
 #include "graphics/attribute_words.h"
 #include "graphics/kernel_aliases.h"
 #include "graphics/pen_attributes.h"
+#include "graphics/point_markers.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/small_services.h"
 #include "graphics/view_window.h"
 
-// Draws the point marker at (x, y, z) in the given colour.
-void Mark_Point(double x, double y, double z, int colour, int second);
 // Sets the style and layer words of entity n of class 2 to 7 from the pair.
 void Put_Attribute_Pair(int cls, int n, const int* pair);
 

@@ -16,12 +16,7 @@
 #include "graphics/entity_pens.h"
 #include "graphics/pen_state.h"
 
-// The graphics kernel is not built yet: device colours and markers are not
-// shown; attribute words are built and stored from Pen_State.
-void Mark_Point(double /*x*/, double /*y*/, double /*z*/, int /*colour*/, int /*second*/) {
-  YV_PENDING();
-}
-
+// Attribute words are built and stored from Pen_State.
 void Put_Attribute_Pair(int cls, int n, const int* pair) {
   YV_PENDING();
   switch (cls) {

@@ -219,7 +219,12 @@ void Init_View_State() {
   View_Transform.xOrigin = View_Transform.yOrigin = -10.0;
   View_Mode = {0.0, 0.0, 1.0, view_mode::kPlain};
 
-  Grid_State = {{10.0, 10.0}, {0.0, 0.0}, -1, 0.0, 1.0, 0};
+  Grid_State.spacing[0] = Grid_State.spacing[1] = 10.0;
+  Grid_State.origin[0] = Grid_State.origin[1] = 0.0;
+  Grid_State.mode = -1;
+  Grid_State.sine = 0.0;
+  Grid_State.cosine = 1.0;
+  Grid_State.rotated = 0;
 
   Set_Line_Diversion(0);
   Output_Area_State.captureFlag = 0;

@@ -27,3 +27,6 @@ extern Redraw_Link_State_Record Redraw_Link_State;
 // Hot-link mode: 0 switches it off, 3 toggles between its states 1 and 2
 // while it is on.
 void Set_Hot_Link_Mode(int mode);
+
+// 1 while a presentation shows the drawing: no viewport decorations then.
+int Link_Or_Show_Mode();

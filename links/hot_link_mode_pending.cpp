@@ -17,3 +17,9 @@ void Set_Hot_Link_Mode(int mode) {
   YV_PENDING();
   yv::notePendingCall("Set_Hot_Link_Mode", {mode});
 }
+
+// Pending: presentations are not built yet; none is shown.
+int Link_Or_Show_Mode() {
+  YV_PENDING();
+  return 0;
+}

@@ -9,6 +9,7 @@
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "database/layers.h"
+#include "files/display_commands.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
 #include "graphics/line_type_choice.h"
@@ -45,6 +46,7 @@ struct Routine {
 // The command routines of the program that menu items reach.
 const Routine kRoutines[] = {
     {"Dispatch_Menu_Group", [](Args& a) { Dispatch_Menu_Group(a[0], a[1]); }},
+    {"Display_Command_Group", [](Args& a) { Display_Command_Group(a[0], a[1]); }},
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
     {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},

@@ -26,6 +26,7 @@
 #include "graphics/pen_state.h"
 #include "links/hot_link_mode.h"
 #include "shell/workstation.h"
+#include "graphics/cursor_readout.h"
 
 namespace {
 
@@ -164,6 +165,8 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     Redraw_Link_State.displayState = 3;
     // An open lock on a store that is gone: releasing it only blanks the slot.
     Store_Names.lockedPaths[0] = fixedField(dir_.string() + "/GONE.DTA", 256);
+    // The axes icon's clearing of the viewports forgets the last readout.
+    Cursor_Readout_State.lastNonBlank = "12";
     Clear_Drawing(c.mode);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
     for (const char* always :
@@ -171,7 +174,8 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
           "Local_Axes_Command(999)", "Load_Colour_Table(98)", "blit_backing_store(0)"}) {
       EXPECT_TRUE(called(always)) << always;
     }
-    EXPECT_EQ(called("Draw_Axes_Icon(1)"), c.icon);
+    EXPECT_EQ(Cursor_Readout_State.lastNonBlank.find_first_not_of(' ') == std::string::npos,
+              c.icon);
     const auto& views = viewCommandLog();
     EXPECT_EQ(std::find(views.begin(), views.end(), "layout -1") != views.end(), c.layout);
     EXPECT_EQ(trimmedRight(Store_Names.lockedPaths[0]).empty(), c.lockReleased);

@@ -23,6 +23,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
 #include "graphics/pen_state.h"
+#include "console/locator_point.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ TEST_F(Multi_Lines, AChainBackToItsStartMeetsItsFirstSegment) {
             first2 = Multi_Line_Definition.previousLines[2];
   segment(b, c);
   const int second2 = Multi_Line_Definition.previousLines[2];
+  Point_Input_State.lastPoint[0] = Point_Input_State.lastPoint[1] = -5.0;
   segment(c, a);
   const int third1 = Multi_Line_Definition.previousLines[1],
             third2 = Multi_Line_Definition.previousLines[2];
@@ -154,8 +156,10 @@ TEST_F(Multi_Lines, AChainBackToItsStartMeetsItsFirstSegment) {
   EXPECT_EQ(p2, q1);
   EXPECT_EQ(Multi_Line_Definition.newChain, 1) << "the next segment starts a new chain";
   EXPECT_EQ(Multi_Line_Definition.lastEnd, multi_line::kNone);
-  const auto& calls = pendingCallLog();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "Rubber_Band_From()"), calls.end());
+  // The rubber band is anchored at the closing point, which becomes the last
+  // point of the point input.
+  EXPECT_EQ(Point_Input_State.lastPoint[0], 0.0);
+  EXPECT_EQ(Point_Input_State.lastPoint[1], 0.0);
 }
 
 TEST_F(Multi_Lines, WithoutJoinSegmentsAreNotTrimmed) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/point_wrappers.h"
 #include "graphics/tests/input_fixture.h"
+#include "graphics/world_coordinates.h"
 
 // Xlib last: its macros clash with our names.
 #include <X11/Xlib.h>
@@ -127,6 +129,40 @@ TEST_F(DrawingWindowX11, ServerClickReachesTheLocatorRing) {
   EXPECT_EQ(codes.back(), 1) << "the left code";
   EXPECT_EQ(Device_State.pointerX, 60);
   EXPECT_EQ(Device_State.pointerY, 50);
+}
+
+// The point reader answers the server's buttons with their key codes and the
+// clicked position in the model.
+TEST_F(DrawingWindowX11, ServerClicksReachThePointReaderWithTheirKeyCodes) {
+  Drawing_Area_Geometry = {160, 100, 80, 50, 1.0};
+  Init_View_State();  // world (0, 0) at device (10, 10)
+  Screen_Setup.twoButtons = 0;
+  int on = 1;
+  set_gesture_lock(on);
+  Clear_Input_Rings();
+  pumpUntil([] { return false; }, 300);  // the window is mapped and shown
+  const struct {
+    const char* button;  // the server's numbering: 3 is the right button
+    int key;
+  } cases[] = {{"1", 1}, {"2", 2}, {"3", 4}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", "250", "240", "click", c.button}))
+        << "xdotool is needed (scripts/deps)";
+    // Handled as the events come (the reader then finds the press queued).
+    ASSERT_TRUE(pumpUntil(
+        [] {
+          const Input_State_Record& s = Input_State;
+          const int newest = (s.eventWrite + yv::kRingSize - 1) % yv::kRingSize;
+          return s.eventRead != s.eventWrite && s.events[newest].code != 0;
+        },
+        10000));
+    double x = 0, y = 0, z = 0;
+    int key = 0;
+    Get_Point_And_Key(x, y, z, key);
+    EXPECT_EQ(key, c.key) << "button " << c.button;
+    EXPECT_EQ(x, 40.0) << "client x 50 is world 40";
+    EXPECT_EQ(y, 50.0) << "client y 40 is device 60, world 50";
+  }
 }
 
 }  // namespace

@@ -45,19 +45,15 @@
 #include "shell/text_slots.h"
 #include "shell/program_frame.h"
 #include "shell/tests/frame_fixture.h"
+#include "shell/tests/program_run.h"
 
 namespace {
 namespace fs = std::filesystem;
 using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
-std::string reportFile;
 std::vector<void (*)()> steps;
-
-void report(const std::string& key, const std::string& value) {
-  std::ofstream(reportFile, std::ios::app) << key << "=" << value << "\n";
-}
-void report(const std::string& key, int value) { report(key, std::to_string(value)); }
+using frametest::report;
 
 void reportStartState() {
   report("loop", 1);
@@ -93,34 +89,12 @@ void reportBoxes() {
   report("unanswered", yv::test::unansweredDialogs());
 }
 
-class ProgramRun : public frametest::ShippedData {
+class ProgramRun : public frametest::ProgramRunBase {
  protected:
-  void SetUp() override {
-    ShippedData::SetUp();
-    reportFile = root() + "/report.txt";
-    ::unsetenv("_YVDEB");
-    // The run brings the dialog layer up: a dialog the test did not answer
-    // ends the run at once instead of leaving the loop waiting for ever.
-    yv::test::clearDialogBoxAnswers();
-    yv::test::setUnansweredDialogHandler(yv::test::exitOnUnansweredDialog);
-  }
-  void TearDown() override {
-    yv::test::setUnansweredDialogHandler(nullptr);
-    yv::test::clearDialogBoxAnswers();
-    yv::setBeforeCommandLoop(nullptr);
-    ShippedData::TearDown();
-  }
-  // Runs the program with the words; the hook drives the loop.
-  static void run(const std::vector<std::string>& words, void (*hook)()) {
-    std::vector<const char*> argv;
-    for (const auto& w : words) argv.push_back(w.c_str());
-    yv::setBeforeCommandLoop(hook);
-    yorvaneMain(static_cast<int>(argv.size()), argv.data());
-  }
   // Runs the program with the words, reports its state when the loop starts
   // and chooses Exit; what was reported.
   std::map<std::string, std::string> startStateOf(const std::vector<std::string>& words) const {
-    fs::remove(reportFile);
+    fs::remove(frametest::reportFile());
     EXPECT_EXIT(run(words,
                     [] {
                       reportStartState();
@@ -128,15 +102,6 @@ class ProgramRun : public frametest::ShippedData {
                     }),
                 ExitedWithCode(0), "");
     return reported();
-  }
-  std::map<std::string, std::string> reported() const {
-    std::map<std::string, std::string> values;
-    std::ifstream in(reportFile);
-    for (std::string line; std::getline(in, line);) {
-      const auto eq = line.find('=');
-      if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return values;
   }
   void setInstallKey(const std::string& key, const std::string& value) const {
     std::string all = read(installFile("YORVANE.INI"));
@@ -350,7 +315,7 @@ TEST_F(ProgramRun, TheStartUpPictureIsCentredAndGoesWithTimerThree) {
   bmptest::writeBitmapFile(installFile("SPLASH.BMP"), 40, 30, 0x336699);
   setInstallKey("SplashScreen", "SPLASH.BMP");
   fs::remove_all(work());
-  fs::remove(reportFile);
+  fs::remove(frametest::reportFile());
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     const Viewport_Entry& area = Viewport_Table.entry[yv::kDrawingArea];

@@ -1,0 +1,42 @@
+#include "gui/drawing_test_input.h"
+
+#include "graphics/input_state.h"
+#include "platform/window/test.h"
+#include "platform/window/window.h"
+
+namespace yv::test {
+
+namespace {
+pl::Window drawingWindow() { return pl::Window{yv::drawingWindowWord()}; }
+}  // namespace
+
+void clickInDrawingWindow(int x, int y, int button) {
+  pl::test::click(drawingWindow(), {x, y}, button);
+}
+
+std::vector<unsigned> drawingWindowPixels(int& width, int& height) {
+  const pl::Surface s = pl::test::windowPixels(drawingWindow());
+  width = s.width();
+  height = s.height();
+  std::vector<unsigned> out;
+  out.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) out.push_back(s.pixel(x, y));
+  return out;
+}
+
+std::string drawingWindowDifference(const std::string& referencePng) {
+  return pl::test::differenceFromReference(pl::test::windowPixels(drawingWindow()), referencePng);
+}
+
+void runLater(unsigned milliseconds, void (*step)()) {
+  static void (*pending)() = nullptr;
+  pending = step;
+  pl::setTimer(pl::kNoWindow, 0, milliseconds,
+               [](pl::Window, std::uint32_t, std::uintptr_t timer, std::uint32_t) {
+                 pl::killTimer(pl::kNoWindow, timer);
+                 pending();
+               });
+}
+
+}  // namespace yv::test

@@ -1,0 +1,19 @@
+#pragma once
+// For tests of the whole program: the drawing window's pixels and pointer
+// clicks on it as the user would give them, and a step run later on the
+// program's own thread.
+#include <string>
+#include <vector>
+
+namespace yv::test {
+// A click in the drawing window's client area: button 1 left, 2 right,
+// 3 middle.
+void clickInDrawingWindow(int x, int y, int button = 1);
+// The drawing window's client pixels, 0x00RRGGBB, row after row.
+std::vector<unsigned> drawingWindowPixels(int& width, int& height);
+// The drawing window against a reference PNG (rewritten when
+// YV_UPDATE_REFERENCES=1): empty when it matches, else what differs.
+std::string drawingWindowDifference(const std::string& referencePng);
+// Runs the step once, after the milliseconds, from the message loop.
+void runLater(unsigned milliseconds, void (*step)());
+}  // namespace yv::test
