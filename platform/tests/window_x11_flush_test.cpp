@@ -1,0 +1,80 @@
+// Flushing to a real X server: a change to one child window sends the server
+// the pixels of its rectangle and nothing else, and the server shows them.
+#include <vector>
+
+#include "platform/tests/x11_fixture.h"
+
+using namespace x11test;
+
+namespace {
+
+class X11Flush : public X11Test {
+ protected:
+  pl::Window child(pl::Window parent, int x, int y, int w, int h) {
+    pl::CreateParams p;
+    p.className = "Pattern";
+    p.style = pl::ws::child | pl::ws::visible;
+    p.parent = parent;
+    p.x = x;
+    p.y = y;
+    p.width = w;
+    p.height = h;
+    return pl::createWindow(p);
+  }
+  // What the server shows at a screen point, read through a connection of
+  // our own.
+  std::uint32_t serverPixel(::Display* other, pl::Point at) {
+    XImage* shot = XGetImage(other, DefaultRootWindow(other), at.x, at.y, 1, 1, AllPlanes, ZPixmap);
+    const std::uint32_t p = shot ? XGetPixel(shot, 0, 0) & 0xFFFFFF : 0xFF000000u;
+    if (shot) XDestroyImage(shot);
+    return p;
+  }
+};
+
+TEST_F(X11Flush, AChangeToOneChildSendsOnlyItsRectangle) {
+  const pl::Window top = popup(60, 60, 320, 200);
+  ASSERT_NE(top, pl::kNoWindow);
+  const pl::Window a = child(top, 10, 10, 140, 100);
+  const pl::Window b = child(top, 170, 10, 130, 150);
+  ASSERT_NE(a, pl::kNoWindow);
+  ASSERT_NE(b, pl::kNoWindow);
+  // Shown once the server asked for the window and got it whole.
+  ASSERT_TRUE(
+      pumpUntil([] { return pl::test::displayTraffic().imageBytes >= 320u * 200 * 4; }, 10000));
+  settle();
+  pl::test::syncDisplay();
+  ::Display* other = XOpenDisplay(display_.c_str());
+  ASSERT_NE(other, nullptr);
+
+  struct Case {
+    pl::Window window;
+    pl::Rect area;  // client coordinates
+    pl::Colour colour;
+  };
+  const Case cases[] = {
+      {a, {0, 0, 140, 100}, pl::rgb(250, 0, 0)},
+      {b, {20, 30, 50, 40}, pl::rgb(0, 250, 0)},
+      {b, {129, 149, 130, 150}, pl::rgb(0, 0, 250)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area.left);
+    const pl::test::DisplayTraffic before = pl::test::displayTraffic();
+    const pl::Hdc dc = pl::getDC(c.window);
+    const pl::Hbrush brush = pl::createSolidBrush(c.colour);
+    pl::fillRect(dc, c.area, brush);
+    pl::deleteObject(brush);
+    pl::releaseDC(c.window, dc);
+    pl::test::syncDisplay();
+    const pl::test::DisplayTraffic after = pl::test::displayTraffic();
+    const auto area = static_cast<std::uint64_t>(c.area.width() * c.area.height());
+    EXPECT_EQ(after.imageBytes - before.imageBytes, area * 4);
+    EXPECT_EQ(after.imageRequests - before.imageRequests, 1u);
+    // A few requests besides the image's own at most (a sync, a flush).
+    EXPECT_LE(after.requests - before.requests, 4u);
+    const pl::Point corner = pl::clientToScreen(c.window, {c.area.left, c.area.top});
+    EXPECT_EQ(serverPixel(other, corner), pl::pixelOf(c.colour));
+  }
+  XCloseDisplay(other);
+}
+
+}  // namespace
