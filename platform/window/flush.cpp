@@ -19,6 +19,8 @@ namespace {
 // A frame's time: flushes closer together than this wait for the next one,
 // so a program that peeks between drawing steps is not slowed by the display.
 constexpr std::uint64_t kFlushIntervalMs = 10;
+// Windows that hold a context are compared whole, so less often.
+constexpr std::uint64_t kHeldLookIntervalMs = 40;
 // More changed rectangles than this in one flush are sent as their bounds.
 constexpr std::size_t kMostRects = 64;
 
@@ -127,7 +129,7 @@ void addHeldAreas(const WindowData& d, Region& damage) {
 
 // Brings one top-level window's back buffer up to date and sends the display
 // what changed in it and what it asked for again.
-void flushTop(WindowData& d, ShownImage& shown) {
+void flushTop(WindowData& d, ShownImage& shown, bool lookAtHeld) {
   const int barH = menuBarHeightOf(d);
   const Rect client = clientRectOf(d);
   const int width = client.width(), height = client.height() + barH;
@@ -139,7 +141,7 @@ void flushTop(WindowData& d, ShownImage& shown) {
     shown.barDamaged = true;
   }
   Region damage = shown.damage;
-  addHeldAreas(d, damage);
+  if (lookAtHeld) addHeldAreas(d, damage);
   damage = damage.intersect(Region(shown.image.bounds()));
   std::vector<Rect> changed;
   if (barH > 0 && shown.barDamaged) {
@@ -194,9 +196,16 @@ int flushDueInMs() {
     for (const auto& [top, shown] : r.shown)
       waiting = waiting || !shown.damage.empty() || !shown.exposed.empty();
   }
-  if (!waiting) return -1;
-  const std::uint64_t since = steadyMs() - r.lastFlushMs;
-  return since >= kFlushIntervalMs ? 0 : static_cast<int>(kFlushIntervalMs - since);
+  const std::uint64_t now = steadyMs();
+  const auto dueIn = [&](std::uint64_t last, std::uint64_t interval) {
+    return now - last >= interval ? 0 : static_cast<int>(interval - (now - last));
+  };
+  int due = waiting ? dueIn(r.lastFlushMs, kFlushIntervalMs) : -1;
+  if (r.heldLookDue) {
+    const int held = dueIn(r.lastHeldLookMs, kHeldLookIntervalMs);
+    due = due < 0 ? held : std::min(due, held);
+  }
+  return due;
 }
 
 void presentDirty(bool now) {
@@ -206,6 +215,9 @@ void presentDirty(bool now) {
   if (!now && at - r.lastFlushMs < kFlushIntervalMs) return;
   r.lastFlushMs = at;
   r.takenSinceFlush = false;
+  const bool lookAtHeld = now || at - r.lastHeldLookMs >= kHeldLookIntervalMs;
+  if (lookAtHeld) r.lastHeldLookMs = at;
+  r.heldLookDue = !lookAtHeld;
   std::vector<Window> tops;
   {
     std::lock_guard lock(r.mutex);
@@ -219,7 +231,7 @@ void presentDirty(bool now) {
     std::lock_guard lock(r.mutex);
     WindowData* d = find(t);
     if (!d || !(d->style & ws::visible)) continue;
-    flushTop(*d, r.shown[t]);
+    flushTop(*d, r.shown[t], lookAtHeld);
   }
 }
 

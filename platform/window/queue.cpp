@@ -184,7 +184,7 @@ void waitForSomething(ThreadQueue& q) {
   const int xfd = display ? backend().eventDescriptor() : -1;
   if (xfd >= 0) fds[n++] = {xfd, POLLIN, 0};
   const int ready = ::poll(fds, static_cast<nfds_t>(n), timeout);
-  if (ready == 0 && forFlush) presentDirty(true);
+  if (ready == 0 && forFlush) presentDirty();
   if (ready == 0 && virtualClock() && due == UINT64_MAX && !forFlush) {
     std::fprintf(stderr,
                  "pl::getMessage: waiting for ever (virtual clock, empty queue, no timers)\n");

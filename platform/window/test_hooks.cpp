@@ -36,6 +36,7 @@ void resetWindowSystem() {
   r.nextRegistered = msg::firstRegistered;
   r.shown.clear();
   r.takenSinceFlush = false;
+  r.heldLookDue = false;
   r.input = InputState{};
   r.nextDefaultPosition = 0;
   for (auto& q : r.queues) {
