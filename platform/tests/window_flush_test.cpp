@@ -34,10 +34,6 @@ class RecordingBackend final : public pl::detail::Backend {
   pl::Surface last;
 };
 
-pl::LResult plainProc(pl::Window w, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-  return pl::defaultWindowProc(w, m, wp, lp);
-}
-
 class Flush : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,34 +41,19 @@ class Flush : public ::testing::Test {
     auto b = std::make_unique<RecordingBackend>();
     display_ = b.get();
     pl::detail::installBackend(std::move(b));
-    for (auto [name, style] : {std::pair{"Held", pl::cs::ownDC}, std::pair{"Lent", 0u}}) {
-      pl::WindowClass wc;
-      wc.name = name;
-      wc.proc = plainProc;
-      wc.style = style;
-      wc.background = pl::rgb(20, 40, 60);
-      ASSERT_TRUE(pl::registerClass(wc));
-    }
+    WindowTest::registerLogging("Held", pl::cs::ownDC);
+    WindowTest::registerLogging("Lent", 0);
     // A 300 x 200 top-level window with two children side by side.
-    top_ = make("Lent", pl::ws::popup | pl::ws::visible, pl::kNoWindow, 100, 100, 300, 200);
-    left_ = make("Held", pl::ws::child | pl::ws::visible, top_, 10, 20, 100, 80);
-    right_ = make("Lent", pl::ws::child | pl::ws::visible, top_, 150, 20, 120, 90);
+    top_ = popup(100, 100, 300, 200);
+    left_ = WindowTest::child(top_, 10, 20, 100, 80, 1, "Held");
+    right_ = WindowTest::child(top_, 150, 20, 120, 90, 2, "Lent");
     flush();
     display_->sent.clear();
   }
   void TearDown() override { pl::test::reset(); }
 
-  pl::Window make(const char* cls, std::uint32_t style, pl::Window parent, int x, int y, int w,
-                  int h) {
-    pl::CreateParams p;
-    p.className = cls;
-    p.style = style;
-    p.parent = parent;
-    p.x = x;
-    p.y = y;
-    p.width = w;
-    p.height = h;
-    return pl::createWindow(p);
+  static pl::Window popup(int x, int y, int w, int h) {
+    return WindowTest::popup(x, y, w, h, "Lent");
   }
   // Paints what waits to be painted, then flushes.
   void flush() {
@@ -100,7 +81,7 @@ class Flush : public ::testing::Test {
 };
 
 TEST_F(Flush, FirstFlushSendsTheWholeWindowAndAnIdleOneNothing) {
-  const pl::Window w = make("Lent", pl::ws::popup | pl::ws::visible, pl::kNoWindow, 0, 0, 64, 48);
+  const pl::Window w = popup(0, 0, 64, 48);
   fill(w, {0, 0, 64, 48}, pl::rgb(200, 0, 0));
   flush();
   ASSERT_EQ(display_->sent.size(), 1u);

@@ -10,16 +10,8 @@ namespace {
 
 class X11Flush : public X11Test {
  protected:
-  pl::Window child(pl::Window parent, int x, int y, int w, int h) {
-    pl::CreateParams p;
-    p.className = "Pattern";
-    p.style = pl::ws::child | pl::ws::visible;
-    p.parent = parent;
-    p.x = x;
-    p.y = y;
-    p.width = w;
-    p.height = h;
-    return pl::createWindow(p);
+  static pl::Window child(pl::Window parent, int x, int y, int w, int h) {
+    return WindowTest::child(parent, x, y, w, h, 1, "Pattern");
   }
   // What the server shows at a screen point, read through a connection of
   // our own.
