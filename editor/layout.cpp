@@ -47,6 +47,18 @@ pl::LogFont normal_size_font(const Format& f) {
   return make_font(f, false);
 }
 
+double piece_width(int p, int first, int last, const Format& f) {
+  return run_width(doc().paragraphs[p], Run{first, last, f});
+}
+
+double baseline_shift(const Format& f) {
+  if (f.position == NORMAL) return 0;
+  const ScaledMetrics small = text_metrics(font_for_format(f));
+  const ScaledMetrics normal = text_metrics(normal_size_font(f));
+  g_width_factor = f.width_scale / 100.0;
+  return f.position == SUPERSCRIPT ? small.ascent - normal.ascent : normal.descent - small.descent;
+}
+
 std::vector<Run> runs_of(int p, int first, int last) {
   std::vector<Run> runs;
   const auto changes = doc().formats.changes(p, first, last);

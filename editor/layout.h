@@ -33,6 +33,11 @@ struct Run {
   Format format;
 };
 std::vector<Run> runs_of(int p, int first, int last);
+// The width of characters first..last of paragraph p in the format f.
+double piece_width(int p, int first, int last, const Format& f);
+// How far a superscript's base line lies above (negative) or a subscript's
+// below the line's base line; 0 for normal characters.
+double baseline_shift(const Format& f);
 
 struct CaretPlace {
   double x = 0, y = 0;  // y: the top of the caret

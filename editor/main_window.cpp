@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <map>
 
+#include "editor/debug_dumps.h"
 #include "editor/document.h"
 #include "editor/layout.h"
+#include "editor/protocol.h"
+#include "editor/startup.h"
+#include "editor/value_dialogs.h"
 #include "editor/text_window.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/status_bar.h"
@@ -142,15 +146,6 @@ const std::vector<MenuDef>& menu_defs() {
   return defs;
 }
 
-// Commands that wait for the exchange with the main program and the value dialogs.
-constexpr int kNotYetCommands[] = {1004, 1201, 1301, 1302, 1303, 1307,
-                                   1400, 1401, 1402, 1403, 1404, 1405};
-
-bool not_yet(int command) {
-  return std::find(std::begin(kNotYetCommands), std::end(kNotYetCommands), command) !=
-         std::end(kNotYetCommands);
-}
-
 // Button pictures: the program's strip of 21, then the standard ones.
 enum StdImage {
   STD_NEW = 21,
@@ -281,8 +276,7 @@ void fill_combos(pl::Window face, pl::Window size, pl::Window colour) {
     const std::string t = std::to_string(s);
     pl::sendMessage(size, pl::cb::addString, 0, reinterpret_cast<pl::LParam>(t.c_str()));
   }
-  for (std::size_t i = 0; i < main_state().palette.size(); ++i)
-    pl::sendMessage(colour, pl::cb::addString, 0, static_cast<pl::LParam>(i));
+  fill_palette_list(colour);
 }
 
 // The bars: row one the command toolbar, row two the Selection set (the
@@ -410,7 +404,7 @@ void combo_chosen(int id) {
     f.size = kSizes[std::min<std::size_t>(index, std::size(kSizes) - 1)];
   } else {
     attribute = A_COLOUR;
-    f.colour = index < static_cast<int>(s.palette.size()) ? s.palette[index] : 0;
+    f.colour = palette_colour(s.palette, index);
   }
   if (id >= ID_FACE) {
     format_command(one_attribute(attribute, f));
@@ -468,13 +462,17 @@ void set_menu_states(pl::Menu m) {
   auto enable = [&](int id, bool on) {
     pl::enableMenuItem(m, static_cast<unsigned>(id), on ? pl::mf::enabled : pl::mf::grayed);
   };
-  for (int id : kNotYetCommands) enable(id, false);
+  std::FILE* backup = std::fopen(startup_settings().backup_path.c_str(), "rb");
+  enable(1004, backup != nullptr);
+  if (backup) std::fclose(backup);
   enable(1100, doc().undo.can_undo());
   enable(1101, doc().undo.can_redo());
   enable(1102, sel);
   enable(1103, sel);
   enable(1105, sel);
   enable(1104, paste);
+  enable(1401, has_nonblank_text());
+  enable(1402, can_replace());
   pl::checkMenuItem(m, 1200, doc().show_box ? pl::mf::checked : pl::mf::unchecked);
   pl::checkMenuItem(m, 1300, doc().word_wrap ? pl::mf::checked : pl::mf::unchecked);
 }
@@ -580,6 +578,20 @@ void show_format() {
   set_button(ID_FORMAT_BAR, 2018, true, uniform ? f.values.position == SUBSCRIPT : 2);
 }
 
+void draw_palette_item(const pl::DrawItem& item) { draw_colour_item(item); }
+
+void show_fit_to_box_error() {
+  pl::messageBox(main_state().window,
+                 "Fit to Box can not be executed because \"Start Offset\" and \"End "
+                 "Offset\" have invalid values.\n(They exceed the height of the box.)",
+                 "Error", pl::mb::ok);
+}
+
+void fill_palette_list(pl::Window combo) {
+  for (std::size_t i = 0; i < main_state().palette.size(); ++i)
+    pl::sendMessage(combo, pl::cb::addString, 0, static_cast<pl::LParam>(i));
+}
+
 void refresh_states() {
   if (!pl::isWindow(main_state().rebar)) return;
   const bool sel = has_selection();
@@ -588,16 +600,110 @@ void refresh_states() {
   set_button(ID_COMMAND_BAR, 1104, pl::clipboardHas(pl::cf::text), 0);
   set_button(ID_COMMAND_BAR, 1100, doc().undo.can_undo(), 0);
   set_button(ID_COMMAND_BAR, 1101, doc().undo.can_redo(), 0);
-  for (int id : {1400, 1401, 1402, 1403, 1405}) set_button(ID_COMMAND_BAR, id, false, 0);
-  (void)has_nonblank_text;  // Insert into Yorvane waits for the exchange with Yorvane
+  for (int id : {1400, 1403, 1405}) set_button(ID_COMMAND_BAR, id, true, 0);
+  set_button(ID_COMMAND_BAR, 1401, has_nonblank_text(), 0);
+  set_button(ID_COMMAND_BAR, 1402, can_replace(), 0);
   set_button(ID_COMMAND_BAR, 1300, true, doc().word_wrap);
   set_button(ID_COMMAND_BAR, 1200, true, doc().show_box);
   show_format();
 }
 
+namespace {
+
+// The commands of the value dialogs: each applies what the dialog gives on
+// OK as one undo step and one change.
+void value_command(int command) {
+  Document& d = doc();
+  bool changed = false;
+  switch (command) {
+    case 1201: {
+      int zoom = d.zoom;
+      if (!show_zoom_dialog(zoom)) return;
+      UndoStep step(d.undo);
+      set_zoom(zoom);
+      changed = true;
+      break;
+    }
+    case 1301: {
+      int w = d.box_w_mm, h = d.box_h_mm;
+      if (!show_bounding_box_dialog(w, h)) return;
+      UndoStep step(d.undo);
+      set_box_size(w, h);
+      changed = true;
+      break;
+    }
+    case 1302: {
+      const Spacing& s = d.spacing;
+      SpacingValues v{s.internal,
+                      s.external,
+                      s.top,
+                      s.fit,
+                      s.bottom,
+                      s.left,
+                      s.right,
+                      s.first_line,
+                      s.other_lines,
+                      d.border.kind,
+                      d.border.distance,
+                      d.border.pen,
+                      d.border.thickness};
+      if (!show_spacing_dialog(v)) return;
+      UndoStep step(d.undo);
+      set_spacing(Spacing{v.internal, v.external, v.top, v.fit, v.bottom, v.left, v.right,
+                          v.first_line, v.other_lines});
+      set_border(Border{v.border, v.distance, v.pen, v.thickness});
+      changed = true;
+      break;
+    }
+    case 1303: {
+      double scale = d.scale, font_scale = d.font_scale;
+      if (!show_scale_dialog(scale, font_scale)) return;
+      UndoStep step(d.undo);
+      set_scale(scale, font_scale);
+      changed = true;
+      break;
+    }
+    case 1305: {
+      int pen = std::max(0, palette_index(d.default_format.colour));
+      if (!show_default_pen_dialog(pen)) return;
+      Format f = d.default_format;
+      f.colour = palette_colour(main_state().palette, pen);
+      UndoStep step(d.undo);
+      set_default_format(f);
+      changed = true;
+      break;
+    }
+    case 1306: {
+      int percent = d.default_format.width_scale;
+      if (!show_width_scale_dialog(percent)) return;
+      Format f = d.default_format;
+      f.width_scale = percent;
+      UndoStep step(d.undo);
+      set_default_format(f);
+      changed = true;
+      break;
+    }
+    case 1307: {
+      const FormatSetting shown = shown_format();
+      int percent = shown.states[A_WIDTH_SCALE] == FS_SET ? shown.values.width_scale : 100;
+      if (!show_width_scale_dialog(percent)) return;
+      Format f;
+      f.width_scale = percent;
+      format_command(one_attribute(A_WIDTH_SCALE, f));
+      break;
+    }
+    default: return;
+  }
+  if (changed) ++g_change_count;
+  place_caret(true);
+  redraw_text();
+  refresh_states();
+}
+
+}  // namespace
+
 void main_command(int command) {
   Document& d = doc();
-  if (not_yet(command)) return;
   switch (command) {
     case 1000:
     case 1001:
@@ -612,6 +718,14 @@ void main_command(int command) {
     case 1105:
     case 1106: text_command(command); break;
     case 1005: close_main(); return;
+    case 1400:
+    case 1401:
+    case 1402:
+    case 1403:
+    case 1404:
+    case 1405: yorvane_command(command); return;
+    case 10002: dump_paragraphs(kParagraphDumpFile, 0); return;
+    case 10003: dump_format_settings(kFormatDumpFile, 0); return;
     case 1200:
       d.show_box = !d.show_box;
       redraw_text();
@@ -643,10 +757,7 @@ void main_command(int command) {
         ok = fit_to_box();
       }
       if (!ok) {
-        pl::messageBox(main_state().window,
-                       "Fit to Box can not be executed because \"Start Offset\" and \"End "
-                       "Offset\" have invalid values.\n(They exceed the height of the box.)",
-                       "Error", pl::mb::ok);
+        show_fit_to_box_error();
         return;
       }
       ++g_change_count;
@@ -662,6 +773,13 @@ void main_command(int command) {
       place_caret(true);
       break;
     }
+    case 1201:
+    case 1301:
+    case 1302:
+    case 1303:
+    case 1305:
+    case 1306:
+    case 1307: value_command(command); return;
     case 1500: show_help(); return;
     case 2000: toggle_default(&Format::bold); break;
     case 2001: toggle_default(&Format::italic); break;
@@ -690,6 +808,7 @@ void main_command(int command) {
 
 pl::LResult main_wnd_proc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   MainWindowState& s = main_state();
+  if (protocol_message(message, wp, lp)) return 0;
   switch (message) {
     case pl::msg::create: s.window = w; return 0;
     case pl::msg::close: close_main(); return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/format.h"
+#include "platform/controls/controls.h"
 #include "platform/window/menu.h"
 #include "platform/window/window.h"
 
@@ -56,6 +57,12 @@ void main_command(int command);
 // Enabled and pressed states of the buttons, and the format shown.
 void refresh_states();
 void show_format();
+// An item of a palette list: its colour square and its number.
+void draw_palette_item(const pl::DrawItem& item);
+// The message of a Fit to Box that the offsets leave no room for.
+void show_fit_to_box_error();
+// Fills an owner-drawn combo box with one item per palette entry.
+void fill_palette_list(pl::Window combo);
 // The program's strip of 21 button pictures (16 by 15 each).
 pl::Surface own_image_strip();
 

@@ -1,13 +1,21 @@
 #include "editor/startup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+#include "editor_exchange/exchange_record.h"
 
 #include "editor/document.h"
+#include "editor/exchange_file.h"
 #include "editor/main_window.h"
 #include "editor/metrics.h"
+#include "editor/protocol.h"
 #include "editor/text_window.h"
 #include "editor/view.h"
 #include "platform/controls/controls.h"
+#include "platform/ipc/bus.h"
 #include "platform/controls/toolbar.h"
 #include "platform/fonts/font.h"
 #include "platform/gdi/types.h"
@@ -53,6 +61,46 @@ StartupSettings default_startup_settings() {
   return s;
 }
 
+std::string startup_file_name(const std::string& command_line) {
+  constexpr std::size_t kLongestCommandLine = 261;
+  if (command_line.empty() || command_line.size() > kLongestCommandLine) return {};
+  std::string name;
+  if (command_line.front() == '"') {
+    const std::size_t end = command_line.find('"', 1);
+    name = command_line.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+  } else {
+    name = command_line.substr(0, command_line.find(' '));
+  }
+  std::FILE* f = name.empty() ? nullptr : std::fopen(name.c_str(), "rb");
+  if (f == nullptr) return {};
+  std::fclose(f);
+  return name;
+}
+
+bool read_startup_file(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  StartupSettings& s = startup_settings();
+  FieldReader in(f);
+  read_startup_record(in, s);
+  std::fclose(f);
+  // A piece longer than a reader keeps could not come back, and a limit
+  // below one could cut no piece at all.
+  s.segment_limit = std::clamp(s.segment_limit, 1, kLineTextSize - 1);
+  return true;
+}
+
+bool init_exchange_settings(const std::string& command_line) {
+  startup_settings() = default_startup_settings();
+  const std::string name = startup_file_name(command_line);
+  return !name.empty() && read_startup_file(name);
+}
+
+Colour palette_colour(const std::vector<Colour>& palette, int pen) {
+  if (palette.empty()) return 0;
+  return pen >= 0 && pen < static_cast<int>(palette.size()) ? palette[pen] : palette[0];
+}
+
 StartupSettings& startup_settings() {
   static StartupSettings s = default_startup_settings();
   return s;
@@ -73,10 +121,7 @@ void apply_startup_settings() {
   f.italic = s.font.italic ? 1 : 0;
   f.underline = s.font.underline ? 1 : 0;
   f.strikeout = s.font.strikeout ? 1 : 0;
-  // A pen beyond the palette takes black.
-  f.colour = s.font.pen >= 0 && s.font.pen < static_cast<int>(m.palette.size())
-                 ? m.palette[s.font.pen]
-                 : 0;
+  f.colour = palette_colour(m.palette, s.font.pen);
   set_default_format(f);
   d.show_box = s.show_box != 0;
   d.word_wrap = s.word_wrap != 0;
@@ -90,12 +135,13 @@ void apply_startup_settings() {
 }  // namespace
 
 bool init_instance(const std::string& command_line, int show) {
-  (void)command_line;  // the start-up file comes with the exchange with Yorvane
   text_state() = TextWindowState{};
   text_state().discard_question = true;
-  startup_settings() = default_startup_settings();
-  // Without a start-up file the background is black by the built-in settings;
-  // the palette is the built-in one.
+  // Without a start-up file the background is black and the palette the
+  // built-in one.
+  protocol_state() = ProtocolState{};
+  const bool started_by_main_program = init_exchange_settings(command_line);
+  exchange_placement() = ExchangePlacement{};
   MainWindowState& m = main_state();
   m = MainWindowState{};
   m.palette = startup_settings().palette;
@@ -104,6 +150,11 @@ bool init_instance(const std::string& command_line, int show) {
   pl::registerControlClasses();
   if (!register_main_window_class() || !register_text_window_class()) return false;
   const pl::Window main = create_main_window(show);
+  // Started with a start-up file, the editor talks with the program that
+  // started it, over the user's message bus: it is heard once its main
+  // window is there, and its names get the ids the bus shares.
+  if (started_by_main_program) join_main_program(static_cast<int>(::getppid()));
+  register_protocol_messages();
   if (!pl::isWindow(main)) return false;
   apply_startup_settings();
   return true;
@@ -130,6 +181,8 @@ void exit_instance() {
   clear_drawing_fonts();
   pl::unregisterClass(kMainWindowClass);
   pl::unregisterClass(kTextWindowClass);
+  pl::ipc::closeEndpoint();
+  protocol_state() = ProtocolState{};
 }
 
 }  // namespace yve

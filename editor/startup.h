@@ -1,40 +1,34 @@
-// Start-up and close-down of the editor, with the built-in defaults used
-// when no start-up file is read.
+// Start-up and close-down of the editor: the start-up file named on the
+// command line, with the built-in defaults used when there is none.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "editor/format.h"
+#include "editor_exchange/startup_record.h"
 
 namespace yve {
-
-// The font of the start-up settings.
-struct FontBlock {
-  std::string face = "Arial";
-  int size = 14;
-  int pen = 3;
-  int bold = 0, italic = 0, underline = 0, strikeout = 0;
-  int position = 0;
-  double width_factor = 0.0;
-};
-
-struct StartupSettings {
-  std::string output_path = "zxti_test_output.txt";
-  std::string backup_path = "zxti_test_backup.txt";
-  int segment_limit = 255;
-  std::vector<std::string> message_names;
-  double box_width = 200.0, box_height = 100.0;
-  int word_wrap = 1, show_box = 1;
-  FontBlock font;
-  Colour background = 0;
-  std::vector<Colour> palette;
-};
 
 StartupSettings& startup_settings();
 // The built-in settings: paths, limits, message names, box, font and palette.
 StartupSettings default_startup_settings();
 const std::vector<Colour>& builtin_palette();
+
+// The start-up file named by the command line: a name in double quotes runs
+// to the next quote, else to the first blank; none for an empty command line,
+// one of 262 characters or more, or a file that does not open.
+std::string startup_file_name(const std::string& command_line);
+// Reads the start-up file into the settings; false (settings unchanged) when
+// it does not open. The segment limit is kept between 1 and the longest line
+// text a reader keeps.
+bool read_startup_file(const std::string& path);
+// The defaults, then the start-up file of the command line when there is
+// one; whether a start-up file was read.
+bool init_exchange_settings(const std::string& command_line);
+// The palette entry of a pen: entry 0 for a pen outside the palette, black
+// when the palette is empty.
+Colour palette_colour(const std::vector<Colour>& palette, int pen);
 
 // Registers the classes, creates the windows and applies the start-up
 // settings (not undoable). False when the main window cannot be made.

@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "editor/document.h"
+#include "editor/exchange_file.h"
 #include "editor/layout.h"
+#include "editor/startup.h"
 #include "editor/view.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/dialogs/file_dialog.h"
@@ -304,7 +306,9 @@ void text_command(int command) {
       }
       return;
     case CMD_EXPORT: export_text(); return;
-    case CMD_OPEN_BACKUP: return;  // comes with the exchange file
+    case CMD_OPEN_BACKUP:
+      if (ask_discard()) read_output_file(startup_settings().backup_path);
+      return;
     case CMD_UNDO:
       if (undo()) --g_change_count;
       break;

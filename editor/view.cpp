@@ -68,14 +68,7 @@ double draw_piece(pl::Hdc dc, const ViewMap& m, int p, int first, int last, cons
                 : d.paragraphs[p].substr(first, static_cast<std::size_t>(last - first + 1));
   const pl::LogFont lf = font_for_format(f);
   const double width = measure_text(lf, text);
-  double y = line_top + base;
-  if (f.position != NORMAL) {
-    const ScaledMetrics small = text_metrics(lf);
-    const ScaledMetrics normal = text_metrics(normal_size_font(f));
-    g_width_factor = f.width_scale / 100.0;
-    y = f.position == SUPERSCRIPT ? y - normal.ascent + small.ascent
-                                  : y + normal.descent - small.descent;
-  }
+  const double y = line_top + base + baseline_shift(f);
   pl::selectObject(dc, pixel_font(lf, f.width_scale, m.k));
   pl::setTextColour(dc, sel ? d.background : f.colour);
   pl::setBkMode(dc, sel ? pl::BkMode::Opaque : pl::BkMode::Transparent);

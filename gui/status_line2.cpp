@@ -43,6 +43,10 @@ constexpr int kMessageWidth = 342;
 constexpr int kScaleWidth = 32;
 constexpr int kSettingWidth = 60;
 constexpr int kLabelHeight = 8;
+// Units the fields after the message take with the gaps around them, and
+// the narrowest the message gets in a narrow window to leave them room.
+constexpr int kFieldsAfterMessage = 196;
+constexpr int kNarrowestMessage = 40;
 constexpr int kFrameHeight = 10;
 constexpr int kLabelY = 3;
 constexpr int kFrameY = 2;
@@ -98,17 +102,44 @@ void frameIn(int row, int id, int x, int w) {
   dlgFrame(row, id, 0, 0, x, kFrameY, w, kFrameHeight);
 }
 
+// The information fields after the message, from the message frame's
+// right edge: scale, current setting and unit, each a frame with a caption
+// and a value (the unit has no caption).
+struct Information_Field {
+  int frameId, frameX, frameW;
+  int captionId, captionX, captionW;
+  int valueId, valueX, valueW;
+};
+constexpr Information_Field kInformationFields[] = {
+    {kFrameIdBase + kScaleLabel, 4, 62, kScaleLabel, 6, 26, kScaleField, 32, kScaleWidth},
+    {kFrameIdBase + kSettingLabel, 68, 90, kSettingLabel, 70, 26, kSettingField, 96, kSettingWidth},
+    {kFrameIdBase + kUnitField, 160, 28, 0, 0, 0, kUnitField, 162, 24},
+};
+
+// Places the message field m units wide and the fields after it.
+void placeInformation(int row, int m) {
+  dlgMoveControl(row, kDlgFrame, kFrameIdBase + kMessageField, 2, kFrameY, m + 4, kFrameHeight);
+  dlgMoveControl(row, kDlgLabel, kMessageField, 4, kLabelY, m, kLabelHeight);
+  const int end = m + 4;
+  for (const Information_Field& f : kInformationFields) {
+    dlgMoveControl(row, kDlgFrame, f.frameId, end + f.frameX, kFrameY, f.frameW, kFrameHeight);
+    if (f.captionId)
+      dlgMoveControl(row, kDlgLabel, f.captionId, end + f.captionX, kLabelY, f.captionW,
+                     kLabelHeight);
+    dlgMoveControl(row, kDlgLabel, f.valueId, end + f.valueX, kLabelY, f.valueW, kLabelHeight);
+  }
+  Status_Line2.messageWidth = m;
+}
+
 void fillInformation(int row, int b) {
-  frameIn(row, kFrameIdBase + kMessageField, 2, b + kMessageWidth + 4);
-  labelIn(row, dlgMsgText(kStatusStartMessage), kMessageField, 4, b + kMessageWidth);
-  frameIn(row, kFrameIdBase + kScaleLabel, b + 350, 62);
-  labelIn(row, "", kScaleLabel, b + 352, 26);
-  labelIn(row, "", kScaleField, b + 378, kScaleWidth);
-  frameIn(row, kFrameIdBase + kSettingLabel, b + 414, 90);
-  labelIn(row, "", kSettingLabel, b + 416, 26);
-  labelIn(row, "", kSettingField, b + 442, kSettingWidth);
-  frameIn(row, kFrameIdBase + kUnitField, b + 506, 28);
-  labelIn(row, "", kUnitField, b + 508, 24);
+  frameIn(row, kFrameIdBase + kMessageField, 2, 1);
+  labelIn(row, dlgMsgText(kStatusStartMessage), kMessageField, 4, 1);
+  for (const Information_Field& f : kInformationFields) {
+    frameIn(row, f.frameId, 0, 1);
+    if (f.captionId) labelIn(row, "", f.captionId, 0, 1);
+    labelIn(row, "", f.valueId, 0, 1);
+  }
+  placeInformation(row, b + kMessageWidth);
 }
 
 void paintBar(const Dlg_Graphic_Area& area);
@@ -139,6 +170,9 @@ void fitPanesToWidth() {
   dlgScaleRect(percentRow, barX, kFrameY, barW, kFrameHeight, px, py, pw, ph);
   s.barWidth = std::max(pw, 1);
   if (s.barArea >= 0) gxMoveWindow(s.barArea, px, py, s.barWidth, std::max(ph, 1));
+  const int informationRow = s.paneRow[1];
+  placeInformation(informationRow,
+                   yv::informationMessageWidth(paneWidthUnits(informationRow), s.extraWidth));
 }
 
 void fillPrompt(int row) {
@@ -210,6 +244,13 @@ void showPane(int pane) {
 }
 
 }  // namespace
+
+int yv::informationMessageWidth(int paneUnits, int extra) {
+  const int full = extra + kMessageWidth;
+  if (paneUnits <= 0) return full;  // the bar is not placed yet
+  const int room = paneUnits - kFieldsAfterMessage;
+  return std::clamp(room, std::min(kNarrowestMessage, full), full);
+}
 
 int guiStatusExtraWidth(int W, int F) {
   if (!(W > 1024 || (W == 1024 && F < 15))) return 0;
@@ -306,8 +347,7 @@ void set_statusline_text(const char* text) {
 void guiSetStatusMessage(const char* text) {
   const int row = rowOf(kInformationPane);
   if (row < 0) return;
-  setInformation(kMessageField,
-                 fitted(row, text ? text : "", Status_Line2.extraWidth + kMessageWidth, true));
+  setInformation(kMessageField, fitted(row, text ? text : "", Status_Line2.messageWidth, true));
 }
 
 void guiSetScaleField(const char* text) {

@@ -16,12 +16,13 @@ struct Status_Line_2 {
   int paneRow[3] = {-1, -1, -1};  // their dialog rows
   int filled = 0;                 // the panes were built
   int mode = kInformationPane;
-  int lock = 0;        // set while a long operation shows its progress
-  int percent = 0;     // shown percent, even values 0 to 100
-  int drawnTo = 2;     // x up to which the bar is drawn
-  int barArea = -1;    // window-table index of the bar's graphic area
-  int barWidth = 0;    // pixels
-  int extraWidth = 0;  // b: extra units of the information pane
+  int lock = 0;          // set while a long operation shows its progress
+  int percent = 0;       // shown percent, even values 0 to 100
+  int drawnTo = 2;       // x up to which the bar is drawn
+  int barArea = -1;      // window-table index of the bar's graphic area
+  int barWidth = 0;      // pixels
+  int extraWidth = 0;    // b: extra units of the information pane
+  int messageWidth = 0;  // units of the message field as placed (narrower in narrow windows)
   std::string percentText = "0%";
   GxObject barBrush = 0, highlightPen = 0, shadowPen = 0;  // mode 3 only
 };
@@ -70,6 +71,11 @@ namespace yv {
 // exist (runs without windows read them).
 int statusMode();
 const char* statusLineText();
+// The width in units of the information pane's message field in a pane
+// that many units wide: 342 + extra when everything fits, else narrower (not
+// below 40) so that the scale, setting and unit fields after it keep their
+// room. A pane of no width yet (the bar not placed) counts as wide.
+int informationMessageWidth(int paneUnits, int extra);
 // A field's text (pane 1 to 3, field id), "" when there is none.
 std::string statusFieldText(int pane, int id);
 }  // namespace yv

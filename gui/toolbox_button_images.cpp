@@ -50,7 +50,9 @@ std::string sizeText(int w, int h) {
   return text;
 }
 
-pl::SurfacePtr readImage(const std::string& path) {
+}  // namespace
+
+pl::SurfacePtr yv::readBmpImage(const std::string& path) {
   std::ifstream in(pl::nativePath(path), std::ios::binary);
   if (!in) return nullptr;
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -60,15 +62,17 @@ pl::SurfacePtr readImage(const std::string& path) {
   return image;
 }
 
-std::string programFolder() {
+std::string yv::programFolder() {
   char dir[512] = {};
   getProgramDir(dir, sizeof dir, 0);
   return dir;
 }
 
+namespace {
+
 pl::SurfacePtr loadFrame(const char* name) {
-  const std::string path = programFolder() + name;
-  pl::SurfacePtr frame = readImage(path);
+  const std::string path = yv::programFolder() + name;
+  pl::SurfacePtr frame = yv::readBmpImage(path);
   if (!frame) gxNoticeBox(formatted(kFrameMissingMessage, path));
   return frame;
 }
@@ -89,7 +93,7 @@ void tbFreeButtonFrames() {
 pl::SurfacePtr yv::buttonFrame(bool down) { return down ? g_images.down : g_images.up; }
 
 pl::SurfacePtr yv::loadButtonImage(const std::string& path) {
-  pl::SurfacePtr image = readImage(path);
+  pl::SurfacePtr image = readBmpImage(path);
   if (!image) return nullptr;
   g_images.lastWidth = image->width();
   g_images.lastHeight = image->height();

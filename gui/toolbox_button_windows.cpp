@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "gui/button_picture_names.h"
 #include "gui/dlg_table.h"
 #include "gui/event_reader.h"
 #include "gui/gui_fonts.h"
 #include "gui/toolbox_buttons.h"
+#include "gui/toolbox_tips.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/button.h"
 #include "platform/fonts/font.h"
@@ -29,6 +31,9 @@ namespace {
 constexpr const char* kButtonClass = "ToolBoxButtonClass";
 constexpr int kPictureSide = 21;
 constexpr int kBorderGrowth = 2;
+// A command's own picture is 16 x 16 and sits 2 pixels inside the frame.
+constexpr int kGlyphInset = 2;
+constexpr int kGlyphRoom = 16;
 
 struct Button_Entry {
   GxHandle window = 0;
@@ -88,9 +93,10 @@ void frame(pl::Surface& s, bool pressed) {
   }
 }
 
-// A picture of its own for every command: the group's ink in a 4 x 4 pattern
-// of the command's place in its group, over a bar that marks the group.
-pl::Surface picture(int index, int group, int place, bool pressed) {
+// The stand-in for a command without a picture file: the group's ink in a
+// 4 x 4 pattern of the command's place in its group, over a bar that marks
+// the group.
+pl::Surface patternPicture(int group, int place, bool pressed) {
   pl::Surface s(kPictureSide, kPictureSide, kFace);
   frame(s, pressed);
   const int shift = pressed ? 1 : 0;
@@ -103,8 +109,31 @@ pl::Surface picture(int index, int group, int place, bool pressed) {
     for (int dy = 0; dy < 2; ++dy)
       for (int dx = 0; dx < 2; ++dx) s.setPixel(cx + dx, cy + dy, ink);
   }
-  (void)index;
   return s;
+}
+
+// A command's own picture on the button face, inside the frame; pressed it
+// sits one pixel lower and to the right.
+pl::Surface framedPicture(const pl::Surface& glyph, bool pressed) {
+  pl::Surface s(kPictureSide, kPictureSide, kFace);
+  const int at = kGlyphInset + (pressed ? 1 : 0);
+  const int side = std::min(kPictureSide - kGlyphInset - 2, kGlyphRoom);
+  for (int y = 0; y < std::min(glyph.height(), side); ++y)
+    for (int x = 0; x < std::min(glyph.width(), side); ++x)
+      s.setPixel(at + x, at + y, glyph.pixel(x, y));
+  frame(s, pressed);
+  return s;
+}
+
+// The place of command index among the commands of its group before it.
+int placeInGroup(int index) {
+  const auto& commands = Toolbox_Model.commands;
+  int place = 0;
+  for (int i = index - 1; i >= 0 && commands[static_cast<std::size_t>(i)].group ==
+                                        commands[static_cast<std::size_t>(index)].group;
+       --i)
+    ++place;
+  return place;
 }
 
 GxHandle windowOf(const pl::DrawItem& item) { return yv::toHandle(item.item); }
@@ -151,16 +180,32 @@ bool drawUserPicture(pl::Hdc dc, int id, const pl::Rect& r) {
 
 }  // namespace
 
+bool yv::toolboxCommandPictures(int index, pl::Surface& up, pl::Surface& down) {
+  tbMakeCommandTable();
+  if (index < 0 || index >= kToolCommandCount) return false;
+  const ToolCommand& c = Toolbox_Model.commands[static_cast<std::size_t>(index)];
+  const std::string file =
+      yv::programFolder() + yv::kButtonPictureFolder + "\\" + yv::buttonPictureFileName(c.name);
+  if (pl::SurfacePtr glyph = yv::readBmpImage(file)) {
+    up = framedPicture(*glyph, false);
+    down = framedPicture(*glyph, true);
+    return true;
+  }
+  const int place = placeInGroup(index);
+  up = patternPicture(c.group, place, false);
+  down = patternPicture(c.group, place, true);
+  return false;
+}
+
 void gxRegisterToolboxPictures() {
   if (pl::loadBitmap(kFirstButtonId)) return;
   tbMakeCommandTable();
-  int group = -1, place = 0;
   for (int i = 0; i < kToolCommandCount; ++i) {
-    const ToolCommand& c = Toolbox_Model.commands[static_cast<std::size_t>(i)];
-    place = c.group == group ? place + 1 : 0;
-    group = c.group;
-    pl::registerBitmapResource(c.identifier, picture(i, c.group, place, false));
-    pl::registerBitmapResource(c.identifier + 1, picture(i, c.group, place, true));
+    pl::Surface up, down;
+    yv::toolboxCommandPictures(i, up, down);
+    const int id = Toolbox_Model.commands[static_cast<std::size_t>(i)].identifier;
+    pl::registerBitmapResource(id, std::move(up));
+    pl::registerBitmapResource(id + 1, std::move(down));
   }
 }
 
@@ -206,6 +251,7 @@ GxHandle gxCreateToolboxButton(int index, int bordered, int id, int value, int x
   p.id = id;
   pl::Window button = pl::createWindow(p);
   if (button == pl::kNoWindow) return 0;
+  yv::addButtonTip(button);
   const GxHandle handle = yv::toHandle(button);
   auto& entries = g_buttons.entries;
   auto it = std::find_if(entries.begin(), entries.end(),

@@ -4,6 +4,7 @@
 // the button table with a value; the size of a button picture; the thin
 // border of a window.
 #include "gui/window_table.h"
+#include "platform/gdi/surface.h"
 
 // A button child of the entry's window at (x, y) with the control id: the
 // size of picture 4000, 2 more each way when bordered. w and h are set to
@@ -31,6 +32,13 @@ int gxCaptionTextWidth(const char* text);
 // The button pictures of the built-in toolbox commands (identifier and
 // identifier + 1 pressed), registered once.
 void gxRegisterToolboxPictures();
+namespace yv {
+// The up and pressed pictures of built-in command index: the command's own
+// picture from BUTTONS/ of the program folder in the button's frame. False
+// when that file is missing or unreadable; a pattern of the command's group
+// and place stands in for it then.
+bool toolboxCommandPictures(int index, pl::Surface& up, pl::Surface& down);
+}  // namespace yv
 // The control id of a child window (0 when none).
 int gxControlIdOf(GxHandle window);
 // True when the entry's screen rectangle meets the given one.

@@ -48,6 +48,11 @@ void setLastPressedButton(GxHandle button);
 pl::SurfacePtr buttonFrame(bool down);
 // An image file as a surface, with the size check of gxLoadButtonImage.
 pl::SurfacePtr loadButtonImage(const std::string& path);
+// A BMP file as a surface (nullptr when it cannot be read), without the
+// size check.
+pl::SurfacePtr readBmpImage(const std::string& path);
+// The program folder in the engine's form, with a closing backslash.
+std::string programFolder();
 // A user's button picture, read once per file (nullptr when unreadable).
 pl::SurfacePtr userButtonPicture(const std::string& path);
 }  // namespace yv

@@ -13,10 +13,12 @@
 #include "gui/status_box.h"
 #include "gui/status_panes.h"
 #include "gui/toolbox_buttons.h"
+#include "gui/toolbox_tips.h"
 #include "gui/toolkit_handles.h"
 #include "gui/toolkit_procs.h"
 #include "gui/window_proc_common.h"
 #include "platform/controls/controls.h"
+#include "platform/controls/tooltip.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/caps.h"
 #include "platform/gdi/draw.h"
@@ -258,7 +260,21 @@ pl::LResult toolboxButtonProc(pl::Window w, std::uint32_t message, pl::WParam wp
       if (showBusyCursor()) return 1;
       buttonHint(w);
       break;
+    case pl::msg::mouseMove:
+    case pl::msg::leftDown:
+    case pl::msg::rightDown:
+    case pl::msg::middleDown: relayButtonTip(w, message, wp, lp); break;
     case pl::msg::leftDouble: return 0;
+    case pl::ctl::notify: {
+      // The tooltip asks for the button's text: its command's name.
+      auto* q = reinterpret_cast<pl::ToolTipText*>(lp);
+      if (q && q->header.code == pl::ttn::getText) {
+        q->text = tbButtonTipText(toHandle(w));
+        return 0;
+      }
+      break;
+    }
+    case pl::msg::destroy: removeButtonTip(w); break;
     default: break;
   }
   return handOnToSystem(kToolboxButtonClass, w, message, wp, lp);

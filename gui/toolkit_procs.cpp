@@ -89,6 +89,27 @@ void drawListItem(const pl::DrawItem& item) {
     dlgDrawStyleList(requestOf(item));
 }
 
+// The draw and measure requests of a window's owner-drawn controls.
+void drawOwnerButton(const pl::DrawItem& item);
+void drawItem(pl::LParam lp) {
+  const auto* item = reinterpret_cast<const pl::DrawItem*>(lp);
+  if (!item) return;
+  if (item->controlType == pl::odt::comboBox || item->controlType == pl::odt::listBox)
+    drawListItem(*item);
+  else if (item->controlType == pl::odt::button)
+    drawOwnerButton(*item);
+}
+
+void measureItem(pl::LParam lp) {
+  auto* item = reinterpret_cast<pl::MeasureItem*>(lp);
+  if (!item) return;
+  if (item->controlType == pl::odt::comboBox)
+    item->itemHeight = dlgMeasureComboItem();
+  else
+    item->itemHeight =
+        guiTextHeight() + (item->controlType == pl::odt::listBox ? kListItemExtra : 0);
+}
+
 // The owner button (or owner menu) whose press was reported and not yet
 // released: a press is reported once, whether the button is drawn pressed
 // (a slow click) or its click arrives first (a quick one).
@@ -215,25 +236,8 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
   switch (message) {
     case pl::msg::activate:
     case pl::msg::paint: paintAndValidate(w); return 0;
-    case pl::msg::drawItem: {
-      const auto* item = reinterpret_cast<const pl::DrawItem*>(lp);
-      if (!item) return 1;
-      if (item->controlType == pl::odt::comboBox || item->controlType == pl::odt::listBox)
-        drawListItem(*item);
-      else if (item->controlType == pl::odt::button)
-        drawOwnerButton(*item);
-      return 1;
-    }
-    case pl::msg::measureItem: {
-      auto* item = reinterpret_cast<pl::MeasureItem*>(lp);
-      if (!item) return 1;
-      if (item->controlType == pl::odt::comboBox)
-        item->itemHeight = dlgMeasureComboItem();
-      else
-        item->itemHeight =
-            guiTextHeight() + (item->controlType == pl::odt::listBox ? kListItemExtra : 0);
-      return 1;
-    }
+    case pl::msg::drawItem: drawItem(lp); return 1;
+    case pl::msg::measureItem: measureItem(lp); return 1;
     case pl::msg::positionChanging: {
       if (!carriesSavedImage(w)) break;
       if (movesWindow(lp) && g_pending.image == 0) {
@@ -302,6 +306,15 @@ pl::LResult graphicAreaProc(pl::Window w, std::uint32_t message, pl::WParam wp, 
       const pl::Hdc dc = static_cast<pl::Hdc>(wp);
       pl::setBkMode(dc, pl::BkMode::Transparent);
       return static_cast<pl::LResult>(pl::getStockObject(pl::StockObject::LightGrayBrush));
+    }
+    // The widgets of a bar's dialog row (status line 1's lists and
+    // pickers) report to the bar window.
+    case pl::msg::drawItem: drawItem(lp); return 1;
+    case pl::msg::measureItem: measureItem(lp); return 1;
+    case pl::msg::command: {
+      const int value = gxControlValue(pl::loWord(wp));
+      if (value >= 0) controlNotification(wp, lp, value);
+      return 0;
     }
     case pl::msg::mouseMove:
     case pl::msg::leftDown:

@@ -10,15 +10,18 @@
 #include "bridge/message_box.h"
 #include "bridge/startup_services.h"
 #include "base/tracing.h"
+#include "console/prompt_line.h"
 #include "graphics/device_primitives.h"
 #include "graphics/startup_hooks.h"
 #include "graphics/startup_services.h"
+#include "graphics/text_bridges.h"
 #include "graphics/window_title.h"
 #include "gui/display_choice.h"
 #include "gui/frame_services.h"
 #include "gui/main_title.h"
 #include "gui/program_resources.h"
 #include "gui/shell_bridges.h"
+#include "gui/status_line1.h"
 #include "gui/main_window_proc.h"
 #include "output/yvdll_binding.h"
 #include "shell/command_line_files.h"
@@ -43,6 +46,17 @@ constexpr int kTimer3DelayAfterSplash = 3000;
 
 std::vector<std::string> arguments;
 void (*beforeCommandLoop)() = nullptr;
+
+constexpr const char* kOrigin = "0";
+
+// The bars show the drawing the engine started with: its layers in status
+// line 1's list, its scale, pen and current layer in the fields, and the
+// coordinate readout at the origin until the cursor gives it a point.
+void showStartFields() {
+  guiFillLayerList();
+  Update_Status_Line();
+  toolbar_three_texts(kOrigin, kOrigin, kOrigin);
+}
 }  // namespace
 
 namespace yv {
@@ -102,6 +116,7 @@ int yorvaneMain(int count, const char* const* words) {
 
   Init_Engine();
   tbInit();
+  showStartFields();
   flush_output();
   Program_Frame.Splash_Shown = 0;
   if (n == 1) {

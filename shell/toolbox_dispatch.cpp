@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/engine_reset.h"
 #include "gui/command_path.h"
@@ -83,6 +84,29 @@ const ToolboxButton* buttonOfWindow(GxHandle window, bool& inFlyout) {
         }
   }
   return nullptr;
+}
+
+// A menu label as a name: without its "&" marks and its key text.
+std::string labelName(const char* label) {
+  std::string name;
+  for (const char* c = label; c && *c && *c != '\t'; ++c)
+    if (*c != '&') name += *c;
+  return name;
+}
+
+// The menu path of a menu command: its menus' labels and its own, joined
+// by " > ".
+std::string menuPathOf(int menuId) {
+  std::vector<std::string> path;
+  for (const yv::Menu_Catalogue_Row& r : yv::menuCatalogueRows()) {
+    path.resize(static_cast<std::size_t>(std::max(r.depth, 0)));
+    path.push_back(labelName(r.label));
+    if (r.kind != yv::Menu_Row_Kind::item || r.id != menuId) continue;
+    std::string name;
+    for (const std::string& part : path) name += (name.empty() ? "" : " > ") + part;
+    return name;
+  }
+  return std::string();
 }
 
 std::string helpOf(int command) {
@@ -191,6 +215,17 @@ void tbShowButtonHelp(unsigned buttonWindow) {
   const ToolboxButton* b = buttonOfWindow(buttonWindow, inFlyout);
   if (!b) return;
   set_statusline_text(helpOf(b->command).c_str());
+}
+
+std::string tbButtonTipText(unsigned buttonWindow) {
+  bool inFlyout = false;
+  const ToolboxButton* b = buttonOfWindow(buttonWindow, inFlyout);
+  if (!b) return std::string();
+  if (b->command >= kToolCommandCount) return helpOf(b->command);
+  const int command = b->command < 0 ? kSnapCommand : b->command;
+  const std::string path =
+      menuPathOf(Toolbox_Model.commands[static_cast<std::size_t>(command)].menu_id);
+  return path.empty() ? helpOf(command) : path;
 }
 
 // ---- flyouts

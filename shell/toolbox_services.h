@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The toolboxes as the program's frame and command loop use them.
 
 // Fills the built-in commands' help texts and the group captions; the
@@ -36,6 +37,10 @@ void tbPaintCaption(int index, int left, int right);
 // Shows the help text of a toolbox button (or fly-out sub-button) on the
 // status line.
 void tbShowButtonHelp(unsigned buttonWindow);
+// The tooltip of a button or fly-out sub-button window: a built-in
+// command's name as its menu shows it ("File > Open > Sub-Drawing"), a user
+// button's own tooltip; "" for a window that is no button.
+std::string tbButtonTipText(unsigned buttonWindow);
 // 2 for the commands that Enter repeats (the macro-sequence slots), else 0.
 int tbCommandClass(int id);
 // A palette button dragged and let go: the dragged control and the screen

@@ -84,8 +84,10 @@ TEST_F(MainWindowTest, ButtonsFollowTheSelectionStacksAndFlags) {
   ctrl_key('A');
   EXPECT_TRUE(button_state(ID_COMMAND_BAR, 1102) & pl::tbstate::enabled);
   EXPECT_TRUE(button_state(ID_COMMAND_BAR, 1100) & pl::tbstate::enabled);
-  EXPECT_FALSE(button_state(ID_COMMAND_BAR, 1401) & pl::tbstate::enabled)
-      << "the Yorvane requests wait for the exchange";
+  EXPECT_TRUE(button_state(ID_COMMAND_BAR, 1401) & pl::tbstate::enabled)
+      << "a text to insert into Yorvane";
+  EXPECT_FALSE(button_state(ID_COMMAND_BAR, 1402) & pl::tbstate::enabled)
+      << "no placement or group to replace";
   command(1300);
   EXPECT_FALSE(doc().word_wrap);
   EXPECT_FALSE(button_state(ID_COMMAND_BAR, 1300) & pl::tbstate::checked);
@@ -98,8 +100,8 @@ TEST_F(MainWindowTest, ButtonsFollowTheSelectionStacksAndFlags) {
   const pl::Menu format = pl::subMenu(pl::menuOf(main()), 3);
   pl::sendMessage(main(), pl::msg::initMenuPopup, static_cast<pl::WParam>(format), 3);
   EXPECT_FALSE(pl::menuState(format, 1300, pl::mf::byCommand) & pl::mf::checked);
-  EXPECT_TRUE(pl::menuState(format, 1301, pl::mf::byCommand) & pl::mf::grayed)
-      << "the value dialogs come later";
+  EXPECT_FALSE(pl::menuState(format, 1301, pl::mf::byCommand) & pl::mf::grayed)
+      << "the value dialogs open from the menu";
 }
 
 TEST_F(MainWindowTest, APartlyBoldSelectionShowsBoldIndeterminate) {

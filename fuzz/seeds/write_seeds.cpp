@@ -17,6 +17,8 @@
 #include "base/bsf_records.h"
 #include "base/word_records.h"
 #include "console/message_codec.h"
+#include "editor_exchange/exchange_record.h"
+#include "editor_exchange/startup_record.h"
 #include "files/composed_drawing.h"
 #include "files/tests/composition_fixture.h"
 #include "files/tests/drawing_fixture.h"
@@ -24,6 +26,7 @@
 #include "graphics/tests/jpeg_writer.h"
 #include "platform/gdi/dib.h"
 #include "platform/profile.h"
+#include "viewer/tests/viewer_test_support.h"
 
 namespace {
 
@@ -219,6 +222,69 @@ TEST(ToolboxSeeds, TheShippedToolboxFileAndOlderByteFiles) {
   three.text("EXECUTE MEX005").word(1).word(0);
   three.text("No buttons").word(0).word(0).word(1).word(0);
   writeSeed("toolbox_old_file", "version3.tbx", three.b);
+}
+
+// ---- the viewer's model files and the editor's text files
+
+TEST(ViewerSeeds, ModelsWithAColourTableTrianglesAndATexturedFacet) {
+  vz::test::Y3bWriter b;
+  b.colourTable(3);
+  b.triangle(2, 25, 1);
+  b.triangle(3);
+  writeSeed("viewer_y3b", "triangles.y3b", b.bytes);
+  vz::test::Y3dWriter d;
+  d.colourTable(3);
+  d.triangle(2, 25, 1);
+  d.triangle(3);
+  writeSeed("viewer_y3d", "triangles.y3d", d.text());
+}
+
+TEST(EditorSeeds, TextFilesWithLfAndCrlfLineEndsAndTabs) {
+  writeSeed("editor_text_file", "lf.txt", "First line\nsecond\tline\n\nlast");
+  writeSeed("editor_text_file", "crlf.txt", "One\r\nTwo\r\n\r\n");
+}
+
+// Writes a seed through a writer of the editor's files.
+template <typename Writer>
+void writeSeedWith(const std::string& target, const std::string& name, Writer writer) {
+  const std::string file = seedFolder(target) + "/" + name;
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  writer(f);
+  std::fclose(f);
+}
+
+TEST(EditorSeeds, AStartUpFileWithEveryGroupAndOneWithNone) {
+  yve::StartupSettings s;
+  s.message_names = {"Pickup", "Send", "Read", "Exit", "Get", "Box", "Group", "Info"};
+  s.box_group = s.flags_group = s.font_group = true;
+  s.palette = {yve::colour_of(255, 0, 0), yve::colour_of(0, 0, 255)};
+  writeSeedWith("editor_startup_file", "groups.yei",
+                [&](std::FILE* f) { yve::write_startup_record(f, s); });
+  s.box_group = s.flags_group = s.font_group = false;
+  s.palette.clear();
+  writeSeedWith("editor_startup_file", "bare.yei",
+                [&](std::FILE* f) { yve::write_startup_record(f, s); });
+}
+
+TEST(EditorSeeds, ExchangeRecordsOfVersionsOneAndFour) {
+  for (int version : {1, 4}) {
+    yve::ExchangeRecord r;
+    r.valid = true;
+    r.version = version;
+    r.box_width = 100;
+    r.box_height = 50;
+    r.has_placement = true;
+    r.placement_known = r.group_known = r.layer_known = 1;
+    yve::ExchangeLine line;
+    line.text = "Text & #1";
+    line.last_in_paragraph = 1;
+    line.has_end_format = true;
+    line.items = {{1, "item"}};
+    r.lines = {line, line};
+    writeSeedWith("editor_exchange_record", "version" + std::to_string(version) + ".yeo",
+                  [&](std::FILE* f) { yve::write_editor_text(f, r); });
+  }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "gui/tests/dialog_fixture.h"
 #include "gui/text_window.h"
 #include "gui/text_window_state.h"
+#include "gui/toolkit_handles.h"
+#include "gui/dlg_values.h"
 #include "platform/window/menu.h"
 #include "shell/text_slots.h"
 
@@ -174,6 +176,41 @@ TEST_F(StatusBars, TheInformationPaneWidensOnWideScreens) {
   for (const Case& c : cases)
     EXPECT_EQ(guiStatusExtraWidth(c.width, c.fontHeight), c.extra)
         << c.width << " " << c.fontHeight;
+}
+
+TEST_F(StatusBars, InANarrowWindowTheMessageShortensAndTheFieldsAfterItStay) {
+  struct Case {
+    int paneUnits, extra, message;
+  };
+  const Case cases[] = {
+      {900, 0, 342}, {538, 0, 342},   {537, 0, 341},   {400, 0, 204},
+      {200, 0, 40},  {900, 240, 582}, {600, 100, 404}, {100, 0, 40},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(yv::informationMessageWidth(c.paneUnits, c.extra), c.message)
+        << c.paneUnits << " " << c.extra;
+
+  // The fields keep their place inside the bar at every width, and the
+  // message field follows the width when the window is made large again.
+  layOut();
+  for (int width : {800, 640, 2000}) {
+    const pl::Rect outer = pl::windowRect(mainWindow());
+    int cw = 0, ch = 0;
+    gxClientSize(kMainWindowIndex, cw, ch);
+    pl::moveWindow(mainWindow(), outer.left, outer.top, outer.width() + width - cw, outer.height());
+    guiLayoutBars();
+    const pl::Window pane{gxWindowHandle(Status_Line2.paneWindow[1])};
+    const int right = pl::clientToScreen(pane, {pl::clientRect(pane).right, 0}).x;
+    for (int id : {97, 90, 21, 20, 35}) {
+      const pl::Window field =
+          yv::toWindow(yv::dialogWidgetWindow(Status_Line2.paneRow[1], kDlgLabel, id));
+      ASSERT_NE(field, pl::kNoWindow) << id;
+      EXPECT_LE(pl::windowRect(field).right, right) << "field " << id << " at " << width;
+      EXPECT_GT(pl::windowRect(field).width(), 0) << "field " << id << " at " << width;
+    }
+    EXPECT_LT(Status_Line2.messageWidth, 342 + Status_Line2.extraWidth + 1);
+  }
+  EXPECT_EQ(Status_Line2.messageWidth, 342 + Status_Line2.extraWidth) << "wide again";
 }
 
 // ---- status box

@@ -33,6 +33,7 @@
 #include "gui/toolbox_enable_hold.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/combo_box.h"
+#include "platform/window/test.h"
 #include "shell/toolbox_model.h"
 
 namespace {
@@ -331,6 +332,103 @@ TEST_F(StatusLine1, TheBarGoesWithItsWidgetsAtCloseDown) {
   EXPECT_EQ(row(), -1);
   EXPECT_EQ(dlgRowOfWindow(bar), -1);
   EXPECT_EQ(guiMenuToolbox(), -1);
+}
+
+// Pixels of a window that are neither the list's white nor the face grey:
+// what its items drew.
+int drawnPixels(pl::Window w) {
+  const pl::Surface s = pl::test::windowPixels(w);
+  int n = 0;
+  for (pl::Pixel p : s.pixels())
+    if (p != 0xFFFFFFu && p != 0xC0C0C0u) ++n;
+  return n;
+}
+
+TEST_F(StatusLine1, AClickOpensEachListWithItsItemsDrawnAndAPickTakesEffect) {
+  addLayer("WALLS");
+  guiShowMenuToolbar();
+  guiLayoutBars();
+  struct Case {
+    int kind, id;
+    int minimumDrawn;  // the pickers draw a swatch or a bar beside each text
+  } cases[] = {{kDlgCombo, kLayerListId, 10},
+               {kDlgColourCombo, kPenPickerId, 500},
+               {kDlgColourCombo, kLineWidthPickerId, 500}};
+  for (const Case& c : cases) {
+    const pl::Window combo = control(c.kind, c.id);
+    const pl::Rect r = pl::clientRect(combo);
+    pl::test::click(combo, {r.right - 4, r.height() / 2});
+    gxFlushMessages();
+    ASSERT_NE(pl::sendMessage(combo, pl::cb::getDroppedState, 0, 0), 0) << c.id << " opens";
+    const pl::Window list = pl::comboListWindow(combo);
+    pl::updateWindow(list);
+    EXPECT_GT(drawnPixels(list), c.minimumDrawn) << c.id << " draws its items";
+    guiCloseDropDowns();
+  }
+  // A pick in the open pen list reaches the bar and makes that pen current.
+  const pl::Window pens = control(kDlgColourCombo, kPenPickerId);
+  pl::test::click(pens, {pl::clientRect(pens).right - 4, 4});
+  gxFlushMessages();
+  const pl::Window list = pl::comboListWindow(pens);
+  const int itemHeight = static_cast<int>(pl::sendMessage(pens, pl::cb::getItemHeight, 0, 0));
+  pl::test::click(list, {10, itemHeight * 3 + itemHeight / 2});
+  gxFlushMessages();
+  EXPECT_EQ(pl::sendMessage(pens, pl::cb::getDroppedState, 0, 0), 0);
+  EXPECT_EQ(yv::currentPen(), 3);
+}
+
+// The bars and the open pickers drawn headless, compared with reference
+// pictures in data/ (YV_UPDATE_REFERENCES=1 writes them anew; up to 1 % of
+// the pixels may differ where fonts render a little differently).
+TEST_F(StatusLine1, TheBarsAndTheOpenPickersLookAsTheirReferences) {
+  guiShowMenuToolbar();
+  guiCreateSideToolbar(0);
+  guiShowSideToolbar();
+  guiLayoutBars();
+  gxFlushMessages();
+  gxSetToolbarField(kXFieldId, "120");
+  gxSetToolbarField(kYFieldId, "-35");
+  gxSetToolbarField(kZFieldId, "0");
+  gxSetToolbarField(kPenPickerId, "5");
+  int width = 4;
+  guiSetLineWidthIndex(width);
+  const std::string data = YV_TEST_DATA;
+  // A bar as the main window shows it, with the toolbox docked over it.
+  const auto shot = [this](int index) {
+    const pl::Window bar{gxWindowHandle(index)};
+    const auto paint = [](pl::Window w, const auto& self) -> void {
+      pl::updateWindow(w);
+      for (pl::Window c : pl::childrenOf(w)) self(c, self);
+    };
+    paint(mainWindow(), paint);
+    const pl::Surface all = pl::test::windowPixels(mainWindow());
+    const pl::Rect r = pl::windowRect(bar);
+    const pl::Point at = pl::screenToClient(mainWindow(), {r.left, r.top});
+    pl::Surface part(r.width(), r.height());
+    for (int y = 0; y < r.height(); ++y)
+      for (int x = 0; x < r.width(); ++x) part.setPixel(x, y, all.pixel(at.x + x, at.y + y));
+    return part;
+  };
+  EXPECT_EQ(pl::test::differenceFromReference(shot(Main_Layout.menuToolbar.index),
+                                              data + "/status_line1.png"),
+            "");
+  EXPECT_EQ(pl::test::differenceFromReference(shot(Main_Layout.sideToolbar.index),
+                                              data + "/side_toolbar.png"),
+            "");
+  const struct {
+    int id;
+    const char* reference;
+  } pickers[] = {{kPenPickerId, "/pen_picker.png"}, {kLineWidthPickerId, "/width_picker.png"}};
+  for (const auto& p : pickers) {
+    const pl::Window combo = control(kDlgColourCombo, p.id);
+    pl::sendMessage(combo, pl::cb::showDropDown, 1, 0);
+    const pl::Window list = pl::comboListWindow(combo);
+    pl::updateWindow(list);
+    EXPECT_EQ(pl::test::differenceFromReference(pl::test::windowPixels(list), data + p.reference),
+              "")
+        << p.reference;
+    guiCloseDropDowns();
+  }
 }
 
 TEST(LineWidthPainter, BarsAsThickAsTheirWidth) {

@@ -3,6 +3,7 @@
 // pickers.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,10 +17,12 @@
 #include "gui/main_layout.h"
 #include "gui/status_line1.h"
 #include "gui/status_line_mode.h"
+#include "gui/status_panes.h"
 #include "gui/tests/toolkit_fixture.h"
 #include "gui/toolbox_bars.h"
 #include "gui/toolbox_enable_hold.h"
 #include "gui/toolkit_handles.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/surface.h"
 #include "shell/toolbox_model.h"
@@ -91,19 +94,24 @@ class StatusLine1X11 : public guitest::ToolkitX11 {
   static pl::Window label(int id) {
     return yv::toWindow(yv::dialogWidgetWindow(yv::statusLine1Row(), kDlgLabel, id));
   }
+  // The toolkit and the dialog layer up and the bars of the saved layout
+  // shown, status line 1 with its widgets.
+  void startBars() {
+    ASSERT_EQ(gxInitGUI(), 1);
+    ASSERT_TRUE(guiInitLcv());
+    ASSERT_TRUE(dlgInit());
+    tbInit();
+    gxLoadMainMenu();
+    ASSERT_TRUE(guiLoadDisplayOptions());
+    settle();
+    ASSERT_GE(yv::statusLine1Row(), 0);
+  }
   std::string dir;
 };
 
 TEST_F(StatusLine1X11, TheFieldsShowTheirCaptionsAndTheCoordinatesGiven) {
   ASSERT_STREQ(pl::test::backendName(), "x11");
-  ASSERT_EQ(gxInitGUI(), 1);
-  ASSERT_TRUE(guiInitLcv());
-  ASSERT_TRUE(dlgInit());
-  tbInit();
-  gxLoadMainMenu();
-  ASSERT_TRUE(guiLoadDisplayOptions());
-  settle();
-  ASSERT_GE(yv::statusLine1Row(), 0);
+  ASSERT_NO_FATAL_FAILURE(startBars());
   ASSERT_TRUE(pl::isVisible(bar()));
 
   const int fields[] = {kXFieldId, kYFieldId, kZFieldId};
@@ -133,6 +141,32 @@ TEST_F(StatusLine1X11, TheFieldsShowTheirCaptionsAndTheCoordinatesGiven) {
   const pl::Rect toolbox = pl::windowRect(pl::Window{gxWindowHandle(t->window)});
   EXPECT_GE(toolbox.left, picker.right);
   EXPECT_TRUE(pl::isVisible(pl::Window{gxWindowHandle(t->window)}));
+}
+
+TEST_F(StatusLine1X11, ThePickersDropDownListsWithTheirPensAndWidthsDrawn) {
+  ASSERT_NO_FATAL_FAILURE(startBars());
+  for (int id : {kPenPickerId, kLineWidthPickerId}) {
+    const pl::Window combo =
+        yv::toWindow(yv::dialogWidgetWindow(yv::statusLine1Row(), kDlgColourCombo, id));
+    const pl::Rect r = pl::clientRect(combo);
+    pl::test::click(combo, {r.right - 4, r.height() / 2});
+    gxFlushMessages();
+    const pl::Window list = pl::comboListWindow(combo);
+    ASSERT_TRUE(pl::isVisible(list)) << id;
+    pl::updateWindow(list);
+    pl::test::syncDisplay();
+    const pl::Surface shown = pl::test::shownPixels(list);
+    // Every item draws its text and a swatch or bar: far more ink than a
+    // blank white list, in each item's own row.
+    const int rows = std::min(6, static_cast<int>(pl::sendMessage(combo, pl::cb::getCount, 0, 0)));
+    const int itemHeight = static_cast<int>(pl::sendMessage(combo, pl::cb::getItemHeight, 0, 0));
+    for (int i = 0; i < rows; ++i)
+      EXPECT_GT(inkIn(shown, {0, i * itemHeight, shown.width(), (i + 1) * itemHeight}), 5)
+          << "picker " << id << " item " << i;
+    guiCloseDropDowns();
+    settle();
+    EXPECT_FALSE(pl::isVisible(list));
+  }
 }
 
 }  // namespace

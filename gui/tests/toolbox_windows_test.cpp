@@ -14,9 +14,12 @@
 #include "gui/tests/dialog_fixture.h"
 #include "gui/toolbox_button_windows.h"
 #include "gui/toolbox_hiding.h"
+#include "gui/toolbox_tips.h"
 #include "gui/status_panes.h"
 #include "gui/toolkit_procs.h"
+#include "platform/controls/tooltip.h"
 #include "platform/window/metrics.h"
+#include "platform/window/test.h"
 #include "shell/command_loop.h"
 #include "shell/toolbox_model.h"
 
@@ -276,6 +279,43 @@ TEST_F(ToolboxWindows, AButtonShowsItsHelpOnTheStatusLine) {
   EXPECT_FALSE(Toolbox_Model.commands[84].help_text.empty());
   tbShowButtonHelp(at(box(t), 0, 0)->window);
   EXPECT_EQ(std::string(yv::statusLineText()), Toolbox_Model.commands[84].help_text);
+}
+
+TEST_F(ToolboxWindows, AButtonsTooltipNamesItsCommandAsTheMenuDoes) {
+  const int t = threeInARow();
+  const pl::Window tips = yv::buttonTipWindow();
+  ASSERT_NE(tips, pl::kNoWindow);
+  const struct {
+    int column, row;
+    const char* name;
+  } cases[] = {{0, 0, "Line > Add"}, {1, 1, "View > Zoom > Zoom In (Box)"}};
+  for (const auto& c : cases) {
+    pl::ToolInfo tool;
+    tool.window = windowOf(at(box(t), c.column, c.row)->window);
+    pl::sendMessage(tips, pl::ttm::getText, 0, reinterpret_cast<pl::LParam>(&tool));
+    EXPECT_EQ(tool.text, c.name);
+  }
+
+  // The tip shows once the pointer rests on a button and goes on a press.
+  pl::test::useVirtualClock(true);
+  const pl::Window button = windowOf(at(box(t), 0, 0)->window);
+  pl::showWindow(pl::Window{gxWindowHandle(box(t).window)}, pl::sw::show);
+  const pl::Point middle = pl::clientToScreen(button, {10, 10});
+  pl::test::mouseMove(middle);
+  gxFlushMessages();
+  pl::test::advanceClock(1000);
+  gxFlushMessages();
+  EXPECT_TRUE(pl::isVisible(tips));
+  pl::test::mouseDown(1, middle);
+  pl::test::mouseUp(1, middle);
+  gxFlushMessages();
+  EXPECT_FALSE(pl::isVisible(tips));
+  pl::test::useVirtualClock(false);
+
+  // A button that goes takes its tool with it.
+  const int before = static_cast<int>(pl::sendMessage(tips, pl::ttm::toolCount, 0, 0));
+  tbDeleteToolbox(t);
+  EXPECT_EQ(pl::sendMessage(tips, pl::ttm::toolCount, 0, 0), before - 4);
 }
 
 TEST_F(ToolboxWindows, APaletteDropJoinsTheToolboxItMeetsOrMakesANewOne) {

@@ -81,6 +81,8 @@ inline constexpr std::uint32_t user = 0x0400;
 inline constexpr std::uint32_t app = 0x8000;
 inline constexpr std::uint32_t firstRegistered = 0xC000;
 inline constexpr std::uint32_t lastRegistered = 0xFFFF;
+// Ids from here on are the ones the user's message bus shares between processes.
+inline constexpr std::uint32_t firstShared = 0xF000;
 
 }  // namespace pl::msg
 

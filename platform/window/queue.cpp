@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/window/backend.h"
+#include "platform/ipc/bus.h"
 #include "platform/window/state.h"
 
 namespace pl {
@@ -353,11 +354,20 @@ Point messagePoint() { return myQueue().lastPoint; }
 std::uint32_t registerWindowMessage(std::string_view name) {
   if (name.empty()) return 0;
   auto& r = registry();
-  std::lock_guard lock(r.mutex);
   const auto key = lowerCase(name);
-  auto it = r.registeredMessages.find(key);
-  if (it != r.registeredMessages.end()) return it->second;
-  if (r.nextRegistered > msg::lastRegistered) return 0;
+  {
+    std::lock_guard lock(r.mutex);
+    auto it = r.registeredMessages.find(key);
+    if (it != r.registeredMessages.end()) return it->second;
+  }
+  // With the bus open the id is the one every process of the user shares.
+  const std::uint32_t shared = ipc::endpointOpen() ? ipc::sharedMessageId(name) : 0;
+  std::lock_guard lock(r.mutex);
+  if (shared != 0) {
+    r.registeredMessages.emplace(key, shared);
+    return shared;
+  }
+  if (r.nextRegistered >= msg::firstShared) return 0;
   const std::uint32_t id = r.nextRegistered++;
   r.registeredMessages.emplace(key, id);
   return id;

@@ -6,6 +6,7 @@
 
 #include "platform/window/backend.h"
 #include "platform/window/menu_bar.h"
+#include "platform/ipc/bus.h"
 #include "platform/window/state.h"
 #include "platform/window/test.h"
 
@@ -16,6 +17,8 @@ using namespace detail;
 namespace detail {
 
 void resetWindowSystem() {
+  // A test that spoke on the bus leaves it before the next one starts.
+  ipc::closeEndpoint();
   auto& r = registry();
   for (;;) {
     std::vector<Window> tops;

@@ -24,6 +24,12 @@
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "gui/main_layout.h"
+#include "gui/status_line1.h"
+#include "gui/status_panes.h"
+#include "gui/dlg_values.h"
+#include "gui/toolbox_enable_hold.h"
+#include "console/messages.h"
+#include "database/layers.h"
 #include "links/tests/bmp_fixture.h"
 #include "links/pictures.h"
 #include "shell/command_line_files.h"
@@ -187,6 +193,39 @@ TEST_F(ProgramRun, TheStartedProgramReadsItsMessagesFromThePromptFile) {
   const auto r = reported();
   EXPECT_EQ(r.at("ok"), "OK");
   EXPECT_EQ(r.at("title"), "Toolbox control");
+}
+
+TEST_F(ProgramRun, TheBarsShowTheStartDrawingsFieldsWhenTheLoopStarts) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    const int row = yv::statusLine1Row();
+                    const auto field = [row](int id) {
+                      for (const Dlg_Label& l : yv::dialogRow(row)->labels)
+                        if (l.id == id) return l.text;
+                      return std::string("(none)");
+                    };
+                    report("x", field(kXFieldId));
+                    report("y", field(kYFieldId));
+                    report("z", field(kZFieldId));
+                    int listed = 0;
+                    for (int i = 1; i <= Count_Layers(); ++i)
+                      if (dlgComboFind(row, kLayerListId, yv::messageUsed(10000 + i).c_str()) >= 0)
+                        ++listed;
+                    report("layersListed", listed);
+                    report("layerEntry", dlgComboSelection(row, kDlgCombo, kLayerListId));
+                    report("layers", Count_Layers());
+                    report("scale", yv::statusFieldText(kInformationPane, 90));
+                    chooseExit();
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("x"), "0");
+  EXPECT_EQ(r.at("y"), "0");
+  EXPECT_EQ(r.at("z"), "0");
+  EXPECT_GE(std::stoi(r.at("layers")), 1);
+  EXPECT_EQ(r.at("layersListed"), r.at("layers")) << "the list holds the drawing's layers";
+  EXPECT_GE(std::stoi(r.at("layerEntry")), 0) << "the current layer is chosen in the list";
+  EXPECT_FALSE(r.at("scale").empty());
 }
 
 TEST_F(ProgramRun, TheStepsOfStartUpAndCloseDownRunInOrder) {
