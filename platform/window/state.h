@@ -155,12 +155,13 @@ struct Registry {
   std::vector<std::shared_ptr<ThreadQueue>> queues;
   std::unique_ptr<Backend> backend;
   InputState input;
-  ThreadQueue* displayQueue = nullptr;  // the thread that gets display input
-  std::map<Window, ShownImage> shown;   // by top-level window, while a display shows windows
-  std::uint64_t lastFlushMs = 0;        // steady clock at the last flush
-  std::uint64_t lastHeldLookMs = 0;     // ... at the last look at windows holding a context
-  bool heldLookDue = false;             // a flush since did without that look
-  bool takenSinceFlush = false;         // a message was handed out since (it may draw)
+  ThreadQueue* displayQueue = nullptr;         // the thread that gets display input
+  std::map<Window, ShownImage> shown;          // by top-level window, while a display shows windows
+  std::atomic<std::uint64_t> lastFlushMs = 0;  // steady clock at the last flush
+  std::atomic<std::uint64_t> lastHeldLookMs =
+      0;                                      // ... at the last look at windows holding a context
+  std::atomic<bool> heldLookDue = false;      // a flush since did without that look
+  std::atomic<bool> takenSinceFlush = false;  // a message was handed out since (it may draw)
   int nextDefaultPosition = 0;
 };
 
