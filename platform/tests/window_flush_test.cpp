@@ -140,6 +140,25 @@ TEST_F(Flush, DrawingThroughAKeptContextIsShown) {
   EXPECT_EQ(display_->sent[0].parts, (std::vector<pl::Rect>{{10, 20, 18, 28}}));
 }
 
+// A child of a window that keeps its context, drawn through a kept context
+// of its own, is shown too; so are the parent's own pixels around it.
+TEST_F(Flush, KeptContextsOfAParentAndItsChildAreBothLookedAt) {
+  const pl::Window inner = WindowTest::child(left_, 20, 20, 30, 30, 3, "Held");
+  const pl::Hdc innerDc = pl::getDC(inner);
+  const pl::Hdc outerDc = pl::getDC(left_);
+  flush();
+  display_->sent.clear();
+  const pl::Hbrush b = pl::createSolidBrush(pl::rgb(0, 0, 255));
+  pl::fillRect(innerDc, {0, 0, 4, 4}, b);
+  pl::fillRect(outerDc, {90, 70, 100, 80}, b);
+  pl::deleteObject(b);
+  flush();
+  ASSERT_EQ(display_->sent.size(), 1u);
+  EXPECT_EQ(display_->sent[0].parts,
+            (std::vector<pl::Rect>{{30, 40, 34, 44}, {100, 90, 110, 100}}));
+  EXPECT_EQ(pl::test::differingPixels(display_->last, pl::test::shownPixels(top_)), 0);
+}
+
 TEST_F(Flush, WhatTheDisplayLostIsSentAgain) {
   pl::detail::displayExposed(top_, {5, 5, 25, 15});
   flush();

@@ -116,12 +116,26 @@ void composeChanged(Surface& image, const WindowData& d, Point origin, Region cl
   for (const Rect& r : own.rects()) copyChanged(image, s, origin, r, changed);
 }
 
-// Adds the areas of the windows of the tree that hold a context.
+// Adds the areas of the windows of the tree that hold a context: their own
+// pixels only, without their children's, which are added when they hold one.
 void addHeldAreas(const WindowData& d, Region& damage) {
   if (!(d.style & ws::visible)) return;
   if (holdsContext(d)) {
     Window top = kNoWindow;
-    damage = damage.unite(Region(shownAreaOf(d, top)));
+    const Rect area = shownAreaOf(d, top);
+    const Rect client = clientRectOf(d);
+    const Point origin = d.parent == kNoWindow ? Point{0, menuBarHeightOf(d)}
+                                               : Point{area.left + client.left - d.rect.left,
+                                                       area.top + client.top - d.rect.top};
+    Region own(area);
+    for (Window c : d.children) {
+      const WindowData* cd = find(c);
+      if (!cd || !(cd->style & ws::visible) || !cd->surface) continue;
+      const Rect cr = clientRectOf(*cd).offset(origin.x, origin.y);
+      own = own.subtract(Region(
+          Rect{cr.left, cr.top, cr.left + cd->surface->width(), cr.top + cd->surface->height()}));
+    }
+    damage = damage.unite(own);
   }
   for (Window c : d.children)
     if (const WindowData* cd = find(c)) addHeldAreas(*cd, damage);
