@@ -17,5 +17,7 @@ struct Session_Flags_Record {
   int verboseMessages;        // the verbose-messages switch: extra progress lines
   int absolutePathsAccepted;  // set: a save does not warn of names that stay absolute
   int noQuestions;            // set by a KIRN program: questions take their default answers
+  int lineTypesOff;           // tools setting: symbol line types drawn solid
+  int terminatorScale;        // terminators sized at the base scale (else the drawing scale)
 };
 extern Session_Flags_Record Session_Flags;

@@ -18,6 +18,7 @@
 
 YV_ENGINE_RECORD(int, Unit_Write_Access, 0);
 YV_ENGINE_RECORD(int, Unit_Io_Status, 0);
+YV_ENGINE_RECORD(int, Unit_Record_Blocks, 1);
 YV_ENGINE_RECORD(Text_Open_Inquiry_Words, Text_Open_Inquiry);
 
 namespace yv {
@@ -67,9 +68,10 @@ int closeSlot(int unit, bool remove) {
   switch (s->kind) {
     case UnitKind::Closed: return 0;
     case UnitKind::Runtime:
+      if (s->blocks) rc = s->blocks->close(!deleting);
       // The runtime's own close drops the error of its last flush: the
       // buffered end of a written file is flushed and checked first.
-      if (s->written && !deleting && s->stream != nullptr) {
+      if (rc == 0 && s->written && !deleting && s->stream != nullptr) {
         rc = writePointFault();
         if (rc == 0 && std::fflush(s->stream) != 0) rc = errno != 0 ? errno : EIO;
       }
@@ -378,6 +380,16 @@ void closeEveryUnit() {
 YV_ENGINE_RELEASE_HOOK(yv::closeEveryUnit);
 
 namespace yv {
+void useRecordBlocks(int unit) {
+  UnitSlot* s = unitSlot(unit);
+  if (Unit_Record_Blocks == 0 || !s || s->kind != UnitKind::Runtime || !s->direct || s->formatted ||
+      s->blocks)
+    return;
+  auto blocks = std::make_unique<RecordBlocks>();
+  // A file the layer cannot open a second time stays on the runtime's path.
+  if (blocks->open(s->hostPath, s->recordLength) == 0) s->blocks = std::move(blocks);
+}
+
 void replaceOnClose(int unit, const std::string& targetHost) {
   if (UnitSlot* s = unitSlot(unit)) s->replaceTarget = targetHost;
 }

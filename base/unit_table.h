@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "base/record_blocks.h"
 #include "base/units.h"
 
 namespace yv {
@@ -54,6 +56,8 @@ struct UnitSlot {
   std::FILE* stream = nullptr;  // the runtime's stream, once a write has shown it
   bool written = false;         // written since opened: flushed and checked at close
   FramedFile framed;
+  // Direct-access transfers in blocks (useRecordBlocks), else null.
+  std::unique_ptr<RecordBlocks> blocks;
 };
 
 // Slot of a unit 1..99, or nullptr.

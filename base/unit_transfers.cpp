@@ -163,7 +163,9 @@ int directUnit(int unit, int record, int bytes) {
 
 void Unit_Write_Direct(int unit, int record, const void* data, int bytes, int& status) {
   int rc = directUnit(unit, record, bytes);
-  if (rc == 0) {
+  if (rc == 0 && yv::unitSlot(unit)->blocks) {
+    rc = yv::unitSlot(unit)->blocks->write(record, data, bytes);
+  } else if (rc == 0) {
     // Whole records only, so that a later record never leaves a hole that
     // reads as the end of the file.
     std::vector<unsigned char> whole(static_cast<std::size_t>(yv::unitSlot(unit)->recordLength), 0);
@@ -177,6 +179,9 @@ void Unit_Write_Direct(int unit, int record, const void* data, int bytes, int& s
 
 void Unit_Read_Direct(int unit, int record, void* data, int bytes, int& status) {
   int rc = directUnit(unit, record, bytes);
-  if (rc == 0) rc = yv::f2c::readDirect(unit, record, data, bytes);
+  if (rc == 0 && yv::unitSlot(unit)->blocks)
+    rc = yv::unitSlot(unit)->blocks->read(record, data, bytes);
+  else if (rc == 0)
+    rc = yv::f2c::readDirect(unit, record, data, bytes);
   status = statusOf(rc);
 }

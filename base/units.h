@@ -193,4 +193,18 @@ void replaceOnClose(int unit, const std::string& targetHost);
 // Closes every open unit as a CLOSE with the default status does (the engine
 // reset: no unit stays connected from one run to the next).
 void closeEveryUnit();
+// From now on the direct-access records of the open unit are transferred in
+// blocks: writes of records in order are gathered and written in large runs,
+// reads are served from blocks read whole. The file's bytes, the statuses of
+// the transfers (a failure of a gathered run is given by the transfer or the
+// CLOSE that writes it) and the write points stay those of record-by-record
+// transfers. Nothing changes while Unit_Record_Blocks is 0, nor on a unit that
+// is not an unformatted direct-access one.
+void useRecordBlocks(int unit);
 }  // namespace yv
+
+// 1 (the start value): useRecordBlocks takes effect; 0 keeps every unit on
+// record-by-record transfers through the runtime.
+extern int Unit_Record_Blocks;
+
+namespace yv {}  // namespace yv

@@ -1,7 +1,7 @@
 // 200,000 random lines through the display device's buffered primitives into
 // an off-screen image of 1920 x 1080 (the backing store, viewport 10). The
 // same lines (same seed) drawn straight with the drawing layer's pen are
-// bench_platform_lines.
+// bench_platform_lines; both run beside a plain loop setting the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -54,6 +54,9 @@ void BM_DeviceBufferedChain(benchmark::State& state) {
   closeg();
 }
 BENCHMARK(BM_DeviceBufferedChain)->Unit(benchmark::kMillisecond);
+
+// The reference in the same run.
+BENCHMARK(BM_PlainLoopSettingTheSamePixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

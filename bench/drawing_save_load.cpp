@@ -1,6 +1,8 @@
 // Saving and loading a drawing of 1,000,000 lines (compact layout, through a
 // drawing store) against writing and reading the same number of bytes with
-// plain file writes in the same run.
+// plain file writes in the same run; and a save with the clean-ups of a
+// selection save (only referenced points, merged points, duplicate lines
+// dropped) against the plain whole-drawing save.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "console/user_answers.h"
 #include "database/chain_node.h"
 #include "database/chains.h"
 #include "database/entity_class.h"
@@ -22,6 +25,7 @@
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "files/save_options.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 
@@ -43,27 +47,37 @@ void freshDrawing() {
   Journal.off = 1;
 }
 
-// A line from every point to the next: 1,000,001 points.
-void buildLines() {
+// A line from every point to the next: lines + 1 points.
+void buildLines(int lines = kLines) {
   int st = 0;
   int previous = yv::drawing::newPointRecord(0, 0, 0, st);
-  for (int i = 1; i <= kLines; ++i) {
+  for (int i = 1; i <= lines; ++i) {
     const int p = yv::drawing::newPointRecord(i, i % 100, 0, st);
     yv::drawing::newLineRecord(previous, p, 1, 1, st);
     previous = p;
   }
 }
 
-std::string folder() {
-  static std::string dir;
-  if (dir.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "yvbenchXXXXXX").string();
-    dir = ::mkdtemp(pattern.data());
+// The run's own folder, removed with what it holds when the run ends (its
+// stores are tens of megabytes each).
+struct Bench_Folder {
+  std::string dir;
+  ~Bench_Folder() {
+    std::error_code ignored;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
   }
-  return dir;
+};
+
+std::string folder() {
+  static Bench_Folder f;
+  if (f.dir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "yvbenchXXXXXX").string();
+    f.dir = ::mkdtemp(pattern.data());
+  }
+  return f.dir;
 }
 
-void save(const std::string& file) {
+void save(const std::string& file, int mode = 21) {
   Init_New_Store(0);
   int st = 0;
   Open_Store(yv::fixedField(file, 256), 2, st);
@@ -71,7 +85,7 @@ void save(const std::string& file) {
   std::string name = yv::fixedField("LINES", 32);
   Store_Directory(first, 1, name, 0);
   Set_Store_Word_Pos(0);
-  Write_Drawing_V(st, 21);
+  Write_Drawing_V(st, mode);
   Close_Store(1);
 }
 
@@ -136,9 +150,55 @@ void BM_PlainWriteRead(benchmark::State& state) {
   }
 }
 
+// Every tenth line is drawn a second time, the other way round: the save
+// with the clean-ups drops it.
+void buildLinesWithTwins(int lines) {
+  int st = 0;
+  int previous = yv::drawing::newPointRecord(0, 0, 0, st);
+  for (int i = 1; i <= lines; ++i) {
+    const int p = yv::drawing::newPointRecord(i, i % 100, 0, st);
+    yv::drawing::newLineRecord(previous, p, 1, 1, st);
+    if (i % 10 == 0 && ++i <= lines) yv::drawing::newLineRecord(p, previous, 1, 1, st);
+    previous = p;
+  }
+}
+
+void BM_SaveWithCleanUps(benchmark::State& state) {
+  freshDrawing();
+  buildLinesWithTwins(static_cast<int>(state.range(0)));
+  const std::string file = folder() + "/CLEAN.DTA";
+  for (auto _ : state) {
+    std::filesystem::remove(file);
+    Save_Options = Save_Options_Record{};
+    Save_Options.asked = 1;
+    Save_Options.onlyReferenced = Save_Options.mergePoints = Save_Options.dropDuplicates = 1;
+    yv::pressControl(yv::kControlOk);  // the save option dialog
+    save(file, 22);
+  }
+  state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
+void BM_SaveWhole(benchmark::State& state) {
+  freshDrawing();
+  buildLinesWithTwins(static_cast<int>(state.range(0)));
+  const std::string file = folder() + "/WHOLE.DTA";
+  for (auto _ : state) {
+    std::filesystem::remove(file);
+    save(file);
+  }
+  state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
 BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LoadDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainWriteRead)->Unit(benchmark::kMillisecond)->Iterations(2);
+// YV_BENCH_CLEAN_LINES sets the drawing's size (a quadratic duplicate search
+// needs a smaller one to end).
+const int kCleanLines = std::getenv("YV_BENCH_CLEAN_LINES") != nullptr
+                            ? std::atoi(std::getenv("YV_BENCH_CLEAN_LINES"))
+                            : kLines;
+BENCHMARK(BM_SaveWhole)->Arg(kCleanLines)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveWithCleanUps)->Arg(kCleanLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

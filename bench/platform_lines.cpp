@@ -2,8 +2,6 @@
 // plain loop that sets the same pixels straight into an array.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <random>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -34,34 +32,7 @@ void BM_DrawLinesWithPen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLinesWithPen)->Unit(benchmark::kMillisecond);
 
-void BM_PlainLoopSettingTheSamePixels(benchmark::State& state) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  for (auto _ : state) {
-    for (const Line& l : lines()) {
-      const int dx = std::abs(l.x1 - l.x0), dy = std::abs(l.y1 - l.y0);
-      const int sx = l.x0 < l.x1 ? 1 : -1, sy = l.y0 < l.y1 ? 1 : -1;
-      int x = l.x0, y = l.y0;
-      if (dx >= dy) {
-        int d = 2 * dy - dx;
-        for (int i = 0; i < dx; ++i, x += sx) {
-          pixels[static_cast<std::size_t>(y) * width + x] = 0xFFFFFF;
-          if (d >= 0) y += sy, d -= 2 * dx;
-          d += 2 * dy;
-        }
-      } else {
-        int d = 2 * dx - dy;
-        for (int i = 0; i < dy; ++i, y += sy) {
-          pixels[static_cast<std::size_t>(y) * width + x] = 0xFFFFFF;
-          if (d >= 0) x += sx, d -= 2 * dy;
-          d += 2 * dx;
-        }
-      }
-    }
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * lineCount);
-}
+// The reference in the same run.
 BENCHMARK(BM_PlainLoopSettingTheSamePixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,10 @@
 // their times compare.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -22,6 +26,43 @@ inline const std::vector<Line>& lines() {
     return out;
   }();
   return v;
+}
+
+// The plain reference: Bresenham's loop writing the lines' pixels (each end
+// point left out) straight into a 32-bit pixel array of width x height.
+inline void plainBresenham(std::vector<std::uint32_t>& pixels) {
+  for (const Line& l : lines()) {
+    const int dx = std::abs(l.x1 - l.x0), dy = std::abs(l.y1 - l.y0);
+    const int sx = l.x0 < l.x1 ? 1 : -1, sy = l.y0 < l.y1 ? 1 : -1;
+    int x = l.x0, y = l.y0;
+    if (dx >= dy) {
+      int d = 2 * dy - dx;
+      for (int i = 0; i < dx; ++i, x += sx) {
+        pixels[static_cast<std::size_t>(y) * width + x] = 0xFFFFFF;
+        if (d >= 0) y += sy, d -= 2 * dx;
+        d += 2 * dy;
+      }
+    } else {
+      int d = 2 * dx - dy;
+      for (int i = 0; i < dy; ++i, y += sy) {
+        pixels[static_cast<std::size_t>(y) * width + x] = 0xFFFFFF;
+        if (d >= 0) x += sx, d -= 2 * dy;
+        d += 2 * dx;
+      }
+    }
+  }
+}
+
+// The plain loop as a benchmark, registered by each line benchmark beside
+// its own so that both run in one process.
+inline void BM_PlainLoopSettingTheSamePixels(benchmark::State& state) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (auto _ : state) {
+    plainBresenham(pixels);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * lineCount);
 }
 
 }  // namespace benchlines

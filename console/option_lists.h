@@ -33,6 +33,10 @@ void Choose_From_List(int& choice, int& result, std::span<std::string> names, in
 // kind 1 an item, 2 an item with the negative marker, 4 nothing, from a
 // playing macro first; the pick is recorded while recording.
 void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title);
+// The screen list of count items whose texts run on from message first,
+// in columns, with sample pictures of a kind drawn by the attribute samples.
+void Screen_List_Pick_Paged(int& item, int message, int first, int count, int columns,
+                            int sampleKind, int& status);
 void List_Panel_Pick(int& choice, int message, std::span<const std::string> items, int n, int words,
                      int mode, int& kind);
 // Sorts count strings by their first compareLength characters (bytes as

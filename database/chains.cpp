@@ -20,28 +20,6 @@ using namespace yv;
 YV_ENGINE_RECORD(Chain_State, Chains, {0, 0, 0, 0, 0, 0, 0, 0}, chain::kFirstFreeNode,
                  chain::kCurveOffset, chain::kPlaneOffset, chain::kDimensionOffset, 0);
 
-void Get_Chain_Node(int n, int& word, int& next) {
-  word = 0;
-  next = 0;
-  if (n < 1 || n > Chains.nextNode || n > chain::kLastNode) return;
-  const int band = n / chain::kBandSize;
-  const int index = n % chain::kBandSize;
-  if (index > Chains.bandHighest[band]) return;
-  std::int32_t pair[2];
-  Get_Store_Pair(Stores.chainBands[band], index, pair);
-  word = pair[0];
-  next = pair[1];
-}
-
-void Put_Chain_Node(int n, int word, int next) {
-  if (n < 1 || n > chain::kLastNode) return;
-  const int band = n / chain::kBandSize;
-  const int index = n % chain::kBandSize;
-  const std::int32_t pair[2] = {word, next};
-  Put_Store_Pair(Stores.chainBands[band], index, pair);
-  if (index > Chains.bandHighest[band]) Chains.bandHighest[band] = index;
-}
-
 void Append_Chain_Word(int word, int& node) {
   int old = 0, next = 0;
   Get_Chain_Node(node, old, next);

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
+
+#include "database/chain_node.h"
+#include "database/records.h"
 // Reference chains: every point's list of the entities that use it, and the
 // point word lists of curves, planes and dimensions.
 
@@ -14,8 +18,28 @@ struct Chain_State {
 };
 extern Chain_State Chains;
 
-void Get_Chain_Node(int n, int& word, int& next);
-void Put_Chain_Node(int n, int word, int next);
+// Node n's word and next node (0 and 0 for a node never written); inline,
+// since every load, save and edit walks chains node by node.
+inline void Get_Chain_Node(int n, int& word, int& next) {
+  word = 0;
+  next = 0;
+  if (n < 1 || n > Chains.nextNode || n > yv::chain::kLastNode) return;
+  const int band = n / yv::chain::kBandSize;
+  const int index = n % yv::chain::kBandSize;
+  if (index > Chains.bandHighest[band]) return;
+  std::int32_t pair[2];
+  Get_Store_Pair(Stores.chainBands[band], index, pair);
+  word = pair[0];
+  next = pair[1];
+}
+inline void Put_Chain_Node(int n, int word, int next) {
+  if (n < 1 || n > yv::chain::kLastNode) return;
+  const int band = n / yv::chain::kBandSize;
+  const int index = n % yv::chain::kBandSize;
+  const std::int32_t pair[2] = {word, next};
+  Put_Store_Pair(Stores.chainBands[band], index, pair);
+  if (index > Chains.bandHighest[band]) Chains.bandHighest[band] = index;
+}
 void Append_Chain_Word(int word, int& node);
 void Get_Chain_Words(int node, int* words, int max, int band, int& count);
 void Remove_Point_Refs(int count, const int* points, int entityWord);

@@ -54,6 +54,7 @@
 #include "graphics/entity_pens.h"
 #include "graphics/line_types.h"
 #include "graphics/pen_state.h"
+#include "gui/line_style_loading.h"
 #include "links/bitmap_symbols.h"
 #include "links/hot_link_mode.h"
 #include "shell/workstation.h"
@@ -307,6 +308,7 @@ void Clear_Drawing(int mode) {
   Recreate_Entity_Stores();
   resetCurrentAreas();
   resetSymbolFiles();
+  lnsResetLastFile();
   if (mode > 0) Init_View_State();
   Reset_Selection_And_Plot(mode);
   Reset_Sub_Drawing_Slots();

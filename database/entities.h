@@ -1,6 +1,10 @@
 #pragma once
 // Entity record access through the current-record areas (Current_Records):
 // Load copies record n of a kind into its area, Put writes the area back.
+#include <cstdint>
+
+#include "database/line_record.h"
+#include "database/records.h"
 
 void Load_Circle(int n);
 void Load_Curve(int n);
@@ -15,8 +19,17 @@ void Put_Dimension(int n);
 
 void Get_Symbol_Position(int n, double& x, double& y, double& z);
 
-void Get_Line_Points(int n, int& p1, int& p2);
-void Put_Line_Points(int n, int p1, int p2);
+// Inline: loads, saves and numbering read every line's points.
+inline void Get_Line_Points(int n, int& p1, int& p2) {
+  std::int32_t pair[2];
+  Get_Store_Pair(Stores.linePoints, n, pair);
+  p1 = pair[yv::line::kFirstPoint];
+  p2 = pair[yv::line::kSecondPoint];
+}
+inline void Put_Line_Points(int n, int p1, int p2) {
+  const std::int32_t pair[2] = {p1, p2};
+  Put_Store_Pair(Stores.linePoints, n, pair);
+}
 void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
                    double& y2, double& z2);
 void Get_Line_Ends_Abs(int& n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,

@@ -87,18 +87,6 @@ void Get_Symbol_Position(int n, double& x, double& y, double& z) {
   z = Current.symbol.rec.dbl(symbol::kPosition + 4);
 }
 
-void Get_Line_Points(int n, int& p1, int& p2) {
-  std::int32_t pair[2];
-  Get_Store_Pair(Stores.linePoints, n, pair);
-  p1 = pair[line::kFirstPoint];
-  p2 = pair[line::kSecondPoint];
-}
-
-void Put_Line_Points(int n, int p1, int p2) {
-  const std::int32_t pair[2] = {p1, p2};
-  Put_Store_Pair(Stores.linePoints, n, pair);
-}
-
 void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
                    double& y2, double& z2) {
   Get_Line_Points(n, p1, p2);

@@ -12,15 +12,6 @@ YV_ENGINE_RECORD(NGA_Index_Record, NGA_Index,
                  {0, 1, 30000001, 40000001, 50000001, 60000001, 70000001, 80000001, 90000001},
                  nga::kFirstOverflow, nga::kFirstOverflow, 0);
 
-void Get_Nga_Record(int n, int& code, int& value, int& next) {
-  std::int32_t rec[3] = {0, 0, 0};
-  if (n >= 1 && n <= nga::kLastRecord)
-    Get_Store_Record(Stores.ngaBands[n / nga::kBandSize], n % nga::kBandSize, rec);
-  code = rec[0];
-  value = rec[1];
-  next = rec[2];
-}
-
 void Put_Nga_Record(int n, int code, int value, int next) {
   if (n < 1 || n > nga::kLastRecord) return;
   const std::int32_t rec[3] = {code, value, next};

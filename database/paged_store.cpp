@@ -95,15 +95,6 @@ unsigned char* fixedSlotForWrite(Store_Handle& handle, int index) {
   return s.pageTable[index >> Shift] + static_cast<std::size_t>(index & Mask) * Bytes;
 }
 
-template <int Shift, int Mask, int Bytes>
-const unsigned char* fixedSlotForRead(const Store_Handle& handle, int index) {
-  if (handle == nullptr || index < 0) return nullptr;
-  const Paged_Store& s = *handle;
-  const int p = index >> Shift;
-  if (p >= s.pageCount || s.pageBytes != kMaxPageBytes) return nullptr;
-  return s.pageTable[p] + static_cast<std::size_t>(index & Mask) * Bytes;
-}
-
 }  // namespace
 
 void setStoreAllocationBudget(long n) { allocationBudget = n; }
@@ -177,92 +168,38 @@ void Put_Store_Record(Store_Handle& handle, int index, const void* record) {
               static_cast<std::size_t>(s.recordSize));
 }
 
-void Get_Store_Record(Store_Handle& handle, int index, void* record) {
-  if (handle == nullptr) return;
-  const Paged_Store& s = *handle;
-  const int p = index < 0 ? s.pageCount : index >> s.indexShift;
-  if (p < s.pageCount) {
-    std::memcpy(record,
-                s.pageTable[p] + static_cast<std::size_t>(index & s.indexMask) * s.recordSize,
-                static_cast<std::size_t>(s.recordSize));
-  } else {
-    std::memset(record, 0, static_cast<std::size_t>(s.recordSize));
-  }
-}
+namespace yv::paged {
 
-void Put_Store_Int(Store_Handle& handle, int index, int value) {
+void putIntSlow(Store_Handle& handle, int index, int value) {
   if (index < 0) return;
   std::int32_t v = value;
   std::memcpy(fixedSlotForWrite<kIntShift, kIntMask, 4>(handle, index), &v, 4);
 }
 
-int Get_Store_Int(Store_Handle& handle, int index) {
-  const unsigned char* slot = fixedSlotForRead<kIntShift, kIntMask, 4>(handle, index);
-  if (slot == nullptr) return 0;
-  std::int32_t v;
-  std::memcpy(&v, slot, 4);
-  return v;
-}
-
-void Get_Store_Int_To(Store_Handle& handle, int index, int& value) {
-  value = Get_Store_Int(handle, index);
-}
-
-namespace {
-unsigned char* pairSlotForWrite(Store_Handle& handle, int index) {
+void putPairSlow(Store_Handle& handle, int index, const void* eightBytes) {
+  if (index < 0) return;
   Paged_Store& s = storeForWrite(handle);
   if ((index >> kPairShift) >= s.pageCount && index > kPairIndexLimit) {
     int code = 1;
     Fatal_Store_Error(code);
   }
-  return fixedSlotForWrite<kPairShift, kPairMask, 8>(handle, index);
-}
-}  // namespace
-
-void Put_Store_Pair(Store_Handle& handle, int index, const std::int32_t* pair) {
-  if (index < 0) return;
-  std::memcpy(pairSlotForWrite(handle, index), pair, 8);
+  std::memcpy(fixedSlotForWrite<kPairShift, kPairMask, 8>(handle, index), eightBytes, 8);
 }
 
-void Put_Store_Pair(Store_Handle& handle, int index, const double& value) {
-  if (index < 0) return;
-  std::memcpy(pairSlotForWrite(handle, index), &value, 8);
-}
-
-void Get_Store_Pair(Store_Handle& handle, int index, std::int32_t* pair) {
-  const unsigned char* slot = fixedSlotForRead<kPairShift, kPairMask, 8>(handle, index);
-  if (slot == nullptr) {
-    if (handle != nullptr && index >= 0 && (index >> kPairShift) > handle->pageCount) {
-      ctracePrintf("If this happens there's something wrong! *data = (double)0\n");
-    }
-    pair[0] = 0;
-    pair[1] = 0;
-    return;
+void getPairMissing(Store_Handle& handle, int index, std::int32_t* pair) {
+  if (handle != nullptr && index >= 0 && (index >> kPairShift) > handle->pageCount) {
+    ctracePrintf("If this happens there's something wrong! *data = (double)0\n");
   }
-  std::memcpy(pair, slot, 8);
+  pair[0] = 0;
+  pair[1] = 0;
 }
 
-double Get_Store_Double(Store_Handle& handle, int index) {
-  const unsigned char* slot = fixedSlotForRead<kPairShift, kPairMask, 8>(handle, index);
-  if (slot == nullptr) return 0.0;
-  double x;
-  std::memcpy(&x, slot, 8);
-  return x;
-}
-
-void Put_Rec32(Store_Handle& handle, int index, const void* record) {
+void putRec32Slow(Store_Handle& handle, int index, const void* record) {
   if (index < 0) return;
   std::memcpy(fixedSlotForWrite<kRec32Shift, kRec32Mask, kRec32Bytes>(handle, index), record,
               kRec32Bytes);
 }
 
-void Get_Rec32(Store_Handle& handle, int index, void* record) {
-  const unsigned char* slot = fixedSlotForRead<kRec32Shift, kRec32Mask, kRec32Bytes>(handle, index);
-  if (slot == nullptr) {
-    std::memset(record, 0, kRec32Bytes);
-    return;
-  }
-  std::memcpy(record, slot, kRec32Bytes);
-}
+}  // namespace yv::paged
 
 YV_ENGINE_RESET_HOOK(yv::freeEveryStore);

@@ -3,6 +3,7 @@
 // non-negative index, kept in pages of at most 4096 bytes. A store is named by
 // its handle word, null while the store does not exist.
 #include <cstdint>
+#include <cstring>
 
 // Store header, one per store, owned through the handle.
 struct Paged_Store {
@@ -47,19 +48,109 @@ void Free_Store(Store_Handle& handle);
 
 // Generic family: record size and geometry from the header.
 void Put_Store_Record(Store_Handle& handle, int index, const void* record);
-void Get_Store_Record(Store_Handle& handle, int index, void* record);
+// Inline: the generic read of every record kind.
+inline void Get_Store_Record(Store_Handle& handle, int index, void* record) {
+  if (handle == nullptr) return;
+  const Paged_Store& s = *handle;
+  const int p = index < 0 ? s.pageCount : index >> s.indexShift;
+  const auto bytes = static_cast<std::size_t>(s.recordSize);
+  if (p < s.pageCount)
+    std::memcpy(record, s.pageTable[p] + static_cast<std::size_t>(index & s.indexMask) * bytes,
+                bytes);
+  else
+    std::memset(record, 0, bytes);
+}
+
+namespace yv::paged {
+// The slot of record index of a fixed-geometry family when its page exists,
+// else null: the inline fast path of the family's reads and writes.
+template <int Shift, int Mask, int Bytes>
+inline unsigned char* existingSlot(const Store_Handle& handle, int index) {
+  if (handle == nullptr || index < 0) return nullptr;
+  const Paged_Store& s = *handle;
+  const int p = index >> Shift;
+  if (p >= s.pageCount || s.pageBytes != kMaxPageBytes) return nullptr;
+  return s.pageTable[p] + static_cast<unsigned>(index & Mask) * static_cast<unsigned>(Bytes);
+}
+// The paths of a record whose page does not exist yet (or of a store that
+// does not): a write grows the store, a read gives zeros.
+void putIntSlow(Store_Handle& handle, int index, int value);
+void putPairSlow(Store_Handle& handle, int index, const void* eightBytes);
+void getPairMissing(Store_Handle& handle, int index, std::int32_t* pair);
+void putRec32Slow(Store_Handle& handle, int index, const void* record);
+}  // namespace yv::paged
 
 // Integer family: 4-byte integers, 1024 to a page.
-void Put_Store_Int(Store_Handle& handle, int index, int value);
-int Get_Store_Int(Store_Handle& handle, int index);
-void Get_Store_Int_To(Store_Handle& handle, int index, int& value);
+inline void Put_Store_Int(Store_Handle& handle, int index, int value) {
+  if (unsigned char* slot =
+          yv::paged::existingSlot<yv::kIntShift, yv::kIntMask, 4>(handle, index)) {
+    const std::int32_t v = value;
+    std::memcpy(slot, &v, 4);
+    return;
+  }
+  yv::paged::putIntSlow(handle, index, value);
+}
+inline int Get_Store_Int(Store_Handle& handle, int index) {
+  const unsigned char* slot =
+      yv::paged::existingSlot<yv::kIntShift, yv::kIntMask, 4>(handle, index);
+  if (slot == nullptr) return 0;
+  std::int32_t v;
+  std::memcpy(&v, slot, 4);
+  return v;
+}
+inline void Get_Store_Int_To(Store_Handle& handle, int index, int& value) {
+  value = Get_Store_Int(handle, index);
+}
 
 // Pair family: 8 bytes (two integers or one double), 512 to a page.
-void Put_Store_Pair(Store_Handle& handle, int index, const std::int32_t* pair);
-void Put_Store_Pair(Store_Handle& handle, int index, const double& value);
-void Get_Store_Pair(Store_Handle& handle, int index, std::int32_t* pair);
-double Get_Store_Double(Store_Handle& handle, int index);
+inline void Put_Store_Pair(Store_Handle& handle, int index, const std::int32_t* pair) {
+  if (unsigned char* slot =
+          yv::paged::existingSlot<yv::kPairShift, yv::kPairMask, 8>(handle, index)) {
+    std::memcpy(slot, pair, 8);
+    return;
+  }
+  yv::paged::putPairSlow(handle, index, pair);
+}
+inline void Put_Store_Pair(Store_Handle& handle, int index, const double& value) {
+  if (unsigned char* slot =
+          yv::paged::existingSlot<yv::kPairShift, yv::kPairMask, 8>(handle, index)) {
+    std::memcpy(slot, &value, 8);
+    return;
+  }
+  yv::paged::putPairSlow(handle, index, &value);
+}
+inline void Get_Store_Pair(Store_Handle& handle, int index, std::int32_t* pair) {
+  if (const unsigned char* slot =
+          yv::paged::existingSlot<yv::kPairShift, yv::kPairMask, 8>(handle, index)) {
+    std::memcpy(pair, slot, 8);
+    return;
+  }
+  yv::paged::getPairMissing(handle, index, pair);
+}
+inline double Get_Store_Double(Store_Handle& handle, int index) {
+  const unsigned char* slot =
+      yv::paged::existingSlot<yv::kPairShift, yv::kPairMask, 8>(handle, index);
+  if (slot == nullptr) return 0.0;
+  double x;
+  std::memcpy(&x, slot, 8);
+  return x;
+}
 
 // 32-byte family: 128 to a page.
-void Put_Rec32(Store_Handle& handle, int index, const void* record);
-void Get_Rec32(Store_Handle& handle, int index, void* record);
+inline void Put_Rec32(Store_Handle& handle, int index, const void* record) {
+  if (unsigned char* slot =
+          yv::paged::existingSlot<yv::kRec32Shift, yv::kRec32Mask, yv::kRec32Bytes>(handle,
+                                                                                    index)) {
+    std::memcpy(slot, record, yv::kRec32Bytes);
+    return;
+  }
+  yv::paged::putRec32Slow(handle, index, record);
+}
+inline void Get_Rec32(Store_Handle& handle, int index, void* record) {
+  const unsigned char* slot =
+      yv::paged::existingSlot<yv::kRec32Shift, yv::kRec32Mask, yv::kRec32Bytes>(handle, index);
+  if (slot == nullptr)
+    std::memset(record, 0, yv::kRec32Bytes);
+  else
+    std::memcpy(record, slot, yv::kRec32Bytes);
+}

@@ -92,7 +92,9 @@ void restorePrevious() {
   S.openFlag = 0;
 }
 
-// Ends an open: a failed one drops its private copy and its lock.
+// Ends an open: a failed one drops its private copy and its lock. A store
+// is read and written in order, record after record: its unit transfers
+// them in blocks.
 bool opened(int error) {
   if (error != 0) {
     yv::discardTemp(File.temp);
@@ -100,6 +102,7 @@ bool opened(int error) {
     File.osLock.release();
     return false;
   }
+  yv::useRecordBlocks(S.unit);
   File.open = true;
   return true;
 }

@@ -9,8 +9,9 @@ struct Draw_Switches_Record {
   int penStep;
   int penStepCopy;
   int directTrueType;
-  int entityVisible;  // the entity lies wholly inside the view: no clipping
-  int nestedDepth;    // non-zero while a reference symbol draws its picture
+  int entityVisible;     // the entity lies wholly inside the view: no clipping
+  int nestedDepth;       // non-zero while a reference symbol draws its picture
+  int measuringExtents;  // set while the extents of the drawing are computed
 };
 extern Draw_Switches_Record Draw_Switches;
 

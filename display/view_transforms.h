@@ -18,3 +18,16 @@ void Generate_Outline_Piece(const double* from, int endPoint, int extra, double*
 int Plane_Kind(int n);
 // Every matrix of the transformation stack to the identity, its flags off.
 void Reset_Transforms();
+// On (1) or off (0) of a pair of the transformation stack (7 the dimension
+// pair).
+int Transform_Flag(int pair);
+// Into and out of the dimension plane (pair 7) when that pair is on.
+void Apply_Transform_5(double& x, double& y, double& z);
+void Apply_Transform_6(double& x, double& y, double& z);
+// 0 or more pushes the text-transformation pair flag and switches the pair
+// off; a negative value pops it.
+void Push_Text_Transform(int value);
+
+namespace yv {
+inline constexpr int kDimensionPair = 7;
+}

@@ -37,3 +37,16 @@ int Plane_Kind(int n) {
 }
 
 void Reset_Transforms() { YV_PENDING(); }
+
+// The dimension pair and the text pair are never on while the stack is not
+// built, so pushing and popping them changes nothing.
+int Transform_Flag(int /*pair*/) {
+  YV_PENDING();
+  return 0;
+}
+
+void Apply_Transform_5(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+
+void Apply_Transform_6(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+
+void Push_Text_Transform(int /*value*/) { YV_PENDING(); }

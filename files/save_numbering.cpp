@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -140,8 +140,11 @@ std::vector<int> coincidentPoints(const std::vector<int>& candidates, double tol
 }
 
 int numberPoints(const Save_Options_Record& o) {
+  // Without merging every candidate takes the next number at once; merging
+  // needs the list of them.
+  const bool merging = o.mergePoints != 0;
   std::vector<int> candidates;
-  int before = 0;
+  int before = 0, k = 0;
   for (int p = 1; p <= Drawing_Counts.highest(kPointClass); ++p) {
     Set_Work_Int_1(p, 0);
     if (!pointWritten(p)) continue;
@@ -154,16 +157,19 @@ int numberPoints(const Save_Options_Record& o) {
       Chain_Visibility(p, shown);
       if (shown < kAllShown) continue;
     }
-    candidates.push_back(p);
+    if (merging)
+      candidates.push_back(p);
+    else
+      Set_Work_Int_1(p, ++k);
   }
-  const std::vector<int> into =
-      o.mergePoints != 0 ? coincidentPoints(candidates, o.tolerance) : std::vector<int>{};
-  auto merged = [&](int p) { return !into.empty() && into[static_cast<std::size_t>(p)] != 0; };
-  int k = 0;
-  for (int p : candidates)
-    if (!merged(p)) Set_Work_Int_1(p, ++k);
-  for (int p : candidates)
-    if (merged(p)) Set_Work_Int_1(p, -Get_Work_Int_1(into[static_cast<std::size_t>(p)]));
+  if (merging) {
+    const std::vector<int> into = coincidentPoints(candidates, o.tolerance);
+    for (int p : candidates)
+      if (into[static_cast<std::size_t>(p)] == 0) Set_Work_Int_1(p, ++k);
+    for (int p : candidates)
+      if (const int target = into[static_cast<std::size_t>(p)]; target != 0)
+        Set_Work_Int_1(p, -Get_Work_Int_1(target));
+  }
   showReduced("POINTS", before, k);
   return k;
 }
@@ -171,6 +177,13 @@ int numberPoints(const Save_Options_Record& o) {
 // Every 100th line shows its number; every 500th from 10001 lines, every
 // 1000th from 20001.
 int progressStep(int lines) { return lines > 20000 ? 1000 : lines > 10000 ? 500 : 100; }
+
+// The hashes of the duplicate search: words mixed in one at a time.
+struct Word_Hash {
+  std::uint64_t h = 0x9e3779b97f4a7c15ull;
+  void mix(std::uint64_t w) { h = (h ^ w) * 0x100000001b3ull; }
+  std::size_t value() const { return static_cast<std::size_t>(h ^ (h >> 29)); }
+};
 
 // Numbers a class in old-number order. With the duplicates option a later
 // entity equal to a numbered one is written as that one (-k).
@@ -202,15 +215,74 @@ class Class_Numbering {
   bool on_;
   double tolerance_;
   int k_ = 0;
-  std::map<std::pair<std::vector<std::int64_t>, std::vector<double>>,
-           std::vector<std::pair<Entity_Key, int>>>
+  // Kept entities by their words and reals (extents within the tolerance
+  // are compared among the entities of one key).
+  struct Key_Hash {
+    std::size_t operator()(
+        const std::pair<std::vector<std::int64_t>, std::vector<double>>& k) const {
+      Word_Hash h;
+      for (std::int64_t w : k.first) h.mix(static_cast<std::uint64_t>(w));
+      for (double d : k.second) {
+        // 0 and -0 are equal reals.
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        h.mix(d == 0 ? 0 : bits);
+      }
+      return h.value();
+    }
+  };
+  std::unordered_map<std::pair<std::vector<std::int64_t>, std::vector<double>>,
+                     std::vector<std::pair<Entity_Key, int>>, Key_Hash>
       kept_;
+};
+
+// The kept lines of a save that drops duplicates, found by what makes two
+// lines the same line: their new end points in either order, their style and
+// their layer words. Lines are looked up by their lower new point (a table
+// by point number, walked in point order as the lines are), then among the
+// few kept lines that share it.
+class Kept_Lines {
+ public:
+  explicit Kept_Lines(int points) : first_(static_cast<std::size_t>(std::max(points, 0)) + 1, 0) {}
+  // The new number of the first kept line equal to this one, 0 when none.
+  int find(int low, int high, int style, int layer) const {
+    for (int i = headOf(low); i != 0; i = lines_[static_cast<std::size_t>(i - 1)].next) {
+      const Line& l = lines_[static_cast<std::size_t>(i - 1)];
+      if (l.high == high && l.style == style && l.layer == layer) return l.number;
+    }
+    return 0;
+  }
+  // Keeps a line under its new number; an equal line kept before stays the
+  // one that later duplicates join.
+  void keep(int low, int high, int style, int layer, int number) {
+    if (low < 1 || static_cast<std::size_t>(low) >= first_.size() ||
+        find(low, high, style, layer) != 0)
+      return;
+    lines_.push_back({high, style, layer, number, first_[static_cast<std::size_t>(low)]});
+    first_[static_cast<std::size_t>(low)] = static_cast<int>(lines_.size());
+  }
+
+ private:
+  struct Line {
+    int high, style, layer, number, next;
+  };
+  int headOf(int low) const {
+    return low >= 1 && static_cast<std::size_t>(low) < first_.size()
+               ? first_[static_cast<std::size_t>(low)]
+               : 0;
+  }
+  std::vector<int> first_;  // by lower point: 1 + index of its latest kept line
+  std::vector<Line> lines_;
 };
 
 int numberLines(const Save_Options_Record& o) {
   int k = 0, before = 0;
-  std::vector<std::array<int, 5>> kept;  // low point, high point, style, layer, line
-  for (int n = 1; n <= Drawing_Counts.highest(kLineClass); ++n) {
+  // Only a save that drops duplicates keeps the list of kept lines.
+  const bool dropping = o.dropDuplicates != 0;
+  Kept_Lines kept(dropping ? Drawing_Counts.highest(kPointClass) : 0);
+  const int highest = Drawing_Counts.highest(kLineClass);
+  const int step = progressStep(highest);
+  for (int n = 1; n <= highest; ++n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
     p1 = std::abs(p1);
@@ -223,25 +295,22 @@ int numberLines(const Save_Options_Record& o) {
               b = p2 > 0 ? newNumber(kPointClass, p2) : 0;
     const bool attributes = hasAttributes(kLineClass, n);
     if (a == 0 || b == 0 || (a == b && !attributes) || !selected(kLineClass, n)) continue;
+    if (!dropping) {
+      Set_Work_Int_2(n, ++k);
+      continue;
+    }
     std::int32_t pair[2];
     Get_Store_Pair(Stores.lineAttrs, n, pair);
-    const std::array<int, 5> key = {std::min(a, b), std::max(a, b), pair[0], pair[1], n};
-    if (o.dropDuplicates != 0 && !attributes) {
-      if (n % progressStep(Drawing_Counts.highest(kLineClass)) == 0)
-        Prompt_Message_Int(kLineProgress, n);
-      int same = 0;
-      for (const auto& e : kept)
-        if (e[0] == key[0] && e[1] == key[1] && e[2] == key[2] && e[3] == key[3]) {
-          same = Get_Work_Int_2(e[4]);
-          break;
-        }
-      if (same != 0) {
+    const int low = std::min(a, b), high = std::max(a, b);
+    if (!attributes) {
+      if (n % step == 0) Prompt_Message_Int(kLineProgress, n);
+      if (const int same = kept.find(low, high, pair[0], pair[1]); same != 0) {
         Set_Work_Int_2(n, -same);
         continue;
       }
     }
     Set_Work_Int_2(n, ++k);
-    kept.push_back(key);
+    kept.keep(low, high, pair[0], pair[1], k);
   }
   showReduced("LINES", before, k);
   return k;
@@ -286,9 +355,19 @@ std::pair<std::vector<int>, std::string> symbolKey(const Symbol_Record& r) {
   return {words, storedText(r.w[symbol::kText])};
 }
 
+struct Symbol_Key_Hash {
+  std::size_t operator()(const std::pair<std::vector<int>, std::string>& k) const {
+    Word_Hash h;
+    for (int w : k.first) h.mix(static_cast<std::uint32_t>(w));
+    h.mix(std::hash<std::string>{}(k.second));
+    return h.value();
+  }
+};
+
 int numberSymbols(const Save_Options_Record& o) {
   int k = 0;
-  std::vector<std::pair<std::pair<std::vector<int>, std::string>, int>> kept;
+  // The new number of the first kept symbol of each key.
+  std::unordered_map<std::pair<std::vector<int>, std::string>, int, Symbol_Key_Hash> kept;
   for (int n = 1; n <= Drawing_Counts.highest(kSymbolClass); ++n) {
     const Symbol_Record r = storedSymbol(n);
     const auto& w = r.w;
@@ -299,17 +378,11 @@ int numberSymbols(const Save_Options_Record& o) {
     if (!keep) continue;
     if (o.dropDuplicates != 0 && Symbol_Code_Kind(w[symbol::kCode]) == symbol_kind::kString) {
       auto key = symbolKey(r);
-      int same = 0;
-      for (const auto& [other, number] : kept)
-        if (other == key) {
-          same = number;
-          break;
-        }
-      if (same != 0) {
-        Set_Work_Int_6(n, -same);
+      if (const auto same = kept.find(key); same != kept.end()) {
+        Set_Work_Int_6(n, -same->second);
         continue;
       }
-      kept.push_back({std::move(key), k + 1});
+      kept.emplace(std::move(key), k + 1);
     }
     Set_Work_Int_6(n, ++k);
     Set_Old_Symbol_Number(k, n);

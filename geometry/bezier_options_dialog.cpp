@@ -16,7 +16,7 @@ using namespace yv::bezier;
 constexpr int kTitle = 2608, kPatchGroup = 2616, kShowNet = 2611, kStepsGroup = 2613,
               kDrawLabel = 2614, kFacetLabel = 2615, kRotatedGroup = 2610, kShowAsGroup = 2612,
               kFullRadio = 2205, kProfileRadio = 2203, kAcceptCaption = 1551,
-              kNoEffectCaption = 2609, kLeaveCaption = 1550;
+              kDefaultsCaption = 2609, kLeaveCaption = 1550;
 constexpr int kWidth = 221, kHeight = 150;
 constexpr int kFieldChars = 4;
 constexpr int kEditW = 32, kEditH = 12, kButtonW = 40, kButtonH = 14, kLabelH = 8;
@@ -47,13 +47,23 @@ void build(int row, int flags) {
   stepsField(row, kDlgRotatedFacetSteps, Bezier_Options.rotated_facet_steps, 172, 103);
 
   dlgPushButtonMsg(row, kAcceptCaption, kDlgButtonDefault, kDlgAccept, 62, 130, kButtonW, kButtonH);
-  dlgPushButtonMsg(row, kNoEffectCaption, 0, kDlgNoEffect, 11, 87, kButtonW, kButtonH);
+  dlgPushButtonMsg(row, kDefaultsCaption, 0, kDlgDefaults, 11, 87, kButtonW, kButtonH);
   dlgPushButtonMsg(row, kLeaveCaption, 0, kDlgLeave, 118, 130, kButtonW, kButtonH);
 
   dlgSetCheck(row, kDlgPatchNetBox, (flags & kShowPatchNet) ? 1 : 0);
   dlgSetCheck(row, kDlgRotatedPolygonBox, (flags & kShowRotatedPolygon) ? 1 : 0);
   dlgSetRadio(row, kDlgRotatedRadioGroup,
               (flags & kProfileOnly) ? kDlgProfileOnly : kDlgFullSurface);
+}
+
+// The four step fields as a new program has them; stored only on Accept.
+void showDefaultSteps(int row) {
+  const Bezier_Options_Record fresh;
+  for (auto [id, steps] : {std::pair{kDlgPatchDrawSteps, fresh.patch_draw_steps},
+                           {kDlgPatchFacetSteps, fresh.patch_facet_steps},
+                           {kDlgRotatedDrawSteps, fresh.rotated_draw_steps},
+                           {kDlgRotatedFacetSteps, fresh.rotated_facet_steps}})
+    dlgSetText(row, id, std::to_string(steps).c_str());
 }
 
 std::string fieldText(int row, int id) {
@@ -97,9 +107,10 @@ int Bezier_Options_Dialog() {
         }
         break;
       }
+      case kDlgDefaults: showDefaultSteps(row); break;
       case kDlgLeave:
       case kDlgCancelId: done = true; break;
-      default: break;  // the second button and edit changes do nothing
+      default: break;  // edit changes do nothing
     }
   }
   dlgDestroy(row);

@@ -83,5 +83,5 @@ inline constexpr int kDlgPatchNetBox = 10, kDlgPatchDrawSteps = 14, kDlgPatchFac
 inline constexpr int kDlgRotatedPolygonBox = 4, kDlgRotatedRadioGroup = 5, kDlgFullSurface = 6,
                      kDlgProfileOnly = 7;
 inline constexpr int kDlgRotatedDrawSteps = 8, kDlgRotatedFacetSteps = 9;
-inline constexpr int kDlgAccept = 1, kDlgNoEffect = 2, kDlgLeave = 3;
+inline constexpr int kDlgAccept = 1, kDlgDefaults = 2, kDlgLeave = 3;
 }  // namespace yv::bezier

@@ -1,6 +1,7 @@
 #include "geometry/zbuffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <new>
 
@@ -33,11 +34,15 @@ struct ZBuffer_Setup {
 };
 ZBuffer_Setup setup;
 
-// The buffers of the picture, and the working stores of one facet.
+// The buffers of the picture, two planes of W4 x R: depth, and pen with
+// intensity (pen in the high byte), side by side so that a span's depth test
+// and writes are plain element-wise loops; the colour buffer (3 bytes a
+// pixel, blue green red) receives the picture's colours for an output.
 struct ZBuffer_Buffers {
-  std::vector<int> edgeTable;         // per row: first edge starting there (-1 none)
-  std::vector<double> depth;          // W4 x R
-  std::vector<unsigned char> colour;  // 3 bytes a pixel: 2 pen, 1 intensity
+  std::vector<int> edgeTable;  // per row: first edge starting there (-1 none)
+  std::vector<double> depth;
+  std::vector<std::uint16_t> shade;
+  std::vector<unsigned char> colour;
   bool ready = false;
 };
 ZBuffer_Buffers buffers;
@@ -52,19 +57,20 @@ struct Vertex {
 struct Int_Stepper {
   int value, whole, remainder, count, error;
   static Int_Stepper over(int from, int to, int count) {
+    if (from == to) return Int_Stepper{from, 0, 0, count, count / 2};  // no division needed
     return Int_Stepper{from, (to - from) / count, (to - from) % count, count, count / 2};
   }
   int next() const {
     const int e = error + std::abs(remainder);
     return value + whole + (e >= count ? (remainder > 0 ? 1 : -1) : 0);
   }
+  // Without a branch: the carry follows the remainder's pattern, which no
+  // branch predictor foresees.
   void step() {
-    value += whole;
     error += std::abs(remainder);
-    if (error >= count) {
-      error -= count;
-      value += remainder > 0 ? 1 : -1;
-    }
+    const int carry = error >= count ? 1 : 0;
+    error -= carry * count;
+    value += whole + carry * (remainder > 0 ? 1 : -1);
   }
 };
 
@@ -93,27 +99,145 @@ struct Facet_Work {
   std::vector<Edge> edges;
   std::vector<Horizontal> horizontals;
   std::vector<int> active;
+  std::vector<int> rows;  // the rounded row of each vertex of a loop
 };
 Facet_Work work;
+
+// One span of a row, its ends in order and inside the image.
+struct Span {
+  int row, xa, xb, ia, ib, pen;
+  double za, zb;
+};
+
+// Spans wait in bands of rows and are filled band by band when the picture
+// is read, or when many are waiting: the pixels of one band stay in the
+// cache while its spans are filled, whatever order the facets come in. Each
+// pixel still sees its spans in the order they were made, so the picture is
+// the one that filling each span at once gives.
+struct Span_Queue {
+  std::vector<std::vector<Span>> bands;
+  std::size_t waiting = 0;
+};
+Span_Queue queue;
+constexpr int kBandShift = 5;                  // 32 rows a band
+constexpr std::size_t kMostWaiting = 1 << 18;  // spans kept before they are filled
 
 // A new run starts without a picture and with the default shading.
 void resetZBuffer() {
   setup = ZBuffer_Setup{};
   buffers = ZBuffer_Buffers{};
   work = Facet_Work{};
+  queue = Span_Queue{};
 }
 YV_ENGINE_RESET_HOOK(resetZBuffer);
 
 std::size_t pixelIndex(int x, int row) { return static_cast<std::size_t>(row) * setup.W4 + x; }
 
-void drawPixel(int x, int row, double z, int pen, int intensity) {
-  const std::size_t i = pixelIndex(x, row);
-  buffers.depth[i] = z;
-  buffers.colour[3 * i + 2] = static_cast<unsigned char>(pen);
-  buffers.colour[3 * i + 1] = static_cast<unsigned char>(std::clamp(intensity, 0, 255));
+std::uint16_t shadeOf(int pen, int intensity) {
+  return static_cast<std::uint16_t>(pen << 8 | std::clamp(intensity, 0, 255));
+}
+int penOf(std::uint16_t shade) { return shade >> 8; }
+int intensityOf(std::uint16_t shade) { return shade & 0xFF; }
+
+// Writes pixel i where drawn is set; through a mask, so that the span loops
+// have no data-dependent branch.
+void maskedPixel(double* __restrict depth, std::uint16_t* __restrict shades, std::size_t i,
+                 bool drawn, double z, std::uint16_t shade) {
+  const std::uint64_t keep = std::uint64_t{drawn} - 1;  // all ones where the pixel stays
+  depth[i] = std::bit_cast<double>((std::bit_cast<std::uint64_t>(z) & ~keep) |
+                                   (std::bit_cast<std::uint64_t>(depth[i]) & keep));
+  const std::uint16_t keepShade = static_cast<std::uint16_t>(keep);
+  shades[i] = static_cast<std::uint16_t>((shade & ~keepShade) | (shades[i] & keepShade));
 }
 
-void Fill_Span(int row, int xa, int xb, double za, double zb, int ia, int ib, int pen) {
+// Pixels 1 .. count - 1 of a span, z being the depth of pixel 1 (left at the
+// depth of pixel count) and shade(j) the pen and intensity of pixel j, read in
+// order; true when pixel count - 1 is drawn.
+template <class Shade>
+bool fillInterior(double* __restrict depth, std::uint16_t* __restrict shades, int count, double& z,
+                  double dz, Shade&& shade, bool firstDrawn) {
+  bool previousDrawn = firstDrawn;
+  double zj = z;
+  for (int j = 1; j < count; ++j) {
+    const bool drawn = zj + kDepthTolerance <= depth[j];
+    maskedPixel(depth, shades, static_cast<std::size_t>(j), drawn, zj, shade());
+    previousDrawn = drawn;
+    zj += dz;
+  }
+  z = zj;
+  return previousDrawn;
+}
+
+void drawSpan(const Span& s) {
+  const std::size_t first = pixelIndex(s.xa, s.row);
+  double* __restrict depth = buffers.depth.data() + first;
+  std::uint16_t* __restrict shades = buffers.shade.data() + first;
+  if (s.xa == s.xb) {
+    maskedPixel(depth, shades, 0, s.za + kDepthTolerance <= depth[0], s.za, shadeOf(s.pen, s.ia));
+    return;
+  }
+  const int count = s.xb - s.xa;
+  const double dz = (s.zb - s.za) / count;
+  Int_Stepper intensity = Int_Stepper::over(s.ia, s.ib, count);
+  // Ends of spans a hair behind what is there close the seams between
+  // neighbouring facets: the first pixel when the next one lies behind what
+  // is there, the last one when the pixel before it is drawn. Decided on
+  // the depths as they were before the span.
+  const double z0 = s.za;
+  const std::uint16_t shade0 = shadeOf(s.pen, intensity.value);
+  double z = z0 + dz;  // depth steps by one addition a pixel, as the pixels go
+  // (| and & rather than || and &&: both sides are cheap, and a branch on
+  // them would often be mispredicted.)
+  const bool firstDrawn =
+      (z0 + kDepthTolerance <= depth[0]) | ((z0 - kEdgeTolerance <= depth[0]) & (depth[1] > z));
+  intensity.step();
+  bool previousDrawn;
+  if (s.ia == s.ib) {  // one intensity all along: no stepping
+    previousDrawn = fillInterior(
+        depth, shades, count, z, dz, [=] { return shade0; }, firstDrawn);
+  } else {
+    previousDrawn = fillInterior(
+        depth, shades, count, z, dz,
+        [&] {
+          const std::uint16_t v = shadeOf(s.pen, intensity.value);
+          intensity.step();
+          return v;
+        },
+        firstDrawn);
+  }
+  const bool lastDrawn = (z + kDepthTolerance <= depth[count]) |
+                         (previousDrawn & (z - kEdgeTolerance <= depth[count]));
+  maskedPixel(depth, shades, static_cast<std::size_t>(count), lastDrawn, z,
+              shadeOf(s.pen, intensity.value));
+  maskedPixel(depth, shades, 0, firstDrawn, z0, shade0);
+}
+
+int paletteEntryOf(std::uint16_t shade) {
+  return yv::zbufferPaletteEntry(penOf(shade), intensityOf(shade));
+}
+
+// Fills every waiting span; before anything reads the picture.
+void fillWaitingSpans() {
+  if (queue.waiting == 0) return;
+  constexpr std::size_t kAhead = 16;  // spans whose pixels are asked for early
+  for (auto& band : queue.bands) {
+    for (std::size_t k = 0; k < band.size(); ++k) {
+      if (k + kAhead < band.size()) {
+        const Span& next = band[k + kAhead];
+        const std::size_t a = pixelIndex(next.xa, next.row), b = pixelIndex(next.xb, next.row);
+        __builtin_prefetch(buffers.depth.data() + a, 1);
+        __builtin_prefetch(buffers.depth.data() + b, 1);
+        __builtin_prefetch(buffers.shade.data() + a, 1);
+      }
+      drawSpan(band[k]);
+    }
+    band.clear();
+  }
+  queue.waiting = 0;
+}
+
+[[gnu::always_inline]] inline void Fill_Span(int row, int xa, int xb, double za, double zb, int ia,
+                                             int ib, int pen) {
   if (row < 0 || row >= setup.R) return;
   if (xa > xb) {
     std::swap(xa, xb);
@@ -123,29 +247,10 @@ void Fill_Span(int row, int xa, int xb, double za, double zb, int ia, int ib, in
   xa = std::max(xa, 0);
   xb = std::min(xb, setup.W4 - 1);
   if (xa > xb) return;
-  if (xa == xb) {
-    if (za + kDepthTolerance <= buffers.depth[pixelIndex(xa, row)]) drawPixel(xa, row, za, pen, ia);
-    return;
-  }
-  const int count = xb - xa;
-  const double dz = (zb - za) / count;
-  Int_Stepper intensity = Int_Stepper::over(ia, ib, count);
-  double z = za;
-  bool previousDrawn = false;
-  for (int x = xa; x <= xb; ++x) {
-    const double stored = buffers.depth[pixelIndex(x, row)];
-    bool draw = z + kDepthTolerance <= stored;
-    // Ends of spans a hair behind what is there close the seams between
-    // neighbouring facets.
-    if (!draw && x == xb && previousDrawn && z - kEdgeTolerance <= stored) draw = true;
-    if (!draw && x == xa && z - kEdgeTolerance <= stored &&
-        buffers.depth[pixelIndex(x + 1, row)] > z + dz)
-      draw = true;
-    if (draw) drawPixel(x, row, z, pen, intensity.value);
-    previousDrawn = draw;
-    z += dz;
-    intensity.step();
-  }
+  const std::size_t band = static_cast<std::size_t>(row >> kBandShift);
+  if (queue.bands.size() <= band) queue.bands.resize(band + 1);
+  queue.bands[band].push_back({row, xa, xb, ia, ib, pen, za, zb});
+  if (++queue.waiting >= kMostWaiting) fillWaitingSpans();
 }
 
 double facetDepth(double z) { return setup.perspective ? -Perspective_Factor_Normalised(z) : z; }
@@ -170,12 +275,18 @@ int shade(const double* n, double z, bool twoSidedOff) {
 
 // Sutherland-Hodgman against one boundary of coordinate c (0 x, 1 y, 2
 // depth): keep where sign * (v - bound) <= 0.
+double coordinate(const Vertex& v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.depth); }
+
+bool insideBoundary(const Vertex& v, int c, double bound, double sign) {
+  return sign * (coordinate(v, c) - bound) <= 0;
+}
+
 void clipLoop(const std::vector<Vertex>& in, std::vector<Vertex>& out, int c, double bound,
               double sign) {
   out.clear();
   if (in.empty()) return;
-  auto coord = [c](const Vertex& v) { return c == 0 ? v.x : (c == 1 ? v.y : v.depth); };
-  auto inside = [&](const Vertex& v) { return sign * (coord(v) - bound) <= 0; };
+  auto coord = [c](const Vertex& v) { return coordinate(v, c); };
+  auto inside = [&](const Vertex& v) { return insideBoundary(v, c, bound, sign); };
   const Vertex* prev = &in.back();
   for (const Vertex& cur : in) {
     if (inside(cur) != inside(*prev)) {
@@ -240,7 +351,15 @@ void buildEdges(int& lowest, int& highest) {
   highest = -1;
   for (const auto& loop : work.loops) {
     const int n = static_cast<int>(loop.size());
-    auto row = [&](int i) { return static_cast<int>(loop[((i % n) + n) % n].y + 0.5); };
+    auto& rows = work.rows;
+    rows.resize(loop.size());
+    for (int i = 0; i < n; ++i) rows[i] = static_cast<int>(loop[i].y + 0.5);
+    // Vertex numbers wrap around the loop; they stay within a loop's length of it.
+    auto row = [&](int i) {
+      while (i < 0) i += n;
+      while (i >= n) i -= n;
+      return rows[i];
+    };
     for (int i = 0; i < n; ++i) {
       const int ra = row(i), rb = row(i + 1);
       lowest = std::min({lowest, ra, rb});
@@ -255,11 +374,36 @@ void buildEdges(int& lowest, int& highest) {
         for (int guard = 0; row(k) == row(lower) && guard < n; ++guard) k = up ? k - 1 : k + 1;
         passesThrough = row(k) < row(lower);
       }
-      addEdge(loop[i], loop[(i + 1) % n], manyLoops || passesThrough);
+      addEdge(loop[i], loop[i + 1 == n ? 0 : i + 1], manyLoops || passesThrough);
     }
   }
   lowest = std::max(lowest, 0);
   highest = std::min(highest, setup.R - 1);
+}
+
+bool edgeBefore(int p, int q) {
+  const Edge& a = work.edges[p];
+  const Edge& b = work.edges[q];
+  if (a.x.value != b.x.value) return a.x.value < b.x.value;
+  if (a.x.whole != b.x.whole) return a.x.whole < b.x.whole;
+  return a.x.remainder < b.x.remainder;
+}
+
+// The active edges by x. A row holds a handful of edges, mostly in order
+// from the row before: an insertion sort, which moves an edge only past
+// greater ones, as std::sort itself does for so few.
+void sortActive(std::vector<int>& active) {
+  constexpr std::size_t kInsertionMost = 16;
+  if (active.size() > kInsertionMost) {
+    std::sort(active.begin(), active.end(), edgeBefore);
+    return;
+  }
+  for (std::size_t i = 1; i < active.size(); ++i) {
+    const int e = active[i];
+    std::size_t k = i;
+    for (; k > 0 && edgeBefore(e, active[k - 1]); --k) active[k] = active[k - 1];
+    active[k] = e;
+  }
 }
 
 void scanFacet(int pen, bool edgeMode) {
@@ -270,13 +414,7 @@ void scanFacet(int pen, bool edgeMode) {
   for (int y = lowest; y <= highest; ++y) {
     for (int e = buffers.edgeTable[y]; e >= 0; e = work.edges[e].next) active.push_back(e);
     buffers.edgeTable[y] = -1;
-    std::sort(active.begin(), active.end(), [](int p, int q) {
-      const Edge& a = work.edges[p];
-      const Edge& b = work.edges[q];
-      if (a.x.value != b.x.value) return a.x.value < b.x.value;
-      if (a.x.whole != b.x.whole) return a.x.whole < b.x.whole;
-      return a.x.remainder < b.x.remainder;
-    });
+    sortActive(active);
     for (std::size_t i = 0; i + 1 < active.size(); i += 2) {
       const Edge& a = work.edges[active[i]];
       const Edge& b = work.edges[active[i + 1]];
@@ -305,12 +443,14 @@ void scanFacet(int pen, bool edgeMode) {
 }
 
 void convertToColours() {
+  fillWaitingSpans();
   for (int row = 0; row < setup.R; ++row) {
     int lastPen = -1, lastIntensity = -1;
     unsigned char bgr[3] = {0, 0, 0};
     for (int x = 0; x < setup.W4; ++x) {
-      unsigned char* p = &buffers.colour[3 * pixelIndex(x, row)];
-      const int pen = p[2], intensity = p[1];
+      const std::size_t i = pixelIndex(x, row);
+      unsigned char* p = &buffers.colour[3 * i];
+      const int pen = penOf(buffers.shade[i]), intensity = intensityOf(buffers.shade[i]);
       if (pen != lastPen || intensity != lastIntensity) {
         const int entry = yv::zbufferPaletteEntry(pen, intensity);
         penToBGR(entry == kPaletteBase ? -1 : entry, bgr);
@@ -344,6 +484,7 @@ void smooth() {
 
 void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, double depth_1,
                    double depth_2, double depth_3, int& status, int smoothing, int perspective) {
+  fillWaitingSpans();  // spans made under the set-up before this one
   const int width = x1 - x0 + 1;
   setup.W4 = width > 0 ? (width + 3) / 4 * 4 : 0;
   setup.R = y1 - y0 > 0 ? y1 - y0 : 0;
@@ -356,6 +497,11 @@ void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, do
   setup.x0 = x0;
   setup.y0 = y0;
   if (status == kStatusGeometryOnly) {
+    // Buffers made for a smaller picture cannot hold the new geometry:
+    // facets wait for a real set-up instead of writing past their end.
+    if (buffers.ready && (static_cast<std::size_t>(setup.W4) * setup.R > buffers.depth.size() ||
+                          static_cast<std::size_t>(setup.R) > buffers.edgeTable.size()))
+      buffers.ready = false;
     status = 0;
     return;
   }
@@ -375,6 +521,7 @@ void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, do
     return;
   }
   try {
+    buffers.shade.assign(pixels, 0);
     buffers.colour.assign((pixels + 3) / 4 * 4 * 3, 0);
   } catch (const std::bad_alloc&) {
     ctracePrintf("Cannot Allocate Memory for Colourbuffer");
@@ -388,6 +535,10 @@ void Alloc_ZBuffer(int /*spare*/, int shades, int y0, int x0, int y1, int x1, do
 void Free_ZBuffer() {
   buffers = ZBuffer_Buffers{};
   work = Facet_Work{};
+  // Waiting spans are dropped with the picture; the queue keeps its room, a
+  // working store for the next picture (a new run releases it).
+  for (auto& band : queue.bands) band.clear();
+  queue.waiting = 0;
 }
 
 void Set_Shading(double ambient, double cue_weight, double zc1, double zc2, double /*spare1*/,
@@ -453,7 +604,14 @@ void Render_Facet(int loop_count, const int* loop_sizes, const double* model_poi
   for (int l = 0; l < loop_count; ++l) {
     auto* in = &work.loops[l];
     auto* out = &work.clipped[l];
+    // A loop inside every boundary comes out of the clipping as it went in.
+    const bool inside = std::all_of(in->begin(), in->end(), [&](const Vertex& v) {
+      return std::all_of(std::begin(boundaries), std::end(boundaries), [&](const Boundary& b) {
+        return insideBoundary(v, b.coordinate, b.bound, b.sign);
+      });
+    });
     for (const Boundary& b : boundaries) {
+      if (inside) break;
       clipLoop(*in, *out, b.coordinate, b.bound, b.sign);
       std::swap(in, out);
     }
@@ -476,18 +634,19 @@ void Show_ZBuffer_Image() {
 
 void Draw_ZBuffer_Runs() {
   if (!buffers.ready) return;
+  fillWaitingSpans();
   int vx = 0, vy = 0, vw = 0, vh = 0;
   viewport_rect(get_current_viewport(), vx, vy, vw, vh);
   for (int j = 0; j < setup.R; ++j) {
     const int row = vy + vh - j - 1;
     int a = 0;
     while (a < setup.W4) {
-      const unsigned char* p = &buffers.colour[3 * pixelIndex(a, j)];
-      const int entry = yv::zbufferPaletteEntry(p[2], p[1]);
+      const std::size_t i = pixelIndex(a, j);
+      const int entry = paletteEntryOf(buffers.shade[i]);
       int b = a + 1;
       while (b < setup.W4) {
-        const unsigned char* q = &buffers.colour[3 * pixelIndex(b, j)];
-        if (yv::zbufferPaletteEntry(q[2], q[1]) != entry) break;
+        const std::size_t k = pixelIndex(b, j);
+        if (paletteEntryOf(buffers.shade[k]) != entry) break;
         ++b;
       }
       if (entry != kPaletteBase) {
@@ -600,12 +759,14 @@ int zbufferRows() { return setup.R; }
 void zbufferPixel(int x, int y, int& pen, int& intensity) {
   pen = intensity = -1;
   if (!buffers.ready || x < 0 || y < 0 || x >= setup.W4 || y >= setup.R) return;
-  pen = buffers.colour[3 * pixelIndex(x, y) + 2];
-  intensity = buffers.colour[3 * pixelIndex(x, y) + 1];
+  fillWaitingSpans();
+  pen = penOf(buffers.shade[pixelIndex(x, y)]);
+  intensity = intensityOf(buffers.shade[pixelIndex(x, y)]);
 }
 
 double zbufferDepth(int x, int y) {
   if (!buffers.ready || x < 0 || y < 0 || x >= setup.W4 || y >= setup.R) return kFarDepth;
+  fillWaitingSpans();
   return buffers.depth[pixelIndex(x, y)];
 }
 

@@ -259,6 +259,11 @@ int expose_drawing() {
   return 0;
 }
 
+void invalidate_drawing() {
+  const pl::Window w{Device_State.window};
+  if (w != pl::kNoWindow && pl::isWindow(w)) pl::invalidateRect(w, nullptr, true);
+}
+
 int in_expose() { return Device_State.exposeRunning; }
 
 void expose_after_reset() {

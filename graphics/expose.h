@@ -26,6 +26,9 @@ void restore_image(int& flag);
 void screen_state(int type);
 void set_screen_save(int code);
 int expose_drawing();
+// The whole drawing window painted anew (erased first) when the queue is
+// next empty: what was drawn on it outside the picture goes.
+void invalidate_drawing();
 int in_expose();
 void expose_after_reset();
 // The engine's redraw of the picture for an expose.

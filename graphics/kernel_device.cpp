@@ -11,6 +11,7 @@ constexpr yv::Kernel_Device_Calls kDeviceCalls{move_dev,
                                                set_device_draw_mode,
                                                set_device_pen_colour,
                                                set_device_pen_width,
+                                               fill_polygon,
                                                Plot_Line_Nearest,
                                                Stroke_Out_Segment};
 }

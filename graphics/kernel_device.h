@@ -14,6 +14,7 @@ struct Kernel_Device_Calls {
   void (*drawMode)(int);
   void (*penColour)(int);
   void (*penWidth)(int);
+  void (*fill)(int, const int*, const int*, int);
   // The line diversions: the plotter and the symbol-stroke writer.
   void (*plotLine)(double, double, double, double);
   void (*strokeLine)(double, double, double, double);

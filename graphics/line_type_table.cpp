@@ -7,6 +7,7 @@
 
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
+#include "graphics/line_type_blocks.h"
 #include "graphics/pen_state.h"
 #include "shell/start_records.h"
 
@@ -119,6 +120,7 @@ int takeOverLineType(const Line_Type_Record& record, bool& added) {
 
 void Init_Line_Type_Table(int& status) {
   Recreate_Store(T.store, kRecordBytes, kRecordsPerPage, status);
+  yv::clearLineTypeBlocks();
   const Line_Type_Defaults_Record& d = Line_Type_Defaults;
   for (int b = 1; b <= kLastBuiltIn; ++b) {
     Line_Type_Record r;

@@ -1,5 +1,6 @@
 #include "graphics/picture_files.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -173,22 +174,50 @@ bool pictureFileSize(const std::string& name, int& width, int& height) {
   return true;
 }
 
-bool drawPictureFile(const std::string& name, int x, int y, int width, int height) {
-  if (width <= 0 || height <= 0 || Device_State.windowDc == 0) return false;
-  if (device::printing() || device::suppressedOnScreen()) return false;
-  const pl::SurfacePtr picture = readPicture(name);
-  if (!picture) return false;
+namespace {
+
+bool canShowPictures() {
+  return Device_State.windowDc != 0 && !device::printing() && !device::suppressedOnScreen();
+}
+
+// The picture stretched into the rectangle at (left, top) of the window.
+bool blitPicture(const pl::SurfacePtr& picture, int left, int top, int width, int height) {
   const pl::Hbitmap bitmap = pl::bitmapFromSurface(picture);
   const pl::Hdc memory = pl::createCompatibleDc(Device_State.windowDc);
   const pl::Hgdiobj old = pl::selectObject(memory, bitmap);
   device::eraseVisibleEcho();
-  const bool drawn = pl::stretchBlt(Device_State.windowDc, device::outputX(x),
-                                    device::outputY(y + height - 1), width, height, memory, 0, 0,
+  const bool drawn = pl::stretchBlt(Device_State.windowDc, left, top, width, height, memory, 0, 0,
                                     picture->width(), picture->height(), pl::rop3::SrcCopy);
   pl::selectObject(memory, old);
   pl::deleteDc(memory);
   pl::deleteObject(bitmap);
   return drawn;
+}
+
+}  // namespace
+
+bool drawPictureFile(const std::string& name, int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0 || !canShowPictures()) return false;
+  const pl::SurfacePtr picture = readPicture(name);
+  if (!picture) return false;
+  return blitPicture(picture, device::outputX(x), device::outputY(y + height - 1), width, height);
+}
+
+bool drawPictureCentred(const std::string& name) {
+  if (!canShowPictures()) return false;
+  const pl::SurfacePtr picture = readPicture(name);
+  if (!picture || picture->width() <= 0 || picture->height() <= 0) return false;
+  const Viewport_Entry& area = Viewport_Table.entry[kDrawingArea];
+  const int areaW = area.width > 0 ? area.width : Device_State.clientWidth;
+  const int areaH = area.height > 0 ? area.height : Device_State.clientHeight;
+  if (areaW <= 0 || areaH <= 0) return false;
+  int w = picture->width(), h = picture->height();
+  if (w > areaW || h > areaH) {
+    const double scale = std::min(static_cast<double>(areaW) / w, static_cast<double>(areaH) / h);
+    w = std::max(1, static_cast<int>(w * scale));
+    h = std::max(1, static_cast<int>(h * scale));
+  }
+  return blitPicture(picture, area.left + (areaW - w) / 2, area.top + (areaH - h) / 2, w, h);
 }
 
 }  // namespace yv

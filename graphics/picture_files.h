@@ -16,4 +16,9 @@ bool pictureFileSize(const std::string& name, int& width, int& height);
 // output goes nowhere (no window, drawing suppressed, printing).
 bool drawPictureFile(const std::string& name, int x, int y, int width, int height);
 
+// Draws the picture at its own size in pixels (made smaller, keeping its
+// shape, when the drawing area is smaller) centred on the drawing area of
+// the drawing window. False as drawPictureFile.
+bool drawPictureCentred(const std::string& name);
+
 }  // namespace yv

@@ -7,6 +7,7 @@
 #include "base/engine_reset.h"
 #include "gui/command_path.h"
 #include "gui/dlg_events.h"
+#include "gui/dlg_keyboard.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/event_reader.h"
@@ -102,6 +103,9 @@ namespace yv {
 int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
   value = notification = 0;
   int quiet = 0;
+  // The keys of the steps go where the user's would: to the control that
+  // has the focus once the dialog waits.
+  if (dlgIsModal(row)) focusDialog(row);
   for (;;) {
     if (tcIsQueued()) return kDlgCancelId;
     if (rowHasEvent(row) || (quiet < kQuietPumps && messageWaiting())) {

@@ -8,6 +8,7 @@
 #include "base/tracing.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
+#include "gui/dlg_keyboard.h"
 #include "gui/dlg_values.h"
 #include "gui/event_reader.h"
 #include "gui/toolkit_handles.h"
@@ -245,6 +246,11 @@ int dlgWaitEvent(int row, int& value, int& notification) {
     value = notification = 0;
     return kDlgCancelId;
   }
+  // A modal dialog waits with the keyboard: Escape, Enter and Tab work
+  // before anything in it was clicked. Given here, when the dialog is up
+  // and built, rather than when it is shown: callers still fill it and may
+  // put the focus on a control of their own choosing between the two.
+  if (dlgIsModal(row)) yv::focusDialog(row);
   Dlg_Event e;
   if (!takeEventFor(row, e)) {
     GxHandle window = 0;

@@ -257,6 +257,22 @@ GxHandle dlgMnemonic(int row, GxHandle handle, int character) {
 }
 
 namespace yv {
+
+void focusDialog(int row) {
+  const Dlg_Row* r = dialogRow(row);
+  if (!r || r->attached) return;
+  const pl::Window dialog = entryWindow(r->window);
+  if (dialog == pl::kNoWindow || !pl::isVisible(dialog)) return;
+  for (pl::Window w = pl::focusWindow(); w != pl::kNoWindow; w = pl::parentOf(w))
+    if (w == dialog) return;
+  for (const Dlg_Focus_Entry& e : r->focus) {
+    if (e.window == 0 || !canTakeFocus(e.window)) continue;
+    giveFocus(e.kind, e.window);
+    return;
+  }
+  pl::setFocus(dialog);
+}
+
 void resetDialogKeyboard() { g_rightClickBlocked = false; }
 YV_ENGINE_RESET_HOOK(resetDialogKeyboard);
 }  // namespace yv

@@ -33,6 +33,11 @@ void dlgBlockRightClickCancel(int flag);
 GxHandle dlgMnemonic(int row, GxHandle handle, int character);
 
 namespace yv {
+// Gives the keyboard to a dialog that does not have it: the first control
+// of its focus order that can take keys, else the dialog window itself, so
+// that Escape, Enter and Tab work without a click first. A focus already in
+// the dialog (a control the dialog gave it to) stays where it is.
+void focusDialog(int row);
 // Back to no right-click block (tests and close-down).
 void resetDialogKeyboard();
 }  // namespace yv

@@ -51,17 +51,17 @@ Dialog_State g;
 
 pl::Hfont stockFont(pl::StockObject which) { return pl::getStockObject(which); }
 
-// Average character width and height of a font on the text device context.
+// Average character width and height of a font, measured over the letters
+// as drawn (the font's own average may be of other glyphs): dialog texts
+// sized in base units then fit it as they fit the font they were sized for.
 void measureFont(GxObject font, int& width, int& height) {
   width = height = 0;
   if (!gxTextDC || !font) return;
-  pl::Hgdiobj previous = pl::selectObject(gxTextDC, font);
-  pl::TextMetrics tm;
-  if (pl::textMetrics(gxTextDC, tm)) {
-    width = tm.aveCharWidth;
-    height = tm.height;
+  pl::Size size;
+  if (pl::dialogFontSize(font, size)) {
+    width = size.width;
+    height = size.height;
   }
-  if (previous) pl::selectObject(gxTextDC, previous);
 }
 
 int textPixels(GxObject font, const std::string& text) {
@@ -356,9 +356,14 @@ int dlgTextWidth(int row, const char* text) {
     return textPixels(dlgFonts.bold, t) * kDlgDivisorX / base + 1;
   }
   if (!yv::dialogRowInRange(row)) return 0;
+  return yv::textUnitsInFont(row, dlgTable.rows[static_cast<std::size_t>(row)].measuringFont, text);
+}
+
+int yv::textUnitsInFont(int row, GxObject font, const char* text) {
+  if (!dialogRowInRange(row)) return 0;
   const Dlg_Row& r = dlgTable.rows[static_cast<std::size_t>(row)];
   if (r.baseX <= 0) return 1;
-  return textPixels(r.measuringFont, t) * r.divisorX / r.baseX + 1;
+  return textPixels(font, text != nullptr ? text : "") * r.divisorX / r.baseX + 1;
 }
 
 int dlgFixedTextWidth(const char* text) {

@@ -313,4 +313,7 @@ Dlg_Row* dialogRow(int row);
 bool dialogRowInRange(int row);
 // Back to the state before dlgInit (tests).
 void resetDialogLayer();
+// The width of the text drawn in the font, in the row's horizontal base
+// units, rounded up (as dlgTextWidth measures); 1 for an empty text.
+int textUnitsInFont(int row, GxObject font, const char* text);
 }  // namespace yv

@@ -484,7 +484,8 @@ GxHandle dlgLabel(int row, const char* label, int alignment, int id, int x, int 
     }
     if (!font) font = r->font;
   }
-  if (w == -1) w = label != nullptr ? static_cast<int>(std::strlen(label)) : 1;
+  // Measured: the text as the label draws it, so that it is never cut.
+  if (w == -1) w = label != nullptr ? yv::textUnitsInFont(row, font, label) : 1;
   Rect4 px = scaled(row, x, y, w, h);
   std::uint32_t style = kLabelBase;
   if (alignment == kLabelCentred) style += 1;

@@ -12,6 +12,7 @@
 #include "gui/event_reader.h"
 #include "gui/gui_fonts.h"
 #include "gui/toolbox_buttons.h"
+#include "gui/toolbox_caption_strip.h"
 #include "gui/toolbox_tips.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/button.h"
@@ -300,8 +301,7 @@ void gxProcessPending() { gxFlushMessages(); }
 void gxDrawCaptionText(int index, int x, int y, const char* text) {
   const GxDc dc = gxWindowDC(index);
   if (!dc || !text) return;
-  pl::Hgdiobj old =
-      pl::selectObject(dc, static_cast<pl::Hgdiobj>(guiFonts.font[kStatusBoxFont].font));
+  pl::Hgdiobj old = pl::selectObject(dc, static_cast<pl::Hgdiobj>(yv::toolboxCaptionFont()));
   pl::setBkMode(dc, pl::BkMode::Transparent);
   pl::setTextColour(dc, pl::getSysColour(pl::SysColour::CaptionText));
   pl::setTextAlign(dc, pl::align::Bottom);
@@ -310,7 +310,7 @@ void gxDrawCaptionText(int index, int x, int y, const char* text) {
 }
 
 int gxCaptionTextWidth(const char* text) {
-  return text ? gxStrLen(guiFonts.font[kStatusBoxFont].font, text) : 0;
+  return text ? gxStrLen(yv::toolboxCaptionFont(), text) : 0;
 }
 
 bool gxReparentChild(GxHandle window, int index) {

@@ -24,6 +24,7 @@
 #include "gui/toolkit_handles.h"
 #include "gui/window_bitmaps.h"
 #include "gui/window_proc_common.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/caps.h"
@@ -216,6 +217,14 @@ void repeatTick(pl::Window button, std::uint32_t, std::uintptr_t id, std::uint32
   dlgControlEvent(yv::toHandle(button), 0, 0);
 }
 
+// Enter and Escape close an open drop-down list (taking or leaving the line
+// reached) before they are the dialog's keys.
+bool closesDropDown(pl::Window w, std::uint32_t message, pl::WParam wp) {
+  const int key = static_cast<int>(wp);
+  return message == pl::msg::keyDown && (key == pl::key::enter || key == pl::key::escape) &&
+         pl::sendMessage(w, pl::cb::getDroppedState, 0, 0) != 0;
+}
+
 }  // namespace
 
 namespace yv {
@@ -382,6 +391,7 @@ pl::LResult staticProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::L
 }
 
 pl::LResult comboBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
+  if (closesDropDown(w, message, wp)) return handOnToSystem("ComboBoxClass", w, message, wp, lp);
   if (auto taken = sharedWidgetMessage(w, message, wp)) return *taken;
   switch (message) {
     case pl::msg::keyDown:

@@ -3,6 +3,7 @@
 
 #include "gui/main_window.h"
 #include "gui/menu_catalogue_resources.h"
+#include "gui/toolbox_caption_strip.h"
 #include "gui/toolkit_icons.h"
 #include "platform/window/menu.h"
 
@@ -22,6 +23,7 @@ void loadToolkitResources() {
     gxRegisterMenuCatalogue();
   g_accelerators = pl::loadAccelerators(kMainAcceleratorName);
   yv::registerToolkitIcons();
+  yv::registerCloseBoxBitmap();
   // The shared cursors are the window system's standard ones; asking for
   // them once makes them exist before the first set-cursor message.
   for (pl::CursorKind kind : {pl::CursorKind::wait, pl::CursorKind::arrow, pl::CursorKind::sizeAll,

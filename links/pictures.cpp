@@ -34,6 +34,20 @@ std::string resolvedName(const std::string& given) {
   return std::string(yv::trimmedRight(field));
 }
 
+// The full name of a picture file that can be read, or empty with the
+// status saying why not.
+std::string pictureToShow(const std::string& name, int& status) {
+  status = kNotFound;
+  const std::string file = resolvedName(name);
+  if (file.empty()) return {};
+  int width = 0, height = 0;
+  if (!yv::pictureFileSize(file, width, height)) {
+    status = kNotAPicture;
+    return {};
+  }
+  return file;
+}
+
 }  // namespace
 
 void Load_Bitmap_File(const std::string& name, int& width, int& height, int& status) {
@@ -56,14 +70,8 @@ void Load_Bitmap_File(const std::string& name, int& width, int& height, int& sta
 
 void Show_Picture_At(const std::string& name, double x, double y, double width, double height,
                      int& status) {
-  status = kNotFound;
-  const std::string file = resolvedName(name);
+  const std::string file = pictureToShow(name, status);
   if (file.empty()) return;
-  int pixelWidth = 0, pixelHeight = 0;
-  if (!yv::pictureFileSize(file, pixelWidth, pixelHeight)) {
-    status = kNotAPicture;
-    return;
-  }
   if (x == kDefaultPlace && y == kDefaultPlace) {
     double cx = 0.0, cy = 0.0;
     View_Centre_World(cx, cy);
@@ -77,4 +85,10 @@ void Show_Picture_At(const std::string& name, double x, double y, double width, 
                                std::abs(right - left), std::abs(top - bottom))
                ? kLoaded
                : kNotShown;
+}
+
+void Show_Picture_Centred(const std::string& name, int& status) {
+  const std::string file = pictureToShow(name, status);
+  if (file.empty()) return;
+  status = yv::drawPictureCentred(file) ? kLoaded : kNotShown;
 }

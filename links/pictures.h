@@ -22,3 +22,6 @@ void Load_Bitmap_File(const std::string& name, int& width, int& height, int& sta
 // default place, the box centred in the view. Status 0 shown, else 1 to 3.
 void Show_Picture_At(const std::string& name, double x, double y, double width, double height,
                      int& status);
+// Shows the bitmap at its own size in pixels centred on the drawing area
+// (the start-up picture). Status as Show_Picture_At.
+void Show_Picture_Centred(const std::string& name, int& status);

@@ -11,3 +11,11 @@ struct Print_View_Common_Record {
 };
 
 extern Print_View_Common_Record Print_View_Common;
+
+// The printer width in millimetres of each line-style code.
+struct Line_Style_Dashes_Record {
+  double width[32] = {0.25, 0.35, 0.5,  0.7,  1.0,  1.5,  2.0, 3.0, 0.0,  4.0, 0.13,
+                      0.18, 0.0,  0.05, 0.09, 0.15, 0.2,  0.3, 0.4, 0.53, 0.6, 0.8,
+                      0.9,  1.06, 1.2,  1.4,  1.58, 2.11, 0.0, 0.0, 0.0,  0.0};
+};
+extern Line_Style_Dashes_Record Line_Style_Dashes;

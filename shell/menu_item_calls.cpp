@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/line_commands.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "database/layers.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
+#include "graphics/line_type_choice.h"
 #include "graphics/line_type_table.h"
 #include "gui/application_dialogs.h"
 #include "gui/command_path.h"
@@ -36,6 +38,8 @@ struct Args {
 struct Routine {
   const char* name;
   void (*run)(Args& a);
+  // Of a group built in part: whether these arguments reach a built command.
+  bool (*built)(Args& a) = nullptr;
 };
 
 // The command routines of the program that menu items reach.
@@ -43,6 +47,7 @@ const Routine kRoutines[] = {
     {"Dispatch_Menu_Group", [](Args& a) { Dispatch_Menu_Group(a[0], a[1]); }},
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
+    {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},
     {"tbLockUnlock", [](Args&) { tbLockUnlock(); }},
@@ -58,6 +63,8 @@ const Routine kRoutines[] = {
     {"nurbsVertexWeight", [](Args&) { Nurbs_Vertex_Weight_Command(); }},
     {"nurbsResetWeights", [](Args&) { Nurbs_Reset_Weights_Command(); }},
     {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
+    {"Line_Command_Group", [](Args& a) { Line_Command_Group(a[0], a[1]); },
+     [](Args& a) { return Line_Command_Built(a[0]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
 };
@@ -97,7 +104,7 @@ void runMenuItemCalls(const Menu_Node& item) {
       yvSetMenuOption(a[0], a[1]);
     } else if (call.routine == "preset2") {
       yvSetMenuOption2(a[0], a[1]);
-    } else if (const Routine* r = routineNamed(call.routine)) {
+    } else if (const Routine* r = routineNamed(call.routine); r && (!r->built || r->built(a))) {
       r->run(a);
     } else {
       const std::string text = pathLabel(item) + ": this command is not available yet.";

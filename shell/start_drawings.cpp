@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/macro_state.h"
 #include "graphics/data_file_lookup.h"
 #include "graphics/device_primitives.h"
+#include "graphics/expose.h"
 #include "gui/frame_services.h"
 #include "links/pictures.h"
 #include "shell/command_line_files.h"
@@ -22,9 +24,6 @@
 namespace {
 
 constexpr int kStartMacros = 10;
-constexpr double kDefaultPlace = -99999999.0;
-constexpr double kSplashWidth = 200.0, kSplashHeight = 150.0;
-
 int g_splashShown = 0;
 int g_startMode = 0;
 
@@ -45,6 +44,21 @@ void actOn(const std::string& file, int& hotLink) {
   g_startMode = 0;
 }
 
+// The start-up picture goes: nothing saved under it is put back, the whole
+// drawing window is painted again.
+void takeDownSplash() {
+  if (g_splashShown == 0) return;
+  g_splashShown = 0;
+  set_screen_save(-6);
+  invalidate_drawing();
+}
+
+void resetStartDrawings() {
+  g_splashShown = 0;
+  g_startMode = 0;
+}
+YV_ENGINE_RESET_HOOK(resetStartDrawings);
+
 }  // namespace
 
 void Show_Splash_Screen(int& shown) {
@@ -55,7 +69,9 @@ void Show_Splash_Screen(int& shown) {
   int width = 0, height = 0, status = 1;
   Load_Bitmap_File(picture, width, height, status);
   if (status >= 1) return;
-  Show_Picture_At(picture, kDefaultPlace, kDefaultPlace, kSplashWidth, kSplashHeight, status);
+  // In pixels, centred on the drawing area: the drawing's units do not
+  // describe the screen yet at start-up.
+  Show_Picture_Centred(picture, status);
   flush_output();
   g_splashShown = 1;
   shown = 1;
@@ -69,6 +85,7 @@ void Read_Startup_Ini(int& hotLink, int& notFound) {
 
 void Load_Start_Drawings(int& hotLink) {
   hotLink = 0;
+  takeDownSplash();
   if (Last_File_Type != 0 || Command_Line_Kind != kCommandLineNone) return;
   for (int n = 1; n <= kStartMacros; ++n) {
     char name[32];
@@ -82,7 +99,6 @@ void Load_Start_Drawings(int& hotLink) {
   // Without a STARTUP.INI anywhere the main INI file's keys are used; a
   // STARTUP.INI found acts once, wherever it was found.
   if (notFound != 0) actOn(yv::configText(Config.Ini_File_Path), hotLink);
-  if (g_splashShown != 0) g_splashShown = 0;
   flush_output();
   gxCursorToNormal();
 }

@@ -2,8 +2,10 @@
 // State of the 3D model output that the line drawing consults.
 
 struct Model_Output_State_Record {
-  int active;    // Model_Output_Active: lines go to the model writer
-  int modeWord;  // 1 while animation and fly-over frames are produced
+  int active;            // Model_Output_Active: lines go to the model writer
+  int modeWord;          // 1 while animation and fly-over frames are produced
+  int suppressPolygons;  // hidden lines or the viewer model: no polygon fills
+  int facetPass;         // the viewer model's facet pass runs
 };
 extern Model_Output_State_Record Model_Output_State;
 

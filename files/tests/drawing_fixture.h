@@ -124,6 +124,17 @@ inline void lineOf(const int* pts, int style) {
   yv::drawing::newLineRecord(pts[0], pts[1], style, Current.attrLayerWord, st);
 }
 
+// n lines, each from a new point to the next.
+inline void linesOf(int n) {
+  int previous = point(0, 0, 0);
+  for (int i = 1; i <= n; ++i) {
+    const int p = point(i, i % 17, 0);
+    const int pts[2] = {previous, p};
+    lineOf(pts, 3);
+    previous = p;
+  }
+}
+
 inline void ref(int p, int entityWord) { yv::drawing::registerWithPoint(p, entityWord); }
 
 inline int text(const std::string& t) {

@@ -72,4 +72,26 @@ TEST_F(FailedSaves, AWriteThatFailsAnywhereLeavesStoreAndDrawing) {
   EXPECT_EQ(readFull("OLD"), 0);
 }
 
+TEST_F(FailedSaves, AFaultAnywhereInALargeSaveLeavesTheOldStore) {
+  linesOf(200);
+  ASSERT_EQ(saveStatus("OLD", false), 0);
+  const std::vector<unsigned char> old = bytesOf(path("D.DTA"));
+  freshDrawing();
+  linesOf(20000);
+  yv::armWriteFault(0, 0);
+  ASSERT_EQ(saveStatus("NEW", false), 0);
+  const int points = yv::writePointsPassed();
+  ASSERT_GT(points, 1000);
+  // Points spread over the save: its first records, the middle of its runs,
+  // the index written at the end, the close and the rename.
+  for (int k : {1, 2, 600, points / 2, points - 8, points - 3, points - 2, points - 1, points}) {
+    putBack(old);
+    yv::armWriteFault(k, ENOSPC);
+    const int status = saveStatus("NEW", false);
+    yv::armWriteFault(0, 0);
+    EXPECT_NE(status, 0) << "point " << k;
+    EXPECT_TRUE(bytesOf(path("D.DTA")) == old) << "point " << k;
+  }
+}
+
 }  // namespace

@@ -224,6 +224,21 @@ TEST(ToolboxSeeds, TheShippedToolboxFileAndOlderByteFiles) {
   writeSeed("toolbox_old_file", "version3.tbx", three.b);
 }
 
+// ---- line-style files
+
+TEST(LineStyleSeeds, DashCompoundAndBlockStyles) {
+  writeSeed("line_style_file", "dashes.lns",
+            "; dash styles\r\n*DASHED,dash and gap\r\n0\r\n0.5,-0.25\r\n"
+            "*DOTS,dots\r\n1.0,3,4,0,1\r\n0,-0.1\r\n");
+  writeSeed("line_style_file", "texts.lns",
+            "*GAS,gas line\n0\n0.5,[\"GAS;1\",romans,S=0.2,R=90,X=-0.1,Y=.05],-0.5 ; text\n"
+            "*STARS,symbols\n0\n[STAR,SYMBOLS],1,-1\n"
+            "#\n7\nfirst text\nsecond text\n! a remark\n#\n");
+  writeSeed("line_style_file", "compound.lns",
+            "*RAIL,two lines\nM,2,1.5,3,7,4,12\nA\n0.5\n1\n2\nB\n-0.5\n3\n4\n"
+            "*A,x\n0\n1,-1\n*B,y\n0\n2,-1\n");
+}
+
 // ---- the viewer's model files and the editor's text files
 
 TEST(ViewerSeeds, ModelsWithAColourTableTrianglesAndATexturedFacet) {

@@ -5,6 +5,7 @@
 
 #include "geometry/bezier_surfaces.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_values.h"
 #include "gui/message_boxes.h"
 
 namespace {
@@ -78,12 +79,31 @@ TEST_F(BezierOptionsDialog, AnInvalidFieldKeepsTheDialogOpenAndTheFlagsUnchanged
 TEST_F(BezierOptionsDialog, ACorrectedFieldIsAcceptedOnTheSecondTry) {
   typeSteps("5", "5", "101", "5");
   clickInDialog(kDlgAccept);
+  clickInDialog(kDlgDefaults);  // every field back to 6, nothing stored yet
   typeInDialog(kDlgRotatedDrawSteps, "99");
-  clickInDialog(kDlgNoEffect);
   clickInDialog(kDlgAccept);
   EXPECT_EQ(Bezier_Options_Dialog(), 1);
   EXPECT_EQ(yv::noticesShown().size(), 1u);
   EXPECT_EQ(Bezier_Options.rotated_draw_steps, 99);
+  EXPECT_EQ(Bezier_Options.patch_draw_steps, 6);
+  EXPECT_EQ(Bezier_Options.rotated_facet_steps, 6);
+}
+
+TEST_F(BezierOptionsDialog, DefaultsShowsTheStartStepsAndLeavingKeepsTheOldOnes) {
+  Bezier_Options.patch_draw_steps = Bezier_Options.rotated_facet_steps = 40;
+  clickInDialog(kDlgDefaults);
+  yv::test::lookAtDialog([](int row) {
+    for (int id :
+         {kDlgPatchDrawSteps, kDlgPatchFacetSteps, kDlgRotatedDrawSteps, kDlgRotatedFacetSteps}) {
+      char text[8] = {};
+      dlgGetText(row, id, text, 7);
+      EXPECT_STREQ(text, "6") << id;
+    }
+  });
+  clickInDialog(kDlgLeave);
+  EXPECT_EQ(Bezier_Options_Dialog(), 0);
+  EXPECT_EQ(Bezier_Options.patch_draw_steps, 40);
+  EXPECT_EQ(Bezier_Options.rotated_facet_steps, 40);
 }
 
 TEST_F(BezierOptionsDialog, LeavingChangesNothing) {

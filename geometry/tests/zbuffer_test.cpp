@@ -4,6 +4,9 @@
 #include "graphics/device_records.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "geometry/zbuffer.h"
@@ -71,6 +74,21 @@ TEST_F(ZBuffer, ImageGeometry) {
     EXPECT_EQ(yv::zbufferRowLength(), c.rowLength) << c.x1;
     EXPECT_EQ(yv::zbufferRows(), c.rows) << c.y1;
   }
+}
+
+// A geometry-only set-up after the buffers were made may ask for a larger
+// picture than they hold: facets are then refused, not written past the
+// buffers' end; a geometry that fits keeps them.
+TEST_F(ZBuffer, AGeometryLargerThanTheBuffersRefusesFacets) {
+  ASSERT_EQ(rectangle(1, 1, 5, 5, 10.0, 3), 1);
+  int status = kStatusGeometryOnly;
+  Alloc_ZBuffer(0, 8, 0, 0, 15, 19, -1000.0, 1000.0, 0.0, status, 0, 0);
+  EXPECT_EQ(rectangle(1, 1, 5, 5, 5.0, 4), 1) << "the same geometry keeps the buffers";
+  status = kStatusGeometryOnly;
+  Alloc_ZBuffer(0, 8, 0, 0, 400, 600, -1000.0, 1000.0, 0.0, status, 0, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(rectangle(300, 300, 500, 380, 1.0, 6), 0) << "nothing drawn into buffers too small";
+  EXPECT_NE(penAt(400, 350), 6);
 }
 
 TEST_F(ZBuffer, PaletteEntries) {
@@ -278,6 +296,111 @@ TEST_F(ZBuffer, PrintedImageFlushesThePendingOutput) {
   Print_ZBuffer_Image(1);
   EXPECT_EQ(Device_State.lineCount, 0);
   EXPECT_EQ(yv::deviceImage().pixel(3, 1) != 0u, true) << "the held line was drawn";
+}
+
+// Scenes of many facets, each pixel's pen, intensity and depth folded into
+// one FNV-1a hash: the hashes are those of the picture as it was first
+// drawn, so any change to which facet wins a pixel, to a seam pixel at a
+// span end, to the intensity ramp or to a stored depth shows.
+struct Scene {
+  const char* name;
+  int kind;  // 0 random triangles, 1 a mesh of shared edges, 2 edges
+  int vertexNormals;
+  std::uint64_t hash;
+};
+
+std::uint64_t pictureHash() {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint64_t v) {
+    for (int b = 0; b < 8; ++b) {
+      h ^= (v >> (8 * b)) & 0xFF;
+      h *= 1099511628211ull;
+    }
+  };
+  for (int y = 0; y < yv::zbufferRows(); ++y)
+    for (int x = 0; x < yv::zbufferRowLength(); ++x) {
+      int pen = 0, intensity = 0;
+      yv::zbufferPixel(x, y, pen, intensity);
+      const double depth = yv::zbufferDepth(x, y);
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &depth, sizeof bits);
+      mix(static_cast<std::uint64_t>(pen) << 16 | static_cast<std::uint64_t>(intensity));
+      mix(bits);
+    }
+  return h;
+}
+
+void drawScene(const Scene& s) {
+  std::mt19937 rng(77);
+  std::uniform_real_distribution<double> x(-8, 72), y(-8, 56), d(-12, 12), z(-900, 900), n(-1, 1);
+  std::uniform_int_distribution<int> pen(1, 15);
+  int drawn = 0;
+  if (s.kind == 1) {
+    // A grid of quads split into triangles: every inner edge is shared.
+    const int sizes[1] = {3};
+    const double normal[3] = {0, 0, 1};
+    for (int j = 0; j < 10; ++j)
+      for (int i = 0; i < 14; ++i) {
+        auto at = [&](int a, int b, double* p) {
+          p[0] = -3 + a * 5.3 + 0.7 * std::sin(a + 2.0 * b);
+          p[1] = -2 + b * 5.1 + 0.6 * std::cos(3.0 * a - b);
+          p[2] = 10 + 3 * std::sin(0.5 * a) + 2 * std::cos(0.7 * b);
+        };
+        double q[4][3];
+        at(i, j, q[0]), at(i + 1, j, q[1]), at(i + 1, j + 1, q[2]), at(i, j + 1, q[3]);
+        const double t1[9] = {q[0][0], q[0][1], q[0][2], q[1][0], q[1][1],
+                              q[1][2], q[2][0], q[2][1], q[2][2]};
+        const double t2[9] = {q[0][0], q[0][1], q[0][2], q[2][0], q[2][1],
+                              q[2][2], q[3][0], q[3][1], q[3][2]};
+        Render_Facet(1, sizes, t1, t1, normal, 1 + (i + j) % 15, 0, drawn, 0);
+        Render_Facet(1, sizes, t2, t2, normal, 1 + (i + 2 * j) % 15, 0, drawn, 0);
+      }
+    return;
+  }
+  const int count = s.kind == 2 ? 200 : 400;
+  const int corners = s.kind == 2 ? 2 : 3;
+  const int sizes[1] = {corners};
+  for (int t = 0; t < count; ++t) {
+    double image[9], normals[9];
+    const double cx = x(rng), cy = y(rng);
+    for (int k = 0; k < corners; ++k) {
+      image[3 * k] = cx + d(rng);
+      image[3 * k + 1] = cy + d(rng);
+      image[3 * k + 2] = z(rng);
+      normals[3 * k] = n(rng), normals[3 * k + 1] = n(rng), normals[3 * k + 2] = 1.0;
+    }
+    Render_Facet(1, sizes, image, image, normals, pen(rng), s.vertexNormals, drawn, 0);
+  }
+}
+
+TEST_F(ZBuffer, ScenesOfManyFacetsKeepTheirPictures) {
+  const Scene scenes[] = {
+      {"random flat triangles", 0, 0, 0x22edb2d03c775260},
+      {"random triangles shaded at the corners", 0, 1, 0xf26b6ec8f1a9979b},
+      {"mesh with shared edges", 1, 0, 0xab34752a2046f72a},
+      {"random edges", 2, 0, 0xdb978f357557517},
+  };
+  for (const Scene& s : scenes) {
+    Free_ZBuffer();
+    alloc(0, 0, 63, 48, 8, 0);
+    const double intensities[2] = {0.7, 0.5}, dx[2] = {0.3, -0.6}, dy[2] = {0.2, 0.1},
+                 dz[2] = {0.9, 0.7};
+    Set_Shading(0.15, 0.0, 0, 0, 0, 0, 0, 2, intensities, dx, dy, dz, 0, 0, 0.8);
+    drawScene(s);
+    EXPECT_EQ(pictureHash(), s.hash) << s.name << ": 0x" << std::hex << pictureHash();
+  }
+}
+
+TEST_F(ZBuffer, PicturesOfMillionsOfPixelsKeepTheOrderOfTheirFacets) {
+  // More spans than are held back at once: 20,000 facets of 15 rows.
+  for (int i = 0; i < 20000; ++i) rectangle(0, 0, 19, 14, 5.0, 1 + i % 2);
+  EXPECT_EQ(penAt(7, 7), 1) << "at the same depth the first facet stays";
+  rectangle(3, 3, 9, 9, 4.0, 3);
+  rectangle(5, 5, 12, 12, 5.0, 4);
+  EXPECT_EQ(penAt(4, 4), 3);
+  EXPECT_EQ(penAt(8, 8), 3) << "nearer than the later facet";
+  EXPECT_EQ(penAt(11, 11), 1) << "the later facet at the same depth as the first";
+  EXPECT_EQ(yv::zbufferDepth(4, 4), 4.0);
 }
 
 TEST_F(ZBuffer, RectanglesOverlap) {

@@ -13,45 +13,13 @@
 #include <vector>
 
 #include "device_fixture.h"
+#include "golden_images.h"
 #include "platform/window/test.h"
 
 namespace devicetest {
 namespace {
 
 constexpr int kSceneWidth = 160, kSceneHeight = 120;
-
-std::string dataFile(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
-bool updating() { return std::getenv("YV_UPDATE_GOLDEN") != nullptr; }
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  unsigned pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
-  }
-};
-
-bool readPng(const std::string& path, Image& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  png_color black{0, 0, 0};
-  image.flags = 0;
-  return png_image_finish_read(&image, &black, out.rgb.data(), 0, nullptr) != 0;
-}
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void defineColours() {
   set_pen_rgb(1, 990000);
@@ -132,19 +100,15 @@ class DeviceSvgGoldenTest : public DeviceTest {
   void SetUp() override {
     DeviceTest::SetUp();
     start(kSceneWidth, kSceneHeight, 1280);
-    char pattern[] = "/tmp/devicesvgXXXXXX";
-    folder_ = ::mkdtemp(pattern);
   }
   void TearDown() override {
     Svg_Output = Svg_Output_Record{};
     Print_View_Common.printerOutput = 0;
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
     DeviceTest::TearDown();
   }
   // The polylines and fills written as SVG elements.
   std::string svgElements() {
-    const std::string path = folder_ + "/elements.svg";
+    const std::string path = folder_.path + "/elements.svg";
     std::FILE* out = std::fopen(path.c_str(), "w");
     Svg_Output.on = 1;
     Svg_Output.stream = out;
@@ -155,7 +119,7 @@ class DeviceSvgGoldenTest : public DeviceTest {
     std::fclose(out);
     return readText(path);
   }
-  std::string folder_;
+  Temp_Folder folder_{"devicesvg"};
 };
 
 TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
@@ -168,7 +132,7 @@ TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
   // The same drawing on the screen, and the SVG rendered on black.
   clear_viewport(1);
   drawPolylinesAndFills();
-  const std::string document = folder_ + "/scene.svg", rendered = folder_ + "/scene.png";
+  const std::string document = folder_.path + "/scene.svg", rendered = folder_.path + "/scene.png";
   std::ofstream(document) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSceneWidth
                           << "\" height=\"" << kSceneHeight
                           << "\">\n<rect width=\"100%\" height=\"100%\" "

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "device_fixture.h"
+#include "platform/tests/line_reference.h"
 
 namespace devicetest {
 namespace {
@@ -25,6 +29,39 @@ TEST_F(DevicePrimitivesTest, LinesSetTheirEndPixelUnlessInverting) {
     const unsigned drawn = c.mode == 1 ? kBlack : kWhite;
     EXPECT_EQ(atDevice(19, 10), drawn) << "mode " << c.mode;
     EXPECT_EQ(atDevice(20, 10) == drawn, c.endPixel) << "mode " << c.mode;
+  }
+}
+
+// Lines from everywhere around the window, one at a time, single and
+// through the polyline buffer: exactly the reference pixels inside the
+// window, and the end pixel when it is inside.
+TEST_F(DevicePrimitivesTest, LinesAcrossTheWindowSetExactlyTheReferencePixels) {
+  const pl::Rect window{0, 0, kWidth, kHeight};
+  for (bool buffered : {false, true}) {
+    for (const pl::testing_support::Segment& l :
+         pl::testing_support::segmentsAcrossTheEdges(kWidth, kHeight)) {
+      // Device coordinates are kept to what the output mapping can offset.
+      if (std::max({std::abs(l.x0), std::abs(l.y0), std::abs(l.x1), std::abs(l.y1)}) > 1 << 29)
+        continue;
+      clear_viewport(1);
+      if (buffered) {
+        move_dev(l.x0, l.y0);
+        draw_dev(l.x1, l.y1);
+        flush_polyline();
+      } else {
+        draw_line_dev(l.x0, l.y0, l.x1, l.y1);
+      }
+      const int x0 = yv::device::outputX(l.x0), y0 = yv::device::outputY(l.y0);
+      const int x1 = yv::device::outputX(l.x1), y1 = yv::device::outputY(l.y1);
+      auto want = pl::testing_support::referenceLineInside(x0, y0, x1, y1, window);
+      if (window.contains(x1, y1)) want.insert({x1, y1});
+      std::set<std::pair<int, int>> got;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+          if (at(x, y) != kBlack) got.insert({x, y});
+      EXPECT_EQ(got, want) << (buffered ? "buffered " : "") << l.x0 << "," << l.y0 << " -> " << l.x1
+                           << "," << l.y1;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The exit question, the About box, the choice dialog, the text editor and
 // the option-list dialog, answered through their buttons.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "database/journal.h"
 #include "graphics/window_title.h"
 #include "gui/application_dialogs.h"
+#include "gui/dialog_text_fit.h"
 #include "gui/dlg_keyboard.h"
 #include "gui/frame_services.h"
 #include "gui/main_title.h"
@@ -147,6 +149,56 @@ TEST_F(AppDialogs, TheTextEditorShowsTheMarkAsAtSignsAndTakesThemBack) {
   yvEditTextDialog(text, result, length, title);
   EXPECT_EQ(result, text);
   EXPECT_EQ(length, 3);
+}
+
+// The captions the dialog shown last draws wider than their controls; read
+// once the dialog has its answer and is still up.
+std::vector<yv::test::CutText> g_cut;
+int g_looked = 0;
+std::string g_picture;  // where the dialog's picture goes
+void lookForCutTexts() {
+  ++g_looked;
+  g_cut = yv::test::textsCutIn(dlgCurrentRow());
+  yv::test::writeDialogPicture(dlgCurrentRow(), g_picture);
+}
+
+TEST_F(AppDialogs, EveryCaptionOfTheApplicationDialogsShowsWhole) {
+  g_looked = 0;
+  const struct {
+    const char* name;
+    int answer;
+    std::function<void()> open;
+  } dialogs[] = {
+      {"exit_question", A::kStayId, [] { guiAskExit(); }},
+      {"about_box", kDlgOkId, [] { guiAboutBox(); }},
+      {"choice", A::kFirstChoiceId,
+       [] {
+         int result = 0;
+         guiChoiceDialog(2617, 2618, 1549, 1552, 1550, 0, result);
+       }},
+      {"text_editor", kDlgCancelId,
+       [] {
+         std::string result;
+         int length = 0, title = 2548;
+         yvEditTextDialog("text", result, length, title);
+       }},
+      {"option_list", kDlgOkId,
+       [] {
+         int chosen = 0, status = 0;
+         yvOptionList(chosen, 1549, 4, status, 2617);
+       }},
+  };
+  for (const auto& d : dialogs) {
+    const int before = g_looked;
+    g_cut.clear();
+    g_picture = ::testing::TempDir() + d.name + ".png";
+    yv::test::answerDialogBoxThen(d.answer, lookForCutTexts);
+    d.open();
+    EXPECT_EQ(g_looked, before + 1) << d.name << " was not shown";
+    for (const yv::test::CutText& c : g_cut)
+      ADD_FAILURE() << d.name << ": \"" << c.text << "\" is drawn " << c.drawn << " pixels wide in "
+                    << c.room;
+  }
 }
 
 TEST_F(AppDialogs, TheDumpErrorWordIsReadOnce) {

@@ -8,6 +8,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/label.h"
+#include "platform/fonts/font.h"
 #include "platform/window/metrics.h"
 
 using guitest::Dialogs;
@@ -137,11 +138,24 @@ TEST_F(Dialogs, LabelAlignmentsFontsAndWidths) {
     GxHandle label = dlgLabel(row, "Name", c.alignment, id++, 5, 5, 40, 8);
     EXPECT_EQ(pl::styleOf(window(label)) & pl::ss::kindMask, c.kind) << c.alignment;
   }
-  GxHandle sized = dlgLabel(row, "Name", 1, 50, 5, 5, -1, 8);
-  (void)sized;
+  // w = -1: as wide as the text is drawn in the label's font, so that none
+  // of it is cut, for short and long texts and the display's fonts alike.
+  id = 50;
+  for (const char* t : {"u", "Name", "(2-100)", "Draw steps", "Value out of range: [1 - 100]"}) {
+    for (int alignment : {1, -1, -25}) {
+      GxHandle sized = dlgLabel(row, t, alignment, id++, 5, 5, -1, 8);
+      const int shown = dlgTable.rows[0].labels.back().width;
+      const pl::Hdc dc = pl::getDC(window(sized));
+      auto font = static_cast<pl::Hfont>(pl::sendMessage(window(sized), pl::ctl::getFont, 0, 0));
+      pl::selectObject(dc, font ? font : pl::getStockObject(pl::StockObject::DefaultGuiFont));
+      pl::Size drawn;
+      pl::textExtent(dc, t, drawn);
+      pl::releaseDC(window(sized), dc);
+      EXPECT_GE(shown, drawn.width) << t << " " << alignment;
+      EXPECT_LE(shown, drawn.width + dlgTable.rows[0].baseX) << t << " " << alignment;
+    }
+  }
   int px, py, pw, ph;
-  dlgScaleRect(row, 0, 0, 4, 8, px, py, pw, ph);
-  EXPECT_EQ(dlgTable.rows[0].labels.back().width, pw);
   dlgLabel(row, nullptr, 1, 51, 5, 5, -1, 8);
   dlgScaleRect(row, 0, 0, 1, 8, px, py, pw, ph);
   EXPECT_EQ(dlgTable.rows[0].labels.back().width, pw);

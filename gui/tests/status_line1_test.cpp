@@ -324,6 +324,29 @@ TEST_F(StatusLine1, OpenDropDownsCloseAndTheListsAreHeldWithTheToolboxes) {
   EXPECT_TRUE(pl::isEnabled(control(kDlgColourCombo, kLineWidthPickerId)));
 }
 
+TEST_F(StatusLine1, TheOpenWidthListClosesFromTheKeyboard) {
+  guiShowMenuToolbar();
+  guiFillPickers();
+  const struct {
+    int key;
+    int width;  // the entry shown afterwards
+  } cases[] = {{pl::key::enter, 3}, {pl::key::escape, 2}};
+  for (const auto& c : cases) {
+    int entry = 2;
+    guiSetLineWidthIndex(entry);
+    const pl::Window picker = control(kDlgColourCombo, kLineWidthPickerId);
+    pl::setFocus(picker);
+    pl::sendMessage(picker, pl::cb::showDropDown, 1, 0);
+    for (int key : {pl::key::down, c.key}) {
+      pl::test::keyDown(key);
+      pl::test::keyUp(key);
+    }
+    drain();
+    EXPECT_EQ(pl::sendMessage(picker, pl::cb::getDroppedState, 0, 0), 0) << c.key;
+    EXPECT_EQ(selection(kDlgColourCombo, kLineWidthPickerId), c.width) << c.key;
+  }
+}
+
 TEST_F(StatusLine1, TheBarGoesWithItsWidgetsAtCloseDown) {
   guiLoadDisplayOptions();
   ASSERT_GE(row(), 0);

@@ -8,11 +8,15 @@
 #include "gui/status_box.h"
 #include "gui/status_panes.h"
 #include "gui/tests/toolkit_fixture.h"
+#include "gui/toolbox_button_windows.h"
 #include "gui/toolbox_buttons.h"
+#include "gui/toolbox_caption_strip.h"
 #include "gui/toolkit_procs.h"
 #include "graphics/startup_hooks.h"
 #include "platform/gdi/caps.h"
+#include "platform/fonts/font.h"
 #include "platform/gdi/objects.h"
+#include "shell/toolbox_model.h"
 #include "shell/toolbox_services.h"
 
 namespace {
@@ -147,6 +151,34 @@ TEST_F(Toolboxes, TheStripShowsTheCloseBoxAndTheCaptionColour) {
   EXPECT_EQ(s->pixel(2, 2), 0x00FF00u);  // the close box, stretched to 10 x 10
   EXPECT_EQ(s->pixel(2 + kStrip - 1, 2 + kStrip - 1), 0x00FF00u);
   EXPECT_EQ(s->pixel(kStrip + 10, 5), pl::pixelOf(pl::getSysColour(pl::SysColour::ActiveCaption)));
+}
+
+TEST_F(Toolboxes, TheProgramsCloseBoxShowsACrossAndShortTitlesFitTheStrip) {
+  pl::invalidateRect(box(), nullptr, true);
+  pl::updateWindow(box());
+  pl::SurfacePtr s = pl::windowSurface(box());
+  const pl::Pixel ink = pl::pixelOf(pl::getSysColour(pl::SysColour::ButtonText));
+  const pl::Pixel face = pl::pixelOf(pl::getSysColour(pl::SysColour::ButtonFace));
+  int crossed = 0, plain = 0;
+  for (int y = 2; y < 2 + kStrip; ++y)
+    for (int x = 2; x < 2 + kStrip; ++x) {
+      crossed += s->pixel(x, y) == ink;
+      plain += s->pixel(x, y) == face;
+    }
+  EXPECT_GE(crossed, kStrip) << "a cross on the close box";
+  EXPECT_GT(plain, crossed) << "on a button face";
+
+  // The titles of the shipped toolboxes in a toolbox two cells wide, the
+  // narrowest they come: the whole text fits beside the close box, and the
+  // font is no higher than the strip.
+  int cellW = 0, cellH = 0;
+  tbCellSize(cellW, cellH);
+  const int right = 2 * cellW + 2 - 2, left = kStrip + 3;
+  for (const char* title : {"Draw", "View"})
+    EXPECT_LE(gxCaptionTextWidth(title), right - left - 8) << title;
+  pl::TextMetrics tm;
+  ASSERT_TRUE(pl::fontMetrics(yv::toolboxCaptionFont(), tm));
+  EXPECT_LE(tm.height, kStrip);
 }
 
 TEST_F(Toolboxes, ToolboxCommandsBecomeEventsOrWait) {

@@ -216,7 +216,13 @@ void keyDown(Window w, ComboState& s, int k, LParam lp) {
       }
       break;
     case key::enter:
-      if (s.dropped) closeUp(w, s, true);
+      // The line reached with the keys is taken as a click on it would be:
+      // told once the list is closed.
+      if (s.dropped) {
+        const bool changed = current(s) != s.selectionAtDrop;
+        closeUp(w, s, true);
+        if (changed) notifyParent(w, cbn::selChange);
+      }
       return;
     case key::escape:
       if (s.dropped) closeUp(w, s, false);

@@ -163,9 +163,8 @@ Window makeDialog(const DialogTemplate& t, Window owner, DialogProc proc, LParam
   lf.height = -(t.fontPoints * 96 + 36) / 72;
   lf.faceName = t.fontFace;
   const Hfont font = createFont(lf);
-  TextMetrics tm;
   Size base{6, 13};
-  if (font && fontMetrics(font, tm) && tm.aveCharWidth > 0) base = {tm.aveCharWidth, tm.height};
+  if (Size measured; font && dialogFontSize(font, measured) && measured.width > 0) base = measured;
   auto px = [&](int u) { return u * base.width / 4; };
   auto py = [&](int u) { return u * base.height / 8; };
 

@@ -52,6 +52,10 @@ struct TextMetrics {
 Hfont createFont(const LogFont& lf);
 bool fontLogFont(Hfont font, LogFont& out);
 bool fontMetrics(Hfont font, TextMetrics& out);
+// The font's size for dialog units, as dialog systems derive it: width the
+// average advance of the 52 letters A-Z and a-z, rounded to the nearest
+// pixel; height the font's height.
+bool dialogFontSize(Hfont font, Size& out);
 // The font file drawn for the font (for tests and diagnostics).
 std::string fontFile(Hfont font);
 

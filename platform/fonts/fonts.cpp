@@ -70,6 +70,16 @@ bool fontMetrics(Hfont font, TextMetrics& out) {
   return true;
 }
 
+bool dialogFontSize(Hfont font, Size& out) {
+  auto f = fontOf(findObject(font));
+  if (!f) return false;
+  int letters = 0;
+  for (char32_t c = U'A'; c <= U'Z'; ++c) letters += f->advance(c) + f->advance(c + (U'a' - U'A'));
+  constexpr int kLetters = 52;
+  out = {(letters / (kLetters / 2) + 1) / 2, f->metrics().height};
+  return true;
+}
+
 std::string fontFile(Hfont font) {
   auto f = fontOf(findObject(font));
   return f ? f->file() : std::string{};

@@ -85,7 +85,6 @@ class Painter {
   bool mono() const { return mono_; }
   // Plain copies into a rectangular clip: callers may write pixels directly.
   bool direct() const { return simple_ && rop_ == copy && !mono_; }
-  Rect surfaceBounds() const { return bounds_; }
 
  private:
   static constexpr int copy = static_cast<int>(Rop2::CopyPen);

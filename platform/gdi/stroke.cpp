@@ -83,17 +83,9 @@ void Stroke::segment(Point a, Point b) {
   const Rect bounds = p_.logicalBounds();
   const int base = step_;
   if (!dash && p_.direct()) {
-    const Rect sb = p_.surfaceBounds();
     const Point o = p_.origin();
-    Pixel* base = p_.surface().pixels().data();
-    const std::size_t stride = static_cast<std::size_t>(p_.surface().width());
-    const unsigned bw = static_cast<unsigned>(sb.width()), bh = static_cast<unsigned>(sb.height());
-    const Pixel c = colour_;
-    bresenham(a.x, a.y, b.x, b.y, bounds, [&](int x, int y, std::int64_t) {
-      const int sx = x + o.x, sy = y + o.y;
-      if (static_cast<unsigned>(sx - sb.left) < bw && static_cast<unsigned>(sy - sb.top) < bh)
-        base[static_cast<std::size_t>(sy) * stride + sx] = c;
-    });
+    fillSegment(a.x, a.y, b.x, b.y, bounds, p_.surface().pixels().data(),
+                static_cast<std::ptrdiff_t>(p_.surface().width()), o.x, o.y, colour_);
     return;
   }
   if (!dash) {

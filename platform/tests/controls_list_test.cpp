@@ -231,6 +231,9 @@ TEST_F(ControlTest, DroppedListEnterKeepsAndEscapeUndoes) {
   EXPECT_EQ(count(40, pl::cbn::closeUp), 1);
   EXPECT_EQ(count(40, pl::cbn::selEndOk), 1);
   EXPECT_FALSE(pl::isVisible(pl::comboListWindow(c)));
+  // The line taken is told once the list is closed, as a click on it is.
+  ASSERT_FALSE(hostLog().commands.empty());
+  EXPECT_EQ(hostLog().commands.back(), (std::pair<int, int>{40, pl::cbn::selChange}));
 }
 
 TEST_F(ControlTest, ClickingAnItemOfTheDroppedListChoosesIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "gdi_test_support.h"
@@ -135,6 +136,31 @@ TEST(Fonts, ExtentsAreWhatIsDrawn) {
     EXPECT_LE(ink.bottom, 5 + ext.height);
   }
   deleteObject(f);
+}
+
+TEST(Fonts, DialogUnitsComeFromTheLettersAsDrawn) {
+  const struct {
+    const char* face;
+    int height, weight;
+  } cases[] = {{"MS Sans Serif", -11, 400},
+               {"MS Sans Serif", -11, 700},
+               {"Times New Roman", -13, 400},
+               {"Courier", -11, 400},
+               {"Arial", -20, 700}};
+  for (const auto& c : cases) {
+    const Hfont f = makeFont(c.face, c.height, c.weight);
+    Canvas cv(10, 10);
+    selectObject(cv.dc, f);
+    Size letters, size;
+    textExtent(cv.dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", letters);
+    ASSERT_TRUE(dialogFontSize(f, size)) << c.face;
+    // Within half a pixel of the letters' average advance.
+    EXPECT_LE(std::abs(2 * 52 * size.width - 2 * letters.width), 52) << c.face << " " << c.weight;
+    EXPECT_EQ(size.height, letters.height) << c.face;
+    deleteObject(f);
+  }
+  Size none;
+  EXPECT_FALSE(dialogFontSize(0, none));
 }
 
 TEST(Fonts, AlignmentMovesTheTextByItsMetrics) {

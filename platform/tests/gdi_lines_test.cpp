@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "gdi_test_support.h"
+#include "line_reference.h"
 
 namespace pl {
 namespace {
 
 using testing_support::black;
 using testing_support::Canvas;
+using testing_support::referenceLineInside;
+using testing_support::Segment;
+using testing_support::segmentsAcrossTheEdges;
 using testing_support::white;
 
 // Bresenham written from its definition: on major step i the minor offset is
@@ -65,6 +69,48 @@ TEST(GdiLines, LinesLeavingTheSurfaceKeepTheirPixelsInside) {
   });
   EXPECT_FALSE(expected.empty());
   EXPECT_EQ(cv.marked(), expected);
+}
+
+struct ClipSetting {
+  const char* name;
+  Point origin;  // of logical coordinates on the surface
+  Rect clip;     // in logical coordinates; empty: none
+};
+
+TEST(GdiLines, ClippedLinesSetExactlyTheReferencePixelsInside) {
+  const ClipSetting settings[] = {
+      {"whole surface", {0, 0}, {}},
+      {"clip rectangle", {0, 0}, {3, 4, 31, 25}},
+      {"shifted origin", {7, -5}, {}},
+      {"shifted origin and clip", {-4, 6}, {-2, -3, 20, 18}},
+  };
+  for (const ClipSetting& c : settings) {
+    for (Rop2 mode : {Rop2::CopyPen, Rop2::Not}) {
+      for (const Segment& l : segmentsAcrossTheEdges(40, 30)) {
+        const SurfacePtr surface = std::make_shared<Surface>(40, 30);
+        surface->fill(white);
+        const Hdc dc = createSurfaceDc(surface, c.origin);
+        setRop2(dc, mode);
+        Rect bounds = Rect{0, 0, 40, 30}.offset(-c.origin.x, -c.origin.y);
+        if (!c.clip.empty()) {
+          intersectClipRect(dc, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+          bounds = bounds.intersect(c.clip);
+        }
+        moveTo(dc, l.x0, l.y0);
+        lineTo(dc, l.x1, l.y1);
+        std::set<std::pair<int, int>> want;
+        for (auto [x, y] : referenceLineInside(l.x0, l.y0, l.x1, l.y1, bounds))
+          want.insert({x + c.origin.x, y + c.origin.y});
+        std::set<std::pair<int, int>> got;
+        for (int y = 0; y < 30; ++y)
+          for (int x = 0; x < 40; ++x)
+            if (surface->pixel(x, y) != white) got.insert({x, y});
+        EXPECT_EQ(got, want) << c.name << ", mode " << static_cast<int>(mode) << ": " << l.x0 << ","
+                             << l.y0 << " -> " << l.x1 << "," << l.y1;
+        deleteDc(dc);
+      }
+    }
+  }
 }
 
 TEST(GdiLines, XorTwiceRestoresEveryPixel) {

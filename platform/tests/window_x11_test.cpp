@@ -166,21 +166,29 @@ TEST_F(X11Test, MenuBarIsShownAboveTheClientArea) {
   // the drop-down is mapped, and the open menu would then wait for ever.
 }
 
-TEST_F(X11Test, WindowFollowsAMoveMadeOnTheDisplay) {
+// A shown window with a caption at (100, 100), 200 x 150, settled where a
+// window manager put it.
+pl::Window titledWindow(X11Test& t, const char* title) {
   pl::CreateParams p;
   p.className = "Pattern";
-  p.title = "yv-move-test";
+  p.title = title;
   p.style = pl::ws::overlappedWindow | pl::ws::visible;
   p.x = 100;
   p.y = 100;
   p.width = 200;
   p.height = 150;
   const pl::Window w = pl::createWindow(p);
-  ASSERT_NE(w, pl::kNoWindow);
+  if (w == pl::kNoWindow) return w;
   pump();
   pl::test::syncDisplay();
+  if (std::getenv("YV_TEST_WINDOW_MANAGER") != nullptr) t.settle();
+  return w;
+}
+
+TEST_F(X11Test, WindowFollowsAMoveMadeOnTheDisplay) {
+  const pl::Window w = titledWindow(*this, "yv-move-test");
+  ASSERT_NE(w, pl::kNoWindow);
   const bool framed = std::getenv("YV_TEST_WINDOW_MANAGER") != nullptr;
-  if (framed) settle();
   const pl::Rect before = pl::clientRect(w);
   ASSERT_GT(
       xdotool(display_, {"search", "--sync", "--name", "yv-move-test", "windowmove", "400", "300"},
@@ -199,6 +207,26 @@ TEST_F(X11Test, WindowFollowsAMoveMadeOnTheDisplay) {
       10000))
       << moved().x << "," << moved().y;
   EXPECT_EQ(pl::clientRect(w), before);  // moved, not sized
+}
+
+// The window the program made active has the keyboard of the display, also
+// on a bare server and with the pointer nowhere near it.
+TEST_F(X11Test, KeysReachTheActiveWindowWhereverThePointerIs) {
+  const pl::Window w = titledWindow(*this, "yv-keyboard-test");
+  ASSERT_NE(w, pl::kNoWindow);
+  ASSERT_GT(xdotool(display_, {"mousemove", "1200", "1000"}, true), 0);
+  pl::setActiveWindow(pl::kNoWindow);
+  pl::setActiveWindow(w);
+  pl::test::syncDisplay();
+  log().clear();
+  ASSERT_GT(xdotool(display_, {"key", "Escape"}, true), 0);
+  EXPECT_TRUE(pumpUntil([&] {
+    for (const auto& l : log())
+      if (l.window == w && (l.id == pl::msg::keyDown || l.id == pl::msg::sysKeyDown) &&
+          l.wparam == static_cast<pl::WParam>(pl::key::escape))
+        return true;
+    return false;
+  })) << "Escape did not reach the window";
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ class Backend {
   // A top-level window was made, moved, sized, shown, hidden or renamed.
   virtual void topLevelChanged(WindowData&) {}
   virtual void topLevelDestroyed(Window) {}
+  // The window layer made the top-level window the active one: the
+  // display's keyboard goes to it.
+  virtual void topLevelActivated(Window) {}
   // Show these parts of a top-level window's shown image (its menu bar and
   // composed client area); the image holds the window's last picture whole.
   virtual void present(WindowData&, const Surface& /*image*/, const std::vector<Rect>& /*parts*/) {}

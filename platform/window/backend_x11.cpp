@@ -36,6 +36,8 @@ namespace {
 
 // The drag-and-drop protocol version we speak as a drop target.
 constexpr long kXdndVersion = 5;
+// _NET_ACTIVE_WINDOW's source word: asked by an application.
+constexpr long kActivationByProgram = 1;
 
 struct KeyMap {
   KeySym sym;
@@ -133,7 +135,8 @@ class X11Backend final : public Backend {
                                {&wmCheck_, "_NET_SUPPORTING_WM_CHECK"},
                                {&windowType_, "_NET_WM_WINDOW_TYPE"},
                                {&typeDialog_, "_NET_WM_WINDOW_TYPE_DIALOG"},
-                               {&typeNormal_, "_NET_WM_WINDOW_TYPE_NORMAL"}})
+                               {&typeNormal_, "_NET_WM_WINDOW_TYPE_NORMAL"},
+                               {&activeWindow_, "_NET_ACTIVE_WINDOW"}})
       *atom = XInternAtom(dpy_, name, False);
     Bool supported = False;
     XkbSetDetectableAutoRepeat(dpy_, True, &supported);
@@ -242,6 +245,27 @@ class X11Backend final : public Backend {
     unsent_.erase(w);
     xArea_.erase(w);
     moved_.erase(w);
+    XFlush(dpy_);
+  }
+
+  // Without a window manager nobody gives the keyboard to a window: keys
+  // would go to whatever lies under the pointer. A window manager is asked
+  // to activate the window instead (it may refuse, as it sees fit).
+  void topLevelActivated(Window w) override {
+    auto it = windows_.find(w);
+    if (it == windows_.end() || !mapped_[w]) return;
+    if (windowManagerRunning()) {
+      XEvent ev{};
+      ev.xclient.type = ClientMessage;
+      ev.xclient.window = it->second;
+      ev.xclient.message_type = activeWindow_;
+      ev.xclient.format = 32;
+      ev.xclient.data.l[0] = kActivationByProgram;
+      ev.xclient.data.l[1] = CurrentTime;
+      XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    } else {
+      XSetInputFocus(dpy_, it->second, RevertToPointerRoot, CurrentTime);
+    }
     XFlush(dpy_);
   }
 
@@ -777,7 +801,7 @@ class X11Backend final : public Backend {
        xdndDrop_ = 0, xdndFinished_ = 0, xdndSelection_ = 0, xdndTypeList_ = 0, xdndActionCopy_ = 0,
        uriList_ = 0, dropProperty_ = 0;
   Atom frameExtents_ = 0, requestFrameExtents_ = 0, wmCheck_ = 0, windowType_ = 0, typeDialog_ = 0,
-       typeNormal_ = 0;
+       typeNormal_ = 0, activeWindow_ = 0;
   // The drag another program has over one of our windows.
   struct Drag {
     ::Window source = 0;

@@ -1,4 +1,5 @@
 // Keyboard focus, the active top-level window and mouse capture.
+#include "platform/window/backend.h"
 #include "platform/window/state.h"
 
 namespace pl {
@@ -41,6 +42,7 @@ Window setActiveWindow(Window w) {
     sendMessage(old, msg::activate, active::inactive, static_cast<LParam>(w));
   if (w != kNoWindow && in.active == w && find(w)) {
     bringToTop(w);
+    backend().topLevelActivated(w);
     sendMessage(w, msg::activate, active::byProgram, static_cast<LParam>(old));
   }
   return old;

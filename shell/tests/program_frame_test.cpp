@@ -3,6 +3,7 @@
 // test; what the run saw is written to a report file that the test reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,11 @@
 #include "files/file_commands.h"
 #include "gui/application_dialogs.h"
 #include "gui/dlg_table.h"
+#include "graphics/drawing_window_pixels.h"
 #include "gui/frame_services.h"
+#include "shell/start_drawings.h"
+#include "gui/event_reader.h"
+#include "graphics/device_records.h"
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "gui/main_layout.h"
@@ -317,6 +322,57 @@ TEST_F(ProgramRun, TheStartUpPictureIsDrawnAtTheDefaultPlaceOfTheRunningProgram)
                   }),
               ExitedWithCode(0), "");
   EXPECT_EQ(reported().at("picture"), "0");
+}
+
+// Where the start-up picture's colour lies on the drawing window: its box
+// and its pixel count (none: an empty box).
+void reportSplashPixels(const std::string& prefix, std::uint32_t colour) {
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> shot = yv::test::drawingWindowPixels(width, height);
+  int left = width, top = height, right = -1, bottom = -1, count = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (shot[static_cast<std::size_t>(y) * width + x] == colour) {
+        ++count;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+      }
+  report(prefix + "count", count);
+  report(prefix + "box", std::to_string(left) + "," + std::to_string(top) + "," +
+                             std::to_string(right) + "," + std::to_string(bottom));
+}
+
+// The start-up picture: at its size in pixels, centred on the drawing area;
+// gone once timer 3 has run the start drawings.
+TEST_F(ProgramRun, TheStartUpPictureIsCentredAndGoesWithTimerThree) {
+  bmptest::writeBitmapFile(installFile("SPLASH.BMP"), 40, 30, 0x336699);
+  setInstallKey("SplashScreen", "SPLASH.BMP");
+  fs::remove_all(work());
+  fs::remove(reportFile);
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    const Viewport_Entry& area = Viewport_Table.entry[yv::kDrawingArea];
+                    const int cx = area.left + area.width / 2, cy = area.top + area.height / 2;
+                    int width = 0, height = 0;
+                    const std::uint32_t colour = yv::test::drawingWindowPixels(
+                        width, height)[static_cast<std::size_t>(cy) * width + cx];
+                    report("expected", std::to_string(cx - 20) + "," + std::to_string(cy - 15) +
+                                           "," + std::to_string(cx + 20) + "," +
+                                           std::to_string(cy + 15));
+                    reportSplashPixels("shown", colour);
+                    int hotLink = 0;
+                    Load_Start_Drawings(hotLink);  // what timer 3 runs
+                    gxFlushMessages();
+                    reportSplashPixels("after", colour);
+                    chooseExit();
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  EXPECT_EQ(r.at("showncount"), std::to_string(40 * 30));
+  EXPECT_EQ(r.at("shownbox"), r.at("expected"));
+  EXPECT_EQ(r.at("aftercount"), "0") << "the picture went";
 }
 
 TEST_F(ProgramRun, WithoutThePrintLibraryOneBoxAndNoCommandLoop) {

@@ -17,6 +17,7 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "gui/dialog_script.h"
+#include "gui/dialog_text_fit.h"
 #include "gui/message_boxes.h"
 #include "gui/window_table.h"
 #include "shell/toolbox_dialogs.h"
@@ -51,6 +52,14 @@ class ToolboxDialogs : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   static Toolbox& box(int t) { return Toolbox_Model.toolboxes[static_cast<std::size_t>(t)]; }
+  // A shown toolbox and one macro button, for every toolbox dialog to show.
+  static void shownToolboxAndMacroButton() {
+    toolbox("Shown", 1);
+    tbNewUserButton(kKindMacro);
+    Toolbox_Model.users[0].file = "DOORS.MEX";
+    Toolbox_Model.users[0].picture = "MEX001";
+    Toolbox_Model.userCount = 1;
+  }
   static int toolbox(const char* title, int active) {
     const int t = tbNewToolbox(title, 50, 50, active);
     const Toolbox_Button_Spec cells[] = {{"", tbFindCommand("LINE ADD"), 0, 0},
@@ -221,21 +230,14 @@ TEST_F(ToolboxDialogs, TheControlDialogReadsAsItsButtonsAndRowsDo) {
   EXPECT_LT(shownRadio[0].right, hiddenRadio[0].left + 1);
 }
 
-// Escape ends each toolbox dialog as its Close or Cancel button would,
-// though none of them has the toolkit's cancel button 1001. Every dialog
-// must end on the key: none may be left waiting for an answer.
-TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
-  toolbox("Shown", 1);
-  tbNewUserButton(kKindMacro);
-  Toolbox_Model.users[0].file = "DOORS.MEX";
-  Toolbox_Model.users[0].picture = "MEX001";
-  Toolbox_Model.userCount = 1;
-  struct Case {
-    const char* dialog;
-    std::function<int()> open;
-    int result;
-  };
-  const Case cases[] = {
+// Every toolbox dialog, opened; what it returned.
+struct Toolbox_Dialog_Case {
+  const char* dialog;
+  std::function<int()> open;
+  int result;
+};
+std::vector<Toolbox_Dialog_Case> toolboxDialogs() {
+  return {
       {"toolbox control",
        [] {
          tbToolboxControl();
@@ -263,7 +265,15 @@ TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
        },
        0},
   };
-  for (const Case& c : cases) {
+}
+
+// Escape ends each toolbox dialog as its Close or Cancel button would,
+// though none of them has the toolkit's cancel button 1001. Every dialog
+// must end on the key: none may be left waiting for an answer.
+TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
+  shownToolboxAndMacroButton();
+  const std::vector<Toolbox_Dialog_Case> cases = toolboxDialogs();
+  for (const Toolbox_Dialog_Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     yv::test::setUnansweredDialogHandler([](const std::string&) {});
     yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
@@ -276,6 +286,23 @@ TEST_F(ToolboxDialogs, EscapeEndsEveryToolboxDialogAsItsCloseOrCancel) {
   EXPECT_EQ(Toolbox_Model.userCount, 1);
   EXPECT_EQ(Toolbox_Model.users[0].picture, "MEX001");
   EXPECT_EQ(Toolbox_Model.users[0].kind, kKindMacro);
+}
+
+TEST_F(ToolboxDialogs, EveryCaptionOfTheToolboxDialogsShowsWhole) {
+  shownToolboxAndMacroButton();
+  for (const Toolbox_Dialog_Case& c : toolboxDialogs()) {
+    SCOPED_TRACE(c.dialog);
+    int looked = 0;
+    yv::test::lookAtDialog([&](int row) {
+      ++looked;
+      for (const yv::test::CutText& cut : yv::test::textsCutIn(row))
+        ADD_FAILURE() << "\"" << cut.text << "\" is drawn " << cut.drawn << " pixels wide in "
+                      << cut.room;
+    });
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    c.open();
+    EXPECT_EQ(looked, 1);
+  }
 }
 
 TEST_F(ToolboxDialogs, ANewUserButtonIsMadeFromTheEditorAndAnEqualOneIsNotMadeTwice) {

@@ -1,0 +1,49 @@
+#pragma once
+// A plain view of one pixel per world unit from the lower left of the drawing
+// area, and the built-in line types of a cleared drawing: the state the line
+// drawing tests and benchmarks draw in.
+#include "display/draw_switches.h"
+#include "geometry/view_projection.h"
+#include "graphics/line_type_table.h"
+#include "graphics/pen_state.h"
+#include "graphics/view_window.h"
+#include "graphics/world_coordinates.h"
+#include "shell/start_files.h"
+#include "shell/start_records.h"
+
+namespace yv::test {
+
+inline void useBuiltInLineTypes() {
+  Default_Line_Types();
+  for (int t = 1; t <= yv::start::kLineTypes; ++t)
+    Line_Type_Defaults.patternLengthCopy[t] = Line_Type_Defaults.patternLength[t];
+  int status = 0;
+  Init_Line_Type_Table(status);
+}
+
+inline void onePixelPerUnitView(int width, int height) {
+  Drawing_Area_Geometry = {width, height, width / 2, height / 2, 1.0};
+  View_Transform = {1.0, 0.0, 0.0, {0, 0}, {0.0, 0.0}, 1.0, 1.0, {0.0, 0.0, 0.0}, {0.0, 0.0}};
+  View_Mode = {0.0, 0.0, 1.0, 0};
+  Current_Viewport_Rect = {width, height, width / 2, height / 2, 0, 0};
+  View_Window_State = {};
+  View_Window_State.deviceXMax = width;
+  View_Window_State.deviceYMax = height;
+  yv::resetView3D();
+  Compute_View_Window();
+  Draw_Switches = {};
+}
+
+// Solid lines of pen 0 and line-style code 0, no terminators, patterns at
+// scale 1.
+inline void plainPenState() {
+  Pen_State.colourCode = 0;
+  Pen_State.preparedLineType = 0;
+  Pen_State.lineTypeScale = 1.0;
+  Pen_State.lineStyleCode = 0;
+  Pen_State.styleOverride = 0;
+  Pen_State.currentPen = 0;
+  Pen_State.auxCode = 0;
+}
+
+}  // namespace yv::test

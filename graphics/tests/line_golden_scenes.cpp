@@ -1,0 +1,119 @@
+// The scenes of the line golden tests, drawn through the kernel's styled
+// moves and draws (kept apart from the device fixture, whose records share
+// names with the kernel's).
+#include "graphics/tests/line_golden_scenes.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "database/tests/drawing_state_reset.h"
+#include "display/draw_switches.h"
+#include "geometry/view_projection.h"
+#include "graphics/line_patterns.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/styled_drawing.h"
+#include "graphics/terminators.h"
+#include "graphics/tests/pattern_fixture.h"
+#include "graphics/view_window.h"
+#include "graphics/world_coordinates.h"
+
+namespace linegolden {
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+}  // namespace
+
+void kernelScene(int width, int height) {
+  yv::test::clearDrawingState();
+  yv::test::useBuiltInLineTypes();
+  yv::test::onePixelPerUnitView(width, height);
+  Draw_Switches.entityVisible = 1;
+  yv::test::plainPenState();
+}
+
+namespace {
+void polyline(std::initializer_list<std::pair<double, double>> points) {
+  const auto* p = points.begin();
+  Move_To_3D(p->first, p->second, 0.0);
+  for (++p; p != points.end(); ++p) Draw_To_3D(p->first, p->second, 0.0);
+}
+
+}  // namespace
+
+// A circle drawn as the circle drawers do: fitted to its length when
+// `fitted`, else its chords carrying the pattern on.
+namespace {
+void circle(double cx, double cy, double r, bool fitted) {
+  Arc_Pattern_State = {};
+  if (fitted) Arc_Pattern_State.arcNumber = yv::test::storeCircle(cx, cy, cx + r, cy);
+  Set_Style_Override(1);
+  constexpr int kChords = 48;
+  Move_To_3D(cx + r, cy, 0.0);
+  for (int i = 1; i <= kChords; ++i) {
+    const double a = 2 * kPi * i / kChords;
+    Draw_To_3D(cx + r * std::cos(a), cy + r * std::sin(a), 0.0);
+  }
+  Set_Style_Override(0);
+  Arc_Pattern_State = {};
+}
+
+}  // namespace
+
+// Each built-in dash type on a bent line fitted to its segments and carried
+// on across them, and on a circle fitted and not fitted.
+void drawDashTypes() {
+  for (int t = 1; t <= 8; ++t) {
+    const double y = 190.0 - 12.0 * (t - 1);
+    Pen_State.colourCode = t;
+    polyline({{10, y}, {80, y}, {150, y - 6}});
+    Set_Style_Override(1);
+    polyline({{170, y}, {240, y}, {310, y - 6}});
+    Set_Style_Override(0);
+    const double cx = 20.0 + 40.0 * (t - 1);
+    Pen_State.colourCode = t;
+    circle(cx, 60.0, 16.0, true);
+    Pen_State.colourCode = t;
+    circle(cx, 20.0, 16.0, false);
+  }
+  Pen_State.colourCode = 0;
+}
+
+// The fifteen shapes at both ends of a line, size code 3 at base scale 2.
+void drawTerminatorShapes() {
+  Drawing_Scale_Common.baseScale = 2.0;
+  for (int shape = 1; shape <= yv::terminator::kShapes; ++shape) {
+    const int byte = shape + 16 * 2;
+    Pen_State.auxCode = byte | (byte << 8);
+    const double y = 214.0 - 14.0 * (shape - 1);
+    Draw_Line_With_Terminators(30.0, y, 0.0, 170.0, y, 0.0);
+  }
+  Pen_State.auxCode = 0;
+  Drawing_Scale_Common.baseScale = 1.0;
+}
+
+void drawTerminatorList(int itemWidth, int itemHeight, int height) {
+  for (int i = 0; i < yv::terminator::kShapes; ++i) {
+    const int x = (i % 3) * itemWidth, top = (i / 3) * itemHeight;
+    const double row = height - top - itemHeight + 12;
+    const double x1 = x + 12, x2 = x + itemWidth - 8;
+    Pen_State.colourCode = 0;
+    Draw_Terminator_Shape(i + 1, x1, row, x2, row);
+    Draw_Styled_Segment_2D(x1, row, x2, row);
+  }
+}
+
+int drawFixtureLines(const std::string& path, int lineType) {
+  std::ifstream in(path);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int lines = 0;
+  Pen_State.colourCode = lineType;
+  while (in >> x1 >> y1 >> x2 >> y2) {
+    Move_To_3D(x1, y1, 0.0);
+    Draw_To_3D(x2, y2, 0.0);
+    ++lines;
+  }
+  Pen_State.colourCode = 0;
+  return lines;
+}
+
+}  // namespace linegolden

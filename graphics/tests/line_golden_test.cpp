@@ -1,0 +1,109 @@
+// Patterned and terminated lines drawn through the kernel onto a memory
+// window, compared with reference files: the window's pixels with a PNG and
+// the SVG output with a text file.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "device_fixture.h"
+#include "golden_images.h"
+#include "graphics/tests/line_golden_scenes.h"
+#include "platform/window/test.h"
+
+namespace devicetest {
+namespace {
+
+using namespace linegolden;
+
+class LineGoldenTest : public DeviceTest {
+ protected:
+  void TearDown() override {
+    Svg_Output = Svg_Output_Record{};
+    Print_View_Common.printerOutput = 0;
+    DeviceTest::TearDown();
+  }
+  // The device on a window of this size, one pixel per world unit from the
+  // lower left, with the built-in line types of a cleared drawing.
+  void scene(int width, int height) {
+    start(width, height, 1280);
+    width_ = width;
+    height_ = height;
+    kernelScene(width, height);
+    set_pen_rgb(1, 999999);
+    set_device_pen_colour(1);
+  }
+  // The window against its reference PNG (rewritten when updating).
+  void expectWindowMatches(const char* name) {
+    flush_polyline();
+    const std::string reference = dataFile(name);
+    if (updating()) { ASSERT_TRUE(pl::test::writePng(window(), reference)); }
+    Image expected;
+    ASSERT_TRUE(readPng(reference, expected)) << reference;
+    ASSERT_EQ(expected.width, width_);
+    ASSERT_EQ(expected.height, height_);
+    int differing = 0, lit = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        differing += expected.pixel(x, y) != at(x, y) ? 1 : 0;
+        lit += at(x, y) != kBlack ? 1 : 0;
+      }
+    EXPECT_EQ(differing, 0) << name;
+    EXPECT_GT(lit, 100) << name;
+  }
+  // The SVG elements of a drawing against their reference text.
+  void expectSvgMatches(const char* name, const std::function<void()>& draw) {
+    const Temp_Folder folder("linegolden");
+    const std::string path = folder.path + "/elements.svg";
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    Svg_Output.on = 1;
+    Svg_Output.stream = out;
+    Print_View_Common.printerOutput = 1;
+    draw();
+    flush_polyline();
+    Svg_Output = Svg_Output_Record{};
+    Print_View_Common.printerOutput = 0;
+    std::fclose(out);
+    const std::string elements = readText(path);
+    const std::string reference = dataFile(name);
+    if (updating()) { std::ofstream(reference, std::ios::binary) << elements; }
+    EXPECT_EQ(elements, readText(reference)) << name;
+    EXPECT_NE(elements.find("<polyline"), std::string::npos) << name;
+  }
+  int width_ = 0, height_ = 0;
+};
+
+TEST_F(LineGoldenTest, BuiltInDashTypesOnLinesAndCircles) {
+  scene(320, 200);
+  drawDashTypes();
+  expectWindowMatches("dash_types.png");
+  expectSvgMatches("dash_types.svg", drawDashTypes);
+}
+
+TEST_F(LineGoldenTest, TheFifteenTerminatorShapesAtBothEnds) {
+  scene(200, 224);
+  drawTerminatorShapes();
+  expectWindowMatches("terminator_shapes.png");
+  expectSvgMatches("terminator_shapes.svg", drawTerminatorShapes);
+}
+
+TEST_F(LineGoldenTest, TheTerminatorListWithItsSamples) {
+  // Three columns of five items of 96 x 36 pixels, each a sample of its
+  // shape at the left end of a short line, as the list shows them.
+  constexpr int kItemWidth = 96, kItemHeight = 36;
+  scene(3 * kItemWidth, 5 * kItemHeight);
+  drawTerminatorList(kItemWidth, kItemHeight, height_);
+  expectWindowMatches("terminator_list.png");
+}
+
+TEST_F(LineGoldenTest, FixtureLinesInADashedType) {
+  scene(240, 160);
+  EXPECT_GE(drawFixtureLines(dataFile("fixture_lines.txt"), 2), 10);  // DASHDOT_YV
+  expectWindowMatches("fixture_lines_dashdot.png");
+}
+
+}  // namespace
+}  // namespace devicetest

@@ -1,0 +1,61 @@
+// Line > Set Terminator through the command loop: the shape chosen from the
+// terminator list and the size typed become the terminators of new lines.
+#include <gtest/gtest.h>
+
+#include "console/user_answers.h"
+#include "graphics/pen_state.h"
+#include "gui/frame_test_input.h"
+#include "gui/window_table.h"
+#include "shell/command_loop.h"
+#include "shell/config_paths.h"
+#include "shell/tests/frame_fixture.h"
+#include "symbols/dimension_defaults.h"
+
+namespace {
+
+constexpr int kSetTerminator = 324;
+
+class SetTerminator : public frametest::ShippedData {
+ protected:
+  void SetUp() override {
+    ShippedData::SetUp();
+    Find_Ini_File();
+    ASSERT_TRUE(yv::test::startMainWindow());
+    Command_Loop = Command_Loop_State();
+    yv::clearUserAnswers();
+  }
+  void TearDown() override {
+    yv::clearUserAnswers();
+    Command_Loop = Command_Loop_State();
+    yv::test::stopMainWindow();
+    ShippedData::TearDown();
+  }
+  static void run() {
+    yv::test::postMenuCommand(kSetTerminator);
+    yv::test::postQuitRequest();
+    tcLoop();
+  }
+};
+
+TEST_F(SetTerminator, TheChosenShapeAndSizeBecomeThePenStatesTerminators) {
+  Pen_State.auxCode = 0;
+  yv::chooseItem(5);    // the circle
+  yv::typeLine("2.5");  // a half size: code 11
+  run();
+  const int byte = 5 + 16 * (11 - 1);
+  EXPECT_EQ(Pen_State.auxCode, byte | (byte << 8));
+  EXPECT_EQ(Pen_State.chosenAuxCode, Pen_State.auxCode);
+  EXPECT_EQ(Pen_State.termShapes[0], 5);
+  EXPECT_EQ(Pen_State.auxParts[1], 11);
+  EXPECT_DOUBLE_EQ(Dimension_Defaults.terminatorSizes[5], 2.5);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+}
+
+TEST_F(SetTerminator, ACancelledChoiceKeepsTheTerminators) {
+  Pen_State.auxCode = 0x0303;
+  yv::chooseItem(0);
+  run();
+  EXPECT_EQ(Pen_State.auxCode, 0x0303);
+}
+
+}  // namespace
