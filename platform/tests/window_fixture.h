@@ -81,6 +81,8 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override { pl::test::reset(); }
 
+ public:
+  // Helpers that other fixtures use too.
   static void registerLogging(const std::string& name, std::uint32_t style) {
     pl::WindowClass wc;
     wc.name = name;
@@ -102,6 +104,18 @@ class WindowTest : public ::testing::Test {
     p.y = outer.top;
     p.width = outer.width();
     p.height = outer.height();
+    return pl::createWindow(p);
+  }
+
+  // A shown top-level window without frame or caption.
+  static pl::Window popup(int x, int y, int w, int h, const std::string& cls = "Logged") {
+    pl::CreateParams p;
+    p.className = cls;
+    p.style = pl::ws::popup | pl::ws::visible;
+    p.x = x;
+    p.y = y;
+    p.width = w;
+    p.height = h;
     return pl::createWindow(p);
   }
 

@@ -28,14 +28,7 @@ class Reparent : public WindowTest {
     ASSERT_TRUE(pl::registerClass(wc));
   }
   static pl::Window popup(int x, int y, int w, int h, const std::string& cls = "RedBox") {
-    pl::CreateParams p;
-    p.className = cls;
-    p.style = pl::ws::popup | pl::ws::visible;
-    p.x = x;
-    p.y = y;
-    p.width = w;
-    p.height = h;
-    return pl::createWindow(p);
+    return WindowTest::popup(x, y, w, h, cls);
   }
   static bool contains(const std::vector<pl::Window>& list, pl::Window w) {
     return std::find(list.begin(), list.end(), w) != list.end();

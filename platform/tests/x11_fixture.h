@@ -59,16 +59,7 @@ class X11Test : public ::testing::Test {
   }
   void TearDown() override { pl::test::reset(); }
 
-  pl::Window popup(int x, int y, int w, int h) {
-    pl::CreateParams p;
-    p.className = "Pattern";
-    p.style = pl::ws::popup | pl::ws::visible;
-    p.x = x;
-    p.y = y;
-    p.width = w;
-    p.height = h;
-    return pl::createWindow(p);
-  }
+  pl::Window popup(int x, int y, int w, int h) { return WindowTest::popup(x, y, w, h, "Pattern"); }
 
  public:
   // Takes messages until pred holds or the time is up.

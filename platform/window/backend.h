@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/window/state.h"
+#include "platform/window/test.h"
 
 namespace pl::detail {
 
@@ -23,11 +24,17 @@ class Backend {
   // The window layer made the top-level window the active one: the
   // display's keyboard goes to it.
   virtual void topLevelActivated(Window) {}
-  // Show the composed client area of a top-level window.
-  virtual void present(WindowData&, const Surface&) {}
+  // Show these parts of a top-level window's shown image (its menu bar and
+  // composed client area); the image holds the window's last picture whole.
+  virtual void present(WindowData&, const Surface& /*image*/, const std::vector<Rect>& /*parts*/) {}
   // Move what the display has (input, exposes, closes) into the window
   // layer without blocking.
   virtual void fetchEvents() {}
+  // Events already read from the display and not yet fetched (the
+  // descriptor does not show them).
+  virtual bool hasReadEvents() { return false; }
+  // What was sent to the display so far.
+  virtual test::DisplayTraffic traffic() { return {}; }
   // A descriptor that becomes readable when the display has events; -1 none.
   virtual int eventDescriptor() { return -1; }
   virtual void showCursor(Cursor) {}

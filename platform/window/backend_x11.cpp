@@ -8,6 +8,7 @@
 #include "platform/window/menu_bar.h"
 #include "platform/window/uri_list.h"
 #include "platform/gdi/dib.h"
+#include "platform/window/x11_images.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -17,12 +18,15 @@
 #include <X11/keysym.h>
 
 #include <errno.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -107,7 +111,6 @@ class X11Backend final : public Backend {
     root_ = RootWindow(dpy_, screen_);
     visual_ = DefaultVisual(dpy_, screen_);
     depth_ = DefaultDepth(dpy_, screen_);
-    gc_ = DefaultGC(dpy_, screen_);
     wmProtocols_ = XInternAtom(dpy_, "WM_PROTOCOLS", False);
     wmDelete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
     clipboard_ = XInternAtom(dpy_, "CLIPBOARD", False);
@@ -141,9 +144,15 @@ class X11Backend final : public Backend {
     a.override_redirect = True;
     selectionOwner_ = XCreateWindow(dpy_, root_, -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
                                     CopyFromParent, CWOverrideRedirect, &a);
+    images_ = std::make_unique<X11Images>(dpy_, visual_, depth_);
+    // A debug aid for benchmarks: what was sent, rewritten after each flush.
+    if (const char* path = std::getenv("YV_DISPLAY_TRAFFIC"); path && *path)
+      trafficFile_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   }
 
   ~X11Backend() override {
+    images_.reset();
+    if (trafficFile_ >= 0) ::close(trafficFile_);
     for (auto& [ours, xw] : windows_) XDestroyWindow(dpy_, xw);
     for (auto& [id, c] : cursors_) XFreeCursor(dpy_, c);
     XDestroyWindow(dpy_, selectionOwner_);
@@ -164,6 +173,9 @@ class X11Backend final : public Backend {
     if (it == windows_.end()) {
       XSetWindowAttributes a{};
       a.background_pixmap = None;
+      // A window that changes size keeps its top-left pixels, as its back
+      // buffer does: only what is new is exposed and sent.
+      a.bit_gravity = NorthWestGravity;
       a.override_redirect = !managed;
       a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                      KeyPressMask | KeyReleaseMask | StructureNotifyMask | PropertyChangeMask;
@@ -174,7 +186,7 @@ class X11Backend final : public Backend {
       const Point at = requestedOrigin(d, area);
       const ::Window xw =
           XCreateWindow(dpy_, root_, at.x, at.y, w, h, 0, depth_, InputOutput, visual_,
-                        CWBackPixmap | CWOverrideRedirect | CWEventMask, &a);
+                        CWBackPixmap | CWBitGravity | CWOverrideRedirect | CWEventMask, &a);
       XSetWMProtocols(dpy_, xw, &wmDelete_, 1);
       // Other programs may drop files on every top-level window; whether
       // one takes them is decided at the point of the drop.
@@ -210,6 +222,7 @@ class X11Backend final : public Backend {
     } else if (!shown && mapped_[d.handle]) {
       XUnmapWindow(dpy_, it->second);
       mapped_[d.handle] = false;
+      viewable_.erase(d.handle);
     } else if (shown) {
       restack();
     }
@@ -220,6 +233,7 @@ class X11Backend final : public Backend {
     auto it = windows_.find(w);
     if (it == windows_.end()) return;
     byX_.erase(it->second);
+    images_->forget(it->second);
     XDestroyWindow(dpy_, it->second);
     windows_.erase(it);
     mapped_.erase(w);
@@ -227,7 +241,8 @@ class X11Backend final : public Backend {
     awaited_.erase(w);
     framedKnown_.erase(w);
     extents_.erase(w);
-    shown_.erase(w);
+    viewable_.erase(w);
+    unsent_.erase(w);
     xArea_.erase(w);
     moved_.erase(w);
     XFlush(dpy_);
@@ -254,16 +269,22 @@ class X11Backend final : public Backend {
     XFlush(dpy_);
   }
 
-  void present(WindowData& d, const Surface& s) override {
+  void present(WindowData& d, const Surface& image, const std::vector<Rect>& parts) override {
     auto it = windows_.find(d.handle);
     if (it == windows_.end()) return;
-    auto& last = shown_[d.handle];
-    if (last.width() == s.width() && last.height() == s.height() && last.pixels() == s.pixels())
-      return;
-    last = s;
-    put(it->second, last);
-    XFlush(dpy_);
+    Region& unsent = unsent_[d.handle];
+    unsent = unsent.unite(Region::fromRects(parts));
+    // Until the server shows the window (its first expose), what it is sent
+    // is lost; the expose asks for the whole window then.
+    if (!viewable_.count(d.handle)) return;
+    const Region all = unsent.intersect(Region(image.bounds()));
+    unsent = Region();
+    images_->put(it->second, image, all.rects());
+    writeTraffic();
   }
+
+  bool hasReadEvents() override { return XQLength(dpy_) > 0; }
+  test::DisplayTraffic traffic() override { return images_->traffic(); }
 
   void fetchEvents() override {
     while (XPending(dpy_)) {
@@ -470,18 +491,19 @@ class X11Backend final : public Backend {
     return true;
   }
 
-  void put(::Window xw, Surface& s) {
-    if (s.width() <= 0 || s.height() <= 0) return;
-    XImage* img =
-        XCreateImage(dpy_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
-                     reinterpret_cast<char*>(s.pixels().data()), static_cast<unsigned>(s.width()),
-                     static_cast<unsigned>(s.height()), 32, s.width() * 4);
-    if (!img) return;
-    img->byte_order = LSBFirst;
-    XPutImage(dpy_, xw, gc_, img, 0, 0, 0, 0, static_cast<unsigned>(s.width()),
-              static_cast<unsigned>(s.height()));
-    img->data = nullptr;  // the surface owns the pixels
-    XDestroyImage(img);
+  void writeTraffic() {
+    if (trafficFile_ < 0) return;
+    const test::DisplayTraffic t = images_->traffic();
+    char line[160];
+    const int n =
+        std::snprintf(line, sizeof line,
+                      "requests %20llu image_requests %20llu image_bytes %20llu "
+                      "last_image_ms %20llu shm %d\n",
+                      static_cast<unsigned long long>(t.requests),
+                      static_cast<unsigned long long>(t.imageRequests),
+                      static_cast<unsigned long long>(t.imageBytes),
+                      static_cast<unsigned long long>(t.lastImageMs), t.sharedMemory ? 1 : 0);
+    if (n > 0 && ::pwrite(trafficFile_, line, static_cast<std::size_t>(n), 0) < 0) return;
   }
 
   // X windows stacked as the window layer orders top-level windows, when
@@ -506,11 +528,14 @@ class X11Backend final : public Backend {
     };
     switch (ev.type) {
       case Expose:
-        if (ev.xexpose.count == 0)
-          if (Window w = target(ev.xexpose.window); w != kNoWindow) {
-            auto it = shown_.find(w);
-            if (it != shown_.end()) put(ev.xexpose.window, it->second);
-          }
+        if (Window w = target(ev.xexpose.window); w != kNoWindow) {
+          viewable_.insert(w);
+          displayExposed(w, Rect{ev.xexpose.x, ev.xexpose.y, ev.xexpose.x + ev.xexpose.width,
+                                 ev.xexpose.y + ev.xexpose.height});
+        }
+        break;
+      case UnmapNotify:
+        if (Window w = target(ev.xunmap.window); w != kNoWindow) viewable_.erase(w);
         break;
       case ButtonPress:
       case ButtonRelease: {
@@ -770,7 +795,6 @@ class X11Backend final : public Backend {
   ::Window root_ = 0;
   Visual* visual_ = nullptr;
   int depth_ = 24;
-  GC gc_{};
   Atom wmProtocols_ = 0, wmDelete_ = 0, clipboard_ = 0, targets_ = 0, utf8_ = 0, property_ = 0;
   Atom bmp_ = 0;
   Atom xdndAware_ = 0, xdndEnter_ = 0, xdndPosition_ = 0, xdndStatus_ = 0, xdndLeave_ = 0,
@@ -792,7 +816,10 @@ class X11Backend final : public Backend {
   std::map<Window, ::Window> windows_;
   std::map<::Window, Window> byX_;
   std::map<Window, bool> mapped_;
-  std::map<Window, Surface> shown_;
+  std::unique_ptr<X11Images> images_;
+  int trafficFile_ = -1;
+  std::set<Window> viewable_;               // exposed since last mapped
+  std::map<Window, Region> unsent_;         // changed while not viewable
   std::map<Window, Rect> xArea_;            // where the X window is, as asked or reported
   std::map<Window, Rect> moved_;            // reported while reading events
   std::map<Window, Rect> extents_;          // frames reported while reading events

@@ -67,17 +67,13 @@ Rect menuBarItemRect(Window w, int position) {
 
 namespace pl::detail {
 
-Surface composeShown(Window top) {
+Surface menuBarImage(Window top, int width) {
   WindowData* d = find(top);
-  if (!d) return {};
-  Surface client = composeWindow(top);
-  const int barH = menuBarHeightOf(*d);
-  if (barH == 0) return client;
-  auto out =
-      makeSurface(client.width(), client.height() + barH, pixelOf(getSysColour(SysColour::Menu)));
-  copySurface(*out, client, 0, barH);
+  const int barH = d ? menuBarHeightOf(*d) : 0;
+  if (barH == 0 || width <= 0) return {};
+  auto out = makeSurface(width, barH, pixelOf(getSysColour(SysColour::Menu)));
   const Hdc dc = createSurfaceDc(out);
-  const auto rects = menuBarItemRects(d->menu, out->width());
+  const auto rects = menuBarItemRects(d->menu, width);
   const auto hotIt = menuBarHot().find(top);
   const int hot = hotIt == menuBarHot().end() ? -1 : hotIt->second;
   for (std::size_t i = 0; i < rects.size(); ++i) {
@@ -96,6 +92,18 @@ Surface composeShown(Window top) {
   }
   deleteDc(dc);
   return std::move(*out);
+}
+
+Surface composeShown(Window top) {
+  WindowData* d = find(top);
+  if (!d) return {};
+  Surface client = composeWindow(top);
+  const int barH = menuBarHeightOf(*d);
+  if (barH == 0) return client;
+  Surface out(client.width(), client.height() + barH);
+  copySurface(out, client, 0, barH);
+  copySurface(out, menuBarImage(top, out.width()), 0, 0);
+  return out;
 }
 
 int menuMnemonic(Menu m, char key) {

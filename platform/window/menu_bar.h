@@ -12,6 +12,9 @@ namespace pl::detail {
 
 // The bar and the client area composed, as the display shows them.
 Surface composeShown(Window top);
+// The menu bar of a top-level window drawn width pixels wide; empty when it
+// has none.
+Surface menuBarImage(Window top, int width);
 // Item rectangles of a bar drawn width pixels wide (bar coordinates).
 std::vector<Rect> menuBarItemRects(Menu bar, int width);
 // The bar item at a screen point of the window, -1 none.

@@ -140,30 +140,6 @@ Surface composeWindow(Window w) {
 
 namespace detail {
 
-void markDirty(Window w) {
-  const Window top = topLevelOf(w);
-  if (top == kNoWindow) return;
-  auto& r = registry();
-  std::lock_guard lock(r.mutex);
-  if (std::find(r.dirtyTops.begin(), r.dirtyTops.end(), top) == r.dirtyTops.end())
-    r.dirtyTops.push_back(top);
-}
-
-void presentDirty() {
-  auto& r = registry();
-  std::vector<Window> dirty;
-  {
-    std::lock_guard lock(r.mutex);
-    dirty.swap(r.dirtyTops);
-  }
-  if (dirty.empty() || !backend().showsWindows()) return;
-  for (Window t : dirty) {
-    WindowData* d = find(t);
-    if (!d || !(d->style & ws::visible)) continue;
-    backend().present(*d, composeShown(t));
-  }
-}
-
 void invalidateAll(WindowData& d) { invalidateRect(d.handle, nullptr, true); }
 
 }  // namespace detail

@@ -147,6 +147,8 @@ Took take(ThreadQueue& q, Message& m, Window filter, std::uint32_t first, std::u
 void noteTaken(ThreadQueue& q, const Message& m) {
   q.lastTime = m.time;
   q.lastPoint = m.point;
+  // Handling it may draw: the display is brought up to date before a wait.
+  registry().takenSinceFlush = true;
 }
 
 std::uint64_t nextTimerDue(ThreadQueue& q) {
@@ -171,13 +173,20 @@ void waitForSomething(ThreadQueue& q) {
   } else if (virtualClock()) {
     timeout = 10000;
   }
+  const bool display = registry().displayQueue == &q;
+  // What was drawn is shown before a long wait, a frame after the last flush.
+  const int flushIn = flushDueInMs();
+  const bool forFlush = flushIn >= 0 && (timeout < 0 || flushIn < timeout);
+  if (forFlush) timeout = flushIn;
+  if (display && backend().hasReadEvents()) timeout = 0;
   pollfd fds[2];
   int n = 0;
   if (q.wakeRead >= 0) fds[n++] = {q.wakeRead, POLLIN, 0};
-  const int xfd = registry().displayQueue == &q ? backend().eventDescriptor() : -1;
+  const int xfd = display ? backend().eventDescriptor() : -1;
   if (xfd >= 0) fds[n++] = {xfd, POLLIN, 0};
   const int ready = ::poll(fds, static_cast<nfds_t>(n), timeout);
-  if (ready == 0 && virtualClock() && due == UINT64_MAX) {
+  if (ready == 0 && forFlush) presentDirty();
+  if (ready == 0 && virtualClock() && due == UINT64_MAX && !forFlush) {
     std::fprintf(stderr,
                  "pl::getMessage: waiting for ever (virtual clock, empty queue, no timers)\n");
     std::abort();

@@ -134,6 +134,16 @@ struct InputState {
   bool lastPressWasDouble = false;
 };
 
+// What the display shows of a top-level window: its back buffer (the menu bar
+// and the composed client area, as last sent), the parts changed since (in
+// the image's coordinates) and the parts the display lost and asks for again.
+struct ShownImage {
+  Surface image;
+  Region damage;
+  Region exposed;
+  bool barDamaged = false;  // the menu bar is drawn anew at the next flush
+};
+
 struct Registry {
   std::recursive_mutex mutex;
   std::map<std::uint32_t, std::unique_ptr<WindowData>> windows;
@@ -145,8 +155,13 @@ struct Registry {
   std::vector<std::shared_ptr<ThreadQueue>> queues;
   std::unique_ptr<Backend> backend;
   InputState input;
-  ThreadQueue* displayQueue = nullptr;  // the thread that gets display input
-  std::vector<Window> dirtyTops;        // to copy to the display
+  ThreadQueue* displayQueue = nullptr;         // the thread that gets display input
+  std::map<Window, ShownImage> shown;          // by top-level window, while a display shows windows
+  std::atomic<std::uint64_t> lastFlushMs = 0;  // steady clock at the last flush
+  std::atomic<std::uint64_t> lastHeldLookMs =
+      0;                                      // ... at the last look at windows holding a context
+  std::atomic<bool> heldLookDue = false;      // a flush since did without that look
+  std::atomic<bool> takenSinceFlush = false;  // a message was handed out since (it may draw)
   int nextDefaultPosition = 0;
 };
 
@@ -184,8 +199,16 @@ void displayFramedTopLevel(Window w, const Rect& extents, const Rect& shownOnScr
 // Paint and display.
 // Copies src into dst with its top-left at (x, y), clipped to dst.
 void copySurface(Surface& dst, const Surface& src, int x, int y);
-void markDirty(Window w);  // the top-level holding w must be shown again
-void presentDirty();
+// The area of w (its outer rectangle where it is now) must be shown again.
+void markDirty(Window w);
+// Sends the display what changed: at once when now is set, else when the
+// last flush is a frame's time ago.
+void presentDirty(bool now = false);
+// Milliseconds until a flush is due when the queue is about to wait; -1
+// when nothing waits to be shown.
+int flushDueInMs();
+// The display lost the area (shown-image coordinates) of a top-level window.
+void displayExposed(Window top, const Rect& area);
 void invalidateAll(WindowData& d);
 
 // Input.

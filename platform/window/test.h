@@ -2,6 +2,7 @@
 // and pop-up menus, a virtual clock, pixels of windows and PNG files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,16 @@ bool useX11(const std::string& display);
 const char* backendName();
 // Shows what changed and waits until the display has it.
 void syncDisplay();
+// What the window system sent to its display server since the backend was
+// chosen (all zero headless).
+struct DisplayTraffic {
+  std::uint64_t requests = 0;       // every request of the connection
+  std::uint64_t imageRequests = 0;  // requests that put pixels on a window
+  std::uint64_t imageBytes = 0;     // the pixel bytes those requests carried
+  std::uint64_t lastImageMs = 0;    // steady clock (ms) at the last of them
+  bool sharedMemory = false;        // pixels go through shared memory (MIT-SHM)
+};
+DisplayTraffic displayTraffic();
 // Screen size of the headless backend.
 void setScreenSize(int width, int height);
 

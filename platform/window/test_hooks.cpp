@@ -37,7 +37,9 @@ void resetWindowSystem() {
   r.classes.clear();
   r.registeredMessages.clear();
   r.nextRegistered = msg::firstRegistered;
-  r.dirtyTops.clear();
+  r.shown.clear();
+  r.takenSinceFlush = false;
+  r.heldLookDue = false;
   r.input = InputState{};
   r.nextDefaultPosition = 0;
   for (auto& q : r.queues) {
@@ -110,9 +112,18 @@ const char* backendName() {
 }
 
 void syncDisplay() {
-  presentDirty();
+  presentDirty(true);
   backend().sync();
+  // A window the server has just mapped asks for its pixels with an expose:
+  // they are sent too.
+  if (registry().displayQueue == &myQueue()) {
+    backend().fetchEvents();
+    presentDirty(true);
+    backend().sync();
+  }
 }
+
+DisplayTraffic displayTraffic() { return backend().traffic(); }
 
 void setScreenSize(int width, int height) {
   if (backend().name() == "headless") installBackend(makeHeadlessBackend({width, height}));

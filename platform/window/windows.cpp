@@ -378,7 +378,7 @@ bool destroyWindow(Window w) {
         if (xd->ownDc) deleteDc(xd->ownDc);
         for (Hdc dc : xd->lentDcs) deleteDc(dc);
       }
-      r.dirtyTops.erase(std::remove(r.dirtyTops.begin(), r.dirtyTops.end(), x), r.dirtyTops.end());
+      r.shown.erase(x);
       r.windows.erase(static_cast<std::uint32_t>(x));
     }
     if (r.input.lastPressWindow != kNoWindow && !find(r.input.lastPressWindow))
@@ -414,7 +414,7 @@ bool setParent(Window w, Window newParent) {
       od->children.erase(std::remove(od->children.begin(), od->children.end(), w),
                          od->children.end());
     r.topLevels.erase(std::remove(r.topLevels.begin(), r.topLevels.end(), w), r.topLevels.end());
-    r.dirtyTops.erase(std::remove(r.dirtyTops.begin(), r.dirtyTops.end(), w), r.dirtyTops.end());
+    r.shown.erase(w);
     if (becomesTop) {
       d->parent = kNoWindow;
       d->owner = kNoWindow;
