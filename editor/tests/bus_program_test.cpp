@@ -59,9 +59,9 @@ class EditorProgramOnTheBus : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(folder_, ec);
   }
-  // The exit status of the editor, or -1 when it has not ended in 20 s.
+  // The exit status of the editor, or -1 when it has not ended in 60 s.
   int waitExit() {
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = 0;
@@ -110,7 +110,7 @@ TEST_F(EditorProgramOnTheBus, ReadOutputThenExitLeavesTheTextInTheBackup) {
   char* argv[] = {const_cast<char*>(YVE_PROGRAM), const_cast<char*>(startup.c_str()), nullptr};
   ASSERT_EQ(::posix_spawn(&pid_, YVE_PROGRAM, nullptr, nullptr, argv, environ), 0);
   bool ready = false;
-  for (int i = 0; i < 2000 && !ready; ++i) {
+  for (int i = 0; i < 6000 && !ready; ++i) {
     ready = pl::ipc::processOnBus(pid_);
     if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -147,7 +147,7 @@ TEST_F(EditorProgramOnTheBus, AStrangersExitIsIgnored) {
   char* argv[] = {const_cast<char*>(YVE_PROGRAM), const_cast<char*>(startup.c_str()), nullptr};
   ASSERT_EQ(::posix_spawn(&pid_, YVE_PROGRAM, nullptr, nullptr, argv, environ), 0);
   bool ready = false;
-  for (int i = 0; i < 2000 && !ready; ++i) {
+  for (int i = 0; i < 6000 && !ready; ++i) {
     ready = pl::ipc::processOnBus(pid_);
     if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -42,6 +43,26 @@ std::uint32_t high_of(double d) {
   std::uint64_t b;
   std::memcpy(&b, &d, 8);
   return static_cast<std::uint32_t>(b >> 32);
+}
+
+std::string bytes_of(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::string out;
+  if (!f) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+  std::fclose(f);
+  return out;
+}
+
+// The file's bytes against a reference of the test data (written afresh
+// with YV_UPDATE_REFERENCES=1).
+void expect_reference_file(const std::string& path, const std::string& name) {
+  const std::string reference = std::string(YV_TEST_DATA) + "/" + name;
+  const char* update = std::getenv("YV_UPDATE_REFERENCES");
+  if (update && std::string(update) == "1")
+    fs::copy_file(path, reference, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(bytes_of(path), bytes_of(reference)) << name;
 }
 
 class ProtocolTest : public ::testing::Test {
@@ -144,6 +165,12 @@ TEST_F(ProtocolTest, DefineBoxValuesInReverseOrderApplyOnceAfterTheLast) {
   EXPECT_DOUBLE_EQ(exchange_placement().x, 12.5);
   EXPECT_DOUBLE_EQ(exchange_placement().y, -4.25);
   EXPECT_DOUBLE_EQ(exchange_placement().z, 1e10);
+  doc().background = pl::rgb(255, 255, 255);  // not an undo step of its own
+  redraw_text();
+  testing_support::pump();
+  EXPECT_EQ(pl::test::differenceFromReference(pl::test::windowPixels(main_state().text),
+                                              std::string(YV_TEST_DATA) + "/define_box.png"),
+            "");
   EXPECT_TRUE(undo()) << "the box size is one undo step";
   EXPECT_EQ(doc().box_w_mm, before);
 }
@@ -222,6 +249,7 @@ TEST_F(ProtocolTest, RequestsGoToTheMainProgramWithTheirTagsAndFiles) {
   ASSERT_EQ(r.lines.size(), 1u);
   EXPECT_EQ(r.lines[0].text, "Sent text");
   EXPECT_FALSE(r.has_placement);
+  expect_reference_file(startup_settings().output_path, "insert_output.yeo");
   // A replace carries the group the main program named.
   change_group(3, 0, 0, 0, 1);
   testing_support::pump();
