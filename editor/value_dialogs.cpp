@@ -267,57 +267,40 @@ void enable_border_controls(pl::Window d) {
 }  // namespace
 
 bool show_spacing_dialog(SpacingValues& v) {
-  Items items = {
-      group("Indent", 6, 4, 140, 44),
-      label("First Line", 12, 16, 60),
-      field(21022, 80, 14),
-      label("mm", 124, 16, 16),
-      label("Other Lines", 12, 32, 60),
-      field(21016, 80, 30),
-      label("mm", 124, 32, 16),
-      group("Line Spacing", 6, 52, 140, 44),
-      label("Internal", 12, 64, 60),
-      field(21024, 80, 62),
-      label("line", 124, 64, 20),
-      label("External", 12, 80, 60),
-      field(21018, 80, 78),
-      label("line", 124, 80, 20),
-      label("Top Offset", 154, 10, 60),
-      field(21020, 220, 8),
-      label("mm", 264, 10, 16),
-      label("Bottom Offset", 154, 26, 60),
-      field(21021, 220, 24),
-      label("mm", 264, 26, 16),
-      label("Fit Offset", 154, 42, 60),
-      field(21023, 220, 40),
-      label("mm", 264, 42, 16),
-      label("Left Offset", 154, 58, 60),
-      field(21025, 220, 56),
-      label("mm", 264, 58, 16),
-      label("Right Offset", 154, 74, 60),
-      field(21026, 220, 72),
-      label("mm", 264, 74, 16),
-      label("Set All", 154, 90, 60),
-      field(kSetAll, 220, 88),
-      label("mm", 264, 90, 16),
-      group("Border", 6, 100, 140, 76),
-      list(21029, 12, 112, 50, false),
-      label("Distance", 70, 114, 36, 21034),
-      field(21030, 106, 112, 30),
-      label("mm", 138, 114, 8, 21035),
-      label("Pen", 12, 134, 40, 21033),
-      list(21027, 56, 132, 84, true),
-      label("Thickness", 12, 154, 40, 21032),
-      list(21028, 56, 152, 84, false),
-      label("Fit offset is set automatically to centre fit to box. It is in addition to Top "
-            "Offset.",
-            154, 108, 140),
-      label("Top, Bottom, Left and Right Offset are the margins around the box.", 154, 124, 140),
-      label("If a border is defined, set offsets to move text away from the edge.", 154, 140, 140),
-      label("Use Set All to set Top, Bottom, Left and Right Offset all at once.", 154, 156, 140),
-      button("OK", pl::id::ok, 60, 184, true),
-      button("Cancel", pl::id::cancel, 120, 184),
-      button("Reset", kResetButton, 180, 184)};
+  // The number fields, each a label, the field and its unit on one row.
+  struct Row {
+    const char* text;
+    int id, x, y;
+    const char* unit;
+  };
+  static const Row rows[] = {
+      {"First Line", 21022, 12, 14, "mm"},    {"Other Lines", 21016, 12, 30, "mm"},
+      {"Internal", 21024, 12, 62, "line"},    {"External", 21018, 12, 78, "line"},
+      {"Top Offset", 21020, 154, 8, "mm"},    {"Bottom Offset", 21021, 154, 24, "mm"},
+      {"Fit Offset", 21023, 154, 40, "mm"},   {"Left Offset", 21025, 154, 56, "mm"},
+      {"Right Offset", 21026, 154, 72, "mm"}, {"Set All", kSetAll, 154, 88, "mm"}};
+  Items items = {group("Indent", 6, 4, 140, 44), group("Line Spacing", 6, 52, 140, 44)};
+  for (const Row& r : rows) {
+    const int field_x = r.x == 12 ? 80 : 220;
+    items.push_back(label(r.text, r.x, r.y + 2, 60));
+    items.push_back(field(r.id, field_x, r.y));
+    items.push_back(label(r.unit, field_x + 44, r.y + 2, 20));
+  }
+  items.insert(
+      items.end(),
+      {group("Border", 6, 100, 140, 76), list(21029, 12, 112, 50, false),
+       label("Distance", 70, 114, 36, 21034), field(21030, 106, 112, 30),
+       label("mm", 138, 114, 8, 21035), label("Pen", 12, 134, 40, 21033),
+       list(21027, 56, 132, 84, true), label("Thickness", 12, 154, 40, 21032),
+       list(21028, 56, 152, 84, false),
+       label("Fit offset is set automatically to centre fit to box. It is in addition to Top "
+             "Offset.",
+             154, 108, 140),
+       label("Top, Bottom, Left and Right Offset are the margins around the box.", 154, 124, 140),
+       label("If a border is defined, set offsets to move text away from the edge.", 154, 140, 140),
+       label("Use Set All to set Top, Bottom, Left and Right Offset all at once.", 154, 156, 140),
+       button("OK", pl::id::ok, 60, 184, true), button("Cancel", pl::id::cancel, 120, 184),
+       button("Reset", kResetButton, 180, 184)});
   for (pl::DialogItem& i : items)
     if (i.className == pl::controlClass::label && i.y >= 108 && i.x == 154) i.height = 16;
   SpacingValues values = v;

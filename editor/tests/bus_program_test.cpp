@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "editor/tests/record_files.h"
 #include "editor_exchange/exchange_record.h"
 #include "editor_exchange/startup_record.h"
 #include "platform/ipc/bus.h"
@@ -30,15 +31,6 @@ const char* const kNames[8] = {"Yorvane Editor Pickup Symbols", "Yorvane Editor 
                                "Yorvane Editor Read Output",    "Yorvane Editor Exit",
                                "Yorvane Editor Get Text",       "Yorvane Editor Define Box",
                                "Yorvane Editor Change Group",   "Yorvane Editor Group Information"};
-
-yve::ExchangeRecord recordOf(const std::string& path) {
-  yve::ExchangeRecord r;
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    yve::read_editor_text(f, r);
-    std::fclose(f);
-  }
-  return r;
-}
 
 class EditorProgramOnTheBus : public ::testing::Test {
  protected:
@@ -71,26 +63,45 @@ class EditorProgramOnTheBus : public ::testing::Test {
     }
     return -1;
   }
+  // The main program's side: on the bus with the eight names registered,
+  // start-up settings naming files of the test's folder, written.
+  void becomeMainProgram() {
+    ASSERT_TRUE(pl::ipc::openEndpoint());
+    for (int i = 0; i < 8; ++i) ids_[i] = pl::registerWindowMessage(kNames[i]);
+    settings_.output_path = folder_ + "/yveout.yeo";
+    settings_.backup_path = folder_ + "/yveback.yeb";
+    settings_.segment_limit = 128;
+    settings_.message_names.assign(std::begin(kNames), std::end(kNames));
+    settings_.palette = {0x0000FF, 0x00FF00};
+    startup_ = folder_ + "/yvein.yei";
+    std::FILE* f = std::fopen(startup_.c_str(), "wb");
+    yve::write_startup_record(f, settings_);
+    std::fclose(f);
+  }
+  // Starts yve headless on the start-up file and waits until it is on the bus.
+  void startEditor() {
+    ::setenv("YV_HEADLESS", "1", 1);
+    char* argv[] = {const_cast<char*>(YVE_PROGRAM), const_cast<char*>(startup_.c_str()), nullptr};
+    ASSERT_EQ(::posix_spawn(&pid_, YVE_PROGRAM, nullptr, nullptr, argv, environ), 0);
+    bool ready = false;
+    for (int i = 0; i < 6000 && !ready; ++i) {
+      ready = pl::ipc::processOnBus(pid_);
+      if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(ready) << "the editor did not join the bus";
+  }
+  bool post(int message) {
+    return pl::ipc::postToProcess(pid_, "YVEMainWindowClass", ids_[message], 0, 0);
+  }
   std::string folder_;
   pid_t pid_ = 0;
+  std::uint32_t ids_[8] = {};
+  yve::StartupSettings settings_;
+  std::string startup_;
 };
 
 TEST_F(EditorProgramOnTheBus, ReadOutputThenExitLeavesTheTextInTheBackup) {
-  ASSERT_TRUE(pl::ipc::openEndpoint());
-  std::uint32_t ids[8];
-  for (int i = 0; i < 8; ++i) ids[i] = pl::registerWindowMessage(kNames[i]);
-
-  yve::StartupSettings s;
-  s.output_path = folder_ + "/yveout.yeo";
-  s.backup_path = folder_ + "/yveback.yeb";
-  s.segment_limit = 128;
-  s.message_names.assign(std::begin(kNames), std::end(kNames));
-  s.palette = {0x0000FF, 0x00FF00};
-  const std::string startup = folder_ + "/yvein.yei";
-  std::FILE* f = std::fopen(startup.c_str(), "wb");
-  yve::write_startup_record(f, s);
-  std::fclose(f);
-
+  becomeMainProgram();
   yve::ExchangeRecord sent;
   sent.valid = true;
   sent.box_width = 120;
@@ -102,24 +113,13 @@ TEST_F(EditorProgramOnTheBus, ReadOutputThenExitLeavesTheTextInTheBackup) {
     line.last_in_paragraph = 1;
     sent.lines.push_back(line);
   }
-  f = std::fopen(s.output_path.c_str(), "wb");
-  yve::write_editor_text(f, sent);
-  std::fclose(f);
-
-  ::setenv("YV_HEADLESS", "1", 1);
-  char* argv[] = {const_cast<char*>(YVE_PROGRAM), const_cast<char*>(startup.c_str()), nullptr};
-  ASSERT_EQ(::posix_spawn(&pid_, YVE_PROGRAM, nullptr, nullptr, argv, environ), 0);
-  bool ready = false;
-  for (int i = 0; i < 6000 && !ready; ++i) {
-    ready = pl::ipc::processOnBus(pid_);
-    if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_TRUE(ready) << "the editor did not join the bus";
-  ASSERT_TRUE(pl::ipc::postToProcess(pid_, "YVEMainWindowClass", ids[2], 0, 0));  // Read Output
-  ASSERT_TRUE(pl::ipc::postToProcess(pid_, "YVEMainWindowClass", ids[3], 0, 0));  // Exit
+  yve::test::write_record(settings_.output_path, sent);
+  startEditor();
+  ASSERT_TRUE(post(2));  // Read Output
+  ASSERT_TRUE(post(3));  // Exit
   EXPECT_EQ(waitExit(), 0);
 
-  const yve::ExchangeRecord backup = recordOf(s.backup_path);
+  const yve::ExchangeRecord backup = yve::test::record_in(settings_.backup_path);
   ASSERT_TRUE(backup.valid);
   EXPECT_EQ(backup.box_width, 120);
   ASSERT_EQ(backup.lines.size(), 2u);
@@ -132,41 +132,20 @@ TEST_F(EditorProgramOnTheBus, ReadOutputThenExitLeavesTheTextInTheBackup) {
 // stranger's Exit leaves the editor running until its own main program
 // says so.
 TEST_F(EditorProgramOnTheBus, AStrangersExitIsIgnored) {
-  ASSERT_TRUE(pl::ipc::openEndpoint());
-  std::uint32_t ids[8];
-  for (int i = 0; i < 8; ++i) ids[i] = pl::registerWindowMessage(kNames[i]);
-  yve::StartupSettings s;
-  s.output_path = folder_ + "/o.yeo";
-  s.backup_path = folder_ + "/b.yeb";
-  s.message_names.assign(std::begin(kNames), std::end(kNames));
-  const std::string startup = folder_ + "/yvein.yei";
-  std::FILE* f = std::fopen(startup.c_str(), "wb");
-  yve::write_startup_record(f, s);
-  std::fclose(f);
-  ::setenv("YV_HEADLESS", "1", 1);
-  char* argv[] = {const_cast<char*>(YVE_PROGRAM), const_cast<char*>(startup.c_str()), nullptr};
-  ASSERT_EQ(::posix_spawn(&pid_, YVE_PROGRAM, nullptr, nullptr, argv, environ), 0);
-  bool ready = false;
-  for (int i = 0; i < 6000 && !ready; ++i) {
-    ready = pl::ipc::processOnBus(pid_);
-    if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_TRUE(ready);
+  becomeMainProgram();
+  startEditor();
   // A second process of this user, not the editor's parent, posts Exit.
   const pid_t stranger = ::fork();
-  if (stranger == 0) {
-    const bool sent = pl::ipc::postToProcess(pid_, "YVEMainWindowClass", ids[3], 0, 0);
-    ::_exit(sent ? 0 : 1);
-  }
+  if (stranger == 0) ::_exit(post(3) ? 0 : 1);
   int status = 0;
   ::waitpid(stranger, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(::waitpid(pid_, nullptr, WNOHANG), 0) << "the editor still runs";
-  EXPECT_FALSE(fs::exists(s.backup_path));
-  ASSERT_TRUE(pl::ipc::postToProcess(pid_, "YVEMainWindowClass", ids[3], 0, 0));
+  EXPECT_FALSE(fs::exists(settings_.backup_path));
+  ASSERT_TRUE(post(3));
   EXPECT_EQ(waitExit(), 0);
-  EXPECT_TRUE(fs::exists(s.backup_path));
+  EXPECT_TRUE(fs::exists(settings_.backup_path));
 }
 
 }  // namespace

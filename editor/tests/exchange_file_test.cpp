@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "editor/layout.h"
+#include "editor/tests/record_files.h"
 #include "editor/tests/window_fixture.h"
 
 namespace yve {
@@ -39,19 +40,9 @@ class ExchangeFileTest : public testing_support::EditorTest {
     doc().paragraphs = paragraphs;
     layout_all();
   }
-  ExchangeRecord record_of(const std::string& file) const {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    ExchangeRecord r;
-    if (f) {
-      read_editor_text(f, r);
-      std::fclose(f);
-    }
-    return r;
-  }
-  void write_record(const std::string& file, const ExchangeRecord& r) const {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    write_editor_text(f, r);
-    std::fclose(f);
+  static ExchangeRecord record_of(const std::string& file) { return test::record_in(file); }
+  static void write_record(const std::string& file, const ExchangeRecord& r) {
+    test::write_record(file, r);
   }
   std::string folder_;
 };

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "editor/exchange_file.h"
+#include "editor/tests/record_files.h"
 #include "editor/tests/window_fixture.h"
 #include "platform/window/message_box.h"
 
@@ -241,11 +242,7 @@ TEST_F(ProtocolTest, RequestsGoToTheMainProgramWithTheirTagsAndFiles) {
     EXPECT_EQ(posted()[0].message, id(c.message));
     EXPECT_EQ(posted()[0].wp, c.wp);
   }
-  std::FILE* f = std::fopen(startup_settings().output_path.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  ExchangeRecord r;
-  read_editor_text(f, r);
-  std::fclose(f);
+  ExchangeRecord r = test::record_in(startup_settings().output_path);
   ASSERT_EQ(r.lines.size(), 1u);
   EXPECT_EQ(r.lines[0].text, "Sent text");
   EXPECT_FALSE(r.has_placement);
@@ -254,9 +251,7 @@ TEST_F(ProtocolTest, RequestsGoToTheMainProgramWithTheirTagsAndFiles) {
   change_group(3, 0, 0, 0, 1);
   testing_support::pump();
   main_command(1402);
-  f = std::fopen(startup_settings().output_path.c_str(), "rb");
-  read_editor_text(f, r);
-  std::fclose(f);
+  r = test::record_in(startup_settings().output_path);
   EXPECT_TRUE(r.has_placement);
   EXPECT_EQ(r.group, 3);
 }
@@ -270,9 +265,7 @@ TEST_F(ProtocolTest, ReadOutputAsksBeforeDiscardingAndReadsOnYes) {
     line.text = "from the drawing";
     line.last_in_paragraph = 1;
     r.lines = {line};
-    std::FILE* f = std::fopen(startup_settings().output_path.c_str(), "wb");
-    write_editor_text(f, r);
-    std::fclose(f);
+    test::write_record(startup_settings().output_path, r);
   }
   pl::test::answerMessageBox(pl::id::no);
   post(MSG_READ_OUTPUT, 0, 0);
@@ -288,11 +281,7 @@ TEST_F(ProtocolTest, ExitKeepsTheTextInTheBackupAndEndsWithoutAsking) {
   type_text("unsaved work");
   post(MSG_EXIT, 0, 0);
   EXPECT_FALSE(testing_support::pump()) << "the main window is gone";
-  std::FILE* f = std::fopen(startup_settings().backup_path.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  ExchangeRecord r;
-  read_editor_text(f, r);
-  std::fclose(f);
+  const ExchangeRecord r = test::record_in(startup_settings().backup_path);
   ASSERT_EQ(r.lines.size(), 1u);
   EXPECT_EQ(r.lines[0].text, "unsaved work");
 }
