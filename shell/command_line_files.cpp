@@ -45,7 +45,12 @@ bool endsWithNoCase(std::string_view text, std::string_view end) {
          ::strncasecmp(text.data() + (text.size() - end.size()), end.data(), end.size()) == 0;
 }
 
-bool isSwitch(const std::string& word) { return !word.empty() && word[0] == '/'; }
+// A switch is "/" and its letters; a word that holds a second "/" (or names
+// a file that is there) is an absolute path, which starts with "/" too.
+bool isSwitch(const std::string& word) {
+  return !word.empty() && word[0] == '/' && word.find('/', 1) == std::string::npos &&
+         !fileExists(word.c_str());
+}
 
 void openWith(int group, int item, int subItem) {
   void (*group3)(int&, int&, int&) = File_Command_Group;

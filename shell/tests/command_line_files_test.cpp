@@ -41,7 +41,10 @@ TEST(FileTypes, TheFirstWordThatIsNoSwitch) {
                {{"yorvane", "/r", "plan.dxf", "b.dta"}, 2},
                {{"yorvane", "\"my", "plan.dwg\""}, 3},
                {{"yorvane", "\"open", "quote"}, -1},
-               {{"yorvane", "PHOTO.JPEG"}, 7}};
+               {{"yorvane", "PHOTO.JPEG"}, 7},
+               // An absolute path is a name, not a switch.
+               {{"yorvane", "/r", "/home/u/plan.dxf"}, 2},
+               {{"yorvane", "/tmp/b.dta"}, 1}};
   for (const auto& c : cases) {
     EXPECT_EQ(Command_Line_File_Type(static_cast<int>(c.words.size()), c.words), c.type)
         << c.words.back();
@@ -198,6 +201,25 @@ TEST_F(CommandLine, FilesThatCannotBeOpenedAreNamedWithTheReason) {
       EXPECT_EQ(lines.back(), c.message);
     }
   }
+}
+
+// An absolute Linux path starts with "/" as a switch does, and is a name.
+TEST_F(CommandLine, AnAbsolutePathIsANameNotASwitch) {
+  Init_New_Store(0);
+  int st = 0;
+  Open_Store(yv::fixedField(work() + "/REAL.DTA", 256), 2, st);
+  ASSERT_EQ(st, 0);
+  Close_Store(1);
+  yv::clearTextWindowLines();
+  yv::lastFileCommand() = yv::FileCommandCall();
+  open({"yorvane", work() + "/REAL.DTA"});
+  EXPECT_TRUE(yv::textWindowLines().empty());
+  EXPECT_EQ(yv::lastFileCommand().calls, 1);
+  EXPECT_EQ(Last_File_Type, kFileTypeDta);
+  open({"yorvane", work() + "/MISSING.DTA"});
+  ASSERT_EQ(yv::textWindowLines().size(), 1u);
+  EXPECT_EQ(yv::textWindowLines()[0],
+            "The file \"" + work() + "/MISSING.DTA\" cannot be opened: not found.");
 }
 
 TEST_F(CommandLine, EachNameThatCannotBeOpenedIsNamedAndTheFirstKeepsItsType) {
