@@ -8,10 +8,17 @@ set(YV_WARNINGS -Wall -Wextra)
 # - g++ 12 reports out-of-bounds reads and copies of short fixed texts once
 #   they are inlined at -O2/-O3 (array-bounds, stringop-overread; fixed in
 #   g++ 13); only the optimised build types see them.
+# - g++ 12 reports members of std::function inside std::regex's inlined
+#   state machine as maybe used uninitialized once it optimises (the
+#   sanitizer build's -O1 included); it is libstdc++'s own code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND YV_WARNINGS -Wno-restrict)
   set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
   list(APPEND YV_WARNINGS "$<${optimised}:-Wno-array-bounds>" "$<${optimised}:-Wno-stringop-overread>")
+  list(APPEND YV_WARNINGS "$<${optimised}:-Wno-maybe-uninitialized>")
+  if(YV_SANITIZE)
+    list(APPEND YV_WARNINGS -Wno-maybe-uninitialized)
+  endif()
 endif()
 if(YV_WERROR)
   list(APPEND YV_WARNINGS -Werror)

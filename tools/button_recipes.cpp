@@ -332,7 +332,7 @@ std::vector<Button_Recipe> numberedSlots() {
                        const char* recipe) {
     slots.push_back({first, firstRecipe});
     for (int n = 1; n <= 32; ++n) {
-      char name[48], label[8];
+      char name[48], label[16];
       std::snprintf(name, sizeof name, format, n);
       std::snprintf(label, sizeof label, "t:%02d", n);
       slots.push_back({name, std::string(recipe) + " " + label});
