@@ -41,8 +41,8 @@ TEST_F(DevicePrimitivesTest, LinesAcrossTheWindowSetExactlyTheReferencePixels) {
     for (const pl::testing_support::Segment& l :
          pl::testing_support::segmentsAcrossTheEdges(kWidth, kHeight)) {
       // Device coordinates are kept to what the output mapping can offset.
-      if (std::max({std::abs(l.x0), std::abs(l.y0), std::abs(l.x1), std::abs(l.y1)}) > 1 << 29)
-        continue;
+      auto far = [](int v) { return std::llabs(static_cast<long long>(v)) > (1 << 29); };
+      if (far(l.x0) || far(l.y0) || far(l.x1) || far(l.y1)) continue;
       clear_viewport(1);
       if (buffered) {
         move_dev(l.x0, l.y0);
