@@ -25,6 +25,14 @@ double double_of(std::uint32_t low, std::uint32_t high) {
   return d;
 }
 
+// The placement from six slots from the first: the halves of x, y and z.
+void place_at(ExchangePlacement& p, const std::vector<std::uint32_t>& v, int first) {
+  p.placement_known = true;
+  p.x = double_of(v[first], v[first + 1]);
+  p.y = double_of(v[first + 2], v[first + 3]);
+  p.z = double_of(v[first + 4], v[first + 5]);
+}
+
 // Stores one value; true when that completed the assembly (which is then
 // marked complete for the caller to apply).
 bool assemble(Assembly& a, int slot, std::uint32_t value) {
@@ -129,10 +137,7 @@ void on_define_box_value(pl::WParam wp, pl::LParam lp) {
     set_box_size(static_cast<std::int32_t>(v[0]), static_cast<std::int32_t>(v[1]));
   }
   ExchangePlacement& p = exchange_placement();
-  p.placement_known = true;
-  p.x = double_of(v[2], v[3]);
-  p.y = double_of(v[4], v[5]);
-  p.z = double_of(v[6], v[7]);
+  place_at(p, v, 2);
   place_caret(true);
   refresh_after_protocol_change();
 }
@@ -146,10 +151,7 @@ void on_change_group_value(pl::WParam wp, pl::LParam lp) {
   ExchangePlacement& p = exchange_placement();
   p.group_known = true;
   p.group = static_cast<std::int32_t>(v[0]);
-  p.placement_known = true;
-  p.x = double_of(v[1], v[2]);
-  p.y = double_of(v[3], v[4]);
-  p.z = double_of(v[5], v[6]);
+  place_at(p, v, 1);
   p.layer_known = true;
   p.layer = static_cast<std::int32_t>(v[7]);
   refresh_after_protocol_change();
@@ -165,10 +167,7 @@ void on_group_information(pl::WParam wp, pl::LParam lp) {
   if (!done) return;
   const auto& v = a.values;
   ExchangePlacement& p = exchange_placement();
-  p.placement_known = true;
-  p.x = double_of(v[1], v[2]);
-  p.y = double_of(v[3], v[4]);
-  p.z = double_of(v[5], v[6]);
+  place_at(p, v, 1);
   p.group_known = true;
   p.group = static_cast<std::int32_t>(v[0]);
   if (a.layer_present) {

@@ -60,6 +60,14 @@ class CommandLine : public frametest::ShippedData {
     yv::test::clearShownBoxes();
     for (int n = 1; n <= 4; ++n) Set_Text_Slot(n, "stale", 5);
   }
+  // REAL.DTA in the work folder: a drawing store with its header.
+  void makeRealStore() {
+    Init_New_Store(0);
+    int st = 0;
+    Open_Store(yv::fixedField(work() + "/REAL.DTA", 256), 2, st);
+    ASSERT_EQ(st, 0);
+    Close_Store(1);
+  }
   void open(const std::vector<std::string>& words) {
     Command_Line_File_Type(static_cast<int>(words.size()), words);
     Open_Command_Line_Files(static_cast<int>(words.size()), words);
@@ -167,11 +175,7 @@ TEST_F(ProgramFile, NeverRunsAProgramOutsideTheProgramFolders) {
 // Files that cannot be opened as what their name says are named with the
 // reason; the names still go to the file commands, which make the open.
 TEST_F(CommandLine, FilesThatCannotBeOpenedAreNamedWithTheReason) {
-  Init_New_Store(0);
-  int st = 0;
-  Open_Store(yv::fixedField(work() + "/REAL.DTA", 256), 2, st);
-  ASSERT_EQ(st, 0);
-  Close_Store(1);
+  makeRealStore();
   std::ofstream(work() + "/NOTES.DTA") << "These are notes, not a drawing.\n";
   std::ofstream(work() + "/GARBAGE.DTA") << std::string(2048, '\xff');
   std::ofstream(work() + "/PHOTO.JPG") << "x";
@@ -205,11 +209,7 @@ TEST_F(CommandLine, FilesThatCannotBeOpenedAreNamedWithTheReason) {
 
 // An absolute Linux path starts with "/" as a switch does, and is a name.
 TEST_F(CommandLine, AnAbsolutePathIsANameNotASwitch) {
-  Init_New_Store(0);
-  int st = 0;
-  Open_Store(yv::fixedField(work() + "/REAL.DTA", 256), 2, st);
-  ASSERT_EQ(st, 0);
-  Close_Store(1);
+  makeRealStore();
   yv::clearTextWindowLines();
   yv::lastFileCommand() = yv::FileCommandCall();
   open({"yorvane", work() + "/REAL.DTA"});
