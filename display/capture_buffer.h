@@ -16,6 +16,8 @@ struct Capture_Buffer_Record {
   int bounds[2];
   double accumulator[6];
   double scale;
+  // The output area the drag image was built for; -99 asks for a rebuild.
+  int dragImageArea;
 };
 extern Capture_Buffer_Record Capture_Buffer;
 

@@ -10,7 +10,6 @@ YV_ENGINE_RECORD(Display_State_Record, Display_State, 0, 0, 0, -99999, 0, 0);
 // The display list is not built yet: nothing is recorded.
 void Record_Display_Item(int /*item*/, int /*value*/) { YV_PENDING(); }
 // The picture is not drawn anywhere yet.
-void Redraw_With_Overlay(int /*flag*/) { YV_PENDING(); }
 
 namespace {
 std::vector<yv::Display_Item> g_items;

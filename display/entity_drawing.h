@@ -7,7 +7,14 @@ void Redraw_Line(int n);
 // Curve, circle, symbol, plane and dimension n in the given device colour
 // (0 the entity's own colour).
 void Redraw_Curve(int n, int colour);
-void Redraw_Circle(int n, int colour);
+// Circle entity n in every viewport that is on; reverse 1 runs from its end
+// to its start.
+void Redraw_Circle(int n, int reverse);
+// The same for one entity: arrival (a point number, 0 none) reverses the arc
+// when its end is not that point; keepStyle leaves the pen style as set.
+void Draw_Circle_In_Viewports(int n, int reverse, int arrival, int keepStyle);
+// Circle entity n in the current output area only (the range drawers).
+void Draw_Circle_Entity(int n, int reverse);
 void Draw_Symbol_Entity(int n, int colour);
 void Draw_Plane_Entity(int n, int colour);
 void Redraw_Dimension(int n, int colour);

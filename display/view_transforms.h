@@ -4,6 +4,21 @@
 
 // Transformation 1 applied to a point when it is on; nothing otherwise.
 void Apply_Transform_1(double& x, double& y, double& z);
+// Transformation 2 (pair 1, local to model), then onto the projection plane
+// when that is on.
+void Apply_Transform_2(double& x, double& y, double& z);
+// Pairs 4 (texts) and 5 (curves), and the further pair 11/12.
+void Apply_Transform_7(double& x, double& y, double& z);
+void Apply_Transform_8(double& x, double& y, double& z);
+void Apply_Transform_9(double& x, double& y, double& z);
+void Apply_Transform_10(double& x, double& y, double& z);
+void Apply_Transform_11(double& x, double& y, double& z);
+void Apply_Transform_12(double& x, double& y, double& z);
+// Fills a pair's two matrices (16 doubles each, row by row) from an
+// entity's defining points A, B, C (three doubles each, mapped in place);
+// result 1 when the pair is needed.
+void Entity_Plane_Matrix(int kind, double* a, double* b, double* c, double* toLocal,
+                         double* toModel, int& result, int noAngle);
 // Into and out of the own frame of the plane being processed (pair 2).
 void Apply_Transform_3(double& x, double& y, double& z);
 void Apply_Transform_4(double& x, double& y, double& z);

@@ -50,3 +50,18 @@ void Apply_Transform_5(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING
 void Apply_Transform_6(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
 
 void Push_Text_Transform(int /*value*/) { YV_PENDING(); }
+
+void Apply_Transform_2(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+void Apply_Transform_7(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+void Apply_Transform_8(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+void Apply_Transform_9(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+void Apply_Transform_10(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+void Apply_Transform_11(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+void Apply_Transform_12(double& /*x*/, double& /*y*/, double& /*z*/) { YV_PENDING(); }
+
+// Every entity is taken as lying in the drawing plane.
+void Entity_Plane_Matrix(int /*kind*/, double* /*a*/, double* /*b*/, double* /*c*/,
+                         double* /*toLocal*/, double* /*toModel*/, int& result, int /*noAngle*/) {
+  YV_PENDING();
+  result = 0;
+}

@@ -35,7 +35,7 @@ class PenMoves : public KernelTest {
   void TearDown() override {
     Viewport_Layout = {1, {0, 1, 1, 1, 1}};
     Select_Output_Area(1);
-    Capture_Buffer = {yv::capture::kNone, yv::capture::kNone, {0, 0}, {}, 1.0};
+    Capture_Buffer = {yv::capture::kNone, yv::capture::kNone, {0, 0}, {}, 1.0, yv::capture::kNone};
     KernelTest::TearDown();
   }
   void circleArea(double cx, double cy, double r) {

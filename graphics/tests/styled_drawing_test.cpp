@@ -24,7 +24,7 @@ int dashType() { return yv::test::addType(yv::test::dashType("STYLED", 8.0)); }
 class StyledMoves : public PatternTest {
  protected:
   void TearDown() override {
-    Capture_Buffer = {yv::capture::kNone, yv::capture::kNone, {0, 0}, {}, 1.0};
+    Capture_Buffer = {yv::capture::kNone, yv::capture::kNone, {0, 0}, {}, 1.0, yv::capture::kNone};
     PatternTest::TearDown();
   }
 };
