@@ -20,5 +20,8 @@ struct Session_Flags_Record {
   int lineTypesOff;           // tools setting: symbol line types drawn solid
   int terminatorScale;        // terminators sized at the base scale (else the drawing scale)
   int axesIcon;               // 0: the viewports show no axes icon (1 at start)
+  // The last yes/no environment option of the Tools command: drawing with
+  // the settings' pen mode (-2) draws dotted.
+  int dottedPenModeOption;
 };
 extern Session_Flags_Record Session_Flags;

@@ -167,7 +167,8 @@ TEST_F(Moves3D, CapturedMovesAreNotDrawn) {
   Move_To_XYZ(1, 2, -3);
   Draw_To(4, 5, -6);
   EXPECT_TRUE(deviceCalls().empty());
-  EXPECT_EQ(Capture_Buffer.count, 2);
+  const std::vector<float> items(Capture_Reals.value, Capture_Reals.value + Capture_Buffer.count);
+  EXPECT_EQ(items, (std::vector<float>{1, 1, 2, -3, 2, 4, 5, -6}));
   Set_Capture_Mode(0, 0, 0, 0);
   EXPECT_EQ(Capture_Buffer.count, yv::capture::kNone);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, before);
