@@ -45,6 +45,14 @@ class EntityPlane : public ::testing::Test {
     Identity_Matrix_4x4(id);
     return std::equal(id, id + 16, toLocal) && std::equal(id, id + 16, toModel);
   }
+  // Builds on scribbled matrices: true when the result is 0 and both are
+  // left as they were.
+  bool leftAlone(int kind, double* a, double* b, double* c) {
+    scribble();
+    result = 1;
+    Entity_Plane_Matrix(kind, a, b, c, toLocal, toModel, result, 0);
+    return result == 0 && untouched();
+  }
   // Z axis of the frame: the third column of the local-to-model matrix.
   P3 normal() const { return {{toModel[2], toModel[6], toModel[10]}}; }
 
@@ -144,12 +152,8 @@ TEST_F(EntityPlane, VerticalDirectionTakesItsSideAxisFromY) {
 
 TEST_F(EntityPlane, KindThreeWithNothingToTurnLeavesTheMatrices) {
   for (int kind : {3, -3}) {
-    scribble();
     double a[3] = {0, 0, 0}, b[3] = {1, 2, 3}, c[3] = {0, 0, 0};
-    result = 1;
-    Entity_Plane_Matrix(kind, a, b, c, toLocal, toModel, result, 0);
-    EXPECT_EQ(result, 0) << kind;
-    EXPECT_TRUE(untouched()) << kind;
+    EXPECT_TRUE(leftAlone(kind, a, b, c)) << kind;
     EXPECT_EQ(b[0], 1.0) << kind;
   }
 }
@@ -159,12 +163,8 @@ TEST_F(EntityPlane, PlainTwoDimensionalDrawingNeedsOnlyTheAngleKinds) {
   View3D_State.drawing3D = 0;
   ASSERT_EQ(Is_3D_Active(), 0);
   for (int kind : {1, -1, 2}) {
-    scribble();
     double a[3] = {0, 0, 0}, b[3] = {1, 0, 0}, c[3] = {0, 1, 0};
-    result = 1;
-    Entity_Plane_Matrix(kind, a, b, c, toLocal, toModel, result, 0);
-    EXPECT_EQ(result, 0) << kind;
-    EXPECT_TRUE(untouched()) << kind;
+    EXPECT_TRUE(leftAlone(kind, a, b, c)) << kind;
   }
   double a[3] = {0, 0, 4}, b[3] = {0, 0, 0}, c[3] = {0, 0, 0};
   Entity_Plane_Matrix(3, a, b, c, toLocal, toModel, result, 0);

@@ -15,6 +15,7 @@ using VectorPrompt = yv::test::ConsoleTest;
 struct Answer {
   double dx = 9, dy = 9, dz = 9, x1 = 9, y1 = 9, z1 = 9;
   int status = 9;
+  bool operator==(const Answer&) const = default;
 };
 
 Answer ask() {
@@ -29,14 +30,7 @@ void queuePoint(double x, double y, double z, int status = 1) {
 
 TEST_F(VectorPrompt, TypedVector) {
   yv::typeLine("3,4,5");
-  const Answer a = ask();
-  EXPECT_EQ(a.status, 0);
-  EXPECT_DOUBLE_EQ(a.dx, 3.0);
-  EXPECT_DOUBLE_EQ(a.dy, 4.0);
-  EXPECT_DOUBLE_EQ(a.dz, 5.0);
-  EXPECT_EQ(a.x1, 0.0);
-  EXPECT_EQ(a.y1, 0.0);
-  EXPECT_EQ(a.z1, 0.0);
+  EXPECT_TRUE(ask() == (Answer{3, 4, 5, 0, 0, 0, 0})) << "the vector, no first point";
   EXPECT_EQ(yv::pointAnswersLeft(), 0);
 }
 
@@ -45,14 +39,7 @@ TEST_F(VectorPrompt, ByTwoPoints) {
   yv::typeLine("^");
   queuePoint(1, 2, 3);
   queuePoint(4, 6, 8);
-  const Answer a = ask();
-  EXPECT_EQ(a.status, 0);
-  EXPECT_DOUBLE_EQ(a.dx, 3.0);
-  EXPECT_DOUBLE_EQ(a.dy, 4.0);
-  EXPECT_DOUBLE_EQ(a.dz, 5.0);
-  EXPECT_DOUBLE_EQ(a.x1, 1.0);
-  EXPECT_DOUBLE_EQ(a.y1, 2.0);
-  EXPECT_DOUBLE_EQ(a.z1, 3.0);
+  EXPECT_TRUE(ask() == (Answer{3, 4, 5, 1, 2, 3, 0})) << "second minus first, and the first";
   EXPECT_EQ(Get_Pick_Mode(), 3) << "the pick mode comes back";
   EXPECT_EQ(yv::userAnswersLeft(), 0);
   EXPECT_EQ(yv::pointAnswersLeft(), 0);
