@@ -76,6 +76,9 @@ void Entity_Plane_Matrix(int kind, double* a, double* b, double* c, double* toLo
   if (!anglesKind && Is_3D_Active() == 0) return;
   if (anglesKind) {
     if (anglesAndOriginZero(a, c)) return;
+    // Kind -3 takes A and B into its frame: they must be two points.
+    Vec x;
+    if (kind == -3 && !direction(a, b, x)) return degenerate(toLocal, toModel, result);
     Build_Transform_Matrix(1.0, 1.0, 1.0, a[0], a[1], a[2], c[0], c[1], c[2], toModel);
   } else if (kind == 1 || kind == -1 || kind == 2) {
     Vec x, y, z;

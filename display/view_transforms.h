@@ -42,9 +42,9 @@ void Use_Dimension_Transform();
 // from A to B (A and B taken into the frame); 3 and -3 an origin A and
 // rotations C about x, y and z in degrees (kind -3 takes A and B into the
 // frame). In a plain 2D situation only kinds 3 and -3 build a frame. A
-// degenerate frame (coincident or collinear points) gives result 0 and two
-// identities; kind 3 with the origin and the angles all 0 gives result 0 and
-// leaves the matrices alone.
+// degenerate frame (coincident or collinear points; for kind -3 A on B)
+// gives result 0 and two identities; kinds 3 and -3 with the origin and the
+// angles all 0 give result 0 and leave the matrices alone.
 void Entity_Plane_Matrix(int kind, double* a, double* b, double* c, double* toLocal,
                          double* toModel, int& result, int noAngle);
 // The axes (3x3, row by row, columns X, Y, Z) of the direction from P to Q:

@@ -129,6 +129,7 @@ TEST_F(EntityPlane, DegenerateInputGivesNoFrame) {
       {"centre on the first point", 1, {{1, 2, 3}}, {{1, 2, 3}}, {{0, 5, 0}}},
       {"centre on the second point", -1, {{1, 2, 3}}, {{4, 2, 3}}, {{1, 2, 3}}},
       {"no direction", 2, {{1, 2, 3}}, {{1, 2, 3}}, {{0, 0, 0}}},
+      {"angles, the two points to map coincide", -3, {{1, 2, 3}}, {{1, 2, 3}}, {{0, 0, 30}}},
   };
   for (const auto& c : cases) {
     scribble();
