@@ -41,6 +41,7 @@ TEST_F(VectorPrompt, ByTwoPoints) {
   queuePoint(4, 6, 8);
   EXPECT_TRUE(ask() == (Answer{3, 4, 5, 1, 2, 3, 0})) << "second minus first, and the first";
   EXPECT_EQ(Get_Pick_Mode(), 3) << "the pick mode comes back";
+  EXPECT_TRUE(textWindowHas("Displacement taken"));
   EXPECT_EQ(yv::userAnswersLeft(), 0);
   EXPECT_EQ(yv::pointAnswersLeft(), 0);
 }
@@ -69,6 +70,7 @@ TEST_F(VectorPrompt, CancelledAtEachStep) {
     EXPECT_EQ(Get_Pick_Mode(), 0) << c.name;
     EXPECT_EQ(yv::pointAnswersLeft(), 0) << c.name;
   }
+  EXPECT_FALSE(textWindowHas("Displacement taken"));
 }
 
 }  // namespace
