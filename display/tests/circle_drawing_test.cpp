@@ -41,6 +41,19 @@ Ends drawnEnds() {
   return e;
 }
 
+// A quarter arc of 12 chords, and the ends its drawing forwards reaches.
+int quarterArc(Ends& forward) {
+  const int n = storeCircle(100.0, 50.0, 130.0, 50.0, false, 100.0, 80.0);
+  Load_Circle(n);
+  Current.circle.rec.w[yv::circle::kResolution] = 12;
+  Put_Circle(n);
+  deviceCalls().clear();
+  Redraw_Circle(n, 0);
+  flush_polyline();
+  forward = drawnEnds();
+  return n;
+}
+
 TEST_F(CircleDrawing, SmallCirclesAreSkippedBelowTheirDrawersLimits) {
   // With display size 1.0: the regeneration's drawer skips below 0.01, the
   // per-viewport drawer below 0.2. A full circle drawn stores its extents.
@@ -85,12 +98,8 @@ TEST_F(CircleDrawing, StoredExtentsOffTheViewCullTheCircle) {
 }
 
 TEST_F(CircleDrawing, ArcsRunFromStartToEndOrReversed) {
-  const int n = storeCircle(100.0, 50.0, 130.0, 50.0, false, 100.0, 80.0);
-  setChordCode(n, 12);
-  deviceCalls().clear();
-  Redraw_Circle(n, 0);
-  flush_polyline();
-  const Ends forward = drawnEnds();
+  Ends forward;
+  const int n = quarterArc(forward);
   struct Case {
     const char* name;
     int reverse, arrival;  // arrival: 1 the start point, 2 the end point
@@ -119,12 +128,8 @@ TEST_F(CircleDrawing, ArcsRunFromStartToEndOrReversed) {
 }
 
 TEST_F(CircleDrawing, EntityOperationDrawsInItsColourWithoutReversing) {
-  const int n = storeCircle(100.0, 50.0, 130.0, 50.0, false, 100.0, 80.0);
-  setChordCode(n, 12);
-  deviceCalls().clear();
-  Redraw_Circle(n, 0);
-  flush_polyline();
-  const Ends forward = drawnEnds();
+  Ends forward;
+  const int n = quarterArc(forward);
   deviceCalls().clear();
   Circle_Operation(n, -3);  // drawn in colour 3
   flush_polyline();
