@@ -15,10 +15,10 @@
 #include "display/arc_point_modes.h"
 #include "display/display_state.h"
 #include "display/entity_drawing.h"
+#include "display/transform_stack.h"
 #include "display/view_transforms.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/plane_geometry.h"
-#include "geometry/transforms.h"
 #include "graphics/dash_position.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
@@ -42,28 +42,17 @@ struct Point3 {
 Point3 copyOf(const double* p) { return {p[0], p[1], p[2]}; }
 bool sameXyz(const Point3& a, const Point3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-// The arc's own plane when the generator builds it (plane code modulo 100
-// zero); the chords go from it to the model, then through transformation 2.
-struct Arc_Frame {
-  bool on = false;
-  double toLocal[16] = {}, toModel[16] = {};
-
-  // Built from the centre, the start and the axis point; from the centre,
-  // the end and the axis point when the axis point is the start.
-  void build(Point3& c, Point3& s, Point3& e, Point3& w) {
-    int result = 0;
-    const bool axisAtStart = sameXyz(s, w);
-    Point3& through = axisAtStart ? e : s;
-    Point3& other = axisAtStart ? s : e;
-    Entity_Plane_Matrix(1, &c.x, &through.x, &w.x, toLocal, toModel, result, 0);
-    on = result != 0;
-    if (on) Transform_Point_4x4(toLocal, other.x, other.y, other.z);
-  }
-  void toModelSpace(double& x, double& y, double& z) const {
-    if (on) Transform_Point_4x4(toModel, x, y, z);
-    Apply_Transform_2(x, y, z);
-  }
-};
+// Pair 1 of the transformation stack from the arc's own points (the centre,
+// the start and the axis point; the centre, the end and the axis point when
+// the axis point is the start), the remaining point mapped into it.
+void buildArcPlane(Point3& c, Point3& s, Point3& e, Point3& w) {
+  const bool axisAtStart = sameXyz(s, w);
+  Point3& through = axisAtStart ? e : s;
+  Point3& other = axisAtStart ? s : e;
+  Entity_Plane_Matrix(1, &c.x, &through.x, &w.x, transformMatrix(1), transformMatrix(2),
+                      transformPairOn(transform::kCirclePair), Transform_Stack.angleOverride);
+  Apply_Transform_1(other.x, other.y, other.z);
+}
 
 // The ellipse the chords follow: semi-axes a and b growing by the radius
 // change along the sweep, turned by theta0 about the centre.
@@ -211,8 +200,7 @@ void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const
   const bool plotter = Drawing_Scale_Common.fastDraw != 0 || Print_View_Common.printerOutput != 0;
   const double scale = screenScaleValue();
   Point3 C = copyOf(c), S = copyOf(s), E = copyOf(e), W = copyOf(w);
-  Arc_Frame frame;
-  if (planeCode % 100 == 0) frame.build(C, S, E, W);
+  if (planeCode % 100 == 0) buildArcPlane(C, S, E, W);
   const int recording = Display_State.recording;
   const double z0 = C.z;
   Arc_Shape sh = shapeOf(C, S, E, W, sweep, ratio, scale);
@@ -221,7 +209,7 @@ void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const
 
   Point3 first = reverse != 0 ? E : S;
   first.z = z0;
-  frame.toModelSpace(first.x, first.y, first.z);
+  Apply_Transform_2(first.x, first.y, first.z);
   Move_To_3D(first.x, first.y, first.z);
   if (recording != 0 && planeCode < kNoRecordFrom) {
     recordArc(n, sh.sweep, ratio, C, S, E, W, code, reverse);
@@ -254,7 +242,7 @@ void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const
     x += C.x;
     y += C.y;
     double z = z0;
-    frame.toModelSpace(x, y, z);
+    Apply_Transform_2(x, y, z);
     out.point(i, x, y, z);
     if (extents.perPoint) extents.widen(x, y, z);
   }

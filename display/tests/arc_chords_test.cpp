@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "arc_fixture.h"
+#include "display/view_transforms.h"
 #include "geometry/drawing_scale.h"
+#include "geometry/view_projection.h"
 
 namespace {
 
@@ -140,6 +142,21 @@ TEST_F(ArcChords, EllipsePointsLieOnTheEllipse) {
     const double u = dx * std::cos(t) + dy * std::sin(t), v = -dx * std::sin(t) + dy * std::cos(t);
     EXPECT_NEAR(u * u / 400.0 + v * v / 64.0, 1.0, 1e-6);
   }
+}
+
+TEST_F(ArcChords, PlaneCodeZeroBuildsTheArcsPlaneFromItsPoints) {
+  // A circle of radius 10 about the origin in the plane through the x axis
+  // and (0, 1, 1): every chord point lies in that plane at the radius.
+  Mark_Drawing_3D();
+  const double c[3] = {0.0, 0.0, 0.0}, s[3] = {10.0, 0.0, 0.0};
+  const double w[3] = {0.0, 5.0, 5.0};
+  Draw_Arc_Geometry(-1, kTwoPi, 1.0, c, s, s, w, 16, 0, 100);
+  EXPECT_EQ(Transform_Flag(4), 1);  // pair 1 stays on for the entity
+  for (const auto& r : chordRows(1, 17)) {
+    EXPECT_NEAR(std::hypot(r[0], r[1], r[2]), 10.0, 1e-9);
+    EXPECT_NEAR(r[1] - r[2], 0.0, 1e-9);
+  }
+  EXPECT_NEAR(chordRows(1, 5)[4][1], 10.0 / std::sqrt(2.0), 1e-9);  // a quarter turn on
 }
 
 TEST_F(ArcChords, EndRadiusWithinTheToleranceKeepsTheCircle) {

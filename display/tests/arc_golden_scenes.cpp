@@ -91,7 +91,7 @@ void drawCirclesAndArcs() {
 bool drawTiltedCircle() {
   const int n = circle(1, 100.0, 60.0, 150.0, 60.0, true);
   Load_Circle(n);
-  Current.circle.rec.setDbl(yv::circle::kAngles, 60.0);
+  Current.circle.rec.setDbl(yv::circle::kAngles + 2, 60.0);
   Put_Circle(n);
   int status = 0;
   Set_Circle_Plane(n, status);

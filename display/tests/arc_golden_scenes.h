@@ -9,6 +9,7 @@ void drawPenLines();
 // A circle, arcs forwards and reversed, an arc of widening radius, a
 // quarter ellipse and an ellipse turned on its axis point.
 void drawCirclesAndArcs();
-// A circle turned about x by 60 degrees; false while its plane is not built.
+// A circle turned by its second angle 60 degrees out of the drawing plane;
+// false while its plane is not built.
 bool drawTiltedCircle();
 }  // namespace arcgolden

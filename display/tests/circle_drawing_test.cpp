@@ -246,11 +246,12 @@ TEST_F(CircleDrawing, PointStoringTurnsChordsIntoPointsLinesAndAPlaneOutline) {
 }
 
 TEST_F(CircleDrawing, TiltedCircleShowsAsAnEllipse) {
-  // Turned 60 degrees about x, a circle of radius 40 shows 80 wide and 40 high.
+  // Turned 60 degrees about an axis of the drawing plane by its second
+  // angle, a circle of radius 40 shows 80 by 40.
   const int n = storeCircle(100.0, 50.0, 140.0, 50.0);
   setChordCode(n, 24);
   Load_Circle(n);
-  Current.circle.rec.setDbl(yv::circle::kAngles, 60.0);
+  Current.circle.rec.setDbl(yv::circle::kAngles + 2, 60.0);
   Put_Circle(n);
   int status = 0;
   Set_Circle_Plane(n, status);
@@ -259,13 +260,17 @@ TEST_F(CircleDrawing, TiltedCircleShowsAsAnEllipse) {
   Draw_Circle_Entity(n, 0);
   flush_polyline();
   int xMin = INT_MAX, xMax = INT_MIN, yMin = INT_MAX, yMax = INT_MIN;
+  auto widen = [&](int x, int y) {
+    xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+  };
   for (const Device_Call& c : deviceCalls()) {
-    if (c.kind != 'm' && c.kind != 'd') continue;
-    xMin = std::min(xMin, c.a), xMax = std::max(xMax, c.a);
-    yMin = std::min(yMin, c.b), yMax = std::max(yMax, c.b);
+    if (c.kind == 'm' || c.kind == 'd' || c.kind == 'l') widen(c.a, c.b);
+    if (c.kind == 'l') widen(c.c, c.d);
   }
-  EXPECT_NEAR(xMax - xMin, 80, 2);
-  EXPECT_NEAR(yMax - yMin, 40, 2);
+  const int small = std::min(xMax - xMin, yMax - yMin), large = std::max(xMax - xMin, yMax - yMin);
+  EXPECT_NEAR(large, 80, 2);
+  EXPECT_NEAR(small, 40, 2);
 }
 
 }  // namespace
