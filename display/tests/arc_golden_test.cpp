@@ -5,7 +5,6 @@
 
 #include "display/tests/arc_golden_scenes.h"
 #include "graphics/tests/device_fixture.h"
-#include "platform/window/test.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ class ArcGolden : public devicetest::DeviceTest {
   static std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
   static void expectWindowMatches(const char* name) {
     flush_polyline();
-    EXPECT_EQ(pl::test::differenceFromReference(window(), reference(name)), "") << name;
+    EXPECT_EQ(windowDifference(reference(name)), "") << name;
   }
 };
 
