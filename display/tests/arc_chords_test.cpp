@@ -61,6 +61,24 @@ TEST_F(ArcChords, FullCircleDrawsTheChordsItsCodeAsks) {
   }
 }
 
+TEST_F(ArcChords, PlottersAndFastDrawGetThreeTimesTheLengthCount) {
+  // Scale value 10: a circle of radius 40 is 25 units long; the screen
+  // compresses that to 17 chords, a plotter takes 75.
+  Drawing_Scale_Common.sizeFactor = 10.0;
+  struct Case {
+    int fastDraw, chords;
+  } cases[] = {{0, 17}, {1, 75}};
+  for (const Case& c : cases) {
+    const int n = storeCircle(100.0, 50.0, 140.0, 50.0);
+    Drawing_Scale_Common.fastDraw = c.fastDraw;
+    deviceCalls().clear();
+    Draw_Circle_Entity(n, 0);
+    flush_polyline();
+    Drawing_Scale_Common.fastDraw = 0;
+    EXPECT_EQ(draws(), c.chords) << "fast draw " << c.fastDraw;
+  }
+}
+
 TEST_F(ArcChords, CirclesSmallOnTheScreenKeepTheirMinimumChords) {
   // A large scale value makes a circle of radius 40 a few units long.
   Drawing_Scale_Common.sizeFactor = 100.0;
