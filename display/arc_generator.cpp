@@ -124,15 +124,16 @@ void recordArc(int n, double sweep, double ratio, const Point3& c, const Point3&
   Record_Display_Item(kListCode, code, reverse != 0 ? 1.0 : 0.0, 1.0);
 }
 
-// The extents the chords give the circle entity, stored once drawn.
+// The extents the chords give the circle entity, stored once drawn. Fast
+// draw passes the chords by, so the stored extents stay as they were rather
+// than shrink to the first point.
 struct Entity_Extents {
   int n = 0;
-  bool perPoint = false;
   Extents_Block block{};
 
   void start(int entity, double x, double y, double z) {
-    n = entity > 0 && Point_Switches.bulkLoad == 0 ? entity : 0;
-    perPoint = n != 0 && Drawing_Scale_Common.fastDraw == 0;
+    const bool kept = Point_Switches.bulkLoad != 0 || Drawing_Scale_Common.fastDraw != 0;
+    n = entity > 0 && !kept ? entity : 0;
     if (n == 0) return;
     Reset_Extents_3D(block.v);
     widen(x, y, z);
@@ -244,7 +245,7 @@ void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const
     double z = z0;
     Apply_Transform_2(x, y, z);
     out.point(i, x, y, z);
-    if (extents.perPoint) extents.widen(x, y, z);
+    if (extents.n != 0) extents.widen(x, y, z);
   }
   extents.store();
   Set_Style_Override(0);

@@ -149,6 +149,17 @@ TEST_F(CircleDrawing, ArcsStoreTheExtentsOfTheirChords) {
   EXPECT_NEAR(e.v[3], 50.0, 1e-9);   // y min
 }
 
+TEST_F(CircleDrawing, FastDrawKeepsTheStoredExtents) {
+  const int n = storeCircle(100.0, 50.0, 140.0, 50.0, false, 100.0, 90.0);
+  Draw_Circle_Entity(n, 0);
+  const yv::Extents_Block before = storedExtents(n);
+  Drawing_Scale_Common.fastDraw = 1;
+  Draw_Circle_Entity(n, 0);
+  Drawing_Scale_Common.fastDraw = 0;
+  const yv::Extents_Block after = storedExtents(n);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(after.v[i], before.v[i]) << i;
+}
+
 TEST_F(CircleDrawing, FreeAndDegenerateCirclesDrawNothing) {
   // An arc whose end point lies on its start point.
   const int degenerate = storeCircle(100.0, 50.0, 130.0, 50.0, false, 130.0, 50.0);
