@@ -127,6 +127,34 @@ TEST_F(CircleDrawing, ArcsRunFromStartToEndOrReversed) {
   }
 }
 
+TEST_F(CircleDrawing, Bit30TurnsSymbolLineTypesAroundTheArc) {
+  // The arc's direction as the display list records it (item 126: code,
+  // reverse, 1.0) for a solid and a symbol line type, bit 30 set or not.
+  struct Case {
+    int lineType, bit30;
+    double reverse;
+  } cases[] = {{0, 1, 0.0}, {9, 0, 0.0}, {9, 1, 1.0}};
+  for (const Case& c : cases) {
+    const int n = storeCircle(100.0, 50.0, 130.0, 50.0, false, 100.0, 80.0);
+    Load_Circle(n);
+    Current.circle.rec.w[yv::circle::kLayer] = c.bit30 << 30;
+    Put_Circle(n);
+    Pen_State.colourCode = c.lineType;
+    yv::recordedDisplayItems().clear();
+    Display_State.recording = 1;
+    Arc_Modes.fenceMode = 1;  // the chords are not drawn
+    Draw_Circle_In_Viewports(n, 0, 0, 1);
+    Arc_Modes = {};
+    Display_State.recording = 0;
+    Pen_State.colourCode = 0;
+    const auto& items = yv::recordedDisplayItems();
+    const auto code = std::find_if(items.begin(), items.end(),
+                                   [](const yv::Display_Item& i) { return i.code == 126; });
+    ASSERT_NE(code, items.end());
+    EXPECT_EQ(code->b, c.reverse) << "line type " << c.lineType << " bit 30 " << c.bit30;
+  }
+}
+
 TEST_F(CircleDrawing, EntityOperationDrawsInItsColourWithoutReversing) {
   Ends forward;
   const int n = quarterArc(forward);
