@@ -240,7 +240,7 @@ void Init_View_State() {
     Viewport_View_Table.mode[n] = View_Mode.mode;
     Viewport_View_Table.sine[n] = View_Mode.sine;
     Viewport_View_Table.cosine[n] = View_Mode.cosine;
-    std::memset(Viewport_View_Table.viewBlock[n], 0, sizeof Viewport_View_Table.viewBlock[n]);
+    Viewport_View_Table.viewBlock[n] = {};
     Viewport_View_Table.deviceWidth[n] = g.width;
     Viewport_View_Table.deviceHeight[n] = g.height;
     if (Viewport_Layout.count < 2 || n == kViewSlots) {
