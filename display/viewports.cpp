@@ -42,16 +42,8 @@ void copyViewBlock(const Current_View_Block_Record& from, Current_View_Block_Rec
 }
 
 void saveSlot(int v) {
-  auto& t = Viewport_View_Table;
-  copyViewBlock(Current_View_Block, t.viewBlock[v]);
-  t.xScale[v] = View_Transform.xScale;
-  t.xOrigin[v] = View_Transform.xOrigin;
-  t.yOrigin[v] = View_Transform.yOrigin;
-  t.yScale[v] = View_Transform.yScale;
-  t.angle[v] = View_Mode.angle;
-  t.sine[v] = View_Mode.sine;
-  t.cosine[v] = View_Mode.cosine;
-  t.mode[v] = View_Mode.mode;
+  copyViewBlock(Current_View_Block, Viewport_View_Table.viewBlock[v]);
+  yv::saveCurrent2DView(v);
   auto& s = View3D_State;
   std::copy(std::begin(s.currentMatrix), std::end(s.currentMatrix), s.viewportMatrix[v - 1]);
   std::copy(std::begin(s.currentInverse), std::end(s.currentInverse), s.viewportInverse[v - 1]);
