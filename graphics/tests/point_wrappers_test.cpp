@@ -43,6 +43,14 @@ class PointWrappers : public InputTest {
     pl::test::typeText(text);
     drain();
   }
+  // The plain reader's answer to a typed Space: its key and point.
+  int plainAfterSpace(double& x, double& y) {
+    type(" ");
+    double z = 0;
+    int key = 0;
+    Get_Point_Plain(x, y, z, key);
+    return key;
+  }
 };
 
 struct KeyCase {
@@ -85,10 +93,8 @@ TEST_F(PointWrappers, GetPointAndKeyTurnsButtonsAndKeysIntoKeyCodes) {
 
 TEST_F(PointWrappers, ThePlainReaderKeepsTheLastPointKeyAndKeepsNothing) {
   Last_Point_Common.x = 7;
-  type(" ");
   double x = 0, y = 0, z = 0;
-  int key = 0;
-  Get_Point_Plain(x, y, z, key);
+  int key = plainAfterSpace(x, y);
   EXPECT_EQ(key, 9);
   EXPECT_EQ(x, 7);
   click(1);
@@ -106,13 +112,11 @@ TEST_F(PointWrappers, AStoredPointIsTheLastPointOfThePointInput) {
   int number = 0;
   Store_Point(x, y, 0.0, number, 0.5);
   ASSERT_GT(number, 0);
-  type(" ");
   double px = 0, py = 0, pz = 0;
-  int key = 0;
-  Get_Point_Plain(px, py, pz, key);
-  EXPECT_EQ(key, 9);
+  EXPECT_EQ(plainAfterSpace(px, py), 9);
   EXPECT_EQ(px, 12);
   EXPECT_EQ(py, 34);
+  int key = 0;
   click(1);
   Get_Point_With_Mode(px, py, pz, key, 2, 5);
   EXPECT_EQ(Last_Point_Common.x, 40);
