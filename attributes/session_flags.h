@@ -23,5 +23,7 @@ struct Session_Flags_Record {
   // The last yes/no environment option of the Tools command: drawing with
   // the settings' pen mode (-2) draws dotted.
   int dottedPenModeOption;
+  int drawingOrder = 0;      // 1: entity ranges are drawn upwards, else downwards
+  int planeDisplayMode = 0;  // 3 and above: the regeneration draws no planes
 };
 extern Session_Flags_Record Session_Flags;

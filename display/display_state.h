@@ -17,6 +17,10 @@ struct Display_State_Record {
   // Set around the off-screen step of the redraw: only area 11 (and the
   // drawing area asked for as 2 or 3) can be selected meanwhile.
   int offscreenDrawing;
+  // While set only entities whose layer word has bit 31 set are drawn; the
+  // range drawers hand the style word of such an entity on here.
+  int bit31Filter = 0;
+  int filterStyle = 0;
 };
 extern Display_State_Record Display_State;
 

@@ -91,6 +91,7 @@ TEST_F(PenMoves, CircleAreaShortensTheSegment) {
 TEST_F(PenMoves, TwoViewportsDrawTwiceAndKeepTheOutputArea) {
   Viewport_Layout = {2, {0, 1, 1, 0, 0}};
   Viewport_Output_State.drawingTarget = 2;
+  everyViewportShowsThisView();
   Select_Output_Area(12);
   Move_To(10, 10);
   Draw_Line_Segment(20, 20);
