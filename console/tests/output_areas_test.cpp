@@ -83,7 +83,9 @@ TEST_F(OutputAreas, WithTwoViewportsAreaOneIsTheCurrentViewport) {
   Select_Output_Area(1);
   EXPECT_EQ(current(), 12);  // viewport 1 when none was current
   EXPECT_EQ(Output_Area_State.viewportMode, 1);
+  Viewport_View_Table.xScale[2] = 7.0;
   Select_Output_Area(13);
+  EXPECT_EQ(View_Transform.xScale, 7.0) << "viewport 2's view is loaded";
   Select_Output_Area(1);
   EXPECT_EQ(Get_Output_Area(), 1);
   EXPECT_EQ(current(), 13);
@@ -97,9 +99,11 @@ TEST_F(OutputAreas, BackToOneViewTheDrawingAreaLeavesTheViewportMode) {
   Viewport_Layout.count = 1;
   Select_Output_Area(4);  // a plain area keeps the mode
   EXPECT_EQ(Output_Area_State.viewportMode, 1);
+  Viewport_View_Table.xScale[5] = 3.0;  // the full view
   Select_Output_Area(1);
   EXPECT_EQ(Output_Area_State.viewportMode, 0);
   EXPECT_EQ(current(), 1);
+  EXPECT_EQ(View_Transform.xScale, 3.0) << "the full view is loaded first";
 }
 
 TEST_F(OutputAreas, NonzeroOrOne) {
