@@ -67,8 +67,9 @@ int framedAdopt(FramedFile& f, int fd) {
   return 0;
 }
 
-int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool append) {
-  int flags = O_RDWR | O_CLOEXEC;
+int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool append,
+               bool readOnly) {
+  int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   switch (status) {
     case 'O': break;
     case 'N': flags |= O_CREAT | O_EXCL; break;
