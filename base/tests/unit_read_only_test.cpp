@@ -48,6 +48,29 @@ struct ReadOnlyForm {
   std::function<int()> write;  // status of a write
 };
 
+// Direct-access records, record by record or in blocks.
+ReadOnlyForm directForm(const char* name, bool blocks) {
+  return {name,
+          [blocks](const std::string& f, const char* action) {
+            int e = 0;
+            Open_Unit_Direct(kUnit, f, kRecordBytes, "UNFORMATTED", "OLD", action, " ", e);
+            if (e == 0 && blocks) yv::useRecordBlocks(kUnit);
+            return e;
+          },
+          [] {
+            char r[kRecordBytes];
+            int st = 0;
+            Unit_Read_Direct(kUnit, 1, r, kRecordBytes, st);
+            return st;
+          },
+          [] {
+            const std::string r(kRecordBytes, 'w');
+            int st = 0;
+            Unit_Write_Direct(kUnit, 2, r.data(), kRecordBytes, st);
+            return st;
+          }};
+}
+
 const ReadOnlyForm kForms[] = {
     {"formatted sequential",
      [](const std::string& f, const char* action) {
@@ -66,43 +89,8 @@ const ReadOnlyForm kForms[] = {
        Unit_Write_Line(kUnit, "changed", st);
        return st;
      }},
-    {"unformatted direct",
-     [](const std::string& f, const char* action) {
-       int e = 0;
-       Open_Unit_Direct(kUnit, f, kRecordBytes, "UNFORMATTED", "OLD", action, " ", e);
-       return e;
-     },
-     [] {
-       char r[kRecordBytes];
-       int st = 0;
-       Unit_Read_Direct(kUnit, 1, r, kRecordBytes, st);
-       return st;
-     },
-     [] {
-       const std::string r(kRecordBytes, 'w');
-       int st = 0;
-       Unit_Write_Direct(kUnit, 1, r.data(), kRecordBytes, st);
-       return st;
-     }},
-    {"unformatted direct in blocks",
-     [](const std::string& f, const char* action) {
-       int e = 0;
-       Open_Unit_Direct(kUnit, f, kRecordBytes, "UNFORMATTED", "OLD", action, " ", e);
-       if (e == 0) yv::useRecordBlocks(kUnit);
-       return e;
-     },
-     [] {
-       char r[kRecordBytes];
-       int st = 0;
-       Unit_Read_Direct(kUnit, 1, r, kRecordBytes, st);
-       return st;
-     },
-     [] {
-       const std::string r(kRecordBytes, 'w');
-       int st = 0;
-       Unit_Write_Direct(kUnit, 2, r.data(), kRecordBytes, st);
-       return st;
-     }},
+    directForm("unformatted direct", false),
+    directForm("unformatted direct in blocks", true),
     {"unformatted sequential",
      [](const std::string& f, const char* action) {
        int e = 0;

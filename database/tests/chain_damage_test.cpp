@@ -26,6 +26,12 @@ class ChainDamage : public StoreFolder {
     yv::resetMessageCatalogue();
     StoreFolder::TearDown();
   }
+  // n words counting up from the first.
+  static std::vector<int> run(int n, int first) {
+    std::vector<int> words(static_cast<std::size_t>(n));
+    std::iota(words.begin(), words.end(), first);
+    return words;
+  }
   static bool shown(const std::string& text) {
     for (const std::string& l : yv::textWindowLines())
       if (l.find(text) != std::string::npos) return true;
@@ -119,10 +125,7 @@ TEST_F(ChainDamage, ARewriteOverADamagedOldChainOverwritesNothingElse) {
     const std::string file = path("R.DTA");
     std::filesystem::remove(file);
     makeStore(file);
-    std::vector<int> old(3 * 124), other(2 * 124), fresh(6 * 124);
-    std::iota(old.begin(), old.end(), 1);
-    std::iota(other.begin(), other.end(), 5000);
-    std::iota(fresh.begin(), fresh.end(), 90000);
+    const auto old = run(3 * 124, 1), other = run(2 * 124, 5000), fresh = run(6 * 124, 90000);
     const int first = writeEntry(file, "A", old);
     writeEntry(file, "B", other);
     const int link = c.link == -1 ? first + 1 : c.link;
@@ -139,13 +142,14 @@ TEST_F(ChainDamage, ARewriteOverADamagedOldChainOverwritesNothingElse) {
 TEST_F(ChainDamage, ARewriteWhoseOldChainLeadsIntoAnotherEntryEndsTheSave) {
   struct Case {
     const char* what;
-    int from;   // which record of A's old chain gets the damaged link
-    int to;     // which record of B's chain it names
-    bool sign;  // the link word negated (an old chain's tail link)
-  } const cases[] = {{"into the other chain's first record", 1, 0, false},
-                     {"into the middle of the other chain", 0, 1, false},
-                     {"a tail link into the other chain", 2, 1, true},
-                     {"into a deleted entry's chain", 1, 0, false}};
+    int from;      // which record of A's old chain gets the damaged link
+    int to;        // which record of B's chain it names
+    bool sign;     // the link word negated (an old chain's tail link)
+    bool deleted;  // the other entry was deleted
+  } const cases[] = {{"into the other chain's first record", 1, 0, false, false},
+                     {"into the middle of the other chain", 0, 1, false, false},
+                     {"a tail link into the other chain", 2, 1, true, false},
+                     {"into a deleted entry's chain", 1, 0, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     resetStoreState();
@@ -153,14 +157,10 @@ TEST_F(ChainDamage, ARewriteWhoseOldChainLeadsIntoAnotherEntryEndsTheSave) {
     const std::string file = path("O.DTA");
     std::filesystem::remove(file);
     makeStore(file);
-    std::vector<int> old(3 * 124), other(3 * 124), fresh(6 * 124);
-    std::iota(old.begin(), old.end(), 1);
-    std::iota(other.begin(), other.end(), 5000);
-    std::iota(fresh.begin(), fresh.end(), 90000);
+    const auto old = run(3 * 124, 1), other = run(3 * 124, 5000), fresh = run(6 * 124, 90000);
     const int first = writeEntry(file, "A", old);
     const int otherFirst = writeEntry(file, "B", other);
-    const bool deleted = std::string(c.what).find("deleted") != std::string::npos;
-    if (deleted) {
+    if (c.deleted) {
       // Entry 2's chain stays in the file for its slot to take again.
       putFileWord(file, 1, 2, -otherFirst);
     }
@@ -181,9 +181,8 @@ TEST_F(ChainDamage, ARewriteWhoseOldChainLeadsIntoAnotherEntryEndsTheSave) {
     Close_Store(1);
     EXPECT_TRUE(shown("Record cannot be read:  " + std::to_string(target)));
     EXPECT_EQ(bytesOf(file), before);
-    EXPECT_EQ(readEntry(file, "A", c.from * 124 + 124),
-              std::vector<int>(old.begin(), old.begin() + c.from * 124 + 124));
-    if (!deleted) { EXPECT_EQ(readEntry(file, "B", static_cast<int>(other.size())), other); }
+    EXPECT_EQ(readEntry(file, "A", (c.from + 1) * 124), run((c.from + 1) * 124, 1));
+    if (!c.deleted) { EXPECT_EQ(readEntry(file, "B", static_cast<int>(other.size())), other); }
   }
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -16,12 +15,6 @@
 #include "links/current_drawing.h"
 
 namespace {
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
 
 class SymbolFileFolder : public installtest::TempInstall {
  protected:
@@ -43,7 +36,7 @@ class SymbolFileFolder : public installtest::TempInstall {
     TempInstall::TearDown();
   }
   static std::string entryName(int entry) {
-    return upper(std::string(yv::trimmedRight(Symbol_File_Table.names[entry])));
+    return std::string(yv::trimmedRight(Symbol_File_Table.names[entry]));
   }
   std::string site_;
 };
@@ -54,14 +47,14 @@ TEST_F(SymbolFileFolder, TheDrawingsOwnFileIsTaken) {
   const int entry = yv::drawing::takeReadSymbolFile("TWIN", false);
   ASSERT_GE(entry, 1);
   // The table holds symbol files in their short form, without ".SYM".
-  EXPECT_EQ(entryName(entry), upper(site_ + "TWIN"));
+  EXPECT_STRCASEEQ(entryName(entry).c_str(), (site_ + "TWIN").c_str());
 }
 
 TEST_F(SymbolFileFolder, WithoutOneThereTheSearchFindsIt) {
   write(work() + "/ALONE.SYM", "work");
   const int entry = yv::drawing::takeReadSymbolFile("ALONE", false);
   ASSERT_GE(entry, 1);
-  EXPECT_EQ(entryName(entry), "ALONE");
+  EXPECT_STRCASEEQ(entryName(entry).c_str(), "ALONE");
 }
 
 }  // namespace
