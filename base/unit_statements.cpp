@@ -215,8 +215,10 @@ int openSlot(const OpenRequest& r) {
       if (scratch) ::unlink(s.hostPath.c_str());
       return rc;
     }
-    remember(s);
-    if (r.readOnly) narrowToReading(runtimeFd, s);
+    if (r.readOnly) {
+      remember(s);
+      narrowToReading(runtimeFd, s);
+    }
   }
   remember(s);
   g_units[r.unit] = std::move(s);

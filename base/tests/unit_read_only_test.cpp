@@ -171,21 +171,23 @@ TEST_F(UnitReadOnly, ReadingNeverCreatesEmptiesOrExtendsAFile) {
                      {"status NEW", "NEW", false, false},
                      {"status SCRATCH", "SCRATCH", false, false},
                      {"appending", "OLD", true, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string file = dir() + "/asked.txt";
-    std::filesystem::remove(file);
-    if (c.exists) writeText(file, "kept\n");
-    int error = 0;
-    if (c.append)
-      Open_Unit_Append(kUnit, file, "FORMATTED", c.status, "READ", " ", error);
-    else
-      Open_Unit_Checked(kUnit, file, "FORMATTED", c.status, "READ", " ", error);
-    EXPECT_EQ(error, 1);
-    EXPECT_NE(Unit_Io_Status, 0);
-    EXPECT_FALSE(yv::unitOpen(kUnit));
-    EXPECT_EQ(std::filesystem::exists(file), c.exists);
-    if (c.exists) { EXPECT_EQ(bytesOf(file).size(), 5u); }
+  for (const char* form : {"FORMATTED", "UNFORMATTED"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(form) + ", " + c.what);
+      const std::string file = dir() + "/asked.txt";
+      std::filesystem::remove(file);
+      if (c.exists) writeText(file, "kept\n");
+      int error = 0;
+      if (c.append)
+        Open_Unit_Append(kUnit, file, form, c.status, "READ", " ", error);
+      else
+        Open_Unit_Checked(kUnit, file, form, c.status, "READ", " ", error);
+      EXPECT_EQ(error, 1);
+      EXPECT_NE(Unit_Io_Status, 0);
+      EXPECT_FALSE(yv::unitOpen(kUnit));
+      EXPECT_EQ(std::filesystem::exists(file), c.exists);
+      if (c.exists) { EXPECT_EQ(bytesOf(file).size(), 5u); }
+    }
   }
 }
 
