@@ -20,5 +20,6 @@ struct Session_Flags_Record {
   int lineTypesOff;           // tools setting: symbol line types drawn solid
   int terminatorScale;        // terminators sized at the base scale (else the drawing scale)
   int axesIcon;               // 0: the viewports show no axes icon (1 at start)
+  int fileNameField;          // texts' "$$FILENAME" shows the drawing-list entry being loaded
 };
 extern Session_Flags_Record Session_Flags;
