@@ -2,6 +2,7 @@
 // viewports, and the off-screen redraw that shows it in one copy.
 #include "display/regeneration.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/engine_reset.h"
@@ -187,7 +188,6 @@ bool hiddenLinePicture(int mode) {
 
 // Steps 5 to 9: the areas of the range with their passes.
 void drawAreas(int mode) {
-  Regeneration_State_Record& st = Regeneration_State;
   double enlarged = 0.0;
   bool sizeReplaced = false;
   if (mode == kFull) {
@@ -209,8 +209,9 @@ void drawAreas(int mode) {
   const int n = viewportCount();
   int firstArea = kDrawingArea, lastArea = kDrawingArea;
   if (n >= 2 && current != kOffscreenArea) {
+    // Every viewport of the layout; those that are off are passed over.
     firstArea = kFirstViewportArea;
-    lastArea = yv::kViewportWindowBase + n;
+    lastArea = yv::kViewportWindowBase + std::min(std::max(Viewport_Layout.count, n), 4);
   }
   Viewport_Output_State.drawingTarget = 1;
 
@@ -233,7 +234,6 @@ void drawAreas(int mode) {
   Set_Pen_Colour(keptPenColour);
   Set_Colour_Code(keptLineType);
   Capture_Buffer.dragImageArea = yv::capture::kNone;
-  (void)st;
 }
 
 }  // namespace
@@ -298,11 +298,13 @@ void Regenerate_Display(int mode) {
   Reset_Transforms();
   handlePendingEvents();
 
-  const bool bulk = Point_Switches.bulkLoad != 0;
+  // The message deferral and the kept drawing name are undone only when
+  // they were made, so a window that is not ready restores no stale name.
+  const bool kept = Point_Switches.bulkLoad == 0 && Device_State.initialised != 0;
   if (Device_State.initialised != 0) {
     st.interruptResult = 0;
     bool hidden = false;
-    if (!bulk) {
+    if (kept) {
       Keep_Drawing_Name(kNameSlotKeep);
       Defer_Messages(1);
       Draw_Switches.viewOverride[0] = Draw_Switches.viewOverride[1] = 0;
@@ -319,7 +321,7 @@ void Regenerate_Display(int mode) {
     Apply_Text_Style();
     Draw_Viewport_Frames();
   }
-  if (!bulk) {
+  if (kept) {
     Defer_Messages(0);
     Keep_Drawing_Name(kNameSlotRestore);
   }

@@ -12,6 +12,7 @@ int Link_Mode_Ready() {
   return 0;
 }
 void Sound_Timer_Tick(int) { YV_PENDING(); }
+void Show_Offscreen_Image(int) { YV_PENDING(); }
 void Set_Hot_Link_Mode(int mode) {
   YV_PENDING();
   yv::notePendingCall("Set_Hot_Link_Mode", {mode});

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/engine_reset.h"
 #include "console/output_areas.h"
 #include "display/viewports.h"
 #include "geometry/clocks.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kOffscreen = 10, kDrawingArea = 1, kFirstViewport = 12;
 
 std::int64_t (*g_clock)() = yv::monotonicMilliseconds;
+YV_ENGINE_RESET_HOOK([] { g_clock = yv::monotonicMilliseconds; });
 
 // The surface the picture goes to: the drawing area, or with several
 // viewports the current viewport (12 at least).
@@ -52,11 +54,6 @@ void Show_With_Transition(int mode) {
   }
   // Every effect is shown as the plain copy, the picture the effect ends on.
   override = 0;
-  if (Device_State.initialised != 0) copyOffscreen(mode, targetSurface());
-  flushg();
-}
-
-void Show_Offscreen_Image(int mode) {
   if (Device_State.initialised != 0) copyOffscreen(mode, targetSurface());
   flushg();
 }
