@@ -156,6 +156,22 @@ TEST_F(Regeneration, APlotInPenOrderVisitsThePendingPens) {
   EXPECT_EQ(Pen_Order_Marks().penElsewhere[5], 0);
 }
 
+TEST_F(Regeneration, APlotByPenPassesRunsOnlyThePassesThatWereAskedFor) {
+  Plot_Pass_Flags.penOrder = 1;
+  Plot_Pass_Flags.perPenPasses = 1;
+  Plot_Pass_Flags.penCount = 3;
+  Drawing_Scale_Common.fastDraw = 1;
+  // The plot primitives ask for pass 3 while pass 1 draws.
+  yv::observeEntityPasses([](int area, int pen) {
+    passes().push_back({area, pen});
+    Plot_Pass_Flags.needed[3] = 1;
+  });
+  Regenerate_Display(kFull);
+  const std::vector<Pass> expected = {{1, 2}, {1, 2}};
+  EXPECT_EQ(passes(), expected) << "pass 1 and pass 3, each from pen 2";
+  EXPECT_EQ(Plot_Pass_Flags.currentPass, 3);
+}
+
 TEST_F(Regeneration, TheOffscreenAreaWithTwoViewportsDrawsTheDrawingAreaOnly) {
   if (!twoViewports()) GTEST_SKIP() << "the viewport layout is not counted yet";
   Regenerate_Display(kFull);
