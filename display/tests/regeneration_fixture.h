@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/bridge_hooks.h"
+#include "console/output_areas.h"
 #include "database/int_stacks.h"
 #include "database/pens.h"
 #include "display/regeneration.h"
@@ -29,7 +30,7 @@ inline std::vector<Pass>& passes() {
 
 class Regeneration : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 160, kHeight = 100;
+  static constexpr int kWidth = 160, kHeight = 100, kDrawingArea = 1;
   void SetUp() override {
     yv::installBridgeHooks();
     yv::useMemoryDrawingWindow(kWidth, kHeight);
@@ -38,6 +39,7 @@ class Regeneration : public ::testing::Test {
     yv::resetPenTables();
     Init_Int_Stacks();
     yv::test::onePixelPerUnitView(kWidth, kHeight);
+    Select_Output_Area(kDrawingArea);
     passes().clear();
     yv::observeEntityPasses([](int area, int pen) { passes().push_back({area, pen}); });
   }
