@@ -43,7 +43,6 @@ constexpr int kNoCache = -9999;
 constexpr double kSmallAngle = 1e-5;
 // A first angle below this (degrees) is taken as left over from rounding; a
 // larger one is a real tilt and is kept.
-constexpr double kAllButZeroAngle = 1e-3;
 constexpr int kCompoundBelow = -899;
 constexpr int kNoPlaneCode = 0;
 constexpr int kPlanesOffFrom = 3;
@@ -175,14 +174,14 @@ void followArcs(int from, Pen_Cache& cache) {
   }
 }
 
-// A first rotation angle that is all but zero while the others are zero is
-// made exactly zero in the loaded record.
+// A first rotation angle alone turns the circle's frame about its own normal
+// only (the drawn circle is the same), so it is made exactly zero in the
+// loaded record.
 void dropSmallFirstAngle() {
   Circle_Record& r = Current.circle.rec;
   const double a = std::fabs(r.dbl(circle::kAngles)), b = r.dbl(circle::kAngles + 2),
                c = r.dbl(circle::kAngles + 4);
-  if (a > kSmallAngle && a < kAllButZeroAngle && std::fabs(b) < kSmallAngle &&
-      std::fabs(c) < kSmallAngle)
+  if (a > kSmallAngle && std::fabs(b) < kSmallAngle && std::fabs(c) < kSmallAngle)
     r.setDbl(circle::kAngles, 0.0);
 }
 

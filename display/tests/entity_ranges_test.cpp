@@ -76,7 +76,9 @@ class EntityRanges : public yv::test::PatternTest {
     return n;
   }
   static int lastLine() { return Drawing_Counts.highest(yv::kLineClass); }
+  // Only what the range drawer draws: adding a line draws it already.
   static int drawLines(int k = 1) {
+    deviceCalls().clear();
     int interrupt = -1;
     Draw_Line_Range(1, lastLine(), k, interrupt);
     return interrupt;
@@ -298,15 +300,16 @@ TEST_F(EntityRanges, AFastDrawnArcIsFollowedByTheArcsThatGoOnFromItsEnd) {
   EXPECT_LT(centreWordOf(next), 0);
 }
 
-TEST_F(EntityRanges, AnAllButZeroFirstRotationAngleIsDroppedAlone) {
+TEST_F(EntityRanges, AFirstRotationAngleAloneIsDropped) {
   struct Case {
     double angles[3];
     double drawn;
   } cases[] = {
-      {{0.00002, 0.0, 0.0}, 0.0},         {{-0.0004, 0.0, 0.0}, 0.0},
+      {{0.00002, 0.0, 0.0}, 0.0},
+      {{-0.0004, 0.0, 0.0}, 0.0},
       {{0.00002, 0.00002, 0.0}, 0.00002},  // another angle is set: kept
       {{0.000005, 0.0, 0.0}, 0.000005},    // within 1e-5: left as it is
-      {{30.0, 0.0, 0.0}, 30.0},            // a tilted circle stays tilted
+      {{30.0, 0.0, 0.0}, 0.0},             // a turn about the normal only
   };
   for (const Case& c : cases) {
     for (int fast : {0, 1}) {
