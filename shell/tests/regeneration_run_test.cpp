@@ -8,7 +8,10 @@
 #include <string>
 
 #include "console/output_areas.h"
+#include "console/user_answers.h"
 #include "database/tests/entity_makers.h"
+#include "files/pen_colour_table.h"
+#include "files/pen_colours.h"
 #include "graphics/device_output.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/view_window.h"
@@ -46,7 +49,14 @@ void buildDrawing() {
     y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
   };
   const double lines[][4] = {{0.1, 0.1, 0.45, 0.1}, {0.1, 0.1, 0.1, 0.8}, {0.1, 0.8, 0.45, 0.45}};
-  int pen = 1;
+  // Red, green and yellow pens (decimal rrggbb), whatever the start colours.
+  const int colours[] = {990000, 9900, 999900};
+  for (int p = 1; p <= 3; ++p) {
+    int colour = colours[p - 1];
+    Pen_Colour_Table.colour[p - 1] = colour;
+    Define_Pen_Colour(p, colour);
+  }
+  int pen = 0;  // pen index n draws in pen n + 1
   for (const auto& l : lines) {
     Set_Current_Attributes(pen++, 2, 0, 0);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -58,7 +68,11 @@ void buildDrawing() {
   double cx = 0, cy = 0, sx = 0, sy = 0;
   at(0.75, 0.5, cx, cy);
   at(0.9, 0.5, sx, sy);
-  yv::test::makeCircle(yv::test::makePoint(cx, cy), yv::test::makePoint(sx, sy));
+  const int circle = yv::test::makeCircle(yv::test::makePoint(cx, cy), yv::test::makePoint(sx, sy));
+  Load_Circle(circle);
+  Current.circle.rec.w[yv::circle::kStyle] = 0;
+  Current.circle.rec.w[yv::circle::kLayer] = 1;
+  Put_Circle(circle);
   int vx = 0, vy = 0, vw = 0, vh = 0;
   get_viewport_rect(1, vx, vy, vw, vh);
   g_circleBox[0] = vx + vw * 6 / 10, g_circleBox[1] = vy + vh * 3 / 10;
@@ -74,11 +88,6 @@ int litInCircleBox() {
     for (int x = g_circleBox[0]; x <= g_circleBox[2] && x < width; ++x)
       lit += pixels[static_cast<std::size_t>(y) * width + x] != background ? 1 : 0;
   return lit;
-}
-
-void typeAngle() {
-  for (const char c : std::string("30")) yv::test::postCharacter(c);
-  yv::test::postEnter();
 }
 
 void leave() {
@@ -106,13 +115,11 @@ TEST_F(RegenerationRun, DrawAllRedrawLinesOnlyAndRotate) {
                           yv::test::runLater(kStep, [] {
                             reportPicture("lines", "regeneration_lines_only.png");
                             report("circleLines", litInCircleBox());
+                            yv::typeLine("30");  // the angle the rotation asks
                             yv::test::postMenuCommand(kViewRotate);
                             yv::test::runLater(kStep, [] {
-                              typeAngle();
-                              yv::test::runLater(kStep, [] {
-                                reportPicture("rotated", "regeneration_rotated.png");
-                                leave();
-                              });
+                              reportPicture("rotated", "regeneration_rotated.png");
+                              leave();
                             });
                           });
                         });
