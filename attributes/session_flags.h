@@ -22,8 +22,9 @@ struct Session_Flags_Record {
   int axesIcon;               // 0: the viewports show no axes icon (1 at start)
   // The last yes/no environment option of the Tools command: drawing with
   // the settings' pen mode (-2) draws dotted.
-  int dottedPenModeOption;
+  int dottedPenModeOption = 0;
   int drawingOrder = 0;      // 1: entity ranges are drawn upwards, else downwards
   int planeDisplayMode = 0;  // 3 and above: the regeneration draws no planes
+  int fileNameField = 0;     // texts' "$$FILENAME" shows the drawing-list entry being loaded
 };
 extern Session_Flags_Record Session_Flags;

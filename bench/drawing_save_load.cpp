@@ -29,23 +29,13 @@
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 
+#include "bench/fresh_drawing.h"
+
 namespace {
 
 constexpr int kLines = 1000000;
 
-void freshDrawing() {
-  Recreate_Drawing_Stores();
-  Recreate_Entity_Stores();
-  for (int i = 2; i < yv::counts::kWords; ++i) Drawing_Counts.w[i] = 0;
-  for (int k = 1; k <= yv::kClassCount; ++k) Drawing_Counts.first(k) = 1;
-  Drawing_Counts.stateWord(yv::counts::kStateNextNode) = yv::chain::kFirstFreeNode;
-  Chains.nextNode = yv::chain::kFirstFreeNode;
-  for (int& h : Chains.bandHighest) h = 0;
-  Current.curve.highestSeen = Current.circle.highestSeen = Current.plane.highestSeen = 0;
-  Current.symbol.highestSeen = Current.dimension.highestSeen = 0;
-  yv::resetLayerTable();
-  Journal.off = 1;
-}
+using benchdrawing::freshDrawing;
 
 // A line from every point to the next: lines + 1 points.
 void buildLines(int lines = kLines) {

@@ -7,17 +7,15 @@
 #include "platform/gdi/gdi.h"
 
 #include "bench/random_lines.h"
+#include "bench/raster_bitmap.h"
 
 namespace {
 
 using namespace benchlines;
 
 void BM_DrawLinesWithPen(benchmark::State& state) {
-  const pl::Hdc dc = pl::createCompatibleDc(0);
-  const pl::Hbitmap bitmap = pl::createBitmap(width, height, 32);
-  pl::selectObject(dc, bitmap);
-  const pl::Hpen pen = pl::createPen(pl::PenStyle::Solid, 1, pl::rgb(255, 255, 255));
-  pl::selectObject(dc, pen);
+  const benchraster::Raster_Bitmap target(width, height);
+  const pl::Hdc dc = target.dc;
   for (auto _ : state) {
     for (const Line& l : lines()) {
       pl::moveTo(dc, l.x0, l.y0);
@@ -26,9 +24,6 @@ void BM_DrawLinesWithPen(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * lineCount);
-  pl::deleteDc(dc);
-  pl::deleteObject(bitmap);
-  pl::deleteObject(pen);
 }
 BENCHMARK(BM_DrawLinesWithPen)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,21 @@
 #include "display/draw_switches.h"
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
 
 YV_ENGINE_RECORD(Draw_Switches_Record, Draw_Switches);
 
-// Pending: the entity display keeps no saved copies yet.
 void Set_Culling_Mode(int entityVisible, int penStep, int drawAll) {
-  YV_PENDING();
-  const bool nested = Draw_Switches.nestedDepth != 0;
-  Draw_Switches.entityVisible = nested ? 0 : entityVisible;
-  Draw_Switches.penStep = nested ? 0 : penStep;
-  Draw_Switches.drawWithoutWindowTest = nested ? 0 : drawAll;
+  Draw_Switches_Record& s = Draw_Switches;
+  if (s.viewOverride[0] != 0 || s.nestedDepth != 0) {
+    s.drawWithoutWindowTest = s.entityVisible = s.entityVisibleDefault = s.penStep = 0;
+  } else {
+    if (s.noCulling != 0) {
+      s.drawWithoutWindowTest = s.entityVisible = s.entityVisibleDefault = 1;
+    } else {
+      s.drawWithoutWindowTest = drawAll;
+      s.entityVisible = s.entityVisibleDefault = entityVisible;
+    }
+    s.penStep = s.outOfLimits != 0 ? 0 : penStep;
+  }
+  s.penStepCopy = s.penStep;
 }

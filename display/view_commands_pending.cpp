@@ -56,10 +56,6 @@ void Stretch_Redraw() {
   YV_PENDING();
   logLine("stretch redraw");
 }
-void Redraw_Display(int mode) {
-  YV_PENDING();
-  logLine("redraw" + words({mode}));
-}
 void Mark_Symbols_Of_Kind(int kind, int& result) {
   YV_PENDING();
   logLine("mark symbols" + words({kind}));

@@ -9,3 +9,6 @@ void Set_Drawing_Mark(Drawing_Mark_Record& mark);
 // Takes out the entities numbered above the mark (older points' chains lose
 // them), then the points above it.
 void Remove_Entities_Since_Mark(const Drawing_Mark_Record& mark);
+// The mark set or removed to last: Draw_Entities_Since_Mark draws what was
+// added after it.
+const Drawing_Mark_Record& Last_Drawing_Mark();

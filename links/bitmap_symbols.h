@@ -3,3 +3,6 @@
 
 // Frees and reloads the cached bitmaps of the bitmap symbols and redraws them.
 void Reload_Bitmap_Symbols(int flag, int mode);
+// Refreshes the cached pictures of the bitmap symbols first..last before
+// they are drawn.
+void Refresh_Bitmap_Symbols(int first, int last);

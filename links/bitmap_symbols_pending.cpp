@@ -3,3 +3,4 @@
 
 // No bitmap pictures are cached until bitmap symbols are built.
 void Reload_Bitmap_Symbols(int /*flag*/, int /*mode*/) { YV_PENDING(); }
+void Refresh_Bitmap_Symbols(int /*first*/, int /*last*/) { YV_PENDING(); }

@@ -8,6 +8,10 @@ struct Print_View_Common_Record {
   int drawConstructionLines = 0;
   // Set when the user aborts the print job; long drawing loops stop on it.
   int printAbort = 0;
+  // The drawing-list entry being printed (-1 none) and the page word.
+  int currentEntry = -1;
+  int pageWord = -1;
+  int pagePrinting = 0;  // the print page flag
 };
 
 extern Print_View_Common_Record Print_View_Common;

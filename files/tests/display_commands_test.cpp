@@ -1,0 +1,43 @@
+// The Draw menu's display group: which items regenerate the picture, which
+// draw one kind alone, and which are not there yet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/pending_calls.h"
+#include "display/tests/regeneration_fixture.h"
+#include "files/display_commands.h"
+
+namespace {
+
+using regentest::passes;
+using regentest::Regeneration;
+
+bool called(const std::string& call) {
+  for (const std::string& c : yv::pendingCallLog())
+    if (c == call) return true;
+  return false;
+}
+
+TEST_F(Regeneration, DrawMenuItemsRegenerateOrDrawOneKind) {
+  struct Case {
+    int item, variant;
+    std::size_t passes;
+    bool border;
+  } cases[] = {
+      {1, 1, 1, false}, {1, 2, 1, true},    // All; ... with Border
+      {0, 1, 1, false}, {14, 1, 1, false},  // items outside the menu act as All
+      {3, 1, 0, false}, {5, 1, 0, false},   // Lines and Circles draw their kind alone
+      {9, 1, 0, false}, {4, 1, 0, false},   // not there yet: nothing is drawn
+  };
+  for (const Case& c : cases) {
+    passes().clear();
+    yv::clearPendingCallLog();
+    int item = c.item, variant = c.variant;
+    Display_Command_Group(item, variant);
+    EXPECT_EQ(passes().size(), c.passes) << c.item << "," << c.variant;
+    EXPECT_EQ(called("Draw_Range_Border()"), c.border) << c.item << "," << c.variant;
+  }
+}
+
+}  // namespace

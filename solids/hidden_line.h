@@ -1,0 +1,10 @@
+#pragma once
+// The hidden-line picture as the regeneration asks for it.
+#include <string>
+
+// 1 when a hidden-line store exists and its output is not suspended.
+int Hidden_Line_Output_Ready();
+// Reports and clears the facet-change flag.
+void Take_Facet_Change_Flag(int& changed);
+// Produces the hidden-line picture (output code 11: the screen).
+void Hidden_Line_Removal(int code, int mode, const std::string& name, int& stop);

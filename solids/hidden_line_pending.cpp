@@ -1,0 +1,16 @@
+#include "base/pending.h"
+#include "solids/hidden_line.h"
+
+// Pending: there is no hidden-line store yet.
+int Hidden_Line_Output_Ready() {
+  YV_PENDING();
+  return 0;
+}
+void Take_Facet_Change_Flag(int& changed) {
+  YV_PENDING();
+  changed = 0;
+}
+void Hidden_Line_Removal(int, int, const std::string&, int& stop) {
+  YV_PENDING();
+  stop = 0;
+}
