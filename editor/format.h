@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +61,20 @@ struct FormatSetting {
 };
 
 // Copies one attribute's value; compares one attribute.
-void copy_attribute(Format& to, const Format& from, int attribute);
+inline void copy_attribute(Format& to, const Format& from, int attribute) {
+  switch (attribute) {
+    case A_NAME: std::memcpy(to.name, from.name, sizeof to.name); break;
+    case A_SIZE: to.size = from.size; break;
+    case A_BOLD: to.bold = from.bold; break;
+    case A_ITALIC: to.italic = from.italic; break;
+    case A_UNDERLINE: to.underline = from.underline; break;
+    case A_STRIKEOUT: to.strikeout = from.strikeout; break;
+    case A_COLOUR: to.colour = from.colour; break;
+    case A_POSITION: to.position = from.position; break;
+    case A_WIDTH_SCALE: to.width_scale = from.width_scale; break;
+    default: break;
+  }
+}
 bool same_attribute(const Format& a, const Format& b, int attribute);
 // Sets the name, cut to 31 characters.
 void set_face_name(Format& f, const std::string& name);
@@ -102,6 +116,8 @@ class FormatSettingStore {
   // Where the format changes in characters first..last of paragraph p, with
   // the format from there on (the first entry at first).
   std::vector<std::pair<int, Format>> changes(int p, int first, int last) const;
+  // The same into out (emptied first), which keeps its room between calls.
+  void changes(int p, int first, int last, std::vector<std::pair<int, Format>>& out) const;
   // The first setting position of paragraph p in (from, to], else to + 1.
   int next_change(int p, int from, int to) const;
   // Format of the first character from start to last, with the states of the
@@ -137,6 +153,8 @@ class FormatSettingStore {
 
  private:
   int index_of(TextPos pos) const;  // -1 when none
+  // The number of settings at or before pos.
+  std::size_t count_up_to(TextPos pos) const;
   void record(const FormatStoreRecord& r) {
     checkpoints_.clear();
     if (recorder) recorder(r);
@@ -149,6 +167,9 @@ class FormatSettingStore {
   // What the settings before every 8th one add up to, so a lookup walks at
   // most 8 settings; rebuilt after a change.
   mutable std::vector<FormatSetting> checkpoints_;
+  // Where the last lookup ended: the layout asks in text order, so the next
+  // answer mostly lies a few settings on.
+  mutable std::size_t hint_ = 0;
 };
 
 }  // namespace yve
