@@ -56,26 +56,28 @@ MapMode mapMode(Hdc dc) {
   return withState(dc, MapMode::Text, [](DcState& d) { return d.a.mapMode; });
 }
 
-bool setWindowExt(Hdc dc, int width, int height, Size* previous) {
+namespace {
+
+// One of the two extents: kept in the scaled modes only, never zero.
+bool setExtent(Hdc dc, Size Attributes::*extent, Size value, Size* previous) {
   return withState(dc, false, [&](DcState& d) {
-    if (previous) *previous = d.a.windowExt;
+    if (previous) *previous = d.a.*extent;
     if (!scaled(d.a)) return true;
-    if (width == 0 || height == 0) return false;
-    d.a.windowExt = {width, height};
+    if (value.width == 0 || value.height == 0) return false;
+    d.a.*extent = value;
     keepAspect(dc, d.a);
     return true;
   });
 }
 
+}  // namespace
+
+bool setWindowExt(Hdc dc, int width, int height, Size* previous) {
+  return setExtent(dc, &Attributes::windowExt, {width, height}, previous);
+}
+
 bool setViewportExt(Hdc dc, int width, int height, Size* previous) {
-  return withState(dc, false, [&](DcState& d) {
-    if (previous) *previous = d.a.viewportExt;
-    if (!scaled(d.a)) return true;
-    if (width == 0 || height == 0) return false;
-    d.a.viewportExt = {width, height};
-    keepAspect(dc, d.a);
-    return true;
-  });
+  return setExtent(dc, &Attributes::viewportExt, {width, height}, previous);
 }
 
 Size windowExt(Hdc dc) {
