@@ -85,6 +85,12 @@ struct Local_Axes_State_Record {
   int on;
   // Stored axes 1..30 at index 0..29, local-to-world matrices.
   double storedAxes[yv::kStoredAxesCount][yv::kMatrixWords];
+  // The projection plane (a, b, c, d with a unit normal): while it is on,
+  // points leaving the circle plane move along the direction onto it (the
+  // slanted ends of cylinders).
+  double projectionPlane[4];
+  double projectionDirection[3];
+  int projectionOn;
 };
 
 struct Drawing_Plane_Record {

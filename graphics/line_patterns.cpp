@@ -229,7 +229,7 @@ void Prepare_Dash_Table(int n) {
 
 void Draw_Pattern_Segment(double x, double y) {
   Push_View_Mode(0);
-  Push_Text_Transform(0);
+  Suspend_Text_Transform(0);
   const int kept = Pen_State.colourCode;
   if (!Is_Composite_Line_Type())
     drawPlainPatternSegment(x, y);
@@ -240,7 +240,7 @@ void Draw_Pattern_Segment(double x, double y) {
   else
     Composite_Single_Segment(x, y);
   Pen_State.colourCode = kept;
-  Push_Text_Transform(-1);
+  Suspend_Text_Transform(-1);
   Push_View_Mode(-1);
 }
 

@@ -1,0 +1,76 @@
+// Asking for a vector: typed, by two points after "^", and cancelled at
+// each step.
+#include <gtest/gtest.h>
+
+#include "console/point_input.h"
+#include "console/tests/console_fixture.h"
+#include "console/user_answers.h"
+#include "display/view_transforms.h"
+#include "graphics/point_wrappers.h"
+
+namespace {
+
+using VectorPrompt = yv::test::ConsoleTest;
+
+struct Answer {
+  double dx = 9, dy = 9, dz = 9, x1 = 9, y1 = 9, z1 = 9;
+  int status = 9;
+  bool operator==(const Answer&) const = default;
+};
+
+Answer ask() {
+  Answer a;
+  Ask_Vector_By_Points(a.dx, a.dy, a.dz, a.x1, a.y1, a.z1, a.status);
+  return a;
+}
+
+void queuePoint(double x, double y, double z, int status = 1) {
+  yv::queuePointAnswer({0, x, y, z, status, false});
+}
+
+TEST_F(VectorPrompt, TypedVector) {
+  yv::typeLine("3,4,5");
+  EXPECT_TRUE(ask() == (Answer{3, 4, 5, 0, 0, 0, 0})) << "the vector, no first point";
+  EXPECT_EQ(yv::pointAnswersLeft(), 0);
+}
+
+TEST_F(VectorPrompt, ByTwoPoints) {
+  Set_Pick_Mode(3);
+  yv::typeLine("^");
+  queuePoint(1, 2, 3);
+  queuePoint(4, 6, 8);
+  EXPECT_TRUE(ask() == (Answer{3, 4, 5, 1, 2, 3, 0})) << "second minus first, and the first";
+  EXPECT_EQ(Get_Pick_Mode(), 3) << "the pick mode comes back";
+  EXPECT_TRUE(textWindowHas("Displacement taken"));
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::pointAnswersLeft(), 0);
+}
+
+TEST_F(VectorPrompt, CancelledAtEachStep) {
+  const struct {
+    const char* name;
+    const char* typed;
+    int points;  // points given before the cancel
+    int status;
+  } cases[] = {
+      {"typed prompt", "!", -1, 1},
+      {"first point", "^", 0, 4},
+      {"second point", "^", 1, 4},
+  };
+  for (const auto& c : cases) {
+    Set_Pick_Mode(0);
+    yv::typeLine(c.typed);
+    if (c.points >= 0) {
+      for (int i = 0; i < c.points; ++i) queuePoint(1, 1, 1);
+      queuePoint(0, 0, 0, 4);
+    }
+    const Answer a = ask();
+    EXPECT_EQ(a.status, c.status) << c.name;
+    EXPECT_EQ(a.dx, 0.0) << c.name;
+    EXPECT_EQ(Get_Pick_Mode(), 0) << c.name;
+    EXPECT_EQ(yv::pointAnswersLeft(), 0) << c.name;
+  }
+  EXPECT_FALSE(textWindowHas("Displacement taken"));
+}
+
+}  // namespace
