@@ -59,6 +59,7 @@ FormatSetting FormatSettingStore::effective(int p, int c) const {
   // The latest setting at or before (p, c) that changes an attribute decides it.
   const std::size_t count = count_up_to({p, c});
   if (checkpoints_.empty()) {
+    ++checkpoint_builds_;
     FormatSetting running;
     checkpoints_.push_back(running);
     for (std::size_t i = 0; i < list_.size(); ++i) {
@@ -87,21 +88,28 @@ std::vector<std::pair<int, Format>> FormatSettingStore::changes(int p, int first
 void FormatSettingStore::changes(int p, int first, int last,
                                  std::vector<std::pair<int, Format>>& out) const {
   out.clear();
-  if (first > last) return;
-  out.emplace_back(first, effective_format(p, first));
-  auto it = list_.begin() + static_cast<std::ptrdiff_t>(count_up_to({p, first}));
-  for (; it != list_.end() && it->p == p && it->c <= last; ++it) {
-    // Each entry starts as the one before and takes what the setting changes
-    // (changed in place: a copy of a format just changed field by field
-    // waits for those stores).
-    out.emplace_back(it->c, out.back().second);
-    Format& current = out.back().second;
-    for (int a = 0; a < ATTRIBUTE_COUNT; ++a) {
-      if (it->states[a] == FS_SET) copy_attribute(current, it->values, a);
-      if (it->states[a] == FS_DEFAULT) copy_attribute(current, default_, a);
-    }
+  visit_changes(p, first, last, [&](int c, const Format& f) { out.emplace_back(c, f); });
+}
+
+std::size_t FormatSettingStore::begin_changes(int p, int first, Format& current) const {
+  const std::size_t count = count_up_to({p, first});
+  // Text order: the format where the last visit ended and the few settings
+  // since give the format at first, as the latest setting of each attribute
+  // decides it.
+  const LastRun& run = last_run_;
+  if (run.valid && run.build == checkpoint_builds_ && !checkpoints_.empty() && run.count <= count &&
+      count - run.count <= kCheckpointEvery) {
+    current = run.values;
+    for (std::size_t i = run.count; i < count; ++i) take_setting(current, list_[i]);
+  } else {
+    current = effective_format(p, first);
   }
-  hint_ = static_cast<std::size_t>(it - list_.begin());
+  return count;
+}
+
+void FormatSettingStore::end_changes(std::size_t end, const Format& current) const {
+  hint_ = end;
+  last_run_ = {true, checkpoint_builds_, end, current};
 }
 
 const FormatSetting* FormatSettingStore::setting_at(int p, int c) const {

@@ -145,19 +145,13 @@ struct MeasuredRun {
 };
 
 void measured_runs(int p, std::vector<MeasuredRun>& out) {
-  static std::vector<std::pair<int, Format>> changes;
   check_run_fonts();
   out.clear();
-  const std::string& text = doc().paragraphs[p];
-  const int last = static_cast<int>(text.size()) - 1;
-  doc().formats.changes(p, 0, last, changes);
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    MeasuredRun m;
-    m.first = changes[i].first;
-    m.last = i + 1 < changes.size() ? changes[i + 1].first - 1 : last;
-    m.font = &run_font(changes[i].second);
-    out.push_back(m);
-  }
+  const int last = static_cast<int>(doc().paragraphs[p].size()) - 1;
+  doc().formats.visit_changes(p, 0, last, [&](int c, const Format& f) {
+    if (!out.empty()) out.back().last = c - 1;
+    out.push_back({c, last, &run_font(f)});
+  });
 }
 
 // The width of every character of a paragraph, each measured once.
