@@ -1,16 +1,17 @@
-// The caret: one blinking mark per thread that shows where typing goes. It
-// belongs to a window, is drawn by inverting its rectangle on the window's
-// pixels (so drawing it twice leaves no trace) and blinks on the queue's
-// clock. For a window whose class owns a context, its size and place are in
-// that context's logical units (its mapping mode); otherwise in pixels.
-// Painting the window hides it between beginPaint and endPaint.
+// The caret: the one blinking mark that shows where typing goes, owned by
+// the thread that made it. It belongs to a window, is drawn by inverting its
+// rectangle on the window's pixels (so drawing it twice leaves no trace) and
+// blinks on the queue's clock. For a window whose class owns a context, its
+// size and place are in that context's logical units (its mapping mode);
+// otherwise in pixels. Painting the window hides it between beginPaint and
+// endPaint.
 #pragma once
 
 #include "platform/window/window.h"
 
 namespace pl {
 
-// A new caret replaces the thread's old one; it starts hidden, at (0, 0).
+// A new caret replaces the old one; it starts hidden, at (0, 0).
 // A width or height of 0 takes the width of a thin window border.
 bool createCaret(Window w, int width, int height);
 bool destroyCaret();
