@@ -59,11 +59,7 @@ void Get_Point(int& number, double& x, double& y, double& z, int& status) {
   int key = 0;
   Get_Point_And_Key(x, y, z, key);
   status = key;
-  if (key <= 2) {
-    Point_Input_State.lastPoint[0] = x;
-    Point_Input_State.lastPoint[1] = y;
-    Point_Input_State.lastPoint[2] = z;
-  }
+  if (key <= 2) yv::keepLastPoint(x, y, z);
 }
 
 void Get_N_Points(int n, double* x, double* y, double* z, int& rc) {

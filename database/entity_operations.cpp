@@ -207,7 +207,10 @@ void Circle_Operation(int n, int mode) {
     r.resetExtents(circle::kExtents);
     Put_Circle(n);
   }
-  drawForMode(mode, [&](int c) { Redraw_Circle(n, c); });
+  drawForMode(mode, [&](int c) {
+    Set_Pen_Colour(c);
+    Redraw_Circle(n, 0);
+  });
   Load_Circle(n);
   if (marks(mode)) r.w[circle::kCentre] = -std::abs(r.w[circle::kCentre]);
   if (mode == kShow) r.w[circle::kCentre] = std::abs(r.w[circle::kCentre]);

@@ -11,6 +11,10 @@ struct Display_State_Record {
   // Armed by the display commands: the next symbol line type met in a 3D
   // view says once that it is drawn solid there.
   int lineTypeWarning;
+  // While set only entities whose layer word has bit 31 set are drawn; the
+  // range drawers hand the style word of such an entity on here.
+  int bit31Filter = 0;
+  int filterStyle = 0;
 };
 extern Display_State_Record Display_State;
 

@@ -28,7 +28,10 @@ bool Is_Point_Word(int word);
 // Chords of the arc about centre c from start s to end e, axis point w
 // (points of three reals); sweep in radians, exactly 2 pi a full circle;
 // ratio the axis ratio (1.0 a circle). n: the entity whose extents follow
-// the chords (0 none); code the chord code; reverse 1 runs from e to s.
+// the chords (0 none; -k stores the chords in block k of Arc_Chord_Table
+// instead of drawing them); code the chord code; reverse 1 runs from e to s;
+// planeCode modulo 100 zero builds the arc's plane from its points, 90 and
+// above keeps the arc out of the display list.
 void Draw_Arc_Geometry(int n, double sweep, double ratio, const double* c, const double* s,
                        const double* e, const double* w, int code, int reverse, int planeCode);
 

@@ -12,12 +12,18 @@ extern int Restricted_Symbol_Word;
 // with two viewports; -3 the extents, other negative codes the extents of
 // window -code.
 void Zoom_Command(int& code, int& flag);
-// Picks the viewport and rotates its view.
-void Rotate_View_Command(int& item);
+// Picks the viewport and rotates its view; status 2 and above when the pick
+// was cancelled, 8 when the angle was.
+void Rotate_View_Command(int& status);
+// Turns the 2D view: mode 1 by the given angle (degrees), other modes ask the
+// angle, the current rotation offered back to 0; a cancel gives status 8
+// and leaves the view as it was.
+void Rotate_View(int& status, int mode, double angle);
 // 1 recall, 2 store, 3 delete a named view.
 void Stored_Views_Command(int& item);
 // With two or more viewports asks which one to work in and makes it
-// current; status above 2 when cancelled.
+// current (status 1); status 2 and above when cancelled. A window id in the
+// pending word of Viewport_Output_State is taken without asking.
 void Pick_Viewport(int& status);
 #include "display/view_history.h"
 // Asks which attributes a change applies to: the change code; cancelled 1
@@ -26,8 +32,6 @@ void Ask_Change_Code(int& code, int& flag, int& cancelled);
 
 namespace yv {
 // Until the question is built: the answer Ask_Change_Code gives (none:
-// cancelled), and the viewport Pick_Viewport makes current (none: the
-// current one stays).
+// cancelled).
 std::optional<int>& pendingChangeCodeAnswer();
-std::optional<int>& pendingViewportAnswer();
 }  // namespace yv

@@ -61,10 +61,11 @@ void loadEntry(int n) {
   Set_Drawing_Scale(-1, H.xScale[n]);
 }
 
-// The viewport Set_3D_View writes: the one of the current output window.
+// The viewport Set_3D_View writes: the 3D target viewport that the viewport
+// pick chose (1 when it names none).
 int targetViewport() {
-  const int v = Viewport_Output_State.currentWindow - yv::kViewportWindowBase;
-  return v >= 1 && v < yv::kViewportCount ? v : 1;
+  const int v = View3D_State.workingViewport;
+  return v >= 1 && v <= yv::kViewportCount ? v : 1;
 }
 
 }  // namespace

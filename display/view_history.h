@@ -27,3 +27,10 @@ void Set_2D_View(double xOrigin, double yOrigin, double xScale, double angle);
 // current 3D view.
 void Set_3D_View(const double* matrix, double eyeDistance, const double* eye, const double* target,
                  const double* up, int mode, const int* options);
+// The current 3D view: its matrix, eye distance and mode, and the eye,
+// target, up and option words of the current 3D viewport.
+void Get_3D_View(double* matrix, double& eyeDistance, double* eye, double* target, double* up,
+                 int& mode, int* options);
+// Mode 1 keeps a copy of the 3D view and the pen-off masks; any other mode
+// puts them back (around loading or appending a sub-drawing).
+void Keep_3D_View(int mode);

@@ -5,6 +5,7 @@
 
 namespace yv {
 inline constexpr int kViewSlots = 5;  // viewports 1 to 4 and the full view 5
+inline constexpr int kLayoutViewportCount = 4;
 inline constexpr int kViewHistoryEntries = 30;
 inline constexpr int kViewBlockWords = 1951;     // the stored form of Current_View_Block
 inline constexpr int kFirstViewportWindow = 12;  // output window id of viewport 1
@@ -46,7 +47,9 @@ struct Viewport_View_Table_Record {
   // Device origin and size of the viewport's window, set by the layout.
   int originX[yv::kViewSlots + 1], originY[yv::kViewSlots + 1];
   int sizeWidth[yv::kViewSlots + 1], sizeHeight[yv::kViewSlots + 1];
-  std::int32_t viewBlock[yv::kViewSlots + 1][yv::kViewBlockWords];
+  // The slot's copy of the view history with its up column (the hold flag
+  // and the skip word stay with the current view).
+  Current_View_Block_Record viewBlock[yv::kViewSlots + 1];
 };
 extern Viewport_View_Table_Record Viewport_View_Table;
 
@@ -54,10 +57,13 @@ struct Viewport_Output_State_Record {
   int currentWindow;  // 1 the drawing window, 12 to 15 viewports 1 to 4
   int drawingTarget;  // number of viewports the current entity is drawn into
   int singleTarget;   // above 0: the only window drawn into
+  // A window id set here is taken by the next Pick_Viewport without asking.
+  int pendingWindow = 0;
 };
 extern Viewport_Output_State_Record Viewport_Output_State;
 
-// Copies the current view back into the current viewport's entry.
+// Copies the current view back into the current viewport's entry: entries
+// 1 and 5 for viewport 1 or the drawing window. Nothing without a layout.
 void Save_Viewport_State();
 
 // Set by the viewport-option routine, cleared at program start.

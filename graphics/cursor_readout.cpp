@@ -110,8 +110,8 @@ void relativeLines(const double* p) {
   s.line2 = padded("", kLineChars);
   s.count1 = s.count2 = 0;
   if (pick != 1 && pick != 2) return;
-  double last[3] = {Point_Input_State.lastPoint[0], Point_Input_State.lastPoint[1],
-                    Point_Input_State.lastPoint[2]};
+  double last[3];
+  yv::lastPoint(last[0], last[1], last[2]);
   World_To_Local(last[0], last[1], last[2]);
   const double offset[2] = {p[0] - last[0], p[1] - last[1]};
   s.line2 = padded(valuesText(offset, 2, kTwoWhole), kLineChars);

@@ -36,6 +36,10 @@ int outputY(int y) {
   return v.top + v.height - y - 1;
 }
 
+int deviceXIn(const Viewport_Entry& v, int clientX) { return clientX - v.left; }
+
+int deviceYIn(const Viewport_Entry& v, int clientY) { return v.top + v.height - 1 - clientY; }
+
 Palette_Entry decimalColour(int code) {
   if (code < 0) code = 0;
   const int r = code / 10000 % 100, g = code / 100 % 100, b = code % 100;

@@ -22,6 +22,10 @@ Viewport_Entry& currentViewport();
 // Device point -> output point of the current viewport.
 int outputX(int x);
 int outputY(int y);
+// Client point -> device point of viewport v, the inverse of the above: the
+// pointer's pixel is the device point drawn on it.
+int deviceXIn(const Viewport_Entry& v, int clientX);
+int deviceYIn(const Viewport_Entry& v, int clientY);
 // rrggbb with each decimal pair 00..99 -> bytes (pair * 255 / 99).
 Palette_Entry decimalColour(int code);
 pl::Colour colourWord(const Palette_Entry& e);

@@ -37,7 +37,24 @@ void endPixel(int x, int y) {
   if (endPixelsDrawn()) pl::setPixel(dc(), x, y, Device_Pen.cacheColour);
 }
 
+// While SVG output is on, lines and pixels become SVG elements and nothing
+// is drawn on a device.
+bool writingSvg() { return Svg_Output.on != 0; }
+
+void svgPixel(int x, int y, pl::Colour c) {
+  yv::device::writeSvgPixel(x, y, pl::redOf(c), pl::greenOf(c), pl::blueOf(c));
+}
+
+// A pixel in the pen's SVG colour.
+void svgPenPixel(int x, int y) {
+  yv::device::writeSvgPixel(x, y, Device_Pen.svgRed, Device_Pen.svgGreen, Device_Pen.svgBlue);
+}
+
 void segment(int x1, int y1, int x2, int y2) {
+  if (writingSvg()) {
+    yv::device::writeSvgLine(x1, y1, x2, y2);
+    return;
+  }
   pl::moveTo(dc(), x1, y1);
   pl::lineTo(dc(), x2, y2);
   endPixel(x2, y2);
@@ -45,6 +62,10 @@ void segment(int x1, int y1, int x2, int y2) {
 
 // One pixel through the pen and its raster operation.
 void penPixel(int x, int y) {
+  if (writingSvg()) {
+    svgPenPixel(x, y);
+    return;
+  }
   pl::moveTo(dc(), x, y);
   pl::lineTo(dc(), x + 1, y);
 }
@@ -111,9 +132,16 @@ void draw_line_dev(int x1, int y1, int x2, int y2) {
 void draw_pixel_dev(int x, int y) {
   if (suppressedOnScreen()) return;
   yv::device::eraseVisibleEcho();
-  const pl::Colour c =
-      penEntry().colourMode != 0 ? yv::device::entryColour(2) : Device_Pen.cacheColour;
-  pl::setPixel(dc(), outputX(x), outputY(y), c);
+  const bool entryTwo = penEntry().colourMode != 0;
+  const int X = outputX(x), Y = outputY(y);
+  if (writingSvg()) {
+    if (entryTwo)
+      svgPixel(X, Y, yv::device::entryColour(2));
+    else
+      svgPenPixel(X, Y);
+    return;
+  }
+  pl::setPixel(dc(), X, Y, entryTwo ? yv::device::entryColour(2) : Device_Pen.cacheColour);
 }
 
 void draw_rect_dev(int x1, int y1, int x2, int y2) {
@@ -155,7 +183,7 @@ int flush_polyline() {
   if (n >= 2) {
     const std::span<const int> px(xs().data(), static_cast<std::size_t>(n));
     const std::span<const int> py(ys().data(), static_cast<std::size_t>(n));
-    if (Svg_Output.on != 0) {
+    if (writingSvg()) {
       yv::device::writeSvgPolyline(px, py);
     } else if (penEntry().dashStyle == 0 || printing()) {
       static std::vector<pl::Point> points;

@@ -32,6 +32,9 @@ int usable() { return Colour_List.usable; }
 
 bool guarded() { return yv::device::suppressedOnScreen() || Device_Pen.noColour != 0; }
 
+// The SVG stroke follows the pen whenever its elements are written.
+bool svgColourFollows() { return printing() || Svg_Output.on != 0; }
+
 void setSvgColour(int index) {
   const pl::Colour c = entryColour(index);
   Device_Pen.svgRed = pl::redOf(c);
@@ -43,7 +46,7 @@ void setSvgColour(int index) {
 void chooseOrdinaryColour(int n, int asPassed) {
   int index = n + 3;
   if (n < 1 || n > usable() - 4) index = 4;
-  if (printing()) {
+  if (svgColourFollows()) {
     setSvgColour(index);
     const pl::Colour c = entryColour(index);
     if (asPassed == kWhitePenNumber && pl::redOf(c) > kNearWhite && pl::greenOf(c) > kNearWhite &&
@@ -93,6 +96,7 @@ void set_device_pen_colour(int n) {
   const int inWindow = vp == yv::kWholeWindow;
   const int frameText = usable() + 4;
   Viewport_Entry& entry = penEntry();
+  bool ownEntry = true;  // a pen with an entry of its own, not a drawing colour
   switch (n) {
     case -8: entry.colourIndex = usable() + 7; break;
     case -7: entry.colourIndex = usable() + 6; break;
@@ -110,8 +114,13 @@ void set_device_pen_colour(int n) {
         entry.colourIndex = 1;
       }
       break;
-    default: chooseOrdinaryColour(n, asPassed); break;
+    default:
+      ownEntry = false;
+      chooseOrdinaryColour(n, asPassed);
+      break;
   }
+  // These pens print in their entry's colour, and so are they written.
+  if (ownEntry && svgColourFollows()) setSvgColour(entry.colourIndex);
   apply_device_pen();
 }
 

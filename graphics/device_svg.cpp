@@ -51,15 +51,28 @@ const char* fillOpacityText(int style) {
   return s != nullptr ? s->text : "1.0";
 }
 
+void writeSvgLine(int x1, int y1, int x2, int y2) {
+  std::FILE* out = Svg_Output.stream;
+  if (out == nullptr) return;
+  std::fprintf(out, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\"%s/>\n", svg_x(x1), svg_y(y1),
+               svg_x(x2), svg_y(y2), strokeText().c_str());
+}
+
+void writeSvgPixel(int x, int y, int red, int green, int blue) {
+  std::FILE* out = Svg_Output.stream;
+  if (out == nullptr) return;
+  std::fprintf(out, "<rect x=\"%d\" y=\"%d\" width=\"1\" height=\"1\" fill=\"rgb(%d,%d,%d)\"/>\n",
+               svg_x(x), svg_y(y), red, green, blue);
+}
+
 void writeSvgPolyline(std::span<const int> xs, std::span<const int> ys) {
   std::FILE* out = Svg_Output.stream;
   if (out == nullptr || xs.size() < 2) return;
-  const std::string stroke = strokeText();
   if (xs.size() == 2) {
-    std::fprintf(out, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\"%s/>\n", svg_x(xs[0]),
-                 svg_y(ys[0]), svg_x(xs[1]), svg_y(ys[1]), stroke.c_str());
+    writeSvgLine(xs[0], ys[0], xs[1], ys[1]);
     return;
   }
+  const std::string stroke = strokeText();
   std::fprintf(out, "<polyline fill=\"none\" %s\n points=\"%d,%d\n", stroke.c_str(), svg_x(xs[0]),
                svg_y(ys[0]));
   writePointLines(out, xs, ys);

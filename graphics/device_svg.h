@@ -6,6 +6,10 @@
 namespace yv::device {
 // A line element for two points, a polyline element for more.
 void writeSvgPolyline(std::span<const int> xs, std::span<const int> ys);
+// A line element between two output points in the pen's SVG stroke.
+void writeSvgLine(int x1, int y1, int x2, int y2);
+// A one-pixel square at an output point, filled in the colour given.
+void writeSvgPixel(int x, int y, int red, int green, int blue);
 // The white underlay (styles above 1) and the polygon in the fill colour
 // (unless style 14) of a fill.
 void writeSvgPolygon(std::span<const int> xs, std::span<const int> ys, int style, int red,

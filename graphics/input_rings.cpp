@@ -190,8 +190,8 @@ void read_locator(double& x, double& y, int& outside) {
   Input_State.cursorLocked = 0;
   handleWithoutWaiting();
   const Viewport_Entry& v = yv::device::currentViewport();
-  x = Device_State.pointerX - v.left;
-  y = v.top + v.height - Device_State.pointerY;
+  x = yv::device::deviceXIn(v, Device_State.pointerX);
+  y = yv::device::deviceYIn(v, Device_State.pointerY);
   int width = v.width, height = v.height;
   const int current = Viewport_Table.current;
   if ((current == yv::kDrawingArea || current > yv::kWholeWindow - 1) &&

@@ -37,14 +37,6 @@ using yv::locator_key::kSecondButton;
 
 namespace {
 
-double* lastPoint() { return Point_Input_State.lastPoint; }
-
-void copyPoint(const double* from, double& x, double& y, double& z) {
-  x = from[0];
-  y = from[1];
-  z = from[2];
-}
-
 void keepPoint(double* to, double x, double y, double z) {
   to[0] = x;
   to[1] = y;
@@ -59,7 +51,7 @@ void Get_Point_And_Key(double& x, double& y, double& z, int& key) {
   Select_Output_Area(1);
   Read_Locator_Point(key, x, y, z, kReaderMode);
   if (key == kLastPoint) {
-    copyPoint(lastPoint(), x, y, z);
+    yv::lastPoint(x, y, z);
     key = kFirstButton;
   }
   if (key == kFirstButton || key == kSecondButton)
@@ -78,17 +70,17 @@ void Get_Point_With_Mode(double& x, double& y, double& z, int& key, int readerMo
   Read_Locator_Point(key, x, y, z, readerMode);
   Pen_State.inputWords[0] = 0;
   if (key == kLastPoint) {
-    copyPoint(lastPoint(), x, y, z);
+    yv::lastPoint(x, y, z);
     key = kFirstButton;
   }
-  keepPoint(lastPoint(), x, y, z);
+  yv::keepLastPoint(x, y, z);
   setGestureLock(0);
 }
 
 void Get_Point_Plain(double& x, double& y, double& z, int& key) {
   Select_Output_Area(1);
   Read_Locator_Point(key, x, y, z, kReaderMode);
-  if (key == kLastPoint) copyPoint(lastPoint(), x, y, z);
+  if (key == kLastPoint) yv::lastPoint(x, y, z);
 }
 
 void Set_Pick_Mode(int n) { Output_Area_State.pickMode = n; }
@@ -100,7 +92,7 @@ void Rubber_Band_From(double x, double y, double z) {
   s.anchor[1] = y;
   if (z != kNoDepth) {
     s.anchor[2] = z;
-    keepPoint(lastPoint(), x, y, z);
+    yv::keepLastPoint(x, y, z);
     View_Transform_Point(s.anchor[0], s.anchor[1], s.anchor[2]);
   }
   if (Viewport_Layout.count > 1) {
@@ -133,7 +125,8 @@ void Constrain_Cursor_Point(double& x, double& y, double& z) {
   if (mode == kModeNoConstraint1 || mode == kModeNoConstraint2) return;
   const int lock = Check_Command_Lock();
   if (mode != kModeAxisConstraint && lock == 0) return;
-  const double* base = lastPoint();
+  double base[3];
+  yv::lastPoint(base[0], base[1], base[2]);
   if (Is_3D_Active() == 0 || lock == 1) {
     if (Point_Input_State.angleIncrement <= kSmallestAngleStep) return;
     double bx = base[0], by = base[1], bz = base[2];

@@ -140,7 +140,8 @@ void drawAtPointer(const EchoPen& pen) {
   Rubber_Band_State_Record& r = rb();
   if (r.kind == kNoBand && r.cursorMode == kModeEcho && !blankShown())
     yv::showCursorHandle(Screen_Setup.blankCursor);
-  const int ex = Device_State.pointerX, ey = Device_State.pointerY - 1;
+  // The echo meets the pointer's own pixel, where the point it reports lands.
+  const int ex = Device_State.pointerX, ey = Device_State.pointerY;
   const bool moved = ex != r.echoX || ey != r.echoY;
   if (moved) {
     remove(pen, r.marks, kMarks);

@@ -107,8 +107,8 @@ void read_answer_or_locator(int& answered, int& code, double& x, double& y, int&
   code = answered != 0 ? 0 : next_locator_event();
   if (code == yv::kRingEmpty) code = 0;
   const Viewport_Entry& v = yv::device::currentViewport();
-  x = Device_State.pointerX - v.left;
-  y = v.top + v.height - Device_State.pointerY;
+  x = yv::device::deviceXIn(v, Device_State.pointerX);
+  y = yv::device::deviceYIn(v, Device_State.pointerY);
   outside = x < 0 || y < 0 || x > v.width || y > v.height ? 1 : 0;
   if (code != 0) {
     answer.assign(static_cast<std::size_t>(max), ' ');

@@ -172,7 +172,7 @@ void pick_viewport(int& x, int& y, int& number) {
     }
   }
   const Viewport_Entry& v = Viewport_Table.entry[number];
-  x = px - v.left;
-  y = v.top + v.height - py;
+  x = yv::device::deviceXIn(v, px);
+  y = yv::device::deviceYIn(v, py);
   apply_device_pen();
 }

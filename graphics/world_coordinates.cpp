@@ -207,6 +207,18 @@ void Get_View_Rect(int& width, int& height) {
 
 int Get_Zoom_Level_Count() { return Current_View_Block.nextSlot; }
 
+void yv::saveCurrent2DView(int slot) {
+  auto& t = Viewport_View_Table;
+  t.xScale[slot] = View_Transform.xScale;
+  t.xOrigin[slot] = View_Transform.xOrigin;
+  t.yOrigin[slot] = View_Transform.yOrigin;
+  t.yScale[slot] = View_Transform.yScale;
+  t.angle[slot] = View_Mode.angle;
+  t.mode[slot] = View_Mode.mode;
+  t.sine[slot] = View_Mode.sine;
+  t.cosine[slot] = View_Mode.cosine;
+}
+
 void Init_View_State() {
   const Drawing_Area_Geometry_Record& g = Drawing_Area_Geometry;
   Current_Viewport_Rect = {g.width, g.height, g.pivotX, g.pivotY, 1, 1};
@@ -232,15 +244,8 @@ void Init_View_State() {
   Set_Colour_Number(0);
 
   for (int n = 1; n <= kViewSlots; ++n) {
-    Viewport_View_Table.xScale[n] = View_Transform.xScale;
-    Viewport_View_Table.xOrigin[n] = View_Transform.xOrigin;
-    Viewport_View_Table.yOrigin[n] = View_Transform.yOrigin;
-    Viewport_View_Table.yScale[n] = View_Transform.yScale;
-    Viewport_View_Table.angle[n] = View_Mode.angle;
-    Viewport_View_Table.mode[n] = View_Mode.mode;
-    Viewport_View_Table.sine[n] = View_Mode.sine;
-    Viewport_View_Table.cosine[n] = View_Mode.cosine;
-    std::memset(Viewport_View_Table.viewBlock[n], 0, sizeof Viewport_View_Table.viewBlock[n]);
+    yv::saveCurrent2DView(n);
+    Viewport_View_Table.viewBlock[n] = {};
     Viewport_View_Table.deviceWidth[n] = g.width;
     Viewport_View_Table.deviceHeight[n] = g.height;
     if (Viewport_Layout.count < 2 || n == kViewSlots) {

@@ -75,4 +75,7 @@ void Init_View_State();
 
 namespace yv {
 inline constexpr int kShiftViewsJournalCode = 801;
-}
+// Copies the current 2D view (scales, origins, rotation, view mode) into
+// view slot 1..5 of Viewport_View_Table.
+void saveCurrent2DView(int slot);
+}  // namespace yv

@@ -138,7 +138,7 @@ TEST_F(Multi_Lines, AChainBackToItsStartMeetsItsFirstSegment) {
             first2 = Multi_Line_Definition.previousLines[2];
   segment(b, c);
   const int second2 = Multi_Line_Definition.previousLines[2];
-  Point_Input_State.lastPoint[0] = Point_Input_State.lastPoint[1] = -5.0;
+  Last_Point_Common.x = Last_Point_Common.y = -5.0;
   segment(c, a);
   const int third1 = Multi_Line_Definition.previousLines[1],
             third2 = Multi_Line_Definition.previousLines[2];
@@ -158,8 +158,8 @@ TEST_F(Multi_Lines, AChainBackToItsStartMeetsItsFirstSegment) {
   EXPECT_EQ(Multi_Line_Definition.lastEnd, multi_line::kNone);
   // The rubber band is anchored at the closing point, which becomes the last
   // point of the point input.
-  EXPECT_EQ(Point_Input_State.lastPoint[0], 0.0);
-  EXPECT_EQ(Point_Input_State.lastPoint[1], 0.0);
+  EXPECT_EQ(Last_Point_Common.x, 0.0);
+  EXPECT_EQ(Last_Point_Common.y, 0.0);
 }
 
 TEST_F(Multi_Lines, WithoutJoinSegmentsAreNotTrimmed) {

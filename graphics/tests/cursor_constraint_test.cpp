@@ -18,6 +18,7 @@ class CursorConstraint : public KernelTest {
   void SetUp() override {
     KernelTest::SetUp();
     Point_Input_State = Point_Input_State_Record{};
+    Last_Point_Common = Last_Point_Common_Record{};
     Pen_State.inputMode = 17;
   }
   void TearDown() override {
@@ -36,9 +37,9 @@ TEST_F(CursorConstraint, TheDominantAxisWinsInThreeDAndTiesKeepTheEarlierAxis) {
                {{1, 2, -7}, {0, 1, -7}},   // z
                {{-9, 2, 3}, {-9, 1, 2}}};  // magnitudes count
   for (const auto& c : cases) {
-    Point_Input_State.lastPoint[0] = 0;
-    Point_Input_State.lastPoint[1] = 1;
-    Point_Input_State.lastPoint[2] = 2;
+    Last_Point_Common.x = 0;
+    Last_Point_Common.y = 1;
+    Last_Point_Common.z = 2;
     double x = c.p[0], y = c.p[1], z = c.p[2];
     Constrain_Cursor_Point(x, y, z);
     EXPECT_EQ(x, c.expected[0]) << c.p[0] << "," << c.p[1] << "," << c.p[2];

@@ -42,8 +42,9 @@ TEST_F(Readout, FormatsWriteWholeNumbersHalvesAwayFromZeroOrReals) {
 }
 
 TEST_F(Readout, TheAbsoluteFieldsAndTheRelativeLinesByPickMode) {
-  Point_Input_State.lastPoint[0] = 10.0;
-  Point_Input_State.lastPoint[1] = 10.0;
+  Last_Point_Common.x = 10.0;
+  Last_Point_Common.y = 10.0;
+  Last_Point_Common.z = 0.0;
   const struct {
     int pick;
     int counts;

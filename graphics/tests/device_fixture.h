@@ -20,6 +20,7 @@
 #include "output/print_view.h"
 #include "output/svg_output.h"
 #include "platform/gdi/dc.h"
+#include "platform/window/test.h"
 
 namespace devicetest {
 
@@ -66,6 +67,11 @@ class DeviceTest : public ::testing::Test {
   // Client pixel of a device point of the current viewport.
   static unsigned atDevice(int x, int y) {
     return at(yv::device::outputX(x), yv::device::outputY(y));
+  }
+  // The window against a reference PNG (YV_UPDATE_REFERENCES=1 writes it
+  // anew): empty when they match, else what differs.
+  static std::string windowDifference(const std::string& referencePng) {
+    return pl::test::differenceFromReference(window(), referencePng);
   }
   static constexpr unsigned kBlack = 0x000000, kWhite = 0xFFFFFF;
   // A row of the window as '#' (not background) and '.' from x0 to x1.

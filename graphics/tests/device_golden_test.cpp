@@ -14,6 +14,7 @@
 
 #include "device_fixture.h"
 #include "golden_images.h"
+#include "graphics/tests/svg_capture.h"
 #include "platform/window/test.h"
 
 namespace devicetest {
@@ -101,74 +102,21 @@ class DeviceSvgGoldenTest : public DeviceTest {
     DeviceTest::SetUp();
     start(kSceneWidth, kSceneHeight, 1280);
   }
-  void TearDown() override {
-    Svg_Output = Svg_Output_Record{};
-    Print_View_Common.printerOutput = 0;
-    DeviceTest::TearDown();
-  }
-  // The polylines and fills written as SVG elements.
-  std::string svgElements() {
-    const std::string path = folder_.path + "/elements.svg";
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    Svg_Output.on = 1;
-    Svg_Output.stream = out;
-    Print_View_Common.printerOutput = 1;
-    drawPolylinesAndFills();
-    Svg_Output = Svg_Output_Record{};
-    Print_View_Common.printerOutput = 0;
-    std::fclose(out);
-    return readText(path);
-  }
-  Temp_Folder folder_{"devicesvg"};
 };
 
 TEST_F(DeviceSvgGoldenTest, PolylinesAndFillsAsSvgMatchTheScreen) {
   defineColours();
-  const std::string elements = svgElements();
-  const std::string reference = dataFile("device_primitives.svg");
-  if (updating()) { std::ofstream(reference, std::ios::binary) << elements; }
-  EXPECT_EQ(elements, readText(reference));
+  const std::string elements = captureSvg(drawPolylinesAndFills);
+  expectSvgReference(elements, "device_primitives.svg");
 
   // The same drawing on the screen, and the SVG rendered on black.
   clear_viewport(1);
   drawPolylinesAndFills();
-  const std::string document = folder_.path + "/scene.svg", rendered = folder_.path + "/scene.png";
-  std::ofstream(document) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSceneWidth
-                          << "\" height=\"" << kSceneHeight
-                          << "\">\n<rect width=\"100%\" height=\"100%\" "
-                          << "fill=\"black\"/>\n"
-                          << elements << "</svg>\n";
-  const std::string command = "rsvg-convert -o '" + rendered + "' '" + document + "'";
-  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "rsvg-convert is not installed";
-  Image svg;
-  ASSERT_TRUE(readPng(rendered, svg));
-  ASSERT_EQ(svg.width, kSceneWidth);
-  // Lit pixels of each image must have lit pixels of the other within one
-  // pixel (the renderer smooths edges and centres strokes on pixel corners).
-  auto litScreen = [&](int x, int y) { return at(x, y) != kBlack; };
-  auto litSvg = [&](int x, int y) {
-    const unsigned p = svg.pixel(x, y);
-    return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 64;
-  };
-  auto near = [&](auto lit, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int nx = x + dx, ny = y + dy;
-        if (nx >= 0 && ny >= 0 && nx < kSceneWidth && ny < kSceneHeight && lit(nx, ny)) return true;
-      }
-    return false;
-  };
-  int screenLit = 0, unmatched = 0;
-  for (int y = 0; y < kSceneHeight; ++y)
-    for (int x = 0; x < kSceneWidth; ++x) {
-      if (litScreen(x, y)) {
-        ++screenLit;
-        unmatched += near(litSvg, x, y) ? 0 : 1;
-      }
-      if (litSvg(x, y)) unmatched += near(litScreen, x, y) ? 0 : 1;
-    }
-  ASSERT_GT(screenLit, 500);
-  EXPECT_LE(unmatched, screenLit / 50);
+  const Svg_Screen_Match m = matchSvgWithScreen(elements, kSceneWidth, kSceneHeight,
+                                                [&](int x, int y) { return at(x, y) != kBlack; });
+  if (!m.rendered) GTEST_SKIP() << "rsvg-convert is not installed";
+  ASSERT_GT(m.screenLit, 500);
+  EXPECT_LE(m.unmatched, m.screenLit / 50);
 }
 
 }  // namespace

@@ -290,5 +290,68 @@ TEST_F(SvgTest, FillsWriteUnderlayAndPolygon) {
       "<polygon  fill=\"rgb(0,0,0)\" fill-opacity=\"0.75\"\n points=\"0,119\n10,119\n10,109\"/>\n");
 }
 
+TEST_F(SvgTest, LinesAndPixelsBecomeElementsAndDrawNothing) {
+  set_pen_rgb(2, 990000);
+  set_device_pen_colour(2);
+  set_device_dash_style(1);  // the printer draws dashes solid
+  draw_line_dev(0, 0, 10, 5);
+  set_device_dash_style(0);
+  draw_rect_dev(1, 1, 3, 1);
+  draw_pixel_dev(4, 4);
+  set_device_draw_mode(2);  // colour mode 2: palette entry 2
+  draw_pixel_dev(6, 4);
+  set_device_draw_mode(0);
+  const pl::Colour two = yv::device::entryColour(2);
+  char entryTwo[64];
+  std::snprintf(entryTwo, sizeof entryTwo, "rgb(%d,%d,%d)", pl::redOf(two), pl::greenOf(two),
+                pl::blueOf(two));
+  const std::string stroke = " stroke=\"rgb(255,0,0)\" stroke-width=\"1px\"/>\n";
+  EXPECT_EQ(written(), "<line x1=\"0\" y1=\"119\" x2=\"10\" y2=\"114\"" + stroke +
+                           "<line x1=\"1\" y1=\"118\" x2=\"3\" y2=\"118\"" + stroke +
+                           "<rect x=\"4\" y=\"115\" width=\"1\" height=\"1\" "
+                           "fill=\"rgb(255,0,0)\"/>\n"
+                           "<rect x=\"6\" y=\"115\" width=\"1\" height=\"1\" fill=\"" +
+                           entryTwo + "\"/>\n");
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(at(x, y), kBlack) << x << "," << y;
+}
+
+TEST_F(SvgTest, DashesOfTheScreenOutputAreOneElementEach) {
+  // The screen's own output written as SVG (no print job): a line element
+  // for each dash as the screen draws it, a pixel for every fourth dot.
+  Print_View_Common.printerOutput = 0;
+  const struct {
+    int style;
+    const char* first;
+    int elements;
+  } cases[] = {{1, "<line x1=\"0\" y1=\"119\" x2=\"4\" y2=\"119\"", 4},
+               {2, "<rect x=\"0\" y=\"119\"", 6}};
+  for (const auto& c : cases) {
+    std::rewind(stream_);
+    stream_ = std::freopen(nullptr, "w+", stream_);
+    Svg_Output.stream = stream_;
+    set_device_dash_style(c.style);
+    draw_line_dev(0, 0, 20, 0);
+    const std::string text = written();
+    EXPECT_EQ(text.rfind(c.first, 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), c.elements) << text;
+  }
+  set_device_dash_style(0);
+}
+
+TEST_F(SvgTest, PensWithEntriesOfTheirOwnStrokeInTheirColour) {
+  // The axis pens (-8, -7, -6), the drawing foreground (0) and -2 set the
+  // stroke from their own entries, as their lines print.
+  const int pens[] = {-8, -7, -6, -2, 0};
+  for (int pen : pens) {
+    set_device_pen_colour(5);  // another colour first
+    set_device_pen_colour(pen);
+    const pl::Colour c = yv::device::entryColour(yv::device::penEntry().colourIndex);
+    EXPECT_EQ(Device_Pen.svgRed, pl::redOf(c)) << pen;
+    EXPECT_EQ(Device_Pen.svgGreen, pl::greenOf(c)) << pen;
+    EXPECT_EQ(Device_Pen.svgBlue, pl::blueOf(c)) << pen;
+  }
+}
+
 }  // namespace
 }  // namespace devicetest

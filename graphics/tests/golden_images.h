@@ -15,7 +15,12 @@ namespace devicetest {
 
 inline std::string dataFile(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
-inline bool updating() { return std::getenv("YV_UPDATE_GOLDEN") != nullptr; }
+// YV_UPDATE_REFERENCES=1 rewrites them, as it does the other reference
+// pictures; YV_UPDATE_GOLDEN is its older name.
+inline bool updating() {
+  return std::getenv("YV_UPDATE_REFERENCES") != nullptr ||
+         std::getenv("YV_UPDATE_GOLDEN") != nullptr;
+}
 
 struct Image {
   int width = 0, height = 0;

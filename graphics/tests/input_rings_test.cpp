@@ -436,8 +436,11 @@ TEST_F(InputTest, ReadLocatorGivesViewportCoordinates) {
   read_locator(x, y, outside);
   const Viewport_Entry& v = Viewport_Table.entry[Viewport_Table.current];
   EXPECT_EQ(x, 30 - v.left);
-  EXPECT_EQ(y, v.top + v.height - 20);
+  EXPECT_EQ(y, v.top + v.height - 1 - 20);
   EXPECT_EQ(outside, 0);
+  // The reported point, drawn, lands on the pointer's own pixel.
+  EXPECT_EQ(yv::device::outputX(static_cast<int>(x)), 30);
+  EXPECT_EQ(yv::device::outputY(static_cast<int>(y)), 20);
   Device_State.pointerX = v.left - 1;
   read_locator(x, y, outside);
   EXPECT_EQ(outside, 1);

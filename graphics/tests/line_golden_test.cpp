@@ -12,6 +12,7 @@
 #include "device_fixture.h"
 #include "golden_images.h"
 #include "graphics/tests/line_golden_scenes.h"
+#include "graphics/tests/svg_capture.h"
 #include "platform/window/test.h"
 
 namespace devicetest {
@@ -56,21 +57,8 @@ class LineGoldenTest : public DeviceTest {
   }
   // The SVG elements of a drawing against their reference text.
   void expectSvgMatches(const char* name, const std::function<void()>& draw) {
-    const Temp_Folder folder("linegolden");
-    const std::string path = folder.path + "/elements.svg";
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    Svg_Output.on = 1;
-    Svg_Output.stream = out;
-    Print_View_Common.printerOutput = 1;
-    draw();
-    flush_polyline();
-    Svg_Output = Svg_Output_Record{};
-    Print_View_Common.printerOutput = 0;
-    std::fclose(out);
-    const std::string elements = readText(path);
-    const std::string reference = dataFile(name);
-    if (updating()) { std::ofstream(reference, std::ios::binary) << elements; }
-    EXPECT_EQ(elements, readText(reference)) << name;
+    const std::string elements = captureSvg(draw);
+    expectSvgReference(elements, name);
     EXPECT_NE(elements.find("<polyline"), std::string::npos) << name;
   }
   int width_ = 0, height_ = 0;

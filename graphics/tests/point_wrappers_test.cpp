@@ -8,6 +8,7 @@
 #include "console/messages.h"
 #include "console/output_areas.h"
 #include "database/auto_save.h"
+#include "database/drawing_stores.h"
 #include "display/display_state.h"
 #include "graphics/pen_state.h"
 #include "graphics/point_wrappers.h"
@@ -25,20 +26,30 @@ class PointWrappers : public InputTest {
     Drawing_Area_Geometry = {kWidth, kHeight, kWidth / 2, kHeight / 2, 1.0};
     Init_View_State();
     Point_Input_State = Point_Input_State_Record{};
+    Last_Point_Common = Last_Point_Common_Record{};
     Point_Wrapper_State = Point_Wrapper_State_Record{};
     Screen_Setup.twoButtons = 0;  // three buttons: the middle one is its own
     wantInput();
   }
-  // A click at client (50, 60): world (40, 50).
+  // A click at client (50, 59), device (50, 60) of the 120-row window:
+  // world (40, 50).
   void click(int button) {
-    move(50, 60);
-    press(button, 50, 60);
-    release(button, 50, 60);
+    move(50, 59);
+    press(button, 50, 59);
+    release(button, 50, 59);
   }
   void type(const char* text) {
     pl::setFocus(window);
     pl::test::typeText(text);
     drain();
+  }
+  // The plain reader's answer to a typed Space: its key and point.
+  int plainAfterSpace(double& x, double& y) {
+    type(" ");
+    double z = 0;
+    int key = 0;
+    Get_Point_Plain(x, y, z, key);
+    return key;
   }
 };
 
@@ -60,8 +71,8 @@ const KeyCase kKeys[] = {{"left button", 1, "", 1, 40, 50},
 TEST_F(PointWrappers, GetPointAndKeyTurnsButtonsAndKeysIntoKeyCodes) {
   for (const KeyCase& c : kKeys) {
     Clear_Input_Rings();
-    Point_Input_State.lastPoint[0] = 7;
-    Point_Input_State.lastPoint[1] = 8;
+    Last_Point_Common.x = 7;
+    Last_Point_Common.y = 8;
     Point_Wrapper_State.lastPicked[0] = -1;
     if (c.button != 0) click(c.button);
     if (*c.typed != 0) type(c.typed);
@@ -81,18 +92,35 @@ TEST_F(PointWrappers, GetPointAndKeyTurnsButtonsAndKeysIntoKeyCodes) {
 }
 
 TEST_F(PointWrappers, ThePlainReaderKeepsTheLastPointKeyAndKeepsNothing) {
-  Point_Input_State.lastPoint[0] = 7;
-  type(" ");
+  Last_Point_Common.x = 7;
   double x = 0, y = 0, z = 0;
-  int key = 0;
-  Get_Point_Plain(x, y, z, key);
+  int key = plainAfterSpace(x, y);
   EXPECT_EQ(key, 9);
   EXPECT_EQ(x, 7);
   click(1);
   Get_Point_Plain(x, y, z, key);
   EXPECT_EQ(key, 1);
   EXPECT_EQ(Point_Wrapper_State.lastPicked[0], 0) << "nothing is stored";
-  EXPECT_EQ(Point_Input_State.lastPoint[0], 7);
+  EXPECT_EQ(Last_Point_Common.x, 7);
+}
+
+TEST_F(PointWrappers, AStoredPointIsTheLastPointOfThePointInput) {
+  // One record: what the database stored last is what the last-point key
+  // gives, and a point given here is what the database holds as last.
+  Recreate_Drawing_Stores();
+  double x = 12, y = 34;
+  int number = 0;
+  Store_Point(x, y, 0.0, number, 0.5);
+  ASSERT_GT(number, 0);
+  double px = 0, py = 0, pz = 0;
+  EXPECT_EQ(plainAfterSpace(px, py), 9);
+  EXPECT_EQ(px, 12);
+  EXPECT_EQ(py, 34);
+  int key = 0;
+  click(1);
+  Get_Point_With_Mode(px, py, pz, key, 2, 5);
+  EXPECT_EQ(Last_Point_Common.x, 40);
+  EXPECT_EQ(Last_Point_Common.y, 50);
 }
 
 TEST_F(PointWrappers, TheModeReaderLocksGesturesWhileReadingAndKeepsTheLastPoint) {
@@ -106,8 +134,8 @@ TEST_F(PointWrappers, TheModeReaderLocksGesturesWhileReadingAndKeepsTheLastPoint
   int key = 0;
   Get_Point_With_Mode(x, y, z, key, 2, 5);
   EXPECT_EQ(key, 1);
-  EXPECT_EQ(Point_Input_State.lastPoint[0], 40);
-  EXPECT_EQ(Point_Input_State.lastPoint[1], 50);
+  EXPECT_EQ(Last_Point_Common.x, 40);
+  EXPECT_EQ(Last_Point_Common.y, 50);
   EXPECT_EQ(Input_State.gestureLock, 0) << "the lock ends with the read";
   EXPECT_EQ(Pen_State.inputWords[0], 0);
   type(" ");
@@ -136,12 +164,12 @@ TEST_F(PointWrappers, AnAnchorAtOrBeyondTheDeviceLimitLeavesTheBandAlone) {
 
 TEST_F(PointWrappers, RubberBandFromAModelPointMakesItTheLastPoint) {
   Rubber_Band_From(20.0, 30.0, 4.0);
-  EXPECT_EQ(Point_Input_State.lastPoint[2], 4.0);
+  EXPECT_EQ(Last_Point_Common.z, 4.0);
   EXPECT_EQ(Rubber_Band_State.fixedX, 30);  // world 20 at device 30
   EXPECT_EQ(Rubber_Band_State.fixedY, 40);
-  Point_Input_State.lastPoint[0] = 1;
+  Last_Point_Common.x = 1;
   Rubber_Band_From(-5.0, 0.0, yv::point_input::kNoDepth);
-  EXPECT_EQ(Point_Input_State.lastPoint[0], 1) << "without z the last point stays";
+  EXPECT_EQ(Last_Point_Common.x, 1) << "without z the last point stays";
   EXPECT_EQ(Rubber_Band_State.fixedX, 5);
 }
 

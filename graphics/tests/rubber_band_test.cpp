@@ -60,6 +60,24 @@ TEST_F(Echo, DrawnTwiceWithoutAMoveChangesNothingAndEndingRestoresTheScreen) {
   EXPECT_EQ(Rubber_Band_State.drawnBits, 0);
 }
 
+TEST_F(Echo, TheCrosshairMeetsThePointersPixelWhereTheReadPointIsDrawn) {
+  startLine();
+  move(120, 40);
+  const pl::Surface shown = pixels();
+  const pl::Pixel background = shown.pixel(5, 5);
+  // The crosshair's row and column cross at the pointer's own pixel...
+  EXPECT_NE(shown.pixel(60, 40), background);
+  EXPECT_NE(shown.pixel(120, 70), background);
+  EXPECT_EQ(shown.pixel(60, 39), background) << "not the row above";
+  // ...which is where the point that the locator reports is drawn.
+  double x = 0, y = 0;
+  int outside = 0;
+  read_locator(x, y, outside);
+  EXPECT_EQ(yv::device::outputX(static_cast<int>(x)), 120);
+  EXPECT_EQ(yv::device::outputY(static_cast<int>(y)), 40);
+  end_rubber_band();
+}
+
 TEST_F(Echo, NothingIsDrawnWhileThePointerIsAtTheOrigin) {
   const pl::Surface before = pixels();
   startLine();

@@ -78,7 +78,7 @@ TEST_F(TypedAnswer, AButtonDiscardsWhatWasTyped) {
   EXPECT_EQ(r.answer, "     ");
   const Viewport_Entry& v = Viewport_Table.entry[Viewport_Table.current];
   EXPECT_EQ(r.x, 30 - v.left);
-  EXPECT_EQ(r.y, v.top + v.height - 20);
+  EXPECT_EQ(r.y, v.top + v.height - 1 - 20) << "the device point drawn on the pointer's pixel";
   EXPECT_EQ(r.outside, 0);
   EXPECT_EQ(peek_locator_event(), yv::kRingEmpty) << "the rest of the button's events went";
   EXPECT_EQ(Screen_Setup.currentCursor, Screen_Setup.arrowCursor) << "the query cursor is gone";

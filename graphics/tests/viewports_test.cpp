@@ -116,7 +116,8 @@ TEST_F(ViewportTest, PickViewportFindsTheLayoutViewportUnderThePointer) {
   struct Case {
     int px, py, number, x, y;
   };
-  const Case cases[] = {{10, 10, 12, 10, 50}, {150, 10, 13, 50, 50}, {150, 100, 15, 50, 20}};
+  // The device point is the one drawn on the pointer's pixel.
+  const Case cases[] = {{10, 10, 12, 10, 49}, {150, 10, 13, 50, 49}, {150, 100, 15, 50, 19}};
   for (const Case& c : cases) {
     Device_State.pointerX = c.px, Device_State.pointerY = c.py;
     int x = 0, y = 0, n = 0;

@@ -14,6 +14,7 @@
 #include "base/text_window.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
+#include "console/user_answers.h"
 #include "database/layers.h"
 #include "database/selection_commands.h"
 #include "database/style_words.h"
@@ -21,11 +22,14 @@
 #include "database/tests/fresh_drawing.h"
 #include "display/menu_view_commands.h"
 #include "display/view_commands.h"
+#include "display/view_history.h"
 #include "display/view_tables.h"
 #include "display/window_select.h"
 #include "display/viewport_layout.h"
 #include "graphics/attribute_words.h"
+#include "graphics/input_state.h"
 #include "graphics/pen_state.h"
+#include "graphics/world_coordinates.h"
 #include "gui/command_path.h"
 #include "links/hot_link_mode.h"
 #include "shell/cursor_services.h"
@@ -47,7 +51,6 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
     yv::clearTextWindowLines();
     yv::pendingSelection().clear();
     yv::pendingChangeCodeAnswer().reset();
-    yv::pendingViewportAnswer().reset();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
     Presentation_State.transitionOverride = 0;
@@ -57,7 +60,6 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
   void TearDown() override {
     yv::pendingSelection().clear();
     yv::pendingChangeCodeAnswer().reset();
-    yv::pendingViewportAnswer().reset();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
   }
@@ -88,7 +90,6 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {7, 1, {}, {}},  // no preset: nothing between command start and end
       {7, 1, std::pair{1, 1}, {"Zoom_Command(4,0)"}},
       {7, 1, std::pair{2, 1}, {"Zoom_Command(5,0)"}},
-      {7, 1, std::pair{3, 1}, {"Rotate_View_Command(1)"}},
       {7, 1, std::pair{12, 2}, {}},  // zoom code 12: the view command itself, checked below
       {8, 3, {}, {"Zoom_Command(3,0)"}},
       {9, 2, {}, {"Stored_Views_Command(2)"}},
@@ -177,8 +178,21 @@ TEST_F(GroupDispatchTest, ViewSetUpWithOneViewportWorksOnViewportOne) {
 
 TEST_F(GroupDispatchTest, ACancelledViewportPickEndsTheViewSetUp) {
   Viewport_Layout.count = 2;
-  yv::pendingViewportAnswer() = 0;  // cancelled
-  EXPECT_EQ(dispatch(10, 1), Calls{"Pick_Viewport(4)"});
+  Current_View_Block = {};
+  Clear_Input_Rings();
+  queue_locator_event(4, 0, 0);  // the right button: the pick is cancelled
+  EXPECT_EQ(dispatch(10, 1), Calls{});
+  EXPECT_EQ(Current_View_Block.nextSlot, 1) << "no view was pushed";
+  Clear_Input_Rings();
+}
+
+TEST_F(GroupDispatchTest, PresetRotateTurnsTheView) {
+  Set_2D_View(0.0, 0.0, 1.0, 0.0);
+  yv::typeLine("30");
+  yvSetMenuOption(3, 1);
+  EXPECT_EQ(dispatch(7, 1), Calls{});
+  EXPECT_DOUBLE_EQ(View_Mode.angle, 30.0);
+  Set_2D_View(0.0, 0.0, 1.0, 0.0);
 }
 
 TEST_F(GroupDispatchTest, MoveToCurrentLayerMovesOnlyTheSelection) {

@@ -52,7 +52,8 @@ constexpr int kNet[8][2] = {{40, 40},  {90, 50},   {40, 90},  {95, 95},
 void modelOf(const int* client, double& x, double& y) {
   int vx = 0, vy = 0, w = 0, h = 0;
   get_viewport_rect(1, vx, vy, w, h);
-  Device_To_World(client[0] - vx, h - client[1], x, y);
+  // Device rows count up from the viewport's bottom row, 0.
+  Device_To_World(client[0] - vx, h - 1 - client[1], x, y);
 }
 
 // A coordinate field of status line 1 as shown.
