@@ -154,15 +154,17 @@ void measured_runs(int p, std::vector<MeasuredRun>& out) {
   });
 }
 
-// The width of every character of a paragraph, each measured once.
-void char_widths(const std::string& text, const std::vector<MeasuredRun>& runs,
-                 std::vector<double>& widths) {
-  widths.resize(text.size());
+// Adds the widths of characters first..last to sum in order, each from the
+// table of its run's font.
+double add_widths(const std::string& text, const std::vector<MeasuredRun>& runs, int first,
+                  int last, double sum) {
   for (const MeasuredRun& r : runs) {
-    g_width_factor = r.font->width_factor;
+    if (r.last < first || r.first > last) continue;
     const double* table = r.font->widths;
-    for (int i = r.first; i <= r.last; ++i) widths[i] = table[static_cast<unsigned char>(text[i])];
+    for (int i = std::max(first, r.first), end = std::min(last, r.last); i <= end; ++i)
+      sum += table[static_cast<unsigned char>(text[i])];
   }
+  return sum;
 }
 
 // The running widths of a line, summed from its start while it is broken.
@@ -171,17 +173,17 @@ struct LineSums {
   int start = 0, end = 0;    // sums hold start..end-1
 
   // The width of first..last, added in order from 0 as a plain sum would.
-  double width(const std::vector<double>& widths, int first, int last) const {
+  double width(const std::string& text, const std::vector<MeasuredRun>& runs, int first,
+               int last) const {
     if (first == start && last < end) return sums[last];
-    double w = first == start && end > start ? sums[end - 1] : 0;
-    for (int i = first == start ? std::max(first, end) : first; i <= last; ++i) w += widths[i];
-    return w;
+    if (first == start && end > start) return add_widths(text, runs, end, last, sums[end - 1]);
+    return add_widths(text, runs, first, last, 0);
   }
 };
 
 // Where the line starting at start ends (the first index of the next line).
-int break_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<double>& widths,
-               int start, double available, bool& overflow, LineSums& line) {
+int break_line(int p, const std::vector<MeasuredRun>& runs, int start, double available,
+               bool& overflow, LineSums& line) {
   const std::string& text = doc().paragraphs[p];
   const int len = static_cast<int>(text.size());
   int pos = start;
@@ -192,9 +194,10 @@ int break_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<do
   while (r < runs.size() && runs[r].last < pos) ++r;
   for (; r < runs.size() && pos < len; ++r) {
     const MeasuredRun& run = runs[r];
+    const double* table = run.font->widths;
     bool whole = true;
     for (; pos <= run.last; ++pos) {
-      const double w = widths[pos];
+      const double w = table[static_cast<unsigned char>(text[pos])];
       if (w > remaining) {
         whole = false;
         break;
@@ -220,9 +223,8 @@ int break_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<do
 }
 
 // Height and base line of a line, and its width unless it is known.
-void measure_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<double>& widths,
-                  LayoutLine& line, bool first_of_text, bool last_of_para, bool last_of_text,
-                  bool width_known) {
+void measure_line(int p, const std::vector<MeasuredRun>& runs, LayoutLine& line, bool first_of_text,
+                  bool last_of_para, bool last_of_text, bool width_known) {
   const Document& d = doc();
   const double factor =
       !last_of_para ? d.spacing.internal : (last_of_text ? 1.0 : d.spacing.external);
@@ -244,7 +246,7 @@ void measure_line(int p, const std::vector<MeasuredRun>& runs, const std::vector
     if (width_known)
       width = line.width;
     else
-      for (int i = line.first; i <= line.last; ++i) width += widths[i];
+      width = add_widths(d.paragraphs[p], runs, line.first, line.last, 0);
   }
   line.width = width;
   line.height = factor * height + top_space;
@@ -266,11 +268,9 @@ void layout_paragraph(int index) {
   const int len = static_cast<int>(text.size());
   pl_.length = len;
   const bool last_para = index + 1 == paragraph_count();
-  // Buffers kept from paragraph to paragraph.
+  // Kept from paragraph to paragraph with its room.
   static std::vector<MeasuredRun> runs;
-  static std::vector<double> widths;
   measured_runs(index, runs);
-  char_widths(text, runs, widths);
   if (len == 0) {
     pl_.lines.push_back({0, -1, d.first_line + d.left, 0, 0, 0});
   } else if (!d.word_wrap) {
@@ -281,16 +281,16 @@ void layout_paragraph(int index) {
     while (start < len) {
       const double indent = start == 0 ? d.first_line : d.other_lines;
       const double available = d.box_w - indent - d.left - d.right;
-      const int next = break_line(index, runs, widths, start, available, pl_.overflow, sums);
+      const int next = break_line(index, runs, start, available, pl_.overflow, sums);
       pl_.lines.push_back(
-          {start, next - 1, indent + d.left, sums.width(widths, start, next - 1), 0, 0});
+          {start, next - 1, indent + d.left, sums.width(text, runs, start, next - 1), 0, 0});
       start = next;
     }
   }
   for (std::size_t i = 0; i < pl_.lines.size(); ++i) {
     const bool last_line = i + 1 == pl_.lines.size();
-    measure_line(index, runs, widths, pl_.lines[i], index == 0 && i == 0, last_line,
-                 last_line && last_para, len > 0 && d.word_wrap);
+    measure_line(index, runs, pl_.lines[i], index == 0 && i == 0, last_line, last_line && last_para,
+                 len > 0 && d.word_wrap);
     pl_.widest = std::max(pl_.widest, pl_.lines[i].width);
     pl_.height += pl_.lines[i].height;
   }
