@@ -20,7 +20,10 @@ struct Session_Flags_Record {
   int lineTypesOff;           // tools setting: symbol line types drawn solid
   int terminatorScale;        // terminators sized at the base scale (else the drawing scale)
   int axesIcon;               // 0: the viewports show no axes icon (1 at start)
-  int drawingOrder = 0;       // 1: entity ranges are drawn upwards, else downwards
-  int planeDisplayMode = 0;   // 3 and above: the regeneration draws no planes
+  // The last yes/no environment option of the Tools command: drawing with
+  // the settings' pen mode (-2) draws dotted.
+  int dottedPenModeOption;
+  int drawingOrder = 0;      // 1: entity ranges are drawn upwards, else downwards
+  int planeDisplayMode = 0;  // 3 and above: the regeneration draws no planes
 };
 extern Session_Flags_Record Session_Flags;

@@ -67,9 +67,11 @@ int framedAdopt(FramedFile& f, int fd) {
   return 0;
 }
 
-int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool append) {
-  int flags = O_RDWR | O_CLOEXEC;
-  switch (status) {
+int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool append,
+               bool readOnly) {
+  int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  // A file to be read only is never created.
+  switch (readOnly ? 'O' : status) {
     case 'O': break;
     case 'N': flags |= O_CREAT | O_EXCL; break;
     case 'R': flags |= O_CREAT | O_TRUNC; break;

@@ -50,8 +50,8 @@ int readUpTo(int fd, unsigned char* data, std::size_t bytes, off_t at, std::size
 
 }  // namespace
 
-int RecordBlocks::open(const std::string& hostPath, int recordLength) {
-  fd_ = ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC);
+int RecordBlocks::open(const std::string& hostPath, int recordLength, bool readOnly) {
+  fd_ = readOnly ? -1 : ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC);
   writable_ = fd_ >= 0;
   if (fd_ < 0) fd_ = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return errno != 0 ? errno : EIO;

@@ -14,8 +14,8 @@ namespace yv {
 class RecordBlocks {
  public:
   // Opens the unit's file for block transfers (read and write when the file
-  // allows it); 0 or the errno of the failed open.
-  int open(const std::string& hostPath, int recordLength);
+  // allows it and readOnly is not set); 0 or the errno of the failed open.
+  int open(const std::string& hostPath, int recordLength, bool readOnly = false);
   // A direct-access write of record (from 1) with bytes <= the record length,
   // padded with zero bytes; 0 or a status code.
   int write(int record, const void* data, int bytes);

@@ -41,6 +41,9 @@ std::string keywordOr(std::string_view text, const char* fallback) {
   return k.empty() ? std::string(fallback) : k;
 }
 
+// The action "READ": the file is opened to be read only.
+bool readingOnly(std::string_view action) { return keyword(action) == "READ"; }
+
 // Stores the status and gives the 0/1 flag.
 int finish(int rc) {
   Unit_Io_Status = rc;
@@ -63,12 +66,16 @@ void releaseScratchLock(UnitSlot& s) {
 int closeSlot(int unit, bool remove) {
   UnitSlot* s = unitSlot(unit);
   if (!s) return kStatusBadUnit;
-  int rc = 0;
-  const bool deleting = remove || s->scratch;
+  // A file opened to be read only is never deleted through its unit.
+  int rc = remove && s->readOnly ? kStatusReadOnly : 0;
+  const bool deleting = (remove && !s->readOnly) || s->scratch;
+  if (!deleting && rc == 0) rc = s->writeFailure;
   switch (s->kind) {
     case UnitKind::Closed: return 0;
     case UnitKind::Runtime:
-      if (s->blocks) rc = s->blocks->close(!deleting);
+      if (s->blocks) {
+        if (const int closed = s->blocks->close(!deleting); rc == 0) rc = closed;
+      }
       // The runtime's own close drops the error of its last flush: the
       // buffered end of a written file is flushed and checked first.
       if (rc == 0 && s->written && !deleting && s->stream != nullptr) {
@@ -78,7 +85,7 @@ int closeSlot(int unit, bool remove) {
       if (const int closed = f2c::close(unit, deleting); rc == 0) rc = closed;
       break;
     case UnitKind::Framed:
-      rc = framedClose(s->framed);
+      if (const int closed = framedClose(s->framed); rc == 0) rc = closed;
       if (deleting && ::unlink(s->hostPath.c_str()) != 0 && rc == 0) rc = errno;
       break;
   }
@@ -103,12 +110,38 @@ struct OpenRequest {
   bool direct = false;
   bool append = false;
   int recordLength = 0;
+  bool readOnly = false;  // action "READ"
 };
+
+// The lowest free descriptor: the one the next open of a file takes.
+int nextDescriptor() {
+  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+  return fd;
+}
+
+// The runtime opens a file for reading and writing whenever the file allows
+// it. The descriptor it took for a unit that is to be read only is replaced
+// by a read-only one of the same file, so that no write can reach the file
+// even past this layer's own refusal.
+void narrowToReading(int fd, const UnitSlot& s) {
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_dev != s.device || st.st_ino != s.inode) return;
+  if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return;
+  const int reading = ::open(s.hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (reading < 0) return;
+  struct stat again {};
+  if (::fstat(reading, &again) == 0 && again.st_dev == st.st_dev && again.st_ino == st.st_ino)
+    ::dup2(reading, fd);
+  ::close(reading);
+}
 
 // The runtime keeps a copy of the name it could not open; a file it cannot
 // open in any way is therefore refused here, before the runtime sees it.
-int runtimeCanOpen(const std::string& path, char status) {
+int runtimeCanOpen(const std::string& path, char status, bool readOnly) {
   if (status == 'N' && ::access(path.c_str(), F_OK) == 0) return kStatusNewExists;
+  // A file to be read only must be there and readable: it is never created.
+  if (readOnly) return ::access(path.c_str(), R_OK) == 0 ? 0 : errno;
   if (::access(path.c_str(), F_OK) == 0) {
     return ::access(path.c_str(), R_OK) == 0 || ::access(path.c_str(), W_OK) == 0 ? 0 : EACCES;
   }
@@ -129,6 +162,9 @@ int openSlot(const OpenRequest& r) {
     return kStatusBadKeyword;
   }
   if (r.direct && r.recordLength < 1) return kStatusBadRecord;
+  // Reading only: nothing may create, empty, extend or scratch the file.
+  if (r.readOnly && (r.append || (r.status != "OLD" && r.status != "UNKNOWN")))
+    return kStatusBadKeyword;
 
   // A unit is opened afresh: whatever it held is closed first.
   if (const int rc = closeSlot(r.unit, false); rc != 0) return rc;
@@ -137,6 +173,7 @@ int openSlot(const OpenRequest& r) {
   UnitSlot s;
   s.name = std::string(usedFileName(r.name));
   s.formatted = formatted;
+  s.readOnly = r.readOnly;
   s.direct = r.direct;
   s.recordLength = r.direct ? r.recordLength : 0;
   const bool scratch = r.status == "SCRATCH";
@@ -154,7 +191,7 @@ int openSlot(const OpenRequest& r) {
   if (!formatted && !r.direct) {
     s.kind = UnitKind::Framed;
     const int rc = scratch ? framedAdopt(s.framed, scratchFd)
-                           : framedOpen(s.framed, s.hostPath, r.status[0], r.append);
+                           : framedOpen(s.framed, s.hostPath, r.status[0], r.append, r.readOnly);
     if (rc != 0) {
       if (scratch) {
         ::close(scratchFd);
@@ -164,8 +201,9 @@ int openSlot(const OpenRequest& r) {
     }
   } else {
     if (!scratch) {
-      if (const int rc = runtimeCanOpen(s.hostPath, r.status[0]); rc != 0) return rc;
+      if (const int rc = runtimeCanOpen(s.hostPath, r.status[0], r.readOnly); rc != 0) return rc;
     }
+    const int runtimeFd = r.readOnly ? nextDescriptor() : -1;
     s.kind = UnitKind::Runtime;
     s.lockFd = scratchFd;  // kept open: it holds the scratch lock
     const char* status = scratch ? "UNKNOWN" : r.status.c_str();
@@ -176,6 +214,10 @@ int openSlot(const OpenRequest& r) {
       releaseScratchLock(s);
       if (scratch) ::unlink(s.hostPath.c_str());
       return rc;
+    }
+    if (r.readOnly) {
+      remember(s);
+      narrowToReading(runtimeFd, s);
     }
   }
   remember(s);
@@ -232,6 +274,11 @@ std::string unitHostPath(int unit) {
   return s && s->kind != UnitKind::Closed ? s->hostPath : std::string();
 }
 
+bool unitReadOnly(int unit) {
+  const UnitSlot* s = unitSlot(unit);
+  return s && s->kind != UnitKind::Closed && s->readOnly;
+}
+
 }  // namespace yv
 
 using namespace yv;
@@ -246,26 +293,29 @@ void Open_Unit(int unit, std::string_view name, int& error) {
 }
 
 void Open_Unit_Checked(int unit, std::string_view name, std::string_view form,
-                       std::string_view status, std::string_view /*action*/,
-                       std::string_view /*share*/, int& error) {
-  error =
-      finish(openSlot({unit, name, keywordOr(form, "FORMATTED"), keywordOr(status, "UNKNOWN")}));
+                       std::string_view status, std::string_view action, std::string_view /*share*/,
+                       int& error) {
+  OpenRequest r{unit, name, keywordOr(form, "FORMATTED"), keywordOr(status, "UNKNOWN")};
+  r.readOnly = readingOnly(action);
+  error = finish(openSlot(r));
 }
 
 void Open_Unit_Direct(int unit, std::string_view name, int recordLength, std::string_view form,
-                      std::string_view status, std::string_view /*action*/,
-                      std::string_view /*share*/, int& error) {
+                      std::string_view status, std::string_view action, std::string_view /*share*/,
+                      int& error) {
   OpenRequest r{unit, name, keywordOr(form, "UNFORMATTED"), keywordOr(status, "UNKNOWN")};
   r.direct = true;
   r.recordLength = recordLength;
+  r.readOnly = readingOnly(action);
   error = finish(openSlot(r));
 }
 
 void Open_Unit_Append(int unit, std::string_view name, std::string_view form,
-                      std::string_view status, std::string_view /*action*/,
-                      std::string_view /*share*/, int& error) {
+                      std::string_view status, std::string_view action, std::string_view /*share*/,
+                      int& error) {
   OpenRequest r{unit, name, keywordOr(form, "FORMATTED"), keywordOr(status, "UNKNOWN")};
   r.append = true;
+  r.readOnly = readingOnly(action);
   error = finish(openSlot(r));
 }
 
@@ -305,6 +355,11 @@ void Endfile_Unit(int unit) {
   Endfile_Unit(unit, error);
 }
 void Endfile_Unit(int unit, int& error) {
+  const UnitSlot* s = unitSlot(unit);
+  if (s && s->kind != UnitKind::Closed && s->readOnly) {
+    error = finish(kStatusReadOnly);
+    return;
+  }
   error = finish(position(unit, f2c::endfile, framedEndfile));
 }
 
@@ -387,7 +442,7 @@ void useRecordBlocks(int unit) {
     return;
   auto blocks = std::make_unique<RecordBlocks>();
   // A file the layer cannot open a second time stays on the runtime's path.
-  if (blocks->open(s->hostPath, s->recordLength) == 0) s->blocks = std::move(blocks);
+  if (blocks->open(s->hostPath, s->recordLength, s->readOnly) == 0) s->blocks = std::move(blocks);
 }
 
 void replaceOnClose(int unit, const std::string& targetHost) {

@@ -3,6 +3,8 @@
 // which form, and the unformatted sequential files kept in 4-byte framing.
 #include <sys/types.h>
 
+#include <cerrno>
+
 #include <array>
 #include <cstdio>
 #include <cstdint>
@@ -26,6 +28,9 @@ inline constexpr int kStatusNotOpen = 114;     // unit not connected
 inline constexpr int kStatusNewExists = 128;   // status "NEW" on an existing file
 inline constexpr int kStatusBadKeyword = 130;  // a form or status text not known
 inline constexpr int kStatusNoScratch = 131;   // no scratch file could be made
+// A write, an end-of-file or a delete on a unit opened to be read only: the
+// system's own code for a write to a descriptor opened for reading.
+inline constexpr int kStatusReadOnly = EBADF;
 
 enum class UnitKind {
   Closed,
@@ -55,6 +60,8 @@ struct UnitSlot {
   std::string replaceTarget;    // a kept close renames the file over this path
   std::FILE* stream = nullptr;  // the runtime's stream, once a write has shown it
   bool written = false;         // written since opened: flushed and checked at close
+  bool readOnly = false;        // opened with the action "READ": every write is refused
+  int writeFailure = 0;         // the status of the first write that failed, given at close
   FramedFile framed;
   // Direct-access transfers in blocks (useRecordBlocks), else null.
   std::unique_ptr<RecordBlocks> blocks;
@@ -65,7 +72,7 @@ UnitSlot* unitSlot(int unit);
 
 // The framed files' operations; each gives 0, -1 at the end of the file (read)
 // or a status code.
-int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool append);
+int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool append, bool readOnly);
 int framedAdopt(FramedFile& f, int fd);
 int framedWrite(FramedFile& f, const void* data, int bytes);
 int framedRead(FramedFile& f, void* data, int capacity, int& bytes);

@@ -49,12 +49,22 @@ int framedUnit(int unit, UnitSlot*& s) {
 // A write statement of the runtime on an open unit: the fault point first,
 // then the statement, then its stream taken (and flushed for direct-access
 // records, so a record that cannot be stored fails at once).
+// A write that failed on an open unit is remembered: the file lacks what it
+// should hold, so its close fails too (and a file written beside the one it
+// replaces does not replace it).
+int noteWrite(UnitSlot& s, int rc) {
+  if (rc > 0 && s.writeFailure == 0) s.writeFailure = rc;
+  return rc;
+}
+
 template <typename Statement>
 int runtimeWrite(int unit, bool flush, Statement statement) {
+  UnitSlot& s = *yv::unitSlot(unit);
+  if (s.readOnly) return yv::kStatusReadOnly;
   int rc = yv::writePointFault();
   if (rc == 0) rc = statement();
-  if (rc == 0) rc = yv::settleRuntimeWrite(*yv::unitSlot(unit), flush);
-  return rc;
+  if (rc == 0) rc = yv::settleRuntimeWrite(s, flush);
+  return noteWrite(s, rc);
 }
 
 }  // namespace
@@ -129,7 +139,8 @@ void Unit_Write_Record(int unit, const void* data, int bytes, int& status) {
   }
   UnitSlot* s = nullptr;
   int rc = framedUnit(unit, s);
-  if (rc == 0) rc = yv::framedWrite(s->framed, data, bytes);
+  if (rc == 0 && s->readOnly) rc = yv::kStatusReadOnly;
+  if (rc == 0) rc = noteWrite(*s, yv::framedWrite(s->framed, data, bytes));
   status = statusOf(rc);
 }
 
@@ -163,8 +174,10 @@ int directUnit(int unit, int record, int bytes) {
 
 void Unit_Write_Direct(int unit, int record, const void* data, int bytes, int& status) {
   int rc = directUnit(unit, record, bytes);
-  if (rc == 0 && yv::unitSlot(unit)->blocks) {
-    rc = yv::unitSlot(unit)->blocks->write(record, data, bytes);
+  if (rc == 0 && yv::unitSlot(unit)->readOnly) {
+    rc = yv::kStatusReadOnly;
+  } else if (rc == 0 && yv::unitSlot(unit)->blocks) {
+    rc = noteWrite(*yv::unitSlot(unit), yv::unitSlot(unit)->blocks->write(record, data, bytes));
   } else if (rc == 0) {
     // Whole records only, so that a later record never leaves a hole that
     // reads as the end of the file.

@@ -15,9 +15,13 @@
 // file, 1 failed.
 //
 // Keyword texts (form, status, action, share) are blank-padded fields; a text
-// of blanks only counts as not given and its default is used. Action and share
-// texts are accepted but not passed on: how a file is opened follows from its
-// status and access alone.
+// of blanks only counts as not given and its default is used. The share text
+// is accepted but not passed on. The action "READ" opens the file to be read
+// only: it must exist (status "OLD" or "UNKNOWN", never created, emptied or
+// appended to), the system holds it open for reading only, and every write,
+// ENDFILE or CLOSE with delete on the unit fails with the status EBADF and
+// leaves the file as it was. Any other action opens the file as its status
+// and access say.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -32,6 +36,21 @@ inline constexpr int kLastUnit = 99;
 extern int Unit_Write_Access;
 // The runtime's status of the last unit statement or transfer (0 done).
 extern int Unit_Io_Status;
+
+namespace yv {
+// Unit_Write_Access is 1 while one lives: the opens in its scope are meant
+// for writing. The word's earlier value comes back at its end.
+class UnitWriteAccess {
+ public:
+  UnitWriteAccess() : before_(Unit_Write_Access) { Unit_Write_Access = 1; }
+  ~UnitWriteAccess() { Unit_Write_Access = before_; }
+  UnitWriteAccess(const UnitWriteAccess&) = delete;
+  UnitWriteAccess& operator=(const UnitWriteAccess&) = delete;
+
+ private:
+  int before_;
+};
+}  // namespace yv
 
 // Answers of the last inquiries of `Open_Old_Text`: whether the file was
 // open, and on which unit. These words belong to the opener alone.
@@ -186,6 +205,8 @@ const OpenReport& lastOpenReport();
 bool unitOpen(int unit);
 // The Linux path of the file on the unit ("" when closed).
 std::string unitHostPath(int unit);
+// True while the unit holds a file opened with the action "READ".
+bool unitReadOnly(int unit);
 // The file open on the unit is a new version of targetHost: closing the unit
 // and keeping the file renames it over targetHost; a delete, a failed close
 // or an ended process leaves targetHost as it was.

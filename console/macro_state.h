@@ -37,6 +37,8 @@ inline constexpr int kMacroStackDepth = 34;
 inline constexpr int kMacroRecorderOpen = 35;
 inline constexpr int kMacroAnswerFromUser = 36;
 inline constexpr int kMacroInputWait = 45;
+// Set once the output areas are up: the input line reads from the window.
+inline constexpr int kMacroScreenInputReady = 38;
 // Macro units: 7 the macro file or the slide show, 9 the transcript.
 inline constexpr int kMacroFileUnit = 7;
 inline constexpr int kTranscriptUnit = 9;

@@ -5,8 +5,9 @@
 
 // Clears the digitiser state.
 void initdg();
-// The drawing area's size and pivot, then the transcript set-up; flag 1 when
-// the replayed drawing area had a negative height (made positive here).
+// The drawing area's size and centre, the view state, the output areas
+// (area 1 selected) and the transcript path; flag 1 when the device
+// reported a negative drawing-area height (made positive here).
 void initt(int& flag);
 // PI and DTR, VARIABLE.YVA and FKEY_ASS.YVA.
 void RDDEF2();

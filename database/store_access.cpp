@@ -109,6 +109,30 @@ void Text_To_Lock_Words(const std::string& text, int& w1, int& w2) {
   w2 = textWord(t.substr(4, 4));
 }
 
+namespace {
+// Writes the lock block (record 2 or 3) into the store and reads it back. A
+// store held for reading only gets it through a unit of its own, opened to
+// write the store's file.
+void writeLockRecord(int unit, int record, std::int32_t* w, int& st) {
+  const bool readOnly = yv::unitReadOnly(unit);
+  const int lockUnit = readOnly ? kUnit + 1 : unit;
+  if (readOnly) {
+    int reported = 0;
+    const yv::UnitWriteAccess writing;
+    Open_Old_Direct(lockUnit, yv::unitHostPath(unit), kRecordBytes, st, reported);
+    if (st != 0) return;
+  }
+  writeRecord(lockUnit, record, w, st);
+  std::int32_t back[kRecordWords + 1];
+  if (st == 0) readRecord(lockUnit, record, back, st);
+  if (readOnly) {
+    int closed = 0;
+    Close_Unit(lockUnit, closed);
+    if (st == 0) st = closed;
+  }
+}
+}  // namespace
+
 void Take_Store_Lock(int unit, int lockMode, int& status) {
   status = 0;
   const int m = lockMode < 0 ? -lockMode : lockMode;
@@ -151,9 +175,7 @@ void Take_Store_Lock(int unit, int lockMode, int& status) {
   w[kLockUser] = own;
   Text_To_Lock_Words(date, w[kLockDate], w[kLockDate + 1]);
   Text_To_Lock_Words(time, w[kLockTime], w[kLockTime + 1]);
-  writeRecord(unit, record, w, st);
-  std::int32_t back[kRecordWords + 1];
-  if (st == 0) readRecord(unit, record, back, st);
+  writeLockRecord(unit, record, w, st);
   if (st != 0) {
     Prompt_Message(kLockIoMessage);
     status = 1;
@@ -174,7 +196,11 @@ void Release_Store_Lock(int unit, int lockMode, int& status) {
   const bool storeUnitBusy = yv::store::storeOpen() && unit == S.unit;
   const int lockUnit = storeUnitBusy ? kUnit + 1 : unit;
   int error = 0, reported = 0;
-  Open_Old_Direct(lockUnit, used(slot), kRecordBytes, error, reported);
+  {
+    // The lock block is written back into the store.
+    const yv::UnitWriteAccess writing;
+    Open_Old_Direct(lockUnit, used(slot), kRecordBytes, error, reported);
+  }
   std::int32_t w[kRecordWords + 1];
   int st = error;
   if (st == 0) readRecord(lockUnit, record, w, st);

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,23 +21,75 @@ auto& S = Store_File_State;
 struct Rewrite_Trail {
   std::vector<bool> taken;  // by record number
   int next = 0;             // the record UCKRWT gave last
+  int first = 0;            // the chain's first record
+  // The records of every other entry's chain (by record number), found
+  // once the rewrite first follows an old link.
+  std::vector<bool> others;
+  bool othersKnown = false;
 };
 Rewrite_Trail Trail;
 
-void markTaken(int record) {
-  if (record < 1 || record > kHighestRecord) return;
+bool marked(const std::vector<bool>& set, int record) {
+  return record >= 1 && static_cast<std::size_t>(record) < set.size() &&
+         set[static_cast<std::size_t>(record)];
+}
+
+void mark(std::vector<bool>& set, int record) {
   const auto r = static_cast<std::size_t>(record);
-  if (r >= Trail.taken.size()) Trail.taken.resize(r + 1, false);
-  Trail.taken[r] = true;
+  if (r >= set.size()) set.resize(r + 1, false);
+  set[r] = true;
+}
+
+// Walks one chain from its first record as far as its links lead inside
+// the file (a deleted entry's chain too: its slot takes it again), marking
+// its records; a record met again ends the walk.
+void markChain(int record, std::vector<bool>& set) {
+  std::int32_t w[kRecordWords + 1];
+  while (record > kLastIndexBlock1Record && record < S.nextFree && !marked(set, record)) {
+    int status = 0;
+    readRecord(S.unit, record, w, status);
+    if (status != 0) return;
+    mark(set, record);
+    record = linkedRecord(w[kLinkWord]);
+  }
+}
+
+// The records that belong to the chains of the other entries of both
+// directories: the chain being rewritten never takes one of them.
+void findOtherChains() {
+  Trail.others.clear();
+  Trail.othersKnown = true;
+  for (int row : {kRowFirstRecordSub, kRowFirstRecordDrw}) {
+    for (int e = 1; e <= kEntries; ++e) {
+      const int first = linkedRecord(Store_Index.at(row, e));
+      if (first > 0 && first != Trail.first) markChain(first, Trail.others);
+    }
+  }
+}
+
+bool ownedByAnotherEntry(int record) {
+  if (!Trail.othersKnown) findOtherChains();
+  return marked(Trail.others, record);
+}
+
+void markTaken(int record) {
+  if (record >= 1 && record <= kHighestRecord) mark(Trail.taken, record);
 }
 
 // A record of the old chain that the rewrite may take: a chain record below
 // the next free one, outside both index blocks, not taken by this chain yet.
 bool reusable(int record) {
   const bool index2 = record >= S.indexBlock2 && record < S.indexBlock2 + kIndexBlock2Records;
-  const auto r = static_cast<std::size_t>(record);
   return record > kLastIndexBlock1Record && record < S.nextFree && !index2 &&
-         !(r < Trail.taken.size() && Trail.taken[r]);
+         !marked(Trail.taken, record);
+}
+
+// A link of the old chain into another entry's chain: the store is damaged
+// there. The save ends, naming the record, and the store stays as it was.
+void refuseDamagedLink(int record) {
+  const std::string r = std::to_string(record);
+  Prompt_Message_Text(kReadErrorMessage, r, static_cast<int>(r.size()));
+  Store_Io_Error = EIO;
 }
 
 void reportFailure(const char* trace, int status) {
@@ -141,7 +194,11 @@ void VFLBUF() { endChain("(In VFLBUF)"); }
 void UCKRWT(int& record) {
   if (Store_Io_Error != 0) return;
   const int r = S.currentRecord;
-  if (r != Trail.next) Trail.taken.clear();  // a new chain
+  if (r != Trail.next) {  // a new chain
+    Trail.taken.clear();
+    Trail.first = r;
+    Trail.othersKnown = false;
+  }
   markTaken(r);
   if (S.rewriteFlag != 1) {
     record = Trail.next = r + 1;
@@ -156,6 +213,10 @@ void UCKRWT(int& record) {
     }
     const int link = linkedRecord(S.oldBuffer[kLinkWord]);
     if (link != 0 && reusable(link)) {
+      if (ownedByAnotherEntry(link)) {
+        refuseDamagedLink(link);
+        return;
+      }
       record = Trail.next = link;
       return;
     }

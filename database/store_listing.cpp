@@ -54,6 +54,9 @@ void List_Store() {
       if (Store_Index.at(row, e) > 0) emit(listingLine(d, e));
     Show_Messages_And_Wait();
   }
-  if (toFile != 0) Close_Unit(unit);
+  if (toFile != 0) {
+    int kept = 0;
+    Close_Unit_File(unit, file, kept);
+  }
   Close_Store(-1);
 }

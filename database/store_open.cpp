@@ -52,16 +52,8 @@ void showTrace(const char* trace) {
   Prompt_Message_Text(kIoErrorMessage, t, static_cast<int>(t.size()));
 }
 
-// The reason for a failed store operation: the system's text for an errno
-// value; the runtime's own status codes (100 on, and the 1 of a failure
-// without one) are given as numbers, since they share values with errno.
-std::string failureReason(int status) {
-  if (status >= 2 && (status < 100 || status == EDQUOT)) return std::strerror(status);
-  return "input/output status " + std::to_string(status);
-}
-
 void showErrno(int message, const std::string& file, int error) {
-  showFileFailure(message, file, failureReason(error));
+  showFileFailure(message, file, yv::store::failureReason(error));
 }
 
 // Closes the unit; a private copy that was not committed is dropped. A save
@@ -161,9 +153,16 @@ bool openExisting(const std::string& path) {
       File.osLock.release();
       return false;
     }
+    const yv::UnitWriteAccess writing;
     Open_Old_Direct(S.unit, File.temp, kRecordBytes, error, reported);
   } else {
-    Open_Old_Direct(S.unit, used(path), kRecordBytes, error, reported);
+    // A store opened to be read (a referenced store shown, a listing) is
+    // held for reading only: nothing can change it, and no question about
+    // its permissions is asked (a lock block is written on its own unit).
+    Close_Unit(S.unit);
+    Open_Unit_Direct(S.unit, used(path), kRecordBytes, "UNFORMATTED", "OLD", "READ", "DENYNONE",
+                     error);
+    Report_Open_Error(reported, error, used(path));
   }
   return opened(error);
 }
@@ -229,6 +228,11 @@ std::string upper(std::string s) {
 }  // namespace
 
 namespace yv::store {
+
+std::string failureReason(int status) {
+  if (status >= 2 && (status < 100 || status == EDQUOT)) return std::strerror(status);
+  return "input/output status " + std::to_string(status);
+}
 
 void showFileFailure(int message, const std::string& file, const std::string& reason) {
   Open_Message_Window();

@@ -73,6 +73,10 @@ namespace yv::store {
 // Shows message `message` (99 or 107) with the system's reason for a failure
 // with a file and the file's name, in the message window, and waits for a key.
 void showFileFailure(int message, const std::string& file, const std::string& reason);
+// The reason for a failed file operation: the system's text for an errno
+// value; the runtime's own status codes (100 on, and the 1 of a failure
+// without one) are given as numbers, since they share values with errno.
+std::string failureReason(int status);
 // True while a store file is open on the store unit.
 bool storeOpen();
 // The current store name without its trailing blanks.

@@ -1,6 +1,7 @@
 #include "database/unit_files.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/file_name_forms.h"
+#include "database/store_file.h"
 #include "database/store_open.h"
 #include "graphics/core_close.h"
 #include "shell/program_frame.h"
@@ -308,6 +310,16 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
   }
   if (cancelled && (K == 39 || K == 5)) result = -1;
   Pop_Macro_State();
+}
+
+void Close_Unit_File(int unit, const std::string& name, int& result) {
+  int error = 0;
+  Close_Unit(unit < 0 ? -unit : unit, error);
+  result = error != 0 ? 1 : 0;
+  if (error == 0) return;
+  const int status = Unit_Io_Status != 0 ? Unit_Io_Status : EIO;
+  yv::store::showFileFailure(yv::store::kIoErrorMessage, used(name),
+                             yv::store::failureReason(status));
 }
 
 void Ask_Open_File(int& opened, std::string& name, int& result) {

@@ -22,6 +22,10 @@ int recordLength(int unit);
 // cancelled for kinds 5 and 39.
 void Open_Unit_File(int unit, std::string& name, int kind, int& result);
 void Open_Named_File(int unit, std::string& name, int kind, int& result);
+// Closes a unit written through Open_Unit_File: result 0 when every write and
+// the close went through and the file took its name; else 1, the file as it
+// was before, and a message naming the file (name) and the system's reason.
+void Close_Unit_File(int unit, const std::string& name, int& result);
 void Ask_Open_File(int& opened, std::string& name, int& result);
 [[noreturn]] void Stop_Program(int n);
 // Shows message `number` with the stop message, waits for the user and ends

@@ -1,8 +1,10 @@
 #include "files/symbol_file_section.h"
 
+#include <filesystem>
 #include <set>
 
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "console/prompt_line.h"
 #include "database/file_name_forms.h"
 #include "graphics/data_file_lookup.h"
@@ -41,15 +43,26 @@ void show(int message, const std::string& name) {
 
 // Where the file of the name is found: its location code (1: nowhere) and,
 // when found in one of the searched folders, the path found there.
-int locate(const std::string& name, int report, std::string& found) {
+// A name read from a drawing is looked for in the drawing's own folder
+// first; fromDrawing false looks as for a name the user typed.
+int locate(const std::string& name, int report, std::string& found, bool fromDrawing = true) {
   std::string field = fixedField(name, names::kNameChars);
   int status = report;
-  ufexsa(field, status);
+  if (fromDrawing)
+    ufexsa_in_drawing(field, status);
+  else
+    ufexsa(field, status);
   if (status == kFoundByName)
     found = name;
   else if (status != kDataFileMissing)
     found = std::string(trimmedRight(Found_File_Paths.fullPath));
   return status;
+}
+
+// Whether two names (in any spelling the engine holds) name one file.
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(hostFileName(a), hostFileName(b), error);
 }
 
 std::string defaultSymbolFile() {
@@ -68,7 +81,14 @@ int takeReadSymbolFile(const std::string& read, bool replaceMissing) {
     Full_File_Name(full, length, names::kSymbolKind);
     full = std::string(trimmedRight(full));
     std::string found;
-    if (locate(full, 0, found) == kDataFileMissing) {
+    const int where = locate(full, 0, found);
+    std::string searched;
+    if (where == kFoundInDrawingFolder &&
+        (locate(full, 0, searched, false) != where || !sameFile(searched, found))) {
+      // Another file of the name lies in a folder searched before the
+      // drawing's: the drawing keeps its own by its full name.
+      name = found;
+    } else if (where == kDataFileMissing) {
       // A folder of the computer the drawing was made on: the file may lie
       // in one of this computer's folders under its bare name.
       std::string bare = fixedField(full, names::kNameChars), folder;

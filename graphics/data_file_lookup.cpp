@@ -14,6 +14,8 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "database/file_name_forms.h"
+#include "database/store_open.h"
+#include "database/sub_drawing_table.h"
 #include "links/current_drawing.h"
 
 YV_ENGINE_RECORD(Found_File_Paths_Record, Found_File_Paths);
@@ -77,8 +79,25 @@ void reportMissing(MissingMemory& memory, const char* label, const std::string& 
   Prompt_Message_Text(kMissingMessage, name, static_cast<int>(name.size()));
 }
 
-// The search both routines share; `found` is the full path of a hit.
-int search(const std::string& bare, std::string& found, std::string& folderHit) {
+// A name that is not absolute and carries no folder prefix of its own ("*"
+// installation, "_" or "-" alternate folder).
+bool plainRelative(const std::string& n) {
+  if (n.empty() || n[0] == '\\' || n[0] == '/' || n[0] == '*' || n[0] == '_' || n[0] == '-')
+    return false;
+  return !(n.size() >= 2 && n[1] == ':');
+}
+
+// The search the routines share; `found` is the full path of a hit. With a
+// drawing folder given, a relative name is looked for there first.
+int search(const std::string& bare, std::string& found, std::string& folderHit,
+           const std::string& drawingFolder = {}) {
+  if (!drawingFolder.empty() && plainRelative(bare)) {
+    const std::string candidate = drawingFolder + bare;
+    if (exists(candidate)) {
+      found = folderHit = candidate;
+      return kFoundInDrawingFolder;
+    }
+  }
   const std::string own = underWork(bare);
   if (exists(own)) {
     found = own;
@@ -102,7 +121,8 @@ bool repeated(const MissingMemory& memory, const std::string& name) {
 
 }  // namespace
 
-void ufexsa(std::string& name, int& status) {
+namespace {
+void lookUp(std::string& name, int& status, bool fromDrawing) {
   const std::string_view used = yv::trimmedRight(name);
   const auto first = used.find_first_not_of(' ');
   if (first == std::string_view::npos) {
@@ -119,7 +139,7 @@ void ufexsa(std::string& name, int& status) {
   const int report = status;
   if (!wasReported) g_missing = MissingMemory();
   std::string found, folderHit;
-  status = search(bare, found, folderHit);
+  status = search(bare, found, folderHit, fromDrawing ? yv::drawingOwnFolder() : std::string());
   if (!folderHit.empty()) {
     yv::assignPadded(Found_File_Paths.fullPath, folderHit);
     std::string shortForm(kPathWidth, ' ');
@@ -134,6 +154,19 @@ void ufexsa(std::string& name, int& status) {
   }
   if (report == 1 && !wasReported) reportMissing(g_missing, "728 in ufexsa, drfnam=", bare);
 }
+}  // namespace
+
+void ufexsa(std::string& name, int& status) { lookUp(name, status, false); }
+
+void ufexsa_in_drawing(std::string& name, int& status) { lookUp(name, status, true); }
+
+std::string yv::drawingOwnFolder() {
+  if (yv::store::storeOpen()) return yv::composition::folderOf(yv::store::currentStorePath());
+  std::string folder;
+  int length = 0;
+  Current_Drawing_Name(folder, length);
+  return folder.substr(0, static_cast<std::size_t>(length));
+}
 
 void ufexsa_link(std::string& name, int& status) {
   const std::string whole(yv::trimmedRight(name));
@@ -145,7 +178,7 @@ void ufexsa_link(std::string& name, int& status) {
   const int report = status;
   if (!wasReported) g_missingLink = MissingMemory();
   std::string found, folderHit;
-  status = search(whole, found, folderHit);
+  status = search(whole, found, folderHit, yv::drawingOwnFolder());
   if (status != kDataFileMissing) {
     yv::assignPadded(Found_File_Paths.linkTargetPath, found);
     g_missingLink = MissingMemory();

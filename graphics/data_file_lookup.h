@@ -28,7 +28,14 @@ extern Found_File_Paths_Record Found_File_Paths;
 // location code. A missing file is searched for again on every call; only the
 // report (trace line and message 728) is not repeated for the same name.
 void ufexsa(std::string& name, int& status);
-// The same for hot-link targets: the whole name as given, no unquoting.
+// The same for a name that comes from inside a drawing (a symbol file, a
+// picture): a relative name is looked for in the folder of the drawing's own
+// store first (code -3, the path found in Found_File_Paths.fullPath), then as
+// ufexsa looks for it. Names the user types keep ufexsa's order.
+void ufexsa_in_drawing(std::string& name, int& status);
+// The same for hot-link targets, which come from inside a drawing: the
+// drawing's own folder first, then the whole name as given (no unquoting)
+// and the other folders.
 void ufexsa_link(std::string& name, int& status);
 // The name itself (0), INIFILES (-4), the installation folder (-1), else 1.
 // No memory, no report.
@@ -37,6 +44,10 @@ void Find_Data_File(const std::string& name, int& code);
 void Check_Data_File(const std::string& name, int& result);
 
 namespace yv {
+// The folder (with its last "\" or "/") of the drawing whose names are being
+// looked up: the store open now (a drawing being read), else the current
+// drawing's folder; "" when there is none.
+std::string drawingOwnFolder();
 // Forgets both missing-file memories (tests; a new run).
 void resetDataFileLookup();
 }  // namespace yv

@@ -115,6 +115,7 @@ struct Device_State_Record {
   int screenSaved = 0;
   int stretchMultiplier = 1;
   int backingStoreOff = 0;
+  int captureWord = 0;             // 1 while a dragged picture is captured
   int exposeRunning = 0;           // a repaint of the drawing is in progress
   int pointerX = 0, pointerY = 0;  // pointer in client pixels of the drawing window
   // Polyline buffer in output coordinates.

@@ -105,6 +105,8 @@ void set_backing_store_off(int flag) { Device_State.backingStoreOff = flag; }
 
 void set_stretch_multiplier(int n) { Device_State.stretchMultiplier = n; }
 
+void Set_Device_Capture(int n) { Device_State.captureWord = n; }
+
 namespace yv {
 int stretchFactor(int setting) {
   const int product = setting * Device_State.stretchMultiplier;

@@ -30,6 +30,8 @@ std::string get_work_dir_text();
 void set_backing_store_off(int flag);
 // A factor (initially 1) of the [Miscellaneous] StretchFactor setting.
 void set_stretch_multiplier(int n);
+// The device layer's capture word: 1 while a dragged picture is captured.
+void Set_Device_Capture(int n);
 // 1 while a menu command chosen during a running command waits.
 int is_command_queued();
 // For the program interpreter: the toolboxes close down, then the program.

@@ -17,6 +17,7 @@
 #include "geometry/view_points.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
+#include "graphics/device_services.h"
 #include "graphics/kernel_device.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_window.h"
@@ -147,7 +148,7 @@ void Move_To_XYZ(double x, double y, double z) {
     Display_State.recording = 0;
   }
   if (pm().captureFlag != 0) {
-    Capture_Item(capture::kMove, x, y, z);
+    Capture_Point(capture::kMove, x, y, z);
     if (Capture_Buffer.count >= 0) return;
   }
   double u = x, v = y, depth = z;
@@ -182,7 +183,7 @@ void Draw_To(double x, double y, double z) {
     Display_State.recording = 0;
   }
   if (pm().captureFlag != 0 && pm().areaRecording == 0) {
-    Capture_Item(capture::kDraw, x, y, z);
+    Capture_Point(capture::kDraw, x, y, z);
     if (Capture_Buffer.count >= 0) return;
   }
   double nx = x, ny = y, nd = z;
@@ -300,7 +301,7 @@ void Set_Capture_Mode(int on, double x, double y, double z) {
   }
   const double m = capture::kMarkerValue;
   if (x > kNoCapturePoint) {
-    if (on != 0) Capture_Item(capture::kMarker, m, m, m);
+    if (on != 0) Capture_Point(capture::kMarker, m, m, m);
     Output_Area_State.captureRef[0] = x;
     Output_Area_State.captureRef[1] = y;
     Output_Area_State.captureRef[2] = z;
@@ -308,14 +309,19 @@ void Set_Capture_Mode(int on, double x, double y, double z) {
     if (on != 0) {
       Viewport_Output_State.drawingTarget = 1;
       if (Capture_Buffer.count < 0) {
+        // A new capture draws its arcs with fewer chords.
         const double factor =
             Session_Flags.dragEchoFactor > 0.0 ? Session_Flags.dragEchoFactor : 2.0;
         pm().savedSizeFactor = Drawing_Scale_Common.sizeFactor;
         Drawing_Scale_Common.sizeFactor *= factor;
-        Capture_Buffer.count = 0;
-        pm().captureFlag = 1;
         Capture_Buffer.bounds[0] = Capture_Buffer.bounds[1] = capture::kNoBound;
       }
+      // Every start captures afresh, also after End_Capture kept the last
+      // picture, and its drag image is built anew.
+      Capture_Buffer.count = 0;
+      pm().captureFlag = 1;
+      Capture_Buffer.dragImageArea = capture::kRebuild;
+      Set_Device_Capture(1);
     } else {
       Viewport_Output_State.drawingTarget = Viewport_Layout.count;
       if (Capture_Buffer.count >= 0 && pm().savedSizeFactor != 0.0) {
@@ -324,9 +330,10 @@ void Set_Capture_Mode(int on, double x, double y, double z) {
       }
       Capture_Buffer.count = capture::kNone;
       pm().captureFlag = 0;
+      Set_Device_Capture(0);
     }
   } else {
-    Capture_Item(capture::kMarker, m, m, m);
+    Capture_Point(capture::kMarker, m, m, m);
     Capture_Buffer.count = on != 0 ? pm().rememberedCapture : capture::kNone;
   }
   Output_Area_State.captureFlag = on;

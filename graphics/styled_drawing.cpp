@@ -53,7 +53,7 @@ bool plainPath() {
 // True when the capture took the item and nothing more is drawn.
 bool captured(int code, double x, double y, double z) {
   if (pm().captureFlag == 0) return false;
-  Capture_Item(code, x, y, z);
+  Capture_Point(code, x, y, z);
   return Capture_Buffer.count >= 0;
 }
 

@@ -388,8 +388,8 @@ void drawTerminated(double x1, double y1, double z1, double x2, double y2, doubl
     Display_State.recording = 0;
   }
   if (Pen_Moves_State.captureFlag != 0 && Pen_Moves_State.areaRecording == 0) {
-    Capture_Item(capture::kMove, x1, y1, z1);
-    Capture_Item(capture::kDraw, x2, y2, z2);
+    Capture_Point(capture::kMove, x1, y1, z1);
+    Capture_Point(capture::kDraw, x2, y2, z2);
     if (Capture_Buffer.count >= 0) return;
   }
   double ax = x1, ay = y1, ad = z1, bx = x2, by = y2, bd = z2;

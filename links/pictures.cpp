@@ -18,8 +18,9 @@ using namespace yv::pictures;
 constexpr int kNameWidth = 256;
 constexpr int kAskWhenMissing = 1;  // the lookup shows its message for a missing file
 
-// The full name of the picture file, or empty when it is not found.
-std::string resolvedName(const std::string& given) {
+// The full name of the picture file, or empty when it is not found. A
+// picture a drawing names is looked for beside the drawing's store first.
+std::string resolvedName(const std::string& given, bool fromDrawing = true) {
   std::string name(yv::trimmedRight(given));
   name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
   if (name.empty()) return {};
@@ -29,16 +30,19 @@ std::string resolvedName(const std::string& given) {
   std::string field =
       yv::fixedField(name.substr(0, std::min<std::size_t>(name.size(), kNameWidth)), kNameWidth);
   int code = kAskWhenMissing;
-  Resolve_File_Path(field, code);
+  if (fromDrawing)
+    Resolve_Drawing_File_Path(field, code);
+  else
+    Resolve_File_Path(field, code);
   if (code == kNotFound) return {};
   return std::string(yv::trimmedRight(field));
 }
 
 // The full name of a picture file that can be read, or empty with the
 // status saying why not.
-std::string pictureToShow(const std::string& name, int& status) {
+std::string pictureToShow(const std::string& name, int& status, bool fromDrawing = true) {
   status = kNotFound;
-  const std::string file = resolvedName(name);
+  const std::string file = resolvedName(name, fromDrawing);
   if (file.empty()) return {};
   int width = 0, height = 0;
   if (!yv::pictureFileSize(file, width, height)) {
@@ -88,7 +92,8 @@ void Show_Picture_At(const std::string& name, double x, double y, double width, 
 }
 
 void Show_Picture_Centred(const std::string& name, int& status) {
-  const std::string file = pictureToShow(name, status);
+  // The start-up picture is named by the settings, not by a drawing.
+  const std::string file = pictureToShow(name, status, false);
   if (file.empty()) return;
   status = yv::drawPictureCentred(file) ? kLoaded : kNotShown;
 }

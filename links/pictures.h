@@ -1,8 +1,10 @@
 #pragma once
 // Bitmaps loaded for showing and shown at a drawing position. A name that
 // begins with "*" lies in the work folder; any other name is looked for in
-// the work folder, the current drawing's folder, the alternate folder,
-// INIFILES and the installation, in that order.
+// the folder of the drawing's own store (a picture a drawing names), the work
+// folder, the current drawing's folder, the alternate folder, INIFILES and
+// the installation, in that order. The start-up picture, named by the
+// settings, is not looked for beside a drawing first.
 #include <string>
 
 namespace yv::pictures {

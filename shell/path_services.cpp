@@ -95,7 +95,10 @@ void Folder_And_Name(std::string_view path, std::string& text) {
   yv::assignPadded(text, caption.substr(0, std::min<std::size_t>(caption.size(), kTextSlotWidth)));
 }
 
-void Resolve_File_Path(std::string& name, int& code) {
+namespace {
+// Resolve_File_Path by the given lookup (ufexsa, or its form for names from
+// inside a drawing).
+void resolveBy(void (*lookUp)(std::string&, int&), std::string& name, int& code) {
   int request = code == 1 ? 1 : 0;
   bool retry = false;
   if (get_toolbar_mode() >= 3) {
@@ -105,7 +108,7 @@ void Resolve_File_Path(std::string& name, int& code) {
   const std::string original = name;
   std::string candidate = name;
   int status = request;
-  ufexsa(candidate, status);
+  lookUp(candidate, status);
   if (status == kDataFileMissing && retry) {
     // Once more as a name of the current drawing's folder.
     std::string drive(5, ' '), folder(kTextSlotWidth, ' '), base(kTextSlotWidth, ' '),
@@ -117,7 +120,7 @@ void Resolve_File_Path(std::string& name, int& code) {
         inDrawingFolder.substr(0, std::min<std::size_t>(inDrawingFolder.size(), name.size())),
         name.size());
     status = 0;
-    ufexsa(candidate, status);
+    lookUp(candidate, status);
   }
   code = status;
   if (status == kDataFileMissing) {
@@ -139,9 +142,20 @@ void Resolve_File_Path(std::string& name, int& code) {
     case kFoundInInstallation: folder = yv::configText(Config.Install_Dir); break;
     default: break;
   }
-  const std::string full = folder + bare;
+  // A name from inside a drawing may have been found beside the store being
+  // read, which is not always the current drawing's folder.
+  const std::string full = status == kFoundInDrawingFolder && lookUp == ufexsa_in_drawing
+                               ? std::string(yv::trimmedRight(Found_File_Paths.fullPath))
+                               : folder + bare;
   yv::assignPadded(
       name, std::string_view(full).substr(0, std::min<std::size_t>(full.size(), kTextSlotWidth)));
+}
+}  // namespace
+
+void Resolve_File_Path(std::string& name, int& code) { resolveBy(ufexsa, name, code); }
+
+void Resolve_Drawing_File_Path(std::string& name, int& code) {
+  resolveBy(ufexsa_in_drawing, name, code);
 }
 
 void Copy_File(std::string_view source, std::string_view target, int& status) {

@@ -22,6 +22,10 @@ void Folder_And_Name(std::string_view path, std::string& text);
 // location code (0 work directory, -3 current drawing's folder, -2 alternate,
 // -4 INIFILES, -1 installation, 1 not found: the name is left as it was).
 void Resolve_File_Path(std::string& name, int& code);
+// The same for a name that comes from inside a drawing (a picture, a symbol
+// file): a relative name is looked for in the folder of the drawing's own
+// store first.
+void Resolve_Drawing_File_Path(std::string& name, int& code);
 // Copies the file, replacing the target; status 0, else the system's error
 // code (messages 107 and 1352 are shown).
 void Copy_File(std::string_view source, std::string_view target, int& status);

@@ -88,17 +88,18 @@ TEST_F(CirclePlane, TiltedCircleGetsItsTurnedFrame) {
 TEST_F(CirclePlane, RecordsTheChangeWhileRecording) {
   const int flat = circleAt(3, 4, 0, 8, 4, 0);
   const int tilted = circleAt(1, 2, 3, 1, 2, 5, 10, 20, 30);
-  std::vector<yv::Display_Item>& items = yv::recordedDisplayItems();
+  ASSERT_TRUE(yv::openDisplayList());
   int status = 0;
   Set_Circle_Plane(tilted, status);
-  EXPECT_TRUE(items.empty()) << "nothing while recording is off";
+  EXPECT_TRUE(yv::displayListItems().empty()) << "nothing while recording is off";
   Display_State.recording = 1;
   Set_Circle_Plane(tilted, status);
   Set_Circle_Plane(flat, status);
   Display_State.recording = 0;
   const std::vector<yv::Display_Item> want = {
       {kItemCentre, 1, 2, 3}, {kItemAngles, 10, 20, 30}, {kItemFlat, 0, 0, 0}};
-  EXPECT_EQ(items, want);
+  EXPECT_EQ(yv::displayListItems(), want);
+  yv::closeDisplayList();
 }
 
 }  // namespace

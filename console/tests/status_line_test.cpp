@@ -7,9 +7,11 @@
 #include "console/status_line.h"
 #include "console_fixture.h"
 #include "database/layers.h"
+#include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "files/drawing_names.h"
 #include "graphics/pen_state.h"
+#include "graphics/world_coordinates.h"
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_services.h"
 
@@ -52,6 +54,11 @@ TEST_F(StatusLine, EachViewportThatIsOnGetsItsOwnText) {
   Viewport_Layout.onFlags[2] = -1;  // off for this command
   Viewport_Layout.onFlags[3] = 1;
   Viewport_Layout.onFlags[4] = 1;  // beyond the layout's count
+  // Every viewport shows a view at the drawing's scale, 1:50 with pixels of
+  // 0.25 units, so that selecting one keeps the scale.
+  yv::setPixelSize(0.25);
+  View_Transform.xScale = View_Transform.yScale = 1.0 / (0.25 * 50.0);
+  for (int v = 1; v <= yv::kViewSlots; ++v) yv::saveCurrent2DView(v);
   Select_Output_Area(13);
   Update_Status_Line();
   EXPECT_EQ(yv::statusText(12), "Scale 1:50; Pen  5; ISOCT.SYM; WALLS");

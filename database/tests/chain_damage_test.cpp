@@ -26,6 +26,12 @@ class ChainDamage : public StoreFolder {
     yv::resetMessageCatalogue();
     StoreFolder::TearDown();
   }
+  // n words counting up from the first.
+  static std::vector<int> run(int n, int first) {
+    std::vector<int> words(static_cast<std::size_t>(n));
+    std::iota(words.begin(), words.end(), first);
+    return words;
+  }
   static bool shown(const std::string& text) {
     for (const std::string& l : yv::textWindowLines())
       if (l.find(text) != std::string::npos) return true;
@@ -119,10 +125,7 @@ TEST_F(ChainDamage, ARewriteOverADamagedOldChainOverwritesNothingElse) {
     const std::string file = path("R.DTA");
     std::filesystem::remove(file);
     makeStore(file);
-    std::vector<int> old(3 * 124), other(2 * 124), fresh(6 * 124);
-    std::iota(old.begin(), old.end(), 1);
-    std::iota(other.begin(), other.end(), 5000);
-    std::iota(fresh.begin(), fresh.end(), 90000);
+    const auto old = run(3 * 124, 1), other = run(2 * 124, 5000), fresh = run(6 * 124, 90000);
     const int first = writeEntry(file, "A", old);
     writeEntry(file, "B", other);
     const int link = c.link == -1 ? first + 1 : c.link;
@@ -130,6 +133,56 @@ TEST_F(ChainDamage, ARewriteOverADamagedOldChainOverwritesNothingElse) {
     writeEntry(file, "A", fresh);
     EXPECT_EQ(readEntry(file, "A", static_cast<int>(fresh.size())), fresh);
     EXPECT_EQ(readEntry(file, "B", static_cast<int>(other.size())), other);
+  }
+}
+
+// A link of the old chain into another entry's chain would make the rewrite
+// overwrite that entry: the save ends there with "Record cannot be read"
+// naming the record, the store file stays as it was and both entries read.
+TEST_F(ChainDamage, ARewriteWhoseOldChainLeadsIntoAnotherEntryEndsTheSave) {
+  struct Case {
+    const char* what;
+    int from;      // which record of A's old chain gets the damaged link
+    int to;        // which record of B's chain it names
+    bool sign;     // the link word negated (an old chain's tail link)
+    bool deleted;  // the other entry was deleted
+  } const cases[] = {{"into the other chain's first record", 1, 0, false, false},
+                     {"into the middle of the other chain", 0, 1, false, false},
+                     {"a tail link into the other chain", 2, 1, true, false},
+                     {"into a deleted entry's chain", 1, 0, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetStoreState();
+    yv::clearTextWindowLines();
+    const std::string file = path("O.DTA");
+    std::filesystem::remove(file);
+    makeStore(file);
+    const auto old = run(3 * 124, 1), other = run(3 * 124, 5000), fresh = run(6 * 124, 90000);
+    const int first = writeEntry(file, "A", old);
+    const int otherFirst = writeEntry(file, "B", other);
+    if (c.deleted) {
+      // Entry 2's chain stays in the file for its slot to take again.
+      putFileWord(file, 1, 2, -otherFirst);
+    }
+    const int target = otherFirst + c.to;
+    putFileWord(file, first + c.from, kLinkWord, c.sign ? -target : target);
+    const auto before = bytesOf(file);
+    int st = 0;
+    openForWriting(file, st);
+    ASSERT_EQ(st, 0);
+    int at = 0;
+    std::string n = yv::fixedField("A", 32);
+    Store_Directory(at, kSubDrawingsDirectory, n, 0);
+    ASSERT_EQ(at, first);
+    Set_Store_Word_Pos(0);
+    for (int w : fresh) UFILBF(w);
+    UFLBUF();
+    EXPECT_NE(Store_Io_Error, 0);
+    Close_Store(1);
+    EXPECT_TRUE(shown("Record cannot be read:  " + std::to_string(target)));
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(readEntry(file, "A", (c.from + 1) * 124), run((c.from + 1) * 124, 1));
+    if (!c.deleted) { EXPECT_EQ(readEntry(file, "B", static_cast<int>(other.size())), other); }
   }
 }
 

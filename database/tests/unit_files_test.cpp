@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +11,7 @@
 
 #include "base/fixed_text.h"
 #include "base/units.h"
+#include "console/prompt_line.h"
 #include "console/user_answers.h"
 #include "database/file_name_forms.h"
 #include "bridge/startup_services.h"
@@ -80,6 +85,73 @@ TEST_F(UnitFiles, AReplacedFileStaysUntilItsSuccessorIsComplete) {
   for (auto& e : std::filesystem::directory_iterator(root_ + "/work"))
     files += e.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1);
+}
+
+// A file written through Open_Unit_File that cannot be written whole (past
+// the file-size limit) is not kept: its close reports the failure with the
+// file's name and the system's reason, and an old file of the name stays.
+TEST_F(UnitFiles, AWriteThatFailsIsShownWithTheFileAndTheReason) {
+  struct Case {
+    const char* what;
+    bool oldFile;
+  } const cases[] = {{"a new file", false}, {"a file replaced", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = host("work", "BIG.TXT");
+    std::filesystem::remove(file);
+    if (c.oldFile) std::ofstream(file) << "old report\n";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{8192, 8192};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      yv::resetPromptLine();
+      if (c.oldFile) yv::pressControl(yv::kControlOk);  // replace it: yes
+      std::string name = yv::fixedField("BIG.TXT", 256);
+      int result = 1;
+      Open_Unit_File(4, name, -5, result);
+      if (result != 0) ::_exit(10);
+      for (int i = 0; i < 400; ++i) {
+        int st = 0;
+        Unit_Write_Line(4, std::string(70, 'x'), st);
+      }
+      int kept = 0;
+      Close_Unit_File(4, name, kept);
+      if (kept != 1) ::_exit(11);
+      bool named = false, reason = false;
+      for (const std::string& line : yv::shownMessageLines()) {
+        named = named || line.find(used(name)) != std::string::npos;
+        reason = reason || line.find("File too large") != std::string::npos;
+      }
+      ::_exit(named && reason ? 0 : 12);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(std::filesystem::exists(file), c.oldFile);
+    if (c.oldFile) { EXPECT_EQ(content(file), "old report\n"); }
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(root_ + "/work"))
+      files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, c.oldFile ? 1 : 0);
+  }
+}
+
+TEST_F(UnitFiles, AFileWrittenWholeIsKeptWithoutAMessage) {
+  std::string name = yv::fixedField("SMALL.TXT", 256);
+  int result = 1;
+  Open_Unit_File(4, name, -5, result);
+  ASSERT_EQ(result, 0);
+  int st = 0;
+  Unit_Write_Line(4, "one line", st);
+  yv::resetPromptLine();
+  int kept = 1;
+  Close_Unit_File(4, name, kept);
+  EXPECT_EQ(kept, 0);
+  EXPECT_TRUE(yv::shownMessageLines().empty());
+  EXPECT_EQ(content(host("work", "SMALL.TXT")), "one line\n");
 }
 
 TEST_F(UnitFiles, UnitZeroOnlyCompletesTheName) {

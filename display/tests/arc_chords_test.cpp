@@ -192,23 +192,25 @@ TEST_F(ArcChords, ZeroRadiusDrawsNothing) {
 }
 
 TEST_F(ArcChords, RecordsTheArcOnceAndKeepsTheRecordingSwitch) {
-  yv::recordedDisplayItems().clear();
+  yv::closeDisplayList();  // a new, empty display list
+  ASSERT_TRUE(yv::openDisplayList());
   Display_State.recording = 1;
   const double c[3] = {100.0, 50.0, 0.0}, s[3] = {120.0, 50.0, 0.0};
   Draw_Arc_Geometry(0, kTwoPi, 1.0, c, s, s, s, 12, 1, 1);
   EXPECT_EQ(Display_State.recording, 1);
   std::vector<int> codes;
-  for (const auto& item : yv::recordedDisplayItems()) codes.push_back(item.code);
+  for (const auto& item : yv::displayListItems()) codes.push_back(item.code);
   const std::vector<int> arcCodes = {121, 122, 123, 124, 125, 126};
   ASSERT_GE(codes.size(), arcCodes.size());
   EXPECT_EQ(std::vector<int>(codes.end() - 6, codes.end()), arcCodes);
-  EXPECT_EQ(yv::recordedDisplayItems().back(), (yv::Display_Item{126, 12.0, 1.0, 1.0}));
+  EXPECT_EQ(yv::displayListItems().back(), (yv::Display_Item{126, 12.0, 1.0, 1.0}));
   Display_State.recording = 0;
   // With plane code 90 and above nothing of the arc is recorded.
-  yv::recordedDisplayItems().clear();
+  yv::closeDisplayList();  // a new, empty display list
+  ASSERT_TRUE(yv::openDisplayList());
   Display_State.recording = 1;
   Draw_Arc_Geometry(0, kTwoPi, 1.0, c, s, s, s, 12, 0, 90);
-  for (const auto& item : yv::recordedDisplayItems()) EXPECT_NE(item.code, 121);
+  for (const auto& item : yv::displayListItems()) EXPECT_NE(item.code, 121);
   Display_State.recording = 0;
 }
 

@@ -140,14 +140,15 @@ TEST_F(CircleDrawing, Bit30TurnsSymbolLineTypesAroundTheArc) {
     Current.circle.rec.w[yv::circle::kLayer] = c.bit30 << 30;
     Put_Circle(n);
     Pen_State.colourCode = c.lineType;
-    yv::recordedDisplayItems().clear();
+    yv::closeDisplayList();  // a new, empty display list
+    ASSERT_TRUE(yv::openDisplayList());
     Display_State.recording = 1;
     Arc_Modes.fenceMode = 1;  // the chords are not drawn
     Draw_Circle_In_Viewports(n, 0, 0, 1);
     Arc_Modes = {};
     Display_State.recording = 0;
     Pen_State.colourCode = 0;
-    const auto& items = yv::recordedDisplayItems();
+    const auto items = yv::displayListItems();
     const auto code = std::find_if(items.begin(), items.end(),
                                    [](const yv::Display_Item& i) { return i.code == 126; });
     ASSERT_NE(code, items.end());
@@ -205,6 +206,7 @@ TEST_F(CircleDrawing, FreeAndDegenerateCirclesDrawNothing) {
 }
 
 TEST_F(CircleDrawing, EachViewportThatIsOnDrawsOnce) {
+  everyViewportShowsThisView();
   const int n = storeCircle(100.0, 50.0, 120.0, 50.0);
   setChordCode(n, 10);
   struct Case {

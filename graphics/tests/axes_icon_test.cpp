@@ -3,6 +3,7 @@
 // pixels long; an axis that projects shorter than four arrow sizes is left
 // out, and local axes add a solid second icon.
 #include "attributes/session_flags.h"
+#include "console/output_areas.h"
 #include "geometry/local_axes.h"
 #include "graphics/axes_icon.h"
 #include "graphics/cursor_readout.h"
@@ -110,6 +111,7 @@ TEST_F(AxesIcon, FourViewportsAreEachClearedFramedAndMarked) {
     EXPECT_GT(pixelsWhere(isLit, q[0], q[1] + 30, q[0], q[1] + 30), 0) << "framed";
   }
   Viewport_Layout.onFlags[2] = 0;
+  Select_Output_Area(11);  // the whole window's clip, so that all of it is cleared
   clear_viewport(11);
   icon(99);
   EXPECT_EQ(pixelsWhere(isRed, 100, 0, 199, 59), 0) << "a viewport that is off gets no icon";

@@ -94,6 +94,7 @@ TEST_F(Readout, ANarrowViewportShowsNothingAndTheDrawingAreaItsLines) {
   EXPECT_EQ(Cursor_Readout_State.lastAbsolute, std::string(36, ' '))
       << "no copy is made: nothing was shown";
   EXPECT_EQ(pixelsWhere(isLit, 0, 0, 39, 119), 0);
+  Viewport_Layout.count = 1;  // with one view again, area 1 is the drawing area
   Select_Output_Area(1);
   Show_Cursor_Coordinates(x, y, z);
   EXPECT_NE(Cursor_Readout_State.lastAbsolute, std::string(36, ' '));

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/pen_settings.h"
+#include "database/store_open.h"
 #include "graphics/tests/install_fixture.h"
 #include "links/current_drawing.h"
 
@@ -148,6 +150,74 @@ TEST_F(DataFileLookup, LinkLookupKeepsTheWholeNameAndItsPath) {
   status = 1;
   ufexsa_link(field, status);
   EXPECT_EQ(linesNaming("\"PAGE.DTA\""), 1);
+}
+
+// A name that comes from inside a drawing (a symbol file, a picture, a link
+// target) is taken from the drawing's own folder when that folder holds it,
+// even where the work folder holds a file of the same name; a name the user
+// types keeps the search order.
+TEST_F(DataFileLookup, NamesFromADrawingAreTakenFromItsOwnFolderFirst) {
+  struct Case {
+    const char* what;
+    const char* name;
+    const char* inWork;     // the file of that name in the work folder
+    const char* inDrawing;  // and in the drawing's folder
+  } const cases[] = {
+      {"a symbol file", "TWIN.SYM", "TWIN.SYM", "TWIN.SYM"},
+      {"a picture", "TWIN.BMP", "TWIN.BMP", "TWIN.BMP"},
+      {"a name with a folder of its own", "PARTS\\TWIN.SYM", "PARTS/TWIN.SYM", "PARTS/TWIN.SYM"},
+  };
+  std::filesystem::create_directories(work() + "/PARTS");
+  std::filesystem::create_directories(root() + "/site/PARTS");
+  yv::setCurrentDrawingFolder(driveFolder("site"));
+  const std::string own = driveFolder("site");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(work() + "/" + c.inWork, "work");
+    write(root() + "/site/" + c.inDrawing, "drawing");
+    // Typed: the work folder first.
+    EXPECT_EQ(lookup(c.name, 0), kFoundByName);
+    // From the drawing: its own folder.
+    std::string field = yv::fixedField(c.name, 256);
+    int status = 0;
+    ufexsa_in_drawing(field, status);
+    EXPECT_EQ(status, kFoundInDrawingFolder);
+    EXPECT_EQ(yv::trimmedRight(Found_File_Paths.fullPath), own + c.name);
+    field = yv::fixedField(c.name, 256);
+    status = 0;
+    ufexsa_link(field, status);
+    EXPECT_EQ(status, kFoundInDrawingFolder);
+    EXPECT_EQ(yv::trimmedRight(Found_File_Paths.linkTargetPath), own + c.name);
+    // Not in the drawing's folder: where the search finds it.
+    std::filesystem::remove(root() + "/site/" + c.inDrawing);
+    field = yv::fixedField(c.name, 256);
+    status = 0;
+    ufexsa_in_drawing(field, status);
+    EXPECT_EQ(status, kFoundByName);
+  }
+}
+
+// While a drawing is read from a store (a referenced drawing too), its own
+// folder is that store's, not the current drawing's.
+TEST_F(DataFileLookup, TheStoreBeingReadGivesTheDrawingsFolder) {
+  std::filesystem::create_directories(root() + "/refs");
+  write(work() + "/TWIN.SYM", "work");
+  write(root() + "/site/TWIN.SYM", "site");
+  write(root() + "/refs/TWIN.SYM", "refs");
+  yv::setCurrentDrawingFolder(driveFolder("site"));
+  Init_New_Store(0);
+  int st = 0;
+  Open_Store(yv::fixedField(driveFolder("refs") + "REF.DTA", 256), 2, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(yv::drawingOwnFolder(), driveFolder("refs"));
+  std::string field = yv::fixedField("TWIN.SYM", 256);
+  int status = 0;
+  ufexsa_in_drawing(field, status);
+  EXPECT_EQ(status, kFoundInDrawingFolder);
+  EXPECT_EQ(yv::trimmedRight(Found_File_Paths.fullPath), driveFolder("refs") + "TWIN.SYM");
+  Close_Store(-1);
+  EXPECT_EQ(yv::drawingOwnFolder(), driveFolder("site"));
+  yv::store::resetStoreState();
 }
 
 }  // namespace

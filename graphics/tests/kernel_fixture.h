@@ -59,6 +59,15 @@ class KernelTest : public ::testing::Test {
     resetView3D();
   }
   void TearDown() override { resetKernelDevice(); }
+  // Every view slot holds the current 2D view and viewport size, so that
+  // selecting a viewport keeps the view.
+  static void everyViewportShowsThisView() {
+    for (int v = 1; v <= kViewSlots; ++v) {
+      saveCurrent2DView(v);
+      Viewport_View_Table.deviceWidth[v] = Current_Viewport_Rect.width;
+      Viewport_View_Table.deviceHeight[v] = Current_Viewport_Rect.height;
+    }
+  }
   static std::vector<Device_Call> calls(char kind) {
     std::vector<Device_Call> out;
     for (const Device_Call& c : deviceCalls())

@@ -107,11 +107,12 @@ TEST_F(Patterns, SkippedPartsAdvanceThePattern) {
   // A skip past the end of the repetition comes round again; while the
   // display list records, the skip is recorded first.
   Display_State.recording = 1;
-  yv::recordedDisplayItems().clear();
+  ASSERT_TRUE(yv::openDisplayList());
   Advance_Pattern_Phase(27.0, 50.0, 0.0);
   EXPECT_DOUBLE_EQ(Dash_Position.position, 3.0);
-  ASSERT_EQ(yv::recordedDisplayItems().size(), 1u);
-  EXPECT_EQ(yv::recordedDisplayItems()[0].code, yv::pattern::kListAdvance);
+  ASSERT_EQ(yv::displayListItems().size(), 1u);
+  EXPECT_EQ(yv::displayListItem(1).code, yv::pattern::kListAdvance);
+  yv::closeDisplayList();
 }
 
 TEST_F(Patterns, ZeroLengthSegmentsChangeNothing) {

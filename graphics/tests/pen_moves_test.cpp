@@ -91,6 +91,7 @@ TEST_F(PenMoves, CircleAreaShortensTheSegment) {
 TEST_F(PenMoves, TwoViewportsDrawTwiceAndKeepTheOutputArea) {
   Viewport_Layout = {2, {0, 1, 1, 0, 0}};
   Viewport_Output_State.drawingTarget = 2;
+  everyViewportShowsThisView();
   Select_Output_Area(12);
   Move_To(10, 10);
   Draw_Line_Segment(20, 20);
@@ -167,7 +168,8 @@ TEST_F(Moves3D, CapturedMovesAreNotDrawn) {
   Move_To_XYZ(1, 2, -3);
   Draw_To(4, 5, -6);
   EXPECT_TRUE(deviceCalls().empty());
-  EXPECT_EQ(Capture_Buffer.count, 2);
+  const std::vector<float> items(Capture_Reals.value, Capture_Reals.value + Capture_Buffer.count);
+  EXPECT_EQ(items, (std::vector<float>{1, 1, 2, -3, 2, 4, 5, -6}));
   Set_Capture_Mode(0, 0, 0, 0);
   EXPECT_EQ(Capture_Buffer.count, yv::capture::kNone);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, before);

@@ -31,11 +31,12 @@ class StyledMoves : public PatternTest {
 
 TEST_F(StyledMoves, RecordedMovesAndDrawsLeaveThePatternPenAtTheMove) {
   Display_State.recording = 1;
-  yv::recordedDisplayItems().clear();
+  ASSERT_TRUE(yv::openDisplayList());
   Move_To_3D(1.0, 2.0, 3.0);
   Draw_To_3D(40.0, 50.0, 0.0);
   const std::vector<yv::Display_Item> want = {{1, 1.0, 2.0, 3.0}, {2, 40.0, 50.0, 0.0}};
-  EXPECT_EQ(yv::recordedDisplayItems(), want);
+  EXPECT_EQ(yv::displayListItems(), want);
+  yv::closeDisplayList();
   EXPECT_EQ(Display_State.recording, 1);
   EXPECT_EQ(pieces(), (std::vector<Piece>{{1, 2, 40, 50}}));
   // Line type 0 draws plainly: the pattern pen stays where no move put it.
@@ -47,7 +48,7 @@ TEST_F(StyledMoves, ACaptureTakesThePointsInsteadOfTheDevice) {
   Pen_Moves_State.captureFlag = 1;
   Capture_Buffer.count = 0;
   polyline({{0.0, 50.0}, {30.0, 50.0}});
-  EXPECT_EQ(Capture_Buffer.count, 2);
+  EXPECT_EQ(Capture_Buffer.count, 2 * yv::capture::kItemReals);
   EXPECT_TRUE(pieces().empty());
 }
 

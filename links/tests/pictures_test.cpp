@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "base/directories.h"
@@ -89,6 +90,26 @@ TEST_F(Pictures, ShowingNeedsAPictureAndSomewhereToDrawIt) {
     Show_Picture_At(c.name, kDefaultPlace, kDefaultPlace, 200.0, 150.0, status);
     EXPECT_EQ(status, c.status) << c.name << ": no drawing window in this test";
   }
+}
+
+// A picture a drawing names is the one beside the drawing's store, even
+// where the work folder holds a picture of the same name.
+TEST_F(Pictures, ADrawingsPictureIsTakenFromTheDrawingsFolder) {
+  std::filesystem::create_directories(root() + "/site");
+  bmptest::writeBitmapFile(root() + "/site/Splash.bmp", 12, 10, 0x00FF00);
+  std::string site = "C:" + root() + "/site/";
+  std::replace(site.begin(), site.end(), '/', '\\');
+  yv::setCurrentDrawingFolder(site);
+  int width = -5, height = -5, status = -1;
+  Load_Bitmap_File("Splash.bmp", width, height, status);
+  EXPECT_EQ(status, kLoaded);
+  EXPECT_EQ(width, 12);
+  EXPECT_EQ(height, 10);
+  EXPECT_EQ(yv::textSlot(1), upper(site + "Splash.bmp"));
+  // A name the work folder alone holds is still found there.
+  Load_Bitmap_File("NOTES.BMP", width, height, status);
+  EXPECT_EQ(status, kNotAPicture);
+  yv::setCurrentDrawingFolder("");
 }
 
 }  // namespace
