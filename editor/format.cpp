@@ -16,21 +16,6 @@ void set_face_name(Format& f, const std::string& name) {
   f.name[n] = '\0';
 }
 
-void copy_attribute(Format& to, const Format& from, int attribute) {
-  switch (attribute) {
-    case A_NAME: std::memcpy(to.name, from.name, sizeof to.name); break;
-    case A_SIZE: to.size = from.size; break;
-    case A_BOLD: to.bold = from.bold; break;
-    case A_ITALIC: to.italic = from.italic; break;
-    case A_UNDERLINE: to.underline = from.underline; break;
-    case A_STRIKEOUT: to.strikeout = from.strikeout; break;
-    case A_COLOUR: to.colour = from.colour; break;
-    case A_POSITION: to.position = from.position; break;
-    case A_WIDTH_SCALE: to.width_scale = from.width_scale; break;
-    default: break;
-  }
-}
-
 bool same_attribute(const Format& a, const Format& b, int attribute) {
   Format t = a;
   copy_attribute(t, b, attribute);
@@ -57,13 +42,24 @@ void add_setting(FormatSetting& into, const FormatSetting& s) {
 
 }  // namespace
 
+std::size_t FormatSettingStore::count_up_to(TextPos pos) const {
+  constexpr int kSteps = 8;  // settings looked at past the hint before searching
+  const std::size_t n = list_.size();
+  std::size_t i = std::min(hint_, n);
+  if (i == 0 || !(pos < list_[i - 1].pos())) {
+    for (int k = 0; k <= kSteps; ++k, ++i)
+      if (i == n || pos < list_[i].pos()) return hint_ = i;
+  }
+  const auto it = std::upper_bound(list_.begin(), list_.end(), pos,
+                                   [](TextPos q, const FormatSetting& s) { return q < s.pos(); });
+  return hint_ = static_cast<std::size_t>(it - list_.begin());
+}
+
 FormatSetting FormatSettingStore::effective(int p, int c) const {
   // The latest setting at or before (p, c) that changes an attribute decides it.
-  const std::size_t count = static_cast<std::size_t>(
-      std::upper_bound(list_.begin(), list_.end(), TextPos{p, c},
-                       [](TextPos q, const FormatSetting& s) { return q < s.pos(); }) -
-      list_.begin());
+  const std::size_t count = count_up_to({p, c});
   if (checkpoints_.empty()) {
+    ++checkpoint_builds_;
     FormatSetting running;
     checkpoints_.push_back(running);
     for (std::size_t i = 0; i < list_.size(); ++i) {
@@ -85,19 +81,35 @@ FormatSetting FormatSettingStore::effective(int p, int c) const {
 
 std::vector<std::pair<int, Format>> FormatSettingStore::changes(int p, int first, int last) const {
   std::vector<std::pair<int, Format>> out;
-  if (first > last) return out;
-  Format current = effective_format(p, first);
-  out.emplace_back(first, current);
-  auto it = std::upper_bound(list_.begin(), list_.end(), TextPos{p, first},
-                             [](TextPos q, const FormatSetting& s) { return q < s.pos(); });
-  for (; it != list_.end() && it->p == p && it->c <= last; ++it) {
-    for (int a = 0; a < ATTRIBUTE_COUNT; ++a) {
-      if (it->states[a] == FS_SET) copy_attribute(current, it->values, a);
-      if (it->states[a] == FS_DEFAULT) copy_attribute(current, default_, a);
-    }
-    out.emplace_back(it->c, current);
-  }
+  changes(p, first, last, out);
   return out;
+}
+
+void FormatSettingStore::changes(int p, int first, int last,
+                                 std::vector<std::pair<int, Format>>& out) const {
+  out.clear();
+  visit_changes(p, first, last, [&](int c, const Format& f) { out.emplace_back(c, f); });
+}
+
+std::size_t FormatSettingStore::begin_changes(int p, int first, Format& current) const {
+  const std::size_t count = count_up_to({p, first});
+  // Text order: the format where the last visit ended and the few settings
+  // since give the format at first, as the latest setting of each attribute
+  // decides it.
+  const LastRun& run = last_run_;
+  if (run.valid && run.build == checkpoint_builds_ && !checkpoints_.empty() && run.count <= count &&
+      count - run.count <= kCheckpointEvery) {
+    current = run.values;
+    for (std::size_t i = run.count; i < count; ++i) take_setting(current, list_[i]);
+  } else {
+    current = effective_format(p, first);
+  }
+  return count;
+}
+
+void FormatSettingStore::end_changes(std::size_t end, const Format& current) const {
+  hint_ = end;
+  last_run_ = {true, checkpoint_builds_, end, current};
 }
 
 const FormatSetting* FormatSettingStore::setting_at(int p, int c) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +61,20 @@ struct FormatSetting {
 };
 
 // Copies one attribute's value; compares one attribute.
-void copy_attribute(Format& to, const Format& from, int attribute);
+inline void copy_attribute(Format& to, const Format& from, int attribute) {
+  switch (attribute) {
+    case A_NAME: std::memcpy(to.name, from.name, sizeof to.name); break;
+    case A_SIZE: to.size = from.size; break;
+    case A_BOLD: to.bold = from.bold; break;
+    case A_ITALIC: to.italic = from.italic; break;
+    case A_UNDERLINE: to.underline = from.underline; break;
+    case A_STRIKEOUT: to.strikeout = from.strikeout; break;
+    case A_COLOUR: to.colour = from.colour; break;
+    case A_POSITION: to.position = from.position; break;
+    case A_WIDTH_SCALE: to.width_scale = from.width_scale; break;
+    default: break;
+  }
+}
 bool same_attribute(const Format& a, const Format& b, int attribute);
 // Sets the name, cut to 31 characters.
 void set_face_name(Format& f, const std::string& name);
@@ -89,7 +103,10 @@ class FormatSettingStore {
 
   const std::vector<FormatSetting>& settings() const { return list_; }
   const Format& default_format() const { return default_; }
-  void set_default(const Format& f) { default_ = f; }
+  void set_default(const Format& f) {
+    default_ = f;
+    last_run_.valid = false;
+  }
   void clear() {
     list_.clear();
     checkpoints_.clear();
@@ -102,6 +119,21 @@ class FormatSettingStore {
   // Where the format changes in characters first..last of paragraph p, with
   // the format from there on (the first entry at first).
   std::vector<std::pair<int, Format>> changes(int p, int first, int last) const;
+  // The same into out (emptied first), which keeps its room between calls.
+  void changes(int p, int first, int last, std::vector<std::pair<int, Format>>& out) const;
+  // The same without copies: f(c, format) at first and at every change.
+  template <class F>
+  void visit_changes(int p, int first, int last, F&& f) const {
+    if (first > last) return;
+    Format current;
+    std::size_t i = begin_changes(p, first, current);
+    f(first, static_cast<const Format&>(current));
+    for (; i < list_.size() && list_[i].p == p && list_[i].c <= last; ++i) {
+      take_setting(current, list_[i]);
+      f(list_[i].c, static_cast<const Format&>(current));
+    }
+    end_changes(i, current);
+  }
   // The first setting position of paragraph p in (from, to], else to + 1.
   int next_change(int p, int from, int to) const;
   // Format of the first character from start to last, with the states of the
@@ -137,6 +169,19 @@ class FormatSettingStore {
 
  private:
   int index_of(TextPos pos) const;  // -1 when none
+  // What a setting changes in a format in force (FS_DEFAULT: the default).
+  void take_setting(Format& current, const FormatSetting& s) const {
+#pragma GCC unroll 9
+    for (int a = 0; a < ATTRIBUTE_COUNT; ++a)
+      if (s.states[a] != FS_NONE)
+        copy_attribute(current, s.states[a] == FS_SET ? s.values : default_, a);
+  }
+  // The format at first and the index of the first setting after it; and
+  // where a visit ended, for the next one.
+  std::size_t begin_changes(int p, int first, Format& current) const;
+  void end_changes(std::size_t end, const Format& current) const;
+  // The number of settings at or before pos.
+  std::size_t count_up_to(TextPos pos) const;
   void record(const FormatStoreRecord& r) {
     checkpoints_.clear();
     if (recorder) recorder(r);
@@ -149,6 +194,19 @@ class FormatSettingStore {
   // What the settings before every 8th one add up to, so a lookup walks at
   // most 8 settings; rebuilt after a change.
   mutable std::vector<FormatSetting> checkpoints_;
+  // Where the last lookup ended: the layout asks in text order, so the next
+  // answer mostly lies a few settings on.
+  mutable std::size_t hint_ = 0;
+  // The format after the settings changes() went through last, while the
+  // checkpoints it was found with stand: the next paragraph starts from it.
+  struct LastRun {
+    bool valid = false;
+    std::uint64_t build = 0;  // of the checkpoints
+    std::size_t count = 0;    // settings taken into values
+    Format values;
+  };
+  mutable LastRun last_run_;
+  mutable std::uint64_t checkpoint_builds_ = 0;
 };
 
 }  // namespace yve

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
 
 #include "editor/metrics.h"
 
@@ -71,64 +73,143 @@ std::vector<Run> runs_of(int p, int first, int last) {
 
 namespace {
 
-// A run of a paragraph with its font's metrics, looked up once per layout.
-struct MeasuredRun {
-  int first = 0, last = -1;
-  const MetricsEntry* entry = nullptr;
-  double height_factor = 0, width_factor = 1;
+// What the layout needs of the font of a format, set up once for every
+// format that differs in what makes the font (not in colour) at the
+// document's scales: the metrics and each character's width, as
+// char_width gives it.
+struct RunFont {
+  Format format;
+  double width_factor = 1;
   ScaledMetrics metrics;
+  double widths[256] = {};
 };
 
-// The width of every character of a paragraph, each measured once.
-std::vector<double> char_widths(const std::string& text, const std::vector<MeasuredRun>& runs) {
-  std::vector<double> widths(text.size());
-  for (const MeasuredRun& r : runs) {
-    g_width_factor = r.width_factor;
-    for (int i = r.first; i <= r.last; ++i)
-      widths[i] = char_width(*r.entry, r.height_factor, static_cast<unsigned char>(text[i]));
-  }
-  return widths;
+bool same_font(const Format& a, const Format& b) {
+  return a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+         a.underline == b.underline && a.strikeout == b.strikeout && is_small(a) == is_small(b) &&
+         a.width_scale == b.width_scale && std::memcmp(a.name, b.name, sizeof a.name) == 0;
 }
 
-std::vector<MeasuredRun> measured_runs(int p) {
-  std::vector<MeasuredRun> out;
-  const std::string& text = doc().paragraphs[p];
-  for (const Run& r : runs_of(p, 0, static_cast<int>(text.size()) - 1)) {
-    MeasuredRun m;
-    m.first = r.first;
-    m.last = r.last;
-    const pl::LogFont lf = font_for_format(r.format);
-    m.width_factor = g_width_factor;
-    m.entry = &metrics_cache().entry(lf);
-    m.height_factor = std::abs(lf.height) / static_cast<double>(kReferenceHeight);
-    m.metrics = text_metrics(lf);
-    out.push_back(m);
-  }
-  return out;
+struct RunFonts {
+  std::deque<RunFont> fonts;  // they stay where they are as the list grows
+  std::uint64_t generation = 0;
+  double font_scale = 0, scale = 0;
+};
+
+RunFonts& run_fonts() {
+  static RunFonts cache;
+  return cache;
 }
+
+// A document uses a handful of fonts; a long list means formats came and
+// went, and the list starts again.
+constexpr std::size_t kMostRunFonts = 64;
+
+// Before a paragraph: the fonts made for other scales or for a metrics
+// cache since emptied are dropped.
+void check_run_fonts() {
+  RunFonts& cache = run_fonts();
+  const Document& d = doc();
+  if (cache.generation != metrics_cache().generation() || cache.font_scale != d.font_scale ||
+      cache.scale != d.scale || cache.fonts.size() >= kMostRunFonts) {
+    cache.fonts.clear();
+    cache.generation = metrics_cache().generation();
+    cache.font_scale = d.font_scale;
+    cache.scale = d.scale;
+  }
+}
+
+const RunFont& run_font(const Format& f) {
+  RunFonts& cache = run_fonts();
+  for (const RunFont& r : cache.fonts)
+    if (same_font(r.format, f)) {
+      g_width_factor = r.width_factor;  // as font_for_format leaves it
+      return r;
+    }
+  RunFont& r = cache.fonts.emplace_back();
+  r.format = f;
+  const pl::LogFont lf = font_for_format(f);
+  r.width_factor = g_width_factor;
+  const MetricsEntry& entry = metrics_cache().entry(lf);
+  const double height_factor = std::abs(lf.height) / static_cast<double>(kReferenceHeight);
+  r.metrics = text_metrics(lf);
+  for (int ch = 0; ch < 256; ++ch)
+    r.widths[ch] = char_width(entry, height_factor, static_cast<unsigned char>(ch));
+  return r;
+}
+
+// A run of a paragraph with its font, looked up once per layout.
+struct MeasuredRun {
+  int first = 0, last = -1;
+  const RunFont* font = nullptr;
+};
+
+void measured_runs(int p, std::vector<MeasuredRun>& out) {
+  check_run_fonts();
+  out.clear();
+  const int last = static_cast<int>(doc().paragraphs[p].size()) - 1;
+  doc().formats.visit_changes(p, 0, last, [&](int c, const Format& f) {
+    if (!out.empty()) out.back().last = c - 1;
+    out.push_back({c, last, &run_font(f)});
+  });
+}
+
+// Adds the widths of characters first..last to sum in order, each from the
+// table of its run's font.
+double add_widths(const std::string& text, const std::vector<MeasuredRun>& runs, int first,
+                  int last, double sum) {
+  for (const MeasuredRun& r : runs) {
+    if (r.last < first || r.first > last) continue;
+    const double* table = r.font->widths;
+    for (int i = std::max(first, r.first), end = std::min(last, r.last); i <= end; ++i)
+      sum += table[static_cast<unsigned char>(text[i])];
+  }
+  return sum;
+}
+
+// The running widths of a line, summed from its start while it is broken.
+struct LineSums {
+  std::vector<double> sums;  // sums[i]: the widths of start..i
+  int start = 0, end = 0;    // sums hold start..end-1
+
+  // The width of first..last, added in order from 0 as a plain sum would.
+  double width(const std::string& text, const std::vector<MeasuredRun>& runs, int first,
+               int last) const {
+    if (first == start && last < end) return sums[last];
+    if (first == start && end > start) return add_widths(text, runs, end, last, sums[end - 1]);
+    return add_widths(text, runs, first, last, 0);
+  }
+};
 
 // Where the line starting at start ends (the first index of the next line).
-int break_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<double>& widths,
-               int start, double available, bool& overflow) {
+int break_line(int p, const std::vector<MeasuredRun>& runs, int start, double available,
+               bool& overflow, LineSums& line) {
   const std::string& text = doc().paragraphs[p];
   const int len = static_cast<int>(text.size());
   int pos = start;
   double remaining = available;
+  double sum = 0;  // beside remaining: what the line's width will be
+  line.sums.resize(text.size());
   std::size_t r = 0;
   while (r < runs.size() && runs[r].last < pos) ++r;
   for (; r < runs.size() && pos < len; ++r) {
     const MeasuredRun& run = runs[r];
+    const double* table = run.font->widths;
     bool whole = true;
     for (; pos <= run.last; ++pos) {
-      const double w = widths[pos];
+      const double w = table[static_cast<unsigned char>(text[pos])];
       if (w > remaining) {
         whole = false;
         break;
       }
       remaining -= w;
+      sum += w;
+      line.sums[pos] = sum;
     }
     if (!whole || remaining <= 0) break;
   }
+  line.start = start;
+  line.end = pos;
   if (pos == start) pos = start + 1;  // at least one character on a line
   if (pos >= len) return len;
   if (is_blank(text[pos - 1]) || is_blank(text[pos])) {
@@ -141,8 +222,9 @@ int break_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<do
   return pos;
 }
 
-void measure_line(int p, const std::vector<MeasuredRun>& runs, const std::vector<double>& widths,
-                  LayoutLine& line, bool first_of_text, bool last_of_para, bool last_of_text) {
+// Height and base line of a line, and its width unless it is known.
+void measure_line(int p, const std::vector<MeasuredRun>& runs, LayoutLine& line, bool first_of_text,
+                  bool last_of_para, bool last_of_text, bool width_known) {
   const Document& d = doc();
   const double factor =
       !last_of_para ? d.spacing.internal : (last_of_text ? 1.0 : d.spacing.external);
@@ -158,10 +240,13 @@ void measure_line(int p, const std::vector<MeasuredRun>& runs, const std::vector
   } else {
     for (const MeasuredRun& r : runs) {
       if (r.last < line.first || r.first > line.last) continue;
-      height = std::max(height, r.metrics.height);
-      ascent = std::max(ascent, r.metrics.ascent);
+      height = std::max(height, r.font->metrics.height);
+      ascent = std::max(ascent, r.font->metrics.ascent);
     }
-    for (int i = line.first; i <= line.last; ++i) width += widths[i];
+    if (width_known)
+      width = line.width;
+    else
+      width = add_widths(d.paragraphs[p], runs, line.first, line.last, 0);
   }
   line.width = width;
   line.height = factor * height + top_space;
@@ -175,31 +260,37 @@ void layout_paragraph(int index) {
   if (index < 0 || index >= paragraph_count()) return;
   if (static_cast<int>(d.layout.size()) != paragraph_count()) d.layout.resize(paragraph_count());
   ParagraphLayout& pl_ = d.layout[index];
+  std::vector<LayoutLine> lines = std::move(pl_.lines);  // keeps its room
+  lines.clear();
   pl_ = ParagraphLayout{};
+  pl_.lines = std::move(lines);
   const std::string& text = d.paragraphs[index];
   const int len = static_cast<int>(text.size());
   pl_.length = len;
   const bool last_para = index + 1 == paragraph_count();
-  const std::vector<MeasuredRun> runs = measured_runs(index);
-  const std::vector<double> widths = char_widths(text, runs);
+  // Kept from paragraph to paragraph with its room.
+  static std::vector<MeasuredRun> runs;
+  measured_runs(index, runs);
   if (len == 0) {
     pl_.lines.push_back({0, -1, d.first_line + d.left, 0, 0, 0});
   } else if (!d.word_wrap) {
     pl_.lines.push_back({0, len - 1, d.first_line + d.left, 0, 0, 0});
   } else {
+    static LineSums sums;
     int start = 0;
     while (start < len) {
       const double indent = start == 0 ? d.first_line : d.other_lines;
       const double available = d.box_w - indent - d.left - d.right;
-      const int next = break_line(index, runs, widths, start, available, pl_.overflow);
-      pl_.lines.push_back({start, next - 1, indent + d.left, 0, 0, 0});
+      const int next = break_line(index, runs, start, available, pl_.overflow, sums);
+      pl_.lines.push_back(
+          {start, next - 1, indent + d.left, sums.width(text, runs, start, next - 1), 0, 0});
       start = next;
     }
   }
   for (std::size_t i = 0; i < pl_.lines.size(); ++i) {
     const bool last_line = i + 1 == pl_.lines.size();
-    measure_line(index, runs, widths, pl_.lines[i], index == 0 && i == 0, last_line,
-                 last_line && last_para);
+    measure_line(index, runs, pl_.lines[i], index == 0 && i == 0, last_line, last_line && last_para,
+                 len > 0 && d.word_wrap);
     pl_.widest = std::max(pl_.widest, pl_.lines[i].width);
     pl_.height += pl_.lines[i].height;
   }
@@ -207,7 +298,7 @@ void layout_paragraph(int index) {
 
 void layout_all() {
   Document& d = doc();
-  d.layout.assign(d.paragraphs.size(), ParagraphLayout{});
+  d.layout.resize(d.paragraphs.size());  // every entry is laid out anew below
   for (int i = 0; i < paragraph_count(); ++i) layout_paragraph(i);
 }
 

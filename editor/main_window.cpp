@@ -13,6 +13,8 @@
 #include "editor/value_dialogs.h"
 #include "editor/text_window.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/rebar.h"
+#include "platform/controls/standard_images.h"
 #include "platform/controls/status_bar.h"
 #include "platform/controls/toolbar.h"
 #include "platform/controls/tooltip.h"
@@ -35,8 +37,6 @@ MainWindowState& main_state() {
 
 namespace {
 
-constexpr char kBandBarClass[] = "YVEBandBar";
-constexpr int kRowHeight = 30;
 constexpr int kSizes[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 struct CommandText {
@@ -147,15 +147,16 @@ const std::vector<MenuDef>& menu_defs() {
 }
 
 // Button pictures: the program's strip of 21, then the standard ones.
+constexpr int kOwnImages = 21;
 enum StdImage {
-  STD_NEW = 21,
-  STD_OPEN,
-  STD_SAVE,
-  STD_CUT,
-  STD_COPY,
-  STD_PASTE,
-  STD_UNDO,
-  STD_REDO
+  STD_NEW = kOwnImages + pl::stdImage::fileNew,
+  STD_OPEN = kOwnImages + pl::stdImage::fileOpen,
+  STD_SAVE = kOwnImages + pl::stdImage::fileSave,
+  STD_CUT = kOwnImages + pl::stdImage::cut,
+  STD_COPY = kOwnImages + pl::stdImage::copy,
+  STD_PASTE = kOwnImages + pl::stdImage::paste,
+  STD_UNDO = kOwnImages + pl::stdImage::undo,
+  STD_REDO = kOwnImages + pl::stdImage::redo
 };
 
 struct ButtonDef {
@@ -184,13 +185,13 @@ const std::vector<ButtonDef> kSelectionButtons = {{1, 2010, pl::btns::check},
                                                   {10, 2017, pl::btns::check},
                                                   {11, 2018, pl::btns::check}};
 
-// What each picture shows, drawn in small letters: the program's strip
+// What each picture of the program's strip shows, drawn in small letters
 // (0 word wrap, 1 bold, 2 italic, 3 underline, 6 box, 7 insert, 10 superscript,
 // 11 subscript, 12 replace, 13 define box, 16 fit, 17 open block, 18 pickup,
-// 19 resize), then new, open, save, cut, copy, paste, undo, redo.
-constexpr const char* kPictureLabels[] = {"W",  "B",  "I", "U", "S", "N", "[]", "+", "D", "A",
-                                          "x'", "x,", "R", "#", "-", "*", "F",  "O", "P", "Z",
-                                          "?",  "n",  "o", "s", "X", "C", "V",  "<", ">"};
+// 19 resize).
+constexpr const char* kPictureLabels[kOwnImages] = {"W", "B", "I", "U",  "S",  "N", "[]",
+                                                    "+", "D", "A", "x'", "x,", "R", "#",
+                                                    "-", "*", "F", "O",  "P",  "Z", "?"};
 
 pl::Surface image_strip(int first, int count) {
   const int w = 16, h = 15;
@@ -207,7 +208,7 @@ pl::Surface image_strip(int first, int count) {
   pl::setBkMode(dc, pl::BkMode::Transparent);
   pl::setTextAlign(dc, pl::align::Centre | pl::align::Top);
   for (int i = 0; i < count; ++i) {
-    pl::setTextColour(dc, i + first < 21 ? pl::rgb(0, 0, 128) : pl::rgb(0, 0, 0));
+    pl::setTextColour(dc, pl::rgb(0, 0, 128));
     pl::textOut(dc, i * w + w / 2, 1, kPictureLabels[first + i]);
   }
   pl::Surface out = *pl::bitmapSurface(bm);
@@ -223,21 +224,21 @@ pl::ImageList button_images() {
   static pl::ImageList list = 0;
   if (list && pl::imageCount(list) > 0) return list;
   list = pl::createImageList(16, 15);
-  pl::Surface all = image_strip(0, 29);
-  pl::addImages(list, pl::bitmapFromSurface(std::make_shared<pl::Surface>(all)), 0xC0C0C0);
+  const pl::Hbitmap own =
+      pl::bitmapFromSurface(std::make_shared<pl::Surface>(image_strip(0, kOwnImages)));
+  pl::addImages(list, own, 0xC0C0C0);
+  pl::deleteObject(own);
+  pl::addStandardImages(list);
   return list;
 }
 
-pl::Window make_toolbar(pl::Window parent, int id, const std::vector<ButtonDef>& defs, int x, int y,
-                        int width) {
+pl::Window make_toolbar(pl::Window parent, int id, const std::vector<ButtonDef>& defs, int width) {
   pl::CreateParams cp;
   cp.className = pl::controlClass::toolbar;
   cp.parent = parent;
   cp.id = id;
   cp.style = pl::ws::child | pl::ws::visible | pl::tbstyle::flat | pl::tbstyle::tooltips |
              pl::ccs::noDivider | pl::ccs::noParentAlign | pl::ccs::noResize;
-  cp.x = x;
-  cp.y = y;
   cp.width = width;
   cp.height = 25;
   const pl::Window bar = pl::createWindow(cp);
@@ -255,15 +256,13 @@ pl::Window make_toolbar(pl::Window parent, int id, const std::vector<ButtonDef>&
   return bar;
 }
 
-pl::Window make_combo(pl::Window parent, int id, int x, int y, int width, bool owner_drawn) {
+pl::Window make_combo(pl::Window parent, int id, int width, bool owner_drawn) {
   pl::CreateParams cp;
   cp.className = pl::controlClass::comboBox;
   cp.parent = parent;
   cp.id = id;
   cp.style = pl::ws::child | pl::ws::visible | pl::ws::verticalScroll | pl::cbs::dropDownList |
              (owner_drawn ? pl::cbs::ownerDrawFixed : pl::cbs::hasStrings);
-  cp.x = x;
-  cp.y = y;
   cp.width = width;
   cp.height = 300;
   return pl::createWindow(cp);
@@ -279,44 +278,61 @@ void fill_combos(pl::Window face, pl::Window size, pl::Window colour) {
   fill_palette_list(colour);
 }
 
+// One band of the rebar around a child, starting a new row when asked.
+void add_band(pl::Window child, int id, bool new_row, bool hidden) {
+  pl::RebarBand band;
+  band.child = child;
+  band.id = id;
+  band.style = pl::rbbs::childEdge | pl::rbbs::noGripper | (new_row ? pl::rbbs::breakLine : 0) |
+               (hidden ? pl::rbbs::hidden : 0);
+  pl::sendMessage(main_state().rebar, pl::rbm::insertBand, static_cast<pl::WParam>(-1),
+                  reinterpret_cast<pl::LParam>(&band));
+}
+
 // The bars: row one the command toolbar, row two the Selection set (the
-// Default set is built beside it, hidden).
+// Default set is built before it, hidden).
 void build_bars(pl::Window main) {
   MainWindowState& s = main_state();
   pl::CreateParams cp;
-  cp.className = kBandBarClass;
+  cp.className = pl::controlClass::rebar;
   cp.parent = main;
   cp.id = ID_REBAR;
-  cp.style = pl::ws::child | pl::ws::visible | pl::ws::clipSiblings | pl::ws::clipChildren;
-  cp.x = cp.y = 0;
+  cp.style = pl::ws::child | pl::ws::visible | pl::ws::clipSiblings | pl::ws::clipChildren |
+             pl::ws::border | pl::rbs::bandBorders | pl::rbs::variableHeight | pl::ccs::noDivider |
+             pl::ccs::noParentAlign;
   cp.width = pl::clientRect(main).width();
-  cp.height = 2 * kRowHeight;
   s.rebar = pl::createWindow(cp);
-  make_toolbar(s.rebar, ID_COMMAND_BAR, kCommandButtons, 2, 2, 550);
-  const int y = kRowHeight + 2;
+  add_band(make_toolbar(s.rebar, ID_COMMAND_BAR, kCommandButtons, 550), ID_COMMAND_BAR, false,
+           false);
   const int ids[2][4] = {{ID_DEFAULT_FACE, ID_DEFAULT_SIZE, ID_DEFAULT_COLOUR, ID_DEFAULT_BAR},
                          {ID_FACE, ID_SIZE, ID_COLOUR, ID_FORMAT_BAR}};
   for (int set = 0; set < 2; ++set) {
-    const pl::Window face = make_combo(s.rebar, ids[set][0], 2, y, 160, false);
-    const pl::Window size = make_combo(s.rebar, ids[set][1], 166, y, 50, false);
-    const pl::Window colour = make_combo(s.rebar, ids[set][2], 220, y, 70, true);
+    const pl::Window face = make_combo(s.rebar, ids[set][0], 160, false);
+    const pl::Window size = make_combo(s.rebar, ids[set][1], 50, false);
+    const pl::Window colour = make_combo(s.rebar, ids[set][2], 70, true);
     fill_combos(face, size, colour);
-    const pl::Window bar =
-        make_toolbar(s.rebar, ids[set][3], set == 0 ? kDefaultButtons : kSelectionButtons, 294,
-                     y - 2, set == 0 ? 90 : 170);
-    if (set == 0)
-      for (pl::Window w : {face, size, colour, bar}) pl::showWindow(w, pl::sw::hide);
+    const pl::Window bar = make_toolbar(
+        s.rebar, ids[set][3], set == 0 ? kDefaultButtons : kSelectionButtons, set == 0 ? 90 : 170);
+    const pl::Window controls[] = {face, size, colour, bar};
+    for (int k = 0; k < 4; ++k) add_band(controls[k], ids[set][k], k == 0, set == 0);
   }
+}
+
+// The rows the rebar needs and its border.
+int rebar_height() {
+  const pl::Window r = main_state().rebar;
+  const int frame = pl::windowRect(r).height() - pl::clientRect(r).height();
+  return static_cast<int>(pl::sendMessage(r, pl::rbm::barHeight, 0, 0)) + frame;
 }
 
 void layout_children(pl::Window main) {
   MainWindowState& s = main_state();
   const pl::Rect c = pl::clientRect(main);
-  pl::moveWindow(s.rebar, 0, 0, c.width(), 2 * kRowHeight);
+  pl::moveWindow(s.rebar, 0, 0, c.width(), rebar_height());
   pl::sendMessage(s.status, pl::msg::size, 0, pl::makeLParam(c.width(), c.height()));
   const int status_h = pl::isWindow(s.status) ? pl::windowRect(s.status).height() : 0;
-  pl::moveWindow(s.text, 0, 2 * kRowHeight, c.width(),
-                 std::max(0, c.height() - 2 * kRowHeight - status_h));
+  const int top = rebar_height();
+  pl::moveWindow(s.text, 0, top, c.width(), std::max(0, c.height() - top - status_h));
 }
 
 pl::Window bar(int id) { return pl::childWithId(main_state().rebar, id); }
@@ -475,22 +491,6 @@ void set_menu_states(pl::Menu m) {
   enable(1402, can_replace());
   pl::checkMenuItem(m, 1200, doc().show_box ? pl::mf::checked : pl::mf::unchecked);
   pl::checkMenuItem(m, 1300, doc().word_wrap ? pl::mf::checked : pl::mf::unchecked);
-}
-
-pl::LResult band_bar_proc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
-  switch (message) {
-    // What the bands' controls tell their parent goes on to the main window.
-    case pl::msg::command:
-    case pl::ctl::notify:
-    case pl::msg::drawItem:
-    case pl::msg::measureItem: return pl::sendMessage(pl::parentOf(w), message, wp, lp);
-    case pl::msg::eraseBackground: {
-      const pl::Hbrush b = pl::getSysColourBrush(pl::SysColour::ButtonFace);
-      pl::fillRect(static_cast<pl::Hdc>(wp), pl::clientRect(w), b);
-      return 1;
-    }
-    default: return pl::defaultWindowProc(w, message, wp, lp);
-  }
 }
 
 }  // namespace
@@ -862,11 +862,6 @@ bool register_main_window_class() {
   wc.style = pl::cs::ownDC | pl::cs::horizontalRedraw | pl::cs::verticalRedraw;
   wc.proc = main_wnd_proc;
   wc.cursor = pl::standardCursor(pl::CursorKind::arrow);
-  pl::WindowClass band;
-  band.name = kBandBarClass;
-  band.proc = band_bar_proc;
-  band.background = pl::getSysColour(pl::SysColour::ButtonFace);
-  pl::registerClass(band);
   return pl::registerClass(wc);
 }
 

@@ -58,12 +58,6 @@ const MetricsEntry& FontMetricsCache::entry(const pl::LogFont& font) {
   return entries_.back();
 }
 
-double char_width(const MetricsEntry& e, double height_factor, unsigned char ch) {
-  // Control characters (a pasted tab, a typed Ctrl+letter) are as wide as a blank.
-  const int w = ch < 32 ? e.widths[0] : e.widths[ch - 32];
-  return w * height_factor * g_width_factor;
-}
-
 double measure_text(const pl::LogFont& font, std::string_view text, double limit, int* fit) {
   const MetricsEntry& e = metrics_cache().entry(font);
   const double f = std::abs(font.height) / static_cast<double>(kReferenceHeight);

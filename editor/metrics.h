@@ -3,6 +3,7 @@
 // a table lookup and a sum, independent of the screen and the zoom.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -33,18 +34,28 @@ class FontMetricsCache {
   // weight, italic, the character set and the face name tell fonts apart).
   const MetricsEntry& entry(const pl::LogFont& font);
   std::size_t size() const { return entries_.size(); }
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    ++generation_;
+  }
+  // Grows at every clear: what points at entries is stale once it changed.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   std::deque<MetricsEntry> entries_;  // entries stay where they are as the cache grows
+  std::uint64_t generation_ = 0;
 };
 
 FontMetricsCache& metrics_cache();
 // The width scale ÷ 100 of the font selected last.
 extern double g_width_factor;
 
-// The width of one character of the font (height in logical units).
-double char_width(const MetricsEntry& e, double height_factor, unsigned char ch);
+// The width of one character of the font (height in logical units). Control
+// characters (a pasted tab, a typed Ctrl+letter) are as wide as a blank.
+inline double char_width(const MetricsEntry& e, double height_factor, unsigned char ch) {
+  const int w = ch < 32 ? e.widths[0] : e.widths[ch - 32];
+  return w * height_factor * g_width_factor;
+}
 // Sum of the widths; with a limit >= 0, stops before the first character
 // that would take the sum beyond it and reports how many fit.
 double measure_text(const pl::LogFont& font, std::string_view text, double limit = -1,

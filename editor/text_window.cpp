@@ -14,6 +14,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/draw.h"
+#include "platform/window/caret.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/cursor.h"
 #include "platform/window/message_box.h"
@@ -65,6 +66,31 @@ void redraw_text() {
 
 namespace {
 
+// The window's caret, in the logical units of its own context: shown while
+// the window has the focus and nothing is selected, as high as a blank of the
+// format there and one border wide.
+void sync_caret(const ViewMap& m) {
+  TextWindowState& s = text_state();
+  if (!s.has_focus) return;
+  const CaretPlace c = caret_geometry(doc().caret);
+  const int height = static_cast<int>(std::lround(c.height));
+  if (height != s.caret_height) {
+    pl::createCaret(s.window, 0, height);
+    s.caret_height = height;
+    s.caret_shown = false;
+  }
+  const bool wanted = !has_selection();
+  if (wanted != s.caret_shown) {
+    if (wanted)
+      pl::showCaret(s.window);
+    else
+      pl::hideCaret(s.window);
+    s.caret_shown = wanted;
+  }
+  pl::setCaretPos(static_cast<int>(std::lround(c.x - m.scroll_x)),
+                  static_cast<int>(std::lround(c.y - m.scroll_y)));
+}
+
 void text_render(pl::Window w) {
   pl::PaintInfo pi = pl::beginPaint(w);
   update_scroll_bars();
@@ -77,12 +103,7 @@ void text_render(pl::Window w) {
   draw_background(picture, area);
   draw_document(picture, m, area);
   draw_box_lines(picture, m, area);
-  if (text_state().has_focus && !has_selection()) {
-    const CaretPlace c = caret_geometry(doc().caret);
-    const int x = m.x(c.x), y = m.y(c.y);
-    const int h = std::max(1, static_cast<int>(std::lround(c.height * m.k)));
-    pl::invertRect(picture, {x, y, x + 1, y + h});
-  }
+  sync_caret(m);
   pl::bitBlt(pi.dc, 0, 0, area.width(), area.height(), picture, 0, 0, pl::rop3::SrcCopy);
   pl::selectObject(picture, old);
   pl::deleteObject(bm);
@@ -605,10 +626,13 @@ pl::LResult text_wnd_proc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       return 0;
     case pl::msg::setFocus:
       s.has_focus = true;
+      s.caret_height = -1;  // a caret made anew
       redraw_text();
       return 0;
     case pl::msg::killFocus:
       s.has_focus = false;
+      pl::destroyCaret();
+      s.caret_height = -1;
       redraw_text();
       return 0;
     case pl::msg::paint: text_render(w); return 0;

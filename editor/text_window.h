@@ -24,6 +24,8 @@ struct TextWindowState {
   bool scroll_clock_running = false;
   std::uint32_t last_scroll_time = 0;
   bool has_focus = false;
+  int caret_height = -1;  // of the caret made last (logical), -1 none
+  bool caret_shown = false;
   // Called after every change of selection, text or clipboard.
   std::function<void()> refresh;
 };

@@ -8,6 +8,7 @@
 #include "editor/metrics.h"
 #include "platform/gdi/caps.h"
 #include "platform/gdi/draw.h"
+#include "platform/gdi/mapping.h"
 
 namespace yve {
 
@@ -16,11 +17,15 @@ int ViewMap::y(double ly) const { return static_cast<int>(std::lround((ly - scro
 
 ViewMap apply_zoom_mapping(pl::Hdc dc) {
   const Document& d = doc();
-  const double window_ext = pl::getDeviceCaps(dc, pl::DeviceCap::VertSize) * kUnitsPerMm;
-  const double viewport_ext =
-      std::trunc(pl::getDeviceCaps(dc, pl::DeviceCap::VertRes) * d.zoom / 100.0);
+  const int window_ext =
+      pl::getDeviceCaps(dc, pl::DeviceCap::VertSize) * static_cast<int>(kUnitsPerMm);
+  const int viewport_ext =
+      static_cast<int>(std::trunc(pl::getDeviceCaps(dc, pl::DeviceCap::VertRes) * d.zoom / 100.0));
+  pl::setMapMode(dc, pl::MapMode::Isotropic);
+  pl::setWindowExt(dc, window_ext, window_ext);
+  pl::setViewportExt(dc, viewport_ext, viewport_ext);
   ViewMap m;
-  m.k = window_ext > 0 ? viewport_ext / window_ext : 1;
+  m.k = window_ext > 0 && viewport_ext > 0 ? pl::mappingScale(dc).y : 1;
   m.scroll_x = d.scroll_x;
   m.scroll_y = d.scroll_y;
   return m;

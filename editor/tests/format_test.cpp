@@ -208,5 +208,37 @@ TEST_F(FormatTest, EnterInsideABoldWordKeepsTypingBold) {
   EXPECT_EQ(doc().paragraphs[1], "LDyy");
 }
 
+// The layout asks for the changes paragraph by paragraph in text order; each
+// answer agrees with the effective format at every character, also after a
+// setting is added, with a new default, and when asked out of order.
+TEST_F(FormatTest, ChangesInTextOrderAgreeWithTheEffectiveFormat) {
+  FormatSettingStore& s = doc().formats;
+  constexpr int kParagraphs = 30, kLength = 40;
+  for (int p = 0; p < kParagraphs; ++p)
+    for (int c = p % 3; c < kLength; c += 7) {
+      s.apply_setting(p % 2 ? bold_on() : italic_on(), {p, c}, {p, c + 3}, true);
+    }
+  auto check = [&](const std::vector<int>& order) {
+    for (int p : order) {
+      const auto changes = s.changes(p, 0, kLength - 1);
+      ASSERT_FALSE(changes.empty());
+      for (int c = 0, k = 0; c < kLength; ++c) {
+        while (k + 1 < static_cast<int>(changes.size()) && changes[k + 1].first <= c) ++k;
+        ASSERT_EQ(changes[k].second, s.effective_format(p, c)) << p << ", " << c;
+      }
+    }
+  };
+  std::vector<int> forwards(kParagraphs);
+  for (int p = 0; p < kParagraphs; ++p) forwards[p] = p;
+  check(forwards);
+  s.apply_setting(bold_on(), {4, 10}, {12, 5}, true);
+  check(forwards);
+  Format d = s.default_format();
+  d.size = 30;
+  s.set_default(d);
+  check(forwards);
+  check({7, 3, 3, 20, 8, 29, 0});
+}
+
 }  // namespace
 }  // namespace yve

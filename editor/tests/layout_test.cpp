@@ -204,5 +204,26 @@ TEST_F(LayoutTest, FitToBoxGrowsToTheLargestScaleAndCentresTheText) {
   EXPECT_LE(text_height() + doc().spacing.fit * kUnitsPerMm, doc().box_h + 1e-6);
 }
 
+// The fonts the layout keeps per format follow the scales and a metrics
+// cache emptied: each layout equals the sum of its characters' widths.
+TEST_F(LayoutTest, LineWidthsFollowTheFontScaleAndAnEmptiedMetricsCache) {
+  fresh_document(200, 100);
+  set_text({"wide words and narrow ones"});
+  auto sum_of_widths = [] {
+    g_width_factor = 1.0;
+    return measure_text(font_for_format(doc().default_format), doc().paragraphs[0]);
+  };
+  const double at_one = doc().layout[0].lines[0].width;
+  EXPECT_DOUBLE_EQ(at_one, sum_of_widths());
+  doc().font_scale = 2;
+  layout_all();
+  EXPECT_DOUBLE_EQ(doc().layout[0].lines[0].width, sum_of_widths());
+  EXPECT_NEAR(doc().layout[0].lines[0].width, 2 * at_one, at_one * 0.01);
+  doc().font_scale = 1;
+  metrics_cache().clear();
+  layout_all();
+  EXPECT_DOUBLE_EQ(doc().layout[0].lines[0].width, at_one);
+}
+
 }  // namespace
 }  // namespace yve

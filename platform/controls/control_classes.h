@@ -13,5 +13,6 @@ void registerTrackbarClass();
 void registerProgressBarClass();
 void registerToolbarClass();
 void registerStatusBarClass();
+void registerRebarClass();
 void registerTooltipClass();
 }  // namespace pl::controls

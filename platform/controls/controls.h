@@ -36,6 +36,7 @@ inline constexpr char trackbar[] = "trackbar";
 inline constexpr char progressBar[] = "progressbar";
 inline constexpr char toolbar[] = "toolbar";
 inline constexpr char statusBar[] = "statusbar";
+inline constexpr char rebar[] = "rebarwindow";
 inline constexpr char tooltip[] = "tooltip";
 }  // namespace controlClass
 

@@ -21,6 +21,7 @@ void registerControlClasses() {
       {controlClass::progressBar, controls::registerProgressBarClass},
       {controlClass::toolbar, controls::registerToolbarClass},
       {controlClass::statusBar, controls::registerStatusBarClass},
+      {controlClass::rebar, controls::registerRebarClass},
       {controlClass::tooltip, controls::registerTooltipClass},
   };
   for (const Entry& e : entries)

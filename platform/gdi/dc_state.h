@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/mapping.h"
 
 namespace pl {
 
@@ -61,6 +62,9 @@ struct Attributes {
   Point brushOrg;
   std::optional<Region> clip;  // logical coordinates
   int styleStep = 0;           // position in the pen's dash pattern
+  MapMode mapMode = MapMode::Text;
+  Size windowExt{1, 1}, viewportExt{1, 1};
+  Point windowOrg, viewportOrg;
 };
 
 struct DcState {

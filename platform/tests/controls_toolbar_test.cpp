@@ -1,5 +1,6 @@
 // Toolbars with image lists and tooltips.
 #include "platform/controls/image_list.h"
+#include "platform/controls/standard_images.h"
 #include "platform/controls/toolbar.h"
 #include "platform/controls/tooltip.h"
 #include "platform/tests/control_fixture.h"
@@ -143,6 +144,51 @@ TEST_F(ControlTest, ImageListsCutStripsAndSkipTheTransparentColour) {
       << "transparent pixels are not drawn";
   EXPECT_FALSE(pl::drawImage(list, 4, dc, 0, 0));
   pl::deleteDc(dc);
+  pl::destroyImageList(list);
+  pl::deleteObject(b);
+}
+
+TEST_F(ToolbarTest, AnIndeterminateCheckButtonLooksGreyAndAClickChecksIt) {
+  const pl::Point c = centreOf(2);
+  const pl::Pixel green = pl::pixelOf(pl::rgb(0, 255, 0));
+  pl::updateWindow(bar_);
+  EXPECT_EQ(pl::test::windowPixels(bar_).pixel(c.x, c.y), green);
+  ASSERT_EQ(pl::sendMessage(bar_, pl::tbm2::setIndeterminate, 1300, 1), 1);
+  EXPECT_EQ(pl::sendMessage(bar_, pl::tbm2::getState, 1300, 0),
+            pl::tbstate::enabled | pl::tbstate::indeterminate);
+  pl::updateWindow(bar_);
+  EXPECT_NE(pl::test::windowPixels(bar_).pixel(c.x, c.y), green) << "neither on nor off";
+  clickButton(2);
+  EXPECT_EQ(hostLog().commands, (std::vector<std::pair<int, int>>{{1300, 0}}));
+  EXPECT_EQ(pl::sendMessage(bar_, pl::tbm2::getState, 1300, 0),
+            pl::tbstate::enabled | pl::tbstate::checked)
+      << "a click decides: checked, no longer indeterminate";
+  EXPECT_EQ(pl::sendMessage(bar_, pl::tbm2::setIndeterminate, 4242, 1), 0) << "no such button";
+}
+
+TEST_F(ControlTest, StandardImagesFollowTheListsOwnAndDiffer) {
+  const pl::ImageList list = pl::createImageList(16, 15);
+  pl::Surface own(32, 15, 0);
+  const pl::Hbitmap b = pl::bitmapFromSurface(std::make_shared<pl::Surface>(own));
+  ASSERT_EQ(pl::addImages(list, b), 0);
+  EXPECT_EQ(pl::addStandardImages(list), 2);
+  EXPECT_EQ(pl::imageCount(list), 2 + pl::stdImage::count);
+  // Each picture drawn on white: none blank, no two alike.
+  std::vector<pl::Surface> drawn;
+  for (int i = 0; i < pl::stdImage::count; ++i) {
+    auto target = std::make_shared<pl::Surface>(16, 15, 0xFFFFFF);
+    const pl::Hdc dc = pl::createSurfaceDc(target);
+    ASSERT_TRUE(pl::drawImage(list, 2 + i, dc, 0, 0));
+    pl::deleteDc(dc);
+    EXPECT_NE(pl::test::differingPixels(*target, pl::Surface(16, 15, 0xFFFFFF)), 0) << i;
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+      EXPECT_NE(pl::test::differingPixels(*target, drawn[k]), 0) << i << " and " << k;
+    drawn.push_back(*target);
+  }
+  const pl::ImageList other = pl::createImageList(10, 10);
+  EXPECT_EQ(pl::addStandardImages(other), -1) << "only 16 by 15 lists";
+  EXPECT_EQ(pl::addStandardImages(0), -1);
+  pl::destroyImageList(other);
   pl::destroyImageList(list);
   pl::deleteObject(b);
 }

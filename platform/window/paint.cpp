@@ -102,6 +102,7 @@ PaintInfo beginPaint(Window w) {
   PaintInfo info;
   WindowData* d = find(w);
   if (!d) return info;
+  caretBeforePaint(w);
   info.dc = getDC(w);
   const Region area = d->update;
   info.paint = area.bounds();
@@ -117,6 +118,7 @@ PaintInfo beginPaint(Window w) {
 void endPaint(Window w, const PaintInfo& info) {
   if (info.dc && isDc(info.dc)) clearDcVisibleRegion(info.dc);
   if (info.dc) releaseDC(w, info.dc);
+  caretAfterPaint(w);
   markDirty(w);
 }
 

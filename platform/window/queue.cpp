@@ -86,6 +86,7 @@ Took take(ThreadQueue& q, Message& m, Window filter, std::uint32_t first, std::u
   handleIncomingSends(q);
   auto& r = registry();
   if (r.displayQueue == &q) backend().fetchEvents();
+  blinkCaret(q);
   presentDirty();
   {
     std::lock_guard lock(q.mutex);
@@ -159,13 +160,15 @@ std::uint64_t nextTimerDue(ThreadQueue& q) {
 
 // Waits until something may have arrived.
 void waitForSomething(ThreadQueue& q) {
-  const std::uint64_t due = nextTimerDue(q);
+  std::uint64_t due = nextTimerDue(q);
   if (virtualClock() && due != UINT64_MAX) {
     // The virtual clock jumps to the next timer instead of waiting.
     const std::uint64_t now = nowMs();
     if (due > now) advanceVirtualClock(due - now);
     return;
   }
+  // The caret blinks on the real clock only: the virtual one never jumps to it.
+  if (!virtualClock()) due = std::min(due, nextCaretBlink(q));
   int timeout = -1;
   if (due != UINT64_MAX) {
     const std::uint64_t now = nowMs();

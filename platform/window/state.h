@@ -227,6 +227,14 @@ void resetClipboard();
 void resetResources();
 void resetMessageBoxes();
 void resetDrops();
+void resetCaret();
+
+// The caret: a blink when one is due on this queue; when the next is due
+// (UINT64_MAX: none); off while a window paints, back on after.
+void blinkCaret(ThreadQueue& q);
+std::uint64_t nextCaretBlink(ThreadQueue& q);
+void caretBeforePaint(Window w);
+void caretAfterPaint(Window w);
 
 // Files dropped at a screen point (from the display or a test): the window
 // there that accepts files, or its nearest parent that does, is told.

@@ -91,6 +91,7 @@ void reset() {
   resetResources();
   resetMessageBoxes();
   resetDrops();
+  resetCaret();
   trackMenusOnScreen(false);
   installBackend(makeHeadlessBackend());
   setVirtualClock(false);
