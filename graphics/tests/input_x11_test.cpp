@@ -161,7 +161,8 @@ TEST_F(DrawingWindowX11, ServerClicksReachThePointReaderWithTheirKeyCodes) {
     Get_Point_And_Key(x, y, z, key);
     EXPECT_EQ(key, c.key) << "button " << c.button;
     EXPECT_EQ(x, 40.0) << "client x 50 is world 40";
-    EXPECT_EQ(y, 50.0) << "client y 40 is device 60, world 50";
+    EXPECT_EQ(y, 49.0)
+        << "client row 40 is device row 59 (rows count up from 0 at the bottom), world 49";
   }
 }
 
