@@ -33,6 +33,16 @@ const char* const kLayoutPictures[L::kLayoutCount][2] = {
     {"view3u.icn", "view3d.icn"}, {"view3au.icn", "view3ad.icn"}, {"view3bu.icn", "view3bd.icn"},
     {"view4u.icn", "view4d.icn"}, {"view4au.icn", "view4ad.icn"}};
 
+// The check boxes the dialog reads and their places in the record.
+struct Check_Answer {
+  int id, answer;
+};
+constexpr Check_Answer kChecks[] = {{L::kStatusLine1Box, L::kStatusLine1},
+                                    {L::kStatusBoxBox, L::kStatusBox},
+                                    {L::kTextWindowBox, L::kTextWindow},
+                                    {L::kToolbarBox, L::kToolbar},
+                                    {L::kStatusLine2Box, L::kStatusLine2}};
+
 // The record as the dialog starts: nothing chosen, the bars as shown now.
 void startAnswers(Answers& a, int layout) {
   for (int& v : a) v = 0;
@@ -56,14 +66,7 @@ int build(const Answers& a, int modeWord) {
   dlgCheckBoxMsg(row, 2648, L::kStatusLine2Box, 82, 16, 64, 10);
   dlgCheckBoxMsg(row, 2649, L::kToolbarBox, 82, 26, 62, 10);
   dlgCheckBox(row, "Tool Box", L::kToolBoxBox, 82, 36, 62, 10);
-  const struct {
-    int id, answer;
-  } checks[] = {{L::kStatusLine1Box, L::kStatusLine1},
-                {L::kStatusBoxBox, L::kStatusBox},
-                {L::kTextWindowBox, L::kTextWindow},
-                {L::kToolbarBox, L::kToolbar},
-                {L::kStatusLine2Box, L::kStatusLine2}};
-  for (const auto& c : checks) dlgSetCheck(row, c.id, a[c.answer]);
+  for (const auto& c : kChecks) dlgSetCheck(row, c.id, a[c.answer]);
 
   dlgGroupBoxMsg(row, kCursorBox, 6, 54, 76, 36);
   cursor.push_back(dlgRadioButtonMsg(row, 2651, L::kCursorGroup, 1, 12, 66, 66, 10));
@@ -119,13 +122,6 @@ void viewControl(int row) {
 
 // The dialog's answers into the record; OK flag 1 on OK.
 void runDialog(int row, Answers& a) {
-  const struct {
-    int id, answer;
-  } checks[] = {{L::kStatusLine1Box, L::kStatusLine1},
-                {L::kStatusBoxBox, L::kStatusBox},
-                {L::kTextWindowBox, L::kTextWindow},
-                {L::kToolbarBox, L::kToolbar},
-                {L::kStatusLine2Box, L::kStatusLine2}};
   for (;;) {
     int value = 0, notification = 0;
     const int id = yv::dialogWaitEvent(row, value, notification, kDlgCancelId);
@@ -137,7 +133,7 @@ void runDialog(int row, Answers& a) {
       a[L::kOkFlag] = 0;
       return;
     }
-    for (const auto& c : checks)
+    for (const auto& c : kChecks)
       if (id == c.id) a[c.answer] = a[c.answer] != 0 ? 0 : 1;
     if (id == L::kCursorGroup && (value == 1 || value == 2)) {
       a[L::kCursorLarge] = value == 1 ? 1 : 0;

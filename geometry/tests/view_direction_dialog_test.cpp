@@ -23,14 +23,13 @@
 #include "geometry/view_direction_setup.h"
 #include "geometry/view_setup.h"
 #include "gui/dialog_script.h"
+#include "gui/tests/dialog_picture.h"
 #include "gui/dlg_events.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/event_reader.h"
 #include "gui/message_boxes.h"
 #include "gui/window_table.h"
-#include "platform/window/test.h"
-#include "platform/window/window.h"
 
 namespace {
 
@@ -369,12 +368,8 @@ TEST_F(ViewDirectionDialog, AfterTwoTurnsItLooksAsTheReference) {
   clickInDialog(V::kXPlus);
   clickInDialog(V::kYMinus);
   yv::test::lookAtDialog([&](int row) {
-    const pl::Window dialog{gxWindowHandle(dlgRowWindow(row))};
-    for (pl::Window c : pl::childrenOf(dialog)) pl::updateWindow(c);
-    pl::updateWindow(dialog);
-    gxFlushMessages();
-    difference = pl::test::differenceFromReference(
-        pl::test::windowPixels(dialog), std::string(YV_TEST_DATA) + "/view_direction_dialog.png");
+    difference = guitest::dialogPictureDifference(
+        row, std::string(YV_TEST_DATA) + "/view_direction_dialog.png");
   });
   clickInDialog(V::kCancel);
   openDialog();

@@ -15,17 +15,17 @@
 #include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
+#include "console/dialog_answer_records.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "display/view_commands.h"
 #include "display/viewport_layout.h"
 #include "graphics/toolbox_hiding.h"
 #include "gui/dialog_script.h"
+#include "gui/tests/dialog_picture.h"
 #include "gui/event_reader.h"
 #include "gui/main_layout.h"
 #include "gui/tests/dialog_fixture.h"
-#include "platform/window/test.h"
-#include "platform/window/window.h"
 #include "shell/toolbox_visibility.h"
 #include "shell/workstation.h"
 
@@ -157,6 +157,18 @@ TEST_F(ScreenLayoutDialog, TheAnswersAreRecordedInTheirOrder) {
   EXPECT_EQ(yv::viewCommandLog(), (std::vector<std::string>{"layout 7"}));
 }
 
+TEST_F(ScreenLayoutDialog, TheViewControlButtonIsMarkedAsASubCommand) {
+  yv::startRecording();
+  clickInDialog(L::kViewControlButton);
+  clickInDialog(kDlgCancelId);
+  dlgScreenLayout();
+  const std::vector<std::string>& lines = yv::recordedLines();
+  ASSERT_EQ(lines.size(), 1u + 1u + kScreenLayoutAnswers);
+  EXPECT_EQ(lines[0], std::string(yv::trimmedRight(yv::messageText(2600))));
+  EXPECT_EQ(lines[1], std::string(yv::trimmedRight(yv::messageText(2604))));
+  EXPECT_EQ(lines[2], "0") << "cancelled";
+}
+
 TEST_F(ScreenLayoutDialog, AReplayAppliesTheRecordWithoutADialog) {
   const std::string marker(yv::trimmedRight(yv::messageText(2604)));
   std::vector<std::string> lines{marker};
@@ -191,12 +203,8 @@ TEST_F(ScreenLayoutDialog, ADamagedReplayAppliesNothing) {
 TEST_F(ScreenLayoutDialog, ItLooksAsTheReference) {
   std::string difference = "not shown";
   yv::test::lookAtDialog([&](int row) {
-    const pl::Window dialog{gxWindowHandle(dlgRowWindow(row))};
-    for (pl::Window c : pl::childrenOf(dialog)) pl::updateWindow(c);
-    pl::updateWindow(dialog);
-    gxFlushMessages();
-    difference = pl::test::differenceFromReference(
-        pl::test::windowPixels(dialog), std::string(YV_TEST_DATA) + "/screen_layout_dialog.png");
+    difference = guitest::dialogPictureDifference(
+        row, std::string(YV_TEST_DATA) + "/screen_layout_dialog.png");
   });
   clickInDialog(kDlgCancelId);
   dlgScreenLayout();
