@@ -7,7 +7,8 @@
 #include "graphics/terminators.h"
 
 bool Line_Command_Built(int item) {
-  return item == yv::line_group::kSetTerminator || item == yv::line_group::kDelete;
+  using namespace yv::line_group;
+  return item == kSetTerminator || item == kDelete || item == kConstraintsAndFence;
 }
 
 // Pending: of the line command group only Delete and Set Terminator are
@@ -22,6 +23,10 @@ void Line_Command_Group(int& item, int& mode) {
   }
   if (item == kDelete && mode >= kDeleteByPicking && mode <= kDeleteByOption) {
     Delete_Lines_By_Picking(mode);
+    return;
+  }
+  if (item == kConstraintsAndFence && mode == kFenceMode) {
+    Delete_Lines_Crossing_Fence();
     return;
   }
   const std::string text = "Line command " + std::to_string(item) + " is not available yet.";

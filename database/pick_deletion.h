@@ -14,3 +14,15 @@ inline constexpr int kStepThrough = 1;  // the menu's sub-option of the stepping
 // sub-option: 1 steps through every line from the highest number down, other
 // values delete every shown line drawn in the background style.
 void Delete_Lines_By_Picking(int argument);
+
+namespace yv::fence_delete {
+inline constexpr int kPrompt = 1294;
+inline constexpr double kParallel = 1.0e-8;
+// Both parameters must lie inside (-1e-5, 1 + 1e-5): a touch at an end counts.
+inline constexpr double kSlack = 0.00001;
+}  // namespace yv::fence_delete
+
+// Line > Delete by a fence segment: the user gives two points, and every
+// shown line the segment crosses or touches in the view is deleted; then the
+// next segment is asked until the user ends at its first point.
+void Delete_Lines_Crossing_Fence();
