@@ -5,11 +5,11 @@
 #include <initializer_list>
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
 #include "console/option_lists.h"
 #include "geometry/local_axes.h"
 #include "geometry/matrices.h"
 #include "geometry/space_vectors.h"
+#include "geometry/view_direction_setup.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "solids/facet_cache.h"
@@ -157,7 +157,9 @@ void View_3D_Setup(int n, int& status, int code) {
     status = 1;
     return;
   }
-  int choice = code == 2 ? kViewDirection : code == 1 ? kPerspectiveSettings : 0;
+  int choice = code == yv::kViewDirectionCode ? kViewDirection
+               : code == 1                    ? kPerspectiveSettings
+                                              : 0;
   if (choice == 0) {
     int kind = 0;
     Choose_Option(choice, kFirstStandardView, kStandardViews, kind, kTitle);
@@ -169,12 +171,7 @@ void View_3D_Setup(int n, int& status, int code) {
   if (choice > kPerspectiveSettings) v.perspective = 0;
   switch (choice) {
     case kEyeTargetUp: yv::eyeTargetUpDialog(n, status); return;
-    case kViewDirection:
-      // The view-direction dialog is not built yet: the choice ends as
-      // cancelled, the view as it was.
-      YV_PENDING();
-      status = 1;
-      return;
+    case kViewDirection: yv::viewDirectionSetup(n, status); return;
     case kPerspectiveSettings: yv::perspectiveSettings(n, status); return;
     default: break;
   }
