@@ -24,3 +24,7 @@ void Near_Segment_Test(double u, double v, double x1, double y1, double x2, doub
 // out, out = the dimension (the count in mode 99, 0 when none); mode in =
 // the search mode, out = the status (1 found or nothing, 8 cancelled).
 void Find_Nearest_Dimension(int& found, double x, double y, double z, int& mode);
+
+// Carries rows 1 .. count of the shared plane point list to view coordinates
+// (x', y', depth) in place; separator rows stay as they are.
+void Outline_To_View(int count);

@@ -153,12 +153,14 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
   for (int n = std::max(first, 1); n <= last; ++n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
-    if (p1 <= 0 || p2 <= 0 || !lineShown(n)) continue;
+    if (p1 <= 0 || p2 <= 0) continue;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Get_Point_In_View(p1, x1, y1);
     Get_Point_In_View(p2, x2, y2);
     const double d2 = nearest::segmentDistance2(u, v, x1, y1, x2, y2, r);
-    if (d2 < 0.0 || d2 >= r * r) continue;
+    // The visibility test reads the line's style and layer: only for lines
+    // that pass the geometry.
+    if (d2 < 0.0 || d2 >= r * r || !lineShown(n)) continue;
     if (count == pick::kMaxCandidates) {
       Prompt_Message_Int(pick::kTooManyMessage, pick::kMaxCandidates);
       break;

@@ -17,6 +17,8 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
+#include "display/plane_points.h"
+#include "geometry/view_projection.h"
 
 namespace {
 
@@ -192,6 +194,26 @@ TEST_F(Nearest_Entities, HiddenOrUnmeasuredDimensionsAreNotOffered) {
   Find_Nearest_Dimension(found, 5, 0, 0, mode);
   EXPECT_EQ(found, 0);
   (void)bare;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Outline_To_View, PlainViewKeepsThePositionAndTheSeparators) {
+  yv::resetView3D();
+  auto& xyz = Plane_Points_Common.xyz;
+  const double rows[4][3] = {{1, 2, 0}, {3, 4, 0}, {yv::plane_points::kSeparator, 0, 0}, {5, 6, 0}};
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 3; ++k) xyz[3 * (r + 1) + k] = rows[r][k];
+  Outline_To_View(4);
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(xyz[3 * (r + 1)], rows[r][0]);
+    EXPECT_EQ(xyz[3 * (r + 1) + 1], rows[r][1]);
+  }
+  // A count past the list's end stops at its last row.
+  Outline_To_View(yv::plane_points::kRows + 100);
 }
 
 }  // namespace
