@@ -14,7 +14,9 @@
 #include "database/layers.h"
 #include "database/nearest_entities.h"
 #include "database/point_store.h"
+#include "database/pens.h"
 #include "database/records.h"
+#include "database/style_words.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
 #include "display/plane_points.h"
@@ -133,6 +135,23 @@ TEST_F(Nearest_Entities, TheLineSearchKeepsFiveHundredCandidates) {
   int found = 0;
   Find_Nearest_Line(x, y, z, found, nearest_line::kCountOnly);
   EXPECT_EQ(found, pick::kMaxCandidates);
+}
+
+TEST_F(Nearest_Entities, ALineNotDrawnIsPassedBy) {
+  const int shown = makeLine(makePoint(0, 1.0), makePoint(10, 1.0));
+  const int hidden = makeLine(makePoint(0, 0.2), makePoint(10, 0.2));
+  int style = 0, code = 0;
+  Make_Style_Word(style, 4, code);
+  Set_Line_Attr(hidden, style);
+  const Pen_Tables_Record pens = Pen_Tables;
+  Pen_Tables.penMap[4] = -1;  // pen 4 is not drawn
+  double x = 5, y = 0, z = 0;
+  int found = 0;
+  Find_Nearest_Line(x, y, z, found, nearest_line::kNearestAtOnce);
+  Pen_Tables = pens;
+  EXPECT_EQ(found, shown);
+  Find_Nearest_Line(x, y, z, found, nearest_line::kNearestAtOnce);
+  EXPECT_EQ(found, hidden);
 }
 
 // A dimension whose stored extents span (x0, y0) - (x1, y1) at z 0.
