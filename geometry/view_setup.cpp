@@ -6,6 +6,7 @@
 
 #include "base/pending.h"
 #include "geometry/matrices.h"
+#include "geometry/view_direction_setup.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "solids/facet_cache.h"
@@ -63,8 +64,12 @@ void View_3D_Setup(int n, int& status, int code) {
     Select_View(0);
     return;
   }
-  // The standard-view list, the eye/target/up, view-direction and
-  // perspective dialogs are not built yet: the command ends as cancelled.
+  if (code == yv::kViewDirectionCode) {
+    yv::viewDirectionSetup(n, status);
+    return;
+  }
+  // The standard-view list, the eye/target/up and perspective dialogs are
+  // not built yet: the command ends as cancelled.
   YV_PENDING();
   status = 1;
 }
