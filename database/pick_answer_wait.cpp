@@ -1,6 +1,7 @@
 #include "database/pick_answer_wait.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "console/macro_state.h"
 #include "console/point_input.h"
@@ -17,6 +18,9 @@ using namespace yv::pick;
 namespace {
 
 constexpr int kPumpOnly = 1;  // Wait_Until_Elapsed with short wait steps
+// Blinks without an answer after which a headless run, where nobody can
+// click, gives up the choice as cancelled instead of waiting for ever.
+constexpr int kHeadlessBlinkLimit = 100;
 
 enum class Phase { kRunning, kButton, kDigitiser, kQuit };
 
@@ -97,6 +101,12 @@ void Wait_Pick_Answer(int& answer, int limit) {
       }
       if (phase == 0 && limit != 0 && cycles >= limit) {
         answer = 0;
+        return;
+      }
+      if (phase == 0 && cycles >= kHeadlessBlinkLimit && no_user_can_answer()) {
+        std::fprintf(stderr, "candidate choice: %d blinks with no one to answer -> cancelled\n",
+                     cycles);
+        answer = yv::pick::kCancelFrom;
         return;
       }
     }

@@ -1,6 +1,7 @@
 #include "graphics/locator_waits.h"
 
 #include "graphics/input_state.h"
+#include "platform/window/window.h"
 
 int wait_locator(int& code) {
   wait_for_locator(code);
@@ -28,3 +29,5 @@ int wait_for_space() {
     }
   }
 }
+
+bool no_user_can_answer() { return pl::isHeadless(); }

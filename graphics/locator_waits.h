@@ -7,3 +7,6 @@ int wait_locator_or_key(int& code);
 // Takes typed characters until one is a blank, waiting in the message queue
 // while none is typed.
 int wait_for_space();
+// True when no user can answer a wait: the window system runs without a
+// display (tests), so a wait for a button would never end by itself.
+bool no_user_can_answer();

@@ -106,6 +106,12 @@ TEST_F(Flashing, UnansweredTheBlinkLimitEndsTheWaitAfterThreeBlinks) {
   EXPECT_LT(flashClock().now, blinks + yv::pick::kBlinkPhaseMs);
 }
 
+TEST_F(Flashing, WithNoOneToAnswerAHeadlessChoiceEndsCancelledAfterAHundredBlinks) {
+  EXPECT_EQ(flash(yv::pick::kChoosePrompt), yv::pick::kCancelFrom);
+  EXPECT_GE(flashClock().now, 200 * yv::pick::kBlinkPhaseMs);
+  EXPECT_LT(flashClock().now, 210 * yv::pick::kBlinkPhaseMs);
+}
+
 TEST_F(Flashing, AWaitAcrossMidnightEndsAsAnyOther) {
   // The wait reads the monotonic clock: a day's end means nothing to it.
   flashClock().now = 24LL * 3600 * 1000 - 50;

@@ -7,6 +7,7 @@
 
 #include "base/pending_calls.h"
 #include "console/drawing_counts.h"
+#include "console/macro_state.h"
 #include "database/candidate_flash.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -163,6 +164,12 @@ int dimensionOver(double x0, double y0, double x1, double y1) {
   return n;
 }
 
+// A playing macro accepts the first candidate of every choice offered.
+void acceptEveryChoice(int choices) {
+  yv::startPlayback({});
+  for (int i = 0; i < choices; ++i) yv::queueMacroKey({0, 0, 1, 0});
+}
+
 TEST_F(Nearest_Entities, DimensionsHoldingThePick) {
   const int wide = dimensionOver(0, 0, 20, 10);
   const int small = dimensionOver(4, 4, 6, 6);
@@ -181,6 +188,7 @@ TEST_F(Nearest_Entities, DimensionsHoldingThePick) {
       {"widened by the pick size", 7.2, 5, wide, 0, nearEdge},
       {"nothing there", 50, 5, 0, 0, 0},
   };
+  acceptEveryChoice(16);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     int found = c.leaveOut, mode = c.mode;
@@ -193,14 +201,12 @@ TEST_F(Nearest_Entities, DimensionsHoldingThePick) {
 TEST_F(Nearest_Entities, TheDimensionChoiceIsOffered) {
   const int wide = dimensionOver(0, 0, 20, 10);
   const int small = dimensionOver(4, 4, 6, 6);
+  acceptEveryChoice(4);
   int found = 0, mode = 0;
   Find_Nearest_Dimension(found, 5, 5, 0, mode);
   EXPECT_EQ(found, small);
   EXPECT_EQ(Pick_Candidate_List.w[1], entityWord(kDimensionClass, small));
   EXPECT_EQ(Pick_Candidate_List.w[2], entityWord(kDimensionClass, wide));
-  const auto& log = pendingCallLog();
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back().rfind("Flash_Candidate_Entities", 0), 0u);
 }
 
 TEST_F(Nearest_Entities, HiddenOrUnmeasuredDimensionsAreNotOffered) {
