@@ -23,8 +23,15 @@ YV_ENGINE_RECORD(Current_Viewport_Rect_Record, Current_Viewport_Rect, 0, 0, 0, 0
 
 using namespace yv;
 
+// Halves round away from zero; values beyond the int range (a point far off
+// a view, or of a view not yet set up) give the nearest int end, NaN gives 0.
 int Nearest_Int(double v) {
-  return v >= 0.0 ? static_cast<int>(std::floor(v + 0.5)) : -static_cast<int>(std::floor(0.5 - v));
+  constexpr double kHighest = 2147483647.0, kLowest = -2147483648.0;
+  const double r = v >= 0.0 ? std::floor(v + 0.5) : -std::floor(0.5 - v);
+  if (r >= kHighest) return 2147483647;
+  if (r <= kLowest) return -2147483647 - 1;
+  if (r != r) return 0;
+  return static_cast<int>(r);
 }
 
 namespace {

@@ -263,3 +263,19 @@ TEST_F(ShiftJournal, ShiftOfTheViewsIsJournalledWithItsVector) {
 }
 
 }  // namespace
+
+TEST(NearestInt, RoundsHalvesAwayFromZeroAndKeepsWithinTheIntRange) {
+  const struct {
+    double v;
+    int want;
+  } cases[] = {{2.5, 3},
+               {-2.5, -3},
+               {2.49, 2},
+               {-0.4, 0},
+               {3e9, 2147483647},
+               {-3e9, -2147483647 - 1},
+               {HUGE_VAL, 2147483647},
+               {-HUGE_VAL, -2147483647 - 1},
+               {std::nan(""), 0}};
+  for (const auto& c : cases) EXPECT_EQ(Nearest_Int(c.v), c.want) << c.v;
+}
