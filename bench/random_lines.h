@@ -17,14 +17,18 @@ struct Line {
   int x0, y0, x1, y1;
 };
 
+// count random lines inside the width x height window, always the same.
+inline std::vector<Line> randomLines(int count) {
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1);
+  std::vector<Line> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) out.push_back({x(rng), y(rng), x(rng), y(rng)});
+  return out;
+}
+
 inline const std::vector<Line>& lines() {
-  static const std::vector<Line> v = [] {
-    std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1);
-    std::vector<Line> out;
-    for (int i = 0; i < lineCount; ++i) out.push_back({x(rng), y(rng), x(rng), y(rng)});
-    return out;
-  }();
+  static const std::vector<Line> v = randomLines(lineCount);
   return v;
 }
 

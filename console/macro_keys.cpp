@@ -12,6 +12,7 @@
 #include "database/journal.h"
 #include "display/entity_drawing.h"
 #include "display/menu_view_commands.h"
+#include "geometry/view_navigation.h"
 #include "graphics/input_state.h"
 #include "links/link_history.h"
 #include "shell/function_keys.h"
@@ -137,6 +138,12 @@ bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
       Undo_Steps(steps);
       Select_Output_Area(area);
       break;
+    case '+':
+    case '-':
+      // Closer and farther while the 3D view set-up steers the view.
+      if (yv::viewNavigationFlag() == 0) return false;
+      View_Navigation_Key(c == '+' ? yv::navigation::kCloser : yv::navigation::kFarther);
+      break;
     default: return false;
   }
   t.multiple = false;
@@ -147,7 +154,12 @@ bool commandKey(char c, Typing& t, int area, int& done, bool& finish) {
 bool functionKey(int area, int& result, int& done) {
   const int n = static_cast<unsigned char>(next_key());
   if (n > kLastFunctionKeyCode) {
-    done = 1;  // the 3D view keys: no 3D view set-up takes them here
+    // The 3D view keys steer the view while the 3D view set-up runs.
+    if (yv::viewNavigationFlag() != 0) {
+      View_Navigation_Key(n);
+      return false;
+    }
+    done = 1;
     return true;
   }
   std::string name(256, ' ');

@@ -34,10 +34,13 @@ void Choose_From_List(int& choice, int& result, std::span<std::string> names, in
 // kind 1 an item, 2 an item with the negative marker, 4 nothing, from a
 // playing macro first; the pick is recorded while recording.
 void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title);
-// The screen list of count items whose texts run on from message first,
-// in columns, with sample pictures of a kind drawn by the attribute samples.
-void Screen_List_Pick_Paged(int& item, int message, int first, int count, int columns,
-                            int sampleKind, int& status);
+// The screen list of count items of `words` 8-character words whose texts
+// run on page by page (9 slots a message) from message |startMessage|: item
+// after item for a negative start message, else each word on pages of its
+// own. The mode is the list panel's (a sample kind of the attribute samples
+// for the lists that show them); only the sign of message counts.
+void Screen_List_Pick_Paged(int& choice, int message, int startMessage, int count, int words,
+                            int mode, int& kind);
 void List_Panel_Pick(int& choice, int message, std::span<const std::string> items, int n, int words,
                      int mode, int& kind);
 // Sorts count strings by their first compareLength characters (bytes as
@@ -63,6 +66,9 @@ struct OptionPanelState {
   int typedOption = 0;  // the option number typed during a panel pick
   int valueWord = 0;    // value and flag words recorded with a screen-menu pick
   int flagWord = 0;
+  // The pixel size of an item of the screen lists that show samples.
+  int sampleItemWidth = 96;
+  int sampleItemHeight = 36;
 };
 extern OptionPanelState Option_Panel_State;
 

@@ -2,10 +2,26 @@
 // Entities pointed at by the user.
 #include <vector>
 
-// Lets the user point at a line; the loop ends on a found line or on a key
-// above 2, which is returned.
+namespace yv::pick_loop {
+// Key statuses of the pick loops: 1 the left button, 2 the middle button,
+// 3 or more ended; 4 also a cancelled choice among candidates.
+inline constexpr int kLeftButton = 1, kMiddleButton = 2, kCancelled = 4;
+inline constexpr int kNoLineMessage = 136, kNoCircleMessage = 77, kCirclePrompt = 407;
+}  // namespace yv::pick_loop
+
+// Lets the user point at a line until one is found: only the left button
+// searches, any other key ends (found 0); the position becomes the current
+// position.
+void Pick_Line(int& found, int& status);
+// The same where the left and middle buttons search and a key above 2 ends.
+void Pick_Line_Keyed(int& found, int& status);
+// Pick_Line_Keyed that hands back the position read (two identical entries).
 void Pick_Line_Or_Key(int& line, double& x, double& y, double& z, int& key);
-// Lets the user point at a circle or arc; a key above 1 ends it.
+void Pick_Line_Or_Key_At(int& line, double& x, double& y, double& z, int& key);
+// Lets the user point at a circle or arc: circle in = one to leave out, out =
+// the circle hit (0 when ended); key in = the mode (0 the standard prompt, a
+// positive message number shown as the prompt and passed to the search),
+// out = the key status (above 2 ended).
 void Pick_Circle(int& circle, int& key, double x, double y, double z);
 // The circle or arc nearest the position within the pick tolerance; 0 when
 // none.

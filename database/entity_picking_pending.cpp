@@ -12,17 +12,6 @@ namespace {
 constexpr int kEndedKey = 3;
 }
 
-void Pick_Line_Or_Key(int& /*line*/, double& /*x*/, double& /*y*/, double& /*z*/, int& key) {
-  YV_PENDING();
-  key = kEndedKey;
-}
-
-void Pick_Circle(int& circle, int& key, double /*x*/, double /*y*/, double /*z*/) {
-  YV_PENDING();
-  circle = 0;
-  key = kEndedKey;
-}
-
 void Find_Nearest_Circle(int& circle, int /*key*/, double /*x*/, double /*y*/, double /*z*/) {
   YV_PENDING();
   circle = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "console/drawing_counts.h"
 #include "console/prompt_line.h"
@@ -12,6 +13,11 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
+#include "database/nearest_entities.h"
+#include "database/point_operations.h"
+#include "database/point_store.h"
+#include "geometry/view_points.h"
+#include "graphics/space_lines.h"
 #include "database/style_words.h"
 #include "database/visibility.h"
 #include "geometry/drawing_scale.h"
@@ -22,37 +28,113 @@ using namespace yv;
 
 namespace {
 
-constexpr double kDegenerateLength = 1.0e-40;
-
 struct Candidate {
   int line;
   double distance;
   double length2;  // squared length of the projected line
 };
 
-// Squared distance of the pick (u, v) from the projected segment, or a
-// negative value when the segment misses the square of half-side r.
-double segmentDistance2(double u, double v, double x1, double y1, double x2, double y2, double r) {
-  if (std::fmax(x1, x2) < u - r || std::fmin(x1, x2) > u + r) return -1.0;
-  if (std::fmax(y1, y2) < v - r || std::fmin(y1, y2) > v + r) return -1.0;
-  const double a = x1 - x2, b = y2 - y1;
-  // The foot of the perpendicular must fall on the segment along its
-  // dominant axis.
-  if (std::fabs(b) <= std::fabs(a)) {
-    if (u < std::fmin(x1, x2) || u > std::fmax(x1, x2)) return -1.0;
-  } else if (v < std::fmin(y1, y2) || v > std::fmax(y1, y2)) {
-    return -1.0;
-  }
-  const double n2 = a * a + b * b;
-  if (n2 < kDegenerateLength) return (u - x1) * (u - x1) + (v - y1) * (v - y1);
-  const double c = -(a * y1 + b * x1);
-  const double e = a * v + b * u + c;
-  return e * e / n2;
-}
-
 bool lineShown(int n) {
   const int style = Get_Line_Attr(n);
   return Style_Layer_Hidden(style, Current.attrLayerWord) == 0;
+}
+
+// Modes that look for the meeting point of two lines under the pick: 1 and
+// 2 store it as a point, -1 only reports it.
+constexpr int kMeetStored = 1, kMeetOnly = -1, kMeetStoredWindow = 2;
+constexpr int kApparentMeetMessage = 1447, kNoMeetMessage = 147;
+constexpr double kMeetPointTolerance = -0.01;
+
+bool isMeetMode(int mode) {
+  return mode == kMeetStored || mode == kMeetOnly || mode == kMeetStoredWindow;
+}
+
+struct Meeting {
+  int second = 0;  // the later line of the winning pair
+  double x = 0, y = 0, z = 0;
+  bool apparent = false;  // met only as drawn on the view plane
+};
+
+struct Ends {
+  double a[3], d[3];      // first end and unit direction in the model
+  double u1, v1, u2, v2;  // both ends on the view plane
+};
+
+Ends lineEnds(int n) {
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(n, p1, p2);
+  Ends e{};
+  double b[3];
+  Get_Point_Xyz(p1, e.a[0], e.a[1], e.a[2]);
+  Get_Point_Xyz(p2, b[0], b[1], b[2]);
+  const double len = std::hypot(b[0] - e.a[0], b[1] - e.a[1], b[2] - e.a[2]);
+  for (int k = 0; k < 3; ++k) e.d[k] = len > 0.0 ? (b[k] - e.a[k]) / len : 0.0;
+  View_Project_Point(e.a[0], e.a[1], e.a[2], e.u1, e.v1);
+  View_Project_Point(b[0], b[1], b[2], e.u2, e.v2);
+  return e;
+}
+
+// The pair of candidates whose meeting point lies nearest the pick (u, v),
+// strictly nearer than r: first as lines in space, then, when no pair meets
+// there, as drawn on the view plane.
+bool nearestMeeting(const Candidate* list, int count, double u, double v, double r, Meeting& out) {
+  std::vector<Ends> ends;
+  ends.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) ends.push_back(lineEnds(list[i].line));
+  double best = r;
+  bool met = false;
+  for (int i = 0; i < count; ++i)
+    for (int j = i + 1; j < count; ++j) {
+      const Ends &p = ends[i], &q = ends[j];
+      double x = 0, y = 0, z = 0, mu = 0, mv = 0;
+      int status = 0;
+      Intersect_Lines_3D(p.d[0], p.d[1], p.d[2], p.a[0], p.a[1], p.a[2], q.d[0], q.d[1], q.d[2],
+                         q.a[0], q.a[1], q.a[2], x, y, z, status);
+      if (status != 0) continue;
+      View_Project_Point(x, y, z, mu, mv);
+      const double d = std::hypot(mu - u, mv - v);
+      if (d >= best) continue;
+      best = d;
+      out = Meeting{list[j].line, x, y, z, false};
+      met = true;
+    }
+  if (met) return true;
+  for (int i = 0; i < count; ++i)
+    for (int j = i + 1; j < count; ++j) {
+      const Ends &p = ends[i], &q = ends[j];
+      const double ax = p.u2 - p.u1, ay = p.v2 - p.v1, bx = q.u2 - q.u1, by = q.v2 - q.v1;
+      const double den = ax * by - ay * bx;
+      if (std::fabs(den) < 1.0e-20) continue;
+      const double t = ((q.u1 - p.u1) * by - (q.v1 - p.v1) * bx) / den;
+      const double mu = p.u1 + t * ax, mv = p.v1 + t * ay;
+      const double d = std::hypot(mu - u, mv - v);
+      if (d >= best) continue;
+      best = d;
+      out = Meeting{list[j].line, mu, mv, 0.0, true};
+      met = true;
+    }
+  if (met) View_Point_To_Model(out.x, out.y, out.z);
+  return met;
+}
+
+// The meeting modes: the meeting point replaces the pick; found is the
+// stored point (modes 1, 2) or the later line of the pair (mode -1).
+void meetLines(const Candidate* list, int count, double u, double v, double r, double& x, double& y,
+               double& z, int& found, int mode) {
+  Meeting m;
+  found = 0;
+  if (count < 2 || !nearestMeeting(list, count, u, v, r, m)) {
+    if (mode == kMeetStoredWindow)
+      Window_Message(kNoMeetMessage);
+    else
+      Prompt_Message(kNoMeetMessage);
+    return;
+  }
+  if (m.apparent) Prompt_Message(kApparentMeetMessage);
+  x = m.x, y = m.y, z = m.z;
+  found = m.second;
+  if (mode == kMeetOnly) return;
+  Store_Point(x, y, z, found, kMeetPointTolerance);
 }
 
 }  // namespace
@@ -71,12 +153,14 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
   for (int n = std::max(first, 1); n <= last; ++n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
-    if (p1 <= 0 || p2 <= 0 || !lineShown(n)) continue;
+    if (p1 <= 0 || p2 <= 0) continue;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Get_Point_In_View(p1, x1, y1);
     Get_Point_In_View(p2, x2, y2);
-    const double d2 = segmentDistance2(u, v, x1, y1, x2, y2, r);
-    if (d2 < 0.0 || d2 >= r * r) continue;
+    const double d2 = nearest::segmentDistance2(u, v, x1, y1, x2, y2, r);
+    // The visibility test reads the line's style and layer: only for lines
+    // that pass the geometry.
+    if (d2 < 0.0 || d2 >= r * r || !lineShown(n)) continue;
     if (count == pick::kMaxCandidates) {
       Prompt_Message_Int(pick::kTooManyMessage, pick::kMaxCandidates);
       break;
@@ -95,6 +179,10 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
   }
   if (mode == nearest_line::kCountOnly) {
     found = count;
+    return;
+  }
+  if (isMeetMode(mode)) {
+    meetLines(list, count, u, v, r, x, y, z, found, mode);
     return;
   }
   found = 0;

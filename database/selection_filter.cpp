@@ -93,13 +93,13 @@ void project(double x, double y, double z, double& u, double& v) {
   View_Project_Point(x, y, z, u, v);
 }
 
-bool boxOutside(double u, double v) {
-  const double* b = Selection_State.box;
+bool boxOutside(const double* b, double u, double v) {
   return u > b[kXMax] || u < b[kXMin] || v > b[kYMax] || v < b[kYMin];
 }
 
 // Even-odd rule over the fence (a point on a vertex is outside).
 int fenceTest(const std::vector<double>& f, int m, double u, double v) {
+  m = std::min(m, static_cast<int>(f.size() / 3));  // never beyond the stored vertices
   int crossings = 0;
   for (int i = 0; i + 1 < m; ++i) {
     const double x1 = f[3 * i], y1 = f[3 * i + 1], x2 = f[3 * i + 3], y2 = f[3 * i + 4];
@@ -117,11 +117,16 @@ int fenceTest(const std::vector<double>& f, int m, double u, double v) {
 
 bool hasFence() { return Selection_State.fenceCount > 0; }
 
-int viewPointTest(double u, double v) {
+// The area test of a view point against an outline and its box.
+int outlineTest(const std::vector<double>& outline, const double* box, double u, double v) {
   if (Selection_State.wholeDrawing != 0) return kInside;
   if (!hasFence())
-    return boxOutside(u, v) || Selection_State.fenceCount == kNoArea ? kOutside : kInside;
-  return fenceTest(Selection_State.fence, Selection_State.fenceCount, u, v);
+    return boxOutside(box, u, v) || Selection_State.fenceCount == kNoArea ? kOutside : kInside;
+  return fenceTest(outline, Selection_State.fenceCount, u, v);
+}
+
+int viewPointTest(double u, double v) {
+  return outlineTest(Selection_State.fence, Selection_State.box, u, v);
 }
 
 int pointOutside(int p) {
@@ -280,6 +285,10 @@ int Position_Outside_Selection(double x, double y, double z) {
 }
 
 int Point_Outside_Fence(double u, double v) { return viewPointTest(u, v); }
+
+int Point_Outside_Frame(double u, double v) {
+  return outlineTest(Selection_State.frame, Selection_State.frameBox, u, v);
+}
 
 int Line_Crosses_Box(double x1, double y1, double x2, double y2) {
   double a = 0, b = 0, c = 0;

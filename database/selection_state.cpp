@@ -14,6 +14,7 @@ void yv::resetSelectionState() {
   Selection_State.pickList.clear();
   Selection_State.fenceCount = selection::kNoArea;
   Selection_State.fence.clear();
+  Selection_State.frame.clear();
   Selection_State.areaChosen = 0;
   Selection_State.pointChain = 0;
   Selection_State.wholeDrawing = 0;

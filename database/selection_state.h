@@ -32,6 +32,10 @@ struct Selection_State_Record {
   int wholeDrawing = 0;                     // every entity counts as inside, nothing shown
   double box[4] = {};                       // x max, x min, y max, y min
   std::vector<double> fence;                // x, y, z per vertex, closed
+  // The frame copy: the same outline in model-plane coordinates (a text's
+  // frame), with its own box; it shares the fence vertex count.
+  double frameBox[4] = {};
+  std::vector<double> frame;
   // Beside the record.
   int crossing = 0;    // partly inside counts as selected
   int pointChain = 0;  // points taken from the area and their chains
@@ -56,6 +60,8 @@ extern Selection_List_Record Selection_List;
 int Position_Outside_Selection(double x, double y, double z);
 // The area test of a point already in view coordinates.
 int Point_Outside_Fence(double u, double v);
+// The same test against the frame copy and its box.
+int Point_Outside_Frame(double u, double v);
 // 1 when the line through the two view points meets the left or right edge
 // of the area box.
 int Line_Crosses_Box(double x1, double y1, double x2, double y2);

@@ -4,6 +4,8 @@
 #include "base/tracing.h"
 #include "console/macro_keys.h"
 #include "display/view_commands.h"
+#include "geometry/view_navigation.h"
+#include "graphics/arrow_key_navigation.h"
 #include "graphics/input_state.h"
 #include "graphics/rubber_band.h"
 #include "graphics/window_messages.h"
@@ -59,6 +61,10 @@ pl::LResult xdrv_key_down(pl::Window w, std::uint32_t message, pl::WParam wp, pl
     return 0;
   }
   if (key == pl::key::escape) ctracePrintf("xdrv:case VK_ESCAPE:\n");
+  if (const int code = yv::arrowNavigationCode(key); code != 0) {
+    View_Navigation_Key(code);
+    return 0;
+  }
   if (key >= pl::key::pageUp && key <= pl::key::down) {
     Input_State.modifier = yv::kModifierNavigation;
     put_key(yv::kSpecialKeyMarker);

@@ -13,7 +13,12 @@ inline constexpr int kMaxTypes = 2048;  // numbers 0 .. 2047
 inline constexpr int kLastBuiltIn = 17, kFirstUser = 18;
 inline constexpr int kLastDash = 8;  // 1..8 dash patterns, 9..17 symbol line types
 inline constexpr int kNameChars = 64, kTextChars = 256, kComponentNameChars = 32;
-inline constexpr int kMaxElements = 13, kElementSlots = 14, kMaxComponents = 8;
+inline constexpr int kMaxElements = 13, kElementSlots = 14;
+// A composite type has up to 16 components, as many as a line-style file's
+// compound style: their names fill the text field and run on over the
+// element fields (which a composite does not use), their numbers, offsets
+// and pens the 16 words from 576, 640 and 704.
+inline constexpr int kMaxComponents = 16;
 
 // Byte offsets of the fields.
 inline constexpr int kName = 0;
@@ -23,11 +28,11 @@ inline constexpr int kElementFont = 424;     // 14 words: symbol file of the ele
 inline constexpr int kTextPosition =
     480;                                 // 14 words: position of the text in the text field, from 1
 inline constexpr int kTextLength = 536;  // 14 words: length of the text, 0 none
-inline constexpr int kComponentType = 576;    // 8 words: line type of component k (< 0 unresolved)
+inline constexpr int kComponentType = 576;    // 16 words: line type of component k (< 0 unresolved)
 inline constexpr int kTextAlong = 592;        // 14 floats
-inline constexpr int kComponentOffset = 640;  // 8 floats
+inline constexpr int kComponentOffset = 640;  // 16 floats
 inline constexpr int kTextAcross = 648;       // 14 floats
-inline constexpr int kComponentPen = 704;     // 8 words, -1 the pen in effect
+inline constexpr int kComponentPen = 704;     // 16 words, -1 the pen in effect
 inline constexpr int kTextHeight = 760;       // 14 floats
 inline constexpr int kTextPlace = 816;        // 13 floats, worked out when the type is prepared
 inline constexpr int kCapFlags = 832;

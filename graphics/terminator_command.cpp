@@ -9,8 +9,7 @@ using namespace yv::terminator;
 
 void Choose_Terminator_From_List(int& choice, int& status) {
   Set_Colour_Number(Pen_State.currentPen + 1);
-  Screen_List_Pick_Paged(choice, kSizeTitle, kListTexts, kShapes, kListColumns, kSampleKind,
-                         status);
+  Screen_List_Pick_Paged(choice, kSizeTitle, kListTexts, kShapes, kListWords, kSampleKind, status);
 }
 
 void Set_Terminator_Command() {

@@ -11,7 +11,7 @@ inline constexpr int kListStart = 201, kListEnd = 202;
 // Messages of the size question.
 inline constexpr int kSizeTitle = 675, kGapSizeQuestion = 884, kSizeQuestion = 885;
 // The texts of the terminator list run on from this message.
-inline constexpr int kListTexts = 1103, kListColumns = 3;
+inline constexpr int kListTexts = 1103, kListWords = 1;
 // Sample kind of the terminator list.
 inline constexpr int kSampleKind = -2;
 // Beyond this many drawing-scale units a line is drawn without its pattern.

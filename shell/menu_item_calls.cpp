@@ -17,6 +17,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/command_path.h"
 #include "gui/main_layout.h"
+#include "gui/screen_layout_dialog.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
@@ -69,6 +70,7 @@ const Routine kRoutines[] = {
      [](Args& a) { return Line_Command_Built(a[0]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
+    {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
 };
 
 const Routine* routineNamed(const std::string& name) {

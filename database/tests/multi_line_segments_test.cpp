@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "console/macro_state.h"
 #include "base/pending_calls.h"
 #include "commands/multi_line_definition.h"
 #include "console/user_answers.h"
@@ -255,6 +256,9 @@ TEST_F(Nearest_Line, CandidatesAndTheChoiceAmongThem) {
       // first, and the user takes it.
       {0, shorter},
   };
+  // The choice is answered by a playing macro: accept the first offered.
+  yv::startPlayback({});
+  yv::queueMacroKey({0, 0, 1, 0});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     double x = 5, y = 0, z = 0;

@@ -7,15 +7,21 @@
 #include "commands/circle_plane.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
+#include "database/layers.h"
 #include "database/pens.h"
 #include "database/point_operations.h"
 #include "database/records.h"
 #include "database/style_words.h"
 #include "display/entity_drawing.h"
+#include "display/regeneration.h"
+#include "display/view_tables.h"
+#include "display/viewport_layout.h"
 #include "display/view_transforms.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/tests/kernel_view.h"
 #include "graphics/tests/pattern_fixture.h"
+#include "graphics/viewports.h"
+#include "graphics/world_coordinates.h"
 
 namespace arcgolden {
 
@@ -98,6 +104,34 @@ bool drawTiltedCircle() {
   if (Transform_Flag(4) == 0) return false;
   Redraw_Circle(n, 0);
   return true;
+}
+
+void storeRegenerationScene() {
+  constexpr int kArrow = 12 + 16 * 2;
+  // Every layer shown: the regeneration draws only what is visible.
+  for (int& state : Layer_Table.state) state = 1;
+  storeLine(20.0, 20.0, 140.0, 20.0, styleWord(1, 0, 0));
+  storeLine(20.0, 20.0, 20.0, 100.0, styleWord(2, 2, 0));
+  storeLine(20.0, 100.0, 140.0, 20.0, styleWord(4, 0, kArrow << 8));
+  circle(3, 100.0, 70.0, 125.0, 70.0, true);
+  circle(5, 60.0, 60.0, 80.0, 60.0, false, 60.0, 80.0);
+}
+
+void useTwoViewports() {
+  constexpr int kSideBySide = 2;
+  set_viewport_layout(kSideBySide);
+  for (int v = 1; v <= yv::kViewSlots; ++v) {
+    yv::saveCurrent2DView(v);
+    Viewport_View_Table.deviceWidth[v] = Current_Viewport_Rect.width;
+    Viewport_View_Table.deviceHeight[v] = Current_Viewport_Rect.height;
+  }
+  Viewport_Layout.count = 2;
+  Viewport_Layout.onFlags[1] = Viewport_Layout.onFlags[2] = 1;
+}
+
+void regenerate() {
+  constexpr int kFullRedraw = 2;
+  Regenerate_Display(kFullRedraw);
 }
 
 }  // namespace arcgolden

@@ -12,4 +12,10 @@ void drawCirclesAndArcs();
 // A circle turned by its second angle 60 degrees out of the drawing plane;
 // false while its plane is not built.
 bool drawTiltedCircle();
+// Lines and circles stored without drawing them, for a regeneration.
+void storeRegenerationScene();
+// A layout of two viewports side by side, each showing the current view.
+void useTwoViewports();
+// The ordinary full regeneration of the whole drawing.
+void regenerate();
 }  // namespace arcgolden

@@ -47,4 +47,19 @@ TEST_F(ArcGolden, TiltedCircle) {
   expectWindowMatches("tilted_circle.png");
 }
 
+TEST_F(ArcGolden, RegenerationOfOneView) {
+  scene(320, 200);
+  storeRegenerationScene();
+  regenerate();
+  expectWindowMatches("regeneration_one_view.png");
+}
+
+TEST_F(ArcGolden, RegenerationOfTwoViewports) {
+  scene(320, 200);
+  storeRegenerationScene();
+  useTwoViewports();
+  regenerate();
+  expectWindowMatches("regeneration_two_viewports.png");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "files/line_type_section.h"
 #include "files/tests/drawing_fixture.h"
@@ -32,7 +33,7 @@ class DrawingLineTypes : public DrawingChain {
   }
   // A composite of the given components.
   static Line_Type_Record compositeType(const std::string& name,
-                                        std::initializer_list<int> components) {
+                                        const std::vector<int>& components) {
     Line_Type_Record r;
     r.setChars(kName, name, kNameChars);
     int k = 0;
@@ -80,6 +81,14 @@ class DrawingLineTypes : public DrawingChain {
 // The drawing of the round trip: an unused type, a dash type on a line, a
 // type with a text in symbol file ISO on a circle, and a composite (of a
 // type no entity uses and a built-in one) on the curve and the plane.
+// The composite has all sixteen components: the type no entity uses first
+// and last, the built-in one between.
+std::vector<int> sixteenComponents(int part) {
+  std::vector<int> components(kMaxComponents, 3);
+  components.front() = components.back() = part;
+  return components;
+}
+
 struct Built {
   int unused, dashes, texts, part, composite;
 };
@@ -94,7 +103,7 @@ TEST_F(DrawingLineTypes, UserTypesComeBackUnderTheirNamesFromBothLayouts) {
   b.dashes = addType(dashType("DASHES", 6.0));
   b.texts = addType(textType("GASLINE", 3));
   b.part = addType(dashType("PART", 2.0));
-  b.composite = addType(compositeType("PIPE", {b.part, 3}));
+  b.composite = addType(compositeType("PIPE", sixteenComponents(b.part)));
   ASSERT_EQ(b.composite, 22);
   // Line 1 with the dash type, the circle with the text type, the curve and
   // the plane with the composite; the dimension's line type is its own.
@@ -144,7 +153,8 @@ TEST_F(DrawingLineTypes, UserTypesComeBackUnderTheirNamesFromBothLayouts) {
     const Line_Type_Record c = yv::storedLineType(composite);
     EXPECT_EQ(nameOf(c.component(1)), "PART");
     EXPECT_EQ(c.component(2), 3);
-    EXPECT_EQ(c, compositeType("PIPE", {c.component(1), 3}));
+    EXPECT_EQ(c.component(kMaxComponents), c.component(1));
+    EXPECT_EQ(c, compositeType("PIPE", sixteenComponents(c.component(1))));
     // Types read in with the drawing count as used.
     for (int n = 19; n < 23; ++n) EXPECT_EQ(Line_Type_Table.usage[n], full ? kReadIn : kUsed) << n;
   }

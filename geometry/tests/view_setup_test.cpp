@@ -60,7 +60,8 @@ TEST_F(ViewSetup, ResetPutsEveryViewportBackToThePlan) {
   EXPECT_EQ(Is_3D_Active(), 0);
 }
 
-TEST_F(ViewSetup, DialogsAreNotThereYet) {
+// Nobody answers the standard-view list: the command ends as cancelled.
+TEST_F(ViewSetup, AnUnansweredListIsACancel) {
   int status = 0;
   View_3D_Setup(1, status, 0);
   EXPECT_EQ(status, 1);

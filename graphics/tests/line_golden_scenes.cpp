@@ -8,6 +8,7 @@
 
 #include "database/tests/drawing_state_reset.h"
 #include "display/draw_switches.h"
+#include "graphics/attribute_samples.h"
 #include "geometry/view_projection.h"
 #include "graphics/line_patterns.h"
 #include "graphics/pen_attributes.h"
@@ -91,15 +92,25 @@ void drawTerminatorShapes() {
   Drawing_Scale_Common.baseScale = 1.0;
 }
 
-void drawTerminatorList(int itemWidth, int itemHeight, int height) {
-  for (int i = 0; i < yv::terminator::kShapes; ++i) {
-    const int x = (i % 3) * itemWidth, top = (i / 3) * itemHeight;
-    const double row = height - top - itemHeight + 12;
-    const double x1 = x + 12, x2 = x + itemWidth - 8;
-    Pen_State.colourCode = 0;
-    Draw_Terminator_Shape(i + 1, x1, row, x2, row);
-    Draw_Styled_Segment_2D(x1, row, x2, row);
-  }
+void drawTerminatorList(int itemWidth, int itemHeight) {
+  for (int i = 0; i < yv::terminator::kShapes; ++i)
+    Draw_Attribute_Sample(yv::samples::kTerminators, i, (i % 3) * itemWidth, (i / 3) * itemHeight,
+                          itemWidth, itemHeight, 0);
+}
+
+void drawSampleColumns(int kind, int items, int rows, int itemWidth, int itemHeight) {
+  for (int i = 0; i < items; ++i)
+    Draw_Attribute_Sample(kind, i, (i / rows) * itemWidth, (i % rows) * itemHeight, itemWidth,
+                          itemHeight, 0);
+}
+
+int lineTypeAfterSample(int kind, int chosen, int current) {
+  Pen_State.chosenLineType = chosen;
+  Pen_State.colourCode = current;
+  Draw_Attribute_Sample(kind, 4, 0, 0, 96, 36, 0);
+  const int after = Pen_State.colourCode;
+  Pen_State.colourCode = Pen_State.chosenLineType = 0;
+  return after;
 }
 
 int drawFixtureLines(const std::string& path, int lineType) {

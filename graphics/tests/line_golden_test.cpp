@@ -11,6 +11,7 @@
 
 #include "device_fixture.h"
 #include "golden_images.h"
+#include "graphics/attribute_samples.h"
 #include "graphics/tests/line_golden_scenes.h"
 #include "graphics/tests/svg_capture.h"
 #include "platform/window/test.h"
@@ -83,8 +84,38 @@ TEST_F(LineGoldenTest, TheTerminatorListWithItsSamples) {
   // shape at the left end of a short line, as the list shows them.
   constexpr int kItemWidth = 96, kItemHeight = 36;
   scene(3 * kItemWidth, 5 * kItemHeight);
-  drawTerminatorList(kItemWidth, kItemHeight, height_);
+  drawTerminatorList(kItemWidth, kItemHeight);
   expectWindowMatches("terminator_list.png");
+}
+
+TEST_F(LineGoldenTest, TheLineTypeListWithItsSamples) {
+  // The built-in types in two columns of nine 96 x 36 items: solid and the
+  // dash types drawn in their patterns, the symbol types as S marks with
+  // the dashes between them.
+  constexpr int kItemWidth = 96, kItemHeight = 36;
+  scene(2 * kItemWidth, 9 * kItemHeight);
+  drawSampleColumns(yv::samples::kFirstLineType, 18, 9, kItemWidth, kItemHeight);
+  expectWindowMatches("line_type_samples.png");
+}
+
+TEST_F(LineGoldenTest, TheLineWeightListWithItsSamples) {
+  constexpr int kItemWidth = 96, kItemHeight = 24;
+  scene(2 * kItemWidth, 6 * kItemHeight);
+  drawSampleColumns(yv::samples::kWeights, 12, 6, kItemWidth, kItemHeight);
+  expectWindowMatches("line_weight_samples.png");
+}
+
+TEST_F(LineGoldenTest, SamplesLeaveTheChosenLineTypeAndKindsBelowTheirRangeDrawNothing) {
+  scene(96, 36);
+  EXPECT_EQ(lineTypeAfterSample(-991, 3, 5), 5);
+  EXPECT_EQ(lineTypeAfterSample(100, 3, 5), 5);  // only the common set-up
+  flush_polyline();
+  int lit = 0;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) lit += at(x, y) != kBlack ? 1 : 0;
+  EXPECT_EQ(lit, 0);
+  // After a line-type sample the chosen type is current again.
+  EXPECT_EQ(lineTypeAfterSample(yv::samples::kFirstLineType, 3, 5), 3);
 }
 
 TEST_F(LineGoldenTest, FixtureLinesInADashedType) {

@@ -411,6 +411,22 @@ TEST_F(LineTypeTable, ComponentsAreResolvedByNameAndMissingOnesBecomeSolid) {
   EXPECT_TRUE(textWindowHas(yv::messageUsed(kComponentMissingMessage)));
 }
 
+TEST_F(LineTypeTable, AllSixteenComponentsOfACompoundAreResolved) {
+  const int own = addType(dashType("OWN"));
+  Line_Type_Record c = dashType("WIDE");
+  c.setWord(kComponentCount, kMaxComponents);
+  for (int k = 1; k <= kMaxComponents; ++k) {
+    c.setChars(kText + kComponentNameChars * (k - 1), k % 2 == 0 ? "OWN" : "DASH_YV",
+               kComponentNameChars);
+    c.setComponent(k, -1);
+  }
+  const int composite = addType(c);
+  Resolve_Component_Line_Types();
+  const Line_Type_Record r = yv::storedLineType(composite);
+  for (int k = 1; k <= kMaxComponents; ++k) EXPECT_EQ(r.component(k), k % 2 == 0 ? own : 3) << k;
+  EXPECT_EQ(r.componentName(16).substr(0, 3), "OWN");
+}
+
 TEST_F(LineTypeTable, FontsOfLineTypeTextsAreRegisteredOnce) {
   Symbol_File_Table = {};
   Symbol_File_Table.count = 1;
