@@ -3,6 +3,7 @@
 
 #include "base/units.h"
 #include "database/unit_files.h"
+#include "files/colour_tables.h"
 #include "files/pen_colour_table.h"
 #include "shell/start_file_units.h"
 #include "shell/start_files.h"
@@ -32,4 +33,5 @@ void Read_Colour_Work_File() {
     Pen_Colour_Table.colour[pen] = colour;
   }
   Close_Unit(kStartUnit);
+  Keep_Screen_Colour_Table();
 }

@@ -21,6 +21,7 @@
 #include "database/store_open.h"
 #include "database/tests/journal_fixture.h"
 #include "display/view_commands.h"
+#include "files/colour_tables.h"
 #include "files/drawing_names.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/pen_state.h"
@@ -167,11 +168,15 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     Store_Names.lockedPaths[0] = fixedField(dir_.string() + "/GONE.DTA", 256);
     // The axes icon's clearing of the viewports forgets the last readout.
     Cursor_Readout_State.lastNonBlank = "12";
+    // The pens take the screen colour table again.
+    Colour_Table_State.screenCopy[0] = 990000;
+    Pen_Colour_Table.colour[0] = 0;
     Clear_Drawing(c.mode);
+    EXPECT_EQ(Pen_Colour_Table.colour[0], 990000);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
     for (const char* always :
          {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()", "Init_Scratch_Work_File()",
-          "Local_Axes_Command(999)", "Load_Colour_Table(98)", "blit_backing_store(0)"}) {
+          "Local_Axes_Command(999)", "blit_backing_store(0)"}) {
       EXPECT_TRUE(called(always)) << always;
     }
     EXPECT_EQ(Cursor_Readout_State.lastNonBlank.find_first_not_of(' ') == std::string::npos,
@@ -189,9 +194,11 @@ TEST_F(Clear_Owners, ADeclinedClearCallsNothing) {
   Store_Point(x, y, z, n, 0.5f);
   ASSERT_GT(n, 0);
   pressControl(kControlNo);
+  Colour_Table_State.screenCopy[0] = 990000;
+  Pen_Colour_Table.colour[0] = 0;
   Clear_Drawing(clear::kInteractive);
   EXPECT_FALSE(called("Set_Hot_Link_Mode(0)"));
-  EXPECT_FALSE(called("Load_Colour_Table(98)"));
+  EXPECT_EQ(Pen_Colour_Table.colour[0], 0) << "the pens keep their colours";
   EXPECT_EQ(Drawing_Counts.highest(1), 1) << "the drawing is kept";
 }
 

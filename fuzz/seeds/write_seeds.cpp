@@ -19,6 +19,7 @@
 #include "console/message_codec.h"
 #include "editor_exchange/exchange_record.h"
 #include "editor_exchange/startup_record.h"
+#include "files/colour_table_lines.h"
 #include "files/composed_drawing.h"
 #include "files/tests/composition_fixture.h"
 #include "files/tests/drawing_fixture.h"
@@ -222,6 +223,16 @@ TEST(ToolboxSeeds, TheShippedToolboxFileAndOlderByteFiles) {
   three.text("EXECUTE MEX005").word(1).word(0);
   three.text("No buttons").word(0).word(0).word(1).word(0);
   writeSeed("toolbox_old_file", "version3.tbx", three.b);
+}
+
+// ---- colour tables
+
+TEST(ColourTableSeeds, AWrittenTableAndTheShippedWorkFile) {
+  std::string table;
+  for (int p = 1; p <= yv::clf::kLines; ++p)
+    table += yv::clf::colourLine((p * 137911) % 1000000, p) + "\n";
+  writeSeed("colour_table_file", "written.clf", table);
+  copySeed("colour_table_file", "shipped_y2colr.yva", std::string(YV_INSTALL_DIR) + "/Y2COLR.YVA");
 }
 
 // ---- line-style files

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "files/colour_tables.h"
+#include "gui/tests/many_colours.h"
 #include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/settings.h"
@@ -398,6 +400,32 @@ TEST_F(StatusLine1, AClickOpensEachListWithItsItemsDrawnAndAPickTakesEffect) {
   gxFlushMessages();
   EXPECT_EQ(pl::sendMessage(pens, pl::cb::getDroppedState, 0, 0), 0);
   EXPECT_EQ(yv::currentPen(), 3);
+}
+
+// The pen picker's swatches show the pens of the colour table: pen 2 red
+// and pen 3 green after the screen table is restored.
+TEST_F(StatusLine1, ThePenPickersSwatchesShowThePensColours) {
+  yv::test::useManyColourList();
+  for (int& c : Colour_Table_State.screenCopy) c = 0;
+  Colour_Table_State.screenCopy[1] = 990000;
+  Colour_Table_State.screenCopy[2] = 9900;
+  Load_Colour_Table(yv::colour_tables::kRestoreScreen);
+  guiShowMenuToolbar();
+  guiLayoutBars();
+  const pl::Window pens = control(kDlgColourCombo, kPenPickerId);
+  pl::test::click(pens, {pl::clientRect(pens).right - 4, pl::clientRect(pens).height() / 2});
+  gxFlushMessages();
+  const pl::Window list = pl::comboListWindow(pens);
+  pl::updateWindow(list);
+  const pl::Surface shown = pl::test::windowPixels(list);
+  const int itemHeight = static_cast<int>(pl::sendMessage(pens, pl::cb::getItemHeight, 0, 0));
+  const struct {
+    int pen;
+    pl::Pixel colour;
+  } cases[] = {{2, 0xFF0000u}, {3, 0x00FF00u}, {1, 0x000000u}};
+  for (const auto& c : cases)
+    EXPECT_EQ(shown.pixel(4, c.pen * itemHeight + itemHeight / 2), c.colour) << "pen " << c.pen;
+  guiCloseDropDowns();
 }
 
 // The bars and the open pickers drawn headless, compared with reference

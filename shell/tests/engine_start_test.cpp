@@ -9,8 +9,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "bridge/bridge.h"
+#include "files/colour_table_lines.h"
+#include "files/pen_colour_table.h"
+#include "gui/list_painters.h"
 #include "console/macro_state.h"
 #include "database/auto_save.h"
 #include "graphics/core_close.h"
@@ -201,6 +205,26 @@ TEST_F(EngineStart, MissingWorkstationFileStopsTheProgram) {
 TEST(StartWindow, WidthFollowsTheTitle) {
   EXPECT_EQ(yv::startWindowWidth(20), 190) << "a short title keeps the least width";
   EXPECT_EQ(yv::startWindowWidth(400), 434);
+}
+
+TEST_F(EngineStart, ThePensTakeTheColourWorkFilesColoursAndThePickerShowsThem) {
+  // The shipped Y2COLR.YVA: pen 1 white, pen 2 red. Without a SCR_COLR.CLF
+  // the screen table of the work file stands.
+  start();
+  EXPECT_EQ(Pen_Colour_Table.colour[0], 999999);
+  EXPECT_EQ(Pen_Colour_Table.colour[1], 990000);
+  EXPECT_EQ(yv::pickerPenColour(2), 0x0000FFu) << "pen 2's swatch is red (0xBBGGRR)";
+  EXPECT_NE(yv::pickerPenColour(3), yv::pickerPenColour(2));
+}
+
+TEST_F(EngineStart, AScreenColourTableOfTheInstallationIsLoadedAtTheStart) {
+  std::string table;
+  for (int p = 1; p <= yv::kPenCount; ++p)
+    table += yv::clf::colourLine(p == 2 ? 9900 : 505050, p) + "\n";
+  std::ofstream(installFile("SCR_COLR.CLF"), std::ios::binary) << table;
+  start();
+  EXPECT_EQ(Pen_Colour_Table.colour[1], 9900);
+  EXPECT_EQ(yv::pickerPenColour(2), 0x00FF00u) << "pen 2's swatch is green";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "base/pending_calls.h"
 #include "base/text_window.h"
 #include "console/macro_state.h"
+#include "database/records.h"
+#include "files/colour_tables.h"
 #include "gui/command_path.h"
 #include "gui/frame_services.h"
 #include "shell/menu_routing.h"
@@ -100,9 +102,13 @@ TEST_F(ReplayTest, AnEmptyRecordingAtTheAutomaticSpeedEndsTheReplay) {
 }
 
 TEST_F(ReplayTest, TheColourTableReloadAsksForTheCurrentTable) {
-  yv::clearPendingCallLog();
+  // The current table is applied again as a loaded table, its file unread.
+  Drawing_Counts.w[yv::counts::kOwnPens] = 64;
+  Colour_Table_State.name = "NOWHERE.CLF";
+  Pen_Colour_Table.colour[0] = 990000;
   yvReloadColourTable();
-  EXPECT_EQ(yv::pendingCallLog(), std::vector<std::string>{"Load_Colour_Table(90)"});
+  EXPECT_EQ(Drawing_Counts.w[yv::counts::kOwnPens], 0);
+  EXPECT_EQ(Pen_Colour_Table.colour[0], 990000);
 }
 
 }  // namespace
