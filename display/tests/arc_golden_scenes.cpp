@@ -120,11 +120,7 @@ void storeRegenerationScene() {
 void useTwoViewports() {
   constexpr int kSideBySide = 2;
   set_viewport_layout(kSideBySide);
-  for (int v = 1; v <= yv::kViewSlots; ++v) {
-    yv::saveCurrent2DView(v);
-    Viewport_View_Table.deviceWidth[v] = Current_Viewport_Rect.width;
-    Viewport_View_Table.deviceHeight[v] = Current_Viewport_Rect.height;
-  }
+  yv::test::everyViewportShowsThisView();
   Viewport_Layout.count = 2;
   Viewport_Layout.onFlags[1] = Viewport_Layout.onFlags[2] = 1;
 }

@@ -42,11 +42,7 @@ bool overlayShown() {
 bool twoViewports() {
   set_viewport_layout(2);
   // Each viewport shows the test's view, so selecting one keeps it.
-  for (int v = 1; v <= yv::kViewSlots; ++v) {
-    yv::saveCurrent2DView(v);
-    Viewport_View_Table.deviceWidth[v] = Current_Viewport_Rect.width;
-    Viewport_View_Table.deviceHeight[v] = Current_Viewport_Rect.height;
-  }
+  yv::test::everyViewportShowsThisView();
   Viewport_Layout.count = 2;
   Viewport_Layout.onFlags[1] = Viewport_Layout.onFlags[2] = 1;
   return Count_Active_Viewports() == 2;

@@ -13,6 +13,7 @@
 #include "geometry/view_records.h"
 #include "graphics/kernel_device.h"
 #include "graphics/pen_moves.h"
+#include "graphics/tests/kernel_view.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
@@ -61,13 +62,7 @@ class KernelTest : public ::testing::Test {
   void TearDown() override { resetKernelDevice(); }
   // Every view slot holds the current 2D view and viewport size, so that
   // selecting a viewport keeps the view.
-  static void everyViewportShowsThisView() {
-    for (int v = 1; v <= kViewSlots; ++v) {
-      saveCurrent2DView(v);
-      Viewport_View_Table.deviceWidth[v] = Current_Viewport_Rect.width;
-      Viewport_View_Table.deviceHeight[v] = Current_Viewport_Rect.height;
-    }
-  }
+  static void everyViewportShowsThisView() { yv::test::everyViewportShowsThisView(); }
   static std::vector<Device_Call> calls(char kind) {
     std::vector<Device_Call> out;
     for (const Device_Call& c : deviceCalls())

@@ -3,6 +3,7 @@
 // area, and the built-in line types of a cleared drawing: the state the line
 // drawing tests and benchmarks draw in.
 #include "display/draw_switches.h"
+#include "display/view_tables.h"
 #include "geometry/view_projection.h"
 #include "graphics/line_type_table.h"
 #include "graphics/pen_state.h"
@@ -19,6 +20,16 @@ inline void useBuiltInLineTypes() {
     Line_Type_Defaults.patternLengthCopy[t] = Line_Type_Defaults.patternLength[t];
   int status = 0;
   Init_Line_Type_Table(status);
+}
+
+// Every view slot holds the current 2D view and viewport size, so that
+// selecting a viewport keeps the view.
+inline void everyViewportShowsThisView() {
+  for (int v = 1; v <= kViewSlots; ++v) {
+    saveCurrent2DView(v);
+    Viewport_View_Table.deviceWidth[v] = Current_Viewport_Rect.width;
+    Viewport_View_Table.deviceHeight[v] = Current_Viewport_Rect.height;
+  }
 }
 
 inline void onePixelPerUnitView(int width, int height) {
