@@ -8,7 +8,7 @@
 using namespace yv;
 
 void Pick_Circle(int& circle, int& key, double x, double y, double z) {
-  const int mode = key;
+  int mode = key;
   const int leaveOut = circle;
   circle = 0;
   if (mode == 0 || mode == -pick_loop::kCirclePrompt)

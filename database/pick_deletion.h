@@ -26,3 +26,15 @@ inline constexpr double kSlack = 0.00001;
 // shown line the segment crosses or touches in the view is deleted; then the
 // next segment is asked until the user ends at its first point.
 void Delete_Lines_Crossing_Fence();
+
+// Circles and arcs, curves, planes and dimensions: below 2 picks (0 or below
+// only hides the picks for the command's time), 2 or more steps through every
+// entity of the kind from the highest number down.
+void Delete_Circles_By_Picking(int argument);
+void Delete_Curves_By_Picking(int argument);
+void Delete_Planes_By_Picking(int argument);
+void Delete_Dimensions_By_Picking(int argument);
+// Symbols and texts: 1 picks among the kinds of the filter (1 symbols, 2
+// texts, 3 both, 4 bitmaps); other values step through after a dialog that
+// asks which kinds.
+void Delete_Symbols_By_Picking(int argument, int kindFilter);

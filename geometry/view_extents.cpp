@@ -98,6 +98,10 @@ int Point_In_View_Box(const double* box, double x, double y) {
   return 1;
 }
 
+int Point_In_View_Extents(const double* box, double u, double v) {
+  return Point_In_View_Box(box, u, v);
+}
+
 int Point_In_Polygon_2D(const double* polygon, int n, double px, double py, int& crossings) {
   crossings = 0;
   for (int i = 0; i < n; ++i) {

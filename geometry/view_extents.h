@@ -11,6 +11,8 @@ void View_Box_Extents_3D(const double* box, double* viewBox);
 void View_Box_Extents_Margin(const double* box, double* extents);
 // -1 empty box, 0 the position falls on the box, 1 it does not.
 int Point_In_View_Box(const double* box, double x, double y);
+// The same test under the name the entity searches use.
+int Point_In_View_Extents(const double* box, double u, double v);
 // Even-odd rule; polygon: n (x, y) pairs. crossings out; returns 1 inside.
 int Point_In_Polygon_2D(const double* polygon, int n, double px, double py, int& crossings);
 // 1 when (x, y) lies in the extents grown by the pick margin.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/circle_commands.h"
+#include "commands/curve_commands.h"
 #include "commands/line_commands.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
@@ -24,6 +26,9 @@
 #include "shell/toolbox_by_name.h"
 #include "shell/toolbox_dialogs.h"
 #include "shell/toolbox_model.h"
+#include "solids/surface_commands.h"
+#include "symbols/dimension_commands.h"
+#include "symbols/symbol_commands.h"
 
 namespace {
 
@@ -68,6 +73,16 @@ const Routine kRoutines[] = {
     {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
     {"Line_Command_Group", [](Args& a) { Line_Command_Group(a[0], a[1]); },
      [](Args& a) { return Line_Command_Built(a[0]); }},
+    {"Circle_Command_Group", [](Args& a) { Circle_Command_Group(a[0], a[1]); },
+     [](Args& a) { return Circle_Command_Group_Built(a[0]); }},
+    {"Curve_Command_Group", [](Args& a) { Curve_Command_Group(a[0], a[1]); },
+     [](Args& a) { return Curve_Command_Group_Built(a[0]); }},
+    {"Surface_Command", [](Args& a) { Surface_Command(a[0], a[1]); },
+     [](Args& a) { return Surface_Command_Built(a[0]); }},
+    {"Symbol_Command", [](Args& a) { Symbol_Command(a[0], a[1]); },
+     [](Args& a) { return Symbol_Command_Built(a[0]); }},
+    {"Dimension_Command", [](Args& a) { Dimension_Command(a[0], a[1]); },
+     [](Args& a) { return Dimension_Command_Built(a[0]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
