@@ -4,7 +4,7 @@
 
 #include "console/drawing_counts.h"
 #include "console/prompt_line.h"
-#include "database/candidate_flash.h"
+#include "database/deletion_stepping.h"
 #include "database/edit_permission.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -36,19 +36,6 @@ bool lineShown(int n) {
   int p1 = 0, p2 = 0;
   Get_Line_Points(n, p1, p2);
   return p1 > 0 && Is_Entity_Hidden(kLineClass, n) == 0;
-}
-
-// The next candidate of the stepping form below `line` that the user
-// accepts; below the first line number when none is left. key: the answer.
-int stepToCandidate(int line, int first, int& key) {
-  for (--line; line >= first; --line) {
-    if (!lineShown(line)) continue;
-    const int list[2] = {0, line};
-    Flash_Candidate_Entities(list, 1, 1, 1, pick::kChoosePrompt, key);
-    if (key != pick::kNext) return line;
-  }
-  key = pick::kCancelFrom;
-  return line;
 }
 
 void deleteBackgroundLines() {
@@ -89,7 +76,7 @@ void Delete_Lines_By_Picking(int argument) {
   for (;;) {
     int key = 0;
     if (stepping) {
-      candidate = stepToCandidate(candidate, first, key);
+      candidate = Step_To_Deletion_Candidate(candidate, first, kLineClass, lineShown, key);
     } else {
       int found = 0;
       Pick_Line(found, key);
