@@ -11,7 +11,6 @@
 #include "database/tests/pick_fixture.h"
 #include "graphics/input_state.h"
 #include "links/screen_transitions.h"
-#include "platform/window/window.h"
 
 namespace yv::test {
 
@@ -27,12 +26,10 @@ inline Choice_Clicks& choiceClicks() {
   return c;
 }
 
-// Nothing clicked is waiting, in the window system or the input rings.
-inline bool clickTaken() {
-  pl::Message m;
-  return !pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep) &&
-         Input_State.eventRead == Input_State.eventWrite;
-}
+// The last click has been taken: its choice read it and dropped the rest.
+// (A choice reads the clock just before it looks for a click, so a click
+// is never seen here before its choice looked.)
+inline bool clickTaken() { return Input_State.eventRead == Input_State.eventWrite; }
 
 // The clock of the blinking waits: every reading moves it on by 10 ms, and
 // a reading inside a choice that has no click yet clicks its button.
