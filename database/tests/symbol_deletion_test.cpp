@@ -86,6 +86,11 @@ void answerKinds(bool symbols, bool texts) {
 
 TEST_F(SymbolDeletion, TheSteppingFormOffersTheKindsTheDialogGives) {
   const int reference = symbolOver(150, 20, 170, 30, kReferenceCode);
+  // The highest number, but marked by a selection: never offered.
+  const int marked = symbolOver(180, 20, 190, 30);
+  Load_Symbol(marked);
+  Current.symbol.rec.w[symbol::kCode] = -kTextCode;
+  Put_Symbol(marked);
   struct Case {
     const char* what;
     bool symbols, texts;
@@ -107,9 +112,11 @@ TEST_F(SymbolDeletion, TheSteppingFormOffersTheKindsTheDialogGives) {
     Delete_Symbols_By_Picking(2, kSymbolsAndTexts);
     const int symbols[3] = {a_, b_, reference};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(symbolCode(symbols[i]) > 0, c.live[i]) << i;
+    EXPECT_EQ(symbolCode(marked), -kTextCode);
+    EXPECT_EQ(choiceClicksLeft(), 0) << "one choice for each candidate";
     // Everything back for the next case.
-    for (int undo = 0; undo < 3 && Drawing_Counts.inUse(kSymbolClass) < 3; ++undo) Undo_Steps(1);
-    ASSERT_EQ(Drawing_Counts.inUse(kSymbolClass), 3);
+    for (int undo = 0; undo < 3 && Drawing_Counts.inUse(kSymbolClass) < 4; ++undo) Undo_Steps(1);
+    ASSERT_EQ(Drawing_Counts.inUse(kSymbolClass), 4);
     resetMacroState();
   }
 }

@@ -176,12 +176,19 @@ TEST_F(SymbolSearch, NothingFoundSaysSoUnlessQuiet) {
 
 TEST_F(SymbolSearch, DuringPlaybackEscapeStopsTheSearchAndAMissEndsThePlayback) {
   const int symbol = symbolOver(0, 0, 10, 10);
+  put_key(kEscapeKey);
+  EXPECT_EQ(search(5, 5, 0).found, symbol) << "Escape matters only while a macro plays";
+  flush_keys();
   startPlayback({"1"});
   put_key(kEscapeKey);
   Result r = search(5, 5, 0);
   EXPECT_EQ(r.found, 0);
   EXPECT_EQ(r.mode, ns::kStatusCancelled);
   EXPECT_NE(macroWord(kMacroPlaying), 0) << "a stop of the search only";
+  Playback_Stop.requested = 1;
+  r = search(5, 5, 0);
+  EXPECT_EQ(r.mode, ns::kStatusCancelled) << "a stop asked for by other code";
+  EXPECT_EQ(Playback_Stop.requested, 0);
   r = search(5, 5, 0);
   EXPECT_EQ(r.found, symbol);
   EXPECT_NE(macroWord(kMacroPlaying), 0);
