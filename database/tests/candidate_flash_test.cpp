@@ -11,6 +11,7 @@
 #include "database/candidate_flash.h"
 #include "database/candidate_highlight.h"
 #include "database/pick_answer_wait.h"
+#include "database/tests/flash_clock.h"
 #include "database/tests/flash_drawing.h"
 #include "graphics/pen_state.h"
 #include "graphics/pen_bookkeeping.h"
@@ -21,45 +22,23 @@ namespace {
 
 using namespace yv::test;
 
-// The clock of the blinking wait: every reading moves it on by 10 ms and
-// may run the test's action at a chosen reading.
-struct FlashClock {
-  std::int64_t now = 0;
-  int readings = 0;
-  int actAt = -1;
-  std::function<void()> action;
-};
-FlashClock& flashClock() {
-  static FlashClock c;
-  return c;
-}
-std::int64_t readFlashClock() {
-  FlashClock& c = flashClock();
-  c.now += 10;
-  if (++c.readings == c.actAt && c.action) c.action();
-  return c.now;
-}
-
 class Flashing : public inputtest::InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
-    flashClock() = FlashClock{};
-    yv::useTransitionClock(readFlashClock);
+    useFlashClock(true);
     Screen_Setup.twoButtons = 0;
     wantInput();
     line_ = freshDrawingWithOneLine();
     list_[1] = line_;
   }
   void TearDown() override {
-    yv::useTransitionClock(nullptr);
-    flashClock() = FlashClock{};
+    useFlashClock(false);
     InputTest::TearDown();
   }
   // At the clock's reading n, runs the action.
   static void atReading(int n, std::function<void()> action) {
-    flashClock().actAt = n;
-    flashClock().action = std::move(action);
+    atFlashReading(n, std::move(action));
   }
   // A button pressed and released during the wait.
   void clickDuringWait(int button, int reading = 5) {
