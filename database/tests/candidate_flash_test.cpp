@@ -121,6 +121,48 @@ TEST_F(Flashing, APlayingMacroAnswersWithoutABlink) {
   EXPECT_EQ(flashClock().readings, 0);
 }
 
+struct MacroItemCase {
+  const char* name;
+  int prompt;
+  int recordedKind;
+  int answer;
+};
+
+class FlashMacroItems : public Flashing, public ::testing::WithParamInterface<MacroItemCase> {};
+
+TEST_P(FlashMacroItems, TheRecordedItemAnswersWithoutABlink) {
+  yv::startPlayback({});
+  yv::queueMacroKey({0, 0, GetParam().recordedKind, 0});
+  EXPECT_EQ(flash(GetParam().prompt), GetParam().answer);
+  EXPECT_EQ(flashClock().readings, 0);
+  EXPECT_EQ(Candidate_Flash_State.running, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FlashMacroItems,
+                         ::testing::Values(
+                             // An unanswered item ends a wait with a blink limit unanswered ...
+                             MacroItemCase{"UnansweredItemWithBlinkLimit", yv::pick::kBlinkThrice,
+                                           yv::pick::kUnansweredItem, 0},
+                             // ... and is a cancelling key to a wait without one.
+                             MacroItemCase{"UnansweredItemWithoutLimit", yv::pick::kChoosePrompt,
+                                           yv::pick::kUnansweredItem, yv::pick::kUnansweredItem},
+                             MacroItemCase{"ButtonWithBlinkLimit", yv::pick::kBlinkThrice,
+                                           yv::pick::kNext, yv::pick::kNext}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Flashing, AnUnansweredBlinkLimitIsRecordedAndPlaysBackTheSame) {
+  yv::startRecording();
+  EXPECT_EQ(flash(yv::pick::kBlinkThrice), 0);
+  ASSERT_EQ(yv::recordedLines().size(), 1u);
+  EXPECT_EQ(yv::recordedLines()[0].substr(0, 1), "9") << "recorded as its own kind of item";
+
+  yv::resetMacroState();
+  yv::queueMacroKey({0, 0, yv::pick::kUnansweredItem, 0});
+  const int readings = flashClock().readings;
+  EXPECT_EQ(flash(yv::pick::kBlinkThrice), 0);
+  EXPECT_EQ(flashClock().readings, readings) << "played back without blinking";
+}
+
 TEST_F(Flashing, TheAnswerIsRecordedWhileAMacroIsRecorded) {
   yv::startRecording();
   clickDuringWait(3);
