@@ -23,6 +23,7 @@
 #include "geometry/drawing_scale.h"
 #include "geometry/view_projection.h"
 #include "database/records.h"
+#include "database/segment_box.h"
 
 using namespace yv;
 
@@ -33,6 +34,13 @@ struct Candidate {
   double distance;
   double length2;  // squared length of the projected line
 };
+
+// Get_Point_In_View with the view's kind decided once for the whole search.
+inline void pointInView(int p, bool inView3D, double& x, double& y) {
+  double z = 0.0;
+  Get_Point_Xyz(p, x, y, z);
+  if (inView3D) View_Transform_Point(x, y, z);
+}
 
 bool lineShown(int n) {
   const int style = Get_Line_Attr(n);
@@ -150,13 +158,17 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
   double bestDistance = r;
   int first = 0, last = 0;
   Kind_Number_Range(kLineClass, first, last);
+  const bool inView3D = viewIs3D();
+  const nearest::PickSquare square = nearest::pickSquare(u, v, r);
   for (int n = std::max(first, 1); n <= last; ++n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
     if (p1 <= 0 || p2 <= 0) continue;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Get_Point_In_View(p1, x1, y1);
-    Get_Point_In_View(p2, x2, y2);
+    pointInView(p1, inView3D, x1, y1);
+    pointInView(p2, inView3D, x2, y2);
+    // Most lines miss the pick's square: they cost no more than this.
+    if (nearest::segmentOutsideSquare(square, x1, y1, x2, y2)) continue;
     const double d2 = nearest::segmentDistance2(u, v, x1, y1, x2, y2, r);
     // The visibility test reads the line's style and layer: only for lines
     // that pass the geometry.
