@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "console/macro_state.h"
 #include "console/output_areas.h"
@@ -182,6 +184,25 @@ TEST_F(Flashing, ThePenMaskIsShownDuringTheWaitAndPutBackAfterIt) {
   Flash_Pen_Mask(yv::pick::kPenMaskWords);
   EXPECT_EQ(shownDuringWait, 0) << "code 64 shows the all-zero mask";
   for (int f : Pen_Bookkeeping.penFlags) EXPECT_EQ(f, 1);
+}
+
+TEST_F(Flashing, ThePenMaskChosenInThePenListIsShownDuringTheWait) {
+  for (int& f : Pen_Bookkeeping.penFlags) f = 0;
+  // Pens 1 and 4 picked off in the list (rows 2 and 5), then the list ends.
+  yv::startPlayback({});
+  for (int row : {2, 5}) yv::queueMacroKey({row, 0, 1, 0});
+  yv::queueMacroKey({0, 0, 4, 0});
+  std::vector<int> shown;
+  atReading(3, [&] {
+    shown.assign(std::begin(Pen_Bookkeeping.penFlags), std::end(Pen_Bookkeeping.penFlags));
+    pl::test::mouseDown(1, screen(50, 60));
+    pl::test::mouseUp(1, screen(50, 60));
+  });
+  Flash_Pen_Mask(1);
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(yv::pick::kPenMaskWords));
+  for (int p = 0; p < yv::pick::kPenMaskWords; ++p)
+    EXPECT_EQ(shown[static_cast<std::size_t>(p)], p == 1 || p == 4 ? 0 : 1) << "pen " << p;
+  for (int f : Pen_Bookkeeping.penFlags) EXPECT_EQ(f, 0) << "the pens are put back";
 }
 
 struct DepthCase {
