@@ -48,10 +48,23 @@ bool readPosition(int code, double& x, double& y, double& z, int& status) {
   return status <= pick_loop::kMiddleButton;
 }
 
-// Names the find and, below code 91, flashes and marks it.
-void announceFind(int code, int cls, int n) {
-  if (code >= 0) Window_Message(foundMessage(cls));
-  if (code <= kAllKindsAbove) entityOperation(cls, n, entity_mode::kFlash);
+// The end of one round of searches. A find (n above 0) is named and, below
+// code 91, flashed and marked; it ends the pick, with status 1 at the
+// caller's position. Nothing found ends the pick at the caller's position
+// (status 4), else it is said and the cursor is read again (false).
+bool roundEnds(int code, int cls, int n, int& status) {
+  if (n > 0) {
+    if (code >= 0) Window_Message(foundMessage(cls));
+    if (code <= kAllKindsAbove) entityOperation(cls, n, entity_mode::kFlash);
+    if (code < 0) status = pick_loop::kLeftButton;
+    return true;
+  }
+  if (code < 0) {
+    status = pick_loop::kCancelled;
+    return true;
+  }
+  Prompt_Message(kNothingHereMessage);
+  return false;
 }
 
 }  // namespace
@@ -97,15 +110,9 @@ void Pick_Entity_Of_Kind(int& status, int code, int& kind, int& number, double& 
       if (found.number == 0) continue;
       kind = cls;
       number = found.number;
-      announceFind(code, cls, number);
-      if (code < 0) status = pick_loop::kLeftButton;
-      return;
+      break;
     }
-    if (code < 0) {
-      status = pick_loop::kCancelled;
-      return;
-    }
-    Prompt_Message(kNothingHereMessage);
+    if (roundEnds(code, kind, number, status)) return;
   }
 }
 
@@ -135,15 +142,6 @@ void Pick_Line_Or_Circle(int& status, int code, int& kind, int& number, double& 
       kind = circle.number > 0 ? kCircleClass : 0;
       number = circle.number;
     }
-    if (number > 0) {
-      announceFind(code, kind, number);
-      if (code < 0) status = pick_loop::kLeftButton;
-      return;
-    }
-    if (code < 0) {
-      status = pick_loop::kCancelled;
-      return;
-    }
-    Prompt_Message(kNothingHereMessage);
+    if (roundEnds(code, kind, number, status)) return;
   }
 }

@@ -58,6 +58,17 @@ class MultiKindPick : public PickTest {
     End_Highlight(active);
     spanDimension(dimension_, 90, 50, 130, 70);
   }
+  struct Pick {
+    int status = 0, kind = -1, number = -1;
+  };
+  // Pick_Entity_Of_Kind with the code at the position (read from the
+  // cursor unless the code is negative).
+  static Pick pickOfKind(int code, double x = 0, double y = 0) {
+    Pick p;
+    double z = 0;
+    Pick_Entity_Of_Kind(p.status, code, p.kind, p.number, x, y, z);
+    return p;
+  }
   static bool lineMarked(int n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
@@ -123,12 +134,10 @@ TEST_F(MultiKindPick, PickEntityOfKindSaysEachMissAndPassesOverTheMiddleButton) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     script(c.steps);
-    int status = 0, kind = -1, number = -1;
-    double x = 0, y = 0, z = 0;
-    Pick_Entity_Of_Kind(status, 0, kind, number, x, y, z);
-    EXPECT_EQ(kind, c.kind);
-    EXPECT_EQ(number, c.which == 1 ? across_ : c.which == 2 ? dimension_ : 0);
-    EXPECT_EQ(status, c.kind != 0 ? 1 : 4);
+    const Pick p = pickOfKind(0);
+    EXPECT_EQ(p.kind, c.kind);
+    EXPECT_EQ(p.number, c.which == 1 ? across_ : c.which == 2 ? dimension_ : 0);
+    EXPECT_EQ(p.status, c.kind != 0 ? 1 : 4);
     EXPECT_EQ(timesShown(kNothingHere), c.misses);
     EXPECT_GE(timesShown(kAskPrompt), 1);
     EXPECT_EQ(timesShown(kLineFound), c.kind == kLineClass ? 1 : 0);
@@ -160,12 +169,12 @@ TEST_F(MultiKindPick, ALineAndADimensionUnderTheCursorAskEvenForTheOnlyLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     script(c.steps);
-    int status = 0, kind = -1, number = -1;
-    double x = 0, y = 0, z = 0;
-    Pick_Entity_Of_Kind(status, 0, kind, number, x, y, z);
-    EXPECT_EQ(status, c.status);
-    EXPECT_EQ(kind, c.kind);
-    EXPECT_EQ(number, c.kind == kLineClass ? upright_ : c.kind == kDimensionClass ? dimension_ : 0);
+    const Pick p = pickOfKind(0);
+    EXPECT_EQ(p.status, c.status);
+    EXPECT_EQ(p.kind, c.kind);
+    EXPECT_EQ(p.number, c.kind == kLineClass        ? upright_
+                        : c.kind == kDimensionClass ? dimension_
+                                                    : 0);
     EXPECT_EQ(Pick_Script::flashesAnswered(), c.flashes);
     EXPECT_EQ(timesShown(kNonePicked), c.flashes == 2 ? 1 : 0);
     endMarks();
@@ -186,11 +195,9 @@ TEST_F(MultiKindPick, ACallersPositionIsSearchedWithoutReadingTheCursor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     script({});
-    int status = 0, kind = -1, number = -1;
-    double x = c.x, y = c.y, z = 0;
-    Pick_Entity_Of_Kind(status, -1, kind, number, x, y, z);
-    EXPECT_EQ(status, c.status);
-    EXPECT_EQ(kind, c.kind);
+    const Pick p = pickOfKind(-1, c.x, c.y);
+    EXPECT_EQ(p.status, c.status);
+    EXPECT_EQ(p.kind, c.kind);
     EXPECT_EQ(Pick_Script::unscriptedWaits(), 0) << "the cursor was read";
     EXPECT_EQ(timesShown(kAskPrompt), 0);
     EXPECT_EQ(timesShown(kNothingHere), 0);
@@ -201,11 +208,9 @@ TEST_F(MultiKindPick, ACallersPositionIsSearchedWithoutReadingTheCursor) {
 
 TEST_F(MultiKindPick, ACodeAbove90ReturnsTheFindUnmarked) {
   script({clickStep(30, 20)});
-  int status = 0, kind = -1, number = -1;
-  double x = 0, y = 0, z = 0;
-  Pick_Entity_Of_Kind(status, 91, kind, number, x, y, z);
-  EXPECT_EQ(kind, kLineClass);
-  EXPECT_EQ(number, across_);
+  const Pick p = pickOfKind(91);
+  EXPECT_EQ(p.kind, kLineClass);
+  EXPECT_EQ(p.number, across_);
   EXPECT_FALSE(lineMarked(across_));
 }
 
