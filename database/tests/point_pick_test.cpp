@@ -154,4 +154,13 @@ TEST_F(PointPick, SnapPointOrEntityTakesTheNearPointElseTheMeetingPoint) {
   }
 }
 
+TEST_F(PointPick, OutsideAPointPickTheLineSearchSaysTheLinesDoNotMeet) {
+  clearTextWindowLines();
+  double x = 50, y = 20, z = 0;
+  int found = -1;
+  Find_Nearest_Line(x, y, z, found, 2);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(timesShown(kLinesDoNotMeet), 1);
+}
+
 }  // namespace
