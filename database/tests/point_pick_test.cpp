@@ -110,6 +110,10 @@ TEST_F(PointPick, APointIsTakenFromTheClickOrTheMeetingOfTwoLines) {
     EXPECT_NEAR(px, c.x, 1e-9);
     EXPECT_NEAR(py, c.y, 1e-9);
     EXPECT_EQ(timesShown(kPointShown), 1);
+    // The rubber band starts from the point, the last point of the input.
+    EXPECT_NEAR(Point_Wrapper_State.anchor[0], c.x, 1e-9);
+    EXPECT_NEAR(Point_Wrapper_State.anchor[1], c.y, 1e-9);
+    EXPECT_NEAR(Last_Point_Common.x, c.x, 1e-9);
   }
 }
 
