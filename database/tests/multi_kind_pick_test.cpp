@@ -12,7 +12,7 @@
 #include "database/selection.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_fixture.h"
-#include "database/tests/pick_script.h"
+#include "graphics/tests/pick_script.h"
 
 namespace {
 

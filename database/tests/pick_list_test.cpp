@@ -18,7 +18,7 @@
 #include "database/selection_entries.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_fixture.h"
-#include "database/tests/pick_script.h"
+#include "graphics/tests/pick_script.h"
 #include "database/entity_operations.h"
 
 namespace {

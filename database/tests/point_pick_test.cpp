@@ -15,7 +15,7 @@
 #include "database/point_store.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_fixture.h"
-#include "database/tests/pick_script.h"
+#include "graphics/tests/pick_script.h"
 
 namespace {
 

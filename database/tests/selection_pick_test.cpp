@@ -8,7 +8,7 @@
 #include "database/selection_state.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_fixture.h"
-#include "database/tests/pick_script.h"
+#include "graphics/tests/pick_script.h"
 #include "display/window_select.h"
 
 namespace {
