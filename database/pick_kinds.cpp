@@ -42,7 +42,8 @@ Kind_Search searchKind(int cls, int mode, int symbolSubKind, double& x, double& 
       break;
     case kCircleClass:
       Find_Nearest_Circle(found, status, sx, sy, sz);
-      r.cancelled = found <= 0 && status >= kCircleCancelledFrom;
+      // The answer replaces the mode only when the user answered.
+      r.cancelled = found <= 0 && status >= kCircleCancelledFrom && status != mode;
       break;
     case kCurveClass:
       Find_Nearest_Curve(found, sx, sy, sz, status);
