@@ -14,14 +14,14 @@ namespace {
 constexpr int kCurvePrompt = 343;
 
 // The mark of a curve is the sign of its style word.
-int styleWord(int n) {
+Pick_Delete_Mark styleWord(int n) {
   Load_Curve(n);
-  return Current.curve.rec.w[yv::curve::kStyle];
+  return {{Current.curve.rec.w[yv::curve::kStyle], 0}};
 }
 
-void putStyleWord(int n, int word) {
+void putStyleWord(int n, const Pick_Delete_Mark& mark) {
   Load_Curve(n);
-  Current.curve.rec.w[yv::curve::kStyle] = word;
+  Current.curve.rec.w[yv::curve::kStyle] = mark.w[0];
   Put_Curve(n);
 }
 

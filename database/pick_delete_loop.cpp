@@ -18,10 +18,10 @@ using namespace yv;
 namespace {
 
 // An entity the command hid and has not deleted: its number and its mark
-// word before the mark.
+// words before the mark.
 struct Hidden_Entity {
   int n;
-  int word;
+  Pick_Delete_Mark words;
 };
 
 // The next candidate of the stepping form below n that is shown and that
@@ -39,7 +39,7 @@ int stepToCandidate(const Pick_Delete_Kind& kind, int n, int first, int& key) {
 }
 
 void restore(const Pick_Delete_Kind& kind, const Hidden_Entity& e) {
-  kind.restoreMarkWord(e.n, e.word);
+  kind.restoreMarkWords(e.n, e.words);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void Delete_By_Picking(const Pick_Delete_Kind& kind, int argument) {
     }
     pending = false;
     if (candidate < first || candidate < 1 || key != pick_loop::kLeftButton) break;
-    hidden.push_back({candidate, kind.markWord(candidate)});
+    hidden.push_back({candidate, kind.markWords(candidate)});
     pending = true;
     kind.operation(candidate, entity_mode::kMark);
   }
