@@ -11,11 +11,8 @@
 #include "database/entities.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
-#include "graphics/viewports.h"
-#include "graphics/world_coordinates.h"
-#include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
-#include "gui/frame_test_input.h"
+#include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -23,8 +20,7 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kExitCommand = 185, kCurveDelete = 335, kEditUndo = 186;
-constexpr int kStep = 300;
+constexpr int kCurveDelete = 335;
 constexpr int kRightButton = 2;
 
 // Client points of three curves of two pieces each; the first two are
@@ -33,18 +29,12 @@ constexpr int kCurves[3][6] = {
     {40, 60, 200, 60, 200, 120}, {260, 40, 260, 200, 320, 200}, {60, 240, 200, 240, 200, 300}};
 int g_curves[3];
 
-void modelOf(int cx, int cy, double& x, double& y) {
-  int vx = 0, vy = 0, w = 0, h = 0;
-  get_viewport_rect(1, vx, vy, w, h);
-  Device_To_World(cx - vx, h - 1 - cy, x, y);
-}
-
 void buildDrawing() {
   for (int i = 0; i < 3; ++i) {
     std::vector<int> points;
     for (int k = 0; k < 6; k += 2) {
       double x = 0, y = 0;
-      modelOf(kCurves[i][k], kCurves[i][k + 1], x, y);
+      frametest::clientToModel(kCurves[i][k], kCurves[i][k + 1], x, y);
       points.push_back(yv::test::makePoint(x, y));
     }
     g_curves[i] = yv::test::makeCurve(points);
@@ -65,35 +55,18 @@ void clickFirstPieceOf(int i) {
                                  (kCurves[i][1] + kCurves[i][3]) / 2);
 }
 
+void pickTwoAndEnd() {
+  clickFirstPieceOf(0);
+  clickFirstPieceOf(1);
+  yv::test::clickInDrawingWindow(150, 150, kRightButton);
+}
+
 class CurveDeleteRun : public frametest::ProgramRunBase {};
 
 TEST_F(CurveDeleteRun, TwoClickedCurvesAreDeletedAndUndoGivesThemBack) {
-  EXPECT_EXIT(run({"yorvane"},
-                  [] {
-                    yv::test::runLater(kStep, [] {
-                      buildDrawing();
-                      reportLive("built");
-                      yv::test::postMenuCommand(kCurveDelete);
-                      yv::test::runLater(kStep, [] {
-                        clickFirstPieceOf(0);
-                        clickFirstPieceOf(1);
-                        yv::test::clickInDrawingWindow(150, 150, kRightButton);
-                        yv::test::runLater(kStep, [] {
-                          reportLive("deleted");
-                          yv::test::postMenuCommand(kEditUndo);
-                          yv::test::runLater(kStep, [] {
-                            reportLive("undoOnce");
-                            yv::test::postMenuCommand(kEditUndo);
-                            yv::test::runLater(kStep, [] {
-                              reportLive("undoTwice");
-                              yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-                              yv::test::postMenuCommand(kExitCommand);
-                            });
-                          });
-                        });
-                      });
-                    });
-                  }),
+  static constexpr frametest::Delete_Run_Steps kSteps{kCurveDelete, buildDrawing, pickTwoAndEnd,
+                                                      reportLive};
+  EXPECT_EXIT(run({"yorvane"}, [] { frametest::scriptDeleteThenUndoTwice(kSteps); }),
               ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("undoTwice")) << "the run did not reach the second undo";
