@@ -39,6 +39,28 @@ TEST_F(CurvePicking, AMissSaysSoAndTheNextClickIsSearched) {
   EXPECT_EQ(timesShown(kCurvePrompt), 1);
 }
 
+TEST_F(CurvePicking, ModesUpToZeroReadTheCursor) {
+  struct Case {
+    int mode, prompts;
+  };
+  // Mode 0 asks with the curve prompt; a negative mode shows the program's
+  // hint instead (there is none here) and reads the cursor all the same.
+  const Case cases[] = {{0, 1}, {-5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Clear_Input_Rings();
+    clearTextWindowLines();
+    clickAt(70, 51);
+    clickAt(70, 51, kRight);  // ends the pick should the click miss
+    int found = 0, mode = c.mode;
+    double x = 0, y = 0, z = 0;
+    Pick_Curve(found, x, y, z, mode);
+    EXPECT_EQ(found, curve_);
+    EXPECT_EQ(mode, pick_loop::kLeftButton);
+    EXPECT_EQ(timesShown(kCurvePrompt), c.prompts);
+  }
+}
+
 TEST_F(CurvePicking, TheRightButtonEndsWithNothingFound) {
   clickAt(70, 51, kRight);
   int found = 0, mode = 0;
