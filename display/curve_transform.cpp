@@ -56,7 +56,6 @@ void Set_Curve_Transform(int n) {
   double x = 0.0, y = 0.0, z = 0.0;
   const int p = firstExistingPoint(n);
   if (p > 0) Get_Point_Xyz(p, x, y, z);
-  Load_Curve(n);
   Set_Curve_Transform_At(x, y, z);
 }
 
