@@ -46,8 +46,8 @@ void Find_In_Pick_List(int /*mode*/, int /*word*/, int& found) {
   found = 0;
 }
 
-void Count_Pick_Candidates(int /*countAll*/, int /*code*/, double /*x*/, double /*y*/,
-                           double /*z*/, int& count) {
+void Count_Pick_Candidates(int /*countAll*/, int /*code*/, double /*x*/, double /*y*/, double /*z*/,
+                           int& count) {
   YV_PENDING();
   count = 0;
 }
