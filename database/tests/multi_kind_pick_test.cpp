@@ -20,7 +20,7 @@ using namespace yv;
 using namespace yv::test;
 
 constexpr int kAskPrompt = 1452, kNothingHere = 1437, kLineFound = 1431, kDimensionFound = 1436;
-constexpr int kNonePicked = 581;
+constexpr int kNonePicked = 581, kCurveFound = 1433;
 
 // The dimension's stored extents span (x0, y0) - (x1, y1).
 void spanDimension(int n, double x0, double y0, double x1, double y1) {
@@ -240,6 +240,46 @@ TEST_F(MultiKindPick, PickLineOrCircleTakesLinesWhenAllowedAndSaysEachMiss) {
     EXPECT_EQ(timesShown(kNothingHere), c.misses);
     EXPECT_EQ(Pick_Script::stepsLeft(), 0);
     if (c.kind == kLineClass) { EXPECT_TRUE(lineMarked(across_)); }
+    endMarks();
+  }
+}
+
+TEST_F(MultiKindPick, CurvesAreCountedAndPickedAfterLinesAndCircles) {
+  // A curve alone at (170, 10); another crossing the line across at (40, 20).
+  const int alone = makeCurve({makePoint(150, 10), makePoint(190, 10)});
+  const int crossing = makeCurve({makePoint(40, 0), makePoint(40, 40)});
+  struct Count {
+    int code;
+    double x, y;
+    int count;
+  };
+  const Count counts[] = {{0, 170, 10, 1}, {0, 40, 20, 2}, {3, 40, 20, 1}, {23, 30, 20, 0}};
+  for (const Count& c : counts) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " at " << c.x);
+    int count = -1;
+    Count_Pick_Candidates(2, c.code, c.x, c.y, 0, count);
+    EXPECT_EQ(count, c.count);
+  }
+  struct Case {
+    const char* what;
+    std::deque<Pick_Step> steps;
+    int curve, flashes;
+  };
+  const Case cases[] = {
+      {"a curve alone", {clickStep(170, 10)}, alone, 0},
+      {"the line passed over, then the curve",
+       {clickStep(40, 20), flashStep(kMiddle), flashStep(kLeft)},
+       crossing,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    script(c.steps);
+    const Pick p = pickOfKind(0);
+    EXPECT_EQ(p.kind, kCurveClass);
+    EXPECT_EQ(p.number, c.curve);
+    EXPECT_EQ(Pick_Script::flashesAnswered(), c.flashes);
+    EXPECT_EQ(timesShown(kCurveFound), 1);
     endMarks();
   }
 }

@@ -267,4 +267,10 @@ TEST_F(PickList, AnEntityTakenOutIsShownAgainWithoutItsMark) {
   EXPECT_GT(Current.dimension.rec.w[dimension::kFirstPoint], 0);
 }
 
+TEST_F(PickList, ACurveIsListedByItsEntityWord) {
+  const int curve = makeCurve({makePoint(150, 10), makePoint(190, 10)});
+  const Result r = pick(0, {clickStep(170, 10), onA(), end()});
+  EXPECT_EQ(entities(r), (std::vector<int>{lineA_, entityWord(kCurveClass, curve)}));
+}
+
 }  // namespace
