@@ -200,7 +200,7 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     pointInView(points, p1, inView3D, x1, y1);
     pointInView(points, p2, inView3D, x2, y2);
-    // Most lines miss the pick's square: they cost no more than this.
+    // Nearly every line passes far off the pick: it costs no more than this.
     if (nearest::segmentSurelyFar(square, x1, y1, x2, y2)) continue;
     const double d2 = nearest::segmentDistance2(u, v, x1, y1, x2, y2, r);
     // The visibility test reads the line's style and layer: only for lines

@@ -20,7 +20,6 @@
 #include "graphics/colour_list.h"
 #include "graphics/device_primitives.h"
 #include "graphics/tests/kernel_view.h"
-#include "platform/window/test.h"
 
 namespace {
 

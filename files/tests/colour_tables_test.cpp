@@ -15,8 +15,7 @@
 #include "database/records.h"
 #include "files/colour_table_lines.h"
 #include "files/pen_colour_table.h"
-#include "platform/dialogs/dialog_test.h"
-#include "platform/gdi/types.h"
+#include "gui/colour_chooser_test_input.h"
 
 namespace {
 
@@ -231,9 +230,9 @@ TEST_F(ColourTables, RecolouringInThePenListMakesTheTableTheDrawingsAndTheScreen
     fillTable(505050);
     Drawing_Counts.w[yv::counts::kOwnPens] = 0;
     if (c.accept)
-      pl::test::answerColourDialog(pl::rgb(255, 0, 0));
+      yv::test::answerColourChooser(255, 0, 0);
     else
-      pl::test::answerDialogButton(2);
+      yv::test::cancelColourChooser();
     // The pen list: pen 2 (row 3) picked, then ended.
     yv::startPlayback({});
     yv::queueMacroKey({3, 0, 1, 0});

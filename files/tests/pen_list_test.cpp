@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "base/engine_reset.h"
 #include "console/macro_state.h"
 #include "console/option_lists.h"
+#include "console/tests/console_fixture.h"
 #include "files/pen_colour_table.h"
+#include "gui/colour_chooser_test_input.h"
 #include "files/pen_list.h"
-#include "platform/dialogs/dialog_test.h"
-#include "platform/gdi/types.h"
-#include "platform/window/test.h"
 
 namespace {
 
@@ -28,16 +26,11 @@ struct Answer {
   int kind;
 };
 
-class PenList : public ::testing::Test {
+class PenList : public yv::test::ConsoleTest {
  protected:
   void SetUp() override {
-    yv::resetEngineState();
-    pl::test::reset();
+    ConsoleTest::SetUp();
     table_.fill(0);
-  }
-  void TearDown() override {
-    yv::resetEngineState();
-    pl::test::reset();
   }
   // The picks of the panel (and of the "all" list), then typed lines.
   static void play(const std::vector<Answer>& answers, std::vector<std::string> lines = {}) {
@@ -144,9 +137,9 @@ TEST_F(PenList, RecolouringTakesTheChosenColourAndACancelKeepsIt) {
     SCOPED_TRACE(c.what);
     table_.fill(505050);
     if (c.accept) {
-      pl::test::answerColourDialog(pl::rgb(255, 0, 0));
+      yv::test::answerColourChooser(255, 0, 0);
     } else {
-      pl::test::answerDialogButton(2);
+      yv::test::cancelColourChooser();
     }
     play({{3, kPick}, {0, kCancel}});
     EXPECT_EQ(run(kRecolour), c.changed);
