@@ -70,6 +70,17 @@ inline void linePoints(const LinePairs& pairs, int n, int& p1, int& p2) {
   p1 = word[0], p2 = word[1];
 }
 
+// Asks the memory for the end points of a line some way ahead of the scan,
+// so that they are at hand when the scan reaches it: the point pages lie
+// apart, where the processor's own prefetching stops.
+constexpr int kPrefetchAhead = 32;
+inline void prefetchLinePoints(const LinePairs& pairs, const PointSlots& points, int n) {
+  int p1 = 0, p2 = 0;
+  linePoints(pairs, n, p1, p2);
+  if (const unsigned char* slot = points(p1)) __builtin_prefetch(slot);
+  if (const unsigned char* slot = points(p2)) __builtin_prefetch(slot);
+}
+
 bool lineShown(int n) {
   const int style = Get_Line_Attr(n);
   return Style_Layer_Hidden(style, Current.attrLayerWord) == 0;
@@ -194,6 +205,7 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
   const LinePairs pairs(Stores.linePoints);
   const PointSlots points;
   for (int n = std::max(first, 1); n <= last; ++n) {
+    if (n + kPrefetchAhead <= last) prefetchLinePoints(pairs, points, n + kPrefetchAhead);
     int p1 = 0, p2 = 0;
     linePoints(pairs, n, p1, p2);
     if (p1 <= 0 || p2 <= 0) continue;
