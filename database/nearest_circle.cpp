@@ -63,7 +63,9 @@ Xyz pointInPlane(int p) {
   return q;
 }
 
-double planeDistance(const Xyz& a, const Xyz& b) { return Distance_2D(a.v[0], a.v[1], b.v[0], b.v[1]); }
+double planeDistance(const Xyz& a, const Xyz& b) {
+  return Distance_2D(a.v[0], a.v[1], b.v[0], b.v[1]);
+}
 
 // False when circle n has no centre; otherwise its plane becomes pair 1.
 bool loadShape(int n, Circle_Shape& k) {
