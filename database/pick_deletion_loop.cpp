@@ -56,6 +56,7 @@ void yv::pick_delete::runPickDeletion(const Kind_Deletion& kind, int argument, b
     } else {
       int found = 0;
       kind.pick(found, key);
+      if (key == pick_loop::kMiddleButton && kind.middleEnds) key = pick_loop::kCancelled;
       if (key == pick_loop::kMiddleButton) {
         if (pending) {
           kind.restore(hidden.back().n, hidden.back().words);

@@ -25,6 +25,8 @@ struct Kind_Deletion {
   void (*restore)(int n, const Mark_Words& words) = nullptr;
   // The kind's entity operation (mode 1 mark, 0 show, 2 delete journalled).
   void (*operation)(int n, int mode) = nullptr;
+  // The middle button of the pick form ends the command instead.
+  bool middleEnds = false;
 };
 
 // Runs the command. argument: above 0 deletes the picks, 0 or below only
