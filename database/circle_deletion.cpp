@@ -5,8 +5,8 @@
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/entity_picking.h"
+#include "database/pick_delete_loop.h"
 #include "database/pick_deletion.h"
-#include "database/pick_deletion_loop.h"
 #include "database/records.h"
 
 using namespace yv;
@@ -21,15 +21,13 @@ void pickCircle(int& found, int& key) {
   Pick_Circle(found, key, 0.0, 0.0, 0.0);
 }
 
-// The mark is the sign of the centre word.
-pick_delete::Mark_Words centreWord(int n) {
+// The mark of a circle is the sign of its centre word.
+Pick_Delete_Mark centreWord(int n) {
   Load_Circle(n);
-  pick_delete::Mark_Words m;
-  m.w[0] = Current.circle.rec.w[circle::kCentre];
-  return m;
+  return Pick_Delete_Mark{{Current.circle.rec.w[circle::kCentre], 0}};
 }
 
-void restoreCentreWord(int n, const pick_delete::Mark_Words& m) {
+void putCentreWord(int n, const Pick_Delete_Mark& m) {
   Load_Circle(n);
   Current.circle.rec.w[circle::kCentre] = m.w[0];
   Put_Circle(n);
@@ -38,13 +36,7 @@ void restoreCentreWord(int n, const pick_delete::Mark_Words& m) {
 }  // namespace
 
 void Delete_Circles_By_Picking(int argument) {
-  pick_delete::Kind_Deletion kind;
-  kind.kindClass = kCircleClass;
-  kind.hiddenCode = kCircleClass;
-  kind.pickPrompt = kCirclePrompt;
-  kind.pick = pickCircle;
-  kind.markWords = centreWord;
-  kind.restore = restoreCentreWord;
-  kind.operation = Circle_Operation;
-  pick_delete::runPickDeletion(kind, argument, argument >= 2);
+  static constexpr Pick_Delete_Kind kCircles{kCircleClass, kCirclePrompt, pickCircle,
+                                             centreWord,   putCentreWord, Circle_Operation};
+  Delete_By_Picking(kCircles, argument);
 }

@@ -6,8 +6,8 @@
 #include "database/entity_operations.h"
 #include "database/entity_picking.h"
 #include "database/journal.h"
+#include "database/pick_delete_loop.h"
 #include "database/pick_deletion.h"
-#include "database/pick_deletion_loop.h"
 #include "database/style_words.h"
 #include "database/visibility.h"
 #include "display/entity_drawing.h"
@@ -25,15 +25,21 @@ bool lineShown(int n) {
   return p1 > 0 && Is_Entity_Hidden(kLineClass, n) == 0;
 }
 
-// The mark is the sign of the first point of the pair.
-pick_delete::Mark_Words pointPair(int n) {
-  pick_delete::Mark_Words m;
+// The mark of a line changes its point pair.
+Pick_Delete_Mark pointPair(int n) {
+  Pick_Delete_Mark m{};
   Get_Line_Points(n, m.w[0], m.w[1]);
   return m;
 }
 
-void restorePointPair(int n, const pick_delete::Mark_Words& m) {
-  Put_Line_Points(n, m.w[0], m.w[1]);
+void putPointPair(int n, const Pick_Delete_Mark& m) { Put_Line_Points(n, m.w[0], m.w[1]); }
+
+// The line pick; while the program redraws after every command the middle
+// button ends the command instead of bringing the last line back.
+void pickLine(int& found, int& key) {
+  Pick_Line(found, key);
+  if (key == pick_loop::kMiddleButton && Misc_Options.RedrawAfterCommand != 0)
+    key = pick_loop::kCancelled;
 }
 
 void deleteBackgroundLines() {
@@ -52,7 +58,6 @@ void deleteBackgroundLines() {
 }  // namespace
 
 void Delete_Lines_By_Picking(int argument) {
-  bool stepping = false;
   if (argument >= 2) {
     int sub = 0, variant = 0;
     yvTakeMenuOption(sub, variant);
@@ -60,16 +65,8 @@ void Delete_Lines_By_Picking(int argument) {
       deleteBackgroundLines();
       return;
     }
-    stepping = true;
   }
-  pick_delete::Kind_Deletion kind;
-  kind.kindClass = kLineClass;
-  kind.hiddenCode = kLineClass;
-  kind.pickPrompt = pick_delete::kLinePrompt;
-  kind.pick = Pick_Line;
-  kind.markWords = pointPair;
-  kind.restore = restorePointPair;
-  kind.operation = Line_Operation;
-  kind.middleEnds = Misc_Options.RedrawAfterCommand != 0;
-  pick_delete::runPickDeletion(kind, argument, stepping);
+  static constexpr Pick_Delete_Kind kLines{
+      kLineClass, pick_delete::kLinePrompt, pickLine, pointPair, putPointPair, Line_Operation};
+  Delete_By_Picking(kLines, argument);
 }

@@ -5,6 +5,7 @@
 // command runs: the miss message, the keys that end them and their prompts.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,17 @@ class CirclePicks : public ScriptedPickTest {
     return Current.circle.rec.w[circle::kCentre];
   }
   static bool live(int n) { return centreWord(n) != 0; }
-  static constexpr Scripted_Click onA{50, 50, kLeft}, onB{120, 50, kLeft};
-  static constexpr Scripted_Click middle{0, 100, kMiddle}, end{0, 100, kRight};
+  // Clicks of the picks and answers of the blinking choices.
+  static Pick_Step onA() { return clickStep(50, 50); }
+  static Pick_Step onB() { return clickStep(120, 50); }
+  static Pick_Step middle() { return clickStep(0, 100, kMiddle); }
+  static Pick_Step end() { return clickStep(0, 100, kRight); }
   int a_ = 0, b_ = 0;
 };
 
 struct LoopCase {
   const char* what;
-  std::vector<Scripted_Click> clicks;
+  std::deque<Pick_Step> steps;
   int found;  // 1 circle A, 0 none
   int key;
   int misses;  // times the miss message is shown
@@ -60,23 +64,23 @@ struct LoopCase {
 
 TEST_F(CirclePicks, PickCircleSaysEachMissAndEndsOnTheMiddleButtonAndAbove) {
   const LoopCase cases[] = {
-      {"left on a circle", {onA}, 1, 1, 0},
-      {"a miss, then a circle", {{75, 100, kLeft}, onA}, 1, 1, 1},
-      {"two misses, then right", {{75, 100, kLeft}, {75, 90, kLeft}, end}, 0, 4, 2},
-      {"the middle button on a circle", {{50, 50, kMiddle}}, 0, 2, 0},
-      {"the middle button elsewhere", {middle}, 0, 2, 0},
-      {"right on a circle", {{50, 50, kRight}}, 0, 4, 0},
+      {"left on a circle", {onA()}, 1, 1, 0},
+      {"a miss, then a circle", {clickStep(75, 100), onA()}, 1, 1, 1},
+      {"two misses, then right", {clickStep(75, 100), clickStep(75, 90), end()}, 0, 4, 2},
+      {"the middle button on a circle", {clickStep(50, 50, kMiddle)}, 0, 2, 0},
+      {"the middle button elsewhere", {middle()}, 0, 2, 0},
+      {"right on a circle", {clickStep(50, 50, kRight)}, 0, 4, 0},
   };
   for (const LoopCase& c : cases) {
     SCOPED_TRACE(c.what);
     clearTextWindowLines();
-    script(c.clicks);
+    script(c.steps);
     int circle = 0, key = 0;
     Pick_Circle(circle, key, 0, 0, 0);
     EXPECT_EQ(circle, c.found == 1 ? a_ : 0);
     EXPECT_EQ(key, c.key);
     EXPECT_EQ(timesShown(pick_loop::kNoCircleMessage), c.misses);
-    EXPECT_EQ(clicksLeft(), 0);
+    EXPECT_TRUE(scriptUsedUp());
   }
 }
 
@@ -84,36 +88,45 @@ TEST_F(CirclePicks, ACancelledChoiceEndsThePickAndAllPassedOverReadsAgain) {
   const int inner = circle(110, 50, 9);
   struct Case {
     const char* what;
-    std::vector<Scripted_Click> clicks;
+    std::deque<Pick_Step> steps;
     int found;
     int key;
     int nonePicked, misses;
   };
   const Case cases[] = {
-      {"cancelled while they blink", {{119.5, 50, kLeft}, end}, 0, 4, 0, 0},
-      {"the second accepted", {{119.5, 50, kLeft}, middle, {0, 0, kLeft}}, b_, 1, 0, 0},
-      {"both passed over, then ended", {{119.5, 50, kLeft}, middle, middle, end}, 0, 4, 1, 1},
+      {"cancelled while they blink", {clickStep(119, 50), flashStep(kRight)}, 0, 4, 0, 0},
+      {"the second accepted",
+       {clickStep(119, 50), flashStep(kMiddle), flashStep(kLeft)},
+       b_,
+       1,
+       0,
+       0},
+      {"both passed over, then ended",
+       {clickStep(119, 50), flashStep(kMiddle), flashStep(kMiddle), end()},
+       0,
+       4,
+       1,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clearTextWindowLines();
-    script(c.clicks);
+    script(c.steps);
     int circle = 0, key = 0;
     Pick_Circle(circle, key, 0, 0, 0);
     EXPECT_EQ(circle, c.found);
     EXPECT_EQ(key, c.key);
     EXPECT_EQ(timesShown(pick::kNonePickedMessage), c.nonePicked);
     EXPECT_EQ(timesShown(pick_loop::kNoCircleMessage), c.misses);
-    EXPECT_EQ(clicksLeft(), 0);
+    EXPECT_TRUE(scriptUsedUp());
   }
   // The circle given in is left out: the other is taken without a choice.
-  script({{119.5, 50, kLeft}});
-  const int readings = blinkReadings();
+  script({clickStep(119, 50)});
   int circle = b_, key = 0;
   Pick_Circle(circle, key, 0, 0, 0);
   EXPECT_EQ(circle, inner);
-  EXPECT_EQ(blinkReadings(), readings) << "nothing blinked";
-  EXPECT_EQ(clicksLeft(), 0);
+  EXPECT_EQ(Pick_Script::flashesAnswered(), 0) << "nothing blinked";
+  EXPECT_TRUE(scriptUsedUp());
 }
 
 TEST_F(CirclePicks, EachPickShowsItsPrompt) {
@@ -133,7 +146,7 @@ TEST_F(CirclePicks, EachPickShowsItsPrompt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clearTextWindowLines();
-    script({end});
+    script({end()});
     int circle = 0, key = c.key;
     if (c.snap)
       Pick_Circle_Snap(circle, key, 0, 0, 0);
@@ -142,7 +155,7 @@ TEST_F(CirclePicks, EachPickShowsItsPrompt) {
     EXPECT_EQ(key, 4);
     EXPECT_EQ(timesShown(c.prompt), 1);
   }
-  script({onB});
+  script({onB()});
   int circle = 0, key = 0;
   Pick_Circle_Snap(circle, key, 0, 0, 0);
   EXPECT_EQ(circle, b_);
@@ -150,7 +163,7 @@ TEST_F(CirclePicks, EachPickShowsItsPrompt) {
 }
 
 TEST_F(CirclePicks, TwoPicksAndTheEndKeyDeleteBothEachItsOwnUndoStep) {
-  script({onA, onB, end});
+  script({onA(), onB(), end()});
   Delete_Circles_By_Picking(1);
   EXPECT_FALSE(live(a_));
   EXPECT_FALSE(live(b_));
@@ -166,7 +179,7 @@ TEST_F(CirclePicks, TwoPicksAndTheEndKeyDeleteBothEachItsOwnUndoStep) {
 
 TEST_F(CirclePicks, TheMiddleButtonBringsThePendingCircleBackThenSaysNothingIsPending) {
   const int before = centreWord(a_);
-  script({onA, middle, middle, end});
+  script({onA(), middle(), middle(), end()});
   Delete_Circles_By_Picking(1);
   EXPECT_EQ(centreWord(a_), before);
   EXPECT_TRUE(live(b_));
@@ -177,7 +190,7 @@ TEST_F(CirclePicks, TheMiddleButtonBringsThePendingCircleBackThenSaysNothingIsPe
 TEST_F(CirclePicks, AnArgumentOfZeroOrBelowGivesEveryPickBackAtTheEnd) {
   for (int argument : {0, -1}) {
     SCOPED_TRACE(argument);
-    script({onA, onB, end});
+    script({onA(), onB(), end()});
     Delete_Circles_By_Picking(argument);
     EXPECT_GT(centreWord(a_), 0);
     EXPECT_GT(centreWord(b_), 0);
@@ -198,11 +211,11 @@ TEST_P(CircleStepping, EveryShownCircleIsOfferedFromTheHighestNumberDown) {
   const int hidden = circle(75, 80, 5);
   const int last = circle(150, 80, 5);
   Circle_Operation(hidden, entity_mode::kMarkOnly);
-  std::vector<Scripted_Click> clicks;
-  for (int b : GetParam().buttons) clicks.push_back({0, 0, b});
-  script(clicks);
+  std::deque<Pick_Step> steps;
+  for (int b : GetParam().buttons) steps.push_back(flashStep(b));
+  script(steps);
   Delete_Circles_By_Picking(2);
-  EXPECT_EQ(clicksLeft(), 0);
+  EXPECT_TRUE(scriptUsedUp());
   EXPECT_EQ(live(a_), GetParam().aLive);
   EXPECT_EQ(live(b_), GetParam().bLive);
   EXPECT_TRUE(live(last)) << "offered first and passed over";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "database/circle_record.h"
@@ -151,8 +152,7 @@ TEST_F(CircleSearch, CountingModesCountAndTheGivenCircleIsLeftOut) {
     EXPECT_EQ(r.found, c.found);
     EXPECT_DOUBLE_EQ(r.x, c.found > 0 ? (c.found == inner ? 60 : 61) : 60.5);
   }
-  EXPECT_EQ(clicksLeft(), 0);
-  EXPECT_EQ(blinkReadings(), 0) << "no choice was offered";
+  EXPECT_EQ(Pick_Script::flashesAnswered(), 0) << "no choice was offered";
 }
 
 TEST_F(CircleSearch, MarkedAndHiddenCirclesAreNotFound) {
@@ -183,16 +183,16 @@ TEST_P(CircleChoice, SeveralCirclesBlinkNearestFirstUntilTheUserAnswers) {
   const ChoiceCase& c = GetParam();
   const int far = circle(50, 50, 11);
   const int near = circle(50, 50, 10);
-  std::vector<Scripted_Click> clicks;
-  for (int b : c.buttons) clicks.push_back({0, 0, b});
-  script(clicks);
+  std::deque<Pick_Step> steps;
+  for (int b : c.buttons) steps.push_back(flashStep(b));
+  script(steps);
   const Result r = search(60.2, 50);
   const int expected[] = {0, near, far};
   EXPECT_EQ(r.found, expected[c.found]);
   EXPECT_EQ(r.mode, c.mode);
   EXPECT_EQ(timesShown(nc::kCountMessage), 1);
   EXPECT_EQ(timesShown(pick::kNonePickedMessage), c.nonePicked);
-  EXPECT_EQ(clicksLeft(), 0);
+  EXPECT_TRUE(scriptUsedUp());
   if (c.found != 0) { EXPECT_NEAR(std::hypot(r.x - 50, r.y - 50), c.found == 1 ? 10 : 11, 1e-9); }
 }
 
@@ -205,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CircleChoice,
 
 TEST_F(CircleSearch, ModeNineNineNineAsksEvenForASingleCircle) {
   const int n = circle(50, 50, 10);
-  script({{0, 0, 1}});
+  script({flashStep(1)});
   EXPECT_EQ(search(60, 50, nc::kAlwaysAsk).found, n);
-  EXPECT_EQ(clicksLeft(), 0);
+  EXPECT_TRUE(scriptUsedUp());
   EXPECT_EQ(timesShown(nc::kCountMessage), 0) << "the count is shown above one circle only";
 }
 

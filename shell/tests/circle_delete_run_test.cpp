@@ -25,6 +25,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -45,19 +46,13 @@ constexpr int kCentre[2] = {150, 130}, kClick[2] = {190, 130};
 constexpr int kLines[2][4] = {{40, 60, 250, 60}, {40, 220, 250, 220}};
 int g_circles[2], g_lines[2];
 
-void modelOf(int cx, int cy, double& x, double& y) {
-  int vx = 0, vy = 0, w = 0, h = 0;
-  get_viewport_rect(1, vx, vy, w, h);
-  Device_To_World(cx - vx, h - 1 - cy, x, y);
-}
-
 // Two circles about the centre, a little inside and outside the click, so
 // that both lie under it; two lines apart from them.
 void buildDrawing() {
   using namespace yv::test;
   double cx = 0, cy = 0, px = 0, py = 0;
-  modelOf(kCentre[0], kCentre[1], cx, cy);
-  modelOf(kClick[0], kClick[1], px, py);
+  frametest::clientToModel(kCentre[0], kCentre[1], cx, cy);
+  frametest::clientToModel(kClick[0], kClick[1], px, py);
   const double d = std::hypot(px - cx, py - cy);
   const double s = Drawing_Scale_Common.displaySize;
   const int centre = makePoint(cx, cy);
@@ -65,8 +60,8 @@ void buildDrawing() {
   g_circles[1] = makeCircle(centre, makePoint(cx + d + 0.6 * s, cy));
   for (int i = 0; i < 2; ++i) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    modelOf(kLines[i][0], kLines[i][1], x1, y1);
-    modelOf(kLines[i][2], kLines[i][3], x2, y2);
+    frametest::clientToModel(kLines[i][0], kLines[i][1], x1, y1);
+    frametest::clientToModel(kLines[i][2], kLines[i][3], x2, y2);
     g_lines[i] = makeLine(makePoint(x1, y1), makePoint(x2, y2));
   }
 }
@@ -184,6 +179,42 @@ TEST_F(CircleDeleteRun, OfTwoCirclesUnderThePointerTheMiddleButtonPassesToTheSec
   EXPECT_EQ(r.at("shown342"), "1");
   EXPECT_EQ(r.at("shown712"), "1");
   EXPECT_GT(std::stoi(r.at("shown580")), 0);
+}
+
+// Two circles apart and a line: both circles are clicked and the right
+// button ends the command; Edit > Undo twice gives them back one by one.
+constexpr int kApart[2][3] = {{80, 100, 30}, {220, 100, 30}};  // client centre and radius
+
+void buildCirclesApart() {
+  using namespace yv::test;
+  for (int i = 0; i < 2; ++i) {
+    double cx = 0, cy = 0, sx = 0, sy = 0;
+    frametest::clientToModel(kApart[i][0], kApart[i][1], cx, cy);
+    frametest::clientToModel(kApart[i][0] + kApart[i][2], kApart[i][1], sx, sy);
+    g_circles[i] = makeCircle(makePoint(cx, cy), makePoint(sx, sy));
+  }
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  frametest::clientToModel(kLines[0][0], kLines[0][1], x1, y1);
+  frametest::clientToModel(kLines[0][2], kLines[0][3], x2, y2);
+  g_lines[0] = g_lines[1] = makeLine(makePoint(x1, y1), makePoint(x2, y2));
+}
+
+void pickBothAndEnd() {
+  for (const auto& c : kApart) yv::test::clickInDrawingWindow(c[0] + c[2], c[1]);
+  yv::test::clickInDrawingWindow(150, 200, kRightButton);
+}
+
+TEST_F(CircleDeleteRun, TwoClickedCirclesAreDeletedAndUndoGivesThemBack) {
+  static constexpr frametest::Delete_Run_Steps kSteps{kCircleDelete, buildCirclesApart,
+                                                      pickBothAndEnd, reportLive};
+  EXPECT_EXIT(run({"yorvane"}, [] { frametest::scriptDeleteThenUndoTwice(kSteps); }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undoTwice")) << "the run did not reach the second undo";
+  EXPECT_EQ(r.at("built"), "1111");
+  EXPECT_EQ(r.at("deleted"), "0011") << "both clicked circles are gone, the line stays";
+  EXPECT_EQ(r.at("undoOnce"), "0111");
+  EXPECT_EQ(r.at("undoTwice"), "1111");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "database/pick_deletion_loop.h"
+#include "database/pick_delete_loop.h"
 
 #include <vector>
 
@@ -14,23 +14,23 @@
 #include "database/visibility.h"
 
 using namespace yv;
-using namespace yv::pick_delete;
 
 namespace {
 
-// An entity the command hid: its number and its mark words before.
-struct Marked {
+// An entity the command hid and has not deleted: its number and its mark
+// words before the mark.
+struct Hidden_Entity {
   int n;
-  Mark_Words words;
+  Pick_Delete_Mark words;
 };
 
-// The next candidate of the stepping form below `n` that the user accepts
-// (hidden entities are never offered); below the first number when none is
-// left. key: the answer.
-int stepToCandidate(const Kind_Deletion& kind, int n, int first, int& key) {
-  for (--n; n >= first && n >= 1; --n) {
-    if (Is_Entity_Hidden(kind.hiddenCode, n) != 0) continue;
-    const int list[2] = {0, entityWord(kind.kindClass, n)};
+// The next candidate of the stepping form below n that is shown and that
+// the user accepts (key 1) or cancels at (key 3 or more); below first when
+// none is left.
+int stepToCandidate(const Pick_Delete_Kind& kind, int n, int first, int& key) {
+  for (--n; n >= first; --n) {
+    if (n < 1 || Is_Entity_Hidden(kind.entityClass, n) != 0) continue;
+    const int list[2] = {0, entityWord(kind.entityClass, n)};
     Flash_Candidate_Entities(list, 1, 1, 1, pick::kChoosePrompt, key);
     if (key != pick::kNext) return n;
   }
@@ -38,16 +38,21 @@ int stepToCandidate(const Kind_Deletion& kind, int n, int first, int& key) {
   return n;
 }
 
+void restore(const Pick_Delete_Kind& kind, const Hidden_Entity& e) {
+  kind.restoreMarkWords(e.n, e.words);
+}
+
 }  // namespace
 
-void yv::pick_delete::runPickDeletion(const Kind_Deletion& kind, int argument, bool stepping) {
+void Delete_By_Picking(const Pick_Delete_Kind& kind, int argument) {
+  const bool stepping = argument >= 2;
   int first = 0, last = 0;
-  Kind_Number_Range(kind.kindClass, first, last);
-  Window_Message(stepping ? kStepPrompt : kind.pickPrompt);
-  int candidate = stepping ? last + 1 : kNonePending;
+  Kind_Number_Range(kind.entityClass, first, last);
+  Window_Message(stepping ? pick_delete::kStepPrompt : kind.pickPrompt);
+  int candidate = stepping ? last + 1 : pick_delete::kNonePending;
   // The entities this command hid and has not deleted; the last is the
   // pending one while `pending` is set.
-  std::vector<Marked> hidden;
+  std::vector<Hidden_Entity> hidden;
   bool pending = false;
   for (;;) {
     int key = 0;
@@ -56,26 +61,25 @@ void yv::pick_delete::runPickDeletion(const Kind_Deletion& kind, int argument, b
     } else {
       int found = 0;
       kind.pick(found, key);
-      if (key == pick_loop::kMiddleButton && kind.middleEnds) key = pick_loop::kCancelled;
       if (key == pick_loop::kMiddleButton) {
         if (pending) {
-          kind.restore(hidden.back().n, hidden.back().words);
+          restore(kind, hidden.back());
           kind.operation(hidden.back().n, entity_mode::kShow);
           hidden.pop_back();
           pending = false;
         } else {
-          Prompt_Message(kNothingToRestore);
+          Prompt_Message(pick_delete::kNothingToRestore);
         }
         continue;
       }
-      candidate = key == pick_loop::kLeftButton ? found : kNonePending;
+      candidate = key == pick_loop::kLeftButton ? found : pick_delete::kNonePending;
     }
     Journal_Step(0);
     if (pending && argument > 0 && (key > pick_loop::kMiddleButton || candidate >= 0)) {
-      const Marked m = hidden.back();
+      const int n = hidden.back().n;
+      restore(kind, hidden.back());
       hidden.pop_back();
-      kind.restore(m.n, m.words);
-      kind.operation(m.n, entity_mode::kDeleteJournalled);
+      kind.operation(n, entity_mode::kDeleteJournalled);
     }
     pending = false;
     if (candidate < first || candidate < 1 || key != pick_loop::kLeftButton) break;
@@ -84,8 +88,8 @@ void yv::pick_delete::runPickDeletion(const Kind_Deletion& kind, int argument, b
     kind.operation(candidate, entity_mode::kMark);
   }
   // Picks that were only hidden (an argument of 0 or below) come back.
-  for (const Marked& m : hidden) {
-    kind.restore(m.n, m.words);
-    kind.operation(m.n, entity_mode::kShow);
+  for (const Hidden_Entity& e : hidden) {
+    restore(kind, e);
+    kind.operation(e.n, entity_mode::kShow);
   }
 }
