@@ -15,6 +15,7 @@
 #include "database/nearest_circle.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
+#include "database/tests/front_view.h"
 #include "database/tests/scripted_picks.h"
 
 namespace {
@@ -27,6 +28,11 @@ constexpr double kPi = 3.14159265358979323846;
 
 class CircleSearch : public ScriptedPickTest {
  protected:
+  // A choice offered where the test gives no answer is cancelled at once.
+  void SetUp() override {
+    ScriptedPickTest::SetUp();
+    script({});
+  }
   // A circle about (cx, cy) through (cx + r, cy).
   static int circle(double cx, double cy, double r) {
     return makeCircle(makePoint(cx, cy), makePoint(cx + r, cy));
@@ -258,6 +264,37 @@ TEST_F(CircleSearch, ATiltedCircleIsMeasuredInItsOwnPlane) {
   expectHits(n, {{"the top as seen", 50, 55, true},
                  {"the side", 60, 50, true},
                  {"the top as it would lie flat", 50, 60, false}});
+}
+
+// The view from the front while it lives.
+struct Front_View {
+  Front_View() { useFrontView(); }
+  ~Front_View() { usePlainView(); }
+};
+
+TEST_F(CircleSearch, InAViewFromTheFrontAFlatCircleIsEdgeOnAndAnUprightOneRound) {
+  const Front_View front;
+  const int flat = circle(50, 50, 10);
+  const int upright = circle(50, 50, 10);
+  setAngles(upright, 0, 90, 0);
+  struct Case {
+    const char* what;
+    double x, z;  // the pick as a model point on the plane y = 0
+    int found;
+  };
+  const Case cases[] = {
+      {"the flat one's segment", 45, 0.5, flat},
+      {"the upright one's top", 50, 10, upright},
+      {"the upright one's side", 59, 4.5, upright},
+      {"above the segment, inside the round one", 45, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int found = 0, mode = 0;
+    double x = c.x, y = 0, z = c.z;
+    Find_Nearest_Circle(found, mode, x, y, z);
+    EXPECT_EQ(found, c.found);
+  }
 }
 
 }  // namespace
