@@ -62,12 +62,12 @@ struct LoopCase {
   int misses;  // times the miss message is shown
 };
 
-TEST_F(CirclePicks, PickCircleSaysEachMissAndEndsOnTheMiddleButtonAndAbove) {
+TEST_F(CirclePicks, PickCircleSaysEachMissButHandsTheMiddleButtonBackAndEndsAboveIt) {
   const LoopCase cases[] = {
       {"left on a circle", {onA()}, 1, 1, 0},
       {"a miss, then a circle", {clickStep(75, 100), onA()}, 1, 1, 1},
       {"two misses, then right", {clickStep(75, 100), clickStep(75, 90), end()}, 0, 4, 2},
-      {"the middle button on a circle", {clickStep(50, 50, kMiddle)}, 0, 2, 0},
+      {"the middle button on a circle", {clickStep(50, 50, kMiddle)}, 1, 2, 0},
       {"the middle button elsewhere", {middle()}, 0, 2, 0},
       {"right on a circle", {clickStep(50, 50, kRight)}, 0, 4, 0},
   };
