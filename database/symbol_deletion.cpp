@@ -7,20 +7,19 @@
 #include "console/drawing_counts.h"
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
-#include "database/deletion_stepping.h"
 #include "database/edit_permission.h"
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/entity_picking.h"
 #include "database/journal.h"
 #include "database/nearest_symbol.h"
+#include "database/pick_delete_loop.h"
 #include "database/pick_deletion.h"
 #include "database/entities.h"
 #include "database/records.h"
 #include "database/symbol_deletion.h"
 #include "database/symbol_record.h"
 #include "database/symbol_schematics.h"
-#include "database/visibility.h"
 #include "display/entity_drawing.h"
 #include "display/symbol_pick_drawing.h"
 #include "graphics/redraw_timing.h"
@@ -62,15 +61,6 @@ void deleteSymbol(int n) {
   Symbol_Operation(n, entity_mode::kDeleteJournalled);
 }
 
-// The hidden test code of the stepping form (class + 10 x sub-kind), read
-// by the stepping form's filter.
-int g_stepCode = kSymbolClass;
-
-bool symbolShown(int n) {
-  Load_Symbol(n);
-  return Current.symbol.rec.w[symbol::kCode] > 0 && Is_Entity_Hidden(g_stepCode, n) == 0;
-}
-
 // The kinds of the stepping form, from the dialog: the hidden test code and
 // the kind filter; false when the user chose none or cancelled.
 bool askKinds(int& code, int& kindFilter) {
@@ -96,7 +86,8 @@ bool askKinds(int& code, int& kindFilter) {
 void Delete_Symbols_By_Picking(int argument, int kindFilter) {
   const bool stepping = argument != kPickForm;
   int filter = kindFilter;
-  if (stepping && !askKinds(g_stepCode, filter)) return;
+  int hiddenCode = kSymbolClass;
+  if (stepping && !askKinds(hiddenCode, filter)) return;
   int first = 0, last = 0;
   Kind_Number_Range(kSymbolClass, first, last);
   if (stepping)
@@ -111,7 +102,7 @@ void Delete_Symbols_By_Picking(int argument, int kindFilter) {
   for (;;) {
     int key = 0;
     if (stepping) {
-      candidate = Step_To_Deletion_Candidate(candidate, first, kSymbolClass, symbolShown, key);
+      candidate = Step_To_Delete_Candidate(kSymbolClass, hiddenCode, candidate, first, key);
     } else {
       int found = 0, confirmed = 0;
       double x = 0, y = 0, z = 0;

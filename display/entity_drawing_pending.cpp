@@ -10,7 +10,6 @@
 #include "graphics/model_drawing.h"
 
 // The entity display is not built yet: nothing is drawn.
-void Redraw_Curve(int /*n*/, int /*colour*/) { YV_PENDING(); }
 void Draw_Symbol_Entity(int n, int /*colour*/) {
   YV_PENDING();
   if (yv::Pick_Mode_Drawing.active != 0) Draw_Symbol_Pick_Frame(n);
