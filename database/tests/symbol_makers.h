@@ -4,9 +4,11 @@
 #include <string>
 
 #include "attributes/attribute_values.h"
+#include "console/text_buffers.h"
 #include "database/entities.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
+#include "database/text_store.h"
 #include "database/tests/entity_makers.h"
 #include "symbols/symbol_classes.h"
 
@@ -37,6 +39,17 @@ inline int symbolAt(double x, double y, int code = kTextCode) {
 inline void makeEditorText(int n) {
   int status = 0;
   Put_NGA(kEditorTextAttribute, n, kSymbolClass, kEditorTextValue, status);
+}
+
+// Gives symbol n the text (a reference symbol's drawing, a bitmap's file).
+inline void giveSymbolText(int n, const std::string& text) {
+  Text_Buffers.text.set(text);
+  int page = 0, offset = 0, ref = 0;
+  Store_Text(static_cast<int>(text.size()), page, offset);
+  Pack_Text_Ref(ref, static_cast<int>(text.size()), page, offset);
+  Load_Symbol(n);
+  Current.symbol.rec.w[symbol::kText] = ref;
+  Put_Symbol(n);
 }
 
 // The code word of symbol n (0 deleted, negative marked).

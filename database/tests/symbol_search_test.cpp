@@ -143,6 +143,28 @@ TEST_F(SymbolSearch, SeveralCandidatesAreOfferedBlinking) {
   }
 }
 
+TEST_F(SymbolSearch, AReferenceSymbolOrBitmapSaysWhatItShowsBeforeItBlinks) {
+  const int reference = symbolOver(45, 45, 55, 55, kReferenceCode);
+  giveSymbolText(reference, "PLANS.DTA|GROUND");
+  const int bitmap = symbolOver(40, 40, 60, 60, kBitmapCode);
+  giveSymbolText(bitmap, "PHOTO.BMP");
+  symbolOver(0, 0, 100, 60);  // a text: no name shown
+  answerChoicesWith({kMiddle, kMiddle, kMiddle});
+  search(50, 50, 0);
+  int named = 0;
+  for (const std::string& l : textWindowLines())
+    named += (l.find("PLANS.DTA|GROUND") != std::string::npos) +
+             (l.find("PHOTO.BMP") != std::string::npos);
+  EXPECT_EQ(named, 2);
+  EXPECT_EQ(timesShown(ns::kNamedTextMessage), 2);
+}
+
+TEST_F(SymbolSearch, TheScanKeepsFiveHundredCandidates) {
+  for (int i = 0; i < 501; ++i) symbolOver(40, 40, 60, 60, kReferenceCode);
+  EXPECT_EQ(count(50, 50, ns::kAll), 500);
+  EXPECT_EQ(timesShown(pick::kTooManyMessage), 1);
+}
+
 TEST_F(SymbolSearch, OneCandidateIsTakenSilentlyUnlessMode999Asks) {
   symbolOver(0, 0, 100, 60);
   const int only = symbolOver(150, 0, 160, 10);

@@ -61,4 +61,12 @@ TEST_F(SymbolClasses, AnEditorTextCarriesItsAttribute) {
   EXPECT_EQ(Is_Editor_Text(other), 0);
 }
 
+TEST_F(SymbolClasses, TheTextASymbolNames) {
+  const int reference = symbolOver(0, 0, 1, 1, kReferenceCode);
+  giveSymbolText(reference, "PLANS.DTA|GROUND FLOOR");
+  const int bare = symbolOver(0, 0, 1, 1, kBitmapCode);
+  EXPECT_EQ(yv::symbolText(reference), "PLANS.DTA|GROUND FLOOR");
+  EXPECT_EQ(yv::symbolText(bare), "");
+}
+
 }  // namespace
