@@ -19,6 +19,8 @@
 #include "display/stored_views.h"
 #include "display/tests/memory_display.h"
 #include "display/view_history.h"
+#include "display/view_tables.h"
+#include "display/viewport_layout.h"
 #include "files/loaded_settings.h"
 #include "geometry/view_records.h"
 #include "graphics/device_startup.h"
@@ -201,6 +203,33 @@ TEST_F(StoredViewsCommand, ARecallBringsBackTheAreaStoredWithTheView) {
   EXPECT_EQ(Defined_Area.centreX, 5);
   EXPECT_EQ(Defined_Area.radius, 3);
   EXPECT_EQ(View_Window_State.areaKind, yv::area_kind::kCircle);
+}
+
+TEST_F(StoredViewsCommand, InALayoutTheRecallGoesIntoThePickedViewportAlone) {
+  storeView(1, "PLAN", kPlan);
+  makeCurrent(kStart);
+  Viewport_Layout = {2, {0, 1, -1, 1, 1}, {0, 1, 1, 1, 1}, 1};
+  auto& t = Viewport_View_Table;
+  for (int v = 1; v <= yv::kViewSlots; ++v) {
+    t.xScale[v] = 1.0;
+    t.xOrigin[v] = t.yOrigin[v] = 0.0;
+    t.yScale[v] = t.cosine[v] = 1.0;
+    t.deviceWidth[v] = kWidth / 2;
+    t.deviceHeight[v] = kHeight;
+    t.viewBlock[v] = {};
+  }
+  Viewport_Output_State.pendingWindow = 13;  // viewport 2, taken without asking
+  yv::chooseItem(3);
+  run(kRecall);
+  EXPECT_DOUBLE_EQ(t.xOrigin[2], kPlan.x) << "the viewport keeps the recalled view";
+  EXPECT_DOUBLE_EQ(t.angle[2], kPlan.angle);
+  EXPECT_DOUBLE_EQ(t.xOrigin[1], 0.0) << "the other viewport keeps its own";
+  EXPECT_EQ(t.viewBlock[2].nextSlot, 2) << "the view it left is in its history";
+  // Every viewport is on again afterwards, also the one that was off.
+  EXPECT_EQ(Viewport_Layout.onFlags[1], 1);
+  EXPECT_EQ(Viewport_Layout.onFlags[2], 1);
+  Viewport_Layout = {1, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 1}, 1};
+  Viewport_Output_State = {1, 1, 0, 0};
 }
 
 TEST_F(StoredViewsCommand, ThePreviousViewIsOfferedAgainUntilTheListIsClosed) {
