@@ -93,10 +93,4 @@ namespace yv {
 // not built, in order; the queue's end ends the picking.
 void queueEntityListPick(int word);
 void clearEntityListPicks();
-// Planes the user points at while picking is not built: tests and replays
-// queue them and Pick_Plane takes them in order (status 1 found, above 2
-// ended); with none left the pick is ended.
-void queuePlanePick(int plane, int status = 1);
-void clearPlanePicks();
-int planePicksLeft();
 }  // namespace yv

@@ -1,0 +1,26 @@
+// Dimension > Delete: dimensions picked one after another or stepped through
+// from the highest number down.
+#include "database/dimension_record.h"
+#include "database/entity_class.h"
+#include "database/entity_picking.h"
+#include "database/pick_deletion.h"
+#include "database/pick_deletion_loop.h"
+
+namespace {
+
+constexpr int kDimensionPrompt = 344;
+
+void pickDimension(int& found, int& key) {
+  double x = 0, y = 0, z = 0;
+  found = 0;
+  key = 0;
+  Pick_Dimension(found, x, y, z, key);
+}
+
+}  // namespace
+
+void Delete_Dimensions_By_Picking(int argument) {
+  static constexpr yv::pick_delete::Pick_Delete_Kind kDimensions{
+      yv::kDimensionClass, kDimensionPrompt, yv::dimension::kFirstPoint, pickDimension, 0, false};
+  yv::pick_delete::deleteByPicking(kDimensions, argument);
+}
