@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "console/drawing_counts.h"
 #include "database/chains.h"
 #include "database/entities.h"
+#include "database/entity_class.h"
 #include "database/extents.h"
 #include "database/plane_record.h"
 #include "database/point_store.h"
@@ -26,6 +28,30 @@ constexpr double kSeparatorBelow = -1e18;
 constexpr int kPlanePair = 6;  // the flag code of the plane frame pair
 
 double* row(int r) { return &Plane_Points_Common.xyz[3 * static_cast<std::size_t>(r)]; }
+
+bool isPointWord(int w) { return std::abs(w) < yv::kPointWordLimit; }
+
+// A point number beyond the highest in use, or a point deleted.
+bool pointMissing(int p) {
+  return p > Drawing_Counts.highest(yv::kPointClass) || Point_Exists(p) != 0;
+}
+
+}  // namespace
+
+int Is_Loop_Break_Word(int w) { return isPointWord(w) && w <= kLoopBreak ? 1 : 0; }
+
+void Get_Plane_Point_Xyz(int p, double& x, double& y, double& z, double* extents) {
+  Get_Point_Xyz(p, x, y, z);
+  if (Transform_Flag(kPlanePair) == 0) {
+    Extend_Extents_3D(extents, x, y, z);
+    return;
+  }
+  Apply_Transform_3(x, y, z);
+  z = 0.0;
+  double wx = x, wy = y, wz = z;
+  Apply_Transform_4(wx, wy, wz);
+  Extend_Extents_3D(extents, wx, wy, wz);
+}
 
 // The chain of one plane, word by word, with a bound against damaged
 // (looping) chains.
@@ -67,7 +93,7 @@ struct Outline_Reader {
   }
   // A straight piece to point p; repeated and missing points are passed by.
   bool addPoint(int p) {
-    if (Point_Exists(p) != 0 || p == previous) return true;
+    if (pointMissing(p) || p == previous) return true;
     double x = 0, y = 0, z = 0;
     Get_Plane_Point_Xyz(p, x, y, z, extents);
     previous = p;
@@ -76,7 +102,7 @@ struct Outline_Reader {
   // A curved piece from the current point to point p, as the piece
   // generator gives it; a piece it gives no points for runs straight.
   bool addPiece(int p, int reference) {
-    if (Point_Exists(p) != 0) return true;
+    if (pointMissing(p)) return true;
     std::vector<double> points(3 * static_cast<std::size_t>(yv::plane_points::kRows));
     int made = 0;
     double end[3] = {0, 0, 0};
@@ -97,25 +123,6 @@ struct Outline_Reader {
     return true;
   }
 };
-
-bool isPointWord(int w) { return std::abs(w) < yv::kPointWordLimit; }
-
-}  // namespace
-
-int Is_Loop_Break_Word(int w) { return isPointWord(w) && w <= kLoopBreak ? 1 : 0; }
-
-void Get_Plane_Point_Xyz(int p, double& x, double& y, double& z, double* extents) {
-  Get_Point_Xyz(p, x, y, z);
-  if (Transform_Flag(kPlanePair) == 0) {
-    Extend_Extents_3D(extents, x, y, z);
-    return;
-  }
-  Apply_Transform_3(x, y, z);
-  z = 0.0;
-  double wx = x, wy = y, wz = z;
-  Apply_Transform_4(wx, wy, wz);
-  Extend_Extents_3D(extents, wx, wy, wz);
-}
 
 void Read_Plane_Points(int n, int mode, int& count, double chord, int& status) {
   count = 0;
