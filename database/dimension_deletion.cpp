@@ -10,17 +10,15 @@ namespace {
 
 constexpr int kDimensionPrompt = 344;
 
-void pickDimension(int& found, int& key) {
-  double x = 0, y = 0, z = 0;
-  found = 0;
-  key = 0;
-  Pick_Dimension(found, x, y, z, key);
-}
-
 }  // namespace
 
 void Delete_Dimensions_By_Picking(int argument) {
   static constexpr yv::pick_delete::Pick_Delete_Kind kDimensions{
-      yv::kDimensionClass, kDimensionPrompt, yv::dimension::kFirstPoint, pickDimension, 0, false};
+      yv::kDimensionClass,
+      kDimensionPrompt,
+      yv::dimension::kFirstPoint,
+      yv::pick_delete::pickWithOwnPosition<Pick_Dimension>,
+      0,
+      false};
   yv::pick_delete::deleteByPicking(kDimensions, argument);
 }

@@ -19,6 +19,16 @@ struct Pick_Delete_Kind {
   bool redrawAfterBack;  // redraw the picture (when fast) after the middle button
 };
 
+// A pick loop with its own position (found, x, y, z, mode) as the pick of a
+// kind: mode 0 in, the key out.
+template <void (*Pick)(int&, double&, double&, double&, int&)>
+void pickWithOwnPosition(int& found, int& key) {
+  double x = 0, y = 0, z = 0;
+  found = 0;
+  key = 0;
+  Pick(found, x, y, z, key);
+}
+
 // Below 2 the pick form (0 or below only hides the picks for the command's
 // time), 2 or more the stepping form.
 void deleteByPicking(const Pick_Delete_Kind& kind, int argument);

@@ -10,17 +10,12 @@ namespace {
 
 constexpr int kPlanePrompt = 347, kNoPlaneMessage = 152;
 
-void pickPlane(int& found, int& key) {
-  double x = 0, y = 0, z = 0;
-  found = 0;
-  key = 0;
-  Pick_Plane(found, x, y, z, key);
-}
-
 }  // namespace
 
 void Delete_Planes_By_Picking(int argument) {
   static constexpr yv::pick_delete::Pick_Delete_Kind kPlanes{
-      yv::kPlaneClass, kPlanePrompt, yv::plane::kStyle, pickPlane, kNoPlaneMessage, true};
+      yv::kPlaneClass,   kPlanePrompt,
+      yv::plane::kStyle, yv::pick_delete::pickWithOwnPosition<Pick_Plane>,
+      kNoPlaneMessage,   true};
   yv::pick_delete::deleteByPicking(kPlanes, argument);
 }
