@@ -81,16 +81,14 @@ inline constexpr int kCountMessage = 707;
 // when none.
 void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode);
 
-// Lets the user pick entities one at a time into the store (count entries):
-// a second pick of a listed entity takes it out again. Status 1 with a
-// list, 4 when nothing was picked; clearAtEnd 1 ends every mark.
+// Lets the user pick entities one at a time into the store: a second pick
+// of a listed entity takes it out again. At the end the store holds the
+// picked entity words ascending, then the points they use (entries of
+// database/selection_entries.h); count is the number of entries, lastCount
+// that of the entity words. Status 1 with a list, 4 when nothing was picked
+// or a negative code (the caller's position) found nothing; a negative code
+// returns after one find, which is flashed and marked; a code above 90
+// returns the find alone. clearAtEnd 1 ends every mark.
 void Pick_Entity_List(int& status, int code, int& kind, int& number, double& x, double& y,
                       double& z, int clearAtEnd, int& count, int& lastCount,
                       std::vector<int>& store);
-
-namespace yv {
-// Entity words the user picks in Pick_Entity_List while the pick loop is
-// not built, in order; the queue's end ends the picking.
-void queueEntityListPick(int word);
-void clearEntityListPicks();
-}  // namespace yv

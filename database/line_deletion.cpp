@@ -1,16 +1,12 @@
 // Line > Delete: lines picked one after another, stepped through from the
 // highest number down, or every line drawn in the background style.
-#include <vector>
-
 #include "console/drawing_counts.h"
-#include "console/prompt_line.h"
-#include "database/candidate_flash.h"
-#include "database/edit_permission.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/entity_picking.h"
 #include "database/journal.h"
+#include "database/pick_delete_loop.h"
 #include "database/pick_deletion.h"
 #include "database/style_words.h"
 #include "database/visibility.h"
@@ -23,32 +19,27 @@ using namespace yv;
 
 namespace {
 
-// A line hidden by the command: its number and its point pair before the
-// mark.
-struct Marked_Line {
-  int line;
-  int p1, p2;
-};
-
-void restore(const Marked_Line& m) { Put_Line_Points(m.line, m.p1, m.p2); }
-
 bool lineShown(int n) {
   int p1 = 0, p2 = 0;
   Get_Line_Points(n, p1, p2);
   return p1 > 0 && Is_Entity_Hidden(kLineClass, n) == 0;
 }
 
-// The next candidate of the stepping form below `line` that the user
-// accepts; below the first line number when none is left. key: the answer.
-int stepToCandidate(int line, int first, int& key) {
-  for (--line; line >= first; --line) {
-    if (!lineShown(line)) continue;
-    const int list[2] = {0, line};
-    Flash_Candidate_Entities(list, 1, 1, 1, pick::kChoosePrompt, key);
-    if (key != pick::kNext) return line;
-  }
-  key = pick::kCancelFrom;
-  return line;
+// The mark of a line changes its point pair.
+Pick_Delete_Mark pointPair(int n) {
+  Pick_Delete_Mark m{};
+  Get_Line_Points(n, m.w[0], m.w[1]);
+  return m;
+}
+
+void putPointPair(int n, const Pick_Delete_Mark& m) { Put_Line_Points(n, m.w[0], m.w[1]); }
+
+// The line pick; while the program redraws after every command the middle
+// button ends the command instead of bringing the last line back.
+void pickLine(int& found, int& key) {
+  Pick_Line(found, key);
+  if (key == pick_loop::kMiddleButton && Misc_Options.RedrawAfterCommand != 0)
+    key = pick_loop::kCancelled;
 }
 
 void deleteBackgroundLines() {
@@ -67,7 +58,6 @@ void deleteBackgroundLines() {
 }  // namespace
 
 void Delete_Lines_By_Picking(int argument) {
-  bool stepping = false;
   if (argument >= 2) {
     int sub = 0, variant = 0;
     yvTakeMenuOption(sub, variant);
@@ -75,56 +65,8 @@ void Delete_Lines_By_Picking(int argument) {
       deleteBackgroundLines();
       return;
     }
-    stepping = true;
   }
-  int first = 0, last = 0;
-  Kind_Number_Range(kLineClass, first, last);
-  const bool middleEnds = Misc_Options.RedrawAfterCommand != 0;
-  Window_Message(stepping ? pick_delete::kStepPrompt : pick_delete::kLinePrompt);
-  int candidate = stepping ? last + 1 : pick_delete::kNonePending;
-  // The lines this command hid and has not deleted; the last is the
-  // pending one.
-  std::vector<Marked_Line> hidden;
-  bool pending = false;
-  for (;;) {
-    int key = 0;
-    if (stepping) {
-      candidate = stepToCandidate(candidate, first, key);
-    } else {
-      int found = 0;
-      Pick_Line(found, key);
-      if (key == pick_loop::kMiddleButton && middleEnds) key = pick_loop::kCancelled;
-      if (key == pick_loop::kMiddleButton) {
-        if (pending) {
-          restore(hidden.back());
-          Line_Operation(hidden.back().line, entity_mode::kShow);
-          hidden.pop_back();
-          pending = false;
-        } else {
-          Prompt_Message(pick_delete::kNothingToRestore);
-        }
-        continue;
-      }
-      candidate = key == pick_loop::kLeftButton ? found : pick_delete::kNonePending;
-    }
-    Journal_Step(0);
-    if (pending && argument > 0 && (key > pick_loop::kMiddleButton || candidate >= 0)) {
-      const int line = hidden.back().line;
-      restore(hidden.back());
-      hidden.pop_back();
-      Line_Operation(line, entity_mode::kDeleteJournalled);
-    }
-    pending = false;
-    if (candidate < first || candidate < 1 || key != pick_loop::kLeftButton) break;
-    int p1 = 0, p2 = 0;
-    Get_Line_Points(candidate, p1, p2);
-    hidden.push_back({candidate, p1, p2});
-    pending = true;
-    Line_Operation(candidate, entity_mode::kMark);
-  }
-  // Picks that were only hidden (an argument of 0 or below) come back.
-  for (const Marked_Line& m : hidden) {
-    restore(m);
-    Line_Operation(m.line, entity_mode::kShow);
-  }
+  static constexpr Pick_Delete_Kind kLines{
+      kLineClass, pick_delete::kLinePrompt, pickLine, pointPair, putPointPair, Line_Operation};
+  Delete_By_Picking(kLines, argument);
 }

@@ -14,6 +14,7 @@
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
 #include "database/nearest_entities.h"
+#include "database/point_pick_state.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "geometry/view_points.h"
@@ -124,6 +125,8 @@ void meetLines(const Candidate* list, int count, double u, double v, double r, d
   Meeting m;
   found = 0;
   if (count < 2 || !nearestMeeting(list, count, u, v, r, m)) {
+    // A point pick trying the meeting point says what it missed itself.
+    if (Point_Pick_State.quiet != 0) return;
     if (mode == kMeetStoredWindow)
       Window_Message(kNoMeetMessage);
     else

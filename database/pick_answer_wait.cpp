@@ -36,9 +36,14 @@ Phase waitPhase(int& answer) {
     poll_locator(code);
     if (code >= 1 && code <= kLastButtonCode) {
       answer = code;
-      int key = 0;
-      wait_locator_or_key(key);
-      if (key != 0) answer = key;
+      // The poll takes a button that pointer moves preceded; only one it
+      // left at the head of the ring is taken here, so that this never
+      // waits for the user's next click and answers with that instead.
+      if (peek_locator_event() == code) {
+        int key = 0;
+        wait_locator_or_key(key);
+        if (key != 0) answer = key;
+      }
       return Phase::kButton;
     }
     int digitiser = 0;

@@ -13,6 +13,7 @@
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/entity_picking.h"
+#include "database/pick_kinds.h"
 #include "database/records.h"
 #include "database/selection.h"
 #include "database/selection_layer_state.h"
@@ -35,9 +36,7 @@ namespace {
 constexpr int kRecordVisibility = -999;
 constexpr int kCollectMode = 99;  // takes the entity out of its chains: counted while marking
 constexpr int kSymbolCode = 75;
-constexpr int kAllKindsAbove = 90;
 constexpr int kCancelledAbove = 2;
-constexpr int kBreakClassOffset = 20;
 constexpr double kBreakBelow = static_cast<double>(-1e18f);
 
 struct Kind {
@@ -50,11 +49,6 @@ constexpr Kind kKinds[] = {{kLineClass, 2},   {kCurveClass, 3},
                            {kPlaneClass, 6},  {kDimensionClass, 7}};
 
 int storeSize() { return static_cast<int>(Selection_State.store.size()); }
-
-// Whether the filter code admits the class.
-bool kindTakesPart(int k, int cls) {
-  return k <= cls || k > kAllKindsAbove || k == kBreakClassOffset + cls;
-}
 
 bool accepted(int cls, int result) {
   if (result == 0) return true;
@@ -233,7 +227,7 @@ void Select_Passing_Entities(int count, int code) {
     Set_Pen_Colour(colour::kOwn);
     const int k = std::abs(code);
     for (const Kind& kind : kKinds) {
-      if (!kindTakesPart(k, kind.cls)) continue;
+      if (!pick_kinds::admits(k, kind.cls)) continue;
       for (int n = Drawing_Counts.first(kind.cls); n <= Drawing_Counts.highest(kind.cls); ++n) {
         if (n < 1) continue;
         const int result = Entity_Passes_Filter(kind.code, n);

@@ -8,7 +8,6 @@
 #include "graphics/model_drawing.h"
 
 // The entity display is not built yet: nothing is drawn.
-void Redraw_Curve(int /*n*/, int /*colour*/) { YV_PENDING(); }
 void Draw_Symbol_Entity(int /*n*/, int /*colour*/) { YV_PENDING(); }
 void Draw_Plane_Entity(int /*n*/, int /*colour*/) { YV_PENDING(); }
 void Redraw_Dimension(int /*n*/, int /*colour*/) { YV_PENDING(); }

@@ -35,7 +35,6 @@ class Selecting : public FreshDrawing {
     Selection_State.owner = 0;
     clearWindowSelections();
     clearUserAnswers();
-    clearEntityListPicks();
     pendingSelection().clear();
   }
   void TearDown() override {
@@ -145,19 +144,6 @@ TEST_F(Selecting, TheAreaAndItsChainsOptionLeavesNoHighlightToEnd) {
   // Points come from the area, also a point no entity uses.
   EXPECT_EQ(Entity_Passes_Filter(1, lone), 0);
   EXPECT_FALSE(lineMarked(ab));
-}
-
-TEST_F(Selecting, PickedEntitiesAreLeftOutOfTheArea) {
-  const int a = makePoint(1, 1), b = makePoint(2, 1), c = makePoint(3, 1);
-  const int ab = makeLine(a, b), bc = makeLine(b, c);
-  queueEntityListPick(bc);
-  ASSERT_EQ(selectBox(0, 0, 10, 10, 2), 1);
-  EXPECT_EQ(Entity_Passes_Filter(2, ab), 0);
-  EXPECT_EQ(Entity_Passes_Filter(2, bc), 1);
-  EXPECT_FALSE(lineMarked(bc));
-  int active = active_;
-  End_Highlight(active);
-  EXPECT_EQ(active, 0);
 }
 
 TEST_F(Selecting, APickListBecomesTheSortedSelectionWithItsPoints) {

@@ -1,0 +1,60 @@
+// Building a selection from an area on a drawing window, where the user
+// picks the entities the area is to leave out.
+#include <gtest/gtest.h>
+
+#include "console/user_answers.h"
+#include "database/entities.h"
+#include "database/selection.h"
+#include "database/selection_state.h"
+#include "database/tests/entity_makers.h"
+#include "database/tests/pick_fixture.h"
+#include "graphics/tests/pick_script.h"
+#include "display/window_select.h"
+
+namespace {
+
+using namespace yv;
+using namespace yv::test;
+
+constexpr int kOwner = 100;
+
+class SelectingWithPicks : public PickTest {
+ protected:
+  void SetUp() override {
+    PickTest::SetUp();
+    resetSelectionState();
+    clearWindowSelections();
+    clearUserAnswers();
+  }
+  void TearDown() override {
+    Pick_Script::stop();
+    clearWindowSelections();
+    clearUserAnswers();
+    resetSelectionState();
+    PickTest::TearDown();
+  }
+};
+
+TEST_F(SelectingWithPicks, PickedEntitiesAreLeftOutOfTheArea) {
+  const int a = makePoint(10, 10), b = makePoint(40, 10), c = makePoint(70, 10);
+  const int ab = makeLine(a, b), bc = makeLine(b, c);
+  // The user clicks bc, then ends the picking with the right button.
+  Pick_Script::start(window, kHeight, {clickStep(55, 10), clickStep(0, 100, kRight)});
+  Window_Select_Answer area;
+  area.corners = {0, 0, 100, 100};
+  queueWindowSelection(area);
+  chooseItem(2);
+  int active = 0, status = 0;
+  Begin_Selection(active, status, 0, 0, kOwner);
+  ASSERT_EQ(status, 1);
+  EXPECT_EQ(Pick_Script::stepsLeft(), 0);
+  EXPECT_EQ(Entity_Passes_Filter(2, ab), 0);
+  EXPECT_EQ(Entity_Passes_Filter(2, bc), 1);
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(bc, p1, p2);
+  EXPECT_GT(p1, 0) << "bc is not left marked";
+  End_Highlight(active);
+  EXPECT_EQ(active, 0);
+}
+
+}  // namespace
