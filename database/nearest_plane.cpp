@@ -18,6 +18,7 @@
 #include "database/plane_record.h"
 #include "database/records.h"
 #include "database/visibility.h"
+#include "geometry/drawing_scale.h"
 #include "display/plane_outlines.h"
 #include "display/view_transforms.h"
 #include "geometry/view_extents.h"
@@ -35,25 +36,45 @@ struct Candidate {
   double area;  // of the projected extents
 };
 
-// The shown planes of the kinds the mode admits that use the point nearest
-// the pick, in the point's chain order.
-std::vector<int> planesAtNearestPoint(double x, double y, double z, int leaveOut, int mode) {
-  std::vector<int> planes;
-  const int band = Pick_Candidate_List.w[0];
-  Pick_Candidate_List.w[0] = nearest::kPlaneBand;
-  int point = 0;
-  Find_Nearest_Point(x, y, z, point, nearest::kPlanePointFactor);
-  Pick_Candidate_List.w[0] = band;
-  if (point <= 0) return planes;
+// Adds the shown planes of the kinds the mode admits that use point p, in
+// the point's chain order.
+void addPlanesOfPoint(int p, int leaveOut, int mode, std::vector<int>& planes) {
   std::vector<int> users(pick::kMaxCandidates);
   int count = 0;
-  Get_Chain_Words(point, users.data(), pick::kMaxCandidates, nearest::kPlaneBand, count);
+  Get_Chain_Words(p, users.data(), pick::kMaxCandidates, nearest::kPlaneBand, count);
   for (int i = 0; i < count; ++i) {
     const int n = users[static_cast<std::size_t>(i)];
     if (n == leaveOut || Is_Entity_Hidden(kPlaneClass, n) != 0) continue;
     if (mode == nearest::kPlaneOnlyMode && Plane_Kind(n) != plane_outline::kPlainKind) continue;
     if (std::find(planes.begin(), planes.end(), n) == planes.end()) planes.push_back(n);
   }
+}
+
+// The planes that use the point nearest the pick. A count asks nobody: it
+// takes the planes of every point within the point search's window instead
+// of letting the user choose among points at the same place.
+std::vector<int> planesAtNearestPoint(double x, double y, double z, int leaveOut, int mode) {
+  std::vector<int> planes;
+  if (mode == nearest::kCountOnly) {
+    const double window = static_cast<double>(nearest::kPlanePointFactor *
+                                              static_cast<float>(Drawing_Scale_Common.displaySize));
+    double u = 0, v = 0;
+    View_Project_Point(x, y, z, u, v);
+    for (int p = Drawing_Counts.highest(kPointClass); p >= 1; --p) {
+      if (p == Point_Drag.point || Point_Exists(p) != 0) continue;
+      double pu = 0, pv = 0;
+      Get_Point_In_View(p, pu, pv);
+      if (std::fabs(pu - u) <= window && std::fabs(pv - v) <= window)
+        addPlanesOfPoint(p, leaveOut, mode, planes);
+    }
+    return planes;
+  }
+  const int band = Pick_Candidate_List.w[0];
+  Pick_Candidate_List.w[0] = nearest::kPlaneBand;
+  int point = 0;
+  Find_Nearest_Point(x, y, z, point, nearest::kPlanePointFactor);
+  Pick_Candidate_List.w[0] = band;
+  if (point > 0) addPlanesOfPoint(point, leaveOut, mode, planes);
   return planes;
 }
 

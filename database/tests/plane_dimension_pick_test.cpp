@@ -13,6 +13,7 @@
 #include "database/entity_picking.h"
 #include "database/journal.h"
 #include "database/nearest_entities.h"
+#include "database/nearest_point.h"
 #include "database/pick_deletion.h"
 #include "database/plane_record.h"
 #include "database/records.h"
@@ -134,6 +135,24 @@ TEST_F(PlaneSearch, ACompoundSolidCountsOnItsExtentsAndModeNineLeavesItOut) {
   x = 10, y = 10;
   Find_Nearest_Plane(found, x, y, z, mode);
   EXPECT_EQ(found, sheet_);
+}
+
+TEST_F(PlaneSearch, ACountAsksNobodyAmongPointsAtOnePlace) {
+  // Two planes meet at (150, 80) with a point each there.
+  const int left = rectangle(140, 70, 150, 80);
+  const int right = rectangle(150, 80, 160, 90);
+  int found = 0, mode = nearest::kCountOnly;
+  double x = 150, y = 80, z = 0;
+  Find_Nearest_Plane(found, x, y, z, mode);
+  EXPECT_EQ(found, 2);
+  EXPECT_EQ(timesShown(pick::kCoincidentCountMessage), 0) << "no choice among the points";
+  // A search offers the points in turn: the first offered is accepted.
+  answerChoices({pick::kAccept});
+  found = 0;
+  mode = 0;
+  Find_Nearest_Plane(found, x, y, z, mode);
+  EXPECT_TRUE(found == left || found == right);
+  EXPECT_EQ(timesShown(pick::kCoincidentCountMessage), 1);
 }
 
 TEST_F(PlaneSearch, AHiddenPlaneIsNotOffered) {
