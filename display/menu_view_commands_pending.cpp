@@ -18,11 +18,6 @@ void Zoom_Command(int& code, int& flag) {
   yv::notePendingCommand("Zoom_Command", {code, flag});
 }
 
-void Stored_Views_Command(int& item) {
-  YV_PENDING();
-  yv::notePendingCommand("Stored_Views_Command", {item});
-}
-
 void Ask_Change_Code(int& code, int& flag, int& cancelled) {
   YV_PENDING();
   auto& answer = yv::pendingChangeCodeAnswer();
