@@ -1,7 +1,13 @@
+#include <string>
+#include <string_view>
+
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "console/macro_recorder.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
+#include "base/fixed_text.h"
+#include "console/text_utils.h"
 
 namespace {
 constexpr int kRecordingMessage = 1320, kRecordingHint = 2547, kRecordingEndedMessage = 1321;
@@ -34,5 +40,25 @@ void Stop_Mex_Recording() {
   yv::macroWord(yv::kMacroRecorderOpen) = 0;
 }
 
-// Pending: no question text is asked or written yet.
-void Write_Mex_Question(int) { YV_PENDING(); }
+namespace {
+constexpr int kAsk = 1, kWrite = 2, kAskAndWrite = 3;
+constexpr const char* kQuestionMark = "MEX>> ";
+// The question text stays until it is asked again.
+std::string& questionText() {
+  static std::string text;
+  return text;
+}
+void resetQuestionText() { questionText().clear(); }
+YV_ENGINE_RESET_HOOK(resetQuestionText);
+}  // namespace
+
+void yv::setMacroQuestionText(std::string_view text) { questionText() = trimmedRight(text); }
+
+// Pending: the question text is not asked at the keyboard yet (mode 1 keeps
+// the text given before); the question line is written.
+void Write_Mex_Question(int mode) {
+  if (mode == kAsk || (mode == kAskAndWrite && yv::macroWord(yv::kMacroFileFlag) != 0))
+    YV_PENDING();
+  if (mode == kWrite || mode == kAskAndWrite)
+    yv::writeMacroRecord(std::string(kQuestionMark) + questionText());
+}

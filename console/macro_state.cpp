@@ -222,8 +222,13 @@ void Write_Mex_Line(std::string_view text, int length) {
   YV_PENDING();
   if (!yv::macroRecordingOn()) return;
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(std::max(length, 0)));
-  recording().emplace_back(yv::trimmedRight(text.substr(0, n)));
+  yv::writeMacroRecord(text.substr(0, n));
   ++yv::macroWord(yv::kMacroAnswerCount);
+}
+
+void yv::writeMacroRecord(std::string_view line) {
+  if (!macroRecordingOn()) return;
+  recording().emplace_back(trimmedRight(line));
 }
 
 void Write_Mex_Button(int code, int value, int kind, int flag) {
@@ -247,80 +252,6 @@ void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag
   recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag != 0 ? 1 : 0, 1) +
                         yv::formatI(std::max(code, -999), 4) + yv::formatI(value, 4) +
                         yv::formatI(1, 3) + yv::fixedField(used, 30));
-}
-
-void Write_Mex_Point(double x, double y, int kind, int flag) {
-  YV_PENDING();
-  if (!yv::macroRecordingOn()) return;
-  recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag, 1) + yv::formatG(x, 18, 9) +
-                        yv::formatG(y, 18, 9) + yv::formatI(1, 3));
-}
-
-void Write_Mex_Point3(double x, double y, double z, int kind, int flag) {
-  YV_PENDING();
-  if (!yv::macroRecordingOn()) return;
-  recording().push_back(yv::formatI(kind, 1) + yv::formatI(flag, 1) + yv::formatG(x, 18, 7) +
-                        yv::formatG(y, 18, 7) + yv::formatG(z, 18, 7) + yv::formatI(1, 3));
-}
-
-namespace {
-constexpr int kUserAnswersKind = 5;
-constexpr std::size_t kPointField = 18;
-
-double fieldValue(const std::string& line, std::size_t at, std::size_t width) {
-  if (at >= line.size()) return 0.0;
-  const std::string field = line.substr(at, width);
-  char* end = nullptr;
-  const double v = std::strtod(field.c_str(), &end);
-  return end == field.c_str() ? 0.0 : v;
-}
-
-int digitAt(const std::string& line, std::size_t at) {
-  return at < line.size() && line[at] >= '0' && line[at] <= '9' ? line[at] - '0' : 0;
-}
-
-// The next point line: kind and flag in columns 1 and 2, then `count`
-// fields of 18 columns.
-bool readPointLine(int& kind, int& flag, double* values, int count, int& end) {
-  std::string line(kLineField, ' ');
-  int error = 0;
-  Read_Mex_Line(line, end, error);
-  if (end != 0 || error != 0) {
-    end = 1;
-    return false;
-  }
-  const std::string used(yv::trimmedRight(line));
-  if (used == "?") {
-    kind = kUserAnswersKind;
-    flag = 0;
-    for (int i = 0; i < count; ++i) values[i] = 0.0;
-    return true;
-  }
-  kind = digitAt(used, 0);
-  flag = digitAt(used, 1);
-  for (int i = 0; i < count; ++i)
-    values[i] = fieldValue(used, 2 + kPointField * static_cast<std::size_t>(i), kPointField);
-  return true;
-}
-}  // namespace
-
-void Read_Mex_Point(int& kind, int& flag, double& x, double& y, int& end) {
-  YV_PENDING();
-  double v[2] = {x, y};
-  if (readPointLine(kind, flag, v, 2, end)) {
-    x = v[0];
-    y = v[1];
-  }
-}
-
-void Read_Mex_Point3(int& kind, int& flag, double& x, double& y, double& z, int& end) {
-  YV_PENDING();
-  double v[3] = {x, y, z};
-  if (readPointLine(kind, flag, v, 3, end)) {
-    x = v[0];
-    y = v[1];
-    z = v[2];
-  }
 }
 
 void Mex_Question_Line(std::string& line) {

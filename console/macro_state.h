@@ -66,6 +66,10 @@ const std::vector<std::string>& recordedLines();
 void startRecording();
 // Whether answers are recorded now (the recording flag or the macro file).
 bool macroRecordingOn();
+// Appends one line (its used part) to the recording while recording is on;
+// the answer count is the writer's to keep.
+void writeMacroRecord(std::string_view line);
+inline constexpr int kMacroQuestionKind = 5;  // the user answers at playback
 void resetMacroState();
 // Puts the playing source back to its start (every line and key answer read
 // so far is read again) and sets the playing flag; false, and nothing done,
@@ -116,10 +120,15 @@ void Write_Mex_Button(int code, int value, int kind, int flag);
 // Records a key answer with a tag (its first tagLength characters, at most
 // 30 of them kept).
 void Write_Mex_Key(int code, int value, int kind, int flag, std::string_view tag, int tagLength);
+// Records a point answer: kind, flag (1 when non-zero), the coordinates and
+// the current output area code; kind 4 is written as its kind alone, and a
+// pending question is written as "?" and the question line.
 void Write_Mex_Point(double x, double y, int kind, int flag);
 void Write_Mex_Point3(double x, double y, double z, int kind, int flag);
-// The next two- or three-dimensional point answer of the playing source; a
-// "?" line gives kind 5 (the user answers).
+// The next two- or three-dimensional point answer of the playing source,
+// whose output area is selected again; a "?" line gives kind 5 (the user
+// answers), a "&&" line (2D only) the value of its expression as x. A line
+// that does not read is reported and ends the playback (end = 1).
 void Read_Mex_Point(int& kind, int& flag, double& x, double& y, int& end);
 void Read_Mex_Point3(int& kind, int& flag, double& x, double& y, double& z, int& end);
 // The question line that follows a "??" line ("MEX>> " and the question).

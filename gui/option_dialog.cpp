@@ -68,6 +68,7 @@ struct Shared {
   // What the dialog on screen was made from: a refresh is for the same dialog.
   int title = 0;
   std::vector<int> codes, prompts;
+  int mainWindowGoneCalls = 0;
 };
 Shared g;
 
@@ -633,6 +634,13 @@ void dlgCloseOptionDialogs() {
   flushg();
 }
 
-int dlgOptionDialogsMainWindowGone() { return 0; }
+// The option dialogs go with the main window that owns them: nothing is left
+// to release here.
+int dlgOptionDialogsMainWindowGone() {
+  ++g.mainWindowGoneCalls;
+  return 0;
+}
+
+int yv::optionDialogsMainWindowGoneCalls() { return g.mainWindowGoneCalls; }
 
 std::vector<int> yv::optionDialogStack() { return g.stack; }

@@ -48,7 +48,8 @@ int dlgOptionDialogsShown();
 // flag non-zero shows, 0 hides every option dialog (bottom first), unless a
 // measurement holds them frozen.
 void dlgShowOptionDialogs(int flag);
-// The window table's hook at the main window's end: nothing to do.
+// The window table's hook when the main window is destroyed: nothing to do;
+// returns 0.
 int dlgOptionDialogsMainWindowGone();
 
 namespace yv {
@@ -96,4 +97,7 @@ Option_Dialog_Layout layOutOptionDialog(
     const std::function<bool(int)>& tooTall);
 // The option dialog rows on the stack, bottom first.
 std::vector<int> optionDialogStack();
+// How often the window table has told the option dialogs that the main
+// window is gone.
+int optionDialogsMainWindowGoneCalls();
 }  // namespace yv

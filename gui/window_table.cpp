@@ -3,6 +3,7 @@
 
 #include "base/engine_reset.h"
 #include "gui/colour_pens.h"
+#include "gui/option_dialog.h"
 #include "gui/toolkit_handles.h"
 #include "platform/gdi/caps.h"
 #include "platform/gdi/dc.h"
@@ -93,6 +94,7 @@ void gxDestroyWindow(int index) {
   if (index < 1 || index >= gxWindowTable.count) return;
   Gx_Window_Entry& e = gxWindowTable.entries[static_cast<std::size_t>(index)];
   if (!e.inUse) return;
+  if (index == kMainWindowIndex) dlgOptionDialogsMainWindowGone();
   pl::Window w = yv::toWindow(e.window);
   pl::Menu menu = pl::menuOf(w);
   if (menu != pl::kNoMenu) {

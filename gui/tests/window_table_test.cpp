@@ -2,6 +2,7 @@
 // checks.
 #include <vector>
 
+#include "gui/option_dialog.h"
 #include "gui/tests/toolkit_fixture.h"
 #include "platform/window/metrics.h"
 
@@ -135,4 +136,15 @@ TEST_F(Toolkit, GeometryAnswersZerosWhileTheToolkitIsNotUp) {
   gxClientSize(0, w, h);
   gxWindowOrigin(0, x, y);
   EXPECT_EQ(w + h + x + y, 0);
+}
+
+TEST_F(ToolkitUp, TheOptionDialogsAreToldOnceWhenTheMainWindowGoes) {
+  int dialog = gxCreateDialogWindow(1, 10, 10, 60, 40, 0, pl::ws::popup, 0, nullptr, nullptr);
+  ASSERT_GT(dialog, 1);
+  gxDestroyWindow(dialog);
+  EXPECT_EQ(yv::optionDialogsMainWindowGoneCalls(), 0) << "other windows are not the main window";
+  gxCloseGUI();
+  EXPECT_EQ(yv::optionDialogsMainWindowGoneCalls(), 1);
+  gxDestroyWindow(kMainWindowIndex);  // already gone
+  EXPECT_EQ(yv::optionDialogsMainWindowGoneCalls(), 1);
 }
