@@ -14,6 +14,17 @@ void clickInDrawingWindow(int x, int y, int button) {
   pl::test::click(drawingWindow(), {x, y}, button);
 }
 
+void keyInDrawingWindow(int keyCode) {
+  pl::setFocus(drawingWindow());
+  pl::test::keyDown(keyCode);
+  pl::test::keyUp(keyCode);
+}
+
+void typeInDrawingWindow(std::string_view text) {
+  pl::setFocus(drawingWindow());
+  pl::test::typeText(text);
+}
+
 std::vector<unsigned> drawingWindowPixels(int& width, int& height) {
   const pl::Surface s = pl::test::windowPixels(drawingWindow());
   width = s.width();

@@ -3,12 +3,18 @@
 // clicks on it as the user would give them, and a step run later on the
 // program's own thread.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yv::test {
 // A click in the drawing window's client area: button 1 left, 2 right,
 // 3 middle.
 void clickInDrawingWindow(int x, int y, int button = 1);
+// A key pressed and released with the drawing window in focus (a window key
+// code: the arrow keys, Escape, ...).
+void keyInDrawingWindow(int keyCode);
+// The text typed, key by key, with the drawing window in focus.
+void typeInDrawingWindow(std::string_view text);
 // The drawing window's client pixels, 0x00RRGGBB, row after row.
 std::vector<unsigned> drawingWindowPixels(int& width, int& height);
 // The drawing window against a reference PNG (rewritten when
