@@ -21,10 +21,12 @@
 #include "display/view_commands.h"
 #include "display/viewport_layout.h"
 #include "graphics/toolbox_hiding.h"
+#include "graphics/viewports.h"
 #include "gui/dialog_script.h"
 #include "gui/tests/dialog_picture.h"
 #include "gui/event_reader.h"
 #include "gui/main_layout.h"
+#include "gui/screen_layout_services.h"
 #include "gui/tests/dialog_fixture.h"
 #include "shell/toolbox_visibility.h"
 #include "shell/workstation.h"
@@ -121,6 +123,30 @@ TEST_F(ScreenLayoutDialog, TheCurrentLayoutChosenAgainResetsNothing) {
   clickInDialog(kDlgOkId);
   dlgScreenLayout();
   EXPECT_TRUE(yv::viewCommandLog().empty());
+}
+
+// The layout shown is the display's, which tells apart layouts of the same
+// viewport count.
+TEST_F(ScreenLayoutDialog, TheLayoutShownIsTheDisplaysLayout) {
+  const struct {
+    int current, chosen;
+    std::vector<std::string> log;
+  } cases[] = {
+      {3, 3, {}},
+      {3, 2, {"layout 2"}},
+      {6, 6, {}},
+      {6, 1, {"layout 1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.current) + " to " + std::to_string(c.chosen));
+    yv::viewCommandLog().clear();
+    set_viewport_layout(c.current);
+    EXPECT_EQ(current_viewport_layout(), c.current);
+    clickInDialog(L::kFirstLayoutButton + c.chosen - 1);
+    clickInDialog(kDlgOkId);
+    dlgScreenLayout();
+    EXPECT_EQ(yv::viewCommandLog(), c.log);
+  }
 }
 
 TEST_F(ScreenLayoutDialog, TheCheckBoxesCountOnlyInTheNormalDisplay) {

@@ -1,0 +1,10 @@
+// The screen layout dialog's view of the display: the layout of the drawing
+// window's viewports.
+#include "graphics/viewports.h"
+#include "gui/screen_layout_services.h"
+
+int current_viewport_layout() {
+  int layout = 0;
+  get_display_mode(layout);  // flushes pending output first
+  return layout;
+}
