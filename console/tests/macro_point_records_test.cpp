@@ -23,6 +23,19 @@ class MacroPointRecords : public ConsoleTest {
     yv::startRecording();
     yv::macroWord(yv::kMacroFileFlag) = 1;
   }
+  struct Played {
+    int kind;
+    int flag;
+    double x;
+    double y;
+    int end;
+  };
+  // The next point answer of the playing source, read over the given values.
+  static Played playPoint(double x = 0, double y = 0, int flag = 0) {
+    Played p{-1, flag, x, y, -1};
+    Read_Mex_Point(p.kind, p.flag, p.x, p.y, p.end);
+    return p;
+  }
   static bool textWindowHas(const std::string& text) {
     const auto& lines = yv::textWindowLines();
     return std::any_of(lines.begin(), lines.end(),
@@ -79,9 +92,7 @@ TEST_F(MacroPointRecords, RecordedPointsPlayBackInBothForms) {
     yv::startPlayback(recorded);
     for (const RoundTrip& c : cases) {
       SCOPED_TRACE(std::to_string(c.x) + (macroFile ? " macro file" : " transcript"));
-      int kind = -1, flag = -1, end = -1;
-      double x = -1, y = -1;
-      Read_Mex_Point(kind, flag, x, y, end);
+      auto [kind, flag, x, y, end] = playPoint(-1, -1, -1);
       EXPECT_EQ(end, 0);
       EXPECT_EQ(kind, c.kindRead);
       EXPECT_EQ(flag, c.flagRead);
@@ -92,9 +103,7 @@ TEST_F(MacroPointRecords, RecordedPointsPlayBackInBothForms) {
         EXPECT_NEAR(read, expected, macroFile ? relative : std::max(relative, 1e-7));
       }
     }
-    int kind = 0, flag = 0, end = 0;
-    double x = 0, y = 0;
-    Read_Mex_Point(kind, flag, x, y, end);
+    auto [kind, flag, x, y, end] = playPoint();
     EXPECT_EQ(end, 1) << "the end of the source";
     EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0) << "the playback has ended";
   }
@@ -118,9 +127,7 @@ TEST_F(MacroPointRecords, ThreeDimensionalPointsPlayBack) {
 
 TEST_F(MacroPointRecords, ThePlayedRecordSelectsItsOutputArea) {
   yv::startPlayback({"10" + std::string(17, ' ') + "1" + std::string(17, ' ') + "2" + "  3"});
-  int kind = 0, flag = 0, end = 0;
-  double x = 0, y = 0;
-  Read_Mex_Point(kind, flag, x, y, end);
+  auto [kind, flag, x, y, end] = playPoint();
   ASSERT_EQ(end, 0);
   EXPECT_EQ(x, 1.0);
   EXPECT_EQ(y, 2.0);
@@ -149,9 +156,7 @@ TEST_F(MacroPointRecords, StrangeButReadableRecordsPlayBack) {
     SCOPED_TRACE(c.line.substr(0, 41));
     yv::resetMacroState();
     yv::startPlayback({c.line});
-    int kind = 0, flag = 0, end = 0;
-    double x = 0, y = 0;
-    Read_Mex_Point(kind, flag, x, y, end);
+    auto [kind, flag, x, y, end] = playPoint();
     EXPECT_EQ(end, 0);
     EXPECT_EQ(kind, 1);
     EXPECT_DOUBLE_EQ(x, c.x);
@@ -174,9 +179,7 @@ TEST_F(MacroPointRecords, AQuestionIsRecordedAndHandsThePointToTheUser) {
 
   yv::resetMacroState();
   yv::startPlayback(recorded);
-  int kind = 0, flag = 0, end = 0;
-  double x = 0, y = 0;
-  Read_Mex_Point(kind, flag, x, y, end);
+  auto [kind, flag, x, y, end] = playPoint();
   EXPECT_EQ(end, 0);
   EXPECT_EQ(kind, yv::kMacroQuestionKind);
   EXPECT_EQ(yv::macroWord(yv::kMacroAnswerFromUser), 1);
@@ -189,9 +192,7 @@ TEST_F(MacroPointRecords, AQuestionIsRecordedAndHandsThePointToTheUser) {
 
 TEST_F(MacroPointRecords, AnExpressionLineGivesItsValue) {
   yv::startPlayback({"&&2*3+1"});
-  int kind = 0, flag = 1, end = 0;
-  double x = 0, y = 9;
-  Read_Mex_Point(kind, flag, x, y, end);
+  auto [kind, flag, x, y, end] = playPoint(0, 9, 1);
   EXPECT_EQ(end, 0);
   EXPECT_EQ(kind, 1);
   EXPECT_EQ(flag, 0);
@@ -216,9 +217,7 @@ TEST_F(MacroPointRecords, HostileLinesEndThePlayback) {
     SCOPED_TRACE(source[0].substr(0, 40));
     yv::resetMacroState();
     yv::startPlayback(source);
-    int kind = 0, flag = 0, end = 0;
-    double x = 3, y = 4;
-    Read_Mex_Point(kind, flag, x, y, end);
+    auto [kind, flag, x, y, end] = playPoint(3, 4);
     EXPECT_EQ(end, 1);
     EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0);
     EXPECT_EQ(x, 3.0) << "the caller's point is kept";
@@ -230,9 +229,7 @@ TEST_F(MacroPointRecords, AnUnreadableLineIsShownAndSteppedOutOfTheRecording) {
   yv::startRecording();
   Write_Mex_Point(1.0, 1.0, 1, 0);
   yv::startPlayback({"not a point"});
-  int kind = 0, flag = 0, end = 0;
-  double x = 0, y = 0;
-  Read_Mex_Point(kind, flag, x, y, end);
+  auto [kind, flag, x, y, end] = playPoint();
   EXPECT_EQ(end, 1);
   EXPECT_TRUE(textWindowHas("not a point"));
   EXPECT_TRUE(yv::recordedLines().empty()) << "the last recorded answer is taken back";
@@ -241,9 +238,7 @@ TEST_F(MacroPointRecords, AnUnreadableLineIsShownAndSteppedOutOfTheRecording) {
 TEST_F(MacroPointRecords, AReadErrorEndsThePlayback) {
   yv::startPlayback({"11       1.0       2.0  1"});
   yv::failNextMacroLine();
-  int kind = 0, flag = 0, end = 0;
-  double x = 0, y = 0;
-  Read_Mex_Point(kind, flag, x, y, end);
+  auto [kind, flag, x, y, end] = playPoint();
   EXPECT_EQ(end, 1);
   EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0);
 }
