@@ -13,11 +13,6 @@ std::optional<int>& yv::pendingChangeCodeAnswer() {
 
 YV_ENGINE_RESET_HOOK([] { yv::pendingChangeCodeAnswer().reset(); });
 
-void Zoom_Command(int& code, int& flag) {
-  YV_PENDING();
-  yv::notePendingCommand("Zoom_Command", {code, flag});
-}
-
 void Stored_Views_Command(int& item) {
   YV_PENDING();
   yv::notePendingCommand("Stored_Views_Command", {item});
