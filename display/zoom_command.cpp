@@ -9,6 +9,7 @@
 #include "console/typed_input.h"
 #include "console/drawing_counts.h"
 #include "console/point_input.h"
+#include "display/capture_buffer.h"
 #include "display/display_state.h"
 #include "display/entity_drawing.h"
 #include "display/menu_view_commands.h"
@@ -29,6 +30,7 @@
 #include "links/hot_link_mode.h"
 #include "shell/engine_start.h"
 #include "shell/ini_access.h"
+#include "solids/model_output.h"
 
 namespace {
 
@@ -200,7 +202,7 @@ bool chooseAction(int code, int sub, Action& a) {
   return choiceAction(sub, a);
 }
 
-void redraw() {
+void redrawPicture() {
   const Zoom_State_Record& z = Zoom_State;
   if (Zoom_Area_State.zoomOneViewport != 0) {
     Presentation_State.transitionOverride = 1;
@@ -221,6 +223,16 @@ void redraw() {
     Enable_All_Viewports();
     flushg();
   }
+}
+
+// Nothing is drawn while the lines go to the model writer; the capture of a
+// dragged picture is off for the redraw.
+void redraw() {
+  if (Model_Output_State.active != 0) return;
+  const int captured = Capture_Buffer.count;
+  Capture_Buffer.count = yv::capture::kNone;
+  redrawPicture();
+  Capture_Buffer.count = captured;
 }
 
 void run(const Action& a, int transition) {
