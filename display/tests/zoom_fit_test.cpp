@@ -29,6 +29,16 @@ TEST_F(ZoomTest, FitOfAnEmptyDrawingCentresTheWorldOriginAndKeepsTheScale) {
   EXPECT_DOUBLE_EQ(view().xOrigin, before.xOrigin);
 }
 
+TEST_F(ZoomTest, CodeMinus9CentresTheWorldOriginOfAFullDrawing) {
+  zoomtest::addLine(0, 0, 100, 50);
+  zoom(-9, 0);
+  double dx = 0, dy = 0;
+  device(0, 0, dx, dy);
+  EXPECT_NEAR(dx, kW / 2, 1e-9);
+  EXPECT_NEAR(dy, kH / 2, 1e-9);
+  EXPECT_DOUBLE_EQ(View_Transform.xScale, 1.0);
+}
+
 // Where a fitted box lands: its left and bottom edges in device pixels and
 // the new scale.
 struct Fit_Case {

@@ -83,6 +83,14 @@ TEST_F(ZoomGestures, ArrowAndHomeKeysPanAndFit) {
     EXPECT_NEAR(View_Transform.yOrigin - before.yOrigin, c.shiftY, 1e-9) << c.code;
     EXPECT_EQ(Zoom_State.inlineStep, 0) << c.code;
   }
+  // Code 10: the point under the pointer comes to the centre.
+  Init_View_State();
+  pointAt(30, 20);
+  Zoom_With_Code(10);
+  double dx = 0, dy = 0;
+  device(30, 20, dx, dy);
+  EXPECT_NEAR(dx, kCx, 1e-9);
+  EXPECT_NEAR(dy, kCy, 1e-9);
   Init_View_State();
   Zoom_With_Mode(5);
   EXPECT_NEAR(View_Transform.xScale, kWidth * 0.96 / 100, 1e-9) << "Home fits";
