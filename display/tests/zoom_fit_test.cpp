@@ -19,10 +19,7 @@ constexpr double kM = 0.02;  // the margin of the drawing window
 TEST_F(ZoomTest, FitOfAnEmptyDrawingCentresTheWorldOriginAndKeepsTheScale) {
   View_Transform.xScale = View_Transform.yScale = 3.0;
   zoom(-1, 1);
-  double dx = 0, dy = 0;
-  device(0, 0, dx, dy);
-  EXPECT_NEAR(dx, kW / 2, 1e-9);
-  EXPECT_NEAR(dy, kH / 2, 1e-9);
+  expectAt(0, 0, zoomtest::kCx, zoomtest::kCy, "empty");
   EXPECT_DOUBLE_EQ(View_Transform.xScale, 3.0);
   const View before = view();
   zoom(-1, 0);  // sub 0 on an empty drawing: nothing at all
@@ -32,10 +29,7 @@ TEST_F(ZoomTest, FitOfAnEmptyDrawingCentresTheWorldOriginAndKeepsTheScale) {
 TEST_F(ZoomTest, CodeMinus9CentresTheWorldOriginOfAFullDrawing) {
   zoomtest::addLine(0, 0, 100, 50);
   zoom(-9, 0);
-  double dx = 0, dy = 0;
-  device(0, 0, dx, dy);
-  EXPECT_NEAR(dx, kW / 2, 1e-9);
-  EXPECT_NEAR(dy, kH / 2, 1e-9);
+  expectAt(0, 0, zoomtest::kCx, zoomtest::kCy, "code -9");
   EXPECT_DOUBLE_EQ(View_Transform.xScale, 1.0);
 }
 

@@ -29,6 +29,7 @@ void clearZoomDrawing();
 void addLine(double x1, double y1, double x2, double y2);
 
 inline constexpr int kWindowWidth = 200, kWindowHeight = 120;
+inline constexpr double kCx = kWindowWidth / 2.0, kCy = kWindowHeight / 2.0;  // the centre
 
 struct View {
   double xScale, xOrigin, yOrigin;
@@ -96,6 +97,13 @@ class ZoomTest : public inputtest::InputTest {
   static void device(double x, double y, double& dx, double& dy) {
     World_To_Device_Real(x, y, dx, dy);
   }
+  // World (x, y) shows at device (dx, dy).
+  static void expectAt(double x, double y, double dx, double dy, const char* name) {
+    double ax = 0, ay = 0;
+    device(x, y, ax, ay);
+    EXPECT_NEAR(ax, dx, 1e-6) << name;
+    EXPECT_NEAR(ay, dy, 1e-6) << name;
+  }
   static int timesShown(int message) {
     const std::string text = yv::messageUsed(message);
     if (text.empty()) return -1;
@@ -107,6 +115,15 @@ class ZoomTest : public inputtest::InputTest {
   static void zoom(int code, int sub) { Zoom_Command(code, sub); }
 
   std::filesystem::path dir_;
+};
+
+// The same with one line from (0, 0) to (100, 50) drawn.
+class ZoomDrawingTest : public ZoomTest {
+ protected:
+  void SetUp() override {
+    ZoomTest::SetUp();
+    addLine(0, 0, 100, 50);
+  }
 };
 
 }  // namespace zoomtest

@@ -15,15 +15,9 @@ namespace {
 using zoomtest::View;
 using zoomtest::ZoomTest;
 
-constexpr double kCx = zoomtest::kWindowWidth / 2.0, kCy = zoomtest::kWindowHeight / 2.0;
-
-class ZoomGestures : public ZoomTest {
- protected:
-  void SetUp() override {
-    ZoomTest::SetUp();
-    zoomtest::addLine(0, 0, 100, 50);
-  }
-};
+using zoomtest::kCx;
+using zoomtest::kCy;
+using ZoomGestures = zoomtest::ZoomDrawingTest;
 
 TEST_F(ZoomGestures, WheelCodesZoomAboutThePointerAndPanByHalfASteps) {
   // Plain wheel: half a zoom step about the pointer (the point under it
@@ -87,10 +81,7 @@ TEST_F(ZoomGestures, ArrowAndHomeKeysPanAndFit) {
   Init_View_State();
   pointAt(30, 20);
   Zoom_With_Code(10);
-  double dx = 0, dy = 0;
-  device(30, 20, dx, dy);
-  EXPECT_NEAR(dx, kCx, 1e-9);
-  EXPECT_NEAR(dy, kCy, 1e-9);
+  expectAt(30, 20, kCx, kCy, "centred on the pointer");
   Init_View_State();
   Zoom_With_Mode(5);
   EXPECT_NEAR(View_Transform.xScale, kWidth * 0.96 / 100, 1e-9) << "Home fits";

@@ -15,22 +15,9 @@ namespace {
 using zoomtest::View;
 using zoomtest::ZoomTest;
 
-constexpr double kCx = zoomtest::kWindowWidth / 2.0, kCy = zoomtest::kWindowHeight / 2.0;
-
-class ZoomPoints : public ZoomTest {
- protected:
-  void SetUp() override {
-    ZoomTest::SetUp();
-    zoomtest::addLine(0, 0, 100, 50);
-  }
-  // Where world (x, y) shows now.
-  static void expectAt(double x, double y, double dx, double dy, const char* name) {
-    double ax = 0, ay = 0;
-    device(x, y, ax, ay);
-    EXPECT_NEAR(ax, dx, 1e-6) << name;
-    EXPECT_NEAR(ay, dy, 1e-6) << name;
-  }
-};
+using zoomtest::kCx;
+using zoomtest::kCy;
+using ZoomPoints = zoomtest::ZoomDrawingTest;
 
 struct Box_Case {
   const char* name;
