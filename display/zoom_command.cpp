@@ -9,6 +9,7 @@
 #include "console/typed_input.h"
 #include "console/drawing_counts.h"
 #include "console/point_input.h"
+#include "database/selection_state.h"
 #include "display/capture_buffer.h"
 #include "display/display_state.h"
 #include "display/entity_drawing.h"
@@ -246,6 +247,7 @@ void run(const Action& a, int transition) {
     Save_Viewport_State();
     redraw();
     Update_Status_Line();
+    if (a.repeat == Repeat::pan) Draw_Selection_Fence();  // the fence moves with the view
     if (a.repeat == Repeat::none || a.inlineState != 0) return;
   }
 }
