@@ -1,14 +1,25 @@
 #include <string>
 
-#include "commands/circle_commands.h"
 #include "base/pending.h"
+#include "commands/circle_commands.h"
+#include "commands/command_end.h"
 #include "console/prompt_line.h"
+#include "database/pick_deletion.h"
+#include "links/command_start.h"
 
-// Pending: no command of the circle group is built yet; each item says so on
-// the message line.
-bool Circle_Command_Group_Built(int /*item*/) { return false; }
+bool Circle_Command_Group_Built(int item) { return item == yv::circle_group::kDelete; }
 
-void Circle_Command_Group(int& item, int& /*mode*/) {
+// Pending: of the circle command group only Delete (mode 1 by picking, 2 in
+// reverse order of creation) is built; the other items say so on the message
+// line.
+void Circle_Command_Group(int& item, int& mode) {
+  if (item == yv::circle_group::kDelete) {
+    int code = 0;
+    Begin_Command(code);
+    Delete_Circles_By_Picking(mode);
+    End_Entity_Command();
+    return;
+  }
   YV_PENDING();
   const std::string text = "Circle command " + std::to_string(item) + " is not available yet.";
   Put_Message_Line(text, static_cast<int>(text.size()));

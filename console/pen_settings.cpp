@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kMergeQuestion = 1188;
-constexpr int kPenListMode = -3;
 constexpr int kWidthListTitle = 1101;
 constexpr int kFolderLength = 224;
 constexpr char kSeparator = '\\';
@@ -86,8 +85,10 @@ void Choose_Pen() {
 }
 
 void Choose_Pen_Only(int& pen) {
-  int choice = 0;
-  Select_Pens(kPenListMode, choice);
+  int table[yv::pen_list::kPens] = {};
+  int changed = 0;
+  Select_Pens(yv::pen_list::kChoosePen, table, changed);
+  const int choice = table[0];
   if (choice > 0) {
     Pen_State.currentPen = choice - 1;
     Set_Pen_And_Style(Pen_State.currentPen, -1);

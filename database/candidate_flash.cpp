@@ -35,7 +35,6 @@ constexpr int kScreenSaveFlash = -6;
 constexpr int kPlaneColour = -1000;  // planes drawn with their outline colour
 constexpr int kNormalColour = 0;
 constexpr int kTransientPicture = -1;  // Regenerate_Display without culling or layout
-constexpr int kPenListEdit = -3;
 
 // Draws one entity word with its kind's drawer.
 void drawEntityWord(int word, int colour, int planeColour) {
@@ -154,11 +153,8 @@ void Flash_Pen_Mask(int code) {
   if (code != kPenMaskWords) {
     Window_Message(kPenMaskMessage);
     std::fill(mask, mask + kPenMaskWords, 1);
-    // Each pen chosen in the pen list is switched; the list's cancel ends.
-    for (int choice = 1; choice != 0;) {
-      Select_Pens(kPenListEdit, choice);
-      if (choice >= 1 && choice <= kPenMaskWords) mask[choice - 1] ^= 1;
-    }
+    int changed = 0;
+    Select_Pens(pen_list::kTogglePens, mask, changed);
   }
   int answer = 0;
   Flash_Candidate_Entities(mask, kPenMaskWords, 0, 0, kPenMaskPrompt, answer);

@@ -92,12 +92,3 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode);
 void Pick_Entity_List(int& status, int code, int& kind, int& number, double& x, double& y,
                       double& z, int clearAtEnd, int& count, int& lastCount,
                       std::vector<int>& store);
-
-namespace yv {
-// Planes the user points at while picking is not built: tests and replays
-// queue them and Pick_Plane takes them in order (status 1 found, above 2
-// ended); with none left the pick is ended.
-void queuePlanePick(int plane, int status = 1);
-void clearPlanePicks();
-int planePicksLeft();
-}  // namespace yv

@@ -8,11 +8,13 @@
 #include "console/drawing_counts.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
+#include "database/candidate_choice.h"
 #include "database/candidate_flash.h"
 #include "database/edit_permission.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/nearest_entities.h"
+#include "database/plane_dimension_search.h"
 #include "database/records.h"
 #include "database/visibility.h"
 #include "geometry/drawing_scale.h"
@@ -52,7 +54,8 @@ float extentsSize(const Extents_Block& b, double s) {
 
 }  // namespace
 
-void Find_Nearest_Dimension(int& found, double x, double y, double z, int& mode) {
+void yv::nearest::searchDimensions(int& found, double x, double y, double z, int& mode,
+                                   int& candidates) {
   const double s = Drawing_Scale_Common.displaySize;
   const int leaveOut = found;
   double u = 0.0, v = 0.0;
@@ -79,6 +82,7 @@ void Find_Nearest_Dimension(int& found, double x, double y, double z, int& mode)
     }
     ++count;
   }
+  candidates = count;
   const int asked = mode;
   mode = nearest::kStatusFound;
   found = 0;
@@ -92,21 +96,17 @@ void Find_Nearest_Dimension(int& found, double x, double y, double z, int& mode)
     return;
   }
   std::swap(list[0], list[best]);
-  for (int i = 0; i < count; ++i)
-    Pick_Candidate_List.w[i + 1] = entityWord(kDimensionClass, list[i].dimension);
-  if (count > 1) Show_Message_Int(nearest::kDimensionCountMessage, count);
-  for (int i = 1; i <= count; ++i) {
-    int answer = 0;
-    Flash_Candidate_Entities(Pick_Candidate_List.w, count, i, i, pick::kChoosePrompt, answer);
-    if (answer == pick::kAccept) {
-      found = list[i - 1].dimension;
-      break;
-    }
-    if (answer >= pick::kCancelFrom) {
-      mode = nearest::kStatusCancelled;
-      break;
-    }
-  }
-  if (found == 0 && mode == nearest::kStatusFound) Window_Message(pick::kNonePickedMessage);
+  int numbers[pick::kMaxCandidates];
+  for (int i = 0; i < count; ++i) numbers[i] = list[i].dimension;
+  bool cancelled = false;
+  offerCandidates(kDimensionClass, numbers, count, nearest::kDimensionCountMessage, found,
+                  cancelled);
+  if (cancelled) mode = nearest::kStatusCancelled;
+  if (found == 0 && !cancelled) Window_Message(pick::kNonePickedMessage);
   Select_Output_Area(kDrawingArea);
+}
+
+void Find_Nearest_Dimension(int& found, double x, double y, double z, int& mode) {
+  int candidates = 0;
+  nearest::searchDimensions(found, x, y, z, mode, candidates);
 }

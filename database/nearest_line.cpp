@@ -3,6 +3,8 @@
 // choice among lines that lie about equally near.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "geometry/drawing_scale.h"
 #include "geometry/view_projection.h"
 #include "database/records.h"
+#include "database/segment_box.h"
 
 using namespace yv;
 
@@ -34,6 +37,49 @@ struct Candidate {
   double distance;
   double length2;  // squared length of the projected line
 };
+
+// Get_Point_In_View with the view's kind decided once for the whole search;
+// in a plain view the coordinates stay in registers, since only the 3D
+// transform takes them by reference.
+inline void pointInView(const PointSlots& points, int p, bool inView3D, double& x, double& y) {
+  const unsigned char* slot = points(p);
+  const double px = slot != nullptr ? slotCoordinate(slot, 0) : 0.0;
+  const double py = slot != nullptr ? slotCoordinate(slot, 1) : 0.0;
+  if (inView3D) {
+    double tx = px, ty = py, tz = slot != nullptr ? slotCoordinate(slot, 2) : 0.0;
+    View_Transform_Point(tx, ty, tz);
+    x = tx, y = ty;
+    return;
+  }
+  x = px, y = py;
+}
+
+using LinePairs = paged::ReadView<kPairShift, kPairMask, 8>;
+
+// Get_Line_Points, read straight from the pair's slot: both numbers go to
+// registers instead of through a copied pair.
+inline void linePoints(const LinePairs& pairs, int n, int& p1, int& p2) {
+  const unsigned char* slot = pairs.slot(n);
+  if (slot == nullptr) {
+    Get_Line_Points(n, p1, p2);
+    return;
+  }
+  std::int32_t word[2];
+  std::memcpy(&word[0], slot + 4 * line::kFirstPoint, 4);
+  std::memcpy(&word[1], slot + 4 * line::kSecondPoint, 4);
+  p1 = word[0], p2 = word[1];
+}
+
+// Asks the memory for the end points of a line some way ahead of the scan,
+// so that they are at hand when the scan reaches it: the point pages lie
+// apart, where the processor's own prefetching stops.
+constexpr int kPrefetchAhead = 32;
+inline void prefetchLinePoints(const LinePairs& pairs, const PointSlots& points, int n) {
+  int p1 = 0, p2 = 0;
+  linePoints(pairs, n, p1, p2);
+  if (const unsigned char* slot = points(p1)) __builtin_prefetch(slot);
+  if (const unsigned char* slot = points(p2)) __builtin_prefetch(slot);
+}
 
 bool lineShown(int n) {
   const int style = Get_Line_Attr(n);
@@ -153,13 +199,21 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
   double bestDistance = r;
   int first = 0, last = 0;
   Kind_Number_Range(kLineClass, first, last);
+  const bool inView3D = viewIs3D();
+  const nearest::PickSquare square = nearest::pickSquare(u, v, r);
+  // The search reads the stores and changes nothing in them.
+  const LinePairs pairs(Stores.linePoints);
+  const PointSlots points;
   for (int n = std::max(first, 1); n <= last; ++n) {
+    if (n + kPrefetchAhead <= last) prefetchLinePoints(pairs, points, n + kPrefetchAhead);
     int p1 = 0, p2 = 0;
-    Get_Line_Points(n, p1, p2);
+    linePoints(pairs, n, p1, p2);
     if (p1 <= 0 || p2 <= 0) continue;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Get_Point_In_View(p1, x1, y1);
-    Get_Point_In_View(p2, x2, y2);
+    pointInView(points, p1, inView3D, x1, y1);
+    pointInView(points, p2, inView3D, x2, y2);
+    // Nearly every line passes far off the pick: it costs no more than this.
+    if (nearest::segmentSurelyFar(square, x1, y1, x2, y2)) continue;
     const double d2 = nearest::segmentDistance2(u, v, x1, y1, x2, y2, r);
     // The visibility test reads the line's style and layer: only for lines
     // that pass the geometry.

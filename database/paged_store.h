@@ -72,6 +72,29 @@ inline unsigned char* existingSlot(const Store_Handle& handle, int index) {
   if (p >= s.pageCount || s.pageBytes != kMaxPageBytes) return nullptr;
   return s.pageTable[p] + static_cast<unsigned>(index & Mask) * static_cast<unsigned>(Bytes);
 }
+// existingSlot for a loop that only reads the store: the header's words are
+// taken once, at the start, instead of at every record (reads through byte
+// pointers would otherwise make the compiler fetch them again each time).
+// The store must not change while the view is used.
+template <int Shift, int Mask, int Bytes>
+class ReadView {
+ public:
+  explicit ReadView(const Store_Handle& handle) {
+    if (handle != nullptr && handle->pageBytes == kMaxPageBytes) {
+      pages_ = handle->pageTable;
+      pageCount_ = handle->pageCount;
+    }
+  }
+  const unsigned char* slot(int index) const {
+    const int p = index >> Shift;
+    if (index < 0 || p >= pageCount_) return nullptr;
+    return pages_[p] + static_cast<unsigned>(index & Mask) * static_cast<unsigned>(Bytes);
+  }
+
+ private:
+  unsigned char* const* pages_ = nullptr;
+  int pageCount_ = 0;
+};
 // The paths of a record whose page does not exist yet (or of a store that
 // does not): a write grows the store, a read gives zeros.
 void putIntSlow(Store_Handle& handle, int index, int value);

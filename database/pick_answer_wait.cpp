@@ -36,9 +36,14 @@ Phase waitPhase(int& answer) {
     poll_locator(code);
     if (code >= 1 && code <= kLastButtonCode) {
       answer = code;
-      int key = 0;
-      wait_locator_or_key(key);
-      if (key != 0) answer = key;
+      // The poll takes a button that pointer moves preceded; only one it
+      // left at the head of the ring is taken here, so that this never
+      // waits for the user's next click and answers with that instead.
+      if (peek_locator_event() == code) {
+        int key = 0;
+        wait_locator_or_key(key);
+        if (key != 0) answer = key;
+      }
       return Phase::kButton;
     }
     int digitiser = 0;
@@ -63,12 +68,18 @@ void showPhase(int phase) {
   }
 }
 
-// The playing macro's recorded answer; false when it has none.
-bool macroAnswer(int& answer) {
+// The playing macro's recorded answer; false when it has none. A wait with
+// a blink limit that was left unanswered is recorded as an item of its own
+// kind: played back, it ends the wait unanswered at once.
+bool macroAnswer(int& answer, int limit) {
   if (yv::macroWord(yv::kMacroPlaying) == 0) return false;
   int position = 0, key = 0, status = 0;
   Read_Mex_Answer(position, key, status);
   if (status != 1) return false;
+  if (limit != 0 && key == kUnansweredItem) {
+    answer = 0;
+    return true;
+  }
   Mex_Pace();
   if (yv::macroWord(yv::kMacroPlaying) == 0) return false;
   answer = key;
@@ -88,7 +99,7 @@ void recordAnswer(int answer) {
 bool yv::lowColourDisplay() { return get_colour_depth() <= kLowColourBits; }
 
 void Wait_Pick_Answer(int& answer, int limit) {
-  if (macroAnswer(answer)) return;
+  if (macroAnswer(answer, limit)) return;
   for (int cycles = 0;; ++cycles) {
     for (int phase = 0; phase < 2; ++phase) {
       showPhase(phase);
@@ -101,6 +112,7 @@ void Wait_Pick_Answer(int& answer, int limit) {
       }
       if (phase == 0 && limit != 0 && cycles >= limit) {
         answer = 0;
+        recordAnswer(kUnansweredItem);
         return;
       }
       if (phase == 0 && cycles >= kHeadlessBlinkLimit && no_user_can_answer()) {

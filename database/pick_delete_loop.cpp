@@ -12,6 +12,8 @@
 #include "database/journal.h"
 #include "database/pick_deletion.h"
 #include "database/visibility.h"
+#include "display/entity_drawing.h"
+#include "graphics/redraw_timing.h"
 
 using namespace yv;
 
@@ -67,9 +69,14 @@ void Delete_By_Picking(const Pick_Delete_Kind& kind, int argument) {
           kind.operation(hidden.back().n, entity_mode::kShow);
           hidden.pop_back();
           pending = false;
+          if (kind.redrawAfterBack && redraw_is_fast()) Redraw_Picture();
         } else {
           Prompt_Message(pick_delete::kNothingToRestore);
         }
+        continue;
+      }
+      if (key == pick_loop::kLeftButton && found <= 0 && kind.noneFoundMessage != 0) {
+        Prompt_Message(kind.noneFoundMessage);
         continue;
       }
       candidate = key == pick_loop::kLeftButton ? found : pick_delete::kNonePending;

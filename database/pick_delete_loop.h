@@ -22,7 +22,23 @@ struct Pick_Delete_Kind {
   void (*restoreMarkWords)(int n, const Pick_Delete_Mark& mark);
   // The kind's entity operation (database/entity_operations.h).
   void (*operation)(int n, int mode);
+  // Shown when the left button comes back without an entity; the pick is
+  // repeated (0: such a pick ends the command).
+  int noneFoundMessage = 0;
+  // The picture is redrawn (when redrawing is fast) after the middle button
+  // brought an entity back.
+  bool redrawAfterBack = false;
 };
+
+// A pick loop with its own position (found, x, y, z, mode) as the pick of a
+// kind: mode 0 in, the key out.
+template <void (*Pick)(int&, double&, double&, double&, int&)>
+void pickWithOwnPosition(int& found, int& key) {
+  double x = 0, y = 0, z = 0;
+  found = 0;
+  key = 0;
+  Pick(found, x, y, z, key);
+}
 
 // argument below 2 picks (0 or below only hides the picks for the command's
 // time: they come back at its end); 2 or more steps through.

@@ -1,24 +1,51 @@
 #pragma once
 // Point coordinates by point number: the fixed array for the first points,
 // the paged point store for the rest.
+#include <cstring>
+
+#include "database/paged_store.h"
 #include "database/records.h"
 
 void Create_Point_Store(int recordSize, int recordsPerPage);
 void Free_Point_Store();
-// Inline: loads, saves and every drawing loop read points one by one.
+namespace yv {
+// Where the coordinates x, y, z of a point lie (three doubles, in this
+// order): in the fixed array or in the point store's page; null for a
+// number below 1 or a point whose page does not exist (it reads as zeros).
+// Made once for a loop that reads many points and changes none.
+class PointSlots {
+ public:
+  PointSlots() : store_(Point_Data.store) {}
+  const unsigned char* operator()(int n) const {
+    if (n >= 1 && n <= kFixedPointLast)
+      return reinterpret_cast<const unsigned char*>(&Point_Data.fixed[n]);
+    if (n < 1) return nullptr;
+    return store_.slot(n - kFixedPoints);
+  }
+
+ private:
+  paged::ReadView<kRec32Shift, kRec32Mask, kRec32Bytes> store_;
+};
+inline const unsigned char* pointSlot(int n) { return PointSlots{}(n); }
+// Coordinate k (0 x, 1 y, 2 z) of a point slot.
+inline double slotCoordinate(const unsigned char* slot, int k) {
+  double c;
+  std::memcpy(&c, slot + k * sizeof(double), sizeof(double));
+  return c;
+}
+}  // namespace yv
+
+// Inline: loads, saves and every drawing loop read points one by one; the
+// coordinates go straight from the slot, with no record copied on the way.
 inline void Get_Point_Xyz(int n, double& x, double& y, double& z) {
-  if (n >= 1 && n <= yv::kFixedPointLast) {
-    const Point_Record& p = Point_Data.fixed[n];
-    x = p.x;
-    y = p.y;
-    z = p.z;
+  const unsigned char* slot = yv::pointSlot(n);
+  if (slot == nullptr) {
+    x = y = z = 0.0;
     return;
   }
-  double rec[4] = {0.0, 0.0, 0.0, 0.0};
-  if (n > yv::kFixedPointLast) Get_Rec32(Point_Data.store, n - yv::kFixedPoints, rec);
-  x = rec[0];
-  y = rec[1];
-  z = rec[2];
+  x = yv::slotCoordinate(slot, 0);
+  y = yv::slotCoordinate(slot, 1);
+  z = yv::slotCoordinate(slot, 2);
 }
 inline void Put_Point_Xyz(int n, double x, double y, double z) {
   if (n >= 1 && n <= yv::kFixedPointLast) {

@@ -13,11 +13,6 @@ std::optional<int>& yv::pendingChangeCodeAnswer() {
 
 YV_ENGINE_RESET_HOOK([] { yv::pendingChangeCodeAnswer().reset(); });
 
-void Stored_Views_Command(int& item) {
-  YV_PENDING();
-  yv::notePendingCommand("Stored_Views_Command", {item});
-}
-
 void Ask_Change_Code(int& code, int& flag, int& cancelled) {
   YV_PENDING();
   auto& answer = yv::pendingChangeCodeAnswer();

@@ -19,13 +19,3 @@ void Generate_Outline_Piece(const double* /*from*/, int endPoint, int /*extra*/,
   count = 0;
   Get_Point_Xyz(endPoint, end[0], end[1], end[2]);
 }
-
-int Plane_Kind(int n) {
-  YV_PENDING();
-  // The kind word of the plane record: -900 - k for a generated kind k.
-  Load_Plane(n);
-  const int word = Current.plane.rec.w[yv::plane::kKindHatch];
-  if (word > yv::plane::kPlain && word < yv::plane::kGeneratedBase - 1)
-    return yv::plane::kGeneratedBase - word;
-  return 1;
-}

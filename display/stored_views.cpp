@@ -56,6 +56,14 @@ int packStoredViews() {
   return count;
 }
 
+std::vector<Named_Stored_View> namedStoredViews() {
+  std::vector<Named_Stored_View> named;
+  for (int i = 1; i <= kStoredViewSlots; ++i)
+    if (storedViewNamed(Stored_View_Table.slots[i]))
+      named.push_back({i, Stored_View_Table.slots[i].name.str()});
+  return named;
+}
+
 void clearStoredViews() {
   Stored_View_Table.count = 0;
   for (int i = 0; i <= kStoredViewSlots; ++i) clearStoredView(Stored_View_Table.slots[i]);

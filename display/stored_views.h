@@ -3,6 +3,9 @@
 // force when they were stored) and the names of its stored local axes. Both
 // belong to the drawing: they are saved and read with it and emptied when
 // the drawing is cleared.
+#include <string>
+#include <vector>
+
 #include "base/fixed_text.h"
 #include "geometry/view_records.h"
 
@@ -53,4 +56,22 @@ int packStoredViews();
 // Every stored view, and every stored local axes (names and matrices), gone.
 void clearStoredViews();
 void clearStoredAxes();
+}  // namespace yv
+
+// The defined area into stored view slot 1..30, or back from it: the area,
+// the sheet frame of the loaded settings (both kind words and the four
+// values) and the view's copy of the area. Other slots do nothing.
+void Store_View_Area(int slot);
+void Recall_View_Area(int slot);
+// After a drawing is loaded: offers its stored views (message 1386, then
+// the list of names). slot 0 and a blank name when none was chosen.
+void Choose_Stored_View(int& slot, std::string& name);
+
+namespace yv {
+// The names of the named slots, in slot order, with their slot numbers.
+struct Named_Stored_View {
+  int slot;
+  std::string name;  // 32 characters
+};
+std::vector<Named_Stored_View> namedStoredViews();
 }  // namespace yv

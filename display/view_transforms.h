@@ -57,6 +57,11 @@ void Axes_From_Direction(const double* p, const double* q, double* axes);
 // only z (and the checked form reports parallel 1, else 0).
 void Transform_Onto_Level(double& x, double& y, double& z, double level);
 void Transform_Onto_Level_Checked(double& x, double& y, double& z, double level, int& parallel);
+// A pick position carried into the current circle's plane (transformation
+// 1) along the view direction, onto the plane's level z = level there;
+// failed 1 when the plane is seen edge-on (the position then keeps only its
+// mapped x and y, with z = level), else 0.
+void Pick_Onto_Plane(double& x, double& y, double& z, double level, int& failed);
 // For curves: mapped by transformation 9 and dropped onto z = level along
 // the line from the point towards the eye point (mapped alike).
 void Transform_Curve_Onto_Level(double& x, double& y, double& z, double level);

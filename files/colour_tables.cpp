@@ -6,7 +6,6 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
-#include "base/pending_calls.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
 #include "database/records.h"
@@ -15,6 +14,7 @@
 #include "display/entity_drawing.h"
 #include "files/colour_table_lines.h"
 #include "files/pen_colours.h"
+#include "files/pen_list.h"
 #include "shell/ini_access.h"
 #include "symbols/symbol_services.h"
 
@@ -145,6 +145,16 @@ void writeTable() {
 // the pens of the drawing it is shown in.
 bool insideReference() { return Refsym_Level() != 0; }
 
+// After a changed table: kept as the screen table in the work file (unless
+// writes are off or the table is not the screen's), then the picture.
+void keepAndRedraw(bool workFile) {
+  if (workFile && !writesBlocked()) {
+    Keep_Screen_Colour_Table();
+    writeWorkFile();
+  }
+  Redraw_Picture();
+}
+
 }  // namespace
 
 void Keep_Screen_Colour_Table() {
@@ -156,12 +166,15 @@ void Load_Colour_Table(int mode) {
   bool changed = false, workFile = true;
   switch (mode) {
     case kOwnTable: setOwnTableWord(yv::kPenCount); return;
-    case kRecolour:
-      // The pen panel's recolouring comes with the colour chooser; until then
-      // the drawing keeps its table as it is.
-      yv::notePendingCall("Load_Colour_Table", {mode});
+    case kRecolour: {
+      // The user recolours pens in the pen list; the table is the drawing's
+      // own from now on, and a changed one becomes the screen table.
+      int recoloured = 0;
+      Select_Pens(yv::pen_list::kRecolour, Pen_Colour_Table.colour, recoloured);
       setOwnTableWord(yv::kPenCount);
+      if (recoloured != 0) keepAndRedraw(true);
       return;
+    }
     case kReapply: applyRead(); return;
     case kRestoreScreen:
     case -kRestoreScreen:
@@ -192,10 +205,5 @@ void Load_Colour_Table(int mode) {
     default: break;
   }
   changed = readTable(mode, workFile);
-  if (!changed) return;
-  if (workFile && !writesBlocked()) {
-    Keep_Screen_Colour_Table();
-    writeWorkFile();
-  }
-  Redraw_Picture();
+  if (changed) keepAndRedraw(workFile);
 }

@@ -6,6 +6,7 @@
 
 #include "base/units.h"
 #include "console/drawing_settings.h"
+#include "console/macro_state.h"
 #include "console/option_lists.h"
 #include "console/pen_settings.h"
 #include "console_fixture.h"
@@ -169,14 +170,17 @@ TEST_F(Settings, PenAndStyle) {
 TEST_F(Settings, PenListChoiceBecomesTheCurrentPen) {
   Pen_State.currentPen = 3;
   int pen = -1;
-  yv::chooseItem(8);  // row 8 is pen 7
+  // The pen list answered as a replay answers it: row 8 is pen 7, then a
+  // cancel (kind 4), which keeps the pen.
+  yv::startPlayback({});
+  yv::queueMacroKey({8, 0, 1, 0});
+  yv::queueMacroKey({0, 0, 4, 0});
   Choose_Pen_Only(pen);
   EXPECT_EQ(pen, 7);
   EXPECT_EQ(Pen_State.currentPen, 7);
-  yv::chooseItem(0);  // cancelled: the pen stays
   Choose_Pen_Only(pen);
   EXPECT_EQ(pen, 7);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(Pen_State.currentPen, 7);
 }
 
 TEST_F(Settings, InsideAReferenceSymbolUnitsStayAndScalesAreTakenAsGiven) {

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "console/macro_state.h"
 #include "console/output_areas.h"
 #include "database/candidate_flash.h"
 #include "database/candidate_highlight.h"
 #include "database/pick_answer_wait.h"
+#include "database/tests/flash_clock.h"
 #include "database/tests/flash_drawing.h"
 #include "graphics/pen_state.h"
 #include "graphics/pen_bookkeeping.h"
@@ -21,45 +24,23 @@ namespace {
 
 using namespace yv::test;
 
-// The clock of the blinking wait: every reading moves it on by 10 ms and
-// may run the test's action at a chosen reading.
-struct FlashClock {
-  std::int64_t now = 0;
-  int readings = 0;
-  int actAt = -1;
-  std::function<void()> action;
-};
-FlashClock& flashClock() {
-  static FlashClock c;
-  return c;
-}
-std::int64_t readFlashClock() {
-  FlashClock& c = flashClock();
-  c.now += 10;
-  if (++c.readings == c.actAt && c.action) c.action();
-  return c.now;
-}
-
 class Flashing : public inputtest::InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
-    flashClock() = FlashClock{};
-    yv::useTransitionClock(readFlashClock);
+    useFlashClock(true);
     Screen_Setup.twoButtons = 0;
     wantInput();
     line_ = freshDrawingWithOneLine();
     list_[1] = line_;
   }
   void TearDown() override {
-    yv::useTransitionClock(nullptr);
-    flashClock() = FlashClock{};
+    useFlashClock(false);
     InputTest::TearDown();
   }
   // At the clock's reading n, runs the action.
   static void atReading(int n, std::function<void()> action) {
-    flashClock().actAt = n;
-    flashClock().action = std::move(action);
+    atFlashReading(n, std::move(action));
   }
   // A button pressed and released during the wait.
   void clickDuringWait(int button, int reading = 5) {
@@ -142,6 +123,48 @@ TEST_F(Flashing, APlayingMacroAnswersWithoutABlink) {
   EXPECT_EQ(flashClock().readings, 0);
 }
 
+struct MacroItemCase {
+  const char* name;
+  int prompt;
+  int recordedKind;
+  int answer;
+};
+
+class FlashMacroItems : public Flashing, public ::testing::WithParamInterface<MacroItemCase> {};
+
+TEST_P(FlashMacroItems, TheRecordedItemAnswersWithoutABlink) {
+  yv::startPlayback({});
+  yv::queueMacroKey({0, 0, GetParam().recordedKind, 0});
+  EXPECT_EQ(flash(GetParam().prompt), GetParam().answer);
+  EXPECT_EQ(flashClock().readings, 0);
+  EXPECT_EQ(Candidate_Flash_State.running, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FlashMacroItems,
+                         ::testing::Values(
+                             // An unanswered item ends a wait with a blink limit unanswered ...
+                             MacroItemCase{"UnansweredItemWithBlinkLimit", yv::pick::kBlinkThrice,
+                                           yv::pick::kUnansweredItem, 0},
+                             // ... and is a cancelling key to a wait without one.
+                             MacroItemCase{"UnansweredItemWithoutLimit", yv::pick::kChoosePrompt,
+                                           yv::pick::kUnansweredItem, yv::pick::kUnansweredItem},
+                             MacroItemCase{"ButtonWithBlinkLimit", yv::pick::kBlinkThrice,
+                                           yv::pick::kNext, yv::pick::kNext}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Flashing, AnUnansweredBlinkLimitIsRecordedAndPlaysBackTheSame) {
+  yv::startRecording();
+  EXPECT_EQ(flash(yv::pick::kBlinkThrice), 0);
+  ASSERT_EQ(yv::recordedLines().size(), 1u);
+  EXPECT_EQ(yv::recordedLines()[0].substr(0, 1), "9") << "recorded as its own kind of item";
+
+  yv::resetMacroState();
+  yv::queueMacroKey({0, 0, yv::pick::kUnansweredItem, 0});
+  const int readings = flashClock().readings;
+  EXPECT_EQ(flash(yv::pick::kBlinkThrice), 0);
+  EXPECT_EQ(flashClock().readings, readings) << "played back without blinking";
+}
+
 TEST_F(Flashing, TheAnswerIsRecordedWhileAMacroIsRecorded) {
   yv::startRecording();
   clickDuringWait(3);
@@ -161,6 +184,25 @@ TEST_F(Flashing, ThePenMaskIsShownDuringTheWaitAndPutBackAfterIt) {
   Flash_Pen_Mask(yv::pick::kPenMaskWords);
   EXPECT_EQ(shownDuringWait, 0) << "code 64 shows the all-zero mask";
   for (int f : Pen_Bookkeeping.penFlags) EXPECT_EQ(f, 1);
+}
+
+TEST_F(Flashing, ThePenMaskChosenInThePenListIsShownDuringTheWait) {
+  for (int& f : Pen_Bookkeeping.penFlags) f = 0;
+  // Pens 1 and 4 picked off in the list (rows 2 and 5), then the list ends.
+  yv::startPlayback({});
+  for (int row : {2, 5}) yv::queueMacroKey({row, 0, 1, 0});
+  yv::queueMacroKey({0, 0, 4, 0});
+  std::vector<int> shown;
+  atReading(3, [&] {
+    shown.assign(std::begin(Pen_Bookkeeping.penFlags), std::end(Pen_Bookkeeping.penFlags));
+    pl::test::mouseDown(1, screen(50, 60));
+    pl::test::mouseUp(1, screen(50, 60));
+  });
+  Flash_Pen_Mask(1);
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(yv::pick::kPenMaskWords));
+  for (int p = 0; p < yv::pick::kPenMaskWords; ++p)
+    EXPECT_EQ(shown[static_cast<std::size_t>(p)], p == 1 || p == 4 ? 0 : 1) << "pen " << p;
+  for (int f : Pen_Bookkeeping.penFlags) EXPECT_EQ(f, 0) << "the pens are put back";
 }
 
 struct DepthCase {

@@ -284,4 +284,64 @@ TEST_F(MultiKindPick, CurvesAreCountedAndPickedAfterLinesAndCircles) {
   }
 }
 
+TEST_F(MultiKindPick, CirclesAreCountedAskedForUnderALineAndPickedWithLines) {
+  // A circle of radius 20 about (30, 40): it touches the line across at
+  // (30, 20), and (30, 60) holds it alone.
+  const int circle = makeCircle(makePoint(30, 40), makePoint(50, 40));
+  int count = -1;
+  Count_Pick_Candidates(2, 4, 30, 20, 0, count);
+  EXPECT_EQ(count, 1) << "circles alone: the line there is not counted";
+  Count_Pick_Candidates(2, 0, 30, 20, 0, count);
+  EXPECT_EQ(count, 2);
+
+  struct Case {
+    const char* what;
+    std::deque<Pick_Step> steps;
+    int status, kind, number;
+  };
+  const Case ofKind[] = {
+      {"the only line under the circle is asked for",
+       {clickStep(30, 20), flashStep(kLeft)},
+       1,
+       kLineClass,
+       across_},
+      {"the line passed over, the circle accepted",
+       {clickStep(30, 20), flashStep(kMiddle), flashStep(kLeft)},
+       1,
+       kCircleClass,
+       circle},
+      {"the circle alone", {clickStep(30, 60)}, 1, kCircleClass, circle},
+  };
+  for (const Case& c : ofKind) {
+    SCOPED_TRACE(c.what);
+    script(c.steps);
+    const Pick p = pickOfKind(0);
+    EXPECT_EQ(p.status, c.status);
+    EXPECT_EQ(p.kind, c.kind);
+    EXPECT_EQ(p.number, c.number);
+    EXPECT_EQ(Pick_Script::stepsLeft(), 0);
+    endMarks();
+  }
+
+  const Case lineOrCircle[] = {
+      {"lines not allowed: the circle", {clickStep(30, 60)}, 1, kCircleClass, circle},
+      {"lines not allowed: the circle under the line",
+       {clickStep(30, 20)},
+       1,
+       kCircleClass,
+       circle},
+  };
+  for (const Case& c : lineOrCircle) {
+    SCOPED_TRACE(c.what);
+    script(c.steps);
+    int status = 0, kind = -1, number = -1;
+    double x = 0, y = 0, z = 0;
+    Pick_Line_Or_Circle(status, 0, kind, number, x, y, z, 0, 1);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(number, c.number);
+    endMarks();
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "display/regeneration.h"
 #include "graphics/device_records.h"
 #include "graphics/device_startup.h"
+#include "display/tests/memory_display.h"
 #include "graphics/tests/kernel_view.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
@@ -32,14 +33,7 @@ class Regeneration : public ::testing::Test {
  protected:
   static constexpr int kWidth = 160, kHeight = 100, kDrawingArea = 1;
   void SetUp() override {
-    yv::installBridgeHooks();
-    yv::useMemoryDrawingWindow(kWidth, kHeight);
-    yv::noteScreenSize(kWidth, 1024);
-    inityv(1);
-    yv::resetPenTables();
-    Init_Int_Stacks();
-    yv::test::onePixelPerUnitView(kWidth, kHeight);
-    Select_Output_Area(kDrawingArea);
+    yv::test::startMemoryDisplay(kWidth, kHeight);
     passes().clear();
     yv::observeEntityPasses([](int area, int pen) { passes().push_back({area, pen}); });
   }

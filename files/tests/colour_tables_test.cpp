@@ -9,11 +9,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/macro_state.h"
 #include "console/tests/console_fixture.h"
 #include "database/file_name_forms.h"
 #include "database/records.h"
 #include "files/colour_table_lines.h"
 #include "files/pen_colour_table.h"
+#include "gui/colour_chooser_test_input.h"
 
 namespace {
 
@@ -210,6 +212,38 @@ TEST_F(ColourTables, TheDrawingsOwnTableIsMarked) {
   Drawing_Counts.w[yv::counts::kOwnPens] = 0;
   Load_Colour_Table(kOwnTable);
   EXPECT_EQ(Drawing_Counts.w[yv::counts::kOwnPens], 64);
+}
+
+TEST_F(ColourTables, RecolouringInThePenListMakesTheTableTheDrawingsAndTheScreens) {
+  const struct {
+    const char* what;
+    bool accept;    // the colour chooser's answer
+    int pen3;       // pen 3 afterwards
+    bool workFile;  // Y2COLR.YVA written
+  } cases[] = {
+      {"a pen recoloured", true, 990000, true},
+      {"the chooser cancelled", false, 505050, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(work("Y2COLR.YVA"));
+    fillTable(505050);
+    Drawing_Counts.w[yv::counts::kOwnPens] = 0;
+    if (c.accept)
+      yv::test::answerColourChooser(255, 0, 0);
+    else
+      yv::test::cancelColourChooser();
+    // The pen list: pen 2 (row 3) picked, then ended.
+    yv::startPlayback({});
+    yv::queueMacroKey({3, 0, 1, 0});
+    yv::queueMacroKey({0, 0, 4, 0});
+    Load_Colour_Table(kRecolour);
+    EXPECT_EQ(pen(3), c.pen3);
+    EXPECT_EQ(pen(2), 505050);
+    EXPECT_EQ(Drawing_Counts.w[yv::counts::kOwnPens], 64);
+    EXPECT_EQ(fs::exists(work("Y2COLR.YVA")), c.workFile);
+    if (c.workFile) { EXPECT_EQ(Colour_Table_State.screenCopy[2], 990000); }
+  }
 }
 
 TEST_F(ColourTables, WritingTheDefaultTableWritesTheScreenTable) {

@@ -1,7 +1,7 @@
 #pragma once
 // A cleared drawing with the dialog layer up and an undo journal of its own,
-// where the B-spline commands run on queued point answers, plane picks and
-// dialog steps; with makers and readers of stored curves and surfaces.
+// where the B-spline commands run on queued point answers, clicks on planes
+// and dialog steps; with makers and readers of stored curves and surfaces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
 #include "database/journal.h"
+#include "database/layers.h"
 #include "database/model_entities.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
@@ -21,6 +22,7 @@
 #include "geometry/nurbs_entities.h"
 #include "geometry/surface_pen.h"
 #include "geometry/tests/drawing_fixture.h"
+#include "geometry/tests/plane_clicks.h"
 #include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 #include "gui/status_panes.h"
@@ -41,7 +43,6 @@ class NurbsCommands : public yv::test::DrawingTest {
     Nurbs_Display = Nurbs_Display_Settings{};
     yv::noticesShown().clear();
     yv::clearPointAnswers();
-    yv::clearPlanePicks();
     strokes = 0;
     dir_ = fs::temp_directory_path() /
            ("yv_nurbs_" +
@@ -52,14 +53,36 @@ class NurbsCommands : public yv::test::DrawingTest {
   }
   void TearDown() override {
     EXPECT_EQ(yv::pointAnswersLeft(), 0) << "the command ended before taking every point";
-    EXPECT_EQ(yv::planePicksLeft(), 0);
+    if (clicking_) {
+      EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a click was left unread";
+    }
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     yv::clearPointAnswers();
-    yv::clearPlanePicks();
     Close_Unit(yv::journal::kUnit);
+    if (clicking_) clicks_.close();
     yv::test::stopDialogToolkit();
     fs::remove_all(dir_);
   }
+  // The user clicks on the plane, or ends the picking with the right button.
+  // The drawing window comes up with the first click: until then a point
+  // asked for with none queued is cancelled, as with no window to point in.
+  void pickPlane(int plane) {
+    startClicking();
+    clicks_.clickOnPlane(plane);
+  }
+  void endPicks() {
+    startClicking();
+    clicks_.clickAt(0, 0, 2);
+  }
+  void startClicking() {
+    if (clicking_) return;
+    yv::resetLayerTable();  // every layer on, so that planes can be found
+    clicks_.open();
+    clicking_ = true;
+  }
+  // The user ends the point input (once the drawing window is up, a point
+  // asked for with none queued waits for the pointer).
+  static void endPoints() { yv::queuePointAnswer({0, 0, 0, 0, 4}); }
   static void at(double x, double y, double z, int number = 0) {
     yv::queuePointAnswer({number, x, y, z, 1});
   }
@@ -130,6 +153,8 @@ class NurbsCommands : public yv::test::DrawingTest {
                                       : yv::noticesShown().back().lines;
   }
   yv::Scoped_Surface_Pen pen_{stroke, stroke};
+  yv::test::Plane_Clicks clicks_;
+  bool clicking_ = false;
   fs::path dir_;
 };
 

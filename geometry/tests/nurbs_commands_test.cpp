@@ -84,7 +84,7 @@ TEST_F(NurbsCommands, CancelledParametersAskForNoPoint) {
 TEST_F(NurbsCommands, RevolveMakesARingOfNineControlsPerCurveControl) {
   const int c = curve({{2, 0, 0}, {2, 0, 5}}, 2);
   const int before = pointsInUse();
-  yv::queuePlanePick(c);
+  pickPlane(c);
   at(0, 0, 0);
   at(0, 0, 1);
   ASSERT_EQ(Revolve_Nurbs_Curve(), 1);
@@ -120,7 +120,7 @@ TEST_P(ZeroLines, ALineOfNoLengthIsRefused) {
     yv::test::typeInDialog(kLiftOrder, "2");
     yv::test::clickInDialog(kLiftOk);
   }
-  yv::queuePlanePick(c);
+  pickPlane(c);
   at(1, 1, 1);
   at(1, 1, 1);
   EXPECT_EQ(GetParam().command(), 0);
@@ -141,7 +141,7 @@ TEST_F(NurbsCommands, LiftCopiesTheCurveAlongTheLine) {
   yv::test::typeInDialog(kLiftOrder, "2");
   yv::test::clickInDialog(kLiftPeriodic);
   yv::test::clickInDialog(kLiftOk);
-  yv::queuePlanePick(c);
+  pickPlane(c);
   at(0, 0, 0);
   at(0, 6, 0);
   ASSERT_EQ(Lift_Nurbs_Curve(), 1);
@@ -177,7 +177,8 @@ TEST_F(NurbsCommands, LoftJoinsThePickedCurvesInOrder) {
   const int a = curve({{0, 0, 0}, {4, 0, 0}}, 2);
   const int b = curve({{0, 2, 1}, {4, 2, 1}}, 2);
   const int c = curve({{0, 4, 0}, {4, 4, 0}}, 2);
-  for (int p : {a, b, c}) yv::queuePlanePick(p);
+  for (int p : {a, b, c}) pickPlane(p);
+  endPicks();
   ASSERT_EQ(Loft_Nurbs_Curves(), 1);
   Nurbs_Surface* s = readSurface(4);
   ASSERT_NE(s, nullptr);
@@ -191,7 +192,8 @@ TEST_F(NurbsCommands, LoftJoinsThePickedCurvesInOrder) {
 }
 
 TEST_F(NurbsCommands, LoftOfOneCurveIsAborted) {
-  yv::queuePlanePick(curve({{0, 0, 0}, {4, 0, 0}}, 2));
+  pickPlane(curve({{0, 0, 0}, {4, 0, 0}}, 2));
+  endPicks();
   EXPECT_EQ(Loft_Nurbs_Curves(), 0);
   EXPECT_EQ(lastNotice().at(0), "Lofting of rational B-spline curves aborted");
   EXPECT_EQ(planes(), 1);
@@ -200,11 +202,12 @@ TEST_F(NurbsCommands, LoftOfOneCurveIsAborted) {
 TEST_F(NurbsCommands, InsertPutsANewPointBetweenTwoNeighbours) {
   const int c = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2);
   const std::vector<int> before = readCurve(c).points;
-  yv::queuePlanePick(c);
+  pickPlane(c);
   atPoint(before[0]);
   atPoint(before[2]);  // not a neighbour: asked again
   atPoint(before[1]);
   at(1, 1, 0);
+  endPoints();
   ASSERT_NO_FATAL_FAILURE(Insert_Curve_Point_Command());
   const Read_Curve r = readCurve(c);
   ASSERT_EQ(r.n, 4);
@@ -220,7 +223,7 @@ TEST_F(NurbsCommands, InsertPutsANewPointBetweenTwoNeighbours) {
 TEST_F(NurbsCommands, DeleteRemovesAControlUntilTheOrderIsReached) {
   const int c = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2);
   const std::vector<int> before = readCurve(c).points;
-  yv::queuePlanePick(c);
+  pickPlane(c);
   atPoint(before[1]);
   atPoint(before[0]);  // two left, the order: refused and the command ends
   Delete_Curve_Point_Command();
@@ -235,7 +238,7 @@ TEST_F(NurbsCommands, DeleteRemovesAControlUntilTheOrderIsReached) {
 TEST_F(NurbsCommands, ResetWeightsSetsEveryWeightToOne) {
   const int c = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2, 3.5);
   ASSERT_EQ(readCurve(c).weights, (std::vector<double>{3.5, 3.5, 3.5}));
-  yv::queuePlanePick(c);
+  pickPlane(c);
   Curve_Reset_Weights_Command();
   EXPECT_EQ(readCurve(c).weights, (std::vector<double>{1.0, 1.0, 1.0}));
 }

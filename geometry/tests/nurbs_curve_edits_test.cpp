@@ -30,7 +30,7 @@ class NurbsEdits : public NurbsCommands {
 TEST_F(NurbsEdits, MovingACurveMovesEachOfItsPointsOnceInOneUndoStep) {
   const int a = point(0, 0, 0), b = point(2, 0, 0), c = point(4, 1, 0);
   const int plane = curveOver({a, b, c, a}, 2);  // a closed polygon uses a twice
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   at(1, 1, 0);
   pointerAt(2, 2, 0);
   at(3, 2, 1);
@@ -54,7 +54,7 @@ TEST_F(NurbsEdits, MovingACurveMovesEachOfItsPointsOnceInOneUndoStep) {
 TEST_F(NurbsEdits, AMoveCancelledAtTheSecondPointChangesNothing) {
   const int a = point(0, 0, 0), b = point(2, 0, 0);
   const int plane = curveOver({a, b}, 2);
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   at(1, 1, 0);
   pointerAt(5, 5, 0);
   endInput();
@@ -71,7 +71,7 @@ TEST_F(NurbsEdits, MovingASurfaceMovesItsNetAndTheMoveIsUndone) {
   Journal_Step(0);
   ASSERT_EQ(Nurbs_Surface_From_Points(2, 2, 2, 2, p), 1);
   const int plane = planes();
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   at(0, 0, 0);
   pointerAt(0, 0, 1);
   at(0, 0, 3);
@@ -89,7 +89,7 @@ TEST_F(NurbsEdits, MovingASurfaceMovesItsNetAndTheMoveIsUndone) {
 TEST_F(NurbsEdits, VertexWeightEditsPickedControlsInOneUndoStep) {
   const int plane = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2);
   const std::vector<int> points = readCurve(plane).points;
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   at(9, 9, 9);  // no point: ignored
   atPoint(points[1]);
   yv::test::clickInDialog(kWeightDouble);
@@ -97,6 +97,7 @@ TEST_F(NurbsEdits, VertexWeightEditsPickedControlsInOneUndoStep) {
   atPoint(points[2]);
   yv::test::typeInDialog(kWeightField, "0.25");
   yv::test::clickInDialog(kWeightOk);
+  endPoints();
   Curve_Vertex_Weight_Command();
   EXPECT_EQ(readCurve(plane).weights, (std::vector<double>{1.0, 2.0, 0.25}));
   Undo_Steps(1);
@@ -108,7 +109,7 @@ TEST_F(NurbsEdits, VertexWeightEditsPickedControlsInOneUndoStep) {
 
 TEST_F(NurbsEdits, ResetWeightsIsUndone) {
   const int plane = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2, 3.5);
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   Curve_Reset_Weights_Command();
   EXPECT_EQ(readCurve(plane).weights, (std::vector<double>{1.0, 1.0, 1.0}));
   Undo_Steps(1);
@@ -119,10 +120,11 @@ TEST_F(NurbsEdits, InsertIsOneUndoStepWithItsNewPoint) {
   const int plane = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2);
   const std::vector<int> before = readCurve(plane).points;
   const int pointsBefore = pointsInUse();
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   atPoint(before[1]);
   atPoint(before[2]);
   at(3, 1, 0);
+  endPoints();
   Insert_Curve_Point_Command();
   const std::vector<int> after = readCurve(plane).points;
   ASSERT_EQ(after.size(), 4u);
@@ -140,8 +142,9 @@ TEST_F(NurbsEdits, InsertIsOneUndoStepWithItsNewPoint) {
 TEST_F(NurbsEdits, DeleteIsUndoneWithThePointsReference) {
   const int plane = curve({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2);
   const std::vector<int> before = readCurve(plane).points;
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   atPoint(before[1]);
+  endPoints();
   Delete_Curve_Point_Command();
   ASSERT_EQ(readCurve(plane).n, 2);
   Undo_Steps(1);
@@ -226,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NurbsEdits, AttributesChangeOrderAndKnotsInOneUndoStep) {
   const int plane = curve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}}, 4);
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   yv::test::clickInDialog(kCurveNonuniform);
   yv::test::typeInDialog(kCurveOrder, "3");
   yv::test::typeInDialog(kCurveKnots, "0 0 0 1 1 2 2 2 9");  // one more than 5 + 3: ignored
@@ -251,7 +254,7 @@ TEST_F(NurbsEdits, AttributesChangeOrderAndKnotsInOneUndoStep) {
 
 TEST_F(NurbsEdits, BadKnotTextsKeepTheDialogOpenAndCancelChangesNothing) {
   const int plane = curve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, 2);
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   yv::test::clickInDialog(kCurveNonuniform);
   yv::test::typeInDialog(kCurveKnots, "0 0 1 1");
   yv::test::clickInDialog(kCurveOk);
@@ -283,7 +286,7 @@ TEST_F(NurbsEdits, StoredKnotsLeftAsShownKeepTheirFractions) {
     Write_Nurbs_Curve(*c, plane + kPlaneChainBase);
     Free_Nurbs_Curve(c);
   }
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   yv::test::clickInDialog(kCurveOk);  // the text "0 0 0 2 2" as shown
   Curve_Attributes_Command();
   int head = plane + kPlaneChainBase;

@@ -12,6 +12,8 @@
 #include "geometry/nurbs_evaluation.h"
 #include "geometry/surface_pen.h"
 #include "geometry/tests/drawing_fixture.h"
+#include "geometry/tests/plane_clicks.h"
+#include "gui/dialog_script.h"
 
 namespace {
 
@@ -250,10 +252,16 @@ TEST_F(NurbsEntity, DrawingAndFacetCounts) {
 }
 
 TEST_F(NurbsEntity, PickEndsWhenTheUserEnds) {
+  ASSERT_TRUE(yv::test::startDialogToolkit());
+  yv::test::Plane_Clicks clicks;
+  ASSERT_NO_FATAL_FAILURE(clicks.open());
+  clicks.clickAt(50, 50, 2);  // the right button
   int plane = 9, head = 9;
   Pick_Nurbs_Entity(kSurfaceKind, plane, head);
   EXPECT_EQ(plane, 0);
   EXPECT_EQ(head, 0);
+  clicks.close();
+  yv::test::stopDialogToolkit();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ using W = std::vector<double>;
 
 TEST_F(SurfaceEdits, ResetWeightsSetsEveryWeightToOneInOneUndoStep) {
   const int plane = surface(2.5);
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   const int before = strokes;
   Nurbs_Reset_Weights_Command();
   EXPECT_GT(strokes, before) << "erased and drawn again";
@@ -65,14 +65,15 @@ TEST_F(SurfaceEdits, ResetWeightsSetsEveryWeightToOneInOneUndoStep) {
 
 TEST_F(SurfaceEdits, ResetWeightsWithNothingPickedChangesNothing) {
   surface();
-  Nurbs_Reset_Weights_Command();  // no pick queued: the pick ends
+  endPicks();
+  Nurbs_Reset_Weights_Command();  // the right button ends the pick
   Undo_Steps(1);
   EXPECT_EQ(planes(), 0) << "no step was made: undo takes the surface itself away";
 }
 
 TEST_F(SurfaceEdits, VertexWeightEditsPickedControlsInOneUndoStep) {
   const int plane = surface();
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   at(9, 9, 9);  // no point: ignored
   const int other = point(7, 7, 7);
   atPoint(other);  // a point of no control: ignored
@@ -82,6 +83,7 @@ TEST_F(SurfaceEdits, VertexWeightEditsPickedControlsInOneUndoStep) {
   atPoint(points_[4]);
   yv::test::typeInDialog(kWeightField, "0.25");
   yv::test::clickInDialog(kWeightOk);
+  endPoints();
   Nurbs_Vertex_Weight_Command();
   EXPECT_EQ(weights(plane), (W{1, 2, 1, 1, 0.25, 1}));
   EXPECT_EQ(Pen_State.highlightMode, 0);
@@ -94,10 +96,11 @@ TEST_F(SurfaceEdits, VertexWeightEditsPickedControlsInOneUndoStep) {
 
 TEST_F(SurfaceEdits, VertexWeightCancelledKeepsTheWeightAndMakesNoStep) {
   const int plane = surface(3.0);
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   atPoint(points_[2]);
   yv::test::clickInDialog(kWeightPlus);
   yv::test::clickInDialog(kWeightCancel);
+  endPoints();
   Nurbs_Vertex_Weight_Command();
   EXPECT_EQ(weights(plane), W(6, 3.0));
   Undo_Steps(1);
@@ -132,7 +135,7 @@ class SurfaceAttributes : public SurfaceEdits {};
 
 TEST_F(SurfaceAttributes, OkStoresKnotTypeOrderAndKnotsInOneUndoStep) {
   const int plane = surface();
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   yv::test::clickInDialog(kSurfaceNonuniformU);
   yv::test::typeInDialog(kSurfaceKnotsU, "0 0 1 3 3 7");  // one more than 3 + 2: ignored
   yv::test::clickInDialog(kSurfaceClosedW);               // closed w selects periodic w
@@ -160,7 +163,7 @@ TEST_F(SurfaceAttributes, OkStoresKnotTypeOrderAndKnotsInOneUndoStep) {
 
 TEST_F(SurfaceAttributes, BadFieldsKeepTheDialogOpenAndCancelChangesNothing) {
   const int plane = surface();
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   yv::test::typeInDialog(kSurfaceOrderU, "4");  // above n_u = 3
   yv::test::clickInDialog(kSurfaceAttrOk);
   yv::test::typeInDialog(kSurfaceOrderU, "2");
@@ -184,7 +187,7 @@ TEST_F(SurfaceAttributes, BadFieldsKeepTheDialogOpenAndCancelChangesNothing) {
 
 TEST_F(SurfaceAttributes, OptionsGiveTheSurfaceItsOwnDensities) {
   const int plane = surface();
-  yv::queuePlanePick(plane);
+  pickPlane(plane);
   yv::test::clickInDialog(kSurfaceAttrOptions);
   yv::test::clickInDialog(kSurfaceDisplayGlobal);  // untick: own densities
   yv::test::typeInDialog(kSurfaceWireU, "5");

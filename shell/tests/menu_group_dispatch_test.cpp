@@ -21,6 +21,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/fresh_drawing.h"
 #include "display/menu_view_commands.h"
+#include "display/stored_views.h"
 #include "display/view_commands.h"
 #include "display/view_history.h"
 #include "display/view_tables.h"
@@ -94,7 +95,7 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {7, 1, std::pair{2, 1}, {}, {"zoom 5 0"}},
       {7, 1, std::pair{12, 2}, {}, {"zoom code 12"}},
       {8, 3, {}, {}, {"zoom 3 0"}},
-      {9, 2, {}, {"Stored_Views_Command(2)"}},
+      {9, 2, {}, {}},  // Store View: the list, unanswered, closes (below)
       {11, 4, {}, {"Move_Copy_Command(1,-1,2,0)"}},
       {11, 3, {}, {"Move_Copy_Command(1,-1,1,0)"}},
       {12, 8, {}, {"Move_Copy_Command(2,-1,1,0)"}},
@@ -118,6 +119,16 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       EXPECT_EQ(yv::viewCommandLog(), c.views) << "group " << c.group << " item " << c.item;
     yv::dropUntakenPresets();
   }
+}
+
+TEST_F(GroupDispatchTest, StoreViewStoresTheViewUnderTheTypedName) {
+  yv::clearStoredViews();
+  yv::chooseItem(1);
+  yv::typeLine("PLAN");
+  dispatch(9, 2);
+  EXPECT_EQ(Stored_View_Table.slots[1].name.str(), yv::fixedField("PLAN", 32));
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  yv::clearStoredViews();
 }
 
 TEST_F(GroupDispatchTest, DecliningTheLayerQuestionRunsNoToolsCommand) {

@@ -1,0 +1,154 @@
+#include "geometry/tests/plane_clicks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+
+#include "database/candidate_flash.h"
+#include "database/entity_class.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "database/tests/entity_makers.h"
+#include "graphics/tests/input_fixture.h"
+#include "graphics/world_coordinates.h"
+#include "links/screen_transitions.h"
+
+namespace yv::test {
+
+namespace {
+
+constexpr int kWidth = 200, kHeight = 120;
+
+struct Click {
+  pl::Point at;  // in the drawing window
+  int button;
+};
+
+struct Choices {
+  pl::Window window = pl::kNoWindow;
+  bool answered = false;  // the running choice has had its answer
+  std::int64_t now = 0;
+  std::deque<Click> clicks;  // given one at a time, while the program waits
+  std::uintptr_t timer = 0;
+};
+Choices& answerChoices() {
+  static Choices c;
+  return c;
+}
+
+// The clock of the blinking wait: once while each choice blinks, the left
+// button is pressed.
+std::int64_t answeringClock() {
+  Choices& c = answerChoices();
+  c.now += 10;
+  if (Candidate_Flash_State.running == 0) {
+    c.answered = false;
+  } else if (!c.answered) {
+    c.answered = true;
+    pl::test::click(c.window, {50, 60}, 1);
+  }
+  return c.now;
+}
+
+constexpr unsigned kClickEveryMs = 5;
+
+// Runs on the program's waits: gives the next click once it waits for the
+// pointer.
+void giveNextClick(pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {
+  Choices& c = answerChoices();
+  if (c.clicks.empty()) {
+    pl::killTimer(pl::kNoWindow, c.timer);
+    c.timer = 0;
+    return;
+  }
+  if (Input_State.waitingForLocator == 0) return;
+  const Click k = c.clicks.front();
+  c.clicks.pop_front();
+  // The program wants the pointer (a dialog shown meanwhile may have let go).
+  int on = 1;
+  set_gesture_lock(on);
+  pl::bringToTop(c.window);  // above a dialog window left where it was shown
+  pl::test::click(c.window, k.at, k.button);
+}
+
+}  // namespace
+
+void Plane_Clicks::open() {
+  pl::WindowClass wc;
+  wc.name = "yv2dwindow";
+  wc.style = pl::cs::ownDC;
+  wc.proc = yv2dwindow_proc;
+  pl::registerClass(wc);  // the dialog toolkit may have registered it already
+  pl::CreateParams p;
+  p.className = "yv2dwindow";
+  p.style = pl::ws::popup | pl::ws::visible;
+  p.x = 40;
+  p.y = 30;
+  p.width = kWidth;
+  p.height = kHeight;
+  const pl::Window window = pl::createWindow(p);
+  ASSERT_NE(window, pl::kNoWindow);
+  window_ = static_cast<unsigned>(window);
+  devicetest::resetRecords();
+  noteDrawingWindow(static_cast<std::uint32_t>(window));
+  noteScreenSize(1280, 1024);
+  inityv(1);
+  // Fresh input state; the points of the drawing stay counted.
+  const int points = Drawing_Counts.inUse(kPointClass);
+  inputtest::resetInput();
+  Drawing_Counts.inUse(kPointClass) = points;
+  Clear_Input_Rings();
+  Drawing_Area_Geometry = {kWidth, kHeight, kWidth / 2, kHeight / 2, 1.0};
+  Init_View_State();
+  Screen_Setup.twoButtons = 0;
+  int on = 1;
+  set_gesture_lock(on);
+  answerChoices() = {};
+  answerChoices().window = window;
+  useTransitionClock(answeringClock);
+}
+
+void Plane_Clicks::close() {
+  if (answerChoices().timer != 0) pl::killTimer(pl::kNoWindow, answerChoices().timer);
+  useTransitionClock(nullptr);
+  answerChoices() = {};
+  closeg();
+  devicetest::resetRecords();
+  const int points = Drawing_Counts.inUse(kPointClass);
+  inputtest::resetInput();
+  Drawing_Counts.inUse(kPointClass) = points;
+}
+
+void Plane_Clicks::clickAt(double x, double y, int button) const {
+  const pl::Point at{static_cast<int>(std::lround(x)) + 10,
+                     kHeight - 11 - static_cast<int>(std::lround(y))};
+  Choices& c = answerChoices();
+  c.clicks.push_back({at, button});
+  if (c.timer == 0) c.timer = pl::setTimer(pl::kNoWindow, 0, kClickEveryMs, giveNextClick);
+}
+
+void Plane_Clicks::clickOnPlane(int plane) const {
+  const int word = kPlaneWordBase + plane;
+  for (int p = 1; p <= Drawing_Counts.highest(kPointClass); ++p) {
+    if (!chainHas(p, word)) continue;
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(p, x, y, z);
+    clickAt(x, y);
+    return;
+  }
+  ADD_FAILURE() << "plane " << plane << " has no point to click on";
+}
+
+bool Plane_Clicks::allClicksRead() {
+  if (!answerChoices().clicks.empty()) return false;
+  pl::Message m;
+  while (pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep)) {
+    int noWait = 1;
+    pump_message(noWait);
+  }
+  return next_locator_event() == kRingEmpty;
+}
+
+}  // namespace yv::test

@@ -1,0 +1,30 @@
+#pragma once
+// Planes picked in the geometry tests as the user picks them: a headless
+// drawing window brought up beside the dialog toolkit, one pixel per world
+// unit with world (0, 0) at device (10, 10), and a click on one of the
+// plane's points. When other points lie at the same place in the view, the
+// choice among them is answered with the left button while it blinks.
+// (The display headers live in plane_clicks.cpp: they clash with the view
+// headers of these tests.)
+
+namespace yv::test {
+
+class Plane_Clicks {
+ public:
+  // After the window system is up (the dialog toolkit started).
+  void open();
+  void close();
+  // A click of the button (1 left, 2 right, 3 middle) at world (x, y). The
+  // clicks are given in order, each once the program waits for the pointer.
+  void clickAt(double x, double y, int button = 1) const;
+  // A click on the plane's lowest-numbered point; a choice blinking meanwhile
+  // is accepted.
+  void clickOnPlane(int plane) const;
+  // True when every click was read.
+  static bool allClicksRead();
+
+ private:
+  unsigned window_ = 0;
+};
+
+}  // namespace yv::test

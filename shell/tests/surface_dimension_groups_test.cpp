@@ -1,0 +1,40 @@
+// The Surface and Dimension command groups: Delete (item 3) is built and
+// reached; every other item says on the message line that it is not there
+// yet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/text_window.h"
+#include "solids/surface_commands.h"
+#include "symbols/dimension_commands.h"
+
+namespace {
+
+struct Group {
+  const char* name;
+  void (*command)(int& item, int& mode);
+  bool (*built)(int item);
+};
+
+TEST(SurfaceDimensionGroups, OnlyDeleteIsBuiltAndTheOtherItemsSaySo) {
+  const Group groups[] = {{"Surface", Surface_Command, Surface_Command_Built},
+                          {"Dimension", Dimension_Command, Dimension_Command_Built}};
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.name);
+    EXPECT_TRUE(g.built(3));
+    for (int item : {1, 2, 6, 13}) {
+      EXPECT_FALSE(g.built(item)) << item;
+      yv::clearTextWindowLines();
+      int i = item, mode = 1;
+      g.command(i, mode);
+      const std::string expected =
+          std::string(g.name) + " command " + std::to_string(item) + " is not available yet.";
+      bool said = false;
+      for (const std::string& line : yv::textWindowLines()) said = said || line == expected;
+      EXPECT_TRUE(said) << item;
+    }
+  }
+}
+
+}  // namespace
