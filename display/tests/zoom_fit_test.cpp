@@ -7,6 +7,7 @@
 #include "display/view_tables.h"
 #include "graphics/device_records.h"
 #include "graphics/view_window.h"
+#include "links/hot_link_mode.h"
 
 namespace {
 
@@ -156,6 +157,16 @@ TEST_F(ZoomTest, AFitIsRecordedInTheViewHistory) {
   EXPECT_EQ(status, 0);
   EXPECT_DOUBLE_EQ(View_Transform.xScale, before.xScale);
   EXPECT_DOUBLE_EQ(View_Transform.xOrigin, before.xOrigin);
+}
+
+TEST_F(ZoomTest, NothingZoomsWhileARedrawRuns) {
+  zoomtest::addLine(0, 0, 100, 50);
+  Redraw_Link_State.redrawGuard = 1;
+  zoom(-1, 0);
+  Redraw_Link_State.redrawGuard = 0;
+  EXPECT_DOUBLE_EQ(View_Transform.xScale, 1.0);
+  zoom(-1, 0);
+  EXPECT_NE(View_Transform.xScale, 1.0) << "after the redraw the fit runs";
 }
 
 }  // namespace
