@@ -158,6 +158,7 @@ bool fit(int kind, int area, Change& c) {
 // The point of kinds -1, 4 and 5 (false when cancelled) as a world point.
 bool targetPoint(int kind, Change& c) {
   const int inl = Zoom_State.inlineState;
+  Zoom_State.reverse = 0;  // only a point given now with the second button reverses
   if (inl == 0) {
     double z = 0;
     int key = 0;

@@ -46,6 +46,11 @@ TEST_F(ZoomGestures, WheelCodesZoomAboutThePointerAndPanByHalfASteps) {
       EXPECT_NEAR(View_Transform.yOrigin - before.yOrigin, c.shiftY, 1e-9) << c.name;
     }
   }
+  // A point given earlier with the second button does not turn the wheel round.
+  Init_View_State();
+  Zoom_State.reverse = 1;
+  Mouse_Wheel_Zoom(2);
+  EXPECT_NEAR(View_Transform.xScale, notch, 1e-9);
   // Zoom in keeps the point under the pointer nearly in place.
   Init_View_State();
   pointAt(30, 20);
