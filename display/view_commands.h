@@ -13,13 +13,12 @@ void Zoom_With_Mode(int mode);
 // left, right, up and down by the pan factor; from 100 the cursor echo is
 // left alone.
 void Zoom_With_Code(int code);
-// One pan step between two window device points (Drag_Pan,
-// display/zoom_pan.h); a step that is too small for the last redraw time
-// keeps the start point (final 0 only).
+// One pan step between two window device points; a step that is too small
+// for the last redraw time keeps the start point (final 0 only).
 void Pan_By_Drag(int final, int& x0, int& y0, int x1, int y1);
 // The right-drag choice from the window device point where it started.
 void Right_Drag_Action(int x, int y);
-// The wheel (Wheel_Zoom, display/zoom_pan.h): 2 and 3 zoom in and out by
+// The wheel: 2 and 3 zoom in and out by
 // half a zoom step about the pointer, 11 to 14 pan by half a pan step, 99
 // fits the drawing.
 void Mouse_Wheel_Zoom(int code);

@@ -114,7 +114,8 @@ void Zoom_With_Code(int code) {
   }
 }
 
-void Wheel_Zoom(int code) {
+void Mouse_Wheel_Zoom(int code) {
+  const yv::View_Command_Note note("wheel", {code});
   Zoom_State_Record& z = Zoom_State;
   if (z.wheelStep != 0) return;
   const Echo_As_Before echo;
@@ -158,12 +159,8 @@ void Wheel_Zoom(int code) {
   z.wheelStep = z.wheelAnchor = 0;
 }
 
-void Mouse_Wheel_Zoom(int code) {
-  const yv::View_Command_Note note("wheel", {code});
-  Wheel_Zoom(code);
-}
-
-void Drag_Pan(int final, int& x0, int& y0, int x1, int y1) {
+void Pan_By_Drag(int final, int& x0, int& y0, int x1, int y1) {
+  const yv::View_Command_Note note("pan", {final, x0, y0, x1, y1});
   if (Viewport_Layout.count > 1 || (x0 == x1 && y0 == y1)) return;
   const Echo_As_Before echo;
   // A step too small for the time the last redraw took waits for more.
@@ -178,9 +175,4 @@ void Drag_Pan(int final, int& x0, int& y0, int x1, int y1) {
   if (View_Mode.mode != yv::view_mode::kRotated) Update_View_Mode();
   Compute_View_Window();
   Redraw_With_Overlay(kOverlayStep);
-}
-
-void Pan_By_Drag(int final, int& x0, int& y0, int x1, int y1) {
-  const yv::View_Command_Note note("pan", {final, x0, y0, x1, y1});
-  Drag_Pan(final, x0, y0, x1, y1);
 }

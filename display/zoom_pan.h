@@ -2,7 +2,8 @@
 // Zoom and pan of the 2D window: the command every window change goes
 // through, the computation of the new scale and origin, the drawing's
 // extents in the view, the zoom limit and the entry points of the wheel, the
-// inline view keys and the left-button drag.
+// inline view keys and the left-button drag (declared with the view
+// commands, display/view_commands.h).
 
 namespace yv::zoom {
 inline constexpr int kCancelledKind = 8;  // a box or point input was cancelled
@@ -76,10 +77,6 @@ void Edit_Zoom_Limits(int& state);
 // Mode 1 keeps a copy of the limits box and its state; any other mode puts
 // a kept copy back.
 void Keep_Zoom_Limits(int mode);
-// The wheel's zoom and its pans (codes of the drawing window).
-void Wheel_Zoom(int code);
-// One left-drag pan step between two device points.
-void Drag_Pan(int final, int& x0, int& y0, int x1, int y1);
 
 namespace yv {
 // The box given to the last Zoom_To_Box and its zoom word, for the hot-link
