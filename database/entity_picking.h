@@ -46,7 +46,9 @@ void Pick_Curve_Echo(int& found, int& status);
 // Lets the user point at a symbol or text of the sub-kind (the symbol filter
 // codes: 4 bitmaps, 5 ordinary, 7 all, 64 link symbols, 88 editor texts);
 // confirmed 1 when the user accepted a blinking candidate; status 9 when no
-// symbol of the category was found.
+// symbol of the category was found. status in -19 searches without asking
+// for a single candidate; confirmed in non-zero shows no prompt. Out: the
+// key (2 the middle button, also off every symbol), 8 a cancelled choice.
 void Pick_Symbol(int& found, double& x, double& y, double& z, int& status, int& confirmed,
                  int subKind);
 // Lets the user point at a point: a typed point number or the nearest point,

@@ -26,25 +26,22 @@ struct Hidden_Entity {
   Pick_Delete_Mark words;
 };
 
-// The next candidate of the stepping form below n that is shown and that
-// the user accepts (key 1) or cancels at (key 3 or more); below first when
-// none is left.
-int stepToCandidate(const Pick_Delete_Kind& kind, int n, int first, int& key) {
+void restore(const Pick_Delete_Kind& kind, const Hidden_Entity& e) {
+  kind.restoreMarkWords(e.n, e.words);
+}
+
+}  // namespace
+
+int Step_To_Delete_Candidate(int cls, int hiddenCode, int n, int first, int& key) {
   for (--n; n >= first; --n) {
-    if (n < 1 || Is_Entity_Hidden(kind.entityClass, n) != 0) continue;
-    const int list[2] = {0, entityWord(kind.entityClass, n)};
+    if (n < 1 || Is_Entity_Hidden(hiddenCode, n) != 0) continue;
+    const int list[2] = {0, entityWord(cls, n)};
     Flash_Candidate_Entities(list, 1, 1, 1, pick::kChoosePrompt, key);
     if (key != pick::kNext) return n;
   }
   key = pick::kCancelFrom;
   return n;
 }
-
-void restore(const Pick_Delete_Kind& kind, const Hidden_Entity& e) {
-  kind.restoreMarkWords(e.n, e.words);
-}
-
-}  // namespace
 
 void Delete_By_Picking(const Pick_Delete_Kind& kind, int argument) {
   const bool stepping = argument >= 2;
@@ -59,7 +56,8 @@ void Delete_By_Picking(const Pick_Delete_Kind& kind, int argument) {
   for (;;) {
     int key = 0;
     if (stepping) {
-      candidate = stepToCandidate(kind, candidate, first, key);
+      candidate =
+          Step_To_Delete_Candidate(kind.entityClass, kind.entityClass, candidate, first, key);
     } else {
       int found = 0;
       kind.pick(found, key);

@@ -30,6 +30,11 @@ struct Pick_Delete_Kind {
   bool redrawAfterBack = false;
 };
 
+// The stepping form's next candidate below n: the first entity of class cls
+// not hidden under the hidden-test code that the user accepts (key 1) or
+// cancels at (key 3 or more); below first when none is left (key 3).
+int Step_To_Delete_Candidate(int cls, int hiddenCode, int n, int first, int& key);
+
 // A pick loop with its own position (found, x, y, z, mode) as the pick of a
 // kind: mode 0 in, the key out.
 template <void (*Pick)(int&, double&, double&, double&, int&)>

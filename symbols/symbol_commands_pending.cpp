@@ -1,15 +1,32 @@
 #include <string>
 
-#include "symbols/symbol_commands.h"
 #include "base/pending.h"
 #include "console/prompt_line.h"
+#include "database/pick_deletion.h"
+#include "links/bitmap_symbols.h"
+#include "symbols/symbol_commands.h"
 
-// Pending: no command of the symbol group is built yet; each item says so on
-// the message line.
-bool Symbol_Command_Built(int /*item*/) { return false; }
+bool Symbol_Command_Built(int item) { return item == yv::symbol_group::kDelete; }
 
-void Symbol_Command(int& item, int& /*mode*/) {
+// Pending: of the symbol command group only Delete is built; the other
+// items say so on the message line.
+void Symbol_Command(int& item, int& mode) {
   YV_PENDING();
+  using namespace yv::symbol_group;
+  if (item == kDelete) {
+    if (mode == kDeleteByPicking || mode == kDeleteInReverse) {
+      Delete_Symbols_By_Picking(mode, kSymbolsAndTexts);
+      return;
+    }
+    if (mode == kDeleteBitmap) {
+      Delete_Symbols_By_Picking(kDeleteByPicking, kBitmaps);
+      return;
+    }
+    if (mode == kRemoveAllBitmaps) {
+      Reload_Bitmap_Symbols(0, 0);
+      return;
+    }
+  }
   const std::string text = "Symbol command " + std::to_string(item) + " is not available yet.";
   Put_Message_Line(text, static_cast<int>(text.size()));
 }

@@ -4,7 +4,11 @@
 // given, then Edit > Undo twice and the program left without saving. What
 // the drawing holds is reported after each stage: "built", "deleted",
 // "undoOnce", "undoTwice".
+#include <array>
+#include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "graphics/viewports.h"
 #include "graphics/world_coordinates.h"
@@ -60,6 +64,15 @@ inline void scriptDeleteThenUndoTwice(const Delete_Run_Steps& steps) {
       });
     });
   });
+}
+
+// What the drawing held at each stage, in the order built, deleted,
+// undoOnce, undoTwice.
+inline void expectStages(const std::map<std::string, std::string>& reported,
+                         const std::array<std::string, 4>& held) {
+  static const char* const kStages[4] = {"built", "deleted", "undoOnce", "undoTwice"};
+  ASSERT_TRUE(reported.count("undoTwice")) << "the run did not reach the second undo";
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(reported.at(kStages[i]), held[i]) << kStages[i];
 }
 
 }  // namespace frametest
