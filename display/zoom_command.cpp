@@ -151,6 +151,11 @@ bool choiceAction(int sub, Action& a) {
       return false;
     }
     const Choice_Row& row = kChoiceRows[choice - 1];
+    // A zoom factor of 0 cannot zoom: the choice is offered again.
+    if (row.factorSign != 0 && zoomFactor(row.factorSign) == 0.0) {
+      sub = 1;
+      continue;
+    }
     a.kind = row.kind;
     a.factor = zoomFactor(row.factorSign);
     a.repeat = row.repeat;

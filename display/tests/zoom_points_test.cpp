@@ -188,4 +188,13 @@ TEST_F(ZoomPoints, MenuPresetsEightAndNineAreSwapped) {
   yv::clearUserAnswers();
 }
 
+TEST_F(ZoomPoints, AZoomFactorOfZeroOffersTheChoiceAgain) {
+  Misc_Options.InlineZoomFactor = 0.0;
+  yv::pressControl(1);  // the dialog's first button: fit
+  yvSetMenuOption(6, 1);
+  zoom(1, 0);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_NEAR(View_Transform.xScale, 0.96 * zoomtest::kWindowWidth / 100, 1e-9);
+}
+
 }  // namespace
