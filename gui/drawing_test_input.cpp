@@ -14,6 +14,10 @@ void clickInDrawingWindow(int x, int y, int button) {
   pl::test::click(drawingWindow(), {x, y}, button);
 }
 
+void wheelInDrawingWindow(int x, int y, int delta) {
+  pl::test::wheel(delta, pl::clientToScreen(drawingWindow(), {x, y}));
+}
+
 std::vector<unsigned> drawingWindowPixels(int& width, int& height) {
   const pl::Surface s = pl::test::windowPixels(drawingWindow());
   width = s.width();

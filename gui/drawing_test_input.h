@@ -9,6 +9,8 @@ namespace yv::test {
 // A click in the drawing window's client area: button 1 left, 2 right,
 // 3 middle.
 void clickInDrawingWindow(int x, int y, int button = 1);
+// A wheel turn over the drawing window's client point (120 a notch up).
+void wheelInDrawingWindow(int x, int y, int delta);
 // The drawing window's client pixels, 0x00RRGGBB, row after row.
 std::vector<unsigned> drawingWindowPixels(int& width, int& height);
 // The drawing window against a reference PNG (rewritten when
