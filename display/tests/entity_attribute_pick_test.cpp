@@ -1,5 +1,5 @@
 // Get Setting: the pen, line-style code and auxiliary codes of a picked
-// line, circle or dimension become the attributes new entities get and the
+// line, circle, dimension or symbol become the attributes new entities get and the
 // current ones; the right button ends the pick with nothing changed.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "database/style_words.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
+#include "database/tests/symbol_makers.h"
 #include "database/utilities.h"
 #include "display/entity_attribute_pick.h"
 #include "graphics/attribute_words.h"
@@ -44,8 +45,9 @@ Taken taken() {
           p.currentPen, p.lineStyleCode,   p.auxCode,       p.colourCode};
 }
 
-// A line from (0, 20) to (60, 20), a circle of radius 15 about (40, 80) and
-// a dimension over (90, 50) - (130, 70), each with its own attributes.
+// A line from (0, 20) to (60, 20), a circle of radius 15 about (40, 80), a
+// dimension over (90, 50) - (130, 70) and a symbol over (150, 10) - (170,
+// 30), each with its own attributes.
 class EntityAttributePick : public ScriptedPickTest {
  protected:
   void SetUp() override {
@@ -61,14 +63,17 @@ class EntityAttributePick : public ScriptedPickTest {
     Current.dimension.rec.setExtents(dimension::kExtents,
                                      Extents_Block{{130, 90, 70, 50, 0.0, 0.0}});
     Put_Dimension(dimension_);
+    symbol_ = symbolOver(150, 10, 170, 30);
   }
   static void give(int cls, int n, const Attributes& a) {
     int words[2] = {0, 0};
     Join_Halves_2(words[0], a.pen | (a.code << style::kCodeShift), a.high);
+    // A symbol's style word is stored with its sign flagged.
+    if (cls == kSymbolClass) words[0] = -words[0];
     Pack_Layer_Word(words[1], 1, a.lineType, 0);
     Replace_Entity_Attributes(cls, n, words);
   }
-  int line_ = 0, circle_ = 0, dimension_ = 0;
+  int line_ = 0, circle_ = 0, dimension_ = 0, symbol_ = 0;
 };
 
 TEST_F(EntityAttributePick, ThePickedEntitysWordsBecomeTheChosenAndCurrentAttributes) {
@@ -97,6 +102,14 @@ TEST_F(EntityAttributePick, ThePickedEntitysWordsBecomeTheChosenAndCurrentAttrib
        12,
        0,
        0},
+      {"a symbol whose style word is stored negated",
+       kSymbolClass,
+       {3, 5, 1, 0x0207},
+       160,
+       20,
+       3,
+       0x0207,
+       0},
       {"a pen beyond the pen table keeps the chosen pen",
        kLineClass,
        {pens::kPens + 36, 4, 0, 0x0305},
@@ -110,7 +123,10 @@ TEST_F(EntityAttributePick, ThePickedEntitysWordsBecomeTheChosenAndCurrentAttrib
     SCOPED_TRACE(c.what);
     resetPenState(kStartPen, kStartCode);
     Pen_State.colourCode = Pen_State.chosenLineType = kChosenType;
-    const int n = c.cls == kLineClass ? line_ : c.cls == kCircleClass ? circle_ : dimension_;
+    const int n = c.cls == kLineClass     ? line_
+                  : c.cls == kCircleClass ? circle_
+                  : c.cls == kSymbolClass ? symbol_
+                                          : dimension_;
     give(c.cls, n, c.words);
     script({clickStep(c.x, c.y)});
     Take_Entity_Attributes();
