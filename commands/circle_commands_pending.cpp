@@ -1,9 +1,8 @@
-#include <string>
 
 #include "base/pending.h"
+#include "console/command_not_available.h"
 #include "commands/circle_commands.h"
 #include "commands/command_end.h"
-#include "console/prompt_line.h"
 #include "database/pick_deletion.h"
 #include "links/command_start.h"
 
@@ -21,6 +20,5 @@ void Circle_Command_Group(int& item, int& mode) {
     return;
   }
   YV_PENDING();
-  const std::string text = "Circle command " + std::to_string(item) + " is not available yet.";
-  Put_Message_Line(text, static_cast<int>(text.size()));
+  Show_Command_Not_Available("Circle", item);
 }

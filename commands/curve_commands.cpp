@@ -1,8 +1,7 @@
-#include <string>
 
 #include "base/pending.h"
+#include "console/command_not_available.h"
 #include "commands/curve_commands.h"
-#include "console/prompt_line.h"
 #include "database/pick_deletion.h"
 
 bool Curve_Command_Group_Built(int item) { return item == yv::curve_group::kDelete; }
@@ -15,6 +14,5 @@ void Curve_Command_Group(int& item, int& mode) {
     return;
   }
   YV_PENDING();
-  const std::string text = "Curve command " + std::to_string(item) + " is not available yet.";
-  Put_Message_Line(text, static_cast<int>(text.size()));
+  Show_Command_Not_Available("Curve", item);
 }

@@ -1,8 +1,7 @@
-#include <string>
 
 #include "base/pending.h"
+#include "console/command_not_available.h"
 #include "commands/line_commands.h"
-#include "console/prompt_line.h"
 #include "database/pick_deletion.h"
 #include "graphics/terminators.h"
 
@@ -29,6 +28,5 @@ void Line_Command_Group(int& item, int& mode) {
     Delete_Lines_Crossing_Fence();
     return;
   }
-  const std::string text = "Line command " + std::to_string(item) + " is not available yet.";
-  Put_Message_Line(text, static_cast<int>(text.size()));
+  Show_Command_Not_Available("Line", item);
 }

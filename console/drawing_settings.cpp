@@ -192,6 +192,7 @@ int deviceLineWidth(int code) {
                                           : 1;
 }
 void setPixelSize(double size) { st().pixelSize = size; }
+double pixelSize() { return st().pixelSize; }
 void resetDrawingSettings() {
   st() = ScaleState{};
   Drawing_Scale_Common_Record& d = shared();

@@ -42,5 +42,8 @@ double gridSpacing(int i);
 // Device width in pixels of a line-thickness code (1 to 32).
 int deviceLineWidth(int code);
 void setPixelSize(double size);
+// The size of a device pixel in paper units (drawing scale = 1 / (pixel size
+// x view scale)).
+double pixelSize();
 void resetDrawingSettings();
 }  // namespace yv

@@ -59,9 +59,7 @@ void Pick_Circle(int& circle, int& key, double x, double y, double z) {
   } else {
     // A running program's hint stands for the prompt; an answer to it ends
     // the pick.
-    int answer = 0;
-    Show_Hint_Text(std::string_view{}, answer);
-    if (answer != 0) {
+    if (pick_loop::hintTextAnswered()) {
       circle = 0;
       key = pick_loop::kCancelled;
       return;

@@ -1,10 +1,8 @@
 // The loop that lets the user point at a curve: read the cursor (or take the
 // caller's position), search the curves under it, and on a miss say so and
 // read again until a curve is found or the user ends the pick.
-#include <string_view>
 
 #include "base/pending.h"
-#include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "database/curve_search.h"
 #include "database/edit_permission.h"
@@ -36,13 +34,9 @@ void Pick_Curve(int& found, double& x, double& y, double& z, int& mode) {
   found = 0;
   mode = nearest::kStatusFound;
   if (asked == 0) Window_Message(kCurvePrompt);
-  if (asked < 0) {
-    int answer = 0;
-    Show_Hint_Text(std::string_view{}, answer);
-    if (answer != 0) {
-      mode = pick_loop::kCancelled;
-      return;
-    }
+  if (asked < 0 && pick_loop::hintTextAnswered()) {
+    mode = pick_loop::kCancelled;
+    return;
   }
   const bool readsCursor = asked < 1;
   for (;;) {

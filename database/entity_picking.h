@@ -7,6 +7,9 @@ namespace yv::pick_loop {
 // 3 or more ended; 4 also a cancelled choice among candidates.
 inline constexpr int kLeftButton = 1, kMiddleButton = 2, kCancelled = 4;
 inline constexpr int kNoLineMessage = 136, kNoCircleMessage = 77, kCirclePrompt = 407;
+// Shows the pending hint text in place of a prompt (the picks' negative
+// modes); true when the user answered it, which ends the pick.
+bool hintTextAnswered();
 }  // namespace yv::pick_loop
 
 // Lets the user point at a line until one is found: only the left button

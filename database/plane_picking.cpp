@@ -1,10 +1,8 @@
 // The loops that let the user point at a plane or a dimension: read the
 // cursor, search, and on a miss say so and read again until one is found or
 // the user ends the pick.
-#include <string_view>
 
 #include "console/macro_state.h"
-#include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "database/edit_permission.h"
 #include "database/entity_picking.h"
@@ -37,13 +35,9 @@ void pickLoop(const Pick_Kind& kind, int& found, double& x, double& y, double& z
   const int leaveOut = found;
   found = 0;
   mode = nearest::kStatusFound;
-  if (asked < 0) {
-    int answer = 0;
-    Show_Hint_Text(std::string_view{}, answer);
-    if (answer != 0) {
-      mode = pick_loop::kCancelled;
-      return;
-    }
+  if (asked < 0 && pick_loop::hintTextAnswered()) {
+    mode = pick_loop::kCancelled;
+    return;
   }
   const bool firstButton = kind.firstButtonMode && asked == kFirstButtonOnly;
   const bool reads = firstButton || (asked < kGivenFrom && asked != nearest::kCountOnly);

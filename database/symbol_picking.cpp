@@ -1,10 +1,8 @@
 // The loop that lets the user point at a symbol or text of a category: the
 // symbols of the category are framed while the user points, and the loop
 // reads again until the search finds one or the user ends it.
-#include <string_view>
 
 #include "console/output_areas.h"
-#include "console/point_input.h"
 #include "database/edit_permission.h"
 #include "database/entity_picking.h"
 #include "database/nearest_entities.h"
@@ -34,9 +32,7 @@ int pickLoop(int& found, double& x, double& y, double& z, int& confirmed, int su
     if (quiet) {
       // A caller that asked already: only a running program's hint stands,
       // and an answer to it ends the pick.
-      int answer = 0;
-      Show_Hint_Text(std::string_view{}, answer);
-      if (answer != 0) return pick_loop::kCancelled;
+      if (pick_loop::hintTextAnswered()) return pick_loop::kCancelled;
     } else {
       Window_Message(subKind == kBitmaps ? kBitmapPrompt : kSymbolPrompt);
     }

@@ -13,11 +13,6 @@ std::optional<int>& yv::pendingChangeCodeAnswer() {
 
 YV_ENGINE_RESET_HOOK([] { yv::pendingChangeCodeAnswer().reset(); });
 
-void Zoom_Command(int& code, int& flag) {
-  YV_PENDING();
-  yv::notePendingCommand("Zoom_Command", {code, flag});
-}
-
 void Ask_Change_Code(int& code, int& flag, int& cancelled) {
   YV_PENDING();
   auto& answer = yv::pendingChangeCodeAnswer();

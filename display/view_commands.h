@@ -6,16 +6,21 @@
 // zooms, pans by dragging, the right-drag choice, the wheel, the inline view
 // control's timer step and the redraws the display layer asks for.
 
-// The zoom command in a fixed mode (5: the whole drawing).
+// The zoom command for one viewport in a fixed mode: 2 in and 3 out by the
+// zoom factor about the pointer, 4 a zoom-in box, 5 the whole drawing.
 void Zoom_With_Mode(int mode);
-// The pan codes 111 left, 112 right, 113 up, 114 down.
+// The inline moves: code mod 100 of 10 centres on the pointer, 11 to 14 pan
+// left, right, up and down by the pan factor; from 100 the cursor echo is
+// left alone.
 void Zoom_With_Code(int code);
 // One pan step between two window device points; a step that is too small
 // for the last redraw time keeps the start point (final 0 only).
 void Pan_By_Drag(int final, int& x0, int& y0, int x1, int y1);
 // The right-drag choice from the window device point where it started.
 void Right_Drag_Action(int x, int y);
-// 2 and 3 zoom about the pointer, 11 to 14 pan, 99 nothing.
+// The wheel: 2 and 3 zoom in and out by
+// half a zoom step about the pointer, 11 to 14 pan by half a pan step, 99
+// fits the drawing.
 void Mouse_Wheel_Zoom(int code);
 // One step of the inline view control (timer 2).
 void View_Timer_Tick(int code);

@@ -25,6 +25,10 @@ void typeInDrawingWindow(std::string_view text) {
   pl::test::typeText(text);
 }
 
+void wheelInDrawingWindow(int x, int y, int delta) {
+  pl::test::wheel(delta, pl::clientToScreen(drawingWindow(), {x, y}));
+}
+
 std::vector<unsigned> drawingWindowPixels(int& width, int& height) {
   const pl::Surface s = pl::test::windowPixels(drawingWindow());
   width = s.width();

@@ -15,6 +15,8 @@ void clickInDrawingWindow(int x, int y, int button = 1);
 void keyInDrawingWindow(int keyCode);
 // The text typed, key by key, with the drawing window in focus.
 void typeInDrawingWindow(std::string_view text);
+// A wheel turn over the drawing window's client point (120 a notch up).
+void wheelInDrawingWindow(int x, int y, int delta);
 // The drawing window's client pixels, 0x00RRGGBB, row after row.
 std::vector<unsigned> drawingWindowPixels(int& width, int& height);
 // The drawing window against a reference PNG (rewritten when

@@ -1,8 +1,7 @@
-#include <string>
 
 #include "base/pending.h"
+#include "console/command_not_available.h"
 #include "commands/command_end.h"
-#include "console/prompt_line.h"
 #include "database/pick_deletion.h"
 #include "links/command_start.h"
 #include "solids/surface_commands.h"
@@ -20,6 +19,5 @@ void Surface_Command(int& item, int& mode) {
     End_Entity_Command();
     return;
   }
-  const std::string text = "Surface command " + std::to_string(item) + " is not available yet.";
-  Put_Message_Line(text, static_cast<int>(text.size()));
+  Show_Command_Not_Available("Surface", item);
 }

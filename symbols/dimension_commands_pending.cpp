@@ -1,8 +1,7 @@
-#include <string>
 
 #include "base/pending.h"
+#include "console/command_not_available.h"
 #include "commands/command_end.h"
-#include "console/prompt_line.h"
 #include "database/pick_deletion.h"
 #include "display/view_transforms.h"
 #include "links/command_start.h"
@@ -23,6 +22,5 @@ void Dimension_Command(int& item, int& mode) {
     End_Entity_Command();
     return;
   }
-  const std::string text = "Dimension command " + std::to_string(item) + " is not available yet.";
-  Put_Message_Line(text, static_cast<int>(text.size()));
+  Show_Command_Not_Available("Dimension", item);
 }

@@ -1,7 +1,6 @@
-#include <string>
 
 #include "base/pending.h"
-#include "console/prompt_line.h"
+#include "console/command_not_available.h"
 #include "database/pick_deletion.h"
 #include "links/bitmap_symbols.h"
 #include "symbols/symbol_commands.h"
@@ -27,6 +26,5 @@ void Symbol_Command(int& item, int& mode) {
       return;
     }
   }
-  const std::string text = "Symbol command " + std::to_string(item) + " is not available yet.";
-  Put_Message_Line(text, static_cast<int>(text.size()));
+  Show_Command_Not_Available("Symbol", item);
 }

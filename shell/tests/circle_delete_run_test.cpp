@@ -209,12 +209,8 @@ TEST_F(CircleDeleteRun, TwoClickedCirclesAreDeletedAndUndoGivesThemBack) {
                                                       pickBothAndEnd, reportLive};
   EXPECT_EXIT(run({"yorvane"}, [] { frametest::scriptDeleteThenUndoTwice(kSteps); }),
               ExitedWithCode(0), "");
-  const auto r = reported();
-  ASSERT_TRUE(r.count("undoTwice")) << "the run did not reach the second undo";
-  EXPECT_EQ(r.at("built"), "1111");
-  EXPECT_EQ(r.at("deleted"), "0011") << "both clicked circles are gone, the line stays";
-  EXPECT_EQ(r.at("undoOnce"), "0111");
-  EXPECT_EQ(r.at("undoTwice"), "1111");
+  // Both clicked circles are gone, the line stays; each undo gives one back.
+  frametest::expectStages(reported(), {"1111", "0011", "0111", "1111"});
 }
 
 }  // namespace

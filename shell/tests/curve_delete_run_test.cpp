@@ -68,12 +68,8 @@ TEST_F(CurveDeleteRun, TwoClickedCurvesAreDeletedAndUndoGivesThemBack) {
                                                       reportLive};
   EXPECT_EXIT(run({"yorvane"}, [] { frametest::scriptDeleteThenUndoTwice(kSteps); }),
               ExitedWithCode(0), "");
-  const auto r = reported();
-  ASSERT_TRUE(r.count("undoTwice")) << "the run did not reach the second undo";
-  EXPECT_EQ(r.at("built"), "111");
-  EXPECT_EQ(r.at("deleted"), "001") << "both clicked curves are gone";
-  EXPECT_EQ(r.at("undoOnce"), "011");
-  EXPECT_EQ(r.at("undoTwice"), "111");
+  // Both clicked curves are gone; each undo gives one back.
+  frametest::expectStages(reported(), {"111", "001", "011", "111"});
 }
 
 }  // namespace

@@ -64,12 +64,8 @@ TEST_F(LineDeleteRun, TwoClickedLinesAreDeletedAndUndoGivesThemBack) {
                                                       reportLive};
   EXPECT_EXIT(run({"yorvane"}, [] { frametest::scriptDeleteThenUndoTwice(kSteps); }),
               ExitedWithCode(0), "");
-  const auto r = reported();
-  ASSERT_TRUE(r.count("undoTwice")) << "the run did not reach the second undo";
-  EXPECT_EQ(r.at("built"), "111");
-  EXPECT_EQ(r.at("deleted"), "001") << "both clicked lines are gone";
-  EXPECT_EQ(r.at("undoOnce"), "011");
-  EXPECT_EQ(r.at("undoTwice"), "111");
+  // Both clicked lines are gone; each undo gives one back.
+  frametest::expectStages(reported(), {"111", "001", "011", "111"});
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
 
   static std::vector<std::string> dispatch(int group, int item) {
     yv::clearPendingCallLog();
+    yv::viewCommandLog().clear();
     EXPECT_EQ(Dispatch_Menu_Group(group, item), 0);
     return yv::pendingCallLog();
   }
@@ -84,15 +85,16 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
     int group, item;
     std::optional<std::pair<int, int>> preset;
     Calls calls;
+    Calls views = {};  // the view command asked for, instead of the calls
   } cases[] = {
       {3, 1, {}, {"YVUnpk(1)"}},
       {4, 2, {}, {"Delete_Undisplayed_Entities(1,0)"}},
       {4, 1, std::pair{7, 1}, {"Edit_Delete_Command(1)"}},
       {7, 1, {}, {}},  // no preset: nothing between command start and end
-      {7, 1, std::pair{1, 1}, {"Zoom_Command(4,0)"}},
-      {7, 1, std::pair{2, 1}, {"Zoom_Command(5,0)"}},
-      {7, 1, std::pair{12, 2}, {}},  // zoom code 12: the view command itself, checked below
-      {8, 3, {}, {"Zoom_Command(3,0)"}},
+      {7, 1, std::pair{1, 1}, {}, {"zoom 4 0"}},
+      {7, 1, std::pair{2, 1}, {}, {"zoom 5 0"}},
+      {7, 1, std::pair{12, 2}, {}, {"zoom code 12"}},
+      {8, 3, {}, {}, {"zoom 3 0"}},
       {9, 2, {}, {}},  // Store View: the list, unanswered, closes (below)
       {11, 4, {}, {"Move_Copy_Command(1,-1,2,0)"}},
       {11, 3, {}, {"Move_Copy_Command(1,-1,1,0)"}},
@@ -110,7 +112,11 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
   };
   for (const auto& c : cases) {
     if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);
-    EXPECT_EQ(dispatch(c.group, c.item), c.calls) << "group " << c.group << " item " << c.item;
+    const Calls calls = dispatch(c.group, c.item);
+    if (c.views.empty())
+      EXPECT_EQ(calls, c.calls) << "group " << c.group << " item " << c.item;
+    else
+      EXPECT_EQ(yv::viewCommandLog(), c.views) << "group " << c.group << " item " << c.item;
     yv::dropUntakenPresets();
   }
 }
@@ -184,6 +190,7 @@ TEST_F(GroupDispatchTest, ViewSetUpWithOneViewportWorksOnViewportOne) {
   // The 3D set-up is cancelled here, so no zoom follows; prompt-busy is
   // cleared whatever its status.
   for (const auto& c : calls) EXPECT_NE(c.rfind("Zoom_Command", 0), 0u) << c;
+  for (const auto& v : yv::viewCommandLog()) EXPECT_NE(v.rfind("zoom", 0), 0u) << v;
   EXPECT_EQ(yv::macroWord(yv::kMacroPromptBusy), 0);
 }
 

@@ -1,0 +1,118 @@
+// Zoom and the wheel in the running program, headless: a small drawing,
+// View > Zoom > Zoom In (Box) by two clicks in the drawing window, then a
+// wheel notch over it. The view words after each and the picture of the
+// drawing area after the box zoom go to the report; the run ends the
+// process, so it runs in a death test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "database/point_operations.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/view_window.h"
+#include "graphics/viewports.h"
+#include "graphics/world_coordinates.h"
+#include "gui/application_dialogs.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/message_boxes.h"
+#include "shell/engine_start.h"
+#include "shell/tests/program_run.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kExitCommand = 185;
+constexpr int kZoomInBox = 527;
+constexpr int kStep = 300;
+constexpr int kWheelNotch = 120;
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return text;
+}
+
+double g_scaleBefore = 0;
+int g_box[4];  // the two clicked client points
+
+// A frame of four lines and a diagonal, placed by fractions of the view
+// window.
+void buildDrawing() {
+  const View_Window_Record& w = View_Window_State;
+  auto at = [&](double fx, double fy, double& x, double& y) {
+    x = w.worldXMin + fx * (w.worldXMax - w.worldXMin);
+    y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
+  };
+  const double lines[][4] = {{0.3, 0.3, 0.7, 0.3},
+                             {0.7, 0.3, 0.7, 0.7},
+                             {0.7, 0.7, 0.3, 0.7},
+                             {0.3, 0.7, 0.3, 0.3},
+                             {0.3, 0.3, 0.7, 0.7}};
+  Set_Current_Attributes(0, 2, 0, 0);
+  for (const auto& l : lines) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    at(l[0], l[1], x1, y1);
+    at(l[2], l[3], x2, y2);
+    int line = 0, status = 0;
+    Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
+  }
+}
+
+void reportView(const char* key) {
+  report(std::string(key) + "Ratio", number(View_Transform.xScale / g_scaleBefore));
+}
+
+void leave() {
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+class ZoomRun : public frametest::ProgramRunBase {};
+
+TEST_F(ZoomRun, ZoomInByBoxThenAWheelNotch) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runLater(kStep, [] {
+                      buildDrawing();
+                      g_scaleBefore = View_Transform.xScale;
+                      int vx = 0, vy = 0, vw = 0, vh = 0;
+                      get_viewport_rect(1, vx, vy, vw, vh);
+                      // A box of half the window's width and height, left of centre.
+                      g_box[0] = vx + vw / 8, g_box[1] = vy + vh / 4;
+                      g_box[2] = vx + 5 * vw / 8, g_box[3] = vy + 3 * vh / 4;
+                      report("notch", number(std::sqrt(Misc_Options.InlineZoomFactor)));
+                      yv::test::postMenuCommand(kZoomInBox);
+                      yv::test::runLater(kStep, [] {
+                        yv::test::clickInDrawingWindow(g_box[0], g_box[1]);
+                        yv::test::clickInDrawingWindow(g_box[2], g_box[3]);
+                        yv::test::runLater(kStep, [] {
+                          reportView("box");
+                          report("boxPicture",
+                                 yv::test::drawingWindowDifference(reference("zoom_in_box.png")));
+                          g_scaleBefore = View_Transform.xScale;
+                          yv::test::wheelInDrawingWindow((g_box[0] + g_box[2]) / 2,
+                                                         (g_box[1] + g_box[3]) / 2, kWheelNotch);
+                          yv::test::runLater(kStep, [] {
+                            reportView("wheel");
+                            leave();
+                          });
+                        });
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("wheelRatio")) << "the run did not reach the wheel";
+  EXPECT_EQ(r.at("boxRatio"), "2.0000") << "the box of half the window fills it";
+  EXPECT_EQ(r.at("boxPicture"), "");
+  EXPECT_EQ(r.at("wheelRatio"), r.at("notch")) << "one notch is half a zoom step";
+}
+
+}  // namespace
