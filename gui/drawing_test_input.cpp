@@ -1,6 +1,7 @@
 #include "gui/drawing_test_input.h"
 
 #include "graphics/input_state.h"
+#include "platform/window/messages.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
 
@@ -14,7 +15,10 @@ void clickInDrawingWindow(int x, int y, int button) {
   pl::test::click(drawingWindow(), {x, y}, button);
 }
 
-void keyInDrawingWindow(int keyCode) {
+void keyInDrawingWindow(DrawingKey key) {
+  constexpr int kCodes[] = {pl::key::left, pl::key::up, pl::key::right, pl::key::down,
+                            pl::key::escape};
+  const int keyCode = kCodes[static_cast<int>(key)];
   pl::setFocus(drawingWindow());
   pl::test::keyDown(keyCode);
   pl::test::keyUp(keyCode);

@@ -10,9 +10,9 @@ namespace yv::test {
 // A click in the drawing window's client area: button 1 left, 2 right,
 // 3 middle.
 void clickInDrawingWindow(int x, int y, int button = 1);
-// A key pressed and released with the drawing window in focus (a window key
-// code: the arrow keys, Escape, ...).
-void keyInDrawingWindow(int keyCode);
+// A key pressed and released with the drawing window in focus.
+enum class DrawingKey { left, up, right, down, escape };
+void keyInDrawingWindow(DrawingKey key);
 // The text typed, key by key, with the drawing window in focus.
 void typeInDrawingWindow(std::string_view text);
 // A wheel turn over the drawing window's client point (120 a notch up).

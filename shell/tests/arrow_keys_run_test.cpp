@@ -21,7 +21,6 @@
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
-#include "platform/window/messages.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -87,13 +86,13 @@ void ArrowKeysRun::expectRun(double stepDegrees) {
                       yv::test::clickInDialog(kDlgOkId);
                       yv::test::postMenuCommand(kArrowKeysCommand);
                       yv::test::runLater(kStep, [] {
-                        yv::test::keyInDrawingWindow(pl::key::left);
+                        yv::test::keyInDrawingWindow(yv::test::DrawingKey::left);
                         yv::test::runLater(kStep, [] {
                           reportEye("turned");
                           yv::test::typeInDrawingWindow("+");
                           yv::test::runLater(kStep, [] {
                             reportEye("closer");
-                            yv::test::keyInDrawingWindow(pl::key::escape);
+                            yv::test::keyInDrawingWindow(yv::test::DrawingKey::escape);
                             yv::test::runLater(kStep, [] {
                               report("navigating", yv::macroWord(yv::kMacroPromptBusy));
                               yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
