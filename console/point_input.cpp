@@ -62,24 +62,6 @@ void Get_Point(int& number, double& x, double& y, double& z, int& status) {
   if (key <= 2) yv::keepLastPoint(x, y, z);
 }
 
-void Get_N_Points(int n, double* x, double* y, double* z, int& rc) {
-  YV_PENDING();
-  for (int i = 0; i < n; ++i) {
-    int number = 0;
-    Get_Point(number, x[i], y[i], z[i], rc);
-    if (rc >= 3) return;
-  }
-}
-
-void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
-                    int& rc) {
-  YV_PENDING();
-  int number = 0;
-  Get_Point(number, x1, y1, z1, rc);
-  if (rc >= 3) return;
-  Get_Point(number, x2, y2, z2, rc);
-}
-
 void Snap_To_Intersection(double&, double&, double&, int& number, int, int& failed) {
   YV_PENDING();
   number = 0;
@@ -91,48 +73,26 @@ void Show_Hint_Text(std::string_view, int& answer) {
   answer = 0;
 }
 
-void Beep_If_Enabled() {
+void Get_Point_Stored(int& number, double& x, double& y, double& z, int& status) {
   YV_PENDING();
-  if (guiTextWindowVisible() != 0) beep();
+  Get_Point(number, x, y, z, status);
 }
 
-namespace {
-void noLine(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double& dx,
-            double& dy, double& dz) {
-  x1 = y1 = z1 = x2 = y2 = z2 = 0.0;
-  dx = 1.0;
-  dy = dz = 0.0;
-}
-}  // namespace
-
-void Line_Direction_By_Ref(int, double& x1, double& y1, double& z1, double& x2, double& y2,
-                           double& z2, double& dx, double& dy, double& dz) {
+void Get_Point_Intersection(int& number, double& x, double& y, double& z, int& status) {
   YV_PENDING();
-  noLine(x1, y1, z1, x2, y2, z2, dx, dy, dz);
+  Get_Point(number, x, y, z, status);
 }
 
-void Line_In_View_Plane(int, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
-                        double& dx, double& dy, double& dz) {
+void Get_Point_Keyed(int, double& x, double& y, double& z, int& number, int&) {
   YV_PENDING();
-  noLine(x1, y1, z1, x2, y2, z2, dx, dy, dz);
+  int status = 0;
+  Get_Point(number, x, y, z, status);
+  if (status >= 3) number = 0;
 }
 
-int Pack_Entity_Ref(int kind, int n) {
-  switch (kind) {
-    case 1:
-    case 2: return n;
-    case 3: return 40000000 + n;
-    case 4: return 50000000 + n;
-    case 5: return 60000000 + n;
-    case 6: return 70000000 + n;
-    default: return 80000000 + n;
-  }
-}
-
-void Deferred_Redraw(int) { YV_PENDING(); }
-void Set_Pick_Prompt(int) { YV_PENDING(); }
-void Set_Digitiser_Mode(int) { YV_PENDING(); }
-void Read_Digitiser_Answer(int& key) {
+void Cursor_Point_Input(int& number, double& x, double& y, double& z, int& status, int) {
   YV_PENDING();
-  key = 0;
+  Get_Point(number, x, y, z, status);
 }
+
+void Limit_Snap_Menu(int) { YV_PENDING(); }

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "console/point_input_loop.h"
+#include "console/point_prompts.h"
+
 // Point input: number is the snapped or stored point (above 0) or 0; x, y, z
 // the position; status the key status (1 a position, 2 the middle button, 3
 // or more a cancel).
@@ -27,30 +30,21 @@ void queuePointerMove(double x, double y, double z);
 void clearPointAnswers();
 int pointAnswersLeft();
 }  // namespace yv
-// n points in a row; rc 3 or more when cancelled.
-void Get_N_Points(int n, double* x, double* y, double* z, int& rc);
-// Two points; rc 3 or more when cancelled.
-void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
-                    int& rc);
 // Resolves a position into an intersection point; failed 1 when none.
 void Snap_To_Intersection(double& x, double& y, double& z, int& number, int level, int& failed);
 // Shows a non-blank hint of a running program; answer 1 when cancelled.
 void Show_Hint_Text(std::string_view text, int& answer);
-// The message beep, when enabled and the text window is shown.
-void Beep_If_Enabled();
-// The ends of line n and the unit direction from the first to the second,
-// in the model and projected onto the view plane.
-void Line_Direction_By_Ref(int n, double& x1, double& y1, double& z1, double& x2, double& y2,
-                           double& z2, double& dx, double& dy, double& dz);
-void Line_In_View_Plane(int n, double& x1, double& y1, double& z1, double& x2, double& y2,
-                        double& z2, double& dx, double& dy, double& dz);
-// The entity word of entity n of a class: classes 1 and 2 unchanged, 3 adds
-// 40000000, 4 50000000, 5 60000000, 6 70000000, others 80000000.
-int Pack_Entity_Ref(int kind, int n);
-// 1 does a pending redraw at once; otherwise waits for a quiet second.
-void Deferred_Redraw(int mode);
-// The pick switch: 1 while the entity picker runs.
-void Set_Pick_Prompt(int flag);
-// Digitiser: 0 resets its words; the pending digitiser answer.
-void Set_Digitiser_Mode(int n);
-void Read_Digitiser_Answer(int& key);
+// Point input that always ends on a stored point: a free position given
+// with status 2 or less is stored.
+void Get_Point_Stored(int& number, double& x, double& y, double& z, int& status);
+// Each position is resolved as an intersection near the cursor first.
+void Get_Point_Intersection(int& number, double& x, double& y, double& z, int& status);
+// The point input of commands that name each point they ask for: |n| the
+// message of the point's name (9999 none), negative n a position not stored.
+void Get_Point_Keyed(int n, double& x, double& y, double& z, int& number, int& flag);
+// The engine of the point inputs; number -999999 on entry resolves the last
+// point with the key of the previous reading without reading.
+void Cursor_Point_Input(int& number, double& x, double& y, double& z, int& status,
+                        int intersection);
+// 1 saves the snap-menu layout word and sets it to 1 (unless 3); -1 restores.
+void Limit_Snap_Menu(int code);

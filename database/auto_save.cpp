@@ -56,13 +56,13 @@ void Check_Auto_Save(int mode) {
 }
 
 int Command_Code_Free() {
-  const int c = Pen_State.commandCode;
+  const int c = Pen_State.defaultSnapMode;
   return (c >= kFreeCodeFirst && c <= kFreeCodeLast && c != 18 && c != 19) ? 1 : 0;
 }
 
 int Check_Command_Lock() {
-  return (Display_State.commandLock != 0 && Pen_State.inputMode != 1 && Pen_State.inputMode != 2 &&
-          Command_Code_Free() == 0)
+  return (Display_State.commandLock != 0 && Pen_State.commandPhase != 1 &&
+          Pen_State.commandPhase != 2 && Command_Code_Free() == 0)
              ? 1
              : 0;
 }

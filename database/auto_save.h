@@ -19,6 +19,8 @@ extern Auto_Save_State_Record Auto_Save_State;
 void Check_Auto_Save(int mode);
 int Check_Command_Lock();
 int Command_Code_Free();
+// The same test as the point input names it: an entity snap is the default.
+inline int Default_Snap_Active() { return Command_Code_Free(); }
 
 namespace yv {
 // Test hook: the monotonic clock in hundredths; a value >= 0 replaces it.

@@ -278,10 +278,12 @@ void Clear_Drawing(int mode) {
   restartJournal();
   int axesChanged = 0;
   Local_Axes_Command(kClearAxesPoints, axesChanged);
-  for (int& w : Pen_State.inputWords) w = 0;
-  Pen_State.commandCode = 0;
-  Pen_State.inputMode = Pen_State.modeWord2 = 1;
-  Pen_State.firstDouble = kInputDouble;
+  Pen_State.snapMenuLayout = Pen_State.snapMode = Pen_State.handBack = Pen_State.keyFilter = 0;
+  Pen_State.pointInputWord = Pen_State.markedPoints = Pen_State.pointMarkers = 0;
+  Pen_State.spareInputWord = 0;
+  Pen_State.defaultSnapMode = 0;
+  Pen_State.commandPhase = Pen_State.modeWord2 = 1;
+  Pen_State.snapFraction = kInputDouble;
   if (mode < 0) Clear_State.savedWord21 = Drawing_Counts.stateWord(counts::kStateComposition);
   Drawing_Scale_Common.displaySize = kNewDisplaySize;
   Drawing_Scale_Common.twiceDisplaySize = 2.0 * kNewDisplaySize;

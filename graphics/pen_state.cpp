@@ -23,9 +23,9 @@
 #include "symbols/symbol_capture.h"
 #include "symbols/symbol_services.h"
 
-YV_ENGINE_RECORD(Pen_State_Record, Pen_State, {}, 0, 1, 1, 0.25, 0, 0, 0, 1, 1, 0, {3, 3}, 0,
-                 {yv::kInvalidDeviceState, yv::kInvalidDeviceState}, 0, 1.0, 0, 0, 0, 0, 1, 0, 0,
-                 {0, 0}, 0, {}, 0, 0);
+YV_ENGINE_RECORD(Pen_State_Record, Pen_State, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0.25, 0, 0, 0, 1, 1,
+                 0, {3, 3}, 0, {yv::kInvalidDeviceState, yv::kInvalidDeviceState}, 0, 1.0, 0, 0, 0,
+                 0, 1, 0, 0, {0, 0}, 0, {}, 0, 0);
 
 using namespace yv;
 

@@ -66,9 +66,9 @@ void Get_Point_And_Key(double& x, double& y, double& z, int& key) {
 void Get_Point_With_Mode(double& x, double& y, double& z, int& key, int readerMode, int inputWord) {
   Select_Output_Area(1);
   setGestureLock(1);
-  Pen_State.inputWords[0] = inputWord;
+  Pen_State.pointInputWord = inputWord;
   Read_Locator_Point(key, x, y, z, readerMode);
-  Pen_State.inputWords[0] = 0;
+  Pen_State.pointInputWord = 0;
   if (key == kLastPoint) {
     yv::lastPoint(x, y, z);
     key = kFirstButton;
@@ -121,7 +121,7 @@ void Erase_Rubber_Band() {
 }
 
 void Constrain_Cursor_Point(double& x, double& y, double& z) {
-  const int mode = Pen_State.inputMode;
+  const int mode = Pen_State.snapMode;
   if (mode == kModeNoConstraint1 || mode == kModeNoConstraint2) return;
   const int lock = Check_Command_Lock();
   if (mode != kModeAxisConstraint && lock == 0) return;

@@ -75,12 +75,12 @@ struct LockCase {
 class CommandLock : public ::testing::TestWithParam<LockCase> {};
 TEST_P(CommandLock, FlagInputModeAndCommandCode) {
   Display_State.commandLock = GetParam().lock;
-  Pen_State.inputMode = GetParam().inputMode;
-  Pen_State.commandCode = GetParam().command;
+  Pen_State.commandPhase = GetParam().inputMode;
+  Pen_State.defaultSnapMode = GetParam().command;
   EXPECT_EQ(Check_Command_Lock(), GetParam().locked);
   Display_State.commandLock = 0;
-  Pen_State.inputMode = 1;
-  Pen_State.commandCode = 0;
+  Pen_State.commandPhase = 1;
+  Pen_State.defaultSnapMode = 0;
 }
 INSTANTIATE_TEST_SUITE_P(Table, CommandLock,
                          ::testing::Values(LockCase{1, 0, 0, 1}, LockCase{0, 0, 0, 0},

@@ -19,11 +19,11 @@ class CursorConstraint : public KernelTest {
     KernelTest::SetUp();
     Point_Input_State = Point_Input_State_Record{};
     Last_Point_Common = Last_Point_Common_Record{};
-    Pen_State.inputMode = 17;
+    Pen_State.snapMode = 17;
   }
   void TearDown() override {
     View3D_State.currentMode = yv::kViewPlain;
-    Pen_State.inputMode = 1;
+    Pen_State.snapMode = 1;
     KernelTest::TearDown();
   }
 };
@@ -66,7 +66,7 @@ TEST_F(CursorConstraint, OtherInputModesAndNoAngleStepLeaveThePoint) {
     double increment;
   } cases[] = {{15, 45.0}, {16, 45.0}, {1, 45.0}, {17, 0.01}};
   for (const auto& c : cases) {
-    Pen_State.inputMode = c.mode;
+    Pen_State.snapMode = c.mode;
     Point_Input_State.angleIncrement = c.increment;
     double x = 10.0, y = 3.0, z = 1.0;
     Constrain_Cursor_Point(x, y, z);
@@ -95,7 +95,7 @@ TEST_F(CursorConstraint, TheEchoCircleHasTwoToSixtyChordsOrNone) {
 }
 
 TEST_F(CursorConstraint, TheDragEchoDrawsItsCircleByEchoModeAndFactor) {
-  Pen_State.inputMode = 1;
+  Pen_State.snapMode = 1;
   Drawing_Scale_Common.sizeFactor = 1.0;
   Drawing_Scale_Common.drawingScale = 1.0;
   Point_Input_State.dragReference[0][0] = 0.0;  // reference 1 at the origin

@@ -137,7 +137,7 @@ TEST_F(PointWrappers, TheModeReaderLocksGesturesWhileReadingAndKeepsTheLastPoint
   EXPECT_EQ(Last_Point_Common.x, 40);
   EXPECT_EQ(Last_Point_Common.y, 50);
   EXPECT_EQ(Input_State.gestureLock, 0) << "the lock ends with the read";
-  EXPECT_EQ(Pen_State.inputWords[0], 0);
+  EXPECT_EQ(Pen_State.pointInputWord, 0);
   type(" ");
   Get_Point_With_Mode(x, y, z, key, 2, 5);
   EXPECT_EQ(key, 1) << "the last point is given with key 1";

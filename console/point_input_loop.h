@@ -1,0 +1,31 @@
+#pragma once
+// The point-input loop under every point input: mouse, keys, digitiser and a
+// playing macro merged into one answer, the echo while the pointer moves, and
+// the keys that work in the middle of any command.
+
+// 1 does a pending redraw at once; otherwise waits for a quiet second.
+void Deferred_Redraw(int mode);
+// Digitiser: 0 resets its words; the pending digitiser answer.
+void Set_Digitiser_Mode(int n);
+void Read_Digitiser_Answer(int& key);
+// One point inside the drawing area: Read_Point_With_Mode without the drag
+// form and with the inside requirement.
+void Read_Point_Inside(int& key, double& x, double& y, double& z, int cursorMode);
+// Cursor mode 1 reads nothing; a position outside with key 2 or less is read
+// again (message 82) while inside is required.
+void Read_Point_With_Mode(int& key, double& x, double& y, double& z, int cursorMode, int drag,
+                          int requireInside);
+// The loop, or the digitiser while it is on (key 6 switches it on).
+void Read_Cursor_Or_Digitiser(double& x, double& y, double& z, int& outside, int& key, int drag,
+                              int cursorMode, int noEcho);
+// The main loop. Key 0 pointer moved (drag form, or rested with no echo), 1
+// and 2 the first two buttons, 4 cancel, 6 digitiser, 7 a snap-menu
+// character, 9 typed coordinates, 18 passed through.
+void Point_Input_Loop(double& x, double& y, double& z, int& outside, int& key, int drag,
+                      int cursorMode, int noEcho);
+// The loop of the tool command that follows the pointer: no macro answers,
+// a return after every move.
+void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& key, int drag,
+                            int cursorMode, int noEcho);
+// Redraws the cross or the drag image when the loop removed them.
+void Restore_Echo_Marks();
