@@ -12,6 +12,7 @@
 #include "commands/drag_echoes.h"
 #include "commands/tests/line_fixture.h"
 #include "database/journal.h"
+#include "geometry/drawing_scale.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/input_state.h"
 
@@ -143,6 +144,34 @@ TEST_F(AddLines, ThePlainFormDrawsWithoutOffsets) {
   run(1);
   ASSERT_EQ(lines().size(), 1u);
   expectEnds(lines()[0], {10, 20, 110, 20});
+}
+
+TEST_F(AddLines, SnappingInputTakesTheNearestExistingPoint) {
+  const int existing = makePoint(50, 50);
+  const double kept = Drawing_Scale_Common.displaySize;
+  Drawing_Scale_Common.displaySize = 5.0;  // the snap searches this far
+  yv::pressControl(yv::add_lines::kSnappingItem);
+  yv::pressControl(yv::kControlCancel);
+  clickAt(20, 20);
+  clickAt(52, 51);
+  cancel();
+  cancel();
+  run(2);
+  Drawing_Scale_Common.displaySize = kept;
+  ASSERT_EQ(lines().size(), 1u);
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(lines()[0], p1, p2);
+  EXPECT_EQ(p2, existing);
+  EXPECT_GE(timesShown(yv::add_lines::kSnappingMessage), 1);
+}
+
+TEST_F(AddLines, ACancelledMultiLineDialogEndsTheCommandWithTheModeOff) {
+  Multi_Line_Definition.on = 1;
+  clickAt(20, 20);  // never read: the dialog ends the command
+  run(3);
+  EXPECT_EQ(Multi_Line_Definition.on, 0);
+  EXPECT_EQ(lineCount(), 0);
+  EXPECT_EQ(Pen_State.commandPhase, yv::add_lines::kContextChainStart);
 }
 
 struct RelativeRow {

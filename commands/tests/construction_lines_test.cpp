@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         // At distance 10 from the reference, on the side of a position 3
         // units from it.
         KindRow{11, {"10"}, {{60, 20}, {60, 23}, {40, 50}, {90, 0}}, 2, true, {40, 30, 90, 30}},
-        KindRow{12, {""}, {{60, 20}, {60, 15}}, 2, true, {60, 10, 1, 0}}));
+        KindRow{12, {""}, {{60, 20}, {60, 15}}, 2, true, {60, 10, 1, 0}},
+        // Answers that do not read are asked again.
+        KindRow{
+            11, {"abc", "10"}, {{60, 20}, {60, 23}, {40, 50}, {90, 0}}, 2, true, {40, 30, 90, 30}},
+        KindRow{7, {"x", "90"}, {{30, 40}, {50, 70}, {60, 10}}, 1, true, {30, 70, 30, 10}}));
 
 TEST_F(LineCommandTest, TheTypedAngleAndDistanceAreKeptForTheNextRun) {
   makeLine(makePoint(20, 20), makePoint(150, 20));

@@ -12,6 +12,7 @@
 #include "database/tests/entity_makers.h"
 #include "graphics/point_wrappers.h"
 #include "display/regeneration.h"
+#include "links/hot_link_resume.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ TEST_P(RedrawAfterCommand, ACommandCancelledAtItsFirstPromptStillRedraws) {
   // The whole-picture redraw leaves the last window record valid.
   Regeneration_State.windowSaved = 0;
   Pen_State.snapMode = Pen_State.defaultSnapMode = 6;
+  Hot_Link_Resume.suppression = 1;
   cancel();
   int item = yv::line_group::kAdd, mode = 1;
   Line_Command_Group(item, mode);
@@ -217,6 +219,7 @@ TEST_P(RedrawAfterCommand, ACommandCancelledAtItsFirstPromptStillRedraws) {
   EXPECT_EQ(Pen_State.defaultSnapMode, 0);
   EXPECT_EQ(Get_Pick_Mode(), 0);
   EXPECT_EQ(Command_Frame.commandRunning, 0);
+  EXPECT_EQ(Hot_Link_Resume.suppression, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RedrawAfterCommand,
