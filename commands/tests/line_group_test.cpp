@@ -195,6 +195,12 @@ TEST_F(LineCommandTest, AnItemThatChangesNoLinesRunsOnAnOffLayer) {
   int item = yv::line_group::kStretch, mode = 1;
   Line_Command_Group(item, mode);
   EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
+  // Above 13 the item runs as item 1, without the question below 3.
+  yvSetMenuOption(yv::line_group::kDivideOption, 1);
+  item = 14;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 2);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().name, "Divide_Command");
 }
 
 struct RedrawRow {
