@@ -14,6 +14,7 @@
 namespace {
 // An angle answer not above this is a cancel (-999).
 constexpr double kCancelledAngle = -400.0;
+constexpr double kHalfTurn = 3.141592653589793, kFullTurn = 2.0 * kHalfTurn;
 }  // namespace
 
 void Snap_Angle_Increment(double bx, double by, double& px, double& py, double increment,
@@ -22,7 +23,10 @@ void Snap_Angle_Increment(double bx, double by, double& px, double& py, double i
   const double step = Degrees_To_Radians(std::fabs(increment));
   double length = 0.0, angle = 0.0;
   Length_And_Angle_2D(bx, by, px, py, length, angle);
-  const double d = angle - reference;
+  // The turn from the reference, taken the short way round: a reference
+  // line's direction and the point's angle may lie on either side of +-pi.
+  double d = std::remainder(angle - reference, kFullTurn);
+  if (d == -kHalfTurn) d = kHalfTurn;
   double snapped = std::round(std::fabs(d) / step) * step;  // halves away from zero
   if (d < 0.0) snapped = -snapped;
   if (echo != 0) Show_Message_Real(yv::add_lines::kSnappedMessage, Radians_To_Degrees(snapped));

@@ -256,13 +256,17 @@ TEST_P(AngleSteps, AFreePointTurnsToTheNearestStepKeepingItsDistance) {
   EXPECT_NEAR(y, 20 + length * std::sin(r.snapped * kDegree), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AngleSteps,
-                         ::testing::Values(SnapRow{90, 0, 40, 23.094010767585, 0},  // 30 degrees
-                                           SnapRow{90, 0, 10, 40, 90},
-                                           SnapRow{90, 0, -10, 10, 180},  // a half step: away
-                                           SnapRow{-90, 0, -10, -10, -180},
-                                           SnapRow{30, 0, 10, -5, -30}, SnapRow{90, 45, 40, 10, 45},
-                                           SnapRow{1e-21, 0, 40, 23.094010767585, 30}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AngleSteps,
+    ::testing::Values(SnapRow{90, 0, 40, 23.094010767585, 0},  // 30 degrees
+                      SnapRow{90, 0, 10, 40, 90},
+                      SnapRow{90, 0, -10, 10, 180},  // a half step: away
+                      SnapRow{-90, 0, -10, -10, -180}, SnapRow{30, 0, 10, -5, -30},
+                      SnapRow{90, 45, 40, 10, 45}, SnapRow{1e-21, 0, 40, 23.094010767585, 30},
+                      // From a reference across 180 degrees: the
+                      // short way round.
+                      SnapRow{50, 170, -39.392310120488, -6.945927106677, 170},
+                      SnapRow{50, -170, -39.392310120488, 6.945927106677, -170}));
 
 TEST_F(AddLines, AngleStepsFromTheXAxisShowTheSnappedAngle) {
   Multi_Line_Definition.angleIncrement = 90;
