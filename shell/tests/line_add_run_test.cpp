@@ -28,6 +28,7 @@ constexpr int kLineAdd = 283, kEditUndo = 186, kExitCommand = 185;
 constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kTypedEntryWord = 24;
+constexpr int kTypedPoints = 3;
 // The chain's client points.
 constexpr int kChain[3][2] = {{60, 60}, {220, 60}, {220, 180}};
 
@@ -119,7 +120,7 @@ TEST_F(LineAddRun, ThreeClicksStoreTwoLinesSharingTheMiddlePointAndUndoRemovesTh
 
 // The chain typed: the model points of the clicks above, as typed text.
 void typeChain() {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kTypedPoints; ++i) {
     double x = 0, y = 0;
     frametest::clientToModel(kChain[i][0], kChain[i][1], x, y);
     yv::typeLine(std::to_string(x) + "," + std::to_string(y));
@@ -133,8 +134,10 @@ void typedRun() {
     typeChain();
     yv::test::postMenuCommand(kLineAdd);
     yv::test::runLater(kStep, [] {
-      // For a point input that still reads the cursor: it ends the command.
-      yv::test::clickInDrawingWindow(300, 200, kRightButton);
+      // A point input that still reads the cursor took no typed answer:
+      // the right button ends the command.
+      if (yv::userAnswersLeft() == kTypedPoints)
+        yv::test::clickInDrawingWindow(300, 200, kRightButton);
       yv::test::runLater(kStep, [] {
         report("answersLeft", yv::userAnswersLeft());
         reportLines("added");
@@ -148,7 +151,8 @@ TEST_F(LineAddRun, TheSameChainTypedWithTypedCoordinateEntryOn) {
   EXPECT_EXIT(run({"yorvane"}, typedRun), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("added")) << "the run did not end the command";
-  if (r.at("answersLeft") == "3") GTEST_SKIP() << "waits for the typed form of Get_Point_Keyed";
+  if (r.at("answersLeft") == std::to_string(kTypedPoints))
+    GTEST_SKIP() << "waits for the typed form of Get_Point_Keyed";
   EXPECT_EQ(r.at("answersLeft"), "0");
   EXPECT_EQ(r.at("added"), r.at("expectedTwo"));
   EXPECT_EQ(r.at("addedShared"), "1");
