@@ -27,10 +27,10 @@ void Symbol_Snap_Point(int symbol, double& x, double& y, double& z, int& number)
 // The crossing of line |line| (negative: of several the one nearest the
 // given position, without asking) with a curve; the line's ends come back in
 // x1 .. z2; failed 1 when none.
-void Line_Curve_Intersection(int line, double& x1, double& y1, double& z1, double& x2,
-                             double& y2, double& z2, int curve, double& x, double& y, double& z, int& failed);
+void Line_Curve_Intersection(int line, double& x1, double& y1, double& z1, double& x2, double& y2,
+                             double& z2, int curve, double& x, double& y, double& z, int& failed);
 // The crossing of a circle with a curve nearest the given position.
-void Circle_Curve_Intersection(double cx, double cy, double cz, double radius, int curve,
-                               double& x, double& y, double& z, int& failed);
+void Circle_Curve_Intersection(double cx, double cy, double cz, double radius, int curve, double& x,
+                               double& y, double& z, int& failed);
 // The pick layer flag: 1 while a point or entity is picked.
 void Set_Pick_Layer_Mode(int flag);
