@@ -100,7 +100,6 @@ void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, 
     Prompt_Message(kFirstPointPrompt);
     Get_Point(number, x1, y1, z1, status);
     if (status >= kCancelled) return;
-    if (noStore == 0) Store_Point(x1, y1, z1, number, kStoreTolerance);
     Prompt_Message(kSecondPointPrompt);
     Get_Point(number, x2, y2, z2, status);
     if (status >= kCancelled) return;
@@ -109,6 +108,10 @@ void Ask_Two_Points(double& x1, double& y1, double& z1, double& x2, double& y2, 
     Mex_Step_Back(1);
     Mex_Step_Back(1);
   }
+  // Both are stored once the pair is accepted, so that a refused pair
+  // leaves no point behind.
+  if (noStore != 0) return;
   int number = 0;
-  if (noStore == 0) Store_Point(x2, y2, z2, number, kStoreTolerance);
+  Store_Point(x1, y1, z1, number, kStoreTolerance);
+  Store_Point(x2, y2, z2, number, kStoreTolerance);
 }
