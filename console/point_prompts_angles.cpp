@@ -1,5 +1,6 @@
 // Distances and angles of stored points, and the lines between two points.
 #include <cstdlib>
+#include <initializer_list>
 
 #include "commands/circle_plane.h"
 #include "console/point_angles.h"
