@@ -117,6 +117,20 @@ TEST_F(PointPrompts, ExistingPointsArePickedAndACancelEndsAtOnce) {
   EXPECT_EQ(labelsShown(kLabelPrompt), "12");
 }
 
+TEST_F(PointPrompts, AskPointTakesAnExistingPointOnly) {
+  const int p = makePoint(60, 30);
+  // nothing at the first click: asked again
+  script({clickStep(150, 90), clickStep(61, 31)});
+  int number = -1, status = 0;
+  double x = 0, y = 0, z = 0;
+  Ask_Point(number, x, y, z, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(number, p);
+  EXPECT_DOUBLE_EQ(x, 60.0);
+  EXPECT_DOUBLE_EQ(y, 30.0);
+  EXPECT_TRUE(scriptUsedUp());
+}
+
 struct Two_Case {
   const char* name;
   int noStore;
