@@ -42,11 +42,17 @@ void angleLine(int code, double& a, double& b, double& c) {
   c = 0.0;
 }
 
-void noLine(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2, double& dx,
-            double& dy, double& dz) {
+// The ends of line n; without such a line the ends are 0, the direction
+// is x and the answer false.
+bool endsOfLine(int n, double& x1, double& y1, double& z1, double& x2, double& y2, double& z2,
+                double& dx, double& dy, double& dz) {
+  int line = n, p1 = 0, p2 = 0;
+  Get_Line_Ends_Abs(line, p1, p2, x1, y1, z1, x2, y2, z2);
+  if (line != 0) return true;
   x1 = y1 = z1 = x2 = y2 = z2 = 0.0;
   dx = 1.0;
   dy = dz = 0.0;
+  return false;
 }
 
 void unitDirection(double x1, double y1, double z1, double x2, double y2, double z2, double& dx,
@@ -94,23 +100,13 @@ void Direction_From_Code(int code, double& a, double& b, double& c, int& error) 
 
 void Line_Direction_By_Ref(int n, double& x1, double& y1, double& z1, double& x2, double& y2,
                            double& z2, double& dx, double& dy, double& dz) {
-  int line = n, p1 = 0, p2 = 0;
-  Get_Line_Ends_Abs(line, p1, p2, x1, y1, z1, x2, y2, z2);
-  if (line == 0) {
-    noLine(x1, y1, z1, x2, y2, z2, dx, dy, dz);
-    return;
-  }
-  unitDirection(x1, y1, z1, x2, y2, z2, dx, dy, dz);
+  if (endsOfLine(n, x1, y1, z1, x2, y2, z2, dx, dy, dz))
+    unitDirection(x1, y1, z1, x2, y2, z2, dx, dy, dz);
 }
 
 void Line_Direction_In_View(int n, double& x1, double& y1, double& z1, double& x2, double& y2,
                             double& z2, double& dx, double& dy, double& dz) {
-  int line = n, p1 = 0, p2 = 0;
-  Get_Line_Ends_Abs(line, p1, p2, x1, y1, z1, x2, y2, z2);
-  if (line == 0) {
-    noLine(x1, y1, z1, x2, y2, z2, dx, dy, dz);
-    return;
-  }
+  if (!endsOfLine(n, x1, y1, z1, x2, y2, z2, dx, dy, dz)) return;
   View_Project_Point(x1, y1, z1, x1, y1);
   View_Project_Point(x2, y2, z2, x2, y2);
   z1 = z2 = 0.0;
