@@ -4,7 +4,7 @@
 
 #include "commands/add_lines.h"
 #include "commands/add_lines_chain.h"
-#include "commands/add_lines_prompts.h"
+#include "console/point_prompts.h"
 #include "commands/drag_echoes.h"
 #include "commands/multi_line_definition.h"
 #include "console/output_areas.h"
@@ -66,7 +66,7 @@ bool pickReferenceDirection(Pass_State& pass) {
   if (key >= kCancelled) return false;
   double a = 0, b = 0, c = 0;
   int error = 0;
-  lineEquation(line, a, b, c, error);
+  Direction_From_Code(line, a, b, c, error);
   if (error != 0) return false;
   double f1x = 0, f1y = 0, f2x = 0, f2y = 0, length = 0;
   Foot_Of_Perpendicular_2D(a, b, c, pass.current.x, pass.current.y, f1x, f1y);

@@ -4,7 +4,7 @@
 
 #include "commands/add_lines.h"
 #include "commands/add_lines_chain.h"
-#include "commands/add_lines_prompts.h"
+#include "console/point_prompts.h"
 #include "console/prompt_line.h"
 #include "console/value_entry.h"
 #include "database/edit_permission.h"
@@ -30,7 +30,7 @@ bool pickedReference(const Pass_State& pass, Segment& s) {
     Set_Pick_Mode(0);
     int line = 0, status = 0;
     double x1, y1, z1, x2, y2, z2;
-    askLine(line, x1, y1, z1, x2, y2, z2, status);
+    Ask_Line(line, x1, y1, z1, x2, y2, z2, status);
     Rubber_Band_From(pass.current.x, pass.current.y, pass.current.z);
     if (status >= kCancelled) return false;
     int p1 = 0, p2 = 0;

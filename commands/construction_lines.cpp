@@ -4,7 +4,7 @@
 
 #include "base/engine_reset.h"
 #include "commands/add_lines.h"
-#include "commands/add_lines_prompts.h"
+#include "console/point_prompts.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -48,7 +48,7 @@ bool askDirection(int type, double& angle, Direction& d) {
     default: {
       int line = 0, status = 0;
       double x1, y1, z1, x2, y2, z2;
-      yv::add_lines::askLine(line, x1, y1, z1, x2, y2, z2, status);
+      Ask_Line(line, x1, y1, z1, x2, y2, z2, status);
       if (status > 2) return false;
       Line_Equation_2D(x1, y1, x2, y2, d.a, d.b, d.c);
       return true;
