@@ -56,15 +56,14 @@ bool askDirection(int type, double& angle, Direction& d) {
   }
 }
 
-// The point on the line through the position nearest it, stored.
-bool storedFoot(const Direction& d, double c, int& number) {
+// The point on the line through the position the user gives nearest it;
+// false when cancelled.
+bool footOnLine(const Direction& d, double c, double& fx, double& fy) {
   int n = 0, status = 0;
   double x = 0, y = 0, z = 0;
   Get_Point(n, x, y, z, status);
   if (status > 2) return false;
-  double fx = 0, fy = 0;
   Foot_Of_Perpendicular_2D(d.a, d.b, c, x, y, fx, fy);
-  Store_Point(fx, fy, 0.0, number, yv::add_lines::kPointTolerance);
   return true;
 }
 
@@ -114,7 +113,12 @@ Next addOneLine(int type, bool infinite, const Direction& d) {
   } else {
     Clear_Prompt_Line();
     Window_Message(kSegmentMessage);
-    if (!storedFoot(d, c, pair[0]) || !storedFoot(d, c, pair[1])) return Next::line;
+    // Both feet are stored once both are given: a cancel leaves no point.
+    double f[2][2];
+    if (!footOnLine(d, c, f[0][0], f[0][1]) || !footOnLine(d, c, f[1][0], f[1][1]))
+      return Next::line;
+    for (int j = 0; j < 2; ++j)
+      Store_Point(f[j][0], f[j][1], 0.0, pair[j], yv::add_lines::kPointTolerance);
   }
   Restore_Attributes();
   Set_Pen_Colour(0);

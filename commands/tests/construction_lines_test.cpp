@@ -107,6 +107,17 @@ TEST_F(LineCommandTest, TheTypedAngleAndDistanceAreKeptForTheNextRun) {
   Clear_Input_Rings();
 }
 
+TEST_F(LineCommandTest, ASegmentCancelledAtItsSecondFootLeavesNoPoint) {
+  clickAt(30, 40);
+  clickAt(50, 70);
+  cancel();  // at the second foot: the line is asked again
+  cancel();  // at its position: the kind ends
+  double angle = 45.0;
+  Construction_Lines(1, angle);
+  EXPECT_EQ(lineCount(), 0);
+  EXPECT_EQ(pointCount(), 0);
+}
+
 TEST_F(LineCommandTest, AKindOutsideTheTableAddsNothing) {
   for (int kind : {0, 13, -2}) {
     double angle = 45.0;
