@@ -140,8 +140,11 @@ class ViewerRunTest : public CommandLineTest {
            std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   }
   static constexpr const char* kRunLog =
-      "<Msg>: Not built yet: build\n<Msg>: Not built yet: runViewer\n<Msg>: Not built yet: "
-      "saveLayout\n";
+      "<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n"
+      "<Msg>: Not built yet: createWindow\n<Msg>: Not built yet: readViewOptions\n"
+      "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
+      "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
+      "<Msg>: Not built yet: dispatchEvent\n<Msg>: Not built yet: saveLayout\n";
 };
 
 void writeTriangleFiles(const std::string& y3b, const std::string& y3d) {

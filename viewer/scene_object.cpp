@@ -1,0 +1,138 @@
+#include "viewer/scene_object.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "viewer/data_model.h"
+#include "viewer/file_path.h"
+#include "viewer/model_loader.h"
+
+namespace vz {
+namespace {
+
+constexpr double kScaleEpsilon = 0.00001;
+constexpr double kScaleLimit = 10000.0;
+
+// A model's own scale: none given is 1; a missing y or z follows x.
+Vector3 ownScale(double s[3]) {
+  if (s[0] == 0 && s[1] == 0 && s[2] == 0) return {1, 1, 1};
+  const double x = std::fabs(s[0]) <= kScaleEpsilon ? 1.0 : s[0];
+  const double y = std::fabs(s[1]) <= kScaleEpsilon ? x : s[1];
+  const double z = std::fabs(s[2]) <= kScaleEpsilon ? x : s[2];
+  return {x, y, z};
+}
+
+}  // namespace
+
+CObject3D::CObject3D(std::string name, CDataModelBase* owner)
+    : name_(std::move(name)), owner_(owner) {
+  if (owner_ != nullptr && owner_->getProfile() != nullptr) profile_.assign(*owner_->getProfile());
+}
+
+bool CModel::load(const std::string& fileName) {
+  if (!fileName.empty()) {
+    loadFile(fileName);
+    return true;
+  }
+  std::string animation;
+  profile_.getString(name_, "animation", animation);
+  if (!animation.empty()) {
+    YV_PENDING();  // animated frames come with the scene's models
+    return true;
+  }
+  // A relative model name is taken beside the configuration the viewer was
+  // given, not beside its working copy in the private temporary folder.
+  const std::string& source = configurationPaths().source;
+  std::string file;
+  profile_.getFilePath(name_, "model", file, source.empty() ? profile_.iniFile() : source);
+  if (toLower(pathExtension(file)) == "kym") {
+    YV_PENDING();  // model lists come with the scene's models
+    return true;
+  }
+  loadFile(file);
+  return true;
+}
+
+void CModel::loadFile(const std::string& file) {
+  loadedFile_ = file;
+  if (loadModelFile(data_, file)) {
+    double s[3] = {0, 0, 0};
+    profile_.getDouble3(name_, "scale", s);
+    scaleFactor_ = ownScale(s);
+  } else {
+    loadedFile_ = "defModel";
+    scaleFactor_ = {1, 1, 1};
+  }
+  writeTrace(loadedFile_);
+}
+
+void CModel::writeTrace(const std::string& path) {
+  int traceInfo = 0;
+  profile_.getInt(name_, "traceInfo", &traceInfo);
+  if (traceInfo == 0) return;
+  const std::string name = pathName(path) + ".xml";
+  std::FILE* file = std::fopen(name.c_str(), "w");
+  if (file == nullptr) return;
+  data_.writeXml(file);
+  std::fclose(file);
+}
+
+void CModel::applyScale(const Vector3& f) {
+  const Vector3& s = scaleFactor_;
+  const bool own = s.x != 0 || s.y != 0 || s.z != 0;
+  const Vector3 g = own ? Vector3{s.x * f.x, s.y * f.y, s.z * f.z} : f;
+  if (g.x > kScaleLimit || g.y > kScaleLimit || g.z > kScaleLimit) return;
+  auto nearOne = [](double c) { return std::fabs(c - 1.0) <= kScaleEpsilon; };
+  if (nearOne(g.x) && nearOne(g.y) && nearOne(g.z)) return;
+  scaleFactor_ = g;
+  for (int i = 0; i < data_.numObjects; ++i) data_.objects[i].scaleVertices(g.x, g.y, g.z);
+}
+
+CRenderObject* CModel::clone(CDataModelBase* newOwner) const {
+  auto* copy = new CModel(*this);
+  copy->setOwner(newOwner);
+  return copy;
+}
+
+bool CCamera::load(const std::string&) {
+  // Placement keys and the walking camera come with the scene's cameras.
+  YV_PENDING();
+  return true;
+}
+
+CRenderObject* CCamera::clone(CDataModelBase* newOwner) const {
+  auto* copy = new CCamera(*this);
+  copy->setOwner(newOwner);
+  return copy;
+}
+
+void CCamera::zoom(double delta) {
+  if (delta == 999.0) {
+    fieldOfView = 45.0;
+    return;
+  }
+  fieldOfView = std::fmin(110.0, std::fmax(10.0, fieldOfView + delta));
+}
+
+CRenderObject* CSceneObjectFactory::createObject(const std::string& name, CDataModelBase* owner) {
+  if (name == "SCENE3D") return new CEnvironment(name, owner);
+  if (name == "SCENE2D") return new CPhotoBackdrop(name, owner);
+  return new CModel(name, owner);
+}
+
+CRenderObject* CSceneObjectFactory::createCamera(const std::string& name, CDataModelBase* owner) {
+  return new CCamera(name, owner);
+}
+
+CRenderObject* CSceneObjectFactory::createLight(const std::string& name, CDataModelBase* owner) {
+  if (name == "ENVLIGHT") return new CEnvLight(name, owner);
+  if (name == "TORCH") return new CTorch(name, owner);
+  return nullptr;
+}
+
+CRenderObject* CSceneObjectFactory::createLayout(const std::string& name, CDataModelBase* owner) {
+  if (name == "LAYOUT2D") return new CLayout2D(name, owner);
+  return nullptr;
+}
+
+}  // namespace vz
