@@ -249,5 +249,57 @@ TEST_F(ForwardingTest, MeshCountersAndRenderModes) {
   EXPECT_TRUE(modeEvents().empty());
 }
 
+std::vector<std::string>& openedHelp() {
+  static std::vector<std::string> opened;
+  return opened;
+}
+bool recordHelp(const std::string& path) {
+  openedHelp().push_back(path);
+  return true;
+}
+bool failHelp(const std::string&) { return false; }
+
+// F1 and the Help item open the configured help file, taken in the program's
+// folder, with the desktop's viewer; no file is logged, nothing started.
+TEST_F(ForwardingTest, HelpOpensTheConfiguredFile) {
+  struct Case {
+    const char* helpFile;
+    bool exists;
+    const char* opened;  // below the folder, or null
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"help\\vuzo3d.html", true, "help/vuzo3d.html", ""},
+      {"vz help.html", true, "vz help.html", ""},
+      {"help\\none.html", false, nullptr, "<Warn>: Help file '"},
+      {"", false, nullptr, "<Warn>: No help file is configured"},
+  };
+  const HelpOpener saved = helpOpener();
+  helpOpener() = recordHelp;
+  std::filesystem::create_directories(path("help"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.helpFile);
+    openedHelp().clear();
+    CMessagePool::instance().clear();
+    std::filesystem::remove(path("log.txt"));
+    model_.getProfile()->setString("SYSTEM", "local_help_file", c.helpFile);
+    if (c.exists) test::writeText(path(c.opened), "<html></html>");
+    handler_.onSpecial(glut::kKeyF1, 0, 0);
+    handler_.onMenu(1004);
+    if (c.opened != nullptr)
+      EXPECT_EQ(openedHelp(), (std::vector<std::string>(2, path(c.opened))));
+    else
+      EXPECT_TRUE(openedHelp().empty());
+    EXPECT_EQ(log().substr(0, std::string(c.logged).size()), c.logged);
+  }
+  // A viewer that cannot be started is logged.
+  helpOpener() = failHelp;
+  model_.getProfile()->setString("SYSTEM", "local_help_file", "vz help.html");
+  handler_.onSpecial(glut::kKeyF1, 0, 0);
+  EXPECT_NE(log().find("<Error>: Could not start a viewer for the help file"), std::string::npos);
+  helpOpener() = saved;
+  EXPECT_TRUE(modeEvents().empty());
+}
+
 }  // namespace
 }  // namespace vz
