@@ -7,6 +7,7 @@
 #include "viewer/file_path.h"
 #include "viewer/glut_seam.h"
 #include "viewer/message_pool.h"
+#include "viewer/single_viewer.h"
 #include "viewer/viewer_app.h"
 
 namespace vz {
@@ -140,11 +141,11 @@ int exitViewer(CDataModel& dataModel, const std::string& workingConfigPath,
   return exitCode;
 }
 
-int runViewer(const std::string& programPath, const std::vector<std::string>& arguments) {
-  CDataModel dataModel;
-  displayGroupTable().reset();
-  viewerWindowState().internalWindowFixup = 0;
-  if (arguments.empty()) return 0;
+namespace {
+
+// The viewer from its command line to the end of its window's loop.
+int runLoop(CDataModel& dataModel, const std::string& programPath,
+            const std::vector<std::string>& arguments) {
   std::vector<std::string> words{"\"" + pl::driveForm(programPath) + "\""};
   words.insert(words.end(), arguments.begin(), arguments.end());
 
@@ -161,8 +162,6 @@ int runViewer(const std::string& programPath, const std::vector<std::string>& ar
       return 0;
     }
   }
-  CHeadlessSeam headless;
-  if (glutSeam() == nullptr) glutSeam() = &headless;
   int exitCode = 0;
   {
     CViewerEventHandler handler(dataModel, workingConfigPath, sourceConfigPath);
@@ -176,6 +175,23 @@ int runViewer(const std::string& programPath, const std::vector<std::string>& ar
     if (handler.exitCode() == -1) handler.onClose();
     exitCode = handler.exitCode();
   }
+  return exitCode;
+}
+
+}  // namespace
+
+int runViewer(const std::string& programPath, const std::vector<std::string>& arguments) {
+  CDataModel dataModel;
+  displayGroupTable().reset();
+  viewerWindowState().internalWindowFixup = 0;
+  if (arguments.empty()) return 0;
+  CHeadlessSeam headless;
+  if (glutSeam() == nullptr) glutSeam() = &headless;
+  // The newest viewer replaces a running one, which copies its settings
+  // back before this one copies the configuration.
+  replaceRunningViewer(*glutSeam());
+  const int exitCode = runLoop(dataModel, programPath, arguments);
+  forgetRunningViewer();
   if (glutSeam() == &headless) glutSeam() = nullptr;
   return exitCode;
 }

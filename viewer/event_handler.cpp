@@ -12,6 +12,7 @@
 #include "viewer/glut_seam.h"
 #include "viewer/message_pool.h"
 #include "viewer/pending.h"
+#include "viewer/single_viewer.h"
 #include "viewer/view_mode.h"
 
 namespace vz {
@@ -329,6 +330,7 @@ void CViewerEventHandler::endRun(int exitCode, bool moveWindow) {
   }
   // The layout saved and the working configuration copied back.
   vz::exitViewer(dataModel_, workingConfigPath_, sourceConfigPath_, exitCode);
+  forgetRunningViewer();
   glutSeam()->leaveMainLoop();
 }
 

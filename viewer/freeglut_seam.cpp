@@ -15,6 +15,69 @@ static_assert(glut::kDisplayMode ==
 static_assert(glut::kCursorWait == GLUT_CURSOR_WAIT &&
               glut::kCursorArrow == GLUT_CURSOR_LEFT_ARROW);
 
+namespace {
+
+// The application's callbacks behind the trampolines below.
+GlutCallbacks& registered() {
+  static GlutCallbacks callbacks;
+  return callbacks;
+}
+
+// GLUT knows the modifiers only inside its keyboard, special, mouse and
+// wheel callbacks; a drag keeps those of the button press that started it,
+// and every other event has none.
+struct ModifierState {
+  int current = 0;
+  int pressed = 0;
+};
+ModifierState& modifierState() {
+  static ModifierState state;
+  return state;
+}
+
+// Once the window is closing GLUT takes no more requests for it (they would
+// end the process).
+bool& windowGone() {
+  static bool gone = false;
+  return gone;
+}
+
+class InputScope {
+ public:
+  explicit InputScope(int modifiers) { modifierState().current = modifiers; }
+  ~InputScope() { modifierState().current = 0; }
+  InputScope(const InputScope&) = delete;
+  InputScope& operator=(const InputScope&) = delete;
+};
+
+void keyboard(unsigned char key, int x, int y) {
+  InputScope scope(glutGetModifiers());
+  registered().keyboard(key, x, y);
+}
+void special(int key, int x, int y) {
+  InputScope scope(glutGetModifiers());
+  registered().special(key, x, y);
+}
+void mouse(int button, int state, int x, int y) {
+  modifierState().pressed = glutGetModifiers();
+  InputScope scope(modifierState().pressed);
+  registered().mouse(button, state, x, y);
+}
+void wheel(int wheelNumber, int direction, int x, int y) {
+  InputScope scope(glutGetModifiers());
+  registered().wheel(wheelNumber, direction, x, y);
+}
+void motion(int x, int y) {
+  InputScope scope(modifierState().pressed);
+  registered().motion(x, y);
+}
+void close() {
+  windowGone() = true;
+  registered().close();
+}
+
+}  // namespace
+
 bool CFreeglutSeam::displayAvailable() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
@@ -44,33 +107,67 @@ void CFreeglutSeam::registerCallbacks(const GlutCallbacks& c) {
   glutDisplayFunc(c.display);
   glutReshapeFunc(c.reshape);
   glutIdleFunc(c.idle);
-  glutKeyboardFunc(c.keyboard);
-  glutSpecialFunc(c.special);
-  glutMouseFunc(c.mouse);
-  glutMotionFunc(c.motion);
+  registered() = c;
+  glutKeyboardFunc(c.keyboard != nullptr ? keyboard : nullptr);
+  glutSpecialFunc(c.special != nullptr ? special : nullptr);
+  glutMouseFunc(c.mouse != nullptr ? mouse : nullptr);
+  glutMotionFunc(c.motion != nullptr ? motion : nullptr);
   glutPassiveMotionFunc(c.passiveMotion);
-  glutMouseWheelFunc(c.wheel);
-  glutCloseFunc(c.close);
+  glutMouseWheelFunc(c.wheel != nullptr ? wheel : nullptr);
+  glutCloseFunc(c.close != nullptr ? close : nullptr);
 }
 
 void CFreeglutSeam::addTimer(int millis, void (*callback)(int), int value) {
-  glutTimerFunc(static_cast<unsigned>(millis), callback, value);
+  if (!windowGone()) glutTimerFunc(static_cast<unsigned>(millis), callback, value);
 }
 
-void CFreeglutSeam::postRedisplay() { glutPostRedisplay(); }
-void CFreeglutSeam::swapBuffers() { glutSwapBuffers(); }
-void CFreeglutSeam::fullScreen() { glutFullScreen(); }
-void CFreeglutSeam::positionWindow(int x, int y) { glutPositionWindow(x, y); }
-void CFreeglutSeam::reshapeWindow(int width, int height) { glutReshapeWindow(width, height); }
-void CFreeglutSeam::setWindowTitle(const std::string& title) { glutSetWindowTitle(title.c_str()); }
-void CFreeglutSeam::setCursor(int cursor) { glutSetCursor(cursor); }
-int CFreeglutSeam::modifiers() { return glutGetModifiers(); }
+void CFreeglutSeam::postRedisplay() {
+  if (!windowGone()) glutPostRedisplay();
+}
+void CFreeglutSeam::swapBuffers() {
+  if (!windowGone()) glutSwapBuffers();
+}
+void CFreeglutSeam::fullScreen() {
+  if (!windowGone()) glutFullScreen();
+}
+void CFreeglutSeam::positionWindow(int x, int y) {
+  if (!windowGone()) glutPositionWindow(x, y);
+}
+void CFreeglutSeam::reshapeWindow(int width, int height) {
+  if (!windowGone()) glutReshapeWindow(width, height);
+}
+void CFreeglutSeam::setWindowTitle(const std::string& title) {
+  if (!windowGone()) glutSetWindowTitle(title.c_str());
+}
+void CFreeglutSeam::setCursor(int cursor) {
+  if (!windowGone()) glutSetCursor(cursor);
+}
+int CFreeglutSeam::modifiers() { return modifierState().current; }
 
 void CFreeglutSeam::openPopupMenu(int, int) {
   // The pop-up menus come with the menu builder; there is none to open yet.
 }
 
 void CFreeglutSeam::mainLoop() { glutMainLoop(); }
-void CFreeglutSeam::leaveMainLoop() { glutLeaveMainLoop(); }
+void CFreeglutSeam::leaveMainLoop() {
+  glutLeaveMainLoop();
+  // The loop is left with its window; nothing may ask for it afterwards.
+  windowGone() = true;
+}
+
+void CFreeglutSeam::requestClose(int window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<Window>(window);
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
+  XFlush(display);
+  XCloseDisplay(display);
+}
 
 }  // namespace vz

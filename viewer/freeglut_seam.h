@@ -26,6 +26,7 @@ class CFreeglutSeam : public CGlutSeam {
   void openPopupMenu(int x, int y) override;
   void mainLoop() override;
   void leaveMainLoop() override;
+  void requestClose(int window) override;
 
  private:
   bool initialised_ = false;

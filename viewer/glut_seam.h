@@ -80,6 +80,8 @@ class CGlutSeam {
   // Runs the event loop until leaveMainLoop.
   virtual void mainLoop() = 0;
   virtual void leaveMainLoop() = 0;
+  // Asks another program's window to close as its close box would.
+  virtual void requestClose(int window) = 0;
 };
 
 // The seam the application runs on; set by the program's main or a test.
@@ -104,6 +106,7 @@ class CHeadlessSeam : public CGlutSeam {
   void openPopupMenu(int, int) override {}
   void mainLoop() override;
   void leaveMainLoop() override { left_ = true; }
+  void requestClose(int) override {}
 
  private:
   GlutCallbacks callbacks_;

@@ -2,6 +2,7 @@
 
 #include "viewer/data_model.h"
 #include "viewer/pending.h"
+#include "viewer/single_viewer.h"
 #include "viewer/view_mode.h"
 
 namespace vz {
@@ -39,6 +40,7 @@ void CViewerDisplay::scene() {
 void CViewerApp::createWindow() {
   CProfile& profile = *dataModel_->getProfile();
   CGlutApp::createWindow();
+  recordRunningViewer(dataModel_->window());
   const IntPair size = (*dataModel_->currentViewMode())->windowSize();
   windowWidth_ = size.x;
   windowHeight_ = size.y;

@@ -66,6 +66,8 @@ class COffscreenGlut : public CGlutSeam {
   void openPopupMenu(int, int) override { ++popups_; }
   void mainLoop() override;
   void leaveMainLoop() override { left_ = true; }
+  void requestClose(int window) override { closeRequests_.push_back(window); }
+  const std::vector<int>& closeRequests() const { return closeRequests_; }
 
  private:
   enum class Kind { Key, Special, Button, Motion, Passive, Wheel, Tick, Reshape, Menu, Close };
@@ -87,12 +89,14 @@ class COffscreenGlut : public CGlutSeam {
   std::vector<Timer> timers_;
   std::vector<pl::Surface> frames_;
   std::vector<unsigned char> buffer_;
+  std::vector<int> closeRequests_;
   GlutCallbacks callbacks_;
   OSMesaContext context_ = nullptr;
   std::string title_;
   unsigned displayMode_ = 0;
   int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
   int modifiers_ = 0;
+  int buttonModifiers_ = 0;  // a drag keeps those of its button press
   int popups_ = 0;
   bool fullScreen_ = false;
   bool redisplay_ = false;
