@@ -29,6 +29,16 @@ CObject3D::CObject3D(std::string name, CDataModelBase* owner)
   if (owner_ != nullptr && owner_->getProfile() != nullptr) profile_.assign(*owner_->getProfile());
 }
 
+void CObject3D::setAngle(int axis, double degrees) {
+  double* angles[3] = {&angles_.x, &angles_.y, &angles_.z};
+  if (axis >= 0 && axis <= 2) *angles[axis] = std::fmod(degrees, 360.0);
+}
+
+double CObject3D::angle(int axis) const {
+  const double angles[3] = {angles_.x, angles_.y, angles_.z};
+  return axis >= 0 && axis <= 2 ? angles[axis] : 0.0;
+}
+
 bool CModel::load(const std::string& fileName) {
   if (!fileName.empty()) {
     loadFile(fileName);
@@ -55,7 +65,10 @@ bool CModel::load(const std::string& fileName) {
 
 void CModel::loadFile(const std::string& file) {
   loadedFile_ = file;
-  if (loadModelFile(data_, file)) {
+  const bool loaded = loadModelFile(data_, file);
+  // A model that failed keeps the loaders' built-in box, so it has an extent.
+  extent_.computeExtent(data_);
+  if (loaded) {
     double s[3] = {0, 0, 0};
     profile_.getDouble3(name_, "scale", s);
     scaleFactor_ = ownScale(s);
@@ -112,6 +125,28 @@ void CCamera::zoom(double delta) {
     return;
   }
   fieldOfView = std::fmin(110.0, std::fmax(10.0, fieldOfView + delta));
+}
+
+void CCamera::fitToModel(const CRenderObject* model, double a, double b, double maxHeight) {
+  constexpr double kPi = 3.14159265358979323846;
+  if (model != nullptr && position_.x == 0 && position_.y == 0 && position_.z == 0) {
+    const Extent& e = model->extent();
+    const double d = e.radius / std::tan(fieldOfView * kPi / 360.0);
+    const double heading = std::fmod(angles_.x * kPi / 180.0 + kPi, 360.0);
+    position_ = {d * std::cos(heading), d * std::sin(heading), (e.maximum.z - e.minimum.z) / 2.0};
+    if (a != 0 || b != 0 || maxHeight != 0) {
+      const Vector3 s = model->scale();
+      if (s.z != 0 && position_.z / s.z >= maxHeight) position_.z = maxHeight * s.z;
+    }
+  }
+  updateTarget();
+}
+
+void CCamera::updateTarget() {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const double h = angles_.x * kRadians, p = angles_.y * kRadians;
+  target = {position_.x + 5 * std::cos(h) * std::cos(p),
+            position_.y + 5 * std::sin(h) * std::cos(p), position_.z + 5 * std::sin(p)};
 }
 
 CRenderObject* CSceneObjectFactory::createObject(const std::string& name, CDataModelBase* owner) {

@@ -33,7 +33,11 @@ class CObject3D {
   virtual void buildDisplayLists(bool) {}
   virtual void applyScale(const Vector3& scale) { scaleFactor_ = scale; }
   virtual Vector3 scale() const { return scaleFactor_; }
+  // Angle 0, 1 or 2 in degrees, folded by 360 keeping its sign.
+  virtual void setAngle(int axis, double degrees);
+  virtual double angle(int axis) const;
   virtual const Vector3& position() const { return position_; }
+  virtual const Extent& extent() const { return extent_; }
   virtual const std::string& name() const { return name_; }
 
   CProfile& profile() { return profile_; }
@@ -44,8 +48,10 @@ class CObject3D {
   std::string name_;
   CDataModelBase* owner_ = nullptr;
   CProfile profile_;
+  Extent extent_;
   bool enabled_ = true;
   Vector3 position_;
+  Vector3 angles_;
   Vector3 scaleFactor_;
 };
 
@@ -89,6 +95,11 @@ class CCamera : public CRenderObject {
   // Adds the delta to the field of view within 10..110 degrees; 999 resets it
   // to 45.
   void zoom(double delta);
+  // A camera still at the origin is placed, along its heading, where the
+  // model's bounding sphere fills the view; then the target follows.
+  void fitToModel(const CRenderObject* model, double a, double b, double maxHeight);
+  // The target: five units ahead along the heading (angle 0) and pitch (1).
+  void updateTarget();
 
   Vector3 target;
   double fieldOfView = 45.0;

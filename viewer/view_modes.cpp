@@ -1,4 +1,4 @@
-#include "viewer/view_modes.h"
+#include "viewer/model_view_mode.h"
 
 #include <GL/gl.h>
 

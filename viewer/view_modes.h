@@ -62,10 +62,6 @@ class CEnteredViewMode : public CPendingViewMode<Self> {
   CViewMode* enteredFrom_ = nullptr;
 };
 
-class CModelViewMode : public CPendingViewMode<CModelViewMode> {
- public:
-  using CPendingViewMode::CPendingViewMode;
-};
 class CWalkViewMode : public CPendingViewMode<CWalkViewMode> {
  public:
   using CPendingViewMode::CPendingViewMode;
@@ -84,3 +80,5 @@ class CShadowEditViewMode : public CEnteredViewMode<CShadowEditViewMode> {
 };
 
 }  // namespace vz
+
+#include "viewer/model_view_mode.h"  // IWYU pragma: export

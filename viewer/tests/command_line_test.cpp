@@ -139,9 +139,11 @@ class ViewerRunTest : public CommandLineTest {
     return std::filesystem::last_write_time(config_) >
            std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   }
+  // The unfinished services a run reaches, and the scene's missing parts.
   static constexpr const char* kRunLog =
       "<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n"
-      "<Msg>: Not built yet: createWindow\n<Msg>: Not built yet: readViewOptions\n"
+      "<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
+      "scene holds.\n<Msg>: Not built yet: createWindow\n"
       "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
       "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
       "<Msg>: Not built yet: dispatchEvent\n<Msg>: Not built yet: saveLayout\n";
