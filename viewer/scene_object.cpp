@@ -66,7 +66,12 @@ bool CModel::load(const std::string& fileName) {
 void CModel::loadFile(const std::string& file) {
   loadedFile_ = file;
   const bool loaded = loadModelFile(data_, file);
-  // A model that failed keeps the loaders' built-in box, so it has an extent.
+  if (!loaded) {
+    // A file that opened but did not read shows the built-in box too, as a
+    // missing one does, never what part of it was read.
+    data_ = ModelData();
+    CM3DSLoader("defModel").loadDefaultModel(data_);
+  }
   extent_.computeExtent(data_);
   if (loaded) {
     double s[3] = {0, 0, 0};

@@ -58,6 +58,35 @@ TEST_F(DataModelTest, ListsComeFromModelsCamerasAndLights) {
   EXPECT_EQ(model.modelScale().x, 1.0);
 }
 
+// A model file that is missing or does not read shows the built-in box.
+TEST_F(DataModelTest, UnreadableModelFilesShowTheBuiltInBox) {
+  test::Y3bWriter good;
+  good.colourTable(3);
+  good.triangle(2, 25, 1);
+  good.save(path("good.y3b"));
+  test::writeText(path("cut.y3b"), good.bytes.substr(0, good.bytes.size() - 30));
+  test::writeText(path("junk.y3d"), "not a model");
+  struct Case {
+    const char* file;
+    const char* loaded;
+    int vertices;
+  };
+  const Case cases[] = {{"good.y3b", "good.y3b", 3},
+                        {"cut.y3b", "defModel", 8},
+                        {"junk.y3d", "defModel", 8},
+                        {"gone.y3b", "defModel", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CDataModel model;
+    ASSERT_TRUE(build(model, path(c.file)));
+    const CModel& main = *model.mainModel();
+    EXPECT_EQ(main.loadedFile(), std::string(c.loaded) == "defModel" ? "defModel" : path(c.file));
+    ASSERT_EQ(main.data().numObjects, 1);
+    EXPECT_EQ(main.data().objects[0].numVertices, c.vertices);
+    EXPECT_GT(main.extent().radius, 0);
+  }
+}
+
 TEST_F(DataModelTest, MissingListCountsMakeEmptyLists) {
   test::writeText(config_, "[SYSTEM]\n");
   CDataModel model;
