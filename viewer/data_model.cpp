@@ -12,11 +12,11 @@ namespace vz {
 namespace {
 
 constexpr const char* kMainModel = "MODEL0";
-constexpr const char* kWalk = "WALK_VIEW_MODE";
-constexpr const char* kModel = "MODEL_VIEW_MODE";
-constexpr const char* kPhoto = "PHOTO_VIEW_MODE";
-constexpr const char* kZoom = "ZOOM_VIEW_MODE";
-constexpr const char* kShadowEdit = "SHADOW_EDIT_VIEW_MODE";
+using modeName::kModel;
+using modeName::kPhoto;
+using modeName::kShadowEdit;
+using modeName::kWalk;
+using modeName::kZoom;
 
 template <class T>
 void deleteAll(T& list) {

@@ -18,10 +18,7 @@
 namespace vz {
 namespace {
 
-constexpr const char* kModelMode = "MODEL_VIEW_MODE";
-constexpr const char* kWalkMode = "WALK_VIEW_MODE";
-constexpr const char* kZoomMode = "ZOOM_VIEW_MODE";
-constexpr const char* kPhotoMode = "PHOTO_VIEW_MODE";
+using modeName::kPhoto;
 
 // Special keys that become events of their own.
 struct SpecialEvent {
@@ -39,7 +36,8 @@ constexpr SpecialEvent kSpecialEvents[] = {
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
 
 // The view modes of the menu items 2001..2004 and of the icon buttons 101..103.
-constexpr const char* kMenuModes[] = {kModelMode, kWalkMode, kZoomMode, kPhotoMode};
+constexpr const char* kMenuModes[] = {modeName::kModel, modeName::kWalk, modeName::kZoom,
+                                      modeName::kPhoto};
 
 // Keys of an environment choice copied into SCENE3D.
 constexpr const char* kBackgroundInts[] = {"sky_wall_radius", "sky_wall_height",
@@ -189,7 +187,7 @@ void CViewerEventHandler::onKeyboard(unsigned char key, int x, int y) {
   } else if (key == '[' || key == ']') {
     mode().changeProjectionAngle(key == '[' ? -1.0 : 1.0);
   } else if (key == 'x' || key == 'X') {
-    if (mode().name() != kPhotoMode) switchMode(kPhotoMode, 2004);
+    if (mode().name() != kPhoto) switchMode(kPhoto, 2004);
   } else {
     toMode(event::kCharacter, x, y, key);
   }

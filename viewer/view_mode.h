@@ -35,6 +35,15 @@ struct CViewOptions {
   double scale[3] = {1.0, 1.0, 1.0};
 };
 
+// The names of the five modes, which are also their sections.
+namespace modeName {
+inline constexpr const char* kModel = "MODEL_VIEW_MODE";
+inline constexpr const char* kWalk = "WALK_VIEW_MODE";
+inline constexpr const char* kZoom = "ZOOM_VIEW_MODE";
+inline constexpr const char* kPhoto = "PHOTO_VIEW_MODE";
+inline constexpr const char* kShadowEdit = "SHADOW_EDIT_VIEW_MODE";
+}  // namespace modeName
+
 // Input event codes handed to handleEvent.
 namespace event {
 inline constexpr int kLeftButton = 1001;

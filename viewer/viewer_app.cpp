@@ -14,7 +14,7 @@ struct StartMode {
   int item;
 };
 constexpr StartMode kStartModes[] = {
-    {"MODEL_VIEW_MODE", 2001}, {"WALK_VIEW_MODE", 2002}, {"PHOTO_VIEW_MODE", 2004}};
+    {modeName::kModel, 2001}, {modeName::kWalk, 2002}, {modeName::kPhoto, 2004}};
 constexpr int kModelViewItem = 2001;
 
 }  // namespace

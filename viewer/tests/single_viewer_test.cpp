@@ -13,29 +13,13 @@
 namespace vz {
 namespace {
 
-class SingleViewerTest : public test::ViewerFolder {
+class SingleViewerTest : public test::ViewerRuntimeFolder {
  protected:
-  void SetUp() override {
-    test::ViewerFolder::SetUp();
-    runtime_ = path("run");
-    ::mkdir(runtime_.c_str(), 0700);
-    saved_ = pl::getEnv("XDG_RUNTIME_DIR");
-    pl::setEnv("XDG_RUNTIME_DIR", runtime_);
-  }
-  void TearDown() override {
-    if (saved_)
-      pl::setEnv("XDG_RUNTIME_DIR", *saved_);
-    else
-      pl::unsetEnv("XDG_RUNTIME_DIR");
-    test::ViewerFolder::TearDown();
-  }
   void writeRecord(int processId, int window) {
     test::writeText(runningViewerRecord(),
                     std::to_string(processId) + " " + std::to_string(window) + "\n");
   }
 
-  std::string runtime_;
-  std::optional<std::string> saved_;
   test::COffscreenGlut seam_;
 };
 

@@ -15,16 +15,12 @@
 namespace vz {
 namespace {
 
-class ViewerLoopTest : public test::ViewerFolder {
+class ViewerLoopTest : public test::ViewerRuntimeFolder {
  protected:
   void SetUp() override {
-    test::ViewerFolder::SetUp();
+    test::ViewerRuntimeFolder::SetUp();
     test::resetViewerState();
     pl::test::reset();
-    runtime_ = path("run");
-    ::mkdir(runtime_.c_str(), 0700);
-    saved_ = pl::getEnv("XDG_RUNTIME_DIR");
-    pl::setEnv("XDG_RUNTIME_DIR", runtime_);
     std::filesystem::create_directories(path("work/INIFILES"));
     config_ = path("work/INIFILES/VUZO3D.INI");
     std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/INIFILES/VUZO3D.INI", config_);
@@ -42,12 +38,8 @@ class ViewerLoopTest : public test::ViewerFolder {
     writer.save(model_);
   }
   void TearDown() override {
-    if (saved_)
-      pl::setEnv("XDG_RUNTIME_DIR", *saved_);
-    else
-      pl::unsetEnv("XDG_RUNTIME_DIR");
     test::resetViewerState();
-    test::ViewerFolder::TearDown();
+    test::ViewerRuntimeFolder::TearDown();
   }
   void set(const std::string& section, const std::string& key, const std::string& value) {
     pl::profileWrite(config_, section, key, value);
@@ -69,8 +61,7 @@ class ViewerLoopTest : public test::ViewerFolder {
     return count;
   }
 
-  std::string runtime_, config_, model_;
-  std::optional<std::string> saved_;
+  std::string config_, model_;
 };
 
 TEST_F(ViewerLoopTest, ScriptedRunEndsWithEscapeAndCopiesTheConfigurationBack) {
