@@ -1,6 +1,9 @@
 #include "viewer/model_view_mode.h"
 
+#include <cmath>
+
 #include "viewer/data_model.h"
+#include "viewer/glut_seam.h"
 #include "viewer/message_pool.h"
 #include "viewer/scene_object.h"
 
@@ -140,18 +143,47 @@ void CModelViewMode::reset() {
   readViewOptions();
 }
 
-int CModelViewMode::handleEvent(int code, double, double, int key, int, const int*) {
-  if (code == event::kHome) {
-    reset();
-    return 0;
+void CModelViewMode::moveLight(double dx, double dy) {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const double turned = scene_ != nullptr ? -scene_->angle(0) : 0.0;
+  const double a = (90.0 - turned) * kRadians;
+  lightOffset_[0] += 0.1 * (-std::cos(a) * dx + std::sin(a) * dy);
+  lightOffset_[1] += 0.1 * (-std::sin(a) * dx - std::cos(a) * dy);
+}
+
+bool CModelViewMode::handleInput(int code, double x, double y, int modifiers) {
+  const bool shiftCtrl = modifiers == (glut::kShift | glut::kCtrl);
+  const bool ctrl = modifiers == glut::kCtrl;
+  const bool shift = modifiers == glut::kShift;
+  switch (code) {
+    case event::kRight:
+    case event::kLeft:
+      if (ctrl) autoRotateStep_ = code == event::kRight ? 0.5 : -0.5;
+      return false;  // then the turn, which comes with the scene's models
+    case event::kUp:
+    case event::kDown:
+      if (!ctrl && !shiftCtrl) return false;  // the tilt comes with the models
+      camera_->moveZ((code == event::kUp ? 1.0 : -1.0) * (shiftCtrl ? 5.0 : 1.0));
+      return true;
+    case event::kWheelForward:
+    case event::kPageUp:
+    case event::kWheelBackward:
+    case event::kPageDown: {
+      const bool forward = code == event::kWheelForward || code == event::kPageUp;
+      camera_->moveX((forward ? 1.0 : -1.0) * (shift ? 20.0 : 2.0));
+      return true;
+    }
+    case event::kLeftDrag:
+      if (modifiers != glut::kAlt) return false;  // turning comes with the models
+      moveLight(x, y);
+      return true;
+    case event::kHome: reset(); return true;
+    default: return false;
   }
-  if (code != event::kMenu) {
-    // Turning, tilting, moving the camera, the light offsets and the
-    // animation come with the scene's models.
-    if (code != event::kTimer) YV_PENDING();
-    return 0;
-  }
-  switch (key) {
+}
+
+void CModelViewMode::handleCommand(int command) {
+  switch (command) {
     case kSkyBackground: options_.skyBackground = !options_.skyBackground; break;
     case kReset: reset(); break;
     case kAxis: options_.axisShown = !options_.axisShown; break;
@@ -169,6 +201,16 @@ int CModelViewMode::handleEvent(int code, double, double, int key, int, const in
     case kRotateModelOnly: rotateModelOnly_ = !rotateModelOnly_; break;
     default: break;
   }
+}
+
+int CModelViewMode::handleEvent(int code, double x, double y, int key, int modifiers, const int*) {
+  if (code == event::kMenu) {
+    handleCommand(key);
+    return 0;
+  }
+  // Turning and tilting, the animation speed and frames and the centring
+  // come with the scene's models.
+  if (!handleInput(code, x, y, modifiers) && code != event::kTimer) YV_PENDING();
   return 0;
 }
 

@@ -28,6 +28,7 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   bool floorShadow() const { return floorShadow_; }
   bool modelShadow() const { return modelShadow_; }
   double autoRotateStep() const { return autoRotateStep_; }
+  const double* lightOffset() const { return lightOffset_; }
   int renderMode() const { return renderMode_; }
   const int* modelCentralize() const { return modelCentralize_; }
   CRenderObject* model0() const { return model0_; }
@@ -44,6 +45,11 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   void findSceneObjects();
   // The camera fitted to the model when the section names none the scene has.
   void placeCamera();
+  // Keys, wheel and drags by their modifiers; false for what is not built.
+  bool handleInput(int code, double x, double y, int modifiers);
+  void handleCommand(int command);
+  // Alt-drag: the shadow light follows the mouse in the turned scene.
+  void moveLight(double dx, double dy);
 
   std::vector<CRenderObject*> extraModels_;
   double autoRotateStep_ = 0.5;

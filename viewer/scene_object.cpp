@@ -154,6 +154,18 @@ void CCamera::updateTarget() {
             position_.y + 5 * std::sin(h) * std::cos(p), position_.z + 5 * std::sin(p)};
 }
 
+void CCamera::moveX(double distance) {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  position_.x += std::cos(angles_.x * kRadians) * distance * rangeFactor;
+  position_.y += std::sin(angles_.x * kRadians) * distance * rangeFactor;
+  updateTarget();
+}
+
+void CCamera::moveZ(double distance) {
+  position_.z += distance;
+  updateTarget();
+}
+
 CRenderObject* CSceneObjectFactory::createObject(const std::string& name, CDataModelBase* owner) {
   if (name == "SCENE3D") return new CEnvironment(name, owner);
   if (name == "SCENE2D") return new CPhotoBackdrop(name, owner);

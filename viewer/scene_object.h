@@ -100,11 +100,15 @@ class CCamera : public CRenderObject {
   void fitToModel(const CRenderObject* model, double a, double b, double maxHeight);
   // The target: five units ahead along the heading (angle 0) and pitch (1).
   void updateTarget();
+  // Forward along the heading, and up.
+  void moveX(double distance);
+  void moveZ(double distance);
 
   Vector3 target;
   double fieldOfView = 45.0;
   double nearPlane = 1.0;
   double farPlane = 90000.0;
+  double rangeFactor = 1.0;  // scales walking
 };
 
 // The other section kinds (environment, photo backdrop, lights, 2D layout)

@@ -173,6 +173,50 @@ TEST_F(ModelViewModeTest, MenuCommandsAsEvents) {
   EXPECT_EQ(m.camera()->fieldOfView, 45.0);
 }
 
+// The camera looks along -x (heading 180): forward is towards the model.
+TEST_F(ModelViewModeTest, EventTableByModifiers) {
+  CDataModel model;
+  ASSERT_TRUE(build(model));
+  CModelViewMode& m = mode(model);
+  constexpr int S = glut::kShift, C = glut::kCtrl, A = glut::kAlt;
+  struct Case {
+    int code, modifiers;
+    double x, y;
+    double cameraX, cameraZ;  // the camera's movement
+    double step;              // the auto-rotate step afterwards
+    double lightX, lightY;    // the light offsets' movement
+  };
+  const Case cases[] = {
+      {event::kWheelForward, 0, 5, 5, -2, 0, 0.5, 0, 0},
+      {event::kPageUp, S, 0, 0, -20, 0, 0.5, 0, 0},
+      {event::kWheelBackward, S, 5, 5, 20, 0, 0.5, 0, 0},
+      {event::kPageDown, C, 0, 0, 2, 0, 0.5, 0, 0},
+      {event::kUp, C, 0, 0, 0, 1, 0.5, 0, 0},
+      {event::kUp, S | C, 0, 0, 0, 5, 0.5, 0, 0},
+      {event::kDown, C, 0, 0, 0, -1, 0.5, 0, 0},
+      {event::kDown, S | C, 0, 0, 0, -5, 0.5, 0, 0},
+      {event::kUp, S, 0, 0, 0, 0, 0.5, 0, 0},  // a tilt of the scene
+      {event::kLeft, C, 0, 0, 0, 0, -0.5, 0, 0},
+      {event::kRight, S, 0, 0, 0, 0, -0.5, 0, 0},
+      {event::kRight, C, 0, 0, 0, 0, 0.5, 0, 0},
+      {event::kLeftDrag, A, 10, 5, 0, 0, 0.5, 0.5, -1.0},
+      {event::kLeftDrag, C, 10, 5, 0, 0, 0.5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " with " << c.modifiers);
+    const Vector3 before = m.camera()->position();
+    const double light[2] = {m.lightOffset()[0], m.lightOffset()[1]};
+    m.handleEvent(c.code, c.x, c.y, 0, c.modifiers, nullptr);
+    EXPECT_NEAR(m.camera()->position().x - before.x, c.cameraX, 1e-9);
+    EXPECT_NEAR(m.camera()->position().y - before.y, 0, 1e-9);
+    EXPECT_NEAR(m.camera()->position().z - before.z, c.cameraZ, 1e-9);
+    EXPECT_NEAR(m.camera()->target.x, m.camera()->position().x - 5, 1e-9);
+    EXPECT_EQ(m.autoRotateStep(), c.step);
+    EXPECT_NEAR(m.lightOffset()[0] - light[0], c.lightX, 1e-9);
+    EXPECT_NEAR(m.lightOffset()[1] - light[1], c.lightY, 1e-9);
+  }
+}
+
 TEST_F(ModelViewModeTest, ProjectionAngleLimits) {
   CDataModel model;
   ASSERT_TRUE(build(model));
