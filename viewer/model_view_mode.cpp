@@ -77,6 +77,7 @@ void CModelViewMode::placeCamera() {
   camera_->setAngle(0, 180.0);
   camera_->setAngle(1, 0.0);
   camera_->fitToModel(model0_, 0, 0, 0);
+  camera_->keepPlacement();
 }
 
 bool CModelViewMode::init() {

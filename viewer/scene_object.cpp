@@ -166,6 +166,20 @@ void CCamera::moveZ(double distance) {
   updateTarget();
 }
 
+void CCamera::keepPlacement() {
+  initialPosition_ = position_;
+  initialAngles_ = angles_;
+}
+
+void CCamera::resetPlacement() {
+  position_ = initialPosition_;
+  angles_ = initialAngles_;
+  fieldOfView = 45.0;
+  nearPlane = 1.0;
+  farPlane = 90000.0;
+  updateTarget();
+}
+
 CRenderObject* CSceneObjectFactory::createObject(const std::string& name, CDataModelBase* owner) {
   if (name == "SCENE3D") return new CEnvironment(name, owner);
   if (name == "SCENE2D") return new CPhotoBackdrop(name, owner);

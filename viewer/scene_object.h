@@ -103,12 +103,21 @@ class CCamera : public CRenderObject {
   // Forward along the heading, and up.
   void moveX(double distance);
   void moveZ(double distance);
+  // Keeps the present pose as the one resetPlacement returns to.
+  void keepPlacement();
+  // Back to the kept pose with the default perspective (45 degrees, planes
+  // at 1 and 90000).
+  void resetPlacement();
 
   Vector3 target;
   double fieldOfView = 45.0;
   double nearPlane = 1.0;
   double farPlane = 90000.0;
   double rangeFactor = 1.0;  // scales walking
+
+ private:
+  Vector3 initialPosition_;
+  Vector3 initialAngles_;
 };
 
 // The other section kinds (environment, photo backdrop, lights, 2D layout)

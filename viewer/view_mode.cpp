@@ -72,7 +72,7 @@ void CViewMode::changeProjectionAngle(double delta) {
 
 void CViewMode::reset() {
   options_ = CViewOptions();
-  if (camera_ != nullptr) camera_->zoom(999.0);
+  if (camera_ != nullptr) camera_->resetPlacement();
   frustumCentre_ = {};
   frustumHalfSize_ = {};
 }

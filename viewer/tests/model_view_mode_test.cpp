@@ -166,11 +166,17 @@ TEST_F(ModelViewModeTest, MenuCommandsAsEvents) {
     EXPECT_EQ(m.autoRotate(), c.rotate);
     EXPECT_EQ(m.rotateModelOnly(), c.modelOnly);
   }
-  // Home resets too: the field of view returns to 45.
+  // Home resets too: the camera comes back where it was placed, at 45 degrees.
+  const Vector3 placed = m.camera()->position();
   m.changeProjectionAngle(20);
+  m.handleEvent(event::kWheelForward, 0, 0, 0, 0, nullptr);
+  m.handleEvent(event::kUp, 0, 0, 0, glut::kCtrl, nullptr);
   EXPECT_EQ(m.camera()->fieldOfView, 65.0);
   m.handleEvent(event::kHome, 0, 0, 0, 0, nullptr);
   EXPECT_EQ(m.camera()->fieldOfView, 45.0);
+  EXPECT_EQ(m.camera()->position().x, placed.x);
+  EXPECT_EQ(m.camera()->position().z, placed.z);
+  EXPECT_NEAR(m.camera()->target.x, placed.x - 5, 1e-9);
 }
 
 // The camera looks along -x (heading 180): forward is towards the model.
