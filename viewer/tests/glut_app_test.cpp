@@ -76,5 +76,43 @@ TEST_F(GlutAppTest, TimerTicksReachTheModeAndComeAgain) {
   *model.currentViewMode() = nullptr;
 }
 
+// The viewer's application with its dispatched events kept.
+class DispatchRecordingApp : public CViewerApp {
+ public:
+  using CViewerApp::CViewerApp;
+  void dispatchEvent(int code, double x, double y, int key, int modifiers, const int*) override {
+    events.push_back({code, x, y, key, modifiers});
+  }
+  std::vector<test::Event> events;
+};
+
+// The start mode's menu marks: the model view's for every mode but the walk
+// and photo modes.
+TEST_F(GlutAppTest, StartModeMenuMarks) {
+  struct Case {
+    const char* initial;
+    const char* mode;
+    int item;
+  };
+  const Case cases[] = {{"MODEL_VIEW_MODE", "MODEL_VIEW_MODE", 2001},
+                        {"WALK_VIEW_MODE", "WALK_VIEW_MODE", 2002},
+                        {"PHOTO_VIEW_MODE", "PHOTO_VIEW_MODE", 2004},
+                        {"SHADOW_EDIT_VIEW_MODE", "SHADOW_EDIT_VIEW_MODE", 2001},
+                        {"ZOOM_VIEW_MODE", "MODEL_VIEW_MODE", 2001},
+                        {"", "MODEL_VIEW_MODE", 2001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.initial);
+    set("SYSTEM", "initial_view_mode", c.initial);
+    CDataModel model;
+    ASSERT_TRUE(build(model));
+    CViewerEventHandler handler(model, "", "");
+    CViewerDisplay display(model);
+    DispatchRecordingApp app(&model, &display, &handler);
+    app.initialise();
+    EXPECT_EQ(app.events, (std::vector<test::Event>{{5000, 0, 0, c.item, 0}}));
+    EXPECT_EQ((*model.currentViewMode())->name(), c.mode);
+  }
+}
+
 }  // namespace
 }  // namespace vz
