@@ -34,6 +34,20 @@ void CObject3D::setAngle(int axis, double degrees) {
   if (axis >= 0 && axis <= 2) *angles[axis] = std::fmod(degrees, 360.0);
 }
 
+void CObject3D::readPlacement(bool read) {
+  if (!read) return;
+  double position[3] = {0, 0, 0};
+  profile_.getDouble3(name_, "position", position);
+  position_ = {position[0], position[1], position[2]};
+  double* angles[3] = {&angles_.x, &angles_.y, &angles_.z};
+  for (const char* key : {"direction", "direction2", "direction3"}) {
+    double direction[3] = {0, 0, 0};
+    profile_.getDouble3(name_, key, direction);
+    for (int axis = 0; axis < 3; ++axis)
+      if (direction[axis] != 0) *angles[axis] = std::fmod(direction[axis], 360.0);
+  }
+}
+
 double CObject3D::angle(int axis) const {
   const double angles[3] = {angles_.x, angles_.y, angles_.z};
   return axis >= 0 && axis <= 2 ? angles[axis] : 0.0;
@@ -113,9 +127,20 @@ CRenderObject* CModel::clone(CDataModelBase* newOwner) const {
 }
 
 bool CCamera::load(const std::string&) {
-  // Placement keys and the walking camera come with the scene's cameras.
-  YV_PENDING();
+  readPlacement(true);
+  keepPlacement();
+  updateTarget();
   return true;
+}
+
+void CCamera::applyScale(const Vector3& f) {
+  auto all = [&f](auto test) { return test(f.x) && test(f.y) && test(f.z); };
+  if (all([](double c) { return std::fabs(c) <= kScaleEpsilon; })) return;
+  if (f.x > kScaleLimit || f.y > kScaleLimit || f.z > kScaleLimit) return;
+  if (all([](double c) { return std::fabs(c - 1.0) <= kScaleEpsilon; })) return;
+  scaleFactor_ = f;
+  for (Vector3* p : {&position_, &initialPosition_}) *p = {p->x * f.x, p->y * f.y, p->z * f.z};
+  updateTarget();
 }
 
 CRenderObject* CCamera::clone(CDataModelBase* newOwner) const {

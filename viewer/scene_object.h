@@ -39,6 +39,10 @@ class CObject3D {
   virtual const Vector3& position() const { return position_; }
   virtual const Extent& extent() const { return extent_; }
   virtual const std::string& name() const { return name_; }
+  // With read set: "position" and the angles of "direction", "direction2"
+  // and "direction3" from the object's section, a later key's non-zero
+  // components overriding an earlier one's.
+  virtual void readPlacement(bool read);
 
   CProfile& profile() { return profile_; }
   CDataModelBase* owner() const { return owner_; }
@@ -90,8 +94,11 @@ class CModel : public CRenderObject {
 class CCamera : public CRenderObject {
  public:
   using CRenderObject::CRenderObject;
+  // Its placement from its section.
   bool load(const std::string& fileName) override;
   CRenderObject* clone(CDataModelBase* newOwner) const override;
+  // The common scale moves the eye (nothing at 0, at 1 or beyond 10000).
+  void applyScale(const Vector3& scale) override;
   // Adds the delta to the field of view within 10..110 degrees; 999 resets it
   // to 45.
   void zoom(double delta);

@@ -87,6 +87,37 @@ TEST_F(DataModelTest, UnreadableModelFilesShowTheBuiltInBox) {
   }
 }
 
+// A camera reads its place from its section; the common scale moves it.
+TEST_F(DataModelTest, CamerasArePlacedFromTheirSections) {
+  struct Case {
+    const char* scale;
+    double factor;
+  };
+  const Case cases[] = {{"1, 1, 1", 1}, {"2, 0, 0", 2}, {"20000, 1, 1", 1}};
+  test::Y3bWriter writer;
+  writer.colourTable(3);
+  writer.triangle(2);
+  writer.save(path("m.y3b"));
+  set("CAMERAS", "num", "1");
+  set("CAMERAS", "0", "EYE");
+  set("EYE", "position", "100, 50, 20");
+  set("EYE", "direction", "0, 400, 0");
+  set("EYE", "direction2", "-30, 0, 0");
+  set("EYE", "direction3", "0, 0, 7");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    set("MODEL0", "scale", c.scale);
+    CDataModel model;
+    ASSERT_TRUE(build(model, path("m.y3b")));
+    const CRenderObject& eye = *model.cameras()[0];
+    EXPECT_EQ(eye.position().x, 100 * c.factor);
+    EXPECT_EQ(eye.position().z, 20 * c.factor);
+    EXPECT_EQ(eye.angle(0), -30.0);  // negative angles keep their sign
+    EXPECT_EQ(eye.angle(1), 40.0);
+    EXPECT_EQ(eye.angle(2), 7.0);
+  }
+}
+
 TEST_F(DataModelTest, MissingListCountsMakeEmptyLists) {
   test::writeText(config_, "[SYSTEM]\n");
   CDataModel model;
