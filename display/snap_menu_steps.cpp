@@ -52,7 +52,10 @@ bool takeMenuPoint() {
     Open_Message_Window();
     Show_Message(kNotAPoint);
     Show_Message_Point(kPointEchoWidth, x, y, z);
-    if (Ask_Yes_No(kUseAnyway, 1) != 1) {
+    Show_Message_Window();
+    const bool accepted = Ask_Yes_No(kUseAnyway, 1) == 1;
+    Close_Message_Window();
+    if (!accepted) {
       Show_Message(kPointRefused);
       return false;
     }
