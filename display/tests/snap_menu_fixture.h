@@ -5,33 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "base/fixed_text.h"
+#include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
 #include "console/user_answers.h"
 #include "display/snap_menu.h"
+#include "display/tests/own_main_ini.h"
 #include "graphics/pen_state.h"
-#include "shell/config_paths.h"
 #include "shell/ini_access.h"
 
 namespace snapmenutest {
 
 inline constexpr int kLaterPhase = 3;
 
+// Whether message n was said: on the lines, in the collecting message
+// window, or in one that was shown.
+inline bool said(int n) {
+  const std::string text = yv::messageUsed(n);
+  auto holds = [&](const std::string& line) { return line.find(text) != std::string::npos; };
+  for (const std::string& l : yv::textWindowLines())
+    if (holds(l)) return true;
+  for (int i = 1; i <= Message_Window_State.count; ++i)
+    if (holds(yv::messageWindowLine(i))) return true;
+  for (const std::string& l : yv::shownMessageLines())
+    if (holds(l)) return true;
+  return false;
+}
+
 class SnapMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("yv_snap_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    const std::string ini = (dir_ / "MAIN.INI").string();
-    std::ofstream(ini) << "[Miscellaneous]\n";
-    yv::assignPadded(Config.Ini_File_Path, ini);
+    dir_ = displaytest::makeOwnMainIni("yv_snap_");
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::clearUserAnswers();
     Pen_State.snapMenuLayout = 0;

@@ -63,11 +63,7 @@ TEST_F(SnapMenuTest, AChosenModeIsAnnounced) {
   for (const Case& c : cases) {
     yv::clearTextWindowLines();
     choose(c.key, c.repeat);
-    bool said = false;
-    const std::string text = yv::messageUsed(c.message);
-    for (const std::string& line : yv::textWindowLines())
-      said = said || line.find(text) != std::string::npos;
-    EXPECT_TRUE(said) << c.key << ": " << text;
+    EXPECT_TRUE(snapmenutest::said(c.message)) << c.key << ": " << c.message;
   }
 }
 

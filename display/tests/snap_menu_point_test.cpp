@@ -10,6 +10,7 @@
 #include "console/prompt_line.h"
 #include "geometry/drawing_scale.h"
 #include "display/snap_menu.h"
+#include "display/tests/snap_menu_fixture.h"
 #include "display/tests/zoom_fixture.h"
 #include "graphics/pen_state.h"
 #include "shell/ini_access.h"
@@ -38,17 +39,6 @@ class SnapMenuPointer : public zoomtest::ZoomDrawingTest {  // a line (0, 0) to 
     Choose_Snap_Mode(code, key, 0, repeat);
     return code;
   }
-  // Whether message n was said on the lines or in the message window.
-  static bool said(int n) {
-    const std::string text = yv::messageUsed(n);
-    for (const std::string& l : yv::textWindowLines())
-      if (l.find(text) != std::string::npos) return true;
-    for (int i = 1; i <= Message_Window_State.count; ++i)
-      if (yv::messageWindowLine(i).find(text) != std::string::npos) return true;
-    for (const std::string& l : yv::shownMessageLines())
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
   static void expectLastPoint(double x, double y, const char* name) {
     EXPECT_NEAR(Last_Point_Common.x, x, 1e-9) << name;
     EXPECT_NEAR(Last_Point_Common.y, y, 1e-9) << name;
@@ -76,7 +66,7 @@ TEST_F(SnapMenuPointer, TheFirstPhasePicksTheBasePointInsideTheMenu) {
     clickAt(c.x, c.y);
     EXPECT_EQ(choose(c.key), c.code) << c.name;
     expectLastPoint(c.lastX, c.lastY, c.name);
-    EXPECT_TRUE(said(c.message)) << c.name;
+    EXPECT_TRUE(snapmenutest::said(c.message)) << c.name;
     EXPECT_EQ(yv::userAnswersLeft(), 0) << c.name;
   }
 }
