@@ -99,4 +99,20 @@ TEST_F(SnapMenuPointer, APanRunsInTheMiddleOfTheCommand) {
   expectLastPoint(4, 5, "the last point is back");
 }
 
+TEST_F(SnapMenuPointer, AnUnansweredViewStepLeavesTheViewAndTheModes) {
+  Pen_State.commandPhase = 3;
+  struct Case {
+    char key;
+    int code;
+  } cases[] = {{'Z', 2}, {'V', 3}, {'R', 4}};
+  const zoomtest::View before = view();
+  for (const Case& c : cases) {
+    EXPECT_EQ(choose(c.key), c.code) << c.key;
+    EXPECT_EQ(Pen_State.snapMode, 6) << c.key;
+    EXPECT_DOUBLE_EQ(view().xScale, before.xScale) << c.key;
+    EXPECT_DOUBLE_EQ(view().xOrigin, before.xOrigin) << c.key;
+    expectLastPoint(4, 5, "kept");
+  }
+}
+
 }  // namespace
