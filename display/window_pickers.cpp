@@ -23,7 +23,7 @@ namespace {
 
 using namespace yv::window_select;
 
-constexpr int kGiven = 0, kNotGiven = 1;
+constexpr int kGiven = 0, kNotGiven = 1, kWholeGiven = 2;
 constexpr int kAccept = 1, kWholeView = 2;
 constexpr int kCancelFrom = 3;
 constexpr int kNoPixel = -9999;
@@ -61,7 +61,7 @@ void wholeView(double& x1, double& y1, double& x2, double& y2) {
   Device_To_World(w - 1, h - 1, x2, y2);
 }
 
-// Reads the two corners; the status of Select_Window_By_Cursor.
+// Reads the two corners: given, not given, or the whole view given.
 int readCorners(double* u, double* v, int mode) {
   int lastX = kNoPixel, lastY = kNoPixel;
   for (int k = 0; k < 2;) {
@@ -78,7 +78,7 @@ int readCorners(double* u, double* v, int mode) {
     if (answer == kWholeView) {
       Rubber_Band_Off();
       wholeView(u[0], v[0], u[1], v[1]);
-      return kGiven;
+      return kWholeGiven;
     }
     if (answer != kAccept) {
       Rubber_Band_Off();
@@ -125,9 +125,11 @@ void Select_Window_By_Cursor(double& x1, double& y1, double& x2, double& y2, int
   const int pickMode = Get_Pick_Mode();
   for (;;) {
     double u[2] = {0, 0}, v[2] = {0, 0};
-    if (readCorners(u, v, mode) != kGiven) break;
+    const int given = readCorners(u, v, mode);
+    if (given == kNotGiven) break;
     x1 = u[0], y1 = v[0], x2 = u[1], y2 = v[1];
-    if (mode != 0 || confirmed(x1, y1, x2, y2)) {
+    // The whole view needs no confirmation.
+    if (given == kWholeGiven || mode != 0 || confirmed(x1, y1, x2, y2)) {
       status = kGiven;
       break;
     }
