@@ -88,6 +88,9 @@ void resetSelectionState();
 // its last vertex does not repeat the first).
 void setSelectionBox(double u1, double v1, double u2, double v2);
 void setSelectionFence(const std::vector<double>& uvw);
+// Draws the vertices (x, y, z each) as an outline in exclusive-or, a break
+// vertex starting a new piece: drawing it again removes it.
+void drawFenceOutline(const double* xyz, int vertices);
 // Entry i (from 1) of the selection store.
 int selectionEntry(int i);
 }  // namespace yv

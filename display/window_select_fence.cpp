@@ -13,6 +13,7 @@
 #include "database/entities.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "database/selection_state.h"
 #include "database/utilities.h"
 #include "display/window_select.h"
 #include "display/window_select_steps.h"
@@ -30,25 +31,11 @@ constexpr int kCancelFrom = 3;
 
 std::size_t points(const std::vector<double>& f) { return f.size() / 3; }
 
-// Draws the fence's edges in exclusive-or, a ring break starting a new
-// piece: drawing the same points again removes them.
+// Draws the fence's edges from point `from` in exclusive-or, a ring break
+// starting a new piece: drawing the same points again removes them.
 void drawEdges(const std::vector<double>& f, std::size_t from = 0) {
-  const int mode = Get_Drawing_Mode();
-  Set_Drawing_Mode(yv::draw_mode::kXor);
-  bool start = true;
-  for (std::size_t i = from; i < points(f); ++i) {
-    const double x = f[3 * i], y = f[3 * i + 1];
-    if (x == kRingBreak) {
-      start = true;
-      continue;
-    }
-    if (start)
-      Move_To(x, y);
-    else
-      Draw_Line_Segment(x, y);
-    start = false;
-  }
-  Set_Drawing_Mode(mode);
+  if (from >= points(f)) return;
+  yv::drawFenceOutline(f.data() + 3 * from, static_cast<int>(points(f) - from));
   flushg();
 }
 
