@@ -389,3 +389,46 @@ TEST_F(WindowSelectTest, AKeptFenceIsOfferedAgain) {
 
 }  // namespace
 }  // namespace windowtest
+
+namespace windowtest {
+namespace {
+
+TEST_F(WindowSelectTest, TheMethodListLeavesOutWhatTheKindDoesNotOffer) {
+  // Kind 0 offers methods 1 to 6 while nothing is listed; a positive kind
+  // leaves out the first, kind 1 one more at the end.
+  struct Case {
+    int kind, item, method;  // method 0: the item is not in the list
+  };
+  const Case cases[] = {{0, 1, kEverything}, {0, 6, kPicks}, {0, 7, 0},      {1, 1, kWindow},
+                        {1, 4, kLayers},     {1, 5, 0},      {2, 5, kPicks}, {2, 6, 0}};
+  for (const Case& c : cases) {
+    yv::resetSelectionState();
+    yv::clearUserAnswers();
+    Selection_State.method = 3;
+    yv::chooseItem(c.item);
+    yv::chooseItem(0);  // a filter asks again: cancelled
+    clicks({right()});  // a window or pick is cancelled
+    int status = 0, listMade = 0;
+    Window_Select(status, c.kind, listMade, 0);
+    EXPECT_EQ(Selection_State.method, c.method == 0 ? 3 : c.method) << c.kind << " " << c.item;
+    if (c.method == 0) { EXPECT_EQ(status, kCancelled) << c.kind << " " << c.item; }
+  }
+}
+
+TEST_F(WindowSelectTest, PenAndLayerFiltersOnlyWhileASelectionRuns) {
+  struct Case {
+    int method, message;
+  };
+  for (const Case& c : {Case{kPens, kNoPenFilter}, Case{kLayers, kNoLayerFilter}}) {
+    yv::clearTextWindowLines();
+    Selection_State.running = 0;
+    yv::chooseItem(c.method);
+    yv::chooseItem(0);  // the list again: cancelled
+    EXPECT_EQ(select(0), kCancelled) << c.method;
+    EXPECT_EQ(timesShown(c.message), 1) << c.method;
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.method;
+  }
+}
+
+}  // namespace
+}  // namespace windowtest
