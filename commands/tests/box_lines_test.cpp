@@ -15,7 +15,7 @@
 
 namespace {
 
-using linetest::LineInput;
+using constructiontest::LineInput;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -41,7 +41,7 @@ class BoxLines : public LineInput {
     }
     return a / 2;
   }
-  static double directionDegrees(const linetest::Line_Ends& e) {
+  static double directionDegrees(const constructiontest::Line_Ends& e) {
     double d = std::atan2(e.y2 - e.y1, e.x2 - e.x1) * 180 / kPi;
     return d < 0 ? d + 180 : d;  // the side's direction, either way along it
   }
@@ -107,7 +107,7 @@ class SetAngles : public LineInput {
   std::vector<std::array<double, 2>> newLines(int ref) {
     std::vector<std::array<double, 2>> out;
     for (int n = ref + 1; n <= highestLine(); ++n) {
-      const linetest::Line_Ends e = ends(n);
+      const constructiontest::Line_Ends e = ends(n);
       double a = std::atan2(e.y2 - e.y1, e.x2 - e.x1) * 180 / kPi;
       out.push_back({std::round(a * 1e6) / 1e6,
                      std::round(std::hypot(e.x2 - e.x1, e.y2 - e.y1) * 1e6) / 1e6});
@@ -153,7 +153,7 @@ TEST_F(SetAngles, TheSecondEndCanBeThePivot) {
   rightClick();
   Lines_At_Set_Angles_Command();
   ASSERT_EQ(highestLine(), ref + 1);
-  const linetest::Line_Ends e = ends(ref + 1);
+  const constructiontest::Line_Ends e = ends(ref + 1);
   EXPECT_EQ(pointsOf(ref + 1, 1), pointsOf(ref, 2));
   EXPECT_NEAR(e.x2, 80, 1e-9);
   EXPECT_NEAR(e.y2, -40, 1e-9) << "the first end turned 90 degrees about the second";

@@ -30,7 +30,7 @@
 #include "gui/main_layout.h"
 #include "gui/text_window_state.h"
 
-namespace linetest {
+namespace constructiontest {
 
 namespace fs = std::filesystem;
 
@@ -122,4 +122,4 @@ class LineInput : public ::testing::Test {
   yv::test::Plane_Clicks clicks_;
 };
 
-}  // namespace linetest
+}  // namespace constructiontest

@@ -16,7 +16,7 @@
 
 namespace {
 
-using linetest::LineInput;
+using constructiontest::LineInput;
 using yv::test::clickInDialog;
 using yv::test::typeInDialog;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using linetest::LineInput;
+using constructiontest::LineInput;
 using yv::test::clickInDialog;
 using yv::test::typeInDialog;
 
@@ -94,6 +94,24 @@ TEST_F(ParallelLines, CountZeroAddsALineThroughEachPointGiven) {
   EXPECT_EQ(ends(reference + 2).x1, 20);
 }
 
+TEST_F(ParallelLines, CountZeroPutsTheLineThroughThePointMovedOntoTheLevel) {
+  // The reference at height 5, the point clicked at 0 and put on the level:
+  // the line passes through the point where it was put.
+  const int reference = levelReference(5);
+  type("0");
+  clickReference();
+  click(70, 50);
+  yes();
+  rightClick();
+  rightClick();
+  Parallel_Lines_Command(kAddParallel);
+  ASSERT_EQ(highestLine(), reference + 1);
+  const constructiontest::Line_Ends e = ends(reference + 1);
+  EXPECT_NEAR(e.y1, 50, 1e-9);
+  EXPECT_NEAR(e.z1, 5, 1e-9);
+  EXPECT_NEAR(Parallel_Lines.distances[1], 30, 1e-9);
+}
+
 TEST_F(ParallelLines, ACountAboveOneHundredNeedsAYes) {
   levelReference();
   type("150");
@@ -129,7 +147,7 @@ TEST_F(ParallelLines, ASlopingReferenceIsOffsetHorizontallyKeepingItsSlope) {
   rightClick();
   Parallel_Lines_Command(kAddParallel);
   ASSERT_EQ(highestLine(), reference + 1);
-  const linetest::Line_Ends e = ends(reference + 1);
+  const constructiontest::Line_Ends e = ends(reference + 1);
   EXPECT_NEAR(e.y1, 25, 1e-9);
   EXPECT_NEAR(e.y2, 25, 1e-9);
   EXPECT_NEAR(e.z1, 0, 1e-9);
@@ -157,7 +175,7 @@ TEST_F(ParallelLines, ASidePointOffTheLevelAsksWhetherToPutItOnTheLevel) {
     rightClick();
     Parallel_Lines_Command(kAddParallel);
     ASSERT_EQ(highestLine(), reference + 1) << c.onLevel;
-    const linetest::Line_Ends e = ends(reference + 1);
+    const constructiontest::Line_Ends e = ends(reference + 1);
     EXPECT_NEAR(e.y1, c.y, 1e-9) << c.onLevel;
     EXPECT_NEAR(e.z1, c.z, 1e-9) << c.onLevel;
     EXPECT_NEAR(e.z2, c.z, 1e-9) << c.onLevel;
@@ -174,7 +192,7 @@ TEST_F(ParallelLines, BothSidesWithTwoOffsetsGivesLinesNotParallelToTheReference
   rightClick();
   Parallel_Lines_Command(kBothSides);
   ASSERT_EQ(highestLine(), reference + 2);
-  const linetest::Line_Ends left = ends(reference + 1), right = ends(reference + 2);
+  const constructiontest::Line_Ends left = ends(reference + 1), right = ends(reference + 2);
   EXPECT_EQ(std::vector<double>({left.x1, left.y1, left.x2, left.y2}),
             std::vector<double>({20, 30, 120, 40}));
   EXPECT_EQ(std::vector<double>({right.x1, right.y1, right.x2, right.y2}),
@@ -192,7 +210,7 @@ TEST_F(ParallelLines, BothSidesWithClosedEndsJoinsThePair) {
   rightClick();
   Parallel_Lines_Command(kBothSides);
   ASSERT_EQ(highestLine(), reference + 4);
-  const linetest::Line_Ends start = ends(reference + 3), end = ends(reference + 4);
+  const constructiontest::Line_Ends start = ends(reference + 3), end = ends(reference + 4);
   EXPECT_EQ(std::vector<double>({start.x1, start.y1, start.x2, start.y2}),
             std::vector<double>({20, 25, 20, 15}));
   EXPECT_EQ(std::vector<double>({end.x1, end.y1, end.x2, end.y2}),
