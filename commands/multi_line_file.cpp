@@ -9,7 +9,7 @@
 #include "base/units.h"
 #include "commands/multi_line_definition.h"
 #include "commands/parallel_lines.h"
-#include "console/line_prompt.h"
+#include "console/line_attributes_prompt.h"
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"

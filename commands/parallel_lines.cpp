@@ -6,7 +6,7 @@
 
 #include "base/engine_reset.h"
 #include "commands/construction_points.h"
-#include "console/line_prompt.h"
+#include "console/point_prompts.h"
 #include "console/option_lists.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
