@@ -12,6 +12,7 @@
 #include "commands/multi_line_definition.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/point_operations.h"
+#include "geometry/view_records.h"
 
 namespace {
 
@@ -97,6 +98,14 @@ TEST_F(BoxLines, OneCornerTwiceIsRefusedAndTheCornersAreAskedAgain) {
   Box_Command();
   EXPECT_GE(timesShown(157), 1);
   EXPECT_EQ(boxCorners(0), (std::vector<Corner>{{30, 30}, {60, 30}, {60, 50}, {30, 50}}));
+}
+
+TEST_F(BoxLines, A3DViewWithAnInputPlaneAndNoLocalAxesDrawsNothing) {
+  View3D_State.currentMode = 1;
+  Drawing_Plane.on = 1;
+  Box_Command();
+  EXPECT_EQ(highestLine(), 0);
+  EXPECT_EQ(timesShown(1246), 1);
 }
 
 class SetAngles : public LineInput {

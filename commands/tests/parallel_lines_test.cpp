@@ -217,6 +217,27 @@ TEST_F(ParallelLines, BothSidesWithClosedEndsJoinsThePair) {
             std::vector<double>({120, 15, 120, 25}));
 }
 
+TEST_F(ParallelLines, BothSidesOfASlopingReferenceFollowTheClickedSide) {
+  const int reference = line(20, 20, 0, 120, 20, 10);
+  typeInDialog(3, "5");
+  clickInDialog(kDlgOkId);
+  clickReference();
+  click(70, 0);  // the side of the first line: below
+  rightClick();
+  Parallel_Lines_Command(kBothSides);
+  ASSERT_EQ(highestLine(), reference + 2);
+  struct Want {
+    double y, z1, z2;
+  } want[2] = {{15, 0, 10}, {25, 0, 10}};
+  for (int side = 0; side < 2; ++side) {
+    const constructiontest::Line_Ends e = ends(reference + 1 + side);
+    EXPECT_NEAR(e.y1, want[side].y, 1e-9) << side;
+    EXPECT_NEAR(e.y2, want[side].y, 1e-9) << side;
+    EXPECT_NEAR(e.z1, want[side].z1, 1e-9) << side;
+    EXPECT_NEAR(e.z2, want[side].z2, 1e-9) << side;
+  }
+}
+
 TEST(ParallelDistances, ZeroEntriesTakeTheLastValueOrOneAboveTheKeepZeroIndex) {
   // Cancelled at once: only the entries before the dialog are left.
   ASSERT_TRUE(yv::test::startDialogToolkit());
