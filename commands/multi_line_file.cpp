@@ -86,6 +86,28 @@ bool askDefinition() {
   return true;
 }
 
+// Writes the definition in memory to the file on the open unit; status 1
+// when a record could not be written.
+void writeDefinition(int unit, int& status) {
+  const Multi_Line_Definition_Record& d = definition();
+  const int n = d.lineCount;
+  int failed = 0;
+  auto put = [&](std::string_view format, std::initializer_list<yv::UnitValue> items) {
+    int s = 0;
+    Unit_Write_Formatted(unit, format, items, s);
+    if (s != 0) failed = 1;
+  };
+  put("(i12,a)", {n, kCountComment});
+  put("(i12)", {d.capMask});
+  for (int k = 1; k <= n + 2; ++k) {
+    if (k <= n) put("(f25.15,a,i4,a)", {d.gaps[k], " ##LINE", k, " GAP"});
+    for (int w = 0; w < ml::kAttributeWords; ++w) put("(i12)", {d.attributes[k][w]});
+    const int reserved = 0;
+    put("(i12)", {reserved});
+  }
+  status = failed;
+}
+
 // Define: the dialogue, then the file written and closed. False when the
 // user ended the add command.
 bool defineAndWrite() {
@@ -95,7 +117,7 @@ bool defineAndWrite() {
   Open_Unit_File(mf::kUnit, d.fileName, mf::kFileKind, result);
   if (result != 0) return true;
   int status = 0;
-  Write_Multi_Line_File(mf::kUnit, status);
+  writeDefinition(mf::kUnit, status);
   // Closed at once, so the file on disk is whole (or stays as it was).
   Close_Unit_File(mf::kUnit, d.fileName, result);
   return true;
@@ -161,26 +183,6 @@ bool readDefinition(Line_Reader& in, Multi_Line_Definition_Record& d) {
 }
 
 }  // namespace
-
-void Write_Multi_Line_File(int unit, int& status) {
-  const Multi_Line_Definition_Record& d = definition();
-  const int n = d.lineCount;
-  int failed = 0;
-  auto put = [&](std::string_view format, std::initializer_list<yv::UnitValue> items) {
-    int s = 0;
-    Unit_Write_Formatted(unit, format, items, s);
-    if (s != 0) failed = 1;
-  };
-  put("(i12,a)", {n, kCountComment});
-  put("(i12)", {d.capMask});
-  for (int k = 1; k <= n + 2; ++k) {
-    if (k <= n) put("(f25.15,a,i4,a)", {d.gaps[k], " ##LINE", k, " GAP"});
-    for (int w = 0; w < ml::kAttributeWords; ++w) put("(i12)", {d.attributes[k][w]});
-    const int reserved = 0;
-    put("(i12)", {reserved});
-  }
-  status = failed;
-}
 
 void Read_Multi_Line_File(int& status) {
   int code = 0;

@@ -18,5 +18,3 @@ void Multi_Line_Dialog(int& status);
 // status 0 when the file was read, non-zero when it cannot be opened or
 // does not read (the definition in memory then stays as it was).
 void Read_Multi_Line_File(int& status);
-// Writes the definition in memory to the file on the open unit.
-void Write_Multi_Line_File(int unit, int& status);
