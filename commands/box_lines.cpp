@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/engine_reset.h"
-#include "commands/construction_points.h"
+#include "commands/line_points.h"
 #include "commands/multi_line_definition.h"
 #include "console/cursor_digitiser.h"
 #include "console/point_input.h"
@@ -29,7 +29,7 @@ YV_ENGINE_RECORD(Set_Angles_Settings, Set_Angles);
 
 namespace {
 
-using yv::construction::Position;
+using yv::line_points::Position;
 
 constexpr int kConstraintMessage = 714, kBoxMessage = 277, kBoxNeedsAxes = 1246;
 constexpr int kFirstCorner = 1054, kSecondCorner = 1055, kSameCorner = 157;
@@ -49,7 +49,7 @@ int corner(int label, Position& at) {
   int number = 0, status = 0;
   Get_Point(number, at.x, at.y, at.z, status);
   if (status > 2) return 0;
-  if (number <= 0) Store_Point(at.x, at.y, at.z, number, yv::construction::kClickTolerance);
+  if (number <= 0) Store_Point(at.x, at.y, at.z, number, yv::line_points::kClickTolerance);
   if (number > 0) Get_Point_Xyz(number, at.x, at.y, at.z);
   return number;
 }
@@ -112,7 +112,7 @@ void otherCorners(bool view3D, double angle, Position c1, Position c3, Position&
 
 int storeWorldPoint(Position p) {
   int number = 0;
-  Store_Point(p.x, p.y, p.z, number, yv::construction::kClickTolerance);
+  Store_Point(p.x, p.y, p.z, number, yv::line_points::kClickTolerance);
   return number;
 }
 
@@ -161,7 +161,7 @@ void linesToPoints(const Set_Angle_Reference& r, int pivot) {
     Get_Point(number, p.x, p.y, p.z, status);
     if (status > 2) return;
     Point_Onto_Level_In_View(p.x, p.y, p.z, level);
-    yv::construction::addLineBetween(r.points[pivot], yv::construction::storeLocalPoint(p));
+    yv::line_points::addLineBetween(r.points[pivot], yv::line_points::storeLocalPoint(p));
   }
 }
 
@@ -189,7 +189,7 @@ void linesAtAngles(const Set_Angle_Reference& r, int pivot, int n) {
     sum += Set_Angles.angles[i];
     Position p{0.0, 0.0, centre.z};
     Rotate_Point_2D(far.x, far.y, centre.x, centre.y, sum * kPi / 180.0, p.x, p.y);
-    yv::construction::addLineBetween(r.points[pivot], yv::construction::storeLocalPoint(p));
+    yv::line_points::addLineBetween(r.points[pivot], yv::line_points::storeLocalPoint(p));
   }
 }
 
@@ -223,7 +223,7 @@ void Box_Command() {
     const int p2 = storeWorldPoint(c2), p4 = storeWorldPoint(c4);
     Set_Aux_Style_Code(0);
     const int corners[5] = {p1, p2, p3, p4, p1};
-    for (int i = 0; i < 4; ++i) yv::construction::addLineBetween(corners[i], corners[i + 1]);
+    for (int i = 0; i < 4; ++i) yv::line_points::addLineBetween(corners[i], corners[i + 1]);
   }
   Set_Pick_Mode(0);
   Restore_Attributes();

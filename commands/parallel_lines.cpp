@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/engine_reset.h"
-#include "commands/construction_points.h"
+#include "commands/line_points.h"
 #include "console/point_prompts.h"
 #include "console/option_lists.h"
 #include "console/point_input.h"
@@ -22,8 +22,8 @@ YV_ENGINE_RECORD(Parallel_Lines_Settings, Parallel_Lines);
 
 namespace {
 
-using yv::construction::Position;
-using yv::construction::unit;
+using yv::line_points::Position;
+using yv::line_points::unit;
 
 constexpr int kAddParallelMessage = 269, kCountPrompt = 966, kConfirmCount = 735;
 constexpr int kSidePrompt = 417, kPutOnLevel = 3239;
@@ -111,7 +111,7 @@ void parallelLines(const Reference& r, Position u, int n, const std::vector<doub
   double sum = 0.0;
   for (int j = 1; j <= n; ++j) {
     sum += distances[static_cast<std::size_t>(j)];
-    yv::construction::addLocalLine(r.end1 + sum * u, r.end2 + sum * u);
+    yv::line_points::addLocalLine(r.end1 + sum * u, r.end2 + sum * u);
   }
 }
 
@@ -192,15 +192,15 @@ bool askOffsets() {
 void bothSides(const Reference& r, Position u, double a, double b) {
   int first[2] = {}, second[2] = {};
   for (int side = 0; side < 2; ++side) {
-    first[side] = yv::construction::storeLocalPoint(r.end1 + a * u);
-    second[side] = yv::construction::storeLocalPoint(r.end2 + b * u);
-    yv::construction::addLineBetween(first[side], second[side]);
+    first[side] = yv::line_points::storeLocalPoint(r.end1 + a * u);
+    second[side] = yv::line_points::storeLocalPoint(r.end2 + b * u);
+    yv::line_points::addLineBetween(first[side], second[side]);
     a = -a;
     b = -b;
   }
   if (!boxOn(settings().closeEnds)) return;
-  yv::construction::addLineBetween(first[0], first[1]);
-  yv::construction::addLineBetween(second[1], second[0]);
+  yv::line_points::addLineBetween(first[0], first[1]);
+  yv::line_points::addLineBetween(second[1], second[0]);
 }
 
 void linesBothSides() {

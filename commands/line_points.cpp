@@ -1,4 +1,4 @@
-#include "commands/construction_points.h"
+#include "commands/line_points.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "geometry/local_axes.h"
 #include "graphics/pen_state.h"
 
-namespace yv::construction {
+namespace yv::line_points {
 
 Position operator+(Position a, Position b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Position operator-(Position a, Position b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -38,4 +38,4 @@ int addLocalLine(Position first, Position second) {
   return addLineBetween(a, b);
 }
 
-}  // namespace yv::construction
+}  // namespace yv::line_points

@@ -2,7 +2,7 @@
 // Small steps the line constructions share: positions in the local axes
 // stored as points, and lines between stored points.
 
-namespace yv::construction {
+namespace yv::line_points {
 // Click tolerance of Store_Point: an existing point within 0.00001 is
 // reused (when point merging is on) and the point is marked.
 inline constexpr double kClickTolerance = -0.01;
@@ -22,4 +22,4 @@ int storeLocalPoint(Position local);
 int addLineBetween(int first, int second);
 // The line between two positions in the local axes.
 int addLocalLine(Position first, Position second);
-}  // namespace yv::construction
+}  // namespace yv::line_points
