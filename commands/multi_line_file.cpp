@@ -9,8 +9,8 @@
 #include "base/units.h"
 #include "commands/multi_line_definition.h"
 #include "commands/parallel_lines.h"
+#include "commands/three_item_dialog.h"
 #include "console/line_attributes_prompt.h"
-#include "console/option_lists.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/unit_files.h"
@@ -39,10 +39,7 @@ int showDialog() {
   const int kinds[3] = {kButton, kButton, kCheckBox};
   const int labels[3] = {kDefineLabel, kUseLabel, kJoinLabel};
   double values[3] = {1.0, 1.0, static_cast<double>(d.join)};
-  std::string codes[3] = {"+-", "+-", "+-"};
-  const double ranges[6] = {};
-  int result = 0;
-  Option_Dialog(kDialogTitle, 3, kinds, labels, values, codes, 1, ranges, result);
+  const int result = yv::showThreeItemDialog(kDialogTitle, kinds, labels, values);
   if (result < 0) return -1;
   d.join = std::lround(values[2]) != 0 ? 1 : 0;
   return result + mf::kFirstItem - 1;

@@ -6,8 +6,8 @@
 
 #include "base/engine_reset.h"
 #include "commands/line_points.h"
+#include "commands/three_item_dialog.h"
 #include "console/point_prompts.h"
-#include "console/option_lists.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -37,17 +37,6 @@ constexpr int kNoTitle = 0;
 Parallel_Lines_Settings& settings() { return Parallel_Lines; }
 
 bool boxOn(double value) { return std::lround(value) != 0; }
-
-// A three-item option dialog; the values are written back on OK. False when
-// cancelled.
-bool threeItemDialog(int title, const int (&kinds)[3], const int (&labels)[3],
-                     double (&values)[3]) {
-  std::string codes[3] = {"+-", "+-", "+-"};
-  const double ranges[6] = {};
-  int result = 0;
-  Option_Dialog(title, 3, kinds, labels, values, codes, 1, ranges, result);
-  return result >= 0;
-}
 
 // The reference line in the local axes, its unit direction and whether it
 // is level.
@@ -166,8 +155,8 @@ bool askOffsets() {
   Parallel_Lines_Settings& s = settings();
   Show_Message(kBothSidesMessage);
   double values[3] = {s.closeEnds, s.equalDistances, s.bothDistance};
-  if (!threeItemDialog(kNoTitle, {kCheckBox, kCheckBox, kRealField},
-                       {kCloseEnds, kEqualDistances, kBothDistance}, values))
+  if (yv::showThreeItemDialog(kNoTitle, {kCheckBox, kCheckBox, kRealField},
+                              {kCloseEnds, kEqualDistances, kBothDistance}, values) < 0)
     return false;
   s.closeEnds = values[0];
   s.equalDistances = values[1];
@@ -256,8 +245,8 @@ void Ask_Parallel_Distances(int& count, std::vector<double>& distances, int keep
     Open_Message_Window();
     Show_Message(kSameForRest);
     double values[3] = {s.dialogDistance, s.relative, 0.0};
-    if (!threeItemDialog(kSequenceTitle + k, {kRealField, kCheckBox, kCheckBox},
-                         {kDistanceField, kRelativeBox, kSameForRest}, values)) {
+    if (yv::showThreeItemDialog(kSequenceTitle + k, {kRealField, kCheckBox, kCheckBox},
+                                {kDistanceField, kRelativeBox, kSameForRest}, values) < 0) {
       status = 1;
       return;
     }
