@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/multi_line_definition.h"
+#include "console/cursor_digitiser.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/point_operations.h"
 #include "geometry/view_records.h"
@@ -70,6 +71,23 @@ TEST_F(BoxLines, EitherDiagonalGivesTheSameBoxTurningTheSameWay) {
       EXPECT_EQ(pointsOf(n, 2), pointsOf(n % 4 + 1, 1)) << d.name << ": a closed chain";
     EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), 4) << d.name;
   }
+}
+
+TEST_F(BoxLines, DigitiserCornersGiveTheBoxInWorldCoordinates) {
+  Cursor_Digitiser_Block.digitiser = 1;
+  click(120, 20);
+  click(20, 80);
+  rightClick();
+  Box_Command();
+  Cursor_Digitiser_Block.digitiser = 0;
+  // Dragged from the lower right: the other corners share the world x and
+  // y of the two given, turning counter-clockwise.
+  const std::vector<Corner> c = boxCorners(0);
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[1], (Corner{c[0].x, c[2].y}));
+  EXPECT_EQ(c[3], (Corner{c[2].x, c[0].y}));
+  EXPECT_GT(signedArea(c), 0);
+  EXPECT_EQ(timesShown(1342), 1);
 }
 
 TEST_F(BoxLines, AConstraintAngleTurnsTheSides) {
