@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ constexpr int kDialogTitle = 2155;
 constexpr int kDefineLabel = 2009, kUseLabel = 2010, kJoinLabel = 2011;
 constexpr int kButton = -6, kCheckBox = 1;
 constexpr int kCountPrompt = 1485, kLineMessage = 1487, kCrossLineQuestion = 1480;
-constexpr int kNotReadMessage = 2012;
+constexpr int kNotReadMessage = 2012, kGapTooLarge = 2013;
 constexpr int kIntColumns = 12, kGapColumns = 25;
 constexpr char kCountComment[] = " ##NUMBER OF LINES";
 
@@ -105,11 +106,25 @@ void writeDefinition(int unit, int& status) {
   status = failed;
 }
 
+// The first line whose gap does not fit the 25 columns of its record (it
+// would be written as a field that cannot be read back); 0 when all fit.
+int gapThatDoesNotFit(const Multi_Line_Definition_Record& d) {
+  for (int k = 1; k <= d.lineCount; ++k) {
+    char field[64];
+    if (std::snprintf(field, sizeof field, "%25.15f", d.gaps[k]) > kGapColumns) return k;
+  }
+  return 0;
+}
+
 // Define: the dialogue, then the file written and closed. False when the
 // user ended the add command.
 bool defineAndWrite() {
   if (!askDefinition()) return false;
   Multi_Line_Definition_Record& d = definition();
+  if (const int k = gapThatDoesNotFit(d); k != 0) {
+    Show_Message_Int(kGapTooLarge, k);
+    return true;
+  }
   int result = 0;
   Open_Unit_File(mf::kUnit, d.fileName, mf::kFileKind, result);
   if (result != 0) return true;

@@ -17,6 +17,7 @@
 namespace {
 
 using constructiontest::LineInput;
+namespace fs = std::filesystem;
 using yv::test::clickInDialog;
 using yv::test::typeInDialog;
 
@@ -132,6 +133,24 @@ TEST_F(MultiLineFile, ADefinitionIsWrittenAndReadBack) {
     EXPECT_EQ(d.lastEnd, ml::kNone) << "another number of lines starts a new band";
     EXPECT_EQ(d.chainStart, ml::kNone);
   }
+}
+
+TEST_F(MultiLineFile, AGapTooLargeForItsRecordIsNotWritten) {
+  clickInDialog(kDefineButton);
+  type("2");
+  typeInDialog(kDistanceItem, "0");
+  clickInDialog(kDlgOkId);
+  typeInDialog(kDistanceItem, "2e9");
+  clickInDialog(kDlgOkId);
+  no();
+  no();
+  clickInDialog(kDlgCancelId);  // the dialog again: leave
+  int status = 0;
+  Multi_Line_Dialog(status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(timesShown(2013), 1);
+  EXPECT_FALSE(fs::exists(file_)) << "no file that could not be read back";
+  EXPECT_EQ(Multi_Line_Definition.gaps[2], 2e9) << "the definition is kept in memory";
 }
 
 TEST_F(MultiLineFile, TheCommentsAreNotRead) {
