@@ -168,7 +168,9 @@ struct Line_Reader {
   bool readReal(double& value) {
     if (!next()) return false;
     const std::string f = field(kGapColumns);
-    if (f.empty()) return false;
+    // Decimal digits, signs, a point and an exponent only (no hexadecimal
+    // numbers, infinities or not-a-number words).
+    if (f.empty() || f.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     const double v = std::strtod(f.c_str(), &end);
     if (*end != '\0' || !std::isfinite(v)) return false;

@@ -210,6 +210,11 @@ TEST_F(MultiLineFile, AFileThatDoesNotReadIsRefusedAndChangesNothing) {
                                good.substr(good.find('\n', gapRecord) + 1)},
       {"attribute not a number", good.substr(0, good.rfind("          50")) + "        5x0\n" +
                                      good.substr(good.rfind("          50") + 13)},
+      {"gap in hexadecimal", good.substr(0, gapRecord) +
+                                 "                   0x1p3 ##LINE   1 GAP\n" +
+                                 good.substr(good.find('\n', gapRecord) + 1)},
+      {"gap infinite", good.substr(0, gapRecord) + "                     inf ##LINE   1 GAP\n" +
+                           good.substr(good.find('\n', gapRecord) + 1)},
       {"blank record", good.substr(0, gapRecord) + "\n" + good.substr(gapRecord)},
       {"binary", std::string("\x00\xff\x01\x02\n\n\x7f", 7)},
   };
