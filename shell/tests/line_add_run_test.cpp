@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 
+#include "commands/multi_line_definition.h"
 #include "console/user_answers.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "shell/tests/delete_undo_run.h"
@@ -158,8 +163,64 @@ TEST_F(LineAddRun, TheSameChainTypedWithTypedCoordinateEntryOn) {
   EXPECT_EQ(r.at("addedShared"), "1");
 }
 
+// The definition file of the multi-line run: two lines, gaps 0 and 10, no
+// cross lines, every attribute the current one.
+std::string& multiLineFile() {
+  static std::string file;
+  return file;
+}
+
+void writeBandDefinition() {
+  std::ofstream out(multiLineFile());
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%12d ##NUMBER OF LINES\n%12d\n", 2, 0);
+  out << buf;
+  for (int k = 1; k <= 4; ++k) {
+    if (k <= 2) {
+      std::snprintf(buf, sizeof buf, "%25.15f ##LINE%4d GAP\n", k == 1 ? 0.0 : 10.0, k);
+      out << buf;
+    }
+    for (int w = 0; w < 4; ++w) out << "          -1\n";
+    out << "           0\n";
+  }
+}
+
+constexpr int kMultiline = 299, kUseButton = 2;
+
+void multiLineRun() {
+  yv::test::runLater(kStep, [] {
+    const std::string& f = multiLineFile();
+    Multi_Line_Definition.fileName = f + std::string(256 - f.size(), ' ');
+    yv::test::clickInDialog(kUseButton);
+    yv::pressControl(yv::kControlOk);       // the file name as offered
+    yv::test::clickInDialog(kDlgCancelId);  // the dialog again after the chain
+    double x1, y1, x2, y2;
+    frametest::clientToModel(kChain[0][0], kChain[0][1], x1, y1);
+    frametest::clientToModel(kChain[1][0], kChain[1][1], x2, y2);
+    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
+    report("expectedBand", r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";" + r(x1) + "," +
+                               r(y1 + 10) + ">" + r(x2) + "," + r(y2 + 10) + ";");
+    yv::test::postMenuCommand(kMultiline);
+    yv::test::runLater(kStep, [] {
+      yv::test::clickInDrawingWindow(kChain[0][0], kChain[0][1]);
+      yv::test::clickInDrawingWindow(kChain[1][0], kChain[1][1]);
+      yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the chain
+      yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the pass
+      yv::test::runLater(kStep, [] {
+        reportLines("band");
+        leave();
+      });
+    });
+  });
+}
+
 TEST_F(LineAddRun, MultilineDrawsABandFromADefinitionFile) {
-  GTEST_SKIP() << "waits for Read_Multi_Line_File and the multi-line dialog";
+  multiLineFile() = root() + "/MULTILIN.MLN";
+  writeBandDefinition();
+  EXPECT_EXIT(run({"yorvane"}, multiLineRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("band")) << "the run did not end the command";
+  EXPECT_EQ(r.at("band"), r.at("expectedBand"));
 }
 
 }  // namespace
