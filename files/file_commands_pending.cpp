@@ -1,5 +1,6 @@
 #include "base/engine_reset.h"
 #include "base/pending.h"
+#include "files/alternate_directory.h"
 #include "files/file_commands.h"
 
 // The file commands are not built yet: nothing is saved.
@@ -16,8 +17,22 @@ FileCommandCall& lastFileCommand() {
 YV_ENGINE_RESET_HOOK([] { lastFileCommand() = FileCommandCall{}; });
 }  // namespace yv
 
-// Not built yet: the request is kept, no file is opened.
+namespace {
+constexpr int kAlternateDirectoryItem = 9, kChooseFolder = 2;
+}  // namespace
+
+bool File_Command_Group_Built(int item, int subItem) {
+  return item == kAlternateDirectoryItem && subItem == kChooseFolder;
+}
+
+// Not built yet but for File > Set Alternate Directory: the request is kept,
+// no file is opened.
 void File_Command_Group(int& group, int& item, int& subItem) {
+  if (File_Command_Group_Built(item, subItem)) {
+    int status = 0;
+    Set_Alternate_Directory_Item(status);
+    return;
+  }
   YV_PENDING();
   auto& call = yv::lastFileCommand();
   call.group = group;
