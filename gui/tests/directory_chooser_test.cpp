@@ -18,6 +18,7 @@
 #include "gui/main_layout.h"
 #include "gui/tests/dialog_fixture.h"
 #include "gui/tests/dialog_picture.h"
+#include "gui/tests/list_box_texts.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/list_box.h"
 #include "platform/files.h"
@@ -92,16 +93,7 @@ class DirectoryChooser : public guitest::Dialogs {
     return out;
   }
   static std::vector<std::string> listed(int row, int id) {
-    std::vector<std::string> out;
-    const pl::Window w = yv::toWindow(yv::dialogWidgetWindow(row, kDlgList, id));
-    const int n = static_cast<int>(pl::sendMessage(w, pl::lb::getCount, 0, 0));
-    for (int i = 0; i < n; ++i) {
-      std::string t;
-      pl::sendMessage(w, pl::lb::getText, static_cast<pl::WParam>(i),
-                      reinterpret_cast<pl::LParam>(&t));
-      out.push_back(t);
-    }
-    return out;
+    return guitest::listBoxTexts(row, kDlgList, id);
   }
   static bool saidCannotChange() {
     const std::string said = yv::messageUsed(D::kCannotChangeMessage);
