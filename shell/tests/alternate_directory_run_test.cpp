@@ -5,6 +5,7 @@
 // goes to a report file.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +18,8 @@
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
-#include "platform/files.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
 
 namespace {
 
@@ -34,6 +35,26 @@ std::string& fixtureFolder() {
   return folder;
 }
 
+// Drive C stands for the root of the file system.
+std::string driveForm(const std::string& path) {
+  std::string form = "C:" + path;
+  for (char& c : form)
+    if (c == '/') c = '\\';
+  return form;
+}
+
+int components(const std::string& path) {
+  int n = 0;
+  for (std::size_t i = 0; i < path.size(); ++i)
+    if (path[i] != '/' && (i == 0 || path[i - 1] == '/')) ++n;
+  return n;
+}
+
+std::string upper(std::string t) {
+  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return t;
+}
+
 std::string iniDefault() {
   char buffer[300] = {};
   iniReadString("AlternateDir", "Default", "(none)", buffer, sizeof buffer, yv::mainIniFile());
@@ -42,21 +63,23 @@ std::string iniDefault() {
 
 void chooseTheFixtureFolder() {
   yv::test::runLater(kStep, [] {
-    pl::setDriveRoot('Q', fixtureFolder());
-    std::string start = "Q:\\";
+    std::string start = driveForm(fixtureFolder());
     Set_Alternate_Directory(start);
     report("before", iniDefault());
-    yv::test::selectInDialog(D::kFolderList, 1);  // Q:\PROJECT
+    // Past the root and the fixture folder's own components: PROJECT.
+    yv::test::selectInDialog(D::kFolderList, components(fixtureFolder()) + 1);
     yv::test::clickInDialog(D::kOkButton);
     yv::test::postMenuCommand(kSetAlternateDirectory);
-    yv::test::runLater(kStep, [] {
-      int length = 0;
-      report("engine", yv::alternateFolder(length).substr(0, static_cast<std::size_t>(length)));
-      report("search", yv::alternateDir());
-      report("ini", iniDefault());
-      yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-      yv::test::postMenuCommand(kExitCommand);
-    });
+    frametest::runWhen(
+        [] { return iniDefault() != "(none)"; },
+        [] {
+          int length = 0;
+          report("engine", yv::alternateFolder(length).substr(0, static_cast<std::size_t>(length)));
+          report("search", yv::alternateDir());
+          report("ini", iniDefault());
+          yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+          yv::test::postMenuCommand(kExitCommand);
+        });
   });
 }
 
@@ -69,9 +92,10 @@ TEST_F(AlternateDirectoryRun, TheChosenFolderBecomesTheAlternateDirectory) {
   const auto seen = reported();
   ASSERT_TRUE(seen.count("ini")) << "the run did not come back from the chooser";
   EXPECT_EQ(seen.at("before"), "(none)");
-  EXPECT_EQ(seen.at("engine"), "Q:\\PROJECT\\");
-  EXPECT_EQ(seen.at("search"), "Q:\\PROJECT\\");
-  EXPECT_EQ(seen.at("ini"), "Q:\\PROJECT");
+  const std::string chosen = driveForm(fixtureFolder()) + "\\PROJECT";
+  EXPECT_EQ(seen.at("engine"), upper(chosen) + "\\");
+  EXPECT_EQ(seen.at("search"), upper(chosen) + "\\");
+  EXPECT_EQ(seen.at("ini"), upper(chosen));  // it started at the folder set, in upper case
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
 
 namespace {
 
@@ -32,6 +33,19 @@ void reportChoice(const std::string& when) {
   const yv::BackupChoice& c = yv::lastBackupChoice();
   report(when, std::to_string(c.mode) + " " + std::to_string(c.choice) + " " +
                    std::to_string(c.status) + " " + std::to_string(c.calls));
+}
+
+void retrieve() {
+  reportChoice("backup");
+  yv::test::clickInDialog(B::kPageButton);           // the automatic backups
+  yv::test::clickInDialog(B::kFirstSlotButton + 4);  // the fifth newest
+  yv::test::postMenuCommand(kRetrieve);
+  frametest::runWhen([] { return yv::lastBackupChoice().calls >= 2; },
+                     [] {
+                       reportChoice("retrieve");
+                       yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+                       yv::test::postMenuCommand(kExitCommand);
+                     });
 }
 
 void backUpThenRetrieve() {
@@ -53,17 +67,7 @@ void backUpThenRetrieve() {
     });
     yv::test::clickInDialog(B::kFirstSlotButton + 2);  // slot 3
     yv::test::postMenuCommand(kBackup);
-    yv::test::runLater(kStep, [] {
-      reportChoice("backup");
-      yv::test::clickInDialog(B::kPageButton);           // the automatic backups
-      yv::test::clickInDialog(B::kFirstSlotButton + 4);  // the fifth newest
-      yv::test::postMenuCommand(kRetrieve);
-      yv::test::runLater(kStep, [] {
-        reportChoice("retrieve");
-        yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-        yv::test::postMenuCommand(kExitCommand);
-      });
-    });
+    frametest::runWhen([] { return yv::lastBackupChoice().calls >= 1; }, retrieve);
   });
 }
 
