@@ -2,6 +2,7 @@
 #include "gui/backup_chooser.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,10 +64,18 @@ std::string numbered(const char* key, int number) {
   return text;
 }
 
+// The whole number a setting starts with, held within the range of int
+// (0 when there is none).
+int wholeNumber(const std::string& text) {
+  const long long n = std::strtoll(text.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+
 // A number into 1..slots.
 int wrapped(int number, int slots) {
   if (slots <= 0) return number;
-  return ((number - 1) % slots + slots) % slots + 1;
+  const long long n = static_cast<long long>(number) - 1, m = slots;
+  return static_cast<int>((n % m + m) % m + 1);
 }
 
 int waitFor(int row, const std::vector<int>& ids, int first, int last) {
@@ -149,7 +158,8 @@ void automaticPage(int offset, int& choice, int& status) {
   dlgLabel(row, " ", -1, kFileLabel, 5, 5, width, 5);
   std::vector<int> numbers;
   int number = firstNumberShown(offset);
-  for (int c = 0; c < kCellsPerPage; ++c, number = wrapped(number + 1, slots)) {
+  for (int c = 0; c < kCellsPerPage;
+       ++c, number = wrapped(number == slots ? 1 : number + 1, slots)) {
     numbers.push_back(number);
     const int x = 5 + (c % 5) * (tw + 3), y = 8 + (c / 5) * (th + 13);
     dlgFrame(row, 0, 0, 0, x, y, tw + 2, th + 6);
@@ -198,13 +208,15 @@ namespace yv::backup_chooser {
 void setStretchMultiplier(int m) { g_multiplier = m; }
 void setPicturePainter(Dlg_Area_Paint paint) { g_painter = paint; }
 
-int automaticSlots() { return std::atoi(mainText("miscellaneous", "AutoBackup", "50").c_str()); }
+int automaticSlots() { return wholeNumber(mainText("miscellaneous", "AutoBackup", "50")); }
 
 int firstNumberShown(int offset) {
   const int slots = automaticSlots();
-  int newest = std::atoi(autoText("AutoBackupNumber", " ", 8).c_str());
+  int newest = wholeNumber(autoText("AutoBackupNumber", " ", 8));
   if (newest < 1) newest = slots;
-  return wrapped(newest + offset, slots);
+  return wrapped(
+      static_cast<int>(std::min<long long>(static_cast<long long>(newest) + offset, INT_MAX)),
+      slots);
 }
 
 void pictureSize(int perRow, int& width, int& height) {
@@ -226,10 +238,10 @@ void pictureSize(int perRow, int& width, int& height) {
 int Stretch_Factor() {
   char text[32] = {};
   iniReadString("Miscellaneous", "StretchFactor", "4", text, sizeof text, yv::mainIniFile());
-  const int s = std::atoi(text) * g_multiplier;
+  const long long s = static_cast<long long>(wholeNumber(text)) * g_multiplier;
   if (s <= 1) return 2;
   if (s >= 17) return 8;
-  return s;
+  return static_cast<int>(s);
 }
 
 void dlgBackupChooser(int& mode, int& choice, int& status, int& option) {

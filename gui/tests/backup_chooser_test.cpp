@@ -222,8 +222,9 @@ TEST_F(BackupChooser, TheStretchFactorIsKeptWithinTwoAndSixteen) {
   struct Case {
     const char* stored;
     int multiplier, factor;
-  } cases[] = {{nullptr, 1, 4}, {"0", 1, 2},  {"1", 1, 2}, {"2", 1, 2}, {"16", 1, 16},
-               {"17", 1, 8},    {"20", 1, 8}, {"4", 2, 8}, {"9", 2, 8}, {"-3", 1, 2}};
+  } cases[] = {{nullptr, 1, 4}, {"0", 1, 2},  {"1", 1, 2},           {"2", 1, 2},
+               {"16", 1, 16},   {"17", 1, 8}, {"20", 1, 8},          {"4", 2, 8},
+               {"9", 2, 8},     {"-3", 1, 2}, {"99999999999", 3, 8}, {"x", 1, 2}};
   for (const Case& c : cases) {
     fs::remove(ini_);
     if (c.stored) main("Miscellaneous", "StretchFactor", c.stored);
@@ -256,6 +257,46 @@ TEST_F(BackupChooser, TheChooserAndAPageLookAsTheReferences) {
   choose(1);
   EXPECT_EQ(chooser, "");
   EXPECT_EQ(page, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Broken or hostile index files and settings: the pages still come up with
+// numbers in range (or the counts as they stand) and nothing hangs.
+TEST_F(BackupChooser, HostileIndexFilesAndSettingsStillGiveAPage) {
+  struct Case {
+    const char* what;
+    std::string slots;  // [miscellaneous] AutoBackup
+    std::string index;  // the whole of AUTOBACK.INI
+    int first;          // the first number of page 1
+  } cases[] = {
+      {"binary garbage", "50", std::string("\x01\xff[\x00]\n=\x7f", 9), 50},
+      {"a truncated section", "50", "[AutoBack", 50},
+      {"a huge newest number", "50", "[AutoBackup]\nAutoBackupNumber=99999999\n", 49},
+      {"a negative newest number", "50", "[AutoBackup]\nAutoBackupNumber=-7\n", 50},
+      {"text for the number", "50", "[AutoBackup]\nAutoBackupNumber=many\n", 50},
+      {"a huge slot count", "2147483647", "[AutoBackup]\nAutoBackupNumber=3\n", 3},
+      {"long lines", "50",
+       "[AutoBackup]\nAutoBackupNumber=2\nDATE002=" + std::string(100000, 'D') + "\n", 2},
+  };
+  for (const Case& c : cases) {
+    fs::remove(ini_);
+    main("miscellaneous", "AutoBackup", c.slots);
+    std::ofstream(autoIni_, std::ios::binary) << c.index;
+    EXPECT_EQ(B::firstNumberShown(0), c.first) << c.what;
+    std::string caption;
+    clickInDialog(B::kPageButton);
+    yv::test::lookAtDialog([&](int row) {
+      caption = pl::windowText(
+          yv::toWindow(yv::dialogWidgetWindow(row, kDlgPushButton, B::kFirstSlotButton)));
+    });
+    clickInDialog(B::kFirstFileButton);
+    clickInDialog(B::kCancelButton);
+    EXPECT_EQ(choose(1).status, B::kCancelled) << c.what;
+    EXPECT_EQ(caption, "AutoBackup " + std::to_string(c.first)) << c.what;
+  }
 }
 
 }  // namespace

@@ -353,3 +353,28 @@ TEST_F(DirectoryChooser, ItLooksAsTheReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hostile history values: cut to 255 characters, too long to accept, or
+// not a folder at all: the chooser shows them, refuses what it must and
+// ends as asked.
+TEST_F(DirectoryChooser, HostileHistoryValuesAreShownCutAndRefused) {
+  const std::string huge(5000, 'H');
+  std::ofstream(ini_, std::ios::binary)
+      << "[AlternateDir]\nhist0=Q:\\" << huge << "\nhist1=" << std::string("\x01\x7f\xff", 3)
+      << "\nhist2=Q:\\BETA\n";
+  std::vector<std::string> shown;
+  yv::test::lookAtDialog([&](int row) { shown = listed(row, D::kHistoryList); });
+  selectInDialog(D::kHistoryList, 0);  // cannot be entered
+  selectInDialog(D::kHistoryList, 1);  // nor can this
+  selectInDialog(D::kHistoryList, 2);
+  clickInDialog(D::kOkButton);
+  const Result r = choose("Q:\\ALPHA");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].size(), 255u);
+  EXPECT_EQ(r.directory, "Q:\\BETA");
+  EXPECT_TRUE(saidCannotChange());
+}
+
+}  // namespace
