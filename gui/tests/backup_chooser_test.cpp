@@ -11,6 +11,8 @@
 #include "base/directories.h"
 #include "base/settings.h"
 #include "console/messages.h"
+#include "graphics/device_records.h"
+#include "graphics/viewports.h"
 #include "gui/backup_chooser.h"
 #include "gui/dialog_hooks.h"
 #include "gui/dialog_script.h"
@@ -297,6 +299,37 @@ TEST_F(BackupChooser, HostileIndexFilesAndSettingsStillGiveAPage) {
     EXPECT_EQ(choose(1).status, B::kCancelled) << c.what;
     EXPECT_EQ(caption, "AutoBackup " + std::to_string(c.first)) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures as large as the drawing viewport reduced by the stretch factor,
+// at least 180 (200 for a viewport over 799 pixels high) pixels.
+TEST_F(BackupChooser, PicturesFollowTheViewportReducedByTheStretchFactor) {
+  const Viewport_Table_Record kept = Viewport_Table;
+  struct Case {
+    int viewportWidth, viewportHeight;  // less 4 pixels each
+    const char* stretch;
+    int perRow, width, height;  // pixels
+  } cases[] = {
+      {1600, 1200, nullptr, 1, 400, 300}, {1600, 1200, nullptr, 2, 200, 150},
+      {800, 600, nullptr, 1, 200, 150},   {800, 600, nullptr, 2, 180, 135},
+      {1600, 1200, "20", 1, 200, 150},    {-4, -4, nullptr, 1, 180, 180},
+  };
+  for (const Case& c : cases) {
+    fs::remove(ini_);
+    if (c.stretch) main("Miscellaneous", "StretchFactor", c.stretch);
+    Viewport_Table.marginX = Viewport_Table.marginY = 0;
+    Viewport_Table.entry[yv::kDrawingArea].width = c.viewportWidth + 4;
+    Viewport_Table.entry[yv::kDrawingArea].height = c.viewportHeight + 4;
+    int w = 0, h = 0;
+    B::pictureSize(c.perRow, w, h);
+    EXPECT_EQ(w, dlgPixelsToXUnits(0, c.width)) << c.viewportWidth << " k=" << c.perRow;
+    EXPECT_EQ(h, dlgPixelsToYUnits(0, c.height)) << c.viewportWidth << " k=" << c.perRow;
+  }
+  Viewport_Table = kept;
 }
 
 }  // namespace
