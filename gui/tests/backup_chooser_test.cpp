@@ -19,6 +19,9 @@
 #include "gui/tests/dialog_fixture.h"
 #include "gui/tests/dialog_picture.h"
 #include "gui/toolkit_handles.h"
+#include "gui/window_table.h"
+#include "platform/gdi/draw.h"
+#include "platform/gdi/objects.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -50,6 +53,7 @@ class BackupChooser : public guitest::Dialogs {
   void TearDown() override {
     yv::test::clearDialogScript();
     B::setStretchMultiplier(1);
+    B::setPicturePainter(nullptr);
     setMainIniFile("");
     yv::resetDirectories();
     std::error_code ec;
@@ -235,6 +239,19 @@ TEST_F(BackupChooser, TheStretchFactorIsKeptWithinTwoAndSixteen) {
   }
 }
 
+// Fixture pictures: each slot's area filled with a colour of its own.
+void paintFixturePicture(const Dlg_Graphic_Area& area) {
+  static const pl::Colour kColours[] = {0x00C08040, 0x004080C0, 0x0040C080, 0x00804080, 0x00A0A0A0};
+  const GxDc dc = gxGetDC(area.index);
+  if (!dc) return;
+  int w = 0, h = 0;
+  gxClientSize(area.index, w, h);
+  const pl::Hbrush brush = pl::createSolidBrush(kColours[(area.id - B::kFirstPicture) % 5]);
+  pl::fillRect(static_cast<pl::Hdc>(dc), pl::Rect{2, 2, w - 2, h - 2}, brush);
+  pl::deleteObject(static_cast<pl::Hgdiobj>(brush));
+  gxReleaseDC(area.index, dc);
+}
+
 // The chooser and the first automatic page drawn headless against their
 // reference pictures (data/backup_chooser.png, data/backup_page.png;
 // YV_UPDATE_REFERENCES=1 writes them anew).
@@ -246,6 +263,7 @@ TEST_F(BackupChooser, TheChooserAndAPageLookAsTheReferences) {
   automatic("AutoBackupNumber", "49");
   automatic("DATE049", "R16/12/26");
   automatic("TIME049", "09:15:00");
+  B::setPicturePainter(paintFixturePicture);
   std::string chooser = "not shown", page = "not shown";
   yv::test::lookAtDialog([&](int row) {
     chooser =
