@@ -127,9 +127,3 @@ void Limit_Snap_Menu(int code) {
     Pen_State.snapMenuLayout = savedLayout;
   }
 }
-
-void Snap_To_Intersection(double&, double&, double&, int& number, int, int& failed) {
-  YV_PENDING();
-  number = 0;
-  failed = 1;
-}

@@ -54,6 +54,9 @@ int pointNear(double& x, double& y, double& z);
 // Stores the position as a point (an existing point within the coincidence
 // tolerance is taken instead) and keeps its number.
 Outcome storeResult(Snap_Input& in);
+// The pick of a snap leaves its find marked: the snap only reads it, so
+// the mark is taken off again.
+void unmarkFind(int kind, int number);
 // A further position read by the snap (its key; the pick mode set to 0).
 int readPosition(double& x, double& y, double& z);
 

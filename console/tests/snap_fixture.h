@@ -1,6 +1,7 @@
 #pragma once
 // A small drawing on a headless drawing window for the point input: two
-// lines meeting at (40, 10), a circle, a quarter arc and a point of its own,
+// lines meeting at (40, 10), a circle of radius 20 about (130, 50) that a
+// third line crosses at y = 60, a quarter arc and a point of its own,
 // with the user's clicks given as the input waits for them.
 #include <gtest/gtest.h>
 
@@ -25,10 +26,12 @@ class SnapTest : public PickTest {
     PickTest::SetUp();
     clearUserAnswers();
     Kirn_Run_State = Kirn_Run_State_Record{};
+    Point_Switches.pointMerge = 1;  // stored snaps reuse the point there
     lineA_ = makeLine(a1_ = makePoint(10, 10), a2_ = makePoint(70, 10));
     lineB_ = makeLine(makePoint(40, 0), makePoint(40, 60));
     circle_ = makeCircle(makePoint(130, 50), makePoint(150, 50));
     arc_ = makeCircle(makePoint(60, 80), makePoint(80, 80), makePoint(60, 100));
+    lineC_ = makeLine(makePoint(100, 60), makePoint(170, 60));
     lone_ = makePoint(100, 20);
   }
   void TearDown() override {
@@ -62,7 +65,7 @@ class SnapTest : public PickTest {
     }
     return 0;
   }
-  int lineA_ = 0, lineB_ = 0, circle_ = 0, arc_ = 0, lone_ = 0, a1_ = 0, a2_ = 0;
+  int lineA_ = 0, lineB_ = 0, lineC_ = 0, circle_ = 0, arc_ = 0, lone_ = 0, a1_ = 0, a2_ = 0;
 };
 
 }  // namespace yv::test
