@@ -8,5 +8,4 @@ void Parallel_Lines_Command(int mode);
 // count n (0 to 1000); distances 1-based (index 0 unused), read and written;
 // keepZero: up to this index an entry 0 before its dialog stays 0; status 0
 // when every entry was answered, 1 cancelled.
-void Ask_Parallel_Distances(int& count, std::vector<double>& distances, int keepZero,
-                            int& status);
+void Ask_Parallel_Distances(int& count, std::vector<double>& distances, int keepZero, int& status);
