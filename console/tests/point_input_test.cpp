@@ -205,4 +205,28 @@ TEST_F(PointInput, LimitSnapMenuShortensAndRestores) {
   }
 }
 
+TEST_F(PointInput, TheLastPointIsSnappedInTheCurrentModeWithoutReading) {
+  script({});
+  yv::keepLastPoint(64, 11, 0);
+  Pen_State.snapMode = 5;
+  int number = -999999, status = 0;
+  double x = 0, y = 0, z = 0;
+  Cursor_Point_Input(number, x, y, z, status, 0);
+  EXPECT_EQ(Pick_Script::unscriptedWaits(), 0) << "nothing is read";
+  EXPECT_EQ(number, a2_) << "the nearer end of the line there";
+  EXPECT_NEAR(x, 70, 1e-9);
+  EXPECT_NEAR(y, 10, 1e-9);
+  EXPECT_EQ(Pen_State.snapMode, 0);
+}
+
+TEST_F(PointInput, TheAnswerIsRecordedOnceAsAPoint) {
+  yv::startRecording();
+  const std::size_t before = yv::recordedLines().size();
+  const Result r = input(0, {clickStep(90, 30)});
+  ASSERT_EQ(r.status, 1);
+  ASSERT_EQ(yv::recordedLines().size(), before + 1);
+  EXPECT_NE(yv::recordedLines().back().find("90"), std::string::npos);
+  EXPECT_NE(yv::recordedLines().back().find("30"), std::string::npos);
+}
+
 }  // namespace
