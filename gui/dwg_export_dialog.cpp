@@ -107,26 +107,22 @@ void more(Settings& s) {
   dlgSetFocus(row, kDlgPushButton, kOkId);
 
   const Settings opened = s;
-  for (;;) {
-    const int id = nextEvent(row);
-    if (isCancel(id)) {
-      s = opened;
-      break;
-    }
-    if (id != kOkId) continue;
+  const auto accept = [&] {
     s.thickLinesOn = checked(row, kThickBox);
     s.curveResolutionOn = checked(row, kCurveBox);
     if (s.thickLinesOn == 1 &&
         !checkRealField(row, kThickEdit, s.thickLines, kLeastThick, kMostThick))
-      continue;
+      return false;
     if (s.curveResolutionOn == 1 &&
         !checkRealField(row, kCurveEdit, s.curveResolution, kLeastResolution, kMostResolution))
-      continue;
+      return false;
     s.dimensions = checked(row, kDimensions1Radio) == 1 ? 1 : 2;
     setBit(s.bits, kPointsBit, checked(row, kPointsBox));
-    break;
-  }
-  dlgDestroy(row);
+    return true;
+  };
+  if (!runUntilAccepted(
+          row, [](int) {}, accept))
+    s = opened;
 }
 
 bool accept(int row, Settings& s) {
@@ -144,27 +140,15 @@ bool accept(int row, Settings& s) {
 void dlgDwgExportOptions(int& answer) {
   Settings s;
   wdwg_get_dialog_settings(s);
-  answer = -1;
   const int row = build(s);
-  if (row >= 0) {
-    for (;;) {
-      const int id = nextEvent(row);
-      if (isCancel(id)) break;
-      if (id == kVersionList) {
-        const int entry = dlgComboSelection(row, kDlgCombo, kVersionList);
-        if (entry >= 0 && entry < kVersions) s.acadver = entry + kFirstVersionCode;
-        linetypesBoxFor(row, s.acadver);
-      }
-      if (id == kMoreButton) more(s);
-      if (id == kOkId && accept(row, s)) {
-        answer = 0;
-        break;
-      }
+  const auto onEvent = [&](int id) {
+    if (id == kVersionList) {
+      const int entry = dlgComboSelection(row, kDlgCombo, kVersionList);
+      if (entry >= 0 && entry < kVersions) s.acadver = entry + kFirstVersionCode;
+      linetypesBoxFor(row, s.acadver);
     }
-    dlgDestroy(row);
-  }
-  if (answer == 0)
-    wdwg_set_dialog_settings(s);
-  else
-    dwg_show_msg(kCancelledMessage, 0);
+    if (id == kMoreButton) more(s);
+  };
+  answer = optionsAnswer(runUntilAccepted(row, onEvent, [&] { return accept(row, s); }));
+  if (answer == 0) wdwg_set_dialog_settings(s);
 }

@@ -1,7 +1,6 @@
 // The DXF/DWG import options dialog and its chaining sub-dialog.
 #include "console/messages.h"
 #include "exchange/dwg_dialog_settings.h"
-#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -103,23 +102,19 @@ void chaining(Settings& s) {
   dlgSetFocus(row, kDlgPushButton, kOkId);
 
   const Settings opened = s;
-  for (;;) {
-    const int id = nextEvent(row);
-    if (isCancel(id)) {
-      s.chainOn = opened.chainOn;
-      s.chainCount = opened.chainCount;
-      s.chainTolerance = opened.chainTolerance;
-      break;
-    }
-    if (id != kOkId) continue;
+  const auto accept = [&] {
     s.chainOn = checked(row, kChainBox);
-    if (s.chainOn == 0) break;
-    if (checkWholeField(row, kChainCountEdit, s.chainCount, kLeastChainCount, kMostChainCount) &&
-        checkRealField(row, kChainToleranceEdit, s.chainTolerance, kLeastTolerance,
-                       kMostChainTolerance))
-      break;
+    return s.chainOn == 0 || (checkWholeField(row, kChainCountEdit, s.chainCount, kLeastChainCount,
+                                              kMostChainCount) &&
+                              checkRealField(row, kChainToleranceEdit, s.chainTolerance,
+                                             kLeastTolerance, kMostChainTolerance));
+  };
+  if (!runUntilAccepted(
+          row, [](int) {}, accept)) {
+    s.chainOn = opened.chainOn;
+    s.chainCount = opened.chainCount;
+    s.chainTolerance = opened.chainTolerance;
   }
-  dlgDestroy(row);
 }
 
 // Checking one symbol box unchecks the other; unchecking the checked one
@@ -161,23 +156,11 @@ bool accept(int row, Settings& s) {
 void dlgDwgImportOptions(int& answer) {
   Settings s;
   rdwg_get_dialog_settings(s);
-  answer = -1;
   const int row = build(s);
-  if (row >= 0) {
-    for (;;) {
-      const int id = nextEvent(row);
-      if (isCancel(id)) break;
-      if (id == kAllAttributeSymbolsBox || id == kVisibleAttributeSymbolsBox) symbolBox(row, id, s);
-      if (id == kChainingButton) chaining(s);
-      if (id == kOkId && accept(row, s)) {
-        answer = 0;
-        break;
-      }
-    }
-    dlgDestroy(row);
-  }
-  if (answer == 0)
-    rdwg_set_dialog_settings(s);
-  else
-    dwg_show_msg(kCancelledMessage, 0);
+  const auto onEvent = [&](int id) {
+    if (id == kAllAttributeSymbolsBox || id == kVisibleAttributeSymbolsBox) symbolBox(row, id, s);
+    if (id == kChainingButton) chaining(s);
+  };
+  answer = optionsAnswer(runUntilAccepted(row, onEvent, [&] { return accept(row, s); }));
+  if (answer == 0) rdwg_set_dialog_settings(s);
 }

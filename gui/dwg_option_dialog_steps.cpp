@@ -1,5 +1,6 @@
 #include "gui/dwg_option_dialog_steps.h"
 
+#include "exchange/dwg_dialog_settings.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -22,5 +23,29 @@ int nextEvent(int row) {
 }
 
 bool isCancel(int id) { return id == kCancelId || id == kDlgCancelId; }
+
+bool runUntilAccepted(int row, const std::function<void(int id)>& onEvent,
+                      const std::function<bool()>& accept) {
+  if (row < 0) return false;
+  bool accepted = false;
+  for (;;) {
+    const int id = nextEvent(row);
+    if (isCancel(id)) break;
+    if (id != kOkId) {
+      onEvent(id);
+    } else if (accept()) {
+      accepted = true;
+      break;
+    }
+  }
+  dlgDestroy(row);
+  return accepted;
+}
+
+int optionsAnswer(bool accepted) {
+  if (accepted) return 0;
+  dwg_show_msg(kCancelledMessage, 0);
+  return -1;
+}
 
 }  // namespace yv::dwg_options

@@ -1,7 +1,6 @@
 // The DXF/DWG export options dialog: every setting shown and handed back for
 // DXF and DWG, the version list switching the line-type box, and the export
 // sub-dialog's Cancel.
-#include "gui/tests/dialog_picture.h"
 #include "gui/tests/dwg_options_fixture.h"
 
 namespace {
@@ -185,14 +184,7 @@ TEST_F(DwgOptions, ExportSubDialogCancelRestoresItsValues) {
 // YV_UPDATE_REFERENCES=1 writes it anew).
 TEST_F(DwgOptions, TheExportDialogLooksAsTheReference) {
   wdwg_set_dialog_settings(firstSettings());
-  std::string difference = "not shown";
-  lookAtDialog([&](int row) {
-    difference =
-        guitest::dialogPictureDifference(row, std::string(YV_TEST_DATA) + "/dwg_export_dialog.png");
-  });
-  clickInDialog(D::kCancelId);
-  runExport();
-  EXPECT_EQ(difference, "");
+  EXPECT_EQ(pictureDifference("dwg_export_dialog.png", runExport), "");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // chaining sub-dialog's Cancel.
 #include <vector>
 
-#include "gui/tests/dialog_picture.h"
 #include "gui/tests/dwg_options_fixture.h"
 
 namespace {
@@ -230,14 +229,7 @@ TEST_F(DwgOptions, TheImportTitleNamesTheFileKind) {
 // YV_UPDATE_REFERENCES=1 writes it anew).
 TEST_F(DwgOptions, TheImportDialogLooksAsTheReference) {
   rdwg_set_dialog_settings(firstSettings());
-  std::string difference = "not shown";
-  lookAtDialog([&](int row) {
-    difference =
-        guitest::dialogPictureDifference(row, std::string(YV_TEST_DATA) + "/dwg_import_dialog.png");
-  });
-  clickInDialog(D::kCancelId);
-  runImport();
-  EXPECT_EQ(difference, "");
+  EXPECT_EQ(pictureDifference("dwg_import_dialog.png", runImport), "");
 }
 
 }  // namespace

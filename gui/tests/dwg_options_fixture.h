@@ -14,6 +14,7 @@
 #include "gui/dwg_option_dialogs.h"
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_fixture.h"
+#include "gui/tests/dialog_picture.h"
 #include "platform/window/window.h"
 
 namespace guitest {
@@ -71,6 +72,18 @@ class DwgOptions : public Dialogs {
   }
   static bool enabled(int row, int kind, int id) {
     return pl::isEnabled(pl::Window{yv::dialogWidgetWindow(row, kind, id)});
+  }
+  // The dialog that run puts up, drawn headless as it first waits and
+  // compared with the reference picture of that name in the test data; then
+  // cancelled. "" when they match.
+  static std::string pictureDifference(const std::string& png, int (*run)()) {
+    std::string difference = "not shown";
+    yv::test::lookAtDialog([&](int row) {
+      difference = dialogPictureDifference(row, std::string(YV_TEST_DATA) + "/" + png);
+    });
+    yv::test::clickInDialog(yv::dwg_options::kCancelId);
+    run();
+    return difference;
   }
   // How many message window lines start with message n.
   static int messageLines(int n) {
