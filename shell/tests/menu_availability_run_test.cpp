@@ -5,15 +5,11 @@
 // a report file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "gui/main_window.h"
-#include "gui/menu_availability.h"
-#include "gui/toolkit_handles.h"
-#include "gui/window_table.h"
-#include "platform/window/menu.h"
-#include "platform/window/test.h"
+#include "gui/menu_test_input.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -28,16 +24,13 @@ constexpr int kWatched[] = {103, 104, 107, 108, 109, 110, 111};
 // was taken ("chosen") for the greyed ones (a click on an offered item would
 // start its command).
 void reportItems() {
-  const pl::Window main = yv::entryWindow(kMainWindowIndex);
-  const pl::Menu bar = pl::menuOf(main);
   for (int command : kWatched) {
-    const int state = pl::menuState(bar, static_cast<unsigned>(command), pl::mf::byCommand);
-    const bool offered = state >= 0 && (state & pl::mf::grayed) == 0;
-    report("offered" + std::to_string(command), offered ? 1 : 0);
-    if (!offered)
-      report("chosen" + std::to_string(command), pl::test::chooseMenuItem(main, command) ? 1 : 0);
+    const int offered = yv::test::mainMenuItemOffered(command);
+    report("offered" + std::to_string(command), offered);
+    if (offered == 0)
+      report("chosen" + std::to_string(command), yv::test::chooseMainMenuItem(command) ? 1 : 0);
   }
-  report("exitChosen", pl::test::chooseMenuItem(main, kExitCommand) ? 1 : 0);
+  report("exitChosen", yv::test::chooseMainMenuItem(kExitCommand) ? 1 : 0);
 }
 
 class MenuAvailabilityRun : public frametest::ProgramRunBase {
