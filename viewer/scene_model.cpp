@@ -143,11 +143,14 @@ void CModel::loadFrame(ModelFrame& frame, std::string& path, bool first) {
   if (loaded && !first) return;
   if (!loaded) {
     // A file that opened but did not read shows the built-in box too, as a
-    // missing one does, never what part of it was read.
+    // missing one does, never what part of it was read. Only the first
+    // frame decides the model's extent and scale: a later frame missing
+    // from an animation does not undo the scale the model was given.
     frame.data = ModelData();
     CM3DSLoader("defModel").loadDefaultModel(frame.data);
-    if (first) extent_.computeExtent(frame.data);
     path = "defModel";
+    if (!first) return;
+    extent_.computeExtent(frame.data);
     scaleFactor_ = {1, 1, 1};
     return;
   }

@@ -11,6 +11,13 @@
 
 namespace vz::test {
 
+// A path the viewer wrote with "\\" separators, in the form the tests use.
+inline std::string forwardSlashes(std::string path) {
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
 class SceneTest : public ViewerFolder {
  protected:
   void SetUp() override {
