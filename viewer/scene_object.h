@@ -199,7 +199,8 @@ class CModel : public CRenderObject {
   std::string modelFile_;
 };
 
-// A camera of CAMERAS: eye, target and the perspective.
+// A camera of CAMERAS: the eye of a view mode, looking along its heading
+// (angle 0) and pitch (angle 1) at a target five units ahead.
 class CCamera : public CRenderObject {
  public:
   using CRenderObject::CRenderObject;
@@ -208,27 +209,65 @@ class CCamera : public CRenderObject {
   CRenderObject* clone(CDataModelBase* newOwner) const override;
   // The common scale moves the eye (nothing at 0, at 1 or beyond 10000).
   void applyScale(const Vector3& scale) override;
+  void setAngle(int axis, double degrees) override;
+  // Back to the kept pose with the default perspective (45 degrees, planes
+  // at 1 and 90000).
+  void resetPlacement() override;
+  // Turns the heading (spin) or the pitch (tilt) by at most 10 degrees.
+  void spin(double delta) override;
+  void tilt(double delta) override;
+  // Forward along the heading, sideways, and up.
+  void moveX(double distance) override;
+  void moveY(double distance) override;
+  void moveZ(double distance) override;
+  // Raises the eye by the range.
+  void applyEyeHeight();
+  // The target: five units ahead along the heading and pitch.
+  void updateTarget();
   // Adds the delta to the field of view within 10..110 degrees; 999 resets it
   // to 45.
   void zoom(double delta);
   // A camera still at the origin is placed, along its heading, where the
   // model's bounding sphere fills the view; then the target follows.
   void fitToModel(CRenderObject* model, double a, double b, double maxHeight);
-  // The target: five units ahead along the heading (angle 0) and pitch (1).
-  void updateTarget();
-  // Forward along the heading, and up.
-  void moveX(double distance) override;
-  void moveZ(double distance) override;
   // Keeps the present pose as the one resetPlacement returns to.
   void keepPlacement();
-  // Back to the kept pose with the default perspective (45 degrees, planes
-  // at 1 and 90000).
-  void resetPlacement() override;
+  // Scales turning and walking.
+  void setRangeFactor(double factor) { rangeFactor_ = factor; }
+  void setRange(double range) { range_ = initialRange_ = range; }
 
   Vector3 target;
   double fieldOfView = 45.0;
   double nearPlane = 1.0;
   double farPlane = 90000.0;
+
+ private:
+  void walk(double heading, double distance);
+};
+
+// The environment light: a fixed directional light and a dim fill light.
+class CEnvLight : public CRenderObject {
+ public:
+  using CRenderObject::CRenderObject;
+  bool load(const std::string&) override { return true; }
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  virtual void applyLight();
+};
+
+// The torch: a spot light at the current camera, lit only when switched on.
+class CTorch : public CRenderObject {
+ public:
+  using CRenderObject::CRenderObject;
+  bool load(const std::string&) override { return true; }
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  virtual void applyLight();
+  // Switching off puts the light out at once.
+  void setOn(bool on);
+  bool isOn() const { return on_; }
+  void resetTorch();
+
+ private:
+  bool on_ = false;
 };
 
 // The other section kinds (environment, photo backdrop, lights, 2D layout)
@@ -253,14 +292,6 @@ class CEnvironment : public CPendingSceneObject<CEnvironment> {
   using CPendingSceneObject::CPendingSceneObject;
 };
 class CPhotoBackdrop : public CPendingSceneObject<CPhotoBackdrop> {
- public:
-  using CPendingSceneObject::CPendingSceneObject;
-};
-class CEnvLight : public CPendingSceneObject<CEnvLight> {
- public:
-  using CPendingSceneObject::CPendingSceneObject;
-};
-class CTorch : public CPendingSceneObject<CTorch> {
  public:
   using CPendingSceneObject::CPendingSceneObject;
 };

@@ -11,6 +11,8 @@
 
 namespace vz::test {
 
+constexpr double kPiForTests = 3.14159265358979323846;
+
 // A path the viewer wrote with "\\" separators, in the form the tests use.
 inline std::string forwardSlashes(std::string path) {
   for (char& c : path)
