@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "viewer/data_model.h"
+#include "viewer/face_compiler.h"
 #include "viewer/scene_math.h"
+#include "viewer/view_mode.h"
 
 namespace vz {
 
@@ -73,6 +75,16 @@ void CObject3D::assign(const CObject3D& other) {
   angles_ = other.angles_;
   std::memcpy(directionGiven_, other.directionGiven_, sizeof directionGiven_);
   scaleFactor_ = other.scaleFactor_;
+}
+
+unsigned CObject3D::compileFaces(const ModelData& data, int group, bool skipBelowGround,
+                                 int transparency, int renderMode) {
+  // Without a current view the background is black.
+  Colour4 background;
+  CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
+  if (mode != nullptr && *mode != nullptr) background = (*mode)->backgroundColour();
+  FaceCompiler compiler(background, position_);
+  return compiler.compile(data, group, skipBelowGround, transparency, renderMode);
 }
 
 void CRenderObject::applyScale(const Vector3& f) {

@@ -51,6 +51,11 @@ class CObject3D {
   virtual void readPlacement(bool read);
   // Takes over another object's state; the owner stays.
   virtual void assign(const CObject3D& other);
+  // A new display list of one display group's faces of the model data for
+  // one transparency class and render mode, drawn at this object's position
+  // against the current view's background.
+  virtual unsigned compileFaces(const ModelData& data, int group, bool skipBelowGround,
+                                int transparency, int renderMode);
 
   CProfile& profile() { return profile_; }
   CDataModelBase* owner() const { return owner_; }
