@@ -20,7 +20,11 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   CViewMode* clone(CDataModel* newOwner) const override;
   void readViewOptions() override;
   int handleEvent(int code, double x, double y, int key, int modifiers, const int* mouse) override;
-  void setRenderMode(int mode) override { renderMode_ = mode; }
+  // The monochrome modes draw on white; leaving them brings SYSTEM's
+  // background back.
+  void setRenderMode(int mode) override;
+  void preDraw() override;
+  void drawScene() override;
   void reset() override;
   CViewMode& assign(const CViewMode& other) override;
 
@@ -61,6 +65,10 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   void forEachModel(Action action);
   // Back to MODEL0's own placement, centred when the section asks for it.
   void recentre();
+  // MODEL0 at the proxy's pose, then every extra model at its own.
+  void drawModels(int renderMode, int groupState, int pass);
+  // The drawing of one render mode without shadows.
+  void drawPlain(int renderMode);
 
   std::vector<CRenderObject*> extraModels_;
   double autoRotateStep_ = 0.5;

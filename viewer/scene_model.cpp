@@ -58,7 +58,16 @@ ModelFrame::ModelFrame() {
     for (int& id : table) id = -1;
 }
 
-CModel::~CModel() = default;
+CModel::~CModel() {
+  // Lists exist only where they were compiled in a context.
+  for (const auto& frame : frames_)
+    for (const auto& table : frame->lists)
+      for (int id : table)
+        if (id != -1) {
+          releaseGL();
+          return;
+        }
+}
 
 bool CModel::load(const std::string& fileName) {
   bool ok = true;

@@ -28,7 +28,9 @@ class CObject3D {
   virtual bool load(const std::string& fileName) = 0;
   // A copy of this object belonging to another data model.
   virtual CObject3D* clone(CDataModelBase* newOwner) const = 0;
-  virtual void draw() {}
+  // Draws the display groups whose state matches (-1: shown or mesh) in
+  // one render mode; pass 1 the opaque faces, 2 the translucent, -1 both.
+  virtual void draw(int, int, int) {}
   virtual bool loadResources() { return true; }
   virtual void setEnabled(bool enabled) { enabled_ = enabled; }
   virtual bool isEnabled() const { return enabled_; }
@@ -149,6 +151,10 @@ class CModel : public CRenderObject {
 
   bool load(const std::string& fileName) override;
   CRenderObject* clone(CDataModelBase* newOwner) const override;
+  // Compiles every frame's lists for every display group and render mode.
+  void buildDisplayLists(bool makeTextures) override;
+  void releaseGL() override;
+  void draw(int renderMode, int groupState, int pass) override;
   // A copy of the placement alone, without frames and sub-models.
   CModel* placementCopy(CDataModelBase* newOwner) const;
   void assign(const CObject3D& other) override;
