@@ -72,8 +72,7 @@ bool FaceCompiler::takes(const ModelData& data, const ModelObject& object, const
   return true;
 }
 
-unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowGround,
-                               int transparency, int renderMode) {
+void FaceCompiler::startTessellator(bool boundaryOnly) {
   auto* tess = gluNewTess();
   tessellator_ = tess;
   gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<_GLUfuncptr>(onBegin));
@@ -82,7 +81,55 @@ unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowG
   gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<_GLUfuncptr>(onError));
   gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(onCombine));
   gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
-  if (renderMode == 4 || renderMode == 6) gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_TRUE);
+  if (boundaryOnly) gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_TRUE);
+  primitives_.clear();
+  failed_ = false;
+}
+
+unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
+  startTessellator(false);
+  auto* tess = static_cast<GLUtesselator*>(tessellator_);
+  records_ = std::move(contour);
+  combined_.clear();
+  const unsigned id = glGenLists(1);
+  glNewList(id, GL_COMPILE);
+  gluTessBeginPolygon(tess, this);
+  gluTessBeginContour(tess);
+  for (VertexRecord& record : records_) gluTessVertex(tess, record.data(), record.data());
+  gluTessEndContour(tess);
+  endPolygon();
+  glEndList();
+  records_.clear();
+  combined_.clear();
+  gluDeleteTess(tess);
+  tessellator_ = nullptr;
+  return id;
+}
+
+bool FaceCompiler::endPolygon() {
+  gluTessEndPolygon(static_cast<GLUtesselator*>(tessellator_));
+  if (failed_) {
+    // The polygon is left out; the list goes on with the next one.
+    logError("Tessellation Error: %s\n",
+             reinterpret_cast<const char*>(gluErrorString(static_cast<GLenum>(errorCode_))));
+    return false;
+  }
+  if (faceShininess_) {
+    glNormal3d(faceNormal_.x, faceNormal_.y, faceNormal_.z);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 30);
+  }
+  for (const Primitive& primitive : primitives_) {
+    glBegin(primitive.type);
+    for (const double* record : primitive.vertices) emitVertex(record);
+    glEnd();
+  }
+  return true;
+}
+
+unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowGround,
+                               int transparency, int renderMode) {
+  startTessellator(renderMode == 4 || renderMode == 6);
+  auto* tess = static_cast<GLUtesselator*>(tessellator_);
 
   std::size_t count = 0;
   for (int32_t o = 0; o < data.numObjects; ++o)
@@ -212,22 +259,14 @@ void FaceCompiler::compilePolygon(const ModelObject& object, const ModelFace& fa
     }
     gluTessEndContour(tess);
   }
-  gluTessEndPolygon(tess);
-  if (failed_) {
-    // The face is left out; the list goes on with the next one.
-    logError("Tessellation Error: %s\n",
-             reinterpret_cast<const char*>(gluErrorString(static_cast<GLenum>(errorCode_))));
-    return;
-  }
+  // The face's normal and shininess go before its primitives, once the
+  // tessellator has taken it.
   if (renderMode == 0) {
-    glNormal3d(face.normal.x, face.normal.y, face.normal.z);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 30);
+    faceNormal_ = face.normal;
+    faceShininess_ = true;
   }
-  for (const Primitive& primitive : primitives_) {
-    glBegin(primitive.type);
-    for (const double* record : primitive.vertices) emitVertex(record);
-    glEnd();
-  }
+  endPolygon();
+  faceShininess_ = false;
 }
 
 void FaceCompiler::emitVertex(const double* r) {

@@ -31,6 +31,9 @@ class FaceCompiler {
   unsigned compile(const ModelData& data, int group, bool skipBelowGround, int transparency,
                    int renderMode);
 
+  // A new display list of one polygon with one contour of the records.
+  unsigned compileContour(std::vector<VertexRecord> contour);
+
   // Tessellator callbacks.
   void begin(unsigned type);
   void vertex(const double* record);
@@ -42,6 +45,10 @@ class FaceCompiler {
     unsigned type = 0;
     std::vector<const double*> vertices;
   };
+  void startTessellator(bool boundaryOnly);
+  // Tessellates the loops given so far; false when the tessellator rejected
+  // them (reported), else their primitives are compiled.
+  bool endPolygon();
   bool takes(const ModelData& data, const ModelObject& object, const ModelFace& face, int group,
              bool skipBelowGround, int transparency) const;
   void compileEdge(const ModelObject& object, const ModelFace& face, const double* colour,
@@ -60,6 +67,8 @@ class FaceCompiler {
   std::vector<std::unique_ptr<VertexRecord>> combined_;
   std::vector<Primitive> primitives_;
   bool failed_ = false;
+  bool faceShininess_ = false;  // a lit face: its normal and shininess first
+  Vector3 faceNormal_;
   unsigned errorCode_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "viewer/model_data.h"
 #include "viewer/pending.h"
 #include "viewer/profile.h"
+#include "viewer/view_mode.h"
 
 namespace vz {
 
@@ -306,9 +307,30 @@ class CPhotoBackdrop : public CPendingSceneObject<CPhotoBackdrop> {
  public:
   using CPendingSceneObject::CPendingSceneObject;
 };
-class CLayout2D : public CPendingSceneObject<CLayout2D> {
+// The 2D layout: a polygon in window fractions drawn as a translucent black
+// area over the view (the shadow area drawn over a photo).
+class CLayout2D : public CRenderObject {
  public:
-  using CPendingSceneObject::CPendingSceneObject;
+  using CRenderObject::CRenderObject;
+  CLayout2D(const CLayout2D& other) = default;
+  ~CLayout2D() override;
+  bool load(const std::string&) override { return true; }
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  void releaseGL() override;
+  // Compiles the polygon for the current view's camera and window.
+  void buildDisplayLists(bool makeTextures) override;
+  virtual void drawLayout();
+  // Window points (pixels); an empty list changes nothing.
+  void setPoints(const std::vector<Vector3>& windowPoints);
+  // Point i in pixels of the current window.
+  Vector3 point(int i);
+  int pointCount() const { return static_cast<int>(points_.size()); }
+  int listId() const { return listId_; }
+
+ private:
+  IntPair windowSize();
+  int listId_ = -1;
+  std::vector<Vector3> points_;
 };
 
 // Turns a section name into a new scene object.
