@@ -98,10 +98,14 @@ unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
   for (VertexRecord& record : records_) gluTessVertex(tess, record.data(), record.data());
   gluTessEndContour(tess);
   endPolygon();
+  return finishList(id);
+}
+
+unsigned FaceCompiler::finishList(unsigned id) {
   glEndList();
   records_.clear();
   combined_.clear();
-  gluDeleteTess(tess);
+  gluDeleteTess(static_cast<GLUtesselator*>(tessellator_));
   tessellator_ = nullptr;
   return id;
 }
@@ -129,7 +133,6 @@ bool FaceCompiler::endPolygon() {
 unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowGround,
                                int transparency, int renderMode) {
   startTessellator(renderMode == 4 || renderMode == 6);
-  auto* tess = static_cast<GLUtesselator*>(tessellator_);
 
   std::size_t count = 0;
   for (int32_t o = 0; o < data.numObjects; ++o)
@@ -167,12 +170,7 @@ unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowG
       if (textured) glDisable(GL_TEXTURE_2D);
     }
   }
-  glEndList();
-  records_.clear();
-  combined_.clear();
-  gluDeleteTess(tess);
-  tessellator_ = nullptr;
-  return id;
+  return finishList(id);
 }
 
 void FaceCompiler::compileEdge(const ModelObject& object, const ModelFace& face,

@@ -49,6 +49,8 @@ class FaceCompiler {
   // Tessellates the loops given so far; false when the tessellator rejected
   // them (reported), else their primitives are compiled.
   bool endPolygon();
+  // Ends the list and frees the records and the tessellator.
+  unsigned finishList(unsigned id);
   bool takes(const ModelData& data, const ModelObject& object, const ModelFace& face, int group,
              bool skipBelowGround, int transparency) const;
   void compileEdge(const ModelObject& object, const ModelFace& face, const double* colour,

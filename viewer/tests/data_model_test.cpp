@@ -135,10 +135,7 @@ TEST_F(DataModelTest, CommonScaleIsTheMainModelsOwnNotItsSquare) {
                         {"", "", fit, fit},
                         {"", "0.5, 0, 0", fit, fit / 2},
                         {"1, 1, 1", "4, 0, 0", 1, 4}};
-  test::Y3bWriter writer;
-  writer.colourTable(3);
-  writer.triangle(2);
-  writer.save(path("m.y3b"));
+  test::writeTriangleY3b(path("m.y3b"));
   set("MODELS", "num", "1");
   set("MODELS", "0", "HOUSE");
   set("HOUSE", "model", "m.y3b");

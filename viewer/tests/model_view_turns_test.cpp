@@ -18,10 +18,7 @@ class ModelViewTurnsTest : public test::ViewerConfigTest {
     test::ViewerConfigTest::SetUp();
     glutSeam() = &seam_;
     ASSERT_EQ(seam_.createWindow("t", 0, 0, 32, 24, glut::kDisplayMode), 1);
-    test::Y3bWriter writer;
-    writer.colourTable(3);
-    writer.triangle(2);
-    writer.save(path("m.y3b"));
+    test::writeTriangleY3b(path("m.y3b"));
   }
   CModelViewMode& mode(CDataModel& model) {
     return *static_cast<CModelViewMode*>(model.viewMode("MODEL_VIEW_MODE"));

@@ -28,10 +28,7 @@ class SceneTest : public ViewerFolder {
     lastAnimatedExtent() = Extent();
     ini_ = path("scene.ini");
     writeText(ini_, "");
-    Y3bWriter writer;
-    writer.colourTable(3);
-    writer.triangle(2);
-    writer.save(path("tri.y3b"));
+    writeTriangleY3b(path("tri.y3b"));
   }
   void TearDown() override {
     lastAnimatedExtent() = Extent();
