@@ -26,5 +26,6 @@ struct Session_Flags_Record {
   int drawingOrder = 0;      // 1: entity ranges are drawn upwards, else downwards
   int planeDisplayMode = 0;  // 3 and above: the regeneration draws no planes
   int fileNameField = 0;     // texts' "$$FILENAME" shows the drawing-list entry being loaded
+  int messageBeep = 1;       // the message beep sounds while the text window is shown
 };
 extern Session_Flags_Record Session_Flags;

@@ -20,6 +20,8 @@ namespace {
 using namespace yv::defined_area;
 
 constexpr int kCancelled = 3;
+// The corners of the area are not stored as points of the drawing.
+constexpr int kCornersOnly = 1;
 
 double tolerance() { return kToleranceOfDisplaySize * yv::displaySize(); }
 
@@ -28,7 +30,7 @@ bool askRectangle(Defined_Area_Record& area) {
   Prompt_Message(kCornersPrompt);
   double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
   int rc = 0;
-  Ask_Two_Points(x1, y1, z1, x2, y2, z2, rc);
+  Ask_Two_Points(x1, y1, z1, x2, y2, z2, rc, kCornersOnly);
   if (rc >= kCancelled) return false;
   const double t = tolerance();
   area.kind = kRectangle;

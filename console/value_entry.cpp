@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kPointPrompt = 906;
+// Points given to measure a value are not stored in the drawing.
+constexpr int kMeasureOnly = 1;
 constexpr int kCursorHint = 1203;
 constexpr int kBadField = 92;
 constexpr int kTooManyFields = 102;
@@ -352,7 +354,7 @@ void Value_From_Drawing(double& value, int& rc) {
   } else if (choice == 1 || choice == 9 || choice == 21) {
     double x1, y1, z1, x2, y2, z2;
     int pick = 0;
-    Ask_Two_Points(x1, y1, z1, x2, y2, z2, pick);
+    Ask_Two_Points(x1, y1, z1, x2, y2, z2, pick, kMeasureOnly);
     if (pick >= 3) {
       rc = pick;
     } else if (choice == 21) {
@@ -377,7 +379,7 @@ void Distance_From_Points(double& value, int& rc) {
   Show_Message(869);
   Select_Output_Area(1);
   double x1, y1, z1, x2, y2, z2;
-  Ask_Two_Points(x1, y1, z1, x2, y2, z2, rc);
+  Ask_Two_Points(x1, y1, z1, x2, y2, z2, rc, kMeasureOnly);
   if (rc < 3) value = std::hypot(x2 - x1, y2 - y1);
 }
 
@@ -402,7 +404,7 @@ void Angle_From_Two_Points(double& sine, double& cosine, double& angle, int reve
   Select_Output_Area(1);
   double x1, y1, z1, x2, y2, z2;
   int rc = 0;
-  Ask_Two_Points(x1, y1, z1, x2, y2, z2, rc);
+  Ask_Two_Points(x1, y1, z1, x2, y2, z2, rc, kMeasureOnly);
   const double length = std::hypot(x2 - x1, y2 - y1);
   if (rc >= 3 || length == 0.0) {
     Show_Message(328);
@@ -421,8 +423,9 @@ void Angle_From_Two_Points(double& sine, double& cosine, double& angle, int reve
 void Angle_From_Three_Points(double& angle, int& rc) {
   Show_Message(287);
   double x[3], y[3], z[3];
+  int numbers[3];
   rc = -2;
-  Get_N_Points(3, x, y, z, rc);
+  Get_N_Points(3, numbers, x, y, z, rc);
   if (rc >= 3) return;
   const double a1 = std::atan2(y[1] - y[0], x[1] - x[0]);
   const double a2 = std::atan2(y[2] - y[0], x[2] - x[0]);

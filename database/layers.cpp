@@ -123,6 +123,7 @@ void yv::resetLayerTable(int pen, int style) {
   Layer_Table.current = 1;
   Layer_Table.toUse = 1;
   Layer_Table.added = 0;
+  Layer_Table.pickLayerMode = 0;
   for (int i = 0; i <= L::kMaxLayers; ++i) {
     Layer_Table.slot[i] = i;
     Layer_Table.used[i] = 0;
@@ -348,7 +349,7 @@ int Layer_State(int n) {
   } else {
     state = readRecord(std::min(n, Layer_Table.count)).w[L::kState];
   }
-  if (Layer_Table.area[L::kPickSwitch] != 0) return state & L::kOnBit;
+  if (Layer_Table.pickLayerMode != 0) return state & L::kOnBit;
   if (Refsym_Level() != 0 || state == 0) return state;
   const bool background = (state & L::kBackgroundBit) != 0;
   switch (Layer_Table.pass) {

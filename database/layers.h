@@ -31,6 +31,10 @@ struct Layer_Table_Record {
   int pendingA, pendingB;
   int pass;       // drawing pass 0, 1 or 2
   int indicator;  // indicator refreshed only while 1
+  // 1 while a point or entity is picked: the layer test then takes each
+  // layer's own on bit alone. Kept apart from the current-layer area, which
+  // every layer selection overwrites from a stored record.
+  int pickLayerMode;
   yv::FixedChars<32> prefixes[yv::layer::kMaxPrefixes];
   int prefixCount;
 };

@@ -369,13 +369,16 @@ void Draw_Selection_Fence() {
   const Selection_State_Record& s = Selection_State;
   if (s.wholeDrawing != 0 || Selection_List.count != 0 || s.count >= 1 || s.fenceCount == kNoArea)
     return;
+  const int vertices = s.fenceCount == 0 ? 5 : s.fenceCount;
+  yv::drawFenceOutline(s.fence.data(), std::min(vertices, static_cast<int>(s.fence.size() / 3)));
+}
+
+void yv::drawFenceOutline(const double* xyz, int vertices) {
   const int mode = Get_Drawing_Mode();
   Set_Drawing_Mode(draw_mode::kXor);
-  const int vertices = s.fenceCount == 0 ? 5 : s.fenceCount;
   bool start = true;
-  for (int i = 0; i < vertices && 3 * i + 1 < static_cast<int>(s.fence.size()); ++i) {
-    const double x = s.fence[static_cast<std::size_t>(3 * i)],
-                 y = s.fence[static_cast<std::size_t>(3 * i + 1)];
+  for (int i = 0; i < vertices; ++i) {
+    const double x = xyz[3 * i], y = xyz[3 * i + 1];
     if (x <= kBreakBelow) {
       start = true;
       continue;

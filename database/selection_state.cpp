@@ -39,14 +39,18 @@ void yv::setSelectionBox(double u1, double v1, double u2, double v2) {
 
 void yv::setSelectionFence(const std::vector<double>& uvw) {
   using namespace selection;
+  constexpr double kBreakBelow = static_cast<double>(-1e18f);
   std::vector<double> f = uvw;
   f.resize(f.size() / 3 * 3);
-  if (f.size() >= 3 && (f[0] != f[f.size() - 3] || f[1] != f[f.size() - 2]))
-    f.insert(f.end(), {f[0], f[1], f[2]});
+  // The last ring (after the last break) is closed on its own first vertex.
+  std::size_t ring = 0;
+  for (std::size_t i = 0; i + 2 < f.size(); i += 3)
+    if (f[i] <= kBreakBelow) ring = i + 3;
+  if (ring + 3 <= f.size() && (f[ring] != f[f.size() - 3] || f[ring + 1] != f[f.size() - 2]))
+    f.insert(f.end(), {f[ring], f[ring + 1], f[ring + 2]});
   double* b = Selection_State.box;
   b[kXMax] = b[kYMax] = -1e300;
   b[kXMin] = b[kYMin] = 1e300;
-  constexpr double kBreakBelow = static_cast<double>(-1e18f);
   for (std::size_t i = 0; i + 2 < f.size(); i += 3) {
     if (f[i] <= kBreakBelow) continue;
     b[kXMax] = std::max(b[kXMax], f[i]);

@@ -22,11 +22,14 @@ inline constexpr int kOnlyExisting = -888, kCrossingAtOnce = -777;
 }  // namespace yv::selection
 
 struct Selection_State_Record {
-  int count = -1;             // -1 area decides; 0 empty list; n entries
-  std::vector<int> store;     // entries 1..count at store[0..count-1]
-  int nonPoint = 0;           // entities before the point entries
-  std::vector<int> pickList;  // entities picked one at a time
-  int windowWords[4] = {};
+  int count = -1;                           // -1 area decides; 0 empty list; n entries
+  std::vector<int> store;                   // entries 1..count at store[0..count-1]
+  int nonPoint = 0;                         // entities before the point entries
+  std::vector<int> pickList;                // entities picked one at a time
+  int windowWords[4] = {};                  // device pixels: x max, x min, y max, y min
+  int fenceKept = 0;                        // an earlier fence is stored and may be used again
+  int method = 3;                           // the selection method chosen last (kept for the run)
+  int curveAnswer = 0;                      // the answer given last to "use a curve as the fence"
   int areaChosen = 0;                       // the area was chosen before Begin_Selection
   int fenceCount = yv::selection::kNoArea;  // 0 box, m fence vertices
   int wholeDrawing = 0;                     // every entity counts as inside, nothing shown
@@ -85,6 +88,9 @@ void resetSelectionState();
 // its last vertex does not repeat the first).
 void setSelectionBox(double u1, double v1, double u2, double v2);
 void setSelectionFence(const std::vector<double>& uvw);
+// Draws the vertices (x, y, z each) as an outline in exclusive-or, a break
+// vertex starting a new piece: drawing it again removes it.
+void drawFenceOutline(const double* xyz, int vertices);
 // Entry i (from 1) of the selection store.
 int selectionEntry(int i);
 }  // namespace yv

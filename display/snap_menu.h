@@ -14,3 +14,8 @@ void Choose_Snap_Mode(int& code, char key, int spare, int& repeat);
 void Turn_View_Angles(double& ax, double& ay, double& az, int code);
 // The enquiry the drawing window starts at the pointer's device position.
 void Enquire_At_Position(int ix, int iy);
+
+namespace yv {
+// An angle in degrees brought into (-360, 360) by whole turns.
+double withinFullTurn(double angle);
+}  // namespace yv

@@ -6,6 +6,7 @@
 #include "base/tracing.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
+#include "display/snap_menu.h"
 #include "display/view_commands.h"
 #include "graphics/device_internal.h"
 #include "graphics/expose.h"
@@ -69,6 +70,29 @@ void devicePoint(int x, int y, int& dx, int& dy) {
 }
 
 bool inPanBounds(int x, int y) { return x > 0 && x < yv::kPanBound && y > 0 && y < yv::kPanBound; }
+
+// The right drags this window posted itself and has not yet carried out,
+// and where the last one ended: the message is taken only from the window.
+struct Posted_Right_Drag {
+  pl::Window window = pl::kNoWindow;
+  int count = 0;
+  int endX = 0, endY = 0;
+};
+Posted_Right_Drag g_posted;
+
+void postRightDrag(pl::Window w) {
+  if (g_posted.window != w) g_posted = Posted_Right_Drag{w};
+  devicePoint(Device_State.pointerX, Device_State.pointerY, g_posted.endX, g_posted.endY);
+  if (pl::postMessage(w, yv::kRightDragMessage, yv::kRightDragWord, yv::kRightDragWord))
+    ++g_posted.count;
+}
+
+// Whether a right-drag message is one the window posted (and counts it off).
+bool takePostedRightDrag(pl::Window w) {
+  if (g_posted.window != w || g_posted.count == 0) return false;
+  --g_posted.count;
+  return true;
+}
 
 void restartStopwatch() {
   int start = 0, elapsed = 0;
@@ -215,7 +239,7 @@ void rightUp(pl::Window w, pl::WParam wp, pl::LParam lp) {
   endLeftPan(w, true);
   s.rightHeld = 0;
   if (s.rightDragPending != 0) {
-    pl::postMessage(w, yv::kRightDragMessage, yv::kRightDragWord, yv::kRightDragWord);
+    postRightDrag(w);
     s.rightDragPending = 0;
   }
   restartStopwatch();
@@ -330,11 +354,16 @@ void timer(pl::Window w, pl::WParam id) {
 
 // The right drag the window posted itself, or a program's request to run a
 // loaded program slot. Any other pair is refused: the words are numbers,
-// never addresses.
-void rightDragMessage(pl::WParam wp, pl::LParam lp) {
+// never addresses. A right drag that ended where it started (a click) first
+// enquires at the pointer; then the right-drag choice runs. The same words
+// from any other sender are ignored.
+void rightDragMessage(pl::Window w, pl::WParam wp, pl::LParam lp) {
   Input_State_Record& s = st();
   if (wp == static_cast<pl::WParam>(yv::kRightDragWord) && lp == yv::kRightDragWord) {
+    if (!takePostedRightDrag(w)) return;
     s.rightDragPending = 1;
+    if (g_posted.endX == s.rightDragX && g_posted.endY == s.rightDragY)
+      Enquire_At_Position(s.rightDragX, s.rightDragY);
     Right_Drag_Action(s.rightDragX, s.rightDragY);
     s.rightDragPending = 0;
     yv::endEchoForRightDrag();
@@ -402,7 +431,7 @@ pl::LResult yv2dwindow_proc(pl::Window w, std::uint32_t message, pl::WParam wp, 
     case pl::msg::leftUp: leftUp(w, wp, lp); return 0;
     case pl::msg::rightUp: rightUp(w, wp, lp); return 0;
     case pl::msg::middleUp: middleUp(lp); return 0;
-    case yv::kRightDragMessage: rightDragMessage(wp, lp); return 0;
+    case yv::kRightDragMessage: rightDragMessage(w, wp, lp); return 0;
     default: break;
   }
   return pl::defaultWindowProc(w, message, wp, lp);

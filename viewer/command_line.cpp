@@ -2,9 +2,13 @@
 
 #include "platform/files.h"
 #include "platform/private_files.h"
+#include "viewer/display_groups.h"
+#include "viewer/event_handler.h"
 #include "viewer/file_path.h"
+#include "viewer/glut_seam.h"
 #include "viewer/message_pool.h"
-#include "viewer/pending.h"
+#include "viewer/single_viewer.h"
+#include "viewer/viewer_app.h"
 
 namespace vz {
 namespace {
@@ -137,9 +141,11 @@ int exitViewer(CDataModel& dataModel, const std::string& workingConfigPath,
   return exitCode;
 }
 
-int runViewer(const std::string& programPath, const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return 0;
-  CDataModel dataModel;
+namespace {
+
+// The viewer from its command line to the end of its window's loop.
+int runLoop(CDataModel& dataModel, const std::string& programPath,
+            const std::vector<std::string>& arguments) {
   std::vector<std::string> words{"\"" + pl::driveForm(programPath) + "\""};
   words.insert(words.end(), arguments.begin(), arguments.end());
 
@@ -156,10 +162,38 @@ int runViewer(const std::string& programPath, const std::vector<std::string>& ar
       return 0;
     }
   }
-  // The single viewer on the screen and its window with the view modes come
-  // with the GLUT application; until then the run ends as an orderly exit.
-  YV_PENDING();
-  return exitViewer(dataModel, workingConfigPath, sourceConfigPath, 0);
+  int exitCode = 0;
+  {
+    CViewerEventHandler handler(dataModel, workingConfigPath, sourceConfigPath);
+    CViewerDisplay display(dataModel);
+    CViewerApp application(&dataModel, &display, &handler);
+    glutApplication() = &application;
+    application.run();
+    glutApplication() = nullptr;
+    // The loop ends through an orderly exit or the window's closing, which
+    // is one too.
+    if (handler.exitCode() == -1) handler.onClose();
+    exitCode = handler.exitCode();
+  }
+  return exitCode;
+}
+
+}  // namespace
+
+int runViewer(const std::string& programPath, const std::vector<std::string>& arguments) {
+  CDataModel dataModel;
+  displayGroupTable().reset();
+  viewerWindowState().internalWindowFixup = 0;
+  if (arguments.empty()) return 0;
+  CHeadlessSeam headless;
+  if (glutSeam() == nullptr) glutSeam() = &headless;
+  // The newest viewer replaces a running one, which copies its settings
+  // back before this one copies the configuration.
+  replaceRunningViewer(*glutSeam());
+  const int exitCode = runLoop(dataModel, programPath, arguments);
+  forgetRunningViewer();
+  if (glutSeam() == &headless) glutSeam() = nullptr;
+  return exitCode;
 }
 
 }  // namespace vz

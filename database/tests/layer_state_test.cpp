@@ -17,7 +17,6 @@
 #include "database/selection_layer_state.h"
 #include "database/selection_state.h"
 #include "database/tests/fresh_drawing.h"
-#include "display/window_select.h"
 
 using namespace yv;
 using namespace yv::layer_state;
@@ -31,7 +30,6 @@ class LayerStates : public test::FreshDrawing {
     resetLayerTable();
     resetPenTables();
     resetSelectionState();
-    clearWindowSelections();
     clearUserAnswers();
     clearPendingCallLog();
     // Nothing held from an earlier test.
@@ -183,9 +181,7 @@ TEST_F(LayerStates, ASelectionPutsLayersAndPensBackEvenWhenCancelled) {
   for (int p = 1; p <= pens::kPens; ++p) Pen_Tables.penOff[p] = pens::kOff;
   Pen_Tables.penOff[1 + 7] = 0;
   changeLayers();
-  Window_Select_Answer cancelled;
-  cancelled.status = 3;
-  queueWindowSelection(cancelled);
+  chooseItem(0);  // the selection method list is cancelled
   int active = 0, status = 0;
   Begin_Selection(active, status, 0, 0, 100);
   EXPECT_GT(status, 2);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "console/user_answers.h"
@@ -15,8 +17,8 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/fresh_drawing.h"
 #include "database/work_arrays.h"
-#include "display/window_select.h"
 #include "geometry/view_projection.h"
+#include "graphics/tests/headless_drawing.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -33,26 +35,40 @@ class Selecting : public FreshDrawing {
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
-    clearWindowSelections();
     clearUserAnswers();
-    pendingSelection().clear();
+    ASSERT_TRUE(drawing_.open());
   }
   void TearDown() override {
-    clearWindowSelections();
+    drawing_.close();
     clearUserAnswers();
     resetSelectionState();
   }
-  // The user drags a box from (u1, v1) to (u2, v2); the option list is
-  // answered with `option` (0: cancelled, a plain selection).
+  // The user draws a window from (u1, v1) to (u2, v2) with the pointer
+  // (chosen from the method list unless the window mode asks for it at
+  // once) and confirms it; the option list is answered with `option` (0:
+  // cancelled, a plain selection).
   int selectBox(double u1, double v1, double u2, double v2, int option = 0, int windowMode = 0,
                 int owner = kOwner) {
-    Window_Select_Answer a;
-    a.corners = {u1, v1, u2, v2};
-    queueWindowSelection(a);
+    if (windowMode != selection::kCrossingAtOnce) chooseItem(kWindowItem);
+    drawing_.windowClicks(u1, v1, u2, v2);
     chooseItem(option);
     int active = 0, status = 0;
     Begin_Selection(active, status, windowMode, 0, owner);
     active_ = active;
+    EXPECT_EQ(Pick_Script::stepsLeft(), 0);
+    return status;
+  }
+  // The user picks entities at the world positions, then ends the picks
+  // with the right button.
+  int pickAt(const std::vector<std::pair<double, double>>& at) {
+    std::deque<Pick_Step> steps;
+    for (const auto& [x, y] : at) steps.push_back(clickStep(x, y));
+    steps.push_back(clickStep(0, 100, Headless_Drawing::kRight));
+    drawing_.clicks(steps);
+    chooseItem(kPickItem);
+    int active = 0, status = 0;
+    Begin_Selection(active, status, 0, 0, kOwner);
+    EXPECT_EQ(Pick_Script::stepsLeft(), 0);
     return status;
   }
   std::vector<int> store() const {
@@ -64,7 +80,9 @@ class Selecting : public FreshDrawing {
     Get_Line_Points(n, p1, p2);
     return p1 < 0;
   }
+  static constexpr int kWindowItem = 2, kPickItem = 6;  // of the method list
   int active_ = 0;
+  Headless_Drawing drawing_;
 };
 
 TEST_F(Selecting, ABoxSelectsWhatLiesInsideWithItsPointsSharedOrNot) {
@@ -147,15 +165,11 @@ TEST_F(Selecting, TheAreaAndItsChainsOptionLeavesNoHighlightToEnd) {
 }
 
 TEST_F(Selecting, APickListBecomesTheSortedSelectionWithItsPoints) {
-  const int a = makePoint(1, 1), b = makePoint(2, 1), c = makePoint(3, 1);
+  const int a = makePoint(20, 20), b = makePoint(40, 20), c = makePoint(60, 20);
   const int ab = makeLine(a, b), bc = makeLine(b, c);
   const int circle = makeCircle(c, a);
-  Window_Select_Answer pick;
-  pick.words = {entityWord(kCircleClass, circle), ab};
-  queueWindowSelection(pick);
-  int active = 0, status = 0;
-  Begin_Selection(active, status, 0, 0, kOwner);
-  EXPECT_EQ(status, 1);
+  // The circle at its top first, then the line ab.
+  EXPECT_EQ(pickAt({{60, 60}, {30, 20}}), 1);
   // b is also bc's, c is the centre (selected circle) and bc's end.
   EXPECT_EQ(store(),
             (std::vector<int>{ab, entityWord(kCircleClass, circle), selectionPointEntry(a, false),
@@ -164,17 +178,16 @@ TEST_F(Selecting, APickListBecomesTheSortedSelectionWithItsPoints) {
   EXPECT_EQ(Entity_Passes_Filter(4, circle), 0);
 }
 
-TEST_F(Selecting, APickListWithoutEntitiesSelectsNothingRatherThanTheArea) {
-  const int a = makePoint(1, 1), b = makePoint(2, 1);
+TEST_F(Selecting, PicksTakenBackSelectNothingRatherThanTheArea) {
+  const int a = makePoint(20, 20), b = makePoint(40, 20);
   const int ab = makeLine(a, b);
-  setSelectionBox(0, 0, 10, 10);  // an area left from before
-  Window_Select_Answer pick;
-  pick.words = {-a};
-  queueWindowSelection(pick);
-  int active = 0, status = 0;
-  Begin_Selection(active, status, 0, 0, kOwner);
-  EXPECT_EQ(Selection_State.count, 0);
-  EXPECT_EQ(Entity_Passes_Filter(2, ab), 1);
+  setSelectionBox(0, 0, 100, 100);  // an area left from before
+  // ab picked and picked again: out of the list.
+  EXPECT_GT(pickAt({{30, 20}, {30, 20}}), 2);
+  EXPECT_TRUE(Selection_State.store.empty());
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(ab, p1, p2);
+  EXPECT_GT(p1, 0) << "ab is not left marked";
 }
 
 TEST_F(Selecting, ASingleEntityIsTheWholeSelection) {

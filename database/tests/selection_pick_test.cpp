@@ -9,7 +9,6 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_fixture.h"
 #include "graphics/tests/pick_script.h"
-#include "display/window_select.h"
 
 namespace {
 
@@ -23,12 +22,10 @@ class SelectingWithPicks : public PickTest {
   void SetUp() override {
     PickTest::SetUp();
     resetSelectionState();
-    clearWindowSelections();
     clearUserAnswers();
   }
   void TearDown() override {
     Pick_Script::stop();
-    clearWindowSelections();
     clearUserAnswers();
     resetSelectionState();
     PickTest::TearDown();
@@ -38,12 +35,13 @@ class SelectingWithPicks : public PickTest {
 TEST_F(SelectingWithPicks, PickedEntitiesAreLeftOutOfTheArea) {
   const int a = makePoint(10, 10), b = makePoint(40, 10), c = makePoint(70, 10);
   const int ab = makeLine(a, b), bc = makeLine(b, c);
-  // The user clicks bc, then ends the picking with the right button.
-  Pick_Script::start(window, kHeight, {clickStep(55, 10), clickStep(0, 100, kRight)});
-  Window_Select_Answer area;
-  area.corners = {0, 0, 100, 100};
-  queueWindowSelection(area);
-  chooseItem(2);
+  // The user draws the window from (0, 0) to (100, 100) and confirms it,
+  // clicks bc, then ends the picking with the right button.
+  Pick_Script::start(window, kHeight,
+                     {clickStep(0, 0), clickStep(100, 100), clickStep(50, 50), clickStep(55, 10),
+                      clickStep(0, 100, kRight)});
+  chooseItem(2);  // selection method: window
+  chooseItem(2);  // leave picked entities out
   int active = 0, status = 0;
   Begin_Selection(active, status, 0, 0, kOwner);
   ASSERT_EQ(status, 1);

@@ -16,6 +16,7 @@
 #include "console/messages.h"
 #include "console/user_answers.h"
 #include "display/menu_view_commands.h"
+#include "display/tests/own_main_ini.h"
 #include "display/zoom_pan.h"
 #include "graphics/point_wrappers.h"
 #include "graphics/tests/input_fixture.h"
@@ -49,14 +50,7 @@ class ZoomTest : public inputtest::InputTest {
     Point_Wrapper_State = Point_Wrapper_State_Record{};
     Screen_Setup.twoButtons = 0;  // the middle button is its own
     wantInput();
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("yv_zoom_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    const std::string ini = (dir_ / "MAIN.INI").string();
-    std::ofstream(ini) << "[Miscellaneous]\n";
-    yv::assignPadded(Config.Ini_File_Path, ini);
+    dir_ = displaytest::makeOwnMainIni("yv_zoom_");
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::clearTextWindowLines();
   }

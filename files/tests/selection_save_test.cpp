@@ -7,10 +7,10 @@
 
 #include "console/user_answers.h"
 #include "database/selection_state.h"
-#include "display/window_select.h"
 #include "files/save_options.h"
 #include "files/tests/drawing_fixture.h"
 #include "geometry/view_projection.h"
+#include "graphics/tests/headless_drawing.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -27,29 +27,30 @@ class SelectionSave : public DrawingChain {
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
-    clearWindowSelections();
     clearUserAnswers();
+    ASSERT_TRUE(drawing_.open());
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
     Current.attrLayerWord = 1;
   }
   void TearDown() override {
-    clearWindowSelections();
+    drawing_.close();
     clearUserAnswers();
     resetSelectionState();
     Save_Options = Save_Options_Record{};
     DrawingChain::TearDown();
   }
-  // The user drags the box, lets the option list go (a plain selection)
-  // and confirms the save options.
+  // The user chooses a window, draws it with the pointer and confirms it,
+  // lets the option list go (a plain selection) and confirms the save
+  // options.
   void saveBox(const std::string& name, double u1, double v1, double u2, double v2) {
-    Window_Select_Answer a;
-    a.corners = {u1, v1, u2, v2};
-    queueWindowSelection(a);
+    chooseItem(2);
+    drawing_.windowClicks(u1, v1, u2, v2);
     chooseItem(0);
     pressControl(kControlOk);
     save(name, true, kSelectionSave);
-    EXPECT_EQ(windowSelectionsLeft(), 0);
+    EXPECT_EQ(Pick_Script::stepsLeft(), 0);
+    EXPECT_EQ(userAnswersLeft(), 0);
   }
   // The lines read back, as pairs of their end points' coordinates.
   static std::set<std::pair<double, double>> linesByX() {
@@ -64,13 +65,14 @@ class SelectionSave : public DrawingChain {
     }
     return out;
   }
+  Headless_Drawing drawing_;
 };
 
 // A spare point first, so that the written points are renumbered; then
-// three lines along y = 1 through x = 1, 2, 3 and 30.
+// three lines along y = 5 through x = 5, 10, 15 and 150.
 void threeLines() {
   point(50, 50, 0);
-  const int a = point(1, 1, 0), b = point(2, 1, 0), c = point(3, 1, 0), d = point(30, 1, 0);
+  const int a = point(5, 5, 0), b = point(10, 5, 0), c = point(15, 5, 0), d = point(150, 5, 0);
   const int ab[2] = {a, b}, bc[2] = {b, c}, cd[2] = {c, d};
   lineOf(ab, 3);
   lineOf(bc, 3);
@@ -85,10 +87,10 @@ TEST_F(SelectionSave, OnlyTheSelectedEntitiesAndTheirPointsAreWritten) {
     std::set<std::pair<double, double>> lines;
   };
   const Case cases[] = {
-      {"INSIDE", 0, 0, 10, 10, 3, {{1, 2}, {2, 3}}},
+      {"INSIDE", 0, 0, 50, 50, 3, {{5, 10}, {10, 15}}},
       // Right to left: the line that leaves the box comes with its far point.
-      {"CROSSING", 10, 10, 0, 0, 4, {{1, 2}, {2, 3}, {3, 30}}},
-      {"ONE", 1.5, 0, 10, 10, 2, {{2, 3}}},
+      {"CROSSING", 50, 50, 0, 0, 4, {{5, 10}, {10, 15}, {15, 150}}},
+      {"ONE", 7, 0, 50, 50, 2, {{10, 15}}},
   };
   for (const Case& k : cases) {
     freshDrawing();
@@ -113,9 +115,7 @@ TEST_F(SelectionSave, ACancelledWindowWritesNothingAndTheSelectionLeavesNoMarks)
   const int a = point(1, 1, 0), b = point(2, 1, 0);
   const int ab[2] = {a, b};
   lineOf(ab, 3);
-  Window_Select_Answer cancelled;
-  cancelled.status = 4;
-  queueWindowSelection(cancelled);
+  chooseItem(0);  // the selection method list is cancelled
   const Snapshot before = snapshot();
   save("NONE", true, kSelectionSave);
   EXPECT_EQ(snapshot(), before);

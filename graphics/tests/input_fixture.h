@@ -51,49 +51,62 @@ inline void resetInput() {
   yv::useTimingClock(fakeClock);
 }
 
+// The headless drawing window of kWindowWidth x kWindowHeight pixels with
+// the display device up on it and fresh input; kNoWindow when it could not
+// be made. For fixtures that are no InputTest too.
+inline constexpr int kWindowWidth = 200, kWindowHeight = 120;
+// Handles every message that is queued now, without waiting.
+inline void drainMessages() {
+  pl::Message m;
+  for (int i = 0; i < 1000 && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep); ++i) {
+    int noWait = 1;
+    pump_message(noWait);
+  }
+}
+inline pl::Window openDrawingWindow() {
+  pl::test::reset();
+  pl::test::useVirtualClock(true);
+  pl::WindowClass wc;
+  wc.name = "yv2dwindow";
+  wc.style = pl::cs::ownDC;
+  wc.proc = yv2dwindow_proc;
+  if (!pl::registerClass(wc)) return pl::kNoWindow;
+  pl::CreateParams p;
+  p.className = "yv2dwindow";
+  p.style = pl::ws::popup | pl::ws::visible;
+  p.x = 40;
+  p.y = 30;
+  p.width = kWindowWidth;
+  p.height = kWindowHeight;
+  const pl::Window window = pl::createWindow(p);
+  if (window == pl::kNoWindow) return window;
+  devicetest::resetRecords();
+  yv::noteDrawingWindow(static_cast<std::uint32_t>(window));
+  yv::noteScreenSize(1280, 1024);
+  inityv(1);
+  resetInput();
+  drainMessages();
+  Clear_Input_Rings();
+  return window;
+}
+inline void closeDrawingWindow() {
+  closeg();
+  devicetest::resetRecords();
+  resetInput();
+  pl::test::reset();
+}
+
 class InputTest : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 200, kHeight = 120;
+  static constexpr int kWidth = kWindowWidth, kHeight = kWindowHeight;
 
   void SetUp() override {
-    pl::test::reset();
-    pl::test::useVirtualClock(true);
-    pl::WindowClass wc;
-    wc.name = "yv2dwindow";
-    wc.style = pl::cs::ownDC;
-    wc.proc = yv2dwindow_proc;
-    ASSERT_TRUE(pl::registerClass(wc));
-    pl::CreateParams p;
-    p.className = "yv2dwindow";
-    p.style = pl::ws::popup | pl::ws::visible;
-    p.x = 40;
-    p.y = 30;
-    p.width = kWidth;
-    p.height = kHeight;
-    window = pl::createWindow(p);
+    window = openDrawingWindow();
     ASSERT_NE(window, pl::kNoWindow);
-    devicetest::resetRecords();
-    yv::noteDrawingWindow(static_cast<std::uint32_t>(window));
-    yv::noteScreenSize(1280, 1024);
-    inityv(1);
-    resetInput();
-    drain();
-    Clear_Input_Rings();
   }
-  void TearDown() override {
-    closeg();
-    devicetest::resetRecords();
-    resetInput();
-    pl::test::reset();
-  }
+  void TearDown() override { closeDrawingWindow(); }
   // Handles every message that is queued now, without waiting.
-  static void drain() {
-    pl::Message m;
-    for (int i = 0; i < 1000 && pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep); ++i) {
-      int noWait = 1;
-      pump_message(noWait);
-    }
-  }
+  static void drain() { drainMessages(); }
   pl::Point screen(int x, int y) const { return pl::clientToScreen(window, {x, y}); }
   void move(int x, int y) {
     pl::test::mouseMove(screen(x, y));

@@ -25,11 +25,11 @@
 #include "display/view_commands.h"
 #include "display/view_history.h"
 #include "display/view_tables.h"
-#include "display/window_select.h"
 #include "display/viewport_layout.h"
 #include "graphics/attribute_words.h"
 #include "graphics/input_state.h"
 #include "graphics/pen_state.h"
+#include "graphics/tests/headless_drawing.h"
 #include "graphics/world_coordinates.h"
 #include "gui/command_path.h"
 #include "links/hot_link_mode.h"
@@ -50,7 +50,7 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
     yv::dropUntakenPresets();
     yv::clearPendingCallLog();
     yv::clearTextWindowLines();
-    yv::pendingSelection().clear();
+    yv::clearUserAnswers();
     yv::pendingChangeCodeAnswer().reset();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
@@ -59,11 +59,26 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
     Layer_Table.state[1] = Layer_Table.state[5] = 1;
   }
   void TearDown() override {
-    yv::pendingSelection().clear();
+    drawing_.close();
+    yv::clearUserAnswers();
     yv::pendingChangeCodeAnswer().reset();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
   }
+
+  // The user selects by a window drawn with the pointer from (u1, v1) to
+  // (u2, v2) and takes the plain selection of what lies inside.
+  void selectByWindow(double u1, double v1, double u2, double v2) {
+    ASSERT_TRUE(drawing_.open());
+    yv::chooseItem(2);  // selection method: window
+    drawing_.windowClicks(u1, v1, u2, v2);
+    yv::chooseItem(0);  // no crossing entities or picks
+  }
+  static void expectSelectionUsed() {
+    EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0);
+    EXPECT_EQ(yv::userAnswersLeft(), 0);
+  }
+  yv::test::Headless_Drawing drawing_;
 
   static std::vector<std::string> dispatch(int group, int item) {
     yv::clearPendingCallLog();
@@ -169,14 +184,18 @@ TEST_F(GroupDispatchTest, MoveAndCopyToCurrentLayerAreTheRightWayRound) {
   };
   for (const Case& c : {Case{12, 2, 739}, Case{11, 9, 694}}) {
     yv::clearTextWindowLines();
-    EXPECT_EQ(dispatch(c.group, c.item), (Calls{"Window_Select(0,1)"})) << c.group;
+    yv::chooseItem(0);  // the selection method list is cancelled
+    EXPECT_EQ(dispatch(c.group, c.item), Calls{}) << c.group;
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.group;
     const std::string text(yv::trimmedRight(yv::messageText(c.message)).substr(0, 12));
     bool shown = false;
     for (const auto& line : yv::textWindowLines())
       shown = shown || line.find(text) != std::string::npos;
     EXPECT_TRUE(shown) << c.group << " " << text;
   }
-  EXPECT_EQ(dispatch(12, 9), (Calls{"Window_Select(0,1)"}));
+  yv::chooseItem(0);
+  EXPECT_EQ(dispatch(12, 9), Calls{});
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
 }
 
 TEST_F(GroupDispatchTest, ViewSetUpWithOneViewportWorksOnViewportOne) {
@@ -221,8 +240,9 @@ TEST_F(GroupDispatchTest, MoveToCurrentLayerMovesOnlyTheSelection) {
   ASSERT_GT(other, 0);
   const int before = layerOfLine(other);
   Layer_Table.current = 5;
-  yv::pendingSelection() = {{2, chosen}};
+  selectByWindow(-5, -5, 12, 5);  // around the chosen line only
   dispatch(12, 2);
+  expectSelectionUsed();
   EXPECT_EQ(layerOfLine(chosen), 5);
   EXPECT_EQ(layerOfLine(other), before);
 }
@@ -231,6 +251,7 @@ TEST_F(GroupDispatchTest, CopyToCurrentLayerSkipsEntitiesAlreadyOnIt) {
   using namespace yv::test;
   const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10);
   const int onOther = makeLine(a, b);
+  ASSERT_GT(onOther, 0);
   Layer_Table.current = 5;
   const int onCurrent = makeLine(b, c);
   Get_Line_Attr(onCurrent);
@@ -238,8 +259,9 @@ TEST_F(GroupDispatchTest, CopyToCurrentLayerSkipsEntitiesAlreadyOnIt) {
   Set_Line_Attr(onCurrent, Get_Line_Attr(onCurrent));
   ASSERT_EQ(layerOfLine(onCurrent), 5);
   const int lines = Drawing_Counts.highest(2);
-  yv::pendingSelection() = {{2, onOther}, {2, onCurrent}};
+  selectByWindow(-5, -5, 20, 20);  // around both lines
   dispatch(11, 9);
+  expectSelectionUsed();
   // One copy, of the line that was elsewhere: on the current layer, on the
   // same points.
   ASSERT_EQ(Drawing_Counts.highest(2), lines + 1);
@@ -259,8 +281,9 @@ TEST_F(GroupDispatchTest, GlobalChangeGivesDimensionsTheCurrentPenAndKeepsTheSet
   Pen_State.chosenPen = 9;
   Restore_Attributes();
   yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
-  yv::pendingSelection() = {{7, dim}};
+  selectByWindow(-5, -5, 30, 30);
   dispatch(10, 2);
+  expectSelectionUsed();
   Load_Dimension(dim);
   EXPECT_EQ(Current.dimension.rec.w[yv::dimension::kStyle] & 0x3FF, 9);
   EXPECT_EQ(Dimension_Pen(), 7);
@@ -278,8 +301,9 @@ TEST_F(GroupDispatchTest, GlobalChangeChangesTheSelectedLinesPen) {
   Restore_Attributes();
   Pen_State.chosenPen = 9;
   yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
-  yv::pendingSelection() = {{2, chosen}};
+  selectByWindow(-5, -5, 12, 5);      // around the chosen line only
   dispatch(10, 2);
+  expectSelectionUsed();
   EXPECT_EQ(Pen_Of_Style_Word(Get_Line_Attr(chosen)), 9);
   EXPECT_EQ(Get_Line_Attr(other), otherStyle);
 }

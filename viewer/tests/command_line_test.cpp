@@ -14,27 +14,16 @@
 namespace vz {
 namespace {
 
-class CommandLineTest : public test::ViewerFolder {
+// The working copy goes to a private folder of each test.
+class CommandLineTest : public test::ViewerRuntimeFolder {
  protected:
   void SetUp() override {
-    test::ViewerFolder::SetUp();
-    // The working copy goes to a private folder of this test.
-    runtime_ = path("run");
-    ::mkdir(runtime_.c_str(), 0700);
-    saved_ = pl::getEnv("XDG_RUNTIME_DIR");
-    pl::setEnv("XDG_RUNTIME_DIR", runtime_);
+    test::ViewerRuntimeFolder::SetUp();
     std::filesystem::create_directories(path("work dir/INIFILES"));
     std::filesystem::create_directories(path("out dir"));
     std::filesystem::create_directories(path("prog"));
     config_ = path("work dir/INIFILES/VUZO3D.INI");
     std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/INIFILES/VUZO3D.INI", config_);
-  }
-  void TearDown() override {
-    if (saved_)
-      pl::setEnv("XDG_RUNTIME_DIR", *saved_);
-    else
-      pl::unsetEnv("XDG_RUNTIME_DIR");
-    test::ViewerFolder::TearDown();
   }
   bool parse(std::vector<std::string> arguments) {
     std::vector<std::string> words{"\"" + path("prog/vuzo3d") + "\""};
@@ -43,8 +32,7 @@ class CommandLineTest : public test::ViewerFolder {
   }
   std::string working() const { return runtime_ + "/vuzo3d.ini"; }
 
-  std::string runtime_, config_, source_, working_;
-  std::optional<std::string> saved_;
+  std::string config_, source_, working_;
   CCommandLine line_;
 };
 
@@ -139,9 +127,14 @@ class ViewerRunTest : public CommandLineTest {
     return std::filesystem::last_write_time(config_) >
            std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   }
+  // The unfinished services a run reaches, and the scene's missing parts.
   static constexpr const char* kRunLog =
-      "<Msg>: Not built yet: build\n<Msg>: Not built yet: runViewer\n<Msg>: Not built yet: "
-      "saveLayout\n";
+      "<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n"
+      "<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
+      "scene holds.\n<Msg>: Not built yet: createWindow\n"
+      "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
+      "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
+      "<Msg>: Not built yet: dispatchEvent\n<Msg>: Not built yet: saveLayout\n";
 };
 
 void writeTriangleFiles(const std::string& y3b, const std::string& y3d) {

@@ -3,6 +3,7 @@
 // current folder (log.txt and the XML dumps land there), a fresh message
 // pool, and writers of small y3b and y3d files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,10 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/system.h"
 #include "viewer/message_pool.h"
 
 namespace vz::test {
@@ -55,6 +58,30 @@ class ViewerFolder : public ::testing::Test {
 
   std::string folder_;
   std::filesystem::path previous_;
+};
+
+// A folder as above whose private runtime folder ("run", XDG_RUNTIME_DIR
+// while the test runs) takes the working configuration and the viewer's
+// record.
+class ViewerRuntimeFolder : public ViewerFolder {
+ protected:
+  void SetUp() override {
+    ViewerFolder::SetUp();
+    runtime_ = path("run");
+    ::mkdir(runtime_.c_str(), 0700);
+    saved_ = pl::getEnv("XDG_RUNTIME_DIR");
+    pl::setEnv("XDG_RUNTIME_DIR", runtime_);
+  }
+  void TearDown() override {
+    if (saved_)
+      pl::setEnv("XDG_RUNTIME_DIR", *saved_);
+    else
+      pl::unsetEnv("XDG_RUNTIME_DIR");
+    ViewerFolder::TearDown();
+  }
+
+  std::string runtime_;
+  std::optional<std::string> saved_;
 };
 
 // A y3b file: records framed by their 4-byte length before and after.

@@ -1,0 +1,12 @@
+#pragma once
+// Menu input for tests of the running program, as the user would give it:
+// an item of the main window's menu bar clicked, and what the bar offers.
+
+namespace yv::test {
+// A click on the item of the main window's menu bar: true when the item is
+// offered and its command was posted, false when it is greyed or absent.
+bool chooseMainMenuItem(int command);
+// 1 when the main window's menu bar offers the item, 0 when it is greyed,
+// -1 when there is no such item.
+int mainMenuItemOffered(int command);
+}  // namespace yv::test

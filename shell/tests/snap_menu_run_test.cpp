@@ -1,0 +1,109 @@
+// The snap menu in the running program, headless: View > Pan waits for its
+// first point, Space opens the snap menu, the dialog script types a new
+// inline zoom factor and chooses the end-point snap, and the click near a
+// line's end pans from that end. The pen state's snap words, the settings
+// written to the main INI file and the view go to the report; the run ends
+// the process, so it runs in a death test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "graphics/pen_attributes.h"
+#include "graphics/pen_state.h"
+#include "graphics/view_window.h"
+#include "graphics/viewports.h"
+#include "graphics/world_coordinates.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "database/point_operations.h"
+#include "shell/engine_start.h"
+#include "shell/ini_access.h"
+#include "shell/tests/program_run.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kExitCommand = 185;
+constexpr int kPan = 535;
+constexpr int kStep = 300;
+constexpr int kEndPointItem = 8, kZoomFactorField = 31;
+
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return text;
+}
+
+int g_end[2];        // client point of the line's end
+double g_origin[2];  // the view origin before the pan
+
+void buildDrawing() {
+  const View_Window_Record& w = View_Window_State;
+  const double x1 = w.worldXMin + 0.25 * (w.worldXMax - w.worldXMin);
+  const double y1 = w.worldYMin + 0.5 * (w.worldYMax - w.worldYMin);
+  const double x2 = w.worldXMin + 0.75 * (w.worldXMax - w.worldXMin);
+  Set_Current_Attributes(0, 2, 0, 0);
+  int line = 0, status = 0;
+  Add_Line_By_Coordinates(x1, y1, 0.0, x2, y1, 0.0, line, status);
+  int dx = 0, dy = 0;
+  World_To_Device(x1, y1, dx, dy);
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+  get_viewport_rect(1, vx, vy, vw, vh);
+  g_end[0] = vx + dx + 3;  // a little off the end: the snap finds it
+  g_end[1] = vy + vh - 1 - dy;
+}
+
+void leave() {
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+class SnapMenuRun : public frametest::ProgramRunBase {};
+
+TEST_F(SnapMenuRun, SpaceOpensTheMenuWhoseEndPointSnapTakesTheClick) {
+  GTEST_SKIP() << "waits for the point-input loop that hands a typed key to Choose_Snap_Mode";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runLater(kStep, [] {
+                      buildDrawing();
+                      g_origin[0] = View_Transform.xOrigin;
+                      g_origin[1] = View_Transform.yOrigin;
+                      yv::test::postMenuCommand(kPan);
+                      yv::test::runLater(kStep, [] {
+                        yv::test::typeInDialog(kZoomFactorField, "2");
+                        yv::test::clickInDialog(kEndPointItem);
+                        yv::test::typeInDrawingWindow(" ");
+                        yv::test::runLater(kStep, [] {
+                          report("snapMode", Pen_State.snapMode);
+                          report("defaultSnapMode", Pen_State.defaultSnapMode);
+                          yv::test::clickInDrawingWindow(g_end[0], g_end[1]);
+                          yv::test::clickInDrawingWindow(g_end[0] + 40, g_end[1]);
+                          yv::test::runLater(kStep, [] {
+                            double factor = 0;
+                            Get_Misc_Real("InlineZoomFactor", factor, 0.0);
+                            report("iniZoomFactor", number(factor));
+                            report("zoomFactor", number(Misc_Options.InlineZoomFactor));
+                            report("lastX", number(Last_Point_Common.x));
+                            report("panned", View_Transform.xOrigin != g_origin[0] ? 1 : 0);
+                            leave();
+                          });
+                        });
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("panned")) << "the run did not reach the pan";
+  EXPECT_EQ(r.at("iniZoomFactor"), "2.0000");
+  EXPECT_EQ(r.at("zoomFactor"), "2.0000");
+  EXPECT_EQ(r.at("snapMode"), "5") << "the end-point snap is the current mode";
+  EXPECT_EQ(r.at("defaultSnapMode"), "0") << "the mode was not kept as the default";
+  EXPECT_EQ(r.at("panned"), "1");
+}
+
+}  // namespace

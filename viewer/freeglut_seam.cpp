@@ -1,0 +1,173 @@
+#include "viewer/freeglut_seam.h"
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+namespace vz {
+
+static_assert(glut::kKeyF1 == GLUT_KEY_F1 && glut::kKeyInsert == GLUT_KEY_INSERT);
+static_assert(glut::kKeyLeft == GLUT_KEY_LEFT && glut::kKeyPageUp == GLUT_KEY_PAGE_UP);
+static_assert(glut::kShift == GLUT_ACTIVE_SHIFT && glut::kCtrl == GLUT_ACTIVE_CTRL &&
+              glut::kAlt == GLUT_ACTIVE_ALT);
+static_assert(glut::kDisplayMode ==
+              (GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL | GLUT_MULTISAMPLE));
+static_assert(glut::kCursorWait == GLUT_CURSOR_WAIT &&
+              glut::kCursorArrow == GLUT_CURSOR_LEFT_ARROW);
+
+namespace {
+
+// The application's callbacks behind the trampolines below.
+GlutCallbacks& registered() {
+  static GlutCallbacks callbacks;
+  return callbacks;
+}
+
+// GLUT knows the modifiers only inside its keyboard, special, mouse and
+// wheel callbacks; a drag keeps those of the button press that started it,
+// and every other event has none.
+struct ModifierState {
+  int current = 0;
+  int pressed = 0;
+};
+ModifierState& modifierState() {
+  static ModifierState state;
+  return state;
+}
+
+// Once the window is closing GLUT takes no more requests for it (they would
+// end the process).
+bool& windowGone() {
+  static bool gone = false;
+  return gone;
+}
+
+class InputScope {
+ public:
+  explicit InputScope(int modifiers) { modifierState().current = modifiers; }
+  ~InputScope() { modifierState().current = 0; }
+  InputScope(const InputScope&) = delete;
+  InputScope& operator=(const InputScope&) = delete;
+};
+
+void keyboard(unsigned char key, int x, int y) {
+  InputScope scope(glutGetModifiers());
+  registered().keyboard(key, x, y);
+}
+void special(int key, int x, int y) {
+  InputScope scope(glutGetModifiers());
+  registered().special(key, x, y);
+}
+void mouse(int button, int state, int x, int y) {
+  modifierState().pressed = glutGetModifiers();
+  InputScope scope(modifierState().pressed);
+  registered().mouse(button, state, x, y);
+}
+void wheel(int wheelNumber, int direction, int x, int y) {
+  InputScope scope(glutGetModifiers());
+  registered().wheel(wheelNumber, direction, x, y);
+}
+void motion(int x, int y) {
+  InputScope scope(modifierState().pressed);
+  registered().motion(x, y);
+}
+void close() {
+  windowGone() = true;
+  registered().close();
+}
+
+}  // namespace
+
+bool CFreeglutSeam::displayAvailable() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
+int CFreeglutSeam::createWindow(const std::string& title, int x, int y, int width, int height,
+                                unsigned displayMode) {
+  if (!initialised_) {
+    int argc = 0;
+    glutInit(&argc, nullptr);
+    // Closing the window comes back from the loop, so the run ends in order.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    initialised_ = true;
+  }
+  glutInitDisplayMode(displayMode);
+  if (!glutGet(GLUT_DISPLAY_MODE_POSSIBLE)) glutInitDisplayMode(displayMode & ~glut::kMultisample);
+  glutInitWindowSize(width, height);
+  glutInitWindowPosition(x, y);
+  return glutCreateWindow(title.c_str());
+}
+
+int CFreeglutSeam::windowHandle() { return static_cast<int>(glXGetCurrentDrawable()); }
+
+void CFreeglutSeam::registerCallbacks(const GlutCallbacks& c) {
+  glutDisplayFunc(c.display);
+  glutReshapeFunc(c.reshape);
+  glutIdleFunc(c.idle);
+  registered() = c;
+  glutKeyboardFunc(c.keyboard != nullptr ? keyboard : nullptr);
+  glutSpecialFunc(c.special != nullptr ? special : nullptr);
+  glutMouseFunc(c.mouse != nullptr ? mouse : nullptr);
+  glutMotionFunc(c.motion != nullptr ? motion : nullptr);
+  glutPassiveMotionFunc(c.passiveMotion);
+  glutMouseWheelFunc(c.wheel != nullptr ? wheel : nullptr);
+  glutCloseFunc(c.close != nullptr ? close : nullptr);
+}
+
+void CFreeglutSeam::addTimer(int millis, void (*callback)(int), int value) {
+  if (!windowGone()) glutTimerFunc(static_cast<unsigned>(millis), callback, value);
+}
+
+void CFreeglutSeam::postRedisplay() {
+  if (!windowGone()) glutPostRedisplay();
+}
+void CFreeglutSeam::swapBuffers() {
+  if (!windowGone()) glutSwapBuffers();
+}
+void CFreeglutSeam::fullScreen() {
+  if (!windowGone()) glutFullScreen();
+}
+void CFreeglutSeam::positionWindow(int x, int y) {
+  if (!windowGone()) glutPositionWindow(x, y);
+}
+void CFreeglutSeam::reshapeWindow(int width, int height) {
+  if (!windowGone()) glutReshapeWindow(width, height);
+}
+void CFreeglutSeam::setWindowTitle(const std::string& title) {
+  if (!windowGone()) glutSetWindowTitle(title.c_str());
+}
+void CFreeglutSeam::setCursor(int cursor) {
+  if (!windowGone()) glutSetCursor(cursor);
+}
+int CFreeglutSeam::modifiers() { return modifierState().current; }
+
+void CFreeglutSeam::openPopupMenu(int, int) {
+  // The pop-up menus come with the menu builder; there is none to open yet.
+}
+
+void CFreeglutSeam::mainLoop() { glutMainLoop(); }
+void CFreeglutSeam::leaveMainLoop() {
+  glutLeaveMainLoop();
+  // The loop is left with its window; nothing may ask for it afterwards.
+  windowGone() = true;
+}
+
+void CFreeglutSeam::requestClose(int window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<Window>(window);
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
+  XFlush(display);
+  XCloseDisplay(display);
+}
+
+}  // namespace vz

@@ -1,0 +1,35 @@
+#pragma once
+// The seam on freeglut: the viewer's real window on the X display, with
+// Mesa's OpenGL through GLX.
+#include "viewer/glut_seam.h"
+
+namespace vz {
+
+class CFreeglutSeam : public CGlutSeam {
+ public:
+  // True when the display that DISPLAY names can be opened.
+  static bool displayAvailable();
+
+  int createWindow(const std::string& title, int x, int y, int width, int height,
+                   unsigned displayMode) override;
+  int windowHandle() override;
+  void registerCallbacks(const GlutCallbacks& callbacks) override;
+  void addTimer(int millis, void (*callback)(int value), int value) override;
+  void postRedisplay() override;
+  void swapBuffers() override;
+  void fullScreen() override;
+  void positionWindow(int x, int y) override;
+  void reshapeWindow(int width, int height) override;
+  void setWindowTitle(const std::string& title) override;
+  void setCursor(int cursor) override;
+  int modifiers() override;
+  void openPopupMenu(int x, int y) override;
+  void mainLoop() override;
+  void leaveMainLoop() override;
+  void requestClose(int window) override;
+
+ private:
+  bool initialised_ = false;
+};
+
+}  // namespace vz

@@ -1,0 +1,218 @@
+#include "viewer/model_view_mode.h"
+
+#include <cmath>
+
+#include "viewer/data_model.h"
+#include "viewer/glut_seam.h"
+#include "viewer/message_pool.h"
+#include "viewer/scene_object.h"
+
+namespace vz {
+namespace {
+
+// Menu commands of the mode that switch one option.
+enum Command {
+  kSkyBackground = 2017,
+  kReset = 3001,
+  kAxis = 3002,
+  kGroundMesh = 3003,
+  kBackScene = 3004,
+  kFloorShadow = 3005,
+  kModelShadow = 3006,
+  kAutoRotate = 3007,
+  kRotateModelOnly = 3008,
+};
+
+// The int key compared with 1, as every switch of the section is read.
+bool readSwitch(CProfile& profile, const std::string& section, const char* key) {
+  int value = 0;
+  profile.getInt(section, key, &value);
+  return value == 1;
+}
+
+}  // namespace
+
+CModelViewMode::CModelViewMode(std::string name, CDataModel* owner)
+    : CPendingViewMode(std::move(name), owner) {}
+
+CModelViewMode::~CModelViewMode() = default;
+
+void CModelViewMode::findSceneObjects() {
+  model0_ = nullptr;
+  scene_ = nullptr;
+  extraModels_.clear();
+  camera_ = nullptr;
+  light_ = nullptr;
+  for (CRenderObject* object : owner_->models()) {
+    const std::string& name = object->name();
+    if (name == "MODEL0")
+      model0_ = object;
+    else if (name == "SCENE3D")
+      scene_ = object;
+    else if (name.rfind("MODEL", 0) == 0)
+      extraModels_.push_back(object);
+  }
+  for (CRenderObject* camera : owner_->cameras()) {
+    if (camera->name() == cameraName_) {
+      camera_ = static_cast<CCamera*>(camera);
+      break;
+    }
+  }
+  for (CRenderObject* light : owner_->lights()) {
+    if (light->name() == "ENVLIGHT") {
+      light_ = light;
+      break;
+    }
+  }
+}
+
+void CModelViewMode::placeCamera() {
+  if (camera_ == nullptr) {
+    defaultCamera_ = std::make_unique<CCamera>("", owner_);
+    camera_ = defaultCamera_.get();
+  }
+  double angle = 0;
+  owner_->getProfile()->getDouble(name_, "projection_angle", &angle);
+  camera_->fieldOfView = angle == 0 ? 45.0 : angle;
+  camera_->setAngle(0, 180.0);
+  camera_->setAngle(1, 0.0);
+  camera_->fitToModel(model0_, 0, 0, 0);
+  camera_->keepPlacement();
+}
+
+bool CModelViewMode::init() {
+  CPendingViewMode::init();
+  findSceneObjects();
+  // A scene the configuration leaves incomplete is drawn as it is.
+  std::string missing;
+  if (camera_ == nullptr) missing += " camera '" + cameraName_ + "'";
+  if (model0_ == nullptr) missing += " MODEL0";
+  if (scene_ == nullptr) missing += " SCENE3D";
+  if (!missing.empty())
+    logWarning("%s without%s: a default camera looks at what the scene holds.\n", name_.c_str(),
+               missing.c_str());
+  placeCamera();
+  return true;
+}
+
+CViewMode* CModelViewMode::clone(CDataModel* newOwner) const {
+  auto* copy = new CModelViewMode(name_, newOwner);
+  copy->assign(*this);
+  copy->background_ = background_;
+  copy->findSceneObjects();
+  if (copy->camera_ == nullptr && camera_ != nullptr) {
+    copy->defaultCamera_ = std::make_unique<CCamera>(*camera_);
+    copy->defaultCamera_->setOwner(newOwner);
+    copy->camera_ = copy->defaultCamera_.get();
+  }
+  return copy;
+}
+
+CViewMode& CModelViewMode::assign(const CViewMode& other) {
+  CViewMode::assign(other);
+  if (const auto* mode = dynamic_cast<const CModelViewMode*>(&other); mode && mode != this) {
+    floorShadow_ = mode->floorShadow_;
+    modelShadow_ = mode->modelShadow_;
+    renderMode_ = mode->renderMode_;
+    autoRotateStep_ = mode->autoRotateStep_;
+    rotateModelOnly_ = mode->rotateModelOnly_;
+    lightOffset_[0] = mode->lightOffset_[0];
+    lightOffset_[1] = mode->lightOffset_[1];
+  }
+  return *this;
+}
+
+void CModelViewMode::readViewOptions() {
+  CProfile& profile = *owner_->getProfile();
+  options_.skyBackground = readSwitch(profile, name_, "sky_background");
+  options_.axisShown = readSwitch(profile, name_, "axis_state");
+  options_.groundMeshShown = readSwitch(profile, name_, "ground_mesh_state");
+  floorShadow_ = readSwitch(profile, name_, "shadow_state");
+  modelShadow_ = readSwitch(profile, name_, "new_shadow_state");
+  autoRotate_ = readSwitch(profile, name_, "auto_rotate");
+  rotateModelOnly_ = readSwitch(profile, name_, "rotate_model_only");
+  int centralize[3] = {0, 0, 0};
+  profile.getInt3(name_, "model_centralize", centralize);
+  // The model's alignment comes with the scene's models.
+  for (int k = 0; k < 3; ++k) modelCentralize_[k] = centralize[k];
+}
+
+void CModelViewMode::reset() {
+  CViewMode::reset();
+  // The placements of the scene and the model come back with the scene's
+  // models; the options are read again.
+  readViewOptions();
+}
+
+void CModelViewMode::moveLight(double dx, double dy) {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const double turned = scene_ != nullptr ? -scene_->angle(0) : 0.0;
+  const double a = (90.0 - turned) * kRadians;
+  lightOffset_[0] += 0.1 * (-std::cos(a) * dx + std::sin(a) * dy);
+  lightOffset_[1] += 0.1 * (-std::sin(a) * dx - std::cos(a) * dy);
+}
+
+bool CModelViewMode::handleInput(int code, double x, double y, int modifiers) {
+  const bool shiftCtrl = modifiers == (glut::kShift | glut::kCtrl);
+  const bool ctrl = modifiers == glut::kCtrl;
+  const bool shift = modifiers == glut::kShift;
+  switch (code) {
+    case event::kRight:
+    case event::kLeft:
+      if (ctrl) autoRotateStep_ = code == event::kRight ? 0.5 : -0.5;
+      return false;  // then the turn, which comes with the scene's models
+    case event::kUp:
+    case event::kDown:
+      if (!ctrl && !shiftCtrl) return false;  // the tilt comes with the models
+      camera_->moveZ((code == event::kUp ? 1.0 : -1.0) * (shiftCtrl ? 5.0 : 1.0));
+      return true;
+    case event::kWheelForward:
+    case event::kPageUp:
+    case event::kWheelBackward:
+    case event::kPageDown: {
+      const bool forward = code == event::kWheelForward || code == event::kPageUp;
+      camera_->moveX((forward ? 1.0 : -1.0) * (shift ? 20.0 : 2.0));
+      return true;
+    }
+    case event::kLeftDrag:
+      if (modifiers != glut::kAlt) return false;  // turning comes with the models
+      moveLight(x, y);
+      return true;
+    case event::kHome: reset(); return true;
+    default: return false;
+  }
+}
+
+void CModelViewMode::handleCommand(int command) {
+  switch (command) {
+    case kSkyBackground: options_.skyBackground = !options_.skyBackground; break;
+    case kReset: reset(); break;
+    case kAxis: options_.axisShown = !options_.axisShown; break;
+    case kGroundMesh: options_.groundMeshShown = !options_.groundMeshShown; break;
+    case kBackScene: options_.backSceneShown = !options_.backSceneShown; break;
+    case kFloorShadow:
+      floorShadow_ = !floorShadow_;
+      if (floorShadow_) modelShadow_ = false;
+      break;
+    case kModelShadow:
+      modelShadow_ = !modelShadow_;
+      if (modelShadow_) floorShadow_ = false;
+      break;
+    case kAutoRotate: autoRotate_ = !autoRotate_; break;
+    case kRotateModelOnly: rotateModelOnly_ = !rotateModelOnly_; break;
+    default: break;
+  }
+}
+
+int CModelViewMode::handleEvent(int code, double x, double y, int key, int modifiers, const int*) {
+  if (code == event::kMenu) {
+    handleCommand(key);
+    return 0;
+  }
+  // Turning and tilting, the animation speed and frames and the centring
+  // come with the scene's models.
+  if (!handleInput(code, x, y, modifiers) && code != event::kTimer) YV_PENDING();
+  return 0;
+}
+
+}  // namespace vz

@@ -1,0 +1,68 @@
+#pragma once
+// The model view mode: the camera stays where it is placed while the user
+// turns, tilts and animates the model or the scene and switches the display
+// options. A scene without its camera, MODEL0 or SCENE3D still draws: a
+// default camera looks at what exists and the background is SYSTEM's.
+#include <memory>
+#include <vector>
+
+#include "viewer/view_modes.h"
+
+namespace vz {
+
+class CModelViewMode : public CPendingViewMode<CModelViewMode> {
+ public:
+  CModelViewMode(std::string name, CDataModel* owner);
+  ~CModelViewMode() override;
+
+  bool init() override;
+  CViewMode* clone(CDataModel* newOwner) const override;
+  void readViewOptions() override;
+  int handleEvent(int code, double x, double y, int key, int modifiers, const int* mouse) override;
+  void setRenderMode(int mode) override { renderMode_ = mode; }
+  void reset() override;
+  CViewMode& assign(const CViewMode& other) override;
+
+  bool autoRotate() const { return autoRotate_; }
+  bool rotateModelOnly() const { return rotateModelOnly_; }
+  bool floorShadow() const { return floorShadow_; }
+  bool modelShadow() const { return modelShadow_; }
+  double autoRotateStep() const { return autoRotateStep_; }
+  const double* lightOffset() const { return lightOffset_; }
+  int renderMode() const { return renderMode_; }
+  const int* modelCentralize() const { return modelCentralize_; }
+  CRenderObject* model0() const { return model0_; }
+  CRenderObject* scene() const { return scene_; }
+  const std::vector<CRenderObject*>& extraModels() const { return extraModels_; }
+  // True while the mode draws through its own default camera.
+  bool usesDefaultCamera() const {
+    return defaultCamera_ != nullptr && camera_ == defaultCamera_.get();
+  }
+
+ private:
+  // MODEL0, SCENE3D, the extra models, the camera and the light from the
+  // owner's lists.
+  void findSceneObjects();
+  // The camera fitted to the model when the section names none the scene has.
+  void placeCamera();
+  // Keys, wheel and drags by their modifiers; false for what is not built.
+  bool handleInput(int code, double x, double y, int modifiers);
+  void handleCommand(int command);
+  // Alt-drag: the shadow light follows the mouse in the turned scene.
+  void moveLight(double dx, double dy);
+
+  std::vector<CRenderObject*> extraModels_;
+  double autoRotateStep_ = 0.5;
+  bool rotateModelOnly_ = false;
+  bool autoRotate_ = false;
+  int renderMode_ = 0;
+  CRenderObject* model0_ = nullptr;
+  CRenderObject* scene_ = nullptr;
+  bool floorShadow_ = true;
+  bool modelShadow_ = false;
+  double lightOffset_[2] = {10.0, 10.0};
+  int modelCentralize_[3] = {0, 0, 0};
+  std::unique_ptr<CCamera> defaultCamera_;
+};
+
+}  // namespace vz

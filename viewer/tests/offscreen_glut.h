@@ -1,0 +1,107 @@
+#pragma once
+// The viewer's window library stand-in for tests: the window is an OSMesa
+// buffer, the event loop plays a script of callbacks (keys with modifiers,
+// buttons, motion, wheel, timer ticks, reshapes, menu choices, the close
+// box) and every swapped frame is kept as a picture.
+#include <GL/osmesa.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+#include "viewer/glut_seam.h"
+
+namespace vz::test {
+
+class COffscreenGlut : public CGlutSeam {
+ public:
+  COffscreenGlut();
+  ~COffscreenGlut() override;
+  COffscreenGlut(const COffscreenGlut&) = delete;
+  COffscreenGlut& operator=(const COffscreenGlut&) = delete;
+
+  // ---- the script, played in order by mainLoop ----
+  COffscreenGlut& key(unsigned char key, int modifiers = 0, int x = 10, int y = 10);
+  COffscreenGlut& special(int key, int modifiers = 0, int x = 10, int y = 10);
+  COffscreenGlut& button(int button, int state, int x, int y, int modifiers = 0);
+  COffscreenGlut& motion(int x, int y);
+  COffscreenGlut& passiveMotion(int x, int y);
+  COffscreenGlut& wheel(int direction, int x, int y, int modifiers = 0);
+  COffscreenGlut& ticks(int count);
+  COffscreenGlut& reshape(int width, int height);
+  COffscreenGlut& menu(int item);
+  COffscreenGlut& closeBox();
+
+  // The modifier bits handlers see when a test calls them directly.
+  void setModifiers(int modifiers) { modifiers_ = modifiers; }
+
+  // ---- what the application did ----
+  const std::vector<pl::Surface>& frames() const { return frames_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& title() const { return title_; }
+  unsigned displayMode() const { return displayMode_; }
+  bool isFullScreen() const { return fullScreen_; }
+  int positionX() const { return x_; }
+  int positionY() const { return y_; }
+  int popupsOpened() const { return popups_; }
+  bool leftLoop() const { return left_; }
+  // Steps played before the loop was left.
+  std::size_t stepsPlayed() const { return played_; }
+
+  // ---- the seam ----
+  int createWindow(const std::string& title, int x, int y, int width, int height,
+                   unsigned displayMode) override;
+  int windowHandle() override { return context_ != nullptr ? 4242 : 0; }
+  void registerCallbacks(const GlutCallbacks& callbacks) override { callbacks_ = callbacks; }
+  void addTimer(int millis, void (*callback)(int value), int value) override;
+  void postRedisplay() override { redisplay_ = true; }
+  void swapBuffers() override;
+  void fullScreen() override { fullScreen_ = true; }
+  void positionWindow(int x, int y) override;
+  void reshapeWindow(int width, int height) override;
+  void setWindowTitle(const std::string& title) override { title_ = title; }
+  void setCursor(int) override {}
+  int modifiers() override { return modifiers_; }
+  void openPopupMenu(int, int) override { ++popups_; }
+  void mainLoop() override;
+  void leaveMainLoop() override { left_ = true; }
+  void requestClose(int window) override { closeRequests_.push_back(window); }
+  const std::vector<int>& closeRequests() const { return closeRequests_; }
+
+ private:
+  enum class Kind { Key, Special, Button, Motion, Passive, Wheel, Tick, Reshape, Menu, Close };
+  struct Step {
+    Kind kind;
+    int a = 0, b = 0, c = 0, d = 0;
+    int modifiers = 0;
+  };
+  struct Timer {
+    void (*callback)(int);
+    int value;
+  };
+  COffscreenGlut& add(Step step);
+  void play(const Step& step);
+  void resizeBuffer(int width, int height);
+  void drawIfAsked();
+
+  std::vector<Step> script_;
+  std::vector<Timer> timers_;
+  std::vector<pl::Surface> frames_;
+  std::vector<unsigned char> buffer_;
+  std::vector<int> closeRequests_;
+  GlutCallbacks callbacks_;
+  OSMesaContext context_ = nullptr;
+  std::string title_;
+  unsigned displayMode_ = 0;
+  int width_ = 0, height_ = 0, x_ = 0, y_ = 0;
+  int modifiers_ = 0;
+  int buttonModifiers_ = 0;  // a drag keeps those of its button press
+  int popups_ = 0;
+  bool fullScreen_ = false;
+  bool redisplay_ = false;
+  bool left_ = false;
+  std::size_t played_ = 0;
+};
+
+}  // namespace vz::test

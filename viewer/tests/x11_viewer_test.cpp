@@ -1,0 +1,159 @@
+// The real vuzo3d on the test display (YV_TEST_DISPLAY, an Xvfb that
+// scripts/test starts) with Mesa's software OpenGL through GLX: its window
+// as configured, keys sent with xdotool, the close box, and a second viewer
+// replacing the first.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "platform/system.h"
+#include "platform/window/test.h"
+#include "viewer/tests/viewer_test_support.h"
+
+// After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
+#include <X11/Xlib.h>  // NOLINT(build/include_order)
+
+namespace vz {
+namespace {
+
+std::string shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+class X11ViewerTest : public test::ViewerFolder {
+ protected:
+  void SetUp() override {
+    test::ViewerFolder::SetUp();
+    const char* display = std::getenv("YV_TEST_DISPLAY");
+    if (display == nullptr || *display == '\0') GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
+    if (shell("command -v xdotool").empty() || shell("command -v import").empty())
+      GTEST_SKIP() << "xdotool or ImageMagick's import is missing";
+    display_ = display;
+    ::mkdir(path("run").c_str(), 0700);
+    config_ = path("VUZO3D.INI");
+    std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/INIFILES/VUZO3D.INI", config_);
+    set("SYSTEM", "window_title", "VZ" + std::to_string(::getpid()));
+    set("SYSTEM", "window_mode", "1");
+    set("SYSTEM", "window_width", "320");
+    set("SYSTEM", "window_height", "240");
+    set("SYSTEM", "background_color", "0.2, 0.4, 0.6");
+    test::writeText(path("view.sh"), "#!/bin/sh\ncd '" + folder_ + "' && XDG_RUNTIME_DIR='" +
+                                         path("run") + "' DISPLAY='" + display_ +
+                                         "' YV_HEADLESS= exec '" + YV_INSTALL_DIR +
+                                         "/vuzo3d_c/vuzo3d.exe' -c='" + config_ + "' \"$@\" >>'" +
+                                         path("out.txt") + "' 2>&1\n");
+    ::chmod(path("view.sh").c_str(), 0700);
+  }
+  void set(const std::string& section, const std::string& key, const std::string& value) {
+    pl::profileWrite(config_, section, key, value);
+  }
+  std::string get(const std::string& section, const std::string& key) const {
+    return pl::profileGetString(config_, section, key, "");
+  }
+  std::string env() const { return "DISPLAY=" + display_ + " "; }
+  // Starts the viewer and gives its window once it is shown.
+  std::string start(pl::Process& viewer) {
+    if (!viewer.start({path("view.sh")})) return "";
+    std::string window;
+    for (int i = 0; i < 150 && window.empty(); ++i) {
+      window = shell(env() + "xdotool search --name '^" + get("SYSTEM", "window_title") +
+                     "$' 2>/dev/null | head -n1");
+      if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return window;
+  }
+  void keys(const std::string& window, const std::string& names) {
+    shell(env() + "xdotool windowfocus --sync " + window + " 2>/dev/null; " + env() +
+          "xdotool key --delay 50 " + names);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  // What a window manager's close box sends.
+  void closeBox(const std::string& window) {
+    Display* display = XOpenDisplay(display_.c_str());
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+  }
+  int waitEnd(pl::Process& viewer) {
+    const auto code = viewer.waitFor(20000);
+    return code ? *code : -2;
+  }
+
+  std::string display_, config_;
+};
+
+TEST_F(X11ViewerTest, WindowShowsTheBackgroundAndEscapeCopiesTheSettingsBack) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  const std::string shot = path("shot.png");
+  shell(env() + "import -window " + window + " " + shot);
+  pl::Surface picture;
+  ASSERT_TRUE(pl::test::readPng(shot, picture));
+  EXPECT_EQ(picture.width(), 320);
+  EXPECT_EQ(picture.height(), 240);
+  EXPECT_EQ(picture.pixel(160, 120), 0x336699u);
+  keys(window, "alt+1 Escape");  // full screen writes window_mode 0
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+  EXPECT_EQ(get("SYSTEM", "window_mode"), "0");
+  EXPECT_EQ(get("SYSTEM", "TempMenuWorks"), "1");
+}
+
+TEST_F(X11ViewerTest, TheCloseBoxIsAnOrderlyEnd) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  keys(window, "alt+1");
+  closeBox(window);
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+  EXPECT_EQ(get("SYSTEM", "window_mode"), "0");
+}
+
+TEST_F(X11ViewerTest, ASecondViewerReplacesTheFirst) {
+  pl::Process first;
+  const std::string window = start(first);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  keys(window, "alt+1");
+  pl::Process second;
+  ASSERT_TRUE(second.start({path("view.sh")}));
+  // The first ends in order, its settings copied back before the second's copy.
+  EXPECT_EQ(waitEnd(first), 0) << test::readText(path("out.txt"));
+  // The server may give the new window the old one's id.
+  std::string replacement;
+  for (int i = 0; i < 150 && replacement.empty(); ++i) {
+    replacement = shell(env() + "xdotool search --name '^" + get("SYSTEM", "window_title") +
+                        "$' 2>/dev/null | head -n1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(replacement.empty());
+  EXPECT_NE(test::readText(path("out.txt")).find("prevHWND: " + window + "\n"), std::string::npos)
+      << test::readText(path("out.txt"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  keys(replacement, "Escape");
+  EXPECT_EQ(waitEnd(second), 0) << test::readText(path("out.txt"));
+  // The second started full screen from the first's setting and kept it.
+  EXPECT_EQ(get("SYSTEM", "window_mode"), "0");
+}
+
+}  // namespace
+}  // namespace vz
