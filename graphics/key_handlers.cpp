@@ -1,6 +1,8 @@
 // Keyboard and wheel handlers of the drawing window, shared with the main
 // window: characters and special keys go into the key ring, the navigation
 // keys pan when the drawing is idle, the wheel zooms.
+#include <string>
+
 #include "base/tracing.h"
 #include "console/macro_keys.h"
 #include "display/view_commands.h"
@@ -12,6 +14,7 @@
 #include "gui/frame_services.h"
 #include "gui/help.h"
 #include "platform/window/window.h"
+#include "shell/function_keys.h"
 
 namespace {
 
@@ -44,9 +47,20 @@ int functionKeyCode(int key, int lastKey) {
   return n < kSkippedFunctionKey ? n : n - 1;
 }
 
+// A function key without a macro of its own, pressed while a point input
+// waits, stays in the ring: the point-input loop takes it as an inline view
+// step.
+bool leftToPointInput(int code) {
+  if (Input_State.waitingForLocator == 0) return false;
+  std::string name(256, ' ');
+  Function_Key_Macro(code + Input_State.modifier, name);
+  return name.find_first_not_of(' ') == std::string::npos;
+}
+
 void queueFunctionKey(int code) {
   put_key(yv::kSpecialKeyMarker);
   put_key(code + Input_State.modifier);
+  if (leftToPointInput(code)) return;
   int key = -1, status = 0;
   Run_Macro_Key(key, status);
   gxCursorToNormal();

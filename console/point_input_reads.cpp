@@ -1,0 +1,46 @@
+// The doors into the point-input loop: a point inside the drawing area, the
+// reading with its cursor mode, and the choice between the loop and the
+// digitiser.
+#include "base/pending.h"
+#include "console/cursor_digitiser.h"
+#include "console/output_areas.h"
+#include "console/point_input_loop.h"
+#include "console/prompt_line.h"
+#include "graphics/rubber_band.h"  // set_cursor_mode
+
+namespace {
+constexpr int kOutsideMessage = 82;
+constexpr int kDigitiserKey = 6;
+constexpr int kNoReadMode = 1;
+}  // namespace
+
+void Read_Point_Inside(int& key, double& x, double& y, double& z, int cursorMode) {
+  Read_Point_With_Mode(key, x, y, z, cursorMode, 0, 1);
+}
+
+void Read_Point_With_Mode(int& key, double& x, double& y, double& z, int cursorMode, int drag,
+                          int requireInside) {
+  int mode = Output_Area_State.pickMode < 0 ? 0 : cursorMode;
+  set_cursor_mode(mode);
+  if (cursorMode == kNoReadMode) return;
+  for (;;) {
+    int outside = 0;
+    Read_Cursor_Or_Digitiser(x, y, z, outside, key, drag, cursorMode, 0);
+    if (outside == 0 || key > 2 || requireInside == 0) break;
+    Prompt_Message(kOutsideMessage);
+  }
+}
+
+// The digitiser is not built: key 6 shows nothing and the loop reads again.
+void Read_Cursor_Or_Digitiser(double& x, double& y, double& z, int& outside, int& key, int drag,
+                              int cursorMode, int noEcho) {
+  do {
+    Point_Input_Loop(x, y, z, outside, key, drag, cursorMode, noEcho);
+  } while (key == kDigitiserKey && Cursor_Digitiser_Block.digitiser == 0);
+}
+
+void Set_Digitiser_Mode(int) { YV_PENDING(); }
+void Read_Digitiser_Answer(int& key) {
+  YV_PENDING();
+  key = 0;
+}

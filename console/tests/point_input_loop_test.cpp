@@ -1,0 +1,440 @@
+// The point-input loop on a headless drawing window: buttons, locator codes,
+// the keys that work while it waits, typed coordinates and distances, the
+// macro answers and the deferred redraw.
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/locator_point.h"
+#include "console/macro_state.h"
+#include "console/messages.h"
+#include "console/point_input_loop.h"
+#include "console/point_input_loop_state.h"
+#include "console/user_answers.h"
+#include "base/text_window.h"
+#include "database/auto_save.h"
+#include "database/point_operations.h"
+#include "graphics/pen_state.h"
+#include "graphics/point_wrappers.h"
+#include "graphics/tests/input_fixture.h"
+#include "graphics/world_coordinates.h"
+
+namespace inputtest {
+namespace {
+
+using yv::locator_key::kCancel;
+
+struct Answer {
+  int key = -1;
+  double x = 0, y = 0, z = 0;
+  int outside = -1;
+};
+
+class PointLoop : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    // One pixel per world unit; world (0, 0) at device (10, 10).
+    Drawing_Area_Geometry = {kWidth, kHeight, kWidth / 2, kHeight / 2, 1.0};
+    Init_View_State();
+    Point_Input_State = Point_Input_State_Record{};
+    Last_Point_Common = Last_Point_Common_Record{};
+    Point_Loop_State = Point_Loop_State_Record{};
+    Deferred_Redraw_State = Deferred_Redraw_State_Record{};
+    Pen_State.snapMode = Pen_State.defaultSnapMode = Pen_State.keyFilter = 0;
+    Pen_State.commandPhase = 1;
+    Screen_Setup.twoButtons = 0;  // the middle button is its own
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    wantInput();
+    unscripted() = 0;
+    scriptWindow() = window;
+    yv::clearTextWindowLines();
+    move(50, 59);  // the pointer rests where the scripted clicks press
+  }
+  void TearDown() override {
+    pl::setIdleHook(nullptr);
+    script().clear();
+    yv::resetMessageCatalogue();
+    InputTest::TearDown();
+  }
+  // Input given when the program waits for it, one step a wait; with the
+  // script used up a wait gets the right button, so no test hangs.
+  static std::deque<std::function<void()>>& script() {
+    static std::deque<std::function<void()>> steps;
+    return steps;
+  }
+  void later(std::function<void()> step) {
+    if (script().empty()) pl::setIdleHook([] { nextStep(); });
+    script().push_back(std::move(step));
+  }
+  void clickLater(int button = 1) {
+    later([this, button] {
+      const pl::Point at = screen(50, 59);
+      pl::test::mouseMove(at);
+      pl::test::mouseDown(button, at);
+      pl::test::mouseUp(button, at);
+    });
+  }
+  static void nextStep() {
+    if (script().empty()) {
+      unscripted()++;
+      const pl::Point at = pl::clientToScreen(scriptWindow(), {5, 5});
+      pl::test::mouseDown(2, at);
+      pl::test::mouseUp(2, at);
+      return;
+    }
+    const std::function<void()> step = script().front();
+    script().pop_front();
+    step();
+  }
+  static pl::Window& scriptWindow() {
+    static pl::Window w = pl::kNoWindow;
+    return w;
+  }
+  static int& unscripted() {
+    static int n = 0;
+    return n;
+  }
+  // A click at client (50, 59): device (50, 60), world (40, 50).
+  void click(int button = 1) {
+    move(50, 59);
+    press(button, 50, 59);
+    release(button, 50, 59);
+  }
+  void type(const char* text) {
+    pl::setFocus(window);
+    pl::test::typeText(text);
+    drain();
+  }
+  // Function key Fn pressed while the loop waits.
+  void functionKeyLater(int n) {
+    later([this, n] {
+      pl::setFocus(window);
+      pl::test::keyDown(pl::key::f1 + n - 1);
+      pl::test::keyUp(pl::key::f1 + n - 1);
+    });
+  }
+  static Answer loop(bool plain = false) {
+    Answer a;
+    if (plain)
+      Point_Input_Loop_Plain(a.x, a.y, a.z, a.outside, a.key, 0, 2, 0);
+    else
+      Point_Input_Loop(a.x, a.y, a.z, a.outside, a.key, 0, 2, 0);
+    return a;
+  }
+  static int timesShown(int message) {
+    const std::string text = yv::messageUsed(message);
+    int n = 0;
+    for (const std::string& l : yv::textWindowLines())
+      n += !text.empty() && l.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  static bool recorded(const std::string& start) {
+    for (const std::string& l : yv::recordedLines())
+      if (l.rfind(start, 0) == 0) return true;
+    return false;
+  }
+};
+
+struct ButtonCase {
+  const char* what;
+  int button;  // window-system button: 1 left, 2 right, 3 middle
+  int key;
+};
+
+TEST_F(PointLoop, ButtonsGiveTheirKeysAndTheClickedPosition) {
+  const ButtonCase cases[] = {
+      {"left", 1, 1}, {"middle", 3, 2}, {"right cancels at once", 2, kCancel}};
+  for (const ButtonCase& c : cases) {
+    Clear_Input_Rings();
+    click(c.button);
+    const Answer a = loop();
+    EXPECT_EQ(a.key, c.key) << c.what;
+    if (c.key > 2) continue;
+    EXPECT_DOUBLE_EQ(a.x, 40) << c.what;
+    EXPECT_DOUBLE_EQ(a.y, 50) << c.what;
+    EXPECT_EQ(a.outside, 0) << c.what;
+  }
+}
+
+struct CodeCase {
+  int code;
+  int mainKey;   // the main loop returns codes from 3 unchanged
+  int plainKey;  // the plain loop turns 5 to 20 but 18 into cancel
+};
+
+TEST_F(PointLoop, LocatorCodesInTheMainAndThePlainLoop) {
+  const CodeCase cases[] = {{3, 3, 3}, {5, 5, 4}, {12, 12, 4}, {18, 18, 18}, {20, 20, 4}};
+  for (const CodeCase& c : cases) {
+    for (const bool plain : {false, true}) {
+      Clear_Input_Rings();
+      queue_locator_event(c.code, 50, 60);
+      EXPECT_EQ(loop(plain).key, plain ? c.plainKey : c.mainKey)
+          << "code " << c.code << (plain ? " plain" : " main");
+    }
+  }
+}
+
+TEST_F(PointLoop, ThePlainLoopReturnsAfterAMoveAndTheMainLoopWaitsOn) {
+  move(50, 59);
+  const Answer plain = loop(true);
+  EXPECT_EQ(plain.key, 0);
+  EXPECT_DOUBLE_EQ(plain.x, 40);
+  Clear_Input_Rings();
+  move(60, 59);
+  move(70, 59);
+  clickLater();
+  EXPECT_EQ(loop().key, 1) << "moves do not end the main loop";
+}
+
+struct KeyCase {
+  const char* typed;
+  int key;
+};
+
+// Keys that end the wait with a key; each is followed by a click that must
+// not be taken.
+TEST_F(PointLoop, KeysThatEndTheWait) {
+  const KeyCase cases[] = {{"!", kCancel}, {"\x1b", kCancel}, {"]", kCancel}, {"~", 6}};
+  for (const KeyCase& c : cases) {
+    Clear_Input_Rings();
+    type(c.typed);
+    clickLater();
+    EXPECT_EQ(loop().key, c.key) << int(c.typed[0]);
+  }
+}
+
+// Keys that do their work and read on: the click after them is the answer.
+TEST_F(PointLoop, KeysThatReadOn) {
+  const char* cases[] = {"*", "@", "^", "&", "|", "{", "a"};
+  for (const char* c : cases) {
+    Clear_Input_Rings();
+    type(c);
+    clickLater();
+    EXPECT_EQ(loop().key, 1) << c;
+    EXPECT_EQ(unscripted(), 0) << c;
+  }
+}
+
+TEST_F(PointLoop, TheKeyFilterDropsEveryKeyButTheQuestion) {
+  Pen_State.keyFilter = 1;
+  type("!");
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+}
+
+TEST_F(PointLoop, ColonTwiceEndsTheSecondWaitWithKeyZero) {
+  type(":");
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+  EXPECT_EQ(Point_Loop_State.environmentOption, 2);
+  Clear_Input_Rings();
+  type(":");
+  clickLater();
+  EXPECT_EQ(loop().key, 0);
+  Clear_Input_Rings();
+  type(";");
+  clickLater();
+  EXPECT_EQ(loop().key, 1) << "the other option redraws and reads on";
+  EXPECT_EQ(Point_Loop_State.environmentOption, 3);
+}
+
+TEST_F(PointLoop, RedoAndUndoKeysRecordTheirKeyWithTheCount) {
+  yv::startRecording();
+  struct Case {
+    const char* typed;
+    const char* record;  // kind (count + 1), flag, number 99, value, area, tag
+  } cases[] = {{"<", "10  99   2  1UNDO "},
+               {"*<", "20  99   2  1UNDO "},
+               {">", "10  99   1  1DO   "},
+               {"*>", "20  99   1  1DO   "}};
+  for (const Case& c : cases) {
+    Clear_Input_Rings();
+    type(c.typed);
+    clickLater();
+    EXPECT_EQ(loop().key, 1) << c.typed;
+    EXPECT_TRUE(recorded(c.record)) << c.typed;
+  }
+}
+
+TEST_F(PointLoop, RedoAndUndoBeepInTheLaterPhasesOfACommand) {
+  yv::startRecording();
+  Pen_State.commandPhase = 2;
+  type("<");
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+  EXPECT_FALSE(recorded("10  99")) << "no key record: nothing was undone";
+}
+
+TEST_F(PointLoop, AnswersAreRecordedAsPointRecords) {
+  yv::startRecording();
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+  Clear_Input_Rings();
+  type("!");
+  EXPECT_EQ(loop().key, kCancel);
+  const auto& lines = yv::recordedLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(0, 2), "10");
+  EXPECT_NE(lines[0].find("40."), std::string::npos);
+  EXPECT_EQ(lines[1], "4") << "a cancel is its key alone";
+}
+
+TEST_F(PointLoop, SpaceTakesTypedCoordinatesAsTheLastPoint) {
+  type(" ");
+  yv::typeLine("30,45");
+  const Answer a = loop();
+  EXPECT_EQ(a.key, 9);
+  EXPECT_DOUBLE_EQ(a.x, 30);
+  EXPECT_DOUBLE_EQ(a.y, 45);
+  EXPECT_DOUBLE_EQ(Last_Point_Common.x, 30);
+  EXPECT_EQ(Pen_State.snapMode, 24);
+}
+
+TEST_F(PointLoop, ACancelledTypedPointReadsAgain) {
+  type(" ");
+  yv::typeLine("!");
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+}
+
+struct DistanceCase {
+  const char* what;
+  int clientX, clientY;  // the pointer (world = client x - 10, 109 - client y)
+  double lastX, lastY;
+  double x, y;  // the point at distance 25
+};
+
+TEST_F(PointLoop, TypedDistanceWithSnapModeSeventeenGoesAlongTheLargerOffset) {
+  const DistanceCase cases[] = {
+      {"up", 50, 59, 30, 0, 30, 25},     // offset (10, 50)
+      {"right", 90, 99, 0, 0, 25, 0},    // offset (80, 10)
+      {"left", 20, 99, 60, 0, 35, 0},    // offset (-50, 10)
+      {"down", 50, 99, 40, 60, 40, 35},  // offset (0, -50)
+      {"on the last point", 50, 59, 40, 50, 40, 75},
+  };
+  for (const DistanceCase& c : cases) {
+    Clear_Input_Rings();
+    Pen_State.snapMode = 17;
+    Last_Point_Common.x = c.lastX;
+    Last_Point_Common.y = c.lastY;
+    move(c.clientX, c.clientY);
+    type("\r");
+    yv::typeLine("25");
+    const Answer a = loop();
+    EXPECT_EQ(a.key, 9) << c.what;
+    EXPECT_NEAR(a.x, c.x, 1e-9) << c.what;
+    EXPECT_NEAR(a.y, c.y, 1e-9) << c.what;
+  }
+}
+
+TEST_F(PointLoop, TypedDistanceFollowsThePointerUnderAnAngleConstraint) {
+  Point_Input_State.angleIncrement = 45.0;
+  move(50, 59);  // world (40, 50): offset (40, 50) from the origin
+  type(" ");
+  yv::typeLine("10");
+  const Answer a = loop();
+  EXPECT_EQ(a.key, 9);
+  EXPECT_NEAR(a.x, 40 / std::hypot(40.0, 50.0) * 10, 1e-9);
+  EXPECT_NEAR(a.y, 50 / std::hypot(40.0, 50.0) * 10, 1e-9);
+  EXPECT_DOUBLE_EQ(Point_Loop_State.lastDistance[0], 10);
+}
+
+TEST_F(PointLoop, FunctionKeysRunTheirInlineViewStepAndReadOn) {
+  struct Case {
+    int fn;
+    const char* step;  // what the view commands were asked
+  } cases[] = {{3, "zoom mode 2"},  {4, "zoom mode 3"},  {5, "zoom code 10"}, {7, "zoom code 11"},
+               {8, "zoom code 13"}, {9, "zoom code 12"}, {10, "zoom code 14"}};
+  drawingNotEmpty();
+  for (const Case& c : cases) {
+    Clear_Input_Rings();
+    yv::viewCommandLog().clear();
+    Last_Point_Common.x = 7;
+    functionKeyLater(c.fn);
+    clickLater();
+    EXPECT_EQ(loop().key, 1) << "F" << c.fn;
+    ASSERT_FALSE(yv::viewCommandLog().empty()) << "F" << c.fn;
+    EXPECT_EQ(yv::viewCommandLog().front(), c.step) << "F" << c.fn;
+    EXPECT_DOUBLE_EQ(Last_Point_Common.x, 7) << "the last point is kept";
+  }
+}
+
+TEST_F(PointLoop, ZoomInKeyChangesTheViewWordsAndLeavesTheRedrawForLater) {
+  drawingNotEmpty();
+  const double scale = View_Transform.xScale;
+  functionKeyLater(3);
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+  EXPECT_GT(View_Transform.xScale, scale);
+}
+
+TEST_F(PointLoop, AMacroAnswerIsTakenWithoutReadingThePointer) {
+  yv::startRecording();
+  Write_Mex_Point3(12.5, -3, 0, 1, 0);
+  Write_Mex_Point3(0, 0, 0, 4, 0);
+  const std::vector<std::string> lines = yv::recordedLines();
+  yv::resetMacroState();
+  yv::startPlayback(lines);
+  clickLater(3);  // a middle click that is not the answer
+  Answer a = loop();
+  EXPECT_EQ(a.key, 1);
+  EXPECT_DOUBLE_EQ(a.x, 12.5);
+  EXPECT_DOUBLE_EQ(a.y, -3);
+  EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 1);
+  a = loop();
+  EXPECT_EQ(a.key, kCancel);
+  // The source has ended: the next answer is the user's.
+  a = loop();
+  EXPECT_EQ(a.key, 2);
+  EXPECT_EQ(yv::macroWord(yv::kMacroPlaying), 0);
+}
+
+TEST_F(PointLoop, TheDeferredRedrawWaitsForAQuietSecond) {
+  yv::requestDeferredRedraw();
+  Deferred_Redraw(0);  // the quiet second starts
+  fakeNow() += 60;
+  Deferred_Redraw(0);
+  EXPECT_EQ(Deferred_Redraw_State.redrawPending, 1) << "not yet a second";
+  move(60, 60);  // the user moves: a message waits
+  pl::test::mouseMove(screen(70, 60));
+  fakeNow() += 60;
+  Deferred_Redraw(0);
+  EXPECT_EQ(Deferred_Redraw_State.redrawPending, 1) << "a message waits";
+  drain();
+  Deferred_Redraw(0);  // quiet again from here
+  fakeNow() += 100;
+  Deferred_Redraw(0);
+  EXPECT_EQ(Deferred_Redraw_State.redrawPending, 1) << "exactly a second is not more";
+  fakeNow() += 1;
+  Deferred_Redraw(0);
+  EXPECT_EQ(Deferred_Redraw_State.redrawPending, 0);
+}
+
+TEST_F(PointLoop, ModeOneRedrawsAtOnceAndNothingPendingDoesNothing) {
+  Deferred_Redraw(1);
+  EXPECT_EQ(Deferred_Redraw_State.quietSince, -1);
+  yv::requestDeferredRedraw();
+  Deferred_Redraw(1);
+  EXPECT_EQ(Deferred_Redraw_State.redrawPending, 0);
+}
+
+TEST_F(PointLoop, ReadPointInsideReadsAgainOutsideTheDrawingArea) {
+  // A press reported beyond the drawing area, then a click inside.
+  later([this] {
+    queue_locator_event(1, 500, 59);
+    pl::test::mouseMove(screen(52, 59));  // a message, so the wait looks at the ring
+  });
+  clickLater();
+  double x = 0, y = 0, z = 0;
+  int key = 0;
+  Read_Point_Inside(key, x, y, z, 2);
+  EXPECT_EQ(key, 1);
+  EXPECT_DOUBLE_EQ(x, 40);
+  EXPECT_EQ(timesShown(82), 1);
+}
+
+}  // namespace
+}  // namespace inputtest
