@@ -8,6 +8,8 @@ void Echo_Point_Construction(double x, double y, double z);
 // Echo of the curve commands (echo mode 33).
 void Echo_Curve(double x, double y, double z);
 // Turns the direction base -> point to the nearest multiple of the increment
-// plus the offset (degrees), keeping the distance; the point changes in place.
+// (degrees) from the reference direction (radians), keeping the distance; the
+// point changes in place. A non-zero echo shows the snapped angle, relative to
+// the reference, in degrees.
 void Snap_Angle_Increment(double bx, double by, double& px, double& py, double increment,
-                          double offset, int display);
+                          double reference, int echo);

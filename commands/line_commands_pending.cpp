@@ -1,53 +1,80 @@
+#include <string>
+
+#include "base/engine_reset.h"
 #include "base/pending.h"
-#include "commands/box_lines.h"
 #include "commands/line_commands.h"
-#include "commands/parallel_lines.h"
+#include "commands/line_commands_handlers.h"
 #include "console/command_not_available.h"
-#include "database/pick_deletion.h"
-#include "graphics/terminators.h"
-#include "gui/command_path.h"
 
 namespace {
-constexpr int kOptionItem = 1, kParallel = 9;
-constexpr int kBoxOption = 1, kSetAnglesOption = 10, kNoOptionFlag = 2;
+yv::Unbuilt_Line_Call g_last;
+YV_ENGINE_RESET_HOOK([] { g_last = yv::Unbuilt_Line_Call{}; });
+
+void notBuilt(const char* name, int item, int argument = -1) {
+  g_last = {name, argument, g_last.calls + 1};
+  Show_Command_Not_Available("Line", item);
+}
 }  // namespace
 
-bool Line_Command_Built(int item) {
-  using namespace yv::line_group;
-  return item == kSetTerminator || item == kDelete || item == kConstraintsAndFence ||
-         item == kOptionItem || item == kParallel;
-}
+const yv::Unbuilt_Line_Call& yv::lastUnbuiltLineCall() { return g_last; }
 
-// Pending: of the line command group only Delete, Set Terminator, Add
-// Parallel and the Box and Set Angles options are routed; the other items
-// (and Delete's duplicate eliminations) say so on the message line.
-void Line_Command_Group(int& item, int& mode) {
+using namespace yv::line_group;
+
+// Pending: the line editing commands of the Line menu that are not built
+// say so on the message line.
+void Remove_Duplicate_Lines(int mode) {
   YV_PENDING();
-  using namespace yv::line_group;
-  if (item == kSetTerminator) {
-    Set_Terminator_Command();
-    return;
-  }
-  if (item == kDelete && mode >= kDeleteByPicking && mode <= kDeleteByOption) {
-    Delete_Lines_By_Picking(mode);
-    return;
-  }
-  if (item == kConstraintsAndFence && mode == kFenceMode) {
-    Delete_Lines_Crossing_Fence();
-    return;
-  }
-  if (item == kParallel) {
-    Parallel_Lines_Command(mode);
-    return;
-  }
-  if (item == kOptionItem) {
-    for (;;) {
-      int option = 0, flag = 0;
-      yvTakeMenuOption(option, flag);
-      if (flag > kNoOptionFlag) return;
-      if (option == kBoxOption) Box_Command();
-      if (option == kSetAnglesOption) Lines_At_Set_Angles_Command();
-    }
-  }
-  Show_Command_Not_Available("Line", item);
+  notBuilt("Remove_Duplicate_Lines", kDelete, mode);
+}
+void Stretch_Line_Command(int mode) {
+  YV_PENDING();
+  notBuilt("Stretch_Line_Command", kStretch, mode);
+}
+void Change_Line_Attributes(int mode) {
+  YV_PENDING();
+  notBuilt("Change_Line_Attributes", kChangeAttributes, mode);
+}
+void Merge_Lines_Command(int mode) {
+  YV_PENDING();
+  notBuilt("Merge_Lines_Command", kMerge, mode);
+}
+void Break_Command(int mode) {
+  YV_PENDING();
+  notBuilt("Break_Command", kBreak, mode);
+}
+void Align_Command(int mode) {
+  YV_PENDING();
+  notBuilt("Align_Command", kAlign, mode);
+}
+void Tangent_To_Circle_Command() {
+  YV_PENDING();
+  notBuilt("Tangent_To_Circle_Command", kOptions);
+}
+void Tangent_Circle_To_Circle_Command() {
+  YV_PENDING();
+  notBuilt("Tangent_Circle_To_Circle_Command", kOptions);
+}
+void Extend_Lines_Command() {
+  YV_PENDING();
+  notBuilt("Extend_Lines_Command", kOptions);
+}
+void Trim_Lines_Command() {
+  YV_PENDING();
+  notBuilt("Trim_Lines_Command", kOptions);
+}
+void Perpendicular_Line_Command() {
+  YV_PENDING();
+  notBuilt("Perpendicular_Line_Command", kOptions);
+}
+void Divide_Command() {
+  YV_PENDING();
+  notBuilt("Divide_Command", kOptions);
+}
+void Arrow_Line_Command() {
+  YV_PENDING();
+  notBuilt("Arrow_Line_Command", kOptions);
+}
+void Swap_Direction_Command(int flag) {
+  YV_PENDING();
+  notBuilt("Swap_Direction_Command", kOptions, flag);
 }

@@ -1,10 +1,18 @@
 #include "console/point_input.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "base/engine_reset.h"
 #include "base/pending.h"
 #include "console/locator_point.h"
+#include "console/point_snaps.h"
+#include "console/prompt_line.h"
+#include "database/point_operations.h"
+#include "graphics/pen_state.h"
+#include "gui/main_layout.h"
+#include "kirn/kirn_running.h"
 #include "console/user_answers.h"
 #include "graphics/device_records.h"
 #include "graphics/input_state.h"
@@ -13,9 +21,16 @@
 #include "gui/output_hooks.h"
 #include "gui/text_window_state.h"
 
+using namespace yv::snap;
+
 namespace {
-// Points come from the drawing window once the display device is up on it.
-bool pointerInputReady() { return Device_State.initialised != 0 && yv::drawingWindowWord() != 0; }
+constexpr int kNoName = 9999, kNotStored = -999, kIndicatePointMessage = 672;
+constexpr int kShortMenu = 1, kOwnMenu = 3;
+
+// The layout word Limit_Snap_Menu put aside.
+int savedLayout = 0;
+void resetSavedLayout() { savedLayout = 0; }
+YV_ENGINE_RESET_HOOK(resetSavedLayout);
 
 std::deque<yv::Point_Answer>& pointAnswers() {
   static std::deque<yv::Point_Answer> queue;
@@ -34,7 +49,6 @@ int pointAnswersLeft() { return static_cast<int>(pointAnswers().size()); }
 }  // namespace yv
 
 void Get_Point(int& number, double& x, double& y, double& z, int& status) {
-  YV_PENDING();
   while (!pointAnswers().empty() && pointAnswers().front().pointerOnly) {
     const yv::Point_Answer a = pointAnswers().front();
     pointAnswers().pop_front();
@@ -50,49 +64,66 @@ void Get_Point(int& number, double& x, double& y, double& z, int& status) {
     status = a.status;
     return;
   }
-  number = 0;
-  x = y = z = 0.0;
-  if (!pointerInputReady()) {
-    status = 4;  // no drawing window to point in: the point input is cancelled
-    return;
-  }
-  int key = 0;
-  Get_Point_And_Key(x, y, z, key);
-  status = key;
-  if (key <= 2) yv::keepLastPoint(x, y, z);
-}
-
-void Snap_To_Intersection(double&, double&, double&, int& number, int, int& failed) {
-  YV_PENDING();
-  number = 0;
-  failed = 1;
-}
-
-void Show_Hint_Text(std::string_view, int& answer) {
-  YV_PENDING();
-  answer = 0;
+  number = -9999;
+  Cursor_Point_Input(number, x, y, z, status, 0);
 }
 
 void Get_Point_Stored(int& number, double& x, double& y, double& z, int& status) {
-  YV_PENDING();
   Get_Point(number, x, y, z, status);
+  if (number < 1 && status <= kMiddleButton) Store_Point(x, y, z, number, kStoreTolerance);
 }
 
 void Get_Point_Intersection(int& number, double& x, double& y, double& z, int& status) {
-  YV_PENDING();
-  Get_Point(number, x, y, z, status);
+  number = 0;
+  Cursor_Point_Input(number, x, y, z, status, 1);
 }
 
-void Get_Point_Keyed(int, double& x, double& y, double& z, int& number, int&) {
-  YV_PENDING();
+void Get_Point_Keyed(int n, double& x, double& y, double& z, int& number, int&) {
+  const int name = std::abs(n) == kNoName ? 0 : std::abs(n);
+  number = 0;
+  if (name != 0)
+    Show_Two_Messages(kIndicatePointMessage, name);
+  else
+    Show_Message(kIndicatePointMessage);
+  // The command names the point: no program's hint replaces that prompt.
+  const char running = Kirn_Run_State.running;
+  Kirn_Run_State.running = 'F';
   int status = 0;
   Get_Point(number, x, y, z, status);
-  if (status >= 3) number = 0;
+  Kirn_Run_State.running = running;
+  if (status > kMiddleButton) {
+    number = 0;
+    return;
+  }
+  if (n >= 0) {
+    Store_Point(x, y, z, number, kStoreTolerance);
+  } else if (number == 0) {
+    number = kNotStored;
+  }
 }
 
-void Cursor_Point_Input(int& number, double& x, double& y, double& z, int& status, int) {
-  YV_PENDING();
-  Get_Point(number, x, y, z, status);
+void Show_Hint_Text(std::string_view text, int& answer) {
+  answer = 0;
+  const std::string_view used = text.substr(0, std::min(text.find('\0'), text.size()));
+  const std::size_t last = used.find_last_not_of(' ');
+  if (last == std::string_view::npos) return;
+  const std::string_view hint = used.substr(0, last + 1);
+  if (Main_Layout.Toolbar_Mode < kLayoutPresent) {
+    Put_Message_Line(hint, static_cast<int>(hint.size()));
+    return;
+  }
+  Close_Message_Window();
+  Open_Message_Window();
+  Put_Message_Line(hint, static_cast<int>(hint.size()));
+  Clear_Prompt_Line();
+  Show_Messages_Ask_Escape(answer);
 }
 
-void Limit_Snap_Menu(int) { YV_PENDING(); }
+void Limit_Snap_Menu(int code) {
+  if (code == 1) {
+    savedLayout = Pen_State.snapMenuLayout;
+    if (Pen_State.snapMenuLayout != kOwnMenu) Pen_State.snapMenuLayout = kShortMenu;
+  } else if (code == -1) {
+    Pen_State.snapMenuLayout = savedLayout;
+  }
+}

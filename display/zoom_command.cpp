@@ -48,7 +48,7 @@ struct Action {
 };
 
 // Choices of the zoom menu, the list and the dialog.
-constexpr int kFitChoice = 1, kRevertChoice = 8, kParametersChoice = 9, kLimitsChoice = 11;
+constexpr int kRevertChoice = 8, kParametersChoice = 9, kLimitsChoice = 11;
 constexpr int kDialogItems = 11, kShortDialogItems = 9;
 constexpr int kButtonCode = -6, kRealCode = 3, kWholeCode = 2, kToggleCode = 1;
 constexpr int kRevertView = -1;

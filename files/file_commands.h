@@ -9,6 +9,8 @@ void File_Command_Group(int item, int mode, int& status);
 // prompt takes the command-line file); a group of 99 or more takes the file
 // in text slot 1.
 void File_Command_Group(int& group, int& item, int& subItem);
+// Whether the dispatcher's item and sub-item reach a built command.
+bool File_Command_Group_Built(int item, int subItem);
 
 namespace yv {
 // What the file command dispatcher was last asked (group, item, sub-item) and

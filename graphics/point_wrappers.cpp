@@ -133,7 +133,7 @@ void Constrain_Cursor_Point(double& x, double& y, double& z) {
     World_To_Local(bx, by, bz);
     World_To_Local(x, y, z);
     Snap_Angle_Increment(bx, by, x, y, Point_Input_State.angleIncrement,
-                         Point_Input_State.angleOffset, 0);
+                         Degrees_To_Radians(Point_Input_State.angleOffset), 0);
     z = 0.0;
     Local_To_World(x, y, z);
     return;

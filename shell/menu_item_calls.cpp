@@ -12,6 +12,7 @@
 #include "console/prompt_line.h"
 #include "database/layers.h"
 #include "files/display_commands.h"
+#include "files/file_commands.h"
 #include "geometry/bezier_surfaces.h"
 #include "geometry/nurbs_commands.h"
 #include "graphics/line_type_choice.h"
@@ -53,6 +54,12 @@ struct Routine {
 const Routine kRoutines[] = {
     {"Dispatch_Menu_Group", [](Args& a) { Dispatch_Menu_Group(a[0], a[1]); }},
     {"Display_Command_Group", [](Args& a) { Display_Command_Group(a[0], a[1]); }},
+    {"File_Command_Group",
+     [](Args& a) {
+       void (*const byGroup)(int&, int&, int&) = File_Command_Group;
+       byGroup(a[0], a[1], a[2]);
+     },
+     [](Args& a) { return File_Command_Group_Built(a[1], a[2]); }},
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
     {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},

@@ -97,7 +97,8 @@ TEST_F(PointPick, APointIsTakenFromTheClickOrTheMeetingOfTwoLines) {
     if (c.found == 0) {
       EXPECT_EQ(found, 0);
       EXPECT_EQ(status, 4);
-      EXPECT_EQ(timesShown(kPointShown), 0);
+      // Only the point input's own note of the position it took.
+      EXPECT_EQ(timesShown(kPointShown), 1);
       continue;
     }
     EXPECT_EQ(status, 1);
@@ -109,7 +110,8 @@ TEST_F(PointPick, APointIsTakenFromTheClickOrTheMeetingOfTwoLines) {
     Get_Point_Xyz(found, px, py, pz);
     EXPECT_NEAR(px, c.x, 1e-9);
     EXPECT_NEAR(py, c.y, 1e-9);
-    EXPECT_EQ(timesShown(kPointShown), 1);
+    // The point input notes each position it takes, the pick the point.
+    EXPECT_EQ(timesShown(kPointShown), static_cast<int>(c.steps.size()) + 1);
     // The rubber band starts from the point, the last point of the input.
     EXPECT_NEAR(Point_Wrapper_State.anchor[0], c.x, 1e-9);
     EXPECT_NEAR(Point_Wrapper_State.anchor[1], c.y, 1e-9);

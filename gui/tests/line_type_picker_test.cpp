@@ -20,6 +20,7 @@
 #include "gui/list_painters.h"
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_fixture.h"
+#include "gui/tests/list_box_texts.h"
 #include "gui/toolkit_handles.h"
 #include "shell/start_files.h"
 #include "platform/controls/list_box.h"
@@ -83,16 +84,7 @@ class LineTypePicker : public guitest::Dialogs {
     return status;
   }
   static std::vector<std::string> listed(int row, int kind, int id) {
-    std::vector<std::string> out;
-    const pl::Window w = yv::toWindow(yv::dialogWidgetWindow(row, kind, id));
-    const int n = static_cast<int>(pl::sendMessage(w, pl::lb::getCount, 0, 0));
-    for (int i = 0; i < n; ++i) {
-      std::string t;
-      pl::sendMessage(w, pl::lb::getText, static_cast<pl::WParam>(i),
-                      reinterpret_cast<pl::LParam>(&t));
-      out.push_back(t);
-    }
-    return out;
+    return guitest::listBoxTexts(row, kind, id);
   }
   // The user line type of that name in use, -1 when none.
   static int named(const std::string& name) {

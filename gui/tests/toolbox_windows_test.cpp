@@ -9,6 +9,8 @@
 #include "base/directories.h"
 #include "base/settings.h"
 #include "base/text_window.h"
+#include "database/layers.h"
+#include "graphics/pen_state.h"
 #include "graphics/startup_hooks.h"
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_fixture.h"
@@ -150,6 +152,9 @@ TEST_F(ToolboxWindows, APressedButtonRunsItsMenuCommand) {
   const pl::Rect r = pl::windowRect(windowOf(line.window));
   const pl::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   yv::resetCommandState();
+  Pen_State.snapMode = 5;   // the end of the command clears it
+  Layer_Table.current = 1;  // a layer that may be edited: no question
+  Layer_Table.state[1] = 1;
   pl::test::mouseMove(centre);
   pl::test::mouseDown(1, centre);
   pl::test::mouseUp(1, centre);
@@ -159,7 +164,7 @@ TEST_F(ToolboxWindows, APressedButtonRunsItsMenuCommand) {
   EXPECT_EQ(Menu_Command_Path.word[1], static_cast<int>(line.window));
   ASSERT_EQ(tcPopCode(), 4168);
   EXPECT_EQ(tbDispatch(tcNextCode), 0);
-  EXPECT_EQ(lastLine(), "Line > Add: this command is not available yet.");
+  EXPECT_EQ(Pen_State.snapMode, 0) << "Line > Add ran to the end of its command";
   EXPECT_EQ(Menu_Command_Path.word[0], kToolboxPathId);
   EXPECT_EQ(Menu_Command_Path.text[1], "LINE ADD");
   EXPECT_EQ(Menu_Command_Path.text[2], "--button");

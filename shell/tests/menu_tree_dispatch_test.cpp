@@ -72,8 +72,9 @@ class MenuTreeTest : public ::testing::Test {
 };
 
 TEST_F(MenuTreeTest, ItemOfACommandNotYetBuiltSaysSo) {
-  walk({40, 10});  // Line > Add
-  EXPECT_EQ(lastLine(), "Line > Add: this command is not available yet.");
+  walk({40, 80, 10});  // Line > Modify > Stretch or Shrink Line
+  EXPECT_EQ(lastLine(),
+            "Line > Modify > Stretch or Shrink Line: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, ABuiltCommandRunsInsteadOfTheMessage) {
@@ -143,8 +144,9 @@ TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
 }
 
 TEST_F(MenuTreeTest, CodeOneReadsAgainAtTheSameLevel) {
-  walk({1, 40, 1, 1, 10});
-  EXPECT_EQ(lastLine(), "Line > Add: this command is not available yet.");
+  walk({1, 40, 1, 80, 1, 10});
+  EXPECT_EQ(lastLine(),
+            "Line > Modify > Stretch or Shrink Line: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, APresetNoCommandTookDoesNotOutliveTheCommand) {
@@ -168,7 +170,7 @@ TEST_F(MenuTreeTest, RecordingWritesOneKeyRecordPerCode) {
     int id;
     std::vector<std::string> tags;
   } cases[] = {
-      {283, {"Line", "Add"}},
+      {306, {"Line", "Modify", "Stretch or Shrink Line"}},
       {125, {"File", "Options", "Hot_Link_Options", "Hot Link Set"}},
   };
   for (const auto& c : cases) {
@@ -196,10 +198,10 @@ TEST_F(MenuTreeTest, StopCommandAndReplaysAreNotRecorded) {
   mnDispatch(tcPopCode);
   EXPECT_TRUE(yv::recordedLines().empty());
   // The flag lasts for one walk only.
-  storePath(283);
+  storePath(306);
   tcPopCode();
   mnDispatch(tcPopCode);
-  EXPECT_EQ(yv::recordedLines().size(), 2u);
+  EXPECT_EQ(yv::recordedLines().size(), 3u);
 }
 
 // What one walk leaves in a recording being made: a key record per code of

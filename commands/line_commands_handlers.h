@@ -1,0 +1,37 @@
+#pragma once
+// The line commands the line command group reaches that are not part of the
+// program yet: each says so on the message line.
+#include <string>
+
+// Item 3, modes above 10: 1 same end coordinates, 2 identical lines.
+void Remove_Duplicate_Lines(int mode);
+// Item 4: 1 stretch or shrink, 2 stretch to infinity.
+void Stretch_Line_Command(int mode);
+// Item 6: 1 pen, thickness and style, 2 partial or global.
+void Change_Line_Attributes(int mode);
+// Item 8: 1 two lines, 2 a block of lines.
+void Merge_Lines_Command(int mode);
+// Item 10: 1 break, 2 its alternate form.
+void Break_Command(int mode);
+// Item 11: 1 align, 2 its alternate form.
+void Align_Command(int mode);
+// The option-driven commands.
+void Tangent_To_Circle_Command();
+void Tangent_Circle_To_Circle_Command();
+void Extend_Lines_Command();
+void Trim_Lines_Command();
+void Perpendicular_Line_Command();
+void Divide_Command();
+void Arrow_Line_Command();
+void Swap_Direction_Command(int flag);
+
+namespace yv {
+// The last of these commands that ran, with its argument (-1 none), and how
+// many of them ran.
+struct Unbuilt_Line_Call {
+  std::string name;
+  int argument = -1;
+  int calls = 0;
+};
+const Unbuilt_Line_Call& lastUnbuiltLineCall();
+}  // namespace yv

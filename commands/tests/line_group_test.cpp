@@ -1,0 +1,234 @@
+// The line command group: each item and mode reaches its command, the items
+// that add or change lines ask about the current layer first, and every
+// command ends through the common end of command.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/command_end.h"
+#include "commands/line_commands.h"
+#include "commands/line_commands_handlers.h"
+#include "commands/tests/line_fixture.h"
+#include "database/tests/entity_makers.h"
+#include "graphics/point_wrappers.h"
+#include "display/regeneration.h"
+#include "links/hot_link_resume.h"
+
+namespace {
+
+using linetest::LineCommandTest;
+using namespace yv::test;
+
+struct UnbuiltRow {
+  int item, mode;
+  const char* command;
+  int argument;
+};
+
+class LineGroupRows : public LineCommandTest, public ::testing::WithParamInterface<UnbuiltRow> {};
+
+TEST_P(LineGroupRows, TheItemAndModeReachTheirCommand) {
+  const UnbuiltRow& r = GetParam();
+  const int before = yv::lastUnbuiltLineCall().calls;
+  int item = r.item, mode = r.mode;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().name, r.command);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().argument, r.argument);
+  EXPECT_EQ(Line_Command_Built(r.item), r.item == yv::line_group::kDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineGroupRows,
+                         ::testing::Values(UnbuiltRow{3, 11, "Remove_Duplicate_Lines", 1},
+                                           UnbuiltRow{3, 12, "Remove_Duplicate_Lines", 2},
+                                           UnbuiltRow{4, 1, "Stretch_Line_Command", 1},
+                                           UnbuiltRow{4, 2, "Stretch_Line_Command", 2},
+                                           UnbuiltRow{6, 1, "Change_Line_Attributes", 1},
+                                           UnbuiltRow{6, 2, "Change_Line_Attributes", 2},
+                                           UnbuiltRow{8, 1, "Merge_Lines_Command", 1},
+                                           UnbuiltRow{8, 2, "Merge_Lines_Command", 2},
+                                           UnbuiltRow{10, 1, "Break_Command", 1},
+                                           UnbuiltRow{10, 2, "Break_Command", 2},
+                                           UnbuiltRow{11, 1, "Align_Command", 1},
+                                           UnbuiltRow{11, 2, "Align_Command", 2}));
+
+struct OptionRow {
+  int item;  // 1, or any item outside 1 to 13
+  int option, flag;
+  const char* command;
+  int argument;
+};
+
+class LineOptionRows : public LineCommandTest, public ::testing::WithParamInterface<OptionRow> {};
+
+TEST_P(LineOptionRows, APresetOptionRunsItsCommandOnce) {
+  const OptionRow& r = GetParam();
+  const int before = yv::lastUnbuiltLineCall().calls;
+  yvSetMenuOption(r.option, r.flag);
+  int item = r.item, mode = 1;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().name, r.command);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().argument, r.argument);
+  // The preset was taken: the same call again runs nothing.
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineOptionRows,
+                         ::testing::Values(OptionRow{1, 2, 1, "Tangent_To_Circle_Command", -1},
+                                           OptionRow{1, 3, 1, "Tangent_Circle_To_Circle_Command",
+                                                     -1},
+                                           OptionRow{1, 4, 2, "Extend_Lines_Command", -1},
+                                           OptionRow{1, 5, 1, "Trim_Lines_Command", -1},
+                                           OptionRow{1, 6, 1, "Perpendicular_Line_Command", -1},
+                                           OptionRow{1, 7, 1, "Divide_Command", -1},
+                                           OptionRow{1, 8, 1, "Arrow_Line_Command", -1},
+                                           OptionRow{1, 9, 1, "Swap_Direction_Command", 1},
+                                           OptionRow{0, 6, 1, "Perpendicular_Line_Command", -1},
+                                           OptionRow{-5, 8, 2, "Arrow_Line_Command", -1},
+                                           OptionRow{14, 7, 1, "Divide_Command", -1},
+                                           OptionRow{99, 9, 2, "Swap_Direction_Command", 2}));
+
+TEST_F(LineCommandTest, ItemOneWithoutAPresetDoesNothing) {
+  const int before = yv::lastUnbuiltLineCall().calls;
+  for (int item : {1, 0, 14}) {
+    int mode = 1;
+    Line_Command_Group(item, mode);
+  }
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before);
+  EXPECT_EQ(lineCount(), 0);
+}
+
+TEST_F(LineCommandTest, AnUnknownPresetIsPassedOverForTheNextOne) {
+  const int before = yv::lastUnbuiltLineCall().calls;
+  yvSetMenuOption(77, 1);
+  int item = 1, mode = 1;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before);
+}
+
+TEST_F(LineCommandTest, AddDrawsAChainAndDeleteAndTheFenceRemoveLines) {
+  clickAt(20, 20);
+  clickAt(80, 20);
+  cancel();
+  cancel();
+  int item = yv::line_group::kAdd, mode = 1;
+  Line_Command_Group(item, mode);
+  ASSERT_EQ(lines().size(), 1u) << "item 2 mode 1 adds lines at once";
+  expectEnds(lines()[0], {20, 20, 80, 20});
+
+  clickAt(50, 20);
+  cancel();
+  item = yv::line_group::kDelete, mode = 1;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(lineCount(), 0) << "item 3 mode 1 deletes the picked line";
+
+  makeLine(makePoint(100, 10), makePoint(100, 90));
+  clickAt(90, 50);
+  clickAt(110, 50);
+  cancel();
+  item = yv::line_group::kConstraintsAndFence, mode = yv::line_group::kFenceMode;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(lineCount(), 0) << "item 13 mode 3 deletes the crossed line";
+}
+
+TEST_F(LineCommandTest, TheOptionFormShowsItsDialogBeforeTheChain) {
+  yv::pressControl(yv::kControlCancel);
+  int item = yv::line_group::kAdd, mode = 2;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::userAnswersLeft(), 0) << "the dialog took the answer";
+  EXPECT_EQ(lineCount(), 0);
+}
+
+TEST_F(LineCommandTest, AngleStepsFromTheXAxisComeFromItemThirteen) {
+  yv::typeLine("90");
+  clickAt(20, 20);
+  clickAt(60, 30);  // 14 degrees: snapped to 0
+  cancel();
+  cancel();
+  int item = yv::line_group::kConstraintsAndFence, mode = yv::line_group::kAngleFromXAxis;
+  Line_Command_Group(item, mode);
+  ASSERT_EQ(lines().size(), 1u);
+  const double length = std::hypot(40.0, 10.0);
+  expectEnds(lines()[0], {20, 20, 20 + length, 20});
+  EXPECT_EQ(Multi_Line_Definition.angleIncrement, 0.0) << "the step is set back afterwards";
+}
+
+struct DeclineRow {
+  int item, mode;
+};
+
+class LayerDeclined : public LineCommandTest, public ::testing::WithParamInterface<DeclineRow> {};
+
+TEST_P(LayerDeclined, NothingRunsAndTheCommandDoesNotEnd) {
+  Layer_Table.state[Layer_Table.current] = 0;  // the layer question comes, unanswered
+  yvSetMenuOption(yv::line_group::kPerpendicularOption, 1);
+  Pen_State.snapMode = 5;  // the end of a command would clear it
+  Set_Pick_Mode(4);
+  const int before = yv::lastUnbuiltLineCall().calls;
+  clickAt(20, 20);
+  clickAt(80, 20);
+  cancel();
+  cancel();
+  int item = GetParam().item, mode = GetParam().mode;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(lineCount(), 0);
+  EXPECT_EQ(pointCount(), 0);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before);
+  EXPECT_EQ(Pen_State.snapMode, 5) << "no end of command";
+  EXPECT_EQ(Get_Pick_Mode(), 4) << "no end of command";
+  int option = 0, flag = 0;
+  yvTakeMenuOption(option, flag);
+  EXPECT_EQ(option, yv::line_group::kPerpendicularOption) << "the preset is still pending";
+  Clear_Input_Rings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LayerDeclined,
+                         ::testing::Values(DeclineRow{1, 1}, DeclineRow{0, 1}, DeclineRow{2, 1},
+                                           DeclineRow{2, 2}, DeclineRow{6, 1}, DeclineRow{9, 1},
+                                           DeclineRow{10, 2}));
+
+TEST_F(LineCommandTest, AnItemThatChangesNoLinesRunsOnAnOffLayer) {
+  Layer_Table.state[Layer_Table.current] = 0;
+  const int before = yv::lastUnbuiltLineCall().calls;
+  int item = yv::line_group::kStretch, mode = 1;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
+  // Above 13 the item runs as item 1, without the question below 3.
+  yvSetMenuOption(yv::line_group::kDivideOption, 1);
+  item = 14;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 2);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().name, "Divide_Command");
+}
+
+struct RedrawRow {
+  int redrawAfterCommand;
+  bool redrawn;
+};
+
+class RedrawAfterCommand : public LineCommandTest,
+                           public ::testing::WithParamInterface<RedrawRow> {};
+
+TEST_P(RedrawAfterCommand, ACommandCancelledAtItsFirstPromptStillRedraws) {
+  Misc_Options.RedrawAfterCommand = GetParam().redrawAfterCommand;
+  // The whole-picture redraw leaves the last window record valid.
+  Regeneration_State.windowSaved = 0;
+  Pen_State.snapMode = Pen_State.defaultSnapMode = 6;
+  Hot_Link_Resume.suppression = 1;
+  cancel();
+  int item = yv::line_group::kAdd, mode = 1;
+  Line_Command_Group(item, mode);
+  EXPECT_EQ(Regeneration_State.windowSaved == 1, GetParam().redrawn);
+  EXPECT_EQ(Pen_State.snapMode, 0);
+  EXPECT_EQ(Pen_State.defaultSnapMode, 0);
+  EXPECT_EQ(Get_Pick_Mode(), 0);
+  EXPECT_EQ(Command_Frame.commandRunning, 0);
+  EXPECT_EQ(Hot_Link_Resume.suppression, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RedrawAfterCommand,
+                         ::testing::Values(RedrawRow{0, false}, RedrawRow{1, true}));
+
+}  // namespace

@@ -1,0 +1,85 @@
+// File > Backup and File > Retrieve in the running program, headless: with
+// four backups recorded in [Backup], the chooser shows their dates and times
+// and the slot chosen reaches the backup command; Retrieve goes on to the
+// automatic backups and hands over the one chosen there. The run ends the
+// process, so it runs in a death test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/settings.h"
+#include "files/backup_commands.h"
+#include "gui/application_dialogs.h"
+#include "gui/backup_chooser.h"
+#include "gui/dialog_script.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/message_boxes.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+namespace B = yv::backup_chooser;
+
+constexpr int kBackup = 114, kRetrieve = 115, kExitCommand = 185;
+constexpr unsigned kStep = 300;
+
+void reportChoice(const std::string& when) {
+  const yv::BackupChoice& c = yv::lastBackupChoice();
+  report(when, std::to_string(c.mode) + " " + std::to_string(c.choice) + " " +
+                   std::to_string(c.status) + " " + std::to_string(c.calls));
+}
+
+void retrieve() {
+  reportChoice("backup");
+  yv::test::clickInDialog(B::kPageButton);           // the automatic backups
+  yv::test::clickInDialog(B::kFirstSlotButton + 4);  // the fifth newest
+  yv::test::postMenuCommand(kRetrieve);
+  frametest::runWhen([] { return yv::lastBackupChoice().calls >= 2; },
+                     [] {
+                       reportChoice("retrieve");
+                       yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+                       yv::test::postMenuCommand(kExitCommand);
+                     });
+}
+
+void backUpThenRetrieve() {
+  yv::test::runLater(kStep, [] {
+    for (int k = 1; k <= 4; ++k) {
+      const std::string date = "0" + std::to_string(k) + "/12/26";
+      iniWriteString("Backup", ("DATE" + std::to_string(k)).c_str(), date.c_str(),
+                     yv::mainIniFile());
+      iniWriteString("Backup", ("TIME" + std::to_string(k)).c_str(), "10:00:00", yv::mainIniFile());
+    }
+    yv::test::lookAtDialog([](int row) {
+      std::vector<std::string> dates;
+      for (const auto& c : yv::test::controlsShown(row))
+        if (c.text.find("/12/26") != std::string::npos) dates.push_back(c.text.substr(0, 2));
+      std::sort(dates.begin(), dates.end());
+      std::string shown;
+      for (const std::string& d : dates) shown += d;
+      report("dates", shown);
+    });
+    yv::test::clickInDialog(B::kFirstSlotButton + 2);  // slot 3
+    yv::test::postMenuCommand(kBackup);
+    frametest::runWhen([] { return yv::lastBackupChoice().calls >= 1; }, retrieve);
+  });
+}
+
+class BackupChooserRun : public frametest::ProgramRunBase {};
+
+TEST_F(BackupChooserRun, TheChosenSlotReachesTheBackupCommands) {
+  EXPECT_EXIT(run({"yorvane"}, backUpThenRetrieve), ExitedWithCode(0), "");
+  const auto seen = reported();
+  ASSERT_TRUE(seen.count("retrieve")) << "the run did not come back from the choosers";
+  EXPECT_EQ(seen.at("dates"), "01020304");  // the four slots shown
+  EXPECT_EQ(seen.at("backup"), "0 3 0 1");
+  EXPECT_EQ(seen.at("retrieve"), "1 1005 0 2");
+}
+
+}  // namespace

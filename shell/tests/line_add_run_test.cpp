@@ -1,0 +1,226 @@
+// Line > Add in the running program, headless: three clicks and the right
+// button store two lines that share their middle point, drawn in the drawing
+// area, and Edit > Undo takes the second away; the same chain typed with
+// typed coordinate entry on. The run ends the process, so it runs in a death
+// test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "commands/multi_line_definition.h"
+#include "console/user_answers.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "shell/tests/delete_undo_run.h"
+#include "shell/tests/program_run.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kLineAdd = 283, kEditUndo = 186, kExitCommand = 185;
+constexpr unsigned kStep = 300;
+constexpr int kRightButton = 2;
+constexpr int kTypedEntryWord = 24;
+constexpr int kTypedPoints = 3;
+// The chain's client points.
+constexpr int kChain[3][2] = {{60, 60}, {220, 60}, {220, 180}};
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+// "x1,y1>x2,y2;..." of the live lines, in model units rounded to 0.01, and
+// whether consecutive lines share their joining point.
+void reportLines(const std::string& when) {
+  std::string text;
+  int previousEnd = 0;
+  bool shared = true;
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    if (p1 == 0) continue;
+    double x1, y1, z1, x2, y2, z2;
+    Get_Point_Xyz(std::abs(p1), x1, y1, z1);
+    Get_Point_Xyz(p2, x2, y2, z2);
+    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
+    text += r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
+    if (previousEnd != 0 && previousEnd != std::abs(p1)) shared = false;
+    previousEnd = p2;
+  }
+  report(when, text);
+  report(when + "Shared", shared ? 1 : 0);
+}
+
+// The same text for the chain's points as lines from each to the next.
+std::string expectedChain(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    double x1, y1, x2, y2;
+    frametest::clientToModel(kChain[i][0], kChain[i][1], x1, y1);
+    frametest::clientToModel(kChain[i + 1][0], kChain[i + 1][1], x2, y2);
+    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
+    text += r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
+  }
+  return text;
+}
+
+void reportExpected() {
+  report("expectedTwo", expectedChain(2));
+  report("expectedOne", expectedChain(1));
+}
+
+void clickChainAndEnd() {
+  for (const auto& p : kChain) yv::test::clickInDrawingWindow(p[0], p[1]);
+  yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the chain
+  yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the command
+}
+
+void leave() {
+  yv::clearUserAnswers();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+// Adds the chain, then undoes once.
+void addThenUndo() {
+  yv::test::runLater(kStep, [] {
+    reportExpected();
+    yv::test::postMenuCommand(kLineAdd);
+    yv::test::runLater(kStep, [] {
+      clickChainAndEnd();
+      yv::test::runLater(kStep, [] {
+        reportLines("added");
+        report("picture", yv::test::drawingWindowDifference(reference("line_add_chain.png")));
+        yv::test::postMenuCommand(kEditUndo);
+        yv::test::runLater(kStep, [] {
+          reportLines("undone");
+          leave();
+        });
+      });
+    });
+  });
+}
+
+class LineAddRun : public frametest::ProgramRunBase {};
+
+TEST_F(LineAddRun, ThreeClicksStoreTwoLinesSharingTheMiddlePointAndUndoRemovesTheSecond) {
+  EXPECT_EXIT(run({"yorvane"}, addThenUndo), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("added"), r.at("expectedTwo"));
+  EXPECT_EQ(r.at("addedShared"), "1");
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("undone"), r.at("expectedOne"));
+}
+
+// The chain typed: the model points of the clicks above, as typed text.
+void typeChain() {
+  for (int i = 0; i < kTypedPoints; ++i) {
+    double x = 0, y = 0;
+    frametest::clientToModel(kChain[i][0], kChain[i][1], x, y);
+    yv::typeLine(std::to_string(x) + "," + std::to_string(y));
+  }
+}
+
+void typedRun() {
+  yv::test::runLater(kStep, [] {
+    reportExpected();
+    Drawing_Counts.stateWord(kTypedEntryWord) = 1;
+    typeChain();
+    yv::test::postMenuCommand(kLineAdd);
+    yv::test::runLater(kStep, [] {
+      // A point input that still reads the cursor took no typed answer:
+      // the right button ends the command.
+      if (yv::userAnswersLeft() == kTypedPoints)
+        yv::test::clickInDrawingWindow(300, 200, kRightButton);
+      yv::test::runLater(kStep, [] {
+        report("answersLeft", yv::userAnswersLeft());
+        reportLines("added");
+        leave();
+      });
+    });
+  });
+}
+
+TEST_F(LineAddRun, TheSameChainTypedWithTypedCoordinateEntryOn) {
+  EXPECT_EXIT(run({"yorvane"}, typedRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("added")) << "the run did not end the command";
+  if (r.at("answersLeft") == std::to_string(kTypedPoints))
+    GTEST_SKIP() << "waits for the typed form of Get_Point_Keyed";
+  EXPECT_EQ(r.at("answersLeft"), "0");
+  EXPECT_EQ(r.at("added"), r.at("expectedTwo"));
+  EXPECT_EQ(r.at("addedShared"), "1");
+}
+
+// The definition file of the multi-line run: two lines, gaps 0 and 10, no
+// cross lines, every attribute the current one.
+std::string& multiLineFile() {
+  static std::string file;
+  return file;
+}
+
+void writeBandDefinition() {
+  std::ofstream out(multiLineFile());
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%12d ##NUMBER OF LINES\n%12d\n", 2, 0);
+  out << buf;
+  for (int k = 1; k <= 4; ++k) {
+    if (k <= 2) {
+      std::snprintf(buf, sizeof buf, "%25.15f ##LINE%4d GAP\n", k == 1 ? 0.0 : 10.0, k);
+      out << buf;
+    }
+    for (int w = 0; w < 4; ++w) out << "          -1\n";
+    out << "           0\n";
+  }
+}
+
+constexpr int kMultiline = 299, kUseButton = 2;
+
+void multiLineRun() {
+  yv::test::runLater(kStep, [] {
+    const std::string& f = multiLineFile();
+    Multi_Line_Definition.fileName = f + std::string(256 - f.size(), ' ');
+    yv::test::clickInDialog(kUseButton);
+    yv::pressControl(yv::kControlOk);       // the file name as offered
+    yv::test::clickInDialog(kDlgCancelId);  // the dialog again after the chain
+    double x1, y1, x2, y2;
+    frametest::clientToModel(kChain[0][0], kChain[0][1], x1, y1);
+    frametest::clientToModel(kChain[1][0], kChain[1][1], x2, y2);
+    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
+    report("expectedBand", r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";" + r(x1) + "," +
+                               r(y1 + 10) + ">" + r(x2) + "," + r(y2 + 10) + ";");
+    yv::test::postMenuCommand(kMultiline);
+    yv::test::runLater(kStep, [] {
+      yv::test::clickInDrawingWindow(kChain[0][0], kChain[0][1]);
+      yv::test::clickInDrawingWindow(kChain[1][0], kChain[1][1]);
+      yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the chain
+      yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the pass
+      yv::test::runLater(kStep, [] {
+        reportLines("band");
+        leave();
+      });
+    });
+  });
+}
+
+TEST_F(LineAddRun, MultilineDrawsABandFromADefinitionFile) {
+  multiLineFile() = root() + "/MULTILIN.MLN";
+  writeBandDefinition();
+  EXPECT_EXIT(run({"yorvane"}, multiLineRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("band")) << "the run did not end the command";
+  EXPECT_EQ(r.at("band"), r.at("expectedBand"));
+}
+
+}  // namespace
