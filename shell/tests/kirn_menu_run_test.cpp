@@ -10,8 +10,7 @@
 #include "gui/kirn_procedures.h"
 #include "gui/message_boxes.h"
 #include "gui/run_time_menus.h"
-#include "gui/window_table.h"
-#include "platform/window/test.h"
+#include "gui/menu_test_input.h"
 #include "shell/engine_start.h"
 #include "shell/tests/program_run.h"
 
@@ -42,7 +41,7 @@ void buildAndChoose() {
   kirnAppendMainItem(popup, userId, "Count", n, procedure, argument);
   kirnSetMainMenu(bar);
   report("shown", guiKirnMenuExists());
-  report("chosen", pl::test::chooseMenuItem(pl::Window{hwndMain}, Kirn_Menus.items[0].commandId));
+  report("chosen", yv::test::chooseMainMenuItem(Kirn_Menus.items[0].commandId));
 }
 
 void leave() {
