@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/fresh_drawing.h"
+#include "bench/line_drawing.h"
 #include "bench/random_lines.h"
 #include "console/drawing_counts.h"
 #include "database/entities.h"
@@ -40,20 +40,10 @@ const std::vector<Segment>& segments() {
 }
 
 void fillDrawing() {
-  benchdrawing::freshDrawing();
-  int style = 0, code = 0;
-  Make_Style_Word(style, 1, code);
-  Current.attrLayerWord = 1;
-  int n = 0;
-  for (const Segment& s : segments()) {
-    ++n;
-    Put_Point_Xyz(2 * n - 1, s.x1, s.y1, 0.0);
-    Put_Point_Xyz(2 * n, s.x2, s.y2, 0.0);
-    Put_Line_Points(n, 2 * n - 1, 2 * n);
-    Set_Line_Attr(n, style);
-  }
-  Drawing_Counts.highest(yv::kPointClass) = 2 * kLines;
-  Drawing_Counts.highest(yv::kLineClass) = kLines;
+  benchdrawing::fillLines(kLines, [](int n) {
+    const Segment& s = segments()[static_cast<std::size_t>(n - 1)];
+    return std::array<double, 4>{s.x1, s.y1, s.x2, s.y2};
+  });
 }
 
 void BM_NearestLinePick(benchmark::State& state) {

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/fresh_drawing.h"
+#include "bench/line_drawing.h"
 #include "bench/random_lines.h"
 #include "console/drawing_counts.h"
 #include "console/locator_point.h"
@@ -73,21 +73,12 @@ const std::vector<Xy>& positions() {
 }
 
 void fillDrawing() {
-  benchdrawing::freshDrawing();
-  int style = 0, code = 0;
-  Make_Style_Word(style, 1, code);
-  Current.attrLayerWord = 1;
   const std::vector<Xy>& ends = endPoints();
-  for (int n = 1; n <= kLines; ++n) {
+  benchdrawing::fillLines(kLines, [&ends](int n) {
     const Xy a = ends[static_cast<std::size_t>(2 * n - 2)];
     const Xy b = ends[static_cast<std::size_t>(2 * n - 1)];
-    Put_Point_Xyz(2 * n - 1, a.x, a.y, 0.0);
-    Put_Point_Xyz(2 * n, b.x, b.y, 0.0);
-    Put_Line_Points(n, 2 * n - 1, 2 * n);
-    Set_Line_Attr(n, style);
-  }
-  Drawing_Counts.highest(yv::kPointClass) = 2 * kLines;
-  Drawing_Counts.highest(yv::kLineClass) = kLines;
+    return std::array<double, 4>{a.x, a.y, b.x, b.y};
+  });
   Point_Switches.pointMerge = 1;
 }
 

@@ -335,6 +335,7 @@ const std::string& yv::pictureSaveFolder() {
   shown = g_state.saveFolder.empty() ? workDirectory() : g_state.saveFolder;
   return shown;
 }
+void yv::setPictureSaveFolder(const std::string& folder) { g_state.saveFolder = folder; }
 int yv::pictureSaveFilterIndex() { return g_state.saveFilterIndex; }
 const std::string& yv::currentImportFolder() { return g_state.importFolder; }
 void yv::resetPictureDialogs() { g_state = Picture_Dialog_State{}; }

@@ -55,6 +55,7 @@ namespace yv {
 // The folder the next picture save starts in (the work directory until a
 // name has been chosen) and the save filter index (-1 until chosen).
 const std::string& pictureSaveFolder();
+void setPictureSaveFolder(const std::string& folder);
 int pictureSaveFilterIndex();
 // The current import folder (empty until the first import dialog).
 const std::string& currentImportFolder();

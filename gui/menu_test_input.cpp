@@ -1,10 +1,23 @@
 #include "gui/menu_test_input.h"
 
+#include "gui/main_window.h"
+#include "gui/toolkit_handles.h"
 #include "gui/window_table.h"
+#include "platform/window/menu.h"
 #include "platform/window/test.h"
+#include "platform/window/window.h"
 
 namespace yv::test {
-bool chooseMainMenuItem(int commandId) {
-  return pl::test::chooseMenuItem(pl::Window{hwndMain}, commandId);
+
+bool chooseMainMenuItem(int command) {
+  return pl::test::chooseMenuItem(yv::entryWindow(kMainWindowIndex), command);
 }
+
+int mainMenuItemOffered(int command) {
+  const pl::Menu bar = pl::menuOf(yv::entryWindow(kMainWindowIndex));
+  const int state = pl::menuState(bar, static_cast<unsigned>(command), pl::mf::byCommand);
+  if (state < 0) return -1;
+  return (state & pl::mf::grayed) == 0 ? 1 : 0;
+}
+
 }  // namespace yv::test

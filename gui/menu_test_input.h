@@ -1,7 +1,12 @@
 #pragma once
-// Menu choices for runs of the whole program under test.
+// Menu input for tests of the running program, as the user would give it:
+// an item of the main window's menu bar clicked, and what the bar offers.
+
 namespace yv::test {
-// Chooses the item with the command id from the main window's menu bar as a
-// click on it would; false when the bar has no such item that can be chosen.
-bool chooseMainMenuItem(int commandId);
+// A click on the item of the main window's menu bar: true when the item is
+// offered and its command was posted, false when it is greyed or absent.
+bool chooseMainMenuItem(int command);
+// 1 when the main window's menu bar offers the item, 0 when it is greyed,
+// -1 when there is no such item.
+int mainMenuItemOffered(int command);
 }  // namespace yv::test

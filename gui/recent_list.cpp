@@ -76,9 +76,12 @@ int guiLoadRecentList() {
 }
 
 void yvUpdateRecentList(int& n) {
+  // Only -30 to 30 and 99 name something to do; any other n leaves the list,
+  // the settings and the menu alone.
+  if (n != kNoWriteBack && (n < -kLastEntry || n > kLastEntry)) return;
   readEntries();
   int move = n;
-  if (n < 0 && -n <= kLastEntry) {
+  if (n < 0) {
     for (int k = -n; k < kLastEntry; ++k)
       g_entries[static_cast<std::size_t>(k)] = g_entries[static_cast<std::size_t>(k + 1)];
     g_entries[kLastEntry] = " ";

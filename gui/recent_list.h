@@ -12,7 +12,8 @@ inline constexpr int kFirstRecentCommand = 143;
 int guiLoadRecentList();
 // n below 0: entry -n removed; 0: the name in text slot 1 moved or put to the
 // front; 1 to 30: entry n moved to the front. Then, unless n is 99, entries
-// 1 to 30 written back; the menu reloaded in every case.
+// 1 to 30 written back; the menu reloaded in every case. Any other n
+// changes nothing.
 void yvUpdateRecentList(int& n);
 
 namespace yv {

@@ -18,6 +18,7 @@
 #include "graphics/window_title.h"
 #include "gui/display_choice.h"
 #include "gui/frame_services.h"
+#include "gui/menu_availability.h"
 #include "gui/main_title.h"
 #include "gui/program_resources.h"
 #include "gui/shell_bridges.h"
@@ -105,6 +106,7 @@ int yorvaneMain(int count, const char* const* words) {
   if (!gxCreateFonts()) errPrint(1, kDialogsFailed);
   Program_Frame.GUI_Up = gxCreateBars() ? 1 : 0;
   if (Program_Frame.GUI_Up == 0) errPrint(1, kGuiFailed);
+  yvRefreshMenus();
 
   std::string install = yv::configText(Config.Install_Dir);
   if (!install.empty()) install.pop_back();

@@ -4,6 +4,7 @@
 #include "platform/window/message_box.h"
 #include "viewer/display_groups.h"
 #include "viewer/file_path.h"
+#include "viewer/scene_math.h"
 #include "viewer/message_pool.h"
 #include "viewer/pending.h"
 #include "viewer/view_modes.h"
@@ -129,6 +130,7 @@ bool CDataModel::loadMainModels(bool ok) {
     if (ok) ok = main->load(modelFile_);
     models_.push_back(main);
     modelScale_ = main->scale();
+    scaleSource_ = main;
     return ok;
   }
   // An animation list: its MODELS name the models, each read from the list.
@@ -144,7 +146,10 @@ bool CDataModel::loadMainModels(bool ok) {
     CRenderObject* object = factory.createObject(section, this);
     object->profile().assign(own);
     if (ok) ok = object->load("");
-    if (j == 0) modelScale_ = object->scale();
+    if (j == 0) {
+      modelScale_ = object->scale();
+      scaleSource_ = object;
+    }
     models_.push_back(object);
   }
   return ok;
@@ -192,7 +197,12 @@ bool CDataModel::build(const std::string& programDirectory, const std::string& c
     models_.push_back(object);
   }
   ok = loadMainModels(ok);
-  for (CRenderObject* object : models_) object->applyScale(modelScale_);
+  // The common scale is the one the main model asks for; that model already
+  // holds its own part of it, so it gets only the rest (its own scale times
+  // the common one would square a given scale).
+  for (CRenderObject* object : models_)
+    object->applyScale(object == scaleSource_ ? remainingScale(modelScale_, object->scaleFactor())
+                                              : modelScale_);
 
   ok = loadList("CAMERAS", cameras_, ok, &CSceneObjectFactory::createCamera);
   for (CRenderObject* camera : cameras_) camera->applyScale(modelScale_);
@@ -276,6 +286,7 @@ CDataModel& CDataModel::operator=(const CDataModel& other) {
   modelSection_ = other.modelSection_;
   modelFile_ = other.modelFile_;
   modelScale_ = other.modelScale_;
+  scaleSource_ = nullptr;  // used only while building
   window_ = other.window_;
   const std::pair<ObjectList*, const ObjectList*> lists[] = {
       {&models_, &other.models_},

@@ -120,6 +120,8 @@ class CDataModel : public CDataModelBase {
   CViewMode* shadowEditMode_ = nullptr;
   CViewMode* current_ = nullptr;
   Vector3 modelScale_;
+  // The model whose scale became the common one.
+  CRenderObject* scaleSource_ = nullptr;
   std::string modelSection_;
   std::string modelFile_;
   int window_ = 0;

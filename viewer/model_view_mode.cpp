@@ -21,6 +21,8 @@ enum Command {
   kModelShadow = 3006,
   kAutoRotate = 3007,
   kRotateModelOnly = 3008,
+  kRecentre = 3009,
+  kCentringDialog = 3010,
 };
 
 // The int key compared with 1, as every switch of the section is read.
@@ -39,15 +41,18 @@ CModelViewMode::~CModelViewMode() = default;
 
 void CModelViewMode::findSceneObjects() {
   model0_ = nullptr;
+  modelProxy_.reset();
   scene_ = nullptr;
   extraModels_.clear();
   camera_ = nullptr;
   light_ = nullptr;
   for (CRenderObject* object : owner_->models()) {
     const std::string& name = object->name();
-    if (name == "MODEL0")
+    if (name == "MODEL0") {
       model0_ = object;
-    else if (name == "SCENE3D")
+      auto* model = dynamic_cast<CModel*>(object);
+      modelProxy_.reset(model != nullptr ? model->placementCopy(owner_) : nullptr);
+    } else if (name == "SCENE3D")
       scene_ = object;
     else if (name.rfind("MODEL", 0) == 0)
       extraModels_.push_back(object);
@@ -100,6 +105,8 @@ CViewMode* CModelViewMode::clone(CDataModel* newOwner) const {
   copy->assign(*this);
   copy->background_ = background_;
   copy->findSceneObjects();
+  if (copy->modelProxy_ != nullptr && modelProxy_ != nullptr)
+    copy->modelProxy_->assign(*modelProxy_);
   if (copy->camera_ == nullptr && camera_ != nullptr) {
     copy->defaultCamera_ = std::make_unique<CCamera>(*camera_);
     copy->defaultCamera_->setOwner(newOwner);
@@ -133,14 +140,15 @@ void CModelViewMode::readViewOptions() {
   rotateModelOnly_ = readSwitch(profile, name_, "rotate_model_only");
   int centralize[3] = {0, 0, 0};
   profile.getInt3(name_, "model_centralize", centralize);
-  // The model's alignment comes with the scene's models.
   for (int k = 0; k < 3; ++k) modelCentralize_[k] = centralize[k];
+  if (modelProxy_ != nullptr)
+    modelProxy_->setAlignment(centralize[0] != 0, centralize[1] != 0, centralize[2]);
 }
 
 void CModelViewMode::reset() {
   CViewMode::reset();
-  // The placements of the scene and the model come back with the scene's
-  // models; the options are read again.
+  // The environment's placement comes back with the environment.
+  if (modelProxy_ != nullptr) modelProxy_->resetPlacement();
   readViewOptions();
 }
 
@@ -152,19 +160,43 @@ void CModelViewMode::moveLight(double dx, double dy) {
   lightOffset_[1] += 0.1 * (-std::sin(a) * dx - std::cos(a) * dy);
 }
 
+CRenderObject* CModelViewMode::rotatedObject() const {
+  // The environment does not turn yet: without it the model turns alone.
+  return modelProxy_.get();
+}
+
+template <class Action>
+void CModelViewMode::forEachModel(Action action) {
+  for (CRenderObject* object : extraModels_)
+    if (auto* model = dynamic_cast<CModel*>(object)) action(*model);
+  if (auto* model = dynamic_cast<CModel*>(model0_)) action(*model);
+}
+
 bool CModelViewMode::handleInput(int code, double x, double y, int modifiers) {
   const bool shiftCtrl = modifiers == (glut::kShift | glut::kCtrl);
   const bool ctrl = modifiers == glut::kCtrl;
   const bool shift = modifiers == glut::kShift;
+  const double step = shift ? 10.0 : 1.0;
+  CRenderObject* rotated = rotatedObject();
+  auto turn = [](CRenderObject* object, double d) {
+    if (object != nullptr) object->spin(d);
+  };
+  auto tilt = [](CRenderObject* object, double d) {
+    if (object != nullptr) object->tilt(d);
+  };
   switch (code) {
     case event::kRight:
     case event::kLeft:
       if (ctrl) autoRotateStep_ = code == event::kRight ? 0.5 : -0.5;
-      return false;  // then the turn, which comes with the scene's models
+      turn(rotated, code == event::kRight ? step : -step);
+      return true;
     case event::kUp:
     case event::kDown:
-      if (!ctrl && !shiftCtrl) return false;  // the tilt comes with the models
-      camera_->moveZ((code == event::kUp ? 1.0 : -1.0) * (shiftCtrl ? 5.0 : 1.0));
+      if (ctrl || shiftCtrl) {
+        camera_->moveZ((code == event::kUp ? 1.0 : -1.0) * (shiftCtrl ? 5.0 : 1.0));
+        return true;
+      }
+      tilt(rotated, code == event::kDown ? step : -step);
       return true;
     case event::kWheelForward:
     case event::kPageUp:
@@ -175,12 +207,33 @@ bool CModelViewMode::handleInput(int code, double x, double y, int modifiers) {
       return true;
     }
     case event::kLeftDrag:
-      if (modifiers != glut::kAlt) return false;  // turning comes with the models
-      moveLight(x, y);
+      if (modifiers == glut::kAlt) {
+        moveLight(x, y);
+      } else if (ctrl) {
+        tilt(modelProxy_.get(), -y);
+        turn(modelProxy_.get(), x);
+      } else if (shift) {
+        turn(rotated, x);
+      } else {
+        tilt(rotated, -y);
+        turn(rotated, x);
+      }
       return true;
     case event::kHome: reset(); return true;
+    case event::kTimer:
+      if (autoRotate_) turn(rotated, autoRotateStep_);
+      forEachModel([](CModel& model) { model.advanceFrame(); });
+      return true;
     default: return false;
   }
+}
+
+void CModelViewMode::recentre() {
+  if (modelProxy_ == nullptr) return;
+  modelProxy_->resetPlacement();
+  int centre = 0;
+  owner_->getProfile()->getInt(name_, "model_centralize", &centre);
+  if (centre == 1) modelProxy_->setCentred(true);
 }
 
 void CModelViewMode::handleCommand(int command) {
@@ -200,6 +253,15 @@ void CModelViewMode::handleCommand(int command) {
       break;
     case kAutoRotate: autoRotate_ = !autoRotate_; break;
     case kRotateModelOnly: rotateModelOnly_ = !rotateModelOnly_; break;
+    case kRecentre: recentre(); break;
+    case kCentringDialog:
+      // The centring dialog comes with the control-panel library; until then
+      // the setting stays as it was, as when the library cannot be loaded.
+      YV_PENDING();
+      if (modelProxy_ != nullptr)
+        modelProxy_->setAlignment(modelCentralize_[0] != 0, modelCentralize_[1] != 0,
+                                  modelCentralize_[2]);
+      break;
     default: break;
   }
 }
@@ -209,9 +271,12 @@ int CModelViewMode::handleEvent(int code, double x, double y, int key, int modif
     handleCommand(key);
     return 0;
   }
-  // Turning and tilting, the animation speed and frames and the centring
-  // come with the scene's models.
-  if (!handleInput(code, x, y, modifiers) && code != event::kTimer) YV_PENDING();
+  if (code == event::kCharacter) {
+    const int delta = key == '+' || key == '.' ? 1 : key == ',' || key == '-' ? -1 : 0;
+    if (delta != 0) forEachModel([delta](CModel& model) { model.changeSpeed(delta); });
+    return 0;
+  }
+  handleInput(code, x, y, modifiers);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "viewer/scene_object.h"
 #include "viewer/view_modes.h"
 
 namespace vz {
@@ -19,7 +20,11 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   CViewMode* clone(CDataModel* newOwner) const override;
   void readViewOptions() override;
   int handleEvent(int code, double x, double y, int key, int modifiers, const int* mouse) override;
-  void setRenderMode(int mode) override { renderMode_ = mode; }
+  // The monochrome modes draw on white; leaving them brings SYSTEM's
+  // background back.
+  void setRenderMode(int mode) override;
+  void preDraw() override;
+  void drawScene() override;
   void reset() override;
   CViewMode& assign(const CViewMode& other) override;
 
@@ -34,6 +39,11 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   CRenderObject* model0() const { return model0_; }
   CRenderObject* scene() const { return scene_; }
   const std::vector<CRenderObject*>& extraModels() const { return extraModels_; }
+  // The mode's own copy of MODEL0's placement, at which MODEL0 is drawn.
+  CModel* modelProxy() const { return modelProxy_.get(); }
+  // What turning and tilting move: the model proxy when only the model
+  // turns (or the scene has no environment), else the environment.
+  CRenderObject* rotatedObject() const;
   // True while the mode draws through its own default camera.
   bool usesDefaultCamera() const {
     return defaultCamera_ != nullptr && camera_ == defaultCamera_.get();
@@ -50,6 +60,15 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   void handleCommand(int command);
   // Alt-drag: the shadow light follows the mouse in the turned scene.
   void moveLight(double dx, double dy);
+  // MODEL0 and every extra model that is a model.
+  template <class Action>
+  void forEachModel(Action action);
+  // Back to MODEL0's own placement, centred when the section asks for it.
+  void recentre();
+  // MODEL0 at the proxy's pose, then every extra model at its own.
+  void drawModels(int renderMode, int groupState, int pass);
+  // The drawing of one render mode without shadows.
+  void drawPlain(int renderMode);
 
   std::vector<CRenderObject*> extraModels_;
   double autoRotateStep_ = 0.5;
@@ -63,6 +82,7 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   double lightOffset_[2] = {10.0, 10.0};
   int modelCentralize_[3] = {0, 0, 0};
   std::unique_ptr<CCamera> defaultCamera_;
+  std::unique_ptr<CModel> modelProxy_;
 };
 
 }  // namespace vz

@@ -4,12 +4,15 @@
 // data model creates, loads, scales, copies and enables them; the view modes
 // draw them. The placement, drawing and camera behaviour of each class comes
 // with the scene; what is here is what the data model needs of them.
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "viewer/model_data.h"
 #include "viewer/pending.h"
 #include "viewer/profile.h"
+#include "viewer/view_mode.h"
 
 namespace vz {
 
@@ -26,16 +29,22 @@ class CObject3D {
   virtual bool load(const std::string& fileName) = 0;
   // A copy of this object belonging to another data model.
   virtual CObject3D* clone(CDataModelBase* newOwner) const = 0;
-  virtual void draw() {}
+  // Draws the display groups whose state matches (-1: shown or mesh) in
+  // one render mode; pass 1 the opaque faces, 2 the translucent, -1 both.
+  virtual void draw(int, int, int) {}
   virtual bool loadResources() { return true; }
   virtual void setEnabled(bool enabled) { enabled_ = enabled; }
   virtual bool isEnabled() const { return enabled_; }
+  virtual void releaseGL() {}
   virtual void buildDisplayLists(bool) {}
-  virtual void applyScale(const Vector3& scale) { scaleFactor_ = scale; }
-  virtual Vector3 scale() const { return scaleFactor_; }
+  // Keeps the factor and scales the extent and the position by it.
+  virtual void applyScale(const Vector3& factor);
+  // The scale asked for by "scale", read afresh: none given fits the
+  // bounding sphere to radius 50; a missing y or z follows x.
+  virtual Vector3 scale();
   // Angle 0, 1 or 2 in degrees, folded by 360 keeping its sign.
   virtual void setAngle(int axis, double degrees);
-  virtual double angle(int axis) const;
+  virtual double angle(int axis, bool radians = false) const;
   virtual const Vector3& position() const { return position_; }
   virtual const Extent& extent() const { return extent_; }
   virtual const std::string& name() const { return name_; }
@@ -43,10 +52,22 @@ class CObject3D {
   // and "direction3" from the object's section, a later key's non-zero
   // components overriding an earlier one's.
   virtual void readPlacement(bool read);
+  // Takes over another object's state; the owner stays.
+  virtual void assign(const CObject3D& other);
+  // A new display list of one display group's faces of the model data for
+  // one transparency class and render mode, drawn at this object's position
+  // against the current view's background.
+  virtual unsigned compileFaces(const ModelData& data, int group, bool skipBelowGround,
+                                int transparency, int renderMode);
 
   CProfile& profile() { return profile_; }
   CDataModelBase* owner() const { return owner_; }
   void setOwner(CDataModelBase* owner) { owner_ = owner; }
+  // The scale last applied (0 until then).
+  const Vector3& scaleFactor() const { return scaleFactor_; }
+  // 1 where direction key k (direction, direction2, direction3) gave a
+  // non-zero angle for the axis.
+  int directionGiven(int key, int axis) const { return directionGiven_[key][axis]; }
 
  protected:
   std::string name_;
@@ -56,41 +77,142 @@ class CObject3D {
   bool enabled_ = true;
   Vector3 position_;
   Vector3 angles_;
+  int directionGiven_[3][3] = {};
   Vector3 scaleFactor_;
 };
 
+// A drawable scene object: besides the placement read from its section it
+// keeps the interactive one (moves, turns, the centring offset) that the
+// view modes change and resetPlacement returns from.
 class CRenderObject : public CObject3D {
  public:
   using CObject3D::CObject3D;
   CRenderObject* clone(CDataModelBase* newOwner) const override = 0;
+  void applyScale(const Vector3& factor) override;
+  void setAngle(int axis, double degrees) override;
+  void readPlacement(bool read) override;
+  void assign(const CObject3D& other) override;
+
+  virtual void resetPlacement();
+  virtual void setAlignment(bool, bool, int) {}
+  virtual void setCentred(bool) {}
+  virtual void spin(double) {}
+  virtual void tilt(double) {}
+  virtual void moveX(double) {}
+  virtual void moveY(double) {}
+  virtual void moveZ(double) {}
+  virtual void applyTranslation() {}
+  virtual void applyRotation(bool, bool, bool) {}
+  // 1 for each axis whose centring offset is not 0.
+  std::array<int, 3> offsetFlags() const;
+
+  double range() const { return range_; }
+  const Vector3& offset() const { return offset_; }
+  bool offsetActive() const { return offsetActive_; }
+  const Vector3& currentPosition() const { return currentPosition_; }
+  double rotation(int k) const { return rotation_[k]; }
+  const Vector3& initialAngles() const { return initialAngles_; }
+
+ protected:
+  double range_ = 0;
+  double initialRange_ = 0;
+  double rangeFactor_ = 1.0;
+  Vector3 initialPosition_;
+  Vector3 offset_;
+  bool offsetActive_ = false;
+  Vector3 currentPosition_;
+  double rotation_[3] = {0, 0, 0};
+  Vector3 initialAngles_;
 };
 
 // The lists the data model keeps; the control-panel library walks them too.
 using ObjectList = std::vector<CRenderObject*>;
 
-// A model of the scene: MODEL0 and every model section of MODELS.
+// The extent an animated model took from its first frame; a model list takes
+// it as its own. One for the program.
+Extent& lastAnimatedExtent();
+
+// One loaded model file of a model with the display lists compiled from it:
+// 24 tables of 20 lists (display groups g, then -g), -1 where none.
+struct ModelFrame {
+  ModelFrame();
+  ModelData data;
+  int lists[24][20];
+};
+
+// A model of the scene: MODEL0, every model section of MODELS and every
+// entry of a model list. Several frames make an animation that moves on with
+// the timer; a model list holds sub-models instead.
 class CModel : public CRenderObject {
  public:
-  using CRenderObject::CRenderObject;
+  CModel(std::string name, CDataModelBase* owner) : CRenderObject(std::move(name), owner) {}
+  CModel(const CModel&) = delete;
+  CModel& operator=(const CModel&) = delete;
+  ~CModel() override;
+
   bool load(const std::string& fileName) override;
   CRenderObject* clone(CDataModelBase* newOwner) const override;
+  // Compiles every frame's lists for every display group and render mode.
+  void buildDisplayLists(bool makeTextures) override;
+  void releaseGL() override;
+  void draw(int renderMode, int groupState, int pass) override;
+  // A copy of the placement alone, without frames and sub-models.
+  CModel* placementCopy(CDataModelBase* newOwner) const;
+  void assign(const CObject3D& other) override;
   // The common scale times the model's own; nothing beyond 10000 or at 1.
   void applyScale(const Vector3& scale) override;
+  Vector3 scale() override;
+  const Extent& extent() const override;
 
-  const ModelData& data() const { return data_; }
+  void setCentred(bool on) override;
+  void setAlignment(bool alignX, bool alignY, int zMode) override;
+  void spin(double delta) override;
+  void tilt(double delta) override;
+  void moveX(double d) override { currentPosition_.x += d; }
+  void moveY(double d) override { currentPosition_.y += d; }
+  void moveZ(double d) override { currentPosition_.z += d; }
+  void applyTranslation() override;
+  void applyRotation(bool x, bool y, bool z) override;
+
+  // One timer tick: the next frame after ticksPerFrame ticks.
+  void advanceFrame();
+  // Fewer ticks a frame for a positive delta, within 1..100; 0 stops.
+  void changeSpeed(int delta);
+
+  // The model data of the first frame (empty before load).
+  const ModelData& data() const;
   // The file the model came from ("defModel" for the built-in box).
-  const std::string& loadedFile() const { return loadedFile_; }
+  const std::string& loadedFile() const { return modelFile_; }
+  int frameCount() const { return static_cast<int>(frames_.size()); }
+  const ModelFrame& frame(int i) const { return *frames_[static_cast<std::size_t>(i)]; }
+  int currentFrame() const { return currentFrame_; }
+  int ticksPerFrame() const { return ticksPerFrame_; }
+  int tickCount() const { return tickCount_; }
+  const std::vector<std::unique_ptr<CModel>>& subModels() const { return subModels_; }
 
  private:
-  void loadFile(const std::string& file);
+  bool loadModelList(const std::string& listFile);
+  bool readModelList(const std::string& listFile);
+  // The first sub-model named "MODEL0", if any.
+  CModel* mainSubModel() const;
+  void loadAnimation(const std::string& section);
+  // Loads one file into the frame; the first frame also gives the extent,
+  // the own scale and the placement.
+  void loadFrame(ModelFrame& frame, std::string& path, bool first);
   // With "traceInfo" set, the model data as XML in "<name>.xml" here.
   void writeTrace(const std::string& path);
 
-  ModelData data_;
-  std::string loadedFile_;
+  bool placementOnly_ = false;
+  std::vector<std::unique_ptr<ModelFrame>> frames_;
+  int currentFrame_ = -1;
+  int ticksPerFrame_ = 0;
+  int tickCount_ = 0;
+  std::vector<std::unique_ptr<CModel>> subModels_;
+  std::string modelFile_;
 };
 
-// A camera of CAMERAS: eye, target and the perspective.
+// A camera of CAMERAS: the eye of a view mode, looking along its heading
+// (angle 0) and pitch (angle 1) at a target five units ahead.
 class CCamera : public CRenderObject {
  public:
   using CRenderObject::CRenderObject;
@@ -99,32 +221,65 @@ class CCamera : public CRenderObject {
   CRenderObject* clone(CDataModelBase* newOwner) const override;
   // The common scale moves the eye (nothing at 0, at 1 or beyond 10000).
   void applyScale(const Vector3& scale) override;
+  void setAngle(int axis, double degrees) override;
+  // Back to the kept pose with the default perspective (45 degrees, planes
+  // at 1 and 90000).
+  void resetPlacement() override;
+  // Turns the heading (spin) or the pitch (tilt) by at most 10 degrees.
+  void spin(double delta) override;
+  void tilt(double delta) override;
+  // Forward along the heading, sideways, and up.
+  void moveX(double distance) override;
+  void moveY(double distance) override;
+  void moveZ(double distance) override;
+  // Raises the eye by the range.
+  void applyEyeHeight();
+  // The target: five units ahead along the heading and pitch.
+  void updateTarget();
   // Adds the delta to the field of view within 10..110 degrees; 999 resets it
   // to 45.
   void zoom(double delta);
   // A camera still at the origin is placed, along its heading, where the
   // model's bounding sphere fills the view; then the target follows.
-  void fitToModel(const CRenderObject* model, double a, double b, double maxHeight);
-  // The target: five units ahead along the heading (angle 0) and pitch (1).
-  void updateTarget();
-  // Forward along the heading, and up.
-  void moveX(double distance);
-  void moveZ(double distance);
+  void fitToModel(CRenderObject* model, double a, double b, double maxHeight);
   // Keeps the present pose as the one resetPlacement returns to.
   void keepPlacement();
-  // Back to the kept pose with the default perspective (45 degrees, planes
-  // at 1 and 90000).
-  void resetPlacement();
+  // Scales turning and walking.
+  void setRangeFactor(double factor) { rangeFactor_ = factor; }
+  void setRange(double range) { range_ = initialRange_ = range; }
 
   Vector3 target;
   double fieldOfView = 45.0;
   double nearPlane = 1.0;
   double farPlane = 90000.0;
-  double rangeFactor = 1.0;  // scales walking
 
  private:
-  Vector3 initialPosition_;
-  Vector3 initialAngles_;
+  void walk(double heading, double distance);
+};
+
+// The environment light: a fixed directional light and a dim fill light.
+class CEnvLight : public CRenderObject {
+ public:
+  using CRenderObject::CRenderObject;
+  bool load(const std::string&) override { return true; }
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  virtual void applyLight();
+};
+
+// The torch: a spot light at the current camera, lit only when switched on.
+class CTorch : public CRenderObject {
+ public:
+  using CRenderObject::CRenderObject;
+  bool load(const std::string&) override { return true; }
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  virtual void applyLight();
+  // Switching off puts the light out at once.
+  void setOn(bool on);
+  bool isOn() const { return on_; }
+  void resetTorch();
+
+ private:
+  bool on_ = false;
 };
 
 // The other section kinds (environment, photo backdrop, lights, 2D layout)
@@ -152,17 +307,30 @@ class CPhotoBackdrop : public CPendingSceneObject<CPhotoBackdrop> {
  public:
   using CPendingSceneObject::CPendingSceneObject;
 };
-class CEnvLight : public CPendingSceneObject<CEnvLight> {
+// The 2D layout: a polygon in window fractions drawn as a translucent black
+// area over the view (the shadow area drawn over a photo).
+class CLayout2D : public CRenderObject {
  public:
-  using CPendingSceneObject::CPendingSceneObject;
-};
-class CTorch : public CPendingSceneObject<CTorch> {
- public:
-  using CPendingSceneObject::CPendingSceneObject;
-};
-class CLayout2D : public CPendingSceneObject<CLayout2D> {
- public:
-  using CPendingSceneObject::CPendingSceneObject;
+  using CRenderObject::CRenderObject;
+  CLayout2D(const CLayout2D& other) = default;
+  ~CLayout2D() override;
+  bool load(const std::string&) override { return true; }
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  void releaseGL() override;
+  // Compiles the polygon for the current view's camera and window.
+  void buildDisplayLists(bool makeTextures) override;
+  virtual void drawLayout();
+  // Window points (pixels); an empty list changes nothing.
+  void setPoints(const std::vector<Vector3>& windowPoints);
+  // Point i in pixels of the current window.
+  Vector3 point(int i);
+  int pointCount() const { return static_cast<int>(points_.size()); }
+  int listId() const { return listId_; }
+
+ private:
+  IntPair windowSize();
+  int listId_ = -1;
+  std::vector<Vector3> points_;
 };
 
 // Turns a section name into a new scene object.

@@ -17,7 +17,10 @@ template <class Self>
 void CPendingViewMode<Self>::clearFrame() {
   glClearColor(static_cast<float>(background_.red), static_cast<float>(background_.green),
                static_cast<float>(background_.blue), static_cast<float>(background_.alpha));
+  glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 }
 
 template class CPendingViewMode<CModelViewMode>;

@@ -129,7 +129,6 @@ class ViewerRunTest : public CommandLineTest {
   }
   // The unfinished services a run reaches, and the scene's missing parts.
   static constexpr const char* kRunLog =
-      "<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n<Msg>: Not built yet: load\n"
       "<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
       "scene holds.\n<Msg>: Not built yet: createWindow\n"
       "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "viewer/tests/offscreen_glut.h"
 #include "viewer/tests/viewer_app_support.h"
 
@@ -115,6 +117,38 @@ TEST_F(DataModelTest, CamerasArePlacedFromTheirSections) {
     EXPECT_EQ(eye.angle(0), -30.0);  // negative angles keep their sign
     EXPECT_EQ(eye.angle(1), 40.0);
     EXPECT_EQ(eye.angle(2), 7.0);
+  }
+}
+
+// The main model's scale is the common one: it is applied to the main model
+// once, and to every other model on top of that model's own.
+TEST_F(DataModelTest, CommonScaleIsTheMainModelsOwnNotItsSquare) {
+  struct Case {
+    const char* mainScale;
+    const char* houseScale;
+    double mainX;  // of the vertex (1, 0, 0)
+    double houseX;
+  };
+  const double fit = 50.0 / std::sqrt(0.5);  // the triangle's sphere to radius 50
+  const Case cases[] = {{"2, 0, 0", "", 2, 2},
+                        {"2, 0, 0", "3, 0, 0", 2, 6},
+                        {"", "", fit, fit},
+                        {"", "0.5, 0, 0", fit, fit / 2},
+                        {"1, 1, 1", "4, 0, 0", 1, 4}};
+  test::writeTriangleY3b(path("m.y3b"));
+  set("MODELS", "num", "1");
+  set("MODELS", "0", "HOUSE");
+  set("HOUSE", "model", "m.y3b");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mainScale << " / " << c.houseScale);
+    set("MODEL0", "scale", c.mainScale);
+    set("HOUSE", "scale", c.houseScale);
+    CDataModel model;
+    ASSERT_TRUE(build(model, path("m.y3b")));
+    const auto& house = dynamic_cast<const CModel&>(*model.models()[0]);
+    EXPECT_NEAR(model.mainModel()->data().objects[0].vertices[1].x, c.mainX, 1e-9);
+    EXPECT_NEAR(house.data().objects[0].vertices[1].x, c.houseX, 1e-9);
+    EXPECT_NEAR(model.modelScale().x, c.mainX, 1e-9);
   }
 }
 

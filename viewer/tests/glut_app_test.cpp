@@ -54,8 +54,8 @@ TEST_F(GlutAppTest, AFailingResourceLoadLeavesTheWindowOpen) {
   EXPECT_EQ(app.windowWidth(), 48);
   // Drawn at the start and after each step, until the window closed.
   ASSERT_EQ(seam_.frames().size(), 3u);
-  EXPECT_EQ(seam_.frames()[2].pixel(24, 18), 0xff0000u);
-  EXPECT_EQ(handler.exitCode(), 0);  // the close box ended it
+  EXPECT_EQ(seam_.frames()[2].pixel(0, 0), 0xff0000u);  // the background around the model
+  EXPECT_EQ(handler.exitCode(), 0);                     // the close box ended it
 }
 
 TEST_F(GlutAppTest, TimerTicksReachTheModeAndComeAgain) {

@@ -132,6 +132,14 @@ class Y3bWriter {
   }
 };
 
+// A y3b model of one triangle (0,0,0) (1,0,0) (0,1,0) of colour 2.
+inline void writeTriangleY3b(const std::string& path) {
+  Y3bWriter writer;
+  writer.colourTable(3);
+  writer.triangle(2);
+  writer.save(path);
+}
+
 // A y3d file in the main program's field layouts.
 class Y3dWriter {
  public:

@@ -1,0 +1,312 @@
+#include "viewer/face_compiler.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+
+#include "viewer/message_pool.h"
+
+namespace vz {
+namespace {
+
+constexpr double kNoColour = -1000.0;
+constexpr int kColour = 3, kNormal = 7, kTextureFlag = 10, kS = 11, kT = 12;
+
+FaceCompiler& self(void* data) { return *static_cast<FaceCompiler*>(data); }
+
+void GLAPIENTRY onBegin(GLenum type, void* data) { self(data).begin(type); }
+void GLAPIENTRY onVertex(void* record, void* data) {
+  self(data).vertex(static_cast<const double*>(record));
+}
+void GLAPIENTRY onEnd(void*) {}
+void GLAPIENTRY onError(GLenum code, void* data) { self(data).error(code); }
+void GLAPIENTRY onCombine(GLdouble coords[3], void* records[4], GLfloat weights[4], void** out,
+                          void* data) {
+  const double* given[4];
+  for (int k = 0; k < 4; ++k) given[k] = static_cast<const double*>(records[k]);
+  *out = self(data).combine(coords, given, weights);
+}
+
+bool isEdge(const ModelFace& face) {
+  return face.vertIndexLoops.size() == 1 && face.vertIndexLoops[0].indices.size() == 2;
+}
+
+// A face naming no material of the model is drawn opaque white.
+const double* materialColour(const ModelData& data, const ModelFace& face) {
+  static const double white[4] = {1, 1, 1, 1};
+  if (face.materialId < 0 || face.materialId >= data.numMaterials) return white;
+  return data.materials[static_cast<std::size_t>(face.materialId)].color;
+}
+
+void putColour(double* to, double r, double g, double b, double a) {
+  to[0] = r;
+  to[1] = g;
+  to[2] = b;
+  to[3] = a;
+}
+
+}  // namespace
+
+FaceCompiler::FaceCompiler(const Colour4& background, const Vector3& position)
+    : background_(background), position_(position) {}
+
+FaceCompiler::~FaceCompiler() {
+  if (tessellator_ != nullptr) gluDeleteTess(static_cast<GLUtesselator*>(tessellator_));
+}
+
+bool FaceCompiler::takes(const ModelData& data, const ModelObject& object, const ModelFace& face,
+                         int group, bool skipBelowGround, int transparency) const {
+  if (face.displayGroup != group) return false;
+  const double alpha = materialColour(data, face)[3];
+  if (transparency == kOpaqueFaces && alpha != 1.0) return false;
+  if (transparency == kTranslucentFaces && alpha == 1.0) return false;
+  if (skipBelowGround && !face.vertIndexLoops.empty()) {
+    bool below = true;
+    for (int32_t v : face.vertIndexLoops[0].indices)
+      if (v >= 0 && v < object.numVertices &&
+          object.vertices[static_cast<std::size_t>(v)].z + position_.z >= 0)
+        below = false;
+    if (below) return false;
+  }
+  return true;
+}
+
+void FaceCompiler::startTessellator(bool boundaryOnly) {
+  auto* tess = gluNewTess();
+  tessellator_ = tess;
+  gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<_GLUfuncptr>(onBegin));
+  gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(onVertex));
+  gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<_GLUfuncptr>(onEnd));
+  gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<_GLUfuncptr>(onError));
+  gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(onCombine));
+  gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+  if (boundaryOnly) gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_TRUE);
+  primitives_.clear();
+  failed_ = false;
+}
+
+unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
+  startTessellator(false);
+  auto* tess = static_cast<GLUtesselator*>(tessellator_);
+  records_ = std::move(contour);
+  combined_.clear();
+  const unsigned id = glGenLists(1);
+  glNewList(id, GL_COMPILE);
+  gluTessBeginPolygon(tess, this);
+  gluTessBeginContour(tess);
+  for (VertexRecord& record : records_) gluTessVertex(tess, record.data(), record.data());
+  gluTessEndContour(tess);
+  endPolygon();
+  return finishList(id);
+}
+
+unsigned FaceCompiler::finishList(unsigned id) {
+  glEndList();
+  records_.clear();
+  combined_.clear();
+  gluDeleteTess(static_cast<GLUtesselator*>(tessellator_));
+  tessellator_ = nullptr;
+  return id;
+}
+
+bool FaceCompiler::endPolygon() {
+  gluTessEndPolygon(static_cast<GLUtesselator*>(tessellator_));
+  if (failed_) {
+    // The polygon is left out; the list goes on with the next one.
+    logError("Tessellation Error: %s\n",
+             reinterpret_cast<const char*>(gluErrorString(static_cast<GLenum>(errorCode_))));
+    return false;
+  }
+  if (faceShininess_) {
+    glNormal3d(faceNormal_.x, faceNormal_.y, faceNormal_.z);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 30);
+  }
+  for (const Primitive& primitive : primitives_) {
+    glBegin(primitive.type);
+    for (const double* record : primitive.vertices) emitVertex(record);
+    glEnd();
+  }
+  return true;
+}
+
+unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowGround,
+                               int transparency, int renderMode) {
+  startTessellator(renderMode == 4 || renderMode == 6);
+
+  std::size_t count = 0;
+  for (int32_t o = 0; o < data.numObjects; ++o)
+    for (const ModelFace& face : data.objects[static_cast<std::size_t>(o)].faces)
+      for (const IndexLoop& loop : face.vertIndexLoops) count += loop.indices.size();
+  records_.assign(count, VertexRecord{});
+  nextRecord_ = 0;
+  combined_.clear();
+
+  const unsigned id = glGenLists(1);
+  glNewList(id, GL_COMPILE);
+  const bool groupShown = group >= 0 ? group < kDisplayGroups && data.positiveGroups[group]
+                                     : -group < kDisplayGroups && data.negativeGroups[-group];
+  for (int32_t o = 0; groupShown && o < data.numObjects; ++o) {
+    const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
+    for (int32_t index : object.faceOrder) {
+      if (index < 0 || static_cast<std::size_t>(index) >= object.faces.size()) continue;
+      const ModelFace& face = object.faces[static_cast<std::size_t>(index)];
+      if (!takes(data, object, face, group, skipBelowGround, transparency)) continue;
+      const double* colour = materialColour(data, face);
+      const bool textured = renderMode == 0 && face.hasTexture;
+      if (textured) {
+        const int32_t texId = face.materialId >= 0 && face.materialId < data.numMaterials
+                                  ? data.materials[static_cast<std::size_t>(face.materialId)].texId
+                                  : -1;
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glBindTexture(GL_TEXTURE_2D, texId == -1 ? 0 : static_cast<GLuint>(texId));
+      }
+      if (isEdge(face)) {
+        if (renderMode != 2 && renderMode != 3) compileEdge(object, face, colour, renderMode);
+      } else {
+        compilePolygon(object, face, colour, renderMode);
+      }
+      if (textured) glDisable(GL_TEXTURE_2D);
+    }
+  }
+  return finishList(id);
+}
+
+void FaceCompiler::compileEdge(const ModelObject& object, const ModelFace& face,
+                               const double* colour, int renderMode) {
+  const bool inverse = renderMode == 6 || renderMode == 7;
+  const double lineColour[4] = {1 - background_.red, 1 - background_.green, 1 - background_.blue,
+                                1.0};
+  const double* c = inverse ? lineColour : colour;
+  const GLfloat material[4] = {static_cast<GLfloat>(c[0]), static_cast<GLfloat>(c[1]),
+                               static_cast<GLfloat>(c[2]), static_cast<GLfloat>(c[3])};
+  glBegin(GL_LINES);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
+  for (int32_t v : face.vertIndexLoops[0].indices) {
+    if (v < 0 || v >= object.numVertices) continue;
+    const Vector3& p = object.vertices[static_cast<std::size_t>(v)];
+    glColor4d(c[0], c[1], c[2], c[3]);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
+    glVertex3d(p.x + position_.x, p.y + position_.y, p.z + position_.z);
+  }
+  glEnd();
+}
+
+void FaceCompiler::fillRecord(VertexRecord& r, const ModelObject& object, const ModelFace& face,
+                              int index, const double* colour, const double* setColour,
+                              int renderMode) const {
+  const Vector3& p = object.vertices[static_cast<std::size_t>(index)];
+  r[0] = p.x + position_.x;
+  r[1] = p.y + position_.y;
+  r[2] = p.z + position_.z;
+  double* c = r.data() + kColour;
+  const Colour4& b = background_;
+  switch (renderMode) {
+    case 0:
+      std::copy(colour, colour + 4, c);
+      if (index < object.numVertexNormals &&
+          static_cast<std::size_t>(index) < object.vertexNormals.size()) {
+        const Vector3& n = object.vertexNormals[static_cast<std::size_t>(index)];
+        r[kNormal] = n.x;
+        r[kNormal + 1] = n.y;
+        r[kNormal + 2] = n.z;
+      }
+      if (face.hasTexture) {
+        for (int k = 0; k < 4; ++k)
+          if (c[k] < 0) c[k] = 1.0;
+        r[kTextureFlag] = 1.0;
+        if (static_cast<std::size_t>(index) < object.texCoords.size()) {
+          r[kS] = object.texCoords[static_cast<std::size_t>(index)].u;
+          r[kT] = object.texCoords[static_cast<std::size_t>(index)].v;
+        }
+      }
+      break;
+    case 2:
+    case 3: std::copy(setColour, setColour + 4, c); break;
+    case 4:
+      std::copy(colour, colour + 3, c);
+      c[3] = 1.0;
+      break;
+    case 5:
+    case 7: putColour(c, b.red, b.green, b.blue, b.alpha); break;
+    case 6: putColour(c, 1 - b.red, 1 - b.green, 1 - b.blue, 1.0); break;
+    default:  // 1 and any other: the face colour alone
+      std::copy(colour, colour + 4, c);
+      break;
+  }
+}
+
+void FaceCompiler::compilePolygon(const ModelObject& object, const ModelFace& face,
+                                  const double* colour, int renderMode) {
+  auto* tess = static_cast<GLUtesselator*>(tessellator_);
+  double set[4] = {0, 0, 0, 0};
+  if (renderMode == 2) putColour(set, 0, 0, 0, colour[3] == 1.0 ? 0.5 : 0.25);
+  if (renderMode == 3) putColour(set, 0, 0, 0, kNoColour);
+  primitives_.clear();
+  failed_ = false;
+  gluTessBeginPolygon(tess, this);
+  for (const IndexLoop& loop : face.vertIndexLoops) {
+    gluTessBeginContour(tess);
+    if (renderMode == 0) gluTessNormal(tess, face.normal.x, face.normal.y, face.normal.z);
+    for (int32_t v : loop.indices) {
+      if (v < 0 || v >= object.numVertices || nextRecord_ >= records_.size()) continue;
+      VertexRecord& record = records_[nextRecord_++];
+      fillRecord(record, object, face, v, colour, set, renderMode);
+      gluTessVertex(tess, record.data(), record.data());
+    }
+    gluTessEndContour(tess);
+  }
+  // The face's normal and shininess go before its primitives, once the
+  // tessellator has taken it.
+  if (renderMode == 0) {
+    faceNormal_ = face.normal;
+    faceShininess_ = true;
+  }
+  endPolygon();
+  faceShininess_ = false;
+}
+
+void FaceCompiler::emitVertex(const double* r) {
+  if (r[kTextureFlag] != 0) glTexCoord2d(r[kS], r[kT]);
+  if (r[kNormal] != 0 || r[kNormal + 1] != 0 || r[kNormal + 2] != 0) glNormal3dv(r + kNormal);
+  if (r[kColour + 3] > kNoColour) {
+    const GLfloat c[4] = {static_cast<GLfloat>(r[kColour]), static_cast<GLfloat>(r[kColour + 1]),
+                          static_cast<GLfloat>(r[kColour + 2]),
+                          static_cast<GLfloat>(r[kColour + 3])};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, c);
+    glColor4fv(c);
+  }
+  glVertex3dv(r);
+}
+
+// The tessellator's output is kept until the face is known to be whole, so
+// a face it rejects leaves nothing half drawn in the list.
+void FaceCompiler::begin(unsigned type) { primitives_.push_back({type, {}}); }
+
+void FaceCompiler::vertex(const double* record) {
+  if (!primitives_.empty()) primitives_.back().vertices.push_back(record);
+}
+
+void FaceCompiler::error(unsigned code) {
+  failed_ = true;
+  errorCode_ = code;
+}
+
+double* FaceCompiler::combine(const double coords[3], const double* records[4],
+                              const float weights[4]) {
+  auto record = std::make_unique<VertexRecord>();
+  VertexRecord& r = *record;
+  r.fill(0);
+  r[0] = coords[0];
+  r[1] = coords[1];
+  r[2] = coords[2];
+  for (int k = kColour; k < 13; ++k)
+    for (int i = 0; i < 4; ++i)
+      if (weights[i] != 0 && records[i] != nullptr) r[k] += weights[i] * records[i][k];
+  r[kTextureFlag] = 1.0;
+  combined_.push_back(std::move(record));
+  return combined_.back()->data();
+}
+
+}  // namespace vz

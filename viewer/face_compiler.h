@@ -1,0 +1,77 @@
+#pragma once
+// Turns the faces of one display group of a model into a GL display list:
+// materials, colours, normals and textures per render mode, polygons with
+// holes through the GLU tessellator (odd winding). A face the tessellator
+// rejects is reported and left out; the rest of the list stays whole.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "viewer/model_data.h"
+#include "viewer/view_mode.h"
+
+namespace vz {
+
+// Position, colour (alpha -1000: no colour), normal, texture flag, s, t.
+using VertexRecord = std::array<double, 13>;
+
+// Which faces a list takes by their material's alpha.
+enum TransparencyClass { kOpaqueFaces = 0, kTranslucentFaces = 1, kAllFaces = 2 };
+
+class FaceCompiler {
+ public:
+  // The background colour of the current view and the position of the
+  // scene object, which is compiled into the list.
+  FaceCompiler(const Colour4& background, const Vector3& position);
+  FaceCompiler(const FaceCompiler&) = delete;
+  FaceCompiler& operator=(const FaceCompiler&) = delete;
+  ~FaceCompiler();
+
+  // A new display list of the faces; empty (but valid) when none is taken.
+  unsigned compile(const ModelData& data, int group, bool skipBelowGround, int transparency,
+                   int renderMode);
+
+  // A new display list of one polygon with one contour of the records.
+  unsigned compileContour(std::vector<VertexRecord> contour);
+
+  // Tessellator callbacks.
+  void begin(unsigned type);
+  void vertex(const double* record);
+  void error(unsigned code);
+  double* combine(const double coords[3], const double* records[4], const float weights[4]);
+
+ private:
+  struct Primitive {
+    unsigned type = 0;
+    std::vector<const double*> vertices;
+  };
+  void startTessellator(bool boundaryOnly);
+  // Tessellates the loops given so far; false when the tessellator rejected
+  // them (reported), else their primitives are compiled.
+  bool endPolygon();
+  // Ends the list and frees the records and the tessellator.
+  unsigned finishList(unsigned id);
+  bool takes(const ModelData& data, const ModelObject& object, const ModelFace& face, int group,
+             bool skipBelowGround, int transparency) const;
+  void compileEdge(const ModelObject& object, const ModelFace& face, const double* colour,
+                   int renderMode);
+  void compilePolygon(const ModelObject& object, const ModelFace& face, const double* colour,
+                      int renderMode);
+  void fillRecord(VertexRecord& record, const ModelObject& object, const ModelFace& face, int index,
+                  const double* colour, const double* setColour, int renderMode) const;
+  static void emitVertex(const double* record);
+
+  Colour4 background_;
+  Vector3 position_;
+  void* tessellator_ = nullptr;
+  std::vector<VertexRecord> records_;
+  std::size_t nextRecord_ = 0;
+  std::vector<std::unique_ptr<VertexRecord>> combined_;
+  std::vector<Primitive> primitives_;
+  bool failed_ = false;
+  bool faceShininess_ = false;  // a lit face: its normal and shininess first
+  Vector3 faceNormal_;
+  unsigned errorCode_ = 0;
+};
+
+}  // namespace vz

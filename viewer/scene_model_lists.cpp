@@ -1,0 +1,127 @@
+// A model's display lists: compiled per frame, display group (g and -g),
+// render mode and transparency class, drawn by the groups' states.
+#include <GL/gl.h>
+
+#include "viewer/data_model.h"
+#include "viewer/display_groups.h"
+#include "viewer/face_compiler.h"
+#include "viewer/scene_object.h"
+#include "viewer/view_mode.h"
+
+namespace vz {
+namespace {
+
+// The first twelve tables; tables 12..23 hold the same for the group -g.
+struct ListKind {
+  int renderMode;
+  int transparency;
+  bool belowGroundRule;  // skips faces below ground when "not_under_zero" is set
+};
+constexpr ListKind kListKinds[12] = {
+    {0, kOpaqueFaces, false},      {2, kOpaqueFaces, true},       {3, kOpaqueFaces, false},
+    {4, kAllFaces, false},         {5, kOpaqueFaces, false},      {6, kAllFaces, false},
+    {7, kOpaqueFaces, false},      {0, kTranslucentFaces, false}, {2, kTranslucentFaces, true},
+    {3, kTranslucentFaces, false}, {5, kTranslucentFaces, false}, {7, kTranslucentFaces, false}};
+constexpr int kNegativeTables = 12;
+// The group number a group -0 stands for: one that has no faces.
+constexpr int kNoGroup = -100;
+
+// The tables a render mode draws: opaque, translucent (-1 none).
+struct DrawnTables {
+  int opaque, translucent;
+};
+DrawnTables tablesOf(int renderMode) {
+  switch (renderMode) {
+    case 2: return {1, 8};
+    case 3: return {2, 9};
+    case 4: return {3, -1};
+    case 5: return {4, 10};
+    case 6: return {5, -1};
+    case 7: return {6, 11};
+    default: return {0, 7};
+  }
+}
+
+bool selected(int state, int groupState) {
+  return groupState == -1 ? state == kGroupShown || state == kGroupMesh : state == groupState;
+}
+
+}  // namespace
+
+void CModel::buildDisplayLists(bool) {
+  int notUnderZero = 0;
+  CProfile* profile = owner_ != nullptr ? owner_->getProfile() : &profile_;
+  profile->getInt(name_, "not_under_zero", &notUnderZero);
+  // Texture images come with the viewer's images: materials keep their ids.
+  CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
+  CViewMode* view = mode != nullptr ? *mode : nullptr;
+  DisplayGroupTable& groups = displayGroupTable();
+  for (auto& frame : frames_) {
+    for (int pass = 0; pass < 2; ++pass) {
+      // The monochrome lists are compiled against a white background.
+      const bool monochromePass = pass == 1;
+      Colour4 saved;
+      if (monochromePass && view != nullptr) {
+        saved = view->backgroundColour();
+        view->setBackgroundColour(1, 1, 1, saved.alpha);
+      }
+      for (int g = 0; g < kDisplayGroups; ++g) {
+        if (!monochromePass)
+          groups.groups[g].negativePresent = g != 0 && frame->data.negativeGroups[g];
+        for (int k = 0; k < kNegativeTables; ++k) {
+          const ListKind& kind = kListKinds[k];
+          if ((kind.renderMode == 6 || kind.renderMode == 7) != monochromePass) continue;
+          const bool skip = kind.belowGroundRule && notUnderZero != 0;
+          frame->lists[k][g] = static_cast<int>(
+              compileFaces(frame->data, g, skip, kind.transparency, kind.renderMode));
+          frame->lists[k + kNegativeTables][g] = static_cast<int>(compileFaces(
+              frame->data, g == 0 ? kNoGroup : -g, skip, kind.transparency, kind.renderMode));
+        }
+      }
+      if (monochromePass && view != nullptr)
+        view->setBackgroundColour(saved.red, saved.green, saved.blue, saved.alpha);
+    }
+  }
+  for (auto& sub : subModels_) sub->buildDisplayLists(true);
+}
+
+void CModel::releaseGL() {
+  for (auto& frame : frames_)
+    for (auto& table : frame->lists)
+      for (int& id : table) {
+        if (id != -1) glDeleteLists(static_cast<GLuint>(id), 1);
+        id = -1;
+      }
+  for (auto& sub : subModels_) sub->releaseGL();
+}
+
+void CModel::draw(int renderMode, int groupState, int pass) {
+  if (!frames_.empty() && currentFrame_ >= 0 && currentFrame_ < frameCount()) {
+    const ModelFrame& frame = *frames_[static_cast<std::size_t>(currentFrame_)];
+    const DrawnTables tables = tablesOf(renderMode);
+    const DisplayGroupTable& groups = displayGroupTable();
+    auto drawTable = [&](int table) {
+      if (table < 0) return;
+      for (int g = 0; g < kDisplayGroups; ++g) {
+        const DisplayGroupEntry& entry = groups.groups[g];
+        const int positive = frame.lists[table][g];
+        const int negative = frame.lists[table + kNegativeTables][g];
+        if (selected(entry.state, groupState) && positive != -1)
+          glCallList(static_cast<GLuint>(positive));
+        if (selected(entry.negativeState, groupState) && negative != -1)
+          glCallList(static_cast<GLuint>(negative));
+      }
+    };
+    if (pass == 1 || pass == -1) drawTable(tables.opaque);
+    if (pass == 2 || pass == -1) drawTable(tables.translucent);
+  }
+  for (auto& sub : subModels_) {
+    glPushMatrix();
+    sub->applyTranslation();
+    sub->applyRotation(true, false, true);
+    sub->draw(renderMode, groupState, pass);
+    glPopMatrix();
+  }
+}
+
+}  // namespace vz

@@ -1,0 +1,99 @@
+// Pictures of the model view through the program's own loop on the
+// off-screen stand-in, compared with their references: the built-in box and
+// a small model after turns, the wheel, Home and a display group hidden.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/window/test.h"
+#include "viewer/command_line.h"
+#include "viewer/tests/offscreen_glut.h"
+#include "viewer/tests/viewer_app_support.h"
+
+namespace vz {
+namespace {
+
+class ModelViewPictureTest : public test::ViewerRuntimeFolder {
+ protected:
+  void SetUp() override {
+    test::ViewerRuntimeFolder::SetUp();
+    test::resetViewerState();
+    pl::test::reset();
+    std::filesystem::create_directories(path("work/INIFILES"));
+    config_ = path("work/INIFILES/VUZO3D.INI");
+    std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/INIFILES/VUZO3D.INI", config_);
+    set("SYSTEM", "window_width", "320");
+    set("SYSTEM", "window_height", "240");
+    set("SYSTEM", "background_color", "0.2, 0.4, 0.6");
+  }
+  void TearDown() override {
+    test::resetViewerState();
+    test::ViewerRuntimeFolder::TearDown();
+  }
+  void set(const std::string& section, const std::string& key, const std::string& value) {
+    pl::profileWrite(config_, section, key, value);
+  }
+  void run(test::COffscreenGlut& seam, const std::string& model) {
+    glutSeam() = &seam;
+    EXPECT_EQ(runViewer(path("prog/vuzo3d_c/vuzo3d.exe"), {"-c=" + config_, model}), 0);
+    glutSeam() = nullptr;
+  }
+  static std::string reference(const char* name) {
+    return std::string(YV_TEST_DATA) + "/" + name + ".png";
+  }
+  std::string config_;
+};
+
+TEST_F(ModelViewPictureTest, BuiltInBoxTurnedMovedResetAndAGroupHidden) {
+  test::COffscreenGlut seam;
+  seam.special(glut::kKeyRight, glut::kShift)  // 1
+      .special(glut::kKeyRight, glut::kShift)  // 2
+      .special(glut::kKeyUp, glut::kShift)     // 3
+      .wheel(1, 160, 120)                      // 4
+      .special(glut::kKeyHome)                 // 5
+      .key('0')                                // 6: group 0 hidden
+      .key(27);
+  run(seam, path("missing.y3b"));
+  ASSERT_GE(seam.frames().size(), 7u);
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames()[4], reference("box_turned")), "");
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames()[5], reference("box_home")), "");
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames()[6], reference("box_group_hidden")), "");
+  // Home brings the first picture back.
+  EXPECT_EQ(pl::test::differingPixels(seam.frames()[0], seam.frames()[5]), 0);
+}
+
+// Two triangles upright in the plane x = 0, facing the camera: colour 2 in
+// display group 1 below, colour 3 in group 2 above.
+void writeSmallModel(const std::string& path) {
+  test::Y3bWriter writer;
+  writer.colourTable(3);
+  const double rows[2][3][3] = {{{0, -1, 0}, {0, 1, 0}, {0, 0, 1}},
+                                {{0, -1, 1.2}, {0, 1, 1.2}, {0, 0, 2.2}}};
+  for (int k = 0; k < 2; ++k) {
+    writer.ints({2 + k});
+    writer.ints({0, 1 + k});
+    writer.ints({1, 3, 0, 0, 0, 0});
+    writer.reals({1, 0, 0});
+    for (const auto& v : rows[k]) writer.reals({v[0], v[1], v[2]});
+  }
+  writer.save(path);
+}
+
+TEST_F(ModelViewPictureTest, SmallModelTurnedAndAGroupHidden) {
+  const std::string model = path("out/small.y3b");
+  std::filesystem::create_directories(path("out"));
+  writeSmallModel(model);
+  test::COffscreenGlut seam;
+  seam.special(glut::kKeyRight, glut::kShift)
+      .special(glut::kKeyDown, glut::kShift)
+      .key('2')  // group 2 hidden
+      .key(27);
+  run(seam, model);
+  ASSERT_GE(seam.frames().size(), 4u);
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames()[2], reference("small_turned")), "");
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames()[3], reference("small_group_hidden")),
+            "");
+  EXPECT_GT(pl::test::differingPixels(seam.frames()[2], seam.frames()[3]), 100);
+}
+
+}  // namespace
+}  // namespace vz
