@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/engine_reset.h"
 #include "gui/bar_rows.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kListHeightUnits = 30;
 int g_row = -1;  // the dialog row of the text window's list
+
+// A reset empties the dialog table, and the row with it.
+void forgetTextWindowRow() { g_row = -1; }
+YV_ENGINE_RESET_HOOK(forgetTextWindowRow);
 
 int widthUnits(int pixels) {
   const Dlg_Row* r = yv::dialogRow(g_row);
