@@ -126,6 +126,7 @@ void Flash_Candidate_Entities(const int* list, int count, int first, int last, i
   Candidate_Flash_State_Record& s = Candidate_Flash_State;
   if (s.running != 0) return;
   s.running = 1;
+  ++s.shown;
   Flush_Input();
   set_screen_save(kScreenSaveFlash);
   Push_Macro_State();

@@ -27,6 +27,7 @@ extern Pick_Candidate_List_Record Pick_Candidate_List;
 // Set only while a flash runs: a flash asked for meanwhile does nothing.
 struct Candidate_Flash_State_Record {
   int running = 0;
+  int shown = 0;  // flashes started since the engine was reset
 };
 extern Candidate_Flash_State_Record Candidate_Flash_State;
 

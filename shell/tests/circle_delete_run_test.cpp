@@ -116,6 +116,8 @@ bool blinking() {
   return Candidate_Flash_State.running != 0 && Get_Highlight_State() == yv::kHighlightColour;
 }
 bool notBlinking() { return Candidate_Flash_State.running == 0; }
+// The second round of blinking: the first was passed over.
+bool blinkingAgain() { return blinking() && Candidate_Flash_State.shown >= 2; }
 bool oneDeleted() { return Drawing_Counts.inUse(yv::kCircleClass) == 1; }
 
 // The circles in the order they are offered, as indices into g_circles.
@@ -146,7 +148,7 @@ TEST_F(CircleDeleteRun, OfTwoCirclesUnderThePointerTheMiddleButtonPassesToTheSec
                           yv::test::clickInDrawingWindow(10, 10, kMiddleButton);
                           // The second circle blinks in its turn.
                           yv::test::runLater(kStep, [] {
-                            when(blinking, [] {
+                            when(blinkingAgain, [] {
                               yv::test::clickInDrawingWindow(10, 10);
                               when(notBlinking, [] {
                                 reportLive("picked");
