@@ -102,7 +102,7 @@ class X11ViewerTest : public test::ViewerFolder {
   std::string display_, config_;
 };
 
-TEST_F(X11ViewerTest, WindowShowsTheBackgroundAndEscapeCopiesTheSettingsBack) {
+TEST_F(X11ViewerTest, WindowShowsTheModelOnItsBackgroundAndEscapeCopiesTheSettingsBack) {
   pl::Process viewer;
   const std::string window = start(viewer);
   ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
@@ -112,7 +112,8 @@ TEST_F(X11ViewerTest, WindowShowsTheBackgroundAndEscapeCopiesTheSettingsBack) {
   ASSERT_TRUE(pl::test::readPng(shot, picture));
   EXPECT_EQ(picture.width(), 320);
   EXPECT_EQ(picture.height(), 240);
-  EXPECT_EQ(picture.pixel(160, 120), 0x336699u);
+  EXPECT_EQ(picture.pixel(2, 2), 0x336699u) << "the background around the model";
+  EXPECT_NE(picture.pixel(160, 120), 0x336699u) << "the model is drawn in the middle";
   keys(window, "alt+1 Escape");  // full screen writes window_mode 0
   EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
   EXPECT_EQ(get("SYSTEM", "window_mode"), "0");
