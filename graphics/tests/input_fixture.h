@@ -89,10 +89,14 @@ inline pl::Window openDrawingWindow() {
   Clear_Input_Rings();
   return window;
 }
+// Closes the window and gives the engine back its own clock: a fake one
+// left behind would stop the button stopwatch of any later run in this
+// process (its pans and presses would be timed at a standstill).
 inline void closeDrawingWindow() {
   closeg();
   devicetest::resetRecords();
   resetInput();
+  yv::useTimingClock(nullptr);
   pl::test::reset();
 }
 
