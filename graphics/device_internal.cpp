@@ -1,5 +1,7 @@
 #include "graphics/device_internal.h"
 
+#include <algorithm>
+
 #include "graphics/rubber_band.h"
 #include "output/print_view.h"
 
@@ -29,11 +31,19 @@ Viewport_Entry& currentViewport() {
   return Viewport_Table.entry[clampedViewport(Viewport_Table.current)];
 }
 
-int outputX(int x) { return currentViewport().left + x; }
+namespace {
+// A pen moved to a world point far off the window comes with a saturated
+// device coordinate; the client coordinate is kept far outside every window
+// but well inside int, so the polyline code can still take differences.
+constexpr long long kFarPixel = 1 << 28;
+int farClamped(long long v) { return static_cast<int>(std::clamp(v, -kFarPixel, kFarPixel)); }
+}  // namespace
+
+int outputX(int x) { return farClamped(static_cast<long long>(currentViewport().left) + x); }
 
 int outputY(int y) {
   const Viewport_Entry& v = currentViewport();
-  return v.top + v.height - y - 1;
+  return farClamped(static_cast<long long>(v.top) + v.height - y - 1);
 }
 
 int deviceXIn(const Viewport_Entry& v, int clientX) { return clientX - v.left; }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -145,6 +146,19 @@ TEST_F(DevicePrimitivesTest, FullBufferGoesOnFromItsLastPoint) {
   flush_polyline();
   EXPECT_EQ(atDevice(50, 30), kWhite);  // the segment after the full buffer
   EXPECT_EQ(atDevice(100, 60), kWhite);
+}
+
+// A move to a point far off the window (a saturated device coordinate) is
+// no overflow: the line from it still reaches its visible end.
+TEST_F(DevicePrimitivesTest, AMoveFromFarOffTheWindowStillDrawsTheVisibleEnd) {
+  clear_viewport(1);
+  set_device_draw_mode(0);
+  for (const int far : {INT_MIN, INT_MAX}) {
+    move_dev(20, far);
+    draw_dev(20, 40);
+    flush_polyline();
+    EXPECT_EQ(atDevice(20, 40), kWhite) << far;
+  }
 }
 
 TEST_F(DevicePrimitivesTest, RectangleWithEqualYIsOneLine) {
