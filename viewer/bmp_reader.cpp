@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/files.h"
 #include "viewer/bmp_reader.h"
 
 namespace vz {
@@ -160,7 +161,7 @@ class BmpDecoder {
 };
 
 bool readWholeFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(fileName, std::ios::binary);
+  std::ifstream in(pl::nativePath(fileName), std::ios::binary);
   if (!in) return false;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();

@@ -12,6 +12,7 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "platform/files.h"
 #include "platform/window/message_box.h"
 #include "viewer/image.h"
 
@@ -93,7 +94,7 @@ void showFailure(const std::string& text) {
 }  // namespace
 
 std::string CJpegImage::readJpegFile(const std::string& fileName) {
-  std::FILE* file = std::fopen(fileName.c_str(), "rb");
+  std::FILE* file = std::fopen(pl::nativePath(fileName).c_str(), "rb");
   if (file == nullptr) {
     char text[600];
     std::snprintf(text, sizeof text, "can't open %s\n", fileName.c_str());

@@ -59,7 +59,10 @@ void CModelViewMode::setRenderMode(int mode) {
 
 void CModelViewMode::preDraw() {
   glRotated(-90, 1, 0, 0);
-  // The sky gradient comes with the environment.
+  if (auto* scene = dynamic_cast<CEnvironment*>(scene_)) {
+    scene->applyRotationSteps(1, 0, 0, 2, 0, 0, 1, 0, 0);
+    scene->drawSkyGradient();
+  }
   glClear(GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -89,12 +92,16 @@ void CModelViewMode::drawScene() {
   // The floor shadow and the shadow volumes come with the environment's
   // ground; until then the shadowed modes draw without shadows.
   if ((renderMode_ == 0 || renderMode_ == 1) && (floorShadow_ || modelShadow_)) YV_PENDING();
+  // The scene's turn stays on the matrix: the models turn with it.
+  if (auto* scene = dynamic_cast<CEnvironment*>(scene_)) {
+    scene->applyRotation(false, true, true);
+    scene->drawScenery();
+  }
   drawPlain(renderMode_);
   glFlush();
 }
 
 void CModelViewMode::drawPlain(int mode) {
-  // The environment is drawn first once it is built.
   switch (mode) {
     case 1:  // General Draft
       glLineWidth(1);

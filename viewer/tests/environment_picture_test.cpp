@@ -1,0 +1,114 @@
+// The model's surroundings in the model view through the program's own loop
+// on the off-screen stand-in, compared with their references: axes and
+// ground mesh, the mesh without the axes, the gradient sky, and the textured
+// ground and sky wall from pictures written here, released again from the
+// menu.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/window/test.h"
+#include "viewer/command_line.h"
+#include "viewer/tests/image_files.h"
+#include "viewer/tests/offscreen_glut.h"
+#include "viewer/tests/viewer_app_support.h"
+
+namespace vz {
+namespace {
+
+constexpr int kReleaseEnvironment = 2012;
+
+class EnvironmentPictureTest : public test::ViewerRuntimeFolder {
+ protected:
+  void SetUp() override {
+    test::ViewerRuntimeFolder::SetUp();
+    test::resetViewerState();
+    pl::test::reset();
+    std::filesystem::create_directories(path("work/INIFILES"));
+    std::filesystem::create_directories(path("prog/vuzo3d_c"));
+    config_ = path("work/INIFILES/VUZO3D.INI");
+    std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/INIFILES/VUZO3D.INI", config_);
+    set("SYSTEM", "window_width", "320");
+    set("SYSTEM", "window_height", "240");
+    set("SYSTEM", "background_color", "0.2, 0.4, 0.6");
+    set("MODELS", "num", "2");
+    set("MODELS", "1", "SCENE3D");
+  }
+  void TearDown() override {
+    test::resetViewerState();
+    test::ViewerRuntimeFolder::TearDown();
+  }
+  void set(const std::string& section, const std::string& key, const std::string& value) {
+    pl::profileWrite(config_, section, key, value);
+  }
+  void run(test::COffscreenGlut& seam) {
+    glutSeam() = &seam;
+    EXPECT_EQ(runViewer(path("prog/vuzo3d_c/vuzo3d.exe"), {"-c=" + config_, path("missing.y3b")}),
+              0);
+    glutSeam() = nullptr;
+  }
+  // A checked picture in the program's folder, where the scenery's
+  // relative names are looked up.
+  void writeChecks(const std::string& name, std::array<int, 3> a, std::array<int, 3> b) {
+    test::Bytes data;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const auto& c = (x / 4 + y / 4) % 2 == 0 ? a : b;
+        data.insert(data.end(), {static_cast<std::uint8_t>(c[2]), static_cast<std::uint8_t>(c[1]),
+                                 static_cast<std::uint8_t>(c[0])});
+      }
+    }
+    test::writeBytes(path("prog/vuzo3d_c/" + name), test::bmpBytes({8, 8, 24, 0, false, {}, data}));
+  }
+  static std::string reference(const char* name) {
+    return std::string(YV_TEST_DATA) + "/" + name + ".png";
+  }
+  std::string config_;
+};
+
+TEST_F(EnvironmentPictureTest, AxesMeshAndGradientSkyAsTheModeAsks) {
+  struct Case {
+    const char* reference;
+    const char* axes;
+    const char* mesh;
+    const char* sky;
+  } cases[] = {{"scene_axes_mesh", "1", "1", "0"},
+               {"scene_mesh_half_axes", "0", "1", "0"},
+               {"scene_sky_gradient", "0", "0", "1"}};
+  set("SKY_BACKGROUND", "sky_a_colour", "20, 40, 200");
+  set("SKY_BACKGROUND", "sky_b_colour", "200, 220, 255");
+  set("SKY_BACKGROUND", "floor_colour", "60, 120, 40");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    test::resetViewerState();
+    set("MODEL_VIEW_MODE", "axis_state", c.axes);
+    set("MODEL_VIEW_MODE", "ground_mesh_state", c.mesh);
+    set("MODEL_VIEW_MODE", "sky_background", c.sky);
+    test::COffscreenGlut seam;
+    seam.ticks(1).key(27);
+    run(seam);
+    ASSERT_GE(seam.frames().size(), 1u);
+    EXPECT_EQ(pl::test::differenceFromReference(seam.frames().back(), reference(c.reference)), "");
+  }
+}
+
+TEST_F(EnvironmentPictureTest, TexturedSceneryShowsUntilTheMenuReleasesIt) {
+  writeChecks("ground.bmp", {200, 30, 30}, {240, 240, 240});
+  writeChecks("wall.bmp", {30, 160, 30}, {250, 250, 120});
+  set("SCENE3D", "auto_texture", "1");
+  set("SCENE3D", "img_ground", "ground.bmp");
+  set("SCENE3D", "img_sky_wall", "wall.bmp");
+  set("SCENE3D", "img_sky_cover", "wall.bmp");
+  set("MODEL_VIEW_MODE", "axis_state", "0");
+  set("MODEL_VIEW_MODE", "ground_mesh_state", "0");
+  test::COffscreenGlut seam;
+  seam.ticks(1).menu(kReleaseEnvironment).ticks(1).key(27);
+  run(seam);
+  ASSERT_GE(seam.frames().size(), 2u);
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames().front(), reference("scene_textured")),
+            "");
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames().back(), reference("scene_released")),
+            "");
+}
+
+}  // namespace
+}  // namespace vz
