@@ -16,6 +16,8 @@ namespace vz {
 namespace {
 
 constexpr int kReleaseEnvironment = 2012;
+constexpr int kFloorShadow = 3005;
+constexpr int kGeneralDraft = 2121;
 
 class EnvironmentPictureTest : public test::ViewerRuntimeFolder {
  protected:
@@ -107,6 +109,23 @@ TEST_F(EnvironmentPictureTest, TexturedSceneryShowsUntilTheMenuReleasesIt) {
   EXPECT_EQ(pl::test::differenceFromReference(seam.frames().front(), reference("scene_textured")),
             "");
   EXPECT_EQ(pl::test::differenceFromReference(seam.frames().back(), reference("scene_released")),
+            "");
+}
+
+TEST_F(EnvironmentPictureTest, TheMenuCastsTheModelsShadowOnTheFloor) {
+  set("MODEL_VIEW_MODE", "shadow_state", "0");
+  set("MODEL_VIEW_MODE", "ground_mesh_state", "1");
+  test::COffscreenGlut seam;
+  seam.ticks(1).menu(kFloorShadow).ticks(1).menu(kGeneralDraft).ticks(1).key(27);
+  run(seam);
+  // A frame for each tick and each menu choice.
+  ASSERT_GE(seam.frames().size(), 5u);
+  const auto& frames = seam.frames();
+  EXPECT_EQ(pl::test::differenceFromReference(frames.front(), reference("scene_axes_mesh")), "");
+  const std::size_t shadowed = 2, draft = 4;
+  EXPECT_EQ(pl::test::differenceFromReference(frames[shadowed], reference("scene_floor_shadow")),
+            "");
+  EXPECT_EQ(pl::test::differenceFromReference(frames[draft], reference("scene_floor_shadow_draft")),
             "");
 }
 
