@@ -18,6 +18,7 @@ namespace {
 constexpr int kReleaseEnvironment = 2012;
 constexpr int kFloorShadow = 3005;
 constexpr int kGeneralDraft = 2121;
+constexpr int kFirstEnvironmentChoice = 2019;
 
 class EnvironmentPictureTest : public test::ViewerRuntimeFolder {
  protected:
@@ -61,6 +62,12 @@ class EnvironmentPictureTest : public test::ViewerRuntimeFolder {
     }
     test::writeBytes(path("prog/vuzo3d_c/" + name), test::bmpBytes({8, 8, 24, 0, false, {}, data}));
   }
+  // A JPEG of green and yellow bands, likewise.
+  void writeStripes(const std::string& name) {
+    test::writeJpeg(path("prog/vuzo3d_c/" + name), 16, 16, false, [](int x, int) {
+      return x < 8 ? std::array<int, 3>{30, 160, 30} : std::array<int, 3>{250, 250, 120};
+    });
+  }
   static std::string reference(const char* name) {
     return std::string(YV_TEST_DATA) + "/" + name + ".png";
   }
@@ -95,11 +102,12 @@ TEST_F(EnvironmentPictureTest, AxesMeshAndGradientSkyAsTheModeAsks) {
 
 TEST_F(EnvironmentPictureTest, TexturedSceneryShowsUntilTheMenuReleasesIt) {
   writeChecks("ground.bmp", {200, 30, 30}, {240, 240, 240});
-  writeChecks("wall.bmp", {30, 160, 30}, {250, 250, 120});
+  writeChecks("cover.bmp", {30, 160, 30}, {250, 250, 120});
+  writeStripes("wall.jpg");
   set("SCENE3D", "auto_texture", "1");
   set("SCENE3D", "img_ground", "ground.bmp");
-  set("SCENE3D", "img_sky_wall", "wall.bmp");
-  set("SCENE3D", "img_sky_cover", "wall.bmp");
+  set("SCENE3D", "img_sky_wall", "wall.jpg");
+  set("SCENE3D", "img_sky_cover", "cover.bmp");
   set("MODEL_VIEW_MODE", "axis_state", "0");
   set("MODEL_VIEW_MODE", "ground_mesh_state", "0");
   test::COffscreenGlut seam;
@@ -127,6 +135,32 @@ TEST_F(EnvironmentPictureTest, TheMenuCastsTheModelsShadowOnTheFloor) {
             "");
   EXPECT_EQ(pl::test::differenceFromReference(frames[draft], reference("scene_floor_shadow_draft")),
             "");
+}
+
+TEST_F(EnvironmentPictureTest, AnEnvironmentChoiceCopiesItsKeysAndShowsItsScenery) {
+  writeChecks("ground.bmp", {200, 30, 30}, {240, 240, 240});
+  writeChecks("cover.bmp", {30, 160, 30}, {250, 250, 120});
+  writeStripes("wall.jpg");
+  set("BACKGROUND_MENU", "item_num", "1");
+  set("BACKGROUND_MENU", "1", "FIELDS");
+  set("FIELDS", "img_ground", "ground.bmp");
+  set("FIELDS", "img_sky_wall", "wall.jpg");
+  set("FIELDS", "img_sky_cover", "cover.bmp");
+  set("FIELDS", "sky_wall_radius", "0");  // falls back to 300, as the scenery above
+  set("MODEL_VIEW_MODE", "axis_state", "0");
+  set("MODEL_VIEW_MODE", "ground_mesh_state", "0");
+  set("MODEL_VIEW_MODE", "sky_background", "0");
+  test::COffscreenGlut seam;
+  seam.ticks(1).menu(kFirstEnvironmentChoice).ticks(1).key(27);
+  run(seam);
+  ASSERT_GE(seam.frames().size(), 3u);
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames().front(), reference("scene_released")),
+            "");
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames().back(), reference("scene_textured")),
+            "");
+  // The choice's keys went to SCENE3D and back to the configuration.
+  EXPECT_EQ(pl::profileGetString(config_, "SCENE3D", "img_sky_wall", ""), "wall.jpg");
+  EXPECT_EQ(pl::profileGetString(config_, "SCENE3D", "img_ground", ""), "ground.bmp");
 }
 
 }  // namespace

@@ -162,10 +162,15 @@ TEST(ShadowVolumeTest, FacesThatCannotBeUsedAreLeftOut) {
   EXPECT_EQ(volume.indexArray().size(), 3u * (2 + 6));
 }
 
-TEST(ShadowVolumeTest, TheVolumeDrawsInOneCall) {
-  test::COffscreenGlut seam;
-  glutSeam() = &seam;
-  ASSERT_EQ(seam.createWindow("t", 0, 0, 32, 32, glut::kDisplayMode), 1);
+class ShadowVolumeDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override { glutSeam() = &seam_; }
+  void TearDown() override { glutSeam() = nullptr; }
+  test::COffscreenGlut seam_;
+};
+
+TEST_F(ShadowVolumeDrawTest, TheVolumeDrawsInOneCall) {
+  ASSERT_EQ(seam_.createWindow("t", 0, 0, 32, 32, glut::kDisplayMode), 1);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(-1, 2, -1, 2, -200, 200);
@@ -191,7 +196,6 @@ TEST(ShadowVolumeTest, TheVolumeDrawsInOneCall) {
   glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);  // beside it
   EXPECT_EQ(corner[0], 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  glutSeam() = nullptr;
 }
 
 }  // namespace
