@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -49,6 +50,16 @@ void wallStrip(double radius, double height, double repeats) {
     glVertex3d(radius * std::cos(a), radius * std::sin(a), -20);
     glTexCoord2d(s, 1);
     glVertex3d(radius * std::cos(a), radius * std::sin(a), height);
+  }
+  glEnd();
+}
+
+// One textured quad: (s, t) and the corner for each of its four corners.
+void texturedQuad(const std::array<std::array<double, 2>, 4>& st, const std::array<Point, 4>& at) {
+  glBegin(GL_QUADS);
+  for (int k = 0; k < 4; ++k) {
+    glTexCoord2d(st[k][0], st[k][1]);
+    glVertex3d(at[k].x, at[k].y, at[k].z);
   }
   glEnd();
 }
@@ -117,16 +128,8 @@ int ground(const EnvironmentKeys& keys, int texture) {
   const int id = beginList();
   textured(texture);
   const double n = keys.groundRepeats;
-  glBegin(GL_QUADS);
-  glTexCoord2d(0, 0);
-  glVertex3d(-300, -300, -0.1);
-  glTexCoord2d(n, 0);
-  glVertex3d(300, -300, -0.1);
-  glTexCoord2d(n, n);
-  glVertex3d(300, 300, -0.1);
-  glTexCoord2d(0, n);
-  glVertex3d(-300, 300, -0.1);
-  glEnd();
+  texturedQuad({{{0, 0}, {n, 0}, {n, n}, {0, n}}},
+               {{{-300, -300, -0.1}, {300, -300, -0.1}, {300, 300, -0.1}, {-300, 300, -0.1}}});
   untextured();
   glEndList();
   return id;
@@ -146,16 +149,8 @@ int skyCover(const EnvironmentKeys& keys, int texture) {
   textured(texture);
   const double r = keys.skyWallRadius + 1, h = keys.skyWallHeight - 0.1, c = keys.skyCoverRepeats;
   wallStrip(r, keys.skyWallHeight, keys.skyWallRepeats);
-  glBegin(GL_QUADS);
-  glTexCoord2d(0, 0);
-  glVertex3d(-2 * r, -2 * r, h);
-  glTexCoord2d(0, c);
-  glVertex3d(-2 * r, 2 * r, h);
-  glTexCoord2d(c, c);
-  glVertex3d(2 * r, 2 * r, h);
-  glTexCoord2d(c, 0);
-  glVertex3d(2 * r, -2 * r, h);
-  glEnd();
+  texturedQuad({{{0, 0}, {0, c}, {c, c}, {c, 0}}},
+               {{{-2 * r, -2 * r, h}, {-2 * r, 2 * r, h}, {2 * r, 2 * r, h}, {2 * r, -2 * r, h}}});
   untextured();
   glEndList();
   return id;

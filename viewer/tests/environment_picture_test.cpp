@@ -5,12 +5,8 @@
 // menu.
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
-#include "platform/window/test.h"
-#include "viewer/command_line.h"
 #include "viewer/tests/image_files.h"
-#include "viewer/tests/offscreen_glut.h"
-#include "viewer/tests/viewer_app_support.h"
+#include "viewer/tests/picture_run_fixture.h"
 
 namespace vz {
 namespace {
@@ -20,35 +16,15 @@ constexpr int kFloorShadow = 3005;
 constexpr int kGeneralDraft = 2121;
 constexpr int kFirstEnvironmentChoice = 2019;
 
-class EnvironmentPictureTest : public test::ViewerRuntimeFolder {
+class EnvironmentPictureTest : public test::PictureRunTest {
  protected:
   void SetUp() override {
-    test::ViewerRuntimeFolder::SetUp();
-    test::resetViewerState();
-    pl::test::reset();
-    std::filesystem::create_directories(path("work/INIFILES"));
+    test::PictureRunTest::SetUp();
     std::filesystem::create_directories(path("prog/vuzo3d_c"));
-    config_ = path("work/INIFILES/VUZO3D.INI");
-    std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/INIFILES/VUZO3D.INI", config_);
-    set("SYSTEM", "window_width", "320");
-    set("SYSTEM", "window_height", "240");
-    set("SYSTEM", "background_color", "0.2, 0.4, 0.6");
     set("MODELS", "num", "2");
     set("MODELS", "1", "SCENE3D");
   }
-  void TearDown() override {
-    test::resetViewerState();
-    test::ViewerRuntimeFolder::TearDown();
-  }
-  void set(const std::string& section, const std::string& key, const std::string& value) {
-    pl::profileWrite(config_, section, key, value);
-  }
-  void run(test::COffscreenGlut& seam) {
-    glutSeam() = &seam;
-    EXPECT_EQ(runViewer(path("prog/vuzo3d_c/vuzo3d.exe"), {"-c=" + config_, path("missing.y3b")}),
-              0);
-    glutSeam() = nullptr;
-  }
+  void run(test::COffscreenGlut& seam) { test::PictureRunTest::run(seam, path("missing.y3b")); }
   // A checked picture in the program's folder, where the scenery's
   // relative names are looked up.
   void writeChecks(const std::string& name, std::array<int, 3> a, std::array<int, 3> b) {
@@ -68,10 +44,19 @@ class EnvironmentPictureTest : public test::ViewerRuntimeFolder {
       return x < 8 ? std::array<int, 3>{30, 160, 30} : std::array<int, 3>{250, 250, 120};
     });
   }
-  static std::string reference(const char* name) {
-    return std::string(YV_TEST_DATA) + "/" + name + ".png";
+  // The scenery's three pictures, and the keys naming them in the section
+  // with the mode's axes, mesh and sky switched off.
+  void writeScenery(const std::string& section) {
+    writeChecks("ground.bmp", {200, 30, 30}, {240, 240, 240});
+    writeChecks("cover.bmp", {30, 160, 30}, {250, 250, 120});
+    writeStripes("wall.jpg");
+    set(section, "img_ground", "ground.bmp");
+    set(section, "img_sky_wall", "wall.jpg");
+    set(section, "img_sky_cover", "cover.bmp");
+    set("MODEL_VIEW_MODE", "axis_state", "0");
+    set("MODEL_VIEW_MODE", "ground_mesh_state", "0");
+    set("MODEL_VIEW_MODE", "sky_background", "0");
   }
-  std::string config_;
 };
 
 TEST_F(EnvironmentPictureTest, AxesMeshAndGradientSkyAsTheModeAsks) {
@@ -101,15 +86,8 @@ TEST_F(EnvironmentPictureTest, AxesMeshAndGradientSkyAsTheModeAsks) {
 }
 
 TEST_F(EnvironmentPictureTest, TexturedSceneryShowsUntilTheMenuReleasesIt) {
-  writeChecks("ground.bmp", {200, 30, 30}, {240, 240, 240});
-  writeChecks("cover.bmp", {30, 160, 30}, {250, 250, 120});
-  writeStripes("wall.jpg");
+  writeScenery("SCENE3D");
   set("SCENE3D", "auto_texture", "1");
-  set("SCENE3D", "img_ground", "ground.bmp");
-  set("SCENE3D", "img_sky_wall", "wall.jpg");
-  set("SCENE3D", "img_sky_cover", "cover.bmp");
-  set("MODEL_VIEW_MODE", "axis_state", "0");
-  set("MODEL_VIEW_MODE", "ground_mesh_state", "0");
   test::COffscreenGlut seam;
   seam.ticks(1).menu(kReleaseEnvironment).ticks(1).key(27);
   run(seam);
@@ -138,18 +116,10 @@ TEST_F(EnvironmentPictureTest, TheMenuCastsTheModelsShadowOnTheFloor) {
 }
 
 TEST_F(EnvironmentPictureTest, AnEnvironmentChoiceCopiesItsKeysAndShowsItsScenery) {
-  writeChecks("ground.bmp", {200, 30, 30}, {240, 240, 240});
-  writeChecks("cover.bmp", {30, 160, 30}, {250, 250, 120});
-  writeStripes("wall.jpg");
+  writeScenery("FIELDS");
   set("BACKGROUND_MENU", "item_num", "1");
   set("BACKGROUND_MENU", "1", "FIELDS");
-  set("FIELDS", "img_ground", "ground.bmp");
-  set("FIELDS", "img_sky_wall", "wall.jpg");
-  set("FIELDS", "img_sky_cover", "cover.bmp");
   set("FIELDS", "sky_wall_radius", "0");  // falls back to 300, as the scenery above
-  set("MODEL_VIEW_MODE", "axis_state", "0");
-  set("MODEL_VIEW_MODE", "ground_mesh_state", "0");
-  set("MODEL_VIEW_MODE", "sky_background", "0");
   test::COffscreenGlut seam;
   seam.ticks(1).menu(kFirstEnvironmentChoice).ticks(1).key(27);
   run(seam);
