@@ -28,12 +28,20 @@ struct LevelCase {
 TEST_F(LevelProjection, ThePointMovesAlongTheLineOfSightOntoTheLevel) {
   const LevelCase cases[] = {
       {"plan", {}, -100, {3, 4, 7}, 2, {3, 4, 2}},
-      {"isometric", {{10, 10, 10}, {0, 0, 0}, {0, 0, 1}}, yv::kViewParallel, {0, 0, 5}, 0,
+      {"isometric",
+       {{10, 10, 10}, {0, 0, 0}, {0, 0, 1}},
+       yv::kViewParallel,
+       {0, 0, 5},
+       0,
        {-5, -5, 0}},
       // The line of sight lies in the level: the point drops straight down.
       {"side", {{100, 0, 0}, {0, 0, 0}, {0, 0, 1}}, yv::kViewParallel, {1, 2, 3}, 0, {1, 2, 0}},
       // In perspective the line runs from the eye through the point.
-      {"perspective", {{0, 0, 10}, {0, 0, 0}, {0, 1, 0}}, yv::kViewPerspective, {1, 0, 5}, 0,
+      {"perspective",
+       {{0, 0, 10}, {0, 0, 0}, {0, 1, 0}},
+       yv::kViewPerspective,
+       {1, 0, 5},
+       0,
        {2, 0, 0}},
   };
   for (const LevelCase& c : cases) {
