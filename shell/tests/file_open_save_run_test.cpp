@@ -24,6 +24,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -47,21 +48,7 @@ std::string noStore() { return folder() + "/NOISE.DTA"; }
 
 int liveLines() { return Drawing_Counts.inUse(yv::kLineClass); }
 
-// "x1,y1>x2,y2;..." of the live lines in model units rounded to 0.01.
-std::string linesText() {
-  std::string text;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int p1 = 0, p2 = 0;
-    Get_Line_Points(n, p1, p2);
-    if (p1 == 0) continue;
-    double x1, y1, z1, x2, y2, z2;
-    Get_Point_Xyz(std::abs(p1), x1, y1, z1);
-    Get_Point_Xyz(p2, x2, y2, z2);
-    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
-    text += r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
-  }
-  return text;
-}
+std::string linesText() { return frametest::liveLinesText(); }
 
 void reportDrawing(const std::string& when) {
   report(when, linesText());
