@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
+#include "base/settings.h"
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
@@ -155,6 +157,23 @@ TEST_F(FileCommands, SavesThatAreRefusedSayWhyAndChangeNothing) {
     EXPECT_TRUE(shown(c.message)) << c.what;
     EXPECT_EQ(userAnswersLeft(), 1) << c.what;
   }
+}
+
+TEST_F(FileCommands, WithSettingsWriteProtectedNoSaveIsAttempted) {
+  const std::string previous = yv::mainIniFile();
+  const std::string ini = path("YORVANE.INI");
+  std::ofstream(ini) << "[Miscellaneous]\nNOWRITEPROFILE=1\n";
+  setMainIniFile(ini.c_str());
+  smallDrawing();
+  typeLine(path("D.DTA"));  // never asked for
+  for (int status : {1, 2}) {
+    clearTextWindowLines();
+    group(1, 2, status, status == 2 ? kNoPreset : kSubDrawing);
+    EXPECT_TRUE(shown(file_group::kWritingOff)) << status;
+  }
+  setMainIniFile(previous.c_str());
+  EXPECT_EQ(userAnswersLeft(), 1);
+  EXPECT_EQ(Link_History.count, 0);
 }
 
 TEST_F(FileCommands, ADrawingHeldAsAReferenceIsNotSaved) {
