@@ -1,10 +1,11 @@
 // File > Save As, Save Overwrite and Open of sub-drawings in the running
 // program, headless: two lines drawn with Line > Add are saved into a new
-// drawing store named at the file-name prompt, the drawing is cleared, and File >
-// Open brings the same lines back under the saved name; Save Overwrite
-// writes the grown drawing back into its entry; a file that is no drawing
-// store leaves the drawing as it was. The run ends the process, so it runs
-// in a death test; what it saw goes to a report file.
+// drawing store named at the file-name prompt, the drawing is cleared, and
+// File > Open brings the same lines back under the saved name; Save
+// Overwrite writes the grown drawing back into its entry; a file that is no
+// drawing store leaves the drawing as it was. Line > Eliminate Duplicate
+// deletes a repeated line. Each run ends the process, so it runs in a death
+// test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "files/drawing_entities.h"
 #include "files/drawing_names.h"
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
@@ -145,7 +147,38 @@ void drawSaveOpen() {
   });
 }
 
+// Line > Eliminate Duplicate > Same End Coordinates on a drawing of a line,
+// its reversed copy and a line beside them.
+constexpr int kSameEndCoordinates = 304;
+
+void eliminateDuplicates() {
+  yv::test::runLater(kStep, [] {
+    int st = 0;
+    auto point = [&st](double x, double y) { return yv::drawing::newPointRecord(x, y, 0, st); };
+    const int a = point(10, 10), b = point(40, 30), c = point(40, 30), d = point(10, 10);
+    const int e = point(10, 40);
+    yv::drawing::newLineRecord(a, b, 3, 1, st);
+    yv::drawing::newLineRecord(c, d, 3, 1, st);
+    yv::drawing::newLineRecord(a, e, 3, 1, st);
+    report("before", linesText());
+    yv::test::postMenuCommand(kSameEndCoordinates);
+    frametest::runWhen([] { return liveLines() == 2; },
+                       [] {
+                         report("after", linesText());
+                         leave();
+                       });
+  });
+}
+
 class FileOpenSaveRun : public frametest::ProgramRunBase {};
+
+TEST_F(FileOpenSaveRun, EliminateDuplicateDeletesTheRepeatedLineOnly) {
+  EXPECT_EXIT(run({"yorvane"}, eliminateDuplicates), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("after")) << "the run did not come back from the command";
+  EXPECT_EQ(r.at("before"), "1000,1000>4000,3000;4000,3000>1000,1000;1000,1000>1000,4000;");
+  EXPECT_EQ(r.at("after"), "1000,1000>4000,3000;1000,1000>1000,4000;");
+}
 
 TEST_F(FileOpenSaveRun, SavedLinesComeBackAndADamagedFileChangesNothing) {
   folder() = root();
