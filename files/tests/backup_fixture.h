@@ -18,10 +18,6 @@
 #include "files/tests/drawing_fixture.h"
 #include "gui/backup_chooser.h"
 #include "gui/dialog_script.h"
-#include "gui/dlg_table.h"
-#include "gui/main_window.h"
-#include "platform/controls/controls.h"
-#include "platform/window/test.h"
 #include "shell/config_paths.h"
 #include "shell/start_records.h"
 
@@ -33,13 +29,7 @@ class BackupFolder : public DrawingChain {
  protected:
   void SetUp() override {
     DrawingChain::SetUp();
-    pl::test::reset();
-    pl::test::useVirtualClock(true);
-    yv::test::resetToolkitState();
-    yv::resetDialogLayer();
-    pl::registerControlClasses();
-    ASSERT_EQ(gxInitGUI(), 1);
-    ASSERT_TRUE(dlgInit());
+    ASSERT_TRUE(yv::test::startDialogToolkit());
     yv::test::clearDialogScript();
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     work_ = path("work");
@@ -61,9 +51,7 @@ class BackupFolder : public DrawingChain {
     setMainIniFile("");
     yv::resetDirectories();
     Config.Ini_Write_Off = 0;
-    yv::resetDialogLayer();
-    yv::test::resetToolkitState();
-    pl::test::reset();
+    yv::test::stopDialogToolkit();
     DrawingChain::TearDown();
   }
   void setMisc(const char* key, const std::string& value) const {
