@@ -76,6 +76,7 @@ void loadSubDrawing(int& status) {
   double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
   Load_Drawing(selection, mode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
   Show_Pending_Load_Notice();
+  Ensure_Auto_Backup();
 }
 
 void openItem(int mode, int item, int entryStatus, int& status) {
@@ -146,6 +147,7 @@ void saveSubDrawing(bool overwrite, int& status) {
     return;
   }
   ++g_saves;
+  Auto_Backup(0);
   Set_Journal_Switch(0);
 }
 
