@@ -229,13 +229,6 @@ TEST_F(PointInput, TheAnswerIsRecordedOnceAsAPoint) {
   EXPECT_NE(yv::recordedLines().back().find("30"), std::string::npos);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace yv;
-using namespace yv::test;
-
 using KeyedPoint = SnapTest;
 
 // With typed coordinate entry on, the named point is typed at the prompt:
