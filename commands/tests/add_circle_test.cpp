@@ -1,0 +1,371 @@
+// Circle > Add on a fresh drawing, one row per method: the user's clicks and
+// typed answers, the stored centres and radii, and the failures that ask
+// again with their messages; every run ends by cancelling the next input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commands/add_circle.h"
+#include "commands/circle_commands.h"
+#include "commands/circle_group_state.h"
+#include "commands/circle_plane.h"
+#include "commands/tests/line_input_fixture.h"
+#include "database/circle_record.h"
+#include "database/entities.h"
+#include "database/records.h"
+#include "display/view_transforms.h"
+#include "geometry/local_axes.h"
+#include "geometry/view_projection.h"
+#include "gui/command_path.h"
+
+namespace {
+
+using constructiontest::LineInput;
+
+struct Stored_Circle {
+  double cx, cy, cz, r;
+};
+
+class AddCircle : public LineInput {
+ protected:
+  // The add command of the Circle menu with the method preset, as the menu
+  // calls it.
+  static void runMethod(int method, int variant = 1) {
+    yvSetMenuOption(method, variant);
+    int item = yv::circle_group::kAddCircles, mode = 1;
+    Circle_Command_Group(item, mode);
+  }
+  static std::vector<Stored_Circle> circles() {
+    std::vector<Stored_Circle> out;
+    for (int n = 1; n <= Drawing_Counts.highest(yv::kCircleClass); ++n) {
+      Load_Circle(n);
+      if (Current.circle.rec.w[yv::circle::kCentre] <= 0) continue;
+      double ratio, cx, cy, cz, sx, sy, sz, r;
+      Get_Circle_Ends_Xyz(n, ratio, cx, cy, cz, sx, sy, sz, r);
+      out.push_back({cx, cy, cz, r});
+    }
+    return out;
+  }
+  static void expectCircles(const std::vector<Stored_Circle>& expected, const char* name) {
+    const auto got = circles();
+    ASSERT_EQ(got.size(), expected.size()) << name;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].cx, expected[i].cx, 1e-6) << name << " circle " << i;
+      EXPECT_NEAR(got[i].cy, expected[i].cy, 1e-6) << name << " circle " << i;
+      EXPECT_NEAR(got[i].cz, expected[i].cz, 1e-6) << name << " circle " << i;
+      EXPECT_NEAR(got[i].r, expected[i].r, 1e-6) << name << " circle " << i;
+    }
+  }
+  // Two lines meeting at right angles in (20, 20): along x and along y.
+  static void corner() {
+    line(20, 20, 0, 120, 20, 0);
+    line(20, 20, 0, 20, 120, 0);
+  }
+};
+
+struct Method_Case {
+  const char* name;
+  int method;
+  std::function<void()> drawing;  // entities the method picks
+  std::function<void()> input;
+  std::vector<Stored_Circle> expected;
+  int message = 0;  // shown once on the way
+};
+
+class AddCircleMethods : public AddCircle {
+ protected:
+  void runCase(const Method_Case& c) {
+    yv::test::clearDrawingState();
+    yv::clearTextWindowLines();
+    Message_Window_State.count = 0;
+    if (c.drawing) c.drawing();
+    c.input();
+    runMethod(c.method);
+    expectCircles(c.expected, c.name);
+    if (c.message != 0) { EXPECT_GE(timesShown(c.message), 1) << c.name; }
+  }
+};
+
+TEST_F(AddCircleMethods, PointMethodsInTheDrawingPlane) {
+  const Method_Case cases[] = {
+      {"centre and radius, two centres",
+       1,
+       nullptr,
+       [this] {
+         type("15");
+         click(50, 50);
+         click(100, 60);
+         rightClick();
+       },
+       {{50, 50, 0, 15}, {100, 60, 0, 15}}},
+      {"centre and point",
+       2,
+       nullptr,
+       [this] {
+         click(50, 50);
+         click(50, 70);
+         rightClick();
+       },
+       {{50, 50, 0, 20}}},
+      {"diameter",
+       3,
+       nullptr,
+       [this] {
+         click(40, 50);
+         click(80, 50);
+         rightClick();
+       },
+       {{60, 50, 0, 20}}},
+      {"three points",
+       4,
+       nullptr,
+       [this] {
+         click(40, 50);
+         click(60, 70);
+         click(80, 50);
+         rightClick();
+       },
+       {{60, 50, 0, 20}}},
+  };
+  for (const Method_Case& c : cases) runCase(c);
+}
+
+TEST_F(AddCircleMethods, TwoPointsAndARadiusPutTheCentreOnTheSidePointsSide) {
+  struct Case {
+    const char* name;
+    double sideY;
+    std::vector<std::string> radii;
+    double centreY, r;
+    int message;
+  } cases[] = {
+      {"half the chord", 80, {"20"}, 50, 20, 0},
+      {"above", 80, {"25"}, 65, 25, 0},
+      {"below", 20, {"25"}, 35, 25, 0},
+      {"too small, then larger", 80, {"19.999999999", "25"}, 65, 25, 186},
+  };
+  for (const Case& c : cases) {
+    Method_Case m{c.name, 5, nullptr, nullptr, {{60, c.centreY, 0, c.r}}, c.message};
+    m.input = [&, this] {
+      click(40, 50);
+      click(80, 50);
+      click(60, c.sideY);
+      for (const std::string& r : c.radii) type(r);
+      rightClick();  // the next circle's first point
+    };
+    runCase(m);
+  }
+}
+
+TEST_F(AddCircleMethods, LineMethodsTouchThePickedLines) {
+  const double incircle = (200.0 - 100.0 * std::sqrt(2.0)) / 2.0;
+  std::vector<Method_Case> cases = {
+      {"tangent line and centre",
+       6,
+       [] { line(20, 20, 0, 120, 20, 0); },
+       [this] {
+         click(90, 20);
+         click(70, 50);
+         rightClick();
+       },
+       {{70, 50, 0, 30}}},
+      {"tangent point and radius",
+       7,
+       [] {
+         line(20, 20, 0, 120, 20, 0);
+         yv::test::makePoint(70, 20);
+       },
+       [this] {
+         click(70, 20);   // the tangent point
+         click(100, 20);  // the line
+         type("10");
+         click(70, 40);  // the side
+         rightClick();
+       },
+       {{70, 30, 0, 10}}},
+      {"tangent point off the line, then on it",
+       7,
+       [] {
+         line(20, 20, 0, 120, 20, 0);
+         yv::test::makePoint(70, 20);
+         yv::test::makePoint(70, 60);
+       },
+       [this] {
+         click(70, 60);
+         click(100, 20);
+         click(70, 20);
+         click(100, 20);
+         type("10");
+         click(70, 40);
+         rightClick();
+       },
+       {{70, 30, 0, 10}},
+       174},
+      {"two lines and a tangent point on the first",
+       8,
+       [] {
+         corner();
+         yv::test::makePoint(50, 20);
+       },
+       [this] {
+         click(100, 20);
+         click(20, 100);
+         click(50, 20);
+         click(60, 60);
+         rightClick();
+       },
+       {{50, 50, 0, 30}}},
+      {"two lines and a tangent point on the second",
+       8,
+       [] {
+         corner();
+         yv::test::makePoint(20, 50);
+       },
+       [this] {
+         click(100, 20);
+         click(20, 100);
+         click(20, 50);
+         click(60, 60);
+         rightClick();
+       },
+       {{50, 50, 0, 30}}},
+      {"two lines and a radius",
+       9,
+       [] { corner(); },
+       [this] {
+         click(100, 20);
+         click(20, 100);
+         type("15");
+         click(60, 60);
+         rightClick();
+       },
+       {{35, 35, 0, 15}}},
+      {"three lines of a triangle",
+       10,
+       [] {
+         line(20, 20, 0, 120, 20, 0);
+         line(20, 20, 0, 20, 120, 0);
+         line(20, 120, 0, 120, 20, 0);
+       },
+       [this] {
+         click(70, 20);
+         click(20, 70);
+         click(70, 70);
+         click(40, 40);
+         rightClick();
+       },
+       {{20 + incircle, 20 + incircle, 0, incircle}}},
+      {"three lines, the first two parallel",
+       10,
+       [] {
+         line(20, 20, 0, 20, 120, 0);
+         line(120, 20, 0, 120, 120, 0);
+         line(20, 20, 0, 120, 20, 0);
+       },
+       [this] {
+         click(20, 70);
+         click(120, 70);
+         click(70, 20);
+         click(70, 40);
+         rightClick();
+       },
+       {{70, 70, 0, 50}}},
+      {"three parallel lines restart",
+       10,
+       [] {
+         line(20, 20, 0, 120, 20, 0);
+         line(20, 50, 0, 120, 50, 0);
+         line(20, 80, 0, 120, 80, 0);
+       },
+       [this] {
+         click(70, 20);
+         click(70, 50);
+         click(70, 80);
+         rightClick();
+       },
+       {},
+       54},
+  };
+  for (const Method_Case& c : cases) runCase(c);
+}
+
+TEST_F(AddCircle, ACancelledFirstInputEndsTheCommand) {
+  for (int method : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    yv::test::clearDrawingState();
+    if (method == 1) {
+      type("!");
+    } else {
+      rightClick();
+    }
+    runMethod(method);
+    EXPECT_TRUE(circles().empty()) << method;
+  }
+}
+
+TEST_F(AddCircle, EachCircleIsOneUndoStep) {
+  type("15");
+  click(50, 50);
+  click(100, 60);
+  rightClick();
+  runMethod(1);
+  ASSERT_EQ(circles().size(), 2u);
+  Undo_Steps(1);
+  ASSERT_EQ(circles().size(), 1u);
+  EXPECT_NEAR(circles()[0].cx, 50, 1e-9);
+}
+
+TEST_F(AddCircle, ThreePointsInATiltedPlaneLieOnTheStoredCircle) {
+  struct Case {
+    const char* name;
+    double p[3][3];
+  } cases[] = {
+      {"tilted about x", {{40, 50, 0}, {60, 70, 20}, {80, 50, 0}}},
+      {"tilted both ways", {{40, 50, 10}, {60, 80, 30}, {90, 40, -5}}},
+      {"raised level", {{40, 50, 12}, {60, 70, 12}, {80, 50, 12}}},
+  };
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    Mark_Drawing_3D();
+    // The middle button takes the existing point nearest the pointer.
+    for (const auto& p : c.p) {
+      yv::test::makePoint(p[0], p[1], p[2]);
+      middleClick(p[0], p[1]);
+    }
+    rightClick();
+    runMethod(4);
+    const auto got = circles();
+    ASSERT_EQ(got.size(), 1u) << c.name;
+    const Stored_Circle& k = got[0];
+    int status = 0;
+    Set_Circle_Plane(Drawing_Counts.highest(yv::kCircleClass), status);
+    for (const auto& p : c.p) {
+      EXPECT_NEAR(std::hypot(p[0] - k.cx, p[1] - k.cy, p[2] - k.cz), k.r, 1e-6) << c.name;
+      double x = p[0], y = p[1], z = p[2];
+      Apply_Transform_1(x, y, z);
+      EXPECT_NEAR(z, 0.0, 1e-6) << c.name << ": in the circle's plane";
+    }
+  }
+}
+
+TEST_F(AddCircle, CentreAndRadiusOnTiltedLocalAxesLiesInTheirPlane) {
+  Set_Local_Axes(0, 0, 10, 0, 45, 0, nullptr, yv::kAxesFromAngles);
+  type("15");
+  click(50, 50);
+  rightClick();
+  runMethod(1);
+  ASSERT_EQ(circles().size(), 1u);
+  EXPECT_NEAR(circles()[0].r, 15, 1e-6);
+  Load_Circle(1);
+  EXPECT_NE(Current.circle.rec.dbl(yv::circle::kAngles + 2), 0.0) << "the tilt is recorded";
+  int status = 0;
+  Set_Circle_Plane(1, status);
+  double ratio, cx, cy, cz, sx, sy, sz, r;
+  Get_Circle_Ends_Xyz(1, ratio, cx, cy, cz, sx, sy, sz, r);
+  Apply_Transform_1(sx, sy, sz);
+  EXPECT_NEAR(sz, 0.0, 1e-6);
+  yv::resetLocalAxes();
+}
+
+}  // namespace
