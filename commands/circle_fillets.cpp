@@ -4,6 +4,7 @@
 
 #include "commands/circle_construction.h"
 #include "commands/circle_storing.h"
+#include "commands/plane_lines.h"
 #include "console/prompt_line.h"
 #include "database/point_operations.h"
 #include "display/view_transforms.h"
@@ -12,32 +13,11 @@
 #include "geometry/plane_geometry.h"
 
 using namespace yv::circle_fillets;
+using namespace yv::plane_lines;
 
 namespace {
 
 constexpr double kTiny = 1e-20;
-
-struct Line2 {
-  double a = 0, b = 0, c = 0;
-};
-
-Line2 through(double x1, double y1, double x2, double y2) {
-  Line2 l;
-  Line_Equation_2D(x1, y1, x2, y2, l.a, l.b, l.c);
-  return l;
-}
-
-Line2 perpendicularAt(const Line2& l, double x, double y) {
-  Line2 p;
-  Perpendicular_Line_2D(l.a, l.b, x, y, p.a, p.b, p.c);
-  return p;
-}
-
-bool meet(const Line2& p, const Line2& q, double& x, double& y, int show = 0) {
-  int failure = 0;
-  Intersect_Lines_2D(p.a, p.b, p.c, q.a, q.b, q.c, x, y, failure, show);
-  return failure == 0;
-}
 
 // fails with the message on the prompt line.
 void fail(int message, int& failed) {

@@ -291,8 +291,79 @@ TEST_F(AddCircleMethods, LineMethodsTouchThePickedLines) {
   for (const Method_Case& c : cases) runCase(c);
 }
 
+TEST_F(AddCircleMethods, TwoLinesAndAPointOrACircleChooseBySidePoint) {
+  const double small = 30 * (2 - std::sqrt(2.0)), large = 30 * (2 + std::sqrt(2.0));
+  std::vector<Method_Case> cases = {
+      {"a point on the bisector, the near circle",
+       14,
+       [] { corner(); },
+       [this] {
+         click(100, 20);
+         click(20, 100);
+         click(50, 50);  // the point
+         click(30, 30);  // the side
+         rightClick();
+       },
+       {{20 + small, 20 + small, 0, small}}},
+      {"a point on the bisector, the far circle",
+       14,
+       [] { corner(); },
+       [this] {
+         click(100, 20);
+         click(20, 100);
+         click(50, 50);
+         click(95, 95);
+         rightClick();
+       },
+       {{20 + large, 20 + large, 0, large}}},
+      {"a point outside the angle",
+       14,
+       [] { corner(); },
+       [this] {
+         click(100, 20);
+         click(20, 100);
+         click(10, 60);
+         click(50, 50);
+         rightClick();  // the lines again
+       },
+       {},
+       90},
+      {"parallel lines, a circle between, enclosed",
+       11,
+       [] {
+         line(20, 20, 0, 220, 20, 0);
+         line(20, 80, 0, 220, 80, 0);
+         yv::test::makeCircle(yv::test::makePoint(100, 50), yv::test::makePoint(110, 50));
+       },
+       [this] {
+         click(150, 20);
+         click(150, 80);
+         click(90, 50);  // the circle
+         click(125, 60);
+         rightClick();
+       },
+       {{100, 50, 0, 10}, {120, 50, 0, 30}}},
+      {"parallel lines, a circle between, outside it",
+       11,
+       [] {
+         line(20, 20, 0, 220, 20, 0);
+         line(20, 80, 0, 220, 80, 0);
+         yv::test::makeCircle(yv::test::makePoint(100, 50), yv::test::makePoint(110, 50));
+       },
+       [this] {
+         click(150, 20);
+         click(150, 80);
+         click(90, 50);
+         click(50, 40);
+         rightClick();
+       },
+       {{100, 50, 0, 10}, {60, 50, 0, 30}}},
+  };
+  for (const Method_Case& c : cases) runCase(c);
+}
+
 TEST_F(AddCircle, ACancelledFirstInputEndsTheCommand) {
-  for (int method : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+  for (int method : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}) {
     yv::test::clearDrawingState();
     if (method == 1) {
       type("!");
