@@ -362,6 +362,59 @@ TEST_F(AddCircleMethods, TwoLinesAndAPointOrACircleChooseBySidePoint) {
   for (const Method_Case& c : cases) runCase(c);
 }
 
+// The distance of point p from the infinite line through a and b, in space.
+double distanceFromLine(const double* p, const double* a, const double* b) {
+  const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const double v[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
+  const double c[3] = {v[1] * d[2] - v[2] * d[1], v[2] * d[0] - v[0] * d[2],
+                       v[0] * d[1] - v[1] * d[0]};
+  return std::hypot(c[0], c[1], c[2]) / std::hypot(d[0], d[1], d[2]);
+}
+
+TEST_F(AddCircle, TangentLinesInATiltedPlaneGiveACircleTouchingEachInThatPlane) {
+  // Lines in the plane through the x axis rising by one in two along y.
+  struct Line3 {
+    double a[3], b[3];
+  };
+  const Line3 lines[3] = {
+      {{20, 20, 10}, {120, 20, 10}}, {{20, 20, 10}, {20, 120, 60}}, {{20, 120, 60}, {120, 20, 10}}};
+  struct Case {
+    const char* name;
+    int method, count;
+    const char* radius;
+  } cases[] = {{"two lines and a radius", 9, 2, "15"}, {"three lines", 10, 3, nullptr}};
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    Mark_Drawing_3D();
+    for (int i = 0; i < c.count; ++i)
+      line(lines[i].a[0], lines[i].a[1], lines[i].a[2], lines[i].b[0], lines[i].b[1],
+           lines[i].b[2]);
+    click(70, 20);
+    click(20, 70);
+    if (c.count == 3) click(70, 70);
+    if (c.radius != nullptr) type(c.radius);
+    click(40, 40);  // the side, seen from above
+    rightClick();
+    runMethod(c.method);
+    const auto got = circles();
+    ASSERT_EQ(got.size(), 1u) << c.name;
+    const double centre[3] = {got[0].cx, got[0].cy, got[0].cz};
+    if (c.radius != nullptr) { EXPECT_NEAR(got[0].r, 15, 1e-6) << c.name; }
+    for (int i = 0; i < c.count; ++i)
+      EXPECT_NEAR(distanceFromLine(centre, lines[i].a, lines[i].b), got[0].r, 1e-6)
+          << c.name << " line " << i;
+    // In the lines' plane: z - 10 = (y - 20) / 2.
+    EXPECT_NEAR(centre[2] - 10, (centre[1] - 20) / 2, 1e-6) << c.name;
+    int status = 0;
+    Set_Circle_Plane(1, status);
+    for (const Line3& l : lines) {
+      double x = l.a[0], y = l.a[1], z = l.a[2];
+      Apply_Transform_1(x, y, z);
+      EXPECT_NEAR(z, 0.0, 1e-6) << c.name << ": the stored plane is the lines' plane";
+    }
+  }
+}
+
 TEST_F(AddCircle, ACancelledFirstInputEndsTheCommand) {
   for (int method : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}) {
     yv::test::clearDrawingState();
