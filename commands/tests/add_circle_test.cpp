@@ -415,8 +415,95 @@ TEST_F(AddCircle, TangentLinesInATiltedPlaneGiveACircleTouchingEachInThatPlane) 
   }
 }
 
+TEST_F(AddCircleMethods, ThreeEntitiesTouchCirclesPointsAndLines) {
+  std::vector<Method_Case> cases = {
+      {"two points and a line",
+       17,
+       [] { line(20, 20, 0, 220, 20, 0); },
+       [this] {
+         click(50, 40);
+         click(90, 40);
+         click(150, 20);  // the line
+         click(70, 45);   // the side
+         rightClick();
+       },
+       {{70, 40, 0, 20}}},
+      {"two points on both sides of a line",
+       17,
+       [] { line(20, 20, 0, 220, 20, 0); },
+       [this] {
+         click(50, 40);
+         click(90, 5);
+         click(150, 20);
+         click(70, 30);
+         rightClick();  // the first point again
+       },
+       {},
+       90},
+      {"two concentric circles and a line across them",
+       12,
+       [] {
+         const int centre = yv::test::makePoint(100, 60);
+         yv::test::makeCircle(centre, yv::test::makePoint(110, 60));
+         yv::test::makeCircle(centre, yv::test::makePoint(130, 60));
+         line(20, 50, 0, 220, 50, 0);
+       },
+       [this] {
+         click(110, 60);  // the small circle
+         click(70, 60);   // the large one
+         click(30, 50);   // the line
+         click(121, 61);
+         rightClick();
+       },
+       {{100, 60, 0, 10}, {100, 60, 0, 30}, {120, 60, 0, 10}}},
+  };
+  for (const Method_Case& c : cases) runCase(c);
+}
+
+TEST_F(AddCircle, EveryThreeEntityMethodTouchesWhatWasGiven) {
+  // Circles about (60, 60) radius 10, (130, 70) radius 15, (90, 95)
+  // radius 8; points (40, 90) and (150, 95); a line along y = 20.
+  struct Entity {
+    char kind;  // 'c' circle, 'p' point, 'l' line
+    double x, y, r;
+  };
+  const Entity c1{'c', 60, 60, 10}, c2{'c', 130, 70, 15}, c3{'c', 90, 95, 8};
+  const Entity p1{'p', 40, 90, 0}, p2{'p', 150, 95, 0}, l{'l', 0, 20, 0};
+  struct Case {
+    int method;
+    std::vector<Entity> given;  // in the order asked
+  } cases[] = {{12, {c1, c2, l}},  {13, {c1, c2, c3}}, {15, {p1, p2, c3}},
+               {16, {c1, c2, p1}}, {17, {p1, p2, l}},  {18, {p1, c3, l}}};
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    Mark_Drawing_3D();
+    for (const Entity& e : {c1, c2, c3})
+      yv::test::makeCircle(yv::test::makePoint(e.x, e.y), yv::test::makePoint(e.x + e.r, e.y));
+    line(20, 20, 0, 220, 20, 0);
+    for (const Entity& e : c.given) {
+      if (e.kind == 'c')
+        click(e.x + e.r, e.y);
+      else if (e.kind == 'p')
+        click(e.x, e.y);
+      else
+        click(100, 20);
+    }
+    click(95, 80);  // the side
+    rightClick();
+    runMethod(c.method);
+    const auto got = circles();
+    ASSERT_EQ(got.size(), 4u) << c.method;
+    const Stored_Circle& k = got.back();
+    for (const Entity& e : c.given) {
+      const double d = e.kind == 'l' ? std::abs(k.cy - 20) : std::hypot(k.cx - e.x, k.cy - e.y);
+      const double gap = std::min(std::abs(d - (k.r + e.r)), std::abs(d - std::abs(k.r - e.r)));
+      EXPECT_NEAR(gap, 0, 1e-6) << c.method << " " << e.kind << " " << e.x;
+    }
+  }
+}
+
 TEST_F(AddCircle, ACancelledFirstInputEndsTheCommand) {
-  for (int method : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}) {
+  for (int method = 1; method <= 18; ++method) {
     yv::test::clearDrawingState();
     if (method == 1) {
       type("!");
