@@ -147,6 +147,34 @@ TEST_F(CircleGroup, CentreAndRadiusStartsAcrossTheLocalZAxisInTheLocalPlane) {
   }
 }
 
+TEST_F(CircleGroup, CentreLinesFollowEveryAddedCircleWhileTheirModeIsOn) {
+  struct Case {
+    const char* name;
+    int mode, lines;
+    double firstLength;  // of the first line
+  } cases[] = {{"off", 0, 0, 0}, {"two full lines", 2, 2, 30}, {"four half-lines", 4, 4, 15}};
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    Circle_Group_State = yv::circle_group::kClearedState;
+    Circle_Group_State.centreLineMode = c.mode;
+    type("10");
+    click(50, 50);
+    rightClick();
+    yvSetMenuOption(1, 1);
+    run(yv::circle_group::kAddCircles);
+    EXPECT_EQ(circleCount(), 1) << c.name;
+    ASSERT_EQ(linesInUse(), c.lines) << c.name;
+    if (c.lines == 0) continue;
+    const constructiontest::Line_Ends e = ends(1);
+    EXPECT_NEAR(std::hypot(e.x2 - e.x1, e.y2 - e.y1), c.firstLength, 1e-9) << c.name;
+    // Every line runs through the centre along x or y.
+    for (int n = 1; n <= c.lines; ++n) {
+      const constructiontest::Line_Ends l = ends(n);
+      EXPECT_TRUE((l.y1 == 50 && l.y2 == 50) || (l.x1 == 50 && l.x2 == 50)) << c.name << n;
+    }
+  }
+}
+
 TEST_F(CircleGroup, FilletsRefuseParallelLinesAndATangentPointAtTheCorner) {
   struct Case {
     const char* name;
