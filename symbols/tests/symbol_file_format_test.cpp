@@ -263,9 +263,7 @@ TEST(SymbolFileForm, RandomBytesNeverCrashTheReader) {
     if (!b.empty())
       for (int k = 0; k < 6; ++k) b[next() % b.size()] = static_cast<unsigned char>(next() >> 24);
     const SymbolFileFault f = readSymbolFile(b, *into);
-    if (f == SymbolFileFault::None) {
-      EXPECT_EQ(checkSymbolImage(*into), SymbolFileFault::None);
-    }
+    if (f == SymbolFileFault::None) { EXPECT_EQ(checkSymbolImage(*into), SymbolFileFault::None); }
   }
 }
 

@@ -15,11 +15,13 @@
 #include "console/prompt_line.h"
 #include "console/pen_settings.h"
 #include "database/file_name_forms.h"
+#include "geometry/drawing_scale.h"
 #include "graphics/data_file_lookup.h"
 #include "links/current_drawing.h"
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_files.h"
+#include "symbols/text_extents.h"
 
 using namespace yv;
 using namespace yv::symfile;
@@ -232,6 +234,29 @@ INSTANTIATE_TEST_SUITE_P(
                     b[i] = static_cast<unsigned char>(i * 7919 >> 3);
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SymbolFileLoad, TextsMeasureInTheShippedDefaultFont) {
+  int number = 0;
+  ASSERT_EQ(load("ASCIISYM", 1, number), 0);
+  Drawing_Scale_Common.baseScale = 1.0;
+  Set_Text_Width_Ratio(1.0);
+  Set_Text_Height(2.1);
+  setTextSpacingSlant(0.0, 0.0);
+  // The Hershey capitals are 21 units high: "H" is 22 wide, "I" 8, "W" 24.
+  struct Case {
+    const char* text;
+    double W, H;
+  };
+  for (const Case c : {Case{"H", 2.2, 2.1}, Case{"I", 0.8, 2.1}, Case{"HIW", 5.4, 2.1},
+                       Case{"H\x7fI", 2.2, 5.25}}) {
+    const std::string t = c.text;
+    double W = 0, H = 0;
+    Text_Extent(t, static_cast<int>(t.size()), W, H);
+    EXPECT_NEAR(W, c.W, 0.002) << c.text;
+    EXPECT_NEAR(H, c.H, 1e-9) << c.text;
+  }
+  setTextSpacingSlant(1.0, 0.0);
+}
 
 TEST(SymbolFileNames, TtfNamesAreTheLongerOnesEndingInTheSuffix) {
   struct Case {
