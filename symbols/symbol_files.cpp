@@ -44,15 +44,9 @@ std::string withExtension(std::string_view name) {
   return n;
 }
 
-// The symbol file's full path when it is found, else "".
-std::string foundPath(const std::string& name) {
-  std::string path = yv::fixedField(withExtension(name), names::kNameChars);
-  int length = 0;
-  Full_File_Name(path, length, names::kSymbolKind);
-  int found = 0;
-  ufexsa(path, found);
-  if (found == kDataFileMissing) return {};
-  return trimmed(found == kFoundByName ? path : Found_File_Paths.fullPath);
+std::string foundPath(std::string_view name) {
+  int location = 0;
+  return yv::findSymbolFilePath(name, location);
 }
 
 bool sameFile(std::string_view a, std::string_view b) {
@@ -78,6 +72,16 @@ void applyLayout() { yv::setTextGridRows(Symbol_File_Image.layout % 256); }
 }  // namespace
 
 namespace yv {
+
+std::string findSymbolFilePath(std::string_view name, int& location) {
+  std::string path = yv::fixedField(withExtension(name), names::kNameChars);
+  int length = 0;
+  Full_File_Name(path, length, names::kSymbolKind);
+  location = 0;
+  ufexsa(path, location);
+  if (location == kDataFileMissing) return {};
+  return trimmed(location == kFoundByName ? path : Found_File_Paths.fullPath);
+}
 
 void clearSymbolFileImage() {
   Symbol_File_Image = Symbol_File_Image_Record{};

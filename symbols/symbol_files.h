@@ -27,8 +27,18 @@ void Save_Symbol_File();
 // "_TTF"; with strip set the suffix is blanked.
 bool Is_TTF_Name(std::string& name, int strip);
 
+// The symbol-file loading command: asks for a name (unless one is given;
+// mode 1 keeps the previous name untouched, 99 asks nothing), loads the file
+// when it exists, else offers to create an empty one. status 1 when
+// cancelled, or when the new file cannot be created (reported; the image
+// stays as it was).
+void Load_Or_Create_Symbol_File(int mode, int nameGiven, std::string& name, int& status);
+
 namespace yv {
 inline constexpr int kSymbolReadErrorMessage = 106;
+// The full path of the named symbol file (".SYM" added) when it is found,
+// else ""; location: where it was found (the codes of ufexsa).
+std::string findSymbolFilePath(std::string_view name, int& location);
 inline constexpr int kLoadEverything = 99;  // mode: always read, settings not stored
 
 // Reads the symbol file at a host path into the image. 0 done; 1 the file

@@ -13,6 +13,8 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
+#include "console/user_answers.h"
+#include "base/units.h"
 #include "console/pen_settings.h"
 #include "database/file_name_forms.h"
 #include "geometry/drawing_scale.h"
@@ -60,8 +62,10 @@ class SymbolFileLoad : public ::testing::Test {
     Symbol_File_Names = Symbol_File_Names_Record{};
     Symbol_File_Names.defaultName.set("ASCIISYM");
     yv::clearSymbolFileImage();
+    yv::clearUserAnswers();
   }
   void TearDown() override {
+    yv::clearUserAnswers();
     yv::setCurrentDrawingFolder("");
     File_Name_Folders = saved_;
     std::filesystem::remove_all(root_);
@@ -256,6 +260,56 @@ TEST_F(SymbolFileLoad, TextsMeasureInTheShippedDefaultFont) {
     EXPECT_NEAR(H, c.H, 1e-9) << c.text;
   }
   setTextSpacingSlant(1.0, 0.0);
+}
+
+TEST_F(SymbolFileLoad, TheLoadingCommandLoadsAnExistingFile) {
+  std::string name = fixedField("ISOCT", 256);
+  int status = -1;
+  Load_Or_Create_Symbol_File(99, 1, name, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(definedSymbols(), 96);
+  EXPECT_EQ(Symbol_File_Settings.loaded[findSymbolFile("ISOCT")], 1);
+  EXPECT_EQ(wordRecordSymbolFile(Symbol_File_Image), fileBytes(installed("ISOCT.SYM")));
+}
+
+TEST_F(SymbolFileLoad, TheLoadingCommandCreatesAnEmptyFileInTheWordRecordForm) {
+  std::string name = fixedField("NEWFONT", 256);
+  int status = -1;
+  // Create it? Yes; characters per font: 12 is not offered, 32 is.
+  yv::pressControl(yv::kControlOk);
+  yv::typeLine("12");
+  yv::typeLine("32");
+  Load_Or_Create_Symbol_File(99, 1, name, status);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  ASSERT_EQ(status, 0);
+  const Bytes b = fileBytes(work("NEWFONT.SYM"));
+  ASSERT_EQ(b.size(), 4U + 4U * (kHeadWords + kEmptyCount + kTailWords));
+  EXPECT_EQ(b, wordRecordSymbolFile(Symbol_File_Image));
+  EXPECT_EQ(Symbol_File_Image.count, kEmptyCount);
+  EXPECT_EQ(Symbol_File_Image.layout, 32 * 256 + kDefaultGridRows);
+  EXPECT_EQ(definedSymbols(), 0);
+  EXPECT_EQ(linesWith(messageUsed(127), ""), 1);
+  EXPECT_EQ(Symbol_File_Settings.loaded[findSymbolFile(name)], 1);
+}
+
+TEST_F(SymbolFileLoad, ANewFileThatCannotBeCreatedLeavesTheImageAsItWas) {
+  int number = 0;
+  ASSERT_EQ(load("ARROWS", 1, number), 0);
+  const auto before = symbolFileWords(Symbol_File_Image);
+  std::string folder = "C:" + work("missing/deeper/");
+  for (char& c : folder)
+    if (c == '/') c = '\\';
+  std::string name = fixedField(folder + "NEWFONT.SYM", 256);
+  int status = -1;
+  yv::pressControl(yv::kControlOk);
+  yv::typeLine("96");
+  Load_Or_Create_Symbol_File(99, 1, name, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
+  EXPECT_EQ(current(), "ARROWS");
+  EXPECT_FALSE(std::filesystem::exists(work("missing/deeper/NEWFONT.SYM")));
+  EXPECT_NE(yv::lastOpenReport().status, 0);  // the failure was reported
+  EXPECT_NE(yv::lastOpenReport().name.find("NEWFONT.SYM"), std::string::npos);
 }
 
 TEST(SymbolFileNames, TtfNamesAreTheLongerOnesEndingInTheSuffix) {
