@@ -22,6 +22,7 @@
 #include "links/current_drawing.h"
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_file_settings.h"
+#include "symbols/standard_fonts.h"
 #include "symbols/symbol_files.h"
 #include "symbols/text_extents.h"
 
@@ -310,6 +311,29 @@ TEST_F(SymbolFileLoad, ANewFileThatCannotBeCreatedLeavesTheImageAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(work("missing/deeper/NEWFONT.SYM")));
   EXPECT_NE(yv::lastOpenReport().status, 0);  // the failure was reported
   EXPECT_NE(yv::lastOpenReport().name.find("NEWFONT.SYM"), std::string::npos);
+}
+
+TEST_F(SymbolFileLoad, AStandardFontIsLoadedByItsNumber) {
+  struct Case {
+    int item;
+    const char* file;
+  };
+  for (const Case c :
+       {Case{5, "EUROSYM.SYM"}, Case{18, "HOLOFSYM.SYM"}, Case{21, "DATA70SY.SYM"}}) {
+    yv::chooseItem(c.item);
+    int status = -1;
+    Load_Standard_Font(status);
+    ASSERT_EQ(status, 0) << c.file;
+    EXPECT_EQ(wordRecordSymbolFile(Symbol_File_Image), fileBytes(installed(c.file))) << c.file;
+    EXPECT_EQ(linesWith(messageUsed(3926), std::string(c.file).substr(0, 5)), 1) << c.file;
+  }
+  EXPECT_EQ(standardFontName(0), "CENTURYS.SYM");
+  EXPECT_EQ(standardFontName(22), "CENTURYS.SYM");
+  EXPECT_EQ(standardFontName(-3), "CENTURYS.SYM");
+  yv::pressControl(yv::kControlCancel);
+  int status = -1;
+  Load_Standard_Font(status);
+  EXPECT_EQ(status, 1);
 }
 
 TEST(SymbolFileNames, TtfNamesAreTheLongerOnesEndingInTheSuffix) {
