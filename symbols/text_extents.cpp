@@ -48,6 +48,12 @@ unsigned char at(std::string_view text, int i) {
 
 }  // namespace
 
+int Justify_Offset(int j, double& offset) {
+  const double h = yv::textHeight();
+  offset = j < 3 ? 0.0 : j < 6 ? h / 2.0 : h;
+  return j % 3;
+}
+
 void Split_Origin_Word(int L, int& k1, int& k2) {
   k1 = L / 128;
   k2 = L % 128;

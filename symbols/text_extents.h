@@ -41,3 +41,8 @@ void Split_Origin_Word(int L, int& k1, int& k2);
 // stack is already open.
 int Parse_Stack(std::string_view text, int n, int position, int state, double& numOffset,
                 double& denOffset, double& stackWidth, char& separator, int& consumed);
+
+// The horizontal part of justification j (j mod 3: 0 left, 1 right, 2
+// centre); offset: 0 for the base line (j below 3), half the current height
+// (3-5) or the full height (6 and above).
+int Justify_Offset(int j, double& offset);

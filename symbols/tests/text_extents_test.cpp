@@ -82,6 +82,19 @@ TEST_F(TextExtents, CharacterWidthsCarryTheSpacing) {
   }
 }
 
+TEST_F(TextExtents, JustificationGivesItsAlignmentAndVerticalOffset) {
+  struct Case {
+    int j, result;
+    double offset;
+  };
+  for (const Case c : {Case{0, 0, 0.0}, Case{1, 1, 0.0}, Case{2, 2, 0.0}, Case{3, 0, 2.0},
+                       Case{5, 2, 2.0}, Case{6, 0, 4.0}, Case{8, 2, 4.0}}) {
+    double offset = -1.0;
+    EXPECT_EQ(Justify_Offset(c.j, offset), c.result) << c.j;
+    EXPECT_NEAR(offset, c.offset, 1e-12) << c.j;
+  }
+}
+
 TEST_F(TextExtents, OriginWordsSplitKeepingTheirSign) {
   struct Case {
     int L, k1, k2;
