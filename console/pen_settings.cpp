@@ -15,6 +15,7 @@
 #include "console/text_utils.h"
 #include "console/typed_input.h"
 #include "files/pen_list.h"
+#include "graphics/line_type_choice.h"
 #include "graphics/pen_state.h"
 
 namespace {
@@ -97,10 +98,24 @@ void Choose_Pen_Only(int& pen) {
 }
 
 void Choose_Line_Attributes(int& pen, int& width, int& colourCode, int& auxiliaryCode) {
-  pen = Pen_State.currentPen;
+  Pen_State_Record& p = Pen_State;
+  const int currentPen = p.currentPen, currentColour = p.colourCode, currentAux = p.auxCode;
+  int table[yv::pen_list::kPens] = {};
+  int changed = 0;
+  Select_Pens(yv::pen_list::kChoosePen, table, changed);
+  pen = table[0] > 0 ? table[0] - 1 : -1;
+  // The width list and the line-type palette show their samples in the
+  // chosen pen (the current one when none was chosen).
+  if (pen >= 0) p.currentPen = pen;
   Choose_Line_Width(width);
-  colourCode = 0;
-  auxiliaryCode = 0;
+  p.colourCode = 0;
+  p.auxCode = 0;
+  Choose_Line_Type(yv::line_choice::kChooseForCaller);
+  colourCode = std::max(p.colourCode, 0);
+  auxiliaryCode = p.auxCode;
+  p.currentPen = currentPen;
+  p.colourCode = currentColour;
+  p.auxCode = currentAux;
 }
 
 void Choose_Line_Width(int& widthCode) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "attributes/session_flags.h"
 #include "base/engine_reset.h"
 #include "console/macro_state.h"
 #include "console/output_areas.h"
@@ -127,6 +128,9 @@ void Flash_Candidate_Entities(const int* list, int count, int first, int last, i
   if (s.running != 0) return;
   s.running = 1;
   ++s.shown;
+  // While the candidates are offered a click answers the choice: the
+  // drawing window neither pans nor drops the press.
+  Session_Flags.offeringCandidates = 1;
   Flush_Input();
   set_screen_save(kScreenSaveFlash);
   Push_Macro_State();
@@ -146,6 +150,7 @@ void Flash_Candidate_Entities(const int* list, int count, int first, int last, i
     if (prompt != kBlinkThrice) redrawNormally(list, first, last, maskMode);
   }
   Pop_Macro_State();
+  Session_Flags.offeringCandidates = 0;
   s.running = 0;
 }
 

@@ -69,6 +69,11 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   void drawModels(int renderMode, int groupState, int pass);
   // The drawing of one render mode without shadows.
   void drawPlain(int renderMode);
+  // The direction towards the shadow light in the turned model's frame.
+  Vector3 shadowLight() const;
+  // The models with their shadow flattened onto the ground (draft: with
+  // edges).
+  void drawFloorShadow(CEnvironment& scene, bool draft);
 
   std::vector<CRenderObject*> extraModels_;
   double autoRotateStep_ = 0.5;

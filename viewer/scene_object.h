@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/image.h"
 #include "viewer/model_data.h"
 #include "viewer/pending.h"
 #include "viewer/profile.h"
@@ -282,31 +283,106 @@ class CTorch : public CRenderObject {
   bool on_ = false;
 };
 
-// The other section kinds (environment, photo backdrop, lights, 2D layout)
-// until the scene has them: made, listed, copied and loaded as nothing.
-template <class Self>
-class CPendingSceneObject : public CRenderObject {
- public:
-  using CRenderObject::CRenderObject;
-  bool load(const std::string&) override {
-    YV_PENDING();
-    return true;
-  }
-  CRenderObject* clone(CDataModelBase* newOwner) const override {
-    auto* copy = new Self(static_cast<const Self&>(*this));
-    copy->setOwner(newOwner);
-    return copy;
-  }
+// The keys of the environment's scenery, each within its range or at its
+// default.
+struct EnvironmentKeys {
+  double groundRepeats = 2;    // "ground_mat_num", 1..100
+  double skyWallRadius = 300;  // "sky_wall_radius", 150..1000
+  double skyWallHeight = 200;  // "sky_wall_height", 50..500
+  double skyWallRepeats = 2;   // "sky_wall_image_num", 1..50
+  double skyCoverRepeats = 1;  // "sky_cover_num", 1..100
+  int skyA[3] = {0, 0, 0};     // the gradient sky's top colour
+  int skyB[3] = {0, 0, 0};     // its horizon colour
+  int floor[3] = {0, 0, 0};    // the floor under it
 };
 
-class CEnvironment : public CPendingSceneObject<CEnvironment> {
+// The surroundings of the models (section SCENE3D): axes, ground mesh, the
+// textured ground, sky wall and sky cover, the gradient sky, the invisible
+// ground that takes stencil shadows and the matrix that flattens models onto
+// the ground. Its enabled flag is the textured scenery.
+class CEnvironment : public CRenderObject {
  public:
-  using CPendingSceneObject::CPendingSceneObject;
+  CEnvironment(std::string name, CDataModelBase* owner) : CRenderObject(std::move(name), owner) {}
+  CEnvironment(const CEnvironment&) = delete;
+  CEnvironment& operator=(const CEnvironment&) = delete;
+  ~CEnvironment() override;
+
+  bool load(const std::string& fileName) override;
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  // The three scenery pictures as textures when the scenery is on.
+  bool loadResources() override;
+  // Switches the textured scenery on (pictures and lists made again) or off
+  // (pictures and lists released).
+  void setEnabled(bool on) override;
+  void releaseGL() override;
+  void buildDisplayLists(bool makeTextures) override;
+  void spin(double delta) override;
+  void tilt(double delta) override;
+  void applyRotation(bool x, bool y, bool z) override;
+  // Axes, mesh and the textured scenery, as the current mode's options say.
+  virtual void drawScenery();
+  // The gradient sky, when it is asked for and the textured scenery is not
+  // showing.
+  virtual void drawSkyGradient();
+  // Up to three rotations: k applied when mk is not 0, by mk times its angle
+  // (1: none, 2: rotation 1, else rotation 0) about its axis (1: x, 2: y,
+  // else z).
+  virtual void applyRotationSteps(int m1, int m2, int m3, int angle1, int angle2, int angle3,
+                                  int axis1, int axis2, int axis3);
+  // The ground quad that receives stencil shadows, drawn fully transparent.
+  void drawShadowReceiver();
+  // Multiplies the current matrix by the projection of everything onto the
+  // ground along the direction towards the light.
+  void applyGroundShadowMatrix(const Vector3& light);
+
+  const EnvironmentKeys& keys() const { return keys_; }
+  const Colour4& backgroundColour() const { return backgroundColour_; }
+  const float* groundPlane() const { return groundPlane_; }
+  // The list ids: axes, mesh, half axes, ground, sky cover, sky wall, sky
+  // gradient (-1 where none).
+  std::array<int, 7> listIds() const;
+  // The scenery pictures: ground, sky wall, sky cover (none where missing).
+  const CImage* image(int k) const { return images_[static_cast<std::size_t>(k)].get(); }
+
+ private:
+  void readKeys();
+  void compileScenery();
+  void releaseScenery();
+  // The current mode's drawing options, or none.
+  CViewOptions* options() const;
+
+  EnvironmentKeys keys_;
+  Colour4 backgroundColour_;
+  int axesList_ = -1, meshList_ = -1, halfAxesList_ = -1;
+  int groundList_ = -1, skyCoverList_ = -1, skyWallList_ = -1, skyGradientList_ = -1;
+  std::array<std::unique_ptr<CImage>, 3> images_;
+  float groundPlane_[4] = {0, 0, 400, 0};
 };
-class CPhotoBackdrop : public CPendingSceneObject<CPhotoBackdrop> {
+
+// The photograph behind the scene of the photo view (section SCENE2D),
+// filling the view at the camera's field of view.
+class CPhotoBackdrop : public CRenderObject {
  public:
-  using CPendingSceneObject::CPendingSceneObject;
+  CPhotoBackdrop(std::string name, CDataModelBase* owner) : CRenderObject(std::move(name), owner) {}
+  CPhotoBackdrop(const CPhotoBackdrop&) = delete;
+  CPhotoBackdrop& operator=(const CPhotoBackdrop&) = delete;
+  ~CPhotoBackdrop() override = default;
+
+  bool load(const std::string&) override { return true; }
+  CRenderObject* clone(CDataModelBase* newOwner) const override;
+  // The picture of the key "photo" as a texture.
+  bool loadResources() override;
+  void releaseGL() override { photo_.reset(); }
+  virtual void drawBackdrop();
+  const CImage* photo() const { return photo_.get(); }
+  // The half sides of the photo's quad on the plane one unit ahead.
+  static DoublePair photoHalfSize(double fieldOfView, int windowWidth, int windowHeight,
+                                  int photoWidth, int photoHeight);
+
+ private:
+  std::unique_ptr<CImage> photo_;
 };
+
 // The 2D layout: a polygon in window fractions drawn as a translucent black
 // area over the view (the shadow area drawn over a photo).
 class CLayout2D : public CRenderObject {

@@ -126,7 +126,8 @@ TEST_F(MultiLineFile, ADefinitionIsWrittenAndReadBack) {
     for (int k = 1; k <= c.n; ++k) EXPECT_EQ(d.gaps[k], k == 1 ? 0 : 10) << c.n << " " << k;
     for (int k = 1; k <= c.n + 2; ++k) {
       const bool asked = k <= c.n || (c.mask & (k - c.n)) != 0;
-      EXPECT_EQ(d.attributes[k][ml::kPen], asked ? 7 : 0) << c.n << " " << k;
+      // Nobody chose a pen from the pen list: -1, the current pen draws.
+      EXPECT_EQ(d.attributes[k][ml::kPen], asked ? -1 : 0) << c.n << " " << k;
       for (int w = 0; w < ml::kAttributeWords; ++w)
         EXPECT_EQ(d.attributes[k][w], written.attributes[k][w]);
     }

@@ -183,6 +183,33 @@ TEST_F(Settings, PenListChoiceBecomesTheCurrentPen) {
   EXPECT_EQ(Pen_State.currentPen, 7);
 }
 
+// A command's own attributes: the pen list, the width list and the
+// line-type palette answer; the current pen, colour and auxiliary codes are
+// as they were afterwards.
+TEST_F(Settings, AttributesChosenForACommandLeaveTheCurrentOnesAsTheyWere) {
+  struct Case {
+    const char* what;
+    int penRow, wantPen;  // the pen list's answer: row 8 is pen 7, 0 a cancel
+  } cases[] = {{"pen 7 chosen", 8, 7}, {"pen list cancelled", 0, -1}};
+  for (const Case& c : cases) {
+    Pen_State.currentPen = 3;
+    Pen_State.colourCode = 2;
+    Pen_State.auxCode = 5;
+    yv::startPlayback({});
+    yv::queueMacroKey({c.penRow, 0, c.penRow > 0 ? 1 : 4, 0});
+    yv::chooseItem(4);  // the width list: code 1
+    int pen = -9, width = -9, colour = -9, aux = -9;
+    Choose_Line_Attributes(pen, width, colour, aux);
+    yv::resetMacroState();
+    EXPECT_EQ(pen, c.wantPen) << c.what;
+    EXPECT_EQ(width, 1) << c.what;
+    EXPECT_GE(colour, 0) << c.what;
+    EXPECT_EQ(Pen_State.currentPen, 3) << c.what;
+    EXPECT_EQ(Pen_State.colourCode, 2) << c.what;
+    EXPECT_EQ(Pen_State.auxCode, 5) << c.what;
+  }
+}
+
 TEST_F(Settings, InsideAReferenceSymbolUnitsStayAndScalesAreTakenAsGiven) {
   Change_Units(4, 1);
   Reference_Symbol_State.level = 1;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "attributes/session_flags.h"
 #include "console/macro_state.h"
 #include "console/output_areas.h"
 #include "database/candidate_flash.h"
@@ -78,6 +79,25 @@ INSTANTIATE_TEST_SUITE_P(Table, FlashButtons,
                                            ButtonCase{"MiddlePassesOn", 3, yv::pick::kNext},
                                            ButtonCase{"RightCancels", 2, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// No point input waits while the candidates blink (the gesture lock is off,
+// the cursor an arrow, the drawing not empty): the flash itself says that a
+// press is its answer, so a left press is taken and never starts a pan.
+TEST_F(Flashing, WhileTheCandidatesBlinkALeftPressAnswersAndNeverPans) {
+  int off = 0;
+  set_gesture_lock(off);
+  int offered = -1, panned = -1;
+  atReading(5, [&] {
+    offered = Session_Flags.offeringCandidates;
+    pl::test::mouseDown(1, screen(50, 60));
+    panned = Input_State.panActive;
+    pl::test::mouseUp(1, screen(50, 60));
+  });
+  EXPECT_EQ(flash(yv::pick::kChoosePrompt), yv::pick::kAccept);
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(panned, 0);
+  EXPECT_EQ(Session_Flags.offeringCandidates, 0) << "cleared once the choice is made";
+}
 
 TEST_F(Flashing, UnansweredTheBlinkLimitEndsTheWaitAfterThreeBlinks) {
   EXPECT_EQ(flash(yv::pick::kBlinkThrice), 0);

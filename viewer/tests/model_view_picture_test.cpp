@@ -4,44 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "platform/window/test.h"
-#include "viewer/command_line.h"
-#include "viewer/tests/offscreen_glut.h"
-#include "viewer/tests/viewer_app_support.h"
+#include "viewer/tests/picture_run_fixture.h"
 
 namespace vz {
 namespace {
 
-class ModelViewPictureTest : public test::ViewerRuntimeFolder {
- protected:
-  void SetUp() override {
-    test::ViewerRuntimeFolder::SetUp();
-    test::resetViewerState();
-    pl::test::reset();
-    std::filesystem::create_directories(path("work/INIFILES"));
-    config_ = path("work/INIFILES/VUZO3D.INI");
-    std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/INIFILES/VUZO3D.INI", config_);
-    set("SYSTEM", "window_width", "320");
-    set("SYSTEM", "window_height", "240");
-    set("SYSTEM", "background_color", "0.2, 0.4, 0.6");
-  }
-  void TearDown() override {
-    test::resetViewerState();
-    test::ViewerRuntimeFolder::TearDown();
-  }
-  void set(const std::string& section, const std::string& key, const std::string& value) {
-    pl::profileWrite(config_, section, key, value);
-  }
-  void run(test::COffscreenGlut& seam, const std::string& model) {
-    glutSeam() = &seam;
-    EXPECT_EQ(runViewer(path("prog/vuzo3d_c/vuzo3d.exe"), {"-c=" + config_, model}), 0);
-    glutSeam() = nullptr;
-  }
-  static std::string reference(const char* name) {
-    return std::string(YV_TEST_DATA) + "/" + name + ".png";
-  }
-  std::string config_;
-};
+class ModelViewPictureTest : public test::PictureRunTest {};
 
 TEST_F(ModelViewPictureTest, BuiltInBoxTurnedMovedResetAndAGroupHidden) {
   test::COffscreenGlut seam;
