@@ -31,6 +31,7 @@
 #include "graphics/viewports.h"
 #include "graphics/wakeup_timer.h"
 #include "graphics/world_coordinates.h"
+#include "gui/output_hooks.h"
 
 YV_ENGINE_RECORD(Point_Loop_State_Record, Point_Loop_State);
 
@@ -159,8 +160,12 @@ void pointerModel(const Loop_Form& f, Loop_Run& r, Loop_Answer& a, int& dx, int&
   Device_To_Model_Point(a.x, a.y, a.z);
 }
 
-// The echo after a move of the pointer inside.
+// The echo after a move of the pointer inside. In highlight drawing the
+// output hooks follow the pointer (a command's preview), except while the
+// snap menu runs a view step.
 void echoMove(const Loop_Form& f, Loop_Answer& a) {
+  if (Pen_State.highlightMode != 0 && Pen_State.snapMode != kSnapMenuViewStep)
+    yvCallOutputHooks(a.x, a.y, a.z);
   if (Cursor_Readout_State.off == 0 && f.noEcho == 0) {
     double x = a.x, y = a.y, z = a.z;
     Show_Cursor_Coordinates(x, y, z);

@@ -20,6 +20,7 @@
 #include "graphics/point_wrappers.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
+#include "gui/output_hooks.h"
 
 namespace inputtest {
 namespace {
@@ -434,6 +435,51 @@ TEST_F(PointLoop, ReadPointInsideReadsAgainOutsideTheDrawingArea) {
   EXPECT_EQ(key, 1);
   EXPECT_DOUBLE_EQ(x, 40);
   EXPECT_EQ(timesShown(82), 1);
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+std::vector<std::vector<double>> hookPoints;
+int noteHookPoint(double x, double y, double z, void*) {
+  hookPoints.push_back({x, y, z});
+  return 0;
+}
+
+struct HookCase {
+  const char* what;
+  bool highlight;
+  std::vector<std::vector<double>> seen;
+};
+
+// A command's preview hangs on the output hooks: under highlight drawing it
+// follows each move of the pointer while the loop waits.
+TEST_F(PointLoop, TheOutputHooksFollowThePointerUnderHighlightDrawing) {
+  const HookCase cases[] = {
+      {"highlight drawing", true, {{60, 45, 0}}},
+      {"no highlight drawing", false, {}},
+  };
+  for (const HookCase& c : cases) {
+    Clear_Input_Rings();
+    hookPoints.clear();
+    yvClearOutputHooks();
+    ASSERT_NE(yvAddOutputHook(noteHookPoint, nullptr), nullptr);
+    c.highlight ? yvHighlightOn() : yvHighlightOff();
+    move(70, 64);  // the pointer is here when the loop starts reading
+    later([this] {
+      const pl::Point at = screen(70, 64);
+      pl::test::mouseDown(1, at);
+      pl::test::mouseUp(1, at);
+    });
+    const Answer a = loop();
+    yvHighlightOff();
+    yvClearOutputHooks();
+    EXPECT_EQ(a.key, 1) << c.what;
+    EXPECT_EQ(hookPoints, c.seen) << c.what;
+  }
 }
 
 }  // namespace
