@@ -27,5 +27,9 @@ struct Session_Flags_Record {
   int planeDisplayMode = 0;  // 3 and above: the regeneration draws no planes
   int fileNameField = 0;     // texts' "$$FILENAME" shows the drawing-list entry being loaded
   int messageBeep = 1;       // the message beep sounds while the text window is shown
+  // TrueType display: 1 texts of mapped fonts are drawn in their faces. The
+  // default is what the display returns to after a pass without TrueType.
+  int trueTypeDisplay = 0;
+  int trueTypeDefault = 0;
 };
 extern Session_Flags_Record Session_Flags;

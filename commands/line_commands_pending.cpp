@@ -22,10 +22,6 @@ using namespace yv::line_group;
 
 // Pending: the line editing commands of the Line menu that are not built
 // say so on the message line.
-void Remove_Duplicate_Lines(int mode) {
-  YV_PENDING();
-  notBuilt("Remove_Duplicate_Lines", kDelete, mode);
-}
 void Stretch_Line_Command(int mode) {
   YV_PENDING();
   notBuilt("Stretch_Line_Command", kStretch, mode);

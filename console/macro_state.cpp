@@ -127,6 +127,9 @@ void Suspend_Macro_Input(int n) {
   if (n >= 1) {
     Push_Macro_State();
     yv::macroWord(yv::kMacroPlaying) = 0;
+    // The answers taken inside are not the user's own: they stay out of
+    // the recording, which the pop switches on again.
+    yv::macroWord(yv::kMacroRecording) = 0;
     if (n == 3) {
       yv::macroWord(yv::kMacroRecording) = 0;
       yv::macroWord(yv::kMacroFileFlag) = 0;

@@ -331,6 +331,19 @@ int pointMergeOn() { return ps().pointMerge; }
 int plotStrokes() { return ps().strokes; }
 double plotStrokeOffset() { return ps().strokeOffset; }
 double textHeight() { return ps().height; }
+void setTextGridRows(int rows) {
+  ps().rows = rows;
+  Set_Text_Size(ps().height);
+}
+int textGridRows() { return ps().rows; }
+void textStrokeUnits(double& ux, double& uy) {
+  ux = ps().strokeWidthUnit;
+  uy = ps().strokeUnit;
+}
+void setTextSpacingSlant(double spacing, double slant) {
+  ps().spacing = spacing;
+  ps().slant = slant;
+}
 std::string alternateFolder(int& length) {
   length = ps().alternateLength;
   return ps().alternate;

@@ -58,4 +58,11 @@ double plotStrokeOffset();
 double textHeight();
 std::string alternateFolder(int& length);
 void resetPenSettings();
+// The grid rows of the loaded symbol file; the stroke units follow them.
+void setTextGridRows(int rows);
+int textGridRows();
+// The stroke units of the current height: x (with the width ratio) and y.
+void textStrokeUnits(double& ux, double& uy);
+// Spacing and slant factors of the current text.
+void setTextSpacingSlant(double spacing, double slant);
 }  // namespace yv

@@ -9,6 +9,8 @@
 #include "console/locator_point.h"
 #include "console/point_snaps.h"
 #include "console/prompt_line.h"
+#include "console/value_entry.h"
+#include "database/records.h"
 #include "database/point_operations.h"
 #include "graphics/pen_state.h"
 #include "gui/main_layout.h"
@@ -25,6 +27,8 @@ using namespace yv::snap;
 
 namespace {
 constexpr int kNoName = 9999, kNotStored = -999, kIndicatePointMessage = 672;
+constexpr int kTypePointMessage = 688, kCoordinatesMessage = 250;
+constexpr int kTypedEntryWord = 24;  // drawing-state word: typed coordinate entry on
 constexpr int kShortMenu = 1, kOwnMenu = 3;
 
 // The layout word Limit_Snap_Menu put aside.
@@ -78,9 +82,29 @@ void Get_Point_Intersection(int& number, double& x, double& y, double& z, int& s
   Cursor_Point_Input(number, x, y, z, status, 1);
 }
 
-void Get_Point_Keyed(int n, double& x, double& y, double& z, int& number, int&) {
-  const int name = std::abs(n) == kNoName ? 0 : std::abs(n);
-  number = 0;
+namespace {
+
+// The point typed at the prompt, starting from the last point's values;
+// false when the entry was cancelled. flag is the typed entry's work word:
+// its default-display mode going in, 1 after an "M" answer.
+bool typedKeyedPoint(int name, double& x, double& y, double& z, int& flag) {
+  Open_Message_Window();
+  if (name != 0)
+    Show_Two_Messages(kTypePointMessage, name);
+  else
+    Show_Message(kTypePointMessage);
+  Show_Message(kCoordinatesMessage);
+  x = Last_Point_Common.x, y = Last_Point_Common.y, z = Last_Point_Common.z;
+  flag = 0;
+  int status = 0;
+  Parse_Typed_Point(x, y, z, flag, status);
+  if (status != 0) return false;
+  yv::keepLastPoint(x, y, z);
+  return true;
+}
+
+// The point from the cursor; false when cancelled.
+bool cursorKeyedPoint(int name, double& x, double& y, double& z, int& number) {
   if (name != 0)
     Show_Two_Messages(kIndicatePointMessage, name);
   else
@@ -91,7 +115,18 @@ void Get_Point_Keyed(int n, double& x, double& y, double& z, int& number, int&) 
   int status = 0;
   Get_Point(number, x, y, z, status);
   Kirn_Run_State.running = running;
-  if (status > kMiddleButton) {
+  return status <= kMiddleButton;
+}
+
+}  // namespace
+
+void Get_Point_Keyed(int n, double& x, double& y, double& z, int& number, int& flag) {
+  const int name = std::abs(n) == kNoName ? 0 : std::abs(n);
+  number = 0;
+  const bool typed = Drawing_Counts.stateWord(kTypedEntryWord) != 0;
+  const bool given =
+      typed ? typedKeyedPoint(name, x, y, z, flag) : cursorKeyedPoint(name, x, y, z, number);
+  if (!given) {
     number = 0;
     return;
   }

@@ -7,6 +7,7 @@
 #include "base/units.h"
 #include "commands/construction_resets.h"
 #include "commands/multi_line_definition.h"
+#include "attributes/truetype_mapping.h"
 #include "attributes/viewport_layouts.h"
 #include "console/defined_area.h"
 #include "console/drawing_settings.h"
@@ -25,6 +26,7 @@
 #include "database/journal.h"
 #include "database/layers.h"
 #include "database/nga_store.h"
+#include "output/font_matching.h"
 #include "database/parts_file.h"
 #include "database/numbering.h"
 #include "database/pens.h"
@@ -259,6 +261,9 @@ void Clear_Drawing(int mode) {
   Reset_3D_Facet_Cache();
   Set_Culling_Mode(0, 0, 0);
   Draw_Switches.outOfLimits = 0;
+  // The symbol fonts' TrueType faces are looked up afresh for the new drawing.
+  Reset_TrueType_Font(0);
+  ttfInitFonts();
   // Text store: kept only after mode -999, and never on the first clear.
   if (Clear_State.keepTexts == 0 || Clear_State.firstClear != 0)
     resetTextStore();

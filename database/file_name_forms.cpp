@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "attributes/truetype_mapping.h"
 #include "base/directories.h"
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
@@ -212,6 +213,8 @@ void Find_Or_Add_Symbol_File(int& entry, const std::string& name) {
   ++T.count;
   T.names[T.count] = s;
   T.loadState[T.count] = kNewSymbolFileState;
+  // A new font of the entry: its TrueType face is looked up afresh.
+  Reset_TrueType_Font(T.count);
   entry = T.count;
 }
 

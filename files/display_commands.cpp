@@ -22,6 +22,7 @@
 #include "links/command_start.h"
 #include "output/print_output.h"
 #include "output/print_view.h"
+#include "solids/hidden_line.h"
 #include "symbols/symbol_drawing.h"
 
 namespace {
@@ -29,7 +30,8 @@ namespace {
 using namespace yv::display_group;
 
 constexpr int kRedrawAll = 1, kLinesOnly = 3, kCirclesOnly = 5, kFirstKindItem = 3,
-              kLastKindItem = 8, kLastItem = 13;
+              kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
+constexpr int kHiddenLineNameLength = 256;
 constexpr int kPlainRedraw = 1;
 constexpr int kFirstViewportArea = 12;
 
@@ -81,6 +83,14 @@ void drawCircles() {
   Clear_Circle_Drawn_Marks(first, last);
 }
 
+// Item 10: the hidden-line view of the drawing, in one picked viewport when
+// there are several.
+void hiddenLineView(int variant) {
+  if (severalViewports() && !pickOneViewport()) return;
+  int stop = 0;
+  Hidden_Line_Removal(variant, 0, std::string(kHiddenLineNameLength, ' '), stop);
+}
+
 void notAvailable(int item, int variant) {
   YV_PENDING();
   const std::string text = "Draw: display command " + std::to_string(item) + "," +
@@ -117,6 +127,7 @@ void Display_Command_Group(int& item, int& variant) {
     case kRedrawAll: redrawAll(variant); break;
     case kLinesOnly: drawLines(); break;
     case kCirclesOnly: drawCircles(); break;
+    case kHiddenLineView: hiddenLineView(variant); break;
     case kAxesAndDrawing: {
       int mode = 1;
       Draw_Axes_Icon(mode);

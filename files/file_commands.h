@@ -1,23 +1,35 @@
 #pragma once
-// The file command group.
+// The file command group: the one dispatcher of the File menu, the timed
+// safety save and the command-line start.
 
-// Runs file command item in the given mode (-11, 12: the automatic backup).
-void File_Command_Group(int item, int mode, int& status);
+namespace yv::file_group {
+// Messages.
+inline constexpr int kEmptyDrawing = 769, kWritingOff = 3667, kNoCurrentName = 986,
+                     kNotSaved = 3354, kSaveUnderName = 1025, kSureQuestion = 735,
+                     kFileLabel = 1350, kDrawingLabel = 1328, kRetrievedBackup = 3908,
+                     kBackupFileLabel = 3909, kSaveAsLabel = 3911;
+}  // namespace yv::file_group
 
-// The file command dispatcher by group, item and sub-item (or mode): group 1
-// item 1 opens or imports (the kind from the menu preset; its file-name
-// prompt takes the command-line file); a group of 99 or more takes the file
-// in text slot 1.
-void File_Command_Group(int& group, int& item, int& subItem);
-// Whether the dispatcher's item and sub-item reach a built command.
-bool File_Command_Group_Built(int item, int subItem);
+// mode (above 98: a command-line file of another type), item (1 open, 2
+// save, 9 the alternate folder, 12 backup, 13 retrieve; outside 1 to 13 as
+// 1) and status (in: 2 Save Overwrite; out: the handler's, 0 done). The
+// kind of open or save is the menu preset (2 sub-drawing, 4 composed
+// drawing, 12 the current store); without a preset nothing is done.
+void File_Command_Group(int& mode, int& item, int& status);
+// The same for callers with plain mode and item words.
+void File_Command_Group(int mode, int item, int& status);
+// Whether the item and status, with the preset set now, reach a built command.
+bool File_Command_Group_Built(int item, int status);
 
 namespace yv {
-// What the file command dispatcher was last asked (group, item, sub-item) and
-// how often, until the dispatcher is built.
+// What the dispatcher was last asked for a command that is not built yet
+// (mode, item, status) and how often.
 struct FileCommandCall {
   int group = 0, item = 0, subItem = 0;
   int calls = 0;
 };
 FileCommandCall& lastFileCommand();
+// The next call of the dispatcher opens the command line's first drawing
+// store as a linked drawing instead of the menu's open (once).
+void offerCommandLineDrawing();
 }  // namespace yv

@@ -93,7 +93,13 @@ namespace yv {
 
 void pushRowEvent(int row, int id, int value, int notification, bool toCallback) {
   Dlg_Row* r = dialogRow(row);
-  if (toCallback && r && r->callback) r->callback(row, id, value, notification);
+  if (toCallback && r && r->callback) {
+    r->callback(row, id, value, notification);
+    // A callback may end its own dialog (a bar taken down by its button):
+    // the event then has no one left to go to.
+    r = dialogRow(row);
+    if (!r) return;
+  }
   dlgEventQueue.events.push_back({row, id, value, notification});
   if (r && r->callback) trimBacklog(row);
 }

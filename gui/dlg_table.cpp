@@ -14,6 +14,7 @@
 #include "gui/dlg_events.h"
 #include "gui/main_window.h"
 #include "gui/modal_windows.h"
+#include "gui/picture_areas.h"
 #include "gui/toolkit_handles.h"
 #include "gui/window_bitmaps.h"
 #include "platform/fonts/font.h"
@@ -36,8 +37,6 @@ constexpr int kDefaultDpi = 96;
 // How far below the cursor the bottom of a dialog placed at the cursor lies,
 // in vertical base units (the frame height comes on top).
 constexpr int kCursorDrop = 13;
-// The framed-box id counter of picture areas starts again here.
-constexpr int kFramedBoxFirstId = 40;
 
 struct Dialog_State {
   int current = -1;
@@ -45,7 +44,6 @@ struct Dialog_State {
   bool fontModeRead = false;
   bool saveUnderMove = false;
   std::string msgText;
-  int framedBoxId = kFramedBoxFirstId;
 };
 Dialog_State g;
 
@@ -165,7 +163,7 @@ void releaseRow(int row) {
     if (dlgTable.count == 0) {
       dlgTable.rows.clear();
       dlgTable.capacity = 0;
-      g.framedBoxId = kFramedBoxFirstId;
+      dlgResetPictureCounter();
     } else {
       dlgTable.capacity = dlgTable.count;
       dlgTable.rows.resize(static_cast<std::size_t>(dlgTable.capacity));
@@ -272,6 +270,8 @@ void dlgCloseDown() {
   }
   dlgFonts = Dlg_Fonts{};
   g.current = -1;
+  dlgResetPictureCounter();
+  dlgFreePickerList();
 }
 
 GxObject dlgMakeFont(int row, const char* face, int units, int weight, bool italic,
@@ -606,6 +606,7 @@ void dlgDetach(int row) {
     clearRow(r);
     dlgTable.rows.clear();
     dlgTable.count = dlgTable.capacity = 0;
+    dlgResetPictureCounter();
     return;
   }
   freeRow(r);

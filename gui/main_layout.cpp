@@ -10,6 +10,7 @@
 #include "gui/event_reader.h"
 #include "gui/main_window.h"
 #include "gui/message_boxes.h"
+#include "gui/picture_strip.h"
 #include "gui/recent_list.h"
 #include "gui/status_box.h"
 #include "gui/status_line1.h"
@@ -376,6 +377,10 @@ void guiSetBars(int statusLine1, int statusLine2, int textWindow, int statusBox,
 }
 
 void guiLayoutBars() {
+  if (Picture_Strip.up) {
+    guiPlacePictureStrip();
+    return;
+  }
   guiPlaceSideToolbar();
   guiPlaceMenuToolbar();
   guiPlaceTextWindow();

@@ -13,6 +13,4 @@ int get_tools_mode_word() {
   return 0;
 }
 
-void Tools_Command(int& /*code*/, int& /*argument*/) { YV_PENDING(); }
-
 void View_Control_Command(double& /*factor*/, int& /*mode*/) { YV_PENDING(); }

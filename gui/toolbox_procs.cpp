@@ -2,11 +2,13 @@
 // the palette's bitmap buttons: toolbox events, the own caption strip with
 // its close box, dragging by an outline, the button hints on the status line.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/engine_reset.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
+#include "gui/dlg_events.h"
 #include "gui/gui_cursors.h"
 #include "gui/gui_fonts.h"
 #include "gui/outline_tracker.h"
@@ -95,7 +97,11 @@ void toolboxCommand(pl::Window w, pl::WParam wp, pl::LParam lp) {
   guiSetStatusMode(2);
   tcResetPath();
   const int id = pl::loWord(wp);
-  if (gxControlValue(id) >= 0) return;
+  if (gxControlValue(id) >= 0) {
+    // A control of a dialog row on the toolbox (the picture strip's buttons).
+    dlgControlEvent(static_cast<GxHandle>(lp), static_cast<std::int16_t>(pl::hiWord(wp)), 0);
+    return;
+  }
   if (tcIsBusy()) {
     yv::queueCommand(wp, yv::toHandle(w));
     return;

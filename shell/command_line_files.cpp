@@ -160,6 +160,8 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
     if (rule.type != Last_File_Type) continue;
     Command_Line_Kind = (rule.type == kFileTypeDta && names > 1) ? kCommandLineStores : rule.kind;
     yvSetMenuOption(rule.option, kPresetVariant);
+    if (Command_Line_Kind == kCommandLineOneStore || Command_Line_Kind == kCommandLineStores)
+      yv::offerCommandLineDrawing();
     openWith(1, 1, 1);
     return;
   }

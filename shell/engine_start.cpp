@@ -6,6 +6,7 @@
 #include <string>
 
 #include "attributes/start_switches.h"
+#include "attributes/truetype_mapping.h"
 #include "bridge/bridge.h"
 #include "base/directories.h"
 #include "base/engine_reset.h"
@@ -309,6 +310,7 @@ void Init_Program() {
   mark("aft RDDEFP");
 
   Init_TrueType_Map_File();
+  Read_TrueType_Mode();
   read_prn_defaults();
   mark("aft read_prn_defaults");
 

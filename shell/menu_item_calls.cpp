@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/tools_command.h"
 #include "commands/circle_commands.h"
 #include "commands/curve_commands.h"
 #include "commands/line_commands.h"
@@ -90,6 +91,8 @@ const Routine kRoutines[] = {
      [](Args& a) { return Symbol_Command_Built(a[0]); }},
     {"Dimension_Command", [](Args& a) { Dimension_Command(a[0], a[1]); },
      [](Args& a) { return Dimension_Command_Built(a[0]); }},
+    {"Tools_Command", [](Args& a) { Tools_Command(a[0], a[1]); },
+     [](Args& a) { return yv::toolsCommandBuilt(a[0], a[1]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},

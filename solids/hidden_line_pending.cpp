@@ -1,6 +1,8 @@
 #include "base/pending.h"
 #include "solids/hidden_line.h"
 
+#include "gui/picture_strip.h"
+
 // Pending: there is no hidden-line store yet.
 int Hidden_Line_Output_Ready() {
   YV_PENDING();
@@ -10,7 +12,10 @@ void Take_Facet_Change_Flag(int& changed) {
   YV_PENDING();
   changed = 0;
 }
+// The picture is not drawn yet; the strip that goes with it comes up, so the
+// view is left with its OK button as it will be.
 void Hidden_Line_Removal(int, int, const std::string&, int& stop) {
   YV_PENDING();
   stop = 0;
+  yvWindowStrip();
 }

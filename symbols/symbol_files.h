@@ -1,6 +1,12 @@
 #pragma once
-// The symbol files of the drawing by number, and making one current.
+// The symbol files of the drawing by number: loading one into the image,
+// making it current, and writing the image back.
 #include <string>
+
+#include "symbols/symbol_file_format.h"
+
+// The one symbol file held in memory.
+extern Symbol_File_Image_Record Symbol_File_Image;
 
 // The file name (256 characters, blank-padded) of symbol file n; blank when
 // there is none.
@@ -10,5 +16,39 @@ void Symbol_File_Name(int n, std::string& name);
 // nothing is read when the name is the current file's; mode 0 and above also
 // registers the name in the symbol-file table. status 0 done, 1 the file
 // cannot be found or read; number: the font number (0 when not registered
-// here).
+// here). A file that cannot be read, or whose counts do not fit, is refused
+// with message 106 and its name; the image loaded before stays whole.
 void Load_Symbol_File(const std::string& name, int mode, int& status, int& number);
+
+// Writes the image back to the file last opened, after asking (message 779).
+void Save_Symbol_File();
+
+// True when the trimmed name is longer than 4 characters and ends with
+// "_TTF"; with strip set the suffix is blanked.
+bool Is_TTF_Name(std::string& name, int strip);
+
+// The symbol-file loading command: asks for a name (unless one is given;
+// mode 1 keeps the previous name untouched, 99 asks nothing), loads the file
+// when it exists, else offers to create an empty one. status 1 when
+// cancelled, or when the new file cannot be created (reported; the image
+// stays as it was).
+void Load_Or_Create_Symbol_File(int mode, int nameGiven, std::string& name, int& status);
+
+namespace yv {
+inline constexpr int kSymbolReadErrorMessage = 106;
+// The full path of the named symbol file (".SYM" added) when it is found,
+// else ""; location: where it was found (the codes of ufexsa).
+std::string findSymbolFilePath(std::string_view name, int& location);
+inline constexpr int kLoadEverything = 99;  // mode: always read, settings not stored
+
+// Reads the symbol file at a host path into the image. 0 done; 1 the file
+// cannot be read or does not fit (message 106 with `shownName`), the image
+// as it was.
+int readSymbolFileInto(const std::string& hostPath, const std::string& shownName,
+                       Symbol_File_Image_Record& image);
+// Writes the image to `path` (drive or host form) in the form the opening
+// service chooses; 0 done, 1 failed (reported by the service).
+int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& image);
+// The image of a cleared drawing: no symbols, 96 characters, 41 grid rows.
+void clearSymbolFileImage();
+}  // namespace yv

@@ -335,10 +335,7 @@ TEST_F(AddLines, TheTypedChainAddsLinesAndAnMAnswerMovesWithoutOne) {
   for (const char* t : {"10,10", "50,10", "M50,50", "90,50"}) yv::typeLine(t);
   cancel();  // for a point input that reads the cursor
   run(1);
-  if (yv::userAnswersLeft() == 4) {
-    Clear_Input_Rings();
-    GTEST_SKIP() << "waits for the typed form of Get_Point_Keyed";
-  }
+  EXPECT_EQ(yv::userAnswersLeft(), 0) << "every point was typed";
   ASSERT_EQ(lines().size(), 2u);
   expectEnds(lines()[0], {10, 10, 50, 10});
   expectEnds(lines()[1], {50, 50, 90, 50});

@@ -39,9 +39,7 @@ TEST_P(LineGroupRows, TheItemAndModeReachTheirCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LineGroupRows,
-                         ::testing::Values(UnbuiltRow{3, 11, "Remove_Duplicate_Lines", 1},
-                                           UnbuiltRow{3, 12, "Remove_Duplicate_Lines", 2},
-                                           UnbuiltRow{4, 1, "Stretch_Line_Command", 1},
+                         ::testing::Values(UnbuiltRow{4, 1, "Stretch_Line_Command", 1},
                                            UnbuiltRow{4, 2, "Stretch_Line_Command", 2},
                                            UnbuiltRow{6, 1, "Change_Line_Attributes", 1},
                                            UnbuiltRow{6, 2, "Change_Line_Attributes", 2},

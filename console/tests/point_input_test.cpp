@@ -229,4 +229,60 @@ TEST_F(PointInput, TheAnswerIsRecordedOnceAsAPoint) {
   EXPECT_NE(yv::recordedLines().back().find("30"), std::string::npos);
 }
 
+using KeyedPoint = SnapTest;
+
+// With typed coordinate entry on, the named point is typed at the prompt:
+// stored unless asked for as a bare position, "M" marks the answer, and a
+// cancelled entry gives no point.
+TEST_F(KeyedPoint, TypedCoordinateEntryTakesThePointFromThePrompt) {
+  struct Case {
+    const char* what;
+    int n;
+    const char* typed;  // nullptr: the entry is cancelled
+    int flag;
+    bool stored;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"a stored point", 9999, "12,34", 0, true, 12, 34},
+      {"a bare position", -9999, "56,78", 0, false, 56, 78},
+      {"a move answer", 9999, "M5,6", 1, true, 5, 6},
+      {"cancelled", 9999, nullptr, 0, false, 0, 0},
+  };
+  script({});  // a read of the cursor would be answered with the right button
+  for (const Case& c : cases) {
+    clearUserAnswers();
+    Drawing_Counts.stateWord(24) = 1;
+    const int pointsBefore = Drawing_Counts.inUse(kPointClass);
+    if (c.typed != nullptr)
+      typeLine(c.typed);
+    else
+      pressControl(kControlCancel);
+    double x = 0, y = 0, z = 0;
+    int number = -1, flag = 7;
+    Get_Point_Keyed(c.n, x, y, z, number, flag);
+    EXPECT_EQ(userAnswersLeft(), 0) << c.what;
+    EXPECT_EQ(Pick_Script::unscriptedWaits(), 0) << c.what << ": the cursor is not read";
+    if (c.typed == nullptr) {
+      EXPECT_EQ(number, 0) << c.what;
+      EXPECT_EQ(Drawing_Counts.inUse(kPointClass), pointsBefore) << c.what;
+      continue;
+    }
+    EXPECT_EQ(flag, c.flag) << c.what;
+    EXPECT_NEAR(x, c.x, 1e-9) << c.what;
+    EXPECT_NEAR(y, c.y, 1e-9) << c.what;
+    EXPECT_NEAR(Last_Point_Common.x, c.x, 1e-9) << c.what << ": the typed point is the last";
+    if (c.stored) {
+      ASSERT_GT(number, 0) << c.what;
+      double px = 0, py = 0, pz = 0;
+      Get_Point_Xyz(number, px, py, pz);
+      EXPECT_NEAR(px, c.x, 1e-9) << c.what;
+    } else {
+      EXPECT_EQ(number, -999) << c.what;
+      EXPECT_EQ(Drawing_Counts.inUse(kPointClass), pointsBefore) << c.what;
+    }
+  }
+  Drawing_Counts.stateWord(24) = 0;
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // end are deleted, lines it falls short of or runs parallel to are spared.
 #include <gtest/gtest.h>
 
-#include "console/point_input.h"
+#include <string>
+
+#include "console/user_answers.h"
 #include "database/entities.h"
 #include "database/journal.h"
 #include "database/pick_deletion.h"
@@ -16,9 +18,13 @@ using namespace yv::test;
 
 class FenceDeletion : public PickTest {
  protected:
+  void SetUp() override {
+    PickTest::SetUp();
+    clearUserAnswers();
+  }
   void TearDown() override {
-    EXPECT_EQ(pointAnswersLeft(), 0);
-    clearPointAnswers();
+    EXPECT_EQ(userAnswersLeft(), 0);
+    clearUserAnswers();
     PickTest::TearDown();
   }
   static bool live(int line) {
@@ -26,11 +32,13 @@ class FenceDeletion : public PickTest {
     Get_Line_Points(line, p1, p2);
     return p1 > 0;
   }
-  static void segment(double x1, double y1, double x2, double y2) {
-    queuePointAnswer({0, x1, y1, 0, 1});
-    queuePointAnswer({0, x2, y2, 0, 1});
+  // The fence's points are typed: they fall between pixels.
+  void at(double x, double y) { typePoint(std::to_string(x) + "," + std::to_string(y)); }
+  void segment(double x1, double y1, double x2, double y2) {
+    at(x1, y1);
+    at(x2, y2);
   }
-  static void end() { queuePointAnswer({0, 0, 0, 0, 4}); }
+  void end() { typeCancel(); }
 };
 
 struct FenceCase {
@@ -63,8 +71,8 @@ TEST_F(FenceDeletion, EachSegmentIsItsOwnUndoStepAndACancelledSecondPointAsksAga
   const int a = makeLine(makePoint(10, 0), makePoint(10, 20));
   const int b = makeLine(makePoint(30, 0), makePoint(30, 20));
   segment(0, 5, 20, 5);
-  queuePointAnswer({0, 0, 15, 0, 1});
-  queuePointAnswer({0, 0, 0, 0, 4});  // the second point cancelled: start again
+  at(0, 15);
+  end();  // the second point cancelled: start again
   segment(20, 5, 40, 5);
   end();
   Delete_Lines_Crossing_Fence();

@@ -10,6 +10,7 @@
 #include "base/units.h"
 #include "console/locator_point.h"
 #include "console/messages.h"
+#include "console/user_answers.h"
 #include "database/journal.h"
 #include "database/layers.h"
 #include "display/display_state.h"
@@ -60,6 +61,20 @@ class PickTest : public inputtest::InputTest {
     move(cx, cy);
     press(button, cx, cy);
     release(button, cx, cy);
+  }
+  // A point typed as the user types it: Space in the drawing window asks
+  // for coordinates, and the text answers at the prompt.
+  void typePoint(const std::string& coordinates) {
+    pl::setFocus(window);
+    pl::test::typeText(" ");
+    drain();
+    typeLine(coordinates);
+  }
+  // A typed "!": the point input is cancelled.
+  void typeCancel() {
+    pl::setFocus(window);
+    pl::test::typeText("!");
+    drain();
   }
   static int timesShown(int message) {
     const std::string text = messageUsed(message);

@@ -15,6 +15,7 @@
 #include "database/point_store.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_fixture.h"
+#include "graphics/pen_state.h"
 #include "graphics/tests/pick_script.h"
 
 namespace {
@@ -36,7 +37,6 @@ class PointPick : public PickTest {
   }
   void TearDown() override {
     Pick_Script::stop();
-    clearPointAnswers();
     PickTest::TearDown();
   }
   void script(std::deque<Pick_Step> steps) {
@@ -119,20 +119,25 @@ TEST_F(PointPick, APointIsTakenFromTheClickOrTheMeetingOfTwoLines) {
   }
 }
 
-TEST_F(PointPick, ATypedPointNumberIsTheResult) {
-  // The point input hands typed point numbers over as its answer.
-  script({});
-  Point_Answer typed;
-  typed.number = lone_;
-  queuePointAnswer(typed);
+TEST_F(PointPick, ThePointTheInputSnappedToIsTheResult) {
+  // With the end-point snap chosen as the default, a click on the middle
+  // of the level line gives its nearer end; no point lies near the click.
+  Pen_State.defaultSnapMode = 5;
+  script({clickStep(45, 21)});
   int found = 0, status = 0;
   double x = 0, y = 0, z = 0;
   Pick_Point(found, x, y, z, status);
-  EXPECT_EQ(found, lone_);
+  Pen_State.defaultSnapMode = 0;
+  EXPECT_EQ(Pick_Script::unscriptedWaits(), 0);
+  ASSERT_GT(found, 0);
+  double px = 0, py = 0, pz = 0;
+  Get_Point_Xyz(found, px, py, pz);
+  EXPECT_DOUBLE_EQ(px, 60);
+  EXPECT_DOUBLE_EQ(py, 20);
   EXPECT_EQ(status, 1);
-  EXPECT_DOUBLE_EQ(x, 120);
-  EXPECT_DOUBLE_EQ(y, 60);
-  EXPECT_EQ(timesShown(kPointShown), 1);
+  EXPECT_DOUBLE_EQ(x, 60);
+  EXPECT_DOUBLE_EQ(y, 20);
+  EXPECT_EQ(timesShown(kPointShown), 2) << "the snap and the pick each show the point";
 }
 
 TEST_F(PointPick, SnapPointOrEntityTakesTheNearPointElseTheMeetingPoint) {

@@ -2,15 +2,46 @@
 // each step.
 #include <gtest/gtest.h>
 
-#include "console/point_input.h"
-#include "console/tests/console_fixture.h"
+#include <string>
+
+#include "base/text_window.h"
 #include "console/user_answers.h"
+#include "display/tests/zoom_fixture.h"
 #include "display/view_transforms.h"
 #include "graphics/point_wrappers.h"
 
 namespace {
 
-using VectorPrompt = yv::test::ConsoleTest;
+// The prompts on a headless drawing window; the points are typed as the
+// user types them: Space in the drawing window asks for the coordinates.
+class VectorPrompt : public zoomtest::ZoomTest {
+ protected:
+  void SetUp() override {
+    ZoomTest::SetUp();
+    yv::clearUserAnswers();
+  }
+  void TearDown() override {
+    yv::clearUserAnswers();
+    ZoomTest::TearDown();
+  }
+  void key(const char* text) {
+    pl::setFocus(window);
+    pl::test::typeText(text);
+    drain();
+  }
+  void point(double x, double y, double z) {
+    key(" ");
+    yv::typeLine(std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z));
+  }
+  // "!" at the point prompt cancels it.
+  void cancelPoint() { key("!"); }
+  static bool textWindowHas(const std::string& text) {
+    for (const auto& l : yv::textWindowLines())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  static bool keysLeft() { return Input_State.keyRead != Input_State.keyWrite; }
+};
 
 struct Answer {
   double dx = 9, dy = 9, dz = 9, x1 = 9, y1 = 9, z1 = 9;
@@ -24,26 +55,22 @@ Answer ask() {
   return a;
 }
 
-void queuePoint(double x, double y, double z, int status = 1) {
-  yv::queuePointAnswer({0, x, y, z, status, false});
-}
-
 TEST_F(VectorPrompt, TypedVector) {
   yv::typeLine("3,4,5");
   EXPECT_TRUE(ask() == (Answer{3, 4, 5, 0, 0, 0, 0})) << "the vector, no first point";
-  EXPECT_EQ(yv::pointAnswersLeft(), 0);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
 }
 
 TEST_F(VectorPrompt, ByTwoPoints) {
   Set_Pick_Mode(3);
   yv::typeLine("^");
-  queuePoint(1, 2, 3);
-  queuePoint(4, 6, 8);
+  point(1, 2, 3);
+  point(4, 6, 8);
   EXPECT_TRUE(ask() == (Answer{3, 4, 5, 1, 2, 3, 0})) << "second minus first, and the first";
   EXPECT_EQ(Get_Pick_Mode(), 3) << "the pick mode comes back";
   EXPECT_TRUE(textWindowHas("Displacement taken"));
   EXPECT_EQ(yv::userAnswersLeft(), 0);
-  EXPECT_EQ(yv::pointAnswersLeft(), 0);
+  EXPECT_FALSE(keysLeft());
 }
 
 TEST_F(VectorPrompt, CancelledAtEachStep) {
@@ -61,14 +88,15 @@ TEST_F(VectorPrompt, CancelledAtEachStep) {
     Set_Pick_Mode(0);
     yv::typeLine(c.typed);
     if (c.points >= 0) {
-      for (int i = 0; i < c.points; ++i) queuePoint(1, 1, 1);
-      queuePoint(0, 0, 0, 4);
+      for (int i = 0; i < c.points; ++i) point(1, 1, 1);
+      cancelPoint();
     }
     const Answer a = ask();
     EXPECT_EQ(a.status, c.status) << c.name;
     EXPECT_EQ(a.dx, 0.0) << c.name;
     EXPECT_EQ(Get_Pick_Mode(), 0) << c.name;
-    EXPECT_EQ(yv::pointAnswersLeft(), 0) << c.name;
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.name;
+    EXPECT_FALSE(keysLeft()) << c.name;
   }
   EXPECT_FALSE(textWindowHas("Displacement taken"));
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "database/extents.h"
-#include "console/point_input.h"
 #include "database/layers.h"
 #include "display/tests/zoom_fixture.h"
 #include "graphics/view_window.h"
@@ -99,8 +98,13 @@ TEST_F(ZoomExtents, TheLimitsEditorStoresOrderedPairs) {
 }
 
 TEST_F(ZoomExtents, ACornerPickedInTheLimitsEditorFillsItsSideOfEachPair) {
-  yv::queuePointAnswer({0, 40, 30, 2, 1, false});
+  // The corner is typed: Space in the drawing window asks for its
+  // coordinates at the prompt.
+  pl::setFocus(window);
+  pl::test::typeText(" ");
+  drain();
   yv::pressControl(8);  // corner 2
+  yv::typeLine("40,30,2");
   yv::pressControl(yv::kControlOk);
   int state = 0;
   Edit_Zoom_Limits(state);

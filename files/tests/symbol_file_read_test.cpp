@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "base/text_window.h"
@@ -14,6 +16,7 @@
 #include "graphics/tests/line_type_samples.h"
 #include "links/current_drawing.h"
 #include "symbols/explode_mode.h"
+#include "symbols/symbol_file_format.h"
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_services.h"
@@ -46,7 +49,14 @@ class SymbolFileRead : public DrawingChain {
     yv::resetMessageCatalogue();
     DrawingChain::TearDown();
   }
-  void symbolFileBeside(const std::string& file) const { std::ofstream(path(file)) << "YVSQ"; }
+  // An empty symbol file (no symbols) of the given name beside the store.
+  void symbolFileBeside(const std::string& file) const {
+    const auto empty = std::make_unique<Symbol_File_Image_Record>();
+    const std::vector<unsigned char> bytes = yv::wordRecordSymbolFile(*empty);
+    std::ofstream(path(file), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
   // A drawing whose texts use the symbol files named, saved into entry DRW
   // and cleared again; the text window starts empty for the read.
   void saveDrawingWithFiles(std::initializer_list<const char*> files, bool full) {

@@ -148,7 +148,11 @@ bool Plane_Clicks::allClicksRead() {
     int noWait = 1;
     pump_message(noWait);
   }
-  return next_locator_event() == kRingEmpty;
+  // A pointer move left behind a press the program took is no click: the
+  // point-input loop answers at the press and leaves what follows it.
+  int left = next_locator_event();
+  for (int i = 0; left == 0 && i < 1000; ++i) left = next_locator_event();
+  return left == kRingEmpty;
 }
 
 }  // namespace yv::test

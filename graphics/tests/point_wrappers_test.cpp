@@ -7,6 +7,7 @@
 #include "console/locator_point.h"
 #include "console/messages.h"
 #include "console/output_areas.h"
+#include "console/user_answers.h"
 #include "database/auto_save.h"
 #include "database/drawing_stores.h"
 #include "display/display_state.h"
@@ -30,6 +31,11 @@ class PointWrappers : public InputTest {
     Point_Wrapper_State = Point_Wrapper_State_Record{};
     Screen_Setup.twoButtons = 0;  // three buttons: the middle one is its own
     wantInput();
+    yv::clearUserAnswers();
+  }
+  void TearDown() override {
+    yv::clearUserAnswers();
+    InputTest::TearDown();
   }
   // A click at client (50, 59), device (50, 60) of the 120-row window:
   // world (40, 50).
@@ -43,9 +49,15 @@ class PointWrappers : public InputTest {
     pl::test::typeText(text);
     drain();
   }
+  // Space asks for typed coordinates, offered as the last point: OK at the
+  // prompt takes them as they are.
+  void spaceAndAcceptOffered() {
+    yv::pressControl(yv::kControlOk);
+    type(" ");
+  }
   // The plain reader's answer to a typed Space: its key and point.
   int plainAfterSpace(double& x, double& y) {
-    type(" ");
+    spaceAndAcceptOffered();
     double z = 0;
     int key = 0;
     Get_Point_Plain(x, y, z, key);
@@ -61,7 +73,8 @@ struct KeyCase {
   double x, y;  // the point that comes back
 };
 
-// Buttons give the clicked position; Space stands for the last point (7, 8).
+// Buttons give the clicked position; Space with the offered coordinates
+// accepted stands for the last point (7, 8).
 const KeyCase kKeys[] = {{"left button", 1, "", 1, 40, 50},
                          {"middle button", 3, "", 2, 40, 50},
                          {"right button cancels", 2, "", 4, 40, 50},
@@ -75,10 +88,15 @@ TEST_F(PointWrappers, GetPointAndKeyTurnsButtonsAndKeysIntoKeyCodes) {
     Last_Point_Common.y = 8;
     Point_Wrapper_State.lastPicked[0] = -1;
     if (c.button != 0) click(c.button);
-    if (*c.typed != 0) type(c.typed);
+    if (*c.typed == ' ')
+      spaceAndAcceptOffered();
+    else if (*c.typed != 0)
+      type(c.typed);
     double x = 0, y = 0, z = 0;
     int key = 0;
     Get_Point_And_Key(x, y, z, key);
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.what;
+    yv::clearUserAnswers();
     EXPECT_EQ(key, c.key) << c.what;
     if (key > 2) {
       EXPECT_EQ(Point_Wrapper_State.lastPicked[0], -1) << c.what << ": a cancel is not kept";
@@ -138,7 +156,7 @@ TEST_F(PointWrappers, TheModeReaderLocksGesturesWhileReadingAndKeepsTheLastPoint
   EXPECT_EQ(Last_Point_Common.y, 50);
   EXPECT_EQ(Input_State.gestureLock, 0) << "the lock ends with the read";
   EXPECT_EQ(Pen_State.pointInputWord, 0);
-  type(" ");
+  spaceAndAcceptOffered();
   Get_Point_With_Mode(x, y, z, key, 2, 5);
   EXPECT_EQ(key, 1) << "the last point is given with key 1";
   EXPECT_EQ(x, 40);

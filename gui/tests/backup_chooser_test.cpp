@@ -279,6 +279,29 @@ TEST_F(BackupChooser, TheChooserAndAPageLookAsTheReferences) {
   EXPECT_EQ(page, "");
 }
 
+// The second automatic page, numbered on from the first and wrapped around
+// the slot count (data/backup_page_two.png; YV_UPDATE_REFERENCES=1 writes it
+// anew).
+TEST_F(BackupChooser, TheSecondAutomaticPageLooksAsItsReference) {
+  main("miscellaneous", "AutoBackup", "40");
+  automatic("AutoBackupNumber", "12");
+  automatic("DATE037", "R14/12/26");
+  automatic("TIME037", "08:30:00");
+  automatic("DATE002", "15/12/26");
+  automatic("TIME002", "16:05:00");
+  B::setPicturePainter(paintFixturePicture);
+  std::string page = "not shown";
+  clickInDialog(B::kPageButton);  // from the chooser to the first page
+  clickInDialog(B::kPageButton);  // on to the second
+  yv::test::lookAtDialog([&](int row) {
+    page =
+        guitest::dialogPictureDifference(row, std::string(YV_TEST_DATA) + "/backup_page_two.png");
+  });
+  clickInDialog(B::kCancelButton);
+  choose(1);
+  EXPECT_EQ(page, "");
+}
+
 }  // namespace
 
 namespace {

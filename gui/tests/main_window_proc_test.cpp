@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/message_box.h"
+#include "console/user_answers.h"
 #include "database/journal.h"
 #include "graphics/window_messages.h"
 #include "gui/dialog_hooks.h"
@@ -122,13 +123,16 @@ TEST_F(ToolkitUp, WhileTheDisplayHoldsEveryMessageIsAnsweredZero) {
 TEST_F(ToolkitUp, DroppedFileNamesAreKeptWhole) {
   gxAcceptFiles(1, 1);
   std::string longName = "/tmp/" + std::string(120, 'd') + "/plan.dta";
+  yv::clearUserAnswers();
+  yv::pressControl(yv::kControlCancel);  // the store of File > Open > Sub-Drawing
   pl::test::dropFiles(mainWindow(), {longName}, pl::Point{10, 10});
   drain();
   EXPECT_EQ(yv::pictureName(), longName);
+  // The open took its preset and asked for the store.
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
   int sub = 0, variant = 0;
   yvTakeMenuOption(sub, variant);
-  EXPECT_EQ(sub, 2);
-  EXPECT_EQ(variant, 1);
+  EXPECT_EQ(sub, -1);
 }
 
 TEST_F(ToolkitUp, EditorMessagesOfTheStartedEditorSetTheirPendingAction) {

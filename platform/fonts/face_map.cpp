@@ -13,23 +13,24 @@ struct FaceAlias {
   const char* family;
 };
 
-// Metric-compatible free families (fonts-liberation2) for the usual names.
+// Metric-compatible free families (fonts-liberation2) for the usual names,
+// compared without regard to case.
 constexpr FaceAlias aliases[] = {
-    {"arial", "Liberation Sans"},
-    {"helvetica", "Liberation Sans"},
-    {"helv", "Liberation Sans"},
-    {"ms sans serif", "Liberation Sans"},
-    {"microsoft sans serif", "Liberation Sans"},
-    {"ms shell dlg", "Liberation Sans"},
-    {"system", "Liberation Sans"},
-    {"times new roman", "Liberation Serif"},
-    {"times", "Liberation Serif"},
-    {"tms rmn", "Liberation Serif"},
-    {"ms serif", "Liberation Serif"},
-    {"courier new", "Liberation Mono"},
-    {"courier", "Liberation Mono"},
-    {"fixedsys", "Liberation Mono"},
-    {"terminal", "Liberation Mono"},
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Helv", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"MS Shell Dlg", "Liberation Sans"},
+    {"System", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"Tms Rmn", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+    {"Fixedsys", "Liberation Mono"},
+    {"Terminal", "Liberation Mono"},
 };
 
 std::string lower(std::string_view s) {
@@ -51,8 +52,18 @@ std::string mappedFamily(std::string_view faceName, Pitch pitch) {
   const std::string name = lower(trimmed(faceName));
   if (name.empty()) return pitch == Pitch::Fixed ? "Liberation Mono" : "Liberation Sans";
   for (const FaceAlias& a : aliases)
-    if (name == a.name) return a.family;
+    if (name == lower(a.name)) return a.family;
   return trimmed(faceName);
+}
+
+std::vector<std::string> substitutedFaceNames() {
+  std::vector<std::string> installed;
+  for (const std::string& f : scalableFaceNames()) installed.push_back(lower(f));
+  std::vector<std::string> names;
+  for (const FaceAlias& a : aliases)
+    if (std::find(installed.begin(), installed.end(), lower(a.family)) != installed.end())
+      names.push_back(a.name);
+  return names;
 }
 
 char32_t westernToUnicode(unsigned char b) {

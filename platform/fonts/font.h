@@ -87,6 +87,11 @@ bool outlineAscent(Hdc dc, int& ascent);
 // The families of the installed scalable (outline) fonts, each once, in
 // fontconfig's order.
 std::vector<std::string> scalableFaceNames();
+// The usual system face names (Arial, Times New Roman ...) whose substitute
+// family is installed, as programs spell them.
+std::vector<std::string> substitutedFaceNames();
+// The Unicode character of a byte of the Western (Windows-1252) set.
+char32_t westernToUnicode(unsigned char b);
 
 // textOut with a rectangle: Opaque fills it with the background colour
 // first, Clipped keeps the text inside it (either, both, or none).

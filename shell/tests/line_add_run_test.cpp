@@ -156,8 +156,6 @@ TEST_F(LineAddRun, TheSameChainTypedWithTypedCoordinateEntryOn) {
   EXPECT_EXIT(run({"yorvane"}, typedRun), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("added")) << "the run did not end the command";
-  if (r.at("answersLeft") == std::to_string(kTypedPoints))
-    GTEST_SKIP() << "waits for the typed form of Get_Point_Keyed";
   EXPECT_EQ(r.at("answersLeft"), "0");
   EXPECT_EQ(r.at("added"), r.at("expectedTwo"));
   EXPECT_EQ(r.at("addedShared"), "1");

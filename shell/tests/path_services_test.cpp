@@ -154,6 +154,8 @@ TEST_F(PathFiles, DeleteRemovesOnlyAFileThatIsThere) {
 }
 
 TEST_F(PathFiles, TheTrueTypeMapFileIsFoundOrBlank) {
+  // The work folder's copy of the shipped file taken away first.
+  fs::remove(workPath("INIFILES/TTF.INI"));
   Init_TrueType_Map_File();
   EXPECT_EQ(trimmed(yv::trueTypeMapFile()), "");
   std::ofstream(workPath("INIFILES/TTF.INI")) << "[TTF]\n";

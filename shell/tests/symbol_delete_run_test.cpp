@@ -8,6 +8,8 @@
 #include "database/tests/symbol_makers.h"
 #include "gui/drawing_test_input.h"
 #include "shell/tests/delete_undo_run.h"
+#include "graphics/input_state.h"
+#include "gui/repeated_test_step.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -38,11 +40,30 @@ void reportLive(const std::string& when) {
   report(when, live);
 }
 
+// The clicks of the picks, each given once the command waits for the
+// pointer again, as the user clicks the next text after seeing the one
+// before it marked.
+struct Waiting_Click {
+  int x, y, button;
+};
+Waiting_Click g_clicks[3];
+int g_nextClick = 0;
+constexpr unsigned kCheckEveryMs = 5;
+
+bool giveClickWhenWaiting() {
+  if (g_nextClick >= 3) return true;
+  if (Input_State.waitingForLocator == 0) return false;
+  const Waiting_Click& c = g_clicks[g_nextClick++];
+  yv::test::clickInDrawingWindow(c.x, c.y, c.button);
+  return false;
+}
+
 void pickTwoAndEnd() {
   for (int i = 0; i < 2; ++i)
-    yv::test::clickInDrawingWindow((kTexts[i][0] + kTexts[i][2]) / 2,
-                                   (kTexts[i][1] + kTexts[i][3]) / 2);
-  yv::test::clickInDrawingWindow(150, 150, kRightButton);
+    g_clicks[i] = {(kTexts[i][0] + kTexts[i][2]) / 2, (kTexts[i][1] + kTexts[i][3]) / 2, 1};
+  g_clicks[2] = {150, 150, kRightButton};
+  g_nextClick = 0;
+  yv::test::runUntilDone(kCheckEveryMs, giveClickWhenWaiting);
 }
 
 class SymbolDeleteRun : public frametest::ProgramRunBase {};

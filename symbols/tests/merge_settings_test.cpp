@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "console/defined_area.h"
 #include "console/drawing_settings.h"
-#include "console/point_input.h"
+#include "symbols/tests/typed_targets.h"
 #include "console/user_answers.h"
 #include "database/pens.h"
 #include "database/store_file.h"
@@ -42,7 +44,6 @@ class MergeSettings : public DrawingChain {
   }
   void TearDown() override {
     yv::clearUserAnswers();
-    yv::clearPointAnswers();
     yv::resetDrawingSettings();
     Explode_Mode.on = 0;
     DrawingChain::TearDown();
@@ -227,19 +228,21 @@ TEST_F(MergeSettings, AnUnansweredPlacementAsksWhetherToGoOn) {
 TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   // Reference points (3, 3) and (6, 3); the file's points (10, 0) and (10, 5).
   saveSmall([] { setReferencePoints({3, 3, 0, 6, 3, 0}); });
-  const auto at = [](double x, double y, int status = 1) {
-    return yv::Point_Answer{0, x, y, 0, status};
-  };
+  const yv::test::Typed_Targets targets;
+  ASSERT_TRUE(targets.open());
+  using Target = yv::test::Typed_Targets::Target;
+  const auto at = [](double x, double y) { return Target{x, y, false}; };
+  const Target cancel{0, 0, true};
   struct Case {
     const char* what;
-    std::vector<yv::Point_Answer> picks;
+    std::vector<Target> picks;
     double p1[2], p2[2];  // where the two file points land
   } cases[] = {
       // Twice the distance, a quarter turn: (7, -3) from the first point
       // becomes (6, 14) from its target.
       {"two targets", {at(10, 10), at(10, 16)}, {16, 24}, {6, 24}},
       // Only the first target: the drawing is moved, not turned or scaled.
-      {"one target", {at(10, 10), at(0, 0, 4)}, {17, 7}, {17, 12}},
+      {"one target", {at(10, 10), cancel}, {17, 7}, {17, 12}},
       // Targets closer than the tolerance are asked for again.
       {"too close, then apart", {at(1, 1), at(1, 1.0001), at(3, 3), at(6, 3)}, {10, 0}, {10, 5}},
   };
@@ -247,13 +250,14 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
     SCOPED_TRACE(c.what);
     freshDrawing();
     somethingThere();
-    yv::clearPointAnswers();
-    for (const auto& p : c.picks) yv::queuePointAnswer(p);
+    yv::clearUserAnswers();
+    targets.give(c.picks);
     Call call;
     call.mode = 0;
     ASSERT_EQ(merge("F", call), 0);
     closeReader();
-    EXPECT_EQ(yv::pointAnswersLeft(), 0);
+    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_FALSE(yv::test::Typed_Targets::keysLeft());
     double x, y, z;
     point3(2, x, y, z);
     EXPECT_NEAR(x, c.p1[0], 1e-9);
@@ -265,9 +269,8 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   // Mode -6 repeats the last placement without asking.
   freshDrawing();
   somethingThere();
-  yv::clearPointAnswers();
-  yv::queuePointAnswer(at(10, 10));
-  yv::queuePointAnswer(at(10, 16));
+  yv::clearUserAnswers();
+  targets.give({at(10, 10), at(10, 16)});
   Call call;
   call.mode = 0;
   ASSERT_EQ(merge("F", call), 0);
@@ -275,6 +278,7 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   call.mode = yv::merge::kRepeatPlacement;
   ASSERT_EQ(merge("F", call), 0);
   closeReader();
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
   double x, y, z;
   point3(4, x, y, z);
   EXPECT_NEAR(x, 16, 1e-9);

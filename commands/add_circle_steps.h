@@ -1,0 +1,30 @@
+#pragma once
+// Small steps the add-circle methods share: the point prompts with their
+// cancel test, and the construction area filled in plane coordinates.
+#include "commands/circle_construction.h"
+
+namespace yv::add_circle {
+
+inline constexpr int kCancelled = 3;
+
+struct Point3 {
+  double x = 0, y = 0, z = 0;
+};
+
+// A free or existing point after window message `message` (0: none); false
+// when cancelled.
+bool askPoint(int message, Point3& p);
+// n points labelled "1", "2" ..., refusing a point given twice.
+bool askPoints(int n, Point3* points);
+// An existing point or snap position; false when cancelled.
+bool pickPoint(Point3& p);
+// Three points into the working plane (they become plane coordinates).
+bool planeOfThree(Point3& a, Point3& b, Point3& c);
+// The centre and start, in the plane, taken to world coordinates: the circle
+// is then defined.
+void defineCircle(double cx, double cy, double cz, double sx, double sy, double sz, int& defined);
+// The foot of (x, y) on the line through (ax, ay) and (bx, by).
+void footOnLine(double ax, double ay, double bx, double by, double x, double y, double& fx,
+                double& fy);
+
+}  // namespace yv::add_circle

@@ -1,0 +1,119 @@
+#include "commands/circle_commands.h"
+
+#include "commands/add_circle.h"
+#include "commands/circle_group_state.h"
+#include "commands/command_end.h"
+#include "console/command_not_available.h"
+#include "console/option_lists.h"
+#include "console/typed_input.h"
+#include "database/edit_permission.h"
+#include "database/pick_deletion.h"
+#include "graphics/pen_state.h"
+#include "gui/command_path.h"
+#include "links/command_start.h"
+
+using namespace yv::circle_group;
+
+namespace {
+
+constexpr int kLayerCheckClass = 1;
+constexpr int kLastGoodStatus = 2;
+
+bool checksLayer(int item) {
+  return item == kAddCircles || item == kTransform || item == kChangeAttributes ||
+         item == kEllipse || item == kCentreLines;
+}
+
+// One menu choice runs one add command: the preset is taken once, and the
+// second pass finds it gone.
+void methodLoop() {
+  for (;;) {
+    int status = 0;
+    Take_Circle_Method(status);
+    if (status > kLastGoodStatus) return;
+    Restore_Attributes();
+    Add_Circle_Command();
+  }
+}
+
+void runItem(int item, int& mode) {
+  switch (item) {
+    case kAddCircles:
+      Start_Circle_Mode(0);
+      methodLoop();
+      break;
+    case kDelete: Delete_Circles_By_Picking(mode); break;
+    case kSides: Set_Circle_Sides(); break;
+    case kSwapDirection: {
+      int status = 0;
+      Swap_Circle_Direction(status);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool Circle_Command_Group_Built(int item) {
+  return item == kAddCircles || item == kDelete || item == kSides || item == kSwapDirection;
+}
+
+void Circle_Command_Group(int& item, int& mode) {
+  if (!Circle_Command_Group_Built(item)) {
+    Show_Command_Not_Available("Circle", item);
+    return;
+  }
+  int code = 0;
+  Begin_Command(code);
+  if (checksLayer(item)) {
+    int declined = 0;
+    Check_Layer_Edit_Allowed(kLayerCheckClass, declined);
+    if (declined == 1) return;
+  }
+  runItem(item, mode);
+  End_Entity_Command();
+}
+
+void Take_Circle_Method(int& status) {
+  Circle_Group_State_Record& s = Circle_Group_State;
+  for (;;) {
+    int option = 0;
+    yvTakeMenuOption(option, status);
+    if (status > kLastGoodStatus) return;
+    s.currentMethod = option;
+    if (s.arcFlag != 0) {
+      s.rememberedArcMethod = option;
+      return;
+    }
+    if (option == kTangentListMethod && status == kTangentListStatus) {
+      int choice = 0, kind = 0;
+      Choose_Option(choice, kTangentListFirst, kTangentListCount, kind, kTangentListTitle);
+      if (kind > kLastGoodStatus || choice <= 0) continue;
+      s.currentMethod = kTangentListMethod + choice;
+    }
+    s.rememberedCircleMethod = s.currentMethod;
+    return;
+  }
+}
+
+void Select_Circle_Mode(int arcFlag) {
+  Circle_Group_State_Record& s = Circle_Group_State;
+  s.arcFlag = arcFlag;
+  s.currentMethod = arcFlag != 0 ? s.rememberedArcMethod : s.rememberedCircleMethod;
+}
+
+void Start_Circle_Mode(int arcFlag) {
+  Circle_Group_State.segments = Circle_Group_State.rememberedSegments;
+  Circle_Group_State.arcFlag = arcFlag;
+  Restore_Attributes();
+  Select_Circle_Mode(arcFlag);
+}
+
+void Set_Circle_Sides() {
+  Circle_Group_State_Record& s = Circle_Group_State;
+  int answer = s.segments, status = 0;
+  Ask_Int(kSidesMessage, s.segments, answer, kFewestSides, kMostSides, status);
+  if (status == 0) s.segments = answer;
+  s.rememberedSegments = s.segments;
+}

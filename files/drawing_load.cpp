@@ -1,0 +1,164 @@
+#include "files/drawing_load.h"
+
+#include <string>
+
+#include "base/engine_reset.h"
+#include "base/fixed_text.h"
+#include "console/drawing_counts.h"
+#include "console/prompt_line.h"
+#include "console/typed_input.h"
+#include "database/entity_class.h"
+#include "database/journal.h"
+#include "database/numbering.h"
+#include "database/records.h"
+#include "database/store_chain.h"
+#include "database/store_directory.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "display/entity_drawing.h"
+#include "display/menu_view_commands.h"
+#include "files/drawing_chain.h"
+#include "files/drawing_mark.h"
+#include "files/drawing_names.h"
+#include "files/link_history.h"
+#include "files/scratch_work_file.h"
+#include "symbols/merge_drawing.h"
+
+namespace {
+
+using namespace yv::load;
+
+constexpr int kChooseForReading = 0;
+constexpr int kReadSubDrawing = 2;  // the sub-drawings directory, read
+constexpr int kReadStart = 999;
+constexpr int kKeepJournalOut = -1;
+constexpr int kFitExtents = -3;
+constexpr int kNameChars = 32;
+
+struct Load_State {
+  int pendingNotice = 0;
+  int drawingLoaded = 0;
+  int mergeFlag = 0;  // the user agreed to add to the drawing
+};
+Load_State g_state;
+YV_ENGINE_RESET_HOOK([] { g_state = Load_State{}; });
+
+std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)); }
+
+bool referenceMode(int mode) { return mode >= kFirstReference && mode <= kLastReference; }
+
+// The store and entry to read: the store chosen (mode 0) or open, the entry
+// picked in its sub-drawings directory; false when the user gave none.
+bool chooseEntry(int mode, int& first, std::string& entryName) {
+  if (mode == kChooseStore) {
+    int st = 0;
+    Choose_Store_File(kChooseForReading, st);
+    if (st != 0) return false;
+  }
+  first = Store_File_State.currentRecord;
+  if (mode == kChooseStore || mode == kOpenStore) {
+    std::string name(kNameChars, ' ');
+    Store_Directory(first, kReadSubDrawing, name, 1);
+    if (first <= 0) {
+      Close_Store(0);
+      return false;
+    }
+    entryName = trimmed(name);
+    // Added to a drawing, the drawing keeps its own names.
+    if (g_state.mergeFlag == 0) {
+      Current_Drawing_Names.nameInStore.set(trimmed(name));
+      Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
+      Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
+    }
+  }
+  return first > 0;
+}
+
+// Reads the chain at the chosen entry through the merge reader; false when
+// it could not be read (nothing of it is kept).
+bool readEntry(int selection, int first, double& sx, double& sy, double& sz, double& ox, double& oy,
+               double& oz, double& a1, double& a2, double& a3, int& opt1, int& opt2) {
+  if (!yv::store::storeOpen()) return false;
+  Set_Store_Record(first);
+  Set_Store_Word_Pos(kReadStart);
+  int mergeMode = selection == kKeepJournalOut ? 0 : selection;
+  int recordFlag = 0, penMap = 0;
+  double factor = 1.0;
+  Merge_Drawing_File(mergeMode, recordFlag, sx, sy, sz, ox, oy, oz, a1, a2, a3, factor, opt1,
+                     penMap, opt2);
+  return recordFlag != yv::merge::kFailed;
+}
+
+}  // namespace
+
+namespace yv::load {
+bool drawingHoldsEntities() {
+  for (int cls = 1; cls <= kClassCount; ++cls)
+    if (Drawing_Counts.inUse(cls) > 0) return true;
+  return false;
+}
+void setPendingNotice() { g_state.pendingNotice = 1; }
+void setDrawingLoaded(int loaded) { g_state.drawingLoaded = loaded; }
+}  // namespace yv::load
+
+void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy, double& sz,
+                  double& ox, double& oy, double& oz, double& a1, double& a2, double& a3, int& opt1,
+                  int& view, int& opt2) {
+  status = kNotLoaded;
+  const bool wasEmpty = !drawingHoldsEntities();
+  g_state.mergeFlag = 0;
+  if (!wasEmpty && !referenceMode(mode)) {
+    g_state.mergeFlag = 1;
+    Show_Message(kNotEmptyNotice);
+    if (Ask_Yes_No(kMergeQuestion, 0) != 1) return;
+    view = 0;  // added to the drawing: the current view stays
+  }
+  const Current_Drawing_Names_Record names = Current_Drawing_Names;
+  Drawing_Mark_Record mark;
+  Set_Drawing_Mark(mark);
+  const int journalWas = Journal.off;
+  if (selection == kKeepJournalOut) Journal.off = 1;
+  int first = 0;
+  std::string entryName = trimmed(Current_Drawing_Names.nameInStore.view());
+  bool read = chooseEntry(mode, first, entryName);
+  const std::string storePath = yv::store::currentStorePath();
+  const bool chosen = read;
+  if (read) {
+    read = readEntry(selection, first, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
+    Close_Store(0);
+  }
+  Journal.off = journalWas;
+  if (!read) {
+    if (chosen) {
+      // Whatever the reader kept of a chain it gave up on goes again.
+      Remove_Entities_Since_Mark(mark);
+      Show_All_Class_Usage();
+      const std::string entry = storePath + "|" + entryName;
+      Show_Message_Text(kUnreadable, entry, static_cast<int>(entry.size()));
+    }
+    Current_Drawing_Names = names;
+    return;
+  }
+  status = kLoaded;
+  Record_Visited_Drawing(std::string(Current_Drawing_Names.fileName.view()));
+  Apply_Drawing_View(1, view);
+  Redraw_Picture();
+  Update_Status_Line();
+  Init_Scratch_Work_File();
+  Store_History_Layer_View();
+  g_state.mergeFlag = 0;
+}
+
+void Apply_Drawing_View(int direction, int flag) {
+  if (flag == 0 || direction != 1) return;
+  int code = kFitExtents, zoomFlag = 0;
+  Zoom_Command(code, zoomFlag);
+}
+
+void Show_Pending_Load_Notice() {
+  if (g_state.pendingNotice == 0) return;
+  Show_Message(kPendingNotice);
+  g_state.pendingNotice = 0;
+}
+
+int Is_Drawing_Loaded() { return g_state.drawingLoaded; }

@@ -1,0 +1,341 @@
+// File > Open and Save As of sub-drawings through the file command group:
+// the round trip, the questions over a drawing that is not empty, the
+// refusals, and stores that are damaged or no stores at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/directories.h"
+#include "base/fixed_text.h"
+#include "base/settings.h"
+#include "base/text_window.h"
+#include "console/messages.h"
+#include "console/prompt_line.h"
+#include "console/user_answers.h"
+#include "database/held_drawings.h"
+#include "files/drawing_load.h"
+#include "files/drawing_names.h"
+#include "files/drawing_save.h"
+#include "files/file_commands.h"
+#include "files/link_history.h"
+#include "files/tests/drawing_fixture.h"
+#include "gui/command_path.h"
+
+using namespace yv;
+using namespace yv::test;
+using namespace yv::test::drawing_fixture;
+
+namespace {
+
+constexpr int kSubDrawing = 2, kNoPreset = -1;
+
+bool shown(int n) {
+  const std::string t(yv::trimmedRight(messageText(n)));
+  for (const std::string& line : textWindowLines())
+    if (line.find(t) != std::string::npos) return true;
+  return false;
+}
+
+// No file, store or drawing name, as after File > New.
+void forgetNames() {
+  Current_Drawing_Names.storePath.clear();
+  Current_Drawing_Names.fileName.clear();
+  Current_Drawing_Names.nameInStore.clear();
+  Current_Drawing_Names.further.clear();
+}
+
+std::string trimmedName(std::string_view s) { return std::string(yv::trimmedRight(s)); }
+
+class FileCommands : public DrawingChain {
+ protected:
+  void SetUp() override {
+    DrawingChain::SetUp();
+    resetMessageCatalogue();
+    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    clearTextWindowLines();
+    forgetNames();
+    Link_History = Link_History_Record{};
+    int sub = 0, variant = 0;
+    yvTakeMenuOption(sub, variant);
+  }
+  void TearDown() override {
+    int sub = 0, variant = 0;
+    yvTakeMenuOption(sub, variant);
+    resetMessageCatalogue();
+    DrawingChain::TearDown();
+  }
+  // Three lines and a text: no deleted points, so a round trip keeps numbers.
+  static void smallDrawing() {
+    Current.attrLayerWord = 1;
+    linesOf(3);
+    symbolWith((1 << 16) | 65, "GROUND FLOOR");
+  }
+  static int group(int mode, int item, int status, int preset = kSubDrawing) {
+    if (preset != kNoPreset) yvSetMenuOption(preset, 1);
+    void (*const byReference)(int&, int&, int&) = File_Command_Group;
+    byReference(mode, item, status);
+    return status;
+  }
+  // File > Save As > Sub-Drawing into entry name of the test store.
+  int saveAs(const std::string& name) {
+    typeLine(path("D.DTA"));   // the store
+    pressControl(kControlOk);  // write into it: yes
+    chooseItem(1);             // the first free entry
+    typeLine(name);
+    return group(1, 2, 1);
+  }
+  // File > Open > Sub-Drawing of entry 1 of the store.
+  int open(const std::string& store, int item = 1) {
+    typeLine(store);
+    chooseItem(1);
+    return group(1, item, 1);
+  }
+};
+
+TEST_F(FileCommands, SaveAsThenOpenBringsBackTheSameDrawingAndNames) {
+  smallDrawing();
+  const Snapshot before = snapshot();
+  EXPECT_EQ(saveAs("PLAN"), 0);
+  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "PLAN");
+  for (int item : {1, 0, 14}) {  // items outside 1 to 13 open, as item 1
+    freshDrawing();
+    forgetNames();
+    EXPECT_EQ(open(path("D.DTA"), item), 0) << item;
+    EXPECT_EQ(userAnswersLeft(), 0) << item;
+    EXPECT_EQ(snapshot(), before) << item;
+    EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "PLAN");
+    EXPECT_EQ(trimmedName(Current_Drawing_Names.fileName.view()), path("D.DTA"));
+  }
+  ASSERT_GE(Link_History.count, 1);
+  EXPECT_EQ(Link_History.entries[static_cast<std::size_t>(Link_History.index)],
+            path("D") + "|PLAN");
+}
+
+TEST_F(FileCommands, SaveOverwriteWritesBackWithoutTheDirectoryDialog) {
+  smallDrawing();
+  ASSERT_EQ(saveAs("PLAN"), 0);
+  const int far[2] = {point(50, 50, 0), point(60, 40, 0)};
+  lineOf(far, 3);  // the drawing grows
+  const Snapshot grown = snapshot();
+  pressControl(kControlOk);  // save under this name: yes
+  EXPECT_EQ(group(2, 2, 2, kNoPreset), 0);
+  EXPECT_EQ(userAnswersLeft(), 0);
+  freshDrawing();
+  forgetNames();
+  ASSERT_EQ(open(path("D.DTA")), 0);
+  EXPECT_EQ(snapshot(), grown);
+}
+
+TEST_F(FileCommands, SavesThatAreRefusedSayWhyAndChangeNothing) {
+  const struct {
+    const char* what;
+    bool drawing;  // the drawing holds lines
+    bool named;    // it has a file and drawing name
+    int status;    // 2 Save Overwrite
+    int preset;
+    int message;
+  } cases[] = {
+      {"empty drawing", false, true, 1, kSubDrawing, file_group::kEmptyDrawing},
+      {"overwrite empty", false, true, 2, kNoPreset, file_group::kEmptyDrawing},
+      {"overwrite without names", true, false, 2, kNoPreset, file_group::kNoCurrentName},
+  };
+  for (const auto& c : cases) {
+    freshDrawing();
+    clearTextWindowLines();
+    clearUserAnswers();
+    forgetNames();
+    if (c.drawing) smallDrawing();
+    if (c.named) {
+      Current_Drawing_Names.fileName.set(path("D.DTA"));
+      Current_Drawing_Names.nameInStore.set("PLAN");
+    }
+    typeLine(path("D.DTA"));  // never asked for
+    group(1, 2, c.status, c.preset);
+    EXPECT_TRUE(shown(c.message)) << c.what;
+    EXPECT_EQ(userAnswersLeft(), 1) << c.what;
+  }
+}
+
+TEST_F(FileCommands, WithSettingsWriteProtectedNoSaveIsAttempted) {
+  const std::string previous = yv::mainIniFile();
+  const std::string ini = path("YORVANE.INI");
+  std::ofstream(ini) << "[Miscellaneous]\nNOWRITEPROFILE=1\n";
+  setMainIniFile(ini.c_str());
+  smallDrawing();
+  typeLine(path("D.DTA"));  // never asked for
+  for (int status : {1, 2}) {
+    clearTextWindowLines();
+    group(1, 2, status, status == 2 ? kNoPreset : kSubDrawing);
+    EXPECT_TRUE(shown(file_group::kWritingOff)) << status;
+  }
+  setMainIniFile(previous.c_str());
+  EXPECT_EQ(userAnswersLeft(), 1);
+  EXPECT_EQ(Link_History.count, 0);
+}
+
+TEST_F(FileCommands, ADrawingHeldAsAReferenceIsNotSaved) {
+  smallDrawing();
+  Held_Drawings.count = 1;
+  Held_Drawings.name.set(path("D.DTA") + "|PLAN");
+  Current_Drawing_Names.fileName.set("OLD.DTA");
+  typeLine(path("D.DTA"));
+  pressControl(kControlOk);
+  chooseItem(1);
+  typeLine("PLAN");
+  int mode = 1, overwrite = 0, err = 0;
+  Save_Drawing(mode, overwrite, err);
+  Held_Drawings.count = 0;
+  Held_Drawings.name.clear();
+  EXPECT_EQ(err, 1);
+  EXPECT_TRUE(shown(save::kHeldAsReference));
+  EXPECT_EQ(trimmedName(Current_Drawing_Names.fileName.view()), "OLD.DTA");
+  EXPECT_EQ(Link_History.count, 0);  // nothing followed the refusal
+}
+
+TEST_F(FileCommands, OpeningOverADrawingAsksFirstAndMergesOnlyOnYes) {
+  smallDrawing();
+  ASSERT_EQ(saveAs("PLAN"), 0);
+  for (bool yes : {false, true}) {
+    freshDrawing();
+    symbolWith(65, "ONLY A TEXT");  // a drawing of a text alone is not empty
+    forgetNames();
+    Current_Drawing_Names.nameInStore.set("MINE");
+    clearTextWindowLines();
+    pressControl(yes ? kControlOk : kControlNo);
+    typeLine(path("D.DTA"));
+    chooseItem(1);
+    const int status = group(1, 1, 1);
+    EXPECT_TRUE(shown(load::kNotEmptyNotice)) << yes;
+    EXPECT_EQ(status, yes ? 0 : 1) << yes;
+    EXPECT_EQ(userAnswersLeft(), yes ? 0 : 2) << yes;
+    EXPECT_EQ(Drawing_Counts.inUse(kSymbolClass), yes ? 2 : 1) << yes;
+    EXPECT_EQ(Drawing_Counts.inUse(kLineClass), yes ? 3 : 0) << yes;
+    EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "MINE") << yes;
+    clearUserAnswers();
+  }
+}
+
+TEST_F(FileCommands, NoPresetOrACancelledChoiceOpensNothing) {
+  smallDrawing();
+  ASSERT_EQ(saveAs("PLAN"), 0);
+  freshDrawing();
+  forgetNames();
+  Current_Drawing_Names.nameInStore.set("MINE");
+  typeLine(path("D.DTA"));
+  EXPECT_EQ(group(1, 1, 1, kNoPreset), 4);  // the variant of no preset
+  EXPECT_EQ(userAnswersLeft(), 1);
+  clearUserAnswers();
+  pressControl(kControlCancel);  // the store chooser cancelled
+  EXPECT_EQ(group(1, 1, 1), 1);
+  typeLine(path("D.DTA"));
+  chooseItem(0);  // no entry
+  EXPECT_EQ(group(1, 1, 1), 1);
+  EXPECT_EQ(Drawing_Counts.inUse(kLineClass), 0);
+  EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "MINE");
+}
+
+// Files that are no store, stores cut short, and entries whose chain does
+// not read: a message, the drawing and its names as they were.
+TEST_F(FileCommands, HostileStoresGiveAMessageAndLeaveTheDrawingAsItWas) {
+  smallDrawing();
+  ASSERT_EQ(saveAs("PLAN"), 0);
+  const std::string good = path("D.DTA");
+  const auto bytes = bytesOf(good);
+  auto writeFile = [&](const std::string& name, const std::vector<unsigned char>& b) {
+    std::ofstream(path(name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    return path(name);
+  };
+  std::vector<unsigned char> noise(2048);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<unsigned char>(i * 37 + 11);
+  std::vector<unsigned char> cut(bytes.begin(),
+                                 bytes.begin() + static_cast<long>(bytes.size() / 2));
+  std::vector<unsigned char> headOnly(bytes.begin(), bytes.begin() + 512);
+  const std::string damaged = writeFile("DAMAGED.DTA", bytes);
+  // The chain's first record: its words become huge counts and loops.
+  const int first = positionAtEntry(damaged, "PLAN");
+  Close_Store(-1);
+  ASSERT_GT(first, 0);
+  for (int w = 1; w <= 128; ++w) putFileWord(damaged, first, w, w % 2 ? 0x7ffffff0 : first);
+  const std::string stores[] = {writeFile("NOISE.DTA", noise), writeFile("CUT.DTA", cut),
+                                writeFile("HEAD.DTA", headOnly), writeFile("EMPTY.DTA", {}),
+                                damaged};
+  for (const std::string& store : stores) {
+    freshDrawing();
+    linesOf(1);
+    const Snapshot mine = snapshot();
+    forgetNames();
+    Current_Drawing_Names.nameInStore.set("MINE");
+    clearTextWindowLines();
+    pressControl(kControlOk);  // merge into the drawing: yes
+    typeLine(store);
+    chooseItem(1);
+    const int status = group(1, 1, 1);
+    clearUserAnswers();
+    EXPECT_EQ(status, 1) << store;
+    EXPECT_EQ(snapshot(), mine) << store;
+    EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "MINE") << store;
+    if (store == damaged) {
+      EXPECT_TRUE(shown(load::kUnreadable));
+    } else {
+      bool named = false;  // the message names the file
+      for (const std::string& line : textWindowLines())
+        named = named || line.find(store) != std::string::npos;
+      EXPECT_TRUE(named) << store;
+    }
+  }
+}
+
+TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
+  const struct {
+    int item, status, preset;
+    bool built;
+  } rows[] = {
+      {1, 1, 2, true},         {1, 1, 4, true},
+      {1, 1, 12, true},  // sub-drawing, drawing, current
+      {1, 1, 1, false},        {1, 1, 3, false},
+      {1, 1, 8, false},  // modified, DXF, DWG
+      {1, 1, 9, false},        {1, 1, kNoPreset, false},
+      {2, 1, 2, true},  // XYZ, none, save as
+      {2, 1, 4, true},         {2, 1, 3, false},
+      {2, 2, kNoPreset, true},  // overwrite
+      {9, 2, kNoPreset, true}, {9, 1, kNoPreset, false},
+      {3, 1, 1, false},
+  };
+  for (const auto& r : rows) {
+    if (r.preset != kNoPreset) yvSetMenuOption(r.preset, 1);
+    EXPECT_EQ(File_Command_Group_Built(r.item, r.status), r.built) << r.item << " " << r.preset;
+    int sub = 0, variant = 0;
+    yvTakeMenuOption(sub, variant);  // the check leaves the preset in place
+    EXPECT_EQ(sub, r.preset) << r.item << " " << r.preset;
+  }
+}
+
+TEST_F(FileCommands, AChoiceNotBuiltIsKeptAsAskedWithItsPreset) {
+  const int before = lastFileCommand().calls;
+  EXPECT_EQ(group(1, 1, 1, 3), 1);  // DXF
+  EXPECT_EQ(lastFileCommand().calls, before + 1);
+  int sub = 0, variant = 0;
+  yvTakeMenuOption(sub, variant);
+  EXPECT_EQ(sub, 3);
+}
+
+TEST_F(FileCommands, TheHistoryKeepsTheLast240DrawingsAndNoRepeats) {
+  Current_Drawing_Names.nameInStore.set("A");
+  Record_Visited_Drawing("ONE.DTA");
+  Record_Visited_Drawing("ONE.DTA");
+  EXPECT_EQ(Link_History.count, 1);
+  EXPECT_EQ(Link_History.entries[1], "ONE|A");
+  Record_Visited_Drawing("");
+  EXPECT_EQ(Link_History.entries[2], "BACKUP_FILE|A");
+  for (int i = 3; i <= 241; ++i) Record_Visited_Drawing("F" + std::to_string(i));
+  EXPECT_EQ(Link_History.index, 240);
+  EXPECT_EQ(Link_History.count, 240);
+  EXPECT_EQ(Link_History.entries[1], "BACKUP_FILE|A");
+  EXPECT_EQ(Link_History.entries[240], "F241|A");
+}
+
+}  // namespace

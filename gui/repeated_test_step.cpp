@@ -1,0 +1,21 @@
+#include "gui/repeated_test_step.h"
+
+#include <cstdint>
+
+#include "platform/window/window.h"
+
+namespace yv::test {
+
+void runUntilDone(unsigned everyMilliseconds, bool (*step)()) {
+  static bool (*pending)() = nullptr;
+  pending = step;
+  pl::setTimer(pl::kNoWindow, 0, everyMilliseconds,
+               [](pl::Window, std::uint32_t, std::uintptr_t timer, std::uint32_t) {
+                 if (pending == nullptr || pending()) {
+                   pl::killTimer(pl::kNoWindow, timer);
+                   pending = nullptr;
+                 }
+               });
+}
+
+}  // namespace yv::test

@@ -1,0 +1,202 @@
+// File > Save As, Save Overwrite and Open of sub-drawings in the running
+// program, headless: two lines drawn with Line > Add are saved into a new
+// drawing store named at the file-name prompt, the drawing is cleared, and
+// File > Open brings the same lines back under the saved name; Save
+// Overwrite writes the grown drawing back into its entry; a file that is no
+// drawing store leaves the drawing as it was. Line > Eliminate Duplicate
+// deletes a repeated line. Each run ends the process, so it runs in a death
+// test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "base/fixed_text.h"
+#include "base/text_window.h"
+#include "console/prompt_line.h"
+#include "console/user_answers.h"
+#include "database/clear_drawing.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "files/drawing_entities.h"
+#include "files/drawing_names.h"
+#include "gui/application_dialogs.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "shell/tests/live_lines.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kOpenSubDrawing = 101, kSaveAsSubDrawing = 107, kSaveOverwrite = 112;
+constexpr int kLineAdd = 283, kExitCommand = 185;
+constexpr unsigned kStep = 300;
+constexpr int kRightButton = 2;
+constexpr int kChain[3][2] = {{60, 60}, {220, 60}, {220, 180}};
+
+std::string& folder() {
+  static std::string f;
+  return f;
+}
+std::string store() { return folder() + "/PLANS.DTA"; }
+std::string noStore() { return folder() + "/NOISE.DTA"; }
+
+int liveLines() { return Drawing_Counts.inUse(yv::kLineClass); }
+
+std::string linesText() { return frametest::liveLinesText(); }
+
+void reportDrawing(const std::string& when) {
+  report(when, linesText());
+  std::string said;
+  for (const std::string& line : yv::textWindowLines()) said += line + "/";
+  report(when + "Said", said);
+  report(when + "Name", std::string(yv::trimmedRight(Current_Drawing_Names.nameInStore.view())));
+}
+
+void leave() {
+  yv::clearUserAnswers();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+// The store's name typed into the file-name prompt.
+void typeStoreName(const std::string& file) { yv::typeLine(file); }
+
+void clearAndOpen(const std::string& file, bool (*done)(), void (*next)()) {
+  Clear_Drawing(0);
+  typeStoreName(file);
+  yv::chooseItem(1);  // the entry
+  yv::test::postMenuCommand(kOpenSubDrawing);
+  frametest::runWhen(done, next);
+}
+
+void openNoStore() {
+  reportDrawing("overwritten");
+  const std::string before = linesText();
+  report("beforeNoise", before);
+  std::ofstream(noStore(), std::ios::binary) << std::string(1500, '\x5a');
+  yv::pressControl(yv::kControlOk);  // add to the drawing: yes
+  typeStoreName(noStore());          // no entry is ever asked for
+  yv::test::postMenuCommand(kOpenSubDrawing);
+  frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+                     [] {
+                       yv::test::runLater(kStep, [] {
+                         reportDrawing("afterNoise");
+                         leave();
+                       });
+                     });
+}
+
+void overwrite() {
+  reportDrawing("opened");
+  // One more line, then Save Overwrite and a fresh open of the entry.
+  yv::test::postMenuCommand(kLineAdd);
+  yv::test::runLater(kStep, [] {
+    yv::test::clickInDrawingWindow(60, 180);
+    yv::test::clickInDrawingWindow(120, 120);
+    yv::test::clickInDrawingWindow(300, 200, kRightButton);
+    yv::test::clickInDrawingWindow(300, 200, kRightButton);
+    yv::test::runLater(kStep, [] {
+      reportDrawing("grown");
+      yv::pressControl(yv::kControlOk);  // save under this name: yes
+      yv::test::postMenuCommand(kSaveOverwrite);
+      frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+                         [] {
+                           yv::test::runLater(kStep, [] {
+                             clearAndOpen(
+                                 store(), [] { return liveLines() == 3; }, openNoStore);
+                           });
+                         });
+    });
+  });
+}
+
+void saveAs() {
+  reportDrawing("drawn");
+  typeStoreName(store());
+  yv::pressControl(yv::kControlOk);  // a new store: create it
+  yv::chooseItem(1);                 // the first free entry
+  yv::typeLine("GROUND");            // its name
+  yv::test::postMenuCommand(kSaveAsSubDrawing);
+  frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+                     [] {
+                       yv::test::runLater(kStep, [] {
+                         reportDrawing("saved");
+                         clearAndOpen(
+                             store(), [] { return liveLines() == 2; }, overwrite);
+                       });
+                     });
+}
+
+void drawSaveOpen() {
+  yv::test::runLater(kStep, [] {
+    yv::test::postMenuCommand(kLineAdd);
+    yv::test::runLater(kStep, [] {
+      for (const auto& p : kChain) yv::test::clickInDrawingWindow(p[0], p[1]);
+      yv::test::clickInDrawingWindow(300, 200, kRightButton);
+      yv::test::clickInDrawingWindow(300, 200, kRightButton);
+      yv::test::runLater(kStep, saveAs);
+    });
+  });
+}
+
+// Line > Eliminate Duplicate > Same End Coordinates on a drawing of a line,
+// its reversed copy and a line beside them.
+constexpr int kSameEndCoordinates = 304;
+
+void eliminateDuplicates() {
+  yv::test::runLater(kStep, [] {
+    int st = 0;
+    auto point = [&st](double x, double y) { return yv::drawing::newPointRecord(x, y, 0, st); };
+    const int a = point(10, 10), b = point(40, 30), c = point(40, 30), d = point(10, 10);
+    const int e = point(10, 40);
+    yv::drawing::newLineRecord(a, b, 3, 1, st);
+    yv::drawing::newLineRecord(c, d, 3, 1, st);
+    yv::drawing::newLineRecord(a, e, 3, 1, st);
+    report("before", linesText());
+    yv::test::postMenuCommand(kSameEndCoordinates);
+    frametest::runWhen([] { return liveLines() == 2; },
+                       [] {
+                         report("after", linesText());
+                         leave();
+                       });
+  });
+}
+
+class FileOpenSaveRun : public frametest::ProgramRunBase {};
+
+TEST_F(FileOpenSaveRun, EliminateDuplicateDeletesTheRepeatedLineOnly) {
+  EXPECT_EXIT(run({"yorvane"}, eliminateDuplicates), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("after")) << "the run did not come back from the command";
+  EXPECT_EQ(r.at("before"), "1000,1000>4000,3000;4000,3000>1000,1000;1000,1000>1000,4000;");
+  EXPECT_EQ(r.at("after"), "1000,1000>4000,3000;1000,1000>1000,4000;");
+}
+
+TEST_F(FileOpenSaveRun, SavedLinesComeBackAndADamagedFileChangesNothing) {
+  folder() = root();
+  EXPECT_EXIT(run({"yorvane"}, drawSaveOpen), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("drawn")) << "the run did not draw";
+  ASSERT_TRUE(r.count("opened")) << "the run did not come back from the open";
+  EXPECT_NE(r.at("drawn"), "");
+  EXPECT_EQ(r.at("saved"), r.at("drawn"));
+  EXPECT_EQ(r.at("savedName"), "GROUND");
+  EXPECT_EQ(r.at("opened"), r.at("drawn"));
+  EXPECT_EQ(r.at("openedName"), "GROUND");
+  ASSERT_TRUE(r.count("afterNoise")) << "the run did not come back from the overwrite";
+  EXPECT_NE(r.at("grown"), r.at("drawn"));
+  EXPECT_EQ(r.at("overwritten"), r.at("grown"));
+  EXPECT_EQ(r.at("afterNoise"), r.at("beforeNoise"));
+  EXPECT_EQ(r.at("afterNoiseName"), "GROUND");
+  EXPECT_NE(r.at("afterNoiseSaid").find("NOISE.DTA"), std::string::npos) << r.at("afterNoiseSaid");
+}
+
+}  // namespace

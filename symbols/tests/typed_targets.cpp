@@ -1,0 +1,25 @@
+#include "symbols/tests/typed_targets.h"
+
+#include <string>
+
+#include "console/user_answers.h"
+#include "graphics/tests/input_fixture.h"
+
+namespace yv::test {
+
+Typed_Targets::Typed_Targets() : window_(static_cast<unsigned>(inputtest::openDrawingWindow())) {}
+
+Typed_Targets::~Typed_Targets() { inputtest::closeDrawingWindow(); }
+
+void Typed_Targets::give(const std::vector<Target>& targets) const {
+  pl::setFocus(pl::Window{window_});
+  for (const Target& t : targets) {
+    pl::test::typeText(t.cancelled ? "!" : " ");
+    if (!t.cancelled) typeLine(std::to_string(t.x) + "," + std::to_string(t.y));
+  }
+  inputtest::drainMessages();
+}
+
+bool Typed_Targets::keysLeft() { return Input_State.keyRead != Input_State.keyWrite; }
+
+}  // namespace yv::test

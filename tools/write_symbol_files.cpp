@@ -1,0 +1,236 @@
+// Writes the shipped stroke fonts (.SYM, word-record form) into a folder:
+// ASCIISYM.SYM and the standard fonts from the Hershey stroke fonts in
+// their .jhf text form, and ARROWS.SYM, whose arrow heads are drawn here.
+//
+// Usage: write_symbol_files <folder of .jhf fonts> <output folder>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "symbols/symbol_file_format.h"
+
+namespace {
+using namespace yv::symfile;
+
+using Stroke = std::vector<std::pair<int, int>>;
+
+// A glyph: its left and right bounds and its strokes, in Hershey units
+// (y grows downward).
+struct Glyph {
+  int left = 0, right = 0;
+  std::vector<Stroke> strokes;
+};
+
+// Reads the 96 glyphs (characters 32 to 127) of a .jhf font. A glyph line
+// is a 5-character number, a 3-character pair count, then pairs of
+// characters, each a coordinate offset from 'R'; " R" lifts the pen. Long
+// glyphs continue on the following lines.
+bool readJhf(const std::string& path, std::vector<Glyph>& glyphs) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line, pending;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    pending += line;
+    if (pending.size() < 8) continue;
+    const int pairs = std::atoi(pending.substr(5, 3).c_str());
+    if (pending.size() < 8 + 2 * static_cast<std::size_t>(pairs)) continue;
+    Glyph g;
+    g.left = pending[8] - 'R';
+    g.right = pending[9] - 'R';
+    g.strokes.emplace_back();
+    for (int i = 1; i < pairs; ++i) {
+      const char a = pending[8 + 2 * i], b = pending[9 + 2 * i];
+      if (a == ' ' && b == 'R') {
+        g.strokes.emplace_back();
+        continue;
+      }
+      g.strokes.back().emplace_back(a - 'R', b - 'R');
+    }
+    std::erase_if(g.strokes, [](const auto& s) { return s.size() < 2; });
+    glyphs.push_back(std::move(g));
+    pending.clear();
+  }
+  return glyphs.size() >= kSymbols;
+}
+
+// Fills the image's definitions as symbols are added.
+class FontWriter {
+ public:
+  FontWriter() : image_(std::make_unique<Symbol_File_Image_Record>()) {}
+
+  // Adds symbol `index` (1-96): strokes in grid units, the origin offset
+  // (the unit point drawn at the pen), the advance width in units and, when
+  // given, the outline of an area of solid fill drawn before the strokes.
+  void add(int index, const std::vector<Stroke>& strokes, int offsetX, int offsetY, int width,
+           const Stroke* filled = nullptr) {
+    Symbol_File_Image_Record& im = *image_;
+    im.metrics[index - 1] = -yv::packHalves(0, width + 200);
+    im.offsets[index - 1] = yv::packHalves(offsetX, offsetY);
+    if (strokes.empty() && filled == nullptr) return;
+    const int first = im.count;
+    if (filled != nullptr) {
+      put(yv::packHalves(32000, 0));
+      putStroke(*filled);
+      put(yv::packHalves(32000, 32000));
+    }
+    for (const Stroke& s : strokes) putStroke(s);
+    put(0);
+    im.definitions[index - 1] = yv::packHalves(first, im.count - 1);
+  }
+
+  void label(int index, const std::string& name) {
+    for (int k = 0; k < 8 && k < static_cast<int>(name.size()); ++k) {
+      int& word = image_->labels[(k / 4) * kSymbols + index - 1];
+      word |= static_cast<int>(static_cast<unsigned char>(name[static_cast<std::size_t>(k)]))
+              << (8 * (k % 4));
+    }
+  }
+
+  bool save(const std::string& path) const {
+    const std::vector<unsigned char> bytes = yv::wordRecordSymbolFile(*image_);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+  }
+
+ private:
+  void putStroke(const Stroke& s) {
+    bool moved = false;
+    for (const auto& [x, y] : s) {
+      put(yv::packHalves(moved ? x : x + 6400, y));
+      moved = true;
+    }
+  }
+  void put(int word) {
+    if (image_->count <= kDefinitionWords) image_->definitions[image_->count - 1] = word;
+    ++image_->count;
+  }
+  std::unique_ptr<Symbol_File_Image_Record> image_;
+};
+
+constexpr int kCapUnits = (kDefaultGridRows - 1) * 100;  // a capital spans the text height
+constexpr int kLeftMargin = 100;                         // draw codes start at 1
+constexpr int kMaxDrawX = 6399;
+
+// Converts a Hershey font: capitals span the text height, the base line is
+// the bottom of "H", each glyph's left bound is its origin.
+bool convertFont(const std::vector<Glyph>& glyphs, const std::string& path) {
+  const Glyph& h = glyphs['H' - 32];
+  int top = 1000, base = -1000;
+  for (const auto& s : h.strokes)
+    for (const auto& p : s) top = std::min(top, p.second), base = std::max(base, p.second);
+  if (base <= top) return false;
+  double scale = static_cast<double>(kCapUnits) / (base - top);
+  for (const Glyph& g : glyphs) {
+    int lo = g.left, hi = g.right;
+    for (const auto& s : g.strokes)
+      for (const auto& p : s) lo = std::min(lo, p.first), hi = std::max(hi, p.first);
+    if (hi > lo) scale = std::min(scale, (kMaxDrawX - 2.0 * kLeftMargin) / (hi - lo));
+  }
+  FontWriter font;
+  for (int i = 0; i < kSymbols; ++i) {
+    const Glyph& g = glyphs[static_cast<std::size_t>(i)];
+    int lo = g.left;
+    for (const auto& s : g.strokes)
+      for (const auto& p : s) lo = std::min(lo, p.first);
+    std::vector<Stroke> strokes;
+    for (const auto& s : g.strokes) {
+      strokes.emplace_back();
+      for (const auto& [x, y] : s)
+        strokes.back().emplace_back(kLeftMargin + static_cast<int>(std::lround((x - lo) * scale)),
+                                    static_cast<int>(std::lround((base - y) * scale)));
+    }
+    const int offsetX = kLeftMargin + static_cast<int>(std::lround((g.left - lo) * scale));
+    const int width = static_cast<int>(std::lround((g.right - g.left) * scale));
+    font.add(i + 1, strokes, offsetX, 0, std::max(width, 1));
+  }
+  return font.save(path);
+}
+
+// Arrow heads and marks for dimension lines, tip at the pen, pointing along
+// the base line; units of the 4000-unit text height, shifted so that every
+// stored code is positive.
+bool writeArrows(const std::string& path) {
+  constexpr int kShift = 2200;  // x and y of the tip
+  auto at = [](int x, int y) { return std::pair<int, int>(x + kShift, y + kShift); };
+  FontWriter font;
+  const int width = 2000;
+  // 1: open arrow head; 2: closed head; 3: filled head; 4: oblique tick;
+  // 5: filled dot; 6: open dot; 7: datum triangle; 8: half head.
+  font.add(1, {Stroke{at(-2000, 600), at(0, 0), at(-2000, -600)}}, kShift, kShift, width);
+  font.label(1, "OPEN");
+  const Stroke closed{at(-2000, 600), at(0, 0), at(-2000, -600), at(-2000, 600)};
+  font.add(2, {closed}, kShift, kShift, width);
+  font.label(2, "CLOSED");
+  font.add(3, {closed}, kShift, kShift, width, &closed);
+  font.label(3, "FILLED");
+  font.add(4, {Stroke{at(-700, -700), at(700, 700)}}, kShift, kShift, width);
+  font.label(4, "TICK");
+  const Stroke square{at(-400, -400), at(400, -400), at(400, 400), at(-400, 400), at(-400, -400)};
+  font.add(5, {square}, kShift, kShift, width, &square);
+  font.label(5, "DOT");
+  Stroke ring;
+  for (int k = 0; k <= 16; ++k) {
+    const double a = k * 3.14159265358979 / 8.0;
+    ring.push_back(at(static_cast<int>(std::lround(400 * std::cos(a))),
+                      static_cast<int>(std::lround(400 * std::sin(a)))));
+  }
+  font.add(6, {ring}, kShift, kShift, width);
+  font.label(6, "RING");
+  const Stroke datum{at(0, 0), at(-1200, 700), at(-1200, -700), at(0, 0)};
+  font.add(7, {datum}, kShift, kShift, width, &datum);
+  font.label(7, "DATUM");
+  font.add(8, {Stroke{at(-2000, 600), at(0, 0), at(-2000, 0)}}, kShift, kShift, width);
+  font.label(8, "HALF");
+  return font.save(path);
+}
+
+struct FontSource {
+  const char* file;
+  const char* jhf;
+};
+// The shipped fonts and the Hershey face each is drawn from.
+constexpr FontSource kFonts[] = {
+    {"ASCIISYM.SYM", "rowmans"},   {"CENTURYS.SYM", "rowmant"}, {"ISOCT.SYM", "futural"},
+    {"GOTHFILL.SYM", "gothiceng"}, {"ISOBSYM.SYM", "futuram"},  {"EUROSYM.SYM", "rowmand"},
+    {"ENVIRO.SYM", "futuram"},     {"HELVET.SYM", "futuram"},   {"GOTHMED.SYM", "gothicger"},
+    {"OPTIMA.SYM", "rowmand"},     {"AVANT.SYM", "futural"},    {"SOUVENIR.SYM", "timesr"},
+    {"MONOTXT.SYM", "rowmans"},    {"SANSERIF.SYM", "futural"}, {"SIMPLEXQ.SYM", "rowmans"},
+    {"VELMOFNT.SYM", "cursive"},   {"STENCIL.SYM", "timesrb"},  {"FUTURLYT.SYM", "futural"},
+    {"HOLOFSYM.SYM", "scriptc"},   {"CITYMED.SYM", "timesrb"},  {"DATA70SY.SYM", "futuram"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: write_symbol_files <jhf folder> <output folder>\n";
+    return 2;
+  }
+  const std::string source = argv[1], out = argv[2];
+  for (const FontSource& f : kFonts) {
+    std::vector<Glyph> glyphs;
+    const std::string jhf = source + "/" + f.jhf + ".jhf";
+    if (!readJhf(jhf, glyphs)) {
+      std::cerr << "write_symbol_files: cannot read " << jhf << "\n";
+      return 1;
+    }
+    if (!convertFont(glyphs, out + "/" + f.file)) {
+      std::cerr << "write_symbol_files: cannot write " << f.file << "\n";
+      return 1;
+    }
+  }
+  if (!writeArrows(out + "/ARROWS.SYM")) {
+    std::cerr << "write_symbol_files: cannot write ARROWS.SYM\n";
+    return 1;
+  }
+  return 0;
+}
