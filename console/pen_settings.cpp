@@ -344,6 +344,14 @@ void setTextSpacingSlant(double spacing, double slant) {
   ps().spacing = spacing;
   ps().slant = slant;
 }
+void setTextStyleFlags(int flag1, int flag2) {
+  ps().flag1 = flag1;
+  ps().flag2 = flag2;
+}
+void setCurrentTextHeight(double height) {
+  ps().height = height;
+  Set_Text_Size(height);
+}
 std::string alternateFolder(int& length) {
   length = ps().alternateLength;
   return ps().alternate;

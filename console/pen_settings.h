@@ -65,4 +65,8 @@ int textGridRows();
 void textStrokeUnits(double& ux, double& uy);
 // Spacing and slant factors of the current text.
 void setTextSpacingSlant(double spacing, double slant);
+// The style flags of the current text.
+void setTextStyleFlags(int flag1, int flag2);
+// The current height, applied; the height of new texts stays.
+void setCurrentTextHeight(double height);
 }  // namespace yv
