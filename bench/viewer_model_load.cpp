@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/y3b_file.h"
 #include "viewer/model_loader.h"
 #include "viewer/model_readers.h"
 
@@ -15,26 +16,13 @@ namespace {
 
 constexpr int kFacets = 1000000;
 
-void frame(std::string& out, const void* data, uint32_t size) {
-  out.append(reinterpret_cast<const char*>(&size), 4);
-  out.append(static_cast<const char*>(data), size);
-  out.append(reinterpret_cast<const char*>(&size), 4);
-}
-
-void ints(std::string& out, std::initializer_list<int32_t> values) {
-  frame(out, values.begin(), static_cast<uint32_t>(values.size() * 4));
-}
-
-void reals(std::string& out, std::initializer_list<double> values) {
-  frame(out, values.begin(), static_cast<uint32_t>(values.size() * 8));
-}
+using namespace benchy3b;
 
 // The file, written once per run: 64 pen colours and 1,000,000 triangles.
 const std::string& modelFile() {
   static const std::string path = [] {
     std::string bytes;
-    ints(bytes, {128});
-    for (int i = 1; i <= 128; ++i) ints(bytes, {i, 2 * i % 256, 3 * i % 256});
+    colourTable(bytes, 128);
     for (int f = 0; f < kFacets; ++f) {
       const double x = f % 1000, y = f / 1000;
       ints(bytes, {1 + f % 64});
@@ -45,11 +33,7 @@ const std::string& modelFile() {
       reals(bytes, {x + 1, y, 0});
       reals(bytes, {x, y + 1, 0});
     }
-    const std::string name = "/tmp/vuzo3d-bench-" + std::to_string(::getpid()) + ".y3b";
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return name;
+    return saveTemporary(bytes, "vuzo3d-bench");
   }();
   return path;
 }

@@ -45,12 +45,10 @@ constexpr int kFreePosition = -2;
 // A corner of the box as a stored point: a free position is stored. 0 when
 // the point input was ended.
 int corner(int label, Position& at) {
-  Prompt_Message(label);
-  int number = 0, status = 0;
-  Get_Point(number, at.x, at.y, at.z, status);
-  if (status > 2) return 0;
-  if (number <= 0) Store_Point(at.x, at.y, at.z, number, yv::line_points::kClickTolerance);
-  if (number > 0) Get_Point_Xyz(number, at.x, at.y, at.z);
+  int number = 0, flag = 0;
+  Get_Point_Keyed(label, at.x, at.y, at.z, number, flag);
+  if (number <= 0) return 0;
+  Get_Point_Xyz(number, at.x, at.y, at.z);
   return number;
 }
 

@@ -585,6 +585,9 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
       result = id;
       end = itemEvent(row, id - 1, value, notification, t.closeOnChange, codes, values, texts,
                       lengths[static_cast<std::size_t>(id - 1)], ranges);
+      // An item that ends the dialog takes what was typed into fields never
+      // left, as OK does; an entry that does not read keeps the value.
+      if (end == End::byItem) checkUnleftFields(row, n, values, ranges);
     } else if (id >= O::kMeasureFirstId && id <= O::kMeasureLastId && id - O::kMeasureFirstId < n &&
                g.items[static_cast<std::size_t>(id - O::kMeasureFirstId)].kind == kReal) {
       measureField(row, id - O::kMeasureFirstId, values, ranges);

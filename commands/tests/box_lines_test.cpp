@@ -118,6 +118,22 @@ TEST_F(BoxLines, OneCornerTwiceIsRefusedAndTheCornersAreAskedAgain) {
   EXPECT_EQ(boxCorners(0), (std::vector<Corner>{{30, 30}, {60, 30}, {60, 50}, {30, 50}}));
 }
 
+// Corners typed at two heights: the two corners the box adds lie at their
+// mean height, the typed ones keep theirs.
+TEST_F(BoxLines, TypedCornersAtTwoHeightsGiveTheOtherCornersTheMeanHeight) {
+  Drawing_Counts.stateWord(24) = 1;  // typed coordinate entry
+  yv::typeLine("20,20,0");
+  yv::typeLine("120,80,4");
+  Box_Command();  // the next corner has no answer: the command ends
+  ASSERT_EQ(highestLine(), 4);
+  const double heights[4] = {ends(1).z1, ends(2).z1, ends(3).z1, ends(4).z1};
+  EXPECT_EQ(heights[0], 0);
+  EXPECT_EQ(heights[1], 2);
+  EXPECT_EQ(heights[2], 4);
+  EXPECT_EQ(heights[3], 2);
+  EXPECT_EQ(boxCorners(0).front(), (Corner{20, 20}));
+}
+
 TEST_F(BoxLines, A3DViewWithAnInputPlaneAndNoLocalAxesDrawsNothing) {
   View3D_State.currentMode = 1;
   Drawing_Plane.on = 1;

@@ -345,6 +345,21 @@ TEST_F(OptionDialogs, AnExitItemLeavesTheDialogForTheNextCall) {
   EXPECT_EQ(yv::dialogRow(row), nullptr);
 }
 
+// A number typed and not left before an exit item ends the dialog is
+// taken as OK would take it.
+TEST_F(OptionDialogs, AnExitItemTakesTheNumberTypedIntoAFieldNeverLeft) {
+  Items items;
+  items.add(-6, kEqual);
+  items.add(2, kCount, 4);
+  yv::test::typeInDialog(2, "9");
+  yv::test::clickInDialog(1);
+  int result = 0;
+  items.show(kTitle, result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(items.values[1], 9);
+  dlgCloseOptionDialogs();
+}
+
 TEST_F(OptionDialogs, AnItemEventBeforeOkStaysOnlyForExitItems) {
   struct Case {
     int code, result;

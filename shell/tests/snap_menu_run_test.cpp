@@ -1,5 +1,6 @@
 // The snap menu in the running program, headless: View > Pan waits for its
-// first point, Space opens the snap menu, the dialog script types a new
+// first point, a typed key the point input does not take itself ("#")
+// opens the snap menu (Space asks for typed coordinates), the dialog script types a new
 // inline zoom factor and chooses the end-point snap, and the click near a
 // line's end pans from that end. The pen state's snap words, the settings
 // written to the main INI file and the view go to the report; the run ends
@@ -65,8 +66,7 @@ void leave() {
 
 class SnapMenuRun : public frametest::ProgramRunBase {};
 
-TEST_F(SnapMenuRun, SpaceOpensTheMenuWhoseEndPointSnapTakesTheClick) {
-  GTEST_SKIP() << "waits for the point-input loop that hands a typed key to Choose_Snap_Mode";
+TEST_F(SnapMenuRun, ATypedKeyOpensTheMenuWhoseEndPointSnapTakesTheClick) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
                     yv::test::runLater(kStep, [] {
@@ -77,7 +77,7 @@ TEST_F(SnapMenuRun, SpaceOpensTheMenuWhoseEndPointSnapTakesTheClick) {
                       yv::test::runLater(kStep, [] {
                         yv::test::typeInDialog(kZoomFactorField, "2");
                         yv::test::clickInDialog(kEndPointItem);
-                        yv::test::typeInDrawingWindow(" ");
+                        yv::test::typeInDrawingWindow("#");
                         yv::test::runLater(kStep, [] {
                           report("snapMode", Pen_State.snapMode);
                           report("defaultSnapMode", Pen_State.defaultSnapMode);

@@ -1,0 +1,85 @@
+// The symbol a symbol line type repeats, chosen from the line-type symbol
+// files: only the files that are there are offered, the chosen file is
+// loaded and its panel laid out, and the reference names the file's place in
+// the list and the symbol.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "base/fixed_text.h"
+#include "console/macro_state.h"
+#include "console/messages.h"
+#include "console/option_lists.h"
+#include "console/user_answers.h"
+#include "database/file_name_forms.h"
+#include "graphics/data_file_lookup.h"
+#include "links/current_drawing.h"
+#include "graphics/line_type_choice.h"
+#include "symbols/symbol_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LineTypeSymbolPick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = File_Name_Folders;
+    std::string pattern = (fs::temp_directory_path() / "yvltsymXXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    std::string work = "C:" + root_ + "/";
+    for (char& c : work)
+      if (c == '/') c = '\\';
+    File_Name_Folders.work = work;
+    yv::setCurrentDrawingFolder(work);
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    yv::resetDataFileLookup();
+    yv::clearSymbolFileImage();
+    yv::clearUserAnswers();
+  }
+  void TearDown() override {
+    yv::resetMacroState();
+    yv::clearUserAnswers();
+    yv::setCurrentDrawingFolder("");
+    File_Name_Folders = saved_;
+    fs::remove_all(root_);
+  }
+  // The second line-type symbol file, made from a shipped one.
+  void offerSecondFile() const {
+    fs::copy_file(std::string(YV_INSTALL_DIR) + "/ARROWS.SYM", root_ + "/LTYPE2.SYM");
+  }
+  File_Name_Folders_Record saved_;
+  std::string root_;
+};
+
+TEST_F(LineTypeSymbolPick, TheChosenFilesSymbolGivesTheReference) {
+  offerSecondFile();
+  yv::startPlayback({});
+  yv::queueMacroKey({2, 0, 1, 0});  // the second file of the list
+  yv::queueMacroKey({5, 0, 1, 0});  // its fifth symbol
+  int reference = -1, status = -1;
+  Choose_Line_Type_Symbol(yv::line_choice::kChooseForCaller, reference, status);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(reference, 29900 + 100 * 2 + 5);
+  EXPECT_GT(Option_Panel_State.rows * Option_Panel_State.columns, 0) << "the panel is laid out";
+}
+
+TEST_F(LineTypeSymbolPick, AFileThatIsNotThereOrACancelEndsTheChoice) {
+  struct Case {
+    const char* what;
+    int file;  // the list's answer; 0 cancels
+  } cases[] = {{"a file that is not there", 3}, {"cancelled", 0}};
+  for (const Case& c : cases) {
+    yv::startPlayback({});
+    yv::queueMacroKey({c.file, 0, c.file > 0 ? 1 : 4, 0});
+    int reference = -1, status = -1;
+    Choose_Line_Type_Symbol(yv::line_choice::kChooseForCaller, reference, status);
+    EXPECT_GT(status, 2) << c.what;
+    EXPECT_EQ(reference, 0) << c.what;
+    yv::resetMacroState();
+  }
+}
+
+}  // namespace
