@@ -42,6 +42,10 @@ void runItem(int item, int& mode) {
       Start_Circle_Mode(0);
       methodLoop();
       break;
+    case kAddArcs:
+      Select_Circle_Mode(1);
+      methodLoop();
+      break;
     case kDelete: Delete_Circles_By_Picking(mode); break;
     case kSides: Set_Circle_Sides(); break;
     case kSwapDirection: {
@@ -56,7 +60,8 @@ void runItem(int item, int& mode) {
 }  // namespace
 
 bool Circle_Command_Group_Built(int item) {
-  return item == kAddCircles || item == kDelete || item == kSides || item == kSwapDirection;
+  return item == kAddCircles || item == kAddArcs || item == kDelete || item == kSides ||
+         item == kSwapDirection;
 }
 
 void Circle_Command_Group(int& item, int& mode) {

@@ -113,12 +113,12 @@ TEST_F(CircleGroup, SwapDirectionTwiceRestoresTheLayerWordAndUndoTakesASwapBack)
 }
 
 TEST_F(CircleGroup, ItemsNotThereYetSaySoAndChangeNothing) {
-  for (int item : {1, 4, 5, 6, 7, 9, 10, 11, 12, 13}) {
+  for (int item : {1, 4, 5, 6, 7, 9, 10, 12, 13}) {
     EXPECT_FALSE(Circle_Command_Group_Built(item)) << item;
     run(item);
     EXPECT_EQ(circleCount(), 0) << item;
   }
-  for (int item : {2, 3, 8, 14}) EXPECT_TRUE(Circle_Command_Group_Built(item)) << item;
+  for (int item : {2, 3, 8, 11, 14}) EXPECT_TRUE(Circle_Command_Group_Built(item)) << item;
 }
 
 TEST_F(CircleGroup, CentreAndRadiusStartsAcrossTheLocalZAxisInTheLocalPlane) {

@@ -1,0 +1,217 @@
+// Circle > Add Arc on a fresh drawing, one row per case: the user's clicks
+// and answers, the stored arc's centre, radius, start and end, and the
+// anticlockwise sweep from its start to its end in its own plane.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "commands/circle_commands.h"
+#include "commands/circle_plane.h"
+#include "commands/tests/line_input_fixture.h"
+#include "database/circle_record.h"
+#include "database/entities.h"
+#include "database/records.h"
+#include "display/view_transforms.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/view_projection.h"
+#include "gui/command_path.h"
+
+namespace {
+
+using constructiontest::LineInput;
+
+constexpr double kDegree = 3.141592653589793 / 180.0;
+
+struct Point {
+  double x = 0, y = 0, z = 0;
+};
+
+struct Stored_Arc {
+  Point centre, start, end;
+  double radius = 0, sweep = 0;  // sweep in degrees, anticlockwise in its plane
+};
+
+class AddArc : public LineInput {
+ public:
+  // The rows of a table give their clicks through the fixture.
+  using LineInput::click;
+  using LineInput::rightClick;
+
+ protected:
+  // The arc command of the Circle menu with the method preset, as the menu
+  // calls it.
+  static void runMethod(int method) {
+    yvSetMenuOption(method, 1);
+    int item = yv::circle_group::kAddArcs, mode = 1;
+    Circle_Command_Group(item, mode);
+  }
+  static Point pointAt(int n) {
+    Point p;
+    Get_Point_Xyz(n, p.x, p.y, p.z);
+    return p;
+  }
+  static std::vector<Stored_Arc> arcs() {
+    std::vector<Stored_Arc> out;
+    for (int n = 1; n <= Drawing_Counts.highest(yv::kCircleClass); ++n) {
+      Load_Circle(n);
+      const Circle_Record r = Current.circle.rec;
+      if (r.w[yv::circle::kCentre] <= 0) continue;
+      Stored_Arc a;
+      double ratio = 0;
+      Get_Circle_Ends_Xyz(n, ratio, a.centre.x, a.centre.y, a.centre.z, a.start.x, a.start.y,
+                          a.start.z, a.radius);
+      a.end = pointAt(r.w[yv::circle::kEnd]);
+      int status = 0;
+      Set_Circle_Plane(n, status);
+      Point c = a.centre, s = a.start, e = a.end;
+      Apply_Transform_1(c.x, c.y, c.z);
+      Apply_Transform_1(s.x, s.y, s.z);
+      Apply_Transform_1(e.x, e.y, e.z);
+      Sweep_Angle(s.x, s.y, e.x, e.y, c.x, c.y, a.sweep);
+      a.sweep /= kDegree;
+      out.push_back(a);
+    }
+    return out;
+  }
+  static void expectNear(const Point& got, const Point& want, const char* what, const char* name) {
+    EXPECT_NEAR(got.x, want.x, 1e-6) << name << " " << what;
+    EXPECT_NEAR(got.y, want.y, 1e-6) << name << " " << what;
+    EXPECT_NEAR(got.z, want.z, 1e-6) << name << " " << what;
+  }
+  static double distance(const Point& a, const Point& b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+  }
+};
+
+struct Arc_Case {
+  const char* name;
+  int method;
+  std::function<void(AddArc&)> input;
+  std::vector<Stored_Arc> expected;
+  int message = 0;  // shown once on the way
+};
+
+class AddArcMethods : public AddArc {
+ protected:
+  void runCase(const Arc_Case& c) {
+    yv::test::clearDrawingState();
+    yv::clearTextWindowLines();
+    Message_Window_State.count = 0;
+    c.input(*this);
+    runMethod(c.method);
+    const auto got = arcs();
+    ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      const Stored_Arc& w = c.expected[i];
+      expectNear(got[i].centre, w.centre, "centre", c.name);
+      expectNear(got[i].start, w.start, "start", c.name);
+      expectNear(got[i].end, w.end, "end", c.name);
+      EXPECT_NEAR(got[i].radius, w.radius, 1e-6) << c.name;
+      EXPECT_NEAR(got[i].sweep, w.sweep, 1e-6) << c.name;
+    }
+    if (c.message != 0) { EXPECT_GE(timesShown(c.message), 1) << c.name; }
+  }
+  // Three clicks in the drawing plane and the answer to the short-arc
+  // question.
+  static std::function<void(AddArc&)> threeClicks(const double (&p)[3][2], bool shortArc) {
+    return [p, shortArc](AddArc& t) {
+      for (const auto& q : p) t.click(q[0], q[1]);
+      shortArc ? yes() : no();
+      t.rightClick();
+    };
+  }
+};
+
+constexpr double kOnCircle[3][2] = {{40, 50}, {60, 70}, {60, 30}};  // round (60, 50), 20
+
+TEST_F(AddArcMethods, ThreePointsRunFromTheFirstToTheLastTheWayAnswered) {
+  const Arc_Case cases[] = {
+      {"short arc: anticlockwise from the first point",
+       3,
+       threeClicks(kOnCircle, true),
+       {{{60, 50, 0}, {40, 50, 0}, {60, 30, 0}, 20, 90}}},
+      {"long arc: stored with its ends exchanged",
+       3,
+       threeClicks(kOnCircle, false),
+       {{{60, 50, 0}, {60, 30, 0}, {40, 50, 0}, 20, 270}}},
+      {"two arcs, one undo step each",
+       3,
+       [](AddArc& t) {
+         for (const auto& q : kOnCircle) t.click(q[0], q[1]);
+         yes();
+         for (const auto& q : kOnCircle) t.click(q[0] + 100, q[1]);
+         yes();
+         t.rightClick();
+       },
+       {{{60, 50, 0}, {40, 50, 0}, {60, 30, 0}, 20, 90},
+        {{160, 50, 0}, {140, 50, 0}, {160, 30, 0}, 20, 90}}},
+      {"points in a row: no plane, asked again",
+       3,
+       [](AddArc& t) {
+         t.click(40, 50);
+         t.click(60, 50);
+         t.click(80, 50);
+         t.rightClick();
+       },
+       {},
+       760},
+      {"cancelled first point ends the command", 3, [](AddArc& t) { t.rightClick(); }, {}},
+  };
+  for (const Arc_Case& c : cases) runCase(c);
+}
+
+TEST_F(AddArc, EachArcIsOneUndoStep) {
+  for (const auto& q : kOnCircle) click(q[0], q[1]);
+  yes();
+  for (const auto& q : kOnCircle) click(q[0] + 100, q[1]);
+  yes();
+  rightClick();
+  runMethod(3);
+  ASSERT_EQ(arcs().size(), 2u);
+  Undo_Steps(1);
+  ASSERT_EQ(arcs().size(), 1u);
+  EXPECT_NEAR(arcs()[0].centre.x, 60, 1e-9);
+}
+
+TEST_F(AddArc, ThreePointsInATiltedPlaneEndOnTheFirstAndLastPoint) {
+  struct Case {
+    const char* name;
+    Point p[3];
+    bool shortArc;
+  } cases[] = {
+      {"tilted about x, short", {{40, 50, 0}, {60, 70, 20}, {80, 50, 0}}, true},
+      {"tilted both ways, short", {{40, 50, 10}, {60, 80, 30}, {90, 40, -5}}, true},
+      {"tilted both ways, long", {{40, 50, 10}, {60, 80, 30}, {90, 40, -5}}, false},
+  };
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    Mark_Drawing_3D();
+    // The middle button takes the existing point nearest the pointer.
+    for (const Point& p : c.p) {
+      yv::test::makePoint(p.x, p.y, p.z);
+      middleClick(p.x, p.y);
+    }
+    c.shortArc ? yes() : no();
+    rightClick();
+    runMethod(3);
+    const auto got = arcs();
+    ASSERT_EQ(got.size(), 1u) << c.name;
+    const Stored_Arc& a = got[0];
+    for (const Point& p : c.p) EXPECT_NEAR(distance(p, a.centre), a.radius, 1e-6) << c.name;
+    const bool asGiven = distance(a.start, c.p[0]) < 1e-6;
+    expectNear(a.start, asGiven ? c.p[0] : c.p[2], "start", c.name);
+    expectNear(a.end, asGiven ? c.p[2] : c.p[0], "end", c.name);
+    EXPECT_EQ(a.sweep <= 180.0, c.shortArc) << c.name << " sweep " << a.sweep;
+    int status = 0;
+    Set_Circle_Plane(Drawing_Counts.highest(yv::kCircleClass), status);
+    for (const Point& p : c.p) {
+      double x = p.x, y = p.y, z = p.z;
+      Apply_Transform_1(x, y, z);
+      EXPECT_NEAR(z, 0.0, 1e-6) << c.name << ": in the arc's plane";
+    }
+  }
+}
+
+}  // namespace
