@@ -131,8 +131,8 @@ TEST_F(DrawingWindowX11, ServerClickReachesTheLocatorRing) {
   EXPECT_EQ(Device_State.pointerY, 50);
 }
 
-// The point reader answers the server's buttons with their key codes and the
-// clicked position in the model.
+// The point reader answers the server's buttons with their key codes, the
+// left and middle buttons with the clicked position in the model.
 TEST_F(DrawingWindowX11, ServerClicksReachThePointReaderWithTheirKeyCodes) {
   Drawing_Area_Geometry = {160, 100, 80, 50, 1.0};
   Init_View_State();  // world (0, 0) at device (10, 10)
@@ -160,6 +160,8 @@ TEST_F(DrawingWindowX11, ServerClicksReachThePointReaderWithTheirKeyCodes) {
     int key = 0;
     Get_Point_And_Key(x, y, z, key);
     EXPECT_EQ(key, c.key) << "button " << c.button;
+    // The right button cancels at once: the point input reads no position.
+    if (c.key == 4) continue;
     EXPECT_EQ(x, 40.0) << "client x 50 is world 40";
     EXPECT_EQ(y, 49.0)
         << "client row 40 is device row 59 (rows count up from 0 at the bottom), world 49";
