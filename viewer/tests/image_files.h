@@ -66,7 +66,7 @@ inline Bytes bmpBytes(const BmpSpec& s) {
 inline void writeBytes(const std::string& path, const Bytes& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);  // an empty file too
   std::fclose(file);
 }
 
