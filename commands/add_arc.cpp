@@ -9,7 +9,6 @@
 #include "console/point_prompts.h"
 #include "console/prompt_line.h"
 #include "database/edit_permission.h"
-#include "database/journal.h"
 #include "geometry/plane_geometry.h"
 
 using namespace yv::add_arc;
@@ -42,18 +41,9 @@ double askedSweep(double sx, double sy, double ex, double ey, double cx, double 
 }  // namespace
 
 void Add_Arc_Command() {
-  Circle_Construction_Record& g = Circle_Construction_Common;
-  int defined = 0;
-  const Method method = methodOf(Circle_Group_State.currentMethod);
-  for (;;) {
-    Journal_Step(0);
-    g.workingPlane = 0;
-    method(defined);
-    if (defined == 0) return;
-    Select_Output_Area(1);
-    int circle = 0, reversed = 0;
-    Store_Circle(yv::circle_store::kCircleRatio, circle, reversed, 0);
-  }
+  // Arcs are stored on the drawing area, without centre lines.
+  yv::add_circle::repeatMethod(
+      methodOf(Circle_Group_State.currentMethod), [] { Select_Output_Area(1); }, 0);
 }
 
 void Arc_Three_Points(int& defined) {

@@ -136,18 +136,24 @@ void Add_Circle_Command() {
     Add_Arc_Command();
     return;
   }
+  Circle_Construction_Common.sweep = 0.0;
+  // A full circle: no end point; centre lines as the settings say.
+  yv::add_circle::repeatMethod(
+      methodOf(Circle_Group_State.currentMethod), [] { Circle_Construction_Common.endPoint = 0; },
+      1);
+}
+
+void yv::add_circle::repeatMethod(void (*method)(int&), void (*beforeStore)(), int centreLines) {
   Circle_Construction_Record& g = Circle_Construction_Common;
-  g.sweep = 0.0;
   int defined = 0;
-  const Method method = methodOf(Circle_Group_State.currentMethod);
   for (;;) {
     Journal_Step(0);
     g.workingPlane = 0;
     method(defined);
     if (defined == 0) return;
-    g.endPoint = 0;
+    beforeStore();
     int circle = 0, reversed = 0;
-    Store_Circle(yv::circle_store::kCircleRatio, circle, reversed, 1);
+    Store_Circle(yv::circle_store::kCircleRatio, circle, reversed, centreLines);
   }
 }
 

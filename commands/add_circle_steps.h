@@ -23,6 +23,10 @@ bool planeOfThree(Point3& a, Point3& b, Point3& c);
 // The centre and start, in the plane, taken to world coordinates: the circle
 // is then defined.
 void defineCircle(double cx, double cy, double cz, double sx, double sy, double sz, int& defined);
+// Runs the method until it defines nothing, one undo step each: every
+// circle or arc it defines goes through `beforeStore` and is stored, with
+// centre lines when `centreLines` is 1.
+void repeatMethod(void (*method)(int&), void (*beforeStore)(), int centreLines);
 // The foot of (x, y) on the line through (ax, ay) and (bx, by).
 void footOnLine(double ax, double ay, double bx, double by, double x, double y, double& fx,
                 double& fy);

@@ -18,6 +18,7 @@
 #include "links/current_drawing.h"
 #include "graphics/line_type_choice.h"
 #include "symbols/symbol_files.h"
+#include "symbols/tests/work_folder.h"
 
 namespace {
 
@@ -26,32 +27,20 @@ namespace fs = std::filesystem;
 class LineTypeSymbolPick : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = File_Name_Folders;
-    std::string pattern = (fs::temp_directory_path() / "yvltsymXXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    std::string work = "C:" + root_ + "/";
-    for (char& c : work)
-      if (c == '/') c = '\\';
-    File_Name_Folders.work = work;
-    yv::setCurrentDrawingFolder(work);
-    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    yv::resetDataFileLookup();
+    folder_.open("yvltsym");
     yv::clearSymbolFileImage();
     yv::clearUserAnswers();
   }
   void TearDown() override {
     yv::resetMacroState();
     yv::clearUserAnswers();
-    yv::setCurrentDrawingFolder("");
-    File_Name_Folders = saved_;
-    fs::remove_all(root_);
+    folder_.close();
   }
   // The second line-type symbol file, made from a shipped one.
   void offerSecondFile() const {
-    fs::copy_file(std::string(YV_INSTALL_DIR) + "/ARROWS.SYM", root_ + "/LTYPE2.SYM");
+    fs::copy_file(std::string(YV_INSTALL_DIR) + "/ARROWS.SYM", folder_.path("LTYPE2.SYM"));
   }
-  File_Name_Folders_Record saved_;
-  std::string root_;
+  yv::test::Work_Folder folder_;
 };
 
 TEST_F(LineTypeSymbolPick, TheChosenFilesSymbolGivesTheReference) {

@@ -22,6 +22,7 @@
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -42,21 +43,12 @@ std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/"
 // "x1,y1>x2,y2;..." of the live lines, in model units rounded to 0.01, and
 // whether consecutive lines share their joining point.
 void reportLines(const std::string& when) {
-  std::string text;
   int previousEnd = 0;
   bool shared = true;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int p1 = 0, p2 = 0;
-    Get_Line_Points(n, p1, p2);
-    if (p1 == 0) continue;
-    double x1, y1, z1, x2, y2, z2;
-    Get_Point_Xyz(std::abs(p1), x1, y1, z1);
-    Get_Point_Xyz(p2, x2, y2, z2);
-    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
-    text += r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
+  const std::string text = frametest::liveLinesText([&](int p1, int p2) {
     if (previousEnd != 0 && previousEnd != std::abs(p1)) shared = false;
     previousEnd = p2;
-  }
+  });
   report(when, text);
   report(when + "Shared", shared ? 1 : 0);
 }
@@ -68,7 +60,7 @@ std::string expectedChain(int count) {
     double x1, y1, x2, y2;
     frametest::clientToModel(kChain[i][0], kChain[i][1], x1, y1);
     frametest::clientToModel(kChain[i + 1][0], kChain[i + 1][1], x2, y2);
-    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
+    const auto r = frametest::hundredths;
     text += r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
   }
   return text;
@@ -195,7 +187,7 @@ void multiLineRun() {
     double x1, y1, x2, y2;
     frametest::clientToModel(kChain[0][0], kChain[0][1], x1, y1);
     frametest::clientToModel(kChain[1][0], kChain[1][1], x2, y2);
-    auto r = [](double v) { return std::to_string(std::lround(v * 100.0)); };
+    const auto r = frametest::hundredths;
     report("expectedBand", r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";" + r(x1) + "," +
                                r(y1 + 10) + ">" + r(x2) + "," + r(y2 + 10) + ";");
     yv::test::postMenuCommand(kMultiline);

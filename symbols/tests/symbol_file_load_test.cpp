@@ -25,6 +25,7 @@
 #include "symbols/standard_fonts.h"
 #include "symbols/symbol_files.h"
 #include "symbols/text_extents.h"
+#include "symbols/tests/work_folder.h"
 
 using namespace yv;
 using namespace yv::symfile;
@@ -46,16 +47,7 @@ std::string installed(const std::string& file) { return std::string(YV_INSTALL_D
 class SymbolFileLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = File_Name_Folders;
-    std::string pattern = (std::filesystem::temp_directory_path() / "yvsymXXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    std::string work = "C:" + root_ + "/";
-    for (char& c : work)
-      if (c == '/') c = '\\';
-    File_Name_Folders.work = work;
-    yv::setCurrentDrawingFolder(work);
-    ASSERT_TRUE(yv::setPromptFile(installed("INIFILES/YVDATA.970")));
-    yv::resetDataFileLookup();
+    folder_.open("yvsym");
     yv::resetPromptLine();
     yv::clearTextWindowLines();
     Symbol_File_Table = Symbol_File_Table_Record{};
@@ -67,12 +59,10 @@ class SymbolFileLoad : public ::testing::Test {
   }
   void TearDown() override {
     yv::clearUserAnswers();
-    yv::setCurrentDrawingFolder("");
-    File_Name_Folders = saved_;
-    std::filesystem::remove_all(root_);
+    folder_.close();
     yv::resetMessageCatalogue();
   }
-  std::string work(const std::string& file) const { return root_ + "/" + file; }
+  std::string work(const std::string& file) const { return folder_.path(file); }
   static std::string current() {
     return std::string(trimmedRight(Symbol_File_Names.current.view()));
   }
@@ -94,8 +84,7 @@ class SymbolFileLoad : public ::testing::Test {
   }
 
  private:
-  File_Name_Folders_Record saved_;
-  std::string root_;
+  yv::test::Work_Folder folder_;
 };
 
 struct Shipped {
