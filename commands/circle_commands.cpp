@@ -1,5 +1,6 @@
 #include "commands/circle_commands.h"
 
+#include "commands/add_arc.h"
 #include "commands/add_circle.h"
 #include "commands/circle_group_state.h"
 #include "commands/command_end.h"
@@ -46,6 +47,7 @@ void runItem(int item, int& mode) {
       Select_Circle_Mode(1);
       methodLoop();
       break;
+    case kEllipse: Add_Ellipse_Command(); break;
     case kDelete: Delete_Circles_By_Picking(mode); break;
     case kSides: Set_Circle_Sides(); break;
     case kSwapDirection: {
@@ -60,8 +62,8 @@ void runItem(int item, int& mode) {
 }  // namespace
 
 bool Circle_Command_Group_Built(int item) {
-  return item == kAddCircles || item == kAddArcs || item == kDelete || item == kSides ||
-         item == kSwapDirection;
+  return item == kAddCircles || item == kAddArcs || item == kEllipse || item == kDelete ||
+         item == kSides || item == kSwapDirection;
 }
 
 void Circle_Command_Group(int& item, int& mode) {

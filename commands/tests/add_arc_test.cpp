@@ -162,6 +162,176 @@ TEST_F(AddArcMethods, ThreePointsRunFromTheFirstToTheLastTheWayAnswered) {
   for (const Arc_Case& c : cases) runCase(c);
 }
 
+// Two lines meeting at the origin along x and y, and the points the
+// tangent methods start from.
+void cornerLines(AddArc&) {
+  yv::test::makeLine(yv::test::makePoint(0, 0), yv::test::makePoint(100, 0));
+  yv::test::makeLine(yv::test::makePoint(0, 0), yv::test::makePoint(0, 100));
+}
+
+TEST_F(AddArcMethods, EachMethodStoresItsArcAnticlockwise) {
+  const Arc_Case cases[] = {
+      {"centre and angle",
+       1,
+       [](AddArc& t) {
+         t.click(50, 50), t.click(70, 50);
+         type("90");
+         t.rightClick();
+       },
+       {{{50, 50, 0}, {70, 50, 0}, {50, 70, 0}, 20, 90}}},
+      {"centre and a negative angle: ends exchanged",
+       1,
+       [](AddArc& t) {
+         t.click(50, 50), t.click(70, 50);
+         type("-90");
+         t.rightClick();
+       },
+       {{{50, 50, 0}, {50, 30, 0}, {70, 50, 0}, 20, 90}}},
+      {"centre and angle 0 defines nothing",
+       1,
+       [](AddArc& t) {
+         t.click(50, 50), t.click(70, 50);
+         type("0");
+       },
+       {}},
+      {"two points and a radius 0.5 % over half the chord: a half circle",
+       2,
+       [](AddArc& t) {
+         t.click(40, 50), t.click(80, 50), t.click(60, 80);
+         type("20.1");
+         yes();
+         t.rightClick();
+       },
+       {{{60, 50, 0}, {40, 50, 0}, {80, 50, 0}, 20, 180}}},
+      {"two points and a radius 2 % under: 87, the side point again",
+       2,
+       [](AddArc& t) {
+         t.click(40, 50), t.click(80, 50), t.click(60, 80);
+         type("19.6");
+         t.click(60, 80);
+         type("25");
+         yes();
+         t.rightClick();
+       },
+       {{{60, 65, 0}, {40, 50, 0}, {80, 50, 0}, 25, 106.2602047}},
+       87},
+      {"two points and a radius, the long way",
+       2,
+       [](AddArc& t) {
+         t.click(40, 50), t.click(80, 50), t.click(60, 80);
+         type("25");
+         no();
+         t.rightClick();
+       },
+       {{{60, 65, 0}, {80, 50, 0}, {40, 50, 0}, 25, 253.7397953}}},
+      {"centre, tangent line and angle",
+       4,
+       [](AddArc& t) {
+         cornerLines(t);
+         t.click(50, 30), t.click(70, 0);
+         type("90");
+         t.rightClick();
+       },
+       {{{50, 30, 0}, {50, 0, 0}, {80, 30, 0}, 30, 90}}},
+      {"tangent point and end point",
+       5,
+       [](AddArc& t) {
+         cornerLines(t);
+         yv::test::makePoint(50, 0), yv::test::makePoint(80, 30);
+         t.click(50, 0), t.click(70, 0), t.click(80, 30);
+         yes();
+         t.rightClick();
+       },
+       {{{50, 30, 0}, {50, 0, 0}, {80, 30, 0}, 30, 90}}},
+      {"tangent point off the line: 174, asked again",
+       5,
+       [](AddArc& t) {
+         cornerLines(t);
+         yv::test::makePoint(50, 5), yv::test::makePoint(50, 0), yv::test::makePoint(80, 30);
+         t.click(50, 5), t.click(70, 0);
+         t.click(50, 0), t.click(70, 0), t.click(80, 30);
+         yes();
+         t.rightClick();
+       },
+       {{{50, 30, 0}, {50, 0, 0}, {80, 30, 0}, 30, 90}},
+       174},
+      {"tangent point, radius and angle",
+       6,
+       [](AddArc& t) {
+         cornerLines(t);
+         yv::test::makePoint(50, 0);
+         t.click(50, 0), t.click(70, 0), t.click(50, 40);
+         type("30"), type("90");
+         t.rightClick();
+       },
+       {{{50, 30, 0}, {50, 0, 0}, {80, 30, 0}, 30, 90}}},
+      {"two tangent lines and a tangent point",
+       7,
+       [](AddArc& t) {
+         cornerLines(t);
+         yv::test::makePoint(30, 0);
+         t.click(30, 0), t.click(60, 0), t.click(0, 60), t.click(40, 40);
+         yes();
+         t.rightClick();
+       },
+       {{{30, 30, 0}, {0, 30, 0}, {30, 0, 0}, 30, 90}}},
+      {"two tangent lines and a radius",
+       8,
+       [](AddArc& t) {
+         cornerLines(t);
+         t.click(60, 0), t.click(0, 60);
+         type("20");
+         t.click(40, 40);
+         yes();
+         t.rightClick();
+       },
+       {{{20, 20, 0}, {0, 20, 0}, {20, 0, 0}, 20, 90}}},
+      {"half circle through the side point above",
+       9,
+       [](AddArc& t) {
+         t.click(40, 50), t.click(80, 50), t.click(60, 80);
+         t.rightClick();
+       },
+       {{{60, 50, 0}, {80, 50, 0}, {40, 50, 0}, 20, 180}}},
+      {"half circle through the side point below",
+       9,
+       [](AddArc& t) {
+         t.click(40, 50), t.click(80, 50), t.click(60, 20);
+         t.rightClick();
+       },
+       {{{60, 50, 0}, {40, 50, 0}, {80, 50, 0}, 20, 180}}},
+      {"two points and centre",
+       10,
+       [](AddArc& t) {
+         t.click(70, 50), t.click(50, 70), t.click(50, 50);
+         yes();
+         t.rightClick();
+       },
+       {{{50, 50, 0}, {70, 50, 0}, {50, 70, 0}, 20, 90}}},
+      {"two points and centre, the end moved onto the circle",
+       10,
+       [](AddArc& t) {
+         t.click(70, 50), t.click(50, 80), t.click(50, 50);
+         yes(), yes();
+         t.rightClick();
+       },
+       {{{50, 50, 0}, {70, 50, 0}, {50, 70, 0}, 20, 90}}},
+  };
+  for (const Arc_Case& c : cases) runCase(c);
+}
+
+TEST_F(AddArc, TwoPointsAndCentreKeepAnEndOffTheCircleWhenAskedTo) {
+  click(70, 50), click(50, 80), click(50, 50);
+  no(), yes();
+  rightClick();
+  runMethod(10);
+  const auto got = arcs();
+  ASSERT_EQ(got.size(), 1u);
+  expectNear(got[0].end, {50, 80, 0}, "end", "kept");
+  EXPECT_NEAR(distance(got[0].end, got[0].centre), 30, 1e-9) << "a different end radius";
+  EXPECT_NEAR(got[0].sweep, 90, 1e-6);
+}
+
 TEST_F(AddArc, EachArcIsOneUndoStep) {
   for (const auto& q : kOnCircle) click(q[0], q[1]);
   yes();
