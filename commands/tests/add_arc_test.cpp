@@ -17,6 +17,8 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/view_projection.h"
 #include "gui/command_path.h"
+#include "gui/dlg_table.h"
+#include "gui/message_boxes.h"
 
 namespace {
 
@@ -382,6 +384,126 @@ TEST_F(AddArc, ThreePointsInATiltedPlaneEndOnTheFirstAndLastPoint) {
       EXPECT_NEAR(z, 0.0, 1e-6) << c.name << ": in the arc's plane";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using constructiontest::LineInput;
+
+// Circle > Add Ellipse: each stored ellipse's centre, start (the end of its
+// major axis) and ratio word.
+class AddEllipse : public LineInput {
+ public:
+  using LineInput::click;
+
+ protected:
+  struct Ellipse {
+    double cx, cy, sx, sy;
+    int ratioWord;
+  };
+  static void run() {
+    int item = yv::circle_group::kEllipse, mode = 1;
+    Circle_Command_Group(item, mode);
+  }
+  static std::vector<Ellipse> ellipses() {
+    std::vector<Ellipse> out;
+    for (int n = 1; n <= Drawing_Counts.highest(yv::kCircleClass); ++n) {
+      Load_Circle(n);
+      const Circle_Record r = Current.circle.rec;
+      if (r.w[yv::circle::kCentre] <= 0) continue;
+      double ratio, cx, cy, cz, sx, sy, sz, radius;
+      Get_Circle_Ends_Xyz(n, ratio, cx, cy, cz, sx, sy, sz, radius);
+      EXPECT_EQ(r.w[yv::circle::kAxisPoint], r.w[yv::circle::kStart]) << "the axis point";
+      EXPECT_EQ(r.w[yv::circle::kEnd], r.w[yv::circle::kStart]) << "a full ellipse";
+      out.push_back({cx, cy, sx, sy, r.w[yv::circle::kRatio]});
+    }
+    return out;
+  }
+  static void choose(int method) { yv::test::answerDialogBox(method); }
+  static void noMoreEllipses() { yv::test::answerDialogBox(kDlgOkId); }
+};
+
+TEST_F(AddEllipse, TheRatioIsTypedOrComesFromAPointOnTheMinorAxis) {
+  struct Case {
+    const char* name;
+    void (*input)(AddEllipse&);
+    Ellipse expected;
+    int message;
+  } cases[] = {
+      {"centre, axis end and a typed ratio",
+       [](AddEllipse& t) {
+         choose(1);
+         t.click(50, 50), t.click(90, 50);
+         type("0.25");
+       },
+       {50, 50, 90, 50, 2500},
+       0},
+      {"the two ends of the major axis",
+       [](AddEllipse& t) {
+         choose(2);
+         t.click(10, 50), t.click(90, 50);
+         type("0.5");
+       },
+       {50, 50, 10, 50, 5000},
+       0},
+      {"a minor axis twice the axis given: exchanged, the point becomes the start",
+       [](AddEllipse& t) {
+         yv::test::makePoint(50, 90);
+         choose(1);
+         t.click(50, 50), t.click(70, 50);
+         cancelPrompt();
+         t.click(50, 90);
+       },
+       {50, 50, 50, 90, 5000},
+       140},
+      {"a minor-axis point not at right angles: 168, asked again",
+       [](AddEllipse& t) {
+         yv::test::makePoint(70, 70), yv::test::makePoint(50, 60);
+         choose(1);
+         t.click(50, 50), t.click(90, 50);
+         cancelPrompt();
+         t.click(70, 70), t.click(50, 60);
+       },
+       {50, 50, 90, 50, 2500},
+       168},
+  };
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    yv::clearTextWindowLines();
+    c.input(*this);
+    noMoreEllipses();
+    run();
+    const auto got = ellipses();
+    ASSERT_EQ(got.size(), 1u) << c.name;
+    EXPECT_NEAR(got[0].cx, c.expected.cx, 1e-9) << c.name;
+    EXPECT_NEAR(got[0].cy, c.expected.cy, 1e-9) << c.name;
+    EXPECT_NEAR(got[0].sx, c.expected.sx, 1e-9) << c.name;
+    EXPECT_NEAR(got[0].sy, c.expected.sy, 1e-9) << c.name;
+    EXPECT_EQ(got[0].ratioWord, c.expected.ratioWord) << c.name;
+    if (c.message != 0) { EXPECT_GE(timesShown(c.message), 1) << c.name; }
+  }
+}
+
+TEST_F(AddEllipse, AnAxisEndOffTheCentresPlaneIsRefusedAndEachEllipseIsOneUndoStep) {
+  Mark_Drawing_3D();
+  yv::test::makePoint(90, 50, 5);
+  choose(1);
+  click(50, 50), middleClick(90, 50);  // the axis end 5 above the centre
+  choose(1);
+  click(50, 50), click(90, 50);
+  type("0.5");
+  choose(1);
+  click(20, 20), click(40, 20);
+  type("0.5");
+  noMoreEllipses();
+  run();
+  EXPECT_GE(timesShown(346), 1);
+  ASSERT_EQ(ellipses().size(), 2u);
+  Undo_Steps(1);
+  ASSERT_EQ(ellipses().size(), 1u);
+  EXPECT_NEAR(ellipses()[0].cx, 50, 1e-9);
 }
 
 }  // namespace
