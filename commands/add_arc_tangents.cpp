@@ -171,8 +171,8 @@ void Arc_Two_Lines_Tangent_Point(int& defined) {
     Circle_Construction_Record& g = Circle_Construction_Common;
     g.workingPlane = 1;
     storeEndPoint(ex, ey, t.z);
-    return yv::add_circle::defineCircle(g.centre[0], g.centre[1], t.z, g.start[0], g.start[1],
-                                        t.z, defined);
+    return yv::add_circle::defineCircle(g.centre[0], g.centre[1], t.z, g.start[0], g.start[1], t.z,
+                                        defined);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "commands/add_arc.h"
 #include "commands/add_circle.h"
+#include "commands/circle_edits.h"
 #include "commands/circle_group_state.h"
 #include "commands/command_end.h"
 #include "console/command_not_available.h"
@@ -48,6 +49,9 @@ void runItem(int item, int& mode) {
       methodLoop();
       break;
     case kEllipse: Add_Ellipse_Command(); break;
+    case kOptions: Circle_Options_Group(); break;
+    case kTransform: Transform_Circle_Command(); break;
+    case kBreak: Break_Circle_Command(mode); break;
     case kDelete: Delete_Circles_By_Picking(mode); break;
     case kSides: Set_Circle_Sides(); break;
     case kSwapDirection: {
@@ -62,8 +66,9 @@ void runItem(int item, int& mode) {
 }  // namespace
 
 bool Circle_Command_Group_Built(int item) {
-  return item == kAddCircles || item == kAddArcs || item == kEllipse || item == kDelete ||
-         item == kSides || item == kSwapDirection;
+  return item == kOptions || item == kAddCircles || item == kAddArcs || item == kEllipse ||
+         item == kDelete || item == kTransform || item == kBreak || item == kSides ||
+         item == kSwapDirection;
 }
 
 void Circle_Command_Group(int& item, int& mode) {

@@ -8,6 +8,7 @@ inline constexpr int kDelete = 3;
 inline constexpr int kTransform = 4;
 inline constexpr int kChangeAttributes = 6;
 inline constexpr int kSides = 8;
+inline constexpr int kBreak = 10;
 inline constexpr int kAddArcs = 11;
 inline constexpr int kEllipse = 12;
 inline constexpr int kCentreLines = 13;

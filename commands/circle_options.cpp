@@ -118,8 +118,8 @@ void Circle_Polygon_Command() {
     }
     auto vertex = [&](int k) {
       const double a = angle + k * step;
-      return storedPlanePoint(c[0] + vertexRadius * std::cos(a),
-                              c[1] + vertexRadius * std::sin(a), c[2]);
+      return storedPlanePoint(c[0] + vertexRadius * std::cos(a), c[1] + vertexRadius * std::sin(a),
+                              c[2]);
     };
     const int first = vertex(0);
     int previous = first;
@@ -156,9 +156,9 @@ void Circle_Segment_Command() {
     int previous = start;
     for (int k = 1; k <= parts; ++k) {
       const double a = a0 + k * step;
-      const int next = k < parts ? storedPlanePoint(c[0] + r * std::cos(a), c[1] + r * std::sin(a),
-                                                    c[2])
-                                 : (full ? start : end);
+      const int next = k < parts
+                           ? storedPlanePoint(c[0] + r * std::cos(a), c[1] + r * std::sin(a), c[2])
+                           : (full ? start : end);
       if (join) joinPoints(previous, next);
       previous = next;
     }
