@@ -46,8 +46,8 @@ struct Broken_Circle {
   int n = 0, centre = 0, start = 0, end = 0, axis = 0;
   double ratio = 1.0;
   double c[3] = {}, s[3] = {}, e[3] = {}, ref[3] = {};
-  double R = 0, R2 = 0, b = 0;  // reference radius, end radius, minor semi-axis
-  double A = kFullTurn;         // the arc's angle from its start (with slack)
+  double R = 0, R2 = 0, b = 0;       // reference radius, end radius, minor semi-axis
+  double A = kFullTurn;              // the arc's angle from its start (with slack)
   double low = 0, high = kFullTurn;  // an elliptic arc's range of parametric angles
   bool arc = false, ellipse = false;
   Circle_Record record;

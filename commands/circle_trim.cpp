@@ -39,9 +39,9 @@ constexpr int kLineKindCode = 2;
 
 // What the last picked trim changed, for the undo key.
 struct Last_Trim {
-  int line = 0;       // 0: nothing to take back
-  int oldPoint = 0;   // the end point replaced, or the one moved
-  int newPoint = 0;   // the point the line now ends on (reconnected)
+  int line = 0;      // 0: nothing to take back
+  int oldPoint = 0;  // the end point replaced, or the one moved
+  int newPoint = 0;  // the point the line now ends on (reconnected)
   bool moved = false;
   double old[3] = {0, 0, 0};  // where the moved point stood
   int ends[2] = {0, 0};       // the line's ends before the trim
@@ -84,8 +84,8 @@ void trimLine(const Trim_Setting& t, int line, double xx, double xy, double xz, 
   };
   if (picking) {
     double s = 0;
-    Line_Parameter_3D(ix[k], iy[k], t.level, e[0][0], e[0][1], e[0][2], e[1][0], e[1][1],
-                      e[1][2], s);
+    Line_Parameter_3D(ix[k], iy[k], t.level, e[0][0], e[0][1], e[0][2], e[1][0], e[1][1], e[1][2],
+                      s);
     if ((s <= 0.0 || s >= 1.0) && nearerEnd(ix[k], iy[k]) != nearerEnd(xx, xy)) k = 1 - k;
   }
   int between = 0;

@@ -303,8 +303,10 @@ TEST_F(CircleEdits, BreakIntoSegmentsAtThePointsOnTheCircle) {
   } cases[] = {
       {"only its start point: 143", {}, {{50, 50, 20, 0, 0}}, 143},
       {"one point more: two arcs", {{30, 50}}, {{50, 50, 20, 0, 180}, {50, 50, 20, 180, 0}}, 609},
-      {"a point off the circle stays out", {{30, 50}, {50, 75}},
-       {{50, 50, 20, 0, 180}, {50, 50, 20, 180, 0}}, 609},
+      {"a point off the circle stays out",
+       {{30, 50}, {50, 75}},
+       {{50, 50, 20, 0, 180}, {50, 50, 20, 180, 0}},
+       609},
   };
   for (const Case& c : cases) {
     yv::test::clearDrawingState();
