@@ -507,3 +507,116 @@ TEST_F(AddEllipse, AnAxisEndOffTheCentresPlaneIsRefusedAndEachEllipseIsOneUndoSt
 }
 
 }  // namespace
+
+namespace {
+
+// The plane z - 10 = (y - 20) / 2, tilted about the x axis.
+struct Tilted {
+  double x, y, z;
+};
+constexpr Tilted onTilt(double x, double y) { return {x, y, 10 + (y - 20) / 2}; }
+
+class AddArcTilted : public AddArc {
+ public:
+  void pointAt(double x, double y) {
+    const Tilted p = onTilt(x, y);
+    yv::test::makePoint(p.x, p.y, p.z);
+  }
+  void lineAt(double x1, double y1, double x2, double y2) {
+    const Tilted a = onTilt(x1, y1), b = onTilt(x2, y2);
+    line(a.x, a.y, a.z, b.x, b.y, b.z);
+  }
+  void existing(double x, double y) { middleClick(x, y); }
+};
+
+TEST_F(AddArcTilted, EveryMethodStoresItsArcInTheTiltedPlane) {
+  struct Case {
+    const char* name;
+    int method;
+    void (*input)(AddArcTilted&);
+    bool endOnCircle = true;
+  } cases[] = {
+      {"centre and angle, the plane from a third point", 1,
+       [](AddArcTilted& t) {
+         t.pointAt(50, 50), t.pointAt(70, 50), t.pointAt(60, 80);
+         t.existing(50, 50), t.existing(70, 50), t.existing(60, 80);
+         type("90");
+       }},
+      {"two points and a radius", 2,
+       [](AddArcTilted& t) {
+         t.pointAt(40, 50), t.pointAt(80, 50), t.pointAt(60, 80);
+         t.existing(40, 50), t.existing(80, 50), t.existing(60, 80);
+         type("30");
+         yes();
+       }},
+      {"centre, tangent line and angle", 4,
+       [](AddArcTilted& t) {
+         t.lineAt(20, 20, 120, 20), t.pointAt(50, 50);
+         t.existing(50, 50), t.click(70, 20);
+         type("90");
+       }},
+      {"tangent point and end point", 5,
+       [](AddArcTilted& t) {
+         t.lineAt(20, 20, 120, 20), t.pointAt(50, 20), t.pointAt(80, 50);
+         t.click(50, 20), t.click(70, 20), t.click(80, 50);
+         yes();
+       }},
+      {"tangent point, radius and angle", 6,
+       [](AddArcTilted& t) {
+         t.lineAt(20, 20, 120, 20), t.pointAt(50, 20), t.pointAt(50, 60);
+         t.click(50, 20), t.click(70, 20), t.existing(50, 60);
+         type("30"), type("90");
+       }},
+      {"two tangent lines and a tangent point", 7,
+       [](AddArcTilted& t) {
+         t.lineAt(20, 20, 120, 20), t.lineAt(20, 20, 20, 110), t.pointAt(50, 20);
+         t.click(50, 20), t.click(70, 20), t.click(20, 70), t.click(50, 50);
+         yes();
+       }},
+      {"two tangent lines and a radius", 8,
+       [](AddArcTilted& t) {
+         t.lineAt(20, 20, 120, 20), t.lineAt(20, 20, 20, 110);
+         t.click(70, 20), t.click(20, 70);
+         type("15");
+         t.click(50, 50);
+         yes();
+       }},
+      {"half circle", 9,
+       [](AddArcTilted& t) {
+         t.pointAt(40, 50), t.pointAt(80, 50), t.pointAt(60, 80);
+         t.existing(40, 50), t.existing(80, 50), t.existing(60, 80);
+       }},
+      {"two points and centre, the end kept off the circle", 10,
+       [](AddArcTilted& t) {
+         t.pointAt(70, 50), t.pointAt(50, 80), t.pointAt(50, 50);
+         t.existing(70, 50), t.existing(50, 80), t.existing(50, 50);
+         no(), yes();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    Mark_Drawing_3D();
+    c.input(*this);
+    rightClick();
+    runMethod(c.method);
+    const auto got = arcs();
+    ASSERT_EQ(got.size(), 1u) << c.name;
+    const Stored_Arc& a = got[0];
+    EXPECT_NEAR(distance(a.start, a.centre), a.radius, 1e-6) << c.name;
+    if (c.endOnCircle) { EXPECT_NEAR(distance(a.end, a.centre), a.radius, 1e-6) << c.name; }
+    // The arc's own plane is the tilted one: every point of it lies there.
+    for (const Point& p : {a.centre, a.start, a.end})
+      EXPECT_NEAR(p.z, onTilt(p.x, p.y).z, 1e-6) << c.name;
+    Load_Circle(1);
+    EXPECT_NE(Current.circle.rec.dbl(yv::circle::kAngles + 2), 0.0) << c.name << ": the tilt";
+    int status = 0;
+    Set_Circle_Plane(1, status);
+    const Tilted far = onTilt(100, 100);
+    double x = far.x, y = far.y, z = far.z;
+    Apply_Transform_1(x, y, z);
+    EXPECT_NEAR(z, 0.0, 1e-6) << c.name << ": the stored plane";
+  }
+}
+
+}  // namespace
