@@ -58,6 +58,8 @@ void Layout_Symbol_Panel() {
   panel.columns = g.columns;
   panel.rows = g.rows;
   panel.itemWidth = kNameChars;
+  panel.cellWidth = g.width;
+  panel.cellHeight = g.height;
   g_cell = {g.width, g.height};
   // Without names the cells show the symbols alone.
   yv::screenMenuItems() = named ? names : std::string(names.size(), ' ');
