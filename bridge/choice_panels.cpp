@@ -161,8 +161,7 @@ void Highlight_Cell(Screen_Panel& p, int cell) {
   int x = 0, y = 0;
   if (p.hoverCell >= 0 && p.hoverCell < cellCount(p)) {
     cellCorner(p, p.hoverCell, x, y);
-    Draw_Cell_Frame(x, y, p.cellWidth, p.cellHeight, P::kFilledFrame, p.identifier, p.hoverCell,
-                    0);
+    Draw_Cell_Frame(x, y, p.cellWidth, p.cellHeight, P::kFilledFrame, p.identifier, p.hoverCell, 0);
     Draw_Cell_Text(p, p.hoverCell, false);
   }
   p.hoverCell = cell;
@@ -241,10 +240,10 @@ void Restore_Panel_Background(const Screen_Panel& p) {
   if (p.background != nullptr) D::putArea(p.background, p.x, p.y);
 }
 
-void Show_Choice_Panel_Core(int& panel, int rows, int columns, const char* texts,
-                            int charsPerCell, int& x, int& y, int save, int& choice,
-                            const std::string& title, int hover, int rowMajor, int cellWidth,
-                            int cellHeight, int minimumY, int identifier) {
+void Show_Choice_Panel_Core(int& panel, int rows, int columns, const char* texts, int charsPerCell,
+                            int& x, int& y, int save, int& choice, const std::string& title,
+                            int hover, int rowMajor, int cellWidth, int cellHeight, int minimumY,
+                            int identifier) {
   choice = P::kNothingChosen;
   if (!fits(rows, columns, charsPerCell)) return;
   const long bytes = static_cast<long>(rows) * columns * charsPerCell;
@@ -299,8 +298,8 @@ void Show_Choice_Panel(int& panel, int rows, int columns, int firstCell, int cha
     Get_Cell_Int_To(firstCell + static_cast<int>(i), number);
     std::string string;
     Get_Program_String(string, number, length);
-    const std::size_t used = std::min<std::size_t>(
-        strnlen(string.c_str(), string.size()), static_cast<std::size_t>(std::max(keep, 0)));
+    const std::size_t used = std::min<std::size_t>(strnlen(string.c_str(), string.size()),
+                                                   static_cast<std::size_t>(std::max(keep, 0)));
     std::memcpy(texts.data() + i * charsPerCell, string.data(), used);
   }
   Begin_Panel_Drawing();

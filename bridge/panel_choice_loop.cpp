@@ -68,8 +68,8 @@ void dragByTitle(Screen_Panel& p) {
 int unanswered(const Screen_Panel& p) {
   yv::UserAnswer answer;
   if (yv::takeUserAnswer(answer)) {
-    const bool cell = answer.control == yv::kControlOk && answer.item >= 1 &&
-                      answer.item <= cellCount(p);
+    const bool cell =
+        answer.control == yv::kControlOk && answer.item >= 1 && answer.item <= cellCount(p);
     return cell ? answer.item : P::kNothingChosen;
   }
   if (!yv::unansweredDialogHandled(p.title))
@@ -79,9 +79,7 @@ int unanswered(const Screen_Panel& p) {
 
 }  // namespace
 
-void Draw_Outline_Box(int x, int y, int width, int height) {
-  D::outlineBox(x, y, width, height);
-}
+void Draw_Outline_Box(int x, int y, int width, int height) { D::outlineBox(x, y, width, height); }
 
 void Move_Panel(Screen_Panel& p, int x, int y) {
   p.requestedX = x;
@@ -123,7 +121,7 @@ int Panel_Choice_Loop(Screen_Panel& p) {
         code = kCancelButton;
         break;
       }
-      if (!yv::panels::awaitInput()) {
+      if (!yv::panels::awaitInput() && !yv::panels::userActsNow(p)) {
         choice = unanswered(p);
         code = choice != P::kNothingChosen ? kFirstButton : kCancelButton;
         break;

@@ -40,7 +40,7 @@ void Layout_Text_Panel(Screen_Panel& panel);
 // Puts the saved background back (it stays saved).
 void Restore_Panel_Background(const Screen_Panel& panel);
 
-void Show_Choice_Panel_Core(int& panel, int rows, int columns, const char* texts,
-                            int charsPerCell, int& x, int& y, int save, int& choice,
-                            const std::string& title, int hover, int rowMajor, int cellWidth,
-                            int cellHeight, int minimumY, int identifier);
+void Show_Choice_Panel_Core(int& panel, int rows, int columns, const char* texts, int charsPerCell,
+                            int& x, int& y, int save, int& choice, const std::string& title,
+                            int hover, int rowMajor, int cellWidth, int cellHeight, int minimumY,
+                            int identifier);

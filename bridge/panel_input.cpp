@@ -1,10 +1,31 @@
 #include "bridge/panel_input.h"
 
+#include "base/engine_reset.h"
 #include "graphics/input_state.h"
 #include "graphics/locator_waits.h"
 #include "platform/window/window.h"
 
+namespace {
+yv::test::Panel_Wait_Hook g_hook = nullptr;
+YV_ENGINE_RESET_HOOK([] { g_hook = nullptr; });
+
+bool inputQueued() {
+  pl::Message m;
+  return Input_State.eventRead != Input_State.eventWrite ||
+         Input_State.keyRead != Input_State.keyWrite ||
+         pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
+}
+}  // namespace
+
+void yv::test::setPanelWaitHook(Panel_Wait_Hook hook) { g_hook = hook; }
+
 namespace yv::panels {
+
+bool userActsNow(const Screen_Panel& panel) {
+  if (g_hook == nullptr) return false;
+  g_hook(panel);
+  return inputQueued();
+}
 
 bool awaitInput() {
   if (Input_State.quitSeen != 0) return false;
@@ -17,8 +38,7 @@ bool awaitInput() {
 }
 
 void dropLocatorEvents() {
-  while (next_locator_event() != yv::kRingEmpty) {
-  }
+  while (next_locator_event() != yv::kRingEmpty) {}
 }
 
 }  // namespace yv::panels

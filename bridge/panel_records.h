@@ -41,8 +41,8 @@ struct Panel_Globals {
   int lastBox[4] = {yv::panels::kNoBox, yv::panels::kNoBox, yv::panels::kNoBox,
                     yv::panels::kNoBox};  // left, top, right, bottom
   std::array<int, yv::panels::kMarkFlags> marks{};
-  int suppressDrawing = 0;    // hover moves redraw frames and texts only
-  int textYOffset = 0;        // 2 in the fixed-font mode
+  int suppressDrawing = 0;      // hover moves redraw frames and texts only
+  int textYOffset = 0;          // 2 in the fixed-font mode
   int optionDialogsHidden = 0;  // shown again when the panel closes
   int toolboxShown = 0;
 };

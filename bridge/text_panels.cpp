@@ -46,6 +46,16 @@ void drawLineText(const Screen_Panel& p, const char* text, int column, int line,
             std::string_view(text, static_cast<std::size_t>(n)), D::Colour::text);
 }
 
+// Keeps the text in the line's bytes (never past the line's end) and draws
+// it.
+void putLine(Screen_Panel& p, const char* text, int column, int line, int length) {
+  const int n = std::min(length, p.textBytes - column);
+  if (n < 1) return;
+  char* to = p.texts.data() + static_cast<std::size_t>(line) * p.textBytes + column;
+  std::memmove(to, text, static_cast<std::size_t>(n));
+  drawLineText(p, to, column, line, n);
+}
+
 int usedLength(const char* text, int maximum) {
   int n = 0;
   while (n < maximum && text[n] != '\0') ++n;
@@ -97,8 +107,7 @@ void Layout_Text_Panel(Screen_Panel& p) {
     p.background = D::saveArea(p.x, p.y, width, height);
   }
   D::fillBox(p.x, p.y, width - 1, height - 1);
-  Draw_Cell_Frame(p.x, p.y + p.titleHeight, width, height - p.titleHeight, P::kPlainFrame, 0, 0,
-                  0);
+  Draw_Cell_Frame(p.x, p.y + p.titleHeight, width, height - p.titleHeight, P::kPlainFrame, 0, 0, 0);
   if (!p.title.empty()) {
     const std::size_t n = std::min(p.title.size(), static_cast<std::size_t>(p.shownColumns));
     D::text(p.x + kTextLeft, p.y + m.fontHeight + 1, std::string_view(p.title).substr(0, n),
@@ -108,8 +117,7 @@ void Layout_Text_Panel(Screen_Panel& p) {
 
 void Open_Text_Panel(int& panel, int charsPerLine, int lines, int x, int y, int save,
                      const char* title) {
-  if (charsPerLine < 1 || lines < 1 || static_cast<long>(charsPerLine) * lines > kMostBytes)
-    return;
+  if (charsPerLine < 1 || lines < 1 || static_cast<long>(charsPerLine) * lines > kMostBytes) return;
   const D::Metrics m = D::metrics();
   const std::string heading = title ? title : "";
   const int titleHeight = heading.empty() ? 0 : m.fontHeight + kTitleMargin;
@@ -117,9 +125,9 @@ void Open_Text_Panel(int& panel, int charsPerLine, int lines, int x, int y, int 
   Screen_Panel* p = textPanel(panel);
   if (p == nullptr) {
     panel = New_Panel(P::kTextPanel, x, y, charsPerLine * m.charWidth + kMargin,
-                      lineHeight() * lines + titleHeight + kTitleMargin, lines, charsPerLine,
-                      lines, charsPerLine, save != 0, titleHeight, 0, heading,
-                      m.charWidth + kMargin, m.fontHeight + 8, kLowestTop, p, 0);
+                      lineHeight() * lines + titleHeight + kTitleMargin, lines, charsPerLine, lines,
+                      charsPerLine, save != 0, titleHeight, 0, heading, m.charWidth + kMargin,
+                      m.fontHeight + 8, kLowestTop, p, 0);
     if (panel < 0 || p == nullptr) {
       End_Panel_Drawing();
       return;
@@ -142,12 +150,8 @@ void Put_Panel_Line(int panel, const char* text, int column, int line, int lengt
   if (p == nullptr || text == nullptr || line < 0 || line >= p->shownRows || line >= p->rows ||
       column < 0 || column >= p->textBytes || length < 1)
     return;
-  // The text stays within its line of the buffer.
-  const int n = std::min(length, p->textBytes - column);
-  char* to = p->texts.data() + static_cast<std::size_t>(line) * p->textBytes + column;
-  std::memmove(to, text, static_cast<std::size_t>(n));
   Begin_Panel_Drawing();
-  drawLineText(*p, to, column, line, n);
+  putLine(*p, text, column, line, length);
   End_Panel_Drawing();
 }
 
@@ -179,8 +183,8 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
   mode = kCannotEdit;
   Screen_Panel* p = textPanel(panel);
   if (text == nullptr || maximum < 1) return;
-  if (p == nullptr || line < 0 || line >= p->shownRows || column < 0 ||
-      column >= p->shownColumns) {
+  if (p == nullptr || line < 0 || line >= p->shownRows || line >= p->rows || column < 0 ||
+      column >= p->shownColumns || column >= p->textBytes) {
     length = usedLength(text, maximum);
     return;
   }
@@ -196,7 +200,7 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
   typed[static_cast<std::size_t>(cursor)] = shown[static_cast<std::size_t>(cursor)] = '_';
   Begin_Panel_Drawing();
   for (;;) {
-    drawLineText(*p, shown.c_str(), column, line, cursor + 1);
+    putLine(*p, shown.c_str(), column, line, cursor + 1);
     D::flush();
     if (cursor >= room) break;
     const int key = next_key();
@@ -207,7 +211,7 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
         yv::panels::dropLocatorEvents();
         break;
       }
-      if (code == yv::kRingEmpty && !yv::panels::awaitInput()) {
+      if (code == yv::kRingEmpty && !yv::panels::awaitInput() && !yv::panels::userActsNow(*p)) {
         mode = kNoUser;
         break;
       }
@@ -225,7 +229,7 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
       typed[at(cursor)] = shown[at(cursor)] = '_';
     } else if (key == kLineFeed || key == kReturn) {
       typed[at(cursor)] = shown[at(cursor)] = ' ';
-      drawLineText(*p, shown.c_str(), column, line, cursor + 1);
+      putLine(*p, shown.c_str(), column, line, cursor + 1);
       break;
     }
   }
