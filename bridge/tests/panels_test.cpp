@@ -35,9 +35,7 @@ class Panels : public ::testing::Test {
     inputtest::closeDrawingWindow();
   }
   void click(int x, int y, int button = kLeft) const { pl::test::click(window, {x, y}, button); }
-  void moveTo(int x, int y) const {
-    pl::test::mouseMove(pl::clientToScreen(window, {x, y}));
-  }
+  void moveTo(int x, int y) const { pl::test::mouseMove(pl::clientToScreen(window, {x, y})); }
   std::vector<pl::Pixel> pixels() const { return pl::test::windowPixels(window).pixels(); }
   // A 2 x 3 panel of the cells "A" .. "F" at (10, 10), no title, its
   // background saved; the choice.
@@ -63,8 +61,8 @@ TEST_F(Panels, CellsAreNumberedDownTheColumnsOrAlongTheRows) {
   p.shownColumns = 2;
   const struct {
     int rowMajor, cell, row, column;
-  } cases[] = {{0, 0, 0, 0}, {0, 1, 1, 0}, {0, 2, 2, 0}, {0, 3, 0, 1}, {1, 1, 0, 1},
-               {1, 2, 1, 0}, {1, 5, 2, 1}, {0, -1, -1, -1}};
+  } cases[] = {{0, 0, 0, 0}, {0, 1, 1, 0}, {0, 2, 2, 0}, {0, 3, 0, 1},
+               {1, 1, 0, 1}, {1, 2, 1, 0}, {1, 5, 2, 1}, {0, -1, -1, -1}};
   for (const auto& c : cases) {
     p.rowMajor = c.rowMajor;
     int row = 9, column = 9;
@@ -94,9 +92,7 @@ TEST_F(Panels, APanelWiderThanTheWindowIsCentredOrFoldedIntoMoreRows) {
     EXPECT_EQ(p->shownColumns, c.shownColumns) << c.what;
     EXPECT_EQ(p->shownRows, c.shownRows) << c.what << ": every cell is shown";
     EXPECT_LE(p->x + p->width, m.width) << c.what;
-    if (c.centred) {
-      EXPECT_EQ(p->x, (m.width - p->width - 4) / 2) << c.what;
-    }
+    if (c.centred) { EXPECT_EQ(p->x, (m.width - p->width - 4) / 2) << c.what; }
     Close_Panel(panel);
   }
 }
@@ -154,9 +150,7 @@ TEST_F(Panels, AClickOnABorderChoosesTheCellLastHovered) {
 }
 
 TEST_F(Panels, WithNoOneToAnswerTheQueuedPromptAnswerPicks) {
-  const struct {
-    int item, choice;
-  } cases[] = {{6, 6}, {7, 0}, {0, 0}};
+  const struct { int item, choice; } cases[] = {{6, 6}, {7, 0}, {0, 0}};
   for (const auto& c : cases) {
     yv::chooseItem(c.item);
     int panel = -1;
