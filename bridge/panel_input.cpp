@@ -9,11 +9,15 @@ namespace {
 yv::test::Panel_Wait_Hook g_hook = nullptr;
 YV_ENGINE_RESET_HOOK([] { g_hook = nullptr; });
 
-bool inputQueued() {
+// A message other than the request to quit (which comes after all input).
+bool messageQueued() {
   pl::Message m;
+  return pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep) && m.id != pl::msg::quit;
+}
+
+bool inputQueued() {
   return Input_State.eventRead != Input_State.eventWrite ||
-         Input_State.keyRead != Input_State.keyWrite ||
-         pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
+         Input_State.keyRead != Input_State.keyWrite || messageQueued();
 }
 }  // namespace
 
@@ -29,8 +33,9 @@ bool userActsNow(const Screen_Panel& panel) {
 
 bool awaitInput() {
   if (Input_State.quitSeen != 0) return false;
-  pl::Message m;
-  const bool queued = pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
+  // Without a user, a request to quit with nothing before it leaves the
+  // panel to the answers queued for it.
+  const bool queued = messageQueued();
   if (!queued && no_user_can_answer()) return false;
   int wait = queued ? 1 : 0;
   pump_message(wait);
