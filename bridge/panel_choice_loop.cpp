@@ -67,7 +67,7 @@ void dragByTitle(Screen_Panel& p) {
 // The answer of a wait no user can give.
 int unanswered(const Screen_Panel& p) {
   yv::UserAnswer answer;
-  if (yv::takeUserAnswer(answer)) {
+  if (yv::panels::promptAnswersAllowed() && yv::takeUserAnswer(answer)) {
     const bool cell =
         answer.control == yv::kControlOk && answer.item >= 1 && answer.item <= cellCount(p);
     return cell ? answer.item : P::kNothingChosen;

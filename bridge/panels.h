@@ -15,9 +15,9 @@
 // numbered down the columns, or along the rows for a row-major panel.
 //
 // When no user can answer (the window system runs without a display) and
-// no input is queued for the panel, the next queued prompt answer
-// (console/user_answers.h) picks: an item n chooses cell n; anything else,
-// or no answer at all, chooses nothing.
+// no input is queued for the panel, nothing is chosen; the list panels of
+// the prompt layer take the next queued prompt answer instead
+// (bridge/panel_input.h): an item n chooses cell n, anything else nothing.
 #include <string>
 
 // Set while an on-screen panel is drawn over the drawing window: the

@@ -16,6 +16,7 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "console/user_answers.h"
+#include "bridge/panel_input.h"
 #include "bridge/panels.h"
 #include "console/macro_keys.h"
 #include "graphics/device_output.h"
@@ -440,6 +441,9 @@ void List_Panel_Pick(int& choice, int message, std::span<const std::string> item
     listPanelPlace(mode, x, y);
     if (panel.lastPickX >= 0 && panel.lastPickY >= 0) x = panel.lastPickX, y = panel.lastPickY;
     int pick = 0;
+    // A list panel no user can answer takes the answers queued for the
+    // prompt layer's lists.
+    const yv::panels::Prompt_Answers_Guard answers;
     for (;;) {
       Show_Option_Panel(panel.panel, rows, columns, cells.c_str(), width, x, y, pick, title.c_str(),
                         0, 0, 1, samples ? panel.sampleItemWidth : 0,

@@ -149,14 +149,20 @@ TEST_F(Panels, AClickOnABorderChoosesTheCellLastHovered) {
   Close_Panel(panel);
 }
 
-TEST_F(Panels, WithNoOneToAnswerTheQueuedPromptAnswerPicks) {
+TEST_F(Panels, WithNoOneToAnswerAListPanelTakesTheQueuedPromptAnswer) {
   const struct { int item, choice; } cases[] = {{6, 6}, {7, 0}, {0, 0}};
   for (const auto& c : cases) {
     yv::chooseItem(c.item);
+    const yv::panels::Prompt_Answers_Guard lists;
     int panel = -1;
     EXPECT_EQ(show(panel), c.choice) << c.item;
     Close_Panel(panel);
   }
+  yv::chooseItem(2);
+  int panel = -1;
+  EXPECT_EQ(show(panel), 0) << "other panels leave the answer to the prompts";
+  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  Close_Panel(panel);
 }
 
 TEST_F(Panels, ClosingPutsBackWhatWasUnderThePanel) {
