@@ -123,7 +123,8 @@ bool Symbol_Command_Built(int item, int mode) {
       return mode == kDeleteByPicking || mode == kDeleteInReverse || mode == kDeleteBitmap ||
              mode == kRemoveAllBitmaps;
     case kAlternateFile: return true;
-    case kLoadFile: return mode == kLoadAndChoose || mode == kDimensionFont || mode == kStandardFont;
+    case kLoadFile:
+      return mode == kLoadAndChoose || mode == kDimensionFont || mode == kStandardFont;
     default: return false;
   }
 }

@@ -80,8 +80,8 @@ void Compute_Symbol_Palette_Scale() {
       if (Symbol_File_Image.metrics[i - 1] == 0) continue;
       const int w = Char_Width_Units(i);
       if (w <= kWideEnough) continue;
-      const double candidate = std::min((c.width - kCellMargin) * 100.0 / w,
-                                        (c.height - kCellMargin) * 100.0 / cell);
+      const double candidate =
+          std::min((c.width - kCellMargin) * 100.0 / w, (c.height - kCellMargin) * 100.0 / cell);
       if (candidate >= 0.0 && (best < 0.0 || candidate < best)) best = candidate;
     }
     scale = best < 0.0 ? 1.0 : best;

@@ -95,8 +95,7 @@ bool inside(const std::vector<P2>& fence, P2 q) {
   bool in = false;
   for (std::size_t i = 0, j = fence.size() - 2; i + 1 < fence.size(); j = i++) {
     const P2 a = fence[i], b = fence[j];
-    if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x)
-      in = !in;
+    if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
   }
   return in;
 }
@@ -136,8 +135,8 @@ double sweepFrom(double a, double b) {
 
 // Crossings of the circle about c of radius r with the fence edges; for an
 // arc only those on its sweep from angle `from` over `sweep`.
-std::vector<P2> circleCrossings(const std::vector<P2>& fence, P2 c, double r, bool arc,
-                                double from, double sweep) {
+std::vector<P2> circleCrossings(const std::vector<P2>& fence, P2 c, double r, bool arc, double from,
+                                double sweep) {
   std::vector<P2> out;
   for (int k = 0; k + 1 < kFenceCorners; ++k) {
     const P2 a = fence[k], b = fence[k + 1];
@@ -449,8 +448,8 @@ bool textFrameCorners(int n, double margin, double* corners) {
   fy -= f + margin;
   W += 2.0 * (e + margin);
   H += 2.0 * (f + margin);
-  const double box[kFenceCorners][2] = {{fx, fy}, {fx, fy + H}, {fx + W, fy + H}, {fx + W, fy},
-                                        {fx, fy}};
+  const double box[kFenceCorners][2] = {
+      {fx, fy}, {fx, fy + H}, {fx + W, fy + H}, {fx + W, fy}, {fx, fy}};
   for (int k = 0; k < kFenceCorners; ++k) {
     corners[2 * k] = rotatedX(box[k][0], box[k][1], t, c, d);
     corners[2 * k + 1] = rotatedY(box[k][0], box[k][1], t, c, d);
@@ -469,9 +468,9 @@ void Text_Frame(int n, int mode) {
   if (mode == kCut) Draw_Symbol_Entity(n, 0);
   const Plane plane = planeOf(n);
   Text_Settings.horizontal = 0;
-  const double g = mode == kJoin ? 0.1 * Drawing_Scale_Common.displaySize /
-                                       Drawing_Scale_Common.drawingScale
-                                 : 0.0;
+  const double g = mode == kJoin
+                       ? 0.1 * Drawing_Scale_Common.displaySize / Drawing_Scale_Common.drawingScale
+                       : 0.0;
   double corners[2 * kFenceCorners];
   if (!yv::textFrameCorners(n, g, corners)) return;
   std::vector<P2> fence;

@@ -140,8 +140,8 @@ void Read_Text_Lines(std::string& buffer, int& length, int keyboard, int& escape
   blankAfter(buffer, length);
 }
 
-void Compose_Symbol_String(std::string& buffer, int& length, int mode, int& lastIndex,
-                           int message, int messageValue, int keyboard) {
+void Compose_Symbol_String(std::string& buffer, int& length, int mode, int& lastIndex, int message,
+                           int messageValue, int keyboard) {
   buffer.assign(kBufferChars, ' ');
   length = 0;
   if (keyboard != 0)
@@ -219,9 +219,7 @@ void Ask_Text_Height(double& height, int& status) {
   double value = 0.0;
   try {
     value = a == "points" ? 0.0 : std::stod(a);
-  } catch (...) {
-    value = shown;
-  }
+  } catch (...) { value = shown; }
   if (value == 0.0) Height_From_Two_Points(value, kHeightPointsMessage);
   if (scaled) value *= base;
   if (value != 0.0) {
@@ -253,8 +251,8 @@ void Drag_Rotate_Symbol(int n, int interactive, int font, int flag1, int flag2, 
     Get_Point_And_Key(x, y, z, key);
     const double near = 5.0 * Drawing_Scale_Common.displaySize;
     if (key <= 2 && std::hypot(x - x0, y - y0) >= near) {
-      const double degrees = yv::snappedAngle(
-          std::atan2(y - y0, x - x0) * 180.0 / std::numbers::pi, angleStep);
+      const double degrees =
+          yv::snappedAngle(std::atan2(y - y0, x - x0) * 180.0 / std::numbers::pi, angleStep);
       const double c = std::cos(degrees * std::numbers::pi / 180.0);
       const double s = std::sin(degrees * std::numbers::pi / 180.0);
       if (std::fabs(c - oldCos) + std::fabs(s - oldSin) >= 0.0001) {

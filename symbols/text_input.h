@@ -20,8 +20,8 @@ inline constexpr int kRotateMessage = 456;
 // picks from the palette of the current symbol file (message, or 481, shown
 // first; with a message one pick ends it). lastIndex is the symbol index
 // last picked. length 0 when nothing was composed.
-void Compose_Symbol_String(std::string& buffer, int& length, int mode, int& lastIndex,
-                           int message, int messageValue, int keyboard);
+void Compose_Symbol_String(std::string& buffer, int& length, int mode, int& lastIndex, int message,
+                           int messageValue, int keyboard);
 // Reads typed lines into buffer: a line ending in "^^" goes on with the next
 // line, a final "^" keeps the blanks before it, a blank line is asked
 // again, a line beginning with "!" escapes (escaped 1). At most 512

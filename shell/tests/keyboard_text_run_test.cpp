@@ -18,6 +18,7 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "gui/application_dialogs.h"
+#include "gui/message_boxes.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "shell/tests/program_run.h"
@@ -83,7 +84,7 @@ void leave() {
 void chooseFontAndType() {
   yv::test::runLater(kStep, [] {
     Drawing_Counts.stateWord(kTypedEntryWord) = 1;
-    yv::chooseItem(kHelvetica);
+    yv::test::answerDialogBox(kHelvetica);  // the font's button in the option list
     yv::typeLine("ANGLE 45%%d@@^^");
     yv::typeLine("AREA 2 M[[U2[[");
     yv::typeLine("12.5,40");

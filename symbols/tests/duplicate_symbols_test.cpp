@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         Difference_Case{"Height",
                         [](int) {
                           Current.symbol.rec.setDbl(symbol::kHeight,
-                                                    Current.symbol.rec.dbl(symbol::kHeight) +
-                                                        1e-9);
+                                                    Current.symbol.rec.dbl(symbol::kHeight) + 1e-9);
                         }},
-        Difference_Case{"Plane angle", [](int) { Current.symbol.rec.setDbl(symbol::kAngles + 4, 1); }},
+        Difference_Case{"Plane angle",
+                        [](int) { Current.symbol.rec.setDbl(symbol::kAngles + 4, 1); }},
         Difference_Case{"OneCharacter",
                         [](int) {
                           Text_Buffers.text.set("EQUAM");

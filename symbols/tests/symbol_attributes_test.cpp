@@ -32,7 +32,8 @@ class SymbolAttributes : public TextGapTest {
     Symbol_File_Image.prompts['A' - 32] = k;
     for (const auto& [number, name] : attributes) {
       const int length = static_cast<int>(name.size());
-      Symbol_File_Image.definitions[k - 1] = packHalves(symfile::kPromptMarker, number * 256 + length);
+      Symbol_File_Image.definitions[k - 1] =
+          packHalves(symfile::kPromptMarker, number * 256 + length);
       ++k;
       for (int i = 0; i < length; i += 4) {
         unsigned word = 0;

@@ -40,7 +40,9 @@ class SymbolCommands : public TextGapTest {
     TextGapTest::TearDown();
   }
   static void command(int item, int mode) { Symbol_Command(item, mode); }
-  static std::string current() { return std::string(trimmedRight(Symbol_File_Names.current.view())); }
+  static std::string current() {
+    return std::string(trimmedRight(Symbol_File_Names.current.view()));
+  }
   static int linesWith(const std::string& a, const std::string& b = "") {
     int n = 0;
     for (const std::string& l : textWindowLines())

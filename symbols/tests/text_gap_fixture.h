@@ -78,8 +78,8 @@ class TextGapTest : public FreshJournal {
       double x1, y1, z1, x2, y2, z2;
       Get_Point_Xyz(std::abs(p1), x1, y1, z1);
       Get_Point_Xyz(p2, x2, y2, z2);
-      text += hundredths(x1) + "," + hundredths(y1) + ">" + hundredths(x2) + "," +
-              hundredths(y2) + ";";
+      text +=
+          hundredths(x1) + "," + hundredths(y1) + ">" + hundredths(x2) + "," + hundredths(y2) + ";";
     }
     return text;
   }

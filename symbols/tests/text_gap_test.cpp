@@ -83,13 +83,12 @@ TEST_P(TextGapCases, CutsWhatLiesBehindAndDropsFreedPoints) {
   EXPECT_EQ(points, c.pointsLeft) << "points before " << before;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, TextGapCases,
-    ::testing::Values(Partial_Case{"EndingInside", -1.0, 0, 0.5, 0, 1, 2},
-                      Partial_Case{"WhollyInside", 0.2, 0, 0.8, 0, 0, 0},
-                      Partial_Case{"Crossing", -1.0, 0, 2.0, 0, 2, 4},
-                      Partial_Case{"Missing", -1.0, 50, 2.0, 50, 1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, TextGapCases,
+                         ::testing::Values(Partial_Case{"EndingInside", -1.0, 0, 0.5, 0, 1, 2},
+                                           Partial_Case{"WhollyInside", 0.2, 0, 0.8, 0, 0, 0},
+                                           Partial_Case{"Crossing", -1.0, 0, 2.0, 0, 2, 4},
+                                           Partial_Case{"Missing", -1.0, 50, 2.0, 50, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextGap, OneUndoGivesBackEveryCutLine) {
   lineBetween(-20, 1, 20, 1);

@@ -64,15 +64,17 @@ TEST_P(TypedLines, ComposeTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TypedLines,
-    ::testing::Values(
-        Lines_Case{"OneLine", {"HELLO   ", "NOT READ"}, "HELLO", 0, 1},
-        Lines_Case{"CaretKeepsBlanks", {"AB  ^"}, "AB  ", 0, 0},
-        Lines_Case{"DoubleCaretGoesOn", {"AB^^", "CD"}, "ABCD", 0, 0},
-        Lines_Case{"BlankLineAskedAgain", {"   ", "X"}, "X", 0, 0},
-        Lines_Case{"Escape", {"AB^^", "!gone"}, "", 1, 0},
-        Lines_Case{"NothingTyped", {}, "", 1, 0},
-        Lines_Case{"CutAt512", {std::string(300, 'a') + "^^", std::string(300, 'b'), "X"},
-                   std::string(300, 'a') + std::string(212, 'b'), 0, 1}),
+    ::testing::Values(Lines_Case{"OneLine", {"HELLO   ", "NOT READ"}, "HELLO", 0, 1},
+                      Lines_Case{"CaretKeepsBlanks", {"AB  ^"}, "AB  ", 0, 0},
+                      Lines_Case{"DoubleCaretGoesOn", {"AB^^", "CD"}, "ABCD", 0, 0},
+                      Lines_Case{"BlankLineAskedAgain", {"   ", "X"}, "X", 0, 0},
+                      Lines_Case{"Escape", {"AB^^", "!gone"}, "", 1, 0},
+                      Lines_Case{"NothingTyped", {}, "", 1, 0},
+                      Lines_Case{"CutAt512",
+                                 {std::string(300, 'a') + "^^", std::string(300, 'b'), "X"},
+                                 std::string(300, 'a') + std::string(212, 'b'),
+                                 0,
+                                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Step_Case {
