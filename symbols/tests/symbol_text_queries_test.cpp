@@ -58,8 +58,7 @@ TEST_F(SymbolTextQueries, OddSettingsSwitchTheTrueTypeDisplayOffForThePass) {
   for (const auto& c : cases) {
     TrueType_Display_Switch(0);
     Session_Flags.trueTypeDisplay = 1;
-    Set_Text_Params(Text_Settings.fontNumber, 0, 0, 0, 1.0, 0.0, c.height, c.ratio, c.spacing,
-                    0.0);
+    Set_Text_Params(Text_Settings.fontNumber, 0, 0, 0, 1.0, 0.0, c.height, c.ratio, c.spacing, 0.0);
     Check_Text_Settings();
     EXPECT_EQ(Session_Flags.trueTypeDisplay, c.display) << c.height << " " << c.spacing;
     TrueType_Display_Switch(0);
