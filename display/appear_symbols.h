@@ -26,7 +26,7 @@ struct Appear_State_Record {
   int pass = 0;  // 0 ordinary drawing, 1 first redraw of a step, 2 the transition pass
   int frame = 1, frames = 1;
   int randomDirection = 0, lastDirection = 0;  // 0: not drawn yet in this pass
-  int suspended = 0;    // set while ranges are drawn for other purposes
+  int suspended = 0;                           // set while ranges are drawn for other purposes
 };
 extern Appear_State_Record Appear_State;
 

@@ -126,10 +126,10 @@ struct One_Symbol {
     Substitute_Text_Field(0, text, length);
     Symbol_Drawer_State_Record& d = Symbol_Drawer_State;
     d.frameMode = drawMode == kFrameMode ? std::max(d.frameModes[0], d.frameModes[1]) : 0;
-    Display_State.symbolDrawMode =
-        (drawMode == kPlainMode || drawMode == kNoDrawMode || drawMode == kFrameMode || viewport > 1)
-            ? 0
-            : drawMode;
+    Display_State.symbolDrawMode = (drawMode == kPlainMode || drawMode == kNoDrawMode ||
+                                    drawMode == kFrameMode || viewport > 1)
+                                       ? 0
+                                       : drawMode;
     status = 0;
     const Appear_State_Record& a = Appear_State;
     const bool appear = a.styleWord != yv::appear::kNoStyle;
@@ -144,8 +144,7 @@ struct One_Symbol {
     double x = rec.dbl(sym::kPosition), y = rec.dbl(sym::kPosition + 2),
            z = rec.dbl(sym::kPosition + 4);
     Appear_Fly_In_Offset(x, y, z, yv::symbol_kind::kString);
-    const bool planar = yv::transformPairOn(yv::transform::kTextPair) != 0;
-    if (planar) x = y = z = 0.0;
+    if (yv::transformPairOn(yv::transform::kTextPair) != 0) x = y = z = 0.0;
     const long codeWord = std::labs(static_cast<long>(rec.w[sym::kCode]));
     int font = static_cast<int>(codeWord / 65536);
     if (font == 0) font = 1;
@@ -177,7 +176,7 @@ struct One_Symbol {
     const int tie1 = rec.w[sym::kTie1], tie2 = rec.w[sym::kTie2];
     if (tie1 > 0 && tie2 > 0) {
       fitBetween(rec, tie1, tie2, text, length, x, y, z, W, H, c, s, r, font, flag1, flag2,
-                 justification, h, spacing, slant, planar);
+                 justification, h, spacing, slant);
     }
     if (tie1 < 0) {
       double cx = 0, cy = 0;
@@ -208,10 +207,11 @@ struct One_Symbol {
       double corners[8];
       Text_Start_And_Box(text.c_str(), 1, H, W, x, y, z, extents, corners, startX, startY);
     }
-    if (d.textTransformSet != 0 && planar) Transform_Symbol_Extents(extents);
+    if (d.textTransformSet != 0 && yv::transformPairOn(yv::transform::kTextPair) != 0)
+      Transform_Symbol_Extents(extents);
     Merge_Model_Extents(extents);
     rec.setExtents(sym::kExtents, yv::Extents_Block{{extents[0], extents[1], extents[2], extents[3],
-                                                 extents[4], extents[5]}});
+                                                     extents[4], extents[5]}});
     // Visibility and the frame that stands for the text.
     bool asFrame = d.boxMode != 0;
     int fontAsked = font;
@@ -262,7 +262,7 @@ struct One_Symbol {
   void fitBetween(Symbol_Record& rec, int tie1, int tie2, const std::string& text, int length,
                   double& x, double& y, double& z, double& W, double& H, double& c, double& s,
                   double& r, int font, int flag1, int flag2, int justification, double h,
-                  double spacing, double slant, bool planar) {
+                  double spacing, double slant) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     tiePoint(tie1, x1, y1);
     tiePoint(tie2, x2, y2);
@@ -302,7 +302,7 @@ struct One_Symbol {
     W = L;
     Set_Text_Params(font, flag1, flag2, justification, c, s, h, r, spacing, slant);
     Set_Symbol_Transform(n, 1);
-    if (planar) x = y = z = 0.0;
+    if (yv::transformPairOn(yv::transform::kTextPair) != 0) x = y = z = 0.0;
   }
 
   void arcExtents(double cx, double cy, double R, double A, double W, double H, int justification,

@@ -214,7 +214,8 @@ void Draw_Stroke_Character(int index, double& x, double& y, double& z, int trans
   } else {
     advance = static_cast<int>(std::lround(rows * 100 * (1.0 + s)));
   }
-  const int detailLimit = static_cast<int>(std::lround(10.0 * Drawing_Scale_Common.baseScale)) - 30000;
+  const int detailLimit =
+      static_cast<int>(std::lround(10.0 * Drawing_Scale_Common.baseScale)) - 30000;
   const Character_Frame frame{x, y, ux, uy, transform};
   double lastX = yv::text_draw::kUnknownPen, lastY = yv::text_draw::kUnknownPen;
   double lastGx = yv::text_draw::kUnknownPen, lastGy = yv::text_draw::kUnknownPen;
@@ -231,7 +232,8 @@ void Draw_Stroke_Character(int index, double& x, double& y, double& z, int trans
   auto reestablish = [&] {
     if (lastX != yv::text_draw::kUnknownPen) Text_Move_To_XYZ(lastX, lastY, z);
   };
-  const int directory = index >= 1 && index <= yv::symfile::kSymbols ? image.definitions[index - 1] : 0;
+  const int directory =
+      index >= 1 && index <= yv::symfile::kSymbols ? image.definitions[index - 1] : 0;
   const int first = yv::lowHalf(directory);
   const int limit = std::min(image.count, yv::symfile::kDefinitionWords);
   auto word = [&](int k, int& wx, int& wy) {
@@ -357,8 +359,8 @@ void Draw_Stroke_Character(int index, double& x, double& y, double& z, int trans
       if (Text_Snap_Collecting()) Text_Snap_Point(px, py, z);
     } else if (colourFlag != 0 || Text_Drawing_State.clipRows > 0) {
       int penUp = lastX == yv::text_draw::kUnknownPen ? 1 : 0;
-      Draw_Text_Segment(penUp != 0 ? px : lastX, penUp != 0 ? py : lastY, z, px, py, z,
-                        colourFlag, penUp);
+      Draw_Text_Segment(penUp != 0 ? px : lastX, penUp != 0 ? py : lastY, z, px, py, z, colourFlag,
+                        penUp);
     } else {
       Text_Draw_To(px, py, z);
     }

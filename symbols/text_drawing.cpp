@@ -172,8 +172,7 @@ struct Stroke_Text {
       Text_Settings.height = height;
       Set_Text_Size(height);
     };
-    auto moveBy = [&](double fromX, double fromY, double dx, double dy, double& toX,
-                      double& toY) {
+    auto moveBy = [&](double fromX, double fromY, double dx, double dy, double& toX, double& toY) {
       double ox = 0, oy = 0;
       Rotate_Text_Offset(dx, dy, ox, oy);
       toX = fromX + ox;
@@ -206,8 +205,7 @@ struct Stroke_Text {
       if (code == '[' && i + 1 < L.n && L.text[static_cast<std::size_t>(i) + 1] == '[') {
         double a = 0, b = 0, width = 0;
         int taken = 0;
-        if (!stackOpen &&
-            Parse_Stack(L.text, L.n, i + 2, 0, a, b, width, separator, taken) == 1) {
+        if (!stackOpen && Parse_Stack(L.text, L.n, i + 2, 0, a, b, width, separator, taken) == 1) {
           static constexpr double kNum[3] = {1.3333, 0.6667, 0.0};
           static constexpr double kDen[3] = {0.0, -0.6667, -1.3333};
           static constexpr double kBar[3] = {1.1667, 0.5, -0.1667};
@@ -289,7 +287,8 @@ struct Stroke_Text {
       Store_Line_Type_Code(lineType);
     }
     const int last = std::min(line, yv::text_extent::kMaxLines - 1);
-    if (L.flag2 % 4 != 0 && !arc) underline(lineX, lineY, pz, Text_Line_Widths.width[last], fullHeight);
+    if (L.flag2 % 4 != 0 && !arc)
+      underline(lineX, lineY, pz, Text_Line_Widths.width[last], fullHeight);
     setHeight(fullHeight);
     return true;
   }
@@ -331,7 +330,8 @@ bool drawTrueType(Layout& L, int font, int& status) {
   int from = 0;
   for (int i = 0; i <= L.n; ++i) {
     if (i < L.n && at(L.text, i) != yv::text_layout::kLineBreak) continue;
-    std::string line = L.text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(i - from));
+    std::string line =
+        L.text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(i - from));
     from = i + 1;
     int flag2 = L.flag2, count = 1;
     Underline_Prefix(line, static_cast<int>(line.size()), count, flag2);
@@ -437,8 +437,8 @@ void Draw_Text_String(std::string_view text, int n, double x, double y, double z
   if (Text_Drawing_State.suppressed != 0) return;
   Text_Drawing_State.trueTypeText = 0;
   Layout L;
-  L.n = std::clamp(std::abs(n), 0, std::min<int>(yv::text_extent::kMaxText,
-                                                  static_cast<int>(text.size())));
+  L.n = std::clamp(std::abs(n), 0,
+                   std::min<int>(yv::text_extent::kMaxText, static_cast<int>(text.size())));
   L.text = std::string(text.substr(0, static_cast<std::size_t>(L.n)));
   L.x = x;
   L.y = y;

@@ -26,8 +26,8 @@ void Percent_Codes_To_Chars(std::string& text, int& n) {
     const char c = text[static_cast<std::size_t>(i)];
     if (c == '%' && i + 1 < n && text[static_cast<std::size_t>(i) + 1] == '%') {
       if (i + 2 >= n) break;  // an unfinished code at the end is dropped
-      const char code =
-          static_cast<char>(std::tolower(static_cast<unsigned char>(text[static_cast<std::size_t>(i) + 2])));
+      const char code = static_cast<char>(
+          std::tolower(static_cast<unsigned char>(text[static_cast<std::size_t>(i) + 2])));
       const unsigned char replaced = code == 'd'   ? kDegree
                                      : code == 'p' ? kPlusMinus
                                      : code == 'c' ? kDiameter

@@ -125,8 +125,7 @@ void Set_Text_Clip_Outline(int count) {
   Text_Drawing_State_Record& s = Text_Drawing_State;
   s.clipRows = std::clamp(count, 0, yv::plane_points::kRows);
   const double e = Drawing_Scale_Common.sizeFactor * kSplitShare *
-                   Drawing_Scale_Common.drawingScale /
-                   (s.textScale != 0.0 ? s.textScale : 1.0);
+                   Drawing_Scale_Common.drawingScale / (s.textScale != 0.0 ? s.textScale : 1.0);
   s.splitSize = e;
   s.splitSmall = e / 10.0;
 }

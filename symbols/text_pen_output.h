@@ -13,9 +13,9 @@ inline constexpr int kNeverInterrupt = -99;
 // What the text drawing keeps while one text is drawn, and the switches its
 // callers set around it.
 struct Text_Drawing_State_Record {
-  int trueTypeText = 0;    // the current text is drawn in a TrueType face
-  int directTrueType = 0;  // the last text went to a TrueType face directly
-  int suppressed = 0;      // while set no text is drawn
+  int trueTypeText = 0;     // the current text is drawn in a TrueType face
+  int directTrueType = 0;   // the last text went to a TrueType face directly
+  int suppressed = 0;       // while set no text is drawn
   int smallTextSwitch = 0;  // small texts: half the limit, nothing drawn instead of a box
   double textScale = 1.0;   // text scale factor (other than 1 inside scaled instances)
   // The style value the symbol drawer sets for the symbol being drawn; 1 or

@@ -36,18 +36,30 @@ TEST_F(StrokeCharacters, MovesAndDrawsOnTheGrid) {
     int offsetX, offsetY;
     std::vector<Piece> pieces;
   } cases[] = {
-      {"an L", {moveWord(100, 0), word(1100, 0), word(1100, 1000)}, 100, 0,
+      {"an L",
+       {moveWord(100, 0), word(1100, 0), word(1100, 1000)},
+       100,
+       0,
        {{20, 20, 30, 20}, {30, 20, 30, 30}}},
-      {"two strokes", {moveWord(100, 100), word(600, 100), moveWord(100, 600), word(600, 600)}, 100,
-       100, {{20, 20, 25, 20}, {20, 25, 25, 25}}},
+      {"two strokes",
+       {moveWord(100, 100), word(600, 100), moveWord(100, 600), word(600, 600)},
+       100,
+       100,
+       {{20, 20, 25, 20}, {20, 25, 25, 25}}},
       // 6401 with y 100 is grid point (1, 100), a move.
       {"first move code", {moveWord(1, 100), word(1001, 100)}, 0, 0, {{20, 21, 30, 21}}},
       // A word 6400 is an attribute word, never a point.
-      {"attribute word", {moveWord(100, 0), word(6400, 0), word(1100, 0)}, 100, 0,
+      {"attribute word",
+       {moveWord(100, 0), word(6400, 0), word(1100, 0)},
+       100,
+       0,
        {{20, 20, 30, 20}}},
       // The first word with x 0 ends the character.
-      {"two end words", {moveWord(100, 0), word(600, 0), word(0, 5), word(0, 7), word(1100, 500)},
-       100, 0, {{20, 20, 25, 20}}},
+      {"two end words",
+       {moveWord(100, 0), word(600, 0), word(0, 5), word(0, 7), word(1100, 500)},
+       100,
+       0,
+       {{20, 20, 25, 20}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,8 +88,9 @@ TEST_F(StrokeCharacters, ThePenAdvancesByTheWidthWithTheSpacing) {
     yv::clearSymbolFileImage();
     Text_Settings.spacing = c.spacing;
     if (c.defined)
-      addCharacter('A', c.strokes ? std::vector<int>{moveWord(100, 0), word(600, 0)} : std::vector<int>{},
-                   1200, 100, 0);
+      addCharacter(
+          'A', c.strokes ? std::vector<int>{moveWord(100, 0), word(600, 0)} : std::vector<int>{},
+          1200, 100, 0);
     const auto [x, y] = draw('A');
     EXPECT_NEAR(x, 20.0 + c.advance, 1e-9);
     EXPECT_NEAR(y, 20.0, 1e-9);
@@ -108,8 +121,9 @@ TEST_F(StrokeCharacters, ArcsAndFullCircles) {
   addCharacter('B', {moveWord(1100, 600), word(-600, 600), word(1100, 600), word(1100, 600)}, 1200);
   // The same arc announced by 6400/2000 with a positive centre word, chord
   // count 4 given first.
-  addCharacter('C', {word(32000, 32010), word(10000, 4), moveWord(1100, 600), word(6400, 2000),
-                     word(600, 600), word(1100, 600), word(600, 1100)},
+  addCharacter('C',
+               {word(32000, 32010), word(10000, 4), moveWord(1100, 600), word(6400, 2000),
+                word(600, 600), word(1100, 600), word(600, 1100)},
                1200);
   deviceCalls().clear();
   draw('A');
@@ -133,7 +147,7 @@ TEST_F(StrokeCharacters, ArcsAndFullCircles) {
 TEST_F(StrokeCharacters, DetailGroupsFollowTheScale) {
   // A group whose y is below 20000 and below round(10 x base scale) - 30000
   // is left out: details vanish at large scales.
-  const std::vector<int> words = {moveWord(100, 0), word(600, 0), word(32050, 5),
+  const std::vector<int> words = {moveWord(100, 0),   word(600, 0),   word(32050, 5),
                                   moveWord(100, 500), word(600, 500), word(32050, 0)};
   std::vector<int> always = words;
   always[2] = word(32050, 20000);
@@ -165,7 +179,8 @@ TEST_F(StrokeCharacters, AreasAreFilledAndPensSwitchOff) {
   EXPECT_TRUE(pieces().empty());
   // Pen 5 switched off: the strokes after the pen word are not drawn.
   Pen_Tables.penOff[6] = 1;
-  addCharacter('B', {moveWord(100, 0), word(600, 0), word(6400, 6225), word(1100, 0)}, 1200, 100, 0);
+  addCharacter('B', {moveWord(100, 0), word(600, 0), word(6400, 6225), word(1100, 0)}, 1200, 100,
+               0);
   deviceCalls().clear();
   draw('B');
   EXPECT_EQ(pieces(), (std::vector<Piece>{{20, 20, 25, 20}}));

@@ -36,8 +36,8 @@ class TextDrawing : public StrokeFontTest {
     // 'I': a stroke up the cell's left edge, 10 pixels wide; 'W': a box
     // over its whole width; '|', '~', '`': marks of their own.
     addCharacter('I', {moveWord(100, 0), word(100, 1000)}, 1000, 100, 0);
-    addCharacter('W', {moveWord(100, 0), word(1100, 0), word(1100, 1000), word(100, 1000),
-                       word(100, 0)},
+    addCharacter('W',
+                 {moveWord(100, 0), word(1100, 0), word(1100, 1000), word(100, 1000), word(100, 0)},
                  1000, 100, 0);
     addCharacter('|', {moveWord(100, 0), word(600, 2000)}, 1000, 100, 0);
     addCharacter(' ', {}, 1000, 100, 0);
@@ -90,10 +90,16 @@ TEST_F(TextDrawing, LineBreaksFeedAndJustifyEachLine) {
     std::string t;
     std::vector<Piece> pieces;
   } cases[] = {
-      {0, std::string("II") + kBreak + "I", {{100, 200, 100, 210}, {110, 200, 110, 210}, {100, 140, 100, 150}}},
+      {0,
+       std::string("II") + kBreak + "I",
+       {{100, 200, 100, 210}, {110, 200, 110, 210}, {100, 140, 100, 150}}},
       // Right: the shorter second line starts further right.
-      {1, std::string("II") + kBreak + "I", {{80, 200, 80, 210}, {90, 200, 90, 210}, {90, 140, 90, 150}}},
-      {2, std::string("II") + kBreak + "I", {{90, 200, 90, 210}, {100, 200, 100, 210}, {95, 140, 95, 150}}},
+      {1,
+       std::string("II") + kBreak + "I",
+       {{80, 200, 80, 210}, {90, 200, 90, 210}, {90, 140, 90, 150}}},
+      {2,
+       std::string("II") + kBreak + "I",
+       {{90, 200, 90, 210}, {100, 200, 100, 210}, {95, 140, 95, 150}}},
       // A break as the first character adds no line.
       {0, std::string(1, kBreak) + "I", {{100, 200, 100, 210}}},
   };
@@ -142,10 +148,10 @@ TEST_F(TextDrawing, SmallTextsAreLeftOutOrBoxed) {
     double displaySize;
     std::string t;
     std::size_t pieces;
-  } cases[] = {{200.0, "II", 0},   // below 0.3 display units: nothing
-               {50.0, "II", 4},    // below 0.99 with two characters: the box
-               {50.0, "I", 1},     // one character stays a text
-               {10.0, "II", 2}};   // large enough: the strokes
+  } cases[] = {{200.0, "II", 0},  // below 0.3 display units: nothing
+               {50.0, "II", 4},   // below 0.99 with two characters: the box
+               {50.0, "I", 1},    // one character stays a text
+               {10.0, "II", 2}};  // large enough: the strokes
   for (const Case& c : cases) {
     Drawing_Scale_Common.displaySize = c.displaySize;
     EXPECT_EQ(text(c.t, 100, 150).size(), c.pieces) << c.displaySize << " " << c.t;
@@ -157,16 +163,21 @@ TEST_F(TextDrawing, ExtentAgreesWithWhatIsDrawn) {
   struct Case {
     int justification;
     std::string t;
-  } cases[] = {{0, "WWW"}, {1, "WWW"}, {2, "WW"}, {0, std::string("WW") + kBreak + "WWW"},
-               {1, std::string("WWW") + kBreak + "W"}, {2, std::string("W") + kBreak + "WWW"}};
+  } cases[] = {{0, "WWW"},
+               {1, "WWW"},
+               {2, "WW"},
+               {0, std::string("WW") + kBreak + "WWW"},
+               {1, std::string("WWW") + kBreak + "W"},
+               {2, std::string("W") + kBreak + "WWW"}};
   for (const Case& c : cases) {
     Text_Settings.justification = c.justification;
     double W = 0, H = 0;
     Text_Extent(c.t, static_cast<int>(c.t.size()), W, H);
     const std::vector<int> b = bounds(text(c.t, 200, 200));
     EXPECT_EQ(b[2] - b[0], static_cast<int>(W)) << c.t;
-    const int left = c.justification == 0 ? 200 : c.justification == 1 ? 200 - static_cast<int>(W)
-                                                                        : 200 - static_cast<int>(W) / 2;
+    const int left = c.justification == 0   ? 200
+                     : c.justification == 1 ? 200 - static_cast<int>(W)
+                                            : 200 - static_cast<int>(W) / 2;
     EXPECT_EQ(b[0], left) << c.justification << " " << c.t;
   }
 }
