@@ -336,9 +336,11 @@ bool drawTrueType(Layout& L, int font, int& status) {
     int flag2 = L.flag2, count = 1;
     Underline_Prefix(line, static_cast<int>(line.size()), count, flag2);
     line = line.substr(static_cast<std::size_t>(count - 1));
-    double dx = 0, dy = 0;
-    Model_To_Device(ox, oy, L.z, dx, dy);
-    const double angle = deviceAngle(ox, oy, L.z, a);
+    // The line's origin carried out of the text's plane onto the device.
+    double mx = ox, my = oy, mz = L.z, dx = 0, dy = 0;
+    Apply_Transform_8(mx, my, mz);
+    Model_To_Device(mx, my, mz, dx, dy);
+    const double angle = deviceAngle(mx, my, mz, a);
     Draw_Shadowed_Text(dx, dy, line, static_cast<int>(line.size()), L.W, scaled, L.flag1, flag2,
                        L.justification, angle, L.r, L.s, slant, background, entry, 0, status);
     ox += kLineFeed * h * std::sin(aView) - kLineFeed * h * slant * std::cos(aView);

@@ -89,8 +89,8 @@ TEST(TextFields, AnEnvironmentFieldShowsOnlyVariablesTheSettingNames) {
   };
   // Nothing named by default: every field stays as its text.
   EXPECT_EQ(shown("$$E_YV_FIELD_SHOWN"), "$$E_YV_FIELD_SHOWN");
-  iniWriteString("Miscellaneous", yv::text_fields::kEnvironmentKey, "YV_FIELD_SHOWN, YV_FIELD_BLANK",
-                 yv::mainIniFile());
+  iniWriteString("Miscellaneous", yv::text_fields::kEnvironmentKey,
+                 "YV_FIELD_SHOWN, YV_FIELD_BLANK", yv::mainIniFile());
   EXPECT_EQ(shown("$$E_YV_FIELD_SHOWN"), "shown value");
   EXPECT_EQ(shown("$$E_YV_FIELD_SECRET"), "$$E_YV_FIELD_SECRET");
   EXPECT_EQ(shown("$$E_YV_FIELD_BLANK"), "$$E_YV_FIELD_BLANK");
@@ -144,8 +144,8 @@ TEST_F(SymbolDrawing, TextsBelowTheSizeLimits) {
     double displaySize;
     std::string text;
     std::size_t pieces;
-  } cases[] = {{250.0, "II", 0}, {100.0, "II", 4}, {100.0, "WI", 4}, {50.0, "I", 1},
-               {10.0, "II", 2}};
+  } cases[] = {
+      {250.0, "II", 0}, {100.0, "II", 4}, {100.0, "WI", 4}, {50.0, "I", 1}, {10.0, "II", 2}};
   for (const Case& c : cases) {
     Drawing_Scale_Common.displaySize = c.displaySize;
     const int n = textSymbol(c.text, 100, 150);
@@ -201,7 +201,8 @@ TEST_F(SymbolDrawing, ArcTextsAndTinyArcs) {
 TEST_F(SymbolDrawing, AShadowWordDrawsTheShadowFirst) {
   const int n = textSymbol("I", 100, 150);
   Load_Symbol(n);
-  Current.symbol.rec.w[yv::symbol_draw::kShadowWord] = 51525475;  // grey 0.5, offsets 0.25 and -0.25
+  Current.symbol.rec.w[yv::symbol_draw::kShadowWord] =
+      51525475;  // grey 0.5, offsets 0.25 and -0.25
   Put_Symbol(n);
   EXPECT_EQ(draw(n), (std::vector<Piece>{{110, 140, 110, 150}, {100, 150, 100, 160}}));
   EXPECT_EQ(Text_Drawing_State.shadowOn, 0) << "cleared once the symbol is done";
@@ -216,14 +217,16 @@ TEST_F(SymbolDrawing, AppearStepsFollowTheCurrentLayer) {
     const char* layer;
     int step, pass;
     bool hidden, appearStyle;
-  } cases[] = {{"BASIC", 3, 0, true, false},    {"APPEAR03", 3, 0, false, true},
-               {"APPEAR03", 4, 0, true, false}, {"APPEAR03", 2, 0, false, false},
+  } cases[] = {{"BASIC", 3, 0, true, false},
+               {"APPEAR03", 3, 0, false, true},
+               {"APPEAR03", 4, 0, true, false},
+               {"APPEAR03", 2, 0, false, false},
                {"APPEAR03", 2, 2, true, false}};
   for (const Case& c : cases) {
-    Put_NGA(yv::appear::kAttribute, n, yv::kSymbolClass,
-            "APPEAR:-   5" + std::string(c.step < 10 ? "0" : "") + std::to_string(c.step) +
-                "000 1.0 0",
-            status);
+    Put_NGA(
+        yv::appear::kAttribute, n, yv::kSymbolClass,
+        "APPEAR:-   5" + std::string(c.step < 10 ? "0" : "") + std::to_string(c.step) + "000 1.0 0",
+        status);
     Layer_Table.currentName.set(c.layer);
     Appear_State.pass = c.pass;
     Reset_Appear_Symbol();
@@ -279,7 +282,8 @@ TEST_F(SymbolDrawing, TheSymbolPassRunsInTheDrawingOrder) {
   Session_Flags.drawingOrder = 0;
   // Off the screen by its stored extents: culled.
   Load_Symbol(numbers[0]);
-  Current.symbol.rec.setExtents(yv::symbol::kExtents, yv::Extents_Block{{-500, -600, -500, -600, 0, 0}});
+  Current.symbol.rec.setExtents(yv::symbol::kExtents,
+                                yv::Extents_Block{{-500, -600, -500, -600, 0, 0}});
   Put_Symbol(numbers[0]);
   Draw_Switches.entityVisible = 0;
   Draw_Switches.entityVisibleDefault = 0;

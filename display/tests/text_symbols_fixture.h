@@ -28,8 +28,8 @@ class TextSymbolTest : public StrokeFontTest {
     Draw_Switches.entityVisible = 1;
     Compute_View_Window();
     addCharacter('I', {moveWord(100, 0), word(100, 1000)}, 1000, 100, 0);
-    addCharacter('W', {moveWord(100, 0), word(1100, 0), word(1100, 1000), word(100, 1000),
-                       word(100, 0)},
+    addCharacter('W',
+                 {moveWord(100, 0), word(1100, 0), word(1100, 1000), word(100, 1000), word(100, 0)},
                  1000, 100, 0);
     ASSERT_EQ(yv::writeSymbolFile(folder_.path("TESTFONT.SYM"), Symbol_File_Image), 0);
     Symbol_File_Table.count = 1;

@@ -2,7 +2,8 @@
 // the shipped font (one a date field, the date fixed), turned, justified,
 // boxed, underlined, with a degree mark and a shadow, and arrow symbols of
 // ARROWS.SYM; Draw > All and then Draw > Symbols on a cleared window draw
-// them, compared with reference pictures.
+// them, compared with reference pictures; with Set > True Type Fonts on the
+// texts of two fonts mapped to TrueType faces are drawn in those faces.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,7 +30,7 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kDrawAll = 663, kDrawSymbols = 676, kExitCommand = 185;
+constexpr int kDrawAll = 663, kDrawSymbols = 676, kTrueTypeOn = 645, kExitCommand = 185;
 constexpr unsigned kStep = 300;
 constexpr char kBreak = 127;
 
@@ -66,8 +67,11 @@ void place(const Text& t, double height) {
 
 void buildDrawing() {
   Text_Field_Clock = {1, 5, 3, 7, 9, 4, 30};
-  Symbol_File_Table.names[2] = yv::fixedField("ARROWS", yv::names::kNameChars);
-  Symbol_File_Table.count = 2;
+  // Fonts 3 and 4 map to TrueType faces (Liberation Sans and DejaVu Sans).
+  const char* fonts[] = {"ARROWS", "HELVET", "OPTIMA"};
+  for (int k = 0; k < 3; ++k)
+    Symbol_File_Table.names[k + 2] = yv::fixedField(fonts[k], yv::names::kNameChars);
+  Symbol_File_Table.count = 4;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   frametest::clientToModel(0, 0, x0, y0);
   frametest::clientToModel(20, 0, x1, y1);
@@ -80,6 +84,9 @@ void buildDrawing() {
       {"SHADOW", 30, 200, 1, 0, 0, 0, 0.0, 51530470},
       {"A[[UB[[C", 300, 180, 1, 0, 0, 0, 0.0},
       {"!\"#", 60, 280, 2, 0, 0, 0, 0.0},
+      {"Helvet 25%%d", 450, 320, 3, 0, 0, 0, 0.0},
+      {"Optima", 450, 380, 4, 2, 0, 0, 15.0},
+      {"Boxed", 700, 320, 3, 0, 1, 0, 0.0},
   };
   for (const Text& t : texts) place(t, h);
 }
@@ -99,7 +106,15 @@ void drawTexts() {
       yv::test::postMenuCommand(kDrawSymbols);
       yv::test::runLater(kStep, [] {
         report("symbols", yv::test::drawingWindowDifference(reference("texts_draw_all.png")));
-        leave();
+        yv::test::postMenuCommand(kTrueTypeOn);
+        yv::test::runLater(kStep, [] {
+          yv::test::postMenuCommand(kDrawAll);
+          yv::test::runLater(kStep, [] {
+            report("truetype",
+                   yv::test::drawingWindowDifference(reference("texts_draw_truetype.png")));
+            leave();
+          });
+        });
       });
     });
   });
@@ -110,7 +125,7 @@ class TextsDrawRun : public frametest::ProgramRunBase {
  protected:
   void SetUp() override {
     ProgramRunBase::SetUp();
-    for (const char* font : {"ASCIISYM.SYM", "ARROWS.SYM"})
+    for (const char* font : {"ASCIISYM.SYM", "ARROWS.SYM", "HELVET.SYM", "OPTIMA.SYM"})
       std::filesystem::copy_file(std::filesystem::path(YV_INSTALL_DIR) / font,
                                  std::filesystem::path(install()) / font);
   }
@@ -119,9 +134,10 @@ class TextsDrawRun : public frametest::ProgramRunBase {
 TEST_F(TextsDrawRun, DrawAllAndDrawSymbolsShowTheTextsAndSymbols) {
   EXPECT_EXIT(run({"yorvane"}, drawTexts), ExitedWithCode(0), "");
   const auto r = reported();
-  ASSERT_TRUE(r.count("symbols")) << "the run did not reach Draw > Symbols";
+  ASSERT_TRUE(r.count("truetype")) << "the run did not reach the TrueType redraw";
   EXPECT_EQ(r.at("all"), "");
   EXPECT_EQ(r.at("symbols"), "");
+  EXPECT_EQ(r.at("truetype"), "");
 }
 
 }  // namespace
