@@ -46,6 +46,7 @@
 #include "symbols/symbol_services.h"
 #include "symbols/text_drawing.h"
 #include "symbols/text_extents.h"
+#include "symbols/text_layout.h"
 #include "symbols/text_pen_output.h"
 #include "symbols/text_settings.h"
 
@@ -358,16 +359,9 @@ void Set_Symbol_Transform(int n, int mode) {
   Set_Text_Plane_Transform(origin, offset, angles);
 }
 
+// The same rule as every offset of a text drawing.
 void Slant_And_Turn_Point(double x, double y, double& ox, double& oy) {
-  const Text_Settings_Record& t = Text_Settings;
-  const double a = x + t.slant * y;
-  if (t.horizontal != 0) {
-    ox = a;
-    oy = y;
-    return;
-  }
-  ox = a * t.cosine - y * t.sine;
-  oy = a * t.sine + y * t.cosine;
+  Rotate_Text_Offset(x, y, ox, oy);
 }
 
 void Check_TrueType_Text() {
