@@ -29,8 +29,8 @@ namespace {
 
 using namespace yv::display_group;
 
-constexpr int kRedrawAll = 1, kLinesOnly = 3, kCirclesOnly = 5, kFirstKindItem = 3,
-              kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
+constexpr int kRedrawAll = 1, kLinesOnly = 3, kCirclesOnly = 5, kSymbolsOnly = 7,
+              kFirstKindItem = 3, kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
 constexpr int kHiddenLineNameLength = 256;
 constexpr int kPlainRedraw = 1;
 constexpr int kFirstViewportArea = 12;
@@ -83,6 +83,12 @@ void drawCircles() {
   Clear_Circle_Drawn_Marks(first, last);
 }
 
+void drawSymbols() {
+  int interrupt = 0;
+  Draw_Symbol_Range(Drawing_Counts.first(yv::kSymbolClass),
+                    Drawing_Counts.highest(yv::kSymbolClass), interrupt);
+}
+
 // Item 10: the hidden-line view of the drawing, in one picked viewport when
 // there are several.
 void hiddenLineView(int variant) {
@@ -127,6 +133,7 @@ void Display_Command_Group(int& item, int& variant) {
     case kRedrawAll: redrawAll(variant); break;
     case kLinesOnly: drawLines(); break;
     case kCirclesOnly: drawCircles(); break;
+    case kSymbolsOnly: drawSymbols(); break;
     case kHiddenLineView: hiddenLineView(variant); break;
     case kAxesAndDrawing: {
       int mode = 1;
