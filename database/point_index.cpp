@@ -38,9 +38,9 @@ struct Index {
   double pickSize = 0.0;
   SpatialGrid points, lines;
   int pointsCovered = 0, linesCovered = 0;
-  std::vector<std::int32_t> endPoint;         // end node 2n + e: its point, 0 none
+  std::vector<std::int32_t> endPoint;          // end node 2n + e: its point, 0 none
   std::vector<std::int32_t> endNext, endPrev;  // the nodes at one point
-  std::vector<std::int32_t> endsAt;           // per point: its first end node, -1 none
+  std::vector<std::int32_t> endsAt;            // per point: its first end node, -1 none
   std::vector<int> scratch;
 };
 

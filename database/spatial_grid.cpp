@@ -147,8 +147,8 @@ void SpatialGrid::file(int n, double x0, double y0, double x1, double y1) {
     remove(n);
   }
   if (static_cast<std::size_t>(n) >= key_.size()) {
-    const std::size_t size = std::max<std::size_t>(static_cast<std::size_t>(n) + 1,
-                                                   key_.size() + key_.size() / 2);
+    const std::size_t size =
+        std::max<std::size_t>(static_cast<std::size_t>(n) + 1, key_.size() + key_.size() / 2);
     key_.resize(size, kNoKey);
     next_.resize(size, -1);
     prev_.resize(size, -1);
@@ -185,8 +185,7 @@ void SpatialGrid::collect(double x0, double y0, double x1, double y1, std::vecto
     const std::int64_t ix0 = std::max(cellNumber(x0, c) - 1, -kCellLimit);
     const std::int64_t iy0 = std::max(cellNumber(y0, c) - 1, -kCellLimit);
     for (std::int64_t ix = ix0; ix <= ix1; ++ix)
-      for (std::int64_t iy = iy0; iy <= iy1; ++iy)
-        collectCell(packKey(k, ix, iy), out);
+      for (std::int64_t iy = iy0; iy <= iy1; ++iy) collectCell(packKey(k, ix, iy), out);
   }
 }
 

@@ -60,7 +60,7 @@ class SpatialGrid {
   double base_[kLevels];
   std::uint64_t levelsInUse_ = 0;  // bit k: level k holds items
   bool looseInUse_ = false;
-  std::vector<Slot> slots_;        // open addressing, a power of two long
+  std::vector<Slot> slots_;  // open addressing, a power of two long
   std::size_t usedSlots_ = 0;
   std::vector<std::uint64_t> key_;  // per item: its cell, kNoKey when not filed
   std::vector<std::int32_t> next_, prev_;

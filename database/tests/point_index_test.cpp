@@ -74,14 +74,18 @@ class PointIndex : public FreshJournal {
     }
     return out;
   }
-  int any(const std::vector<int>& v) { return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))]; }
+  int any(const std::vector<int>& v) {
+    return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
+  }
 
   // One random change, as the commands make them.
   void edit() {
     const std::vector<int> points = live(kPointClass), lines = live(kLineClass);
     switch (points.size() < 4 ? 0 : pick(8)) {
       case 0:
-      case 1: makeLine(makePoint(coordinate(), coordinate()), makePoint(coordinate(), coordinate())); break;
+      case 1:
+        makeLine(makePoint(coordinate(), coordinate()), makePoint(coordinate(), coordinate()));
+        break;
       case 2:
       case 7: {
         int n = any(points);
@@ -138,8 +142,8 @@ class PointIndex : public FreshJournal {
       const Answers plain = searchAt(x, y);
       point_index::setEnabled(true);
       ASSERT_TRUE(indexed == plain)
-          << when << " at " << x << ", " << y << ": point " << indexed.point << " / "
-          << plain.point << ", merged " << indexed.merged << " / " << plain.merged << ", lines "
+          << when << " at " << x << ", " << y << ": point " << indexed.point << " / " << plain.point
+          << ", merged " << indexed.merged << " / " << plain.merged << ", lines "
           << indexed.lineCount << " / " << plain.lineCount << ", nearest line "
           << indexed.nearestLine << " / " << plain.nearestLine;
       hits += plain.point > 0 || plain.lineCount > 0 ? 1 : 0;

@@ -35,8 +35,8 @@ void expectCovers(const SpatialGrid& grid, const std::map<int, Box>& items, cons
   for (const auto& [n, b] : items) {
     const bool wild = !std::isfinite(b.x0 + b.y0 + b.x1 + b.y1);
     if (wild || meets(b, q)) {
-      ASSERT_TRUE(unique.count(n)) << "item " << n << " missing for box " << q.x0 << ", "
-                                   << q.y0 << " - " << q.x1 << ", " << q.y1;
+      ASSERT_TRUE(unique.count(n)) << "item " << n << " missing for box " << q.x0 << ", " << q.y0
+                                   << " - " << q.x1 << ", " << q.y1;
     }
   }
   for (int n : got) ASSERT_TRUE(items.count(n)) << "item " << n << " is not filed";
@@ -68,8 +68,8 @@ TEST(SpatialGrid, SearchesMeetEveryItemTheirBoxesMeet) {
     }
     for (int i = 0; i < 200; ++i) {
       const double x = at(rng), y = at(rng);
-      expectCovers(grid, items, {x - c.searchSize, y - c.searchSize, x + c.searchSize,
-                                 y + c.searchSize});
+      expectCovers(grid, items,
+                   {x - c.searchSize, y - c.searchSize, x + c.searchSize, y + c.searchSize});
       // A search at an item's own corner.
       const Box& b = items[1 + i];
       expectCovers(grid, items, {b.x1, b.y1, b.x1 + c.searchSize, b.y1 + c.searchSize});
@@ -115,10 +115,10 @@ TEST(SpatialGrid, WildCoordinatesAreFoundByEverySearch) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   SpatialGrid grid(0.25);
   std::map<int, Box> items{
-      {1, {kNaN, 0, kNaN, 0}},          // not a number
-      {2, {-kInf, 1, 3, 1}},            // an end at infinity
+      {1, {kNaN, 0, kNaN, 0}},              // not a number
+      {2, {-kInf, 1, 3, 1}},                // an end at infinity
       {3, {-1e300, -1e300, 1e300, 1e300}},  // larger than every level
-      {4, {1e19, 2, 1e19, 2}},          // far beyond the cell numbers
+      {4, {1e19, 2, 1e19, 2}},              // far beyond the cell numbers
       {5, {-1e19, -2, -1e19, -2}},
       {6, {2, 2, 2, 2}},
   };
