@@ -144,4 +144,7 @@ void Add_Symbol_String(int& n, int length, double x, double y, double z) {
     Ask_Symbol_Attributes(n, 0);
   }
   Draw_Symbol_Entity(n, 0);
+  // Drawing set the device pen to the text's own: the next text takes the
+  // user's attributes again.
+  Restore_Attributes();
 }
