@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "console/user_answers.h"
@@ -120,16 +119,9 @@ void drawTexts() {
   });
 }
 
-// The run's installation with the shipped fonts the drawing uses.
-class TextsDrawRun : public frametest::ProgramRunBase {
- protected:
-  void SetUp() override {
-    ProgramRunBase::SetUp();
-    for (const char* font : {"ASCIISYM.SYM", "ARROWS.SYM", "HELVET.SYM", "OPTIMA.SYM"})
-      std::filesystem::copy_file(std::filesystem::path(YV_INSTALL_DIR) / font,
-                                 std::filesystem::path(install()) / font);
-  }
-};
+// The run's installation holds the shipped fonts the drawing uses (the
+// fixture copies every symbol file of the installation).
+class TextsDrawRun : public frametest::ProgramRunBase {};
 
 TEST_F(TextsDrawRun, DrawAllAndDrawSymbolsShowTheTextsAndSymbols) {
   EXPECT_EXIT(run({"yorvane"}, drawTexts), ExitedWithCode(0), "");
