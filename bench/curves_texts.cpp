@@ -9,22 +9,20 @@
 #include <random>
 #include <vector>
 
-#include "bridge/bridge_hooks.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
 #include "database/layers.h"
-#include "database/pens.h"
 #include "database/point_operations.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "display/curve_output.h"
 #include "display/entity_drawing.h"
+#include "display/transform_stack.h"
 #include "display/view_transforms.h"
-#include "graphics/device_startup.h"
-#include "graphics/tests/kernel_view.h"
 #include "graphics/world_coordinates.h"
 #include "platform/gdi/gdi.h"
 
+#include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
 #include "bench/raster_bitmap.h"
 
@@ -38,16 +36,7 @@ constexpr double kScale = static_cast<double>(kAreaWidth) / kFieldWidth;
 // Bezier, Bezier with handles, B-splines of order 3 and 4.
 constexpr int kKinds[] = {6, -1, 0, 1, 2, 3, 21, 31};
 
-void startDevice() {
-  yv::installBridgeHooks();
-  yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
-  yv::noteScreenSize(kAreaWidth, kAreaHeight);
-  inityv(1);
-  yv::resetPenTables();
-  yv::test::onePixelPerUnitView(kAreaWidth, kAreaHeight);
-  View_Transform.xScale = View_Transform.yScale = kScale;
-  Compute_View_Window();
-}
+void startDevice() { benchdrawing::startDrawingArea(kAreaWidth, kAreaHeight, kScale); }
 
 // Random walks of 20 points, 30 world units a step, in the 1920 x 1080 field.
 void storeCurves() {
@@ -84,7 +73,7 @@ std::vector<std::vector<pl::Point>>& chordPolylines() {
 }
 
 void recordChord(char what, double x, double y, double z) {
-  if (transformPairOn(yv::transform::kCurvePair) != 0) {
+  if (yv::transformPairOn(yv::transform::kCurvePair) != 0) {
     z = 0.0;
     Apply_Transform_10(x, y, z);
   }

@@ -79,6 +79,9 @@ struct Curve_Draw_State_Record {
   double instanceScale = 1.0;  // 1 outside scaled symbol instances
   int perPieceDash = 0;        // the dash pattern is fitted per piece
   int cullingOff = 0;          // pieces are never skipped off the window
+  // Set while a range of curves is drawn: the user may stop it. A single
+  // curve drawn by a command leaves the input the command waits for alone.
+  int interruptible = 0;
   // The drawn curve's extents, widened by every drawn point.
   yv::Extents_Block extents{};
   int extentsOn = 0;

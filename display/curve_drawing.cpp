@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "database/curve_record.h"
+#include "database/extents.h"
 #include "database/entities.h"
 #include "database/records.h"
 #include "display/curve_draw_state.h"
@@ -20,6 +21,8 @@
 #include "display/curve_crossing_drawing.h"
 #include "display/curve_crossings.h"
 #include "display/curve_pick_drawing.h"
+#include "display/transform_stack.h"
+#include "display/view_transforms.h"
 #include "display/viewport_drawing.h"
 #include "exchange/dxf_export.h"
 #include "geometry/drawing_scale.h"
@@ -90,6 +93,21 @@ void drawOnce(int n, int count, int kind, int colour, int& status) {
   Draw_Curve_Points(count, kind, status);
 }
 
+// The curve's extents hold its rows as well as what is drawn: pieces left
+// out off the window still count, so that the curve is found again when the
+// view moves onto them.
+void widenByRows(int count) {
+  Curve_Draw_State_Record& s = st();
+  const bool plane = transformPairOn(transform::kCurvePair) != 0;
+  for (int r = 1; r <= count; ++r) {
+    const double* p = Curve_Point_Coords.row(r);
+    if (curve_rows::isMarker(p[0])) continue;
+    double x = p[0], y = p[1], z = plane ? 0.0 : p[2];
+    if (plane) Apply_Transform_10(x, y, z);
+    Extend_Extents_3D(s.extents.v, x, y, z);
+  }
+}
+
 }  // namespace
 
 void Draw_Curve_Points(int count, int kind, int& status) {
@@ -110,7 +128,7 @@ void Draw_Curve_Points(int count, int kind, int& status) {
       status = 1;
     } else {
       int interrupted = 0;
-      if (curveOutputDraws()) Check_Interrupt(interrupted);
+      if (s.interruptible != 0 && curveOutputDraws()) Check_Interrupt(interrupted);
       if (interrupted != 0)
         status = 1;
       else
@@ -146,6 +164,7 @@ void Redraw_Curve_Status(int n, int colour, int& status) {
   s.extentsOn = 1;
   int count = 0, kind = 0;
   Get_Curve_Points(number, count, kind);
+  widenByRows(count);
   const Curve_Record kept = Current.curve.rec;
   drawInEachViewport([&] {
     Current.curve.rec = kept;

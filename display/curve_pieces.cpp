@@ -222,7 +222,7 @@ struct Smooth_Pass {
     if (culling) kept = placeOf(first);
     int k = first;
     for (int steps = 0; k <= last; ++steps) {
-      if (st().draw == curve_state::kDraw && steps % kPollEvery == kPollEvery - 1) {
+      if (st().interruptible != 0 && curveOutputDraws() && steps % kPollEvery == kPollEvery - 1) {
         int word = 0;
         Check_Interrupt(word);
         if (word != 0) {

@@ -12,6 +12,7 @@
 #include "database/records.h"
 #include "database/style_words.h"
 #include "database/visibility.h"
+#include "display/curve_draw_state.h"
 #include "display/curve_drawing.h"
 #include "display/display_state.h"
 #include "display/draw_switches.h"
@@ -46,6 +47,7 @@ void Draw_Curve_Range(int first, int last, int& status) {
   const int from = upwards ? first : std::abs(last), to = upwards ? last : first;
   const int step = upwards ? 1 : -1;
   const int visibleDefault = Draw_Switches.entityVisible;
+  Curve_Draw_State.interruptible = 1;
   for (int n = from; upwards ? n <= to : n >= to; n += step) {
     if (n < 1) continue;
     Load_Curve(n);
@@ -65,5 +67,6 @@ void Draw_Curve_Range(int first, int last, int& status) {
     Draw_Switches.entityVisible = visibleDefault;
     if (status != 0) break;
   }
+  Curve_Draw_State.interruptible = 0;
   Display_State.filterStyle = 0;
 }

@@ -8,20 +8,17 @@
 #include "database/curve_record.h"
 #include "database/entities.h"
 #include "database/layers.h"
-#include "database/pens.h"
+#include "database/point_store.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "display/curve_words.h"
-#include "display/draw_switches.h"
+#include "display/tests/arc_golden_scenes.h"
 #include "display/entity_drawing.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
-#include "geometry/drawing_scale.h"
 #include "graphics/device_primitives.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
-#include "graphics/tests/kernel_view.h"
-#include "graphics/tests/pattern_fixture.h"
 
 namespace curvegolden {
 
@@ -59,12 +56,7 @@ void curveThrough(int kind, int pen, const Points& points) {
 }  // namespace
 
 void curveScene(int width, int height) {
-  yv::test::clearDrawingState();
-  yv::test::useBuiltInLineTypes();
-  yv::test::onePixelPerUnitView(width, height);
-  Draw_Switches.entityVisible = 1;
-  yv::test::plainPenState();
-  yv::resetPenTables();
+  arcgolden::entityScene(width, height);
   Reset_Transforms();
   for (int& state : Layer_Table.state) state = 1;
 }

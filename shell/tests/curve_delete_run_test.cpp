@@ -100,6 +100,7 @@ void reportArcLive(const std::string& when) {
 
 void pickArcAndEnd() {
   yv::test::clickInDrawingWindow(160, 210);  // the bottom of the arc
+  yv::test::clickInDrawingWindow(170, 320);  // the straight polyline
   yv::test::clickInDrawingWindow(150, 100, kRightButton);
 }
 
@@ -108,7 +109,8 @@ TEST_F(CurveDeleteRun, AClickOnAnArcPieceTakesItsCurve) {
                                                       reportArcLive};
   EXPECT_EXIT(run({"yorvane"}, [] { frametest::scriptDeleteThenUndoTwice(kSteps); }),
               ExitedWithCode(0), "");
-  frametest::expectStages(reported(), {"11", "01", "11", "11"});
+  // Each undo gives one back, the straight one first.
+  frametest::expectStages(reported(), {"11", "00", "01", "11"});
 }
 
 }  // namespace
