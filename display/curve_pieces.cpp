@@ -414,24 +414,29 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
   int m = step > 0.0 ? static_cast<int>(std::min(length / step, 1e6)) : 0;
   if (st().stepMode == curve_state::kCoarse) m = std::min(m, kCoarseChords);
   const double c1 = -(2.0 * a + b) / length, c2 = (a + b) / (length * length);
-  double lastX = p[0], lastY = p[1], lastDirection = 0.0;
+  // A point is output where the direction from the last output point has
+  // turned by kTurnToOutput or more: the cosine of the turn is compared.
+  static const double kLeastTurnCosine = std::cos(kTurnToOutput);
+  double lastX = p[0], lastY = p[1], ux = 1.0, uy = 0.0;
   bool output = false;
   for (int i = 1; i <= m; ++i) {
     const double s = i * length / m;
     const double e = a * s + c1 * s * s + c2 * s * s * s;
     const double x = p[0] + s * cosine - e * sine, y = p[1] + s * sine + e * cosine;
-    const double direction = std::atan2(y - lastY, x - lastX);
+    const double vx = x - lastX, vy = y - lastY;
+    const double v = std::sqrt(vx * vx + vy * vy);
+    if (v < kNoLength) continue;
     if (i == 1) {
-      lastDirection = direction;
+      ux = vx / v;
+      uy = vy / v;
       continue;
     }
-    double turn = std::fabs(direction - lastDirection);
-    if (turn > kPi) turn = 2.0 * kPi - turn;
-    if (turn < kTurnToOutput) continue;
+    if ((ux * vx + uy * vy) / v > kLeastTurnCosine) continue;
     Curve_Draw_To(x, y, p[2], 0);
     lastX = x;
     lastY = y;
-    lastDirection = direction;
+    ux = vx / v;
+    uy = vy / v;
     output = true;
   }
   if (!(output && lastX == q[0] && lastY == q[1])) Curve_Draw_To(q[0], q[1], q[2], 0);

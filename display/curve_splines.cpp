@@ -30,8 +30,13 @@ struct Control_Points {
   int size() const { return static_cast<int>(x.size()); }
 };
 
-Control_Points controlPoints(int count) {
-  Control_Points c;
+// The control points of the curve being evaluated; one set kept for every
+// curve, so that drawing many curves allocates nothing.
+Control_Points& controlPoints(int count) {
+  static Control_Points c;
+  c.x.clear();
+  c.y.clear();
+  c.rows.clear();
   for (int r = 1; r <= count; ++r) {
     const double* p = Curve_Point_Coords.row(r);
     if (curve_rows::isMarker(p[0])) continue;
@@ -61,20 +66,20 @@ void moveHandle(Control_Points& c, int h, int p) {
   }
 }
 
-void setHandles(Control_Points& c) {
+// The end handles moved in the control points only: the rows stay as the
+// expansion made them, so that every viewport starts from the same rows.
+void moveHandles(Control_Points& c) {
   const int n = c.size();
   if (n < 2) return;
   moveHandle(c, 0, 1);
   moveHandle(c, n - 1, n - 2);
-  for (int i : {0, 1, n - 2, n - 1}) {
-    double* p = Curve_Point_Coords.row(c.rows[static_cast<std::size_t>(i)]);
-    p[0] = c.x[i];
-    p[1] = c.y[i];
-  }
 }
 
-void bezierPoint(const Control_Points& c, const std::vector<double>& binomial, double t, double& x,
-                 double& y) {
+// The point at t: the Bernstein weights from running powers of t and 1 - t
+// (no pow calls), or de Casteljau's construction for high degrees, whose
+// binomials would lose their precision.
+void bezierPoint(const Control_Points& c, const std::vector<double>& binomial,
+                 std::vector<double>& powers, double t, double& x, double& y) {
   const int n = c.size() - 1;
   if (n >= kDeCasteljauFrom) {
     std::vector<double> bx(c.x), by(c.y);
@@ -87,11 +92,17 @@ void bezierPoint(const Control_Points& c, const std::vector<double>& binomial, d
     y = by[0];
     return;
   }
+  // powers[i] = (1 - t)^(n - i), then the weights build up with t^i.
+  const double s = 1.0 - t;
+  powers[static_cast<std::size_t>(n)] = 1.0;
+  for (int i = n - 1; i >= 0; --i) powers[i] = powers[i + 1] * s;
   x = y = 0.0;
+  double ti = 1.0;
   for (int i = 0; i <= n; ++i) {
-    const double w = binomial[i] * std::pow(t, i) * std::pow(1.0 - t, n - i);
+    const double w = binomial[i] * ti * powers[i];
     x += w * c.x[i];
     y += w * c.y[i];
+    ti *= t;
   }
 }
 
@@ -112,18 +123,27 @@ double Bezier_Binomial(int n, int i) {
 }
 
 void Set_End_Handles(int count) {
-  Control_Points c = controlPoints(count);
-  setHandles(c);
+  Control_Points& c = controlPoints(count);
+  moveHandles(c);
+  if (c.size() < 2) return;
+  for (int i : {0, 1, c.size() - 2, c.size() - 1}) {
+    double* p = Curve_Point_Coords.row(c.rows[static_cast<std::size_t>(i)]);
+    p[0] = c.x[i];
+    p[1] = c.y[i];
+  }
 }
 
 void Draw_Bezier_Curve(int kind, int count) {
-  Control_Points c = controlPoints(count);
+  Control_Points& c = controlPoints(count);
   if (c.size() < 2) return;
   const int n = c.size() - 1;
-  std::vector<double> binomial(static_cast<std::size_t>(n + 1));
+  // Kept from curve to curve, so that drawing many allocates nothing.
+  static std::vector<double> binomial, powers;
+  binomial.resize(static_cast<std::size_t>(n + 1));
+  powers.resize(static_cast<std::size_t>(n + 1));
   for (int i = 0; i <= n / 2; ++i) binomial[i] = binomial[n - i] = Bezier_Binomial(n, i);
   const double polygon = polygonLength(c);
-  if (kind == 3) setHandles(c);
+  if (kind == 3) moveHandles(c);
   const double step = st().step;
   int q = step > 0.0 ? static_cast<int>(std::min(polygon / step, double(kMostBezierSteps))) : 1;
   q = std::max(q, 1);
@@ -141,7 +161,7 @@ void Draw_Bezier_Curve(int kind, int count) {
       x = c.x.back();
       y = c.y.back();
     } else {
-      bezierPoint(c, binomial, static_cast<double>(j) / q, x, y);
+      bezierPoint(c, binomial, powers, static_cast<double>(j) / q, x, y);
     }
     output(j, x, y, dxfWord);
   }
@@ -155,25 +175,34 @@ double B_Spline_Knot(int i, int n, int k) {
 
 void B_Spline_Basis(double u, int n, int k) {
   B_Spline_Basis_Table_Record& t = B_Spline_Basis_Table;
-  const int functions = n + k;  // order-1 functions 0 .. n + k - 1
-  for (int m = 1; m <= k; ++m)
-    for (int i = 0; i <= functions; ++i) t.at(m, i) = 0.0;
-  for (int i = 0; i < functions; ++i) {
-    const double a = B_Spline_Knot(i, n, k), b = B_Spline_Knot(i + 1, n, k);
-    t.at(1, i) = a <= u && u < b ? 1.0 : 0.0;
+  const double end = n - k + 2;
+  // The knot span of u: only the functions span - m + 1 .. span of order m
+  // are not zero there.
+  int span = std::clamp(k - 1 + static_cast<int>(std::floor(u)), k - 1, n);
+  if (!(u >= 0.0) || u >= end) span = n;
+  t.first = span - k + 1;
+  t.last = span;
+  if (std::fabs(u - end) < kRangeEnd || u > end) {
+    // The end of the range: the curve ends at its last point.
+    for (int i = t.first; i <= t.last; ++i) t.at(k, i) = 0.0;
+    t.at(k, n) = 1.0;
+    return;
   }
+  for (int m = 1; m <= k; ++m) {
+    t.at(m, span - m) = 0.0;
+    t.at(m, span + 1) = 0.0;
+  }
+  t.at(1, span) = B_Spline_Knot(span, n, k) <= u && u < B_Spline_Knot(span + 1, n, k) ? 1.0 : 0.0;
   for (int m = 2; m <= k; ++m) {
-    for (int i = 0; i + m <= functions; ++i) {
+    for (int i = span - m + 1; i <= span; ++i) {
       double value = 0.0;
-      const double d1 = B_Spline_Knot(i + m - 1, n, k) - B_Spline_Knot(i, n, k);
-      const double d2 = B_Spline_Knot(i + m, n, k) - B_Spline_Knot(i + 1, n, k);
-      if (d1 != 0.0) value += (u - B_Spline_Knot(i, n, k)) * t.at(m - 1, i) / d1;
-      if (d2 != 0.0) value += (B_Spline_Knot(i + m, n, k) - u) * t.at(m - 1, i + 1) / d2;
+      const double ti = B_Spline_Knot(i, n, k), tim1 = B_Spline_Knot(i + m - 1, n, k);
+      const double ti1 = B_Spline_Knot(i + 1, n, k), tim = B_Spline_Knot(i + m, n, k);
+      if (tim1 != ti) value += (u - ti) * t.at(m - 1, i) / (tim1 - ti);
+      if (tim != ti1) value += (tim - u) * t.at(m - 1, i + 1) / (tim - ti1);
       t.at(m, i) = value;
     }
   }
-  // The end of the range: the curve ends at its last point.
-  if (std::fabs(u - (n - k + 2)) < kRangeEnd) t.at(k, n) = 1.0;
 }
 
 bool B_Spline_Point(double& x, double& y, double u, int n, int k, const double* px,
@@ -181,7 +210,8 @@ bool B_Spline_Point(double& x, double& y, double u, int n, int k, const double* 
   x = y = 0.0;
   if (k < 1 || n + 1 + k > kBasisValues) return false;
   B_Spline_Basis(u, n, k);
-  for (int i = 0; i <= n; ++i) {
+  const B_Spline_Basis_Table_Record& t = B_Spline_Basis_Table;
+  for (int i = std::max(t.first, 0); i <= t.last; ++i) {
     const double w = B_Spline_Basis_Table.at(k, i);
     x += w * px[i];
     y += w * py[i];
@@ -191,7 +221,7 @@ bool B_Spline_Point(double& x, double& y, double u, int n, int k, const double* 
 
 void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
   status = 0;
-  Control_Points c = controlPoints(count);
+  Control_Points& c = controlPoints(count);
   if (c.size() < 2) return;
   const int n = c.size() - 1;
   // An order above the number of points is taken as that number: the
@@ -205,7 +235,7 @@ void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
   double length = std::hypot(c.x.back() - c.x.front(), c.y.back() - c.y.front());
   if (dxfPolylines()) length = polygonLength(c);
   const int span = st().stepMode == curve_state::kFine ? kFineSpan : kCoarseSpan;
-  if (endCode == kEndHandles) setHandles(c);
+  if (endCode == kEndHandles) moveHandles(c);
   const double step = st().step;
   const int perPoint =
       step > 0.0 ? std::min(static_cast<int>(std::min(length / step, 1e6)) + 1, span) : 1;

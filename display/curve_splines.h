@@ -16,13 +16,15 @@ inline constexpr double kRangeEnd = 1e-6;
 }  // namespace yv::curve_splines
 
 // The B-spline basis values of the last evaluation, apart from the curve's
-// rows: order m's value of function i at value[m][i].
+// rows: order m's value of function i at at(m, i) (i from -1, where a
+// span's recursion reads a zero).
 struct B_Spline_Basis_Table_Record {
   std::vector<double> values = std::vector<double>(
       (yv::curve_splines::kBasisValues + 1) * (yv::curve_splines::kBasisValues + 1), 0.0);
+  int first = 0, last = -1;  // the functions of the last evaluation that are not zero
   double& at(int order, int i) {
     return values[static_cast<std::size_t>(order) * (yv::curve_splines::kBasisValues + 1) +
-                  static_cast<std::size_t>(i)];
+                  static_cast<std::size_t>(i + 1)];
   }
 };
 extern B_Spline_Basis_Table_Record B_Spline_Basis_Table;
@@ -41,7 +43,8 @@ void Set_End_Handles(int count);
 // room for them.
 bool B_Spline_Point(double& x, double& y, double u, int n, int k, const double* px,
                     const double* py);
-// The basis of order K at u into the table (rows 1 .. K, functions 0 .. n).
+// The basis of order K at u into the table (rows 1 .. K): the functions
+// first .. last of the knot span of u; the others are zero.
 void B_Spline_Basis(double u, int n, int k);
 // Knot i of the open uniform knot vector of n + 1 points and order K.
 double B_Spline_Knot(int i, int n, int k);

@@ -74,6 +74,11 @@ TEST_F(CurveSplines, EndHandlesGiveTheDirectionAtEachEnd) {
     EXPECT_NEAR(s.back().x, 90, 1e-9);
     EXPECT_NEAR(s.back().y, 10, 1e-9);
   }
+  // The rows stay: the curve drawn again (as in a second viewport) is the same.
+  const int n = curveThrough(3, p);
+  const auto first = drawnStream(n);
+  EXPECT_EQ(drawnStream(n).back().x, first.back().x);
+  EXPECT_EQ(drawnStream(n).front().y, first.front().y);
   // In fine steps the first chord of the Bezier curve runs along A B.
   Drawing_Scale_Common.sizeFactor = 0.001;
   const auto& s = streamOf(3, p);
