@@ -9,6 +9,7 @@
 #include "database/held_drawings.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "display/curve_ranges.h"
 #include "display/display_state.h"
 #include "display/entity_ranges.h"
 #include "display/menu_view_commands.h"
@@ -29,7 +30,7 @@ namespace {
 
 using namespace yv::display_group;
 
-constexpr int kRedrawAll = 1, kLinesOnly = 3, kCirclesOnly = 5, kSymbolsOnly = 7,
+constexpr int kRedrawAll = 1, kLinesOnly = 3, kCurvesOnly = 4, kCirclesOnly = 5, kSymbolsOnly = 7,
               kFirstKindItem = 3, kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
 constexpr int kHiddenLineNameLength = 256;
 constexpr int kPlainRedraw = 1;
@@ -73,6 +74,12 @@ void drawLines() {
   const int last = Drawing_Counts.highest(yv::kLineClass);
   Draw_Line_Range(first, last, 1, status);
   Clear_Line_Drawn_Marks(first, last);
+}
+
+void drawCurves() {
+  int status = 0;
+  Draw_Curve_Range(Drawing_Counts.first(yv::kCurveClass), Drawing_Counts.highest(yv::kCurveClass),
+                   status);
 }
 
 void drawCircles() {
@@ -132,6 +139,7 @@ void Display_Command_Group(int& item, int& variant) {
   switch (item) {
     case kRedrawAll: redrawAll(variant); break;
     case kLinesOnly: drawLines(); break;
+    case kCurvesOnly: drawCurves(); break;
     case kCirclesOnly: drawCircles(); break;
     case kSymbolsOnly: drawSymbols(); break;
     case kHiddenLineView: hiddenLineView(variant); break;
