@@ -29,8 +29,8 @@ namespace {
 
 using namespace yv::display_group;
 
-constexpr int kRedrawAll = 1, kLinesOnly = 3, kCirclesOnly = 5, kFirstKindItem = 3,
-              kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
+constexpr int kRedrawAll = 1, kLinesOnly = 3, kCirclesOnly = 5, kSurfacesOnly = 6,
+              kFirstKindItem = 3, kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
 constexpr int kHiddenLineNameLength = 256;
 constexpr int kPlainRedraw = 1;
 constexpr int kFirstViewportArea = 12;
@@ -83,6 +83,12 @@ void drawCircles() {
   Clear_Circle_Drawn_Marks(first, last);
 }
 
+void drawPlanes() {
+  int status = 0;
+  Draw_Plane_Range(Drawing_Counts.first(yv::kPlaneClass), Drawing_Counts.highest(yv::kPlaneClass),
+                   status);
+}
+
 // Item 10: the hidden-line view of the drawing, in one picked viewport when
 // there are several.
 void hiddenLineView(int variant) {
@@ -127,6 +133,7 @@ void Display_Command_Group(int& item, int& variant) {
     case kRedrawAll: redrawAll(variant); break;
     case kLinesOnly: drawLines(); break;
     case kCirclesOnly: drawCircles(); break;
+    case kSurfacesOnly: drawPlanes(); break;
     case kHiddenLineView: hiddenLineView(variant); break;
     case kAxesAndDrawing: {
       int mode = 1;
