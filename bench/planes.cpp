@@ -60,8 +60,8 @@ void storePlanes(int code) {
   int st = 0;
   for (int i = 0; i < kPlanes; ++i) {
     const double x0 = x(rng), y0 = y(rng), w = size(rng), h = size(rng);
-    const double corners[4][2] = {{x0, y0}, {x0 + w, y0 + 0.2 * h}, {x0 + 0.8 * w, y0 + h},
-                                  {x0 + 0.1 * w, y0 + 0.7 * h}};
+    const double corners[4][2] = {
+        {x0, y0}, {x0 + w, y0 + 0.2 * h}, {x0 + 0.8 * w, y0 + h}, {x0 + 0.1 * w, y0 + 0.7 * h}};
     int words[5];
     for (int k = 0; k < 4; ++k)
       words[k] = yv::drawing::newPointRecord(corners[k][0], corners[k][1], 0, st);

@@ -192,10 +192,9 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
     drawable = false;
   }
   if (drawable && h.lineCount > 0) {
-    const double minimum =
-        d.fastDraw != 0
-            ? 0.0001
-            : std::min(d.baseScale, d.drawingScale) * h.fillLineSpacing * Hatch_Scale_Factor();
+    const double minimum = d.fastDraw != 0 ? 0.0001
+                                           : std::min(d.baseScale, d.drawingScale) *
+                                                 h.fillLineSpacing * Hatch_Scale_Factor();
     const double ct = std::cos(turnAngle * kDegree), st = std::sin(turnAngle * kDegree);
     Hatcher hatcher(start, count);
     const Family families[2] = {

@@ -10,7 +10,7 @@ inline constexpr int kPatterns = 40;   // patterns 1..40; above them crossing va
 inline constexpr int kCrossings = 8;   // crossing variants beyond this are variant 1
 inline constexpr int kGroups = 5;
 inline constexpr int kSpacingEntries = 8;
-inline constexpr int kMaxLines = 3;  // lines per pattern cycle at most
+inline constexpr int kMaxLines = 3;   // lines per pattern cycle at most
 inline constexpr int kSolidFill = 1;  // fill kind drawn by dense lines
 // The cosine that marks a solid fill whose line direction is still open.
 inline constexpr double kSolidMarker = 2.0;
@@ -26,9 +26,9 @@ struct Hatch_State_Common_Record {
   int hatchCode = 0;
   int fillKind = 0;
   int referencePoint = 0;
-  int angleWord = 0;  // tenths of a degree, 0 the pattern's own
-  int lineCount = 0;                // family 1
-  int crossingCount = 0;            // family 2, 0 none
+  int angleWord = 0;      // tenths of a degree, 0 the pattern's own
+  int lineCount = 0;      // family 1
+  int crossingCount = 0;  // family 2, 0 none
   double spacing[2][yv::hatch::kMaxLines] = {};
   double cosine = 1.0, sine = 0.0;  // family 1 direction
   double crossCosine = 1.0, crossSine = 0.0;

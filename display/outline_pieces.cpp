@@ -71,9 +71,8 @@ bool circlePiece(int r, int previousWord, int& endWord, Arc_Piece& arc) {
   double ratio = 1.0;
   Get_Circle_Points(r, centre, start, end, axis, spare, ratio);
   if (centre == 0) return false;
-  const int stored =
-      static_cast<int>(static_cast<unsigned>(Current.circle.rec.w[yv::circle::kResolution]) &
-                       kResolutionMask);
+  const int stored = static_cast<int>(
+      static_cast<unsigned>(Current.circle.rec.w[yv::circle::kResolution]) & kResolutionMask);
   if (axis == 0) axis = start;
   const bool fullRecord = end == start;
   int from = previousWord, to = 0;
@@ -126,8 +125,8 @@ void markerPiece(int marker, const double* q, const double* p, Arc_Piece& arc) {
   Apply_Transform_3(up[0], up[1], up[2]);
   Apply_Transform_3(origin[0], origin[1], origin[2]);
   if (up[2] < origin[2]) k = -k;
-  Arc_Centre_From_Bulge(arc.q[0], arc.q[1], arc.q[2], arc.p[0], arc.p[1], arc.p[2], arc.c,
-                        arc.c[2], k);
+  Arc_Centre_From_Bulge(arc.q[0], arc.q[1], arc.q[2], arc.p[0], arc.p[1], arc.p[2], arc.c, arc.c[2],
+                        k);
   arc.ratio = 1.0;
   Sweep_Angle(arc.q[0], arc.q[1], arc.p[0], arc.p[1], arc.c[0], arc.c[1], arc.sweep);
   if (k < 0) arc.sweep = -(kTwoPi - arc.sweep);

@@ -69,17 +69,8 @@ Plane_Extents_Keeper::~Plane_Extents_Keeper() {
 }  // namespace yv
 
 void Append_Fill_Vertex(int& count, int ix, int iy, int& status) {
-  using namespace yv::plane_points;
-  status = 0;
   if (count < 0) count = 0;
-  if (count > kWarnAt) {
-    status = 1;
-    return;
-  }
-  if (count == kWarnAt) {
-    Prompt_Message(kFullMessage);
-    Show_Message_Int(kCapacityMessage, kRows);
-  }
+  if (!yv::plane_points::admitRow(count, status)) return;
   Polygon_Vertices.x[count] = ix;
   Polygon_Vertices.y[count] = iy;
   ++count;

@@ -60,9 +60,7 @@ bool pointMissing(int p) {
   return p < 1 || p > Drawing_Counts.highest(yv::kPointClass) || Point_Exists(p) != 0;
 }
 
-bool fillsShown() {
-  return Session_Flags.hideFills == 0 && Display_State.outputSuppressed == 0;
-}
+bool fillsShown() { return Session_Flags.hideFills == 0 && Display_State.outputSuppressed == 0; }
 
 void applyAttributes(const Plane_Record& r, int colour) {
   Set_Attributes_From_Word(r.w[yv::plane::kStyle], Attribute_Line_Type(r.w[yv::plane::kLayer]));
@@ -106,9 +104,9 @@ struct Outline_Walk {
     const int target =
         kind == Walk::Outline ? yv::outline_piece::kPen : yv::outline_piece::kFillVertices;
     yv::Outline_Sink sink(target, vertices, extents);
-    const bool kept = reference < 0
-                          ? yv::addCurvePiece(-reference, q, w, 0, sink)
-                          : yv::addArcPiece(previous, endWord, kWholeOutlineChord, reference, q, w, sink);
+    const bool kept = reference < 0 ? yv::addCurvePiece(-reference, q, w, 0, sink)
+                                    : yv::addArcPiece(previous, endWord, kWholeOutlineChord,
+                                                      reference, q, w, sink);
     added = sink.added() > 0;
     return kept;
   }
@@ -156,7 +154,8 @@ struct Outline_Walk {
       } else if (!moved && (w < 0 || p != previous)) {
         if (!straightTo(world)) return;
       }
-      if (marking && !(endWord == first && counted > 1)) Mark_Point(world[0], world[1], world[2], -1, 0);
+      if (marking && !(endWord == first && counted > 1))
+        Mark_Point(world[0], world[1], world[2], -1, 0);
       if (first == 0) first = endWord;
       previous = endWord;
       std::copy(world, world + 3, at);

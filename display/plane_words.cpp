@@ -146,7 +146,8 @@ void Get_Plane_Points(int n, int& wordCount, int& pointCount, int noClose) {
     lists.truncated = words.full ? 1 : 0;
     wordCount = pointCount = words.count;
     for (int i = 1; i <= words.count; ++i)
-      lists.points[static_cast<std::size_t>(i)] = std::abs(lists.words[static_cast<std::size_t>(i)]);
+      lists.points[static_cast<std::size_t>(i)] =
+          std::abs(lists.words[static_cast<std::size_t>(i)]);
     return;
   }
   int first = 0, last = 0;
@@ -159,9 +160,9 @@ void Get_Plane_Points(int n, int& wordCount, int& pointCount, int noClose) {
   // so the word after it is a point again.
   std::vector<char> isReference(static_cast<std::size_t>(wordCount) + 1, 0);
   for (int i = 2; i <= wordCount; ++i)
-    isReference[static_cast<std::size_t>(i)] =
-        kind != kNoReferenceKind && lists.words[static_cast<std::size_t>(i - 1)] < 0 &&
-        isReference[static_cast<std::size_t>(i - 1)] == 0;
+    isReference[static_cast<std::size_t>(i)] = kind != kNoReferenceKind &&
+                                               lists.words[static_cast<std::size_t>(i - 1)] < 0 &&
+                                               isReference[static_cast<std::size_t>(i - 1)] == 0;
   Bounded_List points{lists.points};
   std::unordered_set<int> listed;
   for (int i = 1; i <= wordCount; ++i) {

@@ -53,8 +53,8 @@ void drawCopy(const std::string& text, double x, double y, double width, double 
   Copy_Plane_Transform_To_Text();
   const int length = static_cast<int>(text.size());
   if (yv::symbolFillCalls().text != nullptr)
-    yv::symbolFillCalls().text(text.c_str(), length, x, y, 0.0, width, height,
-                               Text_Clip_Outline(), status);
+    yv::symbolFillCalls().text(text.c_str(), length, x, y, 0.0, width, height, Text_Clip_Outline(),
+                               status);
   else
     Draw_Text_String(text, 1, length, x, y, 0.0, width, height, 0, status);
   yv::transformPairOn(yv::transform::kTextPair) = keptTextPair;
@@ -87,11 +87,11 @@ struct Fill_Grid {
   std::string text;
   int count;
   Turn turn;
-  double px, py, gap;   // pitches and the row shift
-  double ax, ay;        // advance of the first character
-  double offset[2];     // justification offset, turned
-  double wt, ht;        // extent of the text drawn
-  double box[4];        // x min, x max, y min, y max in the text's axes
+  double px, py, gap;  // pitches and the row shift
+  double ax, ay;       // advance of the first character
+  double offset[2];    // justification offset, turned
+  double wt, ht;       // extent of the text drawn
+  double box[4];       // x min, x max, y min, y max in the text's axes
   double x0, y0;
   long cells = 0;
 
@@ -117,8 +117,7 @@ struct Fill_Grid {
     if (!clipped) {
       int crossings = 0;
       if (Point_In_Plane_Outline(count, corner[0][0], corner[0][1], crossings) == 0) {
-        const bool covers =
-            x <= box[0] && y <= box[2] && x + px >= box[1] && y + py >= box[3];
+        const bool covers = x <= box[0] && y <= box[2] && x + px >= box[1] && y + py >= box[3];
         if (!covers) return;
         clipped = true;
       }
@@ -193,7 +192,8 @@ void Draw_Symbol_Fill(int count, int k, double* /*extents*/, int& status) {
   b[0] = b[2] = 1e300, b[1] = b[3] = -1e300;
   double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
   for (int r = 1; r <= count; ++r)
-    for (int j = 0; j < 2; ++j) lo[j] = std::min(lo[j], row(r)[j]), hi[j] = std::max(hi[j], row(r)[j]);
+    for (int j = 0; j < 2; ++j)
+      lo[j] = std::min(lo[j], row(r)[j]), hi[j] = std::max(hi[j], row(r)[j]);
   const double corners[4][2] = {{lo[0], lo[1]}, {lo[0], hi[1]}, {hi[0], hi[1]}, {hi[0], lo[1]}};
   for (const auto& corner : corners) {
     double x = corner[0], y = corner[1];

@@ -77,11 +77,13 @@ TEST(HatchCodes, NoHatchCodeLeavesNoFamilyBehind) {
 
 TEST(HatchSpacings, BaseTwoHundredDigitsInTenths) {
   Set_Hatch_Spacings(kDrawingWords);
-  const std::vector<double> loaded(Hatch_State_Common.spacingTable, Hatch_State_Common.spacingTable + 8);
+  const std::vector<double> loaded(Hatch_State_Common.spacingTable,
+                                   Hatch_State_Common.spacingTable + 8);
   EXPECT_EQ(loaded, (std::vector<double>{2, 4, 6, 4, 2, 6, 4, 2}));
   const int some[5] = {35, 0, -5, 200 * 15 + 25, 0};
   Set_Hatch_Spacings(some);
-  const std::vector<double> mixed(Hatch_State_Common.spacingTable, Hatch_State_Common.spacingTable + 8);
+  const std::vector<double> mixed(Hatch_State_Common.spacingTable,
+                                  Hatch_State_Common.spacingTable + 8);
   EXPECT_EQ(mixed, (std::vector<double>{3.5, 4, 6, 2.5, 1.5, 2, 4, 6}));
 }
 

@@ -81,8 +81,9 @@ TEST_F(OutlinePieces, ChordCountsOfCirclePieces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const bool full = c.ex == 0 && c.ey == 0;
-    const int circle = storeCircle(0, 0, c.radius, 0, full, c.ex * c.radius / (full ? 1 : std::hypot(c.ex, c.ey)),
-                                   c.ey * c.radius / (full ? 1 : std::hypot(c.ex, c.ey)));
+    const int circle =
+        storeCircle(0, 0, c.radius, 0, full, c.ex * c.radius / (full ? 1 : std::hypot(c.ex, c.ey)),
+                    c.ey * c.radius / (full ? 1 : std::hypot(c.ex, c.ey)));
     if (c.stored != 0) setChordCode(circle, c.stored);
     const int s = startOf(circle);
     const int n = full ? plane({s, -s, circle}, 0) : plane({s, -endOf(circle), circle}, 0);

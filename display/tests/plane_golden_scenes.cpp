@@ -101,7 +101,8 @@ void drawHoleWithArcs() {
     const int a = point(dx + 20, 20), b = point(dx + 120, 20), c = point(dx + 120, 120),
               d = point(dx + 20, 120);
     const int arc = yv::test::makeCircle(point(dx + 120, 70), b, c);
-    const int bulge = 370000000 + static_cast<int>(std::lround(std::tan(3.141592653589793 / 8) * 1e7));
+    const int bulge =
+        370000000 + static_cast<int>(std::lround(std::tan(3.141592653589793 / 8) * 1e7));
     const std::vector<int> hole = box(dx + 50, 50, dx + 80, 90);
     std::vector<int> words = {a, b, -c, arc, -d, bulge, a, -hole[0], -32000};
     for (auto it = hole.rbegin(); it != hole.rend(); ++it) words.push_back(*it);

@@ -14,7 +14,7 @@ class PlaneGolden : public devicetest::DeviceTest {
   void scene() {
     start(320, 200, 1280);
     planeScene(320, 200);
-    const unsigned char colours[7][3] = {{255, 255, 255}, {255, 96, 64}, {64, 200, 96},
+    const unsigned char colours[7][3] = {{255, 255, 255}, {255, 96, 64},  {64, 200, 96},
                                          {96, 128, 255},  {255, 220, 64}, {220, 64, 255},
                                          {64, 230, 230}};
     for (int n = 1; n <= 7; ++n)

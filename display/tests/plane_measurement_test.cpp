@@ -72,8 +72,8 @@ TEST_F(PlaneMeasurement, AnEdgeOfNoLengthChangesNothing) {
 
 TEST_F(PlaneMeasurement, AHoleSubtracts) {
   std::vector<int> outer = rectangle(0, 0, 10, 10), inner = rectangle(2, 2, 4, 4);
-  std::vector<int> chain = {outer[0], outer[1], outer[2], outer[3], outer[0], -inner[0], -32000,
-                            inner[3], inner[2], inner[1], inner[0]};
+  std::vector<int> chain = {outer[0], outer[1], outer[2], outer[3], outer[0], -inner[0],
+                            -32000,   inner[3], inner[2], inner[1], inner[0]};
   double area = 0, perimeter = 0;
   int status = -1;
   Plane_Area(plane(chain, 0), area, perimeter, status);
@@ -114,7 +114,8 @@ std::vector<double> subdivided(const std::vector<std::pair<double, double>>& poi
 }
 
 TEST(PointInPolygon, InsideOutsideAndOnTheOutline) {
-  const std::vector<std::pair<double, double>> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+  const std::vector<std::pair<double, double>> square = {
+      {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
   const std::vector<std::pair<double, double>> diamond = {{0, 5}, {5, 10}, {10, 5}, {5, 0}, {0, 5}};
   const struct {
     const char* what;

@@ -124,9 +124,7 @@ TEST_F(SymbolFill, EdgeCellsAreClippedInnerCellsAreNot) {
   EXPECT_GT(clipped, 0);
   EXPECT_GT(plain, 0);
   for (const Copy& c : copies())
-    if (c.clipRows == 0) {
-      EXPECT_TRUE(c.x > 1 && c.x + 10 < 39 && c.y > 1 && c.y + 4 < 15);
-    }
+    if (c.clipRows == 0) { EXPECT_TRUE(c.x > 1 && c.x + 10 < 39 && c.y > 1 && c.y + 4 < 15); }
 }
 
 TEST_F(SymbolFill, ACellHoldingTheWholeOutlineIsDrawnClipped) {

@@ -22,6 +22,7 @@
 #include "database/numbering.h"
 #include "database/plane_record.h"
 #include "database/records.h"
+#include "database/store_chain.h"
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
@@ -39,6 +40,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/store_round_trip.h"
 
 namespace {
 
@@ -105,38 +107,9 @@ void buildDrawing() {
 }
 
 void roundTripThroughStore() {
-  const std::string file = (std::filesystem::current_path() / "PLANES.DTA").string();
-  const std::string path = yv::fixedField(file, 256);
-  constexpr int kNewStore = 2, kExisting = 1, kEntries = 1, kFindEntry = 2;
-  constexpr int kCompactSave = 21, kCompactLoad = 16;
-  Init_New_Store(0);
-  int status = 0;
-  Open_Store(path, kNewStore, status);
-  Close_Store(1);
-  Store_File_State.writeIntent = 1;
-  Open_Store(path, kExisting, status);
-  int first = 0;
-  std::string name = yv::fixedField("PLANES", 32);
-  Store_Directory(first, kEntries, name, 0);
-  Set_Store_Word_Pos(0);
-  int written = -1;
-  Write_Drawing_V(written, kCompactSave);
-  Close_Store(1);
-  report("saved", written);
+  report("saved", frametest::saveDrawingToNewStore("PLANES.DTA", "PLANES"));
   Clear_Drawing(yv::clear::kFull);
-  Store_File_State.writeIntent = 0;
-  Open_Store(path, kExisting, status);
-  first = 0;
-  Store_Directory(first, kFindEntry, name, 0);
-  if (first <= 0) return;
-  Set_Store_Record(first);
-  Set_Store_Word_Pos(999);
-  int extents = 0, read = 0, loadMode = kCompactLoad, attributes = 1;
-  double one = 1, zero = 0, sx = one, sy = one, sz = one, ox = zero, oy = zero, oz = zero,
-         a1 = zero, a2 = zero, a3 = zero;
-  Read_Drawing(extents, read, sx, sy, sz, ox, oy, oz, a1, a2, a3, loadMode, attributes);
-  Close_Store(-1);
-  report("read", read);
+  report("read", frametest::readDrawingFromStore("PLANES.DTA", "PLANES"));
   report("planesRead", Drawing_Counts.highest(yv::kPlaneClass));
 }
 
