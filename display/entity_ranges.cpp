@@ -282,6 +282,8 @@ void Draw_Plane_Range(int first, int last, int& interrupt) {
     }
     const bool compound = code < kCompoundBelow && code != plane::kPlain;
     if (Display_State.bit31Filter != 0 && (compound || !hasBit31(layer))) return true;
+    Check_Interrupt(interrupt);
+    if (interrupt != 0) return false;
     int stopped = 0;
     rangeDrawers().plane(n, kPlainColour, stopped);
     Draw_Switches.entityVisible = visibleDefault;

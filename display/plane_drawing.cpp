@@ -8,6 +8,7 @@
 
 #include "attributes/session_flags.h"
 #include "console/drawing_counts.h"
+#include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "database/chains.h"
 #include "database/entities.h"
@@ -295,9 +296,10 @@ void Draw_Plane_Entity(int n, int c, int& status) {
   yv::transformPairOn(yv::transform::kPlanePair) = 0;
   const int kind = Plane_Kind(n);
   const int colour = c <= kPlainColourBelow ? 0 : c;
-  int interrupt = 0;
-  Check_Interrupt(interrupt);
-  if (interrupt != 0) {
+  // An interrupt the user gave stops the drawing. The input is not polled
+  // here: a plane drawn while a command picks would take the button that
+  // ends the command for an interrupt (the range drawer polls instead).
+  if (yv::macroWord(yv::kMacroInterruptLatch) != 0) {
     status = 1;
     return;
   }
