@@ -31,10 +31,22 @@ int crossingTest(const double* rows, int count, double px, double py) {
   if (count < 2) return 0;
   bool previousUp = at(rows, 1).y >= at(rows, std::max(count - 1, 1)).y;
   int crossings = 0;
+  const double below = py - t, above = py + t;
+  // The side of the ray's band a row lies on: -1 below, 1 above, 0 within.
+  auto side = [&](double y) { return y < below ? -1 : (y > above ? 1 : 0); };
+  int sideB = side(at(rows, 1).y);
   for (int i = 1; i < count; ++i) {
     const Row a = at(rows, i), b = at(rows, i + 1);
-    if (a.x < kSeparatorBelow || b.x < kSeparatorBelow) continue;
     const bool up = b.y >= a.y;
+    const int sideA = sideB;
+    sideB = side(b.y);
+    // Most edges lie wholly above or below the ray: passed first (neither
+    // end can then be at the ray's height).
+    if (sideA == sideB && sideA != 0) {
+      if (a.x >= kSeparatorBelow && b.x >= kSeparatorBelow) previousUp = up;
+      continue;
+    }
+    if (a.x < kSeparatorBelow || b.x < kSeparatorBelow) continue;
     const bool startsLevel = std::abs(a.y - py) < t;
     if (startsLevel) {
       if (std::abs(a.x - px) < t) return -i;
