@@ -15,6 +15,7 @@
 #include "console/prompt_line.h"
 #include "console/user_answers.h"
 #include "database/held_drawings.h"
+#include "exchange/dxf_import.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "files/drawing_save.h"
@@ -296,10 +297,11 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
   } rows[] = {
       {1, 1, 2, true},         {1, 1, 4, true},
       {1, 1, 12, true},  // sub-drawing, drawing, current
-      {1, 1, 1, false},        {1, 1, 3, false},
+      {1, 1, 1, true},         {1, 1, 3, false},
       {1, 1, 8, false},  // modified, DXF, DWG
-      {1, 1, 9, false},        {1, 1, kNoPreset, false},
-      {2, 1, 2, true},  // XYZ, none, save as
+      {1, 1, 9, true},         {1, 1, kNoPreset, false},
+      {2, 1, 2, true},                            // XYZ, none, save as
+      {2, 1, 1, true},         {2, 1, 9, false},  // save modified, XYZ
       {2, 1, 4, true},         {2, 1, 3, false},
       {2, 2, kNoPreset, true},  // overwrite
       {9, 2, kNoPreset, true}, {9, 1, kNoPreset, false},
@@ -314,13 +316,15 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
   }
 }
 
-TEST_F(FileCommands, AChoiceNotBuiltIsKeptAsAskedWithItsPreset) {
-  const int before = lastFileCommand().calls;
-  EXPECT_EQ(group(1, 1, 1, 3), 1);  // DXF
-  EXPECT_EQ(lastFileCommand().calls, before + 1);
-  int sub = 0, variant = 0;
-  yvTakeMenuOption(sub, variant);
-  EXPECT_EQ(sub, 3);
+TEST_F(FileCommands, AnImportNotBuiltSaysSoAndChangesNothing) {
+  smallDrawing();
+  const Snapshot before = snapshot();
+  const int calls = dxfImportCalls();
+  group(1, 1, 1, 3);  // DXF
+  EXPECT_EQ(dxfImportCalls(), calls + 1);
+  EXPECT_EQ(snapshot(), before);
+  ASSERT_FALSE(textWindowLines().empty());
+  EXPECT_EQ(textWindowLines().back(), "File > Open > DXF: this command is not available yet.");
 }
 
 TEST_F(FileCommands, TheHistoryKeepsTheLast240DrawingsAndNoRepeats) {
