@@ -62,9 +62,9 @@ bool askModifiedLoad(Load_Parameters& load) {
 
 void loadSubDrawing(Load_Parameters& load, int& status) {
   int selection = 0, mode = yv::load::kChooseStore, view = 1;
-  Load_Drawing(selection, mode, status, load.scale[0], load.scale[1], load.scale[2],
-               load.offset[0], load.offset[1], load.offset[2], load.angle[0], load.angle[1],
-               load.angle[2], load.option1, view, load.option2);
+  Load_Drawing(selection, mode, status, load.scale[0], load.scale[1], load.scale[2], load.offset[0],
+               load.offset[1], load.offset[2], load.angle[0], load.angle[1], load.angle[2],
+               load.option1, view, load.option2);
   Show_Pending_Load_Notice();
   Ensure_Auto_Backup();
 }

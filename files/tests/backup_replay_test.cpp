@@ -39,8 +39,7 @@ TEST_F(BackupReplay, TheRecordedBackupFileOrStoreEntryIsLoaded) {
   struct Case {
     std::string line;
     const char* name;
-  } cases[] = {{"0 " + work_ + "/BCKFDEMO.BCK", nullptr},
-               {"1 '" + path("D.DTA") + "'", "PLAN"}};
+  } cases[] = {{"0 " + work_ + "/BCKFDEMO.BCK", nullptr}, {"1 '" + path("D.DTA") + "'", "PLAN"}};
   for (const Case& c : cases) {
     freshDrawing();
     Current_Drawing_Names.nameInStore.set("OTHER");

@@ -53,8 +53,8 @@ class FileGroupItems : public BackupFolder {
   // File > Open > DWG (preset 8) with ZK4F on offers the list: item k.
   int listChoice(int item, int k, const std::string& file, bool addToDrawing = false) {
     yv::chooseItem(k);
-    if (addToDrawing) yv::pressControl(yv::kControlOk);  // add to the drawing: yes
-    yv::typeLine(file);  // the part file's name
+    if (addToDrawing) yv::pressControl(yv::kControlOk);                // add to the drawing: yes
+    yv::typeLine(file);                                                // the part file's name
     if (item == 2 && !exists(file)) yv::pressControl(yv::kControlOk);  // create it: yes
     return group(1, item, 1, kDwgPreset);
   }
@@ -66,8 +66,8 @@ class FileGroupItems : public BackupFolder {
   // Word w (1..128) of record r of the bytes of a file, big-endian.
   static void putWord(std::vector<unsigned char>& b, int r, int w, std::uint32_t v) {
     const std::size_t at = static_cast<std::size_t>((r - 1) * 512 + (w - 1) * 4);
-    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] =
-        static_cast<unsigned char>(v >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      b[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (24 - 8 * i));
   }
   static bool called(const std::string& call) {
     const auto& log = yv::pendingCallLog();
@@ -129,7 +129,8 @@ TEST_F(FileGroupItems, HostilePartFilesGiveAMessageAndChangeNothing) {
   putWord(loop, 2, 128, 1);
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<unsigned char>(i * 89 + 3);
   const std::vector<std::vector<unsigned char>> cases = {
-      {}, {good.begin(), good.begin() + 300}, {good.begin(), good.begin() + 512}, huge, loop, noise};
+      {},   {good.begin(), good.begin() + 300}, {good.begin(), good.begin() + 512}, huge, loop,
+      noise};
   for (std::size_t i = 0; i < cases.size(); ++i) {
     std::ofstream(work_ + "/BAD.DF3", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(cases[i].data()),
@@ -206,8 +207,8 @@ TEST_F(FileGroupItems, ItemsOfOtherPartsOfTheProgramReachTheirHandlers) {
     int item, status, preset;
     const char* call;
   } rows[] = {
-      {3, 1, 11, "Swap_Store_Entries(2)"}, {3, 1, 13, "Swap_Store_Entries(1)"},
-      {3, 1, 1, "Delete_Store_Entry(2)"},  {3, 1, 3, "Delete_Store_Entry(1)"},
+      {3, 1, 11, "Swap_Store_Entries(2)"},     {3, 1, 13, "Swap_Store_Entries(1)"},
+      {3, 1, 1, "Delete_Store_Entry(2)"},      {3, 1, 3, "Delete_Store_Entry(1)"},
       {8, 1, kNoPreset, "Clean_Store_File()"}, {9, 1, kNoPreset, "List_Store_Directory()"},
       {10, 1, kNoPreset, "Hot_Link_Mode(1)"},
   };

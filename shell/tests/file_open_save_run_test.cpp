@@ -17,6 +17,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/text_window.h"
 #include "console/prompt_line.h"
 #include "console/user_answers.h"
@@ -25,6 +26,7 @@
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "files/backup_commands.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_names.h"
 #include "gui/application_dialogs.h"
@@ -214,6 +216,12 @@ void backUpAndRetrieve() {
   frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                      [] {
                        yv::test::runLater(kStep, [] {
+                         // The slot's picture: a TIFF file of the drawing area.
+                         std::ifstream picture(yv::hostFileName(yv::backups::slotPicture(1)),
+                                               std::ios::binary);
+                         char head[4] = {};
+                         picture.read(head, 4);
+                         report("slotPicture", std::string(head, 4) == std::string("II*\0", 4));
                          Clear_Drawing(0);  // the change: nothing left
                          report("cleared", linesText());
                          yv::test::clickInDialog(yv::backup_chooser::kFirstSlotButton);
@@ -299,6 +307,7 @@ TEST_F(FileOpenSaveRun, ASecondRunOpensWhatTheFirstSavedBackedUpAndRetrieved) {
   ASSERT_TRUE(r.count("xyzLines")) << "the first run did not come back from File > Open > XYZ";
   EXPECT_NE(r.at("drawn"), "");
   EXPECT_EQ(r.at("saved"), r.at("drawn"));
+  EXPECT_EQ(r.at("slotPicture"), "1");
   EXPECT_EQ(r.at("cleared"), "");
   EXPECT_EQ(r.at("retrieved"), r.at("drawn"));
   EXPECT_EQ(r.at("retrievedName"), "GROUND");
