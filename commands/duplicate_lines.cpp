@@ -1,11 +1,12 @@
 // Line > Eliminate Duplicate and the clean-up before every save: a line whose
 // two ends coincide with those of an earlier line (in either direction) is
-// deleted. The end points go into a hash of grid cells as large as the
-// coincidence tolerance, so each line is compared only with the lines that
-// have an end near its first end instead of with every later line.
+// deleted. The end points go into a hash of grid cells a few tolerances
+// wide, so each line is compared only with the lines that have an end near
+// its first end instead of with every later line.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "commands/line_commands_handlers.h"
@@ -46,16 +47,78 @@ struct Cell {
   std::int64_t x, y, z;
   bool operator==(const Cell&) const = default;
 };
+// The cells of a drawing's ends lie on regular steps (whole units are
+// multiples of 1000 cells): every bit of the three numbers is mixed in, so
+// such steps still spread over the buckets.
 struct Cell_Hash {
+  static std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+  }
   std::size_t operator()(const Cell& c) const {
-    return static_cast<std::size_t>(c.x * 73856093LL ^ c.y * 19349663LL ^ c.z * 83492791LL);
+    std::uint64_t h = mix(static_cast<std::uint64_t>(c.x));
+    h = mix(h ^ static_cast<std::uint64_t>(c.y));
+    h = mix(h ^ static_cast<std::uint64_t>(c.z));
+    return static_cast<std::size_t>(h);
   }
 };
 
-Cell cellOf(const double* p, double size) {
-  auto q = [size](double v) { return static_cast<std::int64_t>(std::floor(v / size)); };
-  return {q(p[0]), q(p[1]), q(p[2])};
+// Cells four tolerances wide, their borders half a cell off the round
+// values (where drawn points mostly lie): the ends within the tolerance of
+// a point lie in one cell per axis, or two for a point near a border.
+constexpr double kCellTolerances = 4.0;
+
+std::int64_t cellIndex(double v, double size) {
+  // Far points share the outermost cells (no overflow); the ends compared
+  // there are still measured exactly.
+  constexpr double kOuter = 4e18;
+  const double c = std::floor(v / size + 0.5);
+  if (!(c > -kOuter)) return static_cast<std::int64_t>(-kOuter);
+  if (!(c < kOuter)) return static_cast<std::int64_t>(kOuter);
+  return static_cast<std::int64_t>(c);
 }
+
+Cell cellOf(const double* p, double size) {
+  return {cellIndex(p[0], size), cellIndex(p[1], size), cellIndex(p[2], size)};
+}
+
+// The ends filed under each cell: an open-addressed table of cells, each
+// slot the head of its list through `next` (end 2n is line n's first end,
+// 2n + 1 its second; -1 ends a list). A slot's cell is that of its head
+// end, so the table holds one word a slot and nothing is allocated per cell.
+struct End_Cells {
+  const Line_Ends* lines;
+  double size;
+  std::vector<int> heads;  // -1: a free slot
+  std::vector<int> next;
+  std::size_t mask = 0;
+  End_Cells(const Line_Ends* l, double cellSize, std::size_t ends) : lines(l), size(cellSize) {
+    std::size_t capacity = 16;
+    while (capacity < ends + ends / 2) capacity *= 2;
+    mask = capacity - 1;
+    heads.assign(capacity, -1);
+    next.assign(ends, -1);
+  }
+  Cell cellOfEnd(int e) const {
+    const Line_Ends& l = lines[e / 2];
+    return cellOf(e % 2 == 0 ? l.a : l.b, size);
+  }
+  std::size_t slot(const Cell& c) const {
+    std::size_t i = Cell_Hash{}(c)&mask;
+    while (heads[i] >= 0 && !(cellOfEnd(heads[i]) == c)) i = (i + 1) & mask;
+    return i;
+  }
+  void file(const Cell& c, int end) {
+    const std::size_t i = slot(c);
+    next[static_cast<std::size_t>(end)] = heads[i];
+    heads[i] = end;
+  }
+  int first(const Cell& c) const { return heads[slot(c)]; }
+};
 
 }  // namespace
 
@@ -65,11 +128,10 @@ void Remove_Duplicate_Lines(int mode) {
   if (last < 2) return;
   double tolerance = Drawing_Scale_Common.coincidenceTolerance;
   if (!(tolerance > 0)) tolerance = 0;
-  // Cells at least as large as the tolerance: a coinciding end lies in the
-  // same cell or a neighbouring one.
-  const double size = tolerance > 1e-9 ? tolerance : 1e-9;
-  std::vector<Line_Ends> lines(static_cast<std::size_t>(last) + 1);
-  std::unordered_map<Cell, std::vector<int>, Cell_Hash> ends;
+  const double size = std::max(kCellTolerances * tolerance, 1e-9);
+  // Every entry is set below: the table is not cleared first.
+  const std::unique_ptr<Line_Ends[]> lines(new Line_Ends[static_cast<std::size_t>(last) + 1]);
+  End_Cells ends(lines.get(), size, 2 * (static_cast<std::size_t>(last) + 1));
   for (int n = 1; n <= last; ++n) {
     Line_Ends& l = lines[static_cast<std::size_t>(n)];
     l.candidate = false;
@@ -82,9 +144,9 @@ void Remove_Duplicate_Lines(int mode) {
     l.style = pair[yv::line::kStyle];
     l.layer = pair[yv::line::kLayer];
     l.candidate = true;
-    ends[cellOf(l.a, size)].push_back(n);
-    const Cell cb = cellOf(l.b, size);
-    if (!(cb == cellOf(l.a, size))) ends[cb].push_back(n);
+    const Cell ca = cellOf(l.a, size), cb = cellOf(l.b, size);
+    ends.file(ca, 2 * n);
+    if (!(cb == ca)) ends.file(cb, 2 * n + 1);
   }
   std::vector<char> deleted(static_cast<std::size_t>(last) + 1, 0);
   std::vector<int> nearLines;
@@ -92,14 +154,17 @@ void Remove_Duplicate_Lines(int mode) {
     const Line_Ends& li = lines[static_cast<std::size_t>(i)];
     if (!li.candidate || deleted[static_cast<std::size_t>(i)]) continue;
     nearLines.clear();
-    const Cell c = cellOf(li.a, size);
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dy = -1; dy <= 1; ++dy)
-        for (std::int64_t dz = -1; dz <= 1; ++dz) {
-          const auto found = ends.find({c.x + dx, c.y + dy, c.z + dz});
-          if (found == ends.end()) continue;
-          for (int j : found->second)
-            if (j > i) nearLines.push_back(j);
+    // Every cell the tolerance round the first end reaches.
+    std::int64_t lo[3], hi[3];
+    for (int k = 0; k < 3; ++k) {
+      lo[k] = cellIndex(li.a[k] - tolerance, size);
+      hi[k] = cellIndex(li.a[k] + tolerance, size);
+    }
+    for (std::int64_t x = lo[0]; x <= hi[0]; ++x)
+      for (std::int64_t y = lo[1]; y <= hi[1]; ++y)
+        for (std::int64_t z = lo[2]; z <= hi[2]; ++z) {
+          for (int e = ends.first({x, y, z}); e >= 0; e = ends.next[static_cast<std::size_t>(e)])
+            if (e / 2 > i) nearLines.push_back(e / 2);
         }
     for (int j : nearLines) {
       const Line_Ends& lj = lines[static_cast<std::size_t>(j)];

@@ -106,9 +106,11 @@ int gxWriteDrawingTiff(int factor, const std::string& path) {
   std::vector<std::uint32_t> pixels;
   pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const int y0 = 1 + static_cast<int>(y * sy), y1 = std::max(y0 + 1, 1 + static_cast<int>((y + 1) * sy));
+    const int y0 = 1 + static_cast<int>(y * sy),
+              y1 = std::max(y0 + 1, 1 + static_cast<int>((y + 1) * sy));
     for (int x = 0; x < width; ++x) {
-      const int x0 = 1 + static_cast<int>(x * sx), x1 = std::max(x0 + 1, 1 + static_cast<int>((x + 1) * sx));
+      const int x0 = 1 + static_cast<int>(x * sx),
+                x1 = std::max(x0 + 1, 1 + static_cast<int>((x + 1) * sx));
       unsigned sum[3] = {}, n = 0;
       for (int v = y0; v < y1; ++v)
         for (int u = x0; u < x1; ++u, ++n) {
