@@ -23,6 +23,7 @@
 #include "files/file_commands.h"
 #include "gui/command_path.h"
 
+#include "bench/chain_of_lines.h"
 #include "bench/fresh_drawing.h"
 
 namespace {
@@ -32,37 +33,17 @@ constexpr int kSubDrawingPreset = 2;
 
 using benchdrawing::freshDrawing;
 
-// A line from every point to the next: lines + 1 points.
-void buildLines() {
-  int st = 0;
-  int previous = yv::drawing::newPointRecord(0, 0, 0, st);
-  for (int i = 1; i <= kLines; ++i) {
-    const int p = yv::drawing::newPointRecord(i, i % 100, 0, st);
-    yv::drawing::newLineRecord(previous, p, 1, 1, st);
-    previous = p;
-  }
-}
+void buildLines() { benchdrawing::buildChainOfLines(kLines); }
 
-// The run's own folder with its main INI file and work folder, removed with
-// what it holds when the run ends.
-struct Bench_Folder {
-  std::string dir;
-  ~Bench_Folder() {
-    std::error_code ignored;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
-  }
-};
-
+// The run's folder with its own work folder.
 std::string folder() {
-  static Bench_Folder f;
-  if (f.dir.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "yvbenchXXXXXX").string();
-    f.dir = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(f.dir + "/work");
-    std::ofstream(f.dir + "/loc.ini") << "[Location]\nWorkFileDir=" << f.dir << "/work\n";
-    setDirectoryIniFile((f.dir + "/loc.ini").c_str());
+  const std::string& dir = benchdrawing::runFolder();
+  if (!std::filesystem::exists(dir + "/work")) {
+    std::filesystem::create_directories(dir + "/work");
+    std::ofstream(dir + "/loc.ini") << "[Location]\nWorkFileDir=" << dir << "/work\n";
+    setDirectoryIniFile((dir + "/loc.ini").c_str());
   }
-  return f.dir;
+  return dir;
 }
 
 // The main INI file with [Miscellaneous] AutoBackup as given.

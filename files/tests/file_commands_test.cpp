@@ -21,6 +21,7 @@
 #include "files/drawing_save.h"
 #include "files/file_commands.h"
 #include "files/link_history.h"
+#include "files/tests/file_group_call.h"
 #include "files/tests/drawing_fixture.h"
 #include "gui/command_path.h"
 
@@ -30,7 +31,7 @@ using namespace yv::test::drawing_fixture;
 
 namespace {
 
-constexpr int kSubDrawing = 2, kNoPreset = -1;
+constexpr int kSubDrawing = 2;
 
 bool shown(int n) {
   const std::string t(yv::trimmedRight(messageText(n)));
@@ -58,12 +59,10 @@ class FileCommands : public DrawingChain {
     clearTextWindowLines();
     forgetNames();
     Link_History = Link_History_Record{};
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
+    dropMenuPreset();
   }
   void TearDown() override {
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
+    dropMenuPreset();
     resetMessageCatalogue();
     DrawingChain::TearDown();
   }
@@ -74,10 +73,7 @@ class FileCommands : public DrawingChain {
     symbolWith((1 << 16) | 65, "GROUND FLOOR");
   }
   static int group(int mode, int item, int status, int preset = kSubDrawing) {
-    if (preset != kNoPreset) yvSetMenuOption(preset, 1);
-    void (*const byReference)(int&, int&, int&) = File_Command_Group;
-    byReference(mode, item, status);
-    return status;
+    return callFileGroup(mode, item, status, preset);
   }
   // File > Save As > Sub-Drawing into entry name of the test store.
   int saveAs(const std::string& name) {

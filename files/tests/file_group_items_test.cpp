@@ -15,15 +15,18 @@
 #include "files/file_commands.h"
 #include "files/file_group.h"
 #include "files/link_history.h"
+#include "files/tests/file_group_call.h"
 #include "files/tests/backup_fixture.h"
 #include "gui/command_path.h"
 #include "gui/dlg_table.h"
 
 using namespace yv::test::backups;
+using yv::test::callFileGroup;
+using yv::test::dropMenuPreset;
+using yv::test::kNoPreset;
 
 namespace {
 
-constexpr int kNoPreset = -1;
 constexpr int kDf2ListItem = 6, kDf3ListItem = 7, kXyzPreset = 9, kDwgPreset = 8;
 
 class FileGroupItems : public BackupFolder {
@@ -36,19 +39,14 @@ class FileGroupItems : public BackupFolder {
     yv::clearPendingCallLog();
     yv::clearTextWindowLines();
     Link_History = Link_History_Record{};
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
+    dropMenuPreset();
   }
   void TearDown() override {
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
+    dropMenuPreset();
     BackupFolder::TearDown();
   }
   static int group(int mode, int item, int status, int preset) {
-    if (preset != kNoPreset) yvSetMenuOption(preset, 1);
-    void (*const byReference)(int&, int&, int&) = File_Command_Group;
-    byReference(mode, item, status);
-    return status;
+    return callFileGroup(mode, item, status, preset);
   }
   // File > Open > DWG (preset 8) with ZK4F on offers the list: item k.
   int listChoice(int item, int k, const std::string& file, bool addToDrawing = false) {

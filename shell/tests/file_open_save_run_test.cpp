@@ -144,17 +144,22 @@ void saveAs() {
                      });
 }
 
-void drawSaveOpen() {
+// Line > Add through the points of the chain, then the next step.
+void drawChain(void (*next)()) {
+  static void (*after)() = nullptr;
+  after = next;
   yv::test::runLater(kStep, [] {
     yv::test::postMenuCommand(kLineAdd);
     yv::test::runLater(kStep, [] {
       for (const auto& p : kChain) yv::test::clickInDrawingWindow(p[0], p[1]);
       yv::test::clickInDrawingWindow(300, 200, kRightButton);
       yv::test::clickInDrawingWindow(300, 200, kRightButton);
-      yv::test::runLater(kStep, saveAs);
+      yv::test::runLater(kStep, after);
     });
   });
 }
+
+void drawSaveOpen() { drawChain(saveAs); }
 
 // Line > Eliminate Duplicate > Same End Coordinates on a drawing of a line,
 // its reversed copy and a line beside them.
@@ -231,27 +236,19 @@ void backUpAndRetrieve() {
                      });
 }
 
-void drawAndSave() {
-  yv::test::runLater(kStep, [] {
-    yv::test::postMenuCommand(kLineAdd);
-    yv::test::runLater(kStep, [] {
-      for (const auto& p : kChain) yv::test::clickInDrawingWindow(p[0], p[1]);
-      yv::test::clickInDrawingWindow(300, 200, kRightButton);
-      yv::test::clickInDrawingWindow(300, 200, kRightButton);
-      yv::test::runLater(kStep, [] {
-        reportDrawing("drawn");
-        report("drawnPoints", pointsText());
-        typeStoreName(store());
-        yv::pressControl(yv::kControlOk);  // a new store: create it
-        yv::chooseItem(1);
-        yv::typeLine("GROUND");
-        yv::test::postMenuCommand(kSaveAsSubDrawing);
-        frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
-                           [] { yv::test::runLater(kStep, backUpAndRetrieve); });
-      });
-    });
-  });
+void saveDrawnChain() {
+  reportDrawing("drawn");
+  report("drawnPoints", pointsText());
+  typeStoreName(store());
+  yv::pressControl(yv::kControlOk);  // a new store: create it
+  yv::chooseItem(1);
+  yv::typeLine("GROUND");
+  yv::test::postMenuCommand(kSaveAsSubDrawing);
+  frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+                     [] { yv::test::runLater(kStep, backUpAndRetrieve); });
 }
+
+void drawAndSave() { drawChain(saveDrawnChain); }
 
 void openInASecondRun() {
   yv::test::runLater(kStep, [] {
