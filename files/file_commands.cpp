@@ -72,7 +72,10 @@ constexpr int kOtherTypesFrom = 98;
 constexpr int kFullPartSaveBase = 10;
 constexpr int kReserveNumbers = 1, kRestoreNumbers = 2;
 
-void keepAsked(int mode, int item, int status) {
+// The call in hand: (mode, item, status) as the caller gave them.
+int g_call[3] = {};
+
+void keepAskedCall(int mode, int item, int status) {
   YV_PENDING();
   auto& call = yv::lastFileCommand();
   call.group = mode;
@@ -195,6 +198,13 @@ bool choiceBuilt(int choice, bool save) {
   }
 }
 
+void keepAsked() { keepAskedCall(g_call[0], g_call[1], g_call[2]); }
+
+void keepAsked(int preset, int variant) {
+  yvPutMenuOption(preset, variant);
+  keepAsked();
+}
+
 void sayNotAvailable(int choice, bool save) {
   const std::string item(yv::trimmedRight(yv::messageText(kChoiceListFirst + choice)));
   const std::string text = std::string(save ? "File > Save As > " : "File > Open > ") + item +
@@ -234,16 +244,19 @@ void File_Command_Group(int& modeIn, int& itemIn, int& status) {
   const int mode = modeIn < 0 ? -modeIn : modeIn;
   int item = itemIn < 0 ? -itemIn : itemIn;
   if (mode > kOtherTypesFrom) {
-    keepAsked(modeIn, itemIn, status);
+    keepAskedCall(modeIn, itemIn, status);
     return;
   }
   if (g_commandLineOffered) {
     g_commandLineOffered = false;
-    keepAsked(modeIn, itemIn, status);  // the linked open of the named drawing
+    keepAskedCall(modeIn, itemIn, status);  // the linked open of the named drawing
     return;
   }
   if (item < kOpenItem || item > kRetrieveItem) item = kOpenItem;
   const int entryStatus = status;
+  g_call[0] = modeIn;
+  g_call[1] = itemIn;
+  g_call[2] = entryStatus;
   if (item == kAlternateDirectoryItem && entryStatus == kChooseFolder) {
     int st = 0;
     Set_Alternate_Directory_Item(st);

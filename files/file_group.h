@@ -56,6 +56,10 @@ bool chooseFromList(int title, int& s, int& status);
 // A choice whose handler is not part of the program yet: the message line
 // says so, naming it, and nothing changes.
 void sayNotAvailable(int choice, bool save);
+// A choice whose handler is not part of the program yet, reached from the
+// menu (its preset): the call is kept as asked and the preset put back.
+void keepAsked();
+void keepAsked(int preset, int variant);
 // Whether the choice of an open (save false) or save is built.
 bool choiceBuilt(int choice, bool save);
 

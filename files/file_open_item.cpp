@@ -8,7 +8,6 @@
 #include "console/option_lists.h"
 #include "database/records.h"
 #include "database/store_open.h"
-#include "exchange/dxf_import.h"
 #include "files/backup_commands.h"
 #include "files/composed_drawing.h"
 #include "files/drawing_load.h"
@@ -23,12 +22,6 @@ namespace {
 constexpr int kModifiedDialog = 2153, kFirstModifiedLabel = 1563, kModifiedFields = 11;
 constexpr int kRealKind = 3, kWholeKind = 2;
 constexpr int kRealFields = 9;
-
-void importDrawingFile(int kind, int& status) {
-  sayNotAvailable(kind == 0 ? kDxf : kDwg, false);
-  int mode = kind, flag = 1, count = 0;
-  YVRDXF(mode, flag, status, count);
-}
 
 }  // namespace
 
@@ -78,7 +71,16 @@ void openItem(int& status, Load_Parameters& load) {
     Store_Names.reuseLastRead = 1;  // Open Current DTA: the store read last
     s = kSubDrawingChoice + 1;
   }
-  if (offersChoiceList(s) && !chooseFromList(kOpenListTitle, s, status)) return;
+  const int preset = s;
+  const bool listed = offersChoiceList(s);
+  if (listed && !chooseFromList(kOpenListTitle, s, status)) return;
+  // The imports of other parts of the program that are not built yet.
+  auto notBuilt = [&](int choice) {
+    if (listed)
+      sayNotAvailable(choice, false);
+    else
+      keepAsked(preset, variant);
+  };
   if (s < 1) return;  // no preset: nothing
   // An open or import leaves the drawing's version word as it was.
   const int version = Drawing_Counts.w[yv::counts::kVersion];
@@ -87,8 +89,8 @@ void openItem(int& status, Load_Parameters& load) {
       if (askModifiedLoad(load)) loadSubDrawing(load, status);
       break;
     case kSubDrawingChoice: loadSubDrawing(load, status); break;
-    case kDxf: importDrawingFile(0, status); break;
-    case kDwg: importDrawingFile(1, status); break;
+    case kDxf:
+    case kDwg: notBuilt(s - 1); break;
     case kComposedChoice: Open_Composed_Drawing(0); break;
     case kXyz: {
       std::string name;
@@ -99,7 +101,7 @@ void openItem(int& status, Load_Parameters& load) {
     }
     case kPartDf2: openPartFile(kDf2Kind, load, status); break;
     case kPartDf3: openPartFile(kDf3Kind, load, status); break;
-    case kModelOutput: sayNotAvailable(kModelOutput, false); break;
+    case kModelOutput: notBuilt(kModelOutput); break;
     default: break;
   }
   Drawing_Counts.w[yv::counts::kVersion] = version;

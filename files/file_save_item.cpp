@@ -10,7 +10,6 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "display/menu_view_commands.h"
-#include "exchange/dxf_export.h"
 #include "files/backup_commands.h"
 #include "files/composed_drawing.h"
 #include "files/drawing_load.h"
@@ -85,12 +84,6 @@ void saveSubDrawing(int saveMode, bool overwrite, int& status, int& saves) {
   Set_Journal_Switch(0);
 }
 
-void exportDrawingFile(int kind) {
-  sayNotAvailable(kind == 0 ? kDxf : kDwg, true);
-  int mode = kind, flag = 0;
-  Write_Dxf_Dwg(mode, flag);
-}
-
 }  // namespace
 
 void saveItem(int entryStatus, int& status, int& saves) {
@@ -112,12 +105,19 @@ void saveItem(int entryStatus, int& status, int& saves) {
     again = false;
     int s = preset;
     if (listed && !chooseFromList(kSaveListTitle, s, status)) return;
+    // The exports of other parts of the program that are not built yet.
+    auto notBuilt = [&](int choice) {
+      if (listed)
+        sayNotAvailable(choice, true);
+      else
+        keepAsked(preset, variant);
+    };
     if (s < 1) return;  // no preset: nothing
     switch (s - 1) {
       case kModified: saveSubDrawing(kSelectionSave, false, status, saves); break;
       case kSubDrawingChoice: saveSubDrawing(kWholeSave, false, status, saves); break;
-      case kDxf: exportDrawingFile(0); break;
-      case kDwg: exportDrawingFile(1); break;
+      case kDxf:
+      case kDwg: notBuilt(s - 1); break;
       case kComposedChoice: Save_Composed_Drawing(); break;
       case kPartDf2:
       case kPartDf3: {
@@ -125,7 +125,7 @@ void saveItem(int entryStatus, int& status, int& saves) {
         again = !savePartFile(kind, entryStatus + kCompactSaveBase, status) && listed;
         break;
       }
-      case kModelOutput: sayNotAvailable(kModelOutput, true); break;
+      case kModelOutput: notBuilt(kModelOutput); break;
       default: break;
     }
   }

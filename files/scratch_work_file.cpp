@@ -9,6 +9,7 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/instance_lock.h"
 #include "bridge/bridge.h"
 #include "console/key_wait.h"
@@ -38,7 +39,7 @@ std::string workFileFor(const std::string& login) {
   base.replace(base.size() - suffix.size(), suffix.size(), suffix);
   std::string name = yv::fixedField(base + ".TMP", 256);
   Prefix_Directory(name, 0);
-  return std::string(yv::trimmedRight(name));
+  return yv::hostFileName(yv::trimmedRight(name));
 }
 
 // The login name of retry k (1 to 3): its last character (of the four the

@@ -15,7 +15,6 @@
 #include "console/prompt_line.h"
 #include "console/user_answers.h"
 #include "database/held_drawings.h"
-#include "exchange/dxf_import.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "files/drawing_save.h"
@@ -312,15 +311,16 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
   }
 }
 
-TEST_F(FileCommands, AnImportNotBuiltSaysSoAndChangesNothing) {
+TEST_F(FileCommands, AChoiceNotBuiltIsKeptAsAskedWithItsPreset) {
   smallDrawing();
   const Snapshot before = snapshot();
-  const int calls = dxfImportCalls();
-  group(1, 1, 1, 3);  // DXF
-  EXPECT_EQ(dxfImportCalls(), calls + 1);
+  const int calls = lastFileCommand().calls;
+  EXPECT_EQ(group(1, 1, 1, 3), 1);  // DXF
+  EXPECT_EQ(lastFileCommand().calls, calls + 1);
   EXPECT_EQ(snapshot(), before);
-  ASSERT_FALSE(textWindowLines().empty());
-  EXPECT_EQ(textWindowLines().back(), "File > Open > DXF: this command is not available yet.");
+  int sub = 0, variant = 0;
+  yvTakeMenuOption(sub, variant);
+  EXPECT_EQ(sub, 3);
 }
 
 TEST_F(FileCommands, TheHistoryKeepsTheLast240DrawingsAndNoRepeats) {

@@ -10,7 +10,6 @@
 #include "base/text_window.h"
 #include "console/user_answers.h"
 #include "database/store_open.h"
-#include "exchange/dxf_import.h"
 #include "files/drawing_chain.h"
 #include "files/file_commands.h"
 #include "files/file_group.h"
@@ -179,19 +178,23 @@ TEST_F(FileGroupItems, SavesPartFilesAndBackupsRefusedSayWhy) {
   }
 }
 
-// With ZK4F off the DWG entries import and export directly (not built:
-// the message line says so); with it on the list is offered instead.
+// With ZK4F off the DWG entries go to the import and export directly (not
+// built: the call is kept as asked); with it on the list is offered
+// instead, and a choice of it that is not built says so.
 TEST_F(FileGroupItems, TheChoiceListIsOfferedOnlyWithZk4fForPresetsAbove4) {
   linesOf(2);
-  const int before = yv::dxfImportCalls();
+  const int before = yv::lastFileCommand().calls;
   group(1, 1, 1, kDwgPreset);
-  EXPECT_EQ(yv::dxfImportCalls(), before + 1);
-  EXPECT_TRUE(said("File > Open > DWG: this command is not available yet."));
+  EXPECT_EQ(yv::lastFileCommand().calls, before + 1);
+  dropMenuPreset();
   setMisc("ZK4F", "1");
   yv::chooseItem(0);  // the list cancelled
   EXPECT_GE(group(1, 1, 1, kDwgPreset), 3);
-  EXPECT_EQ(yv::dxfImportCalls(), before + 1);
   EXPECT_EQ(yv::userAnswersLeft(), 0);
+  yv::chooseItem(8);  // DWG from the list
+  group(1, 2, 1, kDwgPreset);
+  EXPECT_TRUE(said("File > Save As > DWG: this command is not available yet."));
+  EXPECT_EQ(yv::lastFileCommand().calls, before + 1);
   yvSetMenuOption(2, 1);  // sub-drawing: no list
   EXPECT_TRUE(File_Command_Group_Built(1, 1));
   yvSetMenuOption(kDwgPreset, 1);  // the list
