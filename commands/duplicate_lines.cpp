@@ -1,12 +1,11 @@
 // Line > Eliminate Duplicate and the clean-up before every save: a line whose
 // two ends coincide with those of an earlier line (in either direction) is
-// deleted. The end points go into a hash of grid cells a few tolerances
-// wide, so each line is compared only with the lines that have an end near
-// its first end instead of with every later line.
+// deleted. The ends of the lines kept go into a hash of grid cells a few
+// tolerances wide, so each line is compared only with the earlier lines
+// that have an end near its first end instead of with every one.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "commands/line_commands_handlers.h"
@@ -27,7 +26,6 @@ constexpr int kSameEnds = 1;  // mode: the ends alone decide
 struct Line_Ends {
   double a[3], b[3];
   std::int32_t style, layer;
-  bool candidate;  // shown, with ends
 };
 
 // A line that carries non-graphic attributes is never taken as a duplicate
@@ -41,6 +39,25 @@ bool carriesAttributes(int n) {
 bool near(const double* p, const double* q, double tolerance) {
   const double dx = p[0] - q[0], dy = p[1] - q[1], dz = p[2] - q[2];
   return std::sqrt(dx * dx + dy * dy + dz * dz) <= tolerance;
+}
+
+bool sameEnds(const Line_Ends& l, const Line_Ends& m, double tolerance) {
+  return (near(l.a, m.a, tolerance) && near(l.b, m.b, tolerance)) ||
+         (near(l.a, m.b, tolerance) && near(l.b, m.a, tolerance));
+}
+
+// The ends, style and layer of a line the search takes: shown, with both
+// ends, and without attributes.
+bool lineEnds(int n, Line_Ends& l) {
+  if (Is_Entity_Hidden(kLineKind, n) != 0) return false;
+  int p1 = 0, p2 = 0;
+  Get_Line_Ends(n, p1, p2, l.a[0], l.a[1], l.a[2], l.b[0], l.b[1], l.b[2]);
+  if (p1 == 0 || p2 == 0 || carriesAttributes(n)) return false;
+  std::int32_t pair[2];
+  Get_Store_Pair(Stores.lineAttrs, n, pair);
+  l.style = pair[yv::line::kStyle];
+  l.layer = pair[yv::line::kLayer];
+  return true;
 }
 
 struct Cell {
@@ -59,11 +76,11 @@ struct Cell_Hash {
     h ^= h >> 33;
     return h;
   }
-  std::size_t operator()(const Cell& c) const {
+  std::uint64_t operator()(const Cell& c) const {
     std::uint64_t h = mix(static_cast<std::uint64_t>(c.x));
     h = mix(h ^ static_cast<std::uint64_t>(c.y));
     h = mix(h ^ static_cast<std::uint64_t>(c.z));
-    return static_cast<std::size_t>(h);
+    return h;
   }
 };
 
@@ -86,38 +103,37 @@ Cell cellOf(const double* p, double size) {
   return {cellIndex(p[0], size), cellIndex(p[1], size), cellIndex(p[2], size)};
 }
 
-// The ends filed under each cell: an open-addressed table of cells, each
-// slot the head of its list through `next` (end 2n is line n's first end,
-// 2n + 1 its second; -1 ends a list). A slot's cell is that of its head
-// end, so the table holds one word a slot and nothing is allocated per cell.
+// The ends filed under each cell: an open-addressed table keyed by the
+// cell's 64-bit hash, each slot the head of its list through `next` (end 2n
+// is line n's first end, 2n + 1 its second; -1 ends a list). Two cells of
+// one hash share a list; that only adds candidates, which the exact
+// comparison of the ends then passes over. Nothing is allocated per cell.
 struct End_Cells {
-  const Line_Ends* lines;
-  double size;
+  std::vector<std::uint64_t> keys;
   std::vector<int> heads;  // -1: a free slot
   std::vector<int> next;
   std::size_t mask = 0;
-  End_Cells(const Line_Ends* l, double cellSize, std::size_t ends) : lines(l), size(cellSize) {
+  explicit End_Cells(std::size_t ends) {
     std::size_t capacity = 16;
     while (capacity < ends + ends / 2) capacity *= 2;
     mask = capacity - 1;
+    keys.resize(capacity);
     heads.assign(capacity, -1);
-    next.assign(ends, -1);
+    next.resize(ends);
   }
-  Cell cellOfEnd(int e) const {
-    const Line_Ends& l = lines[e / 2];
-    return cellOf(e % 2 == 0 ? l.a : l.b, size);
-  }
-  std::size_t slot(const Cell& c) const {
-    std::size_t i = Cell_Hash{}(c)&mask;
-    while (heads[i] >= 0 && !(cellOfEnd(heads[i]) == c)) i = (i + 1) & mask;
+  std::size_t slot(std::uint64_t key) const {
+    std::size_t i = static_cast<std::size_t>(key) & mask;
+    while (heads[i] >= 0 && keys[i] != key) i = (i + 1) & mask;
     return i;
   }
   void file(const Cell& c, int end) {
-    const std::size_t i = slot(c);
+    const std::uint64_t key = Cell_Hash{}(c);
+    const std::size_t i = slot(key);
+    keys[i] = key;
     next[static_cast<std::size_t>(end)] = heads[i];
     heads[i] = end;
   }
-  int first(const Cell& c) const { return heads[slot(c)]; }
+  int first(const Cell& c) const { return heads[slot(Cell_Hash{}(c))]; }
 };
 
 }  // namespace
@@ -129,52 +145,35 @@ void Remove_Duplicate_Lines(int mode) {
   double tolerance = Drawing_Scale_Common.coincidenceTolerance;
   if (!(tolerance > 0)) tolerance = 0;
   const double size = std::max(kCellTolerances * tolerance, 1e-9);
-  // Every entry is set below: the table is not cleared first.
-  const std::unique_ptr<Line_Ends[]> lines(new Line_Ends[static_cast<std::size_t>(last) + 1]);
-  End_Cells ends(lines.get(), size, 2 * (static_cast<std::size_t>(last) + 1));
+  End_Cells ends(2 * (static_cast<std::size_t>(last) + 1));
+  // One pass in line order: a line is deleted when an earlier line that was
+  // kept has the same ends; a kept line's ends are filed for the later ones.
   for (int n = 1; n <= last; ++n) {
-    Line_Ends& l = lines[static_cast<std::size_t>(n)];
-    l.candidate = false;
-    if (Is_Entity_Hidden(kLineKind, n) != 0) continue;
-    int p1 = 0, p2 = 0;
-    Get_Line_Ends(n, p1, p2, l.a[0], l.a[1], l.a[2], l.b[0], l.b[1], l.b[2]);
-    if (p1 == 0 || p2 == 0 || carriesAttributes(n)) continue;
-    std::int32_t pair[2];
-    Get_Store_Pair(Stores.lineAttrs, n, pair);
-    l.style = pair[yv::line::kStyle];
-    l.layer = pair[yv::line::kLayer];
-    l.candidate = true;
+    Line_Ends l{};
+    if (!lineEnds(n, l)) continue;
+    std::int64_t lo[3], hi[3];
+    for (int k = 0; k < 3; ++k) {
+      lo[k] = cellIndex(l.a[k] - tolerance, size);
+      hi[k] = cellIndex(l.a[k] + tolerance, size);
+    }
+    bool duplicate = false;
+    for (std::int64_t x = lo[0]; x <= hi[0] && !duplicate; ++x)
+      for (std::int64_t y = lo[1]; y <= hi[1] && !duplicate; ++y)
+        for (std::int64_t z = lo[2]; z <= hi[2] && !duplicate; ++z)
+          for (int e = ends.first({x, y, z}); e >= 0 && !duplicate;
+               e = ends.next[static_cast<std::size_t>(e)]) {
+            Line_Ends earlier{};
+            lineEnds(e / 2, earlier);
+            duplicate =
+                (mode == kSameEnds || (earlier.style == l.style && earlier.layer == l.layer)) &&
+                sameEnds(l, earlier, tolerance);
+          }
+    if (duplicate) {
+      Line_Operation(n, yv::entity_mode::kDeleteJournalled);
+      continue;
+    }
     const Cell ca = cellOf(l.a, size), cb = cellOf(l.b, size);
     ends.file(ca, 2 * n);
     if (!(cb == ca)) ends.file(cb, 2 * n + 1);
-  }
-  std::vector<char> deleted(static_cast<std::size_t>(last) + 1, 0);
-  std::vector<int> nearLines;
-  for (int i = 1; i <= last; ++i) {
-    const Line_Ends& li = lines[static_cast<std::size_t>(i)];
-    if (!li.candidate || deleted[static_cast<std::size_t>(i)]) continue;
-    nearLines.clear();
-    // Every cell the tolerance round the first end reaches.
-    std::int64_t lo[3], hi[3];
-    for (int k = 0; k < 3; ++k) {
-      lo[k] = cellIndex(li.a[k] - tolerance, size);
-      hi[k] = cellIndex(li.a[k] + tolerance, size);
-    }
-    for (std::int64_t x = lo[0]; x <= hi[0]; ++x)
-      for (std::int64_t y = lo[1]; y <= hi[1]; ++y)
-        for (std::int64_t z = lo[2]; z <= hi[2]; ++z) {
-          for (int e = ends.first({x, y, z}); e >= 0; e = ends.next[static_cast<std::size_t>(e)])
-            if (e / 2 > i) nearLines.push_back(e / 2);
-        }
-    for (int j : nearLines) {
-      const Line_Ends& lj = lines[static_cast<std::size_t>(j)];
-      if (deleted[static_cast<std::size_t>(j)]) continue;
-      if (mode != kSameEnds && (lj.style != li.style || lj.layer != li.layer)) continue;
-      const bool same = (near(li.a, lj.a, tolerance) && near(li.b, lj.b, tolerance)) ||
-                        (near(li.a, lj.b, tolerance) && near(li.b, lj.a, tolerance));
-      if (!same) continue;
-      deleted[static_cast<std::size_t>(j)] = 1;
-      Line_Operation(j, yv::entity_mode::kDeleteJournalled);
-    }
   }
 }
