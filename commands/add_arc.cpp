@@ -1,5 +1,6 @@
 #include "commands/add_arc.h"
 
+#include "base/engine_reset.h"
 #include "commands/add_circle.h"
 #include "commands/add_circle_steps.h"
 #include "commands/circle_group_state.h"
@@ -9,7 +10,10 @@
 #include "console/point_prompts.h"
 #include "console/prompt_line.h"
 #include "database/edit_permission.h"
+#include "database/point_operations.h"
 #include "geometry/plane_geometry.h"
+
+YV_ENGINE_RECORD(Add_Arc_Values_Record, Add_Arc_Values);
 
 using namespace yv::add_arc;
 
@@ -18,18 +22,24 @@ namespace {
 using Method = void (*)(int&);
 
 // Methods 1 to 10 at index method - 1; any other number is method 1.
-constexpr Method kMethods[kMethodCount] = {
-    Arc_Method_Not_Built, Arc_Method_Not_Built, Arc_Three_Points,     Arc_Method_Not_Built,
-    Arc_Method_Not_Built, Arc_Method_Not_Built, Arc_Method_Not_Built, Arc_Method_Not_Built,
-    Arc_Method_Not_Built, Arc_Method_Not_Built};
+constexpr Method kMethods[kMethodCount] = {Arc_Centre_Angle,
+                                           Arc_Two_Points_Radius,
+                                           Arc_Three_Points,
+                                           Arc_Centre_Tangent_Angle,
+                                           Arc_Tangent_Point_End_Point,
+                                           Arc_Tangent_Point_Radius_Angle,
+                                           Arc_Two_Lines_Tangent_Point,
+                                           Arc_Two_Lines_Radius,
+                                           Arc_Semicircle,
+                                           Arc_Two_Points_Centre};
 
 Method methodOf(int number) {
   return number >= 1 && number <= kMethodCount ? kMethods[number - 1] : kMethods[0];
 }
 
-// The sweep from start to end about the centre (plane coordinates), the
-// short or the long way as the user answers.
-double askedSweep(double sx, double sy, double ex, double ey, double cx, double cy) {
+}  // namespace
+
+double yv::add_arc::askedSweep(double sx, double sy, double ex, double ey, double cx, double cy) {
   int choice = 1;
   Ask_Short_Arc(choice);
   double sweep = 0.0;
@@ -38,7 +48,10 @@ double askedSweep(double sx, double sy, double ex, double ey, double cx, double 
   return sweep;
 }
 
-}  // namespace
+void yv::add_arc::storeEndPoint(double x, double y, double z) {
+  Plane_Point_To_World(x, y, z);
+  Store_Point(x, y, z, Circle_Construction_Common.endPoint, yv::circle_store::kPointTolerance);
+}
 
 void Add_Arc_Command() {
   // Arcs are stored on the drawing area, without centre lines.

@@ -14,32 +14,15 @@
 
 using namespace yv::add_circle;
 
-namespace {
+void yv::add_circle::Picked_Lines::intoPlane(int count) {
+  for (int e = 0; e < 2 * count; ++e) Apply_Transform_1(x[e], y[e], z[e]);
+}
 
-// Up to three picked lines: the ends of line i at 2i and 2i + 1.
-struct Picked_Lines {
-  int numbers[3] = {0, 0, 0};
-  double x[6] = {}, y[6] = {}, z[6] = {};
+void yv::add_circle::Picked_Lines::equation(int i, double* line) const {
+  Line_Equation_2D(x[2 * i], y[2 * i], x[2 * i + 1], y[2 * i + 1], line[0], line[1], line[2]);
+}
 
-  void exchange(int i, int j) {
-    std::swap(numbers[i], numbers[j]);
-    for (int e = 0; e < 2; ++e) {
-      std::swap(x[2 * i + e], x[2 * j + e]);
-      std::swap(y[2 * i + e], y[2 * j + e]);
-      std::swap(z[2 * i + e], z[2 * j + e]);
-    }
-  }
-  void intoPlane(int count) {
-    for (int e = 0; e < 2 * count; ++e) Apply_Transform_1(x[e], y[e], z[e]);
-  }
-  void equation(int i, double* line) const {
-    Line_Equation_2D(x[2 * i], y[2 * i], x[2 * i + 1], y[2 * i + 1], line[0], line[1], line[2]);
-  }
-};
-
-// n lines picked and, when they lie in one plane, their ends in it.
-enum class Lines_Result { cancelled, retry, ready };
-Lines_Result pickLinesInPlane(int n, Picked_Lines& l) {
+yv::add_circle::Lines_Result yv::add_circle::pickLinesInPlane(int n, Picked_Lines& l) {
   double cx = 0, cy = 0, cz = 0;
   int status = 0;
   Pick_N_Lines(n, l.numbers, l.x, l.y, l.z, cx, cy, cz, status);
@@ -51,11 +34,13 @@ Lines_Result pickLinesInPlane(int n, Picked_Lines& l) {
   return Lines_Result::ready;
 }
 
-bool sidePointAtLevel(Point3& s, double level) {
+bool yv::add_circle::sidePointAtLevel(Point3& s, double level) {
   if (!askPoint(yv::circle_prompts::kSidePointMessage, s)) return false;
   Transform_Onto_Level(s.x, s.y, s.z, level);
   return true;
 }
+
+namespace {
 
 bool meet(const double* p, const double* q, double& x, double& y, int show) {
   int failure = 0;

@@ -5,12 +5,23 @@
 #include "commands/circle_construction.h"
 #include "commands/circle_group_state.h"
 #include "commands/circle_storing.h"
+#include "console/option_lists.h"
+#include "console/typed_input.h"
+#include "console/value_entry.h"
+#include "database/edit_permission.h"
+#include "database/entities.h"
+#include "database/entity_picking.h"
+#include "database/journal.h"
 #include "database/point_operations.h"
 #include "graphics/pen_state.h"
 
 namespace {
 
-constexpr int kHalfLines = 4;
+constexpr int kFullLines = 2, kHalfLines = 4;
+constexpr int kQuestion = 842, kSwitchedOff = 305, kSwitchedOn = 306, kToPickedCircles = 261;
+constexpr int kFactorPrompt = 1003, kKindTitle = 2188, kFirstKind = 2243;
+constexpr double kShortestFactor = 0.1, kLongestFactor = 10.0, kNoAngle = -999.0;
+constexpr int kLastGoodStatus = 2;
 // The auxiliary style codes of the half-line towards and away from the centre.
 constexpr int kTowardsCentreCode = 9760, kAwayFromCentreCode = 8230;
 
@@ -55,4 +66,50 @@ void Draw_Centre_Lines() {
     }
   }
   Restore_Attributes();
+}
+
+void Centre_Lines_Command() {
+  Circle_Group_State_Record& s = Circle_Group_State;
+  const int answer = Ask_Yes_No(kQuestion, 0);
+  if (answer < 0) return;
+  if (answer == 1) {
+    if (s.centreLineMode != 0) {
+      s.centreLineMode = 0;
+      Window_Message(kSwitchedOff);
+      return;
+    }
+    Window_Message(kSwitchedOn);
+  } else {
+    Window_Message(kToPickedCircles);
+  }
+  int status = 0;
+  double factor = s.lengthFactor;
+  Ask_Real(kFactorPrompt, s.lengthFactor, factor, kShortestFactor, kLongestFactor, status);
+  if (status != 0) return;
+  s.lengthFactor = factor;
+  int choice = 0, kind = 0;
+  Choose_Option(choice, kFirstKind, 2, kind, kKindTitle);
+  if (kind > kLastGoodStatus || choice <= 0) return;
+  const int mode = choice == 1 ? kFullLines : kHalfLines;
+  double angle = 0.0;
+  Ask_Angle_Direction(s.directionSine, s.directionCosine, angle);
+  if (angle == kNoAngle) return;
+  if (answer == 1) {
+    s.centreLineMode = mode;
+    return;
+  }
+  Circle_Construction_Record& g = Circle_Construction_Common;
+  for (;;) {
+    int circle = 0, key = 0;
+    Pick_Circle(circle, key, 0, 0, 0);
+    if (key != yv::pick_loop::kLeftButton || circle <= 0) return;
+    Journal_Step(0);
+    double ratio = 0, radius = 0;
+    Get_Circle_Ends_Xyz(circle, ratio, g.centre[0], g.centre[1], g.centre[2], g.start[0],
+                        g.start[1], g.start[2], radius);
+    const int kept = s.centreLineMode;
+    s.centreLineMode = mode;
+    Draw_Centre_Lines();
+    s.centreLineMode = kept;
+  }
 }

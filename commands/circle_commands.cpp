@@ -1,9 +1,15 @@
 #include "commands/circle_commands.h"
 
+#include "commands/add_arc.h"
 #include "commands/add_circle.h"
+#include "commands/centre_lines.h"
+#include "commands/circle_edits.h"
+#include "commands/fillet_radius.h"
+#include "console/drawing_settings.h"
+#include "console/pen_settings.h"
+#include "graphics/line_type_choice.h"
 #include "commands/circle_group_state.h"
 #include "commands/command_end.h"
-#include "console/command_not_available.h"
 #include "console/option_lists.h"
 #include "console/typed_input.h"
 #include "database/edit_permission.h"
@@ -46,6 +52,17 @@ void runItem(int item, int& mode) {
       Select_Circle_Mode(1);
       methodLoop();
       break;
+    case kEllipse: Add_Ellipse_Command(); break;
+    case kTransform: Transform_Circle_Command(); break;
+    case kBreak: Break_Circle_Command(mode); break;
+    case kLineType: Choose_Line_Type(mode); break;
+    case kChangeAttributes:
+      Apply_Text_Style();
+      Change_Circle_Attributes(mode);
+      break;
+    case kPen: Choose_Pen(); break;
+    case kFilletRadius: Edit_Fillet_Radius_Command(); break;
+    case kCentreLines: Centre_Lines_Command(); break;
     case kDelete: Delete_Circles_By_Picking(mode); break;
     case kSides: Set_Circle_Sides(); break;
     case kSwapDirection: {
@@ -53,22 +70,16 @@ void runItem(int item, int& mode) {
       Swap_Circle_Direction(status);
       break;
     }
-    default: break;
+    default: Circle_Options_Group(); break;
   }
 }
 
 }  // namespace
 
-bool Circle_Command_Group_Built(int item) {
-  return item == kAddCircles || item == kAddArcs || item == kDelete || item == kSides ||
-         item == kSwapDirection;
-}
+// Every item reaches a command: those without one of their own the Options.
+bool Circle_Command_Group_Built(int /*item*/) { return true; }
 
 void Circle_Command_Group(int& item, int& mode) {
-  if (!Circle_Command_Group_Built(item)) {
-    Show_Command_Not_Available("Circle", item);
-    return;
-  }
   int code = 0;
   Begin_Command(code);
   if (checksLayer(item)) {

@@ -6,8 +6,12 @@ inline constexpr int kOptions = 1;
 inline constexpr int kAddCircles = 2;
 inline constexpr int kDelete = 3;
 inline constexpr int kTransform = 4;
+inline constexpr int kLineType = 5;
 inline constexpr int kChangeAttributes = 6;
+inline constexpr int kPen = 7;
 inline constexpr int kSides = 8;
+inline constexpr int kFilletRadius = 9;
+inline constexpr int kBreak = 10;
 inline constexpr int kAddArcs = 11;
 inline constexpr int kEllipse = 12;
 inline constexpr int kCentreLines = 13;
@@ -33,6 +37,10 @@ void Start_Circle_Mode(int arcFlag);
 void Select_Circle_Mode(int arcFlag);
 // Set Number of Sides: the sides later circles record.
 void Set_Circle_Sides();
+// Change Circle Attributes: variant 1 every attribute but the layer on
+// picked circles; otherwise those chosen, on picked circles or on a range,
+// or the kind bit turned over.
+void Change_Circle_Attributes(int variant);
 // Swap Direction: picked circles turn their drawing direction over, each as
 // one undo step.
 void Swap_Circle_Direction(int& status);

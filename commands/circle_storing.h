@@ -37,3 +37,7 @@ void Normalise_Sweep(int mode, double& sweep);
 // Centre and start of the construction area to world coordinates.
 void Construction_To_World();
 void Plane_Point_To_World(double& x, double& y, double& z);
+// Doubled at signs of text (positions 1 to length) become one character 127
+// each; the text closes up, blanks fill the freed positions and length is
+// the new length.
+void Collapse_Doubled_At(char* text, int reserved, int& length);

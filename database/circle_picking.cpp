@@ -23,7 +23,7 @@ namespace {
 // own key (back, or skip): off every circle it is handed back at once
 // instead of asking again. snap: the picker's message word is set around
 // each search.
-void pickCircleLoop(int& circle, int& key, double x, double y, double z, bool snap) {
+void pickCircleLoop(int& circle, int& key, double& x, double& y, double& z, bool snap) {
   int mode = key;
   const int leaveOut = circle;
   circle = 0;
@@ -32,7 +32,10 @@ void pickCircleLoop(int& circle, int& key, double x, double y, double z, bool sn
     if (key < pick_loop::kLeftButton || key > pick_loop::kMiddleButton) return;
     int found = leaveOut;
     if (snap) Set_Pick_Prompt(1);
-    Find_Nearest_Circle(found, mode, x, y, z);
+    // The search moves its position onto the circle; the caller keeps the
+    // position pointed at.
+    double sx = x, sy = y, sz = z;
+    Find_Nearest_Circle(found, mode, sx, sy, sz);
     if (snap) Set_Pick_Prompt(0);
     if (found > 0) {
       circle = found;
@@ -65,6 +68,11 @@ void Pick_Circle(int& circle, int& key, double x, double y, double z) {
       return;
     }
   }
+  pickCircleLoop(circle, key, x, y, z, false);
+}
+
+void Pick_Circle_Option(int& circle, int& key, double& x, double& y, double& z) {
+  Window_Message(key == 0 ? nearest_circle::kSnapPrompt : key);
   pickCircleLoop(circle, key, x, y, z, false);
 }
 

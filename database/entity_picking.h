@@ -21,6 +21,10 @@ void Pick_Line_Keyed(int& found, int& status);
 // Pick_Line_Keyed that hands back the position read (two identical entries).
 void Pick_Line_Or_Key(int& line, double& x, double& y, double& z, int& key);
 void Pick_Line_Or_Key_At(int& line, double& x, double& y, double& z, int& key);
+// The left button searches a line until one is found (message 136 on a
+// miss); any other key comes back at once with line 0: the middle button
+// (key 2) as the caller's own key, above 2 the end.
+void Pick_Line_At(int& line, double& x, double& y, double& z, int& key);
 // Lets the user point at a circle or arc: circle in = one to leave out, out =
 // the circle hit (0 when ended); key in = the mode (0 the standard prompt, a
 // positive message number shown as the prompt and passed to the search),
@@ -29,6 +33,9 @@ void Pick_Circle(int& circle, int& key, double x, double y, double z);
 // The same with the standard prompt 784, the picker's message word set
 // around the search.
 void Pick_Circle_Snap(int& circle, int& key, double x, double y, double z);
+// The same with the prompt 784 (key 0) or message key, handing back the
+// position pointed at.
+void Pick_Circle_Option(int& circle, int& key, double& x, double& y, double& z);
 // The circle or arc nearest the pick: found in = a circle to leave out, out =
 // the circle (minus the count in the counting modes -9 and -998, -2 for mode
 // 1368 with exactly two circles, 0 none); mode in = the search mode, out = 1

@@ -59,3 +59,7 @@ void Pick_Line_Or_Key(int& found, double& x, double& y, double& z, int& status) 
 void Pick_Line_Or_Key_At(int& found, double& x, double& y, double& z, int& status) {
   Pick_Line_Or_Key(found, x, y, z, status);
 }
+
+void Pick_Line_At(int& found, double& x, double& y, double& z, int& key) {
+  pickLineLoop(found, x, y, z, key, pick_loop::kLeftButton);
+}

@@ -9,6 +9,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "display/arc_drawing.h"
+#include "display/arc_modes.h"
 #include "display/draw_switches.h"
 #include "display/entity_drawing.h"
 #include "display/view_transforms.h"
@@ -79,11 +80,14 @@ void drawCircle(int n, int reverse, int arrival, int keepStyle, double sizeLimit
   Set_Circle_Plane(number, status);
   const Plane_Point c = inPlane(centre), s = inPlane(start);
   const double radius = Distance_2D(c.v[0], c.v[1], s.v[0], s.v[1]);
-  if (radius < sizeLimit * Drawing_Scale_Common.displaySize &&
+  // A circle turned into points and lines is generated whole, however small
+  // or far off the view it is.
+  const bool storing = Arc_Modes.pointStoring != 0;
+  if (!storing && radius < sizeLimit * Drawing_Scale_Common.displaySize &&
       Reference_Symbol_State.expanding == 0)
     return;
   const Visible_Kept visible;
-  if (!onScreen(rec)) return;
+  if (!storing && !onScreen(rec)) return;
   const Plane_Point e = inPlane(end);
   const bool full = end == start;
   if (!full && e.v[0] == s.v[0] && e.v[1] == s.v[1]) return;

@@ -12,6 +12,9 @@
 #include "commands/circle_construction.h"
 #include "commands/circle_fillets.h"
 #include "commands/circle_group_state.h"
+#include "commands/circle_storing.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
@@ -112,13 +115,12 @@ TEST_F(CircleGroup, SwapDirectionTwiceRestoresTheLayerWordAndUndoTakesASwapBack)
   EXPECT_EQ(record(circle).w[yv::circle::kLayer], before);
 }
 
-TEST_F(CircleGroup, ItemsNotThereYetSaySoAndChangeNothing) {
-  for (int item : {1, 4, 5, 6, 7, 9, 10, 12, 13}) {
-    EXPECT_FALSE(Circle_Command_Group_Built(item)) << item;
-    run(item);
-    EXPECT_EQ(circleCount(), 0) << item;
-  }
-  for (int item : {2, 3, 8, 11, 14}) EXPECT_TRUE(Circle_Command_Group_Built(item)) << item;
+TEST_F(CircleGroup, EveryItemReachesACommand) {
+  for (int item = 0; item <= 15; ++item) EXPECT_TRUE(Circle_Command_Group_Built(item)) << item;
+  // An item without a command of its own runs the Options with the preset:
+  // none here, so nothing happens.
+  run(15);
+  EXPECT_EQ(circleCount(), 0);
 }
 
 TEST_F(CircleGroup, CentreAndRadiusStartsAcrossTheLocalZAxisInTheLocalPlane) {
@@ -212,6 +214,106 @@ TEST_F(CircleGroup, FilletArcsRunTheShortWayBetweenTheTangentPoints) {
   EXPECT_NEAR(ex, 0, 1e-9);
   EXPECT_NEAR(ey, 30, 1e-9);
   EXPECT_NEAR(g.sweep, -3.141592653589793 / 2, 1e-9);
+}
+
+TEST_F(CircleGroup, CentreLinesSwitchedOnGoWithAddedCirclesNotWithArcs) {
+  yes();                         // for circles made from now on
+  type("1.5");                   // the length factor
+  yv::test::answerDialogBox(1);  // two full lines
+  type("0");                     // along x and y
+  run(yv::circle_group::kCentreLines);
+  EXPECT_EQ(Circle_Group_State.centreLineMode, 2);
+  type("10");
+  click(50, 50);
+  rightClick();
+  yvSetMenuOption(1, 1);
+  run(yv::circle_group::kAddCircles);
+  EXPECT_EQ(linesInUse(), 2);
+  click(20, 20), click(40, 20), click(30, 30);  // a half circle
+  rightClick();
+  yvSetMenuOption(9, 1);
+  run(yv::circle_group::kAddArcs);
+  EXPECT_EQ(circleCount(), 2);
+  EXPECT_EQ(linesInUse(), 2) << "no centre lines on arcs";
+  yes();  // switched off again
+  run(yv::circle_group::kCentreLines);
+  EXPECT_EQ(Circle_Group_State.centreLineMode, 0);
+}
+
+TEST_F(CircleGroup, CentreLinesOnPickedCirclesAreOneUndoStepEach) {
+  const int circle = yv::test::makeCircle(yv::test::makePoint(60, 60), yv::test::makePoint(80, 60));
+  ASSERT_GT(circle, 0);
+  no();
+  type("1");
+  yv::test::answerDialogBox(2);  // four half-lines
+  type("0");
+  click(80, 60);
+  rightClick();
+  run(yv::circle_group::kCentreLines);
+  EXPECT_EQ(linesInUse(), 4);
+  EXPECT_EQ(Circle_Group_State.centreLineMode, 0) << "the mode stays off";
+  for (int n = 1; n <= 4; ++n) {
+    const constructiontest::Line_Ends l = ends(n);
+    EXPECT_NEAR(std::hypot(l.x2 - l.x1, l.y2 - l.y1), 20, 1e-9) << n;
+  }
+  Undo_Steps(1);
+  EXPECT_EQ(linesInUse(), 0);
+}
+
+TEST_F(CircleGroup, ChangeGlobalWithTheKindToggleFlipsTheKindAndClearsTheDirection) {
+  const int a = yv::test::makeCircle(yv::test::makePoint(30, 60), yv::test::makePoint(40, 60));
+  const int b = yv::test::makeCircle(yv::test::makePoint(80, 60), yv::test::makePoint(90, 60));
+  Load_Circle(a);
+  Current.circle.rec.w[yv::circle::kLayer] |= 1 << 30;  // drawn the other way
+  Put_Circle(a);
+  // Each change closes the dialog and it shows again: the kind toggle, then
+  // a number range (which ends it), selected by a window round both.
+  yv::test::clickInDialog(8);
+  yv::test::clickInDialog(9);
+  yv::test::answerDialogBox(2);
+  click(5, 30), click(110, 90), click(50, 60);
+  yv::test::answerDialogBox(kDlgOkId);
+  run(yv::circle_group::kChangeAttributes, 2);
+  for (int n : {a, b}) {
+    const int word = record(n).w[yv::circle::kLayer];
+    EXPECT_NE(word & (1 << 31), 0) << n << ": the kind bit";
+    EXPECT_EQ(word & (1 << 30), 0) << n << ": the direction bit";
+  }
+}
+
+TEST_F(CircleGroup, EditFilletRadiusMovesTheArcAlongItsLinesAsOneUndoStep) {
+  // A quarter arc round (30, 30) touching y = 0 at (30, 0) and x = 0 at (0, 30).
+  const int c = yv::test::makePoint(30, 30), s = yv::test::makePoint(30, 0),
+            e = yv::test::makePoint(0, 30);
+  yv::test::makeCircle(c, e, s);  // anticlockwise from (0, 30) to (30, 0)
+  click(9, 9);                    // on the arc
+  type("10");
+  rightClick();
+  run(yv::circle_group::kFilletRadius);
+  auto at = [](int p) {
+    double x, y, z;
+    Get_Point_Xyz(p, x, y, z);
+    return std::pair{x, y};
+  };
+  EXPECT_NEAR(at(c).first, 10, 1e-9);
+  EXPECT_NEAR(at(c).second, 10, 1e-9);
+  EXPECT_NEAR(at(s).first, 10, 1e-9);
+  EXPECT_NEAR(at(s).second, 0, 1e-9);
+  EXPECT_NEAR(at(e).first, 0, 1e-9);
+  EXPECT_NEAR(at(e).second, 10, 1e-9);
+  Undo_Steps(1);
+  for (int p : {c, s, e}) EXPECT_NE(at(p).first, 10) << p << ": all three back at once";
+  EXPECT_NEAR(at(c).first, 30, 1e-9);
+  EXPECT_NEAR(at(e).second, 30, 1e-9);
+}
+
+TEST(CollapseDoubledAt, DoubledAtSignsBecomeOneMarker) {
+  char text[] = "a@@b@";
+  int length = 5;
+  Collapse_Doubled_At(text, 0, length);
+  EXPECT_EQ(length, 4);
+  EXPECT_EQ(std::string(text, 5), std::string("a\x7f"
+                                              "b@ "));
 }
 
 }  // namespace

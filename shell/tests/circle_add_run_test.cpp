@@ -1,8 +1,9 @@
 // Circle > Add in the running program, headless: Centre+Radius with the
 // radius typed and two centres clicked gives two circles, 3 Points by three
 // clicks a third, drawn in the drawing area; Edit > Undo takes the third
-// away again. The run ends the process, so it runs in a death test; what it
-// saw goes to a report file.
+// away again. Circle > Options > Polygon then puts a hexagon on the first
+// circle, and Edit > Undo takes the hexagon back. The run ends the process,
+// so it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "gui/application_dialogs.h"
+#include "gui/dlg_table.h"
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
@@ -26,6 +28,7 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kCentreRadius = 353, kThreePoints = 355, kEditUndo = 186, kExitCommand = 185;
+constexpr int kPolygon = 388, kSidesItem = 2;
 constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kCentres[2][2] = {{90, 90}, {220, 120}};
@@ -65,10 +68,52 @@ void reportExpected(double radius) {
   report("expectedThree", two + rounded(x1) + "," + rounded(y1) + "," + rounded(x2 - x1) + ";");
 }
 
+// The lines in use, and the distance of each one's first end from the
+// first circle's centre, in model units rounded to 0.01.
+void reportPolygon(const std::string& when) {
+  int count = 0;
+  std::string radii;
+  double cx = 0, cy = 0;
+  frametest::clientToModel(kCentres[0][0], kCentres[0][1], cx, cy);
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
+    int p1 = 0, p2 = 0, line = n;
+    double x1, y1, z1, x2, y2, z2;
+    Get_Line_Ends_Abs(line, p1, p2, x1, y1, z1, x2, y2, z2);
+    if (line == 0 || p1 == 0) continue;
+    ++count;
+    radii += rounded(std::hypot(x1 - cx, y1 - cy)) + ";";
+  }
+  report(when, std::to_string(count) + ":" + radii);
+}
+
 void leave() {
   yv::clearUserAnswers();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
+}
+
+// Six sides with their corners on the first circle, the first corner
+// straight above its centre; then Edit > Undo.
+void addPolygon() {
+  yv::test::typeInDialog(kSidesItem, "6");
+  yv::test::clickInDialog(kDlgOkId);
+  yv::test::postMenuCommand(kPolygon);
+  yv::test::runLater(kStep, [] {
+    yv::test::clickInDrawingWindow(kCentres[0][0] + 40, kCentres[0][1]);  // the circle
+    yv::test::clickInDrawingWindow(kCentres[0][0], kCentres[0][1] - 60);  // the first corner
+    yv::test::clickInDrawingWindow(300, 40, kRightButton);                // no more circles
+    yv::test::runLater(kStep, [] {
+      reportPolygon("polygon");
+      reportCircles("withPolygon");
+      report("polygonPicture", yv::test::drawingWindowDifference(reference("circle_polygon.png")));
+      yv::test::postMenuCommand(kEditUndo);
+      yv::test::runLater(kStep, [] {
+        reportPolygon("polygonUndone");
+        reportCircles("afterPolygonUndo");
+        leave();
+      });
+    });
+  });
 }
 
 void addThenUndo() {
@@ -95,7 +140,7 @@ void addThenUndo() {
             yv::test::postMenuCommand(kEditUndo);
             yv::test::runLater(kStep, [] {
               reportCircles("undone");
-              leave();
+              addPolygon();
             });
           });
         });
@@ -106,7 +151,7 @@ void addThenUndo() {
 
 class CircleAddRun : public frametest::ProgramRunBase {};
 
-TEST_F(CircleAddRun, CentreAndRadiusTwiceAndThreePointsThenUndoTakesTheLastAway) {
+TEST_F(CircleAddRun, CentreAndRadiusTwiceAndThreePointsThenUndoThenAPolygonAndItsUndo) {
   EXPECT_EXIT(run({"yorvane"}, addThenUndo), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
