@@ -16,6 +16,7 @@
 
 #include "base/directories.h"
 #include "base/settings.h"
+#include "commands/line_commands_handlers.h"
 #include "console/user_answers.h"
 #include "database/store_open.h"
 #include "files/drawing_entities.h"
@@ -107,6 +108,15 @@ void BM_FileOpen(benchmark::State& state) {
   yv::clearUserAnswers();
 }
 
+// The duplicate-line search every save runs first, alone (no line is a
+// duplicate: every line is compared and filed).
+void BM_RemoveDuplicateLines(benchmark::State& state) {
+  freshDrawing();
+  buildLines();
+  for (auto _ : state) Remove_Duplicate_Lines(0);
+  state.counters["lines"] = Drawing_Counts.inUse(2);
+}
+
 // The same number of bytes as the saved store, written in 512-byte blocks
 // (and synced, as the store's close does), then read back.
 void BM_PlainWriteRead(benchmark::State& state) {
@@ -134,6 +144,7 @@ void BM_PlainWriteRead(benchmark::State& state) {
 BENCHMARK(BM_FileSaveAs)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FileOpen)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainWriteRead)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RemoveDuplicateLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FileSaveAsWithAutoBackup)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

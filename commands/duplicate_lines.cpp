@@ -103,37 +103,45 @@ Cell cellOf(const double* p, double size) {
   return {cellIndex(p[0], size), cellIndex(p[1], size), cellIndex(p[2], size)};
 }
 
-// The ends filed under each cell: an open-addressed table keyed by the
-// cell's 64-bit hash, each slot the head of its list through `next` (end 2n
+// The ends filed under each cell: an open-addressed table keyed by 32 bits
+// of the cell's hash, each slot the head of its list through `next` (end 2n
 // is line n's first end, 2n + 1 its second; -1 ends a list). Two cells of
 // one hash share a list; that only adds candidates, which the exact
 // comparison of the ends then passes over. Nothing is allocated per cell.
 struct End_Cells {
-  std::vector<std::uint64_t> keys;
-  std::vector<int> heads;  // -1: a free slot
+  // A slot holds a cell's key and its list's head together: one memory
+  // access a probe.
+  struct Slot {
+    std::uint32_t key = 0;
+    std::int32_t head = -1;  // -1: a free slot
+  };
+  std::vector<Slot> slots;
   std::vector<int> next;
+  std::vector<std::uint32_t> endKey;  // the key of each end filed, by end
   std::size_t mask = 0;
   explicit End_Cells(std::size_t ends) {
     std::size_t capacity = 16;
     while (capacity < ends + ends / 2) capacity *= 2;
     mask = capacity - 1;
-    keys.resize(capacity);
-    heads.assign(capacity, -1);
+    slots.resize(capacity);
     next.resize(ends);
+    endKey.resize(ends);
   }
-  std::size_t slot(std::uint64_t key) const {
-    std::size_t i = static_cast<std::size_t>(key) & mask;
-    while (heads[i] >= 0 && keys[i] != key) i = (i + 1) & mask;
+  static std::uint32_t keyOf(const Cell& c) { return static_cast<std::uint32_t>(Cell_Hash{}(c)); }
+  std::size_t slot(std::uint32_t key) const {
+    std::size_t i = key & mask;
+    while (slots[i].head >= 0 && slots[i].key != key) i = (i + 1) & mask;
     return i;
   }
   void file(const Cell& c, int end) {
-    const std::uint64_t key = Cell_Hash{}(c);
-    const std::size_t i = slot(key);
-    keys[i] = key;
-    next[static_cast<std::size_t>(end)] = heads[i];
-    heads[i] = end;
+    const std::uint32_t key = keyOf(c);
+    endKey[static_cast<std::size_t>(end)] = key;
+    Slot& at = slots[slot(key)];
+    at.key = key;
+    next[static_cast<std::size_t>(end)] = at.head;
+    at.head = end;
   }
-  int first(const Cell& c) const { return heads[slot(Cell_Hash{}(c))]; }
+  int first(const Cell& c) const { return slots[slot(keyOf(c))].head; }
 };
 
 }  // namespace
@@ -151,7 +159,24 @@ void Remove_Duplicate_Lines(int mode) {
   for (int n = 1; n <= last; ++n) {
     Line_Ends l{};
     if (!lineEnds(n, l)) continue;
+    // The keys of the cells the tolerance round the second end reaches: an
+    // earlier line with neither end in one of them cannot match.
+    std::uint32_t reach[8];
+    int reached = 0;
     std::int64_t lo[3], hi[3];
+    for (int k = 0; k < 3; ++k) {
+      lo[k] = cellIndex(l.b[k] - tolerance, size);
+      hi[k] = cellIndex(l.b[k] + tolerance, size);
+    }
+    for (std::int64_t x = lo[0]; x <= hi[0]; ++x)
+      for (std::int64_t y = lo[1]; y <= hi[1]; ++y)
+        for (std::int64_t z = lo[2]; z <= hi[2]; ++z)
+          reach[reached++] = End_Cells::keyOf({x, y, z});
+    auto reaches = [&](std::uint32_t key) {
+      for (int k = 0; k < reached; ++k)
+        if (reach[k] == key) return true;
+      return false;
+    };
     for (int k = 0; k < 3; ++k) {
       lo[k] = cellIndex(l.a[k] - tolerance, size);
       hi[k] = cellIndex(l.a[k] + tolerance, size);
@@ -162,6 +187,8 @@ void Remove_Duplicate_Lines(int mode) {
         for (std::int64_t z = lo[2]; z <= hi[2] && !duplicate; ++z)
           for (int e = ends.first({x, y, z}); e >= 0 && !duplicate;
                e = ends.next[static_cast<std::size_t>(e)]) {
+            const std::size_t end = static_cast<std::size_t>(e);
+            if (!reaches(ends.endKey[end]) && !reaches(ends.endKey[end ^ 1])) continue;
             Line_Ends earlier{};
             lineEnds(e / 2, earlier);
             duplicate =
@@ -174,6 +201,9 @@ void Remove_Duplicate_Lines(int mode) {
     }
     const Cell ca = cellOf(l.a, size), cb = cellOf(l.b, size);
     ends.file(ca, 2 * n);
-    if (!(cb == ca)) ends.file(cb, 2 * n + 1);
+    if (cb == ca)
+      ends.endKey[static_cast<std::size_t>(2 * n + 1)] = End_Cells::keyOf(cb);
+    else
+      ends.file(cb, 2 * n + 1);
   }
 }
