@@ -127,8 +127,8 @@ void lineKeys(const Line_Ends& l, const Grid& g, Line_Keys& keys) {
   keys.own = pairKey(a.own, b.own);
   for (int i = 0; i < a.count; ++i)
     for (int j = 0; j < b.count; ++j)
-      keys.reached.push_back(pairKey(a.reached[static_cast<std::size_t>(i)],
-                                     b.reached[static_cast<std::size_t>(j)]));
+      keys.reached.push_back(
+          pairKey(a.reached[static_cast<std::size_t>(i)], b.reached[static_cast<std::size_t>(j)]));
 }
 
 // A coordinate that is not a number never coincides with any; one without
@@ -146,8 +146,7 @@ bool near(const double* p, const double* q, double tolerance) {
   return std::sqrt(dx * dx + dy * dy + dz * dz) <= tolerance;
 }
 
-bool duplicates(const Line_Ends& earlier, const Line_Ends& l, double tolerance,
-                bool sameEndsOnly) {
+bool duplicates(const Line_Ends& earlier, const Line_Ends& l, double tolerance, bool sameEndsOnly) {
   if (!sameEndsOnly && (earlier.style != l.style || earlier.layer != l.layer)) return false;
   return (near(l.a, earlier.a, tolerance) && near(l.b, earlier.b, tolerance)) ||
          (near(l.a, earlier.b, tolerance) && near(l.b, earlier.a, tolerance));
@@ -162,10 +161,21 @@ constexpr std::uint32_t kOwnKey = 1u << 31;
 std::uint32_t lineOf(const Entry& e) { return e.line & ~kOwnKey; }
 std::uint32_t shortKey(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 
-// A stable radix sort by key, in three passes of 11 bits.
-void sortByKey(std::vector<Entry>& entries) {
+// The sort's entries and its second buffer, kept from one search to the
+// next: a large drawing saved again and again does not fault in tens of
+// megabytes of fresh pages each time (which costs more than the sort).
+struct Sort_Buffers {
+  std::vector<Entry> entries, other;
+};
+Sort_Buffers& sortBuffers() {
+  static Sort_Buffers buffers;
+  return buffers;
+}
+
+// A stable radix sort by key, in three passes of 11 bits, through other.
+void sortByKey(std::vector<Entry>& entries, std::vector<Entry>& other) {
   constexpr int kBits = 11, kBuckets = 1 << kBits;
-  std::vector<Entry> other(entries.size());
+  other.resize(entries.size());
   for (int shift = 0; shift < 32; shift += kBits) {
     std::vector<std::size_t> start(kBuckets + 1, 0);
     for (const Entry& e : entries) ++start[((e.key >> shift) & (kBuckets - 1)) + 1];
@@ -178,7 +188,8 @@ void sortByKey(std::vector<Entry>& entries) {
 // Passes 1 and 2: the lines that share a key with another line's own key,
 // ascending (a few more when 32 bits of two keys agree).
 std::vector<int> linesSharingKeys(int last, const Grid& g, const Ends_Of& ends) {
-  std::vector<Entry> entries;
+  std::vector<Entry>& entries = sortBuffers().entries;
+  entries.clear();
   entries.reserve(static_cast<std::size_t>(last) + static_cast<std::size_t>(last) / 4);
   Line_Keys keys;
   for (int n = 1; n <= last; ++n) {
@@ -190,7 +201,7 @@ std::vector<int> linesSharingKeys(int last, const Grid& g, const Ends_Of& ends) 
     for (std::uint64_t k : keys.reached)
       if (k != keys.own) entries.push_back({shortKey(k), line});
   }
-  sortByKey(entries);
+  sortByKey(entries, sortBuffers().other);
   // Within a run of one key the lines are ascending (the sort is stable).
   std::vector<int> sharing;
   for (std::size_t s = 0, e = 0; s < entries.size(); s = e) {

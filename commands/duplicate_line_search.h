@@ -24,7 +24,6 @@ using Ends_Of = std::function<bool(int n, Line_Ends& l)>;
 // within the tolerance (3D distance) of n's first and second ends or of its
 // second and first, and, unless sameEndsOnly, the same style and layer
 // words. A tolerance below zero (or not a number) counts as zero.
-std::vector<int> duplicateLines(int last, double tolerance, bool sameEndsOnly,
-                                const Ends_Of& ends);
+std::vector<int> duplicateLines(int last, double tolerance, bool sameEndsOnly, const Ends_Of& ends);
 
 }  // namespace yv::duplicates

@@ -83,10 +83,10 @@ std::vector<int> searched(const std::vector<Test_Line>& lines, double tolerance,
 struct Drawing_Kind {
   const char* name;
   double tolerance;
-  double origin;     // the pool's centre, on every axis
-  double spread;     // half the pool's width
-  double gridStep;   // > 0: pool points on multiples of it (cell borders)
-  bool flat;         // every z is 0
+  double origin;    // the pool's centre, on every axis
+  double spread;    // half the pool's width
+  double gridStep;  // > 0: pool points on multiples of it (cell borders)
+  bool flat;        // every z is 0
   int lines;
   unsigned seed;
 };
@@ -280,8 +280,8 @@ TEST(DuplicateLinesInTheDrawing, RandomDrawingsLoseWhatThePairwiseRuleRemoves) {
     for (Test_Line& t : lines) {
       t.ends.layer = 1;
       int st = 0;
-      yv::drawing::newLineRecord(pointAt(t.ends.a), pointAt(t.ends.b), t.ends.style,
-                                 t.ends.layer, st);
+      yv::drawing::newLineRecord(pointAt(t.ends.a), pointAt(t.ends.b), t.ends.style, t.ends.layer,
+                                 st);
       ASSERT_EQ(st, 0);
       const int n = Drawing_Counts.highest(yv::kLineClass);
       all.push_back(n);
