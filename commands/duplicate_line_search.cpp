@@ -2,7 +2,7 @@
 //  1. every line gets the key of the pair of grid cells its two ends lie in
 //     (the same key for both directions), and the keys of the cell pairs the
 //     tolerance round its ends reaches;
-//  2. the keys are sorted (a radix sort, in sequence through memory): a line
+//  2. the keys are sorted (spread into buckets that fit the cache): a line
 //     with no key shared with another line's own key has no duplicate and
 //     duplicates nothing, which is nearly every line of a drawing;
 //  3. the few lines left are taken in line order, each compared with the
@@ -153,13 +153,15 @@ bool duplicates(const Line_Ends& earlier, const Line_Ends& l, double tolerance, 
 }
 
 // One sort entry: 32 bits of a key, and the line with a flag for its own key.
-struct Entry {
-  std::uint32_t key;
-  std::uint32_t line;
-};
-constexpr std::uint32_t kOwnKey = 1u << 31;
-std::uint32_t lineOf(const Entry& e) { return e.line & ~kOwnKey; }
-std::uint32_t shortKey(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+// Packed in one word, key above line above flag, so that plain order of
+// the words is the order by key, then line.
+using Entry = std::uint64_t;
+constexpr Entry kOwnKey = 1;
+Entry entryOf(std::uint64_t key, int line, bool own) {
+  return (key >> 32 << 32) | (static_cast<Entry>(line) << 1) | (own ? kOwnKey : 0);
+}
+std::uint32_t keyOf(Entry e) { return static_cast<std::uint32_t>(e >> 32); }
+std::uint32_t lineOf(Entry e) { return static_cast<std::uint32_t>(e) >> 1; }
 
 // The sort's entries and its second buffer, kept from one search to the
 // next: a large drawing saved again and again does not fault in tens of
@@ -172,17 +174,24 @@ Sort_Buffers& sortBuffers() {
   return buffers;
 }
 
-// A stable radix sort by key, in three passes of 11 bits, through other.
+// Orders the entries by key and, within one key, by line: one pass spreads
+// them by the top bits of their keys into buckets small enough to stay in
+// the cache (the keys are evenly spread), each bucket is then sorted there.
 void sortByKey(std::vector<Entry>& entries, std::vector<Entry>& other) {
-  constexpr int kBits = 11, kBuckets = 1 << kBits;
+  constexpr int kBits = 11, kBuckets = 1 << kBits, kShift = 32 - kBits;
+  // The buffers trade places: both keep the same room, so that neither
+  // grows again on the next search.
+  other.reserve(entries.capacity());
   other.resize(entries.size());
-  for (int shift = 0; shift < 32; shift += kBits) {
-    std::vector<std::size_t> start(kBuckets + 1, 0);
-    for (const Entry& e : entries) ++start[((e.key >> shift) & (kBuckets - 1)) + 1];
-    for (int b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
-    for (const Entry& e : entries) other[start[(e.key >> shift) & (kBuckets - 1)]++] = e;
-    entries.swap(other);
-  }
+  std::vector<std::size_t> start(kBuckets + 1, 0);
+  for (Entry e : entries) ++start[(keyOf(e) >> kShift) + 1];
+  for (int b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+  std::vector<std::size_t> at(start.begin(), start.end() - 1);
+  for (Entry e : entries) other[at[keyOf(e) >> kShift]++] = e;
+  for (int b = 0; b < kBuckets; ++b)
+    std::sort(other.begin() + static_cast<std::ptrdiff_t>(start[b]),
+              other.begin() + static_cast<std::ptrdiff_t>(start[b + 1]));
+  entries.swap(other);
 }
 
 // Passes 1 and 2: the lines that share a key with another line's own key,
@@ -196,18 +205,17 @@ std::vector<int> linesSharingKeys(int last, const Grid& g, const Ends_Of& ends) 
     Line_Ends l{};
     if (!ends(n, l) || !mayCoincide(l, g)) continue;
     lineKeys(l, g, keys);
-    const auto line = static_cast<std::uint32_t>(n);
-    entries.push_back({shortKey(keys.own), line | kOwnKey});
+    entries.push_back(entryOf(keys.own, n, true));
     for (std::uint64_t k : keys.reached)
-      if (k != keys.own) entries.push_back({shortKey(k), line});
+      if (k != keys.own) entries.push_back(entryOf(k, n, false));
   }
   sortByKey(entries, sortBuffers().other);
-  // Within a run of one key the lines are ascending (the sort is stable).
+  // Within a run of one key the lines are ascending.
   std::vector<int> sharing;
   for (std::size_t s = 0, e = 0; s < entries.size(); s = e) {
     bool own = false;
-    for (e = s; e < entries.size() && entries[e].key == entries[s].key; ++e)
-      own = own || (entries[e].line & kOwnKey) != 0;
+    for (e = s; e < entries.size() && keyOf(entries[e]) == keyOf(entries[s]); ++e)
+      own = own || (entries[e] & kOwnKey) != 0;
     if (!own || lineOf(entries[s]) == lineOf(entries[e - 1])) continue;
     for (std::size_t k = s; k < e; ++k) sharing.push_back(static_cast<int>(lineOf(entries[k])));
   }
