@@ -80,8 +80,12 @@ Axis_Cells axisCells(double v, const Grid& g) {
   return out;
 }
 
+// The three products are independent (the key waits on one mix, not three).
 std::uint64_t cellKey(double x, double y, double z) {
-  return mix(mix(mix(bitsOf(x)) ^ bitsOf(y)) ^ bitsOf(z));
+  const std::uint64_t h = bitsOf(x) * 0x9e3779b97f4a7c15ULL;
+  const std::uint64_t i = bitsOf(y) * 0xc2b2ae3d27d4eb4fULL;
+  const std::uint64_t j = bitsOf(z) * 0x165667b19e3779f9ULL;
+  return mix(h ^ ((i << 21) | (i >> 43)) ^ ((j << 42) | (j >> 22)));
 }
 
 // The cell an end lies in and the cells its reach touches.
@@ -174,24 +178,35 @@ Sort_Buffers& sortBuffers() {
   return buffers;
 }
 
-// Orders the entries by key and, within one key, by line: one pass spreads
-// them by the top bits of their keys into buckets small enough to stay in
-// the cache (the keys are evenly spread), each bucket is then sorted there.
+// Orders the entries (by key, then line). One pass spreads them by the top
+// bits of their keys into buckets small enough to stay in the cache (the
+// keys are evenly spread); each bucket is then spread by the next bits back
+// into its place, and the few entries that agree on both are sorted among
+// themselves.
 void sortByKey(std::vector<Entry>& entries, std::vector<Entry>& other) {
-  constexpr int kBits = 11, kBuckets = 1 << kBits, kShift = 32 - kBits;
-  // The buffers trade places: both keep the same room, so that neither
-  // grows again on the next search.
-  other.reserve(entries.capacity());
+  constexpr int kTopBits = 11, kNextBits = 10;
+  constexpr int kTopShift = 32 - kTopBits, kNextShift = kTopShift - kNextBits;
+  constexpr std::size_t kTop = 1 << kTopBits, kNext = 1 << kNextBits;
   other.resize(entries.size());
-  std::vector<std::size_t> start(kBuckets + 1, 0);
-  for (Entry e : entries) ++start[(keyOf(e) >> kShift) + 1];
-  for (int b = 0; b < kBuckets; ++b) start[b + 1] += start[b];
+  std::vector<std::size_t> start(kTop + 1, 0);
+  for (Entry e : entries) ++start[(keyOf(e) >> kTopShift) + 1];
+  for (std::size_t b = 0; b < kTop; ++b) start[b + 1] += start[b];
   std::vector<std::size_t> at(start.begin(), start.end() - 1);
-  for (Entry e : entries) other[at[keyOf(e) >> kShift]++] = e;
-  for (int b = 0; b < kBuckets; ++b)
-    std::sort(other.begin() + static_cast<std::ptrdiff_t>(start[b]),
-              other.begin() + static_cast<std::ptrdiff_t>(start[b + 1]));
-  entries.swap(other);
+  for (Entry e : entries) other[at[keyOf(e) >> kTopShift]++] = e;
+  std::vector<std::size_t> begin(kNext + 1), put(kNext);
+  const auto subOf = [](Entry e) { return (keyOf(e) >> kNextShift) & (kNext - 1); };
+  for (std::size_t b = 0; b < kTop; ++b) {
+    const std::size_t from = start[b], to = start[b + 1];
+    std::fill(begin.begin(), begin.end(), 0);
+    for (std::size_t k = from; k < to; ++k) ++begin[subOf(other[k]) + 1];
+    for (std::size_t c = 0; c < kNext; ++c) begin[c + 1] += begin[c];
+    std::copy(begin.begin(), begin.end() - 1, put.begin());
+    for (std::size_t k = from; k < to; ++k) entries[from + put[subOf(other[k])]++] = other[k];
+    for (std::size_t c = 0; c < kNext; ++c)
+      if (begin[c + 1] - begin[c] > 1)
+        std::sort(entries.begin() + static_cast<std::ptrdiff_t>(from + begin[c]),
+                  entries.begin() + static_cast<std::ptrdiff_t>(from + begin[c + 1]));
+  }
 }
 
 // Passes 1 and 2: the lines that share a key with another line's own key,
