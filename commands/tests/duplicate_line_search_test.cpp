@@ -18,6 +18,7 @@
 #include "attributes/attribute_values.h"
 #include "commands/duplicate_line_search.h"
 #include "commands/line_commands_handlers.h"
+#include "commands/tests/kept_lines.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -26,6 +27,9 @@
 #include "geometry/drawing_scale.h"
 
 namespace {
+
+using yv::test::keptLines;
+using yv::test::pointAt;
 
 using yv::duplicates::Ends_Of;
 using yv::duplicates::Line_Ends;
@@ -253,23 +257,8 @@ TEST(DuplicateLineSearchDrawings, CopiesGoAndAStarStays) {
   EXPECT_EQ(gone.back(), 3000);
 }
 
-// Through the drawing: random lines, some carrying attributes, some deleted
-// before; Eliminate Duplicate leaves what the rule leaves.
-int pointAt(const double* p) {
-  int st = 0;
-  return yv::drawing::newPointRecord(p[0], p[1], p[2], st);
-}
-
-std::vector<int> linesInDrawing() {
-  std::vector<int> kept;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int a = 0, b = 0;
-    Get_Line_Points(n, a, b);
-    if (a != 0) kept.push_back(n);
-  }
-  return kept;
-}
-
+// Through the drawing: random lines, some carrying attributes; Eliminate
+// Duplicate leaves what the rule leaves.
 TEST(DuplicateLinesInTheDrawing, RandomDrawingsLoseWhatThePairwiseRuleRemoves) {
   for (int mode : {1, 2}) {
     yv::test::clearDrawingForFiles();
@@ -293,7 +282,7 @@ TEST(DuplicateLinesInTheDrawing, RandomDrawingsLoseWhatThePairwiseRuleRemoves) {
     std::set_difference(all.begin(), all.end(), gone.begin(), gone.end(),
                         std::back_inserter(expected));
     Remove_Duplicate_Lines(mode);
-    EXPECT_EQ(linesInDrawing(), expected) << "mode " << mode;
+    EXPECT_EQ(keptLines(), expected) << "mode " << mode;
   }
 }
 
