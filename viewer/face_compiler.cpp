@@ -46,7 +46,75 @@ void putColour(double* to, double r, double g, double b, double a) {
   to[3] = a;
 }
 
+// A face taken by its material's alpha: class 0 the opaque faces, 1 the
+// others, 2 all.
+bool takesTransparency(const ModelData& data, const ModelFace& face, int transparency) {
+  const double alpha = materialColour(data, face)[3];
+  if (transparency == kOpaqueFaces) return alpha == 1.0;
+  if (transparency == kTranslucentFaces) return alpha != 1.0;
+  return true;
+}
+
 }  // namespace
+
+FaceGroups::FaceGroups(const ModelData& data) { collect(data, 0, true); }
+
+FaceGroups::FaceGroups(const ModelData& data, int onlyGroup) { collect(data, onlyGroup, false); }
+
+void FaceGroups::collect(const ModelData& data, int onlyGroup, bool all) {
+  const auto objects = static_cast<std::size_t>(std::max(0, data.numObjects));
+  faces_.assign(2 * kDisplayGroups - 1,
+                std::vector<std::vector<int32_t>>(std::min(objects, data.objects.size())));
+  for (std::size_t o = 0; o < objects && o < data.objects.size(); ++o) {
+    const ModelObject& object = data.objects[o];
+    for (int32_t index : object.faceOrder) {
+      if (index < 0 || static_cast<std::size_t>(index) >= object.faces.size()) continue;
+      const int group = object.faces[static_cast<std::size_t>(index)].displayGroup;
+      if (!inRange(group) || (!all && group != onlyGroup)) continue;
+      faces_[static_cast<std::size_t>(slot(group))][o].push_back(index);
+    }
+  }
+  // A group the data does not mark as used takes no faces.
+  for (int group = -kDisplayGroups + 1; group < kDisplayGroups; ++group) {
+    const bool used = group >= 0 ? data.positiveGroups[group] : data.negativeGroups[-group];
+    if (!used)
+      for (auto& list : faces_[static_cast<std::size_t>(slot(group))]) list.clear();
+  }
+}
+
+const std::vector<int32_t>& FaceGroups::faces(int group, int object) const {
+  static const std::vector<int32_t> none;
+  if (!inRange(group) || object < 0) return none;
+  const auto& perObject = faces_[static_cast<std::size_t>(slot(group))];
+  return static_cast<std::size_t>(object) < perObject.size()
+             ? perObject[static_cast<std::size_t>(object)]
+             : none;
+}
+
+std::vector<ShadowMesh> shadowMeshes(const ModelData& data, const FaceGroups& groups, int group,
+                                     int transparency) {
+  std::vector<ShadowMesh> meshes;
+  for (int32_t o = 0; o < data.numObjects && static_cast<std::size_t>(o) < data.objects.size();
+       ++o) {
+    const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
+    ShadowMesh mesh;
+    for (int32_t index : groups.faces(group, o)) {
+      const ModelFace& face = object.faces[static_cast<std::size_t>(index)];
+      if (isEdge(face) || !takesTransparency(data, face, transparency)) continue;
+      auto& loops = mesh.faces.emplace_back();
+      for (const IndexLoop& loop : face.vertIndexLoops)
+        loops.emplace_back(loop.indices.begin(), loop.indices.end());
+    }
+    // An object without faces here adds nothing to the volume.
+    if (mesh.faces.empty()) continue;
+    mesh.vertices.reserve(object.vertices.size() * 3);
+    for (const Vector3& v : object.vertices)
+      mesh.vertices.insert(mesh.vertices.end(), {static_cast<float>(v.x), static_cast<float>(v.y),
+                                                 static_cast<float>(v.z)});
+    meshes.push_back(std::move(mesh));
+  }
+  return meshes;
+}
 
 FaceCompiler::FaceCompiler(const Colour4& background, const Vector3& position)
     : background_(background), position_(position) {}
@@ -56,11 +124,8 @@ FaceCompiler::~FaceCompiler() {
 }
 
 bool FaceCompiler::takes(const ModelData& data, const ModelObject& object, const ModelFace& face,
-                         int group, bool skipBelowGround, int transparency) const {
-  if (face.displayGroup != group) return false;
-  const double alpha = materialColour(data, face)[3];
-  if (transparency == kOpaqueFaces && alpha != 1.0) return false;
-  if (transparency == kTranslucentFaces && alpha == 1.0) return false;
+                         bool skipBelowGround, int transparency) const {
+  if (!takesTransparency(data, face, transparency)) return false;
   if (skipBelowGround && !face.vertIndexLoops.empty()) {
     bool below = true;
     for (int32_t v : face.vertIndexLoops[0].indices)
@@ -90,7 +155,7 @@ unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
   startTessellator(false);
   auto* tess = static_cast<GLUtesselator*>(tessellator_);
   records_ = std::move(contour);
-  combined_.clear();
+  freeCombinedVertices();
   const unsigned id = glGenLists(1);
   glNewList(id, GL_COMPILE);
   gluTessBeginPolygon(tess, this);
@@ -103,8 +168,8 @@ unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
 
 unsigned FaceCompiler::finishList(unsigned id) {
   glEndList();
-  records_.clear();
-  combined_.clear();
+  std::vector<VertexRecord>().swap(records_);
+  freeCombinedVertices();
   gluDeleteTess(static_cast<GLUtesselator*>(tessellator_));
   tessellator_ = nullptr;
   return id;
@@ -130,28 +195,37 @@ bool FaceCompiler::endPolygon() {
   return true;
 }
 
+void FaceCompiler::freeCombinedVertices() { combined_.clear(); }
+
 unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowGround,
                                int transparency, int renderMode) {
+  return compile(data, FaceGroups(data, group), group, skipBelowGround, transparency, renderMode);
+}
+
+unsigned FaceCompiler::compile(const ModelData& data, const FaceGroups& groups, int group,
+                               bool skipBelowGround, int transparency, int renderMode) {
   startTessellator(renderMode == 4 || renderMode == 6);
 
+  // Records for the vertices of the group's faces only.
+  const int32_t objects = std::min(data.numObjects, static_cast<int32_t>(data.objects.size()));
   std::size_t count = 0;
-  for (int32_t o = 0; o < data.numObjects; ++o)
-    for (const ModelFace& face : data.objects[static_cast<std::size_t>(o)].faces)
-      for (const IndexLoop& loop : face.vertIndexLoops) count += loop.indices.size();
+  for (int32_t o = 0; o < objects; ++o) {
+    const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
+    for (int32_t index : groups.faces(group, o))
+      for (const IndexLoop& loop : object.faces[static_cast<std::size_t>(index)].vertIndexLoops)
+        count += loop.indices.size();
+  }
   records_.assign(count, VertexRecord{});
   nextRecord_ = 0;
-  combined_.clear();
+  freeCombinedVertices();
 
   const unsigned id = glGenLists(1);
   glNewList(id, GL_COMPILE);
-  const bool groupShown = group >= 0 ? group < kDisplayGroups && data.positiveGroups[group]
-                                     : -group < kDisplayGroups && data.negativeGroups[-group];
-  for (int32_t o = 0; groupShown && o < data.numObjects; ++o) {
+  for (int32_t o = 0; count > 0 && o < objects; ++o) {
     const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
-    for (int32_t index : object.faceOrder) {
-      if (index < 0 || static_cast<std::size_t>(index) >= object.faces.size()) continue;
+    for (int32_t index : groups.faces(group, o)) {
       const ModelFace& face = object.faces[static_cast<std::size_t>(index)];
-      if (!takes(data, object, face, group, skipBelowGround, transparency)) continue;
+      if (!takes(data, object, face, skipBelowGround, transparency)) continue;
       const double* colour = materialColour(data, face);
       const bool textured = renderMode == 0 && face.hasTexture;
       if (textured) {
