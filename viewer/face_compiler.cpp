@@ -11,6 +11,8 @@ namespace vz {
 namespace {
 
 constexpr double kNoColour = -1000.0;
+constexpr float kFaceShininess = 30;
+constexpr float kEdgeShininess = 80;
 constexpr int kColour = 3, kNormal = 7, kTextureFlag = 10, kS = 11, kT = 12;
 
 FaceCompiler& self(void* data) { return *static_cast<FaceCompiler*>(data); }
@@ -149,6 +151,10 @@ void FaceCompiler::startTessellator(bool boundaryOnly) {
   if (boundaryOnly) gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_TRUE);
   primitives_.clear();
   failed_ = false;
+  // What the list has set so far: nothing.
+  shininess_ = -1;
+  texturing_ = false;
+  boundTexture_ = -1;
 }
 
 unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
@@ -183,9 +189,13 @@ bool FaceCompiler::endPolygon() {
              reinterpret_cast<const char*>(gluErrorString(static_cast<GLenum>(errorCode_))));
     return false;
   }
-  if (faceShininess_) {
-    glNormal3d(faceNormal_.x, faceNormal_.y, faceNormal_.z);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 30);
+  // A lit face starts from its own normal: each of its vertices carries
+  // the normal in force there, inside the primitive, so that no face needs
+  // a call between primitives (each such call would end the GL's batch of
+  // vertices and cost a draw of its own).
+  if (litFace_) {
+    setShininess(kFaceShininess);
+    currentNormal_ = faceNormal_;
   }
   for (const Primitive& primitive : primitives_) {
     glBegin(primitive.type);
@@ -206,44 +216,34 @@ unsigned FaceCompiler::compile(const ModelData& data, const FaceGroups& groups, 
                                bool skipBelowGround, int transparency, int renderMode) {
   startTessellator(renderMode == 4 || renderMode == 6);
 
-  // Records for the vertices of the group's faces only.
   const int32_t objects = std::min(data.numObjects, static_cast<int32_t>(data.objects.size()));
-  std::size_t count = 0;
-  for (int32_t o = 0; o < objects; ++o) {
-    const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
-    for (int32_t index : groups.faces(group, o))
-      for (const IndexLoop& loop : object.faces[static_cast<std::size_t>(index)].vertIndexLoops)
-        count += loop.indices.size();
-  }
-  records_.assign(count, VertexRecord{});
-  nextRecord_ = 0;
   freeCombinedVertices();
 
   const unsigned id = glGenLists(1);
   glNewList(id, GL_COMPILE);
-  for (int32_t o = 0; count > 0 && o < objects; ++o) {
+  for (int32_t o = 0; o < objects; ++o) {
     const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
     for (int32_t index : groups.faces(group, o)) {
       const ModelFace& face = object.faces[static_cast<std::size_t>(index)];
       if (!takes(data, object, face, skipBelowGround, transparency)) continue;
       const double* colour = materialColour(data, face);
-      const bool textured = renderMode == 0 && face.hasTexture;
-      if (textured) {
+      if (renderMode == 0 && face.hasTexture) {
         const int32_t texId = face.materialId >= 0 && face.materialId < data.numMaterials
                                   ? data.materials[static_cast<std::size_t>(face.materialId)].texId
                                   : -1;
-        glEnable(GL_TEXTURE_2D);
-        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        glBindTexture(GL_TEXTURE_2D, texId == -1 ? 0 : static_cast<GLuint>(texId));
+        useTexture(texId == -1 ? 0 : static_cast<GLuint>(texId));
+      } else {
+        texturing(false);
       }
       if (isEdge(face)) {
         if (renderMode != 2 && renderMode != 3) compileEdge(object, face, colour, renderMode);
       } else {
         compilePolygon(object, face, colour, renderMode);
       }
-      if (textured) glDisable(GL_TEXTURE_2D);
     }
   }
+  // A textured face leaves texturing off behind it.
+  texturing(false);
   return finishList(id);
 }
 
@@ -256,7 +256,8 @@ void FaceCompiler::compileEdge(const ModelObject& object, const ModelFace& face,
   const GLfloat material[4] = {static_cast<GLfloat>(c[0]), static_cast<GLfloat>(c[1]),
                                static_cast<GLfloat>(c[2]), static_cast<GLfloat>(c[3])};
   glBegin(GL_LINES);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, kEdgeShininess);
+  shininess_ = kEdgeShininess;
   for (int32_t v : face.vertIndexLoops[0].indices) {
     if (v < 0 || v >= object.numVertices) continue;
     const Vector3& p = object.vertices[static_cast<std::size_t>(v)];
@@ -319,6 +320,12 @@ void FaceCompiler::compilePolygon(const ModelObject& object, const ModelFace& fa
   if (renderMode == 3) putColour(set, 0, 0, 0, kNoColour);
   primitives_.clear();
   failed_ = false;
+  // The face's records live until its primitives are compiled; the next
+  // face reuses them.
+  std::size_t count = 0;
+  for (const IndexLoop& loop : face.vertIndexLoops) count += loop.indices.size();
+  records_.assign(count, VertexRecord{});
+  nextRecord_ = 0;
   gluTessBeginPolygon(tess, this);
   for (const IndexLoop& loop : face.vertIndexLoops) {
     gluTessBeginContour(tess);
@@ -335,15 +342,47 @@ void FaceCompiler::compilePolygon(const ModelObject& object, const ModelFace& fa
   // tessellator has taken it.
   if (renderMode == 0) {
     faceNormal_ = face.normal;
-    faceShininess_ = true;
+    litFace_ = true;
   }
   endPolygon();
-  faceShininess_ = false;
+  litFace_ = false;
+  freeCombinedVertices();
+}
+
+void FaceCompiler::setShininess(float shininess) {
+  if (shininess_ == shininess) return;
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
+  shininess_ = shininess;
+}
+
+void FaceCompiler::texturing(bool on) {
+  if (on == texturing_) return;
+  if (on) {
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    boundTexture_ = -1;
+  } else {
+    glDisable(GL_TEXTURE_2D);
+  }
+  texturing_ = on;
+}
+
+void FaceCompiler::useTexture(unsigned texture) {
+  texturing(true);
+  if (boundTexture_ == static_cast<long>(texture)) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  boundTexture_ = static_cast<long>(texture);
 }
 
 void FaceCompiler::emitVertex(const double* r) {
   if (r[kTextureFlag] != 0) glTexCoord2d(r[kS], r[kT]);
-  if (r[kNormal] != 0 || r[kNormal + 1] != 0 || r[kNormal + 2] != 0) glNormal3dv(r + kNormal);
+  const bool hasNormal = r[kNormal] != 0 || r[kNormal + 1] != 0 || r[kNormal + 2] != 0;
+  if (hasNormal) {
+    glNormal3dv(r + kNormal);
+    currentNormal_ = {r[kNormal], r[kNormal + 1], r[kNormal + 2]};
+  } else if (litFace_) {
+    glNormal3d(currentNormal_.x, currentNormal_.y, currentNormal_.z);
+  }
   if (r[kColour + 3] > kNoColour) {
     const GLfloat c[4] = {static_cast<GLfloat>(r[kColour]), static_cast<GLfloat>(r[kColour + 1]),
                           static_cast<GLfloat>(r[kColour + 2]),

@@ -93,7 +93,11 @@ class FaceCompiler {
                       int renderMode);
   void fillRecord(VertexRecord& record, const ModelObject& object, const ModelFace& face, int index,
                   const double* colour, const double* setColour, int renderMode) const;
-  static void emitVertex(const double* record);
+  void emitVertex(const double* record);
+  // GL state set in the list only where it changes.
+  void setShininess(float shininess);
+  void texturing(bool on);
+  void useTexture(unsigned texture);
 
   Colour4 background_;
   Vector3 position_;
@@ -103,8 +107,12 @@ class FaceCompiler {
   std::vector<std::unique_ptr<VertexRecord>> combined_;
   std::vector<Primitive> primitives_;
   bool failed_ = false;
-  bool faceShininess_ = false;  // a lit face: its normal and shininess first
+  bool litFace_ = false;  // a lit face: its shininess and normals
   Vector3 faceNormal_;
+  Vector3 currentNormal_;  // the normal in force at the next vertex
+  float shininess_ = -1;   // the shininess the list set last (-1: none)
+  bool texturing_ = false;
+  long boundTexture_ = -1;
   unsigned errorCode_ = 0;
 };
 
