@@ -152,6 +152,7 @@ void FaceCompiler::startTessellator(bool boundaryOnly) {
   primitives_.clear();
   failed_ = false;
   // What the list has set so far: nothing.
+  batchOpen_ = false;
   shininess_ = -1;
   texturing_ = false;
   boundTexture_ = -1;
@@ -172,7 +173,56 @@ unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
   return finishList(id);
 }
 
+void FaceCompiler::emitPrimitive(const Primitive& primitive) {
+  const std::vector<const double*>& v = primitive.vertices;
+  const std::size_t n = v.size();
+  switch (primitive.type) {
+    case GL_TRIANGLES:
+      openBatch();
+      for (std::size_t i = 0; i + 2 < n; i += 3)
+        for (std::size_t k = 0; k < 3; ++k) emitVertex(v[i + k]);
+      return;
+    case GL_TRIANGLE_FAN:
+      openBatch();
+      for (std::size_t i = 1; i + 1 < n; ++i) {
+        emitVertex(v[0]);
+        emitVertex(v[i]);
+        emitVertex(v[i + 1]);
+      }
+      return;
+    case GL_TRIANGLE_STRIP:
+      // Every other triangle of a strip is wound the other way round; its
+      // last vertex stays last.
+      openBatch();
+      for (std::size_t i = 0; i + 2 < n; ++i) {
+        emitVertex(v[i % 2 == 0 ? i : i + 1]);
+        emitVertex(v[i % 2 == 0 ? i + 1 : i]);
+        emitVertex(v[i + 2]);
+      }
+      return;
+    default:  // the outlines of a boundary
+      closeBatch();
+      glBegin(primitive.type);
+      for (const double* record : v) emitVertex(record);
+      glEnd();
+      return;
+  }
+}
+
+void FaceCompiler::openBatch() {
+  if (batchOpen_) return;
+  glBegin(GL_TRIANGLES);
+  batchOpen_ = true;
+}
+
+void FaceCompiler::closeBatch() {
+  if (!batchOpen_) return;
+  glEnd();
+  batchOpen_ = false;
+}
+
 unsigned FaceCompiler::finishList(unsigned id) {
+  closeBatch();
   glEndList();
   std::vector<VertexRecord>().swap(records_);
   freeCombinedVertices();
@@ -197,11 +247,7 @@ bool FaceCompiler::endPolygon() {
     setShininess(kFaceShininess);
     currentNormal_ = faceNormal_;
   }
-  for (const Primitive& primitive : primitives_) {
-    glBegin(primitive.type);
-    for (const double* record : primitive.vertices) emitVertex(record);
-    glEnd();
-  }
+  for (const Primitive& primitive : primitives_) emitPrimitive(primitive);
   return true;
 }
 
@@ -255,6 +301,7 @@ void FaceCompiler::compileEdge(const ModelObject& object, const ModelFace& face,
   const double* c = inverse ? lineColour : colour;
   const GLfloat material[4] = {static_cast<GLfloat>(c[0]), static_cast<GLfloat>(c[1]),
                                static_cast<GLfloat>(c[2]), static_cast<GLfloat>(c[3])};
+  closeBatch();
   glBegin(GL_LINES);
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, kEdgeShininess);
   shininess_ = kEdgeShininess;
@@ -351,12 +398,14 @@ void FaceCompiler::compilePolygon(const ModelObject& object, const ModelFace& fa
 
 void FaceCompiler::setShininess(float shininess) {
   if (shininess_ == shininess) return;
+  closeBatch();
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
   shininess_ = shininess;
 }
 
 void FaceCompiler::texturing(bool on) {
   if (on == texturing_) return;
+  closeBatch();
   if (on) {
     glEnable(GL_TEXTURE_2D);
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -370,6 +419,7 @@ void FaceCompiler::texturing(bool on) {
 void FaceCompiler::useTexture(unsigned texture) {
   texturing(true);
   if (boundTexture_ == static_cast<long>(texture)) return;
+  closeBatch();
   glBindTexture(GL_TEXTURE_2D, texture);
   boundTexture_ = static_cast<long>(texture);
 }

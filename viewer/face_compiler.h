@@ -94,6 +94,11 @@ class FaceCompiler {
   void fillRecord(VertexRecord& record, const ModelObject& object, const ModelFace& face, int index,
                   const double* colour, const double* setColour, int renderMode) const;
   void emitVertex(const double* record);
+  // The tessellator's triangles go into one batch of triangles that runs
+  // from face to face until a state change ends it; outlines stand alone.
+  void emitPrimitive(const Primitive& primitive);
+  void openBatch();
+  void closeBatch();
   // GL state set in the list only where it changes.
   void setShininess(float shininess);
   void texturing(bool on);
@@ -107,6 +112,7 @@ class FaceCompiler {
   std::vector<std::unique_ptr<VertexRecord>> combined_;
   std::vector<Primitive> primitives_;
   bool failed_ = false;
+  bool batchOpen_ = false;
   bool litFace_ = false;  // a lit face: its shininess and normals
   Vector3 faceNormal_;
   Vector3 currentNormal_;  // the normal in force at the next vertex
