@@ -70,11 +70,13 @@ ShadowTables& CModel::shadowTables(int index) {
   return *frame.shadows;
 }
 
-void CModel::buildDisplayLists(bool) {
+void CModel::buildDisplayLists(bool makeTextures) {
   int notUnderZero = 0;
   CProfile* profile = owner_ != nullptr ? owner_->getProfile() : &profile_;
   profile->getInt(name_, "not_under_zero", &notUnderZero);
-  // Texture images come with the viewer's images: materials keep their ids.
+  // Built again, the model first gives up the lists and textures it made.
+  releaseGL();
+  loadTextures(makeTextures);
   CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
   CViewMode* view = mode != nullptr ? *mode : nullptr;
   DisplayGroupTable& groups = displayGroupTable();
@@ -109,7 +111,7 @@ void CModel::buildDisplayLists(bool) {
         view->setBackgroundColour(saved.red, saved.green, saved.blue, saved.alpha);
     }
   }
-  for (auto& sub : subModels_) sub->buildDisplayLists(true);
+  for (auto& sub : subModels_) sub->buildDisplayLists(makeTextures);
 }
 
 void CModel::releaseGL() {
@@ -120,6 +122,7 @@ void CModel::releaseGL() {
         id = -1;
       }
   for (auto& sub : subModels_) sub->releaseGL();
+  releaseTextures();
 }
 
 void CModel::draw(int renderMode, int groupState, int pass) {

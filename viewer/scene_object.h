@@ -219,6 +219,8 @@ class CModel : public CRenderObject {
   const ModelData& data() const;
   // The file the model came from ("defModel" for the built-in box).
   const std::string& loadedFile() const { return modelFile_; }
+  // The texture images the model loaded.
+  std::size_t textureCount() const { return textures_.size(); }
   int frameCount() const { return static_cast<int>(frames_.size()); }
   const ModelFrame& frame(int i) const { return *frames_[static_cast<std::size_t>(i)]; }
   int currentFrame() const { return currentFrame_; }
@@ -239,6 +241,11 @@ class CModel : public CRenderObject {
   void loadFrame(ModelFrame& frame, std::string& path, bool first);
   // With "traceInfo" set, the model data as XML in "<name>.xml" here.
   void writeTrace(const std::string& path);
+  // The pictures the materials name as textures (or as pixels alone),
+  // each file once; the materials take their texture ids.
+  void loadTextures(bool makeTextures);
+  // Deletes the texture images, here and in the sub-models.
+  void releaseTextures();
 
   bool placementOnly_ = false;
   std::vector<std::unique_ptr<ModelFrame>> frames_;
@@ -247,6 +254,7 @@ class CModel : public CRenderObject {
   int tickCount_ = 0;
   std::vector<std::unique_ptr<CModel>> subModels_;
   std::string modelFile_;
+  std::vector<std::unique_ptr<CImage>> textures_;
 };
 
 // A camera of CAMERAS: the eye of a view mode, looking along its heading
