@@ -107,8 +107,7 @@ TEST_F(TexturedModelPictureTest, TheTextureShowsOnTheFaceInTheRunningViewer) {
   seam.special(glut::kKeyRight, glut::kShift).key(27);
   run(seam, path("out/textured.y3b"));
   ASSERT_GE(seam.frames().size(), 2u);
-  EXPECT_EQ(pl::test::differenceFromReference(seam.frames()[1], reference("textured_square")),
-            "");
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames()[1], reference("textured_square")), "");
 }
 
 }  // namespace
