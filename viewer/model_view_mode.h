@@ -90,6 +90,9 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   // Darkens the shadowed pixels of the models' pass (and of the ground when
   // groundGrey is not 0).
   void shadeCounted(float modelGrey, int pass, float groundGrey, bool draft);
+  // The shadows of the opaque faces' volumes, then of the translucent
+  // faces' volumes, on the faces of the pass (and on the ground).
+  void shadeByVolumes(const Vector3& light, int pass, bool ground, float offsetFactor, bool draft);
 
   std::vector<CRenderObject*> extraModels_;
   double autoRotateStep_ = 0.5;

@@ -101,6 +101,14 @@ void CModelViewMode::shadeCounted(float modelGrey, int pass, float groundGrey, b
   glDepthFunc(GL_LESS);
 }
 
+void CModelViewMode::shadeByVolumes(const Vector3& light, int pass, bool ground, float offsetFactor,
+                                    bool draft) {
+  countVolumes(light, 1, offsetFactor);
+  shadeCounted(0.81f, pass, ground ? 0.67f : 0.0f, draft);
+  countVolumes(light, 2, offsetFactor);
+  shadeCounted(0.86f, pass, ground ? 0.75f : 0.0f, draft);
+}
+
 void CModelViewMode::drawVolumeShadows(bool draft) {
   const Vector3 light = shadowLight();
   const float factor = draft ? 1.0f : 0.0f;
@@ -121,10 +129,7 @@ void CModelViewMode::drawVolumeShadows(bool draft) {
   glDisable(GL_CULL_FACE);
   colourWrites(true);
 
-  countVolumes(light, 1, factor);
-  shadeCounted(0.81f, 1, 0.67f, draft);
-  countVolumes(light, 2, factor);
-  shadeCounted(0.86f, 1, 0.75f, draft);
+  shadeByVolumes(light, 1, true, factor, draft);
   glDepthMask(GL_TRUE);
   glDisable(GL_STENCIL_TEST);
 
@@ -147,10 +152,7 @@ void CModelViewMode::drawVolumeShadows(bool draft) {
 
   // The translucent faces take the shadows that fall on them.
   glClear(GL_STENCIL_BUFFER_BIT);
-  countVolumes(light, 1, factor);
-  shadeCounted(0.81f, 2, 0, draft);
-  countVolumes(light, 2, factor);
-  shadeCounted(0.86f, 2, 0, draft);
+  shadeByVolumes(light, 2, false, factor, draft);
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
