@@ -1,7 +1,9 @@
 // Snaps of the point input in a drawing of 1,000,000 short random lines: the
 // middle button's nearest point and the end-point snap at random positions
 // next to line ends, against a plain loop over the point coordinates that
-// finds the nearest point to the same positions.
+// finds the nearest point to the same positions. The snaps go through the
+// drawing's point index, which the first search after a load builds: its
+// cost is measured apart, and each snap benchmark builds it before timing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -82,10 +84,17 @@ void fillDrawing() {
   Point_Switches.pointMerge = 1;
 }
 
+// The first search of a loaded drawing builds its point index.
+void buildIndex() {
+  double x = 0, y = 0, z = 0;
+  benchmark::DoNotOptimize(yv::snap::pointNear(x, y, z));
+}
+
 // What the middle button does in the free mode: the nearest existing point
 // (or meeting of two lines) within twice the pick size.
 void BM_MiddleButtonSnap(benchmark::State& state) {
   fillDrawing();
+  buildIndex();
   std::size_t i = 0;
   int found = 0, hits = 0;
   for (auto _ : state) {
@@ -103,6 +112,7 @@ BENCHMARK(BM_MiddleButtonSnap)->Unit(benchmark::kMillisecond);
 // the line picked there, its nearer end, stored as a point.
 void BM_EndPointSnap(benchmark::State& state) {
   fillDrawing();
+  buildIndex();
   std::size_t i = 0;
   int hits = 0;
   for (auto _ : state) {
@@ -118,6 +128,17 @@ void BM_EndPointSnap(benchmark::State& state) {
   state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EndPointSnap)->Unit(benchmark::kMillisecond);
+
+// The first snap after the drawing was loaded: the index is built.
+void BM_FirstSnapBuildsTheIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    fillDrawing();
+    state.ResumeTiming();
+    buildIndex();
+  }
+}
+BENCHMARK(BM_FirstSnapBuildsTheIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The plain loop: the nearest of all point coordinates to the position.
 void BM_PlainNearestPointLoop(benchmark::State& state) {

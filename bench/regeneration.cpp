@@ -14,14 +14,11 @@
 #include <random>
 #include <vector>
 
-#include "bridge/bridge_hooks.h"
-#include "database/pens.h"
 #include "display/entity_drawing.h"
 #include "files/drawing_entities.h"
-#include "graphics/device_startup.h"
-#include "graphics/tests/kernel_view.h"
 #include "platform/gdi/gdi.h"
 
+#include "bench/drawing_area.h"
 #include "bench/fresh_drawing.h"
 #include "bench/random_lines.h"
 #include "bench/raster_bitmap.h"
@@ -49,16 +46,7 @@ constexpr int kLargeDrawing = 1000000;
 // them so that the whole 1920 x 1080 field fits the drawing area.
 constexpr double kScale = static_cast<double>(kAreaWidth) / benchlines::width;
 
-void startDevice() {
-  yv::installBridgeHooks();
-  yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
-  yv::noteScreenSize(kAreaWidth, kAreaHeight);
-  inityv(1);
-  yv::resetPenTables();
-  yv::test::onePixelPerUnitView(kAreaWidth, kAreaHeight);
-  View_Transform.xScale = View_Transform.yScale = kScale;
-  Compute_View_Window();
-}
+void startDevice() { benchdrawing::startDrawingArea(kAreaWidth, kAreaHeight, kScale); }
 
 void storeLines(const std::vector<benchlines::Line>& lines) {
   benchdrawing::freshDrawing();

@@ -156,12 +156,12 @@ void Get_Program_String(std::string& text, int number, int& length);
 void Set_Panel_Cell_Texts(int panel, std::string_view texts);
 void Open_Text_Panel_Bridge(int& panel, int charsPerLine, int lines, int x, int y, int save,
                             std::string_view title);
-void Show_Choice_Panel_Bridge(int panel, int rows, int columns, int firstCell, int charsPerCell,
+void Show_Choice_Panel_Bridge(int& panel, int rows, int columns, int firstCell, int charsPerCell,
                               int x, int y, int& choice, std::string_view title);
 void Put_Panel_Line_Bridge(int panel, std::string_view text, int column, int line);
 void Edit_Panel_Field_Bridge(int panel, int column, int line, std::string& answer, int& length,
                              int& mode);
-void Show_Option_Panel_Bridge(int panel, int rows, int columns, std::string_view cells,
+void Show_Option_Panel_Bridge(int& panel, int rows, int columns, std::string_view cells,
                               int charsPerCell, int x, int y, int& choice, std::string_view title,
                               int hover, int rowMajor, int save, int cellWidth, int cellHeight,
                               int identifier);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kOptionCellChars = 2048;  // room for an option panel's cell texts
 constexpr int kPanelLineMax = 255;      // longest line a panel takes
+constexpr long kMostPanelChars = 1L << 16;
 constexpr int kTranscriptLineMax = 256;
 
 }  // namespace
@@ -131,7 +132,7 @@ void Open_Text_Panel_Bridge(int& panel, int charsPerLine, int lines, int x, int 
   Open_Text_Panel(panel, charsPerLine, lines, x, y, save, scratch.c_str());
 }
 
-void Show_Choice_Panel_Bridge(int panel, int rows, int columns, int firstCell, int charsPerCell,
+void Show_Choice_Panel_Bridge(int& panel, int rows, int columns, int firstCell, int charsPerCell,
                               int x, int y, int& choice, std::string_view title) {
   static yv::BridgeField<257> scratch;
   scratch.pass(title);
@@ -153,18 +154,20 @@ void Edit_Panel_Field_Bridge(int panel, int column, int line, std::string& answe
   scratch.backByCount(answer, length, 256);
 }
 
-void Show_Option_Panel_Bridge(int panel, int rows, int columns, std::string_view cells,
+void Show_Option_Panel_Bridge(int& panel, int rows, int columns, std::string_view cells,
                               int charsPerCell, int x, int y, int& choice, std::string_view title,
                               int hover, int rowMajor, int save, int cellWidth, int cellHeight,
                               int identifier) {
-  static yv::BridgeField<kOptionCellChars> buffer;
   static yv::BridgeField<73> scratch;
-  const long wanted = static_cast<long>(rows) * columns * charsPerCell;
+  const auto bounded = [](int v) { return std::clamp(static_cast<long>(v), 0L, kMostPanelChars); };
+  const long wanted = bounded(rows) * bounded(columns) * bounded(charsPerCell);
   const std::size_t n =
       std::min<std::size_t>({static_cast<std::size_t>(std::max(wanted, 0L)), cells.size(),
                              static_cast<std::size_t>(kOptionCellChars)});
-  buffer.fill(' ');
-  std::memcpy(buffer.data(), cells.data(), n);
+  // The panel reads all its cells: those past the copied characters are
+  // blank (the panel refuses grids too large for any buffer).
+  std::string buffer(static_cast<std::size_t>(std::clamp(wanted, 0L, kMostPanelChars)), ' ');
+  std::memcpy(buffer.data(), cells.data(), std::min(n, buffer.size()));
   scratch.pass(title);
   Show_Option_Panel(panel, rows, columns, buffer.data(), charsPerCell, x, y, choice,
                     scratch.c_str(), hover, rowMajor != 0 ? 1 : 0, save != 0 ? 1 : 0, cellWidth,

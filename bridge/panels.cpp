@@ -1,100 +1,108 @@
+// The life of the panels: the bracket of their drawing, closing them over
+// their saved background, drawing them all again after a repaint, and the
+// image cache of the identified panels.
 #include "bridge/panels.h"
 
+#include <array>
+
 #include "base/engine_reset.h"
-#include "base/pending.h"
+#include "bridge/panel_drawing.h"
+#include "graphics/panel_display.h"
+#include "gui/option_dialog.h"
 
 YV_ENGINE_RECORD(int, Panel_Drawing_Flag, 0);
 
-namespace yv {
-PanelLog& panelLog() {
-  static PanelLog log;
-  return log;
+namespace {
+
+namespace P = yv::panels;
+namespace D = yv::panel_display;
+
+constexpr int kPanelSlots = 30;
+constexpr int kCachedImages = 30;
+
+// How deep the panel operations are nested (a repaint met while a panel
+// waits draws the panels too): the flag goes at the outermost end.
+int g_depth = 0;
+
+// Images of panels 5002 to 5031. Their switch is off for the whole run, so
+// the cache stays empty and panels are always drawn.
+std::array<Panel_Image*, kCachedImages> g_cache{};
+
+void forget() {
+  g_depth = 0;
+  g_cache.fill(nullptr);
 }
-}  // namespace yv
+YV_ENGINE_RESET_HOOK(forget);
 
-// No panel exists yet, so there is none to destroy.
-void Close_Panel(int /*handle*/) { YV_PENDING(); }
-
-void destroy_panel(int /*n*/) { YV_PENDING(); }
-
-void Set_Panel_Cells(int panel, const char* texts) {
-  YV_PENDING();
-  yv::panelLog().panel = panel;
-  yv::panelLog().text = texts ? texts : "";
-}
-
-void Open_Text_Panel(int& panel, int charsPerLine, int lines, int x, int y, int save,
-                     const char* title) {
-  YV_PENDING();
-  yv::PanelLog& log = yv::panelLog();
-  log.panel = panel;
-  log.columns = charsPerLine;
-  log.rows = lines;
-  log.x = x;
-  log.y = y;
-  log.save = save;
-  log.title = title ? title : "";
-  panel = -1;  // no panel can be opened yet
-}
-
-void Show_Choice_Panel(int panel, int rows, int columns, int firstCell, int charsPerCell, int x,
-                       int y, int& choice, const char* title) {
-  YV_PENDING();
-  yv::PanelLog& log = yv::panelLog();
-  log.panel = panel;
-  log.rows = rows;
-  log.columns = columns;
-  log.first = firstCell;
-  log.charsPerCell = charsPerCell;
-  log.x = x;
-  log.y = y;
-  log.title = title ? title : "";
-  choice = 0;  // nothing chosen
+void freeRecord(Screen_Panel& p) {
+  D::destroyArea(p.background);
+  p.kind = P::kFree;
+  p.title.clear();
+  p.texts.clear();
+  p.texts.shrink_to_fit();
+  p.textBytes = 0;
 }
 
-void Put_Panel_Line(int panel, const char* text, int column, int line, int length) {
-  YV_PENDING();
-  yv::PanelLog& log = yv::panelLog();
-  log.panel = panel;
-  log.text = text ? text : "";
-  log.column = column;
-  log.line = line;
-  log.length = length;
+}  // namespace
+
+void Begin_Panel_Drawing() {
+  if (g_depth++ == 0) Panel_Drawing_Flag = 1;
+  D::beginPanelOutput();
 }
 
-void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, int& mode,
-                      int maximum) {
-  YV_PENDING();
-  yv::PanelLog& log = yv::panelLog();
-  log.panel = panel;
-  log.column = column;
-  log.line = line;
-  log.text = text ? text : "";
-  log.mode = mode;
-  log.maximum = maximum;
-  length = 0;  // nothing typed
+void End_Panel_Drawing() {
+  if (g_depth > 0 && --g_depth == 0) {
+    Panel_Drawing_Flag = 0;
+    D::endPanelOutput();
+  }
 }
 
-void Show_Option_Panel(int panel, int rows, int columns, const char* cells, int charsPerCell, int x,
-                       int y, int& choice, const char* title, int hover, int rowMajor, int save,
-                       int cellWidth, int cellHeight, int identifier) {
-  YV_PENDING();
-  yv::PanelLog& log = yv::panelLog();
-  log.panel = panel;
-  log.rows = rows;
-  log.columns = columns;
-  const long n = static_cast<long>(rows) * columns * charsPerCell;
-  log.text =
-      cells ? std::string(cells, static_cast<std::size_t>(n < 0 ? 0 : (n > 2048 ? 2048 : n))) : "";
-  log.charsPerCell = charsPerCell;
-  log.x = x;
-  log.y = y;
-  log.title = title ? title : "";
-  log.hover = hover;
-  log.rowMajor = rowMajor;
-  log.save = save;
-  log.cellWidth = cellWidth;
-  log.cellHeight = cellHeight;
-  log.identifier = identifier;
-  choice = 0;  // nothing chosen
+void Close_Panel(int& handle) {
+  if (handle < 0) return;
+  Screen_Panel* p = Find_Panel(handle);
+  handle = -1;
+  if (p == nullptr) return;
+  Begin_Panel_Drawing();
+  Restore_Panel_Background(*p);
+  freeRecord(*p);
+  End_Panel_Drawing();
+  D::flush();
+  if (Panel_State.optionDialogsHidden != 0) {
+    Panel_State.optionDialogsHidden = 0;
+    dlgShowOptionDialogs(1);
+  }
 }
+
+void destroy_panel(int n) {
+  if (n < 0 || n >= kPanelSlots) return;
+  if (Screen_Panel* p = Find_Panel(n)) freeRecord(*p);
+}
+
+void Redraw_Panels() {
+  Begin_Panel_Drawing();
+  for (Screen_Panel* p : yv::panels::allRecords()) {
+    if (p->kind == P::kChoicePanel) {
+      p->hoverCell = -1;
+      Layout_Choice_Panel(*p, -1, P::kFirstDrawing);
+    } else if (p->kind == P::kTextPanel) {
+      Layout_Text_Panel(*p);
+      const int index = Panel_Index(p);
+      for (int line = 0; line < p->rows; ++line) {
+        const char* text = p->texts.data() + static_cast<std::size_t>(line) * p->textBytes;
+        Put_Panel_Line(index, text, 0, line, p->textBytes);
+      }
+    }
+  }
+  End_Panel_Drawing();
+}
+
+void Free_Panel_Image(int slot) {
+  if (slot < 0 || slot >= kCachedImages) return;
+  D::destroyArea(g_cache[static_cast<std::size_t>(slot)]);
+}
+
+void Free_Panel_Images(int from, int to) {
+  for (int slot = from; slot < to; ++slot) Free_Panel_Image(slot);
+}
+
+void Set_Toolbox_Shown_Flag(int flag) { Panel_State.toolboxShown = flag; }

@@ -16,9 +16,11 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "console/user_answers.h"
+#include "bridge/panel_input.h"
 #include "bridge/panels.h"
 #include "console/macro_keys.h"
 #include "graphics/device_output.h"
+#include "graphics/panel_display.h"
 #include "graphics/pen_state.h"
 #include "gui/option_dialog.h"
 #include "gui/option_list_dialog.h"
@@ -176,7 +178,6 @@ constexpr int kUserAnswersKind = 5;
 constexpr int kTypedNumberPick = 999;
 constexpr int kTypedOptionResult = 9, kMacroRanResult = -19;
 constexpr int kMacroSavedPlaying = 20, kMacroSavedRecording = 23;
-constexpr int kMenuPanel = 1;
 constexpr int kRecordArea = 3;
 constexpr int kTitleNameChars = 24, kTitleTailChars = 21;
 constexpr int kDisplaySettingFirstMode = 5001, kDisplaySettingLastMode = 5999,
@@ -198,6 +199,44 @@ bool pickFromMacro(int& choice, int& kind) {
   }
   return false;
 }
+
+// The panel's pick as choice and kind; true when the user picked (or chose
+// nothing), false when a typed number was asked for and the panel is shown
+// again. A typed option number (result 9) is the pick.
+bool settlePick(int& pick) {
+  if (pick != kTypedNumberPick) return true;
+  int result = yv::macro_keys::kPoll, done = 0;
+  Run_Macro_Key(result, done);
+  if (result == kTypedOptionResult) {
+    pick = Option_Panel_State.typedOption;
+    return true;
+  }
+  if (result == kMacroRanResult) {
+    pick = 0;
+    return true;
+  }
+  return false;
+}
+
+void pickToChoice(int pick, int& choice, int& kind) {
+  choice = std::abs(pick);
+  kind = pick == 0 ? kCancelKind : pick < 0 ? 2 : 1;
+}
+
+void recordPick(int choice, int kind) {
+  if (!yv::macroRecordingOn()) return;
+  Select_Output_Area(kRecordArea);
+  Write_Mex_Button(choice, Option_Panel_State.valueWord, kind, Option_Panel_State.flagWord);
+}
+
+// rows x columns cells of `width` characters from the text, blank where
+// the text is shorter: the panel reads exactly that many.
+std::string cellTexts(const std::string& text, int rows, int columns, int width) {
+  std::string cells = text;
+  cells.resize(static_cast<std::size_t>(std::max(rows * columns * width, 0)), ' ');
+  return cells;
+}
+
 }  // namespace
 
 void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title) {
@@ -214,34 +253,22 @@ void Screen_Menu_Pick(int& choice, int& kind, int panelMode, int title) {
     yv::macroWord(yv::kMacroPlaying) = 0;
     panel.lastPickX = panel.lastPickY = -1;
     const std::string heading = yv::listTitleText(panel.listTitle);
-    const std::string& items = yv::screenMenuItems();
+    const std::string items =
+        cellTexts(yv::screenMenuItems(), panel.rows, panel.columns, panel.itemWidth);
     int pick = 0;
-    for (;;) {
+    do {
       const bool setting = panelMode >= kDisplaySettingFirstMode &&
                            panelMode <= kDisplaySettingLastMode &&
                            panel.rows == kDisplaySettingRows;
       if (setting) Panel_Drawing_Flag = 1;
-      Show_Option_Panel(kMenuPanel, panel.rows, panel.columns, items.c_str(), panel.itemWidth,
-                        panel.x, panel.y, pick, heading.c_str(), 0, 0, 0, 0, 0, panelMode);
+      int x = panel.x, y = panel.y;
+      Show_Option_Panel(panel.panel, panel.rows, panel.columns, items.c_str(), panel.itemWidth, x,
+                        y, pick, heading.c_str(), 0, 0, 1, panel.cellWidth, panel.cellHeight,
+                        panelMode);
       if (setting) Panel_Drawing_Flag = 0;
-      if (pick != kTypedNumberPick) break;
-      int result = yv::macro_keys::kPoll, done = 0;
-      Run_Macro_Key(result, done);
-      if (result == kTypedOptionResult) {
-        pick = panel.typedOption;
-        break;
-      }
-      if (result == kMacroRanResult) {
-        pick = 0;
-        break;
-      }
-    }
-    choice = std::abs(pick);
-    kind = pick == 0 ? kCancelKind : pick < 0 ? 2 : 1;
-    if (yv::macroRecordingOn()) {
-      Select_Output_Area(kRecordArea);
-      Write_Mex_Button(choice, panel.valueWord, kind, panel.flagWord);
-    }
+    } while (!settlePick(pick));
+    pickToChoice(pick, choice, kind);
+    recordPick(choice, kind);
     Select_Output_Area(1);
   }
   yv::macroWord(yv::kMacroPlaying) = playing;
@@ -293,29 +320,152 @@ void listPanelLayout(int c, int mode, int words, int& rows, int& columns) {
 }
 }  // namespace yv
 
-void List_Panel_Pick(int& choice, int /*message*/, std::span<const std::string> items, int n,
-                     int words, int mode, int& kind) {
-  inputWait(1);
-  int rows = 0, columns = 0;
-  yv::listPanelLayout(n, mode, words, rows, columns);
-  Option_Panel_State.rows = rows;
-  Option_Panel_State.columns = columns;
-  for (;;) {
-    runOptionList(choice, n, kind);
-    if (kind == kCancelKind || choice < 1 || choice > n) break;
-    std::string item;
-    for (int w = 1; w <= words; ++w) {
-      const std::size_t index = static_cast<std::size_t>((w - 1) * n + choice - 1);
-      if (index < items.size()) item += items[index];
-    }
-    if (!yv::trimmedRight(item).empty() && yv::trimmedRight(item) != "*") break;
-    Prompt_Message(130);
-    if (yv::userAnswersLeft() == 0) {
-      kind = kCancelKind;
-      break;
-    }
+namespace {
+
+constexpr int kNoTitle = 0;
+constexpr int kWordChars = 8;
+constexpr int kWideScreen = 599;
+constexpr int kSampleKinds[] = {-1, -2, -4};
+constexpr int kFirstPictureKind = 5000;
+constexpr int kBlankItemMessage = 130;
+
+// Where the list panel of a mode goes.
+void listPanelPlace(int mode, int& x, int& y) {
+  if (mode == -1) {
+    x = 90, y = 50;
+  } else if (mode <= -2 && mode >= -8) {
+    x = 90, y = 56;
+  } else if (mode < -8) {
+    x = 0, y = 0;
+  } else if (yv::panel_display::metrics().width > kWideScreen) {
+    x = 75, y = 80;
+  } else {
+    x = 70, y = 60;
   }
+}
+
+// The panel identifier of a mode: the sample kind its cells show.
+int listPanelIdentifier(int mode) { return mode < 0 || mode > 999 ? mode : mode + 1; }
+
+bool showsSamples(int identifier) {
+  return std::find(std::begin(kSampleKinds), std::end(kSampleKinds), identifier) !=
+             std::end(kSampleKinds) ||
+         identifier >= kFirstPictureKind;
+}
+
+std::string wordOf(std::span<const std::string> items, std::size_t index) {
+  std::string word = index < items.size() ? items[index] : std::string();
+  word.resize(kWordChars, ' ');
+  return yv::trimmedRight(word) == "*" ? std::string(kWordChars, ' ') : word;
+}
+
+// The items as lines of one width: one word as it is, several words joined
+// (and their blank runs squeezed) as the mode says, the last word of each
+// line right-aligned for the modes that make a column of them.
+std::vector<std::string> listLines(std::span<const std::string> items, int n, int words, int mode,
+                                   int& width) {
+  std::vector<std::string> lines;
+  width = kWordChars;
+  if (words <= 1) {
+    for (int i = 0; i < n; ++i) lines.push_back(wordOf(items, static_cast<std::size_t>(i)));
+    return lines;
+  }
+  width = 1;
+  for (int i = 0; i < n; ++i) {
+    std::string joined;
+    for (int w = 0; w < words; ++w) {
+      joined += wordOf(items, static_cast<std::size_t>(w * n + i));
+      if (mode != -998 && mode != -996) joined += ' ';
+    }
+    std::string line = joined;
+    if (mode != -998) {
+      const int span = mode == -996 ? kWordChars * words : (kWordChars + 1) * words - 1;
+      line.assign(joined.size(), ' ');
+      Squeeze_Blanks(joined, span, line, static_cast<int>(line.size()));
+    }
+    width = std::max(width, Len_Trim(line));
+    lines.push_back(line);
+  }
+  for (std::string& line : lines) {
+    line.resize(static_cast<std::size_t>(width), ' ');
+    if (mode != -997 && mode != -996) continue;
+    int first = 0, last = 0;
+    Split_Point(line, width, first, last);
+    if (last <= first) continue;
+    const std::string word =
+        line.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first));
+    std::string moved = line.substr(0, static_cast<std::size_t>(first));
+    moved.resize(static_cast<std::size_t>(width) - word.size(), ' ');
+    line = moved + word;
+  }
+  return lines;
+}
+
+// The number of items shown: all for a placed panel, else up to the last
+// one that is not blank.
+int shownItems(const std::vector<std::string>& lines, int mode) {
+  int c = static_cast<int>(lines.size());
+  if (mode >= -8) return c;
+  while (c > 0 && yv::trimmedRight(lines[static_cast<std::size_t>(c - 1)]).empty()) --c;
+  return c;
+}
+
+}  // namespace
+
+void List_Panel_Pick(int& choice, int message, std::span<const std::string> items, int n, int words,
+                     int mode, int& kind) {
+  inputWait(1);
+  toolbox_hiding_mode(1);
+  OptionPanelState& panel = Option_Panel_State;
+  const int playing = yv::macroWord(yv::kMacroPlaying);
+  const int recording = yv::macroWord(yv::kMacroRecording);
+  const int unit = yv::macroWord(yv::kMacroUnit);
+  if (!pickFromMacro(choice, kind)) {
+    yv::macroWord(yv::kMacroPlaying) = 0;
+    if (message >= 0) panel.lastPickX = panel.lastPickY = -1;
+    const std::string title =
+        panel.listTitle == kNoTitle ? "<<< >>>" : yv::listTitleText(panel.listTitle);
+    int width = kWordChars;
+    const std::vector<std::string> lines = listLines(items, std::max(n, 0), words, mode, width);
+    const int c = shownItems(lines, mode);
+    int rows = 0, columns = 0;
+    yv::listPanelLayout(c, mode, words, rows, columns);
+    panel.rows = rows;
+    panel.columns = columns;
+    std::string cells;
+    for (int i = 0; i < c; ++i) cells += lines[static_cast<std::size_t>(i)];
+    cells = cellTexts(cells, rows, columns, width);
+    const int identifier = listPanelIdentifier(mode);
+    const bool samples = showsSamples(identifier);
+    int x = 0, y = 0;
+    listPanelPlace(mode, x, y);
+    if (panel.lastPickX >= 0 && panel.lastPickY >= 0) x = panel.lastPickX, y = panel.lastPickY;
+    int pick = 0;
+    // A list panel no user can answer takes the answers queued for the
+    // prompt layer's lists.
+    const yv::panels::Prompt_Answers_Guard answers;
+    for (;;) {
+      Show_Option_Panel(panel.panel, rows, columns, cells.c_str(), width, x, y, pick, title.c_str(),
+                        0, 0, 1, samples ? panel.sampleItemWidth : 0,
+                        samples ? panel.sampleItemHeight : 0, identifier);
+      if (!settlePick(pick)) continue;
+      pickToChoice(pick, choice, kind);
+      if (kind == kCancelKind) break;
+      const bool inList = choice >= 1 && choice <= c;
+      if (inList && !yv::trimmedRight(lines[static_cast<std::size_t>(choice - 1)]).empty()) break;
+      Prompt_Message(kBlankItemMessage);
+    }
+    panel.lastPickX = x;
+    panel.lastPickY = y;
+    recordPick(choice, kind);
+    Select_Output_Area(1);
+  }
+  yv::macroWord(yv::kMacroPlaying) = playing;
+  yv::macroWord(yv::kMacroRecording) = recording;
+  yv::macroWord(yv::kMacroUnit) = unit;
+  Restore_Attributes();
   Remove_Option_Panel(3);
+  toolbox_hiding_mode(0);
   inputWait(0);
 }
 
@@ -357,6 +507,7 @@ void Close_Option_Panel() { Remove_Option_Panel(3); }
 
 void Remove_Option_Panel(int mode) {
   if (mode == 1) return;
+  Close_Panel(Option_Panel_State.panel);
   flushg();
 }
 

@@ -69,6 +69,12 @@ struct OptionPanelState {
   // The pixel size of an item of the screen lists that show samples.
   int sampleItemWidth = 96;
   int sampleItemHeight = 36;
+  // The smallest cell of the screen-menu panel in pixels (0: as its texts
+  // need), as the symbol panel's layout sets it.
+  int cellWidth = 0;
+  int cellHeight = 0;
+  // The option panel on the screen (-1 none), until it is removed.
+  int panel = -1;
 };
 extern OptionPanelState Option_Panel_State;
 

@@ -17,6 +17,7 @@
 #include "files/pen_list.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/pen_state.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
@@ -61,19 +62,15 @@ struct PenSettings {
   double unitsPerPlotterUnit = 1.0;
   double plotterStep = 1.0;
   double plotterResolution = 40.0;
-  // text
-  double xScale = 1.0, yScale = 1.0, height = 3.5, lastHeight = 3.5, widthRatio = 1.0, slant = 0.0,
-         spacing = 1.0;
-  int rows = 10;
-  int flag1 = 0, flag2 = 0, justification = 1;
-  double charUnit = 0.0, widthUnit = 0.0, strokeUnit = 0.0, strokeWidthUnit = 0.0;
-  double rememberedHeight = 0.0;
 };
 
 PenSettings& ps() {
   static PenSettings s;
   return s;
 }
+
+// The text size words live in the shared text settings.
+Text_Settings_Record& ts() { return Text_Settings; }
 
 }  // namespace
 
@@ -262,7 +259,7 @@ void Set_Plot_Scale(double scale) {
 }
 
 void Set_Text_Size(double height) {
-  PenSettings& s = ps();
+  Text_Settings_Record& s = ts();
   s.charUnit = s.rows > 1 ? height / (s.rows - 1) : height;
   s.widthUnit = s.charUnit * s.widthRatio;
   s.strokeUnit = 0.01 * s.charUnit;
@@ -270,14 +267,14 @@ void Set_Text_Size(double height) {
 }
 
 void Scale_Text_Height(double factor) {
-  PenSettings& s = ps();
+  Text_Settings_Record& s = ts();
   s.height *= factor;
   s.lastHeight = s.height;
   Set_Text_Size(s.height);
 }
 
 void Fit_Text_Height_To_Extent(int mode, double factor, const double* extents) {
-  PenSettings& s = ps();
+  Text_Settings_Record& s = ts();
   if (mode == 0) {
     s.rememberedHeight = s.height;
     return;
@@ -295,17 +292,17 @@ void Fit_Text_Height_To_Extent(int mode, double factor, const double* extents) {
 double Stroke_Char_Width(int character) {
   YV_PENDING();  // the loaded stroke font's widths belong to the symbol files
   if (character < 32 || character > 127) return 1.0;
-  return (ps().rows + 1) * ps().strokeWidthUnit;
+  return (ts().rows + 1) * ts().strokeWidthUnit;
 }
 
 void Get_Text_Settings(int& flag1, int& flag2, int& justification, double& xScale, double& yScale,
                        double& height, double& widthRatio, double& slant, double& spacing) {
-  const PenSettings& s = ps();
+  const Text_Settings_Record& s = ts();
   flag1 = s.flag1;
   flag2 = s.flag2;
   justification = s.justification;
-  xScale = s.xScale;
-  yScale = s.yScale;
+  xScale = s.cosine;
+  yScale = s.sine;
   height = s.height;
   widthRatio = s.widthRatio;
   slant = s.slant;
@@ -313,15 +310,12 @@ void Get_Text_Settings(int& flag1, int& flag2, int& justification, double& xScal
 }
 
 void Set_Text_Height(double height) {
-  ps().height = ps().lastHeight = height;
+  ts().height = ts().lastHeight = height;
   Set_Text_Size(height);
 }
-void Set_Text_Width_Ratio(double ratio) { ps().widthRatio = ratio; }
-void Set_Text_Justification(int justification) { ps().justification = justification; }
-void Store_Text_Scale(double x, double y) {
-  ps().xScale = x;
-  ps().yScale = y;
-}
+void Set_Text_Width_Ratio(double ratio) { ts().widthRatio = ratio; }
+void Set_Text_Justification(int justification) { ts().justification = justification; }
+void Store_Text_Scale(double x, double y) { Set_Text_Scale(x, y, 0); }
 
 namespace yv {
 int currentPen() { return Pen_State.currentPen; }
@@ -330,26 +324,26 @@ int lineMergeOn() { return ps().lineMerge; }
 int pointMergeOn() { return ps().pointMerge; }
 int plotStrokes() { return ps().strokes; }
 double plotStrokeOffset() { return ps().strokeOffset; }
-double textHeight() { return ps().height; }
+double textHeight() { return ts().height; }
 void setTextGridRows(int rows) {
-  ps().rows = rows;
-  Set_Text_Size(ps().height);
+  ts().rows = rows;
+  Set_Text_Size(ts().height);
 }
-int textGridRows() { return ps().rows; }
+int textGridRows() { return ts().rows; }
 void textStrokeUnits(double& ux, double& uy) {
-  ux = ps().strokeWidthUnit;
-  uy = ps().strokeUnit;
+  ux = ts().strokeWidthUnit;
+  uy = ts().strokeUnit;
 }
 void setTextSpacingSlant(double spacing, double slant) {
-  ps().spacing = spacing;
-  ps().slant = slant;
+  ts().spacing = spacing;
+  ts().slant = slant;
 }
 void setTextStyleFlags(int flag1, int flag2) {
-  ps().flag1 = flag1;
-  ps().flag2 = flag2;
+  ts().flag1 = flag1;
+  ts().flag2 = flag2;
 }
 void setCurrentTextHeight(double height) {
-  ps().height = height;
+  ts().height = height;
   Set_Text_Size(height);
 }
 std::string alternateFolder(int& length) {

@@ -1,7 +1,8 @@
 #pragma once
 // Pen, line width and line type choices, the point and line merge switches,
-// the folders kept with a trailing separator, plotter settings and the text
-// size words.
+// the folders kept with a trailing separator, plotter settings and the
+// routines of the text size words (kept in Text_Settings,
+// symbols/text_settings.h).
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,9 @@ void Set_Plot_Stroke_Count(int lineStyle);
 void Reset_Plot_Pen_Position();
 void Set_Plot_Scale(double scale);
 
-// Text size.
+// Text size: the size words of Text_Settings. Get_Text_Settings gives the
+// direction (cosine, sine) as the x and y character scales, and
+// Store_Text_Scale sets it.
 void Set_Text_Size(double height);
 void Scale_Text_Height(double factor);
 void Fit_Text_Height_To_Extent(int mode, double factor, const double* extents);

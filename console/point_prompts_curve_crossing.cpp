@@ -12,7 +12,7 @@
 #include "database/entities.h"
 #include "database/point_store.h"
 #include "display/curve_crossings.h"
-#include "display/curve_straight_pieces.h"
+#include "display/curve_points.h"
 #include "display/curve_transform.h"
 #include "display/entity_drawing.h"
 #include "display/view_transforms.h"

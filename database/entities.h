@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "database/line_record.h"
+#include "database/point_index_hooks.h"
 #include "database/records.h"
 
 void Load_Circle(int n);
@@ -29,6 +30,7 @@ inline void Get_Line_Points(int n, int& p1, int& p2) {
 inline void Put_Line_Points(int n, int p1, int p2) {
   const std::int32_t pair[2] = {p1, p2};
   Put_Store_Pair(Stores.linePoints, n, pair);
+  if (yv::point_index::watching) yv::point_index::linePointsWritten(n);
 }
 void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
                    double& y2, double& z2);

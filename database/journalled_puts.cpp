@@ -135,7 +135,9 @@ constexpr int kToolbarLayoutLimit = 4;
 // deleted again.
 void dropDuplicate(int n) {
   if (Refsym_Level() != 0 || Journal.replaying != 0) return;
-  if (Find_Duplicate_Symbol(n) == 0) return;
+  int found = 0;
+  Find_Duplicate_Symbol(n, found);
+  if (found == 0) return;
   if (get_import_mode() == 0 && get_toolbar_mode() < kToolbarLayoutLimit &&
       Duplicate_Reports.counter < Duplicate_Reports.limit) {
     ++Duplicate_Reports.counter;

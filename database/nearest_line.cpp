@@ -16,6 +16,7 @@
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
 #include "database/nearest_entities.h"
+#include "database/point_index.h"
 #include "database/point_pick_state.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
@@ -204,23 +205,23 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
   // The search reads the stores and changes nothing in them.
   const LinePairs pairs(Stores.linePoints);
   const PointSlots points;
-  for (int n = std::max(first, 1); n <= last; ++n) {
-    if (n + kPrefetchAhead <= last) prefetchLinePoints(pairs, points, n + kPrefetchAhead);
+  // False ends the scan, which runs from the lowest number up.
+  auto consider = [&](int n) {
     int p1 = 0, p2 = 0;
     linePoints(pairs, n, p1, p2);
-    if (p1 <= 0 || p2 <= 0) continue;
+    if (p1 <= 0 || p2 <= 0) return true;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     pointInView(points, p1, inView3D, x1, y1);
     pointInView(points, p2, inView3D, x2, y2);
     // Nearly every line passes far off the pick: it costs no more than this.
-    if (nearest::segmentSurelyFar(square, x1, y1, x2, y2)) continue;
+    if (nearest::segmentSurelyFar(square, x1, y1, x2, y2)) return true;
     const double d2 = nearest::segmentDistance2(u, v, x1, y1, x2, y2, r);
     // The visibility test reads the line's style and layer: only for lines
     // that pass the geometry.
-    if (d2 < 0.0 || d2 >= r * r || !lineShown(n)) continue;
+    if (d2 < 0.0 || d2 >= r * r || !lineShown(n)) return true;
     if (count == pick::kMaxCandidates) {
       Prompt_Message_Int(pick::kTooManyMessage, pick::kMaxCandidates);
-      break;
+      return false;
     }
     const double a = x1 - x2, b = y2 - y1;
     list[count] = Candidate{n, std::sqrt(d2), a * a + b * b};
@@ -229,6 +230,21 @@ void Find_Nearest_Line(double& x, double& y, double& z, int& found, int mode) {
       best = count;
     }
     ++count;
+    return true;
+  };
+  // In a plain view the view coordinates are the model's: the point index
+  // gives the lines that can pass near the pick.
+  std::vector<int> near;
+  const point_index::Box box = point_index::boxAround(u, v, r);
+  if (!inView3D &&
+      point_index::linesInBox(box.x0, box.y0, box.x1, box.y1, std::max(first, 1), last, near)) {
+    for (int n : near)
+      if (!consider(n)) break;
+  } else {
+    for (int n = std::max(first, 1); n <= last; ++n) {
+      if (n + kPrefetchAhead <= last) prefetchLinePoints(pairs, points, n + kPrefetchAhead);
+      if (!consider(n)) break;
+    }
   }
   if (mode == nearest_line::kNearestAtOnce) {
     found = best >= 0 ? list[best].line : 0;

@@ -16,6 +16,7 @@
 #include "database/nearest_point.h"
 #include "database/plane_dimension_search.h"
 #include "database/plane_record.h"
+#include "database/point_index.h"
 #include "database/records.h"
 #include "database/visibility.h"
 #include "geometry/drawing_scale.h"
@@ -60,12 +61,21 @@ std::vector<int> planesAtNearestPoint(double x, double y, double z, int leaveOut
                                               static_cast<float>(Drawing_Scale_Common.displaySize));
     double u = 0, v = 0;
     View_Project_Point(x, y, z, u, v);
-    for (int p = Drawing_Counts.highest(kPointClass); p >= 1; --p) {
-      if (p == Point_Drag.point || Point_Exists(p) != 0) continue;
+    auto consider = [&](int p) {
+      if (p == Point_Drag.point || Point_Exists(p) != 0) return;
       double pu = 0, pv = 0;
       Get_Point_In_View(p, pu, pv);
       if (std::fabs(pu - u) <= window && std::fabs(pv - v) <= window)
         addPlanesOfPoint(p, leaveOut, mode, planes);
+    };
+    // In a plain view the point index gives the points near the pick.
+    const int last = Drawing_Counts.highest(kPointClass);
+    std::vector<int> near;
+    const point_index::Box box = point_index::boxAround(u, v, window);
+    if (!viewIs3D() && point_index::pointsInBox(box.x0, box.y0, box.x1, box.y1, 1, last, near)) {
+      for (int p : near) consider(p);
+    } else {
+      for (int p = last; p >= 1; --p) consider(p);
     }
     return planes;
   }

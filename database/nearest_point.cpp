@@ -11,6 +11,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "database/point_index.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/visibility.h"
@@ -35,29 +36,31 @@ struct Near {
 };
 
 // Every point within the window, nearest remembered; a coincident point
-// shrinks the window so only its duplicates can follow.
+// shrinks the window so only its duplicates can follow. The points are read
+// from the highest number down: through the point index in a plain view,
+// where view and model coordinates are the same, else all of them.
 Near scanPoints(double u, double v, double window, int leaveOut, int band) {
   Near near;
   double best = kNoBest;
   std::vector<int> users(kMaxCandidates);
-  for (int p = Drawing_Counts.highest(kPointClass);
-       p >= Drawing_Counts.first(kPointClass) && p >= 1; --p) {
-    if (p == leaveOut || p == Point_Drag.point || Point_Exists(p) != 0) continue;
+  // False ends the scan.
+  auto consider = [&](int p) {
+    if (p == leaveOut || p == Point_Drag.point || Point_Exists(p) != 0) return true;
     double px = 0, py = 0;
     Get_Point_In_View(p, px, py);
     const double dx = std::fabs(px - u), dy = std::fabs(py - v);
-    if (dx > window || dy > window) continue;
+    if (dx > window || dy > window) return true;
     int visibility = 0;
     Point_Chain_Visibility(p, visibility);
-    if (visibility == 1) continue;
+    if (visibility == 1) return true;
     if (band != 0) {
       int count = 0;
       Get_Chain_Words(p, users.data(), kMaxCandidates, band, count);
-      if (count == 0) continue;
+      if (count == 0) return true;
     }
     if (static_cast<int>(near.points.size()) >= kMaxCandidates) {
       Prompt_Message_Int(kTooManyMessage, kMaxCandidates);
-      break;
+      return false;
     }
     const double distance = dx + dy;
     if (distance < best) {
@@ -69,7 +72,20 @@ Near scanPoints(double u, double v, double window, int leaveOut, int band) {
       window = kCoincidentWindow;
     }
     near.points.push_back(p);
+    return true;
+  };
+  const int first = std::max(Drawing_Counts.first(kPointClass), 1);
+  const int last = Drawing_Counts.highest(kPointClass);
+  std::vector<int> indexed;
+  const point_index::Box box = point_index::boxAround(u, v, window);
+  if (!viewIs3D() &&
+      point_index::pointsInBox(box.x0, box.y0, box.x1, box.y1, first, last, indexed)) {
+    for (int p : indexed)
+      if (!consider(p)) break;
+    return near;
   }
+  for (int p = last; p >= first; --p)
+    if (!consider(p)) break;
   return near;
 }
 

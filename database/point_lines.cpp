@@ -1,8 +1,10 @@
 // Points and lines: storing, merging, moving and re-pointing them, each
 // change with its undo record.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
@@ -14,6 +16,7 @@
 #include "database/extents.h"
 #include "database/journal.h"
 #include "database/numbering.h"
+#include "database/point_index.h"
 #include "database/point_operations.h"
 #include "commands/multi_line_definition.h"
 #include "database/multi_line_segments.h"
@@ -77,25 +80,36 @@ void Find_Merge_Point(double& x, double& y, double& z, int& found, double factor
       fixed ? static_cast<double>(static_cast<float>(Point_Switches.mergeTolerance) / 1000.0f)
             : (factor == 0.0 ? size * 1.0e-6 : factor * size);
   double best = kNoBest;
-  for (int p = Drawing_Counts.highest(kPointClass);
-       p >= Drawing_Counts.first(kPointClass) && p >= 1; --p) {
-    if (Point_Exists(p) != 0) continue;
+  // False ends the scan, which runs from the highest number down.
+  auto consider = [&](int p) {
+    if (Point_Exists(p) != 0) return true;
     double px = 0, py = 0, pz = 0;
     Get_Point_Xyz(p, px, py, pz);
     const double dx = std::fabs(px - x), dy = std::fabs(py - y), dz = std::fabs(pz - z);
-    if (dx > t || dy > t || dz > t) continue;
+    if (dx > t || dy > t || dz > t) return true;
     if (fixed) {
       found = p;
-      break;
+      return false;
     }
     const double distance = dx + dy + dz;
-    if (distance >= best) continue;
+    if (distance >= best) return true;
     int visibility = 0;
     Point_Chain_Visibility(p, visibility);
-    if (visibility == 1) continue;
+    if (visibility == 1) return true;
     best = distance;
     found = p;
-    if (distance < static_cast<double>(kCoincident)) break;
+    return !(distance < static_cast<double>(kCoincident));
+  };
+  const int first = std::max(Drawing_Counts.first(kPointClass), 1);
+  const int last = Drawing_Counts.highest(kPointClass);
+  std::vector<int> near;
+  const point_index::Box box = point_index::boxAround(x, y, t);
+  if (point_index::pointsInBox(box.x0, box.y0, box.x1, box.y1, first, last, near)) {
+    for (int p : near)
+      if (!consider(p)) break;
+  } else {
+    for (int p = last; p >= first; --p)
+      if (!consider(p)) break;
   }
   if (found != 0) Get_Point_Xyz(found, x, y, z);
   setLastPoint(x, y, z);

@@ -15,6 +15,7 @@
 #include "database/symbol_record.h"
 #include "database/utilities.h"
 #include "database/work_arrays.h"
+#include "display/curve_words.h"
 #include "display/entity_drawing.h"
 
 using namespace yv;
@@ -60,7 +61,10 @@ void Store_Curve_Words(int n, const int* words, int count) {
   int node = n + Chains.curveOffset;
   for (int i = 0; i < count; ++i) {
     Append_Chain_Word(words[i], node);
-    if (words[i] != 0 && Is_Point_Word(words[i])) Add_Curve_Ref_To_Point(std::abs(words[i]), n);
+    // Point words and the end points of arc pieces; bulge markers name none.
+    const int w = words[i];
+    if (yv::curve_words::isPoint(w)) Add_Curve_Ref_To_Point(std::abs(w), n);
+    if (yv::curve_words::isArcEnd(w)) Add_Curve_Ref_To_Point(w - yv::curve_words::kArcEndBase, n);
   }
   // The chain ends after the list: a shorter list leaves no old words behind.
   Put_Chain_Node(node, 0, 0);

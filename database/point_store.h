@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "database/paged_store.h"
+#include "database/point_index_hooks.h"
 #include "database/records.h"
 
 void Create_Point_Store(int recordSize, int recordsPerPage);
@@ -48,13 +49,14 @@ inline void Get_Point_Xyz(int n, double& x, double& y, double& z) {
   z = yv::slotCoordinate(slot, 2);
 }
 inline void Put_Point_Xyz(int n, double x, double y, double z) {
-  if (n >= 1 && n <= yv::kFixedPointLast) {
-    Point_Data.fixed[n] = Point_Record{x, y, z};
-    return;
-  }
   if (n < 1) return;
-  const double rec[4] = {x, y, z, 0.0};
-  Put_Rec32(Point_Data.store, n - yv::kFixedPoints, rec);
+  if (n <= yv::kFixedPointLast) {
+    Point_Data.fixed[n] = Point_Record{x, y, z};
+  } else {
+    const double rec[4] = {x, y, z, 0.0};
+    Put_Rec32(Point_Data.store, n - yv::kFixedPoints, rec);
+  }
+  if (yv::point_index::watching) yv::point_index::pointWritten(n);
 }
 void Get_Point_Xyz3(int n, double* xyz);
 void Put_Point_Xyz3(int n, const double* xyz);

@@ -51,13 +51,13 @@ void restore(const Marked_Symbol& m) {
 // Brings a hidden symbol back as it was.
 void showAgain(const Marked_Symbol& m) {
   restore(m);
-  Text_Frame(kFrameShow);
+  Text_Frame(m.symbol, kFrameShow);
   Symbol_Operation(m.symbol, entity_mode::kShow);
 }
 
 void deleteSymbol(int n) {
   Settle_Symbol_Schematics(n);
-  Text_Frame(kFrameErase);
+  Text_Frame(n, kFrameErase);
   Symbol_Operation(n, entity_mode::kDeleteJournalled);
 }
 

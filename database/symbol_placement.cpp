@@ -48,7 +48,7 @@ void Set_Symbol_Placement(int s, double x, double y, double z, int v, int f, dou
     Rubber_Band_Off();
     Symbol_Operation(n, entity_mode::kErase);
     Set_Pen_Colour(colour::kOwn);
-    if (f >= 1) Text_Frame(2);
+    if (f >= 1) Text_Frame(n, 2);
   }
   Journal_Old_Placement(n);
   Symbol_Record& r = Current.symbol.rec;
@@ -74,7 +74,7 @@ void Set_Symbol_Placement(int s, double x, double y, double z, int v, int f, dou
   if (v == kNoDraw) return;
   if (v > kQuietLast) {
     Set_Pen_Colour(colour::kOwn);
-    if (f == 1) Text_Frame(0);
+    if (f == 1) Text_Frame(n, 0);
   }
   Draw_Symbol_Entity(n, colour::kOwn);
 }

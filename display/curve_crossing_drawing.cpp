@@ -1,22 +1,32 @@
 #include "display/curve_crossing_drawing.h"
 
-#include "base/pending.h"
+#include <cstdlib>
+
 #include "display/curve_crossings.h"
-#include "display/curve_pick_drawing.h"
-#include "display/curve_straight_pieces.h"
-#include "display/curve_transform.h"
+#include "display/curve_draw_state.h"
+#include "display/curve_drawing.h"
+
+using namespace yv;
 
 void Draw_Curve_Crossings(int n) {
-  if (Curve_Kind(n) != yv::curve_pick::kStraightKind) {
-    // Only point-to-point curves are followed yet: the others have none.
-    YV_PENDING();
-    return;
-  }
-  Walk_Straight_Curve_Pieces(n, [](int p, int q) {
-    double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-    Get_Curve_Plane_Point(p, x1, y1, z1);
-    Get_Curve_Plane_Point(q, x2, y2, z2);
-    Record_Curve_Crossings(x1, y1, x2, y2);
-    return false;
-  });
+  const Curve_Draw_State_Record kept = Curve_Draw_State;
+  Curve_Draw_State_Record& s = Curve_Draw_State;
+  const Curve_Crossing_Collection_Record& c = Curve_Crossing_Collection;
+  s.intersection = c.mode == curve_crossings::kCircle ? curve_state::kCircleCrossing
+                                                      : curve_state::kLineCrossing;
+  s.a = c.a;
+  s.b = c.b;
+  s.c = c.c;
+  s.centreX = c.centreX;
+  s.centreY = c.centreY;
+  s.radius = c.radius;
+  s.instanceView = c.viewCoordinates;
+  s.crossings = 0;
+  s.draw = curve_state::kMeasure;
+  s.pick = 0;
+  int count = 0, kind = 0;
+  Curve_Silent_Pass(std::abs(n), count, kind);
+  const int found = std::min(s.crossings, curve_state::kMaxCrossings);
+  for (int i = 0; i < found; ++i) Add_Curve_Crossing(s.crossX[i], s.crossY[i]);
+  Curve_Draw_State = kept;
 }

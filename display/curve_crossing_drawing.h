@@ -1,5 +1,6 @@
 #pragma once
 // The curve drawer while crossings are collected (display/curve_crossings.h):
-// instead of drawing curve |n| it hands each piece, in the curve's plane as
-// set by Set_Curve_Transform, to the collection.
+// instead of drawing curve |n| it generates its chords, in the curve's plane
+// (or in the view for the kinds drawn without one), and hands each crossing
+// with the collection's line or circle to the collection.
 void Draw_Curve_Crossings(int n);

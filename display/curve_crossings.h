@@ -1,8 +1,9 @@
 #pragma once
 // The crossings of a curve with a line or a circle: while the collection is
-// on, the curve drawer hands each drawn piece to Record_Curve_Crossings
-// instead of drawing it, in the coordinates the curve is drawn in (its own
-// plane, or the view for the kinds drawn in view coordinates).
+// on, the curve drawer finds the crossings of its chords instead of drawing
+// them, in the coordinates the curve is drawn in (its own plane, or the view
+// for the kinds drawn in view coordinates), and hands each to
+// Add_Curve_Crossing.
 
 namespace yv::curve_crossings {
 inline constexpr int kOff = 0, kLine = 1, kCircle = 2;
@@ -22,6 +23,6 @@ struct Curve_Crossing_Collection_Record {
 };
 extern Curve_Crossing_Collection_Record Curve_Crossing_Collection;
 
-// The crossings of the straight piece from (x1, y1) to (x2, y2) with the
-// line or circle of the collection, each recorded once.
-void Record_Curve_Crossings(double x1, double y1, double x2, double y2);
+// Records the crossing once: one within the tolerance of a recorded one
+// (where two chords meet) is the same.
+void Add_Curve_Crossing(double x, double y);

@@ -9,6 +9,7 @@
 #include "database/entities.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "display/curve_words.h"
 #include "display/entity_drawing.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
@@ -27,7 +28,7 @@ int firstExistingPoint(int n) {
   int word = 0, next = 0;
   Get_Chain_Node(n + Chains.curveOffset, word, next);
   for (int steps = 0; word != 0 && steps < kCurvePointListRoom; ++steps) {
-    if (Is_Point_Word(word)) {
+    if (yv::curve_words::isPoint(word)) {
       const int p = std::abs(word);
       if (p > 0 && Point_Exists(p) == 0) return p;
     }

@@ -15,6 +15,8 @@ void Redraw_Circle(int n, int reverse);
 void Draw_Circle_In_Viewports(int n, int reverse, int arrival, int keepStyle);
 // Circle entity n in the current output area only (the range drawers).
 void Draw_Circle_Entity(int n, int reverse);
+// Symbol n in every viewport in the device colour (Set_Pen_Colour; 0 its
+// own); the drawer with its draw modes is in display/symbol_entity_drawing.h.
 void Draw_Symbol_Entity(int n, int colour);
 void Draw_Plane_Entity(int n, int colour);
 void Redraw_Dimension(int n, int colour);

@@ -7,6 +7,8 @@ YV_ENGINE_RECORD(Dxf_Exchange_State_Record, Dxf_Exchange_State);
 // Pending: the export is not built yet.
 void Dxf_Out_Line(double, double, double, double, double, double) { YV_PENDING(); }
 void Dxf_Out_Triangle(const double*, const double*, const double*) { YV_PENDING(); }
+void Dxf_Out_3D_Segment(double, double, double, double, double, double, int) { YV_PENDING(); }
+void End_Dxf_Polyline() { YV_PENDING(); }
 
 namespace {
 int g_exportCalls = 0;

@@ -9,6 +9,7 @@
 #include "database/held_drawings.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "display/curve_ranges.h"
 #include "display/display_state.h"
 #include "display/entity_ranges.h"
 #include "display/menu_view_commands.h"
@@ -29,8 +30,8 @@ namespace {
 
 using namespace yv::display_group;
 
-constexpr int kRedrawAll = 1, kLinesOnly = 3, kCirclesOnly = 5, kFirstKindItem = 3,
-              kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
+constexpr int kRedrawAll = 1, kLinesOnly = 3, kCurvesOnly = 4, kCirclesOnly = 5, kSymbolsOnly = 7,
+              kFirstKindItem = 3, kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
 constexpr int kHiddenLineNameLength = 256;
 constexpr int kPlainRedraw = 1;
 constexpr int kFirstViewportArea = 12;
@@ -75,12 +76,24 @@ void drawLines() {
   Clear_Line_Drawn_Marks(first, last);
 }
 
+void drawCurves() {
+  int status = 0;
+  Draw_Curve_Range(Drawing_Counts.first(yv::kCurveClass), Drawing_Counts.highest(yv::kCurveClass),
+                   status);
+}
+
 void drawCircles() {
   int status = 0;
   const int first = Drawing_Counts.first(yv::kCircleClass);
   const int last = Drawing_Counts.highest(yv::kCircleClass);
   Draw_Circle_Range(first, last, status);
   Clear_Circle_Drawn_Marks(first, last);
+}
+
+void drawSymbols() {
+  int interrupt = 0;
+  Draw_Symbol_Range(Drawing_Counts.first(yv::kSymbolClass),
+                    Drawing_Counts.highest(yv::kSymbolClass), interrupt);
 }
 
 // Item 10: the hidden-line view of the drawing, in one picked viewport when
@@ -126,7 +139,9 @@ void Display_Command_Group(int& item, int& variant) {
   switch (item) {
     case kRedrawAll: redrawAll(variant); break;
     case kLinesOnly: drawLines(); break;
+    case kCurvesOnly: drawCurves(); break;
     case kCirclesOnly: drawCircles(); break;
+    case kSymbolsOnly: drawSymbols(); break;
     case kHiddenLineView: hiddenLineView(variant); break;
     case kAxesAndDrawing: {
       int mode = 1;

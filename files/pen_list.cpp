@@ -46,6 +46,7 @@ void fillPanel(int mode, const int* table) {
   Option_Panel_State.rows = kPens / kColumns;
   Option_Panel_State.columns = kColumns;
   Option_Panel_State.itemWidth = kItemWidth;
+  Option_Panel_State.cellWidth = Option_Panel_State.cellHeight = 0;
 }
 
 void showFirstMessage(int mode) {

@@ -1,5 +1,6 @@
 #include "graphics/attribute_samples.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/option_lists.h"
@@ -14,6 +15,8 @@
 #include "graphics/styled_drawing.h"
 #include "graphics/terminators.h"
 #include "graphics/world_coordinates.h"
+#include "symbols/panel_symbol_cells.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
@@ -22,6 +25,10 @@ namespace S = yv::samples;
 // Strokes of the weight samples of list items 1 to 10 (one beyond them).
 constexpr std::array<int, 10> kWeightStrokes = {1, 1, 1, 2, 3, 4, 6, 8, 12, 16};
 constexpr int kThinCode = 1;
+// Symbol cells narrower than this show symbols at the palette scale; in
+// wider ones a symbol wider than 100 units is fitted to the cell.
+constexpr int kNarrowSymbolPanel = 39;
+constexpr double kLargeSymbol = 100.0;
 
 // A view-plane line between two device points, drawn styled as if the
 // entity lay wholly inside the view (a sample is never clipped).
@@ -132,6 +139,21 @@ void Draw_Line_Type_Sample(int t, int x, int y) {
   Draw_Switches.penStep = penStep;
   Pen_State.colourCode = Pen_State.chosenLineType;
   Set_Line_Type_Scale(Drawing_Scale_Common.baseScale);
+}
+
+void Draw_Symbol_Sample(int item, int x, int y, int w, int h, int flag) {
+  const OptionPanelState& panel = Option_Panel_State;
+  const int itemWidth = std::max(panel.cellWidth, w), itemHeight = std::max(panel.cellHeight, h);
+  double scale = Text_Settings.paletteScale;
+  if (itemWidth > kNarrowSymbolPanel) {
+    scale = h * Text_Settings.paletteScale / std::max(itemHeight - 4, 1);
+    double width = 0, height = 0;
+    Panel_Symbol_Extent(item, width, height);
+    if (width > kLargeSymbol && height > 0)
+      scale = std::min((itemWidth - 12) * kLargeSymbol / width,
+                       (itemHeight - (flag > 0 ? 24 : 12)) * kLargeSymbol / height);
+  }
+  Draw_Panel_Symbol(item, scale, x, y, w, h);
 }
 
 void Draw_S_Glyph(int x, int y) {

@@ -6,11 +6,14 @@
 #include "base/tracing.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
+#include "console/point_input_loop_run.h"
 #include "display/snap_menu.h"
 #include "display/view_commands.h"
+#include "geometry/view_points.h"
 #include "graphics/device_internal.h"
 #include "graphics/expose.h"
 #include "graphics/input_state.h"
+#include "graphics/pen_state.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/rubber_band.h"
 #include "graphics/screen_fonts.h"
@@ -19,6 +22,7 @@
 #include "gui/command_path.h"
 #include "gui/frame_services.h"
 #include "gui/gui_cursors.h"
+#include "gui/output_hooks.h"
 #include "kirn/program_requests.h"
 #include "links/hot_link_mode.h"
 #include "platform/gdi/dc.h"
@@ -127,6 +131,20 @@ void postChordAsMiddle(pl::Window w, pl::WParam wp, pl::LParam lp) {
   pl::postMessage(w, pl::msg::mouseMove, wp, lp);
 }
 
+// While the rubber band follows the pointer no move reaches the point-input
+// loop, which hands the moves it reads to the output hooks: under highlight
+// drawing the hooks (a command's preview) get the pointer here instead.
+void pointerToOutputHooks() {
+  if (Pen_State.highlightMode != yv::kHookHighlightCode) return;
+  if (Pen_State.snapMode == yv::point_loop::kSnapMenuViewStep) return;
+  const Viewport_Entry& v = yv::device::currentViewport();
+  double x = yv::device::deviceXIn(v, Device_State.pointerX);
+  double y = yv::device::deviceYIn(v, Device_State.pointerY);
+  double z = 0.0;
+  Device_To_Model_Point(x, y, z);
+  yvCallOutputHooks(x, y, z);
+}
+
 void mouseMove(pl::LParam lp) {
   Input_State_Record& s = st();
   takePosition(lp);
@@ -140,10 +158,12 @@ void mouseMove(pl::LParam lp) {
         if (inPanBounds(s.panEndX, s.panEndY))
           Pan_By_Drag(0, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
       }
-      if (echoOn())
+      if (echoOn()) {
         rubber_band_follow();
-      else
+        pointerToOutputHooks();
+      } else {
         queue(0);
+      }
     }
     s.reportedX = x;
     s.reportedY = y;

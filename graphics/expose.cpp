@@ -237,6 +237,8 @@ int expose_drawing() {
     gxSetExposeFlag(1);
     expose_redraw();
     Panel_Drawing_Flag = panels;
+    // The panels over the drawing are drawn again on what was repainted.
+    Redraw_Panels();
   }
   select_output_viewport(viewport);
   Rubber_Band_State.drawnBits = 0;

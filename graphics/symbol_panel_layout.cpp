@@ -4,15 +4,19 @@
 #include <string>
 
 #include "base/engine_reset.h"
+#include "console/drawing_settings.h"
 #include "console/option_lists.h"
+#include "console/prompt_line.h"
 #include "database/utilities.h"
 #include "symbols/symbol_files.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
 constexpr int kNameChars = 8;
 constexpr int kMostNamed = 95;  // files with more symbols show no names
 constexpr int kSymbolsPerFont = 256;
+constexpr int kNoSymbolFileMessage = 113;
 
 struct Grid {
   int columns, rows, width, height;
@@ -58,9 +62,26 @@ void Layout_Symbol_Panel() {
   panel.columns = g.columns;
   panel.rows = g.rows;
   panel.itemWidth = kNameChars;
+  panel.cellWidth = g.width;
+  panel.cellHeight = g.height;
   g_cell = {g.width, g.height};
   // Without names the cells show the symbols alone.
   yv::screenMenuItems() = named ? names : std::string(names.size(), ' ');
 }
 
 yv::symbol_panel::Cell yv::symbol_panel::lastCell() { return g_cell; }
+
+void Reload_Symbol_File(int& status) {
+  // The current font names the current symbol file.
+  std::string name;
+  if (Text_Settings.fontNumber > 0) Symbol_File_Name(Text_Settings.fontNumber, name);
+  if (name.find_first_not_of(' ') == std::string::npos) {
+    Prompt_Message(kNoSymbolFileMessage);
+    status = 1;
+    return;
+  }
+  status = 0;
+  Apply_Text_Style();
+  int number = 0;
+  Load_Symbol_File(name, 0, status, number);
+}

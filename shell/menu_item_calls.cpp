@@ -88,7 +88,7 @@ const Routine kRoutines[] = {
     {"Surface_Command", [](Args& a) { Surface_Command(a[0], a[1]); },
      [](Args& a) { return Surface_Command_Built(a[0]); }},
     {"Symbol_Command", [](Args& a) { Symbol_Command(a[0], a[1]); },
-     [](Args& a) { return Symbol_Command_Built(a[0]); }},
+     [](Args& a) { return Symbol_Command_Built(a[0], a[1]); }},
     {"Dimension_Command", [](Args& a) { Dimension_Command(a[0], a[1]); },
      [](Args& a) { return Dimension_Command_Built(a[0]); }},
     {"Tools_Command", [](Args& a) { Tools_Command(a[0], a[1]); },

@@ -2,14 +2,23 @@
 // The symbol command group: the Symbol menu's commands by item and mode.
 
 namespace yv::symbol_group {
+inline constexpr int kAddString = 2, kPaletteString = 1, kFromMenuOption = 2;
 // Delete: mode 1 picks, 2 steps through from the last symbol, 9 picks
 // bitmaps, 99 removes the pictures of every bitmap.
 inline constexpr int kDelete = 3, kDeleteByPicking = 1, kDeleteInReverse = 2, kDeleteBitmap = 9,
                      kRemoveAllBitmaps = 99;
+inline constexpr int kAlternateFile = 8;
+// Load Symbol File (1), Symbol Font of the dimension menu (2), Load TTF
+// Symbol File (11).
+inline constexpr int kLoadFile = 13, kLoadAndChoose = 1, kDimensionFont = 2, kStandardFont = 11;
 // The kinds the Delete items pick: symbols and texts, or bitmaps.
 inline constexpr int kSymbolsAndTexts = 3, kBitmaps = 4;
+// The follow-up choice after a file is loaded or chosen.
+inline constexpr int kFollowUpTitle = 2188, kFollowUpFirst = 2309, kFollowUpItems = 4;
+inline constexpr int kAlternateTitle = 1419, kListedChars = 64;
 }  // namespace yv::symbol_group
 
 void Symbol_Command(int& item, int& mode);
-// Whether the group's command of an item is built.
-bool Symbol_Command_Built(int item);
+// Whether the group's command of an item and mode is built (for item 2 mode
+// 2 with the option the menu entry set).
+bool Symbol_Command_Built(int item, int mode);

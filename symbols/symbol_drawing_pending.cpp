@@ -1,16 +1,8 @@
 #include "base/pending.h"
 #include "base/pending_calls.h"
-#include "graphics/interrupt_polling.h"
 #include "symbols/symbol_drawing.h"
 
-// Pending: symbols, reference layouts, labels and the range border are not
-// drawn yet.
-void Draw_Symbol_Range(int first, int last, int& interrupt) {
-  YV_PENDING();
-  yv::notePendingCall("Draw_Symbol_Range", {first, last});
-  // A range drawer polls for the user's interrupt even when it draws nothing.
-  Check_Interrupt(interrupt);
-}
+// Pending: reference layouts, labels and the range border are not drawn yet.
 void Mark_Reference_Points(int /*pen*/) { YV_PENDING(); }
 void Redraw_Viewports(const int* /*first*/, const int* /*last*/, int mode) {
   YV_PENDING();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "attributes/session_flags.h"
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/file_prompts.h"
@@ -14,6 +15,8 @@
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_files.h"
+#include "symbols/symbol_text_queries.h"
+#include "symbols/text_settings.h"
 
 namespace {
 namespace names = yv::names;
@@ -85,6 +88,14 @@ void Load_Or_Create_Symbol_File(int mode, int nameGiven, std::string& name, int&
     }
     int length = 0;
     name = yv::fixedField(trimmed(name), names::kNameChars);
+    // A "_TTF" name names a TrueType face while that display is on: there is
+    // no file to find or create.
+    if (Session_Flags.trueTypeDisplay != 0 && Is_TTF_Name(name, 0)) {
+      int number = 0;
+      Load_Symbol_File(name, -1, status, number);
+      if (status != 0) return;
+      break;
+    }
     Full_File_Name(name, length, names::kSymbolKind);
     if (mode != kKeepPreviousName) g_previousName = trimmed(name);
     int location = 0;
@@ -127,6 +138,11 @@ void Load_Or_Create_Symbol_File(int mode, int nameGiven, std::string& name, int&
   Symbol_File_Names.current.set(trimmed(name));
   int number = 0;
   Find_Or_Add_Symbol_File(number, name);
-  if (number >= 1 && number <= yv::kSymbolFileSlots) Symbol_File_Settings.loaded[number] = 1;
+  if (number >= 1 && number <= yv::kSymbolFileSlots) {
+    Symbol_File_Settings.loaded[number] = 1;
+    Text_Settings.fontNumber = Text_Settings.newTextFont = number;
+  }
   yv::setTextGridRows(Symbol_File_Image.layout % 256);
+  Compute_Symbol_Palette_Scale();
+  Text_Settings.fileLoaded = 1;
 }

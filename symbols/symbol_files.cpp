@@ -21,6 +21,10 @@
 #include "graphics/data_file_lookup.h"
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_file_settings.h"
+#include "symbols/symbol_selection.h"
+#include "symbols/symbol_text_queries.h"
+#include "symbols/text_settings.h"
+#include "attributes/session_flags.h"
 
 YV_ENGINE_RECORD(Symbol_File_Image_Record, Symbol_File_Image);
 
@@ -161,12 +165,30 @@ bool Is_TTF_Name(std::string& name, int strip) {
   return true;
 }
 
+namespace {
+// A registered file becomes the current font; the settings are kept unless
+// the caller restores its own (mode 99).
+void finishLoad(int mode, int number) {
+  if (mode >= 0 && number != 0) Text_Settings.fontNumber = number;
+  if (mode != yv::kLoadEverything) Select_Symbol_File(0);
+}
+}  // namespace
+
 void Load_Symbol_File(const std::string& name, int mode, int& status, int& number) {
   status = 0;
   number = 0;
-  const std::string wanted = trimmed(name);
+  std::string wanted = trimmed(name);
   if (mode <= 0 && sameFile(wanted, Symbol_File_Names.current.view())) {
     if (mode >= 0) number = registered(Symbol_File_Names.current.view());
+    finishLoad(mode, number);
+    return;
+  }
+  // A "_TTF" name names a TrueType face: while that display is on there are
+  // no strokes to read.
+  if (Session_Flags.trueTypeDisplay != 0 && Is_TTF_Name(wanted, 0)) {
+    Symbol_File_Names.current.set(wanted);
+    if (mode >= 0) number = registered(wanted);
+    finishLoad(mode, number);
     return;
   }
   const std::string before = trimmed(Symbol_File_Names.current.view());
@@ -192,8 +214,11 @@ void Load_Symbol_File(const std::string& name, int mode, int& status, int& numbe
   }
   Symbol_File_Names.lastOpened.set(path);
   applyLayout();
+  Compute_Symbol_Palette_Scale();
+  Text_Settings.fileLoaded = 1;
   if (mode >= 0) number = registered(current);
   markLoaded(number != 0 ? number : yv::findSymbolFile(current), 1);
+  finishLoad(mode, number);
 }
 
 void Save_Symbol_File() {

@@ -8,7 +8,11 @@
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "geometry/drawing_scale.h"
+#include "attributes/truetype_mapping.h"
+#include "geometry/view_projection.h"
 #include "symbols/symbol_files.h"
+#include "symbols/text_layout.h"
+#include "symbols/text_settings.h"
 
 YV_ENGINE_RECORD(Text_Line_Widths_Record, Text_Line_Widths);
 
@@ -145,11 +149,83 @@ int Parse_Stack(std::string_view text, int n, int position, int state, double& n
   return 1;
 }
 
-void Text_Extent(std::string_view text, int n, double& W, double& H) {
+namespace {
+
+// The TrueType measure of a text in font `font`: the lines cut at
+// character 127 and at "@@", each measured in the face; false when the face
+// does not answer.
+bool trueTypeExtent(int font, const std::string& text, int n, const Measure& m, double& W,
+                    double& H) {
+  if (m.r <= 0.0 || Any_View_Is_3D(0) != 0) return false;
+  int mapped = font;
+  if (Use_TrueType_Font(mapped, m.h) != 1) return false;
+  Text_Line_Widths.stackPlacement = 0;
+  W = H = 0.0;
+  int from = 0;
+  bool measured = false;
+  for (int i = 0; i <= n; ++i) {
+    const bool end = i == n;
+    const bool lineBreak = !end && static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) ==
+                                       yv::text_layout::kLineBreak;
+    const bool atSigns = !end && i + 1 < n && text[static_cast<std::size_t>(i)] == '@' &&
+                         text[static_cast<std::size_t>(i) + 1] == '@';
+    if (!end && !lineBreak && !atSigns) continue;
+    const std::string line =
+        text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(i - from));
+    double wf = 1.0, hf = 1.0;
+    if (TrueType_Text_Extent(mapped, line, static_cast<int>(line.size()), wf, hf) != 1)
+      return false;
+    measured = true;
+    const double w = wf * m.h;
+    W = std::max(W, w);
+    H += end ? m.h : hf * m.h;
+    if (Text_Line_Widths.count < yv::text_extent::kMaxLines) {
+      Text_Line_Widths.width[Text_Line_Widths.count] = w;
+      Text_Line_Widths.height[Text_Line_Widths.count] = m.h;
+      ++Text_Line_Widths.count;
+    }
+    from = i + (atSigns ? 2 : 1);
+    if (atSigns) ++i;
+  }
+  if (m.flag1 != 0) {
+    W += m.h;
+    H += m.h;
+  }
+  return measured;
+}
+
+}  // namespace
+
+void Text_Extent(std::string_view whole, int n, double& W, double& H) {
   Measure m = currentMeasure();
-  n = std::clamp(n, 0, std::min<int>(yv::text_extent::kMaxText, static_cast<int>(text.size())));
+  n = std::clamp(n, 0, std::min<int>(yv::text_extent::kMaxText, static_cast<int>(whole.size())));
+  std::string text(whole.substr(0, static_cast<std::size_t>(n)));
+  const int font = std::max(Text_Settings.fontNumber, 1);
+  const bool trueType = Map_TrueType_Font(font) == 1;
+  // The percent codes are marks in every font; a stroke font draws them as
+  // the glyphs that stand for them.
+  Percent_Codes_To_Chars(text, n);
+  if (!trueType) {
+    Chars_To_Stroke_Glyphs(text, n);
+    // The opaque-background marker is no text in a stroke font.
+    if (n >= 3 && text.compare(0, 3, "[[!") == 0) {
+      text.erase(0, 3);
+      n -= 3;
+    }
+  }
   Text_Line_Widths.count = 0;
   Text_Line_Widths.width[0] = 0.0;
+  // An underline prefix is not measured and underlines the text.
+  int first = 1;
+  Underline_Prefix(text, n, first, Text_Settings.flag2);
+  m.flag2 = Text_Settings.flag2;
+  if (trueType && trueTypeExtent(font, text.substr(static_cast<std::size_t>(first - 1)),
+                                 n - (first - 1), m, W, H)) {
+    if (Text_Line_Widths.width[0] < 0.01) Text_Line_Widths.width[0] = W;
+    Text_Line_Widths.lastWidth = W;
+    Text_Line_Widths.lastHeight = H;
+    return;
+  }
   W = H = 0.0;
   double cw = 0.0;
   auto endLine = [&] {
@@ -164,7 +240,7 @@ void Text_Extent(std::string_view text, int n, double& W, double& H) {
   bool stackOpen = false, denominator = false, scriptOpen = false;
   char separator = ' ';
   double num = 0.0, den = 0.0;
-  for (int i = 0; i < n && at(text, i) != 0; ++i) {
+  for (int i = first - 1; i < n && at(text, i) != 0; ++i) {
     const int code = at(text, i);
     if (stackOpen) {
       if (code == ';') {

@@ -1,11 +1,14 @@
 #pragma once
-// The text settings of the symbol files beside what the pen settings keep
-// (height, width ratio, spacing, slant, style flags, justification): the
-// text direction, the defaults of new texts and the current font number.
+// The one record of the current text settings: the text direction (the
+// pair of character scales), height, width ratio, spacing and slant, the
+// character grid and the stroke units derived from them, the style flags
+// and justification, the defaults of new texts and the current font number.
+// The size words are set through the text-size routines of
+// console/pen_settings.h; the rest through the routines below.
 #include <string>
 
 struct Text_Settings_Record {
-  double cosine = 1.0, sine = 0.0;                // current text direction
+  double cosine = 1.0, sine = 0.0;                // current text direction (x, y scale)
   double defaultCosine = 1.0, defaultSine = 0.0;  // direction of new texts
   double lineSpacing = 1.5, defaultLineSpacing = 1.5;
   double paletteScale = 1.0;
@@ -16,6 +19,16 @@ struct Text_Settings_Record {
   int newFlag2 = 0;
   int scaledHeight = 0;  // 1: text heights are multiples of the base scale
   int fileLoaded = 0;    // 1 once the current symbol file is read
+  // Size words: the height (and the last height set), the width ratio, the
+  // spacing factor (advance = width x (1 + spacing)) and the slant factor
+  // (shear x += slant x y).
+  double height = 3.5, lastHeight = 3.5, widthRatio = 1.0, slant = 0.0, spacing = 1.0;
+  int rows = 10;  // character grid height of the loaded font
+  int flag1 = 0, flag2 = 0, justification = 1;
+  // Character unit height / (rows - 1), width unit that x the width ratio,
+  // and the stroke units, one hundredth of each.
+  double charUnit = 0.0, widthUnit = 0.0, strokeUnit = 0.0, strokeWidthUnit = 0.0;
+  double rememberedHeight = 0.0;  // kept by Fit_Text_Height_To_Extent mode 0
 };
 extern Text_Settings_Record Text_Settings;
 

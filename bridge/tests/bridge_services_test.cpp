@@ -5,6 +5,7 @@
 
 #include "bridge/bridge.h"
 #include "base/fixed_text.h"
+#include "bridge/panel_records.h"
 #include "bridge/panels.h"
 #include "base/read_file_lines.h"
 #include "base/recording_file.h"
@@ -155,6 +156,18 @@ TEST_F(ProgramStringBridge, NulAddedAndEmptyGivesOne) {
   }
 }
 
+// What reached a panel: its bytes from an offset, NULs kept.
+std::string held(const Screen_Panel* panel, std::size_t from, std::size_t n) {
+  if (panel == nullptr || from + n > panel->texts.size()) return "(no such bytes)";
+  return std::string(panel->texts.data() + from, n);
+}
+
+std::string withNuls(const std::string& text, std::size_t n) {
+  std::string out = text.substr(0, n);
+  out.resize(n, '\0');
+  return out;
+}
+
 TEST(BridgeServices, PanelTexts) {
   const PassCase titles[] = {
       {"all blank", std::string(256, ' '), " ", 2},
@@ -164,29 +177,44 @@ TEST(BridgeServices, PanelTexts) {
   for (const PassCase& c : titles) {
     int panel = -1;
     Open_Text_Panel_Bridge(panel, 40, 5, 10, 20, 1, c.text);
-    EXPECT_EQ(yv::panelLog().title, c.reaches) << c.label;
-    EXPECT_EQ(yv::panelLog().columns, 40);
-    int choice = 7;
-    Show_Choice_Panel_Bridge(2, 3, 4, 11, 8, 1, 2, choice, c.text);
-    EXPECT_EQ(yv::panelLog().title, c.reaches) << c.label;
-    EXPECT_EQ(yv::panelLog().first, 11);
-    Put_Panel_Line_Bridge(2, c.text, 3, 4);
-    EXPECT_EQ(yv::panelLog().text, c.reaches) << c.label;
-    EXPECT_EQ(yv::panelLog().length, c.length) << "min(L + 1, 255): " << c.label;
-    EXPECT_EQ(yv::panelLog().line, 4);
+    const Screen_Panel* lines = Find_Panel(panel);
+    ASSERT_NE(lines, nullptr) << c.label;
+    EXPECT_EQ(lines->title, c.reaches) << c.label;
+    EXPECT_EQ(lines->columns, 40);
+    int cells = -1, choice = 7;
+    Show_Choice_Panel_Bridge(cells, 3, 4, 11, 8, 1, 2, choice, c.text);
+    ASSERT_NE(Find_Panel(cells), nullptr) << c.label;
+    EXPECT_EQ(Find_Panel(cells)->title, c.reaches) << c.label;
+    EXPECT_EQ(Find_Panel(cells)->textBytes, 3 * 4 * 8);
+    EXPECT_EQ(choice, 0) << "no one answers: nothing chosen";
+    // The line keeps the text and its NUL (min(L + 1, 255) characters), cut
+    // at the end of the panel's line: a longer text never runs into the
+    // next line's bytes.
+    Put_Panel_Line_Bridge(panel, c.text, 3, 4);
+    EXPECT_EQ(held(lines, 4 * 40 + 3, 37), withNuls(c.reaches, 37)) << c.label;
+    EXPECT_EQ(held(lines, 0, 4 * 40), std::string(4 * 40, '\0')) << "the other lines";
+    Close_Panel(cells);
+    Close_Panel(panel);
+    EXPECT_EQ(panel, -1);
   }
 
-  Set_Panel_Cell_Texts(1, yv::fixedField("FIRST", 70) + yv::fixedField("SECOND", 70) + "XX");
-  EXPECT_EQ(yv::panelLog().text, yv::fixedField("FIRST", 70) + yv::fixedField("SECOND", 70))
+  int cells = -1, choice = 0;
+  Show_Option_Panel_Bridge(cells, 2, 1, std::string(200, '-'), 100, 0, 0, choice, "", 0, 0, 0, 0, 0,
+                           0);
+  Set_Panel_Cell_Texts(cells, yv::fixedField("FIRST", 70) + yv::fixedField("SECOND", 70) + "XX");
+  EXPECT_EQ(held(Find_Panel(cells), 0, 200),
+            withNuls(yv::fixedField("FIRST", 70) + yv::fixedField("SECOND", 70), 200))
       << "140 characters and a NUL";
+  Close_Panel(cells);
 
+  int panel = -1;
+  Open_Text_Panel_Bridge(panel, 40, 5, 10, 20, 1, "Field");
   std::string answer(256, '#');
   int length = 5, mode = -99;
-  Edit_Panel_Field_Bridge(1, 2, 3, answer, length, mode);
-  EXPECT_EQ(yv::panelLog().text, "") << "the field starts empty";
-  EXPECT_EQ(yv::panelLog().maximum, 256);
-  EXPECT_EQ(yv::panelLog().mode, -99);
+  Edit_Panel_Field_Bridge(panel, 2, 3, answer, length, mode);
+  EXPECT_EQ(length, 0);
   EXPECT_EQ(answer, std::string(256, ' ')) << "nothing typed gives a blank answer";
+  Close_Panel(panel);
 }
 
 TEST(BridgeServices, OptionPanelCopiesAtMost2048AndMakesFlags) {
@@ -201,16 +229,20 @@ TEST(BridgeServices, OptionPanelCopiesAtMost2048AndMakesFlags) {
   };
   for (const auto& c : cases) {
     const std::string cells(4096, 'C');
-    int choice = 3;
-    Show_Option_Panel_Bridge(1, c.rows, c.columns, cells, c.chars, 0, 0, choice,
+    int choice = 3, panel = -1;
+    Show_Option_Panel_Bridge(panel, c.rows, c.columns, cells, c.chars, 0, 0, choice,
                              yv::fixedField("Options", 72), 2, c.rowMajor, c.save, 30, 20, 5002);
-    const yv::PanelLog& log = yv::panelLog();
-    EXPECT_EQ(log.text, std::string(c.copied, 'C')) << c.rows << "x" << c.columns;
-    EXPECT_EQ(log.rowMajor, c.rowFlag);
-    EXPECT_EQ(log.save, c.saveFlag);
-    EXPECT_EQ(log.title, "Options");
-    EXPECT_EQ(log.hover, 2);
-    EXPECT_EQ(log.identifier, 5002);
+    const Screen_Panel* shown = Find_Panel(panel);
+    ASSERT_NE(shown, nullptr);
+    const std::size_t all = static_cast<std::size_t>(c.rows * c.columns * c.chars);
+    EXPECT_EQ(held(shown, 0, all), std::string(c.copied, 'C') + std::string(all - c.copied, ' '))
+        << c.rows << "x" << c.columns << ": the rest of the cells blank";
+    EXPECT_EQ(shown->rowMajor, c.rowFlag);
+    EXPECT_EQ(shown->savesBackground, c.saveFlag == 1);
+    EXPECT_EQ(shown->title, "Options");
+    EXPECT_EQ(shown->markedCell, 1) << "hover cell 2 drawn highlighted";
+    EXPECT_EQ(shown->identifier, 5002);
+    Close_Panel(panel);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "database/point_operations.h"
 #include "graphics/pen_state.h"
 #include "graphics/point_wrappers.h"
+#include "graphics/rubber_band.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
 #include "gui/output_hooks.h"
@@ -479,6 +480,42 @@ TEST_F(PointLoop, TheOutputHooksFollowThePointerUnderHighlightDrawing) {
     yvClearOutputHooks();
     EXPECT_EQ(a.key, 1) << c.what;
     EXPECT_EQ(hookPoints, c.seen) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+// The pointer moves while the loop waits, then clicks there: the hooks get
+// the position it moved to, whether the loop reads the move itself or the
+// rubber band follows it in the window.
+TEST_F(PointLoop, TheOutputHooksFollowAMoveDuringTheWait) {
+  for (bool band : {false, true}) {
+    Clear_Input_Rings();
+    hookPoints.clear();
+    yvClearOutputHooks();
+    ASSERT_NE(yvAddOutputHook(noteHookPoint, nullptr), nullptr);
+    if (band) {
+      Rubber_Band_From(0.0, 0.0, 0.0);
+      set_rubber_band_kind_value(yv::echo::kRubberLine);
+    }
+    EXPECT_EQ(Rubber_Band_State.echoOn != 0, band);
+    yvHighlightOn();
+    later([this] { pl::test::mouseMove(screen(80, 70)); });
+    later([this] {
+      pl::test::mouseDown(1, screen(80, 70));
+      pl::test::mouseUp(1, screen(80, 70));
+    });
+    const Answer a = loop();
+    yvHighlightOff();
+    yvClearOutputHooks();
+    end_rubber_band();
+    EXPECT_EQ(a.key, 1) << band;
+    ASSERT_FALSE(hookPoints.empty()) << band;
+    EXPECT_EQ(hookPoints.back(), (std::vector<double>{70, 39, 0})) << band;
   }
 }
 

@@ -38,7 +38,9 @@ class ScreenListOrder : public yv::test::ConsoleTest,
                         public ::testing::WithParamInterface<OrderCase> {};
 
 // Nine items of two words over the same two pages: item after item (the
-// last two items blank) or each word on a page of its own (none blank).
+// last two items blank) or each word on a page of its own (none blank). A
+// blank item shows the panel again; with no one left to answer it nothing
+// is chosen.
 TEST_P(ScreenListOrder, ItemAfterItemOrWordByWord) {
   for (const int p : GetParam().picks) yv::chooseItem(p);
   int choice = 0, kind = 0;
@@ -49,7 +51,7 @@ TEST_P(ScreenListOrder, ItemAfterItemOrWordByWord) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreenListOrder,
                          ::testing::Values(OrderCase{-1103, {8, 3}, 3, 1},
-                                           OrderCase{-1103, {9}, 9, 4}, OrderCase{1103, {8}, 8, 1},
+                                           OrderCase{-1103, {9}, 0, 4}, OrderCase{1103, {8}, 8, 1},
                                            OrderCase{1103, {9}, 9, 1},
                                            OrderCase{-1103, {7}, 7, 1}));
 

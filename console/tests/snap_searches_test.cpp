@@ -153,6 +153,11 @@ TEST_F(CurveCrossings, NoCrossingACancelOrALineOffTheLevelFail) {
   script({clickStep(0, 0, kRight)});
   cross(twice_, 85, 25);
   EXPECT_EQ(failed_, 1);
+  // A polyline is met in the view; a curve in a plane of its own (here a
+  // Bezier curve) only by lines on its level.
+  Load_Curve(curve_);
+  Current.curve.rec.w[curve::kKind] = 2;
+  Put_Curve(curve_);
   cross(raised_, 85, 25);
   EXPECT_EQ(failed_, 1);
   EXPECT_EQ(timesShown(kNotOnLevel), 1);

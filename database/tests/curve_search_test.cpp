@@ -38,10 +38,10 @@ TEST_F(CurveSearch, TheCurvesUnderThePick) {
   setExtents(nearBox, 20, 82, 80, 90);
   const int farBox = curveThrough({{20, 100}, {80, 100}});
   setExtents(farBox, 20, 104, 80, 110);
-  const int polyline = curveThrough({{20, 120}, {80, 120}});
-  Load_Curve(polyline);
-  Current.curve.rec.w[curve::kKind] = 6;  // not drawn for a pick yet
-  Put_Curve(polyline);
+  const int drawsNothing = curveThrough({{20, 120}, {80, 120}});
+  Load_Curve(drawsNothing);
+  Current.curve.rec.w[curve::kKind] = 4;  // a kind that generates nothing
+  Put_Curve(drawsNothing);
   const int marked = curveThrough({{20, 140}, {80, 140}});
   Curve_Operation(marked, entity_mode::kMarkOnly);
   struct Case {
@@ -56,7 +56,7 @@ TEST_F(CurveSearch, TheCurvesUnderThePick) {
       {"extents elsewhere", 50, 60, 0, 0},
       {"extents within three pick sizes", 50, 80, 0, nearBox},
       {"extents beyond three pick sizes", 50, 100, 0, 0},
-      {"a kind not drawn for picks", 50, 120, 0, 0},
+      {"a kind that draws nothing", 50, 120, 0, 0},
       {"marked", 50, 140, 0, 0},
       {"beside every curve", 50, 30, 0, 0},
   };

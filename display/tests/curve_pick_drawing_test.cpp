@@ -1,6 +1,6 @@
-// The plane frame of a curve and the curve drawer's pick report: pieces
-// from point to point within twice the pick size of the pick are hit, a lifted
-// pen draws nothing in between, and a damaged chain still ends.
+// The plane frame of a curve and the curve drawer's pick report: chords
+// within twice the pick size of the pick are hit, a hidden stretch is not,
+// and a damaged chain still ends.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,7 +36,7 @@ class CurvePickDrawing : public FreshDrawing {
     Set_Pick_Drawing(0, 0.0, 0.0);
     Reset_Transforms();
   }
-  static int curveOf(const std::vector<std::vector<double>>& points, int kind = 2) {
+  static int curveOf(const std::vector<std::vector<double>>& points, int kind = 6) {
     std::vector<int> words;
     for (const auto& p : points) words.push_back(makePoint(p[0], p[1], p.size() > 2 ? p[2] : 0.0));
     const int n = makeCurve(words);
@@ -129,7 +129,8 @@ TEST_F(CurvePickDrawing, PiecesWithinTwiceThePickSizeAreHit) {
       {11.9, 5, true},    // beside the second piece
       {5, 5, false},      // inside the corner, 5 from both
       {-3, 0, false},     // beyond the first point
-      {10, 10.5, false},  // past the last point along its piece
+      {10, 10.5, true},   // within the reach past the last point
+      {10, 12.5, false},  // beyond it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.u << ", " << c.v);
@@ -145,21 +146,22 @@ TEST_F(CurvePickDrawing, TheReachFollowsThePickSize) {
   EXPECT_FALSE(hits(n, 5, 5.5));
 }
 
-TEST_F(CurvePickDrawing, ALiftedPenAndMissingPointsDrawNothingBetween) {
+TEST_F(CurvePickDrawing, AHiddenStretchAndMissingPointsAreNotHit) {
   const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(10, 10), d = makePoint(0, 10);
-  // a-b drawn, the pen lifted before c, c-d drawn.
-  const int lifted = makeCurve({a, b, -c, -d});
-  EXPECT_TRUE(hits(lifted, 5, 0.5));
-  EXPECT_TRUE(hits(lifted, 5, 10.5));
-  EXPECT_FALSE(hits(lifted, 10.5, 5)) << "b to c is not drawn";
+  // Negative words hide the stretch after their first point: a-b and b-c
+  // are drawn, c-d is not.
+  const int hidden = makeCurve({a, b, -c, -d});
+  EXPECT_TRUE(hits(hidden, 5, 0.5));
+  EXPECT_TRUE(hits(hidden, 10.5, 5));
+  EXPECT_FALSE(hits(hidden, 5, 10.5)) << "c to d is not drawn";
   const int gap = makePoint(20, 20);
   const int around = makeCurve({a, gap, c});
   freePoint(gap);
   EXPECT_TRUE(hits(around, 5, 5)) << "the missing point is passed over: a to c";
 }
 
-TEST_F(CurvePickDrawing, OnlyPointToPointCurvesAreDrawnForThePick) {
-  for (int kind : {0, 1, 3, 6, 24}) {
+TEST_F(CurvePickDrawing, KindsThatGenerateNothingAreNeverHit) {
+  for (int kind : {4, 5, 8, 9, 10}) {
     SCOPED_TRACE(kind);
     const int n = curveOf({{0, 0}, {10, 0}, {20, 0}}, kind);
     EXPECT_FALSE(hits(n, 5, 0));

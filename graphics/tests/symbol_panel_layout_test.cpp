@@ -8,7 +8,14 @@
 
 #include "console/option_lists.h"
 #include "database/utilities.h"
+#include "base/fixed_text.h"
+#include "console/messages.h"
+#include "symbols/symbol_file_names.h"
 #include "symbols/symbol_files.h"
+#include "console/text_utils.h"
+#include "symbols/tests/work_folder.h"
+#include "symbols/text_settings.h"
+#include "base/text_window.h"
 
 namespace {
 
@@ -56,6 +63,40 @@ TEST(SymbolPanel, NamesAreShownOnlyWhenTheFileNamesItsSymbols) {
   Symbol_File_Image.labels[96 + 1] = words[1];
   Layout_Symbol_Panel();
   EXPECT_EQ(yv::screenMenuItems(), std::string(8, ' ') + "ARROWHD " + std::string(8, ' '));
+}
+
+class ReloadSymbolFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.open("yvreload");
+    yv::clearSymbolFileImage();
+    Text_Settings = Text_Settings_Record{};
+    yv::clearTextWindowLines();
+  }
+  void TearDown() override { folder_.close(); }
+  yv::test::Work_Folder folder_;
+};
+
+TEST_F(ReloadSymbolFile, WithoutACurrentFileItSaysSo) {
+  int status = -1;
+  Reload_Symbol_File(status);
+  EXPECT_EQ(status, 1);
+  ASSERT_FALSE(yv::textWindowLines().empty());
+  EXPECT_NE(yv::textWindowLines().back().find(yv::messageUsed(113)), std::string::npos);
+}
+
+TEST_F(ReloadSymbolFile, TheCurrentFontsFileIsLoadedAgainByItsName) {
+  int status = -1, number = 0;
+  Load_Symbol_File(yv::fixedField("ARROWS", 256), 0, status, number);
+  ASSERT_EQ(status, 0);
+  ASSERT_GT(number, 0);
+  const int layout = Symbol_File_Image.layout;
+  Text_Settings.fontNumber = number;
+  Reload_Symbol_File(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Text_Settings.fontNumber, number);
+  EXPECT_EQ(Symbol_File_Image.layout, layout);
+  EXPECT_EQ(yv::trimmedRight(Symbol_File_Names.current.view()).find("ARROWS"), 0u);
 }
 
 }  // namespace

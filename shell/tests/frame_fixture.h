@@ -37,6 +37,10 @@ class ShippedData : public ::testing::Test {
           "Y2COLR.YVA", "CONTROL.DEF", "STARTUP.INI"}) {
       fs::copy_file(shipped / name, install_ + "/" + name);
     }
+    // The symbol files (fonts) the installation ships.
+    for (const auto& entry : fs::directory_iterator(shipped))
+      if (entry.path().extension() == ".SYM")
+        fs::copy_file(entry.path(), install_ + "/" + entry.path().filename().string());
     if (fs::exists(shipped / "libYVDLL.so"))
       fs::copy_file(shipped / "libYVDLL.so", install_ + "/libYVDLL.so");
     previousInstall_ = std::getenv("YV_INSTALL_DIR") ? std::getenv("YV_INSTALL_DIR") : "";

@@ -52,7 +52,7 @@ TEST_F(SetTerminator, TheChosenShapeAndSizeBecomeThePenStatesTerminators) {
 }
 
 TEST_F(SetTerminator, ACancelledChoiceKeepsTheTerminators) {
-  Pen_State.auxCode = 0x0303;
+  Pen_State.auxCode = Pen_State.chosenAuxCode = 0x0303;
   yv::chooseItem(0);
   run();
   EXPECT_EQ(Pen_State.auxCode, 0x0303);

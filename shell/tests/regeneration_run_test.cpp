@@ -32,6 +32,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/store_round_trip.h"
 
 namespace {
 
@@ -89,48 +90,6 @@ void buildDrawing() {
   g_circleBox[2] = vx + vw - 2, g_circleBox[3] = vy + vh * 7 / 10;
 }
 
-// Saves the drawing as entry "PICTURE" of a new store in the run's folder,
-// clears the drawing and reads the entry back through the drawing reader;
-// the statuses go to the report.
-void roundTripThroughStore() {
-  const std::string file = (std::filesystem::current_path() / "E2E.DTA").string();
-  const std::string path = yv::fixedField(file, 256);
-  constexpr int kNewStore = 2, kExisting = 1, kEntries = 1, kFindEntry = 2;
-  constexpr int kCompactSave = 21, kCompactLoad = 16;
-  Init_New_Store(0);
-  int status = 0;
-  Open_Store(path, kNewStore, status);
-  Close_Store(1);
-  Store_File_State.writeIntent = 1;
-  Open_Store(path, kExisting, status);
-  int first = 0;
-  std::string name = yv::fixedField("PICTURE", 32);
-  Store_Directory(first, kEntries, name, 0);
-  Set_Store_Word_Pos(0);
-  int written = -1;
-  Write_Drawing_V(written, kCompactSave);
-  Close_Store(1);
-  report("saved", written);
-
-  Clear_Drawing(yv::clear::kFull);
-  report("linesCleared", Drawing_Counts.highest(yv::kLineClass));
-  Store_File_State.writeIntent = 0;
-  Open_Store(path, kExisting, status);
-  first = 0;
-  Store_Directory(first, kFindEntry, name, 0);
-  report("entry", first > 0 ? 1 : 0);
-  if (first <= 0) return;
-  Set_Store_Record(first);
-  Set_Store_Word_Pos(999);
-  int extents = 0, read = 0, loadMode = kCompactLoad, attributes = 1;
-  double one = 1, zero = 0, sx = one, sy = one, sz = one, ox = zero, oy = zero, oz = zero,
-         a1 = zero, a2 = zero, a3 = zero;
-  Read_Drawing(extents, read, sx, sy, sz, ox, oy, oz, a1, a2, a3, loadMode, attributes);
-  Close_Store(-1);
-  report("read", read);
-  report("linesRead", Drawing_Counts.highest(yv::kLineClass));
-}
-
 int litInCircleBox() {
   int width = 0, height = 0;
   const std::vector<unsigned> pixels = yv::test::drawingWindowPixels(width, height);
@@ -154,7 +113,7 @@ TEST_F(RegenerationRun, DrawAllRedrawLinesOnlyAndRotate) {
                   [] {
                     yv::test::runLater(kStep, [] {
                       buildDrawing();
-                      roundTripThroughStore();
+                      frametest::roundTripThroughStore();
                       yv::test::postMenuCommand(kDrawAll);
                       yv::test::runLater(kStep, [] {
                         reportPicture("all", "regeneration_draw_all.png");

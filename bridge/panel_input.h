@@ -1,0 +1,41 @@
+#pragma once
+// How the panels wait for the user: one window message at a time.
+
+struct Screen_Panel;
+
+namespace yv::panels {
+// Handles one window message, waiting for one when a user can give it;
+// false when nothing is queued and no user can answer (no display), or the
+// program is asked to quit.
+bool awaitInput();
+// Empties the locator ring.
+void dropLocatorEvents();
+
+// When a panel waits with nothing queued and no user can answer, a test's
+// hook may act as the user: true when it gave the panel input to handle.
+bool userActsNow(const Screen_Panel& panel);
+}  // namespace yv::panels
+
+namespace yv::panels {
+// While a guard lives, a panel that waits with nothing queued and no user
+// to answer takes the next queued prompt answer (console/user_answers.h),
+// as the prompt layer's list dialogs do: the list panels take their answers
+// from there. Other panels never take them.
+class Prompt_Answers_Guard {
+ public:
+  Prompt_Answers_Guard();
+  ~Prompt_Answers_Guard();
+  Prompt_Answers_Guard(const Prompt_Answers_Guard&) = delete;
+  Prompt_Answers_Guard& operator=(const Prompt_Answers_Guard&) = delete;
+
+ private:
+  bool before_;
+};
+bool promptAnswersAllowed();
+}  // namespace yv::panels
+
+namespace yv::test {
+// The hook hears of each such wait with the panel shown; nothing by default.
+using Panel_Wait_Hook = void (*)(const Screen_Panel& panel);
+void setPanelWaitHook(Panel_Wait_Hook hook);
+}  // namespace yv::test

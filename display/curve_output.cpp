@@ -1,0 +1,347 @@
+#include "display/curve_output.h"
+
+#include <cmath>
+
+#include "base/engine_reset.h"
+#include "database/extents.h"
+#include "database/point_operations.h"
+#include "display/curve_draw_state.h"
+#include "display/plane_points.h"
+#include "display/transform_stack.h"
+#include "display/view_transforms.h"
+#include "exchange/dxf_export.h"
+#include "geometry/drawing_scale.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/space_vectors.h"
+#include "geometry/transforms.h"
+#include "geometry/view_projection.h"
+#include "graphics/line_patterns.h"
+#include "graphics/styled_drawing.h"
+
+using namespace yv;
+using namespace yv::curve_state;
+namespace pd = yv::path_division;
+
+namespace {
+
+constexpr double kOnTheLine = 1e-20;
+constexpr double kDivisionSlack = 0.1;
+constexpr double kChordEndSlack = 1e-9;
+constexpr double kSameCrossing = 1e-9;
+
+Curve_Draw_State_Record& st() { return Curve_Draw_State; }
+
+struct Point {
+  double x, y, z;
+};
+
+bool planeOn() { return transformPairOn(transform::kCurvePair) != 0; }
+
+Point mapped(Point p) {
+  Apply_Transform_10(p.x, p.y, p.z);
+  return p;
+}
+
+// In the drawing with z 0 while the curve's plane is on.
+Point drawn(Point p) {
+  if (!planeOn()) return p;
+  p.z = 0.0;
+  return mapped(p);
+}
+
+double distance3(const double* a, const Point& b) {
+  return std::sqrt((b.x - a[0]) * (b.x - a[0]) + (b.y - a[1]) * (b.y - a[1]) +
+                   (b.z - a[2]) * (b.z - a[2]));
+}
+
+void keep(double* to, const Point& p) {
+  to[0] = p.x;
+  to[1] = p.y;
+  to[2] = p.z;
+}
+
+// The point as the crossing tests take it: in the view while the instance-
+// view flag is set, else in the curve's own coordinates.
+Point crossingFrame(Point p) {
+  if (st().instanceView != 0) {
+    Instance_Transform_Point(p.x, p.y, p.z);
+    View_Transform_Point(p.x, p.y, p.z);
+  }
+  return p;
+}
+
+double crossingValue(const Point& raw) {
+  const Point p = crossingFrame(raw);
+  if (st().intersection == kCircleCrossing)
+    return std::hypot(p.x - st().centreX, p.y - st().centreY) - st().radius;
+  return st().a * p.x + st().b * p.y + st().c;
+}
+
+// The pick position's view of a raw point.
+void viewOf(Point p, double& u, double& v) {
+  p = drawn(p);
+  if (st().instanceView != 0) Instance_Transform_Point(p.x, p.y, p.z);
+  View_Project_Point(p.x, p.y, p.z, u, v);
+}
+
+// Into the plane boundary: in the drawing, then in the plane's own frame.
+void appendBoundary(Point p) {
+  p = mapped(p);
+  Apply_Transform_3(p.x, p.y, p.z);
+  int status = 0;
+  Append_Work_Point(st().boundaryCount, p.x, p.y, 0.0, status);
+}
+
+void widenExtents(const Point& p) {
+  if (st().extentsOn != 0) Extend_Extents_3D(st().extents.v, p.x, p.y, p.z);
+}
+
+bool entityOutput(const Point& p, int status) {
+  Curve_Draw_State_Record& s = st();
+  const double d = distance3(s.lastOutput, p);
+  s.lastChord = d;
+  const bool dxf = Dxf_Exchange_State.running != 0;
+  if (d < s.tolerance && !(dxf && status != 0) && planeOn()) return true;  // merged on
+  Point a{s.lastOutput[0], s.lastOutput[1], s.lastOutput[2]}, b = p;
+  if (planeOn()) {
+    a = mapped(a);
+    b = mapped(b);
+  }
+  if (dxf) {
+    Dxf_Out_3D_Segment(a.x, a.y, a.z, b.x, b.y, b.z, status);
+    if (s.boundary != 0) appendBoundary(p);
+  } else if (s.boundary != 0) {
+    appendBoundary(p);
+  } else {
+    int line = 0, failed = 0;
+    Add_Line_By_Coordinates(a.x, a.y, a.z, b.x, b.y, b.z, line, failed);
+  }
+  keep(s.lastOutput, p);
+  return true;
+}
+
+bool pickHit(const Point& p) {
+  const Curve_Draw_State_Record& s = st();
+  const double w = 2.0 * Drawing_Scale_Common.displaySize;
+  double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+  viewOf({s.previous[0], s.previous[1], s.previous[2]}, u1, v1);
+  viewOf(p, u2, v2);
+  if (s.pickX < std::min(u1, u2) - w || s.pickX > std::max(u1, u2) + w ||
+      s.pickY < std::min(v1, v2) - w || s.pickY > std::max(v1, v2) + w)
+    return false;
+  const double length = std::hypot(u2 - u1, v2 - v1);
+  if (length < kOnTheLine) return std::hypot(s.pickX - u1, s.pickY - v1) < w;
+  double a = 0, b = 0, c = 0, d = 0;
+  Line_Equation_2D(u1, v1, u2, v2, a, b, c);
+  Distance_Point_Line_2D(a, b, c, s.pickX, s.pickY, d);
+  return std::fabs(d) < w;
+}
+
+void addCrossing(double x, double y) {
+  Curve_Draw_State_Record& s = st();
+  if (s.crossings > kMaxCrossings) return;
+  s.crossX[s.crossings - 1] = x;
+  s.crossY[s.crossings - 1] = y;
+}
+
+// The line's crossing of one chord: where the chord's ends change sides,
+// or at a chord end on the line.
+void lineCrossing(const Point& a, const Point& b, double v) {
+  Curve_Draw_State_Record& s = st();
+  if (!(v * s.previousValue < 0.0 || std::fabs(v) < kOnTheLine)) return;
+  double x = b.x, y = b.y;
+  int failed = 0;
+  if (std::fabs(v) >= kOnTheLine) {
+    double la = 0, lb = 0, lc = 0;
+    Line_Equation_2D(a.x, a.y, b.x, b.y, la, lb, lc);
+    Intersect_Lines_2D(s.a, s.b, s.c, la, lb, lc, x, y, failed, 0);
+  }
+  if (failed != 0) return;
+  ++s.crossings;
+  addCrossing(x, y);
+}
+
+// The circle's meetings with one chord. A chord whose ends lie on the same
+// side may still pass through the circle, so every chord is met with it and
+// only meetings on the chord itself count; a meeting at a chord end shared
+// with the chord before counts once.
+void circleCrossings(const Point& a, const Point& b) {
+  Curve_Draw_State_Record& s = st();
+  double la = 0, lb = 0, lc = 0;
+  Line_Equation_2D(a.x, a.y, b.x, b.y, la, lb, lc);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int failed = -1;
+  Intersect_Line_Circle(s.centreX, s.centreY, s.radius, la, lb, lc, x1, y1, x2, y2, failed);
+  if (failed != 0) return;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double l2 = dx * dx + dy * dy;
+  double t[2] = {0.0, 0.0};
+  const double px[2] = {x1, x2}, py[2] = {y1, y2};
+  const int meetings = x1 == x2 && y1 == y2 ? 1 : 2;
+  for (int i = 0; i < meetings; ++i)
+    t[i] = l2 > 0.0 ? ((px[i] - a.x) * dx + (py[i] - a.y) * dy) / l2 : 0.0;
+  const int first = meetings == 2 && t[1] < t[0] ? 1 : 0;
+  for (int k = 0; k < meetings; ++k) {
+    const int i = (first + k) % meetings;
+    if (t[i] < -kChordEndSlack || t[i] > 1.0 + kChordEndSlack) continue;
+    const int last = s.crossings - 1;
+    if (last >= 0 && std::hypot(px[i] - s.crossX[last], py[i] - s.crossY[last]) < kSameCrossing)
+      continue;
+    if (s.crossings >= kMaxCrossings) return;
+    ++s.crossings;
+    addCrossing(px[i], py[i]);
+  }
+}
+
+// One chord's crossings; false when more than ten were counted, so that
+// the point is measured instead.
+bool crossing(const Point& raw) {
+  Curve_Draw_State_Record& s = st();
+  const double v = crossingValue(raw);
+  if (s.crossings <= kMaxCrossings) {
+    const Point a = crossingFrame({s.previous[0], s.previous[1], s.previous[2]});
+    const Point b = crossingFrame(raw);
+    if (s.intersection == kCircleCrossing)
+      circleCrossings(a, b);
+    else
+      lineCrossing(a, b, v);
+  }
+  s.previousValue = v;
+  return s.crossings <= kMaxCrossings;
+}
+
+int divisionIndex(double length) {
+  const Curve_Path_Division_Record& d = Curve_Path_Division;
+  const int n = d.entries;
+  if (n < 2 || d.total <= 0.0) return 1;
+  if (d.mode == pd::kGrowing || d.mode == pd::kShrinking) {
+    const double unit = d.total / ((n - 1) * n / 2.0);
+    const int r = static_cast<int>(length / unit + kDivisionSlack) + 1;
+    int sum = 0;
+    for (int k = 1; k <= n; ++k) {
+      sum += d.mode == pd::kGrowing ? k : n - k;
+      if (sum >= r) return k;
+    }
+    return n;
+  }
+  const double unit = d.total / (n - 1);
+  return std::min(static_cast<int>(length / unit + kDivisionSlack) + 1, n);
+}
+
+double divisionDistance(int e) {
+  const Curve_Path_Division_Record& d = Curve_Path_Division;
+  const int n = d.entries;
+  switch (d.mode) {
+    case pd::kGrowing: return (e - 1) * e / 2.0 * (d.total / ((n - 1) * n / 2.0));
+    case pd::kShrinking:
+      return d.total - (n - e + 1) * (n - e) / 2.0 * (d.total / ((n - 1) * n / 2.0));
+    default: return (e - 1) * (d.total / (n - 1));
+  }
+}
+
+void setEntry(int e, const Point& p) {
+  Curve_Path_Division_Record& d = Curve_Path_Division;
+  if (e < 1 || e > pd::kEntries || d.list < 1 || d.list > pd::kLists) return;
+  d.x[d.list][e] = p.x;
+  d.y[d.list][e] = p.y;
+  d.z[d.list][e] = p.z;
+  d.set[d.list][e] = 1;
+}
+
+void divide(const Point& raw, double before) {
+  Curve_Path_Division_Record& d = Curve_Path_Division;
+  const int index = std::min(divisionIndex(st().length), pd::kEntries);
+  if (index <= d.lastFilled) return;
+  if (d.mode == pd::kAtPoint) {
+    setEntry(index, mapped(raw));
+  } else if (d.entries >= 2) {
+    const Point a = drawn({st().previous[0], st().previous[1], st().previous[2]});
+    const Point b = drawn(raw);
+    double dx = 0, dy = 0, dz = 0, l = 0;
+    Direction_And_Length_3D(a.x, a.y, a.z, b.x, b.y, b.z, dx, dy, dz, l);
+    const double unit = d.total / (d.entries - 1);
+    for (int e = d.lastFilled + 1; e <= index; ++e) {
+      const double along = divisionDistance(e) - before;
+      if (along < -kDivisionSlack * unit) continue;
+      setEntry(e, {a.x + along * dx, a.y + along * dy, a.z + along * dz});
+    }
+  }
+  d.lastFilled = index;
+}
+
+}  // namespace
+
+Curve_Output_Observer& yv::curveOutputObserver() {
+  static Curve_Output_Observer observer = nullptr;
+  return observer;
+}
+
+YV_ENGINE_RESET_HOOK([] { yv::curveOutputObserver() = nullptr; });
+
+bool yv::curveOutputDraws() {
+  const Curve_Draw_State_Record& s = st();
+  return s.draw == kDraw && s.pick == 0 && s.entityOutput == 0 && s.intersection == kNoCrossing &&
+         s.boundary == 0;
+}
+
+void Curve_Move_To(int mode, double x, double y, double z) {
+  if (Curve_Output_Observer o = curveOutputObserver()) o('m', x, y, z);
+  Curve_Draw_State_Record& s = st();
+  const Point raw{x, y, z};
+  keep(s.previous, raw);
+  const Point copy = mapped(raw);
+  Curve_Path_Division_Record& d = Curve_Path_Division;
+  if (d.on != 0 && mode == 1 && d.lastFilled <= 1) {
+    d.lastFilled = 1;
+    setEntry(1, copy);
+  }
+  if (s.intersection != kNoCrossing) s.previousValue = crossingValue(raw);
+  if (mode == 1) keep(s.lastOutput, raw);
+  if (curveOutputDraws()) {
+    const Point p = drawn(raw);
+    Move_To_3D(p.x, p.y, p.z);
+    widenExtents(p);
+  }
+  if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);
+}
+
+void Curve_Draw_To(double x, double y, double z, int status) {
+  if (Curve_Output_Observer o = curveOutputObserver()) o('d', x, y, z);
+  Curve_Draw_State_Record& s = st();
+  const Point raw{x, y, z};
+  if (s.entityOutput != 0) {
+    entityOutput(raw, status);
+    keep(s.previous, raw);
+    return;
+  }
+  if (s.pick != 0) {
+    if (s.found != 0) return;
+    if (pickHit(raw)) {
+      s.found = 1;
+      return;
+    }
+    keep(s.previous, raw);
+    return;
+  }
+  if (s.draw == kMeasure) {
+    const bool measured = s.intersection == kNoCrossing || !crossing(raw);
+    if (measured) {
+      const double before = s.length;
+      s.length += distance3(s.previous, raw);
+      if (Curve_Path_Division.on != 0) divide(raw, before);
+    }
+    keep(s.previous, raw);
+    return;
+  }
+  keep(s.previous, raw);
+  if (s.boundary != 0) {
+    appendBoundary(raw);
+    return;
+  }
+  const Point p = drawn(raw);
+  if (s.penDown != 0)
+    Draw_To_3D(p.x, p.y, p.z);
+  else if (s.colourCode != 0)
+    Advance_Pattern_Phase(p.x, p.y, p.z);
+  widenExtents(p);
+}

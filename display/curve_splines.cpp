@@ -1,0 +1,251 @@
+#include "display/curve_splines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/engine_reset.h"
+#include "console/prompt_line.h"
+#include "display/curve_draw_state.h"
+#include "display/curve_output.h"
+#include "exchange/dxf_export.h"
+
+using namespace yv;
+using namespace yv::curve_splines;
+
+YV_ENGINE_RECORD(B_Spline_Basis_Table_Record, B_Spline_Basis_Table);
+
+namespace {
+
+constexpr int kDeCasteljauFrom = 60;  // degrees where the Bernstein weights lose precision
+
+Curve_Draw_State_Record& st() { return Curve_Draw_State; }
+
+bool dxfPolylines() { return Dxf_Exchange_State.running != 0 && st().dxfPolylines != 0; }
+
+// The point rows of the curve (markers left out) as control points, with
+// the row each came from.
+struct Control_Points {
+  std::vector<double> x, y;
+  std::vector<int> rows;
+  int size() const { return static_cast<int>(x.size()); }
+};
+
+// The control points of the curve being evaluated; one set kept for every
+// curve, so that drawing many curves allocates nothing.
+Control_Points& controlPoints(int count) {
+  static Control_Points c;
+  c.x.clear();
+  c.y.clear();
+  c.rows.clear();
+  for (int r = 1; r <= count; ++r) {
+    const double* p = Curve_Point_Coords.row(r);
+    if (curve_rows::isMarker(p[0])) continue;
+    c.x.push_back(p[0]);
+    c.y.push_back(p[1]);
+    c.rows.push_back(r);
+  }
+  return c;
+}
+
+double polygonLength(const Control_Points& c) {
+  double length = 0.0;
+  for (int i = 1; i < c.size(); ++i) length += std::hypot(c.x[i] - c.x[i - 1], c.y[i] - c.y[i - 1]);
+  return length;
+}
+
+// The handle at index h moves to its neighbour p, which moves on by half
+// their distance.
+void moveHandle(Control_Points& c, int h, int p) {
+  const double dx = c.x[p] - c.x[h], dy = c.y[p] - c.y[h];
+  const double d = std::hypot(dx, dy);
+  c.x[h] = c.x[p];
+  c.y[h] = c.y[p];
+  if (d > 0.0) {
+    c.x[p] += dx / 2.0;
+    c.y[p] += dy / 2.0;
+  }
+}
+
+// The end handles moved in the control points only: the rows stay as the
+// expansion made them, so that every viewport starts from the same rows.
+void moveHandles(Control_Points& c) {
+  const int n = c.size();
+  if (n < 2) return;
+  moveHandle(c, 0, 1);
+  moveHandle(c, n - 1, n - 2);
+}
+
+// The point at t: the Bernstein weights from running powers of t and 1 - t
+// (no pow calls), or de Casteljau's construction for high degrees, whose
+// binomials would lose their precision.
+void bezierPoint(const Control_Points& c, const std::vector<double>& binomial,
+                 std::vector<double>& powers, double t, double& x, double& y) {
+  const int n = c.size() - 1;
+  if (n >= kDeCasteljauFrom) {
+    std::vector<double> bx(c.x), by(c.y);
+    for (int r = 1; r <= n; ++r)
+      for (int i = 0; i <= n - r; ++i) {
+        bx[i] = (1.0 - t) * bx[i] + t * bx[i + 1];
+        by[i] = (1.0 - t) * by[i] + t * by[i + 1];
+      }
+    x = bx[0];
+    y = by[0];
+    return;
+  }
+  // powers[i] = (1 - t)^(n - i), then the weights build up with t^i.
+  const double s = 1.0 - t;
+  powers[static_cast<std::size_t>(n)] = 1.0;
+  for (int i = n - 1; i >= 0; --i) powers[i] = powers[i + 1] * s;
+  x = y = 0.0;
+  double ti = 1.0;
+  for (int i = 0; i <= n; ++i) {
+    const double w = binomial[i] * ti * powers[i];
+    x += w * c.x[i];
+    y += w * c.y[i];
+    ti *= t;
+  }
+}
+
+void output(int j, double x, double y, int dxfWord) {
+  if (j == 0)
+    Curve_Move_To(1, x, y, 0.0);
+  else
+    Curve_Draw_To(x, y, 0.0, dxfWord);
+}
+
+}  // namespace
+
+double Bezier_Binomial(int n, int i) {
+  if (i <= 0 || i >= n) return 1.0;
+  double c = 1.0;
+  for (int k = 1; k <= n - i; ++k) c = c * (i + k) / k;
+  return c;
+}
+
+void Set_End_Handles(int count) {
+  Control_Points& c = controlPoints(count);
+  moveHandles(c);
+  if (c.size() < 2) return;
+  for (int i : {0, 1, c.size() - 2, c.size() - 1}) {
+    double* p = Curve_Point_Coords.row(c.rows[static_cast<std::size_t>(i)]);
+    p[0] = c.x[i];
+    p[1] = c.y[i];
+  }
+}
+
+void Draw_Bezier_Curve(int kind, int count) {
+  Control_Points& c = controlPoints(count);
+  if (c.size() < 2) return;
+  const int n = c.size() - 1;
+  // Kept from curve to curve, so that drawing many allocates nothing.
+  static std::vector<double> binomial, powers;
+  binomial.resize(static_cast<std::size_t>(n + 1));
+  powers.resize(static_cast<std::size_t>(n + 1));
+  for (int i = 0; i <= n / 2; ++i) binomial[i] = binomial[n - i] = Bezier_Binomial(n, i);
+  const double polygon = polygonLength(c);
+  if (kind == 3) moveHandles(c);
+  const double step = st().step;
+  int q = step > 0.0 ? static_cast<int>(std::min(polygon / step, double(kMostBezierSteps))) : 1;
+  q = std::max(q, 1);
+  int dxfWord = 0;
+  if (dxfPolylines() && q < c.size()) {
+    q = c.size();
+    dxfWord = 1;
+  }
+  for (int j = 0; j <= q; ++j) {
+    double x = 0.0, y = 0.0;
+    if (j == 0) {
+      x = c.x.front();
+      y = c.y.front();
+    } else if (j == q) {
+      x = c.x.back();
+      y = c.y.back();
+    } else {
+      bezierPoint(c, binomial, powers, static_cast<double>(j) / q, x, y);
+    }
+    output(j, x, y, dxfWord);
+  }
+}
+
+double B_Spline_Knot(int i, int n, int k) {
+  if (i < k) return 0.0;
+  if (i <= n) return i - k + 1;
+  return n - k + 2;
+}
+
+void B_Spline_Basis(double u, int n, int k) {
+  B_Spline_Basis_Table_Record& t = B_Spline_Basis_Table;
+  const double end = n - k + 2;
+  // The knot span of u: only the functions span - m + 1 .. span of order m
+  // are not zero there.
+  int span = std::clamp(k - 1 + static_cast<int>(std::floor(u)), k - 1, n);
+  if (!(u >= 0.0) || u >= end) span = n;
+  t.first = span - k + 1;
+  t.last = span;
+  if (std::fabs(u - end) < kRangeEnd || u > end) {
+    // The end of the range: the curve ends at its last point.
+    for (int i = t.first; i <= t.last; ++i) t.at(k, i) = 0.0;
+    t.at(k, n) = 1.0;
+    return;
+  }
+  for (int m = 1; m <= k; ++m) {
+    t.at(m, span - m) = 0.0;
+    t.at(m, span + 1) = 0.0;
+  }
+  t.at(1, span) = B_Spline_Knot(span, n, k) <= u && u < B_Spline_Knot(span + 1, n, k) ? 1.0 : 0.0;
+  for (int m = 2; m <= k; ++m) {
+    for (int i = span - m + 1; i <= span; ++i) {
+      double value = 0.0;
+      const double ti = B_Spline_Knot(i, n, k), tim1 = B_Spline_Knot(i + m - 1, n, k);
+      const double ti1 = B_Spline_Knot(i + 1, n, k), tim = B_Spline_Knot(i + m, n, k);
+      if (tim1 != ti) value += (u - ti) * t.at(m - 1, i) / (tim1 - ti);
+      if (tim != ti1) value += (tim - u) * t.at(m - 1, i + 1) / (tim - ti1);
+      t.at(m, i) = value;
+    }
+  }
+}
+
+bool B_Spline_Point(double& x, double& y, double u, int n, int k, const double* px,
+                    const double* py) {
+  x = y = 0.0;
+  if (k < 1 || n + 1 + k > kBasisValues) return false;
+  B_Spline_Basis(u, n, k);
+  const B_Spline_Basis_Table_Record& t = B_Spline_Basis_Table;
+  for (int i = std::max(t.first, 0); i <= t.last; ++i) {
+    const double w = B_Spline_Basis_Table.at(k, i);
+    x += w * px[i];
+    y += w * py[i];
+  }
+  return true;
+}
+
+void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
+  status = 0;
+  Control_Points& c = controlPoints(count);
+  if (c.size() < 2) return;
+  const int n = c.size() - 1;
+  // An order above the number of points is taken as that number: the
+  // curve is then the Bezier curve of its points.
+  const int k = std::clamp(orderLess1 + 1, 2, c.size());
+  if (c.size() + k > kBasisValues) {
+    Show_Message_Int(kTooManyPointsMessage, kBasisValues - k);
+    status = 1;
+    return;
+  }
+  double length = std::hypot(c.x.back() - c.x.front(), c.y.back() - c.y.front());
+  if (dxfPolylines()) length = polygonLength(c);
+  const int span = st().stepMode == curve_state::kFine ? kFineSpan : kCoarseSpan;
+  if (endCode == kEndHandles) moveHandles(c);
+  const double step = st().step;
+  const int perPoint =
+      step > 0.0 ? std::min(static_cast<int>(std::min(length / step, 1e6)) + 1, span) : 1;
+  const int total = perPoint * c.size();
+  const int dxfWord =
+      Dxf_Exchange_State.running != 0 && length < total * 2.0 * st().tolerance ? 1 : 0;
+  const double range = n - k + 2;
+  for (int j = 0; j <= total; ++j) {
+    double x = 0.0, y = 0.0;
+    B_Spline_Point(x, y, j * range / total, n, k, c.x.data(), c.y.data());
+    output(j, x, y, dxfWord);
+  }
+}

@@ -1,0 +1,93 @@
+// Kept apart from the device fixture, whose records share names with the
+// kernel's.
+#include "display/tests/curve_golden_scenes.h"
+
+#include <utility>
+#include <vector>
+
+#include "database/curve_record.h"
+#include "database/entities.h"
+#include "database/layers.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "database/tests/entity_makers.h"
+#include "display/curve_words.h"
+#include "display/tests/arc_golden_scenes.h"
+#include "display/entity_drawing.h"
+#include "display/transform_stack.h"
+#include "display/view_transforms.h"
+#include "graphics/device_primitives.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/styled_drawing.h"
+
+namespace curvegolden {
+
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+constexpr int kMarkPen = 0;  // white
+
+void mark(double x, double y) {
+  Set_Pen_Style(kMarkPen, 0);
+  Move_To_3D(x - 2, y, 0);
+  Draw_To_3D(x + 2, y, 0);
+  Move_To_3D(x, y - 2, 0);
+  Draw_To_3D(x, y + 2, 0);
+  flush_polyline();
+}
+
+int curveOfWords(int kind, int pen, const std::vector<int>& words) {
+  const int n = yv::test::makeCurve(words, pen);
+  Load_Curve(n);
+  Current.curve.rec.w[yv::curve::kKind] = kind;
+  Current.curve.rec.w[yv::curve::kLayer] = 1;
+  Put_Curve(n);
+  return n;
+}
+
+// The curve through the points, drawn, and its points marked.
+void curveThrough(int kind, int pen, const Points& points) {
+  std::vector<int> words;
+  for (const auto& [x, y] : points) words.push_back(yv::test::makePoint(x, y));
+  Redraw_Curve(curveOfWords(kind, pen, words), 0);
+  for (const auto& [x, y] : points) mark(x, y);
+}
+
+}  // namespace
+
+void curveScene(int width, int height) {
+  arcgolden::entityScene(width, height);
+  Reset_Transforms();
+  for (int& state : Layer_Table.state) state = 1;
+}
+
+void drawEveryKind() {
+  // Top row: smooth curves through their points.
+  curveThrough(-1, 1, {{15, 170}, {45, 190}, {75, 160}, {95, 185}});  // free ends
+  curveThrough(0, 2,
+               {{115, 165}, {125, 180}, {160, 190}, {190, 175}, {205, 170}});  // end directions
+  curveThrough(1, 3, {{240, 160}, {290, 165}, {280, 190}, {235, 188}});        // closed
+  // Middle row: Bezier curves, the second with end handles.
+  curveThrough(2, 4, {{15, 95}, {40, 140}, {80, 140}, {100, 95}});
+  curveThrough(3, 5, {{115, 105}, {130, 130}, {180, 135}, {200, 100}});
+  // B-splines of order 3 and, with end handles, 4.
+  curveThrough(21, 6, {{220, 95}, {235, 140}, {265, 100}, {300, 140}});
+  // Bottom row: a cubic B-spline with end handles and a polyline with an
+  // arc by its centre, an arc by its bulge and a hidden stretch.
+  curveThrough(35, 1, {{15, 20}, {30, 60}, {70, 70}, {90, 30}, {110, 25}});
+  const int a = yv::test::makePoint(140, 20), b = yv::test::makePoint(180, 20),
+            c = yv::test::makePoint(180, 40), d = yv::test::makePoint(200, 60),
+            e = yv::test::makePoint(240, 60), f = yv::test::makePoint(270, 30),
+            g = yv::test::makePoint(300, 30);
+  using namespace yv::curve_words;
+  Redraw_Curve(
+      curveOfWords(6, 2, {a, b, kArcEndBase + d, c, kArcEndBase + e, kBulgeBase - 7000000, -f, -g}),
+      0);
+  for (int p : {a, b, c, d, e, f, g}) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(p, x, y, z);
+    mark(x, y);
+  }
+}
+
+}  // namespace curvegolden

@@ -1,0 +1,252 @@
+// Curves expanded into generated rows: the word grammar per kind, break rows
+// where the pen lifts, arc pieces by centre and by bulge, the closed curve's
+// wrap, repeated and missing points, the full list, and the saved points of
+// curves without points of their own.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/units.h"
+#include "database/chains.h"
+#include "database/utilities.h"
+#include "display/curve_scratch_points.h"
+#include "display/tests/curve_fixture.h"
+#include "display/transform_stack.h"
+
+namespace {
+
+using namespace yv;
+using namespace yv::test;
+using namespace yv::curve_rows;
+
+class CurvePoints : public CurveTest {
+ protected:
+  void SetUp() override {
+    CurveTest::SetUp();
+    // A at the origin keeps every curve's plane off: rows are model points.
+    const double at[][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {20, 5}, {30, 5}};
+    for (int i = 0; i < 6; ++i) p_[static_cast<char>('A' + i)] = makePoint(at[i][0], at[i][1]);
+  }
+  int p(char name) const { return p_.at(name); }
+  // The rows as letters: the points by name, '|' a break, '(' an arc, ')' a
+  // large arc, '*' a generated centre.
+  std::string rowText(int n, int* kind = nullptr) const {
+    std::string text;
+    for (const auto& row : rowsOf(n, kind)) {
+      if (row[0] == kBreak)
+        text += '|';
+      else if (row[0] == kArc)
+        text += '(';
+      else if (row[0] == kLargeArc)
+        text += ')';
+      else
+        text += letterAt(row[0], row[1]);
+    }
+    return text;
+  }
+  char letterAt(double x, double y) const {
+    for (const auto& [name, n] : p_) {
+      double px = 0, py = 0, pz = 0;
+      Get_Point_Xyz(n, px, py, pz);
+      if (std::fabs(px - x) < 1e-9 && std::fabs(py - y) < 1e-9) return name;
+    }
+    return '*';
+  }
+  static void freePoint(int point) {
+    int word = 0, next = 0;
+    Get_Chain_Node(point, word, next);
+    Put_Chain_Node(point, -32000, next);
+  }
+  std::map<char, int> p_;
+};
+
+TEST_F(CurvePoints, TheWordsOfEachKindGiveTheirRows) {
+  struct Case {
+    const char* what;
+    int kind;
+    std::vector<int> words;
+    const char* rows;
+  };
+  const int A = p('A'), B = p('B'), C = p('C'), D = p('D');
+  const Case cases[] = {
+      {"a polyline", 6, {A, B, C}, "ABC"},
+      {"a change of sign lifts the pen", 6, {A, B, -C, -D}, "AB|CD"},
+      {"a first negative word starts with a break", 6, {-A, -B}, "|AB"},
+      {"an arc about a centre point", 6, {A, arcEnd(C), B}, "A(BC"},
+      {"an arc of bulge 0 is straight", 6, {A, arcEnd(C), bulgeWord(0)}, "AC"},
+      {"so is one of bulge 4999", 6, {A, arcEnd(C), bulgeWord(4999)}, "AC"},
+      {"bulge 5000 is an arc", 6, {A, arcEnd(C), bulgeWord(5000)}, "A(*C"},
+      {"more than half a turn", 7, {A, arcEnd(C), bulgeWord(-12000000)}, "A)*C"},
+      {"a closed curve wraps round", 1, {A, B, C, D}, "DABCDAB"},
+      {"a Bezier curve keeps a repeated point", 2, {A, A, B, C}, "AABC"},
+      {"an open smooth curve drops it", 0, {A, A, B, C}, "ABC"},
+      {"a polyline drops it", 6, {A, B, B, C}, "ABC"},
+      {"a B-spline keeps it", 21, {A, B, B, C}, "ABBC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = curveOfWords(c.kind, c.words);
+    int kind = -99;
+    EXPECT_EQ(rowText(n, &kind), c.rows);
+    EXPECT_EQ(kind, c.kind);
+  }
+}
+
+TEST_F(CurvePoints, TheListNamesThePointOfEachRow) {
+  const int n = curveOfWords(6, {p('A'), p('B'), -p('C'), arcEnd(p('E')), p('D')});
+  rowsOf(n);
+  // A B | C ( D E: the break and the arc marker name no point.
+  const std::vector<int> expected = {p('A'), p('B'), 0, p('C'), 0, p('D'), p('E')};
+  std::vector<int> numbers(expected.size());
+  Copy_Curve_Point_Numbers(static_cast<int>(numbers.size()), numbers.data());
+  EXPECT_EQ(numbers, expected);
+  int first = 0, second = 0;
+  Curve_First_Point_Numbers(n, first, second);
+  EXPECT_EQ(first, p('A'));
+  EXPECT_EQ(second, p('B'));
+  double xyz[3] = {};
+  Get_Listed_Point_Xyz(2, xyz);
+  EXPECT_EQ(xyz[0], 10.0);
+}
+
+TEST_F(CurvePoints, AMissingPointIsPassedOver) {
+  const int n = curveOfWords(6, {p('A'), p('E'), p('B')});
+  freePoint(p('E'));
+  EXPECT_EQ(rowText(n), "AB");
+}
+
+TEST_F(CurvePoints, AGeneratedCentreMakesTheArcsTurn) {
+  // A quarter turn anticlockwise from B (10, 0) to D (0, 10): centre A.
+  const int n = curveOfWords(6, {p('B'), arcEnd(p('D')), bulgeWord(4142136)});
+  const auto rows = rowsOf(n);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_NEAR(rows[2][0], 0.0, 1e-6);
+  EXPECT_NEAR(rows[2][1], 0.0, 1e-6);
+}
+
+TEST_F(CurvePoints, AFullListWarnsOnceAndRefusesTheRest) {
+  int count = kWarnAt - 2;
+  std::vector<int> statuses;
+  for (int i = 0; i < 5; ++i) {
+    int status = -1;
+    Append_Curve_Point(count, 1, 2, 3, status);
+    statuses.push_back(status);
+  }
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0, 0, 1, 1}));
+  EXPECT_EQ(count, kWarnAt + 1);
+  EXPECT_EQ(timesSaid(kFullMessage), 1);
+  EXPECT_EQ(timesSaid(kCapacityMessage), 1);
+}
+
+TEST_F(CurvePoints, ALongChainStopsAtAFullList) {
+  // Points alternating in sign: a break before every point fills the list
+  // with half as many points.
+  std::vector<int> words;
+  for (int i = 0; i < 30000; ++i) {
+    const int point = makePoint(i % 200, i / 200);
+    words.push_back(i % 2 == 0 ? point : -point);
+  }
+  const int n = curveOfWords(6, words);
+  int count = 0, kind = 0;
+  Get_Curve_Points(n, count, kind);
+  EXPECT_EQ(count, kWarnAt + 1);
+  EXPECT_EQ(timesSaid(kFullMessage), 1);
+  EXPECT_FALSE(isMarker(Curve_Point_Coords.row(count)[0])) << "no break row ends the list";
+}
+
+TEST_F(CurvePoints, AChainThatRunsInACircleEnds) {
+  const int n = curveOfWords(6, {p('A'), p('B')});
+  const int head = n + Chains.curveOffset;
+  int word = 0, next = 0;
+  Get_Chain_Node(head, word, next);
+  Put_Chain_Node(next, p('B'), head);  // the second word leads back to the first
+  int count = 0, kind = 0;
+  Get_Curve_Points(n, count, kind);
+  EXPECT_GE(count, 2);
+  EXPECT_LE(count, kWarnAt + 1);
+}
+
+class CurveScratch : public CurvePoints {
+ protected:
+  // Curve n's rows saved as its generated points.
+  static void saveAsGenerated(int n) {
+    int count = 0, kind = 0;
+    Get_Curve_Points(n, count, kind);
+    int first = 0;
+    Save_Curve_Points(count, first);
+    Load_Curve(n);
+    int word = 0;
+    Join_Halves(word, kind, first);
+    Current.curve.rec.w[curve::kKind] = word;
+    Put_Curve(n);
+  }
+  static int pointsOf(int count) {
+    std::vector<int> words;
+    for (int i = 0; i < count; ++i) words.push_back(makePoint(i, 50 + (i % 2)));
+    return curveOfWords(6, words);
+  }
+};
+
+TEST_F(CurveScratch, RecordsOfTwentyOneSlotsTheFirstHoldingTheCount) {
+  struct Case {
+    int points, records;
+  } cases[] = {{1, 1}, {19, 1}, {20, 2}, {40, 2}, {41, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    const int before = Curve_Scratch_State.nextFree;
+    saveAsGenerated(pointsOf(c.points));
+    EXPECT_EQ(Curve_Scratch_State.nextFree - before, c.records);
+  }
+}
+
+TEST_F(CurveScratch, SavedPointsComeBackInsteadOfTheChain) {
+  const int n = curveOfWords(6, {p('A'), p('B'), -p('C'), p('D')});
+  saveAsGenerated(n);
+  EXPECT_TRUE(Curve_Has_Scratch_Points(n));
+  EXPECT_EQ(Curve_Scratch_State.where, curve_scratch::kFile);
+  // The chain changes; the saved points stay what they were.
+  Store_Curve_Words(n, std::vector<int>{p('E'), p('F')}.data(), 2);
+  EXPECT_EQ(rowText(n), "AB|C|D");
+  EXPECT_EQ(rowText(-n), "EF") << "a negative number expands the chain";
+}
+
+TEST_F(CurveScratch, AFileThatCannotBeOpenedKeepsThePointsInMemory) {
+  curveScratchOpener() = [] { return false; };
+  const int n = curveOfWords(6, {p('A'), p('B'), p('C')});
+  saveAsGenerated(n);
+  EXPECT_EQ(Curve_Scratch_State.where, curve_scratch::kMemory);
+  EXPECT_TRUE(saidMessage(curve_scratch::kOpenFailedMessage));
+  const int m = curveOfWords(6, {p('D'), p('E')});
+  saveAsGenerated(m);
+  Store_Curve_Words(n, std::vector<int>{p('F'), p('F')}.data(), 2);
+  EXPECT_EQ(rowText(n), "ABC");
+  EXPECT_EQ(rowText(m), "DE");
+  EXPECT_EQ(timesSaid(curve_scratch::kOpenFailedMessage), 1);
+}
+
+TEST_F(CurveScratch, ADamagedRecordReadsNoPoints) {
+  const int n = curveOfWords(6, {p('A'), p('B'), p('C')});
+  saveAsGenerated(n);
+  Load_Curve(n);
+  int kind = 0, first = 0;
+  Split_Halves(Current.curve.rec.w[curve::kKind], kind, first);
+  struct Case {
+    const char* what;
+    double count;
+  } cases[] = {{"a negative count", -5}, {"not a number", std::nan("")}, {"a huge count", 1e30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    curve_scratch::Record r{};
+    r[0] = c.count;
+    int status = 0;
+    Unit_Write_Direct(curve_scratch::kUnit, first, r.data(), curve_scratch::kRecordBytes, status);
+    ASSERT_EQ(status, 0);
+    int count = 0;
+    Read_Curve_Scratch_Points(count, first, curve_scratch::kIntoRows);
+    EXPECT_LE(count, curve_scratch::kSlots) << "at most the zero slots of the one record";
+  }
+}
+
+}  // namespace

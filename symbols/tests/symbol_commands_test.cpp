@@ -1,0 +1,165 @@
+// The Symbol menu's first commands: loading a symbol file by name (an
+// existing one, a "_TTF" face, a missing and a damaged file), the standard
+// font list, the alternate file, and texts typed at the keyboard.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "attributes/session_flags.h"
+#include "console/point_input.h"
+#include "gui/command_path.h"
+#include "base/text_window.h"
+#include "console/messages.h"
+#include "symbols/symbol_classes.h"
+#include "symbols/symbol_commands.h"
+#include "symbols/text_commands.h"
+#include "symbols/symbol_file_format.h"
+#include "symbols/tests/text_gap_fixture.h"
+
+using namespace yv;
+using namespace yv::test;
+
+namespace {
+
+constexpr int kAnswerNo = 1003;
+
+class SymbolCommands : public TextGapTest {
+ protected:
+  void SetUp() override {
+    TextGapTest::SetUp();
+    Text_Gap_Settings.option = 0;
+    clearPointAnswers();
+  }
+  void TearDown() override {
+    clearPointAnswers();
+    Session_Flags.trueTypeDisplay = 0;
+    TextGapTest::TearDown();
+  }
+  static void command(int item, int mode) { Symbol_Command(item, mode); }
+  static std::string current() {
+    return std::string(trimmedRight(Symbol_File_Names.current.view()));
+  }
+  static int linesWith(const std::string& a, const std::string& b = "") {
+    int n = 0;
+    for (const std::string& l : textWindowLines())
+      n += l.find(a) != std::string::npos && l.find(b) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  static std::string installed(const std::string& file) {
+    return std::string(YV_INSTALL_DIR) + "/" + file;
+  }
+};
+
+TEST_F(SymbolCommands, LoadSymbolFileMakesAnExistingFileCurrentAndOffersTheFollowUp) {
+  typeLine("ARROWS");
+  command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
+  EXPECT_EQ(current().substr(current().size() - 10), "ARROWS.SYM");
+  std::string name;
+  Symbol_File_Name(Text_Settings.fontNumber, name);
+  EXPECT_NE(name.find("ARROWS"), std::string::npos) << "the loaded file is the current font";
+  EXPECT_EQ(Text_Settings.newTextFont, Text_Settings.fontNumber);
+  EXPECT_EQ(linesWith(messageUsed(2188)), 0) << "no choice was answered: the list was left";
+}
+
+TEST_F(SymbolCommands, ATrueTypeNameLoadsNoStrokesWhileThatDisplayIsOn) {
+  Session_Flags.trueTypeDisplay = 1;
+  const auto before = symbolFileWords(Symbol_File_Image);
+  typeLine("HELVET_TTF");
+  command(symbol_group::kLoadFile, symbol_group::kDimensionFont);
+  EXPECT_TRUE(current().ends_with("HELVET_TTF")) << current();
+  EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
+  EXPECT_GE(Text_Settings.fontNumber, 2);
+  EXPECT_EQ(userAnswersLeft(), 0);
+}
+
+TEST_F(SymbolCommands, AMissingFileNotCreatedLeavesEverythingAsItWas) {
+  const int font = Text_Settings.fontNumber;
+  const auto before = symbolFileWords(Symbol_File_Image);
+  typeLine("NOSUCH");
+  pressControl(kAnswerNo);  // not created; the name is asked again and left
+  command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
+  EXPECT_EQ(Text_Settings.fontNumber, font);
+  EXPECT_EQ(current(), "ASCIISYM");
+  EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(installed("NOSUCH.SYM"))));
+}
+
+TEST_F(SymbolCommands, ADamagedFileShowsMessage106AndChangesNothingDrawn) {
+  addText("KEEP", 3, 4);
+  const int font = Text_Settings.fontNumber;
+  const auto before = symbolFileWords(Symbol_File_Image);
+  std::ifstream in(installed("ASCIISYM.SYM"), std::ios::binary);
+  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  bytes.resize(bytes.size() / 3);
+  std::ofstream(work("BROKEN.SYM"), std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  typeLine("BROKEN");
+  command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
+  EXPECT_EQ(linesWith(messageUsed(kSymbolReadErrorMessage), "BROKEN"), 1);
+  EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
+  EXPECT_EQ(Text_Settings.fontNumber, font);
+  EXPECT_EQ(current(), "ASCIISYM");
+  EXPECT_EQ(liveCount(kSymbolClass), 1);
+  EXPECT_EQ(symbolText(1), "KEEP");
+}
+
+TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
+  yvSetMenuOption(text_command::kKeyboardAdd, 1);
+  typeLine("45%%d@@^^");
+  typeLine("R[[U2[[");
+  queuePointAnswer({0, 12.5, -3.0, 0.0, 1});
+  typeLine("!");
+  command(symbol_group::kAddString, symbol_group::kFromMenuOption);
+  ASSERT_EQ(liveCount(kSymbolClass), 1);
+  EXPECT_EQ(symbolText(1), "45%%d\177R[[U2[[");
+  double x, y, z;
+  Get_Symbol_Position(1, x, y, z);
+  EXPECT_DOUBLE_EQ(x, 12.5);
+  EXPECT_DOUBLE_EQ(y, -3.0);
+  int font = 0, j = 0, f1 = 0, f2 = 0;
+  Decode_Symbol_Code(1, font, j, f1, f2);
+  EXPECT_EQ(font, Text_Settings.fontNumber);
+  EXPECT_EQ(userAnswersLeft(), 0);
+}
+
+TEST_F(SymbolCommands, TheStandardFontListLoadsTheFontAndGoesOnToTheKeyboard) {
+  chooseItem(7);  // HELVET.SYM
+  typeLine("HI");
+  queuePointAnswer({0, 1.0, 1.0, 0.0, 1});
+  typeLine("!");
+  command(symbol_group::kLoadFile, symbol_group::kStandardFont);
+  EXPECT_NE(current().find("HELVET"), std::string::npos) << current();
+  ASSERT_EQ(liveCount(kSymbolClass), 1);
+  int font = 0, j = 0, f1 = 0, f2 = 0;
+  Decode_Symbol_Code(1, font, j, f1, f2);
+  std::string name;
+  Symbol_File_Name(font, name);
+  EXPECT_NE(name.find("HELVET"), std::string::npos) << name;
+}
+
+TEST_F(SymbolCommands, AlternateFileSwitchesAmongTheRegisteredFiles) {
+  const int first = Text_Settings.fontNumber;
+  int status = 0, second = 0;
+  Load_Symbol_File(fixedField("ARROWS", 256), 0, status, second);
+  ASSERT_EQ(status, 0);
+  ASSERT_NE(second, first);
+  chooseItem(first);
+  command(symbol_group::kAlternateFile, 1);
+  EXPECT_EQ(Text_Settings.fontNumber, first);
+  EXPECT_EQ(current(), "ASCIISYM");
+}
+
+TEST_F(SymbolCommands, ItemsNotBuiltSayTheyAreNotAvailable) {
+  yvSetMenuOption(1, 1);  // Repeat
+  EXPECT_FALSE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kFromMenuOption));
+  EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kPaletteString));
+  EXPECT_FALSE(Symbol_Command_Built(12, 1));
+  command(12, 1);
+  EXPECT_EQ(liveCount(kSymbolClass), 0);
+}
+
+}  // namespace

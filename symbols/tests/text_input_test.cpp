@@ -1,0 +1,143 @@
+// Composing texts: line breaks, typed lines with "^" and "^^", picks from the
+// symbol palette, and the angle steps of turning a symbol.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/user_answers.h"
+#include "symbols/tests/text_gap_fixture.h"
+#include "symbols/text_input.h"
+
+using namespace yv;
+using namespace yv::test;
+
+namespace {
+
+struct Break_Case {
+  const char* name;
+  std::string in, out;
+};
+
+class LineBreaks : public ::testing::TestWithParam<Break_Case> {};
+
+TEST_P(LineBreaks, TwoAtSignsBreakTheLine) {
+  const Break_Case& c = GetParam();
+  std::string buffer = c.in + std::string(8, ' ');
+  int length = 0;
+  Convert_Line_Breaks(buffer, static_cast<int>(c.in.size()), length);
+  EXPECT_EQ(buffer.substr(0, static_cast<std::size_t>(length)), c.out);
+  EXPECT_EQ(buffer.size(), c.in.size() + 8) << "the buffer keeps its width";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineBreaks,
+    ::testing::Values(Break_Case{"Between", "A@@B", "A\177B"}, Break_Case{"AtTheEnd", "AB@@", "AB"},
+                      Break_Case{"Single", "A@B", "A@B"}, Break_Case{"Three", "A@@@B", "A\177@B"},
+                      Break_Case{"OnlyTwo", "@@", ""}, Break_Case{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Lines_Case {
+  const char* name;
+  std::vector<std::string> typed;
+  std::string text;
+  int escaped, left;  // answers left over
+};
+
+class TypedLines : public ::testing::TestWithParam<Lines_Case> {
+ protected:
+  void SetUp() override { clearUserAnswers(); }
+  void TearDown() override { clearUserAnswers(); }
+};
+
+TEST_P(TypedLines, ComposeTheText) {
+  const Lines_Case& c = GetParam();
+  for (const std::string& line : c.typed) typeLine(line);
+  std::string buffer;
+  int length = -1, escaped = -1;
+  Read_Text_Lines(buffer, length, 1, escaped, 0);
+  EXPECT_EQ(buffer.substr(0, static_cast<std::size_t>(length)), c.text);
+  EXPECT_EQ(escaped, c.escaped);
+  EXPECT_EQ(userAnswersLeft(), c.left);
+  EXPECT_EQ(buffer.size(), 512u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TypedLines,
+    ::testing::Values(Lines_Case{"OneLine", {"HELLO   ", "NOT READ"}, "HELLO", 0, 1},
+                      Lines_Case{"CaretKeepsBlanks", {"AB  ^"}, "AB  ", 0, 0},
+                      Lines_Case{"DoubleCaretGoesOn", {"AB^^", "CD"}, "ABCD", 0, 0},
+                      Lines_Case{"BlankLineAskedAgain", {"   ", "X"}, "X", 0, 0},
+                      Lines_Case{"Escape", {"AB^^", "!gone"}, "", 1, 0},
+                      Lines_Case{"NothingTyped", {}, "", 1, 0},
+                      Lines_Case{"CutAt512",
+                                 {std::string(300, 'a') + "^^", std::string(300, 'b'), "X"},
+                                 std::string(300, 'a') + std::string(212, 'b'),
+                                 0,
+                                 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Step_Case {
+  double degrees, step, snapped;
+};
+
+class AngleSteps : public ::testing::TestWithParam<Step_Case> {};
+
+TEST_P(AngleSteps, RoundToTheNearestStep) {
+  EXPECT_DOUBLE_EQ(snappedAngle(GetParam().degrees, GetParam().step), GetParam().snapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, AngleSteps,
+                         ::testing::Values(Step_Case{22, 15, 15}, Step_Case{23, 15, 30},
+                                           Step_Case{-8, 15, -15}, Step_Case{44.9, 90, 0},
+                                           Step_Case{33.3, 0, 33.3}, Step_Case{181, 45, 180}));
+
+class Composing : public TextGapTest {
+ protected:
+  void TearDown() override {
+    clearPaletteAnswers();
+    TextGapTest::TearDown();
+  }
+  static std::string compose(int message = 0) {
+    std::string buffer;
+    int length = 0, last = 0;
+    Compose_Symbol_String(buffer, length, 0, last, message, 0, 0);
+    return buffer.substr(0, static_cast<std::size_t>(length));
+  }
+  static void pick(char c) { queuePaletteAnswer({c - 31, 1}); }
+};
+
+TEST_F(Composing, PicksFromThePaletteMakeTheText) {
+  for (const char c : std::string("A@@B")) pick(c);
+  queuePaletteAnswer({0, 4});
+  EXPECT_EQ(compose(), "A\177B");
+}
+
+TEST_F(Composing, WithAMessageOnePickEndsIt) {
+  pick('Q');
+  pick('R');
+  EXPECT_EQ(compose(2309), "Q");
+}
+
+TEST_F(Composing, TheSecondButtonSwitchesToTypedLines) {
+  pick('Z');
+  queuePaletteAnswer({0, 2});
+  typeLine("TYPED");
+  EXPECT_EQ(compose(), "TYPED");
+}
+
+TEST_F(Composing, AtMost256PicksAreTaken) {
+  for (int i = 0; i < 300; ++i) pick('M');
+  EXPECT_EQ(compose(), std::string(256, 'M'));
+}
+
+TEST_F(Composing, TheKeyboardFormReadsTypedLines) {
+  typeLine("45%%d@@^^");
+  typeLine("R[[U2[[");
+  std::string buffer;
+  int length = 0, last = 0;
+  Compose_Symbol_String(buffer, length, 0, last, 0, 0, 1);
+  EXPECT_EQ(buffer.substr(0, static_cast<std::size_t>(length)), "45%%d\177R[[U2[[");
+}
+
+}  // namespace
