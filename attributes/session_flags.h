@@ -31,5 +31,11 @@ struct Session_Flags_Record {
   // default is what the display returns to after a pass without TrueType.
   int trueTypeDisplay = 0;
   int trueTypeDefault = 0;
+  // Display options of planes and texts: hatches and fills not drawn, no
+  // text drawn, arcs of planes always drawn with their radius change.
+  int hideHatching = 0;
+  int hideFills = 0;
+  int textSuppressed = 0;
+  int exactArcs = 0;
 };
 extern Session_Flags_Record Session_Flags;

@@ -29,6 +29,7 @@
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 
+#include "bench/chain_of_lines.h"
 #include "bench/fresh_drawing.h"
 
 namespace {
@@ -37,35 +38,9 @@ constexpr int kLines = 1000000;
 
 using benchdrawing::freshDrawing;
 
-// A line from every point to the next: lines + 1 points.
-void buildLines(int lines = kLines) {
-  int st = 0;
-  int previous = yv::drawing::newPointRecord(0, 0, 0, st);
-  for (int i = 1; i <= lines; ++i) {
-    const int p = yv::drawing::newPointRecord(i, i % 100, 0, st);
-    yv::drawing::newLineRecord(previous, p, 1, 1, st);
-    previous = p;
-  }
-}
+void buildLines(int lines = kLines) { benchdrawing::buildChainOfLines(lines); }
 
-// The run's own folder, removed with what it holds when the run ends (its
-// stores are tens of megabytes each).
-struct Bench_Folder {
-  std::string dir;
-  ~Bench_Folder() {
-    std::error_code ignored;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
-  }
-};
-
-std::string folder() {
-  static Bench_Folder f;
-  if (f.dir.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "yvbenchXXXXXX").string();
-    f.dir = ::mkdtemp(pattern.data());
-  }
-  return f.dir;
-}
+std::string folder() { return benchdrawing::runFolder(); }
 
 void save(const std::string& file, int mode = 21) {
   Init_New_Store(0);

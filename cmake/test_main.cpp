@@ -4,8 +4,11 @@
 // executes no test fails, unless a filter, a listing or sharding chose that.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "cmake/test_guard.h"
@@ -30,9 +33,27 @@ bool selectionGiven() {
          std::getenv("GTEST_TOTAL_SHARDS") != nullptr;
 }
 
+// Each test program keeps its own work folder (the default one below
+// XDG_DATA_HOME), removed when it ends: test programs running side by side
+// never share work files, nor touch the user's own work folder.
+struct Own_Data_Home {
+  std::string dir;
+  Own_Data_Home() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "yvtesthomeXXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    dir = pattern;
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  }
+  ~Own_Data_Home() {
+    std::error_code ignored;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const Own_Data_Home dataHome;
   yv::test::markTestMainRan();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new Clean_State_Listener);

@@ -8,6 +8,7 @@
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
+#include "console/key_wait.h"
 #include "console/conversions.h"
 #include "console/text_utils.h"
 #include "console/user_answers.h"
@@ -278,6 +279,12 @@ void Pause_For_Key(int& n) {
   yv::UserAnswer answer;
   const bool answered = yv::takeUserAnswer(answer);
   if (n < 0) n = (answered && answer.control == yv::kControlCancel) ? -99 : 0;
+}
+
+void Wait_Key_Cancelled(int& cancelled) {
+  int n = -1;
+  Pause_For_Key(n);
+  cancelled = n == -99 ? 1 : 0;
 }
 
 void Slideshow_Delay(int mode, int& value) {

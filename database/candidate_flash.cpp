@@ -46,7 +46,11 @@ void drawEntityWord(int word, int colour, int planeColour) {
     case kCurveClass: Redraw_Curve(n, colour); break;
     case kCircleClass: Redraw_Circle(n, 0); break;
     case kSymbolClass: Draw_Symbol_Entity(n, colour); break;
-    case kPlaneClass: Draw_Plane_Entity(n, planeColour); break;
+    case kPlaneClass: {
+      int status = 0;
+      Draw_Plane_Entity(n, planeColour, status);
+      break;
+    }
     case kDimensionClass: Redraw_Dimension(n, colour); break;
     default: break;
   }

@@ -289,7 +289,10 @@ void Plane_Operation(int n, int mode) {
     r.resetExtents(plane::kExtents);
     Put_Plane(n);
   }
-  drawForMode(mode, [&](int c) { Draw_Plane_Entity(n, c); });
+  drawForMode(mode, [&](int c) {
+    int status = 0;
+    Draw_Plane_Entity(n, c, status);
+  });
   Load_Plane(n);
   if (marks(mode)) setStyleMark(r.w[plane::kStyle], true);
   if (mode == kShow) setStyleMark(r.w[plane::kStyle], false);

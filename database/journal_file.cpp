@@ -8,6 +8,7 @@
 #include "base/units.h"
 #include "console/prompt_line.h"
 #include "database/journal.h"
+#include "database/journal_work_file.h"
 #include "display/display_state.h"
 #include "solids/facet_cache.h"
 #include "symbols/symbol_services.h"
@@ -20,6 +21,9 @@ YV_ENGINE_RECORD(Journal_Pending_Record, Journal, 0, 0, kStartSequence, 1, 5, 0,
 namespace {
 
 int lastShown = 0;
+// The work file of this instance, once it holds one.
+std::string g_workFilePath;
+YV_ENGINE_RESET_HOOK([] { g_workFilePath.clear(); });
 std::int32_t recordWords[kRecordWords];
 
 // Writes {n, code, entity, pending 1..n, sequence}; reports a failure once and
@@ -109,7 +113,11 @@ int yv::journal::openAt(const std::string& path) {
   return Journal.broken;
 }
 
+void yv::journal::setWorkFilePath(const std::string& path) { g_workFilePath = path; }
+const std::string& yv::journal::workFilePath() { return g_workFilePath; }
+
 int Open_Journal_File() {
+  if (!g_workFilePath.empty()) return yv::journal::openAt(g_workFilePath);
   std::string name = yv::fixedField(kFileName, 256);
   std::string probe = yv::fixedField("X", 256);
   Prefix_Directory(probe, 1);

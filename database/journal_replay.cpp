@@ -142,7 +142,10 @@ void drawEntity(int cls, int n) {
     case kCurveClass: return Redraw_Curve(n, 0);
     case kCircleClass: return Redraw_Circle(n, 0);
     case kSymbolClass: return Draw_Symbol_Entity(n, 0);
-    case kPlaneClass: return Draw_Plane_Entity(n, 0);
+    case kPlaneClass: {
+      int status = 0;
+      return Draw_Plane_Entity(n, 0, status);
+    }
     default: return Redraw_Dimension(n, 0);
   }
 }

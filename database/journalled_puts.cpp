@@ -205,7 +205,7 @@ void Put_Curve_Words_J(int n, int& count, int mode) {
 
 void Put_Plane_Words_J(int n, int& count, int mode) {
   if (Current.plane.numberLoaded != n) Load_Plane(n);
-  Get_Plane_Points(n, count);
+  Get_Plane_Words(n, count);
   if (Journal_Suspended() == 0) {
     const int c = std::min(count, kMaxWords);
     for (int i = 1; i <= c; ++i) Journal.pending[i] = Get_Work_Int_1(i);

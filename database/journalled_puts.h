@@ -40,6 +40,8 @@ void Store_Text_J(int n, int mode, const std::string& text, int length);
 
 // Point-word lists and registration with points.
 void Get_Curve_Words(int n, int& count);  // into integer work array 1 from entry 1
+// Plane n's chain words as stored, into integer work array 1 from entry 1.
+void Get_Plane_Words(int n, int& count);
 void Store_Curve_Words(int n, const int* words, int count);
 void Register_Curve_Points(int n);
 void Register_Circle_Points(int n);

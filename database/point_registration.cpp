@@ -57,6 +57,18 @@ void Get_Curve_Words(int n, int& count) {
   }
 }
 
+void Get_Plane_Words(int n, int& count) {
+  count = 0;
+  int word = 0, next = 0, steps = 0;
+  Get_Chain_Node(n + Chains.planeOffset, word, next);
+  // A chain that loops ends after as many steps as there are nodes.
+  while (word != 0 && steps++ <= Chains.nextNode) {
+    Set_Work_Int_1(++count, word);
+    if (next == 0) break;
+    Get_Chain_Node(next, word, next);
+  }
+}
+
 void Store_Curve_Words(int n, const int* words, int count) {
   int node = n + Chains.curveOffset;
   for (int i = 0; i < count; ++i) {
@@ -112,7 +124,7 @@ void Plane_Anchor_Ref(int n, int mode) {
 
 void Register_Plane_Points(int n) {
   int count = 0;
-  Get_Plane_Points(n, count);
+  Get_Plane_Words(n, count);
   registerOutline(n, count);
   Plane_Anchor_Ref(n, 2);
 }

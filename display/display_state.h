@@ -21,6 +21,12 @@ struct Display_State_Record {
   // range drawers hand the style word of such an entity on here.
   int bit31Filter = 0;
   int filterStyle = 0;
+  // Set while compound entities are turned into planes (hatches become
+  // lines), and while the facet output pass draws the drawing.
+  int facetConversion = 0;
+  int facetPass = 0;
+  // While set, planes draw no fills and hatches (the output goes nowhere).
+  int outputSuppressed = 0;
 };
 extern Display_State_Record Display_State;
 

@@ -18,13 +18,13 @@ void Draw_Circle_Entity(int n, int reverse);
 // Symbol n in every viewport in the device colour (Set_Pen_Colour; 0 its
 // own); the drawer with its draw modes is in display/symbol_entity_drawing.h.
 void Draw_Symbol_Entity(int n, int colour);
-void Draw_Plane_Entity(int n, int colour);
+// Plane n in every viewport that is on: colour -1000 also marks every
+// outline point, -999 and below draw in colour 0; status 1 when the user
+// interrupted before it was drawn.
+void Draw_Plane_Entity(int n, int colour, int& status);
 void Redraw_Dimension(int n, int colour);
 // Redraws the whole picture unless a redraw is running.
 void Redraw_Picture();
-// Plane n's outline words into integer work array 1 from entry 1; count
-// gives how many.
-void Get_Plane_Points(int n, int& count);
 // True when |word| is below 350,000,000 (a point reference).
 bool Is_Point_Word(int word);
 // Chords of the arc about centre c from start s to end e, axis point w

@@ -191,14 +191,14 @@ std::set<int>& reportedPlanes() {
   return planes;
 }
 
-void reportDefectivePlane(int n) {
-  if (!reportedPlanes().insert(n).second) return;
-  Show_Text_Int("Plane left out, its outline or frame is not valid:", n);
-}
-
 bool interruptLatched() { return macroWord(kMacroInterruptLatch) != 0; }
 
 }  // namespace
+
+void Report_Defective_Plane(int n) {
+  if (!reportedPlanes().insert(n).second) return;
+  Show_Text_Int("Plane left out, its outline or frame is not valid:", n);
+}
 
 yv::Range_Drawers& yv::rangeDrawers() {
   static Range_Drawers drawers;
@@ -282,9 +282,12 @@ void Draw_Plane_Range(int first, int last, int& interrupt) {
     }
     const bool compound = code < kCompoundBelow && code != plane::kPlain;
     if (Display_State.bit31Filter != 0 && (compound || !hasBit31(layer))) return true;
-    rangeDrawers().plane(n, kPlainColour);
+    Check_Interrupt(interrupt);
+    if (interrupt != 0) return false;
+    int stopped = 0;
+    rangeDrawers().plane(n, kPlainColour, stopped);
     Draw_Switches.entityVisible = visibleDefault;
-    if (interruptLatched()) {
+    if (stopped != 0 || interruptLatched()) {
       interrupt = 1;
       return false;
     }
@@ -363,7 +366,7 @@ void Check_Uncoded_Plane(int n) {
   int status = 0;
   Set_Plane_Transform(n, status);
   if (status != 0) {
-    reportDefectivePlane(n);
+    Report_Defective_Plane(n);
     return;
   }
   Load_Plane(n);
@@ -386,7 +389,7 @@ void Check_Uncoded_Plane(int n) {
     if (word < 0 && node != 0) Get_Chain_Node(node, word, node);  // the arc reference
   }
   if (count < kFewestOutlineWords) {
-    reportDefectivePlane(n);
+    Report_Defective_Plane(n);
     return;
   }
   Load_Plane(n);

@@ -25,13 +25,16 @@ void Next_Chained_Piece(int from, int& otherEnd, int& found, int& piece, int fir
 // whose frame fails or whose outline has fewer than three words is left as
 // it is and reported once.
 void Check_Uncoded_Plane(int n);
+// Says once per plane that plane n is left out (its outline has fewer than
+// three words or its frame fails); the plane stays stored.
+void Report_Defective_Plane(int n);
 
 namespace yv {
 // The drawers the range drawers hand circles and planes to (Draw_Circle_Entity
 // and Draw_Plane_Entity); tests put recorders here.
 struct Range_Drawers {
   void (*circle)(int n, int reverse) = Draw_Circle_Entity;
-  void (*plane)(int n, int colour) = Draw_Plane_Entity;
+  void (*plane)(int n, int colour, int& status) = Draw_Plane_Entity;
 };
 Range_Drawers& rangeDrawers();
 }  // namespace yv

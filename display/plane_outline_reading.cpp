@@ -14,7 +14,12 @@
 #include "database/plane_record.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "console/prompt_line.h"
+#include "database/circle_record.h"
 #include "display/entity_drawing.h"
+#include "display/outline_pieces.h"
+#include "display/outline_sink.h"
+#include "display/plane_words.h"
 #include "display/plane_outlines.h"
 #include "display/plane_points.h"
 #include "display/view_transforms.h"
@@ -53,16 +58,23 @@ void Get_Plane_Point_Xyz(int p, double& x, double& y, double& z, double* extents
   Extend_Extents_3D(extents, wx, wy, wz);
 }
 
-// The chain of one plane, word by word, with a bound against damaged
-// (looping) chains.
+// The chain of one plane, word by word, bounded: a longer chain (or one
+// that loops) ends with the limit message and the overflow status.
 class Chain_Walk {
  public:
   explicit Chain_Walk(int head) { Get_Chain_Node(head, word_, next_); }
   // The current word; 0 at the end.
-  int word() const { return steps_ > kMaxChainWords ? 0 : word_; }
+  int word() const { return word_; }
+  bool cut() const { return cut_; }
   void advance() {
-    ++steps_;
-    if (next_ == 0) {
+    if (next_ == 0 || word_ == 0) {
+      word_ = 0;
+      return;
+    }
+    if (++steps_ >= kMaxChainWords) {
+      Prompt_Message(yv::plane_words::kFullMessage);
+      Show_Message_Int(yv::plane_words::kLimitMessage, kMaxChainWords);
+      cut_ = true;
       word_ = 0;
       return;
     }
@@ -71,10 +83,12 @@ class Chain_Walk {
 
  private:
   int word_ = 0, next_ = 0, steps_ = 0;
+  bool cut_ = false;
 };
 
 struct Outline_Reader {
   int mode = 0;
+  double chord = 0.0;
   int count = 0;
   int status = 0;
   int previous = 0;  // the last point word read
@@ -99,27 +113,42 @@ struct Outline_Reader {
     previous = p;
     return add(x, y, z);
   }
+  // The plane of the first circle piece of a frame read.
+  void noteFrame(int reference) {
+    Plane_Frame_Store_Record& f = Plane_Frame_Store;
+    if (reference > 0 && f.mark != kFrameFromCircle) {
+      Load_Circle(reference);
+      for (int k = 0; k < 3; ++k) f.plane[k] = Current.circle.rec.dbl(yv::circle::kAngles + 2 * k);
+      f.mark = kFrameFromCircle;
+    } else if (f.mark == 0) {
+      f.mark = kFrameOther;
+      f.plane[0] = 1.0, f.plane[1] = f.plane[2] = 0.0;
+    }
+  }
   // A curved piece from the current point to point p, as the piece
   // generator gives it; a piece it gives no points for runs straight.
   bool addPiece(int p, int reference) {
     if (pointMissing(p)) return true;
-    std::vector<double> points(3 * static_cast<std::size_t>(yv::plane_points::kRows));
-    int made = 0;
-    double end[3] = {0, 0, 0};
-    Generate_Outline_Piece(at, p, reference, points.data(), yv::plane_points::kRows, made, end);
-    previous = p;
-    if (made <= 0) {
-      double x = 0, y = 0, z = 0;
-      Get_Plane_Point_Xyz(p, x, y, z, extents);
-      return add(x, y, z);
+    double q[3] = {at[0], at[1], at[2]};
+    Apply_Transform_4(q[0], q[1], q[2]);
+    double x = 0, y = 0, z = 0;
+    Get_Plane_Point_Xyz(p, x, y, z, extents);
+    double end[3] = {x, y, z};
+    Apply_Transform_4(end[0], end[1], end[2]);
+    const int before = count;
+    int endWord = p;
+    yv::Outline_Sink sink(yv::outline_piece::kPointList, count, extents);
+    const bool kept = reference < 0
+                          ? yv::addCurvePiece(-reference, q, end, count, sink)
+                          : yv::addArcPiece(previous, endWord, chord, reference, q, end, sink);
+    if (!kept) {
+      status = 1;
+      return false;
     }
-    for (int i = 0; i < made && i < yv::plane_points::kRows; ++i) {
-      const double* q = &points[3 * static_cast<std::size_t>(i)];
-      double w[3] = {q[0], q[1], q[2]};
-      Apply_Transform_4(w[0], w[1], w[2]);
-      Extend_Extents_3D(extents, w[0], w[1], w[2]);
-      if (!add(q[0], q[1], q[2])) return false;
-    }
+    previous = endWord;
+    if (count == before) return add(x, y, z);
+    const double* last = row(count);
+    at[0] = last[0], at[1] = last[1], at[2] = last[2];
     return true;
   }
 };
@@ -131,7 +160,7 @@ void Read_Plane_Points(int n, int mode, int& count, double chord, int& status) {
   const int kind = Plane_Kind_Of_Code(Current.plane.rec.w[yv::plane::kKindHatch]);
   Outline_Reader reader;
   reader.mode = mode;
-  (void)chord;  // arc pieces follow the generator's own chord rule
+  reader.chord = chord;
   yv::Extents_Block box = Current.plane.rec.extents(yv::plane::kExtents);
   std::copy(box.v, box.v + 6, reader.extents);
   Chain_Walk chain(n + Chains.planeOffset);
@@ -169,17 +198,30 @@ void Read_Plane_Points(int n, int mode, int& count, double chord, int& status) {
       full = !reader.addPoint(p);
       continue;
     }
-    full = mode == kFrame ? !reader.addPoint(p) : !reader.addPiece(p, r);
+    if (mode == kFrame) {
+      reader.noteFrame(r);
+      full = !reader.addPoint(p);
+      continue;
+    }
+    full = !reader.addPiece(p, r);
   }
   count = reader.count;
-  status = reader.status;
-  if (status == 0 && count > 0) {
-    const double* first = row(1);
+  status = chain.cut() ? 1 : reader.status;
+  if (reader.status == 0 && count > 0) {
+    // Measuring keeps the loops apart: the last loop closes on its own
+    // first row, not across to the first loop (that edge would count).
+    int loopStart = 1;
+    if (mode == kMeasure)
+      for (int r = count; r > 1 && loopStart == 1; --r)
+        if (row(r - 1)[0] < kSeparatorBelow) loopStart = r;
+    const double* first = row(loopStart);
     const double* last = row(count);
     const bool closed = last[0] == first[0] && last[1] == first[1] && last[2] == first[2];
     if (!(closed && kind == kPlainKind)) {
       const double again[3] = {first[0], first[1], first[2]};
-      Append_Work_Point(count, again[0], again[1], again[2], status);
+      int closing = 0;
+      Append_Work_Point(count, again[0], again[1], again[2], closing);
+      if (closing != 0) status = 1;
     }
   }
   Load_Plane(n);

@@ -14,9 +14,20 @@ inline constexpr int kPlainKind = 1;
 inline constexpr int kOutlineOnlyCode = -999;
 inline constexpr int kPlainCodesFrom = -799;  // this code and above: plain planes
 inline constexpr int kCompoundBase = -900;    // code -900 - k: compound kind k
-// A chain longer than this is taken as damaged and read no further.
-inline constexpr int kMaxChainWords = 1 << 20;
+// Outline words read at most: a longer chain (or one that loops) is cut
+// here with the limit message.
+inline constexpr int kMaxChainWords = 131072;
+// Marks of the plane-frame store.
+inline constexpr int kFrameFromCircle = 1, kFrameOther = -99;
 }  // namespace yv::plane_outline
+
+// What a frame read (mode -666) met: the plane (three angles) of the first
+// circle piece with mark 1, mark -99 when other pieces came first, 0 none.
+struct Plane_Frame_Store_Record {
+  int mark = 0;
+  double plane[3] = {0, 0, 0};
+};
+extern Plane_Frame_Store_Record Plane_Frame_Store;
 
 // The kind of a plane of the code word: 1 plain, else the compound kind.
 int Plane_Kind_Of_Code(int code);

@@ -17,6 +17,12 @@ struct Plane_Points_Common_Record {
 };
 extern Plane_Points_Common_Record Plane_Points_Common;
 
+namespace yv::plane_points {
+// Whether a list of this bound that holds count entries takes one more: at
+// 44246 with the warning, beyond that not (status 1).
+bool admitRow(int count, int& status);
+}  // namespace yv::plane_points
+
 // Adds (x, y, z) as row count + 1; status 1 (nothing stored) once the list
 // holds more than 44246 rows, with a warning when it reaches 44247.
 void Append_Work_Point(int& count, double x, double y, double z, int& status);

@@ -74,12 +74,18 @@ void Ask_Vector_By_Points(double& dx, double& dy, double& dz, double& x1, double
 // Turns the drawn mark of circle n (the sign of its word 0) over.
 void Toggle_Circle_Mark(int n);
 
-// Planes are not built yet (display/plane_transform_pending.cpp).
-// Transformation pair 2 from plane n's own frame; off when it lies flat.
+// Transformation pair 2 from plane n's own frame (through its first two
+// outline points and their mean, or its first circle's plane); off when it
+// lies flat or 3D is off. status 0.
 void Set_Plane_Transform(int n, int& status);
+// Pair 2 from the loaded plane record's orientation (words 5 to 10).
+void Set_Compound_Transform();
+// Texts follow the plane's frame: pair 4 becomes a copy of pair 2.
+void Copy_Plane_Transform_To_Text();
 // Points of a curved outline piece from the point `from` (in the plane's
 // frame) to point endPoint, described by the extra word: up to capacity
-// points (x, y, z each) into points, their count, and the end point.
+// points (x, y, z each) into points, their count, and the end point (for
+// a circle piece the other end of its arc).
 void Generate_Outline_Piece(const double* from, int endPoint, int extra, double* points,
                             int capacity, int& count, double* end);
 // 1 for a plain plane, else its compound kind.

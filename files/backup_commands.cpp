@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <sstream>
 
 #include "base/directories.h"
 #include "base/engine_reset.h"
@@ -16,10 +17,12 @@
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/store_chain.h"
+#include "database/store_entry_open.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/unit_files.h"
 #include "files/drawing_chain.h"
+#include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "graphics/text_bridges.h"
 #include "gui/backup_chooser.h"
@@ -114,21 +117,15 @@ void makeFoldersOf(const std::string& file) {
   makeDirectory(folder.c_str(), status);
 }
 
-bool drawingHoldsEntities() {
-  for (int cls = yv::kPointClass; cls <= yv::kDimensionClass; ++cls)
-    if (Drawing_Counts.inUse(cls) > 0) return true;
-  return false;
-}
-
 void showNamed(int message, const std::string& name) {
   Open_Message_Window();
   Show_Message_Text(message, name, static_cast<int>(name.size()));
   Show_Messages_And_Wait();
 }
 
-// Reads the backup file into the drawing; the names of its name block become
-// the drawing's names only when the whole chain was read.
-bool readBackupFile(const std::string& name) {
+// Opens the backup file on the store unit; message 99 naming it when it
+// does not open.
+bool openBackupFile(const std::string& name) {
   constexpr int kNoQuestions = -1;
   std::string field = yv::fixedField(name, 256);
   int result = 0;
@@ -137,26 +134,25 @@ bool readBackupFile(const std::string& name) {
     showNamed(yv::store::kOpenFailedMessage, name);
     return false;
   }
-  Current_Link_File.path = name;
-  Reset_Store_Writer(yv::store::kReadStart);
-  std::string file, entry;
-  yv::drawing::Full_Read_Options options;
-  options.nameBlock = true;
-  options.names = [&](const std::string& f, const std::string& e) {
-    file = f;
-    entry = e;
-  };
-  int status = 0;
-  yv::drawing::readFullChain(status, options);
-  Close_Unit(yv::store::kUnit);
-  if (status != 0) {
-    showNamed(yv::store::kReadErrorMessage, name);
-    return false;
-  }
-  // A backup made while no store was open carries blank names.
-  if (!file.empty()) Current_Drawing_Names.fileName.set(file);
-  if (!entry.empty()) Current_Drawing_Names.nameInStore.set(entry);
   return true;
+}
+
+// The recorded line of a replayed retrieve: the entry number (0 for a
+// backup file, -1 or -2 for a part file) and the file's name.
+bool recordedRetrieve(int& entry, std::string& name) {
+  std::string line(256, ' ');
+  int status = 0, end = 0;
+  Read_Trace_File_Line(line, status, end);
+  if (status != 0 || end != 0) return false;
+  std::istringstream in(std::string(yv::trimmedRight(line)));
+  if (!(in >> entry)) return false;
+  in >> std::ws;
+  std::getline(in, name);
+  if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"') &&
+      name.back() == name.front())
+    name = name.substr(1, name.size() - 2);
+  name = std::string(yv::trimmedRight(name));
+  return !name.empty();
 }
 
 // The file of a retrieve choice: a slot, or the k-th newest ring entry.
@@ -248,23 +244,49 @@ void Ensure_Auto_Backup() {
 }
 
 void Retrieve_Backup(int& item, int& status) {
-  if (item < 0) return;  // the start-up replay of a recorded retrieve is not offered
-  if (drawingHoldsEntities()) {
-    Open_Message_Window();
-    Show_Message(kOverDrawingMessage);
-    if (Ask_Yes_No(kMergeQuestion, 1) != 1) return;
-  }
+  struct Ask_Ends {
+    ~Ask_Ends() { yv::load::clearAsked(); }
+  } askEnds;
+  Open_Message_Window();
+  if (!yv::load::askToAddToDrawing()) return;
+  int entry = 0;
   std::string file;
-  for (;;) {
-    int choice = 0, picture = 0;
-    chooser(kRetrieveMode, choice, status, picture);
-    if (status >= kCancelledFrom) return;
-    if (choice > kSlotPictureChoice && choice <= kSlotPictureChoice + kSlots) {
-      showSlotPicture(choice - kSlotPictureChoice);
-      continue;
+  if (item < 0) {
+    if (!recordedRetrieve(entry, file)) return;
+  } else {
+    for (;;) {
+      int choice = 0, picture = 0;
+      chooser(kRetrieveMode, choice, status, picture);
+      if (status >= kCancelledFrom) return;
+      if (choice > kSlotPictureChoice && choice <= kSlotPictureChoice + kSlots) {
+        showSlotPicture(choice - kSlotPictureChoice);
+        continue;
+      }
+      file = chosenFile(choice);
+      break;
     }
-    file = chosenFile(choice);
-    break;
+    if (file.empty()) return;
   }
-  if (!file.empty()) readBackupFile(file);
+  int mode = yv::load::kBackupFile;
+  if (entry >= 1) {
+    // A drawing of a store: the store opened and the entry selected.
+    int st = 0;
+    Open_Store_Entry(file, entry, st);
+    if (st != 0) {
+      showNamed(yv::store::kOpenFailedMessage, file);
+      return;
+    }
+    mode = yv::load::kEntryByNumber;
+  } else {
+    if (entry == -1) mode = yv::load::kPartDf2;
+    if (entry == -2) mode = yv::load::kPartDf3;
+    if (!openBackupFile(file)) return;
+  }
+  Current_Link_File.path = file;
+  int selection = 0, view = 1, opt1 = 0, opt2 = 0;
+  double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
+  Load_Drawing(selection, mode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
+  if (yv::store::storeOpen()) Close_Store(0);
+  Close_Unit(yv::store::kUnit);
+  Current_Drawing_Names.storePath.clear();
 }

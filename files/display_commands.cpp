@@ -30,8 +30,9 @@ namespace {
 
 using namespace yv::display_group;
 
-constexpr int kRedrawAll = 1, kLinesOnly = 3, kCurvesOnly = 4, kCirclesOnly = 5, kSymbolsOnly = 7,
-              kFirstKindItem = 3, kLastKindItem = 8, kHiddenLineView = 10, kLastItem = 13;
+constexpr int kRedrawAll = 1, kLinesOnly = 3, kCurvesOnly = 4, kCirclesOnly = 5, kSurfacesOnly = 6,
+              kSymbolsOnly = 7, kFirstKindItem = 3, kLastKindItem = 8, kHiddenLineView = 10,
+              kLastItem = 13;
 constexpr int kHiddenLineNameLength = 256;
 constexpr int kPlainRedraw = 1;
 constexpr int kFirstViewportArea = 12;
@@ -96,6 +97,12 @@ void drawSymbols() {
                     Drawing_Counts.highest(yv::kSymbolClass), interrupt);
 }
 
+void drawPlanes() {
+  int status = 0;
+  Draw_Plane_Range(Drawing_Counts.first(yv::kPlaneClass), Drawing_Counts.highest(yv::kPlaneClass),
+                   status);
+}
+
 // Item 10: the hidden-line view of the drawing, in one picked viewport when
 // there are several.
 void hiddenLineView(int variant) {
@@ -142,6 +149,7 @@ void Display_Command_Group(int& item, int& variant) {
     case kCurvesOnly: drawCurves(); break;
     case kCirclesOnly: drawCircles(); break;
     case kSymbolsOnly: drawSymbols(); break;
+    case kSurfacesOnly: drawPlanes(); break;
     case kHiddenLineView: hiddenLineView(variant); break;
     case kAxesAndDrawing: {
       int mode = 1;

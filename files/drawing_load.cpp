@@ -4,6 +4,7 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
+#include "base/units.h"
 #include "console/drawing_counts.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -39,6 +40,7 @@ struct Load_State {
   int pendingNotice = 0;
   int drawingLoaded = 0;
   int mergeFlag = 0;  // the user agreed to add to the drawing
+  int asked = 0;      // ... in this command: the question is not asked again
 };
 Load_State g_state;
 YV_ENGINE_RESET_HOOK([] { g_state = Load_State{}; });
@@ -70,6 +72,14 @@ bool chooseEntry(int mode, int& first, std::string& entryName) {
       Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
       Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
     }
+  } else if (mode == kEntryByNumber) {
+    // The entry selected by number (a replayed retrieve) names the drawing.
+    entryName = trimmed(Store_Directory_State.drawingName);
+    if (g_state.mergeFlag == 0) {
+      Current_Drawing_Names.nameInStore.set(entryName);
+      Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
+      Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
+    }
   }
   return first > 0;
 }
@@ -78,7 +88,6 @@ bool chooseEntry(int mode, int& first, std::string& entryName) {
 // it could not be read (nothing of it is kept).
 bool readEntry(int selection, int first, double& sx, double& sy, double& sz, double& ox, double& oy,
                double& oz, double& a1, double& a2, double& a3, int& opt1, int& opt2) {
-  if (!yv::store::storeOpen()) return false;
   Set_Store_Record(first);
   Set_Store_Word_Pos(kReadStart);
   int mergeMode = selection == kKeepJournalOut ? 0 : selection;
@@ -89,9 +98,77 @@ bool readEntry(int selection, int first, double& sx, double& sy, double& sz, dou
   return recordFlag != yv::merge::kFailed;
 }
 
+// The layout of a part file's chain: the compact one as the File menu
+// writes it, or the full one (its counts block opens with the version and
+// holds 40 further words), which part files for reference symbols use.
+bool partFileIsFull() {
+  std::int32_t w[yv::store::kRecordWords + 1] = {};
+  int st = 0;
+  yv::store::readRecord(Store_File_State.unit, 1, w, st);
+  constexpr int kMoreWordsWord = 40, kWrittenMoreWords = 40;
+  constexpr int kOldestVersion = 500, kNewestVersion = 9999;
+  return st == 0 && w[1] >= kOldestVersion && w[1] <= kNewestVersion &&
+         w[kMoreWordsWord] == kWrittenMoreWords;
+}
+
+// Reads the part file open on the store unit (positioned at its start).
+bool readPartFile(int mode, double& sx, double& sy, double& sz, double& ox, double& oy, double& oz,
+                  double& a1, double& a2, double& a3, int& opt1, int& opt2) {
+  if (partFileIsFull()) {
+    Reset_Store_Writer(kReadStart);
+    return readEntry(0, 1, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
+  }
+  Reset_Store_Writer(kReadStart);
+  int extents = 0, status = 0, loadMode = mode, attributes = 1;
+  Read_Drawing(extents, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, loadMode, attributes);
+  return status == 0;
+}
+
+// Reads the backup open on the store unit; the names of its name block
+// become the drawing's names when it was not added to a drawing.
+bool readBackup() {
+  Reset_Store_Writer(kReadStart);
+  std::string file, entry;
+  yv::drawing::Full_Read_Options options;
+  options.nameBlock = true;
+  options.names = [&](const std::string& f, const std::string& e) {
+    file = f;
+    entry = e;
+  };
+  int status = 0;
+  yv::drawing::readFullChain(status, options);
+  if (status != 0) return false;
+  // A backup made while no store was open carries blank names.
+  if (g_state.mergeFlag == 0) {
+    if (!file.empty()) Current_Drawing_Names.fileName.set(file);
+    if (!entry.empty()) Current_Drawing_Names.nameInStore.set(entry);
+  }
+  return true;
+}
+
+bool unitSource(int mode) { return mode == kBackupFile || mode == kPartDf2 || mode == kPartDf3; }
+
+std::string unitFileName() {
+  std::string name(256, ' ');
+  int error = 0;
+  Unit_File_Name(Store_File_State.unit, name, error);
+  return trimmed(name);
+}
+
 }  // namespace
 
 namespace yv::load {
+bool askToAddToDrawing() {
+  if (!drawingHoldsEntities()) return true;
+  g_state.mergeFlag = 1;
+  if (g_state.asked != 0) return true;
+  Show_Message(kNotEmptyNotice);
+  if (Ask_Yes_No(kMergeQuestion, 0) != 1) return false;
+  g_state.asked = 1;
+  return true;
+}
+void clearAsked() { g_state.asked = 0; }
+
 bool drawingHoldsEntities() {
   for (int cls = 1; cls <= kClassCount; ++cls)
     if (Drawing_Counts.inUse(cls) > 0) return true;
@@ -105,42 +182,55 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
                   double& ox, double& oy, double& oz, double& a1, double& a2, double& a3, int& opt1,
                   int& view, int& opt2) {
   status = kNotLoaded;
-  const bool wasEmpty = !drawingHoldsEntities();
   g_state.mergeFlag = 0;
-  if (!wasEmpty && !referenceMode(mode)) {
-    g_state.mergeFlag = 1;
-    Show_Message(kNotEmptyNotice);
-    if (Ask_Yes_No(kMergeQuestion, 0) != 1) return;
-    view = 0;  // added to the drawing: the current view stays
+  if (!referenceMode(mode)) {
+    if (!askToAddToDrawing()) return;
+    if (g_state.mergeFlag != 0) view = 0;  // added to the drawing: the current view stays
   }
   const Current_Drawing_Names_Record names = Current_Drawing_Names;
   Drawing_Mark_Record mark;
   Set_Drawing_Mark(mark);
   const int journalWas = Journal.off;
   if (selection == kKeepJournalOut) Journal.off = 1;
+  const bool fromUnit = unitSource(mode);
   int first = 0;
-  std::string entryName = trimmed(Current_Drawing_Names.nameInStore.view());
-  bool read = chooseEntry(mode, first, entryName);
-  const std::string storePath = yv::store::currentStorePath();
-  const bool chosen = read;
-  if (read) {
-    read = readEntry(selection, first, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
+  std::string source;
+  bool read = false;
+  if (fromUnit) {
+    source = unitFileName();
+    if (mode == kBackupFile)
+      read = readBackup();
+    else
+      read = readPartFile(mode, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
+  } else {
+    std::string entryName = trimmed(Current_Drawing_Names.nameInStore.view());
+    read = chooseEntry(mode, first, entryName);
+    if (!read) {
+      Journal.off = journalWas;
+      Current_Drawing_Names = names;
+      g_state.mergeFlag = 0;
+      return;  // no store or no entry given
+    }
+    source = yv::store::currentStorePath() + "|" + entryName;
+    read = yv::store::storeOpen() &&
+           readEntry(selection, first, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
     Close_Store(0);
   }
   Journal.off = journalWas;
   if (!read) {
-    if (chosen) {
-      // Whatever the reader kept of a chain it gave up on goes again.
-      Remove_Entities_Since_Mark(mark);
-      Show_All_Class_Usage();
-      const std::string entry = storePath + "|" + entryName;
-      Show_Message_Text(kUnreadable, entry, static_cast<int>(entry.size()));
-    }
+    // Whatever the reader kept of a chain it gave up on goes again.
+    Remove_Entities_Since_Mark(mark);
+    Show_All_Class_Usage();
+    Show_Message_Text(kUnreadable, source, static_cast<int>(source.size()));
     Current_Drawing_Names = names;
+    g_state.mergeFlag = 0;
     return;
   }
   status = kLoaded;
-  Record_Visited_Drawing(std::string(Current_Drawing_Names.fileName.view()));
+  // A part file is no drawing of a store: the history of visited drawings
+  // stays as it was.
+  if (mode != kPartDf2 && mode != kPartDf3)
+    Record_Visited_Drawing(std::string(Current_Drawing_Names.fileName.view()));
   Apply_Drawing_View(1, view);
   Redraw_Picture();
   Update_Status_Line();

@@ -6,7 +6,8 @@
 
 namespace yv::load {
 // Load modes.
-inline constexpr int kChooseStore = 0, kOpenStore = 1, kLocated = 2;
+inline constexpr int kChooseStore = 0, kOpenStore = 1, kLocated = 2, kEntryByNumber = 3;
+inline constexpr int kBackupFile = 11;  // the backup open on the store unit
 inline constexpr int kFirstReference = 12, kLastReference = 15;
 inline constexpr int kPartDf2 = 16, kPartDf3 = 17;
 // Messages.
@@ -16,7 +17,9 @@ inline constexpr int kPendingNotice = 3664, kUnreadable = 397;
 inline constexpr int kLoaded = 0, kNotLoaded = 1;
 }  // namespace yv::load
 
-// selection -1 keeps the undo journal out of the load; mode as above;
+// selection -1 keeps the undo journal out of the load; mode as above (the
+// backup and part-file modes read the file the caller opened on the store
+// unit, positioned at its start);
 // status out 0 when the drawing was read, else 1 (the drawing as it was).
 void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy, double& sz,
                   double& ox, double& oy, double& oz, double& a1, double& a2, double& a3, int& opt1,
@@ -34,6 +37,11 @@ namespace yv::load {
 // True when the drawing holds any entity of any class: a drawing of texts
 // or circles alone is not empty.
 bool drawingHoldsEntities();
+// Whether the load may go on: an empty drawing, or the user agreed (once
+// in a command: question 735 after notice 902) to add to it.
+bool askToAddToDrawing();
+// The end of the command: the next load asks again.
+void clearAsked();
 // Leaves the notice of message 3664 for the end of the command.
 void setPendingNotice();
 // The drawing-loaded word (set by the composed-drawing open).

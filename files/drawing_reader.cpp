@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "display/hatch_state.h"
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
@@ -1162,6 +1163,8 @@ void Read_Drawing(int& extentsMode, int& status, double& sx, double& sy, double&
     return !s.failed;
   });
   yv::clearMergePlacement();
+  // The drawing's hatch spacing words are in force from now on.
+  Set_Hatch_Spacings(&Drawing_Counts.w[yv::counts::kHatchPatternBase + 1]);
 }
 
 namespace {

@@ -1,28 +1,34 @@
-// The File menu's dispatcher: opening and saving sub-drawings and composed
-// drawings, Save Overwrite, the alternate folder and the backup choosers.
-// Items whose handlers are not part of the program yet are kept as asked.
+// The File menu's dispatcher: each item handed to its handler, every
+// command begun and ended the same way. Open and save are in their own
+// files; the items whose handlers belong to other parts of the program
+// reach them here.
 #include "files/file_commands.h"
 
 #include <string>
+#include <vector>
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
 #include "commands/command_end.h"
+#include "console/drawing_counts.h"
+#include "console/messages.h"
+#include "console/option_lists.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/journal.h"
-#include "database/store_file.h"
+#include "database/numbering.h"
+#include "database/store_maintenance.h"
 #include "database/store_open.h"
-#include "display/menu_view_commands.h"
 #include "files/alternate_directory.h"
 #include "files/backup_commands.h"
-#include "files/composed_drawing.h"
 #include "files/drawing_load.h"
-#include "files/drawing_names.h"
-#include "files/drawing_save.h"
+#include "files/drawing_mark.h"
+#include "files/file_group.h"
 #include "gui/command_path.h"
 #include "links/command_start.h"
+#include "links/hot_link_command.h"
+#include "links/link_history.h"
 
 namespace yv {
 FileCommandCall& lastFileCommand() {
@@ -38,21 +44,38 @@ using namespace yv::file_group;
 
 bool g_commandLineOffered = false;
 int g_saves = 0;  // sub-drawing saves in this run
+// The marks set by item 4, newest last (marks nest).
+std::vector<Drawing_Mark_Record> g_marks;
 YV_ENGINE_RESET_HOOK([] {
   g_saves = 0;
   g_commandLineOffered = false;
+  g_marks.clear();
 });
 
-constexpr int kAlternateDirectoryItem = 9, kChooseFolder = 2;
-constexpr int kBackupItem = 12, kRetrieveItem = 13;
-constexpr int kLastItem = 13, kOtherTypesFrom = 98;
-constexpr int kNoPresetVariant = 4;
-constexpr int kSubDrawing = 2, kComposed = 4, kCurrentStore = 12;
-constexpr int kFitExtents = -3;
+enum Item : int {
+  kOpenItem = 1,
+  kSaveItem = 2,
+  kStoreMaintenance = 3,
+  kSetMark = 4,
+  kPartDf3Save = 5,
+  kRemoveSinceMark = 6,
+  kLinkHistory = 7,
+  kCleanStore = 8,
+  kAlternateDirectoryItem = 9,
+  kHotLink = 10,
+  kTextFileViewer = 11,
+  kBackupItem = 12,
+  kRetrieveItem = 13,
+};
+constexpr int kChooseFolder = 2;
+constexpr int kOtherTypesFrom = 98;
+constexpr int kFullPartSaveBase = 10;
+constexpr int kReserveNumbers = 1, kRestoreNumbers = 2;
 
-std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)); }
+// The call in hand: (mode, item, status) as the caller gave them.
+int g_call[3] = {};
 
-void keepAsked(int mode, int item, int status) {
+void keepAskedCall(int mode, int item, int status) {
   YV_PENDING();
   auto& call = yv::lastFileCommand();
   call.group = mode;
@@ -61,171 +84,221 @@ void keepAsked(int mode, int item, int status) {
   ++call.calls;
 }
 
-bool writingOff() { return yv::store::miscSetting("NOWRITEPROFILE", 0) != 0; }
-
-// The preset of the menu without taking it.
-int presetSubOption() {
+// Item 3: presets 11 and 13 swap, 1, 3 and 4 delete entries.
+void storeMaintenance() {
   int sub = 0, variant = 0;
   yvTakeMenuOption(sub, variant);
-  yvPutMenuOption(sub, variant);
-  return sub;
-}
-
-void loadSubDrawing(int& status) {
-  int selection = 0, mode = yv::load::kChooseStore, view = 1, opt1 = 0, opt2 = 1;
-  double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
-  Load_Drawing(selection, mode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
-  Show_Pending_Load_Notice();
-  Ensure_Auto_Backup();
-}
-
-void openItem(int mode, int item, int entryStatus, int& status) {
-  int sub = 0, variant = 0;
-  yvTakeMenuOption(sub, variant);
-  status = variant;
-  if (sub == kCurrentStore) {
-    Store_Names.reuseLastRead = 1;  // Open Current DTA: the store read last
-    sub = kSubDrawing;
-  }
-  switch (sub) {
-    case kSubDrawing: loadSubDrawing(status); break;
-    case kComposed: Open_Composed_Drawing(0); break;
-    default:
-      if (sub < 0) break;  // no preset: nothing
-      yvPutMenuOption(sub, variant);
-      keepAsked(mode, item, entryStatus);
+  struct Row {
+    int preset;
+    bool swap;
+    int directory;
+  };
+  constexpr Row kRows[] = {
+      {11, true, 2}, {13, true, 1}, {1, false, 2}, {3, false, 1}, {4, false, 0}};
+  for (const Row& r : kRows) {
+    if (r.preset != sub) continue;
+    if (r.swap)
+      Swap_Store_Entries(r.directory);
+    else
+      Delete_Store_Entry(r.directory);
   }
 }
 
-// Save Overwrite: the drawing goes back into the entry it came from, after
-// the user agreed; a retrieved backup ("^" name) is saved without the "^".
-bool openOverwriteTarget() {
-  std::string file = trimmed(Current_Drawing_Names.fileName.view());
-  const std::string name = trimmed(Current_Drawing_Names.nameInStore.view());
-  if (file.empty() || name.empty()) {
-    Show_Message(kNoCurrentName);
-    int code = kFitExtents, flag = 0;
-    Zoom_Command(code, flag);
-    return false;
-  }
-  if (file[0] == '^') {
-    Show_Message(kRetrievedBackup);
-    Show_Message_Text(kBackupFileLabel, file, static_cast<int>(file.size()));
-    if (Ask_Yes_No(kSaveUnderName, 0) != 1) return false;
-    file.erase(0, 1);
-    const std::string target = file + "|" + name;
-    Show_Message_Text(kSaveAsLabel, target, static_cast<int>(target.size()));
-    if (Ask_Yes_No(kSureQuestion, 0) != 1) return false;
-    Current_Drawing_Names.fileName.set(file);
-  } else {
-    Show_Message_Text(kFileLabel, file, static_cast<int>(file.size()));
-    Show_Message_Text(kDrawingLabel, name, static_cast<int>(name.size()));
-    if (Ask_Yes_No(kSaveUnderName, 0) != 1) return false;
-  }
-  int st = 0;
-  Store_File_State.writeIntent = 1;
-  Open_Store(yv::fixedField(file, yv::store::kPathChars), 1, st);
-  if (st != 0) {
-    Show_Message(kNotSaved);
-    return false;
-  }
-  return true;
-}
-
-void saveSubDrawing(bool overwrite, int& status) {
-  if (!yv::load::drawingHoldsEntities()) {
-    Prompt_Message(kEmptyDrawing);
-    return;
-  }
-  if (overwrite && !openOverwriteTarget()) return;
-  int mode = 1, keep = overwrite ? yv::save::kSameEntry : yv::save::kAskStore, err = 0;
-  Save_Drawing(mode, keep, err);
-  if (yv::store::storeOpen()) Close_Store(err == 0 ? 1 : -1);
-  status = err;
-  if (err != 0) {
-    if (overwrite) Show_Message(kNotSaved);
-    return;
-  }
-  ++g_saves;
-  Auto_Backup(0);
-  Set_Journal_Switch(0);
-}
-
-void saveItem(int mode, int item, int entryStatus, int& status) {
+// Item 5: the drawing as a .DF3 part file in the full layout.
+void savePartFileFull(int entryStatus, int& status) {
   if (writingOff()) {
     Show_Message(kWritingOff);
     return;
   }
-  if (entryStatus == 2) {
-    saveSubDrawing(true, status);
-    return;
+  if (!savePartFile(kDf3Kind, entryStatus + kFullPartSaveBase, status)) {
+    // A refused name continues as a save.
+    saveItem(entryStatus, status, g_saves);
   }
-  int sub = 0, variant = 0;
-  yvTakeMenuOption(sub, variant);
-  status = variant;
-  switch (sub) {
-    case kSubDrawing: saveSubDrawing(false, status); break;
-    case kComposed: Save_Composed_Drawing(); break;
-    default:
-      if (sub < 0) break;
-      yvPutMenuOption(sub, variant);
-      keepAsked(mode, item, entryStatus);
+}
+
+// Item 4 sets a mark: what is added after it is numbered above it; item 6
+// removes every entity added since the newest mark.
+void setMark() {
+  Save_Drawing_Counts(0);
+  Drawing_Mark_Record mark;
+  Set_Drawing_Mark(mark);
+  g_marks.push_back(mark);
+  Reserve_New_Numbers(kReserveNumbers);
+}
+
+void removeSinceMark() {
+  if (g_marks.empty()) return;  // no mark: nothing to remove
+  Reserve_New_Numbers(kRestoreNumbers);
+  Remove_Entities_Since_Mark(g_marks.back());
+  g_marks.pop_back();
+  Show_All_Class_Usage();
+}
+
+// Item 11: the text-file viewer, repeated until cancelled.
+void textFileViewer() {
+  constexpr int kIntro = 1183, kKindsList = 1722, kKindsItems = 7, kKindsTitle = 2177;
+  constexpr int kNamePrompt = 778;
+  constexpr int kKinds[kKindsItems] = {9, 4, 5, 7, 19, 0, 0};
+  static std::string viewName = "TXT.TXT";
+  for (;;) {
+    Show_Message(kIntro);
+    int choice = 0, kind = 0;
+    Choose_Option(choice, kKindsList, kKindsItems, kind, kKindsTitle);
+    if (kind >= kCancelledFrom || choice < 1 || choice > kKindsItems) return;
+    const int fileKind = kKinds[choice - 1];
+    std::string name = viewName;
+    if (fileKind == 0) {
+      std::string answer(256, ' ');
+      int cancelled = 0;
+      Ask_Text(kNamePrompt, viewName, answer, 256, cancelled);
+      if (cancelled != 0) return;
+      name = std::string(yv::trimmedRight(answer));
+      viewName = name;
+    } else if (const std::size_t dot = name.find('.'); dot != std::string::npos) {
+      name.resize(dot);
+    }
+    int status = 0;
+    Show_Text_File(1, name, fileKind, status);
   }
 }
 
 }  // namespace
+
+namespace yv::file_group {
+
+bool writingOff() { return yv::store::miscSetting("NOWRITEPROFILE", 0) != 0; }
+
+bool choiceListOn() { return yv::store::miscSetting("ZK4F", 0) != 0; }
+
+bool offersChoiceList(int preset) {
+  return preset > 4 && choiceListOn() && Is_Slideshow_Running() == 0 && Is_Recorder_Open() == 0;
+}
+
+bool chooseFromList(int title, int& s, int& status) {
+  int choice = 0, kind = 0;
+  Choose_Option(choice, kChoiceListFirst, kChoiceListItems, kind, title);
+  if (kind >= kCancelledFrom || choice < 1 || choice > kChoiceListItems) {
+    status = kind >= kCancelledFrom ? kind : kCancelledFrom;
+    return false;
+  }
+  s = choice;
+  return true;
+}
+
+bool choiceBuilt(int choice, bool save) {
+  switch (choice) {
+    case kModified:
+    case kSubDrawingChoice:
+    case kComposedChoice:
+    case kPartDf2:
+    case kPartDf3:
+    case kNothing: return true;
+    case kXyz: return !save;
+    default: return false;
+  }
+}
+
+void keepAsked() { keepAskedCall(g_call[0], g_call[1], g_call[2]); }
+
+void keepAsked(int preset, int variant) {
+  yvPutMenuOption(preset, variant);
+  keepAsked();
+}
+
+void sayNotAvailable(int choice, bool save) {
+  const std::string item(yv::trimmedRight(yv::messageText(kChoiceListFirst + choice)));
+  const std::string text = std::string(save ? "File > Save As > " : "File > Open > ") + item +
+                           ": this command is not available yet.";
+  Put_Message_Line(text, static_cast<int>(text.size()));
+}
+
+}  // namespace yv::file_group
 
 namespace yv {
 void offerCommandLineDrawing() { g_commandLineOffered = true; }
 }  // namespace yv
 
 bool File_Command_Group_Built(int item, int status) {
-  if (item == kAlternateDirectoryItem) return status == kChooseFolder;
-  if (item == kBackupItem || item == kRetrieveItem) return true;
-  if (item == 2 && status == 2) return true;
-  if (item == 1 || item == 2) {
-    const int sub = presetSubOption();
-    return sub == kSubDrawing || sub == kComposed || (item == 1 && sub == kCurrentStore);
+  switch (item) {
+    case kOpenItem:
+    case kSaveItem: {
+      if (item == kSaveItem && status == 2) return true;  // Save Overwrite
+      int s = 0, variant = 0;
+      yvTakeMenuOption(s, variant);
+      yvPutMenuOption(s, variant);
+      if (offersChoiceList(s)) return true;
+      if (item == kOpenItem && s == kCurrentStorePreset) return true;
+      return s >= 1 && choiceBuilt(s - 1, item == kSaveItem);
+    }
+    case kSetMark:
+    case kPartDf3Save:
+    case kRemoveSinceMark:
+    case kBackupItem:
+    case kRetrieveItem: return true;
+    case kAlternateDirectoryItem: return status == kChooseFolder;
+    default: return false;  // their handlers are not part of the program yet
   }
-  return false;
 }
 
 void File_Command_Group(int& modeIn, int& itemIn, int& status) {
   const int mode = modeIn < 0 ? -modeIn : modeIn;
   int item = itemIn < 0 ? -itemIn : itemIn;
   if (mode > kOtherTypesFrom) {
-    keepAsked(modeIn, itemIn, status);
+    keepAskedCall(modeIn, itemIn, status);
     return;
   }
   if (g_commandLineOffered) {
     g_commandLineOffered = false;
-    keepAsked(modeIn, itemIn, status);  // the linked open of the named drawing
+    keepAskedCall(modeIn, itemIn, status);  // the linked open of the named drawing
     return;
   }
-  if (item < 1 || item > kLastItem) item = 1;
+  if (item < kOpenItem || item > kRetrieveItem) item = kOpenItem;
   const int entryStatus = status;
+  g_call[0] = modeIn;
+  g_call[1] = itemIn;
+  g_call[2] = entryStatus;
   if (item == kAlternateDirectoryItem && entryStatus == kChooseFolder) {
     int st = 0;
     Set_Alternate_Directory_Item(st);
     return;
   }
-  if (item == kBackupItem || item == kRetrieveItem) {
+  if (item == kBackupItem) {
+    if (!yv::load::drawingHoldsEntities()) {
+      Prompt_Message(kEmptyDrawing);
+      return;
+    }
+    if (writingOff()) {
+      Show_Message(kWritingOff);
+      return;
+    }
     int picture = 1;
-    if (item == kBackupItem)
-      Backup_Command(status, g_saves, picture);
-    else
-      Retrieve_Backup(itemIn, status);
+    Backup_Command(status, g_saves, picture);
+    Set_Journal_Switch(0);
+    return;
+  }
+  if (item == kRetrieveItem) {
+    Retrieve_Backup(itemIn, status);
     return;
   }
   int code = 0;
   Begin_Command(code);
-  if (item == 1)
-    openItem(modeIn, itemIn, entryStatus, status);
-  else if (item == 2)
-    saveItem(modeIn, itemIn, entryStatus, status);
-  else
-    keepAsked(modeIn, itemIn, entryStatus);
+  Load_Parameters load;
+  switch (item) {
+    case kOpenItem: openItem(status, load); break;
+    case kSaveItem: saveItem(entryStatus, status, g_saves); break;
+    case kStoreMaintenance: storeMaintenance(); break;
+    case kSetMark: setMark(); break;
+    case kPartDf3Save: savePartFileFull(entryStatus, status); break;
+    case kRemoveSinceMark: removeSinceMark(); break;
+    case kLinkHistory: Link_History_Step(entryStatus); break;
+    case kCleanStore: Clean_Store_File(); break;
+    case kAlternateDirectoryItem: List_Store_Directory(); break;
+    case kHotLink: Hot_Link_Mode(status); break;
+    case kTextFileViewer: textFileViewer(); break;
+    default: break;
+  }
   End_Entity_Command();
+  yv::load::clearAsked();
   Store_Names.fileCommandDone = 1;
 }
 

@@ -1,7 +1,15 @@
 #include "output/raster_images.h"
 
+#include <algorithm>
+#include <string>
+
+#include "base/directories.h"
 #include "base/engine_reset.h"
 #include "base/pending.h"
+#include "base/fixed_text.h"
+#include "graphics/device_output.h"
+#include "gui/backup_chooser.h"
+#include "gui/tiff_pictures.h"
 
 YV_ENGINE_RECORD(int, Image_Output_Switch, 0);
 YV_ENGINE_RECORD(int, Image_Once_Switch, 0);
@@ -24,9 +32,23 @@ void record(const char* name, int a, int b, int mode) {
 }  // namespace yv
 
 void imgSaveWindowImage(int a, int b, const char* name, int& status, int mode) {
-  YV_PENDING();
   yv::record(name, a, b, mode);
-  status = 1;  // no picture can be read or written yet
+  status = 1;
+  constexpr int kWholeArea = 3, kContainerSlot = -7, kPlainSize = -999;
+  // Rectangles of the area and the slots of picture containers are not
+  // written yet; the whole drawing area goes to a file of its own.
+  if (mode != kWholeArea && !(mode == kContainerSlot && b <= 0)) {
+    YV_PENDING();
+    return;
+  }
+  if (name == nullptr || *name == '\0') return;
+  std::string file(name);
+  file.resize(std::max<std::size_t>(file.size(), 256), ' ');
+  expandFileName(file, 0);
+  file = std::string(yv::trimmedRight(file.substr(0, file.find('\0'))));
+  const int factor = (a < 0 && a != kPlainSize) ? Stretch_Factor() : 1;
+  flushg();
+  status = gxWriteDrawingTiff(factor, file);
 }
 
 void imgShowImageFile(int& /*picture*/, int a, int b, const char* name, int& status) {

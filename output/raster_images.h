@@ -2,8 +2,9 @@
 // Raster pictures of the drawing window and the start of a print job.
 #include <string>
 
-// Mode 3 loads the image file and draws it into the area (a, b) of the
-// drawing window; mode -7 grabs the drawing window and writes it to the file.
+// Grabs the whole drawing area (mode 3, or -7 without a container slot in b)
+// and writes it as the TIFF file; a grab mode word a below 0 (but -999)
+// reduces it by the stretch factor. status 0 written.
 void imgSaveWindowImage(int a, int b, const char* name, int& status, int mode);
 // Loads the image file and draws it stretched to the drawing window's client
 // area; status 0 shown.

@@ -13,6 +13,7 @@
 #include "console/defined_area.h"
 #include "console/drawing_settings.h"
 #include "console/user_answers.h"
+#include "database/journal_work_file.h"
 #include "database/clear_drawing.h"
 #include "database/file_name_forms.h"
 #include "database/layers.h"
@@ -174,11 +175,12 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     Clear_Drawing(c.mode);
     EXPECT_EQ(Pen_Colour_Table.colour[0], 990000);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
-    for (const char* always :
-         {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()", "Init_Scratch_Work_File()",
-          "Local_Axes_Command(999)", "blit_backing_store(0)"}) {
+    for (const char* always : {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()",
+                               "Local_Axes_Command(999)", "blit_backing_store(0)"}) {
       EXPECT_TRUE(called(always)) << always;
     }
+    // The journal goes to this instance's own work file.
+    EXPECT_FALSE(yv::journal::workFilePath().empty());
     EXPECT_EQ(Cursor_Readout_State.lastNonBlank.find_first_not_of(' ') == std::string::npos,
               c.icon);
     const auto& views = viewCommandLog();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/user_answers.h"
+#include "database/journal_work_file.h"
 #include "database/chains.h"
 #include "database/clear_drawing.h"
 #include "database/entity_class.h"
@@ -68,7 +69,7 @@ TEST_F(Clear, JournalIsRestarted) {
   EXPECT_EQ(Journal.journalSwitch, 0);
   Undo_Steps(1);
   EXPECT_EQ(journal::lastMessage(), journal::kNothingToUndo);
-  EXPECT_TRUE(journalEntries(path_).empty());
+  EXPECT_TRUE(journalEntries(yv::journal::workFilePath()).empty());
 }
 
 TEST_F(Clear, StateWordsSurviveAsTheirModesSay) {

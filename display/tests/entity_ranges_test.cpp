@@ -58,7 +58,7 @@ class EntityRanges : public yv::test::PatternTest {
       circlesDrawn().push_back(
           {n, reverse, Current.circle.rec.dbl(yv::circle::kAngles), Display_State.filterStyle});
     };
-    yv::rangeDrawers().plane = [](int n, int) { planesDrawn().push_back(n); };
+    yv::rangeDrawers().plane = [](int n, int, int&) { planesDrawn().push_back(n); };
     Clear_Input_Rings();
   }
   void TearDown() override {

@@ -20,6 +20,7 @@
 #include "files/drawing_save.h"
 #include "files/file_commands.h"
 #include "files/link_history.h"
+#include "files/tests/file_group_call.h"
 #include "files/tests/drawing_fixture.h"
 #include "gui/command_path.h"
 
@@ -29,7 +30,7 @@ using namespace yv::test::drawing_fixture;
 
 namespace {
 
-constexpr int kSubDrawing = 2, kNoPreset = -1;
+constexpr int kSubDrawing = 2;
 
 bool shown(int n) {
   const std::string t(yv::trimmedRight(messageText(n)));
@@ -57,12 +58,10 @@ class FileCommands : public DrawingChain {
     clearTextWindowLines();
     forgetNames();
     Link_History = Link_History_Record{};
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
+    dropMenuPreset();
   }
   void TearDown() override {
-    int sub = 0, variant = 0;
-    yvTakeMenuOption(sub, variant);
+    dropMenuPreset();
     resetMessageCatalogue();
     DrawingChain::TearDown();
   }
@@ -73,10 +72,7 @@ class FileCommands : public DrawingChain {
     symbolWith((1 << 16) | 65, "GROUND FLOOR");
   }
   static int group(int mode, int item, int status, int preset = kSubDrawing) {
-    if (preset != kNoPreset) yvSetMenuOption(preset, 1);
-    void (*const byReference)(int&, int&, int&) = File_Command_Group;
-    byReference(mode, item, status);
-    return status;
+    return callFileGroup(mode, item, status, preset);
   }
   // File > Save As > Sub-Drawing into entry name of the test store.
   int saveAs(const std::string& name) {
@@ -296,10 +292,11 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
   } rows[] = {
       {1, 1, 2, true},         {1, 1, 4, true},
       {1, 1, 12, true},  // sub-drawing, drawing, current
-      {1, 1, 1, false},        {1, 1, 3, false},
+      {1, 1, 1, true},         {1, 1, 3, false},
       {1, 1, 8, false},  // modified, DXF, DWG
-      {1, 1, 9, false},        {1, 1, kNoPreset, false},
-      {2, 1, 2, true},  // XYZ, none, save as
+      {1, 1, 9, true},         {1, 1, kNoPreset, false},
+      {2, 1, 2, true},                            // XYZ, none, save as
+      {2, 1, 1, true},         {2, 1, 9, false},  // save modified, XYZ
       {2, 1, 4, true},         {2, 1, 3, false},
       {2, 2, kNoPreset, true},  // overwrite
       {9, 2, kNoPreset, true}, {9, 1, kNoPreset, false},
@@ -315,9 +312,12 @@ TEST_F(FileCommands, TheMenuReachesTheBuiltOpensAndSavesOnly) {
 }
 
 TEST_F(FileCommands, AChoiceNotBuiltIsKeptAsAskedWithItsPreset) {
-  const int before = lastFileCommand().calls;
+  smallDrawing();
+  const Snapshot before = snapshot();
+  const int calls = lastFileCommand().calls;
   EXPECT_EQ(group(1, 1, 1, 3), 1);  // DXF
-  EXPECT_EQ(lastFileCommand().calls, before + 1);
+  EXPECT_EQ(lastFileCommand().calls, calls + 1);
+  EXPECT_EQ(snapshot(), before);
   int sub = 0, variant = 0;
   yvTakeMenuOption(sub, variant);
   EXPECT_EQ(sub, 3);

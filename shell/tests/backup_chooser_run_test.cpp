@@ -1,7 +1,8 @@
 // File > Backup and File > Retrieve in the running program, headless: with
 // four backups recorded in [Backup], the chooser shows their dates and times
 // and the slot chosen reaches the backup command; Retrieve goes on to the
-// automatic backups and hands over the one chosen there. The run ends the
+// automatic backups and hands over the one chosen there (the drawing holds a
+// line: an empty drawing is not backed up). The run ends the
 // process, so it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "console/user_answers.h"
 #include "files/backup_commands.h"
+#include "files/drawing_entities.h"
 #include "gui/application_dialogs.h"
 #include "gui/backup_chooser.h"
 #include "gui/dialog_script.h"
@@ -39,6 +42,7 @@ void retrieve() {
   reportChoice("backup");
   yv::test::clickInDialog(B::kPageButton);           // the automatic backups
   yv::test::clickInDialog(B::kFirstSlotButton + 4);  // the fifth newest
+  yv::pressControl(yv::kControlOk);                  // add the backup to the drawing: yes
   yv::test::postMenuCommand(kRetrieve);
   frametest::runWhen([] { return yv::lastBackupChoice().calls >= 2; },
                      [] {
@@ -50,6 +54,10 @@ void retrieve() {
 
 void backUpThenRetrieve() {
   yv::test::runLater(kStep, [] {
+    int st = 0;
+    const int a = yv::drawing::newPointRecord(10, 10, 0, st);
+    const int b = yv::drawing::newPointRecord(40, 30, 0, st);
+    yv::drawing::newLineRecord(a, b, 3, 1, st);
     for (int k = 1; k <= 4; ++k) {
       const std::string date = "0" + std::to_string(k) + "/12/26";
       iniWriteString("Backup", ("DATE" + std::to_string(k)).c_str(), date.c_str(),

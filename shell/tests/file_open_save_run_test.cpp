@@ -5,7 +5,11 @@
 // Overwrite writes the grown drawing back into its entry; a file that is no
 // drawing store leaves the drawing as it was. Line > Eliminate Duplicate
 // deletes a repeated line. Each run ends the process, so it runs in a death
-// test; what it saw goes to a report file.
+// test; what it saw goes to a report file. A second pair of runs: the first
+// saves two lines into a new store, backs them up into slot 1, clears the
+// drawing and retrieves them, and reads a coordinate file with File > Open >
+// XYZ; the second run's File > Open > Sub-Drawing finds the same points and
+// lines under the saved name and draws them (a golden picture).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +17,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/text_window.h"
 #include "console/prompt_line.h"
 #include "console/user_answers.h"
@@ -21,9 +26,12 @@
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "files/backup_commands.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_names.h"
 #include "gui/application_dialogs.h"
+#include "gui/backup_chooser.h"
+#include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "shell/tests/live_lines.h"
@@ -37,6 +45,7 @@ using ::testing::ExitedWithCode;
 
 constexpr int kOpenSubDrawing = 101, kSaveAsSubDrawing = 107, kSaveOverwrite = 112;
 constexpr int kLineAdd = 283, kExitCommand = 185;
+constexpr int kOpenXyz = 106, kBackup = 114, kRetrieve = 115;
 constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kChain[3][2] = {{60, 60}, {220, 60}, {220, 180}};
@@ -135,17 +144,22 @@ void saveAs() {
                      });
 }
 
-void drawSaveOpen() {
+// Line > Add through the points of the chain, then the next step.
+void drawChain(void (*next)()) {
+  static void (*after)() = nullptr;
+  after = next;
   yv::test::runLater(kStep, [] {
     yv::test::postMenuCommand(kLineAdd);
     yv::test::runLater(kStep, [] {
       for (const auto& p : kChain) yv::test::clickInDrawingWindow(p[0], p[1]);
       yv::test::clickInDrawingWindow(300, 200, kRightButton);
       yv::test::clickInDrawingWindow(300, 200, kRightButton);
-      yv::test::runLater(kStep, saveAs);
+      yv::test::runLater(kStep, after);
     });
   });
 }
+
+void drawSaveOpen() { drawChain(saveAs); }
 
 // Line > Eliminate Duplicate > Same End Coordinates on a drawing of a line,
 // its reversed copy and a line beside them.
@@ -166,6 +180,90 @@ void eliminateDuplicates() {
                        [] {
                          report("after", linesText());
                          leave();
+                       });
+  });
+}
+
+// The second pair of runs.
+std::string pointsText() {
+  std::string text;
+  for (int p = 1; p <= Drawing_Counts.highest(yv::kPointClass); ++p) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(p, x, y, z);
+    text += std::to_string(std::lround(x * 100)) + "," + std::to_string(std::lround(y * 100)) +
+            "," + std::to_string(std::lround(z * 100)) + ";";
+  }
+  return text;
+}
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+void openXyz() {
+  reportDrawing("retrieved");
+  Clear_Drawing(0);
+  const std::string xyz = folder() + "/SMALL.XYZ";
+  std::ofstream(xyz) << "**** POINTS\n 10 10 0\n 40 10 0\n 40 30 5\n"
+                     << "**** LINXYZ POINTS\n 1 0 3\n 1 2\n 1 0 3\n 2 3\n**** END\n";
+  typeStoreName(xyz);
+  yv::test::postMenuCommand(kOpenXyz);
+  frametest::runWhen([] { return liveLines() == 2; },
+                     [] {
+                       report("xyzPoints", pointsText());
+                       report("xyzLines", linesText());
+                       leave();
+                     });
+}
+
+void backUpAndRetrieve() {
+  reportDrawing("saved");
+  yv::test::clickInDialog(yv::backup_chooser::kFirstSlotButton);  // slot 1
+  yv::test::postMenuCommand(kBackup);
+  frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
+                     [] {
+                       yv::test::runLater(kStep, [] {
+                         // The slot's picture: a TIFF file of the drawing area.
+                         std::ifstream picture(yv::hostFileName(yv::backups::slotPicture(1)),
+                                               std::ios::binary);
+                         char head[4] = {};
+                         picture.read(head, 4);
+                         report("slotPicture", std::string(head, 4) == std::string("II*\0", 4));
+                         Clear_Drawing(0);  // the change: nothing left
+                         report("cleared", linesText());
+                         yv::test::clickInDialog(yv::backup_chooser::kFirstSlotButton);
+                         yv::test::postMenuCommand(kRetrieve);
+                         frametest::runWhen([] { return liveLines() == 2; }, openXyz);
+                       });
+                     });
+}
+
+void saveDrawnChain() {
+  reportDrawing("drawn");
+  report("drawnPoints", pointsText());
+  typeStoreName(store());
+  yv::pressControl(yv::kControlOk);  // a new store: create it
+  yv::chooseItem(1);
+  yv::typeLine("GROUND");
+  yv::test::postMenuCommand(kSaveAsSubDrawing);
+  frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+                     [] { yv::test::runLater(kStep, backUpAndRetrieve); });
+}
+
+void drawAndSave() { drawChain(saveDrawnChain); }
+
+void openInASecondRun() {
+  yv::test::runLater(kStep, [] {
+    typeStoreName(store());
+    yv::chooseItem(1);
+    yv::test::postMenuCommand(kOpenSubDrawing);
+    frametest::runWhen([] { return liveLines() == 2; },
+                       [] {
+                         yv::test::runLater(kStep, [] {
+                           reportDrawing("second");
+                           report("secondPoints", pointsText());
+                           report("picture", yv::test::drawingWindowDifference(
+                                                 reference("file_open_sub_drawing.png")));
+                           leave();
+                         });
                        });
   });
 }
@@ -197,6 +295,28 @@ TEST_F(FileOpenSaveRun, SavedLinesComeBackAndADamagedFileChangesNothing) {
   EXPECT_EQ(r.at("afterNoise"), r.at("beforeNoise"));
   EXPECT_EQ(r.at("afterNoiseName"), "GROUND");
   EXPECT_NE(r.at("afterNoiseSaid").find("NOISE.DTA"), std::string::npos) << r.at("afterNoiseSaid");
+}
+
+TEST_F(FileOpenSaveRun, ASecondRunOpensWhatTheFirstSavedBackedUpAndRetrieved) {
+  folder() = root();
+  EXPECT_EXIT(run({"yorvane"}, drawAndSave), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("xyzLines")) << "the first run did not come back from File > Open > XYZ";
+  EXPECT_NE(r.at("drawn"), "");
+  EXPECT_EQ(r.at("saved"), r.at("drawn"));
+  EXPECT_EQ(r.at("slotPicture"), "1");
+  EXPECT_EQ(r.at("cleared"), "");
+  EXPECT_EQ(r.at("retrieved"), r.at("drawn"));
+  EXPECT_EQ(r.at("retrievedName"), "GROUND");
+  EXPECT_EQ(r.at("xyzPoints"), "1000,1000,0;4000,1000,0;4000,3000,500;");
+  EXPECT_EQ(r.at("xyzLines"), "1000,1000>4000,1000;4000,1000>4000,3000;");
+  EXPECT_EXIT(run({"yorvane"}, openInASecondRun), ExitedWithCode(0), "");
+  const auto second = reported();
+  ASSERT_TRUE(second.count("picture")) << "the second run did not come back from the open";
+  EXPECT_EQ(second.at("second"), r.at("drawn"));
+  EXPECT_EQ(second.at("secondPoints"), r.at("drawnPoints"));
+  EXPECT_EQ(second.at("secondName"), "GROUND");
+  EXPECT_EQ(second.at("picture"), "");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
-// A drawing built in a program run is saved by the program's own writer into
-// a new drawing store in the run's folder, the drawing cleared, and the
-// entry read back through the drawing reader; the statuses go to the report
-// ("saved", "linesCleared", "entry", "read", "linesRead", "curvesRead").
+// A drawing taken through a drawing store in the run's folder by the
+// program's own writer and reader, as the end-to-end runs build their
+// drawings.
 #include <filesystem>
 #include <string>
 
@@ -19,14 +18,14 @@
 
 namespace frametest {
 
-// Saves the drawing as entry "PICTURE" of a new store in the run's folder,
-// clears the drawing and reads the entry back through the drawing reader;
-// the statuses go to the report.
-inline void roundTripThroughStore() {
-  const std::string file = (std::filesystem::current_path() / "E2E.DTA").string();
-  const std::string path = yv::fixedField(file, 256);
-  constexpr int kNewStore = 2, kExisting = 1, kEntries = 1, kFindEntry = 2;
-  constexpr int kCompactSave = 21, kCompactLoad = 16;
+inline std::string storePath(const char* file) {
+  return yv::fixedField((std::filesystem::current_path() / file).string(), 256);
+}
+
+// Saves the drawing as entry `entry` of a new store; the writer's status.
+inline int saveDrawingToNewStore(const char* file, const char* entry) {
+  constexpr int kNewStore = 2, kExisting = 1, kEntries = 1, kCompactSave = 21;
+  const std::string path = storePath(file);
   Init_New_Store(0);
   int status = 0;
   Open_Store(path, kNewStore, status);
@@ -34,22 +33,27 @@ inline void roundTripThroughStore() {
   Store_File_State.writeIntent = 1;
   Open_Store(path, kExisting, status);
   int first = 0;
-  std::string name = yv::fixedField("PICTURE", 32);
+  std::string name = yv::fixedField(entry, 32);
   Store_Directory(first, kEntries, name, 0);
   Set_Store_Word_Pos(0);
   int written = -1;
   Write_Drawing_V(written, kCompactSave);
   Close_Store(1);
-  report("saved", written);
+  return written;
+}
 
-  Clear_Drawing(yv::clear::kFull);
-  report("linesCleared", Drawing_Counts.highest(yv::kLineClass));
+// Reads the entry back through the drawing reader: -1 when the store has
+// no such entry, else the reader's status.
+inline int readDrawingFromStore(const char* file, const char* entry) {
+  constexpr int kExisting = 1, kFindEntry = 2, kCompactLoad = 16;
+  const std::string path = storePath(file);
   Store_File_State.writeIntent = 0;
+  int status = 0;
   Open_Store(path, kExisting, status);
-  first = 0;
+  int first = 0;
+  std::string name = yv::fixedField(entry, 32);
   Store_Directory(first, kFindEntry, name, 0);
-  report("entry", first > 0 ? 1 : 0);
-  if (first <= 0) return;
+  if (first <= 0) return -1;
   Set_Store_Record(first);
   Set_Store_Word_Pos(999);
   int extents = 0, read = 0, loadMode = kCompactLoad, attributes = 1;
@@ -57,6 +61,20 @@ inline void roundTripThroughStore() {
          a1 = zero, a2 = zero, a3 = zero;
   Read_Drawing(extents, read, sx, sy, sz, ox, oy, oz, a1, a2, a3, loadMode, attributes);
   Close_Store(-1);
+  return read;
+}
+
+// Saves the drawing as entry "PICTURE" of a new store in the run's folder,
+// clears the drawing and reads the entry back through the drawing reader;
+// the statuses go to the report ("saved", "linesCleared", "entry", "read",
+// "linesRead", "curvesRead").
+inline void roundTripThroughStore() {
+  report("saved", saveDrawingToNewStore("E2E.DTA", "PICTURE"));
+  Clear_Drawing(yv::clear::kFull);
+  report("linesCleared", Drawing_Counts.highest(yv::kLineClass));
+  const int read = readDrawingFromStore("E2E.DTA", "PICTURE");
+  report("entry", read != -1 ? 1 : 0);
+  if (read == -1) return;
   report("read", read);
   report("linesRead", Drawing_Counts.highest(yv::kLineClass));
   report("curvesRead", Drawing_Counts.highest(yv::kCurveClass));

@@ -1,0 +1,216 @@
+// Hatch lines over an outline of the shared plane point list: each family
+// of parallel lines is drawn by turning the outline so that its lines run
+// level, crossing every level line with the outline's edges and drawing
+// between the crossings in pairs (even-odd), the lines aligned to the
+// hatch's reference point.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "attributes/session_flags.h"
+#include "console/drawing_counts.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "display/display_factor.h"
+#include "display/hatch_state.h"
+#include "display/plane_outlines.h"
+#include "display/plane_points.h"
+#include "display/view_transforms.h"
+#include "geometry/drawing_scale.h"
+#include "graphics/model_drawing.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/pen_state.h"
+#include "graphics/styled_drawing.h"
+
+using namespace yv::hatch;
+
+namespace {
+
+constexpr double kDegree = 3.141592653589793 / 180.0;
+constexpr double kSeparatorBelow = -1e18;
+constexpr double kSolidCosine = 1.5;
+
+// One non-level edge, its lower end first.
+struct Edge {
+  double x0, y0, x1, y1;
+};
+
+double* row(int r) { return &Plane_Points_Common.xyz[3 * static_cast<std::size_t>(r)]; }
+
+// Turns rows first..last so that the direction (c, s) runs along x.
+void turnRows(int first, int last, double c, double s) {
+  for (int r = first; r <= last; ++r) {
+    double* v = row(r);
+    if (v[0] < kSeparatorBelow) continue;
+    const double x = v[0] * c + v[1] * s;
+    v[1] = v[1] * c - v[0] * s;
+    v[0] = x;
+  }
+}
+
+struct Family {
+  double c, s;
+  int lines;
+  const double* spacing;
+};
+
+class Hatcher {
+ public:
+  Hatcher(int start, int count) : first_(start + 1), last_(start + count) {}
+
+  // Draws one family; false when the outline has no edge to hatch.
+  bool draw(const Family& f, double minimum) {
+    std::vector<Edge> edges;
+    double ymin = 1e300, ymax = -1e300;
+    for (int r = first_; r < last_; ++r) {
+      const double* a = row(r);
+      const double* b = row(r + 1);
+      if (a[0] < kSeparatorBelow || b[0] < kSeparatorBelow || a[1] == b[1]) continue;
+      edges.push_back(a[1] < b[1] ? Edge{a[0], a[1], b[0], b[1]} : Edge{b[0], b[1], a[0], a[1]});
+      ymin = std::min({ymin, a[1], b[1]});
+      ymax = std::max({ymax, a[1], b[1]});
+    }
+    if (edges.empty()) return false;
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    double spacing[kMaxLines];
+    double cycle = 0.0;
+    for (int k = 0; k < f.lines; ++k) {
+      spacing[k] = std::max(f.spacing[k], minimum);
+      cycle += spacing[k];
+    }
+    if (!(cycle > 0.0)) return true;
+    const double yr = referenceHeight(f);
+    const double d = yr - ymin;
+    double y = ymin + (d - std::trunc(d / cycle) * cycle);
+    if (y - ymin > 0.0) y -= cycle;
+    const double spanCycles = std::min(std::trunc((ymax - ymin) / cycle), 1e7);
+    const long long lines = f.lines * (static_cast<long long>(spanCycles) + 2);
+    bool ascending = true;
+    std::vector<double> crossings;
+    for (long long i = 0; i < lines; ++i) {
+      if (i > 0) y += spacing[(i - 1) % f.lines];
+      crossings.clear();
+      for (const Edge& e : edges) {
+        if (e.y0 >= y) break;
+        if (y > e.y1) continue;
+        crossings.push_back(e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0));
+        if (static_cast<int>(crossings.size()) >= kMaxCrossings) break;
+      }
+      if (crossings.size() < 2) continue;
+      if (ascending)
+        std::sort(crossings.begin(), crossings.end());
+      else
+        std::sort(crossings.begin(), crossings.end(), std::greater<double>());
+      ascending = !ascending;
+      drawPairs(crossings, y, f);
+    }
+    return true;
+  }
+
+ private:
+  int first_, last_;
+
+  // The reference point's height in the turned frame; 0 without one.
+  static double referenceHeight(const Family& f) {
+    const int p = Hatch_State_Common.referencePoint;
+    if (p < 1 || p > Drawing_Counts.highest(yv::kPointClass) || Point_Exists(p) != 0) return 0.0;
+    double x = 0, y = 0, z = 0, unused[6];
+    Get_Plane_Point_Xyz(p, x, y, z, unused);
+    return y * f.c - x * f.s;
+  }
+
+  static void segment(double a, double b, double y, const Family& f) {
+    const double trim = 0.001 * Drawing_Scale_Common.coincidenceTolerance;
+    const double dir = b >= a ? 1.0 : -1.0;
+    a += dir * trim;
+    b -= dir * trim;
+    double p[3] = {a * f.c - y * f.s, a * f.s + y * f.c, 0.0};
+    double q[3] = {b * f.c - y * f.s, b * f.s + y * f.c, 0.0};
+    Apply_Transform_4(p[0], p[1], p[2]);
+    Apply_Transform_4(q[0], q[1], q[2]);
+    if (Pen_State.colourCode >= 1) {
+      Move_To_3D(p[0], p[1], p[2]);
+      Draw_To_3D(q[0], q[1], q[2]);
+    } else {
+      Move_To_XYZ(p[0], p[1], p[2]);
+      Draw_To(q[0], q[1], q[2]);
+    }
+  }
+
+  // Crossings pair up (1-2, 3-4, ...); pairs shorter than the gap tolerance
+  // draw nothing, and a pair that starts where the last one ended is joined
+  // to it.
+  static void drawPairs(const std::vector<double>& x, double y, const Family& f) {
+    const double gap = 0.01 * Drawing_Scale_Common.baseScale;
+    std::size_t i = 0;
+    while (i + 1 < x.size()) {
+      const double a = x[i];
+      double b = x[i + 1];
+      i += 2;
+      while (i + 1 < x.size() && std::abs(x[i] - b) < gap) {
+        b = x[i + 1];
+        i += 2;
+      }
+      if (std::abs(b - a) < gap) continue;
+      segment(a, b, y, f);
+    }
+  }
+};
+
+}  // namespace
+
+void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
+  if (Session_Flags.textSuppressed != 0 || count < 2) return;
+  Hatch_State_Common_Record& h = Hatch_State_Common;
+  const Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
+  const double keptFactor = d.displayFactor;
+  Set_Display_Factor(Hatch_Scale_Factor());
+  Set_Style_Override(-1);
+  Set_Aux_Style_Code(0);
+  const int first = start + 1, last = start + count;
+  double c1 = h.cosine, s1 = h.sine;
+  bool drawable = true;
+  if (c1 > kSolidCosine) {
+    double box[4] = {h.solidExtents[0], h.solidExtents[1], h.solidExtents[2], h.solidExtents[3]};
+    if (h.solidExtentsSet == 0) {
+      box[0] = box[2] = -1e300;
+      box[1] = box[3] = 1e19;
+      for (int r = first; r <= last; ++r) {
+        const double* v = row(r);
+        if (v[0] < kSeparatorBelow) continue;
+        box[0] = std::max(box[0], v[0]), box[1] = std::min(box[1], v[0]);
+        box[2] = std::max(box[2], v[1]), box[3] = std::min(box[3], v[1]);
+      }
+    }
+    // The lines run along the longer side.
+    if (box[0] - box[1] <= box[2] - box[3])
+      c1 = 0.0, s1 = -1.0;
+    else
+      c1 = 1.0, s1 = 0.0;
+  } else if ((h.hatchCode & kCodeBits) == 0) {
+    drawable = false;
+  }
+  if (drawable && h.lineCount > 0) {
+    const double minimum = d.fastDraw != 0 ? 0.0001
+                                           : std::min(d.baseScale, d.drawingScale) *
+                                                 h.fillLineSpacing * Hatch_Scale_Factor();
+    const double ct = std::cos(turnAngle * kDegree), st = std::sin(turnAngle * kDegree);
+    Hatcher hatcher(start, count);
+    const Family families[2] = {
+        {c1 * ct - s1 * st, s1 * ct + c1 * st, h.lineCount, h.spacing[0]},
+        {h.crossCosine * ct - h.crossSine * st, h.crossSine * ct + h.crossCosine * st,
+         h.crossingCount, h.spacing[1]}};
+    double turnedC = 1.0, turnedS = 0.0;
+    for (const Family& f : families) {
+      if (f.lines <= 0) continue;
+      // Undo the turn of the family before, then turn for this one.
+      turnRows(first, last, turnedC, -turnedS);
+      turnRows(first, last, f.c, f.s);
+      turnedC = f.c, turnedS = f.s;
+      if (!hatcher.draw(f, minimum)) break;
+    }
+  }
+  Set_Style_Override(0);
+  Set_Display_Factor(keptFactor);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The compound kind of the plane a command is building, and the generator
+// options of the compound solids.
+
+namespace yv::compound {
+inline constexpr int kChordsPerTurn = 24;  // arc pieces of planes, at load
+inline constexpr int kRingCount = 12;
+}  // namespace yv::compound
+
+struct Compound_Kind_Pending_Record {
+  int kind = 0;  // 2 or more: the plane being built is a compound of this kind
+  // Chords of a full turn of arc pieces asked for by the fixed count.
+  int segmentCount = yv::compound::kChordsPerTurn;
+  int sphereRingCount = yv::compound::kRingCount;
+  int torusRingCount = yv::compound::kRingCount;
+};
+extern Compound_Kind_Pending_Record Compound_Kind_Pending;
