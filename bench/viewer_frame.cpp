@@ -2,8 +2,9 @@
 // 1024 x 768 under Mesa's off-screen renderer, beside a plain GL program that
 // draws the same triangles in the same context: one display list with their
 // normals and colours under the lights, projection and viewport the viewer
-// set. Also the model with the floor shadow, and the time from the viewer's
-// start (configuration, model file, display lists) to its first frame.
+// set. Also the model with the floor shadow and with the model shadow (both
+// with the environment shown), and the time from the viewer's start
+// (configuration, model file, display lists) to its first frame.
 // The ratio of the viewer's frame to the plain one is printed at the end.
 #include <GL/gl.h>
 #include <GL/osmesa.h>
@@ -175,9 +176,11 @@ class BenchSeam : public vz::CGlutSeam {
 
 // A private folder for one run of the viewer: the shipped configuration
 // with a 1024 x 768 window, the folder current and the runtime folder private.
+enum class Shadow { None, Floor, Model };
+
 class ViewerRun {
  public:
-  explicit ViewerRun(bool floorShadow) {
+  explicit ViewerRun(Shadow shadow) {
     char pattern[] = "/tmp/vuzo3d-frame-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) return;
     folder_ = pattern;
@@ -191,8 +194,15 @@ class ViewerRun {
     pl::profileWrite(config_, "SYSTEM", "window_mode", "1");
     pl::profileWrite(config_, "SYSTEM", "window_width", std::to_string(kWidth));
     pl::profileWrite(config_, "SYSTEM", "window_height", std::to_string(kHeight));
-    pl::profileWrite(config_, "MODEL_VIEW_MODE", "shadow_state", floorShadow ? "1" : "0");
-    pl::profileWrite(config_, "MODEL_VIEW_MODE", "new_shadow_state", "0");
+    pl::profileWrite(config_, "MODEL_VIEW_MODE", "shadow_state",
+                     shadow == Shadow::Floor ? "1" : "0");
+    pl::profileWrite(config_, "MODEL_VIEW_MODE", "new_shadow_state",
+                     shadow == Shadow::Model ? "1" : "0");
+    // The shadows fall on the environment's ground.
+    if (shadow != Shadow::None) {
+      pl::profileWrite(config_, "MODELS", "num", "2");
+      pl::profileWrite(config_, "MODELS", "1", "SCENE3D");
+    }
   }
   ~ViewerRun() {
     std::error_code ec;
@@ -242,8 +252,8 @@ void timeFrames(benchmark::State& state, const char* name, Draw draw) {
       static_cast<double>(kTriangles) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-void viewerFrames(benchmark::State& state, bool floorShadow, const char* name) {
-  ViewerRun run(floorShadow);
+void viewerFrames(benchmark::State& state, Shadow shadow, const char* name) {
+  ViewerRun run(shadow);
   BenchSeam seam([&](BenchSeam& window) {
     window.drawViewerFrame();  // the first frame builds what later ones reuse
     timeFrames(state, name, [&] { window.drawViewerFrame(); });
@@ -251,13 +261,22 @@ void viewerFrames(benchmark::State& state, bool floorShadow, const char* name) {
   if (!run.run(seam)) state.SkipWithError("the viewer drew no frame");
 }
 
-void BM_ViewerModelViewFrame(benchmark::State& state) { viewerFrames(state, false, "viewer"); }
+void BM_ViewerModelViewFrame(benchmark::State& state) {
+  viewerFrames(state, Shadow::None, "viewer");
+}
 BENCHMARK(BM_ViewerModelViewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ViewerFloorShadowFrame(benchmark::State& state) {
-  viewerFrames(state, true, "floor shadow");
+  viewerFrames(state, Shadow::Floor, "floor shadow");
 }
 BENCHMARK(BM_ViewerFloorShadowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first frame also collects the shadow volumes; the timed ones refill
+// them only when the light moves, which it does not here.
+void BM_ViewerModelShadowFrame(benchmark::State& state) {
+  viewerFrames(state, Shadow::Model, "model shadow");
+}
+BENCHMARK(BM_ViewerModelShadowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The plain program: the same triangles with their normals and pen colours
 // in one display list, drawn in the viewer's context under the viewer's
@@ -300,7 +319,7 @@ void drawPlainFrame(const BenchSeam& window, GLuint list) {
 }
 
 void BM_PlainGlFrame(benchmark::State& state) {
-  ViewerRun run(false);
+  ViewerRun run(Shadow::None);
   BenchSeam seam([&](BenchSeam& window) {
     window.drawViewerFrame();  // sets the lights and matrices the plain frame takes
     const GLuint list = compilePlainList();
@@ -316,7 +335,7 @@ BENCHMARK(BM_PlainGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // the model file read, its display lists built and the frame drawn.
 void BM_ViewerStartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    ViewerRun run(false);
+    ViewerRun run(Shadow::None);
     BenchSeam seam([](BenchSeam& window) { window.drawViewerFrame(); });
     const auto start = std::chrono::steady_clock::now();
     if (!run.run(seam)) {
@@ -349,7 +368,6 @@ int main(int argc, char** argv) {
       if (name != "plain")
         std::printf("%s frame / plain frame: %.2f\n", name.c_str(), perFrame / plain->second);
   }
-  std::printf("model shadow: its shadow volumes are not built, so it draws as without shadows\n");
   std::remove(modelFile().c_str());
   return 0;
 }

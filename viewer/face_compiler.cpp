@@ -11,6 +11,8 @@ namespace vz {
 namespace {
 
 constexpr double kNoColour = -1000.0;
+constexpr float kFaceShininess = 30;
+constexpr float kEdgeShininess = 80;
 constexpr int kColour = 3, kNormal = 7, kTextureFlag = 10, kS = 11, kT = 12;
 
 FaceCompiler& self(void* data) { return *static_cast<FaceCompiler*>(data); }
@@ -46,7 +48,75 @@ void putColour(double* to, double r, double g, double b, double a) {
   to[3] = a;
 }
 
+// A face taken by its material's alpha: class 0 the opaque faces, 1 the
+// others, 2 all.
+bool takesTransparency(const ModelData& data, const ModelFace& face, int transparency) {
+  const double alpha = materialColour(data, face)[3];
+  if (transparency == kOpaqueFaces) return alpha == 1.0;
+  if (transparency == kTranslucentFaces) return alpha != 1.0;
+  return true;
+}
+
 }  // namespace
+
+FaceGroups::FaceGroups(const ModelData& data) { collect(data, 0, true); }
+
+FaceGroups::FaceGroups(const ModelData& data, int onlyGroup) { collect(data, onlyGroup, false); }
+
+void FaceGroups::collect(const ModelData& data, int onlyGroup, bool all) {
+  const auto objects = static_cast<std::size_t>(std::max(0, data.numObjects));
+  faces_.assign(2 * kDisplayGroups - 1,
+                std::vector<std::vector<int32_t>>(std::min(objects, data.objects.size())));
+  for (std::size_t o = 0; o < objects && o < data.objects.size(); ++o) {
+    const ModelObject& object = data.objects[o];
+    for (int32_t index : object.faceOrder) {
+      if (index < 0 || static_cast<std::size_t>(index) >= object.faces.size()) continue;
+      const int group = object.faces[static_cast<std::size_t>(index)].displayGroup;
+      if (!inRange(group) || (!all && group != onlyGroup)) continue;
+      faces_[static_cast<std::size_t>(slot(group))][o].push_back(index);
+    }
+  }
+  // A group the data does not mark as used takes no faces.
+  for (int group = -kDisplayGroups + 1; group < kDisplayGroups; ++group) {
+    const bool used = group >= 0 ? data.positiveGroups[group] : data.negativeGroups[-group];
+    if (!used)
+      for (auto& list : faces_[static_cast<std::size_t>(slot(group))]) list.clear();
+  }
+}
+
+const std::vector<int32_t>& FaceGroups::faces(int group, int object) const {
+  static const std::vector<int32_t> none;
+  if (!inRange(group) || object < 0) return none;
+  const auto& perObject = faces_[static_cast<std::size_t>(slot(group))];
+  return static_cast<std::size_t>(object) < perObject.size()
+             ? perObject[static_cast<std::size_t>(object)]
+             : none;
+}
+
+std::vector<ShadowMesh> shadowMeshes(const ModelData& data, const FaceGroups& groups, int group,
+                                     int transparency) {
+  std::vector<ShadowMesh> meshes;
+  for (int32_t o = 0; o < data.numObjects && static_cast<std::size_t>(o) < data.objects.size();
+       ++o) {
+    const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
+    ShadowMesh mesh;
+    for (int32_t index : groups.faces(group, o)) {
+      const ModelFace& face = object.faces[static_cast<std::size_t>(index)];
+      if (isEdge(face) || !takesTransparency(data, face, transparency)) continue;
+      auto& loops = mesh.faces.emplace_back();
+      for (const IndexLoop& loop : face.vertIndexLoops)
+        loops.emplace_back(loop.indices.begin(), loop.indices.end());
+    }
+    // An object without faces here adds nothing to the volume.
+    if (mesh.faces.empty()) continue;
+    mesh.vertices.reserve(object.vertices.size() * 3);
+    for (const Vector3& v : object.vertices)
+      mesh.vertices.insert(mesh.vertices.end(), {static_cast<float>(v.x), static_cast<float>(v.y),
+                                                 static_cast<float>(v.z)});
+    meshes.push_back(std::move(mesh));
+  }
+  return meshes;
+}
 
 FaceCompiler::FaceCompiler(const Colour4& background, const Vector3& position)
     : background_(background), position_(position) {}
@@ -56,11 +126,8 @@ FaceCompiler::~FaceCompiler() {
 }
 
 bool FaceCompiler::takes(const ModelData& data, const ModelObject& object, const ModelFace& face,
-                         int group, bool skipBelowGround, int transparency) const {
-  if (face.displayGroup != group) return false;
-  const double alpha = materialColour(data, face)[3];
-  if (transparency == kOpaqueFaces && alpha != 1.0) return false;
-  if (transparency == kTranslucentFaces && alpha == 1.0) return false;
+                         bool skipBelowGround, int transparency) const {
+  if (!takesTransparency(data, face, transparency)) return false;
   if (skipBelowGround && !face.vertIndexLoops.empty()) {
     bool below = true;
     for (int32_t v : face.vertIndexLoops[0].indices)
@@ -84,13 +151,18 @@ void FaceCompiler::startTessellator(bool boundaryOnly) {
   if (boundaryOnly) gluTessProperty(tess, GLU_TESS_BOUNDARY_ONLY, GL_TRUE);
   primitives_.clear();
   failed_ = false;
+  // What the list has set so far: nothing.
+  batchOpen_ = false;
+  shininess_ = -1;
+  texturing_ = false;
+  boundTexture_ = -1;
 }
 
 unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
   startTessellator(false);
   auto* tess = static_cast<GLUtesselator*>(tessellator_);
   records_ = std::move(contour);
-  combined_.clear();
+  freeCombinedVertices();
   const unsigned id = glGenLists(1);
   glNewList(id, GL_COMPILE);
   gluTessBeginPolygon(tess, this);
@@ -101,10 +173,59 @@ unsigned FaceCompiler::compileContour(std::vector<VertexRecord> contour) {
   return finishList(id);
 }
 
+void FaceCompiler::emitPrimitive(const Primitive& primitive) {
+  const std::vector<const double*>& v = primitive.vertices;
+  const std::size_t n = v.size();
+  switch (primitive.type) {
+    case GL_TRIANGLES:
+      openBatch();
+      for (std::size_t i = 0; i + 2 < n; i += 3)
+        for (std::size_t k = 0; k < 3; ++k) emitVertex(v[i + k]);
+      return;
+    case GL_TRIANGLE_FAN:
+      openBatch();
+      for (std::size_t i = 1; i + 1 < n; ++i) {
+        emitVertex(v[0]);
+        emitVertex(v[i]);
+        emitVertex(v[i + 1]);
+      }
+      return;
+    case GL_TRIANGLE_STRIP:
+      // Every other triangle of a strip is wound the other way round; its
+      // last vertex stays last.
+      openBatch();
+      for (std::size_t i = 0; i + 2 < n; ++i) {
+        emitVertex(v[i % 2 == 0 ? i : i + 1]);
+        emitVertex(v[i % 2 == 0 ? i + 1 : i]);
+        emitVertex(v[i + 2]);
+      }
+      return;
+    default:  // the outlines of a boundary
+      closeBatch();
+      glBegin(primitive.type);
+      for (const double* record : v) emitVertex(record);
+      glEnd();
+      return;
+  }
+}
+
+void FaceCompiler::openBatch() {
+  if (batchOpen_) return;
+  glBegin(GL_TRIANGLES);
+  batchOpen_ = true;
+}
+
+void FaceCompiler::closeBatch() {
+  if (!batchOpen_) return;
+  glEnd();
+  batchOpen_ = false;
+}
+
 unsigned FaceCompiler::finishList(unsigned id) {
+  closeBatch();
   glEndList();
-  records_.clear();
-  combined_.clear();
+  std::vector<VertexRecord>().swap(records_);
+  freeCombinedVertices();
   gluDeleteTess(static_cast<GLUtesselator*>(tessellator_));
   tessellator_ = nullptr;
   return id;
@@ -118,58 +239,57 @@ bool FaceCompiler::endPolygon() {
              reinterpret_cast<const char*>(gluErrorString(static_cast<GLenum>(errorCode_))));
     return false;
   }
-  if (faceShininess_) {
-    glNormal3d(faceNormal_.x, faceNormal_.y, faceNormal_.z);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 30);
+  // A lit face starts from its own normal: each of its vertices carries
+  // the normal in force there, inside the primitive, so that no face needs
+  // a call between primitives (each such call would end the GL's batch of
+  // vertices and cost a draw of its own).
+  if (litFace_) {
+    setShininess(kFaceShininess);
+    currentNormal_ = faceNormal_;
   }
-  for (const Primitive& primitive : primitives_) {
-    glBegin(primitive.type);
-    for (const double* record : primitive.vertices) emitVertex(record);
-    glEnd();
-  }
+  for (const Primitive& primitive : primitives_) emitPrimitive(primitive);
   return true;
 }
 
+void FaceCompiler::freeCombinedVertices() { combined_.clear(); }
+
 unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowGround,
                                int transparency, int renderMode) {
+  return compile(data, FaceGroups(data, group), group, skipBelowGround, transparency, renderMode);
+}
+
+unsigned FaceCompiler::compile(const ModelData& data, const FaceGroups& groups, int group,
+                               bool skipBelowGround, int transparency, int renderMode) {
   startTessellator(renderMode == 4 || renderMode == 6);
 
-  std::size_t count = 0;
-  for (int32_t o = 0; o < data.numObjects; ++o)
-    for (const ModelFace& face : data.objects[static_cast<std::size_t>(o)].faces)
-      for (const IndexLoop& loop : face.vertIndexLoops) count += loop.indices.size();
-  records_.assign(count, VertexRecord{});
-  nextRecord_ = 0;
-  combined_.clear();
+  const int32_t objects = std::min(data.numObjects, static_cast<int32_t>(data.objects.size()));
+  freeCombinedVertices();
 
   const unsigned id = glGenLists(1);
   glNewList(id, GL_COMPILE);
-  const bool groupShown = group >= 0 ? group < kDisplayGroups && data.positiveGroups[group]
-                                     : -group < kDisplayGroups && data.negativeGroups[-group];
-  for (int32_t o = 0; groupShown && o < data.numObjects; ++o) {
+  for (int32_t o = 0; o < objects; ++o) {
     const ModelObject& object = data.objects[static_cast<std::size_t>(o)];
-    for (int32_t index : object.faceOrder) {
-      if (index < 0 || static_cast<std::size_t>(index) >= object.faces.size()) continue;
+    for (int32_t index : groups.faces(group, o)) {
       const ModelFace& face = object.faces[static_cast<std::size_t>(index)];
-      if (!takes(data, object, face, group, skipBelowGround, transparency)) continue;
+      if (!takes(data, object, face, skipBelowGround, transparency)) continue;
       const double* colour = materialColour(data, face);
-      const bool textured = renderMode == 0 && face.hasTexture;
-      if (textured) {
+      if (renderMode == 0 && face.hasTexture) {
         const int32_t texId = face.materialId >= 0 && face.materialId < data.numMaterials
                                   ? data.materials[static_cast<std::size_t>(face.materialId)].texId
                                   : -1;
-        glEnable(GL_TEXTURE_2D);
-        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        glBindTexture(GL_TEXTURE_2D, texId == -1 ? 0 : static_cast<GLuint>(texId));
+        useTexture(texId == -1 ? 0 : static_cast<GLuint>(texId));
+      } else {
+        texturing(false);
       }
       if (isEdge(face)) {
         if (renderMode != 2 && renderMode != 3) compileEdge(object, face, colour, renderMode);
       } else {
         compilePolygon(object, face, colour, renderMode);
       }
-      if (textured) glDisable(GL_TEXTURE_2D);
     }
   }
+  // A textured face leaves texturing off behind it.
+  texturing(false);
   return finishList(id);
 }
 
@@ -181,8 +301,10 @@ void FaceCompiler::compileEdge(const ModelObject& object, const ModelFace& face,
   const double* c = inverse ? lineColour : colour;
   const GLfloat material[4] = {static_cast<GLfloat>(c[0]), static_cast<GLfloat>(c[1]),
                                static_cast<GLfloat>(c[2]), static_cast<GLfloat>(c[3])};
+  closeBatch();
   glBegin(GL_LINES);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, kEdgeShininess);
+  shininess_ = kEdgeShininess;
   for (int32_t v : face.vertIndexLoops[0].indices) {
     if (v < 0 || v >= object.numVertices) continue;
     const Vector3& p = object.vertices[static_cast<std::size_t>(v)];
@@ -245,6 +367,12 @@ void FaceCompiler::compilePolygon(const ModelObject& object, const ModelFace& fa
   if (renderMode == 3) putColour(set, 0, 0, 0, kNoColour);
   primitives_.clear();
   failed_ = false;
+  // The face's records live until its primitives are compiled; the next
+  // face reuses them.
+  std::size_t count = 0;
+  for (const IndexLoop& loop : face.vertIndexLoops) count += loop.indices.size();
+  records_.assign(count, VertexRecord{});
+  nextRecord_ = 0;
   gluTessBeginPolygon(tess, this);
   for (const IndexLoop& loop : face.vertIndexLoops) {
     gluTessBeginContour(tess);
@@ -261,15 +389,50 @@ void FaceCompiler::compilePolygon(const ModelObject& object, const ModelFace& fa
   // tessellator has taken it.
   if (renderMode == 0) {
     faceNormal_ = face.normal;
-    faceShininess_ = true;
+    litFace_ = true;
   }
   endPolygon();
-  faceShininess_ = false;
+  litFace_ = false;
+  freeCombinedVertices();
+}
+
+void FaceCompiler::setShininess(float shininess) {
+  if (shininess_ == shininess) return;
+  closeBatch();
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
+  shininess_ = shininess;
+}
+
+void FaceCompiler::texturing(bool on) {
+  if (on == texturing_) return;
+  closeBatch();
+  if (on) {
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    boundTexture_ = -1;
+  } else {
+    glDisable(GL_TEXTURE_2D);
+  }
+  texturing_ = on;
+}
+
+void FaceCompiler::useTexture(unsigned texture) {
+  texturing(true);
+  if (boundTexture_ == static_cast<long>(texture)) return;
+  closeBatch();
+  glBindTexture(GL_TEXTURE_2D, texture);
+  boundTexture_ = static_cast<long>(texture);
 }
 
 void FaceCompiler::emitVertex(const double* r) {
   if (r[kTextureFlag] != 0) glTexCoord2d(r[kS], r[kT]);
-  if (r[kNormal] != 0 || r[kNormal + 1] != 0 || r[kNormal + 2] != 0) glNormal3dv(r + kNormal);
+  const bool hasNormal = r[kNormal] != 0 || r[kNormal + 1] != 0 || r[kNormal + 2] != 0;
+  if (hasNormal) {
+    glNormal3dv(r + kNormal);
+    currentNormal_ = {r[kNormal], r[kNormal + 1], r[kNormal + 2]};
+  } else if (litFace_) {
+    glNormal3d(currentNormal_.x, currentNormal_.y, currentNormal_.z);
+  }
   if (r[kColour + 3] > kNoColour) {
     const GLfloat c[4] = {static_cast<GLfloat>(r[kColour]), static_cast<GLfloat>(r[kColour + 1]),
                           static_cast<GLfloat>(r[kColour + 2]),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "viewer/model_data.h"
+#include "viewer/shadow_volume.h"
 #include "viewer/view_mode.h"
 
 namespace vz {
@@ -17,6 +18,34 @@ using VertexRecord = std::array<double, 13>;
 
 // Which faces a list takes by their material's alpha.
 enum TransparencyClass { kOpaqueFaces = 0, kTranslucentFaces = 1, kAllFaces = 2 };
+
+// The faces of each display group (-19..19) of a model's data, object by
+// object in each object's faceOrder. Built once for a frame, it spares each
+// of the frame's many lists a walk over the whole model.
+class FaceGroups {
+ public:
+  // Every group, or only the one given.
+  explicit FaceGroups(const ModelData& data);
+  FaceGroups(const ModelData& data, int onlyGroup);
+
+  // The face indices of the object that lie in the group (none for a group
+  // outside -19..19 or one the data does not mark as used).
+  const std::vector<int32_t>& faces(int group, int object) const;
+
+ private:
+  void collect(const ModelData& data, int onlyGroup, bool all);
+  static int slot(int group) { return group + kDisplayGroups - 1; }
+  static bool inRange(int group) { return group > -kDisplayGroups && group < kDisplayGroups; }
+
+  // Per group slot, per object.
+  std::vector<std::vector<std::vector<int32_t>>> faces_;
+};
+
+// The faces of one display group and transparency class for a shadow
+// volume: one mesh per object with all its vertices, each face (not the
+// edges) as its loops of vertex indices.
+std::vector<ShadowMesh> shadowMeshes(const ModelData& data, const FaceGroups& groups, int group,
+                                     int transparency);
 
 class FaceCompiler {
  public:
@@ -30,6 +59,9 @@ class FaceCompiler {
   // A new display list of the faces; empty (but valid) when none is taken.
   unsigned compile(const ModelData& data, int group, bool skipBelowGround, int transparency,
                    int renderMode);
+  // The same with the data's faces already sorted by group.
+  unsigned compile(const ModelData& data, const FaceGroups& groups, int group, bool skipBelowGround,
+                   int transparency, int renderMode);
 
   // A new display list of one polygon with one contour of the records.
   unsigned compileContour(std::vector<VertexRecord> contour);
@@ -51,7 +83,9 @@ class FaceCompiler {
   bool endPolygon();
   // Ends the list and frees the records and the tessellator.
   unsigned finishList(unsigned id);
-  bool takes(const ModelData& data, const ModelObject& object, const ModelFace& face, int group,
+  // Frees the vertices the tessellator made where contours cross.
+  void freeCombinedVertices();
+  bool takes(const ModelData& data, const ModelObject& object, const ModelFace& face,
              bool skipBelowGround, int transparency) const;
   void compileEdge(const ModelObject& object, const ModelFace& face, const double* colour,
                    int renderMode);
@@ -59,7 +93,16 @@ class FaceCompiler {
                       int renderMode);
   void fillRecord(VertexRecord& record, const ModelObject& object, const ModelFace& face, int index,
                   const double* colour, const double* setColour, int renderMode) const;
-  static void emitVertex(const double* record);
+  void emitVertex(const double* record);
+  // The tessellator's triangles go into one batch of triangles that runs
+  // from face to face until a state change ends it; outlines stand alone.
+  void emitPrimitive(const Primitive& primitive);
+  void openBatch();
+  void closeBatch();
+  // GL state set in the list only where it changes.
+  void setShininess(float shininess);
+  void texturing(bool on);
+  void useTexture(unsigned texture);
 
   Colour4 background_;
   Vector3 position_;
@@ -69,8 +112,13 @@ class FaceCompiler {
   std::vector<std::unique_ptr<VertexRecord>> combined_;
   std::vector<Primitive> primitives_;
   bool failed_ = false;
-  bool faceShininess_ = false;  // a lit face: its normal and shininess first
+  bool batchOpen_ = false;
+  bool litFace_ = false;  // a lit face: its shininess and normals
   Vector3 faceNormal_;
+  Vector3 currentNormal_;  // the normal in force at the next vertex
+  float shininess_ = -1;   // the shininess the list set last (-1: none)
+  bool texturing_ = false;
+  long boundTexture_ = -1;
   unsigned errorCode_ = 0;
 };
 

@@ -6,45 +6,16 @@
 #include <cmath>
 
 #include "viewer/data_model.h"
+#include "viewer/gl_passes.h"
 #include "viewer/model_view_mode.h"
 #include "viewer/scene_object.h"
 
 namespace vz {
 namespace {
 
+using namespace gl_passes;
+
 bool isMonochrome(int mode) { return mode == 6 || mode == 7; }
-
-void lit(bool on) {
-  for (GLenum cap : {GL_LIGHTING, GL_COLOR_MATERIAL}) on ? glEnable(cap) : glDisable(cap);
-}
-
-void blending(bool on) {
-  if (on) {
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-  } else {
-    glDisable(GL_BLEND);
-  }
-}
-
-void fillOffset(bool on, float factor = 0, float units = 0) {
-  if (on) {
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(factor, units);
-  } else {
-    glDisable(GL_POLYGON_OFFSET_FILL);
-  }
-}
-
-void lineOffset(bool on, float factor = 0, float units = 0, float width = 1) {
-  if (on) {
-    glEnable(GL_POLYGON_OFFSET_LINE);
-    glPolygonOffset(factor, units);
-  } else {
-    glDisable(GL_POLYGON_OFFSET_LINE);
-  }
-  glLineWidth(width);
-}
 
 }  // namespace
 
@@ -62,7 +33,7 @@ void CModelViewMode::setRenderMode(int mode) {
 void CModelViewMode::preDraw() {
   glRotated(-90, 1, 0, 0);
   if (auto* scene = dynamic_cast<CEnvironment*>(scene_)) {
-    scene->applyRotationSteps(1, 0, 0, 2, 0, 0, 1, 0, 0);
+    sceneProxy_->applyRotationSteps(1, 0, 0, 2, 0, 0, 1, 0, 0);
     scene->drawSkyGradient();
   }
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -94,18 +65,16 @@ void CModelViewMode::drawScene() {
   auto* scene = dynamic_cast<CEnvironment*>(scene_);
   // The scene's turn stays on the matrix: the models turn with it.
   if (scene != nullptr) {
-    scene->applyRotation(false, true, true);
+    sceneProxy_->applyRotation(false, true, true);
     scene->drawScenery();
   }
   const bool shadowed = renderMode_ == 0 || renderMode_ == 1;
-  if (shadowed && floorShadow_ && scene != nullptr) {
+  if (shadowed && floorShadow_ && scene != nullptr)
     drawFloorShadow(*scene, renderMode_ == 1);
-  } else {
-    // The shadow volumes of the models come with their shadow lists; until
-    // then the model shadow draws without shadows.
-    if (shadowed && modelShadow_) YV_PENDING();
+  else if (shadowed && modelShadow_)
+    drawVolumeShadows(renderMode_ == 1);
+  else
     drawPlain(renderMode_);
-  }
   glFlush();
 }
 

@@ -43,6 +43,7 @@ void CModelViewMode::findSceneObjects() {
   model0_ = nullptr;
   modelProxy_.reset();
   scene_ = nullptr;
+  sceneProxy_.reset();
   extraModels_.clear();
   camera_ = nullptr;
   light_ = nullptr;
@@ -52,9 +53,10 @@ void CModelViewMode::findSceneObjects() {
       model0_ = object;
       auto* model = dynamic_cast<CModel*>(object);
       modelProxy_.reset(model != nullptr ? model->placementCopy(owner_) : nullptr);
-    } else if (name == "SCENE3D")
+    } else if (name == "SCENE3D") {
       scene_ = object;
-    else if (name.rfind("MODEL", 0) == 0)
+      sceneProxy_.reset(dynamic_cast<CEnvironment*>(object->clone(owner_)));
+    } else if (name.rfind("MODEL", 0) == 0)
       extraModels_.push_back(object);
   }
   for (CRenderObject* camera : owner_->cameras()) {
@@ -96,6 +98,15 @@ bool CModelViewMode::init() {
   if (!missing.empty())
     logWarning("%s without%s: a default camera looks at what the scene holds.\n", name_.c_str(),
                missing.c_str());
+  if (sceneProxy_ != nullptr) {
+    CProfile& profile = *owner_->getProfile();
+    int horizontal = 0, vertical = 0;
+    profile.getInt(name_, "horizontal_dirction", &horizontal);
+    profile.getInt(name_, "vertical_dirction", &vertical);
+    sceneProxy_->setAngle(0, horizontal + 180.0);
+    sceneProxy_->setAngle(1, vertical);
+    sceneProxy_->keepPlacement();
+  }
   placeCamera();
   return true;
 }
@@ -107,6 +118,10 @@ CViewMode* CModelViewMode::clone(CDataModel* newOwner) const {
   copy->findSceneObjects();
   if (copy->modelProxy_ != nullptr && modelProxy_ != nullptr)
     copy->modelProxy_->assign(*modelProxy_);
+  if (copy->sceneProxy_ != nullptr && sceneProxy_ != nullptr) {
+    copy->sceneProxy_->assign(*sceneProxy_);
+    copy->sceneProxy_->setBackgroundColour(sceneProxy_->backgroundColour());
+  }
   if (copy->camera_ == nullptr && camera_ != nullptr) {
     copy->defaultCamera_ = std::make_unique<CCamera>(*camera_);
     copy->defaultCamera_->setOwner(newOwner);
@@ -145,24 +160,35 @@ void CModelViewMode::readViewOptions() {
     modelProxy_->setAlignment(centralize[0] != 0, centralize[1] != 0, centralize[2]);
 }
 
+Colour4 CModelViewMode::backgroundColour() {
+  return sceneProxy_ != nullptr ? sceneProxy_->backgroundColour() : background_;
+}
+
+void CModelViewMode::setBackgroundColour(double red, double green, double blue, double alpha) {
+  if (sceneProxy_ != nullptr)
+    sceneProxy_->setBackgroundColour({red, green, blue, alpha});
+  else
+    background_ = {red, green, blue, alpha};
+}
+
 void CModelViewMode::reset() {
   CViewMode::reset();
-  // The environment's placement comes back with the environment.
+  if (sceneProxy_ != nullptr) sceneProxy_->resetPlacement();
   if (modelProxy_ != nullptr) modelProxy_->resetPlacement();
   readViewOptions();
 }
 
 void CModelViewMode::moveLight(double dx, double dy) {
   constexpr double kRadians = 3.14159265358979323846 / 180.0;
-  const double turned = scene_ != nullptr ? -scene_->angle(0) : 0.0;
+  const double turned = sceneProxy_ != nullptr ? sceneProxy_->rotation(0) : 0.0;
   const double a = (90.0 - turned) * kRadians;
   lightOffset_[0] += 0.1 * (-std::cos(a) * dx + std::sin(a) * dy);
   lightOffset_[1] += 0.1 * (-std::sin(a) * dx - std::cos(a) * dy);
 }
 
 CRenderObject* CModelViewMode::rotatedObject() const {
-  // The environment does not turn yet: without it the model turns alone.
-  return modelProxy_.get();
+  if (rotateModelOnly_ || sceneProxy_ == nullptr) return modelProxy_.get();
+  return sceneProxy_.get();
 }
 
 template <class Action>

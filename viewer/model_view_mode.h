@@ -27,6 +27,9 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   void drawScene() override;
   void reset() override;
   CViewMode& assign(const CViewMode& other) override;
+  // The scene proxy's colour; SYSTEM's while the scene has no environment.
+  Colour4 backgroundColour() override;
+  void setBackgroundColour(double red, double green, double blue, double alpha) override;
 
   bool autoRotate() const { return autoRotate_; }
   bool rotateModelOnly() const { return rotateModelOnly_; }
@@ -41,8 +44,11 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   const std::vector<CRenderObject*>& extraModels() const { return extraModels_; }
   // The mode's own copy of MODEL0's placement, at which MODEL0 is drawn.
   CModel* modelProxy() const { return modelProxy_.get(); }
+  // The mode's own copy of the environment: the pose the scene is drawn at
+  // and the background colour.
+  CEnvironment* sceneProxy() const { return sceneProxy_.get(); }
   // What turning and tilting move: the model proxy when only the model
-  // turns (or the scene has no environment), else the environment.
+  // turns (or the scene has no environment), else the scene proxy.
   CRenderObject* rotatedObject() const;
   // True while the mode draws through its own default camera.
   bool usesDefaultCamera() const {
@@ -74,6 +80,19 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   // The models with their shadow flattened onto the ground (draft: with
   // edges).
   void drawFloorShadow(CEnvironment& scene, bool draft);
+  // The models shadowing themselves and the ground through stencil shadow
+  // volumes (draft: with edges).
+  void drawVolumeShadows(bool draft);
+  // The shadow volumes of MODEL0 and the extra models, each at its pose.
+  void drawShadowVolumeModels(const Vector3& light, int groupState, int pass);
+  // Counts, in the stencil, the volumes in front of and behind each pixel.
+  void countVolumes(const Vector3& light, int pass, float offsetFactor);
+  // Darkens the shadowed pixels of the models' pass (and of the ground when
+  // groundGrey is not 0).
+  void shadeCounted(float modelGrey, int pass, float groundGrey, bool draft);
+  // The shadows of the opaque faces' volumes, then of the translucent
+  // faces' volumes, on the faces of the pass (and on the ground).
+  void shadeByVolumes(const Vector3& light, int pass, bool ground, float offsetFactor, bool draft);
 
   std::vector<CRenderObject*> extraModels_;
   double autoRotateStep_ = 0.5;
@@ -88,6 +107,7 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   int modelCentralize_[3] = {0, 0, 0};
   std::unique_ptr<CCamera> defaultCamera_;
   std::unique_ptr<CModel> modelProxy_;
+  std::unique_ptr<CEnvironment> sceneProxy_;
 };
 
 }  // namespace vz

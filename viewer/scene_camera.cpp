@@ -111,9 +111,4 @@ void CCamera::fitToModel(CRenderObject* model, double a, double b, double maxHei
   updateTarget();
 }
 
-void CCamera::keepPlacement() {
-  initialPosition_ = position_;
-  initialAngles_ = angles_;
-}
-
 }  // namespace vz

@@ -11,6 +11,10 @@
 
 namespace vz {
 
+CLayout2D::CLayout2D(std::string name, CDataModelBase* owner)
+    : CRenderObject(std::move(name), owner),
+      viewModeRef_(owner != nullptr ? owner->currentViewMode() : nullptr) {}
+
 CLayout2D::~CLayout2D() {
   if (listId_ != -1) releaseGL();
 }
@@ -28,16 +32,16 @@ void CLayout2D::releaseGL() {
 }
 
 IntPair CLayout2D::windowSize() {
-  CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
-  if (mode == nullptr || *mode == nullptr) return {1, 1};
-  const IntPair size = (*mode)->windowSize();
+  CViewMode* mode = currentMode();
+  if (mode == nullptr) return {1, 1};
+  const IntPair size = mode->windowSize();
   // A window not sized yet counts as one pixel square.
   return {size.x > 0 ? size.x : 1, size.y > 0 ? size.y : 1};
 }
 
 void CLayout2D::buildDisplayLists(bool) {
-  CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
-  const CCamera* camera = mode != nullptr && *mode != nullptr ? (*mode)->camera() : nullptr;
+  CViewMode* mode = currentMode();
+  const CCamera* camera = mode != nullptr ? mode->camera() : nullptr;
   const double t = std::tan((camera != nullptr ? camera->fieldOfView : 45.0) * kPi / 360.0);
   const IntPair size = windowSize();
   const double w = size.x, h = size.y;

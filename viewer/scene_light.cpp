@@ -8,6 +8,9 @@
 
 namespace vz {
 
+CEnvLight::CEnvLight(std::string name, CDataModelBase* owner)
+    : CRenderObject(std::move(name), owner) {}
+
 CRenderObject* CEnvLight::clone(CDataModelBase* newOwner) const {
   auto* copy = new CEnvLight(name_, newOwner);
   copy->assign(*this);
@@ -34,6 +37,10 @@ void CEnvLight::applyLight() {
   glEnable(GL_LIGHT7);
 }
 
+CTorch::CTorch(std::string name, CDataModelBase* owner)
+    : CRenderObject(std::move(name), owner),
+      viewModeRef_(owner != nullptr ? owner->currentViewMode() : nullptr) {}
+
 CRenderObject* CTorch::clone(CDataModelBase* newOwner) const {
   auto* copy = new CTorch(name_, newOwner);
   copy->assign(*this);
@@ -54,8 +61,8 @@ void CTorch::resetTorch() {
 void CTorch::applyLight() {
   if (!on_) return;
   // Without a current mode or camera there is no eye to shine from.
-  CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
-  CCamera* camera = mode != nullptr && *mode != nullptr ? (*mode)->camera() : nullptr;
+  CViewMode* mode = viewModeRef_ != nullptr ? *viewModeRef_ : nullptr;
+  CCamera* camera = mode != nullptr ? mode->camera() : nullptr;
   if (camera == nullptr) return;
   glEnable(GL_LIGHT0);
   glPushMatrix();

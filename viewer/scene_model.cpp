@@ -58,6 +58,8 @@ ModelFrame::ModelFrame() {
     for (int& id : table) id = -1;
 }
 
+ModelFrame::~ModelFrame() = default;
+
 CModel::~CModel() {
   // Lists exist only where they were compiled in a context.
   for (const auto& frame : frames_)
@@ -305,6 +307,7 @@ void CModel::assign(const CObject3D& other) {
   ticksPerFrame_ = model->ticksPerFrame_;
   tickCount_ = model->tickCount_;
   if (placementOnly_) return;
+  releaseGL();  // the lists of the frames given up
   frames_.clear();
   for (const auto& frame : model->frames_) {
     auto copy = std::make_unique<ModelFrame>();

@@ -25,6 +25,8 @@ constexpr ListKind kListKinds[12] = {
 constexpr int kNegativeTables = 12;
 // The group number a group -0 stands for: one that has no faces.
 constexpr int kNoGroup = -100;
+// How far a shadow volume reaches from its faces unless told.
+constexpr double kDefaultExtrusion = 100.0;
 
 // The tables a render mode draws: opaque, translucent (-1 none).
 struct DrawnTables {
@@ -46,17 +48,43 @@ bool selected(int state, int groupState) {
   return groupState == -1 ? state == kGroupShown || state == kGroupMesh : state == groupState;
 }
 
+// The frame's shadow volumes: groups g, then -g (-100 for g = 0), each with
+// transparency class 0 and 1.
+int shadowGroup(int table, int g) {
+  if (table < 2) return g;
+  return g == 0 ? kNoGroup : -g;
+}
+
 }  // namespace
 
-void CModel::buildDisplayLists(bool) {
+ShadowTables& CModel::shadowTables(int index) {
+  ModelFrame& frame = *frames_[static_cast<std::size_t>(index)];
+  if (frame.shadows == nullptr) {
+    frame.shadows = std::make_unique<ShadowTables>();
+    const FaceGroups groups(frame.data);
+    for (int table = 0; table < 4; ++table)
+      for (int g = 0; g < kDisplayGroups; ++g)
+        collectGroupShadow(frame.shadows->volumes[table][g], frame.data, groups,
+                           shadowGroup(table, g), table % 2);
+  }
+  return *frame.shadows;
+}
+
+void CModel::buildDisplayLists(bool makeTextures) {
   int notUnderZero = 0;
   CProfile* profile = owner_ != nullptr ? owner_->getProfile() : &profile_;
   profile->getInt(name_, "not_under_zero", &notUnderZero);
-  // Texture images come with the viewer's images: materials keep their ids.
+  // Built again, the model first gives up the lists and textures it made.
+  releaseGL();
+  loadTextures(makeTextures);
   CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
   CViewMode* view = mode != nullptr ? *mode : nullptr;
   DisplayGroupTable& groups = displayGroupTable();
   for (auto& frame : frames_) {
+    // Every list of the frame takes its faces from one sorting by group;
+    // the shadow volumes are collected again when next needed.
+    const FaceGroups faces(frame->data);
+    frame->shadows.reset();
     for (int pass = 0; pass < 2; ++pass) {
       // The monochrome lists are compiled against a white background.
       const bool monochromePass = pass == 1;
@@ -73,16 +101,17 @@ void CModel::buildDisplayLists(bool) {
           if ((kind.renderMode == 6 || kind.renderMode == 7) != monochromePass) continue;
           const bool skip = kind.belowGroundRule && notUnderZero != 0;
           frame->lists[k][g] = static_cast<int>(
-              compileFaces(frame->data, g, skip, kind.transparency, kind.renderMode));
-          frame->lists[k + kNegativeTables][g] = static_cast<int>(compileFaces(
-              frame->data, g == 0 ? kNoGroup : -g, skip, kind.transparency, kind.renderMode));
+              compileGroupFaces(frame->data, faces, g, skip, kind.transparency, kind.renderMode));
+          frame->lists[k + kNegativeTables][g] =
+              static_cast<int>(compileGroupFaces(frame->data, faces, g == 0 ? kNoGroup : -g, skip,
+                                                 kind.transparency, kind.renderMode));
         }
       }
       if (monochromePass && view != nullptr)
         view->setBackgroundColour(saved.red, saved.green, saved.blue, saved.alpha);
     }
   }
-  for (auto& sub : subModels_) sub->buildDisplayLists(true);
+  for (auto& sub : subModels_) sub->buildDisplayLists(makeTextures);
 }
 
 void CModel::releaseGL() {
@@ -93,6 +122,7 @@ void CModel::releaseGL() {
         id = -1;
       }
   for (auto& sub : subModels_) sub->releaseGL();
+  releaseTextures();
 }
 
 void CModel::draw(int renderMode, int groupState, int pass) {
@@ -120,6 +150,36 @@ void CModel::draw(int renderMode, int groupState, int pass) {
     sub->applyTranslation();
     sub->applyRotation(true, false, true);
     sub->draw(renderMode, groupState, pass);
+    glPopMatrix();
+  }
+}
+
+void CModel::drawShadowVolumes(const Vector3& light, int groupState, int pass, double extrusion) {
+  if (!frames_.empty() && currentFrame_ >= 0 && currentFrame_ < frameCount()) {
+    ShadowTables& shadows = shadowTables(currentFrame_);
+    const DisplayGroupTable& groups = displayGroupTable();
+    const auto length = static_cast<float>(extrusion == -1 ? kDefaultExtrusion : extrusion);
+    auto drawVolume = [&](ShadowVolume& volume) {
+      volume.updateShadowVolume(static_cast<float>(light.x), static_cast<float>(light.y),
+                                static_cast<float>(light.z), length);
+      glVertexPointer(3, GL_FLOAT, 0, volume.vertexArray().data());
+      volume.drawShadowVolume();
+    };
+    for (int transparency = 0; transparency < 2; ++transparency) {
+      if (pass != -1 && pass != transparency + 1) continue;
+      for (int g = 0; g < kDisplayGroups; ++g) {
+        const DisplayGroupEntry& entry = groups.groups[g];
+        if (selected(entry.state, groupState)) drawVolume(shadows.volumes[transparency][g]);
+        if (selected(entry.negativeState, groupState))
+          drawVolume(shadows.volumes[2 + transparency][g]);
+      }
+    }
+  }
+  for (auto& sub : subModels_) {
+    glPushMatrix();
+    sub->applyTranslation();
+    sub->applyRotation(true, false, true);
+    sub->drawShadowVolumes(light, groupState, pass, extrusion);
     glPopMatrix();
   }
 }

@@ -79,12 +79,28 @@ void CObject3D::assign(const CObject3D& other) {
 
 unsigned CObject3D::compileFaces(const ModelData& data, int group, bool skipBelowGround,
                                  int transparency, int renderMode) {
+  return compileGroupFaces(data, FaceGroups(data, group), group, skipBelowGround, transparency,
+                           renderMode);
+}
+
+unsigned CObject3D::compileGroupFaces(const ModelData& data, const FaceGroups& groups, int group,
+                                      bool skipBelowGround, int transparency, int renderMode) {
   // Without a current view the background is black.
   Colour4 background;
   CViewMode** mode = owner_ != nullptr ? owner_->currentViewMode() : nullptr;
   if (mode != nullptr && *mode != nullptr) background = (*mode)->backgroundColour();
   FaceCompiler compiler(background, position_);
-  return compiler.compile(data, group, skipBelowGround, transparency, renderMode);
+  return compiler.compile(data, groups, group, skipBelowGround, transparency, renderMode);
+}
+
+void CObject3D::collectShadowPolygons(ShadowVolume& volume, const ModelData& data, int group,
+                                      int transparency) {
+  collectGroupShadow(volume, data, FaceGroups(data, group), group, transparency);
+}
+
+void CObject3D::collectGroupShadow(ShadowVolume& volume, const ModelData& data,
+                                   const FaceGroups& groups, int group, int transparency) {
+  volume.buildShadowVolume(shadowMeshes(data, groups, group, transparency));
 }
 
 void CRenderObject::applyScale(const Vector3& f) {
@@ -131,6 +147,11 @@ void CRenderObject::resetPlacement() {
   angles_ = initialAngles_;
   for (int k = 0; k < 3; ++k) rotation_[k] = -component(angles_, k);
   range_ = initialRange_;
+}
+
+void CRenderObject::keepPlacement() {
+  initialPosition_ = position_;
+  initialAngles_ = angles_;
 }
 
 std::array<int, 3> CRenderObject::offsetFlags() const {

@@ -13,11 +13,13 @@
 #include "viewer/model_data.h"
 #include "viewer/pending.h"
 #include "viewer/profile.h"
+#include "viewer/shadow_volume.h"
 #include "viewer/view_mode.h"
 
 namespace vz {
 
 class CDataModelBase;
+class FaceGroups;
 
 class CObject3D {
  public:
@@ -33,6 +35,10 @@ class CObject3D {
   // Draws the display groups whose state matches (-1: shown or mesh) in
   // one render mode; pass 1 the opaque faces, 2 the translucent, -1 both.
   virtual void draw(int, int, int) {}
+  // Draws the stencil shadow volumes of the display groups whose state
+  // matches, for the direction towards the light, extruded that far (-1:
+  // the object's default); pass as for draw.
+  virtual void drawShadowVolumes(const Vector3&, int, int, double) {}
   virtual bool loadResources() { return true; }
   virtual void setEnabled(bool enabled) { enabled_ = enabled; }
   virtual bool isEnabled() const { return enabled_; }
@@ -60,6 +66,14 @@ class CObject3D {
   // against the current view's background.
   virtual unsigned compileFaces(const ModelData& data, int group, bool skipBelowGround,
                                 int transparency, int renderMode);
+  // The shadow volume of one display group's faces (not its edges) of the
+  // model data for one transparency class (0 opaque, 1 translucent).
+  virtual void collectShadowPolygons(ShadowVolume& volume, const ModelData& data, int group,
+                                     int transparency);
+  // Each compilation keeps the vertices its tessellator combined in its own
+  // compiler and frees them with its list, so none outlive it: nothing is
+  // left to free here.
+  virtual void freeCombinedVertices() {}
 
   CProfile& profile() { return profile_; }
   CDataModelBase* owner() const { return owner_; }
@@ -71,6 +85,13 @@ class CObject3D {
   int directionGiven(int key, int axis) const { return directionGiven_[key][axis]; }
 
  protected:
+  // compileFaces and collectShadowPolygons over faces sorted by group once
+  // for all the lists of a frame.
+  unsigned compileGroupFaces(const ModelData& data, const FaceGroups& groups, int group,
+                             bool skipBelowGround, int transparency, int renderMode);
+  void collectGroupShadow(ShadowVolume& volume, const ModelData& data, const FaceGroups& groups,
+                          int group, int transparency);
+
   std::string name_;
   CDataModelBase* owner_ = nullptr;
   CProfile profile_;
@@ -106,6 +127,9 @@ class CRenderObject : public CObject3D {
   virtual void applyRotation(bool, bool, bool) {}
   // 1 for each axis whose centring offset is not 0.
   std::array<int, 3> offsetFlags() const;
+  // Keeps the present pose (position and angles) as the one resetPlacement
+  // returns to.
+  void keepPlacement();
 
   double range() const { return range_; }
   const Vector3& offset() const { return offset_; }
@@ -133,12 +157,21 @@ using ObjectList = std::vector<CRenderObject*>;
 // it as its own. One for the program.
 Extent& lastAnimatedExtent();
 
+// The shadow volumes of a frame: display groups g with transparency class
+// 0 and 1, then groups -g with class 0 and 1.
+struct ShadowTables {
+  ShadowVolume volumes[4][kDisplayGroups];
+};
+
 // One loaded model file of a model with the display lists compiled from it:
-// 24 tables of 20 lists (display groups g, then -g), -1 where none.
+// 24 tables of 20 lists (display groups g, then -g), -1 where none, and its
+// shadow volumes, collected when a shadow first needs them.
 struct ModelFrame {
   ModelFrame();
+  ~ModelFrame();
   ModelData data;
   int lists[24][20];
+  std::unique_ptr<ShadowTables> shadows;
 };
 
 // A model of the scene: MODEL0, every model section of MODELS and every
@@ -157,6 +190,8 @@ class CModel : public CRenderObject {
   void buildDisplayLists(bool makeTextures) override;
   void releaseGL() override;
   void draw(int renderMode, int groupState, int pass) override;
+  // Extrusion -1 is 100.
+  void drawShadowVolumes(const Vector3& light, int groupState, int pass, double extrusion) override;
   // A copy of the placement alone, without frames and sub-models.
   CModel* placementCopy(CDataModelBase* newOwner) const;
   void assign(const CObject3D& other) override;
@@ -184,12 +219,16 @@ class CModel : public CRenderObject {
   const ModelData& data() const;
   // The file the model came from ("defModel" for the built-in box).
   const std::string& loadedFile() const { return modelFile_; }
+  // The texture images the model loaded.
+  std::size_t textureCount() const { return textures_.size(); }
   int frameCount() const { return static_cast<int>(frames_.size()); }
   const ModelFrame& frame(int i) const { return *frames_[static_cast<std::size_t>(i)]; }
   int currentFrame() const { return currentFrame_; }
   int ticksPerFrame() const { return ticksPerFrame_; }
   int tickCount() const { return tickCount_; }
   const std::vector<std::unique_ptr<CModel>>& subModels() const { return subModels_; }
+  // The frame's shadow volumes, collected on first use.
+  ShadowTables& shadowTables(int frame);
 
  private:
   bool loadModelList(const std::string& listFile);
@@ -202,6 +241,11 @@ class CModel : public CRenderObject {
   void loadFrame(ModelFrame& frame, std::string& path, bool first);
   // With "traceInfo" set, the model data as XML in "<name>.xml" here.
   void writeTrace(const std::string& path);
+  // The pictures the materials name as textures (or as pixels alone),
+  // each file once; the materials take their texture ids.
+  void loadTextures(bool makeTextures);
+  // Deletes the texture images, here and in the sub-models.
+  void releaseTextures();
 
   bool placementOnly_ = false;
   std::vector<std::unique_ptr<ModelFrame>> frames_;
@@ -210,6 +254,7 @@ class CModel : public CRenderObject {
   int tickCount_ = 0;
   std::vector<std::unique_ptr<CModel>> subModels_;
   std::string modelFile_;
+  std::vector<std::unique_ptr<CImage>> textures_;
 };
 
 // A camera of CAMERAS: the eye of a view mode, looking along its heading
@@ -243,8 +288,6 @@ class CCamera : public CRenderObject {
   // A camera still at the origin is placed, along its heading, where the
   // model's bounding sphere fills the view; then the target follows.
   void fitToModel(CRenderObject* model, double a, double b, double maxHeight);
-  // Keeps the present pose as the one resetPlacement returns to.
-  void keepPlacement();
   // Scales turning and walking.
   void setRangeFactor(double factor) { rangeFactor_ = factor; }
   void setRange(double range) { range_ = initialRange_ = range; }
@@ -261,7 +304,7 @@ class CCamera : public CRenderObject {
 // The environment light: a fixed directional light and a dim fill light.
 class CEnvLight : public CRenderObject {
  public:
-  using CRenderObject::CRenderObject;
+  CEnvLight(std::string name, CDataModelBase* owner);
   bool load(const std::string&) override { return true; }
   CRenderObject* clone(CDataModelBase* newOwner) const override;
   virtual void applyLight();
@@ -270,7 +313,9 @@ class CEnvLight : public CRenderObject {
 // The torch: a spot light at the current camera, lit only when switched on.
 class CTorch : public CRenderObject {
  public:
-  using CRenderObject::CRenderObject;
+  // Keeps the owner's current-mode slot: the torch shines from the camera of
+  // whichever mode is current.
+  CTorch(std::string name, CDataModelBase* owner);
   bool load(const std::string&) override { return true; }
   CRenderObject* clone(CDataModelBase* newOwner) const override;
   virtual void applyLight();
@@ -281,6 +326,7 @@ class CTorch : public CRenderObject {
 
  private:
   bool on_ = false;
+  CViewMode** viewModeRef_ = nullptr;
 };
 
 // The keys of the environment's scenery, each within its range or at its
@@ -337,6 +383,7 @@ class CEnvironment : public CRenderObject {
 
   const EnvironmentKeys& keys() const { return keys_; }
   const Colour4& backgroundColour() const { return backgroundColour_; }
+  void setBackgroundColour(const Colour4& colour) { backgroundColour_ = colour; }
   const float* groundPlane() const { return groundPlane_; }
   // The list ids: axes, mesh, half axes, ground, sky cover, sky wall, sky
   // gradient (-1 where none).
@@ -387,7 +434,9 @@ class CPhotoBackdrop : public CRenderObject {
 // area over the view (the shadow area drawn over a photo).
 class CLayout2D : public CRenderObject {
  public:
-  using CRenderObject::CRenderObject;
+  // Keeps the owner's current-mode slot, whose camera and window size the
+  // polygon is compiled for.
+  CLayout2D(std::string name, CDataModelBase* owner);
   CLayout2D(const CLayout2D& other) = default;
   ~CLayout2D() override;
   bool load(const std::string&) override { return true; }
@@ -405,7 +454,9 @@ class CLayout2D : public CRenderObject {
 
  private:
   IntPair windowSize();
+  CViewMode* currentMode() const { return viewModeRef_ != nullptr ? *viewModeRef_ : nullptr; }
   int listId_ = -1;
+  CViewMode** viewModeRef_ = nullptr;
   std::vector<Vector3> points_;
 };
 

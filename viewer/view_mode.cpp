@@ -73,6 +73,7 @@ void CViewMode::changeProjectionAngle(double delta) {
 void CViewMode::reset() {
   options_ = CViewOptions();
   if (camera_ != nullptr) camera_->resetPlacement();
+  if (light_ != nullptr) light_->resetPlacement();
   frustumCentre_ = {};
   frustumHalfSize_ = {};
 }

@@ -276,5 +276,35 @@ TEST_F(FaceCompilerTest, SceneObjectsCompileAgainstTheirPosition) {
   EXPECT_EQ(at(4, 4), kBlack);
 }
 
+// The shadow volume of a display group takes its faces of the transparency
+// class, never its edges, and nothing of a group the model does not use.
+TEST_F(FaceCompilerTest, ShadowPolygonsTakeTheGroupsFacesButNotItsEdges) {
+  set("M", "model", "tri.y3b");
+  auto m = loaded("M");
+  const ModelData data = modelOf({{{square(0, 16, 32, 64)}, 0, 3},   // opaque, group 3
+                                  {{square(32, 16, 64, 64)}, 1, 3},  // translucent
+                                  {{{{0, 0, 0}, {8, 8, 0}}}, 0, 3},  // an edge
+                                  {{square(0, 0, 64, 8)}, 0, -2},
+                                  {{square(0, 0, 8, 8), square(2, 2, 4, 4)}, 1, -2}});
+  struct Case {
+    int group, transparency;
+    std::size_t faces;
+  };
+  const Case cases[] = {{3, 0, 1}, {3, 1, 1},  {-2, 0, 1},  {-2, 1, 1},
+                        {2, 0, 0}, {25, 0, 0}, {-100, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << " " << c.transparency);
+    ShadowVolume volume;
+    m->collectShadowPolygons(volume, data, c.group, c.transparency);
+    EXPECT_EQ(volume.faces().size(), c.faces);
+  }
+  // The square with a hole is one face of both its loops.
+  const std::vector<ShadowMesh> meshes = shadowMeshes(data, FaceGroups(data), -2, 1);
+  ASSERT_EQ(meshes.size(), 1u);
+  ASSERT_EQ(meshes[0].faces.size(), 1u);
+  EXPECT_EQ(meshes[0].faces[0].size(), 2u);
+  EXPECT_EQ(meshes[0].vertices.size(), 3 * data.objects[0].vertices.size());
+}
+
 }  // namespace
 }  // namespace vz

@@ -253,5 +253,86 @@ TEST_F(ModelViewModeTest, CloneFindsTheObjectsOfItsNewOwner) {
   EXPECT_EQ(m.camera()->position().x, mode(model).camera()->position().x);
 }
 
+// With an environment the arrows and drags turn the mode's copy of it, which
+// the whole scene is drawn at; with "rotate model only" they turn the model.
+// Home brings both back to the pose the mode started with.
+TEST_F(ModelViewModeTest, TurnsMoveTheSceneProxyUnlessOnlyTheModelTurns) {
+  set("MODELS", "num", "2");
+  set("MODELS", "0", "MODEL0");
+  set("MODELS", "1", "SCENE3D");
+  set("MODEL_VIEW_MODE", "horizontal_dirction", "30");
+  set("MODEL_VIEW_MODE", "vertical_dirction", "10");
+  CDataModel model;
+  ASSERT_TRUE(build(model));
+  CModelViewMode& m = mode(model);
+  CEnvironment* scene = m.sceneProxy();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_NE(scene, m.scene());
+  EXPECT_EQ(scene->angle(0), 210.0);
+  EXPECT_EQ(scene->rotation(0), -210.0);
+  EXPECT_EQ(scene->rotation(1), -10.0);
+  CModel& proxy = *m.modelProxy();
+  struct Case {
+    int code, modifiers;
+    double x, y;
+    double scene0, scene1, model0, model1;  // rotations afterwards
+  };
+  constexpr int S = glut::kShift, C = glut::kCtrl;
+  const Case cases[] = {
+      {event::kRight, 0, 0, 0, -209, -10, 0, 0},
+      {event::kLeft, S, 0, 0, -219, -10, 0, 0},
+      {event::kDown, 0, 0, 0, -219, -9, 0, 0},
+      {event::kLeftDrag, 0, 50, -4, -189, -5, 0, 0},  // the turn is 30, not 50
+      {event::kLeftDrag, S, 5, 7, -184, -5, 0, 0},
+      {event::kLeftDrag, C, 5, 7, -184, -5, 5, -7},  // Ctrl turns the model alone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " with " << c.modifiers);
+    m.handleEvent(c.code, c.x, c.y, 0, c.modifiers, nullptr);
+    EXPECT_NEAR(scene->rotation(0), c.scene0, 1e-9);
+    EXPECT_NEAR(scene->rotation(1), c.scene1, 1e-9);
+    EXPECT_NEAR(proxy.rotation(0), c.model0, 1e-9);
+    EXPECT_NEAR(proxy.rotation(1), c.model1, 1e-9);
+  }
+  m.handleEvent(event::kMenu, 0, 0, 3008, 0, nullptr);  // rotate model only
+  m.handleEvent(event::kRight, 0, 0, 0, 0, nullptr);
+  EXPECT_NEAR(scene->rotation(0), -184, 1e-9);
+  EXPECT_NEAR(proxy.rotation(0), 6, 1e-9);
+  m.handleEvent(event::kHome, 0, 0, 0, 0, nullptr);
+  EXPECT_EQ(scene->rotation(0), -210.0);
+  EXPECT_EQ(scene->rotation(1), -10.0);
+  EXPECT_EQ(proxy.rotation(0), 0.0);
+  // The data model's own environment never turns.
+  EXPECT_EQ(static_cast<CEnvironment*>(m.scene())->rotation(0), 0.0);
+}
+
+// The background colour is the scene proxy's; the monochrome render modes
+// draw on white and give SYSTEM's colour back when they are left.
+TEST_F(ModelViewModeTest, TheSceneProxyHoldsTheBackgroundColour) {
+  set("MODELS", "num", "1");
+  set("MODELS", "0", "SCENE3D");
+  set("SYSTEM", "background_color", "0.25, 0.5, 0.75");
+  CDataModel model;
+  ASSERT_TRUE(build(model));
+  CModelViewMode& m = mode(model);
+  ASSERT_NE(m.sceneProxy(), nullptr);
+  m.setBackgroundColour(0.1, 0.2, 0.3, 1.0);
+  EXPECT_EQ(m.sceneProxy()->backgroundColour().green, 0.2);
+  EXPECT_EQ(static_cast<CEnvironment*>(m.scene())->backgroundColour().green, 0.5);
+  m.setRenderMode(6);
+  EXPECT_EQ(m.backgroundColour().red, 1.0);
+  m.setRenderMode(7);
+  EXPECT_EQ(m.backgroundColour().red, 1.0);
+  m.setRenderMode(1);
+  EXPECT_EQ(m.backgroundColour().red, 0.25);
+  EXPECT_EQ(m.backgroundColour().alpha, 1.0);
+  // A copy of the mode keeps the colour in its own proxy.
+  m.setBackgroundColour(0.1, 0.2, 0.3, 1.0);
+  CDataModel copy;
+  copy = model;
+  EXPECT_EQ(mode(copy).backgroundColour().blue, 0.3);
+  EXPECT_NE(mode(copy).sceneProxy(), m.sceneProxy());
+}
+
 }  // namespace
 }  // namespace vz

@@ -63,5 +63,27 @@ TEST_F(ModelViewPictureTest, SmallModelTurnedAndAGroupHidden) {
   EXPECT_GT(pl::test::differingPixels(seam.frames()[2], seam.frames()[3]), 100);
 }
 
+// The model shadow: the box's stencil shadow volumes darken the ground
+// and the box's own faces turned from the light, in General and in General
+// Draft with its edges.
+TEST_F(ModelViewPictureTest, BuiltInBoxCastsItsModelShadow) {
+  set("MODEL_VIEW_MODE", "shadow_state", "0");
+  set("MODEL_VIEW_MODE", "new_shadow_state", "1");
+  test::COffscreenGlut seam;
+  seam.special(glut::kKeyRight, glut::kShift)
+      .special(glut::kKeyDown, glut::kShift)
+      .special(glut::kKeyDown, glut::kShift)
+      .menu(2121)  // General Draft
+      .menu(3006)  // the model shadow off
+      .key(27);
+  run(seam, path("missing.y3b"));
+  ASSERT_GE(seam.frames().size(), 6u);
+  const auto& frames = seam.frames();
+  EXPECT_EQ(pl::test::differenceFromReference(frames[3], reference("box_model_shadow")), "");
+  EXPECT_EQ(pl::test::differenceFromReference(frames[4], reference("box_model_shadow_draft")), "");
+  // Without the shadow the ground under the box keeps the background.
+  EXPECT_GT(pl::test::differingPixels(frames[4], frames[5]), 500);
+}
+
 }  // namespace
 }  // namespace vz

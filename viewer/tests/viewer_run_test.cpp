@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/window/test.h"
@@ -32,9 +34,15 @@ class ViewerLoopTest : public test::ViewerRuntimeFolder {
     set("SYSTEM", "background_color", "0.2, 0.4, 0.6");
     model_ = path("out/y3bfile.y3b");
     std::filesystem::create_directories(path("out"));
+    // An upright translucent triangle in display group 1, facing the camera.
     test::Y3bWriter writer;
     writer.colourTable(3);
-    writer.triangle(2, 25, 1);
+    writer.ints({2});
+    writer.ints({25, 1});
+    writer.ints({1, 3, 0, 0, 0, 0});
+    writer.reals({1, 0, 0});
+    for (const auto& v : {std::array<double, 3>{0, -1, 0}, {0, 1, 0}, {0, 0, 1.5}})
+      writer.reals({v[0], v[1], v[2]});
     writer.save(model_);
   }
   void TearDown() override {
@@ -96,8 +104,16 @@ TEST_F(ViewerLoopTest, ScriptedRunEndsWithEscapeAndCopiesTheConfigurationBack) {
   EXPECT_EQ(last.width(), 160);
   EXPECT_EQ(last.height(), 120);
   EXPECT_EQ(last.pixel(3, 3), 0x336699u);
-  EXPECT_EQ(last.pixel(150, 110), 0x336699u);
+  EXPECT_EQ(last.pixel(156, 3), 0x336699u);
   EXPECT_EQ(displayGroupTable().groups[5].state, kGroupHidden);
+  // The model is drawn from the first frame on; the Up key tilts it and
+  // the wheel brings the camera nearer (the drag's first motion only
+  // anchors it).
+  EXPECT_NE(seam.frames()[0].pixel(80, 60), 0x336699u);
+  for (std::size_t step : {3u, 4u}) {
+    SCOPED_TRACE(step);
+    EXPECT_GT(pl::test::differingPixels(seam.frames()[step - 1], seam.frames()[step]), 0);
+  }
 }
 
 TEST_F(ViewerLoopTest, EveryEndIsOrderly) {

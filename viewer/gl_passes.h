@@ -1,0 +1,44 @@
+#pragma once
+// The GL switches the view modes' drawing passes turn on and off: lighting
+// with colour material, blending, and polygon offsets for faces and lines.
+#include <GL/gl.h>
+
+#include <initializer_list>
+
+namespace vz::gl_passes {
+
+inline void lit(bool on) {
+  for (GLenum cap : {GL_LIGHTING, GL_COLOR_MATERIAL}) on ? glEnable(cap) : glDisable(cap);
+}
+
+// Blending by the source's alpha.
+inline void blending(bool on) {
+  if (on) {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
+inline void fillOffset(bool on, float factor = 0, float units = 0) {
+  if (on) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(factor, units);
+  } else {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+}
+
+// The line offset with the line width of the pass (1 when it ends).
+inline void lineOffset(bool on, float factor = 0, float units = 0, float width = 1) {
+  if (on) {
+    glEnable(GL_POLYGON_OFFSET_LINE);
+    glPolygonOffset(factor, units);
+  } else {
+    glDisable(GL_POLYGON_OFFSET_LINE);
+  }
+  glLineWidth(width);
+}
+
+}  // namespace vz::gl_passes
