@@ -24,10 +24,19 @@ if(YV_WERROR)
   list(APPEND YV_WARNINGS -Werror)
 endif()
 
+# LLVM's linker links the large test programs in a third of the time of the
+# default one; it is used wherever the compiler can call it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld YV_HAVE_LLD)
+if(YV_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(YV_SANITIZE)
   # -O1 keeps the sanitizer build fast enough for the whole suite while
-  # keeping frames for the reports.
-  add_compile_options($<$<CONFIG:Debug>:-O1>)
+  # keeping frames for the reports; the reports need line tables alone
+  # (-g1), which compile and link far faster than full debugging records.
+  add_compile_options($<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-g1>)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
