@@ -25,17 +25,17 @@ using namespace yv;
 
 // Halves round away from zero; values beyond the int range (a point far off
 // a view, or of a view not yet set up) give the nearest int end, NaN gives 0.
-// Every drawn point passes here twice, so the half is added and the positive
-// sum truncated (its floor) instead of calling floor.
+// Every drawn point passes here twice, so the half is moved away from zero
+// and the sum truncated (the floor of its size) instead of calling floor.
 int Nearest_Int(double v) {
-  constexpr double kHighest = 2147483647.0, kBeyondLowest = 2147483648.0;
+  constexpr double kHighest = 2147483647.0, kLowest = -2147483648.0;
   if (v >= 0.0) {
     const double r = v + 0.5;
     return r >= kHighest ? 2147483647 : static_cast<int>(r);
   }
   if (v < 0.0) {
-    const double r = 0.5 - v;
-    return r >= kBeyondLowest ? -2147483647 - 1 : -static_cast<int>(r);
+    const double r = v - 0.5;
+    return r <= kLowest ? -2147483647 - 1 : static_cast<int>(r);
   }
   return 0;
 }
