@@ -114,7 +114,10 @@ void Draw_Curve_Points(int count, int kind, int& status) {
   Curve_Draw_State_Record& s = st();
   chordTolerance();
   s.rows = count;
-  if (kind != 6) Set_Style_Override(1);
+  // Collecting draws nothing: the pen, its style and the device's pending
+  // polyline stay as the caller (a plane's outline) has them.
+  const bool device = s.boundary == 0;
+  if (device && kind != 6) Set_Style_Override(1);
   const int code = Pen_State.colourCode;
   s.cullingOff = (code >= kFirstSymbolLineType && code <= kLastSymbolLineType) ||
                          s.perPieceDash != 0 || Group_Pick_State.currentList != 0
@@ -136,6 +139,7 @@ void Draw_Curve_Points(int count, int kind, int& status) {
     }
     if (Dxf_Exchange_State.running != 0 && s.dxfPolylines != 0) End_Dxf_Polyline();
   }
+  if (!device) return;
   if (Curve_Path_Collection.next == 0) Set_Pen_Colour(0);
   Set_Style_Override(0);
   flush_polyline();

@@ -25,13 +25,19 @@ using namespace yv;
 
 // Halves round away from zero; values beyond the int range (a point far off
 // a view, or of a view not yet set up) give the nearest int end, NaN gives 0.
+// Every drawn point passes here twice, so the half is moved away from zero
+// and the sum truncated (the floor of its size) instead of calling floor.
 int Nearest_Int(double v) {
   constexpr double kHighest = 2147483647.0, kLowest = -2147483648.0;
-  const double r = v >= 0.0 ? std::floor(v + 0.5) : -std::floor(0.5 - v);
-  if (r >= kHighest) return 2147483647;
-  if (r <= kLowest) return -2147483647 - 1;
-  if (r != r) return 0;
-  return static_cast<int>(r);
+  if (v >= 0.0) {
+    const double r = v + 0.5;
+    return r >= kHighest ? 2147483647 : static_cast<int>(r);
+  }
+  if (v < 0.0) {
+    const double r = v - 0.5;
+    return r <= kLowest ? -2147483647 - 1 : static_cast<int>(r);
+  }
+  return 0;
 }
 
 namespace {

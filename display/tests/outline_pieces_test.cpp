@@ -3,9 +3,12 @@
 // of bulge markers, and curve stretches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "database/curve_record.h"
+#include "database/tests/entity_makers.h"
 #include "display/outline_pieces.h"
 #include "display/plane_outlines.h"
 #include "display/tests/plane_fixture.h"
@@ -114,11 +117,7 @@ TEST_F(OutlinePieces, AMarkerArcTakesNoChordCountOfTheCircleLoadedLast) {
 
 TEST_F(OutlinePieces, ACurveStretchRunsEitherWayAlongTheCurve) {
   const int a = point(0, 0), b = point(10, 10), c = point(20, 0);
-  int failed = 0, curve = 0;
-  New_Curve_Numbers(1, failed, curve);
-  int node = curve + Chains.curveOffset;
-  for (int w : {a, b, c}) Append_Chain_Word(w, node);
-  Append_Chain_Word(0, node);
+  const int curve = makeCurve({a, b, c});  // a polyline: its rows are its points
   const struct {
     std::vector<int> chain;
     std::vector<double> second;
@@ -127,6 +126,37 @@ TEST_F(OutlinePieces, ACurveStretchRunsEitherWayAlongTheCurve) {
     const int count = rows(plane(k.chain, 0));
     ASSERT_GE(count, 4);
     EXPECT_EQ(listRow(2), k.second);
+  }
+}
+
+// A smooth curve's stretch follows the curve's own chords, either way along
+// it: the rows bend off the straight joins of its points, pass over the
+// middle point and run from one end to the other (a row repeats where one
+// piece of the curve ends and the next starts).
+TEST_F(OutlinePieces, ASmoothCurveStretchIsCollectedCurved) {
+  const int a = point(0, 0), b = point(10, 10), c = point(20, 0);
+  const int curve = makeCurve({a, b, c});
+  Load_Curve(curve);
+  Current.curve.rec.w[yv::curve::kKind] = -1;  // smooth, free ends
+  Put_Curve(curve);
+  const struct {
+    std::vector<int> chain;
+    double step;  // the sign of x's change along the rows
+  } cases[] = {{{a, -c, -curve}, 1.0}, {{c, -a, -curve}, -1.0}};
+  for (const auto& k : cases) {
+    const int count = rows(plane(k.chain, 0));
+    ASSERT_GE(count, 8) << "more chords than the curve has points";
+    double top = 0.0, bend = 0.0;
+    for (int r = 2; r <= count - 1; ++r) {
+      const std::vector<double> v = listRow(r), u = listRow(r - 1);
+      EXPECT_GE((v[0] - u[0]) * k.step, 0.0) << r;
+      top = std::max(top, v[1]);
+      // Distance from the straight join of the two points the row lies between.
+      const double join = v[0] <= 10 ? v[0] : 20 - v[0];
+      bend = std::max(bend, std::fabs(v[1] - join));
+    }
+    EXPECT_NEAR(top, 10.0, 0.5);
+    EXPECT_GT(bend, 0.5);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/text_window.h"
 #include "console/macro_state.h"
+#include "database/tests/entity_makers.h"
 #include "display/entity_ranges.h"
 #include "display/hatch_state.h"
 #include "display/tests/plane_fixture.h"
@@ -144,11 +145,7 @@ TEST_F(PlaneDrawing, AnOutlineOnlyPlaneDrawsItsCurveStretch) {
   // curve number taken for a circle would draw that circle instead.
   const int a = point(10, 10), b = point(30, 40), c = point(50, 10);
   storeCircle(150, 50, 160, 50);
-  int failed = 0, curve = 0;
-  New_Curve_Numbers(1, failed, curve);
-  int node = curve + Chains.curveOffset;
-  for (int w : {a, b, c}) Append_Chain_Word(w, node);
-  Append_Chain_Word(0, node);
+  const int curve = yv::test::makeCurve({a, b, c});  // a polyline
   const int n = plane({a, -c, -curve, a}, -999);
   draw(n);
   const std::vector<Piece> drawn = pieces();

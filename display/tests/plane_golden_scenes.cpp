@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/chains.h"
+#include "database/curve_record.h"
 #include "database/entities.h"
 #include "database/layers.h"
 #include "database/numbering.h"
@@ -107,6 +108,23 @@ void drawHoleWithArcs() {
     std::vector<int> words = {a, b, -c, arc, -d, bulge, a, -hole[0], -32000};
     for (auto it = hole.rbegin(); it != hole.rend(); ++it) words.push_back(*it);
     draw(plane(words, 1 + 3 * k, k == 0 ? code(1, 0) : code(0, 1 + 40 * 2), 2.0));
+  }
+}
+
+void drawCurveEdge() {
+  for (int k = 0; k < 2; ++k) {
+    const double dx = 160.0 * k;
+    const int a = point(dx + 20, 30), b = point(dx + 140, 30), c = point(dx + 140, 110),
+              m = point(dx + 80, 170), d = point(dx + 20, 110);
+    // A smooth curve with free ends from c over m to d.
+    const int curve = yv::test::makeCurve({c, m, d}, 1);
+    Load_Curve(curve);
+    Current.curve.rec.w[yv::curve::kKind] = -1;
+    Current.curve.rec.w[yv::curve::kLayer] = 1;
+    Put_Curve(curve);
+    const std::vector<int> words = {a, b, c, -d, -curve, a};
+    draw(plane(words, 2 + 3 * k, k == 0 ? code(1, 0) : code(0, 1 + 40 * 2), 2.0));
+    if (k == 1) draw(plane(words, 6, yv::plane::kPlain));
   }
 }
 

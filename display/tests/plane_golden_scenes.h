@@ -12,6 +12,9 @@ void drawHatches();
 // A plane with a hole whose outline has an arc of a circle and an arc by
 // its bulge, filled and hatched beside it.
 void drawHoleWithArcs();
+// A plane whose top edge runs along a smooth curve, filled, with the same
+// plane hatched and outlined beside it.
+void drawCurveEdge();
 // A symbol fill whose copies are drawn as the frames of their cells (the
 // text drawing stands in for the glyphs).
 void drawSymbolFill();

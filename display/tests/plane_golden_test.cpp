@@ -44,6 +44,12 @@ TEST_F(PlaneGolden, APlaneWithAHoleAndArcEdges) {
   expectWindowMatches("plane_hole_arcs.png");
 }
 
+TEST_F(PlaneGolden, APlaneWithACurvedEdge) {
+  scene();
+  drawCurveEdge();
+  expectWindowMatches("plane_curve_edge.png");
+}
+
 TEST_F(PlaneGolden, ASymbolFill) {
   scene();
   drawSymbolFill();
