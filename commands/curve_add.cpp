@@ -63,9 +63,7 @@ int openingMessage(int kind) {
   return kSmoothMessageBase - kind;
 }
 
-bool samePosition(const Point& a, const Point& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+bool samePosition(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // The curve's plane from its first point and the local axes.
 void setPlaneOrigin(int kind, const Point& p) {
@@ -231,8 +229,7 @@ void Add_Curve_Command(int& kind) {
   }
   int lock = spacing > 0.0 ? 1 : 0;
   if (lock != 0) set_gesture_lock(lock);
-  while (addOneCurve(kind, spacing)) {
-  }
+  while (addOneCurve(kind, spacing)) {}
   if (lock != 0) {
     lock = 0;
     set_gesture_lock(lock);

@@ -13,16 +13,15 @@ inline constexpr int kDialogTitle = 2998, kAxisPointMessage = 3005;
 inline constexpr int kStartPointMessage = 1206, kEndPointMessage = 1199;
 inline constexpr int kPreviewEcho = 33;
 // Kinds as the Add items make them (sub-option - 2).
-inline constexpr int kOpen = -1, kControlled = 0, kClosed = 1, kBezier = 2,
-                     kControlledBezier = 3, kBSpline = 4, kControlledBSpline = 5, kPolyline = 6,
-                     kPolylineWithArcs = 7;
+inline constexpr int kOpen = -1, kControlled = 0, kClosed = 1, kBezier = 2, kControlledBezier = 3,
+                     kBSpline = 4, kControlledBSpline = 5, kPolyline = 6, kPolylineWithArcs = 7;
 }  // namespace yv::curve_add
 
 // The settings kept from one run to the next, and the curve being added.
 struct Curve_Add_State_Record {
-  double spacing = 1.0;    // freehand: the minimum spacing asked for
-  int degree = 3;          // B-spline: the last degree
-  int polylineArcs = 1;    // polylines: ask whether arcs are wanted
+  double spacing = 1.0;                               // freehand: the minimum spacing asked for
+  int degree = 3;                                     // B-spline: the last degree
+  int polylineArcs = 1;                               // polylines: ask whether arcs are wanted
   double screw[5] = {-1.0, -1.0, 50.0, 360.0, 36.0};  // radii, pitch, angle, points per turn
   double spiral[2] = {90.0, 12.0};                    // angle, steps
   // While a curve is being added: its kind and points (Curve_Point_List).

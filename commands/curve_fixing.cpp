@@ -68,7 +68,7 @@ void Fix_Or_Restore_Curve(int curve, int mode) {
       return;
     }
     Get_Curve_Points(curve, count, kind);
-      if (count < kFewestToFix) {
+    if (count < kFewestToFix) {
       Prompt_Message(kTooFewToFix);
       return;
     }
@@ -81,7 +81,7 @@ void Fix_Or_Restore_Curve(int curve, int mode) {
       return;
     }
     Get_Curve_Points(curve, count, kind);
-      int n = curve;
+    int n = curve;
     Rebuild_Curve_From_List(1, count, n, 0);
     setCurveKindHalves(curve, kind, 0);
   }

@@ -150,7 +150,8 @@ void Merge_Curves_Command() {
       continue;
     }
     bool differ = false;
-    for (int i = 0; i < 3; ++i) differ |= std::fabs(angleOf(a, i) - angleOf(b, i)) > kAngleTolerance;
+    for (int i = 0; i < 3; ++i)
+      differ |= std::fabs(angleOf(a, i) - angleOf(b, i)) > kAngleTolerance;
     if (differ) {
       Prompt_Message(kAnglesDiffer);
       continue;
@@ -211,8 +212,8 @@ void Unpack_Curve_Command(int mode) {
   Window_Message(kUnpackMessage);
   double factor = Drawing_Scale_Common.sizeFactor;
   int status = 0;
-  Ask_Real(kFactorPrompt, Drawing_Scale_Common.sizeFactor, factor, kSmallestFactor,
-           kLargestFactor, status);
+  Ask_Real(kFactorPrompt, Drawing_Scale_Common.sizeFactor, factor, kSmallestFactor, kLargestFactor,
+           status);
   if (status != 0) return;
   int active = 0;
   int first = 1, last = 0;

@@ -96,7 +96,8 @@ void storeSpiral(const Axis_Frame& f, double radius, int n, double turn, double 
 bool dialog(int count, const int* kinds, const int* labels, double* values, const double* ranges,
             const char* signs) {
   std::vector<std::string> codes(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) codes[static_cast<std::size_t>(i)] = std::string(signs + 2 * i, 2);
+  for (int i = 0; i < count; ++i)
+    codes[static_cast<std::size_t>(i)] = std::string(signs + 2 * i, 2);
   int result = 0;
   Option_Dialog(kDialogTitle, count, kinds, labels, values, codes.data(), 1, ranges, result);
   return result >= 0;

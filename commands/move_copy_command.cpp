@@ -47,10 +47,10 @@ constexpr double kFlat = 0.00001;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Turn {
-  int mode = 1;           // the mode carried out (6-8 as 5 with an axis)
-  int requested = 1;      // the mode as asked
+  int mode = 1;       // the mode carried out (6-8 as 5 with an axis)
+  int requested = 1;  // the mode as asked
   double scale = 1.0;
-  int copies = 1;         // 0: repeated single copies
+  int copies = 1;  // 0: repeated single copies
   int columns = 1, rows = 1;
   bool extrusion = false;
   int selectionActive = 0;
@@ -79,8 +79,8 @@ bool optionDialog(int operation, Turn& t) {
   int labels[5] = {kScaleLabel, kMergeLabel, kCountLabel, kColumnsLabel, kRowsLabel};
   double values[5] = {1.0, static_cast<double>(s.merge), static_cast<double>(s.copies),
                       static_cast<double>(s.columns), static_cast<double>(s.rows)};
-  double ranges[10] = {kSmallestScale, kLargestScale, 0, 0, 0, kMostCopies, 0, kMostCopies,
-                       0, kMostCopies};
+  double ranges[10] = {kSmallestScale, kLargestScale, 0, 0, 0, kMostCopies, 0, kMostCopies, 0,
+                       kMostCopies};
   if (matrix) kinds[2] = kLeftOut, labels[2] = 0;
   if (extrude) {
     kinds[2] = kinds[3] = kinds[4] = kCheckBox;
@@ -170,8 +170,8 @@ bool runPasses(const Turn& t, const double* displacement, const double* angles, 
   const bool matrix = t.mode == kMatrix;
   const int rows = matrix ? std::max(t.rows, 1) : 1;
   const int columns = p.operation == kMove ? 1 : std::max(matrix ? t.columns : t.copies, 1);
-  const double scale = Move_Transform_State.mirrorMode == yv::move_mirror::kPoint ? -t.scale
-                                                                                : t.scale;
+  const double scale =
+      Move_Transform_State.mirrorMode == yv::move_mirror::kPoint ? -t.scale : t.scale;
   double rowOffset[3] = {0, 0, 0};
   bool first = true;
   for (int r = 1; r <= rows; ++r) {
@@ -376,8 +376,7 @@ void Move_Copy_Command(int& operation, int& mode, int& source, int& single) {
   resetSymbolOffset();
   Move_Copy_Running = 1;
   int status = 1;
-  while (commandTurn(operation, mode, status, source, single)) {
-  }
+  while (commandTurn(operation, mode, status, source, single)) {}
   Show_All_Class_Usage();
   mode = status;
   resetSymbolOffset();

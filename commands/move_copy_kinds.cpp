@@ -41,9 +41,7 @@ constexpr int kNoFirstAngle = -990;
 constexpr int kCompoundKinds[2] = {-963, -964};
 
 // Copies to the current layer stay on their points.
-int pointFor(int operation, int p) {
-  return operation == kCopyToLayer ? p : yv::mappedPoint(p);
-}
+int pointFor(int operation, int p) { return operation == kCopyToLayer ? p : yv::mappedPoint(p); }
 
 template <typename Rec>
 void turnAngles(Rec& r, int at, int flag, int operation) {
@@ -92,7 +90,8 @@ void Copy_Symbol_Transformed(int reference, const double* at, int& newNumber, in
       const int w = r.w[k];
       if (w == 0 || (k == yv::symbol::kTie2 && w < 0)) continue;
       int p = std::abs(w), extra = 0;
-      if (p > yv::symbol::kTieNoLengthen) p -= yv::symbol::kTieNoLengthen, extra = yv::symbol::kTieNoLengthen;
+      if (p > yv::symbol::kTieNoLengthen)
+        p -= yv::symbol::kTieNoLengthen, extra = yv::symbol::kTieNoLengthen;
       const int q = pointFor(operation, p);
       r.w[k] = (w < 0 ? -1 : 1) * (q + extra);
       if (q != p || !inPlace) Add_Symbol_Ref_To_Point(q, target);
@@ -226,8 +225,7 @@ void Copy_Plane_Transformed(int n, int operation, int& newNumber, double firstAn
     }
   }
   if (operation == kMove)
-    Remove_Point_Refs(static_cast<int>(oldPoints.size()), oldPoints.data(),
-                      yv::kPlaneWordBase + n);
+    Remove_Point_Refs(static_cast<int>(oldPoints.size()), oldPoints.data(), yv::kPlaneWordBase + n);
   r.resetExtents(yv::plane::kExtents);
   if (firstAngle > kNoFirstAngle && operation != kCopyToLayer) {
     if (Is_3D_Active() != 0)
@@ -273,9 +271,8 @@ void Copy_Dimension_Transformed(int n, int operation, int& newNumber, int mirror
   bool lost = false;
   const int second = r.w[yv::dimension::kSecondPoint];
   const int first2 = mapOrKeep(first, lost);
-  const int second2 = second > 0 && second < yv::dimension::kPointCodeLimit
-                          ? mapOrKeep(second, lost)
-                          : second;
+  const int second2 =
+      second > 0 && second < yv::dimension::kPointCodeLimit ? mapOrKeep(second, lost) : second;
   const std::vector<int> chain = yv::chainWords(n + Chains.dimensionOffset);
   std::vector<int> further;
   for (int w : chain)

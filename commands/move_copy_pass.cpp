@@ -406,7 +406,8 @@ void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
   for (int cls = kPointClass; cls <= kDimensionClass; ++cls)
     std::fill(s.map[cls].begin(), s.map[cls].end(), 0);
   constexpr int kMovedPointFlag = 5000000;
-  const int count = std::min<int>(Selection_State.count, static_cast<int>(Selection_State.store.size()));
+  const int count =
+      std::min<int>(Selection_State.count, static_cast<int>(Selection_State.store.size()));
   for (int i = 0; i < count; ++i) {
     const int w = Selection_State.store[static_cast<std::size_t>(i)];
     if (w < 0) {
@@ -432,8 +433,7 @@ void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
   }
 }
 
-void Move_Copy_One_Pass(double scale, const double* displacement, const double* angles,
-                        int first) {
+void Move_Copy_One_Pass(double scale, const double* displacement, const double* angles, int first) {
   Move_Copy_Pass_Record& s = st();
   Apply_Move_Transform(scale, scale, scale, displacement[0], displacement[1], displacement[2],
                        angles[0], angles[1], angles[2], 1);

@@ -42,7 +42,6 @@ int mappedPoint(int p);
 
 // One pass with the scale, displacement and angles; first is set on the
 // first pass of a parameter set (the maps are built afresh).
-void Move_Copy_One_Pass(double scale, const double* displacement, const double* angles,
-                        int first);
+void Move_Copy_One_Pass(double scale, const double* displacement, const double* angles, int first);
 // The maps from the selection list's words.
 void Transform_Selection_List(int operation, double tolerance, int erase);

@@ -26,8 +26,7 @@ bool askPoint(double* p) {
 }
 }  // namespace
 
-void Ask_Move_Displacement(double* displacement, double* base, int& typed, int& status,
-                           int first) {
+void Ask_Move_Displacement(double* displacement, double* base, int& typed, int& status, int first) {
   status = 0;
   typed = 0;
   for (int i = 0; i < 3; ++i) displacement[i] = 0.0;

@@ -101,9 +101,7 @@ class CurveAddKinds : public CurveAdd {
         EXPECT_NEAR(got[0][i].y, c.expected[i].y, 1e-6) << "point " << i;
       }
     }
-    if (c.message != 0) {
-      EXPECT_GE(timesShown(c.message), 1);
-    }
+    if (c.message != 0) { EXPECT_GE(timesShown(c.message), 1); }
   }
 };
 
@@ -114,11 +112,21 @@ TEST_F(CurveAddKinds, OneRowPerKind) {
       {"open, a repeated click counts once", 1, Before::no, {kA, kA, kB, kC}, {kA, kB, kC}},
       {"closed, the last click on the first", 3, Before::no, {kA, kB, kC, kA}, {kA, kB, kC}},
       {"controlled, three points are too few", 2, Before::no, {kA, kB, kC}, {}, kTooFew},
-      {"Bezier, a repeated click counts twice", 4, Before::nothing, {kA, kA, kB, kC},
+      {"Bezier, a repeated click counts twice",
+       4,
+       Before::nothing,
+       {kA, kA, kB, kC},
        {kA, kA, kB, kC}},
-      {"cubic B-spline, four points are too few", 6, Before::degreeThree, {kA, kB, kC, kD}, {},
+      {"cubic B-spline, four points are too few",
+       6,
+       Before::degreeThree,
+       {kA, kB, kC, kD},
+       {},
        kTooFew},
-      {"cubic B-spline, five points", 6, Before::degreeThree, {kA, kB, kC, kD, kE},
+      {"cubic B-spline, five points",
+       6,
+       Before::degreeThree,
+       {kA, kB, kC, kD, kE},
        {kA, kB, kC, kD, kE}},
       {"polyline without arcs", 8, Before::no, {kA, kB}, {kA, kB}},
   };
