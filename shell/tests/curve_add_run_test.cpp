@@ -118,18 +118,21 @@ void addClosedThenUndo() {
     frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
                        [] {
                          clickCorners();
-                         frametest::runWhen([] { return curvesInUse() == 1; }, [] {
-                           yv::test::runLater(300, [] {
-                             reportCurves("added");
-                             report("picture", yv::test::drawingWindowDifference(
-                                                   reference("curve_add_closed.png")));
-                             yv::test::postMenuCommand(kEditUndo);
-                             frametest::runWhen([] { return curvesInUse() == 0; }, [] {
-                               reportCurves("undone");
-                               copyLine();
+                         frametest::runWhen(
+                             [] { return curvesInUse() == 1; },
+                             [] {
+                               yv::test::runLater(300, [] {
+                                 reportCurves("added");
+                                 report("picture", yv::test::drawingWindowDifference(
+                                                       reference("curve_add_closed.png")));
+                                 yv::test::postMenuCommand(kEditUndo);
+                                 frametest::runWhen([] { return curvesInUse() == 0; },
+                                                    [] {
+                                                      reportCurves("undone");
+                                                      copyLine();
+                                                    });
+                               });
                              });
-                           });
-                         });
                        });
   });
 }
