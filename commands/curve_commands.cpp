@@ -1,18 +1,70 @@
+#include "commands/curve_commands.h"
 
 #include "base/pending.h"
+#include "commands/command_end.h"
+#include "commands/curve_add.h"
+#include "commands/curve_edits.h"
 #include "console/command_not_available.h"
-#include "commands/curve_commands.h"
+#include "console/pen_settings.h"
+#include "database/edit_permission.h"
 #include "database/pick_deletion.h"
+#include "graphics/line_type_choice.h"
+#include "console/drawing_settings.h"
+#include "links/command_start.h"
 
-bool Curve_Command_Group_Built(int item) { return item == yv::curve_group::kDelete; }
+using namespace yv::curve_group;
 
-// Of the curve command group only Delete (mode 1 by picking, 2 in reverse
-// through every curve) is built; the other items say so on the message line.
+namespace {
+
+constexpr int kLayerCheckClass = 1;
+
+bool checksLayer(int item) {
+  return item == kAdd || item == kChange || item == kUnpack || item == kBreak;
+}
+
+void runItem(int item, int mode) {
+  switch (item) {
+    case kAdd: {
+      int kind = 0;
+      Add_Curve_Command(kind);
+      break;
+    }
+    case kDelete: Delete_Curves_By_Picking(mode); break;
+    case kFix: Fix_Curve_Command(mode); break;
+    case kLineType: Choose_Line_Type(mode); break;
+    case kChange:
+      Apply_Text_Style();
+      Change_Curve_Command(mode);
+      break;
+    case kPen: Choose_Pen(); break;
+    case kUnpack: Unpack_Curve_Command(mode); break;
+    case kMerge: Merge_Curves_Command(); break;
+    case kBreak: Break_Curve_Command(); break;
+    case kBlank: Blank_Curve_Portion_Command(mode); break;
+    case kPoints: Curve_Point_Command(mode); break;
+    case kSwap: Swap_Curve_Direction_Command(); break;
+    default: Edit_Polyline_Arc_Radius(); break;
+  }
+}
+
+}  // namespace
+
+// Tracing polylines belongs to the surface commands, which are not built.
+bool Curve_Command_Group_Built(int item) { return item != kTrace; }
+
 void Curve_Command_Group(int& item, int& mode) {
-  if (item == yv::curve_group::kDelete) {
-    Delete_Curves_By_Picking(mode);
+  if (item == kTrace) {
+    YV_PENDING();
+    Show_Command_Not_Available("Curve", item);
     return;
   }
-  YV_PENDING();
-  Show_Command_Not_Available("Curve", item);
+  int code = 0;
+  Begin_Command(code);
+  if (checksLayer(item)) {
+    int declined = 0;
+    Check_Layer_Edit_Allowed(kLayerCheckClass, declined);
+    if (declined == 1) return;
+  }
+  runItem(item, mode);
+  End_Entity_Command();
 }

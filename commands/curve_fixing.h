@@ -12,8 +12,8 @@ void Fix_Or_Restore_Curve(int curve, int mode);
 void Transform_Curve_Scratch_Points(int operation, int curve);
 
 namespace yv {
-// The calls made so far (curve, mode or operation), newest last: the curve
-// scratch points are not kept yet, so the calls are what can be seen.
+// The calls made so far (curve, mode or operation), newest last, for the
+// replay of undo and redo to be seen.
 struct Curve_Fixing_Call {
   char routine;  // 'F' fix or restore, 'T' transform
   int curve, mode;

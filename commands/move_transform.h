@@ -23,3 +23,19 @@ extern Move_Transform_State_Record Move_Transform_State;
 // mirror keeps z unchanged.
 void Set_Move_Transform(double sx, double sy, double sz, double dx, double dy, double dz, double a1,
                         double a2, double a3);
+
+// Sets the transformation (direction 1, journalled as 811) or journals its
+// inverse (812, any other direction), unless journalling is suspended.
+void Apply_Move_Transform(double sx, double sy, double sz, double dx, double dy, double dz,
+                          double a1, double a2, double a3, int direction);
+// p' = the transformation applied to p about the centre (z within 0.00001
+// of 0 becomes 0); with extrusion plane 1 on, p' is carried along the line
+// from p through p' onto the plane, and keeps its place when that line runs
+// parallel to the plane. Without a transformation p' is left as it is.
+void Transform_Point_Move(double x, double y, double z, double& tx, double& ty, double& tz);
+// The point an extruded point's line continues to behind its source: on
+// extrusion plane 2 when it is on, else the back-extrusion distance away.
+void Extrude_Point_Back(const double* newPoint, double* source);
+// Turns the three orientation angles of an entity by the transformation
+// (flag non-zero: only in a drawing with 3D data).
+void Transform_Entity_Angles(double& a1, double& a2, double& a3, int flag);

@@ -210,7 +210,10 @@ TEST_F(Drawing_Records, FixedAndTransformedCurvesReplayWithTheirModes) {
     int fixMode, transformOperation;
     std::vector<Curve_Fixing_Call> undone, redone;
   };
-  const int n = 3;
+  // A curve of seven points: enough generated points to be fixed.
+  std::vector<int> points;
+  for (int i = 0; i < 7; ++i) points.push_back(yv::test::makePoint(i, (i * i) % 5));
+  const int n = yv::test::makeCurve(points);
   const Case cases[] = {
       {1, 1, {{'T', n, 1}, {'F', n, 2}}, {{'F', n, 1}, {'T', n, 1}}},
       {2, 2, {{'F', n, 1}}, {{'F', n, 2}, {'T', n, 2}}},

@@ -14,6 +14,7 @@
 #include "base/text_window.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
+#include "console/prompt_line.h"
 #include "console/user_answers.h"
 #include "database/layers.h"
 #include "database/selection_commands.h"
@@ -111,13 +112,6 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {7, 1, std::pair{12, 2}, {}, {"zoom code 12"}},
       {8, 3, {}, {}, {"zoom 3 0"}},
       {9, 2, {}, {}},  // Store View: the list, unanswered, closes (below)
-      {11, 4, {}, {"Move_Copy_Command(1,-1,2,0)"}},
-      {11, 3, {}, {"Move_Copy_Command(1,-1,1,0)"}},
-      {12, 8, {}, {"Move_Copy_Command(2,-1,1,0)"}},
-      {12, 1, {}, {"Move_Copy_Command(2,1,0,0)"}},
-      {11, 10, {}, {"Move_Copy_Command(1,10,0,0)"}},
-      {11, 13, {}, {"Move_Copy_One_Entity(1,3)"}},
-      {12, 17, {}, {"Move_Copy_One_Entity(2,7)"}},
       {13, 1, {}, {"Compose_Drawing_Command()"}},
       {1, 3, {}, {"Scale_Entities_Command(4)"}},
       {2, 1, std::pair{14, 1}, {"Tools_Dispatch(2,14,1)"}},
@@ -132,6 +126,36 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       EXPECT_EQ(calls, c.calls) << "group " << c.group << " item " << c.item;
     else
       EXPECT_EQ(yv::viewCommandLog(), c.views) << "group " << c.group << " item " << c.item;
+    yv::dropUntakenPresets();
+  }
+}
+
+// Edit > Move and Edit > Copy open the command of their operation and
+// source, which says so first; the pointer waits nobody scripted end it.
+TEST_F(GroupDispatchTest, MoveAndCopyItemsOpenTheirCommand) {
+  ASSERT_TRUE(drawing_.open());
+  struct Case {
+    int group, item, message;  // message 0: a pick of one entity, cancelled
+  } cases[] = {
+      {11, 4, 982},  {11, 3, 499}, {12, 8, 809}, {12, 1, 669},
+      {11, 10, 641}, {11, 13, 0},  {12, 17, 0},
+  };
+  const auto shown = [](int message) {
+    const std::string text = yv::messageUsed(message);
+    for (const std::string& l : yv::textWindowLines())
+      if (l.find(text) != std::string::npos) return true;
+    for (int i = 1; i <= Message_Window_State.count; ++i)
+      if (yv::messageWindowLine(i).find(text) != std::string::npos) return true;
+    return false;
+  };
+  for (const Case& c : cases) {
+    yv::clearTextWindowLines();
+    Message_Window_State.count = 0;
+    const Calls calls = dispatch(c.group, c.item);
+    EXPECT_EQ(calls, Calls{}) << "group " << c.group << " item " << c.item;
+    if (c.message != 0) {
+      EXPECT_TRUE(shown(c.message)) << "group " << c.group << " item " << c.item;
+    }
     yv::dropUntakenPresets();
   }
 }

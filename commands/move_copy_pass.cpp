@@ -1,0 +1,470 @@
+#include "commands/move_copy_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "attributes/nga_copy.h"
+#include "base/engine_reset.h"
+#include "commands/curve_fixing.h"
+#include "commands/move_copy.h"
+#include "commands/move_transform.h"
+#include "console/pen_settings.h"
+#include "database/chains.h"
+#include "database/circle_record.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/entity_operations.h"
+#include "database/journalled_puts.h"
+#include "database/numbering.h"
+#include "database/point_operations.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "database/selection.h"
+#include "database/selection_state.h"
+#include "database/style_words.h"
+#include "database/symbol_record.h"
+#include "database/visibility.h"
+#include "display/curve_points.h"
+#include "geometry/view_projection.h"
+#include "graphics/attribute_words.h"
+
+YV_ENGINE_RECORD(Move_Copy_Pass_Record, Move_Copy_Pass);
+
+using namespace yv::move_pass;
+using yv::kPointClass, yv::kLineClass, yv::kCurveClass, yv::kCircleClass, yv::kSymbolClass,
+    yv::kPlaneClass, yv::kDimensionClass;
+
+namespace {
+
+constexpr int kSymbolFilter = 75;
+constexpr int kSelected = 0, kPartly = 2;
+constexpr double kFlat = 0.00001;
+constexpr int kAllHidden = 1;
+constexpr int kMoveInPlace = 60000000;
+
+Move_Copy_Pass_Record& st() { return Move_Copy_Pass; }
+bool copying() { return st().operation != kMove; }
+int& entry(int cls, int n) { return yv::moveCopyEntry(cls, n); }
+int filterOf(int cls) { return cls == kSymbolClass ? kSymbolFilter : cls; }
+int passes(int cls, int n) { return Entity_Passes_Filter(filterOf(cls), n); }
+int firstOf(int cls) { return std::max(1, static_cast<int>(Drawing_Counts.first(cls))); }
+void eraseWith(void (*operation)(int, int), int n) {
+  if (st().erase != 0) operation(n, yv::entity_mode::kErase);
+}
+
+// The transformed position of point p stored as a new point.
+int newPointFor(int p) {
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(p, x, y, z);
+  double tx = x, ty = y, tz = z;
+  Transform_Point_Move(x, y, z, tx, ty, tz);
+  if (std::fabs(tz) > kFlat)
+    Mark_Drawing_3D();
+  else
+    tz = 0.0;
+  int number = 0;
+  Store_Point(tx, ty, tz, number, kPassTolerance);
+  if (number > 0 && number != p) Copy_Entity_NGA(kPointClass, p, number);
+  return number;
+}
+
+bool pointLive(int p) { return p >= 1 && Point_Exists(p) == 0; }
+
+void markEntities() {
+  Move_Copy_Pass_Record& s = st();
+  for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass]; ++n) {
+    entry(kCircleClass, n) = 0;
+    const int r = passes(kCircleClass, n);
+    if (r == kSelected) entry(kCircleClass, n) = -n;
+    if (!copying() && r == kPartly) entry(kCircleClass, n) = n;
+  }
+  for (int p = 1; p <= s.last[kPointClass]; ++p) {
+    entry(kPointClass, p) = 0;
+    if (pointLive(p) && passes(kPointClass, p) == kSelected) entry(kPointClass, p) = -p;
+  }
+}
+
+void handlePoints(int first) {
+  Move_Copy_Pass_Record& s = st();
+  for (int p = 1; p <= s.last[kPointClass]; ++p) {
+    int& e = entry(kPointClass, p);
+    if (e == 0) continue;
+    if (first != 0) {
+      e = 0;
+      int visibility = 0;
+      Point_Chain_Visibility(p, visibility);
+      if (visibility == kAllHidden) continue;
+      if (!copying()) {
+        e = p;
+        continue;
+      }
+    } else if (s.scratchCurvesHandled != 0 && e == p) {
+      continue;
+    }
+    const int q = newPointFor(p);
+    entry(kPointClass, p) = q > 0 ? q : 0;
+  }
+}
+
+// The extrusion's extras of line n copied as a' b' from a b.
+void extrudeLine(int n, int a, int b, int a2, int b2, double dz) {
+  Move_Copy_Pass_Record& s = st();
+  if (Move_Transform_State.backExtrusionOn != 0) {
+    double pa[3], pb[3], qa[3], qb[3];
+    Get_Point_Xyz3(a, pa);
+    Get_Point_Xyz3(b, pb);
+    Get_Point_Xyz3(a2, qa);
+    Get_Point_Xyz3(b2, qb);
+    Extrude_Point_Back(qa, pa);
+    Extrude_Point_Back(qb, pb);
+    int na = 0, nb = 0;
+    Store_Point(pa[0], pa[1], pa[2], na, kPassTolerance);
+    Store_Point(pb[0], pb[1], pb[2], nb, kPassTolerance);
+    if (na > 0 && nb > 0) {
+      a = na, b = nb;
+      const int back[2] = {a, b};
+      int line = 0, status = 0;
+      Add_Line_Between_Points(back, Get_Line_Attr(n), 1, 0, 1, line, status);
+    }
+  }
+  const int x = dz >= 0.0 ? b : a2, y = dz >= 0.0 ? a2 : b;
+  Set_Merge_Flags(-2);
+  Set_Merge_Flags(0);
+  const int style = Get_Line_Attr(n);
+  const auto side = [style](int from, int to) {
+    const int points[2] = {from, to};
+    int line = 0, status = 0;
+    Add_Line_Between_Points(points, style, 0, 0, 1, line, status);
+  };
+  side(a, a2);
+  side(b, b2);
+  Set_Merge_Flags(2);
+  if (s.surfaces != 0) {
+    const int loop[5] = {a, x, b2, y, a};
+    int plane = 0;
+    Store_Plane_Record(loop, 5, 0, 0, plane, 1);
+  }
+}
+
+void handleLines(int first, double dz) {
+  Move_Copy_Pass_Record& s = st();
+  for (int n = firstOf(kLineClass); n <= s.last[kLineClass]; ++n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    if (p1 == 0) continue;
+    int& e = entry(kLineClass, n);
+    if (first != 0) {
+      e = 0;
+      const int r = passes(kLineClass, n);
+      if (r == kSelected || (!copying() && r == kPartly)) {
+        if (s.erase != 0) Line_Operation(n, yv::entity_mode::kErase);
+      }
+      if (r != kPartly && r >= 0) e = -n;
+      if (!copying() && r == kPartly) e = -n;
+    }
+    if (e == 0) continue;
+    e = n;
+    const int a = std::abs(p1), b = p2;
+    const int a2 = yv::mappedPoint(a), b2 = yv::mappedPoint(b);
+    if (a2 == a && b2 == b) continue;
+    const int points[2] = {a2, b2};
+    if (!copying()) {
+      Replace_Line_Points(n, points);
+      continue;
+    }
+    int style = Get_Line_Attr(n);
+    Remap_Attribute_Index(style, Attribute_Line_Type(Current.attrLayerWord));
+    int line = 0, status = 0;
+    Add_Line_Between_Points(points, style, 1, 0, 1, line, status);
+    if (status != 0 || line <= 0) continue;
+    entry(kLineClass, n) = line;
+    Copy_Entity_NGA(kLineClass, n, line);
+    if (s.extrusion != 0) extrudeLine(n, a, b, a2, b2, dz);
+  }
+}
+
+void movePointRef(int oldPoint, int newPoint, int word) {
+  if (oldPoint == newPoint || oldPoint <= 0) return;
+  Remove_Point_Refs(1, &oldPoint, word);
+  Add_Ref_To_Point(newPoint, word);
+}
+
+void handleCircles() {
+  Move_Copy_Pass_Record& s = st();
+  const int merge = Point_Switches.pointMerge;
+  Point_Switches.pointMerge = 1;
+  for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass] && s.outOfNumbers == 0; ++n) {
+    int& e = entry(kCircleClass, n);
+    if (e == 0) continue;
+    eraseWith(Circle_Operation, n);
+    e = n;
+    Load_Circle(n);
+    Circle_Record r = Current.circle.rec;
+    if (r.w[yv::circle::kCentre] == 0) continue;
+    constexpr int kPointWords[4] = {yv::circle::kCentre, yv::circle::kStart, yv::circle::kEnd,
+                                    yv::circle::kAxisPoint};
+    int mapped[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+      const int p = std::abs(r.w[kPointWords[i]]);
+      if (p == 0) continue;
+      if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p);
+      mapped[i] = yv::mappedPoint(p);
+    }
+    int target = n;
+    if (copying()) {
+      int failed = 0;
+      New_Circle_Numbers(1, failed, target);
+      if (failed != 0) {
+        s.outOfNumbers = 1;
+        break;
+      }
+    } else {
+      Put_Circle_J(n, 2);
+      const int word = yv::kCircleWordBase + n;
+      for (int i = 0; i < 4; ++i) movePointRef(std::abs(r.w[kPointWords[i]]), mapped[i], word);
+    }
+    for (int i = 0; i < 4; ++i)
+      if (r.w[kPointWords[i]] != 0) r.w[kPointWords[i]] = mapped[i];
+    double a[3];
+    for (int i = 0; i < 3; ++i) a[i] = r.dbl(yv::circle::kAngles + 2 * i);
+    Transform_Entity_Angles(a[0], a[1], a[2], 0);
+    for (int i = 0; i < 3; ++i) r.setDbl(yv::circle::kAngles + 2 * i, a[i]);
+    r.resetExtents(yv::circle::kExtents);
+    Current.circle.rec = r;
+    if (copying()) {
+      Add_Arc_Ref_To_Points(mapped[0], mapped[1], mapped[2], target);
+      if (mapped[3] != 0 && mapped[3] != mapped[1]) Add_Circle_Ref_To_Point(mapped[3], target);
+      Put_Circle_J(target, 0);
+      Copy_Entity_NGA(kCircleClass, n, target);
+      entry(kCircleClass, n) = target;
+    } else {
+      Put_Circle_J(n, 3);
+    }
+  }
+  Point_Switches.pointMerge = merge;
+}
+
+void handleCurves(int first) {
+  Move_Copy_Pass_Record& s = st();
+  if (first != 0)
+    for (int n = firstOf(kCurveClass); n <= s.last[kCurveClass]; ++n)
+      entry(kCurveClass, n) = passes(kCurveClass, n) == kSelected ? -n : 0;
+  for (int n = firstOf(kCurveClass); n <= s.last[kCurveClass] && s.outOfNumbers == 0; ++n) {
+    if (entry(kCurveClass, n) == 0) continue;
+    Load_Curve(n);
+    if (Current.curve.rec.w[yv::curve::kStyle] == yv::curve::kFree) continue;
+    eraseWith(Curve_Operation, n);
+    int result = 0;
+    Copy_Curve_Transformed(n, s.operation, result, s.reverse);
+    if (result <= 0) {
+      if (copying()) s.outOfNumbers = 1;
+      continue;
+    }
+    entry(kCurveClass, n) = result;
+    if (result != n) entry(kCurveClass, result) = -result;
+  }
+}
+
+bool keepsOrientation(int n) {
+  Load_Symbol(n);
+  return std::abs(Current.symbol.rec.w[yv::symbol::kCode]) >= 1000;
+}
+
+void handleSymbols(int first, double scale) {
+  Move_Copy_Pass_Record& s = st();
+  if (s.extrusion != 0) return;
+  if (first != 0)
+    for (int n = firstOf(kSymbolClass); n <= s.last[kSymbolClass]; ++n)
+      entry(kSymbolClass, n) = passes(kSymbolClass, n) == kSelected ? -n : 0;
+  for (int n = firstOf(kSymbolClass); n <= s.last[kSymbolClass] && s.outOfNumbers == 0; ++n) {
+    if (entry(kSymbolClass, n) == 0) continue;
+    Load_Symbol(n);
+    if (Current.symbol.rec.w[yv::symbol::kCode] == 0) continue;
+    eraseWith(Symbol_Operation, n);
+    entry(kSymbolClass, n) = n;
+    double at[3];
+    for (int i = 0; i < 3; ++i) at[i] = Current.symbol.rec.dbl(yv::symbol::kPosition + 2 * i);
+    double to[3] = {at[0], at[1], at[2]};
+    Transform_Point_Move(at[0], at[1], at[2], to[0], to[1], to[2]);
+    int orientation = s.orientation;
+    if (orientation == kKeepMarkedSymbols && (s.keepMarkedSymbols == 0 || !keepsOrientation(n)))
+      orientation = kTurnSymbols;
+    int result = 0;
+    Copy_Symbol_Transformed(copying() ? n : kMoveInPlace + n, to, result, orientation);
+    if (result <= 0) {
+      if (copying()) s.outOfNumbers = 1;
+      continue;
+    }
+    Load_Symbol(result);
+    Symbol_Record& r = Current.symbol.rec;
+    r.setDbl(yv::symbol::kHeight, r.dbl(yv::symbol::kHeight) * std::fabs(scale));
+    Put_Symbol(result);
+    entry(kSymbolClass, n) = result;
+  }
+}
+
+void markPlanesAndDimensions() {
+  Move_Copy_Pass_Record& s = st();
+  for (int n = firstOf(kPlaneClass); n <= s.last[kPlaneClass]; ++n) {
+    const int r = passes(kPlaneClass, n);
+    entry(kPlaneClass, n) = (std::abs(r) != 1 && !(copying() && r == kPartly)) ? -n : 0;
+  }
+  for (int n = firstOf(kDimensionClass); n <= s.last[kDimensionClass]; ++n) {
+    const int r = passes(kDimensionClass, n);
+    entry(kDimensionClass, n) = 0;
+    if (r == kSelected || (!copying() && r == kPartly)) {
+      eraseWith(Dimension_Operation, n);
+      entry(kDimensionClass, n) = -n;
+    }
+  }
+}
+
+void movePointsInPlace() {
+  Move_Copy_Pass_Record& s = st();
+  for (int n = firstOf(kPlaneClass); n <= s.last[kPlaneClass]; ++n)
+    if (entry(kPlaneClass, n) != 0) eraseWith(Plane_Operation, n);
+  for (int p = 1; p <= s.last[kPointClass]; ++p) {
+    if (entry(kPointClass, p) != p) continue;
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(p, x, y, z);
+    double tx = x, ty = y, tz = z;
+    Transform_Point_Move(x, y, z, tx, ty, tz);
+    if (std::fabs(tz) > kFlat) Mark_Drawing_3D();
+    Move_Point_Record(tx, ty, tz, p);
+  }
+}
+
+void handleScratchCurves(int firstMade) {
+  Move_Copy_Pass_Record& s = st();
+  const int merge = Point_Switches.pointMerge;
+  Point_Switches.pointMerge = 1;
+  const int from = copying() ? firstMade : firstOf(kCurveClass);
+  for (int n = std::max(from, 1); n <= Drawing_Counts.highest(kCurveClass); ++n) {
+    if (entry(kCurveClass, n) == 0 || !Curve_Has_Scratch_Points(n)) continue;
+    Transform_Curve_Scratch_Points(copying() ? kCopy : kMove, n);
+    entry(kCurveClass, n) = n;
+    s.scratchCurvesHandled = 1;
+  }
+  Point_Switches.pointMerge = merge;
+}
+
+void handlePlanes(double firstAngle) {
+  Move_Copy_Pass_Record& s = st();
+  for (int n = firstOf(kPlaneClass); n <= s.last[kPlaneClass] && s.outOfNumbers == 0; ++n) {
+    if (entry(kPlaneClass, n) == 0) continue;
+    Load_Plane(n);
+    if (Current.plane.rec.w[yv::plane::kStyle] == yv::plane::kFree) continue;
+    entry(kPlaneClass, n) = n;
+    int result = 0;
+    Copy_Plane_Transformed(n, s.operation, result, firstAngle, s.reverse);
+    if (result <= 0) continue;
+    if (s.erase != 0) Plane_Operation(n, yv::entity_mode::kMarkOnly);
+    entry(kPlaneClass, n) = result;
+  }
+}
+
+void handleDimensions() {
+  Move_Copy_Pass_Record& s = st();
+  if (s.extrusion != 0) return;
+  for (int n = firstOf(kDimensionClass); n <= s.last[kDimensionClass]; ++n) {
+    if (entry(kDimensionClass, n) == 0) continue;
+    if (passes(kDimensionClass, n) == kPartly && copying()) continue;
+    int result = 0;
+    Copy_Dimension_Transformed(n, s.operation, result, s.reverse);
+    if (result > 0) entry(kDimensionClass, n) = result;
+  }
+}
+
+}  // namespace
+
+void yv::noteMoveCopyLastNumbers() {
+  Move_Copy_Pass_Record& s = st();
+  for (int cls = kPointClass; cls <= kDimensionClass; ++cls) {
+    s.last[cls] = Drawing_Counts.highest(cls);
+    s.map[cls].assign(static_cast<std::size_t>(s.last[cls]) + 1, 0);
+  }
+}
+
+int& yv::moveCopyEntry(int cls, int n) {
+  std::vector<int>& m = Move_Copy_Pass.map[cls];
+  if (n >= static_cast<int>(m.size())) m.resize(static_cast<std::size_t>(n) + 1, 0);
+  static int none = 0;
+  if (n < 0) return none = 0;
+  return m[static_cast<std::size_t>(n)];
+}
+
+int yv::mappedPoint(int p) {
+  if (p <= 0) return p;
+  const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
+  const int e = p < static_cast<int>(m.size()) ? m[static_cast<std::size_t>(p)] : 0;
+  return e > 0 ? e : p;
+}
+
+void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
+  Move_Copy_Pass_Record& s = st();
+  for (int cls = kPointClass; cls <= kDimensionClass; ++cls)
+    std::fill(s.map[cls].begin(), s.map[cls].end(), 0);
+  constexpr int kMovedPointFlag = 5000000;
+  const int count =
+      std::min<int>(Selection_State.count, static_cast<int>(Selection_State.store.size()));
+  for (int i = 0; i < count; ++i) {
+    const int w = Selection_State.store[static_cast<std::size_t>(i)];
+    if (w < 0) {
+      int p = -w;
+      bool flagged = false;
+      if (p > kMovedPointFlag) p -= kMovedPointFlag, flagged = true;
+      if (!pointLive(p)) continue;
+      if (operation != kMove || flagged) {
+        const int q = newPointFor(p);
+        if (operation == kMove && q > 0) Replace_Selection_Point(p, q, i + 1);
+        entry(kPointClass, p) = q;
+      } else {
+        entry(kPointClass, p) = p;
+      }
+      continue;
+    }
+    int cls = 0, n = 0;
+    yv::decodeEntityWord(w, cls, n);
+    if (cls < kLineClass || cls > kDimensionClass || n <= 0) continue;
+    entry(cls, n) = -n;
+    if (erase != 0 && (cls == kLineClass || cls == kDimensionClass))
+      yv::entityOperation(cls, n, yv::entity_mode::kErase);
+  }
+}
+
+void Move_Copy_One_Pass(double scale, const double* displacement, const double* angles, int first) {
+  Move_Copy_Pass_Record& s = st();
+  Apply_Move_Transform(scale, scale, scale, displacement[0], displacement[1], displacement[2],
+                       angles[0], angles[1], angles[2], 1);
+  // A selection list is taken afresh on every pass; otherwise the entities
+  // are marked by the filter on the first pass of a parameter set.
+  const bool fromList = Selection_State.count >= 1;
+  const int mark = first != 0 && !fromList ? 1 : 0;
+  const int firstMade = Drawing_Counts.highest(kCurveClass) + 1;
+  if (fromList) {
+    Transform_Selection_List(s.operation, kPassTolerance, s.erase);
+  } else {
+    if (first != 0) markEntities();
+    handlePoints(first);
+  }
+  if (mark != 0) {
+    for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass]; ++n)
+      if (entry(kCircleClass, n) >= 1) {
+        eraseWith(Circle_Operation, n);
+        entry(kCircleClass, n) = 0;
+      }
+    markPlanesAndDimensions();
+  }
+  handleSymbols(mark, scale);
+  handleLines(mark, displacement[2]);
+  handleCircles();
+  if (s.extrusion == 0) handleCurves(mark);
+  if (!copying()) movePointsInPlace();
+  handleScratchCurves(firstMade);
+  handlePlanes(angles[0]);
+  handleDimensions();
+  Show_All_Class_Usage();
+  Apply_Move_Transform(scale, scale, scale, displacement[0], displacement[1], displacement[2],
+                       angles[0], angles[1], angles[2], 2);
+}

@@ -1,0 +1,162 @@
+// Curve > Add on a fresh drawing, one row per kind: the user's clicks and
+// answers as the Curve menu's items ask for them, the curves stored with
+// their point words, and the refusals of too few points.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/curve_add.h"
+#include "commands/curve_commands.h"
+#include "commands/tests/line_input_fixture.h"
+#include "database/curve_record.h"
+#include "database/entities.h"
+#include "database/journalled_puts.h"
+#include "database/records.h"
+#include "database/work_arrays.h"
+#include "gui/command_path.h"
+
+namespace {
+
+using constructiontest::LineInput;
+
+struct Point2 {
+  double x, y;
+};
+
+class CurveAdd : public LineInput {
+ protected:
+  // Curve > Add with the item's preset, as the menu calls it.
+  static void runAdd(int option, int variant = 1) {
+    yvSetMenuOption(option, variant);
+    int item = yv::curve_group::kAdd, mode = 1;
+    Curve_Command_Group(item, mode);
+  }
+  // The positions of each live curve's point words.
+  static std::vector<std::vector<Point2>> curves() {
+    std::vector<std::vector<Point2>> out;
+    for (int n = 1; n <= Drawing_Counts.highest(yv::kCurveClass); ++n) {
+      Load_Curve(n);
+      if (Current.curve.rec.w[yv::curve::kStyle] == yv::curve::kFree) continue;
+      int count = 0;
+      Get_Curve_Words(n, count);
+      std::vector<int> words;
+      for (int i = 1; i <= count; ++i) words.push_back(Get_Work_Int_1(i));
+      std::vector<Point2> points;
+      for (int w : words) {
+        double x = 0, y = 0, z = 0;
+        Get_Point_Xyz(std::abs(w), x, y, z);
+        points.push_back({x, y});
+      }
+      out.push_back(points);
+    }
+    return out;
+  }
+};
+
+// What the user answers before the clicks.
+enum class Before { nothing, no, degreeThree };
+
+struct Kind_Case {
+  const char* name;
+  int option;
+  Before before;
+  std::vector<Point2> clicks;
+  std::vector<Point2> expected;  // empty: no curve is stored
+  int message = 0;               // shown on the way
+};
+
+constexpr Point2 kA{20, 20}, kB{60, 80}, kC{100, 30}, kD{140, 90}, kE{180, 40};
+
+class CurveAddKinds : public CurveAdd {
+ protected:
+  void clickAll(const std::vector<Point2>& points) {
+    for (const Point2& p : points) click(p.x, p.y);
+  }
+  // After the clicks a right click ends the curve; the next curve is ended
+  // by a right click, or by cancelling its first question.
+  void runCase(const Kind_Case& c) {
+    SCOPED_TRACE(c.name);
+    yv::test::clearDrawingState();
+    yv::clearTextWindowLines();
+    Message_Window_State.count = 0;
+    if (c.before == Before::no) no();
+    if (c.before == Before::degreeThree) type("3");
+    clickAll(c.clicks);
+    rightClick();
+    const bool asksEachCurve = c.option >= 6;
+    if (asksEachCurve)
+      cancelPrompt();
+    else
+      rightClick();
+    runAdd(c.option);
+    const auto got = curves();
+    if (c.expected.empty()) {
+      EXPECT_TRUE(got.empty());
+    } else {
+      ASSERT_EQ(got.size(), 1u);
+      ASSERT_EQ(got[0].size(), c.expected.size());
+      for (std::size_t i = 0; i < got[0].size(); ++i) {
+        EXPECT_NEAR(got[0][i].x, c.expected[i].x, 1e-6) << "point " << i;
+        EXPECT_NEAR(got[0][i].y, c.expected[i].y, 1e-6) << "point " << i;
+      }
+    }
+    if (c.message != 0) { EXPECT_GE(timesShown(c.message), 1); }
+  }
+};
+
+TEST_F(CurveAddKinds, OneRowPerKind) {
+  constexpr int kTooFew = yv::curve_add::kTooFewMessage;
+  const Kind_Case cases[] = {
+      {"open, three points", 1, Before::no, {kA, kB, kC}, {kA, kB, kC}},
+      {"open, a repeated click counts once", 1, Before::no, {kA, kA, kB, kC}, {kA, kB, kC}},
+      {"closed, the last click on the first", 3, Before::no, {kA, kB, kC, kA}, {kA, kB, kC}},
+      {"controlled, three points are too few", 2, Before::no, {kA, kB, kC}, {}, kTooFew},
+      {"Bezier, a repeated click counts twice",
+       4,
+       Before::nothing,
+       {kA, kA, kB, kC},
+       {kA, kA, kB, kC}},
+      {"cubic B-spline, four points are too few",
+       6,
+       Before::degreeThree,
+       {kA, kB, kC, kD},
+       {},
+       kTooFew},
+      {"cubic B-spline, five points",
+       6,
+       Before::degreeThree,
+       {kA, kB, kC, kD, kE},
+       {kA, kB, kC, kD, kE}},
+      {"polyline without arcs", 8, Before::no, {kA, kB}, {kA, kB}},
+  };
+  for (const Kind_Case& c : cases) runCase(c);
+}
+
+TEST_F(CurveAddKinds, EachCurveIsOneUndoStep) {
+  no();
+  clickAll({kA, kB, kC});
+  rightClick();
+  clickAll({kC, kD, kE});
+  rightClick();
+  rightClick();
+  runAdd(1);
+  ASSERT_EQ(curves().size(), 2u);
+  Undo_Steps(1);
+  EXPECT_EQ(curves().size(), 1u);
+  Undo_Steps(1);
+  EXPECT_TRUE(curves().empty());
+  Redo_Steps(1);
+  Redo_Steps(1);
+  EXPECT_EQ(curves().size(), 2u);
+}
+
+TEST_F(CurveAdd, FewestPointsOfEachKind) {
+  struct Row {
+    int kind, fewest;
+  };
+  const Row rows[] = {{-1, 3}, {0, 4}, {1, 3}, {2, 3}, {3, 4}, {6, 2}, {7, 2}, {34, 5}, {24, 4}};
+  for (const Row& r : rows) EXPECT_EQ(Fewest_Curve_Points(r.kind), r.fewest) << r.kind;
+}
+
+}  // namespace
