@@ -17,44 +17,14 @@
 #include "symbols/dimension_defaults.h"
 #include "symbols/dimension_generation.h"
 #include "symbols/dimension_settings.h"
-#include "symbols/tests/stroke_font_fixture.h"
+#include "symbols/tests/dimension_fixture.h"
 
 namespace {
 
 namespace dim = yv::dimension;
 using namespace yv::dimension_draw;
 
-class DimensionGeneration : public strokefont::StrokeFontTest {
- protected:
-  void SetUp() override {
-    StrokeFontTest::SetUp();
-    for (char c : std::string("0123456789.R%cdp"))
-      strokefont::addCharacter(c, {strokefont::word(0, 0), strokefont::word(0, 30)}, 30);
-    Text_Settings.fontNumber = 1;
-    Text_Settings.fileLoaded = 1;
-    Reset_Dimension_Settings();
-    Dimension_Settings.extensionCode = Extension_Code_Of(Dimension_Defaults.extensionValue);
-  }
-  // A dimension of the current settings over the points, at the position.
-  int place(int kind, const std::vector<int>& points, int position, int direction = 3010000) {
-    Dimension_Settings_Record& s = Dimension_Settings;
-    s.kind = kind;
-    s.positionPoint = position;
-    s.pointCount = static_cast<int>(points.size());
-    s.direction = s.word13 = direction;
-    int failed = 0, n = 0;
-    New_Dimension_Numbers(1, failed, n);
-    Load_Dimension(n);
-    Current.dimension.rec.zero(0, dim::kWords);
-    Fill_Dimension_Record(n, points.data(), static_cast<int>(points.size()));
-    Put_Dimension(n);
-    return n;
-  }
-  static double extent(int n, int i) {
-    Load_Dimension(n);
-    return Current.dimension.rec.dbl(dim::kExtents + 2 * i);
-  }
-};
+class DimensionGeneration : public DimensionFixture {};
 
 TEST_F(DimensionGeneration, ExtensionLinesStopShortOrReachTheirShareByCode) {
   const struct {
