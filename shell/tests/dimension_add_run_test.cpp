@@ -1,5 +1,5 @@
 // Dimension > Add in the running program, headless: Single with the
-// direction list answered, two typed points and a typed position stores a
+// direction list answered, two clicked ends and a clicked position stores a
 // horizontal dimension over the two points, drawn in the drawing area;
 // Radius or Diameter on a clicked circle, its option dialog answered by
 // script and its position clicked, stores a radius dimension of the circle;
@@ -26,6 +26,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
@@ -37,10 +38,9 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kSingle = 506, kRadius = 512, kEditUndo = 186, kExitCommand = 185;
-constexpr int kTypedEntryWord = 24;
 constexpr int kRightButton = 2;
 constexpr unsigned kStep = 300;
-constexpr int kHorizontal = 1;  // the first answer of the direction list
+constexpr int kHorizontal = 1;  // the first button of the direction list
 // Client points: the measured ends and the position of the single
 // dimension; the circle's centre and radius, and the radius position.
 constexpr int kEnds[2][2] = {{60, 200}, {220, 200}}, kPosition[2] = {140, 160};
@@ -90,12 +90,6 @@ void buildCircle() {
   yv::test::makeCircle(yv::test::makePoint(cx, cy), yv::test::makePoint(sx, cy));
 }
 
-void typeClientPoint(const int* c) {
-  double x = 0, y = 0;
-  frametest::clientToModel(c[0], c[1], x, y);
-  yv::typeLine(std::to_string(x) + "," + std::to_string(y));
-}
-
 void leave() {
   yv::clearUserAnswers();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
@@ -116,7 +110,6 @@ void undoRadius() {
 // The circle clicked on its right-hand side, the option dialog taken as it
 // stands (radius, lines, the mark in front), the position clicked.
 void addRadius() {
-  Drawing_Counts.stateWord(kTypedEntryWord) = 0;
   yv::test::clickInDialog(kDlgOkId);
   yv::test::postMenuCommand(kRadius);
   frametest::runWhen(waitingForPoint, [] {
@@ -151,33 +144,44 @@ void addRadius() {
 }
 
 // The direction list answered with horizontal, the two ends and the
-// position typed; the next pick and the next direction list are cancelled.
+// position clicked; the next pick is ended and the next direction list
+// closed.
 void addSingle() {
   yv::test::runLater(kStep, [] {
     buildCircle();
-    Drawing_Counts.stateWord(kTypedEntryWord) = 1;
-    yv::chooseItem(kHorizontal);
-    for (const auto& e : kEnds) typeClientPoint(e);
-    typeClientPoint(kPosition);
+    yv::test::answerDialogBox(kHorizontal);
+    yv::test::answerDialogBox(kDlgOkId);  // the next direction list closed
     report("expectedSingle", "1:3010000:" + clientText(kPosition) + ":" + clientText(kEnds[0]) +
                                  ";" + clientText(kEnds[1]) + ";");
     yv::test::postMenuCommand(kSingle);
-    frametest::runWhen([] { return yv::userAnswersLeft() == 0 && liveDimensions() == 1; },
-                       [] {
-                         report("answersLeft", yv::userAnswersLeft());
-                         report("single", liveDimensions() == 1 ? dimensionText(1) : "none");
-                         addRadius();
-                       });
+    frametest::runWhen(waitingForPoint, [] {
+      for (const auto& e : kEnds) yv::test::clickInDrawingWindow(e[0], e[1]);
+      frametest::runWhen(
+          [] { return waitingForPoint() && Drawing_Counts.highest(yv::kPointClass) >= 4; },
+          [] {
+            yv::test::clickInDrawingWindow(kPosition[0], kPosition[1]);
+            frametest::runWhen(
+                [] { return liveDimensions() == 1 && waitingForPoint(); },
+                [] {
+                  yv::test::clickInDrawingWindow(460, 260, kRightButton);  // no more dimensions
+                  frametest::runWhen([] { return !waitingForPoint(); },
+                                     [] {
+                                       report("single",
+                                              liveDimensions() == 1 ? dimensionText(1) : "none");
+                                       addRadius();
+                                     });
+                });
+          });
+    });
   });
 }
 
 class DimensionAddRun : public frametest::ProgramRunBase {};
 
-TEST_F(DimensionAddRun, SingleTypedAndRadiusClickedAreStoredAndDrawnAndUndoTakesTheRadiusAway) {
+TEST_F(DimensionAddRun, SingleAndRadiusClickedAreStoredAndDrawnAndUndoTakesTheRadiusAway) {
   EXPECT_EXIT(run({"yorvane"}, addSingle), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("afterUndo")) << "the run did not reach the undo";
-  EXPECT_EQ(r.at("answersLeft"), "0");
   EXPECT_EQ(r.at("single"), r.at("expectedSingle"));
   EXPECT_EQ(r.at("radiusCount"), "2");
   EXPECT_EQ(r.at("radius"), "8:31002:" + r.at("expectedRadiusAt"));

@@ -27,7 +27,8 @@ class DimensionKinds : public DimensionFixture {
     const int n = place(kind, points, position, entity);
     Load_Dimension(n);
     Current.dimension.rec.w[dim::kFurtherCount] = word2;
-    if (kind == yv::dimension_kind::kRadius) Current.dimension.rec.w[dim::kReference2] = code::kAlongRadius;
+    if (kind == yv::dimension_kind::kRadius)
+      Current.dimension.rec.w[dim::kReference2] = code::kAlongRadius;
     Put_Dimension(n);
     return n;
   }
@@ -40,11 +41,12 @@ TEST_F(DimensionKinds, CircleDimensionsReachTheirPositionOrAreRefusedWithoutThei
     const char* what;
     int code;
     double x, y;
-  } cases[] = {{"radius inside", code::kRadiusLines, 10, 5},
-               {"radius outside with its shoulder", code::kRadiusLines + code::kMarkInFront, 40, 30},
-               {"diameter", code::kRadiusLines + code::kDiameter, 35, -25},
-               {"value only", code::kRadiusValueOnly, 45, 10},
-               {"arc length of the full circle", code::kArcLength, 30, 30}};
+  } cases[] = {
+      {"radius inside", code::kRadiusLines, 10, 5},
+      {"radius outside with its shoulder", code::kRadiusLines + code::kMarkInFront, 40, 30},
+      {"diameter", code::kRadiusLines + code::kDiameter, 35, -25},
+      {"value only", code::kRadiusValueOnly, 45, 10},
+      {"arc length of the full circle", code::kArcLength, 30, 30}};
   for (const auto& c : cases) {
     const int n = placeOn(yv::dimension_kind::kRadius, circle, c.code, makePoint(c.x, c.y));
     int status = -1;
@@ -53,8 +55,8 @@ TEST_F(DimensionKinds, CircleDimensionsReachTheirPositionOrAreRefusedWithoutThei
     EXPECT_GE(extent(n, 0), c.x - 1e-6) << c.what;
     EXPECT_LE(extent(n, 3), c.y + 1e-6) << c.what;
   }
-  const int missing = placeOn(yv::dimension_kind::kRadius, circle + 5, code::kRadiusLines,
-                              makePoint(40, 30));
+  const int missing =
+      placeOn(yv::dimension_kind::kRadius, circle + 5, code::kRadiusLines, makePoint(40, 30));
   int status = -1;
   Generate_Dimension(missing, 0, status);
   EXPECT_EQ(status, kDegenerate) << "no such circle";
