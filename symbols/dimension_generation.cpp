@@ -88,8 +88,13 @@ void planeTransform(const Dimension_Record& r) {
   yv::transformPairOn(yv::transform::kDimensionPair) = result;
 }
 
+// What drawing one dimension changes and gives back: the text settings, the
+// pen, style and terminator state of the command that asked for the drawing
+// (a highlight in the middle of a change must not change the pen it
+// applies), the dimension factors and the plane transforms.
 struct Kept_State {
   Text_Settings_Record text = Text_Settings;
+  Pen_State_Record pen = Pen_State;
   int aux = Pen_State.auxCode;
   double factor = Dimension_Defaults.terminatorFactor;
   int generating = Dimension_Defaults.generating;
@@ -98,6 +103,7 @@ struct Kept_State {
   ~Kept_State() {
     Text_Settings = text;
     Set_Aux_Style_Code(aux);
+    Pen_State = pen;
     Dimension_Defaults.terminatorFactor = factor;
     Dimension_Defaults.generating = generating;
     yv::transformPairOn(yv::transform::kDimensionPair) = dimensionPair;

@@ -14,9 +14,12 @@
 #include "database/numbering.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/pen_state.h"
 #include "symbols/dimension_defaults.h"
 #include "symbols/dimension_generation.h"
 #include "symbols/dimension_settings.h"
+#include "symbols/symbol_services.h"
 #include "symbols/tests/dimension_fixture.h"
 
 namespace {
@@ -59,6 +62,22 @@ TEST_F(DimensionGeneration, DrawingChangesNoStoredData) {
   EXPECT_EQ(Drawing_Counts.highest(yv::kPointClass), points);
   Load_Dimension(n);
   EXPECT_EQ(Current.dimension.rec.w[dim::kFurtherCount], 3);
+}
+
+// A highlight in the middle of a change command draws the dimension in its
+// own pen; the pen the command is applying stays as it was.
+TEST_F(DimensionGeneration, DrawingLeavesTheCallersPenAsItWas) {
+  Set_Dimension_Pen(3);
+  const int n = place(4, {yv::test::makePoint(0, 0), yv::test::makePoint(40, 0)},
+                      yv::test::makePoint(20, 10));
+  Pen_State.chosenPen = 9;
+  Restore_Attributes();
+  const Pen_State_Record before = Pen_State;
+  int status = -1;
+  Generate_Dimension(-n, 0, status);
+  EXPECT_EQ(status, kDrawn);
+  EXPECT_EQ(Pen_State.currentPen, before.currentPen);
+  EXPECT_EQ(Pen_State.chosenPen, before.chosenPen);
 }
 
 TEST_F(DimensionGeneration, DegenerateDimensionIsSkippedKeptAndReportedOnce) {
