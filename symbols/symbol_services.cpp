@@ -16,19 +16,3 @@ int Symbol_Code_Kind(int code) {
       return (code >= 990 && code <= 999) ? yv::symbol_kind::kOther : yv::symbol_kind::kString;
   }
 }
-
-// The dimension settings are not built yet: dimensions use pen 0, as after
-// a clear, until a pen is set.
-namespace {
-int g_dimensionPen = 0;
-}
-
-int Dimension_Pen() {
-  YV_PENDING();
-  return g_dimensionPen;
-}
-
-void Set_Dimension_Pen(int pen) {
-  YV_PENDING();
-  g_dimensionPen = pen;
-}

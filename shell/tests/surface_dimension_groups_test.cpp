@@ -1,9 +1,10 @@
 // The Surface and Dimension command groups: Delete (item 3) is built and
-// reached; every other item says on the message line that it is not there
-// yet.
+// reached, and of the Dimension group also Add (2) and Dimension Pen (7);
+// every other item says on the message line that it is not there yet.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/text_window.h"
 #include "solids/surface_commands.h"
@@ -15,15 +16,16 @@ struct Group {
   const char* name;
   void (*command)(int& item, int& mode);
   bool (*built)(int item);
+  std::vector<int> notBuilt;
 };
 
-TEST(SurfaceDimensionGroups, OnlyDeleteIsBuiltAndTheOtherItemsSaySo) {
-  const Group groups[] = {{"Surface", Surface_Command, Surface_Command_Built},
-                          {"Dimension", Dimension_Command, Dimension_Command_Built}};
+TEST(SurfaceDimensionGroups, ItemsNotBuiltSaySo) {
+  const Group groups[] = {{"Surface", Surface_Command, Surface_Command_Built, {1, 2, 6, 13}},
+                          {"Dimension", Dimension_Command, Dimension_Command_Built, {1, 6, 13}}};
   for (const Group& g : groups) {
     SCOPED_TRACE(g.name);
     EXPECT_TRUE(g.built(3));
-    for (int item : {1, 2, 6, 13}) {
+    for (int item : g.notBuilt) {
       EXPECT_FALSE(g.built(item)) << item;
       yv::clearTextWindowLines();
       int i = item, mode = 1;

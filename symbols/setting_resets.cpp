@@ -1,6 +1,5 @@
 #include <string>
 
-#include "base/pending.h"
 #include "symbols/setting_resets.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_files.h"
@@ -23,4 +22,3 @@ void Reset_Text_Settings() {
   if (failed == 0) Text_Settings.fontNumber = 1;
   Text_Settings.fileLoaded = failed == 0 ? 1 : 0;
 }
-void Reset_Dimension_Settings() { YV_PENDING(); }

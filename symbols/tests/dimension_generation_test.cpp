@@ -1,0 +1,162 @@
+// Generating dimensions: linear extents by extension code, sorting and
+// thinning along the line, text directions, degenerate dimensions skipped
+// and reported, store mode, and drawing that changes no stored data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "database/chains.h"
+#include "database/dimension_record.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/journalled_puts.h"
+#include "database/numbering.h"
+#include "database/records.h"
+#include "database/tests/entity_makers.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/pen_state.h"
+#include "symbols/dimension_defaults.h"
+#include "symbols/dimension_generation.h"
+#include "symbols/dimension_settings.h"
+#include "symbols/symbol_services.h"
+#include "symbols/tests/dimension_fixture.h"
+
+namespace {
+
+namespace dim = yv::dimension;
+using namespace yv::dimension_draw;
+
+class DimensionGeneration : public DimensionFixture {};
+
+TEST_F(DimensionGeneration, ExtensionLinesStopShortOrReachTheirShareByCode) {
+  const struct {
+    int code, sideFlag;
+    double lowestY;
+  } cases[] = {{-3, 0, 1.5}, {90, 0, 3.0}, {-3, 1, 28.5}};
+  for (const auto& c : cases) {
+    const int a = yv::test::makePoint(0, 0), b = yv::test::makePoint(100, 0),
+              x = yv::test::makePoint(50, 30);
+    Dimension_Settings.extensionCode = c.code;
+    Dimension_Settings.linearSideFlag = c.sideFlag;
+    const int n = place(4, {a, b}, x);
+    int status = -1;
+    Generate_Dimension(n, 0, status);
+    EXPECT_EQ(status, kDrawn);
+    EXPECT_NEAR(extent(n, 3), c.lowestY, 1e-6) << "code " << c.code << " side " << c.sideFlag;
+    EXPECT_NEAR(extent(n, 0), 100.0, 1e-6) << "the second extension line";
+    EXPECT_GT(extent(n, 2), 30.0) << "the text stands above the dimension line";
+  }
+}
+
+TEST_F(DimensionGeneration, DrawingChangesNoStoredData) {
+  const int a = yv::test::makePoint(100, 0), b = yv::test::makePoint(0, 0),
+            c = yv::test::makePoint(40, 0), x = yv::test::makePoint(50, 30);
+  const int n = place(3, {a, b, c}, x);
+  const std::vector<int> before = yv::chainWords(Chains.dimensionOffset + n);
+  const int points = Drawing_Counts.highest(yv::kPointClass);
+  int status = 0;
+  Generate_Dimension(n, 0, status);
+  Generate_Dimension(-n, 0, status);
+  EXPECT_EQ(yv::chainWords(Chains.dimensionOffset + n), before) << "the chain keeps its order";
+  EXPECT_EQ(Drawing_Counts.highest(yv::kPointClass), points);
+  Load_Dimension(n);
+  EXPECT_EQ(Current.dimension.rec.w[dim::kFurtherCount], 3);
+}
+
+// A highlight in the middle of a change command draws the dimension in its
+// own pen; the pen the command is applying stays as it was.
+TEST_F(DimensionGeneration, DrawingLeavesTheCallersPenAsItWas) {
+  Set_Dimension_Pen(3);
+  const int n = place(4, {yv::test::makePoint(0, 0), yv::test::makePoint(40, 0)},
+                      yv::test::makePoint(20, 10));
+  Pen_State.chosenPen = 9;
+  Restore_Attributes();
+  const Pen_State_Record before = Pen_State;
+  int status = -1;
+  Generate_Dimension(-n, 0, status);
+  EXPECT_EQ(status, kDrawn);
+  EXPECT_EQ(Pen_State.currentPen, before.currentPen);
+  EXPECT_EQ(Pen_State.chosenPen, before.chosenPen);
+}
+
+TEST_F(DimensionGeneration, DegenerateDimensionIsSkippedKeptAndReportedOnce) {
+  const int a = yv::test::makePoint(10, 10), x = yv::test::makePoint(20, 30);
+  const int b = yv::test::makePoint(10, 10.0000001);
+  const int n = place(1, {a, b}, x);
+  int status = 0;
+  Generate_Dimension(n, 0, status);
+  EXPECT_EQ(status, kDegenerate);
+  Generate_Dimension(n, 0, status);
+  EXPECT_EQ(status, kDegenerate);
+  Load_Dimension(n);
+  EXPECT_EQ(Current.dimension.rec.w[dim::kFirstPoint], x) << "the dimension stays stored";
+}
+
+TEST_F(DimensionGeneration, StoreModeStoresTheTextPointsOnce) {
+  const int a = yv::test::makePoint(0, 0), b = yv::test::makePoint(60, 0),
+            c = yv::test::makePoint(100, 0), x = yv::test::makePoint(50, 30);
+  const int n = place(4, {a, b, c}, x);
+  int status = 0;
+  Generate_Dimension(n, 1, status);
+  Put_Dimension(n);
+  Load_Dimension(n);
+  EXPECT_EQ(Current.dimension.rec.w[dim::kFurtherCount], -3);
+  const std::size_t stored = yv::chainWords(Chains.dimensionOffset + n).size();
+  EXPECT_EQ(stored, 5u) << "three measured points and two text points";
+  Generate_Dimension(n, 1, status);
+  Put_Dimension(n);
+  EXPECT_EQ(yv::chainWords(Chains.dimensionOffset + n).size(), stored) << "reused";
+}
+
+TEST_F(DimensionGeneration, ChainOfMoreThanAHundredPointsDrawsItsFirstHundred) {
+  std::vector<int> points;
+  for (int i = 0; i < 105; ++i) points.push_back(yv::test::makePoint(i * 2.0, 0));
+  const int x = yv::test::makePoint(50, 30);
+  const int n = place(4, points, x);
+  const int hundred = place(4, std::vector<int>(points.begin(), points.begin() + 100), x);
+  int status = -1;
+  Generate_Dimension(n, 0, status);
+  EXPECT_EQ(status, kDrawn);
+  Put_Dimension(n);
+  Generate_Dimension(hundred, 0, status);
+  Put_Dimension(hundred);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(extent(n, i), extent(hundred, i)) << i;
+}
+
+TEST(DimensionPoints, SortedAndThinnedAlongTheLine) {
+  double xs[] = {50, 10, 30, 10.000001, 70}, ys[] = {0, 0, 0, 0, 0};
+  int numbers[] = {1, 2, 3, 4, 5};
+  int count = 5;
+  Sort_Dimension_Points(count, xs, ys, numbers, 1.0, 0.0);
+  ASSERT_EQ(count, 4);
+  const int expected[] = {2, 3, 1, 5};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(numbers[i], expected[i]);
+  double same[] = {5, 5, 5}, zero[] = {1, 1, 1};
+  int three = 3;
+  Sort_Dimension_Points(three, same, zero, nullptr, 1.0, 0.0);
+  EXPECT_EQ(three, 1) << "all at one place";
+}
+
+TEST(DimensionTextDirection, Codes) {
+  const struct {
+    int code;
+    double c, s;
+  } cases[] = {{0, 1, 0},
+               {3000000, 0, 1},
+               {3019000, 0, 1},
+               {3014500, 0.70710678, 0.70710678},
+               {3027000, 0.98480775, -0.17364818},
+               {3001200, 0.6, 0.8}};
+  for (const auto& k : cases) {
+    double c = 0.6, s = 0.8;
+    Text_Direction_From_Code(k.code, c, s);
+    EXPECT_NEAR(c, k.c, 1e-6) << k.code;
+    EXPECT_NEAR(s, k.s, 1e-6) << k.code;
+  }
+  double c = -0.6, s = -0.8;
+  Text_Direction_From_Code(3001200, c, s);
+  EXPECT_NEAR(c, 0.6, 1e-9) << "turned to point right";
+}
+
+}  // namespace
