@@ -205,7 +205,8 @@ void Draw_Panel_Symbol(int item, double scale, int x, int y, int w, int h) {
       continue;
     }
     move_dev(devX(p.points.front().x), devY(p.points.front().y));
-    for (std::size_t i = 1; i < p.points.size(); ++i) draw_dev(devX(p.points[i].x), devY(p.points[i].y));
+    for (std::size_t i = 1; i < p.points.size(); ++i)
+      draw_dev(devX(p.points[i].x), devY(p.points[i].y));
   }
   flush_polyline();
 }

@@ -49,8 +49,7 @@ int g_step = 0;
 void actInPalette(const Screen_Panel& p) {
   if (g_step >= static_cast<int>(sizeof kScript)) return;
   if (g_step == 0)
-    report("palette",
-           yv::test::drawingWindowDifference(reference("symbol_string_palette.png")));
+    report("palette", yv::test::drawingWindowDifference(reference("symbol_string_palette.png")));
   const char c = kScript[g_step++];
   int row = 0, column = 0;
   Cell_Position(p, c == kRightClick ? 0 : c - 32, row, column);

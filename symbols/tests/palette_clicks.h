@@ -16,7 +16,7 @@ class Palette_Clicks {
   Palette_Clicks& operator=(const Palette_Clicks&) = delete;
   bool open() const { return window_ != 0; }
   struct Click {
-    int symbol;         // symbol index (character code - 31)
+    int symbol;           // symbol index (character code - 31)
     bool middle = false;  // the middle button: type the text instead
   };
   // The clicks the panels take, one a wait; once they are used up a panel

@@ -68,8 +68,12 @@ TEST_F(PanelSymbolCells, ExtentsAreTheStrokesBox) {
   struct Case {
     int item;
     double width, height;
-  } cases[] = {{indexOf('W'), 1000, 1000}, {indexOf('I'), 0, 4000}, {indexOf('A'), 0, 0},
-               {0, 0, 0},                  {97, 0, 0},               {-5, 0, 0}};
+  } cases[] = {{indexOf('W'), 1000, 1000},
+               {indexOf('I'), 0, 4000},
+               {indexOf('A'), 0, 0},
+               {0, 0, 0},
+               {97, 0, 0},
+               {-5, 0, 0}};
   for (const Case& c : cases) {
     double w = -1, h = -1;
     Panel_Symbol_Extent(c.item, w, h);

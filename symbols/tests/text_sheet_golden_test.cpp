@@ -40,8 +40,8 @@ TEST_P(TextSheetGolden, TheWindowAndItsSvgShowTheSheet) {
   EXPECT_EQ(windowDifference(std::string(YV_TEST_DATA) + "/" + c.picture), "") << c.picture;
   const std::string elements = devicetest::captureSvg([&] { drawSheet(c.trueType); }, false);
   ASSERT_FALSE(elements.empty());
-  const auto m = devicetest::matchSvgWithScreen(
-      elements, kWidth, kHeight, [](int x, int y) { return at(x, y) != kBlack; });
+  const auto m = devicetest::matchSvgWithScreen(elements, kWidth, kHeight,
+                                                [](int x, int y) { return at(x, y) != kBlack; });
   ASSERT_TRUE(m.rendered) << "rsvg-convert";
   EXPECT_GT(m.screenLit, 1000);
   EXPECT_LT(m.unmatched, m.screenLit / 10) << "of " << m.screenLit;
@@ -49,8 +49,7 @@ TEST_P(TextSheetGolden, TheWindowAndItsSvgShowTheSheet) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextSheetGolden,
                          ::testing::Values(Sheet_Case{"Strokes", false, "text_sheet_strokes.png"},
-                                           Sheet_Case{"TrueType", true,
-                                                      "text_sheet_truetype.png"}),
+                                           Sheet_Case{"TrueType", true, "text_sheet_truetype.png"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
