@@ -1,12 +1,10 @@
 #include "symbols/text_input.h"
 
 #include <cmath>
-#include <deque>
 #include <numbers>
 #include <string>
 
 #include "attributes/truetype_mapping.h"
-#include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "console/messages.h"
 #include "console/option_lists.h"
@@ -38,19 +36,8 @@ constexpr int kCancelled = 3;
 constexpr int kCollectMessages = 2;
 constexpr int kWholeCharacterSet = 31;
 
-std::deque<yv::Palette_Answer>& paletteAnswers() {
-  static std::deque<yv::Palette_Answer> q;
-  return q;
-}
-YV_ENGINE_RESET_HOOK([] { paletteAnswers().clear(); });
-
+// One pick from the live palette of the current symbol file.
 void palettePick(int& choice, int& kind) {
-  if (!paletteAnswers().empty()) {
-    choice = paletteAnswers().front().choice;
-    kind = paletteAnswers().front().kind;
-    paletteAnswers().pop_front();
-    return;
-  }
   Screen_Menu_Pick(choice, kind, kFirstPaletteList + Text_Settings.fontNumber, 0);
 }
 
@@ -72,9 +59,6 @@ void blankAfter(std::string& buffer, int length) {
 }  // namespace
 
 namespace yv {
-void queuePaletteAnswer(const Palette_Answer& answer) { paletteAnswers().push_back(answer); }
-void clearPaletteAnswers() { paletteAnswers().clear(); }
-
 double snappedAngle(double degrees, double step) {
   if (step <= 0.0) return degrees;
   return std::round(degrees / step) * step;

@@ -49,13 +49,4 @@ namespace yv {
 // The angle (degrees) rounded to the nearest multiple of step; a step of 0
 // or below leaves it.
 double snappedAngle(double degrees, double step);
-// Answers of the symbol palette while its panel is not on screen: a pick
-// of symbol index `choice` with kind 1 (first button), 2 (second button) or
-// 4 (nothing). With none queued the palette panel is asked.
-struct Palette_Answer {
-  int choice = 0;
-  int kind = 4;
-};
-void queuePaletteAnswer(const Palette_Answer& answer);
-void clearPaletteAnswers();
 }  // namespace yv

@@ -51,8 +51,8 @@ inline void resetInput() {
   yv::useTimingClock(fakeClock);
 }
 
-// The headless drawing window of kWindowWidth x kWindowHeight pixels with
-// the display device up on it and fresh input; kNoWindow when it could not
+// The headless drawing window (kWindowWidth x kWindowHeight pixels unless
+// given) with the display device up on it and fresh input; kNoWindow when it could not
 // be made. For fixtures that are no InputTest too.
 inline constexpr int kWindowWidth = 200, kWindowHeight = 120;
 // Handles every message that is queued now, without waiting.
@@ -63,7 +63,7 @@ inline void drainMessages() {
     pump_message(noWait);
   }
 }
-inline pl::Window openDrawingWindow() {
+inline pl::Window openDrawingWindow(int width = kWindowWidth, int height = kWindowHeight) {
   pl::test::reset();
   pl::test::useVirtualClock(true);
   pl::WindowClass wc;
@@ -76,8 +76,8 @@ inline pl::Window openDrawingWindow() {
   p.style = pl::ws::popup | pl::ws::visible;
   p.x = 40;
   p.y = 30;
-  p.width = kWindowWidth;
-  p.height = kWindowHeight;
+  p.width = width;
+  p.height = height;
   const pl::Window window = pl::createWindow(p);
   if (window == pl::kNoWindow) return window;
   devicetest::resetRecords();

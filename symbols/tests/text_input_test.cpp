@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/user_answers.h"
+#include "symbols/tests/palette_clicks.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/text_input.h"
 
@@ -92,11 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Angles, AngleSteps,
                                            Step_Case{-8, 15, -15}, Step_Case{44.9, 90, 0},
                                            Step_Case{33.3, 0, 33.3}, Step_Case{181, 45, 180}));
 
+// Picks given by clicks in the live palette of the loaded font.
 class Composing : public TextGapTest {
  protected:
-  void TearDown() override {
-    clearPaletteAnswers();
-    TextGapTest::TearDown();
+  void SetUp() override {
+    TextGapTest::SetUp();
+    ASSERT_TRUE(clicks_.open());
   }
   static std::string compose(int message = 0) {
     std::string buffer;
@@ -104,30 +106,38 @@ class Composing : public TextGapTest {
     Compose_Symbol_String(buffer, length, 0, last, message, 0, 0);
     return buffer.substr(0, static_cast<std::size_t>(length));
   }
-  static void pick(char c) { queuePaletteAnswer({c - 31, 1}); }
+  static Palette_Clicks::Click pick(char c) { return {c - 31}; }
+  void clicks(const std::string& text, std::vector<Palette_Clicks::Click> more = {}) const {
+    std::vector<Palette_Clicks::Click> all;
+    for (const char c : text) all.push_back(pick(c));
+    all.insert(all.end(), more.begin(), more.end());
+    clicks_.script(all);
+  }
+
+ private:
+  Palette_Clicks clicks_;
 };
 
 TEST_F(Composing, PicksFromThePaletteMakeTheText) {
-  for (const char c : std::string("A@@B")) pick(c);
-  queuePaletteAnswer({0, 4});
+  clicks("A@@B");  // then a wait no one answers: nothing chosen ends it
   EXPECT_EQ(compose(), "A\177B");
+  EXPECT_EQ(Palette_Clicks::left(), 0);
 }
 
 TEST_F(Composing, WithAMessageOnePickEndsIt) {
-  pick('Q');
-  pick('R');
+  clicks("QR");
   EXPECT_EQ(compose(2309), "Q");
+  EXPECT_EQ(Palette_Clicks::left(), 1);
 }
 
 TEST_F(Composing, TheSecondButtonSwitchesToTypedLines) {
-  pick('Z');
-  queuePaletteAnswer({0, 2});
+  clicks("Z", {{pick('Y').symbol, true}});
   typeLine("TYPED");
   EXPECT_EQ(compose(), "TYPED");
 }
 
 TEST_F(Composing, AtMost256PicksAreTaken) {
-  for (int i = 0; i < 300; ++i) pick('M');
+  clicks(std::string(300, 'M'));
   EXPECT_EQ(compose(), std::string(256, 'M'));
 }
 

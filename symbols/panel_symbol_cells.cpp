@@ -1,0 +1,212 @@
+#include "symbols/panel_symbol_cells.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "graphics/device_primitives.h"
+#include "symbols/stroke_characters.h"
+#include "symbols/symbol_file_format.h"
+#include "symbols/symbol_files.h"
+
+namespace {
+
+using namespace yv::stroke;
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr int kArcChords = 24;
+
+struct Grid_Point {
+  double x, y;
+};
+
+// One pen path of a symbol in its grid units: a stroke, or the outline of
+// an area filled solid.
+struct Stroke_Path {
+  std::vector<Grid_Point> points;
+  bool filled = false;
+};
+
+// The arc about the centre from the start point counter-clockwise to the
+// end point (a full turn when the two are one point); a ratio other than
+// 10000 makes it an ellipse whose major axis runs to the axis point.
+void addArc(std::vector<Grid_Point>& path, Grid_Point centre, Grid_Point from, Grid_Point to,
+            int ratio, Grid_Point axis, bool axisGiven) {
+  const bool ellipse = axisGiven && ratio != 0 && ratio != kCircleRatio;
+  const double tilt = ellipse ? std::atan2(axis.y - centre.y, axis.x - centre.x) : 0.0;
+  const double major = ellipse ? std::hypot(axis.x - centre.x, axis.y - centre.y) : 0.0;
+  const double minor = major * ratio / static_cast<double>(kCircleRatio);
+  auto local = [&](Grid_Point p, double& a, double& b) {
+    const double dx = p.x - centre.x, dy = p.y - centre.y;
+    a = dx * std::cos(tilt) + dy * std::sin(tilt);
+    b = -dx * std::sin(tilt) + dy * std::cos(tilt);
+  };
+  auto angleOf = [&](double a, double b) {
+    if (!ellipse) return std::atan2(b, a);
+    return std::atan2(minor > 0 ? b / minor : 0.0, major > 0 ? a / major : 0.0);
+  };
+  double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+  local(from, a1, b1);
+  local(to, a2, b2);
+  const double start = angleOf(a1, b1);
+  double sweep = angleOf(a2, b2) - start;
+  while (sweep <= 0.0) sweep += kTwoPi;
+  if (from.x == to.x && from.y == to.y) sweep = kTwoPi;
+  const double r1 = std::hypot(a1, b1), r2 = std::hypot(a2, b2);
+  path.push_back(from);
+  for (int i = 1; i <= kArcChords; ++i) {
+    const double t = start + sweep * i / kArcChords;
+    double a = 0, b = 0;
+    if (ellipse) {
+      a = major * std::cos(t);
+      b = minor * std::sin(t);
+    } else {
+      const double r = r1 + (r2 - r1) * i / kArcChords;
+      a = r * std::cos(t);
+      b = r * std::sin(t);
+    }
+    path.push_back({centre.x + a * std::cos(tilt) - b * std::sin(tilt),
+                    centre.y + a * std::sin(tilt) + b * std::cos(tilt)});
+  }
+}
+
+// The pen paths of symbol `index` (1-96) of the loaded symbol file: its
+// definition words read as the stroke interpreter reads them, every detail
+// group kept, the pen, colour and style words passed over (a cell shows
+// the symbol in the panel's own pen).
+std::vector<Stroke_Path> symbolPaths(int index) {
+  std::vector<Stroke_Path> paths;
+  if (index < 1 || index > yv::symfile::kSymbols) return paths;
+  const Symbol_File_Image_Record& image = Symbol_File_Image;
+  const int first = yv::lowHalf(image.definitions[index - 1]);
+  const int limit = std::min(image.count, yv::symfile::kDefinitionWords);
+  auto word = [&](int k) {
+    if (k < 1 || k > limit) return Grid_Point{0, 0};
+    const int w = image.definitions[k - 1];
+    return Grid_Point{static_cast<double>(yv::lowHalf(w)), static_cast<double>(yv::highHalf(w))};
+  };
+  Stroke_Path current;
+  Grid_Point pen{0, 0};
+  bool areaOpen = false, arcNext = false, axisGiven = false;
+  int ratio = kCircleRatio;
+  Grid_Point axis{0, 0};
+  auto finish = [&] {
+    if (current.points.size() >= 2 || (current.filled && current.points.size() >= 3))
+      paths.push_back(current);
+    current = Stroke_Path{};
+  };
+  for (int k = first; first > 0 && k <= limit; ++k) {
+    const Grid_Point w = word(k);
+    const int wx = static_cast<int>(w.x), wy = static_cast<int>(w.y);
+    if (wx == 0) break;
+    if (wx == kDetail) continue;
+    if (wx < 0 || arcNext) {
+      arcNext = false;
+      const Grid_Point centre{std::fabs(w.x), std::fabs(w.y)};
+      const Grid_Point from = word(++k), to = word(++k);
+      if (current.points.empty() || current.points.back().x != from.x ||
+          current.points.back().y != from.y) {
+        if (!areaOpen) finish();
+      }
+      addArc(current.points, centre, from, to, ratio, axis, axisGiven);
+      pen = to;
+      ratio = kCircleRatio;
+      axisGiven = false;
+    } else if (wx == kAttribute) {
+      arcNext = wy == kArcNext;
+    } else if (wx == kArea) {
+      if (wy == kArea) {
+        finish();
+        areaOpen = false;
+      } else if (wy == kArcShape) {
+        ratio = static_cast<int>(word(++k).x);
+      } else if (wy == kArcAxisPoint) {
+        axis = word(++k);
+        axisGiven = true;
+      } else {
+        finish();
+        areaOpen = true;
+        // Patterns show their outline; a solid area is filled.
+        current.filled = wy < 1;
+      }
+    } else if (wx > kAttribute) {
+      pen = {w.x - kAttribute, w.y};
+      if (areaOpen) {
+        current.points.push_back(pen);
+      } else {
+        finish();
+        current.points.push_back(pen);
+      }
+    } else {
+      if (current.points.empty()) current.points.push_back(pen);
+      pen = w;
+      current.points.push_back(pen);
+    }
+  }
+  finish();
+  return paths;
+}
+
+struct Grid_Box {
+  double left = 0, bottom = 0, right = 0, top = 0;
+  bool empty = true;
+};
+
+Grid_Box boxOf(const std::vector<Stroke_Path>& paths) {
+  Grid_Box b;
+  for (const Stroke_Path& p : paths)
+    for (const Grid_Point& q : p.points) {
+      if (b.empty) {
+        b = {q.x, q.y, q.x, q.y, false};
+        continue;
+      }
+      b.left = std::min(b.left, q.x);
+      b.right = std::max(b.right, q.x);
+      b.bottom = std::min(b.bottom, q.y);
+      b.top = std::max(b.top, q.y);
+    }
+  return b;
+}
+
+}  // namespace
+
+void Panel_Symbol_Extent(int item, double& width, double& height) {
+  const Grid_Box b = boxOf(symbolPaths(item));
+  width = b.empty ? 0.0 : b.right - b.left;
+  height = b.empty ? 0.0 : b.top - b.bottom;
+}
+
+void Draw_Panel_Symbol(int item, double scale, int x, int y, int w, int h) {
+  const std::vector<Stroke_Path> paths = symbolPaths(item);
+  const Grid_Box b = boxOf(paths);
+  if (b.empty || w < 1 || h < 1 || !(scale > 0.0)) return;
+  // A hundred grid units are one pixel at scale 1; the symbol's box is
+  // centred in the cell. A symbol too tall or too wide for its cell at that
+  // scale (a thin one keeps the palette's own scale) is shrunk to fit inside
+  // the cell's border, never drawn over its neighbours.
+  constexpr int kBorder = 4;
+  double pixels = scale / 100.0;
+  const double boxWidth = b.right - b.left, boxHeight = b.top - b.bottom;
+  if (boxWidth > 0.0) pixels = std::min(pixels, std::max(w - kBorder, 1) / boxWidth);
+  if (boxHeight > 0.0) pixels = std::min(pixels, std::max(h - kBorder, 1) / boxHeight);
+  const double cx = x + w / 2.0, cy = y + h / 2.0;
+  const double mx = (b.left + b.right) / 2.0, my = (b.bottom + b.top) / 2.0;
+  auto devX = [&](double gx) { return static_cast<int>(std::lround(cx + (gx - mx) * pixels)); };
+  auto devY = [&](double gy) { return static_cast<int>(std::lround(cy + (gy - my) * pixels)); };
+  for (const Stroke_Path& p : paths) {
+    if (p.filled) {
+      std::vector<int> xs, ys;
+      for (const Grid_Point& q : p.points) {
+        xs.push_back(devX(q.x));
+        ys.push_back(devY(q.y));
+      }
+      flush_polyline();
+      fill_polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 1);
+      continue;
+    }
+    move_dev(devX(p.points.front().x), devY(p.points.front().y));
+    for (std::size_t i = 1; i < p.points.size(); ++i)
+      draw_dev(devX(p.points[i].x), devY(p.points[i].y));
+  }
+  flush_polyline();
+}
