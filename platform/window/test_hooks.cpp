@@ -98,6 +98,14 @@ void reset() {
   for (auto hook : resetHooks()) hook();
 }
 
+std::vector<PendingTimer> pendingTimers() {
+  const std::uint64_t now = nowMs();
+  std::vector<PendingTimer> out;
+  for (const TimerData& t : myQueue().timers)
+    out.push_back({t.window, t.id, t.due > now ? t.due - now : 0});
+  return out;
+}
+
 bool useX11(const std::string& display) {
   reset();
   auto b = makeX11Backend(display);
