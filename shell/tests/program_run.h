@@ -35,6 +35,7 @@ class ProgramRunBase : public ShippedData {
     ::unsetenv("_YVDEB");
     yv::test::clearDialogBoxAnswers();
     yv::test::setUnansweredDialogHandler(yv::test::exitOnUnansweredDialog);
+    runWatchdogLimits() = Watchdog_Limits{};
   }
   void TearDown() override {
     yv::test::setUnansweredDialogHandler(nullptr);
