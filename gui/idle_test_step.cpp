@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
-#include "platform/window/test.h"
+#include "platform/window/test_timers.h"
 #include "platform/window/window.h"
 
 namespace yv::test {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/tests/window_fixture.h"
+#include "platform/window/test_timers.h"
 #include "platform/window/message_box.h"
 
 using namespace wintest;

@@ -43,15 +43,6 @@ void setScreenSize(int width, int height);
 void useVirtualClock(bool on);
 void advanceClock(unsigned ms);
 
-// The calling thread's timers, oldest first: a test can tell whether the
-// program still has work of its own coming before it gives the next input.
-struct PendingTimer {
-  Window window = kNoWindow;  // kNoWindow: a timer of the thread
-  std::uintptr_t id = 0;
-  std::uint64_t dueInMs = 0;  // 0 when due now
-};
-std::vector<PendingTimer> pendingTimers();
-
 // Input as if from the display, in screen coordinates. Buttons: 1 left,
 // 2 right, 3 middle. Time stamps come from the window system's clock.
 void mouseMove(Point screen);

@@ -8,6 +8,7 @@
 #include "platform/window/menu_bar.h"
 #include "platform/ipc/bus.h"
 #include "platform/window/state.h"
+#include "platform/window/test_timers.h"
 #include "platform/window/test.h"
 
 namespace pl {
