@@ -1,6 +1,9 @@
 #include "gui/drawing_test_input.h"
 
+#include <map>
+
 #include "graphics/input_state.h"
+#include "gui/idle_test_step.h"
 #include "platform/window/messages.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
@@ -49,13 +52,21 @@ std::string drawingWindowDifference(const std::string& referencePng) {
 }
 
 void runLater(unsigned milliseconds, void (*step)()) {
-  static void (*pending)() = nullptr;
-  pending = step;
-  pl::setTimer(pl::kNoWindow, 0, milliseconds,
-               [](pl::Window, std::uint32_t, std::uintptr_t timer, std::uint32_t) {
-                 pl::killTimer(pl::kNoWindow, timer);
-                 pending();
-               });
+  // By timer: steps given before earlier ones ran each keep their own.
+  static std::map<std::uintptr_t, void (*)()> pending;
+  const std::uintptr_t id =
+      pl::setTimer(pl::kNoWindow, 0, milliseconds,
+                   [](pl::Window, std::uint32_t, std::uintptr_t timer, std::uint32_t) {
+                     pl::killTimer(pl::kNoWindow, timer);
+                     forgetHarnessTimer(timer);
+                     const auto it = pending.find(timer);
+                     if (it == pending.end()) return;
+                     void (*due)() = it->second;
+                     pending.erase(it);
+                     due();
+                   });
+  pending[id] = step;
+  noteHarnessTimer(id);
 }
 
 }  // namespace yv::test

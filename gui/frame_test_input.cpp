@@ -5,6 +5,7 @@
 #include "gui/dialog_script.h"
 #include "gui/event_reader.h"
 #include "gui/frame_services.h"
+#include "gui/idle_test_step.h"
 #include "gui/program_resources.h"
 #include "gui/window_table.h"
 #include "platform/window/messages.h"
@@ -23,11 +24,14 @@ void postMenuCommand(int id) {
 void postMenuCommandLater(int id, int milliseconds) {
   static int later = 0;
   later = id;
-  pl::setTimer(pl::kNoWindow, 0, static_cast<unsigned>(milliseconds),
-               [](pl::Window, std::uint32_t, std::uintptr_t timer, std::uint32_t) {
-                 pl::killTimer(pl::kNoWindow, timer);
-                 postMenuCommand(later);
-               });
+  const std::uintptr_t timer =
+      pl::setTimer(pl::kNoWindow, 0, static_cast<unsigned>(milliseconds),
+                   [](pl::Window, std::uint32_t, std::uintptr_t timer, std::uint32_t) {
+                     pl::killTimer(pl::kNoWindow, timer);
+                     forgetHarnessTimer(timer);
+                     postMenuCommand(later);
+                   });
+  noteHarnessTimer(timer);
 }
 
 void postMainWindowClose() { pl::postMessage(mainWindow(), pl::msg::sysCommand, pl::sc::close, 0); }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/tests/window_fixture.h"
+#include "platform/window/test_timers.h"
 #include "platform/window/message_box.h"
 
 using namespace wintest;
@@ -187,6 +188,27 @@ TEST_F(QueueTest, BlockingGetRunsTheIdleHookOnceBeforeWaiting) {
   pl::postMessage(w, msg::user, 0, 0);
   ASSERT_TRUE(pl::getMessage(m));
   EXPECT_EQ(idle, 1);
+}
+
+TEST_F(QueueTest, PendingTimersListEachTimerWithTheTimeLeft) {
+  const pl::Window w = topLevel(0, 0, 50, 50);
+  pump();
+  pl::setTimer(w, 4, 100);
+  const std::uintptr_t thread = pl::setTimer(
+      pl::kNoWindow, 0, 30, [](pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {});
+  pl::test::advanceClock(40);
+  auto timers = pl::test::pendingTimers();
+  ASSERT_EQ(timers.size(), 2u);
+  EXPECT_EQ(timers[0].window, w);
+  EXPECT_EQ(timers[0].id, 4u);
+  EXPECT_EQ(timers[0].dueInMs, 60u);
+  EXPECT_EQ(timers[1].window, pl::kNoWindow);
+  EXPECT_EQ(timers[1].id, thread);
+  EXPECT_EQ(timers[1].dueInMs, 0u);  // overdue counts as due now
+  pl::killTimer(w, 4);
+  timers = pl::test::pendingTimers();
+  ASSERT_EQ(timers.size(), 1u);
+  EXPECT_EQ(timers[0].id, thread);
 }
 
 TEST_F(QueueTest, BlockingGetWaitsForTheNextTimer) {

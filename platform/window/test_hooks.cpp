@@ -8,6 +8,7 @@
 #include "platform/window/menu_bar.h"
 #include "platform/ipc/bus.h"
 #include "platform/window/state.h"
+#include "platform/window/test_timers.h"
 #include "platform/window/test.h"
 
 namespace pl {
@@ -96,6 +97,14 @@ void reset() {
   installBackend(makeHeadlessBackend());
   setVirtualClock(false);
   for (auto hook : resetHooks()) hook();
+}
+
+std::vector<PendingTimer> pendingTimers() {
+  const std::uint64_t now = nowMs();
+  std::vector<PendingTimer> out;
+  for (const TimerData& t : myQueue().timers)
+    out.push_back({t.window, t.id, t.due > now ? t.due - now : 0});
+  return out;
 }
 
 bool useX11(const std::string& display) {

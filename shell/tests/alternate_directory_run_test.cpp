@@ -17,6 +17,7 @@
 #include "gui/directory_chooser.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
@@ -28,7 +29,6 @@ using ::testing::ExitedWithCode;
 namespace D = yv::directory_chooser;
 
 constexpr int kSetAlternateDirectory = 116, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 
 std::string& fixtureFolder() {
   static std::string folder;
@@ -62,7 +62,7 @@ std::string iniDefault() {
 }
 
 void chooseTheFixtureFolder() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     std::string start = driveForm(fixtureFolder());
     Set_Alternate_Directory(start);
     report("before", iniDefault());

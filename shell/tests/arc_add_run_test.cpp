@@ -17,6 +17,7 @@
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -26,7 +27,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kArcThreePoints = 372, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 // On the circle round (160, 200), 40 pixels: left, top and bottom.
 constexpr int kClicks[3][2] = {{120, 200}, {160, 160}, {160, 240}};
@@ -72,14 +72,14 @@ void leave() {
 }
 
 void addArc() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     reportExpected();
     yv::test::postMenuCommand(kArcThreePoints);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       yv::pressControl(yv::kControlOk);  // the short arc: yes
       for (const auto& p : kClicks) yv::test::clickInDrawingWindow(p[0], p[1]);
       yv::test::clickInDrawingWindow(300, 40, kRightButton);  // ends the command
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         reportArcs();
         report("picture", yv::test::drawingWindowDifference(reference("arc_add.png")));
         leave();

@@ -20,6 +20,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
@@ -30,7 +31,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kSemicircle = 378, kEllipse = 380, kEditUndo = 186, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kCentreAndAxisEnd = 1;
 // The half circle from (100, 200) to (180, 200), bulging up to (140, 160);
@@ -85,27 +85,27 @@ void leave() {
 }
 
 void addBoth() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     reportExpected();
     yv::test::postMenuCommand(kSemicircle);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       for (const auto& p : kChord) yv::test::clickInDrawingWindow(p[0], p[1]);
       yv::test::clickInDrawingWindow(kSide[0], kSide[1]);
       yv::test::clickInDrawingWindow(300, 40, kRightButton);  // ends the command
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         reportEntities("arc");
         yv::test::answerDialogBox(kCentreAndAxisEnd);
         yv::typeLine("0.5");
         yv::test::answerDialogBox(kDlgOkId);  // no second ellipse
         yv::test::postMenuCommand(kEllipse);
-        yv::test::runLater(kStep, [] {
+        yv::test::runWhenIdle([] {
           yv::test::clickInDrawingWindow(kEllipseCentre[0], kEllipseCentre[1]);
           yv::test::clickInDrawingWindow(kAxisEnd[0], kAxisEnd[1]);
-          yv::test::runLater(kStep, [] {
+          yv::test::runWhenIdle([] {
             reportEntities("both");
             report("picture", yv::test::drawingWindowDifference(reference("arc_ellipse.png")));
             yv::test::postMenuCommand(kEditUndo);
-            yv::test::runLater(kStep, [] {
+            yv::test::runWhenIdle([] {
               reportEntities("undone");
               leave();
             });

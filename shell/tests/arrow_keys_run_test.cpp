@@ -20,6 +20,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 
@@ -31,8 +32,7 @@ using ::testing::ExitedWithCode;
 constexpr int kExitCommand = 185;
 constexpr int kArrowKeysCommand = 539;
 constexpr int kIsometricEntry = 12;  // eye (D, D, D), up along z
-constexpr int kStep = 300;
-constexpr int kStepField = 5;  // the step angle of the perspective settings
+constexpr int kStepField = 5;        // the step angle of the perspective settings
 
 // The step typed into the perspective settings before OK; empty keeps it.
 std::string& typedStep() {
@@ -75,7 +75,7 @@ TEST_F(ArrowKeysRun, LeftTurnsByTheSettingsStepPlusClosesInAndEscapeEnds) {
 void ArrowKeysRun::expectRun(double stepDegrees) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       int line = 0, status = 0;
                       Add_Line_By_Coordinates(0, 0, 0, 100, 100, 0, line, status);
                       // The view starts from the isometric corner.
@@ -85,15 +85,15 @@ void ArrowKeysRun::expectRun(double stepDegrees) {
                       if (!typedStep().empty()) yv::test::typeInDialog(kStepField, typedStep());
                       yv::test::clickInDialog(kDlgOkId);
                       yv::test::postMenuCommand(kArrowKeysCommand);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         yv::test::keyInDrawingWindow(yv::test::DrawingKey::left);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportEye("turned");
                           yv::test::typeInDrawingWindow("+");
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             reportEye("closer");
                             yv::test::keyInDrawingWindow(yv::test::DrawingKey::escape);
-                            yv::test::runLater(kStep, [] {
+                            yv::test::runWhenIdle([] {
                               report("navigating", yv::macroWord(yv::kMacroPromptBusy));
                               yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
                               yv::test::postMenuCommand(kExitCommand);

@@ -19,6 +19,7 @@
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
@@ -30,7 +31,6 @@ using ::testing::ExitedWithCode;
 namespace B = yv::backup_chooser;
 
 constexpr int kBackup = 114, kRetrieve = 115, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 
 void reportChoice(const std::string& when) {
   const yv::BackupChoice& c = yv::lastBackupChoice();
@@ -53,7 +53,7 @@ void retrieve() {
 }
 
 void backUpThenRetrieve() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     int st = 0;
     const int a = yv::drawing::newPointRecord(10, 10, 0, st);
     const int b = yv::drawing::newPointRecord(40, 30, 0, st);

@@ -19,6 +19,7 @@
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -29,7 +30,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kCentreRadius = 353, kThreePoints = 355, kEditUndo = 186, kExitCommand = 185;
 constexpr int kPolygon = 388, kSidesItem = 2;
-constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kCentres[2][2] = {{90, 90}, {220, 120}};
 constexpr int kOnCircle[3][2] = {{120, 200}, {160, 160}, {200, 200}};
@@ -98,16 +98,16 @@ void addPolygon() {
   yv::test::typeInDialog(kSidesItem, "6");
   yv::test::clickInDialog(kDlgOkId);
   yv::test::postMenuCommand(kPolygon);
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     yv::test::clickInDrawingWindow(kCentres[0][0] + 40, kCentres[0][1]);  // the circle
     yv::test::clickInDrawingWindow(kCentres[0][0], kCentres[0][1] - 60);  // the first corner
     yv::test::clickInDrawingWindow(300, 40, kRightButton);                // no more circles
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       reportPolygon("polygon");
       reportCircles("withPolygon");
       report("polygonPicture", yv::test::drawingWindowDifference(reference("circle_polygon.png")));
       yv::test::postMenuCommand(kEditUndo);
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         reportPolygon("polygonUndone");
         reportCircles("afterPolygonUndo");
         leave();
@@ -117,7 +117,7 @@ void addPolygon() {
 }
 
 void addThenUndo() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     double x0, y0, x1, y1;
     frametest::clientToModel(0, 0, x0, y0);
     frametest::clientToModel(40, 0, x1, y1);
@@ -125,20 +125,20 @@ void addThenUndo() {
     reportExpected(radius);
     yv::typeLine(std::to_string(radius));
     yv::test::postMenuCommand(kCentreRadius);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       for (const auto& c : kCentres) yv::test::clickInDrawingWindow(c[0], c[1]);
       yv::test::clickInDrawingWindow(300, 40, kRightButton);  // ends the command
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         reportCircles("two");
         yv::test::postMenuCommand(kThreePoints);
-        yv::test::runLater(kStep, [] {
+        yv::test::runWhenIdle([] {
           for (const auto& p : kOnCircle) yv::test::clickInDrawingWindow(p[0], p[1]);
           yv::test::clickInDrawingWindow(300, 40, kRightButton);
-          yv::test::runLater(kStep, [] {
+          yv::test::runWhenIdle([] {
             reportCircles("three");
             report("picture", yv::test::drawingWindowDifference(reference("circle_add.png")));
             yv::test::postMenuCommand(kEditUndo);
-            yv::test::runLater(kStep, [] {
+            yv::test::runWhenIdle([] {
               reportCircles("undone");
               addPolygon();
             });

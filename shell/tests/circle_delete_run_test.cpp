@@ -25,6 +25,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -34,7 +35,7 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185, kCircleDelete = 381;
-constexpr int kStep = 300, kPollMs = 20, kMaxPolls = 250;
+constexpr int kPollMs = 20;
 constexpr int kRightButton = 2, kMiddleButton = 3;
 // The messages of the command: its prompt, the count of circles under the
 // pointer and the prompt of the blinking choice.
@@ -90,15 +91,13 @@ int timesShown(int message) {
 
 void reportShown(int message) { report("shown" + std::to_string(message), timesShown(message)); }
 
-// The step runs once the condition holds, polled from the message loop (at
-// most for a few seconds): the answers must come while the candidates
-// blink, not before.
+// The step runs once the condition holds, polled from the message loop
+// (the run's watchdog ends a wait that never ends): the answers must come
+// while the candidates blink, not before.
 bool (*g_ready)() = nullptr;
 void (*g_then)() = nullptr;
-int g_polls = 0;
 void poll() {
-  if (g_ready() || ++g_polls > kMaxPolls) {
-    g_polls = 0;
+  if (g_ready()) {
     g_then();
     return;
   }
@@ -107,7 +106,6 @@ void poll() {
 void when(bool (*ready)(), void (*then)()) {
   g_ready = ready;
   g_then = then;
-  g_polls = 0;
   yv::test::runLater(kPollMs, poll);
 }
 
@@ -135,31 +133,29 @@ class CircleDeleteRun : public frametest::ProgramRunBase {};
 TEST_F(CircleDeleteRun, OfTwoCirclesUnderThePointerTheMiddleButtonPassesToTheSecond) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       reportLive("built");
                       yv::clearTextWindowLines();
                       yv::test::postMenuCommand(kCircleDelete);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         yv::test::clickInDrawingWindow(kClick[0], kClick[1]);
                         when(blinking, [] {
                           reportLive("blinking");
                           reportOffered();
                           yv::test::clickInDrawingWindow(10, 10, kMiddleButton);
                           // The second circle blinks in its turn.
-                          yv::test::runLater(kStep, [] {
-                            when(blinkingAgain, [] {
-                              yv::test::clickInDrawingWindow(10, 10);
-                              when(notBlinking, [] {
-                                reportLive("picked");
-                                yv::test::clickInDrawingWindow(10, 10, kRightButton);
-                                when(oneDeleted, [] {
-                                  reportLive("ended");
-                                  for (int m : {kDeletePrompt, kCountMessage, kChoosePrompt})
-                                    reportShown(m);
-                                  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-                                  yv::test::postMenuCommand(kExitCommand);
-                                });
+                          when(blinkingAgain, [] {
+                            yv::test::clickInDrawingWindow(10, 10);
+                            when(notBlinking, [] {
+                              reportLive("picked");
+                              yv::test::clickInDrawingWindow(10, 10, kRightButton);
+                              when(oneDeleted, [] {
+                                reportLive("ended");
+                                for (int m : {kDeletePrompt, kCountMessage, kChoosePrompt})
+                                  reportShown(m);
+                                yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+                                yv::test::postMenuCommand(kExitCommand);
                               });
                             });
                           });

@@ -25,6 +25,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/store_round_trip.h"
@@ -36,7 +37,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
 constexpr int kDrawAll = 663, kDrawCurves = 673;
-constexpr int kStep = 300;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -104,16 +104,16 @@ class CurveDrawingRun : public frametest::ProgramRunBase {};
 TEST_F(CurveDrawingRun, DrawAllAndDrawCurvesShowEveryKind) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       frametest::roundTripThroughStore();
                       yv::test::postMenuCommand(kDrawAll);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         reportPicture("all", "curves_draw_all.png");
                         Clear_Output_Area(1);
                         flushg();
                         yv::test::postMenuCommand(kDrawCurves);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportPicture("curves", "curves_draw_curves.png");
                           leave();
                         });

@@ -15,6 +15,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 
 namespace frametest {
@@ -40,22 +41,21 @@ inline const Delete_Run_Steps*& deleteRunSteps() {
 
 // Schedules the run's stages, a step of the command loop's time apart.
 inline void scriptDeleteThenUndoTwice(const Delete_Run_Steps& steps) {
-  constexpr unsigned kStep = 300;
   constexpr int kExitCommand = 185, kEditUndo = 186;
   deleteRunSteps() = &steps;
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     deleteRunSteps()->build();
     deleteRunSteps()->reportLive("built");
     yv::test::postMenuCommand(deleteRunSteps()->menuCommand);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       deleteRunSteps()->picks();
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         deleteRunSteps()->reportLive("deleted");
         yv::test::postMenuCommand(kEditUndo);
-        yv::test::runLater(kStep, [] {
+        yv::test::runWhenIdle([] {
           deleteRunSteps()->reportLive("undoOnce");
           yv::test::postMenuCommand(kEditUndo);
-          yv::test::runLater(kStep, [] {
+          yv::test::runWhenIdle([] {
             deleteRunSteps()->reportLive("undoTwice");
             yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
             yv::test::postMenuCommand(kExitCommand);

@@ -13,6 +13,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/main_layout.h"
 #include "gui/screen_layout_dialog.h"
 #include "shell/tests/program_run.h"
@@ -24,7 +25,6 @@ using ::testing::ExitedWithCode;
 namespace S = yv::screen_layout;
 
 constexpr int kExitCommand = 185, kDisplayOptionsCommand = 604;
-constexpr int kStep = 300;
 
 void reportDisplay(const std::string& when) {
   report(when + "Viewports", Viewport_Layout.count);
@@ -37,7 +37,7 @@ class DisplayOptionsRun : public frametest::ProgramRunBase {};
 TEST_F(DisplayOptionsRun, TheChosenLayoutAndBarsAreShownAfterOk) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       int line = 0, status = 0;
                       Add_Line_By_Coordinates(0, 0, 0, 100, 100, 0, line, status);
                       reportDisplay("before");
@@ -45,7 +45,7 @@ TEST_F(DisplayOptionsRun, TheChosenLayoutAndBarsAreShownAfterOk) {
                       yv::test::clickInDialog(S::kFirstLayoutButton + 1);
                       yv::test::clickInDialog(kDlgOkId);
                       yv::test::postMenuCommand(kDisplayOptionsCommand);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         reportDisplay("after");
                         yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
                         yv::test::postMenuCommand(kExitCommand);

@@ -34,6 +34,7 @@
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
@@ -46,7 +47,6 @@ using ::testing::ExitedWithCode;
 constexpr int kOpenSubDrawing = 101, kSaveAsSubDrawing = 107, kSaveOverwrite = 112;
 constexpr int kLineAdd = 283, kExitCommand = 185;
 constexpr int kOpenXyz = 106, kBackup = 114, kRetrieve = 115;
-constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kChain[3][2] = {{60, 60}, {220, 60}, {220, 180}};
 
@@ -96,7 +96,7 @@ void openNoStore() {
   yv::test::postMenuCommand(kOpenSubDrawing);
   frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
                      [] {
-                       yv::test::runLater(kStep, [] {
+                       yv::test::runWhenIdle([] {
                          reportDrawing("afterNoise");
                          leave();
                        });
@@ -107,18 +107,18 @@ void overwrite() {
   reportDrawing("opened");
   // One more line, then Save Overwrite and a fresh open of the entry.
   yv::test::postMenuCommand(kLineAdd);
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     yv::test::clickInDrawingWindow(60, 180);
     yv::test::clickInDrawingWindow(120, 120);
     yv::test::clickInDrawingWindow(300, 200, kRightButton);
     yv::test::clickInDrawingWindow(300, 200, kRightButton);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       reportDrawing("grown");
       yv::pressControl(yv::kControlOk);  // save under this name: yes
       yv::test::postMenuCommand(kSaveOverwrite);
       frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
                          [] {
-                           yv::test::runLater(kStep, [] {
+                           yv::test::runWhenIdle([] {
                              clearAndOpen(
                                  store(), [] { return liveLines() == 3; }, openNoStore);
                            });
@@ -136,7 +136,7 @@ void saveAs() {
   yv::test::postMenuCommand(kSaveAsSubDrawing);
   frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
                      [] {
-                       yv::test::runLater(kStep, [] {
+                       yv::test::runWhenIdle([] {
                          reportDrawing("saved");
                          clearAndOpen(
                              store(), [] { return liveLines() == 2; }, overwrite);
@@ -148,13 +148,13 @@ void saveAs() {
 void drawChain(void (*next)()) {
   static void (*after)() = nullptr;
   after = next;
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     yv::test::postMenuCommand(kLineAdd);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       for (const auto& p : kChain) yv::test::clickInDrawingWindow(p[0], p[1]);
       yv::test::clickInDrawingWindow(300, 200, kRightButton);
       yv::test::clickInDrawingWindow(300, 200, kRightButton);
-      yv::test::runLater(kStep, after);
+      yv::test::runWhenIdle(after);
     });
   });
 }
@@ -166,7 +166,7 @@ void drawSaveOpen() { drawChain(saveAs); }
 constexpr int kSameEndCoordinates = 304;
 
 void eliminateDuplicates() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     int st = 0;
     auto point = [&st](double x, double y) { return yv::drawing::newPointRecord(x, y, 0, st); };
     const int a = point(10, 10), b = point(40, 30), c = point(40, 30), d = point(10, 10);
@@ -220,7 +220,7 @@ void backUpAndRetrieve() {
   yv::test::postMenuCommand(kBackup);
   frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                      [] {
-                       yv::test::runLater(kStep, [] {
+                       yv::test::runWhenIdle([] {
                          // The slot's picture: a TIFF file of the drawing area.
                          std::ifstream picture(yv::hostFileName(yv::backups::slotPicture(1)),
                                                std::ios::binary);
@@ -245,19 +245,19 @@ void saveDrawnChain() {
   yv::typeLine("GROUND");
   yv::test::postMenuCommand(kSaveAsSubDrawing);
   frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
-                     [] { yv::test::runLater(kStep, backUpAndRetrieve); });
+                     [] { yv::test::runWhenIdle(backUpAndRetrieve); });
 }
 
 void drawAndSave() { drawChain(saveDrawnChain); }
 
 void openInASecondRun() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     typeStoreName(store());
     yv::chooseItem(1);
     yv::test::postMenuCommand(kOpenSubDrawing);
     frametest::runWhen([] { return liveLines() == 2; },
                        [] {
-                         yv::test::runLater(kStep, [] {
+                         yv::test::runWhenIdle([] {
                            reportDrawing("second");
                            report("secondPoints", pointsText());
                            report("picture", yv::test::drawingWindowDifference(

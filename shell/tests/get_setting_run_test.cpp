@@ -15,6 +15,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -24,7 +25,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kGetSetting = 588, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 constexpr int kPen = 5, kStyleCode = 3, kLineType = 2, kTerminators = 0x0213;
 // The line's ends as client points; it is clicked at its middle.
 constexpr int kLine[4] = {40, 60, 200, 60};
@@ -51,13 +51,13 @@ class GetSettingRun : public frametest::ProgramRunBase {};
 TEST_F(GetSettingRun, TheClickedLinesPenAndLineEndsBecomeTheChosenOnes) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       reportChosen("before");
                       yv::test::postMenuCommand(kGetSetting);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         yv::test::clickInDrawingWindow((kLine[0] + kLine[2]) / 2, kLine[1]);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportChosen("after");
                           yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
                           yv::test::postMenuCommand(kExitCommand);

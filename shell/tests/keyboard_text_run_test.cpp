@@ -18,6 +18,7 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "gui/application_dialogs.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
@@ -35,7 +36,6 @@ constexpr int kLoadTrueTypeFont = 455, kExitCommand = 185;
 constexpr int kTypedEntryWord = 24;
 constexpr int kHelvetica = 7;  // HELVET.SYM in the standard font list
 constexpr int kFontChosenMessage = 3926;
-constexpr unsigned kStep = 300;
 
 std::string hundredths(double v) { return std::to_string(std::lround(v * 100.0)); }
 
@@ -82,7 +82,7 @@ void leave() {
 }
 
 void chooseFontAndType() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     Drawing_Counts.stateWord(kTypedEntryWord) = 1;
     yv::test::answerDialogBox(kHelvetica);  // the font's button in the option list
     yv::typeLine("ANGLE 45%%d@@^^");
@@ -90,7 +90,7 @@ void chooseFontAndType() {
     yv::typeLine("12.5,40");
     yv::typeLine("!");
     yv::test::postMenuCommand(kLoadTrueTypeFont);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       report("answersLeft", yv::userAnswersLeft());
       reportText();
       leave();

@@ -7,6 +7,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/kirn_procedures.h"
 #include "gui/message_boxes.h"
 #include "gui/run_time_menus.h"
@@ -20,7 +21,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
-constexpr int kStep = 300;
 constexpr int kUserId = 12;
 constexpr int kProcedure = 31;
 constexpr int kArgument = 77;
@@ -56,9 +56,9 @@ class KirnMenuRun : public frametest::ProgramRunBase {};
 TEST_F(KirnMenuRun, AnItemOfAProgramsMenuBarAsksForItsProcedure) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildAndChoose();
-                      yv::test::runLater(kStep, [] { leave(); });
+                      yv::test::runWhenIdle([] { leave(); });
                     });
                   }),
               ExitedWithCode(0), "");

@@ -21,6 +21,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
@@ -31,7 +32,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kLineAdd = 283, kEditUndo = 186, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kTypedEntryWord = 24;
 constexpr int kTypedPoints = 3;
@@ -85,16 +85,16 @@ void leave() {
 
 // Adds the chain, then undoes once.
 void addThenUndo() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     reportExpected();
     yv::test::postMenuCommand(kLineAdd);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       clickChainAndEnd();
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         reportLines("added");
         report("picture", yv::test::drawingWindowDifference(reference("line_add_chain.png")));
         yv::test::postMenuCommand(kEditUndo);
-        yv::test::runLater(kStep, [] {
+        yv::test::runWhenIdle([] {
           reportLines("undone");
           leave();
         });
@@ -125,17 +125,17 @@ void typeChain() {
 }
 
 void typedRun() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     reportExpected();
     Drawing_Counts.stateWord(kTypedEntryWord) = 1;
     typeChain();
     yv::test::postMenuCommand(kLineAdd);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       // A point input that still reads the cursor took no typed answer:
       // the right button ends the command.
       if (yv::userAnswersLeft() == kTypedPoints)
         yv::test::clickInDrawingWindow(300, 200, kRightButton);
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         report("answersLeft", yv::userAnswersLeft());
         reportLines("added");
         leave();
@@ -178,7 +178,7 @@ void writeBandDefinition() {
 constexpr int kMultiline = 299, kUseButton = 2;
 
 void multiLineRun() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     const std::string& f = multiLineFile();
     Multi_Line_Definition.fileName = f + std::string(256 - f.size(), ' ');
     yv::test::clickInDialog(kUseButton);
@@ -191,12 +191,12 @@ void multiLineRun() {
     report("expectedBand", r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";" + r(x1) + "," +
                                r(y1 + 10) + ">" + r(x2) + "," + r(y2 + 10) + ";");
     yv::test::postMenuCommand(kMultiline);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       yv::test::clickInDrawingWindow(kChain[0][0], kChain[0][1]);
       yv::test::clickInDrawingWindow(kChain[1][0], kChain[1][1]);
       yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the chain
       yv::test::clickInDrawingWindow(300, 200, kRightButton);  // ends the pass
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         reportLines("band");
         leave();
       });

@@ -18,6 +18,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -27,7 +28,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kAddParallel = 288, kBox = 285, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 constexpr int kRightButton = 2;
 constexpr int kDistanceField = 1;
 // The reference line's ends as client points; it is clicked at its middle.
@@ -65,7 +65,7 @@ class LineConstructionRun : public frametest::ProgramRunBase {};
 TEST_F(LineConstructionRun, AddParallelThroughItsDialogsAddsLinesAtTheSummedDistances) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
                       frametest::clientToModel(kReference[0], kReference[1], x1, y1);
                       frametest::clientToModel(kReference[2], kReference[3], x2, y2);
@@ -78,14 +78,14 @@ TEST_F(LineConstructionRun, AddParallelThroughItsDialogsAddsLinesAtTheSummedDist
                       yv::test::typeInDialog(kDistanceField, "7");
                       yv::test::clickInDialog(kDlgOkId);
                       yv::test::postMenuCommand(kAddParallel);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         yv::test::clickInDrawingWindow((kReference[0] + kReference[2]) / 2,
                                                        kReference[1]);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           yv::test::clickInDrawingWindow(120, 20);  // above the line
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             yv::test::clickInDrawingWindow(120, 150, kRightButton);
-                            yv::test::runLater(kStep, [] {
+                            yv::test::runWhenIdle([] {
                               reportLines();
                               leave();
                             });
@@ -105,15 +105,15 @@ TEST_F(LineConstructionRun, AddParallelThroughItsDialogsAddsLinesAtTheSummedDist
 TEST_F(LineConstructionRun, BoxByTwoClicksAddsFourLinesAndShowsThem) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       yv::test::postMenuCommand(kBox);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         yv::test::clickInDrawingWindow(kCorners[0], kCorners[1]);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           yv::test::clickInDrawingWindow(kCorners[2], kCorners[3]);
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             yv::test::clickInDrawingWindow(120, 150, kRightButton);
-                            yv::test::runLater(kStep, [] {
+                            yv::test::runWhenIdle([] {
                               double x1 = 0, y1 = 0, x3 = 0, y3 = 0;
                               frametest::clientToModel(kCorners[0], kCorners[1], x1, y1);
                               frametest::clientToModel(kCorners[2], kCorners[3], x3, y3);

@@ -15,6 +15,7 @@
 #include "graphics/attribute_words.h"
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -25,7 +26,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kMoveToCurrentLayer = 210, kExitCommand = 185;
 constexpr int kWindowMethod = 2;
-constexpr int kStep = 300;
 constexpr int kLayer = 5;
 
 // Client points: the ends of two lines, the first inside the window.
@@ -44,7 +44,7 @@ void reportLayers(const std::string& when) {
 }
 
 void script() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     for (int i = 0; i < 2; ++i) {
       double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       frametest::clientToModel(kLines[i][0], kLines[i][1], x1, y1);
@@ -57,12 +57,12 @@ void script() {
     yv::test::answerDialogBox(kWindowMethod);  // the selection method list
     yv::test::answerDialogBox(kDlgOkId);       // the option list: a plain selection
     yv::test::postMenuCommand(kMoveToCurrentLayer);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       // The window's corners, then a click inside it confirms it.
       yv::test::clickInDrawingWindow(20, 40);
       yv::test::clickInDrawingWindow(220, 80);
       yv::test::clickInDrawingWindow(120, 60);
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         reportLayers("after");
         yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
         yv::test::postMenuCommand(kExitCommand);

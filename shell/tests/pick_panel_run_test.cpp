@@ -19,6 +19,7 @@
 #include "gui/drawing_test_input.h"
 #include "gui/dlg_table.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/line_type_picker.h"
 #include "shell/tests/program_run.h"
 
@@ -29,7 +30,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kSetTerminator = 324, kSetLineStyle = 585, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 constexpr int kMiddleButton = 3;
 constexpr int kCircleCell = 4;       // the fifth shape, down the first column
 constexpr int kSymbolCell = 4;       // the fifth symbol
@@ -56,7 +56,7 @@ class PickPanelRun : public frametest::ProgramRunBase {};
 TEST_F(PickPanelRun, SetTerminatorShowsTheSamplesAndTakesTheClickedShape) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       yv::test::setPanelWaitHook([](const Screen_Panel& p) {
                         yv::test::setPanelWaitHook(nullptr);
                         report("panel", yv::test::drawingWindowDifference(
@@ -65,7 +65,7 @@ TEST_F(PickPanelRun, SetTerminatorShowsTheSamplesAndTakesTheClickedShape) {
                       });
                       yv::typeLine("2.5");  // the size asked after the shape
                       yv::test::postMenuCommand(kSetTerminator);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         report("shape", Pen_State.termShapes[0]);
                         report("size", Pen_State.auxParts[1]);
                         leave();
@@ -87,7 +87,7 @@ TEST_F(PickPanelRun, SetLineStyleTakesTheSymbolClickedInTheSymbolPanel) {
   EXPECT_EXIT(
       run({"yorvane"},
           [] {
-            yv::test::runLater(kStep, [] {
+            yv::test::runWhenIdle([] {
               namespace P = yv::picker;
               yv::test::typeInDialog(P::kNameEdit,
                                      yv::messageUsed(P::kFirstBuiltInName + kSymbolLineType - 1));
@@ -100,10 +100,10 @@ TEST_F(PickPanelRun, SetLineStyleTakesTheSymbolClickedInTheSymbolPanel) {
                 clickCell(p, kSymbolCell);
               });
               yv::test::postMenuCommand(kSetLineStyle);
-              yv::test::runLater(kStep, [] {
+              yv::test::runWhenIdle([] {
                 // The symbol comes from the list: the middle button.
                 yv::test::clickInDrawingWindow(200, 200, kMiddleButton);
-                yv::test::runLater(kStep, [] {
+                yv::test::runWhenIdle([] {
                   report("type", Pen_State.chosenLineType);
                   report("symbol", Pen_State.chosenAltAuxCode);
                   leave();

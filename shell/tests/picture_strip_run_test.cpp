@@ -8,6 +8,7 @@
 
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/main_layout.h"
 #include "gui/menu_test_input.h"
 #include "gui/picture_strip.h"
@@ -21,7 +22,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kHiddenLine = 665, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 
 std::string barsShown() {
   std::string s;
@@ -52,7 +52,7 @@ void pressOk() {
 }
 
 void hiddenLineThenOk() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     reportState("before");
     report("chosen", yv::test::chooseMainMenuItem(kHiddenLine) ? 1 : 0);
     frametest::runWhen([] { return Picture_Strip.up != 0; },

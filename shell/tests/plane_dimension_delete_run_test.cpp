@@ -19,6 +19,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -28,7 +29,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185, kSurfaceDelete = 413, kDimensionDelete = 516, kEditUndo = 186;
 constexpr int kPlanePrompt = 347, kDimensionPrompt = 344;
-constexpr int kStep = 300;
 constexpr int kRightButton = 2;
 
 // Client rectangles: the plane's outline and the dimension's extents.
@@ -85,28 +85,28 @@ class PlaneDimensionDeleteRun : public frametest::ProgramRunBase {};
 TEST_F(PlaneDimensionDeleteRun, TheClickedPlaneAndDimensionAreDeletedAndUndoGivesThemBack) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       reportLive("built");
                       yv::test::postMenuCommand(kSurfaceDelete);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         clickMiddleOf(kPlaneBox);
                         yv::test::clickInDrawingWindow(400, 300, kRightButton);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportLive("planeDeleted");
                           reportShown("planePrompt", kPlanePrompt);
                           yv::test::postMenuCommand(kDimensionDelete);
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             clickMiddleOf(kDimensionBox);
                             yv::test::clickInDrawingWindow(400, 300, kRightButton);
-                            yv::test::runLater(kStep, [] {
+                            yv::test::runWhenIdle([] {
                               reportLive("bothDeleted");
                               reportShown("dimensionPrompt", kDimensionPrompt);
                               yv::test::postMenuCommand(kEditUndo);
-                              yv::test::runLater(kStep, [] {
+                              yv::test::runWhenIdle([] {
                                 reportLive("undoOnce");
                                 yv::test::postMenuCommand(kEditUndo);
-                                yv::test::runLater(kStep, [] {
+                                yv::test::runWhenIdle([] {
                                   reportLive("undoTwice");
                                   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
                                   yv::test::postMenuCommand(kExitCommand);

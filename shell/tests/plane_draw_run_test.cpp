@@ -38,6 +38,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/store_round_trip.h"
@@ -49,7 +50,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
 constexpr int kDrawAll = 663, kDrawSurfaces = 675;
-constexpr int kStep = 300;
 const char kDefectiveText[] = "Plane left out";
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -136,16 +136,16 @@ class PlaneDrawRun : public frametest::ProgramRunBase {};
 TEST_F(PlaneDrawRun, DrawAllAndDrawSurfacesShowThePlanes) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       roundTripThroughStore();
                       yv::test::postMenuCommand(kDrawAll);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         reportPicture("all", "plane_draw_all.png");
                         Clear_Output_Area(1);
                         flushg();
                         yv::test::postMenuCommand(kDrawSurfaces);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportPicture("surfaces", "plane_draw_surfaces.png");
                           reportDefective();
                           leave();

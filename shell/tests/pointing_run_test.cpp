@@ -22,6 +22,7 @@
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "gui/dlg_table.h"
 #include "gui/status_line1.h"
@@ -89,7 +90,7 @@ class PointingRun : public frametest::ProgramRunBase {};
 TEST_F(PointingRun, StartUpShowsAClearedViewportWithTheAxesIcon) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(300, [] {
+                    yv::test::runWhenIdle([] {
                       reportPicture("startup", "startup_drawing_area.png");
                       yv::test::postMenuCommand(kExitCommand);
                     });
@@ -107,7 +108,7 @@ TEST_F(PointingRun, DrawAxesMarksEachOfFourViewports) {
                     Viewport_Layout.count = 4;
                     for (int k = 1; k <= 4; ++k) Viewport_Layout.onFlags[k] = 1;
                     yv::test::postMenuCommand(kDrawAxesCommand);
-                    yv::test::runLater(300, [] {
+                    yv::test::runWhenIdle([] {
                       reportPicture("axes", "draw_axes_four_viewports.png");
                       int vx = 0, vy = 0, w = 0, h = 0;
                       get_viewport_rect(1, vx, vy, w, h);
@@ -136,9 +137,9 @@ TEST_F(PointingRun, ASurfaceNetIsClickedInTheDrawingWindow) {
                     yv::test::typeInDialog(yv::nurbs::kNewNetSize, "2");
                     yv::test::clickInDialog(yv::nurbs::kNewOk);
                     yv::test::postMenuCommand(kAddNurbsSurfaceCommand);
-                    yv::test::runLater(300, [] {
+                    yv::test::runWhenIdle([] {
                       for (const auto& p : kNet) yv::test::clickInDrawingWindow(p[0], p[1]);
-                      yv::test::runLater(300, [] {
+                      yv::test::runWhenIdle([] {
                         for (int n = 1; n <= 8; ++n) {
                           double x = 0, y = 0, z = 0, ex = 0, ey = 0;
                           Get_Point_Xyz(n, x, y, z);
@@ -153,7 +154,7 @@ TEST_F(PointingRun, ASurfaceNetIsClickedInTheDrawingWindow) {
                         report("x", coordinateField(kXFieldId));
                         report("y", coordinateField(kYFieldId));
                         yv::test::clickInDrawingWindow(150, 150, kRightButton);
-                        yv::test::runLater(300, [] {
+                        yv::test::runWhenIdle([] {
                           reportPicture("net", "surface_net_clicked.png");
                           // Each stored point's marker crosses at its pixel.
                           const Shot shot;

@@ -14,6 +14,7 @@
 #include "gui/message_boxes.h"
 #include "shell/program_frame.h"
 #include "shell/tests/frame_fixture.h"
+#include "shell/tests/run_watchdog.h"
 
 namespace frametest {
 
@@ -34,6 +35,7 @@ class ProgramRunBase : public ShippedData {
     ::unsetenv("_YVDEB");
     yv::test::clearDialogBoxAnswers();
     yv::test::setUnansweredDialogHandler(yv::test::exitOnUnansweredDialog);
+    runWatchdogLimits() = Watchdog_Limits{};
   }
   void TearDown() override {
     yv::test::setUnansweredDialogHandler(nullptr);
@@ -45,7 +47,12 @@ class ProgramRunBase : public ShippedData {
   static void run(const std::vector<std::string>& words, void (*hook)()) {
     std::vector<const char*> argv;
     for (const auto& w : words) argv.push_back(w.c_str());
-    yv::setBeforeCommandLoop(hook);
+    static void (*s_hook)() = nullptr;
+    s_hook = hook;
+    yv::setBeforeCommandLoop([] {
+      startRunWatchdog(reportFile());
+      s_hook();
+    });
     yorvaneMain(static_cast<int>(argv.size()), argv.data());
   }
   std::map<std::string, std::string> reported() const {
@@ -55,6 +62,7 @@ class ProgramRunBase : public ShippedData {
       const auto eq = line.find('=');
       if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
     }
+    if (values.count("watchdog")) ADD_FAILURE() << "the run was ended: " << values["watchdog"];
     return values;
   }
 };

@@ -30,6 +30,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/store_round_trip.h"
@@ -41,7 +42,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
 constexpr int kDrawAll = 663, kDrawLines = 672, kViewRotate = 537;
-constexpr int kStep = 300;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -111,25 +111,25 @@ class RegenerationRun : public frametest::ProgramRunBase {};
 TEST_F(RegenerationRun, DrawAllRedrawLinesOnlyAndRotate) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       frametest::roundTripThroughStore();
                       yv::test::postMenuCommand(kDrawAll);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         reportPicture("all", "regeneration_draw_all.png");
                         report("circleAll", litInCircleBox());
                         yv::test::postCharacter('@');
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportPicture("redraw", "regeneration_redraw_key.png");
                           Clear_Output_Area(1);
                           flushg();
                           yv::test::postMenuCommand(kDrawLines);
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             reportPicture("lines", "regeneration_lines_only.png");
                             report("circleLines", litInCircleBox());
                             yv::typeLine("30");  // the angle the rotation asks
                             yv::test::postMenuCommand(kViewRotate);
-                            yv::test::runLater(kStep, [] {
+                            yv::test::runWhenIdle([] {
                               reportPicture("rotated", "regeneration_rotated.png");
                               leave();
                             });

@@ -20,6 +20,7 @@
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "database/point_operations.h"
+#include "gui/idle_test_step.h"
 #include "shell/engine_start.h"
 #include "shell/ini_access.h"
 #include "shell/tests/program_run.h"
@@ -31,7 +32,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
 constexpr int kPan = 535;
-constexpr int kStep = 300;
 constexpr int kEndPointItem = 8, kZoomFactorField = 31;
 
 std::string number(double v) {
@@ -69,21 +69,21 @@ class SnapMenuRun : public frametest::ProgramRunBase {};
 TEST_F(SnapMenuRun, ATypedKeyOpensTheMenuWhoseEndPointSnapTakesTheClick) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       g_origin[0] = View_Transform.xOrigin;
                       g_origin[1] = View_Transform.yOrigin;
                       yv::test::postMenuCommand(kPan);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         yv::test::typeInDialog(kZoomFactorField, "2");
                         yv::test::clickInDialog(kEndPointItem);
                         yv::test::typeInDrawingWindow("#");
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           report("snapMode", Pen_State.snapMode);
                           report("defaultSnapMode", Pen_State.defaultSnapMode);
                           yv::test::clickInDrawingWindow(g_end[0], g_end[1]);
                           yv::test::clickInDrawingWindow(g_end[0] + 40, g_end[1]);
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             double factor = 0;
                             Get_Misc_Real("InlineZoomFactor", factor, 0.0);
                             report("iniZoomFactor", number(factor));

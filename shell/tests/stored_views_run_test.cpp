@@ -16,6 +16,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -25,7 +26,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
 constexpr int kViewRotate = 537, kRecallView = 542, kStoreView = 543;
-constexpr int kStep = 300;
 // The recall list: the previous and the first view, then the names.
 constexpr int kFirstNamePosition = 3;
 
@@ -57,23 +57,23 @@ class StoredViewsRun : public frametest::ProgramRunBase {};
 TEST_F(StoredViewsRun, StoreTurnAndRecallThroughTheMenus) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       report("start", viewWords());
                       yv::chooseItem(1);  // the first (empty) position
                       yv::typeLine("NORTH");
                       yv::test::postMenuCommand(kStoreView);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         report(
                             "name",
                             std::string(yv::trimmedRight(Stored_View_Table.slots[1].name.view())));
                         yv::typeLine("30");  // the angle the rotation asks
                         yv::test::postMenuCommand(kViewRotate);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           report("turned", viewWords());
                           yv::chooseItem(kFirstNamePosition);
                           yv::test::postMenuCommand(kRecallView);
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             report("recalled", viewWords());
                             report("answersLeft", yv::userAnswersLeft());
                             leave();

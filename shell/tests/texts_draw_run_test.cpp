@@ -21,6 +21,7 @@
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -30,7 +31,6 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kDrawAll = 663, kDrawSymbols = 676, kTrueTypeOn = 645, kExitCommand = 185;
-constexpr unsigned kStep = 300;
 constexpr char kBreak = 127;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -97,18 +97,18 @@ void leave() {
 }
 
 void drawTexts() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     buildDrawing();
     yv::test::postMenuCommand(kDrawAll);
-    yv::test::runLater(kStep, [] {
+    yv::test::runWhenIdle([] {
       report("all", yv::test::drawingWindowDifference(reference("texts_draw_all.png")));
       yv::test::postMenuCommand(kDrawSymbols);
-      yv::test::runLater(kStep, [] {
+      yv::test::runWhenIdle([] {
         report("symbols", yv::test::drawingWindowDifference(reference("texts_draw_all.png")));
         yv::test::postMenuCommand(kTrueTypeOn);
-        yv::test::runLater(kStep, [] {
+        yv::test::runWhenIdle([] {
           yv::test::postMenuCommand(kDrawAll);
-          yv::test::runLater(kStep, [] {
+          yv::test::runWhenIdle([] {
             report("truetype",
                    yv::test::drawingWindowDifference(reference("texts_draw_truetype.png")));
             leave();

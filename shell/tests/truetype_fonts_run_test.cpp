@@ -9,6 +9,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "output/font_matching.h"
 #include "shell/ini_access.h"
@@ -21,7 +22,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
 constexpr int kTrueTypeOn = 645, kTrueTypeOff = 646, kTrueTypeToggle = 647;
-constexpr int kStep = 300;
 
 void reportState(const std::string& key) {
   int saved = -1;
@@ -40,20 +40,20 @@ class TrueTypeFontsRun : public frametest::ProgramRunBase {};
 TEST_F(TrueTypeFontsRun, ToggleOffAndOnSwitchTheDisplayAndKeepIt) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       report("mapFile", yv::trueTypeMapFile().empty() ? "none" : "found");
                       reportState("start");
                       yv::test::postMenuCommand(kTrueTypeToggle);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         reportState("toggled");
                         yv::test::postMenuCommand(kTrueTypeOff);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportState("off");
                           yv::test::postMenuCommand(kTrueTypeOn);
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             reportState("on");
                             yv::test::postMenuCommand(kTrueTypeToggle);
-                            yv::test::runLater(kStep, [] {
+                            yv::test::runWhenIdle([] {
                               reportState("toggledBack");
                               leave();
                             });

@@ -12,6 +12,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 
@@ -23,7 +24,6 @@ using ::testing::ExitedWithCode;
 constexpr int kExitCommand = 185;
 constexpr int kView3DTransformation = 538;
 constexpr int kIsometricEntry = 12;  // eye (D, D, D), up along z
-constexpr int kStep = 300;
 
 class ViewSetupRun : public frametest::ProgramRunBase {};
 
@@ -31,7 +31,7 @@ TEST_F(ViewSetupRun, TheIsometricEntryShowsTheDrawingFromItsCorner) {
   EXPECT_EXIT(
       run({"yorvane"},
           [] {
-            yv::test::runLater(kStep, [] {
+            yv::test::runWhenIdle([] {
               // A line along x and one along y give the drawing its extents.
               const double ends[2][3] = {{100, 0, 0}, {0, 100, 0}};
               for (const auto& e : ends) {
@@ -40,7 +40,7 @@ TEST_F(ViewSetupRun, TheIsometricEntryShowsTheDrawingFromItsCorner) {
               }
               yv::test::answerDialogBox(kIsometricEntry);
               yv::test::postMenuCommand(kView3DTransformation);
-              yv::test::runLater(kStep, [] {
+              yv::test::runWhenIdle([] {
                 const auto& t = View3D_State.View3D_Eye_Table;
                 report("mode", View3D_State.viewportMode[1]);
                 report("eyeEqual", t[yv::kEyeX][0] == t[yv::kEyeY][0] &&
@@ -50,7 +50,7 @@ TEST_F(ViewSetupRun, TheIsometricEntryShowsTheDrawingFromItsCorner) {
                 // The zoom that follows the command is not built yet: the
                 // redraw key shows the drawing in the new view.
                 yv::test::postCharacter('@');
-                yv::test::runLater(kStep, [] {
+                yv::test::runWhenIdle([] {
                   report("picture", yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) +
                                                                       "/view_setup_isometric.png"));
                   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);

@@ -17,6 +17,7 @@
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/engine_start.h"
 #include "shell/tests/program_run.h"
@@ -28,7 +29,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kExitCommand = 185;
 constexpr int kZoomInBox = 527;
-constexpr int kStep = 300;
 constexpr int kWheelNotch = 120;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -79,7 +79,7 @@ class ZoomRun : public frametest::ProgramRunBase {};
 TEST_F(ZoomRun, ZoomInByBoxThenAWheelNotch) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    yv::test::runLater(kStep, [] {
+                    yv::test::runWhenIdle([] {
                       buildDrawing();
                       g_scaleBefore = View_Transform.xScale;
                       int vx = 0, vy = 0, vw = 0, vh = 0;
@@ -89,17 +89,17 @@ TEST_F(ZoomRun, ZoomInByBoxThenAWheelNotch) {
                       g_box[2] = vx + 5 * vw / 8, g_box[3] = vy + 3 * vh / 4;
                       report("notch", number(std::sqrt(Misc_Options.InlineZoomFactor)));
                       yv::test::postMenuCommand(kZoomInBox);
-                      yv::test::runLater(kStep, [] {
+                      yv::test::runWhenIdle([] {
                         yv::test::clickInDrawingWindow(g_box[0], g_box[1]);
                         yv::test::clickInDrawingWindow(g_box[2], g_box[3]);
-                        yv::test::runLater(kStep, [] {
+                        yv::test::runWhenIdle([] {
                           reportView("box");
                           report("boxPicture",
                                  yv::test::drawingWindowDifference(reference("zoom_in_box.png")));
                           g_scaleBefore = View_Transform.xScale;
                           yv::test::wheelInDrawingWindow((g_box[0] + g_box[2]) / 2,
                                                          (g_box[1] + g_box[3]) / 2, kWheelNotch);
-                          yv::test::runLater(kStep, [] {
+                          yv::test::runWhenIdle([] {
                             reportView("wheel");
                             leave();
                           });
