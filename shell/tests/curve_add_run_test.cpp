@@ -20,6 +20,7 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/work_arrays.h"
+#include "gui/idle_test_step.h"
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
@@ -94,7 +95,7 @@ void copyLine() {
   report("expectedCopy", rounded(x1 + 10) + "," + rounded(y1 + 5));
   yv::typeLine("10,5");
   yv::test::postMenuCommand(kCopyOneLine);
-  yv::test::runLater(300, [] {
+  yv::test::runWhenIdle([] {
     yv::test::clickInDrawingWindow(130, 320);
     frametest::runWhen([] { return linesInUse() == 2; },
                        [] {
@@ -105,13 +106,13 @@ void copyLine() {
                          Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
                          report("copy", rounded(x1) + "," + rounded(y1));
                          yv::test::clickInDrawingWindow(300, 40, kRightButton);
-                         yv::test::runLater(300, leave);
+                         yv::test::runWhenIdle(leave);
                        });
   });
 }
 
 void addClosedThenUndo() {
-  yv::test::runLater(300, [] {
+  yv::test::runWhenIdle([] {
     reportExpected();
     yv::pressControl(yv::kControlNo);  // not sketched
     yv::test::postMenuCommand(kAddClosed);
@@ -121,7 +122,7 @@ void addClosedThenUndo() {
                          frametest::runWhen(
                              [] { return curvesInUse() == 1; },
                              [] {
-                               yv::test::runLater(300, [] {
+                               yv::test::runWhenIdle([] {
                                  reportCurves("added");
                                  report("picture", yv::test::drawingWindowDifference(
                                                        reference("curve_add_closed.png")));

@@ -21,6 +21,7 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/input_state.h"
+#include "gui/idle_test_step.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -39,7 +40,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kSingle = 506, kRadius = 512, kEditUndo = 186, kExitCommand = 185;
 constexpr int kRightButton = 2;
-constexpr unsigned kStep = 300;
 constexpr int kHorizontal = 1;  // the first button of the direction list
 // Client points: the measured ends and the position of the single
 // dimension; the circle's centre and radius, and the radius position.
@@ -147,7 +147,7 @@ void addRadius() {
 // position clicked; the next pick is ended and the next direction list
 // closed.
 void addSingle() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     buildCircle();
     yv::test::answerDialogBox(kHorizontal);
     yv::test::answerDialogBox(kDlgOkId);  // the next direction list closed

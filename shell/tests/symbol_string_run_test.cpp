@@ -18,6 +18,7 @@
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
+#include "gui/idle_test_step.h"
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
@@ -33,7 +34,6 @@ using ::testing::ExitedWithCode;
 
 constexpr int kSymbolString = 440, kExitCommand = 185;
 constexpr int kTypedEntryWord = 24;
-constexpr unsigned kStep = 300;
 constexpr int kLeftButton = 1, kRightButton = 2;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -96,7 +96,7 @@ void leave() {
 }
 
 void composeByClicks() {
-  yv::test::runLater(kStep, [] {
+  yv::test::runWhenIdle([] {
     g_step = 0;
     Drawing_Counts.stateWord(kTypedEntryWord) = 1;
     yv::test::setPanelWaitHook(actInPalette);
@@ -108,7 +108,7 @@ void composeByClicks() {
           return g_step == static_cast<int>(sizeof kScript) && liveTexts(n) == 1;
         },
         [] {
-          yv::test::runLater(kStep, [] {
+          yv::test::runWhenIdle([] {
             yv::test::setPanelWaitHook(nullptr);
             report("answersLeft", yv::userAnswersLeft());
             reportText();
