@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/line_commands_handlers.h"
+#include "commands/line_edit_steps.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
@@ -30,11 +31,7 @@ struct Line_Ends {
 
 // A line that carries non-graphic attributes is never taken as a duplicate
 // nor deleted as one: its attributes would be lost with it.
-bool carriesAttributes(int n) {
-  int code = 0, value = 0, next = 0;
-  Get_Nga_Record(Nga_Head_Record(yv::kLineClass, n), code, value, next);
-  return next != 0;
-}
+using yv::line_edit::carriesAttributes;
 
 bool near(const double* p, const double* q, double tolerance) {
   const double dx = p[0] - q[0], dy = p[1] - q[1], dz = p[2] - q[2];
