@@ -84,8 +84,8 @@ void stepBack(Step_Back& back, bool move) {
 
 Position footOn(Position p, Position through, Position d) {
   Position f;
-  Foot_Of_Perpendicular_3D(p.x, p.y, p.z, through.x, through.y, through.z, d.x, d.y, d.z, f.x,
-                           f.y, f.z);
+  Foot_Of_Perpendicular_3D(p.x, p.y, p.z, through.x, through.y, through.z, d.x, d.y, d.z, f.x, f.y,
+                           f.z);
   return f;
 }
 
@@ -187,6 +187,5 @@ void Align_Command(int mode) {
   Options o;
   if (mode == 2 && !alignDialog(o)) return;
   Point_Switches.pointMoveErased = 0;
-  while (alignToReference(o)) {
-  }
+  while (alignToReference(o)) {}
 }

@@ -85,8 +85,7 @@ std::vector<double> rowsOnLine(const Line_Ends& e, const std::vector<int>& candi
   std::vector<double> rows;
   for (int p : candidates) {
     const Position q = pointPosition(p);
-    if (q.x < lo.x || q.x > hi.x || q.y < lo.y || q.y > hi.y || q.z < lo.z || q.z > hi.z)
-      continue;
+    if (q.x < lo.x || q.x > hi.x || q.y < lo.y || q.y > hi.y || q.z < lo.z || q.z > hi.z) continue;
     double distance = 0;
     Distance_Point_Line_3D(q.x, q.y, q.z, e.a.x, e.a.y, e.a.z, d.x, d.y, d.z, distance);
     if (distance > limit) continue;
@@ -380,12 +379,10 @@ void breakByOptions() {
       continue;  // the circle fence is not offered yet
     }
     if (item >= kFenceAtPoints) {
-      while (breakByFence(item) == Next::pickLine) {
-      }
+      while (breakByFence(item) == Next::pickLine) {}
       continue;
     }
-    while (breakPicked(item, gap) == Next::pickLine) {
-    }
+    while (breakPicked(item, gap) == Next::pickLine) {}
   }
 }
 
@@ -420,11 +417,10 @@ void Break_Command(int mode) {
 void Break_Line_Into_Segments(int line) {
   Line_Ends e;
   if (!readLine(line, e)) return;
-  std::vector<double> rows = rowsOnLine(
-      e, everyPoint(), kBreakDistance * Drawing_Scale_Common.coincidenceTolerance);
-  const bool descending =
-      e.a.x - kOrderTolerance > e.b.x ||
-      (std::abs(e.b.x - e.a.x) <= kOrderTolerance && e.b.y < e.a.y);
+  std::vector<double> rows =
+      rowsOnLine(e, everyPoint(), kBreakDistance * Drawing_Scale_Common.coincidenceTolerance);
+  const bool descending = e.a.x - kOrderTolerance > e.b.x ||
+                          (std::abs(e.b.x - e.a.x) <= kOrderTolerance && e.b.y < e.a.y);
   const int made = breakAtRows(line, rows, descending ? -1 : 1, 0);
   if (made == 0) {
     Prompt_Message(kNoInnerPoints);

@@ -204,8 +204,8 @@ bool fenceCrossing(View_Point f1, View_Point f2, const Line_Ends& e, View_Point&
   const View_Point a = inView(e.a), b = inView(e.b);
   double t1 = 0, t2 = 0;
   int status = 0;
-  Line_Pair_Intersect_2D(f1.u, f1.v, f2.u, f2.v, a.u, a.v, b.u, b.v, t1, t2, k.u, k.v,
-                         kFenceMargin, 1.0 + kFenceMargin, status);
+  Line_Pair_Intersect_2D(f1.u, f1.v, f2.u, f2.v, a.u, a.v, b.u, b.v, t1, t2, k.u, k.v, kFenceMargin,
+                         1.0 + kFenceMargin, status);
   return status == 0;
 }
 
@@ -312,8 +312,7 @@ void Trim_Lines_Command(int mode) {
   }
 }
 
-void Meet_Two_Lines(int mode, const int* lines, const double* x, const double* y,
-                    const double* z) {
+void Meet_Two_Lines(int mode, const int* lines, const double* x, const double* y, const double* z) {
   Journal_Step(0);
   yv::line_edit::meetTwoLines(mode, lines, x, y, z);
 }

@@ -27,7 +27,9 @@ using yv::line_points::unit;
 constexpr int kLineKind = 2;
 constexpr double kMovedTolerance = 0.01;
 
-bool visibleLine(int n, Line_Ends& e) { return Is_Entity_Hidden(kLineKind, n) == 0 && readLine(n, e); }
+bool visibleLine(int n, Line_Ends& e) {
+  return Is_Entity_Hidden(kLineKind, n) == 0 && readLine(n, e);
+}
 
 int lastLine() { return Drawing_Counts.highest(yv::kLineClass); }
 
@@ -40,7 +42,9 @@ bool nearlyAxisParallel(const Line_Ends& e) {
   return std::abs(e.a.x - e.b.x) <= kNearlyAxis || std::abs(e.a.y - e.b.y) <= kNearlyAxis;
 }
 
-double gapOf(double t, double length) { return t < 0.5 ? std::abs(t) * length : std::abs(1 - t) * length; }
+double gapOf(double t, double length) {
+  return t < 0.5 ? std::abs(t) * length : std::abs(1 - t) * length;
+}
 
 // ---- Collinear lines.
 
@@ -115,10 +119,14 @@ int collinearPass(double crossTolerance, double distance, bool threeD) {
         break;
       }
       int first = i.e.p1, second = i.e.p2;
-      if (k1 == -1) first = j.e.p1;        // (-1, 1)
-      else if (k2 == -1) first = j.e.p2;   // (1, -1)
-      else if (k1 == 0) second = j.e.p1;   // (0, 1)
-      else second = j.e.p2;                // (1, 0)
+      if (k1 == -1)
+        first = j.e.p1;  // (-1, 1)
+      else if (k2 == -1)
+        first = j.e.p2;  // (1, -1)
+      else if (k1 == 0)
+        second = j.e.p1;  // (0, 1)
+      else
+        second = j.e.p2;  // (1, 0)
       reconnect(n, first, second);
       Line_Operation(m, yv::entity_mode::kDeleteJournalled);
       ++extended;
@@ -196,8 +204,7 @@ void Merge_Collinear_Lines(double crossTolerance, double /*spare*/, double dista
   Journal_Step(0);
   const double distance = std::abs(distanceTolerance);
   const bool threeD = distanceTolerance < 0;
-  while (collinearPass(crossTolerance, distance, threeD) > 0) {
-  }
+  while (collinearPass(crossTolerance, distance, threeD) > 0) {}
 }
 
 void Renumber_Line(int& line) {

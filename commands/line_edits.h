@@ -6,8 +6,7 @@
 // they share; mode 1 keeps the halves holding their midpoints, any other
 // mode the parts holding the positions (x[i], y[i], z[i]) given for line i.
 // The ends given up go when nothing else uses them; parallel lines stay.
-void Meet_Two_Lines(int mode, const int* lines, const double* x, const double* y,
-                    const double* z);
+void Meet_Two_Lines(int mode, const int* lines, const double* x, const double* y, const double* z);
 // The end of `line` on the other side of `reference` from the view position
 // (x, y) (the nearer end when the line does not cross it) moves onto the
 // reference line, carrying what is attached to it.

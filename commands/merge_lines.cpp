@@ -207,8 +207,7 @@ bool onOneLine(const Line_Ends& l, const Line_Ends& m, double tolerance) {
   const double len = std::hypot(dx, dy);
   if (!(len > 0.0)) return false;
   for (Position p : {shorter.a, shorter.b})
-    if (std::abs((p.x - longer.a.x) * dy - (p.y - longer.a.y) * dx) / len > tolerance)
-      return false;
+    if (std::abs((p.x - longer.a.x) * dy - (p.y - longer.a.y) * dx) / len > tolerance) return false;
   return true;
 }
 
@@ -229,7 +228,8 @@ void extendOver(const Line_Ends& l, const Line_Ends& m, bool byX) {
   // The line keeps its direction: its first end stays the one nearer its
   // first end's side.
   const double own = byX ? l.b.x - l.a.x : l.b.y - l.a.y;
-  const int pair[2] = {own >= 0 ? points[low] : points[high], own >= 0 ? points[high] : points[low]};
+  const int pair[2] = {own >= 0 ? points[low] : points[high],
+                       own >= 0 ? points[high] : points[low]};
   Set_Line_End_Points(l.line, pair);
   for (int i : {low, high}) Mark_Point(at[i].x, at[i].y, at[i].z, 0, 0);
 }
@@ -252,8 +252,8 @@ void mergeGroup(std::vector<Row>& rows, std::size_t from, std::size_t to,
       Line_Ends l, m;
       if (!readLine(static_cast<int>(r.line), l) || !readLine(static_cast<int>(s.line), m))
         continue;
-      const bool collinear = cls <= 3 ? std::abs(s.offset - r.offset) <= t.key
-                                      : onOneLine(l, m, t.key);
+      const bool collinear =
+          cls <= 3 ? std::abs(s.offset - r.offset) <= t.key : onOneLine(l, m, t.key);
       if (!collinear) continue;
       if (s.lo > r.hi + t.gap || s.hi < r.lo - t.gap) continue;
       const int mLine = static_cast<int>(s.line);
@@ -372,10 +372,9 @@ void Merge_Two_Lines(int a, int b, int& newLine) {
   deleteLine(b);
   Delete_Free_Point(nearB);
   Line_Operation(a, yv::entity_mode::kMark);
-  const unsigned aux = static_cast<unsigned>(terminators[0]) |
-                       (static_cast<unsigned>(terminators[1]) << 8);
-  const int newStyle =
-      static_cast<int>((static_cast<std::uint32_t>(style) & kHalf) | (aux << 16));
+  const unsigned aux =
+      static_cast<unsigned>(terminators[0]) | (static_cast<unsigned>(terminators[1]) << 8);
+  const int newStyle = static_cast<int>((static_cast<std::uint32_t>(style) & kHalf) | (aux << 16));
   Set_Pen_Style(newStyle, Attribute_Colour(layerWord));
   Current.attrLayerWord = layerWord;
   int status = 0;

@@ -37,8 +37,7 @@ struct Stretch_Settings {
 Stretch_Settings g_stretch;
 YV_ENGINE_RESET_HOOK([] { g_stretch = Stretch_Settings{}; });
 
-constexpr int kStretchTitle = 2156, kCarryLabel = 1582, kTypedLabel = 1583,
-              kIncrementLabel = 1584;
+constexpr int kStretchTitle = 2156, kCarryLabel = 1582, kTypedLabel = 1583, kIncrementLabel = 1584;
 constexpr int kPickLine = 425, kSecondPoint = 409, kFixedEnd = 68, kRounded = 633,
               kLengthChange = 915;
 constexpr int kInfinityMessage = 368, kInfinityPrompt = 299, kCannotChange = 55;

@@ -12,8 +12,8 @@ constexpr int kEnded = 3;
 constexpr int kLineLabelPrompt = 419, kLinePickedTwice = 195;
 }  // namespace
 
-void Pick_N_Points(int count, int* lines, double* endX, double* endY, double* endZ,
-                   double* pickX, double* pickY, double* pickZ, int& status) {
+void Pick_N_Points(int count, int* lines, double* endX, double* endY, double* endZ, double* pickX,
+                   double* pickY, double* pickZ, int& status) {
   status = 1;
   for (int i = 0; i < count; ++i) {
     const std::string label(1, static_cast<char>('1' + i));

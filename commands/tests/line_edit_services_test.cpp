@@ -32,8 +32,8 @@ class LineEditServices : public LineInput {
   // The copy of the attributes is asked of the attribute store (which
   // notes the request while its copy is not part of the program).
   static bool attributesCopied(int from, int to) {
-    const std::string call = "Copy_Entity_NGA(2," + std::to_string(from) + "," +
-                             std::to_string(to) + ")";
+    const std::string call =
+        "Copy_Entity_NGA(2," + std::to_string(from) + "," + std::to_string(to) + ")";
     for (const std::string& c : yv::pendingCallLog())
       if (c == call) return true;
     return false;
@@ -163,8 +163,8 @@ TEST_F(LineEditServices, ALineWithoutInnerPointsIsNotBroken) {
 TEST_F(LineEditServices, ListedPointsBreakTheLineOnlyWhereTheyLieOnIt) {
   const int n = line(0, 0, 0, 10, 0, 0);
   // The ends count only when listed; a point 0.005 off the line does not.
-  const int listed[6] = {pointsOf(n, 1), point(4, 0), point(6, 0.005), point(8, 3), -1,
-                         pointsOf(n, 2)};
+  const int listed[6] = {pointsOf(n, 1), point(4, 0), point(6, 0.005),
+                         point(8, 3),    -1,          pointsOf(n, 2)};
   Break_Line_At_Listed_Points(n, listed, 6, 0);
   const std::vector<int> pieces = live();
   ASSERT_EQ(pieces.size(), 2u);
@@ -239,25 +239,31 @@ TEST_P(BlockMerge, CollinearLinesOfOnePenMergeAndEveryOtherLineStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BlockMerge,
-    ::testing::Values(
-        Block_Case{"touching", {{0, 0, 10, 0, 3, false}, {10, 0, 20, 0, 3, false}},
-                   {{0, 0, 0, 20, 0, 0}}},
-        Block_Case{"overlapping", {{0, 0, 12, 0, 3, false}, {8, 0, 20, 0, 3, false}},
-                   {{0, 0, 0, 20, 0, 0}}},
-        Block_Case{"inside a longer one", {{0, 0, 20, 0, 3, false}, {5, 0, 8, 0, 3, false}},
-                   {{0, 0, 0, 20, 0, 0}}},
-        Block_Case{"other pens", {{0, 0, 10, 0, 3, false}, {10, 0, 20, 0, 4, false}},
-                   {{0, 0, 0, 10, 0, 0}, {10, 0, 0, 20, 0, 0}}},
-        Block_Case{"construction style",
-                   {{0, 0, 10, 0, kConstructionStyle | 3, false},
-                    {10, 0, 20, 0, kConstructionStyle | 3, false}},
-                   {{0, 0, 0, 10, 0, 0}, {10, 0, 0, 20, 0, 0}}},
-        Block_Case{"a line with attributes", {{0, 0, 10, 0, 3, true}, {10, 0, 20, 0, 3, false}},
-                   {{0, 0, 0, 10, 0, 0}, {10, 0, 0, 20, 0, 0}}},
-        Block_Case{"apart", {{0, 0, 10, 0, 3, false}, {11, 0, 20, 0, 3, false}},
-                   {{0, 0, 0, 10, 0, 0}, {11, 0, 0, 20, 0, 0}}},
-        Block_Case{"parallel", {{0, 0, 10, 0, 3, false}, {0, 1, 10, 1, 3, false}},
-                   {{0, 0, 0, 10, 0, 0}, {0, 1, 0, 10, 1, 0}}}),
+    ::testing::Values(Block_Case{"touching",
+                                 {{0, 0, 10, 0, 3, false}, {10, 0, 20, 0, 3, false}},
+                                 {{0, 0, 0, 20, 0, 0}}},
+                      Block_Case{"overlapping",
+                                 {{0, 0, 12, 0, 3, false}, {8, 0, 20, 0, 3, false}},
+                                 {{0, 0, 0, 20, 0, 0}}},
+                      Block_Case{"inside a longer one",
+                                 {{0, 0, 20, 0, 3, false}, {5, 0, 8, 0, 3, false}},
+                                 {{0, 0, 0, 20, 0, 0}}},
+                      Block_Case{"other pens",
+                                 {{0, 0, 10, 0, 3, false}, {10, 0, 20, 0, 4, false}},
+                                 {{0, 0, 0, 10, 0, 0}, {10, 0, 0, 20, 0, 0}}},
+                      Block_Case{"construction style",
+                                 {{0, 0, 10, 0, kConstructionStyle | 3, false},
+                                  {10, 0, 20, 0, kConstructionStyle | 3, false}},
+                                 {{0, 0, 0, 10, 0, 0}, {10, 0, 0, 20, 0, 0}}},
+                      Block_Case{"a line with attributes",
+                                 {{0, 0, 10, 0, 3, true}, {10, 0, 20, 0, 3, false}},
+                                 {{0, 0, 0, 10, 0, 0}, {10, 0, 0, 20, 0, 0}}},
+                      Block_Case{"apart",
+                                 {{0, 0, 10, 0, 3, false}, {11, 0, 20, 0, 3, false}},
+                                 {{0, 0, 0, 10, 0, 0}, {11, 0, 0, 20, 0, 0}}},
+                      Block_Case{"parallel",
+                                 {{0, 0, 10, 0, 3, false}, {0, 1, 10, 1, 3, false}},
+                                 {{0, 0, 0, 10, 0, 0}, {0, 1, 0, 10, 1, 0}}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name)
@@ -271,7 +277,9 @@ TEST_F(LineEditServices, RoundingTakesHalvesAwayFromZero) {
   struct Case {
     int power;
     double x, y, wantX, wantY;
-  } cases[] = {{0, 2.5, -2.5, 3, -3}, {0, 2.4, -2.6, 2, -3}, {1, 15, -14, 20, -10},
+  } cases[] = {{0, 2.5, -2.5, 3, -3},
+               {0, 2.4, -2.6, 2, -3},
+               {1, 15, -14, 20, -10},
                {-1, 0.25, -0.35, 0.3, -0.4}};
   for (const Case& c : cases) {
     yv::test::clearDrawingState();
@@ -307,7 +315,7 @@ TEST_F(LineEditServices, CollinearLinesMergeOverPassesIntoOne) {
   styled(0, 0, 10, 0, 3);
   styled(8, 0, 20, 0, 3);
   styled(19, 0, 30, 0, 3);
-  styled(0, 5, 10, 5, 3);  // parallel, stays
+  styled(0, 5, 10, 5, 3);   // parallel, stays
   styled(30, 0, 40, 0, 4);  // another pen, stays
   Merge_Collinear_Lines(0.001, 0, 0.01);
   const std::vector<int> kept = live();
