@@ -184,11 +184,11 @@ TEST_F(LineEdits, ExtendRefusesParallelLines) {
 TEST_F(LineEdits, TrimKeepsThePickedPartAndTheSecondButtonStepsBack) {
   const int reference = line(50, 10, 0, 50, 90, 0);
   const int n = line(20, 40, 0, 80, 40, 0);
-  click(50, 70);             // the reference
-  click(30, 40);             // the part to keep
+  click(50, 70);         // the reference
+  click(30, 40);         // the part to keep
   secondButton(30, 40);  // step back
   secondButton(30, 40);  // nothing more to step back
-  click(50, 30);             // the reference itself
+  click(50, 30);         // the reference itself
   endPick();
   endPick();
   Trim_Lines_Command(1);
@@ -210,7 +210,6 @@ TEST_F(LineEdits, ATrimEndsAtTheReference) {
   EXPECT_EQ(pointsInUse(), 4) << "the end given up went";
   (void)reference;
 }
-
 
 TEST_F(LineEdits, StretchToInfinityLeavesALineWhoseLayerWordCarriesAColour) {
   const int n = line(20, 20, 0, 30, 20, 0);
@@ -274,11 +273,10 @@ TEST_P(AlignLines, TheLineLiesParallelAtTheDistanceOnItsMidpointsSide) {
   expectLine(reference, 20, 20, 120, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AlignLines,
-                         ::testing::Values(Align_Case{"typed", "10", {30, 30, 0, 90, 30, 0}},
-                                           Align_Case{"the line's own distance offered",
-                                                      "",
-                                                      {30, 45, 0, 90, 45, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AlignLines,
+    ::testing::Values(Align_Case{"typed", "10", {30, 30, 0, 90, 30, 0}},
+                      Align_Case{"the line's own distance offered", "", {30, 45, 0, 90, 45, 0}}));
 
 TEST_F(LineEdits, AlignStepsBackAndAsksForASteepLine) {
   line(20, 20, 0, 120, 20, 0);
@@ -289,7 +287,7 @@ TEST_F(LineEdits, AlignStepsBackAndAsksForASteepLine) {
   secondButton(60, 30);  // back to where it was
   secondButton(60, 30);  // nothing more to step back
   click(102.5, 60);
-  no();  // 85 degrees off: not aligned
+  no();           // 85 degrees off: not aligned
   click(70, 20);  // the reference itself
   endPick();
   Align_Command(1);
