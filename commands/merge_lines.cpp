@@ -388,8 +388,8 @@ void Merge_Two_Lines(int a, int b, int& newLine) {
 
 void Merge_Line_Block(int mode) {
   int active = 0;
+  Journal_Step(0);
   if (mode == 0) {
-    Journal_Step(0);
     int status = 0;
     Begin_Selection(active, status, 0, kLineFilter, kSelectionOwner);
     if (status != 1) {
@@ -434,7 +434,9 @@ void Merge_Line_Block(int mode) {
       from = to;
     }
   }
-  Delete_Points(mode == 0 ? -2 : -1);
+  // The points left unused go in the same undo step as the merge: one undo
+  // gives back the drawing before it.
+  yv::point_deletion::deleteUnused(mode == 0 ? -2 : -1);
   if (mode == 0)
     End_Highlight(active);
   else

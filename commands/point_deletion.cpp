@@ -34,6 +34,11 @@ void Delete_Points(int mode) {
   }
   if (mode == kAskFirst && Ask_Yes_No(kDeleteQuestion, 1) != 1) return;
   Journal_Step(0);
+  yv::point_deletion::deleteUnused(mode == kAskFirst ? 0 : mode);
+}
+
+void yv::point_deletion::deleteUnused(int mode) {
+  if (mode == kAskFirst && Ask_Yes_No(kDeleteQuestion, 1) != 1) return;
   deleteShortLines();
   for (int p = 1; p <= Drawing_Counts.highest(yv::kPointClass); ++p) Delete_Free_Point_Quiet(p);
   Redraw_Picture();

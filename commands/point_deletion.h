@@ -6,3 +6,8 @@
 // step, and redraws the picture. Mode 1 (points picked one by one) is the
 // point command group's.
 void Delete_Points(int mode);
+
+namespace yv::point_deletion {
+// The same inside an undo step the caller opened (mode -2 asks first).
+void deleteUnused(int mode);
+}  // namespace yv::point_deletion

@@ -8,6 +8,8 @@
 
 #include "commands/line_commands_handlers.h"
 #include "commands/tests/line_input_fixture.h"
+#include "gui/message_boxes.h"
+#include "database/journal.h"
 #include "database/style_words.h"
 #include "geometry/drawing_scale.h"
 
@@ -315,6 +317,42 @@ TEST_F(LineEdits, BreakSplitsAPickedLineAtItsPoints) {
   EXPECT_FALSE(isLive(n));
   EXPECT_EQ(linesInUse(), 3);
   EXPECT_GE(timesShown(635), 1);
+}
+
+// ---- Merge.
+
+TEST_F(LineEdits, MergeTwoCollinearLinesWithoutAQuestion) {
+  const int a = line(20, 20, 0, 40, 20, 0), b = line(40, 20, 0, 70, 20, 0);
+  click(30, 20);
+  click(60, 20);
+  endPick();
+  Merge_Lines_Command(1);
+  EXPECT_FALSE(isLive(a));
+  EXPECT_FALSE(isLive(b));
+  ASSERT_EQ(linesInUse(), 1);
+  expectLine(highestLine(), 20, 20, 70, 20);
+  EXPECT_EQ(pointsInUse(), 2);
+}
+
+TEST_F(LineEdits, BlockMergeOverTheWholeDrawingIsOneUndoStep) {
+  // (The first line stored takes the pen of the drawing's start; the others
+  // the current pen.)
+  line(20, 50, 0, 70, 50, 0);
+  line(20, 20, 0, 40, 20, 0);
+  line(40, 20, 0, 70, 20, 0);
+  yes();                         // go on with the block merge
+  yv::test::answerDialogBox(1);  // the selection method: every entity
+  type("");                      // the gap tolerance offered
+  type("");                      // the key tolerance offered
+  yes();                         // delete the points left unused
+  Merge_Lines_Command(2);
+  EXPECT_EQ(linesInUse(), 2);
+  EXPECT_EQ(pointsInUse(), 4);
+  Undo_Steps(1);
+  EXPECT_EQ(linesInUse(), 3);
+  EXPECT_EQ(pointsInUse(), 6);
+  expectLine(2, 20, 20, 40, 20);
+  expectLine(3, 40, 20, 70, 20);
 }
 
 }  // namespace

@@ -162,9 +162,8 @@ void trimRun() {
          builtText() = frametest::liveLinesText();
          report("built", builtText());
          // Picked on its left part: the right part is cut off at the reference.
-         report("expected",
-                lineText(reference.x1, reference.y1, reference.x2, reference.y2) +
-                    lineText(trimmed.x1, trimmed.y1, reference.x1, trimmed.y2));
+         report("expected", lineText(reference.x1, reference.y1, reference.x2, reference.y2) +
+                                lineText(trimmed.x1, trimmed.y1, reference.x1, trimmed.y2));
          yv::test::postMenuCommand(kTrim);
        }},
       {pointerWaits,
@@ -217,8 +216,8 @@ void breakRun() {
          pointAt(140, 100);
          builtText() = frametest::liveLinesText();
          report("built", builtText());
-         report("expected", lineText(l.x1, l.y1, x1, y) + lineText(x1, y, x2, y) +
-                                lineText(x2, y, l.x2, l.y2));
+         report("expected",
+                lineText(l.x1, l.y1, x1, y) + lineText(x1, y, x2, y) + lineText(x2, y, l.x2, l.y2));
          yv::test::postMenuCommand(kBreak);
        }},
       {pointerWaits,
