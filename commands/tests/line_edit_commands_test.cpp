@@ -355,4 +355,66 @@ TEST_F(LineEdits, BlockMergeOverTheWholeDrawingIsOneUndoStep) {
   expectLine(3, 40, 20, 70, 20);
 }
 
+TEST_F(LineEdits, BreakOptionsSplitOnlyAtAPointOnTheLine) {
+  const int n = line(20, 20, 0, 60, 20, 0);
+  point(40, 30);
+  clickInDialog(5);  // split at an existing point
+  click(30, 20);
+  click(40, 30);  // off the line
+  endPick();
+  clickInDialog(kDlgCancelId);
+  Break_Command(2);
+  EXPECT_TRUE(isLive(n));
+  expectLine(n, 20, 20, 60, 20);
+  EXPECT_GE(timesShown(174), 1);
+}
+
+struct Trim_Option_Case {
+  const char* name;
+  std::vector<int> boxes;  // clicked: 1 carry, 2 group (on at first)
+  const char* extension;
+  Line_Ends want;
+};
+
+class TrimOptions : public LineEdits, public ::testing::WithParamInterface<Trim_Option_Case> {};
+
+TEST_P(TrimOptions, SingleTrimsWithTheOptionsAsked) {
+  const Trim_Option_Case& c = GetParam();
+  line(50, 10, 0, 50, 90, 0);
+  const int n = line(20, 40, 0, 80, 40, 0);
+  const int attached = yv::test::makeLine(pointsOf(n, 2), point(80, 80));
+  for (int b : c.boxes) clickInDialog(b);
+  typeInDialog(3, c.extension);
+  clickInDialog(kDlgOkId);
+  click(50, 70);
+  click(30, 40);
+  endPick();
+  endPick();
+  Trim_Lines_Command(2);
+  expectLine(n, c.want.x1, c.want.y1, c.want.x2, c.want.y2);
+  EXPECT_EQ(ends(attached).x1, c.boxes.size() == 2 ? c.want.x2 : 80) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TrimOptions,
+    ::testing::Values(Trim_Option_Case{"extension", {2}, "2", {20, 40, 0, 52, 40, 0}},
+                      Trim_Option_Case{"short of the reference", {2}, "-2", {20, 40, 0, 48, 40, 0}},
+                      Trim_Option_Case{"carrying the end", {1, 2}, "0", {20, 40, 0, 50, 40, 0}}));
+
+TEST_F(LineEdits, AFenceTrimsTheLinesItCrossesToThePartsItCrossesAndLeavesAParallelOne) {
+  line(50, 10, 0, 50, 90, 0);
+  const int a = line(20, 30, 0, 80, 30, 0), b = line(20, 50, 0, 80, 60, 0);
+  const int parallel = line(60, 20, 0, 60, 70, 0);
+  clickInDialog(kDlgOkId);  // the group box is on at first
+  click(50, 80);            // the reference
+  click(56, 10);            // the fence, across the parts kept
+  click(70, 75);
+  endPick();  // no further fence
+  endPick();  // no further reference
+  Trim_Lines_Command(2);
+  expectLine(a, 50, 30, 80, 30);
+  expectLine(b, 50, 55, 80, 60);
+  expectLine(parallel, 60, 20, 60, 70);
+}
+
 }  // namespace
