@@ -51,14 +51,11 @@ struct Step_Back {
 };
 
 bool alignDialog(Options& o) {
-  const int kinds[3] = {kCheckBox, kCheckBox, kCheckBox};
-  const int labels[3] = {kMoveLabel, kSpanLabel, kThreeDLabel};
   double values[3] = {g_align.move, g_align.span, g_align.threeD};
-  std::string codes[3] = {"+-", "+-", "+-"};
-  const double ranges[6] = {};
-  int result = 0;
-  Option_Dialog(0, 3, kinds, labels, values, codes, 1, ranges, result);
-  if (result < 0) return false;
+  // No title message: the dialog's title reads "<< >>".
+  if (!threeItemDialog(0, {kCheckBox, kCheckBox, kCheckBox}, {kMoveLabel, kSpanLabel, kThreeDLabel},
+                       values, {}))
+    return false;
   g_align.move = values[0];
   g_align.span = values[1];
   g_align.threeD = values[2];

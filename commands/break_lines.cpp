@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/engine_reset.h"
+#include "base/pending.h"
+#include "base/pending_calls.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/line_edit_steps.h"
 #include "commands/line_edits.h"
@@ -353,6 +355,13 @@ Next breakByFence(int item) {
   }
 }
 
+// Pending: the split of the lines a fence crosses where they meet a circle
+// or arc is not part of the program yet; the text window says so.
+void splitAtCirclesByFence() {
+  YV_PENDING();
+  yv::notePendingCommand("Break_Command", {2, kFenceAtCircle});
+}
+
 // The eight-item dialog; the item chosen, 0 or below to end.
 int breakOptions(double& gap) {
   int kinds[kItems] = {-3, -3, -6, -6, -6, -6, -6, -6};
@@ -375,8 +384,8 @@ void breakByOptions() {
     const int item = breakOptions(gap);
     if (item <= 0) return;
     if (item == kFenceAtCircle) {
-      Show_Message(kFencePrompt);
-      continue;  // the circle fence is not offered yet
+      splitAtCirclesByFence();
+      continue;
     }
     if (item >= kFenceAtPoints) {
       while (breakByFence(item) == Next::pickLine) {}

@@ -133,18 +133,12 @@ bool trimLine(const Reference& r, const Line_Ends& e, View_Point k, bool carry, 
 }
 
 bool trimDialog() {
-  g_trim.extension = 0.0;
-  const int kinds[3] = {kCheckBox, kCheckBox, kRealField};
-  const int labels[3] = {kCarryLabel, kGroupLabel, kExtensionLabel};
-  double values[3] = {g_trim.carry, g_trim.group, g_trim.extension};
-  std::string codes[3] = {"+-", "+-", "+-"};
-  const double ranges[6] = {};
-  int result = 0;
-  Option_Dialog(kTrimTitle, 3, kinds, labels, values, codes, 1, ranges, result);
-  if (result < 0) return false;
-  g_trim.carry = values[0];
-  g_trim.group = values[1];
-  g_trim.extension = values[2];
+  // The extension starts at 0 in every dialog.
+  double values[3] = {g_trim.carry, g_trim.group, 0.0};
+  if (!threeItemDialog(kTrimTitle, {kCheckBox, kCheckBox, kRealField},
+                       {kCarryLabel, kGroupLabel, kExtensionLabel}, values, {}))
+    return false;
+  g_trim = {values[0], values[1], values[2]};
   return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <string>
+
 #include "attributes/nga_copy.h"
+#include "console/option_lists.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
@@ -130,5 +133,13 @@ void redrawWhenFast() {
 }
 
 bool boxOn(double value) { return std::lround(value) >= 1; }
+
+bool threeItemDialog(int title, const int (&kinds)[3], const int (&labels)[3], double (&values)[3],
+                     const double (&ranges)[6]) {
+  std::string codes[3] = {"+-", "+-", "+-"};
+  int result = 0;
+  Option_Dialog(title, 3, kinds, labels, values, codes, 1, ranges, result);
+  return result >= 0;
+}
 
 }  // namespace yv::line_edit

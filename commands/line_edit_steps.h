@@ -68,4 +68,9 @@ bool carriesAttributes(int line);
 void redrawWhenFast();
 // A dialog box value counts as on from 1 (rounded) up.
 bool boxOn(double value);
+
+// The three-item option dialog of the editing commands (each item signed
+// "+-"); the values are written back on OK, false when cancelled.
+bool threeItemDialog(int title, const int (&kinds)[3], const int (&labels)[3], double (&values)[3],
+                     const double (&ranges)[6]);
 }  // namespace yv::line_edit

@@ -48,14 +48,10 @@ constexpr int kLineFilter = 22, kLineFilterCode = 2, kSelectionOwner = 200;
 constexpr double kCarryMargin = 0.1;
 
 bool stretchDialog() {
-  const int kinds[3] = {kCheckBox, kCheckBox, kRealField};
-  const int labels[3] = {kCarryLabel, kTypedLabel, kIncrementLabel};
   double values[3] = {g_stretch.carry, g_stretch.typed, g_stretch.increment};
-  std::string codes[3] = {"+-", "+-", "+-"};
-  const double ranges[6] = {0, 0, 0, 0, 0, 1e12};
-  int result = 0;
-  Option_Dialog(kStretchTitle, 3, kinds, labels, values, codes, 1, ranges, result);
-  if (result < 0) return false;
+  if (!threeItemDialog(kStretchTitle, {kCheckBox, kCheckBox, kRealField},
+                       {kCarryLabel, kTypedLabel, kIncrementLabel}, values, {0, 0, 0, 0, 0, 1e12}))
+    return false;
   g_stretch.carry = values[0];
   g_stretch.typed = values[1];
   g_stretch.increment = values[2];
@@ -143,19 +139,25 @@ void stretchOnce(const Line_Ends& e, Position k) {
   redrawWhenFast();
 }
 
+// The next line to change, in its own undo step, and where it was picked;
+// false when the user ended the pick. e.line is 0 when the line is gone.
+bool pickLineToChange(Line_Ends& e, Position& k) {
+  Show_Message(kPickLine);
+  Journal_Step(0);
+  int line = 0, status = 0;
+  Pick_Line_Or_Key(line, k.x, k.y, k.z, status);
+  if (status != 1) return false;
+  readLine(line, e);
+  return true;
+}
+
 void stretchOrShrink() {
   g_stretch.change = 0.0;
   if (!stretchDialog()) return;
-  for (;;) {
-    Show_Message(kPickLine);
-    Journal_Step(0);
-    int line = 0, status = 0;
-    Position k;
-    Pick_Line_Or_Key(line, k.x, k.y, k.z, status);
-    if (status != 1) return;
-    Line_Ends e;
-    if (readLine(line, e)) stretchOnce(e, k);
-  }
+  Line_Ends e;
+  Position k;
+  while (pickLineToChange(e, k))
+    if (e.line != 0) stretchOnce(e, k);
 }
 
 // A line whose layer word carries a colour field (a line type) keeps its
@@ -169,16 +171,11 @@ bool fixedExtent(int line) {
 void stretchToInfinity() {
   Show_Message(kInfinityMessage);
   Show_Message(kInfinityPrompt);
-  for (;;) {
-    Show_Message(kPickLine);
-    Journal_Step(0);
-    int line = 0, status = 0;
-    Position k;
-    Pick_Line_Or_Key(line, k.x, k.y, k.z, status);
-    if (status != 1) return;
-    Line_Ends e;
-    if (!readLine(line, e)) continue;
-    if (fixedExtent(line)) {
+  Line_Ends e;
+  Position k;
+  while (pickLineToChange(e, k)) {
+    if (e.line == 0) continue;
+    if (fixedExtent(e.line)) {
       Show_Message(kCannotChange);
       continue;
     }
