@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/pending_calls.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/tests/line_input_fixture.h"
 #include "gui/message_boxes.h"
@@ -415,6 +416,17 @@ TEST_F(LineEdits, AFenceTrimsTheLinesItCrossesToThePartsItCrossesAndLeavesAParal
   expectLine(a, 50, 30, 80, 30);
   expectLine(b, 50, 55, 80, 60);
   expectLine(parallel, 60, 20, 60, 70);
+}
+
+TEST_F(LineEdits, TheCircleFenceOfBreakSaysItIsNotAvailableYet) {
+  const int n = line(20, 20, 0, 60, 20, 0);
+  yv::clearPendingCallLog();
+  clickInDialog(8);  // split where a fence's lines meet a circle
+  clickInDialog(kDlgCancelId);
+  Break_Command(2);
+  expectLine(n, 20, 20, 60, 20);
+  ASSERT_FALSE(yv::pendingCallLog().empty());
+  EXPECT_EQ(yv::pendingCallLog().back(), "Break_Command(2,8)");
 }
 
 }  // namespace
