@@ -74,6 +74,9 @@ bool writeBackupFile(const std::string& name) {
   int result = 0;
   Open_Unit_File(-yv::store::kUnit, field, kNoQuestions, result);
   if (result != 0) return false;  // the open reported why
+  // The chain goes out record after record: in large runs, not one write
+  // and flush a record.
+  yv::useRecordBlocks(yv::store::kUnit);
   Store_Io_Error = 0;
   Reset_Store_Writer(0);
   int status = 0;

@@ -9,6 +9,7 @@
 #include "attributes/attribute_values.h"
 #include "commands/line_commands.h"
 #include "commands/line_commands_handlers.h"
+#include "commands/tests/kept_lines.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -17,6 +18,9 @@
 #include "geometry/drawing_scale.h"
 
 namespace {
+
+using yv::test::keptLines;
+using yv::test::pointAt;
 
 struct Line_Spec {
   double a[3], b[3];
@@ -92,21 +96,6 @@ class DuplicateLines : public ::testing::TestWithParam<Duplicate_Case> {
     Drawing_Scale_Common.coincidenceTolerance = yv::kNewCoincidenceTolerance;
   }
 };
-
-int pointAt(const double* p) {
-  int st = 0;
-  return yv::drawing::newPointRecord(p[0], p[1], p[2], st);
-}
-
-std::vector<int> keptLines() {
-  std::vector<int> kept;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int a = 0, b = 0;
-    Get_Line_Points(n, a, b);
-    if (a != 0) kept.push_back(n);
-  }
-  return kept;
-}
 
 TEST_P(DuplicateLines, EachLaterCopyGoesUnlessItOrItsOriginalCarriesAttributes) {
   const Duplicate_Case& c = GetParam();

@@ -4,7 +4,9 @@
 // backups switched off, failed writes never listed, and damaged backup files
 // read back with a message.
 #include <cerrno>
+#include <vector>
 
+#include "base/units.h"
 #include "base/write_faults.h"
 #include "files/tests/backup_fixture.h"
 #include "output/raster_images.h"
@@ -30,6 +32,20 @@ TEST_F(BackupFolder, ABackupWritesTheSlotFileThenItsPictureAndKeys) {
     EXPECT_EQ(file.find(".DTA"), std::string::npos) << file;  // the extension is dropped
     EXPECT_NE(yv::rasterLog().name.find("TIF"), std::string::npos);
   }
+}
+
+// A backup file goes out in record blocks: byte for byte the file that the
+// record-by-record path writes, for a drawing of several blocks.
+TEST_F(BackupFolder, ABackupFileIsByteForByteThatOfTheRecordByRecordPath) {
+  linesOf(20000);
+  std::vector<unsigned char> written[2];
+  for (int blocks : {0, 1}) {
+    Unit_Record_Blocks = blocks;
+    backUp(1);
+    written[blocks] = bytesOf(work_ + "/" + kSlotFiles[1]);
+  }
+  ASSERT_GT(written[0].size(), 512u * 1024);  // blocks are a quarter megabyte
+  EXPECT_TRUE(written[1] == written[0]);
 }
 
 TEST_F(BackupFolder, ACancelledChooserWritesNothing) {
