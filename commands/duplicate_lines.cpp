@@ -4,6 +4,7 @@
 // this file gives it the drawing's lines and deletes what it finds.
 #include "commands/duplicate_line_search.h"
 #include "commands/line_commands_handlers.h"
+#include "commands/line_edit_steps.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
@@ -20,11 +21,7 @@ constexpr int kSameEnds = 1;  // mode: the ends alone decide
 
 // A line that carries non-graphic attributes is never taken as a duplicate
 // nor deleted as one: its attributes would be lost with it.
-bool carriesAttributes(int n) {
-  int code = 0, value = 0, next = 0;
-  Get_Nga_Record(Nga_Head_Record(yv::kLineClass, n), code, value, next);
-  return next != 0;
-}
+using yv::line_edit::carriesAttributes;
 
 // The ends, style and layer of a line the search takes: shown, with both
 // ends, and without attributes.

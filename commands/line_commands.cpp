@@ -69,8 +69,8 @@ void runOption(int option, int flag) {
     case kBoxOption: Box_Command(); break;
     case kTangentOption: Tangent_To_Circle_Command(); break;
     case kTangentCircleOption: Tangent_Circle_To_Circle_Command(); break;
-    case kExtendOption: Extend_Lines_Command(); break;
-    case kTrimOption: Trim_Lines_Command(); break;
+    case kExtendOption: Extend_Lines_Command(flag); break;
+    case kTrimOption: Trim_Lines_Command(flag); break;
     case kPerpendicularOption: Perpendicular_Line_Command(); break;
     case kDivideOption: Divide_Command(); break;
     case kArrowOption: Arrow_Line_Command(); break;
@@ -86,6 +86,11 @@ bool Line_Command_Built(int item) {
     case kOptions:
     case kAdd:
     case kDelete:
+    case kStretch:
+    case kChangeAttributes:
+    case kMerge:
+    case kBreak:
+    case kAlign:
     case kLineType:
     case kPen:
     case kParallel:

@@ -1,6 +1,6 @@
 #pragma once
-// The line commands the line command group reaches that are not part of the
-// program yet: each says so on the message line.
+// The commands the line command group reaches, and for those that are not
+// part of the program yet the record of their last call.
 #include <string>
 
 // Item 3, modes above 10: 1 same end coordinates, 2 identical lines.
@@ -18,11 +18,14 @@ void Align_Command(int mode);
 // The option-driven commands.
 void Tangent_To_Circle_Command();
 void Tangent_Circle_To_Circle_Command();
-void Extend_Lines_Command();
-void Trim_Lines_Command();
+// 1 a new common end point, 2 the old ends moved with what is attached.
+void Extend_Lines_Command(int mode);
+// 1 single lines without options, 2 the options asked first.
+void Trim_Lines_Command(int mode);
 void Perpendicular_Line_Command();
 void Divide_Command();
 void Arrow_Line_Command();
+// 1 picked lines one by one, other values every selected line.
 void Swap_Direction_Command(int flag);
 
 namespace yv {

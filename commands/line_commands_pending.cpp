@@ -22,26 +22,6 @@ using namespace yv::line_group;
 
 // Pending: the line editing commands of the Line menu that are not built
 // say so on the message line.
-void Stretch_Line_Command(int mode) {
-  YV_PENDING();
-  notBuilt("Stretch_Line_Command", kStretch, mode);
-}
-void Change_Line_Attributes(int mode) {
-  YV_PENDING();
-  notBuilt("Change_Line_Attributes", kChangeAttributes, mode);
-}
-void Merge_Lines_Command(int mode) {
-  YV_PENDING();
-  notBuilt("Merge_Lines_Command", kMerge, mode);
-}
-void Break_Command(int mode) {
-  YV_PENDING();
-  notBuilt("Break_Command", kBreak, mode);
-}
-void Align_Command(int mode) {
-  YV_PENDING();
-  notBuilt("Align_Command", kAlign, mode);
-}
 void Tangent_To_Circle_Command() {
   YV_PENDING();
   notBuilt("Tangent_To_Circle_Command", kOptions);
@@ -49,14 +29,6 @@ void Tangent_To_Circle_Command() {
 void Tangent_Circle_To_Circle_Command() {
   YV_PENDING();
   notBuilt("Tangent_Circle_To_Circle_Command", kOptions);
-}
-void Extend_Lines_Command() {
-  YV_PENDING();
-  notBuilt("Extend_Lines_Command", kOptions);
-}
-void Trim_Lines_Command() {
-  YV_PENDING();
-  notBuilt("Trim_Lines_Command", kOptions);
 }
 void Perpendicular_Line_Command() {
   YV_PENDING();
@@ -69,8 +41,4 @@ void Divide_Command() {
 void Arrow_Line_Command() {
   YV_PENDING();
   notBuilt("Arrow_Line_Command", kOptions);
-}
-void Swap_Direction_Command(int flag) {
-  YV_PENDING();
-  notBuilt("Swap_Direction_Command", kOptions, flag);
 }

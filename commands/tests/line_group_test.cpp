@@ -19,36 +19,11 @@ namespace {
 using linetest::LineCommandTest;
 using namespace yv::test;
 
-struct UnbuiltRow {
-  int item, mode;
-  const char* command;
-  int argument;
-};
-
-class LineGroupRows : public LineCommandTest, public ::testing::WithParamInterface<UnbuiltRow> {};
-
-TEST_P(LineGroupRows, TheItemAndModeReachTheirCommand) {
-  const UnbuiltRow& r = GetParam();
-  const int before = yv::lastUnbuiltLineCall().calls;
-  int item = r.item, mode = r.mode;
-  Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().name, r.command);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().argument, r.argument);
-  EXPECT_EQ(Line_Command_Built(r.item), r.item == yv::line_group::kDelete);
+TEST_F(LineCommandTest, TheEditingItemsAreBuilt) {
+  using namespace yv::line_group;
+  for (int item : {kStretch, kChangeAttributes, kMerge, kBreak, kAlign})
+    EXPECT_TRUE(Line_Command_Built(item)) << "item " << item;
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, LineGroupRows,
-                         ::testing::Values(UnbuiltRow{4, 1, "Stretch_Line_Command", 1},
-                                           UnbuiltRow{4, 2, "Stretch_Line_Command", 2},
-                                           UnbuiltRow{6, 1, "Change_Line_Attributes", 1},
-                                           UnbuiltRow{6, 2, "Change_Line_Attributes", 2},
-                                           UnbuiltRow{8, 1, "Merge_Lines_Command", 1},
-                                           UnbuiltRow{8, 2, "Merge_Lines_Command", 2},
-                                           UnbuiltRow{10, 1, "Break_Command", 1},
-                                           UnbuiltRow{10, 2, "Break_Command", 2},
-                                           UnbuiltRow{11, 1, "Align_Command", 1},
-                                           UnbuiltRow{11, 2, "Align_Command", 2}));
 
 struct OptionRow {
   int item;  // 1, or any item outside 1 to 13
@@ -77,16 +52,13 @@ INSTANTIATE_TEST_SUITE_P(Table, LineOptionRows,
                          ::testing::Values(OptionRow{1, 2, 1, "Tangent_To_Circle_Command", -1},
                                            OptionRow{1, 3, 1, "Tangent_Circle_To_Circle_Command",
                                                      -1},
-                                           OptionRow{1, 4, 2, "Extend_Lines_Command", -1},
-                                           OptionRow{1, 5, 1, "Trim_Lines_Command", -1},
                                            OptionRow{1, 6, 1, "Perpendicular_Line_Command", -1},
                                            OptionRow{1, 7, 1, "Divide_Command", -1},
                                            OptionRow{1, 8, 1, "Arrow_Line_Command", -1},
-                                           OptionRow{1, 9, 1, "Swap_Direction_Command", 1},
                                            OptionRow{0, 6, 1, "Perpendicular_Line_Command", -1},
                                            OptionRow{-5, 8, 2, "Arrow_Line_Command", -1},
                                            OptionRow{14, 7, 1, "Divide_Command", -1},
-                                           OptionRow{99, 9, 2, "Swap_Direction_Command", 2}));
+                                           OptionRow{99, 8, 2, "Arrow_Line_Command", -1}));
 
 TEST_F(LineCommandTest, ItemOneWithoutAPresetDoesNothing) {
   const int before = yv::lastUnbuiltLineCall().calls;
@@ -190,14 +162,18 @@ INSTANTIATE_TEST_SUITE_P(Table, LayerDeclined,
 TEST_F(LineCommandTest, AnItemThatChangesNoLinesRunsOnAnOffLayer) {
   Layer_Table.state[Layer_Table.current] = 0;
   const int before = yv::lastUnbuiltLineCall().calls;
-  int item = yv::line_group::kStretch, mode = 1;
+  // Align asks for its reference line, the pick is ended, and the command
+  // ends through the common end (which clears the snap mode).
+  Pen_State.snapMode = 5;
+  cancel();
+  int item = yv::line_group::kAlign, mode = 1;
   Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
+  EXPECT_EQ(Pen_State.snapMode, 0);
   // Above 13 the item runs as item 1, without the question below 3.
   yvSetMenuOption(yv::line_group::kDivideOption, 1);
   item = 14;
   Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 2);
+  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
   EXPECT_EQ(yv::lastUnbuiltLineCall().name, "Divide_Command");
 }
 
