@@ -10,6 +10,7 @@
 
 #include "console/user_answers.h"
 #include "database/tests/entity_makers.h"
+#include "gui/idle_test_step.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -138,7 +139,7 @@ void stretchRun() {
          leave();
        }},
   };
-  yv::test::runLater(300, [] { runStages(kStages); });
+  yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
 class LineEditRun : public frametest::ProgramRunBase {};
@@ -189,7 +190,7 @@ void trimRun() {
          leave();
        }},
   };
-  yv::test::runLater(300, [] { runStages(kStages); });
+  yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
 TEST_F(LineEditRun, TrimToAReferenceAndStepBackWithTheSecondButton) {
@@ -237,7 +238,7 @@ void breakRun() {
          leave();
        }},
   };
-  yv::test::runLater(300, [] { runStages(kStages); });
+  yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
 TEST_F(LineEditRun, BreakAtThePointsOnTheLineAndUndo) {
