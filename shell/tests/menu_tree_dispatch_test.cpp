@@ -72,9 +72,9 @@ class MenuTreeTest : public ::testing::Test {
 };
 
 TEST_F(MenuTreeTest, ItemOfACommandNotYetBuiltSaysSo) {
-  walk({40, 80, 10});  // Line > Modify > Stretch or Shrink Line
+  walk({50, 35});  // Curve > Trace Polyline
   EXPECT_EQ(lastLine(),
-            "Line > Modify > Stretch or Shrink Line: this command is not available yet.");
+            "Curve > Trace Polyline: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, ABuiltCommandRunsInsteadOfTheMessage) {
@@ -144,9 +144,9 @@ TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
 }
 
 TEST_F(MenuTreeTest, CodeOneReadsAgainAtTheSameLevel) {
-  walk({1, 40, 1, 80, 1, 10});
+  walk({1, 50, 1, 35});
   EXPECT_EQ(lastLine(),
-            "Line > Modify > Stretch or Shrink Line: this command is not available yet.");
+            "Curve > Trace Polyline: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, APresetNoCommandTookDoesNotOutliveTheCommand) {
@@ -170,7 +170,7 @@ TEST_F(MenuTreeTest, RecordingWritesOneKeyRecordPerCode) {
     int id;
     std::vector<std::string> tags;
   } cases[] = {
-      {306, {"Line", "Modify", "Stretch or Shrink Line"}},
+      {337, {"Curve", "Trace Polyline"}},
       {125, {"File", "Options", "Hot_Link_Options", "Hot Link Set"}},
   };
   for (const auto& c : cases) {
