@@ -37,8 +37,7 @@ class ReplayTest : public ::testing::Test {
   }
 };
 
-constexpr char kTracePolyline[] =
-    "Curve > Trace Polyline: this command is not available yet.";
+constexpr char kTracePolyline[] = "Curve > Trace Polyline: this command is not available yet.";
 
 TEST_F(ReplayTest, RecordedCodesRunThroughTheMenuTreeUntilTheRecordingEnds) {
   yv::startRecording();

@@ -73,8 +73,7 @@ class MenuTreeTest : public ::testing::Test {
 
 TEST_F(MenuTreeTest, ItemOfACommandNotYetBuiltSaysSo) {
   walk({50, 35});  // Curve > Trace Polyline
-  EXPECT_EQ(lastLine(),
-            "Curve > Trace Polyline: this command is not available yet.");
+  EXPECT_EQ(lastLine(), "Curve > Trace Polyline: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, ABuiltCommandRunsInsteadOfTheMessage) {
@@ -145,8 +144,7 @@ TEST_F(MenuTreeTest, CodesThatNoEntryHasEndTheWalkQuietly) {
 
 TEST_F(MenuTreeTest, CodeOneReadsAgainAtTheSameLevel) {
   walk({1, 50, 1, 35});
-  EXPECT_EQ(lastLine(),
-            "Curve > Trace Polyline: this command is not available yet.");
+  EXPECT_EQ(lastLine(), "Curve > Trace Polyline: this command is not available yet.");
 }
 
 TEST_F(MenuTreeTest, APresetNoCommandTookDoesNotOutliveTheCommand) {
