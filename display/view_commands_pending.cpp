@@ -24,7 +24,6 @@ void View_Timer_Tick(int code) {
   YV_PENDING();
   logLine("view tick" + words({code}));
 }
-void Cancel_View_Timer(int) { YV_PENDING(); }
 int View_Step_Active() {
   YV_PENDING();
   return 0;

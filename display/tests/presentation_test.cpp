@@ -69,7 +69,6 @@ int calls(const std::string& call) {
   for (const std::string& c : yv::pendingCallLog()) n += c == call ? 1 : 0;
   return n;
 }
-bool called(const std::string& call) { return calls(call) > 0; }
 
 TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
   // The regeneration shows the (cleared) overlay once itself; the overlay
@@ -92,12 +91,14 @@ TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
 }
 
 TEST_F(Regeneration, AStoppedLinkBlinkIsRestartedOnlyWithThePointerInside) {
-  Regeneration_State.blinkReady = 1;
-  yv::clearPendingCallLog();
+  Regeneration_State.blinkReady = Regeneration_State.blinkOn = 1;
+  static int readyDuring;
+  readyDuring = -1;
+  yv::observeEntityPasses([](int, int) { readyDuring = Regeneration_State.blinkReady; });
   Redraw_With_Overlay(0);
-  EXPECT_TRUE(called("Transition_Image_Step(-1)"));
-  EXPECT_EQ(Regeneration_State.blinkReady, 0);
-  EXPECT_EQ(called("Transition_Image_Step(-10)"), Pointer_In_View() != 0);
+  yv::observeEntityPasses(nullptr);
+  EXPECT_EQ(readyDuring, 0) << "stopped while the picture is redrawn";
+  EXPECT_EQ(Regeneration_State.blinkReady, Pointer_In_View() != 0 ? 1 : 0);
 }
 
 TEST(AppearTransition, FramesAndDelaysFollowTheSpeedAndTheSwitch) {
