@@ -149,8 +149,7 @@ void Pick_Constrained_Rectangle(double& x1, double& y1, double& x2, double& y2, 
     x2 = a.corner2[0];
     y2 = a.corner2[1];
     answer = 0;
-    if (a.constraint != kFree)
-      answer = std::fabs(x2 - x) > std::fabs(y2 - y) ? 1 : 0;
+    if (a.constraint != kFree) answer = std::fabs(x2 - x) > std::fabs(y2 - y) ? 1 : 0;
   }
   a.busy = 0;
 }

@@ -32,8 +32,3 @@ void Stretch_Redraw() {
   YV_PENDING();
   logLine("stretch redraw");
 }
-void Mark_Symbols_Of_Kind(int kind, int& result) {
-  YV_PENDING();
-  logLine("mark symbols" + words({kind}));
-  result = 0;
-}

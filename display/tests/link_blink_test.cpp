@@ -60,8 +60,8 @@ TEST_F(LinkBlink, TheCycleHidesTheMarksFromTickSevenToElevenAndWrapsAtNineteen) 
     int ticks;  // further ticks of the timer
     int shown, counter;
   };
-  const Case cases[] = {{5, 0, 6}, {1, 0, 7}, {1, 1, 8}, {3, 1, 11}, {1, 0, 12}, {7, 0, 19},
-                        {1, 0, 1}, {6, 0, 7}, {1, 1, 8}};
+  const Case cases[] = {{5, 0, 6},  {1, 0, 7}, {1, 1, 8}, {3, 1, 11}, {1, 0, 12},
+                        {7, 0, 19}, {1, 0, 1}, {6, 0, 7}, {1, 1, 8}};
   for (const Case& c : cases) {
     runTicks(c.ticks);
     EXPECT_EQ(st().blinkShown, c.shown) << "at " << c.counter;

@@ -3,6 +3,8 @@
 // monotonic clock.
 #include <gtest/gtest.h>
 
+#include "display/current_overlay.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,12 +66,6 @@ TEST_F(Regeneration, AnOverrideOfNinetyNineSkipsThePresentationOnce) {
   EXPECT_EQ(differingPixels(), 0);
 }
 
-int calls(const std::string& call) {
-  int n = 0;
-  for (const std::string& c : yv::pendingCallLog()) n += c == call ? 1 : 0;
-  return n;
-}
-
 TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
   // The regeneration shows the (cleared) overlay once itself; the overlay
   // redraw shows it again afterwards unless the kind is 1.
@@ -77,7 +73,9 @@ TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
     int kind, shown;
   } cases[] = {{0, 2}, {1, 1}, {8, 2}};
   for (const Case& c : cases) {
-    yv::clearPendingCallLog();
+    static int shows;
+    shows = 0;
+    yv::observeOverlayShows([](int mode) { shows += mode == 1 ? 1 : 0; });
     Regeneration_State.overlayKind = 5;
     static int kindDuring;
     kindDuring = -1;
@@ -85,7 +83,8 @@ TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
     Redraw_With_Overlay(c.kind);
     EXPECT_EQ(kindDuring, 0) << "the redraw itself shows no overlay";
     EXPECT_EQ(Regeneration_State.overlayKind, 5);
-    EXPECT_EQ(calls("Show_Current_Overlay(1)"), c.shown) << c.kind;
+    yv::observeOverlayShows(nullptr);
+    EXPECT_EQ(shows, c.shown) << c.kind;
     EXPECT_EQ(Regeneration_State.appearPass, 0);
   }
 }

@@ -194,8 +194,9 @@ TEST_F(RectanglePick, BothEchoesDrawnTwiceLeaveTheScreenAsItWas) {
     void (*echo)(double, double, double);
     int code;
   };
-  const Case cases[] = {{"the constrained box", Echo_Pick_Rectangle, yv::point_input::kRectangleEcho},
-                        {"the size box", Echo_Pick_Offset_Line, yv::point_input::kOffsetLineEcho}};
+  const Case cases[] = {
+      {"the constrained box", Echo_Pick_Rectangle, yv::point_input::kRectangleEcho},
+      {"the size box", Echo_Pick_Offset_Line, yv::point_input::kOffsetLineEcho}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const pl::Surface before = pl::test::windowPixels(window);

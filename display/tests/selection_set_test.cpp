@@ -111,7 +111,8 @@ TEST_F(SelectionSet, GroupNamesAndBlanks) {
   struct Case {
     int n;
     const char* name;
-  } cases[] = {{0, "        "}, {1, "WALLS   "}, {2, "DOORS   "}, {3, "        "}, {-4, "        "}};
+  } cases[] = {
+      {0, "        "}, {1, "WALLS   "}, {2, "DOORS   "}, {3, "        "}, {-4, "        "}};
   for (const Case& c : cases) {
     std::string name;
     Group_Name_Or_Blank(c.n, name);
