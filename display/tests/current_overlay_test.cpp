@@ -72,10 +72,16 @@ TEST_F(Overlay, SymbolCategoriesCountWhatTheyMark) {
     int category, marked, noneFound;
   };
   const Case cases[] = {
-      {kPlainAndCodes, 1, 0}, {kReferences, 1, 0},      {kAllButBitmaps, 2, 0},
-      {kBitmaps, 1, 0},       {kPlainAndBitmaps, 2, 0}, {kEverySymbol, 3, 0},
-      {kLinkSymbols, 0, 1},   {0, 0, 0},  // the last category again; no message, no answer
-      {10064, 0, 1},          {9936, 0, 1},
+      {kPlainAndCodes, 1, 0},
+      {kReferences, 1, 0},
+      {kAllButBitmaps, 2, 0},
+      {kBitmaps, 1, 0},
+      {kPlainAndBitmaps, 2, 0},
+      {kEverySymbol, 3, 0},
+      {kLinkSymbols, 0, 1},
+      {0, 0, 0},  // the last category again; no message, no answer
+      {10064, 0, 1},
+      {9936, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);

@@ -28,6 +28,8 @@
 namespace {
 
 using frametest::report;
+using frametest::runStages;
+using frametest::Stage;
 using ::testing::ExitedWithCode;
 
 constexpr int kGlobalChange = 193, kExitCommand = 185;
@@ -63,30 +65,6 @@ void makeLines() {
     g_lines[i] = yv::test::makeLine(yv::test::makePoint(x1, y1), yv::test::makePoint(x2, y2));
     setPen(g_lines[i], kStartPen);
   }
-}
-
-// A run is a list of stages, each taken once its condition holds.
-struct Stage {
-  bool (*ready)();
-  void (*act)();
-};
-const Stage* g_stages = nullptr;
-int g_stageCount = 0, g_nextStage = 0;
-
-void runNextStage() {
-  if (g_nextStage >= g_stageCount) return;
-  frametest::runWhen(g_stages[g_nextStage].ready, [] {
-    g_stages[g_nextStage++].act();
-    runNextStage();
-  });
-}
-
-template <int N>
-void runStages(const Stage (&stages)[N]) {
-  g_stages = stages;
-  g_stageCount = N;
-  g_nextStage = 0;
-  runNextStage();
 }
 
 bool always() { return true; }
