@@ -19,7 +19,6 @@
 #include "display/regeneration.h"
 #include "display/view_commands.h"
 #include "graphics/point_markers.h"
-#include "platform/window/test.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "display/view_commands.h"
 #include "graphics/device_records.h"
 #include "links/command_start.h"
-#include "platform/window/test.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "graphics/pen_state.h"
 #include "graphics/point_wrappers.h"
 #include "graphics/world_coordinates.h"
-#include "platform/window/test.h"
 
 namespace {
 
