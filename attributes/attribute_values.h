@@ -10,3 +10,11 @@ namespace yv {
 // The last text given to attribute `code` of entity n of the kind, or "".
 std::string attributeText(int code, int n, int kind);
 }  // namespace yv
+
+// The number attribute `code` of entity n of the class holds (its record
+// code is code + 10000, or code itself from 10000 on); 0 when it has none,
+// -1 when the entity is deleted or hidden.
+void Get_NGA_Number(int cls, int n, int code, int& value);
+// 1 when entity n of the class carries a record of the record code with
+// that value, else 0.
+int Entity_Has_NGA_Value(int cls, int n, int recordCode, int value);

@@ -91,6 +91,12 @@ void Option_Dialog(int title, int count, const int* kinds, const int* flags, dou
       result = 0;
     else
       result = user.control;
+    // An answer that names a check box of a dialog that closes on every
+    // change is a click on it: the box turns over before the dialog ends.
+    const int i = result - 1;
+    if (yv::decodeOptionDialogTitle(title).closeOnChange && i >= 0 && i < count &&
+        yv::decodeOptionItemCode(kinds[i]).kind == 1)
+      values[i] = values[i] == 1.0 ? 0.0 : 1.0;
   }
   toolbox_hiding_mode(0);
   Prompt_Line_State.lineMode = mode;

@@ -54,6 +54,7 @@ extern Selection_State_Record Selection_State;
 
 // The group list: entity words (a point as -p) named by the group commands.
 struct Selection_List_Record {
+  int groupNames = 0;  // the number of group names
   int count = 0;
   int words[yv::selection::kGroupMax] = {};
 };

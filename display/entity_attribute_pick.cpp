@@ -36,17 +36,23 @@ void Take_Entity_Attributes() {
   double x = 0.0, y = 0.0, z = 0.0;
   Pick_Entity_Of_Kind(status, kAnyEntity, kind, number, x, y, z);
   if (kind < yv::kLineClass || kind > yv::kDimensionClass || number <= 0) return;
+  yv::takeEntityAttributeWords(kind, number, false);
+}
+
+void yv::takeEntityAttributeWords(int kind, int number, bool withLineType) {
   int styleWord = 0, layerWord = 0;
   yv::loadAttributeWords(kind, number, styleWord, layerWord);
   // A symbol's style word carries a flag in its sign.
   if (kind == yv::kSymbolClass) styleWord = std::abs(styleWord);
   int pen = 0, code = 0, aux = 0, alt = 0;
+  const int lineType = Attribute_Line_Type(layerWord);
   Split_Style_Word(styleWord & 0xFFFF, pen, code);
-  splitHighHalf(styleWord, Attribute_Line_Type(layerWord), aux, alt);
+  splitHighHalf(styleWord, lineType, aux, alt);
   // A pen beyond the pen table cannot be chosen: the chosen one stays.
   if (pen < yv::pens::kPens) Pen_State.chosenPen = pen;
   Pen_State.chosenStyleCode = code;
   Pen_State.chosenAuxCode = aux;
   Pen_State.chosenAltAuxCode = alt;
+  if (withLineType) Pen_State.chosenLineType = lineType;
   Restore_Attributes();
 }

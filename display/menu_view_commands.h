@@ -1,7 +1,6 @@
 #pragma once
 // The zoom, pan, view and change-code commands that the menus reach, and
 // the display words the zooms of the menu set around their calls.
-#include <optional>
 
 #include "display/view_commands.h"  // Zoom_With_Code
 
@@ -26,12 +25,3 @@ void Stored_Views_Command(int& item);
 // pending word of Viewport_Output_State is taken without asking.
 void Pick_Viewport(int& status);
 #include "display/view_history.h"
-// Asks which attributes a change applies to: the change code; cancelled 1
-// when the user cancels.
-void Ask_Change_Code(int& code, int& flag, int& cancelled);
-
-namespace yv {
-// Until the question is built: the answer Ask_Change_Code gives (none:
-// cancelled).
-std::optional<int>& pendingChangeCodeAnswer();
-}  // namespace yv

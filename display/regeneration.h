@@ -69,6 +69,7 @@ struct Regeneration_State_Record {
   // The overlay of the current element and the link blink.
   int overlayKind;
   int blinkReady, blinkShown;
+  int blinkOn, blinkTick;  // the blink cycle runs; its tick, 1 to 19
   // The appear transitions of a presentation step.
   int appearPass;  // 0 ordinary, 1 first redraw of a step, 2 transition pass
   int transitionWanted, secondPass;

@@ -14,3 +14,7 @@ inline constexpr int kTitle = -2137, kItems = 9;
 // cancelled, else 0.
 void Selection_Options_Prompt(int& result, int& second, int cls, int& first, int& last,
                               int& status);
+// The class-free form: items 1 to 4 and 6 and the button, every item off at
+// the start; OK with none of them on shows the dialog again. second is only
+// cleared.
+void Selection_Options_Prompt_Any(int& result, int& second, int& status);

@@ -24,7 +24,6 @@ void View_Timer_Tick(int code) {
   YV_PENDING();
   logLine("view tick" + words({code}));
 }
-void Cancel_View_Timer(int) { YV_PENDING(); }
 int View_Step_Active() {
   YV_PENDING();
   return 0;
@@ -32,9 +31,4 @@ int View_Step_Active() {
 void Stretch_Redraw() {
   YV_PENDING();
   logLine("stretch redraw");
-}
-void Mark_Symbols_Of_Kind(int kind, int& result) {
-  YV_PENDING();
-  logLine("mark symbols" + words({kind}));
-  result = 0;
 }

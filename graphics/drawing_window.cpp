@@ -7,6 +7,8 @@
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
 #include "console/point_input_loop_run.h"
+#include "display/link_blink.h"
+#include "display/regeneration.h"
 #include "display/snap_menu.h"
 #include "display/view_commands.h"
 #include "geometry/view_points.h"
@@ -349,7 +351,13 @@ void eraseBackground(pl::WParam wp) {
 
 void timer(pl::Window w, pl::WParam id) {
   switch (static_cast<int>(id)) {
-    case kViewStep: View_Timer_Tick(0); return;
+    case kViewStep:
+      // Timer 2 drives the link blink while it runs, else the view control.
+      if (Regeneration_State.blinkOn != 0)
+        Transition_Image_Step(yv::link_blink::kTick);
+      else
+        View_Timer_Tick(0);
+      return;
     case kStartUp: {
       pl::killTimer(w, id);
       int hotLink = 0;

@@ -19,6 +19,7 @@
 #include "database/work_arrays.h"
 #include "display/entity_drawing.h"
 #include "display/menu_view_commands.h"
+#include "display/selection_options.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
 #include "symbols/symbol_services.h"
@@ -149,8 +150,8 @@ void Global_Change_Attributes() {
   do {
     Window_Message(kGlobalChangeMessage);
     code = -1;
-    int flag = 0, cancelled = 0;
-    Ask_Change_Code(code, flag, cancelled);
+    int second = 0, cancelled = 0;
+    Selection_Options_Prompt_Any(code, second, cancelled);
     if (cancelled != 0) return;
     int result = 0;
     state = 0;

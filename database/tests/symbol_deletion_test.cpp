@@ -65,6 +65,9 @@ TEST_F(SymbolDeletion, TheMiddleButtonBringsThePendingSymbolBackThenSaysNothingI
 
 TEST_F(SymbolDeletion, APickedBitmapGoesAtOnceAndOtherSymbolsAreNotOffered) {
   const int bitmap = symbolOver(60, 60, 80, 80, kBitmapCode);
+  // A second bitmap keeps the category from running empty after the first
+  // goes, so the pick goes on.
+  const int other = symbolOver(150, 10, 170, 30, kBitmapCode);
   pickA();  // a text: no bitmap there
   clickAt(70, 70);
   clickAt(0, 100, kMiddle);  // nothing is pending
@@ -72,6 +75,7 @@ TEST_F(SymbolDeletion, APickedBitmapGoesAtOnceAndOtherSymbolsAreNotOffered) {
   Delete_Symbols_By_Picking(symbol_delete::kPickForm, kBitmaps);
   EXPECT_EQ(symbolCode(bitmap), 0);
   EXPECT_EQ(symbolCode(a_), kTextCode);
+  EXPECT_EQ(symbolCode(other), kBitmapCode);
   EXPECT_EQ(timesShown(nearest_symbol::kNoBitmapMessage), 1);
   EXPECT_EQ(timesShown(pick_delete::kNothingToRestore), 1);
   Undo_Steps(1);

@@ -3,6 +3,8 @@
 // monotonic clock.
 #include <gtest/gtest.h>
 
+#include "display/current_overlay.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,13 +66,6 @@ TEST_F(Regeneration, AnOverrideOfNinetyNineSkipsThePresentationOnce) {
   EXPECT_EQ(differingPixels(), 0);
 }
 
-int calls(const std::string& call) {
-  int n = 0;
-  for (const std::string& c : yv::pendingCallLog()) n += c == call ? 1 : 0;
-  return n;
-}
-bool called(const std::string& call) { return calls(call) > 0; }
-
 TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
   // The regeneration shows the (cleared) overlay once itself; the overlay
   // redraw shows it again afterwards unless the kind is 1.
@@ -78,7 +73,9 @@ TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
     int kind, shown;
   } cases[] = {{0, 2}, {1, 1}, {8, 2}};
   for (const Case& c : cases) {
-    yv::clearPendingCallLog();
+    static int shows;
+    shows = 0;
+    yv::observeOverlayShows([](int mode) { shows += mode == 1 ? 1 : 0; });
     Regeneration_State.overlayKind = 5;
     static int kindDuring;
     kindDuring = -1;
@@ -86,18 +83,21 @@ TEST_F(Regeneration, AnOverlayRedrawKeepsTheOverlayKindAndShowsItAgain) {
     Redraw_With_Overlay(c.kind);
     EXPECT_EQ(kindDuring, 0) << "the redraw itself shows no overlay";
     EXPECT_EQ(Regeneration_State.overlayKind, 5);
-    EXPECT_EQ(calls("Show_Current_Overlay(1)"), c.shown) << c.kind;
+    yv::observeOverlayShows(nullptr);
+    EXPECT_EQ(shows, c.shown) << c.kind;
     EXPECT_EQ(Regeneration_State.appearPass, 0);
   }
 }
 
 TEST_F(Regeneration, AStoppedLinkBlinkIsRestartedOnlyWithThePointerInside) {
-  Regeneration_State.blinkReady = 1;
-  yv::clearPendingCallLog();
+  Regeneration_State.blinkReady = Regeneration_State.blinkOn = 1;
+  static int readyDuring;
+  readyDuring = -1;
+  yv::observeEntityPasses([](int, int) { readyDuring = Regeneration_State.blinkReady; });
   Redraw_With_Overlay(0);
-  EXPECT_TRUE(called("Transition_Image_Step(-1)"));
-  EXPECT_EQ(Regeneration_State.blinkReady, 0);
-  EXPECT_EQ(called("Transition_Image_Step(-10)"), Pointer_In_View() != 0);
+  yv::observeEntityPasses(nullptr);
+  EXPECT_EQ(readyDuring, 0) << "stopped while the picture is redrawn";
+  EXPECT_EQ(Regeneration_State.blinkReady, Pointer_In_View() != 0 ? 1 : 0);
 }
 
 TEST(AppearTransition, FramesAndDelaysFollowTheSpeedAndTheSwitch) {

@@ -3,6 +3,8 @@
 // of the saved picture and the culling switches.
 #include <gtest/gtest.h>
 
+#include "display/current_overlay.h"
+
 #include <string>
 #include <vector>
 
@@ -32,11 +34,11 @@ using regentest::passes;
 using regentest::Regeneration;
 using namespace yv::regen;
 
-bool overlayShown() {
-  for (const std::string& call : yv::pendingCallLog())
-    if (call.rfind("Show_Current_Overlay", 0) == 0) return true;
-  return false;
+bool& overlayCalled() {
+  static bool called = false;
+  return called;
 }
+bool overlayShown() { return overlayCalled(); }
 
 // Two viewports on; false while the layout is not counted yet.
 bool twoViewports() {
@@ -197,8 +199,10 @@ TEST_F(Regeneration, ATransientPictureKeepsTheCullingSwitchesAndShowsNoOverlay) 
     Draw_Switches.drawWithoutWindowTest = 1;
     Draw_Switches.entityVisible = 1;
     Draw_Switches.penStep = 1;
-    yv::clearPendingCallLog();
+    overlayCalled() = false;
+    yv::observeOverlayShows([](int) { overlayCalled() = true; });
     Regenerate_Display(c.mode);
+    yv::observeOverlayShows(nullptr);
     EXPECT_EQ(passes().empty(), false);
     const bool kept = Draw_Switches.drawWithoutWindowTest == 1 &&
                       Draw_Switches.entityVisible == 1 && Draw_Switches.penStep == 1;
@@ -218,8 +222,10 @@ TEST_F(Regeneration, AnInterruptEndsTheAreaAndTheClosingStepsStillRun) {
     indicatorDuring = Layer_Table.indicator;
   });
   yv::macroWord(yv::kMacroInterruptLatch) = 1;
-  yv::clearPendingCallLog();
+  overlayCalled() = false;
+  yv::observeOverlayShows([](int) { overlayCalled() = true; });
   Regenerate_Display(kFull);
+  yv::observeOverlayShows(nullptr);
   EXPECT_EQ(passes().size(), 1u);
   EXPECT_EQ(Regeneration_State.interruptResult, 1);
   EXPECT_FALSE(overlayShown()) << "an interrupted area shows no overlay";

@@ -25,6 +25,8 @@
 namespace {
 
 using frametest::report;
+using frametest::runStages;
+using frametest::Stage;
 using ::testing::ExitedWithCode;
 
 constexpr int kStretchLine = 306, kTrim = 316, kBreak = 322;
@@ -33,30 +35,6 @@ constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 3;
 constexpr int kTypedBox = 2;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
-// A run is a list of stages, each taken once its condition holds.
-struct Stage {
-  bool (*ready)();
-  void (*act)();
-};
-const Stage* g_stages = nullptr;
-int g_stageCount = 0, g_nextStage = 0;
-
-void runNextStage() {
-  if (g_nextStage >= g_stageCount) return;
-  frametest::runWhen(g_stages[g_nextStage].ready, [] {
-    g_stages[g_nextStage++].act();
-    runNextStage();
-  });
-}
-
-template <int N>
-void runStages(const Stage (&stages)[N]) {
-  g_stages = stages;
-  g_stageCount = N;
-  g_nextStage = 0;
-  runNextStage();
-}
 
 bool always() { return true; }
 // The command waits for the pointer, its dialog answered.

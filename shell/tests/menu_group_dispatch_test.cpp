@@ -52,7 +52,6 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
     yv::clearPendingCallLog();
     yv::clearTextWindowLines();
     yv::clearUserAnswers();
-    yv::pendingChangeCodeAnswer().reset();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
     Presentation_State.transitionOverride = 0;
@@ -62,7 +61,6 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
   void TearDown() override {
     drawing_.close();
     yv::clearUserAnswers();
-    yv::pendingChangeCodeAnswer().reset();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
   }
@@ -74,6 +72,11 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
     yv::chooseItem(2);  // selection method: window
     drawing_.windowClicks(u1, v1, u2, v2);
     yv::chooseItem(0);  // no crossing entities or picks
+  }
+  // The change option dialog: the units digit (the pen) alone, then OK.
+  static void answerPenOnly() {
+    yv::pressControl(2);
+    yv::pressControl(yv::kControlOk);
   }
   static void expectSelectionUsed() {
     EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0);
@@ -304,7 +307,7 @@ TEST_F(GroupDispatchTest, GlobalChangeGivesDimensionsTheCurrentPenAndKeepsTheSet
   Set_Dimension_Pen(7);
   Pen_State.chosenPen = 9;
   Restore_Attributes();
-  yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
+  answerPenOnly();
   selectByWindow(-5, -5, 30, 30);
   dispatch(10, 2);
   expectSelectionUsed();
@@ -314,7 +317,10 @@ TEST_F(GroupDispatchTest, GlobalChangeGivesDimensionsTheCurrentPenAndKeepsTheSet
 }
 
 TEST_F(GroupDispatchTest, ACancelledChangeCodeEndsTheGlobalChangeBeforeAnySelection) {
-  EXPECT_EQ(dispatch(10, 2), Calls{"Ask_Change_Code(1)"});
+  yv::pressControl(yv::kControlCancel);  // the option dialog
+  dispatch(10, 2);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0) << "no selection was asked for";
 }
 
 TEST_F(GroupDispatchTest, GlobalChangeChangesTheSelectedLinesPen) {
@@ -324,8 +330,8 @@ TEST_F(GroupDispatchTest, GlobalChangeChangesTheSelectedLinesPen) {
   const int otherStyle = Get_Line_Attr(other);
   Restore_Attributes();
   Pen_State.chosenPen = 9;
-  yv::pendingChangeCodeAnswer() = 1;  // units digit: the pen
-  selectByWindow(-5, -5, 12, 5);      // around the chosen line only
+  answerPenOnly();
+  selectByWindow(-5, -5, 12, 5);  // around the chosen line only
   dispatch(10, 2);
   expectSelectionUsed();
   EXPECT_EQ(Pen_Of_Style_Word(Get_Line_Attr(chosen)), 9);

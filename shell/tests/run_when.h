@@ -23,4 +23,36 @@ inline void runWhen(bool (*condition)(), void (*step)()) {
   yv::test::runLater(kPoll, poll);
 }
 
+// A run as a list of stages, each taken once its condition holds.
+struct Stage {
+  bool (*ready)();
+  void (*act)();
+};
+
+namespace detail {
+struct Stage_Run {
+  const Stage* stages = nullptr;
+  int count = 0, next = 0;
+};
+inline Stage_Run& stageRun() {
+  static Stage_Run run;
+  return run;
+}
+inline void runNextStage() {
+  Stage_Run& r = stageRun();
+  if (r.next >= r.count) return;
+  runWhen(r.stages[r.next].ready, [] {
+    Stage_Run& s = stageRun();
+    s.stages[s.next++].act();
+    runNextStage();
+  });
+}
+}  // namespace detail
+
+template <int N>
+void runStages(const Stage (&stages)[N]) {
+  detail::stageRun() = {stages, N, 0};
+  detail::runNextStage();
+}
+
 }  // namespace frametest
