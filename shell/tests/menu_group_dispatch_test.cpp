@@ -114,10 +114,17 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {9, 2, {}, {}},  // Store View: the list, unanswered, closes (below)
       {13, 1, {}, {"Compose_Drawing_Command()"}},
       {1, 3, {}, {"Scale_Entities_Command(4)"}},
-      {2, 1, std::pair{14, 1}, {"Tools_Dispatch(2,14,1)"}},
-      {1, 5, std::pair{9, 2}, {"Tools_Dispatch(1,9,2)"}},
-      {20, 1, {}, {"Tools_Dispatch(20,-1,4)"}},
-      {0, 1, {}, {"Tools_Dispatch(0,-1,4)"}},
+      {2, 1, std::pair{14, 1}, {"Tools_Dispatch_Item(14,2,1)"}},
+      {2, 1, std::pair{3, 4}, {"Clip_Command()"}},
+      {1, 5, std::pair{9, 2}, {"Grid_Four_Points_Command()"}},
+      {1, 1, std::pair{1, 1}, {"Project_Points_Command()"}},
+      {1, 1, std::pair{3, 4}, {"Clip_Command()"}},
+      {1, 1, std::pair{7, 2}, {"Offset_Curve_Command(2)"}},
+      {1, 1, std::pair{8, 1}, {"Offset_Plane_Command(1)"}},
+      {1, 1, std::pair{12, 1}, {"Rectangle_Four_Points_Command()"}},
+      {1, 1, {}, {"Rectangle_Four_Points_Command()"}},
+      {20, 1, {}, {"Tools_Dispatch_Item(-1,20,4)"}},
+      {0, 1, {}, {"Tools_Dispatch_Item(-1,0,4)"}},
   };
   for (const auto& c : cases) {
     if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);
@@ -126,6 +133,19 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       EXPECT_EQ(calls, c.calls) << "group " << c.group << " item " << c.item;
     else
       EXPECT_EQ(yv::viewCommandLog(), c.views) << "group " << c.group << " item " << c.item;
+    yv::dropUntakenPresets();
+  }
+}
+
+// A tool asks whether to work on a layer that is off; the answer no runs
+// nothing, and the preset stays for nobody.
+TEST_F(GroupDispatchTest, ADeclinedLayerCheckRunsNoTool) {
+  Layer_Table.state[1] = 0;
+  for (int preset : {1, 4, 6}) {
+    yvSetMenuOption(preset, 1);
+    yv::pressControl(yv::kControlNo);
+    EXPECT_EQ(dispatch(1, 1), Calls{}) << "item " << preset;
+    EXPECT_EQ(yv::userAnswersLeft(), 0);
     yv::dropUntakenPresets();
   }
 }
