@@ -73,8 +73,8 @@ Pick pickCircle(Element& e) {
   if (key >= kEnded || e.circle <= 0) return Pick::cancelled;
   int centre = 0, start = 0, end = 0, axis = 0, spare = 0;
   double ratio = 0;
-  Get_Circle_Geometry(e.circle, centre, start, end, axis, spare, ratio, e.cx, e.cy, e.cz, e.sx, e.sy,
-                      e.sz, e.r);
+  Get_Circle_Geometry(e.circle, centre, start, end, axis, spare, ratio, e.cx, e.cy, e.cz, e.sx,
+                      e.sy, e.sz, e.r);
   if (std::abs(ratio - 1.0) > kRatioSlack) {
     Prompt_Message(kEllipseMessage);
     return Pick::refused;
@@ -126,9 +126,9 @@ void addArc(int centre, int from, int to) {
 }  // namespace
 
 void yv::circle_fillet::filletCentreOfTwoCircles(const double* cx, const double* cy,
-                                                 const double* r, const double* a,
-                                                 const double* b, double radius, double px,
-                                                 double py, double& fx, double& fy) {
+                                                 const double* r, const double* a, const double* b,
+                                                 double radius, double px, double py, double& fx,
+                                                 double& fy) {
   // Outer distances A, inner distances B; a radius below R takes only
   // the first combination.
   const bool one = r[0] < radius || r[1] < radius;
@@ -239,8 +239,8 @@ void Fillet_Circle_Line_Command(int sub) {
       if (!flat) continue;
     } else {
       int failed = 0;
-      Set_Plane_From_Three_Points(yv::working_plane::kIntoPlane, l[0][0], l[0][1], l[0][2],
-                                  l[1][0], l[1][1], l[1][2], e.cx, e.cy, e.cz, failed);
+      Set_Plane_From_Three_Points(yv::working_plane::kIntoPlane, l[0][0], l[0][1], l[0][2], l[1][0],
+                                  l[1][1], l[1][2], e.cx, e.cy, e.cz, failed);
       if (failed != 0) continue;
       level = e.cz;
     }

@@ -3,6 +3,7 @@
 // offsets, clipping, projection, four-point grids and rectangles), the table
 // that reaches them from the menus and KIRN programs, and the corner pick
 // that the two-line constructions share.
+#include <vector>
 
 namespace yv::construction_tools {
 // Items and sub-options of the tools group.
@@ -69,8 +70,8 @@ void Tools_Item_Dispatch(int item, int group, int sub);
 // corner; level is the plane z of line 1's end 1. status 1: a pair was
 // picked; anything else: the user ended the picks. Each call opens an undo
 // step first.
-void Pick_Line_Corner(int* lines, int (*points)[2], double (*endX)[2], double (*endY)[2],
-                      int* kept, double& cornerX, double& cornerY, double& level, int& status);
+void Pick_Line_Corner(int* lines, int (*points)[2], double (*endX)[2], double (*endY)[2], int* kept,
+                      double& cornerX, double& cornerY, double& level, int& status);
 
 // The corner commands: an option dialog, then corner after corner until a
 // pick is cancelled.
@@ -89,9 +90,9 @@ namespace yv::circle_fillet {
 // cx, cy, radii r, 0 for a point) nearest the side point P: a[i] is the
 // distance the centre keeps from element i (R + r or |R - r|), b[i] the
 // inner one. No centre: F is (-1e19, -1e19).
-void filletCentreOfTwoCircles(const double* cx, const double* cy, const double* r,
-                              const double* a, const double* b, double radius, double px,
-                              double py, double& fx, double& fy);
+void filletCentreOfTwoCircles(const double* cx, const double* cy, const double* r, const double* a,
+                              const double* b, double radius, double px, double py, double& fx,
+                              double& fy);
 // The centre of the fillet of radius R touching the line through (x1, y1)
 // and (x2, y2) on the side of P and the circle (cx, cy, r); inner 1 when it
 // is one of the centres at |R - r|. false when there is none.
@@ -101,8 +102,8 @@ bool filletCentreOfCircleAndLine(double cx, double cy, double r, double x1, doub
 }  // namespace yv::circle_fillet
 
 namespace yv::offset {
-inline constexpr int kOffsetTitle = 2148, kBothLabel = 1604, kCircleLabel = 1605,
-                     kCurveLabel = 979, kPlaneLabel = 980;
+inline constexpr int kOffsetTitle = 2148, kBothLabel = 1604, kCircleLabel = 1605, kCurveLabel = 979,
+                     kPlaneLabel = 980;
 inline constexpr int kCircleSide = 1478, kCurveSide = 1477, kPlaneSide = 1478;
 inline constexpr int kSidePrompt = 388;
 }  // namespace yv::offset
@@ -131,10 +132,49 @@ void Offset_Circle(int multi, int circle, int both, double d, int askSide, int s
 // after circle until the pick is cancelled.
 void Offset_Circle_Command(int sub);
 
-// The other tools of the table.
+namespace yv::small_tools {
+inline constexpr int kProjectWindow = 491, kBaseLinePrompt = 444, kPointPrompt = 436,
+                     kDistancePrompt = 910;
+inline constexpr int kGridWindow = 492, kGridQuestion = 783, kDiagonalsQuestion = 858,
+                     kSide1Prompt = 967, kSide2Prompt = 968;
+inline constexpr int kRectangleWindow = 280, kNotConvexMessage = 128;
+}  // namespace yv::small_tools
+
+// The projection distance, kept while the program runs.
+struct Small_Tools_Options_Record {
+  double projectDistance = 0.0;
+};
+extern Small_Tools_Options_Record Small_Tools_Options;
+
+// Line > Modify > Project: base line after base line, point after point,
+// the foot of each and, for a distance v not 0, a line from it to the point
+// at v beyond the base line.
 void Project_Points_Command();
+// A net of lines over four points, each side divided by its pattern.
+void Grid_Four_Points_Command();
+// The divisions of side 1 or 2 and their spacing pattern.
+void Ask_Side_Divisions(int side, std::vector<double>& spacings, int& n, double& sum, int& cancel);
+// Four existing points moved onto a rectangle about their centroid, until
+// the points are cancelled.
+void Rectangle_Four_Points_Command();
+
+namespace yv::small_tools {
+// The foot of (x, y) on the line a x + b y + c = 0 stored at z = 0 and, for
+// v not 0, the far point at -v from it along the line from the foot to the
+// point (to the right of the line for a point on it) at z, joined by a line.
+void projectPoint(double a, double b, double c, double x, double y, double z, double v, int& foot,
+                  int& far);
+// The grid's points and lines over P1 to P4: edges P1-P2 and P4-P3 divided
+// by w, each row between them by v.
+void gridLines(const double (&x)[4], const double (&y)[4], const std::vector<double>& w,
+               const std::vector<double>& v, bool diagonals);
+// The corners moved onto the rectangle about their centroid whose diagonals
+// keep their directions and have twice the mean distance from it; false
+// (messages 54, 128) when the diagonals do not cross inside the points' box.
+bool rectangleCorners(double (&x)[4], double (&y)[4]);
+}  // namespace yv::small_tools
+
+// The other tools of the table.
 void Clip_Command();
 void Offset_Curve_Command(int sub);
 void Offset_Plane_Command(int sub);
-void Grid_Four_Points_Command();
-void Rectangle_Four_Points_Command();

@@ -3,11 +3,6 @@
 #include "base/pending_calls.h"
 #include "commands/construction_tools.h"
 
-void Project_Points_Command() {
-  YV_PENDING();
-  yv::notePendingCommand("Project_Points_Command");
-}
-
 void Clip_Command() {
   YV_PENDING();
   yv::notePendingCommand("Clip_Command");
@@ -21,14 +16,4 @@ void Offset_Curve_Command(int sub) {
 void Offset_Plane_Command(int sub) {
   YV_PENDING();
   yv::notePendingCommand("Offset_Plane_Command", {sub});
-}
-
-void Grid_Four_Points_Command() {
-  YV_PENDING();
-  yv::notePendingCommand("Grid_Four_Points_Command");
-}
-
-void Rectangle_Four_Points_Command() {
-  YV_PENDING();
-  yv::notePendingCommand("Rectangle_Four_Points_Command");
 }

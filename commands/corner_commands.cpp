@@ -96,9 +96,8 @@ void redrawWhenFast() {
 bool filletDialog() {
   Corner_Options_Record& o = Corner_Options;
   double values[2] = {o.filletRadius, o.filletTrim};
-  const int result =
-      optionDialog(kFilletTitle, {kRealItem, kCheckItem}, {kRadiusLabel, kTrimLabel}, values,
-                   {kSmallest, kLargest, 0.0, 0.0});
+  const int result = optionDialog(kFilletTitle, {kRealItem, kCheckItem}, {kRadiusLabel, kTrimLabel},
+                                  values, {kSmallest, kLargest, 0.0, 0.0});
   yvDlgCloseOptions();
   if (result < 0) return false;
   o.filletRadius = values[0];

@@ -33,8 +33,8 @@ int keptEnd(const double* x, const double* y, double px, double py, double cx, d
 
 }  // namespace
 
-void Pick_Line_Corner(int* lines, int (*points)[2], double (*endX)[2], double (*endY)[2],
-                      int* kept, double& cornerX, double& cornerY, double& level, int& status) {
+void Pick_Line_Corner(int* lines, int (*points)[2], double (*endX)[2], double (*endY)[2], int* kept,
+                      double& cornerX, double& cornerY, double& level, int& status) {
   Reset_Transforms();
   Journal_Step(0);
   for (;;) {
@@ -56,11 +56,10 @@ void Pick_Line_Corner(int* lines, int (*points)[2], double (*endX)[2], double (*
                        eq[i][2]);
     }
     int parallel = 0;
-    Intersect_Lines_2D(eq[0][0], eq[0][1], eq[0][2], eq[1][0], eq[1][1], eq[1][2], cornerX,
-                       cornerY, parallel, 1);
+    Intersect_Lines_2D(eq[0][0], eq[0][1], eq[0][2], eq[1][0], eq[1][1], eq[1][2], cornerX, cornerY,
+                       parallel, 1);
     if (parallel != 0) continue;
-    for (int i = 0; i < 2; ++i)
-      kept[i] = keptEnd(endX[i], endY[i], px[i], py[i], cornerX, cornerY);
+    for (int i = 0; i < 2; ++i) kept[i] = keptEnd(endX[i], endY[i], px[i], py[i], cornerX, cornerY);
     return;
   }
 }

@@ -164,8 +164,8 @@ void Offset_Circle(int multi, int circle, int both, double d, int askSide, int s
 
   for (const Offset_Entry& e : list) {
     const int newStart = movedTowards(s, c, e.a);
-    const int newEnd = end > 0 ? (end == start ? newStart : movedTowards(inCirclePlane(end), c, e.a))
-                               : 0;
+    const int newEnd =
+        end > 0 ? (end == start ? newStart : movedTowards(inCirclePlane(end), c, e.a)) : 0;
     double ratio = k;
     if (ellipse && R2 - e.a != 0.0) ratio = (R2 * k - e.a) / (R2 - e.a);
     const int ratioWord = static_cast<int>(ratio * kRatioScale);

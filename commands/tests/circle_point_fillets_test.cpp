@@ -30,7 +30,8 @@ class CircleFillets : public LineInput {
     Drawing_Scale_Common.coincidenceTolerance = 0.001;
   }
   static int circle(double cx, double cy, double r, int ratioWord = 0) {
-    const int n = yv::test::makeCircle(yv::test::makePoint(cx, cy), yv::test::makePoint(cx + r, cy));
+    const int n =
+        yv::test::makeCircle(yv::test::makePoint(cx, cy), yv::test::makePoint(cx + r, cy));
     Load_Circle(n);
     Current.circle.rec.w[yv::circle::kRatio] = ratioWord;
     Put_Circle(n);
@@ -129,7 +130,7 @@ TEST_F(CircleFillets, ALineAndAPointGetAnArcTouchingTheLineThroughThePoint) {
   yv::queuePointAnswer({p, 70, 35, 0});
   click(40, 20);  // the line
   type("10");
-  click(62, 28);  // the side
+  click(62, 28);                          // the side
   yv::queuePointAnswer({0, 0, 0, 0, 4});  // the next point cancelled
   Fillet_Circle_Line_Command(2);
   const std::vector<Arc> got = arcs();
@@ -175,8 +176,8 @@ TEST(FilletCentres, APointTakesOneCombinationAndLargeCirclesFour) {
 TEST(FilletCentres, ACircleAndALineOnTheSideShown) {
   double fx = 0, fy = 0;
   int inner = 0;
-  ASSERT_TRUE(yv::circle_fillet::filletCentreOfCircleAndLine(70, 45, 10, 0, 20, 100, 20, 10, 80,
-                                                             25, fx, fy, inner));
+  ASSERT_TRUE(yv::circle_fillet::filletCentreOfCircleAndLine(70, 45, 10, 0, 20, 100, 20, 10, 80, 25,
+                                                             fx, fy, inner));
   EXPECT_NEAR(fy, 30, 1e-9);
   EXPECT_NEAR(std::hypot(fx - 70, fy - 45), 20, 1e-9);
   EXPECT_GT(fx, 70);

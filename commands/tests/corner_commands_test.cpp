@@ -12,6 +12,7 @@
 #include "commands/circle_plane.h"
 #include "commands/construction_tools.h"
 #include "commands/tests/line_input_fixture.h"
+#include "console/point_input.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/journal.h"
@@ -49,6 +50,10 @@ std::string segment(double x1, double y1, double x2, double y2) {
 }
 
 class CornerCommands : public LineInput {
+ public:
+  // The rows of a table end their commands through the fixture.
+  using LineInput::rightClick;
+
  protected:
   void SetUp() override {
     LineInput::SetUp();
@@ -118,7 +123,7 @@ class CornerCommands : public LineInput {
 
 struct Fillet_Case {
   const char* name;
-  double a[4], b[4];      // the two lines
+  double a[4], b[4];  // the two lines
   double pickA[2], pickB[2];
   bool trim;
   std::vector<std::string> kept;
@@ -141,59 +146,59 @@ TEST_P(FilletCorners, TheArcJoinsTheKeptPartsAtTheirTangentPoints) {
   expectArc(got[0], c.centre[0], c.centre[1], 10, 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corners, FilletCorners,
-    ::testing::Values(
-        // Lines with a common end: the far ends stay.
-        Fillet_Case{"common end",
-                    {20, 20, 80, 20},
-                    {20, 20, 20, 80},
-                    {60, 20},
-                    {20, 60},
-                    true,
-                    {segment(30, 20, 80, 20), segment(20, 30, 20, 80)},
-                    {30, 30}},
-        // Crossing lines: the ends on the picked sides stay.
-        Fillet_Case{"crossing, left and top",
-                    {20, 50, 100, 50},
-                    {60, 20, 60, 100},
-                    {30, 50},
-                    {60, 90},
-                    true,
-                    {segment(20, 50, 50, 50), segment(60, 60, 60, 100)},
-                    {50, 60}},
-        Fillet_Case{"crossing, right and bottom",
-                    {20, 50, 100, 50},
-                    {60, 20, 60, 100},
-                    {90, 50},
-                    {60, 30},
-                    true,
-                    {segment(70, 50, 100, 50), segment(60, 20, 60, 40)},
-                    {70, 40}},
-        // Trim off: the parts beyond the tangent points stay as lines.
-        Fillet_Case{"crossing, trim off",
-                    {20, 50, 100, 50},
-                    {60, 20, 60, 100},
-                    {30, 50},
-                    {60, 90},
-                    false,
-                    {segment(20, 50, 50, 50), segment(50, 50, 100, 50), segment(60, 60, 60, 100),
-                     segment(60, 20, 60, 60)},
-                    {50, 60}},
-        // Lines that would meet when extended.
-        Fillet_Case{"apart",
-                    {40, 20, 100, 20},
-                    {20, 40, 20, 100},
-                    {60, 20},
-                    {20, 60},
-                    true,
-                    {segment(30, 20, 100, 20), segment(20, 30, 20, 100)},
-                    {30, 30}}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(ch); }, '_');
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Corners, FilletCorners,
+                         ::testing::Values(
+                             // Lines with a common end: the far ends stay.
+                             Fillet_Case{"common end",
+                                         {20, 20, 80, 20},
+                                         {20, 20, 20, 80},
+                                         {60, 20},
+                                         {20, 60},
+                                         true,
+                                         {segment(30, 20, 80, 20), segment(20, 30, 20, 80)},
+                                         {30, 30}},
+                             // Crossing lines: the ends on the picked sides stay.
+                             Fillet_Case{"crossing, left and top",
+                                         {20, 50, 100, 50},
+                                         {60, 20, 60, 100},
+                                         {30, 50},
+                                         {60, 90},
+                                         true,
+                                         {segment(20, 50, 50, 50), segment(60, 60, 60, 100)},
+                                         {50, 60}},
+                             Fillet_Case{"crossing, right and bottom",
+                                         {20, 50, 100, 50},
+                                         {60, 20, 60, 100},
+                                         {90, 50},
+                                         {60, 30},
+                                         true,
+                                         {segment(70, 50, 100, 50), segment(60, 20, 60, 40)},
+                                         {70, 40}},
+                             // Trim off: the parts beyond the tangent points stay as lines.
+                             Fillet_Case{"crossing, trim off",
+                                         {20, 50, 100, 50},
+                                         {60, 20, 60, 100},
+                                         {30, 50},
+                                         {60, 90},
+                                         false,
+                                         {segment(20, 50, 50, 50), segment(50, 50, 100, 50),
+                                          segment(60, 60, 60, 100), segment(60, 20, 60, 60)},
+                                         {50, 60}},
+                             // Lines that would meet when extended.
+                             Fillet_Case{"apart",
+                                         {40, 20, 100, 20},
+                                         {20, 40, 20, 100},
+                                         {60, 20},
+                                         {20, 60},
+                                         true,
+                                         {segment(30, 20, 100, 20), segment(20, 30, 20, 100)},
+                                         {30, 30}}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           std::replace_if(
+                               n.begin(), n.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                           return n;
+                         });
 
 TEST_F(CornerCommands, AFilletNeedsKeptPartsAsLongAsItsTangentLength) {
   struct Case {
@@ -252,12 +257,24 @@ TEST_F(CornerCommands, PairsThatMakeNoCornerArePickedAgain) {
     double pickA[2], pickB[2];
     int message;
   } cases[] = {
-      {"within a degree of parallel", {20, 20, 0, 120, 20, 0}, {20, 40, 0, 120, 41, 0}, {60, 20},
-       {60, 40.4}, 54},
-      {"not in one plane", {20, 20, 0, 80, 20, 0}, {50, 40, 0, 50, 80, 10}, {60, 20}, {50, 60},
+      {"within a degree of parallel",
+       {20, 20, 0, 120, 20, 0},
+       {20, 40, 0, 120, 41, 0},
+       {60, 20},
+       {60, 40.4},
+       54},
+      {"not in one plane",
+       {20, 20, 0, 80, 20, 0},
+       {50, 40, 0, 50, 80, 10},
+       {60, 20},
+       {50, 60},
        yv::circle_plane::kNotCoplanarMessage},
       // Collinear lines count as not in one plane.
-      {"collinear", {20, 20, 0, 50, 20, 0}, {70, 20, 0, 100, 20, 0}, {30, 20}, {90, 20},
+      {"collinear",
+       {20, 20, 0, 50, 20, 0},
+       {70, 20, 0, 100, 20, 0},
+       {30, 20},
+       {90, 20},
        yv::circle_plane::kNotCoplanarMessage},
   };
   for (const Case& c : cases) {
@@ -321,9 +338,7 @@ TEST_F(CornerCommands, AChamferCutsTheCornerAtItsTwoDistances) {
     bool trim;
     std::vector<std::string> kept;
   } cases[] = {
-      {"trim",
-       true,
-       {segment(30, 20, 80, 20), segment(20, 40, 20, 80), segment(30, 20, 20, 40)}},
+      {"trim", true, {segment(30, 20, 80, 20), segment(20, 40, 20, 80), segment(30, 20, 20, 40)}},
       {"no trim",
        false,
        {segment(30, 20, 80, 20), segment(20, 40, 20, 80), segment(30, 20, 20, 40),
@@ -384,6 +399,97 @@ TEST_F(CornerCommands, AScallopIsTheQuarterArcAboutTheCornerWhicheverLineComesFi
     ASSERT_EQ(got.size(), 1u) << c.name;
     expectArc(got[0], 20, 20, 10, 90);
   }
+}
+
+// ---- The tools table.
+
+TEST_F(CornerCommands, EachMenuItemOfTheToolsReachesItsCommand) {
+  struct Case {
+    int item, sub;
+    int message;  // the command's first message
+    void (*end)(CornerCommands&);
+  } cases[] = {
+      {1, 1, yv::small_tools::kProjectWindow, [](CornerCommands& t) { t.rightClick(); }},
+      {4, 1, yv::circle_fillet::kCirclesWindow, [](CornerCommands&) { cancelPrompt(); }},
+      {4, 2, yv::circle_fillet::kCirclePointWindow, [](CornerCommands&) { cancelPrompt(); }},
+      {5, 1, yv::circle_fillet::kCircleLineWindow, [](CornerCommands& t) { t.rightClick(); }},
+      {5, 2, yv::circle_fillet::kLinePointWindow,
+       [](CornerCommands&) {
+         yv::queuePointAnswer({0, 0, 0, 0, 4});
+       }},
+      {9, 1, yv::small_tools::kGridWindow, [](CornerCommands&) { no(); }},
+      {12, 1, yv::small_tools::kRectangleWindow, [](CornerCommands& t) { t.rightClick(); }},
+  };
+  for (const Case& c : cases) {
+    yv::clearTextWindowLines();
+    c.end(*this);
+    runTool(c.item, c.sub);
+    EXPECT_GE(timesShown(c.message), 1) << c.item << "/" << c.sub;
+  }
+  // No preset: the rectangle.
+  yv::clearTextWindowLines();
+  rightClick();
+  Tools_Group_Dispatch(yv::construction_tools::kConstructionGroup);
+  EXPECT_GE(timesShown(yv::small_tools::kRectangleWindow), 1);
+}
+
+// ---- Projection, grid and rectangle.
+
+TEST_F(CornerCommands, AProjectionStoresTheFootAndTheFarPoint) {
+  struct Case {
+    double v;
+    double far[2];
+  } cases[] = {{5, {3, -5}}, {0, {0, 0}}, {-2, {3, 2}}};
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    int foot = 0, far = 0;
+    yv::small_tools::projectPoint(0, 1, 0, 3, 4, 0, c.v, foot, far);
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(foot, x, y, z);
+    EXPECT_NEAR(x, 3, 1e-12);
+    EXPECT_NEAR(y, 0, 1e-12);
+    EXPECT_EQ(far == 0, c.v == 0) << c.v;
+    EXPECT_EQ(linesInUse(), c.v == 0 ? 0 : 1) << c.v;
+    if (far == 0) continue;
+    Get_Point_Xyz(far, x, y, z);
+    EXPECT_NEAR(x, c.far[0], 1e-12) << c.v;
+    EXPECT_NEAR(y, c.far[1], 1e-12) << c.v;
+  }
+}
+
+TEST_F(CornerCommands, AGridOfOneDivisionEachWayIsTheFourSides) {
+  const double x[4] = {20, 80, 80, 20}, y[4] = {20, 20, 60, 60};
+  yv::small_tools::gridLines(x, y, {1.0}, {1.0}, false);
+  EXPECT_EQ(lines(), sorted({segment(20, 20, 20, 60), segment(80, 20, 80, 60),
+                             segment(20, 20, 80, 20), segment(20, 60, 80, 60)}));
+}
+
+TEST_F(CornerCommands, AGridDividesItsEdgesByTheSpacings) {
+  const double x[4] = {20, 100, 100, 20}, y[4] = {20, 20, 60, 60};
+  yv::small_tools::gridLines(x, y, {1, 1, 1, 1}, {1.0}, true);
+  // Five rows between the edges, two sides of each of the four bays, and a
+  // diagonal in each.
+  EXPECT_EQ(linesInUse(), 5 + 8 + 4);
+  const std::vector<std::string> got = lines();
+  for (double at : {40.0, 60.0, 80.0})
+    EXPECT_NE(std::find(got.begin(), got.end(), segment(at, 20, at, 60)), got.end()) << at;
+}
+
+TEST_F(CornerCommands, TheRectangleKeepsTheCentroidAndTheDiagonalDirections) {
+  double x[4] = {0, 10, 11, 1}, y[4] = {0, 1, 10, 9};
+  const double d13 = std::atan2(10, 11), d24 = std::atan2(8, -9);
+  ASSERT_TRUE(yv::small_tools::rectangleCorners(x, y));
+  EXPECT_NEAR((x[0] + x[1] + x[2] + x[3]) / 4, 5.5, 1e-12);
+  EXPECT_NEAR((y[0] + y[1] + y[2] + y[3]) / 4, 5, 1e-12);
+  EXPECT_NEAR(std::atan2(y[2] - y[0], x[2] - x[0]), d13, 1e-12);
+  EXPECT_NEAR(std::atan2(y[3] - y[1], x[3] - x[1]), d24, 1e-12);
+  const double r = std::hypot(x[0] - 5.5, y[0] - 5);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::hypot(x[i] - 5.5, y[i] - 5), r, 1e-12);
+  // A shape that is not convex: the diagonals cross outside the box.
+  double bx[4] = {0, 10, 4, 6}, by[4] = {0, 0, 1, 1};
+  yv::clearTextWindowLines();
+  EXPECT_FALSE(yv::small_tools::rectangleCorners(bx, by));
+  EXPECT_GE(timesShown(yv::small_tools::kNotConvexMessage), 1);
 }
 
 }  // namespace

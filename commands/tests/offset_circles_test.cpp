@@ -34,8 +34,8 @@ class OffsetCircles : public LineInput {
     Drawing_Scale_Common.coincidenceTolerance = 0.001;
   }
   static int circle(double cx, double cy, double cz, double r, int ratioWord = 0) {
-    const int n = yv::test::makeCircle(yv::test::makePoint(cx, cy, cz),
-                                       yv::test::makePoint(cx + r, cy, cz));
+    const int n =
+        yv::test::makeCircle(yv::test::makePoint(cx, cy, cz), yv::test::makePoint(cx + r, cy, cz));
     Load_Circle(n);
     Current.circle.rec.w[yv::circle::kRatio] = ratioWord;
     Current.circle.rec.w[yv::circle::kAxisPoint] = Current.circle.rec.w[yv::circle::kStart];

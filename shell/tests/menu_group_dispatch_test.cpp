@@ -116,13 +116,9 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {1, 3, {}, {"Scale_Entities_Command(4)"}},
       {2, 1, std::pair{14, 1}, {"Tools_Dispatch_Item(14,2,1)"}},
       {2, 1, std::pair{3, 4}, {"Clip_Command()"}},
-      {1, 5, std::pair{9, 2}, {"Grid_Four_Points_Command()"}},
-      {1, 1, std::pair{1, 1}, {"Project_Points_Command()"}},
       {1, 1, std::pair{3, 4}, {"Clip_Command()"}},
       {1, 1, std::pair{7, 2}, {"Offset_Curve_Command(2)"}},
       {1, 1, std::pair{8, 1}, {"Offset_Plane_Command(1)"}},
-      {1, 1, std::pair{12, 1}, {"Rectangle_Four_Points_Command()"}},
-      {1, 1, {}, {"Rectangle_Four_Points_Command()"}},
       {20, 1, {}, {"Tools_Dispatch_Item(-1,20,4)"}},
       {0, 1, {}, {"Tools_Dispatch_Item(-1,0,4)"}},
   };
@@ -141,11 +137,17 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
 // nothing, and the preset stays for nobody.
 TEST_F(GroupDispatchTest, ADeclinedLayerCheckRunsNoTool) {
   Layer_Table.state[1] = 0;
-  for (int preset : {1, 4, 6}) {
-    yvSetMenuOption(preset, 1);
+  const std::pair<int, int> presets[] = {{3, 4}, {7, 1}, {8, 1}};
+  for (const auto& [item, sub] : presets) {
+    yvSetMenuOption(item, sub);
     yv::pressControl(yv::kControlNo);
-    EXPECT_EQ(dispatch(1, 1), Calls{}) << "item " << preset;
+    EXPECT_EQ(dispatch(1, 1), Calls{}) << "item " << item;
     EXPECT_EQ(yv::userAnswersLeft(), 0);
+    yv::dropUntakenPresets();
+    // The answer yes runs the tool.
+    yvSetMenuOption(item, sub);
+    yv::pressControl(yv::kControlOk);
+    EXPECT_EQ(dispatch(1, 1).size(), 1u) << "item " << item;
     yv::dropUntakenPresets();
   }
 }
