@@ -174,7 +174,39 @@ void gridLines(const double (&x)[4], const double (&y)[4], const std::vector<dou
 bool rectangleCorners(double (&x)[4], double (&y)[4]);
 }  // namespace yv::small_tools
 
-// The other tools of the table.
+namespace yv::clip {
+inline constexpr int kTitle = 3532, kFirstLabel = 3533, kItems = 13;
+inline constexpr int kSelectPrompt = 3530, kPickPrompt = 3531, kCutLinePrompt = 3538;
+inline constexpr int kNoCuttersMessage = 3547, kNothingToClipMessage = 3548;
+inline constexpr int kSelectionCode = 832;
+// The dialog's items, from 0.
+inline constexpr int kFromSelection = 0, kKeep = 1, kExtend = 2, kCutByLines = 3, kCutByCircles = 4,
+                     kStyle8Hidden = 6, kCutLineMode = 7, kClipLines = 8, kClipCircles = 9,
+                     kPickStyle8Shown = 11, kGap = 12;
+// Where the cut line A-B crosses P-Q in the plan, strictly inside both
+// (within 0.00001); at is on P-Q with its height.
+bool cutLineCrossing(const double* A, const double* B, const double* P, const double* Q,
+                     double* at);
+}  // namespace yv::clip
+
+// The clip dialog's answers, kept while the program runs.
+struct Clip_Options_Record {
+  double items[yv::clip::kItems] = {0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0};
+};
+extern Clip_Options_Record Clip_Options;
+
+// Edit > Clip: the dialog, then pick after pick (or cut line after cut
+// line), one undo step each, until a point is cancelled.
 void Clip_Command();
+// Line (kind 2) or circle (kind 4) n cut at the nearest cutting elements on
+// either side of the model point; the piece holding it removed, or with keep
+// kept alone (extended to farther cutting elements with extend). The gap,
+// rounded to a whole number, widens the cut on each side.
+void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cutByLines,
+                          int cutByCircles, double gap, int keep, int extend);
+// Every shown line no longer than limit between its ends is deleted.
+void Delete_Short_Lines(double limit);
+
+// The other tools of the table.
 void Offset_Curve_Command(int sub);
 void Offset_Plane_Command(int sub);

@@ -116,8 +116,7 @@ void Project_Points_Command() {
   }
 }
 
-void Ask_Side_Divisions(int side, std::vector<double>& spacings, int& n, double& sum,
-                        int& cancel) {
+void Ask_Side_Divisions(int side, std::vector<double>& spacings, int& n, double& sum, int& cancel) {
   cancel = 0;
   int status = 0;
   Ask_Int(side == 1 ? kSide1Prompt : kSide2Prompt, kDefaultDivisions, n, kFewestDivisions,

@@ -2,7 +2,8 @@
 // Edit > Fillet > Two Lines with the radius typed into its dialog and two
 // lines clicked in the drawing area stores the arc and ends the lines at its
 // tangent points, and Edit > Undo gives both lines back; Edit > Offset >
-// Circle on both sides adds the two concentric circles. Each step is taken
+// Circle on both sides adds the two concentric circles; Edit > Clip picked
+// between two cutting lines removes that piece. Each step is taken
 // once the program is ready for it. A run ends the process, so it runs in a
 // death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kFilletTwoLines = 233, kOffsetCircle = 230, kEditUndo = 186, kExitCommand = 185;
+constexpr int kFilletTwoLines = 233, kOffsetCircle = 230, kClip = 241, kEditUndo = 186,
+              kExitCommand = 185;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr int kRadiusField = 1;
 
@@ -208,6 +210,65 @@ TEST_F(ConstructionToolsRun, OffsetOfACircleOnBothSides) {
   ASSERT_TRUE(r.count("circles")) << "the run did not reach the offset";
   EXPECT_EQ(r.at("circles"), r.at("expectedCircles"));
   EXPECT_EQ(r.at("picture"), "");
+}
+
+// ---- Edit > Clip, by pick between two cutting lines.
+
+std::string& expectedClip() {
+  static std::string text;
+  return text;
+}
+bool clippedAndWaiting() { return frametest::liveLinesText() != builtText() && pointerWaits(); }
+
+void clipRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         double x1 = 0, y = 0, x2 = 0, xa = 0, xb = 0, top = 0, bottom = 0;
+         frametest::clientToModel(40, 120, x1, y);
+         frametest::clientToModel(300, 120, x2, y);
+         frametest::clientToModel(120, 40, xa, top);
+         frametest::clientToModel(220, 200, xb, bottom);
+         const auto line = [](double ax, double ay, double bx, double by) {
+           yv::test::makeLine(yv::test::makePoint(ax, ay), yv::test::makePoint(bx, by));
+         };
+         line(x1, y, x2, y);
+         line(xa, top, xa, bottom);
+         line(xb, top, xb, bottom);
+         builtText() = frametest::liveLinesText();
+         report("built", builtText());
+         report("expected", lineText(x1, y, xa, y) + lineText(xa, top, xa, bottom) +
+                                lineText(xb, top, xb, bottom) + lineText(xb, y, x2, y));
+         yv::test::clickInDialog(kDlgOkId);
+         yv::test::postMenuCommand(kClip);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(170, 120, kLeftButton); }},
+      {clippedAndWaiting,
+       [] {
+         report("clipped", frametest::liveLinesText());
+         yv::test::clickInDrawingWindow(300, 200, kRightButton);
+       }},
+      {programIdle,
+       [] {
+         report("picture", yv::test::drawingWindowDifference(reference("clip_lines.png")));
+         yv::test::postMenuCommand(kEditUndo);
+       }},
+      {[] { return frametest::liveLinesText() == builtText() && programIdle(); },
+       [] {
+         report("undone", frametest::liveLinesText());
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(ConstructionToolsRun, ClipByPickBetweenTwoCuttingLines) {
+  EXPECT_EXIT(run({"yorvane"}, clipRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("clipped"), r.at("expected"));
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("undone"), r.at("built"));
 }
 
 }  // namespace

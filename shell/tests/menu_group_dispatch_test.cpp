@@ -115,8 +115,6 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {13, 1, {}, {"Compose_Drawing_Command()"}},
       {1, 3, {}, {"Scale_Entities_Command(4)"}},
       {2, 1, std::pair{14, 1}, {"Tools_Dispatch_Item(14,2,1)"}},
-      {2, 1, std::pair{3, 4}, {"Clip_Command()"}},
-      {1, 1, std::pair{3, 4}, {"Clip_Command()"}},
       {1, 1, std::pair{7, 2}, {"Offset_Curve_Command(2)"}},
       {1, 1, std::pair{8, 1}, {"Offset_Plane_Command(1)"}},
       {20, 1, {}, {"Tools_Dispatch_Item(-1,20,4)"}},
@@ -137,7 +135,7 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
 // nothing, and the preset stays for nobody.
 TEST_F(GroupDispatchTest, ADeclinedLayerCheckRunsNoTool) {
   Layer_Table.state[1] = 0;
-  const std::pair<int, int> presets[] = {{3, 4}, {7, 1}, {8, 1}};
+  const std::pair<int, int> presets[] = {{7, 1}, {7, 2}, {8, 1}};
   for (const auto& [item, sub] : presets) {
     yvSetMenuOption(item, sub);
     yv::pressControl(yv::kControlNo);
