@@ -127,8 +127,8 @@ void pickLoop() {
     Pen_State.drawingStyle8 = on(o.items[kStyle8Hidden]) ? 1 : 0;
     if (status >= kEnded || n == 0) return;
     Clip_Entity_At_Point(kind, n, x, y, z, on(o.items[kCutByLines]) ? 1 : 0,
-                         on(o.items[kCutByCircles]) ? 1 : 0, o.items[kGap], on(o.items[kKeep]) ? 1 : 0,
-                         on(o.items[kExtend]) ? 1 : 0);
+                         on(o.items[kCutByCircles]) ? 1 : 0, o.items[kGap],
+                         on(o.items[kKeep]) ? 1 : 0, on(o.items[kExtend]) ? 1 : 0);
     deleteShortAndRedraw();
   }
 }
@@ -217,10 +217,9 @@ void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cut
       double cu1 = 0, cv1 = 0, cu2 = 0, cv2 = 0;
       View_Project_Point(c.a[0], c.a[1], c.a[2], cu1, cv1);
       View_Project_Point(c.b[0], c.b[1], c.b[2], cu2, cv2);
-      if (!unbounded && (std::max(cu1, cu2) < std::min(u1, u2) ||
-                         std::min(cu1, cu2) > std::max(u1, u2) ||
-                         std::max(cv1, cv2) < std::min(v1, v2) ||
-                         std::min(cv1, cv2) > std::max(v1, v2)))
+      if (!unbounded &&
+          (std::max(cu1, cu2) < std::min(u1, u2) || std::min(cu1, cu2) > std::max(u1, u2) ||
+           std::max(cv1, cv2) < std::min(v1, v2) || std::min(cv1, cv2) > std::max(v1, v2)))
         continue;
       double t = 0, u = 0, cx = 0, cy = 0;
       int status = 1;

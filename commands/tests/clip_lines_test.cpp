@@ -133,8 +133,8 @@ TEST_F(ClipLines, APickBetweenTwoCuttingLinesRemovesThatPiece) {
   EXPECT_EQ(lines(), sorted({segment(20, 50, 50, 50), segment(90, 50, 120, 50),
                              segment(50, 20, 50, 80), segment(90, 20, 90, 80)}));
   Undo_Steps(1);
-  EXPECT_EQ(lines(), sorted({segment(20, 50, 120, 50), segment(50, 20, 50, 80),
-                             segment(90, 20, 90, 80)}));
+  EXPECT_EQ(lines(),
+            sorted({segment(20, 50, 120, 50), segment(50, 20, 50, 80), segment(90, 20, 90, 80)}));
 }
 
 TEST_F(ClipLines, TheDialogAsksAgainWithoutCuttersOrWithoutAnythingToClip) {

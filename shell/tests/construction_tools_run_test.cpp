@@ -214,10 +214,6 @@ TEST_F(ConstructionToolsRun, OffsetOfACircleOnBothSides) {
 
 // ---- Edit > Clip, by pick between two cutting lines.
 
-std::string& expectedClip() {
-  static std::string text;
-  return text;
-}
 bool clippedAndWaiting() { return frametest::liveLinesText() != builtText() && pointerWaits(); }
 
 void clipRun() {
