@@ -21,6 +21,7 @@
 #include "database/journal.h"
 #include "database/journalled_puts.h"
 #include "database/layers.h"
+#include "database/multi_line_segments.h"
 #include "database/numbering.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
@@ -66,14 +67,6 @@ int movedTowards(const Point2& p, const Point2& c, double a) {
   int n = 0;
   Store_Point(x, y, z, n, kPointTolerance);
   return n;
-}
-
-void applyLineAttributes(int k) {
-  const int* set = Multi_Line_Definition.attributes[k];
-  if (set[yv::multi_line::kPen] >= 0) Pen_State.currentPen = set[yv::multi_line::kPen];
-  if (set[yv::multi_line::kStyle] >= 0) Pen_State.lineStyleCode = set[yv::multi_line::kStyle];
-  if (set[yv::multi_line::kColour] >= 0) Pen_State.colourCode = set[yv::multi_line::kColour];
-  if (set[yv::multi_line::kAux] >= 0) Pen_State.altAuxCode = set[yv::multi_line::kAux];
 }
 
 struct Offset_Entry {
@@ -185,7 +178,7 @@ void Offset_Circle(int multi, int circle, int both, double d, int askSide, int s
     r.w[yv::circle::kAxisPoint] = ratioWord == kRatioScale ? newStart : newAxis;
     r.zero(yv::circle::kExtents, yv::circle::kWords);
     Restore_Attributes();
-    if (e.line > 0) applyLineAttributes(e.line);
+    if (e.line > 0) yv::multi_line::applyLineAttributes(e.line);
     int styleWord = 0, layerWord = 0;
     Current_Attribute_Word(styleWord, layerWord);
     Set_Style_Code_Field(layerWord, Current_Layer());

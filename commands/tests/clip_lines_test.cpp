@@ -12,6 +12,7 @@
 
 #include "commands/construction_tools.h"
 #include "commands/tests/line_input_fixture.h"
+#include "commands/tests/live_segments.h"
 #include "database/entities.h"
 #include "database/selection_commands.h"
 #include "geometry/drawing_scale.h"
@@ -21,17 +22,8 @@ namespace {
 
 using constructiontest::LineInput;
 using yv::test::clickInDialog;
+using yv::test::segment;
 using yv::test::typeInDialog;
-
-std::string segment(double x1, double y1, double x2, double y2) {
-  if (std::make_pair(x1, y1) > std::make_pair(x2, y2)) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  char text[96];
-  std::snprintf(text, sizeof text, "%.3f,%.3f-%.3f,%.3f", x1 + 0.0, y1 + 0.0, x2 + 0.0, y2 + 0.0);
-  return text;
-}
 
 class ClipLines : public LineInput {
  protected:
@@ -39,21 +31,9 @@ class ClipLines : public LineInput {
     LineInput::SetUp();
     Drawing_Scale_Common.coincidenceTolerance = 0.001;
   }
-  static std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    for (int n = 1; n <= highestLine(); ++n) {
-      int p1 = 0, p2 = 0;
-      Get_Line_Points(n, p1, p2);
-      if (p1 == 0) continue;
-      const constructiontest::Line_Ends e = ends(n);
-      out.push_back(segment(e.x1, e.y1, e.x2, e.y2));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  static std::vector<std::string> lines() { return yv::test::liveSegments(); }
   static std::vector<std::string> sorted(std::vector<std::string> v) {
-    std::sort(v.begin(), v.end());
-    return v;
+    return yv::test::sortedSegments(std::move(v));
   }
   // Every line a cutting element, as the command has it without a selection.
   static int flatLine(double x1, double y1, double x2, double y2) {

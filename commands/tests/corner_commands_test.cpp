@@ -12,6 +12,7 @@
 #include "commands/circle_plane.h"
 #include "commands/construction_tools.h"
 #include "commands/tests/line_input_fixture.h"
+#include "commands/tests/live_segments.h"
 #include "console/point_input.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
@@ -27,6 +28,7 @@ namespace {
 
 using constructiontest::LineInput;
 using yv::test::clickInDialog;
+using yv::test::segment;
 using yv::test::typeInDialog;
 
 constexpr double kDegree = 3.141592653589793 / 180.0;
@@ -36,18 +38,6 @@ struct Arc {
   double cx = 0, cy = 0, radius = 0, sweep = 0;  // sweep in degrees, anticlockwise
   double sx = 0, sy = 0, ex = 0, ey = 0;
 };
-
-// "x1,y1-x2,y2" of a segment, the lower end first, in hundredths.
-std::string segment(double x1, double y1, double x2, double y2) {
-  if (std::make_pair(std::lround(x1 * 100), std::lround(y1 * 100)) >
-      std::make_pair(std::lround(x2 * 100), std::lround(y2 * 100))) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  char text[96];
-  std::snprintf(text, sizeof text, "%.2f,%.2f-%.2f,%.2f", x1 + 0.0, y1 + 0.0, x2 + 0.0, y2 + 0.0);
-  return text;
-}
 
 class CornerCommands : public LineInput {
  public:
@@ -79,21 +69,9 @@ class CornerCommands : public LineInput {
     return LineInput::line(x1, y1, 0, x2, y2, 0);
   }
   // The live lines, sorted.
-  static std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    for (int n = 1; n <= highestLine(); ++n) {
-      int p1 = 0, p2 = 0;
-      Get_Line_Points(n, p1, p2);
-      if (p1 == 0) continue;
-      const constructiontest::Line_Ends e = ends(n);
-      out.push_back(segment(e.x1, e.y1, e.x2, e.y2));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  static std::vector<std::string> lines() { return yv::test::liveSegments(); }
   static std::vector<std::string> sorted(std::vector<std::string> v) {
-    std::sort(v.begin(), v.end());
-    return v;
+    return yv::test::sortedSegments(std::move(v));
   }
   static std::vector<Arc> arcs() {
     std::vector<Arc> out;
