@@ -117,15 +117,9 @@ double offsetOf(int i) {
   return s;
 }
 
-// Restores the working attributes, then the entries of attribute record k
-// that are 0 or more replace them.
 void applyAttributes(int k) {
   Restore_Attributes();
-  const int* set = Multi_Line_Definition.attributes[k];
-  if (set[kPen] >= 0) Pen_State.currentPen = set[kPen];
-  if (set[kStyle] >= 0) Pen_State.lineStyleCode = set[kStyle];
-  if (set[kColour] >= 0) Pen_State.colourCode = set[kColour];
-  if (set[kAux] >= 0) Pen_State.altAuxCode = set[kAux];
+  yv::multi_line::applyLineAttributes(k);
 }
 
 int addLine(int from, int to, int& status) {
@@ -325,4 +319,12 @@ void Cut_Line_Between(int n, double ax, double ay, double az, double bx, double 
   Set_Aux_Style_Code(code);
   addLine(farther, e2, status);
   Set_Current_Layer(savedLayer);
+}
+
+void yv::multi_line::applyLineAttributes(int k) {
+  const int* set = Multi_Line_Definition.attributes[k];
+  if (set[kPen] >= 0) Pen_State.currentPen = set[kPen];
+  if (set[kStyle] >= 0) Pen_State.lineStyleCode = set[kStyle];
+  if (set[kColour] >= 0) Pen_State.colourCode = set[kColour];
+  if (set[kAux] >= 0) Pen_State.altAuxCode = set[kAux];
 }

@@ -8,6 +8,9 @@
 namespace yv::multi_line {
 inline constexpr int kStartJoinQuestion = 1479, kEndJoinQuestion = 1480;
 inline constexpr double kPointTolerance = 0.01;  // relative: points within 0.00001 are shared
+// The entries of attribute record k of the definition that are 0 or more
+// replace the pen, line-style code, colour code and auxiliary code in use.
+void applyLineAttributes(int k);
 }  // namespace yv::multi_line
 
 // Builds the segment from points[0] to points[1]; line and status are those

@@ -1,15 +1,12 @@
 #include "base/pending.h"
 #include "base/pending_calls.h"
-#include "gui/command_path.h"
 #include "shell/tools_dispatch.h"
 
-// The tools and settings items are not built yet: the preset is taken so
-// that it steers nothing else, and the item says it is not available.
-void Tools_Dispatch(int& group) {
+// The tools and settings items of the second table are not built yet: the
+// item says it is not available.
+void Tools_Dispatch_Item(int& option, int& group, int& variant) {
   YV_PENDING();
-  int option = 0, variant = 0;
-  yvTakeMenuOption(option, variant);
-  yv::notePendingCommand("Tools_Dispatch", {group, option, variant});
+  yv::notePendingCommand("Tools_Dispatch_Item", {option, group, variant});
 }
 
 void Scale_Entities_Command(int& mode) {

@@ -117,10 +117,11 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {9, 2, {}, {}},  // Store View: the list, unanswered, closes (below)
       {13, 1, {}, {"Compose_Drawing_Command()"}},
       {1, 3, {}, {"Scale_Entities_Command(4)"}},
-      {2, 1, std::pair{14, 1}, {"Tools_Dispatch(2,14,1)"}},
-      {1, 5, std::pair{9, 2}, {"Tools_Dispatch(1,9,2)"}},
-      {20, 1, {}, {"Tools_Dispatch(20,-1,4)"}},
-      {0, 1, {}, {"Tools_Dispatch(0,-1,4)"}},
+      {2, 1, std::pair{14, 1}, {"Tools_Dispatch_Item(14,2,1)"}},
+      {1, 1, std::pair{7, 2}, {"Offset_Curve_Command(2)"}},
+      {1, 1, std::pair{8, 1}, {"Offset_Plane_Command(1)"}},
+      {20, 1, {}, {"Tools_Dispatch_Item(-1,20,4)"}},
+      {0, 1, {}, {"Tools_Dispatch_Item(-1,0,4)"}},
   };
   for (const auto& c : cases) {
     if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);
@@ -129,6 +130,25 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       EXPECT_EQ(calls, c.calls) << "group " << c.group << " item " << c.item;
     else
       EXPECT_EQ(yv::viewCommandLog(), c.views) << "group " << c.group << " item " << c.item;
+    yv::dropUntakenPresets();
+  }
+}
+
+// A tool asks whether to work on a layer that is off; the answer no runs
+// nothing, and the preset stays for nobody.
+TEST_F(GroupDispatchTest, ADeclinedLayerCheckRunsNoTool) {
+  Layer_Table.state[1] = 0;
+  const std::pair<int, int> presets[] = {{7, 1}, {7, 2}, {8, 1}};
+  for (const auto& [item, sub] : presets) {
+    yvSetMenuOption(item, sub);
+    yv::pressControl(yv::kControlNo);
+    EXPECT_EQ(dispatch(1, 1), Calls{}) << "item " << item;
+    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    yv::dropUntakenPresets();
+    // The answer yes runs the tool.
+    yvSetMenuOption(item, sub);
+    yv::pressControl(yv::kControlOk);
+    EXPECT_EQ(dispatch(1, 1).size(), 1u) << "item " << item;
     yv::dropUntakenPresets();
   }
 }

@@ -1,0 +1,270 @@
+// The construction tools of the Edit menu in the running program, headless:
+// Edit > Fillet > Two Lines with the radius typed into its dialog and two
+// lines clicked in the drawing area stores the arc and ends the lines at its
+// tangent points, and Edit > Undo gives both lines back; Edit > Offset >
+// Circle on both sides adds the two concentric circles; Edit > Clip picked
+// between two cutting lines removes that piece. Each step is taken
+// once the program is ready for it. A run ends the process, so it runs in a
+// death test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "console/user_answers.h"
+#include "database/circle_record.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/records.h"
+#include "database/tests/entity_makers.h"
+#include "graphics/input_state.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "shell/tests/delete_undo_run.h"
+#include "shell/tests/live_lines.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kFilletTwoLines = 233, kOffsetCircle = 230, kClip = 241, kEditUndo = 186,
+              kExitCommand = 185;
+constexpr int kLeftButton = 1, kRightButton = 2;
+constexpr int kRadiusField = 1;
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+struct Stage {
+  bool (*ready)();
+  void (*act)();
+};
+const Stage* g_stages = nullptr;
+int g_stageCount = 0, g_nextStage = 0;
+
+void runNextStage() {
+  if (g_nextStage >= g_stageCount) return;
+  frametest::runWhen(g_stages[g_nextStage].ready, [] {
+    g_stages[g_nextStage++].act();
+    runNextStage();
+  });
+}
+
+template <int N>
+void runStages(const Stage (&stages)[N]) {
+  g_stages = stages;
+  g_stageCount = N;
+  g_nextStage = 0;
+  runNextStage();
+}
+
+bool always() { return true; }
+bool pointerWaits() {
+  return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == 0;
+}
+bool programIdle() { return Input_State.waitingForLocator == 0; }
+
+// The live circles as "centre x,y r radius;" in hundredths.
+std::string liveArcsText() {
+  std::string text;
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kCircleClass); ++n) {
+    Load_Circle(n);
+    if (Current.circle.rec.w[yv::circle::kCentre] <= 0) continue;
+    double ratio = 0, cx = 0, cy = 0, cz = 0, sx = 0, sy = 0, sz = 0, r = 0;
+    Get_Circle_Ends_Xyz(n, ratio, cx, cy, cz, sx, sy, sz, r);
+    const auto h = frametest::hundredths;
+    text += h(cx) + "," + h(cy) + " r" + h(r) + ";";
+  }
+  return text;
+}
+
+std::string& builtText() {
+  static std::string text;
+  return text;
+}
+bool filleted() { return !liveArcsText().empty(); }
+bool filletedAndWaiting() { return filleted() && pointerWaits(); }
+bool filletedAndIdle() { return filleted() && programIdle(); }
+bool undoneAndIdle() { return !filleted() && programIdle(); }
+
+std::string lineText(double x1, double y1, double x2, double y2) {
+  const auto h = frametest::hundredths;
+  return h(x1) + "," + h(y1) + ">" + h(x2) + "," + h(y2) + ";";
+}
+
+void leave() {
+  yv::clearUserAnswers();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+void filletRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         // Two lines from a common corner, to the right and upwards.
+         double cx = 0, cy = 0, ax = 0, ay = 0, bx = 0, by = 0;
+         frametest::clientToModel(60, 200, cx, cy);
+         frametest::clientToModel(260, 200, ax, ay);
+         frametest::clientToModel(60, 40, bx, by);
+         const int corner1 = yv::test::makePoint(cx, cy), corner2 = yv::test::makePoint(cx, cy);
+         yv::test::makeLine(corner1, yv::test::makePoint(ax, ay));
+         yv::test::makeLine(corner2, yv::test::makePoint(bx, by));
+         builtText() = frametest::liveLinesText();
+         report("built", builtText());
+         // A radius of a quarter of the shorter line, typed.
+         const double r = std::round(0.25 * std::min(ax - cx, by - cy) * 100.0) / 100.0;
+         char typed[32];
+         std::snprintf(typed, sizeof typed, "%.2f", r);
+         report("expectedLines", lineText(cx + r, cy, ax, ay) + lineText(cx, cy + r, bx, by));
+         report("expectedArcs", frametest::hundredths(cx + r) + "," +
+                                    frametest::hundredths(cy + r) + " r" +
+                                    frametest::hundredths(r) + ";");
+         yv::test::typeInDialog(kRadiusField, typed);
+         yv::test::clickInDialog(kDlgOkId);
+         yv::test::postMenuCommand(kFilletTwoLines);
+       }},
+      {pointerWaits,
+       [] {
+         yv::test::clickInDrawingWindow(200, 200, kLeftButton);
+         yv::test::clickInDrawingWindow(60, 80, kLeftButton);
+       }},
+      {filletedAndWaiting,
+       [] {
+         report("lines", frametest::liveLinesText());
+         report("arcs", liveArcsText());
+         report("picture", yv::test::drawingWindowDifference(reference("corner_fillet.png")));
+         yv::test::clickInDrawingWindow(300, 120, kRightButton);
+       }},
+      {filletedAndIdle, [] { yv::test::postMenuCommand(kEditUndo); }},
+      {undoneAndIdle,
+       [] {
+         report("undone", frametest::liveLinesText());
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+class ConstructionToolsRun : public frametest::ProgramRunBase {};
+
+TEST_F(ConstructionToolsRun, TwoClickedLinesGetTheArcAndUndoGivesThemBack) {
+  EXPECT_EXIT(run({"yorvane"}, filletRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("lines"), r.at("expectedLines"));
+  EXPECT_EQ(r.at("arcs"), r.at("expectedArcs"));
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("undone"), r.at("built"));
+}
+
+// ---- Edit > Offset > Circle, both sides.
+
+bool threeCircles() {
+  int n = 0;
+  for (std::size_t at = 0; (at = liveArcsText().find(';', at)) != std::string::npos; ++at) ++n;
+  return n == 3;
+}
+bool offsetAndWaiting() { return threeCircles() && pointerWaits(); }
+
+void offsetRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         double cx = 0, cy = 0, sx = 0, sy = 0;
+         frametest::clientToModel(160, 120, cx, cy);
+         frametest::clientToModel(220, 120, sx, sy);
+         yv::test::makeCircle(yv::test::makePoint(cx, cy), yv::test::makePoint(sx, sy));
+         const double r = sx - cx, d = std::round(0.25 * r * 100.0) / 100.0;
+         const auto h = frametest::hundredths;
+         const std::string at = h(cx) + "," + h(cy) + " r";
+         report("expectedCircles", at + h(r) + ";" + at + h(r + d) + ";" + at + h(r - d) + ";");
+         char typed[32];
+         std::snprintf(typed, sizeof typed, "%.2f", d);
+         yv::test::typeInDialog(2, typed);  // both sides stay on
+         yv::test::clickInDialog(kDlgOkId);
+         yv::test::postMenuCommand(kOffsetCircle);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(220, 120, kLeftButton); }},
+      {offsetAndWaiting,
+       [] {
+         report("circles", liveArcsText());
+         report("picture", yv::test::drawingWindowDifference(reference("offset_circle.png")));
+         yv::test::clickInDrawingWindow(300, 200, kRightButton);
+       }},
+      {programIdle, leave},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(ConstructionToolsRun, OffsetOfACircleOnBothSides) {
+  EXPECT_EXIT(run({"yorvane"}, offsetRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("circles")) << "the run did not reach the offset";
+  EXPECT_EQ(r.at("circles"), r.at("expectedCircles"));
+  EXPECT_EQ(r.at("picture"), "");
+}
+
+// ---- Edit > Clip, by pick between two cutting lines.
+
+bool clippedAndWaiting() { return frametest::liveLinesText() != builtText() && pointerWaits(); }
+
+void clipRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         double x1 = 0, y = 0, x2 = 0, xa = 0, xb = 0, top = 0, bottom = 0;
+         frametest::clientToModel(40, 120, x1, y);
+         frametest::clientToModel(300, 120, x2, y);
+         frametest::clientToModel(120, 40, xa, top);
+         frametest::clientToModel(220, 200, xb, bottom);
+         const auto line = [](double ax, double ay, double bx, double by) {
+           yv::test::makeLine(yv::test::makePoint(ax, ay), yv::test::makePoint(bx, by));
+         };
+         line(x1, y, x2, y);
+         line(xa, top, xa, bottom);
+         line(xb, top, xb, bottom);
+         builtText() = frametest::liveLinesText();
+         report("built", builtText());
+         report("expected", lineText(x1, y, xa, y) + lineText(xa, top, xa, bottom) +
+                                lineText(xb, top, xb, bottom) + lineText(xb, y, x2, y));
+         yv::test::clickInDialog(kDlgOkId);
+         yv::test::postMenuCommand(kClip);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(170, 120, kLeftButton); }},
+      {clippedAndWaiting,
+       [] {
+         report("clipped", frametest::liveLinesText());
+         yv::test::clickInDrawingWindow(300, 200, kRightButton);
+       }},
+      {programIdle,
+       [] {
+         report("picture", yv::test::drawingWindowDifference(reference("clip_lines.png")));
+         yv::test::postMenuCommand(kEditUndo);
+       }},
+      {[] { return frametest::liveLinesText() == builtText() && programIdle(); },
+       [] {
+         report("undone", frametest::liveLinesText());
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(ConstructionToolsRun, ClipByPickBetweenTwoCuttingLines) {
+  EXPECT_EXIT(run({"yorvane"}, clipRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("clipped"), r.at("expected"));
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("undone"), r.at("built"));
+}
+
+}  // namespace
