@@ -43,7 +43,8 @@ void Find_Variable(const std::string& name, int& slot, int& status) {
 void Add_Variable_Name(int slot, const std::string& name) {
   YV_PENDING();
   if (slot < 1 || slot > yv::variables::kTableSize) return;
-  if (static_cast<std::size_t>(slot) > table().size()) table().resize(static_cast<std::size_t>(slot));
+  if (static_cast<std::size_t>(slot) > table().size())
+    table().resize(static_cast<std::size_t>(slot));
   table()[static_cast<std::size_t>(slot) - 1].name = padded(name);
 }
 

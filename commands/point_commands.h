@@ -3,9 +3,9 @@
 // > Z Zero, by item and mode.
 
 namespace yv::point_group {
-inline constexpr int kInsertExtents = 1, kAdd = 2, kDelete = 3, kMove = 4, kLocalZ = 5,
-                     kAdjust = 6, kZZero = 7, kLocalX = 8, kLocalY = 9, kExtract = 10,
-                     kExtractByProgram = 11, kStoreVariables = 12, kNoticeOnly = 13;
+inline constexpr int kInsertExtents = 1, kAdd = 2, kDelete = 3, kMove = 4, kLocalZ = 5, kAdjust = 6,
+                     kZZero = 7, kLocalX = 8, kLocalY = 9, kExtract = 10, kExtractByProgram = 11,
+                     kStoreVariables = 12, kNoticeOnly = 13;
 // The move modes of the local-axis items (free placement along one axis).
 inline constexpr int kMoveAlongX = 3, kMoveAlongY = 4, kMoveAlongZ = 5;
 }  // namespace yv::point_group

@@ -85,8 +85,10 @@ bool askOffsets(int message, int kind, double& a, double& b, double& c) {
 
 // Relative (polar false) and polar offsets from a reference point.
 void placeByOffset(int p, bool polar) {
-  if (polar) Show_Two_Messages(p == 1 ? kRelativeMoving : kRelativeAdding, kPolarPrompt);
-  else Show_Message(p == 1 ? kRelativeMoving : kRelativeAdding);
+  if (polar)
+    Show_Two_Messages(p == 1 ? kRelativeMoving : kRelativeAdding, kPolarPrompt);
+  else
+    Show_Message(p == 1 ? kRelativeMoving : kRelativeAdding);
   for (;;) {
     int current = 0;
     if (p == 1 && !steps::pickPointToMove(current)) return;
@@ -96,8 +98,8 @@ void placeByOffset(int p, bool polar) {
     Ask_Point(reference, r.x, r.y, r.z, status);
     if (status > 2) return;
     double a = 0, b = 0, c = 0;
-    if (!askOffsets(polar ? kPolarOffsetPrompt : kOffsetPrompt, polar ? kAsTyped : kDefaultShown,
-                    a, b, c))
+    if (!askOffsets(polar ? kPolarOffsetPrompt : kOffsetPrompt, polar ? kAsTyped : kDefaultShown, a,
+                    b, c))
       return;
     // Both offsets and the reference along the local axes, as typed.
     World_To_Local(a, b, c);

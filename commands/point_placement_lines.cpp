@@ -276,7 +276,8 @@ void Place_Point_To_Line(int p) {
     double v[3] = {c.x - f2.x, c.y - f2.y, c.z - f2.z};
     unit(v[0], v[1], v[2]);
     Position n{f1.x + d1 * u[0], f1.y + d1 * u[1], f1.z + d1 * u[2]};
-    if (std::abs(d2) > kNoOffset) n = {n.x + std::abs(d2) * v[0], n.y + std::abs(d2) * v[1], n.z + std::abs(d2) * v[2]};
+    if (std::abs(d2) > kNoOffset)
+      n = {n.x + std::abs(d2) * v[0], n.y + std::abs(d2) * v[1], n.z + std::abs(d2) * v[2]};
     if (std::abs(d3) > kNoOffset) {
       double w[3] = {};
       Cross_Product_3D(u[0], u[1], u[2], v[0], v[1], v[2], w[0], w[1], w[2]);

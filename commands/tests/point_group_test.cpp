@@ -167,7 +167,7 @@ TEST_F(PointGroup, OnLineByPerpendicularProjection) {
 TEST_F(PointGroup, OnLineKeepingXOnAVerticalLineIsRefused) {
   line(50, 0, 0, 50, 100, 0);
   click(50, 50);
-  no();                // not perpendicular
+  no();                                 // not perpendicular
   yv::test::answerDialogBox(2);         // keep x
   yv::test::answerDialogBox(kDlgOkId);  // the choice asked again: closed
   preset(yv::placement::kOnLineOrCircle, yv::placement::kOnLine);
@@ -192,9 +192,7 @@ TEST_F(PointGroup, OnCircleByArcLengthTakesTheQuarterPointOnTheSideShown) {
   const int centre = yv::test::makePoint(50, 50);
   yv::test::makeCircle(centre, yv::test::makePoint(70, 50));
   const double quarter = 3.14159265358979323846 * 20 / 2;
-  const struct {
-    double sideY, wantY;
-  } cases[] = {{80, 70}, {20, 30}};
+  const struct { double sideY, wantY; } cases[] = {{80, 70}, {20, 30}};
   for (const auto& c : cases) {
     click(50, 70);  // the circle
     yes();          // by arc length
@@ -222,7 +220,6 @@ TEST_F(PointGroup, TouchingCirclesGiveOnePointWithMerging) {
   // The circles touch at (50, 50).
   EXPECT_NE(pointNear(50, 50), 0);
   EXPECT_EQ(points(), 5) << "the touching circles give one point, merged";
-
 }
 
 TEST_F(PointGroup, PrescribedSpacingAddsPointsAtTheRunningSums) {
@@ -304,9 +301,7 @@ TEST_F(PointGroup, StorePointCoordinatesSetsThreeVariablesAndCountsOn) {
 }
 
 TEST_F(PointGroup, ShowPointsModeHonoursNoAutoDrawPtsExceptForModeOne) {
-  const struct {
-    int noAuto, n, markers;
-  } cases[] = {{0, 1, 1}, {0, 2, 1}, {1, 1, 1}, {1, 2, 0}};
+  const struct { int noAuto, n, markers; } cases[] = {{0, 1, 1}, {0, 2, 1}, {1, 1, 1}, {1, 2, 0}};
   for (const auto& c : cases) {
     Misc_Options.NoAutoDrawPts = c.noAuto;
     Pen_State.pointMarkers = 7;
