@@ -167,7 +167,8 @@ TEST_F(PointAddRun, AddByClicksThenAtACrossingThenZZeroAndUndo) {
   EXPECT_EQ(r.at("crossing"), r.at("expectedCrossing"));
   // The heights are 0 after Z Zero and come back with the undo.
   std::string flat = r.at("raised");
-  for (const char* from : {",500;", ",-250;"}) flat.replace(flat.find(from), std::string(from).size(), ",0;");
+  for (const char* from : {",500;", ",-250;"})
+    flat.replace(flat.find(from), std::string(from).size(), ",0;");
   EXPECT_EQ(r.at("flattened"), flat);
   EXPECT_EQ(r.at("undone"), r.at("raised"));
 }
