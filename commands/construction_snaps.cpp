@@ -26,7 +26,10 @@ struct Xyz {
   double x = 0, y = 0, z = 0;
 };
 
-double distance(Xyz a, Xyz b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+double distance(Xyz a, Xyz b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                   (a.z - b.z) * (a.z - b.z));
+}
 
 // The last point, stored (not drawn) so that it has a number.
 Xyz storeLast(double x, double y, double z) {
@@ -126,8 +129,8 @@ void Perpendicular_Snap(double& x, double& y, double& z, double fromX, double fr
     const Line_Ref ref = lineRef(entity);
     Xyz w;
     int flag = 0;
-    Perpendicular_Direction_3D(q.x, q.y, q.z, l.x, l.y, l.z, ref.u.x, ref.u.y, ref.u.z, w.x, w.y, w.z,
-                               flag);
+    Perpendicular_Direction_3D(q.x, q.y, q.z, l.x, l.y, l.z, ref.u.x, ref.u.y, ref.u.z, w.x, w.y,
+                               w.z, flag);
     const double t = (q.x - l.x) * w.x + (q.y - l.y) * w.y + (q.z - l.z) * w.z;
     x = l.x + t * w.x, y = l.y + t * w.y, z = l.z + t * w.z;
   } else {
@@ -172,7 +175,8 @@ void Parallel_Tangent_Snap(double& x, double& y, double& z, double fromX, double
   Apply_Transform_1(p.x, p.y, p.z);
   Transform_Onto_Level(cursor.x, cursor.y, cursor.z, c.z);
   Apply_Transform_1(cursor.x, cursor.y, cursor.z);
-  const double d = std::hypot(p.x - c.x, p.y - c.y), tolerance = Drawing_Scale_Common.coincidenceTolerance;
+  const double d = std::hypot(p.x - c.x, p.y - c.y),
+               tolerance = Drawing_Scale_Common.coincidenceTolerance;
   Xyz r{0, 0, c.z};
   if (std::abs(d - k.radius) >= tolerance && d > k.radius) {
     const double t = std::sqrt(d * d - k.radius * k.radius);
@@ -183,7 +187,8 @@ void Parallel_Tangent_Snap(double& x, double& y, double& z, double fromX, double
       status = kFailed;
       return;
     }
-    const int i = std::hypot(xs[1] - cursor.x, ys[1] - cursor.y) < std::hypot(xs[0] - cursor.x, ys[0] - cursor.y);
+    const int i = std::hypot(xs[1] - cursor.x, ys[1] - cursor.y) <
+                  std::hypot(xs[0] - cursor.x, ys[0] - cursor.y);
     r.x = xs[i], r.y = ys[i];
   } else if (d <= k.radius && std::abs(d - k.radius) >= tolerance) {
     Open_Message_Window();

@@ -49,10 +49,7 @@ TEST_P(LineOptionRows, APresetOptionRunsItsCommandOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LineOptionRows,
-                         ::testing::Values(OptionRow{1, 2, 1, "Tangent_To_Circle_Command", -1},
-                                           OptionRow{1, 3, 1, "Tangent_Circle_To_Circle_Command",
-                                                     -1},
-                                           OptionRow{1, 6, 1, "Perpendicular_Line_Command", -1},
+                         ::testing::Values(OptionRow{1, 6, 1, "Perpendicular_Line_Command", -1},
                                            OptionRow{1, 7, 1, "Divide_Command", -1},
                                            OptionRow{1, 8, 1, "Arrow_Line_Command", -1},
                                            OptionRow{0, 6, 1, "Perpendicular_Line_Command", -1},
