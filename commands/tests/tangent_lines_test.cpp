@@ -28,9 +28,7 @@ class TangentLines : public LineInput {
 };
 
 TEST_F(TangentLines, FromAPointTheTangentNearerThePickIsFourTimesTenLong) {
-  const struct {
-    double pickY, wantY;
-  } cases[] = {{84, 84}, {36, 36}};
+  const struct { double pickY, wantY; } cases[] = {{84, 84}, {36, 36}};
   for (const auto& c : cases) {
     yv::test::clearDrawingState();
     circle(60, 60, 30);
@@ -50,9 +48,9 @@ TEST_F(TangentLines, FromAPointTheTangentNearerThePickIsFourTimesTenLong) {
 
 TEST_F(TangentLines, AStartPointOnTheCircleTakesTheTangentThroughIt) {
   circle(60, 60, 30);
-  click(90, 60);   // on the circle
-  click(60, 90);   // the circle
-  click(80, 30);   // the extent: feet at y 30 and 85 on x = 90
+  click(90, 60);  // on the circle
+  click(60, 90);  // the circle
+  click(80, 30);  // the extent: feet at y 30 and 85 on x = 90
   click(100, 85);
   rightClick();
   closeMethodList();
@@ -88,7 +86,7 @@ TEST_F(TangentLines, RefusedStartPointsSayWhy) {
 TEST_F(TangentLines, ACancelledAngleGoesBackToTheMethodList) {
   circle(60, 60, 30);
   click(60, 90);   // the circle
-  cancelPrompt();   // the angle
+  cancelPrompt();  // the angle
   closeMethodList();
   runMethod(kAtAngle);
   EXPECT_EQ(linesInUse(), 0);

@@ -1,8 +1,9 @@
-// The Point menu in the running program, headless: Point > Add by two clicks
+// The Point menu and the tangent lines in the running program, headless: Point > Add by two clicks
 // and a right click; Point > Add Alternative > Intersection 2 Lines by a
 // click near the crossing of two lines drawn first; Edit > Scale/Shear > Z
 // Zero over a box around raised points, then Edit > Undo gives the heights
-// back. Each step is taken once the program is ready for it. The run ends
+// back; Line > Add Special > Tangent to Circle > Point to Circle from a
+// clicked start point to a clicked circle. Each step is taken once the program is ready for it. The run ends
 // the process, so it runs in a death test; what it saw goes to a report
 // file.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "database/tests/entity_makers.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
+#include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
@@ -155,7 +157,58 @@ void pointsRun() {
   yv::test::runWhenIdle(runNextStage);
 }
 
+// ---- Line > Add Special > Tangent to Circle > Point to Circle.
+
+constexpr int kTangentPointToCircle = 291;
+bool lineAdded() { return Drawing_Counts.inUse(yv::kLineClass) == 1; }
+bool lineAddedAndWaiting() { return lineAdded() && pointerWaits(); }
+
+void tangentRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         // A circle of radius 60 about client (200, 200); the start point 100
+         // to its right gives the tangent to the point 36 right, 48 up.
+         const int centre = pointAt(200, 200);
+         yv::test::makeCircle(centre, pointAt(260, 200));
+         report("expectedTangent", modelText(300, 200) + modelText(236, 152));
+         lastPoints() = livePoints();
+         yv::test::answerDialogBox(kDlgOkId);  // the method list, at the end
+         yv::test::postMenuCommand(kTangentPointToCircle);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(300, 200, kLeftButton); }},
+      {changedAndWaiting, [] { yv::test::clickInDrawingWindow(236, 152, kLeftButton); }},
+      {lineAddedAndWaiting, [] { yv::test::clickInDrawingWindow(400, 400, kRightButton); }},
+      {programIdle,
+       [] {
+         int p1 = 0, p2 = 0;
+         Get_Line_Points(Drawing_Counts.highest(yv::kLineClass), p1, p2);
+         double x[2], y[2], z[2];
+         Get_Point_Xyz(std::abs(p1), x[0], y[0], z[0]);
+         Get_Point_Xyz(p2, x[1], y[1], z[1]);
+         const auto r = frametest::hundredths;
+         report("tangent", r(x[0]) + "," + r(y[0]) + "," + r(z[0]) + ";" + r(x[1]) + "," + r(y[1]) +
+                               "," + r(z[1]) + ";");
+         report("tangentPicture",
+                yv::test::drawingWindowDifference(reference("tangent_point_to_circle.png")));
+         leave();
+       }},
+  };
+  g_stages = kStages;
+  g_stageCount = static_cast<int>(std::size(kStages));
+  g_nextStage = 0;
+  yv::test::runWhenIdle(runNextStage);
+}
+
 class PointAddRun : public frametest::ProgramRunBase {};
+
+TEST_F(PointAddRun, TangentFromAPointToACircle) {
+  EXPECT_EXIT(run({"yorvane"}, tangentRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("tangent")) << "the run did not reach the tangent";
+  EXPECT_EQ(r.at("tangent"), r.at("expectedTangent"));
+  EXPECT_EQ(r.at("tangentPicture"), "");
+}
 
 TEST_F(PointAddRun, AddByClicksThenAtACrossingThenZZeroAndUndo) {
   EXPECT_EXIT(run({"yorvane"}, pointsRun), ExitedWithCode(0), "");
