@@ -22,10 +22,6 @@ using namespace yv::line_group;
 
 // Pending: the line editing commands of the Line menu that are not built
 // say so on the message line.
-void Perpendicular_Line_Command() {
-  YV_PENDING();
-  notBuilt("Perpendicular_Line_Command", kOptions);
-}
 void Divide_Command() {
   YV_PENDING();
   notBuilt("Divide_Command", kOptions);

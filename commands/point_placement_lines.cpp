@@ -82,6 +82,14 @@ void unit(double& x, double& y, double& z) {
   if (n > 0.0) x /= n, y /= n, z /= n;
 }
 
+// Moving: the point to move; then an undo step and the reference line.
+// false when either was ended.
+bool pointAndLine(int p, int& current, Line_Ref& l) {
+  if (p == 1 && !steps::pickPointToMove(current)) return false;
+  Journal_Step(0);
+  return askLine(l);
+}
+
 bool askReference(Position& r) {
   int number = 0, status = 0;
   Ask_Point(number, r.x, r.y, r.z, status);
@@ -261,10 +269,8 @@ void Place_Point_To_Line(int p) {
   Show_Message(p == 1 ? kToLineMoving : kToLineAdding);
   for (;;) {
     int current = 0;
-    if (p == 1 && !steps::pickPointToMove(current)) return;
-    Journal_Step(0);
     Line_Ref l;
-    if (!askLine(l)) return;
+    if (!pointAndLine(p, current, l)) return;
     Position r, c;
     if (!askReference(r)) return;
     double d1 = 0, d2 = 0, d3 = 0;
@@ -292,10 +298,8 @@ void Place_Point_To_Line_Polar(int p) {
   Show_Two_Messages(p == 1 ? kToLineMoving : kToLineAdding, kPolarPrompt);
   for (;;) {
     int current = 0;
-    if (p == 1 && !steps::pickPointToMove(current)) return;
-    Journal_Step(0);
     Line_Ref l;
-    if (!askLine(l)) return;
+    if (!pointAndLine(p, current, l)) return;
     World_To_Local(l.a.x, l.a.y, l.a.z);
     World_To_Local(l.b.x, l.b.y, l.b.z);
     const double z0 = l.a.z;

@@ -106,6 +106,19 @@ bool drawBetweenFeet(double a, double b, double c, double level) {
 
 enum class Next { kMethod, kStartPoint };
 
+// An undo step opened and the circle picked in its plane, with the cursor
+// position of the pick; false with the next step when it was ended or an
+// ellipse.
+bool pickCircle(Plane_Circle& k, double& kx, double& ky, double& kz, Next& next) {
+  Journal_Step(0);
+  int circle = 0, key = 0;
+  Pick_Circle_Option(circle, key, kx, ky, kz);
+  next = Next::kMethod;
+  if (key > 2 || circle <= 0) return false;
+  next = Next::kStartPoint;
+  return circleInItsPlane(circle, k);
+}
+
 // Methods 1 and 2, from the start point on: one tangent.
 Next fromPoint(int method) {
   Show_Message(kStartPrompt);
@@ -114,13 +127,10 @@ Next fromPoint(int method) {
   double px = 0, py = 0, pz = 0;
   Get_Point_Stored(start, px, py, pz, status);
   if (status > 2) return Next::kMethod;
-  Journal_Step(0);
-  int circle = 0, key = 0;
-  double kx = 0, ky = 0, kz = 0;
-  Pick_Circle_Option(circle, key, kx, ky, kz);
-  if (key > 2 || circle <= 0) return Next::kMethod;
   Plane_Circle k;
-  if (!circleInItsPlane(circle, k)) return Next::kStartPoint;
+  double kx = 0, ky = 0, kz = 0;
+  Next next = Next::kMethod;
+  if (!pickCircle(k, kx, ky, kz, next)) return next;
   Apply_Transform_1(px, py, pz);
   if (Check_Equal_Values(pz, k.level) == 0) return Next::kMethod;
   const Xy cursor = ontoLevel(kx, ky, kz, k.level);
@@ -153,13 +163,10 @@ Next fromPoint(int method) {
 
 // Methods 3 and 4: a tangent of a given direction; then its extent.
 Next ofDirection(int method) {
-  Journal_Step(0);
-  int circle = 0, key = 0;
-  double kx = 0, ky = 0, kz = 0;
-  Pick_Circle_Option(circle, key, kx, ky, kz);
-  if (key > 2 || circle <= 0) return Next::kMethod;
   Plane_Circle k;
-  if (!circleInItsPlane(circle, k)) return Next::kStartPoint;
+  double kx = 0, ky = 0, kz = 0;
+  Next next = Next::kMethod;
+  if (!pickCircle(k, kx, ky, kz, next)) return next;
   double a = 0, b = 0, c = 0;
   if (method == kParallelToLine) {
     int line = 0, status = 0;
@@ -188,6 +195,7 @@ Next ofDirection(int method) {
   Perpendicular_Line_2D(a, b, k.c.x, k.c.y, na, nb, nc);
   Show_Message(kSidePrompt);
   double qx = 0, qy = 0, qz = 0;
+  int key = 0;
   Get_Point_And_Key(qx, qy, qz, key);
   if (key > 2) return Next::kMethod;
   const Xy q = ontoLevel(qx, qy, qz, k.level);
