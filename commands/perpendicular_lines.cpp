@@ -32,7 +32,10 @@ YV_ENGINE_RESET_HOOK([] { g_length = 10.0; });
 struct Xyz {
   double x = 0, y = 0, z = 0;
 };
-double distance(Xyz a, Xyz b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+double distance(Xyz a, Xyz b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                   (a.z - b.z) * (a.z - b.z));
+}
 
 // The reference: a line through a with direction u, or a circle about c.
 struct Reference {
@@ -107,7 +110,8 @@ int footFrom(const Reference& r, int start, Xyz p) {
   Xyz w;
   if (r.line) {
     int flag = 0;
-    Perpendicular_Direction_3D(q.x, q.y, q.z, p.x, p.y, p.z, r.u.x, r.u.y, r.u.z, w.x, w.y, w.z, flag);
+    Perpendicular_Direction_3D(q.x, q.y, q.z, p.x, p.y, p.z, r.u.x, r.u.y, r.u.z, w.x, w.y, w.z,
+                               flag);
   } else {
     const Xyz g = footOn(p, u, q);
     w = {g.x - p.x, g.y - p.y, g.z - p.z};
