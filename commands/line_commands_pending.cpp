@@ -22,18 +22,6 @@ using namespace yv::line_group;
 
 // Pending: the line editing commands of the Line menu that are not built
 // say so on the message line.
-void Tangent_To_Circle_Command() {
-  YV_PENDING();
-  notBuilt("Tangent_To_Circle_Command", kOptions);
-}
-void Tangent_Circle_To_Circle_Command() {
-  YV_PENDING();
-  notBuilt("Tangent_Circle_To_Circle_Command", kOptions);
-}
-void Perpendicular_Line_Command() {
-  YV_PENDING();
-  notBuilt("Perpendicular_Line_Command", kOptions);
-}
 void Divide_Command() {
   YV_PENDING();
   notBuilt("Divide_Command", kOptions);

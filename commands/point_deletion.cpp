@@ -1,6 +1,5 @@
 #include "commands/point_deletion.h"
 
-#include "base/pending.h"
 #include "commands/line_edit_steps.h"
 #include "console/typed_input.h"
 #include "database/entities.h"
@@ -29,7 +28,7 @@ void deleteShortLines() {
 
 void Delete_Points(int mode) {
   if (mode == kByPicks) {
-    YV_PENDING();  // the pick loop of the point command group
+    yv::point_deletion::deleteByPicks();
     return;
   }
   if (mode == kAskFirst && Ask_Yes_No(kDeleteQuestion, 1) != 1) return;

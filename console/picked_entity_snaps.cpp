@@ -1,8 +1,10 @@
 // Snaps that pick a further entity: the nearest line met with a picked plane
-// or curve, and the constructions from the previous point onto a picked
-// line or circle (handed back to commands that carry them out themselves).
+// or curve, and the perpendicular, parallel and tangent constructions from
+// the previous point onto a picked line or circle (handed back to commands
+// that carry them out themselves).
 #include <cmath>
 
+#include "commands/construction_snaps.h"
 #include "console/point_input.h"
 #include "console/point_snaps.h"
 #include "console/prompt_line.h"
@@ -70,54 +72,6 @@ Outcome lineMeetsCurve(Snap_Input& in, int line) {
   return storeResult(in);
 }
 
-// Mode 15: the foot of the perpendicular from the previous point on a line,
-// or the tangent point from it on a circle nearer the position.
-bool footOrTangent(Snap_Input& in, int kind, int number) {
-  const double* p = in.previous;
-  if (kind == kLineClass) {
-    const Line_Ends e = lineEnds(number);
-    double u[3] = {}, length = 0.0;
-    Direction_And_Length_3D(e.a[0], e.a[1], e.a[2], e.b[0], e.b[1], e.b[2], u[0], u[1], u[2],
-                            length);
-    if (length <= 0.0) return false;
-    Foot_Of_Perpendicular_3D(p[0], p[1], p[2], e.a[0], e.a[1], e.a[2], u[0], u[1], u[2], in.x, in.y,
-                             in.z);
-    return true;
-  }
-  if (kind != kCircleClass) return false;
-  const Circle_In_Plane k = circleInPlane(number);
-  double px = p[0], py = p[1], pz = p[2];
-  toCirclePlane(px, py, pz, k.level);
-  const double d = std::hypot(px - k.cx, py - k.cy);
-  if (d <= k.radius) return false;
-  const double towards = std::atan2(py - k.cy, px - k.cx), spread = std::acos(k.radius / d);
-  const double xs[2] = {k.cx + k.radius * std::cos(towards + spread),
-                        k.cx + k.radius * std::cos(towards - spread)};
-  const double ys[2] = {k.cy + k.radius * std::sin(towards + spread),
-                        k.cy + k.radius * std::sin(towards - spread)};
-  double qx = in.x, qy = in.y, qz = in.z;
-  toCirclePlane(qx, qy, qz, k.level);
-  const int i = nearestOf(2, xs, ys, qx, qy);
-  in.x = xs[i], in.y = ys[i], in.z = k.level;
-  fromCirclePlane(in.x, in.y, in.z);
-  return true;
-}
-
-// Mode 16: a point read next, taken onto the parallel to the line through
-// the previous point.
-bool ontoParallel(Snap_Input& in, int kind, int number) {
-  if (kind != kLineClass) return false;
-  const Line_Ends e = lineEnds(number);
-  double u[3] = {}, length = 0.0;
-  Direction_And_Length_3D(e.a[0], e.a[1], e.a[2], e.b[0], e.b[1], e.b[2], u[0], u[1], u[2], length);
-  if (length <= 0.0) return false;
-  double q[3] = {in.x, in.y, in.z};
-  if (readPosition(q[0], q[1], q[2]) > kMiddleButton) return false;
-  const double* p = in.previous;
-  Foot_Of_Perpendicular_3D(q[0], q[1], q[2], p[0], p[1], p[2], u[0], u[1], u[2], in.x, in.y, in.z);
-  return true;
-}
-
 }  // namespace
 
 Outcome lineMeetsPicked(Snap_Input& in) {
@@ -137,9 +91,19 @@ Outcome constructionSnap(Snap_Input& in) {
   Pick_Entity_Of_Kind(status, kGivenPosition, kind, number, x, y, z);
   if (number <= 0) return Outcome::kFailed;
   unmarkFind(kind, number);
-  const bool done =
-      in.mode == kFootOrTangent ? footOrTangent(in, kind, number) : ontoParallel(in, kind, number);
-  if (!done) return Outcome::kFailed;
+  // The snap's own point input runs nested: the outer one's snap mode is
+  // kept aside meanwhile.
+  const int snapMode = Pen_State.snapMode, defaultMode = Pen_State.defaultSnapMode;
+  Pen_State.snapMode = Pen_State.defaultSnapMode = kFree;
+  const double* p = in.previous;
+  status = 0;
+  if (in.mode == kFootOrTangent)
+    Perpendicular_Snap(in.x, in.y, in.z, p[0], p[1], p[2], kind, number, status);
+  else
+    Parallel_Tangent_Snap(in.x, in.y, in.z, p[0], p[1], p[2], kind, number, status);
+  Pen_State.snapMode = snapMode;
+  Pen_State.defaultSnapMode = defaultMode;
+  if (status != 0) return Outcome::kFailed;
   return storeResult(in);
 }
 

@@ -74,6 +74,10 @@ void Set_Pick_Layer_Mode(int flag);
 // The snap point of a symbol near a position, stored as a point; number 0
 // when none.
 void Symbol_Snap_Point(int symbol, double& x, double& y, double& z, int& number);
+// The end point of the symbol's strokes nearest to the position, stored as a
+// point (asking yes or no for each candidate when there are several); point
+// 0 when none lies near.
+void Store_Symbol_Stroke_Point(int symbol, double x, double y, double z, int& point);
 // The crossing of line |line| (negative: of several the one nearest the
 // given position, without asking) with a curve; the line's ends come back in
 // x1 .. z2; failed 1 when none.

@@ -487,6 +487,8 @@ void Exchange_Word(int n, double& value) {
 }
 
 namespace yv {
+std::string lastTypedPoint() { return std::string(yv::trimmedRight(entry().line)); }
+
 void setCurrentPoint(double x, double y, double z) {
   entry().currentX = x;
   entry().currentY = y;

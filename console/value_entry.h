@@ -34,6 +34,8 @@ namespace yv {
 // The current point that relative entries start from, and the default height
 // of a missing third field.
 void setCurrentPoint(double x, double y, double z);
+// The last typed point answer as it was typed (the next default).
+std::string lastTypedPoint();
 void setDefaultHeight(double z);
 void resetValueEntry();
 }  // namespace yv

@@ -9,6 +9,8 @@
 #include "commands/circle_commands.h"
 #include "commands/curve_commands.h"
 #include "commands/line_commands.h"
+#include "commands/line_commands_handlers.h"
+#include "commands/point_commands.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "database/layers.h"
@@ -81,6 +83,9 @@ const Routine kRoutines[] = {
     {"Purge_Unused_Line_Types", [](Args& a) { Purge_Unused_Line_Types(a[0]); }},
     {"Line_Command_Group", [](Args& a) { Line_Command_Group(a[0], a[1]); },
      [](Args& a) { return Line_Command_Built(a[0]); }},
+    {"Point_Command_Group", [](Args& a) { Point_Command_Group(a[0], a[1]); },
+     [](Args& a) { return Point_Command_Group_Built(a[0]); }},
+    {"Tangent_Line_Command", [](Args&) { Tangent_To_Circle_Command(); }},
     {"Circle_Command_Group", [](Args& a) { Circle_Command_Group(a[0], a[1]); },
      [](Args& a) { return Circle_Command_Group_Built(a[0]); }},
     {"Curve_Command_Group", [](Args& a) { Curve_Command_Group(a[0], a[1]); },

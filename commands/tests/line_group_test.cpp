@@ -49,13 +49,9 @@ TEST_P(LineOptionRows, APresetOptionRunsItsCommandOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LineOptionRows,
-                         ::testing::Values(OptionRow{1, 2, 1, "Tangent_To_Circle_Command", -1},
-                                           OptionRow{1, 3, 1, "Tangent_Circle_To_Circle_Command",
-                                                     -1},
-                                           OptionRow{1, 6, 1, "Perpendicular_Line_Command", -1},
-                                           OptionRow{1, 7, 1, "Divide_Command", -1},
+                         ::testing::Values(OptionRow{1, 7, 1, "Divide_Command", -1},
                                            OptionRow{1, 8, 1, "Arrow_Line_Command", -1},
-                                           OptionRow{0, 6, 1, "Perpendicular_Line_Command", -1},
+                                           OptionRow{0, 7, 1, "Divide_Command", -1},
                                            OptionRow{-5, 8, 2, "Arrow_Line_Command", -1},
                                            OptionRow{14, 7, 1, "Divide_Command", -1},
                                            OptionRow{99, 8, 2, "Arrow_Line_Command", -1}));
