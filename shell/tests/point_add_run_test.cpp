@@ -38,20 +38,8 @@ constexpr int kLeftButton = 1, kRightButton = 2;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
-struct Stage {
-  bool (*ready)();
-  void (*act)();
-};
-const Stage* g_stages = nullptr;
-int g_stageCount = 0, g_nextStage = 0;
-
-void runNextStage() {
-  if (g_nextStage >= g_stageCount) return;
-  frametest::runWhen(g_stages[g_nextStage].ready, [] {
-    g_stages[g_nextStage++].act();
-    runNextStage();
-  });
-}
+using frametest::runStages;
+using frametest::Stage;
 
 bool always() { return true; }
 bool pointerWaits() { return Input_State.waitingForLocator != 0; }
@@ -151,10 +139,7 @@ void pointsRun() {
          leave();
        }},
   };
-  g_stages = kStages;
-  g_stageCount = static_cast<int>(std::size(kStages));
-  g_nextStage = 0;
-  yv::test::runWhenIdle(runNextStage);
+  yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
 // ---- Line > Add Special > Tangent to Circle > Point to Circle.
@@ -194,10 +179,7 @@ void tangentRun() {
          leave();
        }},
   };
-  g_stages = kStages;
-  g_stageCount = static_cast<int>(std::size(kStages));
-  g_nextStage = 0;
-  yv::test::runWhenIdle(runNextStage);
+  yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
 class PointAddRun : public frametest::ProgramRunBase {};
