@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,33 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/dialog_test.h"
+#include "printlib/tests/library_fixture.h"
 #include "printlib/yvdll_exports.h"
 
 namespace {
-class Library : public ::testing::Test {
- public:
-  void SetUp() override {
-    handle = ::dlopen(YVDLL_FILE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << ::dlerror();
-  }
-  void TearDown() override {
-    if (handle != nullptr) ::dlclose(handle);
-  }
-  template <typename F>
-  F entry(const char* name) {
-    return reinterpret_cast<F>(::dlsym(handle, name));
-  }
-  void* handle = nullptr;
-};
+using printlibtest::Library;
 
 TEST_F(Library, ExportsAllEightEntryPointsByName) {
   for (const char* name : yvdll::kEntryNames) EXPECT_NE(::dlsym(handle, name), nullptr) << name;
 }
 
-TEST_F(Library, DialogsNotBuiltYetEndAsCancelled) {
-  EXPECT_EQ(entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr), 0);
+TEST_F(Library, DialogsWithoutABlockAreNotShown) {
+  EXPECT_EQ(entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr), -1);
   EXPECT_EQ(entry<SaveJpgDialogEntry>("dlg_save_jpg")(nullptr, nullptr), 0);
-  EXPECT_EQ(entry<WriteJpgEntry>("write_jpg")("x.jpg", nullptr, 1, 1, 3, 75, 0), 0);
+  EXPECT_TRUE(pl::test::shownDialogs().empty());
 }
 
 TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
@@ -53,11 +40,6 @@ TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
          return l.entry<PrintPreviewEntry>("print_preview_win")(nullptr, nullptr, nullptr);
        },
        "The print preview is not built yet."},
-      {"dlg_yv_print_options",
-       [](Library& l) {
-         return l.entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr);
-       },
-       "The print options dialog is not built yet."},
   };
   for (const auto& c : cases) {
     ::testing::internal::CaptureStderr();
