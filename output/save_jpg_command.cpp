@@ -27,7 +27,8 @@ void yvSaveJpg() {
   SaveJpgSettings settings;
   std::memset(&settings, 0, sizeof settings);
   settings.quality = kPresetQuality;
-  void* owner = reinterpret_cast<void*>(static_cast<std::uintptr_t>(gxWindowHandle(kMainWindowIndex)));
+  void* owner =
+      reinterpret_cast<void*>(static_cast<std::uintptr_t>(gxWindowHandle(kMainWindowIndex)));
   if (Yvdll.dlg_save_jpg(owner, &settings) != yvdll::kSaveJpgOk) return;
 
   // The drawing area, one pixel inside its left and top edges.

@@ -62,7 +62,8 @@ bool compress(std::FILE* file, const unsigned char* pixels, int width, int heigh
   while (info.next_scanline < info.image_height) {
     const int line = static_cast<int>(info.next_scanline);
     const int row = bottomUp ? height - 1 - line : line;
-    JSAMPROW rows[1] = {const_cast<JSAMPROW>(pixels + static_cast<std::ptrdiff_t>(row) * bytesPerRow)};
+    JSAMPROW rows[1] = {
+        const_cast<JSAMPROW>(pixels + static_cast<std::ptrdiff_t>(row) * bytesPerRow)};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);

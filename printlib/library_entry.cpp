@@ -1,6 +1,5 @@
-// The library's entry points behind its print control and print preview
-// windows. Their windows are not built
-// yet: each says so on the standard error stream and ends as its Cancel does.
+// The print preview entry point: its window is not built yet, so it says so
+// on the standard error stream and ends as if the preview had been closed.
 #include <cstdio>
 
 #include "printlib/yvdll_exports.h"
@@ -13,11 +12,6 @@ void notBuilt(const char* what) {
   std::fflush(stderr);
 }
 }  // namespace
-
-YVDLL_EXPORT int dlg_yv_print_control(void* /*owner*/, PrintControlCallback /*callback*/) {
-  notBuilt("The printing control dialog");
-  return yvdll::kPrintControlClosed;
-}
 
 YVDLL_EXPORT int print_preview_win(void* /*printer*/, void* /*deviceMode*/,
                                    DrawPageCallback /*callback*/) {

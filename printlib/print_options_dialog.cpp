@@ -150,7 +150,8 @@ struct Print_Options_Dialog {
     fillList(d, kPaperSize, papers.names, papers.positionOf(work.paper_size));
     fillList(d, kPosition, paperPositionNames(), paperPositionIndex(work.paper_position));
     if (work.print_range >= 1 && work.print_range <= 3)
-      pl::checkRadioButton(d, kRangeSubdrawing, kRangeWindow, kRangeSubdrawing + work.print_range - 1);
+      pl::checkRadioButton(d, kRangeSubdrawing, kRangeWindow,
+                           kRangeSubdrawing + work.print_range - 1);
     if (work.model_3d >= 1 && work.model_3d <= 3)
       pl::checkRadioButton(d, kModelAll, kModelShaded, kModelAll + work.model_3d - 1);
     pl::setDialogItemText(d, kPrinterName, fixedText(work.printer_name));
@@ -158,7 +159,8 @@ struct Print_Options_Dialog {
     pl::showWindow(pl::dialogItem(d, kAutoOrientation), pl::sw::hide);
     if (work.full_dialog != 0) {
       if (work.show_paper_position == 0)
-        for (int id : {kPositionLabel, kPosition}) pl::showWindow(pl::dialogItem(d, id), pl::sw::hide);
+        for (int id : {kPositionLabel, kPosition})
+          pl::showWindow(pl::dialogItem(d, id), pl::sw::hide);
       if (work.show_model_3d == 0)
         for (int id : {kModelGroup, kModelAll, kModelHidden, kModelShaded})
           pl::showWindow(pl::dialogItem(d, id), pl::sw::hide);

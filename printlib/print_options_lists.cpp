@@ -50,9 +50,7 @@ int orientationCode(int position) { return position == 1 ? 2 : position == 2 ? 3
 std::vector<std::string> paperPositionNames() {
   return {std::begin(kPaperPositions), std::end(kPaperPositions)};
 }
-int paperPositionIndex(int code) {
-  return code >= 2 && code <= kPaperPositionCount ? code - 1 : 0;
-}
+int paperPositionIndex(int code) { return code >= 2 && code <= kPaperPositionCount ? code - 1 : 0; }
 int paperPositionCode(int position) {
   return position >= 1 && position < kPaperPositionCount ? position + 1 : 1;
 }

@@ -67,11 +67,13 @@ inline constexpr Check_Box kCheckBoxes[] = {
 
 // The controls the compact dialog hides at opening.
 inline constexpr int kCompactHidden[] = {
-    kPenLabel,  kPenPixels,     kDefaultPen,       kPenNote,     kMinLabel,        kMinLine,
-    kScaleLabel, kScale,        kColour,           kConstruction, kFitToPage,      kDarker,
-    kOrientationLabel, kOrientation, kCanvas,      kPositionLabel, kPosition,      kPaperSizeLabel,
-    kPaperSize, kRangeGroup,    kRangeSubdrawing,  kRangeScreen, kRangeWindow,     kModelGroup,
-    kModelAll,  kModelHidden,   kModelShaded,
+    kPenLabel,         kPenPixels,      kDefaultPen,  kPenNote,
+    kMinLabel,         kMinLine,        kScaleLabel,  kScale,
+    kColour,           kConstruction,   kFitToPage,   kDarker,
+    kOrientationLabel, kOrientation,    kCanvas,      kPositionLabel,
+    kPosition,         kPaperSizeLabel, kPaperSize,   kRangeGroup,
+    kRangeSubdrawing,  kRangeScreen,    kRangeWindow, kModelGroup,
+    kModelAll,         kModelHidden,    kModelShaded,
 };
 
 // A fixed text field up to its terminator (or its whole width).
@@ -95,7 +97,7 @@ int orientationPosition(int code);  // codes other than 2 and 3: "Automatic"
 int orientationCode(int position);  // 1 automatic, 2 portrait, 3 landscape
 
 std::vector<std::string> paperPositionNames();
-int paperPositionIndex(int code);    // codes outside 2..12: "Full Page"
+int paperPositionIndex(int code);     // codes outside 2..12: "Full Page"
 int paperPositionCode(int position);  // 1..12
 
 // "Driver Setting" (code 0), then A2 to A6 as far as the printer has them.

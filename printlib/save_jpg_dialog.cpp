@@ -41,8 +41,8 @@ pl::DialogTemplate saveJpgTemplate() {
       buttonItem("OK", kOk, 240, 7, 50, true),
       buttonItem("Cancel", kCancel, 240, 24, 50),
       dialogItem(pl::controlClass::button, "Quality", -1, pl::bs::groupBox, 7, 7, 161, 37),
-      dialogItem(pl::controlClass::trackbar, "", kQuality, pl::ws::tabStop | pl::tbs::autoTicks,
-                 12, 17, 123, 19),
+      dialogItem(pl::controlClass::trackbar, "", kQuality, pl::ws::tabStop | pl::tbs::autoTicks, 12,
+                 17, 123, 19),
       labelItem("100%", kQualityLabel, 140, 24, 19),
       labelItem("Width", kWidthLabel, 7, 54, 20),
       entryItem(kWidth, 39, 51, 40, pl::es::number),
@@ -155,7 +155,8 @@ struct Save_Jpg_Dialog {
       pl::sendDialogItemMessage(d, kQuality, pl::tbm::setPageSize, 0, 5);
       pl::sendDialogItemMessage(d, kQuality, pl::tbm::setPos, 1, work.quality);
       showQuality(d);
-      pl::setDialogItemText(d, kFile, std::string(work.file_name, strnlen(work.file_name, sizeof work.file_name)));
+      pl::setDialogItemText(
+          d, kFile, std::string(work.file_name, strnlen(work.file_name, sizeof work.file_name)));
       if (work.show_size == 0)
         for (int id : {kWidth, kHeight, kWidthLabel, kHeightLabel})
           pl::showWindow(pl::dialogItem(d, id), pl::sw::hide);
@@ -173,17 +174,10 @@ struct Save_Jpg_Dialog {
       case kHeight:
         if (pl::hiWord(wp) == pl::en::change && !rewriting) sizeTyped(d, id);
         return 1;
-      case kBrowse:
-        browse(d);
-        return 1;
-      case kOk:
-        ok(d);
-        return 1;
-      case kCancel:
-        pl::endDialog(d, kCancel);
-        return 1;
-      default:
-        return 0;
+      case kBrowse: browse(d); return 1;
+      case kOk: ok(d); return 1;
+      case kCancel: pl::endDialog(d, kCancel); return 1;
+      default: return 0;
     }
   }
 };
@@ -194,11 +188,11 @@ YVDLL_EXPORT int dlg_save_jpg(void* owner, SaveJpgSettings* settings) {
   if (settings == nullptr) return yvdll::kSaveJpgCancel;
   pl::registerControlClasses();
   Save_Jpg_Dialog dialog{*settings};
-  const pl::LResult result = pl::dialogBox(
-      saveJpgTemplate(), yvdll::ownerWindow(owner),
-      [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-        return dialog.procedure(d, m, wp, lp);
-      });
+  const pl::LResult result =
+      pl::dialogBox(saveJpgTemplate(), yvdll::ownerWindow(owner),
+                    [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
+                      return dialog.procedure(d, m, wp, lp);
+                    });
   if (result != kOk) return yvdll::kSaveJpgCancel;
   *settings = dialog.work;
   return yvdll::kSaveJpgOk;

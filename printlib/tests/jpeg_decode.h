@@ -17,7 +17,7 @@ struct Decoded {
   int width = 0, height = 0, components = 0;
   bool jfif = false, adobe = false, progressive = false;
   int densityUnit = -1, xDensity = 0, yDensity = 0;
-  int markers = 0;      // markers kept beyond JFIF (APPn, COM)
+  int markers = 0;       // markers kept beyond JFIF (APPn, COM)
   int largestQuant = 0;  // the largest entry of the quantisation tables
   std::vector<unsigned char> rgb;
   int at(int x, int y, int c) const {
@@ -92,7 +92,8 @@ inline double meanError(const Decoded& d, const unsigned char* source, int bytes
   for (int y = 0; y < d.height; ++y)
     for (int x = 0; x < d.width; ++x)
       for (int c = 0; c < 3; ++c)
-        sum += std::abs(d.at(x, y, c) - source[static_cast<std::size_t>(y) * bytesPerRow + x * 3 + c]);
+        sum +=
+            std::abs(d.at(x, y, c) - source[static_cast<std::size_t>(y) * bytesPerRow + x * 3 + c]);
   const double n = static_cast<double>(d.width) * d.height * 3;
   return n > 0 ? sum / n : 0;
 }

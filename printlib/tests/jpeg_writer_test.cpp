@@ -57,9 +57,8 @@ TEST_F(JpegWriter, PixelsComeBackWithinTheErrorOfTheirQuality) {
     int width, height, padding, quality;
     double allowed;  // mean error per channel
   } cases[] = {
-      {64, 48, 0, 90, 2.0},  {33, 17, 3, 90, 2.5}, {7, 5, 1, 90, 6.0},
-      {1, 1, 1, 90, 6.0},    {1, 9, 0, 75, 6.0},   {120, 80, 8, 30, 6.0},
-      {120, 80, 0, 100, 1.2},
+      {64, 48, 0, 90, 2.0}, {33, 17, 3, 90, 2.5},  {7, 5, 1, 90, 6.0},     {1, 1, 1, 90, 6.0},
+      {1, 9, 0, 75, 6.0},   {120, 80, 8, 30, 6.0}, {120, 80, 0, 100, 1.2},
   };
   for (const auto& c : cases) {
     const int bytesPerRow = c.width * 3 + c.padding;
@@ -121,9 +120,7 @@ TEST_F(JpegWriter, TheBottomUpFlagTurnsTheImageOver) {
 
 TEST_F(JpegWriter, QualityIsClampedIntoItsRange) {
   const auto rows = picture(24, 24, 72);
-  const struct {
-    int given, same;
-  } cases[] = {{150, 100}, {101, 100}, {-5, 0}, {-1000, 0}};
+  const struct { int given, same; } cases[] = {{150, 100}, {101, 100}, {-5, 0}, {-1000, 0}};
   for (const auto& c : cases) {
     ASSERT_EQ(write(file("a.jpg").c_str(), rows.data(), 24, 24, 72, c.given, 0), 1);
     ASSERT_EQ(write(file("b.jpg").c_str(), rows.data(), 24, 24, 72, c.same, 0), 1);
@@ -142,9 +139,7 @@ TEST_F(JpegWriter, AFileThatCannotBeOpenedGivesZeroQuietly) {
 
 TEST_F(JpegWriter, ALibraryErrorIsShownLeavesNoFileAndTheProgramGoesOn) {
   const auto rows = picture(4, 4, 12);
-  const struct {
-    int width, height;
-  } cases[] = {{0, 4}, {4, 0}, {4, 70000}, {-3, 4}};
+  const struct { int width, height; } cases[] = {{0, 4}, {4, 0}, {4, 70000}, {-3, 4}};
   for (const auto& c : cases) {
     pl::test::reset();
     pl::test::answerMessageBox(pl::id::ok);

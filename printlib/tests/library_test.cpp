@@ -30,11 +30,6 @@ TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
     int (*call)(Library&);
     const char* told;
   } cases[] = {
-      {"dlg_yv_print_control",
-       [](Library& l) {
-         return l.entry<PrintControlDialogEntry>("dlg_yv_print_control")(nullptr, nullptr);
-       },
-       "The printing control dialog is not built yet."},
       {"print_preview_win",
        [](Library& l) {
          return l.entry<PrintPreviewEntry>("print_preview_win")(nullptr, nullptr, nullptr);

@@ -195,7 +195,8 @@ TEST_F(PrintOptions, TheScalingFactorMustParse) {
     const char* typed;
     bool accepted;
     double value;
-  } cases[] = {{"1.5 mm", true, 1.5}, {"", false, 1.5}, {"mm", false, 1.5}, {"-2", true, -2},
+  } cases[] = {{"1.5 mm", true, 1.5}, {"", false, 1.5},
+               {"mm", false, 1.5},    {"-2", true, -2},
                {"3e2", true, 300},    {"12345678901234567.5", true, 12345678901234567.0}};
   for (const auto& c : cases) {
     pl::test::reset();
@@ -213,9 +214,7 @@ TEST_F(PrintOptions, TheScalingFactorMustParse) {
       EXPECT_EQ(boxes[0].text, "Scaling factor is not valid.");
       EXPECT_EQ(boxes[0].caption, "Error");
     }
-    if (c.accepted) {
-      EXPECT_DOUBLE_EQ(b.scale_factor, c.value) << c.typed;
-    }
+    if (c.accepted) { EXPECT_DOUBLE_EQ(b.scale_factor, c.value) << c.typed; }
   }
 }
 
@@ -257,7 +256,7 @@ TEST_F(PrintOptions, PenEntriesReadAsUnsignedNumbers) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"", 0}, {"0", 0}, {"15", 15}, {"4294967295", -1}, {"99999999999", 0},
+  } cases[] = {{"", 0},   {"0", 0}, {"15", 15}, {"4294967295", -1}, {"99999999999", 0},
                {"1x", 0}, {"-3", 0}};
   for (const auto& c : cases) {
     auto b = block(1);
@@ -276,7 +275,8 @@ TEST_F(PrintOptions, PenEntriesReadAsUnsignedNumbers) {
 TEST_F(PrintOptions, ListCodesOutsideTheirListsComeBackNormalised) {
   const struct {
     int orientation, position, orientationBack, positionBack;
-  } cases[] = {{1, 1, 1, 1}, {2, 2, 2, 2}, {3, 12, 3, 12}, {0, 13, 1, 1}, {-1, 0, 1, 1}, {9, -4, 1, 1}};
+  } cases[] = {{1, 1, 1, 1},  {2, 2, 2, 2},  {3, 12, 3, 12},
+               {0, 13, 1, 1}, {-1, 0, 1, 1}, {9, -4, 1, 1}};
   for (const auto& c : cases) {
     auto b = block(1);
     b.orientation = c.orientation;

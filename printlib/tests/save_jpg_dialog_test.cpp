@@ -70,19 +70,20 @@ TEST_F(SaveJpgDialog, QualityFollowsTheSliderAndItsLabel) {
     auto s = settingsWith(c.given, folder + "/q.jpg");
     std::string openedLabel, movedLabel;
     int openedAt = -1;
-    EXPECT_EQ(run(s,
-                  [&](pl::Window d) {
-                    openedAt = static_cast<int>(
-                        pl::sendDialogItemMessage(d, kSlider, pl::tbm::getPos, 0, 0));
-                    openedLabel = pl::dialogItemText(d, kLabel);
-                    const pl::Window slider = pl::dialogItem(d, kSlider);
-                    pl::sendMessage(slider, pl::tbm::setPos, 1, c.moved);
-                    pl::sendMessage(d, pl::ctl::hScroll, pl::makeWParam(pl::tb::thumbPosition, c.moved),
-                                    static_cast<pl::LParam>(slider));
-                    movedLabel = pl::dialogItemText(d, kLabel);
-                    click(d, kOk);
-                  }),
-              1);
+    EXPECT_EQ(
+        run(s,
+            [&](pl::Window d) {
+              openedAt =
+                  static_cast<int>(pl::sendDialogItemMessage(d, kSlider, pl::tbm::getPos, 0, 0));
+              openedLabel = pl::dialogItemText(d, kLabel);
+              const pl::Window slider = pl::dialogItem(d, kSlider);
+              pl::sendMessage(slider, pl::tbm::setPos, 1, c.moved);
+              pl::sendMessage(d, pl::ctl::hScroll, pl::makeWParam(pl::tb::thumbPosition, c.moved),
+                              static_cast<pl::LParam>(slider));
+              movedLabel = pl::dialogItemText(d, kLabel);
+              click(d, kOk);
+            }),
+        1);
     EXPECT_EQ(openedAt, c.opened) << c.given;
     EXPECT_EQ(openedLabel, std::to_string(c.opened) + "%");
     EXPECT_EQ(movedLabel, std::to_string(c.moved) + "%");
@@ -127,7 +128,8 @@ TEST_F(SaveJpgDialog, SizesGivenAtOpeningAreShownInProportion) {
     int width, height;
     double aspect;
     const char *shownWidth, *shownHeight;
-  } cases[] = {{640, 0, 4.0 / 3, "640", "480"}, {0, 90, 2.0, "180", "90"}, {640, 999, 1.0, "640", "640"}};
+  } cases[] = {
+      {640, 0, 4.0 / 3, "640", "480"}, {0, 90, 2.0, "180", "90"}, {640, 999, 1.0, "640", "640"}};
   for (const auto& c : cases) {
     auto s = settingsWith(90, folder + "/o.jpg", 1, c.aspect);
     s.image_width = c.width;
