@@ -67,9 +67,9 @@ YVDLL_EXPORT int dlg_yv_print_control(void* owner, PrintControlCallback callback
   if (callback == nullptr) return -1;
   pl::registerControlClasses();
   Print_Control_Dialog dialog{callback};
-  return static_cast<int>(pl::dialogBox(
-      printControlTemplate(), yvdll::ownerWindow(owner),
-      [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-        return dialog.procedure(d, m, wp, lp);
-      }));
+  return static_cast<int>(
+      pl::dialogBox(printControlTemplate(), yvdll::ownerWindow(owner),
+                    [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
+                      return dialog.procedure(d, m, wp, lp);
+                    }));
 }

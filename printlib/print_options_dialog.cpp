@@ -76,46 +76,33 @@ std::vector<pl::DialogItem> optionItems() {
   };
 }
 
-pl::DialogTemplate fullTemplate() {
-  using yvdll::buttonItem;
-  using yvdll::labelItem;
-  pl::DialogTemplate t;
-  t.title = "Yorvane Print Options";
-  t.width = 294;
-  t.height = 236;
-  t.items = optionItems();
-  const std::vector<pl::DialogItem> rest = {
-      labelItem("Printer:", -1, 7, 212, 23),
-      labelItem("", kPrinterName, 43, 212, 168, 17),
-      labelItem("", kStatusText, 43, 198, 168),
-      buttonItem("Printer Setup", kSetupButton, 226, 7, 61),
-      buttonItem("Print Preview", kPreviewButton, 226, 25, 61),
-      buttonItem("Print", kPrintButton, 226, 44, 61, true),
-      buttonItem("Cancel", kCancelButton, 226, 63, 61),
-  };
-  t.items.insert(t.items.end(), rest.begin(), rest.end());
-  return t;
-}
+// Where a dialog puts the printer, its status line and the four buttons.
+struct Frame_Places {
+  int width, height;
+  int printerLabelY, printerNameY, statusY, buttonX;
+  bool optionsShrunk;  // the options in the top-left corner (hidden at opening)
+};
+constexpr Frame_Places kFullPlaces{294, 236, 212, 212, 198, 226, false};
+constexpr Frame_Places kCompactPlaces{218, 129, 103, 105, 90, 78, true};
 
-// The same controls, the options shrunk into the top-left corner (they are
-// hidden at opening).
-pl::DialogTemplate compactTemplate() {
+pl::DialogTemplate optionsTemplate(const Frame_Places& p) {
   using yvdll::buttonItem;
   using yvdll::labelItem;
   pl::DialogTemplate t;
   t.title = "Yorvane Print Options";
-  t.width = 218;
-  t.height = 129;
+  t.width = p.width;
+  t.height = p.height;
   t.items = optionItems();
-  for (auto& item : t.items) item.x = item.y = 0, item.width = item.height = 1;
+  if (p.optionsShrunk)
+    for (auto& item : t.items) item.x = item.y = 0, item.width = item.height = 1;
   const std::vector<pl::DialogItem> rest = {
-      labelItem("Printer:", -1, 7, 103, 23),
-      labelItem("", kPrinterName, 43, 105, 168, 17),
-      labelItem("", kStatusText, 43, 90, 168),
-      buttonItem("Printer Setup", kSetupButton, 78, 7, 61),
-      buttonItem("Print Preview", kPreviewButton, 78, 25, 61),
-      buttonItem("Print", kPrintButton, 78, 44, 61, true),
-      buttonItem("Cancel", kCancelButton, 78, 63, 61),
+      labelItem("Printer:", -1, 7, p.printerLabelY, 23),
+      labelItem("", kPrinterName, 43, p.printerNameY, 168, 17),
+      labelItem("", kStatusText, 43, p.statusY, 168),
+      buttonItem("Printer Setup", kSetupButton, p.buttonX, 7, 61),
+      buttonItem("Print Preview", kPreviewButton, p.buttonX, 25, 61),
+      buttonItem("Print", kPrintButton, p.buttonX, 44, 61, true),
+      buttonItem("Cancel", kCancelButton, p.buttonX, 63, 61),
   };
   t.items.insert(t.items.end(), rest.begin(), rest.end());
   return t;
@@ -228,11 +215,12 @@ YVDLL_EXPORT int dlg_yv_print_options(void* owner, PrintOptionsBlock* options) {
   if (options == nullptr) return yvdll::kPrintOptionsNotShown;
   pl::registerControlClasses();
   Print_Options_Dialog dialog{*options, {}};
-  const pl::LResult result = pl::dialogBox(
-      options->full_dialog != 0 ? fullTemplate() : compactTemplate(), yvdll::ownerWindow(owner),
-      [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-        return dialog.procedure(d, m, wp, lp);
-      });
+  const pl::LResult result =
+      pl::dialogBox(optionsTemplate(options->full_dialog != 0 ? kFullPlaces : kCompactPlaces),
+                    yvdll::ownerWindow(owner),
+                    [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
+                      return dialog.procedure(d, m, wp, lp);
+                    });
   if (result == 0) return yvdll::kPrintOptionsCancel;
   *options = dialog.work;
   return result < 0 ? yvdll::kPrintOptionsNotShown : static_cast<int>(result);

@@ -91,31 +91,10 @@ TEST_F(Library, AFullWidthNameMatchesOnlyWithinItsOwnEntry) {
   table.paper_count = 1;
   EXPECT_EQ(find(&table, "Cx"), 0);
 }
-// The queues of the print service come from its configuration folder, here a
-// fresh one per test named by CUPS_SERVERROOT.
 class PrintServiceLibrary : public Library {
  public:
-  void SetUp() override {
-    Library::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "yvdllXXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(root + "/ppd");
-    if (const char* old = std::getenv("CUPS_SERVERROOT")) {
-      oldRoot = old;
-      hadRoot = true;
-    }
-    ::setenv("CUPS_SERVERROOT", root.c_str(), 1);
-  }
-  void TearDown() override {
-    if (hadRoot)
-      ::setenv("CUPS_SERVERROOT", oldRoot.c_str(), 1);
-    else
-      ::unsetenv("CUPS_SERVERROOT");
-    std::filesystem::remove_all(root);
-    Library::TearDown();
-  }
   void description(const std::string& queue, const std::string& text) const {
-    std::ofstream(root + "/ppd/" + queue + ".ppd", std::ios::binary) << text;
+    service.description(queue, text);
   }
   // The table's entries as texts (each cut at its terminator or at 64).
   std::vector<std::string> entries(const char* printer) {
@@ -130,8 +109,8 @@ class PrintServiceLibrary : public Library {
     entry<FreePaperNamesEntry>("free_printer_paper_names")(&table);
     return names;
   }
-  std::string root, oldRoot;
-  bool hadRoot = false;
+  printlibtest::PrintServiceRoot service;
+  const std::string& root = service.root;
 };
 
 TEST_F(PrintServiceLibrary, AQueueReportsThePaperNamesOfItsDescription) {

@@ -49,7 +49,8 @@ class PrintControl : public printlibtest::Library {
 void click(pl::Window d, int id) { pl::sendDialogItemMessage(d, id, pl::bm::click, 0, 0); }
 std::vector<bool> enabled(pl::Window d) {
   std::vector<bool> e;
-  for (int id : {kSetup, kOptions, kPreview, kPrint}) e.push_back(pl::isEnabled(pl::dialogItem(d, id)));
+  for (int id : {kSetup, kOptions, kPreview, kPrint})
+    e.push_back(pl::isEnabled(pl::dialogItem(d, id)));
   return e;
 }
 
@@ -111,10 +112,7 @@ TEST_F(PrintControl, LooksAsItsReference) {
   answerFor(11) = {1, 0, 1, 1, 0, 0};
   std::string difference = "not drawn";
   run([&](pl::Window d) {
-    for (pl::Window child : pl::childrenOf(d)) pl::updateWindow(child);
-    pl::updateWindow(d);
-    difference = pl::test::differenceFromReference(
-        pl::test::windowPixels(d), std::string(PRINTLIB_TEST_DATA) + "/print_control.png");
+    difference = printlibtest::pictureDifference(d, "print_control.png");
     click(d, kOk);
   });
   EXPECT_EQ(difference, "");

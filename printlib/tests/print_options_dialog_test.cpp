@@ -287,32 +287,19 @@ TEST_F(PrintOptions, ListCodesOutsideTheirListsComeBackNormalised) {
   }
 }
 
-// Queues of the print service from a fixture folder named by CUPS_SERVERROOT.
+// Queues of the print service with and without A sizes.
 class PrintOptionsQueues : public PrintOptions {
  public:
   void SetUp() override {
     PrintOptions::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "yvoptsXXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(root + "/ppd");
-    if (const char* old = std::getenv("CUPS_SERVERROOT")) oldRoot = old, hadRoot = true;
-    ::setenv("CUPS_SERVERROOT", root.c_str(), 1);
-    std::ofstream(root + "/ppd/Office.ppd")
-        << "*PPD-Adobe: \"4.3\"\n*PageSize Letter/US Letter: \"\"\n"
-           "*PageSize A4Small/A4 Small: \"\"\n*PageSize A5/A5: \"\"\n";
-    std::ofstream(root + "/ppd/Letters.ppd")
-        << "*PPD-Adobe: \"4.3\"\n*PageSize Letter/Letter: \"\"\n*PageSize Legal/Legal: \"\"\n";
+    service.description("Office",
+                        "*PPD-Adobe: \"4.3\"\n*PageSize Letter/US Letter: \"\"\n"
+                        "*PageSize A4Small/A4 Small: \"\"\n*PageSize A5/A5: \"\"\n");
+    service.description("Letters",
+                        "*PPD-Adobe: \"4.3\"\n*PageSize Letter/Letter: \"\"\n"
+                        "*PageSize Legal/Legal: \"\"\n");
   }
-  void TearDown() override {
-    if (hadRoot)
-      ::setenv("CUPS_SERVERROOT", oldRoot.c_str(), 1);
-    else
-      ::unsetenv("CUPS_SERVERROOT");
-    std::filesystem::remove_all(root);
-    PrintOptions::TearDown();
-  }
-  std::string root, oldRoot;
-  bool hadRoot = false;
+  printlibtest::PrintServiceRoot service;
 };
 
 TEST_F(PrintOptionsQueues, ThePaperListHoldsTheASizesOfThePrinter) {
@@ -355,10 +342,7 @@ TEST_F(PrintOptions, LooksAsItsReferencesFullAndCompact) {
     auto b = block(c.full);
     std::string difference = "not drawn";
     run(b, [&](pl::Window d) {
-      for (pl::Window child : pl::childrenOf(d)) pl::updateWindow(child);
-      pl::updateWindow(d);
-      difference = pl::test::differenceFromReference(
-          pl::test::windowPixels(d), std::string(PRINTLIB_TEST_DATA) + "/" + c.reference);
+      difference = printlibtest::pictureDifference(d, c.reference);
       click(d, kCancelButton);
     });
     EXPECT_EQ(difference, "") << c.reference;

@@ -253,10 +253,7 @@ TEST_F(SaveJpgDialog, LooksAsItsReferencesWithAndWithoutTheSizes) {
     s.image_width = 600;
     std::string difference = "not drawn";
     run(s, [&](pl::Window d) {
-      for (pl::Window child : pl::childrenOf(d)) pl::updateWindow(child);
-      pl::updateWindow(d);
-      difference = pl::test::differenceFromReference(
-          pl::test::windowPixels(d), std::string(PRINTLIB_TEST_DATA) + "/" + c.reference);
+      difference = printlibtest::pictureDifference(d, c.reference);
       click(d, kCancel);
     });
     EXPECT_EQ(difference, "") << c.reference;
