@@ -20,10 +20,8 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
+#include "gui/typed_dialog_answer.h"
 #include "output/save_jpg_command.h"
-#include "platform/dialogs/dialog.h"
-#include "platform/dialogs/dialog_test.h"
-#include "platform/window/test.h"
 #include "printlib/tests/jpeg_decode.h"
 #include "shell/tests/program_run.h"
 
@@ -59,15 +57,6 @@ void buildDrawing() {
     int line = 0, status = 0;
     Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
   }
-}
-
-// The name typed into the dialog's file entry, then OK clicked.
-void answerWithTypedName() {
-  pl::test::answerDialog([](pl::Window dialog) {
-    pl::focusDialogItem(dialog, pl::dialogItem(dialog, kFileEntry));
-    pl::test::typeText(jpegFile());
-    pl::test::click(pl::dialogItem(dialog, kOkButton), {10, 7});
-  });
 }
 
 // The decoded file against what the drawing area shows, one pixel inside
@@ -113,7 +102,7 @@ TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
                       buildDrawing();
                       yv::test::postMenuCommand(kDrawAll);
                       yv::test::runWhenIdle([] {
-                        answerWithTypedName();
+                        yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
                         yv::test::postMenuCommand(kSaveJpg);
                         yv::test::runWhenIdle([] {
                           reportFile();
