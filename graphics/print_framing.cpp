@@ -92,7 +92,8 @@ void print_canvas() {
   const Print_Plot_Settings_Record& a = Print_Plot_Settings;
   const double xs[] = {a.x1, a.x2, a.x2, a.x1};
   const double ys[] = {a.y1, a.y1, a.y2, a.y2};
-  for (int i = 0; i < 4; ++i) World_To_Device(xs[i], ys[i], Polygon_Vertices.x[i], Polygon_Vertices.y[i]);
+  for (int i = 0; i < 4; ++i)
+    World_To_Device(xs[i], ys[i], Polygon_Vertices.x[i], Polygon_Vertices.y[i]);
   Polygon_Vertices.count = 4;
   Fill_Polygon(4, 0);
   flushg();

@@ -45,9 +45,7 @@ TEST_F(PrintFraming, APageIsBegunOnceAndItsViewSetWhenTheStampMoved) {
   EXPECT_EQ(Print_View_Common.fitToPage, 1);
   EXPECT_EQ(printJobCalls().begin, 1);
   EXPECT_EQ(printJobCalls().setView, 1);
-  const struct {
-    int stamp, setViews;
-  } steps[] = {{0, 1}, {5, 2}, {5, 2}, {6, 3}};
+  const struct { int stamp, setViews; } steps[] = {{0, 1}, {5, 2}, {5, 2}, {6, 3}};
   for (const auto& s : steps) {
     Print_View_Common.viewStamp = s.stamp;
     begin_print_output(status);
@@ -92,9 +90,9 @@ TEST_F(PrintFraming, TheCanvasIsPaintedOnlyForACanvasWordInItsRange) {
   const struct {
     int printCanvas, word;
     bool painted;
-  } cases[] = {{1, 20000000 + 0xFF8000, true}, {1, 20000000 + 0x0000FF, true},
-               {1, 19999999, false},           {1, 40000000, false},
-               {0, 20000000 + 0xFF8000, false}, {1, 0, false}};
+  } cases[] = {
+      {1, 20000000 + 0xFF8000, true}, {1, 20000000 + 0x0000FF, true},  {1, 19999999, false},
+      {1, 40000000, false},           {0, 20000000 + 0xFF8000, false}, {1, 0, false}};
   for (const auto& c : cases) {
     Print_Plot_Settings = {0, c.printCanvas, 1.0, 2.0, 30.0, 40.0};
     Pen_Colour_State.canvasWord = c.word;
@@ -107,9 +105,7 @@ TEST_F(PrintFraming, TheCanvasIsPaintedOnlyForACanvasWordInItsRange) {
 }
 
 TEST_F(PrintFraming, TheSparePenCarriesTheCanvasColourBesideTheCurrentPen) {
-  const struct {
-    int current, spare;
-  } cases[] = {{0, 63}, {10, 63}, {63, 62}};
+  const struct { int current, spare; } cases[] = {{0, 63}, {10, 63}, {63, 62}};
   Pen_Colour_State.canvasWord = 20000000 + 255 * 65536 + 128 * 256;
   for (const auto& c : cases) {
     Pen_State.currentPen = c.current;
