@@ -11,10 +11,26 @@ struct Print_View_Common_Record {
   // The drawing-list entry being printed (-1 none) and the page word.
   int currentEntry = -1;
   int pageWord = -1;
-  int pagePrinting = 0;  // the print page flag
+  int pagePrinting = 0;    // the print page flag: the page has been begun
+  int printingActive = 0;  // non-zero while output goes to a printer
+  // The view stamp and the copy taken when the page's view was last set.
+  int viewStamp = 0;
+  int savedViewStamp = 0;
+  int printItem = 0;  // the display-group item being printed
+  int pagesLeft = 0;  // pages still to print of a multi-page print
+  int fitToPage = 0;  // FitToPage as it was when the page began
 };
 
 extern Print_View_Common_Record Print_View_Common;
+
+// The print settings the page framing reads: fitting, whether the canvas is
+// printed, and the print area's corners in world units.
+struct Print_Plot_Settings_Record {
+  int fitToPage = 0;
+  int printCanvas = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+extern Print_Plot_Settings_Record Print_Plot_Settings;
 
 // The printer width in millimetres of each line-style code.
 struct Line_Style_Dashes_Record {

@@ -1,6 +1,5 @@
-// The library's entry points behind its windows: print options, print control,
-// print preview, Save JPG and the JPEG writer. Their windows are not built
-// yet: each says so on the standard error stream and ends as its Cancel does.
+// The print preview entry point: its window is not built yet, so it says so
+// on the standard error stream and ends as if the preview had been closed.
 #include <cstdio>
 
 #include "printlib/yvdll_exports.h"
@@ -13,27 +12,6 @@ void notBuilt(const char* what) {
   std::fflush(stderr);
 }
 }  // namespace
-
-YVDLL_EXPORT int write_jpg(const char* /*fileName*/, const unsigned char* /*rows*/, int /*width*/,
-                           int /*height*/, int /*bytesPerRow*/, int /*quality*/, int /*flags*/) {
-  notBuilt("JPEG writing");
-  return yvdll::kJpgNotWritten;
-}
-
-YVDLL_EXPORT int dlg_save_jpg(void* /*owner*/, SaveJpgSettings* /*settings*/) {
-  notBuilt("The Save JPG dialog");
-  return yvdll::kSaveJpgCancel;
-}
-
-YVDLL_EXPORT int dlg_yv_print_options(void* /*owner*/, PrintOptionsBlock* /*options*/) {
-  notBuilt("The print options dialog");
-  return yvdll::kPrintOptionsCancel;
-}
-
-YVDLL_EXPORT int dlg_yv_print_control(void* /*owner*/, PrintControlCallback /*callback*/) {
-  notBuilt("The printing control dialog");
-  return yvdll::kPrintControlClosed;
-}
 
 YVDLL_EXPORT int print_preview_win(void* /*printer*/, void* /*deviceMode*/,
                                    DrawPageCallback /*callback*/) {

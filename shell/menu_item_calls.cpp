@@ -24,6 +24,7 @@
 #include "gui/command_path.h"
 #include "gui/main_layout.h"
 #include "gui/screen_layout_dialog.h"
+#include "output/save_jpg_command.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
 #include "shell/menu_tree_dispatch.h"
@@ -100,6 +101,7 @@ const Routine kRoutines[] = {
      [](Args& a) { return yv::toolsCommandBuilt(a[0], a[1]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
+    {"yvSaveJpg", [](Args&) { yvSaveJpg(); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
 };
 

@@ -15,8 +15,8 @@ TEST(YvdllBinding, BindsAllEightEntryPointsByNameAndFreesThem) {
   Yvdll.setup_printer_paper_names("PDF file", &table);
   EXPECT_EQ(Yvdll.find_printer_paper_name(&table, "A4"), 1);
   Yvdll.free_printer_paper_names(&table);
-  EXPECT_EQ(Yvdll.dlg_yv_print_options(nullptr, nullptr), 0);
-  EXPECT_EQ(yvdllLoad(kLibrary), 1);  // bound once
+  EXPECT_EQ(Yvdll.dlg_yv_print_options(nullptr, nullptr), -1);  // no block: not shown
+  EXPECT_EQ(yvdllLoad(kLibrary), 1);                            // bound once
   yvdllFree();
   EXPECT_FALSE(yv::yvdllBound());
   EXPECT_EQ(Yvdll.write_jpg, nullptr);

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,33 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/dialog_test.h"
+#include "printlib/tests/library_fixture.h"
 #include "printlib/yvdll_exports.h"
 
 namespace {
-class Library : public ::testing::Test {
- public:
-  void SetUp() override {
-    handle = ::dlopen(YVDLL_FILE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << ::dlerror();
-  }
-  void TearDown() override {
-    if (handle != nullptr) ::dlclose(handle);
-  }
-  template <typename F>
-  F entry(const char* name) {
-    return reinterpret_cast<F>(::dlsym(handle, name));
-  }
-  void* handle = nullptr;
-};
+using printlibtest::Library;
 
 TEST_F(Library, ExportsAllEightEntryPointsByName) {
   for (const char* name : yvdll::kEntryNames) EXPECT_NE(::dlsym(handle, name), nullptr) << name;
 }
 
-TEST_F(Library, DialogsNotBuiltYetEndAsCancelled) {
-  EXPECT_EQ(entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr), 0);
+TEST_F(Library, DialogsWithoutABlockAreNotShown) {
+  EXPECT_EQ(entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr), -1);
   EXPECT_EQ(entry<SaveJpgDialogEntry>("dlg_save_jpg")(nullptr, nullptr), 0);
-  EXPECT_EQ(entry<WriteJpgEntry>("write_jpg")("x.jpg", nullptr, 1, 1, 3, 75, 0), 0);
+  EXPECT_TRUE(pl::test::shownDialogs().empty());
 }
 
 TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
@@ -43,21 +30,11 @@ TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
     int (*call)(Library&);
     const char* told;
   } cases[] = {
-      {"dlg_yv_print_control",
-       [](Library& l) {
-         return l.entry<PrintControlDialogEntry>("dlg_yv_print_control")(nullptr, nullptr);
-       },
-       "The printing control dialog is not built yet."},
       {"print_preview_win",
        [](Library& l) {
          return l.entry<PrintPreviewEntry>("print_preview_win")(nullptr, nullptr, nullptr);
        },
        "The print preview is not built yet."},
-      {"dlg_yv_print_options",
-       [](Library& l) {
-         return l.entry<PrintOptionsDialogEntry>("dlg_yv_print_options")(nullptr, nullptr);
-       },
-       "The print options dialog is not built yet."},
   };
   for (const auto& c : cases) {
     ::testing::internal::CaptureStderr();
@@ -114,31 +91,10 @@ TEST_F(Library, AFullWidthNameMatchesOnlyWithinItsOwnEntry) {
   table.paper_count = 1;
   EXPECT_EQ(find(&table, "Cx"), 0);
 }
-// The queues of the print service come from its configuration folder, here a
-// fresh one per test named by CUPS_SERVERROOT.
 class PrintServiceLibrary : public Library {
  public:
-  void SetUp() override {
-    Library::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "yvdllXXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(root + "/ppd");
-    if (const char* old = std::getenv("CUPS_SERVERROOT")) {
-      oldRoot = old;
-      hadRoot = true;
-    }
-    ::setenv("CUPS_SERVERROOT", root.c_str(), 1);
-  }
-  void TearDown() override {
-    if (hadRoot)
-      ::setenv("CUPS_SERVERROOT", oldRoot.c_str(), 1);
-    else
-      ::unsetenv("CUPS_SERVERROOT");
-    std::filesystem::remove_all(root);
-    Library::TearDown();
-  }
   void description(const std::string& queue, const std::string& text) const {
-    std::ofstream(root + "/ppd/" + queue + ".ppd", std::ios::binary) << text;
+    service.description(queue, text);
   }
   // The table's entries as texts (each cut at its terminator or at 64).
   std::vector<std::string> entries(const char* printer) {
@@ -153,8 +109,8 @@ class PrintServiceLibrary : public Library {
     entry<FreePaperNamesEntry>("free_printer_paper_names")(&table);
     return names;
   }
-  std::string root, oldRoot;
-  bool hadRoot = false;
+  printlibtest::PrintServiceRoot service;
+  const std::string& root = service.root;
 };
 
 TEST_F(PrintServiceLibrary, AQueueReportsThePaperNamesOfItsDescription) {

@@ -1,0 +1,9 @@
+#pragma once
+// For tests of the whole program: the next modal dialog of the window system
+// (also one a library of the program shows) answered as a user would: a text
+// typed into an entry, then a button clicked.
+#include <string>
+
+namespace yv::test {
+void answerNextDialogTyping(int entryId, const std::string& text, int buttonId);
+}  // namespace yv::test

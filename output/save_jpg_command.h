@@ -1,0 +1,11 @@
+#pragma once
+// File > Save JPG: the print library's Save JPG dialog, then the drawing
+// area written as a JPEG file by the library's writer.
+
+void yvSaveJpg();
+
+namespace yv {
+// The size of the picture Save JPG takes of a drawing area: 4 pixels less
+// each way (the area's frame stays out), never below 0.
+void saveJpgPictureSize(int areaWidth, int areaHeight, int& width, int& height);
+}  // namespace yv

@@ -1,0 +1,135 @@
+// File > Save JPG in the running program, headless: a small drawing is put
+// on the screen, the command's dialog gets a typed file name and OK, and the
+// file it writes decodes with libjpeg to the drawing area's picture. The run
+// ends the process, so it runs in a death test; what it saw goes to a report
+// file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "database/point_operations.h"
+#include "files/pen_colours.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/view_window.h"
+#include "graphics/viewports.h"
+#include "gui/application_dialogs.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "gui/message_boxes.h"
+#include "gui/typed_dialog_answer.h"
+#include "output/save_jpg_command.h"
+#include "printlib/tests/jpeg_decode.h"
+#include "shell/tests/program_run.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kExitCommand = 185, kDrawAll = 663, kSaveJpg = 183;
+constexpr int kFileEntry = 1005, kOkButton = 1;
+
+std::string& jpegFile() {
+  static std::string name;
+  return name;
+}
+
+// Lines in three pens across the view window.
+void buildDrawing() {
+  const View_Window_Record& w = View_Window_State;
+  auto at = [&](double fx, double fy, double& x, double& y) {
+    x = w.worldXMin + fx * (w.worldXMax - w.worldXMin);
+    y = w.worldYMin + fy * (w.worldYMax - w.worldYMin);
+  };
+  const double lines[][4] = {{0.1, 0.1, 0.9, 0.1}, {0.1, 0.1, 0.5, 0.9}, {0.5, 0.9, 0.9, 0.1}};
+  int colours[] = {990000, 9900, 999900};
+  for (int p = 1; p <= 3; ++p) Define_Pen_Colour(p, colours[p - 1]);
+  int pen = 0;
+  for (const auto& l : lines) {
+    Set_Current_Attributes(pen++, 2, 0, 0);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    at(l[0], l[1], x1, y1);
+    at(l[2], l[3], x2, y2);
+    int line = 0, status = 0;
+    Add_Line_By_Coordinates(x1, y1, 0.0, x2, y2, 0.0, line, status);
+  }
+}
+
+// The decoded file against what the drawing area shows, one pixel inside
+// its left and top edges.
+void reportFile() {
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+  get_viewport_rect(1, vx, vy, vw, vh);
+  int expectedWidth = 0, expectedHeight = 0;
+  yv::saveJpgPictureSize(vw, vh, expectedWidth, expectedHeight);
+  report("expectedSize", std::to_string(expectedWidth) + "x" + std::to_string(expectedHeight));
+  const jpegtest::Decoded d = jpegtest::decodeJpeg(jpegFile());
+  report("decoded", d.ok ? 1 : 0);
+  report("size", std::to_string(d.width) + "x" + std::to_string(d.height));
+  int width = 0, height = 0;
+  const std::vector<unsigned> shown = yv::test::drawingWindowPixels(width, height);
+  if (!d.ok || shown.empty()) return;
+  double sum = 0;
+  int lit = 0;
+  for (int y = 0; y < d.height; ++y)
+    for (int x = 0; x < d.width; ++x) {
+      const unsigned p = shown[static_cast<std::size_t>(vy + 1 + y) * width + (vx + 1 + x)];
+      const int rgb[3] = {static_cast<int>(p >> 16) & 255, static_cast<int>(p >> 8) & 255,
+                          static_cast<int>(p) & 255};
+      for (int c = 0; c < 3; ++c) sum += std::abs(d.at(x, y, c) - rgb[c]);
+      lit += p != shown[static_cast<std::size_t>(vy + 1) * width + vx + 1] ? 1 : 0;
+    }
+  report("meanError", std::to_string(sum / (3.0 * d.width * d.height)));
+  report("drawnPixels", lit);
+}
+
+void leave() {
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+class SaveJpgRun : public frametest::ProgramRunBase {};
+
+TEST_F(SaveJpgRun, TheDrawingAreaIsWrittenAsTheTypedJpegFile) {
+  jpegFile() = root() + "/drawing.jpg";
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      buildDrawing();
+                      yv::test::postMenuCommand(kDrawAll);
+                      yv::test::runWhenIdle([] {
+                        yv::test::answerNextDialogTyping(kFileEntry, jpegFile(), kOkButton);
+                        yv::test::postMenuCommand(kSaveJpg);
+                        yv::test::runWhenIdle([] {
+                          reportFile();
+                          leave();
+                        });
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_EQ(r.count("decoded"), 1u) << "the run did not reach the file";
+  EXPECT_EQ(r.at("decoded"), "1");
+  EXPECT_EQ(r.at("size"), r.at("expectedSize"));
+  EXPECT_GT(std::stoi(r.at("drawnPixels")), 100) << "the drawing is in the picture";
+  EXPECT_LE(std::stod(r.at("meanError")), 4.0) << "within the error of quality 90";
+}
+
+TEST(SaveJpgPictureSize, IsTheAreaLessFourEachWay) {
+  const struct {
+    int areaWidth, areaHeight, width, height;
+  } cases[] = {{1005, 600, 1001, 596}, {4, 3, 0, 0}, {5, 100, 1, 96}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    int w = -1, h = -1;
+    yv::saveJpgPictureSize(c.areaWidth, c.areaHeight, w, h);
+    EXPECT_EQ(w, c.width) << c.areaWidth;
+    EXPECT_EQ(h, c.height) << c.areaHeight;
+  }
+}
+
+}  // namespace
