@@ -106,10 +106,17 @@ TEST_F(X11ViewerTest, WindowShowsTheModelOnItsBackgroundAndEscapeCopiesTheSettin
   pl::Process viewer;
   const std::string window = start(viewer);
   ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  // The first frame may come well after the window is shown (software
+  // OpenGL, a sanitizer build, a loaded machine): take pictures until the
+  // background shows, for a while.
   const std::string shot = path("shot.png");
-  shell(env() + "import -window " + window + " " + shot);
   pl::Surface picture;
-  ASSERT_TRUE(pl::test::readPng(shot, picture));
+  for (int i = 0; i < 100; ++i) {
+    shell(env() + "import -window " + window + " " + shot);
+    ASSERT_TRUE(pl::test::readPng(shot, picture));
+    if (picture.width() == 320 && picture.pixel(2, 2) == 0x336699u) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
   EXPECT_EQ(picture.width(), 320);
   EXPECT_EQ(picture.height(), 240);
   EXPECT_EQ(picture.pixel(2, 2), 0x336699u) << "the background around the model";
