@@ -11,6 +11,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
+#include "database/point_store.h"
 #include "database/records.h"
 #include "database/visibility.h"
 #include "display/appear_symbols.h"
@@ -334,6 +335,16 @@ void Mark_Dimension_Points() {
 void Mark_Curve_Points(int curve, int all) {
   if (Is_Entity_Hidden(yv::kCurveClass, curve) != 0) return;
   Set_Curve_Transform(curve);
+  if (Curve_Has_Scratch_Points(curve)) {
+    // Generated rows are not the user's points: mark the chain's own points.
+    for (int p : yv::curveChainPoints(curve)) {
+      double x = 0.0, y = 0.0, z = 0.0;
+      Get_Point_Xyz(p, x, y, z);
+      Apply_Transform_10(x, y, z);
+      Mark_Point(x, y, z, kMarkerPen, kCross);
+    }
+    return;
+  }
   int count = 0, kind = 0;
   Get_Curve_Points(curve, count, kind);
   if (count <= 0) return;
@@ -366,4 +377,29 @@ void Mark_Curve_Points_Overlay(int excluded) {
   for (int c = std::max(first, 1); c <= last; ++c)
     if (c != excluded) Mark_Curve_Points(c, 0);
   endPass(limited);
+}
+
+void Mark_Other_Curves(int excluded) {
+  int first = 0, last = 0;
+  Kind_Number_Range(yv::kCurveClass, first, last);
+  for (int c = std::max(first, 1); c <= last; ++c)
+    if (c != excluded) Mark_Curve_Points(c, 0);
+}
+
+int Is_Editor_Text_Block(int s) { return Is_Editor_Text(s); }
+
+void Point_Free_Of_Dimensions(int p, int& result) {
+  result = 1;
+  int first = 0, last = 0;
+  Kind_Number_Range(yv::kDimensionClass, first, last);
+  for (int d = std::max(first, 1); d <= last; ++d) {
+    Load_Dimension(d);  // a free record has first point 0 and matches no point
+    const int* w = Current.dimension.rec.w;
+    const int type = w[yv::dimension::kKind] & 0xFFFF;
+    if (w[yv::dimension::kFirstPoint] == p ||
+        (type == kPairedDimension && w[yv::dimension::kSecondPoint] == p)) {
+      result = 0;
+      return;
+    }
+  }
 }

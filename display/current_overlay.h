@@ -44,6 +44,14 @@ void Mark_Curve_Points_Overlay(int excluded);
 void Mark_Curve_Points(int curve, int all);
 // Dimension d's first point, and its second when its type is 3.
 void Mark_Dimension_Point_Pair(int d);
+// Mark_Curve_Points over the current curve range but the excluded curve,
+// without the viewport and pen set-up of a marking pass.
+void Mark_Other_Curves(int excluded);
+// 1 when symbol s is a text block of the rich-text editor.
+int Is_Editor_Text_Block(int s);
+// result 0 when point p is the first point of a dimension of the current
+// range, or its second point when the dimension pairs its points; else 1.
+void Point_Free_Of_Dimensions(int p, int& result);
 
 namespace yv {
 // Called with the mode at every Show_Current_Overlay (nullptr: nobody).

@@ -11,10 +11,13 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/utilities.h"
+#include "database/visibility.h"
+#include "database/entity_class.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_scratch_points.h"
 #include "display/curve_transform.h"
 #include "display/curve_words.h"
+#include "display/entity_drawing.h"
 #include "display/transform_stack.h"
 
 using namespace yv;
@@ -299,4 +302,44 @@ void Get_Listed_Point_Xyz(int row, double* xyz) {
   if (row < 1 || row > kCurvePointListRoom) return;
   const int p = Curve_Point_List.words[row];
   if (p > 0) Get_Point_Xyz(p, xyz[0], xyz[1], xyz[2]);
+}
+
+namespace {
+
+// Calls take(word) for each word of curve n's chain until it returns false.
+template <typename Take>
+void walkCurveChain(int n, Take take) {
+  int word = 0, next = 0;
+  Get_Chain_Node(n + Chains.curveOffset, word, next);
+  for (int steps = 0; word != 0 && steps < kMostWords; ++steps) {
+    if (!take(word) || next == 0) return;
+    Get_Chain_Node(next, word, next);
+  }
+}
+
+bool missingPoint(int word) { return Is_Point_Word(word) && !exists(std::abs(word)); }
+
+}  // namespace
+
+std::vector<int> yv::curveChainPoints(int n) {
+  std::vector<int> points;
+  walkCurveChain(n, [&](int word) {
+    if (missingPoint(word)) return false;
+    if (Is_Point_Word(word)) points.push_back(std::abs(word));
+    return true;
+  });
+  return points;
+}
+
+void Curve_End_Points(int curve, int& first, int& last, int& scratch) {
+  first = last = scratch = 0;
+  if (Is_Entity_Hidden(yv::kCurveClass, curve) != 0) return;
+  Set_Curve_Transform(curve);
+  scratch = Curve_Has_Scratch_Points(curve) ? 1 : 0;
+  walkCurveChain(curve, [&](int word) {
+    if (missingPoint(word)) return false;
+    if (first == 0) first = std::abs(word);
+    last = std::abs(word);
+    return true;
+  });
 }

@@ -5,6 +5,8 @@
 // points in its own plane, break rows where the pen lifts, and arc markers
 // each followed by the arc's centre and end.
 
+#include <vector>
+
 // Appends (x, y, z) as row count + 1 with point number 0. An append to 44246
 // rows shows messages 181 and 634 (44250) and is still stored; later ones
 // are refused with status 1.
@@ -27,7 +29,15 @@ void Curve_First_Point_Numbers(int n, int& first, int& second);
 // The coordinates of the point whose number stands in row `row`.
 void Get_Listed_Point_Xyz(int row, double* xyz);
 
+// For a visible curve: sets its transform and gives the absolute first and
+// last words of its chain (a missing point ends the walk) and 1 in scratch
+// when it keeps generated points in the scratch store. Nothing for a
+// hidden curve (all 0).
+void Curve_End_Points(int curve, int& first, int& last, int& scratch);
+
 namespace yv {
+// The point numbers of curve n's chain in order, up to a missing point.
+std::vector<int> curveChainPoints(int n);
 // The kinds whose rows are taken in the view without the curve's plane.
 bool curveKindWithoutPlane(int kind);
 // The kinds whose repeated points are dropped.

@@ -150,4 +150,34 @@ TEST_F(Overlay, ACurveOfTwentyPointsIsMarkedAtSixOfThem) {
   Marker_List.count = yv::markers::kListOff;
 }
 
+TEST_F(Overlay, OtherCurvesAreMarkedButTheOneWorkedOn) {
+  const int worked = makeCurve({makePoint(10, 20), makePoint(30, 20), makePoint(50, 20)});
+  makeCurve({makePoint(10, 80), makePoint(30, 80), makePoint(50, 80)});
+  Marker_List.count = 0;
+  Mark_Other_Curves(worked);
+  std::set<std::pair<int, int>> at;
+  for (int i = 0; i < Marker_List.count; ++i)
+    at.insert({Marker_List.position[i][0], Marker_List.position[i][1]});
+  // World (x, y) is device (x + 10, y + 10).
+  EXPECT_EQ(at, (std::set<std::pair<int, int>>{{20, 90}, {40, 90}, {60, 90}}));
+  Marker_List.count = yv::markers::kListOff;
+}
+
+TEST_F(Overlay, APointIsTakenByADimensionAsItsFirstPointOrAsThePairedSecond) {
+  const int a = makePoint(0, 0), b = makePoint(10, 0), c = makePoint(20, 0), d = makePoint(30, 0);
+  makeDimension(a, b);  // kind 4: its second word is no paired point
+  const int paired = makeDimension(c, d);
+  Load_Dimension(paired);
+  Current.dimension.rec.w[yv::dimension::kKind] = 3;
+  Put_Dimension(paired);
+  const struct {
+    int point, free;
+  } cases[] = {{a, 0}, {b, 1}, {c, 0}, {d, 0}, {makePoint(40, 0), 1}};
+  for (const auto& k : cases) {
+    int result = -1;
+    Point_Free_Of_Dimensions(k.point, result);
+    EXPECT_EQ(result, k.free) << "point " << k.point;
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "base/units.h"
 #include "database/chains.h"
+#include "database/layers.h"
 #include "database/utilities.h"
 #include "display/curve_scratch_points.h"
 #include "display/tests/curve_fixture.h"
@@ -247,6 +248,32 @@ TEST_F(CurveScratch, ADamagedRecordReadsNoPoints) {
     Read_Curve_Scratch_Points(count, first, curve_scratch::kIntoRows);
     EXPECT_LE(count, curve_scratch::kSlots) << "at most the zero slots of the one record";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CurveScratch, EndPointsAreTheChainsOuterWordsUpToAMissingPoint) {
+  yv::resetLayerTable();  // the curves' layer on: a hidden curve gives nothing
+  int first = -1, last = -1, scratch = -1;
+  const int n = curveOfWords(6, {p('A'), -p('B'), p('C'), p('D')});
+  Curve_End_Points(n, first, last, scratch);
+  EXPECT_EQ(first, p('A'));
+  EXPECT_EQ(last, p('D'));
+  EXPECT_EQ(scratch, 0);
+  EXPECT_EQ(yv::curveChainPoints(n), (std::vector<int>{p('A'), p('B'), p('C'), p('D')}));
+
+  saveAsGenerated(n);
+  Curve_End_Points(n, first, last, scratch);
+  EXPECT_EQ(scratch, 1) << "the generated points are in the scratch store";
+
+  const int m = curveOfWords(6, {p('E'), p('F'), p('C'), p('A')});
+  freePoint(p('C'));
+  Curve_End_Points(m, first, last, scratch);
+  EXPECT_EQ(first, p('E'));
+  EXPECT_EQ(last, p('F')) << "the walk ends at the missing point";
+  EXPECT_EQ(yv::curveChainPoints(m), (std::vector<int>{p('E'), p('F')}));
 }
 
 }  // namespace
