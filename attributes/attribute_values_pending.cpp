@@ -92,7 +92,12 @@ void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
   const int other = numeric ? code : code + yv::nga::kNumericCode;
   int record = head, keepNext = 0;
   std::string before;
-  for (;;) {
+  for (int steps = 0;; ++steps) {
+    if (steps > yv::nga::kLastRecord) {
+      // A damaged chain that runs in a circle: nothing is stored.
+      status = 1;
+      return;
+    }
     int c = 0, v = 0, next = 0;
     Get_Nga_Record(record, c, v, next);
     if (next == 0) {
@@ -132,7 +137,9 @@ void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
 namespace yv {
 std::string attributeText(int code, int n, int kind) {
   const int head = Nga_Head_Record(kind, n);
-  for (int record = head; record != 0;) {
+  // A damaged chain that runs in a circle ends after as many records as the
+  // store holds.
+  for (int record = head, steps = 0; record != 0 && steps <= nga::kLastRecord; ++steps) {
     int c = 0, v = 0, next = 0;
     Get_Nga_Record(record, c, v, next);
     if (next == 0) break;

@@ -9,6 +9,7 @@
 #include "attributes/attribute_control_file.h"
 #include "attributes/attribute_values.h"
 #include "base/text_window.h"
+#include "database/nga_store.h"
 #include "symbols/symbol_attributes.h"
 #include "symbols/symbol_file_format.h"
 #include "symbols/tests/text_gap_fixture.h"
@@ -103,6 +104,28 @@ TEST_F(SymbolAttributes, AGroupRunningPastTheDefinitionAreaStops) {
   const int n = symbolA();
   Ask_Symbol_Attributes(n, 1);
   EXPECT_EQ(attributeText(11, n, kSymbolClass).size(), 0u);
+}
+
+TEST_F(SymbolAttributes, AnAttributeChainThatRunsInACircleEnds) {
+  const int n = symbolA();
+  int status = 0;
+  Put_NGA(11, n, kSymbolClass, "RED", status);
+  ASSERT_EQ(status, 0);
+  // The last record before the chain's terminator leads back to the head.
+  const int head = Nga_Head_Record(kSymbolClass, n);
+  int last = 0, code = 0, value = 0, next = 0;
+  for (int r = head;; r = next) {
+    Get_Nga_Record(r, code, value, next);
+    if (next == 0) break;
+    last = r;
+  }
+  ASSERT_NE(last, 0);
+  Get_Nga_Record(last, code, value, next);
+  Put_Nga_Record(last, code, value, head);
+  EXPECT_EQ(attributeText(11, n, kSymbolClass), "RED");
+  EXPECT_EQ(attributeText(12, n, kSymbolClass), "") << "ends instead of going round for ever";
+  Put_NGA(12, n, kSymbolClass, "BLUE", status);
+  EXPECT_EQ(status, 1) << "nothing stored in a damaged chain";
 }
 
 }  // namespace
