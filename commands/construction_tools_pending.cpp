@@ -3,11 +3,6 @@
 #include "base/pending_calls.h"
 #include "commands/construction_tools.h"
 
-void Offset_Curve_Command(int sub) {
-  YV_PENDING();
-  yv::notePendingCommand("Offset_Curve_Command", {sub});
-}
-
 void Offset_Plane_Command(int sub) {
   YV_PENDING();
   yv::notePendingCommand("Offset_Plane_Command", {sub});
