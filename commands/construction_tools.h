@@ -218,5 +218,13 @@ void Offset_Curve_Copies(int multi, int curve, int both, double d, int askSide, 
 // travel) from the n expanded rows of the curve, of the given kind; curves of
 // two points or fewer are left alone.
 void Offset_Curve(int curve, int n, int kind, double a);
-// The other tools of the table.
+// Edit > Offset > Plane (sub-option 2 the multi-line variant): plane after
+// plane until the pick is cancelled.
 void Offset_Plane_Command(int sub);
+// The parallels of one plane's boundary, one undo step: the multi-line
+// definition's offsets (to the right for side answer 1, else to the left,
+// accumulated), or d, and with both sides then -d as well.
+void Offset_Plane_Copies(int multi, int plane, int both, double d, int askSide, int sideAnswer);
+// Lines and concentric arcs at signed distance a to the left of the
+// boundary of plane n; the plane itself stays.
+void Offset_Plane_Boundary(int plane, double a);
