@@ -176,8 +176,9 @@ void Offset_Curve_Copies(int multi, int curve, int both, double d, int /*askSide
   Journal_Step(0);
   double a = 0;
   for (const Entry& e : list) {
+    // The curve's own points, not the rows saved for its drawing.
     int count = 0, kind = 0;
-    Get_Curve_Points(curve, count, kind);
+    Get_Curve_Points(-curve, count, kind);
     Restore_Attributes();
     if (e.line > 0) {
       yv::multi_line::applyLineAttributes(e.line);

@@ -63,7 +63,7 @@ class OffsetCurves : public LineInput {
   }
   static void offset(int curve, double a) {
     int count = 0, kind = 0;
-    Get_Curve_Points(curve, count, kind);
+    Get_Curve_Points(-curve, count, kind);
     Offset_Curve(curve, count, kind, a);
   }
   static void expectPositions(int curve, const std::vector<Xy>& want, const char* what) {
