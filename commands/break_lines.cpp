@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
-#include "base/pending_calls.h"
+#include "commands/circle_plane.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/line_edit_steps.h"
 #include "commands/line_edits.h"
@@ -31,7 +30,10 @@
 #include "database/style_words.h"
 #include "database/symbol_record.h"
 #include "database/visibility.h"
+#include "display/view_transforms.h"
+#include "geometry/circle_intersections.h"
 #include "geometry/drawing_scale.h"
+#include "geometry/plane_geometry.h"
 #include "geometry/plane_space.h"
 #include "geometry/record_sort.h"
 #include "geometry/space_vectors.h"
@@ -48,7 +50,7 @@ using yv::line_points::unit;
 
 constexpr int kBreakMessage = 303, kLinePrompt = 419, kNoInnerPoints = 144, kNewLines = 635;
 constexpr int kGapPrompt = 640, kFootOutside = 177, kNotOnLine = 174, kFencePrompt = 1292;
-constexpr int kOptionsTitle = 2157;
+constexpr int kOptionsTitle = 2157, kNotAtLevel = 486;
 constexpr int kEnded = 3;
 constexpr int kLineKind = 2;
 constexpr double kSegmentMargin = 0.1;   // of the display size: the box round the line
@@ -323,8 +325,82 @@ void splitAtReference(const Line_Ends& e, const Line_Ends& r) {
   addLineLike(e.line, split, e.p2);
 }
 
+// The circle of the circle fence, in its own plane (transformation 1).
+struct Fence_Circle {
+  int circle = 0;
+  double level = 0;
+};
+
+// False when no circle was picked.
+bool pickFenceCircle(Fence_Circle& f) {
+  int key = 0;
+  f.circle = 0;
+  Pick_Circle(f.circle, key, 0, 0, 0);
+  if (key >= kEnded || f.circle <= 0) return false;
+  int status = 0;
+  Set_Circle_Plane(f.circle, status);
+  double ratio = 1, radius = 0;
+  Position c, s;
+  Get_Circle_Ends_Xyz(f.circle, ratio, c.x, c.y, c.z, s.x, s.y, s.z, radius);
+  Apply_Transform_1(c.x, c.y, c.z);
+  f.level = c.z;
+  return true;
+}
+
+// The line's ends in the circle's plane; false when either lies off its
+// level.
+bool endsInPlane(const Fence_Circle& f, const Line_Ends& e, Position& a, Position& b) {
+  a = e.a;
+  b = e.b;
+  Apply_Transform_1(a.x, a.y, a.z);
+  Apply_Transform_1(b.x, b.y, b.z);
+  return Check_Equal_Values(a.z, f.level) != 0 && Check_Equal_Values(b.z, f.level) != 0;
+}
+
+// Item 8: the line split where it crosses the circle: the piece from the
+// nearer end to each crossing becomes a line of its own.
+void splitAtCircle(const Fence_Circle& f, int line) {
+  Line_Ends e;
+  Position a, b;
+  if (!readLine(line, e)) return;
+  if (!endsInPlane(f, e, a, b)) {
+    Show_Message(kNotAtLevel);
+    return;
+  }
+  double x[2] = {0, 0}, y[2] = {0, 0};
+  int status = -1;  // quietly: a line that misses it is passed over
+  Intersect_Line_Circle_Entity(a.x, a.y, b.x, b.y, f.circle, status, x, y);
+  if (status != 0) return;
+  for (int k = 0; k < 2; ++k) {
+    if (k == 1 && x[1] == x[0] && y[1] == y[0]) break;  // a touching line
+    // The ends as the first split left them.
+    if (!readLine(line, e) || !endsInPlane(f, e, a, b)) return;
+    int on = 0, middle = 0;
+    Point_On_Circle_Entity(f.circle, x[k], y[k], on);
+    Middle_Of_Three_Points(x[k], y[k], a.x, a.y, b.x, b.y, middle);
+    if (on == 0 || middle != 0) continue;
+    Position w{x[k], y[k], f.level};
+    Apply_Transform_2(w.x, w.y, w.z);
+    const int split = storeAt(w);
+    if (split == e.p1 || split == e.p2) continue;  // at an end: nothing to split
+    const double ex[2] = {a.x, b.x}, ey[2] = {a.y, b.y};
+    int nearer = 1;
+    double d = 0;
+    Nearest_Point_2D(2, ex, ey, x[k], y[k], nearer, d);
+    if (nearer == 1) {
+      addLineLike(line, e.p1, split);
+      reconnect(line, split, e.p2);
+    } else {
+      reconnect(line, e.p1, split);
+      addLineLike(line, split, e.p2);
+    }
+  }
+}
+
 Next breakByFence(int item) {
   Line_Ends reference;
+  Fence_Circle circle;
+  if (item == kFenceAtCircle && !pickFenceCircle(circle)) return Next::dialog;
   if (item == kFenceAtReference) {
     int line = 0, status = 0;
     double a = 0, b = 0, c = 0;
@@ -347,19 +423,14 @@ Next breakByFence(int item) {
       Set_Current_Layer(layerWord);
       if (item == kFenceAtPoints)
         Break_Line_Into_Segments(n);
+      else if (item == kFenceAtCircle)
+        splitAtCircle(circle, n);
       else
         splitAtReference(e, reference);
     }
     redrawWhenFast();
     Restore_Attributes();
   }
-}
-
-// Pending: the split of the lines a fence crosses where they meet a circle
-// or arc is not part of the program yet; the text window says so.
-void splitAtCirclesByFence() {
-  YV_PENDING();
-  yv::notePendingCommand("Break_Command", {2, kFenceAtCircle});
 }
 
 // The eight-item dialog; the item chosen, 0 or below to end.
@@ -383,10 +454,6 @@ void breakByOptions() {
     double gap = 0.0;
     const int item = breakOptions(gap);
     if (item <= 0) return;
-    if (item == kFenceAtCircle) {
-      splitAtCirclesByFence();
-      continue;
-    }
     if (item >= kFenceAtPoints) {
       while (breakByFence(item) == Next::pickLine) {}
       continue;

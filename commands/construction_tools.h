@@ -207,6 +207,24 @@ void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cut
 // Every shown line no longer than limit between its ends is deleted.
 void Delete_Short_Lines(double limit);
 
-// The other tools of the table.
+// Edit > Offset > Curve (sub-option 2 the multi-line variant): curve after
+// curve until the pick is cancelled.
 void Offset_Curve_Command(int sub);
+// The offset curves of one curve, one undo step: the multi-line
+// definition's offsets (to the left for side answer 1, else to the right,
+// accumulated), or d, and with both sides then -d as well.
+void Offset_Curve_Copies(int multi, int curve, int both, double d, int askSide, int sideAnswer);
+// One new curve at signed distance a (to the left of the direction of
+// travel) from the n expanded rows of the curve, of the given kind; curves of
+// two points or fewer are left alone.
+void Offset_Curve(int curve, int n, int kind, double a);
+// Edit > Offset > Plane (sub-option 2 the multi-line variant): plane after
+// plane until the pick is cancelled.
 void Offset_Plane_Command(int sub);
+// The parallels of one plane's boundary, one undo step: the multi-line
+// definition's offsets (to the right for side answer 1, else to the left,
+// accumulated), or d, and with both sides then -d as well.
+void Offset_Plane_Copies(int multi, int plane, int both, double d, int askSide, int sideAnswer);
+// Lines and concentric arcs at signed distance a to the left of the
+// boundary of plane n; the plane itself stays.
+void Offset_Plane_Boundary(int plane, double a);

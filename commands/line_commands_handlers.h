@@ -1,7 +1,5 @@
 #pragma once
-// The commands the line command group reaches, and for those that are not
-// part of the program yet the record of their last call.
-#include <string>
+// The commands the line command group reaches.
 
 // Item 3, modes above 10: 1 same end coordinates, 2 identical lines.
 void Remove_Duplicate_Lines(int mode);
@@ -27,14 +25,3 @@ void Divide_Command();
 void Arrow_Line_Command();
 // 1 picked lines one by one, other values every selected line.
 void Swap_Direction_Command(int flag);
-
-namespace yv {
-// The last of these commands that ran, with its argument (-1 none), and how
-// many of them ran.
-struct Unbuilt_Line_Call {
-  std::string name;
-  int argument = -1;
-  int calls = 0;
-};
-const Unbuilt_Line_Call& lastUnbuiltLineCall();
-}  // namespace yv

@@ -48,3 +48,7 @@ void Renumber_Line(int& line);
 // Picks a line after message 445 and gives its equation a x + b y + c = 0 in
 // view coordinates; status as Pick_Line's.
 void Pick_Reference_Line(int& line, double& a, double& b, double& c, int& status);
+
+// on 1 when the point (x, y) of the circle's plane lies on circle n (a
+// circle, arc, ellipse or elliptical arc) within the coincidence tolerance.
+void Point_On_Circle_Entity(int circle, double x, double y, int& on);

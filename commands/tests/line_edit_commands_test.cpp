@@ -2,11 +2,11 @@
 // answered, the lines and points clicked, lengths and distances typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "base/pending_calls.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/tests/line_input_fixture.h"
 #include "gui/message_boxes.h"
@@ -418,15 +418,155 @@ TEST_F(LineEdits, AFenceTrimsTheLinesItCrossesToThePartsItCrossesAndLeavesAParal
   expectLine(parallel, 60, 20, 60, 70);
 }
 
-TEST_F(LineEdits, TheCircleFenceOfBreakSaysItIsNotAvailableYet) {
+// The options of Break: gaps at a point, at the midpoint and between two
+// points, each cutting the part between its break points out.
+struct Gap_Case {
+  const char* what;
+  int item;
+  const char* gap;             // typed into the item's field, "" for none
+  std::vector<double> clicks;  // x positions on y = 20 after the line pick
+  double firstEnd, secondStart;
+};
+
+class BreakGaps : public LineEdits, public ::testing::WithParamInterface<Gap_Case> {};
+
+TEST_P(BreakGaps, ThePartBetweenTheBreakPointsGoes) {
+  const Gap_Case& c = GetParam();
+  const int n = line(20, 20, 0, 120, 20, 0);
+  // A gap field ends the dialog as its item when it was changed.
+  if (*c.gap != 0) typeInDialog(c.item, c.gap);
+  clickInDialog(*c.gap != 0 ? kDlgOkId : c.item);
+  click(30, 20);  // the line
+  for (double x : c.clicks) click(x, 20);
+  endPick();
+  clickInDialog(kDlgCancelId);
+  Break_Command(2);
+  EXPECT_FALSE(isLive(n)) << c.what;
+  ASSERT_EQ(linesInUse(), 2) << c.what;
+  expectLine(highestLine() - 1, 20, 20, c.firstEnd, 20);
+  expectLine(highestLine(), c.secondStart, 20, 120, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BreakGaps,
+    ::testing::Values(Gap_Case{"gap 20 at a point", 1, "20", {50}, 40, 60},
+                      Gap_Case{"gap 20 at the midpoint", 2, "20", {}, 60, 80},
+                      Gap_Case{"between two points, given backwards", 3, "", {90, 45}, 45, 90}));
+
+TEST_F(LineEdits, AGapWhoseFootLiesBeyondTheLineAsksForTheLineAgain) {
   const int n = line(20, 20, 0, 60, 20, 0);
-  yv::clearPendingCallLog();
-  clickInDialog(8);  // split where a fence's lines meet a circle
+  typeInDialog(1, "4");
+  clickInDialog(kDlgOkId);
+  click(30, 20);
+  click(80, 30);  // its foot lies beyond the line's end
+  endPick();      // no further line
   clickInDialog(kDlgCancelId);
   Break_Command(2);
   expectLine(n, 20, 20, 60, 20);
-  ASSERT_FALSE(yv::pendingCallLog().empty());
-  EXPECT_EQ(yv::pendingCallLog().back(), "Break_Command(2,8)");
+  EXPECT_GE(timesShown(177), 1);
+}
+
+// The fences of Break: every line the fence crosses is broken at its points,
+// at a reference line or where it meets a circle; the others stay.
+TEST_F(LineEdits, TheFenceBreaksTheCrossedLinesAtTheirPoints) {
+  const int a = line(20, 20, 0, 80, 20, 0), b = line(20, 40, 0, 80, 40, 0);
+  const int missed = line(20, 80, 0, 80, 80, 0);
+  point(50, 20);
+  point(50, 40);
+  point(50, 80);
+  clickInDialog(6);
+  click(30, 10);  // the fence, across a and b
+  click(30, 50);
+  endPick();
+  clickInDialog(kDlgCancelId);
+  Break_Command(2);
+  EXPECT_FALSE(isLive(a));
+  EXPECT_FALSE(isLive(b));
+  EXPECT_TRUE(isLive(missed));
+  EXPECT_EQ(linesInUse(), 5);
+}
+
+TEST_F(LineEdits, TheReferenceFenceSplitsTheCrossedLinesWhereTheyMeetIt) {
+  const int reference = line(50, 10, 0, 50, 90, 0);
+  const int a = line(20, 20, 0, 80, 20, 0), b = line(20, 40, 0, 40, 40, 0);
+  clickInDialog(7);
+  click(50, 60);  // the reference
+  click(30, 10);  // the fence, across a and b
+  click(30, 50);
+  endPick();  // no further fence
+  endPick();  // no further reference
+  clickInDialog(kDlgCancelId);
+  Break_Command(2);
+  expectLine(reference, 50, 10, 50, 90);
+  expectLine(a, 20, 20, 50, 20);
+  expectLine(highestLine(), 50, 20, 80, 20);
+  expectLine(b, 20, 40, 40, 40);  // meets the reference beyond its end: whole
+  EXPECT_EQ(linesInUse(), 4);
+}
+
+struct Circle_Fence_Case {
+  const char* what;
+  bool arc;                  // the upper half of the circle only, else the full circle
+  double y;                  // of the crossed line, from x = 20 to x = 120
+  std::vector<double> cuts;  // the x positions it is split at
+};
+
+class BreakCircleFence : public LineEdits,
+                         public ::testing::WithParamInterface<Circle_Fence_Case> {};
+
+TEST_P(BreakCircleFence, TheCrossedLineIsSplitWhereItMeetsTheCircle) {
+  const Circle_Fence_Case& c = GetParam();
+  // Centre (70, 50), radius 30.
+  const int start = point(100, 50);
+  yv::test::makeCircle(point(70, 50), start, c.arc ? point(40, 50) : 0);
+  const int n = line(20, c.y, 0, 120, c.y, 0);
+  const int missed = line(20, 5, 0, 120, 5, 0);
+  clickInDialog(8);
+  click(70, 80);  // the circle
+  click(25, 0);   // the fence, across both lines
+  click(25, 100);
+  endPick();  // no further fence
+  endPick();  // no further circle
+  clickInDialog(kDlgCancelId);
+  Break_Command(2);
+  std::vector<double> firstEnds;
+  for (int l = 1; l <= highestLine(); ++l)
+    if (isLive(l) && l != missed) {
+      const Line_Ends e = ends(l);
+      EXPECT_NEAR(e.y1, c.y, 1e-9) << c.what;
+      EXPECT_NEAR(e.y2, c.y, 1e-9) << c.what;
+      firstEnds.push_back(std::min(e.x1, e.x2));
+    }
+  std::sort(firstEnds.begin(), firstEnds.end());
+  std::vector<double> want{20};
+  want.insert(want.end(), c.cuts.begin(), c.cuts.end());
+  ASSERT_EQ(firstEnds.size(), want.size()) << c.what;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(firstEnds[i], want[i], 1e-6) << c.what;
+  EXPECT_TRUE(isLive(n)) << c.what << ": the line keeps a piece";
+  expectLine(missed, 20, 5, 120, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BreakCircleFence,
+    ::testing::Values(Circle_Fence_Case{"a full circle cut twice", false, 50, {40, 100}},
+                      Circle_Fence_Case{"off the centre", false, 68, {46, 94}},
+                      Circle_Fence_Case{"the upper half arc", true, 68, {46, 94}},
+                      Circle_Fence_Case{"below the half arc", true, 32, {}}));
+
+TEST_F(LineEdits, TheCircleFenceLeavesLinesOffTheCirclesLevel) {
+  yv::test::makeCircle(point(70, 50), point(100, 50));
+  const int n = line(20, 50, 5, 120, 50, 5);
+  clickInDialog(8);
+  click(70, 80);
+  click(25, 0);
+  click(25, 100);
+  endPick();
+  endPick();
+  clickInDialog(kDlgCancelId);
+  Break_Command(2);
+  EXPECT_EQ(linesInUse(), 1);
+  EXPECT_TRUE(isLive(n));
+  EXPECT_GE(timesShown(486), 1);
 }
 
 }  // namespace

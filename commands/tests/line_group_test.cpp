@@ -25,53 +25,64 @@ TEST_F(LineCommandTest, TheEditingItemsAreBuilt) {
     EXPECT_TRUE(Line_Command_Built(item)) << "item " << item;
 }
 
+// Divide and Arrow both open with their option dialog, which takes the
+// queued answer; Arrow names itself on the message line first.
+constexpr int kArrowTitle = 266;
+
 struct OptionRow {
   int item;  // 1, or any item outside 1 to 13
   int option, flag;
-  const char* command;
-  int argument;
+  bool arrow;  // Arrow_Line_Command, else Divide_Command
 };
 
-class LineOptionRows : public LineCommandTest, public ::testing::WithParamInterface<OptionRow> {};
+class LineOptionRows : public LineCommandTest, public ::testing::WithParamInterface<OptionRow> {
+ protected:
+  // Runs the group with one cancel queued for the first dialog; true when
+  // a command took it.
+  static bool runTakesTheAnswer(int item) {
+    yv::clearUserAnswers();
+    yv::pressControl(yv::kControlCancel);
+    int mode = 1;
+    Line_Command_Group(item, mode);
+    const bool taken = yv::userAnswersLeft() == 0;
+    yv::clearUserAnswers();
+    return taken;
+  }
+};
 
 TEST_P(LineOptionRows, APresetOptionRunsItsCommandOnce) {
   const OptionRow& r = GetParam();
-  const int before = yv::lastUnbuiltLineCall().calls;
   yvSetMenuOption(r.option, r.flag);
-  int item = r.item, mode = 1;
-  Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().name, r.command);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().argument, r.argument);
+  EXPECT_TRUE(runTakesTheAnswer(r.item));
+  EXPECT_EQ(timesShown(kArrowTitle) > 0, r.arrow);
   // The preset was taken: the same call again runs nothing.
-  Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
+  EXPECT_FALSE(runTakesTheAnswer(r.item));
+  EXPECT_EQ(lineCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LineOptionRows,
-                         ::testing::Values(OptionRow{1, 7, 1, "Divide_Command", -1},
-                                           OptionRow{1, 8, 1, "Arrow_Line_Command", -1},
-                                           OptionRow{0, 7, 1, "Divide_Command", -1},
-                                           OptionRow{-5, 8, 2, "Arrow_Line_Command", -1},
-                                           OptionRow{14, 7, 1, "Divide_Command", -1},
-                                           OptionRow{99, 8, 2, "Arrow_Line_Command", -1}));
+                         ::testing::Values(OptionRow{1, 7, 1, false}, OptionRow{1, 8, 1, true},
+                                           OptionRow{0, 7, 1, false}, OptionRow{-5, 8, 2, true},
+                                           OptionRow{14, 7, 1, false}, OptionRow{99, 8, 2, true}));
 
 TEST_F(LineCommandTest, ItemOneWithoutAPresetDoesNothing) {
-  const int before = yv::lastUnbuiltLineCall().calls;
   for (int item : {1, 0, 14}) {
+    yv::pressControl(yv::kControlCancel);
     int mode = 1;
     Line_Command_Group(item, mode);
+    EXPECT_EQ(yv::userAnswersLeft(), 1) << "item " << item;
+    yv::clearUserAnswers();
   }
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before);
   EXPECT_EQ(lineCount(), 0);
 }
 
 TEST_F(LineCommandTest, AnUnknownPresetIsPassedOverForTheNextOne) {
-  const int before = yv::lastUnbuiltLineCall().calls;
   yvSetMenuOption(77, 1);
+  yv::pressControl(yv::kControlCancel);
   int item = 1, mode = 1;
   Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before);
+  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  yv::clearUserAnswers();
 }
 
 TEST_F(LineCommandTest, AddDrawsAChainAndDeleteAndTheFenceRemoveLines) {
@@ -132,7 +143,6 @@ TEST_P(LayerDeclined, NothingRunsAndTheCommandDoesNotEnd) {
   yvSetMenuOption(yv::line_group::kPerpendicularOption, 1);
   Pen_State.snapMode = 5;  // the end of a command would clear it
   Set_Pick_Mode(4);
-  const int before = yv::lastUnbuiltLineCall().calls;
   clickAt(20, 20);
   clickAt(80, 20);
   cancel();
@@ -141,7 +151,6 @@ TEST_P(LayerDeclined, NothingRunsAndTheCommandDoesNotEnd) {
   Line_Command_Group(item, mode);
   EXPECT_EQ(lineCount(), 0);
   EXPECT_EQ(pointCount(), 0);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before);
   EXPECT_EQ(Pen_State.snapMode, 5) << "no end of command";
   EXPECT_EQ(Get_Pick_Mode(), 4) << "no end of command";
   int option = 0, flag = 0;
@@ -157,7 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Table, LayerDeclined,
 
 TEST_F(LineCommandTest, AnItemThatChangesNoLinesRunsOnAnOffLayer) {
   Layer_Table.state[Layer_Table.current] = 0;
-  const int before = yv::lastUnbuiltLineCall().calls;
   // Align asks for its reference line, the pick is ended, and the command
   // ends through the common end (which clears the snap mode).
   Pen_State.snapMode = 5;
@@ -167,10 +175,10 @@ TEST_F(LineCommandTest, AnItemThatChangesNoLinesRunsOnAnOffLayer) {
   EXPECT_EQ(Pen_State.snapMode, 0);
   // Above 13 the item runs as item 1, without the question below 3.
   yvSetMenuOption(yv::line_group::kDivideOption, 1);
+  yv::pressControl(yv::kControlCancel);
   item = 14;
   Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().calls, before + 1);
-  EXPECT_EQ(yv::lastUnbuiltLineCall().name, "Divide_Command");
+  EXPECT_EQ(yv::userAnswersLeft(), 0) << "Divide's dialog took the answer";
 }
 
 struct RedrawRow {

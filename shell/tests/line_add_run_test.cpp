@@ -1,7 +1,8 @@
 // Line > Add in the running program, headless: three clicks and the right
 // button store two lines that share their middle point, drawn in the drawing
 // area, and Edit > Undo takes the second away; the same chain typed with
-// typed coordinate entry on. The run ends the process, so it runs in a death
+// typed coordinate entry on; the second point of a line taken by the
+// perpendicular snap ("T") onto a line clicked well off the foot. The run ends the process, so it runs in a death
 // test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -21,10 +22,13 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
+#include "graphics/input_state.h"
 #include "gui/idle_test_step.h"
+#include "database/point_operations.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
 
 namespace {
 
@@ -211,6 +215,71 @@ TEST_F(LineAddRun, MultilineDrawsABandFromADefinitionFile) {
   const auto r = reported();
   ASSERT_TRUE(r.count("band")) << "the run did not end the command";
   EXPECT_EQ(r.at("band"), r.at("expectedBand"));
+}
+
+// ---- The perpendicular snap for the second point.
+
+bool pointerWaits() { return Input_State.waitingForLocator != 0; }
+bool programIdle() { return Input_State.waitingForLocator == 0; }
+int g_pointsBefore = 0;
+bool firstPointStored() {
+  return Drawing_Counts.inUse(yv::kPointClass) > g_pointsBefore && pointerWaits();
+}
+bool lineStoredAndWaiting() { return Drawing_Counts.inUse(yv::kLineClass) == 2 && pointerWaits(); }
+
+int modelPoint(int cx, int cy) {
+  double x = 0, y = 0;
+  frametest::clientToModel(cx, cy, x, y);
+  int n = 0;
+  Store_Point(x, y, 0.0, n, -0.01);
+  return n;
+}
+
+void perpendicularRun() {
+  using frametest::Stage;
+  static constexpr Stage kStages[] = {
+      {[] { return true; },
+       [] {
+         // The reference line along client y = 240; the start point above
+         // it, so the foot lies at client (200, 240).
+         const int pair[2] = {modelPoint(80, 240), modelPoint(360, 240)};
+         int line = 0, status = 0;
+         Add_Line(pair, line, status);
+         g_pointsBefore = Drawing_Counts.inUse(yv::kPointClass);
+         double x1, y1, x2, y2;
+         frametest::clientToModel(80, 240, x1, y1);
+         frametest::clientToModel(360, 240, x2, y2);
+         const auto r = frametest::hundredths;
+         std::string expected = r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
+         frametest::clientToModel(200, 100, x1, y1);
+         frametest::clientToModel(200, 240, x2, y2);
+         expected += r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
+         report("expectedFoot", expected);
+         yv::test::postMenuCommand(kLineAdd);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(200, 100); }},
+      // "T": the perpendicular or tangent from the last point, onto the line
+      // clicked next (well off the foot).
+      {firstPointStored, [] { yv::test::typeInDrawingWindow("T"); }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(320, 241); }},
+      {lineStoredAndWaiting,
+       [] { yv::test::clickInDrawingWindow(300, 300, kRightButton); }},  // ends the chain
+      {pointerWaits,
+       [] { yv::test::clickInDrawingWindow(300, 300, kRightButton); }},  // ends the command
+      {programIdle,
+       [] {
+         reportLines("foot");
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { frametest::runStages(kStages); });
+}
+
+TEST_F(LineAddRun, ThePerpendicularSnapEndsTheSecondPointOnALineAtItsFoot) {
+  EXPECT_EXIT(run({"yorvane"}, perpendicularRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("foot")) << "the run did not end the command";
+  EXPECT_EQ(r.at("foot"), r.at("expectedFoot"));
 }
 
 }  // namespace
