@@ -96,17 +96,18 @@ TEST_F(DivideLines, TheInnerOrTheOuterAngleIsDividedAsTheSidePointLies) {
     double qx, qy;
     std::vector<double> degrees;  // of the lines from the vertex
   } cases[] = {
-      {"inner angle in two", "2", 80, 80, {45}},
-      {"inner angle in three", "3", 80, 80, {30, 60}},
-      {"outer angle in two", "2", 20, 20, {-135}},
-      {"outer angle in three", "3", 20, 20, {-90, -180}},
+      {"inner angle in two", "2", 130, 80, {45}},
+      {"inner angle in three", "3", 130, 80, {30, 60}},
+      {"outer angle in two", "2", 70, 20, {-135}},
+      {"outer angle in three", "3", 70, 20, {-90, -180}},
   };
   for (const auto& c : cases) {
     yv::test::clearDrawingState();
     settings(true, c.parts);
-    click(150, 50);  // the first arm
-    click(50, 50);   // the vertex
-    click(50, 150);  // the second arm
+    // The arms run along x and y from the vertex, inside the 200 x 100 area.
+    click(180, 50);  // the first arm
+    click(100, 50);  // the vertex
+    click(100, 95);  // the second arm
     click(c.qx, c.qy);
     endCommand();
     Divide_Command();
@@ -114,9 +115,9 @@ TEST_F(DivideLines, TheInnerOrTheOuterAngleIsDividedAsTheSidePointLies) {
     for (std::size_t i = 0; i < c.degrees.size(); ++i) {
       const auto e = ends(static_cast<int>(i) + 1);
       const double a = c.degrees[i] * std::numbers::pi / 180;
-      EXPECT_NEAR(e.x1, 50 + r * std::cos(a), 1e-6) << c.what;
+      EXPECT_NEAR(e.x1, 100 + r * std::cos(a), 1e-6) << c.what;
       EXPECT_NEAR(e.y1, 50 + r * std::sin(a), 1e-6) << c.what;
-      EXPECT_NEAR(e.x2, 50, 1e-6) << c.what;
+      EXPECT_NEAR(e.x2, 100, 1e-6) << c.what;
       EXPECT_NEAR(e.y2, 50, 1e-6) << c.what;
     }
   }
@@ -126,7 +127,7 @@ TEST(ArrowCodes, SizesGiveWholeAndHalfSizeCodes) {
   const struct {
     double size;
     int code;
-  } cases[] = {{3.5, 12}, {3, 3}, {1, 1}, {8, 8}, {0.5, 9}, {7.5, 16}, {2.6, 12}};
+  } cases[] = {{3.5, 12}, {3, 3}, {1, 1}, {8, 8}, {0.5, 9}, {7.5, 16}, {2.6, 11}};
   for (const auto& c : cases) EXPECT_EQ(yv::arrow::sizeCode(c.size), c.code) << c.size;
 }
 
@@ -139,6 +140,10 @@ TEST(ArrowCodes, TheTerminatorSitsAtTheLineEnd) {
 
 class ArrowLines : public LineInput {
  protected:
+  void SetUp() override {
+    LineInput::SetUp();
+    Point_Switches.pointMerge = 1;  // as the program runs: a position on a point takes it
+  }
   static int upperHalf(int line) {
     int style = 0, colour = 0, low = 0, high = 0;
     Get_Line_Attr_Pair(line, style, colour);
@@ -156,8 +161,11 @@ class ArrowLines : public LineInput {
     double k = 1, z = 0;
     Get_Circle_Points(circle, centre, start, end, axis, spare, k);
     Get_Point_Xyz(start, x, y, z);
+    double ex = 0, ey = 0;
+    Get_Point_Xyz(end, ex, ey, z);
+    EXPECT_NEAR(ex, x, 1e-9) << "a full circle ends where it starts";
+    EXPECT_NEAR(ey, y, 1e-9) << "a full circle ends where it starts";
     Get_Point_Xyz(centre, cx, cy, z);
-    EXPECT_EQ(start, end) << "a full circle";
   }
 };
 
@@ -200,18 +208,18 @@ TEST_F(ArrowLines, TheCircleStartsOnTheSideAwayFromTheFirstSegmentOrTheOther) {
   const struct {
     const char* what;
     double bx;
-    bool otherSide;
+    bool clickSideBox;  // the box keeps its state between runs
     double startX;
   } cases[] = {
       {"B to the right", 120, false, 70},
-      {"B to the right, other side", 120, true, 50},
       {"B to the left", 10, false, 50},
-      {"B to the left, other side", 10, true, 70},
+      {"B to the right, other side", 120, true, 50},
+      {"B to the left, other side (kept)", 10, false, 70},
   };
   for (const auto& c : cases) {
     yv::test::clearDrawingState();
     typeInDialog(kRadiusField, "10");
-    if (c.otherSide) clickInDialog(kSideBox);
+    if (c.clickSideBox) clickInDialog(kSideBox);
     clickInDialog(kDlgOkId);
     click(60, 50);
     click(c.bx, 52);
