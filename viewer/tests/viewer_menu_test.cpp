@@ -6,6 +6,7 @@
 // the status line.
 #include <gtest/gtest.h>
 
+#include "platform/window/test.h"
 #include "viewer/built_in_bitmaps.h"
 #include "viewer/icon_button.h"
 #include "viewer/tests/offscreen_glut.h"
@@ -336,6 +337,11 @@ TEST_F(ViewerMenuTest, StatusTextIsCutAndDrawnInTheInverseOfTheBackground) {
     // A letter's block at the lower left, above the raster position (10, 10).
     const std::uint32_t letter = frame.pixel(13, frame.height() - 1 - 16);
     EXPECT_EQ(letter, std::string(background) == "0, 0, 0" ? 0xffffffu : 0x000000u);
+    if (std::string(background) == "0, 0, 0") {
+      EXPECT_EQ(pl::test::differenceFromReference(
+                    frame, std::string(YV_TEST_DATA) + "/box_overlay_status.png"),
+                "");
+    }
   }
 }
 
