@@ -50,6 +50,24 @@ TEST_F(ViewerMenuRunTest, ModelControlsTurnTheModelShadowOn) {
   EXPECT_GT(pl::test::differingPixels(seam.frames()[0], seam.frames()[1]), 0);
 }
 
+TEST_F(ViewerMenuRunTest, AnEnvironmentChoiceFromTheMenuCopiesItsKeys) {
+  set("BACKGROUND_MENU", "item_num", "2");
+  set("BACKGROUND_MENU", "0", "LAKE");
+  set("BACKGROUND_MENU", "1", "HILLS");
+  set("HILLS", "sky_wall_radius", "450.7");
+  set("HILLS", "sky_wall_height", "90");
+  set("HILLS", "img_sky_wall", "hills.jpg");
+  test::COffscreenGlut seam;
+  seam.menu(2019).key(27);
+  run(seam);
+  // Integers lose their fraction; keys the section lacks become 0 or empty.
+  EXPECT_EQ(get("SCENE3D", "sky_wall_radius"), "450");
+  EXPECT_EQ(get("SCENE3D", "sky_wall_height"), "90");
+  EXPECT_EQ(get("SCENE3D", "ground_mat_num"), "0");
+  EXPECT_EQ(get("SCENE3D", "img_sky_wall"), "hills.jpg");
+  EXPECT_EQ(get("SCENE3D", "img_ground"), "");
+}
+
 TEST_F(ViewerMenuRunTest, IconButtonsSwitchModesAndTheExitIconEndsTheRun) {
   set("SYSTEM", "initial_view_mode", "MODEL_VIEW_MODE");
   test::COffscreenGlut seam;
