@@ -68,6 +68,24 @@ TEST_F(ViewerMenuRunTest, AnEnvironmentChoiceFromTheMenuCopiesItsKeys) {
   EXPECT_EQ(get("SCENE3D", "img_ground"), "");
 }
 
+TEST_F(ViewerMenuRunTest, TheShippedEnvironmentChoiceShowsItsScenery) {
+  // The shipped pictures beside the program, where the scenery is looked up.
+  std::filesystem::create_directories(path("prog/vuzo3d_c"));
+  for (const char* name : {"meadow_ground.bmp", "meadow_wall.bmp", "meadow_cover.bmp"})
+    std::filesystem::copy_file(std::string(YV_INSTALL_DIR) + "/vuzo3d_c/" + name,
+                               path(std::string("prog/vuzo3d_c/") + name));
+  set("MODELS", "num", "2");
+  set("MODELS", "1", "SCENE3D");
+  set("MODEL_VIEW_MODE", "sky_background", "0");
+  test::COffscreenGlut seam;
+  seam.ticks(1).menu(2018).ticks(1).key(27);
+  run(seam);
+  EXPECT_EQ(get("SCENE3D", "img_ground"), "meadow_ground.bmp");
+  EXPECT_EQ(get("SCENE3D", "ground_mat_num"), "8");
+  ASSERT_GE(seam.frames().size(), 3u);
+  EXPECT_EQ(pl::test::differenceFromReference(seam.frames().back(), reference("box_meadow")), "");
+}
+
 TEST_F(ViewerMenuRunTest, IconButtonsSwitchModesAndTheExitIconEndsTheRun) {
   set("SYSTEM", "initial_view_mode", "MODEL_VIEW_MODE");
   test::COffscreenGlut seam;

@@ -73,6 +73,7 @@ TEST_F(ViewerMenuTest, TheTreeWithItsIdsTextsAndMarksFromTheConfiguration) {
   set("SYSTEM", "activate_display_group_mesh_negative", "1");
   set("SCENE2D", "LoadPosition", "0");
   set("SCENE2D", "RenderFloorShadow", "1");
+  set("BACKGROUND_MENU", "item_num", "0");
   run();
   ASSERT_EQ(seam_->attachedMenu(), app_->menu(CViewerApp::kMain)->id());
   const Entries& main = entries(CViewerApp::kMain);
