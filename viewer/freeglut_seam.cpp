@@ -144,8 +144,59 @@ void CFreeglutSeam::setCursor(int cursor) {
 }
 int CFreeglutSeam::modifiers() { return modifierState().current; }
 
-void CFreeglutSeam::openPopupMenu(int, int) {
-  // The pop-up menus come with the menu builder; there is none to open yet.
+// freeglut has no call that opens a menu: the window is sent a right-button
+// press at (x, y), which opens the menu attached to that button.
+void CFreeglutSeam::openPopupMenu(int x, int y) {
+  if (windowGone()) return;
+  Display* display = glXGetCurrentDisplay();
+  const Window window = glXGetCurrentDrawable();
+  if (display == nullptr || window == 0) return;
+  XEvent event{};
+  event.xbutton.type = ButtonPress;
+  event.xbutton.display = display;
+  event.xbutton.window = window;
+  event.xbutton.root = DefaultRootWindow(display);
+  event.xbutton.time = CurrentTime;
+  event.xbutton.x = x;
+  event.xbutton.y = y;
+  Window child = 0;
+  XTranslateCoordinates(display, window, event.xbutton.root, x, y, &event.xbutton.x_root,
+                        &event.xbutton.y_root, &child);
+  event.xbutton.button = Button3;
+  event.xbutton.same_screen = True;
+  XSendEvent(display, window, True, ButtonPressMask, &event);
+  XFlush(display);
+}
+
+int CFreeglutSeam::createMenu(void (*callback)(int)) {
+  return windowGone() ? 0 : glutCreateMenu(callback);
+}
+void CFreeglutSeam::destroyMenu(int menu) {
+  if (!windowGone() && menu > 0) glutDestroyMenu(menu);
+}
+void CFreeglutSeam::setMenu(int menu) {
+  if (!windowGone() && menu > 0) glutSetMenu(menu);
+}
+void CFreeglutSeam::addMenuEntry(const std::string& text, int id) {
+  if (!windowGone()) glutAddMenuEntry(text.c_str(), id);
+}
+void CFreeglutSeam::addSubMenu(const std::string& text, int submenu) {
+  if (!windowGone()) glutAddSubMenu(text.c_str(), submenu);
+}
+void CFreeglutSeam::changeToMenuEntry(int position, const std::string& text, int id) {
+  if (!windowGone()) glutChangeToMenuEntry(position, text.c_str(), id);
+}
+void CFreeglutSeam::changeToSubMenu(int position, const std::string& text, int submenu) {
+  if (!windowGone()) glutChangeToSubMenu(position, text.c_str(), submenu);
+}
+void CFreeglutSeam::attachMenu(int button) {
+  if (!windowGone()) glutAttachMenu(button);
+}
+void CFreeglutSeam::detachMenu(int button) {
+  if (!windowGone()) glutDetachMenu(button);
+}
+void CFreeglutSeam::drawBitmapText(const std::string& text) {
+  for (const char c : text) glutBitmapCharacter(GLUT_BITMAP_9_BY_15, c);
 }
 
 void CFreeglutSeam::mainLoop() { glutMainLoop(); }

@@ -24,6 +24,16 @@ class CFreeglutSeam : public CGlutSeam {
   void setCursor(int cursor) override;
   int modifiers() override;
   void openPopupMenu(int x, int y) override;
+  int createMenu(void (*callback)(int item)) override;
+  void destroyMenu(int menu) override;
+  void setMenu(int menu) override;
+  void addMenuEntry(const std::string& text, int id) override;
+  void addSubMenu(const std::string& text, int submenu) override;
+  void changeToMenuEntry(int position, const std::string& text, int id) override;
+  void changeToSubMenu(int position, const std::string& text, int submenu) override;
+  void attachMenu(int button) override;
+  void detachMenu(int button) override;
+  void drawBitmapText(const std::string& text) override;
   void mainLoop() override;
   void leaveMainLoop() override;
   void requestClose(int window) override;

@@ -77,6 +77,20 @@ class CGlutSeam {
   virtual int modifiers() = 0;
   // Opens the pop-up menu as a right click at (x, y) would.
   virtual void openPopupMenu(int x, int y) = 0;
+  // GLUT's pop-up menus: a seam without menus takes these as no-ops (menu
+  // id 0). Positions are the 1-based places of the entries in their menu.
+  virtual int createMenu(void (*)(int item)) { return 0; }
+  virtual void destroyMenu(int) {}
+  virtual void setMenu(int) {}
+  virtual void addMenuEntry(const std::string&, int) {}
+  virtual void addSubMenu(const std::string&, int) {}
+  virtual void changeToMenuEntry(int, const std::string&, int) {}
+  virtual void changeToSubMenu(int, const std::string&, int) {}
+  virtual void attachMenu(int) {}
+  virtual void detachMenu(int) {}
+  // Draws the text at the current raster position in GLUT's 9 by 15 bitmap
+  // font (nothing on a seam without fonts).
+  virtual void drawBitmapText(const std::string&) {}
   // Runs the event loop until leaveMainLoop.
   virtual void mainLoop() = 0;
   virtual void leaveMainLoop() = 0;

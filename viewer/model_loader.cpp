@@ -7,7 +7,6 @@
 #include "viewer/file_path.h"
 #include "viewer/message_pool.h"
 #include "viewer/model_readers.h"
-#include "viewer/pending.h"
 
 namespace vz {
 
@@ -33,19 +32,6 @@ std::unique_ptr<CModelLoader> CModelLoaderFactory::getLoader(const std::string& 
   if (lower == "y3b") return std::make_unique<CMY3BLoader>(modelName);
   if (lower == "y3d") return std::make_unique<CMY3DLoader>(modelName);
   return std::make_unique<CM3DSLoader>("DefaultModel");
-}
-
-bool CM3DSLoader::load(ModelData& model, const std::string& fileName) {
-  if (fileName.empty() || !pl::isFile(fileName)) {
-    loadDefaultModel(model);
-    logError("Open given file '%s' fail! Using default model!", fileName.c_str());
-    return false;
-  }
-  // The 3DS chunk reader comes with the scene: until then the built-in box
-  // stands for what the file holds.
-  YV_PENDING();
-  loadDefaultModel(model);
-  return true;
 }
 
 bool loadModelFile(ModelData& model, const std::string& fileName) {

@@ -30,12 +30,17 @@ class CModelLoaderFactory {
                                                   const std::string& modelName);
 };
 
-// The 3DS chunk reader. It is not built yet: a file that opens gives the
-// built-in box.
+// The 3DS chunk reader (objects, triangle meshes, mapping coordinates,
+// materials with their diffuse colours and texture file names). A file that
+// is missing, or whose chunks or face indices do not hold together, gives the
+// built-in box and false.
 class CM3DSLoader : public CModelLoader {
  public:
   using CModelLoader::CModelLoader;
   bool load(ModelData& model, const std::string& fileName) override;
+
+ private:
+  ModelData data_;
 };
 
 // Loads the file into the model through the loader its extension selects.

@@ -7,7 +7,7 @@
 
 #include "viewer/file_path.h"
 #include "viewer/image.h"
-#include "viewer/pending.h"
+#include "viewer/built_in_bitmaps.h"
 
 namespace vz {
 
@@ -72,10 +72,13 @@ bool COverlayImage::loadFile(const std::string& fileName) {
   return loaded;
 }
 
-bool COverlayImage::loadResource(int) {
+bool COverlayImage::loadResource(int number) {
   clear();
-  YV_PENDING();  // the program's own bitmaps come with its icons and logo
-  return false;
+  RgbPicture picture;
+  if (!builtInBitmap(number, picture)) return false;
+  takeKeyedRgb(picture.pixels.data(), picture.width, picture.height);
+  keepSaved();
+  return true;
 }
 
 void COverlayImage::draw() {

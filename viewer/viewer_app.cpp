@@ -1,7 +1,6 @@
 #include "viewer/viewer_app.h"
 
 #include "viewer/data_model.h"
-#include "viewer/pending.h"
 #include "viewer/single_viewer.h"
 #include "viewer/view_mode.h"
 
@@ -44,9 +43,9 @@ void CViewerApp::createWindow() {
   const IntPair size = (*dataModel_->currentViewMode())->windowSize();
   windowWidth_ = size.x;
   windowHeight_ = size.y;
-  // The logo, the pop-up menus (skipped while they are switched off) and the
-  // icon buttons come with the window's furniture.
-  YV_PENDING();
+  loadLogo();
+  buildMenus();
+  loadIconButtons();
   // The menu step is done: the guard's confirmation goes to the source at
   // once, so an end by the close box cannot switch the menus off.
   const int one = 1;
@@ -64,25 +63,22 @@ void CViewerApp::initialise() {
   dispatchEvent(5000, 0, 0, item, 0, nullptr);
 }
 
-void CViewerApp::dispatchEvent(int, double, double, int, int, const int*) {
-  // Menu check marks and the selected icon button come with the menus.
-  YV_PENDING();
-}
-
-void CViewerApp::drawOverlay() {
-  // Icon buttons, logo and status text come with the window's furniture.
-  YV_PENDING();
+void CViewerApp::dispatchEvent(int code, double x, double y, int key, int, const int*) {
+  if (code == 1001 && key == 0) buttonHit(x, y);
+  if (viewerWindowState().menuDisabled || menus_[kMain] == nullptr) return;
+  if (code == 2006) {
+    const std::string mode = (*dataModel_->currentViewMode())->name();
+    if (mode == modeName::kModel) resetControlMarks(kModelControls);
+    if (mode == modeName::kWalk) resetControlMarks(kWalkControls);
+  } else if (code == 5000) {
+    menuBookkeeping(key);
+  }
 }
 
 int CViewerApp::takeClickedButton() {
-  const int button = clickedButton_;
-  clickedButton_ = 0;
-  return button;
-}
-
-void CViewerApp::reshape(int width, int height) {
-  windowWidth_ = width;
-  windowHeight_ = height;
+  if (!clicked_) return 0;
+  clicked_ = false;
+  return buttons_[std::size_t(selectedButton_)].id();
 }
 
 }  // namespace vz

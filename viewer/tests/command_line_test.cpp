@@ -130,10 +130,10 @@ class ViewerRunTest : public CommandLineTest {
   // The unfinished services a run reaches, and the scene's missing parts.
   static constexpr const char* kRunLog =
       "<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
-      "scene holds.\n<Msg>: Not built yet: createWindow\n"
+      "scene holds.\n"
       "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
       "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
-      "<Msg>: Not built yet: dispatchEvent\n<Msg>: Not built yet: saveLayout\n";
+      "<Msg>: Not built yet: saveLayout\n";
 };
 
 void writeTriangleFiles(const std::string& y3b, const std::string& y3d) {

@@ -245,10 +245,11 @@ TEST_F(ModelReadersTest, FactoryByExtension) {
   ASSERT_TRUE(load("UPPER.Y3B"));
   EXPECT_EQ(object().numFaces, 1);
 
-  // Any other type goes to the 3DS reader; until it exists a file gives the box.
+  // Any other type goes to the 3DS reader: a file that is not chunks gives
+  // the box.
   test::writeText(path("thing.obj"), "v 1 2 3\n");
   model_ = ModelData{};
-  EXPECT_TRUE(load("thing.obj"));
+  EXPECT_FALSE(load("thing.obj"));
   EXPECT_EQ(object().numFaces, 6);
 
   model_ = ModelData{};

@@ -119,8 +119,13 @@ void COffscreenGlut::play(const Step& step) {
       callbacks_.reshape(width_, height_);
       break;
     case Kind::Menu:
-      // What GLUT's menu callback hands the handler.
-      glutApplication()->handler()->onMenu(step.a);
+      // The choice reaches the callback of the menu holding it; an item in
+      // no menu (or with the menus off) goes to the handler as GLUT's
+      // callback would hand it over.
+      if (auto callback = menuCallbackFor(attached_, step.a, 0))
+        callback(step.a);
+      else
+        glutApplication()->handler()->onMenu(step.a);
       break;
     case Kind::Close:
       if (callbacks_.close != nullptr) callbacks_.close();
@@ -128,6 +133,67 @@ void COffscreenGlut::play(const Step& step) {
       break;
   }
   modifiers_ = 0;
+}
+
+int COffscreenGlut::createMenu(void (*callback)(int)) {
+  const int id = nextMenu_++;
+  menus_[id].callback = callback;
+  current_ = id;
+  return id;
+}
+
+COffscreenGlut::MenuEntry* COffscreenGlut::entryAt(int position) {
+  auto menu = menus_.find(current_);
+  if (menu == menus_.end() || position < 1 ||
+      position > static_cast<int>(menu->second.entries.size()))
+    return nullptr;
+  return &menu->second.entries[std::size_t(position - 1)];
+}
+
+void COffscreenGlut::addMenuEntry(const std::string& text, int id) {
+  if (menus_.count(current_) != 0) menus_[current_].entries.push_back({text, id, 0});
+}
+void COffscreenGlut::addSubMenu(const std::string& text, int submenu) {
+  if (menus_.count(current_) != 0) menus_[current_].entries.push_back({text, 0, submenu});
+}
+void COffscreenGlut::changeToMenuEntry(int position, const std::string& text, int id) {
+  if (MenuEntry* entry = entryAt(position)) *entry = {text, id, 0};
+}
+void COffscreenGlut::changeToSubMenu(int position, const std::string& text, int submenu) {
+  if (MenuEntry* entry = entryAt(position)) *entry = {text, 0, submenu};
+}
+void COffscreenGlut::attachMenu(int button) {
+  if (button == glut::kRightButton) attached_ = current_;
+}
+void COffscreenGlut::detachMenu(int button) {
+  if (button == glut::kRightButton) attached_ = 0;
+}
+
+void (*COffscreenGlut::menuCallbackFor(int menu, int item, int depth) const)(int) {
+  const auto found = menus_.find(menu);
+  if (found == menus_.end() || depth > 8) return nullptr;
+  for (const MenuEntry& entry : found->second.entries) {
+    if (entry.submenu == 0 && entry.id == item) return found->second.callback;
+    if (entry.submenu != 0)
+      if (auto callback = menuCallbackFor(entry.submenu, item, depth + 1)) return callback;
+  }
+  return nullptr;
+}
+
+void COffscreenGlut::drawBitmapText(const std::string& text) {
+  texts_.push_back(text);
+  // A 9 x 15 cell: a 7 x 11 block two rows up, rows of 2 bytes.
+  static const std::vector<GLubyte> block = [] {
+    std::vector<GLubyte> rows(30, 0);
+    for (int row = 2; row < 13; ++row) {
+      rows[std::size_t(row * 2)] = 0x7F;
+      rows[std::size_t(row * 2 + 1)] = 0x00;
+    }
+    return rows;
+  }();
+  static const std::vector<GLubyte> blank(30, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (const char c : text) glBitmap(9, 15, 0, 0, 9, 0, c == ' ' ? blank.data() : block.data());
 }
 
 void COffscreenGlut::mainLoop() {

@@ -5,6 +5,7 @@
 // box) and every swapped frame is kept as a picture.
 #include <GL/osmesa.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ class COffscreenGlut : public CGlutSeam {
   int positionY() const { return y_; }
   int popupsOpened() const { return popups_; }
   bool leftLoop() const { return left_; }
+  // The pop-up menus the application made: each entry's text, id and, for a
+  // submenu entry, the submenu's menu id.
+  struct MenuEntry {
+    std::string text;
+    int id = 0;
+    int submenu = 0;
+  };
+  const std::vector<MenuEntry>& menuEntries(int menu) const { return menus_.at(menu).entries; }
+  bool hasMenu(int menu) const { return menus_.count(menu) != 0; }
+  int attachedMenu() const { return attached_; }
+  std::size_t menuCount() const { return menus_.size(); }
+  // The texts the application drew in the bitmap font, in order.
+  const std::vector<std::string>& textsDrawn() const { return texts_; }
   // Steps played before the loop was left.
   std::size_t stepsPlayed() const { return played_; }
 
@@ -64,6 +78,17 @@ class COffscreenGlut : public CGlutSeam {
   void setCursor(int) override {}
   int modifiers() override { return modifiers_; }
   void openPopupMenu(int, int) override { ++popups_; }
+  int createMenu(void (*callback)(int item)) override;
+  void destroyMenu(int menu) override { menus_.erase(menu); }
+  void setMenu(int menu) override { current_ = menu; }
+  void addMenuEntry(const std::string& text, int id) override;
+  void addSubMenu(const std::string& text, int submenu) override;
+  void changeToMenuEntry(int position, const std::string& text, int id) override;
+  void changeToSubMenu(int position, const std::string& text, int submenu) override;
+  void attachMenu(int button) override;
+  void detachMenu(int button) override;
+  // Each letter is drawn as a 9 x 15 cell holding a block (blanks empty).
+  void drawBitmapText(const std::string& text) override;
   void mainLoop() override;
   void leaveMainLoop() override { left_ = true; }
   void requestClose(int window) override { closeRequests_.push_back(window); }
@@ -84,6 +109,17 @@ class COffscreenGlut : public CGlutSeam {
   void play(const Step& step);
   void resizeBuffer(int width, int height);
   void drawIfAsked();
+  // The callback of the menu (the attached one or one below it) holding
+  // an entry with the id; null when there is none.
+  void (*menuCallbackFor(int menu, int item, int depth) const)(int);
+  MenuEntry* entryAt(int position);
+  struct RecordedMenu {
+    void (*callback)(int) = nullptr;
+    std::vector<MenuEntry> entries;
+  };
+  std::map<int, RecordedMenu> menus_;
+  int nextMenu_ = 1, current_ = 0, attached_ = 0;
+  std::vector<std::string> texts_;
 
   std::vector<Step> script_;
   std::vector<Timer> timers_;

@@ -165,3 +165,76 @@ TEST_F(X11ViewerTest, ASecondViewerReplacesTheFirst) {
 
 }  // namespace
 }  // namespace vz
+
+namespace vz {
+namespace {
+
+class X11ViewerMenuTest : public X11ViewerTest {
+ protected:
+  void shoot(const std::string& window, pl::Surface& picture) {
+    const std::string shot = path("menu.png");
+    shell(env() + "import -window " + window + " " + shot);
+    ASSERT_TRUE(pl::test::readPng(shot, picture));
+  }
+  // Pictures until the first frame shows the background beside the icons.
+  void waitForFrame(const std::string& window, pl::Surface& picture) {
+    for (int i = 0; i < 100; ++i) {
+      shoot(window, picture);
+      if (picture.width() == 320 && picture.pixel(2, 2) == 0x336699u) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  }
+};
+
+TEST_F(X11ViewerMenuTest, AClickOnTheExitIconEndsTheViewer) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  pl::Surface picture;
+  waitForFrame(window, picture);
+  EXPECT_NE(picture.pixel(280, 20), 0x336699u) << "the exit icon at the top right";
+  shell(env() + "xdotool mousemove --window " + window + " 280 20 click 1");
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+  EXPECT_EQ(get("SYSTEM", "TempMenuWorks"), "1");
+}
+
+TEST_F(X11ViewerMenuTest, TheRightButtonOpensTheMenu) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  pl::Surface before;
+  waitForFrame(window, before);
+  auto menuShown = [&] {
+    // The menu is a window of its own over the viewer's: the screen there
+    // differs from the viewer's own frame.
+    for (int i = 0; i < 25; ++i) {
+      const std::string shot = path("screen.png");
+      shell(env() + "import -window root " + shot);
+      pl::Surface screen;
+      if (pl::test::readPng(shot, screen)) {
+        const std::string where =
+            shell(env() + "xdotool getwindowgeometry " + window +
+                  " | sed -n 's/.*Position: \\([0-9]*\\),\\([0-9]*\\).*/\\1 \\2/p'");
+        int x = 0, y = 0;
+        std::sscanf(where.c_str(), "%d %d", &x, &y);
+        int differing = 0;
+        for (int dy = 60; dy < 100; ++dy)
+          for (int dx = 2; dx < 60; ++dx)
+            if (x + dx < screen.width() && y + dy < screen.height() &&
+                screen.pixel(x + dx, y + dy) != before.pixel(dx, dy))
+              ++differing;
+        if (differing > 100) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+  };
+  shell(env() + "xdotool mousemove --window " + window + " 20 70 mousedown 3");
+  EXPECT_TRUE(menuShown()) << "the right button opens the menu";
+  shell(env() + "xdotool mouseup 3");
+  closeBox(window);
+  waitEnd(viewer);
+}
+
+}  // namespace
+}  // namespace vz
