@@ -53,6 +53,23 @@ int fillEntry() {
   return (n - 1) % std::max(Colour_List.usable - 4, 1) + 4;
 }
 
+// The solid brush of the last fill colour, kept between fills: a picture of
+// many filled planes in one colour would otherwise create and delete a brush
+// for every polygon. The handle is checked before use, since the platform's
+// objects may have been released since.
+pl::Hbrush solidBrush(pl::Colour colour) {
+  static pl::Hbrush kept = 0;
+  static pl::Colour keptColour = 0;
+  pl::BrushInfo info;
+  if (kept != 0 && keptColour == colour && pl::brushInfo(kept, info) &&
+      info.style == pl::BrushStyle::Solid && info.colour == (colour & 0xFFFFFF))
+    return kept;
+  if (kept != 0) pl::deleteObject(kept);
+  kept = pl::createSolidBrush(colour);
+  keptColour = colour;
+  return kept;
+}
+
 pl::Colour blended(pl::Colour c, double v) {
   auto channel = [v](int x) { return static_cast<int>(v * x + (1 - v) * 255); };
   return pl::rgb(channel(pl::redOf(c)), channel(pl::greenOf(c)), channel(pl::blueOf(c)));
@@ -70,14 +87,15 @@ void fill_polygon(int n, const int* xs, const int* ys, int style) {
     return;
   }
   if (n < 1 || xs == nullptr || ys == nullptr) return;
-  std::vector<int> px(static_cast<std::size_t>(n)), py(static_cast<std::size_t>(n));
-  std::vector<pl::Point> points(static_cast<std::size_t>(n));
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    px[i] = std::clamp(yv::device::outputX(xs[i]), -kCoordinateLimit, kCoordinateLimit);
-    py[i] = std::clamp(yv::device::outputY(ys[i]), -kCoordinateLimit, kCoordinateLimit);
-    points[i] = {px[i], py[i]};
-  }
+  // The client points, in a buffer kept between calls.
+  static std::vector<pl::Point> points;
+  points.resize(static_cast<std::size_t>(n));
+  for (std::size_t i = 0; i < points.size(); ++i)
+    points[i] = {std::clamp(yv::device::outputX(xs[i]), -kCoordinateLimit, kCoordinateLimit),
+                 std::clamp(yv::device::outputY(ys[i]), -kCoordinateLimit, kCoordinateLimit)};
   if (Svg_Output.on != 0) {
+    std::vector<int> px, py;
+    for (const pl::Point& p : points) px.push_back(p.x), py.push_back(p.y);
     yv::device::writeSvgPolygon(px, py, style, Device_Pen.svgRed, Device_Pen.svgGreen,
                                 Device_Pen.svgBlue);
     return;
@@ -88,20 +106,25 @@ void fill_polygon(int n, const int* xs, const int* ys, int style) {
   pl::Hbrush brush = 0;
   pl::Hbitmap bitmap = 0;
   bool ownBrush = false;
-  const pl::Colour oldText = pl::textColour(dc);
+  // A solid brush paints the same whatever the text colour and background
+  // mode; those are set (and put back) for the pattern brushes alone.
+  bool solidBrush = true;
+  pl::Colour oldText = 0;
   if (yv::device::penEntry().colourMode == 1) {
     brush = Screen_Setup.clearingBrush;
+    solidBrush = false;
   } else if (greyPrint && style == kSolid) {
     brush = pl::getStockObject(pl::StockObject::BlackBrush);
   } else if (style == kSolid) {
     if (printing() && Print_Device_Options.transparency != 0)
       fill = blended(fill, yv::device::fillOpacity(step));
-    brush = pl::createSolidBrush(fill);
-    ownBrush = true;
+    brush = ::solidBrush(fill);
   } else {
     bitmap = patternBitmap(style);
     brush = pl::createPatternBrush(bitmap);
     ownBrush = true;
+    solidBrush = false;
+    oldText = pl::textColour(dc);
     pl::setTextColour(dc, fill);
     const pl::Colour back = printing()                   ? pl::rgb(255, 255, 255)
                             : Screen_Setup.canvasOn != 0 ? entryColour(3)
@@ -113,12 +136,16 @@ void fill_polygon(int n, const int* xs, const int* ys, int style) {
     ctracePrintf(yv::device::penEntry().colourMode == 1 ? "989 err\n" : "990 err\n");
   const pl::FillMode oldFill = pl::setPolyFillMode(dc, pl::FillMode::Alternate);
   const pl::Hgdiobj oldPen = pl::selectObject(dc, pl::getStockObject(pl::StockObject::NullPen));
-  const pl::BkMode oldMode = pl::setBkMode(dc, pl::BkMode::Transparent);
-  pl::polygon(dc, points);
-  pl::setBkMode(dc, oldMode);
+  if (solidBrush) {
+    pl::polygon(dc, points);
+  } else {
+    const pl::BkMode oldMode = pl::setBkMode(dc, pl::BkMode::Transparent);
+    pl::polygon(dc, points);
+    pl::setBkMode(dc, oldMode);
+  }
   if (oldPen != 0) pl::selectObject(dc, oldPen);
   pl::setPolyFillMode(dc, oldFill);
-  pl::setTextColour(dc, oldText);
+  if (!solidBrush) pl::setTextColour(dc, oldText);
   pl::setBkColour(dc, Device_Pen.bkColour);
   if (oldBrush != 0 && pl::selectObject(dc, oldBrush) == 0) ctracePrintf("992 err\n");
   if (bitmap != 0 && !pl::deleteObject(bitmap)) ctracePrintf("9993 err\n");

@@ -1,5 +1,6 @@
 #include "platform/gdi/blit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -76,6 +77,54 @@ void transfer(DcState& dst, int x, int y, int w, int h, Rop3 rop, Source&& sourc
   }
 }
 
+bool ropUsesDestination(Rop3 rop) { return (((rop >> 1) ^ rop) & 0x55) != 0; }
+
+// An operation that reads neither the source nor the target, with a solid
+// brush (or none) into a rectangular colour clip, writes one value: whole
+// rows at once. False when the pixel-by-pixel transfer is needed.
+bool fillRows(DcState& dst, int x, int y, int w, int h, Rop3 rop) {
+  if (ropUsesSource(rop) || ropUsesDestination(rop)) return false;
+  Painter p(dst, Rop2::CopyPen);
+  if (!p.direct()) return false;
+  Pixel pat = 0;
+  if (ropUsesPattern(rop)) {
+    const BrushSource brush = brushSource(dst, dst.a.brush.object);
+    if (!brush.null && !brush.solid(pat)) return false;
+  }
+  const Pixel v = applyRop3(rop, pat, 0, 0);
+  const Rect b = p.logicalBounds().intersect({x, y, x + w, y + h});
+  Surface& s = p.surface();
+  const Point o = p.origin();
+  for (int ly = b.top; ly < b.bottom; ++ly) {
+    Pixel* row = s.row(ly + o.y);
+    std::fill(row + b.left + o.x, row + b.right + o.x, v);
+  }
+  return true;
+}
+
+// A plain copy between two colour surfaces into a rectangular clip: whole
+// rows at once, the pixels outside the source left alone. False when the
+// pixel-by-pixel transfer is needed (one surface, monochrome, clip regions).
+bool copyRows(DcState& dst, DcState& src, int x, int y, int w, int h, int sx, int sy) {
+  if (src.surface == dst.surface || src.mono() || dst.mono()) return false;
+  Painter p(dst, Rop2::CopyPen);
+  if (!p.direct()) return false;
+  const Rect b = p.logicalBounds().intersect({x, y, x + w, y + h});
+  const Surface& s = *src.surface;
+  Surface& t = p.surface();
+  const Point o = p.origin();
+  const int shift = sx - x + src.origin.x;
+  const int left = std::max(b.left, -shift), right = std::min(b.right, s.width() - shift);
+  if (left >= right) return true;
+  for (int ly = b.top; ly < b.bottom; ++ly) {
+    const int from = sy + (ly - y) + src.origin.y;
+    if (from < 0 || from >= s.height()) continue;
+    const Pixel* in = s.row(from);
+    std::copy(in + left + shift, in + right + shift, t.row(ly + o.y) + left + o.x);
+  }
+  return true;
+}
+
 void normalise(int& x, int& w) {
   if (w < 0) {
     x += w;
@@ -91,6 +140,7 @@ bool bitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, Rop3 r
   if (!ropUsesSource(rop)) return patBlt(dst, x, y, w, h, rop);
   auto s = findDc(src);
   if (!s || w < 0 || h < 0) return false;
+  if (rop == rop3::SrcCopy && copyRows(*d, *s, x, y, w, h, sx, sy)) return true;
   const SourceImage img = readSource(*s, *d, sx, sy, w, h);
   transfer(*d, x, y, w, h, rop, [&](int i, int j, Pixel& out) {
     const std::size_t k = static_cast<std::size_t>(j) * w + i;
@@ -189,6 +239,7 @@ bool patBlt(Hdc dst, int x, int y, int w, int h, Rop3 rop) {
   if (!d) return false;
   normalise(x, w);
   normalise(y, h);
+  if (fillRows(*d, x, y, w, h, rop)) return true;
   transfer(*d, x, y, w, h, rop, [](int, int, Pixel& out) {
     out = 0;
     return true;

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/gdi/dc_state.h"
@@ -8,6 +10,19 @@ namespace detail {
 namespace {
 
 std::mutex dcMutex;
+// Changes with every context added or deleted (under the mutex), so that a
+// thread's last lookup can be answered again without the table.
+std::atomic<std::uint64_t> dcGeneration{0};
+struct Last_Lookup {
+  Hdc handle = 0;
+  std::uint64_t generation = ~std::uint64_t{0};
+  DcPtr dc;
+};
+// Drawing code asks for the same context call after call. The library is
+// loaded with the program, so its thread-local slot can be reached directly
+// instead of through the dynamic loader on every lookup.
+__attribute__((tls_model("initial-exec"))) thread_local Last_Lookup lastLookup;
+
 std::unordered_map<Hdc, DcPtr>& dcTable() {
   static std::unordered_map<Hdc, DcPtr> t;
   return t;
@@ -26,6 +41,7 @@ Hdc addDc(DcPtr d) {
   std::lock_guard lock(dcMutex);
   const Hdc h = nextDc++;
   dcTable()[h] = std::move(d);
+  dcGeneration.fetch_add(1, std::memory_order_release);
   return h;
 }
 
@@ -42,9 +58,15 @@ Selected defaultBitmap() {
 }  // namespace
 
 DcPtr findDc(Hdc h) {
+  Last_Lookup& last = lastLookup;
+  if (last.handle == h && last.dc &&
+      last.generation == dcGeneration.load(std::memory_order_acquire))
+    return last.dc;
   std::lock_guard lock(dcMutex);
   auto it = dcTable().find(h);
-  return it == dcTable().end() ? nullptr : it->second;
+  if (it == dcTable().end()) return nullptr;
+  last = {h, dcGeneration.load(std::memory_order_relaxed), it->second};
+  return it->second;
 }
 
 const Region& DcState::surfaceClip() {
@@ -84,8 +106,11 @@ Hdc createCompatibleDc(Hdc) {
 }
 
 bool deleteDc(Hdc dc) {
+  if (lastLookup.handle == dc) lastLookup = {};
   std::lock_guard lock(dcMutex);
-  return dcTable().erase(dc) > 0;
+  const bool erased = dcTable().erase(dc) > 0;
+  dcGeneration.fetch_add(1, std::memory_order_release);
+  return erased;
 }
 
 bool isDc(Hdc dc) { return findDc(dc) != nullptr; }
