@@ -18,10 +18,8 @@ struct Last_Lookup {
   std::uint64_t generation = ~std::uint64_t{0};
   DcPtr dc;
 };
-// Drawing code asks for the same context call after call. The library is
-// loaded with the program, so its thread-local slot can be reached directly
-// instead of through the dynamic loader on every lookup.
-__attribute__((tls_model("initial-exec"))) thread_local Last_Lookup lastLookup;
+// Drawing code asks for the same context call after call.
+thread_local Last_Lookup lastLookup;
 
 std::unordered_map<Hdc, DcPtr>& dcTable() {
   static std::unordered_map<Hdc, DcPtr> t;
