@@ -105,8 +105,6 @@ void Edit_Dimension_Point(int n, int mode, int p, int& status) {
   Load_Dimension(n);
   Current.dimension.rec.w[dim::kFurtherCount] = newCount;
   Put_Dimension(n);
-  // The position point keeps its reference.
-  Add_Dimension_Ref_To_Point(Current.dimension.rec.w[dim::kFirstPoint], n);
   Redraw_Dimension(n, 0);
 }
 
