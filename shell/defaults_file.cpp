@@ -15,6 +15,7 @@
 #include "shell/start_file_units.h"
 #include "shell/start_files.h"
 #include "shell/start_records.h"
+#include "symbols/dimension_settings.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ bool readFirstLines(Start_Defaults_Record& d) {
     double* t = d.table + 4 * row;
     if (!line({t[0], t[1], t[2], t[3]})) return false;
   }
+  Take_Dimension_Start_Defaults(d.table);
   if (!line({d.fileName10})) return false;
   Remove_Quotes(d.fileName10, static_cast<int>(d.fileName10.size()));
   return line({d.real11}) && line({d.int12}) && line({d.real13}) && line({d.real14}) &&

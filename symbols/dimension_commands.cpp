@@ -39,6 +39,8 @@
 #include "gui/command_path.h"
 #include "links/command_start.h"
 #include "symbols/dimension_defaults.h"
+#include "symbols/dimension_dialogs.h"
+#include "symbols/dimension_echo.h"
 #include "symbols/dimension_generation.h"
 #include "symbols/dimension_settings.h"
 #include "symbols/symbol_services.h"
@@ -68,9 +70,10 @@ int lineAngleCode(int line, int extra) {
   return kAngleBase + angle;
 }
 
-// The direction of linear dimensions from the direction list; false when
-// cancelled. Answer 3 ("aligned") stores the aligned code.
-bool chooseDirection(int& code) {
+}  // namespace
+
+// Answer 3 ("aligned") stores the aligned code.
+bool Choose_Dimension_Direction(int& code) {
   Prompt_Message(kDirectionPrompt);
   int answer = 1, status = 0;
   Choose_Option(answer, kDirectionFirst, kDirectionCount, status, kDirectionTitle);
@@ -101,6 +104,8 @@ bool chooseDirection(int& code) {
     default: code = kAngleBase; return true;
   }
 }
+
+namespace {
 
 // The picked points of a chain dimension (2 to 100); false when nothing is
 // placed.
@@ -139,12 +144,14 @@ bool pickPoints(int n, std::vector<int>& points) {
 
 // The kind-8 options: radius or diameter, value only, the mark and its side.
 int radiusCode() {
-  int kinds[4] = {4, 2, 2, 4}, flags[4] = {0, 0, 0, 0};
+  int kinds[4] = {4, 1, 1, 4};
   double values[4] = {1.0, 0.0, 1.0, 1.0};
   std::string texts[4] = {"RD", "", "", "PS"};
   const double ranges[8] = {0, 1, 0, 1, 0, 1, 0, 1};
   int result = 0;
-  Option_Dialog(0, 4, kinds, flags, values, texts, kRadiusOptionsFirst, ranges, result);
+  const int prompts[4] = {kRadiusOptionsFirst, kRadiusOptionsFirst + 1, kRadiusOptionsFirst + 2,
+                          kRadiusOptionsFirst + 3};
+  Option_Dialog(0, 4, kinds, prompts, values, texts, 1, ranges, result);
   if (result < 0) return -1;
   int code = values[1] != 0.0 ? kRadiusValueOnly : kRadiusLines;
   if (values[0] == 0.0) code += kDiameter;
@@ -201,7 +208,7 @@ void placeDimensions() {
   int bearingFormat = 0;
   for (;;) {
     int direction = 0;
-    if (kind <= dk::kLastLinear && !chooseDirection(direction)) return;
+    if (kind <= dk::kLastLinear && !Choose_Dimension_Direction(direction)) return;
     for (;;) {
       Journal_Step(0);
       std::vector<int> points;
@@ -280,7 +287,10 @@ void placeDimensions() {
         Prompt_Message(textOnly ? kTextPositionPrompt : kPositionPrompt);
         int number = 0, status = 0;
         double x = 0, y = 0, z = 0;
+        if (!points.empty()) Get_Point_Xyz(points.back(), x, y, z);
+        Begin_Dimension_Echo(points.data(), static_cast<int>(points.size()), x, y, z);
         Get_Point(number, x, y, z, status);
+        End_Dimension_Echo();
         if (status != 1) break;
         Store_Point(x, y, z, number, -0.01);
         s.positionPoint = number;
@@ -304,7 +314,10 @@ void chooseDimensionPen() {
 
 }  // namespace
 
-bool Dimension_Command_Built(int item) { return item == kPlace || item == kDelete || item == kPen; }
+bool Dimension_Command_Built(int item) {
+  return item == kPlace || item == kDelete || item == kPen || item == kChange || item == kAdjust ||
+         item == kDefaults || item == kEditPoints || item == kEditPointsToo;
+}
 
 void Dimension_Command(int& item, int& mode) {
   int code = 0;
@@ -320,6 +333,11 @@ void Dimension_Command(int& item, int& mode) {
     }
     case kDelete: Delete_Dimensions_By_Picking(mode); break;
     case kPen: chooseDimensionPen(); break;
+    case kChange: Change_Dimensions(mode); break;
+    case kDefaults: Dimension_Defaults_Dialog(); break;
+    case kAdjust: Adjust_Dimension_Control_Points(); break;
+    case kEditPoints:
+    case kEditPointsToo: Edit_Dimension_Points(); break;
     default: Show_Command_Not_Available("Dimension", item); return;
   }
   End_Entity_Command();

@@ -15,5 +15,8 @@ inline constexpr int kLinePrompt = 330, kPointsPrompt = 439, kRepeatedPoint = 16
 }  // namespace yv::dimension_group
 
 void Dimension_Command(int& item, int& mode);
+// The direction of linear dimensions from the direction list; false when
+// cancelled.
+bool Choose_Dimension_Direction(int& code);
 // Whether the group's command of an item is built.
 bool Dimension_Command_Built(int item);

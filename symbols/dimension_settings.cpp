@@ -130,7 +130,25 @@ void Reset_Dimension_Settings() {
   Dimension_Change_Template = s;
 }
 
-void Fill_Dimension_Record(int n, const int* points, int count) {
+int Stored_Decimal_Code(int shown) { return shown < 0 ? 6 - shown : shown; }
+
+int Shown_Decimal_Code(int stored) { return stored > 6 ? 6 - stored : stored; }
+
+void Take_Dimension_Start_Defaults(const double* table) {
+  Dimension_Defaults_Record& d = Dimension_Defaults;
+  auto within = [](double v, double low, double high) {
+    return std::isfinite(v) && v != 0.0 && v >= low && v <= high;
+  };
+  if (within(table[1], 0.01, 1000.0)) d.textHeight = table[1];
+  if (within(table[2], 1e-7, 1e7)) d.measurementScale = table[2];
+  if (within(table[5], -50.0, 1.2)) d.extensionValue = table[5];
+  if (within(table[6], 1.0, 15.0) && table[6] == std::floor(table[6]))
+    d.terminatorKind = static_cast<int>(table[6]);
+  if (within(table[7], -3.0, 6.0) && table[7] == std::floor(table[7]))
+    d.decimalCode = Stored_Decimal_Code(static_cast<int>(table[7]));
+}
+
+void Pack_Dimension_Words(int withTexts) {
   const Dimension_Settings_Record& s = Dimension_Settings;
   Dimension_Record& r = Current.dimension.rec;
   const int kind = s.kind;
@@ -164,8 +182,18 @@ void Fill_Dimension_Record(int n, const int* points, int count) {
   r.setDbl(dim::kFactors, s.measurementScale);
   r.setDbl(dim::kFactors + 2, Dimension_Defaults.textHeightFactor);
   r.setDbl(dim::kFactors + 4, Dimension_Defaults.terminatorSizeFactor);
-  r.w[dim::kText1] = storedText(s.prefix, s.prefixLength);
-  r.w[dim::kText2] = storedText(s.suffix, s.suffixLength);
+  r.w[dim::kText1] = withTexts != 0 ? storedText(s.prefix, s.prefixLength) : 0;
+  r.w[dim::kText2] = withTexts != 0 ? storedText(s.suffix, s.suffixLength) : 0;
+  if (withTexts == 0) {
+    int a = std::abs(r.w[dim::kTextLengths]) % kTextCodeWrap;
+    r.w[dim::kTextLengths] = r.w[dim::kTextLengths] < 0 ? -a : a;
+  }
+}
+
+void Fill_Dimension_Record(int n, const int* points, int count) {
+  const Dimension_Settings_Record& s = Dimension_Settings;
+  const int kind = s.kind;
+  Pack_Dimension_Words(1);
   Put_Dimension(n);
   if (s.positionPoint >= 1) Add_Dimension_Ref_To_Point(s.positionPoint, n);
   const int second = s.secondPoint;

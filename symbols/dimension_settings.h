@@ -94,11 +94,23 @@ int Current_Dimension_Kind();
 void Set_Dimension_Style_Word();
 // A new drawing's settings from the defaults, then saved as the template.
 void Reset_Dimension_Settings();
+// The dimension defaults of the start-up defaults file's table of 16 reals:
+// [1] text height, [2] measurement scale, [5] extension value, [6]
+// terminator kind, [7] decimal code (-3..6). A 0 or a value out of range
+// keeps the program's default.
+void Take_Dimension_Start_Defaults(const double* table);
+// The stored decimal code of a shown one (-3..6; -1..-3 are kept as 7..9)
+// and back.
+int Stored_Decimal_Code(int shown);
+int Shown_Decimal_Code(int stored);
 
 // Words 0-5 and 7-22 of the current dimension record from the settings, and
 // the dimension entered in the chains of its points (points: the picked
 // points of kinds below 8, count of them).
 void Fill_Dimension_Record(int n, const int* points, int count);
+// Words 0-5 and 7-22 of the current dimension record from the settings;
+// withTexts 0 leaves the prefix and suffix out (nothing stored).
+void Pack_Dimension_Words(int withTexts);
 
 // Pushes (mode 1) or pops the tolerance mode, values, mode copy and working
 // values.

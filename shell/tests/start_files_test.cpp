@@ -13,6 +13,8 @@
 #include "gui/system_colours.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"
+#include "symbols/dimension_defaults.h"
+#include "symbols/dimension_settings.h"
 
 namespace {
 
@@ -218,6 +220,37 @@ TEST_F(NoStartFiles, DefaultsFileTextsAndPlotterPens) {
   EXPECT_EQ(d.plotterWords[2], 9);
   EXPECT_EQ(d.plotterSetupRead, 1);
   EXPECT_EQ(d.plotterHandshake, 1) << "below 0 becomes 1";
+}
+
+// The dimension defaults come from the table of lines 6 to 9: a value out
+// of range or 0 keeps the program's; a file that ends inside the table
+// changes none of them.
+TEST_F(NoStartFiles, DefaultsFileGivesTheDimensionDefaults) {
+  const struct {
+    const char* name;
+    const char* table;
+    double height, extension;
+    int terminator, decimals;
+  } cases[] = {
+      {"given", "0 4.0 1 0\n0 0.9 5 -2\n0 0 0 0\n0 0 0 0\n", 4.0, 0.9, 5, 8},
+      {"out of range", "0 -1 1 0\n0 9 99 7\n0 0 0 0\n0 0 0 0\n", 2.5, -1.5, 3, 0},
+      {"cut short", "0 4.0 1 0\n0 0.9\n", 2.5, -1.5, 3, 0},
+  };
+  for (const auto& c : cases) {
+    Dimension_Defaults = Dimension_Defaults_Record{};
+    std::string f = "30\n0\n' '\n' '\n1.5\n";
+    f += c.table;
+    write(install() + "/DEFAULTS.YVA", f);
+    Read_Defaults_File();
+    EXPECT_DOUBLE_EQ(Dimension_Defaults.textHeight, c.height) << c.name;
+    EXPECT_DOUBLE_EQ(Dimension_Defaults.extensionValue, c.extension) << c.name;
+    EXPECT_EQ(Dimension_Defaults.terminatorKind, c.terminator) << c.name;
+    EXPECT_EQ(Dimension_Defaults.decimalCode, c.decimals) << c.name;
+    Reset_Dimension_Settings();
+    EXPECT_EQ(Dimension_Settings.decimals, c.decimals) << c.name << ": a new drawing's settings";
+    EXPECT_EQ(Dimension_Settings.heightCode, static_cast<int>(c.height * 100)) << c.name;
+  }
+  Dimension_Defaults = Dimension_Defaults_Record{};
 }
 
 TEST(StartTexts, QuotesAndEscapes) {
