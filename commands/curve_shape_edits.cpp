@@ -113,6 +113,14 @@ void Break_Curve_Command() {
       Prompt_Message(kNotOnCurve);
       continue;
     }
+    // The rows of the whole curve, for the second piece: redrawing the
+    // first piece generates its own rows over them.
+    std::vector<std::array<double, 3>> rowsKept;
+    std::vector<int> wordsKept;
+    for (int i = 1; i <= r.count; ++i) {
+      rowsKept.push_back({rowOf(i)[0], rowOf(i)[1], rowOf(i)[2]});
+      wordsKept.push_back(Curve_Point_List.words[i]);
+    }
     beginChange(n);
     int kind = 0, scratch = 0;
     curveKindHalves(n, kind, scratch);
@@ -121,7 +129,10 @@ void Break_Curve_Command() {
     Rebuild_Curve_From_List(1, nearest, same, 0);
     setCurveKindHalves(n, kind, 0);
     endChange(n);
-    // The rows are still those of the curve before the break.
+    for (int i = 1; i <= r.count; ++i) {
+      const auto& row = rowsKept[static_cast<std::size_t>(i - 1)];
+      setRow(i, row[0], row[1], row[2], wordsKept[static_cast<std::size_t>(i - 1)]);
+    }
     Current.curve.rec = source;
     Join_Halves(Current.curve.rec.w[yv::curve::kKind], kind, 0);
     Current.curve.rec.resetExtents(yv::curve::kExtents);

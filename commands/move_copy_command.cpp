@@ -251,7 +251,7 @@ void parameterLoop(int operation, Turn& t) {
       double p1[3], p2[3];
       int status = 0;
       Ask_Two_Points(p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], status, 1);
-      if (status != 0) return;
+      if (status >= kPointCancelled) return;
       mirrorAboutLine(p1, p2, angles);
       for (int i = 0; i < 3; ++i) centre[i] = p1[i];
       Move_Copy_Pass.reverse = 1;

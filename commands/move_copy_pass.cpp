@@ -21,6 +21,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/selection.h"
+#include "database/selection_entries.h"
 #include "database/selection_state.h"
 #include "database/style_words.h"
 #include "database/symbol_record.h"
@@ -405,20 +406,18 @@ void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
   Move_Copy_Pass_Record& s = st();
   for (int cls = kPointClass; cls <= kDimensionClass; ++cls)
     std::fill(s.map[cls].begin(), s.map[cls].end(), 0);
-  constexpr int kMovedPointFlag = 5000000;
   const int count =
       std::min<int>(Selection_State.count, static_cast<int>(Selection_State.store.size()));
   for (int i = 0; i < count; ++i) {
     const int w = Selection_State.store[static_cast<std::size_t>(i)];
-    if (w < 0) {
-      int p = -w;
-      bool flagged = false;
-      if (p > kMovedPointFlag) p -= kMovedPointFlag, flagged = true;
+    if (yv::isSelectionPointEntry(w)) {
+      // A copy gives every point a new one. A move carries every point in
+      // place, those shared with entities left out too: an unselected line
+      // that shares an end with a moved one stretches to follow it.
+      const int p = yv::selectionEntryPoint(w);
       if (!pointLive(p)) continue;
-      if (operation != kMove || flagged) {
-        const int q = newPointFor(p);
-        if (operation == kMove && q > 0) Replace_Selection_Point(p, q, i + 1);
-        entry(kPointClass, p) = q;
+      if (operation != kMove) {
+        entry(kPointClass, p) = newPointFor(p);
       } else {
         entry(kPointClass, p) = p;
       }

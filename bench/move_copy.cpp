@@ -1,0 +1,157 @@
+// Edit > Copy > Translation (one copy) and Edit > Move > Translation of a
+// selection of 200,000 lines, through the move and copy command with its
+// dialog, selection method and typed displacement answered; beside the
+// database's own work on the same drawing in the same run: adding the same
+// 200,000 lines between new points, and moving the same points one by one
+// through the journalled point move.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bridge/bridge_hooks.h"
+#include "commands/move_copy.h"
+#include "commands/move_copy_command.h"
+#include "console/user_answers.h"
+#include "database/entities.h"
+#include "database/journal.h"
+#include "database/point_operations.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "database/selection_state.h"
+#include "database/utilities.h"
+#include "display/window_select.h"
+#include "graphics/device_startup.h"
+#include "graphics/kernel_device.h"
+#include "graphics/tests/kernel_view.h"
+#include "gui/command_path.h"
+
+#include "bench/fresh_drawing.h"
+
+namespace {
+
+constexpr int kAreaWidth = 1280, kAreaHeight = 1024;
+constexpr int kLines = 200000;
+constexpr int kRow = 500;  // lines side by side in a row
+constexpr int kMove = 1, kCopy = 2, kTranslation = 1;
+
+void startDevice() {
+  yv::installBridgeHooks();
+  yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
+  yv::noteScreenSize(kAreaWidth, kAreaHeight);
+  inityv(1);
+  yv::test::onePixelPerUnitView(kAreaWidth, kAreaHeight);
+}
+
+// The ends of line i: short vertical strokes on a grid.
+void endsOf(int i, double* a, double* b) {
+  const double x = 2.0 * (i % kRow), y = 3.0 * (i / kRow);
+  a[0] = x, a[1] = y, a[2] = 0;
+  b[0] = x, b[1] = y + 2.0, b[2] = 0;
+}
+
+// The 200,000 lines, each between two new points stored as the passes
+// store them, shifted by (dx, dy) (the reference of the copy: the
+// database's own way of adding them).
+void addLines(double dx, double dy) {
+  constexpr double kPassTolerance = 0.01;
+  for (int i = 0; i < kLines; ++i) {
+    double a[3], b[3];
+    endsOf(i, a, b);
+    a[0] += dx, b[0] += dx, a[1] += dy, b[1] += dy;
+    int pair[2] = {0, 0};
+    Store_Point(a[0], a[1], a[2], pair[0], kPassTolerance);
+    Store_Point(b[0], b[1], b[2], pair[1], kPassTolerance);
+    int n = 0, status = 0;
+    Add_Line(pair, n, status);
+  }
+}
+
+void freshLines() {
+  benchdrawing::freshDrawing();
+  addLines(0.0, 0.0);
+  Selection_State = Selection_State_Record{};
+}
+
+// The command as the menu item starts it: the option dialog taken as it
+// stands, the whole drawing as the selection, the displacement typed.
+void runCommand(int operation) {
+  yv::clearUserAnswers();
+  yv::pressControl(yv::kControlOk);  // the option dialog
+  yv::chooseItem(yv::window_select::kEverything);
+  yv::pressControl(yv::kControlOk);  // the selection's option list
+  yv::typeLine("10,5");
+  yvSetMenuOption(kTranslation, 1);
+  int op = operation, mode = kTranslation, source = 0, single = 0;
+  Move_Copy_Command(op, mode, source, single);
+  yv::clearUserAnswers();
+}
+
+void BM_CopyTranslationCommand(benchmark::State& state) {
+  startDevice();
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshLines();
+    state.ResumeTiming();
+    runCommand(kCopy);
+  }
+  state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
+  state.SetItemsProcessed(state.iterations() * kLines);
+  closeg();
+}
+BENCHMARK(BM_CopyTranslationCommand)->Unit(benchmark::kMillisecond);
+
+void BM_AddSameLinesReference(benchmark::State& state) {
+  startDevice();
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshLines();
+    state.ResumeTiming();
+    addLines(10.0, 5.0);
+  }
+  state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
+  state.SetItemsProcessed(state.iterations() * kLines);
+  closeg();
+}
+BENCHMARK(BM_AddSameLinesReference)->Unit(benchmark::kMillisecond);
+
+void BM_MoveTranslationCommand(benchmark::State& state) {
+  startDevice();
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshLines();
+    state.ResumeTiming();
+    runCommand(kMove);
+  }
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(1, x, y, z);
+  state.counters["x1"] = x;
+  state.SetItemsProcessed(state.iterations() * kLines);
+  closeg();
+}
+BENCHMARK(BM_MoveTranslationCommand)->Unit(benchmark::kMillisecond);
+
+void BM_MovePointsReference(benchmark::State& state) {
+  startDevice();
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshLines();
+    const int points = Drawing_Counts.highest(yv::kPointClass);
+    state.ResumeTiming();
+    Journal_Step(0);
+    for (int p = 1; p <= points; ++p) {
+      double x = 0, y = 0, z = 0;
+      Get_Point_Xyz(p, x, y, z);
+      Move_Point_Record(x + 10.0, y + 5.0, z, p);
+    }
+  }
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(1, x, y, z);
+  state.counters["x1"] = x;
+  state.SetItemsProcessed(state.iterations() * kLines);
+  closeg();
+}
+BENCHMARK(BM_MovePointsReference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,495 @@
+// Edit > Move and Edit > Copy through their option dialog and a window
+// selection: each transformation with the answers it asks and the copies
+// it makes, undo and redo of every pass giving the drawing back exactly; and
+// one entity moved or copied where it shares an end with a line left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands/move_copy.h"
+#include "commands/move_copy_command.h"
+#include "commands/move_copy_pass.h"
+#include "commands/move_transform.h"
+#include "commands/tests/line_input_fixture.h"
+#include "console/text_buffers.h"
+#include "database/chains.h"
+#include "database/dimension_record.h"
+#include "database/entity_class.h"
+#include "database/numbering.h"
+#include "database/point_operations.h"
+#include "database/records.h"
+#include "database/symbol_record.h"
+#include "database/text_store.h"
+#include "geometry/view_projection.h"
+#include "gui/command_path.h"
+#include "gui/message_boxes.h"
+
+namespace {
+
+using constructiontest::Line_Ends;
+using constructiontest::LineInput;
+using yv::test::clickInDialog;
+using yv::test::typeInDialog;
+namespace mc = yv::move_copy;
+
+constexpr int kMove = 1, kCopy = 2;
+constexpr int kWindowMethod = 2;
+// Items of the option dialog.
+constexpr int kScaleItem = 1, kCountItem = 3, kColumnsItem = 4, kRowsItem = 5;
+
+using Segment = std::array<double, 6>;
+
+Segment segment(double x1, double y1, double x2, double y2, double z = 0.0) {
+  return {x1, y1, z, x2, y2, z};
+}
+
+// A segment with its ends in order, rounded, so drawings compare exactly.
+Segment normalised(Segment s) {
+  for (double& v : s) v = std::round(v * 1e6) / 1e6 + 0.0;
+  const Segment flipped = {s[3], s[4], s[5], s[0], s[1], s[2]};
+  return std::min(s, flipped);
+}
+
+std::vector<Segment> sorted(std::vector<Segment> v) {
+  for (Segment& s : v) s = normalised(s);
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::string describe(const std::vector<Segment>& v) {
+  std::string out;
+  for (const Segment& s : v) {
+    out += "(";
+    for (int i = 0; i < 6; ++i) out += std::to_string(s[i]).substr(0, 8) + (i < 5 ? "," : "");
+    out += ") ";
+  }
+  return out;
+}
+
+class MoveCopyModes : public LineInput {
+ protected:
+  void SetUp() override {
+    LineInput::SetUp();
+    Move_Copy_Settings = Move_Copy_Settings_Record{};
+    Move_Transform_State = Move_Transform_State_Record{};
+  }
+  void TearDown() override {
+    Move_Transform_State = Move_Transform_State_Record{};
+    LineInput::TearDown();
+  }
+  // Every line of the drawing, as its ends stand.
+  static std::vector<Segment> drawing() {
+    std::vector<Segment> v;
+    for (int n = 1; n <= highestLine(); ++n) {
+      int p1 = 0, p2 = 0;
+      Get_Line_Points(n, p1, p2);
+      if (p1 == 0) continue;
+      const Line_Ends e = ends(n);
+      v.push_back({e.x1, e.y1, e.z1, e.x2, e.y2, e.z2});
+    }
+    return sorted(v);
+  }
+  // The selection: the window method, the window drawn from corner to
+  // corner and confirmed by a click inside, then the option list closed.
+  void selectWindow(double x1, double y1, double x2, double y2, double cx, double cy) {
+    yv::test::answerDialogBox(kWindowMethod);
+    yv::test::answerDialogBox(kDlgOkId);
+    click(x1, y1);
+    click(x2, y2);
+    click(cx, cy);
+  }
+  // The command as the menu item of the mode starts it.
+  static void fromMenu(int operation, int mode) {
+    yvSetMenuOption(mode, 1);
+    int op = operation, m = mode, source = 0, single = 0;
+    Move_Copy_Command(op, m, source, single);
+  }
+  static void expectDrawing(const std::vector<Segment>& want) {
+    const std::vector<Segment> got = drawing();
+    EXPECT_EQ(got, sorted(want)) << "got " << describe(got) << "\nwant " << describe(sorted(want));
+  }
+  // Undo of the command's step gives back the drawing before it, redo the
+  // one after it, exactly.
+  static void expectUndoRedoExact(const std::vector<Segment>& before, int steps = 1) {
+    const std::vector<Segment> after = drawing();
+    Undo_Steps(steps);
+    EXPECT_EQ(drawing(), before) << "after undo: " << describe(drawing());
+    Redo_Steps(steps);
+    EXPECT_EQ(drawing(), after) << "after redo: " << describe(drawing());
+  }
+};
+
+// The source line for the selection tests, inside the window below.
+constexpr double kLine[4] = {20, 20, 60, 20};
+
+struct ModeCase {
+  const char* name;
+  int operation;
+  int mode;
+  // The dialog's items typed (item, text) before its OK.
+  std::vector<std::pair<int, std::string>> dialog;
+  // The rotation angles typed into their dialog (empty: not asked).
+  std::vector<std::string> angles;
+  std::vector<std::string> typed;             // typed answers after the selection
+  std::vector<std::array<double, 2>> clicks;  // points clicked after the selection
+  int yesNo;                                  // -1: none asked, 1 yes, 0 no
+  std::vector<Segment> expected;              // the drawing afterwards
+};
+
+class EachMode : public MoveCopyModes, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(EachMode, AsksItsParametersAndMakesItsPasses) {
+  const ModeCase& c = GetParam();
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  for (const auto& [item, text] : c.dialog) typeInDialog(item, text);
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  if (!c.angles.empty()) {
+    for (std::size_t i = 0; i < c.angles.size(); ++i)
+      typeInDialog(static_cast<int>(i) + 1, c.angles[i]);
+    clickInDialog(kDlgOkId);
+  }
+  for (const std::string& t : c.typed) type(t);
+  for (const auto& p : c.clicks) click(p[0], p[1]);
+  if (c.yesNo == 1) yes();
+  if (c.yesNo == 0) no();
+  fromMenu(c.operation, c.mode);
+  expectDrawing(c.expected);
+  expectUndoRedoExact(before);
+}
+
+const Segment kSource = segment(20, 20, 60, 20);
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, EachMode,
+    ::testing::Values(ModeCase{"CopyTranslationThreeCopies",
+                               kCopy,
+                               mc::kTranslation,
+                               {{kCountItem, "3"}},
+                               {},
+                               {"10,5"},
+                               {},
+                               -1,
+                               {kSource, segment(30, 25, 70, 25), segment(40, 30, 80, 30),
+                                segment(50, 35, 90, 35)}},
+                      ModeCase{"CopyTranslationPickedBaseAndTarget",
+                               kCopy,
+                               mc::kTranslation,
+                               {},
+                               {},
+                               {"^"},
+                               {{{0, 0}}, {{0, 40}}},
+                               -1,
+                               {kSource, segment(20, 60, 60, 60)}},
+                      ModeCase{"MoveTranslationTyped",
+                               kMove,
+                               mc::kTranslation,
+                               {},
+                               {},
+                               {"0,-10"},
+                               {},
+                               -1,
+                               {segment(20, 10, 60, 10)}},
+                      ModeCase{"MoveRotationAboutAClickedCentre",
+                               kMove,
+                               mc::kRotation,
+                               {},
+                               {"90", "0", "0"},
+                               {},
+                               {{{20, 20}}},
+                               -1,
+                               {segment(20, 20, 20, 60)}},
+                      ModeCase{"CopyRotationTwoCopiesGrow",
+                               kCopy,
+                               mc::kRotation,
+                               {{kCountItem, "2"}},
+                               {"90", "0", "0"},
+                               {},
+                               {{{20, 20}}},
+                               -1,
+                               {kSource, segment(20, 20, 20, 60), segment(20, 20, -20, 20)}},
+                      ModeCase{"CopyTranslationRotationThreeGrowing",
+                               kCopy,
+                               mc::kTranslationRotation,
+                               {{kCountItem, "3"}},
+                               {"90", "0", "0"},
+                               {"100,0"},
+                               {{{0, 0}}},
+                               1,
+                               {kSource, segment(80, 20, 80, 60), segment(180, -20, 140, -20),
+                                segment(320, -20, 320, -60)}},
+                      ModeCase{"CopyTranslationRotationThreeAlike",
+                               kCopy,
+                               mc::kTranslationRotation,
+                               {{kCountItem, "3"}},
+                               {"90", "0", "0"},
+                               {"100,0"},
+                               {{{0, 0}}},
+                               0,
+                               {kSource, segment(80, 20, 80, 60), segment(180, 20, 180, 60),
+                                segment(280, 20, 280, 60)}},
+                      ModeCase{"CopyMirrorXAxis",
+                               kCopy,
+                               mc::kMirrorX,
+                               {},
+                               {},
+                               {},
+                               {{{0, 10}}},
+                               1,
+                               {kSource, segment(20, 0, 60, 0)}},
+                      ModeCase{"CopyMirrorYAxis",
+                               kCopy,
+                               mc::kMirrorY,
+                               {},
+                               {},
+                               {},
+                               {{{10, 0}}},
+                               1,
+                               {kSource, segment(0, 20, -40, 20)}},
+                      ModeCase{"CopyMirrorZAxis",
+                               kCopy,
+                               mc::kMirrorZ,
+                               {},
+                               {},
+                               {},
+                               {{{10, 10}}},
+                               1,
+                               {kSource, segment(0, 0, -40, 0)}},
+                      ModeCase{"MoveMirrorPoint",
+                               kMove,
+                               mc::kMirrorPoint,
+                               {},
+                               {},
+                               {},
+                               {{{10, 10}}},
+                               1,
+                               {segment(0, 0, -40, 0)}},
+                      ModeCase{"CopyMirrorAboutTwoPoints",
+                               kCopy,
+                               mc::kMirrorTwoPoints,
+                               {},
+                               {},
+                               {},
+                               {{{0, 0}}, {{0, 100}}},
+                               1,
+                               {kSource, segment(-20, 20, -60, 20)}},
+                      ModeCase{"CopyMatrixThreeColumnsTwoRows",
+                               kCopy,
+                               mc::kMatrix,
+                               {{kColumnsItem, "3"}, {kRowsItem, "2"}},
+                               {},
+                               {"100,0", "0,50"},
+                               {},
+                               -1,
+                               {kSource, segment(120, 20, 160, 20), segment(220, 20, 260, 20),
+                                segment(20, 70, 60, 70), segment(120, 70, 160, 70),
+                                segment(220, 70, 260, 70)}},
+                      ModeCase{"CopyScaledAboutThePickedBase",
+                               kCopy,
+                               mc::kTranslation,
+                               {{kScaleItem, "2"}},
+                               {},
+                               {"^"},
+                               {{{20, 20}}, {{20, 40}}},
+                               -1,
+                               {kSource, segment(20, 40, 100, 40)}}),
+    [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
+
+TEST_F(MoveCopyModes, ACopyCountOfZeroRepeatsSingleCopiesFromOneBasePoint) {
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  typeInDialog(kCountItem, "0");
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type("^");  // nothing typed: the base point is clicked
+  click(20, 20);
+  click(30, 20);  // the first copy's target
+  click(20, 50);  // the second, from the same base point
+  rightClick();   // no third
+  fromMenu(kCopy, mc::kTranslation);
+  expectDrawing({kSource, segment(30, 20, 70, 20), segment(20, 50, 60, 50)});
+  // Each displacement is an undo step of its own.
+  Undo_Steps(1);
+  expectDrawing({kSource, segment(30, 20, 70, 20)});
+  Undo_Steps(1);
+  EXPECT_EQ(drawing(), before);
+}
+
+TEST_F(MoveCopyModes, MirrorAboutTwoPointsIsRefusedInA3DView) {
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  Mark_Drawing_3D();
+  fromMenu(kCopy, mc::kMirrorTwoPoints);
+  EXPECT_EQ(drawing(), before);
+}
+
+// One line moved or copied alone by a typed translation, where its end at
+// (60, 20) is shared with a line that is not moved.
+struct SharedEndCase {
+  const char* name;
+  int operation;
+  std::vector<Segment> expected;
+  bool sharedPointKept;  // the moved line still ends on the shared point
+};
+
+class SharedEnd : public MoveCopyModes, public ::testing::WithParamInterface<SharedEndCase> {};
+
+TEST_P(SharedEnd, StretchesTheOtherLineInAMoveAndIsANewPointInACopy) {
+  const SharedEndCase& c = GetParam();
+  const int a = yv::test::makePoint(20, 20), b = yv::test::makePoint(60, 20);
+  const int other = yv::test::makeLine(b, yv::test::makePoint(60, 70));
+  const int chosen = yv::test::makeLine(a, b);
+  const std::vector<Segment> before = drawing();
+  type("10,5");
+  int op = c.operation, mode = mc::kTranslation, source = 1;
+  int word = yv::entityWord(yv::kLineClass, chosen);
+  Move_Copy_Command(op, mode, source, word);
+  expectDrawing(c.expected);
+  EXPECT_EQ(pointsOf(other, 1), b);
+  const int end = pointsOf(highestLine(), 2);
+  EXPECT_EQ(end == b, c.sharedPointKept) << "point " << end;
+  expectUndoRedoExact(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, SharedEnd,
+    ::testing::Values(
+        SharedEndCase{"Move", kMove, {segment(30, 25, 70, 25), segment(70, 25, 60, 70)}, true},
+        SharedEndCase{"Copy",
+                      kCopy,
+                      {segment(20, 20, 60, 20), segment(60, 20, 60, 70), segment(30, 25, 70, 25)},
+                      false}),
+    [](const ::testing::TestParamInfo<SharedEndCase>& i) { return std::string(i.param.name); });
+
+TEST_F(MoveCopyModes, HeightsBelowTheFlatLimitAreStoredAsZero) {
+  struct Case {
+    const char* typed;
+    double z;
+  } cases[] = {{"5,0,0.000005", 0.0}, {"5,0,-0.000009", 0.0}, {"5,0,0.001", 0.001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    yv::test::clearDrawingState();
+    const int n = line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+    type(c.typed);
+    int op = kCopy, mode = mc::kTranslation, source = 1;
+    int word = yv::entityWord(yv::kLineClass, n);
+    Move_Copy_Command(op, mode, source, word);
+    ASSERT_EQ(linesInUse(), 2);
+    const Line_Ends e = ends(highestLine());
+    EXPECT_EQ(e.z1, c.z);
+    EXPECT_EQ(e.z2, c.z);
+  }
+}
+
+// One entity of each kind copied alone by a typed translation of (10, 5):
+// the copy stands on new points at the translated places.
+class PerKindCopy : public MoveCopyModes {
+ protected:
+  static void copyAlone(int cls, int n) {
+    type("10,5");
+    int op = kCopy, mode = mc::kTranslation, source = 1;
+    int word = yv::entityWord(cls, n);
+    Move_Copy_Command(op, mode, source, word);
+  }
+  static std::array<double, 3> at(int p) {
+    std::array<double, 3> xyz{};
+    Get_Point_Xyz(p, xyz[0], xyz[1], xyz[2]);
+    return xyz;
+  }
+  static void expectTranslated(int from, int to) {
+    EXPECT_NE(from, to);
+    const auto a = at(from), b = at(to);
+    EXPECT_NEAR(b[0], a[0] + 10, 1e-9);
+    EXPECT_NEAR(b[1], a[1] + 5, 1e-9);
+    EXPECT_NEAR(b[2], a[2], 1e-9);
+  }
+};
+
+TEST_F(PerKindCopy, ACurvesChainIsMappedOntoNewPoints) {
+  const std::vector<int> points = {yv::test::makePoint(0, 0), yv::test::makePoint(20, 10),
+                                   yv::test::makePoint(40, 0)};
+  const int n = yv::test::makeCurve(points);
+  copyAlone(yv::kCurveClass, n);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 2);
+  const int copy = Drawing_Counts.highest(yv::kCurveClass);
+  const std::vector<int> words = yv::chainWords(copy + Chains.curveOffset);
+  ASSERT_EQ(words.size(), points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) expectTranslated(points[i], std::abs(words[i]));
+  EXPECT_EQ(yv::chainWords(n + Chains.curveOffset), points);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 1);
+}
+
+TEST_F(PerKindCopy, ASymbolIsPlacedAtTheTranslatedPointWithItsTextCopied) {
+  const int tie = yv::test::makePoint(1, 2);
+  const int n = yv::test::makeSymbol(tie);
+  Text_Buffers.text.clear();
+  std::memcpy(Text_Buffers.text.chars, "NOTE", 4);
+  int page = 0, offset = 0, ref = 0;
+  Store_Text(4, page, offset);
+  Pack_Text_Ref(ref, 4, page, offset);
+  Load_Symbol(n);
+  Current.symbol.rec.w[yv::symbol::kText] = ref;
+  Current.symbol.rec.setDbl(yv::symbol::kHeight, 2.5);
+  Put_Symbol(n);
+  copyAlone(yv::kSymbolClass, n);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 2);
+  const int copy = Drawing_Counts.highest(yv::kSymbolClass);
+  Load_Symbol(copy);
+  const Symbol_Record r = Current.symbol.rec;
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition), 11, 1e-9);
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 2), 7, 1e-9);
+  EXPECT_DOUBLE_EQ(r.dbl(yv::symbol::kHeight), 2.5);
+  expectTranslated(tie, r.w[yv::symbol::kTie1]);
+  ASSERT_NE(r.w[yv::symbol::kText], 0);
+  EXPECT_NE(r.w[yv::symbol::kText], ref) << "the copy shares the source's text";
+  int length = 0;
+  Unpack_Text_Ref(r.w[yv::symbol::kText], length, page, offset);
+  Get_Stored_Text(length, page, offset);
+  EXPECT_EQ(std::string(Text_Buffers.text.chars, 4), "NOTE");
+}
+
+TEST_F(PerKindCopy, APlanesOutlineIsMappedOntoNewPoints) {
+  const std::vector<int> outline = {yv::test::makePoint(0, 0), yv::test::makePoint(30, 0),
+                                    yv::test::makePoint(30, 30)};
+  std::vector<int> loop = outline;
+  loop.push_back(outline[0]);
+  const int n = yv::test::makePlane(loop);
+  ASSERT_GT(n, 0);
+  copyAlone(yv::kPlaneClass, n);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 2);
+  const int copy = Drawing_Counts.highest(yv::kPlaneClass);
+  const std::vector<int> source = yv::chainWords(n + Chains.planeOffset);
+  const std::vector<int> words = yv::chainWords(copy + Chains.planeOffset);
+  ASSERT_EQ(words.size(), source.size());
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (source[i] > 0) expectTranslated(source[i], words[i]);
+}
+
+TEST_F(PerKindCopy, ADimensionWhosePointCannotBeMappedIsNotCopied) {
+  const int a = yv::test::makePoint(0, 0), b = yv::test::makePoint(50, 0);
+  const int n = yv::test::makeDimension(a, b);
+  // The transformation of a pass whose point map holds a but not b.
+  Set_Move_Transform(1, 1, 1, 10, 5, 0, 0, 0, 0);
+  yv::noteMoveCopyLastNumbers();
+  yv::moveCopyEntry(yv::kPointClass, a) = yv::test::makePoint(10, 5);
+  int result = -1;
+  Copy_Dimension_Transformed(n, kCopy, result, 0);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kDimensionClass), 1);
+  // With both points mapped the copy is made on the new points.
+  yv::moveCopyEntry(yv::kPointClass, b) = yv::test::makePoint(60, 5);
+  Copy_Dimension_Transformed(n, kCopy, result, 0);
+  ASSERT_GT(result, 0);
+  Load_Dimension(result);
+  EXPECT_EQ(Current.dimension.rec.w[yv::dimension::kFirstPoint], yv::mappedPoint(a));
+  EXPECT_EQ(Current.dimension.rec.w[yv::dimension::kSecondPoint], yv::mappedPoint(b));
+}
+
+}  // namespace
