@@ -2,8 +2,8 @@
 #include "base/pending_calls.h"
 #include "database/layer_command.h"
 
-// The layer lists are not built yet: the call is noted, no layer changes.
-void Layer_Command(int code, std::string& /*name*/) {
+// The layer dialog is not built yet: the call is noted, no layer changes.
+void Layer_List_Dialog(int mode) {
   YV_PENDING();
-  yv::notePendingCall("Layer_Command", {code});
+  yv::notePendingCall("Layer_List_Dialog", {mode});
 }

@@ -8,10 +8,12 @@
 // lines and points without knowing numbering, chain heads or record areas.
 
 // Starts a plane of the compound kind (1 a plain plane): plane = the next
-// plane number (not yet reserved), chain = its chain head node.
+// plane number, reserved at once (0 when none is free), chain = its chain
+// head node.
 void Begin_Mesh_Plane(int& plane, int& chain, int kind);
-// Mode 1 abandons the plane begun; any other mode reserves its number and
-// stores it as a plane of the kind (code -900 - kind, -999 for kind 1).
+// Mode 1 abandons the plane begun (its record left free, its number given
+// back); any other mode stores it as a plane of the kind (code -900 - kind,
+// -999 for kind 1).
 void End_Mesh_Plane(int mode, int plane, int kind);
 // Widens the current plane's extents and the model extents by the point.
 void Extend_Plane_And_Model_Extents(double x, double y, double z);

@@ -14,6 +14,7 @@
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "database/layers.h"
+#include "display/view_command.h"
 #include "files/display_commands.h"
 #include "files/file_commands.h"
 #include "geometry/bezier_surfaces.h"
@@ -103,6 +104,8 @@ const Routine kRoutines[] = {
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
     {"yvSaveJpg", [](Args&) { yvSaveJpg(); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
+    {"View_Command", [](Args& a) { View_Command(a[0], a[1]); },
+     [](Args& a) { return View_Command_Built(a[0], a[1]); }},
 };
 
 const Routine* routineNamed(const std::string& name) {

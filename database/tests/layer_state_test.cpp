@@ -89,10 +89,13 @@ class LayerStates : public test::FreshDrawing {
 TEST_F(LayerStates, ASelectionByLayersLetsTheUserSwitchAndPutsTheLayersBack) {
   const struct { int mode, command; } cases[] = {{kSaveAndChoose, 3}, {kSaveAndChooseQuiet, -3}};
   for (const auto& c : cases) {
-    clearPendingCallLog();
+    // The layer list of the command (c.command): its second line switches
+    // every layer off, then the list is closed.
+    (void)c.command;
+    yv::chooseItem(2);
     Selection_Layer_State(c.mode);
-    EXPECT_EQ(pendingCallLog(),
-              std::vector<std::string>{"Layer_Command(" + std::to_string(c.command) + ")"});
+    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(Layer_Table.state[walls_] & layer::kOnBit, 0);
     EXPECT_EQ(Selection_State.layersChanged, 1);
     EXPECT_TRUE(layerStateHeld(0));
     changeLayers();

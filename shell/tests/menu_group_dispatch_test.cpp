@@ -107,8 +107,6 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
     Calls views = {};  // the view command asked for, instead of the calls
   } cases[] = {
       {3, 1, {}, {"YVUnpk(1)"}},
-      {4, 2, {}, {"Delete_Undisplayed_Entities(1,0)"}},
-      {4, 1, std::pair{7, 1}, {"Edit_Delete_Command(1)"}},
       {7, 1, {}, {}},  // no preset: nothing between command start and end
       {7, 1, std::pair{1, 1}, {}, {"zoom 4 0"}},
       {7, 1, std::pair{2, 1}, {}, {"zoom 5 0"}},
@@ -184,6 +182,37 @@ TEST_F(GroupDispatchTest, MoveAndCopyItemsOpenTheirCommand) {
     }
     yv::dropUntakenPresets();
   }
+}
+
+// Group 4: item 2 deletes the undisplayed entities, item 1 with the Delete
+// Block preset what the user's window holds.
+TEST_F(GroupDispatchTest, TheDeleteGroupDeletesHiddenEntitiesOrWhatTheWindowHolds) {
+  using yv::test::makeLine;
+  using yv::test::makePoint;
+  const auto live = [](int n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    return p1 != 0;
+  };
+  const int shown = makeLine(makePoint(5, 5), makePoint(15, 5));
+  const int hidden = makeLine(makePoint(5, 20), makePoint(15, 20));
+  const int away = makeLine(makePoint(60, 60), makePoint(80, 60));
+  const int style = Get_Line_Attr(hidden);
+  Set_Layer_Field(Current.attrLayerWord, 6);
+  Set_Line_Attr(hidden, style);
+  Layer_Table.state[6] = 0;
+  yv::pressControl(yv::kControlOk);  // delete the free points
+  dispatch(4, 2);
+  EXPECT_TRUE(live(shown));
+  EXPECT_FALSE(live(hidden));
+  EXPECT_TRUE(live(away));
+  yvSetMenuOption(1, 1);
+  selectByWindow(0, 0, 40, 40);
+  yv::pressControl(yv::kControlOk);  // the kind dialog as preset
+  dispatch(4, 1);
+  EXPECT_FALSE(live(shown));
+  EXPECT_TRUE(live(away));
+  expectSelectionUsed();
 }
 
 TEST_F(GroupDispatchTest, StoreViewStoresTheViewUnderTheTypedName) {

@@ -1,0 +1,299 @@
+// Edit > Delete Block and Delete Undisplayed Entities: what a box holds (or
+// what lies outside it) of the kinds switched on, number ranges, the
+// not-shown question, and the delete of hidden entities; each one undo step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/drawing_counts.h"
+#include "console/prompt_line.h"
+#include "console/user_answers.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/filtered_deletion.h"
+#include "database/journal.h"
+#include "database/layers.h"
+#include "database/style_words.h"
+#include "graphics/attribute_words.h"
+#include "database/selection.h"
+#include "database/selection_state.h"
+#include "database/tests/entity_makers.h"
+#include "database/tests/journal_fixture.h"
+#include "database/visibility.h"
+#include "database/file_name_forms.h"
+#include "geometry/view_projection.h"
+#include "graphics/tests/headless_drawing.h"
+#include "gui/command_path.h"
+
+using namespace yv;
+using namespace yv::test;
+using namespace yv::filtered_delete;
+
+namespace {
+
+constexpr int kWindowItem = 2;
+constexpr int kHiddenLayer = 7;
+
+// A drawing of one entity of every kind inside the box (0, 0)-(50, 50), a
+// line crossing its edge and a line outside it.
+struct Fixture_Drawing {
+  int line = 0, curve = 0, circle = 0, plane = 0, symbol = 0, text = 0, dimension = 0;
+  int crossing = 0, outside = 0, freePoint = 0;
+};
+
+class FilteredDeletion : public FreshJournal {
+ protected:
+  void SetUp() override {
+    FreshJournal::SetUp();
+    resetLayerTable();
+    resetView3D();
+    resetSelectionState();
+    Selection_State.owner = 0;
+    clearUserAnswers();
+    Symbol_File_Table.count = 1;
+    ASSERT_TRUE(drawing_.open());
+  }
+  void TearDown() override {
+    drawing_.close();
+    clearUserAnswers();
+    resetSelectionState();
+    Symbol_File_Table = Symbol_File_Table_Record{};
+    Prompt_Line_State.importRunning = 0;
+    FreshJournal::TearDown();
+  }
+
+  Fixture_Drawing build() {
+    Fixture_Drawing d;
+    d.line = makeLine(makePoint(5, 5), makePoint(15, 5));
+    d.curve = makeCurve({makePoint(5, 20), makePoint(10, 25), makePoint(15, 20)});
+    Load_Curve(d.curve);
+    Current.curve.rec.setExtents(curve::kExtents, Extents_Block{{15, 5, 25, 20, 0, 0}});
+    Put_Curve(d.curve);
+    d.circle = makeCircle(makePoint(30, 30), makePoint(33, 30));
+    d.plane = makePlane({makePoint(20, 5), makePoint(25, 5), makePoint(25, 10), makePoint(20, 5)});
+    d.symbol = makeSymbol(makePoint(40, 10), 0, 1 + 65536);
+    d.text = makeSymbol(makePoint(40, 20), 0, 998);
+    d.dimension = makeDimension(makePoint(5, 40), makePoint(15, 40));
+    d.crossing = makeLine(makePoint(45, 45), makePoint(80, 45));
+    d.outside = makeLine(makePoint(70, 70), makePoint(90, 70));
+    d.freePoint = makePoint(10, 45);
+    Journal_Step(0);
+    return d;
+  }
+
+  // The user's window from (0, 0) to (50, 50), a plain selection.
+  void answerBox() {
+    chooseItem(kWindowItem);
+    drawing_.windowClicks(0, 0, 50, 50);
+    chooseItem(0);
+  }
+
+  // Which of the fixture's entities are still there, in the struct's order.
+  static std::string live(const Fixture_Drawing& d) {
+    std::string s;
+    s += lineLive(d.line) ? 'L' : '-';
+    Load_Curve(d.curve);
+    s += Current.curve.rec.w[curve::kStyle] != -9999 ? 'C' : '-';
+    Load_Circle(d.circle);
+    s += Current.circle.rec.w[circle::kCentre] != 0 ? 'O' : '-';
+    Load_Plane(d.plane);
+    s += Current.plane.rec.w[plane::kStyle] != -9999 ? 'P' : '-';
+    for (int n : {d.symbol, d.text}) {
+      Load_Symbol(n);
+      s += Current.symbol.rec.w[symbol::kCode] != 0 ? 'S' : '-';
+    }
+    Load_Dimension(d.dimension);
+    s += Current.dimension.rec.w[dimension::kFirstPoint] != 0 ? 'D' : '-';
+    s += lineLive(d.crossing) ? 'X' : '-';
+    s += lineLive(d.outside) ? 'Y' : '-';
+    s += Point_Exists(d.freePoint) == 0 ? 'p' : '-';
+    return s;
+  }
+  static bool lineLive(int n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    return p1 != 0;
+  }
+  static void hideLayer(int layer) { Layer_Table.state[layer] = 0; }
+  static void onLayer(int lineNumber, int layer) {
+    const int style = Get_Line_Attr(lineNumber);
+    Set_Layer_Field(Current.attrLayerWord, layer);
+    Set_Line_Attr(lineNumber, style);
+  }
+
+  Headless_Drawing drawing_;
+};
+
+TEST_F(FilteredDeletion, ABoxWithEveryKindDeletesWhatLiesWhollyInsideAndTheFreePoints) {
+  const Fixture_Drawing d = build();
+  const std::string before = live(d);
+  EXPECT_EQ(before, "LCOPSSDXYp");
+  answerBox();
+  pressControl(kControlOk);  // the kind dialog, every item as preset
+  yvSetMenuOption(1, 1);
+  Delete_Filtered_Entities(1);
+  // The free point is not in a plain selection: it stays.
+  EXPECT_EQ(live(d), "-------XYp");
+  EXPECT_EQ(userAnswersLeft(), 0);
+  Undo_Steps(1);
+  EXPECT_EQ(live(d), before) << "one undo step gives everything back";
+}
+
+TEST_F(FilteredDeletion, EachKindSwitchAloneAndTogetherDeletesOnlyItsKinds) {
+  struct Case {
+    const char* what;
+    std::vector<int> items;
+    const char* left;
+  } cases[] = {
+      {"lines", {kLines}, "-COPSSDXYp"},
+      {"curves", {kCurves}, "L-OPSSDXYp"},
+      {"circles", {kCircles}, "LC-PSSDXYp"},
+      {"planes", {kPlanes}, "LCO-SSDXYp"},
+      {"symbols", {kSymbols}, "LCOP-SDXYp"},
+      {"texts: the reference symbol", {kTexts}, "LCOPS-DXYp"},
+      {"symbols and texts", {kSymbols, kTexts}, "LCOP--DXYp"},
+      {"dimensions", {kDimensions}, "LCOPSS-XYp"},
+      {"points alone: not every kind on", {kPoints}, "LCOPSSDXYp"},
+      {"lines and circles", {kLines, kCircles}, "-C-PSSDXYp"},
+  };
+  for (const Case& c : cases) {
+    clearDrawingState();
+    resetSelectionState();
+    const Fixture_Drawing d = build();
+    answerBox();
+    int active = 0, status = 0;
+    Begin_Selection(active, status, 0, -1, kSelectPrompt);
+    ASSERT_EQ(status, 1) << c.what;
+    Kind_Run r;
+    r.mode = 1;
+    for (int i : c.items) r.on[static_cast<std::size_t>(i)] = true;
+    deleteByKinds(r);
+    EXPECT_EQ(live(d), c.left) << c.what;
+    End_Highlight(active);
+  }
+}
+
+TEST_F(FilteredDeletion, OutsideTakesWhatLiesOutsideAndWhatCrossesTheEdge) {
+  const Fixture_Drawing d = build();
+  answerBox();
+  int active = 0, status = 0;
+  Begin_Selection(active, status, 0, -1, kSelectPrompt);
+  ASSERT_EQ(status, 1);
+  Kind_Run r;
+  r.mode = 1;
+  r.on[kLines] = r.on[kArea] = true;
+  deleteByKinds(r);
+  EXPECT_EQ(live(d), "LCOPSSD--p");
+  End_Highlight(active);
+}
+
+TEST_F(FilteredDeletion, HiddenDimensionsAndHiddenLinesInsideTheBoxStay) {
+  const Fixture_Drawing d = build();
+  Load_Dimension(d.dimension);
+  Set_Layer_Field(Current.dimension.rec.w[dimension::kLayer], kHiddenLayer);
+  Put_Dimension(d.dimension);
+  onLayer(d.line, kHiddenLayer);
+  hideLayer(kHiddenLayer);
+  answerBox();
+  pressControl(kControlOk);
+  yvSetMenuOption(1, 1);
+  Delete_Filtered_Entities(1);
+  EXPECT_EQ(live(d), "L-----DXYp");
+}
+
+TEST_F(FilteredDeletion, ARangeOfModeOneIsTheWholeRangeAndFromIsAtLeastOne) {
+  int from = -5, to = 0, status = 9;
+  Ask_Number_Range(1, 0, 12, from, to, status);
+  EXPECT_EQ(from, 1);
+  EXPECT_EQ(to, 12);
+  EXPECT_EQ(status, 0);
+  typeLine("3");
+  typeLine("99");  // above the last number: refused and asked again
+  typeLine("7");
+  Ask_Number_Range(0, 1, 12, from, to, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(from, 3);
+  EXPECT_EQ(to, 7);
+}
+
+TEST_F(FilteredDeletion, TheNotShownQuestionYesNoAndCancel) {
+  struct Case {
+    const char* what;
+    int control;
+    const char* left;
+  } cases[] = {
+      // Yes: the hidden line goes, then the free points without asking
+      // more than the points' own question (answered yes).
+      {"yes", kControlOk, "-COPSSDXY-"},
+      // No: hidden entities are kept, the selection is cancelled.
+      {"no", kControlNo, "LCOPSSDXYp"},
+      {"cancel", kControlCancel, "LCOPSSDXYp"},
+  };
+  for (const Case& c : cases) {
+    clearDrawingState();
+    resetLayerTable();
+    resetSelectionState();
+    const Fixture_Drawing d = build();
+    onLayer(d.line, kHiddenLayer);
+    hideLayer(kHiddenLayer);
+    pressControl(c.control);
+    if (c.control == kControlOk) pressControl(kControlOk);  // delete the free points
+    yvSetMenuOption(1, 1);
+    Delete_Filtered_Entities(0);
+    EXPECT_EQ(live(d), c.left) << c.what;
+    clearUserAnswers();
+  }
+}
+
+TEST_F(FilteredDeletion, HiddenEntitiesOfEveryClassGoInOneUndoStep) {
+  const Fixture_Drawing d = build();
+  for (int n : {d.line, d.crossing}) onLayer(n, kHiddenLayer);
+  Load_Circle(d.circle);
+  Set_Layer_Field(Current.circle.rec.w[circle::kLayer], kHiddenLayer);
+  Put_Circle(d.circle);
+  Load_Symbol(d.text);
+  Set_Layer_Field(Current.symbol.rec.w[symbol::kLayer], kHiddenLayer);
+  Put_Symbol(d.text);
+  hideLayer(kHiddenLayer);
+  Delete_Hidden_Entities(1, 1);
+  // The free point and the points of the deleted entities go without a
+  // question: the no-question flag.
+  EXPECT_EQ(live(d), "-C-PS-D-Y-");
+  EXPECT_EQ(userAnswersLeft(), 0);
+  Undo_Steps(1);
+  EXPECT_EQ(live(d), "LCOPSSDXYp");
+}
+
+TEST_F(FilteredDeletion, ThePointQuestionIsAskedUnlessAnImportRuns) {
+  struct Case {
+    const char* what;
+    int import;
+    std::vector<int> answers;
+    const char* left;
+  } cases[] = {
+      {"asked, yes", 0, {kControlOk}, "LCOPSSDXY-"},
+      {"asked, no", 0, {kControlNo}, "LCOPSSDXYp"},
+      {"import running: not asked", 1, {}, "LCOPSSDXY-"},
+  };
+  for (const Case& c : cases) {
+    clearDrawingState();
+    const Fixture_Drawing d = build();
+    Prompt_Line_State.importRunning = c.import;
+    for (int a : c.answers) pressControl(a);
+    Delete_Hidden_Entities(1, 0);
+    EXPECT_EQ(live(d), c.left) << c.what;
+    EXPECT_EQ(userAnswersLeft(), 0) << c.what;
+    clearUserAnswers();
+  }
+}
+
+TEST_F(FilteredDeletion, ShownEntitiesGoWhenTheHiddenStateAskedIsZero) {
+  const Fixture_Drawing d = build();
+  onLayer(d.outside, kHiddenLayer);
+  hideLayer(kHiddenLayer);
+  Delete_Hidden_Entities(0, 1);
+  EXPECT_EQ(live(d), "--------Y-");
+}
+
+}  // namespace
