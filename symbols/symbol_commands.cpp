@@ -19,6 +19,7 @@
 #include "links/command_start.h"
 #include "symbols/standard_fonts.h"
 #include "symbols/symbol_files.h"
+#include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/text_commands.h"
 
@@ -92,6 +93,12 @@ void loadFile(int mode) {
 
 void runItem(int item, int& mode) {
   switch (item) {
+    case kOptions: {
+      int option = 0, variant = 0;
+      yvTakeMenuOption(option, variant);
+      Run_Symbol_Option(option);
+      break;
+    }
     case kAddString:
       Text_Command(mode == kPaletteString ? yv::text_command::kPalette
                                           : yv::text_command::kFromMenu);
@@ -115,6 +122,7 @@ void runItem(int item, int& mode) {
 
 bool Symbol_Command_Built(int item, int mode) {
   switch (item) {
+    case kOptions: return Symbol_Option_Built(presetOption());
     case kAddString:
       return mode == kPaletteString ||
              (mode == kFromMenuOption &&
