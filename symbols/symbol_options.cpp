@@ -21,7 +21,9 @@
 #include "database/symbol_record.h"
 #include "attributes/nga.h"
 #include "display/entity_drawing.h"
+#include "console/prompt_line.h"
 #include "symbols/duplicate_symbols.h"
+#include "symbols/symbol_classes.h"
 #include "symbols/tag_command.h"
 #include "symbols/text_marker.h"
 
@@ -217,8 +219,43 @@ void Define_Symbol_Shadow() {
   }
 }
 
+int Merged_Text(const std::string& first, const std::string& second, std::string& merged) {
+  if (first.size() + second.size() > static_cast<std::size_t>(kLongestMerge)) return 1;
+  merged = first + second;
+  return 0;
+}
+
+void Merge_Symbol_Strings() {
+  Window_Message(kMergePrompt);
+  for (;;) {
+    const int a = pickSymbol(kFirstSymbolPrompt);
+    if (a == 0) return;
+    int b = 0;
+    for (;;) {
+      b = pickSymbol(kSecondSymbolPrompt);
+      if (b != a) break;
+      Prompt_Message(kSameSymbolMessage);
+    }
+    if (b == 0) return;
+    const std::string first = yv::symbolText(a), second = yv::symbolText(b);
+    std::string merged;
+    if (Merged_Text(first, second, merged) != 0) {
+      Prompt_Message(kTooLongMessage);
+      return;
+    }
+    Journal_Step(0);
+    Store_Text_J(a, 1, first, static_cast<int>(first.size()));
+    Symbol_Operation(a, yv::entity_mode::kErase);
+    Store_Text_J(a, 0, merged, static_cast<int>(merged.size()));
+    Symbol_Operation(b, yv::entity_mode::kMark);
+    Symbol_Operation(b, yv::entity_mode::kDeleteJournalled);
+    Draw_Symbol_Entity(a, 0);
+  }
+}
+
 bool Symbol_Option_Built(int option) {
   switch (option) {
+    case kMerge:
     case kSwapOrder:
     case kToTop:
     case kToTopAlso:
@@ -232,6 +269,7 @@ bool Symbol_Option_Built(int option) {
 
 void Run_Symbol_Option(int option) {
   switch (option) {
+    case kMerge: return Merge_Symbol_Strings();
     case kSwapOrder: return Swap_Symbol_Order_Command();
     case kToTop:
     case kToTopAlso: return Symbol_To_Top_Command();

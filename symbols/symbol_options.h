@@ -2,6 +2,8 @@
 // The small symbol commands of the Symbol > Options menu: swapping two
 // symbols' drawing order, bringing a symbol to the top, enlarging and
 // shrinking, and the shadow of a symbol.
+#include <string>
+
 #include "display/symbol_entity_drawing.h"
 
 namespace yv::symbol_options {
@@ -11,8 +13,10 @@ inline constexpr int kShadowWord = yv::symbol_draw::kShadowWord;
 inline constexpr int kShadowTitle = 3825, kShadowRemoveLabel = 3826;
 inline constexpr int kBitmapShadowTitle = 3830, kBitmapShadowRemoveLabel = 3831;
 inline constexpr int kShadowFieldLabels = 3827, kShadowCopyLabel = 3824;
+inline constexpr int kMergePrompt = 587, kSameSymbolMessage = 195, kTooLongMessage = 62;
+inline constexpr int kLongestMerge = 512;
 // Options of Symbol_Command's item 1 built here.
-inline constexpr int kSwapOrder = 6, kToTop = 7, kToTopAlso = 8, kEnlargeShrink = 9,
+inline constexpr int kMerge = 2, kSwapOrder = 6, kToTop = 7, kToTopAlso = 8, kEnlargeShrink = 9,
                      kDuplicates = 10, kShadow = 15, kToggleMarker = 16;
 }  // namespace yv::symbol_options
 
@@ -34,6 +38,12 @@ int Encode_Shadow_Word(double factor, double dx, double dy);
 // present 0 (and the reals 0) for a word without a shadow.
 void Decode_Shadow_Word(int word, int& present, double& factor, double& dx, double& dy);
 
+// The texts of two symbol strings one after the other: 1 (nothing merged)
+// when together they exceed 512 characters, else 0.
+int Merged_Text(const std::string& first, const std::string& second, std::string& merged);
+// Appends the text of a second picked string to a first one and deletes the
+// second, until a pick is cancelled.
+void Merge_Symbol_Strings();
 void Swap_Symbol_Order_Command();
 void Symbol_To_Top_Command();
 // Moves symbol n to the end of the store (its copy takes the highest number,

@@ -49,10 +49,11 @@ class SymbolExchange : public FreshJournal {
     Load_Symbol(n);
     return Current.symbol.rec.dbl(symbol::kHeight);
   }
+  // Which of the two attribute values symbol n carries (0 neither).
   static int mark(int n) {
-    int v = 0;
-    Get_NGA_Number(kSymbolClass, n, kMark, v);
-    return v;
+    for (int v : {11, 22})
+      if (Entity_Has_NGA_Value(kSymbolClass, n, kMark + 10000, v) != 0) return v;
+    return 0;
   }
   bool pointNames(int n) const {
     const std::vector<int> refs = chainOf(p_);

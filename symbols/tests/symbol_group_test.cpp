@@ -94,6 +94,23 @@ TEST_F(SymbolGroup, ToTopMovesThePickedSymbolBehindTheOthers) {
   EXPECT_DOUBLE_EQ(height(b_ + 1), 1.0);
 }
 
+TEST_F(SymbolGroup, MergeAppendsTheSecondTextAndUndoGivesBothBack) {
+  giveSymbolText(a_, "AB");
+  giveSymbolText(b_, "CD");
+  const Typed_Targets targets;
+  ASSERT_TRUE(targets.open());
+  // The first text picked twice is refused and the second asked again.
+  targets.give({kOnA, kOnA, kOnB, kCancel});
+  run(symbol_group::kOptions, 1, symbol_options::kMerge);
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  EXPECT_EQ(symbolText(a_), "ABCD");
+  EXPECT_EQ(symbolCode(b_), 0);
+  Undo_Steps(1);
+  EXPECT_EQ(symbolText(a_), "AB");
+  EXPECT_NE(symbolCode(b_), 0);
+  EXPECT_EQ(symbolText(b_), "CD");
+}
+
 TEST_F(SymbolGroup, TagOptionsSetTheDisplayMode) {
   const struct {
     int option, mode;

@@ -126,17 +126,32 @@ TEST_F(SymbolOptions, ToTopKeepsTextAttributesAndPointReferencesAndUndoes) {
   ASSERT_GT(moved, other) << "the symbol takes the highest number";
   EXPECT_EQ(record(n).w[symbol::kCode], 0) << "the old record is deleted";
   EXPECT_EQ(symbolText(moved), "TOP");
-  int value = 0;
-  Get_NGA_Number(kSymbolClass, moved, 5, value);
-  EXPECT_EQ(value, 77);
+  EXPECT_EQ(Entity_Has_NGA_Value(kSymbolClass, moved, 10005, 77), 1);
   const std::vector<int> refs = chainOf(p);
   EXPECT_NE(std::find(refs.begin(), refs.end(), kSymbolWordBase + moved), refs.end());
   EXPECT_EQ(std::find(refs.begin(), refs.end(), kSymbolWordBase + n), refs.end());
   Undo_Steps(1);
   EXPECT_NE(record(n).w[symbol::kCode], 0);
   EXPECT_EQ(record(moved).w[symbol::kCode], 0);
-  Get_NGA_Number(kSymbolClass, n, 5, value);
-  EXPECT_EQ(value, 77) << "the attributes go back to the old number";
+  EXPECT_EQ(Entity_Has_NGA_Value(kSymbolClass, n, 10005, 77), 1)
+      << "the attributes go back to the old number";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MergedText, TwoTextsUpTo512CharactersTogether) {
+  const struct {
+    std::size_t first, second;
+    int status;
+  } cases[] = {{2, 3, 0}, {0, 0, 0}, {256, 256, 0}, {511, 1, 0}, {256, 257, 1}, {512, 1, 1}};
+  for (const auto& c : cases) {
+    std::string merged = "kept";
+    const std::string a(c.first, 'A'), b(c.second, 'B');
+    EXPECT_EQ(Merged_Text(a, b, merged), c.status) << c.first << "+" << c.second;
+    EXPECT_EQ(merged, c.status == 0 ? a + b : "kept");
+  }
 }
 
 }  // namespace
