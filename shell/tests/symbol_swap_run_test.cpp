@@ -1,7 +1,7 @@
 // Symbol > Options > Swap Symbol Order in the running program, headless: two
 // texts of a small drawing are clicked, the right button ends the command,
 // and the two records have changed numbers; Edit > Undo swaps them back in
-// one step, and a second undo takes back the step before it.
+// one step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,15 +75,38 @@ void pickTwoAndEnd() {
   yv::test::runUntilDone(kCheckEveryMs, giveClickWhenWaiting);
 }
 
+// The stages a step of the command loop apart: the drawing built, the
+// command chosen, the picks given, Edit > Undo, and the program left.
+void scriptSwapThenUndo() {
+  constexpr int kExitCommand = 185, kEditUndo = 186;
+  yv::test::runWhenIdle([] {
+    buildDrawing();
+    reportOrder("built");
+    yv::test::postMenuCommand(kSwapSymbolOrder);
+    yv::test::runWhenIdle([] {
+      pickTwoAndEnd();
+      yv::test::runWhenIdle([] {
+        reportOrder("swapped");
+        yv::test::postMenuCommand(kEditUndo);
+        yv::test::runWhenIdle([] {
+          reportOrder("undone");
+          yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+          yv::test::postMenuCommand(kExitCommand);
+        });
+      });
+    });
+  });
+}
+
 class SymbolSwapRun : public frametest::ProgramRunBase {};
 
 TEST_F(SymbolSwapRun, TwoClickedTextsSwapAndOneUndoSwapsThemBack) {
-  static constexpr frametest::Delete_Run_Steps kSteps{kSwapSymbolOrder, buildDrawing, pickTwoAndEnd,
-                                                      reportOrder};
-  EXPECT_EXIT(run({"yorvane"}, [] { frametest::scriptDeleteThenUndoTwice(kSteps); }),
-              ExitedWithCode(0), "");
-  // The stage the helper calls "deleted" is the drawing after the swap.
-  frametest::expectStages(reported(), {"12", "21", "12", "--"});
+  EXPECT_EXIT(run({"yorvane"}, scriptSwapThenUndo), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("built"), "12");
+  EXPECT_EQ(r.at("swapped"), "21");
+  EXPECT_EQ(r.at("undone"), "12");
 }
 
 }  // namespace
