@@ -38,7 +38,12 @@ int tiePoints(const Symbol_Record& r, int* points) {
 void letGoOfPoints(int n, const Symbol_Record& r) {
   int points[2] = {0, 0};
   const int count = tiePoints(r, points);
-  if (count > 0) Remove_Point_Refs(count, points, kSymbolWordBase + n);
+  if (count == 0) return;
+  // The references go for good, not only counted as a selection's do.
+  const int marking = Chains.pointMarking;
+  Chains.pointMarking = 0;
+  Remove_Point_Refs(count, points, kSymbolWordBase + n);
+  Chains.pointMarking = marking;
 }
 
 }  // namespace
