@@ -34,23 +34,23 @@ YV_ENGINE_RECORD(Shadow_Dialog_State, Shadow_Defaults, 0.9, 0.07, -0.07);
 
 namespace {
 
-constexpr int kAnySymbol = 7;
+constexpr int kAnySymbol = 7, kSymbolStrings = 5;
 constexpr int kBitmapKind = 4, kReferenceCode = 998;
 
 // One pick of any symbol: its number, or 0 when the user ended the loop.
-int pickSymbol(int prompt, int& key) {
+int pickSymbol(int prompt, int& key, int subKind = kAnySymbol) {
   Window_Message(prompt);
   int found = 0, confirmed = 0;
   double x = 0, y = 0, z = 0;
   key = 0;
-  Pick_Symbol(found, x, y, z, key, confirmed, kAnySymbol);
+  Pick_Symbol(found, x, y, z, key, confirmed, subKind);
   if (key != yv::pick_loop::kLeftButton && key != yv::pick_loop::kMiddleButton) return 0;
   return found > 0 ? found : 0;
 }
 
-int pickSymbol(int prompt) {
+int pickSymbol(int prompt, int subKind = kAnySymbol) {
   int key = 0;
-  const int n = pickSymbol(prompt, key);
+  const int n = pickSymbol(prompt, key, subKind);
   return key == yv::pick_loop::kLeftButton ? n : 0;
 }
 
@@ -228,11 +228,11 @@ int Merged_Text(const std::string& first, const std::string& second, std::string
 void Merge_Symbol_Strings() {
   Window_Message(kMergePrompt);
   for (;;) {
-    const int a = pickSymbol(kFirstSymbolPrompt);
+    const int a = pickSymbol(kFirstSymbolPrompt, kSymbolStrings);
     if (a == 0) return;
     int b = 0;
     for (;;) {
-      b = pickSymbol(kSecondSymbolPrompt);
+      b = pickSymbol(kSecondSymbolPrompt, kSymbolStrings);
       if (b != a) break;
       Prompt_Message(kSameSymbolMessage);
     }
