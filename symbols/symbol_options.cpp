@@ -48,7 +48,8 @@ int pickSymbol(int prompt, int& key, int subKind = kAnySymbol) {
   return found > 0 ? found : 0;
 }
 
-int pickSymbol(int prompt, int subKind = kAnySymbol) {
+// The same, taking only a pick with the first button.
+int pickFirstButton(int prompt, int subKind = kAnySymbol) {
   int key = 0;
   const int n = pickSymbol(prompt, key, subKind);
   return key == yv::pick_loop::kLeftButton ? n : 0;
@@ -87,9 +88,9 @@ void Set_Symbol_Shadow(int n, double factor, double dx, double dy) {
 
 void Swap_Symbol_Order_Command() {
   for (;;) {
-    const int a = pickSymbol(kFirstSymbolPrompt);
+    const int a = pickFirstButton(kFirstSymbolPrompt);
     if (a == 0) return;
-    const int b = pickSymbol(kSecondSymbolPrompt);
+    const int b = pickFirstButton(kSecondSymbolPrompt);
     if (b == 0) return;
     if (a == b) continue;
     Journal_Step(0);
@@ -120,7 +121,7 @@ void Symbol_To_Top(int& n) {
 
 void Symbol_To_Top_Command() {
   for (;;) {
-    int n = pickSymbol(kPickPrompt);
+    int n = pickFirstButton(kPickPrompt);
     if (n == 0) return;
     Journal_Step(0);
     Symbol_To_Top(n);
@@ -198,7 +199,7 @@ void Shadow_Dialog(int kind, int present, int& remove, double& factor, double& d
 void Define_Symbol_Shadow() {
   for (;;) {
     Journal_Step(0);
-    const int n = pickSymbol(kPickPrompt);
+    const int n = pickFirstButton(kPickPrompt);
     if (n == 0) return;
     Load_Symbol(n);
     int present = 0;
@@ -228,11 +229,11 @@ int Merged_Text(const std::string& first, const std::string& second, std::string
 void Merge_Symbol_Strings() {
   Window_Message(kMergePrompt);
   for (;;) {
-    const int a = pickSymbol(kFirstSymbolPrompt, kSymbolStrings);
+    const int a = pickFirstButton(kFirstSymbolPrompt, kSymbolStrings);
     if (a == 0) return;
     int b = 0;
     for (;;) {
-      b = pickSymbol(kSecondSymbolPrompt, kSymbolStrings);
+      b = pickFirstButton(kSecondSymbolPrompt, kSymbolStrings);
       if (b != a) break;
       Prompt_Message(kSameSymbolMessage);
     }
