@@ -115,6 +115,38 @@ TEST_F(SymbolGroup, MergeAppendsTheSecondTextAndUndoGivesBothBack) {
   EXPECT_EQ(symbolText(b_), "CD");
 }
 
+TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
+  const struct {
+    int item, mode, option;
+    bool built;
+  } cases[] = {
+      {symbol_group::kOptions, 1, symbol_options::kMerge, true},
+      {symbol_group::kOptions, 1, symbol_options::kSwapOrder, true},
+      {symbol_group::kOptions, 1, symbol_options::kToTop, true},
+      {symbol_group::kOptions, 1, symbol_options::kToTopAlso, true},
+      {symbol_group::kOptions, 1, symbol_options::kEnlargeShrink, true},
+      {symbol_group::kOptions, 1, symbol_options::kDuplicates, true},
+      {symbol_group::kOptions, 1, symbol_options::kShadow, true},
+      {symbol_group::kOptions, 1, symbol_options::kToggleMarker, true},
+      {symbol_group::kOptions, 1, tag_command::kSetTags, true},
+      {symbol_group::kOptions, 1, tag_command::kIgnoreTags, true},
+      {symbol_group::kOptions, 1, 26, false},  // an association: not yet
+      {symbol_group::kOptions, 1, 1, false},   // search and replace: not yet
+      {symbol_group::kLineType, 1, 0, true},
+      {symbol_group::kPen, 1, 0, true},
+      {4, 1, 0, false},
+      {6, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    int sub = c.option, variant = 1;
+    yvPutMenuOption(sub, variant);
+    EXPECT_EQ(Symbol_Command_Built(c.item, c.mode), c.built) << c.item << "/" << c.option;
+    int left = 0, leftVariant = 0;
+    yvTakeMenuOption(left, leftVariant);
+    EXPECT_EQ(left, c.option) << "the option stays for the command";
+  }
+}
+
 TEST_F(SymbolGroup, TagOptionsSetTheDisplayMode) {
   const struct {
     int option, mode;
