@@ -8,3 +8,7 @@ void Put_NGA_Head(int cls, int n, const int* head);
 // `number` of class `kind` to value, appending the record when the chain has
 // none; journalled as 809 with the old value (0 when appended).
 void Put_NGA_Number(int kind, int number, int attr, int value);
+// Exchanges the head records of entities a and b of one class, so that each
+// takes all attributes of the other; writes no journal record (the caller
+// journals the exchange as a whole).
+void Swap_NGA_Chains(int kind, int a, int b);

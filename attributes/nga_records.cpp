@@ -62,3 +62,13 @@ void Put_NGA_Number(int kind, int number, int attr, int value) {
   journal(kNumberRecord, number, kind, attr, old, value);
   Put_Nga_Record(record, wanted, value, next);
 }
+
+void Swap_NGA_Chains(int kind, int a, int b) {
+  const int ha = Nga_Head_Record(kind, a), hb = Nga_Head_Record(kind, b);
+  if (ha == 0 || hb == 0 || ha == hb) return;
+  int ca = 0, va = 0, na = 0, cb = 0, vb = 0, nb = 0;
+  Get_Nga_Record(ha, ca, va, na);
+  Get_Nga_Record(hb, cb, vb, nb);
+  Put_Nga_Record(ha, cb, vb, nb);
+  Put_Nga_Record(hb, ca, va, na);
+}

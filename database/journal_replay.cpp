@@ -17,6 +17,7 @@
 #include "database/plane_record.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "database/symbol_exchange.h"
 #include "database/symbol_record.h"
 #include "database/entity_operations.h"
 #include "database/journalled_puts.h"
@@ -578,6 +579,12 @@ void applyRecord(const Replay_Record& r, bool redo) {
   if (cls == kLineClass) return applyLine(action, n, r, redo);
   if (cls == kAttributeClass) return applyDrawingWide(action, n, r, redo);
   const Record_Kind& k = *kindOf(cls);
+  if (cls == kSymbolClass && action == kExchanged) {
+    // An exchange of two symbols' places is its own reverse.
+    Exchange_Symbols(n, r.data(1));
+    redrawAll = true;
+    return;
+  }
   if (cls == kSymbolClass) {
     Load_Symbol(n);
     if (std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode)

@@ -8,17 +8,20 @@
 #include "console/command_not_available.h"
 #include "console/drawing_settings.h"
 #include "console/option_lists.h"
+#include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "database/edit_permission.h"
 #include "database/entity_class.h"
 #include "database/file_name_forms.h"
 #include "database/pick_deletion.h"
 #include "database/text_shortening.h"
+#include "graphics/line_type_choice.h"
 #include "gui/command_path.h"
 #include "links/bitmap_symbols.h"
 #include "links/command_start.h"
 #include "symbols/standard_fonts.h"
 #include "symbols/symbol_files.h"
+#include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/text_commands.h"
 
@@ -92,6 +95,12 @@ void loadFile(int mode) {
 
 void runItem(int item, int& mode) {
   switch (item) {
+    case kOptions: {
+      int option = 0, variant = 0;
+      yvTakeMenuOption(option, variant);
+      Run_Symbol_Option(option);
+      break;
+    }
     case kAddString:
       Text_Command(mode == kPaletteString ? yv::text_command::kPalette
                                           : yv::text_command::kFromMenu);
@@ -105,6 +114,8 @@ void runItem(int item, int& mode) {
       else if (mode == kRemoveAllBitmaps)
         Reload_Bitmap_Symbols(0, 0);
       break;
+    case kLineType: Choose_Line_Type(mode); break;
+    case kPen: Choose_Pen(); break;
     case kAlternateFile: alternateFile(); break;
     case kLoadFile: loadFile(mode); break;
     default: break;
@@ -115,6 +126,7 @@ void runItem(int item, int& mode) {
 
 bool Symbol_Command_Built(int item, int mode) {
   switch (item) {
+    case kOptions: return Symbol_Option_Built(presetOption());
     case kAddString:
       return mode == kPaletteString ||
              (mode == kFromMenuOption &&
@@ -122,6 +134,8 @@ bool Symbol_Command_Built(int item, int mode) {
     case kDelete:
       return mode == kDeleteByPicking || mode == kDeleteInReverse || mode == kDeleteBitmap ||
              mode == kRemoveAllBitmaps;
+    case kLineType:
+    case kPen:
     case kAlternateFile: return true;
     case kLoadFile:
       return mode == kLoadAndChoose || mode == kDimensionFont || mode == kStandardFont;

@@ -2,11 +2,15 @@
 // The symbol command group: the Symbol menu's commands by item and mode.
 
 namespace yv::symbol_group {
+// Item 1 takes the option the menu entry set (Symbol > Options and the like).
+inline constexpr int kOptions = 1;
 inline constexpr int kAddString = 2, kPaletteString = 1, kFromMenuOption = 2;
 // Delete: mode 1 picks, 2 steps through from the last symbol, 9 picks
 // bitmaps, 99 removes the pictures of every bitmap.
 inline constexpr int kDelete = 3, kDeleteByPicking = 1, kDeleteInReverse = 2, kDeleteBitmap = 9,
                      kRemoveAllBitmaps = 99;
+// The line type palette (5) and the pen (7) of the symbols.
+inline constexpr int kLineType = 5, kPen = 7;
 inline constexpr int kAlternateFile = 8;
 // Load Symbol File (1), Symbol Font of the dimension menu (2), Load TTF
 // Symbol File (11).

@@ -1,0 +1,180 @@
+// The Symbol menu's dispatcher: the options of item 1 reach their commands
+// through picks typed at the drawing window, cancel ends each loop with what
+// was stored kept, and items 2 and 8 are refused on a layer that may not be
+// edited when the user declines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "attributes/entity_tags.h"
+#include "console/user_answers.h"
+#include "database/tests/symbol_makers.h"
+#include "gui/command_path.h"
+#include "symbols/symbol_commands.h"
+#include "symbols/symbol_options.h"
+#include "symbols/tag_command.h"
+#include "symbols/tests/text_gap_fixture.h"
+#include "symbols/tests/typed_targets.h"
+
+using namespace yv;
+using namespace yv::test;
+
+namespace {
+
+using Target = Typed_Targets::Target;
+
+class SymbolGroup : public TextGapTest {
+ protected:
+  void SetUp() override {
+    TextGapTest::SetUp();
+    Journal_Step(0);
+    a_ = symbolOver(10, 10, 20, 14);
+    b_ = symbolOver(40, 10, 50, 14);
+    restore();
+  }
+  // Both symbols as the set-up made them: the first at 10-20, height 1, the
+  // second at 40-50, height 2.
+  void restore() const {
+    for (int n : {a_, b_}) {
+      Load_Symbol(n);
+      const double x = n == a_ ? 10 : 40;
+      Current.symbol.rec.setExtents(symbol::kExtents, Extents_Block{{x + 10, x, 14, 10, 0, 0}});
+      Current.symbol.rec.setDbl(symbol::kHeight, n == a_ ? 1.0 : 2.0);
+      Put_Symbol(n);
+    }
+  }
+  static double height(int n) {
+    Load_Symbol(n);
+    return Current.symbol.rec.dbl(symbol::kHeight);
+  }
+  static void run(int item, int mode, int option = 0) {
+    int sub = option, variant = 1;
+    yvPutMenuOption(sub, variant);
+    Symbol_Command(item, mode);
+  }
+  int a_ = 0, b_ = 0;
+};
+
+const Target kOnA{15, 12, false}, kOnB{45, 12, false}, kCancel{0, 0, true};
+
+TEST_F(SymbolGroup, OptionsReachTheirCommandsAndCancelKeepsWhatWasStored) {
+  const Typed_Targets targets;
+  ASSERT_TRUE(targets.open());
+  struct Case {
+    const char* what;
+    int option;
+    std::vector<Target> picks;
+    double heightA, heightB;  // the heights the two numbers hold afterwards
+  } cases[] = {
+      {"swap, then cancel at the next first pick",
+       symbol_options::kSwapOrder,
+       {kOnA, kOnB, kCancel},
+       2.0,
+       1.0},
+      {"swap cancelled at the second pick", symbol_options::kSwapOrder, {kOnA, kCancel}, 1.0, 2.0},
+      {"enlarge", symbol_options::kEnlargeShrink, {kOnA, kCancel}, std::sqrt(2.0), 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restore();
+    Enlarge_Factor.factor = std::sqrt(2.0);
+    targets.give(c.picks);
+    run(symbol_group::kOptions, 1, c.option);
+    EXPECT_FALSE(Typed_Targets::keysLeft());
+    EXPECT_NEAR(height(a_), c.heightA, 1e-6);
+    EXPECT_NEAR(height(b_), c.heightB, 1e-7);
+  }
+}
+
+TEST_F(SymbolGroup, ToTopMovesThePickedSymbolBehindTheOthers) {
+  const Typed_Targets targets;
+  ASSERT_TRUE(targets.open());
+  targets.give({kOnA, kCancel});
+  run(symbol_group::kOptions, 1, symbol_options::kToTop);
+  Load_Symbol(a_);
+  EXPECT_EQ(Current.symbol.rec.w[symbol::kCode], 0);
+  EXPECT_DOUBLE_EQ(height(b_ + 1), 1.0);
+}
+
+TEST_F(SymbolGroup, MergeAppendsTheSecondTextAndUndoGivesBothBack) {
+  giveSymbolText(a_, "AB");
+  giveSymbolText(b_, "CD");
+  const Typed_Targets targets;
+  ASSERT_TRUE(targets.open());
+  // The first text picked twice is refused and the second asked again.
+  targets.give({kOnA, kOnA, kOnB, kCancel});
+  run(symbol_group::kOptions, 1, symbol_options::kMerge);
+  EXPECT_FALSE(Typed_Targets::keysLeft());
+  EXPECT_EQ(symbolText(a_), "ABCD");
+  EXPECT_EQ(symbolCode(b_), 0);
+  Undo_Steps(1);
+  EXPECT_EQ(symbolText(a_), "AB");
+  EXPECT_NE(symbolCode(b_), 0);
+  EXPECT_EQ(symbolText(b_), "CD");
+}
+
+TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
+  const struct {
+    int item, mode, option;
+    bool built;
+  } cases[] = {
+      {symbol_group::kOptions, 1, symbol_options::kMerge, true},
+      {symbol_group::kOptions, 1, symbol_options::kSwapOrder, true},
+      {symbol_group::kOptions, 1, symbol_options::kToTop, true},
+      {symbol_group::kOptions, 1, symbol_options::kToTopAlso, true},
+      {symbol_group::kOptions, 1, symbol_options::kEnlargeShrink, true},
+      {symbol_group::kOptions, 1, symbol_options::kDuplicates, true},
+      {symbol_group::kOptions, 1, symbol_options::kShadow, true},
+      {symbol_group::kOptions, 1, symbol_options::kToggleMarker, true},
+      {symbol_group::kOptions, 1, tag_command::kSetTags, true},
+      {symbol_group::kOptions, 1, tag_command::kIgnoreTags, true},
+      {symbol_group::kOptions, 1, 26, false},  // an association: not yet
+      {symbol_group::kOptions, 1, 1, false},   // search and replace: not yet
+      {symbol_group::kLineType, 1, 0, true},
+      {symbol_group::kPen, 1, 0, true},
+      {4, 1, 0, false},
+      {6, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    int sub = c.option, variant = 1;
+    yvPutMenuOption(sub, variant);
+    EXPECT_EQ(Symbol_Command_Built(c.item, c.mode), c.built) << c.item << "/" << c.option;
+    int left = 0, leftVariant = 0;
+    yvTakeMenuOption(left, leftVariant);
+    EXPECT_EQ(left, c.option) << "the option stays for the command";
+  }
+}
+
+TEST_F(SymbolGroup, TagOptionsSetTheDisplayMode) {
+  const struct {
+    int option, mode;
+  } cases[] = {{tag_command::kOnlyTagged, tags::kOnlyTagged},
+               {tag_command::kSuppressTagged, tags::kSuppressed},
+               {tag_command::kIgnoreTags, tags::kIgnored}};
+  for (const auto& c : cases) {
+    run(symbol_group::kOptions, 1, c.option);
+    EXPECT_EQ(Tag_Display_Mode(), c.mode) << c.option;
+  }
+  Set_Entity_Tag(kSymbolClass, a_);
+  run(symbol_group::kOptions, 1, tag_command::kClearTags);
+  EXPECT_EQ(Entity_Tagged(kSymbolClass, a_), 0);
+}
+
+TEST_F(SymbolGroup, ItemsTwoAndEightAreRefusedOnALockedLayerWhenDeclined) {
+  Layer_Table.state[Layer_Table.current] = 0;
+  for (int item : {symbol_group::kAddString, symbol_group::kAlternateFile}) {
+    SCOPED_TRACE(item);
+    clearUserAnswers();
+    pressControl(kControlNo);
+    run(item, 1);
+    EXPECT_EQ(userAnswersLeft(), 0) << "the layer question was asked";
+  }
+  // Item 1 does not ask: the tag option runs at once.
+  clearUserAnswers();
+  run(symbol_group::kOptions, 1, tag_command::kOnlyTagged);
+  EXPECT_EQ(Tag_Display_Mode(), tags::kOnlyTagged);
+}
+
+}  // namespace
