@@ -325,7 +325,9 @@ void Change_Dimension(int n, const Dimension_Change_Request& r, int& status) {
   Join_Halves(w.w[dim::kStyle], style, mode);
   const Dimension_Record changed = w;
   Dimension_Operation(n, yv::entity_mode::kErase);
-  Load_Dimension(n);
+  // The record was changed where it is loaded: the undo step's image before
+  // is the one read at the start.
+  Current.dimension.rec = before;
   Put_Dimension_J(n, 2);
   Current.dimension.rec = changed;
   Put_Dimension_J(n, 3);

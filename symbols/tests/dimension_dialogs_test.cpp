@@ -3,6 +3,8 @@
 // of a chain's points at its minimum count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -219,7 +221,11 @@ TEST_F(DimensionDialogs, EachChangeItemChangesItsWord) {
     Change_Dimension(n, r, status);
     EXPECT_EQ(status, 0) << c.name;
     EXPECT_TRUE(c.changed(record(n), format(n))) << c.name;
-    (void)before;
+    Undo_Steps(1);
+    const Dimension_Record after = record(n);
+    // Undo gives the words back; the extents are those of the drawing that
+    // follows.
+    EXPECT_TRUE(std::equal(after.w, after.w + dim::kExtents, before.w)) << c.name;
   }
 }
 
