@@ -23,8 +23,7 @@ using Xyz = std::vector<double>;
 
 class NurbsEdits : public NurbsCommands {
  protected:
-  static void pointerAt(double x, double y, double z) { yv::queuePointerMove(x, y, z); }
-  static void endInput() { yv::queuePointAnswer({0, 0, 0, 0, 4}); }
+  void endInput() { endPoints(); }
 };
 
 TEST_F(NurbsEdits, MovingACurveMovesEachOfItsPointsOnceInOneUndoStep) {
