@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "console/point_input.h"
-#include "console/tests/point_window.h"
+#include "console/tests/point_steps.h"
+#include "geometry/tests/plane_clicks.h"
+#include "platform/window/test.h"
 #include "geometry/tests/view_fixture.h"
 #include "graphics/highlight_state.h"
 #include "graphics/pen_state.h"
@@ -42,7 +44,10 @@ class TranslationPick : public yv::test::ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    window_.open();  // the points come from the drawing window
+    // The points come from a headless drawing window.
+    pl::test::reset();
+    pl::test::useVirtualClock(true);
+    window_.open();
     yvClearOutputHooks();
     yvHighlightOff();
     Rubber_Band_State = Rubber_Band_State_Record{};
@@ -55,6 +60,7 @@ class TranslationPick : public yv::test::ViewTest {
     EXPECT_EQ(Pen_State.highlightMode, 0) << "highlight drawing is off";
     EXPECT_EQ(Rubber_Band_State.echoOn, 0) << "the rubber band is ended";
     window_.close();
+    pl::test::reset();
     yvClearOutputHooks();
     ViewTest::TearDown();
   }
@@ -63,7 +69,7 @@ class TranslationPick : public yv::test::ViewTest {
   static void at(double x, double y, double z) { Steps::typed(x, y, z); }
   static void cancel() { Steps::cancel(); }
   static void pointerAt(double x, double y, double z) { Steps::move(x, y, z); }
-  yv::test::Point_Window window_;
+  yv::test::Plane_Clicks window_;
   double from_[3] = {-1, -1, -1}, to_[3] = {-1, -1, -1};
 };
 
