@@ -11,7 +11,9 @@
 
 #include "attributes/session_flags.h"
 #include "console/point_input.h"
-#include "console/tests/point_window.h"
+#include "console/tests/point_steps.h"
+#include "geometry/tests/plane_clicks.h"
+#include "platform/window/test.h"
 #include "gui/command_path.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -33,16 +35,20 @@ class SymbolCommands : public TextGapTest {
   void SetUp() override {
     TextGapTest::SetUp();
     Text_Gap_Settings.option = 0;
-    points_.open();  // the texts are placed with points from the drawing window
+    // The texts are placed with points from a headless drawing window.
+    pl::test::reset();
+    pl::test::useVirtualClock(true);
+    points_.open();
   }
   void TearDown() override {
     EXPECT_EQ(Point_Steps::stepsLeft(), 0) << "a point was left unread";
     points_.close();
+    pl::test::reset();
     Session_Flags.trueTypeDisplay = 0;
     TextGapTest::TearDown();
   }
   static void command(int item, int mode) { Symbol_Command(item, mode); }
-  Point_Window points_;
+  Plane_Clicks points_;
   static std::string current() {
     return std::string(trimmedRight(Symbol_File_Names.current.view()));
   }
