@@ -11,9 +11,7 @@
 
 #include "attributes/session_flags.h"
 #include "console/point_input.h"
-#include "console/tests/point_steps.h"
-#include "geometry/tests/plane_clicks.h"
-#include "platform/window/test.h"
+#include "console/tests/point_window.h"
 #include "gui/command_path.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -35,20 +33,16 @@ class SymbolCommands : public TextGapTest {
   void SetUp() override {
     TextGapTest::SetUp();
     Text_Gap_Settings.option = 0;
-    // The texts are placed with points from a headless drawing window.
-    pl::test::reset();
-    pl::test::useVirtualClock(true);
-    points_.open();
+    points_.open();  // the texts are placed with points from the drawing window
   }
   void TearDown() override {
     EXPECT_EQ(Point_Steps::stepsLeft(), 0) << "a point was left unread";
     points_.close();
-    pl::test::reset();
     Session_Flags.trueTypeDisplay = 0;
     TextGapTest::TearDown();
   }
   static void command(int item, int mode) { Symbol_Command(item, mode); }
-  Plane_Clicks points_;
+  Point_Window points_;
   static std::string current() {
     return std::string(trimmedRight(Symbol_File_Names.current.view()));
   }
