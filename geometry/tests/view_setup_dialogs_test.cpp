@@ -9,8 +9,7 @@
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "console/point_input.h"
-#include "console/tests/point_steps.h"
-#include "geometry/tests/plane_clicks.h"
+#include "console/tests/point_window.h"
 #include "console/user_answers.h"
 #include "geometry/local_axes.h"
 #include "geometry/tests/view_fixture.h"
@@ -41,7 +40,7 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     ASSERT_TRUE(yv::test::startDialogToolkit());
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogBoxAnswers();
-    points_.open();  // the picks come from a drawing window beside the dialogs
+    points_.open(false);  // the picks come from a drawing window beside the dialogs
     yv::noticesShown().clear();
     View_Setup_Memory = View_Setup_Memory_Record{};
     d = View3D_State.defaultEyeDistance = Default_Eye_Distance();
@@ -59,7 +58,7 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     ViewTest::TearDown();
   }
   using Steps = yv::test::Point_Steps;
-  yv::test::Plane_Clicks points_;
+  yv::test::Point_Window points_;
   static double at(int column, int n) { return View3D_State.View3D_Eye_Table[column][n - 1]; }
   static void expectLook(int n, const double* eye, const double* up, const char* what) {
     for (int c = 0; c < 3; ++c) {

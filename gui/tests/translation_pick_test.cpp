@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "console/point_input.h"
-#include "console/tests/point_steps.h"
-#include "geometry/tests/plane_clicks.h"
-#include "platform/window/test.h"
+#include "console/tests/point_window.h"
 #include "geometry/tests/view_fixture.h"
 #include "graphics/highlight_state.h"
 #include "graphics/pen_state.h"
@@ -44,10 +42,7 @@ class TranslationPick : public yv::test::ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    // The points come from a headless drawing window.
-    pl::test::reset();
-    pl::test::useVirtualClock(true);
-    window_.open();
+    window_.open();  // the points come from the drawing window
     yvClearOutputHooks();
     yvHighlightOff();
     Rubber_Band_State = Rubber_Band_State_Record{};
@@ -60,7 +55,6 @@ class TranslationPick : public yv::test::ViewTest {
     EXPECT_EQ(Pen_State.highlightMode, 0) << "highlight drawing is off";
     EXPECT_EQ(Rubber_Band_State.echoOn, 0) << "the rubber band is ended";
     window_.close();
-    pl::test::reset();
     yvClearOutputHooks();
     ViewTest::TearDown();
   }
@@ -69,7 +63,7 @@ class TranslationPick : public yv::test::ViewTest {
   static void at(double x, double y, double z) { Steps::typed(x, y, z); }
   static void cancel() { Steps::cancel(); }
   static void pointerAt(double x, double y, double z) { Steps::move(x, y, z); }
-  yv::test::Plane_Clicks window_;
+  yv::test::Point_Window window_;
   double from_[3] = {-1, -1, -1}, to_[3] = {-1, -1, -1};
 };
 
