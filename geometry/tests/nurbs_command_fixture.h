@@ -1,9 +1,7 @@
 #pragma once
 // A cleared drawing with the dialog layer up and an undo journal of its own,
-// where the B-spline commands run on the user's points (typed, or the middle
-// button on a stored point), clicks on planes and dialog steps, all given
-// through a headless drawing window; with makers and readers of stored
-// curves and surfaces.
+// where the B-spline commands run on queued point answers, clicks on planes
+// and dialog steps; with makers and readers of stored curves and surfaces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +10,6 @@
 
 #include "base/units.h"
 #include "console/point_input.h"
-#include "console/tests/point_steps.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
@@ -45,6 +42,7 @@ class NurbsCommands : public yv::test::DrawingTest {
     ASSERT_TRUE(yv::test::startDialogToolkit());
     Nurbs_Display = Nurbs_Display_Settings{};
     yv::noticesShown().clear();
+    yv::clearPointAnswers();
     strokes = 0;
     dir_ = fs::temp_directory_path() /
            ("yv_nurbs_" +
@@ -54,19 +52,20 @@ class NurbsCommands : public yv::test::DrawingTest {
     ASSERT_EQ(yv::journal::openAt((dir_ / yv::journal::kFileName).string()), 0);
   }
   void TearDown() override {
+    EXPECT_EQ(yv::pointAnswersLeft(), 0) << "the command ended before taking every point";
     if (clicking_) {
-      EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead())
-          << "the command ended before taking every point and click";
+      EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a click was left unread";
     }
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    yv::clearPointAnswers();
     Close_Unit(yv::journal::kUnit);
     if (clicking_) clicks_.close();
     yv::test::stopDialogToolkit();
     fs::remove_all(dir_);
   }
   // The user clicks on the plane, or ends the picking with the right button.
-  // The drawing window comes up with the first point or click: until then a
-  // point asked for is cancelled, as with no window to point in.
+  // The drawing window comes up with the first click: until then a point
+  // asked for with none queued is cancelled, as with no window to point in.
   void pickPlane(int plane) {
     startClicking();
     clicks_.clickOnPlane(plane);
@@ -81,24 +80,16 @@ class NurbsCommands : public yv::test::DrawingTest {
     clicks_.open();
     clicking_ = true;
   }
-  // The user ends the point input with the right button.
-  void endPoints() { endPicks(); }
-  // A position typed as coordinates: no stored point.
-  void at(double x, double y, double z) {
-    startClicking();
-    yv::test::Point_Steps::typed(x, y, z);
+  // The user ends the point input (once the drawing window is up, a point
+  // asked for with none queued waits for the pointer).
+  static void endPoints() { yv::queuePointAnswer({0, 0, 0, 0, 4}); }
+  static void at(double x, double y, double z, int number = 0) {
+    yv::queuePointAnswer({number, x, y, z, 1});
   }
-  // The middle button on a stored point: the input gives its number.
-  void atPoint(int number) {
-    startClicking();
+  static void atPoint(int number) {
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(number, x, y, z);
-    yv::test::Point_Steps::click(x, y, z, yv::test::Point_Steps::kMiddle);
-  }
-  // The pointer moves to (x, y, z) while the input waits.
-  void pointerAt(double x, double y, double z) {
-    startClicking();
-    yv::test::Point_Steps::move(x, y, z);
+    at(x, y, z, number);
   }
   // A stored kind-64 curve over new points at the positions (weight w).
   static int curve(const std::vector<std::vector<double>>& xyz, int order, double w = 1.0) {

@@ -76,9 +76,8 @@ TEST_F(NurbsCommands, CancelledParametersAskForNoPoint) {
   yv::test::clickInDialog(kCurveCancel);
   at(1, 1, 1);
   EXPECT_EQ(Add_Nurbs_Curve(), 0);
-  EXPECT_EQ(yv::test::Point_Steps::stepsLeft(), 1) << "the point is not read";
-  yv::test::Point_Steps::stop();
-  yv::clearUserAnswers();
+  EXPECT_EQ(yv::pointAnswersLeft(), 1);
+  yv::clearPointAnswers();
   EXPECT_EQ(planes(), 0);
 }
 

@@ -23,7 +23,8 @@ using Xyz = std::vector<double>;
 
 class NurbsEdits : public NurbsCommands {
  protected:
-  void endInput() { endPoints(); }
+  static void pointerAt(double x, double y, double z) { yv::queuePointerMove(x, y, z); }
+  static void endInput() { yv::queuePointAnswer({0, 0, 0, 0, 4}); }
 };
 
 TEST_F(NurbsEdits, MovingACurveMovesEachOfItsPointsOnceInOneUndoStep) {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 
 #include "database/candidate_flash.h"
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/records.h"
-#include "console/tests/point_steps.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
@@ -21,10 +21,17 @@ namespace {
 
 constexpr int kWidth = 200, kHeight = 120;
 
+struct Click {
+  pl::Point at;  // in the drawing window
+  int button;
+};
+
 struct Choices {
   pl::Window window = pl::kNoWindow;
   bool answered = false;  // the running choice has had its answer
   std::int64_t now = 0;
+  std::deque<Click> clicks;  // given one at a time, while the program waits
+  std::uintptr_t timer = 0;
 };
 Choices& answerChoices() {
   static Choices c;
@@ -43,6 +50,27 @@ std::int64_t answeringClock() {
     pl::test::click(c.window, {50, 60}, 1);
   }
   return c.now;
+}
+
+constexpr unsigned kClickEveryMs = 5;
+
+// Runs on the program's waits: gives the next click once it waits for the
+// pointer.
+void giveNextClick(pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {
+  Choices& c = answerChoices();
+  if (c.clicks.empty()) {
+    pl::killTimer(pl::kNoWindow, c.timer);
+    c.timer = 0;
+    return;
+  }
+  if (Input_State.waitingForLocator == 0) return;
+  const Click k = c.clicks.front();
+  c.clicks.pop_front();
+  // The program wants the pointer (a dialog shown meanwhile may have let go).
+  int on = 1;
+  set_gesture_lock(on);
+  pl::bringToTop(c.window);  // above a dialog window left where it was shown
+  pl::test::click(c.window, k.at, k.button);
 }
 
 }  // namespace
@@ -80,11 +108,10 @@ void Plane_Clicks::open() {
   answerChoices() = {};
   answerChoices().window = window;
   useTransitionClock(answeringClock);
-  Point_Steps::stop();
 }
 
 void Plane_Clicks::close() {
-  Point_Steps::stop();
+  if (answerChoices().timer != 0) pl::killTimer(pl::kNoWindow, answerChoices().timer);
   useTransitionClock(nullptr);
   answerChoices() = {};
   closeg();
@@ -95,8 +122,11 @@ void Plane_Clicks::close() {
 }
 
 void Plane_Clicks::clickAt(double x, double y, int button) const {
-  Point_Steps::clickPixel(static_cast<int>(std::lround(x)) + 10,
-                          kHeight - 11 - static_cast<int>(std::lround(y)), button);
+  const pl::Point at{static_cast<int>(std::lround(x)) + 10,
+                     kHeight - 11 - static_cast<int>(std::lround(y))};
+  Choices& c = answerChoices();
+  c.clicks.push_back({at, button});
+  if (c.timer == 0) c.timer = pl::setTimer(pl::kNoWindow, 0, kClickEveryMs, giveNextClick);
 }
 
 void Plane_Clicks::clickOnPlane(int plane) const {
@@ -112,7 +142,7 @@ void Plane_Clicks::clickOnPlane(int plane) const {
 }
 
 bool Plane_Clicks::allClicksRead() {
-  if (Point_Steps::stepsLeft() != 0) return false;
+  if (!answerChoices().clicks.empty()) return false;
   pl::Message m;
   while (pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep)) {
     int noWait = 1;

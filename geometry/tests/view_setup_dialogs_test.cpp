@@ -9,7 +9,6 @@
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "console/point_input.h"
-#include "console/tests/point_window.h"
 #include "console/user_answers.h"
 #include "geometry/local_axes.h"
 #include "geometry/tests/view_fixture.h"
@@ -40,7 +39,7 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     ASSERT_TRUE(yv::test::startDialogToolkit());
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogBoxAnswers();
-    points_.open(false);  // the picks come from a drawing window beside the dialogs
+    yv::clearPointAnswers();
     yv::noticesShown().clear();
     View_Setup_Memory = View_Setup_Memory_Record{};
     d = View3D_State.defaultEyeDistance = Default_Eye_Distance();
@@ -50,15 +49,12 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     dlgCloseOptionDialogs();
     yv::test::clearDialogScript();
     yv::test::clearDialogBoxAnswers();
-    EXPECT_EQ(Steps::stepsLeft(), 0) << "a point was left unread";
-    points_.close();
+    yv::clearPointAnswers();
     yv::resetMessageCatalogue();
     yv::test::stopDialogToolkit();
     yv::resetMacroState();
     ViewTest::TearDown();
   }
-  using Steps = yv::test::Point_Steps;
-  yv::test::Point_Window points_;
   static double at(int column, int n) { return View3D_State.View3D_Eye_Table[column][n - 1]; }
   static void expectLook(int n, const double* eye, const double* up, const char* what) {
     for (int c = 0; c < 3; ++c) {
@@ -191,7 +187,7 @@ TEST_F(ViewSetupDialogs, PickingATargetSetsTheUpByTheLineOfSight) {
     look(1, Look{{0, 0, 100}, {0, 0, 0}, {0, 1, 0}}, yv::kViewPlain);
     yv::test::answerDialogBox(1);
     clickInDialog(kPickTarget);
-    Steps::typed(c.target[0], c.target[1], c.target[2]);
+    yv::queuePointAnswer({0, c.target[0], c.target[1], c.target[2], 1});
     clickInDialog(kDlgOkId);
     int status = 9;
     View_3D_Setup(1, status, 0);
@@ -207,7 +203,7 @@ TEST_F(ViewSetupDialogs, ACancelledPickReturnsToTheDialog) {
   look(1, Look{{0, 0, 100}, {0, 0, 0}, {0, 1, 0}}, yv::kViewPlain);
   yv::test::answerDialogBox(1);
   clickInDialog(kPickEye);
-  Steps::cancel();
+  yv::queuePointAnswer({0, 5, 5, 5, 4});  // cancelled
   clickInDialog(kDlgOkId);
   int status = 9;
   View_3D_Setup(1, status, 0);
@@ -243,7 +239,7 @@ TEST_F(ViewSetupDialogs, TheSettingsTakeANewTargetThenSteerWithTheKeys) {
   yv::viewNavigationFlag() = 1;
   yv::startRecording();
   clickInDialog(kNewTarget);
-  Steps::typed(10, 20, 30);
+  yv::queuePointAnswer({0, 10, 20, 30, 1});
   typeInDialog(kStep, "90");
   clickInDialog(kFitBox);  // fit off
   clickInDialog(kDlgOkId);

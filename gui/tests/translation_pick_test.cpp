@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "console/point_input.h"
-#include "console/tests/point_window.h"
 #include "geometry/tests/view_fixture.h"
 #include "graphics/highlight_state.h"
 #include "graphics/pen_state.h"
@@ -42,28 +41,23 @@ class TranslationPick : public yv::test::ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    window_.open();  // the points come from the drawing window
+    yv::clearPointAnswers();
     yvClearOutputHooks();
     yvHighlightOff();
     Rubber_Band_State = Rubber_Band_State_Record{};
     calls.clear();
   }
   void TearDown() override {
-    EXPECT_EQ(Steps::stepsLeft(), 0);
-    EXPECT_EQ(Steps::unscriptedWaits(), 0);
+    EXPECT_EQ(yv::pointAnswersLeft(), 0);
     EXPECT_EQ(yv::outputHookCount(), 0) << "the hook is removed";
     EXPECT_EQ(Pen_State.highlightMode, 0) << "highlight drawing is off";
     EXPECT_EQ(Rubber_Band_State.echoOn, 0) << "the rubber band is ended";
-    window_.close();
+    yv::clearPointAnswers();
     yvClearOutputHooks();
     ViewTest::TearDown();
   }
-  using Steps = yv::test::Point_Steps;
-  // A point typed as coordinates (they may lie off the drawing plane).
-  static void at(double x, double y, double z) { Steps::typed(x, y, z); }
-  static void cancel() { Steps::cancel(); }
-  static void pointerAt(double x, double y, double z) { Steps::move(x, y, z); }
-  yv::test::Point_Window window_;
+  static void at(double x, double y, double z) { yv::queuePointAnswer({0, x, y, z, 1}); }
+  static void cancel() { yv::queuePointAnswer({0, 0, 0, 0, 3}); }
   double from_[3] = {-1, -1, -1}, to_[3] = {-1, -1, -1};
 };
 
@@ -80,8 +74,8 @@ TEST_F(TranslationPick, TwoPointsGiveTheVectorAndTheStatusLineShowsIt) {
 
 TEST_F(TranslationPick, ThePreviewFollowsThePointerAndIsTakenAwayAtTheEnd) {
   at(1, 1, 0);
-  pointerAt(2, 1, 0);
-  pointerAt(3, 5, 0);
+  yv::queuePointerMove(2, 1, 0);
+  yv::queuePointerMove(3, 5, 0);
   at(3, 5, 0);
   ASSERT_EQ(Pick_Translation(recordPreview, &previewData, from_, to_), 1);
   // Shown at each pointer position, taken away (drawn again) before the
@@ -98,7 +92,7 @@ TEST_F(TranslationPick, ThePreviewFollowsThePointerAndIsTakenAwayAtTheEnd) {
 
 TEST_F(TranslationPick, TheRubberLineStartsAtTheFirstPoint) {
   at(5, 7, 0);
-  pointerAt(6, 7, 0);
+  yv::queuePointerMove(6, 7, 0);
   at(6, 7, 0);
   auto note = [](const double*, const double*, void*) {
     echoAnchor = {Rubber_Band_State.fixedX, Rubber_Band_State.fixedY};
@@ -121,7 +115,7 @@ TEST_F(TranslationPick, CancellingTheFirstPickInstallsNothing) {
 
 TEST_F(TranslationPick, CancellingTheSecondPickKeepsTheFirstPointOnly) {
   at(1, 2, 3);
-  pointerAt(2, 2, 3);
+  yv::queuePointerMove(2, 2, 3);
   cancel();
   EXPECT_EQ(Pick_Translation(recordPreview, &previewData, from_, to_), 0);
   EXPECT_EQ(std::vector<double>(from_, from_ + 3), (std::vector<double>{1, 2, 3}));

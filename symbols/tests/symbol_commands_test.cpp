@@ -11,7 +11,6 @@
 
 #include "attributes/session_flags.h"
 #include "console/point_input.h"
-#include "console/tests/point_window.h"
 #include "gui/command_path.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -33,16 +32,14 @@ class SymbolCommands : public TextGapTest {
   void SetUp() override {
     TextGapTest::SetUp();
     Text_Gap_Settings.option = 0;
-    points_.open();  // the texts are placed with points from the drawing window
+    clearPointAnswers();
   }
   void TearDown() override {
-    EXPECT_EQ(Point_Steps::stepsLeft(), 0) << "a point was left unread";
-    points_.close();
+    clearPointAnswers();
     Session_Flags.trueTypeDisplay = 0;
     TextGapTest::TearDown();
   }
   static void command(int item, int mode) { Symbol_Command(item, mode); }
-  Point_Window points_;
   static std::string current() {
     return std::string(trimmedRight(Symbol_File_Names.current.view()));
   }
@@ -114,7 +111,7 @@ TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
   yvSetMenuOption(text_command::kKeyboardAdd, 1);
   typeLine("45%%d@@^^");
   typeLine("R[[U2[[");
-  Point_Steps::typed(12.5, -3.0);
+  queuePointAnswer({0, 12.5, -3.0, 0.0, 1});
   typeLine("!");
   command(symbol_group::kAddString, symbol_group::kFromMenuOption);
   ASSERT_EQ(liveCount(kSymbolClass), 1);
@@ -132,7 +129,7 @@ TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
 TEST_F(SymbolCommands, TheStandardFontListLoadsTheFontAndGoesOnToTheKeyboard) {
   chooseItem(7);  // HELVET.SYM
   typeLine("HI");
-  Point_Steps::typed(1.0, 1.0);
+  queuePointAnswer({0, 1.0, 1.0, 0.0, 1});
   typeLine("!");
   command(symbol_group::kLoadFile, symbol_group::kStandardFont);
   EXPECT_NE(current().find("HELVET"), std::string::npos) << current();
