@@ -19,6 +19,7 @@
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "geometry/view_points.h"
+#include "graphics/cursor_cross.h"
 #include "graphics/cursor_readout.h"
 #include "graphics/device_primitives.h"
 #include "graphics/device_records.h"
@@ -111,7 +112,7 @@ void startInteractive(Loop_Run& r, const Loop_Form& f, Loop_Answer& a) {
   Flush_Input_Events();
   if (f.drag == 0) Cursor_Refresh_Hook();
   r.lastDx = r.lastDy = -32000;
-  Point_Loop_State.echoRemoved = 1;
+  Take_Echo_Marks_Away();
   a.outside = 0;
   r.motion = -9999;
   r.repeat = 0;
@@ -129,7 +130,7 @@ void followViewport(Loop_Run& r, const Loop_Form& f, Loop_Answer& a) {
   if (n == r.lastArea) return;
   r.lastArea = n;
   Rubber_Band_Off();
-  Point_Loop_State.echoRemoved = 1;
+  Take_Echo_Marks_Away();
   if (Cursor_Readout_State.off == 0) {
     double bx = kBlankCoordinates, by = 0, bz = 0;
     Show_Cursor_Coordinates(bx, by, bz);
@@ -160,12 +161,31 @@ void pointerModel(const Loop_Form& f, Loop_Run& r, Loop_Answer& a, int& dx, int&
   Device_To_Model_Point(a.x, a.y, a.z);
 }
 
+// The highlight cross moves to the pointer: taken away where it was (drawn
+// again in exclusive-or), drawn at the new place.
+void moveCross(const Loop_Answer& a) {
+  Point_Loop_State_Record& s = Point_Loop_State;
+  if (s.crossShown != 0) Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
+  double dx = 0, dy = 0;
+  Model_To_Device(a.x, a.y, a.z, dx, dy);
+  s.crossX = Nearest_Int(dx), s.crossY = Nearest_Int(dy);
+  Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
+  s.crossShown = s.crossPlaced = 1;
+  s.echoRemoved = 0;
+}
+
+bool crossFollows() {
+  return Pen_State.highlightMode != 0 && Pen_State.snapMode != kSnapMenuViewStep;
+}
+
 // The echo after a move of the pointer inside. In highlight drawing the
-// output hooks follow the pointer (a command's preview), except while the
-// snap menu runs a view step.
+// cross and the output hooks follow the pointer (a command's preview),
+// except while the snap menu runs a view step.
 void echoMove(const Loop_Form& f, Loop_Answer& a) {
-  if (Pen_State.highlightMode != 0 && Pen_State.snapMode != kSnapMenuViewStep)
+  if (crossFollows()) {
+    moveCross(a);
     yvCallOutputHooks(a.x, a.y, a.z);
+  }
   if (Cursor_Readout_State.off == 0 && f.noEcho == 0) {
     double x = a.x, y = a.y, z = a.z;
     Show_Cursor_Coordinates(x, y, z);
@@ -288,7 +308,7 @@ void endOfWait(Loop_Run& r, const Loop_Form& f, Loop_Answer& a) {
   // A typed key has no position of its own; a button keeps the pointer's
   // outside flag, which the inside requirement of the reader tests.
   if (r.typed != 0) a.outside = 0;
-  Point_Loop_State.echoRemoved = 1;
+  Take_Echo_Marks_Away();
   if (Cursor_Readout_State.off == 0) {
     double bx = kBlankCoordinates, by = 0, bz = 0;
     Show_Cursor_Coordinates(bx, by, bz);
@@ -312,6 +332,8 @@ void exitLoop(const Loop_Run& r, bool penReset) {
     Set_Pen_Colour(0);
   }
   Point_Loop_State.echoHold = 0;
+  Take_Echo_Marks_Away();
+  Point_Loop_State.crossPlaced = 0;
   // A macro that ended during this input stays ended: putting its playing
   // flag back would read the ended source again at the next point.
   if (r.macroEnded) return;
@@ -391,7 +413,18 @@ void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& 
 void Restore_Echo_Marks() {
   Point_Loop_State_Record& s = Point_Loop_State;
   if (s.echoRemoved == 0) return;
-  // The cross and the drag image are drawn by the echo of the pointer
-  // itself on the next move; nothing is left to redraw here.
+  // In highlight drawing the cross comes back at its place; the drag image
+  // is drawn by the echo of the pointer itself on the next move.
+  if (yv::point_loop::crossFollows() && s.crossPlaced != 0 && s.crossShown == 0) {
+    Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
+    s.crossShown = 1;
+  }
   s.echoRemoved = 0;
+}
+
+void Take_Echo_Marks_Away() {
+  Point_Loop_State_Record& s = Point_Loop_State;
+  if (s.crossShown != 0) Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
+  s.crossShown = 0;
+  s.echoRemoved = 1;
 }

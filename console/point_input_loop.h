@@ -29,3 +29,6 @@ void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& 
                             int cursorMode, int noEcho);
 // Redraws the cross or the drag image when the loop removed them.
 void Restore_Echo_Marks();
+// The cross (drawn in exclusive-or) is taken off the screen and the echo
+// marked removed, so that no stale cross is left behind a wait.
+void Take_Echo_Marks_Away();

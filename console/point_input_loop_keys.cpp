@@ -184,7 +184,7 @@ Flow Typed_Loop_Key(Loop_Run& r, const Loop_Form& f, Loop_Answer& a, char c) {
   (void)f;
   const bool linkMode = hotLinkMode();
   if (!linkMode) Rubber_Band_Off();
-  Point_Loop_State.echoRemoved = 1;
+  Take_Echo_Marks_Away();
   r.typed = c;
   const bool journalAllowed = Pen_State.commandPhase < 2;
   switch (c) {

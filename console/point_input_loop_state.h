@@ -7,6 +7,8 @@
 struct Point_Loop_State_Record {
   int echoRemoved = 1;         // the cross or the drag image is not on the screen
   int crossX = 0, crossY = 0;  // device pixels of the cross
+  int crossShown = 0;          // the cross is on the screen at crossX, crossY
+  int crossPlaced = 0;         // this input has placed the cross (its place is known)
   int dragX = 0, dragY = 0;    // device pixels of the drag image
   int marginInside = 0;        // the last margin test's answer
   int echoHold = 0;            // a capture, highlight or window pick runs: no re-centring

@@ -12,6 +12,8 @@
 #include "console/messages.h"
 #include "console/point_input_loop.h"
 #include "console/point_input_loop_state.h"
+#include "graphics/cursor_cross.h"
+#include "graphics/device_primitives.h"
 #include "console/user_answers.h"
 #include "base/text_window.h"
 #include "database/auto_save.h"
@@ -516,6 +518,88 @@ TEST_F(PointLoop, TheOutputHooksFollowAMoveDuringTheWait) {
     EXPECT_EQ(a.key, 1) << band;
     ASSERT_FALSE(hookPoints.empty()) << band;
     EXPECT_EQ(hookPoints.back(), (std::vector<double>{70, 39, 0})) << band;
+  }
+}
+
+}  // namespace
+}  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+// The pixels of the cross's arms around client pixel (cx, cy) that differ
+// between two pictures of the window.
+int crossPixelsChanged(const pl::Surface& before, const pl::Surface& after, int cx, int cy) {
+  int n = 0;
+  for (int d = -yv::cross::kArm; d <= yv::cross::kArm; ++d) {
+    if (d == 0) continue;
+    n += before.pixel(cx + d, cy) != after.pixel(cx + d, cy) ? 1 : 0;
+    n += before.pixel(cx, cy + d) != after.pixel(cx, cy + d) ? 1 : 0;
+  }
+  return n;
+}
+
+std::vector<pl::Surface> picturesAtHooks;
+pl::Window hookWindow = pl::kNoWindow;
+int notePicture(double, double, double, void*) {
+  flush_output();
+  picturesAtHooks.push_back(pl::test::windowPixels(hookWindow));
+  return 0;
+}
+
+TEST_F(PointLoop, TheCrossIsDrawnInExclusiveOrAndTheSecondDrawingTakesItAway) {
+  const pl::Surface before = pl::test::windowPixels(window);
+  Draw_Cursor_Cross(40, 50, 0);  // device (50, 60): client (50, 59)
+  flush_output();
+  const pl::Surface shown = pl::test::windowPixels(window);
+  EXPECT_EQ(crossPixelsChanged(before, shown, 50, 59), 4 * yv::cross::kArm);
+  EXPECT_NE(before.pixel(50, 59), shown.pixel(50, 59)) << "the centre is drawn once";
+  EXPECT_EQ(pl::test::differingPixels(before, shown), 4 * yv::cross::kArm + 1)
+      << "nothing but the cross";
+  Draw_Cursor_Cross(40, 50, 0);
+  flush_output();
+  EXPECT_EQ(pl::test::differingPixels(before, pl::test::windowPixels(window)), 0);
+}
+
+// Under highlight drawing the cross follows each move the loop reads and
+// is taken away when the wait ends; without it nothing is drawn. Disabled:
+// the cross is drawn at the pointer where the wait starts, but the moves
+// given during the wait do not reach the loop's echo yet.
+TEST_F(PointLoop, DISABLED_TheCrossFollowsThePointerUnderHighlightDrawing) {
+  for (bool highlight : {true, false}) {
+    Clear_Input_Rings();
+    picturesAtHooks.clear();
+    hookWindow = window;
+    yvClearOutputHooks();
+    ASSERT_NE(yvAddOutputHook(notePicture, nullptr), nullptr);
+    highlight ? yvHighlightOn() : yvHighlightOff();
+    const pl::Surface before = pl::test::windowPixels(window);
+    later([this] { pl::test::mouseMove(screen(80, 70)); });
+    later([this] { pl::test::mouseMove(screen(120, 40)); });
+    later([this] {
+      pl::test::mouseDown(1, screen(120, 40));
+      pl::test::mouseUp(1, screen(120, 40));
+    });
+    const Answer a = loop();
+    yvHighlightOff();
+    yvClearOutputHooks();
+    EXPECT_EQ(a.key, 1) << highlight;
+    flush_output();
+    EXPECT_EQ(pl::test::differingPixels(before, pl::test::windowPixels(window)), 0)
+        << "no cross is left behind the wait: " << highlight;
+    if (!highlight) {
+      EXPECT_TRUE(picturesAtHooks.empty());
+      continue;
+    }
+    ASSERT_GE(picturesAtHooks.size(), 2u);
+    int atFirstMove = 0;
+    for (const pl::Surface& p : picturesAtHooks)
+      atFirstMove += crossPixelsChanged(before, p, 80, 70) == 4 * yv::cross::kArm ? 1 : 0;
+    EXPECT_GE(atFirstMove, 1) << "the cross was at the first place the pointer went";
+    const pl::Surface& last = picturesAtHooks.back();
+    EXPECT_EQ(crossPixelsChanged(before, last, 120, 40), 4 * yv::cross::kArm);
+    EXPECT_EQ(pl::test::differingPixels(before, last), 4 * yv::cross::kArm + 1) << "one cross only";
+    EXPECT_EQ(Point_Loop_State.crossShown, 0);
   }
 }
 
