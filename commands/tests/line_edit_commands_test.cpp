@@ -9,6 +9,7 @@
 
 #include "commands/line_commands_handlers.h"
 #include "commands/tests/line_input_fixture.h"
+#include "database/tests/symbol_makers.h"
 #include "gui/message_boxes.h"
 #include "database/journal.h"
 #include "database/style_words.h"
@@ -464,6 +465,41 @@ TEST_F(LineEdits, AGapWhoseFootLiesBeyondTheLineAsksForTheLineAgain) {
   Break_Command(2);
   expectLine(n, 20, 20, 60, 20);
   EXPECT_GE(timesShown(177), 1);
+}
+
+// Item 4 of Break: the part of a line inside a symbol's box is cut out; a
+// box the line crosses once shortens it to the box's edge.
+TEST_F(LineEdits, ASymbolBoxCutsOutThePartOfTheLineInsideIt) {
+  const struct {
+    const char* what;
+    double x0, x1;  // the box spans x0..x1 and y 10..30
+    double keptFrom, keptTo;
+    double secondFrom;  // the second piece, 0 when there is none
+  } cases[] = {
+      {"crossed twice", 50, 70, 20, 50, 70},
+      {"the end inside", 100, 140, 20, 100, 0},
+      {"the start inside", 10, 40, 40, 120, 0},
+  };
+  for (const auto& c : cases) {
+    yv::test::clearDrawingState();
+    const int n = line(20, 20, 0, 120, 20, 0);
+    yv::test::symbolOver(c.x0, 10, c.x1, 30);
+    clickInDialog(4);
+    click(30 + (c.x0 < 30 ? 60 : 0), 20);  // the line, off the box
+    click(0.5 * (c.x0 + c.x1), 25);        // the symbol
+    endPick();
+    clickInDialog(kDlgCancelId);
+    Break_Command(2);
+    if (c.secondFrom == 0) {
+      ASSERT_EQ(linesInUse(), 1) << c.what;
+      expectLine(n, c.keptFrom, 20, c.keptTo, 20);
+    } else {
+      EXPECT_FALSE(isLive(n)) << c.what;
+      ASSERT_EQ(linesInUse(), 2) << c.what;
+      expectLine(highestLine() - 1, c.keptFrom, 20, c.keptTo, 20);
+      expectLine(highestLine(), c.secondFrom, 20, 120, 20);
+    }
+  }
 }
 
 // The fences of Break: every line the fence crosses is broken at its points,

@@ -269,6 +269,8 @@ void perpendicularRun() {
       {programIdle,
        [] {
          reportLines("foot");
+         report("picture",
+                yv::test::drawingWindowDifference(reference("line_add_perpendicular.png")));
          leave();
        }},
   };
@@ -280,6 +282,7 @@ TEST_F(LineAddRun, ThePerpendicularSnapEndsTheSecondPointOnALineAtItsFoot) {
   const auto r = reported();
   ASSERT_TRUE(r.count("foot")) << "the run did not end the command";
   EXPECT_EQ(r.at("foot"), r.at("expectedFoot"));
+  EXPECT_EQ(r.at("picture"), "");
 }
 
 }  // namespace
