@@ -190,27 +190,15 @@ void Offset_Plane_Boundary(int plane, double a) {
 
 void Offset_Plane_Copies(int multi, int plane, int both, double d, int /*askSide*/,
                          int sideAnswer) {
-  struct Entry {
-    double a;
-    int line;  // of the multi-line definition, 0 for a single offset
-  };
-  std::vector<Entry> list;
-  if (multi != 0) {
-    for (int line = 1; line <= Multi_Line_Definition.lineCount; ++line)
-      list.push_back({Multi_Line_Definition.gaps[line], line});
-  } else {
-    list.push_back({d, 0});
-    if (both != 0) list.push_back({-2 * d, 0});
-  }
   Journal_Step(0);
   double a = 0;
-  for (const Entry& e : list) {
+  for (const auto& e : yv::multi_line::offsetSteps(multi, both, d)) {
     Restore_Attributes();
     if (e.line > 0) {
       yv::multi_line::applyLineAttributes(e.line);
-      a += sideAnswer == 1 ? -e.a : e.a;
+      a += sideAnswer == 1 ? -e.distance : e.distance;
     } else {
-      a += e.a;
+      a += e.distance;
     }
     Offset_Plane_Boundary(plane, a);
   }

@@ -328,3 +328,16 @@ void yv::multi_line::applyLineAttributes(int k) {
   if (set[kColour] >= 0) Pen_State.colourCode = set[kColour];
   if (set[kAux] >= 0) Pen_State.altAuxCode = set[kAux];
 }
+
+std::vector<yv::multi_line::Offset_Step> yv::multi_line::offsetSteps(int multi, int both,
+                                                                     double d) {
+  std::vector<Offset_Step> steps;
+  if (multi != 0) {
+    for (int line = 1; line <= Multi_Line_Definition.lineCount; ++line)
+      steps.push_back({Multi_Line_Definition.gaps[line], line});
+  } else {
+    steps.push_back({d, 0});
+    if (both != 0) steps.push_back({-2 * d, 0});
+  }
+  return steps;
+}
