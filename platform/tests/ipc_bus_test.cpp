@@ -127,10 +127,14 @@ TEST_F(BusTest, APostReachesTheOtherProcessesWindowAndItsAnswerNamesItsSender) {
   ASSERT_TRUE(pl::ipc::postToProcess(peer, "BusPeerWindow", ping, 41, -7));
   pl::Message m;
   bool answered = false;
-  for (int i = 0; i < 1000 && !answered; ++i) {
+  for (int i = 1; i <= 1000 && !answered; ++i) {
     while (pl::peekMessage(m))
       if (m.id == pong && m.window == mine) answered = true;
-    if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (answered) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The peer is on the bus before its window exists, and a post that
+    // finds no window of its class is dropped: a slow peer is asked again.
+    if (i % 20 == 0) pl::ipc::postToProcess(peer, "BusPeerWindow", ping, 41, -7);
   }
   ASSERT_TRUE(answered);
   EXPECT_EQ(m.wparam, 42u);
