@@ -6,7 +6,6 @@
 #include "viewer/file_path.h"
 #include "viewer/scene_math.h"
 #include "viewer/message_pool.h"
-#include "viewer/pending.h"
 #include "viewer/view_modes.h"
 
 namespace vz {
@@ -240,13 +239,18 @@ void CDataModel::setViewMode(const std::string& name) {
   current_ = zoomMode_;
 }
 
-void CDataModel::resetShadowPoints() { YV_PENDING(); }
+void CDataModel::resetShadowPoints() {
+  if (auto* edit = dynamic_cast<CShadowEditViewMode*>(shadowEditMode_)) edit->resetShadowPoints();
+}
 
-void CDataModel::loadShadowPoints() { YV_PENDING(); }
+void CDataModel::loadShadowPoints() {
+  if (auto* edit = dynamic_cast<CShadowEditViewMode*>(shadowEditMode_)) edit->loadShadowPoints();
+}
 
 void CDataModel::saveLayout() {
-  // The photo view's SCENE2D keys and the shadow points come with those modes.
-  YV_PENDING();
+  // The photo view's fit, then the shadow polygon, into SCENE2D.
+  if (auto* photo = dynamic_cast<CPhotoViewMode*>(photoMode_)) photo->saveScene2D();
+  if (auto* edit = dynamic_cast<CShadowEditViewMode*>(shadowEditMode_)) edit->saveShadowPoints();
 }
 
 bool CDataModel::loadResources() {

@@ -6,12 +6,13 @@
 
 #include "platform/files.h"
 #include "platform/system.h"
+#include "platform/window/window.h"
 #include "viewer/command_line.h"
 #include "viewer/data_model.h"
 #include "viewer/display_groups.h"
 #include "viewer/glut_seam.h"
 #include "viewer/message_pool.h"
-#include "viewer/pending.h"
+#include "viewer/panelo_library.h"
 #include "viewer/single_viewer.h"
 #include "viewer/view_mode.h"
 
@@ -306,16 +307,30 @@ void CViewerEventHandler::showHelp() {
   }
 }
 
+void CViewerEventHandler::runPanelo(PaneloCommand command, CDataModelBase* argument) {
+  // The library's dialog runs its own loop: the idle hook keeps the window
+  // drawn meanwhile (the scale applies as the sliders move), and the viewer
+  // takes no input of its own until the dialog closes.
+  pl::setIdleHook([] {
+    if (glutSeam() != nullptr) glutSeam()->displayNow();
+  });
+  runPaneloCommand(dataModel_, command, argument);
+  pl::setIdleHook(nullptr);
+  if (glutSeam() != nullptr) glutSeam()->postRedisplay();
+}
+
 void CViewerEventHandler::printModel() {
   // The output panel gets a deep copy of the scene, deleted when it closes.
   CDataModel copy;
   copy = dataModel_;
-  YV_PENDING();  // the control-panel library's output panel
+  runPanelo(PaneloCommand::kOutput, &copy);
 }
 
-void CViewerEventHandler::scaleBackground() { YV_PENDING(); }
+void CViewerEventHandler::scaleBackground() { runPanelo(PaneloCommand::kScaleBackground); }
 
-void CViewerEventHandler::chooseBackgroundColour() { YV_PENDING(); }
+void CViewerEventHandler::chooseBackgroundColour() {
+  runPanelo(PaneloCommand::kBackgroundColour);
+}
 
 void CViewerEventHandler::endRun(int exitCode, bool moveWindow) {
   if (exitCode_ != -1) return;  // ended already

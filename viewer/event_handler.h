@@ -7,6 +7,7 @@
 #include <string>
 
 #include "viewer/glut_app.h"
+#include "viewer/panelo_library.h"
 
 namespace vz {
 
@@ -57,6 +58,8 @@ class CViewerEventHandler : public CGlutEventHandler {
   void chooseBackground(int choice, int item);
   void reloadEnvironment();
   void switchMode(const char* name, int item);
+  // One control-panel command on the library loaded for it.
+  void runPanelo(PaneloCommand command, CDataModelBase* argument = nullptr);
   void endRun(int exitCode, bool moveWindow);
 
   CDataModel& dataModel_;

@@ -121,6 +121,10 @@ void CFreeglutSeam::addTimer(int millis, void (*callback)(int), int value) {
   if (!windowGone()) glutTimerFunc(static_cast<unsigned>(millis), callback, value);
 }
 
+void CFreeglutSeam::displayNow() {
+  if (!windowGone() && registered().display != nullptr) registered().display();
+}
+
 void CFreeglutSeam::postRedisplay() {
   if (!windowGone()) glutPostRedisplay();
 }

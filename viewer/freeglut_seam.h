@@ -16,6 +16,7 @@ class CFreeglutSeam : public CGlutSeam {
   void registerCallbacks(const GlutCallbacks& callbacks) override;
   void addTimer(int millis, void (*callback)(int value), int value) override;
   void postRedisplay() override;
+  void displayNow() override;
   void swapBuffers() override;
   void fullScreen() override;
   void positionWindow(int x, int y) override;

@@ -41,4 +41,21 @@ inline void lineOffset(bool on, float factor = 0, float units = 0, float width =
   glLineWidth(width);
 }
 
+// A line drawn over the finished frame: unlit, untextured, not hidden by
+// the scene's depth; the switches come back as they were.
+struct OverlayState {
+  GLboolean lighting, depth, texture;
+};
+inline OverlayState beginOverlay() {
+  const OverlayState saved{glIsEnabled(GL_LIGHTING), glIsEnabled(GL_DEPTH_TEST),
+                           glIsEnabled(GL_TEXTURE_2D)};
+  for (GLenum cap : {GL_LIGHTING, GL_DEPTH_TEST, GL_TEXTURE_2D}) glDisable(cap);
+  return saved;
+}
+inline void endOverlay(const OverlayState& saved) {
+  if (saved.lighting) glEnable(GL_LIGHTING);
+  if (saved.depth) glEnable(GL_DEPTH_TEST);
+  if (saved.texture) glEnable(GL_TEXTURE_2D);
+}
+
 }  // namespace vz::gl_passes

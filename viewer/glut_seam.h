@@ -91,6 +91,10 @@ class CGlutSeam {
   // Draws the text at the current raster position in GLUT's 9 by 15 bitmap
   // font (nothing on a seam without fonts).
   virtual void drawBitmapText(const std::string&) {}
+  // Draws the frame at once, outside the event loop: the window stays drawn
+  // while a modal dialog runs its own loop (nothing on a seam without
+  // drawing).
+  virtual void displayNow() {}
   // Runs the event loop until leaveMainLoop.
   virtual void mainLoop() = 0;
   virtual void leaveMainLoop() = 0;

@@ -5,6 +5,7 @@
 #include "viewer/data_model.h"
 #include "viewer/glut_seam.h"
 #include "viewer/message_pool.h"
+#include "viewer/panelo_library.h"
 #include "viewer/scene_object.h"
 
 namespace vz {
@@ -73,11 +74,15 @@ void CModelViewMode::findSceneObjects() {
   }
 }
 
-void CModelViewMode::placeCamera() {
+void CModelViewMode::ensureCamera() {
   if (camera_ == nullptr) {
     defaultCamera_ = std::make_unique<CCamera>("", owner_);
     camera_ = defaultCamera_.get();
   }
+}
+
+void CModelViewMode::placeCamera() {
+  ensureCamera();
   double angle = 0;
   owner_->getProfile()->getDouble(name_, "projection_angle", &angle);
   camera_->fieldOfView = angle == 0 ? 45.0 : angle;
@@ -90,14 +95,7 @@ void CModelViewMode::placeCamera() {
 bool CModelViewMode::init() {
   CPendingViewMode::init();
   findSceneObjects();
-  // A scene the configuration leaves incomplete is drawn as it is.
-  std::string missing;
-  if (camera_ == nullptr) missing += " camera '" + cameraName_ + "'";
-  if (model0_ == nullptr) missing += " MODEL0";
-  if (scene_ == nullptr) missing += " SCENE3D";
-  if (!missing.empty())
-    logWarning("%s without%s: a default camera looks at what the scene holds.\n", name_.c_str(),
-               missing.c_str());
+  reportMissing();
   if (sceneProxy_ != nullptr) {
     CProfile& profile = *owner_->getProfile();
     int horizontal = 0, vertical = 0;
@@ -111,11 +109,29 @@ bool CModelViewMode::init() {
   return true;
 }
 
+void CModelViewMode::reportMissing() {
+  // A scene the configuration leaves incomplete is drawn as it is.
+  std::string missing;
+  if (camera_ == nullptr) missing += " camera '" + cameraName_ + "'";
+  if (model0_ == nullptr) missing += " MODEL0";
+  if (scene_ == nullptr) missing += " SCENE3D";
+  if (!missing.empty())
+    logWarning("%s without%s: a default camera looks at what the scene holds.\n", name_.c_str(),
+               missing.c_str());
+}
+
 CViewMode* CModelViewMode::clone(CDataModel* newOwner) const {
   auto* copy = new CModelViewMode(name_, newOwner);
   copy->assign(*this);
   copy->background_ = background_;
   copy->findSceneObjects();
+  copyProxiesTo(*copy, newOwner);
+  return copy;
+}
+
+void CModelViewMode::copyProxiesTo(CModelViewMode& target, CDataModel* newOwner) const {
+  CModelViewMode* copy = &target;
+  copy->background_ = background_;
   if (copy->modelProxy_ != nullptr && modelProxy_ != nullptr)
     copy->modelProxy_->assign(*modelProxy_);
   if (copy->sceneProxy_ != nullptr && sceneProxy_ != nullptr) {
@@ -127,7 +143,6 @@ CViewMode* CModelViewMode::clone(CDataModel* newOwner) const {
     copy->defaultCamera_->setOwner(newOwner);
     copy->camera_ = copy->defaultCamera_.get();
   }
-  return copy;
 }
 
 CViewMode& CModelViewMode::assign(const CViewMode& other) {
@@ -189,13 +204,6 @@ void CModelViewMode::moveLight(double dx, double dy) {
 CRenderObject* CModelViewMode::rotatedObject() const {
   if (rotateModelOnly_ || sceneProxy_ == nullptr) return modelProxy_.get();
   return sceneProxy_.get();
-}
-
-template <class Action>
-void CModelViewMode::forEachModel(Action action) {
-  for (CRenderObject* object : extraModels_)
-    if (auto* model = dynamic_cast<CModel*>(object)) action(*model);
-  if (auto* model = dynamic_cast<CModel*>(model0_)) action(*model);
 }
 
 bool CModelViewMode::handleInput(int code, double x, double y, int modifiers) {
@@ -262,6 +270,15 @@ void CModelViewMode::recentre() {
   if (centre == 1) modelProxy_->setCentred(true);
 }
 
+void CModelViewMode::centringDialog() {
+  // The dialog edits the alignment in place; changed or not, it is given
+  // back to the model proxy. Nothing is written to the profile.
+  runCentringDialog(*owner_, modelCentralize_);
+  if (modelProxy_ != nullptr)
+    modelProxy_->setAlignment(modelCentralize_[0] != 0, modelCentralize_[1] != 0,
+                              modelCentralize_[2]);
+}
+
 void CModelViewMode::handleCommand(int command) {
   switch (command) {
     case kSkyBackground: options_.skyBackground = !options_.skyBackground; break;
@@ -280,14 +297,7 @@ void CModelViewMode::handleCommand(int command) {
     case kAutoRotate: autoRotate_ = !autoRotate_; break;
     case kRotateModelOnly: rotateModelOnly_ = !rotateModelOnly_; break;
     case kRecentre: recentre(); break;
-    case kCentringDialog:
-      // The centring dialog comes with the control-panel library; until then
-      // the setting stays as it was, as when the library cannot be loaded.
-      YV_PENDING();
-      if (modelProxy_ != nullptr)
-        modelProxy_->setAlignment(modelCentralize_[0] != 0, modelCentralize_[1] != 0,
-                                  modelCentralize_[2]);
-      break;
+    case kCentringDialog: centringDialog(); break;
     default: break;
   }
 }

@@ -55,12 +55,20 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
     return defaultCamera_ != nullptr && camera_ == defaultCamera_.get();
   }
 
- private:
+ protected:
   // MODEL0, SCENE3D, the extra models, the camera and the light from the
   // owner's lists.
   void findSceneObjects();
+  // One warning line naming what of its scene the mode lacks.
+  void reportMissing();
+  // The mode's camera, a default one when the section names none the scene
+  // has.
+  void ensureCamera();
   // The camera fitted to the model when the section names none the scene has.
   void placeCamera();
+  // The proxies of a clone taken over from this mode's (and its default
+  // camera copied).
+  void copyProxiesTo(CModelViewMode& copy, CDataModel* newOwner) const;
   // Keys, wheel and drags by their modifiers; false for what is not built.
   bool handleInput(int code, double x, double y, int modifiers);
   void handleCommand(int command);
@@ -68,7 +76,13 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
   void moveLight(double dx, double dy);
   // MODEL0 and every extra model that is a model.
   template <class Action>
-  void forEachModel(Action action);
+  void forEachModel(Action action) {
+    for (CRenderObject* object : extraModels_)
+      if (auto* model = dynamic_cast<CModel*>(object)) action(*model);
+    if (auto* model = dynamic_cast<CModel*>(model0_)) action(*model);
+  }
+  // The control-panel library's centring dialog on the alignment setting.
+  void centringDialog();
   // Back to MODEL0's own placement, centred when the section asks for it.
   void recentre();
   // MODEL0 at the proxy's pose, then every extra model at its own.
@@ -111,3 +125,7 @@ class CModelViewMode : public CPendingViewMode<CModelViewMode> {
 };
 
 }  // namespace vz
+
+// The walk and photo views draw their scene as the model view does.
+#include "viewer/photo_view_mode.h"  // IWYU pragma: export
+#include "viewer/walk_view_mode.h"   // IWYU pragma: export

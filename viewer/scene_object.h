@@ -76,6 +76,8 @@ class CObject3D {
   virtual void freeCombinedVertices() {}
 
   CProfile& profile() { return profile_; }
+  // A position restored from a saved adjustment.
+  void setPosition(const Vector3& position) { position_ = position; }
   CDataModelBase* owner() const { return owner_; }
   void setOwner(CDataModelBase* owner) { owner_ = owner; }
   // The scale last applied (0 until then).
@@ -136,6 +138,8 @@ class CRenderObject : public CObject3D {
   bool offsetActive() const { return offsetActive_; }
   const Vector3& currentPosition() const { return currentPosition_; }
   double rotation(int k) const { return rotation_[k]; }
+  // A turn restored from a saved adjustment (degrees, as rotation gives it).
+  void setRotation(int k, double degrees) { rotation_[k] = degrees; }
   const Vector3& initialAngles() const { return initialAngles_; }
 
  protected:

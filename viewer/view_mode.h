@@ -20,6 +20,11 @@ struct DoublePair {
   double x = 0, y = 0;
 };
 
+// Left, top, right and bottom of a frustum on the plane one unit ahead.
+struct FrustumRect {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct Colour4 {
   double red = 0, green = 0, blue = 0, alpha = 1;
 };

@@ -24,8 +24,6 @@ void CPendingViewMode<Self>::clearFrame() {
 }
 
 template class CPendingViewMode<CModelViewMode>;
-template class CPendingViewMode<CWalkViewMode>;
-template class CPendingViewMode<CPhotoViewMode>;
 template class CPendingViewMode<CZoomViewMode>;
 template class CPendingViewMode<CShadowEditViewMode>;
 

@@ -1,7 +1,7 @@
 #pragma once
-// The five view modes. Their own drawing, input and options come with the
-// scene; until then each clears the frame to the configured background and
-// leaves the events to the application.
+// What the five view modes share: a mode clears the frame to the configured
+// background until its scene gives it another, and the modes entered from
+// another one draw through it.
 #include "viewer/pending.h"
 #include "viewer/view_mode.h"
 
@@ -39,7 +39,9 @@ class CPendingViewMode : public CViewMode {
   Colour4 background_;
 };
 
-// The zoom and shadow-edit modes are entered from another mode and remember it.
+// The zoom and shadow-edit modes are entered from another mode (their
+// parent), remember it and draw through it: the frame's clearing, background,
+// camera, GL state and colours are the parent's.
 template <class Self>
 class CEnteredViewMode : public CPendingViewMode<Self> {
  public:
@@ -58,27 +60,64 @@ class CEnteredViewMode : public CPendingViewMode<Self> {
   }
   CViewMode* enteredFrom() const { return enteredFrom_; }
 
+  void clearFrame() override {
+    if (enteredFrom_ != nullptr)
+      enteredFrom_->clearFrame();
+    else
+      CPendingViewMode<Self>::clearFrame();
+  }
+  void preDraw() override {
+    if (enteredFrom_ != nullptr) enteredFrom_->preDraw();
+  }
+  void setCamera() override {
+    if (enteredFrom_ != nullptr)
+      enteredFrom_->setCamera();
+    else
+      CViewMode::setCamera();
+  }
+  void drawScene() override {
+    if (enteredFrom_ != nullptr) enteredFrom_->drawScene();
+  }
+  void readViewOptions() override {}
+  void initGLState() override {
+    if (enteredFrom_ != nullptr)
+      enteredFrom_->initGLState();
+    else
+      CViewMode::initGLState();
+  }
+  void setWindowSize(int width, int height) override {
+    CViewMode::setWindowSize(width, height);
+    if (enteredFrom_ != nullptr) enteredFrom_->setWindowSize(width, height);
+  }
+  Colour4 backgroundColour() override {
+    return enteredFrom_ != nullptr ? enteredFrom_->backgroundColour()
+                                   : CPendingViewMode<Self>::backgroundColour();
+  }
+  void setBackgroundColour(double red, double green, double blue, double alpha) override {
+    if (enteredFrom_ != nullptr)
+      enteredFrom_->setBackgroundColour(red, green, blue, alpha);
+    else
+      CPendingViewMode<Self>::setBackgroundColour(red, green, blue, alpha);
+  }
+  void setRenderMode(int mode) override {
+    if (enteredFrom_ != nullptr) enteredFrom_->setRenderMode(mode);
+  }
+  void reloadResources() override {
+    if (enteredFrom_ != nullptr) enteredFrom_->reloadResources();
+  }
+
+ protected:
+  // The mode it was entered from; null until enter.
+  CViewMode* parent() const { return enteredFrom_; }
+
  private:
   CViewMode* enteredFrom_ = nullptr;
 };
 
-class CWalkViewMode : public CPendingViewMode<CWalkViewMode> {
- public:
-  using CPendingViewMode::CPendingViewMode;
-};
-class CPhotoViewMode : public CPendingViewMode<CPhotoViewMode> {
- public:
-  using CPendingViewMode::CPendingViewMode;
-};
-class CZoomViewMode : public CEnteredViewMode<CZoomViewMode> {
- public:
-  using CEnteredViewMode::CEnteredViewMode;
-};
-class CShadowEditViewMode : public CEnteredViewMode<CShadowEditViewMode> {
- public:
-  using CEnteredViewMode::CEnteredViewMode;
-};
-
 }  // namespace vz
 
-#include "viewer/model_view_mode.h"  // IWYU pragma: export
+// The modes themselves (the model view's header brings the walk and photo
+// views, which build on it).
+#include "viewer/model_view_mode.h"        // IWYU pragma: export
+#include "viewer/shadow_edit_view_mode.h"  // IWYU pragma: export
+#include "viewer/zoom_view_mode.h"         // IWYU pragma: export

@@ -128,12 +128,14 @@ class ViewerRunTest : public CommandLineTest {
            std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   }
   // The unfinished services a run reaches, and the scene's missing parts.
+  // The three modes with a scene of their own say what it lacks.
   static constexpr const char* kRunLog =
+      "<Warn>: WALK_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
+      "scene holds.\n"
       "<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
       "scene holds.\n"
-      "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
-      "<Msg>: Not built yet: readViewOptions\n<Msg>: Not built yet: readViewOptions\n"
-      "<Msg>: Not built yet: saveLayout\n";
+      "<Warn>: PHOTO_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
+      "scene holds.\n";
 };
 
 void writeTriangleFiles(const std::string& y3b, const std::string& y3d) {

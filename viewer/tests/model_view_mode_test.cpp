@@ -37,7 +37,7 @@ TEST_F(ModelViewModeTest, WithoutItsCameraAndEnvironmentADefaultCameraLooksAtThe
   const std::string text = log();
   const std::size_t line = text.find("<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: ");
   EXPECT_NE(line, std::string::npos) << text;
-  EXPECT_EQ(text.find("without", line + 30), std::string::npos) << text;
+  EXPECT_EQ(text.find("MODEL_VIEW_MODE without", line + 30), std::string::npos) << text;
   // The built-in box fills the view from along its heading.
   const Extent& e = model.mainModel()->extent();
   ASSERT_GT(e.radius, 0);
@@ -82,7 +82,7 @@ TEST_F(ModelViewModeTest, ItsOwnCameraSceneAndExtraModels) {
   EXPECT_EQ(m.scene(), model.models()[0]);
   ASSERT_EQ(m.extraModels().size(), 1u);
   EXPECT_EQ(m.extraModels()[0]->name(), "MODEL7");
-  EXPECT_EQ(log().find("without"), std::string::npos) << log();
+  EXPECT_EQ(log().find("MODEL_VIEW_MODE without"), std::string::npos) << log();
 }
 
 TEST_F(ModelViewModeTest, WithoutMainModelTheCameraStaysAtTheOrigin) {

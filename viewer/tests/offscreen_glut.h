@@ -70,6 +70,11 @@ class COffscreenGlut : public CGlutSeam {
   void registerCallbacks(const GlutCallbacks& callbacks) override { callbacks_ = callbacks; }
   void addTimer(int millis, void (*callback)(int value), int value) override;
   void postRedisplay() override { redisplay_ = true; }
+  // A frame drawn from a dialog's loop.
+  void displayNow() override {
+    redisplay_ = true;
+    drawIfAsked();
+  }
   void swapBuffers() override;
   void fullScreen() override { fullScreen_ = true; }
   void positionWindow(int x, int y) override;

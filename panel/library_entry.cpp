@@ -1,0 +1,58 @@
+// The library's four entry points, the only names it exports. Each runs its
+// dialog modally and returns true, whatever the user chose: the effects are
+// the changes the dialog made to the viewer's objects or to the three ints.
+#include <cstdio>
+
+#include "panel/panel_dialogs.h"
+#include "platform/controls/controls.h"
+#include "viewer/data_model.h"
+#include "viewer/pending.h"
+
+#define PANELOS_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace vz {
+
+// The library cannot reach the viewer's message log: its unfinished
+// services say so on the standard error stream.
+void pendingCall(const char* function, const char* /*file*/, int /*line*/) {
+  std::fprintf(stderr, "Panelos: Not built yet: %s\n", function);
+}
+
+}  // namespace vz
+
+namespace panelos {
+
+vz::CViewMode* currentMode(vz::CDataModelBase& dataModel) {
+  vz::CViewMode** slot = dataModel.currentViewMode();
+  return slot != nullptr ? *slot : nullptr;
+}
+
+}  // namespace panelos
+
+PANELOS_EXPORT bool Panelo_ScaleBackground(vz::CDataModelBase* dataModel) {
+  if (dataModel == nullptr) return true;
+  pl::registerControlClasses();
+  panelos::runScaleBackground(*dataModel);
+  return true;
+}
+
+PANELOS_EXPORT bool Panelo_Output(vz::CDataModelBase* /*dataModel*/) {
+  // The output panel (print set-up, preview, printing, Save JPG) is not
+  // built yet: the command ends as if the panel had been closed.
+  YV_PENDING();
+  return true;
+}
+
+PANELOS_EXPORT bool Panelo_SetBackGroundColor(vz::CDataModelBase* dataModel) {
+  if (dataModel == nullptr) return true;
+  pl::registerControlClasses();
+  panelos::runBackgroundColour(*dataModel);
+  return true;
+}
+
+PANELOS_EXPORT bool Panelo_CentCtrl(int ownerWindow, int* settings) {
+  if (settings == nullptr) return true;
+  pl::registerControlClasses();
+  panelos::runCentring(panelos::ownerOf(ownerWindow), settings);
+  return true;
+}
