@@ -328,9 +328,7 @@ void CViewerEventHandler::printModel() {
 
 void CViewerEventHandler::scaleBackground() { runPanelo(PaneloCommand::kScaleBackground); }
 
-void CViewerEventHandler::chooseBackgroundColour() {
-  runPanelo(PaneloCommand::kBackgroundColour);
-}
+void CViewerEventHandler::chooseBackgroundColour() { runPanelo(PaneloCommand::kBackgroundColour); }
 
 void CViewerEventHandler::endRun(int exitCode, bool moveWindow) {
   if (exitCode_ != -1) return;  // ended already

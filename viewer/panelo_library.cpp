@@ -57,8 +57,7 @@ bool CPaneloLibrary::centCtrl(int ownerWindow, int* settings) {
   return entry != nullptr && entry(ownerWindow, settings);
 }
 
-void runPaneloCommand(CDataModelBase& dataModel, PaneloCommand command,
-                      CDataModelBase* argument) {
+void runPaneloCommand(CDataModelBase& dataModel, PaneloCommand command, CDataModelBase* argument) {
   CPaneloLibrary library(dataModel.getProfile()->appDirectory());
   CDataModelBase* target = argument != nullptr ? argument : &dataModel;
   switch (command) {

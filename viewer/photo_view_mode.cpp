@@ -215,12 +215,12 @@ void CPhotoViewMode::loadScene2D() {
   profile.getInt(kSection, "LoadPosition", &load);
   if (load == 0) return;
   double v[18] = {};
-  const char* keys[] = {"CtrlBKGRotOffsetX",   "CtrlBKGRotOffsetY",      "CtrlBKGRotOffsetZ",
-                        "CtrlModelRotOffsetX", "CtrlModelRotOffsetY",    "CtrlModelBKGRotOffsetZ",
-                        "FrustumRectX",        "FrustumRectY",           "FrustumCentreX",
-                        "FrustumCentreY",      "CurCamPositionX",        "CurCamPositionY",
-                        "CurCamPositionZ",     "CurCamFocPosX",          "CurCamFocPosY",
-                        "CurCamFocPosZ",       "CurCamDProjAngle",       "LightDirX"};
+  const char* keys[] = {"CtrlBKGRotOffsetX",   "CtrlBKGRotOffsetY",   "CtrlBKGRotOffsetZ",
+                        "CtrlModelRotOffsetX", "CtrlModelRotOffsetY", "CtrlModelBKGRotOffsetZ",
+                        "FrustumRectX",        "FrustumRectY",        "FrustumCentreX",
+                        "FrustumCentreY",      "CurCamPositionX",     "CurCamPositionY",
+                        "CurCamPositionZ",     "CurCamFocPosX",       "CurCamFocPosY",
+                        "CurCamFocPosZ",       "CurCamDProjAngle",    "LightDirX"};
   for (int k = 0; k < 18; ++k) profile.getDouble(kSection, keys[k], &v[k]);
   double lightY = 0;
   profile.getDouble(kSection, "LightDirY", &lightY);
@@ -270,13 +270,27 @@ void CPhotoViewMode::saveScene2D() {
                            camera.fieldOfView,
                            lightOffset_[0],
                            lightOffset_[1]};
-  const char* keys[] = {
-      "CtrlBKGRotOffsetX", "CtrlBKGRotOffsetY", "CtrlBKGRotOffsetZ", "CtrlModelRotOffsetX",
-      "CtrlModelRotOffsetY", "CtrlModelBKGRotOffsetZ", "FrustumRectX", "FrustumRectY",
-      "FrustumCentreX", "FrustumCentreY", "CurCamPositionX", "CurCamPositionY", "CurCamPositionZ",
-      "CurCamFocPosX", "CurCamFocPosY", "CurCamFocPosZ", "CurCamDProjAngle", "LightDirX",
-      "LightDirY"};
-  for (std::size_t k = 0; k < std::size(keys); ++k) profile.setDouble(kSection, keys[k], &values[k]);
+  const char* keys[] = {"CtrlBKGRotOffsetX",
+                        "CtrlBKGRotOffsetY",
+                        "CtrlBKGRotOffsetZ",
+                        "CtrlModelRotOffsetX",
+                        "CtrlModelRotOffsetY",
+                        "CtrlModelBKGRotOffsetZ",
+                        "FrustumRectX",
+                        "FrustumRectY",
+                        "FrustumCentreX",
+                        "FrustumCentreY",
+                        "CurCamPositionX",
+                        "CurCamPositionY",
+                        "CurCamPositionZ",
+                        "CurCamFocPosX",
+                        "CurCamFocPosY",
+                        "CurCamFocPosZ",
+                        "CurCamDProjAngle",
+                        "LightDirX",
+                        "LightDirY"};
+  for (std::size_t k = 0; k < std::size(keys); ++k)
+    profile.setDouble(kSection, keys[k], &values[k]);
   const int floor = floorShadow_ ? 1 : 0, model = modelShadow_ ? 1 : 0;
   profile.setInt(kSection, "RenderFloorShadow", &floor);
   profile.setInt(kSection, "RenderModelShadow", &model);
@@ -348,8 +362,7 @@ void CPhotoViewMode::handleCommand(int command) {
   }
 }
 
-int CPhotoViewMode::handleEvent(int code, double x, double y, int key, int modifiers,
-                                const int*) {
+int CPhotoViewMode::handleEvent(int code, double x, double y, int key, int modifiers, const int*) {
   const double angle = viewCamera().fieldOfView;
   switch (code) {
     case event::kWheelForward:

@@ -113,9 +113,9 @@ int CShadowEditViewMode::handleEvent(int code, double x, double y, int key, int 
       const Vector3 p = windowPoint(x, y);
       if (points_.size() > 1) {
         const Vector3& first = points_.front();
-        const double d = std::sqrt((p.x - first.x) * (p.x - first.x) +
-                                   (p.y - first.y) * (p.y - first.y) +
-                                   (p.z - first.z) * (p.z - first.z));
+        const double d =
+            std::sqrt((p.x - first.x) * (p.x - first.x) + (p.y - first.y) * (p.y - first.y) +
+                      (p.z - first.z) * (p.z - first.z));
         if (d <= kCloseDistance) {
           cursorPoint_ = first;
           handPointsToLayout();

@@ -225,8 +225,7 @@ void CWalkViewMode::handleCommand(int command) {
   }
 }
 
-int CWalkViewMode::handleEvent(int code, double x, double y, int key, int modifiers,
-                               const int*) {
+int CWalkViewMode::handleEvent(int code, double x, double y, int key, int modifiers, const int*) {
   if (code == event::kMenu) {
     handleCommand(key);
   } else if (code == event::kLeftDrag) {

@@ -75,7 +75,7 @@ TEST_F(PhotoViewModeTest, ArrowsByModifiersMoveTheModelOrTheFrustum) {
   // Change of the model proxy's position or of the frustum per arrow.
   struct Case {
     int code, modifiers;
-    Vector3 model;           // the model proxy's move
+    Vector3 model;            // the model proxy's move
     DoublePair half, centre;  // the frustum's changes
   };
   const int shiftCtrl = glut::kShift | glut::kCtrl;
@@ -128,8 +128,8 @@ TEST_F(PhotoViewModeTest, DragsAndTheWheelByModifiers) {
   CPhotoViewMode& mode = start(model);
   CCamera& camera = *mode.camera();
   // Wheel: forward 20 with Shift, 2 otherwise.
-  for (const auto& [modifiers, step] : {std::pair{glut::kShift, 20.0}, {glut::kCtrl, 2.0},
-                                        {glut::kAlt, 2.0}, {0, 2.0}}) {
+  for (const auto& [modifiers, step] :
+       {std::pair{glut::kShift, 20.0}, {glut::kCtrl, 2.0}, {glut::kAlt, 2.0}, {0, 2.0}}) {
     for (int code : {event::kWheelForward, event::kWheelBackward}) {
       CCamera expected(camera);
       expected.moveX(code == event::kWheelForward ? step : -step);
@@ -196,15 +196,15 @@ struct FitKey {
   double value;
 };
 constexpr FitKey kFit[] = {
-    {"CtrlBKGRotOffsetX", "1.5", 1.5},      {"CtrlBKGRotOffsetY", "2.5", 2.5},
-    {"CtrlBKGRotOffsetZ", "3.5", 3.5},      {"CtrlModelRotOffsetX", "4.5", 4.5},
-    {"CtrlModelRotOffsetY", "5.5", 5.5},    {"CtrlModelBKGRotOffsetZ", "6.5", 6.5},
-    {"FrustumRectX", "0.7", 0.7},           {"FrustumRectY", "0.4", 0.4},
-    {"FrustumCentreX", "0.125", 0.125},     {"FrustumCentreY", "-0.25", -0.25},
-    {"CurCamPositionX", "100", 100},        {"CurCamPositionY", "-200", -200},
-    {"CurCamPositionZ", "30", 30},          {"CurCamFocPosX", "95", 95},
-    {"CurCamFocPosY", "-199", -199},        {"CurCamFocPosZ", "29", 29},
-    {"CurCamDProjAngle", "38", 38},         {"LightDirX", "2.25", 2.25},
+    {"CtrlBKGRotOffsetX", "1.5", 1.5},   {"CtrlBKGRotOffsetY", "2.5", 2.5},
+    {"CtrlBKGRotOffsetZ", "3.5", 3.5},   {"CtrlModelRotOffsetX", "4.5", 4.5},
+    {"CtrlModelRotOffsetY", "5.5", 5.5}, {"CtrlModelBKGRotOffsetZ", "6.5", 6.5},
+    {"FrustumRectX", "0.7", 0.7},        {"FrustumRectY", "0.4", 0.4},
+    {"FrustumCentreX", "0.125", 0.125},  {"FrustumCentreY", "-0.25", -0.25},
+    {"CurCamPositionX", "100", 100},     {"CurCamPositionY", "-200", -200},
+    {"CurCamPositionZ", "30", 30},       {"CurCamFocPosX", "95", 95},
+    {"CurCamFocPosY", "-199", -199},     {"CurCamFocPosZ", "29", 29},
+    {"CurCamDProjAngle", "38", 38},      {"LightDirX", "2.25", 2.25},
     {"LightDirY", "-3.75", -3.75},
 };
 
@@ -289,8 +289,8 @@ TEST_F(PhotoViewModeTest, WithoutLoadPositionTheExitStillWritesTheFit) {
 }
 
 TEST_F(PhotoViewModeTest, InsertAndSStartAShadowPolygonAndDeleteClearsIt) {
-  for (const auto& [code, key] : {std::pair{event::kInsert, 0}, {event::kCharacter, 'S'},
-                                  {event::kCharacter, 's'}}) {
+  for (const auto& [code, key] :
+       {std::pair{event::kInsert, 0}, {event::kCharacter, 'S'}, {event::kCharacter, 's'}}) {
     SCOPED_TRACE(code);
     CDataModel model;
     CPhotoViewMode& mode = start(model);

@@ -158,9 +158,9 @@ TEST_F(ShadowEditViewModeTest, PointsAreSavedAndLoadedOnce) {
     EXPECT_EQ(z, -1.0);
     profile.getString("SCENE2D", "ShadowPoint0X", saved);
     // The configuration the next run reads.
-    for (const char* key : {"NumShadowPoints", "ShadowPoint0X", "ShadowPoint0Y", "ShadowPoint0Z",
-                            "ShadowPoint1X", "ShadowPoint1Y", "ShadowPoint1Z", "ShadowPoint2X",
-                            "ShadowPoint2Y", "ShadowPoint2Z"}) {
+    for (const char* key :
+         {"NumShadowPoints", "ShadowPoint0X", "ShadowPoint0Y", "ShadowPoint0Z", "ShadowPoint1X",
+          "ShadowPoint1Y", "ShadowPoint1Z", "ShadowPoint2X", "ShadowPoint2Y", "ShadowPoint2Z"}) {
       std::string text;
       profile.getString("SCENE2D", key, text);
       set("SCENE2D", key, text);

@@ -132,13 +132,10 @@ TEST_F(WalkViewModeTest, AltDragMovesTheLightByTheWalkingDirection) {
     double heading;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {5, 0, 0}, 0},
-      {{0, 0, 0}, {0, 5, 0}, kPi / 2},
-      {{0, 0, 0}, {-5, 0, 0}, kPi},
-      {{0, 0, 0}, {0, -5, 0}, -kPi / 2},
-      {{1, 1, 0}, {4, 4, 0}, kPi / 4},
-      {{2, 3, 0}, {2, 3, 9}, 0},   // straight up
-      {{2, 3, 0}, {2, 3, -9}, 0},  // straight down
+      {{0, 0, 0}, {5, 0, 0}, 0},       {{0, 0, 0}, {0, 5, 0}, kPi / 2},
+      {{0, 0, 0}, {-5, 0, 0}, kPi},    {{0, 0, 0}, {0, -5, 0}, -kPi / 2},
+      {{1, 1, 0}, {4, 4, 0}, kPi / 4}, {{2, 3, 0}, {2, 3, 9}, 0},  // straight up
+      {{2, 3, 0}, {2, 3, -9}, 0},                                  // straight down
   };
   CDataModel model;
   ASSERT_TRUE(build(model));

@@ -153,18 +153,14 @@ TEST_F(ZoomViewModeTest, ArrowsShiftTheZoomedViewInsideTheWindow) {
     double horizontal, vertical;
   };
   const Case cases[] = {
-      {10, 10, 100, 100, event::kLeft, -0.001, 0},
-      {0, 10, 100, 100, event::kLeft, 0, 0},
-      {10, 10, 100, 100, event::kRight, 0.001, 0},
-      {10, 10, kW, 100, event::kRight, 0, 0},
-      {10, 10, 100, 100, event::kDown, 0, -0.001},
-      {10, 0, 100, 100, event::kDown, 0, 0},
-      {10, 10, 100, 100, event::kUp, 0, 0.001},
-      {10, 10, 100, kH, event::kUp, 0, 0},
+      {10, 10, 100, 100, event::kLeft, -0.001, 0}, {0, 10, 100, 100, event::kLeft, 0, 0},
+      {10, 10, 100, 100, event::kRight, 0.001, 0}, {10, 10, kW, 100, event::kRight, 0, 0},
+      {10, 10, 100, 100, event::kDown, 0, -0.001}, {10, 0, 100, 100, event::kDown, 0, 0},
+      {10, 10, 100, 100, event::kUp, 0, 0.001},    {10, 10, 100, kH, event::kUp, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.code << " " << c.x0 << "," << c.y0 << " " << c.x1 << ","
-                                    << c.y1);
+    SCOPED_TRACE(testing::Message()
+                 << c.code << " " << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1);
     CZoomViewMode& zoom = enterZoom();
     drag(zoom, c.x0, c.y0, c.x1, c.y1);
     const FrustumRect view = zoom.viewFrustum(), scene = zoom.sceneFrustum();
