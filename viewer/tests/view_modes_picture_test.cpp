@@ -59,8 +59,7 @@ TEST_F(ViewModesPictureTest, ARectangleDraggedAndZoomed) {
       .motion(310, 130)
       .button(glut::kLeftButton, glut::kUp, 310, 130);
   for (int k = 0; k < 10; ++k) seam.special(glut::kKeyRight);
-  seam
-      .button(glut::kLeftButton, glut::kDown, 10, 200)  // back to the whole view
+  seam.button(glut::kLeftButton, glut::kDown, 10, 200)  // back to the whole view
       .key(27);
   run(seam, path("missing.y3b"));
   ASSERT_GE(seam.frames().size(), 17u);
@@ -82,8 +81,7 @@ TEST_F(ViewModesPictureTest, APhotoViewWithAShadowPolygonKeptInScene2D) {
                                      : std::initializer_list<std::uint8_t>{90, 170, 210});
     while (data.size() % 4 != 0) data.push_back(0);
   }
-  test::writeBytes(path("prog/vuzo3d_c/photo.bmp"),
-                   test::bmpBytes({4, 3, 24, 0, false, {}, data}));
+  test::writeBytes(path("prog/vuzo3d_c/photo.bmp"), test::bmpBytes({4, 3, 24, 0, false, {}, data}));
   set("MODELS", "num", "2");
   set("MODELS", "1", "SCENE2D");
   set("SCENE2D", "photo", "photo.bmp");

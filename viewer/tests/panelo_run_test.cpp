@@ -1,0 +1,90 @@
+// The control-panel commands through the program's own loop on the
+// off-screen stand-in, with the library in the program folder and its
+// dialogs answered: Background Color changes the frame and the file, Scale
+// Background draws the scaled scene while its dialog runs.
+#include <gtest/gtest.h>
+
+#include "platform/controls/controls.h"
+#include "platform/controls/trackbar.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/dialog_test.h"
+#include "platform/window/window.h"
+#include "viewer/tests/image_files.h"
+#include "viewer/tests/picture_run_fixture.h"
+
+namespace vz {
+namespace {
+
+constexpr int kScaleBackground = 2013;
+constexpr int kBackgroundColour = 2016;
+
+class PaneloRunTest : public test::PictureRunTest {
+ protected:
+  void SetUp() override {
+    test::PictureRunTest::SetUp();
+    std::filesystem::create_directories(path("prog/vuzo3d_c"));
+    std::filesystem::copy_file(PANELOS_FILE, path("prog/vuzo3d_c/libPanelos.so"));
+  }
+  void TearDown() override {
+    pl::test::reset();
+    test::PictureRunTest::TearDown();
+  }
+};
+
+TEST_F(PaneloRunTest, BackgroundColourChangesTheFrameAndTheFile) {
+  pl::test::answerColourDialog(pl::rgb(255, 128, 0));
+  test::COffscreenGlut seam;
+  seam.menu(kBackgroundColour).key(27);
+  run(seam, path("missing.y3b"));
+  ASSERT_GE(seam.frames().size(), 2u);
+  EXPECT_EQ(seam.frames().front().pixel(20, 120), 0x336699u);
+  EXPECT_EQ(seam.frames().back().pixel(20, 120), 0xff8000u);
+  EXPECT_EQ(pl::profileGetString(config_, "SYSTEM", "background_color", ""),
+            "1.000000, 0.501961, 0.000000");
+  ASSERT_EQ(pl::test::shownDialogs().size(), 1u);
+}
+
+TEST_F(PaneloRunTest, ScaleBackgroundKeepsTheViewerDrawnAndOkKeepsTheScale) {
+  // The textured scenery, whose sky wall takes the scale.
+  set("MODELS", "num", "2");
+  set("MODELS", "1", "SCENE3D");
+  test::writeJpeg(path("prog/vuzo3d_c/wall.jpg"), 16, 16, false, [](int x, int) {
+    return x < 8 ? std::array<int, 3>{30, 160, 30} : std::array<int, 3>{250, 250, 120};
+  });
+  set("SCENE3D", "img_sky_wall", "wall.jpg");
+  set("SCENE3D", "auto_texture", "1");
+  set("MODEL_VIEW_MODE", "sky_background", "0");
+  for (const auto& [button, scaled] : {std::pair{1, true}, {2, false}}) {
+    SCOPED_TRACE(button);
+    test::resetViewerState();
+    pl::test::reset();
+    // The lock on, the X slider let go at 20, then OK or Cancel.
+    pl::test::answerDialog([button = button](pl::Window dialog) {
+      pl::checkDialogButton(dialog, 1010, 1);
+      pl::sendMessage(dialog, pl::msg::command, pl::makeWParam(1010, 0),
+                      static_cast<pl::LParam>(pl::dialogItem(dialog, 1010)));
+      const pl::Window x = pl::dialogItem(dialog, 1004);
+      pl::sendMessage(x, pl::tbm::setPos, 1, 20);
+      pl::sendMessage(dialog, pl::ctl::hScroll, pl::makeWParam(pl::tb::thumbPosition, 20),
+                      static_cast<pl::LParam>(x));
+      pl::sendMessage(dialog, pl::msg::command, static_cast<pl::WParam>(button), 0);
+    });
+    test::COffscreenGlut seam;
+    seam.ticks(1).menu(kScaleBackground).ticks(1).key(27);
+    run(seam, path("missing.y3b"));
+    const auto& frames = seam.frames();
+    // The tick, a frame drawn from the dialog's loop, the menu's and the tick's.
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_EQ(pl::test::differingPixels(frames[0], frames[1]), 0);
+    if (scaled)
+      EXPECT_GT(pl::test::differingPixels(frames[0], frames[3]), 100);
+    else
+      EXPECT_EQ(pl::test::differingPixels(frames[0], frames[3]), 0);
+    ASSERT_EQ(pl::test::shownDialogs().size(), 1u);
+    EXPECT_EQ(pl::test::shownDialogs()[0].title, "Scaling Contral Panel");
+    EXPECT_EQ(pl::test::shownDialogs()[0].result, button);
+  }
+}
+
+}  // namespace
+}  // namespace vz
