@@ -1,0 +1,355 @@
+// The library's entry points called as the viewer calls them, on a data
+// model and a view mode of the test's own built from the viewer's class
+// definitions, with the dialogs answered through pl::test: the scaling
+// panel's sliders and lock, Cancel and the About box; the colour chooser;
+// the centring dialog.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/controls/button.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/trackbar.h"
+#include "platform/dialogs/colour_dialog.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/dialog_test.h"
+#include "platform/profile.h"
+#include "platform/window/test.h"
+#include "platform/window/window.h"
+#include "viewer/data_model.h"
+#include "viewer/view_mode.h"
+
+namespace {
+
+using vz::CDataModelBase;
+
+// A view mode that keeps its background colour and scale and draws nothing.
+class FakeMode : public vz::CViewMode {
+ public:
+  FakeMode() : CViewMode("MODEL_VIEW_MODE", nullptr) {}
+  CViewMode* clone(vz::CDataModel*) const override { return nullptr; }
+  void clearFrame() override {}
+  void drawScene() override {}
+  void readViewOptions() override {}
+  int handleEvent(int, double, double, int, int, const int*) override { return 0; }
+  vz::Colour4 backgroundColour() override { return colour; }
+  void reloadResources() override {}
+  void setBackgroundColour(double r, double g, double b, double a) override {
+    colour = {r, g, b, a};
+    ++colourSets;
+  }
+  vz::Colour4 colour{1.0, 0.5, 0.0, 0.75};
+  int colourSets = 0;
+};
+
+// A data model holding the fake mode and a profile on the test's INI file.
+class FakeModel : public CDataModelBase {
+ public:
+  explicit FakeModel(const std::string& ini) { profile.setup("", ini, "", ""); }
+  bool build(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {
+    return true;
+  }
+  void readViewOptions() override {}
+  vz::CProfile* getProfile() override { return &profile; }
+  vz::CViewMode** currentViewMode() override { return &current; }
+  void setViewMode(const std::string&) override {}
+  void resetShadowPoints() override {}
+  void loadShadowPoints() override {}
+  void saveLayout() override {}
+  bool loadResources() override { return true; }
+  void setModelsFlag(int) override {}
+  void updateModels() override {}
+  void reshape(int, int) override {}
+  vz::Vector3 modelScale() override { return {1, 1, 1}; }
+  vz::ObjectList& models() override { return none; }
+  vz::ObjectList& cameras() override { return none; }
+  vz::ObjectList& lights() override { return none; }
+  vz::ObjectList& layoutObjects() override { return none; }
+  void setRenderMode(int) override {}
+  void setWindow(int) override {}
+  int window() override { return 4242; }
+
+  vz::CProfile profile;
+  FakeMode mode;
+  vz::CViewMode* current = &mode;
+  vz::ObjectList none;
+};
+
+using ModelEntry = bool (*)(CDataModelBase*);
+using CentringEntry = bool (*)(int, int*);
+
+class PanelosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pl::test::reset();
+    char pattern[] = "/tmp/panelos-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    ini_ = folder_ + "/vuzo3d.ini";
+    pl::profileWrite(ini_, "SYSTEM", "window_mode", "1");
+    handle_ = ::dlopen(PANELOS_FILE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle_, nullptr) << ::dlerror();
+  }
+  void TearDown() override {
+    if (handle_ != nullptr) ::dlclose(handle_);
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    pl::test::reset();
+  }
+  template <class Entry>
+  Entry entry(const char* name) {
+    return reinterpret_cast<Entry>(::dlsym(handle_, name));
+  }
+  bool scaleBackground(FakeModel& model) {
+    return entry<ModelEntry>("Panelo_ScaleBackground")(&model);
+  }
+  void* handle_ = nullptr;
+  std::string folder_, ini_;
+};
+
+// The single-precision hundredth the sliders' positions are scaled by.
+const double kHundredth = static_cast<double>(0.01f);
+
+int sliderPos(pl::Window dialog, int id) {
+  return static_cast<int>(pl::sendDialogItemMessage(dialog, id, pl::tbm::getPos, 0, 0));
+}
+
+// The slider moved to the position and let go.
+void letGo(pl::Window dialog, int id, int position) {
+  const pl::Window slider = pl::dialogItem(dialog, id);
+  pl::sendMessage(slider, pl::tbm::setPos, 1, position);
+  pl::sendMessage(dialog, pl::ctl::hScroll, pl::makeWParam(pl::tb::thumbPosition, position),
+                  static_cast<pl::LParam>(slider));
+}
+
+void clickButton(pl::Window dialog, int id) {
+  pl::sendMessage(pl::dialogItem(dialog, id), pl::bm::click, 0, 0);
+}
+
+TEST_F(PanelosTest, OnlyTheFourEntryPointsAreExported) {
+  for (const char* name : {"Panelo_ScaleBackground", "Panelo_Output", "Panelo_SetBackGroundColor",
+                           "Panelo_CentCtrl"})
+    EXPECT_NE(::dlsym(handle_, name), nullptr) << name;
+  EXPECT_EQ(::dlsym(handle_, "_ZN7panelos11currentModeERN2vz14CDataModelBaseE"), nullptr);
+}
+
+TEST_F(PanelosTest, OpeningShowsTheScaleAndTheSlidersLetGoApplyIt) {
+  struct Case {
+    const char* name;
+    bool lock;
+    int slider, position;
+    double x, y, z;
+    int yPos, zPos;
+  };
+  const double half = 50 * kHundredth;
+  const Case cases[] = {
+      {"X alone", false, 1004, 50, half, 1, 1, 100, 100},
+      {"Y alone", false, 1005, 30, 1, 30 * kHundredth, 1, 30, 100},
+      {"Z alone", false, 1006, 0, 1, 1, 0, 100, 0},
+      {"X with the lock", true, 1004, 50, half, half, half, 49, 49},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeModel model(ini_);
+    int opened[3] = {}, after[3] = {};
+    std::string shownX, shownOne;
+    pl::test::answerDialog([&](pl::Window d) {
+      for (int k = 0; k < 3; ++k) opened[k] = sliderPos(d, 1004 + k);
+      shownOne = pl::dialogItemText(d, 1000);
+      if (c.lock) clickButton(d, 1010);
+      letGo(d, c.slider, c.position);
+      for (int k = 0; k < 3; ++k) after[k] = sliderPos(d, 1004 + k);
+      shownX = pl::dialogItemText(d, 1000);
+      clickButton(d, 1);
+    });
+    EXPECT_TRUE(scaleBackground(model));
+    EXPECT_EQ(opened[0], 100);
+    EXPECT_EQ(opened[2], 100);
+    EXPECT_EQ(shownOne, "1");
+    const double* scale = model.mode.backgroundScale().scale;
+    EXPECT_EQ(scale[0], c.x);
+    EXPECT_EQ(scale[1], c.y);
+    EXPECT_EQ(scale[2], c.z);
+    EXPECT_EQ(after[1], c.yPos);
+    EXPECT_EQ(after[2], c.zPos);
+    EXPECT_EQ(shownX, c.slider == 1004 ? "0.5" : "1");
+    ASSERT_EQ(pl::test::shownDialogs().size(), 1u);
+    EXPECT_EQ(pl::test::shownDialogs()[0].title, "Scaling Contral Panel");
+    EXPECT_EQ(pl::test::shownDialogs()[0].result, 1);
+    pl::test::resetDialogs();
+  }
+}
+
+TEST_F(PanelosTest, TheLockedScaleReopensAtItsSliderPositions) {
+  FakeModel model(ini_);
+  pl::test::answerDialog([](pl::Window d) {
+    clickButton(d, 1010);
+    letGo(d, 1004, 50);
+    clickButton(d, 1);
+  });
+  scaleBackground(model);
+  EXPECT_EQ(model.mode.backgroundScale().scale[1], 0.4999999888241291);
+  int positions[3] = {};
+  bool yEnabled = true;
+  pl::test::answerDialog([&](pl::Window d) {
+    for (int k = 0; k < 3; ++k) positions[k] = sliderPos(d, 1004 + k);
+    yEnabled = pl::isEnabled(pl::dialogItem(d, 1005));
+    clickButton(d, 1);
+  });
+  scaleBackground(model);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(positions[k], 49);
+  // The lock is off at every opening.
+  EXPECT_TRUE(yEnabled);
+}
+
+TEST_F(PanelosTest, TheLockOffEnablesYAndZAgain) {
+  FakeModel model(ini_);
+  bool lockedY = true, unlockedY = false;
+  pl::test::answerDialog([&](pl::Window d) {
+    clickButton(d, 1010);
+    lockedY = pl::isEnabled(pl::dialogItem(d, 1005)) || pl::isEnabled(pl::dialogItem(d, 1002));
+    clickButton(d, 1010);
+    unlockedY = pl::isEnabled(pl::dialogItem(d, 1005)) && pl::isEnabled(pl::dialogItem(d, 1002));
+    letGo(d, 1005, 70);
+    clickButton(d, 1);
+  });
+  scaleBackground(model);
+  EXPECT_FALSE(lockedY);
+  EXPECT_TRUE(unlockedY);
+  EXPECT_EQ(model.mode.backgroundScale().scale[1], 70 * kHundredth);
+  EXPECT_EQ(model.mode.backgroundScale().scale[0], 1.0);
+}
+
+TEST_F(PanelosTest, CancelPutsTheScaleAtOpeningBack) {
+  FakeModel model(ini_);
+  double* scale = model.mode.backgroundScale().scale;
+  scale[0] = 0.25;
+  scale[1] = 2.0;
+  double whileOpen = 0;
+  pl::test::answerDialog([&](pl::Window d) {
+    letGo(d, 1004, 80);
+    letGo(d, 1006, 10);
+    whileOpen = scale[0];
+    clickButton(d, 2);
+  });
+  scaleBackground(model);
+  EXPECT_EQ(whileOpen, 80 * kHundredth);
+  EXPECT_EQ(scale[0], 0.25);
+  EXPECT_EQ(scale[1], 2.0);
+  EXPECT_EQ(scale[2], 1.0);
+  EXPECT_EQ(pl::test::shownDialogs()[0].result, 2);
+}
+
+TEST_F(PanelosTest, TheAboutBoxOpensFromTheScalingPanel) {
+  FakeModel model(ini_);
+  pl::test::answerDialog([](pl::Window d) {
+    pl::test::answerDialogButton(1);
+    clickButton(d, 57664);
+    clickButton(d, 1);
+  });
+  scaleBackground(model);
+  const auto shown = pl::test::shownDialogs();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].title, "About");
+  EXPECT_EQ(shown[1].result, 1);
+  EXPECT_EQ(shown[0].result, 1);
+}
+
+TEST_F(PanelosTest, TheColourDialogStartsFromTheBackgroundAndOkStoresTheChoice) {
+  FakeModel model(ini_);
+  int start[3] = {-1, -1, -1};
+  pl::test::answerDialog([&](pl::Window d) {
+    bool ok = false;
+    start[0] = pl::dialogItemInt(d, pl::colourDialogId::red, ok);
+    start[1] = pl::dialogItemInt(d, pl::colourDialogId::green, ok);
+    start[2] = pl::dialogItemInt(d, pl::colourDialogId::blue, ok);
+    clickButton(d, 2);
+  });
+  EXPECT_TRUE(entry<ModelEntry>("Panelo_SetBackGroundColor")(&model));
+  EXPECT_EQ(start[0], 255);
+  EXPECT_EQ(start[1], 127);
+  EXPECT_EQ(start[2], 0);
+  // Cancel changed nothing.
+  EXPECT_EQ(model.mode.colourSets, 0);
+  EXPECT_EQ(pl::profileGetString(ini_, "SYSTEM", "background_color", "none"), "none");
+
+  pl::test::answerColourDialog(pl::rgb(255, 128, 0));
+  entry<ModelEntry>("Panelo_SetBackGroundColor")(&model);
+  EXPECT_EQ(model.mode.colour.red, 255 * static_cast<double>(1.0f / 255.0f));
+  EXPECT_NEAR(model.mode.colour.green, 0.50196, 1e-5);
+  EXPECT_EQ(model.mode.colour.blue, 0.0);
+  EXPECT_EQ(model.mode.colour.alpha, 0.75);
+  EXPECT_EQ(pl::profileGetString(ini_, "SYSTEM", "background_color", ""),
+            "1.000000, 0.501961, 0.000000");
+}
+
+TEST_F(PanelosTest, TheCentringDialogEditsTheThreeInts) {
+  struct Case {
+    const char* name;
+    int in[3];
+    std::vector<int> clicks;  // boxes and buttons clicked before the end
+    int end;                  // 1 OK, 2 Cancel
+    int out[3];
+  };
+  const Case cases[] = {
+      {"OK without a change gives back what came in", {1, 0, 2}, {}, 1, {1, 0, 2}},
+      {"Middle", {0, 1, 1}, {}, 1, {0, 1, 1}},
+      {"Z unchecked", {1, 1, 2}, {1019}, 1, {1, 1, 0}},
+      {"Z checked chooses Middle", {0, 0, 0}, {1019}, 1, {0, 0, 1}},
+      {"Bottom chosen", {0, 0, 1}, {1021}, 1, {0, 0, 2}},
+      {"X and Y ticked", {0, 0, 0}, {1017, 1018}, 1, {1, 1, 0}},
+      {"Cancel changes nothing", {1, 0, 2}, {1017, 1019}, 2, {1, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int settings[3] = {c.in[0], c.in[1], c.in[2]};
+    bool checks[3] = {}, middle = false, bottom = false, enabledAtOpening = false;
+    pl::test::answerDialog([&](pl::Window d) {
+      for (int k = 0; k < 3; ++k) checks[k] = pl::isDialogButtonChecked(d, 1017 + k) == 1;
+      middle = pl::isDialogButtonChecked(d, 1020) == 1;
+      bottom = pl::isDialogButtonChecked(d, 1021) == 1;
+      enabledAtOpening = pl::isEnabled(pl::dialogItem(d, 1020));
+      for (int id : c.clicks) clickButton(d, id);
+      clickButton(d, c.end);
+    });
+    EXPECT_TRUE(entry<CentringEntry>("Panelo_CentCtrl")(0, settings));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(checks[k], c.in[k] != 0) << k;
+    EXPECT_EQ(middle, c.in[2] != 2);
+    EXPECT_EQ(bottom, c.in[2] == 2);
+    // Middle and Bottom are there only for a centred Z.
+    EXPECT_EQ(enabledAtOpening, c.in[2] != 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(settings[k], c.out[k]) << k;
+    EXPECT_EQ(pl::test::shownDialogs().back().title, "Centralizing Contral Dialog");
+    pl::test::resetDialogs();
+  }
+}
+
+TEST_F(PanelosTest, ZEnablesMiddleAndBottom) {
+  int settings[3] = {0, 0, 0};
+  bool before = true, after = false, afterOff = true;
+  pl::test::answerDialog([&](pl::Window d) {
+    before = pl::isEnabled(pl::dialogItem(d, 1021));
+    clickButton(d, 1019);
+    after = pl::isEnabled(pl::dialogItem(d, 1021)) && pl::isEnabled(pl::dialogItem(d, 1020));
+    clickButton(d, 1019);
+    afterOff = pl::isEnabled(pl::dialogItem(d, 1020));
+    clickButton(d, 2);
+  });
+  entry<CentringEntry>("Panelo_CentCtrl")(0, settings);
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(after);
+  EXPECT_FALSE(afterOff);
+}
+
+TEST_F(PanelosTest, TheOutputPanelIsNotBuiltYetAndChangesNothing) {
+  FakeModel model(ini_);
+  EXPECT_TRUE(entry<ModelEntry>("Panelo_Output")(&model));
+  EXPECT_TRUE(pl::test::shownDialogs().empty());
+}
+
+}  // namespace
