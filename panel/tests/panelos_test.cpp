@@ -132,8 +132,8 @@ void clickButton(pl::Window dialog, int id) {
 }
 
 TEST_F(PanelosTest, OnlyTheFourEntryPointsAreExported) {
-  for (const char* name : {"Panelo_ScaleBackground", "Panelo_Output", "Panelo_SetBackGroundColor",
-                           "Panelo_CentCtrl"})
+  for (const char* name :
+       {"Panelo_ScaleBackground", "Panelo_Output", "Panelo_SetBackGroundColor", "Panelo_CentCtrl"})
     EXPECT_NE(::dlsym(handle_, name), nullptr) << name;
   EXPECT_EQ(::dlsym(handle_, "_ZN7panelos11currentModeERN2vz14CDataModelBaseE"), nullptr);
 }
