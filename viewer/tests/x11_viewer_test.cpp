@@ -238,3 +238,39 @@ TEST_F(X11ViewerMenuTest, TheRightButtonOpensTheMenu) {
 
 }  // namespace
 }  // namespace vz
+
+namespace vz {
+namespace {
+
+class X11WalkTest : public X11ViewerMenuTest {};
+
+TEST_F(X11WalkTest, TheWalkIconAndAWalkByKeys) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  pl::Surface model;
+  waitForFrame(window, model);
+  shell(env() + "xdotool mousemove --window " + window + " 84 25 click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  pl::Surface walk;
+  shoot(window, walk);
+  // The walk view's own camera: another picture than the model view's.
+  EXPECT_GT(pl::test::differingPixels(model, walk), 100);
+  keys(window, "shift+Down shift+Down a Left");
+  pl::Surface walked;
+  for (int i = 0; i < 25; ++i) {
+    shoot(window, walked);
+    if (pl::test::differingPixels(walk, walked) > 100) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_GT(pl::test::differingPixels(walk, walked), 100);
+  pl::test::writePng(walked, path("walked.png"));
+  keys(window, "Escape");
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+  // The orderly exit wrote the photo view's fit and the shadow polygon.
+  EXPECT_EQ(get("SCENE2D", "NumShadowPoints"), "0");
+  EXPECT_NE(get("SCENE2D", "FrustumRectX"), "");
+}
+
+}  // namespace
+}  // namespace vz
