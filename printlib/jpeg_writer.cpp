@@ -78,7 +78,7 @@ YVDLL_EXPORT int write_jpg(const char* fileName, const unsigned char* pixels, in
   if (fileName == nullptr) return yvdll::kJpgNotWritten;
   // Rows that are missing or shorter than their pixels would be read past
   // the caller's buffer.
-  if (pixels == nullptr || (width > 0 && bytesPerRow < 3 * width)) return yvdll::kJpgNotWritten;
+  if (pixels == nullptr || (width > 0 && bytesPerRow < 3LL * width)) return yvdll::kJpgNotWritten;
   const std::string path = pl::nativePath(fileName);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return yvdll::kJpgNotWritten;

@@ -161,7 +161,10 @@ TEST_F(JpegWriter, RowsShorterThanTheirPixelsAreRefused) {
   const auto rows = picture(4, 4, 12);
   EXPECT_EQ(write(file("s.jpg").c_str(), rows.data(), 4, 4, 11, 90, 0), 0);
   EXPECT_EQ(write(file("s.jpg").c_str(), nullptr, 4, 4, 12, 90, 0), 0);
+  // Three bytes a pixel of so wide a row are beyond the integers.
+  EXPECT_EQ(write(file("s.jpg").c_str(), rows.data(), 715827883, 4, 12, 90, 0), 0);
   EXPECT_FALSE(std::filesystem::exists(file("s.jpg")));
+  EXPECT_TRUE(pl::test::shownMessageBoxes().empty()) << "refused before the compressor";
 }
 
 }  // namespace
