@@ -17,6 +17,7 @@
 #include "symbols/symbol_strings.h"
 #include "symbols/text_extents.h"
 #include "symbols/text_input.h"
+#include "symbols/text_series.h"
 #include "symbols/text_settings.h"
 
 using namespace yv::text_command;
@@ -24,6 +25,8 @@ using namespace yv::text_command;
 namespace {
 
 constexpr int kFirstSymbol = 32;
+constexpr int kCounters = 6;
+constexpr int kCancelledVariant = 2;
 
 // The last text composed, for a command that repeats it.
 struct Last_Text {
@@ -41,6 +44,21 @@ bool reloadSymbolFile() {
   return status == 0;
 }
 
+// Places one text of the command at a point the user gives, as an undo
+// step of its own; false when the placement was cancelled.
+bool placeText(const std::string& text, int mode) {
+  const int length = static_cast<int>(text.size());
+  double x = 0, y = 0, z = 0;
+  int status = 0;
+  Place_Text_Interactive(text, length, mode, nullptr, x, y, z, nullptr, status);
+  if (status != 0) return false;
+  Journal_Step(0);
+  Text_Buffers.text.set(text);
+  int n = 0;
+  Add_Symbol_String(n, length, x, y, z);
+  return n != 0;
+}
+
 // Composes and places texts until the composition comes back empty.
 void composeAndPlace(int mode) {
   const bool keyboard = mode == kKeyboardAdd;
@@ -53,21 +71,36 @@ void composeAndPlace(int mode) {
     Compose_Symbol_String(buffer, length, 0, lastIndex, 0, 0, keyboard ? 1 : 0);
     if (length <= 0) return;
     g_last.text = buffer.substr(0, static_cast<std::size_t>(length));
-    double x = 0, y = 0, z = 0;
+    placeText(g_last.text, mode);
+  }
+}
+
+// A counter or stamp: each placement takes the next text of the series (a
+// cancelled placement leaves the series where it was) until the user
+// cancels.
+void placeSeries(int entry) {
+  const std::string stamp = Stamp_Text(entry);
+  if (stamp.empty()) {
     int status = 0;
-    Place_Text_Interactive(g_last.text, length, mode, nullptr, x, y, z, nullptr, status);
-    if (status != 0) continue;
-    Journal_Step(0);
-    Text_Buffers.text.set(g_last.text);
-    int n = 0;
-    Add_Symbol_String(n, length, x, y, z);
+    Ask_Series(entry, status);
+    if (status != 0) return;
+  }
+  for (;;) {
+    if (!reloadSymbolFile()) return;
+    const Text_Series_State before = Text_Series;
+    const std::string text = stamp.empty() ? Next_Series_Text() : stamp;
+    if (text.empty() || !placeText(text, kFromMenu)) {
+      Text_Series = before;
+      return;
+    }
   }
 }
 
 }  // namespace
 
 bool Text_Command_Built(int mode, int option) {
-  return mode == kPalette || mode == kKeyboardAdd || (mode == kFromMenu && option == kKeyboardAdd);
+  return mode == kPalette || mode == kKeyboardAdd ||
+         (mode == kFromMenu && (option == kKeyboardAdd || option == kCounters));
 }
 
 void Text_Command(int mode) {
@@ -79,12 +112,17 @@ void Text_Command(int mode) {
   }
   int option = 0, variant = 0;
   yvTakeMenuOption(option, variant);
-  if (variant > 2) return;
-  if (option != kKeyboardAdd) {
-    Show_Command_Not_Available("Text", option);
-    return;
+  if (variant > kCancelledVariant) return;
+  switch (option) {
+    case kKeyboardAdd: return composeAndPlace(kKeyboardAdd);
+    case kCounters: {
+      int entry = 0, entryVariant = 0;
+      yvTakeMenuOption2(entry, entryVariant);
+      if (entryVariant > kCancelledVariant) return;
+      return placeSeries(entry);
+    }
+    default: Show_Command_Not_Available("Text", option); return;
   }
-  composeAndPlace(kKeyboardAdd);
 }
 
 void Place_Text_Interactive(const std::string& text, int length, int /*mode*/,
