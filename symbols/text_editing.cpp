@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kAnySymbol = 7, kOrdinarySymbols = 5;
 constexpr int kPlainKind = 1, kReferenceKind = 3;
+constexpr int kSymbolsAlone = 25;  // the selection of symbols only
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -67,8 +68,7 @@ void replaceInSelection(int kind) {
   Ask_Search_Replace(request, status);
   if (status != 0) return;
   int active = 0, selected = 0;
-  Begin_Selection(active, selected, 0, yv::kSymbolClass * 10 + kOrdinarySymbols,
-                  kSelectionOwner);
+  Begin_Selection(active, selected, 0, kSymbolsAlone, kSelectionOwner);
   if (selected != 1) {
     End_Highlight(active);
     return;
@@ -78,7 +78,7 @@ void replaceInSelection(int kind) {
   const int highest = Drawing_Counts.highest(yv::kSymbolClass);
   for (int n = 1; n <= highest; ++n) {
     if (!ofKind(kind, n)) continue;
-    if (Entity_Passes_Filter(yv::kSymbolClass, n) != 0) continue;
+    if (Entity_Passes_Filter(kind * 10 + yv::kSymbolClass, n) != 0) continue;
     count += Replace_In_Symbol_Text(n, request);
   }
   End_Highlight(active);
@@ -93,10 +93,9 @@ void Ask_Search_Replace(Search_Replace_Request& request, int& status) {
   int kinds[kOptions] = {1, 1, 1, 1};
   const int labels[kOptions] = {kOptionLabels, kOptionLabels + 1, kOptionLabels + 2,
                                 kOptionLabels + 3};
-  double values[kOptions] = {static_cast<double>(request.matchCase),
-                             static_cast<double>(request.wholeWords),
-                             static_cast<double>(request.allOccurrences),
-                             static_cast<double>(request.skipSingle)};
+  double values[kOptions] = {
+      static_cast<double>(request.matchCase), static_cast<double>(request.wholeWords),
+      static_cast<double>(request.allOccurrences), static_cast<double>(request.skipSingle)};
   std::string texts[kOptions];
   const double ranges[2 * kOptions] = {};
   int result = 0;

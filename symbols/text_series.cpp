@@ -53,8 +53,8 @@ void askNumber(int& status) {
                            Text_Series.step, 0, 0};
   std::string texts[kItems] = {"", "", "", yv::fixedField(Text_Series.prefix, kAffixChars),
                                yv::fixedField(Text_Series.suffix, kAffixChars)};
-  const double ranges[2 * kItems] = {0,  kMostDecimals, -kLargestValue, kLargestValue,
-                                     -kLargestValue, kLargestValue, 0, 0, 0, 0};
+  const double ranges[2 * kItems] = {
+      0, kMostDecimals, -kLargestValue, kLargestValue, -kLargestValue, kLargestValue, 0, 0, 0, 0};
   int result = 0;
   Option_Dialog(kNumberDialog, kItems, kinds, labels, values, texts, 1, ranges, result);
   if (result < 0) {

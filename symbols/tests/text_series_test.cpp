@@ -49,9 +49,14 @@ TEST(SeriesNumber, WholeNumbersWithoutDecimalsFixedOnesWithThem) {
     double value;
     int decimals;
     const char* text;
-  } cases[] = {{1, 0, "1"},          {2.6, 0, "3"},        {-3, 0, "-3"},
-               {2.5, 2, "2.50"},     {12.3456, 3, "12.346"}, {0.5, 1, "0.5"},
-               {1e30, 0, "1000000000000000"}, {7, 9, "7.000000000"}};
+  } cases[] = {{1, 0, "1"},
+               {2.6, 0, "3"},
+               {-3, 0, "-3"},
+               {2.5, 2, "2.50"},
+               {12.3456, 3, "12.346"},
+               {0.5, 1, "0.5"},
+               {1e30, 0, "1000000000000000"},
+               {7, 9, "7.000000000"}};
   for (const auto& c : cases)
     EXPECT_EQ(Series_Number_Text(c.value, c.decimals), c.text) << c.value << "/" << c.decimals;
 }
@@ -60,7 +65,12 @@ TEST(SeriesAffix, TrailingBlanksGoAndCaretsKeepTheBlanksBeforeThem) {
   const struct {
     const char* field;
     int length;
-  } cases[] = {{"A", 1}, {"A   ", 1}, {"A  ^^", 3}, {"", 0}, {"    ", 0}, {"^^", 0},
+  } cases[] = {{"A", 1},
+               {"A   ", 1},
+               {"A  ^^", 3},
+               {"", 0},
+               {"    ", 0},
+               {"^^", 0},
                {"ABCDEFGHIJKLMNOPQRS", 16}};
   for (const auto& c : cases) EXPECT_EQ(Series_Affix_Length(c.field), c.length) << c.field;
 }
