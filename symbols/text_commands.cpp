@@ -21,6 +21,7 @@
 #include "symbols/symbol_strings.h"
 #include "symbols/text_extents.h"
 #include "symbols/text_input.h"
+#include "symbols/text_repeat.h"
 #include "symbols/text_series.h"
 #include "symbols/text_settings.h"
 
@@ -167,8 +168,8 @@ void Ask_Placement_Options(int fieldCount, int& mode, double& value, int preset,
 bool Text_Command_Built(int mode, int option) {
   return mode == kPalette || mode == kKeyboardAdd ||
          (mode == kFromMenu &&
-          (option == kKeyboardAdd || option == kCounters || option == kRelativeToLine ||
-           option == kRelativeToCircle || option == kOffsetFromPoint));
+          (option == kKeyboardAdd || option == kCounters || option == kRepeat ||
+           option == kRelativeToLine || option == kRelativeToCircle || option == kOffsetFromPoint));
 }
 
 void Text_Command(int mode) {
@@ -200,6 +201,7 @@ void runOption(int option) {
       if (entryVariant > kCancelledVariant) return;
       return placeSeries(entry);
     }
+    case kRepeat: return Repeat_Texts();
     case kRelativeToLine:
     case kRelativeToCircle: return placeRelativeToEntity(option);
     case kRelativeToSymbol:

@@ -11,7 +11,7 @@ inline constexpr int kKeyboardAdd = 8;
 inline constexpr int kComposeMessage = 278, kScaledMessage = 864, kPositionMessage = 457;
 // The options of the symbol-string menu that place texts relative to
 // something, and their questions.
-inline constexpr int kRelativeToLine = 2, kRelativeToCircle = 3, kRelativeToSymbol = 4,
+inline constexpr int kRepeat = 1, kRelativeToLine = 2, kRelativeToCircle = 3, kRelativeToSymbol = 4,
                      kOffsetFromPoint = 5;
 inline constexpr int kOffsetMessage = 479, kPlacementTitle = 2134, kNegateLabel = 1578;
 }  // namespace yv::text_command

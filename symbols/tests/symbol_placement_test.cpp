@@ -24,7 +24,7 @@ namespace {
 TEST(SymbolPlacement, JustificationsMapToTheInternalCodes) {
   const struct {
     int given, code;
-  } cases[] = {{-1, 0}, {0, 2}, {1, 1}, {2, 3}, {3, 5}, {4, 4},
+  } cases[] = {{-1, 0}, {0, 2}, {1, 1}, {2, 3}, {3, 5},  {4, 4},
                {5, 6},  {6, 8}, {7, 7}, {8, 0}, {99, 0}, {-2, 0}};
   for (const auto& c : cases) EXPECT_EQ(Mapped_Justification(c.given), c.code) << c.given;
   // -94 is raised to 6 and maps to 8; -92 to 8, outside the table.
@@ -37,14 +37,10 @@ TEST(SymbolPlacement, TheHandedOverTextLosesItsTerminatorAndTakesLineBreaks) {
     std::string text;
     int length;
     std::string placed;
-  } cases[] = {{std::string("AB\0", 3), 3, "AB"},
-               {std::string("@@\0", 3), 3, ""},
-               {std::string("A@@B\0", 5), 5, "A\177B"},
-               {std::string("\\\"x\0", 4), 4, "\"x"},
-               {std::string("\\\"\0", 3), 3, "\""},
-               {std::string("\\\"xy\0", 5), 5, "\\\"xy"},
-               {std::string("AB\0CD", 5), 5, "AB"},
-               {"X", 0, ""}};
+  } cases[] = {{std::string("AB\0", 3), 3, "AB"},       {std::string("@@\0", 3), 3, ""},
+               {std::string("A@@B\0", 5), 5, "A\177B"}, {std::string("\\\"x\0", 4), 4, "\"x"},
+               {std::string("\\\"\0", 3), 3, "\""},     {std::string("\\\"xy\0", 5), 5, "\\\"xy"},
+               {std::string("AB\0CD", 5), 5, "AB"},     {"X", 0, ""}};
   for (const auto& c : cases) EXPECT_EQ(Placed_Text(c.text, c.length), c.placed) << c.text;
 }
 
@@ -52,8 +48,8 @@ class SymbolPlacementRun : public TextGapTest {
  protected:
   static int place(const std::string& text, double x, double y) {
     int n = -1;
-    Place_Symbol_String("ASCIISYM", text + '\0', static_cast<int>(text.size()) + 1, 2.5, M_PI / 2, 1.5,
-                        0.0, x, y, 0.0, 0.0, 3, 0, 0, 0, n);
+    Place_Symbol_String("ASCIISYM", text + '\0', static_cast<int>(text.size()) + 1, 2.5, M_PI / 2,
+                        1.5, 0.0, x, y, 0.0, 0.0, 3, 0, 0, 0, n);
     return n;
   }
 };
