@@ -135,9 +135,10 @@ bool repeatOne(const std::string& text) {
 
 Repeat_Fit Fit_Repeated_Text(double length, double textWidth, double ratio, int count) {
   Repeat_Fit fit;
-  fit.count = count > 0 ? count
-                        : std::max(1, static_cast<int>(std::lround(
-                                          textWidth > 0.0 ? length / textWidth : 1.0)));
+  fit.count =
+      count > 0
+          ? count
+          : std::max(1, static_cast<int>(std::lround(textWidth > 0.0 ? length / textWidth : 1.0)));
   fit.ratio = textWidth > 0.0 ? ratio * length / (fit.count * textWidth) : ratio;
   return fit;
 }

@@ -2,9 +2,7 @@
 // fill the distance, and the spacing that takes up the difference instead.
 #include <gtest/gtest.h>
 
-
 #include "symbols/text_repeat.h"
-
 
 namespace {
 
@@ -15,10 +13,9 @@ TEST(RepeatFit, TheCountAndRatioFillTheDistance) {
     int wantCount;
     double wantRatio;
   } cases[] = {
-      {20, 10, 1.0, 1, 1, 2.0},   // one repetition of width 10 over 20
-      {20, 10, 1.0, 0, 2, 1.0},   // the count computed
-      {25, 10, 1.0, 0, 3, 25.0 / 30.0},
-      {4, 10, 0.5, 0, 1, 0.2},    // at least one
+      {20, 10, 1.0, 1, 1, 2.0},  // one repetition of width 10 over 20
+      {20, 10, 1.0, 0, 2, 1.0},  // the count computed
+      {25, 10, 1.0, 0, 3, 25.0 / 30.0}, {4, 10, 0.5, 0, 1, 0.2},  // at least one
       {30, 10, 2.0, 3, 3, 2.0},
   };
   for (const auto& c : cases) {
