@@ -38,9 +38,7 @@ TEST_F(SymbolMetrics, TheMetricsAndOffsetEntriesGiveTheReferenceLengths) {
     double rx = 1, ry = 1;
     Char_Metrics_Pair(5, rx, ry);
     EXPECT_DOUBLE_EQ(rx, c.rx) << c.metrics << "/" << c.offset;
-    if (c.rx != kNone) {
-      EXPECT_DOUBLE_EQ(ry, c.ry) << c.metrics << "/" << c.offset;
-    }
+    if (c.rx != kNone) { EXPECT_DOUBLE_EQ(ry, c.ry) << c.metrics << "/" << c.offset; }
   }
   double rx = 0, ry = 0;
   for (int index : {0, 97}) {
