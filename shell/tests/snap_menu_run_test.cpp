@@ -1,10 +1,11 @@
 // The snap menu in the running program, headless: View > Pan waits for its
 // first point, a typed key the point input does not take itself ("#")
-// opens the snap menu (Space asks for typed coordinates), the dialog script types a new
-// inline zoom factor and chooses the end-point snap, and the click near a
-// line's end pans from that end. The pen state's snap words, the settings
-// written to the main INI file and the view go to the report; the run ends
-// the process, so it runs in a death test.
+// opens the snap menu (Space asks for typed coordinates), the dialog script
+// types a new inline zoom factor and chooses the end-point snap, and two
+// clicks pan the view. A second run types the end-point snap's own key
+// instead, which chooses the mode without the menu. The pen state's snap
+// words, the settings written to the main INI file, the view and its picture
+// go to the report; the runs end the process, so they run in death tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
