@@ -1,12 +1,21 @@
 #pragma once
 // Non-graphic attributes of entities.
 #include <string>
+#include <vector>
 
 // Sets attribute `code` of entity n of the given kind to the text (1 to 15
 // characters that are all digits are stored as a number).
 void Put_NGA(int code, int n, int kind, const std::string& text, int& status);
 
 namespace yv {
+// One attribute of an entity: its number and its value as text (a number in
+// decimal; "" for a value that was emptied).
+struct Attribute_Value {
+  int code = 0;
+  std::string text;
+};
+// The attributes of entity n of the kind in chain order.
+std::vector<Attribute_Value> attributeValues(int kind, int n);
 // The last text given to attribute `code` of entity n of the kind, or "".
 std::string attributeText(int code, int n, int kind);
 }  // namespace yv

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "attributes/attribute_values.h"
 #include "base/pending.h"
@@ -135,6 +137,22 @@ void Put_NGA(int code, int n, int kind, const std::string& text, int& status) {
 }
 
 namespace yv {
+std::vector<Attribute_Value> attributeValues(int kind, int n) {
+  std::vector<Attribute_Value> out;
+  // A sound chain holds each record code once: a code met again means the
+  // chain is damaged (it runs in a circle), and the list ends there.
+  std::set<int> seen;
+  for (int record = Nga_Head_Record(kind, n); record != 0;) {
+    int c = 0, v = 0, next = 0;
+    Get_Nga_Record(record, c, v, next);
+    if (next == 0 || !seen.insert(c).second) break;
+    const int code = c >= nga::kNumericCode ? c - nga::kNumericCode : c;
+    out.push_back({code, recordText(c, v)});
+    record = next;
+  }
+  return out;
+}
+
 std::string attributeText(int code, int n, int kind) {
   const int head = Nga_Head_Record(kind, n);
   // A damaged chain that runs in a circle ends after as many records as the

@@ -422,6 +422,15 @@ void Restore_Echo_Marks() {
   s.echoRemoved = 0;
 }
 
+void Cross_Follows_Pointer(double x, double y, double z) {
+  // Only while the loop waits for the pointer: a key handler that took the
+  // marks away (an inline view step redrawing) gets them back itself.
+  if (Point_Loop_State.echoHold == 0 || Input_State.waitingForLocator == 0) return;
+  if (!yv::point_loop::crossFollows()) return;
+  yv::point_loop::moveCross(yv::point_loop::Loop_Answer{x, y, z, 0, 0});
+  flush_output();
+}
+
 void Take_Echo_Marks_Away() {
   Point_Loop_State_Record& s = Point_Loop_State;
   if (s.crossShown != 0) Draw_Cursor_Cross_Dev(s.crossX, s.crossY);

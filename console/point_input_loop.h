@@ -27,6 +27,10 @@ void Point_Input_Loop(double& x, double& y, double& z, int& outside, int& key, i
 // a return after every move.
 void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& key, int drag,
                             int cursorMode, int noEcho);
+// A pointer move (model point) that the drawing window's echo took while the
+// loop waits: in highlight drawing the cross follows it, as it follows the
+// moves the loop reads itself.
+void Cross_Follows_Pointer(double x, double y, double z);
 // Redraws the cross or the drag image when the loop removed them.
 void Restore_Echo_Marks();
 // The cross (drawn in exclusive-or) is taken off the screen and the echo

@@ -6,6 +6,7 @@
 #include "base/tracing.h"
 #include "console/drawing_settings.h"
 #include "console/macro_state.h"
+#include "console/point_input_loop.h"
 #include "console/point_input_loop_run.h"
 #include "display/link_blink.h"
 #include "display/regeneration.h"
@@ -134,16 +135,18 @@ void postChordAsMiddle(pl::Window w, pl::WParam wp, pl::LParam lp) {
 }
 
 // While the rubber band follows the pointer no move reaches the point-input
-// loop, which hands the moves it reads to the output hooks: under highlight
-// drawing the hooks (a command's preview) get the pointer here instead.
-void pointerToOutputHooks() {
-  if (Pen_State.highlightMode != yv::kHookHighlightCode) return;
+// loop, which moves the highlight cross and hands the moves it reads to the
+// output hooks: under highlight drawing the cross and the hooks (a command's
+// preview) follow the pointer here instead.
+void highlightEcho() {
+  if (Pen_State.highlightMode == 0) return;
   if (Pen_State.snapMode == yv::point_loop::kSnapMenuViewStep) return;
   const Viewport_Entry& v = yv::device::currentViewport();
   double x = yv::device::deviceXIn(v, Device_State.pointerX);
   double y = yv::device::deviceYIn(v, Device_State.pointerY);
   double z = 0.0;
   Device_To_Model_Point(x, y, z);
+  Cross_Follows_Pointer(x, y, z);
   yvCallOutputHooks(x, y, z);
 }
 
@@ -162,7 +165,7 @@ void mouseMove(pl::LParam lp) {
       }
       if (echoOn()) {
         rubber_band_follow();
-        pointerToOutputHooks();
+        highlightEcho();
       } else {
         queue(0);
       }

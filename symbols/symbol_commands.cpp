@@ -19,11 +19,13 @@
 #include "gui/command_path.h"
 #include "links/bitmap_symbols.h"
 #include "links/command_start.h"
+#include "links/drawing_name_slots.h"
 #include "symbols/standard_fonts.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/text_commands.h"
+#include "symbols/text_editing.h"
 
 using namespace yv::symbol_group;
 
@@ -38,6 +40,34 @@ int presetOption() {
   yvTakeMenuOption(option, variant);
   yvPutMenuOption(option, variant);
   return option;
+}
+
+// The Edit String entries and Change Reference Symbol File Name: the option
+// the menu sets, the kind of symbols edited and the mode.
+struct Edit_Entry {
+  int option, kind, mode;
+};
+constexpr Edit_Entry kEditEntries[] = {
+    {kReferenceFileNames, yv::text_editing::kReferenceNames, yv::text_editing::kAskMode},
+    {kSearchAndReplace, yv::text_editing::kTexts, yv::text_editing::kReplaceMode},
+    {kEditString, yv::text_editing::kTexts, yv::text_editing::kPickMode},
+};
+constexpr int kKeepName = 21, kRestoreName = 22;
+
+const Edit_Entry* editEntry(int option) {
+  for (const Edit_Entry& e : kEditEntries)
+    if (e.option == option) return &e;
+  return nullptr;
+}
+
+void runOption(int option) {
+  const Edit_Entry* e = editEntry(option);
+  if (e == nullptr) return Run_Symbol_Option(option);
+  // Editing the drawing names of reference symbols keeps the current one.
+  const bool keepName = e->kind == yv::text_editing::kReferenceNames;
+  if (keepName) Keep_Drawing_Name(kKeepName);
+  Edit_Texts(e->kind, e->mode);
+  if (keepName) Keep_Drawing_Name(kRestoreName);
 }
 
 bool checksLayer(int item) { return item == kAddString || item == 6 || item == kAlternateFile; }
@@ -98,7 +128,7 @@ void runItem(int item, int& mode) {
     case kOptions: {
       int option = 0, variant = 0;
       yvTakeMenuOption(option, variant);
-      Run_Symbol_Option(option);
+      runOption(option);
       break;
     }
     case kAddString:
@@ -126,7 +156,10 @@ void runItem(int item, int& mode) {
 
 bool Symbol_Command_Built(int item, int mode) {
   switch (item) {
-    case kOptions: return Symbol_Option_Built(presetOption());
+    case kOptions: {
+      const int option = presetOption();
+      return Symbol_Option_Built(option) || editEntry(option) != nullptr;
+    }
     case kAddString:
       return mode == kPaletteString ||
              (mode == kFromMenuOption &&

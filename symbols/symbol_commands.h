@@ -4,6 +4,8 @@
 namespace yv::symbol_group {
 // Item 1 takes the option the menu entry set (Symbol > Options and the like).
 inline constexpr int kOptions = 1;
+// Options of item 1 that edit texts.
+inline constexpr int kReferenceFileNames = 0, kSearchAndReplace = 1, kEditString = 11;
 inline constexpr int kAddString = 2, kPaletteString = 1, kFromMenuOption = 2;
 // Delete: mode 1 picks, 2 steps through from the last symbol, 9 picks
 // bitmaps, 99 removes the pictures of every bitmap.

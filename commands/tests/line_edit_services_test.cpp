@@ -29,14 +29,10 @@ class LineEditServices : public LineInput {
     Drawing_Scale_Common.coincidenceTolerance = yv::kNewCoincidenceTolerance;
     yv::clearPendingCallLog();
   }
-  // The copy of the attributes is asked of the attribute store (which
-  // notes the request while its copy is not part of the program).
-  static bool attributesCopied(int from, int to) {
-    const std::string call =
-        "Copy_Entity_NGA(2," + std::to_string(from) + "," + std::to_string(to) + ")";
-    for (const std::string& c : yv::pendingCallLog())
-      if (c == call) return true;
-    return false;
+  // The line carries the attribute giveAttributes gave the line it came
+  // from.
+  static bool attributesCopied(int to) {
+    return yv::attributeText(1, to, yv::kLineClass) == "VALVE";
   }
   static int point(double x, double y, double z = 0.0) { return yv::test::makePoint(x, y, z); }
   // A level line with the style word and layer given.
@@ -146,7 +142,7 @@ TEST_F(LineEditServices, BreakAtThePointsOnTheLineInItsOwnDirectionKeepingItsAtt
       EXPECT_NEAR(ends(pieces[i]).x1, c.cuts[i], 1e-9) << c.x1;
       EXPECT_EQ(styleOf(pieces[i]) & 0xFFFF, 0x1803);
       EXPECT_EQ(layerOf(pieces[i]), 2);
-      EXPECT_TRUE(attributesCopied(broken, pieces[i])) << "piece " << i;
+      EXPECT_TRUE(attributesCopied(pieces[i])) << "piece " << i;
     }
     EXPECT_EQ(ends(pieces.back()).x2, c.x2);
     EXPECT_GE(timesShown(635), 1);
@@ -184,6 +180,7 @@ TEST_F(LineEditServices, BoxCornersRunRoundFromTheLowerLeft) {
 
 TEST_F(LineEditServices, TwoLinesAtACornerJoinTheirFarEndsWithTheFirstLinesStyleAndLayer) {
   const int a = styled(0, 0, 10, 0, 0x0805, 3);
+  giveAttributes(a);
   styled(10, 0, 10, 5, 0x0002, 1);
   int merged = 0;
   Merge_Two_Lines(a, 2, merged);
@@ -192,7 +189,7 @@ TEST_F(LineEditServices, TwoLinesAtACornerJoinTheirFarEndsWithTheFirstLinesStyle
   expectLine(merged, 0, 0, 10, 5);
   EXPECT_EQ(styleOf(merged) & 0xFFFF, 0x0805);
   EXPECT_EQ(layerOf(merged), 3);
-  EXPECT_TRUE(attributesCopied(a, merged));
+  EXPECT_TRUE(attributesCopied(merged));
   EXPECT_EQ(pointsInUse(), 2) << "the corner point went";
 }
 
@@ -335,7 +332,7 @@ TEST_F(LineEditServices, RenumberingGivesTheLastNumberAndKeepsTheAttributes) {
   expectLine(n, 0, 0, 10, 0);
   EXPECT_EQ(styleOf(n) & 0xFFFF, 0x0805);
   EXPECT_EQ(layerOf(n), 3);
-  EXPECT_TRUE(attributesCopied(1, n));
+  EXPECT_TRUE(attributesCopied(n));
 }
 
 TEST_F(LineEditServices, EachCleanUpIsOneUndoStep) {

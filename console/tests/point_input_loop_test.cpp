@@ -561,11 +561,10 @@ TEST_F(PointLoop, TheCrossIsDrawnInExclusiveOrAndTheSecondDrawingTakesItAway) {
   EXPECT_EQ(pl::test::differingPixels(before, pl::test::windowPixels(window)), 0);
 }
 
-// Under highlight drawing the cross follows each move the loop reads and
-// is taken away when the wait ends; without it nothing is drawn. Disabled:
-// the cross is drawn at the pointer where the wait starts, but the moves
-// given during the wait do not reach the loop's echo yet.
-TEST_F(PointLoop, DISABLED_TheCrossFollowsThePointerUnderHighlightDrawing) {
+// Under highlight drawing the cross follows each move of the pointer during
+// the wait (the window's echo takes the moves, not the loop) and is taken
+// away when the wait ends; without it nothing is drawn.
+TEST_F(PointLoop, TheCrossFollowsThePointerUnderHighlightDrawing) {
   for (bool highlight : {true, false}) {
     Clear_Input_Rings();
     picturesAtHooks.clear();

@@ -1,7 +1,8 @@
 // The Line menu's editing commands in the running program, headless: a line
 // stretched by a typed change of length, a line trimmed to a reference and
 // the trim stepped back with the second button, a line broken at the points
-// on it; Edit > Undo gives back the drawing before. Each step is taken once
+// on it, a block of lines merged; Edit > Undo gives back the drawing
+// before. Each step is taken once
 // the program is ready for it. The run ends the process, so it runs in a
 // death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "console/user_answers.h"
+#include "database/style_words.h"
 #include "database/tests/entity_makers.h"
 #include "gui/idle_test_step.h"
 #include "gui/application_dialogs.h"
@@ -29,10 +31,11 @@ using frametest::runStages;
 using frametest::Stage;
 using ::testing::ExitedWithCode;
 
-constexpr int kStretchLine = 306, kTrim = 316, kBreak = 322;
+constexpr int kStretchLine = 306, kTrim = 316, kBreak = 322, kMergeBlock = 313;
 constexpr int kEditUndo = 186, kExitCommand = 185;
 constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 3;
 constexpr int kTypedBox = 2;
+constexpr int kWindowMethod = 2;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -224,6 +227,69 @@ TEST_F(LineEditRun, BreakAtThePointsOnTheLineAndUndo) {
   const auto r = reported();
   ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
   EXPECT_EQ(r.at("broken"), r.at("expected"));
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("undone"), r.at("built"));
+}
+
+// ---- Merge > Block.
+
+// The command waits for the pointer, whatever dialogs are still to come.
+bool pointerWaitsAny() { return Input_State.waitingForLocator != 0; }
+
+void mergeBlockRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         // Two lines of one pen end to end; a line inside a longer one; two
+         // lines end to end of different pens.
+         const Model_Line a = lineAt(40, 60, 120, 60);
+         const Model_Line b = lineAt(120, 60, 200, 60);
+         const Model_Line c = lineAt(40, 120, 200, 120);
+         lineAt(80, 120, 140, 120);
+         const Model_Line e = lineAt(40, 180, 120, 180);
+         const Model_Line f = lineAt(120, 180, 200, 180);
+         const int last = Drawing_Counts.highest(yv::kLineClass);
+         const int style = Get_Line_Attr(last);
+         Set_Line_Attr(last, (style & ~yv::style::kPenMask) | ((style + 1) & yv::style::kPenMask));
+         builtText() = frametest::liveLinesText();
+         report("built", builtText());
+         // The first line reaches over the second; the inner line goes.
+         report("expected", lineText(a.x1, a.y1, b.x2, b.y2) + lineText(c.x1, c.y1, c.x2, c.y2) +
+                                lineText(e.x1, e.y1, e.x2, e.y2) +
+                                lineText(f.x1, f.y1, f.x2, f.y2));
+         yv::pressControl(yv::kControlOk);          // merge the block: yes
+         yv::test::answerDialogBox(kWindowMethod);  // the selection method list
+         yv::test::answerDialogBox(kDlgOkId);       // the option list: a plain selection
+         yv::test::postMenuCommand(kMergeBlock);
+       }},
+      {pointerWaitsAny,
+       [] {
+         yv::test::clickInDrawingWindow(20, 40);
+         yv::test::clickInDrawingWindow(240, 200);
+         yv::test::clickInDrawingWindow(120, 90);  // inside: confirms the window
+       }},
+      {changedAndIdle,
+       [] {
+         reportLines("merged");
+         report("dialogStepsLeft", yv::test::dialogStepsLeft());
+         report("picture", yv::test::drawingWindowDifference(reference("line_merge_block.png")));
+         undo();
+       }},
+      {asBuiltAndIdle,
+       [] {
+         reportLines("undone");
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(LineEditRun, MergeABlockOfLinesAndUndo) {
+  EXPECT_EXIT(run({"yorvane"}, mergeBlockRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("merged"), r.at("expected"));
+  EXPECT_EQ(r.at("dialogStepsLeft"), "0");
   EXPECT_EQ(r.at("picture"), "");
   EXPECT_EQ(r.at("undone"), r.at("built"));
 }

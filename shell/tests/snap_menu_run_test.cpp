@@ -1,12 +1,14 @@
 // The snap menu in the running program, headless: View > Pan waits for its
 // first point, a typed key the point input does not take itself ("#")
-// opens the snap menu (Space asks for typed coordinates), the dialog script types a new
-// inline zoom factor and chooses the end-point snap, and the click near a
-// line's end pans from that end. The pen state's snap words, the settings
-// written to the main INI file and the view go to the report; the run ends
-// the process, so it runs in a death test.
+// opens the snap menu (Space asks for typed coordinates), the dialog script
+// types a new inline zoom factor and chooses the end-point snap, and two
+// clicks pan the view. A second run types the end-point snap's own key
+// instead, which chooses the mode without the menu. The pen state's snap
+// words, the settings written to the main INI file, the view and its picture
+// go to the report; the runs end the process, so they run in death tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -40,8 +42,9 @@ std::string number(double v) {
   return text;
 }
 
-int g_end[2];        // client point of the line's end
-double g_origin[2];  // the view origin before the pan
+int g_end[2];                                 // client point of the line's end
+double g_origin[2];                           // the view origin before the pan
+double g_lineEndX = 0, g_clickX[2] = {0, 0};  // world x of the line's end and the clicks
 
 void buildDrawing() {
   const View_Window_Record& w = View_Window_State;
@@ -57,6 +60,16 @@ void buildDrawing() {
   get_viewport_rect(1, vx, vy, vw, vh);
   g_end[0] = vx + dx + 3;  // a little off the end: the snap finds it
   g_end[1] = vy + vh - 1 - dy;
+  g_lineEndX = x1;
+}
+
+// World x of a client point of the drawing area.
+double worldXOf(int cx, int cy) {
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+  get_viewport_rect(1, vx, vy, vw, vh);
+  double x = 0, y = 0;
+  Device_To_World(cx - vx, vh - 1 - cy, x, y);
+  return x;
 }
 
 void leave() {
@@ -104,6 +117,58 @@ TEST_F(SnapMenuRun, ATypedKeyOpensTheMenuWhoseEndPointSnapTakesTheClick) {
   EXPECT_EQ(r.at("snapMode"), "5") << "the end-point snap is the current mode";
   EXPECT_EQ(r.at("defaultSnapMode"), "0") << "the mode was not kept as the default";
   EXPECT_EQ(r.at("panned"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The end-point snap's own key ("E", the third character of its menu item,
+// compared as one byte) typed while View > Pan waits for its first point
+// chooses the mode at once, with no menu. The pan reads its two points as
+// given (its point reader takes no snaps): the view moves by the distance
+// between the clicks, not from the line's end, and the chosen mode waits for
+// the next point that snaps.
+TEST_F(SnapMenuRun, TheEndPointKeyTypedDuringThePanChoosesTheModeWithoutTheMenu) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      buildDrawing();
+                      g_origin[0] = View_Transform.xOrigin;
+                      g_origin[1] = View_Transform.yOrigin;
+                      g_clickX[0] = worldXOf(g_end[0], g_end[1]);
+                      g_clickX[1] = worldXOf(g_end[0] + 40, g_end[1]);
+                      yv::test::postMenuCommand(kPan);
+                      yv::test::runWhenIdle([] {
+                        yv::test::typeInDrawingWindow("E");
+                        yv::test::runWhenIdle([] {
+                          report("snapMode", Pen_State.snapMode);
+                          yv::test::clickInDrawingWindow(g_end[0], g_end[1]);
+                          yv::test::clickInDrawingWindow(g_end[0] + 40, g_end[1]);
+                          yv::test::runWhenIdle([] {
+                            const double moved = View_Transform.xOrigin - g_origin[0];
+                            report("moved", number(std::fabs(moved)));
+                            report("fromEnd", number(std::fabs(g_clickX[1] - g_lineEndX)));
+                            report("fromClick", number(std::fabs(g_clickX[1] - g_clickX[0])));
+                            report("movedY", number(View_Transform.yOrigin - g_origin[1]));
+                            report("snapAfter", Pen_State.snapMode);
+                            report("picture", yv::test::drawingWindowDifference(
+                                                  std::string(YV_TEST_DATA) + "/pan_snap_key.png"));
+                            leave();
+                          });
+                        });
+                      });
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("picture")) << "the run did not reach the pan";
+  EXPECT_EQ(r.at("snapMode"), "5") << "the typed key chose the end-point snap";
+  EXPECT_NE(r.at("fromEnd"), r.at("fromClick")) << "the two starts are told apart";
+  EXPECT_EQ(r.at("moved"), r.at("fromClick")) << "the pan moved by the clicks";
+  EXPECT_EQ(r.at("movedY"), "0.0000");
+  EXPECT_EQ(r.at("snapAfter"), "5") << "the mode waits for a point that snaps";
+  EXPECT_EQ(r.at("picture"), "");
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(SymbolCommands, AlternateFileSwitchesAmongTheRegisteredFiles) {
 }
 
 TEST_F(SymbolCommands, ItemsNotBuiltSayTheyAreNotAvailable) {
-  yvSetMenuOption(1, 1);  // Repeat
+  yvSetMenuOption(4, 1);  // relative to a symbol
   EXPECT_FALSE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kFromMenuOption));
   EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kPaletteString));
   EXPECT_FALSE(Symbol_Command_Built(12, 1));

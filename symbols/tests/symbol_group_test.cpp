@@ -131,7 +131,9 @@ TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
       {symbol_group::kOptions, 1, tag_command::kSetTags, true},
       {symbol_group::kOptions, 1, tag_command::kIgnoreTags, true},
       {symbol_group::kOptions, 1, 26, false},  // an association: not yet
-      {symbol_group::kOptions, 1, 1, false},   // search and replace: not yet
+      {symbol_group::kOptions, 1, symbol_group::kSearchAndReplace, true},
+      {symbol_group::kOptions, 1, symbol_group::kEditString, true},
+      {symbol_group::kOptions, 1, symbol_group::kReferenceFileNames, true},
       {symbol_group::kLineType, 1, 0, true},
       {symbol_group::kPen, 1, 0, true},
       {4, 1, 0, false},
