@@ -229,6 +229,36 @@ TEST_F(DimensionDialogs, EachChangeItemChangesItsWord) {
   }
 }
 
+// Item 12 stores the text positions as control points of the dimension:
+// undo gives back the point list and count as they were, redo the stored
+// ones.
+TEST_F(DimensionDialogs, StoringTheTextPointsIsUndoneAndRedone) {
+  const int n = standard();
+  auto points = [&] {
+    std::vector<int> list(64);
+    int count = 0;
+    Get_Dimension_Points(n, count, list.data(), 1);
+    list.resize(static_cast<std::size_t>(count));
+    return list;
+  };
+  const std::vector<int> start = points();
+  Dimension_Change_Request r;
+  r.items[11] = true;
+  Journal_Step(0);
+  int status = -1;
+  Change_Dimension(n, r, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(record(n).w[dim::kFurtherCount], -3);
+  const std::vector<int> stored = points();
+  ASSERT_EQ(stored.size(), 5u) << "three measured points and two text points";
+  Undo_Steps(1);
+  EXPECT_EQ(record(n).w[dim::kFurtherCount], 3);
+  EXPECT_EQ(points(), start);
+  Redo_Steps(1);
+  EXPECT_EQ(record(n).w[dim::kFurtherCount], -3);
+  EXPECT_EQ(points(), stored);
+}
+
 TEST_F(DimensionDialogs, AChangeThatWouldWrapTheFormatIsRefusedAndLeavesTheDimension) {
   Dimension_Settings.separator = 2;
   Dimension_Settings.decimals = 9;
