@@ -19,6 +19,7 @@
 #include "symbols/dimension_defaults.h"
 #include "symbols/dimension_numbers.h"
 #include "symbols/dimension_settings.h"
+#include "symbols/symbol_files.h"
 #include "symbols/text_settings.h"
 
 namespace dimsheet {
@@ -30,7 +31,7 @@ namespace code = yv::dimension_code;
 using yv::test::makePoint;
 
 constexpr int kHorizontal = code::kAngleBase;
-constexpr int kTextHeight = 300;  // hundredths: 3 world units before the base scale
+constexpr int kTextHeight = 1000;  // hundredths: 10 world units
 constexpr int kTerminatorSize = 3;
 
 // A dimension of the current settings over the points, at the position;
@@ -74,8 +75,7 @@ void linearRow() {
   s.toleranceMode = yv::dimension_text::kDeviations;
   s.tolerance[0] = 0.2;
   s.tolerance[1] = 0.1;
-  place(dk::kSingle, {makePoint(440, 380), makePoint(600, 380)}, makePoint(520, 402),
-        kHorizontal);
+  place(dk::kSingle, {makePoint(440, 360), makePoint(600, 360)}, makePoint(520, 376), kHorizontal);
   s.toleranceMode = 0;
   s.tolerance[0] = s.tolerance[1] = 0.0;
 }
@@ -89,12 +89,10 @@ void chainRow() {
         makePoint(180, 305), kHorizontal);
   Dimension_Settings_Record& s = Dimension_Settings;
   s.measurementScale = -1.0;  // the line broken at its text
-  place(dk::kSingle, {makePoint(340, 280), makePoint(470, 280)}, makePoint(400, 310),
-        kHorizontal);
+  place(dk::kSingle, {makePoint(340, 280), makePoint(470, 280)}, makePoint(400, 310), kHorizontal);
   s.measurementScale = 1.0;
   s.inLineText = 1;
-  place(dk::kSingle, {makePoint(500, 280), makePoint(620, 280)}, makePoint(560, 310),
-        kHorizontal);
+  place(dk::kSingle, {makePoint(500, 280), makePoint(620, 280)}, makePoint(560, 310), kHorizontal);
   s.inLineText = 0;
 }
 
@@ -117,6 +115,11 @@ void planeRow() {
   Dimension_Settings.secondPoint = code::kBearingBase + 1;
   place(dk::kBearing, {}, 0, line);
   Dimension_Settings.secondPoint = 0;
+  // An angle whose arc is broken at its text.
+  Dimension_Settings.measurementScale = -1.0;
+  place(dk::kAngular, {makePoint(620, 20), makePoint(510, 20), makePoint(510, 130)},
+        makePoint(585, 95), 0);
+  Dimension_Settings.measurementScale = 1.0;
 }
 
 }  // namespace
@@ -132,7 +135,11 @@ void buildSheet() {
   Symbol_File_Table.names[1] = yv::fixedField("ASCIISYM", yv::names::kNameChars);
   Symbol_File_Table.count = 1;
   Text_Settings.fontNumber = 1;
-  Text_Settings.fileLoaded = 0;
+  std::string name;
+  Symbol_File_Name(1, name);
+  int failed = 0, fontNumber = 0;
+  Load_Symbol_File(name, 0, failed, fontNumber);
+  Text_Settings.fileLoaded = failed == 0 ? 1 : 0;
   Reset_Dimension_Settings();
   Dimension_Settings_Record& s = Dimension_Settings;
   s.extensionCode = Extension_Code_Of(Dimension_Defaults.extensionValue);

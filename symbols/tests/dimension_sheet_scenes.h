@@ -2,8 +2,8 @@
 // The sheet of dimensions of the dimension golden test: a dimension of every
 // kind in the settings of a new drawing (single, standard, multiple, running
 // and external, angular, radius, diameter, arc length, area, perimeter and
-// bearing), and single dimensions with deviations, a line broken at its
-// text and an in-line text. Kept apart from the device fixture, whose
+// bearing), single dimensions with deviations, a line broken at its text
+// and an in-line text, and an angle whose arc is broken at its text. Kept apart from the device fixture, whose
 // records share names with the kernel's.
 
 namespace dimsheet {
