@@ -154,6 +154,23 @@ TEST_F(DimensionDialogs, DefaultsFormRoundTripsAndRefusesAFormatOutOfRange) {
   EXPECT_EQ(s.decimals, before.decimals);
 }
 
+// A new drawing keeps the extension value in hundredths (-150) until the
+// first dimension is placed; the defaults are checked with the code placing
+// gives, so they can be set before any dimension exists.
+TEST_F(DimensionDialogs, DefaultsCanBeSetBeforeTheFirstDimensionIsPlaced) {
+  Reset_Dimension_Settings();
+  ASSERT_EQ(Dimension_Settings.extensionCode, -150);
+  Dimension_Defaults_Form form;
+  Load_Dimension_Defaults_Form(form);
+  form.values[7] = 4.0;
+  form.values[9] = 2;
+  int status = -1;
+  Apply_Dimension_Defaults_Form(form, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Dimension_Settings.heightCode, 400);
+  EXPECT_EQ(Dimension_Settings.decimals, 2);
+}
+
 TEST_F(DimensionDialogs, EachChangeItemChangesItsWord) {
   struct Case {
     const char* name;
