@@ -427,6 +427,20 @@ void Generate_Dimension(int n, int storeMode, int& status) {
   g.rec = Current.dimension.rec;
   Dimension_Record& r = g.rec;
   if (r.w[dim::kFirstPoint] < 1 && (r.w[dim::kKind] & 0xffff) != dk::kBearing) return;
+  // The text font is loaded before the state the drawing gives back is
+  // kept: giving back the settings of before the load would leave them out
+  // of step with the loaded font, and the next dimension's texts would take
+  // a wrong size.
+  if (Text_Settings.fileLoaded == 0) {
+    std::string name;
+    Symbol_File_Name(std::max(Text_Settings.fontNumber, 1), name);
+    int failed = 0, fontNumber = 0;
+    Load_Symbol_File(name, 0, failed, fontNumber);
+    if (failed == 0) {
+      Text_Settings.fontNumber = std::max(Text_Settings.fontNumber, 1);
+      Text_Settings.fileLoaded = 1;
+    }
+  }
   const Kept_State kept;
   int kind = 0, formatWord = 0;
   Split_Halves(r.w[dim::kKind], kind, formatWord);
@@ -488,16 +502,6 @@ void Generate_Dimension(int n, int storeMode, int& status) {
     if (r.w[dim::kFirstPoint] >= 1)
       Get_Point_Xyz(r.w[dim::kFirstPoint], origin[0], origin[1], origin[2]);
     Dimension_Plane_Transform(1, angles, origin[0], origin[1], origin[2]);
-  }
-  if (Text_Settings.fileLoaded == 0) {
-    std::string name;
-    Symbol_File_Name(std::max(Text_Settings.fontNumber, 1), name);
-    int failed = 0, fontNumber = 0;
-    Load_Symbol_File(name, 0, failed, fontNumber);
-    if (failed == 0) {
-      Text_Settings.fontNumber = std::max(Text_Settings.fontNumber, 1);
-      Text_Settings.fileLoaded = 1;
-    }
   }
   if (r.w[dim::kFirstPoint] >= 1) g.grow(g.point(r.w[dim::kFirstPoint]));
   if (kind >= dk::kSingle && kind <= dk::kLastLinear)

@@ -7,6 +7,7 @@
 #include "graphics/tests/device_fixture.h"
 #include "graphics/tests/svg_capture.h"
 #include "symbols/tests/dimension_sheet_scenes.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ TEST_F(DimensionSheetGolden, TheWindowAndItsSvgShowEveryKind) {
   ASSERT_TRUE(m.rendered) << "rsvg-convert";
   EXPECT_GT(m.screenLit, 1000);
   EXPECT_LT(m.unmatched, m.screenLit / 10) << "of " << m.screenLit;
+}
+
+// The font loaded by the first dimension drawn: every text keeps its size.
+TEST_F(DimensionSheetGolden, TextsKeepTheirSizeWhenTheFontIsLoadedWhileDrawing) {
+  Text_Settings.fileLoaded = 0;
+  drawSheet();
+  EXPECT_EQ(windowDifference(std::string(YV_TEST_DATA) + "/dimension_sheet.png"), "");
 }
 
 }  // namespace
