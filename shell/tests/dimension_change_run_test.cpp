@@ -19,6 +19,7 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/utilities.h"
+#include "display/entity_drawing.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -156,6 +157,9 @@ void changeRun() {
       {idle,
        [] {
          report("changed", dimensionText());
+         // The picture after a redraw: the change's own erase leaves the
+         // dimension as it was drawn before on the screen.
+         Redraw_Picture();
          report("picture", yv::test::drawingWindowDifference(reference("dimension_change.png")));
          yv::test::postMenuCommand(kDelete);
        }},
