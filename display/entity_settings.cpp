@@ -1,6 +1,8 @@
 #include "display/entity_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "attributes/entity_redraw.h"
 #include "console/prompt_line.h"
@@ -15,13 +17,13 @@
 #include "display/hatch_state.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
+#include "symbols/dimension_generation.h"
 #include "symbols/dimension_settings.h"
 #include "symbols/symbol_classes.h"
 #include "symbols/text_settings.h"
 
 namespace {
 
-namespace dim = yv::dimension;
 using namespace yv::entity_settings;
 
 constexpr int kOrdinarySymbol = 1;
@@ -29,8 +31,6 @@ constexpr int kOrdinarySymbol = 1;
 constexpr int kLastPickStatus = 2;
 // The tolerance mode's hundreds carry the in-line text flag.
 constexpr int kInLineMode = 100;
-// Text word: height code below this, the suffix and prefix lengths above.
-constexpr int kTextWordHeight = 100000, kTextWordPrefix = 10000000;
 
 // An ordinary symbol or text: its scales and text settings.
 void takeTextSettings(int n) {
@@ -67,11 +67,11 @@ int Entity_Layer_Number(int cls, int n) {
   return Layer_Of_Word(layer);
 }
 
-void Take_Dimension_Settings() {
+void Set_Dimension_Settings(int kind, int format, int style, int mode, int heightCode,
+                            int terminatorWord, double tolerance1, double tolerance2, int word13,
+                            double measurementScale, const std::string& prefix,
+                            const std::string& suffix) {
   Dimension_Settings_Record& s = Dimension_Settings;
-  const Dimension_Record& r = Current.dimension.rec;
-  int kind = 0, format = 0;
-  Split_Halves(r.w[dim::kKind], kind, format);
   s.kind = s.kindCopy = kind;
   Dimension_Format f;
   Unpack_Dimension_Format(format, f);
@@ -84,25 +84,42 @@ void Take_Dimension_Settings() {
     s.angularSideFlag = f.sideFlag;
   else
     s.linearSideFlag = f.sideFlag;
-  int styleWord = 0, mode = 0;
-  Split_Halves(r.w[dim::kStyle], styleWord, mode);
-  s.styleWord = styleWord;
+  s.styleWord = style;
   s.toleranceMode = s.toleranceModeCopy = mode % kInLineMode;
   s.inLineText = mode >= kInLineMode ? 1 : 0;
-  const int text = std::abs(r.w[dim::kTextLengths]);
-  s.heightCode = text % kTextWordHeight;
-  if (r.w[dim::kTextLengths] < 0) s.heightCode = -s.heightCode;
-  s.signedHeightCode = s.heightCode;
-  s.suffixLength = (text / kTextWordHeight) % (kTextWordPrefix / kTextWordHeight);
-  s.prefixLength = text / kTextWordPrefix;
-  if (kind == yv::dimension_kind::kBearing) {
-    s.bearingFormat = static_cast<int>(r.dbl(dim::kLengths));
-  } else {
-    s.tolerance[0] = s.toleranceWorking[0] = r.dbl(dim::kLengths);
+  s.heightCode = s.signedHeightCode = heightCode;
+  int shapes[2] = {0, 0}, sizes[2] = {0, 0};
+  Split_Code_Nibbles(terminatorWord, shapes, sizes);
+  // A dimension drawn without terminators keeps the current ones.
+  if (shapes[1] > 0) {
+    s.startTerminator = shapes[0];
+    s.endTerminator = s.terminatorKind = shapes[1];
+    s.startSize = sizes[0];
+    s.endSize = s.terminatorSize = sizes[1];
   }
-  s.tolerance[1] = s.toleranceWorking[1] = r.dbl(dim::kLengths + 2);
-  s.word13 = r.w[dim::kReference2];
-  s.measurementScale = r.dbl(dim::kFactors);
+  if (kind == yv::dimension_kind::kBearing) {
+    s.bearingFormat = static_cast<int>(tolerance1);
+  } else {
+    s.tolerance[0] = s.toleranceWorking[0] = tolerance1;
+  }
+  s.tolerance[1] = s.toleranceWorking[1] = tolerance2;
+  s.word13 = word13;
+  s.measurementScale = measurementScale;
+  const auto field = [](const std::string& text, std::string& to, int& length) {
+    length = static_cast<int>(std::min(text.size(), to.size()));
+    to.assign(to.size(), ' ');
+    to.replace(0, static_cast<std::size_t>(length), text, 0, static_cast<std::size_t>(length));
+  };
+  field(prefix, s.prefix, s.prefixLength);
+  field(suffix, s.suffix, s.suffixLength);
+}
+
+void Take_Dimension_Settings() {
+  const Dimension_Work_Record& w = Dimension_Work;
+  if (w.number < 1) return;
+  Set_Dimension_Settings(w.kind, w.formatWord, w.styleWord, w.modeWord, w.heightCode,
+                         w.terminatorWord, w.tolerance[0], w.tolerance[1], w.word13,
+                         w.measurementScale, w.prefix, w.suffix);
 }
 
 void Take_Settings_From_Entity(int cls) {
@@ -121,15 +138,14 @@ void Take_Settings_From_Entity(int cls) {
   // A plane without a hatch decodes none: what an earlier plane left must
   // not be taken for its hatch.
   if (cls == yv::kPlaneClass) clearDrawnHatch();
+  // Likewise a dimension that is not drawn leaves no settings to take.
+  if (cls == yv::kDimensionClass) Dimension_Work.number = 0;
   Redraw_Entity_By_Class(cls, n);
   yv::takeEntityAttributeWords(cls, n, true);
   switch (cls) {
     case yv::kSymbolClass: takeTextSettings(n); break;
     case yv::kPlaneClass: takeHatchSettings(); break;
-    case yv::kDimensionClass:
-      Load_Dimension(n);
-      Take_Dimension_Settings();
-      break;
+    case yv::kDimensionClass: Take_Dimension_Settings(); break;
     default: break;
   }
   Update_Status_Line();

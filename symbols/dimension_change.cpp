@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
@@ -241,6 +242,30 @@ void overDimensions(bool selection, Apply apply) {
   }
 }
 
+// Stores the text positions of dimension n as its control points,
+// journalled as a change of its point list: undo gives back the list and
+// count as they were, redo the stored ones.
+void regenerateStored(int n) {
+  std::vector<int> old(yv::kDimensionListRoom), now(yv::kDimensionListRoom);
+  int before = 0, after = 0;
+  Get_Dimension_Points(n, before, old.data(), 1);
+  Load_Dimension(n);
+  Put_Dimension_J(n, 2);
+  const Dimension_Record image = Current.dimension.rec;
+  Regenerate_Dimension_Stored(n);
+  Get_Dimension_Points(n, after, now.data(), 1);
+  Load_Dimension(n);
+  const bool sameWords =
+      before == after && std::equal(old.begin(), old.begin() + before, now.begin());
+  if (sameWords && std::equal(image.w, image.w + dim::kExtents, Current.dimension.rec.w)) return;
+  std::vector<int> list;
+  list.push_back(before);
+  list.insert(list.end(), old.begin(), old.begin() + before);
+  list.push_back(after);
+  list.insert(list.end(), now.begin(), now.begin() + after);
+  Put_Dimension_Words_J(n, 0, static_cast<int>(list.size()), list.data());
+}
+
 }  // namespace
 
 void Change_Dimension(int n, const Dimension_Change_Request& r, int& status) {
@@ -333,7 +358,7 @@ void Change_Dimension(int n, const Dimension_Change_Request& r, int& status) {
   Put_Dimension_J(n, 3);
   if (has(r, 2)) Apply_Attributes_To_Entity(yv::kDimensionClass, n, kCurrentAttributes);
   const bool stored = linearKind(kind) && w.w[dim::kFurtherCount] < 0;
-  if ((has(r, 12) || stored) && kind != dk::kValueOnly && !areaKind) Regenerate_Dimension_Stored(n);
+  if ((has(r, 12) || stored) && kind != dk::kValueOnly && !areaKind) regenerateStored(n);
   Redraw_Dimension(n, 0);
 }
 

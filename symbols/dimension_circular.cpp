@@ -67,7 +67,44 @@ void arcTerminators(Generation& g, P V, P e1, P e2, double R, bool outside) {
   }
 }
 
+// The angles (from a0, 0..sweep) at which the circle of radius R about V
+// crosses the edges of the text box.
+std::vector<double> boxCrossingAngles(const Text_Box& box, P V, double R, double a0, double sweep) {
+  std::vector<double> out;
+  for (int i = 0; i < 4; ++i) {
+    const P a = box.corner[i] - V, d = box.corner[(i + 1) % 4] - box.corner[i];
+    const double A = dot(d, d), B = 2.0 * dot(a, d), C = dot(a, a) - R * R;
+    const double disc = B * B - 4.0 * A * C;
+    if (A < 1e-18 || disc < 0.0) continue;
+    for (double sign : {-1.0, 1.0}) {
+      const double t = (-B + sign * std::sqrt(disc)) / (2.0 * A);
+      if (t < 0.0 || t > 1.0) continue;
+      const P q = a + t * d;
+      const double at = sweepFrom(a0, angleOf(q));
+      if (at <= sweep) out.push_back(at);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end(),
+                        [](double x, double y) { return std::fabs(x - y) < 1e-9; }),
+            out.end());
+  return out;
+}
+
 }  // namespace
+
+void Draw_Angle_Arc(Generation& g, double R, double sweep, P V, P e1) {
+  const double a0 = angleOf(e1 - V);
+  if (g.breakLine && g.box.set) {
+    const std::vector<double> at = boxCrossingAngles(g.box, V, R, a0, sweep);
+    if (at.size() == 2) {
+      g.arc(V, R, a0, at[0]);
+      g.arc(V, R, a0 + at[1], sweep - at[1]);
+      return;
+    }
+  }
+  g.arc(V, R, a0, sweep);
+}
 
 void Generate_Angular(Generation& g) {
   std::vector<int> list(kDimensionListRoom);
@@ -127,7 +164,7 @@ void Generate_Angular(Generation& g) {
   if (!(word3 == kOutsideBare || valueOnly)) {
     g.extensionLine(e1, arm1, o);
     g.extensionLine(e2, arm2, o);
-    g.arc(V, R, angleOf(e1 - V), t);
+    Draw_Angle_Arc(g, R, t, V, e1);
   }
 }
 

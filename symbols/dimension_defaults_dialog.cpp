@@ -218,7 +218,10 @@ void Apply_Dimension_Defaults_Form(const Dimension_Defaults_Form& form, int& sta
   s.toleranceMode = s.toleranceModeCopy =
       s.toleranceMode % kInLineMode + (s.inLineText != 0 ? kInLineMode : 0);
   // Both side flags must leave the format word of new dimensions in range.
+  // Checked with the extension code that placing a dimension gives: a new
+  // drawing's settings keep the hundredths of the value until then.
   Dimension_Format f = Current_Dimension_Format();
+  f.extension = Extension_Code_Of(d.extensionValue);
   int value = 0, refused = 0;
   f.sideFlag = 1;
   Pack_Dimension_Format(f, value, refused);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "commands/point_display.h"
 #include "console/option_lists.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
@@ -19,6 +20,8 @@
 #include "database/records.h"
 #include "database/utilities.h"
 #include "display/entity_drawing.h"
+#include "graphics/point_markers.h"
+#include "graphics/redraw_timing.h"
 #include "symbols/dimension_dialogs.h"
 #include "symbols/dimension_generation.h"
 #include "symbols/dimension_settings.h"
@@ -40,6 +43,36 @@ int kindOf(int n) {
 }
 
 bool chainKind(int kind) { return kind >= dk::kMultiple && kind <= dk::kRunning; }
+
+constexpr int kXorMode = 2;
+
+// The measured points of dimension n marked with squares in XOR, so that
+// marking them again takes the marks away.
+void markMeasuredPoints(int n) {
+  Load_Dimension(n);
+  const int measured = std::abs(Current.dimension.rec.w[dim::kFurtherCount]);
+  std::vector<int> list(kListRoom, 0);
+  int total = 0;
+  Get_Dimension_Points(n, total, list.data(), 1);
+  for (int i = 0; i < std::min(measured, total); ++i)
+    if (list[static_cast<std::size_t>(i)] >= 1)
+      Mark_Point_By_Number(list[static_cast<std::size_t>(i)], kXorMode, yv::markers::kSquare);
+}
+
+// The point the user picks while every point shows its marker and the
+// dimension's own points are marked; the markers go again afterwards.
+void pickWithMarkers(int n, int& p, int& status) {
+  double x = 0, y = 0, z = 0;
+  Show_Points_Mode(1);
+  markMeasuredPoints(n);
+  Pick_Point(p, x, y, z, status);
+  Show_Points_Mode(0);
+  if (redraw_is_fast() != 0) {
+    Redraw_Picture();
+  } else {
+    markMeasuredPoints(n);
+  }
+}
 
 }  // namespace
 
@@ -132,7 +165,7 @@ void Edit_Dimension_Points() {
     }
     Prompt_Message(mode == kAdd ? kEditPick : kDeletePick);
     int p = 0, status = 0;
-    Pick_Point(p, x, y, z, status);
+    pickWithMarkers(n, p, status);
     if (status > 2 || p < 1) return;
     Journal_Step(0);
     int refused = 0;

@@ -69,24 +69,25 @@ double factorOf(const Dimension_Record& r, int word) {
   return v < kSmallFactor ? 1.0 : v;
 }
 
-bool penOff() {
-  const int pen = Pen_State.currentPen;
-  return pen < 0 || (pen < yv::pens::kPens && Pen_Tables.penOff[pen + 1] != 0);
+void planeAngles(const Dimension_Record& r, double* angles) {
+  for (int i = 0; i < 3; ++i) angles[i] = r.dbl(dim::kAngles + 2 * i);
 }
 
-// The dimension's own plane at its position point from its plane angles.
-void planeTransform(const Dimension_Record& r) {
-  const double angles[3] = {r.dbl(dim::kAngles), r.dbl(dim::kAngles + 2), r.dbl(dim::kAngles + 4)};
-  yv::transformPairOn(yv::transform::kDimensionPair) = 0;
-  if (angles[0] == 0.0 && angles[1] == 0.0 && angles[2] == 0.0) return;
-  double origin[3] = {0, 0, 0};
-  if (r.w[dim::kFirstPoint] >= 1)
-    Get_Point_Xyz(r.w[dim::kFirstPoint], origin[0], origin[1], origin[2]);
-  double b[3] = {0, 0, 0}, c[3] = {angles[0], angles[1], angles[2]};
-  int result = 0;
-  Entity_Plane_Matrix(3, origin, b, c, yv::transformMatrix(5), yv::transformMatrix(6), result, 0);
-  yv::transformPairOn(yv::transform::kDimensionPair) = result;
+// The anchor kept by the plane transform before a text.
+double g_anchor[3] = {0.0, 0.0, 0.0};
+
+// The style set for the dimension being drawn and what was current before.
+struct Style_Slot {
+  int style = 0, lineType = 0;
+  Pen_State_Record before;
+};
+Style_Slot g_style;
+
+void forgetWork() {
+  Dimension_Work = Dimension_Work_Record{};
+  g_anchor[0] = g_anchor[1] = g_anchor[2] = 0.0;
 }
+YV_ENGINE_RESET_HOOK(forgetWork);
 
 // What drawing one dimension changes and gives back: the text settings, the
 // pen, style and terminator state of the command that asked for the drawing
@@ -113,6 +114,8 @@ struct Kept_State {
 
 }  // namespace
 
+Dimension_Work_Record Dimension_Work;
+
 namespace yv::dimension_draw {
 
 double length(P a) { return std::hypot(a.x, a.y); }
@@ -131,8 +134,9 @@ P Generation::point(int p) const {
   return {x, y};
 }
 
-void Generation::grow(P a) {
-  double x = a.x, y = a.y, z = 0.0;
+namespace {
+void growExtents(double* extents, double x, double y) {
+  double z = 0.0;
   Apply_Transform_6(x, y, z);
   extents[0] = std::max(extents[0], x);
   extents[1] = std::min(extents[1], x);
@@ -141,6 +145,9 @@ void Generation::grow(P a) {
   extents[4] = std::max(extents[4], z);
   extents[5] = std::min(extents[5], z);
 }
+}  // namespace
+
+void Generation::grow(P a) { growExtents(extents, a.x, a.y); }
 
 void Generation::line(P a, P b, int s0, int z0, int s1, int z1) {
   grow(a);
@@ -186,18 +193,23 @@ void Generation::text(const std::string& t, P anchor, double c, double s, int ju
   box.corner[1] = start + W * d + (-below) * up;
   box.corner[2] = start + W * d + h * up;
   box.corner[3] = start + h * up;
-  for (const P& q : box.corner) grow(q);
+  double corners[8];
+  for (int i = 0; i < 4; ++i) {
+    corners[2 * i] = box.corner[i].x;
+    corners[2 * i + 1] = box.corner[i].y;
+  }
+  Text_Box_Extents(corners, extents);
   double origin[3] = {anchor.x, anchor.y, 0.0};
-  Apply_Transform_6(origin[0], origin[1], origin[2]);
-  const double offset[3] = {0, 0, 0};
-  const double angles[3] = {rec.dbl(dim::kAngles), rec.dbl(dim::kAngles + 2),
-                            rec.dbl(dim::kAngles + 4)};
-  Set_Text_Plane_Transform(origin, offset, angles);
+  double angles[3];
+  planeAngles(rec, angles);
+  Dimension_Plane_Transform(3, angles, origin[0], origin[1], origin[2]);
   const bool pair = yv::transformPairOn(yv::transform::kTextPair) != 0;
   int status = -99;
   Draw_Text_String(t, static_cast<int>(t.size()), pair ? 0.0 : origin[0], pair ? 0.0 : origin[1],
                    pair ? 0.0 : origin[2], W, H, arcCode, status);
   yv::transformPairOn(yv::transform::kTextPair) = 0;
+  Dimension_Plane_Transform(4, angles, origin[0], origin[1], origin[2]);
+  Reapply_Dimension_Style();
 }
 
 std::string Generation::valueText(double value, int markCode, bool degrees, int formatCode,
@@ -239,6 +251,71 @@ int Generation::storePoint(P a) {
 }
 
 }  // namespace yv::dimension_draw
+
+void Dimension_Text_Height(int heightCode, double factor, double& h0) {
+  h0 = heightCode * factor / 100.0;
+}
+
+int Dimension_Pen_Off() {
+  const int pen = Pen_State.currentPen;
+  return pen < 0 || (pen < yv::pens::kPens && Pen_Tables.penOff[pen + 1] != 0) ? 1 : 0;
+}
+
+void Dimension_Plane_Transform(int mode, const double* angles, double& x, double& y, double& z) {
+  switch (mode) {
+    case 1: {
+      yv::transformPairOn(yv::transform::kDimensionPair) = 0;
+      if (angles[0] == 0.0 && angles[1] == 0.0 && angles[2] == 0.0) return;
+      double origin[3] = {x, y, z}, b[3] = {0, 0, 0}, c[3] = {angles[0], angles[1], angles[2]};
+      int result = 0;
+      Entity_Plane_Matrix(3, origin, b, c, yv::transformMatrix(5), yv::transformMatrix(6), result,
+                          0);
+      yv::transformPairOn(yv::transform::kDimensionPair) = result;
+      return;
+    }
+    case 3: {
+      // The anchor in drawing coordinates becomes the text plane's origin.
+      Apply_Transform_6(x, y, z);
+      g_anchor[0] = x;
+      g_anchor[1] = y;
+      g_anchor[2] = z;
+      double origin[3] = {x, y, z};
+      const double offset[3] = {0, 0, 0};
+      Set_Text_Plane_Transform(origin, offset, angles);
+      return;
+    }
+    case 9:
+      x = g_anchor[0];
+      y = g_anchor[1];
+      z = g_anchor[2];
+      return;
+    default: return;
+  }
+}
+
+void Set_Dimension_Style(int style, int layerWord) {
+  g_style.before = Pen_State;
+  g_style.style = style;
+  g_style.lineType = Attribute_Line_Type(layerWord);
+  Reapply_Dimension_Style();
+}
+
+void Restore_Dimension_Style() { Pen_State = g_style.before; }
+
+void Reapply_Dimension_Style() {
+  Set_Line_Type_Code(0);
+  Set_Pen_Style(g_style.style, g_style.lineType);
+}
+
+void Text_Box_Extents(const double* corners, double* extents) {
+  for (int i = 0; i < 4; ++i) growExtents(extents, corners[2 * i], corners[2 * i + 1]);
+}
+
+void Text_Anchor_Offset(double px, double py, double c, double s, double a, double w, double& x,
+                        double& y) {
+  x = px + a * c - w * s;
+  y = py + a * s + w * c;
+}
 
 void Dimension_Point_Xyz(int p, double& x, double& y, double& z) {
   Get_Point_Xyz(p, x, y, z);
@@ -350,6 +427,20 @@ void Generate_Dimension(int n, int storeMode, int& status) {
   g.rec = Current.dimension.rec;
   Dimension_Record& r = g.rec;
   if (r.w[dim::kFirstPoint] < 1 && (r.w[dim::kKind] & 0xffff) != dk::kBearing) return;
+  // The text font is loaded before the state the drawing gives back is
+  // kept: giving back the settings of before the load would leave them out
+  // of step with the loaded font, and the next dimension's texts would take
+  // a wrong size.
+  if (Text_Settings.fileLoaded == 0) {
+    std::string name;
+    Symbol_File_Name(std::max(Text_Settings.fontNumber, 1), name);
+    int failed = 0, fontNumber = 0;
+    Load_Symbol_File(name, 0, failed, fontNumber);
+    if (failed == 0) {
+      Text_Settings.fontNumber = std::max(Text_Settings.fontNumber, 1);
+      Text_Settings.fileLoaded = 1;
+    }
+  }
   const Kept_State kept;
   int kind = 0, formatWord = 0;
   Split_Halves(r.w[dim::kKind], kind, formatWord);
@@ -373,7 +464,7 @@ void Generate_Dimension(int n, int storeMode, int& status) {
       textWord < 0 ? -(std::abs(textWord) % kTextWordHeight) : textWord % kTextWordHeight;
   g.suffixLength = std::abs(textWord) / kTextWordHeight % 100;
   g.prefixLength = std::abs(textWord) / kTextWordPrefix;
-  g.h0 = heightCode * textFactor / 100.0;
+  Dimension_Text_Height(heightCode, textFactor, g.h0);
   g.base = Drawing_Scale_Common.baseScale;
   g.h = std::fabs(g.h0) * g.base;
   Split_Code_Nibbles(r.w[dim::kWord5] % kTerminatorWord14, g.shapes, g.sizes);
@@ -384,24 +475,33 @@ void Generate_Dimension(int n, int storeMode, int& status) {
   g.suffixLength = std::min(g.suffixLength, l2);
   if (g.prefixLength == 0) g.prefixLength = l1;
   if (g.suffixLength == 0) g.suffixLength = l2;
+  Dimension_Work_Record& work = Dimension_Work;
+  work.number = number;
+  work.kind = kind;
+  work.formatWord = formatWord;
+  work.styleWord = style;
+  work.modeWord = mode;
+  work.heightCode = heightCode;
+  work.terminatorWord = r.w[dim::kWord5] % kTerminatorWord14;
+  work.tolerance[0] = r.dbl(dim::kLengths);
+  work.tolerance[1] = r.dbl(dim::kLengths + 2);
+  work.word13 = g.word13;
+  work.measurementScale = measurement;
+  work.prefix = g.prefix.substr(0, static_cast<std::size_t>(g.prefixLength));
+  work.suffix = g.suffix.substr(0, static_cast<std::size_t>(g.suffixLength));
   Dimension_Defaults.terminatorFactor = sizeFactor;
   Dimension_Defaults.generating = 1;
-  Set_Line_Type_Code(0);
-  Set_Pen_Style(n < 0 ? style : style, Attribute_Line_Type(r.w[dim::kLayer]));
-  if (penOff()) {
+  Set_Dimension_Style(style, r.w[dim::kLayer]);
+  if (Dimension_Pen_Off() == 1) {
     status = kPenOff;
     return;
   }
-  if (kind != dk::kBearing && kind % 10 != dk::kArea) planeTransform(r);
-  if (Text_Settings.fileLoaded == 0) {
-    std::string name;
-    Symbol_File_Name(std::max(Text_Settings.fontNumber, 1), name);
-    int failed = 0, fontNumber = 0;
-    Load_Symbol_File(name, 0, failed, fontNumber);
-    if (failed == 0) {
-      Text_Settings.fontNumber = std::max(Text_Settings.fontNumber, 1);
-      Text_Settings.fileLoaded = 1;
-    }
+  if (kind != dk::kBearing && kind % 10 != dk::kArea) {
+    double angles[3], origin[3] = {0, 0, 0};
+    planeAngles(r, angles);
+    if (r.w[dim::kFirstPoint] >= 1)
+      Get_Point_Xyz(r.w[dim::kFirstPoint], origin[0], origin[1], origin[2]);
+    Dimension_Plane_Transform(1, angles, origin[0], origin[1], origin[2]);
   }
   if (r.w[dim::kFirstPoint] >= 1) g.grow(g.point(r.w[dim::kFirstPoint]));
   if (kind >= dk::kSingle && kind <= dk::kLastLinear)

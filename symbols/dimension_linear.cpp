@@ -182,7 +182,6 @@ struct Linear {
     previousFitted = fits;
     const bool broken = g.breakLine && fits;
     P anchor;
-    const P up{-s, c};
     if (index >= 0 && index < static_cast<int>(storedTexts.size()) && storedTexts[index] >= 1) {
       anchor = g.point(storedTexts[static_cast<std::size_t>(index)]);
     } else if (g.kind == dk::kValueOnly) {
@@ -207,8 +206,8 @@ struct Linear {
         along = L + 0.5 * h;
         w = side > 0 ? 0.5 * h : -0.5 * h;
       }
-      anchor = a + along * P{c, s} + w * up;
-      if (across && !running) anchor = a + along * P{c, s} + (broken ? -W / 2.0 : 0.5 * h) * up;
+      if (across && !running) w = broken ? -W / 2.0 : 0.5 * h;
+      Text_Anchor_Offset(a.x, a.y, c, s, along, w, anchor.x, anchor.y);
     }
     if (g.storeMode == 1) newTexts.push_back(g.storePoint(anchor));
     if (!broken) g.box.set = false;

@@ -70,6 +70,11 @@ struct Generation {
   int storePoint(P a);
 };
 
+// The arc of an angular dimension of radius R about V from its end e1 over
+// sweep (radians), in two pieces either side of the text box when the line
+// is broken at the text and the arc crosses the box twice.
+void Draw_Angle_Arc(Generation& g, double R, double sweep, P V, P e1);
+
 void Generate_Linear(Generation& g);
 void Generate_Angular(Generation& g);
 void Generate_Radius(Generation& g);

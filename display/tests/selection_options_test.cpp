@@ -9,11 +9,14 @@
 
 #include "console/drawing_counts.h"
 #include "console/user_answers.h"
+#include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
 #include "database/records.h"
 #include "database/style_words.h"
+#include "database/text_store.h"
+#include "console/text_buffers.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
 #include "database/tests/symbol_makers.h"
@@ -23,6 +26,7 @@
 #include "display/selection_options.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
+#include "symbols/dimension_generation.h"
 #include "symbols/dimension_settings.h"
 #include "symbols/text_settings.h"
 
@@ -37,6 +41,14 @@ constexpr int kOk = kControlOk, kCancel = kControlCancel;
 // item (a check box turns over), kOk and kCancel end it.
 void answers(const std::vector<int>& controls) {
   for (int c : controls) pressControl(c);
+}
+
+int storedText(const std::string& text) {
+  Text_Buffers.text.set(text);
+  int page = 0, offset = 0, ref = 0;
+  Store_Text(static_cast<int>(text.size()), page, offset);
+  Pack_Text_Ref(ref, static_cast<int>(text.size()), page, offset);
+  return ref;
 }
 
 class SelectionOptions : public ScriptedPickTest {
@@ -286,6 +298,10 @@ TEST_F(TakeSettings, ADimensionGivesItsSettings) {
   ASSERT_EQ(status, 0);
   Join_Halves(Current.dimension.rec.w[dimension::kKind], dimension_kind::kSingle, format);
   Current.dimension.rec.w[dimension::kTextLengths] = 350 + 2 * 100000 + 1 * 10000000;
+  Current.dimension.rec.w[dimension::kText1] = storedText("R");
+  Current.dimension.rec.w[dimension::kText2] = storedText("mm");
+  const int shapes[2] = {7, 7}, sizes[2] = {2, 2};
+  Pack_Text_Style(Current.dimension.rec.w[dimension::kWord5], shapes, sizes);
   Current.dimension.rec.setDbl(dimension::kLengths, 0.25);
   Current.dimension.rec.setDbl(dimension::kFactors, 2.0);
   Put_Dimension(dim);
@@ -303,8 +319,28 @@ TEST_F(TakeSettings, ADimensionGivesItsSettings) {
   EXPECT_EQ(s.prefixLength, 1);
   EXPECT_DOUBLE_EQ(s.tolerance[0], 0.25);
   EXPECT_DOUBLE_EQ(s.measurementScale, 2.0);
+  EXPECT_EQ(s.prefix.substr(0, 2), "R ");
+  EXPECT_EQ(s.suffix.substr(0, 3), "mm ");
+  EXPECT_EQ(s.terminatorKind, 7);
+  EXPECT_EQ(s.endSize, 2);
   EXPECT_EQ(Current_Layer(), layers_[0]);
   EXPECT_TRUE(scriptUsedUp());
+}
+
+// The settings are those the redraw of the pick decoded: a dimension that
+// is not drawn (its position point gone) gives none.
+TEST_F(TakeSettings, ADimensionThatIsNotDrawnLeavesTheSettingsAlone) {
+  const int dim = makeDimension(makePoint(90, 50), makePoint(130, 70));
+  Load_Dimension(dim);
+  Current.dimension.rec.setExtents(dimension::kExtents, Extents_Block{{130, 90, 70, 50, 0, 0}});
+  Join_Halves(Current.dimension.rec.w[dimension::kKind], dimension_kind::kSingle, 0);
+  Put_Dimension(dim);
+  Set_Dimension_Settings(dimension_kind::kRadius, 0, 0, 0, 250, 0, 0.0, 0.0, 0, 1.0, "", "");
+  Dimension_Work.number = 0;
+  Delete_Point_Record(Current.dimension.rec.w[dimension::kFirstPoint]);
+  script({clickStep(110, 60)});
+  Take_Settings_From_Entity(kDimensionClass);
+  EXPECT_EQ(Dimension_Settings.kind, dimension_kind::kRadius);
 }
 
 TEST_F(TakeSettings, TheButtonOfTheDialogTakesTheSettingsAndTheDialogGoesOn) {

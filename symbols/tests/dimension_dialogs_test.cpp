@@ -154,6 +154,23 @@ TEST_F(DimensionDialogs, DefaultsFormRoundTripsAndRefusesAFormatOutOfRange) {
   EXPECT_EQ(s.decimals, before.decimals);
 }
 
+// A new drawing keeps the extension value in hundredths (-150) until the
+// first dimension is placed; the defaults are checked with the code placing
+// gives, so they can be set before any dimension exists.
+TEST_F(DimensionDialogs, DefaultsCanBeSetBeforeTheFirstDimensionIsPlaced) {
+  Reset_Dimension_Settings();
+  ASSERT_EQ(Dimension_Settings.extensionCode, -150);
+  Dimension_Defaults_Form form;
+  Load_Dimension_Defaults_Form(form);
+  form.values[7] = 4.0;
+  form.values[9] = 2;
+  int status = -1;
+  Apply_Dimension_Defaults_Form(form, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Dimension_Settings.heightCode, 400);
+  EXPECT_EQ(Dimension_Settings.decimals, 2);
+}
+
 TEST_F(DimensionDialogs, EachChangeItemChangesItsWord) {
   struct Case {
     const char* name;
@@ -227,6 +244,36 @@ TEST_F(DimensionDialogs, EachChangeItemChangesItsWord) {
     // follows.
     EXPECT_TRUE(std::equal(after.w, after.w + dim::kExtents, before.w)) << c.name;
   }
+}
+
+// Item 12 stores the text positions as control points of the dimension:
+// undo gives back the point list and count as they were, redo the stored
+// ones.
+TEST_F(DimensionDialogs, StoringTheTextPointsIsUndoneAndRedone) {
+  const int n = standard();
+  auto points = [&] {
+    std::vector<int> list(64);
+    int count = 0;
+    Get_Dimension_Points(n, count, list.data(), 1);
+    list.resize(static_cast<std::size_t>(count));
+    return list;
+  };
+  const std::vector<int> start = points();
+  Dimension_Change_Request r;
+  r.items[11] = true;
+  Journal_Step(0);
+  int status = -1;
+  Change_Dimension(n, r, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(record(n).w[dim::kFurtherCount], -3);
+  const std::vector<int> stored = points();
+  ASSERT_EQ(stored.size(), 5u) << "three measured points and two text points";
+  Undo_Steps(1);
+  EXPECT_EQ(record(n).w[dim::kFurtherCount], 3);
+  EXPECT_EQ(points(), start);
+  Redo_Steps(1);
+  EXPECT_EQ(record(n).w[dim::kFurtherCount], -3);
+  EXPECT_EQ(points(), stored);
 }
 
 TEST_F(DimensionDialogs, AChangeThatWouldWrapTheFormatIsRefusedAndLeavesTheDimension) {

@@ -14,6 +14,7 @@
 #include "database/numbering.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
+#include "database/pens.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
 #include "symbols/dimension_defaults.h"
@@ -157,6 +158,78 @@ TEST(DimensionTextDirection, Codes) {
   double c = -0.6, s = -0.8;
   Text_Direction_From_Code(3001200, c, s);
   EXPECT_NEAR(c, 0.6, 1e-9) << "turned to point right";
+}
+
+TEST(DimensionTextAnchor, MovedAlongAndAcrossTheLine) {
+  const struct {
+    double c, s, a, w, x, y;
+  } cases[] = {
+      {1, 0, 5, 2, 15, 22}, {0, 1, 5, 2, 8, 25}, {-1, 0, 3, 1, 7, 19}, {0.6, 0.8, 0, 0, 10, 20}};
+  for (const auto& k : cases) {
+    double x = 0, y = 0;
+    Text_Anchor_Offset(10, 20, k.c, k.s, k.a, k.w, x, y);
+    EXPECT_NEAR(x, k.x, 1e-12) << k.c << "," << k.s;
+    EXPECT_NEAR(y, k.y, 1e-12) << k.c << "," << k.s;
+  }
+}
+
+TEST(DimensionTextHeight, CodeTimesFactorInHundredthsKeepingTheSign) {
+  const struct {
+    int code;
+    double factor, h0;
+  } cases[] = {{250, 1.0, 2.5}, {250, 2.0, 5.0}, {-350, 1.0, -3.5}, {0, 1.0, 0.0}};
+  for (const auto& k : cases) {
+    double h0 = 99;
+    Dimension_Text_Height(k.code, k.factor, h0);
+    EXPECT_DOUBLE_EQ(h0, k.h0) << k.code;
+  }
+}
+
+TEST_F(DimensionGeneration, TextBoxGrowsTheExtentsByItsCorners) {
+  double extents[6] = {-1e14, 1e14, -1e14, 1e14, -1e14, 1e14};
+  const double corners[8] = {1, 2, 5, 2, 5, 4, 1, 4};
+  Text_Box_Extents(corners, extents);
+  const double expected[6] = {5, 1, 4, 2, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(extents[i], expected[i]) << i;
+}
+
+TEST_F(DimensionGeneration, ADimensionInAPenSwitchedOffDrawsNothing) {
+  Set_Dimension_Pen(4);
+  const int n = place(4, {yv::test::makePoint(0, 0), yv::test::makePoint(40, 0)},
+                      yv::test::makePoint(20, 10));
+  // The dimension's pen is among those switched off.
+  for (int i = 1; i <= 5; ++i) Pen_Tables.penOff[i] = 1;
+  int status = -1;
+  Generate_Dimension(n, 0, status);
+  EXPECT_EQ(status, kPenOff);
+  for (int i = 1; i <= 5; ++i) Pen_Tables.penOff[i] = 0;
+  EXPECT_EQ(Dimension_Pen_Off(), 0) << "the caller's pen is given back";
+  Generate_Dimension(n, 0, status);
+  EXPECT_EQ(status, kDrawn);
+}
+
+TEST_F(DimensionGeneration, TheWorkWordsAreThoseOfTheDimensionDrawnLast) {
+  Dimension_Settings.decimals = 2;
+  Dimension_Settings.heightCode = Dimension_Settings.signedHeightCode = -300;
+  Dimension_Settings.tolerance[0] = 0.5;
+  Dimension_Settings.toleranceMode = 1;
+  const int first = place(4, {yv::test::makePoint(0, 0), yv::test::makePoint(40, 0)},
+                          yv::test::makePoint(20, 10));
+  Dimension_Settings.decimals = 1;
+  const int second = place(1, {yv::test::makePoint(0, 50), yv::test::makePoint(40, 50)},
+                           yv::test::makePoint(20, 60));
+  int status = -1;
+  Generate_Dimension(second, 0, status);
+  Generate_Dimension(first, 0, status);
+  const Dimension_Work_Record& w = Dimension_Work;
+  EXPECT_EQ(w.number, first);
+  EXPECT_EQ(w.kind, 4);
+  Dimension_Format f;
+  Unpack_Dimension_Format(w.formatWord, f);
+  EXPECT_EQ(f.decimals, 2);
+  EXPECT_EQ(w.heightCode, -300);
+  EXPECT_EQ(w.modeWord, 1);
+  EXPECT_DOUBLE_EQ(w.tolerance[0], 0.5);
 }
 
 }  // namespace
