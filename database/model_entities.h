@@ -36,6 +36,15 @@ void Store_Arc_3_Points(const double* onArc, const double* start, const double* 
 void Begin_Model_Curve(int order, int& curve, int& chain);
 // Reserves and stores the curve begun, with the current pen and layer.
 void End_Model_Curve();
+// The patch planes (kinds 9 and 62: six points, kinds 8 and 61: sixteen):
+// mode 1 draws the plane's patch or, with output non-zero, writes it to the
+// export; mode 2 (and for the six-point form any mode but 1) cuts it into
+// facets. The six-point form also widens the current plane's extents.
+void Eval_Plane_Patch6(int plane, int mode, int output);
+void Eval_Plane_Patch16(int plane, int mode, int output);
+// The user picks planes until one of the compound kind (1 a plain plane) is
+// hit: chain = its chain head node, or 0 when the user ends the pick.
+void Pick_Plane_Of_Kind(int kind, int& chain);
 // Triangulates a polygon of count points into stored facets.
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count);
 

@@ -18,13 +18,12 @@
 
 using namespace yv;
 
-// Pending: the construction entries of the database are not built yet. These
-// bodies number and store what the readers make (records, chains, points)
-// without edit checks, journal records, drawing or attribute words, so the
-// readers are testable.
+// Pending: the plane, point, line and circle construction entries of the
+// database are not built yet. These bodies number and store what the readers
+// make (records, chains, points) without edit checks, journal records,
+// drawing or attribute words, so the readers are testable.
 namespace {
 
-int pendingCurveKind = 0;
 constexpr int kFreePlane = -9999;
 
 // The centre of the circle through three points; false when they are collinear.
@@ -146,25 +145,6 @@ void Store_Arc_3_Points(const double* onArc, const double* start, const double* 
   double centre[3];
   if (!circumcentre(start, onArc, end, centre)) return;
   storeCircle(centre, start, flag, number);
-}
-
-void Begin_Model_Curve(int order, int& curve, int& chain) {
-  YV_PENDING();
-  pendingCurveKind = order == -10 ? yv::curve::kPointToPoint : 10 * order + 4;
-  curve = Drawing_Counts.highest(kCurveClass) + 1;
-  chain = curve + Chains.curveOffset;
-  Load_Curve(curve);
-  Current.curve.rec.zero(0, yv::curve::kWords);
-  Current.curve.rec.resetExtents(yv::curve::kExtents);
-}
-
-void End_Model_Curve() {
-  YV_PENDING();
-  int failed = 0, number = 0;
-  New_Curve_Numbers(1, failed, number);
-  if (failed != 0) return;
-  Current.curve.rec.w[yv::curve::kKind] = pendingCurveKind;
-  Put_Curve(number);
 }
 
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count) {
