@@ -42,6 +42,14 @@ void End_Model_Curve();
 // facets. The six-point form also widens the current plane's extents.
 void Eval_Plane_Patch6(int plane, int mode, int output);
 void Eval_Plane_Patch16(int plane, int mode, int output);
+// The rational B-spline planes, kind 63 (a surface) and 64 (the second
+// form): drawn, cut into facets (63) or their chain words written to the
+// drawing store with the point numbers of the file, from the chain node.
+void Draw_Bspline_Surface_Plane(int plane);
+void Draw_Bspline_Plane_B(int plane);
+void Facet_Bspline_Surface_Plane(int plane);
+void Write_Bspline_Surface_Words(int& chain);
+void Write_Bspline_Plane_B_Words(int& chain);
 // The user picks planes until one of the compound kind (1 a plain plane) is
 // hit: chain = its chain head node, or 0 when the user ends the pick.
 void Pick_Plane_Of_Kind(int kind, int& chain);
