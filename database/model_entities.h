@@ -50,6 +50,11 @@ void Draw_Bspline_Plane_B(int plane);
 void Facet_Bspline_Surface_Plane(int plane);
 void Write_Bspline_Surface_Words(int& chain);
 void Write_Bspline_Plane_B_Words(int& chain);
+// The point numbers of a kind 63 (64) plane's control net into work array 1
+// from entry 1; count and its copy the number of points, 0 for a record the
+// B-spline layout refuses.
+void Get_Bspline_Surface_Points(int plane, int& count, int& copy);
+void Get_Bspline_Plane_B_Points(int plane, int& count, int& copy);
 // The user picks planes until one of the compound kind (1 a plain plane) is
 // hit: chain = its chain head node, or 0 when the user ends the pick.
 void Pick_Plane_Of_Kind(int kind, int& chain);

@@ -46,7 +46,7 @@ TEST_F(Appearance, StepsToTheNextAppearanceLayerAndStopsAt99) {
     const char* current;
     const char* next;
   } cases[] = {
-      {"BASIC", "APPEAR01"},   {"APPEAR09", "APPEAR10"},  {"APPEAR99", "APPEAR99"},
+      {"BASIC", "APPEAR01"},    {"APPEAR09", "APPEAR10"},          {"APPEAR99", "APPEAR99"},
       {"APPEARXY", "APPEAR01"}, {"APPEAR_ON01_OFF02", "APPEAR01"},
   };
   for (const Case& c : cases) {

@@ -28,8 +28,8 @@ namespace {
 constexpr int kOn = layer::kOnBit, kBackground = layer::kBackgroundBit;
 // The dialog's items.
 constexpr int kListItem = 1, kPenItem = 2, kColourItem = 3, kStyleItem = 4, kOnItem = 5,
-              kAllOff = 8, kAllOn = 9, kAllBackgroundOn = 10, kAllBackgroundOff = 11,
-              kRename = 12, kNewLayer = 13, kPurge = 14, kPredefined = 15;
+              kAllOff = 8, kAllOn = 9, kAllBackgroundOn = 10, kAllBackgroundOff = 11, kRename = 12,
+              kNewLayer = 13, kPurge = 14, kPredefined = 15;
 
 struct Layer {
   std::string name;

@@ -8,6 +8,7 @@
 #include "database/chains.h"
 #include "database/journal.h"
 #include "database/model_entities.h"
+#include "database/work_arrays.h"
 #include "geometry/nurbs_commands.h"
 #include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_records.h"
@@ -48,6 +49,22 @@ TEST_F(BsplinePlanes, TheDrawAndFacetEntriesHandThePlanesChainToTheModule) {
   Facet_Bspline_Surface_Plane(s);
   EXPECT_FALSE(yv::facetPolygons().empty()) << "the surface is cut into facets";
   yv::facetPolygons().clear();
+}
+
+TEST_F(BsplinePlanes, ThePointNumbersOfTheControlNetGoToTheWorkArray) {
+  const int s = surface();                                    // over points 1 to 6
+  const int c = curve({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, 3);  // points 7 to 9
+  int count = 0, copy = 0;
+  Get_Bspline_Surface_Points(s, count, copy);
+  ASSERT_EQ(count, 6);
+  EXPECT_EQ(copy, 6);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(Get_Work_Int_1(i), i);
+  Get_Bspline_Plane_B_Points(c, count, copy);
+  ASSERT_EQ(count, 3);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Get_Work_Int_1(i), 6 + i) << "weights passed over";
+  // A chain the layout refuses (a surface read as the curve form) gives none.
+  Get_Bspline_Surface_Points(c, count, copy);
+  EXPECT_EQ(count, 0);
 }
 
 TEST_F(BsplinePlanes, PickingPassesOverPlanesOfOtherKindsUntilOneOfTheKindIsHit) {
