@@ -18,13 +18,11 @@
 
 using namespace yv;
 
-// Pending: the plane, point, line and circle construction entries of the
-// database are not built yet. These bodies number and store what the readers
+// Pending: the point, line and circle construction entries of the database
+// are not built yet. These bodies number and store what the readers
 // make (records, chains, points) without edit checks, journal records,
 // drawing or attribute words, so the readers are testable.
 namespace {
-
-constexpr int kFreePlane = -9999;
 
 // The centre of the circle through three points; false when they are collinear.
 bool circumcentre(const double* a, const double* b, const double* c, double* centre) {
@@ -69,46 +67,6 @@ void storeCircle(const double* centre, const double* start, int end, int& number
 }
 
 }  // namespace
-
-void Begin_Mesh_Plane(int& plane, int& chain, int /*kind*/) {
-  YV_PENDING();
-  // The number is reserved at once, so that a plane stored before the end
-  // of this one takes another number and the two never share a chain.
-  int failed = 0;
-  New_Plane_Numbers(1, failed, plane);
-  if (failed != 0) plane = 0;
-  chain = plane + Chains.planeOffset;
-  Load_Plane(plane);
-  Current.plane.rec.zero(0, yv::plane::kWords);
-  Current.plane.rec.resetExtents(yv::plane::kExtents);
-}
-
-void End_Mesh_Plane(int mode, int plane, int kind) {
-  YV_PENDING();
-  if (plane <= 0) return;  // no number was free when the plane began
-  if (Current.plane.numberLoaded != plane) Load_Plane(plane);
-  if (mode == 1) {
-    // Abandoned: the record is left free and its number given back.
-    Current.plane.rec.zero(0, yv::plane::kWords);
-    Current.plane.rec.w[yv::plane::kStyle] = kFreePlane;
-    Current.plane.rec.resetExtents(yv::plane::kExtents);
-    Put_Plane(plane);
-    int failed = 0, number = 0;
-    New_Plane_Numbers(-1, failed, number);
-    return;
-  }
-  Current.plane.rec.w[yv::plane::kKindHatch] =
-      kind >= 2 ? yv::plane::kGeneratedBase - kind : yv::plane::kPlain;
-  Put_Plane_J(plane, 0);  // a new plane: undo takes it away
-}
-
-void Extend_Plane_And_Model_Extents(double x, double y, double z) {
-  YV_PENDING();
-  auto box = Current.plane.rec.extents(yv::plane::kExtents);
-  Extend_Extents_3D(box.v, x, y, z);
-  Current.plane.rec.setExtents(yv::plane::kExtents, box);
-  Extend_Model_Extents(x, y, z);
-}
 
 void New_Point_Unjournalled(const double* xyz, int& number) {
   YV_PENDING();

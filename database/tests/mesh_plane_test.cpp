@@ -3,19 +3,26 @@
 // chain, and an abandoned plane gives its number back.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "console/drawing_counts.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/journal.h"
+#include "database/layers.h"
 #include "database/model_entities.h"
 #include "database/plane_record.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
+#include "display/view_transforms.h"
 #include "exchange/mesh_export.h"
 #include "geometry/bezier_surfaces.h"
+#include "graphics/attribute_words.h"
+#include "solids/compound_kind.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -112,6 +119,23 @@ TEST_F(MeshPlanes, TheSixPointPatchIsCutIntoFacetsAndWidensThePlanesExtents) {
   EXPECT_DOUBLE_EQ(box.v[1], 0.0) << "x min";
   EXPECT_DOUBLE_EQ(box.v[4], 5.0) << "z max";
   yv::facetPolygons().clear();
+}
+
+TEST_F(MeshPlanes, AFinishedPlaneTakesTheCurrentLayerAndItsCompoundKindAndOneUndoTakesItAway) {
+  resetLayerTable();
+  std::string name = fixedField("MESH", 32);
+  Find_Or_Add_Layer(name, 1);
+  const int layer = Layer_Table.current;
+  Journal_Step(0);
+  const int plane = patchPlane(8, 16, 0.0);
+  Load_Plane(plane);
+  EXPECT_EQ(Current.plane.rec.w[plane::kKindHatch], plane::kGeneratedBase - 8);
+  EXPECT_EQ(Layer_Of_Word(Current.plane.rec.w[plane::kLayer]), layer);
+  EXPECT_EQ(Plane_Kind(plane), 8);
+  EXPECT_EQ(Compound_Kind_Pending.kind, 1) << "the compound kind goes back to a plain plane";
+  EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), 1);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), 0);
 }
 
 }  // namespace
