@@ -18,7 +18,7 @@
 
 using namespace yv;
 
-// Pending: the point, line and circle construction entries of the database
+// Pending: the circle, arc and polygon construction entries of the database
 // are not built yet. These bodies number and store what the readers
 // make (records, chains, points) without edit checks, journal records,
 // drawing or attribute words, so the readers are testable.
@@ -67,26 +67,6 @@ void storeCircle(const double* centre, const double* start, int end, int& number
 }
 
 }  // namespace
-
-void New_Point_Unjournalled(const double* xyz, int& number) {
-  YV_PENDING();
-  int failed = 0;
-  New_Point_Numbers(1, failed, number);
-  if (failed != 0) {
-    number = 0;
-    return;
-  }
-  Put_Point_Xyz(number, xyz[0], xyz[1], xyz[2]);
-  Extend_Model_Extents(xyz[0], xyz[1], xyz[2]);
-}
-
-void Add_Line_Numbers(int first, int second, int& number) {
-  YV_PENDING();
-  const int points[2] = {first, second};
-  int line = 0, status = 0;
-  Add_Line_Current_Pen(points, line, status);
-  number = status == 0 ? line : 0;
-}
 
 void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3, int& number) {
   YV_PENDING();

@@ -1,7 +1,11 @@
 // Curves built by the model readers: stored with the current layer and the
 // kind word of their order, journalled so that one undo takes the curve
-// away, and refused on a layer the user may not edit.
+// away, and refused on a layer the user may not edit; the points and lines
+// the readers make.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "console/drawing_counts.h"
 #include "console/user_answers.h"
@@ -13,6 +17,7 @@
 #include "database/layers.h"
 #include "database/model_entities.h"
 #include "database/point_operations.h"
+#include "database/point_store.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
@@ -83,6 +88,23 @@ TEST_F(ModelCurves, ALayerTheUserMayNotDrawOnRefusesTheCurve) {
   End_Model_Curve();  // a reader that ends the curve anyway stores nothing
   EXPECT_EQ(Drawing_Counts.inUse(kCurveClass), 0);
   EXPECT_EQ(userAnswersLeft(), 0);
+}
+
+TEST_F(ModelCurves, AReaderPointIsPlacedWhereItIsGivenAndALineJoinsTwo) {
+  Journal_Step(0);
+  const double a[3] = {1, 2, 3}, b[3] = {7, 2, 3};
+  int p = 0, q = 0, line = 0;
+  New_Point_Unjournalled(a, p);
+  New_Point_Unjournalled(b, q);
+  ASSERT_GT(p, 0);
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(q, x, y, z);
+  EXPECT_EQ((std::vector<double>{x, y, z}), (std::vector<double>{7, 2, 3}));
+  Add_Line_Numbers(p, q, line);
+  EXPECT_GT(line, 0);
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(line, p1, p2);
+  EXPECT_EQ(std::abs(p1) + std::abs(p2), p + q);
 }
 
 }  // namespace
