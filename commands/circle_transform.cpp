@@ -21,7 +21,7 @@
 #include "database/selection.h"
 #include "display/arc_modes.h"
 #include "display/entity_drawing.h"
-#include "display/plane_completion.h"
+#include "display/plane_words.h"
 #include "display/view_transforms.h"
 #include "database/edit_permission.h"
 #include "geometry/plane_geometry.h"

@@ -13,3 +13,11 @@ void Layer_Command(int code, std::string& name);
 // Mode 0 shows the layer dialog; mode 1 applies the current-layer area as if
 // OK had been pressed at once.
 void Layer_List_Dialog(int mode);
+// Mode not 0: the layer command with the first 32 characters of the text.
+// Mode 0: the command for each of the names after ":-", separated by ";".
+void Layer_Command_For_Names(int mode, int code, const std::string& text);
+// The next appearance layer ("APPEAR" + two digits, at most 99) becomes
+// current, created switched off when new, and its appearance is applied.
+void Next_Appearance();
+// Layers "APPEAR_ONaa_OFFbb" go off when bb is n, else on when aa is n.
+void Apply_Appearance(int n);

@@ -36,6 +36,28 @@ void Store_Arc_3_Points(const double* onArc, const double* start, const double* 
 void Begin_Model_Curve(int order, int& curve, int& chain);
 // Reserves and stores the curve begun, with the current pen and layer.
 void End_Model_Curve();
+// The patch planes (kinds 9 and 62: six points, kinds 8 and 61: sixteen):
+// mode 1 draws the plane's patch or, with output non-zero, writes it to the
+// export; mode 2 (and for the six-point form any mode but 1) cuts it into
+// facets. The six-point form also widens the current plane's extents.
+void Eval_Plane_Patch6(int plane, int mode, int output);
+void Eval_Plane_Patch16(int plane, int mode, int output);
+// The rational B-spline planes, kind 63 (a surface) and 64 (the second
+// form): drawn, cut into facets (63) or their chain words written to the
+// drawing store with the point numbers of the file, from the chain node.
+void Draw_Bspline_Surface_Plane(int plane);
+void Draw_Bspline_Plane_B(int plane);
+void Facet_Bspline_Surface_Plane(int plane);
+void Write_Bspline_Surface_Words(int& chain);
+void Write_Bspline_Plane_B_Words(int& chain);
+// The point numbers of a kind 63 (64) plane's control net into work array 1
+// from entry 1; count and its copy the number of points, 0 for a record the
+// B-spline layout refuses.
+void Get_Bspline_Surface_Points(int plane, int& count, int& copy);
+void Get_Bspline_Plane_B_Points(int plane, int& count, int& copy);
+// The user picks planes until one of the compound kind (1 a plain plane) is
+// hit: chain = its chain head node, or 0 when the user ends the pick.
+void Pick_Plane_Of_Kind(int kind, int& chain);
 // Triangulates a polygon of count points into stored facets.
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count);
 

@@ -18,14 +18,11 @@
 
 using namespace yv;
 
-// Pending: the construction entries of the database are not built yet. These
-// bodies number and store what the readers make (records, chains, points)
-// without edit checks, journal records, drawing or attribute words, so the
-// readers are testable.
+// Pending: the circle, arc and polygon construction entries of the database
+// are not built yet. These bodies number and store what the readers
+// make (records, chains, points) without edit checks, journal records,
+// drawing or attribute words, so the readers are testable.
 namespace {
-
-int pendingCurveKind = 0;
-constexpr int kFreePlane = -9999;
 
 // The centre of the circle through three points; false when they are collinear.
 bool circumcentre(const double* a, const double* b, const double* c, double* centre) {
@@ -71,66 +68,6 @@ void storeCircle(const double* centre, const double* start, int end, int& number
 
 }  // namespace
 
-void Begin_Mesh_Plane(int& plane, int& chain, int /*kind*/) {
-  YV_PENDING();
-  // The number is reserved at once, so that a plane stored before the end
-  // of this one takes another number and the two never share a chain.
-  int failed = 0;
-  New_Plane_Numbers(1, failed, plane);
-  if (failed != 0) plane = 0;
-  chain = plane + Chains.planeOffset;
-  Load_Plane(plane);
-  Current.plane.rec.zero(0, yv::plane::kWords);
-  Current.plane.rec.resetExtents(yv::plane::kExtents);
-}
-
-void End_Mesh_Plane(int mode, int plane, int kind) {
-  YV_PENDING();
-  if (plane <= 0) return;  // no number was free when the plane began
-  if (Current.plane.numberLoaded != plane) Load_Plane(plane);
-  if (mode == 1) {
-    // Abandoned: the record is left free and its number given back.
-    Current.plane.rec.zero(0, yv::plane::kWords);
-    Current.plane.rec.w[yv::plane::kStyle] = kFreePlane;
-    Current.plane.rec.resetExtents(yv::plane::kExtents);
-    Put_Plane(plane);
-    int failed = 0, number = 0;
-    New_Plane_Numbers(-1, failed, number);
-    return;
-  }
-  Current.plane.rec.w[yv::plane::kKindHatch] =
-      kind >= 2 ? yv::plane::kGeneratedBase - kind : yv::plane::kPlain;
-  Put_Plane_J(plane, 0);  // a new plane: undo takes it away
-}
-
-void Extend_Plane_And_Model_Extents(double x, double y, double z) {
-  YV_PENDING();
-  auto box = Current.plane.rec.extents(yv::plane::kExtents);
-  Extend_Extents_3D(box.v, x, y, z);
-  Current.plane.rec.setExtents(yv::plane::kExtents, box);
-  Extend_Model_Extents(x, y, z);
-}
-
-void New_Point_Unjournalled(const double* xyz, int& number) {
-  YV_PENDING();
-  int failed = 0;
-  New_Point_Numbers(1, failed, number);
-  if (failed != 0) {
-    number = 0;
-    return;
-  }
-  Put_Point_Xyz(number, xyz[0], xyz[1], xyz[2]);
-  Extend_Model_Extents(xyz[0], xyz[1], xyz[2]);
-}
-
-void Add_Line_Numbers(int first, int second, int& number) {
-  YV_PENDING();
-  const int points[2] = {first, second};
-  int line = 0, status = 0;
-  Add_Line_Current_Pen(points, line, status);
-  number = status == 0 ? line : 0;
-}
-
 void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3, int& number) {
   YV_PENDING();
   number = 0;
@@ -146,25 +83,6 @@ void Store_Arc_3_Points(const double* onArc, const double* start, const double* 
   double centre[3];
   if (!circumcentre(start, onArc, end, centre)) return;
   storeCircle(centre, start, flag, number);
-}
-
-void Begin_Model_Curve(int order, int& curve, int& chain) {
-  YV_PENDING();
-  pendingCurveKind = order == -10 ? yv::curve::kPointToPoint : 10 * order + 4;
-  curve = Drawing_Counts.highest(kCurveClass) + 1;
-  chain = curve + Chains.curveOffset;
-  Load_Curve(curve);
-  Current.curve.rec.zero(0, yv::curve::kWords);
-  Current.curve.rec.resetExtents(yv::curve::kExtents);
-}
-
-void End_Model_Curve() {
-  YV_PENDING();
-  int failed = 0, number = 0;
-  New_Curve_Numbers(1, failed, number);
-  if (failed != 0) return;
-  Current.curve.rec.w[yv::curve::kKind] = pendingCurveKind;
-  Put_Curve(number);
 }
 
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count) {

@@ -1,7 +1,7 @@
-// Only the layer commands of the display and settings dispatcher are built:
-// code 6 with subs 3 to 7 runs the layer command with the sub. The layer
-// dialog (code 6's other subs) and the other groups are not built yet: they
-// are noted and change nothing.
+// Only the layer group of the display and settings dispatcher is built:
+// code 6 with subs 3 to 7 runs the layer command with the sub, its other
+// subs but 8 the layer dialog. The colour-table reset (sub 8) and the other
+// groups are not built yet: they are noted and change nothing.
 #include <string>
 
 #include "base/pending.h"
@@ -18,9 +18,7 @@ constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kColourReset = 8;
 constexpr int kHideToolbox = 11;
 }  // namespace
 
-bool View_Command_Built(int code, int sub) {
-  return code == kLayerGroup && sub >= kFirstLayerCommand && sub <= kLastLayerCommand;
-}
+bool View_Command_Built(int code, int sub) { return code == kLayerGroup && sub != kColourReset; }
 
 void View_Command(int& code, int& sub) {
   if (code != kLayerGroup) {

@@ -217,6 +217,44 @@ TEST_F(FilteredDeletion, ARangeOfModeOneIsTheWholeRangeAndFromIsAtLeastOne) {
   EXPECT_EQ(to, 7);
 }
 
+TEST_F(FilteredDeletion, AskedRangesLimitTheDeleteToTheirNumbersAndACancelStopsIt) {
+  // Outside the box with lines on: the crossing and the outside line are
+  // wanted; the range asked for lines decides which of them go.
+  struct Case {
+    const char* what;
+    std::vector<std::string> answers;  // from, to; "!" cancels
+    const char* left;
+  } cases[] = {
+      {"every line", {"1", "3"}, "LCOPSSD--p"},
+      {"up to the crossing line", {"1", "2"}, "LCOPSSD-Yp"},
+      {"the outside line alone", {"3", "3"}, "LCOPSSDX-p"},
+      {"the line inside alone: nothing wanted", {"1", "1"}, "LCOPSSDXYp"},
+      {"cancelled at from", {"!"}, "LCOPSSDXYp"},
+      {"cancelled at to", {"2", "!"}, "LCOPSSDXYp"},
+  };
+  for (const Case& c : cases) {
+    clearDrawingState();
+    resetSelectionState();
+    const Fixture_Drawing d = build();
+    ASSERT_EQ(d.line, 1);
+    ASSERT_EQ(d.crossing, 2);
+    ASSERT_EQ(d.outside, 3);
+    answerBox();
+    int active = 0, status = 0;
+    Begin_Selection(active, status, 0, -1, kSelectPrompt);
+    ASSERT_EQ(status, 1) << c.what;
+    for (const std::string& a : c.answers) typeLine(a);
+    Kind_Run r;
+    r.mode = 0;
+    r.on[kLines] = r.on[kArea] = true;
+    deleteByKinds(r);
+    EXPECT_EQ(live(d), c.left) << c.what;
+    EXPECT_EQ(userAnswersLeft(), 0) << c.what;
+    End_Highlight(active);
+    clearUserAnswers();
+  }
+}
+
 TEST_F(FilteredDeletion, TheNotShownQuestionYesNoAndCancel) {
   struct Case {
     const char* what;

@@ -3,15 +3,26 @@
 // chain, and an abandoned plane gives its number back.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
 #include "console/drawing_counts.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/journal.h"
+#include "database/layers.h"
 #include "database/model_entities.h"
 #include "database/plane_record.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
+#include "display/view_transforms.h"
+#include "exchange/mesh_export.h"
+#include "geometry/bezier_surfaces.h"
+#include "graphics/attribute_words.h"
+#include "solids/compound_kind.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -45,6 +56,86 @@ TEST_F(MeshPlanes, AnAbandonedPlaneIsLeftFreeAndItsNumberGivenBack) {
   EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), 0);
   Load_Plane(plane);
   EXPECT_EQ(Current.plane.rec.w[plane::kStyle], -9999);
+}
+
+// A patch plane of the kind over count points from x0 on.
+int patchPlane(int kind, int count, double x0) {
+  int plane = 0, chain = 0;
+  Begin_Mesh_Plane(plane, chain, kind);
+  int node = chain;
+  for (int i = 0; i < count; ++i) Append_Chain_Word(makePoint(x0 + i, 1.0 + i), node);
+  End_Mesh_Plane(0, plane, kind);
+  return plane;
+}
+
+// The control vertices the export received for one patch: x of each.
+std::vector<double> exportedControlX(int plane, int points) {
+  yv::exportedItems().clear();
+  Dxf_Export_Running = 1;
+  if (points == 16)
+    Eval_Plane_Patch16(plane, 1, 1);
+  else
+    Eval_Plane_Patch6(plane, 1, 1);
+  Dxf_Export_Running = 0;
+  std::vector<double> x;
+  for (const auto& item : yv::exportedItems())
+    if (item.flag == 80) x.push_back(item.x);
+  return x;
+}
+
+TEST_F(MeshPlanes, APatchOfFewerPointsThanItsNetHandsOnZerosNotThePointsOfThePlaneBefore) {
+  Bezier_Options = Bezier_Options_Record{};
+  Bezier_Options.patch_draw_steps = 2;
+  const int full = patchPlane(8, 16, 100.0);
+  const int shorter = patchPlane(8, 3, 10.0);
+  const std::vector<double> first = exportedControlX(full, 16);
+  ASSERT_EQ(first.size(), 16u);
+  EXPECT_DOUBLE_EQ(first[15], 115.0);
+  const std::vector<double> second = exportedControlX(shorter, 16);
+  ASSERT_EQ(second.size(), 16u);
+  EXPECT_DOUBLE_EQ(second[0], 10.0);
+  EXPECT_DOUBLE_EQ(second[2], 12.0);
+  for (std::size_t i = 3; i < second.size(); ++i) EXPECT_DOUBLE_EQ(second[i], 0.0) << i;
+  yv::exportedItems().clear();
+}
+
+TEST_F(MeshPlanes, TheSixPointPatchIsCutIntoFacetsAndWidensThePlanesExtents) {
+  Bezier_Options = Bezier_Options_Record{};
+  Bezier_Options.rotated_facet_steps = 1;
+  // The axis along z from the origin, the profile at radii 1, 2, 2, 1.
+  int plane = 0, chain = 0;
+  Begin_Mesh_Plane(plane, chain, 9);
+  int node = chain;
+  const double p[6][3] = {{0, 0, 0}, {0, 0, 5}, {1, 0, 0}, {2, 0, 1}, {2, 0, 2}, {1, 0, 3}};
+  for (const auto& q : p) Append_Chain_Word(makePoint(q[0], q[1], q[2]), node);
+  End_Mesh_Plane(0, plane, 9);
+  yv::facetPolygons().clear();
+  Load_Plane(plane);
+  Current.plane.rec.resetExtents(plane::kExtents);
+  Eval_Plane_Patch6(plane, 2, 0);
+  EXPECT_EQ(yv::facetPolygons().size(), 4u);
+  const auto box = Current.plane.rec.extents(plane::kExtents);
+  EXPECT_DOUBLE_EQ(box.v[0], 2.0) << "x max";
+  EXPECT_DOUBLE_EQ(box.v[1], 0.0) << "x min";
+  EXPECT_DOUBLE_EQ(box.v[4], 5.0) << "z max";
+  yv::facetPolygons().clear();
+}
+
+TEST_F(MeshPlanes, AFinishedPlaneTakesTheCurrentLayerAndItsCompoundKindAndOneUndoTakesItAway) {
+  resetLayerTable();
+  std::string name = fixedField("MESH", 32);
+  Find_Or_Add_Layer(name, 1);
+  const int layer = Layer_Table.current;
+  Journal_Step(0);
+  const int plane = patchPlane(8, 16, 0.0);
+  Load_Plane(plane);
+  EXPECT_EQ(Current.plane.rec.w[plane::kKindHatch], plane::kGeneratedBase - 8);
+  EXPECT_EQ(Layer_Of_Word(Current.plane.rec.w[plane::kLayer]), layer);
+  EXPECT_EQ(Plane_Kind(plane), 8);
+  EXPECT_EQ(Compound_Kind_Pending.kind, 1) << "the compound kind goes back to a plain plane";
+  EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), 1);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), 0);
 }
 
 }  // namespace

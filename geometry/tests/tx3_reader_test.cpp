@@ -10,6 +10,7 @@
 
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/layers.h"
 #include "database/records.h"
 #include "geometry/kernel_messages.h"
 #include "geometry/tests/drawing_fixture.h"
@@ -29,6 +30,8 @@ class Tx3Reader : public yv::test::DrawingTest {
  protected:
   void SetUp() override {
     DrawingTest::SetUp();
+    // The reader's curves are checked against the current layer: on.
+    yv::resetLayerTable();
     yv::clearKernelMessages();
     yv::noticesShown().clear();
     std::string pattern = (fs::temp_directory_path() / "tx3testXXXXXX").string();
