@@ -110,7 +110,9 @@ void play(Hdc dc, const RecordedOp& op, const Scale& s) {
     }
     case RecordedKind::Rectangle: rectangle(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
     case RecordedKind::Ellipse: ellipse(dc, pts[0].x, pts[0].y, pts[1].x, pts[1].y); break;
-    case RecordedKind::FillRect: fillRect(dc, {pts[0].x, pts[0].y, pts[1].x, pts[1].y}, brush); break;
+    case RecordedKind::FillRect:
+      fillRect(dc, {pts[0].x, pts[0].y, pts[1].x, pts[1].y}, brush);
+      break;
     case RecordedKind::Text: {
       if (!op.font) break;
       const Hfont font = fontFor(*op.font, s);

@@ -19,7 +19,8 @@ namespace pl::print {
 
 class PageRecording {
  public:
-  PageRecording(DeviceGeometry device, Rect frame, std::shared_ptr<const detail::RecordedPage> page);
+  PageRecording(DeviceGeometry device, Rect frame,
+                std::shared_ptr<const detail::RecordedPage> page);
   // The reference device as the recording context reported it.
   const DeviceGeometry& device() const { return device_; }
   // The picture frame in 0.01 mm on the reference device's sheet.

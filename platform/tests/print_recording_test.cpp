@@ -41,7 +41,8 @@ std::vector<Case> cases() {
        }},
       {"wide polyline",
        [](Hdc dc, double k, Point at) {
-         const Hpen pen = createPen(PenStyle::Solid, static_cast<int>(std::lround(6 * k)), rgb(0, 0, 200));
+         const Hpen pen =
+             createPen(PenStyle::Solid, static_cast<int>(std::lround(6 * k)), rgb(0, 0, 200));
          const Hgdiobj old = selectObject(dc, pen);
          const Point pts[] = {{sc(20, k, at.x), sc(120, k, at.y)},
                               {sc(60, k, at.x), sc(20, k, at.y)},
