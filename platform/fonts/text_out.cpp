@@ -45,7 +45,14 @@ bool extTextOut(Hdc dc, int x, int y, unsigned options, const Rect* rect, std::s
   if (!d) return false;
   if (!rect || !(options & (textOption::Opaque | textOption::Clipped)))
     return textOut(dc, x, y, text);
-  if (options & textOption::Opaque) {
+  if ((options & textOption::Opaque) && d->recording) {
+    // Kept as a rectangle filled with the background colour.
+    RecordedOp op;
+    op.kind = RecordedKind::FillRect;
+    op.points = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    op.brush = {BrushStyle::Solid, d->a.bk, HatchStyle::Horizontal};
+    recordOp(*d, std::move(op), true);
+  } else if (options & textOption::Opaque) {
     Painter p(*d, Rop2::CopyPen);
     BrushSource b;
     b.null = false;

@@ -30,13 +30,13 @@ struct NamedSheet {
   double width, height;
 };
 constexpr std::array<NamedSheet, 8> kFilePrinterSheets = {{{"Letter", 612, 792},
-                                                          {"Legal", 612, 1008},
-                                                          {"Tabloid", 792, 1224},
-                                                          {"A2", 1191, 1684},
-                                                          {"A3", 842, 1191},
-                                                          {"A4", 595, 842},
-                                                          {"A5", 420, 595},
-                                                          {"A6", 297, 420}}};
+                                                           {"Legal", 612, 1008},
+                                                           {"Tabloid", 792, 1224},
+                                                           {"A2", 1191, 1684},
+                                                           {"A3", 842, 1191},
+                                                           {"A4", 595, 842},
+                                                           {"A5", 420, 595},
+                                                           {"A6", 297, 420}}};
 constexpr const char* kFilePrinters[] = {"PostScript file", "PDF file"};
 constexpr const char* kFilePrinterDefaultPaper = "A4";
 
@@ -57,7 +57,8 @@ bool sameName(std::string_view a, std::string_view b) {
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -67,7 +68,7 @@ bool numbers(std::string_view value, double* out, int n) {
   value = trimmed(value);
   if (value.size() < 2 || value.front() != '"') return false;
   value = value.substr(1, value.find('"', 1) == std::string_view::npos ? std::string_view::npos
-                                                                     : value.find('"', 1) - 1);
+                                                                       : value.find('"', 1) - 1);
   std::istringstream in{std::string(value)};
   for (int i = 0; i < n; ++i)
     if (!(in >> out[i]) || !std::isfinite(out[i]) || out[i] < 0 || out[i] > 1e6) return false;
@@ -136,7 +137,8 @@ DeviceGeometry geometryOf(const Sheet& s, int ppiX, int ppiY, std::int32_t orien
 }
 
 int resolutionOf(const DeviceMode* mode, int own) {
-  return mode && mode->resolution > 0 && mode->resolution <= kMaxResolution ? mode->resolution : own;
+  return mode && mode->resolution > 0 && mode->resolution <= kMaxResolution ? mode->resolution
+                                                                            : own;
 }
 
 }  // namespace
@@ -156,7 +158,8 @@ DeviceMode defaultDeviceMode(const Printer& printer) {
   return m;
 }
 
-bool descriptionGeometry(std::string_view description, const DeviceMode* mode, DeviceGeometry& out) {
+bool descriptionGeometry(std::string_view description, const DeviceMode* mode,
+                         DeviceGeometry& out) {
   std::string wanted = mode ? fieldText(mode->paperName, sizeof mode->paperName) : std::string();
   int ppiX = 0, ppiY = 0;
   std::string defaultPaper;

@@ -87,6 +87,10 @@ std::vector<Case> cases() {
          setTextColour(dc, rgb(0, 0, 128));
          setBkMode(dc, BkMode::Transparent);
          textOut(dc, sc(10, k, at.x), sc(40, k, at.y), "Page 1");
+         // An opaque box behind a second line.
+         setBkColour(dc, rgb(255, 255, 0));
+         const Rect box{sc(10, k, at.x), sc(90, k, at.y), sc(150, k, at.x), sc(130, k, at.y)};
+         extTextOut(dc, sc(12, k, at.x), sc(92, k, at.y), textOption::Opaque, &box, "Two");
          selectObject(dc, old);
          deleteObject(font);
        }},

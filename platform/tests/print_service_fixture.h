@@ -34,5 +34,4 @@ class PrintService : public ::testing::Test {
   std::string oldRoot_;
 };
 
-
 }  // namespace pltest
