@@ -23,15 +23,27 @@ pl::DialogTemplate previewHostTemplate() {
   return t;
 }
 
+// The host's owner would be disabled only once the host is up, which is
+// after its initialisation: it is disabled for the preview's time here.
+void runDisablingOwner(pl::Window owner, void* printer, void* deviceMode,
+                       DrawPageCallback callback) {
+  const pl::Window top = pl::isWindow(owner) ? pl::topLevelOf(owner) : pl::kNoWindow;
+  const bool wasEnabled = top != pl::kNoWindow && pl::isEnabled(top);
+  if (wasEnabled) pl::enableWindow(top, false);
+  yvdll::run_print_preview(printer, deviceMode, callback);
+  if (wasEnabled && pl::isWindow(top)) pl::enableWindow(top, true);
+}
+
 }  // namespace
 
 YVDLL_EXPORT int print_preview_win(void* printer, void* deviceMode, DrawPageCallback callback) {
   pl::registerControlClasses();
+  const pl::Window owner = pl::activeWindow();
   const pl::LResult r =
-      pl::dialogBox(previewHostTemplate(), pl::activeWindow(),
+      pl::dialogBox(previewHostTemplate(), owner,
                     [=](pl::Window d, std::uint32_t m, pl::WParam, pl::LParam) -> pl::LResult {
                       if (m != pl::ctl::initDialog) return 0;
-                      yvdll::run_print_preview(printer, deviceMode, callback);
+                      runDisablingOwner(owner, printer, deviceMode, callback);
                       pl::endDialog(d, yvdll::kPreviewClosed);
                       return 1;
                     });

@@ -6,6 +6,7 @@
 
 #include "platform/fonts/font.h"
 #include "platform/gdi/caps.h"
+#include "platform/dialogs/dialog_test.h"
 #include "platform/gdi/draw.h"
 #include "platform/print/printer_dc.h"
 #include "platform/window/test.h"
@@ -197,6 +198,37 @@ TEST_F(PrintPreview, ClosingReturnsZeroAndRemovesTheFrame) {
   EXPECT_EQ(seen().calls, 1);
   EXPECT_FALSE(boundsOf(shown, pl::pixelOf(pl::rgb(255, 255, 255))).empty());
   EXPECT_TRUE(boundsOf(shown, 0).empty());
+}
+
+TEST_F(PrintPreview, TheCallersWindowTakesNoInputWhileThePreviewRuns) {
+  pl::WindowClass wc;
+  wc.name = "Preview Test Owner";
+  wc.proc = pl::defaultWindowProc;
+  pl::registerClass(wc);
+  pl::CreateParams p;
+  p.className = wc.name;
+  p.title = "Owner";
+  p.style = pl::ws::overlappedWindow | pl::ws::visible;
+  const pl::Window owner = pl::createWindow(p);
+  ASSERT_NE(owner, pl::kNoWindow);
+  pl::setActiveWindow(owner);
+  bool ownerEnabled = true;
+  pl::Window frameOwner = pl::kNoWindow;
+  EXPECT_EQ(run([&](pl::Window w) {
+              ownerEnabled = pl::isEnabled(owner);
+              frameOwner = pl::ownerOf(w);
+            }),
+            0);
+  EXPECT_FALSE(ownerEnabled);
+  EXPECT_EQ(frameOwner, owner);
+  EXPECT_TRUE(pl::isEnabled(owner));
+  const auto shown = pl::test::shownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Dialog");
+  EXPECT_EQ(shown[0].owner, owner);
+  EXPECT_EQ(shown[0].result, 0);
+  pl::destroyWindow(owner);
+  pl::unregisterClass(wc.name);
 }
 
 TEST_F(PrintPreview, ThePreviewPictures) {
