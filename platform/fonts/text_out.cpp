@@ -45,7 +45,14 @@ bool extTextOut(Hdc dc, int x, int y, unsigned options, const Rect* rect, std::s
   if (!d) return false;
   if (!rect || !(options & (textOption::Opaque | textOption::Clipped)))
     return textOut(dc, x, y, text);
-  if (options & textOption::Opaque) {
+  if ((options & textOption::Opaque) && d->recording) {
+    // Kept as a rectangle filled with the background colour.
+    RecordedOp op;
+    op.kind = RecordedKind::FillRect;
+    op.points = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    op.brush = {BrushStyle::Solid, d->a.bk, HatchStyle::Horizontal};
+    recordOp(*d, std::move(op), true);
+  } else if (options & textOption::Opaque) {
     Painter p(*d, Rop2::CopyPen);
     BrushSource b;
     b.null = false;
@@ -97,6 +104,18 @@ bool textOutSteps(Hdc dc, int x, int y, std::string_view text, const int* steps)
     default: v = -m.ascent; break;
   }
   const double c = f.cosAngle(), s = f.sinAngle();
+  if (d->recording) {
+    RecordedOp op;
+    op.kind = RecordedKind::Text;
+    op.points = {{x, y}};
+    op.chars = std::string(text);
+    if (steps) op.steps.assign(steps, steps + text.size());
+    recordOp(*d, std::move(op));
+    if (al & align::UpdateCp)
+      d->a.position = {x + static_cast<int>(std::lround(width * c)),
+                       y - static_cast<int>(std::lround(width * s))};
+    return true;
+  }
   // Pen position of the first character on the baseline.
   const double px = x - u * c - v * s, py = y + u * s - v * c;
   Painter p(*d, Rop2::CopyPen);

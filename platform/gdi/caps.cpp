@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 
 #include "platform/gdi/dc_state.h"
@@ -33,9 +34,43 @@ void setDisplayGeometry(int width, int height, int pixelsPerInch) {
   if (pixelsPerInch > 0) displayPpi = pixelsPerInch;
 }
 
+namespace {
+
+// Millimetres of a pixel count, rounded.
+int millimetres(int pixels, int ppi) { return ppi > 0 ? (pixels * 254 + ppi * 5) / (ppi * 10) : 0; }
+
+int deviceCap(const DeviceGeometry& g, DeviceCap cap) {
+  switch (cap) {
+    case DeviceCap::HorzRes: return g.width;
+    case DeviceCap::VertRes: return g.height;
+    case DeviceCap::HorzSize: return millimetres(g.width, g.pixelsPerInchX);
+    case DeviceCap::VertSize: return millimetres(g.height, g.pixelsPerInchY);
+    case DeviceCap::LogPixelsX: return g.pixelsPerInchX;
+    case DeviceCap::LogPixelsY: return g.pixelsPerInchY;
+    case DeviceCap::AspectX: return g.pixelsPerInchY;
+    case DeviceCap::AspectY: return g.pixelsPerInchX;
+    case DeviceCap::AspectXY:
+      return static_cast<int>(std::lround(std::hypot(g.pixelsPerInchX, g.pixelsPerInchY)));
+    case DeviceCap::Technology: return g.technology;
+    case DeviceCap::PhysicalWidth: return g.physicalWidth;
+    case DeviceCap::PhysicalHeight: return g.physicalHeight;
+    case DeviceCap::PhysicalOffsetX: return g.offsetX;
+    case DeviceCap::PhysicalOffsetY: return g.offsetY;
+    case DeviceCap::RasterCaps:
+      return rasterCaps::Bitblt | rasterCaps::StretchBlt | rasterCaps::DibToDevice;
+    default: return -1;  // the display's answer
+  }
+}
+
+}  // namespace
+
 int getDeviceCaps(Hdc dc, DeviceCap cap) {
   auto d = detail::findDc(dc);
   if (!d) return 0;
+  if (d->device) {
+    const int v = deviceCap(*d->device, cap);
+    if (v != -1) return v;
+  }
   const int w = displayWidth, h = displayHeight, ppi = displayPpi;
   switch (cap) {
     case DeviceCap::HorzRes: return w;
@@ -54,6 +89,10 @@ int getDeviceCaps(Hdc dc, DeviceCap cap) {
     case DeviceCap::Technology: return 1;
     case DeviceCap::RasterCaps:
       return rasterCaps::Bitblt | rasterCaps::StretchBlt | rasterCaps::DibToDevice;
+    case DeviceCap::PhysicalWidth: return w;
+    case DeviceCap::PhysicalHeight: return h;
+    case DeviceCap::PhysicalOffsetX:
+    case DeviceCap::PhysicalOffsetY: return 0;
   }
   return 0;
 }

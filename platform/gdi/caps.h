@@ -19,8 +19,27 @@ enum class DeviceCap {
   AspectX,  // relative pixel width, height and diagonal
   AspectY,
   AspectXY,
-  Technology,  // 1 raster display
-  RasterCaps,  // bit flags of rasterCaps below
+  Technology,       // 1 raster display
+  RasterCaps,       // bit flags of rasterCaps below
+  PhysicalWidth,    // the whole sheet in pixels (printers; else HorzRes)
+  PhysicalHeight,   // (else VertRes)
+  PhysicalOffsetX,  // left edge of the printable area on the sheet, pixels
+  PhysicalOffsetY,  // top edge
+};
+
+namespace technology {
+inline constexpr int RasterDisplay = 1, RasterPrinter = 2, Metafile = 5;
+}
+
+// A device other than the display: a printer's page or a recording's
+// reference. width and height are the printable area in pixels.
+struct DeviceGeometry {
+  int width = 0, height = 0;
+  int pixelsPerInchX = 0, pixelsPerInchY = 0;
+  int physicalWidth = 0, physicalHeight = 0;
+  int offsetX = 0, offsetY = 0;
+  int technology = technology::RasterPrinter;
+  friend bool operator==(const DeviceGeometry&, const DeviceGeometry&) = default;
 };
 
 namespace rasterCaps {

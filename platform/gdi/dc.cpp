@@ -95,6 +95,16 @@ Hdc createSurfaceDc(SurfacePtr surface, Point origin) {
   return addDc(std::move(d));
 }
 
+namespace detail {
+Hdc createDeviceDc(const DeviceGeometry& device, std::shared_ptr<RecordedPage> recording) {
+  auto d = std::make_shared<DcState>();
+  d->surface = makeSurface(0, 0);
+  d->device = device;
+  d->recording = std::move(recording);
+  return addDc(std::move(d));
+}
+}  // namespace detail
+
 Hdc createCompatibleDc(Hdc) {
   auto d = std::make_shared<DcState>();
   d->memory = true;

@@ -8,8 +8,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/gdi/caps.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/recorded_page.h"
 
 namespace pl {
 
@@ -77,6 +79,11 @@ struct DcState {
   // Clip in surface coordinates: surface bounds, visible area and clip.
   Region clip;
   bool clipValid = false;
+  // A printer's or a recording's device, reported by the device caps in
+  // place of the display's.
+  std::optional<DeviceGeometry> device;
+  // A recording context keeps its drawing calls here instead of drawing.
+  std::shared_ptr<RecordedPage> recording;
 
   const Region& surfaceClip();
   // Drawing goes to a monochrome bitmap.
@@ -86,6 +93,10 @@ struct DcState {
   bool monoCompatible() const;
 };
 using DcPtr = std::shared_ptr<DcState>;
+
+// A context without pixels for a device other than the display (a printer's
+// page, or a recording when recording is set).
+Hdc createDeviceDc(const DeviceGeometry& device, std::shared_ptr<RecordedPage> recording = {});
 
 ObjectPtr findObject(Hgdiobj h);
 Hgdiobj addObject(ObjectPtr object);

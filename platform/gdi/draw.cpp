@@ -15,6 +15,15 @@ using namespace raster;
 
 namespace {
 
+// A recording context keeps the call instead of drawing it.
+bool record(DcState& d, RecordedKind kind, std::vector<Point> points) {
+  RecordedOp op;
+  op.kind = kind;
+  op.points = std::move(points);
+  recordOp(d, std::move(op));
+  return true;
+}
+
 std::vector<PointD> toD(std::span<const Point> pts) {
   std::vector<PointD> v;
   v.reserve(pts.size());
@@ -110,6 +119,11 @@ Point currentPosition(Hdc dc) {
 bool lineTo(Hdc dc, int x, int y) {
   auto d = findDc(dc);
   if (!d) return false;
+  if (d->recording) {
+    record(*d, RecordedKind::Line, {d->a.position, {x, y}});
+    d->a.position = {x, y};
+    return true;
+  }
   Painter p(*d);
   Stroke s(*d, p);
   const Point a = d->a.position, b{x, y};
@@ -126,6 +140,7 @@ bool lineTo(Hdc dc, int x, int y) {
 bool polyline(Hdc dc, std::span<const Point> points) {
   auto d = findDc(dc);
   if (!d) return false;
+  if (d->recording) return record(*d, RecordedKind::Polyline, {points.begin(), points.end()});
   Painter p(*d);
   const int step = d->a.styleStep;
   d->a.styleStep = 0;
@@ -141,6 +156,10 @@ bool polylineTo(Hdc dc, std::span<const Point> points) {
   if (points.empty()) return true;
   std::vector<Point> pts{d->a.position};
   pts.insert(pts.end(), points.begin(), points.end());
+  if (d->recording) {
+    d->a.position = points.back();
+    return record(*d, RecordedKind::Polyline, std::move(pts));
+  }
   Painter p(*d);
   Stroke s(*d, p);
   s.path(pts, false);
@@ -151,6 +170,16 @@ bool polylineTo(Hdc dc, std::span<const Point> points) {
 bool polyPolygon(Hdc dc, std::span<const std::span<const Point>> polygons) {
   auto d = findDc(dc);
   if (!d) return false;
+  if (d->recording) {
+    RecordedOp op;
+    op.kind = RecordedKind::Polygons;
+    for (const auto& poly : polygons) {
+      op.points.insert(op.points.end(), poly.begin(), poly.end());
+      op.counts.push_back(poly.size());
+    }
+    recordOp(*d, std::move(op));
+    return true;
+  }
   Painter p(*d);
   std::vector<std::vector<PointD>> contours;
   for (const auto& poly : polygons) contours.push_back(toD(poly));
@@ -175,6 +204,8 @@ bool rectangle(Hdc dc, int left, int top, int right, int bottom) {
   if (!d) return false;
   const Rect r = normalised(left, top, right, bottom);
   if (r.empty()) return true;
+  if (d->recording)
+    return record(*d, RecordedKind::Rectangle, {{r.left, r.top}, {r.right, r.bottom}});
   Painter p(*d);
   const int step = d->a.styleStep;
   d->a.styleStep = 0;
@@ -201,6 +232,8 @@ bool ellipse(Hdc dc, int left, int top, int right, int bottom) {
   if (!d) return false;
   const Rect r = normalised(left, top, right, bottom);
   if (r.empty()) return true;
+  if (d->recording)
+    return record(*d, RecordedKind::Ellipse, {{r.left, r.top}, {r.right, r.bottom}});
   Painter p(*d);
   Stroke s(*d, p);
   const BrushSource brush = brushSource(*d, d->a.brush.object);
@@ -276,7 +309,17 @@ bool fillWith(Hdc dc, const Region& logical, Hbrush brush, bool useRop2) {
 
 }  // namespace
 
-bool fillRect(Hdc dc, const Rect& r, Hbrush brush) { return fillWith(dc, Region(r), brush, false); }
+bool fillRect(Hdc dc, const Rect& r, Hbrush brush) {
+  if (auto d = findDc(dc); d && d->recording) {
+    RecordedOp op;
+    op.kind = RecordedKind::FillRect;
+    op.points = {{r.left, r.top}, {r.right, r.bottom}};
+    if (!brushInfo(brush, op.brush)) return false;
+    recordOp(*d, std::move(op), true);
+    return true;
+  }
+  return fillWith(dc, Region(r), brush, false);
+}
 
 bool frameRect(Hdc dc, const Rect& r, Hbrush brush) {
   if (r.empty()) return isDc(dc);

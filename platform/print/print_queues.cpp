@@ -177,12 +177,16 @@ std::vector<std::string> paperNamesOfDescription(std::string_view text) {
   return names;
 }
 
-std::vector<std::string> paperNames(std::string_view queue) {
+std::string queueDescription(std::string_view queue) {
   if (!isPlainQueueName(queue)) return {};
   const fs::path file = descriptionOf(queue);
   std::string text;
   if (file.empty() || !readWhole(file, text)) return {};
-  return paperNamesOfDescription(text);
+  return text;
+}
+
+std::vector<std::string> paperNames(std::string_view queue) {
+  return paperNamesOfDescription(queueDescription(queue));
 }
 
 }  // namespace pl::print

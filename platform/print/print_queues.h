@@ -33,6 +33,10 @@ std::vector<std::string> queueNames();
 // description.
 std::vector<std::string> paperNames(std::string_view queue);
 
+// The text of the queue's description; empty when the name is not plain or
+// the queue has none.
+std::string queueDescription(std::string_view queue);
+
 // The same from the text of a description (for callers that have it).
 std::vector<std::string> paperNamesOfDescription(std::string_view text);
 

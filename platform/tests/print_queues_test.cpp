@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/temp_dir.h"
+#include "platform/tests/print_service_fixture.h"
 
 namespace {
 
-using pltest::TempDir;
+using pltest::PrintService;
 using Names = std::vector<std::string>;
 
 constexpr const char* kOfficePpd =
@@ -30,29 +30,6 @@ constexpr const char* kOfficePpd =
     "*PageSizeExtra A9/A9: \"\"\r\n"
     "*CloseUI: *PageSize\r\n"
     "*PageRegion A3/A3: \"<</PageSize[842 1191]>>setpagedevice\"\r\n";
-
-// A print-service folder of its own for each test, named by the variable.
-class PrintService : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* old = std::getenv("CUPS_SERVERROOT");
-    hadRoot_ = old != nullptr;
-    if (hadRoot_) oldRoot_ = old;
-    ::setenv("CUPS_SERVERROOT", dir.path().c_str(), 1);
-    std::filesystem::create_directories(dir / "ppd");
-  }
-  void TearDown() override {
-    if (hadRoot_)
-      ::setenv("CUPS_SERVERROOT", oldRoot_.c_str(), 1);
-    else
-      ::unsetenv("CUPS_SERVERROOT");
-  }
-  TempDir dir;
-
- private:
-  bool hadRoot_ = false;
-  std::string oldRoot_;
-};
 
 TEST_F(PrintService, TheFolderIsTheVariableElseTheSystemOne) {
   EXPECT_EQ(pl::print::serverRoot(), dir.path());

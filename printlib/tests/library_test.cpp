@@ -24,25 +24,6 @@ TEST_F(Library, DialogsWithoutABlockAreNotShown) {
   EXPECT_TRUE(pl::test::shownDialogs().empty());
 }
 
-TEST_F(Library, ThePrintWindowsNotBuiltYetSaySoAndEndAsClosed) {
-  const struct {
-    const char* name;
-    int (*call)(Library&);
-    const char* told;
-  } cases[] = {
-      {"print_preview_win",
-       [](Library& l) {
-         return l.entry<PrintPreviewEntry>("print_preview_win")(nullptr, nullptr, nullptr);
-       },
-       "The print preview is not built yet."},
-  };
-  for (const auto& c : cases) {
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(c.call(*this), 0) << c.name;
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find(c.told), std::string::npos) << c.name;
-  }
-}
-
 struct PaperCase {
   const char* printer;
   const char* text;

@@ -1,0 +1,22 @@
+#include "platform/gdi/recorded_page.h"
+
+#include "platform/gdi/dc_state.h"
+
+namespace pl::detail {
+
+void recordOp(DcState& d, RecordedOp op, bool brushGiven) {
+  if (auto* pen = as<PenObj>(d.a.pen.object)) op.pen = pen->info;
+  if (!brushGiven) {
+    if (auto* brush = as<BrushObj>(d.a.brush.object)) op.brush = brush->info;
+  }
+  if (auto* font = as<FontObj>(d.a.font.object)) op.font = font->font;
+  op.rop2 = d.a.rop2;
+  op.fill = d.a.fill;
+  op.text = d.a.text;
+  op.bk = d.a.bk;
+  op.bkMode = d.a.bkMode;
+  op.textAlign = d.a.textAlign & ~align::UpdateCp;
+  d.recording->ops.push_back(std::move(op));
+}
+
+}  // namespace pl::detail

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "gdi_test_support.h"
+#include "platform/fonts/font.h"
+#include "platform/gdi/caps.h"
+#include "platform/print/page_recording.h"
+
+namespace pl {
+namespace {
+
+using testing_support::Canvas;
+
+// A frame of 192 x 144 display pixels (96 pixels per inch) in 0.01 mm.
+constexpr Rect kFrame{0, 0, 5080, 3810};
+
+// Draws one kind of call at a scale k from a corner: the same picture at
+// k = 1 is what is recorded, at other scales what playing it must give.
+using Draw = std::function<void(Hdc, double k, Point at)>;
+
+int sc(double v, double k, int at) { return at + static_cast<int>(std::lround(v * k)); }
+
+struct Case {
+  const char* name;
+  Draw draw;
+};
+
+std::vector<Case> cases() {
+  return {
+      {"line",
+       [](Hdc dc, double k, Point at) {
+         const Hpen pen = createPen(PenStyle::Solid, 1, rgb(200, 0, 0));
+         const Hgdiobj old = selectObject(dc, pen);
+         moveTo(dc, sc(10, k, at.x), sc(10, k, at.y));
+         lineTo(dc, sc(180, k, at.x), sc(130, k, at.y));
+         selectObject(dc, old);
+         deleteObject(pen);
+       }},
+      {"wide polyline",
+       [](Hdc dc, double k, Point at) {
+         const Hpen pen =
+             createPen(PenStyle::Solid, static_cast<int>(std::lround(6 * k)), rgb(0, 0, 200));
+         const Hgdiobj old = selectObject(dc, pen);
+         const Point pts[] = {{sc(20, k, at.x), sc(120, k, at.y)},
+                              {sc(60, k, at.x), sc(20, k, at.y)},
+                              {sc(160, k, at.x), sc(100, k, at.y)}};
+         polyline(dc, pts);
+         selectObject(dc, old);
+         deleteObject(pen);
+       }},
+      {"filled polygon",
+       [](Hdc dc, double k, Point at) {
+         const Hbrush brush = createSolidBrush(rgb(0, 160, 0));
+         const Hgdiobj old = selectObject(dc, brush);
+         const Point pts[] = {{sc(20, k, at.x), sc(20, k, at.y)},
+                              {sc(170, k, at.x), sc(40, k, at.y)},
+                              {sc(90, k, at.x), sc(130, k, at.y)}};
+         polygon(dc, pts);
+         selectObject(dc, old);
+         deleteObject(brush);
+       }},
+      {"rectangle and filled rectangle",
+       [](Hdc dc, double k, Point at) {
+         const Hbrush brush = createHatchBrush(HatchStyle::Cross, rgb(0, 0, 0));
+         const Hgdiobj old = selectObject(dc, brush);
+         rectangle(dc, sc(10, k, at.x), sc(10, k, at.y), sc(100, k, at.x), sc(80, k, at.y));
+         selectObject(dc, old);
+         deleteObject(brush);
+         const Hbrush red = createSolidBrush(rgb(255, 0, 0));
+         fillRect(dc, {sc(110, k, at.x), sc(60, k, at.y), sc(180, k, at.x), sc(140, k, at.y)}, red);
+         deleteObject(red);
+       }},
+      {"ellipse",
+       [](Hdc dc, double k, Point at) {
+         ellipse(dc, sc(30, k, at.x), sc(20, k, at.y), sc(170, k, at.x), sc(120, k, at.y));
+       }},
+      {"text",
+       [](Hdc dc, double k, Point at) {
+         LogFont lf;
+         lf.height = -static_cast<int>(std::lround(24 * k));
+         lf.faceName = "Arial";
+         const Hfont font = createFont(lf);
+         const Hgdiobj old = selectObject(dc, font);
+         setTextColour(dc, rgb(0, 0, 128));
+         setBkMode(dc, BkMode::Transparent);
+         textOut(dc, sc(10, k, at.x), sc(40, k, at.y), "Page 1");
+         // An opaque box behind a second line.
+         setBkColour(dc, rgb(255, 255, 0));
+         const Rect box{sc(10, k, at.x), sc(90, k, at.y), sc(150, k, at.x), sc(130, k, at.y)};
+         extTextOut(dc, sc(12, k, at.x), sc(92, k, at.y), textOption::Opaque, &box, "Two");
+         selectObject(dc, old);
+         deleteObject(font);
+       }},
+  };
+}
+
+std::shared_ptr<const print::PageRecording> record(const Draw& draw) {
+  const Hdc dc = print::createRecordingDc(0, &kFrame);
+  EXPECT_NE(dc, 0u);
+  draw(dc, 1, {0, 0});
+  return print::closeRecordingDc(dc);
+}
+
+TEST(PrintRecording, PlayedAtItsOwnSizeGivesTheDirectDrawing) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const auto page = record(c.draw);
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->callCount(), 0u);
+    Canvas direct(192, 144), played(192, 144);
+    c.draw(direct.dc, 1, {0, 0});
+    ASSERT_TRUE(print::playRecording(played.dc, *page, {0, 0, 192, 144}));
+    EXPECT_EQ(direct.surface->pixels(), played.surface->pixels());
+  }
+}
+
+TEST(PrintRecording, PlayedIntoASmallerRectangleIsScaledAndShifted) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const auto page = record(c.draw);
+    ASSERT_NE(page, nullptr);
+    Canvas direct(200, 160), played(200, 160);
+    c.draw(direct.dc, 0.5, {30, 20});
+    ASSERT_TRUE(print::playRecording(played.dc, *page, {30, 20, 30 + 96, 20 + 72}));
+    EXPECT_EQ(direct.surface->pixels(), played.surface->pixels());
+    EXPECT_FALSE(played.marked().empty());
+  }
+}
+
+TEST(PrintRecording, RecordingDrawsNothingAndTakesTheReferenceCaps) {
+  const Hdc display = createSurfaceDc(nullptr);
+  const Hdc dc = print::createRecordingDc(display, nullptr);
+  ASSERT_NE(dc, 0u);
+  for (DeviceCap cap : {DeviceCap::HorzRes, DeviceCap::VertRes, DeviceCap::LogPixelsX,
+                        DeviceCap::LogPixelsY, DeviceCap::PhysicalWidth})
+    EXPECT_EQ(getDeviceCaps(dc, cap), getDeviceCaps(display, cap));
+  EXPECT_EQ(getDeviceCaps(dc, DeviceCap::Technology), technology::Metafile);
+  EXPECT_EQ(getPixel(dc, 0, 0), invalidColour);
+  moveTo(dc, 0, 0);
+  lineTo(dc, 20, 30);
+  EXPECT_EQ(currentPosition(dc), (Point{20, 30}));
+  const auto page = print::closeRecordingDc(dc);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->callCount(), 1u);
+  EXPECT_EQ(page->frame(), print::physicalFrame(display));
+  EXPECT_FALSE(isDc(dc));
+  EXPECT_EQ(print::closeRecordingDc(dc), nullptr);
+  EXPECT_EQ(print::closeRecordingDc(display), nullptr);
+  deleteDc(display);
+}
+
+TEST(PrintRecording, PlayingKeepsTheTargetStateAndRefusesBadInput) {
+  const auto page = record(cases()[0].draw);
+  Canvas target(50, 50);
+  const Hpen pen = createPen(PenStyle::Dot, 1, rgb(1, 2, 3));
+  selectObject(target.dc, pen);
+  setRop2(target.dc, Rop2::XorPen);
+  EXPECT_TRUE(print::playRecording(target.dc, *page, {0, 0, 50, 40}));
+  EXPECT_EQ(currentObject(target.dc, ObjectKind::Pen), pen);
+  EXPECT_EQ(rop2(target.dc), Rop2::XorPen);
+  EXPECT_FALSE(print::playRecording(0, *page, {0, 0, 50, 40}));
+  const Rect empty{0, 0, 0, 100};
+  const Hdc dc = print::createRecordingDc(0, &empty);
+  const auto none = print::closeRecordingDc(dc);
+  EXPECT_FALSE(print::playRecording(target.dc, *none, {0, 0, 50, 40}));
+  selectObject(target.dc, getStockObject(StockObject::BlackPen));
+  deleteObject(pen);
+}
+
+}  // namespace
+}  // namespace pl
