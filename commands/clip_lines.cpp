@@ -107,9 +107,21 @@ bool clipDialog() {
   }
 }
 
+// The cutting elements highlighted: lines and circles of the kinds that cut.
+void flashCutters() {
+  const Clip_Options_Record& o = Clip_Options;
+  int l1 = 0, l2 = -1, c1 = 0, c2 = -1;
+  if (on(o.items[kCutByLines])) Kind_Number_Range(kLineKind, l1, l2);
+  if (on(o.items[kCutByCircles])) Kind_Number_Range(kCircleKind, c1, c2);
+  Flash_Lines_Circles(l1, l2, c1, c2);
+}
+
 void deleteShortAndRedraw() {
   Delete_Short_Lines(kShortest);
-  if (redraw_is_fast() != 0) Redraw_Picture();
+  if (redraw_is_fast() != 0) {
+    Redraw_Picture();
+    flashCutters();
+  }
 }
 
 void pickLoop() {
@@ -297,6 +309,7 @@ void Clip_Command() {
     Set_Highlight_Suppressed(1);
   }
   Pen_State.drawingStyle8 = on(Clip_Options.items[kStyle8Hidden]) ? 1 : 0;
+  flashCutters();
   if (on(Clip_Options.items[kCutLineMode]))
     cutLineLoop();
   else

@@ -217,6 +217,10 @@ void Clip_Command();
 // rounded to a whole number, widens the cut on each side.
 void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cutByLines,
                           int cutByCircles, double gap, int keep, int extend);
+// Lines firstLine..lastLine and circles firstCircle..lastCircle that pass
+// the selection filter drawn over in pen 1, then in pen 2 (highlighted);
+// output area 1 and pen 0 afterwards.
+void Flash_Lines_Circles(int firstLine, int lastLine, int firstCircle, int lastCircle);
 // Every shown line no longer than limit between its ends is deleted.
 void Delete_Short_Lines(double limit);
 // Circle n runs from newStart to newEnd (the chains of the points follow),

@@ -151,8 +151,8 @@ TEST_F(ClipCircles, AnArcCutAtBothItsEndsIsDeleted) {
   const int n = arc(0, 90);
   cutter(50, 50, 70, 50);  // crosses the arc at its start only
   cutter(50, 50, 50, 70);  // and at its end
-  Clip_Entity_At_Point(kCircle, n, 50 + 10 * std::cos(M_PI / 4), 50 + 10 * std::sin(M_PI / 4), 0,
-                       1, 1, 0, 0, 0);
+  Clip_Entity_At_Point(kCircle, n, 50 + 10 * std::cos(M_PI / 4), 50 + 10 * std::sin(M_PI / 4), 0, 1,
+                       1, 0, 0, 0);
   EXPECT_TRUE(circles().empty());
   Load_Circle(n);
   EXPECT_LE(Current.circle.rec.w[yv::circle::kCentre], 0);
