@@ -158,6 +158,27 @@ TEST_F(ClipCircles, AnArcCutAtBothItsEndsIsDeleted) {
   EXPECT_LE(Current.circle.rec.w[yv::circle::kCentre], 0);
 }
 
+TEST_F(ClipCircles, KeepAndExtendCarriesAnArcOnToACutterBeyondItsEnd) {
+  struct Case {
+    const char* name;
+    int extend;
+    std::string left;
+  } cases[] = {
+      {"extended to the cut at 120 degrees", 1, at(60, 50) + "->" + at(45, 50 + kH)},
+      {"without extend the cutter beyond the end does not count", 0,
+       at(60, 50) + "->" + at(50, 60)},
+  };
+  for (const Case& c : cases) {
+    yv::test::clearDrawingState();
+    Set_Highlight_Suppressed(1);
+    const int n = arc(0, 90);
+    cutter(45, 50, 45, 70);
+    Clip_Entity_At_Point(kCircle, n, 50 + 10 * std::cos(M_PI / 4), 50 + 10 * std::sin(M_PI / 4), 0,
+                         1, 1, 0, 1, c.extend);
+    EXPECT_EQ(circles(), std::vector<std::string>{c.left}) << c.name;
+  }
+}
+
 TEST_F(ClipCircles, ACuttingCircleClipsACircle) {
   const int n = arc(0);
   yv::test::makeCircle(point(60, 50), point(70, 50));
