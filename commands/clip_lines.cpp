@@ -7,8 +7,6 @@
 #include <string>
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
-#include "base/pending_calls.h"
 #include "commands/construction_tools.h"
 #include "console/drawing_counts.h"
 #include "console/option_lists.h"
@@ -109,9 +107,21 @@ bool clipDialog() {
   }
 }
 
+// The cutting elements highlighted: lines and circles of the kinds that cut.
+void flashCutters() {
+  const Clip_Options_Record& o = Clip_Options;
+  int l1 = 0, l2 = -1, c1 = 0, c2 = -1;
+  if (on(o.items[kCutByLines])) Kind_Number_Range(kLineKind, l1, l2);
+  if (on(o.items[kCutByCircles])) Kind_Number_Range(kCircleKind, c1, c2);
+  Flash_Lines_Circles(l1, l2, c1, c2);
+}
+
 void deleteShortAndRedraw() {
   Delete_Short_Lines(kShortest);
-  if (redraw_is_fast() != 0) Redraw_Picture();
+  if (redraw_is_fast() != 0) {
+    Redraw_Picture();
+    flashCutters();
+  }
 }
 
 void pickLoop() {
@@ -161,8 +171,16 @@ void cutLineLoop() {
       }
     }
     if (on(o.items[kClipCircles])) {
-      YV_PENDING();
-      yv::notePendingCall("clip circles by a cut line");
+      Pen_State.drawingStyle8 = on(o.items[kPickStyle8Shown]) ? 0 : 1;
+      yv::clip::clipCirclesOnCutLine(A, B, [](int m, double* at) {
+        const Clip_Options_Record& c = Clip_Options;
+        Pen_State.drawingStyle8 = on(c.items[kStyle8Hidden]) ? 1 : 0;
+        Clip_Entity_At_Point(kCircleKind, m, at[0], at[1], at[2], on(c.items[kCutByLines]) ? 1 : 0,
+                             on(c.items[kCutByCircles]) ? 1 : 0, c.items[kGap],
+                             on(c.items[kKeep]) ? 1 : 0, on(c.items[kExtend]) ? 1 : 0);
+        Pen_State.drawingStyle8 = on(c.items[kPickStyle8Shown]) ? 0 : 1;
+      });
+      Pen_State.drawingStyle8 = on(o.items[kStyle8Hidden]) ? 1 : 0;
     }
     deleteShortAndRedraw();
   }
@@ -187,8 +205,7 @@ void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cut
                           int cutByCircles, double gap, int keep, int extend) {
   if (Is_Entity_Hidden(kind, n) != 0) return;
   if (kind == kCircleKind) {
-    YV_PENDING();
-    yv::notePendingCall("Clip_Entity_At_Point", {kind, n});
+    yv::clip::clipCircle(n, x, y, z, cutByLines, cutByCircles, keep, extend);
     return;
   }
   Line3 l;
@@ -232,9 +249,8 @@ void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cut
         tHigh = std::min(tHigh, t);
     }
   }
-  if (cutByCircles != 0) {
-    YV_PENDING();  // circles as cutting elements of lines come with the circle clip
-  }
+  if (cutByCircles != 0)
+    yv::clip::circleCrossingsOfLine(l.a, l.b, tp, unbounded, tLow, tHigh, counted);
   if (!counted) return;
   int low = 0, high = 0;
   if (tLow > -kUnset) {
@@ -293,6 +309,7 @@ void Clip_Command() {
     Set_Highlight_Suppressed(1);
   }
   Pen_State.drawingStyle8 = on(Clip_Options.items[kStyle8Hidden]) ? 1 : 0;
+  flashCutters();
   if (on(Clip_Options.items[kCutLineMode]))
     cutLineLoop();
   else

@@ -187,6 +187,19 @@ inline constexpr int kFromSelection = 0, kKeep = 1, kExtend = 2, kCutByLines = 3
 // (within 0.00001); at is on P-Q with its height.
 bool cutLineCrossing(const double* A, const double* B, const double* P, const double* Q,
                      double* at);
+// Circle n cut at the nearest crossings with the cutting lines and circles
+// on either side of the model point (angles from its start in its plane).
+void clipCircle(int n, double x, double y, double z, int cutByLines, int cutByCircles, int keep,
+                int extend);
+// The crossings of the line a-b with every cutting circle and arc, as
+// parameters along it, taken into the cut window (tLow, tHigh) about the
+// pick parameter tp; counted set when one counts.
+void circleCrossingsOfLine(const double* a, const double* b, double tp, bool unbounded,
+                           double& tLow, double& tHigh, bool& counted);
+// Every shown circle the cut line A-B crosses, clipped at its first
+// crossing (clip gets the circle and the model point); circles crossed
+// twice are searched once more, now arcs, for their second crossing.
+void clipCirclesOnCutLine(const double* A, const double* B, void (*clip)(int, double*));
 }  // namespace yv::clip
 
 // The clip dialog's answers, kept while the program runs.
@@ -204,8 +217,18 @@ void Clip_Command();
 // rounded to a whole number, widens the cut on each side.
 void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cutByLines,
                           int cutByCircles, double gap, int keep, int extend);
+// Lines firstLine..lastLine and circles firstCircle..lastCircle that pass
+// the selection filter drawn over in pen 1, then in pen 2 (highlighted);
+// output area 1 and pen 0 afterwards.
+void Flash_Lines_Circles(int firstLine, int lastLine, int firstCircle, int lastCircle);
 // Every shown line no longer than limit between its ends is deleted.
 void Delete_Short_Lines(double limit);
+// Circle n runs from newStart to newEnd (the chains of the points follow),
+// journalled and drawn again.
+void Set_Arc_Ends(int circle, int newStart, int newEnd);
+// Word 6 of a circle record (the second stores the record).
+void Get_Circle_Layer_Word(int circle, int& word);
+void Set_Circle_Layer_Word(int circle, int word);
 
 // Edit > Offset > Curve (sub-option 2 the multi-line variant): curve after
 // curve until the pick is cancelled.

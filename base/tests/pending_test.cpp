@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/pending_calls.h"
+
 namespace {
 void unfinishedService(int& status) {
   YV_PENDING();
@@ -16,4 +21,19 @@ TEST(Pending, EachMarkedBodyIsCountedOnce) {
   unfinishedService(status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(yv::pendingCallsSeen(), before + 1);
+}
+
+TEST(PendingCalls, TheLogKeepsTheNewestThousandCallsWithTheirArguments) {
+  yv::clearPendingCallLog();
+  for (int i = 0; i < 1500; ++i) yv::notePendingCall("Service", {i, -i});
+  yv::notePendingCall("Wide", {1, 2, 3, 4, 5, 6});
+  yv::notePendingCall("Bare");
+  const std::vector<std::string>& log = yv::pendingCallLog();
+  ASSERT_EQ(log.size(), 1000u);
+  EXPECT_EQ(log.front(), "Service(502,-502)");
+  EXPECT_EQ(log[997], "Service(1499,-1499)");
+  EXPECT_EQ(log[998], "Wide(1,2,3,4,5,6)");
+  EXPECT_EQ(log.back(), "Bare()");
+  yv::clearPendingCallLog();
+  EXPECT_TRUE(yv::pendingCallLog().empty());
 }

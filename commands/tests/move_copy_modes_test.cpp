@@ -16,6 +16,7 @@
 #include "commands/move_copy_pass.h"
 #include "commands/move_transform.h"
 #include "commands/tests/line_input_fixture.h"
+#include "console/macro_state.h"
 #include "console/text_buffers.h"
 #include "database/chains.h"
 #include "database/dimension_record.h"
@@ -26,6 +27,7 @@
 #include "database/symbol_record.h"
 #include "database/text_store.h"
 #include "geometry/view_projection.h"
+#include "graphics/interrupt_polling.h"
 #include "gui/command_path.h"
 #include "gui/message_boxes.h"
 
@@ -319,6 +321,21 @@ TEST_F(MoveCopyModes, ACopyCountOfZeroRepeatsSingleCopiesFromOneBasePoint) {
   expectDrawing({kSource, segment(30, 20, 70, 20)});
   Undo_Steps(1);
   EXPECT_EQ(drawing(), before);
+}
+
+TEST_F(MoveCopyModes, AnInterruptStopsThePassesAfterTheFirstCopy) {
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  typeInDialog(kCountItem, "3");
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type("10,5");
+  // The user's interrupt, latched as the polling leaves it.
+  yv::macroWord(yv::kMacroInterruptLatch) = 1;
+  fromMenu(kCopy, mc::kTranslation);
+  yv::macroWord(yv::kMacroInterruptLatch) = 0;
+  expectDrawing({kSource, segment(30, 25, 70, 25)});
+  expectUndoRedoExact(before);
 }
 
 TEST_F(MoveCopyModes, MirrorAboutTwoPointsIsRefusedInA3DView) {

@@ -109,4 +109,40 @@ TEST_F(OffsetPlanes, TheCommandOffsetsPickedPlanesByTheDistanceGiven) {
   EXPECT_EQ(Offset_Options.planeDistance, 1);
 }
 
+TEST_F(OffsetPlanes, ABoundaryArcGetsAConcentricArcAndTheLinesBesideItPlainOffsets) {
+  // (20, 20) to (40, 20), along the arc about (40, 30) anticlockwise to
+  // (40, 40), then to (20, 40) and back.
+  const int a = yv::test::makePoint(20, 20), b = yv::test::makePoint(40, 20),
+            c = yv::test::makePoint(40, 40), d = yv::test::makePoint(20, 40);
+  const int centre = yv::test::makePoint(40, 30);
+  const int arc = yv::test::makeCircle(centre, b, c);
+  const int n = yv::test::makePlane({a, b, -c, arc, d, a});
+  const int circlesBefore = Drawing_Counts.highest(yv::kCircleClass);
+  Offset_Plane_Boundary(n, 1);
+  ASSERT_EQ(Drawing_Counts.highest(yv::kCircleClass), circlesBefore + 1);
+  const int m = circlesBefore + 1;
+  double ratio = 0, cx = 0, cy = 0, cz = 0, sx = 0, sy = 0, sz = 0, r = 0;
+  Get_Circle_Ends_Xyz(m, ratio, cx, cy, cz, sx, sy, sz, r);
+  EXPECT_NEAR(cx, 40, 1e-9);
+  EXPECT_NEAR(cy, 30, 1e-9);
+  EXPECT_NEAR(r, 9, 1e-9) << "the arc runs anticlockwise: its parallel lies inside";
+  EXPECT_NEAR(sx, 40, 1e-9);
+  EXPECT_NEAR(sy, 21, 1e-9);
+  const std::set<Segment> want = {{{21000, 21000}, {40000, 21000}},
+                                  {{21000, 39000}, {40000, 39000}},
+                                  {{21000, 21000}, {21000, 39000}}};
+  EXPECT_EQ(newLines(), want);
+  // The other way round the boundary the arc's parallel lies outside.
+  yv::test::clearDrawingState();
+  const int a2 = yv::test::makePoint(20, 20), b2 = yv::test::makePoint(40, 20),
+            c2 = yv::test::makePoint(40, 40), d2 = yv::test::makePoint(20, 40);
+  const int arc2 = yv::test::makeCircle(yv::test::makePoint(40, 30), b2, c2);
+  const int n2 = yv::test::makePlane({a2, d2, c2, -b2, arc2, a2});
+  const int before2 = Drawing_Counts.highest(yv::kCircleClass);
+  Offset_Plane_Boundary(n2, -1);
+  ASSERT_EQ(Drawing_Counts.highest(yv::kCircleClass), before2 + 1);
+  Get_Circle_Ends_Xyz(before2 + 1, ratio, cx, cy, cz, sx, sy, sz, r);
+  EXPECT_NEAR(r, 9, 1e-9) << "clockwise along the arc, to the right is inside";
+}
+
 }  // namespace

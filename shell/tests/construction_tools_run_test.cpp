@@ -2,7 +2,9 @@
 // Edit > Fillet > Two Lines with the radius typed into its dialog and two
 // lines clicked in the drawing area stores the arc and ends the lines at its
 // tangent points, and Edit > Undo gives both lines back; Edit > Offset >
-// Circle on both sides adds the two concentric circles; Edit > Clip picked
+// Circle on both sides adds the two concentric circles, Edit > Offset >
+// Curve and Edit > Offset > Plane the parallels on both sides of a clicked
+// polyline and plane boundary; Edit > Clip picked
 // between two cutting lines removes that piece. Each step is taken
 // once the program is ready for it. A run ends the process, so it runs in a
 // death test; what it saw goes to a report file.
@@ -10,12 +12,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/user_answers.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/chains.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/input_state.h"
@@ -35,8 +41,8 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kFilletTwoLines = 233, kOffsetCircle = 230, kClip = 241, kEditUndo = 186,
-              kExitCommand = 185;
+constexpr int kFilletTwoLines = 233, kOffsetCircle = 230, kOffsetCurve = 231, kOffsetPlane = 232,
+              kClip = 241, kEditUndo = 186, kExitCommand = 185;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr int kRadiusField = 1;
 
@@ -209,6 +215,162 @@ TEST_F(ConstructionToolsRun, OffsetOfACircleOnBothSides) {
   const auto r = reported();
   ASSERT_TRUE(r.count("circles")) << "the run did not reach the offset";
   EXPECT_EQ(r.at("circles"), r.at("expectedCircles"));
+  EXPECT_EQ(r.at("picture"), "");
+}
+
+// ---- Edit > Offset > Curve and Edit > Offset > Plane, both sides.
+
+std::string xyText(double x, double y) {
+  return frametest::hundredths(x) + "," + frametest::hundredths(y) + ";";
+}
+
+// The points of every curve after the first, each curve a text, sorted.
+std::string offsetCurvesText() {
+  std::set<std::string> curves;
+  for (int n = 2; n <= Drawing_Counts.highest(yv::kCurveClass); ++n) {
+    std::string text;
+    for (int w : yv::chainWords(n + Chains.curveOffset)) {
+      if (w <= 0) continue;
+      double x = 0, y = 0, z = 0;
+      Get_Point_Xyz(w, x, y, z);
+      text += xyText(x, y);
+    }
+    if (!text.empty()) curves.insert(text + "|");
+  }
+  std::string all;
+  for (const std::string& c : curves) all += c;
+  return all;
+}
+
+// The corner of an L from client (60, 200) right to (260, 200) and up to
+// (260, 40), in the model, and the distance of its parallels.
+struct Ell {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, d = 0;
+};
+Ell ell() {
+  Ell e;
+  frametest::clientToModel(60, 200, e.x0, e.y0);
+  frametest::clientToModel(260, 40, e.x1, e.y1);
+  e.d = std::round(0.1 * (e.x1 - e.x0) * 100.0) / 100.0;
+  return e;
+}
+void typeDistance(double d) {
+  char typed[32];
+  std::snprintf(typed, sizeof typed, "%.2f", d);
+  yv::test::typeInDialog(2, typed);  // both sides stay on
+  yv::test::clickInDialog(kDlgOkId);
+}
+
+bool twoOffsetCurvesAndWaiting() {
+  return Drawing_Counts.highest(yv::kCurveClass) == 3 && pointerWaits();
+}
+
+void offsetCurveRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         const Ell e = ell();
+         yv::test::makeCurve({yv::test::makePoint(e.x0, e.y0), yv::test::makePoint(e.x1, e.y0),
+                              yv::test::makePoint(e.x1, e.y1)});
+         // To the left of the travel above and inside the corner, to the right below and outside.
+         std::set<std::string> want = {xyText(e.x0, e.y0 + e.d) + xyText(e.x1 - e.d, e.y0 + e.d) +
+                                           xyText(e.x1 - e.d, e.y1) + "|",
+                                       xyText(e.x0, e.y0 - e.d) + xyText(e.x1 + e.d, e.y0 - e.d) +
+                                           xyText(e.x1 + e.d, e.y1) + "|"};
+         report("expected", *want.begin() + *want.rbegin());
+         typeDistance(e.d);
+         yv::test::postMenuCommand(kOffsetCurve);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(160, 200, kLeftButton); }},
+      {twoOffsetCurvesAndWaiting,
+       [] {
+         report("curves", offsetCurvesText());
+         report("picture", yv::test::drawingWindowDifference(reference("offset_curve.png")));
+         yv::test::clickInDrawingWindow(300, 200, kRightButton);
+       }},
+      {programIdle, leave},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(ConstructionToolsRun, OffsetOfAClickedPolylineOnBothSides) {
+  EXPECT_EXIT(run({"yorvane"}, offsetCurveRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("curves")) << "the run did not reach the offset";
+  EXPECT_EQ(r.at("curves"), r.at("expected"));
+  EXPECT_EQ(r.at("picture"), "");
+}
+
+// The lines of a square as texts "x1,y1>x2,y2;" with the lower end first, sorted.
+std::string sortedLinesText() {
+  std::set<std::string> lines;
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    if (p1 == 0) continue;
+    double a[3], b[3];
+    Get_Point_Xyz(std::abs(p1), a[0], a[1], a[2]);
+    Get_Point_Xyz(p2, b[0], b[1], b[2]);
+    std::string ta = xyText(a[0], a[1]), tb = xyText(b[0], b[1]);
+    if (std::make_pair(std::lround(b[0] * 100), std::lround(b[1] * 100)) <
+        std::make_pair(std::lround(a[0] * 100), std::lround(a[1] * 100)))
+      std::swap(ta, tb);
+    lines.insert(ta + ">" + tb);
+  }
+  std::string all;
+  for (const std::string& l : lines) all += l;
+  return all;
+}
+
+void addSquareLines(std::set<std::string>& into, double x0, double y0, double x1, double y1) {
+  into.insert(xyText(x0, y0) + ">" + xyText(x1, y0));
+  into.insert(xyText(x1, y0) + ">" + xyText(x1, y1));
+  into.insert(xyText(x0, y1) + ">" + xyText(x1, y1));
+  into.insert(xyText(x0, y0) + ">" + xyText(x0, y1));
+}
+
+bool eightLinesAndWaiting() { return Drawing_Counts.inUse(yv::kLineClass) == 8 && pointerWaits(); }
+
+void offsetPlaneRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         // A square from client (80, 200) to (240, 40), anticlockwise in the model.
+         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+         frametest::clientToModel(80, 200, x0, y0);
+         frametest::clientToModel(240, 40, x1, y1);
+         const double d = std::round(0.1 * (x1 - x0) * 100.0) / 100.0;
+         const int a = yv::test::makePoint(x0, y0);
+         yv::test::makePlane({a, yv::test::makePoint(x1, y0), yv::test::makePoint(x1, y1),
+                              yv::test::makePoint(x0, y1), a});
+         std::set<std::string> want;
+         addSquareLines(want, x0 + d, y0 + d, x1 - d, y1 - d);
+         addSquareLines(want, x0 - d, y0 - d, x1 + d, y1 + d);
+         std::string text;
+         for (const std::string& l : want) text += l;
+         report("expected", text);
+         typeDistance(d);
+         yv::test::postMenuCommand(kOffsetPlane);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(160, 200, kLeftButton); }},
+      {eightLinesAndWaiting,
+       [] {
+         report("lines", sortedLinesText());
+         report("planes", std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)));
+         report("picture", yv::test::drawingWindowDifference(reference("offset_plane.png")));
+         yv::test::clickInDrawingWindow(300, 220, kRightButton);
+       }},
+      {programIdle, leave},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(ConstructionToolsRun, OffsetOfAClickedPlaneBoundaryOnBothSides) {
+  EXPECT_EXIT(run({"yorvane"}, offsetPlaneRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("lines")) << "the run did not reach the offset";
+  EXPECT_EQ(r.at("lines"), r.at("expected"));
+  EXPECT_EQ(r.at("planes"), "1") << "the plane itself stays as it is";
   EXPECT_EQ(r.at("picture"), "");
 }
 
