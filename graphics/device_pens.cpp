@@ -148,7 +148,6 @@ void set_device_draw_mode(int mode) {
 
 void set_device_dash_style(int style) {
   if (guarded()) return;
-  if (penEntry().dashStyle == style) return;
   flush_polyline();
   penEntry().dashStyle = style;
   apply_device_pen();
