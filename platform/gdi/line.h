@@ -116,6 +116,25 @@ bool clipIn(int x0, int y0, int x1, int y1, const Rect& bounds, ClippedSegment& 
 // pixels inside bounds; false when none is.
 inline bool clipSegment(int x0, int y0, int x1, int y1, const Rect& bounds, ClippedSegment& out) {
   using line_detail::narrow;
+  // Both ends inside: every step is, and nothing needs dividing.
+  if (bounds.contains(x0, y0) && bounds.contains(x1, y1)) {
+    const std::int64_t dx = std::llabs(std::int64_t(x1) - x0),
+                       dy = std::llabs(std::int64_t(y1) - y0);
+    out.xMajor = dx >= dy;
+    const std::int64_t n = out.xMajor ? dx : dy, m = out.xMajor ? dy : dx;
+    if (n == 0) return false;
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    out.first = 0;
+    out.last = n;
+    out.major = out.xMajor ? x0 : y0;
+    out.minor = out.xMajor ? y0 : x0;
+    out.majorStep = out.xMajor ? sx : sy;
+    out.minorStep = out.xMajor ? sy : sx;
+    out.error = 2 * m - n;
+    out.twoMajor = 2 * n;
+    out.twoMinor = 2 * m;
+    return true;
+  }
   if (narrow(x0) && narrow(y0) && narrow(x1) && narrow(y1) && narrow(bounds.left) &&
       narrow(bounds.right) && narrow(bounds.top) && narrow(bounds.bottom))
     return line_detail::clipIn<std::int64_t>(x0, y0, x1, y1, bounds, out);
