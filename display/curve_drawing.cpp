@@ -30,6 +30,7 @@
 #include "graphics/device_primitives.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/kernel_aliases.h"
+#include "graphics/line_batch.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
 #include "output/print_view.h"
@@ -132,10 +133,13 @@ void Draw_Curve_Points(int count, int kind, int& status) {
     } else {
       int interrupted = 0;
       if (s.interruptible != 0 && curveOutputDraws()) Check_Interrupt(interrupted);
-      if (interrupted != 0)
+      if (interrupted != 0) {
         status = 1;
-      else
+      } else {
+        // The chords of a solid curve are drawn together.
+        const Line_Batch batch(device && curveOutputDraws() && Pen_State.colourCode == 0);
         generate(count, kind, status);
+      }
     }
     if (Dxf_Exchange_State.running != 0 && s.dxfPolylines != 0) End_Dxf_Polyline();
   }

@@ -18,6 +18,7 @@
 #include "display/plane_points.h"
 #include "display/view_transforms.h"
 #include "geometry/drawing_scale.h"
+#include "graphics/line_batch.h"
 #include "graphics/model_drawing.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
@@ -202,6 +203,8 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
         {h.crossCosine * ct - h.crossSine * st, h.crossSine * ct + h.crossCosine * st,
          h.crossingCount, h.spacing[1]}};
     double turnedC = 1.0, turnedS = 0.0;
+    // Solid hatch lines are drawn together (styled ones batch their dashes).
+    const yv::Line_Batch batch(Pen_State.colourCode < 1);
     for (const Family& f : families) {
       if (f.lines <= 0) continue;
       // Undo the turn of the family before, then turn for this one.

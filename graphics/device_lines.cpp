@@ -2,14 +2,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/engine_reset.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_output.h"
 #include "graphics/device_primitives.h"
 #include "graphics/device_svg.h"
+#include "graphics/line_batch.h"
+#include "graphics/rubber_band.h"
 #include "output/svg_output.h"
 #include "platform/gdi/draw.h"
 #include "platform/gdi/line.h"
+
+YV_ENGINE_RECORD(Line_Batch_Record, Line_Batch_State);
 
 namespace {
 
@@ -98,6 +103,35 @@ void dashedLine(int x1, int y1, int x2, int y2) {
   if (style == kDashed && phase - 1 <= kPartialDashMax) segment(x2, y2, start.x, start.y);
 }
 
+Line_Batch_Record& batch() { return Line_Batch_State; }
+
+// Pieces are kept only where they would be drawn with the context's pen:
+// on the screen (no SVG, no printer), with a pen that is not the device's
+// dashed one.
+bool keeping() {
+  return batch().depth > 0 && !writingSvg() && !printing() && penEntry().dashStyle == 0;
+}
+
+// Draws the kept pieces, each with its end pixel, as the calls one by one
+// would have drawn them.
+void drawKept() {
+  Line_Batch_Record& b = batch();
+  if (b.pieces.empty()) return;
+  const pl::Colour end = Device_Pen.cacheColour;
+  pl::drawLinePieces(b.dc, b.points, b.pieces, endPixelsDrawn() ? &end : nullptr);
+  b.points.clear();
+  b.pieces.clear();
+}
+
+// Starts a piece of count points on the current context; the pieces kept
+// for another context are drawn first.
+void startPiece(int count, bool line) {
+  Line_Batch_Record& b = batch();
+  if (!b.pieces.empty() && b.dc != dc()) drawKept();
+  b.dc = dc();
+  b.pieces.push_back({static_cast<int>(b.points.size()), count, line});
+}
+
 std::vector<int>& xs() { return Device_State.lineX; }
 std::vector<int>& ys() { return Device_State.lineY; }
 
@@ -120,8 +154,16 @@ void append(int x, int y) {
 
 void draw_line_dev(int x1, int y1, int x2, int y2) {
   if (suppressedOnScreen()) return;
+  // The echo is taken away after the lines kept before it are drawn.
+  if (Rubber_Band_State.drawnBits != 0) drawKept();
   yv::device::eraseVisibleEcho();
   const int X1 = outputX(x1), Y1 = outputY(y1), X2 = outputX(x2), Y2 = outputY(y2);
+  if (keeping()) {
+    startPiece(2, true);
+    batch().points.push_back({X1, Y1});
+    batch().points.push_back({X2, Y2});
+    return;
+  }
   if (penEntry().dashStyle != 0 && !printing()) {
     dashedLine(X1, Y1, X2, Y2);
     return;
@@ -131,6 +173,7 @@ void draw_line_dev(int x1, int y1, int x2, int y2) {
 
 void draw_pixel_dev(int x, int y) {
   if (suppressedOnScreen()) return;
+  drawKept();
   yv::device::eraseVisibleEcho();
   const bool entryTwo = penEntry().colourMode != 0;
   const int X = outputX(x), Y = outputY(y);
@@ -159,7 +202,17 @@ void move_dev(int x, int y) {
   if (n > 0 && xs()[static_cast<std::size_t>(n - 1)] == X &&
       ys()[static_cast<std::size_t>(n - 1)] == Y)
     return;
-  flush_polyline();
+  if (keeping()) {
+    // The finished polyline is kept; a single point draws nothing.
+    if (n >= 2) {
+      startPiece(n, false);
+      for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        batch().points.push_back({xs()[i], ys()[i]});
+    }
+    Device_State.lineCount = 0;
+  } else {
+    flush_polyline();
+  }
   append(X, Y);
 }
 
@@ -177,6 +230,7 @@ void draw_dev(int x, int y) {
 }
 
 int flush_polyline() {
+  drawKept();
   const int n = Device_State.lineCount;
   if (suppressedOnScreen() || n == 0) return 0;
   Device_State.flushing = 1;
@@ -208,5 +262,13 @@ void flush_output() { flush_polyline(); }
 void flushg() { flush_polyline(); }
 
 void discard_polyline() { Device_State.lineCount = 0; }
+
+void begin_line_batch() { ++batch().depth; }
+
+void end_line_batch() {
+  if (batch().depth > 0 && --batch().depth == 0) drawKept();
+}
+
+void draw_kept_lines() { drawKept(); }
 
 void set_drawing_suppressed(int flag) { Device_State.drawingSuppressed = flag; }

@@ -4,6 +4,7 @@
 #include "console/output_areas.h"
 #include "database/edit_permission.h"
 #include "graphics/input_state.h"
+#include "graphics/line_batch.h"
 #include "graphics/locator_waits.h"
 #include "graphics/pen_state.h"
 #include "graphics/small_services.h"
@@ -46,6 +47,7 @@ void Check_Interrupt(int& word) {
     return;
   }
   int code = 0;
+  draw_kept_lines();
   poll_locator(code);
   if (isInterruptCode(code))
     interrupt(word);
@@ -60,6 +62,7 @@ void Check_Interrupt_Kind(int& word) {
     return;
   }
   int code = 0;
+  draw_kept_lines();
   poll_locator(code);
   if (isInterruptCode(code)) {
     interrupt(word);

@@ -17,6 +17,7 @@
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/composite_line_types.h"
+#include "graphics/line_batch.h"
 #include "graphics/line_type_table.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_moves.h"
@@ -231,9 +232,11 @@ void Draw_Pattern_Segment(double x, double y) {
   Push_View_Mode(0);
   Suspend_Text_Transform(0);
   const int kept = Pen_State.colourCode;
-  if (!Is_Composite_Line_Type())
+  if (!Is_Composite_Line_Type()) {
+    // The dashes of a pattern without texts are drawn together.
+    const yv::Line_Batch batch(!Has_Line_Type_Texts() && A().textsPending == 0);
     drawPlainPatternSegment(x, y);
-  else if (A().arcNumber != 0)
+  } else if (A().arcNumber != 0)
     Composite_Arc_Segment(x, y);
   else if (Composite_Line_State.polyline != 0)
     Composite_Polyline_Segment(x, y);

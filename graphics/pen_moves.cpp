@@ -19,6 +19,7 @@
 #include "geometry/view_records.h"
 #include "graphics/device_services.h"
 #include "graphics/kernel_device.h"
+#include "graphics/line_batch.h"
 #include "graphics/pen_state.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
@@ -120,6 +121,14 @@ void drawClipped(double x, double y) {
 }
 
 }  // namespace
+
+yv::Line_Batch::Line_Batch(bool on) : on_(on && Viewport_Output_State.drawingTarget <= 1) {
+  if (on_) begin_line_batch();
+}
+
+yv::Line_Batch::~Line_Batch() {
+  if (on_) end_line_batch();
+}
 
 void Move_To(double x, double y) {
   if (exportRunning()) {

@@ -12,6 +12,7 @@
 #include "graphics/device_internal.h"
 #include "graphics/device_primitives.h"
 #include "graphics/device_startup.h"
+#include "graphics/line_batch.h"
 #include "graphics/rubber_band.h"
 #include "graphics/screen_fonts.h"
 #include "graphics/viewports.h"
@@ -34,6 +35,7 @@ inline void resetRecords() {
   Device_Pen = Device_Pen_Record{};
   Device_State = Device_State_Record{};
   Rubber_Band_State = Rubber_Band_State_Record{};
+  Line_Batch_State = Line_Batch_Record{};
   drawingPalette = Drawing_Palette{};
   System_Colours = System_Colours_Record{};
   Print_View_Common = Print_View_Common_Record{};

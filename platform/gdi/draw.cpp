@@ -150,6 +150,38 @@ bool polyline(Hdc dc, std::span<const Point> points) {
   return true;
 }
 
+bool drawLinePieces(Hdc dc, std::span<const Point> points, std::span<const LinePiece> pieces,
+                    const Colour* endColour) {
+  auto d = findDc(dc);
+  if (!d) return false;
+  Painter p(*d);
+  Stroke s(*d, p);
+  const Pixel end = endColour ? pixelOf(*endColour) : 0;
+  for (const LinePiece& piece : pieces) {
+    if (piece.count < 1) continue;
+    const std::span<const Point> pts = points.subspan(static_cast<std::size_t>(piece.first),
+                                                      static_cast<std::size_t>(piece.count));
+    if (piece.line) {
+      d->a.styleStep = 0;
+      if (pts.size() >= 2) {
+        if (s.wide())
+          s.path(pts.first(2), false);
+        else
+          s.segment(pts[0], pts[1]);
+      }
+      d->a.position = pts.back();
+    } else {
+      const int step = d->a.styleStep;
+      d->a.styleStep = 0;
+      s.path(pts, false);
+      d->a.styleStep = step;
+    }
+    if (endColour && p.visibleLogical(pts.back().x, pts.back().y))
+      p.put(pts.back().x, pts.back().y, end);
+  }
+  return true;
+}
+
 bool polylineTo(Hdc dc, std::span<const Point> points) {
   auto d = findDc(dc);
   if (!d) return false;

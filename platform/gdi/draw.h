@@ -19,6 +19,17 @@ bool lineTo(Hdc dc, int x, int y);
 bool polyline(Hdc dc, std::span<const Point> points);
 // From the current position through the points; it ends at the last one.
 bool polylineTo(Hdc dc, std::span<const Point> points);
+// One piece of drawLinePieces: count points from first. A line piece is
+// drawn as moveTo and lineTo (two points), any other as polyline.
+struct LinePiece {
+  int first = 0, count = 0;
+  bool line = false;
+};
+// The pieces in their order, each followed, when endColour is given, by its
+// last point set as setPixel sets it: what the calls one by one would draw,
+// in one pass over the context.
+bool drawLinePieces(Hdc dc, std::span<const Point> points, std::span<const LinePiece> pieces,
+                    const Colour* endColour);
 // Interior filled with the brush under the fill mode, outline with the pen.
 bool polygon(Hdc dc, std::span<const Point> points);
 bool polyPolygon(Hdc dc, std::span<const std::span<const Point>> polygons);

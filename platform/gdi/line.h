@@ -34,16 +34,21 @@ struct ClippedSegment {
 namespace line_detail {
 
 // 128 bits: the clipping products of two 33-bit distances and a 33-bit
-// coordinate difference do not fit 64.
+// coordinate difference do not fit 64. Segments and bounds within
+// kNarrowLimit of the origin are clipped in 64 bits, which their products
+// fit (below 2^62), without the slow 128-bit division.
 using Wide = __int128;
+inline constexpr std::int64_t kNarrowLimit = std::int64_t{1} << 29;
 
-inline Wide ceilDiv(Wide a, Wide b) {  // b > 0
+template <class W>
+W ceilDiv(W a, W b) {  // b > 0
   return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
 // Steps i in [0, n) whose major coordinate start + s * i lies in [lo, hi).
-inline void majorRange(std::int64_t start, int s, std::int64_t n, std::int64_t lo, std::int64_t hi,
-                       Wide& first, Wide& last) {
+template <class W>
+void majorRange(std::int64_t start, int s, std::int64_t n, std::int64_t lo, std::int64_t hi,
+                W& first, W& last) {
   const std::int64_t a = s > 0 ? lo - start : start - hi + 1;
   const std::int64_t b = s > 0 ? hi - start : start - lo + 1;
   first = std::max<std::int64_t>(a, 0);
@@ -52,8 +57,9 @@ inline void majorRange(std::int64_t start, int s, std::int64_t n, std::int64_t l
 
 // Steps i whose minor coordinate start + s * k(i) lies in [lo, hi), k(i)
 // being the minor offset of step i.
-inline void minorRange(std::int64_t start, int s, std::int64_t n, std::int64_t m, std::int64_t lo,
-                       std::int64_t hi, Wide& first, Wide& last) {
+template <class W>
+void minorRange(std::int64_t start, int s, std::int64_t n, std::int64_t m, std::int64_t lo,
+                std::int64_t hi, W& first, W& last) {
   // The offsets k in [kLo, kHi) that land inside.
   const std::int64_t kLo = s > 0 ? lo - start : start - hi + 1;
   const std::int64_t kHi = s > 0 ? hi - start : start - lo + 1;
@@ -64,17 +70,16 @@ inline void minorRange(std::int64_t start, int s, std::int64_t n, std::int64_t m
     return;
   }
   // k(i) >= K exactly when i >= ceil((2 n K - n) / (2 m)).
-  auto firstReaching = [&](std::int64_t k) { return ceilDiv(Wide(2) * n * k - n, Wide(2) * m); };
+  auto firstReaching = [&](std::int64_t k) { return ceilDiv(W(2) * n * k - n, W(2) * m); };
   first = firstReaching(kLo);
   last = firstReaching(kHi);
 }
 
-}  // namespace line_detail
+inline bool narrow(std::int64_t v) { return v > -kNarrowLimit && v < kNarrowLimit; }
 
-// Clips the segment from (x0, y0) to (x1, y1), end point left out, to the
-// pixels inside bounds; false when none is.
-inline bool clipSegment(int x0, int y0, int x1, int y1, const Rect& bounds, ClippedSegment& out) {
-  using line_detail::Wide;
+// The clipping of clipSegment in the integer type W.
+template <class W>
+bool clipIn(int x0, int y0, int x1, int y1, const Rect& bounds, ClippedSegment& out) {
   const std::int64_t dx = std::llabs(std::int64_t(x1) - x0), dy = std::llabs(std::int64_t(y1) - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   const bool xMajor = dx >= dy;
@@ -86,12 +91,12 @@ inline bool clipSegment(int x0, int y0, int x1, int y1, const Rect& bounds, Clip
             majHi = xMajor ? bounds.right : bounds.bottom;
   const int minLo = xMajor ? bounds.top : bounds.left,
             minHi = xMajor ? bounds.bottom : bounds.right;
-  Wide a, b, c, d;
-  line_detail::majorRange(major0, smaj, n, majLo, majHi, a, b);
-  line_detail::minorRange(minor0, smin, n, m, minLo, minHi, c, d);
-  const Wide first = std::max(a, c), last = std::min(b, d);
+  W a, b, c, d;
+  majorRange(major0, smaj, n, majLo, majHi, a, b);
+  minorRange(minor0, smin, n, m, minLo, minHi, c, d);
+  const W first = std::max(a, c), last = std::min(b, d);
   if (first >= last) return false;
-  const Wide k = (Wide(2) * first * m + n) / (Wide(2) * n);
+  const W k = (W(2) * first * m + n) / (W(2) * n);
   out.first = static_cast<std::int64_t>(first);
   out.last = static_cast<std::int64_t>(last);
   out.xMajor = xMajor;
@@ -99,10 +104,41 @@ inline bool clipSegment(int x0, int y0, int x1, int y1, const Rect& bounds, Clip
   out.minor = static_cast<int>(minor0 + smin * k);
   out.majorStep = smaj;
   out.minorStep = smin;
-  out.error = static_cast<std::int64_t>(Wide(2) * (first + 1) * m - n - Wide(2) * n * k);
+  out.error = static_cast<std::int64_t>(W(2) * (first + 1) * m - n - W(2) * n * k);
   out.twoMajor = 2 * n;
   out.twoMinor = 2 * m;
   return true;
+}
+
+}  // namespace line_detail
+
+// Clips the segment from (x0, y0) to (x1, y1), end point left out, to the
+// pixels inside bounds; false when none is.
+inline bool clipSegment(int x0, int y0, int x1, int y1, const Rect& bounds, ClippedSegment& out) {
+  using line_detail::narrow;
+  // Both ends inside: every step is, and nothing needs dividing.
+  if (bounds.contains(x0, y0) && bounds.contains(x1, y1)) {
+    const std::int64_t dx = std::llabs(std::int64_t(x1) - x0),
+                       dy = std::llabs(std::int64_t(y1) - y0);
+    out.xMajor = dx >= dy;
+    const std::int64_t n = out.xMajor ? dx : dy, m = out.xMajor ? dy : dx;
+    if (n == 0) return false;
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    out.first = 0;
+    out.last = n;
+    out.major = out.xMajor ? x0 : y0;
+    out.minor = out.xMajor ? y0 : x0;
+    out.majorStep = out.xMajor ? sx : sy;
+    out.minorStep = out.xMajor ? sy : sx;
+    out.error = 2 * m - n;
+    out.twoMajor = 2 * n;
+    out.twoMinor = 2 * m;
+    return true;
+  }
+  if (narrow(x0) && narrow(y0) && narrow(x1) && narrow(y1) && narrow(bounds.left) &&
+      narrow(bounds.right) && narrow(bounds.top) && narrow(bounds.bottom))
+    return line_detail::clipIn<std::int64_t>(x0, y0, x1, y1, bounds, out);
+  return line_detail::clipIn<line_detail::Wide>(x0, y0, x1, y1, bounds, out);
 }
 
 // Calls plot(x, y, i) for the steps i whose pixels lie inside bounds.

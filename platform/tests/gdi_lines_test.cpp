@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "gdi_test_support.h"
@@ -160,6 +161,63 @@ TEST(GdiLines, Rop2ModesFollowTheirTruthTables) {
     EXPECT_EQ(cv.at(0, 0), want) << "code " << code;
     EXPECT_EQ(cv.at(2, 0), dst);
     deleteObject(p);
+  }
+}
+
+// A run of lines and polylines drawn in one pass sets the pixels, and leaves
+// the position and dash step, as the calls one by one: pens, raster
+// operations, clips and end pixels, with pieces that overlap.
+TEST(GdiLines, LinePiecesDrawWhatTheCallsOneByOneDraw) {
+  struct PieceCase {
+    const char* name;
+    PenStyle style;
+    int width;
+    Rop2 mode;
+    Rect clip;  // empty: none
+    bool ends;
+  };
+  const PieceCase cases[] = {
+      {"solid", PenStyle::Solid, 1, Rop2::CopyPen, {}, true},
+      {"no end pixels", PenStyle::Solid, 1, Rop2::CopyPen, {}, false},
+      {"wide", PenStyle::Solid, 4, Rop2::CopyPen, {}, true},
+      {"xor", PenStyle::Solid, 1, Rop2::XorPen, {}, true},
+      {"dotted", PenStyle::Dot, 1, Rop2::CopyPen, {}, true},
+      {"clipped", PenStyle::Solid, 1, Rop2::CopyPen, {6, 5, 40, 33}, true},
+  };
+  const Point points[] = {{2, 3},  {50, 30}, {10, 35}, {-20, 10}, {30, 2},
+                          {30, 2}, {45, 44}, {5, 40},  {25, 20},  {70, -5}};
+  const LinePiece pieces[] = {{0, 2, true},  {1, 4, false}, {4, 2, true},
+                              {5, 3, false}, {7, 3, false}, {8, 2, true}};
+  const Colour end = rgb(250, 10, 10);
+  for (const PieceCase& c : cases) {
+    Canvas one(48, 40), batch(48, 40);
+    for (auto& p : one.surface->pixels()) p = 0x336699;
+    batch.surface->pixels() = one.surface->pixels();
+    const Hpen pen = createPen(c.style, c.width, rgb(20, 200, 90));
+    for (Canvas* cv : {&one, &batch}) {
+      selectObject(cv->dc, pen);
+      setRop2(cv->dc, c.mode);
+      if (!c.clip.empty())
+        intersectClipRect(cv->dc, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+    }
+    for (const LinePiece& piece : pieces) {
+      const std::span<const Point> pts(points + piece.first, static_cast<std::size_t>(piece.count));
+      if (piece.line) {
+        moveTo(one.dc, pts[0].x, pts[0].y);
+        lineTo(one.dc, pts[1].x, pts[1].y);
+      } else {
+        polyline(one.dc, pts);
+      }
+      if (c.ends) setPixel(one.dc, pts.back().x, pts.back().y, end);
+    }
+    ASSERT_TRUE(drawLinePieces(batch.dc, points, pieces, c.ends ? &end : nullptr));
+    EXPECT_EQ(batch.surface->pixels(), one.surface->pixels()) << c.name;
+    EXPECT_EQ(currentPosition(batch.dc), currentPosition(one.dc)) << c.name;
+    // The dash step goes on alike.
+    for (Canvas* cv : {&one, &batch}) lineTo(cv->dc, 1, 38);
+    EXPECT_EQ(batch.surface->pixels(), one.surface->pixels()) << c.name << ", line after";
+    for (Canvas* cv : {&one, &batch}) selectObject(cv->dc, getStockObject(StockObject::BlackPen));
+    deleteObject(pen);
   }
 }
 

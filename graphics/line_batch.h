@@ -1,0 +1,40 @@
+#pragma once
+// The line batch of the display device: while one is open, the lines and
+// the finished polylines are kept, in output coordinates of one context and
+// in their order, and drawn together in one pass over the context when the
+// last one ends or at the next flush; the open polyline stays in its buffer
+// as before. Only for runs of moves and draws between which nothing else
+// is drawn.
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/draw.h"
+
+struct Line_Batch_Record {
+  int depth = 0;  // open batches (nested pairs count once)
+  std::uint32_t dc = 0;
+  std::vector<pl::Point> points;
+  std::vector<pl::LinePiece> pieces;
+};
+extern Line_Batch_Record Line_Batch_State;
+
+void begin_line_batch();
+void end_line_batch();
+// Draws what is kept so far (the batch stays open): before the input is
+// polled, so that a repaint shows every line drawn.
+void draw_kept_lines();
+
+namespace yv {
+// A batch open while it lives, when on is true and the lines go to one
+// viewport.
+class Line_Batch {
+ public:
+  explicit Line_Batch(bool on = true);
+  ~Line_Batch();
+  Line_Batch(const Line_Batch&) = delete;
+  Line_Batch& operator=(const Line_Batch&) = delete;
+
+ private:
+  bool on_;
+};
+}  // namespace yv

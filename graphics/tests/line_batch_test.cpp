@@ -1,0 +1,103 @@
+// The device's line batch: lines and finished polylines kept while it is
+// open are drawn as the calls one by one draw them, and the open polyline
+// stays in its buffer.
+#include <cstdio>
+#include <vector>
+
+#include "device_fixture.h"
+#include "graphics/line_batch.h"
+
+namespace devicetest {
+namespace {
+
+using LineBatchTest = DeviceTest;
+
+// Lines and polylines that cross one another, a repeated move, a flush
+// inside, ending on an open polyline.
+void drawScene() {
+  draw_line_dev(5, 5, 150, 90);
+  move_dev(10, 100);
+  draw_dev(120, 8);
+  draw_dev(190, 60);
+  move_dev(190, 60);  // continues the polyline
+  draw_dev(30, 30);
+  draw_line_dev(0, 60, 199, 61);
+  move_dev(-40, 20);
+  draw_dev(240, 110);
+  flush_polyline();
+  draw_line_dev(100, 0, 100, 119);
+  move_dev(60, 110);
+  draw_dev(180, 5);
+  move_dev(20, 10);
+  draw_dev(70, 80);  // left open
+}
+
+std::vector<pl::Pixel> pixels() { return yv::device::memoryWindowSurface()->pixels(); }
+
+TEST_F(LineBatchTest, KeptLinesAreDrawnAsTheCallsOneByOne) {
+  struct Case {
+    const char* name;
+    int mode, width;
+  };
+  for (const Case c : {Case{"normal", 0, 1}, Case{"inverting", 2, 1}, Case{"wide", 0, 3}}) {
+    std::vector<pl::Pixel> drawn[2], open[2];
+    for (int batched = 0; batched < 2; ++batched) {
+      clear_viewport(1);
+      set_device_draw_mode(c.mode);
+      set_device_pen_width(c.width);
+      if (batched != 0) begin_line_batch();
+      drawScene();
+      if (batched != 0) end_line_batch();
+      open[batched] = pixels();
+      flush_polyline();
+      drawn[batched] = pixels();
+      set_device_draw_mode(0);
+      set_device_pen_width(1);
+    }
+    EXPECT_EQ(open[1], open[0]) << c.name << ": before the last flush";
+    EXPECT_EQ(drawn[1], drawn[0]) << c.name;
+    EXPECT_NE(open[0], drawn[0]) << c.name << ": the last polyline waits for the flush";
+  }
+}
+
+TEST_F(LineBatchTest, NestedBatchesDrawWhenTheOuterEndsAndAPixelComesAfterTheKeptLines) {
+  begin_line_batch();
+  begin_line_batch();
+  draw_line_dev(10, 50, 60, 50);
+  end_line_batch();
+  EXPECT_EQ(atDevice(30, 50), kBlack) << "kept while the outer batch is open";
+  end_line_batch();
+  EXPECT_EQ(atDevice(30, 50), kWhite);
+  // An inverting line, then a pixel on it: the pixel comes after the line.
+  unsigned pixel[2] = {};
+  for (int batched = 0; batched < 2; ++batched) {
+    clear_viewport(1);
+    set_device_draw_mode(2);
+    if (batched != 0) begin_line_batch();
+    draw_line_dev(10, 40, 60, 40);
+    draw_pixel_dev(30, 40);
+    if (batched != 0) end_line_batch();
+    pixel[batched] = atDevice(30, 40);
+  }
+  EXPECT_EQ(pixel[1], pixel[0]);
+  EXPECT_EQ(atDevice(29, 40), kWhite);
+  set_device_draw_mode(0);
+}
+
+TEST_F(LineBatchTest, SvgOutputIsWrittenAtOnce) {
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  Svg_Output.on = 1;
+  Svg_Output.stream = stream;
+  begin_line_batch();
+  draw_line_dev(10, 50, 60, 50);
+  const long written = std::ftell(Svg_Output.stream);
+  end_line_batch();
+  EXPECT_GT(written, 0);
+  EXPECT_EQ(std::ftell(Svg_Output.stream), written);
+  Svg_Output = Svg_Output_Record{};
+  std::fclose(stream);
+}
+
+}  // namespace
+}  // namespace devicetest
