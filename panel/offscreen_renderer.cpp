@@ -1,0 +1,138 @@
+#include "panel/offscreen_renderer.h"
+
+#include <algorithm>
+
+#include "platform/controls/progress_bar.h"
+#include "platform/window/window.h"
+#include "viewer/data_model.h"
+#include "viewer/overlay_image.h"
+
+namespace panelos {
+
+namespace {
+
+// The progress bar's steps of a rendering.
+constexpr int kRenderSteps = 6;
+
+void progress(pl::Window bar, std::uint32_t message, pl::WParam wp = 0, pl::LParam lp = 0) {
+  if (bar != pl::kNoWindow) pl::sendMessage(bar, message, wp, lp);
+}
+
+vz::CViewMode* currentMode(vz::CDataModelBase& dataModel) {
+  vz::CViewMode** slot = dataModel.currentViewMode();
+  return slot != nullptr ? *slot : nullptr;
+}
+
+}  // namespace
+
+vz::IntPair COffscreenRenderer::fitSize(bool useWindowSize, int width, int height) {
+  vz::CViewMode* mode = currentMode(dataModel_);
+  const vz::IntPair window = mode != nullptr ? mode->windowSize() : vz::IntPair{width, height};
+  // The proportions are held in single precision; the products and
+  // quotients with them are taken in double precision and cut.
+  const double aspect = window.y != 0 ? static_cast<float>(window.x) / static_cast<float>(window.y)
+                                      : 1.0f;
+  int w = 0, h = 0;
+  if (useWindowSize) {
+    w = window.x;
+    h = window.y;
+  } else {
+    const double t = height * aspect;
+    if (width <= t) {
+      w = width;
+      h = static_cast<int>(width / aspect);
+    } else {
+      w = static_cast<int>(t);
+      h = height;
+    }
+    while (static_cast<std::int64_t>(w) * h > kMaxPicturePixels) {
+      w /= 2;
+      h /= 2;
+    }
+  }
+  if (w % 48 != 0) {
+    w -= w % 48;
+    h = static_cast<int>(w / aspect);
+  }
+  return {w, h};
+}
+
+bool COffscreenRenderer::render(int width, int height, pl::Window bar, vz::COverlayImage* logo) {
+  release();
+  failure_.clear();
+  progress(bar, pl::pbm::setRange32, 0, kRenderSteps);
+  progress(bar, pl::pbm::setStep, 1);
+  vz::CViewMode* mode = currentMode(dataModel_);
+  if (mode == nullptr) {
+    failure_ = "There is no view to render.";
+    return false;
+  }
+  if (width <= 0 || height <= 0 ||
+      static_cast<std::int64_t>(width) * height > kMaxPicturePixels) {
+    failure_ = "The picture of " + std::to_string(width) + " x " + std::to_string(height) +
+               " is too large to render.";
+    return false;
+  }
+  const vz::IntPair windowSize = mode->windowSize();
+  const vz::Colour4 background = mode->backgroundColour();
+  mode->setProjection();
+  mode->setSceneProjection();
+  std::string error;
+  if (!picture_.begin(width, height, error)) {
+    failure_ = "The picture could not be rendered: " + error + ".";
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) progress(bar, pl::pbm::stepIt);
+
+  mode->initGLState();
+  mode->setWindowSize(width, height);
+  mode->setBackgroundColour(1, 1, 1, 0);
+  mode->reloadResources();
+  progress(bar, pl::pbm::stepIt);
+
+  mode->clearFrame();
+  mode->setProjection();
+  mode->preDraw();
+  mode->setCamera();
+  mode->setSceneProjection();
+  mode->drawScene();
+  if (logo != nullptr) drawLogo(*logo, width, height);
+  progress(bar, pl::pbm::stepIt);
+
+  pixels_ = picture_.readBottomUpBgr();
+  width_ = width;
+  height_ = height;
+
+  // The scene's GL resources are the window's own: they stay. The window
+  // gets back its framebuffer, its viewport, its size and its background.
+  picture_.end();
+  mode->setWindowSize(windowSize.x, windowSize.y);
+  mode->setBackgroundColour(background.red, background.green, background.blue, background.alpha);
+  mode->reloadResources();
+  mode->initGLState();
+  progress(bar, pl::pbm::stepIt);
+  return true;
+}
+
+void COffscreenRenderer::drawLogo(vz::COverlayImage& logo, int width, int height) {
+  int logoWidth = 0, logoHeight = 0;
+  logo.size(logoWidth, logoHeight);
+  if (logoWidth <= 0 || logoHeight <= 0) return;
+  const int drawnWidth = width / 6;
+  const int drawnHeight = static_cast<int>(static_cast<double>(logoHeight) / logoWidth * drawnWidth);
+  logo.scale(drawnWidth, drawnHeight);
+  logo.setPosition(std::max(0, width - width / 6), 0);
+  pl::gl::beginFlatOverlay(width, height);
+  logo.draw();
+  pl::gl::endFlatOverlay();
+  logo.restore();
+}
+
+void COffscreenRenderer::release() {
+  picture_.end();
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  width_ = height_ = 0;
+}
+
+}  // namespace panelos

@@ -1,0 +1,285 @@
+// The off-screen renderer in a GL context of the test's own standing for
+// the viewer's window: the picture sizes it fits to a request, a rendering
+// at the size asked between two frames of the window (which stay alike),
+// the logo in its corner, and the failures that leave nothing held.
+#include <GL/gl.h>
+#include <GL/osmesa.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "panel/offscreen_renderer.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/progress_bar.h"
+#include "platform/window/test.h"
+#include "platform/window/window.h"
+#include "viewer/data_model.h"
+#include "viewer/overlay_image.h"
+#include "viewer/view_mode.h"
+
+namespace {
+
+using panelos::COffscreenRenderer;
+
+// A view mode that clears to its background and draws a red square over
+// the middle half of whatever it draws into.
+class SquareMode : public vz::CViewMode {
+ public:
+  SquareMode() : CViewMode("MODEL_VIEW_MODE", nullptr) {}
+  CViewMode* clone(vz::CDataModel*) const override { return nullptr; }
+  void initGLState() override {}
+  void setProjection() override {}
+  void setCamera() override {}
+  void clearFrame() override {
+    glClearColor(static_cast<float>(colour.red), static_cast<float>(colour.green),
+                 static_cast<float>(colour.blue), static_cast<float>(colour.alpha));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  void drawScene() override {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor3f(1, 0, 0);
+    glRectf(-0.5f, -0.5f, 0.5f, 0.5f);
+    ++frames;
+  }
+  void readViewOptions() override {}
+  int handleEvent(int, double, double, int, int, const int*) override { return 0; }
+  vz::Colour4 backgroundColour() override { return colour; }
+  void reloadResources() override { ++reloads; }
+  void setBackgroundColour(double r, double g, double b, double a) override {
+    colour = {r, g, b, a};
+  }
+  vz::Colour4 colour{0.0, 0.0, 1.0, 1.0};
+  int frames = 0, reloads = 0;
+};
+
+class ModelWith : public vz::CDataModelBase {
+ public:
+  bool build(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {
+    return true;
+  }
+  void readViewOptions() override {}
+  vz::CProfile* getProfile() override { return nullptr; }
+  vz::CViewMode** currentViewMode() override { return &current; }
+  void setViewMode(const std::string&) override {}
+  void resetShadowPoints() override {}
+  void loadShadowPoints() override {}
+  void saveLayout() override {}
+  bool loadResources() override { return true; }
+  void setModelsFlag(int) override {}
+  void updateModels() override {}
+  void reshape(int, int) override {}
+  vz::Vector3 modelScale() override { return {1, 1, 1}; }
+  vz::ObjectList& models() override { return none; }
+  vz::ObjectList& cameras() override { return none; }
+  vz::ObjectList& lights() override { return none; }
+  vz::ObjectList& layoutObjects() override { return none; }
+  void setRenderMode(int) override {}
+  void setWindow(int) override {}
+  int window() override { return 1; }
+
+  SquareMode mode;
+  vz::CViewMode* current = &mode;
+  vz::ObjectList none;
+};
+
+// The window: an OSMesa buffer of 320 x 240, current while the test runs.
+class OffscreenRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    context_ = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
+    ASSERT_NE(context_, nullptr);
+    window_.assign(std::size_t{kWidth} * kHeight * 4, 0);
+    ASSERT_TRUE(OSMesaMakeCurrent(context_, window_.data(), GL_UNSIGNED_BYTE, kWidth, kHeight));
+    glViewport(0, 0, kWidth, kHeight);
+    model_.mode.setWindowSize(kWidth, kHeight);
+  }
+  void TearDown() override {
+    OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+    if (context_ != nullptr) OSMesaDestroyContext(context_);
+  }
+  // One frame of the window, as the viewer draws it.
+  std::vector<std::uint8_t> windowFrame() {
+    vz::CViewMode& mode = model_.mode;
+    mode.clearFrame();
+    mode.drawScene();
+    glFinish();
+    return window_;
+  }
+  static constexpr int kWidth = 320, kHeight = 240;
+  OSMesaContext context_ = nullptr;
+  std::vector<std::uint8_t> window_;
+  ModelWith model_;
+};
+
+// Blue, green, red of the picture's pixel at x, y counted from the bottom.
+struct Bgr {
+  int b, g, r;
+  bool operator==(const Bgr&) const = default;
+};
+Bgr pixelAt(const COffscreenRenderer& renderer, int x, int y) {
+  const std::size_t at = (std::size_t(y) * renderer.width() + x) * 3;
+  const auto& p = renderer.pixels();
+  return {p[at], p[at + 1], p[at + 2]};
+}
+
+TEST_F(OffscreenRendererTest, FitsRequestsToTheWindowsProportionsInWholeRowsOf48) {
+  struct Case {
+    int windowW, windowH;
+    bool useWindow;
+    int w, h;
+    int expectW, expectH;
+  } cases[] = {
+      {800, 600, false, 2480, 3508, 2448, 1835},  // single-precision aspect, each division cut
+      {800, 600, true, 0, 0, 768, 575},
+      {640, 480, true, 0, 0, 624, 467},
+      {960, 720, true, 0, 0, 960, 720},
+      {800, 600, false, 20000, 15000, 9984, 7487},  // halved once below 200 million pixels
+      {600, 800, false, 1500, 2000, 1488, 1984},
+      {800, 600, false, 51638, 38728, 12864, 9647},  // 2000 megapixels, halved twice
+  };
+  COffscreenRenderer renderer(model_);
+  for (const Case& c : cases) {
+    model_.mode.setWindowSize(c.windowW, c.windowH);
+    const vz::IntPair size = renderer.fitSize(c.useWindow, c.w, c.h);
+    EXPECT_EQ(size, (vz::IntPair{c.expectW, c.expectH}))
+        << c.windowW << "x" << c.windowH << " asked " << c.w << "x" << c.h;
+    EXPECT_EQ(size.x % 48, 0);
+  }
+}
+
+TEST_F(OffscreenRendererTest, RendersOffScreenBetweenTwoWindowFramesThatStayAlike) {
+  const std::vector<std::uint8_t> before = windowFrame();
+  COffscreenRenderer renderer(model_);
+  ASSERT_TRUE(renderer.render(960, 720, pl::kNoWindow, nullptr)) << renderer.failure();
+  ASSERT_EQ(renderer.width(), 960);
+  ASSERT_EQ(renderer.height(), 720);
+  ASSERT_EQ(renderer.pixels().size(), std::size_t{960} * 720 * 3);
+  // White background, the red square over the middle half.
+  EXPECT_EQ(pixelAt(renderer, 5, 5), (Bgr{255, 255, 255}));
+  EXPECT_EQ(pixelAt(renderer, 480, 360), (Bgr{0, 0, 255}));
+  EXPECT_EQ(pixelAt(renderer, 250, 360), (Bgr{0, 0, 255}));
+  EXPECT_EQ(pixelAt(renderer, 230, 360), (Bgr{255, 255, 255}));
+  // The window keeps its size and background, and draws as before.
+  EXPECT_EQ(model_.mode.windowSize(), (vz::IntPair{kWidth, kHeight}));
+  EXPECT_EQ(model_.mode.colour.blue, 1.0);
+  EXPECT_EQ(model_.mode.colour.red, 0.0);
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[2], kWidth);
+  EXPECT_EQ(viewport[3], kHeight);
+  EXPECT_EQ(OSMesaGetCurrentContext(), context_);
+  const std::vector<std::uint8_t> after = windowFrame();
+  EXPECT_EQ(after, before);
+  // A blue corner pixel of the window's own frame (RGBA).
+  EXPECT_EQ(after[2], 255);
+  EXPECT_EQ(after[0], 0);
+}
+
+TEST_F(OffscreenRendererTest, RendersAgainAndGivesTheWindowBackEachTime) {
+  COffscreenRenderer renderer(model_);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(renderer.render(480, 360, pl::kNoWindow, nullptr)) << renderer.failure();
+    renderer.release();
+    EXPECT_FALSE(renderer.rendered());
+    GLint framebuffer = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    EXPECT_EQ(framebuffer, 0);
+  }
+  const std::vector<std::uint8_t> frame = windowFrame();
+  EXPECT_EQ(frame[2], 255);
+}
+
+TEST_F(OffscreenRendererTest, FailuresHoldNothingAndLeaveTheWindowCurrent) {
+  struct Case {
+    int w, h;
+  } cases[] = {{0, 720}, {960, -1}, {20000, 20000}, {48000, 48}};
+  COffscreenRenderer renderer(model_);
+  for (const Case& c : cases) {
+    EXPECT_FALSE(renderer.render(c.w, c.h, pl::kNoWindow, nullptr)) << c.w << "x" << c.h;
+    EXPECT_FALSE(renderer.failure().empty());
+    EXPECT_FALSE(renderer.rendered());
+    EXPECT_EQ(model_.mode.windowSize(), (vz::IntPair{kWidth, kHeight}));
+    EXPECT_EQ(OSMesaGetCurrentContext(), context_);
+  }
+  model_.current = nullptr;
+  EXPECT_FALSE(renderer.render(960, 720, pl::kNoWindow, nullptr));
+  EXPECT_FALSE(renderer.failure().empty());
+}
+
+TEST_F(OffscreenRendererTest, FailsWithoutAContext) {
+  OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+  COffscreenRenderer renderer(model_);
+  EXPECT_FALSE(renderer.render(960, 720, pl::kNoWindow, nullptr));
+  EXPECT_NE(renderer.failure().find("no OpenGL context"), std::string::npos) << renderer.failure();
+}
+
+// A logo of 200 x 67, one colour; its first pixel is not its key colour
+// when the key is another, so it is drawn whole.
+class SolidLogo : public vz::COverlayImage {
+ public:
+  void size(int& w, int& h) const override {
+    w = w_;
+    h = h_;
+  }
+  void scale(int w, int h) override {
+    w_ = w;
+    h_ = h;
+    scaled.push_back({w, h});
+  }
+  void setPosition(int x, int y) override { position = {x, y}; }
+  void restore() override {
+    w_ = 200;
+    h_ = 67;
+  }
+  void draw() override {
+    glColor3f(0, 1, 0);
+    glRecti(position.x, position.y, position.x + w_, position.y + h_);
+  }
+  int w_ = 200, h_ = 67;
+  vz::IntPair position;
+  std::vector<vz::IntPair> scaled;
+};
+
+TEST_F(OffscreenRendererTest, DrawsTheLogoInTheLowerRightSixth) {
+  struct Case {
+    int w, h;
+    vz::IntPair size, position;
+  } cases[] = {{960, 720, {160, 53}, {800, 0}}, {480, 360, {80, 26}, {400, 0}}};
+  for (const Case& c : cases) {
+    SolidLogo logo;
+    COffscreenRenderer renderer(model_);
+    ASSERT_TRUE(renderer.render(c.w, c.h, pl::kNoWindow, &logo)) << renderer.failure();
+    ASSERT_EQ(logo.scaled.size(), 1u);
+    EXPECT_EQ(logo.scaled[0], c.size);
+    EXPECT_EQ(logo.position, c.position);
+    EXPECT_EQ(logo.w_, 200);  // given back as loaded
+    EXPECT_EQ(pixelAt(renderer, c.position.x + 2, 2), (Bgr{0, 255, 0}));
+    EXPECT_EQ(pixelAt(renderer, c.w - 2, c.size.y - 2), (Bgr{0, 255, 0}));
+    EXPECT_EQ(pixelAt(renderer, c.position.x - 2, 2), (Bgr{255, 255, 255}));
+    EXPECT_EQ(pixelAt(renderer, c.w - 2, c.size.y + 2), (Bgr{255, 255, 255}));
+  }
+}
+
+TEST_F(OffscreenRendererTest, StepsTheProgressBarToItsEnd) {
+  pl::test::reset();
+  pl::registerControlClasses();
+  pl::CreateParams params;
+  params.className = pl::controlClass::progressBar;
+  params.width = 100;
+  params.height = 10;
+  const pl::Window bar = pl::createWindow(params);
+  ASSERT_NE(bar, pl::kNoWindow);
+  COffscreenRenderer renderer(model_);
+  ASSERT_TRUE(renderer.render(480, 360, bar, nullptr));
+  EXPECT_EQ(pl::sendMessage(bar, pl::pbm::getRange, 0, 0), 6);
+  EXPECT_EQ(pl::sendMessage(bar, pl::pbm::getPos, 0, 0), 6);
+  pl::destroyWindow(bar);
+  pl::test::reset();
+}
+
+}  // namespace
