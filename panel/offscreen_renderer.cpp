@@ -4,6 +4,7 @@
 
 #include "platform/controls/progress_bar.h"
 #include "platform/window/window.h"
+#include "printlib/jpeg_file.h"
 #include "viewer/data_model.h"
 #include "viewer/overlay_image.h"
 
@@ -30,8 +31,8 @@ vz::IntPair COffscreenRenderer::fitSize(bool useWindowSize, int width, int heigh
   const vz::IntPair window = mode != nullptr ? mode->windowSize() : vz::IntPair{width, height};
   // The proportions are held in single precision; the products and
   // quotients with them are taken in double precision and cut.
-  const double aspect = window.y != 0 ? static_cast<float>(window.x) / static_cast<float>(window.y)
-                                      : 1.0f;
+  const double aspect =
+      window.y != 0 ? static_cast<float>(window.x) / static_cast<float>(window.y) : 1.0f;
   int w = 0, h = 0;
   if (useWindowSize) {
     w = window.x;
@@ -67,8 +68,7 @@ bool COffscreenRenderer::render(int width, int height, pl::Window bar, vz::COver
     failure_ = "There is no view to render.";
     return false;
   }
-  if (width <= 0 || height <= 0 ||
-      static_cast<std::int64_t>(width) * height > kMaxPicturePixels) {
+  if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kMaxPicturePixels) {
     failure_ = "The picture of " + std::to_string(width) + " x " + std::to_string(height) +
                " is too large to render.";
     return false;
@@ -119,13 +119,50 @@ void COffscreenRenderer::drawLogo(vz::COverlayImage& logo, int width, int height
   logo.size(logoWidth, logoHeight);
   if (logoWidth <= 0 || logoHeight <= 0) return;
   const int drawnWidth = width / 6;
-  const int drawnHeight = static_cast<int>(static_cast<double>(logoHeight) / logoWidth * drawnWidth);
+  const int drawnHeight =
+      static_cast<int>(static_cast<double>(logoHeight) / logoWidth * drawnWidth);
   logo.scale(drawnWidth, drawnHeight);
   logo.setPosition(std::max(0, width - width / 6), 0);
   pl::gl::beginFlatOverlay(width, height);
   logo.draw();
   pl::gl::endFlatOverlay();
   logo.restore();
+}
+
+bool COffscreenRenderer::renderToFile(const std::string& fileName, int width, int height,
+                                      int quality, pl::Window bar, vz::COverlayImage* logo) {
+  progress(bar, pl::pbm::setPos, 0);
+  vz::CViewMode* mode = currentMode(dataModel_);
+  if (mode != nullptr && mode->windowSize().y > mode->windowSize().x) std::swap(width, height);
+  const vz::IntPair size = fitSize(false, width, height);
+  if (!render(size.x, size.y, bar, logo)) return false;
+  // Blue, green, red become red, green, blue.
+  for (std::size_t at = 0; at + 2 < pixels_.size(); at += 3)
+    std::swap(pixels_[at], pixels_[at + 2]);
+  progress(bar, pl::pbm::setPos, 0);
+  const bool written = writeJpeg(fileName, pixels_.data(), width_, height_, quality, bar);
+  release();
+  return written;
+}
+
+bool COffscreenRenderer::writeJpeg(const std::string& fileName, const std::uint8_t* pixels,
+                                   int width, int height, int quality, pl::Window bar) {
+  progress(bar, pl::pbm::setRange32, 0, height / 10);
+  progress(bar, pl::pbm::setStep, 1);
+  struct Progress {
+    pl::Window bar;
+  } context{bar};
+  const auto everyTenRows = [](void* data, int rowsWritten) {
+    if (rowsWritten % 10 == 0) progress(static_cast<Progress*>(data)->bar, pl::pbm::stepIt);
+  };
+  const yvdll::JpegRows rows{pixels, width, height, width * 3, true};
+  switch (yvdll::writeJpegFile(fileName, rows, quality, everyTenRows, &context)) {
+    case yvdll::JpegResult::Written: return true;
+    case yvdll::JpegResult::NotOpened: failure_ = "can't open " + fileName; return false;
+    case yvdll::JpegResult::Failed: break;
+  }
+  failure_ = "The picture could not be written to " + fileName + ".";
+  return false;
 }
 
 void COffscreenRenderer::release() {

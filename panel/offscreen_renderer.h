@@ -41,6 +41,16 @@ class COffscreenRenderer {
   bool render(int width, int height, pl::Window progressBar, vz::COverlayImage* logo);
   // Frees the picture.
   void release();
+  // Renders the view at about width x height in its proportions (portrait
+  // for a portrait window) with the logo and writes it as a JPEG file;
+  // false, with the reason in failure(), when either failed.
+  bool renderToFile(const std::string& fileName, int width, int height, int quality,
+                    pl::Window progressBar, vz::COverlayImage* logo);
+  // Writes rows of 3-byte RGB pixels, bottom row first, as a JPEG file,
+  // stepping the progress bar every 10 rows; false when it was not written
+  // (a file that cannot be opened, a library error: no partial file kept).
+  bool writeJpeg(const std::string& fileName, const std::uint8_t* pixels, int width, int height,
+                 int quality, pl::Window progressBar);
 
   bool rendered() const { return !pixels_.empty(); }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }

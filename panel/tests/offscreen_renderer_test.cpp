@@ -6,7 +6,10 @@
 #include <GL/osmesa.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "panel/offscreen_renderer.h"
@@ -15,6 +18,7 @@
 #include "platform/window/test.h"
 #include "platform/window/window.h"
 #include "viewer/data_model.h"
+#include "viewer/image.h"
 #include "viewer/overlay_image.h"
 #include "viewer/view_mode.h"
 
@@ -278,6 +282,99 @@ TEST_F(OffscreenRendererTest, StepsTheProgressBarToItsEnd) {
   ASSERT_TRUE(renderer.render(480, 360, bar, nullptr));
   EXPECT_EQ(pl::sendMessage(bar, pl::pbm::getRange, 0, 0), 6);
   EXPECT_EQ(pl::sendMessage(bar, pl::pbm::getPos, 0, 0), 6);
+  pl::destroyWindow(bar);
+  pl::test::reset();
+}
+
+// A folder of the test's own for the pictures it writes.
+class RenderToFileTest : public OffscreenRendererTest {
+ protected:
+  void SetUp() override {
+    OffscreenRendererTest::SetUp();
+    char pattern[] = "/tmp/offscreen-renderer-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    OffscreenRendererTest::TearDown();
+  }
+  std::string folder_;
+};
+
+// Red, green, blue of a read-back picture's pixel (RGBA rows, bottom up).
+struct Rgb {
+  int r, g, b;
+};
+Rgb readPixel(const vz::CJpegImage& image, int x, int y) {
+  const std::uint8_t* p = image.pixels() + (std::size_t(y) * image.width() + x) * 4;
+  return {p[0], p[1], p[2]};
+}
+
+TEST_F(RenderToFileTest, WritesTheViewAsAJpegThatReadsBackAtEitherQuality) {
+  struct Case {
+    int quality;
+    int tolerance;
+  } cases[] = {{100, 8}, {10, 60}};
+  std::uintmax_t sizes[2] = {};
+  int i = 0;
+  for (const Case& c : cases) {
+    const std::string file = folder_ + "/view" + std::to_string(c.quality) + ".jpg";
+    COffscreenRenderer renderer(model_);
+    ASSERT_TRUE(renderer.renderToFile(file, 1000, 750, c.quality, pl::kNoWindow, nullptr))
+        << renderer.failure();
+    EXPECT_FALSE(renderer.rendered());  // released once written
+    vz::CJpegImage image;
+    ASSERT_EQ(image.readJpegFile(file), "");
+    // 1000 x 750 for a 4:3 window fits as 960 x 719 (each quotient cut).
+    ASSERT_EQ(image.width(), 960);
+    ASSERT_EQ(image.height(), 719);
+    const Rgb centre = readPixel(image, 480, 359), corner = readPixel(image, 20, 20);
+    EXPECT_NEAR(centre.r, 255, c.tolerance);
+    EXPECT_NEAR(centre.g, 0, c.tolerance);
+    EXPECT_NEAR(centre.b, 0, c.tolerance);
+    EXPECT_NEAR(corner.r, 255, c.tolerance);
+    EXPECT_NEAR(corner.b, 255, c.tolerance);
+    sizes[i++] = std::filesystem::file_size(file);
+  }
+  EXPECT_LT(sizes[1], sizes[0]);
+}
+
+TEST_F(RenderToFileTest, APortraitWindowGivesAPortraitPicture) {
+  model_.mode.setWindowSize(600, 800);
+  const std::string file = folder_ + "/portrait.jpg";
+  COffscreenRenderer renderer(model_);
+  ASSERT_TRUE(renderer.renderToFile(file, 2000, 1500, 90, pl::kNoWindow, nullptr));
+  vz::CJpegImage image;
+  ASSERT_EQ(image.readJpegFile(file), "");
+  EXPECT_EQ(image.width(), 1488);
+  EXPECT_EQ(image.height(), 1984);
+  EXPECT_EQ(model_.mode.windowSize(), (vz::IntPair{600, 800}));
+}
+
+TEST_F(RenderToFileTest, AFileThatCannotBeOpenedIsReportedAndThePictureReleased) {
+  const std::string file = folder_ + "/missing/view.jpg";
+  COffscreenRenderer renderer(model_);
+  EXPECT_FALSE(renderer.renderToFile(file, 960, 720, 90, pl::kNoWindow, nullptr));
+  EXPECT_EQ(renderer.failure(), "can't open " + file);
+  EXPECT_FALSE(renderer.rendered());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(OSMesaGetCurrentContext(), context_);
+}
+
+TEST_F(RenderToFileTest, TheWriterStepsTheProgressBarEveryTenRows) {
+  pl::test::reset();
+  pl::registerControlClasses();
+  pl::CreateParams params;
+  params.className = pl::controlClass::progressBar;
+  const pl::Window bar = pl::createWindow(params);
+  ASSERT_NE(bar, pl::kNoWindow);
+  const std::vector<std::uint8_t> grey(std::size_t{48} * 35 * 3, 128);
+  COffscreenRenderer renderer(model_);
+  ASSERT_TRUE(renderer.writeJpeg(folder_ + "/grey.jpg", grey.data(), 48, 35, 75, bar));
+  EXPECT_EQ(pl::sendMessage(bar, pl::pbm::getRange, 0, 0), 3);
+  EXPECT_EQ(pl::sendMessage(bar, pl::pbm::getPos, 0, 0), 3);
   pl::destroyWindow(bar);
   pl::test::reset();
 }
