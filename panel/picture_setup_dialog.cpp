@@ -50,10 +50,10 @@ pl::DialogTemplate pictureSetupTemplate() {
       dialogItem(pl::controlClass::edit, "", kMegapixels,
                  pl::ws::border | pl::es::readOnly | pl::es::number | pl::es::centre, 100, 42, 30,
                  12),
-      dialogItem(pl::controlClass::upDown, "", kMegapixelsUpDown,
-                 pl::uds::setBuddyInt | pl::uds::alignRight | pl::uds::arrowKeys |
-                     pl::uds::autoBuddy,
-                 130, 42, 10, 12),
+      dialogItem(
+          pl::controlClass::upDown, "", kMegapixelsUpDown,
+          pl::uds::setBuddyInt | pl::uds::alignRight | pl::uds::arrowKeys | pl::uds::autoBuddy, 130,
+          42, 10, 12),
       labelItem("Picture File:", -1, 7, 62, 50),
       dialogItem(pl::controlClass::edit, "", kFile,
                  pl::ws::border | pl::es::readOnly | pl::es::autoHScroll, 7, 72, 152, 12),
@@ -92,11 +92,9 @@ std::string defaultJpgFile() {
 int CPictureSetupDlg::run(pl::Window owner) {
   width_ = height_ = 0;
   quality_ = 100.0;
-  return static_cast<int>(
-      pl::dialogBox(pictureSetupTemplate(), owner,
-                    [this](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-                      return procedure(d, m, wp, lp);
-                    }));
+  return static_cast<int>(pl::dialogBox(pictureSetupTemplate(), owner,
+                                        [this](pl::Window d, std::uint32_t m, pl::WParam wp,
+                                               pl::LParam lp) { return procedure(d, m, wp, lp); }));
 }
 
 void CPictureSetupDlg::show(pl::Window d) {
@@ -147,8 +145,8 @@ void CPictureSetupDlg::browse(pl::Window d) {
   ofn.owner = pl::activeWindow();
   ofn.filter = "JPG File(*.jpg)|*.jpg|";
   // A new name may be chosen: the file need not exist yet.
-  ofn.flags = pl::ofn::overwritePrompt | pl::ofn::hideReadOnly | pl::ofn::pathMustExist |
-              pl::ofn::explorer;
+  ofn.flags =
+      pl::ofn::overwritePrompt | pl::ofn::hideReadOnly | pl::ofn::pathMustExist | pl::ofn::explorer;
   if (!pl::getSaveFileName(ofn)) return;
   fileName_ = withJpgExtension(ofn.file);
   show(d);
