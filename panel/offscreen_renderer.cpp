@@ -7,6 +7,7 @@
 #include "printlib/jpeg_file.h"
 #include "viewer/data_model.h"
 #include "viewer/overlay_image.h"
+#include "viewer/scene_object.h"
 
 namespace panelos {
 
@@ -88,6 +89,8 @@ bool COffscreenRenderer::render(int width, int height, pl::Window bar, vz::COver
   mode->setWindowSize(width, height);
   mode->setBackgroundColour(1, 1, 1, 0);
   mode->reloadResources();
+  // The scene's display lists, made for the picture and released after it.
+  dataModel_.updateModels();
   progress(bar, pl::pbm::stepIt);
 
   mode->clearFrame();
@@ -103,8 +106,9 @@ bool COffscreenRenderer::render(int width, int height, pl::Window bar, vz::COver
   width_ = width;
   height_ = height;
 
-  // The scene's GL resources are the window's own: they stay. The window
-  // gets back its framebuffer, its viewport, its size and its background.
+  releaseSceneGL();
+  // The window gets back its framebuffer, its viewport, its size and its
+  // background.
   picture_.end();
   mode->setWindowSize(windowSize.x, windowSize.y);
   mode->setBackgroundColour(background.red, background.green, background.blue, background.alpha);
@@ -112,6 +116,11 @@ bool COffscreenRenderer::render(int width, int height, pl::Window bar, vz::COver
   mode->initGLState();
   progress(bar, pl::pbm::stepIt);
   return true;
+}
+
+void COffscreenRenderer::releaseSceneGL() {
+  for (vz::CRenderObject* object : dataModel_.models()) object->releaseGL();
+  for (vz::CRenderObject* object : dataModel_.layoutObjects()) object->releaseGL();
 }
 
 void COffscreenRenderer::drawLogo(vz::COverlayImage& logo, int width, int height) {

@@ -2,8 +2,9 @@
 // The off-screen renderer: the viewer's current view drawn by its own view
 // mode into a picture in memory of any size up to 200 million pixels, on a
 // white background, with the logo in its lower right corner. The picture is
-// a framebuffer of the viewer's own GL context, so the scene's GL resources
-// serve it as they are and the window's drawing is given back untouched.
+// a framebuffer of the viewer's own GL context, given back to the window
+// after every rendering. The scene's display lists are made for the
+// picture and released after it: the data model is the panel's own copy.
 // Its width is a multiple of 48, so that its rows of 3-byte pixels (bottom
 // row first, blue, green, red) are exactly width x 3 bytes.
 #include <cstdint>
@@ -61,6 +62,8 @@ class COffscreenRenderer {
 
  private:
   void drawLogo(vz::COverlayImage& logo, int width, int height);
+  // Frees the GL resources of the scene's models and layout objects.
+  void releaseSceneGL();
 
   vz::CDataModelBase& dataModel_;
   pl::gl::OffscreenPicture picture_;

@@ -58,11 +58,9 @@ std::string openingMessage(int printQuality) {
 }
 
 int COutputPanelDlg::run() {
-  return static_cast<int>(
-      pl::dialogBox(outputPanelTemplate(), ownerOf(dataModel_.window()),
-                    [this](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-                      return procedure(d, m, wp, lp);
-                    }));
+  return static_cast<int>(pl::dialogBox(outputPanelTemplate(), ownerOf(dataModel_.window()),
+                                        [this](pl::Window d, std::uint32_t m, pl::WParam wp,
+                                               pl::LParam lp) { return procedure(d, m, wp, lp); }));
 }
 
 void COutputPanelDlg::showMessage(pl::Window d, const std::string& text) {

@@ -53,7 +53,9 @@ struct Entries {
   void (*enable)(unsigned) = nullptr;
   void (*disable)(unsigned) = nullptr;
 
-  bool basic() const { return getString != nullptr && getIntegerv != nullptr && viewport != nullptr; }
+  bool basic() const {
+    return getString != nullptr && getIntegerv != nullptr && viewport != nullptr;
+  }
   bool framebuffers() const {
     return genFramebuffers != nullptr && deleteFramebuffers != nullptr &&
            bindFramebuffer != nullptr && checkFramebufferStatus != nullptr &&
