@@ -1,8 +1,13 @@
 #include "panel/offscreen_renderer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/controls/progress_bar.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/dib.h"
+#include "platform/gdi/objects.h"
 #include "platform/window/window.h"
 #include "printlib/jpeg_file.h"
 #include "viewer/data_model.h"
@@ -172,6 +177,31 @@ bool COffscreenRenderer::writeJpeg(const std::string& fileName, const std::uint8
   }
   failure_ = "The picture could not be written to " + fileName + ".";
   return false;
+}
+
+void COffscreenRenderer::draw(pl::Hdc dc, int left, int top, int right, int bottom) const {
+  const int w = right - left, h = bottom - top;
+  if (!rendered() || w <= 0 || h <= 0) return;
+  const double aspect = static_cast<double>(width_) / height_;
+  int drawnWidth = 0, drawnHeight = 0;
+  if (aspect > static_cast<double>(w) / h) {
+    drawnWidth = w;
+    drawnHeight = static_cast<int>(w / aspect);
+  } else {
+    drawnHeight = h;
+    drawnWidth = static_cast<int>(h * aspect);
+  }
+  pl::Surface surface;
+  if (!pl::dibBitsToSurface({width_, height_, 24, {}}, pixels_, surface)) return;
+  const pl::Hbitmap bitmap =
+      pl::bitmapFromSurface(std::make_shared<pl::Surface>(std::move(surface)));
+  const pl::Hdc memory = pl::createCompatibleDc(dc);
+  const pl::Hgdiobj previous = pl::selectObject(memory, bitmap);
+  pl::stretchBlt(dc, left + (w - drawnWidth) / 2, top + (h - drawnHeight) / 2, drawnWidth,
+                 drawnHeight, memory, 0, 0, width_, height_, pl::rop3::SrcCopy);
+  pl::selectObject(memory, previous);
+  pl::deleteDc(memory);
+  pl::deleteObject(bitmap);
 }
 
 void COffscreenRenderer::release() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/objects.h"
 #include "platform/gl/offscreen.h"
 #include "platform/window/types.h"
 #include "viewer/view_mode.h"
@@ -40,6 +41,9 @@ class COffscreenRenderer {
   // in failure() and nothing held, when no picture could be made; the
   // viewer's drawing is given back in both cases.
   bool render(int width, int height, pl::Window progressBar, vz::COverlayImage* logo);
+  // Stretches the picture into the rectangle of a device context, centred,
+  // as large as it goes in its own proportions; nothing without a picture.
+  void draw(pl::Hdc dc, int left, int top, int right, int bottom) const;
   // Frees the picture.
   void release();
   // Renders the view at about width x height in its proportions (portrait

@@ -15,6 +15,8 @@
 #include "panel/offscreen_renderer.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/progress_bar.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/surface.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
 #include "viewer/data_model.h"
@@ -284,6 +286,42 @@ TEST_F(OffscreenRendererTest, StepsTheProgressBarToItsEnd) {
   EXPECT_EQ(pl::sendMessage(bar, pl::pbm::getPos, 0, 0), 6);
   pl::destroyWindow(bar);
   pl::test::reset();
+}
+
+TEST_F(OffscreenRendererTest, DrawsThePictureCentredInPageRectanglesInItsProportions) {
+  struct Case {
+    int left, top, right, bottom;
+    int x, y, w, h;  // where the picture lands
+  } cases[] = {
+      {0, 0, 400, 400, 0, 50, 400, 300},         // wider than the page: full width
+      {10, 20, 110, 420, 10, 182, 100, 75},      // a narrow page
+      {0, 0, 800, 300, 200, 0, 400, 300},        // a wide page: full height
+      {100, 100, 580, 460, 100, 100, 480, 360},  // its own size
+  };
+  COffscreenRenderer renderer(model_);
+  ASSERT_TRUE(renderer.render(480, 360, pl::kNoWindow, nullptr)) << renderer.failure();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+    const pl::SurfacePtr page = pl::makeSurface(820, 480, 0x000000);
+    const pl::Hdc dc = pl::createSurfaceDc(page);
+    renderer.draw(dc, c.left, c.top, c.right, c.bottom);
+    pl::deleteDc(dc);
+    EXPECT_EQ(page->pixel(c.x + 1, c.y + 1), 0xffffffu);              // the white corner
+    EXPECT_EQ(page->pixel(c.x + c.w - 2, c.y + c.h - 2), 0xffffffu);  // the opposite one
+    EXPECT_EQ(page->pixel(c.x + c.w / 2, c.y + c.h / 2), 0xff0000u);  // the red middle
+    if (c.y > 0) {
+      EXPECT_EQ(page->pixel(c.x + 1, c.y - 1), 0u);  // nothing outside
+    }
+    if (c.x > 0) { EXPECT_EQ(page->pixel(c.x - 1, c.y + 1), 0u); }
+    EXPECT_EQ(page->pixel(c.x + c.w, c.y + c.h), 0u);
+  }
+  // Without a picture nothing is drawn.
+  renderer.release();
+  const pl::SurfacePtr page = pl::makeSurface(50, 50, 0x000000);
+  const pl::Hdc dc = pl::createSurfaceDc(page);
+  renderer.draw(dc, 0, 0, 50, 50);
+  pl::deleteDc(dc);
+  EXPECT_EQ(page->pixel(25, 25), 0u);
 }
 
 // A folder of the test's own for the pictures it writes.
