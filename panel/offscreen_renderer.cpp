@@ -11,7 +11,6 @@
 #include "platform/window/window.h"
 #include "printlib/jpeg_file.h"
 #include "viewer/data_model.h"
-#include "viewer/overlay_image.h"
 #include "viewer/scene_object.h"
 
 namespace panelos {
@@ -64,7 +63,7 @@ vz::IntPair COffscreenRenderer::fitSize(bool useWindowSize, int width, int heigh
   return {w, h};
 }
 
-bool COffscreenRenderer::render(int width, int height, pl::Window bar, vz::COverlayImage* logo) {
+bool COffscreenRenderer::render(int width, int height, pl::Window bar, const CLogoPicture* logo) {
   release();
   failure_.clear();
   progress(bar, pl::pbm::setRange32, 0, kRenderSteps);
@@ -104,10 +103,10 @@ bool COffscreenRenderer::render(int width, int height, pl::Window bar, vz::COver
   mode->setCamera();
   mode->setSceneProjection();
   mode->drawScene();
-  if (logo != nullptr) drawLogo(*logo, width, height);
+  pixels_ = picture_.readBottomUpBgr();
+  if (logo != nullptr) logo->pasteInto(pixels_, width, height);
   progress(bar, pl::pbm::stepIt);
 
-  pixels_ = picture_.readBottomUpBgr();
   width_ = width;
   height_ = height;
 
@@ -128,23 +127,8 @@ void COffscreenRenderer::releaseSceneGL() {
   for (vz::CRenderObject* object : dataModel_.layoutObjects()) object->releaseGL();
 }
 
-void COffscreenRenderer::drawLogo(vz::COverlayImage& logo, int width, int height) {
-  int logoWidth = 0, logoHeight = 0;
-  logo.size(logoWidth, logoHeight);
-  if (logoWidth <= 0 || logoHeight <= 0) return;
-  const int drawnWidth = width / 6;
-  const int drawnHeight =
-      static_cast<int>(static_cast<double>(logoHeight) / logoWidth * drawnWidth);
-  logo.scale(drawnWidth, drawnHeight);
-  logo.setPosition(std::max(0, width - width / 6), 0);
-  pl::gl::beginFlatOverlay(width, height);
-  logo.draw();
-  pl::gl::endFlatOverlay();
-  logo.restore();
-}
-
 bool COffscreenRenderer::renderToFile(const std::string& fileName, int width, int height,
-                                      int quality, pl::Window bar, vz::COverlayImage* logo) {
+                                      int quality, pl::Window bar, const CLogoPicture* logo) {
   progress(bar, pl::pbm::setPos, 0);
   vz::CViewMode* mode = currentMode(dataModel_);
   if (mode != nullptr && mode->windowSize().y > mode->windowSize().x) std::swap(width, height);

@@ -16,9 +16,10 @@
 #include "platform/window/types.h"
 #include "viewer/view_mode.h"
 
+#include "panel/logo_picture.h"
+
 namespace vz {
 class CDataModelBase;
-class COverlayImage;
 }  // namespace vz
 
 namespace panelos {
@@ -40,7 +41,7 @@ class COffscreenRenderer {
   // (none: kNoWindow) and adding the logo (or none). False, with the reason
   // in failure() and nothing held, when no picture could be made; the
   // viewer's drawing is given back in both cases.
-  bool render(int width, int height, pl::Window progressBar, vz::COverlayImage* logo);
+  bool render(int width, int height, pl::Window progressBar, const CLogoPicture* logo);
   // Stretches the picture into the rectangle of a device context, centred,
   // as large as it goes in its own proportions; nothing without a picture.
   void draw(pl::Hdc dc, int left, int top, int right, int bottom) const;
@@ -50,7 +51,7 @@ class COffscreenRenderer {
   // for a portrait window) with the logo and writes it as a JPEG file;
   // false, with the reason in failure(), when either failed.
   bool renderToFile(const std::string& fileName, int width, int height, int quality,
-                    pl::Window progressBar, vz::COverlayImage* logo);
+                    pl::Window progressBar, const CLogoPicture* logo);
   // Writes rows of 3-byte RGB pixels, bottom row first, as a JPEG file,
   // stepping the progress bar every 10 rows; false when it was not written
   // (a file that cannot be opened, a library error: no partial file kept).
@@ -65,7 +66,6 @@ class COffscreenRenderer {
   const std::string& failure() const { return failure_; }
 
  private:
-  void drawLogo(vz::COverlayImage& logo, int width, int height);
   // Frees the GL resources of the scene's models and layout objects.
   void releaseSceneGL();
 

@@ -79,6 +79,10 @@ void COutputPanelDlg::open(pl::Window d) {
     if (!text.empty()) profile->getInt("SYSTEM", "print_quality", &printQuality_);
   }
   showMessage(d, openingMessage(printQuality_));
+  std::string logoFile;
+  if (vz::CProfile* profile = dataModel_.getProfile())
+    profile->getResourcePath("SYSTEM", "logo_file", logoFile);
+  logo_.load(logoFile);
 }
 
 void COutputPanelDlg::saveJpg(pl::Window d) {
@@ -93,9 +97,8 @@ void COutputPanelDlg::saveJpg(pl::Window d) {
   pl::showWindow(d, pl::sw::show);
   if (result != kOk) return;
   const vz::IntPair size = dialog.resolution();
-  // The logo is not drawn yet: the panel cannot load pictures of its own.
   if (!renderer_.renderToFile(dialog.fileName(), size.x, size.y, dialog.quality(),
-                              pl::dialogItem(d, kProgress), nullptr)) {
+                              pl::dialogItem(d, kProgress), &logo_)) {
     showMessage(d, renderer_.failure());
     pl::messageBox(d, renderer_.failure(), "Save JPG", pl::mb::ok | pl::mb::iconStop);
     return;

@@ -45,6 +45,7 @@ class COutputPanelDlg {
 
   vz::CDataModelBase& dataModel_;
   COffscreenRenderer renderer_;
+  CLogoPicture logo_;
   int printQuality_ = kDefaultPrintQuality;
   std::string message_;
 };

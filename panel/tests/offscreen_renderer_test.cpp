@@ -21,7 +21,6 @@
 #include "platform/window/window.h"
 #include "viewer/data_model.h"
 #include "viewer/image.h"
-#include "viewer/overlay_image.h"
 #include "viewer/view_mode.h"
 
 namespace {
@@ -224,51 +223,43 @@ TEST_F(OffscreenRendererTest, FailsWithoutAContext) {
   EXPECT_NE(renderer.failure().find("no OpenGL context"), std::string::npos) << renderer.failure();
 }
 
-// A logo of 200 x 67, one colour; its first pixel is not its key colour
-// when the key is another, so it is drawn whole.
-class SolidLogo : public vz::COverlayImage {
- public:
-  void size(int& w, int& h) const override {
-    w = w_;
-    h = h_;
-  }
-  void scale(int w, int h) override {
-    w_ = w;
-    h_ = h;
-    scaled.push_back({w, h});
-  }
-  void setPosition(int x, int y) override { position = {x, y}; }
-  void restore() override {
-    w_ = 200;
-    h_ = 67;
-  }
-  void draw() override {
-    glColor3f(0, 1, 0);
-    glRecti(position.x, position.y, position.x + w_, position.y + h_);
-  }
-  int w_ = 200, h_ = 67;
-  vz::IntPair position;
-  std::vector<vz::IntPair> scaled;
-};
+// A logo of 200 x 67: green inside a border of its key colour, magenta.
+panelos::CLogoPicture greenLogo() {
+  pl::Surface picture(200, 67, 0xff00ff);
+  for (int y = 2; y < 65; ++y)
+    for (int x = 2; x < 198; ++x) picture.setPixel(x, y, 0x00ff00);
+  panelos::CLogoPicture logo;
+  logo.set(picture);
+  return logo;
+}
 
-TEST_F(OffscreenRendererTest, DrawsTheLogoInTheLowerRightSixth) {
+TEST_F(OffscreenRendererTest, PastesTheLogoInTheLowerRightSixthWithoutItsKeyColour) {
   struct Case {
     int w, h;
     vz::IntPair size, position;
   } cases[] = {{960, 720, {160, 53}, {800, 0}}, {480, 360, {80, 26}, {400, 0}}};
+  const panelos::CLogoPicture logo = greenLogo();
   for (const Case& c : cases) {
-    SolidLogo logo;
+    SCOPED_TRACE(c.w);
+    const panelos::CLogoPicture::Placement at = logo.placementOn(c.w);
+    EXPECT_EQ(at.size, c.size);
+    EXPECT_EQ(at.position, c.position);
     COffscreenRenderer renderer(model_);
     ASSERT_TRUE(renderer.render(c.w, c.h, pl::kNoWindow, &logo)) << renderer.failure();
-    ASSERT_EQ(logo.scaled.size(), 1u);
-    EXPECT_EQ(logo.scaled[0], c.size);
-    EXPECT_EQ(logo.position, c.position);
-    EXPECT_EQ(logo.w_, 200);  // given back as loaded
-    EXPECT_EQ(pixelAt(renderer, c.position.x + 2, 2), (Bgr{0, 255, 0}));
-    EXPECT_EQ(pixelAt(renderer, c.w - 2, c.size.y - 2), (Bgr{0, 255, 0}));
+    EXPECT_EQ(pixelAt(renderer, c.position.x + c.size.x / 2, c.size.y / 2), (Bgr{0, 255, 0}));
+    // The key-coloured border is left out, and nothing lands outside.
+    EXPECT_EQ(pixelAt(renderer, c.position.x, 0), (Bgr{255, 255, 255}));
     EXPECT_EQ(pixelAt(renderer, c.position.x - 2, 2), (Bgr{255, 255, 255}));
-    EXPECT_EQ(pixelAt(renderer, c.w - 2, c.size.y + 2), (Bgr{255, 255, 255}));
+    EXPECT_EQ(pixelAt(renderer, c.w - 5, c.size.y + 2), (Bgr{255, 255, 255}));
   }
+}
+
+TEST_F(OffscreenRendererTest, AnEmptyLogoIsLeftOut) {
+  const panelos::CLogoPicture none;
+  EXPECT_TRUE(none.empty());
+  COffscreenRenderer renderer(model_);
+  ASSERT_TRUE(renderer.render(480, 360, pl::kNoWindow, &none));
+  EXPECT_EQ(pixelAt(renderer, 470, 5), (Bgr{255, 255, 255}));
 }
 
 TEST_F(OffscreenRendererTest, StepsTheProgressBarToItsEnd) {

@@ -24,10 +24,6 @@ constexpr unsigned kFramebufferComplete = 0x8CD5;
 constexpr unsigned kPackAlignment = 0x0D05;
 constexpr unsigned kBgr = 0x80E0;
 constexpr unsigned kUnsignedByte = 0x1401;
-constexpr unsigned kModelView = 0x1700;
-constexpr unsigned kProjection = 0x1701;
-constexpr unsigned kAlphaTest = 0x0BC0;
-constexpr unsigned kGreater = 0x0204;
 
 // The entry points, found once in whatever GL library the process holds;
 // the framebuffer calls under their core or their extension names.
@@ -46,12 +42,6 @@ struct Entries {
   void (*bindRenderbuffer)(unsigned, unsigned) = nullptr;
   void (*renderbufferStorage)(unsigned, unsigned, int, int) = nullptr;
   void (*framebufferRenderbuffer)(unsigned, unsigned, unsigned, unsigned) = nullptr;
-  void (*matrixMode)(unsigned) = nullptr;
-  void (*loadIdentity)() = nullptr;
-  void (*ortho)(double, double, double, double, double, double) = nullptr;
-  void (*alphaFunc)(unsigned, float) = nullptr;
-  void (*enable)(unsigned) = nullptr;
-  void (*disable)(unsigned) = nullptr;
 
   bool basic() const {
     return getString != nullptr && getIntegerv != nullptr && viewport != nullptr;
@@ -62,10 +52,6 @@ struct Entries {
            genRenderbuffers != nullptr && deleteRenderbuffers != nullptr &&
            bindRenderbuffer != nullptr && renderbufferStorage != nullptr &&
            framebufferRenderbuffer != nullptr && readPixels != nullptr && pixelStorei != nullptr;
-  }
-  bool fixedFunction() const {
-    return matrixMode != nullptr && loadIdentity != nullptr && ortho != nullptr &&
-           alphaFunc != nullptr && enable != nullptr && disable != nullptr;
   }
 };
 
@@ -95,12 +81,6 @@ const Entries& entries() {
     find(e.bindRenderbuffer, "glBindRenderbuffer", true);
     find(e.renderbufferStorage, "glRenderbufferStorage", true);
     find(e.framebufferRenderbuffer, "glFramebufferRenderbuffer", true);
-    find(e.matrixMode, "glMatrixMode");
-    find(e.loadIdentity, "glLoadIdentity");
-    find(e.ortho, "glOrtho");
-    find(e.alphaFunc, "glAlphaFunc");
-    find(e.enable, "glEnable");
-    find(e.disable, "glDisable");
     return e;
   }();
   return found;
@@ -180,23 +160,6 @@ void OffscreenPicture::end() {
   if (framebuffer_ != 0) gl.deleteFramebuffers(1, &framebuffer_);
   framebuffer_ = colour_ = depthStencil_ = 0;
   width_ = height_ = 0;
-}
-
-void beginFlatOverlay(int width, int height) {
-  const Entries& gl = entries();
-  if (!gl.fixedFunction()) return;
-  gl.matrixMode(kModelView);
-  gl.loadIdentity();
-  gl.matrixMode(kProjection);
-  gl.loadIdentity();
-  gl.ortho(0, width, 0, height, -1, 1);
-  gl.alphaFunc(kGreater, 0.0f);
-  gl.enable(kAlphaTest);
-}
-
-void endFlatOverlay() {
-  const Entries& gl = entries();
-  if (gl.fixedFunction()) gl.disable(kAlphaTest);
 }
 
 }  // namespace pl::gl

@@ -52,11 +52,4 @@ class OffscreenPicture {
 // the process has loaded).
 bool hasCurrentContext();
 
-// Sets the model-view matrix to identity and the projection to pixels of a
-// width x height picture (x right, y up from the bottom left), with an
-// alpha test passing values above 0, for a flat picture drawn over the
-// scene; endFlatOverlay turns the alpha test off again.
-void beginFlatOverlay(int width, int height);
-void endFlatOverlay();
-
 }  // namespace pl::gl

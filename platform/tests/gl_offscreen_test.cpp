@@ -17,8 +17,6 @@ TEST(GlOffscreenTest, WithoutAContextNoPictureIsMadeAndTheReasonIsGiven) {
   EXPECT_FALSE(picture.active());
   EXPECT_TRUE(picture.readBottomUpBgr().empty());
   picture.end();
-  pl::gl::beginFlatOverlay(10, 10);  // no GL: nothing to set
-  pl::gl::endFlatOverlay();
 }
 
 }  // namespace

@@ -108,8 +108,16 @@ TEST_F(PaneloRunTest, CtrlPSavesTheViewAsAJpegAndTheViewerStillDraws) {
   EXPECT_GT(image.width(), 1900);
   EXPECT_NEAR(static_cast<double>(image.width()) / image.height(),
               static_cast<double>(seam.width()) / seam.height(), 0.01);
-  // Drawn on white: the bottom left corner (RGBA rows, bottom up).
+  // Drawn on white: the bottom left corner (RGBA rows, bottom up); the
+  // logo in the bottom right sixth.
   for (int k = 0; k < 3; ++k) EXPECT_GE(image.pixels()[k], 245) << k;
+  int logoPixels = 0;
+  for (int y = 0; y < image.height() / 20; ++y)
+    for (int x = image.width() - image.width() / 6; x < image.width(); ++x) {
+      const std::uint8_t* p = image.pixels() + (std::size_t(y) * image.width() + x) * 4;
+      if (p[0] + p[1] + p[2] < 600) ++logoPixels;
+    }
+  EXPECT_GT(logoPixels, 100);
   EXPECT_EQ(pl::profileGetString(config_, "SYSTEM", "default_jpg_file", ""), file);
   ASSERT_EQ(pl::test::shownDialogs().size(), 2u);
   EXPECT_EQ(pl::test::shownDialogs()[0].title, "Vuzo 3D output control panel");
