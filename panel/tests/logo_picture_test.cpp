@@ -31,7 +31,8 @@ TEST(LogoPictureTest, ComesFromTheBitmapFileOrElseBitmap99) {
   struct Case {
     std::string file;
     int width;
-  } cases[] = {{whole, 30}, {truncated, 200}, {folder, 200}, {folder + "/none.bmp", 200}, {"", 200}};
+  } cases[] = {
+      {whole, 30}, {truncated, 200}, {folder, 200}, {folder + "/none.bmp", 200}, {"", 200}};
   for (const Case& c : cases) {
     panelos::CLogoPicture logo;
     EXPECT_TRUE(logo.load(c.file)) << c.file;

@@ -443,6 +443,29 @@ TEST_F(OutputPanelTest, SaveJpgWritesThePictureAndKeepsItsName) {
   EXPECT_TRUE(pl::test::shownMessageBoxes().empty());
 }
 
+TEST_F(OutputPanelTest, WithoutAKeptNameSaveJpgProposesDefaultJpgAtHome) {
+  const char* saved = std::getenv("HOME");
+  const std::string home = saved != nullptr ? saved : "";
+  ::setenv("HOME", folder_.c_str(), 1);
+  FakeModel model(ini_);
+  std::string proposed;
+  pl::test::answerDialog([&](pl::Window d) {
+    clickButton(d, 2003);
+    clickButton(d, 1);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    proposed = pl::dialogItemText(d, 2028);
+    clickButton(d, 2);
+  });
+  EXPECT_TRUE(output(model));
+  if (saved != nullptr)
+    ::setenv("HOME", home.c_str(), 1);
+  else
+    ::unsetenv("HOME");
+  EXPECT_EQ(proposed, folder_ + "/default.jpg");
+  EXPECT_EQ(iniValue("default_jpg_file"), "(none)");
+}
+
 TEST_F(OutputPanelTest, APictureThatCannotBeMadeOrWrittenIsReportedAndTheNameNotKept) {
   struct Case {
     bool context;

@@ -74,12 +74,16 @@ TEST(PictureSizeTest, BrowsedNamesEndInJpg) {
 
 TEST_F(PictureSetupTest, TheProposalIsDefaultJpgInThePicturesOrHomeFolder) {
   const char* saved = std::getenv("HOME");
-  const std::string home = saved != nullptr ? saved : "";
+  const bool hadHome = saved != nullptr;
+  const std::string home = hadHome ? saved : "";
   ::setenv("HOME", folder_.c_str(), 1);
   EXPECT_EQ(panelos::defaultJpgFile(), folder_ + "/default.jpg");
   std::filesystem::create_directory(folder_ + "/Pictures");
   EXPECT_EQ(panelos::defaultJpgFile(), folder_ + "/Pictures/default.jpg");
-  ::setenv("HOME", home.c_str(), 1);
+  if (hadHome)
+    ::setenv("HOME", home.c_str(), 1);
+  else
+    ::unsetenv("HOME");
 }
 
 TEST_F(PictureSetupTest, OpensWithItsControlsAndOkGivesTheSizeQualityAndFile) {
