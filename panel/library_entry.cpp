@@ -3,6 +3,7 @@
 // the changes the dialog made to the viewer's objects or to the three ints.
 #include <cstdio>
 
+#include "panel/output_panel.h"
 #include "panel/panel_dialogs.h"
 #include "platform/controls/controls.h"
 #include "viewer/data_model.h"
@@ -36,10 +37,11 @@ PANELOS_EXPORT bool Panelo_ScaleBackground(vz::CDataModelBase* dataModel) {
   return true;
 }
 
-PANELOS_EXPORT bool Panelo_Output(vz::CDataModelBase* /*dataModel*/) {
-  // The output panel (print set-up, preview, printing, Save JPG) is not
-  // built yet: the command ends as if the panel had been closed.
-  YV_PENDING();
+PANELOS_EXPORT bool Panelo_Output(vz::CDataModelBase* dataModel) {
+  if (dataModel == nullptr) return true;
+  pl::registerControlClasses();
+  panelos::COutputPanelDlg panel(*dataModel);
+  panel.run();
   return true;
 }
 

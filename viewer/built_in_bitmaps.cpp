@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/gdi/surface.h"
+#include "platform/window/resources.h"
+
 namespace vz {
 namespace {
 
@@ -105,6 +108,20 @@ bool builtInBitmap(int number, RgbPicture& picture) {
     case 402: picture = icon(helpMark, help, true); return true;
     default: return false;
   }
+}
+
+void registerLogoResource() {
+  RgbPicture logo;
+  if (!builtInBitmap(kLogoBitmap, logo)) return;
+  pl::Surface surface(logo.width, logo.height);
+  for (int y = 0; y < logo.height; ++y)
+    for (int x = 0; x < logo.width; ++x) {
+      // The picture's rows run bottom-up, the surface's top-down.
+      const std::uint8_t* p =
+          logo.pixels.data() + (static_cast<std::size_t>(logo.height - 1 - y) * logo.width + x) * 3;
+      surface.setPixel(x, y, (pl::Pixel{p[0]} << 16) | (pl::Pixel{p[1]} << 8) | p[2]);
+    }
+  pl::registerBitmapResource(kLogoBitmap, surface);
 }
 
 }  // namespace vz

@@ -14,5 +14,8 @@ inline constexpr int kLogoHeight = 67;
 
 // False for a number the program does not carry.
 bool builtInBitmap(int number, RgbPicture& picture);
+// Offers the logo as the program's bitmap resource 99 of the platform
+// layer, for the libraries the program loads.
+void registerLogoResource();
 
 }  // namespace vz

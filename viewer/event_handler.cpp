@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/window/window.h"
+#include "viewer/built_in_bitmaps.h"
 #include "viewer/command_line.h"
 #include "viewer/data_model.h"
 #include "viewer/display_groups.h"
@@ -320,7 +321,9 @@ void CViewerEventHandler::runPanelo(PaneloCommand command, CDataModelBase* argum
 }
 
 void CViewerEventHandler::printModel() {
-  // The output panel gets a deep copy of the scene, deleted when it closes.
+  // The output panel gets a deep copy of the scene, deleted when it closes,
+  // and the logo it draws into its pictures.
+  registerLogoResource();
   CDataModel copy;
   copy = dataModel_;
   runPanelo(PaneloCommand::kOutput, &copy);

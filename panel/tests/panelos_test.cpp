@@ -3,6 +3,7 @@
 // definitions, with the dialogs answered through pl::test: the scaling
 // panel's sliders and lock, Cancel and the About box; the colour chooser;
 // the centring dialog.
+#include <GL/osmesa.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/controls/button.h"
 #include "platform/controls/controls.h"
@@ -20,7 +22,9 @@
 #include "platform/profile.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
+#include "platform/window/message_box.h"
 #include "viewer/data_model.h"
+#include "viewer/image.h"
 #include "viewer/view_mode.h"
 
 namespace {
@@ -346,10 +350,158 @@ TEST_F(PanelosTest, ZEnablesMiddleAndBottom) {
   EXPECT_FALSE(afterOff);
 }
 
-TEST_F(PanelosTest, TheOutputPanelIsNotBuiltYetAndChangesNothing) {
+// The output panel run through its entry point, answered as a user would.
+class OutputPanelTest : public PanelosTest {
+ protected:
+  bool output(FakeModel& model) { return entry<ModelEntry>("Panelo_Output")(&model); }
+  // A GL context of the test's own standing for the viewer's window.
+  void makeWindowContext() {
+    context_ = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
+    ASSERT_NE(context_, nullptr);
+    buffer_.assign(64 * 64 * 4, 0);
+    ASSERT_TRUE(OSMesaMakeCurrent(context_, buffer_.data(), GL_UNSIGNED_BYTE, 64, 64));
+  }
+  void TearDown() override {
+    if (context_ != nullptr) {
+      OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+      OSMesaDestroyContext(context_);
+    }
+    PanelosTest::TearDown();
+  }
+  std::string iniValue(const char* key) {
+    return pl::profileGetString(ini_, "SYSTEM", key, "(none)");
+  }
+  OSMesaContext context_ = nullptr;
+  std::vector<unsigned char> buffer_;
+};
+
+TEST_F(OutputPanelTest, OpensWithTheMemoryTheDefaultPrintQualityNeedsAndCloses) {
+  struct Case {
+    const char* printQuality;  // null: no key
+    const char* message;
+  } cases[] = {
+      {nullptr, "Default output is full size A4 paper on 300DPI, which need 36M memory"},
+      {"5", "Default output is full size A4 paper on 300DPI, which need 20M memory"},
+      {"0", "Default output is full size A4 paper on 300DPI, which need 0M memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printQuality != nullptr ? c.printQuality : "none");
+    if (c.printQuality != nullptr)
+      pl::profileWrite(ini_, "SYSTEM", "print_quality", c.printQuality);
+    FakeModel model(ini_);
+    std::string shown;
+    pl::test::answerDialog([&](pl::Window d) {
+      shown = pl::dialogItemText(d, 1016);
+      clickButton(d, 1);
+    });
+    EXPECT_TRUE(output(model));
+    EXPECT_EQ(shown, c.message);
+    ASSERT_EQ(pl::test::shownDialogs().size(), 1u);
+    EXPECT_EQ(pl::test::shownDialogs()[0].title, "Vuzo 3D output control panel");
+    EXPECT_EQ(pl::test::shownDialogs()[0].result, 1);
+    pl::test::resetDialogs();
+  }
+}
+
+TEST_F(OutputPanelTest, EscLeavesThePanelOpenAndTheCloseBoxEndsIt) {
   FakeModel model(ini_);
-  EXPECT_TRUE(entry<ModelEntry>("Panelo_Output")(&model));
-  EXPECT_TRUE(pl::test::shownDialogs().empty());
+  bool openAfterEsc = false;
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::sendMessage(d, pl::msg::command, 2, 0);
+    openAfterEsc = pl::isWindow(d);
+    pl::sendMessage(d, pl::msg::close, 0, 0);
+  });
+  EXPECT_TRUE(output(model));
+  EXPECT_TRUE(openAfterEsc);
+  ASSERT_EQ(pl::test::shownDialogs().size(), 1u);
+  EXPECT_EQ(pl::test::shownDialogs()[0].result, 201);
+}
+
+TEST_F(OutputPanelTest, SaveJpgWritesThePictureAndKeepsItsName) {
+  makeWindowContext();
+  const std::string file = folder_ + "/view.jpg";
+  pl::profileWrite(ini_, "SYSTEM", "default_jpg_file", file);
+  FakeModel model(ini_);
+  model.mode.setWindowSize(800, 600);
+  std::string proposed;
+  pl::test::answerDialog([&](pl::Window d) {
+    clickButton(d, 2003);
+    clickButton(d, 1);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    proposed = pl::dialogItemText(d, 2028);
+    clickButton(d, 1);
+  });
+  EXPECT_TRUE(output(model));
+  EXPECT_EQ(proposed, file);
+  vz::CJpegImage image;
+  ASSERT_EQ(image.readJpegFile(file), "");
+  // 3 megapixels, 1999 x 1499, fitted to the 4:3 window.
+  EXPECT_EQ(image.width(), 1968);
+  EXPECT_EQ(image.height(), 1475);
+  EXPECT_EQ(iniValue("default_jpg_file"), file);
+  EXPECT_TRUE(pl::test::shownMessageBoxes().empty());
+}
+
+TEST_F(OutputPanelTest, WithoutAKeptNameSaveJpgProposesDefaultJpgAtHome) {
+  const char* saved = std::getenv("HOME");
+  const std::string home = saved != nullptr ? saved : "";
+  ::setenv("HOME", folder_.c_str(), 1);
+  FakeModel model(ini_);
+  std::string proposed;
+  pl::test::answerDialog([&](pl::Window d) {
+    clickButton(d, 2003);
+    clickButton(d, 1);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    proposed = pl::dialogItemText(d, 2028);
+    clickButton(d, 2);
+  });
+  EXPECT_TRUE(output(model));
+  if (saved != nullptr)
+    ::setenv("HOME", home.c_str(), 1);
+  else
+    ::unsetenv("HOME");
+  EXPECT_EQ(proposed, folder_ + "/default.jpg");
+  EXPECT_EQ(iniValue("default_jpg_file"), "(none)");
+}
+
+TEST_F(OutputPanelTest, APictureThatCannotBeMadeOrWrittenIsReportedAndTheNameNotKept) {
+  struct Case {
+    bool context;
+    const char* file;  // in the test's folder
+    const char* reported;
+  } cases[] = {
+      {false, "/view.jpg", "no OpenGL context is current"},
+      {true, "/folder", "can't open"},  // a name that is a folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (c.context && context_ == nullptr) makeWindowContext();
+    const std::string file = folder_ + c.file;
+    if (c.context) std::filesystem::create_directory(folder_ + "/folder");
+    FakeModel model(ini_);
+    model.mode.setWindowSize(800, 600);
+    std::string message;
+    pl::test::answerDialog([&](pl::Window d) {
+      clickButton(d, 2003);
+      message = pl::dialogItemText(d, 1016);
+      clickButton(d, 1);
+    });
+    pl::test::answerDialog([&](pl::Window d) {
+      pl::setDialogItemText(d, 2028, file);
+      clickButton(d, 1);
+    });
+    pl::test::answerMessageBox(pl::id::ok);
+    EXPECT_TRUE(output(model));
+    const auto boxes = pl::test::shownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Save JPG");
+    EXPECT_NE(boxes[0].text.find(c.reported), std::string::npos) << boxes[0].text;
+    EXPECT_NE(message.find(c.reported), std::string::npos) << message;
+    EXPECT_EQ(iniValue("default_jpg_file"), "(none)");
+    pl::test::reset();
+  }
 }
 
 }  // namespace

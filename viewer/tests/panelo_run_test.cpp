@@ -9,6 +9,8 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
 #include "platform/window/window.h"
+#include "viewer/glut_seam.h"
+#include "viewer/image.h"
 #include "viewer/tests/image_files.h"
 #include "viewer/tests/picture_run_fixture.h"
 
@@ -84,6 +86,46 @@ TEST_F(PaneloRunTest, ScaleBackgroundKeepsTheViewerDrawnAndOkKeepsTheScale) {
     EXPECT_EQ(pl::test::shownDialogs()[0].title, "Scaling Contral Panel");
     EXPECT_EQ(pl::test::shownDialogs()[0].result, button);
   }
+}
+
+TEST_F(PaneloRunTest, CtrlPSavesTheViewAsAJpegAndTheViewerStillDraws) {
+  const std::string file = path("view.jpg");
+  // The output panel: Save JPG, then Close; the picture set-up: the file, OK.
+  pl::test::answerDialog([](pl::Window panel) {
+    pl::sendMessage(panel, pl::msg::command, 2003, 0);
+    pl::sendMessage(panel, pl::msg::command, 1, 0);
+  });
+  pl::test::answerDialog([&](pl::Window setup) {
+    pl::setDialogItemText(setup, 2028, file);
+    pl::sendMessage(setup, pl::msg::command, 1, 0);
+  });
+  test::COffscreenGlut seam;
+  seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
+  run(seam, path("missing.y3b"));
+  CJpegImage image;
+  ASSERT_EQ(image.readJpegFile(file), "");
+  EXPECT_EQ(image.width() % 48, 0);
+  EXPECT_GT(image.width(), 1900);
+  EXPECT_NEAR(static_cast<double>(image.width()) / image.height(),
+              static_cast<double>(seam.width()) / seam.height(), 0.01);
+  // Drawn on white: the bottom left corner (RGBA rows, bottom up); the
+  // logo in the bottom right sixth.
+  for (int k = 0; k < 3; ++k) EXPECT_GE(image.pixels()[k], 245) << k;
+  int logoPixels = 0;
+  for (int y = 0; y < image.height() / 20; ++y)
+    for (int x = image.width() - image.width() / 6; x < image.width(); ++x) {
+      const std::uint8_t* p = image.pixels() + (std::size_t(y) * image.width() + x) * 4;
+      if (p[0] + p[1] + p[2] < 600) ++logoPixels;
+    }
+  EXPECT_GT(logoPixels, 100);
+  EXPECT_EQ(pl::profileGetString(config_, "SYSTEM", "default_jpg_file", ""), file);
+  ASSERT_EQ(pl::test::shownDialogs().size(), 2u);
+  EXPECT_EQ(pl::test::shownDialogs()[0].title, "Vuzo 3D output control panel");
+  EXPECT_EQ(pl::test::shownDialogs()[1].title, "Picture Setup Dialog");
+  // The frames before and after the panel are alike.
+  const auto& frames = seam.frames();
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "panel/output_panel.h"
+
+#include <cstdio>
+
+#include "panel/panel_dialogs.h"
+#include "panel/picture_setup_dialog.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/progress_bar.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/window/message_box.h"
+#include "platform/window/window.h"
+#include "printlib/dialog_parts.h"
+#include "viewer/data_model.h"
+#include "viewer/pending.h"
+#include "viewer/profile.h"
+
+namespace panelos {
+namespace {
+
+using yvdll::buttonItem;
+using yvdll::dialogItem;
+
+enum : int {
+  kClose = 1,
+  kPrintSetup = 2000,
+  kPrintPreview = 2001,
+  kPrint = 2002,
+  kSaveJpg = 2003,
+  kProgress = 2004,
+  kMessage = 1016,
+};
+
+pl::DialogTemplate outputPanelTemplate() {
+  pl::DialogTemplate t;
+  t.title = "Vuzo 3D output control panel";
+  t.width = 259;
+  t.height = 71;
+  t.items = {
+      buttonItem("&Close", kClose, 202, 50, 50, true),
+      buttonItem("Print &Setup", kPrintSetup, 7, 50, 55),
+      buttonItem("Print Pre&view", kPrintPreview, 67, 50, 55),
+      buttonItem("&Print", kPrint, 127, 50, 35),
+      buttonItem("&Save JPG", kSaveJpg, 165, 50, 35),
+      dialogItem(pl::controlClass::progressBar, "", kProgress, pl::ws::border, 7, 36, 245, 10),
+      dialogItem(pl::controlClass::label, "", kMessage, 0, 7, 7, 245, 26),
+  };
+  return t;
+}
+
+}  // namespace
+
+std::string openingMessage(int printQuality) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "Default output is full size A4 paper on 300DPI, which need %dM memory",
+                printQuality * 4);
+  return text;
+}
+
+int COutputPanelDlg::run() {
+  return static_cast<int>(pl::dialogBox(outputPanelTemplate(), ownerOf(dataModel_.window()),
+                                        [this](pl::Window d, std::uint32_t m, pl::WParam wp,
+                                               pl::LParam lp) { return procedure(d, m, wp, lp); }));
+}
+
+void COutputPanelDlg::showMessage(pl::Window d, const std::string& text) {
+  message_ = text;
+  pl::setDialogItemText(d, kMessage, text);
+}
+
+void COutputPanelDlg::open(pl::Window d) {
+  pl::sendDialogItemMessage(d, kProgress, pl::pbm::setPos, 0, 0);
+  // A missing key keeps the default, so that declining the large-page
+  // notice still prints at the size the message names.
+  printQuality_ = kDefaultPrintQuality;
+  if (vz::CProfile* profile = dataModel_.getProfile()) {
+    std::string text;
+    profile->getString("SYSTEM", "print_quality", text);
+    if (!text.empty()) profile->getInt("SYSTEM", "print_quality", &printQuality_);
+  }
+  showMessage(d, openingMessage(printQuality_));
+  std::string logoFile;
+  if (vz::CProfile* profile = dataModel_.getProfile())
+    profile->getResourcePath("SYSTEM", "logo_file", logoFile);
+  logo_.load(logoFile);
+}
+
+void COutputPanelDlg::saveJpg(pl::Window d) {
+  vz::CProfile* profile = dataModel_.getProfile();
+  std::string file;
+  if (profile != nullptr) profile->getString("SYSTEM", "default_jpg_file", file);
+  if (file.empty()) file = defaultJpgFile();
+  CPictureSetupDlg dialog;
+  dialog.setFileName(file);
+  pl::showWindow(d, pl::sw::hide);
+  const int result = dialog.run(ownerOf(dataModel_.window()));
+  pl::showWindow(d, pl::sw::show);
+  if (result != kOk) return;
+  const vz::IntPair size = dialog.resolution();
+  if (!renderer_.renderToFile(dialog.fileName(), size.x, size.y, dialog.quality(),
+                              pl::dialogItem(d, kProgress), &logo_)) {
+    showMessage(d, renderer_.failure());
+    pl::messageBox(d, renderer_.failure(), "Save JPG", pl::mb::ok | pl::mb::iconStop);
+    return;
+  }
+  if (profile != nullptr) profile->setString("SYSTEM", "default_jpg_file", dialog.fileName());
+}
+
+void COutputPanelDlg::printSetup(pl::Window d) {
+  // The printers' page set-up is not built yet.
+  YV_PENDING();
+  showMessage(d, "Print Setup is not available yet.");
+}
+
+void COutputPanelDlg::printPreview(pl::Window d) {
+  // The preview frame is not built yet.
+  YV_PENDING();
+  showMessage(d, "Print Preview is not available yet.");
+}
+
+void COutputPanelDlg::print(pl::Window d) {
+  // Printing through the printers' device contexts is not built yet.
+  YV_PENDING();
+  showMessage(d, "Printing is not available yet.");
+}
+
+pl::LResult COutputPanelDlg::procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {
+  switch (m) {
+    case pl::ctl::initDialog: open(d); return 1;
+    case pl::msg::close: pl::endDialog(d, kOutputPanelClosed); return 1;
+    case pl::msg::command:
+      switch (pl::loWord(wp)) {
+        case kClose: pl::endDialog(d, kClose); return 1;
+        case kPrintSetup: printSetup(d); return 1;
+        case kPrintPreview: printPreview(d); return 1;
+        case kPrint: print(d); return 1;
+        case kSaveJpg: saveJpg(d); return 1;
+        case kCancel: return 1;  // no Cancel: Esc leaves the panel open
+        default: return 0;
+      }
+    default: return 0;
+  }
+}
+
+}  // namespace panelos

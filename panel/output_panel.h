@@ -1,0 +1,53 @@
+#pragma once
+// The output panel (dialog 201, "Vuzo 3D output control panel"): Print
+// Setup, Print Preview, Print and Save JPG of the viewer's current view,
+// each rendered anew off screen; a text field tells the memory the output
+// needs or what went wrong, and a progress bar follows the rendering and
+// the writing.
+#include <string>
+
+#include "panel/offscreen_renderer.h"
+#include "platform/window/types.h"
+
+namespace vz {
+class CDataModelBase;
+}
+
+namespace panelos {
+
+// The panel's result when it was closed by its close box.
+inline constexpr int kOutputPanelClosed = 201;
+// The picture size in megapixels used when "print_quality" is missing:
+// the A4 page at 300 dots per inch that the opening message names.
+inline constexpr int kDefaultPrintQuality = 9;
+
+// The text field's message for a print quality (megapixels).
+std::string openingMessage(int printQuality);
+
+class COutputPanelDlg {
+ public:
+  explicit COutputPanelDlg(vz::CDataModelBase& dataModel)
+      : dataModel_(dataModel), renderer_(dataModel) {}
+
+  // Runs the panel modally: 1 (Close) or kOutputPanelClosed.
+  int run();
+  const std::string& message() const { return message_; }
+
+  pl::LResult procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp);
+
+ private:
+  void open(pl::Window d);
+  void showMessage(pl::Window d, const std::string& text);
+  void saveJpg(pl::Window d);
+  void printSetup(pl::Window d);
+  void printPreview(pl::Window d);
+  void print(pl::Window d);
+
+  vz::CDataModelBase& dataModel_;
+  COffscreenRenderer renderer_;
+  CLogoPicture logo_;
+  int printQuality_ = kDefaultPrintQuality;
+  std::string message_;
+};
+
+}  // namespace panelos
