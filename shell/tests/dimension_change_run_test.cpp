@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/drawing_counts.h"
 #include "console/user_answers.h"
@@ -96,6 +97,18 @@ std::string dimensionText() {
          std::to_string(f.decimals) + ":" + (r.dbl(dim::kFactors) < 0.0 ? "broken" : "whole");
 }
 
+// How many pixels of the drawing area a full redraw changes.
+int pixelsARedrawChanges() {
+  int w = 0, h = 0;
+  const std::vector<unsigned> shown = yv::test::drawingWindowPixels(w, h);
+  Redraw_Picture();
+  const std::vector<unsigned> redrawn = yv::test::drawingWindowPixels(w, h);
+  if (shown.size() != redrawn.size()) return -1;
+  int changed = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != redrawn[i] ? 1 : 0;
+  return changed;
+}
+
 int g_points = 0;
 
 bool always() { return true; }
@@ -157,10 +170,10 @@ void changeRun() {
       {idle,
        [] {
          report("changed", dimensionText());
-         // The picture after a redraw: the change's own erase leaves the
-         // dimension as it was drawn before on the screen.
-         Redraw_Picture();
          report("picture", yv::test::drawingWindowDifference(reference("dimension_change.png")));
+         // The golden leaves room for small differences; the change's erase
+         // must leave no trace of the old picture: a redraw changes no pixel.
+         report("redrawChanges", pixelsARedrawChanges());
          yv::test::postMenuCommand(kDelete);
        }},
       {waitingForPoint,
@@ -190,6 +203,7 @@ TEST_F(DimensionChangeRun, DefaultsChangeDeleteAndUndoOfAClickedDimension) {
   EXPECT_EQ(r.at("placed"), "400:2:whole");
   EXPECT_EQ(r.at("changed"), "400:2:broken");
   EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("redrawChanges"), "0");
   EXPECT_EQ(r.at("afterDelete"), "0");
   EXPECT_EQ(r.at("afterUndo"), "400:2:broken");
 }
