@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "console/drawing_counts.h"
 #include "console/user_answers.h"
@@ -20,7 +19,6 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/utilities.h"
-#include "display/entity_drawing.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -30,6 +28,7 @@
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/redraw_check.h"
 #include "shell/tests/run_when.h"
 #include "symbols/dimension_settings.h"
 
@@ -97,18 +96,6 @@ std::string dimensionText() {
          std::to_string(f.decimals) + ":" + (r.dbl(dim::kFactors) < 0.0 ? "broken" : "whole");
 }
 
-// How many pixels of the drawing area a full redraw changes.
-int pixelsARedrawChanges() {
-  int w = 0, h = 0;
-  const std::vector<unsigned> shown = yv::test::drawingWindowPixels(w, h);
-  Redraw_Picture();
-  const std::vector<unsigned> redrawn = yv::test::drawingWindowPixels(w, h);
-  if (shown.size() != redrawn.size()) return -1;
-  int changed = 0;
-  for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != redrawn[i] ? 1 : 0;
-  return changed;
-}
-
 int g_points = 0;
 
 bool always() { return true; }
@@ -173,7 +160,7 @@ void changeRun() {
          report("picture", yv::test::drawingWindowDifference(reference("dimension_change.png")));
          // The golden leaves room for small differences; the change's erase
          // must leave no trace of the old picture: a redraw changes no pixel.
-         report("redrawChanges", pixelsARedrawChanges());
+         report("redrawChanges", frametest::pixelsARedrawChanges());
          yv::test::postMenuCommand(kDelete);
        }},
       {waitingForPoint,
