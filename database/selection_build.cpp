@@ -152,7 +152,7 @@ void appendAreaPoints() {
 void Begin_Selection(int& active, int& status, int windowMode, int code, int owner) {
   Selection_State_Record& s = Selection_State;
   s.running = 1;
-  s.fenceShown = 0;
+  s.fenceShown = s.fenceRedrawn = 0;
   if (owner != s.owner) {
     // A selection is reused only by the same command family.
     s.owner = owner;
@@ -387,6 +387,7 @@ void Draw_Selection_Fence() {
   if (!fenceDrawable()) return;
   drawFence();
   Selection_State.fenceShown = 1 - Selection_State.fenceShown;
+  Selection_State.fenceRedrawn = 0;
 }
 
 void yv::redrawShownSelectionFence() {
@@ -394,6 +395,18 @@ void yv::redrawShownSelectionFence() {
   if (s.running == 0 || s.fenceShown == 0 || !fenceDrawable()) return;
   Select_Output_Area(yv::area::kDrawingArea);
   drawFence();
+  Selection_State.fenceRedrawn = 1;
+}
+
+void yv::showSelectionFenceAfterRedraw() {
+  Selection_State_Record& s = Selection_State;
+  if (s.fenceRedrawn != 0) {
+    s.fenceRedrawn = 0;
+    return;
+  }
+  if (!fenceDrawable()) return;
+  drawFence();
+  s.fenceShown = 1;
 }
 
 void yv::drawFenceOutline(const double* xyz, int vertices) {

@@ -48,8 +48,9 @@ struct Selection_State_Record {
   // The fence is drawn on the screen in exclusive-or (drawing it again
   // takes it away): a redraw of the picture meanwhile draws it again.
   int fenceShown = 0;
-  int operated = 0;  // set by Operate_On_Selection
-  int owner = 0;     // owner code of the last Begin_Selection
+  int fenceRedrawn = 0;  // a redraw of the picture drew it again last
+  int operated = 0;      // set by Operate_On_Selection
+  int owner = 0;         // owner code of the last Begin_Selection
   // Search cache of the list search.
   int cacheWord = 0, cacheClass = 0, cacheIndex = 0;
 };
@@ -87,6 +88,9 @@ namespace yv {
 // After a redraw of the picture while a selection runs: the fence that was
 // shown is drawn again, so the next Draw_Selection_Fence takes it away.
 void redrawShownSelectionFence();
+// After a redraw that takes the fence away (a zoom, a pan): the fence is
+// drawn again unless the redraw of the picture did it already.
+void showSelectionFenceAfterRedraw();
 }  // namespace yv
 void Selection_Options(int& active, int& status, int code);
 

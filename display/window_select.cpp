@@ -91,7 +91,7 @@ void startArea() {
   s.fenceCount = yv::selection::kNoArea;
   s.fence.clear();
   s.fenceKept = 0;
-  s.fenceShown = 0;
+  s.fenceShown = s.fenceRedrawn = 0;
   View3D_State.fenceViewport = 0;
   Set_Highlight_Suppressed(0);
 }
