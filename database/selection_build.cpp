@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/option_lists.h"
+#include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "database/chains.h"
 #include "database/edit_permission.h"
@@ -151,6 +152,7 @@ void appendAreaPoints() {
 void Begin_Selection(int& active, int& status, int windowMode, int code, int owner) {
   Selection_State_Record& s = Selection_State;
   s.running = 1;
+  s.fenceShown = s.fenceRedrawn = 0;
   if (owner != s.owner) {
     // A selection is reused only by the same command family.
     s.owner = owner;
@@ -365,12 +367,46 @@ void Mark_Crossing_Entities() {
   Draw_Selection_Fence();
 }
 
-void Draw_Selection_Fence() {
+namespace {
+
+// Whether the selection has a fence of its own to show.
+bool fenceDrawable() {
   const Selection_State_Record& s = Selection_State;
-  if (s.wholeDrawing != 0 || Selection_List.count != 0 || s.count >= 1 || s.fenceCount == kNoArea)
-    return;
+  return s.wholeDrawing == 0 && Selection_List.count == 0 && s.count < 1 && s.fenceCount != kNoArea;
+}
+
+void drawFence() {
+  const Selection_State_Record& s = Selection_State;
   const int vertices = s.fenceCount == 0 ? 5 : s.fenceCount;
   yv::drawFenceOutline(s.fence.data(), std::min(vertices, static_cast<int>(s.fence.size() / 3)));
+}
+
+}  // namespace
+
+void Draw_Selection_Fence() {
+  if (!fenceDrawable()) return;
+  drawFence();
+  Selection_State.fenceShown = 1 - Selection_State.fenceShown;
+  Selection_State.fenceRedrawn = 0;
+}
+
+void yv::redrawShownSelectionFence() {
+  const Selection_State_Record& s = Selection_State;
+  if (s.running == 0 || s.fenceShown == 0 || !fenceDrawable()) return;
+  Select_Output_Area(yv::area::kDrawingArea);
+  drawFence();
+  Selection_State.fenceRedrawn = 1;
+}
+
+void yv::showSelectionFenceAfterRedraw() {
+  Selection_State_Record& s = Selection_State;
+  if (s.fenceRedrawn != 0) {
+    s.fenceRedrawn = 0;
+    return;
+  }
+  if (!fenceDrawable()) return;
+  drawFence();
+  s.fenceShown = 1;
 }
 
 void yv::drawFenceOutline(const double* xyz, int vertices) {

@@ -44,9 +44,13 @@ struct Selection_State_Record {
   int pointChain = 0;  // points taken from the area and their chains
   int layersChanged = 0;
   int pensChanged = 0;
-  int running = 0;   // 1 while Begin_Selection runs
-  int operated = 0;  // set by Operate_On_Selection
-  int owner = 0;     // owner code of the last Begin_Selection
+  int running = 0;  // 1 while Begin_Selection runs
+  // The fence is drawn on the screen in exclusive-or (drawing it again
+  // takes it away): a redraw of the picture meanwhile draws it again.
+  int fenceShown = 0;
+  int fenceRedrawn = 0;  // a redraw of the picture drew it again last
+  int operated = 0;      // set by Operate_On_Selection
+  int owner = 0;         // owner code of the last Begin_Selection
   // Search cache of the list search.
   int cacheWord = 0, cacheClass = 0, cacheIndex = 0;
 };
@@ -80,6 +84,14 @@ void Sort_Selection_Store(int n);
 void Replace_Selection_Point(int oldPoint, int newPoint, int index);
 void Mark_Crossing_Entities();
 void Draw_Selection_Fence();
+namespace yv {
+// After a redraw of the picture while a selection runs: the fence that was
+// shown is drawn again, so the next Draw_Selection_Fence takes it away.
+void redrawShownSelectionFence();
+// After a redraw that takes the fence away (a zoom, a pan): the fence is
+// drawn again unless the redraw of the picture did it already.
+void showSelectionFenceAfterRedraw();
+}  // namespace yv
 void Selection_Options(int& active, int& status, int code);
 
 namespace yv {

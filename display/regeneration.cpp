@@ -13,6 +13,7 @@
 #include "database/point_operations.h"
 #include "database/entity_class.h"
 #include "database/records.h"
+#include "database/selection_state.h"
 #include "database/culling_flags.h"
 #include "display/capture_buffer.h"
 #include "display/current_overlay.h"
@@ -272,6 +273,7 @@ void Redraw_Picture() {
   st.offscreenDrawing = 0;
   flushg();
   Show_With_Transition(0);
+  yv::redrawShownSelectionFence();
   flushg();
   Select_Output_Area(kept);
   int on = 0;

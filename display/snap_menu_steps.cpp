@@ -89,7 +89,7 @@ void runViewStep(int code, int status) {
     Rubber_Band_From(x, y, z);
   }
   markPointsAgain();
-  if (code != kPan) Draw_Selection_Fence();  // the pan draws the fence itself
+  if (code != kPan) yv::showSelectionFenceAfterRedraw();  // the pan draws the fence itself
   Pen_State.snapMode = snapMode;
   Apply_Text_Style();
 }

@@ -91,6 +91,7 @@ void startArea() {
   s.fenceCount = yv::selection::kNoArea;
   s.fence.clear();
   s.fenceKept = 0;
+  s.fenceShown = s.fenceRedrawn = 0;
   View3D_State.fenceViewport = 0;
   Set_Highlight_Suppressed(0);
 }
@@ -174,6 +175,8 @@ Next fence(Dialogue& d) {
   Set_Pen_Colour(0);
   if (!yv::readFenceRings(f)) return Next::kChoose;
   yv::setSelectionFence(f);
+  // The rings drawn while they were given are the fence shown.
+  Selection_State.fenceShown = 1;
   const double* box = Selection_State.box;
   using namespace yv::selection;
   Selection_State.crossing = box[kXMax] - f[0] < f[0] - box[kXMin] ? 1 : 0;
@@ -181,6 +184,7 @@ Next fence(Dialogue& d) {
   d.status = 1;
   if (Ask_Yes_No(kUseFence, 1) == 1) return Next::kEnd;
   yv::eraseFence(f);
+  Selection_State.fenceShown = 0;
   Selection_State.fenceCount = kNoArea;
   Selection_State.fence.clear();
   return Next::kChoose;

@@ -252,7 +252,7 @@ void run(const Action& a, int transition) {
     Save_Viewport_State();
     redraw();
     Update_Status_Line();
-    if (a.repeat == Repeat::pan) Draw_Selection_Fence();  // the fence moves with the view
+    if (a.repeat == Repeat::pan) yv::showSelectionFenceAfterRedraw();  // it moves with the view
     if (a.repeat == Repeat::none || a.inlineState != 0) return;
   }
 }

@@ -349,9 +349,11 @@ void Change_Dimension(int n, const Dimension_Change_Request& r, int& status) {
   Join_Halves(w.w[dim::kKind], kind, packed);
   Join_Halves(w.w[dim::kStyle], style, mode);
   const Dimension_Record changed = w;
+  // The record was changed where it is loaded, and loading the same number
+  // again keeps what is loaded: the erase draws the record as it was read at
+  // the start, the old picture, and the undo step's image before is that one.
+  Current.dimension.rec = before;
   Dimension_Operation(n, yv::entity_mode::kErase);
-  // The record was changed where it is loaded: the undo step's image before
-  // is the one read at the start.
   Current.dimension.rec = before;
   Put_Dimension_J(n, 2);
   Current.dimension.rec = changed;

@@ -27,6 +27,7 @@
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/redraw_check.h"
 
 namespace {
 
@@ -91,6 +92,14 @@ void reportLive(const std::string& when) {
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
+// The client pixels of the window's outline.
+bool onWindowEdge(int x, int y) {
+  const bool alongX = x >= kWindow[0] && x <= kWindow[2];
+  const bool alongY = y >= kWindow[1] && y <= kWindow[3];
+  return (alongX && (y == kWindow[1] || y == kWindow[3])) ||
+         (alongY && (x == kWindow[0] || x == kWindow[2]));
+}
+
 void deleteBlockScript() {
   yv::test::runWhenIdle([] {
     buildDrawing();
@@ -110,6 +119,8 @@ void deleteBlockScript() {
         reportLive("deleted");
         report("dialogStepsLeft", yv::test::dialogStepsLeft());
         report("picture", yv::test::drawingWindowDifference(reference("delete_block.png")));
+        // Nothing of the window drawn while selecting stays on its edges.
+        report("fenceLeft", frametest::pixelsARedrawChanges(onWindowEdge));
         yv::test::postMenuCommand(kEditUndo);
         yv::test::runWhenIdle([] {
           reportLive("undone");
@@ -155,6 +166,7 @@ TEST_F(DeleteBlockRun, OutsideTheWindowWithCurvesUntickedThenOneUndoGivesAllBack
   EXPECT_EQ(r.at("deleted"), "LCO--c");
   EXPECT_EQ(r.at("dialogStepsLeft"), "0");
   EXPECT_EQ(r.at("picture"), "") << "the drawing differs from delete_block.png";
+  EXPECT_EQ(r.at("fenceLeft"), "0");
   EXPECT_EQ(r.at("undone"), "LCOXYc");
 }
 

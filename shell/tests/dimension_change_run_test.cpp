@@ -19,7 +19,6 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/utilities.h"
-#include "display/entity_drawing.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -29,6 +28,7 @@
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/redraw_check.h"
 #include "shell/tests/run_when.h"
 #include "symbols/dimension_settings.h"
 
@@ -157,10 +157,10 @@ void changeRun() {
       {idle,
        [] {
          report("changed", dimensionText());
-         // The picture after a redraw: the change's own erase leaves the
-         // dimension as it was drawn before on the screen.
-         Redraw_Picture();
          report("picture", yv::test::drawingWindowDifference(reference("dimension_change.png")));
+         // The golden leaves room for small differences; the change's erase
+         // must leave no trace of the old picture: a redraw changes no pixel.
+         report("redrawChanges", frametest::pixelsARedrawChanges());
          yv::test::postMenuCommand(kDelete);
        }},
       {waitingForPoint,
@@ -190,6 +190,7 @@ TEST_F(DimensionChangeRun, DefaultsChangeDeleteAndUndoOfAClickedDimension) {
   EXPECT_EQ(r.at("placed"), "400:2:whole");
   EXPECT_EQ(r.at("changed"), "400:2:broken");
   EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("redrawChanges"), "0");
   EXPECT_EQ(r.at("afterDelete"), "0");
   EXPECT_EQ(r.at("afterUndo"), "400:2:broken");
 }
