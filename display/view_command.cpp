@@ -1,6 +1,7 @@
 // The dispatcher of the display and settings menus. Every command it runs is
 // framed by the command start and end. Built: clearing the page and the page
-// clipping area (code 1), the drawing scale (2), the layers (6, but the
+// clipping area (code 1), the drawing scale (2), most of the parameter
+// settings (3, chosen by the menu preset), the layers (6, but the
 // colour-table reset of sub 8), redraw (7), the empty code 9 and the colour
 // tables (10). Local axes (5) are routed to their command, which is not built
 // yet. The other codes are not built yet: they are noted and change nothing.
@@ -16,6 +17,7 @@
 #include "display/local_axes_command.h"
 #include "display/menu_view_commands.h"
 #include "display/regeneration.h"
+#include "display/set_parameters_commands.h"
 #include "display/view_command.h"
 #include "display/viewport_layout.h"
 #include "display/viewports.h"
@@ -23,11 +25,12 @@
 #include "graphics/axes_icon.h"
 #include "graphics/device_output.h"
 #include "graphics/view_window.h"
+#include "gui/command_path.h"
 #include "links/command_start.h"
 
 namespace {
-constexpr int kClearPage = 1, kScale = 2, kLocalAxes = 5, kLayerGroup = 6, kRedraw = 7,
-              kNothing = 9, kColourTables = 10, kLastCode = 13;
+constexpr int kClearPage = 1, kScale = 2, kParameters = 3, kLocalAxes = 5, kLayerGroup = 6,
+              kRedraw = 7, kNothing = 9, kColourTables = 10, kLastCode = 13;
 constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kColourReset = 8;
 constexpr int kHideToolbox = 11;
 constexpr int kPickCancelled = 3;
@@ -92,6 +95,7 @@ void layers(int sub) {
   toolbox_hiding_mode(-kHideToolbox);
 }
 
+void parameters(int) { Parameter_Settings_Command(); }
 void redraw(int) { redrawAll(); }
 void nothing(int) {}
 void colourTables(int sub) { Load_Colour_Table(sub); }
@@ -102,13 +106,10 @@ struct Group_Row {
   bool built;  // false while the command it runs is not built
 };
 constexpr Group_Row kGroups[] = {
-    {kClearPage, clearPage, true},
-    {kScale, drawingScale, true},
-    {kLocalAxes, localAxes, false},
-    {kLayerGroup, layers, true},
-    {kRedraw, redraw, true},
-    {kNothing, nothing, true},
-    {kColourTables, colourTables, true},
+    {kClearPage, clearPage, true},   {kScale, drawingScale, true},
+    {kParameters, parameters, true}, {kLocalAxes, localAxes, false},
+    {kLayerGroup, layers, true},     {kRedraw, redraw, true},
+    {kNothing, nothing, true},       {kColourTables, colourTables, true},
 };
 
 const Group_Row* groupOf(int code) {
@@ -124,6 +125,13 @@ int effectiveCode(int code) { return code >= 1 && code <= kLastCode ? code : kCl
 bool View_Command_Built(int code, int sub) {
   code = effectiveCode(code);
   if (code == kLayerGroup && sub == kColourReset) return false;
+  if (code == kParameters) {
+    // The setting is chosen by the menu preset, which stays for the command.
+    int setting = 0, variant = 0;
+    yvTakeMenuOption(setting, variant);
+    yvPutMenuOption(setting, variant);
+    return Parameter_Setting_Built(setting);
+  }
   const Group_Row* row = groupOf(code);
   return row != nullptr && row->built;
 }
