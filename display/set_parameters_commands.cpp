@@ -40,16 +40,25 @@ void setInline(const Inline_Setting& s, int mode) {
   Put_Misc_Real(s.key, value);
 }
 
-constexpr Inline_Setting kZoom{3674, 1.0, 1000.0, "InlineZoomFactor",
-                               &Misc_Options_Record::InlineZoomFactor, true};
-constexpr Inline_Setting kPan{3675, 0.05, 1.0, "InlinePanFactor",
-                              &Misc_Options_Record::InlinePanFactor, true};
-constexpr Inline_Setting kAngle{3676, kNoLimit, kNoLimit, "InlineAngleConstraint",
-                                &Misc_Options_Record::InlineAngleConstraint, true};
-constexpr Inline_Setting kMagnification{3436, 1.001, 1000.0, "InlineMagnificationFactor",
-                                        &Misc_Options_Record::InlineMagnificationFactor, false};
-constexpr Inline_Setting kRotation{3435, kNoLimit, kNoLimit, "InlineRotationIncAngle",
-                                   &Misc_Options_Record::InlineRotationIncAngle, false};
+constexpr Inline_Setting kZoom{
+    3674, 1.0, 1000.0, "InlineZoomFactor", &Misc_Options_Record::InlineZoomFactor, true};
+constexpr Inline_Setting kPan{
+    3675, 0.05, 1.0, "InlinePanFactor", &Misc_Options_Record::InlinePanFactor, true};
+constexpr Inline_Setting kAngle{
+    3676, kNoLimit, kNoLimit, "InlineAngleConstraint", &Misc_Options_Record::InlineAngleConstraint,
+    true};
+constexpr Inline_Setting kMagnification{3436,
+                                        1.001,
+                                        1000.0,
+                                        "InlineMagnificationFactor",
+                                        &Misc_Options_Record::InlineMagnificationFactor,
+                                        false};
+constexpr Inline_Setting kRotation{3435,
+                                   kNoLimit,
+                                   kNoLimit,
+                                   "InlineRotationIncAngle",
+                                   &Misc_Options_Record::InlineRotationIncAngle,
+                                   false};
 
 // Asks a real; a cancel keeps the present value, so the user always has a
 // way out of the prompt.
@@ -89,9 +98,9 @@ struct Setting_Row {
   void (*run)(int variant);
 };
 constexpr Setting_Row kSettings[] = {
-    {2, tolerance},   {3, resolution},  {7, rotation},          {8, magnification},
-    {9, lineTypeScaling}, {10, zoomFactor}, {11, panFactor}, {13, Set_Pan_Two_Points},
-    {14, printChoice},
+    {2, tolerance},     {3, resolution},          {7, rotation},
+    {8, magnification}, {9, lineTypeScaling},     {10, zoomFactor},
+    {11, panFactor},    {13, Set_Pan_Two_Points}, {14, printChoice},
 };
 
 const Setting_Row* settingOf(int sub) {

@@ -48,7 +48,7 @@ struct Inline_Case {
   const char* key;
   double Misc_Options_Record::*field;
   const char* typed;
-  double stored;        // value kept and written after the answer
+  double stored;         // value kept and written after the answer
   bool writtenOnCancel;  // a cancelled prompt still writes the key
 };
 
