@@ -1,0 +1,144 @@
+// Set > Set Parameters. The sub-options whose commands are not built yet
+// (unit, offsets, hatching, reference points and range, angle-constraint
+// mode) are noted and change nothing.
+#include "display/set_parameters_commands.h"
+
+#include "base/pending.h"
+#include "base/pending_calls.h"
+#include "console/typed_input.h"
+#include "display/entity_drawing.h"
+#include "geometry/drawing_scale.h"
+#include "gui/command_path.h"
+#include "shell/engine_start.h"
+#include "shell/ini_access.h"
+
+namespace {
+
+constexpr double kNoLimit = 0.0;
+
+// One inline factor: its prompt, range, INI key and whether a cancelled
+// prompt still writes the key.
+struct Inline_Setting {
+  int message;
+  double low, high;
+  const char* key;
+  double Misc_Options_Record::*field;
+  bool writeAfterCancel;
+};
+
+void setInline(const Inline_Setting& s, int mode) {
+  double& value = Misc_Options.*s.field;
+  if (mode != 0) {
+    double answer = value;
+    int status = 0;
+    Ask_Real(s.message, value, answer, s.low, s.high, status);
+    if (status == 0)
+      value = answer;
+    else if (!s.writeAfterCancel)
+      return;
+  }
+  Put_Misc_Real(s.key, value);
+}
+
+constexpr Inline_Setting kZoom{
+    3674, 1.0, 1000.0, "InlineZoomFactor", &Misc_Options_Record::InlineZoomFactor, true};
+constexpr Inline_Setting kPan{
+    3675, 0.05, 1.0, "InlinePanFactor", &Misc_Options_Record::InlinePanFactor, true};
+constexpr Inline_Setting kAngle{
+    3676, kNoLimit, kNoLimit, "InlineAngleConstraint", &Misc_Options_Record::InlineAngleConstraint,
+    true};
+constexpr Inline_Setting kMagnification{3436,
+                                        1.001,
+                                        1000.0,
+                                        "InlineMagnificationFactor",
+                                        &Misc_Options_Record::InlineMagnificationFactor,
+                                        false};
+constexpr Inline_Setting kRotation{3435,
+                                   kNoLimit,
+                                   kNoLimit,
+                                   "InlineRotationIncAngle",
+                                   &Misc_Options_Record::InlineRotationIncAngle,
+                                   false};
+
+// Asks a real; a cancel keeps the present value, so the user always has a
+// way out of the prompt.
+double askOrKeep(int message, double value, double low, double high) {
+  int status = 0;
+  double answer = value;
+  Ask_Real(message, value, answer, low, high, status);
+  return status == 0 ? answer : value;
+}
+
+void tolerance(int) {
+  Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
+  const double answer = askOrKeep(1014, d.displaySize / d.drawingScale, 0.001, 1000.0);
+  d.displaySize = answer * d.drawingScale;
+  d.twiceDisplaySize = 2.0 * d.displaySize;
+}
+
+void resolution(int) {
+  Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
+  d.sizeFactor = askOrKeep(1012, d.sizeFactor, 0.25, 25.0);
+}
+
+void lineTypeScaling(int) {
+  Drawing_Scale_Common_Record& d = Drawing_Scale_Common;
+  d.displayFactor = askOrKeep(3646, d.displayFactor, 1e-6, 1e6);
+  Redraw_Picture();
+}
+
+void rotation(int) { Set_Inline_Rotation_Inc(1); }
+void magnification(int) { Set_Inline_Magnification(1); }
+void zoomFactor(int) { Set_Inline_Zoom_Factor(1); }
+void panFactor(int) { Set_Inline_Pan_Factor(1); }
+void printChoice(int) { Set_Print_Choice(); }
+
+struct Setting_Row {
+  int sub;
+  void (*run)(int variant);
+};
+constexpr Setting_Row kSettings[] = {
+    {2, tolerance},     {3, resolution},          {7, rotation},
+    {8, magnification}, {9, lineTypeScaling},     {10, zoomFactor},
+    {11, panFactor},    {13, Set_Pan_Two_Points}, {14, printChoice},
+};
+
+const Setting_Row* settingOf(int sub) {
+  for (const Setting_Row& row : kSettings)
+    if (row.sub == sub) return &row;
+  return nullptr;
+}
+
+constexpr int kLastVariant = 2;
+
+}  // namespace
+
+void Set_Inline_Zoom_Factor(int mode) { setInline(kZoom, mode); }
+void Set_Inline_Pan_Factor(int mode) { setInline(kPan, mode); }
+void Set_Inline_Angle_Constraint(int mode) { setInline(kAngle, mode); }
+void Set_Inline_Magnification(int mode) { setInline(kMagnification, mode); }
+void Set_Inline_Rotation_Inc(int mode) { setInline(kRotation, mode); }
+
+void Set_Pan_Two_Points(int variant) { Put_Misc_Int("Pan2Pts", variant == 1 ? 0 : 1); }
+
+void Set_Print_Choice() {
+  int choice = 0;
+  Get_Misc_Int("PrintChoice", choice, 0);
+  const int answer = Ask_Yes_No(3376, choice != 0 ? 0 : 1);
+  if (answer >= 0) Put_Misc_Int("PrintChoice", answer);
+}
+
+bool Parameter_Setting_Built(int sub) { return settingOf(sub) != nullptr; }
+
+void Parameter_Settings_Command() {
+  int sub = 0, variant = 0;
+  yvTakeMenuOption(sub, variant);
+  if (variant > kLastVariant || sub == 0) return;
+  const Setting_Row* row = settingOf(sub);
+  if (row == nullptr) {
+    YV_PENDING();
+    yv::notePendingCall("Parameter_Settings_Command", {sub, variant});
+    return;
+  }
+  row->run(variant);
+}

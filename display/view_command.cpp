@@ -1,0 +1,150 @@
+// The dispatcher of the display and settings menus. Every command it runs is
+// framed by the command start and end. Built: clearing the page and the page
+// clipping area (code 1), the drawing scale (2), most of the parameter
+// settings (3, chosen by the menu preset), the layers (6, but the
+// colour-table reset of sub 8), redraw (7), the empty code 9 and the colour
+// tables (10). Local axes (5) are routed to their command, which is not built
+// yet. The other codes are not built yet: they are noted and change nothing.
+#include <string>
+
+#include "base/pending.h"
+#include "base/pending_calls.h"
+#include "commands/command_end.h"
+#include "console/drawing_settings.h"
+#include "console/output_areas.h"
+#include "database/held_drawings.h"
+#include "database/layer_command.h"
+#include "display/local_axes_command.h"
+#include "display/menu_view_commands.h"
+#include "display/regeneration.h"
+#include "display/set_parameters_commands.h"
+#include "display/view_command.h"
+#include "display/viewport_layout.h"
+#include "display/viewports.h"
+#include "files/colour_tables.h"
+#include "graphics/axes_icon.h"
+#include "graphics/device_output.h"
+#include "graphics/view_window.h"
+#include "gui/command_path.h"
+#include "links/command_start.h"
+
+namespace {
+constexpr int kClearPage = 1, kScale = 2, kParameters = 3, kLocalAxes = 5, kLayerGroup = 6,
+              kRedraw = 7, kNothing = 9, kColourTables = 10, kLastCode = 13;
+constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kColourReset = 8;
+constexpr int kHideToolbox = 11;
+constexpr int kPickCancelled = 3;
+
+// Clears every active viewport, draws its axes icon, recomputes the view
+// window and draws the whole drawing again.
+void redrawAll() {
+  int icon = 1;
+  Draw_Axes_Icon(icon);
+  Compute_View_Window();
+  Select_Output_Area(1);
+  Regenerate_Display(0);
+}
+
+void clearPage(int sub) {
+  if (sub != 1) {
+    Define_Area(1);
+    Regenerate_Display(2);
+    return;
+  }
+  if (Viewport_Layout.count > 1) {
+    int status = 0;
+    Pick_Viewport(status);
+    if (status >= kPickCancelled) return;
+    Limit_To_Current_Viewport(0);
+  }
+  int icon = 1;
+  Draw_Axes_Icon(icon);
+  Enable_All_Viewports();
+}
+
+// A changed base scale also drops the held drawing copies drawn at the old
+// scale; any change redraws.
+void drawingScale(int) {
+  const double base = yv::baseScale(), scale = yv::drawingScale();
+  Set_Drawing_Scale(1, 1.0);
+  if (yv::baseScale() != base) {
+    Release_Held_Drawing(0);
+    redrawAll();
+  } else if (yv::drawingScale() != scale) {
+    redrawAll();
+  }
+}
+
+void localAxes(int) {
+  int changed = 0;
+  Local_Axes_Command(0, changed);
+  Compute_View_Window();
+  if (changed != 0) redrawAll();
+}
+
+void layers(int sub) {
+  toolbox_hiding_mode(kHideToolbox);
+  if (sub == kColourReset) {
+    yv::notePendingCall("View_Command", {kLayerGroup, sub});
+  } else if (sub >= kFirstLayerCommand && sub <= kLastLayerCommand) {
+    std::string name(32, ' ');
+    Layer_Command(sub, name);
+  } else {
+    Layer_List_Dialog(0);
+  }
+  toolbox_hiding_mode(-kHideToolbox);
+}
+
+void parameters(int) { Parameter_Settings_Command(); }
+void redraw(int) { redrawAll(); }
+void nothing(int) {}
+void colourTables(int sub) { Load_Colour_Table(sub); }
+
+struct Group_Row {
+  int code;
+  void (*run)(int sub);
+  bool built;  // false while the command it runs is not built
+};
+constexpr Group_Row kGroups[] = {
+    {kClearPage, clearPage, true},   {kScale, drawingScale, true},
+    {kParameters, parameters, true}, {kLocalAxes, localAxes, false},
+    {kLayerGroup, layers, true},     {kRedraw, redraw, true},
+    {kNothing, nothing, true},       {kColourTables, colourTables, true},
+};
+
+const Group_Row* groupOf(int code) {
+  for (const Group_Row& row : kGroups)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
+// Any code outside 1 to 13 runs code 1.
+int effectiveCode(int code) { return code >= 1 && code <= kLastCode ? code : kClearPage; }
+}  // namespace
+
+bool View_Command_Built(int code, int sub) {
+  code = effectiveCode(code);
+  if (code == kLayerGroup && sub == kColourReset) return false;
+  if (code == kParameters) {
+    // The setting is chosen by the menu preset, which stays for the command.
+    int setting = 0, variant = 0;
+    yvTakeMenuOption(setting, variant);
+    yvPutMenuOption(setting, variant);
+    return Parameter_Setting_Built(setting);
+  }
+  const Group_Row* row = groupOf(code);
+  return row != nullptr && row->built;
+}
+
+void View_Command(int& code, int& sub) {
+  const Group_Row* row = groupOf(effectiveCode(code));
+  if (row == nullptr) {
+    YV_PENDING();
+    yv::notePendingCall("View_Command", {code, sub});
+    return;
+  }
+  int start = 0;
+  Begin_Command(start);
+  row->run(sub);
+  End_Entity_Command();
+}

@@ -1,0 +1,114 @@
+// Which items of the display and settings menus reach a built command: every
+// catalogue item that calls the display dispatcher is listed with whether its
+// code and sub-code are built, so a newly built group shows up here.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "display/view_command.h"
+#include "gui/command_path.h"
+#include "shell/menu_catalogue.h"
+
+namespace {
+
+// Catalogue command identifier -> built.
+const std::map<int, bool> kItems = {
+    {100, false},  // File > New: clear the sub-drawing
+    {181, false},  // plotter set-up
+    {182, false},  // plot
+    {541, true},   // View > Clear Page
+    {545, true},   // View > Define Page Clipping Area
+    {548, true},   // colour table: change
+    {549, true},   // store
+    {550, true},   // retrieve
+    {551, true},   // reset to default
+    {555, false},  // Define Variables
+    {589, true},   // Set > Layer > Layer Define
+    {590, true},   // toggle on/off
+    {591, true},   // toggle lock
+    {592, false},  // all layers on: the colour-table reset
+    {593, true},   // layer off by entity
+    {594, true},   // other layers off by entity
+    {595, true},   // uncover layer
+    {596, false},  // clear the sub-drawing
+    {597, true},   // Set > Page (Clean Canvas)
+    {598, false},  // local axes by three points
+    {599, false},  // local axes
+    {620, true},   // Select Scale
+    {621, false},  // Select Unit
+    {622, true},   // Set Tolerance
+    {623, true},   // Set Resolution
+    {624, false},  // Hatching Parameters
+    {625, false},  // Define X and Y Offsets
+    {626, false},  // Define Reference Points
+    {627, false},  // Define Range
+    {628, true},   // Define Rotation Inc Angle
+    {629, true},   // Define Inline Magnification Factor
+    {630, true},   // Define Zoom Factor
+    {631, true},   // Define Pan Factor
+    {632, true},   // panning with one point
+    {633, true},   // panning with two points
+    {634, false},  // Setting Angle Constraint Mode
+    {635, true},   // Define LineType Scaling Factor
+    {636, true},   // Define Multiple Print on Page
+    {642, false},  // digitising scale
+};
+
+TEST(ViewCommandGroups, EachMenuItemOfTheDispatcherIsBuiltOrSaysItIsNot) {
+  int seen = 0;
+  for (int id = yv::kFirstMenuCommand; id <= yv::kLastMenuCommand; ++id) {
+    const yv::Menu_Node* item = yv::menuItemOfCommand(id);
+    if (item == nullptr) continue;
+    for (const yv::Menu_Call& call : item->calls) {
+      if (call.routine == "preset") yvSetMenuOption(call.args.at(0), call.args.at(1));
+      if (call.routine != "View_Command") continue;
+      const int code = call.args.at(0), sub = call.args.at(1);
+      const auto wanted = kItems.find(id);
+      if (wanted == kItems.end()) continue;
+      ++seen;
+      EXPECT_EQ(View_Command_Built(code, sub), wanted->second)
+          << id << " " << item->label << " (" << code << "," << sub << ")";
+    }
+    int taken = 0, variant = 0;
+    yvTakeMenuOption(taken, variant);
+  }
+  EXPECT_EQ(seen, static_cast<int>(kItems.size()));
+}
+
+struct Code_Case {
+  int code, sub;
+  bool built;
+};
+
+TEST(ViewCommandGroups, BuiltCodesAndSubCodes) {
+  const Code_Case cases[] = {
+      {1, 1, true},
+      {1, 2, true},
+      {2, 1, true},
+      {3, 1, false},
+      {4, 1, false},
+      {5, 1, false},
+      {6, 1, true},
+      {6, 3, true},
+      {6, 7, true},
+      {6, 8, false},
+      {7, 1, true},
+      {8, 1, false},
+      {9, 1, true},
+      {10, 1, true},
+      {10, 8, true},
+      {11, 1, false},
+      {12, 1, false},
+      {12, 2, false},
+      {13, 1, false},
+      // Any code outside 1 to 13 runs code 1.
+      {0, 1, true},
+      {14, 2, true},
+      {-3, 1, true},
+  };
+  for (const Code_Case& c : cases)
+    EXPECT_EQ(View_Command_Built(c.code, c.sub), c.built) << c.code << "," << c.sub;
+}
+
+}  // namespace
