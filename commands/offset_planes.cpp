@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/construction_tools.h"
+#include "commands/frame_point.h"
 #include "commands/multi_line_definition.h"
 #include "database/circle_record.h"
 #include "database/edit_permission.h"
@@ -39,17 +40,10 @@ constexpr int kNewRun = -99;
 constexpr double kPointTolerance = -0.01;
 constexpr int kRatioScale = yv::circle::kRatioScale;
 
-struct Plane_Point {
-  double x = 0, y = 0;
-};
+using yv::frame_point::Plane_Point;
 
 // Point p in the plane's frame (transformation 3).
-Plane_Point inPlane(int p) {
-  double x = 0, y = 0, z = 0;
-  Get_Point_Xyz(p, x, y, z);
-  Apply_Transform_3(x, y, z);
-  return {x, y};
-}
+Plane_Point inPlane(int p) { return yv::frame_point::pointInFrame(p, Apply_Transform_3); }
 
 // A position of the plane's frame stored as a point of the model.
 int store(double x, double y) {
