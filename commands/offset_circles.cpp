@@ -10,6 +10,7 @@
 #include "commands/circle_plane.h"
 #include "commands/construction_tools.h"
 #include "commands/multi_line_definition.h"
+#include "commands/offset_circle_put.h"
 #include "commands/multi_line_file.h"
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
@@ -179,13 +180,7 @@ void Offset_Circle(int multi, int circle, int both, double d, int askSide, int s
     r.zero(yv::circle::kExtents, yv::circle::kWords);
     Restore_Attributes();
     if (e.line > 0) yv::multi_line::applyLineAttributes(e.line);
-    int styleWord = 0, layerWord = 0;
-    Current_Attribute_Word(styleWord, layerWord);
-    Set_Style_Code_Field(layerWord, Current_Layer());
-    r.w[yv::circle::kStyle] = styleWord;
-    r.w[yv::circle::kLayer] = layerWord;
-    Put_Circle_J(n, 0);
-    Redraw_Circle(n, 0);
+    putCircleWithCurrentAttributes(n);
   }
   Reset_Transforms();
 }

@@ -11,6 +11,7 @@
 #include "commands/construction_tools.h"
 #include "commands/frame_point.h"
 #include "commands/multi_line_definition.h"
+#include "commands/offset_circle_put.h"
 #include "database/circle_record.h"
 #include "database/edit_permission.h"
 #include "database/entities.h"
@@ -86,13 +87,7 @@ bool offsetArc(int b, int c, double a, int& newEnd) {
   r.w[yv::circle::kRatio] = kRatioScale;
   r.w[yv::circle::kAxisPoint] = s;
   r.zero(yv::circle::kExtents, yv::circle::kWords);
-  int styleWord = 0, layerWord = 0;
-  Current_Attribute_Word(styleWord, layerWord);
-  Set_Style_Code_Field(layerWord, Current_Layer());
-  r.w[yv::circle::kStyle] = styleWord;
-  r.w[yv::circle::kLayer] = layerWord;
-  Put_Circle_J(n, 0);
-  Redraw_Circle(n, 0);
+  putCircleWithCurrentAttributes(n);
   newEnd = e;
   return true;
 }
