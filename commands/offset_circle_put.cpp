@@ -1,6 +1,7 @@
 #include "commands/offset_circle_put.h"
 
 #include "database/circle_record.h"
+#include "database/entities.h"
 #include "database/journalled_puts.h"
 #include "database/layers.h"
 #include "database/records.h"
@@ -10,6 +11,17 @@
 #include "graphics/pen_state.h"
 
 namespace yv::offset {
+
+void loadCircleOnNewPoints(int circle, int centre, int start, int end, int ratioWord, int axis) {
+  Load_Circle(circle);
+  Circle_Record& r = Current.circle.rec;
+  r.w[yv::circle::kCentre] = centre;
+  r.w[yv::circle::kStart] = start;
+  r.w[yv::circle::kEnd] = end;
+  r.w[yv::circle::kRatio] = ratioWord;
+  r.w[yv::circle::kAxisPoint] = axis;
+  r.zero(yv::circle::kExtents, yv::circle::kWords);
+}
 
 void putCircleWithCurrentAttributes(int n) {
   Circle_Record& r = Current.circle.rec;

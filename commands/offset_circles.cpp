@@ -170,14 +170,8 @@ void Offset_Circle(int multi, int circle, int both, double d, int askSide, int s
     // The circle's own references, as every stored circle has them.
     Add_Arc_Ref_To_Points(centre, newStart, newEnd > 0 ? newEnd : newStart, n);
     if (newAxis != newStart) Add_Circle_Ref_To_Point(newAxis, n);
-    Load_Circle(circle);
-    Circle_Record& r = Current.circle.rec;
-    r.w[yv::circle::kCentre] = centre;
-    r.w[yv::circle::kStart] = newStart;
-    r.w[yv::circle::kEnd] = newEnd;
-    r.w[yv::circle::kRatio] = ratioWord;
-    r.w[yv::circle::kAxisPoint] = ratioWord == kRatioScale ? newStart : newAxis;
-    r.zero(yv::circle::kExtents, yv::circle::kWords);
+    loadCircleOnNewPoints(circle, centre, newStart, newEnd, ratioWord,
+                          ratioWord == kRatioScale ? newStart : newAxis);
     Restore_Attributes();
     if (e.line > 0) yv::multi_line::applyLineAttributes(e.line);
     putCircleWithCurrentAttributes(n);

@@ -79,14 +79,7 @@ bool offsetArc(int b, int c, double a, int& newEnd) {
   New_Circle_Numbers(1, failed, n);
   if (failed != 0 || n <= 0) return false;
   Add_Arc_Ref_To_Points(centre, s, e, n);
-  Load_Circle(c);
-  Circle_Record& r = Current.circle.rec;
-  r.w[yv::circle::kCentre] = centre;
-  r.w[yv::circle::kStart] = s;
-  r.w[yv::circle::kEnd] = e;
-  r.w[yv::circle::kRatio] = kRatioScale;
-  r.w[yv::circle::kAxisPoint] = s;
-  r.zero(yv::circle::kExtents, yv::circle::kWords);
+  loadCircleOnNewPoints(c, centre, s, e, kRatioScale, s);
   putCircleWithCurrentAttributes(n);
   newEnd = e;
   return true;
