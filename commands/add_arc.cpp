@@ -74,11 +74,7 @@ void Arc_Three_Points(int& defined) {
     Circle_Construction_Record& g = Circle_Construction_Common;
     g.workingPlane = 1;
     double cx = 0, cy = 0;
-    Circle_Centre_3_Points(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, cx, cy);
-    if (cx == kNoCircleCentre) {
-      Prompt_Message(kNoCircleMessage);
-      continue;
-    }
+    if (!yv::add_circle::centreOfThree(p, kNoCircleMessage, cx, cy)) continue;
     // The middle point only fixes the circle; the arc runs from the first
     // point to the last.
     g.sweep = askedSweep(p[0].x, p[0].y, p[2].x, p[2].y, cx, cy);

@@ -57,6 +57,13 @@ bool planeOfThree(Point3& a, Point3& b, Point3& c) {
   return failed == 0;
 }
 
+bool centreOfThree(const Point3* p, int noCircleMessage, double& cx, double& cy) {
+  Circle_Centre_3_Points(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, cx, cy);
+  if (cx != kNoCircleCentre) return true;
+  Prompt_Message(noCircleMessage);
+  return false;
+}
+
 void defineCircle(double cx, double cy, double cz, double sx, double sy, double sz, int& defined) {
   Circle_Construction_Record& g = Circle_Construction_Common;
   g.centre[0] = cx, g.centre[1] = cy, g.centre[2] = cz;
@@ -230,11 +237,7 @@ void Circle_Three_Points(int& defined) {
     if (!planeOfThree(p[0], p[1], p[2])) continue;
     Circle_Construction_Common.workingPlane = 1;
     double cx = 0, cy = 0;
-    Circle_Centre_3_Points(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, cx, cy);
-    if (cx == kNoCircleCentre) {
-      Prompt_Message(kNoCircleMessage);
-      continue;
-    }
+    if (!centreOfThree(p, kNoCircleMessage, cx, cy)) continue;
     return defineCircle(cx, cy, 0, p[0].x, p[0].y, 0, defined);
   }
 }

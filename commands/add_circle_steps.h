@@ -22,6 +22,9 @@ bool askPoints(int n, Point3* points);
 bool pickPoint(Point3& p);
 // Three points into the working plane (they become plane coordinates).
 bool planeOfThree(Point3& a, Point3& b, Point3& c);
+// The centre of the circle through three points of the plane; false, after
+// window message `noCircleMessage`, when they lie on one line.
+bool centreOfThree(const Point3* p, int noCircleMessage, double& cx, double& cy);
 // The centre and start, in the plane, taken to world coordinates: the circle
 // is then defined.
 void defineCircle(double cx, double cy, double cz, double sx, double sy, double sz, int& defined);

@@ -8,6 +8,7 @@
 #include "commands/arrow_lines.h"
 #include "commands/circle_storing.h"
 #include "commands/line_commands_handlers.h"
+#include "commands/line_points.h"
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/point_input.h"
@@ -31,7 +32,6 @@ constexpr int kRadiusLabel = 3340, kSideLabel = 3341;
 constexpr int kStartPrompt = 452, kCornerPrompt = 442, kTipPrompt = 411, kSpecialColour = 2836;
 constexpr int kExitBox = -1, kCheckBox = 1, kReal = 3;
 constexpr int kKindOneItem = 1, kKindTwoItem = 2;
-constexpr double kTolerance = -0.01;
 
 // The dialog values, kept between runs.
 struct Arrow_Settings {
@@ -40,15 +40,8 @@ struct Arrow_Settings {
 Arrow_Settings g_settings;
 YV_ENGINE_RESET_HOOK([] { g_settings = Arrow_Settings{}; });
 
-struct Xyz {
-  double x = 0, y = 0, z = 0;
-};
-
-int store(Xyz p) {
-  int number = 0;
-  Store_Point(p.x, p.y, p.z, number, kTolerance);
-  return number;
-}
+using Xyz = yv::line_points::Position;
+using yv::line_points::storeWorldPoint;
 
 Xyz position(int point) {
   Xyz p;
@@ -116,7 +109,7 @@ int circleAt(int a, int b, Xyz c, double radius, bool otherSide) {
     if (otherSide) sigma = -sigma;
     e = world({la.x + sigma * radius, la.y, la.z});
   }
-  const int start = store(e);
+  const int start = storeWorldPoint(e);
   int segments = 0, circle = 0;
   Add_Arc_Centre_Ends(a, start, start, 0, 0, segments, 0, circle, 0);
   return start;
@@ -149,7 +142,7 @@ bool addArrow(int terminator, double radius, bool otherSide) {
   Xyz pa;
   Get_Point(number, pa.x, pa.y, pa.z, status);
   if (status > 2) return false;
-  const int a = store(pa);
+  const int a = storeWorldPoint(pa);
   Set_Pick_Mode(1);
   Rubber_Band_From(pa.x, pa.y, pa.z);
   Xyz pb;
@@ -163,19 +156,15 @@ bool addArrow(int terminator, double radius, bool otherSide) {
     lb.x = la.x;
   pb = world(lb);
   Rubber_Band_From(pb.x, pb.y, pb.z);
-  const int b = store(pb);
+  const int b = storeWorldPoint(pb);
   Xyz pc;
   const bool tip = askPoint(kTipPrompt, pc);
   Set_Pick_Mode(0);
   if (!tip) return false;
-  const int c = store(pc);
+  const int c = storeWorldPoint(pc);
   int start = a;
   if (radius > 0) start = circleAt(a, b, position(c), radius, otherSide);
-  if (a != b) {
-    const int pair[2] = {start, b};
-    int line = 0, added = 0;
-    Add_Line_Current_Pen(pair, line, added);
-  }
+  if (a != b) yv::line_points::joinWithCurrentPen(start, b);
   addArrowSegment(a == b ? start : b, c, terminator);
   return true;
 }

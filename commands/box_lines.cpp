@@ -30,6 +30,7 @@ YV_ENGINE_RECORD(Set_Angles_Settings, Set_Angles);
 namespace {
 
 using yv::line_points::Position;
+using yv::line_points::storeWorldPoint;
 
 constexpr int kConstraintMessage = 714, kBoxMessage = 277, kBoxNeedsAxes = 1246;
 constexpr int kFirstCorner = 1054, kSecondCorner = 1055, kSameCorner = 157;
@@ -106,12 +107,6 @@ void otherCorners(bool view3D, double angle, Position c1, Position c3, Position&
     }
   }
   if (dx * dy > 0.0) std::swap(c2, c4);
-}
-
-int storeWorldPoint(Position p) {
-  int number = 0;
-  Store_Point(p.x, p.y, p.z, number, yv::line_points::kClickTolerance);
-  return number;
 }
 
 // The reference line of Line at Set Angles in the local axes; false when the

@@ -9,20 +9,17 @@
 #include "console/pen_settings.h"
 #include "graphics/line_type_choice.h"
 #include "commands/circle_group_state.h"
-#include "commands/command_end.h"
+#include "commands/entity_group_item.h"
 #include "console/option_lists.h"
 #include "console/typed_input.h"
-#include "database/edit_permission.h"
 #include "database/pick_deletion.h"
 #include "graphics/pen_state.h"
 #include "gui/command_path.h"
-#include "links/command_start.h"
 
 using namespace yv::circle_group;
 
 namespace {
 
-constexpr int kLayerCheckClass = 1;
 constexpr int kLastGoodStatus = 2;
 
 bool checksLayer(int item) {
@@ -80,15 +77,7 @@ void runItem(int item, int& mode) {
 bool Circle_Command_Group_Built(int /*item*/) { return true; }
 
 void Circle_Command_Group(int& item, int& mode) {
-  int code = 0;
-  Begin_Command(code);
-  if (checksLayer(item)) {
-    int declined = 0;
-    Check_Layer_Edit_Allowed(kLayerCheckClass, declined);
-    if (declined == 1) return;
-  }
-  runItem(item, mode);
-  End_Entity_Command();
+  yv::command_group::runEntityItem(0, checksLayer(item), runItem, item, mode);
 }
 
 void Take_Circle_Method(int& status) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "commands/circle_plane.h"
+#include "commands/frame_point.h"
 #include "commands/line_edits.h"
 #include "console/point_prompts.h"
 #include "database/entities.h"
@@ -17,16 +18,10 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kSweepAllowance = 0.01, kSmallestSweep = 1e-20;
 
-struct Plane_Point {
-  double x = 0, y = 0;
-};
+using yv::frame_point::Plane_Point;
 
-Plane_Point inPlane(int point) {
-  double x = 0, y = 0, z = 0;
-  Get_Point_Xyz(point, x, y, z);
-  Apply_Transform_1(x, y, z);
-  return {x, y};
-}
+// A point in the circle's plane (transformation 1).
+Plane_Point inPlane(int point) { return yv::frame_point::pointInFrame(point, Apply_Transform_1); }
 
 double distance(Plane_Point a, double x, double y) { return std::hypot(x - a.x, y - a.y); }
 

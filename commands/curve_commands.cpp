@@ -1,28 +1,24 @@
 #include "commands/curve_commands.h"
 
 #include "base/pending.h"
-#include "commands/command_end.h"
 #include "commands/curve_add.h"
 #include "commands/curve_edits.h"
+#include "commands/entity_group_item.h"
 #include "console/command_not_available.h"
 #include "console/pen_settings.h"
-#include "database/edit_permission.h"
 #include "database/pick_deletion.h"
 #include "graphics/line_type_choice.h"
 #include "console/drawing_settings.h"
-#include "links/command_start.h"
 
 using namespace yv::curve_group;
 
 namespace {
 
-constexpr int kLayerCheckClass = 1;
-
 bool checksLayer(int item) {
   return item == kAdd || item == kChange || item == kUnpack || item == kBreak;
 }
 
-void runItem(int item, int mode) {
+void runItem(int item, int& mode) {
   switch (item) {
     case kAdd: {
       int kind = 0;
@@ -58,13 +54,5 @@ void Curve_Command_Group(int& item, int& mode) {
     Show_Command_Not_Available("Curve", item);
     return;
   }
-  int code = 0;
-  Begin_Command(code);
-  if (checksLayer(item)) {
-    int declined = 0;
-    Check_Layer_Edit_Allowed(kLayerCheckClass, declined);
-    if (declined == 1) return;
-  }
-  runItem(item, mode);
-  End_Entity_Command();
+  yv::command_group::runEntityItem(0, checksLayer(item), runItem, item, mode);
 }

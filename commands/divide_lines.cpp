@@ -7,6 +7,7 @@
 #include "base/engine_reset.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/line_edits.h"
+#include "commands/line_points.h"
 #include "commands/working_plane.h"
 #include "console/option_lists.h"
 #include "console/point_input.h"
@@ -26,7 +27,7 @@ constexpr int kTwoPointsPrompt = 437, kThreePointsPrompt = 157, kSidePointPrompt
 // The two boxes end the dialog when clicked, so that they act as a pair.
 constexpr int kExitBox = -1, kWholeNumber = 2;
 constexpr int kAngleItem = 1, kLineItem = 2;
-constexpr double kMostParts = 5000, kTolerance = -0.01;
+constexpr double kMostParts = 5000;
 
 // The dialog values, kept between runs.
 struct Divide_Settings {
@@ -35,21 +36,9 @@ struct Divide_Settings {
 Divide_Settings g_settings;
 YV_ENGINE_RESET_HOOK([] { g_settings = Divide_Settings{}; });
 
-struct Xyz {
-  double x = 0, y = 0, z = 0;
-};
-
-int store(Xyz p) {
-  int number = 0;
-  Store_Point(p.x, p.y, p.z, number, kTolerance);
-  return number;
-}
-
-void join(int a, int b) {
-  const int pair[2] = {a, b};
-  int line = 0, status = 0;
-  Add_Line_Current_Pen(pair, line, status);
-}
+using Xyz = yv::line_points::Position;
+using yv::line_points::joinWithCurrentPen;
+using yv::line_points::storeWorldPoint;
 
 // False when the dialog was cancelled.
 bool askSettings() {
@@ -103,8 +92,8 @@ bool divideLine(int n) {
     Xyz f1, f2;
     Foot_Of_Perpendicular_3D(p1.x, p1.y, p1.z, m.x, m.y, m.z, w.x, w.y, w.z, f1.x, f1.y, f1.z);
     Foot_Of_Perpendicular_3D(p2.x, p2.y, p2.z, m.x, m.y, m.z, w.x, w.y, w.z, f2.x, f2.y, f2.z);
-    const int first = store(f1);
-    join(first, store(f2));
+    const int first = storeWorldPoint(f1);
+    joinWithCurrentPen(first, storeWorldPoint(f2));
   }
   return true;
 }
@@ -125,7 +114,7 @@ bool divideAngle(int n) {
                                 x[2], y[2], z[2], failed);
     if (failed == 0) break;
   }
-  const int vertex = store(p[1]);
+  const int vertex = storeWorldPoint(p[1]);
   for (Xyz& q : p) Apply_Transform_1(q.x, q.y, q.z);
   const double level = p[0].z;
   Show_Message(kSidePointPrompt);
@@ -147,7 +136,7 @@ bool divideAngle(int n) {
     Xyz r{0, 0, level};
     Rotate_Point_2D(start.x, start.y, p[1].x, p[1].y, i * alpha / n, r.x, r.y);
     Apply_Transform_2(r.x, r.y, r.z);
-    join(store(r), vertex);
+    joinWithCurrentPen(storeWorldPoint(r), vertex);
   }
   return true;
 }

@@ -2,22 +2,18 @@
 
 #include "commands/add_lines.h"
 #include "commands/box_lines.h"
-#include "commands/command_end.h"
+#include "commands/entity_group_item.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/parallel_lines.h"
 #include "console/drawing_settings.h"
 #include "console/pen_settings.h"
-#include "database/edit_permission.h"
 #include "database/pick_deletion.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/terminators.h"
 #include "gui/command_path.h"
-#include "links/command_start.h"
 
 namespace {
 using namespace yv::line_group;
-
-constexpr int kLayerCheckClass = 1;
 
 // The items that add or change lines ask whether the current layer may be
 // edited first.
@@ -110,13 +106,5 @@ void Line_Option_Dispatch() {
 }
 
 void Line_Command_Group(int& item, int& mode) {
-  int code = kCommandCode;
-  Begin_Command(code);
-  if (checksLayer(item)) {
-    int declined = 0;
-    Check_Layer_Edit_Allowed(kLayerCheckClass, declined);
-    if (declined == 1) return;
-  }
-  runItem(item, mode);
-  End_Entity_Command();
+  yv::command_group::runEntityItem(kCommandCode, checksLayer(item), runItem, item, mode);
 }

@@ -17,19 +17,27 @@ Position unit(Position a) {
   return length > 0.0 ? (1.0 / length) * a : a;
 }
 
-int storeLocalPoint(Position local) {
-  Local_To_World(local.x, local.y, local.z);
+int storeWorldPoint(Position world) {
   int number = 0;
-  Store_Point(local.x, local.y, local.z, number, kClickTolerance);
+  Store_Point(world.x, world.y, world.z, number, kClickTolerance);
   return number;
 }
 
-int addLineBetween(int first, int second) {
-  Restore_Attributes();
+int storeLocalPoint(Position local) {
+  Local_To_World(local.x, local.y, local.z);
+  return storeWorldPoint(local);
+}
+
+int joinWithCurrentPen(int first, int second) {
   const int pair[2] = {first, second};
   int line = 0, status = 0;
   Add_Line_Current_Pen(pair, line, status);
   return line;
+}
+
+int addLineBetween(int first, int second) {
+  Restore_Attributes();
+  return joinWithCurrentPen(first, second);
 }
 
 int addLocalLine(Position first, Position second) {

@@ -16,8 +16,12 @@ Position operator*(double s, Position a);
 // Unit vector of a (a itself when it has no length).
 Position unit(Position a);
 
+// The position in world coordinates, stored as a point.
+int storeWorldPoint(Position world);
 // The position in the local axes, stored (in world coordinates) as a point.
 int storeLocalPoint(Position local);
+// The line between two stored points, with the pen as it stands.
+int joinWithCurrentPen(int first, int second);
 // The line between two stored points, with the current attributes.
 int addLineBetween(int first, int second);
 // The line between two positions in the local axes.

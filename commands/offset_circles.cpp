@@ -10,6 +10,7 @@
 #include "commands/circle_plane.h"
 #include "commands/construction_tools.h"
 #include "commands/multi_line_definition.h"
+#include "commands/offset_circle_put.h"
 #include "commands/multi_line_file.h"
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
@@ -169,23 +170,11 @@ void Offset_Circle(int multi, int circle, int both, double d, int askSide, int s
     // The circle's own references, as every stored circle has them.
     Add_Arc_Ref_To_Points(centre, newStart, newEnd > 0 ? newEnd : newStart, n);
     if (newAxis != newStart) Add_Circle_Ref_To_Point(newAxis, n);
-    Load_Circle(circle);
-    Circle_Record& r = Current.circle.rec;
-    r.w[yv::circle::kCentre] = centre;
-    r.w[yv::circle::kStart] = newStart;
-    r.w[yv::circle::kEnd] = newEnd;
-    r.w[yv::circle::kRatio] = ratioWord;
-    r.w[yv::circle::kAxisPoint] = ratioWord == kRatioScale ? newStart : newAxis;
-    r.zero(yv::circle::kExtents, yv::circle::kWords);
+    loadCircleOnNewPoints(circle, centre, newStart, newEnd, ratioWord,
+                          ratioWord == kRatioScale ? newStart : newAxis);
     Restore_Attributes();
     if (e.line > 0) yv::multi_line::applyLineAttributes(e.line);
-    int styleWord = 0, layerWord = 0;
-    Current_Attribute_Word(styleWord, layerWord);
-    Set_Style_Code_Field(layerWord, Current_Layer());
-    r.w[yv::circle::kStyle] = styleWord;
-    r.w[yv::circle::kLayer] = layerWord;
-    Put_Circle_J(n, 0);
-    Redraw_Circle(n, 0);
+    putCircleWithCurrentAttributes(n);
   }
   Reset_Transforms();
 }

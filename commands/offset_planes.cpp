@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "commands/construction_tools.h"
+#include "commands/frame_point.h"
 #include "commands/multi_line_definition.h"
+#include "commands/offset_circle_put.h"
 #include "database/circle_record.h"
 #include "database/edit_permission.h"
 #include "database/entities.h"
@@ -39,17 +41,10 @@ constexpr int kNewRun = -99;
 constexpr double kPointTolerance = -0.01;
 constexpr int kRatioScale = yv::circle::kRatioScale;
 
-struct Plane_Point {
-  double x = 0, y = 0;
-};
+using yv::frame_point::Plane_Point;
 
 // Point p in the plane's frame (transformation 3).
-Plane_Point inPlane(int p) {
-  double x = 0, y = 0, z = 0;
-  Get_Point_Xyz(p, x, y, z);
-  Apply_Transform_3(x, y, z);
-  return {x, y};
-}
+Plane_Point inPlane(int p) { return yv::frame_point::pointInFrame(p, Apply_Transform_3); }
 
 // A position of the plane's frame stored as a point of the model.
 int store(double x, double y) {
@@ -84,21 +79,8 @@ bool offsetArc(int b, int c, double a, int& newEnd) {
   New_Circle_Numbers(1, failed, n);
   if (failed != 0 || n <= 0) return false;
   Add_Arc_Ref_To_Points(centre, s, e, n);
-  Load_Circle(c);
-  Circle_Record& r = Current.circle.rec;
-  r.w[yv::circle::kCentre] = centre;
-  r.w[yv::circle::kStart] = s;
-  r.w[yv::circle::kEnd] = e;
-  r.w[yv::circle::kRatio] = kRatioScale;
-  r.w[yv::circle::kAxisPoint] = s;
-  r.zero(yv::circle::kExtents, yv::circle::kWords);
-  int styleWord = 0, layerWord = 0;
-  Current_Attribute_Word(styleWord, layerWord);
-  Set_Style_Code_Field(layerWord, Current_Layer());
-  r.w[yv::circle::kStyle] = styleWord;
-  r.w[yv::circle::kLayer] = layerWord;
-  Put_Circle_J(n, 0);
-  Redraw_Circle(n, 0);
+  loadCircleOnNewPoints(c, centre, s, e, kRatioScale, s);
+  putCircleWithCurrentAttributes(n);
   newEnd = e;
   return true;
 }

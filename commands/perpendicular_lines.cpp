@@ -6,6 +6,7 @@
 #include "base/engine_reset.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/line_edits.h"
+#include "commands/line_points.h"
 #include "console/option_lists.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
@@ -23,15 +24,14 @@ namespace {
 constexpr int kFirstMethod = 2247, kMethodTitle = 2188, kEllipse = 58, kStartPrompt = 436;
 constexpr int kOnReference = 489, kRaiseQuestion = 764, kLengthPrompt = 940, kSidePrompt = 388;
 constexpr int kToLine = 1;
-constexpr double kTolerance = -0.01, kFartherShare = 1.01;
+constexpr double kFartherShare = 1.01;
 
 // The length of a perpendicular raised from the reference, kept between runs.
 double g_length = 10.0;
 YV_ENGINE_RESET_HOOK([] { g_length = 10.0; });
 
-struct Xyz {
-  double x = 0, y = 0, z = 0;
-};
+using Xyz = yv::line_points::Position;
+using yv::line_points::storeWorldPoint;
 double distance(Xyz a, Xyz b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
                    (a.z - b.z) * (a.z - b.z));
@@ -73,12 +73,6 @@ Xyz footOn(Xyz a, Xyz u, Xyz p) {
   return f;
 }
 
-int store(Xyz p) {
-  int number = 0;
-  Store_Point(p.x, p.y, p.z, number, kTolerance);
-  return number;
-}
-
 // The end of the perpendicular from P; 0 when the start point is to be
 // asked again, -1 when the command ends.
 int footFrom(const Reference& r, int start, Xyz p) {
@@ -93,7 +87,7 @@ int footFrom(const Reference& r, int start, Xyz p) {
     const Xyz opposite{r.c.x - r.radius * u.x, r.c.y - r.radius * u.y, r.c.z - r.radius * u.z};
     if (distance(opposite, p) * kFartherShare < distance(f, p)) f = opposite;
   }
-  int end = store(f);
+  int end = storeWorldPoint(f);
   if (end != start) return end;
   // The start point lies on the reference: a perpendicular of a typed length.
   Show_Message(kOnReference);
@@ -117,7 +111,7 @@ int footFrom(const Reference& r, int start, Xyz p) {
     w = {g.x - p.x, g.y - p.y, g.z - p.z};
     Normalise_Vector_3D(w.x, w.y, w.z);
   }
-  return store({p.x + length * w.x, p.y + length * w.y, p.z + length * w.z});
+  return storeWorldPoint({p.x + length * w.x, p.y + length * w.y, p.z + length * w.z});
 }
 
 }  // namespace

@@ -50,6 +50,17 @@ bool repoint(std::int32_t& w, int a, int b) {
   return true;
 }
 
+// A plane or a curve names its points in its chain alone: the chain and the
+// points' entity lists take a for b between the before and after images of
+// its words.
+void mergePointInChainOnly(int cls, int n, int a, int b, void (*putWords)(int, int&, int)) {
+  int count = 0;
+  putWords(n, count, kJournalBefore);
+  Replace_Point_In_Chain(a, b, chainNode(cls, n));
+  moveWord(a, b, entityWord(cls, n));
+  putWords(n, count, kJournalChanged);
+}
+
 }  // namespace
 
 void Replace_Point_In_Chain(int a, int b, int node) {
@@ -100,11 +111,7 @@ void Merge_Point_In_Plane(int n, int a, int b, int& done) {
   done = 0;
   Load_Plane(n);
   if (Current.plane.rec.w[plane::kStyle] == kFree) return;
-  int count = 0;
-  Put_Plane_Words_J(n, count, kJournalBefore);
-  Replace_Point_In_Chain(a, b, chainNode(kPlaneClass, n));
-  moveWord(a, b, entityWord(kPlaneClass, n));
-  Put_Plane_Words_J(n, count, kJournalChanged);
+  mergePointInChainOnly(kPlaneClass, n, a, b, Put_Plane_Words_J);
   done = 1;
 }
 
@@ -128,11 +135,7 @@ void Merge_Point_In_Curve(int n, int a, int b, int& done) {
   done = 0;
   Load_Curve(n);
   if (Current.curve.rec.w[curve::kStyle] == kFree) return;
-  int count = 0;
-  Put_Curve_Words_J(n, count, kJournalBefore);
-  Replace_Point_In_Chain(a, b, chainNode(kCurveClass, n));
-  moveWord(a, b, entityWord(kCurveClass, n));
-  Put_Curve_Words_J(n, count, kJournalChanged);
+  mergePointInChainOnly(kCurveClass, n, a, b, Put_Curve_Words_J);
   done = 1;
 }
 

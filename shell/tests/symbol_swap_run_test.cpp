@@ -6,12 +6,9 @@
 
 #include <string>
 
-#include "database/tests/symbol_makers.h"
-#include "graphics/input_state.h"
-#include "gui/drawing_test_input.h"
-#include "gui/repeated_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/text_picks.h"
 
 namespace {
 
@@ -19,19 +16,15 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kSwapSymbolOrder = 490;
-constexpr int kRightButton = 2;
 
 // Client rectangles of the two texts' extents, clicked at their middles.
-constexpr int kTexts[2][4] = {{40, 40, 200, 80}, {240, 40, 300, 200}};
+constexpr frametest::Client_Rect kTexts[2] = {{40, 40, 200, 80}, {240, 40, 300, 200}};
 int g_texts[2];
 
 // Each text is told apart by its height: 1 for the first, 2 for the second.
 void buildDrawing() {
+  frametest::textsOverClientRects(kTexts, 2, g_texts);
   for (int i = 0; i < 2; ++i) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    frametest::clientToModel(kTexts[i][0], kTexts[i][3], x1, y1);
-    frametest::clientToModel(kTexts[i][2], kTexts[i][1], x2, y2);
-    g_texts[i] = yv::test::symbolOver(x1, y1, x2, y2);
     Load_Symbol(g_texts[i]);
     Current.symbol.rec.setDbl(yv::symbol::kHeight, i + 1.0);
     Put_Symbol(g_texts[i]);
@@ -51,29 +44,7 @@ void reportOrder(const std::string& when) {
   report(when, order);
 }
 
-struct Waiting_Click {
-  int x, y, button;
-};
-Waiting_Click g_clicks[3];
-int g_nextClick = 0;
-constexpr unsigned kCheckEveryMs = 5;
-
-// Each click once the command waits for the pointer again.
-bool giveClickWhenWaiting() {
-  if (g_nextClick >= 3) return true;
-  if (Input_State.waitingForLocator == 0) return false;
-  const Waiting_Click& c = g_clicks[g_nextClick++];
-  yv::test::clickInDrawingWindow(c.x, c.y, c.button);
-  return false;
-}
-
-void pickTwoAndEnd() {
-  for (int i = 0; i < 2; ++i)
-    g_clicks[i] = {(kTexts[i][0] + kTexts[i][2]) / 2, (kTexts[i][1] + kTexts[i][3]) / 2, 1};
-  g_clicks[2] = {150, 150, kRightButton};
-  g_nextClick = 0;
-  yv::test::runUntilDone(kCheckEveryMs, giveClickWhenWaiting);
-}
+void pickTwoAndEnd() { frametest::pickTextMiddlesAndEnd(kTexts, 2); }
 
 // The stages a step of the command loop apart: the drawing built, the
 // command chosen, the picks given, Edit > Undo, and the program left.
