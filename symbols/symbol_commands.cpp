@@ -22,6 +22,7 @@
 #include "links/drawing_name_slots.h"
 #include "symbols/standard_fonts.h"
 #include "symbols/symbol_files.h"
+#include "symbols/symbol_move.h"
 #include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/text_commands.h"
@@ -144,6 +145,7 @@ void runItem(int item, int& mode) {
       else if (mode == kRemoveAllBitmaps)
         Reload_Bitmap_Symbols(0, 0);
       break;
+    case kMove: Move_Symbols_Command(mode, yv::symbol_move::kOrdinaryKind); break;
     case kLineType: Choose_Line_Type(mode); break;
     case kPen: Choose_Pen(); break;
     case kAlternateFile: alternateFile(); break;
@@ -167,6 +169,9 @@ bool Symbol_Command_Built(int item, int mode) {
     case kDelete:
       return mode == kDeleteByPicking || mode == kDeleteInReverse || mode == kDeleteBitmap ||
              mode == kRemoveAllBitmaps;
+    case kMove:
+      return Move_Symbols_Built(mode, yv::symbol_move::kOrdinaryKind,
+                                mode == 1 ? 0 : presetOption());
     case kLineType:
     case kPen:
     case kAlternateFile: return true;

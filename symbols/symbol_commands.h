@@ -12,6 +12,8 @@ inline constexpr int kAddString = 2, kPaletteString = 1, kFromMenuOption = 2;
 inline constexpr int kDelete = 3, kDeleteByPicking = 1, kDeleteInReverse = 2, kDeleteBitmap = 9,
                      kRemoveAllBitmaps = 99;
 // The line type palette (5) and the pen (7) of the symbols.
+// Move: mode 1 one symbol, 2 the option the menu preset.
+inline constexpr int kMove = 4;
 inline constexpr int kLineType = 5, kPen = 7;
 inline constexpr int kAlternateFile = 8;
 // Load Symbol File (1), Symbol Font of the dimension menu (2), Load TTF

@@ -72,8 +72,8 @@ TEST(SymbolChangeEntries, MirroringSwapsTheOuterJustifications) {
 TEST(SymbolChangeEntries, ANewHeightKeepsTheWidthWhenAsked) {
   const struct {
     double oldHeight, asked, height, ratio;
-  } cases[] = {{2.0, 4.0, 4.0, 0.5}, {2.0, 1.0, 1.0, 2.0}, {2.0, 0.0, 2.0, 1.0},
-               {2.0, 1e-21, 2.0, 1.0}};
+  } cases[] = {
+      {2.0, 4.0, 4.0, 0.5}, {2.0, 1.0, 1.0, 2.0}, {2.0, 0.0, 2.0, 1.0}, {2.0, 1e-21, 2.0, 1.0}};
   for (const auto& c : cases) {
     const double height = Changed_Height(c.oldHeight, c.asked);
     EXPECT_DOUBLE_EQ(height, c.height) << c.asked;

@@ -13,6 +13,7 @@
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
 #include "symbols/symbol_commands.h"
+#include "symbols/symbol_move.h"
 #include "symbols/symbol_options.h"
 #include "symbols/tag_command.h"
 #include "symbols/tests/text_gap_fixture.h"
@@ -136,7 +137,14 @@ TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
       {symbol_group::kOptions, 1, symbol_group::kReferenceFileNames, true},
       {symbol_group::kLineType, 1, 0, true},
       {symbol_group::kPen, 1, 0, true},
-      {4, 1, 0, false},
+      {symbol_group::kMove, symbol_move::kOneSymbol, 0, true},
+      {symbol_group::kMove, 2, symbol_move::kRotate, true},
+      {symbol_group::kMove, 2, symbol_move::kMoveRotate, true},
+      {symbol_group::kMove, 2, symbol_move::kRotateMove, true},
+      {symbol_group::kMove, 2, symbol_move::kLine, true},
+      {symbol_group::kMove, 2, symbol_move::kPoint, true},
+      {symbol_group::kMove, 2, symbol_move::kCopyDrag, false},  // copying by dragging: not yet
+      {symbol_group::kMove, 99, 0, false},                      // bitmaps: not yet
       {6, 1, 0, false},
   };
   for (const auto& c : cases) {
