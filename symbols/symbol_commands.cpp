@@ -21,6 +21,7 @@
 #include "links/command_start.h"
 #include "links/drawing_name_slots.h"
 #include "symbols/standard_fonts.h"
+#include "symbols/symbol_change.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_move.h"
 #include "symbols/symbol_options.h"
@@ -71,7 +72,9 @@ void runOption(int option) {
   if (keepName) Keep_Drawing_Name(kRestoreName);
 }
 
-bool checksLayer(int item) { return item == kAddString || item == 6 || item == kAlternateFile; }
+bool checksLayer(int item) {
+  return item == kAddString || item == kChange || item == kAlternateFile;
+}
 
 // After a file is loaded or chosen: add a symbol string, view or create
 // symbols, or set the defaults.
@@ -146,6 +149,7 @@ void runItem(int item, int& mode) {
         Reload_Bitmap_Symbols(0, 0);
       break;
     case kMove: Move_Symbols_Command(mode, yv::symbol_move::kOrdinaryKind); break;
+    case kChange: Change_Symbol_Attributes(mode); break;
     case kLineType: Choose_Line_Type(mode); break;
     case kPen: Choose_Pen(); break;
     case kAlternateFile: alternateFile(); break;
@@ -172,6 +176,7 @@ bool Symbol_Command_Built(int item, int mode) {
     case kMove:
       return Move_Symbols_Built(mode, yv::symbol_move::kOrdinaryKind,
                                 mode == 1 ? 0 : presetOption());
+    case kChange: return Change_Symbol_Attributes_Built(mode);
     case kLineType:
     case kPen:
     case kAlternateFile: return true;

@@ -14,6 +14,8 @@ inline constexpr int kDelete = 3, kDeleteByPicking = 1, kDeleteInReverse = 2, kD
 // The line type palette (5) and the pen (7) of the symbols.
 // Move: mode 1 one symbol, 2 the option the menu preset.
 inline constexpr int kMove = 4;
+// Change Symbol Attributes: mode 1 the change of picked symbols.
+inline constexpr int kChange = 6;
 inline constexpr int kLineType = 5, kPen = 7;
 inline constexpr int kAlternateFile = 8;
 // Load Symbol File (1), Symbol Font of the dimension menu (2), Load TTF

@@ -32,7 +32,7 @@ constexpr double kKeepAngles = -1e19;
 
 // What one run of the command does with each picked symbol.
 struct Move_Plan {
-  int option = 0;      // the placement mode handed to the reference placement
+  int option = 0;       // the placement mode handed to the reference placement
   bool rotate = false;  // turned by dragging after it is placed
   bool rotateOnly = false;
   bool rotateThenMove = false;
@@ -145,8 +145,9 @@ void Move_Symbols_Command(int subItem, int kind) {
   if (Journal.replaying == 0) Prompt_Message(kind == kBitmapKind ? kBitmapMessage : kMoveMessage);
   Move_Plan plan;
   if (!planOf(subItem, plan)) return;
-  // The text direction is the user's again when the command ends.
-  const double cosine = Text_Settings.cosine, sine = Text_Settings.sine;
+  // Measuring makes each symbol's settings current: the user's come back
+  // when the command ends.
+  const Text_Settings_Record kept = Text_Settings;
   int undone = 0;
   for (;;) {
     int n = 0, key = 0, confirmed = 0;
@@ -154,8 +155,10 @@ void Move_Symbols_Command(int subItem, int kind) {
     Pick_Symbol(n, x, y, z, key, confirmed, kPickOrdinary);
     if (key == yv::pick_loop::kMiddleButton) {
       // The second button takes the last move back, once.
-      if (undone == 0) Undo_Steps(0);
-      else Show_Message(kNoMoreUndo);
+      if (undone == 0)
+        Undo_Steps(0);
+      else
+        Show_Message(kNoMoreUndo);
       ++undone;
       continue;
     }
@@ -165,5 +168,5 @@ void Move_Symbols_Command(int subItem, int kind) {
     treat(n, plan);
     if (subItem == kOneSymbol) break;
   }
-  Set_Text_Scale(cosine, sine, 0);
+  Text_Settings = kept;
 }

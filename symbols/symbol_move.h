@@ -7,9 +7,9 @@ namespace yv::symbol_move {
 inline constexpr int kOneSymbol = 1;
 inline constexpr int kOrdinaryKind = 7, kBitmapKind = 4;
 // The options the menu presets.
-inline constexpr int kLine = 1, kCircle = 2, kSymbol = 3, kPoint = 4, kPickMode = 5,
-                     kRotate = 6, kMoveRotate = 7, kCopyDrag = 8, kBlanking = 10,
-                     kLineCentred = 11, kRotateMove = 17;
+inline constexpr int kLine = 1, kCircle = 2, kSymbol = 3, kPoint = 4, kPickMode = 5, kRotate = 6,
+                     kMoveRotate = 7, kCopyDrag = 8, kBlanking = 10, kLineCentred = 11,
+                     kRotateMove = 17;
 inline constexpr int kAngleConstraint = 2;
 inline constexpr int kMoveMessage = 474, kBitmapMessage = 1193, kStepMessage = 714;
 inline constexpr int kOffsetMessage = 479, kOptionsTitle = 2162, kNoMoreUndo = 70;
