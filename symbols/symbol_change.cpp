@@ -28,8 +28,8 @@ constexpr int kCurrentAttributes = -1, kKeepAttributes = 0;
 // The entries the dialog offers: the others (renaming the symbol files, the
 // width by two points, unpacking, a model symbol, copies, the character
 // ranges and the group selection) are left out of it.
-constexpr bool kOffered[kEntries + 1] = {false, true,  false, true,  true,  true, true, false,
-                                         true,  true,  true,  true,  true,  true, false, true,
+constexpr bool kOffered[kEntries + 1] = {false, true,  false, true,  true,  true,  true,  false,
+                                         true,  true,  true,  true,  true,  true,  false, true,
                                          false, false, false, false, false, false, false};
 
 bool askHeight(Symbol_Changes& c, bool scaled) {

@@ -9,8 +9,8 @@ namespace yv::symbol_change {
 inline constexpr int kStartMessage = 484, kDialogTitle = 2133, kFirstLabel = 1893;
 inline constexpr int kJustificationLabel = 3295, kKeepWidthQuestion = 832;
 inline constexpr int kUnscaledHeightMessage = 550, kScaledHeightMessage = 548;
-inline constexpr int kDirectionMessage = 1032, kWidthRatioMessage = 1035,
-                     kSpacingMessage = 989, kSlantMessage = 1016;
+inline constexpr int kDirectionMessage = 1032, kWidthRatioMessage = 1035, kSpacingMessage = 989,
+                     kSlantMessage = 1016;
 inline constexpr int kMirrorLabels = 1616;
 inline constexpr int kJustificationEntry = 15, kUnchangedJustification = 9;
 inline constexpr int kChangeOne = 1;
@@ -27,8 +27,7 @@ struct Symbol_Changes {
   double widthRatio = 1.0, spacing = 0.0, slant = 0.0;
   // The mirror: negate the height, the width ratio, mirror the
   // justification, negate the slant.
-  bool negateHeight = false, negateRatio = true, mirrorJustification = true,
-       negateSlant = false;
+  bool negateHeight = false, negateRatio = true, mirrorJustification = true, negateSlant = false;
   int justification = -1;  // 0-8, or -1 unchanged
 };
 

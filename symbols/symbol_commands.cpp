@@ -27,6 +27,7 @@
 #include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/text_commands.h"
+#include "symbols/text_defaults.h"
 #include "symbols/text_editing.h"
 
 using namespace yv::symbol_group;
@@ -91,7 +92,11 @@ void followUpChoice() {
       break;
     case kViewChoice: Show_Command_Not_Available("Symbol", 12); break;
     case kCreateChoice: Show_Command_Not_Available("Symbol", 10); break;
-    case kDefaultsChoice: Show_Command_Not_Available("Symbol", 9); break;
+    case kDefaultsChoice: {
+      int button = 0;
+      Text_Defaults_Command(button);
+      break;
+    }
     default: break;
   }
 }
@@ -153,6 +158,11 @@ void runItem(int item, int& mode) {
     case kLineType: Choose_Line_Type(mode); break;
     case kPen: Choose_Pen(); break;
     case kAlternateFile: alternateFile(); break;
+    case kTextDefaults: {
+      int button = 0;
+      Text_Defaults_Command(button);
+      break;
+    }
     case kLoadFile: loadFile(mode); break;
     default: break;
   }
@@ -179,7 +189,8 @@ bool Symbol_Command_Built(int item, int mode) {
     case kChange: return Change_Symbol_Attributes_Built(mode);
     case kLineType:
     case kPen:
-    case kAlternateFile: return true;
+    case kAlternateFile:
+    case kTextDefaults: return true;
     case kLoadFile:
       return mode == kLoadAndChoose || mode == kDimensionFont || mode == kStandardFont;
     default: return false;

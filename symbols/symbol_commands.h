@@ -18,6 +18,8 @@ inline constexpr int kMove = 4;
 inline constexpr int kChange = 6;
 inline constexpr int kLineType = 5, kPen = 7;
 inline constexpr int kAlternateFile = 8;
+// Set Defaults: the text defaults dialog.
+inline constexpr int kTextDefaults = 9;
 // Load Symbol File (1), Symbol Font of the dimension menu (2), Load TTF
 // Symbol File (11).
 inline constexpr int kLoadFile = 13, kLoadAndChoose = 1, kDimensionFont = 2, kStandardFont = 11;

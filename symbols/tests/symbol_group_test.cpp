@@ -138,6 +138,7 @@ TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
       {symbol_group::kOptions, 1, symbol_group::kReferenceFileNames, true},
       {symbol_group::kLineType, 1, 0, true},
       {symbol_group::kPen, 1, 0, true},
+      {symbol_group::kTextDefaults, 1, 0, true},
       {symbol_group::kMove, symbol_move::kOneSymbol, 0, true},
       {symbol_group::kMove, 2, symbol_move::kRotate, true},
       {symbol_group::kMove, 2, symbol_move::kMoveRotate, true},
