@@ -148,14 +148,15 @@ void Move_Symbols_Command(int subItem, int kind) {
   // Measuring makes each symbol's settings current: the user's come back
   // when the command ends.
   const Text_Settings_Record kept = Text_Settings;
-  int undone = 0;
+  int undone = 0, moves = 0;
   for (;;) {
     int n = 0, key = 0, confirmed = 0;
     double x = 0, y = 0, z = 0;
     Pick_Symbol(n, x, y, z, key, confirmed, kPickOrdinary);
     if (key == yv::pick_loop::kMiddleButton) {
-      // The second button takes the last move back, once.
-      if (undone == 0)
+      // The second button takes the last move of this command back, once;
+      // before any move it takes nothing back.
+      if (undone == 0 && moves > 0)
         Undo_Steps(0);
       else
         Show_Message(kNoMoreUndo);
@@ -166,6 +167,7 @@ void Move_Symbols_Command(int subItem, int kind) {
     undone = 0;
     Journal_Step(0);
     treat(n, plan);
+    ++moves;
     if (subItem == kOneSymbol) break;
   }
   Text_Settings = kept;

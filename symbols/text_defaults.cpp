@@ -26,9 +26,9 @@ constexpr int kJustifications = 9;
 // further reals, line spacing, width ratio, spacing, slant, two style
 // flags, the justification list, two unlabelled buttons, two integers, the
 // scaled-height and blanking flags and the pick-up button.
-constexpr int kKinds[kEntries] = {kReal,     kNone,     kReal,     kNone,     kReal,     kReal,
-                                  kReal,     kReal,     kReal,     kReal,     kReal,     kCheckBox,
-                                  kCheckBox, kList,     kNone,     kNone,     kCheckBox, kCheckBox,
+constexpr int kKinds[kEntries] = {kReal,     kNone,     kReal,  kNone, kReal,     kReal,
+                                  kReal,     kReal,     kReal,  kReal, kReal,     kCheckBox,
+                                  kCheckBox, kList,     kNone,  kNone, kCheckBox, kCheckBox,
                                   kCheckBox, kCheckBox, kButton};
 
 double angleOfDefault() {
@@ -82,7 +82,8 @@ void store(const double* values) {
   d.slant = t.slant = values[10];
   d.newFlag1 = values[11] != 0.0 ? 1 : 0;
   Set_Text_Style_Flag_2(values[12] != 0.0 ? 1 : 0);
-  t.newJustification = std::clamp(static_cast<int>(std::fabs(values[13])) - 1, 0, kJustifications - 1);
+  t.newJustification =
+      std::clamp(static_cast<int>(std::fabs(values[13])) - 1, 0, kJustifications - 1);
   d.newIntegers[0] = values[16] != 0.0 ? 1 : 0;
   d.newIntegers[1] = values[17] != 0.0 ? 1 : 0;
   t.scaledHeight = values[18] != 0.0 ? 1 : 0;
