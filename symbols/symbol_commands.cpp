@@ -21,10 +21,13 @@
 #include "links/command_start.h"
 #include "links/drawing_name_slots.h"
 #include "symbols/standard_fonts.h"
+#include "symbols/symbol_change.h"
 #include "symbols/symbol_files.h"
+#include "symbols/symbol_move.h"
 #include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/text_commands.h"
+#include "symbols/text_defaults.h"
 #include "symbols/text_editing.h"
 
 using namespace yv::symbol_group;
@@ -70,7 +73,9 @@ void runOption(int option) {
   if (keepName) Keep_Drawing_Name(kRestoreName);
 }
 
-bool checksLayer(int item) { return item == kAddString || item == 6 || item == kAlternateFile; }
+bool checksLayer(int item) {
+  return item == kAddString || item == kChange || item == kAlternateFile;
+}
 
 // After a file is loaded or chosen: add a symbol string, view or create
 // symbols, or set the defaults.
@@ -87,7 +92,11 @@ void followUpChoice() {
       break;
     case kViewChoice: Show_Command_Not_Available("Symbol", 12); break;
     case kCreateChoice: Show_Command_Not_Available("Symbol", 10); break;
-    case kDefaultsChoice: Show_Command_Not_Available("Symbol", 9); break;
+    case kDefaultsChoice: {
+      int button = 0;
+      Text_Defaults_Command(button);
+      break;
+    }
     default: break;
   }
 }
@@ -144,9 +153,16 @@ void runItem(int item, int& mode) {
       else if (mode == kRemoveAllBitmaps)
         Reload_Bitmap_Symbols(0, 0);
       break;
+    case kMove: Move_Symbols_Command(mode, yv::symbol_move::kOrdinaryKind); break;
+    case kChange: Change_Symbol_Attributes(mode); break;
     case kLineType: Choose_Line_Type(mode); break;
     case kPen: Choose_Pen(); break;
     case kAlternateFile: alternateFile(); break;
+    case kTextDefaults: {
+      int button = 0;
+      Text_Defaults_Command(button);
+      break;
+    }
     case kLoadFile: loadFile(mode); break;
     default: break;
   }
@@ -167,9 +183,14 @@ bool Symbol_Command_Built(int item, int mode) {
     case kDelete:
       return mode == kDeleteByPicking || mode == kDeleteInReverse || mode == kDeleteBitmap ||
              mode == kRemoveAllBitmaps;
+    case kMove:
+      return Move_Symbols_Built(mode, yv::symbol_move::kOrdinaryKind,
+                                mode == 1 ? 0 : presetOption());
+    case kChange: return Change_Symbol_Attributes_Built(mode);
     case kLineType:
     case kPen:
-    case kAlternateFile: return true;
+    case kAlternateFile:
+    case kTextDefaults: return true;
     case kLoadFile:
       return mode == kLoadAndChoose || mode == kDimensionFont || mode == kStandardFont;
     default: return false;

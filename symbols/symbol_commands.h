@@ -12,8 +12,14 @@ inline constexpr int kAddString = 2, kPaletteString = 1, kFromMenuOption = 2;
 inline constexpr int kDelete = 3, kDeleteByPicking = 1, kDeleteInReverse = 2, kDeleteBitmap = 9,
                      kRemoveAllBitmaps = 99;
 // The line type palette (5) and the pen (7) of the symbols.
+// Move: mode 1 one symbol, 2 the option the menu preset.
+inline constexpr int kMove = 4;
+// Change Symbol Attributes: mode 1 the change of picked symbols.
+inline constexpr int kChange = 6;
 inline constexpr int kLineType = 5, kPen = 7;
 inline constexpr int kAlternateFile = 8;
+// Set Defaults: the text defaults dialog.
+inline constexpr int kTextDefaults = 9;
 // Load Symbol File (1), Symbol Font of the dimension menu (2), Load TTF
 // Symbol File (11).
 inline constexpr int kLoadFile = 13, kLoadAndChoose = 1, kDimensionFont = 2, kStandardFont = 11;

@@ -144,7 +144,8 @@ void placeAtOffset(int option) {
 
 }  // namespace
 
-void Ask_Placement_Options(int fieldCount, int& mode, double& value, int preset, int& cancelled) {
+void Ask_Placement_Options(int fieldCount, int& mode, double& value, int preset, int& cancelled,
+                           int title) {
   constexpr int kFields = 3;
   const int count = std::clamp(fieldCount, 2, kFields);
   int kinds[kFields] = {1, 3, 1};
@@ -154,7 +155,7 @@ void Ask_Placement_Options(int fieldCount, int& mode, double& value, int preset,
   const double ranges[2 * kFields] = {0, 0, -1e9, 1e9, 0, 0};
   int result = 0;
   cancelled = 0;
-  Option_Dialog(kPlacementTitle, count, kinds, labels, values, texts, 1, ranges, result);
+  Option_Dialog(title, count, kinds, labels, values, texts, 1, ranges, result);
   if (result < 0) {
     cancelled = 1;
     return;

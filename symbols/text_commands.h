@@ -28,7 +28,9 @@ void Place_Text_Interactive(const std::string& text, int length, int mode, doubl
 // The placement options (dialog 2134 of 2 or 3 fields): the first negates
 // the mode, the second is the value, the third makes mode 1 mode 11. A
 // preset of 1 starts the first field ticked. cancelled 1 when cancelled.
-void Ask_Placement_Options(int fieldCount, int& mode, double& value, int preset, int& cancelled);
+// The symbol move asks them under a title of its own.
+void Ask_Placement_Options(int fieldCount, int& mode, double& value, int preset, int& cancelled,
+                           int title = yv::text_command::kPlacementTitle);
 void Place_Text_At(const std::string& text, int length, double& x, double& y, double& z,
                    int& status);
 // Whether the text command runs for this mode with the option the menu set.

@@ -13,6 +13,8 @@
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
 #include "symbols/symbol_commands.h"
+#include "symbols/symbol_change.h"
+#include "symbols/symbol_move.h"
 #include "symbols/symbol_options.h"
 #include "symbols/tag_command.h"
 #include "symbols/tests/text_gap_fixture.h"
@@ -136,8 +138,18 @@ TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
       {symbol_group::kOptions, 1, symbol_group::kReferenceFileNames, true},
       {symbol_group::kLineType, 1, 0, true},
       {symbol_group::kPen, 1, 0, true},
-      {4, 1, 0, false},
-      {6, 1, 0, false},
+      {symbol_group::kTextDefaults, 1, 0, true},
+      {symbol_group::kMove, symbol_move::kOneSymbol, 0, true},
+      {symbol_group::kMove, 2, symbol_move::kRotate, true},
+      {symbol_group::kMove, 2, symbol_move::kMoveRotate, true},
+      {symbol_group::kMove, 2, symbol_move::kRotateMove, true},
+      {symbol_group::kMove, 2, symbol_move::kLine, true},
+      {symbol_group::kMove, 2, symbol_move::kPoint, true},
+      {symbol_group::kMove, 2, symbol_move::kCopyDrag, false},  // copying by dragging: not yet
+      {symbol_group::kMove, 99, 0, false},                      // bitmaps: not yet
+      {symbol_group::kChange, symbol_change::kChangeOne, 0, true},
+      {symbol_group::kChange, 2, 0, false},  // partial/global: not yet
+      {symbol_group::kChange, 9, 0, false},  // unpacking: not yet
   };
   for (const auto& c : cases) {
     int sub = c.option, variant = 1;

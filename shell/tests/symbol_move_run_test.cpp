@@ -1,0 +1,151 @@
+// Symbol > Move and Symbol > Rotate > ... (Angle Constraint) in the running
+// program, headless: a numbered text placed at a typed point is clicked and
+// moved to a clicked point; then the angle step 90 is typed, the text is
+// clicked again and turned towards a point straight above it, and the right
+// button ends the command. The text's position and direction are checked
+// after each command, and the drawing area against a reference picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/drawing_counts.h"
+#include "console/user_answers.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/packed_pairs.h"
+#include "database/records.h"
+#include "database/symbol_record.h"
+#include "graphics/input_state.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "shell/tests/delete_undo_run.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+using frametest::report;
+using frametest::runStages;
+using frametest::Stage;
+using ::testing::ExitedWithCode;
+
+constexpr int kNumericCounter = 447, kMove = 464, kRotateStepped = 470, kExitCommand = 185;
+constexpr int kTypedEntryWord = 24;
+constexpr int kRightButton = 2;
+constexpr int kStart[2] = {80, 120}, kTarget[2] = {220, 160};
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+std::string typedPoint(const int (&client)[2]) {
+  double x = 0, y = 0;
+  frametest::clientToModel(client[0], client[1], x, y);
+  return std::to_string(x) + "," + std::to_string(y);
+}
+
+// "x-offset,y-offset@angle" of the text in whole pixels from the target
+// point, or "none".
+std::string placement() {
+  if (Drawing_Counts.highest(yv::kSymbolClass) < 1) return "none";
+  Load_Symbol(1);
+  const Symbol_Record& r = Current.symbol.rec;
+  double x = 0, y = 0, cosine = 0, sine = 0;
+  frametest::clientToModel(kTarget[0], kTarget[1], x, y);
+  double px = 0, py = 0;
+  frametest::clientToModel(kTarget[0] + 1, kTarget[1] + 1, px, py);
+  Unpack_Scale_Pair(r.w[yv::symbol::kDirection], cosine, sine);
+  const long dx = std::lround((r.dbl(yv::symbol::kPosition) - x) / (px - x));
+  const long dy = std::lround((r.dbl(yv::symbol::kPosition + 2) - y) / (py - y));
+  const long degrees = std::lround(std::atan2(sine, cosine) * 180.0 / 3.14159265358979);
+  return std::to_string(dx) + "," + std::to_string(dy) + "@" + std::to_string(degrees);
+}
+
+bool always() { return true; }
+bool idle() { return Input_State.waitingForLocator == 0 && yv::userAnswersLeft() == 0; }
+bool placed() { return Drawing_Counts.highest(yv::kSymbolClass) == 1 && idle(); }
+
+bool pointerWaits() {
+  return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == 0 &&
+         yv::userAnswersLeft() == 0;
+}
+
+void placeCounter() {
+  Drawing_Counts.stateWord(kTypedEntryWord) = 1;
+  yv::test::clickInDialog(kDlgOkId);
+  yv::typeLine(typedPoint(kStart));
+  yv::typeLine("!");
+  yv::test::postMenuCommand(kNumericCounter);
+}
+
+std::string g_placed;
+
+void move() {
+  Drawing_Counts.stateWord(kTypedEntryWord) = 0;
+  g_placed = placement();
+  report("placed", g_placed);
+  yv::test::postMenuCommand(kMove);
+}
+
+void pickAtStart() { yv::test::clickInDrawingWindow(kStart[0], kStart[1] - 1); }
+void clickTarget() { yv::test::clickInDrawingWindow(kTarget[0], kTarget[1]); }
+void pickAtTarget() { yv::test::clickInDrawingWindow(kTarget[0], kTarget[1] - 1); }
+// A point straight above the text's insertion point.
+void clickAbove() { yv::test::clickInDrawingWindow(kTarget[0], kTarget[1] - 80); }
+void endCommand() { yv::test::clickInDrawingWindow(300, 200, kRightButton); }
+
+void rotate() {
+  report("moved", placement());
+  report("movedPicture", yv::test::drawingWindowDifference(reference("symbol_moved.png")));
+  yv::typeLine("90");
+  yv::test::postMenuCommand(kRotateStepped);
+}
+
+void leave() {
+  report("rotated", placement());
+  report("rotatedPicture", yv::test::drawingWindowDifference(reference("symbol_rotated.png")));
+  yv::clearUserAnswers();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+std::string g_moved;
+bool moved() {
+  g_moved = placement();
+  return g_moved != g_placed && idle();
+}
+bool turned() { return placement() != g_moved && idle(); }
+
+void moveRun() {
+  static constexpr Stage kStages[] = {
+      {always, placeCounter},
+      {placed, move},
+      {pointerWaits, pickAtStart},
+      {pointerWaits, clickTarget},
+      {moved, rotate},
+      {pointerWaits, pickAtTarget},
+      {pointerWaits, clickAbove},
+      {pointerWaits, endCommand},
+      {turned, leave},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+class SymbolMoveRun : public frametest::ProgramRunBase {};
+
+TEST_F(SymbolMoveRun, AClickedTextMovedToAPointThenTurnedByASteppedAngle) {
+  EXPECT_EXIT(run({"yorvane"}, moveRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("placed")) << "the counter did not place its text";
+  ASSERT_TRUE(r.count("moved")) << "the move did not end";
+  EXPECT_EQ(r.at("moved"), "0,0@0");
+  EXPECT_EQ(r.at("movedPicture"), "");
+  ASSERT_TRUE(r.count("rotated")) << "the rotation did not end";
+  EXPECT_EQ(r.at("rotated"), "0,0@90");
+  EXPECT_EQ(r.at("rotatedPicture"), "");
+}
+
+}  // namespace

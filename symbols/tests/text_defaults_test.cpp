@@ -1,0 +1,66 @@
+// The text defaults dialog confirmed as it stands keeps every setting it
+// shows (the justification list, the default direction, the width ratio
+// and its hundredfold copy); cancelling changes nothing; the pick-up takes
+// a text's settings as those of new texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/user_answers.h"
+#include "database/journal.h"
+#include "symbols/tests/text_gap_fixture.h"
+#include "symbols/tests/typed_targets.h"
+#include "symbols/text_defaults.h"
+#include "symbols/text_settings.h"
+
+using namespace yv;
+using namespace yv::test;
+
+namespace {
+
+class TextDefaults : public TextGapTest {
+ protected:
+  void SetUp() override {
+    TextGapTest::SetUp();
+    Text_Defaults = Text_Defaults_Record{};
+  }
+};
+
+TEST_F(TextDefaults, ConfirmingKeepsWhatTheDialogShows) {
+  const struct {
+    int justification;
+    double degrees;
+  } cases[] = {{0, 0.0}, {4, 90.0}, {8, -45.0}};
+  for (const auto& c : cases) {
+    Text_Settings.newJustification = c.justification;
+    const double r = c.degrees * M_PI / 180.0;
+    Text_Settings.defaultCosine = std::cos(r);
+    Text_Settings.defaultSine = std::sin(r);
+    Text_Defaults.height = 2.5;
+    Text_Defaults.widthRatio = 0.8;
+    pressControl(kControlOk);
+    int button = -5;
+    Text_Defaults_Command(button);
+    EXPECT_EQ(button, 0) << c.justification;
+    EXPECT_EQ(Text_Settings.newJustification, c.justification);
+    EXPECT_NEAR(std::atan2(Text_Settings.defaultSine, Text_Settings.defaultCosine) * 180.0 / M_PI,
+                c.degrees, 1e-9);
+    EXPECT_DOUBLE_EQ(Text_Settings.height, 2.5);
+    EXPECT_DOUBLE_EQ(Text_Settings.widthRatio, 0.8);
+    EXPECT_DOUBLE_EQ(Text_Defaults.widthPercent, 80.0);
+  }
+}
+
+TEST_F(TextDefaults, CancellingChangesNothing) {
+  Text_Defaults.height = 9.0;
+  const double height = Text_Settings.height;
+  pressControl(kControlCancel);
+  int button = 0;
+  Text_Defaults_Command(button);
+  EXPECT_EQ(button, -1);
+  EXPECT_DOUBLE_EQ(Text_Settings.height, height);
+  EXPECT_EQ(userAnswersLeft(), 0);
+}
+
+}  // namespace
