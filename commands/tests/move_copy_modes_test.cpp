@@ -303,6 +303,60 @@ INSTANTIATE_TEST_SUITE_P(
                                {kSource, segment(20, 40, 100, 40)}}),
     [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
 
+// Edit > Copy > Extrusion of the source line by a typed displacement: the
+// copy joined to its source by side lines, a surface between them when
+// asked, and the source end extended back by a distance.
+// Surfaces are on until the box is cleared.
+constexpr int kSurfacesItem = 3, kEndPlaneItem = 4, kBackwardsItem = 5;
+
+struct ExtrusionCase {
+  const char* name;
+  std::vector<int> checked;        // check boxes of the dialog clicked
+  std::vector<std::string> typed;  // typed answers after the selection
+  int backPlane;                   // -1: not asked, 0 no
+  std::vector<Segment> expected;
+  int surfaces;  // planes stored
+};
+
+class Extrusion : public MoveCopyModes, public ::testing::WithParamInterface<ExtrusionCase> {};
+
+TEST_P(Extrusion, JoinsTheCopyToItsSource) {
+  const ExtrusionCase& c = GetParam();
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  for (const int item : c.checked) clickInDialog(item);
+  clickInDialog(kDlgOkId);
+  if (c.backPlane == 0) no();
+  selectWindow(10, 10, 70, 30, 40, 20);
+  for (const std::string& t : c.typed) type(t);
+  fromMenu(kCopy, mc::kExtrude);
+  expectDrawing(c.expected);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), c.surfaces);
+  expectUndoRedoExact(before);
+}
+
+const Segment kExtruded = segment(20, 20, 60, 20, 10);
+const Segment kSideA = {20, 20, 0, 20, 20, 10}, kSideB = {60, 20, 0, 60, 20, 10};
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, Extrusion,
+    ::testing::Values(
+        ExtrusionCase{"SideLinesOnly",
+                      {kSurfacesItem},
+                      {"0,0,10"},
+                      -1,
+                      {kSource, kExtruded, kSideA, kSideB},
+                      0},
+        ExtrusionCase{"WithASurface", {}, {"0,0,10"}, -1, {kSource, kExtruded, kSideA, kSideB}, 1},
+        ExtrusionCase{"BackByADistance",
+                      {kBackwardsItem},
+                      {"0,0,10", "5"},
+                      0,
+                      {kSource, kExtruded, segment(20, 20, 60, 20, -5),
+                       Segment{20, 20, -5, 20, 20, 10}, Segment{60, 20, -5, 60, 20, 10}},
+                      1}),
+    [](const ::testing::TestParamInfo<ExtrusionCase>& i) { return std::string(i.param.name); });
+
 TEST_F(MoveCopyModes, ACopyCountOfZeroRepeatsSingleCopiesFromOneBasePoint) {
   line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
   const std::vector<Segment> before = drawing();
