@@ -526,6 +526,52 @@ TEST_F(PerKindCopy, ASymbolIsPlacedAtTheTranslatedPointWithItsTextCopied) {
   EXPECT_EQ(std::string(Text_Buffers.text.chars, 4), "NOTE");
 }
 
+// A symbol turned to 30 degrees copied alone by a mirror about the line
+// y = 10: placed at the mirrored point, its orientation kept only when it
+// is a symbol that keeps it (code 1000 and up) and the question says yes.
+struct SymbolMirrorCase {
+  const char* name;
+  int code;
+  bool yes;
+  bool angleKept;
+};
+
+class SymbolMirror : public PerKindCopy, public ::testing::WithParamInterface<SymbolMirrorCase> {};
+
+TEST_P(SymbolMirror, KeepsTheOrientationOnlyWhenAskedAndMarked) {
+  const SymbolMirrorCase& c = GetParam();
+  const int n = yv::test::makeSymbol(yv::test::makePoint(40, 20), 0, c.code);
+  Load_Symbol(n);
+  Current.symbol.rec.setDbl(yv::symbol::kPosition, 40);
+  Current.symbol.rec.setDbl(yv::symbol::kPosition + 2, 20);
+  Current.symbol.rec.setDbl(yv::symbol::kAngles, 30);
+  Put_Symbol(n);
+  click(0, 10);  // the mirror's centre
+  c.yes ? yes() : no();
+  int op = kCopy, mode = mc::kMirrorX, source = 1;
+  int word = yv::entityWord(yv::kSymbolClass, n);
+  Move_Copy_Command(op, mode, source, word);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 2);
+  Load_Symbol(Drawing_Counts.highest(yv::kSymbolClass));
+  const Symbol_Record r = Current.symbol.rec;
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition), 40, 1e-9);
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 2), 0, 1e-9);
+  const bool kept = std::fabs(r.dbl(yv::symbol::kAngles) - 30) < 1e-9 &&
+                    std::fabs(r.dbl(yv::symbol::kAngles + 2)) < 1e-9;
+  EXPECT_EQ(kept, c.angleKept) << r.dbl(yv::symbol::kAngles) << ", "
+                               << r.dbl(yv::symbol::kAngles + 2) << ", "
+                               << r.dbl(yv::symbol::kAngles + 4);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, SymbolMirror,
+    ::testing::Values(SymbolMirrorCase{"KeepingSymbolAnsweredYes", 1000, true, true},
+                      SymbolMirrorCase{"KeepingSymbolAnsweredNo", 1000, false, false},
+                      SymbolMirrorCase{"PlainSymbolAnsweredYes", 1, true, false}),
+    [](const ::testing::TestParamInfo<SymbolMirrorCase>& i) { return std::string(i.param.name); });
+
 TEST_F(PerKindCopy, APlanesOutlineIsMappedOntoNewPoints) {
   const std::vector<int> outline = {yv::test::makePoint(0, 0), yv::test::makePoint(30, 0),
                                     yv::test::makePoint(30, 30)};
