@@ -26,6 +26,7 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/text_store.h"
+#include "database/tests/symbol_makers.h"
 #include "geometry/view_projection.h"
 #include "graphics/interrupt_polling.h"
 #include "gui/command_path.h"
@@ -571,6 +572,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolMirrorCase{"KeepingSymbolAnsweredNo", 1000, false, false},
                       SymbolMirrorCase{"PlainSymbolAnsweredYes", 1, true, false}),
     [](const ::testing::TestParamInfo<SymbolMirrorCase>& i) { return std::string(i.param.name); });
+
+// A symbol inside the window copied with a scale of 2 about the picked base
+// point (20, 20) to (20, 40): placed at the scaled place, its height scaled.
+TEST_F(PerKindCopy, AScaledCopyScalesTheSymbolsHeight) {
+  const int n = yv::test::symbolAt(40, 20);
+  Load_Symbol(n);
+  Current.symbol.rec.setDbl(yv::symbol::kHeight, 2.5);
+  Put_Symbol(n);
+  typeInDialog(kScaleItem, "2");
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type("^");
+  click(20, 20);
+  click(20, 40);
+  fromMenu(kCopy, mc::kTranslation);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 2);
+  Load_Symbol(Drawing_Counts.highest(yv::kSymbolClass));
+  const Symbol_Record r = Current.symbol.rec;
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition), 60, 1e-9);
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 2), 40, 1e-9);
+  EXPECT_DOUBLE_EQ(r.dbl(yv::symbol::kHeight), 5.0);
+  Load_Symbol(n);
+  EXPECT_DOUBLE_EQ(Current.symbol.rec.dbl(yv::symbol::kHeight), 2.5);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 1);
+}
 
 TEST_F(PerKindCopy, APlanesOutlineIsMappedOntoNewPoints) {
   const std::vector<int> outline = {yv::test::makePoint(0, 0), yv::test::makePoint(30, 0),
