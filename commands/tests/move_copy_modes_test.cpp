@@ -27,6 +27,7 @@
 #include "database/symbol_record.h"
 #include "database/text_store.h"
 #include "database/tests/symbol_makers.h"
+#include "display/curve_words.h"
 #include "geometry/view_projection.h"
 #include "graphics/interrupt_polling.h"
 #include "gui/command_path.h"
@@ -597,6 +598,39 @@ TEST_F(PerKindCopy, AScaledCopyScalesTheSymbolsHeight) {
   EXPECT_DOUBLE_EQ(Current.symbol.rec.dbl(yv::symbol::kHeight), 2.5);
   Undo_Steps(1);
   EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 1);
+}
+
+// A curve of one bulged arc piece copied alone: a mirror turns the arc's
+// marker over, a translation keeps it.
+TEST_F(PerKindCopy, AMirroredCurvesArcMarkersAreReversed) {
+  const int marker = yv::curve_words::kBulgeBase + 2500000;
+  struct Case {
+    const char* what;
+    int mode;
+    int reversed;
+  } cases[] = {{"translation", mc::kTranslation, 0}, {"mirror about the x axis", mc::kMirrorX, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::test::clearDrawingState();
+    const int a = yv::test::makePoint(20, 20), b = yv::test::makePoint(60, 20);
+    const int n = yv::test::makeCurve({a, b + yv::curve_words::kArcEndBase, marker});
+    if (c.mode == mc::kTranslation) {
+      type("10,5");
+    } else {
+      click(0, 10);  // the mirror's centre
+      yes();         // the orientation question
+    }
+    int op = kCopy, mode = c.mode, source = 1;
+    int word = yv::entityWord(yv::kCurveClass, n);
+    Move_Copy_Command(op, mode, source, word);
+    ASSERT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 2);
+    const std::vector<int> words =
+        yv::chainWords(Drawing_Counts.highest(yv::kCurveClass) + Chains.curveOffset);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[2], c.reversed != 0 ? Reverse_Curve_Marker(marker) : marker);
+    EXPECT_EQ(yv::chainWords(n + Chains.curveOffset),
+              (std::vector<int>{a, b + yv::curve_words::kArcEndBase, marker}));
+  }
 }
 
 TEST_F(PerKindCopy, APlanesOutlineIsMappedOntoNewPoints) {
