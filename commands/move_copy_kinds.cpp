@@ -218,7 +218,13 @@ void Copy_Plane_Transformed(int n, int operation, int& newNumber, double firstAn
       const int c = -ref;
       int m = c > 0 ? yv::moveCopyEntry(yv::kCurveClass, c) : 0;
       if (c > 0 && m <= 0 && operation != kCopyToLayer) {
-        // An edge curve that was not selected goes with its plane.
+        // An edge curve that was not selected goes with its plane, its
+        // points outside the selection copied with it.
+        if (operation != kMove)
+          for (const int word : yv::chainWords(c + Chains.curveOffset)) {
+            if (cw::isPoint(word)) yv::mapPointForCopy(std::abs(word));
+            if (cw::isArcEnd(word)) yv::mapPointForCopy(word - cw::kArcEndBase);
+          }
         Copy_Curve_Transformed(c, operation == kMove ? kMove : kCopy, m, reverse);
         if (m > 0) yv::moveCopyEntry(yv::kCurveClass, c) = m;
       }

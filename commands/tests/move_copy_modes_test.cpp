@@ -650,6 +650,35 @@ TEST_F(PerKindCopy, APlanesOutlineIsMappedOntoNewPoints) {
     if (source[i] > 0) expectTranslated(source[i], words[i]);
 }
 
+// A plane whose first edge is a curve that is not itself selected: copying
+// the plane alone copies the edge curve with it, onto translated points.
+TEST_F(PerKindCopy, AnUnselectedEdgeCurveGoesWithItsPlane) {
+  const int a = yv::test::makePoint(0, 0), m = yv::test::makePoint(15, 10);
+  const int b = yv::test::makePoint(30, 0), d = yv::test::makePoint(15, -20);
+  const int edge = yv::test::makeCurve({a, m, b});
+  // From a along the curve to b, then straight on by d back to a.
+  const int n = yv::test::makePlane({-a, -edge, b, d, a});
+  ASSERT_GT(n, 0);
+  copyAlone(yv::kPlaneClass, n);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 2);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 2) << "the edge curve was not copied";
+  const int copy = Drawing_Counts.highest(yv::kPlaneClass);
+  const int edgeCopy = Drawing_Counts.highest(yv::kCurveClass);
+  const std::vector<int> words = yv::chainWords(copy + Chains.planeOffset);
+  ASSERT_EQ(words.size(), 5u);
+  EXPECT_EQ(words[1], -edgeCopy);
+  expectTranslated(a, -words[0]);
+  expectTranslated(b, words[2]);
+  const std::vector<int> curve = yv::chainWords(edgeCopy + Chains.curveOffset);
+  ASSERT_EQ(curve.size(), 3u);
+  expectTranslated(m, curve[1]);
+  EXPECT_EQ(curve[0], -words[0]) << "the copied curve starts on the copied plane's point";
+  EXPECT_EQ(yv::chainWords(n + Chains.planeOffset), (std::vector<int>{-a, -edge, b, d, a}));
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 1);
+}
+
 TEST_F(PerKindCopy, ADimensionWhosePointCannotBeMappedIsNotCopied) {
   const int a = yv::test::makePoint(0, 0), b = yv::test::makePoint(50, 0);
   const int n = yv::test::makeDimension(a, b);
