@@ -394,6 +394,33 @@ TEST_F(MoveCopyModes, AnInterruptStopsThePassesAfterTheFirstCopy) {
   expectUndoRedoExact(before);
 }
 
+// Translate Box and Translate Entities: no option dialog, each selection
+// moved by its typed displacement, the command asking for the next selection
+// until none is made.
+TEST_F(MoveCopyModes, TranslateBoxRepeatsWithoutTheDialog) {
+  constexpr int kTranslateBox = 2;
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  // Each box from corner to corner, confirmed by a click inside.
+  click(10, 10);
+  click(70, 30);
+  click(40, 20);
+  type("10,5");
+  click(15, 15);
+  click(85, 35);
+  click(50, 25);
+  type("10,5");
+  rightClick();
+  int op = kMove, mode = -mc::kTranslation, source = kTranslateBox, single = 0;
+  Move_Copy_Command(op, mode, source, single);
+  expectDrawing({segment(40, 30, 80, 30)});
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  Undo_Steps(1);
+  expectDrawing({segment(30, 25, 70, 25)});
+  Undo_Steps(1);
+  EXPECT_EQ(drawing(), before);
+}
+
 TEST_F(MoveCopyModes, MirrorAboutTwoPointsIsRefusedInA3DView) {
   line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
   const std::vector<Segment> before = drawing();
