@@ -421,6 +421,31 @@ TEST_F(MoveCopyModes, TranslateBoxRepeatsWithoutTheDialog) {
   EXPECT_EQ(drawing(), before);
 }
 
+// Room for only one more symbol: the first pass copies the line and one of
+// the two symbols, and the passes stop there.
+TEST_F(MoveCopyModes, NoFreeNumberStopsThePasses) {
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  yv::test::symbolAt(30, 25);
+  yv::test::symbolAt(50, 25);
+  const std::vector<Segment> before = drawing();
+  const int capacity = Numbering.capacity[yv::kSymbolClass];
+  const int threshold = Numbering.threshold[yv::kSymbolClass];
+  Numbering.capacity[yv::kSymbolClass] = 3;
+  Numbering.threshold[yv::kSymbolClass] = 4;  // no warning
+  typeInDialog(kCountItem, "3");
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type("10,5");
+  fromMenu(kCopy, mc::kTranslation);
+  Numbering.capacity[yv::kSymbolClass] = capacity;
+  Numbering.threshold[yv::kSymbolClass] = threshold;
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 3);
+  expectDrawing({kSource, segment(30, 25, 70, 25)});
+  expectUndoRedoExact(before);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 2);
+}
+
 TEST_F(MoveCopyModes, MirrorAboutTwoPointsIsRefusedInA3DView) {
   line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
   const std::vector<Segment> before = drawing();
