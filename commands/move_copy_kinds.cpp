@@ -67,6 +67,8 @@ int copiedText(int ref) {
 
 }  // namespace
 
+constexpr int kKeepingCode = 1000;
+
 void Copy_Symbol_Transformed(int reference, const double* at, int& newNumber, int orientation) {
   newNumber = 0;
   const bool inPlace = reference > kMoveReference;
@@ -102,7 +104,9 @@ void Copy_Symbol_Transformed(int reference, const double* at, int& newNumber, in
     r.setDbl(yv::symbol::kPosition + 2 * i, v);
   }
   r.resetExtents(yv::symbol::kExtents);
-  if (orientation >= 0 && orientation != 1) {
+  // Symbols of code 1000 and up keep their orientation when asked to.
+  const bool keeps = orientation == yv::move_pass::kKeepMarkedSymbols && code >= kKeepingCode;
+  if (orientation >= 0 && orientation != 1 && !keeps) {
     const double third = r.dbl(yv::symbol::kAngles + 4);
     turnAngles(r, yv::symbol::kAngles, 0, operation);
     const int mirror = Move_Transform_State.mirrorMode;
@@ -214,7 +218,13 @@ void Copy_Plane_Transformed(int n, int operation, int& newNumber, double firstAn
       const int c = -ref;
       int m = c > 0 ? yv::moveCopyEntry(yv::kCurveClass, c) : 0;
       if (c > 0 && m <= 0 && operation != kCopyToLayer) {
-        // An edge curve that was not selected goes with its plane.
+        // An edge curve that was not selected goes with its plane, its
+        // points outside the selection copied with it.
+        if (operation != kMove)
+          for (const int word : yv::chainWords(c + Chains.curveOffset)) {
+            if (cw::isPoint(word)) yv::mapPointForCopy(std::abs(word));
+            if (cw::isArcEnd(word)) yv::mapPointForCopy(word - cw::kArcEndBase);
+          }
         Copy_Curve_Transformed(c, operation == kMove ? kMove : kCopy, m, reverse);
         if (m > 0) yv::moveCopyEntry(yv::kCurveClass, c) = m;
       }

@@ -395,6 +395,11 @@ int& yv::moveCopyEntry(int cls, int n) {
   return m[static_cast<std::size_t>(n)];
 }
 
+void yv::mapPointForCopy(int p) {
+  if (p <= 0 || p > st().last[kPointClass]) return;
+  if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p);
+}
+
 int yv::mappedPoint(int p) {
   if (p <= 0) return p;
   const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];

@@ -38,6 +38,9 @@ int& moveCopyEntry(int cls, int n);
 // The point a point maps to: its map entry when it has been handled, else
 // the point itself.
 int mappedPoint(int p);
+// Gives point p a transformed copy in the map when it has none yet (for an
+// entity copied along with the selection that stands on points outside it).
+void mapPointForCopy(int p);
 }  // namespace yv
 
 // One pass with the scale, displacement and angles; first is set on the

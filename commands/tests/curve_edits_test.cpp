@@ -203,6 +203,41 @@ TEST_F(CurveEdits, APointIsInsertedOnlyBetweenNeighbours) {
   }
 }
 
+TEST_F(CurveEdits, BlankingAPortionMarksItsPointsAndUnblankingRestoresThem) {
+  struct Case {
+    const char* what;
+    int first, second;  // indices of the points picked
+  } cases[] = {{"in chain order", 1, 3}, {"picked the other way about", 3, 1}};
+  constexpr int kBlankMode = 1, kUnblankMode = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::test::clearDrawingState();
+    const std::vector<XY> at = zigzag(5);
+    const int n = curveOf(at);
+    const std::vector<int> before = wordsOf(n);
+    const auto pick = [&] {
+      click(30, 30);  // the curve, on its first chord
+      click(at[static_cast<std::size_t>(c.first)].x, at[static_cast<std::size_t>(c.first)].y);
+      click(at[static_cast<std::size_t>(c.second)].x, at[static_cast<std::size_t>(c.second)].y);
+      rightClick();
+    };
+    pick();
+    Blank_Curve_Portion_Command(kBlankMode);
+    // The points from the first picked up to the second start blank chords.
+    std::vector<int> blanked = before;
+    blanked[1] = -before[1];
+    blanked[2] = -before[2];
+    EXPECT_EQ(wordsOf(n), blanked);
+    Undo_Steps(1);
+    EXPECT_EQ(wordsOf(n), before);
+    Redo_Steps(1);
+    EXPECT_EQ(wordsOf(n), blanked);
+    pick();
+    Blank_Curve_Portion_Command(kUnblankMode);
+    EXPECT_EQ(wordsOf(n), before);
+  }
+}
+
 TEST_F(CurveEdits, BreakingAtAnEndOrFarAwayIsRefusedAndInsideMakesTwoCurves) {
   struct Case {
     const char* what;

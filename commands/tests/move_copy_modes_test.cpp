@@ -26,6 +26,8 @@
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/text_store.h"
+#include "database/tests/symbol_makers.h"
+#include "display/curve_words.h"
 #include "geometry/view_projection.h"
 #include "graphics/interrupt_polling.h"
 #include "gui/command_path.h"
@@ -303,6 +305,60 @@ INSTANTIATE_TEST_SUITE_P(
                                {kSource, segment(20, 40, 100, 40)}}),
     [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
 
+// Edit > Copy > Extrusion of the source line by a typed displacement: the
+// copy joined to its source by side lines, a surface between them when
+// asked, and the source end extended back by a distance.
+// Surfaces are on until the box is cleared.
+constexpr int kSurfacesItem = 3, kEndPlaneItem = 4, kBackwardsItem = 5;
+
+struct ExtrusionCase {
+  const char* name;
+  std::vector<int> checked;        // check boxes of the dialog clicked
+  std::vector<std::string> typed;  // typed answers after the selection
+  int backPlane;                   // -1: not asked, 0 no
+  std::vector<Segment> expected;
+  int surfaces;  // planes stored
+};
+
+class Extrusion : public MoveCopyModes, public ::testing::WithParamInterface<ExtrusionCase> {};
+
+TEST_P(Extrusion, JoinsTheCopyToItsSource) {
+  const ExtrusionCase& c = GetParam();
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  for (const int item : c.checked) clickInDialog(item);
+  clickInDialog(kDlgOkId);
+  if (c.backPlane == 0) no();
+  selectWindow(10, 10, 70, 30, 40, 20);
+  for (const std::string& t : c.typed) type(t);
+  fromMenu(kCopy, mc::kExtrude);
+  expectDrawing(c.expected);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), c.surfaces);
+  expectUndoRedoExact(before);
+}
+
+const Segment kExtruded = segment(20, 20, 60, 20, 10);
+const Segment kSideA = {20, 20, 0, 20, 20, 10}, kSideB = {60, 20, 0, 60, 20, 10};
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, Extrusion,
+    ::testing::Values(
+        ExtrusionCase{"SideLinesOnly",
+                      {kSurfacesItem},
+                      {"0,0,10"},
+                      -1,
+                      {kSource, kExtruded, kSideA, kSideB},
+                      0},
+        ExtrusionCase{"WithASurface", {}, {"0,0,10"}, -1, {kSource, kExtruded, kSideA, kSideB}, 1},
+        ExtrusionCase{"BackByADistance",
+                      {kBackwardsItem},
+                      {"0,0,10", "5"},
+                      0,
+                      {kSource, kExtruded, segment(20, 20, 60, 20, -5),
+                       Segment{20, 20, -5, 20, 20, 10}, Segment{60, 20, -5, 60, 20, 10}},
+                      1}),
+    [](const ::testing::TestParamInfo<ExtrusionCase>& i) { return std::string(i.param.name); });
+
 TEST_F(MoveCopyModes, ACopyCountOfZeroRepeatsSingleCopiesFromOneBasePoint) {
   line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
   const std::vector<Segment> before = drawing();
@@ -336,6 +392,58 @@ TEST_F(MoveCopyModes, AnInterruptStopsThePassesAfterTheFirstCopy) {
   yv::macroWord(yv::kMacroInterruptLatch) = 0;
   expectDrawing({kSource, segment(30, 25, 70, 25)});
   expectUndoRedoExact(before);
+}
+
+// Translate Box and Translate Entities: no option dialog, each selection
+// moved by its typed displacement, the command asking for the next selection
+// until none is made.
+TEST_F(MoveCopyModes, TranslateBoxRepeatsWithoutTheDialog) {
+  constexpr int kTranslateBox = 2;
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  // Each box from corner to corner, confirmed by a click inside.
+  click(10, 10);
+  click(70, 30);
+  click(40, 20);
+  type("10,5");
+  click(15, 15);
+  click(85, 35);
+  click(50, 25);
+  type("10,5");
+  rightClick();
+  int op = kMove, mode = -mc::kTranslation, source = kTranslateBox, single = 0;
+  Move_Copy_Command(op, mode, source, single);
+  expectDrawing({segment(40, 30, 80, 30)});
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  Undo_Steps(1);
+  expectDrawing({segment(30, 25, 70, 25)});
+  Undo_Steps(1);
+  EXPECT_EQ(drawing(), before);
+}
+
+// Room for only one more symbol: the first pass copies the line and one of
+// the two symbols, and the passes stop there.
+TEST_F(MoveCopyModes, NoFreeNumberStopsThePasses) {
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  yv::test::symbolAt(30, 25);
+  yv::test::symbolAt(50, 25);
+  const std::vector<Segment> before = drawing();
+  const int capacity = Numbering.capacity[yv::kSymbolClass];
+  const int threshold = Numbering.threshold[yv::kSymbolClass];
+  Numbering.capacity[yv::kSymbolClass] = 3;
+  Numbering.threshold[yv::kSymbolClass] = 4;  // no warning
+  typeInDialog(kCountItem, "3");
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type("10,5");
+  fromMenu(kCopy, mc::kTranslation);
+  Numbering.capacity[yv::kSymbolClass] = capacity;
+  Numbering.threshold[yv::kSymbolClass] = threshold;
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 3);
+  expectDrawing({kSource, segment(30, 25, 70, 25)});
+  expectUndoRedoExact(before);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 2);
 }
 
 TEST_F(MoveCopyModes, MirrorAboutTwoPointsIsRefusedInA3DView) {
@@ -472,6 +580,111 @@ TEST_F(PerKindCopy, ASymbolIsPlacedAtTheTranslatedPointWithItsTextCopied) {
   EXPECT_EQ(std::string(Text_Buffers.text.chars, 4), "NOTE");
 }
 
+// A symbol turned to 30 degrees copied alone by a mirror about the line
+// y = 10: placed at the mirrored point, its orientation kept only when it
+// is a symbol that keeps it (code 1000 and up) and the question says yes.
+struct SymbolMirrorCase {
+  const char* name;
+  int code;
+  bool yes;
+  bool angleKept;
+};
+
+class SymbolMirror : public PerKindCopy, public ::testing::WithParamInterface<SymbolMirrorCase> {};
+
+TEST_P(SymbolMirror, KeepsTheOrientationOnlyWhenAskedAndMarked) {
+  const SymbolMirrorCase& c = GetParam();
+  const int n = yv::test::makeSymbol(yv::test::makePoint(40, 20), 0, c.code);
+  Load_Symbol(n);
+  Current.symbol.rec.setDbl(yv::symbol::kPosition, 40);
+  Current.symbol.rec.setDbl(yv::symbol::kPosition + 2, 20);
+  Current.symbol.rec.setDbl(yv::symbol::kAngles, 30);
+  Put_Symbol(n);
+  click(0, 10);  // the mirror's centre
+  c.yes ? yes() : no();
+  int op = kCopy, mode = mc::kMirrorX, source = 1;
+  int word = yv::entityWord(yv::kSymbolClass, n);
+  Move_Copy_Command(op, mode, source, word);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 2);
+  Load_Symbol(Drawing_Counts.highest(yv::kSymbolClass));
+  const Symbol_Record r = Current.symbol.rec;
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition), 40, 1e-9);
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 2), 0, 1e-9);
+  const bool kept = std::fabs(r.dbl(yv::symbol::kAngles) - 30) < 1e-9 &&
+                    std::fabs(r.dbl(yv::symbol::kAngles + 2)) < 1e-9;
+  EXPECT_EQ(kept, c.angleKept) << r.dbl(yv::symbol::kAngles) << ", "
+                               << r.dbl(yv::symbol::kAngles + 2) << ", "
+                               << r.dbl(yv::symbol::kAngles + 4);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, SymbolMirror,
+    ::testing::Values(SymbolMirrorCase{"KeepingSymbolAnsweredYes", 1000, true, true},
+                      SymbolMirrorCase{"KeepingSymbolAnsweredNo", 1000, false, false},
+                      SymbolMirrorCase{"PlainSymbolAnsweredYes", 1, true, false}),
+    [](const ::testing::TestParamInfo<SymbolMirrorCase>& i) { return std::string(i.param.name); });
+
+// A symbol inside the window copied with a scale of 2 about the picked base
+// point (20, 20) to (20, 40): placed at the scaled place, its height scaled.
+TEST_F(PerKindCopy, AScaledCopyScalesTheSymbolsHeight) {
+  const int n = yv::test::symbolAt(40, 20);
+  Load_Symbol(n);
+  Current.symbol.rec.setDbl(yv::symbol::kHeight, 2.5);
+  Put_Symbol(n);
+  typeInDialog(kScaleItem, "2");
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type("^");
+  click(20, 20);
+  click(20, 40);
+  fromMenu(kCopy, mc::kTranslation);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 2);
+  Load_Symbol(Drawing_Counts.highest(yv::kSymbolClass));
+  const Symbol_Record r = Current.symbol.rec;
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition), 60, 1e-9);
+  EXPECT_NEAR(r.dbl(yv::symbol::kPosition + 2), 40, 1e-9);
+  EXPECT_DOUBLE_EQ(r.dbl(yv::symbol::kHeight), 5.0);
+  Load_Symbol(n);
+  EXPECT_DOUBLE_EQ(Current.symbol.rec.dbl(yv::symbol::kHeight), 2.5);
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), 1);
+}
+
+// A curve of one bulged arc piece copied alone: a mirror turns the arc's
+// marker over, a translation keeps it.
+TEST_F(PerKindCopy, AMirroredCurvesArcMarkersAreReversed) {
+  const int marker = yv::curve_words::kBulgeBase + 2500000;
+  struct Case {
+    const char* what;
+    int mode;
+    int reversed;
+  } cases[] = {{"translation", mc::kTranslation, 0}, {"mirror about the x axis", mc::kMirrorX, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::test::clearDrawingState();
+    const int a = yv::test::makePoint(20, 20), b = yv::test::makePoint(60, 20);
+    const int n = yv::test::makeCurve({a, b + yv::curve_words::kArcEndBase, marker});
+    if (c.mode == mc::kTranslation) {
+      type("10,5");
+    } else {
+      click(0, 10);  // the mirror's centre
+      yes();         // the orientation question
+    }
+    int op = kCopy, mode = c.mode, source = 1;
+    int word = yv::entityWord(yv::kCurveClass, n);
+    Move_Copy_Command(op, mode, source, word);
+    ASSERT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 2);
+    const std::vector<int> words =
+        yv::chainWords(Drawing_Counts.highest(yv::kCurveClass) + Chains.curveOffset);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[2], c.reversed != 0 ? Reverse_Curve_Marker(marker) : marker);
+    EXPECT_EQ(yv::chainWords(n + Chains.curveOffset),
+              (std::vector<int>{a, b + yv::curve_words::kArcEndBase, marker}));
+  }
+}
+
 TEST_F(PerKindCopy, APlanesOutlineIsMappedOntoNewPoints) {
   const std::vector<int> outline = {yv::test::makePoint(0, 0), yv::test::makePoint(30, 0),
                                     yv::test::makePoint(30, 30)};
@@ -487,6 +700,35 @@ TEST_F(PerKindCopy, APlanesOutlineIsMappedOntoNewPoints) {
   ASSERT_EQ(words.size(), source.size());
   for (std::size_t i = 0; i < words.size(); ++i)
     if (source[i] > 0) expectTranslated(source[i], words[i]);
+}
+
+// A plane whose first edge is a curve that is not itself selected: copying
+// the plane alone copies the edge curve with it, onto translated points.
+TEST_F(PerKindCopy, AnUnselectedEdgeCurveGoesWithItsPlane) {
+  const int a = yv::test::makePoint(0, 0), m = yv::test::makePoint(15, 10);
+  const int b = yv::test::makePoint(30, 0), d = yv::test::makePoint(15, -20);
+  const int edge = yv::test::makeCurve({a, m, b});
+  // From a along the curve to b, then straight on by d back to a.
+  const int n = yv::test::makePlane({-a, -edge, b, d, a});
+  ASSERT_GT(n, 0);
+  copyAlone(yv::kPlaneClass, n);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 2);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 2) << "the edge curve was not copied";
+  const int copy = Drawing_Counts.highest(yv::kPlaneClass);
+  const int edgeCopy = Drawing_Counts.highest(yv::kCurveClass);
+  const std::vector<int> words = yv::chainWords(copy + Chains.planeOffset);
+  ASSERT_EQ(words.size(), 5u);
+  EXPECT_EQ(words[1], -edgeCopy);
+  expectTranslated(a, -words[0]);
+  expectTranslated(b, words[2]);
+  const std::vector<int> curve = yv::chainWords(edgeCopy + Chains.curveOffset);
+  ASSERT_EQ(curve.size(), 3u);
+  expectTranslated(m, curve[1]);
+  EXPECT_EQ(curve[0], -words[0]) << "the copied curve starts on the copied plane's point";
+  EXPECT_EQ(yv::chainWords(n + Chains.planeOffset), (std::vector<int>{-a, -edge, b, d, a}));
+  Undo_Steps(1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 1);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kCurveClass), 1);
 }
 
 TEST_F(PerKindCopy, ADimensionWhosePointCannotBeMappedIsNotCopied) {
