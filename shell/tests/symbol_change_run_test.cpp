@@ -105,7 +105,7 @@ void leave() {
 
 void changeRun() {
   static constexpr Stage kStages[] = {
-      {always, placeCounter}, {placed, change}, {pointerWaits, pickText},
+      {always, placeCounter},     {placed, change}, {pointerWaits, pickText},
       {pointerWaits, endCommand}, {changed, leave},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
