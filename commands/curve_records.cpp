@@ -12,6 +12,7 @@
 #include "database/entity_operations.h"
 #include "database/journalled_puts.h"
 #include "database/layers.h"
+#include "database/new_curve_words.h"
 #include "database/numbering.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
@@ -67,18 +68,7 @@ int storedRowPoint(int r, double tolerance) {
 void newRecord(int kind) {
   Curve_Record& r = Current.curve.rec;
   r.zero(0, yv::curve::kWords);
-  int style = 0, layerWord = 0;
-  Current_Attribute_Word(style, layerWord);
-  Set_Layer_Field(layerWord, Current_Layer());
-  Set_Attribute_Kind(layerWord, 0);
-  r.w[yv::curve::kStyle] = style;
-  r.w[yv::curve::kLayer] = layerWord;
-  int word = 0;
-  Join_Halves(word, kind, 0);
-  r.w[yv::curve::kKind] = word;
-  double a[3] = {0.0, 0.0, 0.0};
-  Local_Axes_Angles(0, a[0], a[1], a[2]);
-  for (int i = 0; i < 3; ++i) r.setDbl(yv::curve::kAngles + 2 * i, a[i]);
+  yv::curve::setNewCurveWords(r, kind);
   r.resetExtents(yv::curve::kExtents);
 }
 

@@ -11,6 +11,7 @@
 #include "database/journalled_puts.h"
 #include "database/layers.h"
 #include "database/model_entities.h"
+#include "database/new_curve_words.h"
 #include "database/numbering.h"
 #include "database/records.h"
 #include "database/utilities.h"
@@ -24,12 +25,6 @@ constexpr int kPointToPointOrder = -10;
 
 int g_kindWord = 0;  // the kind word of the curve begun
 int g_begun = 0;     // the curve number Begin_Model_Curve handed out, 0 none
-
-void setAngles(Curve_Record& r) {
-  double a[3] = {0.0, 0.0, 0.0};
-  Local_Axes_Angles(0, a[0], a[1], a[2]);
-  for (int i = 0; i < 3; ++i) r.setDbl(yv::curve::kAngles + 2 * i, a[i]);
-}
 
 }  // namespace
 
@@ -48,7 +43,7 @@ void Begin_Model_Curve(int order, int& curve, int& chain) {
   Curve_Record& r = Current.curve.rec;
   r.zero(0, yv::curve::kWords);
   r.resetExtents(yv::curve::kExtents);
-  setAngles(r);
+  yv::curve::setLocalAxesAngles(r);
 }
 
 void End_Model_Curve() {
@@ -58,17 +53,7 @@ void End_Model_Curve() {
   g_begun = 0;
   if (failed != 0) return;
   if (Current.curve.numberLoaded != number) Load_Curve(number);
-  Curve_Record& r = Current.curve.rec;
-  int style = 0, layerWord = 0;
-  Current_Attribute_Word(style, layerWord);
-  Set_Layer_Field(layerWord, Current_Layer());
-  Set_Attribute_Kind(layerWord, 0);
-  r.w[yv::curve::kStyle] = style;
-  r.w[yv::curve::kLayer] = layerWord;
-  int word = 0;
-  Join_Halves(word, g_kindWord, 0);
-  r.w[yv::curve::kKind] = word;
-  setAngles(r);
+  yv::curve::setNewCurveWords(Current.curve.rec, g_kindWord);
   Put_Curve_J(number, 0);
   Redraw_Curve(number, 0);
 }
