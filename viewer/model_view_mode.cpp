@@ -36,7 +36,7 @@ bool readSwitch(CProfile& profile, const std::string& section, const char* key) 
 }  // namespace
 
 CModelViewMode::CModelViewMode(std::string name, CDataModel* owner)
-    : CPendingViewMode(std::move(name), owner) {}
+    : CCommonViewMode(std::move(name), owner) {}
 
 CModelViewMode::~CModelViewMode() = default;
 
@@ -93,7 +93,7 @@ void CModelViewMode::placeCamera() {
 }
 
 bool CModelViewMode::init() {
-  CPendingViewMode::init();
+  CCommonViewMode::init();
   findSceneObjects();
   reportMissing();
   if (sceneProxy_ != nullptr) {

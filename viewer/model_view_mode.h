@@ -11,7 +11,7 @@
 
 namespace vz {
 
-class CModelViewMode : public CPendingViewMode<CModelViewMode> {
+class CModelViewMode : public CCommonViewMode<CModelViewMode> {
  public:
   CModelViewMode(std::string name, CDataModel* owner);
   ~CModelViewMode() override;

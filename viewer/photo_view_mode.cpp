@@ -93,7 +93,7 @@ void CPhotoViewMode::findPhotoObjects() {
 }
 
 bool CPhotoViewMode::init() {
-  CPendingViewMode::init();
+  CCommonViewMode::init();
   findPhotoObjects();
   reportMissing();
   if (sceneProxy_ != nullptr) {

@@ -7,14 +7,14 @@
 namespace vz {
 
 template <class Self>
-void CPendingViewMode<Self>::readBackground() {
+void CCommonViewMode<Self>::readBackground() {
   double colour[3] = {0, 0, 0};
   owner_->getProfile()->getDouble3("SYSTEM", "background_color", colour);
   background_ = {colour[0], colour[1], colour[2], 1.0};
 }
 
 template <class Self>
-void CPendingViewMode<Self>::clearFrame() {
+void CCommonViewMode<Self>::clearFrame() {
   glClearColor(static_cast<float>(background_.red), static_cast<float>(background_.green),
                static_cast<float>(background_.blue), static_cast<float>(background_.alpha));
   glClearDepth(1.0);
@@ -23,8 +23,8 @@ void CPendingViewMode<Self>::clearFrame() {
   glLoadIdentity();
 }
 
-template class CPendingViewMode<CModelViewMode>;
-template class CPendingViewMode<CZoomViewMode>;
-template class CPendingViewMode<CShadowEditViewMode>;
+template class CCommonViewMode<CModelViewMode>;
+template class CCommonViewMode<CZoomViewMode>;
+template class CCommonViewMode<CShadowEditViewMode>;
 
 }  // namespace vz

@@ -2,13 +2,12 @@
 // What the five view modes share: a mode clears the frame to the configured
 // background until its scene gives it another, and the modes entered from
 // another one draw through it.
-#include "viewer/pending.h"
 #include "viewer/view_mode.h"
 
 namespace vz {
 
 template <class Self>
-class CPendingViewMode : public CViewMode {
+class CCommonViewMode : public CViewMode {
  public:
   using CViewMode::CViewMode;
 
@@ -24,8 +23,6 @@ class CPendingViewMode : public CViewMode {
     return true;
   }
   void clearFrame() override;
-  void drawScene() override { YV_PENDING(); }
-  void readViewOptions() override { YV_PENDING(); }
   int handleEvent(int, double, double, int, int, const int*) override { return 0; }
   Colour4 backgroundColour() override { return background_; }
   void reloadResources() override {}
@@ -43,9 +40,9 @@ class CPendingViewMode : public CViewMode {
 // parent), remember it and draw through it: the frame's clearing, background,
 // camera, GL state and colours are the parent's.
 template <class Self>
-class CEnteredViewMode : public CPendingViewMode<Self> {
+class CEnteredViewMode : public CCommonViewMode<Self> {
  public:
-  using CPendingViewMode<Self>::CPendingViewMode;
+  using CCommonViewMode<Self>::CCommonViewMode;
   // Takes over the camera (and with copySettings the settings) of the mode
   // it is entered from.
   void enter(CViewMode* previous, int copySettings) {
@@ -64,7 +61,7 @@ class CEnteredViewMode : public CPendingViewMode<Self> {
     if (enteredFrom_ != nullptr)
       enteredFrom_->clearFrame();
     else
-      CPendingViewMode<Self>::clearFrame();
+      CCommonViewMode<Self>::clearFrame();
   }
   void preDraw() override {
     if (enteredFrom_ != nullptr) enteredFrom_->preDraw();
@@ -91,13 +88,13 @@ class CEnteredViewMode : public CPendingViewMode<Self> {
   }
   Colour4 backgroundColour() override {
     return enteredFrom_ != nullptr ? enteredFrom_->backgroundColour()
-                                   : CPendingViewMode<Self>::backgroundColour();
+                                   : CCommonViewMode<Self>::backgroundColour();
   }
   void setBackgroundColour(double red, double green, double blue, double alpha) override {
     if (enteredFrom_ != nullptr)
       enteredFrom_->setBackgroundColour(red, green, blue, alpha);
     else
-      CPendingViewMode<Self>::setBackgroundColour(red, green, blue, alpha);
+      CCommonViewMode<Self>::setBackgroundColour(red, green, blue, alpha);
   }
   void setRenderMode(int mode) override {
     if (enteredFrom_ != nullptr) enteredFrom_->setRenderMode(mode);

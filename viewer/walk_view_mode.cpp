@@ -110,7 +110,7 @@ void CWalkViewMode::findWalkObjects() {
 }
 
 bool CWalkViewMode::init() {
-  CPendingViewMode::init();
+  CCommonViewMode::init();
   findWalkObjects();
   reportMissing();
   if (torch_ == nullptr)
