@@ -18,6 +18,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/selection.h"
+#include "database/selection_state.h"
 #include "database/visibility.h"
 #include "display/entity_drawing.h"
 #include "display/view_transforms.h"
@@ -264,6 +265,9 @@ void yv::clip::clipCircle(int n, double x, double y, double z, int cutByLines, i
     const int ratioWord = static_cast<int>(std::lround(ratio * yv::circle::kRatioScale));
     Add_Arc_Centre_Ends(centre, high, end, axis, 0, segments, ratioWord, piece, 0);
     if (piece != 0) Set_Circle_Layer_Word(piece, layer);
+    // The rest of a selected cutting arc keeps cutting.
+    if (piece > 0 && passes(kCircleKind, n))
+      yv::addToSelectionStore(yv::entityWord(yv::kCircleClass, piece));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/selection.h"
+#include "database/selection_state.h"
 #include "database/selection_commands.h"
 #include "database/style_words.h"
 #include "database/visibility.h"
@@ -276,6 +277,9 @@ void Clip_Entity_At_Point(int kind, int n, double x, double y, double z, int cut
       const int rest[2] = {high, l.p2};
       int line = 0, status = 0;
       Add_Line_Between_Points(rest, styleWord, 0, 0, 1, line, status);
+      // The rest of a selected cutting line keeps cutting.
+      if (line > 0 && passes(kLineKind, n))
+        yv::addToSelectionStore(yv::entityWord(yv::kLineClass, line));
     }
   } else {
     const int ends[2] = {high, l.p2};

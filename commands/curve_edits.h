@@ -8,7 +8,7 @@ namespace yv::curve_edit {
 inline constexpr int kFixedAlready = 227, kNotFixed = 228, kTooFewToFix = 582;
 inline constexpr int kFixMessage = 710, kRestoreMessage = 711, kFixedMessage = 583;
 inline constexpr int kFewestToFix = 7;
-inline constexpr int kDegreeTooHigh = 1205, kKindMessage = 1204, kKindList = 17;
+inline constexpr int kDegreeTooHigh = 1205, kKindMessage = 1204;
 inline constexpr int kNotOnCurve = 173, kNotNeighbours = 1134, kNotAPolyline = 1260;
 inline constexpr int kNoArcThere = 1153, kRefusedKind = 1383, kRefusedFixed = 229;
 inline constexpr int kSameCurve = 233, kAnglesDiffer = 781, kAttributesDiffered = 231;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "database/entity_class.h"
@@ -52,7 +53,12 @@ constexpr int kUnpackMessage = 562, kFactorPrompt = 942, kArcPickMessage = 1151,
 constexpr int kChangeMessage = 308;
 constexpr int kDegreePrompt = 1116;
 constexpr int kAllButLayer = -9;
-constexpr int kKindItems = 8;
+// The kind list offers the Curve > Add items in their order; item - 2 is
+// the new kind. (Messages 17 to 19 are the packed kind-name tables of the
+// entity listing, not list items.)
+const std::array<std::string, 8> kKindItems = {
+    "&Open Uncontrolled", "... Co&ntrolled", "&Closed",         "&Bezier",
+    "... Cont&rolled",    "B-&Spline",       "... Contro&lled", "&Polyline"};
 constexpr int kMostArcs = 100;
 constexpr double kSmallestFactor = 0.25, kLargestFactor = 25.0;
 
@@ -282,7 +288,7 @@ void Change_Curve_Command(int mode) {
     if (range > 99) {
       Window_Message(kKindMessage);
       int choice = 0, kind = 0;
-      Choose_Option(choice, kKindList, kKindItems, kind, kKindList);
+      yv::chooseFromTexts(choice, kKindItems, kind, kKindMessage);
       if (kind > 2 || choice <= 0) return;
       newKind = choice - 2;
       if (newKind == 4 || newKind == 5) {
@@ -310,11 +316,16 @@ void Change_Curve_Command(int mode) {
       if (newKind > 10 && r.count < newKind / 10 + 1) {
         Prompt_Message(kDegreeTooHigh);
       } else {
+        // The record before the change goes to the journal first, so that
+        // undo gives the old kind back.
+        Load_Curve(n);
+        Put_Curve_J(n, 2);
         setCurveKindHalves(n, newKind, scratch);
         Put_Curve_J(n, 3);
       }
     } else if (code == yv::selection_options::kKindToggle) {
       Load_Curve(n);
+      Put_Curve_J(n, 2);
       Current.curve.rec.w[yv::curve::kLayer] ^= static_cast<int>(0x80000000u);
       Put_Curve_J(n, 3);
     } else {

@@ -338,6 +338,20 @@ void Sort_Selection_Store(int n) {
   std::sort(st.begin(), end);
 }
 
+void yv::addToSelectionStore(int word) {
+  Selection_State_Record& s = Selection_State;
+  if (s.count <= 0 || isSelectionPointEntry(word)) return;
+  auto& st = s.store;
+  const int entities = std::clamp(s.nonPoint, 0, storeSize());
+  const auto end = st.begin() + entities;
+  const auto at = std::lower_bound(st.begin(), end, word);
+  if (at != end && *at == word) return;
+  st.insert(at, word);
+  s.nonPoint = entities + 1;
+  s.count = storeSize();
+  s.cacheClass = 0;
+}
+
 void Replace_Selection_Point(int oldPoint, int newPoint, int index) {
   if (Selection_State.count <= 0 || oldPoint == newPoint) return;
   auto& st = Selection_State.store;

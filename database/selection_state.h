@@ -106,4 +106,8 @@ void setSelectionFence(const std::vector<double>& uvw);
 void drawFenceOutline(const double* xyz, int vertices);
 // Entry i (from 1) of the selection store.
 int selectionEntry(int i);
+// Entity word into its sorted place among the entities of a held selection
+// list (count above 0), so that a new piece of a selected entity is
+// selected too; nothing without a list or when the word is listed already.
+void addToSelectionStore(int word);
 }  // namespace yv

@@ -15,6 +15,7 @@
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/selection_commands.h"
+#include "database/selection_state.h"
 #include "geometry/drawing_scale.h"
 #include "gui/dlg_table.h"
 
@@ -144,6 +145,42 @@ TEST_F(ClipCircles, AnArcIsTrimmedSplitOrKept) {
       Get_Circle_Layer_Word(m, word);
       EXPECT_EQ(word, layer) << c.name << ": piece " << m << " keeps the layer word";
     }
+  }
+}
+
+// The cutting elements a selection list names: the new arc of a selected
+// arc split by clipping cuts the line clipped next; of an arc that was not
+// listed it does not.
+TEST_F(ClipCircles, TheNewArcOfASelectedCuttingArcKeepsCutting) {
+  const double onArc = 50 - std::sqrt(91.0);  // where y = 53 meets the arc's left end
+  struct Case {
+    const char* what;
+    bool arcSelected;
+    std::vector<std::string> kept;  // of the line y = 53
+  } cases[] = {
+      {"selected", true, {segment(35, 53, onArc, 53), segment(45, 53, 50, 53)}},
+      {"not selected", false, {segment(45, 53, 50, 53)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::test::clearDrawingState();
+    const int n = arc(0, 180);
+    const int left = cutter(45, 50, 45, 70), right = cutter(55, 50, 55, 70);
+    const int across = cutter(35, 53, 50, 53);
+    std::vector<int> listed = {left, right};
+    if (c.arcSelected) listed.push_back(yv::entityWord(yv::kCircleClass, n));
+    Set_Highlight_Suppressed(0);
+    Selection_State.store = listed;
+    Selection_State.nonPoint = Selection_State.count = static_cast<int>(listed.size());
+    Selection_State.cacheClass = 0;
+    // The middle of the half circle goes; its piece from 120 to 180 degrees is new.
+    Clip_Entity_At_Point(kCircle, n, 50, 60, 0, 1, 1, 0, 0, 0);
+    ASSERT_EQ(circles().size(), 2u);
+    Clip_Entity_At_Point(kLine, across, 43, 53, 0, 1, 1, 0, 0, 0);
+    std::vector<std::string> want = c.kept;
+    want.push_back(segment(45, 50, 45, 70));
+    want.push_back(segment(55, 50, 55, 70));
+    EXPECT_EQ(yv::test::liveSegments(), yv::test::sortedSegments(want));
   }
 }
 

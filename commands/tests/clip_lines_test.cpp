@@ -15,6 +15,7 @@
 #include "commands/tests/live_segments.h"
 #include "database/entities.h"
 #include "database/selection_commands.h"
+#include "database/selection_state.h"
 #include "geometry/drawing_scale.h"
 #include "gui/dlg_table.h"
 
@@ -79,6 +80,44 @@ TEST_F(ClipLines, KeepAndExtendReachesACutterBeyondTheEnd) {
   flatLine(8, -5, 8, 5);
   Clip_Entity_At_Point(2, m, 2, 0, 0, 1, 1, 0, 1, 0);
   EXPECT_EQ(lines(), sorted({segment(0, 0, 5, 0), segment(8, -5, 8, 5)}));
+}
+
+// The cutting elements a selection list names: a line split by clipping
+// leaves its second piece among them only when the line itself was listed.
+TEST_F(ClipLines, TheNewPieceOfASelectedCuttingLineKeepsCutting) {
+  struct Case {
+    const char* what;
+    bool splitLineSelected;
+    std::vector<std::string> upright;  // what remains of the line clipped last
+  } cases[] = {
+      {"selected: the new piece cuts", true, {segment(8.5, -5, 8.5, 0), segment(8.5, 3, 8.5, 5)}},
+      {"not selected: only the upper cutter counts", false, {segment(8.5, 3, 8.5, 5)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::test::clearDrawingState();
+    const int split = flatLine(0, 0, 10, 0);
+    const int left = flatLine(3, -5, 3, 5), right = flatLine(7, -5, 7, 5);
+    const int top = flatLine(0, 3, 10, 3);
+    const int upright = flatLine(8.5, -5, 8.5, 5);
+    std::vector<int> listed = {left, right, top};
+    if (c.splitLineSelected) listed.push_back(split);
+    std::sort(listed.begin(), listed.end());
+    Set_Highlight_Suppressed(0);
+    Selection_State.store = listed;
+    Selection_State.nonPoint = Selection_State.count = static_cast<int>(listed.size());
+    Selection_State.cacheClass = 0;
+    // The middle of the long line goes; its piece from 7 to 10 is new.
+    Clip_Entity_At_Point(2, split, 5, 0, 0, 1, 0, 0, 0, 0);
+    EXPECT_EQ(Selection_State.count,
+              static_cast<int>(listed.size()) + (c.splitLineSelected ? 1 : 0));
+    Clip_Entity_At_Point(2, upright, 8.5, 1, 0, 1, 0, 0, 0, 0);
+    std::vector<std::string> want = {segment(0, 0, 3, 0), segment(7, 0, 10, 0),
+                                     segment(3, -5, 3, 5), segment(7, -5, 7, 5),
+                                     segment(0, 3, 10, 3)};
+    want.insert(want.end(), c.upright.begin(), c.upright.end());
+    EXPECT_EQ(lines(), sorted(want));
+  }
 }
 
 TEST_F(ClipLines, APieceShorterThanTheLimitIsDeleted) {

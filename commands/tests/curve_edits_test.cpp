@@ -12,6 +12,9 @@
 #include "commands/curve_edits.h"
 #include "commands/curve_fixing.h"
 #include "commands/tests/line_input_fixture.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
+#include "gui/message_boxes.h"
 #include "database/chains.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
@@ -292,6 +295,47 @@ TEST_F(CurveEdits, MergingNeedsTheSamePlaneWithinTheAngleTolerance) {
     EXPECT_EQ(curvesInUse(), c.merged ? 1 : 2);
     EXPECT_EQ(timesShown(ce::kAnglesDiffer), refused + (c.merged ? 0 : 1));
     EXPECT_EQ(positionsOf(a).size(), c.merged ? 6u : 3u);
+  }
+}
+
+// Edit > Change (Partial/Global) with only the curve-kind item on: the kind
+// list offers the Curve > Add items, a B-spline asks its degree and needs
+// degree + 1 generated points.
+TEST_F(CurveEdits, AKindChangeTakesTheAddItemAndRefusesADegreeTheCurveCannotCarry) {
+  struct Case {
+    const char* what;
+    int points;
+    int item;            // of the kind list
+    const char* degree;  // typed for the B-spline items
+    int kind;            // afterwards
+    bool refused;
+  } cases[] = {
+      {"closed", 4, 3, nullptr, 1, false},
+      {"a cubic B-spline through four points", 4, 6, "3", 34, false},
+      {"a cubic B-spline needs four points", 3, 6, "3", yv::curve::kPointToPoint, true},
+      {"a controlled B-spline of degree 2", 3, 7, "2", 25, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    yv::test::clearDrawingState();
+    const int n = curveOf(zigzag(c.points));
+    // The options dialog with the curve-kind item alone on, then the kind.
+    for (int id : {1, 5, kDlgOkId}) yv::test::clickInDialog(id);
+    yv::test::answerDialogBox(c.item);
+    if (c.degree != nullptr) type(c.degree);
+    click(30, 30);  // the curve
+    rightClick();
+    const int shown = timesShown(ce::kDegreeTooHigh);
+    Change_Curve_Command(2);
+    EXPECT_EQ(timesShown(ce::kDegreeTooHigh), shown + (c.refused ? 1 : 0));
+    int kind = 0, scratch = 0;
+    ce::curveKindHalves(n, kind, scratch);
+    EXPECT_EQ(kind, c.kind);
+    if (!c.refused) {
+      Undo_Steps(1);
+      ce::curveKindHalves(n, kind, scratch);
+      EXPECT_EQ(kind, yv::curve::kPointToPoint);
+    }
   }
 }
 
