@@ -94,8 +94,8 @@ int markedPoints() {
     for (int y = m[1] - kMarkerReach; y <= m[1] + kMarkerReach; ++y)
       for (int x = m[0] - kMarkerReach; x <= m[0] + kMarkerReach; ++x) {
         if (x < 0 || y < 0 || x >= w || y >= h) continue;
-        const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                              static_cast<std::size_t>(x);
+        const std::size_t i =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
         changed = changed || now[i] != g_before[i];
       }
     marked += changed ? 1 : 0;
