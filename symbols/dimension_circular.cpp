@@ -138,7 +138,7 @@ void Generate_Angular(Generation& g) {
   const P M = V + turned(e1 - V, t / 2.0);
   if (g.format.textFlag != 0) {
     const std::string text =
-        g.valueText(t * 180.0 / kPi, 0, true, g.format.separator, g.format.sideFlag);
+        g.valueText(t * 180.0 / kPi, 0, true, g.format.separator, g.format.sideFlag, 1);
     double tc = 1.0, ts = 0.0;
     Text_Direction_From_Code(-g.word13, tc, ts);
     const int justification = g.breakLine ? 2 : 1;
@@ -204,7 +204,7 @@ void Generate_Radius(Generation& g) {
     arcTerminators(g, C, s1, full ? C + turned(s1 - C, 0.995 * kTwoPi) : e1, Rd, false);
     g.arc(C, Rd, angleOf(S - C), full ? 0.995 * kTwoPi : t);
     if (g.format.textFlag != 0) {
-      const std::string text = g.valueText(t * R0 * g.scale, 0, false, g.format.separator, 0);
+      const std::string text = g.valueText(t * R0 * g.scale, 0, false, g.format.separator, 0, 0);
       const double mid = angleOf(S - C) + t / 2.0;
       double radius = Rd + g.base * (code == kArcLength ? 1.0 : std::fabs(g.h0) + 1.0);
       bool over = std::sin(mid) < 0.0;
@@ -261,7 +261,7 @@ void Generate_Radius(Generation& g) {
   const int mark = diameter ? dimension_text::kDiameterMarkCode : kRadiusMark;
   const int markCode = markDigits == 2 ? mark : markDigits == 1 ? -mark : 0;
   const std::string text =
-      g.valueText(length(Pt - from) * g.scale, markCode, false, g.format.separator, 0);
+      g.valueText(length(Pt - from) * g.scale, markCode, false, g.format.separator, 0, 0);
   double tc = outside ? 1.0 : dir.x, ts = outside ? 0.0 : dir.y;
   Text_Direction_From_Code(g.word13, tc, ts);
   P anchor;
@@ -299,7 +299,7 @@ void Generate_Area(Generation& g) {
     return;
   }
   const double value = g.kind == dk::kPerimeter ? perimeter * g.scale : std::fabs(area) * g.scale;
-  const std::string text = g.valueText(value, 0, false, g.format.separator, 0);
+  const std::string text = g.valueText(value, 0, false, g.format.separator, 0, 1);
   g.text(text, g.point(g.rec.w[dim::kFirstPoint]), 1.0, 0.0, 1);
 }
 
@@ -334,11 +334,11 @@ void Generate_Bearing(Generation& g) {
   std::string distance, angle;
   const int savedMode = g.toleranceMode;
   if (format == 1 || format == 2)
-    distance = g.valueText(len * g.scale, 0, false, g.format.separator, 0);
+    distance = g.valueText(len * g.scale, 0, false, g.format.separator, 0, 1);
   if (format == 1 || format == 3) {
     g.toleranceMode = 0;
     const std::string plain =
-        g.valueText(bearing, 0, true, g.format.separator + 4 * bearingCode, 1);
+        g.valueText(bearing, 0, true, g.format.separator + 4 * bearingCode, 1, 1);
     angle = plain;
     if (format == 1) {
       const std::size_t cut = static_cast<std::size_t>(g.prefixLength);

@@ -213,13 +213,13 @@ void Generation::text(const std::string& t, P anchor, double c, double s, int ju
 }
 
 std::string Generation::valueText(double value, int markCode, bool degrees, int formatCode,
-                                  int angleFlag) const {
+                                  int angleFlag, int suppress) const {
   std::string t;
   int length = degrees ? yv::dimension_text::kDegreeMarkRequest : 0;
   int mode = toleranceMode;
   const double tol[2] = {tolerance[0], tolerance[1]};
-  Format_Dimension_Value(value, t, length, format.decimals, formatCode, angleFlag, mode, tol, 1,
-                         markCode);
+  Format_Dimension_Value(value, t, length, format.decimals, formatCode, angleFlag, mode, tol,
+                         suppress, markCode);
   std::string s = prefix.substr(0, static_cast<std::size_t>(prefixLength)) +
                   t.substr(0, static_cast<std::size_t>(length)) +
                   suffix.substr(0, static_cast<std::size_t>(suffixLength));

@@ -144,7 +144,7 @@ struct Linear {
     std::string text;
     if (g.format.textFlag != 0 || g.prefixLength > 0 || g.suffixLength > 0 ||
         g.kind == dk::kValueOnly) {
-      text = g.format.textFlag != 0 ? g.valueText(value, 0, false, g.format.separator, 0) : "";
+      text = g.format.textFlag != 0 ? g.valueText(value, 0, false, g.format.separator, 0, 0) : "";
       if (g.format.textFlag == 0)
         text = g.prefix.substr(0, static_cast<std::size_t>(g.prefixLength)) +
                g.suffix.substr(0, static_cast<std::size_t>(g.suffixLength));

@@ -61,9 +61,10 @@ struct Generation {
                double& H);
   void text(const std::string& text, P anchor, double c, double s, int justification,
             int arcCode = 0);
-  // The value text with prefix and suffix.
-  std::string valueText(double value, int markCode, bool degrees, int formatCode,
-                        int angleFlag) const;
+  // The value text with prefix and suffix; suppress non-zero leaves out the
+  // inch and foot marks (and so the feet of a feet-and-inches drawing).
+  std::string valueText(double value, int markCode, bool degrees, int formatCode, int angleFlag,
+                        int suppress) const;
   // Extension line from foot f to measured point p.
   void extensionLine(P f, P p, double overshoot);
   // Stores the point as a control point of the dimension; its number.

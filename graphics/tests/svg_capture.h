@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "graphics/colour_list.h"
 #include "graphics/device_primitives.h"
+#include "graphics/device_records.h"
 #include "graphics/tests/golden_images.h"
 #include "output/print_view.h"
 #include "output/svg_output.h"
@@ -43,6 +45,13 @@ inline void expectSvgReference(const std::string& elements, const char* name) {
   EXPECT_EQ(elements, readText(reference)) << name;
 }
 
+// A pixel counts as lit when one of its channels is above a quarter: a
+// stroke of one pixel that the renderer spreads over two rows at half
+// strength stays lit in any pen colour.
+inline bool litColour(unsigned rgb) {
+  return ((rgb >> 16) & 0xFF) > 64 || ((rgb >> 8) & 0xFF) > 64 || (rgb & 0xFF) > 64;
+}
+
 struct Svg_Screen_Match {
   bool rendered = false;  // rsvg-convert drew the elements
   int screenLit = 0;      // lit pixels of the screen
@@ -69,7 +78,7 @@ inline Svg_Screen_Match matchSvgWithScreen(const std::string& elements, int widt
   m.rendered = true;
   auto litSvg = [&](int x, int y) {
     const unsigned p = svg.pixel(x, y);
-    return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 64;
+    return litColour(p);
   };
   auto near = [&](const std::function<bool(int, int)>& lit, int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)

@@ -4,12 +4,16 @@
 // (text height 4, two decimals), a single dimension over two clicked points
 // takes them; the change dialog's break item on the clicked dimension
 // breaks its line at the text (drawn as the reference shows); the dimension
-// is deleted by a click and Edit > Undo gives it back broken as it was. The
-// run ends the process, so it runs in a death test.
+// is deleted by a click and Edit > Undo gives it back broken as it was; the
+// SVG elements of a redraw of the changed drawing, drawn by rsvg-convert,
+// match the drawing area. The run ends the process, so it runs in a death
+// test.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/drawing_counts.h"
 #include "console/user_answers.h"
@@ -20,6 +24,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/utilities.h"
 #include "graphics/input_state.h"
+#include "graphics/tests/svg_capture.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -98,6 +103,23 @@ std::string dimensionText() {
 
 int g_points = 0;
 
+// "lit:unmatched" of the SVG elements of a redraw against the drawing area
+// (lit as devicetest::litColour says), "unrendered" when rsvg-convert
+// drew nothing.
+std::string svgAgainstScreen() {
+  int w = 0, h = 0;
+  const std::vector<unsigned> shown = yv::test::drawingWindowPixels(w, h);
+  const std::string elements = devicetest::captureSvg([] { Redraw_Picture(); }, false);
+  Redraw_Picture();  // the screen again shows the drawing, which the capture left blank
+  auto lit = [&](int x, int y) {
+    return devicetest::litColour(shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                       static_cast<std::size_t>(x)]);
+  };
+  const auto m = devicetest::matchSvgWithScreen(elements, w, h, lit);
+  if (!m.rendered) return "unrendered";
+  return std::to_string(m.screenLit) + ":" + std::to_string(m.unmatched);
+}
+
 bool always() { return true; }
 bool waitingForPoint() { return Input_State.waitingForLocator != 0; }
 bool idle() { return Input_State.waitingForLocator == 0 && yv::test::dialogStepsLeft() == 0; }
@@ -161,6 +183,7 @@ void changeRun() {
          // The golden leaves room for small differences; the change's erase
          // must leave no trace of the old picture: a redraw changes no pixel.
          report("redrawChanges", frametest::pixelsARedrawChanges());
+         report("svg", svgAgainstScreen());
          yv::test::postMenuCommand(kDelete);
        }},
       {waitingForPoint,
@@ -191,6 +214,11 @@ TEST_F(DimensionChangeRun, DefaultsChangeDeleteAndUndoOfAClickedDimension) {
   EXPECT_EQ(r.at("changed"), "400:2:broken");
   EXPECT_EQ(r.at("picture"), "");
   EXPECT_EQ(r.at("redrawChanges"), "0");
+  // The SVG of the same redraw, drawn by rsvg-convert, against the area.
+  int lit = 0, unmatched = 0;
+  ASSERT_EQ(std::sscanf(r.at("svg").c_str(), "%d:%d", &lit, &unmatched), 2) << r.at("svg");
+  EXPECT_GT(lit, 500);
+  EXPECT_LT(unmatched, lit / 10) << "of " << lit;
   EXPECT_EQ(r.at("afterDelete"), "0");
   EXPECT_EQ(r.at("afterUndo"), "400:2:broken");
 }

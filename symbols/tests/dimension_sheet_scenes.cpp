@@ -12,6 +12,7 @@
 #include "database/records.h"
 #include "database/tests/drawing_state_reset.h"
 #include "database/tests/entity_makers.h"
+#include "geometry/drawing_scale.h"
 #include "display/dimension_ranges.h"
 #include "display/draw_switches.h"
 #include "graphics/device_primitives.h"
@@ -33,6 +34,10 @@ using yv::test::makePoint;
 constexpr int kHorizontal = code::kAngleBase;
 constexpr int kTextHeight = 1000;  // hundredths: 10 world units
 constexpr int kTerminatorSize = 3;
+constexpr int kFeetAndInches = 5;  // the drawing unit whose lengths read 12' 6"
+
+// The dimension drawn in feet and inches, the last of the sheet.
+int feetAndInches = 0;
 
 // A dimension of the current settings over the points, at the position;
 // word 3 the direction or the entity measured.
@@ -122,6 +127,12 @@ void planeRow() {
   Dimension_Settings.measurementScale = 1.0;
 }
 
+// 150 units, twelve feet and six inches.
+void feetAndInchesRow() {
+  feetAndInches = place(dk::kSingle, {makePoint(160, 125), makePoint(310, 125)},
+                        makePoint(235, 140), kHorizontal);
+}
+
 }  // namespace
 
 void buildSheet() {
@@ -149,11 +160,18 @@ void buildSheet() {
   chainRow();
   circleRow();
   planeRow();
+  feetAndInchesRow();
 }
 
 void drawSheet() {
   int status = 0;
-  Draw_Dimension(1, Drawing_Counts.highest(yv::kDimensionClass), status);
+  Draw_Dimension(1, feetAndInches - 1, status);
+  // The unit is the drawing's: the last dimension is drawn as in a drawing
+  // kept in feet and inches, the others in the unit of a new drawing.
+  const int unit = Drawing_Scale_Common.unitIndex;
+  Drawing_Scale_Common.unitIndex = kFeetAndInches;
+  Draw_Dimension(feetAndInches, feetAndInches, status);
+  Drawing_Scale_Common.unitIndex = unit;
   flush_polyline();
 }
 

@@ -3,7 +3,8 @@
 // kind in the settings of a new drawing (single, standard, multiple, running
 // and external, angular, radius, diameter, arc length, area, perimeter and
 // bearing), single dimensions with deviations, a line broken at its text
-// and an in-line text, and an angle whose arc is broken at its text. Kept apart from the device fixture, whose
+// and an in-line text, an angle whose arc is broken at its text, and a single
+// dimension in feet and inches. Kept apart from the device fixture, whose
 // records share names with the kernel's.
 
 namespace dimsheet {
