@@ -1,7 +1,5 @@
 #include "panel/output_panel.h"
 
-#include <cstdio>
-
 #include "panel/panel_dialogs.h"
 #include "panel/picture_setup_dialog.h"
 #include "platform/controls/controls.h"
@@ -48,14 +46,6 @@ pl::DialogTemplate outputPanelTemplate() {
 }
 
 }  // namespace
-
-std::string openingMessage(int printQuality) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Default output is full size A4 paper on 300DPI, which need %dM memory",
-                printQuality * 4);
-  return text;
-}
 
 int COutputPanelDlg::run() {
   return static_cast<int>(pl::dialogBox(outputPanelTemplate(), ownerOf(dataModel_.window()),

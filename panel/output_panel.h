@@ -7,6 +7,7 @@
 #include <string>
 
 #include "panel/offscreen_renderer.h"
+#include "panel/page_layout.h"
 #include "platform/window/types.h"
 
 namespace vz {
@@ -20,9 +21,6 @@ inline constexpr int kOutputPanelClosed = 201;
 // The picture size in megapixels used when "print_quality" is missing:
 // the A4 page at 300 dots per inch that the opening message names.
 inline constexpr int kDefaultPrintQuality = 9;
-
-// The text field's message for a print quality (megapixels).
-std::string openingMessage(int printQuality);
 
 class COutputPanelDlg {
  public:
