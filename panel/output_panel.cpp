@@ -96,12 +96,6 @@ void COutputPanelDlg::saveJpg(pl::Window d) {
   if (profile != nullptr) profile->setString("SYSTEM", "default_jpg_file", dialog.fileName());
 }
 
-void COutputPanelDlg::printSetup(pl::Window d) {
-  // The printers' page set-up is not built yet.
-  YV_PENDING();
-  showMessage(d, "Print Setup is not available yet.");
-}
-
 void COutputPanelDlg::printPreview(pl::Window d) {
   // The preview frame is not built yet.
   YV_PENDING();

@@ -10,8 +10,7 @@ namespace {
 // value x numerator / denominator, rounded half away from zero.
 int mulDiv(int value, int numerator, int denominator) {
   if (denominator == 0) return 0;
-  return static_cast<int>(
-      std::llround(static_cast<double>(value) * numerator / denominator));
+  return static_cast<int>(std::llround(static_cast<double>(value) * numerator / denominator));
 }
 
 const char* const kOpeningFormat =

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/trackbar.h"
 #include "platform/dialogs/colour_dialog.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
+#include "platform/dialogs/print_dialog.h"
 #include "platform/profile.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
@@ -502,6 +504,56 @@ TEST_F(OutputPanelTest, APictureThatCannotBeMadeOrWrittenIsReportedAndTheNameNot
     EXPECT_EQ(iniValue("default_jpg_file"), "(none)");
     pl::test::reset();
   }
+}
+
+// The panel starts from the default printer's A4 page in landscape; Print
+// Setup's printer and page stay for the panel's next commands, and a
+// cancelled Print Setup changes nothing, not even the message.
+TEST_F(OutputPanelTest, PrintSetupChoosesThePageAndCancelKeepsIt) {
+  namespace pid = pl::printDialogId;
+  FakeModel model(ini_);
+  std::vector<std::string> messages;
+  bool startedLandscape = false, reopenedPortrait = false;
+  std::string startPaper, reopenedPaper;
+  pl::test::answerDialog([&](pl::Window d) {
+    clickButton(d, 2000);
+    messages.push_back(pl::dialogItemText(d, 1016));
+    clickButton(d, 2000);
+    messages.push_back(pl::dialogItemText(d, 1016));
+    clickButton(d, 2000);
+    messages.push_back(pl::dialogItemText(d, 1016));
+    clickButton(d, 1);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    startedLandscape = pl::isDialogButtonChecked(d, pid::landscape);
+    startPaper = pl::dialogItemText(d, pid::paper);
+    clickButton(d, pid::ok);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::sendMessage(pl::dialogItem(d, pid::paper), pl::cb::selectString,
+                    static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A3"));
+    pl::checkRadioButton(d, pid::portrait, pid::landscape, pid::portrait);
+    clickButton(d, pid::ok);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    reopenedPortrait = pl::isDialogButtonChecked(d, pid::portrait);
+    reopenedPaper = pl::dialogItemText(d, pid::paper);
+    clickButton(d, pid::cancel);
+  });
+  EXPECT_TRUE(output(model));
+  EXPECT_TRUE(startedLandscape);
+  EXPECT_EQ(startPaper, "A4");
+  EXPECT_TRUE(reopenedPortrait);
+  EXPECT_EQ(reopenedPaper, "A3");
+  const std::string opening =
+      "Default output is full size A4 paper on 300DPI, which need 36M memory,\n"
+      "current page setup need at least ";
+  // The PostScript file printer's sheets at 600 dots per inch, all printable:
+  // A4 in landscape 7017 x 4958 pixels, A3 upright 7017 x 9925.
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0], opening + "139.16M memory");
+  EXPECT_EQ(messages[1], opening + "278.57M memory");
+  EXPECT_EQ(messages[2], messages[1]) << "a cancelled Print Setup changes nothing";
 }
 
 }  // namespace
