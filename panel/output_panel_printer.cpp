@@ -57,6 +57,8 @@ void COutputPanelDlg::computePageRect() {
 void COutputPanelDlg::printSetup(pl::Window d) {
   pl::PrintDialogInfo setup;
   setup.owner = d;
+  setup.flags = pl::pd::margins;
+  setup.margins = margins_;
   if (printer_ != nullptr) setup.printer = printer_->name;
   if (deviceMode_) {
     setup.paper = deviceMode_->paperName;
@@ -67,6 +69,7 @@ void COutputPanelDlg::printSetup(pl::Window d) {
   // Cancelled: the printer, the page and the message stay as they are.
   if (!pl::printSetupDialog(setup)) return;
   takePrinter(setup.printer, setup.paper, setup.orientation);
+  margins_ = setup.margins;
   computePageRect();
   showMessage(d, pageMessage(printQuality_, pageRect_.width(), pageRect_.height()));
 }

@@ -5,15 +5,13 @@
 // and the pages a print dialog's range prints.
 #include <string>
 
+#include "platform/dialogs/print_dialog.h"
 #include "viewer/view_mode.h"
 
 namespace panelos {
 
-// Margins in hundredths of a millimetre.
-struct PageMargins {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  friend bool operator==(const PageMargins&, const PageMargins&) = default;
-};
+// Margins in hundredths of a millimetre, as the page set-up dialog gives them.
+using PageMargins = pl::PageMarginsMm100;
 
 // A rectangle in printer pixels.
 struct PageRect {

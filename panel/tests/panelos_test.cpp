@@ -507,14 +507,14 @@ TEST_F(OutputPanelTest, APictureThatCannotBeMadeOrWrittenIsReportedAndTheNameNot
 }
 
 // The panel starts from the default printer's A4 page in landscape; Print
-// Setup's printer and page stay for the panel's next commands, and a
+// Setup's printer, page and margins stay for the panel's next commands, and a
 // cancelled Print Setup changes nothing, not even the message.
 TEST_F(OutputPanelTest, PrintSetupChoosesThePageAndCancelKeepsIt) {
   namespace pid = pl::printDialogId;
   FakeModel model(ini_);
   std::vector<std::string> messages;
   bool startedLandscape = false, reopenedPortrait = false;
-  std::string startPaper, reopenedPaper;
+  std::string startPaper, reopenedPaper, startMargin, reopenedMargin;
   pl::test::answerDialog([&](pl::Window d) {
     clickButton(d, 2000);
     messages.push_back(pl::dialogItemText(d, 1016));
@@ -533,11 +533,16 @@ TEST_F(OutputPanelTest, PrintSetupChoosesThePageAndCancelKeepsIt) {
     pl::sendMessage(pl::dialogItem(d, pid::paper), pl::cb::selectString,
                     static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A3"));
     pl::checkRadioButton(d, pid::portrait, pid::landscape, pid::portrait);
+    startMargin = pl::dialogItemText(d, pid::marginLeft);
+    // 25.4 mm left and right: 600 pixels of the 7017 across.
+    pl::setDialogItemText(d, pid::marginLeft, "25.4");
+    pl::setDialogItemText(d, pid::marginRight, "25.4");
     clickButton(d, pid::ok);
   });
   pl::test::answerDialog([&](pl::Window d) {
     reopenedPortrait = pl::isDialogButtonChecked(d, pid::portrait);
     reopenedPaper = pl::dialogItemText(d, pid::paper);
+    reopenedMargin = pl::dialogItemText(d, pid::marginRight);
     clickButton(d, pid::cancel);
   });
   EXPECT_TRUE(output(model));
@@ -545,14 +550,17 @@ TEST_F(OutputPanelTest, PrintSetupChoosesThePageAndCancelKeepsIt) {
   EXPECT_EQ(startPaper, "A4");
   EXPECT_TRUE(reopenedPortrait);
   EXPECT_EQ(reopenedPaper, "A3");
+  EXPECT_EQ(startMargin, "0");
+  EXPECT_EQ(reopenedMargin, "25.4");
   const std::string opening =
       "Default output is full size A4 paper on 300DPI, which need 36M memory,\n"
       "current page setup need at least ";
   // The PostScript file printer's sheets at 600 dots per inch, all printable:
-  // A4 in landscape 7017 x 4958 pixels, A3 upright 7017 x 9925.
+  // A4 in landscape 7017 x 4958 pixels, A3 upright 7017 x 9925 less the
+  // margins: 5817 x 9925.
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0], opening + "139.16M memory");
-  EXPECT_EQ(messages[1], opening + "278.57M memory");
+  EXPECT_EQ(messages[1], opening + "230.93M memory");
   EXPECT_EQ(messages[2], messages[1]) << "a cancelled Print Setup changes nothing";
 }
 
