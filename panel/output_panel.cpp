@@ -102,12 +102,6 @@ void COutputPanelDlg::printPreview(pl::Window d) {
   showMessage(d, "Print Preview is not available yet.");
 }
 
-void COutputPanelDlg::print(pl::Window d) {
-  // Printing through the printers' device contexts is not built yet.
-  YV_PENDING();
-  showMessage(d, "Printing is not available yet.");
-}
-
 pl::LResult COutputPanelDlg::procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {
   switch (m) {
     case pl::ctl::initDialog: open(d); return 1;

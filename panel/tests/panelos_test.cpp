@@ -564,4 +564,60 @@ TEST_F(OutputPanelTest, PrintSetupChoosesThePageAndCancelKeepsIt) {
   EXPECT_EQ(messages[2], messages[1]) << "a cancelled Print Setup changes nothing";
 }
 
+// Print asks for the printer and pages, then tells the memory of the picture
+// fitted to the page in the view's proportions; a page of more than 50
+// million pixels asks first, and declining it prints about print quality
+// megapixels. The pages themselves are not written yet.
+TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
+  namespace pid = pl::printDialogId;
+  FakeModel model(ini_);
+  model.mode.setWindowSize(800, 600);
+  std::vector<std::string> messages;
+  pl::test::answerDialog([&](pl::Window d) {
+    for (int command : {2002, 2000, 2002, 2002, 2002}) {
+      clickButton(d, command);
+      messages.push_back(pl::dialogItemText(d, 1016));
+    }
+    clickButton(d, 1);
+  });
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::sendMessage(pl::dialogItem(d, pid::paper), pl::cb::selectString,
+                    static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A2"));
+    clickButton(d, pid::ok);
+  });
+  // A range of 0 to 0 is accepted and prints one page.
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::checkRadioButton(d, pid::all, pid::selection, pid::pages);
+    pl::setDialogItemInt(d, pid::from, 0);
+    pl::setDialogItemInt(d, pid::to, 0);
+    clickButton(d, pid::ok);
+  });
+  pl::test::answerMessageBox(pl::id::yes);
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerMessageBox(pl::id::no);
+  pl::test::answerDialog([&](pl::Window d) { clickButton(d, pid::cancel); });
+  EXPECT_TRUE(output(model));
+  const std::string opening =
+      "Default output is full size A4 paper on 300DPI, which need 36M memory,\n"
+      "current page setup need at least ";
+  const std::string pending = "M memory\nPrinting to the printer is not available yet.";
+  // A4 in landscape, 7017 x 4958 pixels: 6576 x 4931 at 4:3 in widths of
+  // 48, no notice. A2 in landscape, 14033 x 9925: 13200 x 9899 when the
+  // notice is answered Yes; 3456 x 2591 (3463 x 2597 asked) when declined.
+  ASSERT_EQ(messages.size(), 5u);
+  EXPECT_EQ(messages[0], opening + "129.71" + pending);
+  EXPECT_EQ(messages[2], opening + "522.67" + pending);
+  EXPECT_EQ(messages[3], opening + "35.82" + pending);
+  EXPECT_EQ(messages[4], messages[3]) << "a cancelled Print changes nothing";
+  const auto boxes = pl::test::shownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u) << "only the A2 page asks";
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.caption, "Courtesy notice");
+    EXPECT_EQ(box.text,
+              "Higher resolution output might run out of memory.\nWould you still continue to use "
+              "this resolution?");
+  }
+}
+
 }  // namespace
