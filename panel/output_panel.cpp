@@ -1,7 +1,5 @@
 #include "panel/output_panel.h"
 
-#include <cstdio>
-
 #include "panel/panel_dialogs.h"
 #include "panel/picture_setup_dialog.h"
 #include "platform/controls/controls.h"
@@ -48,14 +46,6 @@ pl::DialogTemplate outputPanelTemplate() {
 }
 
 }  // namespace
-
-std::string openingMessage(int printQuality) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Default output is full size A4 paper on 300DPI, which need %dM memory",
-                printQuality * 4);
-  return text;
-}
 
 int COutputPanelDlg::run() {
   return static_cast<int>(pl::dialogBox(outputPanelTemplate(), ownerOf(dataModel_.window()),
@@ -106,22 +96,10 @@ void COutputPanelDlg::saveJpg(pl::Window d) {
   if (profile != nullptr) profile->setString("SYSTEM", "default_jpg_file", dialog.fileName());
 }
 
-void COutputPanelDlg::printSetup(pl::Window d) {
-  // The printers' page set-up is not built yet.
-  YV_PENDING();
-  showMessage(d, "Print Setup is not available yet.");
-}
-
 void COutputPanelDlg::printPreview(pl::Window d) {
   // The preview frame is not built yet.
   YV_PENDING();
   showMessage(d, "Print Preview is not available yet.");
-}
-
-void COutputPanelDlg::print(pl::Window d) {
-  // Printing through the printers' device contexts is not built yet.
-  YV_PENDING();
-  showMessage(d, "Printing is not available yet.");
 }
 
 pl::LResult COutputPanelDlg::procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {

@@ -4,9 +4,13 @@
 // each rendered anew off screen; a text field tells the memory the output
 // needs or what went wrong, and a progress bar follows the rendering and
 // the writing.
+#include <optional>
 #include <string>
 
 #include "panel/offscreen_renderer.h"
+#include "panel/page_layout.h"
+#include "platform/dialogs/print_dialog.h"
+#include "platform/print/printer_dc.h"
 #include "platform/window/types.h"
 
 namespace vz {
@@ -21,13 +25,15 @@ inline constexpr int kOutputPanelClosed = 201;
 // the A4 page at 300 dots per inch that the opening message names.
 inline constexpr int kDefaultPrintQuality = 9;
 
-// The text field's message for a print quality (megapixels).
-std::string openingMessage(int printQuality);
-
 class COutputPanelDlg {
  public:
   explicit COutputPanelDlg(vz::CDataModelBase& dataModel)
-      : dataModel_(dataModel), renderer_(dataModel) {}
+      : dataModel_(dataModel), renderer_(dataModel) {
+    openDefaultPrinter();
+  }
+  ~COutputPanelDlg();
+  COutputPanelDlg(const COutputPanelDlg&) = delete;
+  COutputPanelDlg& operator=(const COutputPanelDlg&) = delete;
 
   // Runs the panel modally: 1 (Close) or kOutputPanelClosed.
   int run();
@@ -39,6 +45,13 @@ class COutputPanelDlg {
   void open(pl::Window d);
   void showMessage(pl::Window d, const std::string& text);
   void saveJpg(pl::Window d);
+  // The printer state: the default printer in landscape at the start, the
+  // printer and page chosen since then afterwards.
+  void openDefaultPrinter();
+  void takePrinter(const std::string& name, const std::string& paper, pl::Orientation orientation);
+  // The printable area inside the margins, in the printer's pixels; empty
+  // when the printer gives no device context.
+  void computePageRect();
   void printSetup(pl::Window d);
   void printPreview(pl::Window d);
   void print(pl::Window d);
@@ -48,6 +61,10 @@ class COutputPanelDlg {
   CLogoPicture logo_;
   int printQuality_ = kDefaultPrintQuality;
   std::string message_;
+  pl::print::Printer* printer_ = nullptr;
+  std::optional<pl::print::DeviceMode> deviceMode_;
+  PageMargins margins_;
+  PageRect pageRect_;
 };
 
 }  // namespace panelos

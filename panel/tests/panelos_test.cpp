@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/trackbar.h"
 #include "platform/dialogs/colour_dialog.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
+#include "platform/dialogs/print_dialog.h"
 #include "platform/profile.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
@@ -501,6 +503,120 @@ TEST_F(OutputPanelTest, APictureThatCannotBeMadeOrWrittenIsReportedAndTheNameNot
     EXPECT_NE(message.find(c.reported), std::string::npos) << message;
     EXPECT_EQ(iniValue("default_jpg_file"), "(none)");
     pl::test::reset();
+  }
+}
+
+// The panel starts from the default printer's A4 page in landscape; Print
+// Setup's printer, page and margins stay for the panel's next commands, and a
+// cancelled Print Setup changes nothing, not even the message.
+TEST_F(OutputPanelTest, PrintSetupChoosesThePageAndCancelKeepsIt) {
+  namespace pid = pl::printDialogId;
+  FakeModel model(ini_);
+  std::vector<std::string> messages;
+  bool startedLandscape = false, reopenedPortrait = false;
+  std::string startPaper, reopenedPaper, startMargin, reopenedMargin;
+  pl::test::answerDialog([&](pl::Window d) {
+    clickButton(d, 2000);
+    messages.push_back(pl::dialogItemText(d, 1016));
+    clickButton(d, 2000);
+    messages.push_back(pl::dialogItemText(d, 1016));
+    clickButton(d, 2000);
+    messages.push_back(pl::dialogItemText(d, 1016));
+    clickButton(d, 1);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    startedLandscape = pl::isDialogButtonChecked(d, pid::landscape);
+    startPaper = pl::dialogItemText(d, pid::paper);
+    clickButton(d, pid::ok);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::sendMessage(pl::dialogItem(d, pid::paper), pl::cb::selectString,
+                    static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A3"));
+    pl::checkRadioButton(d, pid::portrait, pid::landscape, pid::portrait);
+    startMargin = pl::dialogItemText(d, pid::marginLeft);
+    // 25.4 mm left and right: 600 pixels of the 7017 across.
+    pl::setDialogItemText(d, pid::marginLeft, "25.4");
+    pl::setDialogItemText(d, pid::marginRight, "25.4");
+    clickButton(d, pid::ok);
+  });
+  pl::test::answerDialog([&](pl::Window d) {
+    reopenedPortrait = pl::isDialogButtonChecked(d, pid::portrait);
+    reopenedPaper = pl::dialogItemText(d, pid::paper);
+    reopenedMargin = pl::dialogItemText(d, pid::marginRight);
+    clickButton(d, pid::cancel);
+  });
+  EXPECT_TRUE(output(model));
+  EXPECT_TRUE(startedLandscape);
+  EXPECT_EQ(startPaper, "A4");
+  EXPECT_TRUE(reopenedPortrait);
+  EXPECT_EQ(reopenedPaper, "A3");
+  EXPECT_EQ(startMargin, "0");
+  EXPECT_EQ(reopenedMargin, "25.4");
+  const std::string opening =
+      "Default output is full size A4 paper on 300DPI, which need 36M memory,\n"
+      "current page setup need at least ";
+  // The PostScript file printer's sheets at 600 dots per inch, all printable:
+  // A4 in landscape 7017 x 4958 pixels, A3 upright 7017 x 9925 less the
+  // margins: 5817 x 9925.
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0], opening + "139.16M memory");
+  EXPECT_EQ(messages[1], opening + "230.93M memory");
+  EXPECT_EQ(messages[2], messages[1]) << "a cancelled Print Setup changes nothing";
+}
+
+// Print asks for the printer and pages, then tells the memory of the picture
+// fitted to the page in the view's proportions; a page of more than 50
+// million pixels asks first, and declining it prints about print quality
+// megapixels. The pages themselves are not written yet.
+TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
+  namespace pid = pl::printDialogId;
+  FakeModel model(ini_);
+  model.mode.setWindowSize(800, 600);
+  std::vector<std::string> messages;
+  pl::test::answerDialog([&](pl::Window d) {
+    for (int command : {2002, 2000, 2002, 2002, 2002}) {
+      clickButton(d, command);
+      messages.push_back(pl::dialogItemText(d, 1016));
+    }
+    clickButton(d, 1);
+  });
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::sendMessage(pl::dialogItem(d, pid::paper), pl::cb::selectString,
+                    static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A2"));
+    clickButton(d, pid::ok);
+  });
+  // A range of 0 to 0 is accepted and prints one page.
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::checkRadioButton(d, pid::all, pid::selection, pid::pages);
+    pl::setDialogItemInt(d, pid::from, 0);
+    pl::setDialogItemInt(d, pid::to, 0);
+    clickButton(d, pid::ok);
+  });
+  pl::test::answerMessageBox(pl::id::yes);
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerMessageBox(pl::id::no);
+  pl::test::answerDialog([&](pl::Window d) { clickButton(d, pid::cancel); });
+  EXPECT_TRUE(output(model));
+  const std::string opening =
+      "Default output is full size A4 paper on 300DPI, which need 36M memory,\n"
+      "current page setup need at least ";
+  const std::string pending = "M memory\nPrinting to the printer is not available yet.";
+  // A4 in landscape, 7017 x 4958 pixels: 6576 x 4931 at 4:3 in widths of
+  // 48, no notice. A2 in landscape, 14033 x 9925: 13200 x 9899 when the
+  // notice is answered Yes; 3456 x 2591 (3463 x 2597 asked) when declined.
+  ASSERT_EQ(messages.size(), 5u);
+  EXPECT_EQ(messages[0], opening + "129.71" + pending);
+  EXPECT_EQ(messages[2], opening + "522.67" + pending);
+  EXPECT_EQ(messages[3], opening + "35.82" + pending);
+  EXPECT_EQ(messages[4], messages[3]) << "a cancelled Print changes nothing";
+  const auto boxes = pl::test::shownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u) << "only the A2 page asks";
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.caption, "Courtesy notice");
+    EXPECT_EQ(box.text,
+              "Higher resolution output might run out of memory.\nWould you still continue to use "
+              "this resolution?");
   }
 }
 

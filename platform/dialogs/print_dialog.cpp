@@ -2,6 +2,7 @@
 #include "platform/dialogs/print_dialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/controls/button.h"
@@ -65,11 +66,41 @@ DialogTemplate setupLayout(const PrintDialogInfo& p) {
       {button, "Orientation", 0, bs::groupBox, 0, 153, 42, 100, 50},
       {button, "P&ortrait", pid::portrait, bs::autoRadioButton | tab | grp, 0, 160, 56, 80, 10},
       {button, "&Landscape", pid::landscape, bs::autoRadioButton, 0, 160, 72, 80, 10},
-      {button, "OK", pid::ok, bs::defPushButton | tab | grp, 0, 143, 100, 52, 14},
-      {button, "Cancel", pid::cancel, bs::pushButton | tab, 0, 201, 100, 52, 14},
   };
+  int buttonsTop = 100;
+  if (p.flags & pd::margins) {
+    t.height += 46;
+    buttonsTop += 46;
+    t.items.push_back({button, "Margins (millimetres)", 0, bs::groupBox, 0, 7, 96, 246, 42});
+    struct Field {
+      const char* label;
+      int id, x, y;
+    };
+    const Field fields[] = {{"&Left:", pid::marginLeft, 13, 108},
+                            {"&Right:", pid::marginRight, 133, 108},
+                            {"&Top:", pid::marginTop, 13, 122},
+                            {"&Bottom:", pid::marginBottom, 133, 122}};
+    for (const Field& f : fields) {
+      t.items.push_back({label, f.label, 0, ss::left, 0, f.x, f.y + 2, 30, 9});
+      t.items.push_back({edit, "", f.id, tab | grp, wsx::clientEdge, f.x + 34, f.y, 50, 12});
+    }
+  }
+  t.items.push_back(
+      {button, "OK", pid::ok, bs::defPushButton | tab | grp, 0, 143, buttonsTop, 52, 14});
+  t.items.push_back(
+      {button, "Cancel", pid::cancel, bs::pushButton | tab, 0, 201, buttonsTop, 52, 14});
   return t;
 }
+
+// The four margin fields: their numbers and the members they edit.
+struct MarginField {
+  int id;
+  int PageMarginsMm100::*member;
+};
+constexpr MarginField kMarginFields[] = {{pid::marginLeft, &PageMarginsMm100::left},
+                                         {pid::marginTop, &PageMarginsMm100::top},
+                                         {pid::marginRight, &PageMarginsMm100::right},
+                                         {pid::marginBottom, &PageMarginsMm100::bottom}};
 
 DialogTemplate printLayout(const PrintDialogInfo& p) {
   using namespace controlClass;
@@ -122,6 +153,9 @@ LResult setupProc(PrintState& s, Window dlg, std::uint32_t m, WParam wp, LParam 
       fillPapers(dlg, selectedText(dialogItem(dlg, pid::printer)), p.paper);
       checkRadioButton(dlg, pid::portrait, pid::landscape,
                        p.orientation == Orientation::landscape ? pid::landscape : pid::portrait);
+      if (p.flags & pd::margins)
+        for (const MarginField& f : kMarginFields)
+          setDialogItemText(dlg, f.id, marginText(p.margins.*f.member));
       return 1;
     case msg::command: {
       const int id = loWord(wp);
@@ -131,6 +165,15 @@ LResult setupProc(PrintState& s, Window dlg, std::uint32_t m, WParam wp, LParam 
         return 1;
       }
       if (id == pid::ok && code == bn::clicked) {
+        PageMarginsMm100 margins = p.margins;
+        if (p.flags & pd::margins)
+          for (const MarginField& f : kMarginFields)
+            if (!parseMargin(dialogItemText(dlg, f.id), margins.*f.member)) {
+              messageBox(dlg, "Enter each margin in millimetres, from 0 to 1000.", "Print Setup",
+                         mb::ok | mb::iconExclamation);
+              return 1;
+            }
+        p.margins = margins;
         p.printer = selectedText(dialogItem(dlg, pid::printer));
         p.paper = selectedText(dialogItem(dlg, pid::paper));
         p.orientation = isDialogButtonChecked(dlg, pid::landscape) ? Orientation::landscape
@@ -277,6 +320,50 @@ bool printDialog(PrintDialogInfo& p) {
     p.hook = hook;
   }
   return ok;
+}
+
+std::string marginText(int hundredths) {
+  std::string text = std::to_string(hundredths / 100);
+  const int rest = std::abs(hundredths % 100);
+  if (rest != 0) {
+    text += '.';
+    text += static_cast<char>('0' + rest / 10);
+    if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
+  }
+  return text;
+}
+
+bool parseMargin(const std::string& text, int& hundredths) {
+  // Digits, then at most two decimals after a point; blanks around.
+  const std::size_t begin = text.find_first_not_of(' ');
+  const std::size_t end = text.find_last_not_of(' ');
+  if (begin == std::string::npos) return false;
+  long whole = 0;
+  int decimals = 0, fraction = 0, digits = 0;
+  bool point = false;
+  for (std::size_t i = begin; i <= end; ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      if (point) {
+        if (++decimals > 2) return false;
+        fraction = fraction * 10 + (c - '0');
+      } else {
+        whole = whole * 10 + (c - '0');
+        if (whole > 1000) return false;
+      }
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  if (decimals == 1) fraction *= 10;
+  const long value = whole * 100 + fraction;
+  if (value > 100000) return false;
+  hundredths = static_cast<int>(value);
+  return true;
 }
 
 bool printSetupDialog(PrintDialogInfo& p) {

@@ -169,6 +169,82 @@ TEST_F(ControlTest, PrintSetupChoosesPaperAndOrientation) {
   EXPECT_TRUE(pl::test::shownDialogs().size() == 1u) << "returnDefault shows nothing";
 }
 
+TEST(PrintSetupMargins, TextInMillimetresAndBack) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int hundredths;
+  };
+  const Case cases[] = {
+      {"0", true, 0},
+      {"12.5", true, 1250},
+      {"12.05", true, 1205},
+      {" 7 ", true, 700},
+      {"1000", true, 100000},
+      {".5", true, 50},
+      {"3.", true, 300},
+      {"", false, 0},
+      {".", false, 0},
+      {"-1", false, 0},
+      {"1.234", false, 0},
+      {"1000.01", false, 0},
+      {"99999999999", false, 0},
+      {"1,5", false, 0},
+      {"2.5.1", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int value = -1;
+    EXPECT_EQ(pl::parseMargin(c.text, value), c.ok);
+    if (c.ok)
+      EXPECT_EQ(value, c.hundredths);
+    else
+      EXPECT_EQ(value, -1) << "a refused text leaves the margin";
+  }
+  for (int hundredths : {0, 5, 50, 1205, 1250, 2540, 100000}) {
+    SCOPED_TRACE(hundredths);
+    int back = -1;
+    ASSERT_TRUE(pl::parseMargin(pl::marginText(hundredths), back)) << pl::marginText(hundredths);
+    EXPECT_EQ(back, hundredths);
+  }
+  EXPECT_EQ(pl::marginText(1250), "12.5");
+  EXPECT_EQ(pl::marginText(1205), "12.05");
+  EXPECT_EQ(pl::marginText(700), "7");
+}
+
+TEST_F(ControlTest, PrintSetupAsksForMarginsWhenToldAndRefusesBadOnes) {
+  namespace pid = pl::printDialogId;
+  pl::PrintDialogInfo p;
+  p.flags = pl::pd::margins;
+  p.margins = {1000, 1250, 0, 500};
+  std::vector<std::string> shown;
+  pl::test::answerDialog([&](pl::Window dlg) {
+    for (int id : {pid::marginLeft, pid::marginTop, pid::marginRight, pid::marginBottom})
+      shown.push_back(pl::dialogItemText(dlg, id));
+    pl::setDialogItemText(dlg, pid::marginRight, "many");
+    pl::sendDialogItemMessage(dlg, pid::ok, pl::bm::click, 0, 0);
+    pl::setDialogItemText(dlg, pid::marginRight, "20.25");
+    pl::sendDialogItemMessage(dlg, pid::ok, pl::bm::click, 0, 0);
+  });
+  ASSERT_TRUE(pl::printSetupDialog(p));
+  EXPECT_EQ(shown, (std::vector<std::string>{"10", "12.5", "0", "5"}));
+  ASSERT_EQ(pl::test::shownMessageBoxes().size(), 1u);
+  EXPECT_EQ(pl::test::shownMessageBoxes()[0].text,
+            "Enter each margin in millimetres, from 0 to 1000.");
+  EXPECT_EQ(p.margins, (pl::PageMarginsMm100{1000, 1250, 2025, 500}));
+  // Without the flag the dialog has no margin fields and keeps the margins.
+  pl::PrintDialogInfo plain;
+  plain.margins = {1, 2, 3, 4};
+  bool hasFields = true;
+  pl::test::answerDialog([&](pl::Window dlg) {
+    hasFields = pl::dialogItem(dlg, pid::marginLeft) != pl::kNoWindow;
+    pl::sendDialogItemMessage(dlg, pid::ok, pl::bm::click, 0, 0);
+  });
+  ASSERT_TRUE(pl::printSetupDialog(plain));
+  EXPECT_FALSE(hasFields);
+  EXPECT_EQ(plain.margins, (pl::PageMarginsMm100{1, 2, 3, 4}));
+}
+
 TEST_F(ControlTest, FolderDialogWalksFoldersAndAnswers) {
   pltest::TempDir dir;
   std::filesystem::create_directories(dir / "a/b");

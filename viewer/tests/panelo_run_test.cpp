@@ -4,10 +4,14 @@
 // Background draws the scaled scene while its dialog runs.
 #include <gtest/gtest.h>
 
+#include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/trackbar.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
+#include "platform/dialogs/print_dialog.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window.h"
 #include "viewer/glut_seam.h"
 #include "viewer/image.h"
@@ -123,6 +127,43 @@ TEST_F(PaneloRunTest, CtrlPSavesTheViewAsAJpegAndTheViewerStillDraws) {
   EXPECT_EQ(pl::test::shownDialogs()[0].title, "Vuzo 3D output control panel");
   EXPECT_EQ(pl::test::shownDialogs()[1].title, "Picture Setup Dialog");
   // The frames before and after the panel are alike.
+  const auto& frames = seam.frames();
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
+}
+
+// Print Setup with margins, then Print of a large page declined: the panel
+// tells the memory of the smaller picture, and the viewer still draws.
+TEST_F(PaneloRunTest, CtrlPPrintSetupAndPrintTellTheMemoryAndTheViewerStillDraws) {
+  namespace pid = pl::printDialogId;
+  std::string afterSetup, afterPrint;
+  pl::test::answerDialog([&](pl::Window panel) {
+    pl::sendMessage(panel, pl::msg::command, 2000, 0);
+    afterSetup = pl::dialogItemText(panel, 1016);
+    pl::sendMessage(panel, pl::msg::command, 2002, 0);
+    afterPrint = pl::dialogItemText(panel, 1016);
+    pl::sendMessage(panel, pl::msg::command, 1, 0);
+  });
+  pl::test::answerDialog([](pl::Window setup) {
+    pl::sendMessage(pl::dialogItem(setup, pid::paper), pl::cb::selectString,
+                    static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A2"));
+    pl::setDialogItemText(setup, pid::marginTop, "10");
+    pl::sendDialogItemMessage(setup, pid::ok, pl::bm::click, 0, 0);
+  });
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerMessageBox(pl::id::no);
+  test::COffscreenGlut seam;
+  seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
+  run(seam, path("missing.y3b"));
+  const std::string opening =
+      "Default output is full size A4 paper on 300DPI, which need 4M memory,\n"
+      "current page setup need at least ";
+  // The shipped INI file's print quality of 1 megapixel. A2 in landscape at 600
+  // dots per inch, 14033 x 9925 pixels, less 236 pixels at the top.
+  EXPECT_EQ(afterSetup, opening + "543.86M memory");
+  EXPECT_EQ(afterPrint.rfind(opening, 0), 0u) << afterPrint;
+  ASSERT_EQ(pl::test::shownMessageBoxes().size(), 1u);
+  EXPECT_EQ(pl::test::shownMessageBoxes()[0].caption, "Courtesy notice");
   const auto& frames = seam.frames();
   ASSERT_GE(frames.size(), 2u);
   EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);

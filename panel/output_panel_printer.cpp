@@ -1,0 +1,119 @@
+// The output panel's printer and page: the default printer it starts from,
+// the Print Setup and Print commands that change them, and the printable
+// rectangle they leave inside the margins.
+#include <algorithm>
+#include <cstring>
+
+#include "panel/output_panel.h"
+#include "platform/dialogs/printers.h"
+#include "platform/gdi/caps.h"
+#include "platform/gdi/dc.h"
+#include "platform/window/message_box.h"
+#include "viewer/pending.h"
+
+namespace panelos {
+namespace {
+
+const char* const kLargePageNotice =
+    "Higher resolution output might run out of memory.\nWould you still continue to use this "
+    "resolution?";
+
+void copyField(char* field, std::size_t size, const std::string& text) {
+  const std::size_t n = std::min(text.size(), size - 1);
+  std::memcpy(field, text.data(), n);
+  field[n] = '\0';
+}
+
+}  // namespace
+
+COutputPanelDlg::~COutputPanelDlg() { pl::print::closePrinter(printer_); }
+
+void COutputPanelDlg::openDefaultPrinter() {
+  const std::string name = pl::defaultPrinter();
+  if (name.empty()) return;
+  takePrinter(name, "", pl::Orientation::landscape);
+}
+
+void COutputPanelDlg::takePrinter(const std::string& name, const std::string& paper,
+                                  pl::Orientation orientation) {
+  pl::print::closePrinter(printer_);
+  printer_ = pl::print::openPrinter(name);
+  deviceMode_.reset();
+  if (printer_ == nullptr) return;
+  pl::print::DeviceMode mode = pl::print::defaultDeviceMode(*printer_);
+  if (!paper.empty()) copyField(mode.paperName, sizeof mode.paperName, paper);
+  mode.orientation = static_cast<std::int32_t>(orientation);
+  deviceMode_ = mode;
+}
+
+void COutputPanelDlg::computePageRect() {
+  pageRect_ = {};
+  if (printer_ == nullptr) return;
+  const pl::Hdc dc =
+      pl::print::createPrinterDc(printer_->name, deviceMode_ ? &*deviceMode_ : nullptr);
+  if (dc == 0) return;
+  const PageMetrics page{pl::getDeviceCaps(dc, pl::DeviceCap::HorzRes),
+                         pl::getDeviceCaps(dc, pl::DeviceCap::VertRes),
+                         pl::getDeviceCaps(dc, pl::DeviceCap::HorzSize),
+                         pl::getDeviceCaps(dc, pl::DeviceCap::VertSize)};
+  pageRect_ = pageRectFromMargins(page, margins_);
+  pl::deleteDc(dc);
+}
+
+void COutputPanelDlg::printSetup(pl::Window d) {
+  pl::PrintDialogInfo setup;
+  setup.owner = d;
+  setup.flags = pl::pd::margins;
+  setup.margins = margins_;
+  if (printer_ != nullptr) setup.printer = printer_->name;
+  if (deviceMode_) {
+    setup.paper = deviceMode_->paperName;
+    setup.orientation = deviceMode_->orientation == pl::print::orientation::Landscape
+                            ? pl::Orientation::landscape
+                            : pl::Orientation::portrait;
+  }
+  // Cancelled: the printer, the page and the message stay as they are.
+  if (!pl::printSetupDialog(setup)) return;
+  takePrinter(setup.printer, setup.paper, setup.orientation);
+  margins_ = setup.margins;
+  computePageRect();
+  showMessage(d, pageMessage(printQuality_, pageRect_.width(), pageRect_.height()));
+}
+
+void COutputPanelDlg::print(pl::Window d) {
+  pl::PrintDialogInfo job;
+  job.owner = d;
+  job.flags = pl::pd::pageNums | pl::pd::noSelection;
+  job.minPage = 0;
+  job.maxPage = 1;
+  job.fromPage = job.toPage = 1;
+  if (printer_ != nullptr) job.printer = printer_->name;
+  if (deviceMode_) {
+    job.paper = deviceMode_->paperName;
+    job.orientation = deviceMode_->orientation == pl::print::orientation::Landscape
+                          ? pl::Orientation::landscape
+                          : pl::Orientation::portrait;
+  }
+  if (!pl::printDialog(job)) return;
+  takePrinter(job.printer, job.paper, job.orientation);
+  // A range that starts at 0 prints from the first page: always a bounded,
+  // non-empty run of pages.
+  const PageRange pages = pageRange(job.fromPage, job.toPage);
+  computePageRect();
+  vz::IntPair size = renderer_.fitSize(false, pageRect_.width(), pageRect_.height());
+  showMessage(d, pageMessage(printQuality_, size.x, size.y));
+  if (needsLargePageNotice(pageRect_.width(), pageRect_.height()) &&
+      pl::messageBox(d, kLargePageNotice, "Courtesy notice",
+                     pl::mb::yesNo | pl::mb::iconExclamation) != pl::id::yes) {
+    const vz::IntPair smaller = declinedSize(printQuality_);
+    size = renderer_.fitSize(false, smaller.x, smaller.y);
+    showMessage(d, pageMessage(printQuality_, size.x, size.y));
+  }
+  // Writing the pages to the printer is not built yet: the picture of size
+  // would be rendered and drawn into the page rectangle of each page.
+  static_cast<void>(pages);
+  YV_PENDING();
+  showMessage(d, message_ + "\nPrinting to the printer is not available yet.");
+}
+
+}  // namespace panelos
