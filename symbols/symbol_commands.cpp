@@ -21,6 +21,7 @@
 #include "links/command_start.h"
 #include "links/drawing_name_slots.h"
 #include "symbols/standard_fonts.h"
+#include "symbols/symbol_associate.h"
 #include "symbols/symbol_change.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_move.h"
@@ -63,7 +64,15 @@ const Edit_Entry* editEntry(int option) {
   return nullptr;
 }
 
+// The association options: the option minus 3 is the mode.
+bool associateOption(int option) {
+  return option >= yv::symbol_associate::kFirstOption &&
+         option <= yv::symbol_associate::kLastOption;
+}
+
 void runOption(int option) {
+  if (associateOption(option))
+    return Associate_Symbols_Command(option - yv::symbol_associate::kFirstOption);
   const Edit_Entry* e = editEntry(option);
   if (e == nullptr) return Run_Symbol_Option(option);
   // Editing the drawing names of reference symbols keeps the current one.
@@ -174,7 +183,7 @@ bool Symbol_Command_Built(int item, int mode) {
   switch (item) {
     case kOptions: {
       const int option = presetOption();
-      return Symbol_Option_Built(option) || editEntry(option) != nullptr;
+      return Symbol_Option_Built(option) || editEntry(option) != nullptr || associateOption(option);
     }
     case kAddString:
       return mode == kPaletteString ||

@@ -12,6 +12,7 @@
 #include "console/user_answers.h"
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
+#include "symbols/symbol_associate.h"
 #include "symbols/symbol_commands.h"
 #include "symbols/symbol_change.h"
 #include "symbols/symbol_move.h"
@@ -132,7 +133,9 @@ TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
       {symbol_group::kOptions, 1, symbol_options::kToggleMarker, true},
       {symbol_group::kOptions, 1, tag_command::kSetTags, true},
       {symbol_group::kOptions, 1, tag_command::kIgnoreTags, true},
-      {symbol_group::kOptions, 1, 26, false},  // an association: not yet
+      {symbol_group::kOptions, 1, symbol_associate::kFirstOption, true},
+      {symbol_group::kOptions, 1, symbol_associate::kLastOption, true},
+      {symbol_group::kOptions, 1, 26, false},  // an association of the programs: not yet
       {symbol_group::kOptions, 1, symbol_group::kSearchAndReplace, true},
       {symbol_group::kOptions, 1, symbol_group::kEditString, true},
       {symbol_group::kOptions, 1, symbol_group::kReferenceFileNames, true},
