@@ -199,11 +199,13 @@ namespace {
 // Building the selection drew the selected entities in the highlight and
 // took their marks away, so ending the highlight leaves them so: those the
 // delete left (a kind not ticked, the outside taken) are drawn in their own
-// colours again.
+// colours again. A count below 1 is no selection of this command.
 void redrawKeptSelection() {
+  const int count = std::min(Selection_State.count, static_cast<int>(Selection_State.store.size()));
+  if (count < 1) return;
   Set_Colour_Code(0);
   Set_Pen_Colour(colour::kOwn);
-  for (int i = 1; i <= static_cast<int>(Selection_State.store.size()); ++i) {
+  for (int i = 1; i <= count; ++i) {
     const int word = selectionEntry(i);
     if (word < 0) break;
     int cls = 0, n = 0;
