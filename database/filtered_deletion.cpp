@@ -31,6 +31,8 @@
 #include "database/file_name_forms.h"
 #include "display/entity_drawing.h"
 #include "display/viewports.h"
+#include "graphics/device_output.h"
+#include "graphics/entity_pens.h"
 #include "graphics/kernel_aliases.h"
 #include "graphics/progress_switch.h"
 #include "gui/command_path.h"
@@ -194,12 +196,34 @@ void yv::filtered_delete::deleteByKinds(Kind_Run& r) {
 
 namespace {
 
+// Building the selection drew the selected entities in the highlight and
+// took their marks away, so ending the highlight leaves them so: those the
+// delete left (a kind not ticked, the outside taken) are drawn in their own
+// colours again. A count below 1 is no selection of this command.
+void redrawKeptSelection() {
+  const int count = std::min(Selection_State.count, static_cast<int>(Selection_State.store.size()));
+  if (count < 1) return;
+  Set_Colour_Code(0);
+  Set_Pen_Colour(colour::kOwn);
+  for (int i = 1; i <= count; ++i) {
+    const int word = selectionEntry(i);
+    if (word < 0) break;
+    int cls = 0, n = 0;
+    decodeEntityWord(word, cls, n);
+    if (n >= 1 && entityInUse(cls, n)) entityOperation(cls, n, entity_mode::kShow);
+  }
+  flushg();
+}
+
 void finish(const Run& r, int& active) {
   for (int cls = 1; cls <= kClassCount; ++cls) Show_Class_Usage(cls, Drawing_Counts.inUse(cls));
   Progress_Counts_On();
   Show_All_Class_Usage();
   End_Highlight(active);
-  if (!r.fullRedraw) return;
+  if (!r.fullRedraw) {
+    redrawKeptSelection();
+    return;
+  }
   if (Count_Active_Viewports() > 1) Enable_All_Viewports();
   Select_Output_Area(kDrawingArea);
   Set_Colour_Code(0);

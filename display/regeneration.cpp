@@ -34,6 +34,7 @@
 #include "graphics/device_output.h"
 #include "graphics/device_records.h"
 #include "graphics/engine_hooks.h"
+#include "graphics/expose.h"
 #include "graphics/grid_state.h"
 #include "graphics/input_state.h"
 #include "graphics/interrupt_polling.h"
@@ -249,6 +250,7 @@ void Redraw_Picture() {
   int& running = Redraw_Link_State.redrawGuard;
   if (running != 0 || st.linkLoad != 0) return;
   running = 1;
+  Screen_Save.pageCleared = 0;
   if (viewportCount() >= 2) {
     Regenerate_Display(kFull);
     running = 0;
@@ -290,6 +292,7 @@ void Regenerate_Display(int mode) {
   Regeneration_State_Record& st = Regeneration_State;
   if (st.openByLink == 1 && (st.zoomLimits != 0 || st.paperSpace != 0)) return;
 
+  Screen_Save.pageCleared = 0;
   Save_Draw_Attributes();
   Display_State.symbolDrawMode = 0;
   int entries = 0;

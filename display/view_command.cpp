@@ -24,6 +24,7 @@
 #include "files/colour_tables.h"
 #include "graphics/axes_icon.h"
 #include "graphics/device_output.h"
+#include "graphics/expose.h"
 #include "graphics/view_window.h"
 #include "gui/command_path.h"
 #include "links/command_start.h"
@@ -60,6 +61,9 @@ void clearPage(int sub) {
   int icon = 1;
   Draw_Axes_Icon(icon);
   Enable_All_Viewports();
+  // The drawing stays, but is not shown again until it is redrawn. With
+  // several viewports only the one picked was cleared, and a repaint redraws.
+  if (Viewport_Layout.count <= 1) Screen_Save.pageCleared = 1;
 }
 
 // A changed base scale also drops the held drawing copies drawn at the old

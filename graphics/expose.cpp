@@ -9,6 +9,7 @@
 #include "console/drawing_settings.h"
 #include "console/output_areas.h"
 #include "display/view_commands.h"
+#include "graphics/axes_icon.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_output.h"
 #include "graphics/device_primitives.h"
@@ -290,6 +291,11 @@ int read_screen_layout() {
 }
 
 int expose_redraw() {
+  if (Screen_Save.pageCleared != 0) {
+    int icon = 1;
+    Draw_Axes_Icon(icon);
+    return 0;
+  }
   if (Is_Drawing_Empty() != 0) return 0;
   if (toolbox_hiding_active() != 0) {
     Stretch_Redraw();

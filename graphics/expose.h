@@ -16,6 +16,9 @@ struct Screen_Save_Record {
   int imageState = yv::screen::kNothingSaved;
   int imageSaved = 0;     // the saved image holds the drawing
   int exposePending = 0;  // a redraw is due
+  // The page was cleared and the drawing not drawn again since: a repaint
+  // shows the cleared page instead of redrawing the picture.
+  int pageCleared = 0;
 };
 extern Screen_Save_Record Screen_Save;
 

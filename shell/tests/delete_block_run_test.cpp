@@ -8,7 +8,9 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/user_answers.h"
@@ -119,8 +121,17 @@ void deleteBlockScript() {
         reportLive("deleted");
         report("dialogStepsLeft", yv::test::dialogStepsLeft());
         report("picture", yv::test::drawingWindowDifference(reference("delete_block.png")));
-        // Nothing of the window drawn while selecting stays on its edges.
-        report("fenceLeft", frametest::pixelsARedrawChanges(onWindowEdge));
+        // Nothing of the window drawn while selecting stays on its edges,
+        // and what stays is drawn in its own colours, not in the highlight
+        // of the selection: a redraw changes nothing.
+        std::vector<std::pair<int, int>> changed;
+        int onEdges = -1;
+        if (frametest::pixelsChangedByARedraw(changed))
+          onEdges = static_cast<int>(std::count_if(changed.begin(), changed.end(), [](auto p) {
+            return onWindowEdge(p.first, p.second);
+          }));
+        report("fenceLeft", onEdges);
+        report("redrawChanges", static_cast<int>(changed.size()));
         yv::test::postMenuCommand(kEditUndo);
         yv::test::runWhenIdle([] {
           reportLive("undone");
@@ -167,6 +178,7 @@ TEST_F(DeleteBlockRun, OutsideTheWindowWithCurvesUntickedThenOneUndoGivesAllBack
   EXPECT_EQ(r.at("dialogStepsLeft"), "0");
   EXPECT_EQ(r.at("picture"), "") << "the drawing differs from delete_block.png";
   EXPECT_EQ(r.at("fenceLeft"), "0");
+  EXPECT_EQ(r.at("redrawChanges"), "0") << "the picture differs from a redraw";
   EXPECT_EQ(r.at("undone"), "LCOXYc");
 }
 
