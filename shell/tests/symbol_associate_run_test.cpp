@@ -100,7 +100,9 @@ void pickText() {
 void clickFirst() { yv::test::clickInDrawingWindow(kFirst[0], kFirst[1]); }
 void endCommand() { yv::test::clickInDrawingWindow(300, 200, kRightButton); }
 
-bool tied() { return ties().find(":") != std::string::npos && ties().rfind("0,", 0) != 0 && idle(); }
+bool tied() {
+  return ties().find(":") != std::string::npos && ties().rfind("0,", 0) != 0 && idle();
+}
 
 void leave() {
   report("tied", ties());
@@ -112,8 +114,12 @@ void leave() {
 
 void associateRun() {
   static constexpr Stage kStages[] = {
-      {always, placeCounter},     {placed, lineThenAssociate}, {pointerWaits, clickFirst},
-      {pointerWaits, pickText},   {pointerWaits, endCommand},  {pointerWaits, endCommand},
+      {always, placeCounter},
+      {placed, lineThenAssociate},
+      {pointerWaits, clickFirst},
+      {pointerWaits, pickText},
+      {pointerWaits, endCommand},
+      {pointerWaits, endCommand},
       {tied, leave},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
