@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -235,19 +236,36 @@ class ViewerRun {
   std::filesystem::path previous_;
 };
 
-// Seconds per frame of the last measured run of each frame benchmark.
-std::map<std::string, double>& frameSeconds() {
-  static std::map<std::string, double> seconds;
+// Seconds per frame of the last measured run of each frame benchmark, by
+// the clock and in CPU time of the whole process (Mesa's rendering threads
+// included), which a loaded machine disturbs less.
+struct FrameTimes {
+  double wall = 0, cpu = 0;
+};
+std::map<std::string, FrameTimes>& frameSeconds() {
+  static std::map<std::string, FrameTimes> seconds;
   return seconds;
 }
 
-// Runs the frames of the loop and keeps their mean time under the name.
+double processCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Runs the frames of the loop and keeps their mean times under the name.
 template <typename Draw>
 void timeFrames(benchmark::State& state, const char* name, Draw draw) {
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = processCpuSeconds();
   for (auto _ : state) draw();
   const std::chrono::duration<double> total = std::chrono::steady_clock::now() - start;
-  if (state.iterations() > 0) frameSeconds()[name] = total.count() / state.iterations();
+  const double cpu = processCpuSeconds() - cpuStart;
+  if (state.iterations() > 0) {
+    const auto frames = static_cast<double>(state.iterations());
+    frameSeconds()[name] = {total.count() / frames, cpu / frames};
+    state.counters["process_cpu_ms_per_frame"] = 1e3 * cpu / frames;
+  }
   state.counters["triangles_per_second"] = benchmark::Counter(
       static_cast<double>(kTriangles) * state.iterations(), benchmark::Counter::kIsRate);
 }
@@ -363,10 +381,11 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   const auto& seconds = frameSeconds();
   const auto plain = seconds.find("plain");
-  if (plain != seconds.end() && plain->second > 0) {
+  if (plain != seconds.end() && plain->second.wall > 0 && plain->second.cpu > 0) {
     for (const auto& [name, perFrame] : seconds)
       if (name != "plain")
-        std::printf("%s frame / plain frame: %.2f\n", name.c_str(), perFrame / plain->second);
+        std::printf("%s frame / plain frame: %.2f (CPU time: %.2f)\n", name.c_str(),
+                    perFrame.wall / plain->second.wall, perFrame.cpu / plain->second.cpu);
   }
   std::remove(modelFile().c_str());
   return 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "viewer/gl_passes.h"
 #include "viewer/message_pool.h"
 
 namespace vz {
@@ -211,6 +212,10 @@ void FaceCompiler::emitPrimitive(const Primitive& primitive) {
 
 void FaceCompiler::openBatch() {
   if (batchOpen_) return;
+  // Inside a batch of lit faces the colour feeds the ambient and diffuse
+  // material and the specular goes as a material of its own: the same
+  // values as before, with half the material values per vertex.
+  if (colourMaterial_) glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   glBegin(GL_TRIANGLES);
   batchOpen_ = true;
 }
@@ -218,6 +223,7 @@ void FaceCompiler::openBatch() {
 void FaceCompiler::closeBatch() {
   if (!batchOpen_) return;
   glEnd();
+  if (colourMaterial_) glColorMaterial(GL_FRONT_AND_BACK, gl_passes::kLitColourMaterial);
   batchOpen_ = false;
 }
 
@@ -261,6 +267,8 @@ unsigned FaceCompiler::compile(const ModelData& data, int group, bool skipBelowG
 unsigned FaceCompiler::compile(const ModelData& data, const FaceGroups& groups, int group,
                                bool skipBelowGround, int transparency, int renderMode) {
   startTessellator(renderMode == 4 || renderMode == 6);
+  // Lit faces are drawn only with lighting and colour material on.
+  colourMaterial_ = renderMode == 0;
 
   const int32_t objects = std::min(data.numObjects, static_cast<int32_t>(data.objects.size()));
   freeCombinedVertices();
@@ -290,7 +298,9 @@ unsigned FaceCompiler::compile(const ModelData& data, const FaceGroups& groups, 
   }
   // A textured face leaves texturing off behind it.
   texturing(false);
-  return finishList(id);
+  const unsigned list = finishList(id);
+  colourMaterial_ = false;
+  return list;
 }
 
 void FaceCompiler::compileEdge(const ModelObject& object, const ModelFace& face,
@@ -437,7 +447,9 @@ void FaceCompiler::emitVertex(const double* r) {
     const GLfloat c[4] = {static_cast<GLfloat>(r[kColour]), static_cast<GLfloat>(r[kColour + 1]),
                           static_cast<GLfloat>(r[kColour + 2]),
                           static_cast<GLfloat>(r[kColour + 3])};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, c);
+    const bool batched = colourMaterial_ && batchOpen_;
+    glMaterialfv(GL_FRONT_AND_BACK,
+                 batched ? gl_passes::kLitColourMaterial : GL_AMBIENT_AND_DIFFUSE, c);
     glColor4fv(c);
   }
   glVertex3dv(r);

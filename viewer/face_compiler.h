@@ -113,7 +113,8 @@ class FaceCompiler {
   std::vector<Primitive> primitives_;
   bool failed_ = false;
   bool batchOpen_ = false;
-  bool litFace_ = false;  // a lit face: its shininess and normals
+  bool litFace_ = false;         // a lit face: its shininess and normals
+  bool colourMaterial_ = false;  // lit batches: the colour feeds ambient and diffuse
   Vector3 faceNormal_;
   Vector3 currentNormal_;  // the normal in force at the next vertex
   float shininess_ = -1;   // the shininess the list set last (-1: none)

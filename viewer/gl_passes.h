@@ -7,6 +7,9 @@
 
 namespace vz::gl_passes {
 
+// The material the colour feeds in the lit passes, as the lights leave it.
+constexpr GLenum kLitColourMaterial = GL_SPECULAR;
+
 inline void lit(bool on) {
   for (GLenum cap : {GL_LIGHTING, GL_COLOR_MATERIAL}) on ? glEnable(cap) : glDisable(cap);
 }
