@@ -26,26 +26,26 @@
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
+#include "shell/tests/text_run_steps.h"
 
 namespace {
 
 using frametest::report;
 using frametest::runStages;
 using frametest::Stage;
+using frametest::typedPoint;
 using ::testing::ExitedWithCode;
+constexpr auto always = frametest::always;
+constexpr auto idle = frametest::commandIdle;
+constexpr auto placed = frametest::onePlaced;
+constexpr auto pointerWaits = frametest::pointerWaitsAlone;
 
-constexpr int kNumericCounter = 447, kAssociateOne = 487, kExitCommand = 185;
+constexpr int kAssociateOne = 487, kExitCommand = 185;
 constexpr int kTypedEntryWord = 24;
 constexpr int kRightButton = 2;
 constexpr int kStart[2] = {80, 120}, kFirst[2] = {100, 180}, kSecond[2] = {260, 140};
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
-std::string typedPoint(const int (&client)[2]) {
-  double x = 0, y = 0;
-  frametest::clientToModel(client[0], client[1], x, y);
-  return std::to_string(x) + "," + std::to_string(y);
-}
 
 // "tie1,tie2:dx,dy" of the text: its tie words and its insertion point in
 // whole pixels from the clicked end of the line, or "none".
@@ -62,22 +62,7 @@ std::string ties() {
          ":" + std::to_string(dx) + "," + std::to_string(dy);
 }
 
-bool always() { return true; }
-bool idle() { return Input_State.waitingForLocator == 0 && yv::userAnswersLeft() == 0; }
-bool placed() { return Drawing_Counts.highest(yv::kSymbolClass) == 1 && idle(); }
-
-bool pointerWaits() {
-  return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == 0 &&
-         yv::userAnswersLeft() == 0;
-}
-
-void placeCounter() {
-  Drawing_Counts.stateWord(kTypedEntryWord) = 1;
-  yv::test::clickInDialog(kDlgOkId);
-  yv::typeLine(typedPoint(kStart));
-  yv::typeLine("!");
-  yv::test::postMenuCommand(kNumericCounter);
-}
+void placeCounter() { frametest::placeNumericCounterAt(kStart); }
 
 // The line whose end point the text is tied to.
 void lineThenAssociate() {
