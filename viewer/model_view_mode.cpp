@@ -26,13 +26,6 @@ enum Command {
   kCentringDialog = 3010,
 };
 
-// The int key compared with 1, as every switch of the section is read.
-bool readSwitch(CProfile& profile, const std::string& section, const char* key) {
-  int value = 0;
-  profile.getInt(section, key, &value);
-  return value == 1;
-}
-
 }  // namespace
 
 CModelViewMode::CModelViewMode(std::string name, CDataModel* owner)

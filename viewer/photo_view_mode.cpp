@@ -63,12 +63,6 @@ enum Command {
   kModelShadow = 3205,
 };
 
-bool readSwitch(CProfile& profile, const std::string& section, const char* key) {
-  int value = 0;
-  profile.getInt(section, key, &value);
-  return value == 1;
-}
-
 }  // namespace
 
 CPhotoViewMode::CPhotoViewMode(std::string name, CDataModel* owner)

@@ -57,6 +57,14 @@ class CProfile {
   std::string optionsFile_;
 };
 
+// A switch of the configuration: its int key compared with 1, as every
+// switch of a view mode's section is read (missing or any other value: off).
+inline bool readSwitch(CProfile& profile, const std::string& section, const char* key) {
+  int value = 0;
+  profile.getInt(section, key, &value);
+  return value == 1;
+}
+
 class CDllHandle {
  public:
   // Loads the library by name; handle stays null when that fails.

@@ -74,12 +74,6 @@ enum Command {
   kCentringDialog = 3108,
 };
 
-bool readSwitch(CProfile& profile, const std::string& section, const char* key) {
-  int value = 0;
-  profile.getInt(section, key, &value);
-  return value == 1;
-}
-
 void apply(CCamera& camera, Move move, double amount) {
   switch (move) {
     case Move::kForward: camera.moveX(amount); break;
