@@ -89,17 +89,20 @@ bool CModelViewMode::init() {
   CCommonViewMode::init();
   findSceneObjects();
   reportMissing();
-  if (sceneProxy_ != nullptr) {
-    CProfile& profile = *owner_->getProfile();
-    int horizontal = 0, vertical = 0;
-    profile.getInt(name_, "horizontal_dirction", &horizontal);
-    profile.getInt(name_, "vertical_dirction", &vertical);
-    sceneProxy_->setAngle(0, horizontal + 180.0);
-    sceneProxy_->setAngle(1, vertical);
-    sceneProxy_->keepPlacement();
-  }
+  placeSceneProxy();
   placeCamera();
   return true;
+}
+
+void CModelViewMode::placeSceneProxy() {
+  if (sceneProxy_ == nullptr) return;
+  CProfile& profile = *owner_->getProfile();
+  int horizontal = 0, vertical = 0;
+  profile.getInt(name_, "horizontal_dirction", &horizontal);
+  profile.getInt(name_, "vertical_dirction", &vertical);
+  sceneProxy_->setAngle(0, horizontal + 180.0);
+  sceneProxy_->setAngle(1, vertical);
+  sceneProxy_->keepPlacement();
 }
 
 void CModelViewMode::reportMissing() {
@@ -272,21 +275,33 @@ void CModelViewMode::centringDialog() {
                               modelCentralize_[2]);
 }
 
-void CModelViewMode::handleCommand(int command) {
-  switch (command) {
-    case kSkyBackground: options_.skyBackground = !options_.skyBackground; break;
-    case kReset: reset(); break;
-    case kAxis: options_.axisShown = !options_.axisShown; break;
-    case kGroundMesh: options_.groundMeshShown = !options_.groundMeshShown; break;
-    case kBackScene: options_.backSceneShown = !options_.backSceneShown; break;
-    case kFloorShadow:
+bool CModelViewMode::handleSharedCommand(int command, int base) {
+  // Both the model and the walk controls number these from their own base:
+  // reset, axis, ground mesh, back scene, floor shadow, model shadow.
+  if (command == kSkyBackground) {
+    options_.skyBackground = !options_.skyBackground;
+    return true;
+  }
+  switch (command - base) {
+    case kReset - 3000: reset(); return true;
+    case kAxis - 3000: options_.axisShown = !options_.axisShown; return true;
+    case kGroundMesh - 3000: options_.groundMeshShown = !options_.groundMeshShown; return true;
+    case kBackScene - 3000: options_.backSceneShown = !options_.backSceneShown; return true;
+    case kFloorShadow - 3000:
       floorShadow_ = !floorShadow_;
       if (floorShadow_) modelShadow_ = false;
-      break;
-    case kModelShadow:
+      return true;
+    case kModelShadow - 3000:
       modelShadow_ = !modelShadow_;
       if (modelShadow_) floorShadow_ = false;
-      break;
+      return true;
+    default: return false;
+  }
+}
+
+void CModelViewMode::handleCommand(int command) {
+  if (handleSharedCommand(command, 3000)) return;
+  switch (command) {
     case kAutoRotate: autoRotate_ = !autoRotate_; break;
     case kRotateModelOnly: rotateModelOnly_ = !rotateModelOnly_; break;
     case kRecentre: recentre(); break;

@@ -66,12 +66,18 @@ class CModelViewMode : public CCommonViewMode<CModelViewMode> {
   void ensureCamera();
   // The camera fitted to the model when the section names none the scene has.
   void placeCamera();
+  // The scene proxy turned to the section's horizontal and vertical
+  // directions and kept as its placement to reset to.
+  void placeSceneProxy();
   // The proxies of a clone taken over from this mode's (and its default
   // camera copied).
   void copyProxiesTo(CModelViewMode& copy, CDataModel* newOwner) const;
   // Keys, wheel and drags by their modifiers; false for what is not built.
   bool handleInput(int code, double x, double y, int modifiers);
   void handleCommand(int command);
+  // The option commands the model and walk controls share, numbered from
+  // base (3000 for the model's, 3100 for the walk's); false for another.
+  bool handleSharedCommand(int command, int base);
   // Alt-drag: the shadow light follows the mouse in the turned scene.
   void moveLight(double dx, double dy);
   // MODEL0 and every extra model that is a model.

@@ -90,15 +90,7 @@ bool CPhotoViewMode::init() {
   CCommonViewMode::init();
   findPhotoObjects();
   reportMissing();
-  if (sceneProxy_ != nullptr) {
-    CProfile& profile = *owner_->getProfile();
-    int horizontal = 0, vertical = 0;
-    profile.getInt(name_, "horizontal_dirction", &horizontal);
-    profile.getInt(name_, "vertical_dirction", &vertical);
-    sceneProxy_->setAngle(0, horizontal + 180.0);
-    sceneProxy_->setAngle(1, vertical);
-    sceneProxy_->keepPlacement();
-  }
+  placeSceneProxy();
   ensureCamera();
   camera_->setAngle(0, 180.0);
   camera_->setAngle(1, 0.0);

@@ -61,15 +61,9 @@ constexpr WalkStep kWalkSteps[] = {
     {event::kCharacter + 'd', kAny, Move::kSideways, -0.5},
 };
 
-// Menu commands of the walk controls.
+// Menu commands of the walk controls of their own; 2017 and 3101 to 3106
+// are the options shared with the model view.
 enum Command {
-  kSkyBackground = 2017,
-  kReset = 3101,
-  kAxis = 3102,
-  kGroundMesh = 3103,
-  kBackScene = 3104,
-  kFloorShadow = 3105,
-  kModelShadow = 3106,
   kTorch = 3107,
   kCentringDialog = 3108,
 };
@@ -197,20 +191,8 @@ bool CWalkViewMode::handleMove(int code, int key, int modifiers) {
 }
 
 void CWalkViewMode::handleCommand(int command) {
+  if (handleSharedCommand(command, 3100)) return;
   switch (command) {
-    case kSkyBackground: options_.skyBackground = !options_.skyBackground; break;
-    case kReset: reset(); break;
-    case kAxis: options_.axisShown = !options_.axisShown; break;
-    case kGroundMesh: options_.groundMeshShown = !options_.groundMeshShown; break;
-    case kBackScene: options_.backSceneShown = !options_.backSceneShown; break;
-    case kFloorShadow:
-      floorShadow_ = !floorShadow_;
-      if (floorShadow_) modelShadow_ = false;
-      break;
-    case kModelShadow:
-      modelShadow_ = !modelShadow_;
-      if (modelShadow_) floorShadow_ = false;
-      break;
     case kTorch:
       if (torch_ != nullptr) torch_->setOn(!torch_->isOn());
       break;

@@ -11,6 +11,7 @@
 #include "symbols/dimension_defaults.h"
 #include "symbols/dimension_settings.h"
 #include "symbols/setting_resets.h"
+#include "symbols/tests/dimension_placing.h"
 #include "symbols/tests/stroke_font_fixture.h"
 #include "symbols/text_settings.h"
 
@@ -27,18 +28,7 @@ class DimensionFixture : public strokefont::StrokeFontTest {
   }
   // A dimension of the current settings over the points, at the position.
   int place(int kind, const std::vector<int>& points, int position, int direction = 3010000) {
-    Dimension_Settings_Record& s = Dimension_Settings;
-    s.kind = kind;
-    s.positionPoint = position;
-    s.pointCount = static_cast<int>(points.size());
-    s.direction = s.word13 = direction;
-    int failed = 0, n = 0;
-    New_Dimension_Numbers(1, failed, n);
-    Load_Dimension(n);
-    Current.dimension.rec.zero(0, yv::dimension::kWords);
-    Fill_Dimension_Record(n, points.data(), static_cast<int>(points.size()));
-    Put_Dimension(n);
-    return n;
+    return dimtest::placeDimension(kind, points, position, direction, direction);
   }
   static double extent(int n, int i) {
     Load_Dimension(n);

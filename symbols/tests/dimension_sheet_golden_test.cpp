@@ -4,8 +4,7 @@
 // against the window.
 #include <string>
 
-#include "graphics/tests/device_fixture.h"
-#include "graphics/tests/svg_capture.h"
+#include "graphics/tests/sheet_golden.h"
 #include "symbols/tests/dimension_sheet_scenes.h"
 #include "symbols/text_settings.h"
 
@@ -13,31 +12,15 @@ namespace {
 
 using namespace dimsheet;
 
-class DimensionSheetGolden : public devicetest::DeviceTest {
+class DimensionSheetGolden : public devicetest::SheetGoldenTest {
  protected:
-  void SetUp() override {
-    start(kWidth, kHeight, 1280);
-    buildSheet();
-    // Every pen draws white on the black area.
-    for (int n = 1; n <= 8; ++n) set_pen_rgb_bytes(n, 255, 255, 255);
-  }
-  void TearDown() override {
-    Svg_Output = Svg_Output_Record{};
-    Print_View_Common.printerOutput = 0;
-    DeviceTest::TearDown();
-  }
+  void SetUp() override { startSheet(kWidth, kHeight, buildSheet); }
 };
 
 TEST_F(DimensionSheetGolden, TheWindowAndItsSvgShowEveryKind) {
   drawSheet();
   EXPECT_EQ(windowDifference(std::string(YV_TEST_DATA) + "/dimension_sheet.png"), "");
-  const std::string elements = devicetest::captureSvg([] { drawSheet(); }, false);
-  ASSERT_FALSE(elements.empty());
-  const auto m = devicetest::matchSvgWithScreen(elements, kWidth, kHeight,
-                                                [](int x, int y) { return at(x, y) != kBlack; });
-  ASSERT_TRUE(m.rendered) << "rsvg-convert";
-  EXPECT_GT(m.screenLit, 1000);
-  EXPECT_LT(m.unmatched, m.screenLit / 10) << "of " << m.screenLit;
+  expectSvgLikeTheWindow([] { drawSheet(); });
 }
 
 // The font loaded by the first dimension drawn: every text keeps its size.

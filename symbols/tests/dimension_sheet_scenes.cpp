@@ -21,6 +21,7 @@
 #include "symbols/dimension_numbers.h"
 #include "symbols/dimension_settings.h"
 #include "symbols/symbol_files.h"
+#include "symbols/tests/dimension_placing.h"
 #include "symbols/text_settings.h"
 
 namespace dimsheet {
@@ -42,19 +43,8 @@ int feetAndInches = 0;
 // A dimension of the current settings over the points, at the position;
 // word 3 the direction or the entity measured.
 int place(int kind, const std::vector<int>& points, int position, int word3) {
-  Dimension_Settings_Record& s = Dimension_Settings;
-  s.kind = kind;
-  s.positionPoint = position;
-  s.pointCount = static_cast<int>(points.size());
-  s.direction = word3;
-  s.word13 = kind <= dk::kLastLinear ? word3 : 0;
-  int failed = 0, n = 0;
-  New_Dimension_Numbers(1, failed, n);
-  Load_Dimension(n);
-  Current.dimension.rec.zero(0, yv::dimension::kWords);
-  Fill_Dimension_Record(n, points.data(), static_cast<int>(points.size()));
-  Put_Dimension(n);
-  return n;
+  return dimtest::placeDimension(kind, points, position, word3,
+                                 kind <= dk::kLastLinear ? word3 : 0);
 }
 
 // A kind-8 dimension of the circle with its radius/diameter code.

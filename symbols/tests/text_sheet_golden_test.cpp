@@ -4,8 +4,7 @@
 // of the same redraw, drawn by rsvg-convert, against the window.
 #include <string>
 
-#include "graphics/tests/device_fixture.h"
-#include "graphics/tests/svg_capture.h"
+#include "graphics/tests/sheet_golden.h"
 #include "symbols/tests/text_sheet_scenes.h"
 
 namespace {
@@ -18,33 +17,17 @@ struct Sheet_Case {
   const char* picture;
 };
 
-class TextSheetGolden : public devicetest::DeviceTest,
+class TextSheetGolden : public devicetest::SheetGoldenTest,
                         public ::testing::WithParamInterface<Sheet_Case> {
  protected:
-  void SetUp() override {
-    start(kWidth, kHeight, 1280);
-    buildSheet();
-    // Every pen draws white on the black area.
-    for (int n = 1; n <= 8; ++n) set_pen_rgb_bytes(n, 255, 255, 255);
-  }
-  void TearDown() override {
-    Svg_Output = Svg_Output_Record{};
-    Print_View_Common.printerOutput = 0;
-    DeviceTest::TearDown();
-  }
+  void SetUp() override { startSheet(kWidth, kHeight, buildSheet); }
 };
 
 TEST_P(TextSheetGolden, TheWindowAndItsSvgShowTheSheet) {
   const Sheet_Case& c = GetParam();
   drawSheet(c.trueType);
   EXPECT_EQ(windowDifference(std::string(YV_TEST_DATA) + "/" + c.picture), "") << c.picture;
-  const std::string elements = devicetest::captureSvg([&] { drawSheet(c.trueType); }, false);
-  ASSERT_FALSE(elements.empty());
-  const auto m = devicetest::matchSvgWithScreen(elements, kWidth, kHeight,
-                                                [](int x, int y) { return at(x, y) != kBlack; });
-  ASSERT_TRUE(m.rendered) << "rsvg-convert";
-  EXPECT_GT(m.screenLit, 1000);
-  EXPECT_LT(m.unmatched, m.screenLit / 10) << "of " << m.screenLit;
+  expectSvgLikeTheWindow([&] { drawSheet(c.trueType); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextSheetGolden,
