@@ -28,6 +28,8 @@
 #include "geometry/transforms.h"
 #include "geometry/view_projection.h"
 #include "graphics/interrupt_polling.h"
+#include "graphics/pen_moves.h"
+#include "display/capture_buffer.h"
 #include "gui/command_path.h"
 #include "symbols/symbol_copy_offset.h"
 
@@ -359,6 +361,8 @@ bool commandTurn(int operation, int mode, int& status, int source, int single) {
   Move_Copy_Pass.scratchCurvesHandled = 0;
   yv::noteMoveCopyLastNumbers();
   parameterLoop(operation, t);
+  // The drag's capture ends with the selection's turn.
+  if (Capture_Buffer.count >= 0) Set_Capture_Mode(0, s.base[0], s.base[1], s.base[2]);
   End_Highlight(t.selectionActive);
   Redraw_Picture();
   return single == 0;

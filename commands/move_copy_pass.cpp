@@ -25,7 +25,9 @@
 #include "database/selection_state.h"
 #include "database/style_words.h"
 #include "database/symbol_record.h"
+#include "database/utilities.h"
 #include "database/visibility.h"
+#include "database/work_arrays.h"
 #include "display/curve_points.h"
 #include "geometry/view_projection.h"
 #include "graphics/attribute_words.h"
@@ -68,6 +70,22 @@ int newPointFor(int p) {
   Store_Point(tx, ty, tz, number, kPassTolerance);
   if (number > 0 && number != p) Copy_Entity_NGA(kPointClass, p, number);
   return number;
+}
+
+// The style word of a copy: the symbol that a symbol line type names goes
+// with the symbol to its copy in this pass; a symbol left out of the pass
+// keeps its number. The translation table is filled for that one index
+// before the remap reads it.
+int copiedStyle(int style, int layerWord) {
+  constexpr int kFirstFixedIndex = 30000;
+  int low = 0, high = 0;
+  Split_Halves_Unsigned(style, low, high);
+  if (high >= 1 && high < kFirstFixedIndex) {
+    const int e = entry(kSymbolClass, high);
+    Set_Work_Int_6(high, e > 0 ? e : high);
+  }
+  Remap_Attribute_Index(style, Attribute_Line_Type(layerWord));
+  return style;
 }
 
 bool pointLive(int p) { return p >= 1 && Point_Exists(p) == 0; }
@@ -174,8 +192,9 @@ void handleLines(int first, double dz) {
       Replace_Line_Points(n, points);
       continue;
     }
-    int style = Get_Line_Attr(n);
-    Remap_Attribute_Index(style, Attribute_Line_Type(Current.attrLayerWord));
+    int style = 0, colour = 0, layerWord = 0;
+    Get_Line_Attr_Full(n, style, colour, layerWord);
+    style = copiedStyle(style, layerWord);
     int line = 0, status = 0;
     Add_Line_Between_Points(points, style, 1, 0, 1, line, status);
     if (status != 0 || line <= 0) continue;
@@ -234,6 +253,8 @@ void handleCircles() {
     r.resetExtents(yv::circle::kExtents);
     Current.circle.rec = r;
     if (copying()) {
+      r.w[yv::circle::kStyle] = copiedStyle(r.w[yv::circle::kStyle], r.w[yv::circle::kLayer]);
+      Current.circle.rec = r;
       Add_Arc_Ref_To_Points(mapped[0], mapped[1], mapped[2], target);
       if (mapped[3] != 0 && mapped[3] != mapped[1]) Add_Circle_Ref_To_Point(mapped[3], target);
       Put_Circle_J(target, 0);

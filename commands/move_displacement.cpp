@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "commands/selection_drawing.h"
+#include "display/capture_buffer.h"
+#include "graphics/pen_moves.h"
+#include "database/selection_state.h"
+
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "console/value_entry.h"
@@ -23,6 +28,19 @@ bool askPoint(double* p) {
   int number = 0, status = 0;
   Get_Point(number, p[0], p[1], p[2], status);
   return status < kPointCancelled;
+}
+
+// The entities being moved, captured at the base point for the drag to the
+// target.
+void captureForDrag(const double* base) {
+  Set_Capture_Mode(1, base[0], base[1], base[2]);
+  if (Selection_State.count >= 1) {
+    int result = 0;
+    Draw_Selection_List(0, result);
+  } else if (Selection_Drag.dragging != 0) {
+    Draw_Selected_For_Drag();
+  }
+  End_Capture();
 }
 }  // namespace
 
@@ -56,11 +74,14 @@ void Ask_Move_Displacement(double* displacement, double* base, int& typed, int& 
   } else {
     base[2] = 0.0;
   }
+  captureForDrag(base);
   Window_Message(kTargetMessage);
   Show_Message(kTargetLine);
   Rubber_Band_From(base[0], base[1], base[2]);
   double target[3] = {base[0], base[1], base[2]};
-  if (!askPoint(target)) {
+  const bool taken = askPoint(target);
+  Selection_Drag.reduced = 0;
+  if (!taken) {
     status = kCancelled;
     return;
   }

@@ -17,6 +17,7 @@
 #include "commands/move_transform.h"
 #include "commands/tests/line_input_fixture.h"
 #include "console/macro_state.h"
+#include "console/point_input.h"
 #include "console/text_buffers.h"
 #include "database/chains.h"
 #include "database/dimension_record.h"
@@ -24,6 +25,8 @@
 #include "database/numbering.h"
 #include "database/point_operations.h"
 #include "database/records.h"
+#include "database/style_words.h"
+#include "graphics/attribute_words.h"
 #include "database/symbol_record.h"
 #include "database/text_store.h"
 #include "database/tests/symbol_makers.h"
@@ -359,6 +362,57 @@ INSTANTIATE_TEST_SUITE_P(
                       1}),
     [](const ::testing::TestParamInfo<ExtrusionCase>& i) { return std::string(i.param.name); });
 
+// Edit > Copy > Extrusion ending at a plane of three typed points: each
+// copied point is carried along its line of travel onto the plane; a line
+// of travel that never meets the plane (parallel to it, or lying in it)
+// leaves the point at its transformed place.
+struct EndPlaneCase {
+  const char* name;
+  std::vector<std::array<double, 3>> plane;  // the plane's three points
+  std::string displacement;
+  std::vector<Segment> expected;
+};
+
+class EndPlane : public MoveCopyModes, public ::testing::WithParamInterface<EndPlaneCase> {};
+
+TEST_P(EndPlane, CarriesTheCopyOntoThePlaneWhereItsTravelMeetsIt) {
+  const EndPlaneCase& c = GetParam();
+  line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const std::vector<Segment> before = drawing();
+  clickInDialog(kSurfacesItem);
+  clickInDialog(kEndPlaneItem);
+  clickInDialog(kDlgOkId);
+  for (const auto& p : c.plane) yv::queuePointAnswer({0, p[0], p[1], p[2], 1, false});
+  yes();  // the notes on the plane read
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type(c.displacement);
+  fromMenu(kCopy, mc::kExtrude);
+  expectDrawing(c.expected);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPlaneClass), 0);
+  expectUndoRedoExact(before);
+}
+
+const std::vector<std::array<double, 3>> kPlaneAtFive = {{{0, 0, 5}}, {{100, 0, 5}}, {{0, 100, 5}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, EndPlane,
+    ::testing::Values(EndPlaneCase{"SlantedTravelMeetsThePlane",
+                                   kPlaneAtFive,
+                                   "10,0,10",
+                                   {kSource, segment(25, 20, 65, 20, 5),
+                                    Segment{20, 20, 0, 25, 20, 5}, Segment{60, 20, 0, 65, 20, 5}}},
+                      EndPlaneCase{"TravelParallelToThePlane",
+                                   kPlaneAtFive,
+                                   "0,10,0",
+                                   {kSource, segment(20, 30, 60, 30), segment(20, 20, 20, 30),
+                                    segment(60, 20, 60, 30)}},
+                      EndPlaneCase{"TravelInsideThePlane",
+                                   {{{0, 0, 0}}, {{100, 0, 0}}, {{0, 100, 0}}},
+                                   "0,10,0",
+                                   {kSource, segment(20, 30, 60, 30), segment(20, 20, 20, 30),
+                                    segment(60, 20, 60, 30)}}),
+    [](const ::testing::TestParamInfo<EndPlaneCase>& i) { return std::string(i.param.name); });
+
 TEST_F(MoveCopyModes, ACopyCountOfZeroRepeatsSingleCopiesFromOneBasePoint) {
   line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
   const std::vector<Segment> before = drawing();
@@ -579,6 +633,50 @@ TEST_F(PerKindCopy, ASymbolIsPlacedAtTheTranslatedPointWithItsTextCopied) {
   Get_Stored_Text(length, page, offset);
   EXPECT_EQ(std::string(Text_Buffers.text.chars, 4), "NOTE");
 }
+
+// A line of a symbol line type (12) copied by a window selection: the
+// symbol its style word names is the copy's symbol when the symbol was
+// copied with it, and stays the same symbol when it was left out.
+struct SymbolLineTypeCase {
+  const char* name;
+  double symbolX, symbolY;  // inside the window (copied) or outside it
+  bool followsTheCopy;
+};
+
+class SymbolLineType : public PerKindCopy,
+                       public ::testing::WithParamInterface<SymbolLineTypeCase> {};
+
+TEST_P(SymbolLineType, TheCopysSymbolIndexFollowsItsSymbol) {
+  const SymbolLineTypeCase& c = GetParam();
+  constexpr int kSymbolLineType = 12, kLowHalf = 0x0203;
+  const int n = line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
+  const int symbol = yv::test::symbolAt(c.symbolX, c.symbolY);
+  std::int32_t pair[2];
+  Get_Store_Pair(Stores.lineAttrs, n, pair);
+  pair[0] = (symbol << 16) | kLowHalf;
+  Set_Attribute_Line_Type(pair[1], kSymbolLineType);
+  Put_Store_Pair(Stores.lineAttrs, n, pair);
+  clickInDialog(kDlgOkId);
+  selectWindow(10, 10, 70, 30, 40, 20);
+  type("10,5");
+  fromMenu(kCopy, mc::kTranslation);
+  ASSERT_EQ(linesInUse(), 2);
+  const int copiedSymbol = Drawing_Counts.highest(yv::kSymbolClass);
+  ASSERT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), c.followsTheCopy ? 2 : 1);
+  const int style = Get_Line_Attr(highestLine());
+  EXPECT_EQ(style & 0xFFFF, kLowHalf);
+  EXPECT_EQ(static_cast<std::uint32_t>(style) >> 16,
+            static_cast<std::uint32_t>(c.followsTheCopy ? copiedSymbol : symbol));
+  EXPECT_EQ(Get_Line_Attr(n), pair[0]) << "the source line changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveAndCopy, SymbolLineType,
+                         ::testing::Values(SymbolLineTypeCase{"SymbolCopiedWithTheLine", 40, 25,
+                                                              true},
+                                           SymbolLineTypeCase{"SymbolLeftOut", 150, 80, false}),
+                         [](const ::testing::TestParamInfo<SymbolLineTypeCase>& i) {
+                           return std::string(i.param.name);
+                         });
 
 // A symbol turned to 30 degrees copied alone by a mirror about the line
 // y = 10: placed at the mirrored point, its orientation kept only when it

@@ -1,0 +1,142 @@
+// Edit > Move > Translate Entities in the running program, headless: no
+// option dialog; one line picked and moved by a clicked base and target,
+// then, as the command asks for the next selection, the other line picked
+// and moved by a typed displacement; a selection with nothing picked ends
+// the command. The picture after both moves against its reference; Edit >
+// Undo takes back the second move only. The run ends the process, so it
+// runs in a death test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/user_answers.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/records.h"
+#include "database/tests/entity_makers.h"
+#include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
+#include "gui/drawing_test_input.h"
+#include "gui/idle_test_step.h"
+#include "gui/message_boxes.h"
+#include "shell/tests/delete_undo_run.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kMoveTranslateEntities = 194, kEditUndo = 186, kExitCommand = 185;
+constexpr int kRightButton = 2;
+// Client points: the first line, moved down by 40; the second, moved by
+// the typed displacement.
+constexpr int kFirst[4] = {60, 100, 200, 100};
+constexpr int kSecond[4] = {320, 60, 320, 220};
+constexpr const char* kTyped = "25,10";
+constexpr double kTypedX = 25, kTypedY = 10;
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+long rounded(double v) { return std::lround(v * 100.0); }
+
+// The ends of every line in model units times 100, "x1,y1,x2,y2;" each.
+std::string lines() {
+  std::string text;
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    if (p1 == 0) continue;
+    double x1, y1, z1, x2, y2, z2;
+    Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
+    text += std::to_string(rounded(x1)) + "," + std::to_string(rounded(y1)) + "," +
+            std::to_string(rounded(x2)) + "," + std::to_string(rounded(y2)) + ";";
+  }
+  return text;
+}
+
+std::string model(int cx, int cy, double dx = 0, double dy = 0) {
+  double x = 0, y = 0;
+  frametest::clientToModel(cx, cy, x, y);
+  return std::to_string(rounded(x + dx)) + "," + std::to_string(rounded(y + dy));
+}
+
+void leave() {
+  yv::clearUserAnswers();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+// The drawing before the moves, and after the first.
+std::string beforeMoves, afterFirst;
+
+void undoSecond() {
+  report("picture", yv::test::drawingWindowDifference(reference("translate_entities.png")));
+  yv::test::postMenuCommand(kEditUndo);
+  yv::test::runWhenIdle([] {
+    report("undone", lines());
+    leave();
+  });
+}
+
+void moveSecond() {
+  afterFirst = lines();
+  report("first", afterFirst);
+  yv::typeLine(kTyped);
+  yv::test::clickInDrawingWindow(kSecond[0], 140);  // picks the second line
+  yv::test::clickInDrawingWindow(kSecond[0], 140, kRightButton);
+  frametest::runWhen([] { return lines() != afterFirst; },
+                     [] {
+                       report("second", lines());
+                       // The next selection: nothing picked ends the command.
+                       yv::test::clickInDrawingWindow(10, 10, kRightButton);
+                       yv::test::runWhenIdle(undoSecond);
+                     });
+}
+
+void translate() {
+  yv::test::runWhenIdle([] {
+    double a[4], b[4];
+    frametest::clientToModel(kFirst[0], kFirst[1], a[0], a[1]);
+    frametest::clientToModel(kFirst[2], kFirst[3], a[2], a[3]);
+    frametest::clientToModel(kSecond[0], kSecond[1], b[0], b[1]);
+    frametest::clientToModel(kSecond[2], kSecond[3], b[2], b[3]);
+    yv::test::makeLine(yv::test::makePoint(a[0], a[1]), yv::test::makePoint(a[2], a[3]));
+    yv::test::makeLine(yv::test::makePoint(b[0], b[1]), yv::test::makePoint(b[2], b[3]));
+    beforeMoves = lines();
+    report("before", beforeMoves);
+    report("firstAt", model(kFirst[0], kFirst[1] + 40) + "," + model(kFirst[2], kFirst[3] + 40));
+    report("secondAt", model(kSecond[0], kSecond[1], kTypedX, kTypedY) + "," +
+                           model(kSecond[2], kSecond[3], kTypedX, kTypedY));
+    yv::typeLine("^");  // nothing typed: the base point is clicked
+    yv::test::postMenuCommand(kMoveTranslateEntities);
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(130, kFirst[1]);  // picks the first line
+      yv::test::clickInDrawingWindow(130, kFirst[1], kRightButton);
+      yv::test::runWhenIdle([] {
+        yv::test::clickInDrawingWindow(kFirst[0], kFirst[1]);       // base
+        yv::test::clickInDrawingWindow(kFirst[0], kFirst[1] + 40);  // target
+        frametest::runWhen([] { return lines() != beforeMoves; }, moveSecond);
+      });
+    });
+  });
+}
+
+class TranslateEntitiesRun : public frametest::ProgramRunBase {};
+
+TEST_F(TranslateEntitiesRun, EachSelectionMovedUntilNothingIsPickedThenOneUndone) {
+  EXPECT_EXIT(run({"yorvane"}, translate), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("first")) << "the run did not reach the first move";
+  const std::string before = r.at("before");
+  const std::string second = before.substr(before.find(';') + 1);
+  EXPECT_EQ(r.at("first"), r.at("firstAt") + ";" + second);
+  ASSERT_TRUE(r.count("second")) << "the command did not ask for a second selection";
+  EXPECT_EQ(r.at("second"), r.at("firstAt") + ";" + r.at("secondAt") + ";");
+  EXPECT_EQ(r.at("picture"), "");
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("undone"), r.at("first"));
+}
+
+}  // namespace
