@@ -1,7 +1,9 @@
 // The dashes laid straight to the device give the same device calls and
 // leave the same pen as the dashes laid through the kernel's move and draw.
 #include <cmath>
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "graphics/dash_path.h"
 #include "graphics/device_point_math.h"
@@ -23,9 +25,12 @@ struct View_Case {
   int mode;  // yv::view_mode
   double scale, xOrigin, yOrigin;
   int entityVisible;
+  int penStep, nestedDepth;  // with both set the segment reaches the dashes unclipped
   int lineType;
   double typeScale;
 };
+
+void PrintTo(const View_Case& c, std::ostream* os) { *os << c.what; }
 
 class DashPath : public yv::test::PatternTest, public ::testing::WithParamInterface<View_Case> {
  protected:
@@ -44,6 +49,8 @@ class DashPath : public yv::test::PatternTest, public ::testing::WithParamInterf
     View_Mode.mode = c.mode;
     Compute_View_Window();
     Draw_Switches.entityVisible = c.entityVisible;
+    Draw_Switches.penStep = c.penStep;
+    Draw_Switches.nestedDepth = c.nestedDepth;
     Pen_State.colourCode = c.lineType;
     Pen_State.lineTypeScale = c.typeScale;
     Pen_State.preparedLineType = 0;
@@ -75,12 +82,15 @@ TEST_P(DashPath, GivesTheCallsAndThePenOfTheKernelsMovesAndDraws) {
 
 INSTANTIATE_TEST_SUITE_P(
     ViewsAndTypes, DashPath,
-    ::testing::Values(View_Case{"clipped, plain view", 0, 1.0, 0.0, 0.0, 0, 4, 1.0},
-                      View_Case{"clipped, shifted and scaled", 0, 2.7, -13.25, 7.5, 0, 4, 0.7},
-                      View_Case{"clipped, scale only", -1, 0.37, 0.0, 0.0, 0, 3, 3.0},
-                      View_Case{"clipped, many elements", 0, 1.3, 4.0, -2.0, 0, 5, 1.9},
-                      View_Case{"whole entity", 0, 1.0, 0.0, 0.0, 1, 4, 1.0},
-                      View_Case{"whole entity, dash dot", 0, 1.7, 3.0, 1.0, 1, 2, 1.1}));
+    ::testing::Values(View_Case{"clipped_plain_view", 0, 1.0, 0.0, 0.0, 0, 0, 0, 4, 1.0},
+                      View_Case{"clipped_shifted_and_scaled", 0, 2.7, -13.25, 7.5, 0, 0, 0, 4, 0.7},
+                      View_Case{"clipped_scale_only", -1, 0.37, 0.0, 0.0, 0, 0, 0, 3, 3.0},
+                      View_Case{"clipped_many_elements", 0, 1.3, 4.0, -2.0, 0, 0, 0, 5, 1.9},
+                      View_Case{"dashes_reaching_out", 0, 1.0, 0.0, 0.0, 0, 1, 1, 4, 1.0},
+                      View_Case{"dashes_reaching_out_scaled", 0, 0.83, -5.5, 2.25, 0, 1, 1, 3, 0.9},
+                      View_Case{"whole_entity", 0, 1.0, 0.0, 0.0, 1, 0, 0, 4, 1.0},
+                      View_Case{"whole_entity_dash_dot", 0, 1.7, 3.0, 1.0, 1, 0, 0, 2, 1.1}),
+    [](const ::testing::TestParamInfo<View_Case>& i) { return std::string(i.param.what); });
 
 TEST(DevicePointMath, RoundsAsNearestInt) {
   const double cases[] = {
