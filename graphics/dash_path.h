@@ -17,6 +17,7 @@
 #include "graphics/dash_position.h"
 #include "graphics/device_point_math.h"
 #include "graphics/kernel_device.h"
+#include "graphics/line_batch.h"
 #include "graphics/line_patterns.h"
 #include "graphics/pen_moves.h"
 #include "graphics/view_window.h"
@@ -33,8 +34,13 @@ class Dash_Path {
   // allowed: nothing else moves the pen while the segment is laid.
   explicit Dash_Path(bool allowed) : way_(allowed ? directWay() : kThroughKernel) {
     if (way_ == kThroughKernel) return;
+    collapsing_ = way_ == kClipped && calls_.move == &move_dev && calls_.line == &draw_line_dev &&
+                  device_keeps_lines();
     device_point::unrotatedToDevice(View_Transform.lastWorld[0], View_Transform.lastWorld[1],
                                     fromX_, fromY_);
+  }
+  ~Dash_Path() {
+    if (pendingMove_) calls_.move(pending_[0], pending_[1]);
   }
   Dash_Path(const Dash_Path&) = delete;
   Dash_Path& operator=(const Dash_Path&) = delete;
@@ -50,7 +56,14 @@ class Dash_Path {
     device_point::unrotatedToDevice(x, y, toX, toY);
     const int penX = device_point::nearestInt(toX), penY = device_point::nearestInt(toY);
     if (state != kDash) {
-      calls_.move(penX, penY);
+      if (collapsing_ && moved_) {
+        pendingMove_ = true;
+        pending_[0] = penX;
+        pending_[1] = penY;
+      } else {
+        calls_.move(penX, penY);
+        moved_ = true;
+      }
     } else if (way_ == kWholeEntity) {
       calls_.draw(penX, penY);
     } else {
@@ -103,6 +116,10 @@ class Dash_Path {
   const Way way_;
   Kernel_Device_Calls& calls_ = kernelDevice();
   double fromX_ = 0.0, fromY_ = 0.0;  // the pen's device point, not rounded
+  // While the device keeps its lines, the moves after the first one wait:
+  // only the last of them reaches the device, at the end of the segment.
+  bool collapsing_ = false, moved_ = false, pendingMove_ = false;
+  int pending_[2] = {0, 0};
 };
 
 }  // namespace yv::pattern

@@ -210,7 +210,14 @@ void move_dev(int x, int y) {
       ys()[static_cast<std::size_t>(n - 1)] == Y)
     return;
   if (keeping()) {
-    // The finished polyline is kept; a single point draws nothing.
+    // A single point draws nothing: the new one takes its place (the moves
+    // between the dashes of a pattern).
+    if (n == 1) {
+      xs()[0] = X;
+      ys()[0] = Y;
+      return;
+    }
+    // The finished polyline is kept.
     if (n >= 2) {
       startPiece(n, false);
       for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
@@ -278,5 +285,9 @@ void end_line_batch() {
 }
 
 void draw_kept_lines() { drawKept(); }
+
+bool device_keeps_lines() {
+  return keeping() && !suppressedOnScreen() && Rubber_Band_State.drawnBits == 0;
+}
 
 void set_drawing_suppressed(int flag) { Device_State.drawingSuppressed = flag; }
