@@ -38,6 +38,8 @@ class Dash_Path {
                   device_keeps_lines();
     device_point::unrotatedToDevice(View_Transform.lastWorld[0], View_Transform.lastWorld[1],
                                     fromX_, fromY_);
+    fromPen_[0] = device_point::nearestInt(fromX_);
+    fromPen_[1] = device_point::nearestInt(fromY_);
   }
   ~Dash_Path() {
     if (pendingMove_) calls_.move(pending_[0], pending_[1]);
@@ -67,12 +69,16 @@ class Dash_Path {
     } else if (way_ == kWholeEntity) {
       calls_.draw(penX, penY);
     } else {
-      double a = fromX_, b = fromY_, c = toX, d = toY;
-      int visible = 1;
-      if (!insideWindow(a, b) || !insideWindow(c, d)) Clip_Segment_To_Window(a, b, c, d, visible);
-      if (visible != 0)
-        calls_.line(device_point::nearestInt(a), device_point::nearestInt(b),
-                    device_point::nearestInt(c), device_point::nearestInt(d));
+      if (insideWindow(fromX_, fromY_) && insideWindow(toX, toY)) {
+        calls_.line(fromPen_[0], fromPen_[1], penX, penY);
+      } else {
+        double a = fromX_, b = fromY_, c = toX, d = toY;
+        int visible = 1;
+        Clip_Segment_To_Window(a, b, c, d, visible);
+        if (visible != 0)
+          calls_.line(device_point::nearestInt(a), device_point::nearestInt(b),
+                      device_point::nearestInt(c), device_point::nearestInt(d));
+      }
     }
     View_Transform.lastWorld[0] = x;
     View_Transform.lastWorld[1] = y;
@@ -80,6 +86,8 @@ class Dash_Path {
     View_Transform.devicePen[1] = penY;
     fromX_ = toX;
     fromY_ = toY;
+    fromPen_[0] = penX;
+    fromPen_[1] = penY;
   }
 
  private:
@@ -116,6 +124,7 @@ class Dash_Path {
   const Way way_;
   Kernel_Device_Calls& calls_ = kernelDevice();
   double fromX_ = 0.0, fromY_ = 0.0;  // the pen's device point, not rounded
+  int fromPen_[2] = {0, 0};           // and rounded
   // While the device keeps its lines, the moves after the first one wait:
   // only the last of them reaches the device, at the end of the segment.
   bool collapsing_ = false, moved_ = false, pendingMove_ = false;
