@@ -2,12 +2,12 @@
 // Where the pattern engine sends the dashes (pen down) and gaps (pen up) of
 // one segment. In general each goes through the kernel's move and draw. On
 // the plain screen path (one viewport, no defined area, no diversion, no
-// recording or export, an unrotated view) it goes straight to the device:
-// the draw would clip each dash to the window and round its ends, and the
-// dashes of a segment already clipped to the window rarely reach beyond it,
-// so a dash is clipped only when an end lies outside, each point is
-// transformed once, and the pen's world and device points are kept as the
-// move and draw keep them.
+// recording or export, an unrotated view) they go straight to the device
+// with what the move and draw would give: each point is transformed once, a
+// dash is clipped to the window only when an end lies outside it (the
+// dashes of a segment already clipped to the window rarely do), the dashes
+// of an entity wholly inside the view continue the polyline, and the pen's
+// world and device points are kept as the move and draw keep them.
 #include "console/output_areas.h"
 #include "display/display_state.h"
 #include "display/draw_switches.h"
