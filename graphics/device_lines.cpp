@@ -5,6 +5,7 @@
 #include "base/engine_reset.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
+#include "graphics/device_output_point.h"
 #include "graphics/device_output.h"
 #include "graphics/device_primitives.h"
 #include "graphics/device_svg.h"
@@ -18,6 +19,8 @@ YV_ENGINE_RECORD(Line_Batch_Record, Line_Batch_State);
 
 namespace {
 
+using yv::device::currentViewport;
+using yv::device::outputPointIn;
 using yv::device::outputX;
 using yv::device::outputY;
 using yv::device::penEntry;
@@ -155,20 +158,23 @@ void append(int x, int y) {
 void draw_line_dev(int x1, int y1, int x2, int y2) {
   if (suppressedOnScreen()) return;
   // The echo is taken away after the lines kept before it are drawn.
-  if (Rubber_Band_State.drawnBits != 0) drawKept();
-  yv::device::eraseVisibleEcho();
-  const int X1 = outputX(x1), Y1 = outputY(y1), X2 = outputX(x2), Y2 = outputY(y2);
+  if (Rubber_Band_State.drawnBits != 0) {
+    drawKept();
+    yv::device::eraseVisibleEcho();
+  }
+  const Viewport_Entry& v = currentViewport();
+  const pl::Point a = outputPointIn(v, x1, y1), b = outputPointIn(v, x2, y2);
   if (keeping()) {
     startPiece(2, true);
-    batch().points.push_back({X1, Y1});
-    batch().points.push_back({X2, Y2});
+    batch().points.push_back(a);
+    batch().points.push_back(b);
     return;
   }
   if (penEntry().dashStyle != 0 && !printing()) {
-    dashedLine(X1, Y1, X2, Y2);
+    dashedLine(a.x, a.y, b.x, b.y);
     return;
   }
-  segment(X1, Y1, X2, Y2);
+  segment(a.x, a.y, b.x, b.y);
 }
 
 void draw_pixel_dev(int x, int y) {
@@ -197,13 +203,21 @@ void draw_rect_dev(int x1, int y1, int x2, int y2) {
 
 void move_dev(int x, int y) {
   if (suppressedOnScreen()) return;
-  const int X = outputX(x), Y = outputY(y);
+  const pl::Point p = outputPointIn(currentViewport(), x, y);
+  const int X = p.x, Y = p.y;
   const int n = Device_State.lineCount;
   if (n > 0 && xs()[static_cast<std::size_t>(n - 1)] == X &&
       ys()[static_cast<std::size_t>(n - 1)] == Y)
     return;
   if (keeping()) {
-    // The finished polyline is kept; a single point draws nothing.
+    // A single point draws nothing: the new one takes its place (the moves
+    // between the dashes of a pattern).
+    if (n == 1) {
+      xs()[0] = X;
+      ys()[0] = Y;
+      return;
+    }
+    // The finished polyline is kept.
     if (n >= 2) {
       startPiece(n, false);
       for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
@@ -218,7 +232,8 @@ void move_dev(int x, int y) {
 
 void draw_dev(int x, int y) {
   if (suppressedOnScreen()) return;
-  append(outputX(x), outputY(y));
+  const pl::Point p = outputPointIn(currentViewport(), x, y);
+  append(p.x, p.y);
   if (Device_State.lineCount >= Device_State.lineLimit) {
     // The next buffer begins where this one ends, so the chain goes on
     // without losing the segment to the next point.
@@ -270,5 +285,9 @@ void end_line_batch() {
 }
 
 void draw_kept_lines() { drawKept(); }
+
+bool device_keeps_lines() {
+  return keeping() && !suppressedOnScreen() && Rubber_Band_State.drawnBits == 0;
+}
 
 void set_drawing_suppressed(int flag) { Device_State.drawingSuppressed = flag; }

@@ -23,6 +23,11 @@ void end_line_batch();
 // Draws what is kept so far (the batch stays open): before the input is
 // polled, so that a repaint shows every line drawn.
 void draw_kept_lines();
+// True while the device keeps its lines in the open batch: a move then only
+// replaces the single point waiting in the polyline buffer, and a line
+// leaves the buffer alone, so of the moves between two lines only the last
+// one counts.
+bool device_keeps_lines();
 
 namespace yv {
 // A batch open while it lives, when on is true and the lines go to one

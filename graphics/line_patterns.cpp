@@ -17,6 +17,7 @@
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/composite_line_types.h"
+#include "graphics/dash_path.h"
 #include "graphics/line_batch.h"
 #include "graphics/line_type_table.h"
 #include "graphics/pen_attributes.h"
@@ -52,7 +53,7 @@ bool symbolWidthType(int n) {
 
 // The pieces from the pattern position on, in the element order from j, until
 // the rest of the segment is used; true when the segment ended in them.
-bool runElements(int j, double ux, double uy, double& rest, bool firstIsMove) {
+bool runElements(Dash_Path& path, int j, double ux, double uy, double& rest, bool firstIsMove) {
   const int n = elementCount();
   const bool texts = Has_Line_Type_Texts();
   for (int i = j; i <= n; ++i) {
@@ -68,7 +69,7 @@ bool runElements(int j, double ux, double uy, double& rest, bool firstIsMove) {
       rest -= piece;
       D().x += piece * ux;
       D().y += piece * uy;
-      Pattern_Step(D().x, D().y, firstIsMove ? kGap : elementState(i));
+      path.step(D().x, D().y, firstIsMove ? kGap : elementState(i));
       firstIsMove = false;
       if (texts && A().arcNumber == 0) Draw_Texts_Passed(from, D().position);
     }
@@ -78,7 +79,7 @@ bool runElements(int j, double ux, double uy, double& rest, bool firstIsMove) {
 }
 
 // k repetitions of the pattern, each `step` long (a vector).
-void repeatPattern(int k, double stepX, double stepY) {
+void repeatPattern(Dash_Path& path, int k, double stepX, double stepY) {
   const int n = elementCount();
   const bool continuous = current().word(kInSegment) != 0;
   const bool texts = Has_Line_Type_Texts();
@@ -94,13 +95,13 @@ void repeatPattern(int k, double stepX, double stepY) {
       // In fitted mode the closing dash of a repetition runs on into the
       // opening dash of the next one.
       if (i == n && r < k && !continuous) continue;
-      if (len != 0.0) Pattern_Step(D().x, D().y, state);
+      if (len != 0.0) path.step(D().x, D().y, state);
       if (texts) Draw_Element_Text_In_Repeat(i, stepX, stepY);
     }
   }
 }
 
-void runPatternContinuous(double ux, double uy, double length) {
+void runPatternContinuous(Dash_Path& path, double ux, double uy, double length) {
   double rest = length;
   const int n = elementCount();
   const double P = D().length;
@@ -110,22 +111,22 @@ void runPatternContinuous(double ux, double uy, double length) {
       if (D().dashEnds[i - 1] > D().position) j = i;
     if (j == 0) {
       D().position = 0.0;
-    } else if (runElements(j, ux, uy, rest, false)) {
+    } else if (runElements(path, j, ux, uy, rest, false)) {
       return;
     }
   }
   if (rest >= P) {
     const double k = std::trunc(rest / P);
-    repeatPattern(static_cast<int>(k), P * ux, P * uy);
+    repeatPattern(path, static_cast<int>(k), P * ux, P * uy);
     rest -= k * P;
   }
   if (rest < kRestTolerance) return;
   D().position = 0.0;
   const bool firstIsMove = n > 0 && current().elementLength(1) == 0.0;
-  runElements(1, ux, uy, rest, firstIsMove);
+  runElements(path, 1, ux, uy, rest, firstIsMove);
 }
 
-void runPatternFitted(double dx, double dy, double length) {
+void runPatternFitted(Dash_Path& path, double dx, double dy, double length) {
   const bool texts = Has_Line_Type_Texts();
   if (texts) {
     Set_Text_Direction_Along(D().x + dx, D().y + dy, D().x, D().y, dx, dy, length);
@@ -133,7 +134,7 @@ void runPatternFitted(double dx, double dy, double length) {
   }
   const int k = std::max(1, static_cast<int>(std::trunc(length / D().length + 0.5)));
   if (texts) Set_Text_Width_Ratio(length / k / D().length);
-  repeatPattern(k, dx / k, dy / k);
+  repeatPattern(path, k, dx / k, dy / k);
   if (texts) Set_Text_Width_Ratio(1.0);
   D().position = 0.0;
 }
@@ -156,14 +157,16 @@ void drawPlainPatternSegment(double x, double y) {
   }
   const bool texts = Has_Line_Type_Texts();
   if (texts) Set_Text_Direction_Along(x, y, D().x, D().y, dx, dy, length);
+  // Texts drawn between the dashes move the pen themselves.
+  Dash_Path path(!texts);
   Line_Type_Record& r = Line_Type_Table.current;
   if (Pen_State.styleOverride > 0 || r.word(kContinuous) == 1 || A().curveMode != 0) {
     r.setWord(kInSegment, 1);
     if (texts) Pen_State.colourCode = 0;
-    runPatternContinuous(dx / length, dy / length, length);
+    runPatternContinuous(path, dx / length, dy / length, length);
     r.setWord(kInSegment, 0);
   } else {
-    runPatternFitted(dx, dy, length);
+    runPatternFitted(path, dx, dy, length);
   }
 }
 
