@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "attributes/session_flags.h"
 #include "base/engine_reset.h"
@@ -33,17 +34,47 @@ std::string fontName(int n) { return validFont(n) ? used(Symbol_File_Table.names
 
 bool directName(const std::string& name) { return name.rfind(kDirectPrefix, 0) == 0; }
 
-bool haveMappingFile() {
+// What was read of the mapping file: whether it exists and the answers of
+// the keys asked. The program never writes the file, so the answers hold
+// until the file is named again, the fonts are reset or a regeneration
+// starts; without them every text drawn would look the file up and read it.
+struct Mapping_File_Reads {
+  std::string file;
+  bool checked = false;
+  bool exists = false;
+  std::map<std::string, std::string, std::less<>> answers;
+};
+Mapping_File_Reads mappingReads;
+YV_ENGINE_RESET_HOOK([] { mappingReads = Mapping_File_Reads{}; });
+
+// The reads, for the file named now.
+Mapping_File_Reads& reads() {
   const std::string file = used(yv::trueTypeMapFile());
-  std::error_code ec;
-  return !file.empty() && std::filesystem::is_regular_file(yv::hostFileName(file), ec);
+  if (mappingReads.file != file) {
+    mappingReads = Mapping_File_Reads{};
+    mappingReads.file = file;
+  }
+  return mappingReads;
+}
+
+bool haveMappingFile() {
+  Mapping_File_Reads& r = reads();
+  if (!r.checked) {
+    std::error_code ec;
+    r.exists = !r.file.empty() && std::filesystem::is_regular_file(yv::hostFileName(r.file), ec);
+    r.checked = true;
+  }
+  return r.exists;
 }
 
 std::string readKey(const char* section, const std::string& key, const char* fallback) {
+  Mapping_File_Reads& r = reads();
+  std::string asked = std::string(section) + '\n' + key + '\n' + fallback;
+  if (auto it = r.answers.find(asked); it != r.answers.end()) return it->second;
   char buffer[kFaceChars + 1] = {};
   iniReadString(section, key.c_str(), fallback, buffer, static_cast<int>(sizeof buffer),
-                used(yv::trueTypeMapFile()).c_str());
-  return used(buffer);
+                r.file.c_str());
+  return r.answers.emplace(std::move(asked), used(buffer)).first->second;
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -170,7 +201,10 @@ void TrueType_Display_Switch(int code) {
 
 void TrueType_Display_Nest(int code) { TrueType_Display_Switch(code + kNestOffset); }
 
+void Forget_TrueType_Map_Reads() { mappingReads = Mapping_File_Reads{}; }
+
 void Read_TrueType_Mode() {
+  Forget_TrueType_Map_Reads();
   const int on = haveMappingFile() && readKey(kSection, kModeKey, "0") == "1" ? 1 : 0;
   Session_Flags.trueTypeDisplay = on;
   Session_Flags.trueTypeDefault = on;
@@ -187,6 +221,7 @@ void TrueType_Face_For_Menu(int n, std::string& text) {
 void Reset_TrueType_Font(int n) {
   if (n == 0) {
     TrueType_Font_Table = TrueType_Font_Table_Record{};
+    Forget_TrueType_Map_Reads();
   } else if (validFont(n)) {
     TrueType_Font_Table.font[n] = kUntried;
     TrueType_Font_Table.face[n].clear();

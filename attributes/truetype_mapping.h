@@ -64,6 +64,9 @@ int TrueType_Text_Extent(int n, const std::string& text, int length, double& wid
 // which closes it and goes on as 0. Codes count modulo 100.
 void TrueType_Display_Switch(int code);
 void TrueType_Display_Nest(int code);
+// The mapping file is looked up and its keys read again on their next use
+// (its existence and answers are kept from one use to the next).
+void Forget_TrueType_Map_Reads();
 // Start-up: the display flag from [TTF] Mode of the mapping file.
 void Read_TrueType_Mode();
 // The face of font n with each "&" doubled, blank-filled to 256.

@@ -67,11 +67,19 @@ Face_Metrics measureFace(const Font_Description& d) {
   return m;
 }
 
+// The face name asked for against a cached one (kept in lower case).
+bool sameFace(const std::string& lower, const std::string& asked) {
+  if (lower.size() != asked.size()) return false;
+  for (std::size_t i = 0; i < lower.size(); ++i)
+    if (lower[i] != static_cast<char>(std::tolower(static_cast<unsigned char>(asked[i]))))
+      return false;
+  return true;
+}
+
 const Face_Metrics& faceMetrics(const Font_Description& d) {
-  const std::string face = lowerCase(d.face);
   for (const Face_Metrics& m : cache)
-    if (m.face == face && m.negative == (d.height < 0) && m.weight == d.weight &&
-        m.italic == d.italic)
+    if (m.negative == (d.height < 0) && m.weight == d.weight && m.italic == d.italic &&
+        sameFace(m.face, d.face))
       return m;
   cache.push_back(measureFace(d));
   return cache.back();
@@ -79,6 +87,19 @@ const Face_Metrics& faceMetrics(const Font_Description& d) {
 
 int widthOf(const Face_Metrics& m, unsigned char c) {
   return c >= kFirstCode ? m.widths[c - kFirstCode] : 0;
+}
+
+// The running width of the text after each character, in device pixels at
+// the height, handed to `each`; gives the whole width.
+template <typename Each>
+double runningWidths(const Face_Metrics& m, double height, std::string_view text, Each each) {
+  const double horizontal = std::abs(height) / kDesignHeight * Text_Output.widthFactor;
+  double sum = 0;
+  for (const char c : text) {
+    sum += widthOf(m, static_cast<unsigned char>(c)) * horizontal;
+    each(sum);
+  }
+  return sum;
 }
 
 std::string_view cut(std::string_view text, int length) {
@@ -98,6 +119,7 @@ Alignment_Shift alignmentShift(int code) {
 }
 
 std::string plainText(std::string_view text) {
+  if (!hasMarkup(text)) return std::string(text);
   std::string out;
   Markup_Reader reader(text);
   Markup_Chunk chunk;
@@ -124,25 +146,20 @@ double ttfSetWidthFactor(double factor) {
 void ttfTextFit(const Font_Description& d, double height, std::string_view text, double maxWidth,
                 int& fit, std::vector<double>& running, double& width, double& lineHeight) {
   const Face_Metrics& m = faceMetrics(d);
-  const double vertical = std::abs(height) / kDesignHeight;
-  const double horizontal = vertical * Text_Output.widthFactor;
   running.clear();
   fit = 0;
-  double sum = 0;
-  for (const char c : text) {
-    sum += widthOf(m, static_cast<unsigned char>(c)) * horizontal;
+  width = runningWidths(m, height, text, [&](double sum) {
     running.push_back(sum);
     if (sum <= maxWidth) ++fit;
-  }
-  width = sum;
-  lineHeight = m.metrics.height * vertical;
+  });
+  lineHeight = m.metrics.height * (std::abs(height) / kDesignHeight);
 }
 
 void ttfTextExtent(const Font_Description& d, double height, std::string_view text, int length,
                    double& width, double& lineHeight) {
-  int fit = 0;
-  std::vector<double> running;
-  ttfTextFit(d, height, cut(text, length), 0, fit, running, width, lineHeight);
+  const Face_Metrics& m = faceMetrics(d);
+  width = runningWidths(m, height, cut(text, length), [](double) {});
+  lineHeight = m.metrics.height * (std::abs(height) / kDesignHeight);
 }
 
 void ttfTextMetrics(const Font_Description& d, double height, Font_Metrics& out) {
@@ -163,17 +180,13 @@ void ttfTextMetrics(const Font_Description& d, double height, Font_Metrics& out)
 
 void ttfTextAdvances(const Font_Description& d, double height, std::string_view text,
                      std::vector<int>& advances) {
-  int fit = 0;
-  double width = 0, lineHeight = 0;
-  std::vector<double> running;
-  ttfTextFit(d, height, text, 0, fit, running, width, lineHeight);
   advances.clear();
   long previous = 0;
-  for (const double r : running) {
-    const long rounded = std::lround(r);
+  runningWidths(faceMetrics(d), height, text, [&](double sum) {
+    const long rounded = std::lround(sum);
     advances.push_back(static_cast<int>(rounded - previous));
     previous = rounded;
-  }
+  });
 }
 
 double ttfFontRatio(const Font_Description& d, int mode) {

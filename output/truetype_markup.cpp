@@ -99,7 +99,20 @@ class Parser {
 
 }  // namespace
 
-Markup_Reader::Markup_Reader(std::string_view text) : chunks_(Parser(text).run()) {}
+bool hasMarkup(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (escapeAt(text, i) != 0) return true;
+  return false;
+}
+
+Markup_Reader::Markup_Reader(std::string_view text) {
+  if (hasMarkup(text)) {
+    chunks_ = Parser(text).run();
+  } else if (!text.empty()) {
+    chunks_.resize(1);
+    chunks_.front().text = text;
+  }
+}
 
 bool Markup_Reader::next(Markup_Chunk& out) {
   if (at_ >= chunks_.size()) return false;

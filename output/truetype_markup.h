@@ -19,6 +19,10 @@ struct Markup_Chunk {
   int stackMode = 0;
 };
 
+// True when the text holds an escape (the character 27 or "[["): a text
+// without one is a single plain chunk.
+bool hasMarkup(std::string_view text);
+
 class Markup_Reader {
  public:
   explicit Markup_Reader(std::string_view text);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "attributes/truetype_mapping.h"
 #include "base/host_path.h"
 #include "console/prompt_line.h"
 #include "output/font_matching.h"
@@ -57,6 +58,7 @@ std::vector<Settings_Fault> checkSettingsText(const std::string& text) {
 void Set_TrueType_Map_File(const std::string& name) {
   const std::string used(yv::usedFileName(name));
   Font_Match_Table.iniPath = used;
+  Forget_TrueType_Map_Reads();
   if (used.empty()) return;
   std::ifstream in(yv::hostFileName(used), std::ios::binary);
   if (!in) return;

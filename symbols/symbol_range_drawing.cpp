@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "attributes/session_flags.h"
+#include "attributes/truetype_mapping.h"
 #include "base/engine_reset.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -71,7 +72,11 @@ void Draw_Symbol_Range(int first, int last, int& interrupt) {
   Symbol_Range_State_Record& st = Symbol_Range_State;
   st.active = 1;
   const bool top = Refsym_Level() == 0;
-  if (top) Reset_Current_Symbol_File();
+  if (top) {
+    Reset_Current_Symbol_File();
+    // A regeneration sees the mapping file as it is now.
+    Forget_TrueType_Map_Reads();
+  }
   Reset_Transforms();
   Set_Pen_Colour(0);
   interrupt = 0;

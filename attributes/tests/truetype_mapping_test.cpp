@@ -108,6 +108,23 @@ TEST_F(TrueTypeMapping, UnmappedFontsMapOnlyWhenTheFileSaysSo) {
   }
 }
 
+TEST_F(TrueTypeMapping, TheMappingFileIsLookedAtAgainOnlyWhenItsReadsAreForgotten) {
+  fonts({"ASCIISYM"});
+  mappingFile("[TTF]\nMapUnmapped=0\n");
+  EXPECT_EQ(Map_TrueType_Font(1), 0);
+  // Rewritten behind the program's back: what was read is kept ...
+  std::ofstream((folder_ / "TTF.INI").string()) << "[TTF]\nMapUnmapped=1\n";
+  EXPECT_EQ(Map_TrueType_Font(1), 0);
+  // ... until it is looked at again (a regeneration starts so).
+  Forget_TrueType_Map_Reads();
+  EXPECT_EQ(Map_TrueType_Font(1), 1);
+  EXPECT_EQ(TrueType_Font_Table.face[1], "Arial");
+  fs::remove(folder_ / "TTF.INI");
+  EXPECT_EQ(Map_TrueType_Font(1), 1) << "the file was seen";
+  Forget_TrueType_Map_Reads();
+  EXPECT_EQ(Map_TrueType_Font(1), 0) << "a removed file maps nothing";
+}
+
 TEST_F(TrueTypeMapping, NoMappingFileMapsNothingButDirectFonts) {
   fonts({"HELVET", "TTF=DejaVu Sans Mono"});
   Set_TrueType_Map_File((folder_ / "MISSING.INI").string());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,39 @@ Pixel blend(Pixel text, Pixel dst, unsigned a) {
     out |= ((t * a + d * (255 - a) + 127) / 255) << shift;
   }
   return out;
+}
+
+Pixel covered(Pixel text, Pixel dst, unsigned a) { return a == 255 ? text : blend(text, dst, a); }
+
+// A glyph's coverage blended pixel by pixel through the painter's clip.
+void blendGlyph(Painter& p, const GlyphImage& g, int gx, int gy, Pixel text) {
+  for (int r = 0; r < g.rows; ++r)
+    for (int col = 0; col < g.width; ++col) {
+      const unsigned a = g.coverage[static_cast<std::size_t>(r) * g.width + col];
+      if (a == 0 || !p.visibleLogical(gx + col, gy + r)) continue;
+      p.put(gx + col, gy + r, covered(text, p.get(gx + col, gy + r), a));
+    }
+}
+
+// The same into a rectangular clip: the glyph's box cut to the clip once,
+// then its rows written straight into the surface.
+void blendGlyphDirect(Painter& p, const GlyphImage& g, int gx, int gy, Pixel text) {
+  const Rect clip = p.logicalBounds();
+  const int c0 = std::max(0, clip.left - gx), c1 = std::min(g.width, clip.right - gx);
+  const int r0 = std::max(0, clip.top - gy), r1 = std::min(g.rows, clip.bottom - gy);
+  if (c0 >= c1 || r0 >= r1) return;
+  const Point o = p.origin();
+  const Pixel ink = text & 0xFFFFFF;
+  for (int r = r0; r < r1; ++r) {
+    const std::uint8_t* cover = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
+    Pixel* row = p.surface().row(gy + r + o.y);
+    for (int col = c0; col < c1; ++col) {
+      const unsigned a = cover[col];
+      if (a == 0) continue;
+      Pixel& dst = row[gx + o.x + col];
+      dst = a == 255 ? ink : blend(text, dst, a) & 0xFFFFFF;
+    }
+  }
 }
 
 // Fills the box (u0..u1 along the baseline, v0..v1 downwards from it) of a
@@ -85,12 +119,9 @@ bool textOutSteps(Hdc dc, int x, int y, std::string_view text, const int* steps)
     x = d->a.position.x;
     y = d->a.position.y;
   }
-  std::vector<char32_t> codes;
   int width = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    codes.push_back(westernToUnicode(static_cast<unsigned char>(text[i])));
-    width += steps ? steps[i] : f.advance(codes.back());
-  }
+  for (std::size_t i = 0; i < text.size(); ++i)
+    width += steps ? steps[i] : f.advance(westernToUnicode(static_cast<unsigned char>(text[i])));
   // Offsets of the reference point inside the text box (u along, v down).
   double u = 0, v = 0;
   switch (al & align::HorizontalMask) {
@@ -123,17 +154,14 @@ bool textOutSteps(Hdc dc, int x, int y, std::string_view text, const int* steps)
   if (d->a.bkMode == BkMode::Opaque && width > 0)
     fillBox(p, f, px, py, 0, width, -m.ascent, m.descent, pixelOf(d->a.bk));
   int pen = 0;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const GlyphImage& g = f.glyph(codes[i]);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const GlyphImage& g = f.glyph(westernToUnicode(static_cast<unsigned char>(text[i])));
     const int gx = static_cast<int>(std::lround(px + pen * c)) + g.left;
     const int gy = static_cast<int>(std::lround(py - pen * s)) - g.top;
-    for (int r = 0; r < g.rows; ++r)
-      for (int col = 0; col < g.width; ++col) {
-        const unsigned a = g.coverage[static_cast<std::size_t>(r) * g.width + col];
-        if (a == 0 || !p.visibleLogical(gx + col, gy + r)) continue;
-        p.put(gx + col, gy + r,
-              a == 255 ? textPixel : blend(textPixel, p.get(gx + col, gy + r), a));
-      }
+    if (p.direct())
+      blendGlyphDirect(p, g, gx, gy, textPixel);
+    else
+      blendGlyph(p, g, gx, gy, textPixel);
     pen += steps ? steps[i] : g.advance;
   }
   if (m.underlined && width > 0)

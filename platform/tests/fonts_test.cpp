@@ -5,6 +5,7 @@
 
 #include "gdi_test_support.h"
 #include "platform/fonts/font.h"
+#include "platform/gdi/region.h"
 
 namespace pl {
 namespace {
@@ -311,6 +312,38 @@ TEST(Fonts, ExtTextOutFillsAndClipsToItsRectangle) {
   Rect clip;
   getClipBox(cv.dc, clip);
   EXPECT_EQ(clip, (Rect{0, 0, 120, 40}));
+  deleteObject(f);
+}
+
+// Glyphs are blended row by row into a rectangular clip and pixel by pixel
+// through any other: a text cut by two rectangles together is the text cut
+// by each alone, at the surface's edges too.
+TEST(Fonts, GlyphsBlendAlikeInRectangularAndOtherClips) {
+  const Hfont f = makeFont("Arial", -16);
+  const Rect left{0, 0, 37, 40}, right{41, 3, 120, 33};
+  Canvas together(120, 40), apart(120, 40);
+  for (Canvas* cv : {&together, &apart}) {
+    selectObject(cv->dc, f);
+    setBkMode(cv->dc, BkMode::Transparent);
+    setTextColour(cv->dc, rgb(200, 30, 60));
+    setTextAlign(cv->dc, align::Left | align::Baseline);
+  }
+  const auto draw = [](Hdc dc) {
+    textOut(dc, -5, 14, "Wg|ja@Q clipped");
+    textOut(dc, 30, 45, "below the edge");
+  };
+  const Rect both[] = {left, right};
+  const Region two = Region::fromRects(both);
+  ASSERT_FALSE(two.isRectangle());
+  selectClipRegion(together.dc, &two);
+  draw(together.dc);
+  for (const Rect& r : both) {
+    const Region one(r);
+    selectClipRegion(apart.dc, &one);
+    draw(apart.dc);
+  }
+  EXPECT_TRUE(inkOf(together).any());
+  EXPECT_EQ(together.surface->pixels(), apart.surface->pixels());
   deleteObject(f);
 }
 
