@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "attributes/session_flags.h"
@@ -13,16 +14,15 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "display/display_factor.h"
+#include "display/hatch_segments.h"
 #include "display/hatch_state.h"
 #include "display/plane_outlines.h"
 #include "display/plane_points.h"
 #include "display/view_transforms.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/line_batch.h"
-#include "graphics/model_drawing.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
-#include "graphics/styled_drawing.h"
 
 using namespace yv::hatch;
 
@@ -56,13 +56,32 @@ struct Family {
   const double* spacing;
 };
 
+// Sorts x[0..n) with comp: small runs by insertion, as the library's sort
+// finishes them, so that equal crossings keep the order it gives them.
+template <class Compare>
+void sortCrossings(double* x, int n, Compare comp) {
+  constexpr int kInsertionRun = 16;
+  if (n > kInsertionRun) {
+    std::sort(x, x + n, comp);
+    return;
+  }
+  for (int i = 1; i < n; ++i) {
+    const double v = x[i];
+    int j = i;
+    for (; j > 0 && comp(v, x[j - 1]); --j) x[j] = x[j - 1];
+    x[j] = v;
+  }
+}
+
 class Hatcher {
  public:
-  Hatcher(int start, int count) : first_(start + 1), last_(start + count) {}
+  Hatcher(int start, int count, yv::hatch::Segment_Sink& sink)
+      : first_(start + 1), last_(start + count), sink_(sink) {}
 
   // Draws one family; false when the outline has no edge to hatch.
   bool draw(const Family& f, double minimum) {
-    std::vector<Edge> edges;
+    std::vector<Edge>& edges = edges_;
+    edges.clear();
     double ymin = 1e300, ymax = -1e300;
     for (int r = first_; r < last_; ++r) {
       const double* a = row(r);
@@ -76,9 +95,11 @@ class Hatcher {
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     double spacing[kMaxLines];
     double cycle = 0.0;
+    bool rising = true;
     for (int k = 0; k < f.lines; ++k) {
       spacing[k] = std::max(f.spacing[k], minimum);
       cycle += spacing[k];
+      rising = rising && spacing[k] >= 0.0;
     }
     if (!(cycle > 0.0)) return true;
     const double yr = referenceHeight(f);
@@ -88,29 +109,56 @@ class Hatcher {
     const double spanCycles = std::min(std::trunc((ymax - ymin) / cycle), 1e7);
     const long long lines = f.lines * (static_cast<long long>(spanCycles) + 2);
     bool ascending = true;
-    std::vector<double> crossings;
+    // The edges the level line crosses, in their sorted order: while the
+    // lines only rise, an edge joins once its lower end is below the line
+    // and leaves for good once the line passes its upper end.
+    std::vector<int>& active = active_;
+    active.clear();
+    std::size_t joined = 0;
+    double crossings[kMaxCrossings];
     for (long long i = 0; i < lines; ++i) {
       if (i > 0) y += spacing[(i - 1) % f.lines];
-      crossings.clear();
-      for (const Edge& e : edges) {
-        if (e.y0 >= y) break;
-        if (y > e.y1) continue;
-        crossings.push_back(e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0));
-        if (static_cast<int>(crossings.size()) >= kMaxCrossings) break;
+      int n = 0;
+      if (rising) {
+        std::size_t kept = 0;
+        for (const int k : active)
+          if (!(y > edges[static_cast<std::size_t>(k)].y1)) active[kept++] = k;
+        active.resize(kept);
+        for (; joined < edges.size() && !(edges[joined].y0 >= y); ++joined)
+          if (!(y > edges[joined].y1)) active.push_back(static_cast<int>(joined));
+        for (const int k : active) {
+          crossings[n++] = crossing(edges[static_cast<std::size_t>(k)], y);
+          if (n >= kMaxCrossings) break;
+        }
+      } else {
+        for (const Edge& e : edges) {
+          if (e.y0 >= y) break;
+          if (y > e.y1) continue;
+          crossings[n++] = crossing(e, y);
+          if (n >= kMaxCrossings) break;
+        }
       }
-      if (crossings.size() < 2) continue;
+      if (n < 2) continue;
       if (ascending)
-        std::sort(crossings.begin(), crossings.end());
+        sortCrossings(crossings, n, std::less<double>());
       else
-        std::sort(crossings.begin(), crossings.end(), std::greater<double>());
+        sortCrossings(crossings, n, std::greater<double>());
       ascending = !ascending;
-      drawPairs(crossings, y, f);
+      drawPairs(crossings, n, y, f);
     }
     return true;
   }
 
  private:
   int first_, last_;
+  yv::hatch::Segment_Sink& sink_;
+  // Work lists kept from plane to plane (scratch, nothing carried over).
+  static inline std::vector<Edge> edges_;
+  static inline std::vector<int> active_;
+
+  static double crossing(const Edge& e, double y) {
+    return e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+  }
 
   // The reference point's height in the turned frame; 0 without one.
   static double referenceHeight(const Family& f) {
@@ -121,7 +169,7 @@ class Hatcher {
     return y * f.c - x * f.s;
   }
 
-  static void segment(double a, double b, double y, const Family& f) {
+  void segment(double a, double b, double y, const Family& f) {
     const double trim = 0.001 * Drawing_Scale_Common.coincidenceTolerance;
     const double dir = b >= a ? 1.0 : -1.0;
     a += dir * trim;
@@ -130,26 +178,20 @@ class Hatcher {
     double q[3] = {b * f.c - y * f.s, b * f.s + y * f.c, 0.0};
     Apply_Transform_4(p[0], p[1], p[2]);
     Apply_Transform_4(q[0], q[1], q[2]);
-    if (Pen_State.colourCode >= 1) {
-      Move_To_3D(p[0], p[1], p[2]);
-      Draw_To_3D(q[0], q[1], q[2]);
-    } else {
-      Move_To_XYZ(p[0], p[1], p[2]);
-      Draw_To(q[0], q[1], q[2]);
-    }
+    sink_.add(p, q);
   }
 
   // Crossings pair up (1-2, 3-4, ...); pairs shorter than the gap tolerance
   // draw nothing, and a pair that starts where the last one ended is joined
   // to it.
-  static void drawPairs(const std::vector<double>& x, double y, const Family& f) {
+  void drawPairs(const double* x, int n, double y, const Family& f) {
     const double gap = 0.01 * Drawing_Scale_Common.baseScale;
-    std::size_t i = 0;
-    while (i + 1 < x.size()) {
+    int i = 0;
+    while (i + 1 < n) {
       const double a = x[i];
       double b = x[i + 1];
       i += 2;
-      while (i + 1 < x.size() && std::abs(x[i] - b) < gap) {
+      while (i + 1 < n && std::abs(x[i] - b) < gap) {
         b = x[i + 1];
         i += 2;
       }
@@ -197,14 +239,15 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
                                            : std::min(d.baseScale, d.drawingScale) *
                                                  h.fillLineSpacing * Hatch_Scale_Factor();
     const double ct = std::cos(turnAngle * kDegree), st = std::sin(turnAngle * kDegree);
-    Hatcher hatcher(start, count);
+    // Solid hatch lines are drawn together (styled ones batch their dashes).
+    const yv::Line_Batch batch(Pen_State.colourCode < 1);
+    yv::hatch::Segment_Sink sink;
+    Hatcher hatcher(start, count, sink);
     const Family families[2] = {
         {c1 * ct - s1 * st, s1 * ct + c1 * st, h.lineCount, h.spacing[0]},
         {h.crossCosine * ct - h.crossSine * st, h.crossSine * ct + h.crossCosine * st,
          h.crossingCount, h.spacing[1]}};
     double turnedC = 1.0, turnedS = 0.0;
-    // Solid hatch lines are drawn together (styled ones batch their dashes).
-    const yv::Line_Batch batch(Pen_State.colourCode < 1);
     for (const Family& f : families) {
       if (f.lines <= 0) continue;
       // Undo the turn of the family before, then turn for this one.

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "database/file_name_forms.h"
+#include "display/hatch_segments.h"
 #include "display/hatch_state.h"
 #include "display/tests/plane_fixture.h"
 #include "display/work_file_names.h"
+#include "graphics/model_drawing.h"
 #include "shell/start_records.h"
 
 namespace {
@@ -163,6 +165,30 @@ TEST_F(HatchLines, CrossedHatchesDrawBothFamilies) {
   deviceCalls().clear();
   draw(plane(words, packed(0, 8 + 40 * 4)));  // crossed at 60 degrees
   EXPECT_GT(pieces().size(), single + single / 2);
+}
+
+TEST_F(HatchLines, SegmentsReachTheDeviceAsThePenSendsThem) {
+  // Inside, across one and both sides of the 200 x 100 area, wholly outside,
+  // sloping, a single pixel long, and last one inside again.
+  const double segments[][4] = {{10, 10, 60, 10},     {-30, 20, 40, 20},       {150, 50, 260, 50},
+                                {-20, 70, 230, 70},   {-50, -5, -10, -5},      {20, 5, 180, 95},
+                                {100, 40, 100.4, 40}, {199.6, 99.6, 250, 120}, {30, 60, 90, 60}};
+  std::vector<Device_Call> byPen;
+  for (const auto& s : segments) {
+    Move_To_XYZ(s[0], s[1], 0.0);
+    Draw_To(s[2], s[3], 0.0);
+  }
+  byPen.swap(deviceCalls());
+  {
+    yv::hatch::Segment_Sink sink;
+    ASSERT_TRUE(sink.direct());
+    for (const auto& s : segments) {
+      const double p[3] = {s[0], s[1], 0.0}, q[3] = {s[2], s[3], 0.0};
+      sink.add(p, q);
+    }
+  }
+  EXPECT_EQ(deviceCalls(), byPen);
+  EXPECT_FALSE(byPen.empty());
 }
 
 TEST(WorkFileName, TheLoginNameEndsTheNameInTheWorkFolder) {
