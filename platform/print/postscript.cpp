@@ -158,8 +158,8 @@ void writePageHeader(std::ostream& out, int pageNumber, const DeviceGeometry& pa
   const double w = points(page.physicalWidth, page.pixelsPerInchX);
   const double h = points(page.physicalHeight, page.pixelsPerInchY);
   out << "%%Page: " << pageNumber << ' ' << pageNumber << '\n'
-      << "%%PageBoundingBox: 0 0 " << std::lround(std::ceil(w)) << ' '
-      << std::lround(std::ceil(h)) << '\n'
+      << "%%PageBoundingBox: 0 0 " << std::lround(std::ceil(w)) << ' ' << std::lround(std::ceil(h))
+      << '\n'
       << "%%BeginPageSetup\n"
       << "<< /PageSize [" << number(w) << ' ' << number(h) << "] >> setpagedevice\n"
       << "%%EndPageSetup\n"

@@ -29,9 +29,9 @@ struct Job {
   std::string printer;
   std::string title;
   Delivery delivery = Delivery::File;
-  std::string target;  // the file the user gets (File, Pdf), or the queue
-  std::string spool;   // the file the PostScript is written to
-  std::string program; // gs or lp
+  std::string target;   // the file the user gets (File, Pdf), or the queue
+  std::string spool;    // the file the PostScript is written to
+  std::string program;  // gs or lp
   std::ofstream out;
   int pages = 0;
   bool inPage = false;
@@ -136,10 +136,14 @@ bool deliver(Job& job) {
   if (job.delivery == Delivery::File) return true;
   std::vector<std::string> argv;
   if (job.delivery == Delivery::Pdf)
-    argv = {job.program,         "-q",
-            "-dSAFER",           "-dBATCH",
-            "-dNOPAUSE",         "-dAutoRotatePages=/None",
-            "-sDEVICE=pdfwrite", "-sOutputFile=" + gsOutputName(job.target),
+    argv = {job.program,
+            "-q",
+            "-dSAFER",
+            "-dBATCH",
+            "-dNOPAUSE",
+            "-dAutoRotatePages=/None",
+            "-sDEVICE=pdfwrite",
+            "-sOutputFile=" + gsOutputName(job.target),
             job.spool};
   else
     argv = {job.program, "-d", job.target, "-t", job.title.empty() ? "document" : job.title,
@@ -178,8 +182,7 @@ int startDoc(Hdc dc, const DocInfo& info) {
   if (job->delivery == Delivery::Pdf) {
     job->program = findProgram("gs");
     if (job->program.empty())
-      return fail(
-          "The \"PDF file\" printer needs Ghostscript, whose gs program is not installed.");
+      return fail("The \"PDF file\" printer needs Ghostscript, whose gs program is not installed.");
   } else if (job->delivery == Delivery::Queue) {
     job->program = findProgram("lp");
     if (job->program.empty())
@@ -282,12 +285,12 @@ bool stretchDibBits(Hdc dc, int x, int y, int w, int h, const DibInfo& info,
   if (info.bitCount != 24 || info.width <= 0 || info.height == 0 || info.width > 1'000'000 ||
       info.height < -1'000'000 || info.height > 1'000'000)
     return false;
-  const std::uint64_t rows = static_cast<std::uint64_t>(info.height < 0 ? -info.height : info.height);
+  const std::uint64_t rows =
+      static_cast<std::uint64_t>(info.height < 0 ? -info.height : info.height);
   if (bits.size() < dibStride(info.width, 24) * rows) return false;
   if (const JobPtr job = jobOf(dc)) {
     if (!job->inPage) return false;
-    ps::writeImage(job->out, x, y, w, h, info.width, static_cast<int>(rows), bits,
-                   info.height > 0);
+    ps::writeImage(job->out, x, y, w, h, info.width, static_cast<int>(rows), bits, info.height > 0);
     return static_cast<bool>(job->out);
   }
   if (!printerOfDc(dc).empty()) return false;
@@ -296,8 +299,8 @@ bool stretchDibBits(Hdc dc, int x, int y, int w, int h, const DibInfo& info,
   const Hbitmap bitmap = bitmapFromSurface(std::make_shared<Surface>(std::move(surface)));
   const Hdc memory = createCompatibleDc(dc);
   const Hgdiobj previous = selectObject(memory, bitmap);
-  const bool drawn = stretchBlt(dc, x, y, w, h, memory, 0, 0, info.width, static_cast<int>(rows),
-                                rop3::SrcCopy);
+  const bool drawn =
+      stretchBlt(dc, x, y, w, h, memory, 0, 0, info.width, static_cast<int>(rows), rop3::SrcCopy);
   selectObject(memory, previous);
   deleteDc(memory);
   deleteObject(bitmap);

@@ -207,9 +207,8 @@ TEST_F(PrintJob, APostScriptPageReadBackShowsThePictureWhereItWasDrawn) {
   for (const Case c : {Case{1, 297, 420}, Case{2, 420, 297}}) {
     SCOPED_TRACE(c.orientation);
     const std::string ps = dir / "page.ps", png = dir / "page.png";
-    ASSERT_GT(printTestPage("PostScript file", smallPage("A6", c.orientation),
-                            doc("Test page", ps)),
-              0)
+    ASSERT_GT(
+        printTestPage("PostScript file", smallPage("A6", c.orientation), doc("Test page", ps)), 0)
         << pl::print::printError();
     const std::string text = slurp(ps);
     EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n%%Title: (Test page)\n", 0), 0u);
@@ -263,8 +262,7 @@ TEST_F(PrintJob, WithoutTheirProgramsPdfAndQueuesDoNotStart) {
     ASSERT_NE(dc, 0u);
     EXPECT_EQ(pl::print::startDoc(dc, doc("Job", c.printer == std::string("Office") ? "" : out)),
               sp::error);
-    EXPECT_NE(pl::print::printError().find(c.says), std::string::npos)
-        << pl::print::printError();
+    EXPECT_NE(pl::print::printError().find(c.says), std::string::npos) << pl::print::printError();
     EXPECT_FALSE(pl::print::inDocument(dc));
     EXPECT_FALSE(std::filesystem::exists(out));
     pl::deleteDc(dc);
@@ -284,8 +282,7 @@ TEST_F(PrintJob, AQueueGetsThePostScriptThroughLp) {
   ::chmod((bin + "/lp").c_str(), 0755);
   PathFor path(bin);
   DeviceMode mode;
-  ASSERT_GT(printTestPage("Office", mode, doc("Vuzo3D printing")), 0)
-      << pl::print::printError();
+  ASSERT_GT(printTestPage("Office", mode, doc("Vuzo3D printing")), 0) << pl::print::printError();
   std::istringstream args(slurp(dir / "args"));
   std::vector<std::string> argv;
   for (std::string a; std::getline(args, a);) argv.push_back(a);
@@ -327,8 +324,7 @@ TEST_F(PrintJob, JobCallsOutOfOrderFailAndLeaveNothing) {
   ASSERT_GT(pl::print::startDoc(dc, doc("C", ps)), 0);
   ASSERT_GT(pl::print::startPage(dc), 0);
   EXPECT_GT(pl::print::endDoc(dc), 0);
-  EXPECT_NE(slurp(ps).find("showpage\n%%PageTrailer\n%%Trailer\n%%Pages: 1\n"),
-            std::string::npos);
+  EXPECT_NE(slurp(ps).find("showpage\n%%PageTrailer\n%%Trailer\n%%Pages: 1\n"), std::string::npos);
   pl::deleteDc(dc);
   // Not a printer's context; a file that cannot be written.
   pl::testing_support::Canvas canvas(4, 4);

@@ -4,6 +4,8 @@
 // Background draws the scaled scene while its dialog runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
@@ -12,6 +14,8 @@
 #include "platform/dialogs/dialog_test.h"
 #include "platform/dialogs/print_dialog.h"
 #include "platform/window/message_box.h"
+#include "panel/preview_frame.h"
+#include "platform/system.h"
 #include "platform/window/window.h"
 #include "viewer/glut_seam.h"
 #include "viewer/image.h"
@@ -152,6 +156,7 @@ TEST_F(PaneloRunTest, CtrlPPrintSetupAndPrintTellTheMemoryAndTheViewerStillDraws
   });
   pl::test::answerPrintDialog("PostScript file", 1);
   pl::test::answerMessageBox(pl::id::no);
+  pl::test::answerDialogButton(2);  // no file for the PostScript: nothing printed
   test::COffscreenGlut seam;
   seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
   run(seam, path("missing.y3b"));
@@ -167,6 +172,117 @@ TEST_F(PaneloRunTest, CtrlPPrintSetupAndPrintTellTheMemoryAndTheViewerStillDraws
   const auto& frames = seam.frames();
   ASSERT_GE(frames.size(), 2u);
   EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
+}
+
+// Print Setup on A6, then Print to the PostScript file printer, the file
+// named in the Print to File dialog: one page of the view with its logo,
+// read back with Ghostscript where it is installed; the viewer still draws.
+TEST_F(PaneloRunTest, CtrlPPrintsTheViewIntoAPostScriptFile) {
+  namespace pid = pl::printDialogId;
+  const std::string file = path("page.ps");
+  std::string afterPrint;
+  pl::test::answerDialog([&](pl::Window panel) {
+    pl::sendMessage(panel, pl::msg::command, 2000, 0);
+    pl::sendMessage(panel, pl::msg::command, 2002, 0);
+    afterPrint = pl::dialogItemText(panel, 1016);
+    pl::sendMessage(panel, pl::msg::command, 1, 0);
+  });
+  pl::test::answerDialog([](pl::Window setup) {
+    pl::sendMessage(pl::dialogItem(setup, pid::paper), pl::cb::selectString,
+                    static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A6"));
+    pl::sendDialogItemMessage(setup, pid::ok, pl::bm::click, 0, 0);
+  });
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerFileDialog(file);
+  test::COffscreenGlut seam;
+  seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
+  run(seam, path("missing.y3b"));
+  // A6 in landscape at 600 dots per inch: 3500 x 2475 pixels, the picture
+  // 3264 x 2447 at 4:3 in widths of 48.
+  EXPECT_EQ(afterPrint,
+            "Default output is full size A4 paper on 300DPI, which need 4M memory,\n"
+            "current page setup need at least 31.95M memory");
+  std::ifstream in(file, std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n%%Title: (Vuzo3D printing)\n", 0), 0u);
+  EXPECT_NE(text.find("<< /PageSize [420 297] >> setpagedevice"), std::string::npos);
+  EXPECT_NE(text.find(" 3264 2447 yvimage\n"), std::string::npos);
+  EXPECT_NE(text.find("%%Pages: 1\n%%EOF\n"), std::string::npos);
+  ASSERT_EQ(pl::test::shownDialogs().size(), 4u);
+  EXPECT_EQ(pl::test::shownDialogs()[3].title, "Print to File");
+  EXPECT_TRUE(pl::test::shownMessageBoxes().empty());
+  const auto& frames = seam.frames();
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
+
+  pl::Process gs;
+  const std::string png = path("page.png");
+  if (!gs.start({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r72",
+                 "-sOutputFile=" + png, file}))
+    GTEST_SKIP() << "Ghostscript (gs) is not installed: the page is not read back";
+  ASSERT_EQ(gs.wait(), 0);
+  pl::Surface page;
+  ASSERT_TRUE(pl::test::readPng(png, page));
+  ASSERT_EQ(page.width(), 420);
+  ASSERT_EQ(page.height(), 297);
+  // The picture (3264 x 2447 page pixels stretched to 3300 x 2475) is
+  // centred: white margins of 100 page pixels, 12 points, left and right.
+  EXPECT_EQ(page.pixel(5, 150), 0xffffffu);
+  EXPECT_EQ(page.pixel(414, 150), 0xffffffu);
+  EXPECT_EQ(pl::test::differenceFromReference(page, reference("printed_page")), "");
+}
+
+// What the preview showed, seen from a timer of the preview's own loop,
+// which then closes the frame with its Close button's command.
+struct PreviewSeen {
+  pl::Window panel = pl::kNoWindow;
+  bool frameFound = false, panelHidden = false;
+  pl::Surface page;
+};
+PreviewSeen seen;
+
+void lookAtThePreview(pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+  for (const pl::Window w : pl::topLevelWindows()) {
+    if (pl::windowText(w) != panelos::kPreviewTitle) continue;
+    pl::killTimer(pl::kNoWindow, id);
+    seen.frameFound = true;
+    seen.panelHidden = !pl::isVisible(seen.panel);
+    const pl::Window page = pl::childWithId(w, panelos::kPreviewPageId);
+    pl::updateWindow(page);
+    seen.page = pl::test::windowPixels(page);
+    pl::sendMessage(w, pl::msg::command, panelos::kPreviewClose, 0);
+    return;
+  }
+}
+
+// Print Preview hides the panel and shows the sheet with the view's picture
+// in the frame; Close brings the panel back, and the viewer still draws.
+TEST_F(PaneloRunTest, CtrlPPrintPreviewShowsThePageAndCloseBringsThePanelBack) {
+  seen = {};
+  bool panelBack = false;
+  pl::test::answerDialog([&](pl::Window panel) {
+    seen.panel = panel;
+    pl::setTimer(pl::kNoWindow, 0, 20, &lookAtThePreview);
+    pl::sendMessage(panel, pl::msg::command, 2001, 0);
+    panelBack = pl::isVisible(panel);
+    pl::sendMessage(panel, pl::msg::command, 1, 0);
+  });
+  test::COffscreenGlut seam;
+  seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
+  run(seam, path("missing.y3b"));
+  ASSERT_TRUE(seen.frameFound);
+  EXPECT_TRUE(seen.panelHidden);
+  EXPECT_TRUE(panelBack);
+  // The default printer's A4 in landscape, white, on the grey around it;
+  // the picture in the middle of the sheet.
+  ASSERT_GT(seen.page.width(), 100);
+  const int cx = seen.page.width() / 2, cy = seen.page.height() / 2;
+  EXPECT_NE(seen.page.pixel(2, 2), 0xffffffu);
+  EXPECT_EQ(pl::test::differenceFromReference(seen.page, reference("print_preview_page")), "");
+  const auto& frames = seam.frames();
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
+  EXPECT_NE(seen.page.pixel(cx, cy), 0u);
 }
 
 }  // namespace
