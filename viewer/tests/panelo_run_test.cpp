@@ -1,7 +1,8 @@
 // The control-panel commands through the program's own loop on the
 // off-screen stand-in, with the library in the program folder and its
 // dialogs answered: Background Color changes the frame and the file, Scale
-// Background draws the scaled scene while its dialog runs.
+// Background draws the scaled scene while its dialog runs; the output
+// panel saves a JPEG, prints into a PostScript file and shows its preview.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
 #include "platform/dialogs/print_dialog.h"
+#include "platform/gdi/caps.h"
 #include "platform/window/message_box.h"
 #include "panel/preview_frame.h"
 #include "platform/system.h"
@@ -232,14 +234,21 @@ TEST_F(PaneloRunTest, CtrlPPrintsTheViewIntoAPostScriptFile) {
   EXPECT_EQ(pl::test::differenceFromReference(page, reference("printed_page")), "");
 }
 
-// What the preview showed, seen from a timer of the preview's own loop,
-// which then closes the frame with its Close button's command.
+// What the preview showed, seen from a timer of the preview's own loop:
+// the page, then the page after Print Setup from the frame's toolbar with
+// margins of 50 mm; Print from the frame; then its Close button's command.
 struct PreviewSeen {
   pl::Window panel = pl::kNoWindow;
-  bool frameFound = false, panelHidden = false;
-  pl::Surface page;
+  bool frameFound = false, panelHidden = false, openAfterPrint = false;
+  pl::Surface page, pageWithMargins;
 };
 PreviewSeen seen;
+
+pl::Surface previewPage(pl::Window frame) {
+  const pl::Window page = pl::childWithId(frame, panelos::kPreviewPageId);
+  pl::updateWindow(page);
+  return pl::test::windowPixels(page);
+}
 
 void lookAtThePreview(pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
   for (const pl::Window w : pl::topLevelWindows()) {
@@ -247,12 +256,25 @@ void lookAtThePreview(pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_
     pl::killTimer(pl::kNoWindow, id);
     seen.frameFound = true;
     seen.panelHidden = !pl::isVisible(seen.panel);
-    const pl::Window page = pl::childWithId(w, panelos::kPreviewPageId);
-    pl::updateWindow(page);
-    seen.page = pl::test::windowPixels(page);
+    seen.page = previewPage(w);
+    pl::sendMessage(w, pl::msg::command, panelos::kPreviewPrintSetup, 0);
+    seen.pageWithMargins = previewPage(w);
+    pl::sendMessage(w, pl::msg::command, panelos::kPreviewPrint, 0);
+    seen.openAfterPrint = pl::isWindow(w) && pl::isVisible(w);
     pl::sendMessage(w, pl::msg::command, panelos::kPreviewClose, 0);
     return;
   }
+}
+
+// The pixels of a row of the preview that show the view's box (neither the
+// sheet's or the scene's white nor the grey around the sheet).
+int boxPixels(const pl::Surface& page, int y) {
+  int n = 0;
+  for (int x = 0; x < page.width(); ++x) {
+    const pl::Pixel p = page.pixel(x, y);
+    if (p != 0xffffffu && p != pl::getSysColour(pl::SysColour::ButtonShadow)) ++n;
+  }
+  return n;
 }
 
 // Print Preview hides the panel and shows the sheet with the view's picture
@@ -267,6 +289,15 @@ TEST_F(PaneloRunTest, CtrlPPrintPreviewShowsThePageAndCloseBringsThePanelBack) {
     panelBack = pl::isVisible(panel);
     pl::sendMessage(panel, pl::msg::command, 1, 0);
   });
+  pl::test::answerDialog([](pl::Window setup) {
+    namespace pid = pl::printDialogId;
+    for (int id : {pid::marginLeft, pid::marginTop, pid::marginRight, pid::marginBottom})
+      pl::setDialogItemText(setup, id, "50");
+    pl::sendDialogItemMessage(setup, pid::ok, pl::bm::click, 0, 0);
+  });
+  const std::string file = path("from_preview.ps");
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerFileDialog(file);
   test::COffscreenGlut seam;
   seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
   run(seam, path("missing.y3b"));
@@ -283,6 +314,18 @@ TEST_F(PaneloRunTest, CtrlPPrintPreviewShowsThePageAndCloseBringsThePanelBack) {
   ASSERT_GE(frames.size(), 2u);
   EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
   EXPECT_NE(seen.page.pixel(cx, cy), 0u);
+  // Print Setup in the frame: the same picture, smaller on the page at once.
+  ASSERT_EQ(seen.pageWithMargins.width(), seen.page.width());
+  EXPECT_LT(boxPixels(seen.pageWithMargins, cy), boxPixels(seen.page, cy) * 3 / 4);
+  EXPECT_GT(boxPixels(seen.pageWithMargins, cy), 50);
+  // Print from the frame: a picture at the page's size, the preview still open.
+  EXPECT_TRUE(seen.openAfterPrint);
+  std::ifstream in(file, std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(text.find(" 3456 2591 yvimage\n"), std::string::npos);
+  ASSERT_EQ(pl::test::shownDialogs().size(), 4u);
+  EXPECT_EQ(pl::test::shownDialogs()[1].result, 1);
+  EXPECT_TRUE(pl::test::shownMessageBoxes().empty());
 }
 
 }  // namespace
