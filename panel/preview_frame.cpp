@@ -113,6 +113,7 @@ void unregisterClasses() {
 
 CPanelPreviewFrame::~CPanelPreviewFrame() {
   if (pl::isWindow(frame_)) pl::destroyWindow(frame_);
+  if (images_ != 0) pl::destroyImageList(images_);
   if (current == this) {
     current = nullptr;
     unregisterClasses();
@@ -160,7 +161,8 @@ void CPanelPreviewFrame::makeBars() {
   t.width = 7 * 32 + 16;
   t.height = 30;
   toolbar_ = pl::createWindow(t);
-  pl::sendMessage(toolbar_, pl::tbm2::setImageList, 0, static_cast<pl::LParam>(toolbarImages()));
+  images_ = toolbarImages();
+  pl::sendMessage(toolbar_, pl::tbm2::setImageList, 0, static_cast<pl::LParam>(images_));
   pl::sendMessage(toolbar_, pl::tbm2::setButtonSize, 0, pl::makeLParam(32, 24));
   struct Entry {
     int image, command;

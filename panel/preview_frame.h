@@ -9,6 +9,7 @@
 #include <string>
 
 #include "panel/offscreen_renderer.h"
+#include "platform/controls/image_list.h"
 #include "platform/gdi/types.h"
 #include "platform/window/types.h"
 
@@ -65,6 +66,7 @@ class CPanelPreviewFrame {
   pl::Window rebar_ = pl::kNoWindow;
   pl::Window toolbar_ = pl::kNoWindow;
   pl::Window preview_ = pl::kNoWindow;
+  pl::ImageList images_ = 0;
 };
 
 }  // namespace panelos

@@ -16,7 +16,6 @@
 #include "platform/dialogs/print_dialog.h"
 #include "platform/gdi/caps.h"
 #include "platform/window/message_box.h"
-#include "panel/preview_frame.h"
 #include "platform/system.h"
 #include "platform/window/window.h"
 #include "viewer/glut_seam.h"
@@ -29,6 +28,11 @@ namespace {
 
 constexpr int kScaleBackground = 2013;
 constexpr int kBackgroundColour = 2016;
+// The output panel's print preview frame: its title, the child that shows
+// the page, and the commands of its toolbar.
+constexpr const char* kPreviewTitle = "Vuzo3D print preview";
+constexpr int kPreviewPageId = 100;
+constexpr int kPreviewPrintSetup = 2020, kPreviewPrint = 2021, kPreviewClose = 2024;
 
 class PaneloRunTest : public test::PictureRunTest {
  protected:
@@ -245,23 +249,23 @@ struct PreviewSeen {
 PreviewSeen seen;
 
 pl::Surface previewPage(pl::Window frame) {
-  const pl::Window page = pl::childWithId(frame, panelos::kPreviewPageId);
+  const pl::Window page = pl::childWithId(frame, kPreviewPageId);
   pl::updateWindow(page);
   return pl::test::windowPixels(page);
 }
 
 void lookAtThePreview(pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
   for (const pl::Window w : pl::topLevelWindows()) {
-    if (pl::windowText(w) != panelos::kPreviewTitle) continue;
+    if (pl::windowText(w) != kPreviewTitle) continue;
     pl::killTimer(pl::kNoWindow, id);
     seen.frameFound = true;
     seen.panelHidden = !pl::isVisible(seen.panel);
     seen.page = previewPage(w);
-    pl::sendMessage(w, pl::msg::command, panelos::kPreviewPrintSetup, 0);
+    pl::sendMessage(w, pl::msg::command, kPreviewPrintSetup, 0);
     seen.pageWithMargins = previewPage(w);
-    pl::sendMessage(w, pl::msg::command, panelos::kPreviewPrint, 0);
+    pl::sendMessage(w, pl::msg::command, kPreviewPrint, 0);
     seen.openAfterPrint = pl::isWindow(w) && pl::isVisible(w);
-    pl::sendMessage(w, pl::msg::command, panelos::kPreviewClose, 0);
+    pl::sendMessage(w, pl::msg::command, kPreviewClose, 0);
     return;
   }
 }
