@@ -8,6 +8,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/objects.h"
+#include "platform/print/print_document.h"
 #include "platform/window/window.h"
 #include "printlib/jpeg_file.h"
 #include "viewer/data_model.h"
@@ -163,9 +164,9 @@ bool COffscreenRenderer::writeJpeg(const std::string& fileName, const std::uint8
   return false;
 }
 
-void COffscreenRenderer::draw(pl::Hdc dc, int left, int top, int right, int bottom) const {
+bool COffscreenRenderer::draw(pl::Hdc dc, int left, int top, int right, int bottom) const {
   const int w = right - left, h = bottom - top;
-  if (!rendered() || w <= 0 || h <= 0) return;
+  if (!rendered() || w <= 0 || h <= 0) return false;
   const double aspect = static_cast<double>(width_) / height_;
   int drawnWidth = 0, drawnHeight = 0;
   if (aspect > static_cast<double>(w) / h) {
@@ -175,17 +176,11 @@ void COffscreenRenderer::draw(pl::Hdc dc, int left, int top, int right, int bott
     drawnHeight = h;
     drawnWidth = static_cast<int>(h * aspect);
   }
-  pl::Surface surface;
-  if (!pl::dibBitsToSurface({width_, height_, 24, {}}, pixels_, surface)) return;
-  const pl::Hbitmap bitmap =
-      pl::bitmapFromSurface(std::make_shared<pl::Surface>(std::move(surface)));
-  const pl::Hdc memory = pl::createCompatibleDc(dc);
-  const pl::Hgdiobj previous = pl::selectObject(memory, bitmap);
-  pl::stretchBlt(dc, left + (w - drawnWidth) / 2, top + (h - drawnHeight) / 2, drawnWidth,
-                 drawnHeight, memory, 0, 0, width_, height_, pl::rop3::SrcCopy);
-  pl::selectObject(memory, previous);
-  pl::deleteDc(memory);
-  pl::deleteObject(bitmap);
+  // On a printer's page the picture becomes an image of the page; on a
+  // window or a bitmap it is stretched onto the pixels.
+  pl::setStretchBltMode(dc, pl::StretchMode::ColourOnColour);
+  return pl::print::stretchDibBits(dc, left + (w - drawnWidth) / 2, top + (h - drawnHeight) / 2,
+                                   drawnWidth, drawnHeight, {width_, height_, 24, {}}, pixels_);
 }
 
 void COffscreenRenderer::release() {

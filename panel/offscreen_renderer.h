@@ -43,8 +43,9 @@ class COffscreenRenderer {
   // viewer's drawing is given back in both cases.
   bool render(int width, int height, pl::Window progressBar, const CLogoPicture* logo);
   // Stretches the picture into the rectangle of a device context, centred,
-  // as large as it goes in its own proportions; nothing without a picture.
-  void draw(pl::Hdc dc, int left, int top, int right, int bottom) const;
+  // as large as it goes in its own proportions; false without a picture or
+  // when the context took nothing (a printer context outside a page).
+  bool draw(pl::Hdc dc, int left, int top, int right, int bottom) const;
   // Frees the picture.
   void release();
   // Renders the view at about width x height in its proportions (portrait

@@ -2,6 +2,7 @@
 
 #include "panel/panel_dialogs.h"
 #include "panel/picture_setup_dialog.h"
+#include "panel/preview_frame.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/progress_bar.h"
 #include "platform/dialogs/dialog.h"
@@ -9,7 +10,6 @@
 #include "platform/window/window.h"
 #include "printlib/dialog_parts.h"
 #include "viewer/data_model.h"
-#include "viewer/pending.h"
 #include "viewer/profile.h"
 
 namespace panelos {
@@ -24,7 +24,7 @@ enum : int {
   kPrintPreview = 2001,
   kPrint = 2002,
   kSaveJpg = 2003,
-  kProgress = 2004,
+  kProgress = kOutputPanelProgress,
   kMessage = 1016,
 };
 
@@ -59,6 +59,7 @@ void COutputPanelDlg::showMessage(pl::Window d, const std::string& text) {
 }
 
 void COutputPanelDlg::open(pl::Window d) {
+  window_ = d;
   pl::sendDialogItemMessage(d, kProgress, pl::pbm::setPos, 0, 0);
   // A missing key keeps the default, so that declining the large-page
   // notice still prints at the size the message names.
@@ -97,9 +98,23 @@ void COutputPanelDlg::saveJpg(pl::Window d) {
 }
 
 void COutputPanelDlg::printPreview(pl::Window d) {
-  // The preview frame is not built yet.
-  YV_PENDING();
-  showMessage(d, "Print Preview is not available yet.");
+  CPanelPreviewFrame frame(*this, dataModel_);
+  computePageRect();
+  if (!frame.render(pl::dialogItem(d, kProgress))) {
+    showMessage(d, frame.failure());
+    return;
+  }
+  pl::showWindow(d, pl::sw::hide);
+  if (!frame.create(d)) {
+    // The panel comes back rather than staying hidden with nothing shown.
+    pl::showWindow(d, pl::sw::show);
+    const std::string text = "The print preview could not be opened.";
+    showMessage(d, text);
+    pl::messageBox(d, text, "Print Preview", pl::mb::ok | pl::mb::iconStop);
+    return;
+  }
+  frame.run();
+  pl::showWindow(d, pl::sw::show);
 }
 
 pl::LResult COutputPanelDlg::procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {

@@ -10,6 +10,7 @@
 #include "panel/offscreen_renderer.h"
 #include "panel/page_layout.h"
 #include "platform/dialogs/print_dialog.h"
+#include "platform/gdi/caps.h"
 #include "platform/print/printer_dc.h"
 #include "platform/window/types.h"
 
@@ -21,6 +22,8 @@ namespace panelos {
 
 // The panel's result when it was closed by its close box.
 inline constexpr int kOutputPanelClosed = 201;
+// The panel's progress bar, which the renderer and the writers step.
+inline constexpr int kOutputPanelProgress = 2004;
 // The picture size in megapixels used when "print_quality" is missing:
 // the A4 page at 300 dots per inch that the opening message names.
 inline constexpr int kDefaultPrintQuality = 9;
@@ -38,6 +41,17 @@ class COutputPanelDlg {
   // Runs the panel modally: 1 (Close) or kOutputPanelClosed.
   int run();
   const std::string& message() const { return message_; }
+  // Draws the rendered picture into the page rectangle of a page.
+  bool printPage(int page, pl::Hdc dc);
+
+  // The dialog window while the panel runs.
+  pl::Window window() const { return window_; }
+  // The page of the last computePageRect: the printable rectangle inside
+  // the margins, and the printer's sheet with its printable offsets.
+  const PageRect& pageRect() const { return pageRect_; }
+  const pl::DeviceGeometry& pageGeometry() const { return pageGeometry_; }
+  void printSetup(pl::Window d);
+  void print(pl::Window d);
 
   pl::LResult procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp);
 
@@ -52,9 +66,12 @@ class COutputPanelDlg {
   // The printable area inside the margins, in the printer's pixels; empty
   // when the printer gives no device context.
   void computePageRect();
-  void printSetup(pl::Window d);
   void printPreview(pl::Window d);
-  void print(pl::Window d);
+  // The print job "Vuzo3D printing": the view rendered at size, one picture
+  // per page of the range, centred in the page rectangle. What stops it is
+  // said in the text field and a message box.
+  void printPages(pl::Window d, const PageRange& pages, vz::IntPair size, bool toFile);
+  void reportPrintFailure(pl::Window d, const std::string& reason);
 
   vz::CDataModelBase& dataModel_;
   COffscreenRenderer renderer_;
@@ -65,6 +82,8 @@ class COutputPanelDlg {
   std::optional<pl::print::DeviceMode> deviceMode_;
   PageMargins margins_;
   PageRect pageRect_;
+  pl::DeviceGeometry pageGeometry_;
+  pl::Window window_ = pl::kNoWindow;
 };
 
 }  // namespace panelos

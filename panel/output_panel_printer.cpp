@@ -9,7 +9,7 @@
 #include "platform/gdi/caps.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/message_box.h"
-#include "viewer/pending.h"
+#include "platform/print/print_document.h"
 
 namespace panelos {
 namespace {
@@ -48,6 +48,7 @@ void COutputPanelDlg::takePrinter(const std::string& name, const std::string& pa
 
 void COutputPanelDlg::computePageRect() {
   pageRect_ = {};
+  pageGeometry_ = {};
   if (printer_ == nullptr) return;
   const pl::Hdc dc =
       pl::print::createPrinterDc(printer_->name, deviceMode_ ? &*deviceMode_ : nullptr);
@@ -57,6 +58,12 @@ void COutputPanelDlg::computePageRect() {
                          pl::getDeviceCaps(dc, pl::DeviceCap::HorzSize),
                          pl::getDeviceCaps(dc, pl::DeviceCap::VertSize)};
   pageRect_ = pageRectFromMargins(page, margins_);
+  pageGeometry_.width = page.horzRes;
+  pageGeometry_.height = page.vertRes;
+  pageGeometry_.physicalWidth = pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalWidth);
+  pageGeometry_.physicalHeight = pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalHeight);
+  pageGeometry_.offsetX = pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalOffsetX);
+  pageGeometry_.offsetY = pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalOffsetY);
   pl::deleteDc(dc);
 }
 
@@ -109,11 +116,65 @@ void COutputPanelDlg::print(pl::Window d) {
     size = renderer_.fitSize(false, smaller.x, smaller.y);
     showMessage(d, pageMessage(printQuality_, size.x, size.y));
   }
-  // Writing the pages to the printer is not built yet: the picture of size
-  // would be rendered and drawn into the page rectangle of each page.
-  static_cast<void>(pages);
-  YV_PENDING();
-  showMessage(d, message_ + "\nPrinting to the printer is not available yet.");
+  printPages(d, pages, size, (job.flags & pl::pd::printToFile) != 0);
+}
+
+bool COutputPanelDlg::printPage(int, pl::Hdc dc) {
+  return renderer_.draw(dc, pageRect_.left, pageRect_.top, pageRect_.right, pageRect_.bottom);
+}
+
+void COutputPanelDlg::reportPrintFailure(pl::Window d, const std::string& reason) {
+  const std::string text = "Vuzo3D printing could not be printed: " + reason;
+  showMessage(d, message_ + "\n" + text);
+  pl::messageBox(d, text, "Print", pl::mb::ok | pl::mb::iconStop);
+}
+
+void COutputPanelDlg::printPages(pl::Window d, const PageRange& pages, vz::IntPair size,
+                                 bool toFile) {
+  if (printer_ == nullptr) return reportPrintFailure(d, "no printer is chosen.");
+  const pl::Hdc dc =
+      pl::print::createPrinterDc(printer_->name, deviceMode_ ? &*deviceMode_ : nullptr);
+  if (dc == 0)
+    return reportPrintFailure(d, "the printer \"" + printer_->name + "\" gives no page.");
+  // The job starts first, so that a file name that is not given costs no
+  // rendering.
+  const int job = pl::print::startDoc(dc, {"Vuzo3D printing", "", toFile, d});
+  if (job == pl::print::sp::userAbort) {
+    pl::deleteDc(dc);
+    return;
+  }
+  if (job <= 0) {
+    const std::string reason = pl::print::printError();
+    pl::deleteDc(dc);
+    return reportPrintFailure(d, reason);
+  }
+  if (!renderer_.render(size.x, size.y, pl::dialogItem(d, kOutputPanelProgress), &logo_)) {
+    pl::print::abortDoc(dc);
+    pl::deleteDc(dc);
+    showMessage(d, renderer_.failure());
+    return;
+  }
+  bool printed = true;
+  for (int page = pages.first; page <= pages.last && printed; ++page) {
+    printed = pl::print::startPage(dc) > 0;
+    if (!printed) break;
+    const int saved = pl::saveDc(dc);
+    printed = printPage(page, dc);
+    pl::restoreDc(dc, saved);
+    printed = pl::print::endPage(dc) > 0 && printed;
+  }
+  std::string reason;
+  if (!printed) {
+    reason =
+        pl::print::printError().empty() ? "a page could not be drawn." : pl::print::printError();
+    pl::print::abortDoc(dc);
+  } else if (pl::print::endDoc(dc) <= 0) {
+    printed = false;
+    reason = pl::print::printError();
+  }
+  renderer_.release();
+  pl::deleteDc(dc);
+  if (!printed) reportPrintFailure(d, reason);
 }
 
 }  // namespace panelos

@@ -567,7 +567,8 @@ TEST_F(OutputPanelTest, PrintSetupChoosesThePageAndCancelKeepsIt) {
 // Print asks for the printer and pages, then tells the memory of the picture
 // fitted to the page in the view's proportions; a page of more than 50
 // million pixels asks first, and declining it prints about print quality
-// megapixels. The pages themselves are not written yet.
+// megapixels. Each Print to File dialog is cancelled, which prints nothing
+// and renders nothing.
 TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
   namespace pid = pl::printDialogId;
   FakeModel model(ini_);
@@ -581,12 +582,13 @@ TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
     clickButton(d, 1);
   });
   pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerDialogButton(2);
   pl::test::answerDialog([&](pl::Window d) {
     pl::sendMessage(pl::dialogItem(d, pid::paper), pl::cb::selectString,
                     static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A2"));
     clickButton(d, pid::ok);
   });
-  // A range of 0 to 0 is accepted and prints one page.
+  // A range of 0 to 0 is accepted.
   pl::test::answerDialog([&](pl::Window d) {
     pl::checkRadioButton(d, pid::all, pid::selection, pid::pages);
     pl::setDialogItemInt(d, pid::from, 0);
@@ -594,14 +596,16 @@ TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
     clickButton(d, pid::ok);
   });
   pl::test::answerMessageBox(pl::id::yes);
+  pl::test::answerDialogButton(2);
   pl::test::answerPrintDialog("PostScript file", 1);
   pl::test::answerMessageBox(pl::id::no);
+  pl::test::answerDialogButton(2);
   pl::test::answerDialog([&](pl::Window d) { clickButton(d, pid::cancel); });
   EXPECT_TRUE(output(model));
   const std::string opening =
       "Default output is full size A4 paper on 300DPI, which need 36M memory,\n"
       "current page setup need at least ";
-  const std::string pending = "M memory\nPrinting to the printer is not available yet.";
+  const std::string pending = "M memory";
   // A4 in landscape, 7017 x 4958 pixels: 6576 x 4931 at 4:3 in widths of
   // 48, no notice. A2 in landscape, 14033 x 9925: 13200 x 9899 when the
   // notice is answered Yes; 3456 x 2591 (3463 x 2597 asked) when declined.
@@ -611,13 +615,36 @@ TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
   EXPECT_EQ(messages[3], opening + "35.82" + pending);
   EXPECT_EQ(messages[4], messages[3]) << "a cancelled Print changes nothing";
   const auto boxes = pl::test::shownMessageBoxes();
-  ASSERT_EQ(boxes.size(), 2u) << "only the A2 page asks";
+  ASSERT_EQ(boxes.size(), 2u) << "only the A2 page asks; a cancelled file is no failure";
   for (const auto& box : boxes) {
     EXPECT_EQ(box.caption, "Courtesy notice");
     EXPECT_EQ(box.text,
               "Higher resolution output might run out of memory.\nWould you still continue to use "
               "this resolution?");
   }
+}
+
+// A print that cannot start is said in the text field and a message box,
+// and nothing is rendered: a file the system lets nobody create.
+TEST_F(OutputPanelTest, APrintThatCannotStartIsReported) {
+  FakeModel model(ini_);
+  model.mode.setWindowSize(800, 600);
+  std::string message;
+  pl::test::answerDialog([&](pl::Window d) {
+    clickButton(d, 2002);
+    message = pl::dialogItemText(d, 1016);
+    clickButton(d, 1);
+  });
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerFileDialog("/proc/no-such-page.ps");
+  EXPECT_TRUE(output(model));
+  const auto boxes = pl::test::shownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Print");
+  EXPECT_EQ(boxes[0].text.rfind("Vuzo3D printing could not be printed: Cannot write ", 0), 0u)
+      << boxes[0].text;
+  EXPECT_NE(message.find(boxes[0].text), std::string::npos) << message;
+  EXPECT_EQ(model.mode.colourSets, 0) << "nothing was rendered";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "platform/gdi/dc_state.h"
@@ -39,13 +41,6 @@ constexpr std::array<NamedSheet, 8> kFilePrinterSheets = {{{"Letter", 612, 792},
                                                            {"A6", 297, 420}}};
 constexpr const char* kFilePrinters[] = {"PostScript file", "PDF file"};
 constexpr const char* kFilePrinterDefaultPaper = "A4";
-
-bool isFilePrinter(std::string_view name) {
-  const std::string n(name);
-  for (const char* p : kFilePrinters)
-    if (::strcasecmp(n.c_str(), p) == 0) return true;
-  return false;
-}
 
 std::string fieldText(const char* field, std::size_t size) {
   return std::string(field, ::strnlen(field, size));
@@ -141,7 +136,35 @@ int resolutionOf(const DeviceMode* mode, int own) {
                                                                             : own;
 }
 
+// The printer of each printer context; entries of deleted contexts go when
+// the next context is made.
+std::mutex printerDcMutex;
+std::map<Hdc, std::string>& printerDcs() {
+  static std::map<Hdc, std::string> table;
+  return table;
+}
+
 }  // namespace
+
+bool isFilePrinter(std::string_view name) {
+  const std::string n(name);
+  for (const char* p : kFilePrinters)
+    if (::strcasecmp(n.c_str(), p) == 0) return true;
+  return false;
+}
+
+bool isPdfPrinter(std::string_view name) { return sameName(name, kFilePrinters[1]); }
+
+std::string printerOfDc(Hdc dc) {
+  std::lock_guard lock(printerDcMutex);
+  const auto it = printerDcs().find(dc);
+  if (it == printerDcs().end()) return {};
+  if (!isDc(dc)) {
+    printerDcs().erase(it);
+    return {};
+  }
+  return it->second;
+}
 
 Printer* openPrinter(std::string_view name) {
   if (!isFilePrinter(name) && queueDescription(name).empty()) return nullptr;
@@ -234,7 +257,11 @@ Hdc createPrinterDc(std::string_view printer, const DeviceMode* mode) {
     fallback.paperName[0] = '\0';
     if (!printerGeometry(printer, &fallback, g)) return 0;
   }
-  return detail::createDeviceDc(g);
+  const Hdc dc = detail::createDeviceDc(g);
+  std::lock_guard lock(printerDcMutex);
+  std::erase_if(printerDcs(), [](const auto& entry) { return !isDc(entry.first); });
+  printerDcs()[dc] = std::string(printer);
+  return dc;
 }
 
 }  // namespace pl::print

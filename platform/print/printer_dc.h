@@ -47,5 +47,10 @@ bool descriptionGeometry(std::string_view description, const DeviceMode* mode, D
 // caps. It keeps no pixels (drawing on it shows nothing). 0 for a name that
 // is no printer.
 Hdc createPrinterDc(std::string_view printer, const DeviceMode* mode);
+// The printer a context was made for; empty for any other context.
+std::string printerOfDc(Hdc dc);
+// "PostScript file" and "PDF file" (in any case).
+bool isFilePrinter(std::string_view name);
+bool isPdfPrinter(std::string_view name);
 
 }  // namespace pl::print

@@ -1,8 +1,11 @@
 // The control-panel commands through the program's own loop on the
 // off-screen stand-in, with the library in the program folder and its
 // dialogs answered: Background Color changes the frame and the file, Scale
-// Background draws the scaled scene while its dialog runs.
+// Background draws the scaled scene while its dialog runs; the output
+// panel saves a JPEG, prints into a PostScript file and shows its preview.
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
@@ -11,7 +14,9 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_test.h"
 #include "platform/dialogs/print_dialog.h"
+#include "platform/gdi/caps.h"
 #include "platform/window/message_box.h"
+#include "platform/system.h"
 #include "platform/window/window.h"
 #include "viewer/glut_seam.h"
 #include "viewer/image.h"
@@ -23,6 +28,11 @@ namespace {
 
 constexpr int kScaleBackground = 2013;
 constexpr int kBackgroundColour = 2016;
+// The output panel's print preview frame: its title, the child that shows
+// the page, and the commands of its toolbar.
+constexpr const char* kPreviewTitle = "Vuzo3D print preview";
+constexpr int kPreviewPageId = 100;
+constexpr int kPreviewPrintSetup = 2020, kPreviewPrint = 2021, kPreviewClose = 2024;
 
 class PaneloRunTest : public test::PictureRunTest {
  protected:
@@ -152,6 +162,7 @@ TEST_F(PaneloRunTest, CtrlPPrintSetupAndPrintTellTheMemoryAndTheViewerStillDraws
   });
   pl::test::answerPrintDialog("PostScript file", 1);
   pl::test::answerMessageBox(pl::id::no);
+  pl::test::answerDialogButton(2);  // no file for the PostScript: nothing printed
   test::COffscreenGlut seam;
   seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
   run(seam, path("missing.y3b"));
@@ -167,6 +178,158 @@ TEST_F(PaneloRunTest, CtrlPPrintSetupAndPrintTellTheMemoryAndTheViewerStillDraws
   const auto& frames = seam.frames();
   ASSERT_GE(frames.size(), 2u);
   EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
+}
+
+// Print Setup on A6, then Print to the PostScript file printer, the file
+// named in the Print to File dialog: one page of the view with its logo,
+// read back with Ghostscript where it is installed; the viewer still draws.
+TEST_F(PaneloRunTest, CtrlPPrintsTheViewIntoAPostScriptFile) {
+  namespace pid = pl::printDialogId;
+  const std::string file = path("page.ps");
+  std::string afterPrint;
+  pl::test::answerDialog([&](pl::Window panel) {
+    pl::sendMessage(panel, pl::msg::command, 2000, 0);
+    pl::sendMessage(panel, pl::msg::command, 2002, 0);
+    afterPrint = pl::dialogItemText(panel, 1016);
+    pl::sendMessage(panel, pl::msg::command, 1, 0);
+  });
+  pl::test::answerDialog([](pl::Window setup) {
+    pl::sendMessage(pl::dialogItem(setup, pid::paper), pl::cb::selectString,
+                    static_cast<pl::WParam>(-1), reinterpret_cast<pl::LParam>("A6"));
+    pl::sendDialogItemMessage(setup, pid::ok, pl::bm::click, 0, 0);
+  });
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerFileDialog(file);
+  test::COffscreenGlut seam;
+  seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
+  run(seam, path("missing.y3b"));
+  // A6 in landscape at 600 dots per inch: 3500 x 2475 pixels, the picture
+  // 3264 x 2447 at 4:3 in widths of 48.
+  EXPECT_EQ(afterPrint,
+            "Default output is full size A4 paper on 300DPI, which need 4M memory,\n"
+            "current page setup need at least 31.95M memory");
+  std::ifstream in(file, std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n%%Title: (Vuzo3D printing)\n", 0), 0u);
+  EXPECT_NE(text.find("<< /PageSize [420 297] >> setpagedevice"), std::string::npos);
+  EXPECT_NE(text.find(" 3264 2447 yvimage\n"), std::string::npos);
+  EXPECT_NE(text.find("%%Pages: 1\n%%EOF\n"), std::string::npos);
+  ASSERT_EQ(pl::test::shownDialogs().size(), 4u);
+  EXPECT_EQ(pl::test::shownDialogs()[3].title, "Print to File");
+  EXPECT_TRUE(pl::test::shownMessageBoxes().empty());
+  const auto& frames = seam.frames();
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
+
+  pl::Process gs;
+  const std::string png = path("page.png");
+  if (!gs.start({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r72",
+                 "-sOutputFile=" + png, file}))
+    GTEST_SKIP() << "Ghostscript (gs) is not installed: the page is not read back";
+  ASSERT_EQ(gs.wait(), 0);
+  pl::Surface page;
+  ASSERT_TRUE(pl::test::readPng(png, page));
+  ASSERT_EQ(page.width(), 420);
+  ASSERT_EQ(page.height(), 297);
+  // The picture (3264 x 2447 page pixels stretched to 3300 x 2475) is
+  // centred: white margins of 100 page pixels, 12 points, left and right.
+  EXPECT_EQ(page.pixel(5, 150), 0xffffffu);
+  EXPECT_EQ(page.pixel(414, 150), 0xffffffu);
+  EXPECT_EQ(pl::test::differenceFromReference(page, reference("printed_page")), "");
+}
+
+// What the preview showed, seen from a timer of the preview's own loop:
+// the page, then the page after Print Setup from the frame's toolbar with
+// margins of 50 mm; Print from the frame; then its Close button's command.
+struct PreviewSeen {
+  pl::Window panel = pl::kNoWindow;
+  bool frameFound = false, panelHidden = false, openAfterPrint = false;
+  pl::Surface page, pageWithMargins;
+};
+PreviewSeen seen;
+
+pl::Surface previewPage(pl::Window frame) {
+  const pl::Window page = pl::childWithId(frame, kPreviewPageId);
+  pl::updateWindow(page);
+  return pl::test::windowPixels(page);
+}
+
+void lookAtThePreview(pl::Window, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+  for (const pl::Window w : pl::topLevelWindows()) {
+    if (pl::windowText(w) != kPreviewTitle) continue;
+    pl::killTimer(pl::kNoWindow, id);
+    seen.frameFound = true;
+    seen.panelHidden = !pl::isVisible(seen.panel);
+    seen.page = previewPage(w);
+    pl::sendMessage(w, pl::msg::command, kPreviewPrintSetup, 0);
+    seen.pageWithMargins = previewPage(w);
+    pl::sendMessage(w, pl::msg::command, kPreviewPrint, 0);
+    seen.openAfterPrint = pl::isWindow(w) && pl::isVisible(w);
+    pl::sendMessage(w, pl::msg::command, kPreviewClose, 0);
+    return;
+  }
+}
+
+// The pixels of a row of the preview that show the view's box (neither the
+// sheet's or the scene's white nor the grey around the sheet).
+int boxPixels(const pl::Surface& page, int y) {
+  int n = 0;
+  for (int x = 0; x < page.width(); ++x) {
+    const pl::Pixel p = page.pixel(x, y);
+    if (p != 0xffffffu && p != pl::getSysColour(pl::SysColour::ButtonShadow)) ++n;
+  }
+  return n;
+}
+
+// Print Preview hides the panel and shows the sheet with the view's picture
+// in the frame; Close brings the panel back, and the viewer still draws.
+TEST_F(PaneloRunTest, CtrlPPrintPreviewShowsThePageAndCloseBringsThePanelBack) {
+  seen = {};
+  bool panelBack = false;
+  pl::test::answerDialog([&](pl::Window panel) {
+    seen.panel = panel;
+    pl::setTimer(pl::kNoWindow, 0, 20, &lookAtThePreview);
+    pl::sendMessage(panel, pl::msg::command, 2001, 0);
+    panelBack = pl::isVisible(panel);
+    pl::sendMessage(panel, pl::msg::command, 1, 0);
+  });
+  pl::test::answerDialog([](pl::Window setup) {
+    namespace pid = pl::printDialogId;
+    for (int id : {pid::marginLeft, pid::marginTop, pid::marginRight, pid::marginBottom})
+      pl::setDialogItemText(setup, id, "50");
+    pl::sendDialogItemMessage(setup, pid::ok, pl::bm::click, 0, 0);
+  });
+  const std::string file = path("from_preview.ps");
+  pl::test::answerPrintDialog("PostScript file", 1);
+  pl::test::answerFileDialog(file);
+  test::COffscreenGlut seam;
+  seam.ticks(1).key(16, glut::kCtrl).ticks(1).key(27);
+  run(seam, path("missing.y3b"));
+  ASSERT_TRUE(seen.frameFound);
+  EXPECT_TRUE(seen.panelHidden);
+  EXPECT_TRUE(panelBack);
+  // The default printer's A4 in landscape, white, on the grey around it;
+  // the picture in the middle of the sheet.
+  ASSERT_GT(seen.page.width(), 100);
+  const int cx = seen.page.width() / 2, cy = seen.page.height() / 2;
+  EXPECT_NE(seen.page.pixel(2, 2), 0xffffffu);
+  EXPECT_EQ(pl::test::differenceFromReference(seen.page, reference("print_preview_page")), "");
+  const auto& frames = seam.frames();
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(pl::test::differingPixels(frames.front(), frames.back()), 0);
+  EXPECT_NE(seen.page.pixel(cx, cy), 0u);
+  // Print Setup in the frame: the same picture, smaller on the page at once.
+  ASSERT_EQ(seen.pageWithMargins.width(), seen.page.width());
+  EXPECT_LT(boxPixels(seen.pageWithMargins, cy), boxPixels(seen.page, cy) * 3 / 4);
+  EXPECT_GT(boxPixels(seen.pageWithMargins, cy), 50);
+  // Print from the frame: a picture at the page's size, the preview still open.
+  EXPECT_TRUE(seen.openAfterPrint);
+  std::ifstream in(file, std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(text.find(" 3456 2591 yvimage\n"), std::string::npos);
+  ASSERT_EQ(pl::test::shownDialogs().size(), 4u);
+  EXPECT_EQ(pl::test::shownDialogs()[1].result, 1);
+  EXPECT_TRUE(pl::test::shownMessageBoxes().empty());
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// The output panel's print preview: a frame window of its own, titled
+// "Vuzo3D print preview", with a toolbar (Print Setup, Print, Close) in a
+// rebar over a child window that shows the page: the sheet in its
+// proportions and on it the view's picture in the panel's page rectangle.
+// The picture is rendered once, at the size of the viewer's window and
+// without the logo; Print Setup lays the page out anew with the same
+// picture, Print prints through the panel (a picture at the page's size).
+#include <string>
+
+#include "panel/offscreen_renderer.h"
+#include "platform/controls/image_list.h"
+#include "platform/gdi/types.h"
+#include "platform/window/types.h"
+
+namespace vz {
+class CDataModelBase;
+}
+
+namespace panelos {
+
+class COutputPanelDlg;
+
+inline constexpr const char* kPreviewTitle = "Vuzo3D print preview";
+// The toolbar's commands.
+inline constexpr int kPreviewPrintSetup = 2020, kPreviewPrint = 2021, kPreviewClose = 2024;
+// The child window that shows the page.
+inline constexpr int kPreviewPageId = 100;
+
+class CPanelPreviewFrame {
+ public:
+  CPanelPreviewFrame(COutputPanelDlg& panel, vz::CDataModelBase& dataModel)
+      : panel_(panel), renderer_(dataModel) {}
+  ~CPanelPreviewFrame();
+  CPanelPreviewFrame(const CPanelPreviewFrame&) = delete;
+  CPanelPreviewFrame& operator=(const CPanelPreviewFrame&) = delete;
+
+  // Renders the view at its window's size; false with the reason in
+  // failure().
+  bool render(pl::Window progressBar);
+  // Makes the frame, owned by owner; false when it cannot be made.
+  bool create(pl::Window owner);
+  // Shows the frame and runs its messages until it is destroyed.
+  void run();
+
+  // Where the sheet lies in a client area of the preview, and the picture
+  // in it: the printable area's offsets and the panel's page rectangle
+  // scaled like the sheet.
+  pl::Rect sheetRect(const pl::Rect& client) const;
+  pl::Rect pictureRect(const pl::Rect& sheet) const;
+  const std::string& failure() const { return renderer_.failure(); }
+  pl::Window window() const { return frame_; }
+  pl::Window previewWindow() const { return preview_; }
+
+  pl::LResult frameProc(pl::Window w, std::uint32_t m, pl::WParam wp, pl::LParam lp);
+  void paintPreview(pl::Window w);
+
+ private:
+  void makeBars();
+  void setUpPreview();
+  void layOut();
+
+  COutputPanelDlg& panel_;
+  COffscreenRenderer renderer_;
+  pl::Window frame_ = pl::kNoWindow;
+  pl::Window rebar_ = pl::kNoWindow;
+  pl::Window toolbar_ = pl::kNoWindow;
+  pl::Window preview_ = pl::kNoWindow;
+  pl::ImageList images_ = 0;
+};
+
+}  // namespace panelos

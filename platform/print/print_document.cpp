@@ -1,0 +1,310 @@
+#include "platform/print/print_document.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/dialogs/file_dialog.h"
+#include "platform/files.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/caps.h"
+#include "platform/print/postscript.h"
+#include "platform/print/printer_dc.h"
+#include "platform/system.h"
+
+namespace pl::print {
+namespace {
+
+// Where a document goes once it is ended.
+enum class Delivery { File, Pdf, Queue };
+
+struct Job {
+  int id = 0;
+  std::string printer;
+  std::string title;
+  Delivery delivery = Delivery::File;
+  std::string target;   // the file the user gets (File, Pdf), or the queue
+  std::string spool;    // the file the PostScript is written to
+  std::string program;  // gs or lp
+  std::ofstream out;
+  int pages = 0;
+  bool inPage = false;
+};
+using JobPtr = std::shared_ptr<Job>;
+
+std::mutex jobsMutex;
+int nextJob = 1;
+std::map<Hdc, JobPtr>& jobs() {
+  static std::map<Hdc, JobPtr> table;
+  return table;
+}
+
+thread_local std::string lastError;
+
+int fail(std::string reason) {
+  lastError = std::move(reason);
+  return sp::error;
+}
+
+JobPtr jobOf(Hdc dc) {
+  std::lock_guard lock(jobsMutex);
+  const auto it = jobs().find(dc);
+  return it == jobs().end() ? nullptr : it->second;
+}
+
+void forget(Hdc dc) {
+  std::lock_guard lock(jobsMutex);
+  jobs().erase(dc);
+}
+
+// A program of PATH that can be run; empty when there is none.
+std::string findProgram(const std::string& name) {
+  const std::optional<std::string> path = getEnv("PATH");
+  if (!path) return {};
+  std::size_t begin = 0;
+  while (begin <= path->size()) {
+    std::size_t end = path->find(':', begin);
+    if (end == std::string::npos) end = path->size();
+    const std::string folder = path->substr(begin, end - begin);
+    if (!folder.empty()) {
+      const std::string candidate = folder + "/" + name;
+      if (::access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate))
+        return candidate;
+    }
+    begin = end + 1;
+  }
+  return {};
+}
+
+// The file asked for with the save-file dialog; empty when cancelled.
+std::string askFileName(const DocInfo& info, bool pdf) {
+  OpenFileName ofn;
+  ofn.owner = info.owner;
+  ofn.title = "Print to File";
+  ofn.filter = pdf ? "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*|"
+                   : "PostScript Files (*.ps)|*.ps|All Files (*.*)|*.*|";
+  ofn.defaultExt = pdf ? "pdf" : "ps";
+  ofn.flags = ofn::overwritePrompt | ofn::pathMustExist | ofn::hideReadOnly;
+  return getSaveFileName(ofn) ? ofn.file : std::string();
+}
+
+// An absolute Linux path, so that no program reads it as an option or a
+// pipe.
+std::string absolutePath(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(nativePath(name), ec);
+  return ec ? std::string() : p.lexically_normal().string();
+}
+
+// Ghostscript reads "%" in an output file name as a page-number format.
+std::string gsOutputName(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    out.push_back(c);
+    if (c == '%') out.push_back('%');
+  }
+  return out;
+}
+
+DeviceGeometry pageOf(Hdc dc) {
+  DeviceGeometry g;
+  g.width = getDeviceCaps(dc, DeviceCap::HorzRes);
+  g.height = getDeviceCaps(dc, DeviceCap::VertRes);
+  g.pixelsPerInchX = getDeviceCaps(dc, DeviceCap::LogPixelsX);
+  g.pixelsPerInchY = getDeviceCaps(dc, DeviceCap::LogPixelsY);
+  g.physicalWidth = getDeviceCaps(dc, DeviceCap::PhysicalWidth);
+  g.physicalHeight = getDeviceCaps(dc, DeviceCap::PhysicalHeight);
+  g.offsetX = getDeviceCaps(dc, DeviceCap::PhysicalOffsetX);
+  g.offsetY = getDeviceCaps(dc, DeviceCap::PhysicalOffsetY);
+  return g;
+}
+
+void removeQuietly(const std::string& path) {
+  std::error_code ec;
+  if (!path.empty()) std::filesystem::remove(path, ec);
+}
+
+// Runs the converter or the spooler on the written PostScript; false with
+// the reason set when it failed.
+bool deliver(Job& job) {
+  if (job.delivery == Delivery::File) return true;
+  std::vector<std::string> argv;
+  if (job.delivery == Delivery::Pdf)
+    argv = {job.program,
+            "-q",
+            "-dSAFER",
+            "-dBATCH",
+            "-dNOPAUSE",
+            "-dAutoRotatePages=/None",
+            "-sDEVICE=pdfwrite",
+            "-sOutputFile=" + gsOutputName(job.target),
+            job.spool};
+  else
+    argv = {job.program, "-d", job.target, "-t", job.title.empty() ? "document" : job.title,
+            job.spool};
+  Process process;
+  int code = 0;
+  if (!process.start(argv, std::string(), &code)) {
+    lastError = "Could not start " + job.program + ": " + std::strerror(code);
+    return false;
+  }
+  const int exit = process.wait();
+  if (exit == 0) return true;
+  lastError = job.delivery == Delivery::Pdf
+                  ? "Ghostscript could not make the PDF file " + job.target + " (exit code " +
+                        std::to_string(exit) + ")."
+                  : "The print service did not take the job for \"" + job.target +
+                        "\" (lp exit code " + std::to_string(exit) + ").";
+  return false;
+}
+
+}  // namespace
+
+const std::string& printError() { return lastError; }
+
+int startDoc(Hdc dc, const DocInfo& info) {
+  lastError.clear();
+  const std::string printer = printerOfDc(dc);
+  if (printer.empty()) return fail("This device context is no printer's.");
+  if (jobOf(dc)) return fail("A document is already being printed on this device context.");
+  auto job = std::make_shared<Job>();
+  job->printer = printer;
+  job->title = info.name;
+  const bool pdf = isPdfPrinter(printer);
+  const bool toFile = isFilePrinter(printer) || info.printToFile || !info.output.empty();
+  job->delivery = pdf ? Delivery::Pdf : toFile ? Delivery::File : Delivery::Queue;
+  if (job->delivery == Delivery::Pdf) {
+    job->program = findProgram("gs");
+    if (job->program.empty())
+      return fail("The \"PDF file\" printer needs Ghostscript, whose gs program is not installed.");
+  } else if (job->delivery == Delivery::Queue) {
+    job->program = findProgram("lp");
+    if (job->program.empty())
+      return fail("The print service's lp program is not installed: nothing can be sent to \"" +
+                  printer + "\".");
+    job->target = printer;
+  }
+  if (job->delivery != Delivery::Queue) {
+    std::string name = info.output;
+    if (name.empty()) {
+      name = askFileName(info, pdf);
+      if (name.empty()) {
+        lastError = "Printing was cancelled.";
+        return sp::userAbort;
+      }
+    }
+    job->target = absolutePath(name);
+    if (job->target.empty()) return fail("The file name " + name + " cannot be used.");
+  }
+  if (job->delivery == Delivery::File) {
+    job->spool = job->target;
+  } else {
+    int code = 0;
+    job->spool = makeTempFile(tempDirectory(), "yvp", &code);
+    if (job->spool.empty())
+      return fail("No temporary file for the print job: " + std::string(std::strerror(code)));
+  }
+  job->out.open(job->spool, std::ios::binary | std::ios::trunc);
+  if (!job->out) {
+    const int code = errno;
+    if (job->delivery != Delivery::File) removeQuietly(job->spool);
+    return fail("Cannot write " + job->spool + ": " + std::strerror(code));
+  }
+  ps::writeDocumentHeader(job->out, info.name);
+  std::lock_guard lock(jobsMutex);
+  job->id = nextJob++;
+  jobs()[dc] = job;
+  return job->id;
+}
+
+int startPage(Hdc dc) {
+  const JobPtr job = jobOf(dc);
+  if (!job) return fail("No document is being printed on this device context.");
+  if (job->inPage) return fail("A page is already open.");
+  ps::writePageHeader(job->out, job->pages + 1, pageOf(dc));
+  job->inPage = true;
+  return job->out ? 1 : fail("Writing the print job failed.");
+}
+
+int endPage(Hdc dc) {
+  const JobPtr job = jobOf(dc);
+  if (!job || !job->inPage) return fail("No page is open on this device context.");
+  ps::writePageTrailer(job->out);
+  job->inPage = false;
+  ++job->pages;
+  return job->out ? 1 : fail("Writing the print job failed.");
+}
+
+int endDoc(Hdc dc) {
+  const JobPtr job = jobOf(dc);
+  if (!job) return fail("No document is being printed on this device context.");
+  forget(dc);
+  if (job->inPage) {
+    ps::writePageTrailer(job->out);
+    ++job->pages;
+  }
+  ps::writeDocumentTrailer(job->out, job->pages);
+  job->out.close();
+  if (!job->out) {
+    removeQuietly(job->spool);
+    return fail("Writing the print job into " + job->spool + " failed.");
+  }
+  const bool delivered = deliver(*job);
+  if (job->delivery != Delivery::File) removeQuietly(job->spool);
+  if (!delivered) {
+    if (job->delivery == Delivery::Pdf) removeQuietly(job->target);
+    return sp::error;
+  }
+  return 1;
+}
+
+int abortDoc(Hdc dc) {
+  const JobPtr job = jobOf(dc);
+  if (!job) return fail("No document is being printed on this device context.");
+  forget(dc);
+  job->out.close();
+  removeQuietly(job->spool);
+  return 1;
+}
+
+bool inDocument(Hdc dc) { return jobOf(dc) != nullptr; }
+
+bool inPage(Hdc dc) {
+  const JobPtr job = jobOf(dc);
+  return job && job->inPage;
+}
+
+bool stretchDibBits(Hdc dc, int x, int y, int w, int h, const DibInfo& info,
+                    std::span<const std::uint8_t> bits) {
+  if (info.bitCount != 24 || info.width <= 0 || info.height == 0 || info.width > 1'000'000 ||
+      info.height < -1'000'000 || info.height > 1'000'000)
+    return false;
+  const std::uint64_t rows =
+      static_cast<std::uint64_t>(info.height < 0 ? -info.height : info.height);
+  if (bits.size() < dibStride(info.width, 24) * rows) return false;
+  if (const JobPtr job = jobOf(dc)) {
+    if (!job->inPage) return false;
+    ps::writeImage(job->out, x, y, w, h, info.width, static_cast<int>(rows), bits, info.height > 0);
+    return static_cast<bool>(job->out);
+  }
+  if (!printerOfDc(dc).empty()) return false;
+  Surface surface;
+  if (!dibBitsToSurface(info, bits, surface)) return false;
+  const Hbitmap bitmap = bitmapFromSurface(std::make_shared<Surface>(std::move(surface)));
+  const Hdc memory = createCompatibleDc(dc);
+  const Hgdiobj previous = selectObject(memory, bitmap);
+  const bool drawn =
+      stretchBlt(dc, x, y, w, h, memory, 0, 0, info.width, static_cast<int>(rows), rop3::SrcCopy);
+  selectObject(memory, previous);
+  deleteDc(memory);
+  deleteObject(bitmap);
+  return drawn;
+}
+
+}  // namespace pl::print

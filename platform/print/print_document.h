@@ -1,0 +1,63 @@
+#pragma once
+// Print jobs on a printer device context: a document of pages started,
+// drawn and ended on the context, written as PostScript (see postscript.h)
+// and delivered where the printer sends it:
+// - "PostScript file": the PostScript itself, into the job's file;
+// - "PDF file": turned into PDF by Ghostscript's `gs` into the job's file
+//   (the job cannot start without `gs`);
+// - a queue of the print service: handed to `lp` (the job cannot start
+//   without it), or into the job's file when it prints to a file.
+// A file printer, or a job printing to a file, without a file name asks
+// for one with the save-file dialog ("Print to File"). What a page shows
+// are the images stretched onto it; other drawing leaves no trace.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/dib.h"
+#include "platform/window/types.h"
+
+namespace pl::print {
+
+struct DocInfo {
+  std::string name;    // the job's title
+  std::string output;  // a file to print into, or empty
+  bool printToFile = false;
+  Window owner = kNoWindow;  // owner of the file-name dialog
+};
+
+// Results of the job calls: > 0 done; these on failure.
+namespace sp {
+inline constexpr int error = -1;
+inline constexpr int userAbort = -3;  // the file-name dialog was cancelled
+}  // namespace sp
+
+// Starts a document: a job number (> 0), or sp::error (the reason in
+// printError()) or sp::userAbort. Fails on a context that is no printer
+// context or already has a document.
+int startDoc(Hdc dc, const DocInfo& info);
+// A new page; sp::error without a document or inside a page.
+int startPage(Hdc dc);
+int endPage(Hdc dc);
+// Ends the page still open, closes the document and delivers it; sp::error
+// when that failed (nothing is left behind in the job's file then).
+int endDoc(Hdc dc);
+// Drops the document: nothing is delivered and its file is removed.
+int abortDoc(Hdc dc);
+// Whether the context has a document or a page open.
+bool inDocument(Hdc dc);
+bool inPage(Hdc dc);
+
+// Why the last job call on this thread failed.
+const std::string& printError();
+
+// Stretches a 24-bit bottom-up DIB (info.height < 0: top-down) onto
+// (x, y, w, h) of the context. On a printer context inside a page it
+// becomes an image of the page; on any other context it is drawn on its
+// pixels (nearest pixel, copied). False for a bad image or context, or a
+// printer context outside a page.
+bool stretchDibBits(Hdc dc, int x, int y, int w, int h, const DibInfo& info,
+                    std::span<const std::uint8_t> bits);
+
+}  // namespace pl::print

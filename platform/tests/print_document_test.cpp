@@ -1,0 +1,363 @@
+// Print jobs on printer contexts: the PostScript they write (read back with
+// Ghostscript where it is installed), the PDF file printer, the queues
+// through lp, and the order of the job calls.
+#include "platform/print/print_document.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/dialogs/dialog_test.h"
+#include "platform/print/postscript.h"
+#include "platform/print/printer_dc.h"
+#include "platform/system.h"
+#include "platform/tests/gdi_test_support.h"
+#include "platform/tests/print_service_fixture.h"
+#include "platform/window/test.h"
+
+namespace {
+
+using pl::print::DeviceMode;
+using pl::print::DocInfo;
+namespace sp = pl::print::sp;
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The byte stream RunLengthDecode gives back.
+std::string runLengthDecode(const std::string& coded, bool& ended) {
+  std::string out;
+  ended = false;
+  for (std::size_t i = 0; i < coded.size();) {
+    const int n = static_cast<unsigned char>(coded[i++]);
+    if (n == 128) {
+      ended = i == coded.size();
+      break;
+    }
+    if (n < 128) {
+      out.append(coded, i, n + 1);
+      i += n + 1;
+    } else {
+      out.append(257 - n, coded[i++]);
+    }
+  }
+  return out;
+}
+
+std::string ascii85(const std::string& bytes) {
+  std::ostringstream out;
+  pl::print::ps::Ascii85Encoder e(out);
+  e.put(bytes);
+  e.finish();
+  return out.str();
+}
+
+TEST(PostScriptCoding, RunLengthGivesTheBytesBackAndStaysSmallForRuns) {
+  std::string mixed;
+  for (int i = 0; i < 700; ++i) mixed.push_back(static_cast<char>((i * 37) % 11 < 5 ? 7 : i));
+  struct Case {
+    std::string bytes;
+    std::size_t maxCoded;
+  };
+  const Case cases[] = {
+      {"", 1},
+      {"x", 3},
+      {std::string(300, '\xff'), 7},
+      {"abababababab", 14},
+      {std::string(129, 'a') + "b" + std::string(2, 'c'), 8},
+      {mixed, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    std::string coded;
+    pl::print::ps::RunLengthEncoder e(coded);
+    // In uneven pieces, as rows come.
+    for (std::size_t at = 0; at < c.bytes.size(); at += 7)
+      e.put({reinterpret_cast<const std::uint8_t*>(c.bytes.data()) + at,
+             std::min<std::size_t>(7, c.bytes.size() - at)});
+    e.finish();
+    bool ended = false;
+    EXPECT_EQ(runLengthDecode(coded, ended), c.bytes);
+    EXPECT_TRUE(ended);
+    EXPECT_LE(coded.size(), c.maxCoded);
+  }
+}
+
+TEST(PostScriptCoding, Ascii85GroupsZerosAndEnds) {
+  EXPECT_EQ(ascii85("Man "), "9jqo^~>\n");
+  EXPECT_EQ(ascii85(std::string(4, '\0')), "z~>\n");
+  EXPECT_EQ(ascii85("a"), "@/~>\n");
+  EXPECT_EQ(ascii85(std::string("ab\0\0\0\0c", 7)), "@:B3:!!$L~>\n");
+  // Long data: lines of at most 75 characters, none starting with "%".
+  std::string bytes;
+  for (int i = 0; i < 4000; ++i) bytes.push_back(static_cast<char>(i * 131 + 7));
+  std::istringstream lines(ascii85(bytes));
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_LE(line.size(), 76u);
+    EXPECT_NE(line.front(), '%');
+  }
+  EXPECT_GT(count, 60);
+}
+
+TEST(PostScriptCoding, NumbersIgnoreTheLocale) {
+  EXPECT_EQ(pl::print::ps::number(841.8898), "841.8898");
+  EXPECT_EQ(pl::print::ps::number(0.12), "0.12");
+  EXPECT_EQ(pl::print::ps::number(-72.0), "-72");
+  EXPECT_EQ(pl::print::ps::number(-0.00001), "0");
+}
+
+// PATH for one test, restored afterwards.
+class PathFor {
+ public:
+  explicit PathFor(const std::string& value) : old_(pl::getEnv("PATH")) {
+    pl::setEnv("PATH", value);
+  }
+  ~PathFor() {
+    if (old_)
+      pl::setEnv("PATH", *old_);
+    else
+      pl::unsetEnv("PATH");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+bool haveGhostscript() {
+  pl::Process p;
+  if (!p.start({"gs", "-q", "-dNODISPLAY", "-dBATCH", "-dNOPAUSE", "-c", "quit"})) return false;
+  return p.wait() == 0;
+}
+
+// Ghostscript's picture of a PostScript or PDF file at the given resolution.
+bool rasterise(const std::string& file, int dpi, const std::string& png) {
+  pl::Process p;
+  if (!p.start({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m",
+                "-r" + std::to_string(dpi), "-sOutputFile=" + png, file}))
+    return false;
+  return p.wait() == 0;
+}
+
+DocInfo doc(const std::string& name, const std::string& output = "") {
+  DocInfo d;
+  d.name = name;
+  d.output = output;
+  return d;
+}
+
+DeviceMode smallPage(const char* paper, int orientation) {
+  DeviceMode m;
+  std::strncpy(m.paperName, paper, sizeof m.paperName - 1);
+  m.orientation = orientation;
+  m.resolution = 72;
+  return m;
+}
+
+// A 4 x 2 picture, bottom row first: red, green, blue, white; black,
+// yellow, cyan, magenta on top.
+std::vector<std::uint8_t> testPicture() {
+  const pl::Pixel colours[] = {0xff0000, 0x00ff00, 0x0000ff, 0xffffff,
+                               0x000000, 0xffff00, 0x00ffff, 0xff00ff};
+  std::vector<std::uint8_t> bits;
+  for (pl::Pixel c : colours) {
+    bits.push_back(static_cast<std::uint8_t>(c));
+    bits.push_back(static_cast<std::uint8_t>(c >> 8));
+    bits.push_back(static_cast<std::uint8_t>(c >> 16));
+  }
+  return bits;
+}
+
+// One page with the picture stretched onto (40, 60, 160 x 80) pixels.
+int printTestPage(const std::string& printer, const DeviceMode& mode, const DocInfo& info) {
+  const pl::Hdc dc = pl::print::createPrinterDc(printer, &mode);
+  if (dc == 0) return sp::error;
+  int result = pl::print::startDoc(dc, info);
+  if (result > 0) {
+    EXPECT_GT(pl::print::startPage(dc), 0);
+    const std::vector<std::uint8_t> bits = testPicture();
+    EXPECT_TRUE(pl::print::stretchDibBits(dc, 40, 60, 160, 80, {4, 2, 24, {}}, bits));
+    EXPECT_GT(pl::print::endPage(dc), 0);
+    result = pl::print::endDoc(dc);
+  }
+  pl::deleteDc(dc);
+  return result;
+}
+
+class PrintJob : public pltest::PrintService {
+ protected:
+  void TearDown() override {
+    pl::test::resetDialogs();
+    pltest::PrintService::TearDown();
+  }
+};
+
+TEST_F(PrintJob, APostScriptPageReadBackShowsThePictureWhereItWasDrawn) {
+  if (!haveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+  struct Case {
+    int orientation;
+    int width, height;  // A6 at 72 dpi
+  };
+  for (const Case c : {Case{1, 297, 420}, Case{2, 420, 297}}) {
+    SCOPED_TRACE(c.orientation);
+    const std::string ps = dir / "page.ps", png = dir / "page.png";
+    ASSERT_GT(
+        printTestPage("PostScript file", smallPage("A6", c.orientation), doc("Test page", ps)), 0)
+        << pl::print::printError();
+    const std::string text = slurp(ps);
+    EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n%%Title: (Test page)\n", 0), 0u);
+    EXPECT_NE(text.find("%%Pages: 1\n%%EOF\n"), std::string::npos);
+    ASSERT_TRUE(rasterise(ps, 72, png));
+    pl::Surface page;
+    ASSERT_TRUE(pl::test::readPng(png, page));
+    EXPECT_EQ(page.width(), c.width);
+    EXPECT_EQ(page.height(), c.height);
+    // Each source pixel covers 40 x 40 page pixels; the top row of the
+    // picture is the last one given.
+    struct At {
+      int x, y;
+      pl::Pixel colour;
+    };
+    const At at[] = {{60, 80, 0x000000},   {100, 80, 0xffff00},  {140, 80, 0x00ffff},
+                     {180, 80, 0xff00ff},  {60, 120, 0xff0000},  {100, 120, 0x00ff00},
+                     {140, 120, 0x0000ff}, {180, 120, 0xffffff}, {20, 20, 0xffffff},
+                     {220, 150, 0xffffff}};
+    for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+  }
+}
+
+TEST_F(PrintJob, ThePdfFilePrinterWritesAPdfThroughGhostscript) {
+  if (!haveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+  // A name with a percent sign, which Ghostscript must not take as a format.
+  const std::string pdf = dir / "view 100%.pdf", png = dir / "pdf.png";
+  ASSERT_GT(printTestPage("PDF file", smallPage("A6", 1), doc("PDF", pdf)), 0)
+      << pl::print::printError();
+  EXPECT_EQ(slurp(pdf).rfind("%PDF-", 0), 0u);
+  ASSERT_TRUE(rasterise(pdf, 72, png));
+  pl::Surface page;
+  ASSERT_TRUE(pl::test::readPng(png, page));
+  EXPECT_EQ(page.pixel(100, 120), 0x00ff00u);
+  EXPECT_EQ(page.pixel(20, 20), 0xffffffu);
+}
+
+TEST_F(PrintJob, WithoutTheirProgramsPdfAndQueuesDoNotStart) {
+  dir.write("ppd/Office.ppd",
+            "*PPD-Adobe: \"4.3\"\n*DefaultPageSize: A4\n*PaperDimension A4/A4: \"595 842\"\n");
+  PathFor path(dir / "ppd");
+  struct Case {
+    const char* printer;
+    const char* says;
+  };
+  for (const Case c : {Case{"PDF file", "Ghostscript"}, Case{"Office", "lp program"}}) {
+    SCOPED_TRACE(c.printer);
+    const std::string out = dir / "out.pdf";
+    const DeviceMode mode = smallPage("A4", 1);
+    const pl::Hdc dc = pl::print::createPrinterDc(c.printer, &mode);
+    ASSERT_NE(dc, 0u);
+    EXPECT_EQ(pl::print::startDoc(dc, doc("Job", c.printer == std::string("Office") ? "" : out)),
+              sp::error);
+    EXPECT_NE(pl::print::printError().find(c.says), std::string::npos) << pl::print::printError();
+    EXPECT_FALSE(pl::print::inDocument(dc));
+    EXPECT_FALSE(std::filesystem::exists(out));
+    pl::deleteDc(dc);
+  }
+}
+
+TEST_F(PrintJob, AQueueGetsThePostScriptThroughLp) {
+  dir.write("ppd/Office.ppd",
+            "*PPD-Adobe: \"4.3\"\n*DefaultResolution: 72dpi\n*DefaultPageSize: A4\n"
+            "*PaperDimension A4/A4: \"595 842\"\n");
+  // A stand-in lp that keeps its arguments and a copy of the file.
+  const std::string bin = dir / "bin";
+  std::filesystem::create_directories(bin);
+  dir.write("bin/lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + (dir / "args") +
+                          "'\nwhile [ $# -gt 1 ]; do shift; done\nexec /bin/cp \"$1\" '" +
+                          (dir / "spooled.ps") + "'\n");
+  ::chmod((bin + "/lp").c_str(), 0755);
+  PathFor path(bin);
+  DeviceMode mode;
+  ASSERT_GT(printTestPage("Office", mode, doc("Vuzo3D printing")), 0) << pl::print::printError();
+  std::istringstream args(slurp(dir / "args"));
+  std::vector<std::string> argv;
+  for (std::string a; std::getline(args, a);) argv.push_back(a);
+  ASSERT_EQ(argv.size(), 5u);
+  EXPECT_EQ(argv[0], "-d");
+  EXPECT_EQ(argv[1], "Office");
+  EXPECT_EQ(argv[2], "-t");
+  EXPECT_EQ(argv[3], "Vuzo3D printing");
+  EXPECT_FALSE(std::filesystem::exists(argv[4])) << "the spooled file is removed";
+  const std::string spooled = slurp(dir / "spooled.ps");
+  EXPECT_EQ(spooled.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  EXPECT_NE(spooled.find("<< /PageSize [595 842] >> setpagedevice"), std::string::npos);
+  EXPECT_NE(spooled.find("%%Pages: 1\n"), std::string::npos);
+}
+
+TEST_F(PrintJob, JobCallsOutOfOrderFailAndLeaveNothing) {
+  const DeviceMode mode = smallPage("A6", 1);
+  const pl::Hdc dc = pl::print::createPrinterDc("PostScript file", &mode);
+  ASSERT_NE(dc, 0u);
+  const std::vector<std::uint8_t> bits = testPicture();
+  EXPECT_EQ(pl::print::startPage(dc), sp::error);
+  EXPECT_EQ(pl::print::endPage(dc), sp::error);
+  EXPECT_EQ(pl::print::endDoc(dc), sp::error);
+  EXPECT_FALSE(pl::print::stretchDibBits(dc, 0, 0, 10, 10, {4, 2, 24, {}}, bits));
+  const std::string ps = dir / "a.ps";
+  ASSERT_GT(pl::print::startDoc(dc, doc("A", ps)), 0);
+  EXPECT_EQ(pl::print::startDoc(dc, doc("B", ps)), sp::error);
+  EXPECT_FALSE(pl::print::stretchDibBits(dc, 0, 0, 10, 10, {4, 2, 24, {}}, bits));
+  ASSERT_GT(pl::print::startPage(dc), 0);
+  EXPECT_EQ(pl::print::startPage(dc), sp::error);
+  // Images that are not whole 24-bit pictures are refused.
+  EXPECT_FALSE(pl::print::stretchDibBits(dc, 0, 0, 10, 10, {4, 3, 24, {}}, bits));
+  EXPECT_FALSE(pl::print::stretchDibBits(dc, 0, 0, 10, 10, {4, 2, 8, {}}, bits));
+  EXPECT_FALSE(pl::print::stretchDibBits(dc, 0, 0, 10, 10, {0, 2, 24, {}}, bits));
+  // Aborted: the file goes.
+  EXPECT_GT(pl::print::abortDoc(dc), 0);
+  EXPECT_FALSE(std::filesystem::exists(ps));
+  // A document ended inside its page ends the page.
+  ASSERT_GT(pl::print::startDoc(dc, doc("C", ps)), 0);
+  ASSERT_GT(pl::print::startPage(dc), 0);
+  EXPECT_GT(pl::print::endDoc(dc), 0);
+  EXPECT_NE(slurp(ps).find("showpage\n%%PageTrailer\n%%Trailer\n%%Pages: 1\n"), std::string::npos);
+  pl::deleteDc(dc);
+  // Not a printer's context; a file that cannot be written.
+  pl::testing_support::Canvas canvas(4, 4);
+  EXPECT_EQ(pl::print::startDoc(canvas.dc, doc("D", ps)), sp::error);
+  const pl::Hdc again = pl::print::createPrinterDc("PostScript file", &mode);
+  EXPECT_EQ(pl::print::startDoc(again, doc("E", dir / "no/such/folder/e.ps")), sp::error);
+  EXPECT_NE(pl::print::printError().find("Cannot write"), std::string::npos);
+  pl::deleteDc(again);
+}
+
+TEST_F(PrintJob, AFilePrinterAsksForItsFileAndACancelStartsNothing) {
+  const DeviceMode mode = smallPage("A6", 1);
+  const pl::Hdc dc = pl::print::createPrinterDc("PostScript file", &mode);
+  pl::test::answerDialogButton(2);
+  EXPECT_EQ(pl::print::startDoc(dc, doc("Job")), sp::userAbort);
+  EXPECT_FALSE(pl::print::inDocument(dc));
+  pl::test::answerFileDialog(dir / "asked");
+  ASSERT_GT(pl::print::startDoc(dc, doc("Job")), 0);
+  EXPECT_GT(pl::print::endDoc(dc), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "asked.ps"));
+  ASSERT_EQ(pl::test::shownDialogs().size(), 2u);
+  EXPECT_EQ(pl::test::shownDialogs()[0].title, "Print to File");
+  pl::deleteDc(dc);
+}
+
+TEST(PrintImages, OnAnyOtherContextThePictureIsDrawnOnItsPixels) {
+  pl::testing_support::Canvas canvas(8, 4, 0x808080);
+  const std::vector<std::uint8_t> bits = testPicture();
+  ASSERT_TRUE(pl::print::stretchDibBits(canvas.dc, 0, 0, 8, 4, {4, 2, 24, {}}, bits));
+  EXPECT_EQ(canvas.at(0, 0), 0x000000u);
+  EXPECT_EQ(canvas.at(2, 1), 0xffff00u);
+  EXPECT_EQ(canvas.at(0, 3), 0xff0000u);
+  EXPECT_EQ(canvas.at(7, 3), 0xffffffu);
+}
+
+}  // namespace
