@@ -1,10 +1,11 @@
 // Symbol > Unpack Symbol in the running program, headless: a numbered text
-// placed at a typed point; the unpack dialog is confirmed as it stands, the
-// text is clicked and the right button ends the command. The text is gone,
+// placed at a typed point; the unpack dialog is confirmed as it stands and
+// the text is clicked; with no symbol left to pick the command ends. The text is gone,
 // its strokes stand as lines (checked against a reference picture), and
 // Edit > Undo gives the text back without them.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 #include "console/drawing_counts.h"
@@ -40,7 +41,6 @@ constexpr auto pointerWaits = frametest::pointerWaitsAlone;
 
 constexpr int kUnpackSymbol = 479, kEditUndo = 186, kExitCommand = 185;
 constexpr int kTypedEntryWord = 24;
-constexpr int kRightButton = 2;
 constexpr int kStart[2] = {80, 120};
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -74,8 +74,11 @@ void unpack() {
   yv::test::postMenuCommand(kUnpackSymbol);
 }
 
-void pickText() { yv::test::clickInDrawingWindow(kStart[0], kStart[1] - 1); }
-void endCommand() { yv::test::clickInDrawingWindow(300, 200, kRightButton); }
+void pickText() {
+  report("picking", counts());
+  yv::test::clickInDrawingWindow(kStart[0], kStart[1] - 1);
+}
+
 
 bool unpacked() { return live(yv::kSymbolClass) == 0 && idle(); }
 
@@ -96,8 +99,8 @@ void leave() {
 
 void unpackRun() {
   static constexpr Stage kStages[] = {
-      {always, placeCounter},     {placed, unpack},   {pointerWaits, pickText},
-      {pointerWaits, endCommand}, {unpacked, undo},   {restored, leave},
+      {always, placeCounter}, {placed, unpack}, {pointerWaits, pickText},
+      {unpacked, undo},       {restored, leave},
   };
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
@@ -107,6 +110,7 @@ class SymbolUnpackRun : public frametest::ProgramRunBase {};
 TEST_F(SymbolUnpackRun, AClickedTextBecomesLinesAndUndoGivesItBack) {
   EXPECT_EXIT(run({"yorvane"}, unpackRun), ExitedWithCode(0), "");
   const auto r = reported();
+  for (const auto& [key, value] : r) std::cout << key << "=" << value << "\n";
   ASSERT_TRUE(r.count("placed")) << "the counter did not place its text";
   ASSERT_TRUE(r.count("unpacked")) << "the unpacking did not end";
   ASSERT_TRUE(r.count("undone")) << "the undo did not give the text back";

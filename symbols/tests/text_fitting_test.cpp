@@ -15,6 +15,7 @@
 #include "database/symbol_record.h"
 #include "display/entity_drawing.h"
 #include "symbols/symbol_text_queries.h"
+#include "symbols/symbol_unpack.h"
 #include "symbols/tests/text_gap_fixture.h"
 
 using namespace yv;
@@ -61,6 +62,41 @@ TEST_F(TextFitting, TheWidthBecomesTheDistanceOfTheTwoPoints) {
       Draw_Symbol_Entity(n, 0);
       EXPECT_NEAR(ratioOf(n), c.ratio * distance / natural, 1e-6) << "pass " << pass;
       EXPECT_NEAR(widthOf(n), distance, 1e-6) << "pass " << pass;
+    }
+  }
+}
+
+// What is drawn lies between the two points: unpacked, every stroke of the
+// fitted text stands between them along their line.
+TEST_F(TextFitting, TheStrokesStandBetweenThePoints) {
+  const struct {
+    double x1, y1, x2, y2;
+  } cases[] = {{10, 20, 30, 20}, {100, 180, 300, 140}, {0, 0, 0, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+    Set_Text_Params(Text_Settings.newTextFont, 0, 0, 0, 1.0, 0.0, 3.5, 1.0, 0.0, 0.0);
+    const int n = addText("1", 500, 500);
+    Load_Symbol(n);
+    Current.symbol.rec.w[symbol::kTie1] = makePoint(c.x1, c.y1);
+    Current.symbol.rec.w[symbol::kTie2] = makePoint(c.x2, c.y2);
+    Put_Symbol(n);
+    Draw_Symbol_Entity(n, 0);
+    const int linesBefore = Drawing_Counts.highest(kLineClass);
+    int mode = symbol_unpack::kLines;
+    Unpack_Symbol(n, mode);
+    ASSERT_GT(Drawing_Counts.highest(kLineClass), linesBefore);
+    const double L = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
+    const double ux = (c.x2 - c.x1) / L, uy = (c.y2 - c.y1) / L;
+    for (int k = linesBefore + 1; k <= Drawing_Counts.highest(kLineClass); ++k) {
+      int p1 = 0, p2 = 0;
+      Get_Line_Points(k, p1, p2);
+      for (const int p : {std::abs(p1), p2}) {
+        double x, y, z;
+        Get_Point_Xyz(p, x, y, z);
+        const double along = (x - c.x1) * ux + (y - c.y1) * uy;
+        EXPECT_GE(along, -0.01) << x << "," << y;
+        EXPECT_LE(along, L + 0.01) << x << "," << y;
+      }
     }
   }
 }
