@@ -45,7 +45,7 @@ constexpr int kCurrentAttributes = -1, kKeepAttributes = 0;
 constexpr int kCancelKinds = 2, kAnswerSkip = 2, kAnswerEnd = 3;
 // The entries the dialog offers: entries 14 and 16 only frame the
 // justification list of entry 15.
-constexpr bool kOffered[kEntries + 1] = {false, true, true, true, true, true, true, true,
+constexpr bool kOffered[kEntries + 1] = {false, true, true, true, true, true, true,  true,
                                          true,  true, true, true, true, true, false, true,
                                          false, true, true, true, true, true, true};
 
@@ -243,8 +243,7 @@ bool changeText(int n, const Symbol_Changes& c) {
     now = c.modelText;
   } else {
     int count = 0;
-    Map_Character_Range(now, static_cast<int>(now.size()), count,
-                        c.on[kMapBackward] ? 1 : 0);
+    Map_Character_Range(now, static_cast<int>(now.size()), count, c.on[kMapBackward] ? 1 : 0);
     if (count == 0) return false;
   }
   if (now.size() > static_cast<std::size_t>(kLongestText)) now.resize(kLongestText);

@@ -39,13 +39,13 @@ struct Symbol_Changes {
   // The mirror: negate the height, the width ratio, mirror the
   // justification, negate the slant.
   bool negateHeight = false, negateRatio = true, mirrorJustification = true, negateSlant = false;
-  int justification = -1;  // 0-8, or -1 unchanged
-  bool renameFiles = false;   // entry 2's second choice: the files are renamed instead
-  double width = 0.0;         // entry 7: the width the symbols are given (0: asked per symbol)
-  int unpackMode = 2;         // entry 17: 1 strokes as drawn, 2 straight lines
-  std::string modelText;      // entry 18: the text and font of the model symbol
+  int justification = -1;    // 0-8, or -1 unchanged
+  bool renameFiles = false;  // entry 2's second choice: the files are renamed instead
+  double width = 0.0;        // entry 7: the width the symbols are given (0: asked per symbol)
+  int unpackMode = 2;        // entry 17: 1 strokes as drawn, 2 straight lines
+  std::string modelText;     // entry 18: the text and font of the model symbol
   int modelFont = 0;
-  int copies = 1;             // entry 19: the copies of each symbol
+  int copies = 1;  // entry 19: the copies of each symbol
   double displacement[3] = {0.0, 0.0, 0.0};
   // Entry 22: every symbol of a selection; with a model only those that
   // share its font (and, modelShare 1, its text).

@@ -42,7 +42,7 @@ struct Move_Plan {
   bool rotate = false;  // turned by dragging after it is placed
   bool rotateOnly = false;
   bool rotateThenMove = false;
-  bool dragCopies = false;   // every point given receives a copy
+  bool dragCopies = false;  // every point given receives a copy
   int pickKind = kPickOrdinary;
   double step = 0.0;  // the angle step, 0 none
   double offset[3] = {0.0, 0.0, 0.0};
@@ -192,8 +192,7 @@ bool Move_Symbols_Built(int subItem, int kind, int option) {
   if (kind != kOrdinaryKind) return false;
   if (subItem == kOneSymbol) return true;
   return placementOption(option) || option == kRotate || option == kMoveRotate ||
-         option == kRotateMove || option == kCopyDrag || option == kBlanking ||
-         option == kPickMode;
+         option == kRotateMove || option == kCopyDrag || option == kBlanking || option == kPickMode;
 }
 
 void Move_Symbols_Command(int subItem, int kind) {

@@ -53,8 +53,7 @@ void Show_Symbol_Command() {
   for (;;) {
     Prompt_Message(kPickMessage);
     int choice = 0, kind = 0;
-    Screen_Menu_Pick(choice, kind, yv::text_input::kFirstPaletteList + Text_Settings.fontNumber,
-                     0);
+    Screen_Menu_Pick(choice, kind, yv::text_input::kFirstPaletteList + Text_Settings.fontNumber, 0);
     if (kind != kPicked || choice < 1) break;
     double width = 0, height = 0;
     Panel_Symbol_Extent(choice, width, height);

@@ -59,7 +59,9 @@ TEST_F(SymbolFileDialogs, CodesPackWithTheFirstCharacterLowest) {
 TEST_F(SymbolFileDialogs, TheDialogGivesTheFilesCodesAndARoundedCount) {
   const struct {
     int count, control, code1Expected, countAfter;
-  } cases[] = {{20, kControlOk, 1, 32}, {0, kControlOk, 1, 0}, {100, kControlOk, 1, 16},
+  } cases[] = {{20, kControlOk, 1, 32},
+               {0, kControlOk, 1, 0},
+               {100, kControlOk, 1, 16},
                {20, kControlCancel, 0, 20}};
   for (const auto& c : cases) {
     Symbol_File_Image.header1 = Pack_Header_Code("ABCD");

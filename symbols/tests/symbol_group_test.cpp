@@ -151,7 +151,7 @@ TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
       {symbol_group::kMove, 2, symbol_move::kCopyDrag, true},
       {symbol_group::kMove, 2, symbol_move::kBlanking, true},
       {symbol_group::kMove, 2, symbol_move::kSymbol, true},
-      {symbol_group::kMove, 99, 0, false},                      // bitmaps: not yet
+      {symbol_group::kMove, 99, 0, false},  // bitmaps: not yet
       {symbol_group::kChange, symbol_change::kChangeOne, 0, true},
       {symbol_group::kChange, symbol_change::kPartialGlobal, 0, true},
       {symbol_group::kChange, symbol_change::kUnpackOnly, 0, true},

@@ -42,8 +42,9 @@ TEST_F(TextFitting, TheWidthBecomesTheDistanceOfTheTwoPoints) {
   const struct {
     double x1, y1, x2, y2;
     double ratio, cosine, sine;  // the text's own before it is fitted
-  } cases[] = {{10, 20, 30, 20, 1, 1, 0}, {10, 20, 10, 25, 1, 1, 0}, {0, 0, 3, 4, 1, 1, 0},
-               {50, 50, 20, 10, 1, 1, 0}, {10, 20, 10, 25, 4, 1, 0}, {10, 20, 30, 20, 1, 0, 1},
+  } cases[] = {{10, 20, 30, 20, 1, 1, 0},       {10, 20, 10, 25, 1, 1, 0},
+               {0, 0, 3, 4, 1, 1, 0},           {50, 50, 20, 10, 1, 1, 0},
+               {10, 20, 10, 25, 4, 1, 0},       {10, 20, 30, 20, 1, 0, 1},
                {10, 20, 30, 20, 0.5, 0.6, 0.8}, {10, 20, 10, 60, 3, 0.6, -0.8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
