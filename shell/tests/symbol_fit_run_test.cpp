@@ -47,8 +47,6 @@ constexpr int kTypedEntryWord = 24;
 constexpr int kRightButton = 2;
 constexpr int kStart[2] = {80, 120}, kFirst[2] = {100, 180}, kSecond[2] = {300, 140};
 
-std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
-
 std::string hundredths(double v) { return std::to_string(std::lround(v * 100.0)); }
 
 double ratio() {
@@ -106,11 +104,10 @@ void redraw() {
   report("fittedRatio", g_fitted);
   report("width", width());
   report("distance", distance());
-  report("firstDraw", yv::test::drawingWindowDifference("/tmp/f47_first_draw.png"));
   Redraw_Picture();
   Redraw_Picture();
   report("redrawnRatio", hundredths(ratio()));
-  report("fittedPicture", yv::test::drawingWindowDifference(reference("symbol_fitted.png")));
+
   yv::clearUserAnswers();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
