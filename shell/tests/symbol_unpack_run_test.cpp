@@ -15,7 +15,6 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
-#include "display/entity_drawing.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -43,7 +42,6 @@ constexpr auto pointerWaits = frametest::pointerWaitsAlone;
 constexpr int kUnpackSymbol = 479, kEditUndo = 186, kExitCommand = 185;
 constexpr int kTypedEntryWord = 24;
 constexpr int kStart[2] = {80, 120};
-constexpr double kShownHeight = 60.0;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -69,19 +67,17 @@ std::string counts() {
 
 void placeCounter() { frametest::placeNumericCounterAt(kStart); }
 
-// The text is made large enough that its strokes show in the picture.
 void unpack() {
   Drawing_Counts.stateWord(kTypedEntryWord) = 0;
   report("placed", counts());
-  Load_Symbol(1);
-  Current.symbol.rec.setDbl(yv::symbol::kHeight, kShownHeight);
-  Put_Symbol(1);
-  Redraw_Picture();
   yv::test::clickInDialog(kDlgOkId);  // the unpack dialog as it stands
   yv::test::postMenuCommand(kUnpackSymbol);
 }
 
-void pickText() { yv::test::clickInDrawingWindow(kStart[0] + 10, kStart[1] - 30); }
+void pickText() {
+  report("picking", counts());
+  yv::test::clickInDrawingWindow(kStart[0], kStart[1] - 1);
+}
 
 bool unpacked() { return live(yv::kSymbolClass) == 0 && idle(); }
 
