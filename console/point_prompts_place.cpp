@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "base/pending.h"
 #include "console/point_input.h"
 #include "console/point_prompts.h"
 #include "console/prompt_line.h"
@@ -16,12 +15,15 @@
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 #include "graphics/point_wrappers.h"
+#include "symbols/symbol_text_queries.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
 constexpr int kCancelled = 3, kFailed = 8;
 constexpr int kLinePrompt = 424, kCirclePrompt = 406;
 constexpr int kSidePrompt = 388, kSideAfterHandBack = 1241;
+constexpr int kSymbolPrompt = 3658, kAnySymbol = 7, kLeftButton = 1;
 // Reference kinds by |mode| mod 10; a line is 1, or 11 from its middle.
 constexpr int kFreeLine = 1, kMidLine = 11, kCircle = 2, kSymbol = 3;
 
@@ -69,6 +71,31 @@ bool circleReference(Reference& r) {
   return true;
 }
 
+// A symbol is picked; the position lies beyond the end of its text by the
+// offset along and across its direction, and takes that direction. The
+// caller's text settings are kept: measuring makes the symbol's current.
+bool symbolReference(double along, double across, double up, int& number, double& x, double& y,
+                     double& z, double& cos, double& sin) {
+  Prompt_Message(kSymbolPrompt);
+  int n = 0, key = 0, confirmed = 0;
+  double px = 0, py = 0, pz = 0;
+  Pick_Symbol(n, px, py, pz, key, confirmed, kAnySymbol);
+  if (key != kLeftButton || n < 1) return false;
+  const Text_Settings_Record kept = Text_Settings;
+  double width = 0, height = 0, sx = 0, sy = 0, sz = 0;
+  Symbol_Text_Extent(n, 0, width, height, sx, sy, sz);
+  const double c = Text_Settings.cosine, s = Text_Settings.sine;
+  Text_Settings = kept;
+  const double d = width + along;
+  x = sx + d * c - across * s;
+  y = sy + d * s + across * c;
+  z = sz + up;
+  cos = c;
+  sin = s;
+  number = n;
+  return true;
+}
+
 }  // namespace
 
 void Place_By_Reference(int& mode, int& number, double& x, double& y, double& z, double& cos,
@@ -97,10 +124,12 @@ void Place_By_Reference(int& mode, int& number, double& x, double& y, double& z,
   }
   Reference r;
   if (k == kSymbol) {
-    // The symbol's angle and text length come from the symbol services,
-    // which are not built: the placement fails.
-    YV_PENDING();
-    status = kFailed;
+    int n = 0;
+    if (!symbolReference(along, across, up, n, x, y, z, cos, sin)) {
+      status = kFailed;
+      return;
+    }
+    status = 0;
     return;
   }
   const bool found =

@@ -15,6 +15,7 @@
 #include "database/file_name_forms.h"
 #include "database/pick_deletion.h"
 #include "database/text_shortening.h"
+#include "display/entity_drawing.h"
 #include "graphics/line_type_choice.h"
 #include "gui/command_path.h"
 #include "links/bitmap_symbols.h"
@@ -27,6 +28,7 @@
 #include "symbols/symbol_move.h"
 #include "symbols/symbol_options.h"
 #include "symbols/symbol_selection.h"
+#include "symbols/symbol_view.h"
 #include "symbols/text_commands.h"
 #include "symbols/text_defaults.h"
 #include "symbols/text_editing.h"
@@ -86,6 +88,12 @@ bool checksLayer(int item) {
   return item == kAddString || item == kChange || item == kAlternateFile;
 }
 
+// The symbols of the current file viewed; the picture comes back after.
+void viewSymbols() {
+  Show_Symbol_Command();
+  Redraw_Picture();
+}
+
 // After a file is loaded or chosen: add a symbol string, view or create
 // symbols, or set the defaults.
 void followUpChoice() {
@@ -99,7 +107,7 @@ void followUpChoice() {
       Text_Command(yv::text_command::kPalette);
       Select_Symbol_File(0);
       break;
-    case kViewChoice: Show_Command_Not_Available("Symbol", 12); break;
+    case kViewChoice: viewSymbols(); break;
     case kCreateChoice: Show_Command_Not_Available("Symbol", 10); break;
     case kDefaultsChoice: {
       int button = 0;
@@ -173,6 +181,7 @@ void runItem(int item, int& mode) {
       break;
     }
     case kLoadFile: loadFile(mode); break;
+    case kViewSymbols: viewSymbols(); break;
     default: break;
   }
 }
@@ -199,7 +208,8 @@ bool Symbol_Command_Built(int item, int mode) {
     case kLineType:
     case kPen:
     case kAlternateFile:
-    case kTextDefaults: return true;
+    case kTextDefaults:
+    case kViewSymbols: return true;
     case kLoadFile:
       return mode == kLoadAndChoose || mode == kDimensionFont || mode == kStandardFont;
     default: return false;

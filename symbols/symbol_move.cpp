@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "commands/move_copy.h"
 #include "console/locator_point.h"
+#include "console/point_input.h"
 #include "console/point_prompts.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -13,9 +15,12 @@
 #include "database/entity_picking.h"
 #include "database/journal.h"
 #include "database/packed_pairs.h"
+#include "display/entity_drawing.h"
 #include "gui/command_path.h"
+#include "symbols/symbol_strings.h"
 #include "symbols/symbol_text_queries.h"
 #include "symbols/text_commands.h"
+#include "symbols/text_frames.h"
 #include "symbols/text_input.h"
 #include "symbols/text_settings.h"
 
@@ -25,7 +30,8 @@ Symbol_Move_State Symbol_Move_Settings;
 
 namespace {
 
-constexpr int kPickOrdinary = 5;
+constexpr int kPickOrdinary = 5, kPickModeKind = 2, kAnyKind = 7;
+constexpr double kLeastMargin = 0.1, kMostMargin = 10.0;
 constexpr int kPlacementFailed = 8;
 constexpr int kMoveOnly = 1, kRotationFollows = 2;
 constexpr double kKeepAngles = -1e19;
@@ -36,6 +42,8 @@ struct Move_Plan {
   bool rotate = false;  // turned by dragging after it is placed
   bool rotateOnly = false;
   bool rotateThenMove = false;
+  bool dragCopies = false;  // every point given receives a copy
+  int pickKind = kPickOrdinary;
   double step = 0.0;  // the angle step, 0 none
   double offset[3] = {0.0, 0.0, 0.0};
 };
@@ -72,12 +80,41 @@ bool askStep(Move_Plan& plan) {
   return true;
 }
 
-// The plan of the preset option; false ends the command.
+// Option 10: the text blanking switched over; switched on, its margin
+// factor is asked (a cancel leaves the factor).
+void toggleBlanking() {
+  Text_Gap_Settings_Record& g = Text_Gap_Settings;
+  g.option = g.option != 0 ? 0 : 1;
+  if (g.option == 0) return;
+  double factor = g.factor;
+  int status = 0;
+  Ask_Real(kMarginMessage, g.factor, factor, kLeastMargin, kMostMargin, status);
+  if (status == 0) g.factor = factor;
+}
+
+// The plan of the preset option; false ends the command. The blanking and
+// pick-mode options change their setting and take the next option.
 bool planOf(int subItem, Move_Plan& plan) {
   if (subItem == kOneSymbol) return true;
   int option = 0, variant = 0;
-  yvTakeMenuOption(option, variant);
+  for (;;) {
+    yvTakeMenuOption(option, variant);
+    if (option == kBlanking) {
+      toggleBlanking();
+      continue;
+    }
+    if (option == kPickMode) {
+      plan.pickKind = kPickModeKind;
+      continue;
+    }
+    break;
+  }
   if (option == 0) return false;
+  if (option == kCopyDrag) {
+    plan.dragCopies = true;
+    plan.pickKind = kAnyKind;
+    return true;
+  }
   if (placementOption(option)) return askPlacement(option, plan);
   plan.rotate = true;
   plan.rotateOnly = option == kRotate;
@@ -111,7 +148,24 @@ void rotateSymbol(int n, const Move_Plan& plan) {
   Drag_Rotate_Current_Symbol(n, plan.step);
 }
 
+// Option 8: a copy of the symbol at every point given, each framed and
+// drawn, until no point is given.
+void dragCopies(int n) {
+  for (;;) {
+    double at[3] = {0, 0, 0};
+    int number = 0, flag = 0;
+    Get_Point_Keyed(-kCopyPointMessage, at[0], at[1], at[2], number, flag);
+    if (number == 0) return;
+    int copy = 0;
+    Copy_Symbol_Transformed(n, at, copy, -1);
+    if (copy == 0) return;
+    Text_Frame(copy, 0);
+    Draw_Symbol_Entity(copy, 0);
+  }
+}
+
 void treat(int n, const Move_Plan& plan) {
+  if (plan.dragCopies) return dragCopies(n);
   if (plan.rotateOnly) return rotateSymbol(n, plan);
   if (plan.rotateThenMove) {
     rotateSymbol(n, plan);
@@ -138,7 +192,7 @@ bool Move_Symbols_Built(int subItem, int kind, int option) {
   if (kind != kOrdinaryKind) return false;
   if (subItem == kOneSymbol) return true;
   return placementOption(option) || option == kRotate || option == kMoveRotate ||
-         option == kRotateMove;
+         option == kRotateMove || option == kCopyDrag || option == kBlanking || option == kPickMode;
 }
 
 void Move_Symbols_Command(int subItem, int kind) {
@@ -152,7 +206,7 @@ void Move_Symbols_Command(int subItem, int kind) {
   for (;;) {
     int n = 0, key = 0, confirmed = 0;
     double x = 0, y = 0, z = 0;
-    Pick_Symbol(n, x, y, z, key, confirmed, kPickOrdinary);
+    Pick_Symbol(n, x, y, z, key, confirmed, plan.pickKind);
     if (key == yv::pick_loop::kMiddleButton) {
       // The second button takes the last move of this command back, once;
       // before any move it takes nothing back.

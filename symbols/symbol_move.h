@@ -13,7 +13,7 @@ inline constexpr int kLine = 1, kCircle = 2, kSymbol = 3, kPoint = 4, kPickMode 
 inline constexpr int kAngleConstraint = 2;
 inline constexpr int kMoveMessage = 474, kBitmapMessage = 1193, kStepMessage = 714;
 inline constexpr int kOffsetMessage = 479, kOptionsTitle = 2162, kNoMoreUndo = 70;
-inline constexpr int kMarginMessage = 1373;
+inline constexpr int kMarginMessage = 1373, kCopyPointMessage = 474;
 }  // namespace yv::symbol_move
 
 // The angle step of the rotations: 90 at first, then the last answer.

@@ -170,7 +170,8 @@ bool Text_Command_Built(int mode, int option) {
   return mode == kPalette || mode == kKeyboardAdd ||
          (mode == kFromMenu &&
           (option == kKeyboardAdd || option == kCounters || option == kRepeat ||
-           option == kRelativeToLine || option == kRelativeToCircle || option == kOffsetFromPoint));
+           option == kRelativeToLine || option == kRelativeToCircle ||
+           option == kRelativeToSymbol || option == kOffsetFromPoint));
 }
 
 void Text_Command(int mode) {

@@ -14,6 +14,7 @@
 #include "graphics/model_drawing.h"
 #include "graphics/pen_state.h"
 #include "graphics/styled_drawing.h"
+#include "symbols/stroke_entities.h"
 
 YV_ENGINE_RECORD(Text_Drawing_State_Record, Text_Drawing_State);
 
@@ -64,12 +65,14 @@ void Text_Snap_Point(double x, double y, double z) {
 
 void Text_Move_To(double x, double y, double z) {
   toModel(x, y, z);
+  if (Stroke_Entity_Move(x, y, z)) return;
   if (Text_Snap_Collecting()) Offer_Snap_Point(x, y, z);
   Move_To_3D(x, y, z);
 }
 
 void Text_Draw_To(double x, double y, double z) {
   toModel(x, y, z);
+  if (Stroke_Entity_Draw(x, y, z)) return;
   if (Text_Snap_Collecting()) Offer_Snap_Point(x, y, z);
   Draw_To(x, y, z);
 }
@@ -77,12 +80,14 @@ void Text_Draw_To(double x, double y, double z) {
 void Text_Draw_To_Flat(double x, double y, double /*z*/) {
   double z = 0.0;
   toModel(x, y, z);
+  if (Stroke_Entity_Draw(x, y, z)) return;
   if (Text_Snap_Collecting()) Offer_Snap_Point(x, y, z);
   Draw_To_3D(x, y, z);
 }
 
 void Text_Move_To_XYZ(double x, double y, double z) {
   toModel(x, y, z);
+  if (Stroke_Entity_Move(x, y, z)) return;
   if (Text_Snap_Collecting()) Offer_Snap_Point(x, y, z);
   Move_To_XYZ(x, y, z);
 }

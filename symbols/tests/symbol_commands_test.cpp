@@ -154,11 +154,13 @@ TEST_F(SymbolCommands, AlternateFileSwitchesAmongTheRegisteredFiles) {
 }
 
 TEST_F(SymbolCommands, ItemsNotBuiltSayTheyAreNotAvailable) {
-  yvSetMenuOption(4, 1);  // relative to a symbol
+  yvSetMenuOption(7, 1);  // a reference symbol
   EXPECT_FALSE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kFromMenuOption));
+  yvSetMenuOption(4, 1);  // relative to a symbol
+  EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kFromMenuOption));
   EXPECT_TRUE(Symbol_Command_Built(symbol_group::kAddString, symbol_group::kPaletteString));
-  EXPECT_FALSE(Symbol_Command_Built(12, 1));
-  command(12, 1);
+  EXPECT_FALSE(Symbol_Command_Built(10, 1));  // creating symbols
+  command(10, 1);
   EXPECT_EQ(liveCount(kSymbolClass), 0);
 }
 

@@ -148,11 +148,15 @@ TEST_F(SymbolGroup, TheDispatcherKnowsWhichEntriesAreBuilt) {
       {symbol_group::kMove, 2, symbol_move::kRotateMove, true},
       {symbol_group::kMove, 2, symbol_move::kLine, true},
       {symbol_group::kMove, 2, symbol_move::kPoint, true},
-      {symbol_group::kMove, 2, symbol_move::kCopyDrag, false},  // copying by dragging: not yet
-      {symbol_group::kMove, 99, 0, false},                      // bitmaps: not yet
+      {symbol_group::kMove, 2, symbol_move::kCopyDrag, true},
+      {symbol_group::kMove, 2, symbol_move::kBlanking, true},
+      {symbol_group::kMove, 2, symbol_move::kSymbol, true},
+      {symbol_group::kMove, 99, 0, false},  // bitmaps: not yet
       {symbol_group::kChange, symbol_change::kChangeOne, 0, true},
-      {symbol_group::kChange, 2, 0, false},  // partial/global: not yet
-      {symbol_group::kChange, 9, 0, false},  // unpacking: not yet
+      {symbol_group::kChange, symbol_change::kPartialGlobal, 0, true},
+      {symbol_group::kChange, symbol_change::kUnpackOnly, 0, true},
+      {symbol_group::kChange, 3, 0, false},
+      {symbol_group::kViewSymbols, 1, 0, true},
   };
   for (const auto& c : cases) {
     int sub = c.option, variant = 1;

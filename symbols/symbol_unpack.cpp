@@ -1,0 +1,75 @@
+#include "symbols/symbol_unpack.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "console/prompt_line.h"
+#include "console/typed_input.h"
+#include "database/entities.h"
+#include "database/entity_operations.h"
+#include "database/layers.h"
+#include "database/numbering.h"
+#include "database/packed_pairs.h"
+#include "database/records.h"
+#include "database/symbol_record.h"
+#include "display/display_state.h"
+#include "display/symbol_entity_drawing.h"
+#include "display/view_transforms.h"
+#include "symbols/stroke_entities.h"
+
+using namespace yv::symbol_unpack;
+
+namespace {
+
+constexpr int kDeleteQuietly = 4;
+
+double slantOf(const Symbol_Record& r) {
+  double spacing = 0, slant = 0;
+  Unpack_Milli_Pair(r.w[yv::symbol::kSlantSpacing], spacing, slant);
+  return slant;
+}
+
+// The mode asked or given; -1 when the question was cancelled.
+int modeFor(int given, double slant) {
+  int mode = given;
+  if (mode != kStrokes && mode != kLines) {
+    Prompt_Message(kAskMessage);
+    const int answer = Ask_Yes_No(kAskQuestion, 1);
+    if (answer < 0) return -1;
+    mode = 2 - answer;
+  }
+  if (mode == kStrokes && slant != 0.0) {
+    Prompt_Message(kSlantRefused);
+    mode = kLines;
+  }
+  return mode;
+}
+
+}  // namespace
+
+void Unpack_Symbol(int n, int& mode) {
+  Load_Symbol(n);
+  const Symbol_Record rec = Current.symbol.rec;
+  const int code = std::abs(rec.w[yv::symbol::kCode]);
+  if (code == 0 || code == kReferenceCode) {
+    mode = -1;
+    return;
+  }
+  mode = modeFor(mode, slantOf(rec));
+  if (mode < 0) return;
+  Reset_Transforms();
+  const int layer = Current_Layer();
+  // The deletion is journalled first; the lines the strokes make follow it
+  // in the same step, so that one undo gives the symbol back alone.
+  Symbol_Operation(n, yv::entity_mode::kSymbolImageOnly);
+  Symbol_Operation(n, yv::entity_mode::kErase);
+  Set_Current_Layer(rec.w[yv::symbol::kLayer]);
+  Clear_Stroke_Entity_Lines();
+  int status = 0;
+  Draw_Symbol_Entity(n, mode, status);
+  Display_State.symbolDrawMode = 0;
+  Symbol_Operation(n, kDeleteQuietly);
+  Show_All_Class_Usage();
+  Set_Current_Layer(layer);
+  Reset_Transforms();
+}
