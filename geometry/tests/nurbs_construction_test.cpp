@@ -6,11 +6,15 @@
 
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/model_entities.h"
+#include "database/plane_record.h"
 #include "database/records.h"
 #include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_entities.h"
 #include "geometry/poly_scan.h"
+#include "graphics/pen_attributes.h"
 #include "graphics/zbuffer_device.h"
+#include "solids/hidden_line.h"
 #include "geometry/tests/drawing_fixture.h"
 #include "geometry/vector_library.h"
 
@@ -175,5 +179,68 @@ TEST_F(NurbsConstruction, ShadedSurfaceGoesThroughTheDepthPass) {
   Shade_Nurbs_Surface(Drawing_Counts.highest(yv::kPlaneClass));
   EXPECT_EQ(yv::depthPassPixels(), 20 * 10) << "the cells tile the 20 x 10 quadrilateral";
   End_Surface_Depth_Pass();
+}
+}  // namespace
+
+namespace {
+// The shading pass over the drawing takes every shown surface plane, and
+// while the hidden-line view builds facets it leaves out construction planes.
+struct Shading_Case {
+  const char* what;
+  int styleHighHalf;  // the second surface's style word high half
+  int hiddenLineSwitch;
+  bool hidden;  // the second surface is marked hidden
+  int pixels;   // of the depth pass
+};
+
+class ShadingPass : public NurbsConstruction, public ::testing::WithParamInterface<Shading_Case> {};
+
+TEST_P(ShadingPass, ShadesTheShownSurfacesOnly) {
+  const Shading_Case& c = GetParam();
+  // Two 10 x 10 surfaces side by side.
+  for (int s = 0; s < 2; ++s) {
+    std::vector<int> p;
+    for (int i = 0; i < 4; ++i) p.push_back(point(2 + 20 * s + 10 * (i % 2), 2 + 10 * (i / 2), 0));
+    ASSERT_EQ(Nurbs_Surface_From_Points(2, 2, 2, 2, p.data()), 1);
+  }
+  const int second = Drawing_Counts.highest(yv::kPlaneClass);
+  Load_Plane(second);
+  int& style = Current.plane.rec.w[yv::plane::kStyle];
+  style = (style & 0xFFFF) | (c.styleHighHalf << 16);
+  if (c.hidden) style = -style;
+  Put_Plane(second);
+  Hidden_Line_Switch = c.hiddenLineSwitch;
+  yv::resetDeviceImage(40, 30);
+  ASSERT_EQ(Begin_Surface_Depth_Pass(), 1);
+  Shade_Bspline_Surfaces();
+  EXPECT_EQ(yv::depthPassPixels(), c.pixels) << c.what;
+  EXPECT_EQ(Shaded_Compound_Kind, 63) << c.what;
+  End_Surface_Depth_Pass();
+  Hidden_Line_Switch = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShadingPass,
+    ::testing::Values(Shading_Case{"both shown", 0, 0, false, 200},
+                      Shading_Case{"the second hidden", 0, 0, true, 100},
+                      Shading_Case{"a construction plane in the hidden-line view", 1, 1, false,
+                                   100},
+                      Shading_Case{"a construction plane in the plain view", 1, 0, false, 200},
+                      Shading_Case{"another high half in the hidden-line view", 2, 1, false, 200}));
+
+TEST_F(NurbsConstruction, ThePlanesPenBecomesCurrentForItsShading) {
+  std::vector<int> p;
+  for (int i = 0; i < 4; ++i) p.push_back(point(2 + 10 * (i % 2), 2 + 10 * (i / 2), 0));
+  ASSERT_EQ(Nurbs_Surface_From_Points(2, 2, 2, 2, p.data()), 1);
+  const int plane = Drawing_Counts.highest(yv::kPlaneClass);
+  Load_Plane(plane);
+  Current.plane.rec.w[yv::plane::kStyle] = (Current.plane.rec.w[yv::plane::kStyle] & ~0x3FF) | 7;
+  Put_Plane(plane);
+  int pen = 0;
+  Apply_Plane_Attributes(plane, pen);
+  EXPECT_EQ(pen, 7);
+  int current = 0, lineType = 0;
+  Get_Pen_And_Line_Type(current, lineType);
+  EXPECT_EQ(current, 7);
 }
 }  // namespace
