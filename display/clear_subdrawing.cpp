@@ -1,6 +1,7 @@
 // File > New and Set > Clear SubDrawing: the drawing cleared with the
 // default line settings read again, the view back to a plain view drawn
 // into one target, and the drawing without a name.
+#include "console/drawing_counts.h"
 #include "console/file_prompts.h"
 #include "console/prompt_line.h"
 #include "database/clear_drawing.h"
@@ -17,6 +18,8 @@ void Clear_Sub_Drawing() {
   Progress_Counts_On();
   Reset_Link_Zoom(0);
   Clear_Drawing(1);
+  // The user kept a changed drawing: it keeps its name and its view too.
+  if (Is_Drawing_Empty() == 0) return;
   // The size factors the view keeps for text and drag detail, and the fast
   // drawing switch, as for a new drawing.
   Drawing_Scale_Common.sizeFactor = 1.0;

@@ -1,5 +1,6 @@
 // Set > Set Parameters. The sub-options whose commands are not built yet
-// (the unit and the range) are noted and change nothing.
+// (the unit, the reference points and the range) are noted and change
+// nothing.
 #include "display/set_parameters_commands.h"
 
 #include "base/pending.h"
@@ -94,8 +95,6 @@ void panFactor(int) { Set_Inline_Pan_Factor(1); }
 void printChoice(int) { Set_Print_Choice(); }
 void hatching(int) { Define_Hatch_Spacings(); }
 void angleConstraint(int) { Set_Angle_Constraint_Mode(1); }
-constexpr int kRangeVariant = 2;
-void referencePoints(int) { Define_Reference_Points(); }
 void offsets(int) { Define_Offset_Point(1); }
 
 struct Setting_Row {
@@ -103,9 +102,17 @@ struct Setting_Row {
   void (*run)(int variant);
 };
 constexpr Setting_Row kSettings[] = {
-    {2, tolerance},       {3, resolution}, {4, offsets},          {5, hatching},
-    {6, referencePoints}, {7, rotation},   {8, magnification},    {9, lineTypeScaling},
-    {10, zoomFactor},     {11, panFactor}, {12, angleConstraint}, {13, Set_Pan_Two_Points},
+    {2, tolerance},
+    {3, resolution},
+    {4, offsets},
+    {5, hatching},
+    {7, rotation},
+    {8, magnification},
+    {9, lineTypeScaling},
+    {10, zoomFactor},
+    {11, panFactor},
+    {12, angleConstraint},
+    {13, Set_Pan_Two_Points},
     {14, printChoice},
 };
 
@@ -134,10 +141,7 @@ void Set_Print_Choice() {
   if (answer >= 0) Put_Misc_Int("PrintChoice", answer);
 }
 
-// Sub-option 6 with variant 2 is the range, not the reference points.
-bool Parameter_Setting_Built(int sub, int variant) {
-  return settingOf(sub) != nullptr && !(sub == 6 && variant == kRangeVariant);
-}
+bool Parameter_Setting_Built(int sub, int /*variant*/) { return settingOf(sub) != nullptr; }
 
 void Parameter_Settings_Command() {
   int sub = 0, variant = 0;

@@ -16,9 +16,6 @@ void Define_Variables();
 bool Check_Variable_Name(std::string& name);
 // Asks the height of the working plane along the local z axis.
 void Set_Plane_Height();
-// Asks the drawing's two reference points and their names; the points
-// given before a cancel stay.
-void Define_Reference_Points();
 // The drawing's offset point: ask non-zero shows it and, confirmed, takes
 // a typed point; 0 takes the second current point. Journalled.
 void Define_Offset_Point(int ask);

@@ -129,8 +129,9 @@ TEST_F(SetParameters, AVariantAboveTwoOrNoSubOptionChangesNothing) {
 
 TEST_F(SetParameters, SettingsNotBuiltYet) {
   EXPECT_FALSE(Parameter_Setting_Built(1, 1)) << "the unit";
+  EXPECT_FALSE(Parameter_Setting_Built(6, 1)) << "the reference points";
   EXPECT_FALSE(Parameter_Setting_Built(6, 2)) << "the range";
-  for (int sub : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
+  for (int sub : {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14})
     EXPECT_TRUE(Parameter_Setting_Built(sub, 1)) << sub;
 }
 

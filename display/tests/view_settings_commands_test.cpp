@@ -12,6 +12,7 @@
 #include "database/clear_drawing.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/journal.h"
 #include "database/point_operations.h"
 #include "database/records.h"
 #include "display/grid_settings.h"
@@ -153,17 +154,28 @@ TEST_F(ViewSettings, VariablesAreAskedUntilABlankNameAndARefusedNameIsAskedAgain
   EXPECT_FALSE(yv::variableValue("9X", v));
 }
 
-TEST_F(ViewSettings, ClearingTheSubDrawingEmptiesItAndLeavesAPlainView) {
-  int p = 0;
-  double x = 1, y = 2;
-  Store_Point(x, y, 0.0, p, 0.0);
-  ASSERT_GT(Drawing_Counts.inUse(yv::kPointClass), 0);
-  View3D_State.currentMode = yv::kViewParallel;
-  Drawing_Scale_Common.sizeFactor = 3.0;
-  Clear_Sub_Drawing();
-  EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), 0);
-  EXPECT_EQ(View3D_State.currentMode, yv::kViewPlain);
-  EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 1.0);
+TEST_F(ViewSettings, ClearingTheSubDrawingEmptiesItAndLeavesAPlainViewOnceConfirmed) {
+  struct Case {
+    int answer;  // to the question whether the changes may go
+    bool cleared;
+  } cases[] = {{yv::kControlOk, true}, {yv::kControlNo, false}};
+  for (const Case& c : cases) {
+    Clear_Drawing(yv::clear::kFull);
+    int p = 0;
+    double x = 1, y = 2;
+    Store_Point(x, y, 0.0, p, 0.0);
+    Set_Journal_Switch(1);
+    ASSERT_GT(Drawing_Counts.inUse(yv::kPointClass), 0);
+    View3D_State.currentMode = yv::kViewParallel;
+    Drawing_Scale_Common.sizeFactor = 3.0;
+    yv::pressControl(c.answer);
+    Clear_Sub_Drawing();
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.cleared;
+    EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass) == 0, c.cleared);
+    // A drawing the user kept keeps its view as well.
+    EXPECT_EQ(View3D_State.currentMode, c.cleared ? yv::kViewPlain : yv::kViewParallel);
+    EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, c.cleared ? 1.0 : 3.0);
+  }
 }
 
 }  // namespace

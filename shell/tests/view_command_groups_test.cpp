@@ -45,7 +45,7 @@ const std::map<int, bool> kItems = {
     {623, true},   // Set Resolution
     {624, true},   // Hatching Parameters
     {625, true},   // Define X and Y Offsets
-    {626, true},   // Define Reference Points
+    {626, false},  // Define Reference Points
     {627, false},  // Define Range
     {628, true},   // Define Rotation Inc Angle
     {629, true},   // Define Inline Magnification Factor

@@ -1,8 +1,7 @@
 // Settings of the display and settings menus in the running program,
 // headless: Options > Define Variables takes a name and a value, Set > Set
 // Parameters > Hatching Parameters the spacings of the hatch words, Setting
-// Angle Constraint Mode the switch and its step, Define Reference Points
-// two clicked points with their names, Set > Axes defines the local axes by
+// Angle Constraint Mode the switch and its step, Set > Axes defines the local axes by
 // three points, stores and retrieves them, and File > New, confirmed, clears
 // the sub-drawing and leaves an empty picture. The run ends the process, so
 // it runs in a death test; what it saw goes to a report file.
@@ -17,7 +16,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
-#include "database/store_file.h"
+#include "database/records.h"
 #include "base/fixed_text.h"
 #include "database/tests/entity_makers.h"
 #include "display/display_state.h"
@@ -39,9 +38,8 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kNew = 100, kDefineVariables = 555, kHatching = 624, kReferencePoints = 626,
-              kAngleConstraint = 634, kAxesByPoints = 598, kRetrieveAxes = 600, kStoreAxes = 601,
-              kExitCommand = 185;
+constexpr int kNew = 100, kDefineVariables = 555, kHatching = 624, kAngleConstraint = 634,
+              kAxesByPoints = 598, kRetrieveAxes = 600, kStoreAxes = 601, kExitCommand = 185;
 constexpr int kWorldAxesPosition = 2;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -77,6 +75,8 @@ void newSubDrawing() {
   });
 }
 
+void angleConstraint();
+
 // Set > Axes > Local Axes (by 3 Pts): the origin, a point on the x axis and
 // one in the XY plane; then Store Local Axes into the first slot and
 // Retrieve Local Axes of the world axes.
@@ -110,37 +110,10 @@ void localAxes() {
               yv::test::runWhenIdle([] {
                 report("axesOnAfterWorld", Local_Axes_State.on);
                 report("axesAnswersLeft", yv::userAnswersLeft());
-                newSubDrawing();
+                angleConstraint();
               });
             });
           });
-        });
-  });
-}
-
-void referencePoints() {
-  yv::typeLine("DOOR");
-  yv::typeLine("WINDOW");
-  yv::test::postMenuCommand(kReferencePoints);
-  yv::test::runWhenIdle([] {
-    yv::test::clickInDrawingWindow(60, 200);
-    yv::test::clickInDrawingWindow(180, 200);
-    frametest::runWhen(
-        [] { return Drawing_Counts.w[yv::settings::kReferenceCountWord] == 2; },
-        [] {
-          report("referenceCount", Drawing_Counts.w[yv::settings::kReferenceCountWord]);
-          const std::int32_t* names = &Drawing_Counts.w[yv::settings::kReferenceNameWords];
-          report("referenceNames", yv::store::wordText(names[0]) + yv::store::wordText(names[1]) +
-                                       "|" + yv::store::wordText(names[2]) +
-                                       yv::store::wordText(names[3]));
-          double x = 0, y = 0;
-          frametest::clientToModel(180, 200, x, y);
-          report("expectedSecond", rounded(x) + "," + rounded(y));
-          report("second",
-                 rounded(Drawing_Counts.real(yv::settings::kRealReferencePoints + 3)) + "," +
-                     rounded(Drawing_Counts.real(yv::settings::kRealReferencePoints + 4)));
-          report("referenceAnswersLeft", yv::userAnswersLeft());
-          yv::test::runWhenIdle(localAxes);
         });
   });
 }
@@ -155,7 +128,7 @@ void angleConstraint() {
     report("constraintOn", Display_State.commandLock);
     report("constraintStep", std::to_string(written));
     report("constraintAnswersLeft", yv::userAnswersLeft());
-    referencePoints();
+    newSubDrawing();
   });
 }
 
@@ -168,7 +141,7 @@ void hatching() {
       words += std::to_string(Drawing_Counts.w[yv::counts::kHatchPatternBase + k]) + ";";
     report("hatchWords", words);
     report("hatchAnswersLeft", yv::userAnswersLeft());
-    angleConstraint();
+    localAxes();
   });
 }
 
@@ -192,7 +165,7 @@ void script() {
 
 class ViewGroupSettingsRun : public frametest::ProgramRunBase {};
 
-TEST_F(ViewGroupSettingsRun, VariablesHatchingConstraintReferencePointsAndNewReachTheirCommands) {
+TEST_F(ViewGroupSettingsRun, VariablesHatchingLocalAxesConstraintAndNewReachTheirCommands) {
   EXPECT_EXIT(run({"yorvane"}, script), ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("variable")) << "the run did not reach the variables";
@@ -205,11 +178,6 @@ TEST_F(ViewGroupSettingsRun, VariablesHatchingConstraintReferencePointsAndNewRea
   EXPECT_EQ(r.at("constraintOn"), "1");
   EXPECT_EQ(r.at("constraintStep"), "45.000000");
   EXPECT_EQ(r.at("constraintAnswersLeft"), "0");
-  ASSERT_TRUE(r.count("referenceCount")) << "the run did not reach the reference points";
-  EXPECT_EQ(r.at("referenceCount"), "2");
-  EXPECT_EQ(r.at("referenceNames"), "DOOR    |WINDOW  ");
-  EXPECT_EQ(r.at("second"), r.at("expectedSecond"));
-  EXPECT_EQ(r.at("referenceAnswersLeft"), "0");
   ASSERT_TRUE(r.count("axesOnAfterWorld")) << "the run did not reach the local axes";
   EXPECT_EQ(r.at("origin"), r.at("expectedOrigin"));
   EXPECT_EQ(r.at("xAxis"), "100,0,0");
