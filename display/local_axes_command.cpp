@@ -1,8 +1,9 @@
 // Set > Axes: the local axes defined by three points or by an origin and
 // three angles, stored under names, retrieved (the previous axes, the world
 // axes or a stored set) and deleted. Every change recomputes the working
-// plane from the new axes. The permanent axes and the digitiser options are
-// not built yet: they are noted and change nothing.
+// plane from the new axes. The permanent axes, the clearing of their saved
+// points and the digitiser options are not built yet: they are noted and
+// change nothing.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -235,7 +236,13 @@ void storedAxes(int mode, int& changed) {
 
 void Local_Axes_Command(int code, int& changed) {
   changed = 0;
-  if (code == la::kClearCode) return;
+  if (code == la::kClearCode) {
+    // The two triples of the permanent axes are not kept yet: nothing to
+    // clear, the call is noted.
+    YV_PENDING();
+    yv::notePendingCall("Local_Axes_Command", {code});
+    return;
+  }
   int mode = la::kByPoints;
   if (code != la::kThreePointsCode) {
     int preset = 0, variant = 0;
