@@ -164,9 +164,7 @@ TEST_P(RefusedCircles, NothingIsStored) {
     Store_Circle_3_Points(a, b, e, number);
   EXPECT_EQ(number, 0) << c.what;
   EXPECT_EQ(Drawing_Counts.inUse(kCircleClass), 0) << c.what;
-  if (c.message != 0) {
-    EXPECT_TRUE(shown(c.message)) << c.what;
-  }
+  if (c.message != 0) { EXPECT_TRUE(shown(c.message)) << c.what; }
   EXPECT_EQ(userAnswersLeft(), 0) << c.what;
 }
 
