@@ -22,12 +22,15 @@ void Extend_Plane_And_Model_Extents(double x, double y, double z);
 void New_Point_Unjournalled(const double* xyz, int& number);
 // A line between two points with the current pen; number 0 when refused.
 void Add_Line_Numbers(int first, int second, int& number);
-// A full circle through three points (three doubles each); number 0 when
-// the points are collinear (message 179) or the edit is refused.
+// A full circle through three points (three doubles each), started at the
+// first, with the current attributes, journalled and drawn; number 0 when
+// the points are collinear (message 179) or the layer may not be edited.
 void Store_Circle_3_Points(const double* p1, const double* p2, const double* p3, int& number);
-// An arc from start to end on the circle through onArc, start and end; the
-// flag word (the end point's number) goes into the record; direction below 1
-// keeps the sweep within half a turn. number 0 when refused (message 90).
+// An arc from start to end on the circle through start, onArc and end; the
+// flag word (the end point's number) goes into the record; direction 1 or
+// more takes the arc of at most half a turn, below 1 the one of at least
+// half a turn. Journalled and drawn; number 0 when the points are collinear
+// (message 90) or the layer may not be edited.
 void Store_Arc_3_Points(const double* onArc, const double* start, const double* end, int spare,
                         int flag, int direction, int& number);
 // Starts a curve built by a reader: order -10 a point-to-point curve (kind
@@ -58,6 +61,16 @@ void Get_Bspline_Plane_B_Points(int plane, int& count, int& copy);
 // The user picks planes until one of the compound kind (1 a plain plane) is
 // hit: chain = its chain head node, or 0 when the user ends the pick.
 void Pick_Plane_Of_Kind(int kind, int& chain);
+// Shades every shown plane of the rational B-spline surface kind (63) into
+// the depth pass; stops when the user interrupts. While the hidden-line view
+// builds facets, construction planes (style word high half 1) are left out.
+void Shade_Bspline_Surfaces();
+// The compound kind of the plane the shading pass last met.
+extern int Shaded_Compound_Kind;
+// Makes the plane's pen and line type current; pen = the plane's pen.
+void Apply_Plane_Attributes(int plane, int& pen);
+// 1 while a point input runs (its input word is set), else 0.
+int Point_Input_Busy();
 // Triangulates a polygon of count points into stored facets.
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count);
 

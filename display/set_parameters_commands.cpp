@@ -1,12 +1,13 @@
 // Set > Set Parameters. The sub-options whose commands are not built yet
-// (unit, offsets, hatching, reference points and range, angle-constraint
-// mode) are noted and change nothing.
+// (the unit, the reference points and the range) are noted and change
+// nothing.
 #include "display/set_parameters_commands.h"
 
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "console/typed_input.h"
 #include "display/entity_drawing.h"
+#include "display/view_command.h"
 #include "geometry/drawing_scale.h"
 #include "gui/command_path.h"
 #include "shell/engine_start.h"
@@ -92,15 +93,27 @@ void magnification(int) { Set_Inline_Magnification(1); }
 void zoomFactor(int) { Set_Inline_Zoom_Factor(1); }
 void panFactor(int) { Set_Inline_Pan_Factor(1); }
 void printChoice(int) { Set_Print_Choice(); }
+void hatching(int) { Define_Hatch_Spacings(); }
+void angleConstraint(int) { Set_Angle_Constraint_Mode(1); }
+void offsets(int) { Define_Offset_Point(1); }
 
 struct Setting_Row {
   int sub;
   void (*run)(int variant);
 };
 constexpr Setting_Row kSettings[] = {
-    {2, tolerance},     {3, resolution},          {7, rotation},
-    {8, magnification}, {9, lineTypeScaling},     {10, zoomFactor},
-    {11, panFactor},    {13, Set_Pan_Two_Points}, {14, printChoice},
+    {2, tolerance},
+    {3, resolution},
+    {4, offsets},
+    {5, hatching},
+    {7, rotation},
+    {8, magnification},
+    {9, lineTypeScaling},
+    {10, zoomFactor},
+    {11, panFactor},
+    {12, angleConstraint},
+    {13, Set_Pan_Two_Points},
+    {14, printChoice},
 };
 
 const Setting_Row* settingOf(int sub) {
@@ -128,14 +141,14 @@ void Set_Print_Choice() {
   if (answer >= 0) Put_Misc_Int("PrintChoice", answer);
 }
 
-bool Parameter_Setting_Built(int sub) { return settingOf(sub) != nullptr; }
+bool Parameter_Setting_Built(int sub, int /*variant*/) { return settingOf(sub) != nullptr; }
 
 void Parameter_Settings_Command() {
   int sub = 0, variant = 0;
   yvTakeMenuOption(sub, variant);
   if (variant > kLastVariant || sub == 0) return;
   const Setting_Row* row = settingOf(sub);
-  if (row == nullptr) {
+  if (!Parameter_Setting_Built(sub, variant)) {
     YV_PENDING();
     yv::notePendingCall("Parameter_Settings_Command", {sub, variant});
     return;

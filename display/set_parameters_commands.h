@@ -5,8 +5,9 @@
 // Runs the setting of the menu preset's sub-option; a variant above 2 or no
 // sub-option ends at once.
 void Parameter_Settings_Command();
-// Whether sub-option sub of the parameter settings is built.
-bool Parameter_Setting_Built(int sub);
+// Whether sub-option sub (with its variant) of the parameter settings is
+// built.
+bool Parameter_Setting_Built(int sub, int variant);
 
 // Each takes a mode: non-zero first asks the value. The zoom, pan and angle
 // writers write the key also after a cancelled prompt; the rotation and
@@ -18,5 +19,12 @@ void Set_Inline_Magnification(int mode);
 void Set_Inline_Rotation_Inc(int mode);
 // Pan2Pts becomes 0 for variant 1, else 1.
 void Set_Pan_Two_Points(int variant);
+// Mode 0 does nothing; else asks whether the angle constraint is on (the
+// opposite of its present state offered); yes first asks and writes the
+// step; a cancel changes nothing.
+void Set_Angle_Constraint_Mode(int mode);
+// Asks the spacings of the five hatch pattern words and rebuilds the
+// spacing table; a cancel ends at once.
+void Define_Hatch_Spacings();
 // Asks whether to print several pictures on a page and writes the answer.
 void Set_Print_Choice();

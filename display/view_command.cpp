@@ -1,10 +1,11 @@
 // The dispatcher of the display and settings menus. Every command it runs is
 // framed by the command start and end. Built: clearing the page and the page
 // clipping area (code 1), the drawing scale (2), most of the parameter
-// settings (3, chosen by the menu preset), the layers (6, but the
-// colour-table reset of sub 8), redraw (7), the empty code 9 and the colour
-// tables (10). Local axes (5) are routed to their command, which is not built
-// yet. The other codes are not built yet: they are noted and change nothing.
+// settings (3, chosen by the menu preset), the variables (4), the layers (6,
+// but the colour-table reset of sub 8), redraw (7), the grid (8), the empty
+// code 9, the colour tables (10), the working-plane height (11) and clearing
+// the sub-drawing (13). Local axes (5) run their command. The other codes
+// are not built yet: they are noted and change nothing.
 #include <string>
 
 #include "base/pending.h"
@@ -13,8 +14,10 @@
 #include "console/drawing_settings.h"
 #include "console/output_areas.h"
 #include "database/held_drawings.h"
+#include "database/selection_layer_state.h"
 #include "database/layer_command.h"
 #include "display/local_axes_command.h"
+#include "display/grid_settings.h"
 #include "display/menu_view_commands.h"
 #include "display/regeneration.h"
 #include "display/set_parameters_commands.h"
@@ -25,13 +28,16 @@
 #include "graphics/axes_icon.h"
 #include "graphics/device_output.h"
 #include "graphics/expose.h"
+#include "graphics/grid_state.h"
 #include "graphics/view_window.h"
 #include "gui/command_path.h"
 #include "links/command_start.h"
+#include "console/typed_input.h"
 
 namespace {
-constexpr int kClearPage = 1, kScale = 2, kParameters = 3, kLocalAxes = 5, kLayerGroup = 6,
-              kRedraw = 7, kNothing = 9, kColourTables = 10, kLastCode = 13;
+constexpr int kClearPage = 1, kScale = 2, kParameters = 3, kVariables = 4, kLocalAxes = 5,
+              kLayerGroup = 6, kRedraw = 7, kGrid = 8, kNothing = 9, kColourTables = 10,
+              kPlaneHeight = 11, kClearSubDrawing = 13, kLastCode = 13;
 constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kColourReset = 8;
 constexpr int kHideToolbox = 11;
 constexpr int kPickCancelled = 3;
@@ -103,6 +109,13 @@ void parameters(int) { Parameter_Settings_Command(); }
 void redraw(int) { redrawAll(); }
 void nothing(int) {}
 void colourTables(int sub) { Load_Colour_Table(sub); }
+void clearSubDrawing(int) { Clear_Sub_Drawing(); }
+void variables(int) { Define_Variables(); }
+void grid(int) { Grid_Settings(1.0, 1); }
+void planeHeight(int) {
+  Set_Plane_Height();
+  if (Grid_State.mode >= 1) redrawAll();
+}
 
 struct Group_Row {
   int code;
@@ -110,10 +123,12 @@ struct Group_Row {
   bool built;  // false while the command it runs is not built
 };
 constexpr Group_Row kGroups[] = {
-    {kClearPage, clearPage, true},   {kScale, drawingScale, true},
-    {kParameters, parameters, true}, {kLocalAxes, localAxes, false},
-    {kLayerGroup, layers, true},     {kRedraw, redraw, true},
-    {kNothing, nothing, true},       {kColourTables, colourTables, true},
+    {kClearPage, clearPage, true},     {kScale, drawingScale, true},
+    {kParameters, parameters, true},   {kVariables, variables, true},
+    {kLocalAxes, localAxes, true},     {kLayerGroup, layers, true},
+    {kRedraw, redraw, true},           {kGrid, grid, true},
+    {kNothing, nothing, true},         {kColourTables, colourTables, true},
+    {kPlaneHeight, planeHeight, true}, {kClearSubDrawing, clearSubDrawing, true},
 };
 
 const Group_Row* groupOf(int code) {
@@ -134,7 +149,13 @@ bool View_Command_Built(int code, int sub) {
     int setting = 0, variant = 0;
     yvTakeMenuOption(setting, variant);
     yvPutMenuOption(setting, variant);
-    return Parameter_Setting_Built(setting);
+    return Parameter_Setting_Built(setting, variant);
+  }
+  if (code == kLocalAxes) {
+    int preset = 0, variant = 0;
+    yvTakeMenuOption(preset, variant);
+    yvPutMenuOption(preset, variant);
+    return Local_Axes_Mode_Built(preset);
   }
   const Group_Row* row = groupOf(code);
   return row != nullptr && row->built;
@@ -147,6 +168,10 @@ void View_Command(int& code, int& sub) {
     yv::notePendingCall("View_Command", {code, sub});
     return;
   }
+  // Outside a slide show the layer states saved for a selection are
+  // dropped with the drawing they belong to.
+  if (effectiveCode(code) == kClearSubDrawing && Is_Slideshow_Running() == 0)
+    Save_Restore_Layer_State(yv::layer_state::kDrop);
   int start = 0;
   Begin_Command(start);
   row->run(sub);

@@ -8,7 +8,6 @@
 #include "graphics/palette_colours.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
-#include "database/style_words.h"
 #include "database/model_entities.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
@@ -188,9 +187,10 @@ int Nurbs_Surface_From_Controls(int flags, int n_u, int n_w, int order_u, int or
 }
 
 void Shade_Nurbs_Surface(int plane) {
-  Load_Plane(plane);
+  int pen = 0;
+  Apply_Plane_Attributes(plane, pen);
   unsigned char bgr[3] = {0, 0, 0};
-  penToBGR(Pen_Of_Style_Word(Current.plane.rec.w[yv::plane::kStyle]), bgr);
+  penToBGR(pen, bgr);
   const double colour[3] = {static_cast<double>(bgr[2]), static_cast<double>(bgr[1]),
                             static_cast<double>(bgr[0])};
   int head = plane + kPlaneChainBase;

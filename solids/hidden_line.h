@@ -8,3 +8,7 @@ int Hidden_Line_Output_Ready();
 void Take_Facet_Change_Flag(int& changed);
 // Produces the hidden-line picture (output code 11: the screen).
 void Hidden_Line_Removal(int code, int mode, const std::string& name, int& stop);
+
+// Above 0 while the hidden-line view builds its facets: the shading then
+// passes over planes marked as hidden-line construction planes.
+extern int Hidden_Line_Switch;

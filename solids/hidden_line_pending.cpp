@@ -1,3 +1,4 @@
+#include "base/engine_reset.h"
 #include "base/pending.h"
 #include "solids/hidden_line.h"
 
@@ -19,3 +20,8 @@ void Hidden_Line_Removal(int, int, const std::string&, int& stop) {
   stop = 0;
   yvWindowStrip();
 }
+
+// Set by the hidden-line view while it builds facets; that view is not
+// built yet, so it stays at its start value.
+int Hidden_Line_Switch = 0;
+YV_ENGINE_RESET_HOOK([] { Hidden_Line_Switch = 0; });

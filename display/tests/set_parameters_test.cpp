@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/user_answers.h"
+#include "database/records.h"
+#include "display/display_state.h"
 #include "display/set_parameters_commands.h"
 #include "display/tests/own_main_ini.h"
 #include "geometry/drawing_scale.h"
@@ -125,8 +128,109 @@ TEST_F(SetParameters, AVariantAboveTwoOrNoSubOptionChangesNothing) {
 }
 
 TEST_F(SetParameters, SettingsNotBuiltYet) {
-  for (int sub : {1, 4, 5, 6, 12}) EXPECT_FALSE(Parameter_Setting_Built(sub)) << sub;
-  for (int sub : {2, 3, 7, 8, 9, 10, 11, 13, 14}) EXPECT_TRUE(Parameter_Setting_Built(sub)) << sub;
+  EXPECT_FALSE(Parameter_Setting_Built(1, 1)) << "the unit";
+  EXPECT_FALSE(Parameter_Setting_Built(6, 1)) << "the reference points";
+  EXPECT_FALSE(Parameter_Setting_Built(6, 2)) << "the range";
+  for (int sub : {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14})
+    EXPECT_TRUE(Parameter_Setting_Built(sub, 1)) << sub;
+}
+
+// The angle constraint mode: the question offers the opposite of the
+// present state; yes asks the step and writes it, no only switches off, a
+// cancel changes nothing.
+struct Constraint_Case {
+  const char* what;
+  int lockBefore;
+  std::vector<std::string> answers;  // "yes", "no", "cancel" or a typed step
+  int lockAfter;
+  double step;  // the step kept and written (-1: not written)
+};
+
+class AngleConstraintMode : public SetParameters,
+                            public ::testing::WithParamInterface<Constraint_Case> {};
+
+TEST_P(AngleConstraintMode, TheAnswerSwitchesTheConstraintAndYesAsksTheStep) {
+  const Constraint_Case& c = GetParam();
+  Display_State.commandLock = c.lockBefore;
+  for (const std::string& a : c.answers) {
+    if (a == "yes")
+      yv::pressControl(yv::kControlOk);
+    else if (a == "no")
+      yv::pressControl(yv::kControlNo);
+    else if (a == "cancel")
+      yv::pressControl(yv::kControlCancel);
+    else
+      yv::typeLine(a);
+  }
+  run(12, 1);
+  EXPECT_EQ(Display_State.commandLock, c.lockAfter) << c.what;
+  EXPECT_NEAR(iniReal("InlineAngleConstraint"), c.step, kIniPrecision) << c.what;
+  EXPECT_EQ(yv::userAnswersLeft(), 0) << c.what;
+  Display_State.commandLock = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AngleConstraintMode,
+    ::testing::Values(Constraint_Case{"yes and a step", 0, {"yes", "30"}, 1, 30.0},
+                      Constraint_Case{"no", 1, {"no"}, 0, -1.0},
+                      Constraint_Case{"a cancel", 1, {"cancel"}, 1, -1.0}));
+
+// The hatch spacings: each word's spacings in base 200, tenths of a unit,
+// the first in the lowest digit.
+TEST_F(SetParameters, HatchSpacingsAreAskedWordByWordAndPackedInBase200) {
+  int* words = &Drawing_Counts.w[yv::counts::kHatchPatternBase + 1];
+  const int before[5] = {20, 30, 40, 20 + 200 * 30, 10 + 200 * 20 + 40000 * 30};
+  for (int i = 0; i < 5; ++i) words[i] = before[i];
+  for (const char* typed : {"1.5", "2", "0.1", "3", "4.5", "1", "2", "3.3"}) yv::typeLine(typed);
+  run(5, 1);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  const int after[5] = {15, 20, 1, 30 + 200 * 45, 10 + 200 * 20 + 40000 * 33};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(words[i], after[i]) << "word " << i + 1;
+}
+
+TEST_F(SetParameters, ACancelledHatchSpacingKeepsTheWordAndTheWordsAfterIt) {
+  int* words = &Drawing_Counts.w[yv::counts::kHatchPatternBase + 1];
+  const int before[5] = {20, 30, 40, 20 + 200 * 30, 10 + 200 * 20 + 40000 * 30};
+  for (int i = 0; i < 5; ++i) words[i] = before[i];
+  yv::typeLine("5");
+  yv::typeLine("6");
+  yv::pressControl(yv::kControlCancel);  // the first spacing of word 3
+  run(5, 1);
+  EXPECT_EQ(words[0], 50);
+  EXPECT_EQ(words[1], 60);
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(words[i], before[i]) << "word " << i + 1;
+}
+
+}  // namespace
+
+namespace {
+
+class OffsetPoint : public SetParameters {
+ protected:
+  void SetUp() override {
+    SetParameters::SetUp();
+    Current.pointX = 1.0, Current.pointY = 2.0, Current.pointZ = 0.0;
+  }
+};
+
+TEST_F(OffsetPoint, AConfirmedOffsetIsTypedIn) {
+  yv::pressControl(yv::kControlOk);  // change the offset: yes
+  yv::typeLine("5,6");
+  yv::pressControl(yv::kControlOk);  // the closing messages
+  run(4, 1);
+  EXPECT_DOUBLE_EQ(Current.pointX, 5.0);
+  EXPECT_DOUBLE_EQ(Current.pointY, 6.0);
+  EXPECT_EQ(yv::userAnswersLeft(), 0);
+}
+
+TEST_F(OffsetPoint, AnyAnswerButYesKeepsTheOffset) {
+  for (int control : {yv::kControlNo, yv::kControlCancel}) {
+    yv::pressControl(control);
+    run(4, 1);
+    EXPECT_DOUBLE_EQ(Current.pointX, 1.0) << control;
+    EXPECT_DOUBLE_EQ(Current.pointY, 2.0) << control;
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << control;
+  }
 }
 
 }  // namespace

@@ -6,11 +6,20 @@
 
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/model_entities.h"
+#include "database/plane_record.h"
 #include "database/records.h"
 #include "geometry/nurbs_construction.h"
 #include "geometry/nurbs_entities.h"
 #include "geometry/poly_scan.h"
+#include "database/clear_drawing.h"
+#include "database/layers.h"
+#include "database/visibility.h"
+#include "graphics/interrupt_polling.h"
+#include "graphics/attribute_words.h"
+#include "graphics/pen_state.h"
 #include "graphics/zbuffer_device.h"
+#include "solids/hidden_line.h"
 #include "geometry/tests/drawing_fixture.h"
 #include "geometry/vector_library.h"
 
@@ -175,5 +184,75 @@ TEST_F(NurbsConstruction, ShadedSurfaceGoesThroughTheDepthPass) {
   Shade_Nurbs_Surface(Drawing_Counts.highest(yv::kPlaneClass));
   EXPECT_EQ(yv::depthPassPixels(), 20 * 10) << "the cells tile the 20 x 10 quadrilateral";
   End_Surface_Depth_Pass();
+}
+}  // namespace
+
+namespace {
+// The shading pass over the drawing takes every shown surface plane, and
+// while the hidden-line view builds facets it leaves out construction planes.
+struct Shading_Case {
+  const char* what;
+  int styleHighHalf;  // the second surface's style word high half
+  int hiddenLineSwitch;
+  bool hidden;  // the second surface is marked hidden
+  int pixels;   // of the depth pass: 100 the first surface alone, 180 both
+};
+
+class ShadingPass : public NurbsConstruction, public ::testing::WithParamInterface<Shading_Case> {};
+
+TEST_P(ShadingPass, ShadesTheShownSurfacesOnly) {
+  const Shading_Case& c = GetParam();
+  Reset_Pens_And_Layers();
+  // Two 10 x 10 surfaces side by side.
+  for (int s = 0; s < 2; ++s) {
+    std::vector<int> p;
+    for (int i = 0; i < 4; ++i) p.push_back(point(2 + 20 * s + 10 * (i % 2), 2 + 10 * (i / 2), 0));
+    ASSERT_EQ(Nurbs_Surface_From_Points(2, 2, 2, 2, p.data()), 1);
+  }
+  const int second = Drawing_Counts.highest(yv::kPlaneClass);
+  // The surfaces' layer is shown.
+  Load_Plane(second);
+  Layer_Table.state[Layer_Of_Word(Current.plane.rec.w[yv::plane::kLayer])] = 1;
+  int& style = Current.plane.rec.w[yv::plane::kStyle];
+  style = (style & 0xFFFF) | (c.styleHighHalf << 16);
+  if (c.hidden) style = -style;
+  Put_Plane(second);
+  Hidden_Line_Switch = c.hiddenLineSwitch;
+  ASSERT_EQ(Is_Entity_Hidden(yv::kPlaneClass, 1), 0) << "the first surface is shown";
+  int interrupted = 0;
+  Check_Interrupt(interrupted);
+  ASSERT_EQ(interrupted, 0);
+  yv::resetDeviceImage(40, 30);
+  ASSERT_EQ(Begin_Surface_Depth_Pass(), 1);
+  Shade_Bspline_Surfaces();
+  EXPECT_EQ(yv::depthPassPixels(), c.pixels) << c.what;
+  EXPECT_EQ(Shaded_Compound_Kind, 63) << c.what;
+  End_Surface_Depth_Pass();
+  Hidden_Line_Switch = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShadingPass,
+    ::testing::Values(Shading_Case{"both shown", 0, 0, false, 180},
+                      Shading_Case{"the second hidden", 0, 0, true, 100},
+                      Shading_Case{"a construction plane in the hidden-line view", 1, 1, false,
+                                   100},
+                      Shading_Case{"a construction plane in the plain view", 1, 0, false, 180},
+                      Shading_Case{"another high half in the hidden-line view", 2, 1, false, 180}));
+
+TEST_F(NurbsConstruction, ThePlanesPenBecomesCurrentForItsShading) {
+  std::vector<int> p;
+  for (int i = 0; i < 4; ++i) p.push_back(point(2 + 10 * (i % 2), 2 + 10 * (i / 2), 0));
+  ASSERT_EQ(Nurbs_Surface_From_Points(2, 2, 2, 2, p.data()), 1);
+  const int plane = Drawing_Counts.highest(yv::kPlaneClass);
+  Load_Plane(plane);
+  // Pen 7, line style 3.
+  Current.plane.rec.w[yv::plane::kStyle] = 7 | (3 << 11);
+  Put_Plane(plane);
+  Pen_State.lineStyleCode = 0;
+  int pen = 0;
+  Apply_Plane_Attributes(plane, pen);
+  EXPECT_EQ(pen, 7);
+  EXPECT_EQ(Pen_State.lineStyleCode, 3) << "the plane's style word is the current one";
 }
 }  // namespace

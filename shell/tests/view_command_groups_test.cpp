@@ -14,7 +14,7 @@ namespace {
 
 // Catalogue command identifier -> built.
 const std::map<int, bool> kItems = {
-    {100, false},  // File > New: clear the sub-drawing
+    {100, true},   // File > New: clear the sub-drawing
     {181, false},  // plotter set-up
     {182, false},  // plot
     {541, true},   // View > Clear Page
@@ -23,7 +23,7 @@ const std::map<int, bool> kItems = {
     {549, true},   // store
     {550, true},   // retrieve
     {551, true},   // reset to default
-    {555, false},  // Define Variables
+    {555, true},   // Define Variables
     {589, true},   // Set > Layer > Layer Define
     {590, true},   // toggle on/off
     {591, true},   // toggle lock
@@ -31,16 +31,20 @@ const std::map<int, bool> kItems = {
     {593, true},   // layer off by entity
     {594, true},   // other layers off by entity
     {595, true},   // uncover layer
-    {596, false},  // clear the sub-drawing
+    {596, true},   // clear the sub-drawing
     {597, true},   // Set > Page (Clean Canvas)
-    {598, false},  // local axes by three points
-    {599, false},  // local axes
+    {598, true},   // local axes by three points
+    {599, true},   // local axes by origin and angles
+    {600, true},   // retrieve local axes
+    {601, true},   // store local axes
+    {602, true},   // delete local axes
+    {603, false},  // permanent local axes
     {620, true},   // Select Scale
     {621, false},  // Select Unit
     {622, true},   // Set Tolerance
     {623, true},   // Set Resolution
-    {624, false},  // Hatching Parameters
-    {625, false},  // Define X and Y Offsets
+    {624, true},   // Hatching Parameters
+    {625, true},   // Define X and Y Offsets
     {626, false},  // Define Reference Points
     {627, false},  // Define Range
     {628, true},   // Define Rotation Inc Angle
@@ -49,7 +53,7 @@ const std::map<int, bool> kItems = {
     {631, true},   // Define Pan Factor
     {632, true},   // panning with one point
     {633, true},   // panning with two points
-    {634, false},  // Setting Angle Constraint Mode
+    {634, true},   // Setting Angle Constraint Mode
     {635, true},   // Define LineType Scaling Factor
     {636, true},   // Define Multiple Print on Page
     {642, false},  // digitising scale
@@ -87,21 +91,21 @@ TEST(ViewCommandGroups, BuiltCodesAndSubCodes) {
       {1, 2, true},
       {2, 1, true},
       {3, 1, false},
-      {4, 1, false},
+      {4, 1, true},
       {5, 1, false},
       {6, 1, true},
       {6, 3, true},
       {6, 7, true},
       {6, 8, false},
       {7, 1, true},
-      {8, 1, false},
+      {8, 1, true},
       {9, 1, true},
       {10, 1, true},
       {10, 8, true},
-      {11, 1, false},
+      {11, 1, true},
       {12, 1, false},
       {12, 2, false},
-      {13, 1, false},
+      {13, 1, true},
       // Any code outside 1 to 13 runs code 1.
       {0, 1, true},
       {14, 2, true},
