@@ -7,7 +7,8 @@
 
 namespace yv::device_point {
 
-// Halves away from zero, the int ends beyond the int range, NaN to 0.
+// Halves away from zero, the int ends beyond the int range, NaN to 0: the
+// half is moved away from zero and the sum truncated instead of calling floor.
 inline int nearestInt(double v) {
   constexpr double kHighest = 2147483647.0, kLowest = -2147483648.0;
   if (v >= 0.0) {

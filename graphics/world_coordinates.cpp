@@ -10,6 +10,7 @@
 #include "database/journal.h"
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
+#include "graphics/device_point_math.h"
 #include "geometry/view_projection.h"
 #include "graphics/grid_state.h"
 #include "graphics/kernel_device.h"
@@ -24,21 +25,9 @@ YV_ENGINE_RECORD(Current_Viewport_Rect_Record, Current_Viewport_Rect, 0, 0, 0, 0
 using namespace yv;
 
 // Halves round away from zero; values beyond the int range (a point far off
-// a view, or of a view not yet set up) give the nearest int end, NaN gives 0.
-// Every drawn point passes here twice, so the half is moved away from zero
-// and the sum truncated (the floor of its size) instead of calling floor.
-int Nearest_Int(double v) {
-  constexpr double kHighest = 2147483647.0, kLowest = -2147483648.0;
-  if (v >= 0.0) {
-    const double r = v + 0.5;
-    return r >= kHighest ? 2147483647 : static_cast<int>(r);
-  }
-  if (v < 0.0) {
-    const double r = v - 0.5;
-    return r <= kLowest ? -2147483647 - 1 : static_cast<int>(r);
-  }
-  return 0;
-}
+// a view, or of a view not yet set up) give the nearest int end, NaN gives 0
+// (the inline rounding beside the device point math).
+int Nearest_Int(double v) { return yv::device_point::nearestInt(v); }
 
 namespace {
 

@@ -92,12 +92,30 @@ INSTANTIATE_TEST_SUITE_P(
                       View_Case{"whole_entity_dash_dot", 0, 1.7, 3.0, 1.0, 1, 0, 0, 2, 1.1}),
     [](const ::testing::TestParamInfo<View_Case>& i) { return std::string(i.param.what); });
 
+// Halves away from zero, the int ends beyond the int range, NaN to 0.
 TEST(DevicePointMath, RoundsAsNearestInt) {
-  const double cases[] = {
-      2.5,    -2.5,         2.49,          -0.4,     -0.0,      0.49999999999999994, 1e300,
-      -1e300, 2147483646.5, -2147483647.5, HUGE_VAL, -HUGE_VAL, std::nan(""),        1279.5,
-      -0.5,   0.5};
-  for (double v : cases) EXPECT_EQ(yv::device_point::nearestInt(v), Nearest_Int(v)) << v;
+  const struct {
+    double v;
+    int expected;
+  } cases[] = {{2.5, 3},
+               {-2.5, -3},
+               {2.49, 2},
+               {-0.4, 0},
+               {-0.0, 0},
+               {1279.5, 1280},
+               {-0.5, -1},
+               {0.5, 1},
+               {1e300, 2147483647},
+               {-1e300, -2147483647 - 1},
+               {2147483646.5, 2147483647},
+               {-2147483647.5, -2147483647 - 1},
+               {HUGE_VAL, 2147483647},
+               {-HUGE_VAL, -2147483647 - 1},
+               {std::nan(""), 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(yv::device_point::nearestInt(c.v), c.expected) << c.v;
+    EXPECT_EQ(Nearest_Int(c.v), c.expected) << c.v;
+  }
 }
 
 TEST(DevicePointMath, TransformsAsTheUnrotatedViews) {

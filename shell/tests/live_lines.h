@@ -32,4 +32,20 @@ inline std::string liveLinesText(const std::function<void(int p1, int p2)>& visi
   return text;
 }
 
+// The live lines' ends as drawn (through their transforms), "x1,y1,x2,y2;"
+// per line in hundredths of model units.
+inline std::string lineEndsText() {
+  std::string text;
+  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
+    int p1 = 0, p2 = 0;
+    Get_Line_Points(n, p1, p2);
+    if (p1 == 0) continue;
+    double x1, y1, z1, x2, y2, z2;
+    Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
+    text +=
+        hundredths(x1) + "," + hundredths(y1) + "," + hundredths(x2) + "," + hundredths(y2) + ";";
+  }
+  return text;
+}
+
 }  // namespace frametest

@@ -20,6 +20,7 @@
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/idle_test_step.h"
+#include "shell/tests/live_lines.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
@@ -43,20 +44,8 @@ long rounded(double v) { return std::lround(v * 100.0); }
 
 int linesInUse() { return Drawing_Counts.inUse(yv::kLineClass); }
 
-// The ends of every line in model units times 100, "x1,y1,x2,y2;" each.
-void reportLines(const std::string& when) {
-  std::string text;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int p1 = 0, p2 = 0;
-    Get_Line_Points(n, p1, p2);
-    if (p1 == 0) continue;
-    double x1, y1, z1, x2, y2, z2;
-    Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
-    text += std::to_string(rounded(x1)) + "," + std::to_string(rounded(y1)) + "," +
-            std::to_string(rounded(x2)) + "," + std::to_string(rounded(y2)) + ";";
-  }
-  report(when, text);
-}
+// The ends of every line in hundredths of model units, "x1,y1,x2,y2;" each.
+void reportLines(const std::string& when) { report(when, frametest::lineEndsText()); }
 
 // Model point of a client point, times 100.
 std::string model(int cx, int cy) {

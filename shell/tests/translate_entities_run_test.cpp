@@ -21,6 +21,7 @@
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
+#include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -41,20 +42,7 @@ constexpr double kTypedX = 25, kTypedY = 10;
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 long rounded(double v) { return std::lround(v * 100.0); }
 
-// The ends of every line in model units times 100, "x1,y1,x2,y2;" each.
-std::string lines() {
-  std::string text;
-  for (int n = 1; n <= Drawing_Counts.highest(yv::kLineClass); ++n) {
-    int p1 = 0, p2 = 0;
-    Get_Line_Points(n, p1, p2);
-    if (p1 == 0) continue;
-    double x1, y1, z1, x2, y2, z2;
-    Get_Line_Ends_Abs(n, p1, p2, x1, y1, z1, x2, y2, z2);
-    text += std::to_string(rounded(x1)) + "," + std::to_string(rounded(y1)) + "," +
-            std::to_string(rounded(x2)) + "," + std::to_string(rounded(y2)) + ";";
-  }
-  return text;
-}
+std::string lines() { return frametest::lineEndsText(); }
 
 std::string model(int cx, int cy, double dx = 0, double dy = 0) {
   double x = 0, y = 0;
