@@ -42,7 +42,7 @@ struct Print_Control_Dialog {
     if (reply.end != 0) pl::endDialog(d, reply.end_result);
   }
 
-  pl::LResult procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {
+  pl::LResult print_control_dlg_proc(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {
     if (m == pl::ctl::initDialog) {
       ask(d, kOpened);
       return 1;
@@ -70,6 +70,6 @@ YVDLL_EXPORT int dlg_yv_print_control(void* owner, PrintControlCallback callback
   return static_cast<int>(
       pl::dialogBox(printControlTemplate(), yvdll::ownerWindow(owner),
                     [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-                      return dialog.procedure(d, m, wp, lp);
+                      return dialog.print_control_dlg_proc(d, m, wp, lp);
                     }));
 }

@@ -176,7 +176,7 @@ struct Print_Options_Dialog {
     return true;
   }
 
-  pl::LResult procedure(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {
+  pl::LResult print_options_dlg_proc(pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam) {
     if (m == pl::ctl::initDialog) {
       open(d);
       return 0;  // the focus is set
@@ -219,7 +219,7 @@ YVDLL_EXPORT int dlg_yv_print_options(void* owner, PrintOptionsBlock* options) {
       pl::dialogBox(optionsTemplate(options->full_dialog != 0 ? kFullPlaces : kCompactPlaces),
                     yvdll::ownerWindow(owner),
                     [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
-                      return dialog.procedure(d, m, wp, lp);
+                      return dialog.print_options_dlg_proc(d, m, wp, lp);
                     });
   if (result == 0) return yvdll::kPrintOptionsCancel;
   *options = dialog.work;
