@@ -38,6 +38,12 @@ class RunScript : public ::testing::Test {
     dir_ = ::mkdtemp(pattern.data());
   }
   void TearDown() override {
+    // A failed check says what the program wrote (a sanitizer report, a
+    // start-up message) and where its last picture is.
+    if (HasFailure() && !dir_.empty()) {
+      std::printf("screenshot: %s\nprogram output:\n%s\n", shot_.c_str(),
+                  output("tail -n 80 " + dir_ + "/run.log").c_str());
+    }
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
@@ -116,36 +122,47 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   // The main window comes up with the program's title.
   const std::string window =
       x("timeout 300 xdotool search --sync --onlyvisible --name '^Yorvane' 2>/dev/null | head -n1");
-  ASSERT_FALSE(window.empty()) << output("cat " + log);
+  ASSERT_FALSE(window.empty()) << "no main window";
   const std::string geometry = x("xdotool getwindowgeometry --shell " + window);
   ASSERT_NE(geometry.find("WIDTH="), std::string::npos) << geometry;
   x("xdotool mousemove --sync 600 500");
 
   // The start-up goes on after the window shows (slowly in a sanitizer
-  // build): the picture is taken once the menu toolbar's docked buttons are
-  // drawn, the last of the bars.
+  // build, and the bars are not always painted in the same order): pictures
+  // are taken until the whole layout shows, then it is checked.
   shot_ = std::string(YV_INSTALL_DIR) + "/../x11_main_window.png";
   // Status line 1's own face shows right of its toolbox; the toolbox reaches
   // past the fields and pickers.
   constexpr int kFaceX = 1200, kToolboxRightOf = 700;
-  for (int second = 0; second < 180; ++second) {
-    x("import -window root " + shot_);
-    // Both the toolbox and the X field drawn (a slow build paints the fields later).
-    if (fs::exists(shot_) && rightmostInk(55, kFaceX) > kToolboxRightOf &&
-        pixel(12, 55) != pixel(kFaceX, 55))
-      break;
-    ::sleep(1);
-  }
-  ::sleep(1);
-  x("import -window root " + shot_);
-  ASSERT_TRUE(fs::exists(shot_));
   // The bars share their colour; the drawing area between them is another.
   // The window fills the 1280 x 1024 screen: status line 1 below the menu
   // bar, the side toolbar at the left, status line 2 at the bottom (its
   // fields fill it). The side toolbar's docked buttons fill its top, its own
   // face shows below them.
-  const std::string statusLine1 = pixel(kFaceX, 55), sideToolbar = pixel(15, 700);
-  const std::string statusLine2 = pixel(300, 1010), drawing = pixel(600, 400);
+  std::string statusLine1, sideToolbar, statusLine2, drawing;
+  const auto layoutShown = [&] {
+    if (!fs::exists(shot_)) return false;
+    statusLine1 = pixel(kFaceX, 55);
+    sideToolbar = pixel(15, 700);
+    statusLine2 = pixel(300, 1010);
+    drawing = pixel(600, 400);
+    return statusLine1 == sideToolbar && statusLine2 != drawing && statusLine1 != drawing &&
+           pixel(15, 300) != sideToolbar && pixel(12, 55) != statusLine1 &&
+           rightmostInk(55, kFaceX) > kToolboxRightOf;
+  };
+  bool shown = false;
+  for (int second = 0; second < 300 && !shown; ++second) {
+    if (second > 0) ::sleep(1);
+    int early = 0;
+    if (::waitpid(pid_, &early, WNOHANG) == pid_) {
+      pid_ = -1;
+      FAIL() << "the program ended before its layout showed (status " << early << ")";
+    }
+    x("import -window root " + shot_);
+    shown = layoutShown();
+  }
+  ASSERT_TRUE(fs::exists(shot_));
+  EXPECT_TRUE(shown) << "the layout did not show whole";
   EXPECT_EQ(statusLine1, sideToolbar);
   EXPECT_NE(statusLine2, drawing);
   EXPECT_NE(statusLine1, drawing);
@@ -158,14 +175,14 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   // input can be taken by the start-up; it is pressed again then.
   int status = 0;
   pid_t ended = 0;
-  for (int i = 0; i < 600 && ended == 0; ++i) {
+  for (int i = 0; i < 1200 && ended == 0; ++i) {
     if (i % 200 == 0) x("xdotool key --clearmodifiers alt+F4");
     ended = ::waitpid(pid_, &status, WNOHANG);
     if (ended == 0) ::usleep(100000);
   }
-  ASSERT_EQ(ended, pid_) << "still running after Alt+F4\n" << output("cat " + log);
+  ASSERT_EQ(ended, pid_) << "still running after Alt+F4";
   pid_ = -1;
-  ASSERT_TRUE(WIFEXITED(status)) << output("cat " + log);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output("cat " + log);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 }  // namespace
