@@ -148,7 +148,7 @@ class BenchSeam : public vz::CGlutSeam {
     if (callbacks_.close != nullptr) callbacks_.close();
   }
   void leaveMainLoop() override {}
-  void requestClose(int) override {}
+  bool requestClose(int) override { return true; }
 
   void drawViewerFrame() { callbacks_.display(); }
   int frames() const { return frames_; }

@@ -210,9 +210,21 @@ void CFreeglutSeam::leaveMainLoop() {
   windowGone() = true;
 }
 
-void CFreeglutSeam::requestClose(int window) {
+namespace {
+// Errors of the close request's own connection: a window that is gone
+// answers BadWindow, which would otherwise end the program.
+bool g_requestFailed = false;
+int noteRequestError(Display*, XErrorEvent*) {
+  g_requestFailed = true;
+  return 0;
+}
+}  // namespace
+
+bool CFreeglutSeam::requestClose(int window) {
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return;
+  if (display == nullptr) return false;
+  g_requestFailed = false;
+  XErrorHandler previous = XSetErrorHandler(noteRequestError);
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = static_cast<Window>(window);
@@ -221,8 +233,10 @@ void CFreeglutSeam::requestClose(int window) {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
-  XFlush(display);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   XCloseDisplay(display);
+  return !g_requestFailed;
 }
 
 }  // namespace vz

@@ -37,7 +37,7 @@ class CFreeglutSeam : public CGlutSeam {
   void drawBitmapText(const std::string& text) override;
   void mainLoop() override;
   void leaveMainLoop() override;
-  void requestClose(int window) override;
+  bool requestClose(int window) override;
 
  private:
   bool initialised_ = false;

@@ -98,8 +98,9 @@ class CGlutSeam {
   // Runs the event loop until leaveMainLoop.
   virtual void mainLoop() = 0;
   virtual void leaveMainLoop() = 0;
-  // Asks another program's window to close as its close box would.
-  virtual void requestClose(int window) = 0;
+  // Asks another program's window to close as its close box would; false
+  // when no such window exists (the record that named it was stale).
+  virtual bool requestClose(int window) = 0;
 };
 
 // The seam the application runs on; set by the program's main or a test.
@@ -124,7 +125,7 @@ class CHeadlessSeam : public CGlutSeam {
   void openPopupMenu(int, int) override {}
   void mainLoop() override;
   void leaveMainLoop() override { left_ = true; }
-  void requestClose(int) override {}
+  bool requestClose(int) override { return true; }
 
  private:
   GlutCallbacks callbacks_;

@@ -49,7 +49,9 @@ bool replaceRunningViewer(CGlutSeam& seam, int waitMillis) {
   if (!findRunningViewer(older)) return true;
   std::printf("prevHWND: %d\n", older.window);
   std::fflush(stdout);
-  seam.requestClose(older.window);
+  // A window that is gone: the record outlived its viewer (its process
+  // number now belongs to another program), so there is nothing to wait for.
+  if (!seam.requestClose(older.window)) return true;
   for (int waited = 0; waited < waitMillis; waited += kPollMillis) {
     if (!processRuns(older.processId)) return true;
     pl::sleepMillis(kPollMillis);

@@ -96,7 +96,14 @@ class COffscreenGlut : public CGlutSeam {
   void drawBitmapText(const std::string& text) override;
   void mainLoop() override;
   void leaveMainLoop() override { left_ = true; }
-  void requestClose(int window) override { closeRequests_.push_back(window); }
+  // Windows in `goneWindows` no longer exist: the request is not sent.
+  bool requestClose(int window) override {
+    for (int gone : goneWindows)
+      if (gone == window) return false;
+    closeRequests_.push_back(window);
+    return true;
+  }
+  std::vector<int> goneWindows;
   const std::vector<int>& closeRequests() const { return closeRequests_; }
 
  private:

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include "platform/files.h"
 #include "platform/system.h"
 #include "viewer/tests/offscreen_glut.h"
@@ -59,6 +61,21 @@ TEST_F(SingleViewerTest, NoRequestWithoutAnotherRunningViewer) {
     EXPECT_TRUE(replaceRunningViewer(seam_, 10));
   }
   EXPECT_TRUE(seam_.closeRequests().empty());
+}
+
+TEST_F(SingleViewerTest, ARecordNamingAWindowThatIsGoneIsNotWaitedFor) {
+  // The recorded process runs, but it is no viewer: its window is gone.
+  pl::Process other;
+  ASSERT_TRUE(other.start({"sleep", "5"}));
+  writeRecord(other.pid(), 4242);
+  seam_.goneWindows = {4242};
+  testing::internal::CaptureStdout();
+  // A wait far shorter than the process's life still ends in success.
+  EXPECT_TRUE(replaceRunningViewer(seam_, 40));
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(seam_.closeRequests().empty());
+  ::kill(other.pid(), SIGTERM);
+  other.wait();
 }
 
 TEST_F(SingleViewerTest, RecordNamesThisViewerUntilItEnds) {

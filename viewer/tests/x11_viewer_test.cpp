@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -161,6 +162,21 @@ TEST_F(X11ViewerTest, ASecondViewerReplacesTheFirst) {
   EXPECT_EQ(waitEnd(second), 0) << test::readText(path("out.txt"));
   // The second started full screen from the first's setting and kept it.
   EXPECT_EQ(get("SYSTEM", "window_mode"), "0");
+}
+
+TEST_F(X11ViewerTest, ARecordOfAViewerThatIsGoneDoesNotStopTheStart) {
+  // The record names a running process that is no viewer (its number was
+  // given again) and a window that no longer exists.
+  pl::Process other;
+  ASSERT_TRUE(other.start({"sleep", "30"}));
+  test::writeText(path("run") + "/vuzo3d.lock", std::to_string(other.pid()) + " 4242\n");
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  keys(window, "Escape");
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+  ::kill(other.pid(), SIGTERM);
+  other.wait();
 }
 
 }  // namespace
