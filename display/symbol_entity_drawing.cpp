@@ -64,6 +64,9 @@ constexpr int kFrameText = 2;
 constexpr const char* kReplaceField = "$$REPLACE$$";
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kTrueTypeSlantLimit = 0.201;
+// Where along a text its insertion point lies, by justification class (left,
+// right, centre), as a share of its width.
+constexpr double kAnchorShare[3] = {0.0, 1.0, 0.5};
 
 bool printing() { return Print_View_Common.printerOutput != 0; }
 
@@ -259,7 +262,7 @@ struct One_Symbol {
   }
 
   // A text fitted between its two tie points: the width ratio stretched to
-  // their distance, the text centred between them.
+  // their distance, the text centred between them whatever its justification.
   void fitBetween(Symbol_Record& rec, int tie1, int tie2, const std::string& text, int length,
                   double& x, double& y, double& z, double& W, double& H, double& c, double& s,
                   double& r, int font, int flag1, int flag2, int justification, double h,
@@ -289,8 +292,13 @@ struct One_Symbol {
     r = r * L / W;
     Set_Text_Params(font, flag1, flag2, justification, c, s, h, r, spacing, slant);
     Text_Extent(text, length, W, H);
-    x = x1 + (L - W) / 2.0 * c;
-    y = y1 + (L - W) / 2.0 * s;
+    // The insertion point is the text's justified anchor: its start for a
+    // left-justified text, its end for a right-justified one and its middle
+    // for a centred one, with the text centred between the two points.
+    double dv = 0;
+    const double anchor = (L - W) / 2.0 + W * kAnchorShare[Justify_Offset(justification, dv)];
+    x = x1 + anchor * c;
+    y = y1 + anchor * s;
     z = 0.0;
     rec.setDbl(sym::kWidthRatio, r);
     double bx = x, by = y, bz = 0.0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "base/engine_reset.h"
@@ -19,10 +20,14 @@
 #include "database/records.h"
 #include "database/symbol_exchange.h"
 #include "database/symbol_record.h"
+#include "attributes/attribute_values.h"
 #include "attributes/nga.h"
+#include "console/conversions.h"
+#include "display/appear_symbols.h"
 #include "display/entity_drawing.h"
 #include "console/prompt_line.h"
 #include "symbols/duplicate_symbols.h"
+#include "symbols/symbol_services.h"
 #include "symbols/symbol_classes.h"
 #include "symbols/tag_command.h"
 #include "symbols/text_marker.h"
@@ -31,6 +36,7 @@ using namespace yv::symbol_options;
 
 YV_ENGINE_RECORD(Enlarge_Setting, Enlarge_Factor, 1.4142135);
 YV_ENGINE_RECORD(Shadow_Dialog_State, Shadow_Defaults, 0.9, 0.07, -0.07);
+YV_ENGINE_RECORD(Appear_Definition, Appear_Defaults);
 
 namespace {
 
@@ -254,6 +260,144 @@ void Merge_Symbol_Strings() {
   }
 }
 
+int Encode_Appear_Code(const Appear_Definition& d) {
+  const int pen = d.pen == kAppearNoPen ? yv::appear::kOwnPen : d.pen;
+  return pen * 100000 + d.number * 1000 + d.f4 * 8 + d.f3 * 4 + d.f2 * 2 + d.f1;
+}
+
+void Decode_Appear_Code(int code, Appear_Definition& d) {
+  const int pen = code / 100000;
+  d.pen = pen == yv::appear::kOwnPen ? kAppearNoPen : pen;
+  d.number = (code % 100000) / 1000;
+  const int flags = code % 1000;
+  d.f4 = flags / 8;
+  d.f3 = (flags % 8) / 4;
+  d.f2 = (flags % 4) / 2;
+  d.f1 = flags % 2;
+}
+
+namespace {
+
+std::string intText(int value) {
+  std::string text;
+  int length = 0;
+  Int_To_Text(value, text, length);
+  return text.substr(0, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+std::string realText(double value) {
+  std::string text;
+  int length = 0;
+  Real_To_Text(value, text, length);
+  return text.substr(0, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+constexpr std::size_t kShortestDefinition = 12;
+
+}  // namespace
+
+std::string Appear_Definition_Text(const Appear_Definition& d) {
+  return std::string(yv::appear::kMarker) + intText(Encode_Appear_Code(d)) + "," +
+         realText(d.scale) + "," + intText(d.effect);
+}
+
+bool Read_Appear_Definition(int n, Appear_Definition& d) {
+  const std::string text = yv::attributeText(yv::appear::kAttribute, n, yv::kSymbolClass);
+  const std::string marker = yv::appear::kMarker;
+  if (text.size() <= kShortestDefinition || text.compare(0, marker.size(), marker) != 0)
+    return false;
+  std::string values = text.substr(marker.size());
+  for (char& c : values)
+    if (c == ',') c = ' ';
+  std::istringstream in(values);
+  int code = 0, effect = 0;
+  double scale = 1.0;
+  if (!(in >> code >> scale >> effect)) return false;
+  Decode_Appear_Code(code, d);
+  d.scale = scale;
+  d.effect = effect;
+  return true;
+}
+
+namespace {
+
+enum Appear_Dialog_End { kAppearConfirmed, kAppearRemoved, kAppearCancelled };
+
+// The appear dialog from d; the flags only for symbol strings, the note only
+// while the symbol has a definition (pressing it hides it).
+Appear_Dialog_End appearDialog(Appear_Definition& d, bool flagsOffered, bool defined) {
+  constexpr int kItems = 10, kRemoveItem = 9, kNoteItem = 10;
+  constexpr int kWhole = 2, kCheck = 1, kReal = 3, kButton = -6;
+  bool note = defined;
+  for (;;) {
+    const int flagKind = flagsOffered ? kCheck : 0;
+    int kinds[kItems] = {kWhole,   kWhole, flagKind, flagKind, flagKind,
+                         flagKind, kReal,  kWhole,   kButton,  note ? kButton : 0};
+    int labels[kItems];
+    for (int i = 0; i < 8; ++i) labels[i] = kAppearFieldLabels + i;
+    labels[kRemoveItem - 1] = kAppearRemoveLabel;
+    labels[kNoteItem - 1] = kAppearNoteLabel;
+    double values[kItems] = {static_cast<double>(d.number),
+                             static_cast<double>(d.pen),
+                             static_cast<double>(flagsOffered ? d.f4 : 0),
+                             static_cast<double>(flagsOffered ? d.f3 : 0),
+                             static_cast<double>(flagsOffered ? d.f2 : 0),
+                             static_cast<double>(flagsOffered ? d.f1 : 0),
+                             d.scale,
+                             static_cast<double>(d.effect),
+                             0,
+                             0};
+    std::string texts[kItems];
+    const double ranges[2 * kItems] = {1, 40, -1, 63,  0, 1, 0, 1, 0, 1,
+                                       0, 1,  0,  100, 0, 9, 0, 0, 0, 0};
+    int result = 0;
+    Option_Dialog(kAppearTitle, kItems, kinds, labels, values, texts, 1, ranges, result);
+    if (result < 0) return kAppearCancelled;
+    if (result == kNoteItem) {
+      note = false;
+      continue;
+    }
+    if (result == kRemoveItem) return kAppearRemoved;
+    auto whole = [&](int i) { return static_cast<int>(std::lround(values[i])); };
+    d = {whole(0),
+         whole(1),
+         flagsOffered ? whole(2) : 0,
+         flagsOffered ? whole(3) : 0,
+         flagsOffered ? whole(4) : 0,
+         flagsOffered ? whole(5) : 0,
+         values[6],
+         whole(7)};
+    return kAppearConfirmed;
+  }
+}
+
+}  // namespace
+
+void Define_Appear_Symbol() {
+  for (;;) {
+    const int n = pickFirstButton(kPickPrompt);
+    if (n == 0) return;
+    Appear_Definition d = Appear_Defaults;
+    const bool defined = Read_Appear_Definition(n, d);
+    Load_Symbol(n);
+    const bool flagsOffered = Symbol_Code_Kind(std::abs(Current.symbol.rec.w[yv::symbol::kCode])) ==
+                              yv::symbol_kind::kString;
+    const Appear_Definition before = Appear_Defaults;
+    const Appear_Dialog_End end = appearDialog(d, flagsOffered, defined);
+    int status = 0;
+    if (end == kAppearCancelled) {
+      Appear_Defaults = before;
+      continue;
+    }
+    if (end == kAppearRemoved) {
+      Put_NGA(yv::appear::kAttribute, n, yv::kSymbolClass, "", status);
+      continue;
+    }
+    if (!defined) Appear_Defaults = d;
+    Put_NGA(yv::appear::kAttribute, n, yv::kSymbolClass, Appear_Definition_Text(d), status);
+  }
+}
+
 bool Symbol_Option_Built(int option) {
   switch (option) {
     case kMerge:
@@ -263,6 +407,7 @@ bool Symbol_Option_Built(int option) {
     case kEnlargeShrink:
     case kDuplicates:
     case kShadow:
+    case kAppear:
     case kToggleMarker: return true;
     default: return option >= yv::tag_command::kSetTags && option <= yv::tag_command::kIgnoreTags;
   }
@@ -277,6 +422,7 @@ void Run_Symbol_Option(int option) {
     case kEnlargeShrink: return Enlarge_Shrink_Symbols();
     case kDuplicates: return Delete_Duplicate_Symbols(1);
     case kShadow: return Define_Symbol_Shadow();
+    case kAppear: return Define_Appear_Symbol();
     case kToggleMarker: return Toggle_Text_Marker();
     default:
       if (Symbol_Option_Built(option)) Tag_Command(option);

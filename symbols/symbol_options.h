@@ -1,7 +1,7 @@
 #pragma once
 // The small symbol commands of the Symbol > Options menu: swapping two
 // symbols' drawing order, bringing a symbol to the top, enlarging and
-// shrinking, and the shadow of a symbol.
+// shrinking, the shadow of a symbol and its appear definition.
 #include <string>
 
 #include "display/symbol_entity_drawing.h"
@@ -17,8 +17,36 @@ inline constexpr int kMergePrompt = 587, kSameSymbolMessage = 195, kTooLongMessa
 inline constexpr int kLongestMerge = 512;
 // Options of Symbol_Command's item 1 built here.
 inline constexpr int kMerge = 2, kSwapOrder = 6, kToTop = 7, kToTopAlso = 8, kEnlargeShrink = 9,
-                     kDuplicates = 10, kShadow = 15, kToggleMarker = 16;
+                     kDuplicates = 10, kAppear = 14, kShadow = 15, kToggleMarker = 16;
+inline constexpr int kAppearTitle = 3837, kAppearFieldLabels = 3838;
+inline constexpr int kAppearRemoveLabel = 3836, kAppearNoteLabel = 3835;
+inline constexpr int kAppearNoPen = -1;
 }  // namespace yv::symbol_options
+
+// The values of an appear definition: the appear number, the pen (-1 none),
+// the four flags, the scale and the effect number (0 none, 9 a random one).
+struct Appear_Definition {
+  int number = 1, pen = yv::symbol_options::kAppearNoPen;
+  int f4 = 0, f3 = 0, f2 = 0, f1 = 0;
+  double scale = 1.0;
+  int effect = 0;
+  bool operator==(const Appear_Definition&) const = default;
+};
+// The appear dialog's values kept between uses.
+extern Appear_Definition Appear_Defaults;
+
+// Code = pen * 100000 + number * 1000 + f4 * 8 + f3 * 4 + f2 * 2 + f1, the
+// pen "none" (-1) stored as 256.
+int Encode_Appear_Code(const Appear_Definition& d);
+// The code's pen, number and flags into d (a stored 256 back to -1).
+void Decode_Appear_Code(int code, Appear_Definition& d);
+// The attribute text: "APPEAR:-", the code, ",", the scale, ",", the effect.
+std::string Appear_Definition_Text(const Appear_Definition& d);
+// Symbol n's appear definition; false when it has none (or it is unreadable).
+bool Read_Appear_Definition(int n, Appear_Definition& d);
+// Picks symbols and defines, changes or removes their appear definitions
+// until a pick is cancelled.
+void Define_Appear_Symbol();
 
 // The factor Enlarge/Shrink scales by (its reciprocal for shrinking).
 struct Enlarge_Setting {

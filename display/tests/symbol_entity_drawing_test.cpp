@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "attributes/attribute_values.h"
@@ -172,6 +174,54 @@ TEST_F(SymbolDrawing, AFittedTextStretchesBetweenItsPoints) {
   Load_Symbol(n);
   EXPECT_NEAR(Current.symbol.rec.dbl(yv::symbol::kWidthRatio), 3.0, 1e-9);
   EXPECT_NEAR(Current.symbol.rec.dbl(yv::symbol::kPosition), 100.0, 1e-9);
+}
+
+// A fitted text placed away from the drawing's origin (so its own plane
+// transform is on), in each justification: its strokes run along the line
+// from the first point to the second, the first at the one and the last at
+// the other, and drawing it again draws the same.
+TEST_F(SymbolDrawing, AFittedTextIsDrawnAlongItsLine) {
+  enum { kLeft = 0, kRight = 1, kCentre = 2 };
+  const struct {
+    const char* name;
+    double x1, y1, x2, y2;
+    int justification;
+  } cases[] = {
+      {"horizontal", 100, 100, 160, 100, kLeft}, {"horizontal right", 100, 100, 160, 100, kRight},
+      {"sloped", 100, 100, 220, 190, kRight},    {"falling", 300, 250, 60, 130, kCentre},
+      {"short", 200, 200, 212, 209, kLeft},      {"long", 20, 40, 380, 40, kCentre},
+      {"long sloped", 20, 20, 380, 250, kRight}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int a = 0, b = 0;
+    double ax = c.x1, ay = c.y1, bx = c.x2, by = c.y2;
+    Store_Point(ax, ay, 0.0, a, 0.001);
+    Store_Point(bx, by, 0.0, b, 0.001);
+    const int n = textSymbol("WW", 40, 60, kHeight, c.justification);
+    Load_Symbol(n);
+    Current.symbol.rec.w[yv::symbol::kTie1] = a + yv::symbol::kTieNoLengthen;
+    Current.symbol.rec.w[yv::symbol::kTie2] = b + yv::symbol::kTieNoLengthen;
+    Put_Symbol(n);
+    const double L = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
+    const double ux = (c.x2 - c.x1) / L, uy = (c.y2 - c.y1) / L;
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::vector<Piece> ps = draw(n);
+      ASSERT_EQ(ps.size(), 8U) << "pass " << pass;
+      double first = 1e9, last = -1e9;
+      for (const Piece& p : ps) {
+        for (const auto& [x, y] : {std::pair{p.x1, p.y1}, std::pair{p.x2, p.y2}}) {
+          const double along = (x - c.x1) * ux + (y - c.y1) * uy;
+          const double across = -(x - c.x1) * uy + (y - c.y1) * ux;
+          first = std::min(first, along);
+          last = std::max(last, along);
+          EXPECT_GE(across, -1.5) << x << "," << y << " pass " << pass;
+          EXPECT_LE(across, kHeight + 1.5) << x << "," << y << " pass " << pass;
+        }
+      }
+      EXPECT_NEAR(first, 0.0, 1.5) << "pass " << pass;
+      EXPECT_NEAR(last, L, 1.5) << "pass " << pass;
+    }
+  }
 }
 
 TEST_F(SymbolDrawing, ArcTextsAndTinyArcs) {

@@ -1,8 +1,9 @@
 // Symbol > Options > Associate to 2 Points in the running program, headless:
 // a numbered text placed at a typed point is clicked, then the two ends of a
 // line, and the offset 0 typed; the right button ends the command. The text
-// is drawn fitted between the two ends: its width is their distance, and
-// drawing it again leaves its width ratio as it was.
+// is drawn fitted between the two ends: its width is their distance, its
+// strokes lie along the line between them (checked against a reference
+// picture), and drawing it again leaves its width ratio as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +47,8 @@ constexpr int kAssociateTwo = 488, kExitCommand = 185;
 constexpr int kTypedEntryWord = 24;
 constexpr int kRightButton = 2;
 constexpr int kStart[2] = {80, 120}, kFirst[2] = {100, 180}, kSecond[2] = {300, 140};
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
 std::string hundredths(double v) { return std::to_string(std::lround(v * 100.0)); }
 
@@ -107,6 +110,7 @@ void redraw() {
   Redraw_Picture();
   Redraw_Picture();
   report("redrawnRatio", hundredths(ratio()));
+  report("fittedPicture", yv::test::drawingWindowDifference(reference("symbol_fitted.png")));
 
   yv::clearUserAnswers();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
@@ -137,6 +141,7 @@ TEST_F(SymbolFitRun, ATextTiedToTwoPointsIsFittedBetweenThem) {
   EXPECT_EQ(r.at("placedRatio"), "100");
   EXPECT_EQ(r.at("width"), r.at("distance"));
   EXPECT_EQ(r.at("redrawnRatio"), r.at("fittedRatio"));
+  EXPECT_EQ(r.at("fittedPicture"), "");
 }
 
 }  // namespace
