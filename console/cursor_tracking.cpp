@@ -106,7 +106,7 @@ int trackInDragMode(double& x, double& y, double& z) {
     if (Input_State.quitSeen != 0 || (ringEmpty() && cancelKeyTyped())) return kCancelled;
     int code = 0;
     wait_locator(code);
-    int status = eventStatus(code);
+    const int status = eventStatus(code);
     if (status < 0) continue;
     // The last event read with the button up by now: its release was
     // handled outside drag mode and gave no release code.
