@@ -8,6 +8,7 @@
 #include "commands/curve_records.h"
 #include "commands/drag_echoes.h"
 #include "console/cursor_tracking.h"
+#include "console/macro_state.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -115,14 +116,19 @@ bool collectPoints(int kind, double spacing, std::vector<int>& words) {
   for (;;) {
     int number = 0, status = 0;
     double x = 0, y = 0, z = 0;
-    if (spacing > 0.0 && !points.empty())
-      Track_Cursor_Position(x, y, z, status);
+    const bool sketching = spacing > 0.0 && !points.empty();
+    if (sketching)
+      Track_Cursor_Position(status, x, y, z, yv::tracking::kContinuous);
     else
       Get_Point(number, x, y, z, status);
     if (status >= kCancelled) break;
-    if (spacing > 0.0 && !points.empty()) {
+    if (sketching) {
       const Point at = ontoPlane({x, y, z});
-      if (planeDistance(at, points.back()) < spacing) continue;
+      if (planeDistance(at, points.back()) < spacing) {
+        // Too near: the position is not kept in the recording either.
+        Mex_Step_Back(1);
+        continue;
+      }
       x = at.x, y = at.y, z = at.z;
       number = 0;
     }

@@ -18,6 +18,13 @@ void clickInDrawingWindow(int x, int y, int button) {
   pl::test::click(drawingWindow(), {x, y}, button);
 }
 
+void dragInDrawingWindow(const std::vector<ClientPoint>& path, int button) {
+  std::vector<pl::Point> client;
+  client.reserve(path.size());
+  for (const ClientPoint& p : path) client.push_back({p.x, p.y});
+  pl::test::drag(drawingWindow(), client, button);
+}
+
 void keyInDrawingWindow(DrawingKey key) {
   constexpr int kCodes[] = {pl::key::left, pl::key::up, pl::key::right, pl::key::down,
                             pl::key::escape};

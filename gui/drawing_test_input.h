@@ -10,6 +10,12 @@ namespace yv::test {
 // A click in the drawing window's client area: button 1 left, 2 right,
 // 3 middle.
 void clickInDrawingWindow(int x, int y, int button = 1);
+// The pointer dragged over the drawing window's client points with the
+// button down: pressed at the first, released at the last.
+struct ClientPoint {
+  int x = 0, y = 0;
+};
+void dragInDrawingWindow(const std::vector<ClientPoint>& path, int button = 1);
 // A key pressed and released with the drawing window in focus.
 enum class DrawingKey { left, up, right, down, escape };
 void keyInDrawingWindow(DrawingKey key);

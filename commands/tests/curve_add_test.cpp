@@ -9,6 +9,7 @@
 #include "commands/curve_add.h"
 #include "commands/curve_commands.h"
 #include "commands/tests/line_input_fixture.h"
+#include "console/macro_state.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
 #include "database/journalled_puts.h"
@@ -149,6 +150,96 @@ TEST_F(CurveAddKinds, EachCurveIsOneUndoStep) {
   Redo_Steps(1);
   Redo_Steps(1);
   EXPECT_EQ(curves().size(), 2u);
+}
+
+// Sketched freehand: Yes to the sketch question, the spacing, a click for
+// the first point, then a drag with the button down; the release ends the
+// curve and a right click the command.
+struct Sketch_Case {
+  const char* name;
+  const char* spacing;
+  Point2 first;
+  std::vector<Point2> path;      // pressed at the first, released at the last
+  std::vector<Point2> expected;  // empty: no curve is stored
+};
+
+class CurveSketch : public CurveAdd {
+ protected:
+  void sketch(const Sketch_Case& c) {
+    yes();
+    type(c.spacing);
+    click(c.first.x, c.first.y);
+    std::vector<yv::test::Plane_Clicks::World_Point> path;
+    for (const Point2& p : c.path) path.push_back({p.x, p.y});
+    clicks_.dragAlong(path);
+    rightClick();
+    runAdd(1);
+  }
+  // A straight path from a to b in n equal steps (n + 1 positions).
+  static std::vector<Point2> steps(Point2 a, Point2 b, int n) {
+    std::vector<Point2> out;
+    for (int i = 0; i <= n; ++i)
+      out.push_back({a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n});
+    return out;
+  }
+};
+
+TEST_F(CurveSketch, PositionsAreTakenOnceTheyReachTheSpacing) {
+  const Sketch_Case cases[] = {
+      {"steps of 2 with a spacing of 5: every third step",
+       "5",
+       kA,
+       steps(kA, {44, 20}, 12),
+       {kA, {26, 20}, {32, 20}, {38, 20}, {44, 20}}},
+      {"steps of exactly the spacing: each one",
+       "5",
+       kA,
+       steps(kA, {40, 20}, 4),
+       {kA, {25, 20}, {30, 20}, {35, 20}, {40, 20}}},
+      {"the spacing measured along the slant",
+       "5",
+       kA,
+       steps(kA, {29, 32}, 3),
+       {kA, {23, 24}, {26, 28}, {29, 32}}},
+      {"a path that never reaches the spacing: too few points",
+       "10",
+       kA,
+       steps(kA, {28, 20}, 4),
+       {}},
+  };
+  for (const Sketch_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    yv::test::clearDrawingState();
+    Message_Window_State.count = 0;
+    yv::clearTextWindowLines();
+    sketch(c);
+    const auto got = curves();
+    if (c.expected.empty()) {
+      EXPECT_TRUE(got.empty());
+      EXPECT_GE(timesShown(yv::curve_add::kTooFewMessage), 1);
+      continue;
+    }
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].size(), c.expected.size());
+    for (std::size_t i = 0; i < got[0].size(); ++i) {
+      EXPECT_NEAR(got[0][i].x, c.expected[i].x, 1e-6) << "point " << i;
+      EXPECT_NEAR(got[0][i].y, c.expected[i].y, 1e-6) << "point " << i;
+    }
+  }
+}
+
+// Positions passed over are taken back from the recording: replayed, the
+// recording gives the same curve.
+TEST_F(CurveSketch, TheRecordingKeepsOnlyThePositionsTaken) {
+  yv::startRecording();
+  sketch({"", "5", kA, steps(kA, {44, 20}, 12), {}});
+  std::vector<std::string> points;
+  for (const std::string& l : yv::recordedLines())
+    if (l.size() > 20 && (l[0] == '1' || l[0] == '3')) points.push_back(l);
+  // The first click, the four positions taken and the release.
+  EXPECT_EQ(points.size(), 6u);
+  ASSERT_EQ(curves().size(), 1u);
+  EXPECT_EQ(curves()[0].size(), 5u);
 }
 
 TEST_F(CurveAdd, FewestPointsOfEachKind) {

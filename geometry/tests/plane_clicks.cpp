@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <utility>
+#include <vector>
 
 #include "database/candidate_flash.h"
 #include "database/entity_class.h"
@@ -24,6 +26,7 @@ constexpr int kWidth = 200, kHeight = 120;
 struct Click {
   pl::Point at;  // in the drawing window
   int button;
+  std::vector<pl::Point> path = {};  // a drag along these instead
 };
 
 struct Choices {
@@ -70,7 +73,10 @@ void giveNextClick(pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {
   int on = 1;
   set_gesture_lock(on);
   pl::bringToTop(c.window);  // above a dialog window left where it was shown
-  pl::test::click(c.window, k.at, k.button);
+  if (k.path.empty())
+    pl::test::click(c.window, k.at, k.button);
+  else
+    pl::test::drag(c.window, k.path, k.button);
 }
 
 }  // namespace
@@ -121,12 +127,27 @@ void Plane_Clicks::close() {
   Drawing_Counts.inUse(kPointClass) = points;
 }
 
-void Plane_Clicks::clickAt(double x, double y, int button) const {
-  const pl::Point at{static_cast<int>(std::lround(x)) + 10,
-                     kHeight - 11 - static_cast<int>(std::lround(y))};
+namespace {
+pl::Point windowPoint(double x, double y) {
+  return {static_cast<int>(std::lround(x)) + 10, kHeight - 11 - static_cast<int>(std::lround(y))};
+}
+
+void giveLater(Click click) {
   Choices& c = answerChoices();
-  c.clicks.push_back({at, button});
+  c.clicks.push_back(std::move(click));
   if (c.timer == 0) c.timer = pl::setTimer(pl::kNoWindow, 0, kClickEveryMs, giveNextClick);
+}
+}  // namespace
+
+void Plane_Clicks::clickAt(double x, double y, int button) const {
+  giveLater({windowPoint(x, y), button});
+}
+
+void Plane_Clicks::dragAlong(const std::vector<World_Point>& path) const {
+  if (path.empty()) return;
+  Click drag{windowPoint(path.front().x, path.front().y), 1};
+  for (const World_Point& p : path) drag.path.push_back(windowPoint(p.x, p.y));
+  giveLater(std::move(drag));
 }
 
 void Plane_Clicks::clickOnPlane(int plane) const {

@@ -7,6 +7,8 @@
 // (The display headers live in plane_clicks.cpp: they clash with the view
 // headers of these tests.)
 
+#include <vector>
+
 namespace yv::test {
 
 class Plane_Clicks {
@@ -17,6 +19,12 @@ class Plane_Clicks {
   // A click of the button (1 left, 2 right, 3 middle) at world (x, y). The
   // clicks are given in order, each once the program waits for the pointer.
   void clickAt(double x, double y, int button = 1) const;
+  // The left button pressed at the first world point, the pointer moved to
+  // each further one and released at the last, given as one click is.
+  struct World_Point {
+    double x = 0, y = 0;
+  };
+  void dragAlong(const std::vector<World_Point>& path) const;
   // A click on the plane's lowest-numbered point; a choice blinking meanwhile
   // is accepted.
   void clickOnPlane(int plane) const;

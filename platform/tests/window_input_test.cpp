@@ -116,6 +116,35 @@ TEST_F(InputTest, ButtonChordsCarryTheButtonsHeld) {
   EXPECT_EQ(lastOf(msg::middleDown)->wparam, pl::mk::right | pl::mk::middle);
 }
 
+TEST_F(InputTest, ADragPressesMovesWithTheButtonHeldAndReleasesAtTheEnd) {
+  const pl::Window w = topLevel(0, 0, 100, 100);
+  pump();
+  log().clear();
+  pl::test::drag(w, {{10, 10}, {14, 11}, {20, 15}});
+  pump();
+  struct Step {
+    std::uint32_t id;
+    int x, y;
+    std::uintptr_t keys;
+  };
+  const Step want[] = {{msg::leftDown, 10, 10, pl::mk::left},
+                       {msg::mouseMove, 14, 11, pl::mk::left},
+                       {msg::mouseMove, 20, 15, pl::mk::left},
+                       {msg::leftUp, 20, 15, 0}};
+  std::vector<Logged> got;
+  for (const Logged& l : log())
+    if (l.id == msg::leftDown || l.id == msg::leftUp || (l.id == msg::mouseMove && !got.empty()))
+      got.push_back(l);
+  ASSERT_EQ(got.size(), std::size(want));
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].id, want[i].id);
+    EXPECT_EQ(pl::loWord(static_cast<std::uintptr_t>(got[i].lparam)), want[i].x);
+    EXPECT_EQ(pl::hiWord(static_cast<std::uintptr_t>(got[i].lparam)), want[i].y);
+    EXPECT_EQ(got[i].wparam, want[i].keys);
+  }
+}
+
 TEST_F(InputTest, WheelGoesToTheFocusWithItsKeyState) {
   const pl::Window w = topLevel(0, 0, 100, 100);
   const pl::Window c = child(w, 0, 0, 20, 20);

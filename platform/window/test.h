@@ -50,6 +50,9 @@ void mouseDown(int button, Point screen);
 void mouseUp(int button, Point screen);
 // Move, press and release at a client point of a window.
 void click(Window w, Point client, int button = 1);
+// A press at the first client point of the path, a move to each further
+// point with the button down, and the release at the last one.
+void drag(Window w, const std::vector<Point>& client, int button = 1);
 void wheel(int delta, Point screen);
 // character 0xFFFFFFFF: what the key types on a plain keyboard (with Shift and
 // Ctrl as held); 0: nothing.

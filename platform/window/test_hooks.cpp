@@ -173,6 +173,18 @@ void click(Window w, Point client, int button) {
   mouseUp(button, s);
 }
 
+void drag(Window w, const std::vector<Point>& client, int button) {
+  if (client.empty()) return;
+  Point s = clientToScreen(w, client.front());
+  mouseMove(s);
+  mouseDown(button, s);
+  for (std::size_t i = 1; i < client.size(); ++i) {
+    s = clientToScreen(w, client[i]);
+    mouseMove(s);
+  }
+  mouseUp(button, s);
+}
+
 void wheel(int delta, Point screen) {
   InputEvent e;
   e.kind = InputEvent::Kind::wheel;
