@@ -116,8 +116,12 @@ class Hatcher {
     active.clear();
     std::size_t joined = 0;
     double crossings[kMaxCrossings];
+    int next = 0;  // the spacing to the next line, taken in turn
     for (long long i = 0; i < lines; ++i) {
-      if (i > 0) y += spacing[(i - 1) % f.lines];
+      if (i > 0) {
+        y += spacing[next];
+        if (++next == f.lines) next = 0;
+      }
       int n = 0;
       if (rising) {
         std::size_t kept = 0;

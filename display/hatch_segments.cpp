@@ -2,54 +2,45 @@
 // device's line where the pen's path would come to the same call.
 #include "display/hatch_segments.h"
 
-#include "console/output_areas.h"
-#include "display/display_state.h"
-#include "display/draw_switches.h"
-#include "display/view_tables.h"
-#include "exchange/dxf_export.h"
 #include "geometry/clip_window.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
+#include "graphics/device_point_math.h"
 #include "graphics/kernel_device.h"
 #include "graphics/model_drawing.h"
+#include "graphics/pen_line_way.h"
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 #include "graphics/styled_drawing.h"
-#include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 
-namespace {
-
-// Whether the pen's move and draw of a solid segment come down to one clipped
-// device line of the segment's rounded window ends: a flat view, nothing
-// recorded, captured, exported or diverted, no defined area, one output
-// target, and the clipped (not the whole-entity) branch of the pen.
-bool penDrawsClippedLine() {
+// The pen's 3D move and draw of a solid segment come down to its 2D move and
+// draw in a flat view with nothing captured or drawn as facets; the way of
+// the 2D pen then tells whether they give one clipped device line of the
+// rounded window ends, or a move and a draw continuing the polyline.
+yv::hatch::Segment_Sink::Way yv::hatch::Segment_Sink::wayNow(bool styled) {
   const Pen_Moves_State_Record& pm = Pen_Moves_State;
-  const Draw_Switches_Record& sw = Draw_Switches;
-  if (Dxf_Exchange_State.running != 0 || Dxf_Exchange_State.drawingEntity != 0) return false;
-  if (pm.solidText != 0 || pm.captureFlag != 0 || pm.diversion != 0) return false;
-  if (Display_State.recording != 0) return false;
-  if (yv::viewIs3D() || View3D_State.currentMode > 0) return false;
-  if (View_Window_State.areaKind != yv::area_kind::kNone) return false;
-  if (sw.entityVisible != 0) return false;
-  if (sw.nestedDepth == 0 && sw.penStep != 0 && View_Window_State.covered != 0) return false;
-  if (Viewport_Output_State.drawingTarget != 1) return false;
-  const int area = Get_Output_Area();
-  return area == 1 || area == 10 || area > yv::kViewportWindowBase;
+  if (styled || pm.solidText != 0 || pm.captureFlag != 0) return Way::kThroughPen;
+  if (yv::viewIs3D() || View3D_State.currentMode > 0) return Way::kThroughPen;
+  switch (yv::penLineWay()) {
+    case yv::Pen_Line_Way::kClipped: return Way::kClipped;
+    case yv::Pen_Line_Way::kWholeEntity: return Way::kWholeEntity;
+    case yv::Pen_Line_Way::kThroughPen: break;
+  }
+  return Way::kThroughPen;
 }
 
-}  // namespace
-
 yv::hatch::Segment_Sink::Segment_Sink()
-    : styled_(Pen_State.colourCode >= 1), direct_(!styled_ && penDrawsClippedLine()) {}
+    : styled_(Pen_State.colourCode >= 1),
+      way_(wayNow(styled_)),
+      unrotated_(yv::device_point::viewUnrotated()) {}
 
 yv::hatch::Segment_Sink::~Segment_Sink() {
   if (held_) throughPen(p_, q_);
 }
 
 void yv::hatch::Segment_Sink::add(const double* p, const double* q) {
-  if (!direct_) {
+  if (way_ == Way::kThroughPen) {
     throughPen(p, q);
     return;
   }
@@ -74,13 +65,46 @@ void yv::hatch::Segment_Sink::throughPen(const double* p, const double* q) const
 }
 
 void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) const {
+  using namespace yv;
+  Kernel_Device_Calls& device = yv::kernelDevice();
+  if (unrotated_) {
+    // Each end transformed once; the pen's move is the rounded start, and
+    // ends inside the window are left as they are by the clip.
+    double a = 0, b = 0, c = 0, d = 0;
+    device_point::unrotatedToDevice(p[0], p[1], a, b);
+    device_point::unrotatedToDevice(q[0], q[1], c, d);
+    const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
+    device.move(ax, ay);
+    const int cx = device_point::nearestInt(c), cy = device_point::nearestInt(d);
+    if (way_ == Way::kWholeEntity) {
+      device.draw(cx, cy);
+      return;
+    }
+    if (insideClipWindow(a, b) && insideClipWindow(c, d)) {
+      device.line(ax, ay, cx, cy);
+      return;
+    }
+    clippedLine(a, b, c, d);
+    return;
+  }
   // The device sees the pen's move to the start as before.
   int mx = 0, my = 0;
   World_To_Device(p[0], p[1], mx, my);
-  yv::kernelDevice().move(mx, my);
+  device.move(mx, my);
+  if (way_ == Way::kWholeEntity) {
+    // The entity lies inside the view: the draw goes on from the move.
+    int dx = 0, dy = 0;
+    World_To_Device(q[0], q[1], dx, dy);
+    device.draw(dx, dy);
+    return;
+  }
   double a = 0, b = 0, c = 0, d = 0;
   World_To_Device_Real(p[0], p[1], a, b);
   World_To_Device_Real(q[0], q[1], c, d);
+  clippedLine(a, b, c, d);
+}
+
+void yv::hatch::Segment_Sink::clippedLine(double a, double b, double c, double d) {
   int r = 0;
   Clip_Segment_To_Window(a, b, c, d, r);
   if (r == 0) return;

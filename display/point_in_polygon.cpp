@@ -25,48 +25,55 @@ Row at(const double* rows, int i) {
   return {rows[3 * static_cast<std::size_t>(i - 1)], rows[3 * static_cast<std::size_t>(i - 1) + 1]};
 }
 
+bool separator(const Row& r) { return r.x < kSeparatorBelow; }
+
+// The direction of the last edge before edge i that has no separator at
+// either end (the edge arriving at row 1 when there is none): the only edges
+// whose direction the test asks for start at the ray's height, so it is
+// looked up there rather than kept up to date over every edge.
+bool previousUp(const double* rows, int count, int i) {
+  for (int k = i - 1; k >= 1; --k) {
+    const Row a = at(rows, k), b = at(rows, k + 1);
+    if (!separator(a) && !separator(b)) return b.y >= a.y;
+  }
+  return at(rows, 1).y >= at(rows, std::max(count - 1, 1)).y;
+}
+
 // Steps 2 to 4 of the crossing test over rows 1 .. count.
 int crossingTest(const double* rows, int count, double px, double py) {
   const double t = Drawing_Scale_Common.coincidenceTolerance;
   if (count < 2) return 0;
-  bool previousUp = at(rows, 1).y >= at(rows, std::max(count - 1, 1)).y;
   int crossings = 0;
   const double below = py - t, above = py + t;
-  // The side of the ray's band a row lies on: -1 below, 1 above, 0 within.
-  auto side = [&](double y) { return y < below ? -1 : (y > above ? 1 : 0); };
-  int sideB = side(at(rows, 1).y);
+  auto yAt = [rows](int r) { return rows[3 * static_cast<std::size_t>(r - 1) + 1]; };
   for (int i = 1; i < count; ++i) {
-    const Row a = at(rows, i), b = at(rows, i + 1);
-    const bool up = b.y >= a.y;
-    const int sideA = sideB;
-    sideB = side(b.y);
-    // Most edges lie wholly above or below the ray: passed first (neither
-    // end can then be at the ray's height).
-    if (sideA == sideB && sideA != 0) {
-      if (a.x >= kSeparatorBelow && b.x >= kSeparatorBelow) previousUp = up;
-      continue;
+    // Most edges lie wholly above or below the ray's band: each such run is
+    // passed in one sweep (neither end of its edges can be at the ray's
+    // height). Edge i then has an end in the band or crosses it.
+    if (yAt(i) > above) {
+      while (i < count && yAt(i + 1) > above) ++i;
+    } else if (yAt(i) < below) {
+      while (i < count && yAt(i + 1) < below) ++i;
     }
-    if (a.x < kSeparatorBelow || b.x < kSeparatorBelow) continue;
+    if (i >= count) break;
+    const Row a = at(rows, i), b = at(rows, i + 1);
+    if (separator(a) || separator(b)) continue;
+    const bool up = b.y >= a.y;
     const bool startsLevel = std::abs(a.y - py) < t;
     if (startsLevel) {
       if (std::abs(a.x - px) < t) return -i;
       if (std::abs(b.y - py) < t) {
         const bool beside = (a.x > px + t && b.x > px + t) || (a.x < px - t && b.x < px - t);
         if (!beside) return -i;
-        previousUp = up;
         continue;
       }
     }
     const bool passes = (a.x < px - t && b.x < px - t) || std::abs(a.y - b.y) < t ||
                         (a.y < py - t && b.y < py - t) || (a.y > py + t && b.y > py + t);
-    if (passes || (startsLevel && up == previousUp)) {
-      previousUp = up;
-      continue;
-    }
+    if (passes || (startsLevel && up == previousUp(rows, count, i))) continue;
     const double x = a.x + (b.x - a.x) / (b.y - a.y) * (py - a.y);
     if (std::abs(x - px) < t) return -i;
     if (x >= px) ++crossings;
-    previousUp = up;
   }
   return crossings % 2;
 }

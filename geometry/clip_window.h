@@ -23,5 +23,14 @@ void Set_Clip_Window_2(double xMin, double yMin, double xMax, double yMax);
 // plus the number of ends moved onto the y min or y max edge; 1 and the
 // segment unchanged while printing.
 void Clip_Segment_To_Window(double& x1, double& y1, double& x2, double& y2, int& result);
+
+namespace yv {
+// On window 1 or inside it: its clip leaves the point as it is.
+inline bool insideClipWindow(double u, double v) {
+  const Clip_Window_Record& w = Clip_Windows_Common.general;
+  return !(u < w.xMin || u > w.xMax) && !(v < w.yMin || v > w.yMax);
+}
+}  // namespace yv
+
 // Clips the segment in place to window 2. result: 0 invisible, 1 visible.
 void Clip_Segment_To_Window_2(double& x1, double& y1, double& x2, double& y2, int& result);

@@ -8,17 +8,13 @@
 // dashes of a segment already clipped to the window rarely do), the dashes
 // of an entity wholly inside the view continue the polyline, and the pen's
 // world and device points are kept as the move and draw keep them.
-#include "console/output_areas.h"
-#include "display/display_state.h"
-#include "display/draw_switches.h"
-#include "display/view_tables.h"
-#include "exchange/dxf_export.h"
 #include "geometry/clip_window.h"
 #include "graphics/dash_position.h"
 #include "graphics/device_point_math.h"
 #include "graphics/kernel_device.h"
 #include "graphics/line_batch.h"
 #include "graphics/line_patterns.h"
+#include "graphics/pen_line_way.h"
 #include "graphics/pen_moves.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
@@ -69,7 +65,7 @@ class Dash_Path {
     } else if (way_ == kWholeEntity) {
       calls_.draw(penX, penY);
     } else {
-      if (insideWindow(fromX_, fromY_) && insideWindow(toX, toY)) {
+      if (insideClipWindow(fromX_, fromY_) && insideClipWindow(toX, toY)) {
         calls_.line(fromPen_[0], fromPen_[1], penX, penY);
       } else {
         double a = fromX_, b = fromY_, c = toX, d = toY;
@@ -98,27 +94,17 @@ class Dash_Path {
   };
 
   // The way under which Move_To and Draw_Line_Segment come down to the
-  // device's move and draw or to the window clip and the device's line.
+  // device's move and draw or to the window clip and the device's line; the
+  // dashes are taken to the device by the unrotated view's arithmetic.
   static Way directWay() {
-    const Draw_Switches_Record& s = Draw_Switches;
-    if (!directDashes || Dash_Position.dashEndAllowance > 0.0 || Dxf_Exchange_State.running != 0 ||
-        Dxf_Exchange_State.drawingEntity != 0 || Display_State.recording != 0 ||
-        View_Window_State.areaKind != area_kind::kNone || Pen_Moves_State.diversion != 0 ||
-        !device_point::viewUnrotated())
+    if (!directDashes || Dash_Position.dashEndAllowance > 0.0 || !device_point::viewUnrotated())
       return kThroughKernel;
-    if (s.entityVisible != 0) return kWholeEntity;
-    const int area = Get_Output_Area();
-    const bool whole = s.nestedDepth == 0 && s.penStep != 0 && View_Window_State.covered != 0;
-    if (whole || Viewport_Output_State.drawingTarget != 1 ||
-        !(area == 1 || area == 10 || area > kViewportWindowBase))
-      return kThroughKernel;
-    return kClipped;
-  }
-
-  // On the window or inside it: the clip would leave the point as it is.
-  static bool insideWindow(double u, double v) {
-    const Clip_Window_Record& w = Clip_Windows_Common.general;
-    return !(u < w.xMin || u > w.xMax) && !(v < w.yMin || v > w.yMax);
+    switch (penLineWay()) {
+      case Pen_Line_Way::kWholeEntity: return kWholeEntity;
+      case Pen_Line_Way::kClipped: return kClipped;
+      case Pen_Line_Way::kThroughPen: break;
+    }
+    return kThroughKernel;
   }
 
   const Way way_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/file_name_forms.h"
+#include "display/draw_switches.h"
 #include "display/hatch_segments.h"
 #include "display/hatch_state.h"
 #include "display/tests/plane_fixture.h"
@@ -173,22 +174,34 @@ TEST_F(HatchLines, SegmentsReachTheDeviceAsThePenSendsThem) {
   const double segments[][4] = {{10, 10, 60, 10},     {-30, 20, 40, 20},       {150, 50, 260, 50},
                                 {-20, 70, 230, 70},   {-50, -5, -10, -5},      {20, 5, 180, 95},
                                 {100, 40, 100.4, 40}, {199.6, 99.6, 250, 120}, {30, 60, 90, 60}};
-  std::vector<Device_Call> byPen;
-  for (const auto& s : segments) {
-    Move_To_XYZ(s[0], s[1], 0.0);
-    Draw_To(s[2], s[3], 0.0);
-  }
-  byPen.swap(deviceCalls());
-  {
-    yv::hatch::Segment_Sink sink;
-    ASSERT_TRUE(sink.direct());
+  // The pen's clipped way, and its way for an entity wholly inside the view
+  // (the draws continue the polyline, nothing is clipped).
+  const struct {
+    const char* what;
+    int entityVisible;
+  } ways[] = {{"clipped", 0}, {"whole entity", 1}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    deviceCalls().clear();
+    Draw_Switches.entityVisible = way.entityVisible;
+    std::vector<Device_Call> byPen;
     for (const auto& s : segments) {
-      const double p[3] = {s[0], s[1], 0.0}, q[3] = {s[2], s[3], 0.0};
-      sink.add(p, q);
+      Move_To_XYZ(s[0], s[1], 0.0);
+      Draw_To(s[2], s[3], 0.0);
     }
+    byPen.swap(deviceCalls());
+    {
+      yv::hatch::Segment_Sink sink;
+      ASSERT_TRUE(sink.direct());
+      for (const auto& s : segments) {
+        const double p[3] = {s[0], s[1], 0.0}, q[3] = {s[2], s[3], 0.0};
+        sink.add(p, q);
+      }
+    }
+    Draw_Switches.entityVisible = 0;
+    EXPECT_EQ(deviceCalls(), byPen);
+    EXPECT_FALSE(byPen.empty());
   }
-  EXPECT_EQ(deviceCalls(), byPen);
-  EXPECT_FALSE(byPen.empty());
 }
 
 TEST(WorkFileName, TheLoginNameEndsTheNameInTheWorkFolder) {

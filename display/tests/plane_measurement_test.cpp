@@ -9,6 +9,7 @@
 #include "display/plane_measurement.h"
 #include "display/plane_outlines.h"
 #include "display/tests/plane_fixture.h"
+#include "geometry/drawing_scale.h"
 
 namespace {
 
@@ -153,6 +154,76 @@ TEST(PointInPolygon, APointWithinTheToleranceOfALongOutlineIsOnIt) {
   EXPECT_EQ(result, -85) << "the piece of the right edge from y = 4 to 4.17";
   Point_In_Polygon(fine.data(), static_cast<int>(fine.size() / 3), 10.002, 4.1, result);
   EXPECT_EQ(result, 0);
+}
+
+// The direct crossing test as it keeps the direction of every edge it
+// passes (the edges touching a separator row leave it as it was).
+int crossingsKeepingEachDirection(const std::vector<double>& rows, double px, double py) {
+  const double t = Drawing_Scale_Common.coincidenceTolerance;
+  const int count = static_cast<int>(rows.size() / 3);
+  auto x = [&](int i) { return rows[3 * static_cast<std::size_t>(i - 1)]; };
+  auto y = [&](int i) { return rows[3 * static_cast<std::size_t>(i - 1) + 1]; };
+  bool previousUp = y(1) >= y(count - 1);
+  int crossings = 0;
+  for (int i = 1; i < count; ++i) {
+    const double xi = x(i), yi = y(i), xj = x(i + 1), yj = y(i + 1);
+    if (xi < -1e18 || xj < -1e18) continue;
+    const bool up = yj >= yi;
+    const bool startsLevel = std::abs(yi - py) < t;
+    if (startsLevel) {
+      if (std::abs(xi - px) < t) return -i;
+      if (std::abs(yj - py) < t) {
+        if (!((xi > px + t && xj > px + t) || (xi < px - t && xj < px - t))) return -i;
+        previousUp = up;
+        continue;
+      }
+    }
+    const bool passes = (xi < px - t && xj < px - t) || std::abs(yi - yj) < t ||
+                        (yi < py - t && yj < py - t) || (yi > py + t && yj > py + t);
+    if (passes || (startsLevel && up == previousUp)) {
+      previousUp = up;
+      continue;
+    }
+    const double cx = xi + (xj - xi) / (yj - yi) * (py - yi);
+    if (std::abs(cx - px) < t) return -i;
+    if (cx >= px) ++crossings;
+    previousUp = up;
+  }
+  return crossings % 2;
+}
+
+TEST(PointInPolygon, TheDirectTestLooksUpTheDirectionOnlyWhereItCounts) {
+  const std::vector<std::pair<double, double>> diamond = {{0, 5}, {5, 10}, {10, 5}, {5, 0}, {0, 5}};
+  // Teeth whose tips and notches lie on the rays y = 2 and y = 8, with a
+  // level top run through y = 8.
+  const std::vector<std::pair<double, double>> comb = {
+      {0, 0}, {12, 0}, {12, 8}, {10, 8}, {9, 2}, {8, 8}, {6, 8}, {5, 2}, {4, 8}, {0, 8}, {0, 0}};
+  // A frame of two loops, the separator row between them.
+  std::vector<double> frame = subdivided({{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}, 30);
+  frame.insert(frame.end(), {-1e19, 5.0, 0.0});
+  const std::vector<double> hole = subdivided({{5, 5}, {5, 15}, {15, 15}, {15, 5}, {5, 5}}, 30);
+  frame.insert(frame.end(), hole.begin(), hole.end());
+  const struct {
+    const char* what;
+    std::vector<double> rows;
+  } outlines[] = {
+      {"diamond", subdivided(diamond, 60)},
+      {"comb", subdivided(comb, 25)},
+      {"frame with a hole", frame},
+  };
+  for (const auto& o : outlines) {
+    SCOPED_TRACE(o.what);
+    const int count = static_cast<int>(o.rows.size() / 3);
+    ASSERT_GT(count, yv::plane_measure::kTurnedRows) << "the direct test";
+    // Query points on a grid through every vertex height and beside it.
+    for (double py = -1; py <= 21; py += 0.5)
+      for (double px = -1; px <= 21; px += 0.25) {
+        int result = 9;
+        Point_In_Polygon(o.rows.data(), count, px, py, result);
+        ASSERT_EQ(result, crossingsKeepingEachDirection(o.rows, px, py))
+            << "(" << px << ", " << py << ")";
+      }
+  }
 }
 
 TEST(RotatedCrossingTest, TurnsAwayFromEveryEdge) {
