@@ -69,7 +69,8 @@ class Dash_Path {
     } else if (way_ == kWholeEntity) {
       calls_.draw(penX, penY);
     } else {
-      if (insideWindow(fromX_, fromY_) && insideWindow(toX, toY)) {
+      if (device_point::insideClipWindow(fromX_, fromY_) &&
+          device_point::insideClipWindow(toX, toY)) {
         calls_.line(fromPen_[0], fromPen_[1], penX, penY);
       } else {
         double a = fromX_, b = fromY_, c = toX, d = toY;
@@ -113,12 +114,6 @@ class Dash_Path {
         !(area == 1 || area == 10 || area > kViewportWindowBase))
       return kThroughKernel;
     return kClipped;
-  }
-
-  // On the window or inside it: the clip would leave the point as it is.
-  static bool insideWindow(double u, double v) {
-    const Clip_Window_Record& w = Clip_Windows_Common.general;
-    return !(u < w.xMin || u > w.xMax) && !(v < w.yMin || v > w.yMax);
   }
 
   const Way way_;

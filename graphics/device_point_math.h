@@ -3,6 +3,7 @@
 // unrotated view, inline for the loops that place many points per call (the
 // dashes of a line type). They give exactly what Nearest_Int and
 // World_To_Device_Real give; the tests hold them to that.
+#include "geometry/clip_window.h"
 #include "graphics/world_coordinates.h"
 
 namespace yv::device_point {
@@ -36,6 +37,13 @@ inline void unrotatedToDevice(double x, double y, double& dx, double& dy) {
     dx = t.xScale * x;
     dy = t.yScale * y;
   }
+}
+
+// On the general clip window or inside it: the window clip would leave a
+// segment end there as it is.
+inline bool insideClipWindow(double u, double v) {
+  const Clip_Window_Record& w = Clip_Windows_Common.general;
+  return !(u < w.xMin || u > w.xMax) && !(v < w.yMin || v > w.yMax);
 }
 
 }  // namespace yv::device_point
