@@ -27,6 +27,7 @@
 #include "exchange/dxf_export.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/attribute_words.h"
+#include "graphics/chord_run.h"
 #include "graphics/device_primitives.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/kernel_aliases.h"
@@ -136,8 +137,12 @@ void Draw_Curve_Points(int count, int kind, int& status) {
       if (interrupted != 0) {
         status = 1;
       } else {
-        // The chords of a solid curve are drawn together.
-        const Line_Batch batch(device && curveOutputDraws() && Pen_State.colourCode == 0);
+        // The chords of a solid curve are drawn together: handed to the
+        // device a piece at a time on the plain screen path, and kept by the
+        // device to be drawn in one pass.
+        const bool solid = device && curveOutputDraws() && Pen_State.colourCode == 0;
+        const Line_Batch batch(solid);
+        const Curve_Chord_Run run(solid && chordsGoDirect());
         generate(count, kind, status);
       }
     }

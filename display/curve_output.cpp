@@ -1,6 +1,7 @@
 #include "display/curve_output.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/engine_reset.h"
 #include "database/extents.h"
@@ -15,6 +16,7 @@
 #include "geometry/space_vectors.h"
 #include "geometry/transforms.h"
 #include "geometry/view_projection.h"
+#include "graphics/chord_run.h"
 #include "graphics/line_patterns.h"
 #include "graphics/styled_drawing.h"
 
@@ -90,6 +92,24 @@ void appendBoundary(Point p) {
   Apply_Transform_3(p.x, p.y, p.z);
   int status = 0;
   Append_Work_Point(st().boundaryCount, p.x, p.y, 0.0, status);
+}
+
+// The drawn points of the kept chords (x, y, z in turn), while a chord run
+// is on.
+struct Kept_Chords {
+  bool on = false;
+  std::vector<double> xyz;
+};
+Kept_Chords& keptChords() {
+  static Kept_Chords k;
+  return k;
+}
+
+void drawKeptChords() {
+  Kept_Chords& k = keptChords();
+  if (k.xyz.empty()) return;
+  Draw_Chords_To_3D(static_cast<int>(k.xyz.size() / 3), k.xyz.data());
+  k.xyz.clear();
 }
 
 void widenExtents(const Point& p) {
@@ -276,7 +296,11 @@ Curve_Output_Observer& yv::curveOutputObserver() {
   return observer;
 }
 
-YV_ENGINE_RESET_HOOK([] { yv::curveOutputObserver() = nullptr; });
+YV_ENGINE_RESET_HOOK([] {
+  yv::curveOutputObserver() = nullptr;
+  keptChords().on = false;
+  keptChords().xyz.clear();
+});
 
 bool yv::curveOutputDraws() {
   const Curve_Draw_State_Record& s = st();
@@ -284,8 +308,21 @@ bool yv::curveOutputDraws() {
          s.boundary == 0;
 }
 
+yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !keptChords().on) {
+  if (kept_) keptChords().on = true;
+}
+
+yv::Curve_Chord_Run::~Curve_Chord_Run() {
+  if (!kept_) return;
+  drawKeptChords();
+  keptChords().on = false;
+}
+
+void yv::endCurvePiece() { drawKeptChords(); }
+
 void Curve_Move_To(int mode, double x, double y, double z) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('m', x, y, z);
+  drawKeptChords();
   Curve_Draw_State_Record& s = st();
   const Point raw{x, y, z};
   keep(s.previous, raw);
@@ -309,6 +346,14 @@ void Curve_Draw_To(double x, double y, double z, int status) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('d', x, y, z);
   Curve_Draw_State_Record& s = st();
   const Point raw{x, y, z};
+  if (keptChords().on && s.penDown != 0 && curveOutputDraws()) {
+    keep(s.previous, raw);
+    const Point p = drawn(raw);
+    keptChords().xyz.insert(keptChords().xyz.end(), {p.x, p.y, p.z});
+    widenExtents(p);
+    return;
+  }
+  drawKeptChords();
   if (s.entityOutput != 0) {
     entityOutput(raw, status);
     keep(s.previous, raw);

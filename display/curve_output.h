@@ -19,4 +19,24 @@ Curve_Output_Observer& curveOutputObserver();
 // True while the output goes to the screen or a printer (not measuring,
 // picking, crossing or making entities).
 bool curveOutputDraws();
+
+// While one lives (made with on true, while the output draws a solid curve
+// on the plain screen path), the draws of the pen-down stretches are kept
+// and handed to the device together (Draw_Chords_To_3D) at the next move,
+// at endCurvePiece, before any other output and when it ends; the pen then
+// stands where the draws one by one would leave it.
+class Curve_Chord_Run {
+ public:
+  explicit Curve_Chord_Run(bool on);
+  ~Curve_Chord_Run();
+  Curve_Chord_Run(const Curve_Chord_Run&) = delete;
+  Curve_Chord_Run& operator=(const Curve_Chord_Run&) = delete;
+
+ private:
+  bool kept_;
+};
+// The end of a piece of the curve: the kept chords go to the device before
+// the generator does anything else (polls the input, flushes the polyline,
+// shows a message).
+void endCurvePiece();
 }  // namespace yv

@@ -404,6 +404,7 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
   const double* q = rowOf(j);
   if (std::fabs(a) > kSteepSlope || std::fabs(b) > kSteepSlope) {
     drawRow(j);
+    endCurvePiece();
     return;
   }
   double sine = 0.0, cosine = 0.0, length = 0.0;
@@ -440,6 +441,7 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
     output = true;
   }
   if (!(output && lastX == q[0] && lastY == q[1])) Curve_Draw_To(q[0], q[1], q[2], 0);
+  endCurvePiece();
 }
 
 void Half_Turn_Slope(int& k, double& slope) {

@@ -167,12 +167,6 @@ void Draw_Bezier_Curve(int kind, int count) {
   }
 }
 
-double B_Spline_Knot(int i, int n, int k) {
-  if (i < k) return 0.0;
-  if (i <= n) return i - k + 1;
-  return n - k + 2;
-}
-
 void B_Spline_Basis(double u, int n, int k) {
   B_Spline_Basis_Table_Record& t = B_Spline_Basis_Table;
   const double end = n - k + 2;

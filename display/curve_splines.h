@@ -46,5 +46,10 @@ bool B_Spline_Point(double& x, double& y, double u, int n, int k, const double* 
 // The basis of order K at u into the table (rows 1 .. K): the functions
 // first .. last of the knot span of u; the others are zero.
 void B_Spline_Basis(double u, int n, int k);
-// Knot i of the open uniform knot vector of n + 1 points and order K.
-double B_Spline_Knot(int i, int n, int k);
+// Knot i of the open uniform knot vector of n + 1 points and order K
+// (inline: the basis takes four knots for every value it computes).
+inline double B_Spline_Knot(int i, int n, int k) {
+  if (i < k) return 0.0;
+  if (i <= n) return i - k + 1;
+  return n - k + 2;
+}

@@ -1,0 +1,116 @@
+// The direct path of a run of solid chords: the ways in which Draw_To_3D,
+// Draw_Styled_2D and Draw_Line_Segment come down to the device's draw or
+// line, taken once for the run.
+#include "graphics/chord_run.h"
+
+#include "base/engine_reset.h"
+#include "console/output_areas.h"
+#include "display/display_state.h"
+#include "display/draw_switches.h"
+#include "display/view_tables.h"
+#include "exchange/dxf_export.h"
+#include "geometry/clip_window.h"
+#include "geometry/view_projection.h"
+#include "geometry/view_records.h"
+#include "graphics/device_point_math.h"
+#include "graphics/kernel_device.h"
+#include "graphics/pen_line_way.h"
+#include "graphics/pen_moves.h"
+#include "graphics/pen_state.h"
+#include "graphics/styled_drawing.h"
+#include "graphics/view_window.h"
+
+YV_ENGINE_RECORD(Chord_Run_Record, Chord_Run_State);
+
+namespace {
+
+using namespace yv;
+
+constexpr int kFirstSkippedStyle = 32;
+
+enum Way {
+  kThroughDrawTo,
+  kWholeEntity,  // the entity lies wholly inside the view: the draw continues the polyline
+  kPenLines,     // a line from the device pen, unclipped
+  kClipped,      // each chord clipped to the window and drawn as a line
+};
+
+// What Draw_To_3D would do with a solid draw to a model point.
+Way chordWay() {
+  const Pen_Moves_State_Record& pm = Pen_Moves_State;
+  const Draw_Switches_Record& s = Draw_Switches;
+  const int style = Pen_State.lineStyleCode;
+  const bool skippedStyle =
+      (style == kConstructionCode && Pen_State.drawingStyle8 != 0) || style >= kFirstSkippedStyle;
+  if (Chord_Run_State.throughDrawTo != 0 || pm.solidText != 0 || pm.captureFlag != 0 ||
+      pm.areaRecording != 0 || pm.diversion != 0 || s.measuringExtents != 0 ||
+      View3D_State.perspective != 0 || Dxf_Exchange_State.running != 0 ||
+      Dxf_Exchange_State.drawingEntity != 0 || Display_State.recording != 0 ||
+      Pen_State.colourCode > 0 || skippedStyle || View_Window_State.areaKind != area_kind::kNone ||
+      !device_point::viewUnrotated())
+    return kThroughDrawTo;
+  switch (penLineWay()) {
+    case Pen_Line_Way::kWholeEntity: return kWholeEntity;
+    case Pen_Line_Way::kClipped: return kClipped;
+    case Pen_Line_Way::kThroughPen: break;
+  }
+  // With the cases above ruled out, the pen draws its lines unclipped: over
+  // a wholly covered view, or in another output area.
+  return Viewport_Output_State.drawingTarget != 1 ? kThroughDrawTo : kPenLines;
+}
+
+}  // namespace
+
+bool yv::chordsGoDirect() { return chordWay() != kThroughDrawTo; }
+
+void Draw_Chords_To_3D(int count, const double* xyz) {
+  if (count <= 0) return;
+  const Way way = chordWay();
+  if (way == kThroughDrawTo) {
+    for (int i = 0; i < count; ++i) Draw_To_3D(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+    return;
+  }
+  View_Transform_Record& vt = View_Transform;
+  const Kernel_Device_Calls& calls = kernelDevice();
+  const bool threeD = viewIs3D();
+  // The pen's device point, rounded (the device pen) and not (from its world
+  // point, as the window clip takes it).
+  int pen[2] = {vt.devicePen[0], vt.devicePen[1]};
+  double fromX = 0.0, fromY = 0.0;
+  if (way == kClipped) {
+    device_point::unrotatedToDevice(vt.lastWorld[0], vt.lastWorld[1], fromX, fromY);
+    pen[0] = device_point::nearestInt(fromX);
+    pen[1] = device_point::nearestInt(fromY);
+  }
+  double u = 0.0, v = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const double* p = xyz + 3 * i;
+    u = p[0];
+    v = p[1];
+    if (threeD) View_Project_Point(p[0], p[1], p[2], u, v);
+    double toX = 0.0, toY = 0.0;
+    device_point::unrotatedToDevice(u, v, toX, toY);
+    const int x = device_point::nearestInt(toX), y = device_point::nearestInt(toY);
+    if (way == kWholeEntity) {
+      calls.draw(x, y);
+    } else if (way == kPenLines || (insideClipWindow(fromX, fromY) && insideClipWindow(toX, toY))) {
+      calls.line(pen[0], pen[1], x, y);
+    } else {
+      double a = fromX, b = fromY, c = toX, d = toY;
+      int visible = 1;
+      Clip_Segment_To_Window(a, b, c, d, visible);
+      if (visible != 0)
+        calls.line(device_point::nearestInt(a), device_point::nearestInt(b),
+                   device_point::nearestInt(c), device_point::nearestInt(d));
+    }
+    pen[0] = x;
+    pen[1] = y;
+    fromX = toX;
+    fromY = toY;
+  }
+  vt.lastWorld[0] = u;
+  vt.lastWorld[1] = v;
+  vt.devicePen[0] = pen[0];
+  vt.devicePen[1] = pen[1];
+  Chord_Run_State.directPoints += count;
+}

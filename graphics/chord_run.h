@@ -1,0 +1,24 @@
+#pragma once
+// A run of draws to model points in the current pen, given together: the
+// chords of one solid curve piece. On the plain screen path (a solid line
+// type, one viewport or an entity wholly inside the view, no defined area,
+// no diversion, capture, recording or export, an unrotated view without
+// perspective) the points go straight to the device with what Draw_To_3D
+// one by one gives: each point is transformed once, a chord is clipped to
+// the window only when an end lies outside it, and the pen's world and
+// device points are left as the last draw leaves them. Any other case draws
+// the points one by one through Draw_To_3D.
+
+struct Chord_Run_Record {
+  int throughDrawTo;  // set: every run goes through Draw_To_3D (the tests compare the ways)
+  long directPoints;  // points drawn on the direct path so far
+};
+extern Chord_Run_Record Chord_Run_State;
+
+// Draws from the pen through the count model points (x, y, z in turn).
+void Draw_Chords_To_3D(int count, const double* xyz);
+
+namespace yv {
+// True when a run drawn now takes the direct path.
+bool chordsGoDirect();
+}  // namespace yv
