@@ -140,16 +140,17 @@ struct Sign {
 // degree sign with the glyph of "|", the plus-minus sign with "~" and the
 // diameter sign with "`", so those three characters carry the signs in
 // every font: a small ring at the cap line, a plus over a bar on the base
-// line, and a ring crossed by a slash, sized to the capitals.
+// line, and a ring crossed by a slash, sized to the capitals (cap: their
+// height in units).
 const Sign kSigns[] = {
     {'|', 0.4, {{0.2, 0.8, 0.2}}, {}},
     {'~', 0.7, {}, {{0.35, 0.25, 0.35, 0.95}, {0.0, 0.6, 0.7, 0.6}, {0.0, 0.0, 0.7, 0.0}}},
     {'`', 0.96, {{0.48, 0.5, 0.4}}, {{0.0, 0.02, 0.96, 0.98}}},
 };
 
-void addSigns(FontWriter& font) {
+void addSigns(FontWriter& font, double cap) {
   constexpr int kChords = 24;
-  constexpr double cap = kCapUnits, left = kLeftMargin + 0.1 * kCapUnits;
+  const double left = kLeftMargin + 0.1 * cap;
   const auto unit = [&](double x, double y) {
     return std::pair<int, int>(static_cast<int>(std::lround(left + x * cap)),
                                static_cast<int>(std::lround(y * cap)));
@@ -202,7 +203,7 @@ bool convertFont(const std::vector<Glyph>& glyphs, const std::string& path) {
     const int width = static_cast<int>(std::lround((g.right - g.left) * scale));
     font.add(i + 1, strokes, offsetX, 0, std::max(width, 1));
   }
-  addSigns(font);
+  addSigns(font, (base - top) * scale);
   return font.save(path);
 }
 
