@@ -1,6 +1,8 @@
 // Writes the shipped stroke fonts (.SYM, word-record form) into a folder:
 // ASCIISYM.SYM and the standard fonts from the Hershey stroke fonts in
-// their .jhf text form, and ARROWS.SYM, whose arrow heads are drawn here.
+// their .jhf text form (with the degree, plus-minus and diameter signs drawn
+// here in place of "|", "~" and "`"), and ARROWS.SYM, whose arrow heads are
+// drawn here.
 //
 // Usage: write_symbol_files <folder of .jhf fonts> <output folder>
 #include <algorithm>
@@ -120,6 +122,55 @@ constexpr int kCapUnits = (kDefaultGridRows - 1) * 100;  // a capital spans the 
 constexpr int kLeftMargin = 100;                         // draw codes start at 1
 constexpr int kMaxDrawX = 6399;
 
+// Shapes of the signs below, in cap heights from the left of the shape.
+struct Ring {
+  double cx, cy, r;
+};
+struct Segment {
+  double x1, y1, x2, y2;
+};
+struct Sign {
+  char code;     // the character that carries the sign
+  double width;  // of the shape
+  std::vector<Ring> rings;
+  std::vector<Segment> segments;
+};
+
+// The signs that the percent codes stand for. A stroke font draws the
+// degree sign with the glyph of "|", the plus-minus sign with "~" and the
+// diameter sign with "`", so those three characters carry the signs in
+// every font: a small ring at the cap line, a plus over a bar on the base
+// line, and a ring crossed by a slash, sized to the capitals (cap: their
+// height in units).
+const Sign kSigns[] = {
+    {'|', 0.4, {{0.2, 0.8, 0.2}}, {}},
+    {'~', 0.7, {}, {{0.35, 0.25, 0.35, 0.95}, {0.0, 0.6, 0.7, 0.6}, {0.0, 0.0, 0.7, 0.0}}},
+    {'`', 0.96, {{0.48, 0.5, 0.4}}, {{0.0, 0.02, 0.96, 0.98}}},
+};
+
+void addSigns(FontWriter& font, double cap) {
+  constexpr int kChords = 24;
+  const double left = kLeftMargin + 0.1 * cap;
+  const auto unit = [&](double x, double y) {
+    return std::pair<int, int>(static_cast<int>(std::lround(left + x * cap)),
+                               static_cast<int>(std::lround(y * cap)));
+  };
+  for (const Sign& sign : kSigns) {
+    std::vector<Stroke> strokes;
+    for (const Ring& c : sign.rings) {
+      strokes.emplace_back();
+      for (int k = 0; k <= kChords; ++k) {
+        const double a = 2.0 * 3.14159265358979 * (k % kChords) / kChords;
+        strokes.back().push_back(unit(c.cx + c.r * std::cos(a), c.cy + c.r * std::sin(a)));
+      }
+    }
+    for (const Segment& g : sign.segments)
+      strokes.push_back(Stroke{unit(g.x1, g.y1), unit(g.x2, g.y2)});
+    const int width = static_cast<int>(std::lround((sign.width + 0.2) * cap));
+    font.add(sign.code - 31, strokes, kLeftMargin, 0, width);
+  }
+}
+
 // Converts a Hershey font: capitals span the text height, the base line is
 // the bottom of "H", each glyph's left bound is its origin.
 bool convertFont(const std::vector<Glyph>& glyphs, const std::string& path) {
@@ -152,6 +203,7 @@ bool convertFont(const std::vector<Glyph>& glyphs, const std::string& path) {
     const int width = static_cast<int>(std::lround((g.right - g.left) * scale));
     font.add(i + 1, strokes, offsetX, 0, std::max(width, 1));
   }
+  addSigns(font, (base - top) * scale);
   return font.save(path);
 }
 

@@ -34,12 +34,14 @@ class TextDrawing : public StrokeFontTest {
     Draw_Switches.entityVisible = 1;
     Compute_View_Window();
     // 'I': a stroke up the cell's left edge, 10 pixels wide; 'W': a box
-    // over its whole width; '|', '~', '`': marks of their own.
+    // over its whole width; '|', '~', '`': marks of their own; '/': a
+    // diagonal over the cell.
     addCharacter('I', {moveWord(100, 0), word(100, 1000)}, 1000, 100, 0);
     addCharacter('W',
                  {moveWord(100, 0), word(1100, 0), word(1100, 1000), word(100, 1000), word(100, 0)},
                  1000, 100, 0);
     addCharacter('|', {moveWord(100, 0), word(600, 2000)}, 1000, 100, 0);
+    addCharacter('/', {moveWord(100, 0), word(1100, 1000)}, 1000, 100, 0);
     addCharacter(' ', {}, 1000, 100, 0);
     deviceCalls().clear();
   }
@@ -132,6 +134,37 @@ TEST_F(TextDrawing, UnderlineBoxScriptsAndStacks) {
   EXPECT_TRUE(has(ps, {100, 153, 100, 163}));
   EXPECT_TRUE(has(ps, {100, 100, 100, 110}));
   EXPECT_TRUE(has(ps, {100, 147, 110, 147}));
+}
+
+TEST_F(TextDrawing, StackedFractionsAndTheirBars) {
+  // "I" is 10 wide and 10 high, h = 40; the stack starts at (100, 100).
+  // Placements 1, 2, 3 raise the numerator 1.3333, 0.6667, 0 h, lower the
+  // denominator 0, 0.6667, 1.3333 h and put the bar at 1.1667, 0.5,
+  // -0.1667 h, as long as the wider part; "^" stacks without a bar and the
+  // pen goes on after the wider part.
+  struct Case {
+    const char* t;
+    std::vector<Piece> pieces;
+  } cases[] = {
+      {"[[\\SI/I;", {{100, 153, 100, 163}, {100, 147, 110, 147}, {100, 100, 100, 110}}},
+      {"[[\\S0:I/I;", {{100, 153, 100, 163}, {100, 147, 110, 147}, {100, 100, 100, 110}}},
+      {"[[\\S1:I/I;", {{100, 127, 100, 137}, {100, 120, 110, 120}, {100, 73, 100, 83}}},
+      {"[[\\S2:I/I;", {{100, 100, 100, 110}, {100, 93, 110, 93}, {100, 47, 100, 57}}},
+      // The narrower part is centred; the bar spans the wider one.
+      {"[[\\SII/I;",
+       {{100, 153, 100, 163}, {110, 153, 110, 163}, {100, 147, 120, 147}, {105, 100, 105, 110}}},
+      {"[[\\SI/II;",
+       {{105, 153, 105, 163}, {100, 147, 120, 147}, {100, 100, 100, 110}, {110, 100, 110, 110}}},
+      {"[[\\SI/I;I",
+       {{100, 153, 100, 163}, {100, 147, 110, 147}, {100, 100, 100, 110}, {110, 100, 110, 110}}},
+      // Stacked text: no bar, both parts from the left; a blank after "^" is
+      // no character.
+      {"[[\\SII^I;", {{100, 153, 100, 163}, {110, 153, 110, 163}, {100, 100, 100, 110}}},
+      {"[[\\SI^ I;", {{100, 153, 100, 163}, {100, 100, 100, 110}}},
+      // A superscript closed before "/" and a subscript: the slashed form.
+      {"[[UI[[/[[DI[[", {{100, 120, 100, 127}, {87, 100, 97, 110}, {97, 80, 97, 87}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text(c.t, 100, 100), c.pieces) << c.t;
 }
 
 TEST_F(TextDrawing, PercentMarksDrawTheirStandInGlyphs) {
