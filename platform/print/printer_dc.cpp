@@ -257,7 +257,9 @@ Hdc createPrinterDc(std::string_view printer, const DeviceMode* mode) {
     fallback.paperName[0] = '\0';
     if (!printerGeometry(printer, &fallback, g)) return 0;
   }
-  const Hdc dc = detail::createDeviceDc(g);
+  // The context keeps its drawing calls, which a print job writes into
+  // its pages.
+  const Hdc dc = detail::createDeviceDc(g, std::make_shared<detail::RecordedPage>());
   std::lock_guard lock(printerDcMutex);
   std::erase_if(printerDcs(), [](const auto& entry) { return !isDc(entry.first); });
   printerDcs()[dc] = std::string(printer);
