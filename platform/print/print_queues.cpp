@@ -47,8 +47,10 @@ int hexDigit(char c) {
   return -1;
 }
 
+}  // namespace
+
 // Translation texts may hold bytes as hex pairs between angle brackets.
-std::string decodeHexRuns(std::string_view s) {
+std::string translationText(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '<') {
@@ -84,6 +86,8 @@ std::string decodeHexRuns(std::string_view s) {
   }
   return out;
 }
+
+namespace {
 
 // The description file of the queue in ppd/, matched without regard to case.
 fs::path descriptionOf(std::string_view queue) {
@@ -184,7 +188,7 @@ std::vector<PageSizeEntry> pageSizesOfDescription(std::string_view text,
     if (keyword.empty() || keywords.count(keyword) != 0) continue;
     keywords.emplace(keyword);
     std::string shown;
-    if (slash != std::string_view::npos) shown = decodeHexRuns(trimmed(option.substr(slash + 1)));
+    if (slash != std::string_view::npos) shown = translationText(trimmed(option.substr(slash + 1)));
     sizes.push_back({std::string(keyword), shown.empty() ? std::string(keyword) : shown});
   }
   return sizes;

@@ -197,7 +197,8 @@ bool descriptionGeometry(std::string_view description, const DeviceMode* mode,
     if (!wanted.empty() && entry(line, "*PageSize", option, value)) {
       const std::string_view full = trimmed(std::string_view(line).substr(9, line.find(':') - 9));
       const std::size_t slash = full.find('/');
-      if (slash != std::string_view::npos && sameName(trimmed(full.substr(slash + 1)), wanted))
+      if (slash != std::string_view::npos &&
+          sameName(translationText(trimmed(full.substr(slash + 1))), wanted))
         wanted = std::string(option);
     }
   }

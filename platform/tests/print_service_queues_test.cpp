@@ -152,15 +152,19 @@ TEST_F(LpstatQueues, AQueueOffersThePapersOfItsDescriptionItsDefaultFirst) {
   dir.write("ppd/Plotter.ppd",
             "*PPD-Adobe: \"4.3\"\n*DefaultPageSize: Letter\n"
             "*PageSize A4/A4: \"\"\n*PageSize Letter/US Letter: \"\"\n*PageSize Odd/Odd: \"\"\n"
+            "*PageSize JISB5/JIS<20>B5: \"\"\n*PaperDimension JISB5: \"516 729\"\n"
             "*PaperDimension A4: \"595 842\"\n*PaperDimension Letter: \"612 792\"\n");
   PathFor path(lpstat(kModernList, "exit 1", kPlotterDefault));
   const std::vector<pl::PaperSize> papers = pl::printerPapers("Plotter");
-  ASSERT_EQ(papers.size(), 2u) << "a paper without a size is left out";
+  ASSERT_EQ(papers.size(), 3u) << "a paper without a size is left out";
   EXPECT_EQ(papers[0].name, "US Letter");
   EXPECT_EQ(papers[0].width, 2159);
   EXPECT_EQ(papers[0].height, 2794);
   EXPECT_EQ(papers[1].name, "A4");
   EXPECT_EQ(papers[1].width, 2099);
+  // Named by its decoded text, as the dialogs show it.
+  EXPECT_EQ(papers[2].name, "JIS B5");
+  EXPECT_EQ(papers[2].width, 1820);
   EXPECT_TRUE(pl::printerPapers("Office").empty()) << "no description";
   EXPECT_EQ(pl::printerPapers("PDF file").front().name, "A4");
   pl::PrintDialogInfo p;
