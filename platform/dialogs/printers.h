@@ -1,6 +1,7 @@
-// The printers the print dialogs offer, with their paper names. Until the
-// print module exists there is one printer, "PostScript file", which writes
-// PostScript pages to a file.
+// The printers the print dialogs offer, with their paper names: the two file
+// printers "PostScript file" and "PDF file", then the queues of the system's
+// print service (as its lpstat lists them). The default is the service's
+// default queue where it has one, else "PostScript file".
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ struct PaperSize {
 
 std::vector<std::string> printerNames();
 std::string defaultPrinter();
-// The papers of a printer, the usual one first; empty for an unknown printer.
+// The papers of a printer, the usual one first; empty for an unknown printer
+// or a queue whose description cannot be read.
 std::vector<PaperSize> printerPapers(const std::string& printer);
 
 }  // namespace pl

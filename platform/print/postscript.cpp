@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gdi/dib.h"
+#include "platform/print/postscript_drawing.h"
 
 namespace pl::print::ps {
 namespace {
@@ -151,7 +152,7 @@ void writeDocumentHeader(std::ostream& out, std::string_view title) {
       << "%%Pages: (atend)\n"
       << "%%EndComments\n"
       << "%%BeginProlog\n"
-      << kProlog << "%%EndProlog\n";
+      << kProlog << drawingProlog() << "%%EndProlog\n";
 }
 
 void writePageHeader(std::ostream& out, int pageNumber, const DeviceGeometry& page) {

@@ -9,12 +9,16 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/dialogs/file_dialog.h"
 #include "platform/files.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/caps.h"
+#include "platform/gdi/dc_state.h"
 #include "platform/print/postscript.h"
+#include "platform/print/postscript_drawing.h"
 #include "platform/print/printer_dc.h"
 #include "platform/system.h"
 
@@ -125,6 +129,17 @@ DeviceGeometry pageOf(Hdc dc) {
   return g;
 }
 
+// The drawing calls the printer context kept since the last time, taken
+// off it.
+std::vector<detail::RecordedOp> takeDrawing(Hdc dc) {
+  const detail::DcPtr d = detail::findDc(dc);
+  if (!d || !d->recording) return {};
+  return std::exchange(d->recording->ops, {});
+}
+
+// What was drawn so far goes into the page before what comes next.
+void writeDrawing(Hdc dc, Job& job) { ps::writeDrawing(job.out, takeDrawing(dc)); }
+
 void removeQuietly(const std::string& path) {
   std::error_code ec;
   if (!path.empty()) std::filesystem::remove(path, ec);
@@ -228,6 +243,7 @@ int startPage(Hdc dc) {
   if (!job) return fail("No document is being printed on this device context.");
   if (job->inPage) return fail("A page is already open.");
   ps::writePageHeader(job->out, job->pages + 1, pageOf(dc));
+  takeDrawing(dc);  // drawn outside any page
   job->inPage = true;
   return job->out ? 1 : fail("Writing the print job failed.");
 }
@@ -235,6 +251,7 @@ int startPage(Hdc dc) {
 int endPage(Hdc dc) {
   const JobPtr job = jobOf(dc);
   if (!job || !job->inPage) return fail("No page is open on this device context.");
+  writeDrawing(dc, *job);
   ps::writePageTrailer(job->out);
   job->inPage = false;
   ++job->pages;
@@ -246,6 +263,7 @@ int endDoc(Hdc dc) {
   if (!job) return fail("No document is being printed on this device context.");
   forget(dc);
   if (job->inPage) {
+    writeDrawing(dc, *job);
     ps::writePageTrailer(job->out);
     ++job->pages;
   }
@@ -268,6 +286,7 @@ int abortDoc(Hdc dc) {
   const JobPtr job = jobOf(dc);
   if (!job) return fail("No document is being printed on this device context.");
   forget(dc);
+  takeDrawing(dc);
   job->out.close();
   removeQuietly(job->spool);
   return 1;
@@ -290,6 +309,7 @@ bool stretchDibBits(Hdc dc, int x, int y, int w, int h, const DibInfo& info,
   if (bits.size() < dibStride(info.width, 24) * rows) return false;
   if (const JobPtr job = jobOf(dc)) {
     if (!job->inPage) return false;
+    writeDrawing(dc, *job);
     ps::writeImage(job->out, x, y, w, h, info.width, static_cast<int>(rows), bits, info.height > 0);
     return static_cast<bool>(job->out);
   }

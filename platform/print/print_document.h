@@ -8,8 +8,11 @@
 // - a queue of the print service: handed to `lp` (the job cannot start
 //   without it), or into the job's file when it prints to a file.
 // A file printer, or a job printing to a file, without a file name asks
-// for one with the save-file dialog ("Print to File"). What a page shows
-// are the images stretched onto it; other drawing leaves no trace.
+// for one with the save-file dialog ("Print to File"). A page shows what
+// was drawn on the context between startPage and endPage, in that order:
+// lines, polylines, polygons, rectangles, ellipses, filled rectangles and
+// text (see postscript_drawing.h), and the images stretched onto it.
+// Drawing outside a page is dropped.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxQueueName = 127;
 constexpr std::string_view kDescriptionMagic = "*PPD-Adobe:";
 constexpr std::string_view kPageSizeKeyword = "*PageSize";
+constexpr std::string_view kDefaultPageSizeKeyword = "*DefaultPageSize:";
 constexpr std::string_view kDescriptionExtension = ".ppd";
 
 bool readWhole(const fs::path& path, std::string& text) {
@@ -46,8 +47,10 @@ int hexDigit(char c) {
   return -1;
 }
 
+}  // namespace
+
 // Translation texts may hold bytes as hex pairs between angle brackets.
-std::string decodeHexRuns(std::string_view s) {
+std::string translationText(std::string_view s) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '<') {
@@ -83,6 +86,8 @@ std::string decodeHexRuns(std::string_view s) {
   }
   return out;
 }
+
+namespace {
 
 // The description file of the queue in ppd/, matched without regard to case.
 fs::path descriptionOf(std::string_view queue) {
@@ -151,14 +156,26 @@ std::vector<std::string> queueNames() {
   return queuesWithDescriptions();
 }
 
-std::vector<std::string> paperNamesOfDescription(std::string_view text) {
-  std::vector<std::string> names;
-  if (text.substr(0, kDescriptionMagic.size()) != kDescriptionMagic) return names;
+namespace {
+
+struct PageSizeEntry {
+  std::string keyword, shown;
+};
+
+// The *PageSize entries of a description in its order, each keyword once.
+std::vector<PageSizeEntry> pageSizesOfDescription(std::string_view text,
+                                                  std::string& defaultKeyword) {
+  std::vector<PageSizeEntry> sizes;
+  if (text.substr(0, kDescriptionMagic.size()) != kDescriptionMagic) return sizes;
   std::set<std::string, std::less<>> keywords;
   std::istringstream lines{std::string(text)};
   for (std::string line; std::getline(lines, line);) {
     std::string_view l(line);
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    if (l.substr(0, kDefaultPageSizeKeyword.size()) == kDefaultPageSizeKeyword) {
+      defaultKeyword = std::string(trimmed(l.substr(kDefaultPageSizeKeyword.size())));
+      continue;
+    }
     if (l.substr(0, kPageSizeKeyword.size()) != kPageSizeKeyword) continue;
     l.remove_prefix(kPageSizeKeyword.size());
     // "*PageSize A4/A4 210 x 297 mm: "...": a blank, the option, its text.
@@ -171,10 +188,27 @@ std::vector<std::string> paperNamesOfDescription(std::string_view text) {
     if (keyword.empty() || keywords.count(keyword) != 0) continue;
     keywords.emplace(keyword);
     std::string shown;
-    if (slash != std::string_view::npos) shown = decodeHexRuns(trimmed(option.substr(slash + 1)));
-    names.push_back(shown.empty() ? std::string(keyword) : shown);
+    if (slash != std::string_view::npos) shown = translationText(trimmed(option.substr(slash + 1)));
+    sizes.push_back({std::string(keyword), shown.empty() ? std::string(keyword) : shown});
   }
+  return sizes;
+}
+
+}  // namespace
+
+std::vector<std::string> paperNamesOfDescription(std::string_view text) {
+  std::string defaultKeyword;
+  std::vector<std::string> names;
+  for (PageSizeEntry& e : pageSizesOfDescription(text, defaultKeyword))
+    names.push_back(std::move(e.shown));
   return names;
+}
+
+std::string defaultPaperOfDescription(std::string_view text) {
+  std::string defaultKeyword;
+  for (PageSizeEntry& e : pageSizesOfDescription(text, defaultKeyword))
+    if (equalNoCase(e.keyword, defaultKeyword)) return std::move(e.shown);
+  return {};
 }
 
 std::string queueDescription(std::string_view queue) {

@@ -39,5 +39,11 @@ std::string queueDescription(std::string_view queue);
 
 // The same from the text of a description (for callers that have it).
 std::vector<std::string> paperNamesOfDescription(std::string_view text);
+// A translation text of a description with its hex runs ("JIS<20>B5")
+// decoded, as paperNames gives it.
+std::string translationText(std::string_view text);
+// The name (as paperNames gives it) of the description's *DefaultPageSize;
+// empty when it names no *PageSize entry.
+std::string defaultPaperOfDescription(std::string_view text);
 
 }  // namespace pl::print

@@ -197,7 +197,8 @@ bool descriptionGeometry(std::string_view description, const DeviceMode* mode,
     if (!wanted.empty() && entry(line, "*PageSize", option, value)) {
       const std::string_view full = trimmed(std::string_view(line).substr(9, line.find(':') - 9));
       const std::size_t slash = full.find('/');
-      if (slash != std::string_view::npos && sameName(trimmed(full.substr(slash + 1)), wanted))
+      if (slash != std::string_view::npos &&
+          sameName(translationText(trimmed(full.substr(slash + 1))), wanted))
         wanted = std::string(option);
     }
   }
@@ -257,7 +258,9 @@ Hdc createPrinterDc(std::string_view printer, const DeviceMode* mode) {
     fallback.paperName[0] = '\0';
     if (!printerGeometry(printer, &fallback, g)) return 0;
   }
-  const Hdc dc = detail::createDeviceDc(g);
+  // The context keeps its drawing calls, which a print job writes into
+  // its pages.
+  const Hdc dc = detail::createDeviceDc(g, std::make_shared<detail::RecordedPage>());
   std::lock_guard lock(printerDcMutex);
   std::erase_if(printerDcs(), [](const auto& entry) { return !isDc(entry.first); });
   printerDcs()[dc] = std::string(printer);

@@ -44,8 +44,9 @@ bool printerGeometry(std::string_view printer, const DeviceMode* mode, DeviceGeo
 bool descriptionGeometry(std::string_view description, const DeviceMode* mode, DeviceGeometry& out);
 
 // A printer device context: it reports the page's metrics through the device
-// caps. It keeps no pixels (drawing on it shows nothing). 0 for a name that
-// is no printer.
+// caps. It keeps no pixels: its drawing calls are kept, and a print job
+// writes them into its page (see print_document.h). 0 for a name that is no
+// printer.
 Hdc createPrinterDc(std::string_view printer, const DeviceMode* mode);
 // The printer a context was made for; empty for any other context.
 std::string printerOfDc(Hdc dc);

@@ -13,6 +13,7 @@
 #include "platform/dialogs/printers.h"
 #include "platform/files.h"
 #include "platform/tests/control_fixture.h"
+#include "platform/tests/print_service_fixture.h"
 #include "platform/tests/temp_dir.h"
 
 using namespace ctltest;
@@ -114,7 +115,10 @@ TEST_F(ControlTest, FontDialogRefusesAnUnknownFaceOrABadSize) {
 }
 
 TEST_F(ControlTest, PrintDialogOffersThePostScriptFilePrinter) {
-  EXPECT_EQ(pl::printerNames(), (std::vector<std::string>{"PostScript file"}));
+  // No print service: the file printers only.
+  const pltest::TempDir empty;
+  const pltest::PathFor path(empty.path());
+  EXPECT_EQ(pl::printerNames(), (std::vector<std::string>{"PostScript file", "PDF file"}));
   const auto papers = pl::printerPapers("PostScript file");
   ASSERT_FALSE(papers.empty());
   EXPECT_EQ(papers.front().name, "A4");

@@ -113,22 +113,7 @@ TEST(PostScriptCoding, NumbersIgnoreTheLocale) {
   EXPECT_EQ(pl::print::ps::number(-0.00001), "0");
 }
 
-// PATH for one test, restored afterwards.
-class PathFor {
- public:
-  explicit PathFor(const std::string& value) : old_(pl::getEnv("PATH")) {
-    pl::setEnv("PATH", value);
-  }
-  ~PathFor() {
-    if (old_)
-      pl::setEnv("PATH", *old_);
-    else
-      pl::unsetEnv("PATH");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using pltest::PathFor;
 
 bool haveGhostscript() {
   pl::Process p;
@@ -230,6 +215,112 @@ TEST_F(PrintJob, APostScriptPageReadBackShowsThePictureWhereItWasDrawn) {
                      {220, 150, 0xffffff}};
     for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
   }
+}
+
+// Pixels of a picture that are not white inside a box.
+int inked(const pl::Surface& page, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) n += page.pixel(x, y) != 0xffffffu;
+  return n;
+}
+
+// Pixels of the given colour inside a box.
+int ofColour(const pl::Surface& page, int left, int top, int right, int bottom, pl::Pixel c) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) n += page.pixel(x, y) == c;
+  return n;
+}
+
+TEST_F(PrintJob, LinesShapesAndTextDrawnOnThePageAreReadBackWhereDrawn) {
+  if (!haveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+  const std::string ps = dir / "drawing.ps", png = dir / "drawing.png";
+  const DeviceMode mode = smallPage("A6", 1);  // 297 x 420 pixels
+  const pl::Hdc dc = pl::print::createPrinterDc("PostScript file", &mode);
+  ASSERT_NE(dc, 0u);
+  ASSERT_GT(pl::print::startDoc(dc, doc("Drawing", ps)), 0) << pl::print::printError();
+  // Drawn before the page: dropped.
+  const pl::Hbrush black = pl::getStockObject(pl::StockObject::BlackBrush);
+  pl::fillRect(dc, {0, 0, 297, 420}, black);
+  ASSERT_GT(pl::print::startPage(dc), 0);
+  const pl::Hpen red = pl::createPen(pl::PenStyle::Solid, 3, pl::rgb(255, 0, 0));
+  const pl::Hpen green = pl::createPen(pl::PenStyle::Solid, 1, pl::rgb(0, 255, 0));
+  const pl::Hbrush blue = pl::createSolidBrush(pl::rgb(0, 0, 255));
+  const pl::Hbrush yellow = pl::createSolidBrush(pl::rgb(255, 255, 0));
+  const pl::Hgdiobj oldPen = pl::selectObject(dc, red);
+  pl::moveTo(dc, 20, 30);
+  pl::lineTo(dc, 200, 30);
+  pl::selectObject(dc, green);
+  const pl::Hgdiobj oldBrush = pl::selectObject(dc, blue);
+  pl::rectangle(dc, 40, 60, 140, 120);
+  pl::selectObject(dc, pl::getStockObject(pl::StockObject::NullPen));
+  pl::selectObject(dc, yellow);
+  pl::ellipse(dc, 160, 60, 260, 120);
+  const pl::Point triangle[] = {{30, 300}, {130, 300}, {80, 380}};
+  pl::polygon(dc, triangle);
+  pl::LogFont lf;
+  lf.faceName = "Arial";
+  lf.height = -40;
+  const pl::Hfont font = pl::createFont(lf);
+  lf.escapement = 900;
+  const pl::Hfont upwards = pl::createFont(lf);
+  const pl::Hgdiobj oldFont = pl::selectObject(dc, font);
+  pl::setBkMode(dc, pl::BkMode::Transparent);
+  pl::setTextColour(dc, pl::rgb(200, 0, 200));
+  pl::textOut(dc, 150, 160, "Hello");
+  // Characters PostScript strings escape.
+  pl::textOut(dc, 10, 385, "(\\)");
+  // A shape with neither pen nor brush leaves nothing.
+  pl::selectObject(dc, pl::getStockObject(pl::StockObject::NullPen));
+  pl::selectObject(dc, pl::getStockObject(pl::StockObject::NullBrush));
+  pl::rectangle(dc, 150, 300, 200, 350);
+  pl::selectObject(dc, upwards);
+  pl::setTextAlign(dc, pl::align::Baseline);
+  pl::textOut(dc, 250, 400, "Hi");
+  // The picture covers what was drawn before it, not what comes after.
+  pl::fillRect(dc, {150, 250, 170, 270}, blue);
+  const std::vector<std::uint8_t> bits = testPicture();
+  ASSERT_TRUE(pl::print::stretchDibBits(dc, 140, 240, 80, 40, {4, 2, 24, {}}, bits));
+  pl::selectObject(dc, pl::getStockObject(pl::StockObject::BlackPen));
+  pl::moveTo(dc, 140, 265);
+  pl::lineTo(dc, 220, 265);
+  ASSERT_GT(pl::print::endPage(dc), 0);
+  ASSERT_GT(pl::print::endDoc(dc), 0) << pl::print::printError();
+  pl::selectObject(dc, oldPen);
+  pl::selectObject(dc, oldBrush);
+  pl::selectObject(dc, oldFont);
+  pl::deleteDc(dc);
+  for (const pl::Hgdiobj o : {red, green, blue, yellow, font, upwards}) pl::deleteObject(o);
+
+  ASSERT_TRUE(rasterise(ps, 72, png));
+  pl::Surface page;
+  ASSERT_TRUE(pl::test::readPng(png, page));
+  ASSERT_EQ(page.width(), 297);
+  struct At {
+    int x, y;
+    pl::Pixel colour;
+  };
+  const At at[] = {
+      {5, 5, 0xffffff},     {290, 410, 0xffffff},                       // nothing from before
+      {100, 30, 0xff0000},  {21, 31, 0xff0000},   {100, 36, 0xffffff},  // the line
+      {90, 90, 0x0000ff},   {40, 90, 0x00ff00},   {139, 90, 0x00ff00},  // the rectangle
+      {90, 60, 0x00ff00},   {36, 90, 0xffffff},   {90, 124, 0xffffff},
+      {210, 90, 0xffff00},  {162, 62, 0xffffff},  {80, 330, 0xffff00},   // ellipse, triangle
+      {80, 390, 0xffffff},  {155, 255, 0x000000}, {165, 268, 0x00ff00},  // the picture
+      {170, 265, 0x000000}, {210, 265, 0x000000},                        // a line on it
+  };
+  for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+  // The text's ink lies in its box, in its colour; the turned text runs up
+  // from its baseline point with its letters to the left of it.
+  EXPECT_GT(ofColour(page, 150, 160, 260, 205, 0xc800c8), 100);
+  EXPECT_EQ(inked(page, 140, 130, 280, 158), 0);
+  EXPECT_EQ(inked(page, 140, 208, 280, 235), 0);
+  EXPECT_GT(ofColour(page, 205, 330, 250, 400, 0xc800c8), 50);
+  EXPECT_EQ(inked(page, 253, 290, 297, 420), 0);
+  EXPECT_EQ(inked(page, 200, 402, 297, 420), 0);
+  EXPECT_GT(ofColour(page, 10, 385, 60, 420, 0xc800c8), 20);
+  EXPECT_EQ(inked(page, 140, 290, 210, 360), 0);
 }
 
 TEST_F(PrintJob, ThePdfFilePrinterWritesAPdfThroughGhostscript) {

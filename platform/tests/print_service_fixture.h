@@ -1,16 +1,50 @@
 #pragma once
 // A print-service configuration folder of its own for each test, named by
-// CUPS_SERVERROOT, with an empty ppd/ folder for queue descriptions.
+// CUPS_SERVERROOT, with an empty ppd/ folder for queue descriptions; PATH
+// set for one test, for stand-ins of the service's programs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "platform/system.h"
 #include "platform/tests/temp_dir.h"
 
 namespace pltest {
+
+// PATH for one test, restored afterwards.
+class PathFor {
+ public:
+  explicit PathFor(const std::string& value) : old_(pl::getEnv("PATH")) {
+    pl::setEnv("PATH", value);
+  }
+  ~PathFor() {
+    if (old_)
+      pl::setEnv("PATH", *old_);
+    else
+      pl::unsetEnv("PATH");
+  }
+  PathFor(const PathFor&) = delete;
+  PathFor& operator=(const PathFor&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// A shell script written as an executable program dir/bin/name; gives the
+// folder.
+inline std::string writeProgram(const TempDir& dir, const std::string& name,
+                                const std::string& script) {
+  const std::string bin = dir / "bin";
+  std::filesystem::create_directories(bin);
+  dir.write("bin/" + name, "#!/bin/sh\n" + script);
+  ::chmod((bin + "/" + name).c_str(), 0755);
+  return bin;
+}
 
 class PrintService : public ::testing::Test {
  protected:
