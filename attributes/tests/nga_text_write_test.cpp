@@ -168,9 +168,7 @@ TEST_F(NgaTextWrite, ReplacingAnAttributeRewritesItsRecord) {
     ASSERT_EQ(records.size(), 2u) << s.text;
     EXPECT_EQ(records[0].code, 3) << s.text;
     EXPECT_EQ(records[1].code, s.code) << s.text;
-    if (s.text.empty()) {
-      EXPECT_EQ(records[1].value, 0);
-    }
+    if (s.text.empty()) { EXPECT_EQ(records[1].value, 0); }
     EXPECT_EQ(attributeText(kAttr, p, kPointClass), s.stored) << s.text;
     const Journal_Entry e = textRecords().back();
     EXPECT_EQ(e.data(3), static_cast<int>(s.old.size())) << s.text;
