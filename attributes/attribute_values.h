@@ -1,11 +1,7 @@
 #pragma once
-// Non-graphic attributes of entities.
+// Non-graphic attributes of entities, read back as texts.
 #include <string>
 #include <vector>
-
-// Sets attribute `code` of entity n of the given kind to the text (1 to 15
-// characters that are all digits are stored as a number).
-void Put_NGA(int code, int n, int kind, const std::string& text, int& status);
 
 namespace yv {
 // One attribute of an entity: its number and its value as text (a number in
@@ -18,6 +14,14 @@ struct Attribute_Value {
 std::vector<Attribute_Value> attributeValues(int kind, int n);
 // The last text given to attribute `code` of entity n of the kind, or "".
 std::string attributeText(int code, int n, int kind);
+// The value of an attribute record as text: a number (record code from
+// 10000 on) in decimal, a text fetched from the text store (through the
+// text work buffer), "" for an emptied text.
+std::string recordValueText(int code, int value);
+// The most records a sound chain can hold: the head and every record the
+// next-free counter has handed out. A walk that goes further runs in a
+// circle.
+int longestSoundChain();
 }  // namespace yv
 
 // The number attribute `code` of entity n of the class holds (its record

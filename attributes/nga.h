@@ -1,5 +1,17 @@
 #pragma once
 // Non-graphic attributes on entities: the records of their chains.
+#include <string>
+
+// Sets attribute attr (1 to 9999) of entity `number` of class `kind` to the
+// first `length` characters of text (blank-padded when text is shorter, at
+// most 511 kept). A text of 1 to 15 characters whose non-blank characters
+// are digits spelling a value other than 0 is stored as the integer record
+// attr + 10000; any other as a text record. The record that already holds
+// attr (as text or number) is rewritten in place; otherwise the chain's
+// terminator takes the attribute and a new terminator follows. Length 0
+// empties an existing attribute (its record stays, value 0) and does nothing
+// to an absent one. Journalled as 807 with the old and the new text.
+void Put_NGA(int kind, int number, int attr, const std::string& text, int length);
 
 // Rewrites the head attribute record of entity n of class cls (null head or
 // a head of code 0: clears it to zeros), journalling the old head first.

@@ -2,6 +2,7 @@
 #include "attributes/nga_copy.h"
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 
 // Every value of the source's chain, in order, is set on the target through
 // the ordinary attribute write: each copy is journalled, a copied number goes
@@ -12,7 +13,6 @@ void Copy_Entity_NGA(int cls, int from, int to) {
   // fetch into.
   for (const yv::Attribute_Value& a : yv::attributeValues(cls, from)) {
     if (a.text.empty()) continue;
-    int status = 0;
-    Put_NGA(a.code, to, cls, a.text, status);
+    Put_NGA(cls, to, a.code, a.text, static_cast<int>(a.text.size()));
   }
 }

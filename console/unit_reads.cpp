@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "base/word_records.h"
@@ -102,8 +102,7 @@ void Read_NGA_Records(int symbol) {
     }
     std::string text(kAttributeChars, ' ');
     Words_To_Chars(nWords, text, words);
-    int status = 0;
-    Put_NGA(code, symbol, kSymbolKind, text.substr(0, static_cast<std::size_t>(length)), status);
+    Put_NGA(kSymbolKind, symbol, code, text, length);
   }
   Close_Any_Unit(kRecordUnit, 0);
 }

@@ -24,7 +24,6 @@
 #include "database/point_operations.h"
 #include "database/style_words.h"
 #include "database/work_arrays.h"
-#include "attributes/attribute_values.h"
 #include "attributes/nga.h"
 #include "commands/curve_fixing.h"
 #include "commands/move_transform.h"
@@ -500,6 +499,8 @@ void moveWholeDrawing(const Replay_Record& r, bool redo) {
 }
 
 // 807: words 5 on hold the old text directly followed by the new one.
+// Undo writes the old text with the old length, redo the text from just
+// after it with the new length (blank-padded where the record is shorter).
 void putAttributeText(int n, const Replay_Record& r, bool redo) {
   const int oldLength = std::max(0, r.data(3)), newLength = std::max(0, r.data(4));
   const int available = 4 * std::max(0, r.count() - 4);
@@ -508,13 +509,8 @@ void putAttributeText(int n, const Replay_Record& r, bool redo) {
     const std::uint32_t w = static_cast<std::uint32_t>(r.data(5 + i / 4));
     both[static_cast<std::size_t>(i)] = static_cast<char>((w >> (8 * (i % 4))) & 0xFFu);
   }
-  const int from = redo ? oldLength : 0;
-  const int length = std::min(redo ? newLength : oldLength, std::max(0, available - from));
-  int status = 0;
-  Put_NGA(r.data(2), n, r.data(1),
-          both.substr(static_cast<std::size_t>(std::min(from, available)),
-                      static_cast<std::size_t>(length)),
-          status);
+  const std::size_t from = static_cast<std::size_t>(redo ? std::min(oldLength, available) : 0);
+  Put_NGA(r.data(1), n, r.data(2), both.substr(from), redo ? newLength : oldLength);
 }
 
 // 811 / 812: the move transformation and its reference point.

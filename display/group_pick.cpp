@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "console/drawing_counts.h"
 #include "console/option_lists.h"
 #include "console/prompt_line.h"
@@ -234,8 +234,7 @@ void Make_Group_From_Selection() {
         low = low == 0 ? n : std::min(low, n);
         high = std::max(high, n);
       }
-      int put = 0;
-      Put_NGA(kGroupAttribute, n, cls, given, put);
+      Put_NGA(cls, n, kGroupAttribute, given, static_cast<int>(given.size()));
     }
   }
   for (int p : {lowPoint, highPoint}) Find_Or_Add_Group(given, group, yv::kPointClass, p);

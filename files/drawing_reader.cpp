@@ -33,7 +33,7 @@
 #include "database/store_file.h"
 #include "database/text_store.h"
 #include "attributes/attribute_control_file.h"
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "attributes/session_flags.h"
 #include "attributes/truetype_mapping.h"
 #include "database/groups.h"
@@ -937,6 +937,11 @@ void readDimensions(Source& s) {
   }
 }
 
+// A read attribute is stored with the whole text it was saved with.
+void putText(int cls, int n, int code, const std::string& text) {
+  Put_NGA(cls, n, code, text, static_cast<int>(text.size()));
+}
+
 // The group of an 8-character group name: the drawing's group of that
 // name, else a new group; 0 for a blank name.
 int groupNamed(const std::string& name) {
@@ -1001,15 +1006,14 @@ void readAttributeSection(Source& s) {
       entityClass = cls;
       entityNumber = number;
     }
-    int status = 0;
     if (code == kGroupNameCode) {
       const int g = groupNamed(t);
-      if (g != 0) Put_NGA(code, number + s.offset[cls], cls, std::to_string(g), status);
+      if (g != 0) putText(cls, number + s.offset[cls], code, std::to_string(g));
       continue;
     }
     entity.push_back({code, t});
     followNumbers(cls, entity, entity.size() - 1, yv::number_list::kRead, offsets);
-    Put_NGA(code, number + s.offset[cls], cls, entity.back().text, status);
+    putText(cls, number + s.offset[cls], code, entity.back().text);
   }
 }
 
@@ -1349,20 +1353,14 @@ void readFullChain(int& status, const Full_Read_Options& options) {
     if (s.storeFull) return true;
     const int cls = counts[kAttributeClassWord], n = counts[kAttributeNumberWord];
     if (cls >= kPointClass && cls <= kDimensionClass && n >= 1) {
-      for (const Stored_Attribute& a : drawingList) {
-        int status = 0;
-        Put_NGA(a.code, n + s.offset[cls], cls, a.text, status);
-      }
+      for (const Stored_Attribute& a : drawingList) putText(cls, n + s.offset[cls], a.code, a.text);
     }
     if (!readStoredViews(empty)) return false;
     readAttributeSection(s);
     if (s.failed) return false;
     // The section holds the entity's attributes as saved: the values the
     // user gave for the asked ones stay.
-    for (const Stored_Attribute& a : answered) {
-      int status = 0;
-      Put_NGA(a.code, n + s.offset[cls], cls, a.text, status);
-    }
+    for (const Stored_Attribute& a : answered) putText(cls, n + s.offset[cls], a.code, a.text);
     readChainTrailer(empty);
     return true;
   });

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "attributes/attribute_control_file.h"
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -74,8 +74,7 @@ void Read_Symbol_NGA_List(int symbol, int* textState) {
   yv::readAttributeList(list, symbol > 0);
   if (symbol <= 0) return;
   for (const yv::drawing::Stored_Attribute& a : list) {
-    int status = 0;
-    Put_NGA(a.code, symbol, yv::kSymbolClass, a.text, status);
+    Put_NGA(yv::kSymbolClass, symbol, a.code, a.text, static_cast<int>(a.text.size()));
     if (textState != nullptr) {
       textState[0] = Text_Store.fillPage;
       textState[1] = Text_Store.fillOffset;

@@ -15,7 +15,7 @@
 #include "database/point_store.h"
 #include "graphics/device_transform.h"
 #include "graphics/pen_state.h"
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "console/cursor_digitiser.h"
 #include "base/fixed_text.h"
 
@@ -52,7 +52,11 @@ void Add_Named_Point(const std::string& identifier, int& status, double x, doubl
   int n = 0;
   Set_Point_Position(x, y, z, n, kDrawnPointTolerance);
   const std::string field = yv::fixedField(identifier, yv::kIdentifierWidth);
-  Put_NGA(yv::kIdentifierAttribute, n, 1, field, status);
+  // The attribute is written whenever the point was stored: a new point
+  // has a head record of its own.
+  status = n >= 1 ? 0 : 1;
+  if (status == 0)
+    Put_NGA(yv::kPointClass, n, yv::kIdentifierAttribute, field, yv::kIdentifierWidth);
 }
 
 int Move_Point_To(int n, double x, double y, double z) {

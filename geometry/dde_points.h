@@ -16,7 +16,8 @@ inline constexpr int kIdentifierAttribute = 1;
 }  // namespace yv
 
 // Stores a new point at (x, y, z) (journalled and drawn) and gives it the
-// identifier (80 characters) as attribute 1; status is the attribute store's.
+// identifier (80 characters) as attribute 1; status 0, or 1 when no point
+// could be stored (nothing is written then).
 void Add_Named_Point(const std::string& identifier, int& status, double x, double y, double z);
 // Moves point n to (x, y, z) through the journalled move, so that undo puts
 // back its old coordinates. Returns 0, or 1 (nothing done) when point n does

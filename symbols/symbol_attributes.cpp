@@ -3,7 +3,7 @@
 #include <string>
 
 #include "attributes/attribute_control_file.h"
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
@@ -78,7 +78,6 @@ void Ask_Symbol_Attributes(int n, int mode) {
       if (mode != 0) continue;
       if (!askField(name, attribute, text)) return;
     }
-    int status = 0;
-    Put_NGA(attribute, n, yv::kSymbolClass, text, status);
+    Put_NGA(yv::kSymbolClass, n, attribute, text, static_cast<int>(text.size()));
   }
 }

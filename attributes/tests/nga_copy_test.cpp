@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "attributes/nga_copy.h"
 #include "database/journal.h"
 #include "database/nga_record.h"
@@ -28,9 +29,8 @@ class NgaCopy : public FreshJournal {
     NGA_Index.nextFree = NGA_Index.firstOverflow = nga::kFirstOverflow;
   }
   static void put(int p, int code, const std::string& text) {
-    int status = 0;
-    Put_NGA(code, p, kPointClass, text, status);
-    ASSERT_EQ(status, 0) << code;
+    Put_NGA(kPointClass, p, code, text, static_cast<int>(text.size()));
+    ASSERT_EQ(attributeText(code, p, kPointClass).empty(), text.empty()) << code;
   }
   // Code and record code (a number's is code + 10000) of each record.
   static std::vector<std::pair<int, int>> records(int p) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "commands/duplicate_line_search.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/tests/kept_lines.h"
@@ -274,7 +274,7 @@ TEST(DuplicateLinesInTheDrawing, RandomDrawingsLoseWhatThePairwiseRuleRemoves) {
       ASSERT_EQ(st, 0);
       const int n = Drawing_Counts.highest(yv::kLineClass);
       all.push_back(n);
-      if (t.left) Put_NGA(1, n, yv::kLineClass, "VALVE", st);
+      if (t.left) Put_NGA(yv::kLineClass, n, 1, "VALVE", 5);
     }
     const std::vector<int> gone = pairwise(lines, kTolerance, mode == 1);
     ASSERT_FALSE(gone.empty());

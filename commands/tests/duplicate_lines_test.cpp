@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "commands/line_commands.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/tests/kept_lines.h"
@@ -105,7 +105,7 @@ TEST_P(DuplicateLines, EachLaterCopyGoesUnlessItOrItsOriginalCarriesAttributes) 
     yv::drawing::newLineRecord(a, b, l.style, l.layer, st);
     ASSERT_EQ(st, 0);
     if (l.attributes)
-      Put_NGA(1, Drawing_Counts.highest(yv::kLineClass), yv::kLineClass, "VALVE", st);
+      Put_NGA(yv::kLineClass, Drawing_Counts.highest(yv::kLineClass), 1, "VALVE", 5);
   }
   Remove_Duplicate_Lines(c.mode);
   EXPECT_EQ(keptLines(), c.kept) << c.name;

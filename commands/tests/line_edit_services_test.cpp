@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "base/pending_calls.h"
 #include "commands/line_edits.h"
 #include "commands/tests/line_input_fixture.h"
@@ -47,9 +48,8 @@ class LineEditServices : public LineInput {
     return n;
   }
   static void giveAttributes(int n) {
-    int status = 0;
-    Put_NGA(1, n, yv::kLineClass, "VALVE", status);
-    ASSERT_EQ(status, 0);
+    Put_NGA(yv::kLineClass, n, 1, "VALVE", 5);
+    ASSERT_TRUE(hasAttributes(n));
   }
   static bool hasAttributes(int n) {
     int code = 0, value = 0, next = 0;

@@ -109,11 +109,10 @@ TEST_F(Drawing_Records, WholeDrawingMoveIsUndoneInTheReverseOrderAndRedoneAsMade
 
 TEST_F(Drawing_Records, AttributeTextsAndNumbersGoBackAndForth) {
   const int p = makePoint(1.0, 1.0);
-  int status = 0;
-  Put_NGA(5, p, kPointClass, "ABC", status);
+  Put_NGA(kPointClass, p, 5, "ABC", 3);
   Put_NGA_Number(kPointClass, p, 7, 41);
   Journal_Step(0);
-  Put_NGA(5, p, kPointClass, "A LONGER TEXT", status);
+  Put_NGA(kPointClass, p, 5, "A LONGER TEXT", 13);
   Put_NGA_Number(kPointClass, p, 7, 42);
   Put_NGA_Number(kPointClass, p, 8, 9);  // appended
   auto entries = journalEntries(path_);
@@ -140,10 +139,9 @@ TEST_F(Drawing_Records, AttributeTextsAndNumbersGoBackAndForth) {
 
 TEST_F(Drawing_Records, NumericTextReplacedByATextAndBack) {
   const int p = makePoint(2.0, 1.0);
-  int status = 0;
-  Put_NGA(4, p, kPointClass, " 042", status);  // stored as the number 42
+  Put_NGA(kPointClass, p, 4, " 042", 4);  // stored as the number 42
   Journal_Step(0);
-  Put_NGA(4, p, kPointClass, "PUMP", status);
+  Put_NGA(kPointClass, p, 4, "PUMP", 4);
   const Journal_Entry e = journalEntries(path_).back();
   EXPECT_EQ(e.data(3), 2) << "the old value in its plain decimal form";
   Undo_Steps(1);
@@ -155,8 +153,7 @@ TEST_F(Drawing_Records, NumericTextReplacedByATextAndBack) {
 TEST_F(Drawing_Records, EmptyingAnAbsentAttributeWritesNothing) {
   const int p = makePoint(1.0, 1.0);
   const std::size_t before = journalEntries(path_).size();
-  int status = 0;
-  Put_NGA(6, p, kPointClass, "", status);
+  Put_NGA(kPointClass, p, 6, "", 0);
   EXPECT_EQ(journalEntries(path_).size(), before);
 }
 

@@ -3,7 +3,7 @@
 // is tested, so each is given the extents its drawing would leave.
 #include <string>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "console/text_buffers.h"
 #include "database/entities.h"
 #include "database/records.h"
@@ -37,8 +37,8 @@ inline int symbolAt(double x, double y, int code = kTextCode) {
 }
 
 inline void makeEditorText(int n) {
-  int status = 0;
-  Put_NGA(kEditorTextAttribute, n, kSymbolClass, kEditorTextValue, status);
+  const std::string value = kEditorTextValue;
+  Put_NGA(kSymbolClass, n, kEditorTextAttribute, value, static_cast<int>(value.size()));
 }
 
 // Gives symbol n the text (a reference symbol's drawing, a bitmap's file).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "console/user_answers.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -51,11 +52,12 @@ class SelectionSet : public ScriptedPickTest {
                   int* line = nullptr) {
     const int a = makePoint(x1, y1), b = makePoint(x2, y2);
     const int l = makeLine(a, b);
-    int group = 0, status = 0;
+    int group = 0;
     Find_Or_Add_Group(name, group, kPointClass, a);
     Find_Or_Add_Group(name, group, kPointClass, b);
-    for (int p : {a, b}) Put_NGA(kGroupAttribute, p, kPointClass, name, status);
-    Put_NGA(kGroupAttribute, l, kLineClass, name, status);
+    const int length = static_cast<int>(name.size());
+    for (int p : {a, b}) Put_NGA(kPointClass, p, kGroupAttribute, name, length);
+    Put_NGA(kLineClass, l, kGroupAttribute, name, length);
     if (line != nullptr) *line = l;
     return group;
   }
@@ -236,11 +238,11 @@ TEST_F(SelectionSet, GroupsAreFoundByTheirNamesWhateverTheNamesAre) {
 
 TEST_F(SelectionSet, NumberAttributesAreReadOffTheEntitysChain) {
   const int p = makePoint(10, 10), q = makePoint(20, 10);
-  int status = 0, value = 7;
+  int value = 7;
   Get_NGA_Number(kPointClass, p, kGroupAttribute, value);
   EXPECT_EQ(value, 0) << "absent";
-  Put_NGA(kGroupAttribute, p, kPointClass, "12", status);
-  Put_NGA(kGroupAttribute, q, kPointClass, "HALL", status);
+  Put_NGA(kPointClass, p, kGroupAttribute, "12", 2);
+  Put_NGA(kPointClass, q, kGroupAttribute, "HALL", 4);
   Get_NGA_Number(kPointClass, p, kGroupAttribute, value);
   EXPECT_EQ(value, 12);
   Get_NGA_Number(kPointClass, p, kGroupAttribute + 10000, value);

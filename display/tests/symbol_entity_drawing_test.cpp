@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "attributes/session_flags.h"
 #include "base/directories.h"
 #include "base/settings.h"
@@ -261,8 +261,7 @@ TEST_F(SymbolDrawing, AShadowWordDrawsTheShadowFirst) {
 TEST_F(SymbolDrawing, AppearStepsFollowTheCurrentLayer) {
   // Step 3, pen 5, transition none.
   const int n = textSymbol("I", 100, 150);
-  int status = 0;
-  Put_NGA(yv::appear::kAttribute, n, yv::kSymbolClass, "APPEAR:-   503000 1.0 0", status);
+  Put_NGA(yv::kSymbolClass, n, yv::appear::kAttribute, "APPEAR:-   503000 1.0 0", 23);
   struct Case {
     const char* layer;
     int step, pass;
@@ -273,10 +272,9 @@ TEST_F(SymbolDrawing, AppearStepsFollowTheCurrentLayer) {
                {"APPEAR03", 2, 0, false, false},
                {"APPEAR03", 2, 2, true, false}};
   for (const Case& c : cases) {
-    Put_NGA(
-        yv::appear::kAttribute, n, yv::kSymbolClass,
-        "APPEAR:-   5" + std::string(c.step < 10 ? "0" : "") + std::to_string(c.step) + "000 1.0 0",
-        status);
+    const std::string appear =
+        "APPEAR:-   5" + std::string(c.step < 10 ? "0" : "") + std::to_string(c.step) + "000 1.0 0";
+    Put_NGA(yv::kSymbolClass, n, yv::appear::kAttribute, appear, static_cast<int>(appear.size()));
     Layer_Table.currentName.set(c.layer);
     Appear_State.pass = c.pass;
     Reset_Appear_Symbol();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "attributes/session_flags.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -51,9 +52,8 @@ class AbsoluteNames : public DrawingChain {
     symbolWith(kBitmapCode, "D:\\PICS\\LOGO.BMP");
     symbolWith(kReferenceCode, "D:\\REFS\\PLAN.DTA");
     symbolWith(kBitmapCode, "C:\\WORK\\JOB\\PICS\\ROOF.BMP");
-    int st = 0;
-    Put_NGA(119, 1, kSymbolClass, "D:\\ATT\\DOOR.SYM", st);
-    ASSERT_EQ(st, 0);
+    Put_NGA(kSymbolClass, 1, 119, "D:\\ATT\\DOOR.SYM", 15);
+    ASSERT_EQ(attributeText(119, 1, kSymbolClass), "D:\\ATT\\DOOR.SYM");
   }
   // Lines of the message windows the save showed.
   static int linesWith(const std::string& a, const std::string& b = "") {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "files/attribute_section.h"
 #include "files/relative_paths.h"
 #include "files/tests/drawing_fixture.h"
@@ -86,9 +87,8 @@ std::string motion(int kind, int a, int b, int c) {
 }
 
 void put(int cls, int n, int code, const std::string& t) {
-  int st = 0;
-  Put_NGA(code, n, cls, t, st);
-  ASSERT_EQ(st, 0);
+  Put_NGA(cls, n, code, t, static_cast<int>(t.size()));
+  ASSERT_EQ(attributeText(code, n, cls).empty(), t.empty()) << "attribute " << code << " taken";
 }
 
 TEST_F(PointLists, NumbersInAttributeTextsFollowTheirEntities) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "files/attribute_section.h"
 #include "files/tests/drawing_fixture.h"
 
@@ -14,9 +15,8 @@ namespace {
 using Attributes = DrawingChain;
 
 void put(int cls, int n, int code, const std::string& t) {
-  int st = 0;
-  Put_NGA(code, n, cls, t, st);
-  ASSERT_EQ(st, 0);
+  Put_NGA(cls, n, code, t, static_cast<int>(t.size()));
+  ASSERT_EQ(attributeText(code, n, cls).empty(), t.empty()) << "attribute " << code << " taken";
 }
 
 struct Case {
@@ -123,8 +123,7 @@ TEST(AttributeValues, NumbersAndTextsAreKeptApart) {
   yv::test::clearDrawingState();
   int n = 1;
   for (const auto& c : cases) {
-    int st = 0;
-    Put_NGA(7, n, kLineClass, c.text, st);
+    Put_NGA(kLineClass, n, 7, c.text, static_cast<int>(c.text.size()));
     const std::vector<Stored_Attribute> list = entityAttributes(kLineClass, n);
     ASSERT_EQ(list.size(), 1u) << c.text;
     if (c.number)
@@ -134,8 +133,7 @@ TEST(AttributeValues, NumbersAndTextsAreKeptApart) {
     ++n;
   }
   // Setting the same attribute again rewrites its record.
-  int st = 0;
-  Put_NGA(7, 1, kLineClass, "TEXT", st);
+  Put_NGA(kLineClass, 1, 7, "TEXT", 4);
   EXPECT_EQ(entityAttributes(kLineClass, 1).size(), 1u);
   EXPECT_EQ(attributeText(7, 1, kLineClass), "TEXT");
 }

@@ -9,6 +9,7 @@
 
 #include "attributes/attribute_control_file.h"
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "attributes/session_flags.h"
 #include "attributes/tests/control_file_fixture.h"
 #include "database/extents.h"
@@ -58,8 +59,7 @@ class ReadRules : public DrawingChain {
     return std::string(trimmedRight(Attribute_Definition_State.name.view()));
   }
   static void putAttribute(int cls, int n, int code, const std::string& t) {
-    int st = 0;
-    Put_NGA(code, n, cls, t, st);
+    Put_NGA(cls, n, code, t, static_cast<int>(t.size()));
   }
   File_Name_Folders_Record saved_;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "console/user_answers.h"
 #include "database/nga_store.h"
 #include "database/work_arrays.h"
@@ -144,10 +144,7 @@ TEST_F(DuplicateSearch, LinesAreNumberedAsTheScanOfKeptLinesNumbersThem) {
         const int pts[2] = {p[l.a], p[l.b]};
         Current.attrLayerWord = l.layer;
         lineOf(pts, l.style);
-        if (l.attributes) {
-          int st = 0;
-          Put_NGA(1, Drawing_Counts.highest(kLineClass), kLineClass, "VALVE", st);
-        }
+        if (l.attributes) Put_NGA(kLineClass, Drawing_Counts.highest(kLineClass), 1, "VALVE", 5);
       }
       const int highest = Drawing_Counts.highest(kLineClass);
       numberForSave(merge);

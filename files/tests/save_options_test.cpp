@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "console/user_answers.h"
 #include "files/save_options.h"
 #include "files/tests/drawing_fixture.h"
@@ -110,8 +110,7 @@ TEST_F(SaveOptions, ACancelledDialogOrAnEmptySelectionWritesNothing) {
 
 TEST_F(SaveOptions, PointsWithAttributesAreNeverMerged) {
   const int a = point(0, 0, 0), b = point(0.001, 0, 0);
-  int st = 0;
-  Put_NGA(1, b, kPointClass, "VALVE", st);
+  Put_NGA(kPointClass, b, 1, "VALVE", 5);
   (void)a;
   Save_Options.mergePoints = 1;
   pressControl(kControlOk);

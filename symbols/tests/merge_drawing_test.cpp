@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "console/user_answers.h"
 #include "files/tests/drawing_fixture.h"
 #include "symbols/merge_drawing.h"
@@ -130,10 +131,8 @@ class MergeAttributes : public Merge {
     buildDrawing();
     Drawing_Counts.w[yv::drawing::kAttributeClassWord] = cls;
     Drawing_Counts.w[yv::drawing::kAttributeNumberWord] = n;
-    for (const auto& [code, text] : list) {
-      int st = 0;
-      Put_NGA(code, n, cls, text, st);
-    }
+    for (const auto& [code, text] : list)
+      Put_NGA(cls, n, code, text, static_cast<int>(text.size()));
     save("F", true);
     freshDrawing();
     clearUserAnswers();

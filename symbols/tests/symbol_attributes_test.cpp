@@ -8,6 +8,7 @@
 
 #include "attributes/attribute_control_file.h"
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "base/text_window.h"
 #include "database/nga_store.h"
 #include "symbols/symbol_attributes.h"
@@ -108,9 +109,8 @@ TEST_F(SymbolAttributes, AGroupRunningPastTheDefinitionAreaStops) {
 
 TEST_F(SymbolAttributes, AnAttributeChainThatRunsInACircleEnds) {
   const int n = symbolA();
-  int status = 0;
-  Put_NGA(11, n, kSymbolClass, "RED", status);
-  ASSERT_EQ(status, 0);
+  Put_NGA(kSymbolClass, n, 11, "RED", 3);
+  ASSERT_EQ(attributeText(11, n, kSymbolClass), "RED");
   // The last record before the chain's terminator leads back to the head.
   const int head = Nga_Head_Record(kSymbolClass, n);
   int last = 0, code = 0, value = 0, next = 0;
@@ -124,8 +124,11 @@ TEST_F(SymbolAttributes, AnAttributeChainThatRunsInACircleEnds) {
   Put_Nga_Record(last, code, value, head);
   EXPECT_EQ(attributeText(11, n, kSymbolClass), "RED");
   EXPECT_EQ(attributeText(12, n, kSymbolClass), "") << "ends instead of going round for ever";
-  Put_NGA(12, n, kSymbolClass, "BLUE", status);
-  EXPECT_EQ(status, 1) << "nothing stored in a damaged chain";
+  const int counter = NGA_Index.nextFree;
+  Put_NGA(kSymbolClass, n, 12, "BLUE", 4);
+  EXPECT_EQ(NGA_Index.nextFree, counter) << "nothing stored in a damaged chain";
+  EXPECT_EQ(attributeText(12, n, kSymbolClass), "");
+  EXPECT_EQ(attributeText(11, n, kSymbolClass), "RED");
 }
 
 }  // namespace

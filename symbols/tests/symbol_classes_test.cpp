@@ -54,8 +54,7 @@ TEST_F(SymbolClasses, AnEditorTextCarriesItsAttribute) {
   const int editor = symbolOver(0, 0, 1, 1);
   makeEditorText(editor);
   const int other = symbolOver(0, 0, 1, 1);
-  int status = 0;
-  Put_NGA(yv::kEditorTextAttribute, other, yv::kSymbolClass, "Some other text", status);
+  Put_NGA(yv::kSymbolClass, other, yv::kEditorTextAttribute, "Some other text", 15);
   EXPECT_EQ(Is_Editor_Text(plain), 0);
   EXPECT_EQ(Is_Editor_Text(editor), 1);
   EXPECT_EQ(Is_Editor_Text(other), 0);
