@@ -384,17 +384,17 @@ void Define_Appear_Symbol() {
                               yv::symbol_kind::kString;
     const Appear_Definition before = Appear_Defaults;
     const Appear_Dialog_End end = appearDialog(d, flagsOffered, defined);
-    int status = 0;
     if (end == kAppearCancelled) {
       Appear_Defaults = before;
       continue;
     }
     if (end == kAppearRemoved) {
-      Put_NGA(yv::appear::kAttribute, n, yv::kSymbolClass, "", status);
+      Put_NGA(yv::kSymbolClass, n, yv::appear::kAttribute, "", 0);
       continue;
     }
     if (!defined) Appear_Defaults = d;
-    Put_NGA(yv::appear::kAttribute, n, yv::kSymbolClass, Appear_Definition_Text(d), status);
+    const std::string text = Appear_Definition_Text(d);
+    Put_NGA(yv::kSymbolClass, n, yv::appear::kAttribute, text, static_cast<int>(text.size()));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "attributes/attribute_values.h"
+#include "attributes/nga.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
 #include "database/tests/symbol_makers.h"
@@ -36,7 +37,12 @@ TEST(AppearCode, PacksPenNumberAndFlagsAndUnpacksThem) {
   }
 }
 
-class AppearDefinition : public TextGapTest {};
+class AppearDefinition : public TextGapTest {
+ protected:
+  static void putAppear(int n, const std::string& text) {
+    Put_NGA(kSymbolClass, n, appear::kAttribute, text, static_cast<int>(text.size()));
+  }
+};
 
 TEST_F(AppearDefinition, TheTextReadsBackAsWritten) {
   const Appear_Definition cases[] = {
@@ -45,9 +51,7 @@ TEST_F(AppearDefinition, TheTextReadsBackAsWritten) {
     const int n = symbolAt(10, 20);
     const std::string text = Appear_Definition_Text(d);
     EXPECT_EQ(text.rfind("APPEAR:-", 0), 0U) << text;
-    int status = 0;
-    Put_NGA(appear::kAttribute, n, kSymbolClass, text, status);
-    ASSERT_EQ(status, 0);
+    putAppear(n, text);
     Appear_Definition back;
     ASSERT_TRUE(Read_Appear_Definition(n, back)) << text;
     EXPECT_EQ(back, d) << text;
@@ -59,14 +63,13 @@ TEST_F(AppearDefinition, NoneShortOrRemovedMeansNoDefinition) {
   const int n = symbolAt(10, 20);
   Appear_Definition d;
   EXPECT_FALSE(Read_Appear_Definition(n, d));
-  int status = 0;
   for (const char* text : {"APPEAR:-1,1", "APPEARS 503000,1,0", "APPEAR:-x,y,z"}) {
-    Put_NGA(appear::kAttribute, n, kSymbolClass, text, status);
+    putAppear(n, text);
     EXPECT_FALSE(Read_Appear_Definition(n, d)) << text;
   }
-  Put_NGA(appear::kAttribute, n, kSymbolClass, Appear_Definition_Text({}), status);
+  putAppear(n, Appear_Definition_Text({}));
   EXPECT_TRUE(Read_Appear_Definition(n, d));
-  Put_NGA(appear::kAttribute, n, kSymbolClass, "", status);
+  putAppear(n, "");
   EXPECT_FALSE(Read_Appear_Definition(n, d));
 }
 
@@ -74,9 +77,7 @@ TEST_F(AppearDefinition, NoneShortOrRemovedMeansNoDefinition) {
 // its pen at its number.
 TEST_F(AppearDefinition, TheDisplayShowsItFromItsNumberOn) {
   const int n = symbolAt(10, 20);
-  int status = 0;
-  Put_NGA(appear::kAttribute, n, kSymbolClass, Appear_Definition_Text({3, 5, 0, 0, 0, 0, 1.0, 0}),
-          status);
+  putAppear(n, Appear_Definition_Text({3, 5, 0, 0, 0, 0, 1.0, 0}));
   const struct {
     const char* layer;
     bool hidden, appearStyle;
