@@ -24,9 +24,10 @@ void pendingCall(const char* function, const char* /*file*/, int /*line*/) {
 
 namespace panelos {
 
-// The viewer hands its X window id as an int.
+// The viewer hands its X window id as an int; 0 (or less) names none.
 ViewerOwner::ViewerOwner(int viewerWindow)
-    : window_(pl::foreignWindow(static_cast<std::uint32_t>(viewerWindow))) {}
+    : window_(viewerWindow > 0 ? pl::foreignWindow(static_cast<std::uintptr_t>(viewerWindow))
+                               : pl::kNoWindow) {}
 
 ViewerOwner::~ViewerOwner() {
   if (window_ != pl::kNoWindow) pl::destroyWindow(window_);
