@@ -21,7 +21,8 @@ void runBackgroundColour(vz::CDataModelBase& dataModel) {
   if (mode == nullptr) return;
   const vz::Colour4 start = mode->backgroundColour();
   pl::ChooseColour choose;
-  choose.owner = ownerOf(dataModel.window());
+  const ViewerOwner owner(dataModel.window());
+  choose.owner = owner.window();
   choose.flags = pl::cc::rgbInit | pl::cc::fullOpen | pl::cc::showHelp;
   choose.result = pl::rgb(byteOf(start.red), byteOf(start.green), byteOf(start.blue));
   for (int i = 0; i < 16; ++i)

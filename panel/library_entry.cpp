@@ -6,6 +6,7 @@
 #include "panel/output_panel.h"
 #include "panel/panel_dialogs.h"
 #include "platform/controls/controls.h"
+#include "platform/window/window.h"
 #include "viewer/data_model.h"
 #include "viewer/pending.h"
 
@@ -22,6 +23,15 @@ void pendingCall(const char* function, const char* /*file*/, int /*line*/) {
 }  // namespace vz
 
 namespace panelos {
+
+// The viewer hands its X window id as an int; 0 (or less) names none.
+ViewerOwner::ViewerOwner(int viewerWindow)
+    : window_(viewerWindow > 0 ? pl::foreignWindow(static_cast<std::uintptr_t>(viewerWindow))
+                               : pl::kNoWindow) {}
+
+ViewerOwner::~ViewerOwner() {
+  if (window_ != pl::kNoWindow) pl::destroyWindow(window_);
+}
 
 vz::CViewMode* currentMode(vz::CDataModelBase& dataModel) {
   vz::CViewMode** slot = dataModel.currentViewMode();
@@ -55,6 +65,7 @@ PANELOS_EXPORT bool Panelo_SetBackGroundColor(vz::CDataModelBase* dataModel) {
 PANELOS_EXPORT bool Panelo_CentCtrl(int ownerWindow, int* settings) {
   if (settings == nullptr) return true;
   pl::registerControlClasses();
-  panelos::runCentring(panelos::ownerOf(ownerWindow), settings);
+  const panelos::ViewerOwner owner(ownerWindow);
+  panelos::runCentring(owner.window(), settings);
   return true;
 }

@@ -48,7 +48,8 @@ pl::DialogTemplate outputPanelTemplate() {
 }  // namespace
 
 int COutputPanelDlg::run() {
-  return static_cast<int>(pl::dialogBox(outputPanelTemplate(), ownerOf(dataModel_.window()),
+  const ViewerOwner owner(dataModel_.window());
+  return static_cast<int>(pl::dialogBox(outputPanelTemplate(), owner.window(),
                                         [this](pl::Window d, std::uint32_t m, pl::WParam wp,
                                                pl::LParam lp) { return procedure(d, m, wp, lp); }));
 }
@@ -84,7 +85,8 @@ void COutputPanelDlg::saveJpg(pl::Window d) {
   CPictureSetupDlg dialog;
   dialog.setFileName(file);
   pl::showWindow(d, pl::sw::hide);
-  const int result = dialog.run(ownerOf(dataModel_.window()));
+  const ViewerOwner owner(dataModel_.window());
+  const int result = dialog.run(owner.window());
   pl::showWindow(d, pl::sw::show);
   if (result != kOk) return;
   const vz::IntPair size = dialog.resolution();

@@ -15,9 +15,22 @@ namespace panelos {
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 
-// The viewer's window is not a window of the platform layer: the dialogs
-// are top-level windows of their own, centred on the screen.
-inline pl::Window ownerOf(int /*viewerWindow*/) { return pl::kNoWindow; }
+// The owner of the library's dialogs: the viewer's window, which freeglut
+// made on the display, stood for by a window of the platform layer while
+// the object lives. The dialogs are centred over the viewer's window and
+// kept above it; the viewer's window itself is not disabled meanwhile.
+class ViewerOwner {
+ public:
+  explicit ViewerOwner(int viewerWindow);
+  ~ViewerOwner();
+  ViewerOwner(const ViewerOwner&) = delete;
+  ViewerOwner& operator=(const ViewerOwner&) = delete;
+  // kNoWindow when the viewer named no window.
+  pl::Window window() const { return window_; }
+
+ private:
+  pl::Window window_;
+};
 
 // The data model's current view mode (read again at each use), or null.
 vz::CViewMode* currentMode(vz::CDataModelBase& dataModel);

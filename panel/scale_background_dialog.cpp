@@ -181,7 +181,8 @@ struct ScaleBackgroundDialog {
 
 void runScaleBackground(vz::CDataModelBase& dataModel) {
   ScaleBackgroundDialog dialog(dataModel);
-  pl::dialogBox(scaleTemplate(), ownerOf(dataModel.window()),
+  const ViewerOwner owner(dataModel.window());
+  pl::dialogBox(scaleTemplate(), owner.window(),
                 [&dialog](pl::Window d, std::uint32_t m, pl::WParam wp, pl::LParam lp) {
                   return dialog.procedure(d, m, wp, lp);
                 });

@@ -12,7 +12,9 @@ namespace vz {
 
 class CDataModelBase;
 
-// The entry points: one-byte boolean results, C names.
+// The entry points: one-byte boolean results, C names. The owner window
+// the library's dialogs come up over is the viewer's window on the display
+// (its X window id, as the data model's window gives it).
 using PaneloModelEntry = bool (*)(CDataModelBase* dataModel);
 using PaneloCentringEntry = bool (*)(int ownerWindow, int* settings);
 

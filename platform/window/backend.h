@@ -2,7 +2,9 @@
 // does nothing but keep the screen size: the window surfaces are the truth.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,9 @@ class Backend {
   virtual bool foreignClipboardBitmap(Surface&) { return false; }
   // Whether another program's clipboard offers the format (cf::text, cf::bitmap).
   virtual bool foreignClipboardHas(int) { return false; }
+  // Where the display shows a window of another program (its display id),
+  // on the screen; none when the display knows no such window.
+  virtual std::optional<Rect> foreignWindowRect(std::uintptr_t /*id*/) { return std::nullopt; }
   // Waits until the display has done what it was told.
   virtual void sync() {}
 };

@@ -77,6 +77,14 @@ constexpr XCursorFor kCursors[] = {
 
 void (*errorSink)(const char*) = nullptr;
 
+// Set by noteRefusal: the server refused a request made while it was the
+// error handler.
+bool requestRefused = false;
+int noteRefusal(::Display*, XErrorEvent*) {
+  requestRefused = true;
+  return 0;
+}
+
 // A request the server refused (a window gone meanwhile, a window manager
 // that reparented ours): reported, and the program goes on.
 int reportXError(::Display* d, XErrorEvent* e) {
@@ -165,6 +173,8 @@ class X11Backend final : public Backend {
   Size screenSize() override { return {DisplayWidth(dpy_, screen_), DisplayHeight(dpy_, screen_)}; }
 
   void topLevelChanged(WindowData& d) override {
+    // Another program shows the window this one stands for.
+    if (d.foreign) return;
     const Rect area = shownRectOnScreen(d);
     const unsigned w = static_cast<unsigned>(std::max(area.width(), 1));
     const unsigned h = static_cast<unsigned>(std::max(area.height(), 1));
@@ -363,6 +373,25 @@ class X11Backend final : public Backend {
 
   void sync() override { XSync(dpy_, False); }
 
+  // The foreign window's area on the screen. An id that names no window is
+  // an answer, not a fault: the server's refusal is kept from the error
+  // report.
+  std::optional<Rect> foreignWindowRect(std::uintptr_t id) override {
+    const auto xw = static_cast<::Window>(id);
+    XSync(dpy_, False);
+    requestRefused = false;
+    const auto reporter = XSetErrorHandler(noteRefusal);
+    XWindowAttributes a{};
+    int x = 0, y = 0;
+    ::Window child = None;
+    const bool known = XGetWindowAttributes(dpy_, xw, &a) != 0 &&
+                       XTranslateCoordinates(dpy_, xw, root_, 0, 0, &x, &y, &child) != 0;
+    XSync(dpy_, False);
+    XSetErrorHandler(reporter);
+    if (!known || requestRefused) return std::nullopt;
+    return Rect{x, y, x + a.width, y + a.height};
+  }
+
  private:
   // A size was asked for: reports of other sizes made before the window
   // manager saw the request are not taken for a resize by the user (which
@@ -410,8 +439,8 @@ class X11Backend final : public Backend {
   // frame's extents are asked for before the window is mapped.
   void describeToManager(const WindowData& d, ::Window xw) {
     Atom type = typeNormal_;
-    if (auto owner = windows_.find(d.owner); d.owner != kNoWindow && owner != windows_.end()) {
-      XSetTransientForHint(dpy_, xw, owner->second);
+    if (const ::Window owner = ownerXWindow(d.owner); owner != None) {
+      XSetTransientForHint(dpy_, xw, owner);
       type = typeDialog_;
     }
     XChangeProperty(dpy_, xw, windowType_, XA_ATOM, 32, PropModeReplace,
@@ -424,6 +453,15 @@ class X11Backend final : public Backend {
     ev.xclient.message_type = requestFrameExtents_;
     ev.xclient.format = 32;
     XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+  }
+
+  // The X window of an owner: ours, or the foreign one it stands for.
+  ::Window ownerXWindow(Window owner) const {
+    if (owner == kNoWindow) return None;
+    if (auto it = windows_.find(owner); it != windows_.end()) return it->second;
+    if (const WindowData* d = find(owner); d && d->foreign)
+      return static_cast<::Window>(d->foreign);
+    return None;
   }
 
   // Reads a property without deleting it.

@@ -116,6 +116,10 @@ struct WindowData {
   // right, bottom thickness), once the display has told it; it replaces our
   // own frame and caption so the outer rectangle is what the screen shows.
   std::optional<Rect> displayFrame;
+  // The display's id of another program's window this top-level window
+  // stands for (0: none). Such a window is never shown here: it serves as
+  // the owner of our dialogs.
+  std::uintptr_t foreign = 0;
 };
 
 // Display focus state, shared by the display thread's windows.
@@ -247,5 +251,9 @@ std::optional<Surface> clipboardBitmapForDisplay();
 void clipboardLost();
 
 LResult callProc(Window w, std::uint32_t message, WParam wp, LParam lp);
+
+// createWindow, the top-level window made standing for the display's window
+// foreign (0: an ordinary window), so the display never shows it itself.
+Window createWindowStandingFor(const CreateParams& p, std::uintptr_t foreign);
 
 }  // namespace pl::detail

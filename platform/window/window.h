@@ -115,6 +115,18 @@ Window createWindow(const CreateParams& params);
 // their timers and their menus; false when it is not a window.
 bool destroyWindow(Window w);
 bool isWindow(Window w);
+// A window of this thread standing for a window that another program or
+// library made on the display (an X window id, such as the one a GL toolkit
+// shows), for use as the owner of top-level windows: dialogs owned by it
+// are centred over it and the display keeps them above it. It is never
+// shown or drawn here and gets no input; whether the foreign window takes
+// input while a dialog runs is its program's business. Its rectangle is
+// where the display showed the foreign window when it was made (the whole
+// screen where the display knows no such window, as headless). Destroy it
+// with destroyWindow when done; kNoWindow for the id 0.
+Window foreignWindow(std::uintptr_t displayId);
+// The display id a window stands for; 0 for every other window.
+std::uintptr_t foreignDisplayId(Window w);
 // True while windows are shown on no display (the headless backend): nobody
 // can see them or answer them.
 bool isHeadless();

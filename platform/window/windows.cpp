@@ -267,7 +267,11 @@ bool isWindowEnabledShown(Window w) {
   return d && (d->style & ws::visible) && !(d->style & ws::disabled);
 }
 
-Window createWindow(const CreateParams& p) {
+Window createWindow(const CreateParams& p) { return detail::createWindowStandingFor(p, 0); }
+
+namespace detail {
+
+Window createWindowStandingFor(const CreateParams& p, std::uintptr_t foreign) {
   auto& r = registry();
   ThreadQueue& q = myQueue();
   std::shared_ptr<ClassData> cls;
@@ -291,6 +295,7 @@ Window createWindow(const CreateParams& p) {
   d->id = p.id;
   d->queue = &q;
   d->acceptFiles = p.exStyle & wsx::acceptFiles;
+  d->foreign = child ? 0 : foreign;
   if (child) {
     d->parent = p.parent;
     const int x = p.x == kUseDefault ? 0 : p.x, y = p.y == kUseDefault ? 0 : p.y;
@@ -335,6 +340,8 @@ Window createWindow(const CreateParams& p) {
     showWindow(handle, sw::normal);
   return isWindow(handle) ? handle : kNoWindow;
 }
+
+}  // namespace detail
 
 bool destroyWindow(Window w) {
   WindowData* d = find(w);
@@ -551,7 +558,8 @@ WindowProc windowProcOf(Window w) {
 
 bool showWindow(Window w, int how) {
   WindowData* d = find(w);
-  if (!d) return false;
+  // A window standing for another program's is shown by that program.
+  if (!d || d->foreign) return false;
   const bool was = d->style & ws::visible;
   const bool top = d->parent == kNoWindow;
   if (how == sw::hide) {

@@ -1,13 +1,16 @@
 // The real vuzo3d on the test display (YV_TEST_DISPLAY, an Xvfb that
 // scripts/test starts) with Mesa's software OpenGL through GLX: its window
-// as configured, keys sent with xdotool, the close box, and a second viewer
-// replacing the first.
+// as configured, keys sent with xdotool, the close box, a second viewer
+// replacing the first, and the control-panel library's print panel over the
+// viewer's window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/files.h"
@@ -286,6 +289,75 @@ TEST_F(X11WalkTest, TheWalkIconAndAWalkByKeys) {
   // The orderly exit wrote the photo view's fit and the shadow polygon.
   EXPECT_EQ(get("SCENE2D", "NumShadowPoints"), "0");
   EXPECT_NE(get("SCENE2D", "FrustumRectX"), "");
+}
+
+}  // namespace
+}  // namespace vz
+
+namespace vz {
+namespace {
+
+// The control-panel library's dialogs on the display: they belong to the
+// viewer's window (transient for it) and come up centred over it.
+class X11PaneloTest : public X11ViewerTest {
+ protected:
+  // The shown window with that exact title, "" when none shows in time.
+  std::string shownWindow(const std::string& title) {
+    for (int i = 0; i < 100; ++i) {
+      const std::string found = shell(env() + "xdotool search --onlyvisible --name '^" + title +
+                                      "$' 2>/dev/null | head -n1");
+      if (!found.empty()) return found;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+  }
+  // Where the server shows an X window: left, top, width, height.
+  static std::array<int, 4> placeOf(Display* display, unsigned long window) {
+    XWindowAttributes a{};
+    XGetWindowAttributes(display, window, &a);
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+  }
+};
+
+TEST_F(X11PaneloTest, ThePrintPanelBelongsToTheViewerWindowAndEnterClosesIt) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  keys(window, "ctrl+p");
+  const std::string panel = shownWindow("Vuzo 3D output control panel");
+  ASSERT_FALSE(panel.empty()) << test::readText(path("out.txt"));
+  Display* display = XOpenDisplay(display_.c_str());
+  ASSERT_NE(display, nullptr);
+  ::Window owner = 0;
+  EXPECT_TRUE(XGetTransientForHint(display, std::stoul(panel), &owner));
+  EXPECT_EQ(owner, std::stoul(window));
+  const auto viewerPlace = placeOf(display, std::stoul(window));
+  const auto panelPlace = placeOf(display, std::stoul(panel));
+  XCloseDisplay(display);
+  // Centred across; its caption above the shown client area puts that a
+  // little below the middle.
+  const int viewerX = viewerPlace[0] + viewerPlace[2] / 2,
+            viewerY = viewerPlace[1] + viewerPlace[3] / 2;
+  const int panelX = panelPlace[0] + panelPlace[2] / 2, panelY = panelPlace[1] + panelPlace[3] / 2;
+  EXPECT_LE(std::abs(panelX - viewerX), 2) << panelX << " against " << viewerX;
+  EXPECT_GE(panelY, viewerY);
+  EXPECT_LE(panelY, viewerY + 32) << panelY << " against " << viewerY;
+  // The panel has no Cancel (Escape leaves it open): Enter presses Close.
+  keys(panel, "Return");
+  bool closed = false;
+  for (int i = 0; i < 50 && !closed; ++i) {
+    closed = shell(env() +
+                   "xdotool search --onlyvisible --name '^Vuzo 3D output control panel$' "
+                   "2>/dev/null")
+                 .empty();
+    if (!closed) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(closed) << "Close ends the panel";
+  keys(window, "Escape");
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
 }
 
 }  // namespace
