@@ -37,18 +37,11 @@ YV_ENGINE_RESET_HOOK([] { stroke() = Stroke{}; });
 
 bool leftHeld() { return Input_State.leftHeld != 0; }
 
-// The model position of the event just taken; reading the locator handles
-// a message first, which may move the pointer on: the event's own pixels
-// are kept.
+// The model position of the event just taken.
 void eventPosition(double& x, double& y, double& z) {
-  const int eventX = Device_State.pointerX, eventY = Device_State.pointerY;
   double px = 0, py = 0;
   int outside = 0;
-  read_locator(px, py, outside);
-  px += eventX - Device_State.pointerX;
-  py -= eventY - Device_State.pointerY;  // device y grows upwards
-  Device_State.pointerX = eventX;
-  Device_State.pointerY = eventY;
+  read_event_locator(px, py, outside);
   x = Nearest_Int(px), y = Nearest_Int(py), z = 0.0;
   Device_To_Model_Point(x, y, z);
 }

@@ -146,14 +146,9 @@ void followViewport(Loop_Run& r, const Loop_Form& f, Loop_Answer& a) {
 // next move.
 void pointerModel(const Loop_Form& f, Loop_Run& r, Loop_Answer& a, int& dx, int& dy) {
   if (Viewport_Layout.count > 1) followViewport(r, f, a);
-  const int eventX = Device_State.pointerX, eventY = Device_State.pointerY;
   double px = 0, py = 0;
   int outside = 0;
-  read_locator(px, py, outside);
-  px += eventX - Device_State.pointerX;
-  py -= eventY - Device_State.pointerY;  // device y grows upwards
-  Device_State.pointerX = eventX;
-  Device_State.pointerY = eventY;
+  read_event_locator(px, py, outside);
   if (Viewport_Layout.count <= 1) a.outside = outside;
   dx = Nearest_Int(px);
   dy = Nearest_Int(py);

@@ -1,5 +1,6 @@
 #include "graphics/locator_waits.h"
 
+#include "graphics/device_records.h"
 #include "graphics/input_state.h"
 #include "platform/window/window.h"
 
@@ -31,3 +32,12 @@ int wait_for_space() {
 }
 
 bool no_user_can_answer() { return pl::isHeadless(); }
+
+void read_event_locator(double& x, double& y, int& outside) {
+  const int eventX = Device_State.pointerX, eventY = Device_State.pointerY;
+  read_locator(x, y, outside);
+  x += eventX - Device_State.pointerX;
+  y -= eventY - Device_State.pointerY;  // device y grows upwards
+  Device_State.pointerX = eventX;
+  Device_State.pointerY = eventY;
+}

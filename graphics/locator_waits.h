@@ -4,6 +4,9 @@
 int wait_locator(int& code);
 int poll_locator(int& code);
 int wait_locator_or_key(int& code);
+// The locator at the pixels of the event just taken: reading the locator
+// handles a message first, which may already move the pointer on.
+void read_event_locator(double& x, double& y, int& outside);
 // Takes typed characters until one is a blank, waiting in the message queue
 // while none is typed.
 int wait_for_space();
