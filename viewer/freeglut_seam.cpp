@@ -1,5 +1,7 @@
 #include "viewer/freeglut_seam.h"
 
+#include <algorithm>
+
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -155,6 +157,11 @@ void CFreeglutSeam::openPopupMenu(int x, int y) {
   Display* display = glXGetCurrentDisplay();
   const Window window = glXGetCurrentDrawable();
   if (display == nullptr || window == 0) return;
+  // freeglut opens a button's menu only for a press strictly inside the
+  // window: one on its first row or column counts as outside. The corner's
+  // press lands one pixel in.
+  x = std::max(x, 1);
+  y = std::max(y, 1);
   XEvent event{};
   event.xbutton.type = ButtonPress;
   event.xbutton.display = display;

@@ -195,6 +195,18 @@ class X11ViewerMenuTest : public X11ViewerTest {
     shell(env() + "import -window " + window + " " + shot);
     ASSERT_TRUE(pl::test::readPng(shot, picture));
   }
+  // Whether one of freeglut's menu windows is shown, within a few seconds.
+  bool menuMapped() {
+    for (int i = 0; i < 25; ++i) {
+      const std::string shown = shell("export " + env() +
+                                      "; for w in $(xwininfo -root -children | sed -n 's/^ "
+                                      "*\\(0x[0-9a-f]*\\) \"freeglut menu\".*/\\1/p'); do "
+                                      "xwininfo -id $w | grep -c IsViewable; done | grep -c '^1$'");
+      if (shown != "0" && !shown.empty()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+  }
   // Pictures until the first frame shows the background beside the icons.
   void waitForFrame(const std::string& window, pl::Surface& picture) {
     for (int i = 0; i < 100; ++i) {
@@ -215,6 +227,18 @@ TEST_F(X11ViewerMenuTest, AClickOnTheExitIconEndsTheViewer) {
   shell(env() + "xdotool mousemove --window " + window + " 280 20 click 1");
   EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
   EXPECT_EQ(get("SYSTEM", "TempMenuWorks"), "1");
+}
+
+TEST_F(X11ViewerMenuTest, F2OpensTheMenu) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  pl::Surface before;
+  waitForFrame(window, before);
+  keys(window, "F2");
+  EXPECT_TRUE(menuMapped()) << "F2 opens the menu";
+  keys(window, "Escape");  // the viewer's own key: it ends
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
 }
 
 TEST_F(X11ViewerMenuTest, TheRightButtonOpensTheMenu) {
@@ -250,6 +274,7 @@ TEST_F(X11ViewerMenuTest, TheRightButtonOpensTheMenu) {
   };
   shell(env() + "xdotool mousemove --window " + window + " 20 70 mousedown 3");
   EXPECT_TRUE(menuShown()) << "the right button opens the menu";
+  EXPECT_TRUE(menuMapped()) << "one of freeglut's menu windows is shown";
   shell(env() + "xdotool mouseup 3");
   closeBox(window);
   waitEnd(viewer);
