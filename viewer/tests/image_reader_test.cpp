@@ -21,9 +21,13 @@ using RGB = std::array<int, 3>;
 // Palette entry i: red 10 i, green i + 1, blue 255 - i (stored blue first).
 Bytes palette(int entries, bool os2 = false) {
   Bytes p;
+  p.reserve(static_cast<std::size_t>(entries) * 4);
   for (int i = 0; i < entries; ++i) {
-    p.insert(p.end(), {static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i + 1),
-                       static_cast<std::uint8_t>(10 * i)});
+    // One byte at a time: g++ 12's -O3 takes an initializer-list insert
+    // here for an overflow of an empty vector.
+    p.push_back(static_cast<std::uint8_t>(255 - i));
+    p.push_back(static_cast<std::uint8_t>(i + 1));
+    p.push_back(static_cast<std::uint8_t>(10 * i));
     if (!os2) p.push_back(0);
   }
   return p;
