@@ -89,6 +89,15 @@ class FilteredDeletion : public FreshJournal {
     chooseItem(0);
   }
 
+  // The box answered and the selection built from it; its active word.
+  int boxSelection() {
+    answerBox();
+    int active = 0, status = 0;
+    Begin_Selection(active, status, 0, -1, kSelectPrompt);
+    EXPECT_EQ(status, 1);
+    return active;
+  }
+
   // Which of the fixture's entities are still there, in the struct's order.
   static std::string live(const Fixture_Drawing& d) {
     std::string s;
@@ -176,10 +185,7 @@ TEST_F(FilteredDeletion, EachKindSwitchAloneAndTogetherDeletesOnlyItsKinds) {
 
 TEST_F(FilteredDeletion, OutsideTakesWhatLiesOutsideAndWhatCrossesTheEdge) {
   const Fixture_Drawing d = build();
-  answerBox();
-  int active = 0, status = 0;
-  Begin_Selection(active, status, 0, -1, kSelectPrompt);
-  ASSERT_EQ(status, 1);
+  int active = boxSelection();
   Kind_Run r;
   r.mode = 1;
   r.on[kLines] = r.on[kArea] = true;
@@ -373,10 +379,7 @@ TEST_F(FilteredDeletion, SymbolsOfEverySymbolFileAndOfAnUnknownFileGo) {
   const int second = makeSymbol(makePoint(42, 12), 0, 1 + 2 * 65536);
   const int unknown = makeSymbol(makePoint(44, 14), 0, 1 + 5 * 65536);
   Journal_Step(0);
-  answerBox();
-  int active = 0, status = 0;
-  Begin_Selection(active, status, 0, -1, kSelectPrompt);
-  ASSERT_EQ(status, 1);
+  int active = boxSelection();
   Kind_Run r;
   r.mode = 1;
   r.on[kSymbols] = true;

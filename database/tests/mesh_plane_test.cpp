@@ -69,6 +69,18 @@ int patchPlane(int kind, int count, double x0) {
   return plane;
 }
 
+// A six-point patch plane: the axis along z from the origin, the profile at
+// radii 1, 2, 2, 1.
+int rotatedPatchPlane() {
+  int plane = 0, chain = 0;
+  Begin_Mesh_Plane(plane, chain, 9);
+  int node = chain;
+  const double p[6][3] = {{0, 0, 0}, {0, 0, 5}, {1, 0, 0}, {2, 0, 1}, {2, 0, 2}, {1, 0, 3}};
+  for (const auto& q : p) Append_Chain_Word(makePoint(q[0], q[1], q[2]), node);
+  End_Mesh_Plane(0, plane, 9);
+  return plane;
+}
+
 // The control vertices the export received for one patch: x of each.
 std::vector<double> exportedControlX(int plane, int points) {
   yv::exportedItems().clear();
@@ -103,13 +115,7 @@ TEST_F(MeshPlanes, APatchOfFewerPointsThanItsNetHandsOnZerosNotThePointsOfThePla
 TEST_F(MeshPlanes, TheSixPointPatchIsCutIntoFacetsAndWidensThePlanesExtents) {
   Bezier_Options = Bezier_Options_Record{};
   Bezier_Options.rotated_facet_steps = 1;
-  // The axis along z from the origin, the profile at radii 1, 2, 2, 1.
-  int plane = 0, chain = 0;
-  Begin_Mesh_Plane(plane, chain, 9);
-  int node = chain;
-  const double p[6][3] = {{0, 0, 0}, {0, 0, 5}, {1, 0, 0}, {2, 0, 1}, {2, 0, 2}, {1, 0, 3}};
-  for (const auto& q : p) Append_Chain_Word(makePoint(q[0], q[1], q[2]), node);
-  End_Mesh_Plane(0, plane, 9);
+  const int plane = rotatedPatchPlane();
   yv::facetPolygons().clear();
   Load_Plane(plane);
   Current.plane.rec.resetExtents(plane::kExtents);
@@ -180,13 +186,7 @@ TEST_F(MeshPlanes, PatchPlanesAreCutIntoFacetsInTheirFacetModes) {
     bool facets;
   };
   const int sixteen = patchPlane(8, 16, 0.0);
-  // The axis along z from the origin, the profile at radii 1, 2, 2, 1.
-  int six = 0, chain = 0;
-  Begin_Mesh_Plane(six, chain, 9);
-  int node = chain;
-  const double p[6][3] = {{0, 0, 0}, {0, 0, 5}, {1, 0, 0}, {2, 0, 1}, {2, 0, 2}, {1, 0, 3}};
-  for (const auto& q : p) Append_Chain_Word(makePoint(q[0], q[1], q[2]), node);
-  End_Mesh_Plane(0, six, 9);
+  const int six = rotatedPatchPlane();
   for (const Case c : {Case{16, 2, true}, Case{16, 3, false}, Case{16, 0, false}, Case{6, 2, true},
                        Case{6, 3, true}, Case{6, 0, true}}) {
     facetPolygons().clear();
