@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "database/point_operations.h"  // the registration of entities with points
 
 // Entries through which the geometry modules that are not commands (model
@@ -53,6 +51,14 @@ void Draw_Bspline_Plane_B(int plane);
 void Facet_Bspline_Surface_Plane(int plane);
 void Write_Bspline_Surface_Words(int& chain);
 void Write_Bspline_Plane_B_Words(int& chain);
+// Reads such a record back from the drawing store being merged into the
+// chain from the node (of the plane it heads): each point number is raised
+// by the merge's point offset and registered with the plane, and the current
+// plane's extents grow by the points. A record the B-spline layout refuses
+// leaves the chain empty (a line in the text window) and is skipped to its
+// end, so the reader stays in step.
+void Read_Bspline_Surface_Words(int chain, int pointOffset);
+void Read_Bspline_Plane_B_Words(int chain, int pointOffset);
 // The point numbers of a kind 63 (64) plane's control net into work array 1
 // from entry 1; count and its copy the number of points, 0 for a record the
 // B-spline layout refuses.
@@ -71,17 +77,12 @@ extern int Shaded_Compound_Kind;
 void Apply_Plane_Attributes(int plane, int& pen);
 // 1 while a point input runs (its input word is set), else 0.
 int Point_Input_Busy();
-// Triangulates a polygon of count points into stored facets.
+// Hands a polygon of count points (at most the facet buffer's limit) to the
+// facet extraction as one face, each vertex an ordinary one.
 void Tessellate_Point_Polygon(const double* x, const double* y, const double* z, int count);
 
 namespace yv {
 inline constexpr int kMsgCollinearCircle = 179;
 inline constexpr int kMsgCollinearArc = 90;
 inline constexpr int kMsgPlaneAbandoned = 164;
-// Polygons handed to the facet store, in order (for the facet consumers
-// that are not built yet).
-struct Facet_Polygon {
-  std::vector<double> x, y, z;
-};
-std::vector<Facet_Polygon>& facetPolygons();
 }  // namespace yv

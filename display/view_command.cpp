@@ -1,8 +1,8 @@
 // The dispatcher of the display and settings menus. Every command it runs is
 // framed by the command start and end. Built: clearing the page and the page
 // clipping area (code 1), the drawing scale (2), most of the parameter
-// settings (3, chosen by the menu preset), the variables (4), the layers (6,
-// but the colour-table reset of sub 8), redraw (7), the grid (8), the empty
+// settings (3, chosen by the menu preset), the variables (4), the layers (6),
+// redraw (7), the grid (8), the empty
 // code 9, the colour tables (10), the working-plane height (11) and clearing
 // the sub-drawing (13). Local axes (5) run their command. The other codes
 // are not built yet: they are noted and change nothing.
@@ -25,6 +25,7 @@
 #include "display/viewport_layout.h"
 #include "display/viewports.h"
 #include "files/colour_tables.h"
+#include "files/pen_colours.h"
 #include "graphics/axes_icon.h"
 #include "graphics/device_output.h"
 #include "graphics/expose.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr int kClearPage = 1, kScale = 2, kParameters = 3, kVariables = 4, kLocalAxes = 5,
               kLayerGroup = 6, kRedraw = 7, kGrid = 8, kNothing = 9, kColourTables = 10,
               kPlaneHeight = 11, kClearSubDrawing = 13, kLastCode = 13;
-constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kColourReset = 8;
+constexpr int kFirstLayerCommand = 3, kLastLayerCommand = 7, kAllLayersAndPensOn = 8;
 constexpr int kHideToolbox = 11;
 constexpr int kPickCancelled = 3;
 
@@ -94,8 +95,8 @@ void localAxes(int) {
 
 void layers(int sub) {
   toolbox_hiding_mode(kHideToolbox);
-  if (sub == kColourReset) {
-    yv::notePendingCall("View_Command", {kLayerGroup, sub});
+  if (sub == kAllLayersAndPensOn) {
+    Show_All_Pens();
   } else if (sub >= kFirstLayerCommand && sub <= kLastLayerCommand) {
     std::string name(32, ' ');
     Layer_Command(sub, name);
@@ -141,9 +142,9 @@ const Group_Row* groupOf(int code) {
 int effectiveCode(int code) { return code >= 1 && code <= kLastCode ? code : kClearPage; }
 }  // namespace
 
-bool View_Command_Built(int code, int sub) {
+// Every sub-code of a built group is built; codes 3 and 5 depend on the preset.
+bool View_Command_Built(int code, int /*sub*/) {
   code = effectiveCode(code);
-  if (code == kLayerGroup && sub == kColourReset) return false;
   if (code == kParameters) {
     // The setting is chosen by the menu preset, which stays for the command.
     int setting = 0, variant = 0;

@@ -16,6 +16,10 @@ namespace {
 
 using namespace yv::nurbs;
 
+// Words read before the layout checks anything: n_u, n_w, the two orders
+// and the flags of a surface; n, order and flags of a curve.
+constexpr std::size_t kSurfaceHeaderWords = 5, kCurveHeaderWords = 3;
+
 using Layout_Reader = std::string (*)(const std::function<bool(int&)>&, yv::Nurbs_Chain_Words&);
 
 void save(int head, int kind, Layout_Reader layout) {
@@ -34,7 +38,8 @@ void save(int head, int kind, Layout_Reader layout) {
   UFILBF(0);
 }
 
-int load(int head, int plane, int pointOffset, double* extents, int kind, Layout_Reader layout) {
+int load(int head, int plane, int pointOffset, double* extents, int kind, Layout_Reader layout,
+         std::size_t headerWords) {
   // A failed chain read ends the record (every later read would give -999).
   auto storeSource = [](int& word) {
     Read_Store_Word(word);
@@ -45,9 +50,12 @@ int load(int head, int plane, int pointOffset, double* extents, int kind, Layout
   int node = head;
   if (!refused.empty()) {
     yv::reportRefusedNurbs(kind, plane, refused);
-    // Keep the reader in step: the rest of the record up to its 0 word goes
-    // (unless the word that stopped the parser was that 0).
-    int word = record.words.empty() ? 1 : record.words.back();
+    // Keep the reader in step: the rest of the record up to its 0 word goes,
+    // unless the word that stopped the parser may have been that 0. The
+    // header is read whole before it is checked, so a 0 among its words (a
+    // plain flags word) is the record's own.
+    const bool pastHeader = record.words.size() > headerWords;
+    int word = pastHeader && record.words.back() == 0 ? 0 : 1;
     for (long skipped = 0;
          word != 0 && !yv::store::chainReadFailed() && skipped < 4 * yv::kMaxNurbsControls;
          ++skipped)
@@ -78,9 +86,11 @@ void Save_Nurbs_Surface(int head) { save(head, kSurfaceKind, yv::readNurbsSurfac
 void Save_Nurbs_Curve(int head) { save(head, kCurveKind, yv::readNurbsCurveWords); }
 
 int Load_Nurbs_Surface(int head, int plane, int pointOffset, double* extents) {
-  return load(head, plane, pointOffset, extents, kSurfaceKind, yv::readNurbsSurfaceWords);
+  return load(head, plane, pointOffset, extents, kSurfaceKind, yv::readNurbsSurfaceWords,
+              kSurfaceHeaderWords);
 }
 
 int Load_Nurbs_Curve(int head, int plane, int pointOffset, double* extents) {
-  return load(head, plane, pointOffset, extents, kCurveKind, yv::readNurbsCurveWords);
+  return load(head, plane, pointOffset, extents, kCurveKind, yv::readNurbsCurveWords,
+              kCurveHeaderWords);
 }

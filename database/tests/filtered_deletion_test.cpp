@@ -89,6 +89,15 @@ class FilteredDeletion : public FreshJournal {
     chooseItem(0);
   }
 
+  // The box answered and the selection built from it; its active word.
+  int boxSelection() {
+    answerBox();
+    int active = 0, status = 0;
+    Begin_Selection(active, status, 0, -1, kSelectPrompt);
+    EXPECT_EQ(status, 1);
+    return active;
+  }
+
   // Which of the fixture's entities are still there, in the struct's order.
   static std::string live(const Fixture_Drawing& d) {
     std::string s;
@@ -176,10 +185,7 @@ TEST_F(FilteredDeletion, EachKindSwitchAloneAndTogetherDeletesOnlyItsKinds) {
 
 TEST_F(FilteredDeletion, OutsideTakesWhatLiesOutsideAndWhatCrossesTheEdge) {
   const Fixture_Drawing d = build();
-  answerBox();
-  int active = 0, status = 0;
-  Begin_Selection(active, status, 0, -1, kSelectPrompt);
-  ASSERT_EQ(status, 1);
+  int active = boxSelection();
   Kind_Run r;
   r.mode = 1;
   r.on[kLines] = r.on[kArea] = true;
@@ -332,6 +338,58 @@ TEST_F(FilteredDeletion, ShownEntitiesGoWhenTheHiddenStateAskedIsZero) {
   hideLayer(kHiddenLayer);
   Delete_Hidden_Entities(0, 1);
   EXPECT_EQ(live(d), "--------Y-");
+}
+
+// The whole drawing chosen as the selection: the eight-item dialog (no
+// inside or outside) as preset takes every entity wherever it lies, and the
+// free point with them.
+TEST_F(FilteredDeletion, TheWholeDrawingTakesEveryEntityWhereverItLies) {
+  constexpr int kWholeDrawingItem = 1;
+  const Fixture_Drawing d = build();
+  chooseItem(kWholeDrawingItem);
+  pressControl(kControlOk);  // the kind dialog
+  yvSetMenuOption(1, 1);
+  Delete_Filtered_Entities(1);
+  EXPECT_EQ(live(d), "----------");
+  EXPECT_EQ(userAnswersLeft(), 0) << "the dialog was shown, nothing more was asked";
+  Undo_Steps(1);
+  EXPECT_EQ(live(d), "LCOPSSDXYp");
+}
+
+// Entities picked one at a time: no dialog, every kind but points; what was
+// not picked stays.
+TEST_F(FilteredDeletion, PickedEntitiesGoWithoutTheKindDialog) {
+  const Fixture_Drawing d = build();
+  // The line outside the box and the circle's rim, then the right button.
+  drawing_.clicks(
+      {clickStep(80, 70), clickStep(33, 30), clickStep(0, 0, Headless_Drawing::kRight)});
+  yvSetMenuOption(kPickSub, 1);
+  Delete_Filtered_Entities(1);
+  EXPECT_EQ(live(d), "LC-PSSDX-p");
+  EXPECT_EQ(userAnswersLeft(), 0);
+  Undo_Steps(1);
+  EXPECT_EQ(live(d), "LCOPSSDXYp");
+}
+
+// Symbol strings are taken one symbol file at a time; a string whose file is
+// not in the table goes in the first pass: none is left behind.
+TEST_F(FilteredDeletion, SymbolsOfEverySymbolFileAndOfAnUnknownFileGo) {
+  Symbol_File_Table.count = 2;
+  const Fixture_Drawing d = build();
+  const int second = makeSymbol(makePoint(42, 12), 0, 1 + 2 * 65536);
+  const int unknown = makeSymbol(makePoint(44, 14), 0, 1 + 5 * 65536);
+  Journal_Step(0);
+  int active = boxSelection();
+  Kind_Run r;
+  r.mode = 1;
+  r.on[kSymbols] = true;
+  deleteByKinds(r);
+  EXPECT_EQ(live(d), "LCOP-SDXYp") << "the text is no symbol string";
+  for (int n : {second, unknown}) {
+    Load_Symbol(n);
+    EXPECT_EQ(Current.symbol.rec.w[symbol::kCode], 0) << n;
+  }
+  End_Highlight(active);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "geometry/bezier_surfaces.h"
 #include "graphics/attribute_words.h"
 #include "solids/compound_kind.h"
+#include "solids/facet_polygon.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -68,6 +69,18 @@ int patchPlane(int kind, int count, double x0) {
   return plane;
 }
 
+// A six-point patch plane: the axis along z from the origin, the profile at
+// radii 1, 2, 2, 1.
+int rotatedPatchPlane() {
+  int plane = 0, chain = 0;
+  Begin_Mesh_Plane(plane, chain, 9);
+  int node = chain;
+  const double p[6][3] = {{0, 0, 0}, {0, 0, 5}, {1, 0, 0}, {2, 0, 1}, {2, 0, 2}, {1, 0, 3}};
+  for (const auto& q : p) Append_Chain_Word(makePoint(q[0], q[1], q[2]), node);
+  End_Mesh_Plane(0, plane, 9);
+  return plane;
+}
+
 // The control vertices the export received for one patch: x of each.
 std::vector<double> exportedControlX(int plane, int points) {
   yv::exportedItems().clear();
@@ -102,13 +115,7 @@ TEST_F(MeshPlanes, APatchOfFewerPointsThanItsNetHandsOnZerosNotThePointsOfThePla
 TEST_F(MeshPlanes, TheSixPointPatchIsCutIntoFacetsAndWidensThePlanesExtents) {
   Bezier_Options = Bezier_Options_Record{};
   Bezier_Options.rotated_facet_steps = 1;
-  // The axis along z from the origin, the profile at radii 1, 2, 2, 1.
-  int plane = 0, chain = 0;
-  Begin_Mesh_Plane(plane, chain, 9);
-  int node = chain;
-  const double p[6][3] = {{0, 0, 0}, {0, 0, 5}, {1, 0, 0}, {2, 0, 1}, {2, 0, 2}, {1, 0, 3}};
-  for (const auto& q : p) Append_Chain_Word(makePoint(q[0], q[1], q[2]), node);
-  End_Mesh_Plane(0, plane, 9);
+  const int plane = rotatedPatchPlane();
   yv::facetPolygons().clear();
   Load_Plane(plane);
   Current.plane.rec.resetExtents(plane::kExtents);
@@ -136,6 +143,60 @@ TEST_F(MeshPlanes, AFinishedPlaneTakesTheCurrentLayerAndItsCompoundKindAndOneUnd
   EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), 1);
   Undo_Steps(1);
   EXPECT_EQ(Drawing_Counts.inUse(kPlaneClass), 0);
+}
+
+// A polygon of the B-spline and patch modules reaches the facet extraction
+// through its buffer as one face of ordinary vertices; an outline longer than
+// the buffer keeps its first vertices, an empty one gives no face.
+TEST_F(MeshPlanes, APointPolygonGoesToTheFacetExtractionAsOneFaceOfOrdinaryVertices) {
+  struct Case {
+    int count, handed;
+  };
+  for (const Case c : {Case{4, 4}, Case{kFacetVertexLimit + 7, kFacetVertexLimit}, Case{0, 0}}) {
+    std::vector<double> x(c.count), y(c.count), z(c.count);
+    for (int i = 0; i < c.count; ++i) {
+      x[i] = i;
+      y[i] = 2.0 * i;
+      z[i] = -i;
+    }
+    Facet_Vertex_List.vertex[1].code = -3.0;  // left over from an earlier face
+    facetPolygons().clear();
+    Tessellate_Point_Polygon(x.data(), y.data(), z.data(), c.count);
+    if (c.handed == 0) {
+      EXPECT_TRUE(facetPolygons().empty());
+      continue;
+    }
+    ASSERT_EQ(facetPolygons().size(), 1u) << c.count;
+    const auto& f = facetPolygons()[0];
+    ASSERT_EQ(f.x.size(), static_cast<std::size_t>(c.handed)) << c.count;
+    EXPECT_EQ(f.y[3], 6.0);
+    EXPECT_EQ(f.z.back(), 1.0 - c.handed);
+    for (int i = 1; i <= c.handed; ++i)
+      ASSERT_EQ(Facet_Vertex_List.vertex[i].code, kOrdinaryVertex) << i;
+  }
+  facetPolygons().clear();
+}
+
+// The facet form: the sixteen-point patch is cut into facets in mode 2 only,
+// the six-point one in every mode but 1.
+TEST_F(MeshPlanes, PatchPlanesAreCutIntoFacetsInTheirFacetModes) {
+  Bezier_Options = Bezier_Options_Record{};
+  struct Case {
+    int points, mode;
+    bool facets;
+  };
+  const int sixteen = patchPlane(8, 16, 0.0);
+  const int six = rotatedPatchPlane();
+  for (const Case c : {Case{16, 2, true}, Case{16, 3, false}, Case{16, 0, false}, Case{6, 2, true},
+                       Case{6, 3, true}, Case{6, 0, true}}) {
+    facetPolygons().clear();
+    if (c.points == 16)
+      Eval_Plane_Patch16(sixteen, c.mode, 0);
+    else
+      Eval_Plane_Patch6(six, c.mode, 0);
+    EXPECT_EQ(!facetPolygons().empty(), c.facets) << c.points << " points, mode " << c.mode;
+  }
+  facetPolygons().clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "geometry/bezier_surfaces.h"
 #include "geometry/surface_pen.h"
 #include "gui/message_boxes.h"
+#include "solids/facet_polygon.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "geometry/nurbs_records.h"
 #include "geometry/surface_pen.h"
 #include "geometry/tests/nurbs_command_fixture.h"
+#include "solids/facet_polygon.h"
 
 namespace {
 

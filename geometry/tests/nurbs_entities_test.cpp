@@ -14,6 +14,7 @@
 #include "geometry/tests/drawing_fixture.h"
 #include "geometry/tests/plane_clicks.h"
 #include "gui/dialog_script.h"
+#include "solids/facet_polygon.h"
 
 namespace {
 

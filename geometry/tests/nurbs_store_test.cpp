@@ -5,7 +5,10 @@
 
 #include "base/fixed_text.h"
 #include "database/chains.h"
+#include "database/entities.h"
 #include "database/extents.h"
+#include "database/model_entities.h"
+#include "database/plane_record.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/store_chain.h"
@@ -121,6 +124,109 @@ TEST_F(NurbsStore, MergedBadRecordIsRefusedAndSkipped) {
   ASSERT_EQ(yv::kernelTextsShown().size(), 1u);
   EXPECT_EQ(yv::kernelTextsShown()[0],
             "Rational B-spline surface 5 refused: order u 0 outside 2 to 100");
+}
+
+// The database's write and read entries: a surface and a curve written into
+// one store entry with the file's point numbers and merged back onto other
+// points, each into its own plane's chain, the reader staying in step.
+TEST_F(NurbsStore, PlaneWordsWrittenAndReadBackAreRenumbered) {
+  std::vector<int> p;
+  for (int i = 0; i < 9; ++i) p.push_back(point(i, 2 * i, 0));
+  Nurbs_Surface* s = New_Nurbs_Surface(kOpenU | kOpenW, 2, 2, 3, 2);
+  s->controls = New_Nurbs_Controls(6);
+  s->controls[4].weight = 2.0;
+  Ensure_Point_List(6);
+  for (int i = 0; i < 6; ++i) Nurbs_Point_List.numbers[i] = p[i];
+  int surfaceHead = kPlaneChainBase + 1;
+  Write_Nurbs_Surface(*s, surfaceHead);
+  Free_Nurbs_Surface(s);
+  Nurbs_Curve* c = New_Nurbs_Curve(New_Nurbs_Controls(3), 3, kOpenU, 2);
+  c->controls[1].weight = 0.5;
+  Ensure_Point_List(3);
+  for (int i = 0; i < 3; ++i) Nurbs_Point_List.numbers[i] = p[6 + i];
+  int curveHead = kPlaneChainBase + 2;
+  Write_Nurbs_Curve(*c, curveHead);
+  Free_Nurbs_Curve(c);
+  // The file numbers the points in reverse.
+  for (int i = 0; i < 9; ++i) Set_Work_Int_1(p[i], 9 - i);
+  writeEntryWith(file_, "PLANES", [&] {
+    Write_Bspline_Surface_Words(surfaceHead);
+    Write_Bspline_Plane_B_Words(curveHead);
+    UFLBUF();
+  });
+  const std::vector<int> surfaceWords = {3, 2, 2, 2, kOpenU | kOpenW,     9, 8, 7, 6,
+                                         5, 4, 2, 5, yv::singleWord(3.0), 0};
+  const auto file = readEntry(file_, "PLANES", 24);
+  Close_Store(-1);
+  EXPECT_EQ(std::vector<int>(file.begin(), file.begin() + 15), surfaceWords);
+  EXPECT_EQ(std::vector<int>(file.begin() + 15, file.end()),
+            (std::vector<int>{3, 2, kOpenU, 3, yv::singleWord(2.0), 2, yv::singleWord(1.5), 1,
+                              yv::singleWord(2.0)}));
+
+  // Merged onto points 10 to 18 (offset 9) as planes 20 and 21.
+  for (int i = 0; i < 9; ++i) point(100 + i, 0, -i);
+  positionAtEntry(file_, "PLANES");
+  Load_Plane(20);
+  Current.plane.rec.resetExtents(yv::plane::kExtents);
+  Read_Bspline_Surface_Words(kPlaneChainBase + 20, 9);
+  const auto box = Current.plane.rec.extents(yv::plane::kExtents);
+  Load_Plane(21);
+  Read_Bspline_Plane_B_Words(kPlaneChainBase + 21, 9);
+  int after = 0;
+  Read_Store_Word(after);
+  Close_Store(-1);
+  EXPECT_EQ(chain(kPlaneChainBase + 20, 11),
+            (std::vector<int>{3, 2, 2, 2, kOpenU | kOpenW, 18, 17, 16, 15, 14, 13}));
+  EXPECT_EQ(chain(kPlaneChainBase + 21, 9)[3], 12) << "the curve's first control";
+  EXPECT_EQ(chain(kPlaneChainBase + 21, 9)[7], 10);
+  EXPECT_EQ(after, -999) << "both records read, nothing beyond";
+  // The surface's points 13 .. 18 are x 103 .. 108, z -3 .. -8.
+  EXPECT_EQ(box.v[0], 108.0);
+  EXPECT_EQ(box.v[4], -3.0);
+  int word = 0, link = 0;
+  Get_Chain_Node(18, word, link);
+  EXPECT_EQ(word, yv::kPlaneWordBase + 20) << "the surface is in its point's chain";
+  Get_Chain_Node(10, word, link);
+  EXPECT_EQ(word, yv::kPlaneWordBase + 21);
+}
+
+// Hostile records through the read entry: each is refused with a line, the
+// plane's chain stays empty and the next record is still read.
+TEST_F(NurbsStore, RefusedPlaneWordsLeaveTheChainEmptyAndTheReaderInStep) {
+  struct Case {
+    const char* what;
+    std::vector<int> record;
+    bool surface;
+  };
+  const Case cases[] = {
+      {"order 0", {2, 2, 0, 2, 0x44, 1, 2, 3, 4, 1, 0}, true},
+      // Its flags word is 0: the header's own, not the record's end.
+      {"huge counts", {2000000, 2000000, 2, 2, 0, 1, 2, 0}, true},
+      {"weight index past the net",
+       {2, 2, 2, 2, 0, 1, 2, 3, 4, 2, 9, yv::singleWord(2.0), 0},
+       true},
+      {"curve order 1", {2, 1, 4, 1, 5, 2, 6, 0}, false},
+      {"huge curve count", {2000000, 2, 4, 1, 5, 0}, false},
+  };
+  for (const auto& c : cases) {
+    yv::clearKernelMessages();
+    auto words = c.record;
+    words.push_back(4321);
+    writeEntry(file_, "BAD", words);
+    positionAtEntry(file_, "BAD");
+    const int head = kPlaneChainBase + 7;
+    Load_Plane(7);
+    if (c.surface)
+      Read_Bspline_Surface_Words(head, 0);
+    else
+      Read_Bspline_Plane_B_Words(head, 0);
+    int next = 0;
+    Read_Store_Word(next);
+    Close_Store(-1);
+    EXPECT_EQ(next, 4321) << c.what;
+    EXPECT_EQ(chain(head, 1)[0], 0) << c.what;
+    EXPECT_EQ(yv::kernelTextsShown().size(), 1u) << c.what;
+  }
 }
 
 }  // namespace

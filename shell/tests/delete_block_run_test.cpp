@@ -1,11 +1,11 @@
-// Edit > Delete Block and Edit > Delete Undisplayed Entities in the running
-// program, headless. Delete Block: the selection method list takes the
+// Edit > Delete Block, Delete Undisplayed Entities and Delete Entity in the
+// running program, headless. Delete Block: the selection method list takes the
 // window, the window is drawn around part of the drawing, the kind dialog
 // has curves unticked and "O" chosen: what lies outside the window or
 // crosses its edge goes, curves excepted; one Edit > Undo gives all back.
-// Delete Undisplayed: the entities of a layer that is off go. The runs end
-// the process, so they run in death tests; what they saw goes to a report
-// file.
+// Delete Undisplayed: the entities of a layer that is off go. Delete Entity:
+// the entities clicked go. The runs end the process, so they run in death
+// tests; what they saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +36,10 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kDeleteBlock = 191, kDeleteUndisplayed = 192, kEditUndo = 186, kExitCommand = 185;
+constexpr int kDeleteEntity = 190, kDeleteBlock = 191, kDeleteUndisplayed = 192, kEditUndo = 186,
+              kExitCommand = 185;
 constexpr int kWindowMethod = 2;
+constexpr int kRightButton = 2;
 // The kind dialog's items: curves, and the inside or outside choice.
 constexpr int kCurvesItem = 2, kAreaItem = 9;
 constexpr int kHiddenLayer = 6;
@@ -167,6 +169,28 @@ void deleteUndisplayedScript() {
   });
 }
 
+void deleteEntityScript() {
+  yv::test::runWhenIdle([] {
+    buildDrawing();
+    reportLive("built");
+    yv::test::postMenuCommand(kDeleteEntity);
+    yv::test::runWhenIdle([] {
+      yv::test::clickInDrawingWindow(80, 60);   // the line inside the window
+      yv::test::clickInDrawingWindow(170, 80);  // the top of the circle
+      yv::test::clickInDrawingWindow(400, 300, kRightButton);
+      yv::test::runWhenIdle([] {
+        reportLive("deleted");
+        yv::test::postMenuCommand(kEditUndo);
+        yv::test::runWhenIdle([] {
+          reportLive("undone");
+          yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+          yv::test::postMenuCommand(kExitCommand);
+        });
+      });
+    });
+  });
+}
+
 class DeleteBlockRun : public frametest::ProgramRunBase {};
 
 TEST_F(DeleteBlockRun, OutsideTheWindowWithCurvesUntickedThenOneUndoGivesAllBack) {
@@ -179,6 +203,15 @@ TEST_F(DeleteBlockRun, OutsideTheWindowWithCurvesUntickedThenOneUndoGivesAllBack
   EXPECT_EQ(r.at("picture"), "") << "the drawing differs from delete_block.png";
   EXPECT_EQ(r.at("fenceLeft"), "0");
   EXPECT_EQ(r.at("redrawChanges"), "0") << "the picture differs from a redraw";
+  EXPECT_EQ(r.at("undone"), "LCOXYc");
+}
+
+TEST_F(DeleteBlockRun, DeleteEntityRemovesThePickedEntitiesAndOneUndoGivesThemBack) {
+  EXPECT_EXIT(run({"yorvane"}, deleteEntityScript), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
+  EXPECT_EQ(r.at("built"), "LCOXYc");
+  EXPECT_EQ(r.at("deleted"), "-C-XYc");
   EXPECT_EQ(r.at("undone"), "LCOXYc");
 }
 

@@ -1,7 +1,8 @@
 // Set > Layer > Turn Off Layer by Selecting Entity in the running program,
 // headless: a click on a line of one layer switches that layer off, a click
-// on nothing ends the command; the other layer stays on. The run ends the
-// process, so it runs in a death test.
+// on nothing ends the command; the other layer stays on. Then Set > Layer >
+// All Layers (+Pens) On switches the layer and a hidden pen on again. The
+// run ends the process, so it runs in a death test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +10,11 @@
 #include "base/fixed_text.h"
 #include "database/layer_record.h"
 #include "database/layers.h"
+#include "database/pens.h"
 #include "database/records.h"
 #include "database/style_words.h"
 #include "database/tests/entity_makers.h"
+#include "files/pen_colours.h"
 #include "graphics/attribute_words.h"
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
@@ -25,7 +28,8 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kTurnOffBySelecting = 593, kExitCommand = 185;
+constexpr int kTurnOffBySelecting = 593, kAllLayersAndPensOn = 592, kExitCommand = 185;
+constexpr int kHiddenPen = 5;
 constexpr int kRightButton = 2;
 constexpr int kLines[2][4] = {{40, 60, 200, 60}, {40, 160, 200, 160}};
 int g_layers[2];
@@ -34,6 +38,7 @@ void reportStates(const std::string& when) {
   std::string s;
   for (int n : g_layers) s += (Layer_Table.state[n] & yv::layer::kOnBit) != 0 ? '1' : '0';
   report(when, s);
+  report(when + "Pen", Pen_Tables.penOff[kHiddenPen + 1] == 0 ? "shown" : "hidden");
 }
 
 void script() {
@@ -51,6 +56,7 @@ void script() {
       Set_Layer_Field(Current.attrLayerWord, g_layers[i]);
       Set_Line_Attr(line, style);
     }
+    Set_Pen_Display(kHiddenPen, 0);
     reportStates("before");
     yv::test::postMenuCommand(kTurnOffBySelecting);
     yv::test::runWhenIdle([] {
@@ -60,8 +66,12 @@ void script() {
         yv::test::clickInDrawingWindow(300, 230, kRightButton);
         yv::test::runWhenIdle([] {
           reportStates("after");
-          yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-          yv::test::postMenuCommand(kExitCommand);
+          yv::test::postMenuCommand(kAllLayersAndPensOn);
+          yv::test::runWhenIdle([] {
+            reportStates("allOn");
+            yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+            yv::test::postMenuCommand(kExitCommand);
+          });
         });
       });
     });
@@ -70,13 +80,18 @@ void script() {
 
 class LayerOffRun : public frametest::ProgramRunBase {};
 
-TEST_F(LayerOffRun, ClickingALineSwitchesItsLayerOff) {
+TEST_F(LayerOffRun, ClickingALineSwitchesItsLayerOffAndAllLayersOnBringsItBack) {
   EXPECT_EXIT(run({"yorvane"}, script), ExitedWithCode(0), "");
   const auto r = reported();
-  ASSERT_TRUE(r.count("after")) << "the run did not reach the end";
+  ASSERT_TRUE(r.count("after")) << "the run did not reach the click on nothing";
   EXPECT_EQ(r.at("before"), "11");
   EXPECT_EQ(r.at("picked"), "01");
   EXPECT_EQ(r.at("after"), "01");
+  EXPECT_EQ(r.at("afterPen"), "hidden");
+  // Set > Layer > All Layers (+Pens) On.
+  ASSERT_TRUE(r.count("allOn")) << "the run did not reach the end";
+  EXPECT_EQ(r.at("allOn"), "11");
+  EXPECT_EQ(r.at("allOnPen"), "shown");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Surface > Add Rational B-spline Surface in the running program, headless:
 // the New Surface dialog answered (order w 2, rows of two points), four rows
 // of points given, the input ended; then Edit > Undo takes the surface and
-// its points away in one step. The run ends the process, so it runs in a
+// its points away in one step. The surface drawn is compared with its
+// picture. The run ends the process, so it runs in a
 // death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "geometry/nurbs_records.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
+#include "gui/drawing_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
@@ -27,11 +29,17 @@ using ::testing::ExitedWithCode;
 
 constexpr int kAddSurface = 412, kEditUndo = 186, kExitCommand = 185;
 constexpr int kEndedStatus = 4;
+// The net's four rows of two points, in client pixels: across the window,
+// the middle rows bent, so that the surface fills the picture.
+constexpr int kNet[8][2] = {{200, 200}, {200, 600}, {450, 140}, {450, 540},
+                            {700, 140}, {700, 540}, {950, 200}, {950, 600}};
 
 void reportCounts(const std::string& when) {
   report(when, std::to_string(Drawing_Counts.inUse(yv::kPlaneClass)) + " planes " +
                    std::to_string(Drawing_Counts.inUse(yv::kPointClass)) + " points");
 }
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
 void script() {
   yv::test::runWhenIdle([] {
@@ -39,12 +47,17 @@ void script() {
     yv::test::typeInDialog(yv::nurbs::kNewOrderW, "2");
     yv::test::typeInDialog(yv::nurbs::kNewNetSize, "2");
     yv::test::clickInDialog(yv::nurbs::kNewOk);
-    for (int i = 0; i < 8; ++i) yv::queuePointAnswer({0, 10.0 * (i / 2), 10.0 * (i % 2), 0, 1});
+    for (const auto& c : kNet) {
+      double x = 0, y = 0;
+      frametest::clientToModel(c[0], c[1], x, y);
+      yv::queuePointAnswer({0, x, y, 0, 1});
+    }
     yv::queuePointAnswer({0, 0, 0, 0, kEndedStatus});
     yv::test::postMenuCommand(kAddSurface);
     yv::test::runWhenIdle([] {
       reportCounts("added");
       report("kind", Plane_Kind(1));
+      report("picture", yv::test::drawingWindowDifference(reference("rational_surface.png")));
       yv::test::postMenuCommand(kEditUndo);
       yv::test::runWhenIdle([] {
         reportCounts("undone");
@@ -64,6 +77,7 @@ TEST_F(RationalSurfaceRun, TheSurfaceAndItsPointsAreAddedAndOneUndoTakesThemAway
   EXPECT_EQ(r.at("before"), "0 planes 0 points");
   EXPECT_EQ(r.at("added"), "1 planes 8 points");
   EXPECT_EQ(r.at("kind"), std::to_string(yv::nurbs::kSurfaceKind));
+  EXPECT_EQ(r.at("picture"), "") << "the drawing differs from rational_surface.png";
   EXPECT_EQ(r.at("undone"), "0 planes 0 points");
 }
 

@@ -27,7 +27,7 @@ const std::map<int, bool> kItems = {
     {589, true},   // Set > Layer > Layer Define
     {590, true},   // toggle on/off
     {591, true},   // toggle lock
-    {592, false},  // all layers on: the colour-table reset
+    {592, true},   // all layers and pens on
     {593, true},   // layer off by entity
     {594, true},   // other layers off by entity
     {595, true},   // uncover layer
@@ -96,7 +96,7 @@ TEST(ViewCommandGroups, BuiltCodesAndSubCodes) {
       {6, 1, true},
       {6, 3, true},
       {6, 7, true},
-      {6, 8, false},
+      {6, 8, true},
       {7, 1, true},
       {8, 1, true},
       {9, 1, true},
