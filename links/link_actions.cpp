@@ -97,9 +97,8 @@ int actionCode(std::string action, bool& readsTarget) {
     const Keyword* k = keywordOf(action);
     if (k == nullptr) return kNone;
     if (k->code == kIncrementAppear) {
-      const std::string layer =
-          yv::fixedField(action.size() > kAppearLayerAt ? action.substr(kAppearLayerAt) : "",
-                         kAppearLayerChars);
+      const std::string layer = yv::fixedField(
+          action.size() > kAppearLayerAt ? action.substr(kAppearLayerAt) : "", kAppearLayerChars);
       if (layer == yv::fixedField("BASIC", kAppearLayerChars)) {
         action = action.size() > kFurtherActionAt ? action.substr(kFurtherActionAt) : "";
         continue;

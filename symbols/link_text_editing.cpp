@@ -16,7 +16,6 @@
 #include "database/symbol_record.h"
 #include "links/link_actions.h"
 #include "symbols/text_editing.h"
-#include "symbols/text_replace.h"
 
 using namespace yv::link_texts;
 
@@ -78,14 +77,8 @@ void replaceInLinks() {
     if (code != yv::link_action::kDrawing && code < kFirstReplacedCode) continue;
     const int attribute = Link_Text_Attribute(code);
     const std::string old = linkText(n, attribute);
-    if (request.skipSingle != 0 && old.size() == 1) continue;
-    int changed = 0, length = 0;
     std::string now;
-    Replace_In_Text(changed, old, static_cast<int>(old.size()), now, length, request.search,
-                    static_cast<int>(request.search.size()), request.replacement,
-                    static_cast<int>(request.replacement.size()), request.matchCase,
-                    request.wholeWords, request.allOccurrences);
-    if (changed == 0) continue;
+    if (!Apply_Search_Replace(old, request, now)) continue;
     storeLinkText(n, attribute, now.substr(0, kLongestLinkText));
     ++count;
   }

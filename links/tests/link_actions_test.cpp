@@ -147,8 +147,8 @@ TEST(RelativeLinkPath, EachStepGoesOneFolderUp) {
       {"C:\\A\\B\\", "..\\X", "C:\\A\\X"},
       {"C:\\A\\B\\", "..\\..\\X", "C:\\X"},
       {"C:\\A\\B\\", "..\\..\\..\\X", "..\\..\\..\\X"},  // past the top: unchanged
-      {"C:\\A\\B\\", "X\\..\\Y", "X\\..\\Y"},             // only a leading step counts
-      {"", "..\\X", "..\\X"},                              // no current folder
+      {"C:\\A\\B\\", "X\\..\\Y", "X\\..\\Y"},            // only a leading step counts
+      {"", "..\\X", "..\\X"},                            // no current folder
   };
   for (const auto& c : cases) {
     setCurrentDrawingFolder(c.folder);

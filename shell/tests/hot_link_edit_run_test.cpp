@@ -49,10 +49,10 @@ void reportLinks(const std::string& when) {
   std::string links;
   for (int n : g_texts) {
     std::string target = yv::attributeText(yv::link_action::kTargetAttribute, n, yv::kSymbolClass);
-    links += (target.empty() ? yv::attributeText(yv::link_action::kActionAttribute, n,
-                                                 yv::kSymbolClass)
-                             : target) +
-             "|";
+    links +=
+        (target.empty() ? yv::attributeText(yv::link_action::kActionAttribute, n, yv::kSymbolClass)
+                        : target) +
+        "|";
   }
   report(when, links);
 }

@@ -27,8 +27,8 @@ constexpr int kTarget = link_action::kTargetAttribute, kAction = link_action::kA
 TEST(LinkTextAttribute, TargetsForDrawingsAndFilesKeywordsOtherwise) {
   const struct {
     int code, attribute;
-  } cases[] = {{1, kTarget},  {101, kTarget}, {104, kTarget}, {201, kTarget}, {301, kTarget},
-               {2, kAction},  {4, kAction},   {15, kAction},  {66, kAction},  {99, kAction}};
+  } cases[] = {{1, kTarget}, {101, kTarget}, {104, kTarget}, {201, kTarget}, {301, kTarget},
+               {2, kAction}, {4, kAction},   {15, kAction},  {66, kAction},  {99, kAction}};
   for (const auto& c : cases) EXPECT_EQ(Link_Text_Attribute(c.code), c.attribute) << c.code;
 }
 

@@ -13,8 +13,8 @@ TEST(PlanePresets, EachRowGivesItsAngles) {
   const struct {
     int row;
     double x, y, z;
-  } cases[] = {{1, 0, 0, 0},      {2, 0, 180, 0},  {3, 90, 0, 90},         {4, 90, 180, 90},
-               {5, 0, -90, 0},    {6, 180, 90, 0}, {7, 60, -35.2644, 45}};
+  } cases[] = {{1, 0, 0, 0},   {2, 0, 180, 0},  {3, 90, 0, 90},       {4, 90, 180, 90},
+               {5, 0, -90, 0}, {6, 180, 90, 0}, {7, 60, -35.2644, 45}};
   for (const auto& c : cases) {
     clearUserAnswers();
     chooseItem(c.row);
