@@ -1,10 +1,24 @@
 #include "base/pending.h"
 #include "base/pending_calls.h"
 #include "shell/tools_dispatch.h"
+#include "symbols/link_text_editing.h"
 
-// The tools and settings items of the second table are not built yet: the
-// item says it is not available.
+namespace {
+
+// File > Options > Hot Link Options: Hot Link Edit, its search and replace
+// and Hot Link Delete are variants 2 to 4 of option 14.
+constexpr int kHotLinkOption = 14, kFirstLinkEditVariant = 2, kLastLinkEditVariant = 4;
+
+}  // namespace
+
+// Of the tools and settings items of the second table only the hot-link
+// edits are built: the others say they are not available.
 void Tools_Dispatch_Item(int& option, int& group, int& variant) {
+  if (option == kHotLinkOption && variant >= kFirstLinkEditVariant &&
+      variant <= kLastLinkEditVariant) {
+    Hot_Link_Edit_Command(variant - 1);
+    return;
+  }
   YV_PENDING();
   yv::notePendingCommand("Tools_Dispatch_Item", {option, group, variant});
 }

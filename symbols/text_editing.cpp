@@ -125,16 +125,21 @@ void Ask_Search_Replace(Search_Replace_Request& request, int& status) {
   }
 }
 
-int Replace_In_Symbol_Text(int n, const Search_Replace_Request& request) {
-  const std::string old = yv::symbolText(n);
-  if (request.skipSingle != 0 && old.size() == 1) return 0;
+bool Apply_Search_Replace(const std::string& text, const Search_Replace_Request& request,
+                          std::string& result) {
+  if (request.skipSingle != 0 && text.size() == 1) return false;
   int changed = 0, length = 0;
-  std::string now;
-  Replace_In_Text(changed, old, static_cast<int>(old.size()), now, length, request.search,
+  Replace_In_Text(changed, text, static_cast<int>(text.size()), result, length, request.search,
                   static_cast<int>(request.search.size()), request.replacement,
                   static_cast<int>(request.replacement.size()), request.matchCase,
                   request.wholeWords, request.allOccurrences);
-  if (changed == 0) return 0;
+  return changed != 0;
+}
+
+int Replace_In_Symbol_Text(int n, const Search_Replace_Request& request) {
+  const std::string old = yv::symbolText(n);
+  std::string now;
+  if (!Apply_Search_Replace(old, request, now)) return 0;
   storeNewText(n, old, now);
   return 1;
 }

@@ -25,6 +25,10 @@ struct Search_Replace_Request {
 // the replacement; without match case both are upper-cased. status 1 when
 // cancelled.
 void Ask_Search_Replace(Search_Replace_Request& request, int& status);
+// The text with the request applied; false when it stays as it was (a
+// one-character text is left alone unless the request says otherwise).
+bool Apply_Search_Replace(const std::string& text, const Search_Replace_Request& request,
+                          std::string& result);
 // Replaces in the text of symbol n as asked; the old and new texts are
 // journalled. 1 when the text changed.
 int Replace_In_Symbol_Text(int n, const Search_Replace_Request& request);

@@ -24,7 +24,6 @@
 #include "database/tests/entity_makers.h"
 #include "database/utilities.h"
 #include "graphics/input_state.h"
-#include "graphics/tests/svg_capture.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -35,6 +34,7 @@
 #include "shell/tests/program_run.h"
 #include "shell/tests/redraw_check.h"
 #include "shell/tests/run_when.h"
+#include "shell/tests/svg_check.h"
 #include "symbols/dimension_settings.h"
 
 namespace {
@@ -103,23 +103,6 @@ std::string dimensionText() {
 
 int g_points = 0;
 
-// "lit:unmatched" of the SVG elements of a redraw against the drawing area
-// (lit as devicetest::litColour says), "unrendered" when rsvg-convert
-// drew nothing.
-std::string svgAgainstScreen() {
-  int w = 0, h = 0;
-  const std::vector<unsigned> shown = yv::test::drawingWindowPixels(w, h);
-  const std::string elements = devicetest::captureSvg([] { Redraw_Picture(); }, false);
-  Redraw_Picture();  // the screen again shows the drawing, which the capture left blank
-  auto lit = [&](int x, int y) {
-    return devicetest::litColour(shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                       static_cast<std::size_t>(x)]);
-  };
-  const auto m = devicetest::matchSvgWithScreen(elements, w, h, lit);
-  if (!m.rendered) return "unrendered";
-  return std::to_string(m.screenLit) + ":" + std::to_string(m.unmatched);
-}
-
 bool always() { return true; }
 bool waitingForPoint() { return Input_State.waitingForLocator != 0; }
 bool idle() { return Input_State.waitingForLocator == 0 && yv::test::dialogStepsLeft() == 0; }
@@ -183,7 +166,7 @@ void changeRun() {
          // The golden leaves room for small differences; the change's erase
          // must leave no trace of the old picture: a redraw changes no pixel.
          report("redrawChanges", frametest::pixelsARedrawChanges());
-         report("svg", svgAgainstScreen());
+         report("svg", frametest::svgAgainstScreen());
          yv::test::postMenuCommand(kDelete);
        }},
       {waitingForPoint,

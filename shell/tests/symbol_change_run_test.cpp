@@ -3,7 +3,8 @@
 // entry is pressed (7 typed, the widths not kept), then the mirror entry
 // (its switches as they stand), then OK; the text is clicked and the right
 // button ends the command. The text's height and width ratio are checked,
-// and the drawing area against a reference picture.
+// and the drawing area against a reference picture and the SVG elements of
+// its redraw (their reference file, and drawn by rsvg-convert against it).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/svg_check.h"
 #include "shell/tests/run_when.h"
 #include "shell/tests/text_run_steps.h"
 
@@ -84,6 +86,7 @@ bool changed() { return sizes() != g_placed && idle(); }
 void leave() {
   report("changed", sizes());
   report("changedPicture", yv::test::drawingWindowDifference(reference("symbol_changed.png")));
+  report("changedSvg", frametest::svgAgainstScreen("symbol_changed.svg"));
   yv::clearUserAnswers();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
@@ -106,6 +109,7 @@ TEST_F(SymbolChangeRun, AClickedTextTakesANewHeightAndIsMirrored) {
   ASSERT_TRUE(r.count("changed")) << "the change did not end";
   EXPECT_EQ(r.at("changed"), "7/-" + r.at("placed").substr(r.at("placed").find('/') + 1));
   EXPECT_EQ(r.at("changedPicture"), "");
+  frametest::expectSvgOfRun(r, "changedSvg", "symbol_changed.svg", 20);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // moved to a clicked point; then the angle step 90 is typed, the text is
 // clicked again and turned towards a point straight above it, and the right
 // button ends the command. The text's position and direction are checked
-// after each command, and the drawing area against a reference picture.
+// after each command, and the drawing area against a reference picture and
+// the SVG elements of its redraw (their reference file, and drawn by
+// rsvg-convert against the area).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +27,7 @@
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/svg_check.h"
 #include "shell/tests/run_when.h"
 #include "shell/tests/text_run_steps.h"
 
@@ -85,6 +88,7 @@ void endCommand() { yv::test::clickInDrawingWindow(300, 200, kRightButton); }
 void rotate() {
   report("moved", placement());
   report("movedPicture", yv::test::drawingWindowDifference(reference("symbol_moved.png")));
+  report("movedSvg", frametest::svgAgainstScreen("symbol_moved.svg"));
   yv::typeLine("90");
   yv::test::postMenuCommand(kRotateStepped);
 }
@@ -92,6 +96,7 @@ void rotate() {
 void leave() {
   report("rotated", placement());
   report("rotatedPicture", yv::test::drawingWindowDifference(reference("symbol_rotated.png")));
+  report("rotatedSvg", frametest::svgAgainstScreen("symbol_rotated.svg"));
   yv::clearUserAnswers();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
@@ -128,9 +133,11 @@ TEST_F(SymbolMoveRun, AClickedTextMovedToAPointThenTurnedByASteppedAngle) {
   ASSERT_TRUE(r.count("moved")) << "the move did not end";
   EXPECT_EQ(r.at("moved"), "0,0@0");
   EXPECT_EQ(r.at("movedPicture"), "");
+  frametest::expectSvgOfRun(r, "movedSvg", "symbol_moved.svg", 20);
   ASSERT_TRUE(r.count("rotated")) << "the rotation did not end";
   EXPECT_EQ(r.at("rotated"), "0,0@90");
   EXPECT_EQ(r.at("rotatedPicture"), "");
+  frametest::expectSvgOfRun(r, "rotatedSvg", "symbol_rotated.svg", 20);
 }
 
 }  // namespace

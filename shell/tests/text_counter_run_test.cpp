@@ -3,13 +3,16 @@
 // dialog taken as it stands, three points typed as coordinates give the
 // texts 1, 2 and 3 and "!" ends the command; then the search-and-replace
 // dialog with one-character texts included, "2" replaced by "TWO" in the
-// texts of a window drawn around all three. The drawing area is compared
-// with a reference picture after each command. The run ends the process, so
-// it runs in a death test; what it saw goes to a report file.
+// texts of a window drawn around all three, and the count of changed texts
+// shown. The drawing area is compared with a reference picture after each
+// command, and the SVG elements of its redraw with their reference file and,
+// drawn by rsvg-convert, with the area. The run ends the process, so it runs
+// in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/text_window.h"
 #include "console/drawing_counts.h"
 #include "console/user_answers.h"
 #include "database/entities.h"
@@ -27,6 +30,7 @@
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
+#include "shell/tests/svg_check.h"
 #include "symbols/symbol_classes.h"
 
 namespace {
@@ -80,6 +84,7 @@ void placeThreeCounters() {
 void searchAndReplace() {
   report("counted", texts());
   report("countedPicture", yv::test::drawingWindowDifference(reference("text_counters.png")));
+  report("countedSvg", frametest::svgAgainstScreen("text_counters.svg"));
   Drawing_Counts.stateWord(kTypedEntryWord) = 0;
   yv::test::clickInDialog(kLeaveOneCharacterTexts);
   yv::test::clickInDialog(kDlgOkId);
@@ -98,9 +103,19 @@ void drawWindow() {
   yv::test::clickInDrawingWindow(130, 140);
 }
 
+// The last count of candidates the message window showed.
+std::string lastCount() {
+  const auto& lines = yv::textWindowLines();
+  for (auto l = lines.rbegin(); l != lines.rend(); ++l)
+    if (l->rfind("Candidates:", 0) == 0) return *l;
+  return "none";
+}
+
 void leave() {
   report("replaced", texts());
+  report("replacedMessage", lastCount());
   report("replacedPicture", yv::test::drawingWindowDifference(reference("text_replaced.png")));
+  report("replacedSvg", frametest::svgAgainstScreen("text_replaced.svg"));
   yv::clearUserAnswers();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
@@ -124,9 +139,13 @@ TEST_F(TextCounterRun, ThreeNumberedTextsThenOneOfThemReplaced) {
   ASSERT_TRUE(r.count("counted")) << "the counter run did not end";
   EXPECT_EQ(r.at("counted"), "1|2|3|");
   EXPECT_EQ(r.at("countedPicture"), "");
+  frametest::expectSvgOfRun(r, "countedSvg", "text_counters.svg", 50);
   ASSERT_TRUE(r.count("replaced")) << "the search and replace did not end";
   EXPECT_EQ(r.at("replaced"), "1|TWO|3|");
+  // The count of changed texts.
+  EXPECT_EQ(r.at("replacedMessage"), "Candidates:        1");
   EXPECT_EQ(r.at("replacedPicture"), "");
+  frametest::expectSvgOfRun(r, "replacedSvg", "text_replaced.svg", 50);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Symbol menu's dispatcher: the options of item 1 reach their commands
 // through picks typed at the drawing window, cancel ends each loop with what
-// was stored kept, and items 2 and 8 are refused on a layer that may not be
+// was stored kept, and items 2, 6 and 8 are refused on a layer that may not be
 // edited when the user declines.
 #include <gtest/gtest.h>
 
@@ -183,14 +183,15 @@ TEST_F(SymbolGroup, TagOptionsSetTheDisplayMode) {
   EXPECT_EQ(Entity_Tagged(kSymbolClass, a_), 0);
 }
 
-TEST_F(SymbolGroup, ItemsTwoAndEightAreRefusedOnALockedLayerWhenDeclined) {
+TEST_F(SymbolGroup, ItemsTwoSixAndEightAreRefusedOnALockedLayerWhenDeclined) {
   Layer_Table.state[Layer_Table.current] = 0;
-  for (int item : {symbol_group::kAddString, symbol_group::kAlternateFile}) {
+  for (int item : {symbol_group::kAddString, symbol_group::kChange, symbol_group::kAlternateFile}) {
     SCOPED_TRACE(item);
     clearUserAnswers();
     pressControl(kControlNo);
+    pressControl(kControlCancel);  // for the command's first question, were it to start
     run(item, 1);
-    EXPECT_EQ(userAnswersLeft(), 0) << "the layer question was asked";
+    EXPECT_EQ(userAnswersLeft(), 1) << "the layer question alone was asked";
   }
   // Item 1 does not ask: the tag option runs at once.
   clearUserAnswers();

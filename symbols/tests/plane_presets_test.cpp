@@ -1,0 +1,44 @@
+// The plane of a placed symbol chosen from the list: each row gives its
+// three angles, and leaving the list keeps the angles as they were.
+#include <gtest/gtest.h>
+
+#include "console/user_answers.h"
+#include "symbols/plane_presets.h"
+
+using namespace yv;
+
+namespace {
+
+TEST(PlanePresets, EachRowGivesItsAngles) {
+  const struct {
+    int row;
+    double x, y, z;
+  } cases[] = {{1, 0, 0, 0},   {2, 0, 180, 0},  {3, 90, 0, 90},       {4, 90, 180, 90},
+               {5, 0, -90, 0}, {6, 180, 90, 0}, {7, 60, -35.2644, 45}};
+  for (const auto& c : cases) {
+    clearUserAnswers();
+    chooseItem(c.row);
+    double angles[3] = {-1, -1, -1};
+    int cancel = -1;
+    Choose_Plane_Preset(angles, cancel);
+    EXPECT_EQ(cancel, 0) << c.row;
+    EXPECT_DOUBLE_EQ(angles[0], c.x) << c.row;
+    EXPECT_DOUBLE_EQ(angles[1], c.y) << c.row;
+    EXPECT_DOUBLE_EQ(angles[2], c.z) << c.row;
+  }
+}
+
+TEST(PlanePresets, LeavingTheListKeepsTheAngles) {
+  clearUserAnswers();
+  pressControl(kControlCancel);
+  double angles[3] = {1, 2, 3};
+  int cancel = 0;
+  Choose_Plane_Preset(angles, cancel);
+  EXPECT_EQ(cancel, 1);
+  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_DOUBLE_EQ(angles[0], 1);
+  EXPECT_DOUBLE_EQ(angles[1], 2);
+  EXPECT_DOUBLE_EQ(angles[2], 3);
+}
+
+}  // namespace
