@@ -19,4 +19,18 @@ void recordOp(DcState& d, RecordedOp op, bool brushGiven) {
   d.recording->ops.push_back(std::move(op));
 }
 
+bool recordImage(Hdc dc, const Rect& dest, int width, int height,
+                 std::span<const std::uint8_t> bits) {
+  const DcPtr d = findDc(dc);
+  if (!d || !d->recording) return false;
+  RecordedOp op;
+  op.kind = RecordedKind::Image;
+  op.points = {{dest.left, dest.top}, {dest.right, dest.bottom}};
+  op.bits = std::make_shared<const std::vector<std::uint8_t>>(bits.begin(), bits.end());
+  op.imageWidth = width;
+  op.imageHeight = height;
+  recordOp(*d, std::move(op));
+  return true;
+}
+
 }  // namespace pl::detail

@@ -8,6 +8,7 @@
 #include "platform/fonts/font_face.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/draw.h"
+#include "platform/print/print_document.h"
 
 namespace pl::print {
 
@@ -128,6 +129,11 @@ void play(Hdc dc, const RecordedOp& op, const Scale& s) {
       deleteObject(font);
       break;
     }
+    case RecordedKind::Image:
+      if (op.bits)
+        stretchDibBits(dc, pts[0].x, pts[0].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y,
+                       {op.imageWidth, op.imageHeight, 24, {}}, *op.bits);
+      break;
   }
   selectObject(dc, getStockObject(StockObject::BlackPen));
   selectObject(dc, getStockObject(StockObject::WhiteBrush));

@@ -1,6 +1,7 @@
 #include "platform/print/postscript_drawing.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -306,6 +307,11 @@ void writeOp(std::ostream& out, const RecordedOp& op) {
       out << "newpath\n";
       return;
     case RecordedKind::Text: text(out, op); return;
+    case RecordedKind::Image:
+      if (!op.bits || op.imageWidth <= 0 || op.imageHeight == 0) return;
+      writeImage(out, pts[0].x, pts[0].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y, op.imageWidth,
+                 std::abs(op.imageHeight), *op.bits, op.imageHeight > 0);
+      return;
   }
 }
 

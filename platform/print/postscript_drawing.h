@@ -1,6 +1,7 @@
 #pragma once
 // The drawing calls kept by a printer context (lines, polylines, polygons,
-// rectangles, ellipses, filled rectangles and text; see recorded_page.h)
+// rectangles, ellipses, filled rectangles, text and images played from a
+// recording; see recorded_page.h)
 // written as PostScript in the page's coordinates, the context's pixels,
 // as the images are. A pixel (x, y) is the unit square from (x, y), so
 // outlines run through pixel centres. Pens give their colour, width and

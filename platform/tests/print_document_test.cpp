@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "platform/dialogs/dialog_test.h"
+#include "platform/gdi/caps.h"
+#include "platform/print/page_recording.h"
 #include "platform/print/postscript.h"
 #include "platform/print/printer_dc.h"
 #include "platform/system.h"
@@ -159,15 +161,29 @@ std::vector<std::uint8_t> testPicture() {
   return bits;
 }
 
-// One page with the picture stretched onto (40, 60, 160 x 80) pixels.
-int printTestPage(const std::string& printer, const DeviceMode& mode, const DocInfo& info) {
+// One page with the picture stretched onto (40, 60, 160 x 80) pixels:
+// drawn on the printer's context, or recorded on a recording context of
+// the printer's page and played onto the page's whole sheet.
+int printTestPage(const std::string& printer, const DeviceMode& mode, const DocInfo& info,
+                  bool recorded = false) {
   const pl::Hdc dc = pl::print::createPrinterDc(printer, &mode);
   if (dc == 0) return sp::error;
   int result = pl::print::startDoc(dc, info);
   if (result > 0) {
     EXPECT_GT(pl::print::startPage(dc), 0);
     const std::vector<std::uint8_t> bits = testPicture();
-    EXPECT_TRUE(pl::print::stretchDibBits(dc, 40, 60, 160, 80, {4, 2, 24, {}}, bits));
+    if (recorded) {
+      const pl::Rect frame = pl::print::physicalFrame(dc);
+      const pl::Hdc recording = pl::print::createRecordingDc(dc, &frame);
+      EXPECT_TRUE(pl::print::stretchDibBits(recording, 40, 60, 160, 80, {4, 2, 24, {}}, bits));
+      const auto page = pl::print::closeRecordingDc(recording);
+      EXPECT_NE(page, nullptr);
+      const pl::Rect sheet{0, 0, pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalWidth),
+                           pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalHeight)};
+      EXPECT_TRUE(page && pl::print::playRecording(dc, *page, sheet));
+    } else {
+      EXPECT_TRUE(pl::print::stretchDibBits(dc, 40, 60, 160, 80, {4, 2, 24, {}}, bits));
+    }
     EXPECT_GT(pl::print::endPage(dc), 0);
     result = pl::print::endDoc(dc);
   }
@@ -188,12 +204,15 @@ TEST_F(PrintJob, APostScriptPageReadBackShowsThePictureWhereItWasDrawn) {
   struct Case {
     int orientation;
     int width, height;  // A6 at 72 dpi
+    bool recorded;      // played from a recording of the page
   };
-  for (const Case c : {Case{1, 297, 420}, Case{2, 420, 297}}) {
-    SCOPED_TRACE(c.orientation);
+  for (const Case c : {Case{1, 297, 420, false}, Case{2, 420, 297, false}, Case{1, 297, 420, true},
+                       Case{2, 420, 297, true}}) {
+    SCOPED_TRACE(testing::Message() << c.orientation << (c.recorded ? " recorded" : ""));
     const std::string ps = dir / "page.ps", png = dir / "page.png";
-    ASSERT_GT(
-        printTestPage("PostScript file", smallPage("A6", c.orientation), doc("Test page", ps)), 0)
+    ASSERT_GT(printTestPage("PostScript file", smallPage("A6", c.orientation), doc("Test page", ps),
+                            c.recorded),
+              0)
         << pl::print::printError();
     const std::string text = slurp(ps);
     EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n%%Title: (Test page)\n", 0), 0u);

@@ -8,6 +8,7 @@
 #include "platform/fonts/font.h"
 #include "platform/gdi/caps.h"
 #include "platform/print/page_recording.h"
+#include "platform/print/print_document.h"
 
 namespace pl {
 namespace {
@@ -93,6 +94,20 @@ std::vector<Case> cases() {
          extTextOut(dc, sc(12, k, at.x), sc(92, k, at.y), textOption::Opaque, &box, "Two");
          selectObject(dc, old);
          deleteObject(font);
+       }},
+      {"image",
+       [](Hdc dc, double k, Point at) {
+         // 8 x 4 pixels, bottom row first, each its own colour; the rows
+         // go out of scope once drawn, so a recording keeps its own copy.
+         std::vector<std::uint8_t> bits;
+         for (int i = 0; i < 32; ++i) {
+           bits.push_back(static_cast<std::uint8_t>(30 * (i % 8)));
+           bits.push_back(static_cast<std::uint8_t>(60 * (i / 8)));
+           bits.push_back(static_cast<std::uint8_t>(255 - 10 * i));
+         }
+         const int x = sc(20, k, at.x), y = sc(20, k, at.y);
+         ASSERT_TRUE(print::stretchDibBits(dc, x, y, sc(140, k, at.x) - x, sc(100, k, at.y) - y,
+                                           {8, 4, 24, {}}, bits));
        }},
   };
 }
