@@ -1,0 +1,158 @@
+// The print preview's page: what the frame's printPage draws on a
+// recording of the printer's page, played onto a sheet as the preview
+// shows it, in a GL context of the test's own standing for the viewer's
+// window.
+#include <GL/gl.h>
+#include <GL/osmesa.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "panel/output_panel.h"
+#include "panel/page_recording.h"
+#include "panel/preview_frame.h"
+#include "platform/gdi/caps.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/surface.h"
+#include "platform/window/test.h"
+#include "viewer/data_model.h"
+#include "viewer/view_mode.h"
+
+namespace {
+
+using panelos::COutputPanelDlg;
+using panelos::CPanelPreviewFrame;
+
+// A view that clears to white and draws a red square over its middle half.
+class SquareMode : public vz::CViewMode {
+ public:
+  SquareMode() : CViewMode("MODEL_VIEW_MODE", nullptr) {}
+  CViewMode* clone(vz::CDataModel*) const override { return nullptr; }
+  void initGLState() override {}
+  void setProjection() override {}
+  void setCamera() override {}
+  void clearFrame() override {
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  void drawScene() override {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor3f(1, 0, 0);
+    glRectf(-0.5f, -0.5f, 0.5f, 0.5f);
+  }
+  void readViewOptions() override {}
+  int handleEvent(int, double, double, int, int, const int*) override { return 0; }
+  vz::Colour4 backgroundColour() override { return {1, 1, 1, 1}; }
+  void reloadResources() override {}
+  void setBackgroundColour(double, double, double, double) override {}
+};
+
+class SquareModel : public vz::CDataModelBase {
+ public:
+  bool build(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {
+    return true;
+  }
+  void readViewOptions() override {}
+  vz::CProfile* getProfile() override { return nullptr; }
+  vz::CViewMode** currentViewMode() override { return &current; }
+  void setViewMode(const std::string&) override {}
+  void resetShadowPoints() override {}
+  void loadShadowPoints() override {}
+  void saveLayout() override {}
+  bool loadResources() override { return true; }
+  void setModelsFlag(int) override {}
+  void updateModels() override {}
+  void reshape(int, int) override {}
+  vz::Vector3 modelScale() override { return {1, 1, 1}; }
+  vz::ObjectList& models() override { return none; }
+  vz::ObjectList& cameras() override { return none; }
+  vz::ObjectList& lights() override { return none; }
+  vz::ObjectList& layoutObjects() override { return none; }
+  void setRenderMode(int) override {}
+  void setWindow(int) override {}
+  int window() override { return 1; }
+
+  SquareMode mode;
+  vz::CViewMode* current = &mode;
+  vz::ObjectList none;
+};
+
+// The viewer's window: an OSMesa buffer of 320 x 240.
+class PreviewFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pl::test::reset();
+    context_ = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
+    ASSERT_NE(context_, nullptr);
+    window_.assign(std::size_t{320} * 240 * 4, 0);
+    ASSERT_TRUE(OSMesaMakeCurrent(context_, window_.data(), GL_UNSIGNED_BYTE, 320, 240));
+    model_.mode.setWindowSize(320, 240);
+  }
+  void TearDown() override {
+    OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+    if (context_ != nullptr) OSMesaDestroyContext(context_);
+    pl::test::reset();
+  }
+  OSMesaContext context_ = nullptr;
+  std::vector<std::uint8_t> window_;
+  SquareModel model_;
+};
+
+// The frame's page is its picture (288 x 216 for the 320 x 240 window, 4:3)
+// centred in the panel's page rectangle; played onto a sheet a tenth of
+// the printer's, it lands there scaled, and nothing else is drawn.
+TEST_F(PreviewFrameTest, PrintPageDrawsThePictureCentredInThePanelsPageRectangle) {
+  COutputPanelDlg panel(model_);
+  panel.computePageRect();
+  const panelos::PageRect page = panel.pageRect();
+  const pl::DeviceGeometry& g = panel.pageGeometry();
+  ASSERT_GT(page.width(), 0);
+  ASSERT_GT(page.height(), 0);
+  const pl::Hdc printerDc = panel.createPageDc();
+  ASSERT_NE(printerDc, 0u);
+  CPanelPreviewFrame frame(panel, model_);
+  const auto printPage = [&](pl::Hdc dc) { return frame.printPage(0, dc); };
+  // Nothing rendered yet: no page.
+  EXPECT_EQ(panelos::recordPage(printerDc, printPage), nullptr);
+  ASSERT_TRUE(frame.render(pl::kNoWindow)) << frame.failure();
+  const auto recorded = panelos::recordPage(printerDc, printPage);
+  pl::deleteDc(printerDc);
+  ASSERT_NE(recorded, nullptr);
+  EXPECT_EQ(recorded->callCount(), 1u);
+
+  // Where the picture lies in printer pixels: full width or full height of
+  // the page rectangle, in its 4:3 proportions, centred.
+  int w = page.width(), h = static_cast<int>(page.width() / (288.0 / 216));
+  if (h > page.height()) {
+    h = page.height();
+    w = static_cast<int>(page.height() * (288.0 / 216));
+  }
+  const int left = g.offsetX + page.left + (page.width() - w) / 2;
+  const int top = g.offsetY + page.top + (page.height() - h) / 2;
+  const auto sheetX = [&](int x) { return x / 10; };
+  const auto sheetY = [&](int y) { return y / 10; };
+
+  const pl::SurfacePtr sheet = pl::makeSurface(g.physicalWidth / 10, g.physicalHeight / 10, 0);
+  const pl::Hdc dc = pl::createSurfaceDc(sheet);
+  ASSERT_TRUE(panelos::playPageOnSheet(dc, *recorded, {0, 0, sheet->width(), sheet->height()}));
+  pl::deleteDc(dc);
+  struct At {
+    int x, y;  // printer pixels on the sheet
+    pl::Pixel colour;
+  } at[] = {
+      {left + w / 2, top + h / 2, 0xff0000},          // the red middle
+      {left + 30, top + 30, 0xffffff},                // the white corners
+      {left + w - 30, top + h - 30, 0xffffff},        //
+      {left - 30, top + h / 2, 0x000000},             // nothing left of it
+      {left + w / 2, top + h + 30, 0x000000},         // nor under it
+      {g.physicalWidth - 30, g.physicalHeight - 30, 0x000000},
+  };
+  for (const At& a : at)
+    EXPECT_EQ(sheet->pixel(sheetX(a.x), sheetY(a.y)), a.colour) << a.x << "," << a.y;
+}
+
+}  // namespace
