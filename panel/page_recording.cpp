@@ -28,10 +28,10 @@ bool playPageOnSheet(pl::Hdc target, const pl::print::PageRecording& page, const
   if (sheet.empty() || g.physicalWidth <= 0 || g.physicalHeight <= 0) return false;
   // The recording's origin is the printable area's corner, which lies at
   // the device's offsets from the sheet's corner.
-  const int dx = static_cast<int>(static_cast<long long>(g.offsetX) * sheet.width() /
-                                  g.physicalWidth);
-  const int dy = static_cast<int>(static_cast<long long>(g.offsetY) * sheet.height() /
-                                  g.physicalHeight);
+  const int dx =
+      static_cast<int>(static_cast<long long>(g.offsetX) * sheet.width() / g.physicalWidth);
+  const int dy =
+      static_cast<int>(static_cast<long long>(g.offsetY) * sheet.height() / g.physicalHeight);
   const pl::Hrgn clip = pl::createRectRgn(sheet.left, sheet.top, sheet.right, sheet.bottom);
   const int saved = pl::saveDc(target);
   pl::selectObject(target, clip);

@@ -21,4 +21,3 @@ vz::CViewMode* currentMode(vz::CDataModelBase& dataModel) {
 }
 
 }  // namespace panelos
-

@@ -144,11 +144,11 @@ TEST_F(PreviewFrameTest, PrintPageDrawsThePictureCentredInThePanelsPageRectangle
     int x, y;  // printer pixels on the sheet
     pl::Pixel colour;
   } at[] = {
-      {left + w / 2, top + h / 2, 0xff0000},          // the red middle
-      {left + 30, top + 30, 0xffffff},                // the white corners
-      {left + w - 30, top + h - 30, 0xffffff},        //
-      {left - 30, top + h / 2, 0x000000},             // nothing left of it
-      {left + w / 2, top + h + 30, 0x000000},         // nor under it
+      {left + w / 2, top + h / 2, 0xff0000},    // the red middle
+      {left + 30, top + 30, 0xffffff},          // the white corners
+      {left + w - 30, top + h - 30, 0xffffff},  //
+      {left - 30, top + h / 2, 0x000000},       // nothing left of it
+      {left + w / 2, top + h + 30, 0x000000},   // nor under it
       {g.physicalWidth - 30, g.physicalHeight - 30, 0x000000},
   };
   for (const At& a : at)
