@@ -626,6 +626,40 @@ TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
 
 // A print that cannot start is said in the text field and a message box,
 // and nothing is rendered: a file the system lets nobody create.
+// Without a picture (no GL context is current) Print and Print Preview
+// stop: the text field says why, no page is written and no preview shown,
+// and the panel stays.
+TEST_F(OutputPanelTest, PrintAndPreviewStopWhenTheViewCannotBeRendered) {
+  struct Case {
+    int button;
+    const char* name;
+  } cases[] = {{2002, "Print"}, {2001, "Print Preview"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeModel model(ini_);
+    model.mode.setWindowSize(800, 600);
+    const std::string file = folder_ + "/page.ps";
+    std::string message;
+    bool panelShown = false, previewShown = false;
+    pl::test::answerDialog([&](pl::Window d) {
+      clickButton(d, c.button);
+      message = pl::dialogItemText(d, 1016);
+      panelShown = pl::isVisible(d);
+      for (const pl::Window w : pl::topLevelWindows())
+        previewShown = previewShown || pl::windowText(w) == "Vuzo3D print preview";
+      clickButton(d, 1);
+    });
+    pl::test::answerPrintDialog("PostScript file", 1);
+    pl::test::answerFileDialog(file);
+    EXPECT_TRUE(output(model));
+    EXPECT_NE(message.find("no OpenGL context is current"), std::string::npos) << message;
+    EXPECT_TRUE(panelShown);
+    EXPECT_FALSE(previewShown);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the print job is dropped";
+    pl::test::reset();
+  }
+}
+
 TEST_F(OutputPanelTest, APrintThatCannotStartIsReported) {
   FakeModel model(ini_);
   model.mode.setWindowSize(800, 600);

@@ -14,7 +14,11 @@
 #include "platform/gdi/caps.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/surface.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/dialog_test.h"
+#include "platform/window/message_box.h"
 #include "platform/window/test.h"
+#include "platform/window/window.h"
 #include "viewer/data_model.h"
 #include "viewer/view_mode.h"
 
@@ -74,7 +78,7 @@ class SquareModel : public vz::CDataModelBase {
   vz::ObjectList& layoutObjects() override { return none; }
   void setRenderMode(int) override {}
   void setWindow(int) override {}
-  int window() override { return 1; }
+  int window() override { return 0; }
 
   SquareMode mode;
   vz::CViewMode* current = &mode;
@@ -153,6 +157,31 @@ TEST_F(PreviewFrameTest, PrintPageDrawsThePictureCentredInThePanelsPageRectangle
   };
   for (const At& a : at)
     EXPECT_EQ(sheet->pixel(sheetX(a.x), sheetY(a.y)), a.colour) << a.x << "," << a.y;
+}
+
+// One preview at a time on the viewer's thread: while another frame is
+// open, Print Preview cannot make its own, says so and shows the panel
+// again rather than leaving it hidden.
+TEST_F(PreviewFrameTest, APreviewThatCannotBeMadeBringsThePanelBackAndSaysSo) {
+  COutputPanelDlg panel(model_);
+  CPanelPreviewFrame other(panel, model_);
+  ASSERT_TRUE(other.create(pl::kNoWindow));
+  std::string message;
+  bool panelShown = false;
+  pl::test::answerDialog([&](pl::Window d) {
+    pl::sendMessage(d, pl::msg::command, 2001, 0);
+    message = pl::dialogItemText(d, 1016);
+    panelShown = pl::isVisible(d);
+    pl::sendMessage(d, pl::msg::command, 1, 0);
+  });
+  pl::test::answerMessageBox(pl::id::ok);
+  EXPECT_EQ(panel.run(), 1);
+  EXPECT_EQ(message, "The print preview could not be opened.");
+  EXPECT_TRUE(panelShown);
+  const auto boxes = pl::test::shownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Print Preview");
+  EXPECT_EQ(boxes[0].text, message);
 }
 
 }  // namespace
