@@ -16,6 +16,8 @@ void recordOp(DcState& d, RecordedOp op, bool brushGiven) {
   op.bk = d.a.bk;
   op.bkMode = d.a.bkMode;
   op.textAlign = d.a.textAlign & ~align::UpdateCp;
+  op.clipped = d.a.clip.has_value();
+  if (d.a.clip) op.clip = d.a.clip->rects();
   d.recording->ops.push_back(std::move(op));
 }
 

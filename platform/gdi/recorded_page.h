@@ -43,6 +43,10 @@ struct RecordedOp {
   // shared by every playing of the page.
   std::shared_ptr<const std::vector<std::uint8_t>> bits;
   int imageWidth = 0, imageHeight = 0;
+  // The clip region the call drew in (logical coordinates), when one was
+  // selected; no rectangles: nothing shows.
+  bool clipped = false;
+  std::vector<Rect> clip;
 };
 
 struct RecordedPage {

@@ -315,6 +315,16 @@ void writeOp(std::ostream& out, const RecordedOp& op) {
   }
 }
 
+// The clip the call drew in, as rectangles of the page.
+void clip(std::ostream& out, const RecordedOp& op) {
+  if (!op.clipped) return;
+  out << '[';
+  for (const Rect& r : op.clip)
+    out << r.left << ' ' << r.top << ' ' << r.width() << ' ' << r.height() << ' ';
+  if (op.clip.empty()) out << "0 0 0 0";
+  out << "] rectclip\n";
+}
+
 }  // namespace
 
 const char* drawingProlog() { return kDrawingProlog; }
@@ -322,6 +332,7 @@ const char* drawingProlog() { return kDrawingProlog; }
 void writeDrawing(std::ostream& out, std::span<const RecordedOp> ops) {
   for (const RecordedOp& op : ops) {
     out << "gsave\n";
+    clip(out, op);
     writeOp(out, op);
     out << "grestore\n";
   }

@@ -13,6 +13,8 @@
 
 #include "platform/dialogs/dialog_test.h"
 #include "platform/gdi/caps.h"
+#include "platform/gdi/draw.h"
+#include "platform/gdi/objects.h"
 #include "platform/print/page_recording.h"
 #include "platform/print/postscript.h"
 #include "platform/print/printer_dc.h"
@@ -340,6 +342,66 @@ TEST_F(PrintJob, LinesShapesAndTextDrawnOnThePageAreReadBackWhereDrawn) {
   EXPECT_EQ(inked(page, 200, 402, 297, 420), 0);
   EXPECT_GT(ofColour(page, 10, 385, 60, 420, 0xc800c8), 20);
   EXPECT_EQ(inked(page, 140, 290, 210, 360), 0);
+}
+
+// Clips, frames, filled regions, set pixels and arcs on the page, read back
+// where drawn; an inverted rectangle leaves no mark on paper.
+TEST_F(PrintJob, ClipsFramesRegionsPixelsAndArcsAreReadBackWhereDrawn) {
+  if (!haveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+  const std::string ps = dir / "marks.ps", png = dir / "marks.png";
+  const DeviceMode mode = smallPage("A6", 1);  // 297 x 420 pixels
+  const pl::Hdc dc = pl::print::createPrinterDc("PostScript file", &mode);
+  ASSERT_NE(dc, 0u);
+  ASSERT_GT(pl::print::startDoc(dc, doc("Marks", ps)), 0) << pl::print::printError();
+  ASSERT_GT(pl::print::startPage(dc), 0);
+  const pl::Hbrush blue = pl::createSolidBrush(pl::rgb(0, 0, 255));
+  const pl::Hbrush red = pl::createSolidBrush(pl::rgb(255, 0, 0));
+  const pl::Hbrush green = pl::createSolidBrush(pl::rgb(0, 255, 0));
+  // The whole page filled inside a clip, then the clip removed.
+  pl::intersectClipRect(dc, 20, 20, 120, 80);
+  pl::fillRect(dc, {0, 0, 297, 420}, blue);
+  pl::selectClipRgn(dc, 0);
+  pl::frameRect(dc, {150, 20, 250, 80}, red);
+  const pl::Hrgn region = pl::createRectRgn(20, 120, 60, 160);
+  const pl::Hrgn other = pl::createRectRgn(80, 120, 120, 160);
+  pl::combineRgn(region, region, other, pl::RegionOp::Or);
+  pl::fillRgn(dc, region, green);
+  pl::setPixel(dc, 200, 140, pl::rgb(255, 0, 255));
+  const pl::Hpen pen = pl::createPen(pl::PenStyle::Solid, 3, pl::rgb(0, 0, 0));
+  const pl::Hgdiobj oldPen = pl::selectObject(dc, pen);
+  // The upper right quarter of a circle around (200, 250).
+  pl::arc(dc, 150, 200, 250, 300, 250, 250, 200, 200);
+  pl::selectObject(dc, oldPen);
+  pl::invertRect(dc, {20, 200, 100, 280});
+  ASSERT_GT(pl::print::endPage(dc), 0);
+  ASSERT_GT(pl::print::endDoc(dc), 0) << pl::print::printError();
+  pl::deleteDc(dc);
+  for (const pl::Hgdiobj o : {blue, red, green, region, other, pen}) pl::deleteObject(o);
+
+  ASSERT_TRUE(rasterise(ps, 72, png));
+  pl::Surface page;
+  ASSERT_TRUE(pl::test::readPng(png, page));
+  ASSERT_EQ(page.width(), 297);
+  struct At {
+    int x, y;
+    pl::Pixel colour;
+  };
+  const At at[] = {
+      {70, 50, 0x0000ff},   {21, 21, 0x0000ff},   {119, 79, 0x0000ff},   // inside the clip
+      {10, 50, 0xffffff},   {70, 90, 0xffffff},   {130, 50, 0xffffff},   // outside it
+      {150, 50, 0xff0000},  {200, 20, 0xff0000},  {249, 50, 0xff0000},   // the frame
+      {200, 79, 0xff0000},  {200, 50, 0xffffff},                         // and inside it
+      {40, 140, 0x00ff00},  {100, 140, 0x00ff00}, {70, 140, 0xffffff},   // the region
+      {200, 140, 0xff00ff}, {202, 140, 0xffffff}, {200, 142, 0xffffff},  // the pixel
+  };
+  for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+  // The arc's ink on its quarter (at 45 degrees: 235, 215), none on the
+  // others; nothing of the inverted rectangle.
+  EXPECT_GT(ofColour(page, 230, 210, 241, 221, 0x000000), 10);
+  EXPECT_GT(ofColour(page, 246, 240, 252, 250, 0x000000), 5);
+  EXPECT_EQ(inked(page, 150, 252, 252, 302), 0);
+  EXPECT_EQ(inked(page, 150, 195, 198, 252), 0);
+  EXPECT_EQ(inked(page, 15, 195, 105, 285), 0);
 }
 
 TEST_F(PrintJob, ThePdfFilePrinterWritesAPdfThroughGhostscript) {
