@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/tests/test_models.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
@@ -53,37 +54,17 @@ class FakeMode : public vz::CViewMode {
 };
 
 // A data model holding the fake mode and a profile on the test's INI file.
-class FakeModel : public CDataModelBase {
+class FakeModel : public paneltest::StubModel {
  public:
-  explicit FakeModel(const std::string& ini) { profile.setup("", ini, "", ""); }
-  bool build(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {
-    return true;
+  explicit FakeModel(const std::string& ini) {
+    profile.setup("", ini, "", "");
+    current = &mode;
   }
-  void readViewOptions() override {}
   vz::CProfile* getProfile() override { return &profile; }
-  vz::CViewMode** currentViewMode() override { return &current; }
-  void setViewMode(const std::string&) override {}
-  void resetShadowPoints() override {}
-  void loadShadowPoints() override {}
-  void saveLayout() override {}
-  bool loadResources() override { return true; }
-  void setModelsFlag(int) override {}
-  void updateModels() override {}
-  void reshape(int, int) override {}
-  vz::Vector3 modelScale() override { return {1, 1, 1}; }
-  vz::ObjectList& models() override { return none; }
-  vz::ObjectList& cameras() override { return none; }
-  vz::ObjectList& lights() override { return none; }
-  vz::ObjectList& layoutObjects() override { return none; }
-  void setRenderMode(int) override {}
-  void setWindow(int) override {}
   int window() override { return 4242; }
 
   vz::CProfile profile;
   FakeMode mode;
-  vz::CViewMode* current = &mode;
-  vz::ObjectList none;
 };
 
 using ModelEntry = bool (*)(CDataModelBase*);

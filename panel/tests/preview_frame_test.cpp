@@ -11,6 +11,7 @@
 #include "panel/output_panel.h"
 #include "panel/page_recording.h"
 #include "panel/preview_frame.h"
+#include "panel/tests/test_models.h"
 #include "platform/gdi/caps.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/surface.h"
@@ -27,63 +28,7 @@ namespace {
 using panelos::COutputPanelDlg;
 using panelos::CPanelPreviewFrame;
 
-// A view that clears to white and draws a red square over its middle half.
-class SquareMode : public vz::CViewMode {
- public:
-  SquareMode() : CViewMode("MODEL_VIEW_MODE", nullptr) {}
-  CViewMode* clone(vz::CDataModel*) const override { return nullptr; }
-  void initGLState() override {}
-  void setProjection() override {}
-  void setCamera() override {}
-  void clearFrame() override {
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  void drawScene() override {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glColor3f(1, 0, 0);
-    glRectf(-0.5f, -0.5f, 0.5f, 0.5f);
-  }
-  void readViewOptions() override {}
-  int handleEvent(int, double, double, int, int, const int*) override { return 0; }
-  vz::Colour4 backgroundColour() override { return {1, 1, 1, 1}; }
-  void reloadResources() override {}
-  void setBackgroundColour(double, double, double, double) override {}
-};
-
-class SquareModel : public vz::CDataModelBase {
- public:
-  bool build(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {
-    return true;
-  }
-  void readViewOptions() override {}
-  vz::CProfile* getProfile() override { return nullptr; }
-  vz::CViewMode** currentViewMode() override { return &current; }
-  void setViewMode(const std::string&) override {}
-  void resetShadowPoints() override {}
-  void loadShadowPoints() override {}
-  void saveLayout() override {}
-  bool loadResources() override { return true; }
-  void setModelsFlag(int) override {}
-  void updateModels() override {}
-  void reshape(int, int) override {}
-  vz::Vector3 modelScale() override { return {1, 1, 1}; }
-  vz::ObjectList& models() override { return none; }
-  vz::ObjectList& cameras() override { return none; }
-  vz::ObjectList& lights() override { return none; }
-  vz::ObjectList& layoutObjects() override { return none; }
-  void setRenderMode(int) override {}
-  void setWindow(int) override {}
-  int window() override { return 0; }
-
-  SquareMode mode;
-  vz::CViewMode* current = &mode;
-  vz::ObjectList none;
-};
+using paneltest::SquareModel;
 
 // The viewer's window: an OSMesa buffer of 320 x 240.
 class PreviewFrameTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "platform/dialogs/dialog_test.h"
@@ -193,6 +194,20 @@ int printTestPage(const std::string& printer, const DeviceMode& mode, const DocI
   return result;
 }
 
+// A page's colour at a pixel.
+struct At {
+  int x, y;
+  pl::Pixel colour;
+};
+void expectColours(const pl::Surface& page, std::span<const At> at) {
+  for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+}
+
+// Ghostscript's picture of a PostScript page at 72 dots per inch.
+bool readBack(const std::string& ps, const std::string& png, pl::Surface& page) {
+  return rasterise(ps, 72, png) && pl::test::readPng(png, page);
+}
+
 class PrintJob : public pltest::PrintService {
  protected:
   void TearDown() override {
@@ -226,15 +241,11 @@ TEST_F(PrintJob, APostScriptPageReadBackShowsThePictureWhereItWasDrawn) {
     EXPECT_EQ(page.height(), c.height);
     // Each source pixel covers 40 x 40 page pixels; the top row of the
     // picture is the last one given.
-    struct At {
-      int x, y;
-      pl::Pixel colour;
-    };
     const At at[] = {{60, 80, 0x000000},   {100, 80, 0xffff00},  {140, 80, 0x00ffff},
                      {180, 80, 0xff00ff},  {60, 120, 0xff0000},  {100, 120, 0x00ff00},
                      {140, 120, 0x0000ff}, {180, 120, 0xffffff}, {20, 20, 0xffffff},
                      {220, 150, 0xffffff}};
-    for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+    expectColours(page, at);
   }
 }
 
@@ -314,14 +325,9 @@ TEST_F(PrintJob, LinesShapesAndTextDrawnOnThePageAreReadBackWhereDrawn) {
   pl::deleteDc(dc);
   for (const pl::Hgdiobj o : {red, green, blue, yellow, font, upwards}) pl::deleteObject(o);
 
-  ASSERT_TRUE(rasterise(ps, 72, png));
   pl::Surface page;
-  ASSERT_TRUE(pl::test::readPng(png, page));
+  ASSERT_TRUE(readBack(ps, png, page));
   ASSERT_EQ(page.width(), 297);
-  struct At {
-    int x, y;
-    pl::Pixel colour;
-  };
   const At at[] = {
       {5, 5, 0xffffff},     {290, 410, 0xffffff},                       // nothing from before
       {100, 30, 0xff0000},  {21, 31, 0xff0000},   {100, 36, 0xffffff},  // the line
@@ -331,7 +337,7 @@ TEST_F(PrintJob, LinesShapesAndTextDrawnOnThePageAreReadBackWhereDrawn) {
       {80, 390, 0xffffff},  {155, 255, 0x000000}, {165, 268, 0x00ff00},  // the picture
       {170, 265, 0x000000}, {210, 265, 0x000000},                        // a line on it
   };
-  for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+  expectColours(page, at);
   // The text's ink lies in its box, in its colour; the turned text runs up
   // from its baseline point with its letters to the left of it.
   EXPECT_GT(ofColour(page, 150, 160, 260, 205, 0xc800c8), 100);
@@ -378,14 +384,9 @@ TEST_F(PrintJob, ClipsFramesRegionsPixelsAndArcsAreReadBackWhereDrawn) {
   pl::deleteDc(dc);
   for (const pl::Hgdiobj o : {blue, red, green, region, other, pen}) pl::deleteObject(o);
 
-  ASSERT_TRUE(rasterise(ps, 72, png));
   pl::Surface page;
-  ASSERT_TRUE(pl::test::readPng(png, page));
+  ASSERT_TRUE(readBack(ps, png, page));
   ASSERT_EQ(page.width(), 297);
-  struct At {
-    int x, y;
-    pl::Pixel colour;
-  };
   const At at[] = {
       {70, 50, 0x0000ff},   {21, 21, 0x0000ff},   {119, 79, 0x0000ff},   // inside the clip
       {10, 50, 0xffffff},   {70, 90, 0xffffff},   {130, 50, 0xffffff},   // outside it
@@ -394,7 +395,7 @@ TEST_F(PrintJob, ClipsFramesRegionsPixelsAndArcsAreReadBackWhereDrawn) {
       {40, 140, 0x00ff00},  {100, 140, 0x00ff00}, {70, 140, 0xffffff},   // the region
       {200, 140, 0xff00ff}, {202, 140, 0xffffff}, {200, 142, 0xffffff},  // the pixel
   };
-  for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+  expectColours(page, at);
   // The arc's ink on its quarter (at 45 degrees: 235, 215), none on the
   // others; nothing of the inverted rectangle.
   EXPECT_GT(ofColour(page, 230, 210, 241, 221, 0x000000), 10);
