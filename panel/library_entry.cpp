@@ -22,24 +22,6 @@ void pendingCall(const char* function, const char* /*file*/, int /*line*/) {
 
 }  // namespace vz
 
-namespace panelos {
-
-// The viewer hands its X window id as an int; 0 (or less) names none.
-ViewerOwner::ViewerOwner(int viewerWindow)
-    : window_(viewerWindow > 0 ? pl::foreignWindow(static_cast<std::uintptr_t>(viewerWindow))
-                               : pl::kNoWindow) {}
-
-ViewerOwner::~ViewerOwner() {
-  if (window_ != pl::kNoWindow) pl::destroyWindow(window_);
-}
-
-vz::CViewMode* currentMode(vz::CDataModelBase& dataModel) {
-  vz::CViewMode** slot = dataModel.currentViewMode();
-  return slot != nullptr ? *slot : nullptr;
-}
-
-}  // namespace panelos
-
 PANELOS_EXPORT bool Panelo_ScaleBackground(vz::CDataModelBase* dataModel) {
   if (dataModel == nullptr) return true;
   pl::registerControlClasses();

@@ -50,6 +50,12 @@ class COutputPanelDlg {
   // the margins, and the printer's sheet with its printable offsets.
   const PageRect& pageRect() const { return pageRect_; }
   const pl::DeviceGeometry& pageGeometry() const { return pageGeometry_; }
+  // A device context of the chosen printer and page; 0 without a printer
+  // or when the printer gives none. The caller deletes it.
+  pl::Hdc createPageDc() const;
+  // The printable area inside the margins, in the printer's pixels; empty
+  // when the printer gives no device context.
+  void computePageRect();
   void printSetup(pl::Window d);
   void print(pl::Window d);
 
@@ -63,13 +69,11 @@ class COutputPanelDlg {
   // printer and page chosen since then afterwards.
   void openDefaultPrinter();
   void takePrinter(const std::string& name, const std::string& paper, pl::Orientation orientation);
-  // The printable area inside the margins, in the printer's pixels; empty
-  // when the printer gives no device context.
-  void computePageRect();
   void printPreview(pl::Window d);
-  // The print job "Vuzo3D printing": the view rendered at size, one picture
-  // per page of the range, centred in the page rectangle. What stops it is
-  // said in the text field and a message box.
+  // The print job "Vuzo3D printing": the view rendered at size and drawn
+  // once (printPage) on a recording of the page, which is played onto each
+  // page of the range: the picture centred in the page rectangle. What
+  // stops it is said in the text field and a message box.
   void printPages(pl::Window d, const PageRange& pages, vz::IntPair size, bool toFile);
   void reportPrintFailure(pl::Window d, const std::string& reason);
 

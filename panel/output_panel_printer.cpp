@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "panel/output_panel.h"
+#include "panel/page_recording.h"
 #include "platform/dialogs/printers.h"
 #include "platform/gdi/caps.h"
 #include "platform/gdi/dc.h"
@@ -46,12 +47,15 @@ void COutputPanelDlg::takePrinter(const std::string& name, const std::string& pa
   deviceMode_ = mode;
 }
 
+pl::Hdc COutputPanelDlg::createPageDc() const {
+  if (printer_ == nullptr) return 0;
+  return pl::print::createPrinterDc(printer_->name, deviceMode_ ? &*deviceMode_ : nullptr);
+}
+
 void COutputPanelDlg::computePageRect() {
   pageRect_ = {};
   pageGeometry_ = {};
-  if (printer_ == nullptr) return;
-  const pl::Hdc dc =
-      pl::print::createPrinterDc(printer_->name, deviceMode_ ? &*deviceMode_ : nullptr);
+  const pl::Hdc dc = createPageDc();
   if (dc == 0) return;
   const PageMetrics page{pl::getDeviceCaps(dc, pl::DeviceCap::HorzRes),
                          pl::getDeviceCaps(dc, pl::DeviceCap::VertRes),
@@ -132,8 +136,7 @@ void COutputPanelDlg::reportPrintFailure(pl::Window d, const std::string& reason
 void COutputPanelDlg::printPages(pl::Window d, const PageRange& pages, vz::IntPair size,
                                  bool toFile) {
   if (printer_ == nullptr) return reportPrintFailure(d, "no printer is chosen.");
-  const pl::Hdc dc =
-      pl::print::createPrinterDc(printer_->name, deviceMode_ ? &*deviceMode_ : nullptr);
+  const pl::Hdc dc = createPageDc();
   if (dc == 0)
     return reportPrintFailure(d, "the printer \"" + printer_->name + "\" gives no page.");
   // The job starts first, so that a file name that is not given costs no
@@ -154,13 +157,16 @@ void COutputPanelDlg::printPages(pl::Window d, const PageRange& pages, vz::IntPa
     showMessage(d, renderer_.failure());
     return;
   }
-  bool printed = true;
+  // Every page of the range shows the same picture: it is drawn once, on a
+  // recording of the page, and the rendered picture let go before the
+  // pages are written.
+  const auto recorded = recordPage(dc, [&](pl::Hdc page) { return printPage(pages.first, page); });
+  renderer_.release();
+  bool printed = recorded != nullptr;
   for (int page = pages.first; page <= pages.last && printed; ++page) {
     printed = pl::print::startPage(dc) > 0;
     if (!printed) break;
-    const int saved = pl::saveDc(dc);
-    printed = printPage(page, dc);
-    pl::restoreDc(dc, saved);
+    printed = playPage(dc, *recorded);
     printed = pl::print::endPage(dc) > 0 && printed;
   }
   std::string reason;
@@ -172,7 +178,6 @@ void COutputPanelDlg::printPages(pl::Window d, const PageRange& pages, vz::IntPa
     printed = false;
     reason = pl::print::printError();
   }
-  renderer_.release();
   pl::deleteDc(dc);
   if (!printed) reportPrintFailure(d, reason);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "panel/output_panel.h"
+#include "panel/page_recording.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/rebar.h"
@@ -188,7 +189,17 @@ void CPanelPreviewFrame::makeBars() {
                   reinterpret_cast<pl::LParam>(&band));
 }
 
+bool CPanelPreviewFrame::printPage(int, pl::Hdc dc) {
+  const PageRect& page = panel_.pageRect();
+  return renderer_.draw(dc, page.left, page.top, page.right, page.bottom);
+}
+
 void CPanelPreviewFrame::setUpPreview() {
+  // The page is drawn once for the printer and page chosen now, and played
+  // at whatever size the preview has.
+  const pl::Hdc printerDc = panel_.createPageDc();
+  page_ = recordPage(printerDc, [this](pl::Hdc dc) { return printPage(0, dc); });
+  if (printerDc != 0) pl::deleteDc(printerDc);
   pl::CreateParams p;
   p.className = kPreviewClass;
   p.parent = frame_;
@@ -227,21 +238,6 @@ pl::Rect CPanelPreviewFrame::sheetRect(const pl::Rect& client) const {
   return {left, top, left + static_cast<int>(pw), top + static_cast<int>(ph)};
 }
 
-pl::Rect CPanelPreviewFrame::pictureRect(const pl::Rect& sheet) const {
-  const pl::DeviceGeometry& g = panel_.pageGeometry();
-  const PageRect& page = panel_.pageRect();
-  if (g.physicalWidth <= 0 || g.physicalHeight <= 0 || sheet.empty()) return {};
-  const auto x = [&](int px) {
-    return sheet.left + static_cast<int>(static_cast<long long>(g.offsetX + px) * sheet.width() /
-                                         g.physicalWidth);
-  };
-  const auto y = [&](int py) {
-    return sheet.top + static_cast<int>(static_cast<long long>(g.offsetY + py) * sheet.height() /
-                                        g.physicalHeight);
-  };
-  return {x(page.left), y(page.top), x(page.right), y(page.bottom)};
-}
-
 void CPanelPreviewFrame::paintPreview(pl::Window w) {
   const pl::PaintInfo p = pl::beginPaint(w);
   const pl::Rect client = pl::clientRect(w);
@@ -252,8 +248,7 @@ void CPanelPreviewFrame::paintPreview(pl::Window w) {
     pl::fillRect(p.dc, r, pl::getSysColourBrush(pl::SysColour::ButtonShadow));
   if (!sheet.empty()) {
     pl::fillRect(p.dc, sheet, pl::getStockObject(pl::StockObject::WhiteBrush));
-    const pl::Rect picture = pictureRect(sheet);
-    renderer_.draw(p.dc, picture.left, picture.top, picture.right, picture.bottom);
+    if (page_) playPageOnSheet(p.dc, *page_, sheet);
   }
   pl::endPaint(w, p);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "panel/offscreen_renderer.h"
+#include "panel/tests/test_models.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/progress_bar.h"
 #include "platform/gdi/dc.h"
@@ -27,70 +28,7 @@ namespace {
 
 using panelos::COffscreenRenderer;
 
-// A view mode that clears to its background and draws a red square over
-// the middle half of whatever it draws into.
-class SquareMode : public vz::CViewMode {
- public:
-  SquareMode() : CViewMode("MODEL_VIEW_MODE", nullptr) {}
-  CViewMode* clone(vz::CDataModel*) const override { return nullptr; }
-  void initGLState() override {}
-  void setProjection() override {}
-  void setCamera() override {}
-  void clearFrame() override {
-    glClearColor(static_cast<float>(colour.red), static_cast<float>(colour.green),
-                 static_cast<float>(colour.blue), static_cast<float>(colour.alpha));
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  void drawScene() override {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glColor3f(1, 0, 0);
-    glRectf(-0.5f, -0.5f, 0.5f, 0.5f);
-    ++frames;
-  }
-  void readViewOptions() override {}
-  int handleEvent(int, double, double, int, int, const int*) override { return 0; }
-  vz::Colour4 backgroundColour() override { return colour; }
-  void reloadResources() override { ++reloads; }
-  void setBackgroundColour(double r, double g, double b, double a) override {
-    colour = {r, g, b, a};
-  }
-  vz::Colour4 colour{0.0, 0.0, 1.0, 1.0};
-  int frames = 0, reloads = 0;
-};
-
-class ModelWith : public vz::CDataModelBase {
- public:
-  bool build(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {
-    return true;
-  }
-  void readViewOptions() override {}
-  vz::CProfile* getProfile() override { return nullptr; }
-  vz::CViewMode** currentViewMode() override { return &current; }
-  void setViewMode(const std::string&) override {}
-  void resetShadowPoints() override {}
-  void loadShadowPoints() override {}
-  void saveLayout() override {}
-  bool loadResources() override { return true; }
-  void setModelsFlag(int) override {}
-  void updateModels() override {}
-  void reshape(int, int) override {}
-  vz::Vector3 modelScale() override { return {1, 1, 1}; }
-  vz::ObjectList& models() override { return none; }
-  vz::ObjectList& cameras() override { return none; }
-  vz::ObjectList& lights() override { return none; }
-  vz::ObjectList& layoutObjects() override { return none; }
-  void setRenderMode(int) override {}
-  void setWindow(int) override {}
-  int window() override { return 1; }
-
-  SquareMode mode;
-  vz::CViewMode* current = &mode;
-  vz::ObjectList none;
-};
+using paneltest::SquareModel;
 
 // The window: an OSMesa buffer of 320 x 240, current while the test runs.
 class OffscreenRendererTest : public ::testing::Test {
@@ -118,7 +56,7 @@ class OffscreenRendererTest : public ::testing::Test {
   static constexpr int kWidth = 320, kHeight = 240;
   OSMesaContext context_ = nullptr;
   std::vector<std::uint8_t> window_;
-  ModelWith model_;
+  SquareModel model_;
 };
 
 // Blue, green, red of the picture's pixel at x, y counted from the bottom.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/tests/test_models.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/controls.h"
@@ -53,37 +54,17 @@ class FakeMode : public vz::CViewMode {
 };
 
 // A data model holding the fake mode and a profile on the test's INI file.
-class FakeModel : public CDataModelBase {
+class FakeModel : public paneltest::StubModel {
  public:
-  explicit FakeModel(const std::string& ini) { profile.setup("", ini, "", ""); }
-  bool build(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {
-    return true;
+  explicit FakeModel(const std::string& ini) {
+    profile.setup("", ini, "", "");
+    current = &mode;
   }
-  void readViewOptions() override {}
   vz::CProfile* getProfile() override { return &profile; }
-  vz::CViewMode** currentViewMode() override { return &current; }
-  void setViewMode(const std::string&) override {}
-  void resetShadowPoints() override {}
-  void loadShadowPoints() override {}
-  void saveLayout() override {}
-  bool loadResources() override { return true; }
-  void setModelsFlag(int) override {}
-  void updateModels() override {}
-  void reshape(int, int) override {}
-  vz::Vector3 modelScale() override { return {1, 1, 1}; }
-  vz::ObjectList& models() override { return none; }
-  vz::ObjectList& cameras() override { return none; }
-  vz::ObjectList& lights() override { return none; }
-  vz::ObjectList& layoutObjects() override { return none; }
-  void setRenderMode(int) override {}
-  void setWindow(int) override {}
   int window() override { return 4242; }
 
   vz::CProfile profile;
   FakeMode mode;
-  vz::CViewMode* current = &mode;
-  vz::ObjectList none;
 };
 
 using ModelEntry = bool (*)(CDataModelBase*);
@@ -626,6 +607,40 @@ TEST_F(OutputPanelTest, PrintTellsThePicturesMemoryAndAsksBeforeALargePage) {
 
 // A print that cannot start is said in the text field and a message box,
 // and nothing is rendered: a file the system lets nobody create.
+// Without a picture (no GL context is current) Print and Print Preview
+// stop: the text field says why, no page is written and no preview shown,
+// and the panel stays.
+TEST_F(OutputPanelTest, PrintAndPreviewStopWhenTheViewCannotBeRendered) {
+  struct Case {
+    int button;
+    const char* name;
+  } cases[] = {{2002, "Print"}, {2001, "Print Preview"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeModel model(ini_);
+    model.mode.setWindowSize(800, 600);
+    const std::string file = folder_ + "/page.ps";
+    std::string message;
+    bool panelShown = false, previewShown = false;
+    pl::test::answerDialog([&](pl::Window d) {
+      clickButton(d, c.button);
+      message = pl::dialogItemText(d, 1016);
+      panelShown = pl::isVisible(d);
+      for (const pl::Window w : pl::topLevelWindows())
+        previewShown = previewShown || pl::windowText(w) == "Vuzo3D print preview";
+      clickButton(d, 1);
+    });
+    pl::test::answerPrintDialog("PostScript file", 1);
+    pl::test::answerFileDialog(file);
+    EXPECT_TRUE(output(model));
+    EXPECT_NE(message.find("no OpenGL context is current"), std::string::npos) << message;
+    EXPECT_TRUE(panelShown);
+    EXPECT_FALSE(previewShown);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the print job is dropped";
+    pl::test::reset();
+  }
+}
+
 TEST_F(OutputPanelTest, APrintThatCannotStartIsReported) {
   FakeModel model(ini_);
   model.mode.setWindowSize(800, 600);

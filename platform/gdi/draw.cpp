@@ -1,5 +1,6 @@
 #include "platform/gdi/draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -307,11 +308,6 @@ bool arc(Hdc dc, int left, int top, int right, int bottom, int xStart, int yStar
   if (!d) return false;
   const Rect r = normalised(left, top, right, bottom);
   if (r.empty()) return true;
-  Painter p(*d);
-  Stroke s(*d, p);
-  if (s.null()) return true;
-  PenInfo pen;
-  if (auto* po = as<PenObj>(d->a.pen.object)) pen = po->info;
   const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
   // Angles counter-clockwise as seen on the screen (y grows downwards).
   auto angle = [&](double x, double y) { return std::atan2(-(y - cy), x - cx); };
@@ -319,6 +315,25 @@ bool arc(Hdc dc, int left, int top, int right, int bottom, int xStart, int yStar
   const double to = angle(xEnd + 0.5, yEnd + 0.5);
   double sweep = ccw(from, to);
   if (sweep == 0) sweep = 2 * std::numbers::pi;
+  if (d->recording) {
+    // The outline's pixels as a polyline through their centres, a step of
+    // about four pixels along the larger radius.
+    const double rx = r.width() / 2.0 - 0.5, ry = r.height() / 2.0 - 0.5;
+    const int n = std::clamp(static_cast<int>(std::ceil(sweep * std::max(rx, ry) / 4)), 8, 4096);
+    std::vector<Point> pts;
+    pts.reserve(std::size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+      const double t = from + sweep * i / n;
+      pts.push_back({static_cast<int>(std::lround(cx + rx * std::cos(t) - 0.5)),
+                     static_cast<int>(std::lround(cy - ry * std::sin(t) - 0.5))});
+    }
+    return record(*d, RecordedKind::Polyline, std::move(pts));
+  }
+  Painter p(*d);
+  Stroke s(*d, p);
+  if (s.null()) return true;
+  PenInfo pen;
+  if (auto* po = as<PenObj>(d->a.pen.object)) pen = po->info;
   ellipseOutline(r, pen.width, [&](int x, int y) {
     if (ccw(from, angle(x + 0.5, y + 0.5)) <= sweep) p.plot(x, y, s.colour());
   });
@@ -353,13 +368,28 @@ bool fillRect(Hdc dc, const Rect& r, Hbrush brush) {
   return fillWith(dc, Region(r), brush, false);
 }
 
+namespace {
+
+// A region's rectangles filled; a recording context keeps each as a filled
+// rectangle.
+bool fillRects(Hdc dc, const Region& logical, Hbrush brush, bool useRop2) {
+  if (auto d = findDc(dc); d && d->recording) {
+    for (const Rect& r : logical.rects())
+      if (!fillRect(dc, r, brush)) return false;
+    return true;
+  }
+  return fillWith(dc, logical, brush, useRop2);
+}
+
+}  // namespace
+
 bool frameRect(Hdc dc, const Rect& r, Hbrush brush) {
   if (r.empty()) return isDc(dc);
   const Rect edges[] = {{r.left, r.top, r.right, r.top + 1},
                         {r.left, r.bottom - 1, r.right, r.bottom},
                         {r.left, r.top + 1, r.left + 1, r.bottom - 1},
                         {r.right - 1, r.top + 1, r.right, r.bottom - 1}};
-  return fillWith(dc, Region::fromRects(edges), brush, false);
+  return fillRects(dc, Region::fromRects(edges), brush, false);
 }
 
 bool invertRect(Hdc dc, const Rect& r) {
@@ -375,18 +405,25 @@ bool invertRect(Hdc dc, const Rect& r) {
 bool fillRgn(Hdc dc, Hrgn region, Hbrush brush) {
   Region r;
   if (!regionOf(region, r)) return false;
-  return fillWith(dc, r, brush, false);
+  return fillRects(dc, r, brush, false);
 }
 
 bool paintRgn(Hdc dc, Hrgn region) {
   Region r;
   if (!regionOf(region, r)) return false;
-  return fillWith(dc, r, currentObject(dc, ObjectKind::Brush), true);
+  return fillRects(dc, r, currentObject(dc, ObjectKind::Brush), true);
 }
 
 Colour setPixel(Hdc dc, int x, int y, Colour c) {
   auto d = findDc(dc);
   if (!d) return invalidColour;
+  if (d->recording) {
+    // A filled pixel, in the colour itself (a page has no palette).
+    const Hbrush brush = createSolidBrush(c & 0xFFFFFF);
+    const bool kept = fillRect(dc, {x, y, x + 1, y + 1}, brush);
+    deleteObject(brush);
+    return kept ? c & 0xFFFFFF : invalidColour;
+  }
   Painter p(*d);
   if (!p.visibleLogical(x, y)) return invalidColour;
   p.put(x, y, pixelOf(c));

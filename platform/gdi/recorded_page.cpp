@@ -16,7 +16,23 @@ void recordOp(DcState& d, RecordedOp op, bool brushGiven) {
   op.bk = d.a.bk;
   op.bkMode = d.a.bkMode;
   op.textAlign = d.a.textAlign & ~align::UpdateCp;
+  op.clipped = d.a.clip.has_value();
+  if (d.a.clip) op.clip = d.a.clip->rects();
   d.recording->ops.push_back(std::move(op));
+}
+
+bool recordImage(Hdc dc, const Rect& dest, int width, int height,
+                 std::span<const std::uint8_t> bits) {
+  const DcPtr d = findDc(dc);
+  if (!d || !d->recording) return false;
+  RecordedOp op;
+  op.kind = RecordedKind::Image;
+  op.points = {{dest.left, dest.top}, {dest.right, dest.bottom}};
+  op.bits = std::make_shared<const std::vector<std::uint8_t>>(bits.begin(), bits.end());
+  op.imageWidth = width;
+  op.imageHeight = height;
+  recordOp(*d, std::move(op));
+  return true;
 }
 
 }  // namespace pl::detail

@@ -1,13 +1,17 @@
 #include "platform/print/page_recording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/fonts/font.h"
 #include "platform/fonts/font_face.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/draw.h"
+#include "platform/gdi/region.h"
+#include "platform/print/print_document.h"
 
 namespace pl::print {
 
@@ -78,6 +82,18 @@ Hfont fontFor(const Font& font, const Scale& s) {
   return createFont(lf);
 }
 
+// The recorded clip at the playback's scale, inside the target's own clip.
+Region clipFor(const RecordedOp& op, const Scale& s, const std::optional<Region>& base) {
+  std::vector<Rect> rects;
+  for (const Rect& r : op.clip) {
+    const Point a = s.point({r.left, r.top}), b = s.point({r.right, r.bottom});
+    rects.push_back(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+  const Region region = Region::fromRects(rects);
+  return base ? region.intersect(*base) : region;
+}
+
 void play(Hdc dc, const RecordedOp& op, const Scale& s) {
   std::vector<Point> pts;
   pts.reserve(op.points.size());
@@ -128,6 +144,11 @@ void play(Hdc dc, const RecordedOp& op, const Scale& s) {
       deleteObject(font);
       break;
     }
+    case RecordedKind::Image:
+      if (op.bits)
+        stretchDibBits(dc, pts[0].x, pts[0].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y,
+                       {op.imageWidth, op.imageHeight, 24, {}}, *op.bits);
+      break;
   }
   selectObject(dc, getStockObject(StockObject::BlackPen));
   selectObject(dc, getStockObject(StockObject::WhiteBrush));
@@ -189,7 +210,16 @@ bool playRecording(Hdc target, const PageRecording& recording, const Rect& dest)
   const double fh = f.height() * g.pixelsPerInchY / 2540.0;
   const Scale s{fx, fy, dest.width() / fw, dest.height() / fh, double(dest.left), double(dest.top)};
   const int saved = saveDc(target);
-  for (const RecordedOp& op : recording.page().ops) play(target, op, s);
+  const detail::DcPtr d = detail::findDc(target);
+  const std::optional<Region> base = d ? d->a.clip : std::nullopt;
+  for (const RecordedOp& op : recording.page().ops) {
+    if (op.clipped) {
+      const Region clip = clipFor(op, s, base);
+      selectClipRegion(target, &clip);
+    }
+    play(target, op, s);
+    if (op.clipped) selectClipRegion(target, base ? &*base : nullptr);
+  }
   restoreDc(target, saved);
   return true;
 }

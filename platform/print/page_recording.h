@@ -1,8 +1,11 @@
 #pragma once
 // Page recordings (the enhanced metafiles of a platform): a device context
 // that keeps the drawing calls made on it — lines, polylines, polygons,
-// rectangles, ellipses, filled rectangles and text, each with the pen, brush,
-// font and colours it was drawn with — instead of drawing them, and plays
+// rectangles, ellipses, filled rectangles, text and the images stretched
+// onto it (print::stretchDibBits); arcs as polylines, frames, filled
+// regions and set pixels as filled rectangles — each with the pen, brush,
+// font, colours and clip region it was drawn with, instead of drawing
+// them, and plays
 // them later into a rectangle of any other context, scaled. The recording
 // takes the device caps of its reference device (a printer's context, or
 // the display), so that a page callback lays the page out for the printer.

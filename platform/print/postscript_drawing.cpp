@@ -1,6 +1,7 @@
 #include "platform/print/postscript_drawing.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -306,7 +307,22 @@ void writeOp(std::ostream& out, const RecordedOp& op) {
       out << "newpath\n";
       return;
     case RecordedKind::Text: text(out, op); return;
+    case RecordedKind::Image:
+      if (!op.bits || op.imageWidth <= 0 || op.imageHeight == 0) return;
+      writeImage(out, pts[0].x, pts[0].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y, op.imageWidth,
+                 std::abs(op.imageHeight), *op.bits, op.imageHeight > 0);
+      return;
   }
+}
+
+// The clip the call drew in, as rectangles of the page.
+void clip(std::ostream& out, const RecordedOp& op) {
+  if (!op.clipped) return;
+  out << '[';
+  for (const Rect& r : op.clip)
+    out << r.left << ' ' << r.top << ' ' << r.width() << ' ' << r.height() << ' ';
+  if (op.clip.empty()) out << "0 0 0 0";
+  out << "] rectclip\n";
 }
 
 }  // namespace
@@ -316,6 +332,7 @@ const char* drawingProlog() { return kDrawingProlog; }
 void writeDrawing(std::ostream& out, std::span<const RecordedOp> ops) {
   for (const RecordedOp& op : ops) {
     out << "gsave\n";
+    clip(out, op);
     writeOp(out, op);
     out << "grestore\n";
   }

@@ -314,6 +314,8 @@ bool stretchDibBits(Hdc dc, int x, int y, int w, int h, const DibInfo& info,
     return static_cast<bool>(job->out);
   }
   if (!printerOfDc(dc).empty()) return false;
+  // A recording keeps the image for each playing of its page.
+  if (detail::recordImage(dc, {x, y, x + w, y + h}, info.width, info.height, bits)) return true;
   Surface surface;
   if (!dibBitsToSurface(info, bits, surface)) return false;
   const Hbitmap bitmap = bitmapFromSurface(std::make_shared<Surface>(std::move(surface)));

@@ -57,8 +57,9 @@ const std::string& printError();
 
 // Stretches a 24-bit bottom-up DIB (info.height < 0: top-down) onto
 // (x, y, w, h) of the context. On a printer context inside a page it
-// becomes an image of the page; on any other context it is drawn on its
-// pixels (nearest pixel, copied). False for a bad image or context, or a
+// becomes an image of the page; a recording context keeps it (a copy of its
+// rows) for its page; on any other context it is drawn on its pixels
+// (nearest pixel, copied). False for a bad image or context, or a
 // printer context outside a page.
 bool stretchDibBits(Hdc dc, int x, int y, int w, int h, const DibInfo& info,
                     std::span<const std::uint8_t> bits);

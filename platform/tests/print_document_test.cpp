@@ -9,9 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "platform/dialogs/dialog_test.h"
+#include "platform/gdi/caps.h"
+#include "platform/gdi/draw.h"
+#include "platform/gdi/objects.h"
+#include "platform/print/page_recording.h"
 #include "platform/print/postscript.h"
 #include "platform/print/printer_dc.h"
 #include "platform/system.h"
@@ -159,20 +164,48 @@ std::vector<std::uint8_t> testPicture() {
   return bits;
 }
 
-// One page with the picture stretched onto (40, 60, 160 x 80) pixels.
-int printTestPage(const std::string& printer, const DeviceMode& mode, const DocInfo& info) {
+// One page with the picture stretched onto (40, 60, 160 x 80) pixels:
+// drawn on the printer's context, or recorded on a recording context of
+// the printer's page and played onto the page's whole sheet.
+int printTestPage(const std::string& printer, const DeviceMode& mode, const DocInfo& info,
+                  bool recorded = false) {
   const pl::Hdc dc = pl::print::createPrinterDc(printer, &mode);
   if (dc == 0) return sp::error;
   int result = pl::print::startDoc(dc, info);
   if (result > 0) {
     EXPECT_GT(pl::print::startPage(dc), 0);
     const std::vector<std::uint8_t> bits = testPicture();
-    EXPECT_TRUE(pl::print::stretchDibBits(dc, 40, 60, 160, 80, {4, 2, 24, {}}, bits));
+    if (recorded) {
+      const pl::Rect frame = pl::print::physicalFrame(dc);
+      const pl::Hdc recording = pl::print::createRecordingDc(dc, &frame);
+      EXPECT_TRUE(pl::print::stretchDibBits(recording, 40, 60, 160, 80, {4, 2, 24, {}}, bits));
+      const auto page = pl::print::closeRecordingDc(recording);
+      EXPECT_NE(page, nullptr);
+      const pl::Rect sheet{0, 0, pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalWidth),
+                           pl::getDeviceCaps(dc, pl::DeviceCap::PhysicalHeight)};
+      EXPECT_TRUE(page && pl::print::playRecording(dc, *page, sheet));
+    } else {
+      EXPECT_TRUE(pl::print::stretchDibBits(dc, 40, 60, 160, 80, {4, 2, 24, {}}, bits));
+    }
     EXPECT_GT(pl::print::endPage(dc), 0);
     result = pl::print::endDoc(dc);
   }
   pl::deleteDc(dc);
   return result;
+}
+
+// A page's colour at a pixel.
+struct At {
+  int x, y;
+  pl::Pixel colour;
+};
+void expectColours(const pl::Surface& page, std::span<const At> at) {
+  for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+}
+
+// Ghostscript's picture of a PostScript page at 72 dots per inch.
+bool readBack(const std::string& ps, const std::string& png, pl::Surface& page) {
+  return rasterise(ps, 72, png) && pl::test::readPng(png, page);
 }
 
 class PrintJob : public pltest::PrintService {
@@ -188,12 +221,15 @@ TEST_F(PrintJob, APostScriptPageReadBackShowsThePictureWhereItWasDrawn) {
   struct Case {
     int orientation;
     int width, height;  // A6 at 72 dpi
+    bool recorded;      // played from a recording of the page
   };
-  for (const Case c : {Case{1, 297, 420}, Case{2, 420, 297}}) {
-    SCOPED_TRACE(c.orientation);
+  for (const Case c : {Case{1, 297, 420, false}, Case{2, 420, 297, false}, Case{1, 297, 420, true},
+                       Case{2, 420, 297, true}}) {
+    SCOPED_TRACE(testing::Message() << c.orientation << (c.recorded ? " recorded" : ""));
     const std::string ps = dir / "page.ps", png = dir / "page.png";
-    ASSERT_GT(
-        printTestPage("PostScript file", smallPage("A6", c.orientation), doc("Test page", ps)), 0)
+    ASSERT_GT(printTestPage("PostScript file", smallPage("A6", c.orientation), doc("Test page", ps),
+                            c.recorded),
+              0)
         << pl::print::printError();
     const std::string text = slurp(ps);
     EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n%%Title: (Test page)\n", 0), 0u);
@@ -205,15 +241,11 @@ TEST_F(PrintJob, APostScriptPageReadBackShowsThePictureWhereItWasDrawn) {
     EXPECT_EQ(page.height(), c.height);
     // Each source pixel covers 40 x 40 page pixels; the top row of the
     // picture is the last one given.
-    struct At {
-      int x, y;
-      pl::Pixel colour;
-    };
     const At at[] = {{60, 80, 0x000000},   {100, 80, 0xffff00},  {140, 80, 0x00ffff},
                      {180, 80, 0xff00ff},  {60, 120, 0xff0000},  {100, 120, 0x00ff00},
                      {140, 120, 0x0000ff}, {180, 120, 0xffffff}, {20, 20, 0xffffff},
                      {220, 150, 0xffffff}};
-    for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+    expectColours(page, at);
   }
 }
 
@@ -293,14 +325,9 @@ TEST_F(PrintJob, LinesShapesAndTextDrawnOnThePageAreReadBackWhereDrawn) {
   pl::deleteDc(dc);
   for (const pl::Hgdiobj o : {red, green, blue, yellow, font, upwards}) pl::deleteObject(o);
 
-  ASSERT_TRUE(rasterise(ps, 72, png));
   pl::Surface page;
-  ASSERT_TRUE(pl::test::readPng(png, page));
+  ASSERT_TRUE(readBack(ps, png, page));
   ASSERT_EQ(page.width(), 297);
-  struct At {
-    int x, y;
-    pl::Pixel colour;
-  };
   const At at[] = {
       {5, 5, 0xffffff},     {290, 410, 0xffffff},                       // nothing from before
       {100, 30, 0xff0000},  {21, 31, 0xff0000},   {100, 36, 0xffffff},  // the line
@@ -310,7 +337,7 @@ TEST_F(PrintJob, LinesShapesAndTextDrawnOnThePageAreReadBackWhereDrawn) {
       {80, 390, 0xffffff},  {155, 255, 0x000000}, {165, 268, 0x00ff00},  // the picture
       {170, 265, 0x000000}, {210, 265, 0x000000},                        // a line on it
   };
-  for (const At& a : at) EXPECT_EQ(page.pixel(a.x, a.y), a.colour) << a.x << "," << a.y;
+  expectColours(page, at);
   // The text's ink lies in its box, in its colour; the turned text runs up
   // from its baseline point with its letters to the left of it.
   EXPECT_GT(ofColour(page, 150, 160, 260, 205, 0xc800c8), 100);
@@ -321,6 +348,61 @@ TEST_F(PrintJob, LinesShapesAndTextDrawnOnThePageAreReadBackWhereDrawn) {
   EXPECT_EQ(inked(page, 200, 402, 297, 420), 0);
   EXPECT_GT(ofColour(page, 10, 385, 60, 420, 0xc800c8), 20);
   EXPECT_EQ(inked(page, 140, 290, 210, 360), 0);
+}
+
+// Clips, frames, filled regions, set pixels and arcs on the page, read back
+// where drawn; an inverted rectangle leaves no mark on paper.
+TEST_F(PrintJob, ClipsFramesRegionsPixelsAndArcsAreReadBackWhereDrawn) {
+  if (!haveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+  const std::string ps = dir / "marks.ps", png = dir / "marks.png";
+  const DeviceMode mode = smallPage("A6", 1);  // 297 x 420 pixels
+  const pl::Hdc dc = pl::print::createPrinterDc("PostScript file", &mode);
+  ASSERT_NE(dc, 0u);
+  ASSERT_GT(pl::print::startDoc(dc, doc("Marks", ps)), 0) << pl::print::printError();
+  ASSERT_GT(pl::print::startPage(dc), 0);
+  const pl::Hbrush blue = pl::createSolidBrush(pl::rgb(0, 0, 255));
+  const pl::Hbrush red = pl::createSolidBrush(pl::rgb(255, 0, 0));
+  const pl::Hbrush green = pl::createSolidBrush(pl::rgb(0, 255, 0));
+  // The whole page filled inside a clip, then the clip removed.
+  pl::intersectClipRect(dc, 20, 20, 120, 80);
+  pl::fillRect(dc, {0, 0, 297, 420}, blue);
+  pl::selectClipRgn(dc, 0);
+  pl::frameRect(dc, {150, 20, 250, 80}, red);
+  const pl::Hrgn region = pl::createRectRgn(20, 120, 60, 160);
+  const pl::Hrgn other = pl::createRectRgn(80, 120, 120, 160);
+  pl::combineRgn(region, region, other, pl::RegionOp::Or);
+  pl::fillRgn(dc, region, green);
+  pl::setPixel(dc, 200, 140, pl::rgb(255, 0, 255));
+  const pl::Hpen pen = pl::createPen(pl::PenStyle::Solid, 3, pl::rgb(0, 0, 0));
+  const pl::Hgdiobj oldPen = pl::selectObject(dc, pen);
+  // The upper right quarter of a circle around (200, 250).
+  pl::arc(dc, 150, 200, 250, 300, 250, 250, 200, 200);
+  pl::selectObject(dc, oldPen);
+  pl::invertRect(dc, {20, 200, 100, 280});
+  ASSERT_GT(pl::print::endPage(dc), 0);
+  ASSERT_GT(pl::print::endDoc(dc), 0) << pl::print::printError();
+  pl::deleteDc(dc);
+  for (const pl::Hgdiobj o : {blue, red, green, region, other, pen}) pl::deleteObject(o);
+
+  pl::Surface page;
+  ASSERT_TRUE(readBack(ps, png, page));
+  ASSERT_EQ(page.width(), 297);
+  const At at[] = {
+      {70, 50, 0x0000ff},   {21, 21, 0x0000ff},   {119, 79, 0x0000ff},   // inside the clip
+      {10, 50, 0xffffff},   {70, 90, 0xffffff},   {130, 50, 0xffffff},   // outside it
+      {150, 50, 0xff0000},  {200, 20, 0xff0000},  {249, 50, 0xff0000},   // the frame
+      {200, 79, 0xff0000},  {200, 50, 0xffffff},                         // and inside it
+      {40, 140, 0x00ff00},  {100, 140, 0x00ff00}, {70, 140, 0xffffff},   // the region
+      {200, 140, 0xff00ff}, {202, 140, 0xffffff}, {200, 142, 0xffffff},  // the pixel
+  };
+  expectColours(page, at);
+  // The arc's ink on its quarter (at 45 degrees: 235, 215), none on the
+  // others; nothing of the inverted rectangle.
+  EXPECT_GT(ofColour(page, 230, 210, 241, 221, 0x000000), 10);
+  EXPECT_GT(ofColour(page, 246, 240, 252, 250, 0x000000), 5);
+  EXPECT_EQ(inked(page, 150, 252, 252, 302), 0);
+  EXPECT_EQ(inked(page, 150, 195, 198, 252), 0);
+  EXPECT_EQ(inked(page, 15, 195, 105, 285), 0);
 }
 
 TEST_F(PrintJob, ThePdfFilePrinterWritesAPdfThroughGhostscript) {

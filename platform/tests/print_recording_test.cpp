@@ -7,7 +7,9 @@
 #include "gdi_test_support.h"
 #include "platform/fonts/font.h"
 #include "platform/gdi/caps.h"
+#include "platform/gdi/objects.h"
 #include "platform/print/page_recording.h"
+#include "platform/print/print_document.h"
 
 namespace pl {
 namespace {
@@ -26,6 +28,9 @@ int sc(double v, double k, int at) { return at + static_cast<int>(std::lround(v 
 struct Case {
   const char* name;
   Draw draw;
+  // One-pixel marks (frames, pixels) do not survive halving: those cases
+  // are played at their own size only.
+  bool halves = true;
 };
 
 std::vector<Case> cases() {
@@ -94,6 +99,53 @@ std::vector<Case> cases() {
          selectObject(dc, old);
          deleteObject(font);
        }},
+      {"image",
+       [](Hdc dc, double k, Point at) {
+         // 8 x 4 pixels, bottom row first, each its own colour; the rows
+         // go out of scope once drawn, so a recording keeps its own copy.
+         std::vector<std::uint8_t> bits;
+         for (int i = 0; i < 32; ++i) {
+           bits.push_back(static_cast<std::uint8_t>(30 * (i % 8)));
+           bits.push_back(static_cast<std::uint8_t>(60 * (i / 8)));
+           bits.push_back(static_cast<std::uint8_t>(255 - 10 * i));
+         }
+         const int x = sc(20, k, at.x), y = sc(20, k, at.y);
+         ASSERT_TRUE(print::stretchDibBits(dc, x, y, sc(140, k, at.x) - x, sc(100, k, at.y) - y,
+                                           {8, 4, 24, {}}, bits));
+       }},
+      {"clipped line and ellipse",
+       [](Hdc dc, double k, Point at) {
+         intersectClipRect(dc, sc(40, k, at.x), sc(30, k, at.y), sc(150, k, at.x),
+                           sc(110, k, at.y));
+         const Hpen pen = createPen(PenStyle::Solid, 1, rgb(200, 0, 0));
+         const Hgdiobj old = selectObject(dc, pen);
+         moveTo(dc, sc(0, k, at.x), sc(0, k, at.y));
+         lineTo(dc, sc(190, k, at.x), sc(140, k, at.y));
+         ellipse(dc, sc(20, k, at.x), sc(20, k, at.y), sc(170, k, at.x), sc(120, k, at.y));
+         selectObject(dc, old);
+         deleteObject(pen);
+         selectClipRgn(dc, 0);
+         // Drawn again after the clip is removed: whole.
+         moveTo(dc, sc(0, k, at.x), sc(140, k, at.y));
+         lineTo(dc, sc(190, k, at.x), sc(0, k, at.y));
+       }},
+      {"frame, region and pixels",
+       [](Hdc dc, double k, Point at) {
+         const Hbrush red = createSolidBrush(rgb(255, 0, 0));
+         frameRect(dc, {sc(10, k, at.x), sc(10, k, at.y), sc(90, k, at.x), sc(60, k, at.y)}, red);
+         const Hrgn region =
+             createRectRgn(sc(100, k, at.x), sc(20, k, at.y), sc(140, k, at.x), sc(60, k, at.y));
+         const Hrgn other =
+             createRectRgn(sc(120, k, at.x), sc(40, k, at.y), sc(180, k, at.x), sc(120, k, at.y));
+         combineRgn(region, region, other, RegionOp::Or);
+         fillRgn(dc, region, red);
+         for (int i = 0; i < 5; ++i)
+           setPixel(dc, sc(20 + 6 * i, k, at.x), sc(100, k, at.y), rgb(0, 0, 250));
+         deleteObject(region);
+         deleteObject(other);
+         deleteObject(red);
+       },
+       false},
   };
 }
 
@@ -119,6 +171,7 @@ TEST(PrintRecording, PlayedAtItsOwnSizeGivesTheDirectDrawing) {
 
 TEST(PrintRecording, PlayedIntoASmallerRectangleIsScaledAndShifted) {
   for (const Case& c : cases()) {
+    if (!c.halves) continue;
     SCOPED_TRACE(c.name);
     const auto page = record(c.draw);
     ASSERT_NE(page, nullptr);
@@ -150,6 +203,26 @@ TEST(PrintRecording, RecordingDrawsNothingAndTakesTheReferenceCaps) {
   EXPECT_EQ(print::closeRecordingDc(dc), nullptr);
   EXPECT_EQ(print::closeRecordingDc(display), nullptr);
   deleteDc(display);
+}
+
+// A call recorded inside a clip, played onto a target with a clip of its
+// own (the preview's sheet), shows only where both let it; the target's
+// clip is its own again afterwards.
+TEST(PrintRecording, ARecordedClipIsPlayedInsideTheTargetsOwn) {
+  const auto page = record([](Hdc dc, double, Point) {
+    intersectClipRect(dc, 0, 0, 100, 144);
+    fillRect(dc, {0, 0, 192, 144}, getStockObject(StockObject::BlackBrush));
+  });
+  Canvas target(192, 144);
+  intersectClipRect(target.dc, 50, 0, 192, 72);
+  ASSERT_TRUE(print::playRecording(target.dc, *page, {0, 0, 192, 144}));
+  const auto marked = target.marked();
+  EXPECT_EQ(marked.size(), std::size_t{50} * 72);
+  EXPECT_EQ(marked.count({50, 0}), 1u);
+  EXPECT_EQ(marked.count({99, 71}), 1u);
+  Rect box;
+  getClipBox(target.dc, box);
+  EXPECT_EQ(box, (Rect{50, 0, 192, 72}));
 }
 
 TEST(PrintRecording, PlayingKeepsTheTargetStateAndRefusesBadInput) {

@@ -39,6 +39,12 @@ COffscreenGlut& COffscreenGlut::reshape(int width, int height) {
 COffscreenGlut& COffscreenGlut::menu(int item) { return add({Kind::Menu, item}); }
 COffscreenGlut& COffscreenGlut::closeBox() { return add({Kind::Close}); }
 
+COffscreenGlut& COffscreenGlut::call(std::function<void()> code) {
+  Step step{Kind::Call};
+  step.code = std::move(code);
+  return add(std::move(step));
+}
+
 void COffscreenGlut::resizeBuffer(int width, int height) {
   width_ = width > 0 ? width : 1;
   height_ = height > 0 ? height : 1;
@@ -131,6 +137,7 @@ void COffscreenGlut::play(const Step& step) {
       if (callbacks_.close != nullptr) callbacks_.close();
       left_ = true;
       break;
+    case Kind::Call: step.code(); break;
   }
   modifiers_ = 0;
 }

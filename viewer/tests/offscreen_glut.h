@@ -5,6 +5,7 @@
 // box) and every swapped frame is kept as a picture.
 #include <GL/osmesa.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class COffscreenGlut : public CGlutSeam {
   COffscreenGlut& reshape(int width, int height);
   COffscreenGlut& menu(int item);
   COffscreenGlut& closeBox();
+  // Test code run at that point of the loop, with the window's GL context
+  // current (as a command of the viewer would run).
+  COffscreenGlut& call(std::function<void()> code);
 
   // The modifier bits handlers see when a test calls them directly.
   void setModifiers(int modifiers) { modifiers_ = modifiers; }
@@ -107,11 +111,24 @@ class COffscreenGlut : public CGlutSeam {
   const std::vector<int>& closeRequests() const { return closeRequests_; }
 
  private:
-  enum class Kind { Key, Special, Button, Motion, Passive, Wheel, Tick, Reshape, Menu, Close };
+  enum class Kind {
+    Key,
+    Special,
+    Button,
+    Motion,
+    Passive,
+    Wheel,
+    Tick,
+    Reshape,
+    Menu,
+    Close,
+    Call
+  };
   struct Step {
     Kind kind;
     int a = 0, b = 0, c = 0, d = 0;
     int modifiers = 0;
+    std::function<void()> code{};  // Call
   };
   struct Timer {
     void (*callback)(int);

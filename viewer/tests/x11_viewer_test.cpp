@@ -11,12 +11,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/system.h"
 #include "platform/window/test.h"
+#include "viewer/image.h"
 #include "viewer/tests/viewer_test_support.h"
 
 // After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
@@ -383,6 +385,76 @@ TEST_F(X11PaneloTest, ThePrintPanelBelongsToTheViewerWindowAndEnterClosesIt) {
   EXPECT_TRUE(closed) << "Close ends the panel";
   keys(window, "Escape");
   EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+}
+
+// Print to the "PostScript file" printer and Save JPG into a folder of the
+// test's own, all by keys on the panel and its dialogs: the page and the
+// picture of the view are written, and the picture's name is kept.
+TEST_F(X11PaneloTest, PrintThenSaveJpgByKeysWriteThePageAndThePicture) {
+  std::filesystem::create_directories(path("pictures"));
+  const std::string jpeg = path("pictures/view.jpg"), page = path("pictures/page.ps");
+  set("SYSTEM", "default_jpg_file", jpeg);
+  pl::Process viewer;
+  // A viewer left with a dialog open by a failed step would take the keys
+  // of the next test's: it ends with the test.
+  struct EndsWithTheTest {
+    pl::Process& viewer;
+    ~EndsWithTheTest() {
+      if (viewer.running()) ::kill(viewer.pid(), SIGTERM);
+      viewer.waitFor(5000);
+    }
+  } ends{viewer};
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  keys(window, "ctrl+p");
+  const std::string panel = shownWindow("Vuzo 3D output control panel");
+  ASSERT_FALSE(panel.empty()) << test::readText(path("out.txt"));
+  keys(panel, "alt+p");
+  const std::string print = shownWindow("Print");
+  ASSERT_FALSE(print.empty()) << "Print asks for the printer and the pages";
+  keys(print, "Return");
+  const std::string file = shownWindow("Print to File");
+  ASSERT_FALSE(file.empty()) << "the file printer asks for its file";
+  shell(env() + "xdotool type --delay 20 '" + page + "'");
+  keys(file, "Return");
+  // The page is written before the panel takes keys again.
+  for (int i = 0; i < 100 && !std::filesystem::exists(page); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(std::filesystem::exists(page)) << test::readText(path("out.txt"));
+  ASSERT_FALSE(shownWindow("Vuzo 3D output control panel").empty());
+  // Print kept the focus on its button; Save JPG is the next (its letter
+  // is Print Setup's as well).
+  keys(panel, "Tab space");
+  const std::string setup = shownWindow("Picture Setup Dialog");
+  ASSERT_FALSE(setup.empty()) << "Save JPG asks for the picture";
+  keys(setup, "Return");
+  for (int i = 0; i < 100 && !std::filesystem::exists(jpeg); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string back = shownWindow("Vuzo 3D output control panel");
+  ASSERT_FALSE(back.empty());
+  keys(back, "alt+c");  // Close (Return would press the focused Save JPG)
+  keys(window, "Escape");
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+
+  const std::string text = test::readText(page);
+  EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n%%Title: (Vuzo3D printing)\n", 0), 0u);
+  EXPECT_NE(text.find(" yvimage\n"), std::string::npos);
+  EXPECT_NE(text.find("%%Pages: 1\n%%EOF\n"), std::string::npos);
+  CJpegImage picture;
+  ASSERT_EQ(picture.readJpegFile(jpeg), "");
+  pl::Surface shown(picture.width(), picture.height(), 0);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      // RGBA rows, bottom row first.
+      const std::uint8_t* p =
+          picture.pixels() + (std::size_t(picture.height() - 1 - y) * picture.width() + x) * 4;
+      shown.setPixel(x, y, pl::Pixel{p[0]} << 16 | pl::Pixel{p[1]} << 8 | p[2]);
+    }
+  EXPECT_EQ(
+      pl::test::differenceFromReference(shown, std::string(YV_TEST_DATA) + "/x11_saved_view.png"),
+      "");
+  // Kept for the next Save JPG, in the settings copied back at the exit.
+  EXPECT_EQ(get("SYSTEM", "default_jpg_file"), jpeg);
 }
 
 }  // namespace
