@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 
 #include "base/engine_reset.h"
 #include "base/pending.h"
@@ -20,7 +19,6 @@
 #include "graphics/input_state.h"
 #include "graphics/point_wrappers.h"
 #include "graphics/device_output.h"
-#include "gui/output_hooks.h"
 #include "gui/text_window_state.h"
 
 using namespace yv::snap;
@@ -36,38 +34,9 @@ int savedLayout = 0;
 void resetSavedLayout() { savedLayout = 0; }
 YV_ENGINE_RESET_HOOK(resetSavedLayout);
 
-std::deque<yv::Point_Answer>& pointAnswers() {
-  static std::deque<yv::Point_Answer> queue;
-  return queue;
-}
 }  // namespace
 
-namespace yv {
-void queuePointAnswer(const Point_Answer& answer) { pointAnswers().push_back(answer); }
-void queuePointerMove(double x, double y, double z) {
-  pointAnswers().push_back({0, x, y, z, 0, true});
-}
-void clearPointAnswers() { pointAnswers().clear(); }
-YV_ENGINE_RESET_HOOK(clearPointAnswers);
-int pointAnswersLeft() { return static_cast<int>(pointAnswers().size()); }
-}  // namespace yv
-
 void Get_Point(int& number, double& x, double& y, double& z, int& status) {
-  while (!pointAnswers().empty() && pointAnswers().front().pointerOnly) {
-    const yv::Point_Answer a = pointAnswers().front();
-    pointAnswers().pop_front();
-    yvCallOutputHooks(a.x, a.y, a.z);
-  }
-  if (!pointAnswers().empty()) {
-    const yv::Point_Answer a = pointAnswers().front();
-    pointAnswers().pop_front();
-    number = a.number;
-    x = a.x;
-    y = a.y;
-    z = a.z;
-    status = a.status;
-    return;
-  }
   number = -9999;
   Cursor_Point_Input(number, x, y, z, status, 0);
 }

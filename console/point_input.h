@@ -7,29 +7,12 @@
 #include "console/point_input_loop.h"
 #include "console/point_prompts.h"
 
-// Point input: number is the snapped or stored point (above 0) or 0; x, y, z
-// the position; status the key status (1 a position, 2 the middle button, 3
-// or more a cancel).
+// Point input from the drawing window (mouse, keys, typed coordinates) or a
+// playing macro: number is the snapped or stored point (above 0) or 0; x,
+// y, z the position; status the key status (1 a position, 2 the middle
+// button, 3 or more a cancel; 4 while no drawing window is up).
 void Get_Point(int& number, double& x, double& y, double& z, int& status);
 
-namespace yv {
-// Answers of the point input while its snaps are not built: tests and
-// replays queue them and Get_Point takes them in order; with none left the
-// point is read from the drawing window (cancelled, status 4, while the
-// display device is not up on one).
-struct Point_Answer {
-  int number = 0;  // the point snapped to, 0 none
-  double x = 0.0, y = 0.0, z = 0.0;
-  int status = 1;
-  bool pointerOnly = false;  // the pointer moves here: no answer
-};
-void queuePointAnswer(const Point_Answer& answer);
-// The pointer moves to x, y, z while the next point is picked: the output
-// hooks see it (gui/output_hooks.h); the point input goes on waiting.
-void queuePointerMove(double x, double y, double z);
-void clearPointAnswers();
-int pointAnswersLeft();
-}  // namespace yv
 // Resolves a position into an intersection point; failed 1 when none.
 void Snap_To_Intersection(double& x, double& y, double& z, int& number, int level, int& failed);
 // Shows a non-blank hint of a running program; answer 1 when cancelled.

@@ -15,13 +15,15 @@ void Zoom_With_Mode(int mode);
 void Zoom_With_Code(int code);
 // One pan step between two window device points; a step that is too small
 // for the last redraw time keeps the start point (final 0 only).
-void Pan_By_Drag(int final, int& x0, int& y0, int x1, int y1);
+void Drag_Pan(int final, int& x0, int& y0, int x1, int y1);
 // The right-drag choice from the window device point where it started.
 void Right_Drag_Action(int x, int y);
-// The wheel: 2 and 3 zoom in and out by
-// half a zoom step about the pointer, 11 to 14 pan by half a pan step, 99
-// fits the drawing.
-void Mouse_Wheel_Zoom(int code);
+// The wheel (the drawing window's codes: 2 and 3 up and down, 11 and 12
+// with Control, 13 and 14 with Shift, 99 with both): 2 and 3 zoom in and
+// out by half a zoom step about the pointer, 11 to 14 pan by half a pan
+// step, 99 fits the drawing. Nothing while a wheel step runs or a hot link
+// is busy.
+void Wheel_Zoom(int code);
 // One step of the inline view control (timer 2).
 void View_Timer_Tick(int code);
 // Kills the view-control timer and finishes a pending inline view step.

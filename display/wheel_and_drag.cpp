@@ -114,10 +114,10 @@ void Zoom_With_Code(int code) {
   }
 }
 
-void Mouse_Wheel_Zoom(int code) {
+void Wheel_Zoom(int code) {
   const yv::View_Command_Note note("wheel", {code});
   Zoom_State_Record& z = Zoom_State;
-  if (z.wheelStep != 0) return;
+  if (z.wheelStep != 0 || Hot_Link_Busy() != 0) return;
   const Echo_As_Before echo;
   if (code == kWheelFit) {
     zoom(-1, 0);
@@ -159,7 +159,7 @@ void Mouse_Wheel_Zoom(int code) {
   z.wheelStep = z.wheelAnchor = 0;
 }
 
-void Pan_By_Drag(int final, int& x0, int& y0, int x1, int y1) {
+void Drag_Pan(int final, int& x0, int& y0, int x1, int y1) {
   const yv::View_Command_Note note("pan", {final, x0, y0, x1, y1});
   if (Viewport_Layout.count > 1 || (x0 == x1 && y0 == y1)) return;
   const Echo_As_Before echo;

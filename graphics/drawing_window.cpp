@@ -121,7 +121,7 @@ void endLeftPan(pl::Window w, bool finalStep) {
   if (finalStep) {
     devicePoint(Device_State.pointerX, Device_State.pointerY, s.panEndX, s.panEndY);
     if (inPanBounds(s.panEndX, s.panEndY))
-      Pan_By_Drag(1, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
+      Drag_Pan(1, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
   }
   s.panActive = 0;
   gxSetCursorKind(kNormalCursor);
@@ -161,7 +161,7 @@ void mouseMove(pl::LParam lp) {
       if (s.panActive != 0) {
         devicePoint(x, y, s.panEndX, s.panEndY);
         if (inPanBounds(s.panEndX, s.panEndY))
-          Pan_By_Drag(0, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
+          Drag_Pan(0, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
       }
       if (echoOn()) {
         rubber_band_follow();

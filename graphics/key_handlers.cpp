@@ -147,7 +147,7 @@ pl::LResult xdrv_mouse_wheel(pl::Window, std::uint32_t, pl::WParam wp, pl::LPara
   int on = 1, off = 0;
   set_main_window_hold(on);
   set_cursor_hold(on);
-  Mouse_Wheel_Zoom(code);
+  Wheel_Zoom(code);
   set_cursor_hold(off);
   set_main_window_hold(off);
   rubber_band_follow();

@@ -44,6 +44,14 @@ void postCharacter(int character) {
 
 void postEnter() { postCharacter(pl::key::enter); }
 
+void pressAltKeyOnMainWindow(char letter) {
+  pl::setFocus(mainWindow());
+  pl::test::keyDown(pl::key::alt);
+  pl::test::keyDown(letter, 1, 0);
+  pl::test::keyUp(letter);
+  pl::test::keyUp(pl::key::alt);
+}
+
 void postLeftPressOnMainWindow() { pl::postMessage(mainWindow(), pl::msg::leftDown, 0, 0); }
 
 void postMiddlePressOnMainWindow() { pl::postMessage(mainWindow(), pl::msg::middleDown, 0, 0); }

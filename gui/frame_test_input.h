@@ -15,6 +15,9 @@ void postEnter();
 void postLeftPressOnMainWindow();
 void postMiddlePressOnMainWindow();
 void postPointerMoveOnMainWindow();
+// Alt and the letter's key pressed and released with the main window in
+// focus, as for an accelerator.
+void pressAltKeyOnMainWindow(char letter);
 // The system's request to end the program's message loop.
 void postQuitRequest();
 // A fresh headless window system with the program's menus and accelerators

@@ -28,5 +28,8 @@ extern Redraw_Link_State_Record Redraw_Link_State;
 // while it is on.
 void Set_Hot_Link_Mode(int mode);
 
+// The hot-link busy word: 1 while a hot link is being followed.
+int Hot_Link_Busy();
+
 // 1 while a presentation shows the drawing: no viewport decorations then.
 int Link_Or_Show_Mode();

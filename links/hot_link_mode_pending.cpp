@@ -18,6 +18,12 @@ void Set_Hot_Link_Mode(int mode) {
   yv::notePendingCall("Set_Hot_Link_Mode", {mode});
 }
 
+// Pending: hot links are not followed yet; they are never busy.
+int Hot_Link_Busy() {
+  YV_PENDING();
+  return 0;
+}
+
 // Pending: presentations are not built yet; none is shown.
 int Link_Or_Show_Mode() {
   YV_PENDING();

@@ -9,7 +9,6 @@
 
 #include "commands/construction_tools.h"
 #include "commands/tests/line_input_fixture.h"
-#include "console/point_input.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/records.h"
@@ -108,12 +107,12 @@ TEST_F(CircleFillets, CirclesThatLeaveNoCentreOrAnEllipseAreRefused) {
 }
 
 TEST_F(CircleFillets, APointAndACircleGetAnArcThroughThePoint) {
-  const int p = yv::test::makePoint(70, 60);
+  yv::test::makePoint(70, 60);
   circle(100, 50, 20);
   type("10");
-  yv::queuePointAnswer({p, 70, 60, 0});
-  click(80, 50);  // the circle, on the point's side
-  click(80, 70);  // the side
+  middleClick(70, 60);  // the stored point
+  click(80, 50);        // the circle, on the point's side
+  click(80, 70);        // the side
   cancelPrompt();
   Fillet_Circle_Circle_Command(2);
   const std::vector<Arc> got = arcs();
@@ -126,12 +125,12 @@ TEST_F(CircleFillets, APointAndACircleGetAnArcThroughThePoint) {
 
 TEST_F(CircleFillets, ALineAndAPointGetAnArcTouchingTheLineThroughThePoint) {
   line(20, 20, 0, 120, 20, 0);
-  const int p = yv::test::makePoint(70, 35);
-  yv::queuePointAnswer({p, 70, 35, 0});
-  click(40, 20);  // the line
+  yv::test::makePoint(70, 35);
+  middleClick(70, 35);  // the stored point
+  click(40, 20);        // the line
   type("10");
-  click(62, 28);                          // the side
-  yv::queuePointAnswer({0, 0, 0, 0, 4});  // the next point cancelled
+  click(62, 28);  // the side
+  rightClick();   // the next point cancelled
   Fillet_Circle_Line_Command(2);
   const std::vector<Arc> got = arcs();
   ASSERT_EQ(got.size(), 1u);

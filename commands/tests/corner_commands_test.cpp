@@ -391,10 +391,7 @@ TEST_F(CornerCommands, EachMenuItemOfTheToolsReachesItsCommand) {
       {4, 1, yv::circle_fillet::kCirclesWindow, [](CornerCommands&) { cancelPrompt(); }},
       {4, 2, yv::circle_fillet::kCirclePointWindow, [](CornerCommands&) { cancelPrompt(); }},
       {5, 1, yv::circle_fillet::kCircleLineWindow, [](CornerCommands& t) { t.rightClick(); }},
-      {5, 2, yv::circle_fillet::kLinePointWindow,
-       [](CornerCommands&) {
-         yv::queuePointAnswer({0, 0, 0, 0, 4});
-       }},
+      {5, 2, yv::circle_fillet::kLinePointWindow, [](CornerCommands& t) { t.rightClick(); }},
       {9, 1, yv::small_tools::kGridWindow, [](CornerCommands&) { no(); }},
       {12, 1, yv::small_tools::kRectangleWindow, [](CornerCommands& t) { t.rightClick(); }},
   };

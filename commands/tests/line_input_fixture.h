@@ -80,6 +80,8 @@ class LineInput : public ::testing::Test {
   void rightClick() const { clicks_.clickAt(0, 0, kRight); }
   void middleClick(double x, double y) const { clicks_.clickAt(x, y, kMiddle); }
   static void type(const std::string& text) { yv::typeLine(text); }
+  // Space typed in the drawing window and the point's coordinates typed.
+  void typePoint(double x, double y, double z) const { clicks_.typePoint(x, y, z); }
   static void cancelPrompt() { yv::pressControl(yv::kControlCancel); }
   static void yes() { yv::pressControl(yv::kControlOk); }
   static void no() { yv::pressControl(yv::kControlNo); }

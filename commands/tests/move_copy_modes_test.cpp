@@ -382,7 +382,7 @@ TEST_P(EndPlane, CarriesTheCopyOntoThePlaneWhereItsTravelMeetsIt) {
   clickInDialog(kSurfacesItem);
   clickInDialog(kEndPlaneItem);
   clickInDialog(kDlgOkId);
-  for (const auto& p : c.plane) yv::queuePointAnswer({0, p[0], p[1], p[2], 1, false});
+  for (const auto& p : c.plane) typePoint(p[0], p[1], p[2]);
   yes();  // the notes on the plane read
   selectWindow(10, 10, 70, 30, 40, 20);
   type(c.displacement);

@@ -36,7 +36,7 @@ TEST_F(ZoomGestures, WheelCodesZoomAboutThePointerAndPanByHalfASteps) {
     Init_View_State();
     pointAt(30, 20);
     const View before = view();
-    Mouse_Wheel_Zoom(c.code);
+    Wheel_Zoom(c.code);
     EXPECT_NEAR(View_Transform.xScale, c.scale, 1e-9) << c.name;
     EXPECT_DOUBLE_EQ(Misc_Options.InlineZoomFactor, std::sqrt(2.0)) << c.name << ": restored";
     EXPECT_DOUBLE_EQ(Misc_Options.InlinePanFactor, 0.1) << c.name << ": restored";
@@ -49,21 +49,21 @@ TEST_F(ZoomGestures, WheelCodesZoomAboutThePointerAndPanByHalfASteps) {
   // A point given earlier with the second button does not turn the wheel round.
   Init_View_State();
   Zoom_State.reverse = 1;
-  Mouse_Wheel_Zoom(2);
+  Wheel_Zoom(2);
   EXPECT_NEAR(View_Transform.xScale, notch, 1e-9);
   // Zoom in keeps the point under the pointer nearly in place.
   Init_View_State();
   pointAt(30, 20);
   double bx = 0, by = 0, ax = 0, ay = 0;
   device(30, 20, bx, by);
-  Mouse_Wheel_Zoom(2);
+  Wheel_Zoom(2);
   device(30, 20, ax, ay);
   const double from = std::hypot(bx - kCx, by - kCy);
   EXPECT_LE(std::hypot(ax - bx, ay - by), 0.01 * from * notch + 1e-9);
 }
 
 TEST_F(ZoomGestures, ControlShiftWheelFits) {
-  Mouse_Wheel_Zoom(yv::zoom::kWheelFit);
+  Wheel_Zoom(yv::zoom::kWheelFit);
   EXPECT_NEAR(View_Transform.xScale, kWidth * 0.96 / 100, 1e-9);
   EXPECT_EQ(yv::viewCommandLog(), (std::vector<std::string>{"wheel 99"}))
       << "one line for the gesture";
@@ -112,7 +112,7 @@ TEST_F(ZoomGestures, DragStepsTooSmallForTheLastRedrawWait) {
   for (const auto& c : cases) {
     Init_View_State();
     int x0 = 50, y0 = 40;
-    Pan_By_Drag(c.final, x0, y0, 50 + c.dx, 40 + c.dy);
+    Drag_Pan(c.final, x0, y0, 50 + c.dx, 40 + c.dy);
     const int moved = c.panned ? 1 : 0;
     EXPECT_EQ(x0, 50 + moved * c.dx) << c.final << " " << c.dx << " " << c.dy;
     EXPECT_EQ(y0, 40 + moved * c.dy) << c.final << " " << c.dx << " " << c.dy;

@@ -1,7 +1,8 @@
 #pragma once
 // A cleared drawing with the dialog layer up and an undo journal of its own,
-// where the B-spline commands run on queued point answers, clicks on planes
-// and dialog steps; with makers and readers of stored curves and surfaces.
+// where the B-spline commands run on points typed in the drawing window,
+// clicks on planes and dialog steps; with makers and readers of stored
+// curves and surfaces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "base/units.h"
+#include "console/messages.h"
 #include "console/point_input.h"
+#include "console/user_answers.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
@@ -40,9 +43,11 @@ class NurbsCommands : public yv::test::DrawingTest {
   void SetUp() override {
     DrawingTest::SetUp();
     ASSERT_TRUE(yv::test::startDialogToolkit());
+    // The messages of the prompts, as the program has them.
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     Nurbs_Display = Nurbs_Display_Settings{};
     yv::noticesShown().clear();
-    yv::clearPointAnswers();
+    yv::clearUserAnswers();
     strokes = 0;
     dir_ = fs::temp_directory_path() /
            ("yv_nurbs_" +
@@ -52,20 +57,22 @@ class NurbsCommands : public yv::test::DrawingTest {
     ASSERT_EQ(yv::journal::openAt((dir_ / yv::journal::kFileName).string()), 0);
   }
   void TearDown() override {
-    EXPECT_EQ(yv::pointAnswersLeft(), 0) << "the command ended before taking every point";
     if (clicking_) {
-      EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a click was left unread";
+      EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead())
+          << "the command ended before taking every click and point";
     }
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << "a typed point was left";
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
-    yv::clearPointAnswers();
+    yv::clearUserAnswers();
     Close_Unit(yv::journal::kUnit);
     if (clicking_) clicks_.close();
+    yv::resetMessageCatalogue();
     yv::test::stopDialogToolkit();
     fs::remove_all(dir_);
   }
   // The user clicks on the plane, or ends the picking with the right button.
-  // The drawing window comes up with the first click: until then a point
-  // asked for with none queued is cancelled, as with no window to point in.
+  // The drawing window comes up with the first input given: until then a
+  // point asked for is cancelled, as with no window to point in.
   void pickPlane(int plane) {
     startClicking();
     clicks_.clickOnPlane(plane);
@@ -80,16 +87,24 @@ class NurbsCommands : public yv::test::DrawingTest {
     clicks_.open();
     clicking_ = true;
   }
-  // The user ends the point input (once the drawing window is up, a point
-  // asked for with none queued waits for the pointer).
-  static void endPoints() { yv::queuePointAnswer({0, 0, 0, 0, 4}); }
-  static void at(double x, double y, double z, int number = 0) {
-    yv::queuePointAnswer({number, x, y, z, 1});
+  // The user ends the point input with the right button.
+  void endPoints() { endPicks(); }
+  // The point typed: Space in the drawing window, then its coordinates.
+  void at(double x, double y, double z) {
+    startClicking();
+    clicks_.typePoint(x, y, z);
   }
-  static void atPoint(int number) {
+  // A stored point taken with the middle button over it in the plan view.
+  void atPoint(int number) {
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(number, x, y, z);
-    at(x, y, z, number);
+    startClicking();
+    clicks_.clickAt(x, y, 3);
+  }
+  // The pointer moved over world (x, y) of the plan view.
+  void pointerAt(double x, double y) {
+    startClicking();
+    clicks_.moveTo(x, y);
   }
   // A stored kind-64 curve over new points at the positions (weight w).
   static int curve(const std::vector<std::vector<double>>& xyz, int order, double w = 1.0) {

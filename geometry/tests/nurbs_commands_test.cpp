@@ -17,6 +17,7 @@ TEST_F(NurbsCommands, AddCurveStoresEveryPickedPointAndUndoTakesItAway) {
   yv::test::typeInDialog(kCurveOrder, "3");
   yv::test::clickInDialog(kCurveOk);
   for (int i = 0; i < 4; ++i) at(i, i * i, 0);
+  endPoints();
   ASSERT_EQ(Add_Nurbs_Curve(), 1);
   ASSERT_EQ(planes(), 1);
   EXPECT_EQ(Plane_Kind(1), kCurveKind);
@@ -42,6 +43,7 @@ TEST_F(NurbsCommands, AddCurveStoresEveryPickedPointAndUndoTakesItAway) {
 TEST_F(NurbsCommands, AddCurveWithFewerPointsThanTheOrderKeepsOnlyThePoints) {
   yv::test::clickInDialog(kCurveOk);  // order 4
   for (int i = 0; i < 3; ++i) at(i, 0, 0);
+  endPoints();
   EXPECT_EQ(Add_Nurbs_Curve(), 0);
   EXPECT_EQ(planes(), 0);
   EXPECT_EQ(pointsInUse(), 3);
@@ -74,10 +76,11 @@ TEST_F(NurbsCommands, CurveParametersDialogRules) {
 
 TEST_F(NurbsCommands, CancelledParametersAskForNoPoint) {
   yv::test::clickInDialog(kCurveCancel);
-  at(1, 1, 1);
+  startClicking();
+  clicks_.clickAt(1, 1);
   EXPECT_EQ(Add_Nurbs_Curve(), 0);
-  EXPECT_EQ(yv::pointAnswersLeft(), 1);
-  yv::clearPointAnswers();
+  EXPECT_EQ(yv::test::Plane_Clicks::stepsLeft(), 1) << "the command waited for a point";
+  yv::test::Plane_Clicks::dropSteps();
   EXPECT_EQ(planes(), 0);
 }
 

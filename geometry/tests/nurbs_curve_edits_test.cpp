@@ -1,5 +1,5 @@
 // Moves of B-spline surfaces and curves, curve attributes and control
-// weights, each an undo step, run end to end on queued answers.
+// weights, each an undo step, run end to end on typed points and clicks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,18 +21,14 @@ using nurbstest::strokes;
 
 using Xyz = std::vector<double>;
 
-class NurbsEdits : public NurbsCommands {
- protected:
-  static void pointerAt(double x, double y, double z) { yv::queuePointerMove(x, y, z); }
-  static void endInput() { yv::queuePointAnswer({0, 0, 0, 0, 4}); }
-};
+using NurbsEdits = NurbsCommands;
 
 TEST_F(NurbsEdits, MovingACurveMovesEachOfItsPointsOnceInOneUndoStep) {
   const int a = point(0, 0, 0), b = point(2, 0, 0), c = point(4, 1, 0);
   const int plane = curveOver({a, b, c, a}, 2);  // a closed polygon uses a twice
   pickPlane(plane);
   at(1, 1, 0);
-  pointerAt(2, 2, 0);
+  pointerAt(2, 2);
   at(3, 2, 1);
   const int before = strokes;
   Move_Nurbs_Curve_Command();
@@ -56,8 +52,8 @@ TEST_F(NurbsEdits, AMoveCancelledAtTheSecondPointChangesNothing) {
   const int plane = curveOver({a, b}, 2);
   pickPlane(plane);
   at(1, 1, 0);
-  pointerAt(5, 5, 0);
-  endInput();
+  pointerAt(5, 5);
+  endPoints();
   Move_Nurbs_Curve_Command();
   EXPECT_EQ(xyzOf(b), (Xyz{2, 0, 0}));
   EXPECT_EQ(Pen_State.highlightMode, 0);
@@ -73,7 +69,7 @@ TEST_F(NurbsEdits, MovingASurfaceMovesItsNetAndTheMoveIsUndone) {
   const int plane = planes();
   pickPlane(plane);
   at(0, 0, 0);
-  pointerAt(0, 0, 1);
+  pointerAt(0, 0);
   at(0, 0, 3);
   Move_Nurbs_Surface_Command();
   Nurbs_Surface* s = readSurface(plane);
@@ -342,6 +338,7 @@ TEST_F(NurbsEdits, OptionsGiveANewCurveItsOwnDensity) {
   yv::test::clickInDialog(kDisplayOk);
   yv::test::clickInDialog(kCurveOk);
   for (int i = 0; i < 4; ++i) at(i, 0, 0);
+  endPoints();
   ASSERT_EQ(Add_Nurbs_Curve(), 1);
   int head = 1 + kPlaneChainBase;
   Nurbs_Curve* c = Read_Nurbs_Curve(head);
@@ -408,12 +405,13 @@ TEST_F(NurbsEdits, AddingACurveShowsItsLastSpansAtThePointer) {
   bandStrokes = 0;
   yv::test::typeInDialog(kCurveOrder, "2");
   yv::test::clickInDialog(kCurveOk);
-  pointerAt(5, 5, 0);  // one control so far would be no curve: nothing shown
+  pointerAt(5, 5);  // one control so far would be no curve: nothing shown
   at(0, 0, 0);
-  pointerAt(1, 2, 0);
+  pointerAt(1, 2);
   at(1, 1, 0);
-  pointerAt(2, 3, 0);
-  pointerAt(2, 4, 0);
+  pointerAt(2, 3);
+  pointerAt(2, 4);
+  endPoints();
   ASSERT_EQ(Add_Nurbs_Curve(), 1);
   EXPECT_GT(bandStrokes, 0);
   EXPECT_EQ(bandStrokes % 2, 0) << "every band shown is taken away again";

@@ -34,6 +34,7 @@ class AddSurface : public NurbsCommands, public ::testing::WithParamInterface<Ro
 TEST_P(AddSurface, RowsEntered) {
   parameters();
   for (int i = 0; i < GetParam().points; ++i) at(i / 2, i % 2, i);
+  endPoints();
   EXPECT_EQ(Add_Nurbs_Surface_Command(), GetParam().kept);
   EXPECT_EQ(planes(), GetParam().kept);
   EXPECT_EQ(pointsInUse(), GetParam().points) << "the points entered stay";
@@ -49,6 +50,7 @@ TEST_F(AddSurface, AKeptSurfaceIsStoredWithItsPointsAndUndoneInOneStep) {
   yv::test::clickInDialog(kNewClosedU);  // closed u selects periodic u
   parameters();
   for (int i = 0; i < 10; ++i) at(i / 2, i % 2, 0);
+  endPoints();
   ASSERT_EQ(Add_Nurbs_Surface_Command(), 1);
   EXPECT_STREQ(yv::statusLineText(), "Creating B-spline surface:: u = 6, w = 1 of 2")
       << "the input ended there";

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "console/user_answers.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
@@ -27,6 +30,10 @@ struct Click {
   pl::Point at;  // in the drawing window
   int button;
   std::vector<pl::Point> path = {};  // a drag along these instead
+  std::string keys = {};             // typed in the window instead
+  bool moveOnly = false;             // the pointer moved to at, no button
+  void (*action)() = nullptr;        // run instead
+  bool (*ready)() = nullptr;         // the action's moment (else a wait for the pointer)
 };
 
 struct Choices {
@@ -35,6 +42,8 @@ struct Choices {
   std::int64_t now = 0;
   std::deque<Click> clicks;  // given one at a time, while the program waits
   std::uintptr_t timer = 0;
+  int idleWaits = 0;   // timer ticks the program waited with no click left
+  int unscripted = 0;  // waits ended with the right button for want of a click
 };
 Choices& answerChoices() {
   static Choices c;
@@ -56,27 +65,49 @@ std::int64_t answeringClock() {
 }
 
 constexpr unsigned kClickEveryMs = 5;
+constexpr int kIdleWaitsBeforeRightButton = 1000;
 
 // Runs on the program's waits: gives the next click once it waits for the
 // pointer.
 void giveNextClick(pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {
   Choices& c = answerChoices();
-  if (c.clicks.empty()) {
-    pl::killTimer(pl::kNoWindow, c.timer);
-    c.timer = 0;
+  if (!c.clicks.empty() && c.clicks.front().ready != nullptr) {
+    if (!c.clicks.front().ready()) return;
+    const Click k = c.clicks.front();
+    c.clicks.pop_front();
+    k.action();
     return;
   }
-  if (Input_State.waitingForLocator == 0) return;
+  if (Input_State.waitingForLocator == 0) {
+    c.idleWaits = 0;
+    return;
+  }
+  if (c.clicks.empty()) {
+    // A wait the test gave nothing for ends with the right button, counted,
+    // so that a test never hangs.
+    if (++c.idleWaits < kIdleWaitsBeforeRightButton) return;
+    c.idleWaits = 0;
+    ++c.unscripted;
+    pl::test::click(c.window, {0, 0}, 2);
+    return;
+  }
+  c.idleWaits = 0;
   const Click k = c.clicks.front();
   c.clicks.pop_front();
   // The program wants the pointer (a dialog shown meanwhile may have let go).
   int on = 1;
   set_gesture_lock(on);
   pl::bringToTop(c.window);  // above a dialog window left where it was shown
-  if (k.path.empty())
+  if (k.moveOnly) {
+    pl::test::mouseMove(pl::clientToScreen(c.window, k.at));
+  } else if (!k.keys.empty()) {
+    pl::setFocus(c.window);
+    pl::test::typeText(k.keys);
+  } else if (k.path.empty()) {
     pl::test::click(c.window, k.at, k.button);
-  else
+  } else {
     pl::test::drag(c.window, k.path, k.button);
+  }
 }
 
 }  // namespace
@@ -113,6 +144,7 @@ void Plane_Clicks::open() {
   set_gesture_lock(on);
   answerChoices() = {};
   answerChoices().window = window;
+  answerChoices().timer = pl::setTimer(pl::kNoWindow, 0, kClickEveryMs, giveNextClick);
   useTransitionClock(answeringClock);
 }
 
@@ -132,11 +164,7 @@ pl::Point windowPoint(double x, double y) {
   return {static_cast<int>(std::lround(x)) + 10, kHeight - 11 - static_cast<int>(std::lround(y))};
 }
 
-void giveLater(Click click) {
-  Choices& c = answerChoices();
-  c.clicks.push_back(std::move(click));
-  if (c.timer == 0) c.timer = pl::setTimer(pl::kNoWindow, 0, kClickEveryMs, giveNextClick);
-}
+void giveLater(Click click) { answerChoices().clicks.push_back(std::move(click)); }
 }  // namespace
 
 void Plane_Clicks::clickAt(double x, double y, int button) const {
@@ -148,6 +176,24 @@ void Plane_Clicks::dragAlong(const std::vector<World_Point>& path) const {
   Click drag{windowPoint(path.front().x, path.front().y), 1};
   for (const World_Point& p : path) drag.path.push_back(windowPoint(p.x, p.y));
   giveLater(std::move(drag));
+}
+
+void Plane_Clicks::moveTo(double x, double y) const {
+  giveLater({windowPoint(x, y), 0, {}, {}, true});
+}
+
+void Plane_Clicks::when(bool (*ready)(), void (*action)()) const {
+  giveLater({{}, 0, {}, {}, false, action, ready});
+}
+
+void Plane_Clicks::typeKeys(const std::string& keys) const { giveLater({{}, 0, {}, keys}); }
+
+void Plane_Clicks::typePoint(double x, double y, double z) const {
+  std::ostringstream s;
+  s.precision(17);
+  s << x << ',' << y << ',' << z;
+  typeKeys(" ");
+  yv::typeLine(s.str());
 }
 
 void Plane_Clicks::clickOnPlane(int plane) const {
@@ -162,8 +208,12 @@ void Plane_Clicks::clickOnPlane(int plane) const {
   ADD_FAILURE() << "plane " << plane << " has no point to click on";
 }
 
+int Plane_Clicks::stepsLeft() { return static_cast<int>(answerChoices().clicks.size()); }
+
+void Plane_Clicks::dropSteps() { answerChoices().clicks.clear(); }
+
 bool Plane_Clicks::allClicksRead() {
-  if (!answerChoices().clicks.empty()) return false;
+  if (!answerChoices().clicks.empty() || answerChoices().unscripted != 0) return false;
   pl::Message m;
   while (pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep)) {
     int noWait = 1;

@@ -7,6 +7,7 @@
 // (The display headers live in plane_clicks.cpp: they clash with the view
 // headers of these tests.)
 
+#include <string>
 #include <vector>
 
 namespace yv::test {
@@ -25,10 +26,24 @@ class Plane_Clicks {
     double x = 0, y = 0;
   };
   void dragAlong(const std::vector<World_Point>& path) const;
+  // The pointer moved to world (x, y) with no button, given as one click is.
+  void moveTo(double x, double y) const;
+  // The action run (keys put into the input rings, say) once ready() holds,
+  // in its turn among the clicks.
+  void when(bool (*ready)(), void (*action)()) const;
+  // Keys typed in the drawing window, given as one click is.
+  void typeKeys(const std::string& keys) const;
+  // Space typed in the drawing window and the coordinates typed as the
+  // answer to the point prompt that follows.
+  void typePoint(double x, double y, double z) const;
   // A click on the plane's lowest-numbered point; a choice blinking meanwhile
   // is accepted.
   void clickOnPlane(int plane) const;
-  // True when every click was read.
+  // The clicks, moves and keys not given yet; dropping them.
+  static int stepsLeft();
+  static void dropSteps();
+  // True when every click was read and no wait went without one (such a
+  // wait is ended with the right button).
   static bool allClicksRead();
 
  private:

@@ -8,7 +8,7 @@
 
 #include "console/macro_state.h"
 #include "console/messages.h"
-#include "console/point_input.h"
+#include "geometry/tests/plane_clicks.h"
 #include "console/user_answers.h"
 #include "geometry/local_axes.h"
 #include "geometry/tests/view_fixture.h"
@@ -39,7 +39,8 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     ASSERT_TRUE(yv::test::startDialogToolkit());
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogBoxAnswers();
-    yv::clearPointAnswers();
+    yv::clearUserAnswers();
+    clicks_.open();
     yv::noticesShown().clear();
     View_Setup_Memory = View_Setup_Memory_Record{};
     d = View3D_State.defaultEyeDistance = Default_Eye_Distance();
@@ -49,7 +50,10 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     dlgCloseOptionDialogs();
     yv::test::clearDialogScript();
     yv::test::clearDialogBoxAnswers();
-    yv::clearPointAnswers();
+    EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a point was left";
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << "a typed point was left";
+    clicks_.close();
+    yv::clearUserAnswers();
     yv::resetMessageCatalogue();
     yv::test::stopDialogToolkit();
     yv::resetMacroState();
@@ -82,6 +86,7 @@ class ViewSetupDialogs : public yv::test::ViewTest {
            std::memcmp(a.modes, b.modes, sizeof a.modes) == 0;
   }
   double d = 0;
+  yv::test::Plane_Clicks clicks_;
 };
 
 TEST_F(ViewSetupDialogs, EachStandardEntryGivesItsEyeUpAndMode) {
@@ -187,7 +192,7 @@ TEST_F(ViewSetupDialogs, PickingATargetSetsTheUpByTheLineOfSight) {
     look(1, Look{{0, 0, 100}, {0, 0, 0}, {0, 1, 0}}, yv::kViewPlain);
     yv::test::answerDialogBox(1);
     clickInDialog(kPickTarget);
-    yv::queuePointAnswer({0, c.target[0], c.target[1], c.target[2], 1});
+    clicks_.typePoint(c.target[0], c.target[1], c.target[2]);
     clickInDialog(kDlgOkId);
     int status = 9;
     View_3D_Setup(1, status, 0);
@@ -203,7 +208,7 @@ TEST_F(ViewSetupDialogs, ACancelledPickReturnsToTheDialog) {
   look(1, Look{{0, 0, 100}, {0, 0, 0}, {0, 1, 0}}, yv::kViewPlain);
   yv::test::answerDialogBox(1);
   clickInDialog(kPickEye);
-  yv::queuePointAnswer({0, 5, 5, 5, 4});  // cancelled
+  clicks_.clickAt(5, 5, 2);  // cancelled with the right button
   clickInDialog(kDlgOkId);
   int status = 9;
   View_3D_Setup(1, status, 0);
@@ -239,13 +244,19 @@ TEST_F(ViewSetupDialogs, TheSettingsTakeANewTargetThenSteerWithTheKeys) {
   yv::viewNavigationFlag() = 1;
   yv::startRecording();
   clickInDialog(kNewTarget);
-  yv::queuePointAnswer({0, 10, 20, 30, 1});
+  clicks_.typePoint(10, 20, 30);
   typeInDialog(kStep, "90");
   clickInDialog(kFitBox);  // fit off
   clickInDialog(kDlgOkId);
-  // Farther, then Escape.
-  put_key('-');
-  put_key(27);
+  // Farther, then Escape, once the keys steer the view. The navigation word
+  // is the prompt's busy word, which the typed point's prompt cleared: it
+  // is set again as for the set-up's keys.
+  clicks_.when([] { return Arrow_Key_Navigation_On() != 0; },
+               [] {
+                 yv::viewNavigationFlag() = 1;
+                 put_key('-');
+                 put_key(27);
+               });
   int status = 9;
   View_3D_Setup(1, status, 1);
   EXPECT_EQ(status, 1) << "the key navigation ends the command";

@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "console/point_input.h"
+#include "console/messages.h"
+#include "console/user_answers.h"
+#include "geometry/tests/plane_clicks.h"
 #include "geometry/tests/view_fixture.h"
 #include "graphics/highlight_state.h"
 #include "graphics/pen_state.h"
 #include "graphics/rubber_band.h"
 #include "graphics/world_coordinates.h"
+#include "gui/dialog_script.h"
 #include "gui/output_hooks.h"
 #include "gui/status_panes.h"
 
@@ -41,23 +44,40 @@ class TranslationPick : public yv::test::ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    yv::clearPointAnswers();
+    ASSERT_TRUE(yv::test::startDialogToolkit());
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    yv::clearUserAnswers();
+    clicks_.open();
     yvClearOutputHooks();
     yvHighlightOff();
     Rubber_Band_State = Rubber_Band_State_Record{};
     calls.clear();
   }
   void TearDown() override {
-    EXPECT_EQ(yv::pointAnswersLeft(), 0);
+    EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a point or move was left";
+    EXPECT_EQ(yv::userAnswersLeft(), 0) << "a typed point was left";
     EXPECT_EQ(yv::outputHookCount(), 0) << "the hook is removed";
     EXPECT_EQ(Pen_State.highlightMode, 0) << "highlight drawing is off";
     EXPECT_EQ(Rubber_Band_State.echoOn, 0) << "the rubber band is ended";
-    yv::clearPointAnswers();
+    yv::clearUserAnswers();
     yvClearOutputHooks();
+    clicks_.close();
+    yv::resetMessageCatalogue();
+    yv::test::stopDialogToolkit();
     ViewTest::TearDown();
   }
-  static void at(double x, double y, double z) { yv::queuePointAnswer({0, x, y, z, 1}); }
-  static void cancel() { yv::queuePointAnswer({0, 0, 0, 0, 3}); }
+  // A point typed in the drawing window, the pointer moved over a point of
+  // the plan view, the pick cancelled with the right button (at the
+  // window's top left pixel, where the pointer rests).
+  void at(double x, double y, double z) const { clicks_.typePoint(x, y, z); }
+  void pointerAt(double x, double y) const { clicks_.moveTo(x, y); }
+  void cancel() const { clicks_.clickAt(kRest[0], kRest[1], 2); }
+  // The world point under the window's top left pixel, where the pointer
+  // rests until it is moved: the preview shows there when the second point
+  // is asked for.
+  static constexpr double kRest[3] = {-10, 109, 0};
+  static std::vector<double> rest() { return {kRest[0], kRest[1], kRest[2]}; }
+  yv::test::Plane_Clicks clicks_;
   double from_[3] = {-1, -1, -1}, to_[3] = {-1, -1, -1};
 };
 
@@ -69,18 +89,22 @@ TEST_F(TranslationPick, TwoPointsGiveTheVectorAndTheStatusLineShowsIt) {
   EXPECT_EQ(std::vector<double>(to_, to_ + 3), (std::vector<double>{4, 6, 3}));
   EXPECT_EQ(yv::statusMode(), 1) << "the prompt pane shows";
   EXPECT_STREQ(yv::statusLineText(), "Move: from <1, 2, 3> to <4, 6, 3>");
-  EXPECT_TRUE(calls.empty()) << "no pointer move, no preview";
+  // No pointer move: the preview shows only where the pointer rests, never
+  // at the typed points.
+  ASSERT_EQ(calls.size(), 2u);
+  for (const Preview_Call& c : calls) EXPECT_EQ(c.current, rest());
 }
 
 TEST_F(TranslationPick, ThePreviewFollowsThePointerAndIsTakenAwayAtTheEnd) {
   at(1, 1, 0);
-  yv::queuePointerMove(2, 1, 0);
-  yv::queuePointerMove(3, 5, 0);
+  pointerAt(2, 1);
+  pointerAt(3, 5);
   at(3, 5, 0);
   ASSERT_EQ(Pick_Translation(recordPreview, &previewData, from_, to_), 1);
   // Shown at each pointer position, taken away (drawn again) before the
   // next one is shown and once more when the pick ends.
-  const std::vector<std::vector<double>> expected = {{2, 1, 0}, {2, 1, 0}, {3, 5, 0}, {3, 5, 0}};
+  const std::vector<std::vector<double>> expected = {rest(),    rest(),    {2, 1, 0},
+                                                     {2, 1, 0}, {3, 5, 0}, {3, 5, 0}};
   ASSERT_EQ(calls.size(), expected.size());
   for (std::size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].current, expected[i]) << i;
@@ -92,10 +116,13 @@ TEST_F(TranslationPick, ThePreviewFollowsThePointerAndIsTakenAwayAtTheEnd) {
 
 TEST_F(TranslationPick, TheRubberLineStartsAtTheFirstPoint) {
   at(5, 7, 0);
-  yv::queuePointerMove(6, 7, 0);
+  pointerAt(6, 7);
   at(6, 7, 0);
+  // Noted while the second point is picked (its first preview): once taken,
+  // the rubber line starts again from the second point.
+  echoAnchor = {-1, -1};
   auto note = [](const double*, const double*, void*) {
-    echoAnchor = {Rubber_Band_State.fixedX, Rubber_Band_State.fixedY};
+    if (echoAnchor.first < 0) echoAnchor = {Rubber_Band_State.fixedX, Rubber_Band_State.fixedY};
     return 0;
   };
   ASSERT_EQ(Pick_Translation(note, nullptr, from_, to_), 1);
@@ -111,17 +138,24 @@ TEST_F(TranslationPick, CancellingTheFirstPickInstallsNothing) {
   EXPECT_STREQ(yv::statusLineText(), "Choose a two points which define the translation");
   EXPECT_EQ(from_[0], -1) << "nothing is stored";
   EXPECT_TRUE(calls.empty());
+  // The cursor echo of the point input, which no rubber line of the pick
+  // has taken over, is the command loop's to end.
+  end_rubber_band();
 }
 
 TEST_F(TranslationPick, CancellingTheSecondPickKeepsTheFirstPointOnly) {
   at(1, 2, 3);
-  yv::queuePointerMove(2, 2, 3);
+  pointerAt(2, 2);
   cancel();
   EXPECT_EQ(Pick_Translation(recordPreview, &previewData, from_, to_), 0);
   EXPECT_EQ(std::vector<double>(from_, from_ + 3), (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(to_[0], -1);
   EXPECT_STREQ(yv::statusLineText(), "Move: from <1, 2, 3> to");
-  EXPECT_EQ(calls.size(), 2u) << "the preview shown is taken away";
+  // Shown where the pointer rests and where it moved, each taken away; the
+  // right button ends the pick before any preview at its place.
+  const std::vector<std::vector<double>> expected = {rest(), rest(), {2, 2, 0}, {2, 2, 0}};
+  ASSERT_EQ(calls.size(), expected.size()) << "the preview shown is taken away";
+  for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].current, expected[i]) << i;
 }
 
 TEST_F(TranslationPick, TheSamePointTwiceIsAZeroVector) {

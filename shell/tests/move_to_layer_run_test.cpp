@@ -1,7 +1,8 @@
 // Edit > Move > Move to Current Layer in the running program, headless: the
 // selection method list takes the window, the window is drawn around one of
 // two lines with the pointer and confirmed, the option list is closed (a
-// plain selection); only that line is on the current layer afterwards. The
+// plain selection); only that line is on the current layer afterwards, and
+// the drawing area shows it so. The
 // run ends the process, so it runs in a death test.
 #include <gtest/gtest.h>
 
@@ -64,6 +65,8 @@ void script() {
       yv::test::clickInDrawingWindow(120, 60);
       yv::test::runWhenIdle([] {
         reportLayers("after");
+        report("picture", yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) +
+                                                            "/move_to_current_layer.png"));
         yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
         yv::test::postMenuCommand(kExitCommand);
       });
@@ -79,6 +82,7 @@ TEST_F(MoveToLayerRun, TheLineInsideTheDrawnWindowMovesToTheCurrentLayer) {
   ASSERT_TRUE(r.count("after")) << "the run did not reach the end";
   EXPECT_EQ(r.at("before"), "--");
   EXPECT_EQ(r.at("after"), "C-");
+  EXPECT_EQ(r.at("picture"), "");
 }
 
 }  // namespace

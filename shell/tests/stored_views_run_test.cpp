@@ -1,6 +1,7 @@
 // Stored views in the running program, headless: View > Store View with a
 // typed name, the view turned by View > Rotate, then View > Recall View
-// through the list brings the stored view back. The run ends the process,
+// through the list brings the stored view back, the drawing area as before
+// the turn. The run ends the process,
 // so it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ constexpr int kViewRotate = 537, kRecallView = 542, kStoreView = 543;
 // The recall list: the previous and the first view, then the names.
 constexpr int kFirstNamePosition = 3;
 
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
 std::string viewWords() {
   double x = 0, y = 0, scale = 0, angle = 0;
   Get_2D_View(x, y, scale, angle);
@@ -55,39 +58,45 @@ void leave() {
 class StoredViewsRun : public frametest::ProgramRunBase {};
 
 TEST_F(StoredViewsRun, StoreTurnAndRecallThroughTheMenus) {
-  EXPECT_EXIT(run({"yorvane"},
-                  [] {
-                    yv::test::runWhenIdle([] {
-                      buildDrawing();
-                      report("start", viewWords());
-                      yv::chooseItem(1);  // the first (empty) position
-                      yv::typeLine("NORTH");
-                      yv::test::postMenuCommand(kStoreView);
-                      yv::test::runWhenIdle([] {
-                        report(
-                            "name",
-                            std::string(yv::trimmedRight(Stored_View_Table.slots[1].name.view())));
-                        yv::typeLine("30");  // the angle the rotation asks
-                        yv::test::postMenuCommand(kViewRotate);
-                        yv::test::runWhenIdle([] {
-                          report("turned", viewWords());
-                          yv::chooseItem(kFirstNamePosition);
-                          yv::test::postMenuCommand(kRecallView);
-                          yv::test::runWhenIdle([] {
-                            report("recalled", viewWords());
-                            report("answersLeft", yv::userAnswersLeft());
-                            leave();
-                          });
-                        });
-                      });
-                    });
-                  }),
-              ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      run({"yorvane"},
+          [] {
+            yv::test::runWhenIdle([] {
+              buildDrawing();
+              report("start", viewWords());
+              yv::chooseItem(1);  // the first (empty) position
+              yv::typeLine("NORTH");
+              yv::test::postMenuCommand(kStoreView);
+              yv::test::runWhenIdle([] {
+                report("name",
+                       std::string(yv::trimmedRight(Stored_View_Table.slots[1].name.view())));
+                yv::typeLine("30");  // the angle the rotation asks
+                yv::test::postMenuCommand(kViewRotate);
+                yv::test::runWhenIdle([] {
+                  report("turned", viewWords());
+                  report("turnedPicture",
+                         yv::test::drawingWindowDifference(reference("stored_view_turned.png")));
+                  yv::chooseItem(kFirstNamePosition);
+                  yv::test::postMenuCommand(kRecallView);
+                  yv::test::runWhenIdle([] {
+                    report("recalled", viewWords());
+                    report("recalledPicture", yv::test::drawingWindowDifference(
+                                                  reference("stored_view_recalled.png")));
+                    report("answersLeft", yv::userAnswersLeft());
+                    leave();
+                  });
+                });
+              });
+            });
+          }),
+      ExitedWithCode(0), "");
   const auto r = reported();
   ASSERT_TRUE(r.count("recalled")) << "the run did not reach View > Recall View";
   EXPECT_EQ(r.at("name"), "NORTH");
   EXPECT_NE(r.at("turned"), r.at("start")) << "View > Rotate changed the view";
   EXPECT_EQ(r.at("recalled"), r.at("start"));
+  EXPECT_EQ(r.at("turnedPicture"), "");
+  EXPECT_EQ(r.at("recalledPicture"), "");
   EXPECT_EQ(r.at("answersLeft"), "0");
 }
 

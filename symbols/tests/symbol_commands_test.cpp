@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "attributes/session_flags.h"
-#include "console/point_input.h"
+#include "geometry/tests/plane_clicks.h"
+#include "gui/dialog_script.h"
+#include "gui/message_boxes.h"
 #include "gui/command_path.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -32,14 +34,28 @@ class SymbolCommands : public TextGapTest {
   void SetUp() override {
     TextGapTest::SetUp();
     Text_Gap_Settings.option = 0;
-    clearPointAnswers();
   }
   void TearDown() override {
-    clearPointAnswers();
+    if (clicking_) {
+      EXPECT_TRUE(Plane_Clicks::allClicksRead()) << "the point was not taken";
+      clicks_.close();
+      stopDialogToolkit();
+    }
     Session_Flags.trueTypeDisplay = 0;
     TextGapTest::TearDown();
   }
   static void command(int item, int mode) { Symbol_Command(item, mode); }
+  // The window system, the dialog layer and a drawing window up, for a
+  // command that asks for a point; before any answer is given.
+  void startPointing() {
+    ASSERT_TRUE(startDialogToolkit());
+    clicks_.open();
+    clicking_ = true;
+  }
+  // The point typed in the drawing window (Space, then its coordinates).
+  void typedPointAt(double x, double y, double z) const { clicks_.typePoint(x, y, z); }
+  Plane_Clicks clicks_;
+  bool clicking_ = false;
   static std::string current() {
     return std::string(trimmedRight(Symbol_File_Names.current.view()));
   }
@@ -108,10 +124,12 @@ TEST_F(SymbolCommands, ADamagedFileShowsMessage106AndChangesNothingDrawn) {
 }
 
 TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
+  startPointing();
   yvSetMenuOption(text_command::kKeyboardAdd, 1);
+  pressControl(kControlOk);  // the key that closes the shown "Compose the text"
   typeLine("45%%d@@^^");
   typeLine("R[[U2[[");
-  queuePointAnswer({0, 12.5, -3.0, 0.0, 1});
+  typedPointAt(12.5, -3.0, 0.0);
   typeLine("!");
   command(symbol_group::kAddString, symbol_group::kFromMenuOption);
   ASSERT_EQ(liveCount(kSymbolClass), 1);
@@ -127,9 +145,11 @@ TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
 }
 
 TEST_F(SymbolCommands, TheStandardFontListLoadsTheFontAndGoesOnToTheKeyboard) {
-  chooseItem(7);  // HELVET.SYM
+  startPointing();
+  answerDialogBox(7);        // HELVET.SYM
+  pressControl(kControlOk);  // the key that closes the shown "Compose the text"
   typeLine("HI");
-  queuePointAnswer({0, 1.0, 1.0, 0.0, 1});
+  typedPointAt(1.0, 1.0, 0.0);
   typeLine("!");
   command(symbol_group::kLoadFile, symbol_group::kStandardFont);
   EXPECT_NE(current().find("HELVET"), std::string::npos) << current();
