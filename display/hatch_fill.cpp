@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "attributes/session_flags.h"
@@ -18,6 +19,7 @@
 #include "display/hatch_state.h"
 #include "display/plane_outlines.h"
 #include "display/plane_points.h"
+#include "display/transform_stack.h"
 #include "display/view_transforms.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/line_batch.h"
@@ -61,6 +63,11 @@ struct Family {
 template <class Compare>
 void sortCrossings(double* x, int n, Compare comp) {
   constexpr int kInsertionRun = 16;
+  if (n == 2) {
+    // The usual line: one pair, as the insertion below orders it.
+    if (comp(x[1], x[0])) std::swap(x[0], x[1]);
+    return;
+  }
   if (n > kInsertionRun) {
     std::sort(x, x + n, comp);
     return;
@@ -76,7 +83,12 @@ void sortCrossings(double* x, int n, Compare comp) {
 class Hatcher {
  public:
   Hatcher(int start, int count, yv::hatch::Segment_Sink& sink)
-      : first_(start + 1), last_(start + count), sink_(sink) {}
+      : first_(start + 1),
+        last_(start + count),
+        sink_(sink),
+        framed_(yv::transformPairOn(yv::transform::kPlanePair) != 0),
+        trim_(0.001 * Drawing_Scale_Common.coincidenceTolerance),
+        gap_(0.01 * Drawing_Scale_Common.baseScale) {}
 
   // Draws one family; false when the outline has no edge to hatch.
   bool draw(const Family& f, double minimum) {
@@ -156,6 +168,9 @@ class Hatcher {
  private:
   int first_, last_;
   yv::hatch::Segment_Sink& sink_;
+  bool framed_;  // the plane's frame (pair 2) takes the points to the world
+  double trim_;  // taken off both ends of a segment
+  double gap_;   // pairs closer than this draw nothing, or are joined
   // Work lists kept from plane to plane (scratch, nothing carried over).
   static inline std::vector<Edge> edges_;
   static inline std::vector<int> active_;
@@ -174,14 +189,15 @@ class Hatcher {
   }
 
   void segment(double a, double b, double y, const Family& f) {
-    const double trim = 0.001 * Drawing_Scale_Common.coincidenceTolerance;
     const double dir = b >= a ? 1.0 : -1.0;
-    a += dir * trim;
-    b -= dir * trim;
+    a += dir * trim_;
+    b -= dir * trim_;
     double p[3] = {a * f.c - y * f.s, a * f.s + y * f.c, 0.0};
     double q[3] = {b * f.c - y * f.s, b * f.s + y * f.c, 0.0};
-    Apply_Transform_4(p[0], p[1], p[2]);
-    Apply_Transform_4(q[0], q[1], q[2]);
+    if (framed_) {
+      Apply_Transform_4(p[0], p[1], p[2]);
+      Apply_Transform_4(q[0], q[1], q[2]);
+    }
     sink_.add(p, q);
   }
 
@@ -189,7 +205,7 @@ class Hatcher {
   // draw nothing, and a pair that starts where the last one ended is joined
   // to it.
   void drawPairs(const double* x, int n, double y, const Family& f) {
-    const double gap = 0.01 * Drawing_Scale_Common.baseScale;
+    const double gap = gap_;
     int i = 0;
     while (i + 1 < n) {
       const double a = x[i];
@@ -242,7 +258,9 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
     const double minimum = d.fastDraw != 0 ? 0.0001
                                            : std::min(d.baseScale, d.drawingScale) *
                                                  h.fillLineSpacing * Hatch_Scale_Factor();
-    const double ct = std::cos(turnAngle * kDegree), st = std::sin(turnAngle * kDegree);
+    // No turn (the usual case) needs no cosine and sine: they are 1 and 0.
+    const double ct = turnAngle == 0.0 ? 1.0 : std::cos(turnAngle * kDegree);
+    const double st = turnAngle == 0.0 ? 0.0 : std::sin(turnAngle * kDegree);
     // Solid hatch lines are drawn together (styled ones batch their dashes).
     const yv::Line_Batch batch(Pen_State.colourCode < 1);
     yv::hatch::Segment_Sink sink;

@@ -2,11 +2,12 @@
 // device's line where the pen's path would come to the same call.
 #include "display/hatch_segments.h"
 
-#include "geometry/clip_window.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/device_point_math.h"
+#include "graphics/device_primitives.h"
 #include "graphics/kernel_device.h"
+#include "graphics/line_batch.h"
 #include "graphics/model_drawing.h"
 #include "graphics/pen_line_way.h"
 #include "graphics/pen_moves.h"
@@ -36,22 +37,8 @@ yv::hatch::Segment_Sink::Segment_Sink()
       unrotated_(yv::device_point::viewUnrotated()) {}
 
 yv::hatch::Segment_Sink::~Segment_Sink() {
+  sendKept();
   if (held_) throughPen(p_, q_);
-}
-
-void yv::hatch::Segment_Sink::add(const double* p, const double* q) {
-  if (way_ == Way::kThroughPen) {
-    throughPen(p, q);
-    return;
-  }
-  if (sent_++ == 0) {
-    throughPen(p, q);
-    return;
-  }
-  // The segment before goes direct; this one waits in case it is the last.
-  if (held_) toDevice(p_, q_);
-  for (int k = 0; k < 3; ++k) p_[k] = p[k], q_[k] = q[k];
-  held_ = true;
 }
 
 void yv::hatch::Segment_Sink::throughPen(const double* p, const double* q) const {
@@ -64,30 +51,45 @@ void yv::hatch::Segment_Sink::throughPen(const double* p, const double* q) const
   }
 }
 
-void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) const {
+// The device keeps its lines in the open batch (Line_Batch): the moves and
+// lines are collected and handed over together.
+bool yv::hatch::Segment_Sink::keepingNow() {
+  const Kernel_Device_Calls& device = yv::kernelDevice();
+  return way_ == Way::kClipped && device.move == &move_dev && device.line == &draw_line_dev &&
+         device_keeps_lines();
+}
+
+void yv::hatch::Segment_Sink::sendKept() {
+  if (keptSteps_ > 0) keep_moves_and_lines(kept_, keptSteps_);
+  keptSteps_ = 0;
+}
+
+void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) {
   using namespace yv;
-  Kernel_Device_Calls& device = yv::kernelDevice();
   if (unrotated_) {
+    if (keeping_ == 0) keeping_ = keepingNow() ? 1 : -1;
+    if (keeping_ > 0) {
+      keepStep(p, q);
+      return;
+    }
     // Each end transformed once; the pen's move is the rounded start, and
     // ends inside the window are left as they are by the clip.
     double a = 0, b = 0, c = 0, d = 0;
     device_point::unrotatedToDevice(p[0], p[1], a, b);
     device_point::unrotatedToDevice(q[0], q[1], c, d);
     const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
-    device.move(ax, ay);
     const int cx = device_point::nearestInt(c), cy = device_point::nearestInt(d);
+    Kernel_Device_Calls& device = yv::kernelDevice();
+    device.move(ax, ay);
     if (way_ == Way::kWholeEntity) {
       device.draw(cx, cy);
       return;
     }
-    if (insideClipWindow(a, b) && insideClipWindow(c, d)) {
-      device.line(ax, ay, cx, cy);
-      return;
-    }
-    clippedLine(a, b, c, d);
+    penClippedLine(device.line, a, b, ax, ay, c, d, cx, cy);
     return;
   }
   // The device sees the pen's move to the start as before.
+  Kernel_Device_Calls& device = yv::kernelDevice();
   int mx = 0, my = 0;
   World_To_Device(p[0], p[1], mx, my);
   device.move(mx, my);
@@ -101,12 +103,6 @@ void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) const {
   double a = 0, b = 0, c = 0, d = 0;
   World_To_Device_Real(p[0], p[1], a, b);
   World_To_Device_Real(q[0], q[1], c, d);
-  clippedLine(a, b, c, d);
-}
-
-void yv::hatch::Segment_Sink::clippedLine(double a, double b, double c, double d) {
-  int r = 0;
-  Clip_Segment_To_Window(a, b, c, d, r);
-  if (r == 0) return;
-  yv::kernelDevice().line(Nearest_Int(a), Nearest_Int(b), Nearest_Int(c), Nearest_Int(d));
+  penClippedLine(device.line, a, b, device_point::nearestInt(a), device_point::nearestInt(b), c, d,
+                 device_point::nearestInt(c), device_point::nearestInt(d));
 }

@@ -4,9 +4,15 @@
 // recording, capture, diversion, defined area or several viewports) go
 // straight to the device as the pen would send them, without the pen's
 // per-point state: a move and the window-clipped line, or, for an entity
-// wholly inside the view, a move and a draw of the rounded ends. The first
-// and the last segment always go through the pen, so that the pen and its
-// device buffer end as the ordinary moves and draws leave them.
+// wholly inside the view, a move and a draw of the rounded ends. The last
+// segment always goes through the pen, so that the pen and its device
+// buffer end as the ordinary moves and draws leave them (what the pen's
+// move and draw leave depends on their own points alone). While the
+// device keeps its lines in an open batch, the moves and lines between are
+// handed to it together.
+#include "graphics/device_point_math.h"
+#include "graphics/line_batch.h"
+#include "graphics/pen_line_way.h"
 
 namespace yv::hatch {
 
@@ -17,17 +23,55 @@ class Segment_Sink {
   Segment_Sink(const Segment_Sink&) = delete;
   Segment_Sink& operator=(const Segment_Sink&) = delete;
 
-  // One segment from p to q (world points, transformed).
-  void add(const double* p, const double* q);
-  // Whether the segments between the first and the last go straight to
-  // the device.
+  // One segment from p to q (world points, transformed). Inline: the
+  // hatcher calls it for every segment.
+  void add(const double* p, const double* q) {
+    if (way_ == Way::kThroughPen) {
+      throughPen(p, q);
+      return;
+    }
+    // The segment before goes direct; this one waits in case it is the last.
+    if (held_) {
+      if (keeping_ > 0)
+        keepStep(p_, q_);
+      else
+        toDevice(p_, q_);
+    }
+    for (int k = 0; k < 3; ++k) p_[k] = p[k], q_[k] = q[k];
+    held_ = true;
+  }
+  // Whether the segments before the last go straight to the device.
   bool direct() const { return way_ != Way::kThroughPen; }
+  // Whether those segments are collected and handed to the device together
+  // (known once the first of them is sent).
+  bool keepsLines() const { return keeping_ > 0; }
 
  private:
   void throughPen(const double* p, const double* q) const;
-  void toDevice(const double* p, const double* q) const;
-  // The device line of a device segment clipped to the window.
-  static void clippedLine(double a, double b, double c, double d);
+  void toDevice(const double* p, const double* q);
+  // The move and the clipped line of one segment into the collection (an
+  // unrotated view; inline, as add).
+  void keepStep(const double* p, const double* q) {
+    if (keptSteps_ == kKeptSteps) sendKept();
+    double a = 0, b = 0, c = 0, d = 0;
+    device_point::unrotatedToDevice(p[0], p[1], a, b);
+    device_point::unrotatedToDevice(q[0], q[1], c, d);
+    const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
+    const int cx = device_point::nearestInt(c), cy = device_point::nearestInt(d);
+    Device_Move_Line& step = kept_[keptSteps_++];
+    step.moveX = ax;
+    step.moveY = ay;
+    step.line = false;
+    penClippedLine(
+        [&step](int x1, int y1, int x2, int y2) {
+          step.line = true;
+          step.x1 = x1, step.y1 = y1, step.x2 = x2, step.y2 = y2;
+        },
+        a, b, ax, ay, c, d, cx, cy);
+  }
+  bool keepingNow();
+  // The kept lines to the device, then the move that waits.
+  void sendKept();
 
   enum class Way { kThroughPen, kClipped, kWholeEntity };
   static Way wayNow(bool styled);
@@ -35,9 +79,14 @@ class Segment_Sink {
   bool styled_;
   Way way_;
   bool unrotated_;  // the view is not rotated: the inline device point math
-  int sent_ = 0;
   bool held_ = false;
   double p_[3] = {0, 0, 0}, q_[3] = {0, 0, 0};
+  // While the device keeps its lines (1; -1 not, 0 not yet asked, at the
+  // first segment sent direct) its moves and lines are collected here.
+  int keeping_ = 0;
+  static constexpr int kKeptSteps = 256;
+  int keptSteps_ = 0;
+  Device_Move_Line kept_[kKeptSteps];
 };
 
 }  // namespace yv::hatch

@@ -1,6 +1,7 @@
 // The plane transform: transformation pair 2 holds the frame of a plane that
 // does not lie flat in the drawing plane, taken from its outline points or,
 // for an outline of arc pieces alone, from the plane of its first circle.
+#include <cmath>
 #include <cstddef>
 
 #include "base/engine_reset.h"
@@ -69,4 +70,15 @@ void Copy_Plane_Transform_To_Text() {
   std::copy(yv::transformMatrix(4), yv::transformMatrix(4) + yv::transform::kMatrixWords,
             yv::transformMatrix(8));
   yv::transformPairOn(yv::transform::kTextPair) = yv::transformPairOn(yv::transform::kPlanePair);
+}
+
+void Plane_Turn_Direction(const double* p1, const double* p2, const double* p3, int& result) {
+  double a[3] = {p1[0], p1[1], p1[2]}, b[3] = {p2[0], p2[1], p2[2]}, c[3] = {p3[0], p3[1], p3[2]};
+  for (double* p : {a, b, c}) Apply_Transform_3(p[0], p[1], p[2]);
+  const double bx = b[0] - a[0], by = b[1] - a[1], cx = c[0] - a[0], cy = c[1] - a[1];
+  // Only the sign of the cross product's z matters; the unit lengths scale it
+  // by a positive factor, and a zero length gives the same answer as a line.
+  const double lb = std::hypot(bx, by, b[2] - a[2]), lc = std::hypot(cx, cy, c[2] - a[2]);
+  const double z = lb > 0.0 && lc > 0.0 ? (cx / lc) * (by / lb) - (cy / lc) * (bx / lb) : 0.0;
+  result = z > 0.0 ? 1 : -1;
 }

@@ -82,6 +82,10 @@ void Set_Plane_Transform(int n, int& status);
 void Set_Compound_Transform();
 // Texts follow the plane's frame: pair 4 becomes a copy of pair 2.
 void Copy_Plane_Transform_To_Text();
+// The turn of p1, p2, p3 (x, y, z each) seen in the plane's frame (pair 2):
+// +1 when the unit direction p1 to p3 crossed with the unit direction p1 to
+// p2 points up the frame's z axis, else -1 (also for points in a line).
+void Plane_Turn_Direction(const double* p1, const double* p2, const double* p3, int& result);
 // Points of a curved outline piece from the point `from` (in the plane's
 // frame) to point endPoint, described by the extra word: up to capacity
 // points (x, y, z each) into points, their count, and the end point (for

@@ -93,15 +93,10 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     const int x = device_point::nearestInt(toX), y = device_point::nearestInt(toY);
     if (way == kWholeEntity) {
       calls.draw(x, y);
-    } else if (way == kPenLines || (insideClipWindow(fromX, fromY) && insideClipWindow(toX, toY))) {
+    } else if (way == kPenLines) {
       calls.line(pen[0], pen[1], x, y);
     } else {
-      double a = fromX, b = fromY, c = toX, d = toY;
-      int visible = 1;
-      Clip_Segment_To_Window(a, b, c, d, visible);
-      if (visible != 0)
-        calls.line(device_point::nearestInt(a), device_point::nearestInt(b),
-                   device_point::nearestInt(c), device_point::nearestInt(d));
+      penClippedLine(calls.line, fromX, fromY, pen[0], pen[1], toX, toY, x, y);
     }
     pen[0] = x;
     pen[1] = y;

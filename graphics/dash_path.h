@@ -8,7 +8,6 @@
 // dashes of a segment already clipped to the window rarely do), the dashes
 // of an entity wholly inside the view continue the polyline, and the pen's
 // world and device points are kept as the move and draw keep them.
-#include "geometry/clip_window.h"
 #include "graphics/dash_position.h"
 #include "graphics/device_point_math.h"
 #include "graphics/kernel_device.h"
@@ -65,16 +64,7 @@ class Dash_Path {
     } else if (way_ == kWholeEntity) {
       calls_.draw(penX, penY);
     } else {
-      if (insideClipWindow(fromX_, fromY_) && insideClipWindow(toX, toY)) {
-        calls_.line(fromPen_[0], fromPen_[1], penX, penY);
-      } else {
-        double a = fromX_, b = fromY_, c = toX, d = toY;
-        int visible = 1;
-        Clip_Segment_To_Window(a, b, c, d, visible);
-        if (visible != 0)
-          calls_.line(device_point::nearestInt(a), device_point::nearestInt(b),
-                      device_point::nearestInt(c), device_point::nearestInt(d));
-      }
+      penClippedLine(calls_.line, fromX_, fromY_, fromPen_[0], fromPen_[1], toX, toY, penX, penY);
     }
     View_Transform.lastWorld[0] = x;
     View_Transform.lastWorld[1] = y;

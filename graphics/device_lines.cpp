@@ -201,33 +201,98 @@ void draw_rect_dev(int x1, int y1, int x2, int y2) {
   draw_line_dev(x1, y2, x1, y1);
 }
 
+namespace {
+
+// A move while the device keeps its lines: a single point waiting in the
+// buffer draws nothing, so the new one takes its place (the moves between
+// the dashes of a pattern); a finished polyline is kept.
+void keptMove(int X, int Y) {
+  const int n = Device_State.lineCount;
+  if (n == 1) {
+    xs()[0] = X;
+    ys()[0] = Y;
+    return;
+  }
+  if (n >= 2) {
+    startPiece(n, false);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+      batch().points.push_back({xs()[i], ys()[i]});
+  }
+  Device_State.lineCount = 0;
+  append(X, Y);
+}
+
+// A move to the buffer's last point (output coordinates) continues it.
+bool continuesBuffer(int X, int Y) {
+  const int n = Device_State.lineCount;
+  return n > 0 && xs()[static_cast<std::size_t>(n - 1)] == X &&
+         ys()[static_cast<std::size_t>(n - 1)] == Y;
+}
+
+}  // namespace
+
 void move_dev(int x, int y) {
   if (suppressedOnScreen()) return;
   const pl::Point p = outputPointIn(currentViewport(), x, y);
-  const int X = p.x, Y = p.y;
-  const int n = Device_State.lineCount;
-  if (n > 0 && xs()[static_cast<std::size_t>(n - 1)] == X &&
-      ys()[static_cast<std::size_t>(n - 1)] == Y)
-    return;
+  if (continuesBuffer(p.x, p.y)) return;
   if (keeping()) {
-    // A single point draws nothing: the new one takes its place (the moves
-    // between the dashes of a pattern).
-    if (n == 1) {
-      xs()[0] = X;
-      ys()[0] = Y;
-      return;
-    }
-    // The finished polyline is kept.
-    if (n >= 2) {
-      startPiece(n, false);
-      for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-        batch().points.push_back({xs()[i], ys()[i]});
-    }
-    Device_State.lineCount = 0;
-  } else {
-    flush_polyline();
+    keptMove(p.x, p.y);
+    return;
   }
-  append(X, Y);
+  flush_polyline();
+  append(p.x, p.y);
+}
+
+void keep_moves_and_lines(const Device_Move_Line* steps, int count) {
+  if (!device_keeps_lines()) {
+    for (const Device_Move_Line* s = steps; s < steps + count; ++s) {
+      move_dev(s->moveX, s->moveY);
+      if (s->line) draw_line_dev(s->x1, s->y1, s->x2, s->y2);
+    }
+    return;
+  }
+  // What move_dev and draw_line_dev do while the device keeps its lines,
+  // with their checks made once. A line leaves the polyline buffer alone,
+  // so once a move leaves one point waiting there, each later move only
+  // replaces it: of those moves only the last one counts.
+  const Viewport_Entry& v = currentViewport();
+  Line_Batch_Record& b = batch();
+  const Device_Move_Line* s = steps;
+  const Device_Move_Line* const end = steps + count;
+  for (; s < end; ++s) {
+    const pl::Point m = outputPointIn(v, s->moveX, s->moveY);
+    if (!continuesBuffer(m.x, m.y)) keptMove(m.x, m.y);
+    if (s->line) {
+      startPiece(2, true);
+      b.points.push_back(outputPointIn(v, s->x1, s->y1));
+      b.points.push_back(outputPointIn(v, s->x2, s->y2));
+    }
+    if (Device_State.lineCount == 1) break;
+  }
+  if (s >= end - 1) return;
+  // The rest: their lines are kept as startPiece keeps them (the pieces of
+  // another context drawn first), and the last move takes the waiting
+  // point's place.
+  if (!b.pieces.empty() && b.dc != dc()) drawKept();
+  b.dc = dc();
+  const std::size_t firstPoint = b.points.size(), firstPiece = b.pieces.size();
+  const std::size_t rest = static_cast<std::size_t>(end - (s + 1));
+  b.points.resize(firstPoint + 2 * rest);
+  b.pieces.resize(firstPiece + rest);
+  pl::Point* point = b.points.data() + firstPoint;
+  pl::LinePiece* piece = b.pieces.data() + firstPiece;
+  const yv::device::Output_Points out(v);
+  for (++s; s < end; ++s) {
+    if (!s->line) continue;
+    *piece++ = {static_cast<int>(point - b.points.data()), 2, true};
+    *point++ = out(s->x1, s->y1);
+    *point++ = out(s->x2, s->y2);
+  }
+  b.points.resize(static_cast<std::size_t>(point - b.points.data()));
+  b.pieces.resize(static_cast<std::size_t>(piece - b.pieces.data()));
+  const pl::Point m = outputPointIn(v, end[-1].moveX, end[-1].moveY);
+  xs()[0] = m.x;
+  ys()[0] = m.y;
 }
 
 void draw_dev(int x, int y) {

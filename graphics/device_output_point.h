@@ -10,13 +10,27 @@
 
 namespace yv::device {
 
+// The output points of one viewport, its numbers taken once (for loops
+// over many points, whose stores the compiler cannot tell from them).
+class Output_Points {
+ public:
+  explicit Output_Points(const Viewport_Entry& v)
+      : left_(v.left), bottom_(static_cast<long long>(v.top) + v.height - 1) {}
+  pl::Point operator()(int x, int y) const {
+    // Kept far outside every window but well inside int, as outputX keeps it.
+    constexpr long long kFar = 1 << 28;
+    const long long X = left_ + x;
+    const long long Y = bottom_ - y;
+    return {static_cast<int>(std::clamp(X, -kFar, kFar)),
+            static_cast<int>(std::clamp(Y, -kFar, kFar))};
+  }
+
+ private:
+  long long left_, bottom_;
+};
+
 inline pl::Point outputPointIn(const Viewport_Entry& v, int x, int y) {
-  // Kept far outside every window but well inside int, as outputX keeps it.
-  constexpr long long kFar = 1 << 28;
-  const long long X = static_cast<long long>(v.left) + x;
-  const long long Y = static_cast<long long>(v.top) + v.height - y - 1;
-  return {static_cast<int>(std::clamp(X, -kFar, kFar)),
-          static_cast<int>(std::clamp(Y, -kFar, kFar))};
+  return Output_Points(v)(x, y);
 }
 
 }  // namespace yv::device

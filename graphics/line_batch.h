@@ -28,6 +28,16 @@ void draw_kept_lines();
 // leaves the buffer alone, so of the moves between two lines only the last
 // one counts.
 bool device_keeps_lines();
+// A device move, then (when line is set) a device line, in device pixels of
+// the current viewport.
+struct Device_Move_Line {
+  int moveX, moveY;
+  bool line;
+  int x1, y1, x2, y2;
+};
+// The moves and lines in turn, as move_dev and draw_line_dev give them one
+// by one; while the device keeps its lines, in one call.
+void keep_moves_and_lines(const Device_Move_Line* steps, int count);
 
 namespace yv {
 // A batch open while it lives, when on is true and the lines go to one

@@ -15,7 +15,9 @@
 #include "display/tests/plane_fixture.h"
 #include "display/work_file_names.h"
 #include "graphics/model_drawing.h"
+#include "shell/engine_start.h"
 #include "shell/start_records.h"
+#include "shell/text_slots.h"
 
 namespace {
 
@@ -225,6 +227,24 @@ TEST(WorkFileName, TheLoginNameEndsTheNameInTheWorkFolder) {
     Work_File_Name(name);
     EXPECT_EQ(std::string(yv::trimmedRight(name)), c.expected);
   }
+}
+
+TEST(WorkFileName, TheAlternateNameTakesTheWorkstationCode) {
+  const std::string folder = yv::names::workFolder();
+  Key_Input.loginName = "LOGN";
+  Engine_Start.workstationCode = "ST  ";
+  std::string name = yv::fixedField("%%YV08SCZZ.TMP", 256);
+  Work_File_Name_Alternate(name);
+  EXPECT_EQ(name.size(), 256u);
+  EXPECT_EQ(std::string(yv::trimmedRight(name)), "%%" + folder + "YV08SCST.TMP");
+
+  // The slot form renames text slot 1 in place and leaves slot 2 alone.
+  Set_Text_Slot(1, "PLOTFILE", 8);
+  Set_Text_Slot(2, "OTHER.TMP", 9);
+  Work_File_Name_Slot();
+  EXPECT_EQ(yv::textSlot(1), folder + "PLOTFIST.TMP");
+  EXPECT_EQ(yv::textSlotLength(1), static_cast<int>((folder + "PLOTFIST.TMP").size()));
+  EXPECT_EQ(yv::textSlot(2), "OTHER.TMP");
 }
 
 }  // namespace

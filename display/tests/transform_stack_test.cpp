@@ -173,3 +173,34 @@ TEST(TransformStack, DimensionPairBecomesPairOne) {
 }
 
 }  // namespace
+
+TEST(PlaneTurnDirection, SignOfTheTurnInThePlanesFrame) {
+  struct Case {
+    double p2[3], p3[3];
+    bool flipped;  // pair 2 turns the frame over (y and z negated)
+    int expected;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, {0, 1, 0}, false, -1},  // p1 to p3 crossed with p1 to p2 points down
+      {{0, 1, 0}, {1, 0, 0}, false, 1},   {{2, 0, 0}, {4, 0, 0}, false, -1},  // in a line
+      {{0, 0, 0}, {0, 1, 0}, false, -1},                                      // p2 on p1
+      {{1, 0, 0}, {0, 1, 0}, true, 1},    {{0, 1, 0}, {1, 0, 0}, true, -1},
+      {{1, 0, 5}, {0, 1, -3}, false, -1},  // heights do not turn it
+  };
+  const double p1[3] = {0, 0, 0};
+  for (const Case& c : cases) {
+    Reset_Transforms();
+    if (c.flipped) {
+      double* m = yv::transformMatrix(3);
+      Identity_Matrix_4x4(m);
+      m[5] = -1.0;
+      m[10] = -1.0;
+      yv::transformPairOn(yv::transform::kPlanePair) = 1;
+    }
+    int result = 0;
+    Plane_Turn_Direction(p1, c.p2, c.p3, result);
+    EXPECT_EQ(result, c.expected) << c.p2[0] << " " << c.p2[1] << " / " << c.p3[0] << " " << c.p3[1]
+                                  << (c.flipped ? " flipped" : "");
+  }
+  Reset_Transforms();
+}

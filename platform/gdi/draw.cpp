@@ -177,8 +177,8 @@ bool drawLinePieces(Hdc dc, std::span<const Point> points, std::span<const LineP
       s.path(pts, false);
       d->a.styleStep = step;
     }
-    if (endColour && p.visibleLogical(pts.back().x, pts.back().y))
-      p.put(pts.back().x, pts.back().y, end);
+    // put leaves a pixel outside the clip alone.
+    if (endColour) p.put(pts.back().x, pts.back().y, end);
   }
   return true;
 }

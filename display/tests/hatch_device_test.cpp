@@ -1,0 +1,94 @@
+// Hatch segments handed to the display device together while it keeps its
+// lines leave the kept lines, the polyline buffer and the window's pixels as
+// the pen's moves and draws of the same segments leave them.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "display/hatch_segments.h"
+#include "display/tests/memory_display.h"
+#include "graphics/device_internal.h"
+#include "graphics/kernel_device.h"
+#include "graphics/line_batch.h"
+#include "graphics/model_drawing.h"
+#include "graphics/world_coordinates.h"
+
+namespace {
+
+constexpr int kWidth = 200, kHeight = 100;
+
+struct Outcome {
+  std::vector<std::tuple<int, int, bool>> pieces;
+  std::vector<int> points;  // x, y of each kept point
+  std::vector<int> buffer;  // x, y of each point waiting in the polyline buffer
+  std::vector<unsigned> pixels;
+};
+
+// Inside, across one and both sides of the area, wholly outside, a pixel
+// long, starting where the one before ended or started, then random ones
+// (more than the sink collects at a time) reaching out of the area.
+std::vector<std::vector<double>> segments() {
+  std::vector<std::vector<double>> s = {
+      {10, 10, 60, 10},    {-30, 20, 40, 20}, {150, 50, 260, 50},     {-20, 70, 230, 70},
+      {-50, -5, -10, -5},  {20, 5, 180, 95},  {100, 40, 100.4, 40},   {100.4, 40, 120, 60},
+      {100.4, 40, 90, 30}, {90, 30, 90, 30},  {199.6, 99.6, 250, 120}};
+  std::mt19937 rng(4242);
+  std::uniform_real_distribution<double> x(-40, kWidth + 40), y(-40, kHeight + 40);
+  for (int i = 0; i < 700; ++i) s.push_back({x(rng), y(rng), x(rng), y(rng)});
+  s.push_back({30, 60, 90, 60});
+  return s;
+}
+
+Outcome lay(bool bySink) {
+  yv::test::startMemoryDisplay(kWidth, kHeight);
+  yv::resetKernelDevice();
+  Outcome o;
+  {
+    const yv::Line_Batch batch;
+    if (bySink) {
+      yv::hatch::Segment_Sink sink;
+      EXPECT_TRUE(sink.direct());
+      for (const std::vector<double>& s : segments()) {
+        const double p[3] = {s[0], s[1], 0.0}, q[3] = {s[2], s[3], 0.0};
+        sink.add(p, q);
+      }
+      EXPECT_TRUE(sink.keepsLines()) << "the device's lines are collected";
+    } else {
+      for (const std::vector<double>& s : segments()) {
+        Move_To_XYZ(s[0], s[1], 0.0);
+        Draw_To(s[2], s[3], 0.0);
+      }
+    }
+    EXPECT_TRUE(device_keeps_lines());
+    for (const pl::LinePiece& p : Line_Batch_State.pieces)
+      o.pieces.emplace_back(p.first, p.count, p.line);
+    for (const pl::Point& p : Line_Batch_State.points) o.points.insert(o.points.end(), {p.x, p.y});
+    for (int i = 0; i < Device_State.lineCount; ++i) {
+      o.buffer.push_back(Device_State.lineX[static_cast<std::size_t>(i)]);
+      o.buffer.push_back(Device_State.lineY[static_cast<std::size_t>(i)]);
+    }
+  }
+  flush_polyline();
+  const pl::SurfacePtr window = yv::device::memoryWindowSurface();
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) o.pixels.push_back(window->pixel(x, y));
+  closeg();
+  return o;
+}
+
+TEST(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
+  const Outcome byPen = lay(false);
+  const Outcome bySink = lay(true);
+  EXPECT_GT(byPen.pieces.size(), 500u);
+  EXPECT_EQ(bySink.pieces, byPen.pieces);
+  EXPECT_EQ(bySink.points, byPen.points);
+  EXPECT_EQ(bySink.buffer, byPen.buffer);
+  int lit = 0;
+  for (unsigned p : byPen.pixels) lit += p != byPen.pixels.front() ? 1 : 0;
+  EXPECT_GT(lit, 1000);
+  EXPECT_TRUE(bySink.pixels == byPen.pixels);
+}
+
+}  // namespace
