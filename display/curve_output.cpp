@@ -349,7 +349,10 @@ void Curve_Draw_To(double x, double y, double z, int status) {
   if (keptChords().on && s.penDown != 0 && curveOutputDraws()) {
     keep(s.previous, raw);
     const Point p = drawn(raw);
-    keptChords().xyz.insert(keptChords().xyz.end(), {p.x, p.y, p.z});
+    std::vector<double>& kept = keptChords().xyz;
+    kept.push_back(p.x);
+    kept.push_back(p.y);
+    kept.push_back(p.z);
     widenExtents(p);
     return;
   }

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
+#include "database/store_chain.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_points.h"
 #include "display/view_transforms.h"
@@ -124,19 +124,27 @@ void Read_Curve_Scratch_Points(int& index, int first, int mode) {
   const double stored = r[0];
   if (!(stored >= 1.0)) return;
   const int count = static_cast<int>(std::min(stored, double(yv::curve_rows::kRows)));
-  if (mode == kToDrawingStore) {
-    // The drawing store's word buffer is the writers' to build.
-    YV_PENDING();
+  const bool toStore = mode == kToDrawingStore;
+  if (toStore) {
+    // The writer's word buffer takes the new index, then the points as
+    // saved (in the drawing, markers as they are).
     index += count;
-    return;
+    UFILBF(index);
   }
   int record = first, slot = 1;
   for (int k = 1; k <= count; ++k) {
     if (slot == kSlots) {
-      if (!readRecord(++record, r)) return;
+      // The writer has been given the count: a record lost from the end
+      // still gives it that many points (zeros), so the stored chain stays
+      // readable.
+      if (!readRecord(++record, r) && !toStore) return;
       slot = 0;
     }
     double* p = &r[static_cast<std::size_t>(3 * slot++)];
+    if (toStore) {
+      for (int i = 0; i < 3; ++i) Put_Store_Double_U(p[i]);
+      continue;
+    }
     double x = p[0], y = p[1], z = p[2];
     if (!yv::curve_rows::isMarker(x)) Apply_Transform_9(x, y, z);
     int status = 0;

@@ -32,7 +32,8 @@ extern Curve_Scratch_State_Record Curve_Scratch_State;
 void Save_Curve_Points(int count, int& first);
 // Reads the points saved from record first: mode 0 appends them (mapped by
 // transformation 9) after row index, which grows by their number; mode 1
-// hands them to the drawing store's writer.
+// hands the grown index and then the points (three reals each, as saved)
+// to the drawing writer's word buffer (UFILBF).
 void Read_Curve_Scratch_Points(int& index, int first, int mode);
 
 namespace yv {

@@ -75,36 +75,137 @@ void moveHandles(Control_Points& c) {
   moveHandle(c, n - 1, n - 2);
 }
 
-// The point at t: the Bernstein weights from running powers of t and 1 - t
-// (no pow calls), or de Casteljau's construction for high degrees, whose
-// binomials would lose their precision.
-void bezierPoint(const Control_Points& c, const std::vector<double>& binomial,
-                 std::vector<double>& powers, double t, double& x, double& y) {
+// De Casteljau's construction, for the high degrees whose binomials would
+// lose their precision.
+void deCasteljauPoint(const Control_Points& c, double t, double& x, double& y) {
   const int n = c.size() - 1;
-  if (n >= kDeCasteljauFrom) {
-    std::vector<double> bx(c.x), by(c.y);
-    for (int r = 1; r <= n; ++r)
-      for (int i = 0; i <= n - r; ++i) {
-        bx[i] = (1.0 - t) * bx[i] + t * bx[i + 1];
-        by[i] = (1.0 - t) * by[i] + t * by[i + 1];
-      }
-    x = bx[0];
-    y = by[0];
-    return;
-  }
-  // powers[i] = (1 - t)^(n - i), then the weights build up with t^i.
-  const double s = 1.0 - t;
-  powers[static_cast<std::size_t>(n)] = 1.0;
-  for (int i = n - 1; i >= 0; --i) powers[i] = powers[i + 1] * s;
-  x = y = 0.0;
-  double ti = 1.0;
-  for (int i = 0; i <= n; ++i) {
-    const double w = binomial[i] * ti * powers[i];
-    x += w * c.x[i];
-    y += w * c.y[i];
-    ti *= t;
-  }
+  static std::vector<double> bx, by;
+  bx.assign(c.x.begin(), c.x.end());
+  by.assign(c.y.begin(), c.y.end());
+  for (int r = 1; r <= n; ++r)
+    for (int i = 0; i <= n - r; ++i) {
+      bx[i] = (1.0 - t) * bx[i] + t * bx[i + 1];
+      by[i] = (1.0 - t) * by[i] + t * by[i + 1];
+    }
+  x = bx[0];
+  y = by[0];
 }
+
+// The points at kLanes parameters together: for each, the Bernstein
+// weights from running powers of t and 1 - t (no pow calls), summed in the
+// order of the control points. Each lane does exactly the arithmetic of a
+// point evaluated alone (element-wise IEEE operations on pairs of doubles),
+// so the points do not depend on their company; the pairs only let the
+// processor work on several at once.
+constexpr int kLanes = 4;
+using Pair = double __attribute__((vector_size(16)));
+void bezierPoints(const Control_Points& c, const std::vector<double>& binomial,
+                  std::vector<Pair>& powers, const double (&t)[kLanes], double (&x)[kLanes],
+                  double (&y)[kLanes]) {
+  const int n = c.size() - 1;
+  // powers[2i], powers[2i + 1] = (1 - t)^(n - i) of lanes 0, 1 and 2, 3;
+  // the weights build up with t^i.
+  Pair* p = powers.data();
+  const Pair t0 = {t[0], t[1]}, t1 = {t[2], t[3]};
+  const Pair one = {1.0, 1.0};
+  const Pair s0 = one - t0, s1 = one - t1;
+  p[2 * n] = one;
+  p[2 * n + 1] = one;
+  for (int i = n - 1; i >= 0; --i) {
+    p[2 * i] = p[2 * i + 2] * s0;
+    p[2 * i + 1] = p[2 * i + 3] * s1;
+  }
+  Pair ax0 = {0.0, 0.0}, ay0 = ax0, ax1 = ax0, ay1 = ax0, ti0 = one, ti1 = one;
+  const double* cxs = c.x.data();
+  const double* cys = c.y.data();
+  const double* bs = binomial.data();
+  for (int i = 0; i <= n; ++i) {
+    const Pair b = {bs[i], bs[i]}, cx = {cxs[i], cxs[i]}, cy = {cys[i], cys[i]};
+    const Pair w0 = b * ti0 * p[2 * i], w1 = b * ti1 * p[2 * i + 1];
+    ax0 += w0 * cx;
+    ay0 += w0 * cy;
+    ax1 += w1 * cx;
+    ay1 += w1 * cy;
+    ti0 *= t0;
+    ti1 *= t1;
+  }
+  x[0] = ax0[0];
+  x[1] = ax0[1];
+  x[2] = ax1[0];
+  x[3] = ax1[1];
+  y[0] = ay0[0];
+  y[1] = ay0[1];
+  y[2] = ay1[0];
+  y[3] = ay1[1];
+}
+
+// The basis of a B-spline of a small order evaluated the way B_Spline_Basis
+// does it, value for value, with the curve's knots looked up once, the
+// values of one evaluation kept in a small table of its own and the order
+// known to the compiler; the point summed as B_Spline_Point sums it.
+constexpr int kSmallOrder = 8;
+class Small_Order_Basis {
+ public:
+  Small_Order_Basis(int n, int k) : n_(n), k_(k), end_(n - k + 2) {
+    // Knot i at i + 1: a span's table starts one knot before knot 0.
+    knots_.resize(static_cast<std::size_t>(n + k + 3));
+    for (int i = 0; i <= n + k + 1; ++i) knots_[i + 1] = B_Spline_Knot(i, n, k);
+  }
+
+  void point(double& x, double& y, double u, const double* px, const double* py) {
+    switch (k_) {
+      case 2: return pointOf<2>(x, y, u, px, py);
+      case 3: return pointOf<3>(x, y, u, px, py);
+      case 4: return pointOf<4>(x, y, u, px, py);
+      case 5: return pointOf<5>(x, y, u, px, py);
+      case 6: return pointOf<6>(x, y, u, px, py);
+      case 7: return pointOf<7>(x, y, u, px, py);
+      default: return pointOf<kSmallOrder>(x, y, u, px, py);
+    }
+  }
+
+ private:
+  template <int K>
+  void pointOf(double& x, double& y, double u, const double* px, const double* py) {
+    int span = std::clamp(K - 1 + static_cast<int>(std::floor(u)), K - 1, n_);
+    if (!(u >= 0.0) || u >= end_) span = n_;
+    const int first = span - K + 1;
+    // value(m, i) lies at v[m][i - span + K]: i from span - K (a zero) on.
+    double v[K + 1][K + 2];
+    if (std::fabs(u - end_) < kRangeEnd || u > end_) {
+      for (int c = 1; c <= K; ++c) v[K][c] = 0.0;
+      v[K][n_ - span + K] = 1.0;
+    } else {
+      for (int m = 1; m <= K; ++m) {
+        v[m][K - m] = 0.0;
+        v[m][K + 1] = 0.0;
+      }
+      const double* t = knots_.data() + (span - K + 1);  // t[c] is knot span - K + c
+      v[1][K] = t[K] <= u && u < t[K + 1] ? 1.0 : 0.0;
+      for (int m = 2; m <= K; ++m) {
+        for (int c = K - m + 1; c <= K; ++c) {
+          double value = 0.0;
+          const double ti = t[c], tim1 = t[c + m - 1], ti1 = t[c + 1], tim = t[c + m];
+          if (tim1 != ti) value += (u - ti) * v[m - 1][c] / (tim1 - ti);
+          if (tim != ti1) value += (tim - u) * v[m - 1][c + 1] / (tim - ti1);
+          v[m][c] = value;
+        }
+      }
+    }
+    double sx = 0.0, sy = 0.0;
+    for (int i = std::max(first, 0); i <= span; ++i) {
+      const double w = v[K][i - span + K];
+      sx += w * px[i];
+      sy += w * py[i];
+    }
+    x = sx;
+    y = sy;
+  }
+
+  int n_, k_;
+  double end_;
+  std::vector<double> knots_;
+};
 
 void output(int j, double x, double y, int dxfWord) {
   if (j == 0)
@@ -138,9 +239,10 @@ void Draw_Bezier_Curve(int kind, int count) {
   if (c.size() < 2) return;
   const int n = c.size() - 1;
   // Kept from curve to curve, so that drawing many allocates nothing.
-  static std::vector<double> binomial, powers;
+  static std::vector<double> binomial;
+  static std::vector<Pair> powers;
   binomial.resize(static_cast<std::size_t>(n + 1));
-  powers.resize(static_cast<std::size_t>(n + 1));
+  powers.resize(static_cast<std::size_t>(2 * (n + 1)));
   for (int i = 0; i <= n / 2; ++i) binomial[i] = binomial[n - i] = Bezier_Binomial(n, i);
   const double polygon = polygonLength(c);
   if (kind == 3) moveHandles(c);
@@ -152,19 +254,24 @@ void Draw_Bezier_Curve(int kind, int count) {
     q = c.size();
     dxfWord = 1;
   }
-  for (int j = 0; j <= q; ++j) {
-    double x = 0.0, y = 0.0;
-    if (j == 0) {
-      x = c.x.front();
-      y = c.y.front();
-    } else if (j == q) {
-      x = c.x.back();
-      y = c.y.back();
-    } else {
-      bezierPoint(c, binomial, powers, static_cast<double>(j) / q, x, y);
+  output(0, c.x.front(), c.y.front(), dxfWord);
+  if (n >= kDeCasteljauFrom) {
+    for (int j = 1; j < q; ++j) {
+      double x = 0.0, y = 0.0;
+      deCasteljauPoint(c, static_cast<double>(j) / q, x, y);
+      output(j, x, y, dxfWord);
     }
-    output(j, x, y, dxfWord);
+  } else {
+    // The inner points kLanes at a time; a last group fills its spare
+    // lanes with the parameter of its last point.
+    for (int j = 1; j < q; j += kLanes) {
+      double t[kLanes], x[kLanes], y[kLanes];
+      for (int l = 0; l < kLanes; ++l) t[l] = static_cast<double>(std::min(j + l, q - 1)) / q;
+      bezierPoints(c, binomial, powers, t, x, y);
+      for (int l = 0; l < kLanes && j + l < q; ++l) output(j + l, x[l], y[l], dxfWord);
+    }
   }
+  if (q > 0) output(q, c.x.back(), c.y.back(), dxfWord);
 }
 
 void B_Spline_Basis(double u, int n, int k) {
@@ -237,6 +344,15 @@ void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
   const int dxfWord =
       Dxf_Exchange_State.running != 0 && length < total * 2.0 * st().tolerance ? 1 : 0;
   const double range = n - k + 2;
+  if (k <= kSmallOrder) {
+    Small_Order_Basis basis(n, k);
+    for (int j = 0; j <= total; ++j) {
+      double x = 0.0, y = 0.0;
+      basis.point(x, y, j * range / total, c.x.data(), c.y.data());
+      output(j, x, y, dxfWord);
+    }
+    return;
+  }
   for (int j = 0; j <= total; ++j) {
     double x = 0.0, y = 0.0;
     B_Spline_Point(x, y, j * range / total, n, k, c.x.data(), c.y.data());

@@ -143,6 +143,16 @@ int drawAreaPasses(int mode) {
   return 0;
 }
 
+// The drawing in each viewport of the layout, over every entity range.
+void redrawLayoutViewports(int mode) {
+  int first[yv::kClassCount + 1] = {}, last[yv::kClassCount + 1] = {};
+  for (int c = 1; c <= yv::kClassCount; ++c) {
+    first[c] = Drawing_Counts.first(c);
+    last[c] = Drawing_Counts.highest(c);
+  }
+  Redraw_Viewports(first, last, mode);
+}
+
 // The entity passes and the closing steps of one area.
 void drawArea(int area, int mode) {
   Regeneration_State_Record& st = Regeneration_State;
@@ -159,14 +169,7 @@ void drawArea(int area, int mode) {
   End_Pen_Order();
   if (mode >= 0 && interrupt == 0) {
     cullFromView(false);
-    if (st.layoutActive != 0) {
-      int first[yv::kClassCount + 1] = {}, last[yv::kClassCount + 1] = {};
-      for (int c = 1; c <= yv::kClassCount; ++c) {
-        first[c] = Drawing_Counts.first(c);
-        last[c] = Drawing_Counts.highest(c);
-      }
-      Redraw_Viewports(first, last, kFull);
-    }
+    if (st.layoutActive != 0) redrawLayoutViewports(kFull);
     Show_Current_Overlay(1);
   }
   if (Grid_State.mode > 0) Draw_Grid(yv::grid::kXorDefault);
@@ -330,4 +333,9 @@ void Regenerate_Display(int mode) {
     Defer_Messages(0);
     Keep_Drawing_Name(kNameSlotRestore);
   }
+}
+
+void Regenerate_With_Viewports(int mode) {
+  Regenerate_Display(mode);
+  if (Regeneration_State.layoutViewports != 0) redrawLayoutViewports(mode);
 }

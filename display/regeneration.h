@@ -66,6 +66,7 @@ struct Regeneration_State_Record {
   int zoomLimits;         // the zoom-limits state word
   int entityLabels;       // the entity-label display is on
   int layoutActive;       // a viewport layout of reference symbols is active
+  int layoutViewports;    // the drawing layout's viewports are being drawn
   // The overlay of the current element and the link blink.
   int overlayKind;
   int blinkReady, blinkShown;
@@ -85,6 +86,9 @@ extern Regeneration_State_Record Regeneration_State;
 // clearing the drawn marks, -1 a transient picture: no culling switches, no
 // layout and no overlay.
 void Regenerate_Display(int mode);
+// The regeneration in the mode, then, while the drawing layout's viewports
+// are being drawn, the drawing in each of them.
+void Regenerate_With_Viewports(int mode);
 // One pass over the entity ranges of the drawing, for pen k + 1 (pen 1
 // after 64) when drawing in pen order. interrupt is 0 unless the user
 // interrupted; penStarted is cleared by the caller for each plotter pass.

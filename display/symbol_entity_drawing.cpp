@@ -7,7 +7,9 @@
 
 #include "attributes/truetype_mapping.h"
 #include "base/engine_reset.h"
-#include "base/pending.h"
+#include "console/drawing_settings.h"
+#include "console/text_buffers.h"
+#include "database/candidate_flash.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/extents.h"
@@ -21,6 +23,7 @@
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/entity_drawing.h"
+#include "display/link_state_names.h"
 #include "display/pick_mode_drawing.h"
 #include "display/symbol_pick_drawing.h"
 #include "display/text_fields.h"
@@ -39,10 +42,12 @@
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 #include "gui/toolbar.h"
+#include "links/bitmap_symbols.h"
 #include "links/hot_link_mode.h"
 #include "output/print_view.h"
 #include "symbols/symbol_classes.h"
 #include "symbols/symbol_files.h"
+#include "symbols/symbol_instances.h"
 #include "symbols/symbol_services.h"
 #include "symbols/text_drawing.h"
 #include "symbols/text_extents.h"
@@ -118,6 +123,35 @@ struct One_Symbol {
   int& status;
   bool drawn = false;
   bool trueTypeSwitched = false;
+
+  // A picture, or its frame while candidates are flashed.
+  void drawBitmap() {
+    if (Candidate_Flash_State.running != 0) {
+      const Symbol_Record& r = Current.symbol.rec;
+      Draw_Rotated_Box(r.dbl(sym::kPosition), r.dbl(sym::kPosition + 2), r.dbl(sym::kHeight),
+                       r.dbl(sym::kWidthRatio), 0.0, 1.0, 0.0);
+      return;
+    }
+    Draw_Bitmap_Symbol(n);
+    drawn = true;
+  }
+
+  // A reference symbol: its state name brought up to date, then the
+  // drawing it names.
+  void drawInstance() {
+    int length = 0, page = 0, offset = 0;
+    Unpack_Text_Ref(Current.symbol.rec.w[sym::kText], length, page, offset);
+    Text_Buffers.text.clear();
+    Get_Stored_Text(length, page, offset);
+    Update_Link_State_Name(n, length, page, offset);
+    const Symbol_Record& r = Current.symbol.rec;
+    const int style = std::abs(r.w[sym::kStyle]);
+    Set_Pen_Style(style, Attribute_Colour(r.w[sym::kLayer]));
+    int interrupt = 0, out = 0;
+    Draw_Symbol_Instance(n, style, interrupt, out, status);
+    if (interrupt != 0 || status != 0) return;
+    Apply_Text_Style();
+  }
 
   // One pass of a text or symbol string in the current viewport.
   void drawText(int viewport) {
@@ -487,13 +521,11 @@ void Draw_Symbol_Entity(int n, int mode, int& status) {
     if (kind == yv::symbol_kind::kString || kind == yv::symbol_kind::kOther) {
       one.drawText(viewport);
     } else if (kind == yv::symbol_kind::kBitmap) {
-      // Pictures are not drawn yet: their frame stands for them.
-      YV_PENDING();
-      const Symbol_Record& r = Current.symbol.rec;
-      Draw_Rotated_Box(r.dbl(sym::kPosition), r.dbl(sym::kPosition + 2), r.dbl(sym::kHeight),
-                       r.dbl(sym::kWidthRatio), 0.0, 1.0, 0.0);
+      one.drawBitmap();
+    } else if (kind == yv::symbol_kind::kReference999) {
+      Apply_Text_Style();  // code 999 draws nothing
     } else if (kind == yv::symbol_kind::kReference998) {
-      YV_PENDING();  // reference-symbol instances are drawn by their own pass
+      one.drawInstance();
     }
     Draw_Switches.entityVisible = Draw_Switches.entityVisibleDefault;
     flush_polyline();

@@ -6,3 +6,6 @@ void Reload_Bitmap_Symbols(int flag, int mode);
 // Refreshes the cached pictures of the bitmap symbols first..last before
 // they are drawn.
 void Refresh_Bitmap_Symbols(int first, int last);
+// Draws the picture of bitmap symbol n (the loaded symbol record), or the
+// hot-link replacement for its "$$REPLACE$$" text.
+void Draw_Bitmap_Symbol(int n);

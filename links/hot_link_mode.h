@@ -17,10 +17,12 @@ struct Presentation_State_Record {
 extern Presentation_State_Record Presentation_State;
 
 struct Redraw_Link_State_Record {
-  int redrawGuard = 0;   // 1 while a redraw runs
-  int displayState = 0;  // the link-display state word
-  int skipOnce = 0;      // the next expose redraw ignores the display state
-  int zoomRunning = 0;   // 1 while a menu zoom runs: the redraw of a range of views waits
+  int redrawGuard = 0;         // 1 while a redraw runs
+  int displayState = 0;        // the link-display state word
+  int skipOnce = 0;            // the next expose redraw ignores the display state
+  int zoomRunning = 0;         // 1 while a menu zoom runs: the redraw of a range of views waits
+  int soundOff = 0;            // the sound links are switched off
+  int linkSymbolsChanged = 0;  // a link symbol's state name was rewritten
 };
 extern Redraw_Link_State_Record Redraw_Link_State;
 

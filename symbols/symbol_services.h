@@ -11,6 +11,7 @@ struct Reference_Symbol_State_Record {
   int display;         // reference-symbol display flag
   int viewportLayers;  // set while viewport layers of a reference symbol apply
   int expanding;       // non-zero only while an instance is being expanded
+  int innerLevel;      // the instance being expanded lies inside another
 };
 extern Reference_Symbol_State_Record Reference_Symbol_State;
 
@@ -26,6 +27,8 @@ extern Reference_Read_Flags_Record Reference_Read_Flags;
 // 0 outside a reference-symbol expansion, non-zero inside or after one in
 // the current command.
 int Refsym_Level();
+// True while an instance is expanded at an inner level.
+bool Refsym_Inner_Level();
 // Classifies a symbol code word: 4 bitmap (994), 3 reference symbol (998),
 // 2 the second reference kind (999), 0 other codes 990-999, 1 a symbol string.
 int Symbol_Code_Kind(int code);

@@ -4,12 +4,16 @@
 // curves without points of their own.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/units.h"
 #include "database/chains.h"
+#include "database/store_chain.h"
+#include "database/store_file.h"
 #include "database/layers.h"
 #include "database/utilities.h"
 #include "display/curve_scratch_points.h"
@@ -225,6 +229,41 @@ TEST_F(CurveScratch, AFileThatCannotBeOpenedKeepsThePointsInMemory) {
   EXPECT_EQ(rowText(n), "ABC");
   EXPECT_EQ(rowText(m), "DE");
   EXPECT_EQ(timesSaid(curve_scratch::kOpenFailedMessage), 1);
+}
+
+TEST_F(CurveScratch, TheWritersTakeTheCountThenEveryPointAsSaved) {
+  // 20 points: two records, the second all zeros; their words fit in the
+  // writer's record buffer.
+  const int n = pointsOf(20);
+  saveAsGenerated(n);
+  Load_Curve(n);
+  int kind = 0, first = 0;
+  Split_Halves(Current.curve.rec.w[curve::kKind], kind, first);
+  int rows = 0;
+  Read_Curve_Scratch_Points(rows, first, curve_scratch::kIntoRows);
+  ASSERT_EQ(rows, 20);
+  std::vector<double> saved;
+  for (int r = 1; r <= rows; ++r)
+    for (int i = 0; i < 3; ++i) saved.push_back(Curve_Point_Coords.row(r)[i]);
+  // The words the writer's buffer holds after a put of index and points.
+  static constexpr int kWords = 1 + 20 * 3 * 2;
+  auto buffered = [](const std::function<void()>& put) {
+    Set_Store_Word_Pos(0);
+    put();
+    EXPECT_EQ(Store_File_State.wordPos, kWords);
+    return std::vector<std::int32_t>(Store_File_State.buffer + 1,
+                                     Store_File_State.buffer + 1 + kWords);
+  };
+  const auto expected = buffered([&] {
+    UFILBF(5 + 20);
+    for (double v : saved) Put_Store_Double_U(v);
+  });
+  const auto written = buffered([&] {
+    int index = 5;  // the rows before the curve's
+    Read_Curve_Scratch_Points(index, first, curve_scratch::kToDrawingStore);
+    EXPECT_EQ(index, 5 + 20);
+  });
+  EXPECT_EQ(written, expected);
 }
 
 TEST_F(CurveScratch, ADamagedRecordReadsNoPoints) {

@@ -118,6 +118,80 @@ TEST_F(CurveSplines, BSplinesAreTheirClosedForm) {
   }
 }
 
+// The Bezier point at t evaluated alone, as the weights of each point are
+// formed: powers of 1 - t from the top, binomials, running powers of t.
+std::pair<double, double> bernsteinPoint(const Points& p, double t) {
+  const int n = static_cast<int>(p.size()) - 1;
+  std::vector<double> powers(static_cast<std::size_t>(n + 1));
+  const double s = 1.0 - t;
+  powers[static_cast<std::size_t>(n)] = 1.0;
+  for (int i = n - 1; i >= 0; --i) powers[i] = powers[i + 1] * s;
+  double x = 0.0, y = 0.0, ti = 1.0;
+  for (int i = 0; i <= n; ++i) {
+    const double w = Bezier_Binomial(n, i) * ti * powers[i];
+    x += w * p[i].first;
+    y += w * p[i].second;
+    ti *= t;
+  }
+  return {x, y};
+}
+
+// A random walk of the number of points, starting at the origin.
+Points walk(int count, unsigned seed) {
+  Points p{{0, 0}};
+  unsigned r = seed;
+  for (int i = 1; i < count; ++i) {
+    r = r * 1103515245u + 12345u;
+    p.push_back(
+        {p.back().first + 5 + (r >> 16) % 37, p.back().second + double((r >> 8) % 41) - 20});
+  }
+  return p;
+}
+
+// The points of a curve are computed several at a time: each is exactly
+// the point computed alone, whatever its place in its group.
+TEST_F(CurveSplines, BezierPointsAreThoseEvaluatedOneByOne) {
+  for (int count : {3, 4, 7, 20, 33}) {
+    SCOPED_TRACE(count);
+    const Points p = walk(count, static_cast<unsigned>(count));
+    const auto& s = streamOf(2, p);
+    const int q = static_cast<int>(s.size()) - 1;
+    ASSERT_GE(q, 5);
+    for (int j = 1; j < q; ++j) {
+      const auto [x, y] = bernsteinPoint(p, static_cast<double>(j) / q);
+      ASSERT_EQ(s[j].x, x) << j << " of " << q;
+      ASSERT_EQ(s[j].y, y) << j << " of " << q;
+    }
+  }
+}
+
+// B-splines of the small orders take their basis from a table of their own:
+// each point is exactly the one B_Spline_Point gives at its parameter.
+TEST_F(CurveSplines, BSplinePointsAreThoseOfTheBasisTable) {
+  for (int order : {2, 3, 4, 6, 8, 9}) {
+    for (int count : {order + 1, order + 3, 20}) {
+      SCOPED_TRACE(testing::Message() << "order " << order << ", " << count << " points");
+      const Points p = walk(count, static_cast<unsigned>(order * 100 + count));
+      const auto& s = streamOf(10 * (order - 1) + 1, p);
+      const int total = static_cast<int>(s.size()) - 1;
+      ASSERT_GE(total, count);
+      std::vector<double> px, py;
+      for (const auto& [x, y] : p) {
+        px.push_back(x);
+        py.push_back(y);
+      }
+      const int n = count - 1;
+      const double range = n - order + 2;
+      for (int j = 0; j <= total; ++j) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(B_Spline_Point(x, y, j * range / total, n, order, px.data(), py.data()));
+        ASSERT_EQ(s[j].x, x) << j << " of " << total;
+        ASSERT_EQ(s[j].y, y) << j << " of " << total;
+      }
+    }
+  }
+}
+
 TEST_F(CurveSplines, TheStepsOfABSplineFollowItsEndToEndLength) {
   struct Case {
     const char* what;

@@ -293,3 +293,30 @@ TEST(CullingMode, SwitchesFollowTheOverridesAndTheModelExtents) {
 }
 
 }  // namespace
+
+namespace {
+
+int viewportRedraws(int mode) {
+  const std::string call = "Redraw_Viewports(" + std::to_string(mode) + ")";
+  int n = 0;
+  for (const std::string& c : yv::pendingCallLog()) n += c == call ? 1 : 0;
+  return n;
+}
+
+TEST_F(Regeneration, TheLayoutsViewportsAreRedrawnAfterTheRegenerationWhileTheyAreShown) {
+  struct Case {
+    int layoutViewports, mode, redraws;
+  } cases[] = {{0, kFull, 0}, {1, kFull, 1}, {1, kKeepMarks, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layoutViewports * 10 + c.mode);
+    Regeneration_State.layoutViewports = c.layoutViewports;
+    passes().clear();
+    yv::clearPendingCallLog();
+    Regenerate_With_Viewports(c.mode);
+    EXPECT_FALSE(passes().empty()) << "the regeneration ran";
+    EXPECT_EQ(viewportRedraws(c.mode), c.redraws);
+  }
+  Regeneration_State.layoutViewports = 0;
+}
+
+}  // namespace
