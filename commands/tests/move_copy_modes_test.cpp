@@ -29,11 +29,15 @@
 #include "graphics/attribute_words.h"
 #include "database/symbol_record.h"
 #include "database/text_store.h"
+#include "database/tests/journal_records.h"
 #include "database/tests/symbol_makers.h"
 #include "display/curve_words.h"
+#include "display/entity_drawing.h"
+#include "display/regeneration.h"
 #include "geometry/view_projection.h"
 #include "graphics/interrupt_polling.h"
 #include "gui/command_path.h"
+#include "gui/drawing_test_input.h"
 #include "gui/message_boxes.h"
 
 namespace {
@@ -850,3 +854,52 @@ TEST_F(PerKindCopy, ADimensionWhosePointCannotBeMappedIsNotCopied) {
 }
 
 }  // namespace
+
+// Copied lines are drawn by the picture's redraw at the end of the command,
+// not one by one; when that redraw cannot happen (a linked drawing being
+// read) each copy is drawn as it is made. Both ways store the same records
+// and the same journal. (This window shows no full redraw; the program
+// runs compare the redrawn picture of a copy with their golden.)
+class CopyDrawing : public MoveCopyModes {
+ protected:
+  struct Outcome {
+    std::vector<Segment> lines;
+    std::vector<std::vector<std::int32_t>> journal;
+    int pixelsChanged = 0;
+  };
+  Outcome copyTwoLines(bool redrawAllowed) {
+    yv::test::clearDrawingState();
+    const std::string path = (dir_ / (redrawAllowed ? "later.jnl" : "each.jnl")).string();
+    Close_Unit(yv::journal::kUnit);
+    EXPECT_EQ(yv::journal::openAt(path), 0);
+    line(20, 20, 0, 60, 20, 0);
+    line(60, 20, 0, 60, 50, 0);
+    Redraw_Picture();
+    int w = 0, h = 0;
+    const std::vector<unsigned> before = yv::test::drawingWindowPixels(w, h);
+    Regeneration_State.linkLoad = redrawAllowed ? 0 : 1;
+    clickInDialog(kDlgOkId);
+    selectWindow(10, 10, 70, 60, 40, 20);
+    type("30,40");
+    fromMenu(kCopy, mc::kTranslation);
+    Regeneration_State.linkLoad = 0;
+    Outcome o;
+    o.lines = drawing();
+    for (const auto& e : yv::test::journalEntries(path)) o.journal.push_back(e.words);
+    const std::vector<unsigned> after = yv::test::drawingWindowPixels(w, h);
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+      o.pixelsChanged += before[i] != after[i] ? 1 : 0;
+    return o;
+  }
+};
+
+TEST_F(CopyDrawing, DrawingTheCopiesAtTheEndStoresWhatDrawingEachOneStores) {
+  const Outcome later = copyTwoLines(true);
+  const Outcome each = copyTwoLines(false);
+  EXPECT_EQ(later.lines, sorted({segment(20, 20, 60, 20), segment(60, 20, 60, 50),
+                                 segment(50, 60, 90, 60), segment(90, 60, 90, 90)}));
+  EXPECT_EQ(each.lines, later.lines);
+  ASSERT_FALSE(later.journal.empty());
+  EXPECT_EQ(each.journal, later.journal);
+  EXPECT_GT(each.pixelsChanged, 60) << "without the redraw each copy is drawn as it is made";
+}
