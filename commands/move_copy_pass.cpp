@@ -109,8 +109,27 @@ bool pointLive(int p) { return p >= 1 && Point_Exists(p) == 0; }
 // cannot happen now).
 bool copiesDrawnLater() { return yv::pictureRedrawAllowed(); }
 
+// Whether each line is hidden, asked once in the marking of a pass: the
+// marking meets every line at both of its points and then by itself, and
+// nothing it does shows or hides a line (-1: not asked yet).
+std::vector<signed char> lineHidden;
+
+int hiddenOnce(int cls, int n) {
+  if (cls != kLineClass || n < 0 || static_cast<std::size_t>(n) >= lineHidden.size())
+    return Is_Entity_Hidden(cls, n);
+  signed char& h = lineHidden[static_cast<std::size_t>(n)];
+  if (h < 0) h = Is_Entity_Hidden(cls, n) != 0 ? 1 : 0;
+  return h;
+}
+
+int linePasses(int n) {
+  constexpr int kHidden = -1;
+  return hiddenOnce(kLineClass, n) != 0 ? kHidden : yv::shownEntityPassesFilter(kLineClass, n);
+}
+
 void markEntities() {
   Move_Copy_Pass_Record& s = st();
+  lineHidden.assign(static_cast<std::size_t>(s.last[kLineClass]) + 1, -1);
   for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass]; ++n) {
     entry(kCircleClass, n) = 0;
     const int r = passes(kCircleClass, n);
@@ -130,9 +149,7 @@ void handlePoints(int first) {
     if (e == 0) continue;
     if (first != 0) {
       e = 0;
-      int visibility = 0;
-      Point_Chain_Visibility(p, visibility);
-      if (visibility == kAllHidden) continue;
+      if (yv::pointChainVisibility(p, hiddenOnce) == kAllHidden) continue;
       if (!copying()) {
         e = p;
         continue;
@@ -194,7 +211,7 @@ void handleLines(int first, double dz) {
     int& e = entry(kLineClass, n);
     if (first != 0) {
       e = 0;
-      const int r = passes(kLineClass, n);
+      const int r = linePasses(n);
       if (r == kSelected || (!copying() && r == kPartly)) {
         if (s.erase != 0) Line_Operation(n, yv::entity_mode::kErase);
       }

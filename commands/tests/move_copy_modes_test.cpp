@@ -30,6 +30,7 @@
 #include "database/symbol_record.h"
 #include "database/text_store.h"
 #include "database/tests/journal_records.h"
+#include "database/visibility.h"
 #include "database/tests/symbol_makers.h"
 #include "display/curve_words.h"
 #include "display/entity_drawing.h"
@@ -903,3 +904,53 @@ TEST_F(CopyDrawing, DrawingTheCopiesAtTheEndStoresWhatDrawingEachOneStores) {
   EXPECT_EQ(each.journal, later.journal);
   EXPECT_GT(each.pixelsChanged, 60) << "without the redraw each copy is drawn as it is made";
 }
+
+// Hidden lines (here unflagged while only flagged entities are shown) take
+// no part in a move or copy of the whole drawing: a copy leaves them and
+// their points behind, a move leaves them in place.
+struct HiddenCase {
+  const char* name;
+  int operation;
+  std::vector<Segment> expected;
+  int newPoints;
+};
+
+class HiddenLines : public MoveCopyModes, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenLines, StayOutOfThePasses) {
+  const HiddenCase& c = GetParam();
+  const int shown = line(20, 20, 0, 60, 20, 0);
+  const int touching = line(60, 20, 0, 60, 50, 0);
+  const int alone = line(30, 40, 0, 50, 40, 0);
+  const int style = Get_Line_Attr(shown);  // also loads the line's layer word
+  Current.attrLayerWord |= yv::layer_word::kFlagValue;
+  Set_Line_Attr(shown, style);
+  Current.layerFilterMode = yv::visibility::kFilterFlagged;
+  for (const int n : {touching, alone}) ASSERT_EQ(Is_Entity_Hidden(yv::kLineClass, n), 1);
+  const int points = Drawing_Counts.inUse(yv::kPointClass);
+  const std::vector<Segment> before = drawing();
+  clickInDialog(kDlgOkId);
+  constexpr int kEverything = 1;
+  yv::test::answerDialogBox(kEverything);
+  yv::test::answerDialogBox(kDlgOkId);
+  type("30,40");
+  fromMenu(c.operation, mc::kTranslation);
+  expectDrawing(c.expected);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), points + c.newPoints);
+  expectUndoRedoExact(before);
+  Current.layerFilterMode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, HiddenLines,
+    ::testing::Values(HiddenCase{"Copy",
+                                 kCopy,
+                                 {segment(20, 20, 60, 20), segment(60, 20, 60, 50),
+                                  segment(30, 40, 50, 40), segment(50, 60, 90, 60)},
+                                 2},
+                      HiddenCase{"Move",
+                                 kMove,
+                                 {segment(50, 60, 90, 60), segment(60, 20, 60, 50),
+                                  segment(30, 40, 50, 40)},
+                                 0}),
+    [](const auto& info) { return std::string(info.param.name); });
