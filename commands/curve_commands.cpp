@@ -1,14 +1,13 @@
 #include "commands/curve_commands.h"
 
-#include "base/pending.h"
 #include "commands/curve_add.h"
 #include "commands/curve_edits.h"
 #include "commands/entity_group_item.h"
-#include "console/command_not_available.h"
 #include "console/pen_settings.h"
 #include "database/pick_deletion.h"
 #include "graphics/line_type_choice.h"
 #include "console/drawing_settings.h"
+#include "solids/trace_boundary.h"
 
 using namespace yv::curve_group;
 
@@ -45,13 +44,14 @@ void runItem(int item, int& mode) {
 
 }  // namespace
 
-// Tracing polylines belongs to the surface commands, which are not built.
+// Tracing a polyline runs the surface commands' boundary trace, which is
+// not built yet (the menu says the item is not available).
 bool Curve_Command_Group_Built(int item) { return item != kTrace; }
 
 void Curve_Command_Group(int& item, int& mode) {
   if (item == kTrace) {
-    YV_PENDING();
-    Show_Command_Not_Available("Curve", item);
+    int subItem = yv::trace_boundary::kTrace, traceMode = yv::trace_boundary::kCurveMode;
+    Trace_Boundary_Command(subItem, traceMode);
     return;
   }
   yv::command_group::runEntityItem(0, checksLayer(item), runItem, item, mode);

@@ -29,6 +29,7 @@
 #include "database/visibility.h"
 #include "database/work_arrays.h"
 #include "display/curve_points.h"
+#include "display/regeneration.h"
 #include "geometry/view_projection.h"
 #include "graphics/attribute_words.h"
 
@@ -48,7 +49,20 @@ constexpr int kMoveInPlace = 60000000;
 
 Move_Copy_Pass_Record& st() { return Move_Copy_Pass; }
 bool copying() { return st().operation != kMove; }
-int& entry(int cls, int n) { return yv::moveCopyEntry(cls, n); }
+// The map entry of entity n of the class; the map grows for numbers made
+// during the passes, and a negative number has a scratch entry of 0.
+int& growEntry(int cls, int n) {
+  static int none = 0;
+  if (n < 0) return none = 0;
+  std::vector<int>& m = Move_Copy_Pass.map[cls];
+  m.resize(static_cast<std::size_t>(n) + 1, 0);
+  return m[static_cast<std::size_t>(n)];
+}
+inline int& entry(int cls, int n) {
+  std::vector<int>& m = Move_Copy_Pass.map[cls];
+  if (static_cast<std::size_t>(n) < m.size()) return m[static_cast<std::size_t>(n)];
+  return growEntry(cls, n);
+}
 int filterOf(int cls) { return cls == kSymbolClass ? kSymbolFilter : cls; }
 int passes(int cls, int n) { return Entity_Passes_Filter(filterOf(cls), n); }
 int firstOf(int cls) { return std::max(1, static_cast<int>(Drawing_Counts.first(cls))); }
@@ -90,8 +104,32 @@ int copiedStyle(int style, int layerWord) {
 
 bool pointLive(int p) { return p >= 1 && Point_Exists(p) == 0; }
 
+// The command redraws the whole picture once the passes of a selection end,
+// so copied lines are not drawn one by one as well (unless that redraw
+// cannot happen now).
+bool copiesDrawnLater() { return yv::pictureRedrawAllowed(); }
+
+// Whether each line is hidden, asked once in the marking of a pass: the
+// marking meets every line at both of its points and then by itself, and
+// nothing it does shows or hides a line (-1: not asked yet).
+std::vector<signed char> lineHidden;
+
+int hiddenOnce(int cls, int n) {
+  if (cls != kLineClass || n < 0 || static_cast<std::size_t>(n) >= lineHidden.size())
+    return Is_Entity_Hidden(cls, n);
+  signed char& h = lineHidden[static_cast<std::size_t>(n)];
+  if (h < 0) h = Is_Entity_Hidden(cls, n) != 0 ? 1 : 0;
+  return h;
+}
+
+int linePasses(int n) {
+  constexpr int kHidden = -1;
+  return hiddenOnce(kLineClass, n) != 0 ? kHidden : yv::shownEntityPassesFilter(kLineClass, n);
+}
+
 void markEntities() {
   Move_Copy_Pass_Record& s = st();
+  lineHidden.assign(static_cast<std::size_t>(s.last[kLineClass]) + 1, -1);
   for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass]; ++n) {
     entry(kCircleClass, n) = 0;
     const int r = passes(kCircleClass, n);
@@ -111,9 +149,7 @@ void handlePoints(int first) {
     if (e == 0) continue;
     if (first != 0) {
       e = 0;
-      int visibility = 0;
-      Point_Chain_Visibility(p, visibility);
-      if (visibility == kAllHidden) continue;
+      if (yv::pointChainVisibility(p, hiddenOnce) == kAllHidden) continue;
       if (!copying()) {
         e = p;
         continue;
@@ -175,7 +211,7 @@ void handleLines(int first, double dz) {
     int& e = entry(kLineClass, n);
     if (first != 0) {
       e = 0;
-      const int r = passes(kLineClass, n);
+      const int r = linePasses(n);
       if (r == kSelected || (!copying() && r == kPartly)) {
         if (s.erase != 0) Line_Operation(n, yv::entity_mode::kErase);
       }
@@ -196,7 +232,7 @@ void handleLines(int first, double dz) {
     Get_Line_Attr_Full(n, style, colour, layerWord);
     style = copiedStyle(style, layerWord);
     int line = 0, status = 0;
-    Add_Line_Between_Points(points, style, 1, 0, 1, line, status);
+    Add_Line_Between_Points(points, style, 1, 0, copiesDrawnLater() ? 0 : 1, line, status);
     if (status != 0 || line <= 0) continue;
     entry(kLineClass, n) = line;
     Copy_Entity_NGA(kLineClass, n, line);
@@ -408,13 +444,7 @@ void yv::noteMoveCopyLastNumbers() {
   }
 }
 
-int& yv::moveCopyEntry(int cls, int n) {
-  std::vector<int>& m = Move_Copy_Pass.map[cls];
-  if (n >= static_cast<int>(m.size())) m.resize(static_cast<std::size_t>(n) + 1, 0);
-  static int none = 0;
-  if (n < 0) return none = 0;
-  return m[static_cast<std::size_t>(n)];
-}
+int& yv::moveCopyEntry(int cls, int n) { return entry(cls, n); }
 
 void yv::mapPointForCopy(int p) {
   if (p <= 0 || p > st().last[kPointClass]) return;

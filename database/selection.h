@@ -8,3 +8,7 @@ void Begin_Selection(int& active, int& status, int windowMode, int code, int own
 void End_Highlight(int& active);
 // 0 selected, 1 not selected, 2 partly inside, -1 hidden.
 int Entity_Passes_Filter(int code, int n);
+namespace yv {
+// Entity_Passes_Filter of an entity the caller knows is not hidden.
+int shownEntityPassesFilter(int code, int n);
+}  // namespace yv

@@ -248,6 +248,12 @@ int Entity_Passes_Filter(int code, int n) {
     return kInside;
   }
   if (Is_Entity_Hidden(code, n) != 0) return kHidden;
+  return yv::shownEntityPassesFilter(code, n);
+}
+
+int yv::shownEntityPassesFilter(int code, int n) {
+  const int k = std::abs(code);
+  if (k == 0) return Entity_Passes_Filter(code, n);
   const int cls = classOfCode(k);
   if (Selection_State.wholeDrawing != 0 && Selection_State.count < 1) return kInside;
   if (listMode()) return listTest(cls, n);

@@ -131,7 +131,7 @@ int Is_Entity_Hidden(int kindCode, int n) {
 namespace {
 // The visibility walk of a chain; a circle centred on stopAtCentre ends it
 // with result 1 while no shown entity has been seen.
-int chainVisibility(int node, int stopAtCentre) {
+int chainVisibility(int node, int stopAtCentre, yv::Entity_Hidden_Test isHidden) {
   int result = 0;
   bool shownSeen = false, hiddenSeen = false;
   int word = 0, next = 0;
@@ -143,7 +143,7 @@ int chainVisibility(int node, int stopAtCentre) {
       Load_Circle(n);
       if (std::abs(Current.circle.rec.w[circle::kCentre]) == stopAtCentre) return 1;
     }
-    const bool hidden = Is_Entity_Hidden(cls, n) != 0;
+    const bool hidden = isHidden(cls, n) != 0;
     if (hidden)
       hiddenSeen = true;
     else
@@ -157,6 +157,14 @@ int chainVisibility(int node, int stopAtCentre) {
 }
 }  // namespace
 
-void Chain_Visibility(int node, int& result) { result = chainVisibility(node, 0); }
+void Chain_Visibility(int node, int& result) {
+  result = chainVisibility(node, 0, Is_Entity_Hidden);
+}
 
-void Point_Chain_Visibility(int point, int& result) { result = chainVisibility(point, point); }
+void Point_Chain_Visibility(int point, int& result) {
+  result = chainVisibility(point, point, Is_Entity_Hidden);
+}
+
+int yv::pointChainVisibility(int point, Entity_Hidden_Test hidden) {
+  return chainVisibility(point, point, hidden);
+}

@@ -14,3 +14,11 @@ int Is_Style_Layer_Hidden(int styleWord, int layerWord);
 // 0 the chain is empty, 1 all hidden, 2 all shown, 3 some of each.
 void Chain_Visibility(int node, int& result);
 void Point_Chain_Visibility(int point, int& result);
+
+namespace yv {
+// Point_Chain_Visibility with the hidden test of each entity of the chain
+// asked of `hidden` (Is_Entity_Hidden's answer, for a caller that keeps
+// the answers of entities it meets again).
+using Entity_Hidden_Test = int (*)(int cls, int n);
+int pointChainVisibility(int point, Entity_Hidden_Test hidden);
+}  // namespace yv

@@ -248,10 +248,14 @@ void yv::noteEntityPass(int pen) {
   if (g_observer != nullptr) g_observer(Regeneration_State.area, pen);
 }
 
+bool yv::pictureRedrawAllowed() {
+  return Redraw_Link_State.redrawGuard == 0 && Regeneration_State.linkLoad == 0;
+}
+
 void Redraw_Picture() {
   Regeneration_State_Record& st = Regeneration_State;
   int& running = Redraw_Link_State.redrawGuard;
-  if (running != 0 || st.linkLoad != 0) return;
+  if (!yv::pictureRedrawAllowed()) return;
   running = 1;
   Screen_Save.pageCleared = 0;
   if (viewportCount() >= 2) {

@@ -118,4 +118,7 @@ void appearFrames(int& count, int& delay);
 // the scale changed and the picture cannot be reused.
 bool savedPictureShift(const double* before, const double* after, int width, int height, int& dx,
                        int& dy);
+// Whether Redraw_Picture redraws now (not while a redraw runs or a linked
+// drawing is read).
+bool pictureRedrawAllowed();
 }  // namespace yv

@@ -250,4 +250,63 @@ TEST_F(CurveAdd, FewestPointsOfEachKind) {
   for (const Row& r : rows) EXPECT_EQ(Fewest_Curve_Points(r.kind), r.fewest) << r.kind;
 }
 
+// Screw threads and transition spirals: the option dialog, two axis points
+// and the start (and for the spiral the end) clicked; the next dialog is
+// cancelled. The axis runs up at x = 50, so the turned points
+// leave the drawing plane and x, y show the turn and the advance.
+class CurveSpirals : public CurveAdd {
+ protected:
+  void clickAxis() {
+    click(50, 20);
+    click(50, 100);
+  }
+  static void cancelDialog() { yv::test::clickInDialog(kDlgCancelId); }
+  static void runScrewOrSpiral(int variant) { runAdd(yv::curve_add::kScrewThread, variant); }
+};
+
+TEST_F(CurveSpirals, AScrewThreadOfOneTurnIn36StepsHas37Points) {
+  yv::test::clickInDialog(kDlgOkId);  // radii from the start point, pitch 50, 360 degrees, 36
+  clickAxis();
+  click(80, 20);
+  cancelDialog();
+  runScrewOrSpiral(yv::curve_add::kScrewVariant);
+  const auto got = curves();
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_EQ(got[0].size(), 37u);
+  EXPECT_NEAR(got[0].front().x, 80.0, 1e-6);
+  EXPECT_NEAR(got[0].front().y, 20.0, 1e-6);
+  EXPECT_NEAR(got[0][18].x, 20.0, 1e-6);  // half a turn: across the axis, half the pitch up
+  EXPECT_NEAR(got[0][18].y, 45.0, 1e-6);
+  EXPECT_NEAR(got[0].back().x, 80.0, 1e-6);  // a whole turn, one pitch up
+  EXPECT_NEAR(got[0].back().y, 70.0, 1e-6);
+}
+
+TEST_F(CurveSpirals, AScrewThreadOfNoStepsIsRefused) {
+  yv::test::typeInDialog(4, "0");  // the angle: no step of the thread
+  yv::test::clickInDialog(kDlgOkId);
+  clickAxis();
+  click(80, 20);
+  cancelDialog();
+  runScrewOrSpiral(yv::curve_add::kScrewVariant);
+  EXPECT_TRUE(curves().empty());
+  EXPECT_GE(timesShown(yv::curve_add::kTooFewMessage), 1);
+}
+
+TEST_F(CurveSpirals, ATransitionSpiralRunsFromTheStartToTheEndRadius) {
+  yv::test::clickInDialog(kDlgOkId);  // a quarter turn in 12 steps
+  clickAxis();
+  click(80, 20);  // radius 30 at the start
+  click(60, 80);  // radius 10, 60 further along the axis
+  cancelDialog();
+  runScrewOrSpiral(1);
+  const auto got = curves();
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_EQ(got[0].size(), 13u);
+  EXPECT_NEAR(got[0].front().x, 80.0, 1e-6);
+  EXPECT_NEAR(got[0].front().y, 20.0, 1e-6);
+  EXPECT_NEAR(got[0][6].y, 50.0, 1e-6);      // half way along the axis
+  EXPECT_NEAR(got[0].back().x, 50.0, 1e-6);  // a quarter turn: out of the plane
+  EXPECT_NEAR(got[0].back().y, 80.0, 1e-6);
+}
+
 }  // namespace

@@ -29,11 +29,16 @@
 #include "graphics/attribute_words.h"
 #include "database/symbol_record.h"
 #include "database/text_store.h"
+#include "database/tests/journal_records.h"
+#include "database/visibility.h"
 #include "database/tests/symbol_makers.h"
 #include "display/curve_words.h"
+#include "display/entity_drawing.h"
+#include "display/regeneration.h"
 #include "geometry/view_projection.h"
 #include "graphics/interrupt_polling.h"
 #include "gui/command_path.h"
+#include "gui/drawing_test_input.h"
 #include "gui/message_boxes.h"
 
 namespace {
@@ -850,3 +855,102 @@ TEST_F(PerKindCopy, ADimensionWhosePointCannotBeMappedIsNotCopied) {
 }
 
 }  // namespace
+
+// Copied lines are drawn by the picture's redraw at the end of the command,
+// not one by one; when that redraw cannot happen (a linked drawing being
+// read) each copy is drawn as it is made. Both ways store the same records
+// and the same journal. (This window shows no full redraw; the program
+// runs compare the redrawn picture of a copy with their golden.)
+class CopyDrawing : public MoveCopyModes {
+ protected:
+  struct Outcome {
+    std::vector<Segment> lines;
+    std::vector<std::vector<std::int32_t>> journal;
+    int pixelsChanged = 0;
+  };
+  Outcome copyTwoLines(bool redrawAllowed) {
+    yv::test::clearDrawingState();
+    const std::string path = (dir_ / (redrawAllowed ? "later.jnl" : "each.jnl")).string();
+    Close_Unit(yv::journal::kUnit);
+    EXPECT_EQ(yv::journal::openAt(path), 0);
+    line(20, 20, 0, 60, 20, 0);
+    line(60, 20, 0, 60, 50, 0);
+    Redraw_Picture();
+    int w = 0, h = 0;
+    const std::vector<unsigned> before = yv::test::drawingWindowPixels(w, h);
+    Regeneration_State.linkLoad = redrawAllowed ? 0 : 1;
+    clickInDialog(kDlgOkId);
+    selectWindow(10, 10, 70, 60, 40, 20);
+    type("30,40");
+    fromMenu(kCopy, mc::kTranslation);
+    Regeneration_State.linkLoad = 0;
+    Outcome o;
+    o.lines = drawing();
+    for (const auto& e : yv::test::journalEntries(path)) o.journal.push_back(e.words);
+    const std::vector<unsigned> after = yv::test::drawingWindowPixels(w, h);
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+      o.pixelsChanged += before[i] != after[i] ? 1 : 0;
+    return o;
+  }
+};
+
+TEST_F(CopyDrawing, DrawingTheCopiesAtTheEndStoresWhatDrawingEachOneStores) {
+  const Outcome later = copyTwoLines(true);
+  const Outcome each = copyTwoLines(false);
+  EXPECT_EQ(later.lines, sorted({segment(20, 20, 60, 20), segment(60, 20, 60, 50),
+                                 segment(50, 60, 90, 60), segment(90, 60, 90, 90)}));
+  EXPECT_EQ(each.lines, later.lines);
+  ASSERT_FALSE(later.journal.empty());
+  EXPECT_EQ(each.journal, later.journal);
+  EXPECT_GT(each.pixelsChanged, 60) << "without the redraw each copy is drawn as it is made";
+}
+
+// Hidden lines (here unflagged while only flagged entities are shown) take
+// no part in a move or copy of the whole drawing: a copy leaves them and
+// their points behind, a move leaves them in place.
+struct HiddenCase {
+  const char* name;
+  int operation;
+  std::vector<Segment> expected;
+  int newPoints;
+};
+
+class HiddenLines : public MoveCopyModes, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenLines, StayOutOfThePasses) {
+  const HiddenCase& c = GetParam();
+  const int shown = line(20, 20, 0, 60, 20, 0);
+  const int touching = line(60, 20, 0, 60, 50, 0);
+  const int alone = line(30, 40, 0, 50, 40, 0);
+  const int style = Get_Line_Attr(shown);  // also loads the line's layer word
+  Current.attrLayerWord |= yv::layer_word::kFlagValue;
+  Set_Line_Attr(shown, style);
+  Current.layerFilterMode = yv::visibility::kFilterFlagged;
+  for (const int n : {touching, alone}) ASSERT_EQ(Is_Entity_Hidden(yv::kLineClass, n), 1);
+  const int points = Drawing_Counts.inUse(yv::kPointClass);
+  const std::vector<Segment> before = drawing();
+  clickInDialog(kDlgOkId);
+  constexpr int kEverything = 1;
+  yv::test::answerDialogBox(kEverything);
+  yv::test::answerDialogBox(kDlgOkId);
+  type("30,40");
+  fromMenu(c.operation, mc::kTranslation);
+  expectDrawing(c.expected);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass), points + c.newPoints);
+  expectUndoRedoExact(before);
+  Current.layerFilterMode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAndCopy, HiddenLines,
+    ::testing::Values(HiddenCase{"Copy",
+                                 kCopy,
+                                 {segment(20, 20, 60, 20), segment(60, 20, 60, 50),
+                                  segment(30, 40, 50, 40), segment(50, 60, 90, 60)},
+                                 2},
+                      HiddenCase{"Move",
+                                 kMove,
+                                 {segment(50, 60, 90, 60), segment(60, 20, 60, 50),
+                                  segment(30, 40, 50, 40)},
+                                 0}),
+    [](const auto& info) { return std::string(info.param.name); });
