@@ -80,8 +80,7 @@ TEST_F(CurveRecords, ANewCurveTakesItsArcsFromTheCirclesNamed) {
   New_Curve_From_Points(words, 5, -1, curve, 0, 0, status);
   ASSERT_EQ(status, 0);
   ASSERT_GT(curve, 0);
-  EXPECT_EQ(wordsOf(curve),
-            (std::vector<int>{a, yv::curve_list::kArcWordBase + b, c, kMarker, d}));
+  EXPECT_EQ(wordsOf(curve), (std::vector<int>{a, yv::curve_list::kArcWordBase + b, c, kMarker, d}));
 }
 
 }  // namespace
