@@ -202,18 +202,16 @@ class X11ViewerMenuTest : public X11ViewerTest {
                  "*\\(0x[0-9a-f]*\\) \"freeglut menu\".*/\\1/p'); do "
                  "xwininfo -id $w | grep -q IsViewable && echo $w; done | head -n1");
   }
-  // Whether one of freeglut's menu windows is shown, within a few seconds.
-  bool menuMapped() {
-    for (int i = 0; i < 25; ++i) {
-      const std::string shown = shell("export " + env() +
-                                      "; for w in $(xwininfo -root -children | sed -n 's/^ "
-                                      "*\\(0x[0-9a-f]*\\) \"freeglut menu\".*/\\1/p'); do "
-                                      "xwininfo -id $w | grep -c IsViewable; done | grep -c '^1$'");
-      if (shown != "0" && !shown.empty()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The shown menu window, waited for a few seconds; empty when none shows.
+  std::string waitForMenu(int tries = 25) {
+    std::string menu;
+    for (int i = 0; i < tries && menu.empty(); ++i) {
+      menu = shownMenu();
+      if (menu.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    return false;
+    return menu;
   }
+  bool menuMapped() { return !waitForMenu().empty(); }
   // Pictures until the first frame shows the background beside the icons.
   void waitForFrame(const std::string& window, pl::Surface& picture) {
     for (int i = 0; i < 100; ++i) {
@@ -231,11 +229,7 @@ TEST_F(X11ViewerMenuTest, TheMenuShowsItsEntriesAsTheReference) {
   pl::Surface frame;
   waitForFrame(window, frame);
   shell(env() + "xdotool mousemove --window " + window + " 20 70 mousedown 3");
-  std::string menu;
-  for (int i = 0; i < 50 && menu.empty(); ++i) {
-    menu = shownMenu();
-    if (menu.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
+  const std::string menu = waitForMenu(50);
   EXPECT_FALSE(menu.empty()) << "the right button opens the menu";
   if (!menu.empty()) {
     // freeglut may show the menu before it has drawn it whole; the pointer
