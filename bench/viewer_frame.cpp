@@ -52,15 +52,21 @@ const std::vector<Facet>& facets() {
   static const std::vector<Facet> all = [] {
     std::vector<Facet> out;
     out.reserve(kTriangles);
+    // Neighbouring cells meet at the very same corners, as the facets of
+    // one surface do.
     const float step = 0.1f;
+    auto corner = [&](int column, int row, float* p) {
+      p[0] = -50 + column * step;
+      p[1] = -25 + row * step;
+      p[2] = height(p[0], p[1]);
+    };
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
-        const float x0 = -50 + column * step, y0 = -25 + row * step;
-        const float x1 = x0 + step, y1 = y0 + step;
-        const float p[4][3] = {{x0, y0, height(x0, y0)},
-                               {x1, y0, height(x1, y0)},
-                               {x1, y1, height(x1, y1)},
-                               {x0, y1, height(x0, y1)}};
+        float p[4][3];
+        corner(column, row, p[0]);
+        corner(column + 1, row, p[1]);
+        corner(column + 1, row + 1, p[2]);
+        corner(column, row + 1, p[3]);
         const int halves[2][3] = {{0, 1, 2}, {0, 2, 3}};
         for (const auto& half : halves) {
           Facet f;

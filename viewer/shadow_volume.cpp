@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vz {
 namespace {
@@ -67,6 +68,8 @@ void ShadowVolume::buildShadowVolume(const std::vector<ShadowMesh>& meshes) {
     for (const auto& face : mesh.faces) tessellateShadowFace(mesh.vertices, face);
   gluDeleteTess(tess);
   tessellator_ = nullptr;
+  pairSideQuads();
+  facesLight_.assign(faces_.size(), 0);
   std::size_t vertexCount = 0, indexCount = 0;
   for (const ShadowFace& face : faces_) {
     vertexCount += face.vertices.size();
@@ -74,6 +77,7 @@ void ShadowVolume::buildShadowVolume(const std::vector<ShadowMesh>& meshes) {
   }
   vertexArray_.assign(vertexCount, 0.0f);
   indexArray_.assign(indexCount, 0);
+  indexCount_ = indexCount;
   std::fill(cachedLight_, cachedLight_ + 4, 0.0f);
   // The next update fills the arrays whatever its light.
   cachedLight_[3] = NAN;
@@ -150,10 +154,65 @@ void ShadowVolume::tessellateShadowFace(const std::vector<float>& vertices,
   const std::size_t frontCount = f.size();
   for (std::size_t t = 0; t < frontCount; t += 3)
     f.insert(f.end(), {f[t] + 1, f[t + 2] + 1, f[t + 1] + 1});
+  firstSide_.push_back(static_cast<std::int32_t>(sides_.size()));
+  for (std::size_t at = 0; at < sides.size(); at += 6)
+    sides_.push_back(
+        {static_cast<std::int32_t>(faces_.size()), static_cast<std::int32_t>(f.size() + at), -1});
   f.insert(f.end(), sides.begin(), sides.end());
   for (std::size_t t = 0; t < f.size(); t += 3)
     face.reversed.insert(face.reversed.end(), {f[t], f[t + 2], f[t + 1]});
   faces_.push_back(std::move(face));
+}
+
+void ShadowVolume::pairSideQuads() {
+  // Each quad by the positions of its edge, the smaller end first, and the
+  // way it runs; quads over the same ends run opposite ways are paired.
+  struct Edge {
+    std::array<std::uint32_t, 6> ends;
+    bool forward;
+    std::int32_t quad;
+  };
+  auto bits = [](float value) {
+    value += 0.0f;  // -0 and 0 are one position
+    std::uint32_t word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+  };
+  std::vector<Edge> edges;
+  edges.reserve(sides_.size());
+  for (std::size_t i = 0; i < sides_.size(); ++i) {
+    SideQuad& quad = sides_[i];
+    quad.twin = -1;
+    const ShadowFace& face = faces_[static_cast<std::size_t>(quad.face)];
+    const auto at = static_cast<std::size_t>(quad.at);
+    const float* p = &face.vertices[static_cast<std::size_t>(face.front[at]) * 3];
+    const float* q = &face.vertices[static_cast<std::size_t>(face.front[at + 2]) * 3];
+    const std::array<std::uint32_t, 3> a = {bits(p[0]), bits(p[1]), bits(p[2])};
+    const std::array<std::uint32_t, 3> b = {bits(q[0]), bits(q[1]), bits(q[2])};
+    const bool forward = a < b;
+    const auto& low = forward ? a : b;
+    const auto& high = forward ? b : a;
+    edges.push_back({{low[0], low[1], low[2], high[0], high[1], high[2]},
+                     forward,
+                     static_cast<std::int32_t>(i)});
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) {
+    if (x.ends != y.ends) return x.ends < y.ends;
+    if (x.forward != y.forward) return x.forward < y.forward;
+    return x.quad < y.quad;
+  });
+  for (std::size_t run = 0; run < edges.size();) {
+    std::size_t end = run;
+    while (end < edges.size() && edges[end].ends == edges[run].ends) ++end;
+    // Within the run the backward quads come first, then the forward ones.
+    std::size_t forward = run;
+    while (forward < end && !edges[forward].forward) ++forward;
+    for (std::size_t b = run, f = forward; b < forward && f < end; ++b, ++f) {
+      sides_[static_cast<std::size_t>(edges[b].quad)].twin = edges[f].quad;
+      sides_[static_cast<std::size_t>(edges[f].quad)].twin = edges[b].quad;
+    }
+    run = end;
+  }
 }
 
 void ShadowVolume::updateShadowVolume(float x, float y, float z, float extrusion) {
@@ -164,29 +223,46 @@ void ShadowVolume::updateShadowVolume(float x, float y, float z, float extrusion
   cachedLight_[1] = y;
   cachedLight_[2] = z;
   cachedLight_[3] = extrusion;
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    const float* n = faces_[i].normal;
+    facesLight_[i] = n[0] * x + n[1] * y + n[2] * z > 0 ? 1 : 0;
+  }
   std::size_t vertexAt = 0, indexAt = 0;
   std::int32_t base = 0;
-  for (const ShadowFace& face : faces_) {
-    const float* n = face.normal;
-    const bool facesLight = n[0] * x + n[1] * y + n[2] * z > 0;
-    const std::vector<std::int32_t>& list = facesLight ? face.reversed : face.front;
+  for (std::size_t i = 0; i < faces_.size(); ++i) {
+    const ShadowFace& face = faces_[i];
+    const std::vector<std::int32_t>& list = facesLight_[i] != 0 ? face.reversed : face.front;
     const std::vector<float>& v = face.vertices;
-    for (std::size_t i = 0; i < v.size(); i += 6) {
-      for (int k = 0; k < 3; ++k) vertexArray_[vertexAt + k] = v[i + k];
-      vertexArray_[vertexAt + 3] = v[i + 3] - extrusion * x;
-      vertexArray_[vertexAt + 4] = v[i + 4] - extrusion * y;
-      vertexArray_[vertexAt + 5] = v[i + 5] - extrusion * z;
+    for (std::size_t k = 0; k < v.size(); k += 6) {
+      for (int c = 0; c < 3; ++c) vertexArray_[vertexAt + c] = v[k + c];
+      vertexArray_[vertexAt + 3] = v[k + 3] - extrusion * x;
+      vertexArray_[vertexAt + 4] = v[k + 4] - extrusion * y;
+      vertexArray_[vertexAt + 5] = v[k + 5] - extrusion * z;
       vertexAt += 6;
     }
-    for (std::int32_t entry : list) indexArray_[indexAt++] = entry + base;
+    const auto firstQuad = static_cast<std::size_t>(firstSide_[i]);
+    const std::size_t endQuad =
+        i + 1 < faces_.size() ? static_cast<std::size_t>(firstSide_[i + 1]) : sides_.size();
+    const std::size_t caps = list.size() - 6 * (endQuad - firstQuad);
+    for (std::size_t k = 0; k < caps; ++k) indexArray_[indexAt++] = list[k] + base;
+    for (std::size_t q = firstQuad; q < endQuad; ++q) {
+      const SideQuad& quad = sides_[q];
+      if (quad.twin >= 0 &&
+          facesLight_[static_cast<std::size_t>(sides_[static_cast<std::size_t>(quad.twin)].face)] ==
+              facesLight_[i])
+        continue;
+      const auto at = static_cast<std::size_t>(quad.at);
+      for (std::size_t k = at; k < at + 6; ++k) indexArray_[indexAt++] = list[k] + base;
+    }
     base += static_cast<std::int32_t>(v.size() / 3);
   }
+  indexCount_ = indexAt;
   ++fills_;
 }
 
 void ShadowVolume::drawShadowVolume() const {
-  if (indexArray_.empty()) return;
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexArray_.size()), GL_UNSIGNED_INT,
+  if (indexCount_ == 0) return;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT,
                  indexArray_.data());
 }
 

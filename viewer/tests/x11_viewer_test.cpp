@@ -1,8 +1,8 @@
 // The real vuzo3d on the test display (YV_TEST_DISPLAY, an Xvfb that
 // scripts/test starts) with Mesa's software OpenGL through GLX: its window
 // as configured, keys sent with xdotool, the close box, a second viewer
-// replacing the first, and the control-panel library's print panel over the
-// viewer's window.
+// replacing the first, the pop-up menu against its reference picture, and
+// the control-panel library's print panel over the viewer's window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -197,18 +197,23 @@ class X11ViewerMenuTest : public X11ViewerTest {
     shell(env() + "import -window " + window + " " + shot);
     ASSERT_TRUE(pl::test::readPng(shot, picture));
   }
-  // Whether one of freeglut's menu windows is shown, within a few seconds.
-  bool menuMapped() {
-    for (int i = 0; i < 25; ++i) {
-      const std::string shown = shell("export " + env() +
-                                      "; for w in $(xwininfo -root -children | sed -n 's/^ "
-                                      "*\\(0x[0-9a-f]*\\) \"freeglut menu\".*/\\1/p'); do "
-                                      "xwininfo -id $w | grep -c IsViewable; done | grep -c '^1$'");
-      if (shown != "0" && !shown.empty()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+  // The first of freeglut's menu windows that is shown, or empty.
+  std::string shownMenu() {
+    return shell("export " + env() +
+                 "; for w in $(xwininfo -root -children | sed -n 's/^ "
+                 "*\\(0x[0-9a-f]*\\) \"freeglut menu\".*/\\1/p'); do "
+                 "xwininfo -id $w | grep -q IsViewable && echo $w; done | head -n1");
   }
+  // The shown menu window, waited for a few seconds; empty when none shows.
+  std::string waitForMenu(int tries = 25) {
+    std::string menu;
+    for (int i = 0; i < tries && menu.empty(); ++i) {
+      menu = shownMenu();
+      if (menu.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return menu;
+  }
+  bool menuMapped() { return !waitForMenu().empty(); }
   // Pictures until the first frame shows the background beside the icons.
   void waitForFrame(const std::string& window, pl::Surface& picture) {
     for (int i = 0; i < 100; ++i) {
@@ -218,6 +223,45 @@ class X11ViewerMenuTest : public X11ViewerTest {
     }
   }
 };
+
+TEST_F(X11ViewerMenuTest, TheMenuShowsItsEntriesAsTheReference) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  pl::Surface frame;
+  waitForFrame(window, frame);
+  shell(env() + "xdotool mousemove --window " + window + " 20 70 mousedown 3");
+  const std::string menu = waitForMenu(50);
+  EXPECT_FALSE(menu.empty()) << "the right button opens the menu";
+  if (!menu.empty()) {
+    // freeglut may show the menu before it has drawn it whole; the pointer
+    // held over an entry has it drawn again, with that entry lit. Pictures are
+    // taken until two in a row agree and the menu's grey shows.
+    shell(env() + "xdotool mousemove --window " + menu + " 60 90");
+    const std::string shot = path("menu.png");
+    pl::Surface picture, last;
+    bool settled = false;
+    for (int i = 0; i < 50 && !settled; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      shell(env() + "xdotool mousemove --window " + menu + " 60 " + (i % 2 == 0 ? "91" : "90"));
+      shell(env() + "import -window " + menu + " " + shot);
+      if (!pl::test::readPng(shot, picture)) continue;
+      settled = picture.width() > 40 && picture.height() > 40 &&
+                picture.pixel(picture.width() - 5, 5) != 0 && last.width() == picture.width() &&
+                last.height() == picture.height() && pl::test::differingPixels(picture, last) == 0;
+      last = picture;
+    }
+    EXPECT_TRUE(settled) << "the menu's picture did not settle";
+    EXPECT_EQ(
+        pl::test::differenceFromReference(picture, std::string(YV_TEST_DATA) + "/x11_menu.png"),
+        "");
+  }
+  // Released outside the menu, the button chooses nothing; the viewer ends
+  // whatever the pictures showed.
+  shell(env() + "xdotool mousemove --window " + window + " 300 220 mouseup 3");
+  closeBox(window);
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+}
 
 TEST_F(X11ViewerMenuTest, AClickOnTheExitIconEndsTheViewer) {
   pl::Process viewer;
