@@ -461,10 +461,14 @@ TEST_F(X11PaneloTest, PrintThenSaveJpgByKeysWriteThePageAndThePicture) {
   ASSERT_FALSE(file.empty()) << "the file printer asks for its file";
   shell(env() + "xdotool type --delay 20 '" + page + "'");
   keys(file, "Return");
-  // The page is written before the panel takes keys again.
-  for (int i = 0; i < 100 && !std::filesystem::exists(page); ++i)
+  // The job has ended when its file holds the trailer; only then does the
+  // panel take keys again (the file exists from the job's start).
+  const auto pageWritten = [&] {
+    return std::filesystem::exists(page) && test::readText(page).find("%%EOF") != std::string::npos;
+  };
+  for (int i = 0; i < 900 && !pageWritten(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(std::filesystem::exists(page)) << test::readText(path("out.txt"));
+  ASSERT_TRUE(pageWritten()) << test::readText(path("out.txt"));
   ASSERT_FALSE(shownWindow("Vuzo 3D output control panel").empty());
   // Print kept the focus on its button; Save JPG is the next (its letter
   // is Print Setup's as well).
