@@ -104,6 +104,17 @@ bool onWindowEdge(int x, int y) {
          (alongY && (x == kWindow[0] || x == kWindow[2]));
 }
 
+// Edit > Undo once, what the drawing holds reported as "undone", then the
+// program left without saving.
+void undoThenLeave() {
+  yv::test::postMenuCommand(kEditUndo);
+  yv::test::runWhenIdle([] {
+    reportLive("undone");
+    yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+    yv::test::postMenuCommand(kExitCommand);
+  });
+}
+
 void deleteBlockScript() {
   yv::test::runWhenIdle([] {
     buildDrawing();
@@ -134,12 +145,7 @@ void deleteBlockScript() {
           }));
         report("fenceLeft", onEdges);
         report("redrawChanges", static_cast<int>(changed.size()));
-        yv::test::postMenuCommand(kEditUndo);
-        yv::test::runWhenIdle([] {
-          reportLive("undone");
-          yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-          yv::test::postMenuCommand(kExitCommand);
-        });
+        undoThenLeave();
       });
     });
   });
@@ -159,12 +165,7 @@ void deleteUndisplayedScript() {
     yv::test::postMenuCommand(kDeleteUndisplayed);
     yv::test::runWhenIdle([] {
       reportLive("deleted");
-      yv::test::postMenuCommand(kEditUndo);
-      yv::test::runWhenIdle([] {
-        reportLive("undone");
-        yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-        yv::test::postMenuCommand(kExitCommand);
-      });
+      undoThenLeave();
     });
   });
 }
@@ -180,12 +181,7 @@ void deleteEntityScript() {
       yv::test::clickInDrawingWindow(400, 300, kRightButton);
       yv::test::runWhenIdle([] {
         reportLive("deleted");
-        yv::test::postMenuCommand(kEditUndo);
-        yv::test::runWhenIdle([] {
-          reportLive("undone");
-          yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
-          yv::test::postMenuCommand(kExitCommand);
-        });
+        undoThenLeave();
       });
     });
   });
