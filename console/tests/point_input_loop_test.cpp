@@ -741,5 +741,31 @@ TEST_F(DragEcho, TheDragImageIsTakenAwayAndBroughtBackAtItsPlace) {
   EXPECT_EQ(pl::test::differingPixels(before, pl::test::windowPixels(window)), 0);
 }
 
+// A redraw left for later that runs while the drag image is shown draws
+// it again over the new picture, and the next move takes it from there: no
+// copy is left at the old place.
+TEST_F(DragEcho, ADeferredRedrawKeepsTheDragImage) {
+  captureL();
+  const pl::Surface before = pl::test::windowPixels(window);
+  later([this] { pl::test::mouseMove(screen(80, 70)); });
+  later([this] {
+    shoot();
+    yv::requestDeferredRedraw();
+    Deferred_Redraw(1);
+    shoot();
+    pl::test::mouseMove(screen(120, 40));
+  });
+  later([this] {
+    shoot();
+    clickAt(120, 40);
+  });
+  EXPECT_EQ(loop().key, 1);
+  ASSERT_EQ(shots.size(), 3u);
+  const Pixels shown = changedPixels(before, shots[0]);
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(changedPixels(before, shots[1]), shown) << "drawn again after the redraw";
+  EXPECT_EQ(changedPixels(before, shots[2]), shifted(shown, 40, -30)) << "and moved from there";
+}
+
 }  // namespace
 }  // namespace inputtest
