@@ -3,8 +3,10 @@
 // then, as the command asks for the next selection, the other line picked
 // and moved by a typed displacement; a selection with nothing picked ends
 // the command. The picture after both moves against its reference; Edit >
-// Undo takes back the second move only. The run ends the process, so it
-// runs in a death test; what it saw goes to a report file.
+// Undo takes back the second move only. A second run drags a line: the
+// picked line shown at the pointer while the target is awaited, nothing
+// of it left after the move. Each run ends the process, so it runs in a
+// death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <cmath>
