@@ -18,13 +18,19 @@ namespace {
 constexpr std::int64_t kQuietHundredths = 100;
 constexpr int kWakeupMilliseconds = 1000 + 10;  // just past the quiet second
 
-// The redraw with the overlay, without a screen transition.
+// The redraw with the overlay, without a screen transition. The echo
+// marks on the screen (drawn in exclusive-or) are taken away first and
+// drawn again after it: left under the new picture, the next move of the
+// pointer would draw them a second time at their old place.
 void redrawNow(int overlayFlag) {
   Presentation_State_Record& p = Presentation_State;
   const Presentation_State_Record saved = p;
   p.transitionOverride = 0;
   p.lastLinkTransition = 0;
+  const bool marksShown = Point_Loop_State.echoRemoved == 0;
+  if (marksShown) Take_Echo_Marks_Away();
   Redraw_With_Overlay(overlayFlag);
+  if (marksShown) Restore_Echo_Marks();
   p = saved;
   Deferred_Redraw_State.redrawPending = 0;
   Deferred_Redraw_State.quietSince = -1;

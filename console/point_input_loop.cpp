@@ -15,6 +15,7 @@
 #include "console/pointer_margin.h"
 #include "console/prompt_line.h"
 #include "database/pens.h"
+#include "display/capture_buffer.h"
 #include "display/current_overlay.h"
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
@@ -27,6 +28,7 @@
 #include "graphics/input_state.h"
 #include "graphics/kernel_aliases.h"
 #include "graphics/locator_waits.h"
+#include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
 #include "graphics/rubber_band.h"
 #include "graphics/viewports.h"
@@ -173,14 +175,49 @@ bool crossFollows() {
   return Pen_State.highlightMode != 0 && Pen_State.snapMode != kSnapMenuViewStep;
 }
 
+// A command drags a captured picture: capture was switched on for it and
+// the buffer holds the picture.
+bool dragFollows() { return Output_Area_State.captureFlag != 0 && Capture_Buffer.count >= 0; }
+
+// The drag image drawn in exclusive-or: a second drawing at the same place
+// takes it away.
+void drawDragEcho(int dx, int dy) {
+  Set_Drawing_Mode(draw_mode::kXor);
+  drawDragImageAt(dx, dy);
+  Set_Drawing_Mode(draw_mode::kRestore);
+  Apply_Current_Pen();
+}
+
+void removeDragImage() {
+  Point_Loop_State_Record& s = Point_Loop_State;
+  if (s.dragShown != 0) drawDragEcho(s.dragX, s.dragY);
+  s.dragShown = 0;
+}
+
+// The drag image moves to the pointer (device pixels).
+void moveDragImage(int dx, int dy) {
+  Point_Loop_State_Record& s = Point_Loop_State;
+  removeDragImage();
+  s.dragX = dx, s.dragY = dy;
+  drawDragEcho(dx, dy);
+  s.dragShown = s.dragPlaced = 1;
+  s.echoRemoved = 0;
+}
+
+// The echo marks follow a move of the pointer: the cross in highlight
+// drawing (except while the snap menu runs a view step), the drag image
+// while a command drags a captured picture. Whether the cross moved.
+bool marksFollow(int dx, int dy, const Loop_Answer& a) {
+  const bool cross = crossFollows();
+  if (cross) moveCross(a);
+  if (dragFollows()) moveDragImage(dx, dy);
+  return cross;
+}
+
 // The echo after a move of the pointer inside. In highlight drawing the
-// cross and the output hooks follow the pointer (a command's preview),
-// except while the snap menu runs a view step.
-void echoMove(const Loop_Form& f, Loop_Answer& a) {
-  if (crossFollows()) {
-    moveCross(a);
-    yvCallOutputHooks(a.x, a.y, a.z);
-  }
+// output hooks follow the pointer as well (a command's preview).
+void echoMove(const Loop_Form& f, Loop_Answer& a, int dx, int dy) {
+  if (marksFollow(dx, dy, a)) yvCallOutputHooks(a.x, a.y, a.z);
   if (Cursor_Readout_State.off == 0 && f.noEcho == 0) {
     double x = a.x, y = a.y, z = a.z;
     Show_Cursor_Coordinates(x, y, z);
@@ -217,7 +254,7 @@ Flow pointerMoved(Loop_Run& r, const Loop_Form& f, Loop_Answer& a, int dx, int d
         a.key = kMoved;
         return Flow::kEndWait;
       }
-      echoMove(f, a);
+      echoMove(f, a, dx, dy);
       if (f.noEcho != 0) start_wakeup_timer(kRestMilliseconds);
     }
     if (f.noEcho != 0 && r.motion > 0) {
@@ -328,7 +365,7 @@ void exitLoop(const Loop_Run& r, bool penReset) {
   }
   Point_Loop_State.echoHold = 0;
   Take_Echo_Marks_Away();
-  Point_Loop_State.crossPlaced = 0;
+  Point_Loop_State.crossPlaced = Point_Loop_State.dragPlaced = 0;
   // A macro that ended during this input stays ended: putting its playing
   // flag back would read the ended source again at the next point.
   if (r.macroEnded) return;
@@ -408,21 +445,24 @@ void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& 
 void Restore_Echo_Marks() {
   Point_Loop_State_Record& s = Point_Loop_State;
   if (s.echoRemoved == 0) return;
-  // In highlight drawing the cross comes back at its place; the drag image
-  // is drawn by the echo of the pointer itself on the next move.
+  // Each mark comes back at its place: the cross in highlight drawing, the
+  // drag image while a command drags a captured picture.
   if (yv::point_loop::crossFollows() && s.crossPlaced != 0 && s.crossShown == 0) {
     Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
     s.crossShown = 1;
   }
+  if (yv::point_loop::dragFollows() && s.dragPlaced != 0 && s.dragShown == 0) {
+    yv::point_loop::drawDragEcho(s.dragX, s.dragY);
+    s.dragShown = 1;
+  }
   s.echoRemoved = 0;
 }
 
-void Cross_Follows_Pointer(double x, double y, double z) {
+void Echo_Marks_Follow_Pointer(int dx, int dy, double x, double y, double z) {
   // Only while the loop waits for the pointer: a key handler that took the
   // marks away (an inline view step redrawing) gets them back itself.
   if (Point_Loop_State.echoHold == 0 || Input_State.waitingForLocator == 0) return;
-  if (!yv::point_loop::crossFollows()) return;
-  yv::point_loop::moveCross(yv::point_loop::Loop_Answer{x, y, z, 0, 0});
+  yv::point_loop::marksFollow(dx, dy, yv::point_loop::Loop_Answer{x, y, z, 0, 0});
   flush_output();
 }
 
@@ -430,5 +470,6 @@ void Take_Echo_Marks_Away() {
   Point_Loop_State_Record& s = Point_Loop_State;
   if (s.crossShown != 0) Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
   s.crossShown = 0;
+  yv::point_loop::removeDragImage();
   s.echoRemoved = 1;
 }

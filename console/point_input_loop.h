@@ -27,12 +27,14 @@ void Point_Input_Loop(double& x, double& y, double& z, int& outside, int& key, i
 // a return after every move.
 void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& key, int drag,
                             int cursorMode, int noEcho);
-// A pointer move (model point) that the drawing window's echo took while the
-// loop waits: in highlight drawing the cross follows it, as it follows the
-// moves the loop reads itself.
-void Cross_Follows_Pointer(double x, double y, double z);
+// A pointer move (device pixels and model point) that the drawing window's
+// echo took while the loop waits: the cross (highlight drawing) and the drag
+// image of a captured picture follow it, as they follow the moves the loop
+// reads itself.
+void Echo_Marks_Follow_Pointer(int dx, int dy, double x, double y, double z);
 // Redraws the cross or the drag image when the loop removed them.
 void Restore_Echo_Marks();
-// The cross (drawn in exclusive-or) is taken off the screen and the echo
-// marked removed, so that no stale cross is left behind a wait.
+// The cross and the drag image (both drawn in exclusive-or) are taken off
+// the screen and the echo marked removed, so that no stale mark is left
+// behind a wait.
 void Take_Echo_Marks_Away();

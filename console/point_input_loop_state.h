@@ -10,6 +10,8 @@ struct Point_Loop_State_Record {
   int crossShown = 0;          // the cross is on the screen at crossX, crossY
   int crossPlaced = 0;         // this input has placed the cross (its place is known)
   int dragX = 0, dragY = 0;    // device pixels of the drag image
+  int dragShown = 0;           // the drag image is on the screen at dragX, dragY
+  int dragPlaced = 0;          // this input has placed the drag image
   int marginInside = 0;        // the last margin test's answer
   int echoHold = 0;            // a capture, highlight or window pick runs: no re-centring
   // The first environment option of the Tools command: ":" sets 2, ";" 3.

@@ -57,4 +57,6 @@ void Draw_Drag_Image(int x, int y);
 namespace yv {
 // The device list of the drag image: {code, x, y} triples.
 const int* dragImageTriples();
+// Draw_Drag_Image at a device position taken as it is (also x below 1).
+void drawDragImageAt(int x, int y);
 }  // namespace yv

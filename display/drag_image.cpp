@@ -145,6 +145,11 @@ const int* yv::dragImageTriples() { return g_triples.data(); }
 void Draw_Drag_Image(int x, int y) {
   if (Capture_Buffer.count < 0) return;
   if (x < 1) get_pointer_position(x, y);
+  drawDragImageAt(x, y);
+}
+
+void yv::drawDragImageAt(int x, int y) {
+  if (Capture_Buffer.count < 0) return;
   const Pixel cursor = snappedCursor(x, y);
   const Drag_View v = dragView();
   if (Get_Output_Area() != Capture_Buffer.dragImageArea || transformChanged()) rebuild(v);

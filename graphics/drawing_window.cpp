@@ -135,19 +135,19 @@ void postChordAsMiddle(pl::Window w, pl::WParam wp, pl::LParam lp) {
 }
 
 // While the rubber band follows the pointer no move reaches the point-input
-// loop, which moves the highlight cross and hands the moves it reads to the
-// output hooks: under highlight drawing the cross and the hooks (a command's
-// preview) follow the pointer here instead.
-void highlightEcho() {
-  if (Pen_State.highlightMode == 0) return;
-  if (Pen_State.snapMode == yv::point_loop::kSnapMenuViewStep) return;
+// loop, which moves its echo marks (the highlight cross, the drag image of a
+// captured picture) and, under highlight drawing, hands the moves it reads
+// to the output hooks: here they follow the pointer instead.
+void pointerEcho() {
+  const bool highlight =
+      Pen_State.highlightMode != 0 && Pen_State.snapMode != yv::point_loop::kSnapMenuViewStep;
   const Viewport_Entry& v = yv::device::currentViewport();
-  double x = yv::device::deviceXIn(v, Device_State.pointerX);
-  double y = yv::device::deviceYIn(v, Device_State.pointerY);
-  double z = 0.0;
+  const int dx = yv::device::deviceXIn(v, Device_State.pointerX);
+  const int dy = yv::device::deviceYIn(v, Device_State.pointerY);
+  double x = dx, y = dy, z = 0.0;
   Device_To_Model_Point(x, y, z);
-  Cross_Follows_Pointer(x, y, z);
-  yvCallOutputHooks(x, y, z);
+  Echo_Marks_Follow_Pointer(dx, dy, x, y, z);
+  if (highlight) yvCallOutputHooks(x, y, z);
 }
 
 void mouseMove(pl::LParam lp) {
@@ -165,7 +165,7 @@ void mouseMove(pl::LParam lp) {
       }
       if (echoOn()) {
         rubber_band_follow();
-        highlightEcho();
+        pointerEcho();
       } else {
         queue(0);
       }

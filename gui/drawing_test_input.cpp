@@ -18,6 +18,10 @@ void clickInDrawingWindow(int x, int y, int button) {
   pl::test::click(drawingWindow(), {x, y}, button);
 }
 
+void moveInDrawingWindow(int x, int y) {
+  pl::test::mouseMove(pl::clientToScreen(drawingWindow(), {x, y}));
+}
+
 void dragInDrawingWindow(const std::vector<ClientPoint>& path, int button) {
   std::vector<pl::Point> client;
   client.reserve(path.size());

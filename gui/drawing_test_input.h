@@ -10,6 +10,8 @@ namespace yv::test {
 // A click in the drawing window's client area: button 1 left, 2 right,
 // 3 middle.
 void clickInDrawingWindow(int x, int y, int button = 1);
+// The pointer moved to the drawing window's client point, no button down.
+void moveInDrawingWindow(int x, int y);
 // The pointer dragged over the drawing window's client points with the
 // button down: pressed at the first, released at the last.
 struct ClientPoint {

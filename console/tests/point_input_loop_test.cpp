@@ -10,8 +10,11 @@
 #include "console/locator_point.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
+#include "console/output_areas.h"
 #include "console/point_input_loop.h"
 #include "console/point_input_loop_state.h"
+#include "display/capture_buffer.h"
+#include "graphics/pen_moves.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/device_primitives.h"
 #include "console/user_answers.h"
@@ -600,6 +603,168 @@ TEST_F(PointLoop, TheCrossFollowsThePointerUnderHighlightDrawing) {
     EXPECT_EQ(pl::test::differingPixels(before, last), 4 * yv::cross::kArm + 1) << "one cross only";
     EXPECT_EQ(Point_Loop_State.crossShown, 0);
   }
+}
+
+// A command drags a captured picture: an L of 20 by 10 pixels anchored at
+// world (0, 0), drawn at the pointer as the drag image.
+class DragEcho : public PointLoop {
+ protected:
+  void SetUp() override {
+    PointLoop::SetUp();
+    Point_Loop_State = Point_Loop_State_Record{};
+  }
+  void TearDown() override {
+    if (Capture_Buffer.count >= 0) Set_Capture_Mode(0, 0.0, 0.0, 0.0);
+    PointLoop::TearDown();
+  }
+  static void captureL() {
+    Set_Capture_Mode(1, 0.0, 0.0, 0.0);
+    Capture_Point(yv::capture::kMove, 0.0, 0.0, 0.0);
+    Capture_Point(yv::capture::kDraw, 20.0, 0.0, 0.0);
+    Capture_Point(yv::capture::kDraw, 20.0, 10.0, 0.0);
+    End_Capture();
+  }
+  void shoot() {
+    flush_output();
+    shots.push_back(pl::test::windowPixels(window));
+  }
+  void clickAt(int x, int y) {
+    pl::test::mouseMove(screen(x, y));
+    pl::test::mouseDown(1, screen(x, y));
+    pl::test::mouseUp(1, screen(x, y));
+  }
+  std::vector<pl::Surface> shots;
+};
+
+using Pixels = std::vector<std::pair<int, int>>;
+Pixels changedPixels(const pl::Surface& a, const pl::Surface& b) {
+  Pixels out;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) out.emplace_back(x, y);
+  return out;
+}
+Pixels shifted(Pixels p, int dx, int dy) {
+  for (auto& [x, y] : p) x += dx, y += dy;
+  return p;
+}
+
+struct DragCase {
+  const char* what;
+  bool dragging;  // a picture is captured
+  bool echoOff;   // the cursor echo is off: the loop reads the first move itself
+};
+
+// Each move of the pointer during the wait moves the drag image with it
+// (one picture, never a trail), whether the loop reads the move or the
+// drawing window's echo takes it; the end of the wait takes it away.
+// Without a captured picture nothing is drawn.
+TEST_F(DragEcho, TheDragImageFollowsThePointerDuringTheWait) {
+  const DragCase cases[] = {{"dragging, moves taken by the window's echo", true, false},
+                            {"dragging, the first move read by the loop", true, true},
+                            {"no capture", false, false}};
+  for (const DragCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool dragging = c.dragging;
+    // Away from the places the rows go to: the window takes a move back to
+    // the place before the last for a jitter and drops it.
+    move(30, 100);
+    move(32, 100);
+    Clear_Input_Rings();
+    shots.clear();
+    if (dragging) captureL();
+    const pl::Surface before = pl::test::windowPixels(window);
+    later([this, &c] {
+      if (c.echoOff) Rubber_Band_State.echoOn = 0;
+      pl::test::mouseMove(screen(80, 70));
+    });
+    later([this] {
+      shoot();
+      pl::test::mouseMove(screen(120, 40));
+    });
+    later([this] {
+      shoot();
+      clickAt(120, 40);
+    });
+    const Answer a = loop();
+    Set_Capture_Mode(0, 0.0, 0.0, 0.0);
+    EXPECT_EQ(a.key, 1);
+    flush_output();
+    EXPECT_EQ(pl::test::differingPixels(before, pl::test::windowPixels(window)), 0)
+        << "nothing is left behind the wait";
+    EXPECT_EQ(Point_Loop_State.dragShown, 0);
+    ASSERT_EQ(shots.size(), 2u);
+    const Pixels first = changedPixels(before, shots[0]);
+    const Pixels second = changedPixels(before, shots[1]);
+    if (!dragging) {
+      EXPECT_TRUE(first.empty());
+      EXPECT_TRUE(second.empty());
+      continue;
+    }
+    // The L from the pointer (80, 70) 20 pixels right and 10 up; a line
+    // leaves out its last pixel.
+    ASSERT_EQ(first.size(), 30u);
+    EXPECT_EQ(first.front(), (std::pair{100, 61})) << "the top of the upright";
+    EXPECT_EQ(first[9], (std::pair{80, 70})) << "at the pointer";
+    EXPECT_EQ(first.back(), (std::pair{100, 70})) << "the corner";
+    EXPECT_EQ(second, shifted(first, 40, -30)) << "one picture, moved with the pointer";
+  }
+}
+
+// Taking the echo marks away removes the drag image once; restoring them
+// draws it again at its place once.
+TEST_F(DragEcho, TheDragImageIsTakenAwayAndBroughtBackAtItsPlace) {
+  captureL();
+  const pl::Surface before = pl::test::windowPixels(window);
+  later([this] { pl::test::mouseMove(screen(80, 70)); });
+  later([this] {
+    shoot();
+    for (int i = 0; i < 2; ++i) {
+      Take_Echo_Marks_Away();
+      shoot();
+    }
+    for (int i = 0; i < 2; ++i) {
+      Restore_Echo_Marks();
+      shoot();
+    }
+    clickAt(80, 70);
+  });
+  EXPECT_EQ(loop().key, 1);
+  ASSERT_EQ(shots.size(), 5u);
+  EXPECT_GT(pl::test::differingPixels(before, shots[0]), 0) << "shown at the pointer";
+  const char* steps[] = {"taken away", "taken away again", "brought back", "brought back again"};
+  const pl::Surface* expected[] = {&before, &before, &shots[0], &shots[0]};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(changedPixels(*expected[i], shots[static_cast<std::size_t>(i) + 1]), Pixels{})
+        << steps[i];
+  flush_output();
+  EXPECT_EQ(pl::test::differingPixels(before, pl::test::windowPixels(window)), 0);
+}
+
+// A redraw left for later that runs while the drag image is shown draws
+// it again over the new picture, and the next move takes it from there: no
+// copy is left at the old place.
+TEST_F(DragEcho, ADeferredRedrawKeepsTheDragImage) {
+  captureL();
+  const pl::Surface before = pl::test::windowPixels(window);
+  later([this] { pl::test::mouseMove(screen(80, 70)); });
+  later([this] {
+    shoot();
+    yv::requestDeferredRedraw();
+    Deferred_Redraw(1);
+    shoot();
+    pl::test::mouseMove(screen(120, 40));
+  });
+  later([this] {
+    shoot();
+    clickAt(120, 40);
+  });
+  EXPECT_EQ(loop().key, 1);
+  ASSERT_EQ(shots.size(), 3u);
+  const Pixels shown = changedPixels(before, shots[0]);
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(changedPixels(before, shots[1]), shown) << "drawn again after the redraw";
+  EXPECT_EQ(changedPixels(before, shots[2]), shifted(shown, 40, -30)) << "and moved from there";
 }
 
 }  // namespace
