@@ -392,10 +392,14 @@ TEST_F(X11WalkTest, TheWalkIconAndAWalkByKeys) {
   pl::Surface model;
   waitForFrame(window, model);
   shell(env() + "xdotool mousemove --window " + window + " 84 25 click 1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The walk view's own camera: another picture than the model view's, once
+  // the click has been taken (a loaded machine may take a while).
   pl::Surface walk;
-  shoot(window, walk);
-  // The walk view's own camera: another picture than the model view's.
+  for (int i = 0; i < 25; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    shoot(window, walk);
+    if (pl::test::differingPixels(model, walk) > 100) break;
+  }
   EXPECT_GT(pl::test::differingPixels(model, walk), 100);
   keys(window, "shift+Down shift+Down a Left");
   pl::Surface walked;
