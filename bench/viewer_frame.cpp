@@ -5,13 +5,20 @@
 // set. Also the model with the floor shadow and with the model shadow (both
 // with the environment shown), and the time from the viewer's start
 // (configuration, model file, display lists) to its first frame.
-// The ratio of the viewer's frame to the plain one is printed at the end.
+// The ratios of the viewer's frames to the plain one, medians over the
+// repetitions (--benchmark_repetitions), are printed at the end.
+// Instructions per frame, which the machine's load does not change: run one
+// frame benchmark under valgrind --tool=callgrind with LP_NUM_THREADS=0 (Mesa
+// draws on the calling thread), --toggle-collect and --dump-after naming
+// '*onDisplay*' (the viewer's frame) or '*drawPlainFrame*' (the plain one);
+// the last dump is one timed frame.
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/y3b_file.h"
@@ -242,15 +250,32 @@ class ViewerRun {
   std::filesystem::path previous_;
 };
 
-// Seconds per frame of the last measured run of each frame benchmark, by
-// the clock and in CPU time of the whole process (Mesa's rendering threads
-// included), which a loaded machine disturbs less.
+// Seconds per frame of each run of each frame benchmark, by the clock and in
+// CPU time of the whole process (Mesa's rendering threads included), which a
+// loaded machine disturbs less.
 struct FrameTimes {
+  benchmark::IterationCount frames = 0;
   double wall = 0, cpu = 0;
 };
-std::map<std::string, FrameTimes>& frameSeconds() {
-  static std::map<std::string, FrameTimes> seconds;
+std::map<std::string, std::vector<FrameTimes>>& frameSeconds() {
+  static std::map<std::string, std::vector<FrameTimes>> seconds;
   return seconds;
+}
+
+// The runs the library reports: it first runs a benchmark with fewer frames
+// to find how many to time; the reported repetitions are the runs with the
+// frame count of the last one.
+std::vector<FrameTimes> reportedRuns(const std::vector<FrameTimes>& runs) {
+  std::vector<FrameTimes> reported;
+  for (const FrameTimes& run : runs)
+    if (run.frames == runs.back().frames) reported.push_back(run);
+  return reported;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
 double processCpuSeconds() {
@@ -259,7 +284,7 @@ double processCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Runs the frames of the loop and keeps their mean times under the name.
+// Runs the frames of the loop and adds their mean times to the name's runs.
 template <typename Draw>
 void timeFrames(benchmark::State& state, const char* name, Draw draw) {
   const auto start = std::chrono::steady_clock::now();
@@ -269,7 +294,7 @@ void timeFrames(benchmark::State& state, const char* name, Draw draw) {
   const double cpu = processCpuSeconds() - cpuStart;
   if (state.iterations() > 0) {
     const auto frames = static_cast<double>(state.iterations());
-    frameSeconds()[name] = {total.count() / frames, cpu / frames};
+    frameSeconds()[name].push_back({state.iterations(), total.count() / frames, cpu / frames});
     state.counters["process_cpu_ms_per_frame"] = 1e3 * cpu / frames;
   }
   state.counters["triangles_per_second"] = benchmark::Counter(
@@ -385,13 +410,26 @@ int main(int argc, char** argv) {
   modelFile();  // written before any timing
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const auto& seconds = frameSeconds();
-  const auto plain = seconds.find("plain");
-  if (plain != seconds.end() && plain->second.wall > 0 && plain->second.cpu > 0) {
-    for (const auto& [name, perFrame] : seconds)
+  // Medians of the reported runs, by the clock and in CPU time.
+  std::map<std::string, std::pair<double, double>> medians;
+  std::map<std::string, std::size_t> counts;
+  for (const auto& [name, runs] : frameSeconds()) {
+    if (runs.empty()) continue;
+    std::vector<double> wall, cpu;
+    for (const FrameTimes& run : reportedRuns(runs)) {
+      wall.push_back(run.wall);
+      cpu.push_back(run.cpu);
+    }
+    medians[name] = {median(wall), median(cpu)};
+    counts[name] = wall.size();
+  }
+  const auto plain = medians.find("plain");
+  if (plain != medians.end() && plain->second.first > 0 && plain->second.second > 0) {
+    for (const auto& [name, perFrame] : medians)
       if (name != "plain")
-        std::printf("%s frame / plain frame: %.2f (CPU time: %.2f)\n", name.c_str(),
-                    perFrame.wall / plain->second.wall, perFrame.cpu / plain->second.cpu);
+        std::printf("%s frame / plain frame, medians of %zu and %zu runs: %.2f (CPU time: %.2f)\n",
+                    name.c_str(), counts[name], counts["plain"],
+                    perFrame.first / plain->second.first, perFrame.second / plain->second.second);
   }
   std::remove(modelFile().c_str());
   return 0;

@@ -1,8 +1,9 @@
 // The real vuzo3d on the test display (YV_TEST_DISPLAY, an Xvfb that
 // scripts/test starts) with Mesa's software OpenGL through GLX: its window
 // as configured, keys sent with xdotool, the close box, a second viewer
-// replacing the first, the pop-up menu against its reference picture, and
-// the control-panel library's print panel over the viewer's window.
+// replacing the first, its pictures after keys and the wheel and its pop-up
+// menu against their references, and the control-panel library's print
+// panel over the viewer's window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -263,6 +264,56 @@ TEST_F(X11ViewerMenuTest, TheMenuShowsItsEntriesAsTheReference) {
   EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
 }
 
+// The viewer's own window after keys and the wheel, shot once its picture
+// has settled (two equal pictures in a row), against its references.
+class X11ViewerPictureTest : public X11ViewerMenuTest {
+ protected:
+  // Pictures until two in a row agree, for a while; false when none do.
+  bool settledShot(const std::string& window, pl::Surface& picture) {
+    pl::Surface last;
+    for (int i = 0; i < 50; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      shoot(window, picture);
+      if (last.width() == picture.width() && last.height() == picture.height() &&
+          pl::test::differingPixels(picture, last) == 0)
+        return true;
+      last = picture;
+    }
+    return false;
+  }
+  static std::string reference(const std::string& name) {
+    return std::string(YV_TEST_DATA) + "/" + name + ".png";
+  }
+};
+
+TEST_F(X11ViewerPictureTest, TurnedMovedResetAndAGroupHiddenAsTheReferences) {
+  pl::Process viewer;
+  const std::string window = start(viewer);
+  ASSERT_FALSE(window.empty()) << test::readText(path("out.txt"));
+  pl::Surface first;
+  waitForFrame(window, first);
+  ASSERT_TRUE(settledShot(window, first)) << "the first picture did not settle";
+  // Turned and tilted by keys, the camera moved by the wheel and Page Up.
+  keys(window, "shift+Right shift+Right shift+Up");
+  shell(env() + "xdotool mousemove --window " + window + " 160 120 click 4");
+  keys(window, "Page_Up");
+  pl::Surface turned;
+  EXPECT_TRUE(settledShot(window, turned)) << "the turned picture did not settle";
+  EXPECT_EQ(pl::test::differenceFromReference(turned, reference("x11_turned")), "");
+  // Home brings the first picture back; then display group 0 is hidden.
+  keys(window, "Home");
+  pl::Surface home;
+  EXPECT_TRUE(settledShot(window, home));
+  EXPECT_EQ(pl::test::differingPixels(first, home), 0) << "Home resets the view";
+  keys(window, "0");
+  pl::Surface hidden;
+  EXPECT_TRUE(settledShot(window, hidden)) << "the picture with a group hidden did not settle";
+  EXPECT_EQ(pl::test::differenceFromReference(hidden, reference("x11_group_hidden")), "");
+  EXPECT_GT(pl::test::differingPixels(home, hidden), 100) << "the hidden group is not drawn";
+  keys(window, "Escape");
+  EXPECT_EQ(waitEnd(viewer), 0) << test::readText(path("out.txt"));
+}
+
 TEST_F(X11ViewerMenuTest, AClickOnTheExitIconEndsTheViewer) {
   pl::Process viewer;
   const std::string window = start(viewer);
@@ -341,10 +392,14 @@ TEST_F(X11WalkTest, TheWalkIconAndAWalkByKeys) {
   pl::Surface model;
   waitForFrame(window, model);
   shell(env() + "xdotool mousemove --window " + window + " 84 25 click 1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The walk view's own camera: another picture than the model view's, once
+  // the click has been taken (a loaded machine may take a while).
   pl::Surface walk;
-  shoot(window, walk);
-  // The walk view's own camera: another picture than the model view's.
+  for (int i = 0; i < 25; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    shoot(window, walk);
+    if (pl::test::differingPixels(model, walk) > 100) break;
+  }
   EXPECT_GT(pl::test::differingPixels(model, walk), 100);
   keys(window, "shift+Down shift+Down a Left");
   pl::Surface walked;
