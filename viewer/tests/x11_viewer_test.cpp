@@ -427,9 +427,10 @@ namespace {
 // viewer's window (transient for it) and come up centred over it.
 class X11PaneloTest : public X11ViewerTest {
  protected:
-  // The shown window with that exact title, "" when none shows in time.
+  // The shown window with that exact title, "" when none shows in time
+  // (30 s: a loaded machine or a sanitizer build renders slowly).
   std::string shownWindow(const std::string& title) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
       const std::string found = shell(env() + "xdotool search --onlyvisible --name '^" + title +
                                       "$' 2>/dev/null | head -n1");
       if (!found.empty()) return found;
