@@ -15,7 +15,9 @@
 #include "database/entity_picking.h"
 #include "database/journal.h"
 #include "database/packed_pairs.h"
+#include "display/capture_buffer.h"
 #include "display/entity_drawing.h"
+#include "graphics/pen_moves.h"
 #include "gui/command_path.h"
 #include "symbols/symbol_strings.h"
 #include "symbols/symbol_text_queries.h"
@@ -148,20 +150,32 @@ void rotateSymbol(int n, const Move_Plan& plan) {
   Drag_Rotate_Current_Symbol(n, plan.step);
 }
 
+// The symbol captured at its insertion point, so that the point input draws
+// it at the pointer while the next point is awaited.
+void captureSymbol(int n, const double* insertion) {
+  Set_Capture_Mode(1, insertion[0], insertion[1], insertion[2]);
+  Draw_Symbol_Entity(n, 0);
+  End_Capture();
+}
+
 // Option 8: a copy of the symbol at every point given, each framed and
-// drawn, until no point is given.
+// drawn, until no point is given; the symbol follows the pointer meanwhile.
 void dragCopies(int n) {
+  double insertion[3] = {0, 0, 0};
+  Get_Symbol_Position(n, insertion[0], insertion[1], insertion[2]);
   for (;;) {
+    captureSymbol(n, insertion);
     double at[3] = {0, 0, 0};
     int number = 0, flag = 0;
     Get_Point_Keyed(-kCopyPointMessage, at[0], at[1], at[2], number, flag);
-    if (number == 0) return;
     int copy = 0;
-    Copy_Symbol_Transformed(n, at, copy, -1);
-    if (copy == 0) return;
+    if (number != 0) Copy_Symbol_Transformed(n, at, copy, -1);
+    if (copy == 0) break;
     Text_Frame(copy, 0);
     Draw_Symbol_Entity(copy, 0);
   }
+  // The drag ends with the copies.
+  Set_Capture_Mode(0, insertion[0], insertion[1], insertion[2]);
 }
 
 void treat(int n, const Move_Plan& plan) {

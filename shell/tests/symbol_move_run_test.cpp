@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/drawing_counts.h"
 #include "console/user_answers.h"
@@ -27,6 +28,7 @@
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/redraw_check.h"
 #include "shell/tests/svg_check.h"
 #include "shell/tests/run_when.h"
 #include "shell/tests/text_run_steps.h"
@@ -124,7 +126,76 @@ void moveRun() {
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
+// Symbol > Copy: the clicked text is dragged; while the target is awaited it
+// is drawn at the pointer (lit pixels beside the pointer that were dark),
+// the click there copies it, the right button ends the copies and a second
+// one the picking, and nothing of the drag is left (a redraw changes no
+// pixel).
+constexpr int kCopy = 475;
+constexpr int kDragBox[4] = {kTarget[0] - 4, kTarget[1] - 24, kTarget[0] + 40, kTarget[1] + 4};
+
+int litInDragBox() {
+  int w = 0, h = 0;
+  const std::vector<unsigned> p = yv::test::drawingWindowPixels(w, h);
+  const unsigned background = p[static_cast<std::size_t>(kDragBox[1] * w + 1)];
+  int n = 0;
+  for (int y = kDragBox[1]; y < kDragBox[3]; ++y)
+    for (int x = kDragBox[0]; x < kDragBox[2]; ++x)
+      n += p[static_cast<std::size_t>(y * w + x)] != background ? 1 : 0;
+  return n;
+}
+
+void copy() {
+  Drawing_Counts.stateWord(kTypedEntryWord) = 0;
+  report("boxBefore", std::to_string(litInDragBox()));
+  yv::test::postMenuCommand(kCopy);
+}
+void pickToCopy() {
+  report("picking", "1");
+  pickAtStart();
+}
+void dragToTarget() {
+  report("dragging", "1");
+  yv::test::moveInDrawingWindow(kTarget[0], kTarget[1]);
+}
+void copyAtTarget() {
+  report("boxDuringDrag", std::to_string(litInDragBox()));
+  clickTarget();
+}
+bool copied() { return Drawing_Counts.highest(yv::kSymbolClass) == 2 && pointerWaits(); }
+void endCopies() {
+  report("copies", std::to_string(Drawing_Counts.highest(yv::kSymbolClass)));
+  endCommand();
+}
+void leaveAfterCopy() {
+  report("redrawChanges", std::to_string(frametest::pixelsARedrawChanges()));
+  yv::clearUserAnswers();
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+void copyRun() {
+  static constexpr Stage kStages[] = {
+      {always, placeCounter},       {placed, copy},
+      {pointerWaits, pickToCopy},   {pointerWaits, dragToTarget},
+      {pointerWaits, copyAtTarget}, {copied, endCopies},
+      {pointerWaits, endCommand},   {idle, leaveAfterCopy},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
 class SymbolMoveRun : public frametest::ProgramRunBase {};
+
+TEST_F(SymbolMoveRun, ACopiedTextIsDrawnAtThePointerUntilItsCopyIsPlaced) {
+  EXPECT_EXIT(run({"yorvane"}, copyRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("boxDuringDrag")) << "the run did not reach the drag";
+  EXPECT_EQ(r.at("boxBefore"), "0");
+  EXPECT_GT(std::stoi(r.at("boxDuringDrag")), 0) << "the text is drawn at the pointer";
+  ASSERT_TRUE(r.count("redrawChanges")) << "the copy did not end";
+  EXPECT_EQ(r.at("copies"), "2");
+  EXPECT_EQ(r.at("redrawChanges"), "0") << "nothing of the drag is left";
+}
 
 TEST_F(SymbolMoveRun, AClickedTextMovedToAPointThenTurnedByASteppedAngle) {
   EXPECT_EXIT(run({"yorvane"}, moveRun), ExitedWithCode(0), "");
