@@ -16,7 +16,7 @@ constexpr int kHotLinkOption = 14, kFirstLinkEditVariant = 2, kLastLinkEditVaria
 void Tools_Dispatch_Item(int& option, int& group, int& variant) {
   if (option == kHotLinkOption && variant >= kFirstLinkEditVariant &&
       variant <= kLastLinkEditVariant) {
-    Hot_Link_Edit_Command(variant - 1);
+    Edit_Link_Texts(variant - 1);
     return;
   }
   YV_PENDING();

@@ -99,5 +99,3 @@ void Edit_Link_Texts(int mode) {
   else
     pickLinks(mode);
 }
-
-void Hot_Link_Edit_Command(int mode) { Edit_Link_Texts(mode); }

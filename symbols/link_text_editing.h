@@ -13,10 +13,8 @@ inline constexpr int kLinkSymbols = 64, kLongestLinkText = 256;
 // The attribute that holds the link text of a link with the code: the
 // target for a drawing (1) and from 101 on, the keyword otherwise.
 int Link_Text_Attribute(int code);
-// Edits (mode 1) or clears (mode 3) the link texts of picked link symbols
-// until a pick is cancelled; mode 2 searches and replaces in the link texts
-// of every link symbol and shows the count.
+// File > Options > Hot Link Options: edits (mode 1) or clears (mode 3) the
+// link texts of picked link symbols until a pick is cancelled; mode 2
+// searches and replaces in the link texts of every link symbol and shows the
+// count.
 void Edit_Link_Texts(int mode);
-// File > Options > Hot Link Options: edit (1), search and replace (2),
-// delete (3) the link texts.
-void Hot_Link_Edit_Command(int mode);
