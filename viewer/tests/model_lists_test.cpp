@@ -20,6 +20,15 @@ class ModelListsTest : public test::SceneTest {
     glutSeam() = &seam_;
     ASSERT_EQ(seam_.createWindow("t", 0, 0, 64, 64, glut::kDisplayMode), 1);
   }
+  // The window's pixels in window coordinates.
+  static void viewWindow() {
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 64, 0, 64, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
   test::COffscreenGlut seam_;
 };
 
@@ -51,12 +60,7 @@ TEST_F(ModelListsTest, DrawSelectsGroupsByState) {
   ModelData& data = const_cast<ModelData&>(m->frame(0).data);
   data.objects[0].scaleVertices(60, 60, 1);
   m->buildDisplayLists(true);
-  glViewport(0, 0, 64, 64);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 64, 0, 64, -10, 10);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  viewWindow();
   struct Case {
     int state;
     int groupState;
@@ -100,12 +104,7 @@ TEST_F(ModelListsTest, OnlyTheFacesThatNeedItAreBlendedAndThePassKeepsItsBlendin
   object.numFaces = 2;
   object.faceOrder = {0, 1};
   m->buildDisplayLists(true);
-  glViewport(0, 0, 64, 64);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 64, 0, 64, -10, 10);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  viewWindow();
   struct Case {
     int renderMode;
     int pass;
