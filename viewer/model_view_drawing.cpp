@@ -32,11 +32,13 @@ void CModelViewMode::setRenderMode(int mode) {
 
 void CModelViewMode::preDraw() {
   glRotated(-90, 1, 0, 0);
+  // Without an environment nothing has been drawn since the frame was
+  // cleared: its depth buffer is still clear.
   if (auto* scene = dynamic_cast<CEnvironment*>(scene_)) {
     sceneProxy_->applyRotationSteps(1, 0, 0, 2, 0, 0, 1, 0, 0);
     scene->drawSkyGradient();
+    glClear(GL_DEPTH_BUFFER_BIT);
   }
-  glClear(GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }

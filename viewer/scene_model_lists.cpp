@@ -28,6 +28,9 @@ constexpr int kNoGroup = -100;
 // How far a shadow volume reaches from its faces unless told.
 constexpr double kDefaultExtrusion = 100.0;
 
+// The table of the lit faces whose material is opaque.
+constexpr int kLitOpaqueTable = 0;
+
 // The tables a render mode draws: opaque, translucent (-1 none).
 struct DrawnTables {
   int opaque, translucent;
@@ -142,7 +145,15 @@ void CModel::draw(int renderMode, int groupState, int pass) {
           glCallList(static_cast<GLuint>(negative));
       }
     };
-    if (pass == 1 || pass == -1) drawTable(tables.opaque);
+    if (pass == 1 || pass == -1) {
+      // The lit opaque faces come out with alpha 1.0, which blending would
+      // leave as they are: they are drawn without it, and the pass's
+      // blending is back for what follows.
+      const bool unblended = tables.opaque == kLitOpaqueTable && glIsEnabled(GL_BLEND);
+      if (unblended) glDisable(GL_BLEND);
+      drawTable(tables.opaque);
+      if (unblended) glEnable(GL_BLEND);
+    }
     if (pass == 2 || pass == -1) drawTable(tables.translucent);
   }
   for (auto& sub : subModels_) {

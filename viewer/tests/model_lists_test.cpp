@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "viewer/model_view_mode.h"
 #include "viewer/tests/offscreen_glut.h"
 #include "viewer/tests/scene_test_support.h"
@@ -17,6 +19,15 @@ class ModelListsTest : public test::SceneTest {
     test::SceneTest::SetUp();
     glutSeam() = &seam_;
     ASSERT_EQ(seam_.createWindow("t", 0, 0, 64, 64, glut::kDisplayMode), 1);
+  }
+  // The window's pixels in window coordinates.
+  static void viewWindow() {
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 64, 0, 64, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
   }
   test::COffscreenGlut seam_;
 };
@@ -49,12 +60,7 @@ TEST_F(ModelListsTest, DrawSelectsGroupsByState) {
   ModelData& data = const_cast<ModelData&>(m->frame(0).data);
   data.objects[0].scaleVertices(60, 60, 1);
   m->buildDisplayLists(true);
-  glViewport(0, 0, 64, 64);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 64, 0, 64, -10, 10);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  viewWindow();
   struct Case {
     int state;
     int groupState;
@@ -76,6 +82,52 @@ TEST_F(ModelListsTest, DrawSelectsGroupsByState) {
         << c.state << " " << c.groupState << " " << c.pass;
   }
   displayGroupTable() = DisplayGroupTable();
+}
+
+// The triangle twice over itself: first in an opaque green material, then
+// in a half-transparent red one, as one model draws it over a blue ground
+// with the pass's blending on.
+TEST_F(ModelListsTest, OnlyTheFacesThatNeedItAreBlendedAndThePassKeepsItsBlending) {
+  set("M", "model", "tri.y3b");
+  auto m = loaded("M");
+  ModelData& data = const_cast<ModelData&>(m->frame(0).data);
+  data.objects[0].scaleVertices(60, 60, 1);
+  ModelMaterial opaque, translucent;
+  opaque.setColor(0, 1, 0, 1);
+  translucent.setColor(1, 0, 0, 0.5);
+  data.setMaterials(2, std::vector<ModelMaterial>{opaque, translucent}.data());
+  ModelObject& object = data.objects[0];
+  object.faces.resize(1);
+  object.faces[0].materialId = 0;
+  object.faces.push_back(object.faces[0]);
+  object.faces[1].materialId = 1;
+  object.numFaces = 2;
+  object.faceOrder = {0, 1};
+  m->buildDisplayLists(true);
+  viewWindow();
+  struct Case {
+    int renderMode;
+    int pass;
+    unsigned char red, green, blue;
+  };
+  // Render mode 0 unlit: the faces' own colours; mode 2 darkens even the
+  // opaque face by half.
+  const Case cases[] = {
+      {0, 1, 0, 255, 0}, {0, 2, 128, 0, 128}, {0, -1, 128, 128, 0}, {2, 1, 0, 0, 128}};
+  for (const Case& c : cases) {
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    m->draw(c.renderMode, 1, c.pass);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND)) << c.renderMode << " " << c.pass;
+    glDisable(GL_BLEND);
+    unsigned char rgba[4] = {};
+    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    EXPECT_NEAR(rgba[0], c.red, 2) << c.renderMode << " " << c.pass;
+    EXPECT_NEAR(rgba[1], c.green, 2) << c.renderMode << " " << c.pass;
+    EXPECT_NEAR(rgba[2], c.blue, 2) << c.renderMode << " " << c.pass;
+  }
 }
 
 class RenderModeTest : public test::ViewerConfigTest {
