@@ -3,7 +3,9 @@
 // dialog, selection method and typed displacement answered; beside the
 // database's own work on the same drawing in the same run: adding the same
 // 200,000 lines between new points, and moving the same points one by one
-// through the journalled point move.
+// through the journalled point move. Beside them, one redraw of the same
+// 200,000 lines: what the move adds to its reference when it must show the
+// moved drawing.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -19,6 +21,7 @@
 #include "database/records.h"
 #include "database/selection_state.h"
 #include "database/utilities.h"
+#include "display/entity_drawing.h"
 #include "display/window_select.h"
 #include "graphics/device_startup.h"
 #include "graphics/kernel_device.h"
@@ -151,6 +154,22 @@ void BM_MovePointsReference(benchmark::State& state) {
   closeg();
 }
 BENCHMARK(BM_MovePointsReference)->Unit(benchmark::kMillisecond);
+
+// One redraw of the whole picture holding the same 200,000 lines: the
+// drawing a move of them cannot leave out.
+void BM_RedrawSameLines(benchmark::State& state) {
+  startDevice();
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshLines();
+    state.ResumeTiming();
+    Redraw_Picture();
+  }
+  state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
+  state.SetItemsProcessed(state.iterations() * kLines);
+  closeg();
+}
+BENCHMARK(BM_RedrawSameLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
