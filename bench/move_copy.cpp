@@ -89,31 +89,28 @@ void runCommand(int operation) {
   yv::clearUserAnswers();
 }
 
-void BM_CopyTranslationCommand(benchmark::State& state) {
+// Times work on a fresh drawing of the 200,000 lines, then counts the lines.
+template <typename Work>
+void timeOnFreshLines(benchmark::State& state, Work work) {
   startDevice();
   for (auto _ : state) {
     state.PauseTiming();
     freshLines();
     state.ResumeTiming();
-    runCommand(kCopy);
+    work();
   }
   state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
   state.SetItemsProcessed(state.iterations() * kLines);
   closeg();
 }
+
+void BM_CopyTranslationCommand(benchmark::State& state) {
+  timeOnFreshLines(state, [] { runCommand(kCopy); });
+}
 BENCHMARK(BM_CopyTranslationCommand)->Unit(benchmark::kMillisecond);
 
 void BM_AddSameLinesReference(benchmark::State& state) {
-  startDevice();
-  for (auto _ : state) {
-    state.PauseTiming();
-    freshLines();
-    state.ResumeTiming();
-    addLines(10.0, 5.0);
-  }
-  state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
-  state.SetItemsProcessed(state.iterations() * kLines);
-  closeg();
+  timeOnFreshLines(state, [] { addLines(10.0, 5.0); });
 }
 BENCHMARK(BM_AddSameLinesReference)->Unit(benchmark::kMillisecond);
 
@@ -158,16 +155,7 @@ BENCHMARK(BM_MovePointsReference)->Unit(benchmark::kMillisecond);
 // One redraw of the whole picture holding the same 200,000 lines: the
 // drawing a move of them cannot leave out.
 void BM_RedrawSameLines(benchmark::State& state) {
-  startDevice();
-  for (auto _ : state) {
-    state.PauseTiming();
-    freshLines();
-    state.ResumeTiming();
-    Redraw_Picture();
-  }
-  state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
-  state.SetItemsProcessed(state.iterations() * kLines);
-  closeg();
+  timeOnFreshLines(state, [] { Redraw_Picture(); });
 }
 BENCHMARK(BM_RedrawSameLines)->Unit(benchmark::kMillisecond);
 
