@@ -3,7 +3,9 @@
 // dialog, selection method and typed displacement answered; beside the
 // database's own work on the same drawing in the same run: adding the same
 // 200,000 lines between new points, and moving the same points one by one
-// through the journalled point move.
+// through the journalled point move. Beside them, one redraw of the same
+// 200,000 lines: what the move adds to its reference when it must show the
+// moved drawing.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -19,6 +21,7 @@
 #include "database/records.h"
 #include "database/selection_state.h"
 #include "database/utilities.h"
+#include "display/entity_drawing.h"
 #include "display/window_select.h"
 #include "graphics/device_startup.h"
 #include "graphics/kernel_device.h"
@@ -86,31 +89,28 @@ void runCommand(int operation) {
   yv::clearUserAnswers();
 }
 
-void BM_CopyTranslationCommand(benchmark::State& state) {
+// Times work on a fresh drawing of the 200,000 lines, then counts the lines.
+template <typename Work>
+void timeOnFreshLines(benchmark::State& state, Work work) {
   startDevice();
   for (auto _ : state) {
     state.PauseTiming();
     freshLines();
     state.ResumeTiming();
-    runCommand(kCopy);
+    work();
   }
   state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
   state.SetItemsProcessed(state.iterations() * kLines);
   closeg();
 }
+
+void BM_CopyTranslationCommand(benchmark::State& state) {
+  timeOnFreshLines(state, [] { runCommand(kCopy); });
+}
 BENCHMARK(BM_CopyTranslationCommand)->Unit(benchmark::kMillisecond);
 
 void BM_AddSameLinesReference(benchmark::State& state) {
-  startDevice();
-  for (auto _ : state) {
-    state.PauseTiming();
-    freshLines();
-    state.ResumeTiming();
-    addLines(10.0, 5.0);
-  }
-  state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
-  state.SetItemsProcessed(state.iterations() * kLines);
-  closeg();
+  timeOnFreshLines(state, [] { addLines(10.0, 5.0); });
 }
 BENCHMARK(BM_AddSameLinesReference)->Unit(benchmark::kMillisecond);
 
@@ -151,6 +151,13 @@ void BM_MovePointsReference(benchmark::State& state) {
   closeg();
 }
 BENCHMARK(BM_MovePointsReference)->Unit(benchmark::kMillisecond);
+
+// One redraw of the whole picture holding the same 200,000 lines: the
+// drawing a move of them cannot leave out.
+void BM_RedrawSameLines(benchmark::State& state) {
+  timeOnFreshLines(state, [] { Redraw_Picture(); });
+}
+BENCHMARK(BM_RedrawSameLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -136,9 +136,12 @@ void markEntities() {
     if (r == kSelected) entry(kCircleClass, n) = -n;
     if (!copying() && r == kPartly) entry(kCircleClass, n) = n;
   }
+  // A live point is a shown one (a point is hidden exactly when it is not
+  // in use), so the filter is asked without testing that again.
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
     entry(kPointClass, p) = 0;
-    if (pointLive(p) && passes(kPointClass, p) == kSelected) entry(kPointClass, p) = -p;
+    if (pointLive(p) && yv::shownEntityPassesFilter(kPointClass, p) == kSelected)
+      entry(kPointClass, p) = -p;
   }
 }
 
