@@ -214,8 +214,9 @@ TEST_F(PointLoop, KeysThatEndTheWait) {
 }
 
 // Keys that do their work and read on: the click after them is the answer.
+// "#" is no snap key: it opens the snap menu, which nothing answers here.
 TEST_F(PointLoop, KeysThatReadOn) {
-  const char* cases[] = {"*", "@", "^", "&", "|", "{", "a"};
+  const char* cases[] = {"*", "@", "^", "&", "|", "{", "#"};
   for (const char* c : cases) {
     Clear_Input_Rings();
     type(c);
