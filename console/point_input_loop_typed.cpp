@@ -60,7 +60,8 @@ Flow snapKey(Loop_Run& r, const Loop_Form& f, Loop_Answer& a) {
   Rubber_Band_Off();
   Output_Area_State.pickMode = 0;
   int code = 0, repeat = r.repeat;
-  Choose_Snap_Mode(code, r.typed, 1, repeat);
+  // The menu's keys are capitals: a letter typed without Shift chooses too.
+  Choose_Snap_Mode(code, r.typedUpper, 1, repeat);
   r.repeat = 0;
   if (code == kChooseAgain) {
     backToReading(r);

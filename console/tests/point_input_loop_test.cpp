@@ -214,8 +214,9 @@ TEST_F(PointLoop, KeysThatEndTheWait) {
 }
 
 // Keys that do their work and read on: the click after them is the answer.
+// "#" is no snap key: it opens the snap menu, which nothing answers here.
 TEST_F(PointLoop, KeysThatReadOn) {
-  const char* cases[] = {"*", "@", "^", "&", "|", "{", "a"};
+  const char* cases[] = {"*", "@", "^", "&", "|", "{", "#"};
   for (const char* c : cases) {
     Clear_Input_Rings();
     type(c);
@@ -300,6 +301,27 @@ TEST_F(PointLoop, SpaceTakesTypedCoordinatesAsTheLastPoint) {
   EXPECT_EQ(Pen_State.snapMode, 24);
 }
 
+// A snap key chooses its mode whether the letter comes in capitals or, as a
+// key pressed without Shift gives it, in lower case; the menu stays shut
+// and the click after the key is the answer.
+TEST_F(PointLoop, ASnapKeyChoosesItsModeInEitherCase) {
+  struct SnapKeyCase {
+    const char* typed;
+    int mode;
+  };
+  const SnapKeyCase cases[] = {{"S", 12}, {"s", 12}, {"E", 5}, {"e", 5}, {"q", 9}};
+  Pen_State.snapMenuLayout = 0;
+  for (const SnapKeyCase& c : cases) {
+    Clear_Input_Rings();
+    Pen_State.snapMode = Pen_State.defaultSnapMode = 0;
+    type(c.typed);
+    clickLater();
+    EXPECT_EQ(loop().key, 1) << c.typed;
+    EXPECT_EQ(Pen_State.snapMode, c.mode) << c.typed;
+    EXPECT_EQ(Pen_State.defaultSnapMode, 0) << c.typed << ": chosen for this point only";
+    EXPECT_EQ(unscripted(), 0) << c.typed;
+  }
+}
 TEST_F(PointLoop, ACancelledTypedPointReadsAgain) {
   type(" ");
   yv::typeLine("!");

@@ -4,26 +4,38 @@
 // ARROWS.SYM; Draw > All and then Draw > Symbols on a cleared window draw
 // them, compared with reference pictures; with Set > True Type Fonts on the
 // texts of two fonts mapped to TrueType faces are drawn in those faces.
+// A second run adds a curve of every kind: Draw > All draws everything,
+// Draw > Curves on a cleared area the curves alone, View > Pan, with the
+// symbol snap's key typed while it waits, pans over a text, and Point > Add
+// with the same key puts a point on the text's snap point.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "console/output_areas.h"
 #include "console/user_answers.h"
 #include "database/entities.h"
 #include "database/file_name_forms.h"
 #include "database/packed_pairs.h"
+#include "database/point_operations.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
 #include "database/tests/symbol_makers.h"
 #include "display/text_fields.h"
+#include "graphics/device_output.h"
+#include "graphics/pen_state.h"
+#include "graphics/view_window.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
+#include "shell/tests/curve_kinds.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
+#include "shell/tests/store_round_trip.h"
 
 namespace {
 
@@ -31,6 +43,7 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 
 constexpr int kDrawAll = 663, kDrawSymbols = 676, kTrueTypeOn = 645, kExitCommand = 185;
+constexpr int kDrawCurves = 673, kPan = 535, kPointAdd = 252, kRightButton = 2;
 constexpr char kBreak = 127;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -130,6 +143,119 @@ TEST_F(TextsDrawRun, DrawAllAndDrawSymbolsShowTheTextsAndSymbols) {
   EXPECT_EQ(r.at("all"), "");
   EXPECT_EQ(r.at("symbols"), "");
   EXPECT_EQ(r.at("truetype"), "");
+}
+
+}  // namespace
+
+namespace {
+
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return text;
+}
+
+// The text "Yorvane" of the drawing is inserted at client (30, 60), model
+// (20, 806); the arms of its "Y" meet at model (28.57, 816.475): a snap
+// point of the text (the points of its strokes are), which a click at
+// client (39, 50) lies within the snap radius of. The pan is given there
+// and then 40 pixels right and 25 down.
+constexpr int kNearText[2] = {39, 50}, kPanTo[2] = {79, 75};
+constexpr double kSnapPoint[2] = {28.57, 816.475};
+double g_origin[2], g_first[2], g_second[2];
+
+// Point > Add with the symbol snap's key typed and a click a little off the
+// fork of the "Y" where the pan left it: the point lands on that snap point.
+void addPointOnTheText() {
+  yv::test::postMenuCommand(kPointAdd);
+  yv::test::runWhenIdle([] {
+    yv::test::typeInDrawingWindow("s");
+    yv::test::runWhenIdle([] {
+      // The pan brought the point of its first click to kPanTo.
+      yv::test::clickInDrawingWindow(kPanTo[0], kPanTo[1]);
+      yv::test::clickInDrawingWindow(kPanTo[0], kPanTo[1] + 200, kRightButton);
+      yv::test::runWhenIdle([] {
+        report("pointX", number(Last_Point_Common.x));
+        report("pointY", number(Last_Point_Common.y));
+        leave();
+      });
+    });
+  });
+}
+
+void panOverTheText() {
+  frametest::clientToModel(kNearText[0], kNearText[1], g_first[0], g_first[1]);
+  frametest::clientToModel(kPanTo[0], kPanTo[1], g_second[0], g_second[1]);
+  report("snapPointX", number(kSnapPoint[0]));
+  report("snapPointY", number(kSnapPoint[1]));
+  g_origin[0] = View_Transform.xOrigin;
+  g_origin[1] = View_Transform.yOrigin;
+  yv::test::postMenuCommand(kPan);
+  yv::test::runWhenIdle([] {
+    // The key as the user presses it, without Shift.
+    yv::test::typeInDrawingWindow("s");
+    yv::test::runWhenIdle([] {
+      report("snapMode", Pen_State.snapMode);
+      yv::test::clickInDrawingWindow(kNearText[0], kNearText[1]);
+      yv::test::clickInDrawingWindow(kPanTo[0], kPanTo[1]);
+      yv::test::runWhenIdle([] {
+        // The first point given moves to where the second was.
+        report("movedX", number(View_Transform.xOrigin - g_origin[0]));
+        report("movedY", number(View_Transform.yOrigin - g_origin[1]));
+        report("byClicksX", number(g_first[0] - g_second[0]));
+        report("byClicksY", number(g_first[1] - g_second[1]));
+        report("fromSnapX", number(kSnapPoint[0] - g_second[0]));
+        report("snapAfter", Pen_State.snapMode);
+        report("panned", yv::test::drawingWindowDifference(reference("texts_curves_pan.png")));
+        yv::test::clickInDrawingWindow(kPanTo[0], kPanTo[1], kRightButton);
+        yv::test::runWhenIdle(addPointOnTheText);
+      });
+    });
+  });
+}
+
+void drawTextsAndCurves() {
+  yv::test::runWhenIdle([] {
+    buildDrawing();
+    frametest::addCurveOfEveryKind();
+    frametest::roundTripThroughStore();
+    yv::test::postMenuCommand(kDrawAll);
+    yv::test::runWhenIdle([] {
+      report("all", yv::test::drawingWindowDifference(reference("texts_curves_draw_all.png")));
+      Clear_Output_Area(1);
+      flushg();
+      yv::test::postMenuCommand(kDrawCurves);
+      yv::test::runWhenIdle([] {
+        // The curves alone: the picture of the curve run's Draw > Curves.
+        report("curves", yv::test::drawingWindowDifference(reference("curves_draw_curves.png")));
+        panOverTheText();
+      });
+    });
+  });
+}
+
+// The symbol snap's key chooses its mode while the pan waits for its first
+// point; the pan reads both its points as given (its point reader takes no
+// snaps), so the view moves by the two clicks, not from the text's snap
+// point. A point input that snaps, Point > Add's, takes the key to the
+// text's snap point nearest the click.
+TEST_F(TextsDrawRun, TextsSymbolsAndCurvesDrawnThenPannedWithTheSymbolSnapKey) {
+  EXPECT_EXIT(run({"yorvane"}, drawTextsAndCurves), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("panned")) << "the run did not reach the pan";
+  EXPECT_EQ(r.at("read"), "0");
+  EXPECT_EQ(r.at("curvesRead"), "8") << "every curve came back through the reader";
+  EXPECT_EQ(r.at("all"), "");
+  EXPECT_EQ(r.at("curves"), "");
+  EXPECT_EQ(r.at("snapMode"), "12") << "the typed key chose the symbol snap";
+  EXPECT_EQ(r.at("movedX"), r.at("byClicksX"));
+  EXPECT_EQ(r.at("movedY"), r.at("byClicksY"));
+  EXPECT_NE(r.at("fromSnapX"), r.at("byClicksX")) << "the two starts are told apart";
+  EXPECT_EQ(r.at("snapAfter"), "12");
+  EXPECT_EQ(r.at("panned"), "");
+  ASSERT_TRUE(r.count("pointX")) << "the run did not reach Point > Add";
+  EXPECT_EQ(r.at("pointX"), r.at("snapPointX")) << "the snap took the fork of the Y";
+  EXPECT_EQ(r.at("pointY"), r.at("snapPointY"));
 }
 
 }  // namespace
