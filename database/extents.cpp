@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/extent_widening.h"
 #include "database/records.h"
 #include "display/draw_switches.h"
 
@@ -17,17 +18,10 @@ void Reset_Extents_2D(double* block) {
 }
 
 void Extend_Extents_3D(double* block, double x, double y, double z) {
-  Extend_Extents_2D(block, x, y);
-  block[4] = std::max(block[4], z);
-  block[5] = std::min(block[5], z);
+  widenExtents3D(block, x, y, z);
 }
 
-void Extend_Extents_2D(double* block, double x, double y) {
-  block[0] = std::max(block[0], x);
-  block[1] = std::min(block[1], x);
-  block[2] = std::max(block[2], y);
-  block[3] = std::min(block[3], y);
-}
+void Extend_Extents_2D(double* block, double x, double y) { widenExtents2D(block, x, y); }
 
 void yv::getModelExtents(double* block) {
   for (int i = 0; i < 6; ++i) block[i] = Drawing_Counts.real(counts::kRealModelExtents + i);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "database/curve_record.h"
+#include "database/extent_widening.h"
 #include "database/extents.h"
 #include "database/entities.h"
 #include "database/records.h"
@@ -26,6 +27,7 @@
 #include "display/viewport_drawing.h"
 #include "exchange/dxf_export.h"
 #include "geometry/drawing_scale.h"
+#include "geometry/point_transform.h"
 #include "graphics/attribute_words.h"
 #include "graphics/chord_run.h"
 #include "graphics/device_primitives.h"
@@ -105,8 +107,8 @@ void widenByRows(int count) {
     const double* p = Curve_Point_Coords.row(r);
     if (curve_rows::isMarker(p[0])) continue;
     double x = p[0], y = p[1], z = plane ? 0.0 : p[2];
-    if (plane) Apply_Transform_10(x, y, z);
-    Extend_Extents_3D(s.extents.v, x, y, z);
+    if (plane) transformPoint4x4(transformMatrix(10), x, y, z);
+    widenExtents3D(s.extents.v, x, y, z);
   }
 }
 

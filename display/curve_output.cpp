@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
-#include "database/extents.h"
+#include "database/extent_widening.h"
 #include "database/point_operations.h"
 #include "display/curve_draw_state.h"
 #include "display/plane_points.h"
@@ -13,6 +13,7 @@
 #include "exchange/dxf_export.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/plane_geometry.h"
+#include "geometry/point_transform.h"
 #include "geometry/space_vectors.h"
 #include "geometry/transforms.h"
 #include "geometry/view_projection.h"
@@ -39,8 +40,10 @@ struct Point {
 
 bool planeOn() { return transformPairOn(transform::kCurvePair) != 0; }
 
+// Transformation 10 (Apply_Transform_10), applied here without the calls:
+// it maps every chord end.
 Point mapped(Point p) {
-  Apply_Transform_10(p.x, p.y, p.z);
+  if (planeOn()) transformPoint4x4(transformMatrix(10), p.x, p.y, p.z);
   return p;
 }
 
@@ -113,7 +116,7 @@ void drawKeptChords() {
 }
 
 void widenExtents(const Point& p) {
-  if (st().extentsOn != 0) Extend_Extents_3D(st().extents.v, p.x, p.y, p.z);
+  if (st().extentsOn != 0) widenExtents3D(st().extents.v, p.x, p.y, p.z);
 }
 
 bool entityOutput(const Point& p, int status) {
@@ -326,11 +329,10 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   Curve_Draw_State_Record& s = st();
   const Point raw{x, y, z};
   keep(s.previous, raw);
-  const Point copy = mapped(raw);
   Curve_Path_Division_Record& d = Curve_Path_Division;
   if (d.on != 0 && mode == 1 && d.lastFilled <= 1) {
     d.lastFilled = 1;
-    setEntry(1, copy);
+    setEntry(1, mapped(raw));
   }
   if (s.intersection != kNoCrossing) s.previousValue = crossingValue(raw);
   if (mode == 1) keep(s.lastOutput, raw);

@@ -301,9 +301,9 @@ void drawPolyline(int count, int& status) {
       togglePending = !togglePending;
       continue;
     }
-    double x = p[0], y = p[1], z = p[2];
-    Apply_Transform_10(x, y, z);
     if (collecting) {
+      double x = p[0], y = p[1], z = p[2];
+      Apply_Transform_10(x, y, z);
       collectPathPoint(x, y, z, 1.0);
     } else if (d.penDown != 0) {
       Curve_Draw_To(p[0], p[1], p[2], dxfFirst);

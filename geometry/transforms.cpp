@@ -7,6 +7,7 @@
 #include "geometry/matrices.h"
 #include "geometry/space_vectors.h"
 #include "geometry/plane_geometry.h"
+#include "geometry/point_transform.h"
 #include "database/extents.h"
 #include "database/int_stacks.h"
 #include "geometry/view_projection.h"
@@ -132,10 +133,7 @@ void Matrix_From_Axes(double x0, double y0, double z0, const double* axes3, doub
 }
 
 void Transform_Point_4x4(const double* m, double& x, double& y, double& z) {
-  const double px = x, py = y, pz = z;
-  x = m[0] * px + m[1] * py + m[2] * pz + m[3];
-  y = m[4] * px + m[5] * py + m[6] * pz + m[7];
-  z = m[8] * px + m[9] * py + m[10] * pz + m[11];
+  yv::transformPoint4x4(m, x, y, z);
 }
 
 void Rotate_Point_3x3(const double* r, double& x, double& y, double& z) {

@@ -3,6 +3,8 @@
 // line, taken once for the run.
 #include "graphics/chord_run.h"
 
+#include <vector>
+
 #include "base/engine_reset.h"
 #include "console/output_areas.h"
 #include "display/display_state.h"
@@ -12,6 +14,7 @@
 #include "geometry/clip_window.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
+#include "graphics/device_draw_run.h"
 #include "graphics/device_point_math.h"
 #include "graphics/kernel_device.h"
 #include "graphics/pen_line_way.h"
@@ -82,6 +85,14 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     pen[0] = device_point::nearestInt(fromX);
     pen[1] = device_point::nearestInt(fromY);
   }
+  // The device points of a whole-entity run, drawn together after the loop
+  // when the device's own draw is in force.
+  const bool run = way == kWholeEntity && calls.draw == &draw_dev;
+  static std::vector<int> runX, runY;
+  if (run) {
+    runX.resize(static_cast<std::size_t>(count));
+    runY.resize(static_cast<std::size_t>(count));
+  }
   double u = 0.0, v = 0.0;
   for (int i = 0; i < count; ++i) {
     const double* p = xyz + 3 * i;
@@ -91,7 +102,10 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     double toX = 0.0, toY = 0.0;
     device_point::unrotatedToDevice(u, v, toX, toY);
     const int x = device_point::nearestInt(toX), y = device_point::nearestInt(toY);
-    if (way == kWholeEntity) {
+    if (run) {
+      runX[static_cast<std::size_t>(i)] = x;
+      runY[static_cast<std::size_t>(i)] = y;
+    } else if (way == kWholeEntity) {
       calls.draw(x, y);
     } else if (way == kPenLines) {
       calls.line(pen[0], pen[1], x, y);
@@ -103,6 +117,7 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     fromX = toX;
     fromY = toY;
   }
+  if (run) draw_dev_run(runX.data(), runY.data(), count);
   vt.lastWorld[0] = u;
   vt.lastWorld[1] = v;
   vt.devicePen[0] = pen[0];

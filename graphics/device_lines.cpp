@@ -4,6 +4,7 @@
 
 #include "base/engine_reset.h"
 #include "graphics/colour_list.h"
+#include "graphics/device_draw_run.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_output_point.h"
 #include "graphics/device_output.h"
@@ -306,6 +307,23 @@ void draw_dev(int x, int y) {
     const int lastX = xs()[last], lastY = ys()[last];
     flush_polyline();
     append(lastX, lastY);
+  }
+}
+
+void draw_dev_run(const int* px, const int* py, int count) {
+  if (count <= 0 || suppressedOnScreen()) return;
+  const yv::device::Output_Points out(currentViewport());
+  ensureBuffer();
+  for (int i = 0; i < count; ++i) {
+    const pl::Point p = out(px[i], py[i]);
+    const std::size_t at = static_cast<std::size_t>(Device_State.lineCount);
+    xs()[at] = p.x;
+    ys()[at] = p.y;
+    if (++Device_State.lineCount >= Device_State.lineLimit) {
+      // As draw_dev: the next buffer begins where this one ends.
+      flush_polyline();
+      append(p.x, p.y);
+    }
   }
 }
 
