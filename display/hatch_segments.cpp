@@ -37,8 +37,28 @@ yv::hatch::Segment_Sink::Segment_Sink()
       unrotated_(yv::device_point::viewUnrotated()) {}
 
 yv::hatch::Segment_Sink::~Segment_Sink() {
+  if (held_ && keeping_ > 0) {
+    // The last segment joins the kept ones; the pen is then left where its
+    // move and draw of that segment leave it in a flat view.
+    keepStep(p_, q_);
+    sendKept();
+    penAt(q_);
+    return;
+  }
   sendKept();
   if (held_) throughPen(p_, q_);
+}
+
+// What the pen's 3D draw to q leaves in a flat view: q as the last model
+// point, its view point as the last world point and that point's device
+// pen.
+void yv::hatch::Segment_Sink::penAt(const double* q) {
+  View_Transform_Record& t = View_Transform;
+  double x = q[0], y = q[1], z = q[2];
+  t.last3D[0] = x, t.last3D[1] = y, t.last3D[2] = z;
+  View_Transform_Point(x, y, z);
+  t.lastWorld[0] = x, t.lastWorld[1] = y;
+  World_To_Device(x, y, t.devicePen[0], t.devicePen[1]);
 }
 
 void yv::hatch::Segment_Sink::throughPen(const double* p, const double* q) const {

@@ -4,12 +4,12 @@
 // recording, capture, diversion, defined area or several viewports) go
 // straight to the device as the pen would send them, without the pen's
 // per-point state: a move and the window-clipped line, or, for an entity
-// wholly inside the view, a move and a draw of the rounded ends. The last
-// segment always goes through the pen, so that the pen and its device
-// buffer end as the ordinary moves and draws leave them (what the pen's
-// move and draw leave depends on their own points alone). While the
-// device keeps its lines in an open batch, the moves and lines between are
-// handed to it together.
+// wholly inside the view, a move and a draw of the rounded ends. The pen
+// and its device buffer end as the ordinary moves and draws leave them
+// (what the pen's move and draw leave depends on their own points alone):
+// while the device keeps its lines in an open batch, every segment is
+// handed to it with the others and the pen is then set to the last one's
+// end; otherwise the last segment goes through the pen.
 #include "graphics/device_point_math.h"
 #include "graphics/line_batch.h"
 #include "graphics/pen_line_way.h"
@@ -70,6 +70,8 @@ class Segment_Sink {
         a, b, ax, ay, c, d, cx, cy);
   }
   bool keepingNow();
+  // The pen left at q as its draw to q leaves it.
+  static void penAt(const double* q);
   // The kept lines to the device, then the move that waits.
   void sendKept();
 

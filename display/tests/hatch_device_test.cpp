@@ -24,12 +24,14 @@ struct Outcome {
   std::vector<int> points;  // x, y of each kept point
   std::vector<int> buffer;  // x, y of each point waiting in the polyline buffer
   std::vector<unsigned> pixels;
+  std::vector<double> pen;  // last model point, last world point, device pen
 };
 
 // Inside, across one and both sides of the area, wholly outside, a pixel
 // long, starting where the one before ended or started, then random ones
-// (more than the sink collects at a time) reaching out of the area.
-std::vector<std::vector<double>> segments() {
+// (more than the sink collects at a time) reaching out of the area, and the
+// last one.
+std::vector<std::vector<double>> segments(const std::vector<double>& last) {
   std::vector<std::vector<double>> s = {
       {10, 10, 60, 10},    {-30, 20, 40, 20}, {150, 50, 260, 50},     {-20, 70, 230, 70},
       {-50, -5, -10, -5},  {20, 5, 180, 95},  {100, 40, 100.4, 40},   {100.4, 40, 120, 60},
@@ -37,11 +39,11 @@ std::vector<std::vector<double>> segments() {
   std::mt19937 rng(4242);
   std::uniform_real_distribution<double> x(-40, kWidth + 40), y(-40, kHeight + 40);
   for (int i = 0; i < 700; ++i) s.push_back({x(rng), y(rng), x(rng), y(rng)});
-  s.push_back({30, 60, 90, 60});
+  s.push_back(last);
   return s;
 }
 
-Outcome lay(bool bySink) {
+Outcome lay(bool bySink, const std::vector<double>& last) {
   yv::test::startMemoryDisplay(kWidth, kHeight);
   yv::resetKernelDevice();
   Outcome o;
@@ -50,13 +52,13 @@ Outcome lay(bool bySink) {
     if (bySink) {
       yv::hatch::Segment_Sink sink;
       EXPECT_TRUE(sink.direct());
-      for (const std::vector<double>& s : segments()) {
+      for (const std::vector<double>& s : segments(last)) {
         const double p[3] = {s[0], s[1], 0.0}, q[3] = {s[2], s[3], 0.0};
         sink.add(p, q);
       }
       EXPECT_TRUE(sink.keepsLines()) << "the device's lines are collected";
     } else {
-      for (const std::vector<double>& s : segments()) {
+      for (const std::vector<double>& s : segments(last)) {
         Move_To_XYZ(s[0], s[1], 0.0);
         Draw_To(s[2], s[3], 0.0);
       }
@@ -70,6 +72,10 @@ Outcome lay(bool bySink) {
       o.buffer.push_back(Device_State.lineY[static_cast<std::size_t>(i)]);
     }
   }
+  const View_Transform_Record& t = View_Transform;
+  o.pen = {t.last3D[0],           t.last3D[1],    t.last3D[2],
+           t.lastWorld[0],        t.lastWorld[1], double(t.devicePen[0]),
+           double(t.devicePen[1])};
   flush_polyline();
   const pl::SurfacePtr window = yv::device::memoryWindowSurface();
   for (int y = 0; y < kHeight; ++y)
@@ -78,9 +84,13 @@ Outcome lay(bool bySink) {
   return o;
 }
 
-TEST(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
-  const Outcome byPen = lay(false);
-  const Outcome bySink = lay(true);
+// The last segment inside the area, and reaching out of it (the pen's
+// device point then lies outside the window).
+class HatchSegmentsOnTheDevice : public ::testing::TestWithParam<std::vector<double>> {};
+
+TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
+  const Outcome byPen = lay(false, GetParam());
+  const Outcome bySink = lay(true, GetParam());
   EXPECT_GT(byPen.pieces.size(), 500u);
   EXPECT_EQ(bySink.pieces, byPen.pieces);
   EXPECT_EQ(bySink.points, byPen.points);
@@ -89,6 +99,11 @@ TEST(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
   for (unsigned p : byPen.pixels) lit += p != byPen.pixels.front() ? 1 : 0;
   EXPECT_GT(lit, 1000);
   EXPECT_TRUE(bySink.pixels == byPen.pixels);
+  EXPECT_EQ(bySink.pen, byPen.pen) << "the pen ends where its own moves and draws leave it";
 }
+
+INSTANTIATE_TEST_SUITE_P(LastSegment, HatchSegmentsOnTheDevice,
+                         ::testing::Values(std::vector<double>{30, 60, 90, 60},
+                                           std::vector<double>{30, 60, 260.3, 130.6}));
 
 }  // namespace

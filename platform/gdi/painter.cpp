@@ -74,12 +74,6 @@ Painter::Painter(detail::DcState& d)
 
 Painter::Painter(detail::DcState& d, Rop2 mode) : Painter(d) { rop_ = static_cast<int>(mode); }
 
-void Painter::put(int lx, int ly, Pixel p) {
-  const int x = lx + ox_, y = ly + oy_;
-  if (!visible(x, y)) return;
-  s_.row(y)[x] = mono_ ? toMono(p) : p & 0xFFFFFF;
-}
-
 void Painter::span(int ly, int lx0, int lx1, const BrushSource& brush) {
   if (brush.null) return;
   const int y = ly + oy_;

@@ -70,8 +70,13 @@ class Painter {
     Pixel v = rop_ == copy ? pen : applyRop2(rop_, pen, dst);
     dst = mono_ ? toMono(v) : v;
   }
-  // One pixel written as it is (no ROP2).
-  void put(int lx, int ly, Pixel p);
+  // One pixel written as it is (no ROP2). Inline: the line pieces set the
+  // end pixel of every line with it.
+  void put(int lx, int ly, Pixel p) {
+    const int x = lx + ox_, y = ly + oy_;
+    if (!visible(x, y)) return;
+    s_.row(y)[x] = mono_ ? toMono(p) : p & 0xFFFFFF;
+  }
   bool visibleLogical(int lx, int ly) const { return visible(lx + ox_, ly + oy_); }
   // Pixels x0..x1-1 of row y from the brush, through the ROP2 mode.
   void span(int ly, int lx0, int lx1, const BrushSource& brush);
