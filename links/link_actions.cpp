@@ -76,15 +76,11 @@ std::string trimmed(std::string_view s) {
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
-
 // The keyword the upper-cased action text names, or null.
 const Keyword* keywordOf(std::string_view action) {
   const std::string_view used = yv::trimmedRight(action);
   for (const Keyword& k : kKeywords)
-    if (k.wholeField ? used == k.text : startsWith(action, k.text)) return &k;
+    if (k.wholeField ? used == k.text : action.starts_with(k.text)) return &k;
   return nullptr;
 }
 
@@ -112,7 +108,7 @@ int actionCode(std::string action, bool& readsTarget) {
 // The alternate-folder prefix of file names put as "_" in front of the copy.
 void replaceAlternatePrefix(std::string& copy) {
   const std::string prefix = upper(trimmed(Misc_Options.REPLACE_ALT));
-  if (prefix.empty() || prefix == "0" || !startsWith(copy, prefix)) return;
+  if (prefix.empty() || prefix == "0" || !copy.starts_with(prefix)) return;
   copy = "_" + copy.substr(prefix.size());
 }
 
@@ -163,7 +159,7 @@ void Link_Action_Code(int /*mode*/, int n, int& code, int& option, std::string& 
       std::string copy = upper(target);
       replaceAlternatePrefix(copy);
       if (code == kNone) code = kDrawing;
-      if (n > 0 && startsWith(copy, "..\\")) {
+      if (n > 0 && copy.starts_with("..\\")) {
         int copyLength = static_cast<int>(copy.size());
         Resolve_Relative_Link_Path(copy, copyLength);
       }
@@ -184,10 +180,10 @@ void Resolve_Relative_Link_Path(std::string& target, int& length) {
   std::string folder;
   int folderLength = 0;
   Current_Drawing_Name(folder, folderLength);
-  if (folderLength < 1 || !startsWith(target, "..\\")) return;
+  if (folderLength < 1 || !target.starts_with("..\\")) return;
   std::string rest = target;
   std::size_t kept = static_cast<std::size_t>(folderLength);
-  while (startsWith(rest, "..\\")) {
+  while (rest.starts_with("..\\")) {
     if (kept < 2) return;
     const std::size_t slash = folder.rfind('\\', kept - 2);
     if (slash == std::string::npos) return;
