@@ -79,12 +79,27 @@ class X11ViewerTest : public test::ViewerFolder {
                      "$' 2>/dev/null | head -n1");
       if (window.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    // Found by its name, the window may not be shown yet (a window manager
+    // maps it in its own time): keys and pictures need it shown.
+    for (int i = 0; i < 150 && !window.empty() && !viewable(window); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return window;
   }
+  bool viewable(const std::string& window) {
+    return !shell(env() + "xwininfo -id " + window + " 2>/dev/null | grep IsViewable").empty();
+  }
+  // Keys go to the window with the input focus: it is given to the window,
+  // and asked again until the server reports it there (on a loaded machine
+  // the window manager may still be handing the focus to a window it has
+  // just framed), so no key lands elsewhere.
   void keys(const std::string& window, const std::string& names) {
-    shell(env() + "xdotool windowfocus --sync " + window + " 2>/dev/null; " + env() +
-          "xdotool key --delay 50 " + names);
+    for (int i = 0; i < 50; ++i) {
+      shell(env() + "xdotool windowfocus " + window + " 2>/dev/null");
+      if (shell(env() + "xdotool getwindowfocus 2>/dev/null") == window) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    shell(env() + "xdotool key --delay 50 " + names);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   // What a window manager's close box sends.
@@ -119,9 +134,10 @@ TEST_F(X11ViewerTest, WindowShowsTheModelOnItsBackgroundAndEscapeCopiesTheSettin
   const std::string shot = path("shot.png");
   pl::Surface picture;
   for (int i = 0; i < 100; ++i) {
-    shell(env() + "import -window " + window + " " + shot);
-    ASSERT_TRUE(pl::test::readPng(shot, picture));
-    if (picture.width() == 320 && picture.pixel(2, 2) == 0x336699u) break;
+    shell(env() + "import -window " + window + " " + shot + " 2>/dev/null");
+    if (pl::test::readPng(shot, picture) && picture.width() == 320 &&
+        picture.pixel(2, 2) == 0x336699u)
+      break;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   EXPECT_EQ(picture.width(), 320);
@@ -193,10 +209,18 @@ namespace {
 
 class X11ViewerMenuTest : public X11ViewerTest {
  protected:
+  // A picture of the window; import may fail on a loaded machine (the
+  // server busy, the window being redrawn): it is asked again for a while.
   void shoot(const std::string& window, pl::Surface& picture) {
     const std::string shot = path("menu.png");
-    shell(env() + "import -window " + window + " " + shot);
-    ASSERT_TRUE(pl::test::readPng(shot, picture));
+    bool read = false;
+    for (int i = 0; i < 50 && !read; ++i) {
+      std::filesystem::remove(shot);
+      shell(env() + "import -window " + window + " " + shot + " 2>/dev/null");
+      read = pl::test::readPng(shot, picture);
+      if (!read) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(read) << "no picture of window " << window;
   }
   // The first of freeglut's menu windows that is shown, or empty.
   std::string shownMenu() {
