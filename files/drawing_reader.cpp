@@ -146,7 +146,10 @@ struct Before_Read {
     Layer_Table = *layers;
     Symbol_File_Table = symbolFiles;
     Drawing_Counts = counts;
-    Pen_Colour_Table = pens;
+    // Colours the read took are on the device as well: the pens that
+    // changed are defined again with their colours from before.
+    if (!std::equal(pens.colour, pens.colour + yv::kPenCount, Pen_Colour_Table.colour))
+      yv::takePenColours(pens.colour);
     Current.pointX = pointX;
     Current.pointY = pointY;
     Session_Flags.controlFile = controlFile;
@@ -1322,7 +1325,7 @@ void readFullChain(int& status, const Full_Read_Options& options) {
         if (options.penColours)
           options.penColours(colours);
         else if (empty && !options.keepColours)
-          std::copy(colours, colours + kPens, Pen_Colour_Table.colour);
+          yv::takePenColours(colours);  // the table and the device's pens alike
       }
       readStoredOrigin(s, loaded.origin);
       if (s.failed) return false;

@@ -17,9 +17,10 @@ extern Merge_Pens_Record Merge_Pens;
 namespace yv {
 void resetMergePenMap();
 // A merge at the top level (inside an instance: with the instance's own
-// colours) takes a read drawing's 64 pen colours: each pen whose colour
-// differs is set and defined on the device; the colour-changed mark is
-// set when any did. Gives whether any changed.
+// colours), or a drawing read into an empty one, takes the read drawing's
+// 64 pen colours: each pen whose colour differs is set and defined on the
+// device; the colour-changed mark is set when any did. Gives whether any
+// changed.
 bool takePenColours(const int* colours);
 }  // namespace yv
 
