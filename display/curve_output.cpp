@@ -98,21 +98,30 @@ void appendBoundary(Point p) {
 }
 
 // The drawn points of the kept chords (x, y, z in turn), while a chord run
-// is on.
+// is on. The buffer only grows: a point is written in place with one room
+// check, and the run is emptied by its count.
 struct Kept_Chords {
   bool on = false;
+  std::size_t used = 0;
   std::vector<double> xyz;
+
+  void add(double x, double y, double z) {
+    if (used + 3 > xyz.size()) xyz.resize(2 * xyz.size() + 3 * 64);
+    double* at = xyz.data() + used;
+    at[0] = x;
+    at[1] = y;
+    at[2] = z;
+    used += 3;
+  }
 };
-Kept_Chords& keptChords() {
-  static Kept_Chords k;
-  return k;
-}
+Kept_Chords keptRun;
+Kept_Chords& keptChords() { return keptRun; }
 
 void drawKeptChords() {
   Kept_Chords& k = keptChords();
-  if (k.xyz.empty()) return;
-  Draw_Chords_To_3D(static_cast<int>(k.xyz.size() / 3), k.xyz.data());
-  k.xyz.clear();
+  if (k.used == 0) return;
+  Draw_Chords_To_3D(static_cast<int>(k.used / 3), k.xyz.data());
+  k.used = 0;
 }
 
 void widenExtents(const Point& p) {
@@ -294,22 +303,11 @@ void divide(const Point& raw, double before) {
 
 }  // namespace
 
-Curve_Output_Observer& yv::curveOutputObserver() {
-  static Curve_Output_Observer observer = nullptr;
-  return observer;
-}
-
 YV_ENGINE_RESET_HOOK([] {
   yv::curveOutputObserver() = nullptr;
   keptChords().on = false;
-  keptChords().xyz.clear();
+  keptChords().used = 0;
 });
-
-bool yv::curveOutputDraws() {
-  const Curve_Draw_State_Record& s = st();
-  return s.draw == kDraw && s.pick == 0 && s.entityOutput == 0 && s.intersection == kNoCrossing &&
-         s.boundary == 0;
-}
 
 yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !keptChords().on) {
   if (kept_) keptChords().on = true;
@@ -344,20 +342,13 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);
 }
 
-void Curve_Draw_To(double x, double y, double z, int status) {
-  if (Curve_Output_Observer o = curveOutputObserver()) o('d', x, y, z);
+namespace {
+
+// Every draw but a kept chord of a solid curve on the screen. Kept out of
+// Curve_Draw_To so that the kept chord's short path does not set up this
+// one's frame.
+[[gnu::noinline]] void drawOtherwise(const Point& raw, int status) {
   Curve_Draw_State_Record& s = st();
-  const Point raw{x, y, z};
-  if (keptChords().on && s.penDown != 0 && curveOutputDraws()) {
-    keep(s.previous, raw);
-    const Point p = drawn(raw);
-    std::vector<double>& kept = keptChords().xyz;
-    kept.push_back(p.x);
-    kept.push_back(p.y);
-    kept.push_back(p.z);
-    widenExtents(p);
-    return;
-  }
   drawKeptChords();
   if (s.entityOutput != 0) {
     entityOutput(raw, status);
@@ -394,4 +385,27 @@ void Curve_Draw_To(double x, double y, double z, int status) {
   else if (s.colourCode != 0)
     Advance_Pattern_Phase(p.x, p.y, p.z);
   widenExtents(p);
+}
+
+}  // namespace
+
+void Curve_Draw_To(double x, double y, double z, int status) {
+  if (Curve_Output_Observer o = curveOutputObserver()) o('d', x, y, z);
+  Curve_Draw_State_Record& s = st();
+  Kept_Chords& kept = keptChords();
+  if (!(kept.on && s.penDown != 0 && curveOutputDraws())) {
+    drawOtherwise({x, y, z}, status);
+    return;
+  }
+  s.previous[0] = x;
+  s.previous[1] = y;
+  s.previous[2] = z;
+  // What drawn gives, written out here: this is the path of every chord end
+  // of a solid curve on the screen.
+  if (planeOn()) {
+    z = 0.0;
+    transformPoint4x4(transformMatrix(10), x, y, z);
+  }
+  kept.add(x, y, z);
+  if (s.extentsOn != 0) widenExtents3D(s.extents.v, x, y, z);
 }

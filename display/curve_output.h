@@ -5,6 +5,7 @@
 // crossings with a line or a circle, places points along it, collects it as
 // a plane boundary, or turns its chords into line entities (or DXF
 // segments). Points come in the curve's own coordinates.
+#include "display/curve_draw_state.h"
 
 // Mode 1 the first move of a curve, other modes a later move.
 void Curve_Move_To(int mode, double x, double y, double z);
@@ -15,10 +16,15 @@ namespace yv {
 // Called with every move ('m') and draw ('d') handed to the output, before
 // any mode acts on it; tests record the stream here.
 using Curve_Output_Observer = void (*)(char what, double x, double y, double z);
-Curve_Output_Observer& curveOutputObserver();
+inline Curve_Output_Observer curveOutputObserverSlot = nullptr;
+inline Curve_Output_Observer& curveOutputObserver() { return curveOutputObserverSlot; }
 // True while the output goes to the screen or a printer (not measuring,
-// picking, crossing or making entities).
-bool curveOutputDraws();
+// picking, crossing or making entities). Inline: every chord end asks it.
+inline bool curveOutputDraws() {
+  const Curve_Draw_State_Record& s = Curve_Draw_State;
+  return s.draw == curve_state::kDraw && s.pick == 0 && s.entityOutput == 0 &&
+         s.intersection == curve_state::kNoCrossing && s.boundary == 0;
+}
 
 // While one lives (made with on true, while the output draws a solid curve
 // on the plain screen path), the draws of the pen-down stretches are kept

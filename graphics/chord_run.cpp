@@ -93,6 +93,12 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     runX.resize(static_cast<std::size_t>(count));
     runY.resize(static_cast<std::size_t>(count));
   }
+  // The clipped lines, handed to the device together when its own line is
+  // in force: it keeps them in its open batch in the same order.
+  const bool lineRun = way == kClipped && calls.line == &draw_line_dev;
+  static std::vector<Device_Line> lines;
+  lines.clear();
+  const auto keptLine = [](int x1, int y1, int x2, int y2) { lines.push_back({x1, y1, x2, y2}); };
   double u = 0.0, v = 0.0;
   for (int i = 0; i < count; ++i) {
     const double* p = xyz + 3 * i;
@@ -109,6 +115,8 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
       calls.draw(x, y);
     } else if (way == kPenLines) {
       calls.line(pen[0], pen[1], x, y);
+    } else if (lineRun) {
+      penClippedLine(keptLine, fromX, fromY, pen[0], pen[1], toX, toY, x, y);
     } else {
       penClippedLine(calls.line, fromX, fromY, pen[0], pen[1], toX, toY, x, y);
     }
@@ -118,6 +126,7 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     fromY = toY;
   }
   if (run) draw_dev_run(runX.data(), runY.data(), count);
+  if (lineRun) keep_lines(lines.data(), static_cast<int>(lines.size()));
   vt.lastWorld[0] = u;
   vt.lastWorld[1] = v;
   vt.devicePen[0] = pen[0];

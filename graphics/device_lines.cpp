@@ -244,6 +244,26 @@ void move_dev(int x, int y) {
   append(p.x, p.y);
 }
 
+namespace {
+
+// Room for count more two-point line pieces in the open batch, as
+// startPiece makes them (the pieces kept for another context drawn first).
+struct Piece_Room {
+  pl::Point* point;
+  pl::LinePiece* piece;
+};
+Piece_Room linePieceRoom(std::size_t count) {
+  Line_Batch_Record& b = batch();
+  if (!b.pieces.empty() && b.dc != dc()) drawKept();
+  b.dc = dc();
+  const std::size_t firstPoint = b.points.size(), firstPiece = b.pieces.size();
+  b.points.resize(firstPoint + 2 * count);
+  b.pieces.resize(firstPiece + count);
+  return {b.points.data() + firstPoint, b.pieces.data() + firstPiece};
+}
+
+}  // namespace
+
 void keep_moves_and_lines(const Device_Move_Line* steps, int count) {
   if (!device_keeps_lines()) {
     for (const Device_Move_Line* s = steps; s < steps + count; ++s) {
@@ -271,17 +291,11 @@ void keep_moves_and_lines(const Device_Move_Line* steps, int count) {
     if (Device_State.lineCount == 1) break;
   }
   if (s >= end - 1) return;
-  // The rest: their lines are kept as startPiece keeps them (the pieces of
-  // another context drawn first), and the last move takes the waiting
-  // point's place.
-  if (!b.pieces.empty() && b.dc != dc()) drawKept();
-  b.dc = dc();
-  const std::size_t firstPoint = b.points.size(), firstPiece = b.pieces.size();
-  const std::size_t rest = static_cast<std::size_t>(end - (s + 1));
-  b.points.resize(firstPoint + 2 * rest);
-  b.pieces.resize(firstPiece + rest);
-  pl::Point* point = b.points.data() + firstPoint;
-  pl::LinePiece* piece = b.pieces.data() + firstPiece;
+  // The rest: their lines are kept as startPiece keeps them, and the last
+  // move takes the waiting point's place.
+  const Piece_Room room = linePieceRoom(static_cast<std::size_t>(end - (s + 1)));
+  pl::Point* point = room.point;
+  pl::LinePiece* piece = room.piece;
   const yv::device::Output_Points out(v);
   for (++s; s < end; ++s) {
     if (!s->line) continue;
@@ -324,6 +338,24 @@ void draw_dev_run(const int* px, const int* py, int count) {
       flush_polyline();
       append(p.x, p.y);
     }
+  }
+}
+
+void keep_lines(const Device_Line* lines, int count) {
+  if (count <= 0) return;
+  if (!device_keeps_lines()) {
+    for (const Device_Line* l = lines; l < lines + count; ++l)
+      draw_line_dev(l->x1, l->y1, l->x2, l->y2);
+    return;
+  }
+  const std::size_t n = static_cast<std::size_t>(count);
+  const Piece_Room room = linePieceRoom(n);
+  const int firstPoint = static_cast<int>(room.point - batch().points.data());
+  const yv::device::Output_Points out(currentViewport());
+  for (std::size_t i = 0; i < n; ++i) {
+    room.piece[i] = {firstPoint + 2 * static_cast<int>(i), 2, true};
+    room.point[2 * i] = out(lines[i].x1, lines[i].y1);
+    room.point[2 * i + 1] = out(lines[i].x2, lines[i].y2);
   }
 }
 

@@ -13,9 +13,11 @@
 #include "database/tests/entity_makers.h"
 #include "display/curve_words.h"
 #include "display/tests/arc_golden_scenes.h"
+#include "display/draw_switches.h"
 #include "display/entity_drawing.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
+#include "graphics/chord_run.h"
 #include "graphics/device_primitives.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
@@ -88,6 +90,23 @@ void drawEveryKind() {
     Get_Point_Xyz(p, x, y, z);
     mark(x, y);
   }
+}
+
+void drawEveryKindAcrossTheEdges(bool oneByOne) {
+  Chord_Run_State = {};
+  Chord_Run_State.throughDrawTo = oneByOne ? 1 : 0;
+  Draw_Switches.entityVisible = 0;
+  const Points points = {{-30, 20},  {40, 45},   {-20, 70},  {60, 95},   {350, 110}, {280, 135},
+                         {345, 160}, {300, 230}, {150, 150}, {170, -40}, {200, 60}};
+  const int kinds[] = {6, -1, 0, 1, 2, 3, 21, 31};
+  for (int i = 0; i < 8; ++i) {
+    Points shifted = points;
+    for (auto& [x, y] : shifted) y += 4.0 * i;
+    std::vector<int> words;
+    for (const auto& [x, y] : shifted) words.push_back(yv::test::makePoint(x, y));
+    Redraw_Curve(curveOfWords(kinds[i], 1, words), 0);
+  }
+  flush_polyline();
 }
 
 }  // namespace curvegolden
