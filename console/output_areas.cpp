@@ -49,7 +49,8 @@ void devicePenColour(int n) {
 
 // The area's font and clip region on the device.
 void selectDeviceArea(int area) {
-  if (deviceUp() && area >= 0 && area < kViewportCount) select_output_viewport_unless_clipped(area);
+  if (deviceUp() && area >= 0 && area < kDeviceViewportCount)
+    select_output_viewport_unless_clipped(area);
 }
 
 bool isViewport(int area) { return area >= area::kFirstViewport; }

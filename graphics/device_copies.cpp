@@ -19,7 +19,7 @@ std::uint32_t contextOf(int viewport) {
 }
 
 const Viewport_Entry& entryOf(int viewport) {
-  return Viewport_Table.entry[viewport >= 0 && viewport < yv::kViewportCount ? viewport : 1];
+  return Viewport_Table.entry[viewport >= 0 && viewport < yv::kDeviceViewportCount ? viewport : 1];
 }
 
 // A rectangle given from a viewport's bottom row: its client left and top.

@@ -20,7 +20,7 @@ pl::Colour entryColour(int i) {
 }
 
 namespace {
-int clampedViewport(int n) { return n >= 0 && n < kViewportCount ? n : kDrawingArea; }
+int clampedViewport(int n) { return n >= 0 && n < kDeviceViewportCount ? n : kDrawingArea; }
 }  // namespace
 
 Viewport_Entry& penEntry() {

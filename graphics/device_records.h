@@ -10,12 +10,12 @@
 #include "graphics/drawing_palette.h"
 
 namespace yv {
-inline constexpr int kViewportCount = 26;
-inline constexpr int kDrawingArea = 1;       // viewport of the drawing area
-inline constexpr int kTopStrip = 2;          // the strip above it
-inline constexpr int kWholeClient = 3;       // the whole client area
-inline constexpr int kTextViewport = 4;      // small font, own pen viewport
-inline constexpr int kDrawingAreaAlias = 5;  // selecting it selects 1
+inline constexpr int kDeviceViewportCount = 26;  // viewports of the display device
+inline constexpr int kDrawingArea = 1;           // viewport of the drawing area
+inline constexpr int kTopStrip = 2;              // the strip above it
+inline constexpr int kWholeClient = 3;           // the whole client area
+inline constexpr int kTextViewport = 4;          // small font, own pen viewport
+inline constexpr int kDrawingAreaAlias = 5;      // selecting it selects 1
 inline constexpr int kDrawingAreaCopy = 6;
 inline constexpr int kBackingStore = 10;  // addresses the backing bitmap
 inline constexpr int kWholeWindow = 11;   // its clip is the whole window
@@ -42,12 +42,12 @@ struct Viewport_Entry {
 };
 
 struct Viewport_Table_Record {
-  Viewport_Entry entry[yv::kViewportCount];
-  int clipRect[yv::kViewportCount][4] = {};           // 0, 0, width, height
-  std::uint32_t clipRegion[yv::kViewportCount] = {};  // 0 = empty
-  int current = 1;                                    // viewport of positions
-  int penViewport = 1;                                // viewport whose entry holds the attributes
-  int layoutMode = 1;                                 // 1 to 8
+  Viewport_Entry entry[yv::kDeviceViewportCount];
+  int clipRect[yv::kDeviceViewportCount][4] = {};           // 0, 0, width, height
+  std::uint32_t clipRegion[yv::kDeviceViewportCount] = {};  // 0 = empty
+  int current = 1;                                          // viewport of positions
+  int penViewport = 1;  // viewport whose entry holds the attributes
+  int layoutMode = 1;   // 1 to 8
   int marginX = 0, marginY = 0;
   std::uint32_t tempClip = 0;
   int tempClipActive = 0;

@@ -210,7 +210,7 @@ void closeg() {
       pl::selectObject(d.windowDc, pl::getStockObject(pl::StockObject::WhitePen));
   if (oldPen != 0 && !pl::deleteObject(oldPen))
     ctracePrintf("closeg> deleteobject(oldpen) failed\n");
-  for (int n = 1; n < yv::kViewportCount; ++n)
+  for (int n = 1; n < yv::kDeviceViewportCount; ++n)
     deleteTraced(Viewport_Table.clipRegion[n], "closeg> deleteobject(hclipregions)failed!\n");
   const pl::Hgdiobj stockFont = pl::getStockObject(pl::StockObject::DeviceDefaultFont);
   pl::selectObject(d.windowDc, stockFont);

@@ -41,7 +41,7 @@ void draw_text_dev(int x, int y, const char* text, int length) {
   const int clip = Viewport_Table.clipNumber;
   if (Viewport_Table.tempClipActive != 0) {
     pl::selectClipRgn(dc, Viewport_Table.tempClip);
-  } else if (clip >= 0 && clip < yv::kViewportCount) {
+  } else if (clip >= 0 && clip < yv::kDeviceViewportCount) {
     selectClip(dc, clip);
   }
   if (Rubber_Band_State.echoOn != 0) rubber_band(0);

@@ -338,7 +338,7 @@ void paint(pl::Window w) {
     expose_drawing();
   pl::endPaint(w, info);
   const int current = Viewport_Table.clipNumber;
-  if (dc != 0 && current >= 0 && current < yv::kViewportCount)
+  if (dc != 0 && current >= 0 && current < yv::kDeviceViewportCount)
     pl::selectClipRgn(dc, Viewport_Table.clipRegion[current]);
 }
 

@@ -54,7 +54,7 @@ void XSetState(std::uint32_t dc, int viewport, std::uint32_t colour, std::uint32
   const int rop = static_cast<int>(mode == kXorMode ? pl::Rop2::XorPen : pl::Rop2::CopyPen);
   set_device_background(dc, background, rop, backgroundMode);
   g_xor = mode == kXorMode ? 1 : 0;
-  if (viewport >= 0 && viewport < yv::kViewportCount) {
+  if (viewport >= 0 && viewport < yv::kDeviceViewportCount) {
     Viewport_Entry& e = Viewport_Table.entry[viewport];
     e.colourMode = mode;
     e.penWidth = 1;

@@ -98,7 +98,8 @@ void beginPanelOutput() {
 void endPanelOutput() {
   const std::uint32_t dc = windowDc();
   const int current = Viewport_Table.clipNumber;
-  if (dc != 0 && current >= 0 && current < yv::kViewportCount && Viewport_Table.tempClipActive == 0)
+  if (dc != 0 && current >= 0 && current < yv::kDeviceViewportCount &&
+      Viewport_Table.tempClipActive == 0)
     pl::selectClipRgn(dc, Viewport_Table.clipRegion[current]);
 }
 

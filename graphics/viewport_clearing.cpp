@@ -19,7 +19,7 @@ constexpr int kNarrowest = 4;  // no frame for narrower viewports
 
 void selectViewportClip(std::uint32_t dc) {
   const int clip = Viewport_Table.clipNumber;
-  if (clip >= 0 && clip < yv::kViewportCount)
+  if (clip >= 0 && clip < yv::kDeviceViewportCount)
     pl::selectClipRgn(dc, Viewport_Table.clipRegion[clip]);
 }
 
@@ -39,7 +39,7 @@ void gradientLine(std::uint32_t dc, pl::Colour c, int x1, int y1, int x2, int y2
 }  // namespace
 
 void draw_frame_dev(int n) {
-  if (n < 0 || n >= yv::kViewportCount || n == yv::kDrawingArea || n == yv::kDrawingAreaAlias)
+  if (n < 0 || n >= yv::kDeviceViewportCount || n == yv::kDrawingArea || n == yv::kDrawingAreaAlias)
     return;
   const Viewport_Entry& v = Viewport_Table.entry[n];
   if (v.width < kNarrowest || yv::device::printing()) return;

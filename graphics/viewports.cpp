@@ -14,7 +14,7 @@ namespace {
 constexpr int kPlaceholder = 2;  // unused layout viewports are 2 by 2 pixels
 constexpr double kStripShare = 0.6;
 
-bool valid(int n) { return n >= 0 && n < yv::kViewportCount; }
+bool valid(int n) { return n >= 0 && n < yv::kDeviceViewportCount; }
 
 // The highest viewport number a layout shows.
 int layoutLimit(int mode) {
@@ -25,7 +25,7 @@ int layoutLimit(int mode) {
     case 5:
     case 6: return 14;
     case 7:
-    case 8: return yv::kViewportCount - 1;
+    case 8: return yv::kDeviceViewportCount - 1;
     default: return 11;
   }
 }
@@ -165,7 +165,7 @@ void pick_viewport(int& x, int& y, int& number) {
   handle_message_no_wait();
   const int px = Device_State.pointerX, py = Device_State.pointerY;
   number = yv::kFirstLayoutViewport;
-  for (int n = yv::kFirstLayoutViewport; n < yv::kViewportCount; ++n) {
+  for (int n = yv::kFirstLayoutViewport; n < yv::kDeviceViewportCount; ++n) {
     if (yv::device::viewportRect(n).contains(px, py)) {
       number = n;
       break;

@@ -30,7 +30,7 @@ int targetSurface() {
 
 // One copy of the off-screen picture onto the target's own rectangle.
 void copyOffscreen(int op, int target) {
-  if (target < 0 || target >= yv::kViewportCount) return;
+  if (target < 0 || target >= yv::kDeviceViewportCount) return;
   const Viewport_Entry& from = Viewport_Table.entry[kOffscreen];
   const Viewport_Entry& to = Viewport_Table.entry[target];
   const int sx = to.left - from.left;
