@@ -23,7 +23,8 @@
 #include "viewer/tests/viewer_test_support.h"
 
 // After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
-#include <X11/Xlib.h>  // NOLINT(build/include_order)
+#include <X11/Xlib.h>   // NOLINT(build/include_order)
+#include <X11/Xutil.h>  // NOLINT(build/include_order)
 
 namespace vz {
 namespace {
@@ -39,14 +40,46 @@ std::string shell(const std::string& command) {
   return out;
 }
 
+// An X error (a window gone meanwhile) makes the capture fail instead of
+// ending the test program.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The picture of a shown window ("root" for the screen), read from the
+// server with XGetImage: no tool in between that could grab the server and
+// wait for an event (ImageMagick's import did so now and then, which froze
+// the display). False when the window is not shown or is gone.
+bool capture(const std::string& displayName, const std::string& window, pl::Surface& picture) {
+  Display* display = XOpenDisplay(displayName.c_str());
+  if (display == nullptr) return false;
+  const auto previous = XSetErrorHandler(ignoreXError);
+  const ::Window id =
+      window == "root" ? DefaultRootWindow(display) : std::stoul(window, nullptr, 0);
+  XWindowAttributes a{};
+  bool read = false;
+  if (XGetWindowAttributes(display, id, &a) != 0 && a.map_state == IsViewable) {
+    if (XImage* image = XGetImage(display, id, 0, 0, static_cast<unsigned>(a.width),
+                                  static_cast<unsigned>(a.height), AllPlanes, ZPixmap)) {
+      picture = pl::Surface(a.width, a.height, 0);
+      for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+          picture.setPixel(x, y, static_cast<pl::Pixel>(XGetPixel(image, x, y) & 0xFFFFFFu));
+      XDestroyImage(image);
+      read = true;
+    }
+  }
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  XCloseDisplay(display);
+  return read;
+}
+
 class X11ViewerTest : public test::ViewerFolder {
  protected:
   void SetUp() override {
     test::ViewerFolder::SetUp();
     const char* display = std::getenv("YV_TEST_DISPLAY");
     if (display == nullptr || *display == '\0') GTEST_SKIP() << "YV_TEST_DISPLAY is not set";
-    if (shell("command -v xdotool").empty() || shell("command -v import").empty())
-      GTEST_SKIP() << "xdotool or ImageMagick's import is missing";
+    if (shell("command -v xdotool").empty()) GTEST_SKIP() << "xdotool is missing";
     display_ = display;
     ::mkdir(path("run").c_str(), 0700);
     config_ = path("VUZO3D.INI");
@@ -131,11 +164,9 @@ TEST_F(X11ViewerTest, WindowShowsTheModelOnItsBackgroundAndEscapeCopiesTheSettin
   // The first frame may come well after the window is shown (software
   // OpenGL, a sanitizer build, a loaded machine): take pictures until the
   // background shows, for a while.
-  const std::string shot = path("shot.png");
   pl::Surface picture;
   for (int i = 0; i < 100; ++i) {
-    shell(env() + "import -window " + window + " " + shot + " 2>/dev/null");
-    if (pl::test::readPng(shot, picture) && picture.width() == 320 &&
+    if (capture(display_, window, picture) && picture.width() == 320 &&
         picture.pixel(2, 2) == 0x336699u)
       break;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -209,15 +240,12 @@ namespace {
 
 class X11ViewerMenuTest : public X11ViewerTest {
  protected:
-  // A picture of the window; import may fail on a loaded machine (the
-  // server busy, the window being redrawn): it is asked again for a while.
+  // A picture of the window, asked again for a while when it is not shown
+  // (a window manager may still be mapping it on a loaded machine).
   void shoot(const std::string& window, pl::Surface& picture) {
-    const std::string shot = path("menu.png");
     bool read = false;
     for (int i = 0; i < 50 && !read; ++i) {
-      std::filesystem::remove(shot);
-      shell(env() + "import -window " + window + " " + shot + " 2>/dev/null");
-      read = pl::test::readPng(shot, picture);
+      read = capture(display_, window, picture);
       if (!read) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     ASSERT_TRUE(read) << "no picture of window " << window;
@@ -263,14 +291,12 @@ TEST_F(X11ViewerMenuTest, TheMenuShowsItsEntriesAsTheReference) {
     // held over an entry has it drawn again, with that entry lit. Pictures are
     // taken until two in a row agree and the menu's grey shows.
     shell(env() + "xdotool mousemove --window " + menu + " 60 90");
-    const std::string shot = path("menu.png");
     pl::Surface picture, last;
     bool settled = false;
     for (int i = 0; i < 50 && !settled; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       shell(env() + "xdotool mousemove --window " + menu + " 60 " + (i % 2 == 0 ? "91" : "90"));
-      shell(env() + "import -window " + menu + " " + shot);
-      if (!pl::test::readPng(shot, picture)) continue;
+      if (!capture(display_, menu, picture)) continue;
       settled = picture.width() > 40 && picture.height() > 40 &&
                 picture.pixel(picture.width() - 5, 5) != 0 && last.width() == picture.width() &&
                 last.height() == picture.height() && pl::test::differingPixels(picture, last) == 0;
@@ -372,10 +398,8 @@ TEST_F(X11ViewerMenuTest, TheRightButtonOpensTheMenu) {
     // The menu is a window of its own over the viewer's: the screen there
     // differs from the viewer's own frame.
     for (int i = 0; i < 25; ++i) {
-      const std::string shot = path("screen.png");
-      shell(env() + "import -window root " + shot);
       pl::Surface screen;
-      if (pl::test::readPng(shot, screen)) {
+      if (capture(display_, "root", screen)) {
         const std::string where =
             shell(env() + "xdotool getwindowgeometry " + window +
                   " | sed -n 's/.*Position: \\([0-9]*\\),\\([0-9]*\\).*/\\1 \\2/p'");
