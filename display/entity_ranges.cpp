@@ -28,6 +28,7 @@
 #include "geometry/drawing_scale.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/kernel_aliases.h"
+#include "graphics/line_batch.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/terminators.h"
 #include "graphics/view_window.h"
@@ -216,6 +217,9 @@ void Draw_Line_Range(int first, int last, int k, int& interrupt) {
   const bool chaining = k != 0 && Drawing_Scale_Common.fastDraw != 0;
   Line_Range_Drawer d{
       walkOf(first, last), chaining, chaining ? kPollChainedLines : kPollLines, 0, {}, interrupt};
+  // The range's lines reach the screen together: each line is a move and a
+  // draw, which would otherwise end a polyline of its own on every line.
+  const yv::Line_Batch batch;
   forEachInRange(d.walk, [&](int n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);

@@ -6,6 +6,7 @@
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_primitives.h"
+#include "graphics/line_batch.h"
 #include "graphics/rubber_band.h"
 #include "graphics/viewports.h"
 #include "platform/fonts/font.h"
@@ -23,6 +24,7 @@ void selectClip(std::uint32_t dc, int viewport) {
 void draw_text_dev(int x, int y, const char* text, int length) {
   if (yv::device::printing() || Viewport_Table.current == yv::kBackingStore) return;
   if (text == nullptr || length < 1) return;
+  draw_kept_lines();  // the lines drawn before the text stay below it
   yv::device::eraseVisibleEcho();
   const std::size_t count =
       static_cast<std::size_t>(std::min(length, std::max(Screen_Setup.columns, 0)));

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "graphics/device_internal.h"
+#include "graphics/line_batch.h"
 #include "platform/fonts/font.h"
 #include "platform/gdi/draw.h"
 #include "platform/gdi/objects.h"
@@ -110,6 +111,7 @@ void drawCharacters(std::uint32_t font, int x, int y, std::string_view text,
                     const std::vector<int>& advances, std::uint32_t colour) {
   const std::uint32_t dc = Device_State.outputDc;
   if (dc == 0 || text.empty() || advances.size() < text.size()) return;
+  draw_kept_lines();  // the lines drawn before the text stay below it
   const std::uint32_t previous = pl::selectObject(dc, font);
   if (previous == 0) return;
   const pl::Colour textColour = pl::setTextColour(dc, colour);
@@ -125,6 +127,7 @@ void drawCharacters(std::uint32_t font, int x, int y, std::string_view text,
 void fillQuad(const int* xs, const int* ys, std::uint32_t colour) {
   const std::uint32_t dc = Device_State.outputDc;
   if (dc == 0) return;
+  draw_kept_lines();
   const pl::Point points[4] = {{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
   const std::uint32_t brush = pl::createSolidBrush(colour);
   const std::uint32_t pen = pl::createPen(pl::PenStyle::Null, 0, colour);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "device_fixture.h"
+#include "graphics/device_primitives.h"
 #include "graphics/line_batch.h"
 
 namespace devicetest {
@@ -82,6 +83,21 @@ TEST_F(LineBatchTest, NestedBatchesDrawWhenTheOuterEndsAndAPixelComesAfterTheKep
   EXPECT_EQ(pixel[1], pixel[0]);
   EXPECT_EQ(atDevice(29, 40), kWhite);
   set_device_draw_mode(0);
+}
+
+// A text on an opaque box drawn across a kept line covers it, as it does
+// when the line was drawn at once.
+TEST_F(LineBatchTest, ATextDrawnAfterKeptLinesStaysAboveThem) {
+  std::vector<pl::Pixel> drawn[2];
+  for (int batched = 0; batched < 2; ++batched) {
+    clear_viewport(1);
+    if (batched != 0) begin_line_batch();
+    draw_line_dev(0, 40, 199, 40);
+    draw_text_dev(20, 34, "MMMM", 4);
+    if (batched != 0) end_line_batch();
+    drawn[batched] = pixels();
+  }
+  EXPECT_EQ(drawn[1], drawn[0]);
 }
 
 TEST_F(LineBatchTest, SvgOutputIsWrittenAtOnce) {
