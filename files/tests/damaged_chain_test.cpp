@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "bridge/bridge_hooks.h"
 #include "files/pen_colour_table.h"
 #include "files/pen_colours.h"
 #include "files/tests/drawing_fixture.h"
 #include "graphics/device_startup.h"
 #include "graphics/palette_colours.h"
+#include "graphics/tests/device_fixture.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -90,12 +90,7 @@ std::uint32_t definePenThree(int colour) {
 TEST_F(DamagedChain, PenColoursReadReachTheDeviceAndARefusedReadGivesTheOldOnesBack) {
   // The display device, on a memory window, for the test's pen colours.
   struct Device {
-    Device() {
-      yv::installBridgeHooks();
-      yv::useMemoryDrawingWindow(200, 120);
-      yv::noteScreenSize(1280, 1024);
-      inityv(1);
-    }
+    Device() { devicetest::openMemoryDevice(200, 120, 1280); }
     ~Device() { closeg(); }
   } const device;
   buildDrawing();

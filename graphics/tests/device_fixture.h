@@ -45,6 +45,15 @@ inline void resetRecords() {
   yv::test::clearShownBoxes();
 }
 
+// Brings the device up on a memory window of the given size, the screen
+// that wide, as the program starts it.
+inline void openMemoryDevice(int width, int height, int screenWidth) {
+  yv::installBridgeHooks();
+  yv::useMemoryDrawingWindow(width, height);
+  yv::noteScreenSize(screenWidth, 1024);
+  inityv(1);
+}
+
 class DeviceTest : public ::testing::Test {
  protected:
   void SetUp() override { start(kWidth, kHeight, 1280); }
@@ -58,9 +67,7 @@ class DeviceTest : public ::testing::Test {
     yv::installBridgeHooks();
     if (Device_State.initialised != 0) closeg();
     resetRecords();
-    yv::useMemoryDrawingWindow(width, height);
-    yv::noteScreenSize(screenWidth, 1024);
-    inityv(1);
+    openMemoryDevice(width, height, screenWidth);
   }
   static pl::Surface& window() { return *yv::device::memoryWindowSurface(); }
   static pl::Surface& backing() { return *pl::bitmapSurface(Device_State.backingBitmap); }
