@@ -39,6 +39,15 @@ struct Edge {
   double x0, y0, x1, y1;
 };
 
+// An edge a rising level line crosses: its lower end, its rise in x and in
+// y (the differences the crossing takes), and the height of its upper end.
+struct Active_Edge {
+  double x0, y0, dx, dy, y1;
+  explicit Active_Edge(const Edge& e)
+      : x0(e.x0), y0(e.y0), dx(e.x1 - e.x0), dy(e.y1 - e.y0), y1(e.y1) {}
+  double crossing(double y) const { return x0 + (y - y0) * dx / dy; }
+};
+
 double* row(int r) { return &Plane_Points_Common.xyz[3 * static_cast<std::size_t>(r)]; }
 
 // Turns rows first..last so that the direction (c, s) runs along x.
@@ -123,10 +132,15 @@ class Hatcher {
     bool ascending = true;
     // The edges the level line crosses, in their sorted order: while the
     // lines only rise, an edge joins once its lower end is below the line
-    // and leaves for good once the line passes its upper end.
-    std::vector<int>& active = active_;
-    active.clear();
-    std::size_t joined = 0;
+    // and leaves for good once the line passes its upper end. The edges the
+    // line keeps give their crossings as they are kept, the ones that join
+    // after them; the list is walked through plain pointers and counts in
+    // locals, which the loop keeps in registers.
+    const Edge* const edge = edges.data();
+    const std::size_t edgeCount = edges.size();
+    active_.resize(edgeCount, Active_Edge(Edge{0, 0, 0, 1}));
+    Active_Edge* const active = active_.data();
+    std::size_t activeCount = 0, joined = 0;
     double crossings[kMaxCrossings];
     int next = 0;  // the spacing to the next line, taken in turn
     for (long long i = 0; i < lines; ++i) {
@@ -137,17 +151,22 @@ class Hatcher {
       int n = 0;
       if (rising) {
         std::size_t kept = 0;
-        for (const int k : active)
-          if (!(y > edges[static_cast<std::size_t>(k)].y1)) active[kept++] = k;
-        active.resize(kept);
-        for (; joined < edges.size() && !(edges[joined].y0 >= y); ++joined)
-          if (!(y > edges[joined].y1)) active.push_back(static_cast<int>(joined));
-        for (const int k : active) {
-          crossings[n++] = crossing(edges[static_cast<std::size_t>(k)], y);
-          if (n >= kMaxCrossings) break;
+        for (std::size_t k = 0; k < activeCount; ++k) {
+          if (y > active[k].y1) continue;
+          if (kept != k) active[kept] = active[k];
+          if (n < kMaxCrossings) crossings[n++] = active[kept].crossing(y);
+          ++kept;
+        }
+        activeCount = kept;
+        for (; joined < edgeCount && !(edge[joined].y0 >= y); ++joined) {
+          if (y > edge[joined].y1) continue;
+          active[activeCount] = Active_Edge(edge[joined]);
+          if (n < kMaxCrossings) crossings[n++] = active[activeCount].crossing(y);
+          ++activeCount;
         }
       } else {
-        for (const Edge& e : edges) {
+        for (std::size_t k = 0; k < edgeCount; ++k) {
+          const Edge& e = edge[k];
           if (e.y0 >= y) break;
           if (y > e.y1) continue;
           crossings[n++] = crossing(e, y);
@@ -173,7 +192,7 @@ class Hatcher {
   double gap_;   // pairs closer than this draw nothing, or are joined
   // Work lists kept from plane to plane (scratch, nothing carried over).
   static inline std::vector<Edge> edges_;
-  static inline std::vector<int> active_;
+  static inline std::vector<Active_Edge> active_;
 
   static double crossing(const Edge& e, double y) {
     return e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
@@ -188,12 +207,13 @@ class Hatcher {
     return y * f.c - x * f.s;
   }
 
-  void segment(double a, double b, double y, const Family& f) {
+  // ys and yc: the line's height times the family's sine and cosine.
+  void segment(double a, double b, double ys, double yc, const Family& f) {
     const double dir = b >= a ? 1.0 : -1.0;
     a += dir * trim_;
     b -= dir * trim_;
-    double p[3] = {a * f.c - y * f.s, a * f.s + y * f.c, 0.0};
-    double q[3] = {b * f.c - y * f.s, b * f.s + y * f.c, 0.0};
+    double p[3] = {a * f.c - ys, a * f.s + yc, 0.0};
+    double q[3] = {b * f.c - ys, b * f.s + yc, 0.0};
     if (framed_) {
       Apply_Transform_4(p[0], p[1], p[2]);
       Apply_Transform_4(q[0], q[1], q[2]);
@@ -206,6 +226,7 @@ class Hatcher {
   // to it.
   void drawPairs(const double* x, int n, double y, const Family& f) {
     const double gap = gap_;
+    const double ys = y * f.s, yc = y * f.c;
     int i = 0;
     while (i + 1 < n) {
       const double a = x[i];
@@ -216,7 +237,7 @@ class Hatcher {
         i += 2;
       }
       if (std::abs(b - a) < gap) continue;
-      segment(a, b, y, f);
+      segment(a, b, ys, yc, f);
     }
   }
 };

@@ -34,13 +34,14 @@ yv::hatch::Segment_Sink::Way yv::hatch::Segment_Sink::wayNow(bool styled) {
 yv::hatch::Segment_Sink::Segment_Sink()
     : styled_(Pen_State.colourCode >= 1),
       way_(wayNow(styled_)),
-      unrotated_(yv::device_point::viewUnrotated()) {}
+      unrotated_(yv::device_point::viewUnrotated()),
+      mapping_(yv::device_point::unrotatedMappingNow()),
+      window_(Clip_Windows_Common.general) {}
 
 yv::hatch::Segment_Sink::~Segment_Sink() {
   if (held_ && keeping_ > 0) {
-    // The last segment joins the kept ones; the pen is then left where its
-    // move and draw of that segment leave it in a flat view.
-    keepStep(p_, q_);
+    // The last segment is among the kept ones; the pen is then left where
+    // its move and draw of that segment leave it in a flat view.
     sendKept();
     penAt(q_);
     return;

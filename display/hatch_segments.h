@@ -10,6 +10,7 @@
 // while the device keeps its lines in an open batch, every segment is
 // handed to it with the others and the pen is then set to the last one's
 // end; otherwise the last segment goes through the pen.
+#include "geometry/clip_window.h"
 #include "graphics/device_point_math.h"
 #include "graphics/line_batch.h"
 #include "graphics/pen_line_way.h"
@@ -30,12 +31,21 @@ class Segment_Sink {
       throughPen(p, q);
       return;
     }
+    // While the device keeps its lines every segment is collected at once;
+    // only the end of the last one is needed afterwards, for the pen.
+    if (keeping_ > 0) {
+      keepStep(p, q);
+      for (int k = 0; k < 3; ++k) q_[k] = q[k];
+      return;
+    }
     // The segment before goes direct; this one waits in case it is the last.
     if (held_) {
-      if (keeping_ > 0)
-        keepStep(p_, q_);
-      else
-        toDevice(p_, q_);
+      toDevice(p_, q_);
+      if (keeping_ > 0) {
+        keepStep(p, q);
+        for (int k = 0; k < 3; ++k) q_[k] = q[k];
+        return;
+      }
     }
     for (int k = 0; k < 3; ++k) p_[k] = p[k], q_[k] = q[k];
     held_ = true;
@@ -54,13 +64,18 @@ class Segment_Sink {
   void keepStep(const double* p, const double* q) {
     if (keptSteps_ == kKeptSteps) sendKept();
     double a = 0, b = 0, c = 0, d = 0;
-    device_point::unrotatedToDevice(p[0], p[1], a, b);
-    device_point::unrotatedToDevice(q[0], q[1], c, d);
+    device_point::mapUnrotated(mapping_, p[0], p[1], a, b);
+    device_point::mapUnrotated(mapping_, q[0], q[1], c, d);
     const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
     const int cx = device_point::nearestInt(c), cy = device_point::nearestInt(d);
     Device_Move_Line& step = kept_[keptSteps_++];
     step.moveX = ax;
     step.moveY = ay;
+    if (insideWindow(window_, a, b) && insideWindow(window_, c, d)) {
+      step.line = true;
+      step.x1 = ax, step.y1 = ay, step.x2 = cx, step.y2 = cy;
+      return;
+    }
     step.line = false;
     penClippedLine(
         [&step](int x1, int y1, int x2, int y2) {
@@ -81,6 +96,10 @@ class Segment_Sink {
   bool styled_;
   Way way_;
   bool unrotated_;  // the view is not rotated: the inline device point math
+  // The unrotated view's transform and the clip window, which stay as they
+  // are while one fill is drawn, taken once for the collected segments.
+  device_point::Unrotated_Mapping mapping_;
+  Clip_Window_Record window_;
   bool held_ = false;
   double p_[3] = {0, 0, 0}, q_[3] = {0, 0, 0};
   // While the device keeps its lines (1; -1 not, 0 not yet asked, at the
