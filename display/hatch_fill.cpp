@@ -68,15 +68,12 @@ struct Family {
 };
 
 // Sorts x[0..n) with comp: small runs by insertion, as the library's sort
-// finishes them, so that equal crossings keep the order it gives them.
+// finishes them, so that equal crossings keep the order it gives them. Out
+// of line: most lines have one pair, sorted in place by sortCrossings, and
+// the loop over the lines stays short.
 template <class Compare>
-void sortCrossings(double* x, int n, Compare comp) {
+[[gnu::noinline]] void sortManyCrossings(double* x, int n, Compare comp) {
   constexpr int kInsertionRun = 16;
-  if (n == 2) {
-    // The usual line: one pair, as the insertion below orders it.
-    if (comp(x[1], x[0])) std::swap(x[0], x[1]);
-    return;
-  }
   if (n > kInsertionRun) {
     std::sort(x, x + n, comp);
     return;
@@ -87,6 +84,37 @@ void sortCrossings(double* x, int n, Compare comp) {
     for (; j > 0 && comp(v, x[j - 1]); --j) x[j] = x[j - 1];
     x[j] = v;
   }
+}
+
+template <class Compare>
+void sortCrossings(double* x, int n, Compare comp) {
+  if (n == 2) {
+    // The usual line: one pair, as the insertion orders it.
+    if (comp(x[1], x[0])) std::swap(x[0], x[1]);
+    return;
+  }
+  sortManyCrossings(x, n, comp);
+}
+
+// The crossings of a level line at y with the edges (sorted by their lower
+// ends) when the lines do not only rise: every edge below the line is
+// tried. Out of line, as the hatch spacings rise in all but odd cases.
+[[gnu::noinline]] int crossEveryEdge(const Edge* edge, std::size_t edgeCount, double y,
+                                     double* crossings) {
+  int n = 0;
+  for (std::size_t k = 0; k < edgeCount; ++k) {
+    const Edge& e = edge[k];
+    if (e.y0 >= y) break;
+    if (y > e.y1) continue;
+    crossings[n++] = e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+    if (n >= kMaxCrossings) break;
+  }
+  return n;
+}
+
+// The edges by their lower ends (out of line, called once a family).
+[[gnu::noinline]] void sortEdges(std::vector<Edge>& edges) {
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 }
 
 class Hatcher {
@@ -113,7 +141,7 @@ class Hatcher {
       ymax = std::max({ymax, a[1], b[1]});
     }
     if (edges.empty()) return false;
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    sortEdges(edges);
     double spacing[kMaxLines];
     double cycle = 0.0;
     bool rising = true;
@@ -165,13 +193,7 @@ class Hatcher {
           ++activeCount;
         }
       } else {
-        for (std::size_t k = 0; k < edgeCount; ++k) {
-          const Edge& e = edge[k];
-          if (e.y0 >= y) break;
-          if (y > e.y1) continue;
-          crossings[n++] = crossing(e, y);
-          if (n >= kMaxCrossings) break;
-        }
+        n = crossEveryEdge(edge, edgeCount, y, crossings);
       }
       if (n < 2) continue;
       if (ascending)
@@ -194,12 +216,8 @@ class Hatcher {
   static inline std::vector<Edge> edges_;
   static inline std::vector<Active_Edge> active_;
 
-  static double crossing(const Edge& e, double y) {
-    return e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
-  }
-
   // The reference point's height in the turned frame; 0 without one.
-  static double referenceHeight(const Family& f) {
+  [[gnu::noinline]] static double referenceHeight(const Family& f) {
     const int p = Hatch_State_Common.referencePoint;
     if (p < 1 || p > Drawing_Counts.highest(yv::kPointClass) || Point_Exists(p) != 0) return 0.0;
     double x = 0, y = 0, z = 0, unused[6];

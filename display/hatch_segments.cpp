@@ -85,6 +85,17 @@ void yv::hatch::Segment_Sink::sendKept() {
   keptSteps_ = 0;
 }
 
+void yv::hatch::Segment_Sink::keepClipped(Device_Move_Line& step, double a, double b, int ax,
+                                          int ay, double c, double d, int cx, int cy) {
+  step.line = false;
+  penClippedLine(
+      [&step](int x1, int y1, int x2, int y2) {
+        step.line = true;
+        step.x1 = x1, step.y1 = y1, step.x2 = x2, step.y2 = y2;
+      },
+      a, b, ax, ay, c, d, cx, cy);
+}
+
 void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) {
   using namespace yv;
   if (unrotated_) {

@@ -76,14 +76,12 @@ class Segment_Sink {
       step.x1 = ax, step.y1 = ay, step.x2 = cx, step.y2 = cy;
       return;
     }
-    step.line = false;
-    penClippedLine(
-        [&step](int x1, int y1, int x2, int y2) {
-          step.line = true;
-          step.x1 = x1, step.y1 = y1, step.x2 = x2, step.y2 = y2;
-        },
-        a, b, ax, ay, c, d, cx, cy);
+    keepClipped(step, a, b, ax, ay, c, d, cx, cy);
   }
+  // The line of a kept step with an end outside the clip window (out of
+  // line: the hatch of a plane in the view has none).
+  static void keepClipped(Device_Move_Line& step, double a, double b, int ax, int ay, double c,
+                          double d, int cx, int cy);
   bool keepingNow();
   // The pen left at q as its draw to q leaves it.
   static void penAt(const double* q);
