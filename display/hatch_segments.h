@@ -10,6 +10,8 @@
 // while the device keeps its lines in an open batch, every segment is
 // handed to it with the others and the pen is then set to the last one's
 // end; otherwise the last segment goes through the pen.
+#include <cmath>
+
 #include "geometry/clip_window.h"
 #include "graphics/device_point_math.h"
 #include "graphics/line_batch.h"
@@ -60,28 +62,35 @@ class Segment_Sink {
   void throughPen(const double* p, const double* q) const;
   void toDevice(const double* p, const double* q);
   // The move and the clipped line of one segment into the collection (an
-  // unrotated view; inline, as add).
+  // unrotated view; inline, as add). Ends within the clip window, which
+  // lies well inside the int range, round with the half moved away from
+  // zero alone: nearestInt's range ends and NaN cannot meet them.
   void keepStep(const double* p, const double* q) {
     if (keptSteps_ == kKeptSteps) sendKept();
     double a = 0, b = 0, c = 0, d = 0;
     device_point::mapUnrotated(mapping_, p[0], p[1], a, b);
     device_point::mapUnrotated(mapping_, q[0], q[1], c, d);
-    const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
-    const int cx = device_point::nearestInt(c), cy = device_point::nearestInt(d);
     Device_Move_Line& step = kept_[keptSteps_++];
-    step.moveX = ax;
-    step.moveY = ay;
-    if (insideWindow(window_, a, b) && insideWindow(window_, c, d)) {
+    if (windowInRange_ && withinWindow(a, b) && withinWindow(c, d)) {
+      const int ax = halfAway(a), ay = halfAway(b);
+      step.moveX = ax;
+      step.moveY = ay;
       step.line = true;
-      step.x1 = ax, step.y1 = ay, step.x2 = cx, step.y2 = cy;
+      step.x1 = ax, step.y1 = ay, step.x2 = halfAway(c), step.y2 = halfAway(d);
       return;
     }
-    keepClipped(step, a, b, ax, ay, c, d, cx, cy);
+    keepClipped(step, a, b, c, d);
   }
-  // The line of a kept step with an end outside the clip window (out of
-  // line: the hatch of a plane in the view has none).
-  static void keepClipped(Device_Move_Line& step, double a, double b, int ax, int ay, double c,
-                          double d, int cx, int cy);
+  // On the clip window or inside it; false for NaN.
+  bool withinWindow(double u, double v) const {
+    return u >= window_.xMin && u <= window_.xMax && v >= window_.yMin && v <= window_.yMax;
+  }
+  // nearestInt of a value well inside the int range.
+  static int halfAway(double v) { return static_cast<int>(v + std::copysign(0.5, v)); }
+  // The move and line of a kept step as the pen gives them, ends outside
+  // the window included (out of line: the hatch of a plane in the view has
+  // none).
+  static void keepClipped(Device_Move_Line& step, double a, double b, double c, double d);
   bool keepingNow();
   // The pen left at q as its draw to q leaves it.
   static void penAt(const double* q);
@@ -98,6 +107,7 @@ class Segment_Sink {
   // are while one fill is drawn, taken once for the collected segments.
   device_point::Unrotated_Mapping mapping_;
   Clip_Window_Record window_;
+  bool windowInRange_;  // the window lies well inside the int range
   bool held_ = false;
   double p_[3] = {0, 0, 0}, q_[3] = {0, 0, 0};
   // While the device keeps its lines (1; -1 not, 0 not yet asked, at the
