@@ -39,6 +39,15 @@ struct Edge {
   double x0, y0, x1, y1;
 };
 
+// An edge a rising level line crosses: its lower end, its rise in x and in
+// y (the differences the crossing takes), and the height of its upper end.
+struct Active_Edge {
+  double x0, y0, dx, dy, y1;
+  explicit Active_Edge(const Edge& e)
+      : x0(e.x0), y0(e.y0), dx(e.x1 - e.x0), dy(e.y1 - e.y0), y1(e.y1) {}
+  double crossing(double y) const { return x0 + (y - y0) * dx / dy; }
+};
+
 double* row(int r) { return &Plane_Points_Common.xyz[3 * static_cast<std::size_t>(r)]; }
 
 // Turns rows first..last so that the direction (c, s) runs along x.
@@ -59,15 +68,12 @@ struct Family {
 };
 
 // Sorts x[0..n) with comp: small runs by insertion, as the library's sort
-// finishes them, so that equal crossings keep the order it gives them.
+// finishes them, so that equal crossings keep the order it gives them. Out
+// of line: most lines have one pair, sorted in place by sortCrossings, and
+// the loop over the lines stays short.
 template <class Compare>
-void sortCrossings(double* x, int n, Compare comp) {
+[[gnu::noinline]] void sortManyCrossings(double* x, int n, Compare comp) {
   constexpr int kInsertionRun = 16;
-  if (n == 2) {
-    // The usual line: one pair, as the insertion below orders it.
-    if (comp(x[1], x[0])) std::swap(x[0], x[1]);
-    return;
-  }
   if (n > kInsertionRun) {
     std::sort(x, x + n, comp);
     return;
@@ -78,6 +84,37 @@ void sortCrossings(double* x, int n, Compare comp) {
     for (; j > 0 && comp(v, x[j - 1]); --j) x[j] = x[j - 1];
     x[j] = v;
   }
+}
+
+template <class Compare>
+void sortCrossings(double* x, int n, Compare comp) {
+  if (n == 2) {
+    // The usual line: one pair, as the insertion orders it.
+    if (comp(x[1], x[0])) std::swap(x[0], x[1]);
+    return;
+  }
+  sortManyCrossings(x, n, comp);
+}
+
+// The crossings of a level line at y with the edges (sorted by their lower
+// ends) when the lines do not only rise: every edge below the line is
+// tried. Out of line, as the hatch spacings rise in all but odd cases.
+[[gnu::noinline]] int crossEveryEdge(const Edge* edge, std::size_t edgeCount, double y,
+                                     double* crossings) {
+  int n = 0;
+  for (std::size_t k = 0; k < edgeCount; ++k) {
+    const Edge& e = edge[k];
+    if (e.y0 >= y) break;
+    if (y > e.y1) continue;
+    crossings[n++] = e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+    if (n >= kMaxCrossings) break;
+  }
+  return n;
+}
+
+// The edges by their lower ends (out of line, called once a family).
+[[gnu::noinline]] void sortEdges(std::vector<Edge>& edges) {
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 }
 
 class Hatcher {
@@ -104,7 +141,7 @@ class Hatcher {
       ymax = std::max({ymax, a[1], b[1]});
     }
     if (edges.empty()) return false;
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    sortEdges(edges);
     double spacing[kMaxLines];
     double cycle = 0.0;
     bool rising = true;
@@ -123,10 +160,15 @@ class Hatcher {
     bool ascending = true;
     // The edges the level line crosses, in their sorted order: while the
     // lines only rise, an edge joins once its lower end is below the line
-    // and leaves for good once the line passes its upper end.
-    std::vector<int>& active = active_;
-    active.clear();
-    std::size_t joined = 0;
+    // and leaves for good once the line passes its upper end. The edges the
+    // line keeps give their crossings as they are kept, the ones that join
+    // after them; the list is walked through plain pointers and counts in
+    // locals, which the loop keeps in registers.
+    const Edge* const edge = edges.data();
+    const std::size_t edgeCount = edges.size();
+    active_.resize(edgeCount, Active_Edge(Edge{0, 0, 0, 1}));
+    Active_Edge* const active = active_.data();
+    std::size_t activeCount = 0, joined = 0;
     double crossings[kMaxCrossings];
     int next = 0;  // the spacing to the next line, taken in turn
     for (long long i = 0; i < lines; ++i) {
@@ -137,22 +179,21 @@ class Hatcher {
       int n = 0;
       if (rising) {
         std::size_t kept = 0;
-        for (const int k : active)
-          if (!(y > edges[static_cast<std::size_t>(k)].y1)) active[kept++] = k;
-        active.resize(kept);
-        for (; joined < edges.size() && !(edges[joined].y0 >= y); ++joined)
-          if (!(y > edges[joined].y1)) active.push_back(static_cast<int>(joined));
-        for (const int k : active) {
-          crossings[n++] = crossing(edges[static_cast<std::size_t>(k)], y);
-          if (n >= kMaxCrossings) break;
+        for (std::size_t k = 0; k < activeCount; ++k) {
+          if (y > active[k].y1) continue;
+          if (kept != k) active[kept] = active[k];
+          if (n < kMaxCrossings) crossings[n++] = active[kept].crossing(y);
+          ++kept;
+        }
+        activeCount = kept;
+        for (; joined < edgeCount && !(edge[joined].y0 >= y); ++joined) {
+          if (y > edge[joined].y1) continue;
+          active[activeCount] = Active_Edge(edge[joined]);
+          if (n < kMaxCrossings) crossings[n++] = active[activeCount].crossing(y);
+          ++activeCount;
         }
       } else {
-        for (const Edge& e : edges) {
-          if (e.y0 >= y) break;
-          if (y > e.y1) continue;
-          crossings[n++] = crossing(e, y);
-          if (n >= kMaxCrossings) break;
-        }
+        n = crossEveryEdge(edge, edgeCount, y, crossings);
       }
       if (n < 2) continue;
       if (ascending)
@@ -173,14 +214,10 @@ class Hatcher {
   double gap_;   // pairs closer than this draw nothing, or are joined
   // Work lists kept from plane to plane (scratch, nothing carried over).
   static inline std::vector<Edge> edges_;
-  static inline std::vector<int> active_;
-
-  static double crossing(const Edge& e, double y) {
-    return e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
-  }
+  static inline std::vector<Active_Edge> active_;
 
   // The reference point's height in the turned frame; 0 without one.
-  static double referenceHeight(const Family& f) {
+  [[gnu::noinline]] static double referenceHeight(const Family& f) {
     const int p = Hatch_State_Common.referencePoint;
     if (p < 1 || p > Drawing_Counts.highest(yv::kPointClass) || Point_Exists(p) != 0) return 0.0;
     double x = 0, y = 0, z = 0, unused[6];
@@ -188,12 +225,13 @@ class Hatcher {
     return y * f.c - x * f.s;
   }
 
-  void segment(double a, double b, double y, const Family& f) {
+  // ys and yc: the line's height times the family's sine and cosine.
+  void segment(double a, double b, double ys, double yc, const Family& f) {
     const double dir = b >= a ? 1.0 : -1.0;
     a += dir * trim_;
     b -= dir * trim_;
-    double p[3] = {a * f.c - y * f.s, a * f.s + y * f.c, 0.0};
-    double q[3] = {b * f.c - y * f.s, b * f.s + y * f.c, 0.0};
+    double p[3] = {a * f.c - ys, a * f.s + yc, 0.0};
+    double q[3] = {b * f.c - ys, b * f.s + yc, 0.0};
     if (framed_) {
       Apply_Transform_4(p[0], p[1], p[2]);
       Apply_Transform_4(q[0], q[1], q[2]);
@@ -206,6 +244,7 @@ class Hatcher {
   // to it.
   void drawPairs(const double* x, int n, double y, const Family& f) {
     const double gap = gap_;
+    const double ys = y * f.s, yc = y * f.c;
     int i = 0;
     while (i + 1 < n) {
       const double a = x[i];
@@ -216,7 +255,7 @@ class Hatcher {
         i += 2;
       }
       if (std::abs(b - a) < gap) continue;
-      segment(a, b, y, f);
+      segment(a, b, ys, yc, f);
     }
   }
 };

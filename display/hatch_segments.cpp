@@ -2,6 +2,8 @@
 // device's line where the pen's path would come to the same call.
 #include "display/hatch_segments.h"
 
+#include <cmath>
+
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/device_point_math.h"
@@ -31,16 +33,30 @@ yv::hatch::Segment_Sink::Way yv::hatch::Segment_Sink::wayNow(bool styled) {
   return Way::kThroughPen;
 }
 
+namespace {
+
+// Bounds within +-2^30: a point on or inside the window rounds without
+// reaching the int range's ends (false for NaN bounds).
+bool windowWellInsideIntRange(const Clip_Window_Record& w) {
+  constexpr double kWell = 1073741824.0;
+  return std::fabs(w.xMin) < kWell && std::fabs(w.xMax) < kWell && std::fabs(w.yMin) < kWell &&
+         std::fabs(w.yMax) < kWell;
+}
+
+}  // namespace
+
 yv::hatch::Segment_Sink::Segment_Sink()
     : styled_(Pen_State.colourCode >= 1),
       way_(wayNow(styled_)),
-      unrotated_(yv::device_point::viewUnrotated()) {}
+      unrotated_(yv::device_point::viewUnrotated()),
+      mapping_(yv::device_point::unrotatedMappingNow()),
+      window_(Clip_Windows_Common.general),
+      windowInRange_(windowWellInsideIntRange(window_)) {}
 
 yv::hatch::Segment_Sink::~Segment_Sink() {
   if (held_ && keeping_ > 0) {
-    // The last segment joins the kept ones; the pen is then left where its
-    // move and draw of that segment leave it in a flat view.
-    keepStep(p_, q_);
+    // The last segment is among the kept ones; the pen is then left where
+    // its move and draw of that segment leave it in a flat view.
     sendKept();
     penAt(q_);
     return;
@@ -82,6 +98,21 @@ bool yv::hatch::Segment_Sink::keepingNow() {
 void yv::hatch::Segment_Sink::sendKept() {
   if (keptSteps_ > 0) keep_moves_and_lines(kept_, keptSteps_);
   keptSteps_ = 0;
+}
+
+void yv::hatch::Segment_Sink::keepClipped(Device_Move_Line& step, double a, double b, double c,
+                                          double d) {
+  const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
+  const int cx = device_point::nearestInt(c), cy = device_point::nearestInt(d);
+  step.moveX = ax;
+  step.moveY = ay;
+  step.line = false;
+  penClippedLine(
+      [&step](int x1, int y1, int x2, int y2) {
+        step.line = true;
+        step.x1 = x1, step.y1 = y1, step.x2 = x2, step.y2 = y2;
+      },
+      a, b, ax, ay, c, d, cx, cy);
 }
 
 void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) {

@@ -10,6 +10,9 @@
 // while the device keeps its lines in an open batch, every segment is
 // handed to it with the others and the pen is then set to the last one's
 // end; otherwise the last segment goes through the pen.
+#include <cmath>
+
+#include "geometry/clip_window.h"
 #include "graphics/device_point_math.h"
 #include "graphics/line_batch.h"
 #include "graphics/pen_line_way.h"
@@ -30,12 +33,21 @@ class Segment_Sink {
       throughPen(p, q);
       return;
     }
+    // While the device keeps its lines every segment is collected at once;
+    // only the end of the last one is needed afterwards, for the pen.
+    if (keeping_ > 0) {
+      keepStep(p, q);
+      for (int k = 0; k < 3; ++k) q_[k] = q[k];
+      return;
+    }
     // The segment before goes direct; this one waits in case it is the last.
     if (held_) {
-      if (keeping_ > 0)
-        keepStep(p_, q_);
-      else
-        toDevice(p_, q_);
+      toDevice(p_, q_);
+      if (keeping_ > 0) {
+        keepStep(p, q);
+        for (int k = 0; k < 3; ++k) q_[k] = q[k];
+        return;
+      }
     }
     for (int k = 0; k < 3; ++k) p_[k] = p[k], q_[k] = q[k];
     held_ = true;
@@ -50,25 +62,35 @@ class Segment_Sink {
   void throughPen(const double* p, const double* q) const;
   void toDevice(const double* p, const double* q);
   // The move and the clipped line of one segment into the collection (an
-  // unrotated view; inline, as add).
+  // unrotated view; inline, as add). Ends within the clip window, which
+  // lies well inside the int range, round with the half moved away from
+  // zero alone: nearestInt's range ends and NaN cannot meet them.
   void keepStep(const double* p, const double* q) {
     if (keptSteps_ == kKeptSteps) sendKept();
     double a = 0, b = 0, c = 0, d = 0;
-    device_point::unrotatedToDevice(p[0], p[1], a, b);
-    device_point::unrotatedToDevice(q[0], q[1], c, d);
-    const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
-    const int cx = device_point::nearestInt(c), cy = device_point::nearestInt(d);
+    device_point::mapUnrotated(mapping_, p[0], p[1], a, b);
+    device_point::mapUnrotated(mapping_, q[0], q[1], c, d);
     Device_Move_Line& step = kept_[keptSteps_++];
-    step.moveX = ax;
-    step.moveY = ay;
-    step.line = false;
-    penClippedLine(
-        [&step](int x1, int y1, int x2, int y2) {
-          step.line = true;
-          step.x1 = x1, step.y1 = y1, step.x2 = x2, step.y2 = y2;
-        },
-        a, b, ax, ay, c, d, cx, cy);
+    if (windowInRange_ && withinWindow(a, b) && withinWindow(c, d)) {
+      const int ax = halfAway(a), ay = halfAway(b);
+      step.moveX = ax;
+      step.moveY = ay;
+      step.line = true;
+      step.x1 = ax, step.y1 = ay, step.x2 = halfAway(c), step.y2 = halfAway(d);
+      return;
+    }
+    keepClipped(step, a, b, c, d);
   }
+  // On the clip window or inside it; false for NaN.
+  bool withinWindow(double u, double v) const {
+    return u >= window_.xMin && u <= window_.xMax && v >= window_.yMin && v <= window_.yMax;
+  }
+  // nearestInt of a value well inside the int range.
+  static int halfAway(double v) { return static_cast<int>(v + std::copysign(0.5, v)); }
+  // The move and line of a kept step as the pen gives them, ends outside
+  // the window included (out of line: the hatch of a plane in the view has
+  // none).
+  static void keepClipped(Device_Move_Line& step, double a, double b, double c, double d);
   bool keepingNow();
   // The pen left at q as its draw to q leaves it.
   static void penAt(const double* q);
@@ -81,6 +103,11 @@ class Segment_Sink {
   bool styled_;
   Way way_;
   bool unrotated_;  // the view is not rotated: the inline device point math
+  // The unrotated view's transform and the clip window, which stay as they
+  // are while one fill is drawn, taken once for the collected segments.
+  device_point::Unrotated_Mapping mapping_;
+  Clip_Window_Record window_;
+  bool windowInRange_;  // the window lies well inside the int range
   bool held_ = false;
   double p_[3] = {0, 0, 0}, q_[3] = {0, 0, 0};
   // While the device keeps its lines (1; -1 not, 0 not yet asked, at the

@@ -38,4 +38,20 @@ inline void unrotatedToDevice(double x, double y, double& dx, double& dy) {
   }
 }
 
+// The numbers of that transform taken once, for loops over many points
+// while the view stays as it is. The scale-only mode's origin is taken as
+// 0: x - 0 is x, so both modes give what unrotatedToDevice gives.
+struct Unrotated_Mapping {
+  double xOrigin = 0.0, yOrigin = 0.0, xScale = 0.0, yScale = 0.0;
+};
+inline Unrotated_Mapping unrotatedMappingNow() {
+  const View_Transform_Record& t = View_Transform;
+  const bool plain = View_Mode.mode == view_mode::kPlain;
+  return {plain ? t.xOrigin : 0.0, plain ? t.yOrigin : 0.0, t.xScale, t.yScale};
+}
+inline void mapUnrotated(const Unrotated_Mapping& m, double x, double y, double& dx, double& dy) {
+  dx = (x - m.xOrigin) * m.xScale;
+  dy = (y - m.yOrigin) * m.yScale;
+}
+
 }  // namespace yv::device_point

@@ -28,14 +28,20 @@ struct Outcome {
 };
 
 // Inside, across one and both sides of the area, wholly outside, a pixel
-// long, starting where the one before ended or started, then random ones
-// (more than the sink collects at a time) reaching out of the area, and the
-// last one.
+// long, starting where the one before ended or started, ends at halves and
+// on the area's edges, then random ones (more than the sink collects at a
+// time) reaching out of the area, and the last one.
 std::vector<std::vector<double>> segments(const std::vector<double>& last) {
   std::vector<std::vector<double>> s = {
       {10, 10, 60, 10},    {-30, 20, 40, 20}, {150, 50, 260, 50},     {-20, 70, 230, 70},
       {-50, -5, -10, -5},  {20, 5, 180, 95},  {100, 40, 100.4, 40},   {100.4, 40, 120, 60},
       {100.4, 40, 90, 30}, {90, 30, 90, 30},  {199.6, 99.6, 250, 120}};
+  // Ends at halves (rounded away from zero), on the area's edges and just
+  // beyond them.
+  const std::vector<std::vector<double>> edges = {{10.5, 20.5, 60.5, 20.5},  {-0.5, 30, 50.5, 30},
+                                                  {0, 0, 199, 99},           {-0.4, 10, 199.5, 10},
+                                                  {0.49, 99.5, 30.5, 99.49}, {-0.5, -0.5, 100, 50}};
+  s.insert(s.end(), edges.begin(), edges.end());
   std::mt19937 rng(4242);
   std::uniform_real_distribution<double> x(-40, kWidth + 40), y(-40, kHeight + 40);
   for (int i = 0; i < 700; ++i) s.push_back({x(rng), y(rng), x(rng), y(rng)});
