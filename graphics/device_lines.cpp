@@ -127,11 +127,22 @@ void drawKept() {
   b.pieces.clear();
 }
 
+// The batch is drawn once it holds this many pieces: its points then stay
+// in the processor's caches between keeping and drawing them.
+constexpr std::size_t kBatchPieces = 1024;
+
+// Draws the kept pieces when the next ones go to another context or the
+// batch is full.
+void makeRoom() {
+  const Line_Batch_Record& b = batch();
+  if (!b.pieces.empty() && (b.dc != dc() || b.pieces.size() >= kBatchPieces)) drawKept();
+}
+
 // Starts a piece of count points on the current context; the pieces kept
 // for another context are drawn first.
 void startPiece(int count, bool line) {
   Line_Batch_Record& b = batch();
-  if (!b.pieces.empty() && b.dc != dc()) drawKept();
+  makeRoom();
   b.dc = dc();
   b.pieces.push_back({static_cast<int>(b.points.size()), count, line});
 }
@@ -254,7 +265,7 @@ struct Piece_Room {
 };
 Piece_Room linePieceRoom(std::size_t count) {
   Line_Batch_Record& b = batch();
-  if (!b.pieces.empty() && b.dc != dc()) drawKept();
+  makeRoom();
   b.dc = dc();
   const std::size_t firstPoint = b.points.size(), firstPiece = b.pieces.size();
   b.points.resize(firstPoint + 2 * count);

@@ -85,6 +85,26 @@ TEST_F(LineBatchTest, NestedBatchesDrawWhenTheOuterEndsAndAPixelComesAfterTheKep
   set_device_draw_mode(0);
 }
 
+// A batch of more lines than it holds at once is drawn in parts as it
+// fills; the crossing inverting lines show the order is kept.
+TEST_F(LineBatchTest, ABatchLongerThanItHoldsIsDrawnAsTheCallsOneByOne) {
+  std::vector<pl::Pixel> drawn[2];
+  for (int batched = 0; batched < 2; ++batched) {
+    clear_viewport(1);
+    const std::vector<pl::Pixel> blank = pixels();
+    set_device_draw_mode(2);
+    if (batched != 0) begin_line_batch();
+    for (int i = 0; i < 3000; ++i) draw_line_dev(i % 190, i % 97, 199 - i % 173, 119 - i % 61);
+    if (batched != 0) {
+      EXPECT_NE(pixels(), blank) << "the full parts are drawn already";
+      end_line_batch();
+    }
+    drawn[batched] = pixels();
+    set_device_draw_mode(0);
+  }
+  EXPECT_EQ(drawn[1], drawn[0]);
+}
+
 // A text on an opaque box drawn across a kept line covers it, as it does
 // when the line was drawn at once.
 TEST_F(LineBatchTest, ATextDrawnAfterKeptLinesStaysAboveThem) {
