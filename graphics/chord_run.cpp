@@ -62,6 +62,36 @@ Way chordWay() {
   return Viewport_Output_State.drawingTarget != 1 ? kThroughDrawTo : kPenLines;
 }
 
+// A whole entity's run in a 2D view with the device's own draw: the device
+// points of unrotatedToDevice, rounded, in one loop with the view's numbers
+// taken once (the origin is 0 outside the plain mode, where x - 0 is x), then
+// handed to the device's polyline together. The pen is left as the draws one
+// by one leave it.
+void drawWholeRun2D(int count, const double* xyz) {
+  View_Transform_Record& vt = View_Transform;
+  const bool plain = View_Mode.mode == view_mode::kPlain;
+  const double xOrigin = plain ? vt.xOrigin : 0.0, yOrigin = plain ? vt.yOrigin : 0.0;
+  const double xScale = vt.xScale, yScale = vt.yScale;
+  static std::vector<int> runX, runY;
+  if (runX.size() < static_cast<std::size_t>(count)) {
+    runX.resize(static_cast<std::size_t>(count));
+    runY.resize(static_cast<std::size_t>(count));
+  }
+  int* xs = runX.data();
+  int* ys = runY.data();
+  for (int i = 0; i < count; ++i) {
+    xs[i] = device_point::nearestInt((xyz[3 * i] - xOrigin) * xScale);
+    ys[i] = device_point::nearestInt((xyz[3 * i + 1] - yOrigin) * yScale);
+  }
+  draw_dev_run(xs, ys, count);
+  const double* last = xyz + 3 * (count - 1);
+  vt.lastWorld[0] = last[0];
+  vt.lastWorld[1] = last[1];
+  vt.devicePen[0] = xs[count - 1];
+  vt.devicePen[1] = ys[count - 1];
+  Chord_Run_State.directPoints += count;
+}
+
 }  // namespace
 
 bool yv::chordsGoDirect() { return chordWay() != kThroughDrawTo; }
@@ -73,9 +103,13 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     for (int i = 0; i < count; ++i) Draw_To_3D(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     return;
   }
-  View_Transform_Record& vt = View_Transform;
   const Kernel_Device_Calls& calls = kernelDevice();
   const bool threeD = viewIs3D();
+  if (way == kWholeEntity && calls.draw == &draw_dev && !threeD) {
+    drawWholeRun2D(count, xyz);
+    return;
+  }
+  View_Transform_Record& vt = View_Transform;
   // The pen's device point, rounded (the device pen) and not (from its world
   // point, as the window clip takes it).
   int pen[2] = {vt.devicePen[0], vt.devicePen[1]};
