@@ -171,6 +171,25 @@ struct Point_Weights {
     x = sx;
     y = sy;
   }
+  // Points j and j + 1 together, when they have the same control points:
+  // each lane of the pairs does the arithmetic of its point alone.
+  void twoPoints(int j, const double* px, const double* py, double (&x)[2], double (&y)[2]) const {
+    const double* v0 = w.data() + offset[j];
+    const double* v1 = w.data() + offset[j + 1];
+    const int count = offset[j + 1] - offset[j];
+    px += first[j];
+    py += first[j];
+    Pair sx = {0.0, 0.0}, sy = {0.0, 0.0};
+    for (int i = 0; i < count; ++i) {
+      const Pair weights = {v0[i], v1[i]};
+      sx += weights * Pair{px[i], px[i]};
+      sy += weights * Pair{py[i], py[i]};
+    }
+    x[0] = sx[0];
+    x[1] = sx[1];
+    y[0] = sy[0];
+    y[1] = sy[1];
+  }
 };
 
 // Bigger tables are not kept: their points are evaluated as they go.
@@ -332,7 +351,15 @@ void Draw_Bezier_Curve(int kind, int count) {
     const long long key = (static_cast<long long>(n) << 32) | static_cast<long long>(q);
     const Point_Weights& table =
         pointWeights(key, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); });
-    for (int j = 1; j < q; ++j) {
+    // Every inner point has all the control points: two at a time.
+    int j = 1;
+    for (; j + 1 < q; j += 2) {
+      double x[2], y[2];
+      table.twoPoints(j - 1, c.x.data(), c.y.data(), x, y);
+      draws.add(x[0], y[0], 0.0);
+      draws.add(x[1], y[1], 0.0);
+    }
+    if (j < q) {
       double x = 0.0, y = 0.0;
       table.point(j - 1, c.x.data(), c.y.data(), x, y);
       draws.add(x, y, 0.0);

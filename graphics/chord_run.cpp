@@ -92,6 +92,51 @@ void drawWholeRun2D(int count, const double* xyz) {
   Chord_Run_State.directPoints += count;
 }
 
+// A run of chords clipped to the window in a 2D view with the device's own
+// line: what penClippedLine gives chord by chord, with the view's numbers
+// and the window taken once and each end's place in the window found once.
+// The lines go to the device's batch together.
+void drawClippedRun2D(int count, const double* xyz) {
+  View_Transform_Record& vt = View_Transform;
+  const bool plain = View_Mode.mode == view_mode::kPlain;
+  const double xOrigin = plain ? vt.xOrigin : 0.0, yOrigin = plain ? vt.yOrigin : 0.0;
+  const double xScale = vt.xScale, yScale = vt.yScale;
+  const Clip_Window_Record window = Clip_Windows_Common.general;
+  double fromX = 0.0, fromY = 0.0;
+  device_point::unrotatedToDevice(vt.lastWorld[0], vt.lastWorld[1], fromX, fromY);
+  int penX = device_point::nearestInt(fromX), penY = device_point::nearestInt(fromY);
+  bool fromInside = insideClipWindow(window, fromX, fromY);
+  static std::vector<Device_Line> lines;
+  lines.clear();
+  for (int i = 0; i < count; ++i) {
+    const double toX = (xyz[3 * i] - xOrigin) * xScale, toY = (xyz[3 * i + 1] - yOrigin) * yScale;
+    const int x = device_point::nearestInt(toX), y = device_point::nearestInt(toY);
+    const bool toInside = insideClipWindow(window, toX, toY);
+    if (fromInside && toInside) {
+      lines.push_back({penX, penY, x, y});
+    } else {
+      double x1 = fromX, y1 = fromY, x2 = toX, y2 = toY;
+      int visible = 1;
+      Clip_Segment_To_Window(x1, y1, x2, y2, visible);
+      if (visible != 0)
+        lines.push_back({device_point::nearestInt(x1), device_point::nearestInt(y1),
+                         device_point::nearestInt(x2), device_point::nearestInt(y2)});
+    }
+    penX = x;
+    penY = y;
+    fromX = toX;
+    fromY = toY;
+    fromInside = toInside;
+  }
+  keep_lines(lines.data(), static_cast<int>(lines.size()));
+  const double* last = xyz + 3 * (count - 1);
+  vt.lastWorld[0] = last[0];
+  vt.lastWorld[1] = last[1];
+  vt.devicePen[0] = penX;
+  vt.devicePen[1] = penY;
+  Chord_Run_State.directPoints += count;
+}
+
 }  // namespace
 
 bool yv::chordsGoDirect() { return chordWay() != kThroughDrawTo; }
@@ -107,6 +152,10 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
   const bool threeD = viewIs3D();
   if (way == kWholeEntity && calls.draw == &draw_dev && !threeD) {
     drawWholeRun2D(count, xyz);
+    return;
+  }
+  if (way == kClipped && calls.line == &draw_line_dev && !threeD) {
+    drawClippedRun2D(count, xyz);
     return;
   }
   View_Transform_Record& vt = View_Transform;
