@@ -1,5 +1,6 @@
 #include "display/curve_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,14 +42,15 @@ struct Point {
 bool planeOn() { return transformPairOn(transform::kCurvePair) != 0; }
 
 // Transformation 10 (Apply_Transform_10), applied here without the calls:
-// it maps every chord end.
-Point mapped(Point p) {
+// it maps every chord end (inline with drawn, keep and widenExtents, for
+// the kept chord's short path).
+[[gnu::always_inline]] inline Point mapped(Point p) {
   if (planeOn()) transformPoint4x4(transformMatrix(10), p.x, p.y, p.z);
   return p;
 }
 
 // In the drawing with z 0 while the curve's plane is on.
-Point drawn(Point p) {
+[[gnu::always_inline]] inline Point drawn(Point p) {
   if (!planeOn()) return p;
   p.z = 0.0;
   return mapped(p);
@@ -59,7 +61,7 @@ double distance3(const double* a, const Point& b) {
                    (b.z - a[2]) * (b.z - a[2]));
 }
 
-void keep(double* to, const Point& p) {
+[[gnu::always_inline]] inline void keep(double* to, const Point& p) {
   to[0] = p.x;
   to[1] = p.y;
   to[2] = p.z;
@@ -105,6 +107,10 @@ struct Kept_Chords {
   std::size_t used = 0;
   std::vector<double> xyz;
 
+  // Room for n more values.
+  void reserve(std::size_t n) {
+    if (used + n > xyz.size()) xyz.resize(2 * (used + n) + 3 * 64);
+  }
   void add(double x, double y, double z) {
     if (used + 3 > xyz.size()) xyz.resize(2 * xyz.size() + 3 * 64);
     double* at = xyz.data() + used;
@@ -124,7 +130,7 @@ void drawKeptChords() {
   k.used = 0;
 }
 
-void widenExtents(const Point& p) {
+[[gnu::always_inline]] inline void widenExtents(const Point& p) {
   if (st().extentsOn != 0) widenExtents3D(st().extents.v, p.x, p.y, p.z);
 }
 
@@ -389,23 +395,71 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// True while a draw is a kept chord of a solid curve on the screen.
+bool keepsChord() { return keptChords().on && st().penDown != 0 && curveOutputDraws(); }
+
+// A kept chord end (the path of every chord end of a solid curve on the
+// screen): previous takes the raw point, the kept chords and the extents
+// the drawn one.
+[[gnu::always_inline]] inline void keepChord(const Point& raw) {
+  keep(st().previous, raw);
+  const Point p = drawn(raw);
+  keptChords().add(p.x, p.y, p.z);
+  widenExtents(p);
+}
+
+}  // namespace
+
 void Curve_Draw_To(double x, double y, double z, int status) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('d', x, y, z);
-  Curve_Draw_State_Record& s = st();
-  Kept_Chords& kept = keptChords();
-  if (!(kept.on && s.penDown != 0 && curveOutputDraws())) {
+  if (!keepsChord()) {
     drawOtherwise({x, y, z}, status);
     return;
   }
-  s.previous[0] = x;
-  s.previous[1] = y;
-  s.previous[2] = z;
-  // What drawn gives, written out here: this is the path of every chord end
-  // of a solid curve on the screen.
-  if (planeOn()) {
-    z = 0.0;
-    transformPoint4x4(transformMatrix(10), x, y, z);
+  keepChord({x, y, z});
+}
+
+bool yv::curveDrawsKeepChords() { return curveOutputObserver() == nullptr && keepsChord(); }
+
+void Curve_Draw_Run(int count, const double* xyz, int status) {
+  if (count <= 0) return;
+  // A kept chord changes none of what keepsChord asks, so it is asked once.
+  if (!curveDrawsKeepChords()) {
+    for (const double* p = xyz; p < xyz + 3 * count; p += 3)
+      Curve_Draw_To(p[0], p[1], p[2], status);
+    return;
   }
-  kept.add(x, y, z);
-  if (s.extentsOn != 0) widenExtents3D(s.extents.v, x, y, z);
+  // keepChord point by point, with the matrix and the extents in locals:
+  // the kept points' stores could otherwise be the engine records' for all
+  // the compiler knows, and every point would load them again.
+  Curve_Draw_State_Record& s = st();
+  Kept_Chords& kept = keptChords();
+  const std::size_t values = 3 * static_cast<std::size_t>(count);
+  kept.reserve(values);
+  double* const out = kept.xyz.data() + kept.used;
+  const double* const end = xyz + values;
+  if (planeOn()) {
+    double m[12];
+    std::copy_n(transformMatrix(10), 12, m);
+    double* to = out;
+    for (const double* p = xyz; p < end; p += 3, to += 3) {
+      double x = p[0], y = p[1], z = 0.0;
+      transformPoint4x4(m, x, y, z);
+      to[0] = x;
+      to[1] = y;
+      to[2] = z;
+    }
+  } else {
+    std::copy(xyz, end, out);
+  }
+  if (s.extentsOn != 0) {
+    double e[6];
+    std::copy_n(s.extents.v, 6, e);
+    for (const double* p = out; p < out + values; p += 3) widenExtents3D(e, p[0], p[1], p[2]);
+    std::copy_n(e, 6, s.extents.v);
+  }
+  std::copy(end - 3, end, s.previous);
+  kept.used += values;
 }

@@ -12,6 +12,11 @@ void Curve_Move_To(int mode, double x, double y, double z);
 // status 1 marks the first segment of a DXF polyline.
 void Curve_Draw_To(double x, double y, double z, int status);
 
+// The draws to count points (x, y, z in turn), all with the same status:
+// what as many Curve_Draw_To calls give, with the output's checks made once
+// for the run while it keeps the chords of a solid curve on the screen.
+void Curve_Draw_Run(int count, const double* xyz, int status);
+
 namespace yv {
 // Called with every move ('m') and draw ('d') handed to the output, before
 // any mode acts on it; tests record the stream here.
@@ -41,6 +46,48 @@ class Curve_Chord_Run {
  private:
   bool kept_;
 };
+// True while a draw now would be a kept chord of a solid curve on the
+// screen, with no observer: a kept chord changes none of that.
+bool curveDrawsKeepChords();
+
+// The draws of one generator loop in order. While they are kept chords
+// (curveDrawsKeepChords when it is made), they are gathered and handed to
+// Curve_Draw_Run when full, at flush and when it ends, and the owner
+// flushes it before any other output (a move, endCurvePiece); else each
+// goes to Curve_Draw_To at once, between the generator's own steps.
+class Curve_Draw_Batch {
+ public:
+  explicit Curve_Draw_Batch(int status) : status_(status), gathers_(curveDrawsKeepChords()) {}
+  ~Curve_Draw_Batch() { flush(); }
+  Curve_Draw_Batch(const Curve_Draw_Batch&) = delete;
+  Curve_Draw_Batch& operator=(const Curve_Draw_Batch&) = delete;
+
+  void add(double x, double y, double z) {
+    if (!gathers_) {
+      Curve_Draw_To(x, y, z, status_);
+      return;
+    }
+    if (used_ == kRoom) flush();
+    double* at = xyz_ + 3 * used_;
+    at[0] = x;
+    at[1] = y;
+    at[2] = z;
+    ++used_;
+  }
+  void flush() {
+    if (used_ == 0) return;
+    Curve_Draw_Run(used_, xyz_, status_);
+    used_ = 0;
+  }
+
+ private:
+  static constexpr int kRoom = 128;
+  int status_;
+  bool gathers_;
+  int used_ = 0;
+  double xyz_[3 * kRoom];
+};
+
 // The end of a piece of the curve: the kept chords go to the device before
 // the generator does anything else (polls the input, flushes the polyline,
 // shows a message).

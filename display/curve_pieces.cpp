@@ -372,6 +372,7 @@ void Draw_Arc_Piece(double sx, double sy, double sz, double cx, double cy, doubl
   const double turnCos = std::cos(sweep / n), turnSin = std::sin(sweep / n);
   double cosine = 1.0, sine = 0.0;
   const bool collecting = Curve_Path_Collection.next > 0 && Curve_Path_Division.on == 0;
+  Curve_Draw_Batch draws(0);
   for (int i = 1; i <= n; ++i) {
     const double nc = cosine * turnCos - sine * turnSin;
     sine = sine * turnCos + cosine * turnSin;
@@ -391,9 +392,11 @@ void Draw_Arc_Piece(double sx, double sy, double sz, double cx, double cy, doubl
       Apply_Transform_10(mx, my, mz);
       collectPathPoint(mx, my, mz, 1.0);
     } else {
-      Curve_Draw_To(x, y, z, 0);
+      draws.add(x, y, z);
     }
   }
+  // The draws go out while the arc's own plane is still set.
+  draws.flush();
   pairOn = pairBefore;
   std::copy_n(matricesBefore[0], transform::kMatrixWords, transformMatrix(1));
   std::copy_n(matricesBefore[1], transform::kMatrixWords, transformMatrix(2));
@@ -420,6 +423,7 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
   static const double kLeastTurnCosine = std::cos(kTurnToOutput);
   double lastX = p[0], lastY = p[1], ux = 1.0, uy = 0.0;
   bool output = false;
+  Curve_Draw_Batch draws(0);
   for (int i = 1; i <= m; ++i) {
     const double s = i * length / m;
     const double e = a * s + c1 * s * s + c2 * s * s * s;
@@ -433,14 +437,15 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
       continue;
     }
     if ((ux * vx + uy * vy) / v > kLeastTurnCosine) continue;
-    Curve_Draw_To(x, y, p[2], 0);
+    draws.add(x, y, p[2]);
     lastX = x;
     lastY = y;
     ux = vx / v;
     uy = vy / v;
     output = true;
   }
-  if (!(output && lastX == q[0] && lastY == q[1])) Curve_Draw_To(q[0], q[1], q[2], 0);
+  if (!(output && lastX == q[0] && lastY == q[1])) draws.add(q[0], q[1], q[2]);
+  draws.flush();
   endCurvePiece();
 }
 

@@ -139,6 +139,96 @@ void bezierPoints(const Control_Points& c, const std::vector<double>& binomial,
   y[3] = ay1[1];
 }
 
+// The weights of a curve's points: point j is the sum, in the order of the
+// control points from first[j] on, of the weights of j times their control
+// points. They depend on the kind of evaluation and its chord count alone
+// (the key), so that the curves alike reuse them from a few tables kept.
+struct Point_Weights {
+  long long key = -1;
+  std::vector<double> w;
+  std::vector<int> first, offset;  // point j: weights offset[j] .. offset[j + 1] - 1
+
+  void start(long long k) {
+    key = k;
+    w.clear();
+    first.clear();
+    offset.assign(1, 0);
+  }
+  void endPoint(int firstPoint) {
+    first.push_back(firstPoint);
+    offset.push_back(static_cast<int>(w.size()));
+  }
+  void point(int j, const double* px, const double* py, double& x, double& y) const {
+    const double* v = w.data() + offset[j];
+    const int count = offset[j + 1] - offset[j];
+    px += first[j];
+    py += first[j];
+    double sx = 0.0, sy = 0.0;
+    for (int i = 0; i < count; ++i) {
+      sx += v[i] * px[i];
+      sy += v[i] * py[i];
+    }
+    x = sx;
+    y = sy;
+  }
+  // Points j and j + 1 together, when they have the same control points:
+  // each lane of the pairs does the arithmetic of its point alone.
+  void twoPoints(int j, const double* px, const double* py, double (&x)[2], double (&y)[2]) const {
+    const double* v0 = w.data() + offset[j];
+    const double* v1 = w.data() + offset[j + 1];
+    const int count = offset[j + 1] - offset[j];
+    px += first[j];
+    py += first[j];
+    Pair sx = {0.0, 0.0}, sy = {0.0, 0.0};
+    for (int i = 0; i < count; ++i) {
+      const Pair weights = {v0[i], v1[i]};
+      sx += weights * Pair{px[i], px[i]};
+      sy += weights * Pair{py[i], py[i]};
+    }
+    x[0] = sx[0];
+    x[1] = sx[1];
+    y[0] = sy[0];
+    y[1] = sy[1];
+  }
+};
+
+// Bigger tables are not kept: their points are evaluated as they go.
+constexpr std::size_t kMostKeptWeights = std::size_t{1} << 17;
+
+// The table of key, made by fill when none of the few kept has it.
+template <class Fill>
+const Point_Weights& pointWeights(long long key, Fill fill) {
+  constexpr int kTables = 4;
+  static Point_Weights tables[kTables];
+  static int next = 0;
+  for (const Point_Weights& t : tables)
+    if (t.key == key) return t;
+  Point_Weights& t = tables[next];
+  next = (next + 1) % kTables;
+  t.start(key);
+  fill(t);
+  return t;
+}
+
+// The Bezier weights of the inner points 1 .. q - 1 of degree n, as
+// bezierPoints forms them: kLanes parameters at a time, the weights built
+// from running powers of t and 1 - t.
+void bezierWeights(Point_Weights& table, const std::vector<double>& binomial, int n, int q) {
+  std::vector<double> s(static_cast<std::size_t>(n + 1));
+  for (int j = 1; j < q; ++j) {
+    const double t = static_cast<double>(j) / q;
+    const double u = 1.0 - t;
+    s[n] = 1.0;
+    for (int i = n - 1; i >= 0; --i) s[i] = s[i + 1] * u;
+    double ti = 1.0;
+    for (int i = 0; i <= n; ++i) {
+      table.w.push_back(binomial[i] * ti * s[i]);
+      ti *= t;
+    }
+    table.endPoint(0);
+  }
+}
+
 // The basis of a B-spline of a small order evaluated the way B_Spline_Basis
 // does it, value for value, with the curve's knots looked up once, the
 // values of one evaluation kept in a small table of its own and the order
@@ -152,21 +242,22 @@ class Small_Order_Basis {
     for (int i = 0; i <= n + k + 1; ++i) knots_[i + 1] = B_Spline_Knot(i, n, k);
   }
 
-  void point(double& x, double& y, double u, const double* px, const double* py) {
+  // The weights of the point at u into the table.
+  void weights(double u, Point_Weights& table) {
     switch (k_) {
-      case 2: return pointOf<2>(x, y, u, px, py);
-      case 3: return pointOf<3>(x, y, u, px, py);
-      case 4: return pointOf<4>(x, y, u, px, py);
-      case 5: return pointOf<5>(x, y, u, px, py);
-      case 6: return pointOf<6>(x, y, u, px, py);
-      case 7: return pointOf<7>(x, y, u, px, py);
-      default: return pointOf<kSmallOrder>(x, y, u, px, py);
+      case 2: return weightsOf<2>(u, table);
+      case 3: return weightsOf<3>(u, table);
+      case 4: return weightsOf<4>(u, table);
+      case 5: return weightsOf<5>(u, table);
+      case 6: return weightsOf<6>(u, table);
+      case 7: return weightsOf<7>(u, table);
+      default: return weightsOf<kSmallOrder>(u, table);
     }
   }
 
  private:
   template <int K>
-  void pointOf(double& x, double& y, double u, const double* px, const double* py) {
+  void weightsOf(double u, Point_Weights& table) {
     int span = std::clamp(K - 1 + static_cast<int>(std::floor(u)), K - 1, n_);
     if (!(u >= 0.0) || u >= end_) span = n_;
     const int first = span - K + 1;
@@ -192,14 +283,8 @@ class Small_Order_Basis {
         }
       }
     }
-    double sx = 0.0, sy = 0.0;
-    for (int i = std::max(first, 0); i <= span; ++i) {
-      const double w = v[K][i - span + K];
-      sx += w * px[i];
-      sy += w * py[i];
-    }
-    x = sx;
-    y = sy;
+    for (int i = std::max(first, 0); i <= span; ++i) table.w.push_back(v[K][i - span + K]);
+    table.endPoint(std::max(first, 0));
   }
 
   int n_, k_;
@@ -255,11 +340,29 @@ void Draw_Bezier_Curve(int kind, int count) {
     dxfWord = 1;
   }
   output(0, c.x.front(), c.y.front(), dxfWord);
+  Curve_Draw_Batch draws(dxfWord);
   if (n >= kDeCasteljauFrom) {
     for (int j = 1; j < q; ++j) {
       double x = 0.0, y = 0.0;
       deCasteljauPoint(c, static_cast<double>(j) / q, x, y);
-      output(j, x, y, dxfWord);
+      draws.add(x, y, 0.0);
+    }
+  } else if (static_cast<std::size_t>(q) * static_cast<std::size_t>(n + 1) <= kMostKeptWeights) {
+    const long long key = (static_cast<long long>(n) << 32) | static_cast<long long>(q);
+    const Point_Weights& table =
+        pointWeights(key, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); });
+    // Every inner point has all the control points: two at a time.
+    int j = 1;
+    for (; j + 1 < q; j += 2) {
+      double x[2], y[2];
+      table.twoPoints(j - 1, c.x.data(), c.y.data(), x, y);
+      draws.add(x[0], y[0], 0.0);
+      draws.add(x[1], y[1], 0.0);
+    }
+    if (j < q) {
+      double x = 0.0, y = 0.0;
+      table.point(j - 1, c.x.data(), c.y.data(), x, y);
+      draws.add(x, y, 0.0);
     }
   } else {
     // The inner points kLanes at a time; a last group fills its spare
@@ -268,10 +371,10 @@ void Draw_Bezier_Curve(int kind, int count) {
       double t[kLanes], x[kLanes], y[kLanes];
       for (int l = 0; l < kLanes; ++l) t[l] = static_cast<double>(std::min(j + l, q - 1)) / q;
       bezierPoints(c, binomial, powers, t, x, y);
-      for (int l = 0; l < kLanes && j + l < q; ++l) output(j + l, x[l], y[l], dxfWord);
+      for (int l = 0; l < kLanes && j + l < q; ++l) draws.add(x[l], y[l], 0.0);
     }
   }
-  if (q > 0) output(q, c.x.back(), c.y.back(), dxfWord);
+  if (q > 0) draws.add(c.x.back(), c.y.back(), 0.0);
 }
 
 void B_Spline_Basis(double u, int n, int k) {
@@ -345,11 +448,20 @@ void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
       Dxf_Exchange_State.running != 0 && length < total * 2.0 * st().tolerance ? 1 : 0;
   const double range = n - k + 2;
   if (k <= kSmallOrder) {
-    Small_Order_Basis basis(n, k);
+    const long long key = (static_cast<long long>(n) << 40) | (static_cast<long long>(k) << 32) |
+                          static_cast<long long>(total);
+    const Point_Weights& table = pointWeights(key, [&](Point_Weights& t) {
+      Small_Order_Basis basis(n, k);
+      for (int j = 0; j <= total; ++j) basis.weights(j * range / total, t);
+    });
+    Curve_Draw_Batch draws(dxfWord);
     for (int j = 0; j <= total; ++j) {
       double x = 0.0, y = 0.0;
-      basis.point(x, y, j * range / total, c.x.data(), c.y.data());
-      output(j, x, y, dxfWord);
+      table.point(j, c.x.data(), c.y.data(), x, y);
+      if (j == 0)
+        output(j, x, y, dxfWord);
+      else
+        draws.add(x, y, 0.0);
     }
     return;
   }

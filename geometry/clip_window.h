@@ -26,12 +26,12 @@ void Clip_Segment_To_Window(double& x1, double& y1, double& x2, double& y2, int&
 
 namespace yv {
 // On the window or inside it.
-inline bool insideWindow(const Clip_Window_Record& w, double u, double v) {
+inline bool insideClipWindow(const Clip_Window_Record& w, double u, double v) {
   return !(u < w.xMin || u > w.xMax) && !(v < w.yMin || v > w.yMax);
 }
 // On window 1 or inside it: its clip leaves the point as it is.
 inline bool insideClipWindow(double u, double v) {
-  return insideWindow(Clip_Windows_Common.general, u, v);
+  return insideClipWindow(Clip_Windows_Common.general, u, v);
 }
 }  // namespace yv
 

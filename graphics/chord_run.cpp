@@ -62,6 +62,81 @@ Way chordWay() {
   return Viewport_Output_State.drawingTarget != 1 ? kThroughDrawTo : kPenLines;
 }
 
+// A whole entity's run in a 2D view with the device's own draw: the device
+// points of unrotatedToDevice, rounded, in one loop with the view's numbers
+// taken once (the origin is 0 outside the plain mode, where x - 0 is x), then
+// handed to the device's polyline together. The pen is left as the draws one
+// by one leave it.
+void drawWholeRun2D(int count, const double* xyz) {
+  View_Transform_Record& vt = View_Transform;
+  const bool plain = View_Mode.mode == view_mode::kPlain;
+  const double xOrigin = plain ? vt.xOrigin : 0.0, yOrigin = plain ? vt.yOrigin : 0.0;
+  const double xScale = vt.xScale, yScale = vt.yScale;
+  static std::vector<int> runX, runY;
+  if (runX.size() < static_cast<std::size_t>(count)) {
+    runX.resize(static_cast<std::size_t>(count));
+    runY.resize(static_cast<std::size_t>(count));
+  }
+  int* xs = runX.data();
+  int* ys = runY.data();
+  for (int i = 0; i < count; ++i) {
+    xs[i] = device_point::nearestInt((xyz[3 * i] - xOrigin) * xScale);
+    ys[i] = device_point::nearestInt((xyz[3 * i + 1] - yOrigin) * yScale);
+  }
+  draw_dev_run(xs, ys, count);
+  const double* last = xyz + 3 * (count - 1);
+  vt.lastWorld[0] = last[0];
+  vt.lastWorld[1] = last[1];
+  vt.devicePen[0] = xs[count - 1];
+  vt.devicePen[1] = ys[count - 1];
+  Chord_Run_State.directPoints += count;
+}
+
+// A run of chords clipped to the window in a 2D view with the device's own
+// line: what penClippedLine gives chord by chord, with the view's numbers
+// and the window taken once and each end's place in the window found once.
+// The lines go to the device's batch together.
+void drawClippedRun2D(int count, const double* xyz) {
+  View_Transform_Record& vt = View_Transform;
+  const bool plain = View_Mode.mode == view_mode::kPlain;
+  const double xOrigin = plain ? vt.xOrigin : 0.0, yOrigin = plain ? vt.yOrigin : 0.0;
+  const double xScale = vt.xScale, yScale = vt.yScale;
+  const Clip_Window_Record window = Clip_Windows_Common.general;
+  double fromX = 0.0, fromY = 0.0;
+  device_point::unrotatedToDevice(vt.lastWorld[0], vt.lastWorld[1], fromX, fromY);
+  int penX = device_point::nearestInt(fromX), penY = device_point::nearestInt(fromY);
+  bool fromInside = insideClipWindow(window, fromX, fromY);
+  static std::vector<Device_Line> lines;
+  lines.clear();
+  for (int i = 0; i < count; ++i) {
+    const double toX = (xyz[3 * i] - xOrigin) * xScale, toY = (xyz[3 * i + 1] - yOrigin) * yScale;
+    const int x = device_point::nearestInt(toX), y = device_point::nearestInt(toY);
+    const bool toInside = insideClipWindow(window, toX, toY);
+    if (fromInside && toInside) {
+      lines.push_back({penX, penY, x, y});
+    } else {
+      double x1 = fromX, y1 = fromY, x2 = toX, y2 = toY;
+      int visible = 1;
+      Clip_Segment_To_Window(x1, y1, x2, y2, visible);
+      if (visible != 0)
+        lines.push_back({device_point::nearestInt(x1), device_point::nearestInt(y1),
+                         device_point::nearestInt(x2), device_point::nearestInt(y2)});
+    }
+    penX = x;
+    penY = y;
+    fromX = toX;
+    fromY = toY;
+    fromInside = toInside;
+  }
+  keep_lines(lines.data(), static_cast<int>(lines.size()));
+  const double* last = xyz + 3 * (count - 1);
+  vt.lastWorld[0] = last[0];
+  vt.lastWorld[1] = last[1];
+  vt.devicePen[0] = penX;
+  vt.devicePen[1] = penY;
+  Chord_Run_State.directPoints += count;
+}
+
 }  // namespace
 
 bool yv::chordsGoDirect() { return chordWay() != kThroughDrawTo; }
@@ -73,9 +148,17 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
     for (int i = 0; i < count; ++i) Draw_To_3D(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     return;
   }
-  View_Transform_Record& vt = View_Transform;
   const Kernel_Device_Calls& calls = kernelDevice();
   const bool threeD = viewIs3D();
+  if (way == kWholeEntity && calls.draw == &draw_dev && !threeD) {
+    drawWholeRun2D(count, xyz);
+    return;
+  }
+  if (way == kClipped && calls.line == &draw_line_dev && !threeD) {
+    drawClippedRun2D(count, xyz);
+    return;
+  }
+  View_Transform_Record& vt = View_Transform;
   // The pen's device point, rounded (the device pen) and not (from its world
   // point, as the window clip takes it).
   int pen[2] = {vt.devicePen[0], vt.devicePen[1]};

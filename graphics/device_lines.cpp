@@ -339,17 +339,28 @@ void draw_dev_run(const int* px, const int* py, int count) {
   if (count <= 0 || suppressedOnScreen()) return;
   const yv::device::Output_Points out(currentViewport());
   ensureBuffer();
+  // The count and the buffer in locals between the flushes: the stores
+  // into the buffer could otherwise be the device record's for all the
+  // compiler knows.
+  int n = Device_State.lineCount, limit = Device_State.lineLimit;
+  int* bufferX = xs().data();
+  int* bufferY = ys().data();
   for (int i = 0; i < count; ++i) {
     const pl::Point p = out(px[i], py[i]);
-    const std::size_t at = static_cast<std::size_t>(Device_State.lineCount);
-    xs()[at] = p.x;
-    ys()[at] = p.y;
-    if (++Device_State.lineCount >= Device_State.lineLimit) {
+    bufferX[n] = p.x;
+    bufferY[n] = p.y;
+    if (++n >= limit) {
       // As draw_dev: the next buffer begins where this one ends.
+      Device_State.lineCount = n;
       flush_polyline();
       append(p.x, p.y);
+      n = Device_State.lineCount;
+      limit = Device_State.lineLimit;
+      bufferX = xs().data();
+      bufferY = ys().data();
     }
   }
+  Device_State.lineCount = n;
 }
 
 void keep_lines(const Device_Line* lines, int count) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "display/curve_splines.h"
 #include "display/tests/curve_fixture.h"
@@ -187,6 +188,42 @@ TEST_F(CurveSplines, BSplinePointsAreThoseOfTheBasisTable) {
         ASSERT_TRUE(B_Spline_Point(x, y, j * range / total, n, order, px.data(), py.data()));
         ASSERT_EQ(s[j].x, x) << j << " of " << total;
         ASSERT_EQ(s[j].y, y) << j << " of " << total;
+      }
+    }
+  }
+}
+
+// Curves alike (the same kind, point count and steps) share the weights of
+// their points: a curve drawn after another of the same shape mirrored, and
+// again after it, still gives exactly its own points.
+TEST_F(CurveSplines, CurvesAlikeEachGiveTheirOwnPoints) {
+  const Points p = walk(12, 41u);
+  Points mirrored = p;
+  for (auto& point : mirrored) point.second = -point.second;
+  const int n = static_cast<int>(p.size()) - 1;
+  for (int order : {0, 3, 4}) {
+    SCOPED_TRACE(testing::Message() << "order " << order << " (0: Bezier)");
+    const int kind = order == 0 ? 2 : 10 * (order - 1) + 1;
+    const int a = curveThrough(kind, p), b = curveThrough(kind, mirrored);
+    for (int drawing = 0; drawing < 3; ++drawing) {
+      const Points& points = drawing == 1 ? mirrored : p;
+      const auto s = drawnStream(drawing == 1 ? b : a);
+      const int q = static_cast<int>(s.size()) - 1;
+      ASSERT_GE(q, 5);
+      std::vector<double> px, py;
+      for (const auto& [x, y] : points) {
+        px.push_back(x);
+        py.push_back(y);
+      }
+      for (int j = 1; j < q; ++j) {
+        double x = 0, y = 0;
+        if (order == 0)
+          std::tie(x, y) = bernsteinPoint(points, static_cast<double>(j) / q);
+        else
+          ASSERT_TRUE(
+              B_Spline_Point(x, y, j * double(n - order + 2) / q, n, order, px.data(), py.data()));
+        ASSERT_EQ(s[j].x, x) << "drawing " << drawing << ", " << j << " of " << q;
+        ASSERT_EQ(s[j].y, y) << "drawing " << drawing << ", " << j << " of " << q;
       }
     }
   }

@@ -1,0 +1,103 @@
+// Runs of chords on the device itself (its own draw and line, a memory
+// window): given together they leave the picture and the pen of the draws
+// one by one, wholly inside the view and clipped to it, in the plain and the
+// scale-only views, with the device keeping its lines and without.
+#include <array>
+#include <random>
+#include <vector>
+
+#include "device_fixture.h"
+#include "display/draw_switches.h"
+#include "graphics/chord_run.h"
+#include "graphics/colour_list.h"
+#include "graphics/device_primitives.h"
+#include "graphics/line_batch.h"
+#include "graphics/styled_drawing.h"
+#include "graphics/tests/line_golden_scenes.h"
+#include "graphics/view_window.h"
+#include "graphics/world_coordinates.h"
+
+namespace devicetest {
+namespace {
+
+constexpr int kSize = 200;
+
+struct Drawn {
+  std::vector<unsigned> pixels;
+  std::array<double, 2> lastWorld;
+  std::array<int, 2> devicePen;
+  long direct;
+};
+
+class ChordRunPicture : public DeviceTest {
+ protected:
+  // Runs through random points, many beyond the window when clipped, drawn
+  // one way on a cleared window.
+  Drawn draw(int mode, int entityVisible, bool batch, bool together) {
+    start(kSize, kSize, 1280);
+    linegolden::kernelScene(kSize, kSize);
+    set_pen_rgb(1, 999999);
+    set_device_pen_colour(1);
+    View_Mode.mode = mode;
+    View_Transform.xScale = View_Transform.yScale = 0.8;
+    Compute_View_Window();
+    Draw_Switches.entityVisible = entityVisible;
+    Chord_Run_State = {};
+    const double far = entityVisible != 0 ? 0.0 : 80.0;
+    std::mt19937 rng(4141);
+    std::uniform_real_distribution<double> coordinate(10.0 - far, 240.0 + far);
+    std::uniform_int_distribution<int> length(1, 30);
+    {
+      const yv::Line_Batch lines(batch);
+      for (int i = 0; i < 120; ++i) {
+        Move_To_3D(coordinate(rng), coordinate(rng), 0.0);
+        std::vector<double> xyz;
+        for (int k = length(rng); k > 0; --k)
+          xyz.insert(xyz.end(), {coordinate(rng), coordinate(rng), 0.0});
+        const int n = static_cast<int>(xyz.size() / 3);
+        if (together)
+          Draw_Chords_To_3D(n, xyz.data());
+        else
+          for (int k = 0; k < n; ++k) Draw_To_3D(xyz[3 * k], xyz[3 * k + 1], xyz[3 * k + 2]);
+      }
+    }
+    flush_polyline();
+    Drawn d{{},
+            {View_Transform.lastWorld[0], View_Transform.lastWorld[1]},
+            {View_Transform.devicePen[0], View_Transform.devicePen[1]},
+            Chord_Run_State.directPoints};
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) d.pixels.push_back(at(x, y));
+    return d;
+  }
+};
+
+TEST_F(ChordRunPicture, TheRunLeavesThePictureAndThePenOfTheDrawsOneByOne) {
+  const struct Case {
+    const char* what;
+    int mode, entityVisible;
+    bool batch;
+  } cases[] = {
+      {"whole entity", yv::view_mode::kPlain, 1, false},
+      {"whole entity, scale only", -1, 1, false},
+      {"clipped, lines kept", yv::view_mode::kPlain, 0, true},
+      {"clipped, scale only, lines kept", -1, 0, true},
+      {"clipped, lines drawn at once", yv::view_mode::kPlain, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Drawn one = draw(c.mode, c.entityVisible, c.batch, false);
+    const Drawn run = draw(c.mode, c.entityVisible, c.batch, true);
+    int lit = 0;
+    for (unsigned p : one.pixels) lit += p != kBlack ? 1 : 0;
+    EXPECT_GT(lit, 2000) << "the chords drew";
+    EXPECT_TRUE(run.pixels == one.pixels);
+    EXPECT_EQ(run.lastWorld, one.lastWorld);
+    EXPECT_EQ(run.devicePen, one.devicePen);
+    EXPECT_EQ(one.direct, 0);
+    EXPECT_GT(run.direct, 0) << "the chords went straight to the device";
+  }
+}
+
+}  // namespace
+}  // namespace devicetest
