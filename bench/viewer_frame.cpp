@@ -6,7 +6,11 @@
 // with the environment shown), and the time from the viewer's start
 // (configuration, model file, display lists) to its first frame.
 // The ratios of the viewer's frames to the plain one, medians over the
-// repetitions (--benchmark_repetitions), are printed at the end.
+// repetitions (--benchmark_repetitions), are printed at the end. The
+// repetitions of the benchmarks run interleaved in a random order unless
+// --benchmark_enable_random_interleaving=false is given, so that a change in
+// the machine's load during the run falls on the viewer's frames and the
+// plain ones alike rather than on whichever ran at the time.
 // Instructions per frame, which the machine's load does not change: run one
 // frame benchmark under valgrind --tool=callgrind with LP_NUM_THREADS=0 (Mesa
 // draws on the calling thread), --toggle-collect and --dump-after naming
@@ -400,13 +404,28 @@ BENCHMARK(BM_ViewerStartToFirstFrame)
     ->UseManualTime()
     ->Iterations(3);
 
+// The command line with the repetitions interleaved, unless it says how.
+std::vector<char*> interleavedArguments(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> arguments(argv, argv + argc);
+  const std::string flag = "--benchmark_enable_random_interleaving";
+  const bool given = std::any_of(arguments.begin(), arguments.end(), [&](const char* a) {
+    return std::string(a).compare(0, flag.size(), flag) == 0;
+  });
+  if (!given) arguments.insert(arguments.begin() + std::min(argc, 1), interleave);
+  arguments.push_back(nullptr);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("LP_NUM_THREADS=%s\n", threads != nullptr ? threads : "(Mesa's default)");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::vector<char*> arguments = interleavedArguments(argc, argv);
+  int count = static_cast<int>(arguments.size()) - 1;
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
   modelFile();  // written before any timing
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
