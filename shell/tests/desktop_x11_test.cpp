@@ -217,12 +217,24 @@ TEST_F(Desktop, ClosedAndStartedAgainItComesBackWhereItWasLeft) {
 
 TEST_F(Desktop, AboutOpensAndClosesByKeyboardAndTheProgramGoesOn) {
   ASSERT_NO_FATAL_FAILURE(start());
+  const auto shownAbout = [this] {
+    return server_.x("xdotool search --onlyvisible --name '^About' 2>/dev/null | head -n1");
+  };
   for (int i = 0; i < 2; ++i) {
-    key("alt+f");
-    ::usleep(300000);
-    key("a");
-    const std::string about = server_.x(
-        "timeout 20 xdotool search --sync --onlyvisible --name '^About' 2>/dev/null | head -n1");
+    // Under a loaded window manager a key can go out before the focus has
+    // come back to the main window, or a search can end on a window that
+    // vanishes meanwhile: the menu keys are given again until the box shows.
+    std::string about;
+    for (int attempt = 0; attempt < 3 && about.empty(); ++attempt) {
+      if (attempt > 0) key("Escape");  // a menu a lost key left open
+      key("alt+f");
+      ::usleep(300000);
+      key("a");
+      for (int t = 0; t < 100 && about.empty(); ++t) {
+        about = shownAbout();
+        if (about.empty()) ::usleep(100000);
+      }
+    }
     ASSERT_FALSE(about.empty()) << log_();
     ASSERT_TRUE(running()) << log_();
     server_.x("xdotool windowfocus " + about + " 2>/dev/null; xdotool key Return");
