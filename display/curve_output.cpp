@@ -112,7 +112,7 @@ struct Kept_Chords {
     if (used + n > xyz.size()) xyz.resize(2 * (used + n) + 3 * 64);
   }
   void add(double x, double y, double z) {
-    if (used + 3 > xyz.size()) xyz.resize(2 * xyz.size() + 3 * 64);
+    reserve(3);
     double* at = xyz.data() + used;
     at[0] = x;
     at[1] = y;

@@ -33,6 +33,9 @@ class Segment_Sink {
       throughPen(p, q);
       return;
     }
+    // The segment before goes direct (the first one sent tells whether the
+    // device keeps its lines).
+    if (keeping_ <= 0 && held_) toDevice(p_, q_);
     // While the device keeps its lines every segment is collected at once;
     // only the end of the last one is needed afterwards, for the pen.
     if (keeping_ > 0) {
@@ -40,15 +43,7 @@ class Segment_Sink {
       for (int k = 0; k < 3; ++k) q_[k] = q[k];
       return;
     }
-    // The segment before goes direct; this one waits in case it is the last.
-    if (held_) {
-      toDevice(p_, q_);
-      if (keeping_ > 0) {
-        keepStep(p, q);
-        for (int k = 0; k < 3; ++k) q_[k] = q[k];
-        return;
-      }
-    }
+    // This one waits in case it is the last.
     for (int k = 0; k < 3; ++k) p_[k] = p[k], q_[k] = q[k];
     held_ = true;
   }

@@ -62,16 +62,23 @@ Way chordWay() {
   return Viewport_Output_State.drawingTarget != 1 ? kThroughDrawTo : kPenLines;
 }
 
+// The pen left at the run's last point, as the draws one by one leave it,
+// and the run's points counted.
+void endRun2D(int count, const double* xyz, int penX, int penY) {
+  View_Transform_Record& vt = View_Transform;
+  const double* last = xyz + 3 * (count - 1);
+  vt.lastWorld[0] = last[0];
+  vt.lastWorld[1] = last[1];
+  vt.devicePen[0] = penX;
+  vt.devicePen[1] = penY;
+  Chord_Run_State.directPoints += count;
+}
+
 // A whole entity's run in a 2D view with the device's own draw: the device
 // points of unrotatedToDevice, rounded, in one loop with the view's numbers
-// taken once (the origin is 0 outside the plain mode, where x - 0 is x), then
-// handed to the device's polyline together. The pen is left as the draws one
-// by one leave it.
+// taken once, then handed to the device's polyline together.
 void drawWholeRun2D(int count, const double* xyz) {
-  View_Transform_Record& vt = View_Transform;
-  const bool plain = View_Mode.mode == view_mode::kPlain;
-  const double xOrigin = plain ? vt.xOrigin : 0.0, yOrigin = plain ? vt.yOrigin : 0.0;
-  const double xScale = vt.xScale, yScale = vt.yScale;
+  const device_point::Unrotated_Mapping m = device_point::unrotatedMappingNow();
   static std::vector<int> runX, runY;
   if (runX.size() < static_cast<std::size_t>(count)) {
     runX.resize(static_cast<std::size_t>(count));
@@ -80,16 +87,13 @@ void drawWholeRun2D(int count, const double* xyz) {
   int* xs = runX.data();
   int* ys = runY.data();
   for (int i = 0; i < count; ++i) {
-    xs[i] = device_point::nearestInt((xyz[3 * i] - xOrigin) * xScale);
-    ys[i] = device_point::nearestInt((xyz[3 * i + 1] - yOrigin) * yScale);
+    double x = 0.0, y = 0.0;
+    device_point::mapUnrotated(m, xyz[3 * i], xyz[3 * i + 1], x, y);
+    xs[i] = device_point::nearestInt(x);
+    ys[i] = device_point::nearestInt(y);
   }
   draw_dev_run(xs, ys, count);
-  const double* last = xyz + 3 * (count - 1);
-  vt.lastWorld[0] = last[0];
-  vt.lastWorld[1] = last[1];
-  vt.devicePen[0] = xs[count - 1];
-  vt.devicePen[1] = ys[count - 1];
-  Chord_Run_State.directPoints += count;
+  endRun2D(count, xyz, xs[count - 1], ys[count - 1]);
 }
 
 // A run of chords clipped to the window in a 2D view with the device's own
@@ -97,19 +101,18 @@ void drawWholeRun2D(int count, const double* xyz) {
 // and the window taken once and each end's place in the window found once.
 // The lines go to the device's batch together.
 void drawClippedRun2D(int count, const double* xyz) {
-  View_Transform_Record& vt = View_Transform;
-  const bool plain = View_Mode.mode == view_mode::kPlain;
-  const double xOrigin = plain ? vt.xOrigin : 0.0, yOrigin = plain ? vt.yOrigin : 0.0;
-  const double xScale = vt.xScale, yScale = vt.yScale;
+  const device_point::Unrotated_Mapping m = device_point::unrotatedMappingNow();
   const Clip_Window_Record window = Clip_Windows_Common.general;
   double fromX = 0.0, fromY = 0.0;
-  device_point::unrotatedToDevice(vt.lastWorld[0], vt.lastWorld[1], fromX, fromY);
+  device_point::mapUnrotated(m, View_Transform.lastWorld[0], View_Transform.lastWorld[1], fromX,
+                             fromY);
   int penX = device_point::nearestInt(fromX), penY = device_point::nearestInt(fromY);
   bool fromInside = insideClipWindow(window, fromX, fromY);
   static std::vector<Device_Line> lines;
   lines.clear();
   for (int i = 0; i < count; ++i) {
-    const double toX = (xyz[3 * i] - xOrigin) * xScale, toY = (xyz[3 * i + 1] - yOrigin) * yScale;
+    double toX = 0.0, toY = 0.0;
+    device_point::mapUnrotated(m, xyz[3 * i], xyz[3 * i + 1], toX, toY);
     const int x = device_point::nearestInt(toX), y = device_point::nearestInt(toY);
     const bool toInside = insideClipWindow(window, toX, toY);
     if (fromInside && toInside) {
@@ -129,12 +132,7 @@ void drawClippedRun2D(int count, const double* xyz) {
     fromInside = toInside;
   }
   keep_lines(lines.data(), static_cast<int>(lines.size()));
-  const double* last = xyz + 3 * (count - 1);
-  vt.lastWorld[0] = last[0];
-  vt.lastWorld[1] = last[1];
-  vt.devicePen[0] = penX;
-  vt.devicePen[1] = penY;
-  Chord_Run_State.directPoints += count;
+  endRun2D(count, xyz, penX, penY);
 }
 
 }  // namespace
