@@ -50,13 +50,27 @@ void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
     return;
   }
   // The elimination runs on a copy, so that a singular matrix leaves the
-  // caller's matrix as it was.
-  std::vector<double> m(static_cast<std::size_t>(n) * n);
-  auto at = [&m, n](int i, int j) -> double& { return m[static_cast<std::size_t>(j) * n + i]; };
+  // caller's matrix as it was. Small matrices (the 4 x 4 frames inverted
+  // for every entity drawn) keep it and the pivot words on the stack.
+  constexpr int kOnStack = 8;
+  double stackCopy[kOnStack * kOnStack];
+  int stackWords[3 * kOnStack] = {};
+  std::vector<double> heapCopy;
+  std::vector<int> heapWords;
+  double* m = stackCopy;
+  int* used = stackWords;
+  if (n > kOnStack) {
+    heapCopy.resize(static_cast<std::size_t>(n) * n);
+    heapWords.assign(3 * static_cast<std::size_t>(n), 0);
+    m = heapCopy.data();
+    used = heapWords.data();
+  }
+  int* const pivotRow = used + n;
+  int* const pivotColumn = pivotRow + n;
+  auto at = [m, n](int i, int j) -> double& { return m[static_cast<std::size_t>(j) * n + i]; };
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) at(i, j) = a[static_cast<std::size_t>(j) * lda + i];
   }
-  std::vector<int> used(n, 0), pivotRow(n, 0), pivotColumn(n, 0);
   double det = 1.0;
   for (int step = 0; step < n; ++step) {
     double big = 0.0;
