@@ -42,16 +42,17 @@ void Transpose_Matrix(int n, const double* a, double* b) {
   }
 }
 
-void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
-  determinant = 0.0;
-  error = kInvertDone;
-  if (n < 0 || n > kMaxInvertSize || lda < n) {
-    error = kInvertBadSize;
-    return;
-  }
+namespace {
+
+// Gauss-Jordan elimination with full pivoting of the n x n matrix a (n
+// checked by the caller). Size is n when known to the compiler (the 4 x 4
+// frames inverted for every entity drawn), else 0: the steps are the same.
+template <int Size>
+void invertInPlace(int runtimeN, double* a, int lda, double& determinant, int& error) {
+  const int n = Size > 0 ? Size : runtimeN;
   // The elimination runs on a copy, so that a singular matrix leaves the
-  // caller's matrix as it was. Small matrices (the 4 x 4 frames inverted
-  // for every entity drawn) keep it and the pivot words on the stack.
+  // caller's matrix as it was. Small matrices keep it and the pivot words
+  // on the stack.
   constexpr int kOnStack = 8;
   double stackCopy[kOnStack * kOnStack];
   int stackWords[3 * kOnStack] = {};
@@ -121,6 +122,21 @@ void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
     for (int i = 0; i < n; ++i) a[static_cast<std::size_t>(j) * lda + i] = at(i, j);
   }
   determinant = det;
+}
+
+}  // namespace
+
+void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
+  determinant = 0.0;
+  error = kInvertDone;
+  if (n < 0 || n > kMaxInvertSize || lda < n) {
+    error = kInvertBadSize;
+    return;
+  }
+  if (n == 4)
+    invertInPlace<4>(n, a, lda, determinant, error);
+  else
+    invertInPlace<0>(n, a, lda, determinant, error);
 }
 
 void View_Matrix_To_Angles(const double* m, double& first, double& second, double& third,
