@@ -200,29 +200,27 @@ struct Point_Weights {
 
 // Bigger tables are not kept: their points are evaluated as they go.
 constexpr std::size_t kMostKeptWeights = std::size_t{1} << 17;
-// The weights kept in all tables together: beyond it they are all dropped
-// and made again as they are asked for.
+// The weights kept in all tables together: beyond it a table is made for
+// the one curve in the caller's scratch table.
 constexpr std::size_t kMostWeightsKept = std::size_t{1} << 20;
 
 // The table of key, made by fill when none kept has it. A drawing's curves
 // of one kind ask for a key per chord count, and its Bezier curves and
 // B-splines take turns: every key seen is kept (up to kMostWeightsKept
 // weights), so that no table is made again while the drawing regenerates.
+// Kept tables are never dropped, so a table handed out stays as it is while
+// its curve is drawn, even when the drawing of a chord draws other curves.
 template <class Fill>
-const Point_Weights& pointWeights(long long key, Fill fill) {
+const Point_Weights& pointWeights(long long key, Fill fill, Point_Weights& scratch) {
   static std::unordered_map<long long, Point_Weights> tables;
   static std::size_t kept = 0;
   const auto found = tables.find(key);
   if (found != tables.end()) return found->second;
-  Point_Weights made;
-  made.start(key);
-  fill(made);
-  if (kept + made.w.size() > kMostWeightsKept) {
-    tables.clear();
-    kept = 0;
-  }
-  kept += made.w.size();
-  return tables.emplace(key, std::move(made)).first->second;
+  scratch.start(key);
+  fill(scratch);
+  if (kept + scratch.w.size() > kMostWeightsKept) return scratch;
+  kept += scratch.w.size();
+  return tables.emplace(key, std::move(scratch)).first->second;
 }
 
 // The Bezier weights of the inner points 1 .. q - 1 of degree n, as
@@ -364,8 +362,9 @@ void Draw_Bezier_Curve(int kind, int count) {
     }
   } else if (static_cast<std::size_t>(q) * static_cast<std::size_t>(n + 1) <= kMostKeptWeights) {
     const long long key = (static_cast<long long>(n) << 32) | static_cast<long long>(q);
-    const Point_Weights& table =
-        pointWeights(key, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); });
+    Point_Weights scratch;
+    const Point_Weights& table = pointWeights(
+        key, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); }, scratch);
     // Every inner point has all the control points: two at a time.
     int j = 1;
     for (; j + 1 < q; j += 2) {
@@ -465,10 +464,14 @@ void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
   if (k <= kSmallOrder) {
     const long long key = (static_cast<long long>(n) << 40) | (static_cast<long long>(k) << 32) |
                           static_cast<long long>(total);
-    const Point_Weights& table = pointWeights(key, [&](Point_Weights& t) {
-      Small_Order_Basis basis(n, k);
-      for (int j = 0; j <= total; ++j) basis.weights(j * range / total, t);
-    });
+    Point_Weights scratch;
+    const Point_Weights& table = pointWeights(
+        key,
+        [&](Point_Weights& t) {
+          Small_Order_Basis basis(n, k);
+          for (int j = 0; j <= total; ++j) basis.weights(j * range / total, t);
+        },
+        scratch);
     const double* px = c.x.data();
     const double* py = c.y.data();
     double x = 0.0, y = 0.0;
