@@ -342,7 +342,8 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   if (mode == 1) keep(s.lastOutput, raw);
   if (curveOutputDraws()) {
     const Point p = drawn(raw);
-    Move_To_3D(p.x, p.y, p.z);
+    // The smooth pieces start with a move to where the last one ended.
+    if (!keptChords().on || !moveLeavesPenAsIs(p.x, p.y)) Move_To_3D(p.x, p.y, p.z);
     widenExtents(p);
   }
   if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);

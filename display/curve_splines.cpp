@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
@@ -171,6 +173,10 @@ struct Point_Weights {
     x = sx;
     y = sy;
   }
+  // True when points j and j + 1 have the same control points.
+  bool sameControlPoints(int j) const {
+    return first[j] == first[j + 1] && offset[j + 1] - offset[j] == offset[j + 2] - offset[j + 1];
+  }
   // Points j and j + 1 together, when they have the same control points:
   // each lane of the pairs does the arithmetic of its point alone.
   void twoPoints(int j, const double* px, const double* py, double (&x)[2], double (&y)[2]) const {
@@ -194,20 +200,27 @@ struct Point_Weights {
 
 // Bigger tables are not kept: their points are evaluated as they go.
 constexpr std::size_t kMostKeptWeights = std::size_t{1} << 17;
+// The weights kept in all tables together: beyond it a table is made for
+// the one curve in the caller's scratch table.
+constexpr std::size_t kMostWeightsKept = std::size_t{1} << 20;
 
-// The table of key, made by fill when none of the few kept has it.
+// The table of key, made by fill when none kept has it. A drawing's curves
+// of one kind ask for a key per chord count, and its Bezier curves and
+// B-splines take turns: every key seen is kept (up to kMostWeightsKept
+// weights), so that no table is made again while the drawing regenerates.
+// Kept tables are never dropped, so a table handed out stays as it is while
+// its curve is drawn, even when the drawing of a chord draws other curves.
 template <class Fill>
-const Point_Weights& pointWeights(long long key, Fill fill) {
-  constexpr int kTables = 4;
-  static Point_Weights tables[kTables];
-  static int next = 0;
-  for (const Point_Weights& t : tables)
-    if (t.key == key) return t;
-  Point_Weights& t = tables[next];
-  next = (next + 1) % kTables;
-  t.start(key);
-  fill(t);
-  return t;
+const Point_Weights& pointWeights(long long key, Fill fill, Point_Weights& scratch) {
+  static std::unordered_map<long long, Point_Weights> tables;
+  static std::size_t kept = 0;
+  const auto found = tables.find(key);
+  if (found != tables.end()) return found->second;
+  scratch.start(key);
+  fill(scratch);
+  if (kept + scratch.w.size() > kMostWeightsKept) return scratch;
+  kept += scratch.w.size();
+  return tables.emplace(key, std::move(scratch)).first->second;
 }
 
 // The Bezier weights of the inner points 1 .. q - 1 of degree n, as
@@ -349,8 +362,9 @@ void Draw_Bezier_Curve(int kind, int count) {
     }
   } else if (static_cast<std::size_t>(q) * static_cast<std::size_t>(n + 1) <= kMostKeptWeights) {
     const long long key = (static_cast<long long>(n) << 32) | static_cast<long long>(q);
-    const Point_Weights& table =
-        pointWeights(key, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); });
+    Point_Weights scratch;
+    const Point_Weights& table = pointWeights(
+        key, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); }, scratch);
     // Every inner point has all the control points: two at a time.
     int j = 1;
     for (; j + 1 < q; j += 2) {
@@ -450,18 +464,38 @@ void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
   if (k <= kSmallOrder) {
     const long long key = (static_cast<long long>(n) << 40) | (static_cast<long long>(k) << 32) |
                           static_cast<long long>(total);
-    const Point_Weights& table = pointWeights(key, [&](Point_Weights& t) {
-      Small_Order_Basis basis(n, k);
-      for (int j = 0; j <= total; ++j) basis.weights(j * range / total, t);
-    });
+    Point_Weights scratch;
+    const Point_Weights& table = pointWeights(
+        key,
+        [&](Point_Weights& t) {
+          Small_Order_Basis basis(n, k);
+          for (int j = 0; j <= total; ++j) basis.weights(j * range / total, t);
+        },
+        scratch);
+    const double* px = c.x.data();
+    const double* py = c.y.data();
+    double x = 0.0, y = 0.0;
+    table.point(0, px, py, x, y);
+    output(0, x, y, dxfWord);
     Curve_Draw_Batch draws(dxfWord);
-    for (int j = 0; j <= total; ++j) {
-      double x = 0.0, y = 0.0;
-      table.point(j, c.x.data(), c.y.data(), x, y);
-      if (j == 0)
-        output(j, x, y, dxfWord);
-      else
-        draws.add(x, y, 0.0);
+    // Two points at a time where they lie in the same knot span.
+    int j = 1;
+    for (; j < total; j += 2) {
+      if (table.sameControlPoints(j)) {
+        double xs[2], ys[2];
+        table.twoPoints(j, px, py, xs, ys);
+        draws.add(xs[0], ys[0], 0.0);
+        draws.add(xs[1], ys[1], 0.0);
+        continue;
+      }
+      table.point(j, px, py, x, y);
+      draws.add(x, y, 0.0);
+      table.point(j + 1, px, py, x, y);
+      draws.add(x, y, 0.0);
+    }
+    if (j == total) {
+      table.point(j, px, py, x, y);
+      draws.add(x, y, 0.0);
     }
     return;
   }

@@ -42,21 +42,36 @@ void Transpose_Matrix(int n, const double* a, double* b) {
   }
 }
 
-void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
-  determinant = 0.0;
-  error = kInvertDone;
-  if (n < 0 || n > kMaxInvertSize || lda < n) {
-    error = kInvertBadSize;
-    return;
-  }
+namespace {
+
+// Gauss-Jordan elimination with full pivoting of the n x n matrix a (n
+// checked by the caller). Size is n when known to the compiler (the 4 x 4
+// frames inverted for every entity drawn), else 0: the steps are the same.
+template <int Size>
+void invertInPlace(int runtimeN, double* a, int lda, double& determinant, int& error) {
+  const int n = Size > 0 ? Size : runtimeN;
   // The elimination runs on a copy, so that a singular matrix leaves the
-  // caller's matrix as it was.
-  std::vector<double> m(static_cast<std::size_t>(n) * n);
-  auto at = [&m, n](int i, int j) -> double& { return m[static_cast<std::size_t>(j) * n + i]; };
+  // caller's matrix as it was. Small matrices keep it and the pivot words
+  // on the stack.
+  constexpr int kOnStack = 8;
+  double stackCopy[kOnStack * kOnStack];
+  int stackWords[3 * kOnStack] = {};
+  std::vector<double> heapCopy;
+  std::vector<int> heapWords;
+  double* m = stackCopy;
+  int* used = stackWords;
+  if (n > kOnStack) {
+    heapCopy.resize(static_cast<std::size_t>(n) * n);
+    heapWords.assign(3 * static_cast<std::size_t>(n), 0);
+    m = heapCopy.data();
+    used = heapWords.data();
+  }
+  int* const pivotRow = used + n;
+  int* const pivotColumn = pivotRow + n;
+  auto at = [m, n](int i, int j) -> double& { return m[static_cast<std::size_t>(j) * n + i]; };
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) at(i, j) = a[static_cast<std::size_t>(j) * lda + i];
   }
-  std::vector<int> used(n, 0), pivotRow(n, 0), pivotColumn(n, 0);
   double det = 1.0;
   for (int step = 0; step < n; ++step) {
     double big = 0.0;
@@ -107,6 +122,21 @@ void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
     for (int i = 0; i < n; ++i) a[static_cast<std::size_t>(j) * lda + i] = at(i, j);
   }
   determinant = det;
+}
+
+}  // namespace
+
+void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
+  determinant = 0.0;
+  error = kInvertDone;
+  if (n < 0 || n > kMaxInvertSize || lda < n) {
+    error = kInvertBadSize;
+    return;
+  }
+  if (n == 4)
+    invertInPlace<4>(n, a, lda, determinant, error);
+  else
+    invertInPlace<0>(n, a, lda, determinant, error);
 }
 
 void View_Matrix_To_Angles(const double* m, double& first, double& second, double& third,

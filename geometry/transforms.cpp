@@ -85,17 +85,31 @@ int invertMatrix4x4(const double* matrix, double* out) {
 
 void Build_Transform_Matrix(double sx, double sy, double sz, double tx, double ty, double tz,
                             double a1, double a2, double a3, double* matrix) {
-  double t[yv::kMatrixWords];
-  identity(matrix);
-  matrix[0] = sx;
-  matrix[5] = sy;
-  matrix[10] = sz;
-  turnAboutY(a3, t);
-  then(matrix, matrix, t);
-  turnAboutX(a2, t);
-  then(matrix, matrix, t);
-  turnAboutZ(a1, t);
-  then(matrix, matrix, t);
+  // The scaled and turned part of the last call, by its six values bit for
+  // bit: the entities of a drawing mostly share them (unturned at scale 1)
+  // and differ by their translation only, which is added last.
+  static double lastKey[6] = {};
+  static double lastTurned[yv::kMatrixWords] = {};
+  static bool lastKept = false;
+  const double key[6] = {sx, sy, sz, a1, a2, a3};
+  if (lastKept && std::memcmp(key, lastKey, sizeof key) == 0) {
+    std::memcpy(matrix, lastTurned, sizeof lastTurned);
+  } else {
+    double t[yv::kMatrixWords];
+    identity(matrix);
+    matrix[0] = sx;
+    matrix[5] = sy;
+    matrix[10] = sz;
+    turnAboutY(a3, t);
+    then(matrix, matrix, t);
+    turnAboutX(a2, t);
+    then(matrix, matrix, t);
+    turnAboutZ(a1, t);
+    then(matrix, matrix, t);
+    std::memcpy(lastKey, key, sizeof key);
+    std::memcpy(lastTurned, matrix, sizeof lastTurned);
+    lastKept = true;
+  }
   matrix[3] += tx;
   matrix[7] += ty;
   matrix[11] += tz;

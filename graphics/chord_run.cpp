@@ -14,6 +14,8 @@
 #include "geometry/clip_window.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
+#include "graphics/dash_position.h"
+#include "graphics/device_primitives.h"
 #include "graphics/device_draw_run.h"
 #include "graphics/device_point_math.h"
 #include "graphics/kernel_device.h"
@@ -75,25 +77,12 @@ void endRun2D(int count, const double* xyz, int penX, int penY) {
 }
 
 // A whole entity's run in a 2D view with the device's own draw: the device
-// points of unrotatedToDevice, rounded, in one loop with the view's numbers
-// taken once, then handed to the device's polyline together.
+// points of unrotatedToDevice, rounded, with the view's numbers taken once,
+// go into the device's polyline as they are made.
 void drawWholeRun2D(int count, const double* xyz) {
-  const device_point::Unrotated_Mapping m = device_point::unrotatedMappingNow();
-  static std::vector<int> runX, runY;
-  if (runX.size() < static_cast<std::size_t>(count)) {
-    runX.resize(static_cast<std::size_t>(count));
-    runY.resize(static_cast<std::size_t>(count));
-  }
-  int* xs = runX.data();
-  int* ys = runY.data();
-  for (int i = 0; i < count; ++i) {
-    double x = 0.0, y = 0.0;
-    device_point::mapUnrotated(m, xyz[3 * i], xyz[3 * i + 1], x, y);
-    xs[i] = device_point::nearestInt(x);
-    ys[i] = device_point::nearestInt(y);
-  }
-  draw_dev_run(xs, ys, count);
-  endRun2D(count, xyz, xs[count - 1], ys[count - 1]);
+  int lastX = 0, lastY = 0;
+  draw_dev_run_mapped(count, xyz, device_point::unrotatedMappingNow(), lastX, lastY);
+  endRun2D(count, xyz, lastX, lastY);
 }
 
 // A run of chords clipped to the window in a 2D view with the device's own
@@ -138,6 +127,24 @@ void drawClippedRun2D(int count, const double* xyz) {
 }  // namespace
 
 bool yv::chordsGoDirect() { return chordWay() != kThroughDrawTo; }
+
+bool yv::moveLeavesPenAsIs(double x, double y) {
+  const View_Transform_Record& vt = View_Transform;
+  const Pen_Moves_State_Record& pm = Pen_Moves_State;
+  // Move_To_3D then takes the styled path to Move_To (no pen of its own for
+  // text, no extents measured, no capture, recording or export), in a 2D
+  // view, and gives the device a move without preparing a line type.
+  if (vt.lastWorld[0] != x || vt.lastWorld[1] != y || Dash_Position.textStretch != 1.0 ||
+      pm.solidText != 0 || Draw_Switches.measuringExtents != 0 || pm.captureFlag != 0 ||
+      Display_State.recording != 0 || Dxf_Exchange_State.running != 0 ||
+      Dxf_Exchange_State.drawingEntity != 0 || Pen_State.colourCode > 0 || viewIs3D() ||
+      !device_point::viewUnrotated() || kernelDevice().move != &move_dev)
+    return false;
+  double dx = 0.0, dy = 0.0;
+  device_point::unrotatedToDevice(x, y, dx, dy);
+  const int px = device_point::nearestInt(dx), py = device_point::nearestInt(dy);
+  return vt.devicePen[0] == px && vt.devicePen[1] == py && move_dev_stays(px, py);
+}
 
 void Draw_Chords_To_3D(int count, const double* xyz) {
   if (count <= 0) return;

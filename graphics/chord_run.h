@@ -21,4 +21,11 @@ void Draw_Chords_To_3D(int count, const double* xyz);
 namespace yv {
 // True when a run drawn now takes the direct path.
 bool chordsGoDirect();
+// True when Move_To_3D to the drawing point (x, y, any z) would change
+// nothing, so that it may be left out: it would reach the device's own move
+// in an unrotated 2D view with no capture, recording, export or line type,
+// the pen stands exactly at the point (its world and device points), no
+// dash is stretched, and the device's polyline already ends there (the move
+// would continue it).
+bool moveLeavesPenAsIs(double x, double y);
 }  // namespace yv

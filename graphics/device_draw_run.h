@@ -1,8 +1,18 @@
 #pragma once
+#include "graphics/device_point_math.h"
+
 // Draws from the device pen through count device points in turn: what
 // draw_dev gives point by point, with the screen checks and the viewport
 // taken once for the run.
 void draw_dev_run(const int* xs, const int* ys, int count);
+// The same with the device points of count model points (x, y, z in turn)
+// in a 2D view: mapped and rounded as unrotatedToDevice and nearestInt give
+// them, as they go into the device's polyline; the last one comes back.
+void draw_dev_run_mapped(int count, const double* xyz, const yv::device_point::Unrotated_Mapping& m,
+                         int& lastX, int& lastY);
+// True when move_dev(x, y) would leave the device as it is: nothing goes to
+// the screen, or the buffered polyline already ends at the point.
+bool move_dev_stays(int x, int y);
 
 // A device line (device pixels of the current viewport).
 struct Device_Line {

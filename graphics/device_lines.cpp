@@ -243,10 +243,15 @@ bool continuesBuffer(int X, int Y) {
 
 }  // namespace
 
-void move_dev(int x, int y) {
-  if (suppressedOnScreen()) return;
+bool move_dev_stays(int x, int y) {
+  if (suppressedOnScreen()) return true;
   const pl::Point p = outputPointIn(currentViewport(), x, y);
-  if (continuesBuffer(p.x, p.y)) return;
+  return continuesBuffer(p.x, p.y);
+}
+
+void move_dev(int x, int y) {
+  if (move_dev_stays(x, y)) return;
+  const pl::Point p = outputPointIn(currentViewport(), x, y);
   if (keeping()) {
     keptMove(p.x, p.y);
     return;
@@ -335,8 +340,11 @@ void draw_dev(int x, int y) {
   }
 }
 
-void draw_dev_run(const int* px, const int* py, int count) {
-  if (count <= 0 || suppressedOnScreen()) return;
+namespace {
+
+// The run of draw_dev_run with device point i from at(i, x, y).
+template <class Point_At>
+void appendRun(int count, Point_At at) {
   const yv::device::Output_Points out(currentViewport());
   ensureBuffer();
   // The count and the buffer in locals between the flushes: the stores
@@ -346,7 +354,9 @@ void draw_dev_run(const int* px, const int* py, int count) {
   int* bufferX = xs().data();
   int* bufferY = ys().data();
   for (int i = 0; i < count; ++i) {
-    const pl::Point p = out(px[i], py[i]);
+    int x = 0, y = 0;
+    at(i, x, y);
+    const pl::Point p = out(x, y);
     bufferX[n] = p.x;
     bufferY[n] = p.y;
     if (++n >= limit) {
@@ -361,6 +371,31 @@ void draw_dev_run(const int* px, const int* py, int count) {
     }
   }
   Device_State.lineCount = n;
+}
+
+}  // namespace
+
+void draw_dev_run(const int* px, const int* py, int count) {
+  if (count <= 0 || suppressedOnScreen()) return;
+  appendRun(count, [px, py](int i, int& x, int& y) {
+    x = px[i];
+    y = py[i];
+  });
+}
+
+void draw_dev_run_mapped(int count, const double* xyz, const yv::device_point::Unrotated_Mapping& m,
+                         int& lastX, int& lastY) {
+  if (count <= 0) return;
+  namespace dp = yv::device_point;
+  const auto devicePoint = [&m, xyz](int i, int& x, int& y) {
+    double dx = 0.0, dy = 0.0;
+    dp::mapUnrotated(m, xyz[3 * i], xyz[3 * i + 1], dx, dy);
+    x = dp::nearestInt(dx);
+    y = dp::nearestInt(dy);
+  };
+  devicePoint(count - 1, lastX, lastY);
+  if (suppressedOnScreen()) return;
+  appendRun(count, devicePoint);
 }
 
 void keep_lines(const Device_Line* lines, int count) {

@@ -88,7 +88,7 @@ TEST_F(Matrices, SingularAndBadSizesKeepTheMatrix) {
 TEST_F(Matrices, RandomInverseTimesMatrixIsIdentity) {
   std::mt19937 rng(20261215);
   std::uniform_real_distribution<double> value(-10.0, 10.0);
-  for (int n : {1, 3, 5, 12}) {
+  for (int n : {1, 3, 4, 5, 12}) {
     std::vector<double> a(n * n);
     for (auto& v : a) v = value(rng);
     std::vector<double> inv = a;

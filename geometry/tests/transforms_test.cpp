@@ -55,6 +55,28 @@ TEST_F(Transforms, BuildTransformMatrixFromScaleMoveAndTurns) {
   }
 }
 
+// The scaled and turned part is kept from call to call: a matrix built
+// right after one of the same scale and turns is, bit for bit, the one
+// built after others.
+TEST_F(Transforms, BuildTransformMatrixTheSameAfterAnyOtherCall) {
+  const double keys[][6] = {{1, 1, 1, 0, 0, 0},    {1, 1, 1, 30, 0, 0},  {2, 1, 0.5, 10, 20, 30},
+                            {1, 1, 1, -0.0, 0, 0}, {-1, 1, 1, 0, 0, 90}, {1, 1, 1, 0, 0, 0}};
+  const double moves[][3] = {{0, 0, 0}, {123.25, -7.5, 3}, {-1e6, 2.5e-3, 0}};
+  auto build = [](const double* k, const double* t, double* m) {
+    Build_Transform_Matrix(k[0], k[1], k[2], t[0], t[1], t[2], k[3], k[4], k[5], m);
+  };
+  for (const auto& k : keys) {
+    for (const auto& t : moves) {
+      double afterOther[16], afterSame[16];
+      build(keys[2], moves[1], afterOther);
+      build(k, t, afterOther);
+      build(k, moves[2], afterSame);
+      build(k, t, afterSame);
+      EXPECT_EQ(std::memcmp(afterOther, afterSame, sizeof afterSame), 0) << k[0] << " " << k[3];
+    }
+  }
+}
+
 TEST_F(Transforms, MatrixFromAxesPlacesTheFrameAtTheOrigin) {
   const double axes[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
   double m[16];

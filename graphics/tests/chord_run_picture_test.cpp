@@ -10,8 +10,11 @@
 #include "display/draw_switches.h"
 #include "graphics/chord_run.h"
 #include "graphics/colour_list.h"
+#include "graphics/dash_position.h"
 #include "graphics/device_primitives.h"
 #include "graphics/line_batch.h"
+#include "graphics/pen_moves.h"
+#include "graphics/pen_state.h"
 #include "graphics/styled_drawing.h"
 #include "graphics/tests/line_golden_scenes.h"
 #include "graphics/view_window.h"
@@ -96,6 +99,46 @@ TEST_F(ChordRunPicture, TheRunLeavesThePictureAndThePenOfTheDrawsOneByOne) {
     EXPECT_EQ(run.devicePen, one.devicePen);
     EXPECT_EQ(one.direct, 0);
     EXPECT_GT(run.direct, 0) << "the chords went straight to the device";
+  }
+}
+
+// A move to where a run left the pen changes nothing and may be left out;
+// anywhere else, or with anything that acts on a move, it is made.
+TEST_F(ChordRunPicture, AMoveIsLeftOutOnlyWhereTheRunLeftThePen) {
+  const struct Case {
+    const char* what;
+    double x, y;
+    void (*set)();
+    bool leftOut;
+  } cases[] = {
+      {"at the run's end", 90.0, 70.0, [] {}, true},
+      {"elsewhere", 90.0, 70.5, [] {}, false},
+      {"at the run's start", 20.0, 30.0, [] {}, false},
+      {"captured", 90.0, 70.0, [] { Pen_Moves_State.captureFlag = 1; }, false},
+      {"a stretched dash", 90.0, 70.0, [] { Dash_Position.textStretch = 0.5; }, false},
+      {"a line type", 90.0, 70.0, [] { Pen_State.colourCode = 1; }, false},
+      {"the device's polyline drawn", 90.0, 70.0, [] { flush_polyline(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(kSize, kSize, 1280);
+    View_Transform.xScale = View_Transform.yScale = 0.8;
+    Compute_View_Window();
+    Draw_Switches.entityVisible = 1;
+    Chord_Run_State = {};
+    Move_To_3D(20.0, 30.0, 0.0);
+    const double xyz[] = {60.0, 40.0, 0.0, 90.0, 70.0, 0.0};
+    Draw_Chords_To_3D(2, xyz);
+    ASSERT_GT(Chord_Run_State.directPoints, 0);
+    const Pen_Moves_State_Record moves = Pen_Moves_State;
+    const Dash_Position_Record dash = Dash_Position;
+    const int colourCode = Pen_State.colourCode;
+    c.set();
+    EXPECT_EQ(yv::moveLeavesPenAsIs(c.x, c.y), c.leftOut);
+    Pen_Moves_State = moves;
+    Dash_Position = dash;
+    Pen_State.colourCode = colourCode;
+    flush_polyline();
   }
 }
 
