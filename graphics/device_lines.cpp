@@ -218,6 +218,13 @@ namespace {
 // A move while the device keeps its lines: a single point waiting in the
 // buffer draws nothing, so the new one takes its place (the moves between
 // the dashes of a pattern); a finished polyline is kept.
+// A finished polyline of n points kept as a piece of its own.
+void keepPolyline(const int* px, const int* py, int n) {
+  startPiece(n, false);
+  std::vector<pl::Point>& points = batch().points;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) points.push_back({px[i], py[i]});
+}
+
 void keptMove(int X, int Y) {
   const int n = Device_State.lineCount;
   if (n == 1) {
@@ -225,11 +232,7 @@ void keptMove(int X, int Y) {
     ys()[0] = Y;
     return;
   }
-  if (n >= 2) {
-    startPiece(n, false);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-      batch().points.push_back({xs()[i], ys()[i]});
-  }
+  if (n >= 2) keepPolyline(xs().data(), ys().data(), n);
   Device_State.lineCount = 0;
   append(X, Y);
 }
@@ -321,9 +324,10 @@ void keep_moves_and_lines(const Device_Move_Line* steps, int count) {
   ys()[0] = m.y;
 }
 
-void draw_dev(int x, int y) {
-  if (suppressedOnScreen()) return;
-  const pl::Point p = outputPointIn(currentViewport(), x, y);
+namespace {
+
+// The draw of draw_dev to an output point.
+void drawTo(pl::Point p) {
   append(p.x, p.y);
   if (Device_State.lineCount >= Device_State.lineLimit) {
     // The next buffer begins where this one ends, so the chain goes on
@@ -333,6 +337,55 @@ void draw_dev(int x, int y) {
     flush_polyline();
     append(lastX, lastY);
   }
+}
+
+}  // namespace
+
+void draw_dev(int x, int y) {
+  if (suppressedOnScreen()) return;
+  drawTo(outputPointIn(currentViewport(), x, y));
+}
+
+void keep_moves_and_draws(const Device_Move_Draw* steps, int count) {
+  if (!device_keeps_lines()) {
+    for (const Device_Move_Draw* s = steps; s < steps + count; ++s) {
+      move_dev(s->moveX, s->moveY);
+      draw_dev(s->x, s->y);
+    }
+    return;
+  }
+  // What move_dev (keptMove) and draw_dev do while the device keeps its
+  // lines, with their checks and the viewport's numbers taken once and the
+  // polyline buffer's count in a local between the flushes (as in
+  // draw_dev_run).
+  const yv::device::Output_Points out(currentViewport());
+  ensureBuffer();
+  int n = Device_State.lineCount;
+  const int limit = Device_State.lineLimit;
+  int* bufferX = xs().data();
+  int* bufferY = ys().data();
+  for (const Device_Move_Draw* s = steps; s < steps + count; ++s) {
+    const pl::Point m = out(s->moveX, s->moveY);
+    if (n == 0 || bufferX[n - 1] != m.x || bufferY[n - 1] != m.y) {
+      // Not a continuation: a finished polyline is kept, and the move's
+      // point alone waits in the buffer.
+      if (n >= 2) keepPolyline(bufferX, bufferY, n);
+      bufferX[0] = m.x;
+      bufferY[0] = m.y;
+      n = 1;
+    }
+    const pl::Point p = out(s->x, s->y);
+    bufferX[n] = p.x;
+    bufferY[n] = p.y;
+    if (++n >= limit) {
+      Device_State.lineCount = n - 1;
+      drawTo(p);
+      n = Device_State.lineCount;
+      bufferX = xs().data();
+      bufferY = ys().data();
+    }
+  }
+  Device_State.lineCount = n;
 }
 
 void draw_dev_run(const int* px, const int* py, int count) {

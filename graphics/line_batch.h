@@ -38,6 +38,14 @@ struct Device_Move_Line {
 // The moves and lines in turn, as move_dev and draw_line_dev give them one
 // by one; while the device keeps its lines, in one call.
 void keep_moves_and_lines(const Device_Move_Line* steps, int count);
+// A device move, then a device draw, in device pixels of the current
+// viewport.
+struct Device_Move_Draw {
+  int moveX, moveY, x, y;
+};
+// The moves and draws in turn, as move_dev and draw_dev give them one by
+// one; while the device keeps its lines, in one call.
+void keep_moves_and_draws(const Device_Move_Draw* steps, int count);
 
 namespace yv {
 // A batch open while it lives, when on is true and the lines go to one
