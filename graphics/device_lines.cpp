@@ -218,13 +218,6 @@ namespace {
 // A move while the device keeps its lines: a single point waiting in the
 // buffer draws nothing, so the new one takes its place (the moves between
 // the dashes of a pattern); a finished polyline is kept.
-// A finished polyline of n points kept as a piece of its own.
-void keepPolyline(const int* px, const int* py, int n) {
-  startPiece(n, false);
-  std::vector<pl::Point>& points = batch().points;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) points.push_back({px[i], py[i]});
-}
-
 void keptMove(int X, int Y) {
   const int n = Device_State.lineCount;
   if (n == 1) {
@@ -232,7 +225,11 @@ void keptMove(int X, int Y) {
     ys()[0] = Y;
     return;
   }
-  if (n >= 2) keepPolyline(xs().data(), ys().data(), n);
+  if (n >= 2) {
+    startPiece(n, false);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+      batch().points.push_back({xs()[i], ys()[i]});
+  }
   Device_State.lineCount = 0;
   append(X, Y);
 }
@@ -260,20 +257,29 @@ void move_dev(int x, int y) {
 
 namespace {
 
-// Room for count more two-point line pieces in the open batch, as
-// startPiece makes them (the pieces kept for another context drawn first).
+// Room for more pieces and points in the open batch, as startPiece makes
+// them (the pieces kept for another context drawn first); what is left
+// unused is given back with keptUpTo.
 struct Piece_Room {
   pl::Point* point;
   pl::LinePiece* piece;
 };
-Piece_Room linePieceRoom(std::size_t count) {
+Piece_Room pieceRoom(std::size_t pieces, std::size_t points) {
   Line_Batch_Record& b = batch();
   makeRoom();
   b.dc = dc();
   const std::size_t firstPoint = b.points.size(), firstPiece = b.pieces.size();
-  b.points.resize(firstPoint + 2 * count);
-  b.pieces.resize(firstPiece + count);
+  b.points.resize(firstPoint + points);
+  b.pieces.resize(firstPiece + pieces);
   return {b.points.data() + firstPoint, b.pieces.data() + firstPiece};
+}
+// Room for count more two-point line pieces.
+Piece_Room linePieceRoom(std::size_t count) { return pieceRoom(count, 2 * count); }
+// The batch ends at the room's first unused point and piece.
+void keptUpTo(const Piece_Room& used) {
+  Line_Batch_Record& b = batch();
+  b.points.resize(static_cast<std::size_t>(used.point - b.points.data()));
+  b.pieces.resize(static_cast<std::size_t>(used.piece - b.pieces.data()));
 }
 
 }  // namespace
@@ -317,8 +323,7 @@ void keep_moves_and_lines(const Device_Move_Line* steps, int count) {
     *point++ = out(s->x1, s->y1);
     *point++ = out(s->x2, s->y2);
   }
-  b.points.resize(static_cast<std::size_t>(point - b.points.data()));
-  b.pieces.resize(static_cast<std::size_t>(piece - b.pieces.data()));
+  keptUpTo({point, piece});
   const pl::Point m = outputPointIn(v, end[-1].moveX, end[-1].moveY);
   xs()[0] = m.x;
   ys()[0] = m.y;
@@ -355,37 +360,54 @@ void keep_moves_and_draws(const Device_Move_Draw* steps, int count) {
     return;
   }
   // What move_dev (keptMove) and draw_dev do while the device keeps its
-  // lines, with their checks and the viewport's numbers taken once and the
-  // polyline buffer's count in a local between the flushes (as in
-  // draw_dev_run).
+  // lines, with their checks and the viewport's numbers taken once, the
+  // polyline buffer's count in a local and the finished polylines written
+  // into room made for a run of steps. A step adds at most one point to
+  // the buffer and finishes at most one polyline, so a run of steps that
+  // cannot fill the buffer needs no flush and no more room than its
+  // steps' points and the ones waiting; near the buffer's limit the steps
+  // go one by one.
   const yv::device::Output_Points out(currentViewport());
   ensureBuffer();
-  int n = Device_State.lineCount;
-  const int limit = Device_State.lineLimit;
-  int* bufferX = xs().data();
-  int* bufferY = ys().data();
-  for (const Device_Move_Draw* s = steps; s < steps + count; ++s) {
-    const pl::Point m = out(s->moveX, s->moveY);
-    if (n == 0 || bufferX[n - 1] != m.x || bufferY[n - 1] != m.y) {
-      // Not a continuation: a finished polyline is kept, and the move's
-      // point alone waits in the buffer.
-      if (n >= 2) keepPolyline(bufferX, bufferY, n);
-      bufferX[0] = m.x;
-      bufferY[0] = m.y;
-      n = 1;
+  int* const bufferX = xs().data();
+  int* const bufferY = ys().data();
+  const Device_Move_Draw* s = steps;
+  const Device_Move_Draw* const end = steps + count;
+  while (s < end) {
+    int n = Device_State.lineCount;
+    const std::ptrdiff_t run = std::min<std::ptrdiff_t>(end - s, Device_State.lineLimit - 3 - n);
+    if (run <= 0) {
+      const pl::Point m = out(s->moveX, s->moveY);
+      if (!continuesBuffer(m.x, m.y)) keptMove(m.x, m.y);
+      drawTo(out(s->x, s->y));
+      ++s;
+      continue;
     }
-    const pl::Point p = out(s->x, s->y);
-    bufferX[n] = p.x;
-    bufferY[n] = p.y;
-    if (++n >= limit) {
-      Device_State.lineCount = n - 1;
-      drawTo(p);
-      n = Device_State.lineCount;
-      bufferX = xs().data();
-      bufferY = ys().data();
+    const std::size_t runSteps = static_cast<std::size_t>(run);
+    Piece_Room room = pieceRoom(runSteps, static_cast<std::size_t>(n) + 2 * runSteps);
+    const int firstPoint = static_cast<int>(room.point - batch().points.data());
+    pl::Point* const roomStart = room.point;
+    for (const Device_Move_Draw* const runEnd = s + run; s < runEnd; ++s) {
+      const pl::Point m = out(s->moveX, s->moveY);
+      if (n == 0 || bufferX[n - 1] != m.x || bufferY[n - 1] != m.y) {
+        // Not a continuation: a finished polyline is kept, and the move's
+        // point alone waits in the buffer.
+        if (n >= 2) {
+          *room.piece++ = {firstPoint + static_cast<int>(room.point - roomStart), n, false};
+          for (int i = 0; i < n; ++i) *room.point++ = {bufferX[i], bufferY[i]};
+        }
+        bufferX[0] = m.x;
+        bufferY[0] = m.y;
+        n = 1;
+      }
+      const pl::Point p = out(s->x, s->y);
+      bufferX[n] = p.x;
+      bufferY[n] = p.y;
+      ++n;
     }
+    keptUpTo(room);
+    Device_State.lineCount = n;
   }
-  Device_State.lineCount = n;
 }
 
 void draw_dev_run(const int* px, const int* py, int count) {

@@ -46,6 +46,9 @@ std::vector<std::vector<double>> segments(const std::vector<double>& last) {
                                                   {0, 0, 199, 99},           {-0.4, 10, 199.5, 10},
                                                   {0.49, 99.5, 30.5, 99.49}, {-0.5, -0.5, 100, 50}};
   s.insert(s.end(), edges.begin(), edges.end());
+  // A longer chain, which fills a short polyline buffer.
+  for (int k = 0; k < 12; ++k)
+    s.push_back({20.0 + 5 * k, 50.0 + k % 2, 25.0 + 5 * k, 50.0 + (k + 1) % 2});
   std::mt19937 rng(4242);
   std::uniform_real_distribution<double> x(-40, kWidth + 40), y(-40, kHeight + 40);
   for (int i = 0; i < 700; ++i) s.push_back({x(rng), y(rng), x(rng), y(rng)});
@@ -53,10 +56,17 @@ std::vector<std::vector<double>> segments(const std::vector<double>& last) {
   return s;
 }
 
-Outcome lay(bool bySink, bool wholeEntity, const std::vector<double>& last) {
+struct Way {
+  bool wholeEntity;  // the entity lies wholly inside the view
+  bool shortBuffer;  // the device's polyline buffer is flushed every few points
+};
+
+Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
   yv::test::startMemoryDisplay(kWidth, kHeight);
   yv::resetKernelDevice();
-  Draw_Switches.entityVisible = wholeEntity ? 1 : 0;
+  Draw_Switches.entityVisible = way.wholeEntity ? 1 : 0;
+  const int keptLimit = Device_State.lineLimit;
+  if (way.shortBuffer) Device_State.lineLimit = 5;
   Outcome o;
   {
     const yv::Line_Batch batch;
@@ -89,6 +99,7 @@ Outcome lay(bool bySink, bool wholeEntity, const std::vector<double>& last) {
            double(t.devicePen[1])};
   Draw_Switches.entityVisible = 0;
   flush_polyline();
+  Device_State.lineLimit = keptLimit;
   const pl::SurfacePtr window = yv::device::memoryWindowSurface();
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) o.pixels.push_back(window->pixel(x, y));
@@ -96,16 +107,17 @@ Outcome lay(bool bySink, bool wholeEntity, const std::vector<double>& last) {
   return o;
 }
 
-// The entity wholly inside the view or not, and the last segment inside
-// the area or reaching out of it (the pen's device point then lies outside
-// the window).
+// The entity wholly inside the view or not, a short polyline buffer or the
+// usual one, and the last segment inside the area or reaching out of it
+// (the pen's device point then lies outside the window).
 class HatchSegmentsOnTheDevice
-    : public ::testing::TestWithParam<std::tuple<bool, std::vector<double>>> {};
+    : public ::testing::TestWithParam<std::tuple<bool, bool, std::vector<double>>> {};
 
 TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
-  const auto& [wholeEntity, last] = GetParam();
-  const Outcome byPen = lay(false, wholeEntity, last);
-  const Outcome bySink = lay(true, wholeEntity, last);
+  const auto& [wholeEntity, shortBuffer, last] = GetParam();
+  const Way way{wholeEntity, shortBuffer};
+  const Outcome byPen = lay(false, way, last);
+  const Outcome bySink = lay(true, way, last);
   EXPECT_GT(byPen.pieces.size(), 500u);
   EXPECT_EQ(bySink.pieces, byPen.pieces);
   EXPECT_EQ(bySink.points, byPen.points);
@@ -118,7 +130,7 @@ TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WayAndLastSegment, HatchSegmentsOnTheDevice,
-                         ::testing::Combine(::testing::Bool(),
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(),
                                             ::testing::Values(std::vector<double>{30, 60, 90, 60},
                                                               std::vector<double>{30, 60, 260.3,
                                                                                   130.6})));
