@@ -215,6 +215,13 @@ void draw_rect_dev(int x1, int y1, int x2, int y2) {
 
 namespace {
 
+// The buffer's polyline of n points as the next kept piece.
+void keepPolyline(int n) {
+  startPiece(n, false);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+    batch().points.push_back({xs()[i], ys()[i]});
+}
+
 // A move while the device keeps its lines: a single point waiting in the
 // buffer draws nothing, so the new one takes its place (the moves between
 // the dashes of a pattern); a finished polyline is kept.
@@ -225,11 +232,7 @@ void keptMove(int X, int Y) {
     ys()[0] = Y;
     return;
   }
-  if (n >= 2) {
-    startPiece(n, false);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-      batch().points.push_back({xs()[i], ys()[i]});
-  }
+  if (n >= 2) keepPolyline(n);
   Device_State.lineCount = 0;
   append(X, Y);
 }
@@ -360,13 +363,14 @@ void keep_moves_and_draws(const Device_Move_Draw* steps, int count) {
     return;
   }
   // What move_dev (keptMove) and draw_dev do while the device keeps its
-  // lines, with their checks and the viewport's numbers taken once, the
-  // polyline buffer's count in a local and the finished polylines written
-  // into room made for a run of steps. A step adds at most one point to
-  // the buffer and finishes at most one polyline, so a run of steps that
-  // cannot fill the buffer needs no flush and no more room than its
-  // steps' points and the ones waiting; near the buffer's limit the steps
-  // go one by one.
+  // lines, with their checks and the viewport's numbers taken once and the
+  // polyline buffer's points moved into room made for a run of steps: the
+  // open polyline grows there, a finished one stays there as its piece, and
+  // the one still open at the run's end goes back to the buffer. A step
+  // adds at most one point to the open polyline and finishes at most one,
+  // so a run of steps that cannot fill the buffer needs no flush and no
+  // more room than its steps' points and the ones waiting; near the
+  // buffer's limit the steps go one by one.
   const yv::device::Output_Points out(currentViewport());
   ensureBuffer();
   int* const bufferX = xs().data();
@@ -374,7 +378,7 @@ void keep_moves_and_draws(const Device_Move_Draw* steps, int count) {
   const Device_Move_Draw* s = steps;
   const Device_Move_Draw* const end = steps + count;
   while (s < end) {
-    int n = Device_State.lineCount;
+    const int n = Device_State.lineCount;
     const std::ptrdiff_t run = std::min<std::ptrdiff_t>(end - s, Device_State.lineLimit - 3 - n);
     if (run <= 0) {
       const pl::Point m = out(s->moveX, s->moveY);
@@ -387,27 +391,36 @@ void keep_moves_and_draws(const Device_Move_Draw* steps, int count) {
     Piece_Room room = pieceRoom(runSteps, static_cast<std::size_t>(n) + 2 * runSteps);
     const int firstPoint = static_cast<int>(room.point - batch().points.data());
     pl::Point* const roomStart = room.point;
+    pl::Point* open = room.point;  // the open polyline's first point
+    for (int i = 0; i < n; ++i) *room.point++ = {bufferX[i], bufferY[i]};
     for (const Device_Move_Draw* const runEnd = s + run; s < runEnd; ++s) {
       const pl::Point m = out(s->moveX, s->moveY);
-      if (n == 0 || bufferX[n - 1] != m.x || bufferY[n - 1] != m.y) {
-        // Not a continuation: a finished polyline is kept, and the move's
-        // point alone waits in the buffer.
-        if (n >= 2) {
-          *room.piece++ = {firstPoint + static_cast<int>(room.point - roomStart), n, false};
-          for (int i = 0; i < n; ++i) *room.point++ = {bufferX[i], bufferY[i]};
+      if (room.point == open || room.point[-1] != m) {
+        // Not a continuation: a finished polyline is kept, a single point
+        // draws nothing; the move's point starts the open one.
+        if (room.point - open >= 2) {
+          *room.piece++ = {firstPoint + static_cast<int>(open - roomStart),
+                           static_cast<int>(room.point - open), false};
+          open = room.point;
         }
-        bufferX[0] = m.x;
-        bufferY[0] = m.y;
-        n = 1;
+        room.point = open;
+        *room.point++ = m;
       }
-      const pl::Point p = out(s->x, s->y);
-      bufferX[n] = p.x;
-      bufferY[n] = p.y;
-      ++n;
+      *room.point++ = out(s->x, s->y);
     }
+    const int left = static_cast<int>(room.point - open);
+    for (int i = 0; i < left; ++i) bufferX[i] = open[i].x, bufferY[i] = open[i].y;
+    room.point = open;
     keptUpTo(room);
-    Device_State.lineCount = n;
+    Device_State.lineCount = left;
   }
+}
+
+void keep_open_polyline() {
+  const int n = Device_State.lineCount;
+  if (n < 2 || !device_keeps_lines()) return;
+  keepPolyline(n);
+  Device_State.lineCount = 0;
 }
 
 void draw_dev_run(const int* px, const int* py, int count) {
