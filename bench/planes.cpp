@@ -113,9 +113,14 @@ Device_Output capture() {
   return g_output;
 }
 
+// The first regeneration stores the planes' extents, which tell the later
+// ones that each plane lies inside the view; one is made before the timed
+// loop so that a single timed iteration (as callgrind counts it) is one of
+// the regenerations the timing sees.
 void BM_RegenerateHatchedPlanes(benchmark::State& state) {
   startDevice();
   storePlanes(codeOf(0, 8));
+  Redraw_Picture();
   for (auto _ : state) {
     Redraw_Picture();
     benchmark::ClobberMemory();
@@ -146,6 +151,7 @@ BENCHMARK(BM_PlainHatchSegments)->Unit(benchmark::kMillisecond);
 void BM_RegenerateFilledPlanes(benchmark::State& state) {
   startDevice();
   storePlanes(codeOf(1, 0));
+  Redraw_Picture();  // as for the hatched planes
   for (auto _ : state) {
     Redraw_Picture();
     benchmark::ClobberMemory();

@@ -302,21 +302,26 @@ void Draw_Hatch_Fill(int start, int count, int /*flag*/, double turnAngle) {
     const double st = turnAngle == 0.0 ? 0.0 : std::sin(turnAngle * kDegree);
     // Solid hatch lines are drawn together (styled ones batch their dashes).
     const yv::Line_Batch batch(Pen_State.colourCode < 1);
-    yv::hatch::Segment_Sink sink;
-    Hatcher hatcher(start, count, sink);
-    const Family families[2] = {
-        {c1 * ct - s1 * st, s1 * ct + c1 * st, h.lineCount, h.spacing[0]},
-        {h.crossCosine * ct - h.crossSine * st, h.crossSine * ct + h.crossCosine * st,
-         h.crossingCount, h.spacing[1]}};
-    double turnedC = 1.0, turnedS = 0.0;
-    for (const Family& f : families) {
-      if (f.lines <= 0) continue;
-      // Undo the turn of the family before, then turn for this one.
-      turnRows(first, last, turnedC, -turnedS);
-      turnRows(first, last, f.c, f.s);
-      turnedC = f.c, turnedS = f.s;
-      if (!hatcher.draw(f, minimum)) break;
+    {
+      yv::hatch::Segment_Sink sink;
+      Hatcher hatcher(start, count, sink);
+      const Family families[2] = {
+          {c1 * ct - s1 * st, s1 * ct + c1 * st, h.lineCount, h.spacing[0]},
+          {h.crossCosine * ct - h.crossSine * st, h.crossSine * ct + h.crossCosine * st,
+           h.crossingCount, h.spacing[1]}};
+      double turnedC = 1.0, turnedS = 0.0;
+      for (const Family& f : families) {
+        if (f.lines <= 0) continue;
+        // Undo the turn of the family before, then turn for this one.
+        turnRows(first, last, turnedC, -turnedS);
+        turnRows(first, last, f.c, f.s);
+        turnedC = f.c, turnedS = f.s;
+        if (!hatcher.draw(f, minimum)) break;
+      }
     }
+    // The plane's drawing flushes the polyline the hatch leaves open right
+    // after it: kept now, it is drawn in the batch's pass.
+    keep_open_polyline();
   }
   Set_Style_Override(0);
   Set_Display_Factor(keptFactor);

@@ -88,15 +88,24 @@ void yv::hatch::Segment_Sink::throughPen(const double* p, const double* q) const
 }
 
 // The device keeps its lines in the open batch (Line_Batch): the moves and
-// lines are collected and handed over together.
+// lines, or the moves and draws, are collected and handed over together.
 bool yv::hatch::Segment_Sink::keepingNow() {
   const Kernel_Device_Calls& device = yv::kernelDevice();
-  return way_ == Way::kClipped && device.move == &move_dev && device.line == &draw_line_dev &&
-         device_keeps_lines();
+  if (device.move != &move_dev || !device_keeps_lines()) return false;
+  switch (way_) {
+    case Way::kClipped: return device.line == &draw_line_dev;
+    case Way::kWholeEntity: return device.draw == &draw_dev;
+    case Way::kThroughPen: break;
+  }
+  return false;
 }
 
 void yv::hatch::Segment_Sink::sendKept() {
-  if (keptSteps_ > 0) keep_moves_and_lines(kept_, keptSteps_);
+  if (keptSteps_ == 0) return;
+  if (way_ == Way::kWholeEntity)
+    keep_moves_and_draws(kept_.draws, keptSteps_);
+  else
+    keep_moves_and_lines(kept_.lines, keptSteps_);
   keptSteps_ = 0;
 }
 

@@ -56,16 +56,24 @@ class Segment_Sink {
  private:
   void throughPen(const double* p, const double* q) const;
   void toDevice(const double* p, const double* q);
-  // The move and the clipped line of one segment into the collection (an
-  // unrotated view; inline, as add). Ends within the clip window, which
-  // lies well inside the int range, round with the half moved away from
-  // zero alone: nearestInt's range ends and NaN cannot meet them.
+  // The move and the clipped line, or the move and the draw, of one
+  // segment into the collection (an unrotated view; inline, as add). Ends
+  // of a clipped line within the clip window, which lies well inside the
+  // int range, round with the half moved away from zero alone: nearestInt's
+  // range ends and NaN cannot meet them.
   void keepStep(const double* p, const double* q) {
     if (keptSteps_ == kKeptSteps) sendKept();
     double a = 0, b = 0, c = 0, d = 0;
     device_point::mapUnrotated(mapping_, p[0], p[1], a, b);
     device_point::mapUnrotated(mapping_, q[0], q[1], c, d);
-    Device_Move_Line& step = kept_[keptSteps_++];
+    if (way_ == Way::kWholeEntity) {
+      // The plane lies inside the view: the move and the draw of the
+      // rounded ends, as toDevice sends them.
+      kept_.draws[keptSteps_++] = {device_point::nearestInt(a), device_point::nearestInt(b),
+                                   device_point::nearestInt(c), device_point::nearestInt(d)};
+      return;
+    }
+    Device_Move_Line& step = kept_.lines[keptSteps_++];
     if (windowInRange_ && withinWindow(a, b) && withinWindow(c, d)) {
       const int ax = halfAway(a), ay = halfAway(b);
       step.moveX = ax;
@@ -106,11 +114,15 @@ class Segment_Sink {
   bool held_ = false;
   double p_[3] = {0, 0, 0}, q_[3] = {0, 0, 0};
   // While the device keeps its lines (1; -1 not, 0 not yet asked, at the
-  // first segment sent direct) its moves and lines are collected here.
+  // first segment sent direct) its moves and lines (the clipped way) or
+  // moves and draws (the whole entity's way) are collected here.
   int keeping_ = 0;
   static constexpr int kKeptSteps = 256;
   int keptSteps_ = 0;
-  Device_Move_Line kept_[kKeptSteps];
+  union Kept_Steps {
+    Device_Move_Line lines[kKeptSteps];
+    Device_Move_Draw draws[kKeptSteps];
+  } kept_;
 };
 
 }  // namespace yv::hatch

@@ -215,6 +215,13 @@ void draw_rect_dev(int x1, int y1, int x2, int y2) {
 
 namespace {
 
+// The buffer's polyline of n points as the next kept piece.
+void keepPolyline(int n) {
+  startPiece(n, false);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+    batch().points.push_back({xs()[i], ys()[i]});
+}
+
 // A move while the device keeps its lines: a single point waiting in the
 // buffer draws nothing, so the new one takes its place (the moves between
 // the dashes of a pattern); a finished polyline is kept.
@@ -225,11 +232,7 @@ void keptMove(int X, int Y) {
     ys()[0] = Y;
     return;
   }
-  if (n >= 2) {
-    startPiece(n, false);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-      batch().points.push_back({xs()[i], ys()[i]});
-  }
+  if (n >= 2) keepPolyline(n);
   Device_State.lineCount = 0;
   append(X, Y);
 }
@@ -262,20 +265,29 @@ void move_dev(int x, int y) {
 
 namespace {
 
-// Room for count more two-point line pieces in the open batch, as
-// startPiece makes them (the pieces kept for another context drawn first).
+// Room for more pieces and points in the open batch, as startPiece makes
+// them (the pieces kept for another context drawn first); what is left
+// unused is given back with keptUpTo.
 struct Piece_Room {
   pl::Point* point;
   pl::LinePiece* piece;
 };
-Piece_Room linePieceRoom(std::size_t count) {
+Piece_Room pieceRoom(std::size_t pieces, std::size_t points) {
   Line_Batch_Record& b = batch();
   makeRoom();
   b.dc = dc();
   const std::size_t firstPoint = b.points.size(), firstPiece = b.pieces.size();
-  b.points.resize(firstPoint + 2 * count);
-  b.pieces.resize(firstPiece + count);
+  b.points.resize(firstPoint + points);
+  b.pieces.resize(firstPiece + pieces);
   return {b.points.data() + firstPoint, b.pieces.data() + firstPiece};
+}
+// Room for count more two-point line pieces.
+Piece_Room linePieceRoom(std::size_t count) { return pieceRoom(count, 2 * count); }
+// The batch ends at the room's first unused point and piece.
+void keptUpTo(const Piece_Room& used) {
+  Line_Batch_Record& b = batch();
+  b.points.resize(static_cast<std::size_t>(used.point - b.points.data()));
+  b.pieces.resize(static_cast<std::size_t>(used.piece - b.pieces.data()));
 }
 
 }  // namespace
@@ -319,16 +331,16 @@ void keep_moves_and_lines(const Device_Move_Line* steps, int count) {
     *point++ = out(s->x1, s->y1);
     *point++ = out(s->x2, s->y2);
   }
-  b.points.resize(static_cast<std::size_t>(point - b.points.data()));
-  b.pieces.resize(static_cast<std::size_t>(piece - b.pieces.data()));
+  keptUpTo({point, piece});
   const pl::Point m = outputPointIn(v, end[-1].moveX, end[-1].moveY);
   xs()[0] = m.x;
   ys()[0] = m.y;
 }
 
-void draw_dev(int x, int y) {
-  if (suppressedOnScreen()) return;
-  const pl::Point p = outputPointIn(currentViewport(), x, y);
+namespace {
+
+// The draw of draw_dev to an output point.
+void drawTo(pl::Point p) {
   append(p.x, p.y);
   if (Device_State.lineCount >= Device_State.lineLimit) {
     // The next buffer begins where this one ends, so the chain goes on
@@ -338,6 +350,82 @@ void draw_dev(int x, int y) {
     flush_polyline();
     append(lastX, lastY);
   }
+}
+
+}  // namespace
+
+void draw_dev(int x, int y) {
+  if (suppressedOnScreen()) return;
+  drawTo(outputPointIn(currentViewport(), x, y));
+}
+
+void keep_moves_and_draws(const Device_Move_Draw* steps, int count) {
+  if (!device_keeps_lines()) {
+    for (const Device_Move_Draw* s = steps; s < steps + count; ++s) {
+      move_dev(s->moveX, s->moveY);
+      draw_dev(s->x, s->y);
+    }
+    return;
+  }
+  // What move_dev (keptMove) and draw_dev do while the device keeps its
+  // lines, with their checks and the viewport's numbers taken once and the
+  // polyline buffer's points moved into room made for a run of steps: the
+  // open polyline grows there, a finished one stays there as its piece, and
+  // the one still open at the run's end goes back to the buffer. A step
+  // adds at most one point to the open polyline and finishes at most one,
+  // so a run of steps that cannot fill the buffer needs no flush and no
+  // more room than its steps' points and the ones waiting; near the
+  // buffer's limit the steps go one by one.
+  const yv::device::Output_Points out(currentViewport());
+  ensureBuffer();
+  int* const bufferX = xs().data();
+  int* const bufferY = ys().data();
+  const Device_Move_Draw* s = steps;
+  const Device_Move_Draw* const end = steps + count;
+  while (s < end) {
+    const int n = Device_State.lineCount;
+    const std::ptrdiff_t run = std::min<std::ptrdiff_t>(end - s, Device_State.lineLimit - 3 - n);
+    if (run <= 0) {
+      const pl::Point m = out(s->moveX, s->moveY);
+      if (!continuesBuffer(m.x, m.y)) keptMove(m.x, m.y);
+      drawTo(out(s->x, s->y));
+      ++s;
+      continue;
+    }
+    const std::size_t runSteps = static_cast<std::size_t>(run);
+    Piece_Room room = pieceRoom(runSteps, static_cast<std::size_t>(n) + 2 * runSteps);
+    const int firstPoint = static_cast<int>(room.point - batch().points.data());
+    pl::Point* const roomStart = room.point;
+    pl::Point* open = room.point;  // the open polyline's first point
+    for (int i = 0; i < n; ++i) *room.point++ = {bufferX[i], bufferY[i]};
+    for (const Device_Move_Draw* const runEnd = s + run; s < runEnd; ++s) {
+      const pl::Point m = out(s->moveX, s->moveY);
+      if (room.point == open || room.point[-1] != m) {
+        // Not a continuation: a finished polyline is kept, a single point
+        // draws nothing; the move's point starts the open one.
+        if (room.point - open >= 2) {
+          *room.piece++ = {firstPoint + static_cast<int>(open - roomStart),
+                           static_cast<int>(room.point - open), false};
+          open = room.point;
+        }
+        room.point = open;
+        *room.point++ = m;
+      }
+      *room.point++ = out(s->x, s->y);
+    }
+    const int left = static_cast<int>(room.point - open);
+    for (int i = 0; i < left; ++i) bufferX[i] = open[i].x, bufferY[i] = open[i].y;
+    room.point = open;
+    keptUpTo(room);
+    Device_State.lineCount = left;
+  }
+}
+
+void keep_open_polyline() {
+  const int n = Device_State.lineCount;
+  if (n < 2 || !device_keeps_lines()) return;
+  keepPolyline(n);
+  Device_State.lineCount = 0;
 }
 
 namespace {

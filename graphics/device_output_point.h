@@ -21,6 +21,11 @@ class Output_Points {
     constexpr long long kFar = 1 << 28;
     const long long X = left_ + x;
     const long long Y = bottom_ - y;
+    // Within the range (the usual point): one unsigned test a coordinate.
+    constexpr unsigned long long kSpan = 2 * kFar;
+    if (static_cast<unsigned long long>(X + kFar) <= kSpan &&
+        static_cast<unsigned long long>(Y + kFar) <= kSpan)
+      return {static_cast<int>(X), static_cast<int>(Y)};
     return {static_cast<int>(std::clamp(X, -kFar, kFar)),
             static_cast<int>(std::clamp(Y, -kFar, kFar))};
   }

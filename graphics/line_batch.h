@@ -38,6 +38,19 @@ struct Device_Move_Line {
 // The moves and lines in turn, as move_dev and draw_line_dev give them one
 // by one; while the device keeps its lines, in one call.
 void keep_moves_and_lines(const Device_Move_Line* steps, int count);
+// A device move, then a device draw, in device pixels of the current
+// viewport.
+struct Device_Move_Draw {
+  int moveX, moveY, x, y;
+};
+// The moves and draws in turn, as move_dev and draw_dev give them one by
+// one; while the device keeps its lines, in one call.
+void keep_moves_and_draws(const Device_Move_Draw* steps, int count);
+// While the device keeps its lines, the open polyline of two or more points
+// is kept after them and its buffer emptied, as flush_polyline would draw
+// it after them; otherwise nothing changes. For a caller that flushes the
+// polyline next, so that it is drawn in the batch's pass.
+void keep_open_polyline();
 
 namespace yv {
 // A batch open while it lives, when on is true and the lines go to one

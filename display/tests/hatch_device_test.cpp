@@ -1,12 +1,15 @@
 // Hatch segments handed to the display device together while it keeps its
 // lines leave the kept lines, the polyline buffer and the window's pixels as
-// the pen's moves and draws of the same segments leave them.
+// the pen's moves and draws of the same segments leave them: clipped to the
+// window, and for an entity that lies wholly inside the view (each segment a
+// move and a draw, continuing the polyline where it starts at its end).
 #include <gtest/gtest.h>
 
 #include <random>
 #include <tuple>
 #include <vector>
 
+#include "display/draw_switches.h"
 #include "display/hatch_segments.h"
 #include "display/tests/memory_display.h"
 #include "graphics/device_internal.h"
@@ -28,20 +31,24 @@ struct Outcome {
 };
 
 // Inside, across one and both sides of the area, wholly outside, a pixel
-// long, starting where the one before ended or started, ends at halves and
-// on the area's edges, then random ones (more than the sink collects at a
-// time) reaching out of the area, and the last one.
+// long, starting where the one before ended or started, a chain of them,
+// ends at halves and on the area's edges, then random ones (more than the
+// sink collects at a time) reaching out of the area, and the last one.
 std::vector<std::vector<double>> segments(const std::vector<double>& last) {
   std::vector<std::vector<double>> s = {
-      {10, 10, 60, 10},    {-30, 20, 40, 20}, {150, 50, 260, 50},     {-20, 70, 230, 70},
-      {-50, -5, -10, -5},  {20, 5, 180, 95},  {100, 40, 100.4, 40},   {100.4, 40, 120, 60},
-      {100.4, 40, 90, 30}, {90, 30, 90, 30},  {199.6, 99.6, 250, 120}};
+      {10, 10, 60, 10},    {-30, 20, 40, 20}, {150, 50, 260, 50},      {-20, 70, 230, 70},
+      {-50, -5, -10, -5},  {20, 5, 180, 95},  {100, 40, 100.4, 40},    {100.4, 40, 120, 60},
+      {100.4, 40, 90, 30}, {90, 30, 90, 30},  {199.6, 99.6, 250, 120}, {30, 80, 40, 85},
+      {40, 85, 55, 80},    {55, 80, 70, 90},  {70, 90, 70, 95}};
   // Ends at halves (rounded away from zero), on the area's edges and just
   // beyond them.
   const std::vector<std::vector<double>> edges = {{10.5, 20.5, 60.5, 20.5},  {-0.5, 30, 50.5, 30},
                                                   {0, 0, 199, 99},           {-0.4, 10, 199.5, 10},
                                                   {0.49, 99.5, 30.5, 99.49}, {-0.5, -0.5, 100, 50}};
   s.insert(s.end(), edges.begin(), edges.end());
+  // A longer chain, which fills a short polyline buffer.
+  for (int k = 0; k < 12; ++k)
+    s.push_back({20.0 + 5 * k, 50.0 + k % 2, 25.0 + 5 * k, 50.0 + (k + 1) % 2});
   std::mt19937 rng(4242);
   std::uniform_real_distribution<double> x(-40, kWidth + 40), y(-40, kHeight + 40);
   for (int i = 0; i < 700; ++i) s.push_back({x(rng), y(rng), x(rng), y(rng)});
@@ -49,9 +56,17 @@ std::vector<std::vector<double>> segments(const std::vector<double>& last) {
   return s;
 }
 
-Outcome lay(bool bySink, const std::vector<double>& last) {
+struct Way {
+  bool wholeEntity;  // the entity lies wholly inside the view
+  bool shortBuffer;  // the device's polyline buffer is flushed every few points
+};
+
+Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
   yv::test::startMemoryDisplay(kWidth, kHeight);
   yv::resetKernelDevice();
+  Draw_Switches.entityVisible = way.wholeEntity ? 1 : 0;
+  const int keptLimit = Device_State.lineLimit;
+  if (way.shortBuffer) Device_State.lineLimit = 5;
   Outcome o;
   {
     const yv::Line_Batch batch;
@@ -82,7 +97,9 @@ Outcome lay(bool bySink, const std::vector<double>& last) {
   o.pen = {t.last3D[0],           t.last3D[1],    t.last3D[2],
            t.lastWorld[0],        t.lastWorld[1], double(t.devicePen[0]),
            double(t.devicePen[1])};
+  Draw_Switches.entityVisible = 0;
   flush_polyline();
+  Device_State.lineLimit = keptLimit;
   const pl::SurfacePtr window = yv::device::memoryWindowSurface();
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) o.pixels.push_back(window->pixel(x, y));
@@ -90,13 +107,17 @@ Outcome lay(bool bySink, const std::vector<double>& last) {
   return o;
 }
 
-// The last segment inside the area, and reaching out of it (the pen's
-// device point then lies outside the window).
-class HatchSegmentsOnTheDevice : public ::testing::TestWithParam<std::vector<double>> {};
+// The entity wholly inside the view or not, a short polyline buffer or the
+// usual one, and the last segment inside the area or reaching out of it
+// (the pen's device point then lies outside the window).
+class HatchSegmentsOnTheDevice
+    : public ::testing::TestWithParam<std::tuple<bool, bool, std::vector<double>>> {};
 
 TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
-  const Outcome byPen = lay(false, GetParam());
-  const Outcome bySink = lay(true, GetParam());
+  const auto& [wholeEntity, shortBuffer, last] = GetParam();
+  const Way way{wholeEntity, shortBuffer};
+  const Outcome byPen = lay(false, way, last);
+  const Outcome bySink = lay(true, way, last);
   EXPECT_GT(byPen.pieces.size(), 500u);
   EXPECT_EQ(bySink.pieces, byPen.pieces);
   EXPECT_EQ(bySink.points, byPen.points);
@@ -108,8 +129,10 @@ TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
   EXPECT_EQ(bySink.pen, byPen.pen) << "the pen ends where its own moves and draws leave it";
 }
 
-INSTANTIATE_TEST_SUITE_P(LastSegment, HatchSegmentsOnTheDevice,
-                         ::testing::Values(std::vector<double>{30, 60, 90, 60},
-                                           std::vector<double>{30, 60, 260.3, 130.6}));
+INSTANTIATE_TEST_SUITE_P(WayAndLastSegment, HatchSegmentsOnTheDevice,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(),
+                                            ::testing::Values(std::vector<double>{30, 60, 90, 60},
+                                                              std::vector<double>{30, 60, 260.3,
+                                                                                  130.6})));
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 TEST(DeviceOutputPoint, IsTheOutputPointOfTheCurrentViewport) {
   const Viewport_Table_Record kept = Viewport_Table;
   const Viewport_Entry viewports[] = {{0, 0, 1280, 1024}, {37, 412, 300, 199}, {-5, -9, 1, 1}};
-  const int values[] = {0, 1, -1, 639, 1279, 1024, -70000, 268435455, 268435457, INT_MAX, INT_MIN};
+  const int values[] = {0,         1,         -1,        639,        1279,    1024,   -70000,
+                        268435455, 268435456, 268435457, -268435456, INT_MAX, INT_MIN};
   for (const Viewport_Entry& v : viewports) {
     Viewport_Table.current = 1;
     Viewport_Table.entry[1] = v;

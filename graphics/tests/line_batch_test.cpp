@@ -61,6 +61,42 @@ TEST_F(LineBatchTest, KeptLinesAreDrawnAsTheCallsOneByOne) {
   }
 }
 
+// The open polyline kept before the batch ends is drawn in its pass as the
+// flush after the batch draws it; outside a batch it stays in its buffer.
+TEST_F(LineBatchTest, AnOpenPolylineKeptInTheBatchIsDrawnAsTheFlushAfterItDrawsIt) {
+  struct Case {
+    const char* name;
+    int mode, width;
+  };
+  for (const Case c : {Case{"normal", 0, 1}, Case{"inverting", 2, 1}, Case{"wide", 0, 3}}) {
+    std::vector<pl::Pixel> drawn[2];
+    for (int kept = 0; kept < 2; ++kept) {
+      clear_viewport(1);
+      set_device_draw_mode(c.mode);
+      set_device_pen_width(c.width);
+      begin_line_batch();
+      drawScene();
+      if (kept != 0) {
+        keep_open_polyline();
+        EXPECT_EQ(Device_State.lineCount, 0) << c.name;
+      }
+      end_line_batch();
+      if (kept != 0) drawn[1] = pixels();
+      flush_polyline();
+      if (kept == 0) drawn[0] = pixels();
+      set_device_draw_mode(0);
+      set_device_pen_width(1);
+    }
+    EXPECT_EQ(drawn[1], drawn[0]) << c.name;
+  }
+  clear_viewport(1);
+  move_dev(10, 10);
+  draw_dev(50, 40);
+  keep_open_polyline();
+  EXPECT_EQ(Device_State.lineCount, 2) << "no batch: the polyline stays open";
+  flush_polyline();
+}
+
 TEST_F(LineBatchTest, NestedBatchesDrawWhenTheOuterEndsAndAPixelComesAfterTheKeptLines) {
   begin_line_batch();
   begin_line_batch();

@@ -174,7 +174,12 @@ bool drawLinePieces(Hdc dc, std::span<const Point> points, std::span<const LineP
     } else {
       const int step = d->a.styleStep;
       d->a.styleStep = 0;
-      s.path(pts, false);
+      // A one-pixel pen's path of two points is its one segment (the most
+      // common piece: a move and one draw).
+      if (pts.size() == 2 && !s.wide())
+        s.segment(pts[0], pts[1]);
+      else
+        s.path(pts, false);
       d->a.styleStep = step;
     }
     // put leaves a pixel outside the clip alone.
