@@ -326,9 +326,10 @@ void keep_moves_and_lines(const Device_Move_Line* steps, int count) {
   ys()[0] = m.y;
 }
 
-void draw_dev(int x, int y) {
-  if (suppressedOnScreen()) return;
-  const pl::Point p = outputPointIn(currentViewport(), x, y);
+namespace {
+
+// A draw to an output point: it goes on the polyline buffer.
+void drawnPoint(const pl::Point& p) {
   append(p.x, p.y);
   if (Device_State.lineCount >= Device_State.lineLimit) {
     // The next buffer begins where this one ends, so the chain goes on
@@ -338,6 +339,27 @@ void draw_dev(int x, int y) {
     flush_polyline();
     append(lastX, lastY);
   }
+}
+
+}  // namespace
+
+void draw_dev(int x, int y) {
+  if (suppressedOnScreen()) return;
+  drawnPoint(outputPointIn(currentViewport(), x, y));
+}
+
+void move_draw_dev(int x1, int y1, int x2, int y2) {
+  if (!device_keeps_lines()) {
+    move_dev(x1, y1);
+    draw_dev(x2, y2);
+    return;
+  }
+  // What move_dev and draw_dev do while the device keeps its lines, with
+  // their checks made once.
+  const Viewport_Entry& v = currentViewport();
+  const pl::Point a = outputPointIn(v, x1, y1);
+  if (!continuesBuffer(a.x, a.y)) keptMove(a.x, a.y);
+  drawnPoint(outputPointIn(v, x2, y2));
 }
 
 namespace {
