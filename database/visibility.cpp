@@ -175,10 +175,21 @@ int yv::pointChainVisibility(int point, Entity_Hidden_Test hidden) {
 
 // The test's side effects (the layer marked used, the pen marked met) are
 // the same each time it is asked, so asking once leaves the same state.
+namespace {
+int answered(int (*test)(int, int), int style, int layer, Style_Layer_Answer& last) {
+  if (last.hidden < 0 || style != last.style || layer != last.layer)
+    last = {style, layer, test(style, layer)};
+  return last.hidden;
+}
+}  // namespace
+
 int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last) {
   return lineHiddenBy(n, [&last](int style, int layer) {
-    if (last.hidden < 0 || style != last.style || layer != last.layer)
-      last = {style, layer, Style_Layer_Hidden(style, layer)};
-    return last.hidden;
+    return answered(Style_Layer_Hidden, style, layer, last);
   });
+}
+
+int yv::styleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last) {
+  if (Display_State.recording != 0) return Is_Style_Layer_Hidden(styleWord, layerWord);
+  return answered(Is_Style_Layer_Hidden, styleWord, layerWord, last);
 }

@@ -31,4 +31,7 @@ struct Style_Layer_Answer {
 // Is_Entity_Hidden of line n, with the style and layer answer taken from
 // last when the words are the same.
 int lineHiddenAnswering(int n, Style_Layer_Answer& last);
+// Is_Style_Layer_Hidden, its answer taken from last when the words are the
+// same and no display list is recorded (which notes each change of layer).
+int styleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last);
 }  // namespace yv

@@ -111,12 +111,16 @@ struct Line_Range_Drawer {
   int counted = 0;
   Pen_Cache cache;
   int& interrupt;
+  // The lines of a range mostly share their style and layer words; the
+  // answer is asked afresh after every poll, which may let other work run.
+  Style_Layer_Answer hiddenAnswer{};
 
   // Counts the line and polls at every interval; true on an interrupt.
   bool polledInterrupt() {
     if (++counted % interval != 0) return false;
     int word = 0;
     Check_Interrupt(word);
+    hiddenAnswer = {};
     interrupt = word;
     return word != 0;
   }
@@ -125,7 +129,7 @@ struct Line_Range_Drawer {
   bool drawLine(int c, int& p1, int& p2) {
     int style = 0, colour = 0, layer = 0;
     Get_Line_Attr_Full(c, style, colour, layer);
-    if (Is_Style_Layer_Hidden(style, layer) != 0) return false;
+    if (styleLayerHiddenAnswering(style, layer, hiddenAnswer) != 0) return false;
     if (polledInterrupt()) return false;
     cache.apply(style, colour);
     double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
