@@ -88,10 +88,14 @@ void drawOnDevice(Solid_Draw_Way way, double x1, double y1, double x2, double y2
 
 }  // namespace
 
-bool yv::drawPlainLine(double x1, double y1, double z1, double x2, double y2, double z2) {
+bool yv::plainLinesNow(Solid_Draw_Way& way) {
   if (!plainLine()) return false;
-  Solid_Draw_Way way = solidDrawWay();
-  if (way == kThroughDrawTo) return false;
+  way = solidDrawWay();
+  return way != kThroughDrawTo;
+}
+
+void yv::drawFoundPlainLine(Solid_Draw_Way way, double x1, double y1, double z1, double x2,
+                            double y2, double z2) {
   // The window test of the terminated path: a line outside the view is left
   // out, one wholly inside it is drawn without clipping (the way of an
   // entity inside the view), a far one is clipped.
@@ -100,7 +104,7 @@ bool yv::drawPlainLine(double x1, double y1, double z1, double x2, double y2, do
   if (s.entityVisible == 0 || s.drawWithoutWindowTest == 0) {
     int in = kPartly;
     Segment_In_View(x1, y1, x2, y2, in);
-    if (in == kOutside) return true;
+    if (in == kOutside) return;
     if (in == kInside) {
       s.entityVisible = 1;
       way = kWholeEntity;
@@ -116,5 +120,11 @@ bool yv::drawPlainLine(double x1, double y1, double z1, double x2, double y2, do
   drawOnDevice(way, x1, y1, x2, y2);
   s.entityVisible = visibleKept;
   ++Plain_Line_State.directLines;
+}
+
+bool yv::drawPlainLine(double x1, double y1, double z1, double x2, double y2, double z2) {
+  Solid_Draw_Way way = kThroughDrawTo;
+  if (!plainLinesNow(way)) return false;
+  drawFoundPlainLine(way, x1, y1, z1, x2, y2, z2);
   return true;
 }
