@@ -4,11 +4,11 @@
 // the scale-only views, with a copying and an inverting pen, with the device
 // keeping its lines and without; lines with terminators or a line type keep
 // the long path.
-#include <array>
 #include <random>
 #include <vector>
 
 #include "device_fixture.h"
+#include "drawn_picture.h"
 #include "display/draw_switches.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_primitives.h"
@@ -27,11 +27,8 @@ constexpr int kSize = 200;
 constexpr int kCopyMode = 0, kInvertMode = 2;
 
 struct Drawn {
-  std::vector<unsigned> pixels;
-  std::array<double, 2> lastWorld;
-  std::array<int, 2> devicePen;
+  Drawn_Picture picture;
   int viewPlaneTerminators;
-  long direct;
 };
 
 struct Case {
@@ -76,13 +73,13 @@ class PlainLinePicture : public DeviceTest {
       }
     }
     flush_polyline();
-    Drawn d{{},
-            {View_Transform.lastWorld[0], View_Transform.lastWorld[1]},
-            {View_Transform.devicePen[0], View_Transform.devicePen[1]},
-            Pen_State.viewPlaneTerminators,
-            Plain_Line_State.directLines};
+    Drawn d{{{},
+             {View_Transform.lastWorld[0], View_Transform.lastWorld[1]},
+             {View_Transform.devicePen[0], View_Transform.devicePen[1]},
+             Plain_Line_State.directLines},
+            Pen_State.viewPlaneTerminators};
     for (int yy = 0; yy < kSize; ++yy)
-      for (int xx = 0; xx < kSize; ++xx) d.pixels.push_back(at(xx, yy));
+      for (int xx = 0; xx < kSize; ++xx) d.picture.pixels.push_back(at(xx, yy));
     return d;
   }
 };
@@ -103,14 +100,10 @@ TEST_F(PlainLinePicture, TheShortPathLeavesThePictureAndThePenOfTheLongPath) {
     const Drawn longPath = draw(c, false);
     const Drawn shortPath = draw(c, true);
     int lit = 0;
-    for (unsigned p : longPath.pixels) lit += p != kBlack ? 1 : 0;
+    for (unsigned p : longPath.picture.pixels) lit += p != kBlack ? 1 : 0;
     EXPECT_GT(lit, 3000) << "the lines drew";
-    EXPECT_TRUE(shortPath.pixels == longPath.pixels);
-    EXPECT_EQ(shortPath.lastWorld, longPath.lastWorld);
-    EXPECT_EQ(shortPath.devicePen, longPath.devicePen);
+    expectSamePictureAndPen(shortPath.picture, longPath.picture, 300);
     EXPECT_EQ(shortPath.viewPlaneTerminators, longPath.viewPlaneTerminators);
-    EXPECT_EQ(longPath.direct, 0);
-    EXPECT_GT(shortPath.direct, 300) << "the lines went straight to the device";
   }
 }
 
@@ -124,7 +117,7 @@ TEST_F(PlainLinePicture, TerminatorsAndLineTypesKeepTheLongPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Drawn d = draw(c, true);
-    EXPECT_EQ(d.direct, 0);
+    EXPECT_EQ(d.picture.direct, 0);
   }
 }
 
