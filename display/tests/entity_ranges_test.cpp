@@ -17,6 +17,7 @@
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/entity_ranges.h"
+#include "display/tests/drawn_calls.h"
 #include "graphics/attribute_words.h"
 #include "graphics/plain_line.h"
 #include "graphics/input_state.h"
@@ -472,12 +473,6 @@ TEST_F(EntityRanges, CirclesArePolledBeforeEachOne) {
 // inside, across and outside the window, drawn clipped or not, chained or
 // not, with the pen changing between solid and dashed lines.
 TEST_F(EntityRanges, PlainLinesGiveTheCallsAndThePenOfTheTerminatedPath) {
-  struct Drawn {
-    std::vector<yv::test::Device_Call> calls;
-    double lastWorld[2];
-    int devicePen[2];
-    long direct;
-  };
   const auto drawn = [&](int entityVisible, int fast, bool shortPath) {
     yv::test::clearDrawingState();
     Drawing_Scale_Common.fastDraw = fast;
@@ -496,25 +491,19 @@ TEST_F(EntityRanges, PlainLinesGiveTheCallsAndThePenOfTheTerminatedPath) {
     Plain_Line_State = {};
     Plain_Line_State.throughTerminators = shortPath ? 0 : 1;
     drawLines();
-    return Drawn{deviceCalls(),
-                 {View_Transform.lastWorld[0], View_Transform.lastWorld[1]},
-                 {View_Transform.devicePen[0], View_Transform.devicePen[1]},
-                 Plain_Line_State.directLines};
+    return yv::test::Drawn_Calls{deviceCalls(),
+                                 {View_Transform.lastWorld[0], View_Transform.lastWorld[1]},
+                                 {View_Transform.devicePen[0], View_Transform.devicePen[1]},
+                                 Plain_Line_State.directLines};
   };
   for (int entityVisible : {0, 1}) {
     for (int fast : {0, 1}) {
       SCOPED_TRACE(testing::Message()
                    << "entity visible " << entityVisible << ", chained " << fast);
-      const Drawn longPath = drawn(entityVisible, fast, false);
-      const Drawn shortPath = drawn(entityVisible, fast, true);
+      const yv::test::Drawn_Calls longPath = drawn(entityVisible, fast, false);
+      const yv::test::Drawn_Calls shortPath = drawn(entityVisible, fast, true);
       EXPECT_GT(longPath.calls.size(), 200u);
-      EXPECT_TRUE(shortPath.calls == longPath.calls);
-      EXPECT_EQ(shortPath.lastWorld[0], longPath.lastWorld[0]);
-      EXPECT_EQ(shortPath.lastWorld[1], longPath.lastWorld[1]);
-      EXPECT_EQ(shortPath.devicePen[0], longPath.devicePen[0]);
-      EXPECT_EQ(shortPath.devicePen[1], longPath.devicePen[1]);
-      EXPECT_EQ(longPath.direct, 0);
-      EXPECT_GT(shortPath.direct, 50) << "the lines went straight to the device";
+      yv::test::expectSameCallsAndPen(shortPath, longPath, 50);
     }
   }
 }
