@@ -113,12 +113,14 @@ bool copiesDrawnLater() { return yv::pictureRedrawAllowed(); }
 // marking meets every line at both of its points and then by itself, and
 // nothing it does shows or hides a line (-1: not asked yet).
 std::vector<signed char> lineHidden;
+// The lines met in turn mostly share their style and layer words.
+yv::Style_Layer_Answer lastStyleLayer;
 
 int hiddenOnce(int cls, int n) {
   if (cls != kLineClass || n < 0 || static_cast<std::size_t>(n) >= lineHidden.size())
     return Is_Entity_Hidden(cls, n);
   signed char& h = lineHidden[static_cast<std::size_t>(n)];
-  if (h < 0) h = Is_Entity_Hidden(cls, n) != 0 ? 1 : 0;
+  if (h < 0) h = yv::lineHiddenAnswering(n, lastStyleLayer) != 0 ? 1 : 0;
   return h;
 }
 
@@ -130,6 +132,7 @@ int linePasses(int n) {
 void markEntities() {
   Move_Copy_Pass_Record& s = st();
   lineHidden.assign(static_cast<std::size_t>(s.last[kLineClass]) + 1, -1);
+  lastStyleLayer = {};
   for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass]; ++n) {
     entry(kCircleClass, n) = 0;
     const int r = passes(kCircleClass, n);

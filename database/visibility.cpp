@@ -50,6 +50,16 @@ bool symbolKindHidden(int kindCode, int subKind, int n) {
   return subKind == 2 || subKind == 4 || subKind == 6;
 }
 
+// A line: hidden when free or marked, else as its style and layer words say.
+template <class Style_Layer_Test>
+int lineHiddenBy(int n, Style_Layer_Test styleLayerHidden) {
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(n, p1, p2);
+  if (p1 < 1) return 1;
+  const int s = Get_Line_Attr(n);
+  return styleLayerHidden(s, Current.attrLayerWord);
+}
+
 }  // namespace
 
 int Style_Layer_Hidden(int styleWord, int layerWord) {
@@ -91,13 +101,7 @@ int Is_Entity_Hidden(int kindCode, int n) {
   int subKind = k == visibility::kAnySymbol ? 7 : k / 10;
   if (subKind == 0) subKind = 1;
   switch (cls) {
-    case kLineClass: {
-      int p1 = 0, p2 = 0;
-      Get_Line_Points(n, p1, p2);
-      if (p1 < 1) return 1;
-      const int s = Get_Line_Attr(n);
-      return Style_Layer_Hidden(s, Current.attrLayerWord);
-    }
+    case kLineClass: return lineHiddenBy(n, Style_Layer_Hidden);
     case kCurveClass:
       Load_Curve(n);
       if (Current.curve.rec.w[curve::kStyle] < 0) return 1;
@@ -167,4 +171,25 @@ void Point_Chain_Visibility(int point, int& result) {
 
 int yv::pointChainVisibility(int point, Entity_Hidden_Test hidden) {
   return chainVisibility(point, point, hidden);
+}
+
+// The test's side effects (the layer marked used, the pen marked met) are
+// the same each time it is asked, so asking once leaves the same state.
+namespace {
+int answered(int (*test)(int, int), int style, int layer, Style_Layer_Answer& last) {
+  if (last.hidden < 0 || style != last.style || layer != last.layer)
+    last = {style, layer, test(style, layer)};
+  return last.hidden;
+}
+}  // namespace
+
+int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last) {
+  return lineHiddenBy(n, [&last](int style, int layer) {
+    return answered(Style_Layer_Hidden, style, layer, last);
+  });
+}
+
+int yv::styleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last) {
+  if (Display_State.recording != 0) return Is_Style_Layer_Hidden(styleWord, layerWord);
+  return answered(Is_Style_Layer_Hidden, styleWord, layerWord, last);
 }

@@ -21,4 +21,17 @@ namespace yv {
 // the answers of entities it meets again).
 using Entity_Hidden_Test = int (*)(int cls, int n);
 int pointChainVisibility(int point, Entity_Hidden_Test hidden);
+
+// The style and layer words last asked of Style_Layer_Hidden and its answer
+// (hidden below 0: none asked yet). While nothing shows or hides anything,
+// lines that share the words get the same answer.
+struct Style_Layer_Answer {
+  int style = 0, layer = 0, hidden = -1;
+};
+// Is_Entity_Hidden of line n, with the style and layer answer taken from
+// last when the words are the same.
+int lineHiddenAnswering(int n, Style_Layer_Answer& last);
+// Is_Style_Layer_Hidden, its answer taken from last when the words are the
+// same and no display list is recorded (which notes each change of layer).
+int styleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last);
 }  // namespace yv

@@ -75,14 +75,16 @@ void forEachInRange(const Range_Walk& r, Visit visit) {
 
 bool hasBit31(int layerWord) { return (static_cast<unsigned>(layerWord) & kBit31) != 0; }
 
-// The style word and the layer colour last applied to the device.
+// The style word and the layer colour last applied to the device; true
+// when they are new.
 struct Pen_Cache {
   int style = kNoCache, colour = kNoCache;
-  void apply(int s, int c) {
-    if (s == style && c == colour) return;
+  bool apply(int s, int c) {
+    if (s == style && c == colour) return false;
     style = s;
     colour = c;
     Set_Pen_Style(s, c);
+    return true;
   }
 };
 
@@ -111,12 +113,20 @@ struct Line_Range_Drawer {
   int counted = 0;
   Pen_Cache cache;
   int& interrupt;
+  // The lines of a range mostly share their style and layer words; the
+  // answer is asked afresh after every poll, which may let other work run.
+  Style_Layer_Answer hiddenAnswer{};
+  // The lines' way to the device, found again after a poll, a new pen or
+  // an arc of the chain.
+  Terminated_Line_Run lines{};
 
   // Counts the line and polls at every interval; true on an interrupt.
   bool polledInterrupt() {
     if (++counted % interval != 0) return false;
     int word = 0;
     Check_Interrupt(word);
+    hiddenAnswer = {};
+    lines.forget();
     interrupt = word;
     return word != 0;
   }
@@ -125,13 +135,13 @@ struct Line_Range_Drawer {
   bool drawLine(int c, int& p1, int& p2) {
     int style = 0, colour = 0, layer = 0;
     Get_Line_Attr_Full(c, style, colour, layer);
-    if (Is_Style_Layer_Hidden(style, layer) != 0) return false;
+    if (styleLayerHiddenAnswering(style, layer, hiddenAnswer) != 0) return false;
     if (polledInterrupt()) return false;
-    cache.apply(style, colour);
+    if (cache.apply(style, colour)) lines.forget();
     double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
     Get_Line_Ends(c, p1, p2, x1, y1, z1, x2, y2, z2);
     if (x1 == x2 && y1 == y2 && z1 == z2) return false;
-    Draw_Line_With_Terminators(x1, y1, z1, x2, y2, z2);
+    lines.draw(x1, y1, z1, x2, y2, z2);
     return true;
   }
 
@@ -156,6 +166,7 @@ struct Line_Range_Drawer {
       }
       if (piece < 0) {
         from = drawChainedArc(piece, otherEnd, cache);
+        lines.forget();
         continue;
       }
       if (!drawLine(piece, p1, p2)) return;

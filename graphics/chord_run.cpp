@@ -31,25 +31,20 @@ namespace {
 
 using namespace yv;
 
+using enum Solid_Draw_Way;
+
 constexpr int kFirstSkippedStyle = 32;
 
-enum Way {
-  kThroughDrawTo,
-  kWholeEntity,  // the entity lies wholly inside the view: the draw continues the polyline
-  kPenLines,     // a line from the device pen, unclipped
-  kClipped,      // each chord clipped to the window and drawn as a line
-};
+}  // namespace
 
-// What Draw_To_3D would do with a solid draw to a model point.
-Way chordWay() {
+Solid_Draw_Way yv::solidDrawWay() {
   const Pen_Moves_State_Record& pm = Pen_Moves_State;
   const Draw_Switches_Record& s = Draw_Switches;
   const int style = Pen_State.lineStyleCode;
   const bool skippedStyle =
       (style == kConstructionCode && Pen_State.drawingStyle8 != 0) || style >= kFirstSkippedStyle;
-  if (Chord_Run_State.throughDrawTo != 0 || pm.solidText != 0 || pm.captureFlag != 0 ||
-      pm.areaRecording != 0 || pm.diversion != 0 || s.measuringExtents != 0 ||
-      View3D_State.perspective != 0 || Dxf_Exchange_State.running != 0 ||
+  if (pm.solidText != 0 || pm.captureFlag != 0 || pm.areaRecording != 0 || pm.diversion != 0 ||
+      s.measuringExtents != 0 || View3D_State.perspective != 0 || Dxf_Exchange_State.running != 0 ||
       Dxf_Exchange_State.drawingEntity != 0 || Display_State.recording != 0 ||
       Pen_State.colourCode > 0 || skippedStyle || View_Window_State.areaKind != area_kind::kNone ||
       !device_point::viewUnrotated())
@@ -62,6 +57,13 @@ Way chordWay() {
   // With the cases above ruled out, the pen draws its lines unclipped: over
   // a wholly covered view, or in another output area.
   return Viewport_Output_State.drawingTarget != 1 ? kThroughDrawTo : kPenLines;
+}
+
+namespace {
+
+// The way of the chord runs: the tests may send every run through Draw_To_3D.
+Solid_Draw_Way chordWay() {
+  return Chord_Run_State.throughDrawTo != 0 ? kThroughDrawTo : solidDrawWay();
 }
 
 // The pen left at the run's last point, as the draws one by one leave it,
@@ -148,7 +150,7 @@ bool yv::moveLeavesPenAsIs(double x, double y) {
 
 void Draw_Chords_To_3D(int count, const double* xyz) {
   if (count <= 0) return;
-  const Way way = chordWay();
+  const Solid_Draw_Way way = chordWay();
   if (way == kThroughDrawTo) {
     for (int i = 0; i < count; ++i) Draw_To_3D(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     return;

@@ -19,6 +19,15 @@ extern Chord_Run_Record Chord_Run_State;
 void Draw_Chords_To_3D(int count, const double* xyz);
 
 namespace yv {
+// What Draw_To_3D would do now with a solid draw to a model point.
+enum class Solid_Draw_Way {
+  kThroughDrawTo,  // export, recording, capture, a line type, a rotated or perspective view, ...
+  kWholeEntity,    // the entity lies wholly inside the view: the draw continues the polyline
+  kPenLines,       // a line from the device pen, unclipped
+  kClipped,        // each chord clipped to the window and drawn as a line
+};
+Solid_Draw_Way solidDrawWay();
+
 // True when a run drawn now takes the direct path.
 bool chordsGoDirect();
 // True when Move_To_3D to the drawing point (x, y, any z) would change

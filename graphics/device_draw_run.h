@@ -13,6 +13,9 @@ void draw_dev_run_mapped(int count, const double* xyz, const yv::device_point::U
 // True when move_dev(x, y) would leave the device as it is: nothing goes to
 // the screen, or the buffered polyline already ends at the point.
 bool move_dev_stays(int x, int y);
+// A move to (x1, y1), then a draw to (x2, y2): what move_dev and draw_dev
+// give, with the checks made once while the device keeps its lines.
+void move_draw_dev(int x1, int y1, int x2, int y2);
 
 // A device line (device pixels of the current viewport).
 struct Device_Line {

@@ -428,6 +428,33 @@ void keep_open_polyline() {
   Device_State.lineCount = 0;
 }
 
+void move_draw_dev(int x1, int y1, int x2, int y2) {
+  if (!device_keeps_lines()) {
+    move_dev(x1, y1);
+    draw_dev(x2, y2);
+    return;
+  }
+  // What move_dev and draw_dev do while the device keeps its lines, with
+  // their checks made once.
+  const Viewport_Entry& v = currentViewport();
+  const pl::Point a = outputPointIn(v, x1, y1), b = outputPointIn(v, x2, y2);
+  const bool apart = !continuesBuffer(a.x, a.y);
+  if (apart && Device_State.lineCount == 2 && Device_State.lineLimit > 2) {
+    // Lines apart, the usual case: the waiting line is kept as keptMove
+    // keeps it, and the buffer holds this one in its place.
+    startPiece(2, false);
+    batch().points.push_back({xs()[0], ys()[0]});
+    batch().points.push_back({xs()[1], ys()[1]});
+    xs()[0] = a.x;
+    ys()[0] = a.y;
+    xs()[1] = b.x;
+    ys()[1] = b.y;
+    return;
+  }
+  if (apart) keptMove(a.x, a.y);
+  drawTo(b);
+}
+
 namespace {
 
 // The run of draw_dev_run with device point i from at(i, x, y).

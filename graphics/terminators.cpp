@@ -27,6 +27,7 @@
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
+#include "graphics/plain_line.h"
 #include "graphics/point_markers.h"
 #include "graphics/styled_drawing.h"
 #include "graphics/view_window.h"
@@ -462,8 +463,21 @@ void Marker_Size_From_Code(int code, int end, double& size, double& scale) {
 
 void Draw_Line_With_Terminators(double x1, double y1, double z1, double x2, double y2, double z2) {
   const int lineType = Pen_State.colourCode;
-  if (!penSwitchedOff()) drawTerminated(x1, y1, z1, x2, y2, z2);
+  if (!penSwitchedOff() && !drawPlainLine(x1, y1, z1, x2, y2, z2))
+    drawTerminated(x1, y1, z1, x2, y2, z2);
   Pen_State.colourCode = lineType;
+}
+
+void yv::Terminated_Line_Run::draw(double x1, double y1, double z1, double x2, double y2,
+                                   double z2) {
+  if (!known_) {
+    plain_ = !penSwitchedOff() && plainLinesNow(way_);
+    known_ = true;
+  }
+  if (plain_)
+    drawFoundPlainLine(way_, x1, y1, z1, x2, y2, z2);
+  else
+    Draw_Line_With_Terminators(x1, y1, z1, x2, y2, z2);
 }
 
 void Draw_Line_With_Terminators_2D(double x1, double y1, double x2, double y2) {

@@ -4,6 +4,8 @@
 // The terminator code holds one byte per end (low byte the start): shape
 // (0 none, 1 to 15) + 16 * (size code - 1).
 
+#include "graphics/chord_run.h"
+
 namespace yv::terminator {
 inline constexpr int kShapes = 15;
 // Display-list codes of the two ends of a terminated line.
@@ -19,6 +21,21 @@ inline constexpr double kFarLimit = 9.9e9;
 }  // namespace yv::terminator
 
 void Draw_Line_With_Terminators(double x1, double y1, double z1, double x2, double y2, double z2);
+namespace yv {
+// Draw_Line_With_Terminators for lines drawn one after another: whether
+// they take the short path of plain lines is found once, and again after
+// forget(), which the caller calls whenever the pen changes or anything
+// else may have run.
+class Terminated_Line_Run {
+ public:
+  void draw(double x1, double y1, double z1, double x2, double y2, double z2);
+  void forget() { known_ = false; }
+
+ private:
+  bool known_ = false, plain_ = false;
+  Solid_Draw_Way way_ = Solid_Draw_Way::kThroughDrawTo;
+};
+}  // namespace yv
 // A line in the dimension plane (z = 0).
 void Draw_Line_With_Terminators_2D(double x1, double y1, double x2, double y2);
 // One terminator sample at (x1, y1) of a view-plane segment, at a fixed size.

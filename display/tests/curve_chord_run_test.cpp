@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/draw_switches.h"
+#include "display/tests/drawn_calls.h"
 #include "display/tests/curve_fixture.h"
 #include "graphics/attribute_words.h"
 #include "graphics/chord_run.h"
@@ -16,12 +17,7 @@ namespace {
 using namespace yv;
 using namespace yv::test;
 
-struct Drawn {
-  std::vector<Device_Call> calls;
-  double lastWorld[2];
-  int devicePen[2];
-  long direct;
-};
+using Drawn = Drawn_Calls;
 
 class CurveChordRun : public CurveTest {
  protected:
@@ -72,13 +68,7 @@ TEST_F(CurveChordRun, EveryKindGivesTheCallsAndThePenOfTheChordsOneByOne) {
     const Drawn one = drawAll(c.points, false);
     const Drawn run = drawAll(c.points, true);
     EXPECT_GT(one.calls.size(), 20u);
-    EXPECT_TRUE(run.calls == one.calls);
-    EXPECT_EQ(run.lastWorld[0], one.lastWorld[0]);
-    EXPECT_EQ(run.lastWorld[1], one.lastWorld[1]);
-    EXPECT_EQ(run.devicePen[0], one.devicePen[0]);
-    EXPECT_EQ(run.devicePen[1], one.devicePen[1]);
-    EXPECT_EQ(one.direct, 0);
-    EXPECT_GT(run.direct, 100) << "the chords went straight to the device";
+    expectSameCallsAndPen(run, one, 100);
   }
 }
 

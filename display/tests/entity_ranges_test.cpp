@@ -3,6 +3,7 @@
 // marks, the filters and culling, and the interrupt polling.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/entity_ranges.h"
+#include "display/tests/drawn_calls.h"
+#include "graphics/attribute_words.h"
+#include "graphics/plain_line.h"
 #include "graphics/input_state.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/tests/pattern_fixture.h"
@@ -463,3 +467,43 @@ TEST_F(EntityRanges, CirclesArePolledBeforeEachOne) {
 }
 
 }  // namespace
+
+// Plain lines of a range take the short path to the device; it gives the
+// device calls and leaves the pen of the terminated line's path, for lines
+// inside, across and outside the window, drawn clipped or not, chained or
+// not, with the pen changing between solid and dashed lines.
+TEST_F(EntityRanges, PlainLinesGiveTheCallsAndThePenOfTheTerminatedPath) {
+  const auto drawn = [&](int entityVisible, int fast, bool shortPath) {
+    yv::test::clearDrawingState();
+    Drawing_Scale_Common.fastDraw = fast;
+    int dashedLayer = kLayer;
+    Set_Attribute_Line_Type(dashedLayer, 4);
+    std::mt19937 rng(4545);
+    std::uniform_real_distribution<double> coordinate(-60.0, 260.0);
+    int from = makePoint(coordinate(rng), coordinate(rng));
+    for (int i = 0; i < 150; ++i) {
+      // Every third line goes on from the last one's end, so chains form.
+      const int a = i % 3 == 0 ? from : makePoint(coordinate(rng), coordinate(rng));
+      from = makePoint(coordinate(rng), coordinate(rng));
+      line(a, from, 0, i % 10 == 0 ? dashedLayer : kLayer);
+    }
+    Draw_Switches.entityVisible = entityVisible;
+    Plain_Line_State = {};
+    Plain_Line_State.throughTerminators = shortPath ? 0 : 1;
+    drawLines();
+    return yv::test::Drawn_Calls{deviceCalls(),
+                                 {View_Transform.lastWorld[0], View_Transform.lastWorld[1]},
+                                 {View_Transform.devicePen[0], View_Transform.devicePen[1]},
+                                 Plain_Line_State.directLines};
+  };
+  for (int entityVisible : {0, 1}) {
+    for (int fast : {0, 1}) {
+      SCOPED_TRACE(testing::Message()
+                   << "entity visible " << entityVisible << ", chained " << fast);
+      const yv::test::Drawn_Calls longPath = drawn(entityVisible, fast, false);
+      const yv::test::Drawn_Calls shortPath = drawn(entityVisible, fast, true);
+      EXPECT_GT(longPath.calls.size(), 200u);
+      yv::test::expectSameCallsAndPen(shortPath, longPath, 50);
+    }
+  }
+}

@@ -2,11 +2,11 @@
 // window): given together they leave the picture and the pen of the draws
 // one by one, wholly inside the view and clipped to it, in the plain and the
 // scale-only views, with the device keeping its lines and without.
-#include <array>
 #include <random>
 #include <vector>
 
 #include "device_fixture.h"
+#include "drawn_picture.h"
 #include "display/draw_switches.h"
 #include "graphics/chord_run.h"
 #include "graphics/colour_list.h"
@@ -25,12 +25,7 @@ namespace {
 
 constexpr int kSize = 200;
 
-struct Drawn {
-  std::vector<unsigned> pixels;
-  std::array<double, 2> lastWorld;
-  std::array<int, 2> devicePen;
-  long direct;
-};
+using Drawn = Drawn_Picture;
 
 class ChordRunPicture : public DeviceTest {
  protected:
@@ -94,11 +89,7 @@ TEST_F(ChordRunPicture, TheRunLeavesThePictureAndThePenOfTheDrawsOneByOne) {
     int lit = 0;
     for (unsigned p : one.pixels) lit += p != kBlack ? 1 : 0;
     EXPECT_GT(lit, 2000) << "the chords drew";
-    EXPECT_TRUE(run.pixels == one.pixels);
-    EXPECT_EQ(run.lastWorld, one.lastWorld);
-    EXPECT_EQ(run.devicePen, one.devicePen);
-    EXPECT_EQ(one.direct, 0);
-    EXPECT_GT(run.direct, 0) << "the chords went straight to the device";
+    expectSamePictureAndPen(run, one, 0);
   }
 }
 
