@@ -13,6 +13,7 @@
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/transform_stack.h"
+#include "geometry/point_transform.h"
 #include "display/view_transforms.h"
 #include "exchange/dxf_export.h"
 #include "geometry/drawing_scale.h"
@@ -106,7 +107,8 @@ Window_Place placeOf(int r) {
   double x = rowOf(r)[0], y = rowOf(r)[1], z = rowOf(r)[2];
   if (transformPairOn(transform::kCurvePair) != 0) {
     z = 0.0;
-    Apply_Transform_10(x, y, z);
+    // Apply_Transform_10 inline, its pair known to be on: called per row.
+    transformPoint4x4(transformMatrix(10), x, y, z);
   }
   double u = 0, v = 0;
   View_Project_Point(x, y, z, u, v);
