@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "commands/circle_storing.h"
 #include "console/prompt_line.h"
@@ -12,6 +13,7 @@
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/transform_stack.h"
+#include "geometry/point_transform.h"
 #include "display/view_transforms.h"
 #include "exchange/dxf_export.h"
 #include "geometry/drawing_scale.h"
@@ -53,6 +55,19 @@ int nextPointRow(int r, int last, int* breaks = nullptr) {
   return 0;
 }
 
+// The length of chord (x, y). The turns are taken row after row, so the
+// chord after one turn is the chord before the next: the last length is
+// kept with its chord and given again for the same numbers.
+double chordLength(double x, double y) {
+  static double lastX = std::numeric_limits<double>::quiet_NaN(), lastY = lastX, length = 0.0;
+  if (x != lastX || y != lastY) {
+    lastX = x;
+    lastY = y;
+    length = std::hypot(x, y);
+  }
+  return length;
+}
+
 // cos and sin of the turn at row j from the chord i -> j to the chord
 // j -> k; false when a chord has no length.
 bool turnAt(int i, int j, int k, double& cosine, double& sine) {
@@ -60,7 +75,7 @@ bool turnAt(int i, int j, int k, double& cosine, double& sine) {
   const double* b = rowOf(j);
   const double* c = rowOf(k);
   const double ux = b[0] - a[0], uy = b[1] - a[1], vx = c[0] - b[0], vy = c[1] - b[1];
-  const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+  const double lu = chordLength(ux, uy), lv = chordLength(vx, vy);
   if (lu < kNoLength || lv < kNoLength) return false;
   cosine = (ux * vx + uy * vy) / (lu * lv);
   sine = (ux * vy - uy * vx) / (lu * lv);
@@ -92,7 +107,8 @@ Window_Place placeOf(int r) {
   double x = rowOf(r)[0], y = rowOf(r)[1], z = rowOf(r)[2];
   if (transformPairOn(transform::kCurvePair) != 0) {
     z = 0.0;
-    Apply_Transform_10(x, y, z);
+    // Apply_Transform_10 inline, its pair known to be on: called per row.
+    transformPoint4x4(transformMatrix(10), x, y, z);
   }
   double u = 0, v = 0;
   View_Project_Point(x, y, z, u, v);

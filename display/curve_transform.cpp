@@ -13,6 +13,7 @@
 #include "display/entity_drawing.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
+#include "geometry/point_transform.h"
 
 using namespace yv;
 
@@ -63,6 +64,9 @@ void Set_Curve_Transform(int n) {
 void Get_Curve_Plane_Point(int p, double& x, double& y, double& z) {
   Get_Point_Xyz(p, x, y, z);
   if (transformPairOn(transform::kCurvePair) == 0) return;
-  Apply_Transform_9(x, y, z);
+  // Apply_Transform_9 inline: called per point of every curve expanded, and
+  // the z it would work out is dropped for the plane's 0.
+  double pz = z;
+  transformPoint4x4(transformMatrix(kToCurvePlane), x, y, pz);
   z = 0.0;
 }
