@@ -18,8 +18,8 @@ class Point_Exists_View {
  public:
   Point_Exists_View()
       : capacity_(Numbering.capacity[kPointClass]),
-        lastNode_(std::min({Chains.nextNode, chain::kLastNode, chain::kBandSize - 1,
-                            Chains.bandHighest[0]})),
+        lastNode_(std::min(
+            {Chains.nextNode, chain::kLastNode, chain::kBandSize - 1, Chains.bandHighest[0]})),
         firstBand_(Stores.chainBands[0]) {}
 
   // 0 when point n is in use, 1 when not, as Point_Exists answers.
