@@ -11,8 +11,11 @@
 #include "database/dimension_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/extent_widening.h"
 #include "database/extents.h"
+#include "database/model_extents_batch.h"
 #include "database/plane_record.h"
+#include "database/point_exists_view.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
@@ -72,16 +75,32 @@ void extendByBlock(double* box, const double* block) {
 
 void extendByPoints(double* box) {
   const int last = Drawing_Counts.highest(yv::kPointClass);
+  yv::Model_Extents_Batch model;
+  const yv::Point_Exists_View pointExists;
+  const yv::PointSlots points;
+  static constexpr unsigned char kOrigin[3 * sizeof(double)] = {};  // a point never written
+  // A flat view moves a point only back by the eye distance, unless it keeps
+  // the depth (as View_Transform_Point does, without the call per point).
+  const bool flat = !yv::viewIs3D();
+  const double flatDepthShift = View3D_State.keepDepth == 0 ? View3D_State.defaultEyeDistance : 0.0;
   for (int n = 1; n <= last; ++n) {
-    if (Point_Exists(n) != 0) continue;
-    double x = 0, y = 0, z = 0;
-    Get_Point_Xyz(n, x, y, z);
+    if (pointExists(n) != 0) continue;
+    // Get_Point_Xyz through slots made once for the loop.
+    const unsigned char* slot = points(n);
+    if (slot == nullptr) slot = kOrigin;
+    double x = yv::slotCoordinate(slot, 0), y = yv::slotCoordinate(slot, 1),
+           z = yv::slotCoordinate(slot, 2);
     if (View3D_State.perspective != 0) {
       double u = x, v = y, depth = z;
       View_Transform_Point(u, v, depth);
       if (depth >= 0.0) continue;  // behind the eye
     }
-    extendByPoint(box, x, y, z);
+    model.add(x, y, z);
+    if (flat)
+      z -= flatDepthShift;
+    else
+      View_Transform_Point(x, y, z);
+    yv::widenExtents3D(box, x, y, z);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/entities.h"
+#include "database/point_exists_view.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/tests/fresh_drawing.h"
@@ -112,6 +113,11 @@ TEST_P(PointExistence, ReadsTheChainHead) {
   const Exists e = GetParam();
   if (e.n >= 1) Put_Chain_Node(e.n, e.headWord, 0);
   EXPECT_EQ(Point_Exists(e.n), e.expected);
+  // The view of a points loop answers alike, also beside the node written
+  // and on a page never written.
+  const yv::Point_Exists_View view;
+  for (int n : {e.n, e.n + 1, e.n + 600, e.n + 100000})
+    EXPECT_EQ(view(n), Point_Exists(n)) << "point " << n;
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, PointExistence,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/extents.h"
+#include "database/model_extents_batch.h"
 #include "database/records.h"
 #include "display/draw_switches.h"
 #include "geometry/view_records.h"
@@ -72,6 +73,37 @@ TEST_F(ModelExtents, ModelWindowAndFrozenSwitch) {
   Reset_Model_Extents();
   EXPECT_EQ(model(1), 9);
   Draw_Switches.frozen = 0;
+}
+
+// A batch leaves the model extents and the out-of-limits switch as the same
+// points taken one by one do: with the window off and on, and frozen.
+TEST_F(ModelExtents, BatchOfPointsMatchesPointByPoint) {
+  const double points[][3] = {{1, 2, 3}, {-4, 5, -6}, {11, 0, 0}, {1e10, 0, 0}, {9, -2e10, 1}};
+  struct Setting {
+    int windowOn, frozen;
+  };
+  for (const Setting s : {Setting{0, 0}, Setting{1, 0}, Setting{0, 1}}) {
+    double byPoint[6], byBatch[6];
+    int flagByPoint = 0;
+    for (bool batch : {false, true}) {
+      SetUp();
+      Drawing_Counts.w[yv::counts::kModelWindowOn] = s.windowOn;
+      Drawing_Counts.setWindow(0, 0, 10);
+      Draw_Switches.frozen = s.frozen;
+      if (batch) {
+        yv::Model_Extents_Batch model;
+        for (const auto& p : points) model.add(p[0], p[1], p[2]);
+      } else {
+        for (const auto& p : points) Extend_Model_Extents(p[0], p[1], p[2]);
+      }
+      Draw_Switches.frozen = 0;
+      yv::getModelExtents(batch ? byBatch : byPoint);
+      if (!batch) flagByPoint = Draw_Switches.outOfLimits;
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(byBatch[i], byPoint[i]) << "window " << s.windowOn;
+    EXPECT_EQ(Draw_Switches.outOfLimits, flagByPoint) << "frozen " << s.frozen;
+  }
+  yv::resetModelWindow();
 }
 
 TEST_F(ModelExtents, MergesSkipEmptyBlocksAndInstancePoints) {

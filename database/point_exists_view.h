@@ -1,0 +1,43 @@
+#pragma once
+// Point_Exists for a loop over many points that only reads the drawing: the
+// limits and the header of the first chain band are taken once, instead of
+// at every point. The drawing must not change while the view is used.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "database/chains.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/paged_store.h"
+#include "database/records.h"
+
+namespace yv {
+
+class Point_Exists_View {
+ public:
+  Point_Exists_View()
+      : capacity_(Numbering.capacity[kPointClass]),
+        lastNode_(std::min(
+            {Chains.nextNode, chain::kLastNode, chain::kBandSize - 1, Chains.bandHighest[0]})),
+        firstBand_(Stores.chainBands[0]) {}
+
+  // 0 when point n is in use, 1 when not, as Point_Exists answers.
+  int operator()(int n) const {
+    if (n >= 1 && n <= capacity_ && n <= lastNode_) {
+      if (const unsigned char* slot = firstBand_.slot(n)) {
+        std::int32_t word;
+        std::memcpy(&word, slot, sizeof word);
+        return word < 0 ? 1 : 0;
+      }
+    }
+    return Point_Exists(n);
+  }
+
+ private:
+  int capacity_;
+  int lastNode_;  // nodes up to here are read from the first band's pages
+  paged::ReadView<kPairShift, kPairMask, 8> firstBand_;
+};
+
+}  // namespace yv
