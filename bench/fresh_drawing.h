@@ -6,6 +6,7 @@
 #include "database/chains.h"
 #include "database/drawing_stores.h"
 #include "database/entity_class.h"
+#include "database/extents.h"
 #include "database/journal.h"
 #include "database/layers.h"
 #include "database/records.h"
@@ -17,6 +18,9 @@ inline void freshDrawing() {
   Recreate_Entity_Stores();
   for (int i = 2; i < yv::counts::kWords; ++i) Drawing_Counts.w[i] = 0;
   for (int k = 1; k <= yv::kClassCount; ++k) Drawing_Counts.first(k) = 1;
+  // A new drawing's model limit: with the counts cleared it would be 0,
+  // every point beyond it, and the model extents never widened.
+  Drawing_Counts.setReal(yv::counts::kRealModelLimit, yv::extents::kNewModelLimit);
   Drawing_Counts.stateWord(yv::counts::kStateNextNode) = yv::chain::kFirstFreeNode;
   Chains.nextNode = yv::chain::kFirstFreeNode;
   for (int& h : Chains.bandHighest) h = 0;
