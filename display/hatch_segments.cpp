@@ -28,6 +28,7 @@ yv::hatch::Segment_Sink::Way yv::hatch::Segment_Sink::wayNow(bool styled) {
   switch (yv::penLineWay()) {
     case yv::Pen_Line_Way::kClipped: return Way::kClipped;
     case yv::Pen_Line_Way::kWholeEntity: return Way::kWholeEntity;
+    case yv::Pen_Line_Way::kWholeView: return Way::kWholeView;
     case yv::Pen_Line_Way::kThroughPen: break;
   }
   return Way::kThroughPen;
@@ -93,7 +94,8 @@ bool yv::hatch::Segment_Sink::keepingNow() {
   const Kernel_Device_Calls& device = yv::kernelDevice();
   if (device.move != &move_dev || !device_keeps_lines()) return false;
   switch (way_) {
-    case Way::kClipped: return device.line == &draw_line_dev;
+    case Way::kClipped:
+    case Way::kWholeView: return device.line == &draw_line_dev;
     case Way::kWholeEntity: return device.draw == &draw_dev;
     case Way::kThroughPen: break;
   }
@@ -145,6 +147,10 @@ void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) {
       device.draw(cx, cy);
       return;
     }
+    if (way_ == Way::kWholeView) {
+      device.line(ax, ay, cx, cy);
+      return;
+    }
     penClippedLine(device.line, a, b, ax, ay, c, d, cx, cy);
     return;
   }
@@ -158,6 +164,14 @@ void yv::hatch::Segment_Sink::toDevice(const double* p, const double* q) {
     int dx = 0, dy = 0;
     World_To_Device(q[0], q[1], dx, dy);
     device.draw(dx, dy);
+    return;
+  }
+  if (way_ == Way::kWholeView) {
+    // The whole drawing lies in the view: the line between the rounded
+    // pens, as the pen's whole-view branch draws it.
+    int dx = 0, dy = 0;
+    World_To_Device(q[0], q[1], dx, dy);
+    device.line(mx, my, dx, dy);
     return;
   }
   double a = 0, b = 0, c = 0, d = 0;

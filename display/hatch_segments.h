@@ -3,8 +3,10 @@
 // Solid hatch lines in a flat view whose pen takes a plain path (no export,
 // recording, capture, diversion, defined area or several viewports) go
 // straight to the device as the pen would send them, without the pen's
-// per-point state: a move and the window-clipped line, or, for an entity
-// wholly inside the view, a move and a draw of the rounded ends. The pen
+// per-point state: a move and the window-clipped line, for an entity
+// wholly inside the view a move and a draw of the rounded ends, and while
+// the whole drawing lies in the view a move and the unclipped line between
+// the rounded ends. The pen
 // and its device buffer end as the ordinary moves and draws leave them
 // (what the pen's move and draw leave depends on their own points alone):
 // while the device keeps its lines in an open batch, every segment is
@@ -74,6 +76,16 @@ class Segment_Sink {
       return;
     }
     Device_Move_Line& step = kept_.lines[keptSteps_++];
+    if (way_ == Way::kWholeView) {
+      // The whole drawing lies in the view: the move and the unclipped
+      // line between the rounded ends.
+      const int ax = device_point::nearestInt(a), ay = device_point::nearestInt(b);
+      step.moveX = step.x1 = ax;
+      step.moveY = step.y1 = ay;
+      step.line = true;
+      step.x2 = device_point::nearestInt(c), step.y2 = device_point::nearestInt(d);
+      return;
+    }
     if (windowInRange_ && withinWindow(a, b) && withinWindow(c, d)) {
       const int ax = halfAway(a), ay = halfAway(b);
       step.moveX = ax;
@@ -100,7 +112,7 @@ class Segment_Sink {
   // The kept lines to the device, then the move that waits.
   void sendKept();
 
-  enum class Way { kThroughPen, kClipped, kWholeEntity };
+  enum class Way { kThroughPen, kClipped, kWholeEntity, kWholeView };
   static Way wayNow(bool styled);
 
   bool styled_;

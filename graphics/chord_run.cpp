@@ -52,6 +52,7 @@ Solid_Draw_Way yv::solidDrawWay() {
   switch (penLineWay()) {
     case Pen_Line_Way::kWholeEntity: return kWholeEntity;
     case Pen_Line_Way::kClipped: return kClipped;
+    case Pen_Line_Way::kWholeView:
     case Pen_Line_Way::kThroughPen: break;
   }
   // With the cases above ruled out, the pen draws its lines unclipped: over

@@ -92,6 +92,7 @@ class Dash_Path {
     switch (penLineWay()) {
       case Pen_Line_Way::kWholeEntity: return kWholeEntity;
       case Pen_Line_Way::kClipped: return kClipped;
+      case Pen_Line_Way::kWholeView:
       case Pen_Line_Way::kThroughPen: break;
     }
     return kThroughKernel;

@@ -19,8 +19,8 @@ yv::Pen_Line_Way yv::penLineWay() {
   // The pen's whole-view branch draws from its rounded device point.
   const bool whole = s.nestedDepth == 0 && s.penStep != 0 && View_Window_State.covered != 0;
   const int area = Get_Output_Area();
-  if (whole || Viewport_Output_State.drawingTarget != 1 ||
+  if (Viewport_Output_State.drawingTarget != 1 ||
       !(area == 1 || area == 10 || area > kViewportWindowBase))
     return Pen_Line_Way::kThroughPen;
-  return Pen_Line_Way::kClipped;
+  return whole ? Pen_Line_Way::kWholeView : Pen_Line_Way::kClipped;
 }

@@ -11,11 +11,13 @@ enum class Pen_Line_Way {
   kThroughPen,   // export, recording, a defined area, a diversion, several targets, ...
   kWholeEntity,  // the entity lies wholly inside the view: a draw continues the polyline
   kClipped,      // the move goes to the device, a draw is the window-clipped device line
+  kWholeView,    // the whole drawing lies in the view: a draw is the device line between
+                 // the rounded pens, unclipped
 };
 
 // Nothing exported, recorded or diverted, no defined area and one output
 // target of the screen: whole entity when the entity lies inside the view,
-// else clipped unless the pen takes its whole-view branch.
+// whole view when the pen takes its whole-view branch, else clipped.
 Pen_Line_Way penLineWay();
 
 // The device line that the pen's clipped draw gives for a device segment

@@ -1,8 +1,10 @@
 // Hatch segments handed to the display device together while it keeps its
 // lines leave the kept lines, the polyline buffer and the window's pixels as
 // the pen's moves and draws of the same segments leave them: clipped to the
-// window, and for an entity that lies wholly inside the view (each segment a
-// move and a draw, continuing the polyline where it starts at its end).
+// window, for an entity that lies wholly inside the view (each segment a
+// move and a draw, continuing the polyline where it starts at its end), and
+// while the whole drawing lies in the view (each segment a move and the
+// unclipped line between the rounded ends).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -16,6 +18,7 @@
 #include "graphics/kernel_device.h"
 #include "graphics/line_batch.h"
 #include "graphics/model_drawing.h"
+#include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 
 namespace {
@@ -56,20 +59,29 @@ std::vector<std::vector<double>> segments(const std::vector<double>& last) {
   return s;
 }
 
+enum class View_Way {
+  kClipped,      // each draw clipped to the window
+  kWholeEntity,  // the entity lies wholly inside the view
+  kWholeView,    // the whole drawing lies in the view: the pen's whole-view branch
+};
+
 struct Way {
-  bool wholeEntity;  // the entity lies wholly inside the view
+  View_Way view;
   bool shortBuffer;  // the device's polyline buffer is flushed every few points
+  bool batch;        // the device keeps its lines in an open batch
 };
 
 Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
   yv::test::startMemoryDisplay(kWidth, kHeight);
   yv::resetKernelDevice();
-  Draw_Switches.entityVisible = way.wholeEntity ? 1 : 0;
+  Draw_Switches.entityVisible = way.view == View_Way::kWholeEntity ? 1 : 0;
+  Draw_Switches.penStep = way.view == View_Way::kWholeView ? 1 : 0;
+  View_Window_State.covered = way.view == View_Way::kWholeView ? 1 : 0;
   const int keptLimit = Device_State.lineLimit;
   if (way.shortBuffer) Device_State.lineLimit = 5;
   Outcome o;
   {
-    const yv::Line_Batch batch;
+    const yv::Line_Batch batch(way.batch);
     if (bySink) {
       yv::hatch::Segment_Sink sink;
       EXPECT_TRUE(sink.direct());
@@ -77,14 +89,14 @@ Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
         const double p[3] = {s[0], s[1], 0.0}, q[3] = {s[2], s[3], 0.0};
         sink.add(p, q);
       }
-      EXPECT_TRUE(sink.keepsLines()) << "the device's lines are collected";
+      EXPECT_EQ(sink.keepsLines(), way.batch) << "the device's lines are collected";
     } else {
       for (const std::vector<double>& s : segments(last)) {
         Move_To_XYZ(s[0], s[1], 0.0);
         Draw_To(s[2], s[3], 0.0);
       }
     }
-    EXPECT_TRUE(device_keeps_lines());
+    EXPECT_EQ(device_keeps_lines(), way.batch);
     for (const pl::LinePiece& p : Line_Batch_State.pieces)
       o.pieces.emplace_back(p.first, p.count, p.line);
     for (const pl::Point& p : Line_Batch_State.points) o.points.insert(o.points.end(), {p.x, p.y});
@@ -97,7 +109,7 @@ Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
   o.pen = {t.last3D[0],           t.last3D[1],    t.last3D[2],
            t.lastWorld[0],        t.lastWorld[1], double(t.devicePen[0]),
            double(t.devicePen[1])};
-  Draw_Switches.entityVisible = 0;
+  Draw_Switches.entityVisible = Draw_Switches.penStep = View_Window_State.covered = 0;
   flush_polyline();
   Device_State.lineLimit = keptLimit;
   const pl::SurfacePtr window = yv::device::memoryWindowSurface();
@@ -107,18 +119,19 @@ Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
   return o;
 }
 
-// The entity wholly inside the view or not, a short polyline buffer or the
+// The way of the view's draws, with the device's line batch or without, a
+// short polyline buffer or the
 // usual one, and the last segment inside the area or reaching out of it
 // (the pen's device point then lies outside the window).
 class HatchSegmentsOnTheDevice
-    : public ::testing::TestWithParam<std::tuple<bool, bool, std::vector<double>>> {};
+    : public ::testing::TestWithParam<std::tuple<View_Way, bool, bool, std::vector<double>>> {};
 
 TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
-  const auto& [wholeEntity, shortBuffer, last] = GetParam();
-  const Way way{wholeEntity, shortBuffer};
+  const auto& [view, batch, shortBuffer, last] = GetParam();
+  const Way way{view, shortBuffer, batch};
   const Outcome byPen = lay(false, way, last);
   const Outcome bySink = lay(true, way, last);
-  EXPECT_GT(byPen.pieces.size(), 500u);
+  if (batch) { EXPECT_GT(byPen.pieces.size(), 500u); }
   EXPECT_EQ(bySink.pieces, byPen.pieces);
   EXPECT_EQ(bySink.points, byPen.points);
   EXPECT_EQ(bySink.buffer, byPen.buffer);
@@ -129,10 +142,12 @@ TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
   EXPECT_EQ(bySink.pen, byPen.pen) << "the pen ends where its own moves and draws leave it";
 }
 
-INSTANTIATE_TEST_SUITE_P(WayAndLastSegment, HatchSegmentsOnTheDevice,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool(),
-                                            ::testing::Values(std::vector<double>{30, 60, 90, 60},
-                                                              std::vector<double>{30, 60, 260.3,
-                                                                                  130.6})));
+INSTANTIATE_TEST_SUITE_P(
+    WayAndLastSegment, HatchSegmentsOnTheDevice,
+    ::testing::Combine(::testing::Values(View_Way::kClipped, View_Way::kWholeEntity,
+                                         View_Way::kWholeView),
+                       ::testing::Bool(), ::testing::Bool(),
+                       ::testing::Values(std::vector<double>{30, 60, 90, 60},
+                                         std::vector<double>{30, 60, 260.3, 130.6})));
 
 }  // namespace
