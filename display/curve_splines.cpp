@@ -167,7 +167,9 @@ void bezierPoints(const Control_Points& c, const std::vector<double>& binomial,
 struct Point_Weights {
   long long key = -1;
   int per = 0;
-  std::vector<double> w;  // point j: w[j * per] .. w[j * per + per - 1]
+  // Point j: w[j * per] .. w[j * per + per - 1], each weight in both lanes
+  // of its pair, so that it multiplies a control point's x and y at once.
+  std::vector<Pair> w;
   std::vector<int> first;
 
   void start(long long k, int perPoint) {
@@ -176,23 +178,24 @@ struct Point_Weights {
     w.clear();
     first.clear();
   }
+  void add(double weight) { w.push_back(Pair{weight, weight}); }
   void endPoint(int firstPoint) { first.push_back(firstPoint); }
-  const double* of(int j) const { return w.data() + static_cast<std::size_t>(j) * per; }
+  const Pair* of(int j) const { return w.data() + static_cast<std::size_t>(j) * per; }
 };
 
 // The sum of count weights v times the control points from xy on, in
 // their order, from zero.
-inline Pair weightedSum(const double* v, const Pair* xy, int count) {
+inline Pair weightedSum(const Pair* v, const Pair* xy, int count) {
   Pair s = {0.0, 0.0};
-  for (int i = 0; i < count; ++i) s += Pair{v[i], v[i]} * xy[i];
+  for (int i = 0; i < count; ++i) s += v[i] * xy[i];
   return s;
 }
 
 // The same with the count known to the compiler.
 template <int K>
-inline Pair weightedSumOf(const double* v, const Pair* xy) {
+inline Pair weightedSumOf(const Pair* v, const Pair* xy) {
   Pair s = {0.0, 0.0};
-  for (int i = 0; i < K; ++i) s += Pair{v[i], v[i]} * xy[i];
+  for (int i = 0; i < K; ++i) s += v[i] * xy[i];
   return s;
 }
 
@@ -200,17 +203,17 @@ inline Pair weightedSumOf(const double* v, const Pair* xy) {
 // each control point is loaded once for the four.
 void fourPoints(const Point_Weights& t, int j, const Pair* xy, Pair (&s)[4]) {
   const int per = t.per;
-  const double* v0 = t.of(j);
-  const double* v1 = v0 + per;
-  const double* v2 = v1 + per;
-  const double* v3 = v2 + per;
+  const Pair* v0 = t.of(j);
+  const Pair* v1 = v0 + per;
+  const Pair* v2 = v1 + per;
+  const Pair* v3 = v2 + per;
   Pair s0 = {0.0, 0.0}, s1 = s0, s2 = s0, s3 = s0;
   for (int i = 0; i < per; ++i) {
     const Pair p = xy[i];
-    s0 += Pair{v0[i], v0[i]} * p;
-    s1 += Pair{v1[i], v1[i]} * p;
-    s2 += Pair{v2[i], v2[i]} * p;
-    s3 += Pair{v3[i], v3[i]} * p;
+    s0 += v0[i] * p;
+    s1 += v1[i] * p;
+    s2 += v2[i] * p;
+    s3 += v3[i] * p;
   }
   s[0] = s0;
   s[1] = s1;
@@ -277,7 +280,7 @@ void bezierWeights(Point_Weights& table, const std::vector<double>& binomial, in
     for (int i = n - 1; i >= 0; --i) s[i] = s[i + 1] * u;
     double ti = 1.0;
     for (int i = 0; i <= n; ++i) {
-      table.w.push_back(binomial[i] * ti * s[i]);
+      table.add(binomial[i] * ti * s[i]);
       ti *= t;
     }
     table.endPoint(0);
@@ -338,7 +341,7 @@ class Small_Order_Basis {
         }
       }
     }
-    for (int i = std::max(first, 0); i <= span; ++i) table.w.push_back(v[K][i - span + K]);
+    for (int i = std::max(first, 0); i <= span; ++i) table.add(v[K][i - span + K]);
     table.endPoint(std::max(first, 0));
   }
 
