@@ -71,11 +71,11 @@ void eraseWith(void (*operation)(int, int), int n) {
 }
 
 // The transformed position of point p stored as a new point.
-int newPointFor(int p) {
+int newPointFor(int p, const yv::Move_Transform_View& move) {
   double x = 0, y = 0, z = 0;
   Get_Point_Xyz(p, x, y, z);
   double tx = x, ty = y, tz = z;
-  Transform_Point_Move(x, y, z, tx, ty, tz);
+  move(x, y, z, tx, ty, tz);
   if (std::fabs(tz) > kFlat)
     Mark_Drawing_3D();
   else
@@ -150,6 +150,7 @@ void markEntities() {
 
 void handlePoints(int first) {
   Move_Copy_Pass_Record& s = st();
+  const yv::Move_Transform_View move;
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
     int& e = entry(kPointClass, p);
     if (e == 0) continue;
@@ -163,7 +164,7 @@ void handlePoints(int first) {
     } else if (s.scratchCurvesHandled != 0 && e == p) {
       continue;
     }
-    const int q = newPointFor(p);
+    const int q = newPointFor(p, move);
     entry(kPointClass, p) = q > 0 ? q : 0;
   }
 }
@@ -256,6 +257,7 @@ void handleCircles() {
   Move_Copy_Pass_Record& s = st();
   const int merge = Point_Switches.pointMerge;
   Point_Switches.pointMerge = 1;
+  const yv::Move_Transform_View move;
   for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass] && s.outOfNumbers == 0; ++n) {
     int& e = entry(kCircleClass, n);
     if (e == 0) continue;
@@ -270,7 +272,7 @@ void handleCircles() {
     for (int i = 0; i < 4; ++i) {
       const int p = std::abs(r.w[kPointWords[i]]);
       if (p == 0) continue;
-      if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p);
+      if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p, move);
       mapped[i] = yv::mappedPoint(p);
     }
     int target = n;
@@ -388,12 +390,13 @@ void movePointsInPlace() {
   Move_Copy_Pass_Record& s = st();
   for (int n = firstOf(kPlaneClass); n <= s.last[kPlaneClass]; ++n)
     if (entry(kPlaneClass, n) != 0) eraseWith(Plane_Operation, n);
+  const yv::Move_Transform_View move;
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
     if (entry(kPointClass, p) != p) continue;
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(p, x, y, z);
     double tx = x, ty = y, tz = z;
-    Transform_Point_Move(x, y, z, tx, ty, tz);
+    move(x, y, z, tx, ty, tz);
     if (std::fabs(tz) > kFlat) Mark_Drawing_3D();
     Move_Point_Record(tx, ty, tz, p);
   }
@@ -454,7 +457,7 @@ int& yv::moveCopyEntry(int cls, int n) { return entry(cls, n); }
 
 void yv::mapPointForCopy(int p) {
   if (p <= 0 || p > st().last[kPointClass]) return;
-  if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p);
+  if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p, yv::Move_Transform_View{});
 }
 
 int yv::mappedPoint(int p) {
@@ -470,6 +473,7 @@ void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
     std::fill(s.map[cls].begin(), s.map[cls].end(), 0);
   const int count =
       std::min<int>(Selection_State.count, static_cast<int>(Selection_State.store.size()));
+  const yv::Move_Transform_View move;
   for (int i = 0; i < count; ++i) {
     const int w = Selection_State.store[static_cast<std::size_t>(i)];
     if (yv::isSelectionPointEntry(w)) {
@@ -479,7 +483,7 @@ void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
       const int p = yv::selectionEntryPoint(w);
       if (!pointLive(p)) continue;
       if (operation != kMove) {
-        entry(kPointClass, p) = newPointFor(p);
+        entry(kPointClass, p) = newPointFor(p, move);
       } else {
         entry(kPointClass, p) = p;
       }
