@@ -10,6 +10,7 @@
 #include "commands/move_copy.h"
 #include "commands/move_transform.h"
 #include "console/pen_settings.h"
+#include "database/chain_visibility.h"
 #include "database/chains.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
@@ -17,6 +18,7 @@
 #include "database/entity_operations.h"
 #include "database/journalled_puts.h"
 #include "database/numbering.h"
+#include "database/point_exists_view.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/records.h"
@@ -140,10 +142,12 @@ void markEntities() {
     if (!copying() && r == kPartly) entry(kCircleClass, n) = n;
   }
   // A live point is a shown one (a point is hidden exactly when it is not
-  // in use), so the filter is asked without testing that again.
+  // in use), so the filter is asked without testing that again. Nothing
+  // here changes the chains, so their view holds for the loop.
+  const yv::Point_Exists_View pointExists;
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
     entry(kPointClass, p) = 0;
-    if (pointLive(p) && yv::shownEntityPassesFilter(kPointClass, p) == kSelected)
+    if (pointExists(p) == 0 && yv::shownEntityPassesFilter(kPointClass, p) == kSelected)
       entry(kPointClass, p) = -p;
   }
 }
@@ -151,12 +155,13 @@ void markEntities() {
 void handlePoints(int first) {
   Move_Copy_Pass_Record& s = st();
   const yv::Move_Transform_View move;
+  const auto hidden = [](int cls, int n) { return hiddenOnce(cls, n); };
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
     int& e = entry(kPointClass, p);
     if (e == 0) continue;
     if (first != 0) {
       e = 0;
-      if (yv::pointChainVisibility(p, hiddenOnce) == kAllHidden) continue;
+      if (yv::chainVisibilityWith(p, p, hidden) == kAllHidden) continue;
       if (!copying()) {
         e = p;
         continue;
