@@ -10,6 +10,7 @@
 #include "commands/move_copy.h"
 #include "commands/move_transform.h"
 #include "console/pen_settings.h"
+#include "database/chain_node_view.h"
 #include "database/chain_visibility.h"
 #include "database/chains.h"
 #include "database/circle_record.h"
@@ -64,6 +65,21 @@ inline int& entry(int cls, int n) {
   std::vector<int>& m = Move_Copy_Pass.map[cls];
   if (static_cast<std::size_t>(n) < m.size()) return m[static_cast<std::size_t>(n)];
   return growEntry(cls, n);
+}
+// The point map as one array for a loop over the points up to the last
+// number, in which nothing makes room in the map: the room is made here.
+int* pointEntries() {
+  std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
+  const std::size_t size = static_cast<std::size_t>(std::max(0, st().last[kPointClass])) + 1;
+  if (m.size() < size) m.resize(size, 0);
+  return m.data();
+}
+// The point a point maps to (yv::mappedPoint), inline for the lines' loop.
+inline int mapped(int p) {
+  if (p <= 0) return p;
+  const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
+  const int e = p < static_cast<int>(m.size()) ? m[static_cast<std::size_t>(p)] : 0;
+  return e > 0 ? e : p;
 }
 int filterOf(int cls) { return cls == kSymbolClass ? kSymbolFilter : cls; }
 int passes(int cls, int n) { return Entity_Passes_Filter(filterOf(cls), n); }
@@ -145,14 +161,27 @@ void markEntities() {
   // in use), so the filter is asked without testing that again. Nothing
   // here changes the chains, so their view holds for the loop.
   const yv::Point_Exists_View pointExists;
-  for (int p = 1; p <= s.last[kPointClass]; ++p) {
-    entry(kPointClass, p) = 0;
-    if (pointExists(p) == 0 && yv::shownEntityPassesFilter(kPointClass, p) == kSelected)
-      entry(kPointClass, p) = -p;
-  }
+  int* const e = pointEntries();
+  for (int p = 1; p <= s.last[kPointClass]; ++p)
+    e[p] = pointExists(p) == 0 && yv::shownEntityPassesFilter(kPointClass, p) == kSelected ? -p : 0;
+}
+
+// The first pass of a move: a marked point is kept to move in place unless
+// every entity on it is hidden. Nothing here changes the chains (so their
+// view holds for the loop) or makes room in the map.
+void keepShownPoints() {
+  const yv::Chain_Node_View chains;
+  const auto hidden = [](int cls, int n) { return hiddenOnce(cls, n); };
+  int* const e = pointEntries();
+  for (int p = 1; p <= st().last[kPointClass]; ++p)
+    if (e[p] != 0) e[p] = yv::chainVisibilityWith(p, p, hidden, chains) == kAllHidden ? 0 : p;
 }
 
 void handlePoints(int first) {
+  if (first != 0 && !copying()) {
+    keepShownPoints();
+    return;
+  }
   Move_Copy_Pass_Record& s = st();
   const yv::Move_Transform_View move;
   const auto hidden = [](int cls, int n) { return hiddenOnce(cls, n); };
@@ -162,10 +191,6 @@ void handlePoints(int first) {
     if (first != 0) {
       e = 0;
       if (yv::chainVisibilityWith(p, p, hidden) == kAllHidden) continue;
-      if (!copying()) {
-        e = p;
-        continue;
-      }
     } else if (s.scratchCurvesHandled != 0 && e == p) {
       continue;
     }
@@ -233,7 +258,7 @@ void handleLines(int first, double dz) {
     if (e == 0) continue;
     e = n;
     const int a = std::abs(p1), b = p2;
-    const int a2 = yv::mappedPoint(a), b2 = yv::mappedPoint(b);
+    const int a2 = mapped(a), b2 = mapped(b);
     if (a2 == a && b2 == b) continue;
     const int points[2] = {a2, b2};
     if (!copying()) {
@@ -396,8 +421,9 @@ void movePointsInPlace() {
   for (int n = firstOf(kPlaneClass); n <= s.last[kPlaneClass]; ++n)
     if (entry(kPlaneClass, n) != 0) eraseWith(Plane_Operation, n);
   const yv::Move_Transform_View move;
+  int* const e = pointEntries();
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
-    if (entry(kPointClass, p) != p) continue;
+    if (e[p] != p) continue;
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(p, x, y, z);
     double tx = x, ty = y, tz = z;
@@ -465,12 +491,7 @@ void yv::mapPointForCopy(int p) {
   if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p, yv::Move_Transform_View{});
 }
 
-int yv::mappedPoint(int p) {
-  if (p <= 0) return p;
-  const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
-  const int e = p < static_cast<int>(m.size()) ? m[static_cast<std::size_t>(p)] : 0;
-  return e > 0 ? e : p;
-}
+int yv::mappedPoint(int p) { return mapped(p); }
 
 void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
   Move_Copy_Pass_Record& s = st();

@@ -15,15 +15,22 @@ namespace yv {
 // 0 the chain is empty, 1 all hidden, 2 all shown, 3 some of each; a circle
 // centred on stopAtCentre (when above 0) ends the walk with 1 while no shown
 // entity has been seen. isHidden(cls, n) answers as Is_Entity_Hidden does.
-template <class Hidden_Test>
-int chainVisibilityWith(int node, int stopAtCentre, Hidden_Test&& isHidden) {
+// The nodes are read by readNode(n, word, next), Get_Chain_Node by default
+// (a Chain_Node_View for a loop that changes no chain).
+struct Chain_Nodes {
+  void operator()(int n, int& word, int& next) const { Get_Chain_Node(n, word, next); }
+};
+
+template <class Hidden_Test, class Node_Read = Chain_Nodes>
+int chainVisibilityWith(int node, int stopAtCentre, Hidden_Test&& isHidden,
+                        const Node_Read& readNode = {}) {
   int result = 0;
   bool shownSeen = false, hiddenSeen = false;
   int word = 0, next = 0;
-  Get_Chain_Node(node, word, next);
+  readNode(node, word, next);
   while (word >= 1) {
-    int cls = 0, n = 0;
-    decodeEntityWord(word, cls, n);
+    int cls = kLineClass, n = word;  // the lines' band comes first
+    if (word > kCurveWordBase) decodeEntityWord(word, cls, n);
     if (stopAtCentre > 0 && cls == kCircleClass && !shownSeen) {
       Load_Circle(n);
       if (std::abs(Current.circle.rec.w[circle::kCentre]) == stopAtCentre) return 1;
@@ -36,7 +43,7 @@ int chainVisibilityWith(int node, int stopAtCentre, Hidden_Test&& isHidden) {
     if (hiddenSeen && shownSeen) return 3;
     result = shownSeen ? 2 : 1;
     if (next == 0) break;
-    Get_Chain_Node(next, word, next);
+    readNode(next, word, next);
   }
   return result;
 }
