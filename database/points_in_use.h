@@ -106,7 +106,8 @@ void eachRunOfPointsInUse(int last, Run_Visit&& run, Point_Visit&& single) {
 // visit(x, y, z) for every point in use from 1 to last, in number order.
 template <class Visit>
 void eachPointInUse(int last, Visit&& visit) {
-  eachRunOfPointsInUse(last, [&visit](const points_in_use::Run& r) { r.each(visit); }, visit);
+  eachRunOfPointsInUse(
+      last, [&visit](const points_in_use::Run& r) { r.each(visit); }, visit);
 }
 
 }  // namespace yv

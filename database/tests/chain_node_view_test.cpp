@@ -17,8 +17,15 @@ using ChainNodeView = yv::test::FreshDrawing;
 
 TEST_F(ChainNodeView, AnswersAsGetChainNode) {
   namespace chain = yv::chain;
-  const int written[] = {1, 2, 511, 512, 3000, 10000001, chain::kCurveOffset + 4,
-                         chain::kFirstFreeNode, chain::kFirstFreeNode + 1};
+  const int written[] = {1,
+                         2,
+                         511,
+                         512,
+                         3000,
+                         10000001,
+                         chain::kCurveOffset + 4,
+                         chain::kFirstFreeNode,
+                         chain::kFirstFreeNode + 1};
   for (int n : written) Put_Chain_Node(n, n % 1000 + 1, n + 1);
   Put_Chain_Node(700, chain::kFreePoint, 0);
   Chains.nextNode = chain::kFirstFreeNode + 1;

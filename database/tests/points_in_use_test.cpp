@@ -80,16 +80,18 @@ TEST_P(PointsInUse, VisitsWhatPointExistsAndGetPointXyzGive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PointsInUse,
-    ::testing::Values(
-        Layout{"a few points, some free", 20, 20, {1, 5, 6, 20}, 0},
-        Layout{"across the fixed array and both stores' pages", 3500, 3500,
-               {511, 512, 513, 2729, 2730, 2857, 2858, 3071, 3072}, 0},
-        // The point store's pages from 2858 on were never written: those
-        // points read as zeros.
-        Layout{"heads beyond the written points", 3200, 2800, {}, 0},
-        Layout{"the walk's last below the points written", 1000, 3000, {999}, 0},
-        Layout{"beyond the class's capacity", 600, 600, {3}, 520},
-        Layout{"an empty drawing", 100, 0, {}, 0}),
+    ::testing::Values(Layout{"a few points, some free", 20, 20, {1, 5, 6, 20}, 0},
+                      Layout{"across the fixed array and both stores' pages",
+                             3500,
+                             3500,
+                             {511, 512, 513, 2729, 2730, 2857, 2858, 3071, 3072},
+                             0},
+                      // The point store's pages from 2858 on were never
+                      // written: those points read as zeros.
+                      Layout{"heads beyond the written points", 3200, 2800, {}, 0},
+                      Layout{"the walk's last below the points written", 1000, 3000, {999}, 0},
+                      Layout{"beyond the class's capacity", 600, 600, {3}, 520},
+                      Layout{"an empty drawing", 100, 0, {}, 0}),
     [](const ::testing::TestParamInfo<Layout>& info) {
       std::string name = info.param.name;
       for (char& c : name)

@@ -63,10 +63,10 @@ Result gather(void (*of)(double*)) {
 struct Setting {
   const char* name;
   int keepDepth;
-  bool window;    // the model window on, from (-50, -50, -50) to (50, 50, 50)
-  bool frozen;    // the model extents frozen
-  double limit;   // the model limit
-  bool view3D;    // a 3D view that turns and shifts the points
+  bool window;   // the model window on, from (-50, -50, -50) to (50, 50, 50)
+  bool frozen;   // the model extents frozen
+  double limit;  // the model limit
+  bool view3D;   // a 3D view that turns and shifts the points
 };
 void PrintTo(const Setting& c, std::ostream* os) { *os << c.name; }
 
@@ -134,15 +134,14 @@ TEST_P(DrawingExtentsWalk, GathersWhatThePointByPointWalkGathers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DrawingExtentsWalk,
-    ::testing::Values(Setting{"flat", 0, false, false, yv::extents::kNewModelLimit, false},
-                      Setting{"flatKeepingDepth", 1, false, false, yv::extents::kNewModelLimit,
-                              false},
-                      Setting{"flatWithTheModelWindow", 0, true, false,
-                              yv::extents::kNewModelLimit, false},
-                      Setting{"flatFrozen", 0, false, true, yv::extents::kNewModelLimit, false},
-                      Setting{"flatSomePointsBeyondTheLimit", 0, false, false, 100.0, false},
-                      Setting{"flatEveryPointBeyondTheLimit", 0, false, false, 0.0, false},
-                      Setting{"view3D", 0, false, false, 100.0, true}),
+    ::testing::Values(
+        Setting{"flat", 0, false, false, yv::extents::kNewModelLimit, false},
+        Setting{"flatKeepingDepth", 1, false, false, yv::extents::kNewModelLimit, false},
+        Setting{"flatWithTheModelWindow", 0, true, false, yv::extents::kNewModelLimit, false},
+        Setting{"flatFrozen", 0, false, true, yv::extents::kNewModelLimit, false},
+        Setting{"flatSomePointsBeyondTheLimit", 0, false, false, 100.0, false},
+        Setting{"flatEveryPointBeyondTheLimit", 0, false, false, 0.0, false},
+        Setting{"view3D", 0, false, false, 100.0, true}),
     [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
 
 }  // namespace
