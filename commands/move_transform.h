@@ -62,7 +62,8 @@ class Move_Transform_View {
  private:
   bool translated(double x, double y, double z, double& tx, double& ty, double& tz) const {
     const double p[3] = {x - centre_[0], y - centre_[1], z - centre_[2]};
-    if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return false;
+    // The sum is finite only when all three are.
+    if (!std::isfinite(p[0] + p[1] + p[2])) return false;
     tx = (p[0] + offset_[0]) + centre_[0];
     ty = (p[1] + offset_[1]) + centre_[1];
     const double qz = (p[2] + offset_[2]) + centre_[2];

@@ -43,9 +43,10 @@ TEST_P(MoveTransformView, AnswersAsTransformPointMove) {
   for (int i = 0; i < 4; ++i) s.plane1[i] = plane[i];
   const yv::Move_Transform_View view;
   const double points[][3] = {
-      {3, 4, 0},      {-0.0, 2, 0},     {0.0, -0.0, -0.0}, {-10, -5, 0},  {1e300, -1e300, 7},
-      {kInf, 1, 2},   {1, -kInf, 0},    {1, 2, kNaN},      {kNaN, 0, 0},  {1e-300, 5e-324, 3e-6},
-      {-3, 2, -1e-6}, {2.5, 1.25, 1e5}, {-10, 5, 0},       {10, -5, -0.0}};
+      {3, 4, 0},          {-0.0, 2, 0},           {0.0, -0.0, -0.0},      {-10, -5, 0},
+      {1e300, -1e300, 7}, {kInf, 1, 2},           {1, -kInf, 0},          {1, 2, kNaN},
+      {kNaN, 0, 0},       {1e-300, 5e-324, 3e-6}, {-3, 2, -1e-6},         {2.5, 1.25, 1e5},
+      {-10, 5, 0},        {10, -5, -0.0},         {1e308, 1e308, -1e308}, {-kInf, kInf, 0}};
   for (const auto& p : points) {
     double expected[3] = {p[0], p[1], p[2]}, got[3] = {p[0], p[1], p[2]};
     Transform_Point_Move(p[0], p[1], p[2], expected[0], expected[1], expected[2]);
