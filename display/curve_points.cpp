@@ -5,6 +5,7 @@
 
 #include "commands/curve_point_list.h"
 #include "console/prompt_line.h"
+#include "database/chain_read_view.h"
 #include "database/chains.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
@@ -71,8 +72,8 @@ struct Plane_Point {
   double v[3] = {};
 };
 
-// The points of one expansion, read through views of the chain band and the
-// point store made once for the walk: the walk writes neither.
+// The points of one expansion, read through views of the first chain band
+// and the point store made once for the walk: the walk writes neither.
 class Point_Reader {
  public:
   bool exists(int p) const { return p > 0 && inUse_(p) == 0; }
@@ -175,12 +176,13 @@ struct Chain_Expansion {
 
 void expandChain(int n, bool skipRepeats, int& count) {
   Chain_Expansion walk(count, skipRepeats);
+  Chain_Read_View chain;
   int word = 0, next = 0;
-  Get_Chain_Node(n + Chains.curveOffset, word, next);
+  chain.node(n + Chains.curveOffset, word, next);
   for (int steps = 0; word != 0 && steps < kMostWords && !walk.full; ++steps) {
     walk.word(word);
     if (next == 0) break;
-    Get_Chain_Node(next, word, next);
+    chain.node(next, word, next);
   }
   if (walk.arcEnd != 0 && !walk.full) walk.arcWord(0);  // an arc-end word last: its end
 }
