@@ -24,15 +24,18 @@ class Chain_Read_View {
     word = 0;
     next = 0;
     if (n < 1 || n > lastNode_) return;
-    const int band = n / chain::kBandSize;
-    const int index = n % chain::kBandSize;
-    if (band != band_) {
-      band_ = band;
+    // Nodes of the band kept are told by their distance from its first node,
+    // with no division.
+    unsigned index = static_cast<unsigned>(n - bandStart_);
+    if (index >= static_cast<unsigned>(chain::kBandSize)) {
+      const int band = n / chain::kBandSize;
+      bandStart_ = band * chain::kBandSize;
       highest_ = Chains.bandHighest[band];
       pages_ = Pages(Stores.chainBands[band]);
+      index = static_cast<unsigned>(n - bandStart_);
     }
-    if (index > highest_) return;
-    if (const unsigned char* slot = pages_.slot(index)) {
+    if (static_cast<int>(index) > highest_) return;
+    if (const unsigned char* slot = pages_.slot(static_cast<int>(index))) {
       std::int32_t pair[2];
       std::memcpy(pair, slot, sizeof pair);
       word = pair[0];
@@ -45,7 +48,9 @@ class Chain_Read_View {
  private:
   using Pages = paged::ReadView<kPairShift, kPairMask, chain::kPairBytes>;
   int lastNode_;
-  int band_ = -1;  // the band whose highest index and pages are kept
+  // The first node of the band whose highest index and pages are kept;
+  // none at first, as far from every node as a band's size.
+  int bandStart_ = -chain::kBandSize;
   int highest_ = 0;
   Pages pages_{nullptr};
 };
