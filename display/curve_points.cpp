@@ -263,10 +263,20 @@ void Compact_Curve_Points(int start, int& count, int n) {
   int kind = 0, high = 0;
   Split_Halves(Current.curve.rec.w[curve::kKind], kind, high);
   if (!curveKindCompacted(kind) || start < 1) return;
-  int kept = start - 1;
-  int arcRows = 0;         // rows still belonging to the last arc marker
-  bool lastPlain = false;  // the last kept row is a point of its own
-  for (int r = start; r <= count; ++r) {
+  // The leading rows of points up to the first marker or repeat stay where
+  // they are: the loop below would keep each in its own row.
+  int r = start;
+  if (r <= count && !isMarker(rowOf(r)[0])) {
+    for (++r; r <= count; ++r) {
+      const double* p = rowOf(r);
+      const double* q = rowOf(r - 1);
+      if (isMarker(p[0]) || (p[0] == q[0] && p[1] == q[1] && p[2] == q[2])) break;
+    }
+  }
+  int kept = r - 1;
+  int arcRows = 0;                 // rows still belonging to the last arc marker
+  bool lastPlain = kept >= start;  // the last kept row is a point of its own
+  for (; r <= count; ++r) {
     const double* p = rowOf(r);
     const bool marker = isMarker(p[0]);
     const bool plain = !marker && arcRows == 0;
