@@ -17,14 +17,13 @@ namespace yv {
 class Point_Exists_View {
  public:
   Point_Exists_View()
-      : capacity_(Numbering.capacity[kPointClass]),
-        lastNode_(std::min(
-            {Chains.nextNode, chain::kLastNode, chain::kBandSize - 1, Chains.bandHighest[0]})),
+      : lastRead_(std::min({Numbering.capacity[kPointClass], Chains.nextNode, chain::kLastNode,
+                            chain::kBandSize - 1, Chains.bandHighest[0]})),
         firstBand_(Stores.chainBands[0]) {}
 
   // 0 when point n is in use, 1 when not, as Point_Exists answers.
   int operator()(int n) const {
-    if (n >= 1 && n <= capacity_ && n <= lastNode_) {
+    if (n >= 1 && n <= lastRead_) {
       if (const unsigned char* slot = firstBand_.slot(n)) {
         std::int32_t word;
         std::memcpy(&word, slot, sizeof word);
@@ -35,8 +34,9 @@ class Point_Exists_View {
   }
 
  private:
-  int capacity_;
-  int lastNode_;  // nodes up to here are read from the first band's pages
+  // Points up to here are within the capacity and their head nodes are read
+  // from the first band's pages.
+  int lastRead_;
   paged::ReadView<kPairShift, kPairMask, 8> firstBand_;
 };
 

@@ -5,9 +5,11 @@
 
 #include "commands/curve_point_list.h"
 #include "console/prompt_line.h"
+#include "database/chain_read_view.h"
 #include "database/chains.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
+#include "database/point_exists_view.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/utilities.h"
@@ -36,7 +38,24 @@ void setNumber(int row, int number) {
   if (row >= 0 && row <= kCurvePointListRoom) Curve_Point_List.words[row] = number;
 }
 
+void writeRow(int row, double x, double y, double z, int number) {
+  double* p = rowOf(row);
+  p[0] = x;
+  p[1] = y;
+  p[2] = z;
+  setNumber(row, number);
+}
+
+// Row count + 1 of (x, y, z) with its point number, while the room holds
+// it without the warning Append_Curve_Point gives.
+bool storeRowQuietly(int& count, double x, double y, double z, int number) {
+  if (count < 0 || count >= kWarnAt) return false;
+  writeRow(++count, x, y, z, number);
+  return true;
+}
+
 bool append(int& count, const double* p, int number) {
+  if (storeRowQuietly(count, p[0], p[1], p[2], number)) return true;
   int status = 0;
   Append_Curve_Point(count, p[0], p[1], p[2], status);
   if (status != 0) return false;
@@ -53,17 +72,30 @@ struct Plane_Point {
   double v[3] = {};
 };
 
-Plane_Point planePoint(int p) {
-  Plane_Point q;
-  Get_Curve_Plane_Point(p, q.v[0], q.v[1], q.v[2]);
-  return q;
-}
+// The points of one expansion, read through views of the first chain band
+// and the point store made once for the walk: the walk writes neither.
+class Point_Reader {
+ public:
+  bool exists(int p) const { return p > 0 && inUse_(p) == 0; }
+  // As Get_Curve_Plane_Point gives it.
+  Plane_Point planePoint(int p) const {
+    Plane_Point q;
+    if (const unsigned char* slot = slots_(p)) {
+      for (int k = 0; k < 3; ++k) q.v[k] = slotCoordinate(slot, k);
+    }
+    intoCurvePlane(q.v[0], q.v[1], q.v[2]);
+    return q;
+  }
 
-bool exists(int p) { return p > 0 && Point_Exists(p) == 0; }
+ private:
+  Point_Exists_View inUse_;
+  PointSlots slots_;
+};
 
 // The walk of a chain into rows.
 struct Chain_Expansion {
   Chain_Expansion(int& c, bool skip) : count(c), skipRepeats(skip) {}
+  Point_Reader points;
   int& count;
   bool skipRepeats;
   int previous = kNoPreviousWord;
@@ -81,7 +113,7 @@ struct Chain_Expansion {
 
   void pointWord(int word) {
     const int p = std::abs(word);
-    if (!exists(p)) return;
+    if (!points.exists(p)) return;
     if (skipRepeats && std::abs(previous) == p) return;
     bool broke = false;
     if ((word < 0) != (previous < 0)) {
@@ -92,7 +124,7 @@ struct Chain_Expansion {
       broke = true;
     }
     previous = word;
-    if (!appendPoint(planePoint(p), p)) {
+    if (!appendPoint(points.planePoint(p), p)) {
       if (broke) --count;  // no break row without the point after it
       full = true;
     }
@@ -102,16 +134,16 @@ struct Chain_Expansion {
   void arcWord(int word) {
     const int e = arcEnd;
     arcEnd = 0;
-    if (!exists(e)) return;
-    const Plane_Point end = planePoint(e);
+    if (!points.exists(e)) return;
+    const Plane_Point end = points.planePoint(e);
     if (!havePoint) {
       full = !appendPoint(end, e);
       return;
     }
     if (cw::isPoint(word)) {
       const int c = std::abs(word);
-      if (exists(c)) {
-        full = !(appendMarker(count, kArc) && append(count, planePoint(c).v, c) &&
+      if (points.exists(c)) {
+        full = !(appendMarker(count, kArc) && append(count, points.planePoint(c).v, c) &&
                  appendPoint(end, e));
       } else {
         full = !appendPoint(end, e);
@@ -144,12 +176,13 @@ struct Chain_Expansion {
 
 void expandChain(int n, bool skipRepeats, int& count) {
   Chain_Expansion walk(count, skipRepeats);
+  Chain_Read_View chain;
   int word = 0, next = 0;
-  Get_Chain_Node(n + Chains.curveOffset, word, next);
+  chain.node(n + Chains.curveOffset, word, next);
   for (int steps = 0; word != 0 && steps < kMostWords && !walk.full; ++steps) {
     walk.word(word);
     if (next == 0) break;
-    Get_Chain_Node(next, word, next);
+    chain.node(next, word, next);
   }
   if (walk.arcEnd != 0 && !walk.full) walk.arcWord(0);  // an arc-end word last: its end
 }
@@ -194,12 +227,7 @@ void Append_Curve_Point(int& count, double x, double y, double z, int& status) {
     Prompt_Message(kFullMessage);
     Show_Message_Int(kCapacityMessage, kRows);
   }
-  ++count;
-  double* p = rowOf(count);
-  p[0] = x;
-  p[1] = y;
-  p[2] = z;
-  setNumber(count, 0);
+  writeRow(++count, x, y, z, 0);
 }
 
 void Get_Curve_Points(int n, int& count, int& kind) {
@@ -235,10 +263,20 @@ void Compact_Curve_Points(int start, int& count, int n) {
   int kind = 0, high = 0;
   Split_Halves(Current.curve.rec.w[curve::kKind], kind, high);
   if (!curveKindCompacted(kind) || start < 1) return;
-  int kept = start - 1;
-  int arcRows = 0;         // rows still belonging to the last arc marker
-  bool lastPlain = false;  // the last kept row is a point of its own
-  for (int r = start; r <= count; ++r) {
+  // The leading rows of points up to the first marker or repeat stay where
+  // they are: the loop below would keep each in its own row.
+  int r = start;
+  if (r <= count && !isMarker(rowOf(r)[0])) {
+    for (++r; r <= count; ++r) {
+      const double* p = rowOf(r);
+      const double* q = rowOf(r - 1);
+      if (isMarker(p[0]) || (p[0] == q[0] && p[1] == q[1] && p[2] == q[2])) break;
+    }
+  }
+  int kept = r - 1;
+  int arcRows = 0;                 // rows still belonging to the last arc marker
+  bool lastPlain = kept >= start;  // the last kept row is a point of its own
+  for (; r <= count; ++r) {
     const double* p = rowOf(r);
     const bool marker = isMarker(p[0]);
     const bool plain = !marker && arcRows == 0;
@@ -317,7 +355,10 @@ void walkCurveChain(int n, Take take) {
   }
 }
 
-bool missingPoint(int word) { return Is_Point_Word(word) && !exists(std::abs(word)); }
+bool missingPoint(int word) {
+  const int p = std::abs(word);
+  return Is_Point_Word(word) && !(p > 0 && Point_Exists(p) == 0);
+}
 
 }  // namespace
 

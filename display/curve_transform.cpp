@@ -20,7 +20,8 @@ using namespace yv;
 namespace {
 
 constexpr int kAnglesFrame = 3;
-constexpr int kToCurvePlane = 9, kToModel = 10;
+using curve_plane::kToModel;
+using curve_plane::kToPlane;
 
 // The first point word of curve n's chain whose point exists, 0 when none.
 // The walk is bounded by the point list's room, so a damaged chain that runs
@@ -48,7 +49,7 @@ void Set_Curve_Transform_At(double x, double y, double z) {
   for (int i = 0; i < 3; ++i) angles[i] = r.dbl(curve::kAngles + 2 * i);
   int& on = transformPairOn(transform::kCurvePair);
   on = 0;
-  Entity_Plane_Matrix(kAnglesFrame, origin, spare, angles, transformMatrix(kToCurvePlane),
+  Entity_Plane_Matrix(kAnglesFrame, origin, spare, angles, transformMatrix(kToPlane),
                       transformMatrix(kToModel), on, Transform_Stack.angleOverride);
 }
 
@@ -63,10 +64,5 @@ void Set_Curve_Transform(int n) {
 
 void Get_Curve_Plane_Point(int p, double& x, double& y, double& z) {
   Get_Point_Xyz(p, x, y, z);
-  if (transformPairOn(transform::kCurvePair) == 0) return;
-  // Apply_Transform_9 inline: called per point of every curve expanded, and
-  // the z it would work out is dropped for the plane's 0.
-  double pz = z;
-  transformPoint4x4(transformMatrix(kToCurvePlane), x, y, pz);
-  z = 0.0;
+  intoCurvePlane(x, y, z);
 }

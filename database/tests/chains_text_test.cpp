@@ -5,6 +5,7 @@
 #include "commands/curve_point_list.h"
 #include "console/text_buffers.h"
 #include "database/chain_node.h"
+#include "database/chain_read_view.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/packed_pairs.h"
@@ -99,6 +100,33 @@ TEST_F(Chain, NodeBandsAndTheCounterBound) {
   Put_Stored_Pair_Behind_Band();
   Get_Chain_Node(60000501, word, next);  // above the band's highest index
   EXPECT_EQ(word, 0);
+}
+
+// The view of a chain walk reads every node as Get_Chain_Node does: nodes
+// written in several bands, read in an order that goes back and forth
+// between the bands, beside the nodes written, above a band's highest index,
+// on pages never written, above the next-node counter and below 1.
+TEST_F(Chain, TheReadViewAnswersAsTheNodeRead) {
+  build(7, {12, 40000003});
+  Put_Chain_Node(30000005, 60000001, 0);
+  Put_Chain_Node(60000700, 99, 60000001);  // band 6, a page of its own
+  Chains.nextNode = 60000702;
+  Put_Stored_Pair_Behind_Band();  // band 6, index 501: above its highest index at first
+  const std::vector<int> nodes = {7,        8,        60000001, 30000005, 60000002, 60000500,
+                                  60000501, 60000700, 60000701, 60000702, 7,        30000006,
+                                  60000700, 5000000,  10000007, 0,        -4,       79999999};
+  yv::Chain_Read_View view;
+  for (int n : nodes) {
+    int word = -1, next = -1, viewWord = -1, viewNext = -1;
+    Get_Chain_Node(n, word, next);
+    view.node(n, viewWord, viewNext);
+    EXPECT_EQ(viewWord, word) << "node " << n;
+    EXPECT_EQ(viewNext, next) << "node " << n;
+  }
+  int word = 0, next = 0;
+  view.node(60000700, word, next);
+  EXPECT_EQ(word, 99);
+  EXPECT_EQ(next, 60000001);
 }
 
 struct BandCase {

@@ -4,8 +4,11 @@
 // curves without points of their own.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <limits>
 #include <functional>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,6 +174,65 @@ TEST_F(CurvePoints, AChainThatRunsInACircleEnds) {
   Get_Curve_Points(n, count, kind);
   EXPECT_GE(count, 2);
   EXPECT_LE(count, kWarnAt + 1);
+}
+
+// Rows written straight into the list and compacted from row `start` on:
+// letters are points at their own places ('a' lies where 'A' does), '|' a
+// break, '(' an arc marker, 'N' a point whose x is not a number; each row is
+// numbered by its place, so that the numbers left show which rows stayed.
+TEST_F(CurvePoints, CompactingDropsEachPointRowEqualToTheRowKeptBeforeIt) {
+  struct Case {
+    const char* rows;
+    int start;
+    const char* kept;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {
+      {"ABC", 1, "ABC", {1, 2, 3}},
+      {"AaBC", 1, "ABC", {1, 3, 4}},
+      {"ABbC", 1, "ABC", {1, 2, 4}},
+      {"ABbbbC", 1, "ABC", {1, 2, 6}},
+      {"ABCc", 1, "ABC", {1, 2, 3}},
+      {"AAAA", 1, "A", {1}},
+      {"A|a", 1, "A|A", {1, 2, 3}},             // the pen lifts between them
+      {"|AaB", 1, "|AB", {1, 2, 4}},            // a break first
+      {"A(aBbC", 1, "A(ABC", {1, 2, 3, 4, 6}},  // the arc's centre and end stay
+      {"A(BbbC", 1, "A(BBC", {1, 2, 3, 4, 6}},  // its end equal to its centre too
+      {"AaBbC", 3, "AABC", {1, 2, 3, 5}},       // the rows before the start stay as they are
+      {"AB", 3, "AB", {1, 2}},                  // nothing from the start on
+      {"ANN", 1, "ANN", {1, 2, 3}},             // not a number equals nothing
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::map<char, std::array<double, 3>> rowOf = {{'A', {0, 0, 0}},
+                                                       {'B', {10, 0, 0}},
+                                                       {'C', {10, 10, 0}},
+                                                       {'|', {kBreak, kMarkerYZ, kMarkerYZ}},
+                                                       {'(', {kArc, kMarkerYZ, kMarkerYZ}},
+                                                       {'N', {nan, 0, 0}}};
+  const int n = curveOfWords(6, {p('A'), p('B')});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    int count = 0;
+    for (const char* r = c.rows; *r != 0; ++r) {
+      ++count;
+      const std::array<double, 3>& at = rowOf.at(static_cast<char>(std::toupper(*r)));
+      for (int k = 0; k < 3; ++k) Curve_Point_Coords.row(count)[k] = at[k];
+      Curve_Point_List.words[count] = count;
+    }
+    Compact_Curve_Points(c.start, count, n);
+    std::string kept;
+    std::vector<int> numbers;
+    for (int r = 1; r <= count; ++r) {
+      const double* row = Curve_Point_Coords.row(r);
+      char letter = 'N';  // not a number: equal to no row
+      for (const auto& [name, at] : rowOf)
+        if (row[0] == at[0] && row[1] == at[1] && row[2] == at[2]) letter = name;
+      kept += letter;
+      numbers.push_back(Curve_Point_List.words[r]);
+    }
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(numbers, c.numbers);
+  }
 }
 
 class CurveScratch : public CurvePoints {

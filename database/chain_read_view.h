@@ -1,0 +1,58 @@
+#pragma once
+// Get_Chain_Node for a loop that walks chains and writes none: the
+// next-node counter is taken once, and the highest index and the pages of
+// the band last read are kept until a node of another band is read, instead
+// of being fetched at every node. The chains must not change while the view
+// is used.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "database/chain_node.h"
+#include "database/chains.h"
+#include "database/paged_store.h"
+#include "database/records.h"
+
+namespace yv {
+
+class Chain_Read_View {
+ public:
+  Chain_Read_View() : lastNode_(std::min(Chains.nextNode, chain::kLastNode)) {}
+
+  // Node n's word and next node, as Get_Chain_Node gives them.
+  void node(int n, int& word, int& next) {
+    word = 0;
+    next = 0;
+    if (n < 1 || n > lastNode_) return;
+    // Nodes of the band kept are told by their distance from its first node,
+    // with no division.
+    unsigned index = static_cast<unsigned>(n - bandStart_);
+    if (index >= static_cast<unsigned>(chain::kBandSize)) {
+      const int band = n / chain::kBandSize;
+      bandStart_ = band * chain::kBandSize;
+      highest_ = Chains.bandHighest[band];
+      pages_ = Pages(Stores.chainBands[band]);
+      index = static_cast<unsigned>(n - bandStart_);
+    }
+    if (static_cast<int>(index) > highest_) return;
+    if (const unsigned char* slot = pages_.slot(static_cast<int>(index))) {
+      std::int32_t pair[2];
+      std::memcpy(pair, slot, sizeof pair);
+      word = pair[0];
+      next = pair[1];
+      return;
+    }
+    Get_Chain_Node(n, word, next);  // a page never written: the store's own answer
+  }
+
+ private:
+  using Pages = paged::ReadView<kPairShift, kPairMask, chain::kPairBytes>;
+  int lastNode_;
+  // The first node of the band whose highest index and pages are kept;
+  // none at first, as far from every node as a band's size.
+  int bandStart_ = -chain::kBandSize;
+  int highest_ = 0;
+  Pages pages_{nullptr};
+};
+
+}  // namespace yv
