@@ -100,10 +100,9 @@ void appendBoundary(Point p) {
 }
 
 // The drawn points of the kept chords (x, y, z in turn), while a chord run
-// is on. The buffer only grows: a point is written in place with one room
-// check, and the run is emptied by its count.
+// is on (curveChordRunOn). The buffer only grows: a point is written in
+// place with one room check, and the run is emptied by its count.
 struct Kept_Chords {
-  bool on = false;
   std::size_t used = 0;
   std::vector<double> xyz;
 
@@ -311,18 +310,18 @@ void divide(const Point& raw, double before) {
 
 YV_ENGINE_RESET_HOOK([] {
   yv::curveOutputObserver() = nullptr;
-  keptChords().on = false;
+  curveChordRunOn() = false;
   keptChords().used = 0;
 });
 
-yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !keptChords().on) {
-  if (kept_) keptChords().on = true;
+yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !curveChordRunOn()) {
+  if (kept_) curveChordRunOn() = true;
 }
 
 yv::Curve_Chord_Run::~Curve_Chord_Run() {
   if (!kept_) return;
   drawKeptChords();
-  keptChords().on = false;
+  curveChordRunOn() = false;
 }
 
 void yv::endCurvePiece() { drawKeptChords(); }
@@ -343,7 +342,7 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   if (curveOutputDraws()) {
     const Point p = drawn(raw);
     // The smooth pieces start with a move to where the last one ended.
-    if (!keptChords().on || !moveLeavesPenAsIs(p.x, p.y)) Move_To_3D(p.x, p.y, p.z);
+    if (!curveChordRunOn() || !moveLeavesPenAsIs(p.x, p.y)) Move_To_3D(p.x, p.y, p.z);
     widenExtents(p);
   }
   if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);
@@ -398,9 +397,6 @@ namespace {
 
 namespace {
 
-// True while a draw is a kept chord of a solid curve on the screen.
-bool keepsChord() { return keptChords().on && st().penDown != 0 && curveOutputDraws(); }
-
 // A kept chord end (the path of every chord end of a solid curve on the
 // screen): previous takes the raw point, the kept chords and the extents
 // the drawn one.
@@ -415,14 +411,12 @@ bool keepsChord() { return keptChords().on && st().penDown != 0 && curveOutputDr
 
 void Curve_Draw_To(double x, double y, double z, int status) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('d', x, y, z);
-  if (!keepsChord()) {
+  if (!curveKeepsChords()) {
     drawOtherwise({x, y, z}, status);
     return;
   }
   keepChord({x, y, z});
 }
-
-bool yv::curveDrawsKeepChords() { return curveOutputObserver() == nullptr && keepsChord(); }
 
 namespace {
 
@@ -475,7 +469,8 @@ void keepRun(int count, const double* xyz, double* out, double* extents) {
 
 void Curve_Draw_Run(int count, const double* xyz, int status) {
   if (count <= 0) return;
-  // A kept chord changes none of what keepsChord asks, so it is asked once.
+  // A kept chord changes none of what curveKeepsChords asks, so it is asked
+  // once.
   if (!curveDrawsKeepChords()) {
     for (const double* p = xyz; p < xyz + 3 * count; p += 3)
       Curve_Draw_To(p[0], p[1], p[2], status);
