@@ -106,10 +106,12 @@ struct Kept_Chords {
   std::size_t used = 0;
   std::vector<double> xyz;
 
-  // Room for n more values.
+  // Room for n more values. The growing is out of line: the kept chord's
+  // short path then needs no frame for it.
   void reserve(std::size_t n) {
-    if (used + n > xyz.size()) xyz.resize(2 * (used + n) + 3 * 64);
+    if (used + n > xyz.size()) grow(n);
   }
+  [[gnu::noinline]] void grow(std::size_t n) { xyz.resize(2 * (used + n) + 3 * 64); }
   void add(double x, double y, double z) {
     reserve(3);
     double* at = xyz.data() + used;
