@@ -100,17 +100,18 @@ void appendBoundary(Point p) {
 }
 
 // The drawn points of the kept chords (x, y, z in turn), while a chord run
-// is on. The buffer only grows: a point is written in place with one room
-// check, and the run is emptied by its count.
+// is on (curveChordRunOn). The buffer only grows: a point is written in
+// place with one room check, and the run is emptied by its count.
 struct Kept_Chords {
-  bool on = false;
   std::size_t used = 0;
   std::vector<double> xyz;
 
-  // Room for n more values.
+  // Room for n more values. The growing is out of line: the kept chord's
+  // short path then needs no frame for it.
   void reserve(std::size_t n) {
-    if (used + n > xyz.size()) xyz.resize(2 * (used + n) + 3 * 64);
+    if (used + n > xyz.size()) grow(n);
   }
+  [[gnu::noinline]] void grow(std::size_t n) { xyz.resize(2 * (used + n) + 3 * 64); }
   void add(double x, double y, double z) {
     reserve(3);
     double* at = xyz.data() + used;
@@ -311,18 +312,18 @@ void divide(const Point& raw, double before) {
 
 YV_ENGINE_RESET_HOOK([] {
   yv::curveOutputObserver() = nullptr;
-  keptChords().on = false;
+  curveChordRunOn() = false;
   keptChords().used = 0;
 });
 
-yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !keptChords().on) {
-  if (kept_) keptChords().on = true;
+yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !curveChordRunOn()) {
+  if (kept_) curveChordRunOn() = true;
 }
 
 yv::Curve_Chord_Run::~Curve_Chord_Run() {
   if (!kept_) return;
   drawKeptChords();
-  keptChords().on = false;
+  curveChordRunOn() = false;
 }
 
 void yv::endCurvePiece() { drawKeptChords(); }
@@ -343,7 +344,7 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   if (curveOutputDraws()) {
     const Point p = drawn(raw);
     // The smooth pieces start with a move to where the last one ended.
-    if (!keptChords().on || !moveLeavesPenAsIs(p.x, p.y)) Move_To_3D(p.x, p.y, p.z);
+    if (!curveChordRunOn() || !moveLeavesPenAsIs(p.x, p.y)) Move_To_3D(p.x, p.y, p.z);
     widenExtents(p);
   }
   if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);
@@ -398,9 +399,6 @@ namespace {
 
 namespace {
 
-// True while a draw is a kept chord of a solid curve on the screen.
-bool keepsChord() { return keptChords().on && st().penDown != 0 && curveOutputDraws(); }
-
 // A kept chord end (the path of every chord end of a solid curve on the
 // screen): previous takes the raw point, the kept chords and the extents
 // the drawn one.
@@ -415,51 +413,87 @@ bool keepsChord() { return keptChords().on && st().penDown != 0 && curveOutputDr
 
 void Curve_Draw_To(double x, double y, double z, int status) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('d', x, y, z);
-  if (!keepsChord()) {
+  if (!curveKeepsChords()) {
     drawOtherwise({x, y, z}, status);
     return;
   }
   keepChord({x, y, z});
 }
 
-bool yv::curveDrawsKeepChords() { return curveOutputObserver() == nullptr && keepsChord(); }
+namespace {
+
+// keepChord point by point for a run: each point drawn (in the plane when
+// it is on) into out and the extents widened by it, x and y worked on
+// together as a pair of doubles. Each lane does exactly the arithmetic of
+// transformPoint4x4 and widenExtents3D (element-wise IEEE operations, the
+// sums in the same order; the z products of the drawn z 0 are the same for
+// every point and taken once). The matrix and the extents are in locals:
+// the kept points' stores could otherwise be the engine records' for all
+// the compiler knows, and every point would load them again.
+template <bool kPlane, bool kExtents>
+void keepRun(int count, const double* xyz, double* out, double* extents) {
+  using Pair = double __attribute__((vector_size(16)));
+  const double* m = transformMatrix(10);
+  const Pair xColumn = {m[0], m[4]}, yColumn = {m[1], m[5]};
+  const Pair zTerm = {m[2] * 0.0, m[6] * 0.0}, shift = {m[3], m[7]};
+  const double zx = m[8], zy = m[9], zz = m[10] * 0.0, zShift = m[11];
+  Pair high = {extents[0], extents[2]}, low = {extents[1], extents[3]};
+  double zHigh = extents[4], zLow = extents[5];
+  for (const double* p = xyz; p < xyz + 3 * count; p += 3, out += 3) {
+    Pair xy = {p[0], p[1]};
+    double z = p[2];
+    if constexpr (kPlane) {
+      xy = xColumn * p[0] + yColumn * p[1] + zTerm + shift;
+      z = zx * p[0] + zy * p[1] + zz + zShift;
+    }
+    out[0] = xy[0];
+    out[1] = xy[1];
+    out[2] = z;
+    if constexpr (kExtents) {
+      // std::max(e, v) and std::min(e, v): v only where it is beyond e.
+      high = high < xy ? xy : high;
+      low = xy < low ? xy : low;
+      zHigh = std::max(zHigh, z);
+      zLow = std::min(zLow, z);
+    }
+  }
+  if constexpr (kExtents) {
+    extents[0] = high[0];
+    extents[1] = low[0];
+    extents[2] = high[1];
+    extents[3] = low[1];
+    extents[4] = zHigh;
+    extents[5] = zLow;
+  }
+}
+
+}  // namespace
 
 void Curve_Draw_Run(int count, const double* xyz, int status) {
   if (count <= 0) return;
-  // A kept chord changes none of what keepsChord asks, so it is asked once.
+  // A kept chord changes none of what curveKeepsChords asks, so it is asked
+  // once.
   if (!curveDrawsKeepChords()) {
     for (const double* p = xyz; p < xyz + 3 * count; p += 3)
       Curve_Draw_To(p[0], p[1], p[2], status);
     return;
   }
-  // keepChord point by point, with the matrix and the extents in locals:
-  // the kept points' stores could otherwise be the engine records' for all
-  // the compiler knows, and every point would load them again.
   Curve_Draw_State_Record& s = st();
   Kept_Chords& kept = keptChords();
   const std::size_t values = 3 * static_cast<std::size_t>(count);
   kept.reserve(values);
   double* const out = kept.xyz.data() + kept.used;
   const double* const end = xyz + values;
-  if (planeOn()) {
-    double m[12];
-    std::copy_n(transformMatrix(10), 12, m);
-    double* to = out;
-    for (const double* p = xyz; p < end; p += 3, to += 3) {
-      double x = p[0], y = p[1], z = 0.0;
-      transformPoint4x4(m, x, y, z);
-      to[0] = x;
-      to[1] = y;
-      to[2] = z;
-    }
+  const bool plane = planeOn();
+  if (s.extentsOn == 0) {
+    if (plane)
+      keepRun<true, false>(count, xyz, out, s.extents.v);
+    else
+      std::copy(xyz, end, out);
+  } else if (plane) {
+    keepRun<true, true>(count, xyz, out, s.extents.v);
   } else {
-    std::copy(xyz, end, out);
-  }
-  if (s.extentsOn != 0) {
-    double e[6];
-    std::copy_n(s.extents.v, 6, e);
-    for (const double* p = out; p < out + values; p += 3) widenExtents3D(e, p[0], p[1], p[2]);
-    std::copy_n(e, 6, s.extents.v);
+    keepRun<false, true>(count, xyz, out, s.extents.v);
   }
   std::copy(end - 3, end, s.previous);
   kept.used += values;

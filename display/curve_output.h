@@ -46,9 +46,18 @@ class Curve_Chord_Run {
  private:
   bool kept_;
 };
+// True while a Curve_Chord_Run keeps the chords (it sets and clears it).
+inline bool curveChordRunOnSlot = false;
+inline bool& curveChordRunOn() { return curveChordRunOnSlot; }
 // True while a draw now would be a kept chord of a solid curve on the
-// screen, with no observer: a kept chord changes none of that.
-bool curveDrawsKeepChords();
+// screen. Inline, as the two below: every run of draws asks them.
+inline bool curveKeepsChords() {
+  return curveChordRunOn() && Curve_Draw_State.penDown != 0 && curveOutputDraws();
+}
+// The same with no observer: a kept chord changes none of that.
+inline bool curveDrawsKeepChords() {
+  return curveOutputObserver() == nullptr && curveKeepsChords();
+}
 
 // The draws of one generator loop in order. While they are kept chords
 // (curveDrawsKeepChords when it is made), they are gathered and handed to

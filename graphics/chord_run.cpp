@@ -149,19 +149,18 @@ bool yv::moveLeavesPenAsIs(double x, double y) {
   return vt.devicePen[0] == px && vt.devicePen[1] == py && move_dev_stays(px, py);
 }
 
-void Draw_Chords_To_3D(int count, const double* xyz) {
-  if (count <= 0) return;
-  const Solid_Draw_Way way = chordWay();
+namespace {
+
+// Every run but a whole entity's in a 2D view with the device's own draw.
+// Kept out of Draw_Chords_To_3D so that the whole entity's short path, the
+// usual one, does not set up this one's frame.
+[[gnu::noinline]] void drawRunOtherwise(Solid_Draw_Way way, int count, const double* xyz) {
   if (way == kThroughDrawTo) {
     for (int i = 0; i < count; ++i) Draw_To_3D(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     return;
   }
   const Kernel_Device_Calls& calls = kernelDevice();
   const bool threeD = viewIs3D();
-  if (way == kWholeEntity && calls.draw == &draw_dev && !threeD) {
-    drawWholeRun2D(count, xyz);
-    return;
-  }
   if (way == kClipped && calls.line == &draw_line_dev && !threeD) {
     drawClippedRun2D(count, xyz);
     return;
@@ -223,4 +222,16 @@ void Draw_Chords_To_3D(int count, const double* xyz) {
   vt.devicePen[0] = pen[0];
   vt.devicePen[1] = pen[1];
   Chord_Run_State.directPoints += count;
+}
+
+}  // namespace
+
+void Draw_Chords_To_3D(int count, const double* xyz) {
+  if (count <= 0) return;
+  const Solid_Draw_Way way = chordWay();
+  if (way == kWholeEntity && kernelDevice().draw == &draw_dev && !viewIs3D()) {
+    drawWholeRun2D(count, xyz);
+    return;
+  }
+  drawRunOtherwise(way, count, xyz);
 }

@@ -7,6 +7,7 @@
 #include "graphics/device_draw_run.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_output_point.h"
+#include "graphics/device_point_pairs.h"
 #include "graphics/device_output.h"
 #include "graphics/device_primitives.h"
 #include "graphics/device_svg.h"
@@ -457,10 +458,9 @@ void move_draw_dev(int x1, int y1, int x2, int y2) {
 
 namespace {
 
-// The run of draw_dev_run with device point i from at(i, x, y).
-template <class Point_At>
-void appendRun(int count, Point_At at) {
-  const yv::device::Output_Points out(currentViewport());
+// The run of draw_dev_run with output point i from at(i).
+template <class Output_At>
+void appendOutputRun(int count, Output_At at) {
   ensureBuffer();
   // The count and the buffer in locals between the flushes: the stores
   // into the buffer could otherwise be the device record's for all the
@@ -469,9 +469,7 @@ void appendRun(int count, Point_At at) {
   int* bufferX = xs().data();
   int* bufferY = ys().data();
   for (int i = 0; i < count; ++i) {
-    int x = 0, y = 0;
-    at(i, x, y);
-    const pl::Point p = out(x, y);
+    const pl::Point p = at(i);
     bufferX[n] = p.x;
     bufferY[n] = p.y;
     if (++n >= limit) {
@@ -492,10 +490,8 @@ void appendRun(int count, Point_At at) {
 
 void draw_dev_run(const int* px, const int* py, int count) {
   if (count <= 0 || suppressedOnScreen()) return;
-  appendRun(count, [px, py](int i, int& x, int& y) {
-    x = px[i];
-    y = py[i];
-  });
+  const yv::device::Output_Points out(currentViewport());
+  appendOutputRun(count, [px, py, &out](int i) { return out(px[i], py[i]); });
 }
 
 void draw_dev_run_mapped(int count, const double* xyz, const yv::device_point::Unrotated_Mapping& m,
@@ -510,7 +506,22 @@ void draw_dev_run_mapped(int count, const double* xyz, const yv::device_point::U
   };
   devicePoint(count - 1, lastX, lastY);
   if (suppressedOnScreen()) return;
-  appendRun(count, devicePoint);
+  const Viewport_Entry& v = currentViewport();
+  const yv::device::Output_Points out(v);
+  const auto longWay = [&](int i) {
+    int x = 0, y = 0;
+    devicePoint(i, x, y);
+    return out(x, y);
+  };
+  const dp::Output_Point_Pairs pairs(m, v);
+  if (!pairs.usable()) {
+    appendOutputRun(count, longWay);
+    return;
+  }
+  appendOutputRun(count, [&](int i) {
+    pl::Point p;
+    return pairs.quick(xyz + 3 * i, p) ? p : longWay(i);
+  });
 }
 
 void keep_lines(const Device_Line* lines, int count) {
