@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "database/entities.h"
 #include "database/line_record.h"
 #include "database/records.h"
 
@@ -51,11 +52,9 @@ int yv::bitOfWord(int layerWord, int bit) {
 }
 
 int Get_Line_Attr(int n) {
-  std::int32_t pair[2];
-  Get_Store_Pair(Stores.lineAttrs, n, pair);
-  Current.attrStyleWord = pair[line::kStyle];
-  Current.attrLayerWord = pair[line::kLayer];
-  return pair[line::kStyle];
+  int style = 0, layerWord = 0;
+  readLineAttrs(n, style, layerWord);
+  return style;
 }
 
 void Get_Line_Attr_Pair(int n, int& style, int& colour) {

@@ -75,16 +75,14 @@ void forEachInRange(const Range_Walk& r, Visit visit) {
 
 bool hasBit31(int layerWord) { return (static_cast<unsigned>(layerWord) & kBit31) != 0; }
 
-// The style word and the layer colour last applied to the device; true
-// when they are new.
+// The style word and the layer colour last applied to the device.
 struct Pen_Cache {
   int style = kNoCache, colour = kNoCache;
-  bool apply(int s, int c) {
-    if (s == style && c == colour) return false;
+  bool differs(int s, int c) const { return s != style || c != colour; }
+  void apply(int s, int c) {
     style = s;
     colour = c;
     Set_Pen_Style(s, c);
-    return true;
   }
 };
 
@@ -117,27 +115,32 @@ struct Line_Range_Drawer {
   // answer is asked afresh after every poll, which may let other work run.
   Style_Layer_Answer hiddenAnswer{};
   // The lines' way to the device, found again after a poll, a new pen or
-  // an arc of the chain.
+  // an arc of the chain; the lines drawn so far reach the device before
+  // each of them.
   Terminated_Line_Run lines{};
 
   // Counts the line and polls at every interval; true on an interrupt.
   bool polledInterrupt() {
     if (++counted % interval != 0) return false;
+    lines.forget();
     int word = 0;
     Check_Interrupt(word);
     hiddenAnswer = {};
-    lines.forget();
     interrupt = word;
     return word != 0;
   }
 
   // Draws line c unless hidden or of zero length; false ends the chain.
   bool drawLine(int c, int& p1, int& p2) {
-    int style = 0, colour = 0, layer = 0;
-    Get_Line_Attr_Full(c, style, colour, layer);
+    int style = 0, layer = 0;
+    readLineAttrs(c, style, layer);
     if (styleLayerHiddenAnswering(style, layer, hiddenAnswer) != 0) return false;
     if (polledInterrupt()) return false;
-    if (cache.apply(style, colour)) lines.forget();
+    const int colour = colourOfWord(layer);
+    if (cache.differs(style, colour)) {
+      lines.forget();
+      cache.apply(style, colour);
+    }
     double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
     Get_Line_Ends(c, p1, p2, x1, y1, z1, x2, y2, z2);
     if (x1 == x2 && y1 == y2 && z1 == z2) return false;
@@ -165,8 +168,8 @@ struct Line_Range_Drawer {
         continue;
       }
       if (piece < 0) {
-        from = drawChainedArc(piece, otherEnd, cache);
         lines.forget();
+        from = drawChainedArc(piece, otherEnd, cache);
         continue;
       }
       if (!drawLine(piece, p1, p2)) return;
@@ -237,6 +240,7 @@ void Draw_Line_Range(int first, int last, int k, int& interrupt) {
     if (p1 >= 1) d.drawChain(n);
     return interrupt == 0;
   });
+  d.lines.forget();
 }
 
 void Draw_Circle_Range(int first, int last, int& interrupt) {

@@ -471,11 +471,11 @@ void Draw_Line_With_Terminators(double x1, double y1, double z1, double x2, doub
 void yv::Terminated_Line_Run::draw(double x1, double y1, double z1, double x2, double y2,
                                    double z2) {
   if (!known_) {
-    plain_ = !penSwitchedOff() && plainLinesNow(way_);
+    plain_ = !penSwitchedOff() && plainRun_.start();
     known_ = true;
   }
   if (plain_)
-    drawFoundPlainLine(way_, x1, y1, z1, x2, y2, z2);
+    plainRun_.draw(x1, y1, z1, x2, y2, z2);
   else
     Draw_Line_With_Terminators(x1, y1, z1, x2, y2, z2);
 }
