@@ -43,14 +43,6 @@ void Split_Style_Fields(int word, int& pen, int& b, int& c) {
   c = (word >> style::kFieldCShift) & style::kFieldCMask;
 }
 
-int yv::layerOfWord(int layerWord) { return layerWord & layer_word::kLayerMask; }
-int yv::colourOfWord(int layerWord) {
-  return (layerWord >> layer_word::kColourShift) & layer_word::kColourMask;
-}
-int yv::bitOfWord(int layerWord, int bit) {
-  return static_cast<int>((static_cast<std::uint32_t>(layerWord) >> bit) & 1u);
-}
-
 int Get_Line_Attr(int n) {
   int style = 0, layerWord = 0;
   readLineAttrs(n, style, layerWord);

@@ -30,13 +30,22 @@ namespace yv {
 // is drawn, the input is polled or the pen changes, and when its lines end.
 class Terminated_Line_Run {
  public:
-  void draw(double x1, double y1, double z1, double x2, double y2, double z2);
+  // Inline: the range drawers call it for every line.
+  void draw(double x1, double y1, double z1, double x2, double y2, double z2) {
+    if (!known_) findWay();
+    if (plain_)
+      plainRun_.draw(x1, y1, z1, x2, y2, z2);
+    else
+      Draw_Line_With_Terminators(x1, y1, z1, x2, y2, z2);
+  }
   void forget() {
     plainRun_.send();
     known_ = false;
   }
 
  private:
+  void findWay();
+
   bool known_ = false, plain_ = false;
   Plain_Line_Run plainRun_;
 };

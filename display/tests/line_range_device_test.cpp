@@ -80,7 +80,8 @@ Outcome drawRange(bool shortPath, const Way& way) {
   yv::test::clearDrawingState();
   yv::resetPenTables();
   // Pen p draws in colour number p + 1.
-  const unsigned char colours[4][3] = {{255, 255, 255}, {255, 64, 64}, {64, 255, 64}, {96, 128, 255}};
+  const unsigned char colours[4][3] = {
+      {255, 255, 255}, {255, 64, 64}, {64, 255, 64}, {96, 128, 255}};
   for (int n = 1; n <= 4; ++n)
     set_pen_rgb_bytes(n, colours[n - 1][0], colours[n - 1][1], colours[n - 1][2]);
   for (int layer = 1; layer <= 3; ++layer) Layer_Table.state[layer] = 1;
