@@ -213,20 +213,6 @@ void yv::Plain_Line_Run::draw(double x1, double y1, double z1, double x2, double
   ++Plain_Line_State.directLines;
 }
 
-void yv::Plain_Line_Run::keepDraw(const Device_Move_Draw& step) {
-  if (steps_ > 0 && kept_ != Kept::kDraws) send();
-  kept_ = Kept::kDraws;
-  draws_[steps_++] = step;
-  if (steps_ == kSteps) send();
-}
-
-void yv::Plain_Line_Run::keepLine(const Device_Move_Line& step) {
-  if (steps_ > 0 && kept_ != Kept::kLines) send();
-  kept_ = Kept::kLines;
-  lines_[steps_++] = step;
-  if (steps_ == kSteps) send();
-}
-
 void yv::Plain_Line_Run::send() {
   if (steps_ == 0) return;
   if (kept_ == Kept::kDraws)

@@ -52,8 +52,19 @@ class Plain_Line_Run {
  private:
   static constexpr int kSteps = 64;
   enum class Kept { kDraws, kLines };
-  void keepDraw(const Device_Move_Draw& step);
-  void keepLine(const Device_Move_Line& step);
+  // A step kept after the others, those of the other kind sent first.
+  void keepDraw(const Device_Move_Draw& step) {
+    if (steps_ > 0 && kept_ != Kept::kDraws) send();
+    kept_ = Kept::kDraws;
+    draws_[steps_++] = step;
+    if (steps_ == kSteps) send();
+  }
+  void keepLine(const Device_Move_Line& step) {
+    if (steps_ > 0 && kept_ != Kept::kLines) send();
+    kept_ = Kept::kLines;
+    lines_[steps_++] = step;
+    if (steps_ == kSteps) send();
+  }
 
   Solid_Draw_Way way_ = Solid_Draw_Way::kThroughDrawTo;
   device_point::Unrotated_Mapping mapping_{};
