@@ -19,6 +19,7 @@
 #include "database/tests/entity_makers.h"
 #include "display/draw_switches.h"
 #include "display/entity_ranges.h"
+#include "display/tests/kept_lines.h"
 #include "display/tests/memory_display.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/colour_list.h"
@@ -37,9 +38,7 @@ constexpr int kLines = 300;
 constexpr int kDashed = 2;
 
 struct Outcome {
-  std::vector<std::tuple<int, int, bool>> pieces;
-  std::vector<int> points;  // x, y of each kept point
-  std::vector<int> buffer;  // x, y of each point waiting in the polyline buffer
+  yv::test::Kept_Lines kept;
   std::vector<unsigned> pixels;
   std::vector<double> pen;   // last world point, device pen
   std::vector<int> marks;    // the first point word of each line (negative: marked drawn)
@@ -99,13 +98,7 @@ Outcome drawRange(bool shortPath, const Way& way) {
     int interrupt = -1;
     Draw_Line_Range(1, Drawing_Counts.highest(yv::kLineClass), 1, interrupt);
     EXPECT_EQ(interrupt, 0);
-    for (const pl::LinePiece& p : Line_Batch_State.pieces)
-      o.pieces.emplace_back(p.first, p.count, p.line);
-    for (const pl::Point& p : Line_Batch_State.points) o.points.insert(o.points.end(), {p.x, p.y});
-    for (int i = 0; i < Device_State.lineCount; ++i) {
-      o.buffer.push_back(Device_State.lineX[static_cast<std::size_t>(i)]);
-      o.buffer.push_back(Device_State.lineY[static_cast<std::size_t>(i)]);
-    }
+    o.kept = yv::test::keptLinesNow();
   }
   const View_Transform_Record& t = View_Transform;
   o.pen = {t.lastWorld[0], t.lastWorld[1], double(t.devicePen[0]), double(t.devicePen[1])};
@@ -121,9 +114,7 @@ Outcome drawRange(bool shortPath, const Way& way) {
   Drawing_Scale_Common.fastDraw = 0;
   Draw_Switches.entityVisible = 0;
   Plain_Line_State = {};
-  const pl::SurfacePtr window = yv::device::memoryWindowSurface();
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) o.pixels.push_back(window->pixel(x, y));
+  o.pixels = yv::test::windowPixels(kWidth, kHeight);
   closeg();
   return o;
 }
@@ -137,13 +128,8 @@ TEST_P(PlainLineRangeOnTheDevice, KeptTogetherAsTheTerminatedPathDrawsThemOneByO
   const Outcome shortPath = drawRange(true, way);
   EXPECT_EQ(longPath.directLines, 0);
   EXPECT_GT(shortPath.directLines, kLines / 3) << "the lines took the short path";
-  EXPECT_EQ(shortPath.pieces, longPath.pieces);
-  EXPECT_EQ(shortPath.points, longPath.points);
-  EXPECT_EQ(shortPath.buffer, longPath.buffer);
-  int lit = 0;
-  for (unsigned p : longPath.pixels) lit += p != longPath.pixels.front() ? 1 : 0;
-  EXPECT_GT(lit, 1000);
-  EXPECT_TRUE(shortPath.pixels == longPath.pixels);
+  yv::test::expectSameLinesAndPixels(shortPath.kept, shortPath.pixels, longPath.kept,
+                                     longPath.pixels);
   EXPECT_EQ(shortPath.pen, longPath.pen);
   EXPECT_EQ(shortPath.marks, longPath.marks);
   EXPECT_EQ(shortPath.viewPlaneTerminators, longPath.viewPlaneTerminators);
