@@ -10,6 +10,8 @@
 #include "commands/move_copy.h"
 #include "commands/move_transform.h"
 #include "console/pen_settings.h"
+#include "database/chain_node_view.h"
+#include "database/chain_visibility.h"
 #include "database/chains.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
@@ -17,6 +19,7 @@
 #include "database/entity_operations.h"
 #include "database/journalled_puts.h"
 #include "database/numbering.h"
+#include "database/point_exists_view.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/records.h"
@@ -63,6 +66,21 @@ inline int& entry(int cls, int n) {
   if (static_cast<std::size_t>(n) < m.size()) return m[static_cast<std::size_t>(n)];
   return growEntry(cls, n);
 }
+// The point map as one array for a loop over the points up to the last
+// number, in which nothing makes room in the map: the room is made here.
+int* pointEntries() {
+  std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
+  const std::size_t size = static_cast<std::size_t>(std::max(0, st().last[kPointClass])) + 1;
+  if (m.size() < size) m.resize(size, 0);
+  return m.data();
+}
+// The point a point maps to (yv::mappedPoint), inline for the lines' loop.
+inline int mapped(int p) {
+  if (p <= 0) return p;
+  const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
+  const int e = p < static_cast<int>(m.size()) ? m[static_cast<std::size_t>(p)] : 0;
+  return e > 0 ? e : p;
+}
 int filterOf(int cls) { return cls == kSymbolClass ? kSymbolFilter : cls; }
 int passes(int cls, int n) { return Entity_Passes_Filter(filterOf(cls), n); }
 int firstOf(int cls) { return std::max(1, static_cast<int>(Drawing_Counts.first(cls))); }
@@ -71,11 +89,11 @@ void eraseWith(void (*operation)(int, int), int n) {
 }
 
 // The transformed position of point p stored as a new point.
-int newPointFor(int p) {
+int newPointFor(int p, const yv::Move_Transform_View& move) {
   double x = 0, y = 0, z = 0;
   Get_Point_Xyz(p, x, y, z);
   double tx = x, ty = y, tz = z;
-  Transform_Point_Move(x, y, z, tx, ty, tz);
+  move(x, y, z, tx, ty, tz);
   if (std::fabs(tz) > kFlat)
     Mark_Drawing_3D();
   else
@@ -140,30 +158,43 @@ void markEntities() {
     if (!copying() && r == kPartly) entry(kCircleClass, n) = n;
   }
   // A live point is a shown one (a point is hidden exactly when it is not
-  // in use), so the filter is asked without testing that again.
-  for (int p = 1; p <= s.last[kPointClass]; ++p) {
-    entry(kPointClass, p) = 0;
-    if (pointLive(p) && yv::shownEntityPassesFilter(kPointClass, p) == kSelected)
-      entry(kPointClass, p) = -p;
-  }
+  // in use), so the filter is asked without testing that again. Nothing
+  // here changes the chains, so their view holds for the loop.
+  const yv::Point_Exists_View pointExists;
+  int* const e = pointEntries();
+  for (int p = 1; p <= s.last[kPointClass]; ++p)
+    e[p] = pointExists(p) == 0 && yv::shownEntityPassesFilter(kPointClass, p) == kSelected ? -p : 0;
+}
+
+// The first pass of a move: a marked point is kept to move in place unless
+// every entity on it is hidden. Nothing here changes the chains (so their
+// view holds for the loop) or makes room in the map.
+void keepShownPoints() {
+  const yv::Chain_Node_View chains;
+  const auto hidden = [](int cls, int n) { return hiddenOnce(cls, n); };
+  int* const e = pointEntries();
+  for (int p = 1; p <= st().last[kPointClass]; ++p)
+    if (e[p] != 0) e[p] = yv::chainVisibilityWith(p, p, hidden, chains) == kAllHidden ? 0 : p;
 }
 
 void handlePoints(int first) {
+  if (first != 0 && !copying()) {
+    keepShownPoints();
+    return;
+  }
   Move_Copy_Pass_Record& s = st();
+  const yv::Move_Transform_View move;
+  const auto hidden = [](int cls, int n) { return hiddenOnce(cls, n); };
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
     int& e = entry(kPointClass, p);
     if (e == 0) continue;
     if (first != 0) {
       e = 0;
-      if (yv::pointChainVisibility(p, hiddenOnce) == kAllHidden) continue;
-      if (!copying()) {
-        e = p;
-        continue;
-      }
+      if (yv::chainVisibilityWith(p, p, hidden) == kAllHidden) continue;
     } else if (s.scratchCurvesHandled != 0 && e == p) {
       continue;
     }
-    const int q = newPointFor(p);
+    const int q = newPointFor(p, move);
     entry(kPointClass, p) = q > 0 ? q : 0;
   }
 }
@@ -227,7 +258,7 @@ void handleLines(int first, double dz) {
     if (e == 0) continue;
     e = n;
     const int a = std::abs(p1), b = p2;
-    const int a2 = yv::mappedPoint(a), b2 = yv::mappedPoint(b);
+    const int a2 = mapped(a), b2 = mapped(b);
     if (a2 == a && b2 == b) continue;
     const int points[2] = {a2, b2};
     if (!copying()) {
@@ -256,6 +287,7 @@ void handleCircles() {
   Move_Copy_Pass_Record& s = st();
   const int merge = Point_Switches.pointMerge;
   Point_Switches.pointMerge = 1;
+  const yv::Move_Transform_View move;
   for (int n = firstOf(kCircleClass); n <= s.last[kCircleClass] && s.outOfNumbers == 0; ++n) {
     int& e = entry(kCircleClass, n);
     if (e == 0) continue;
@@ -270,7 +302,7 @@ void handleCircles() {
     for (int i = 0; i < 4; ++i) {
       const int p = std::abs(r.w[kPointWords[i]]);
       if (p == 0) continue;
-      if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p);
+      if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p, move);
       mapped[i] = yv::mappedPoint(p);
     }
     int target = n;
@@ -388,12 +420,14 @@ void movePointsInPlace() {
   Move_Copy_Pass_Record& s = st();
   for (int n = firstOf(kPlaneClass); n <= s.last[kPlaneClass]; ++n)
     if (entry(kPlaneClass, n) != 0) eraseWith(Plane_Operation, n);
+  const yv::Move_Transform_View move;
+  int* const e = pointEntries();
   for (int p = 1; p <= s.last[kPointClass]; ++p) {
-    if (entry(kPointClass, p) != p) continue;
+    if (e[p] != p) continue;
     double x = 0, y = 0, z = 0;
     Get_Point_Xyz(p, x, y, z);
     double tx = x, ty = y, tz = z;
-    Transform_Point_Move(x, y, z, tx, ty, tz);
+    move(x, y, z, tx, ty, tz);
     if (std::fabs(tz) > kFlat) Mark_Drawing_3D();
     Move_Point_Record(tx, ty, tz, p);
   }
@@ -454,15 +488,10 @@ int& yv::moveCopyEntry(int cls, int n) { return entry(cls, n); }
 
 void yv::mapPointForCopy(int p) {
   if (p <= 0 || p > st().last[kPointClass]) return;
-  if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p);
+  if (entry(kPointClass, p) <= 0) entry(kPointClass, p) = newPointFor(p, yv::Move_Transform_View{});
 }
 
-int yv::mappedPoint(int p) {
-  if (p <= 0) return p;
-  const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
-  const int e = p < static_cast<int>(m.size()) ? m[static_cast<std::size_t>(p)] : 0;
-  return e > 0 ? e : p;
-}
+int yv::mappedPoint(int p) { return mapped(p); }
 
 void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
   Move_Copy_Pass_Record& s = st();
@@ -470,6 +499,7 @@ void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
     std::fill(s.map[cls].begin(), s.map[cls].end(), 0);
   const int count =
       std::min<int>(Selection_State.count, static_cast<int>(Selection_State.store.size()));
+  const yv::Move_Transform_View move;
   for (int i = 0; i < count; ++i) {
     const int w = Selection_State.store[static_cast<std::size_t>(i)];
     if (yv::isSelectionPointEntry(w)) {
@@ -479,7 +509,7 @@ void Transform_Selection_List(int operation, double /*tolerance*/, int erase) {
       const int p = yv::selectionEntryPoint(w);
       if (!pointLive(p)) continue;
       if (operation != kMove) {
-        entry(kPointClass, p) = newPointFor(p);
+        entry(kPointClass, p) = newPointFor(p, move);
       } else {
         entry(kPointClass, p) = p;
       }

@@ -2,6 +2,7 @@
 // The transformation of the move and copy command: a 4x4 matrix that acts
 // about a centre point, set from scale factors, a translation and three
 // rotation angles. Undo and redo set it again from the journal.
+#include <cmath>
 
 namespace yv::move_mirror {
 inline constexpr int kNone = 0, kPoint = 1, kXAxis = 2, kYAxis = 3, kZAxis = 4;
@@ -39,3 +40,39 @@ void Extrude_Point_Back(const double* newPoint, double* source);
 // Turns the three orientation angles of an entity by the transformation
 // (flag non-zero: only in a drawing with 3D data).
 void Transform_Entity_Angles(double& a1, double& a2, double& a3, int flag);
+
+namespace yv {
+// Transform_Point_Move for a loop over many points that leaves the
+// transformation as it is: the state is read once, and a plain translation
+// (the matrix's turned part exactly the identity, no extrusion plane) adds
+// the offset without the matrix products. The results are bit for bit
+// Transform_Point_Move's: a row's products are then the coordinate itself
+// plus zeros, which leave it as it is but for the sign of a zero, and the
+// centre added last makes a zero result +0 either way (a coordinate relative
+// to the centre is -0 only for a centre of +0). A coordinate that is not
+// finite (where a zero times it is not zero) takes the full transformation.
+class Move_Transform_View {
+ public:
+  Move_Transform_View();
+  void operator()(double x, double y, double z, double& tx, double& ty, double& tz) const {
+    if (!translation_ || !translated(x, y, z, tx, ty, tz))
+      Transform_Point_Move(x, y, z, tx, ty, tz);
+  }
+
+ private:
+  bool translated(double x, double y, double z, double& tx, double& ty, double& tz) const {
+    const double p[3] = {x - centre_[0], y - centre_[1], z - centre_[2]};
+    // The sum is finite only when all three are.
+    if (!std::isfinite(p[0] + p[1] + p[2])) return false;
+    tx = (p[0] + offset_[0]) + centre_[0];
+    ty = (p[1] + offset_[1]) + centre_[1];
+    const double qz = (p[2] + offset_[2]) + centre_[2];
+    tz = std::fabs(qz) < kFlatDepth ? 0.0 : qz;
+    return true;
+  }
+  static constexpr double kFlatDepth = 0.00001;  // z nearer 0 than this becomes 0
+  bool translation_ = false;
+  double centre_[3] = {};
+  double offset_[3] = {};
+};
+}  // namespace yv

@@ -19,4 +19,15 @@ inline void widenExtents3D(double* block, double x, double y, double z) {
   block[5] = std::min(block[5], z);
 }
 
+// Widening by every point of a set whose block is given: the same block
+// as widening by the points one by one (a max or min taken in any grouping
+// keeps the earliest of equal values, as the one by one widening does). The
+// block of an empty set (maxima -inf, minima +inf) widens nothing.
+inline void widenExtentsByBlock3D(double* block, const double* by) {
+  for (int i = 0; i < 6; i += 2) {
+    block[i] = std::max(block[i], by[i]);
+    block[i + 1] = std::min(block[i + 1], by[i + 1]);
+  }
+}
+
 }  // namespace yv

@@ -26,6 +26,17 @@ class Model_Extents_Batch {
     if (windowOn_ && outsideModelWindow(x, y, z)) return;
     widenExtents3D(block_, x, y, z);
   }
+  // add of every point of a set whose extents block is given, when the
+  // block tells that add would widen by each of them (no point beyond the
+  // limit, the window off); false when they must be added one by one.
+  bool addBlock(const double* block) {
+    if (frozen_) return true;
+    if (windowOn_ || block[0] > limit_ || block[1] < -limit_ || block[2] > limit_ ||
+        block[3] < -limit_ || block[4] > limit_ || block[5] < -limit_)
+      return false;
+    widenExtentsByBlock3D(block_, block);
+    return true;
+  }
 
  private:
   bool frozen_;

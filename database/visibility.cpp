@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "attributes/session_flags.h"
+#include "database/chain_visibility.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -133,45 +134,16 @@ int Is_Entity_Hidden(int kindCode, int n) {
   }
 }
 
-namespace {
-// The visibility walk of a chain; a circle centred on stopAtCentre ends it
-// with result 1 while no shown entity has been seen.
-int chainVisibility(int node, int stopAtCentre, yv::Entity_Hidden_Test isHidden) {
-  int result = 0;
-  bool shownSeen = false, hiddenSeen = false;
-  int word = 0, next = 0;
-  Get_Chain_Node(node, word, next);
-  while (word >= 1) {
-    int cls = 0, n = 0;
-    decodeEntityWord(word, cls, n);
-    if (stopAtCentre > 0 && cls == kCircleClass && !shownSeen) {
-      Load_Circle(n);
-      if (std::abs(Current.circle.rec.w[circle::kCentre]) == stopAtCentre) return 1;
-    }
-    const bool hidden = isHidden(cls, n) != 0;
-    if (hidden)
-      hiddenSeen = true;
-    else
-      shownSeen = true;
-    if (hiddenSeen && shownSeen) return 3;
-    result = shownSeen ? 2 : 1;
-    if (next == 0) break;
-    Get_Chain_Node(next, word, next);
-  }
-  return result;
-}
-}  // namespace
-
 void Chain_Visibility(int node, int& result) {
-  result = chainVisibility(node, 0, Is_Entity_Hidden);
+  result = chainVisibilityWith(node, 0, Is_Entity_Hidden);
 }
 
 void Point_Chain_Visibility(int point, int& result) {
-  result = chainVisibility(point, point, Is_Entity_Hidden);
+  result = chainVisibilityWith(point, point, Is_Entity_Hidden);
 }
 
 int yv::pointChainVisibility(int point, Entity_Hidden_Test hidden) {
-  return chainVisibility(point, point, hidden);
+  return chainVisibilityWith(point, point, hidden);
 }
 
 // The test's side effects (the layer marked used, the pen marked met) are

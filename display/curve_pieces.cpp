@@ -68,30 +68,52 @@ double chordLength(double x, double y) {
   return length;
 }
 
-// cos and sin of the turn at row j from the chord i -> j to the chord
-// j -> k; false when a chord has no length.
-bool turnAt(int i, int j, int k, double& cosine, double& sine) {
+// The chord from row i to row j, with its length.
+struct Chord {
+  double x, y, length;
+};
+[[gnu::always_inline]] inline Chord chordBetween(int i, int j) {
   const double* a = rowOf(i);
   const double* b = rowOf(j);
-  const double* c = rowOf(k);
-  const double ux = b[0] - a[0], uy = b[1] - a[1], vx = c[0] - b[0], vy = c[1] - b[1];
-  const double lu = chordLength(ux, uy), lv = chordLength(vx, vy);
-  if (lu < kNoLength || lv < kNoLength) return false;
-  cosine = (ux * vx + uy * vy) / (lu * lv);
-  sine = (ux * vy - uy * vx) / (lu * lv);
+  const double x = b[0] - a[0], y = b[1] - a[1];
+  return {x, y, chordLength(x, y)};
+}
+
+// cos and sin of the turn from chord u to chord v; false when a chord has
+// no length.
+bool turnBetween(const Chord& u, const Chord& v, double& cosine, double& sine) {
+  if (u.length < kNoLength || v.length < kNoLength) return false;
+  cosine = (u.x * v.x + u.y * v.y) / (u.length * v.length);
+  sine = (u.x * v.y - u.y * v.x) / (u.length * v.length);
   return true;
 }
 
 // The turn at the point row after k, as Half_Turn_Slope and Full_Turn_Slope
 // take it; false when there is no turn to take (an end, or no length).
-bool turnAfter(int& k, double& cosine, double& sine) {
+// Inline: the smooth pass takes a turn for every piece.
+[[gnu::always_inline]] inline bool turnAfter(int& k, double& cosine, double& sine) {
   const int j = nextPointRow(k, st().rows);
   if (j == 0) return false;
   const int i = k;
   k = j;
   const int next = nextPointRow(j, st().rows);
   if (next == 0 || !isPointRow(i)) return false;
-  return turnAt(i, j, next, cosine, sine);
+  // In this order: the chord in is the last one out, its length kept.
+  const Chord in = chordBetween(i, j);
+  const Chord out = chordBetween(j, next);
+  return turnBetween(in, out, cosine, sine);
+}
+
+// tan(d / 2) of the turn d from its cosine and sine, or kReversal for a
+// turn back.
+double halfTurnSlope(double cosine, double sine) {
+  return 1.0 + cosine < kRightAngleCosine ? kReversal : sine / (1.0 + cosine);
+}
+
+// Half_Turn_Slope's slope at the point row after k (k left as it is).
+[[gnu::always_inline]] inline double halfTurnAfter(int k) {
+  double cosine = 1.0, sine = 0.0;
+  return turnAfter(k, cosine, sine) ? halfTurnSlope(cosine, sine) : 0.0;
 }
 
 // Where a row lies against the view's window: -1, 0 or 1 in x and y.
@@ -110,8 +132,9 @@ Window_Place placeOf(int r) {
     // Apply_Transform_10 inline, its pair known to be on: called per row.
     transformPoint4x4(transformMatrix(10), x, y, z);
   }
-  double u = 0, v = 0;
-  View_Project_Point(x, y, z, u, v);
+  // A plain view projects a point onto itself.
+  double u = x, v = y;
+  if (viewIs3D()) View_Project_Point(x, y, z, u, v);
   const View_Window_Record& w = View_Window_State;
   return {side(u, w.worldXMin, w.worldXMax), side(v, w.worldYMin, w.worldYMax)};
 }
@@ -251,10 +274,7 @@ struct Smooth_Pass {
       if (j == 0) return;
       for (int i = 0; i < breaks; ++i) flipPen();
       if (breaks > 0) flush_polyline();
-      int at = k;
-      double b = 0.0;
-      Half_Turn_Slope(at, b);
-      piece(k, j, b);
+      piece(k, j, halfTurnAfter(k));
       k = j;
     }
     lastPiece(k);
@@ -267,8 +287,7 @@ struct Smooth_Pass {
     if (j == 0 || breaks > 0) return;  // the curve ends at a break
     double b = previousEnd;
     if (kind == 1) {
-      int at = k;
-      Half_Turn_Slope(at, b);
+      b = halfTurnAfter(k);
     } else if (kind == 0) {
       int at = k, failed = 0;
       Full_Turn_Slope(at, b, failed);
@@ -433,6 +452,13 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
   const double step = st().step;
   int m = step > 0.0 ? static_cast<int>(std::min(length / step, 1e6)) : 0;
   if (st().stepMode == curve_state::kCoarse) m = std::min(m, kCoarseChords);
+  if (m <= 1) {
+    // A single step's point only starts the turn test: the piece is its
+    // chord to row j.
+    drawRow(j);
+    endCurvePiece();
+    return;
+  }
   const double c1 = -(2.0 * a + b) / length, c2 = (a + b) / (length * length);
   // A point is output where the direction from the last output point has
   // turned by kTurnToOutput or more: the cosine of the turn is compared.
@@ -467,9 +493,7 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
 
 void Half_Turn_Slope(int& k, double& slope) {
   double cosine = 1.0, sine = 0.0;
-  slope = 0.0;
-  if (!turnAfter(k, cosine, sine)) return;
-  slope = 1.0 + cosine < kRightAngleCosine ? kReversal : sine / (1.0 + cosine);
+  slope = turnAfter(k, cosine, sine) ? halfTurnSlope(cosine, sine) : 0.0;
 }
 
 void Full_Turn_Slope(int& k, double& slope, int& failure) {

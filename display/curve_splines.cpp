@@ -24,28 +24,47 @@ Curve_Draw_State_Record& st() { return Curve_Draw_State; }
 
 bool dxfPolylines() { return Dxf_Exchange_State.running != 0 && st().dxfPolylines != 0; }
 
+// A point's x and y in the lanes of a pair of doubles: the weighted sums
+// below do each coordinate's arithmetic alone in its lane (element-wise
+// IEEE operations), so a point is what its coordinates summed one by one
+// give.
+using Pair = double __attribute__((vector_size(16)));
+
 // The point rows of the curve (markers left out) as control points, with
 // the row each came from.
 struct Control_Points {
   std::vector<double> x, y;
   std::vector<int> rows;
+  std::vector<Pair> xy;  // (x, y) of each, as pairs() last made them
   int size() const { return static_cast<int>(x.size()); }
+  // The control points as pairs, once the end handles have moved.
+  const Pair* pairs() {
+    xy.resize(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) xy[i] = Pair{x[i], y[i]};
+    return xy.data();
+  }
 };
 
 // The control points of the curve being evaluated; one set kept for every
 // curve, so that drawing many curves allocates nothing.
 Control_Points& controlPoints(int count) {
   static Control_Points c;
-  c.x.clear();
-  c.y.clear();
-  c.rows.clear();
+  const std::size_t rows = static_cast<std::size_t>(std::max(count, 0));
+  c.x.resize(rows);
+  c.y.resize(rows);
+  c.rows.resize(rows);
+  std::size_t n = 0;
   for (int r = 1; r <= count; ++r) {
     const double* p = Curve_Point_Coords.row(r);
     if (curve_rows::isMarker(p[0])) continue;
-    c.x.push_back(p[0]);
-    c.y.push_back(p[1]);
-    c.rows.push_back(r);
+    c.x[n] = p[0];
+    c.y[n] = p[1];
+    c.rows[n] = r;
+    ++n;
   }
+  c.x.resize(n);
+  c.y.resize(n);
+  c.rows.resize(n);
   return c;
 }
 
@@ -100,7 +119,6 @@ void deCasteljauPoint(const Control_Points& c, double t, double& x, double& y) {
 // so the points do not depend on their company; the pairs only let the
 // processor work on several at once.
 constexpr int kLanes = 4;
-using Pair = double __attribute__((vector_size(16)));
 void bezierPoints(const Control_Points& c, const std::vector<double>& binomial,
                   std::vector<Pair>& powers, const double (&t)[kLanes], double (&x)[kLanes],
                   double (&y)[kLanes]) {
@@ -142,61 +160,88 @@ void bezierPoints(const Control_Points& c, const std::vector<double>& binomial,
 }
 
 // The weights of a curve's points: point j is the sum, in the order of the
-// control points from first[j] on, of the weights of j times their control
-// points. They depend on the kind of evaluation and its chord count alone
-// (the key), so that the curves alike reuse them from a few tables kept.
+// control points from first[j] on, of its `per` weights times their
+// control points (every point of a table has as many). They depend on the
+// kind of evaluation and its chord count alone (the key), so that the
+// curves alike reuse them from a few tables kept.
 struct Point_Weights {
   long long key = -1;
-  std::vector<double> w;
-  std::vector<int> first, offset;  // point j: weights offset[j] .. offset[j + 1] - 1
+  int per = 0;
+  // Point j: w[j * per] .. w[j * per + per - 1], each weight in both lanes
+  // of its pair, so that it multiplies a control point's x and y at once.
+  std::vector<Pair> w;
+  std::vector<int> first;
 
-  void start(long long k) {
+  void start(long long k, int perPoint) {
     key = k;
+    per = perPoint;
     w.clear();
     first.clear();
-    offset.assign(1, 0);
   }
-  void endPoint(int firstPoint) {
-    first.push_back(firstPoint);
-    offset.push_back(static_cast<int>(w.size()));
-  }
-  void point(int j, const double* px, const double* py, double& x, double& y) const {
-    const double* v = w.data() + offset[j];
-    const int count = offset[j + 1] - offset[j];
-    px += first[j];
-    py += first[j];
-    double sx = 0.0, sy = 0.0;
-    for (int i = 0; i < count; ++i) {
-      sx += v[i] * px[i];
-      sy += v[i] * py[i];
-    }
-    x = sx;
-    y = sy;
-  }
-  // True when points j and j + 1 have the same control points.
-  bool sameControlPoints(int j) const {
-    return first[j] == first[j + 1] && offset[j + 1] - offset[j] == offset[j + 2] - offset[j + 1];
-  }
-  // Points j and j + 1 together, when they have the same control points:
-  // each lane of the pairs does the arithmetic of its point alone.
-  void twoPoints(int j, const double* px, const double* py, double (&x)[2], double (&y)[2]) const {
-    const double* v0 = w.data() + offset[j];
-    const double* v1 = w.data() + offset[j + 1];
-    const int count = offset[j + 1] - offset[j];
-    px += first[j];
-    py += first[j];
-    Pair sx = {0.0, 0.0}, sy = {0.0, 0.0};
-    for (int i = 0; i < count; ++i) {
-      const Pair weights = {v0[i], v1[i]};
-      sx += weights * Pair{px[i], px[i]};
-      sy += weights * Pair{py[i], py[i]};
-    }
-    x[0] = sx[0];
-    x[1] = sx[1];
-    y[0] = sy[0];
-    y[1] = sy[1];
-  }
+  void add(double weight) { w.push_back(Pair{weight, weight}); }
+  void endPoint(int firstPoint) { first.push_back(firstPoint); }
+  const Pair* of(int j) const { return w.data() + static_cast<std::size_t>(j) * per; }
 };
+
+// The sum of count weights v times the control points from xy on, in
+// their order, from zero.
+inline Pair weightedSum(const Pair* v, const Pair* xy, int count) {
+  Pair s = {0.0, 0.0};
+  for (int i = 0; i < count; ++i) s += v[i] * xy[i];
+  return s;
+}
+
+// The same with the count known to the compiler.
+template <int K>
+inline Pair weightedSumOf(const Pair* v, const Pair* xy) {
+  Pair s = {0.0, 0.0};
+  for (int i = 0; i < K; ++i) s += v[i] * xy[i];
+  return s;
+}
+
+// Points j .. j + 3 of a table whose points all start at control point 0:
+// each control point is loaded once for the four.
+void fourPoints(const Point_Weights& t, int j, const Pair* xy, Pair (&s)[4]) {
+  const int per = t.per;
+  const Pair* v0 = t.of(j);
+  const Pair* v1 = v0 + per;
+  const Pair* v2 = v1 + per;
+  const Pair* v3 = v2 + per;
+  Pair s0 = {0.0, 0.0}, s1 = s0, s2 = s0, s3 = s0;
+  for (int i = 0; i < per; ++i) {
+    const Pair p = xy[i];
+    s0 += v0[i] * p;
+    s1 += v1[i] * p;
+    s2 += v2[i] * p;
+    s3 += v3[i] * p;
+  }
+  s[0] = s0;
+  s[1] = s1;
+  s[2] = s2;
+  s[3] = s3;
+}
+
+// The count draws that fill(from, n, xyz) writes, n points from point from
+// on (x, y, z in turn), handed to Curve_Draw_Run a chunk at a time with the
+// status: what a Curve_Draw_To for each gives, as the points are the
+// generator's own arithmetic and nothing it draws changes them.
+template <class Fill>
+void drawPoints(int count, int status, Fill fill) {
+  constexpr int kChunk = 128;
+  double xyz[3 * kChunk];
+  for (int from = 0; from < count; from += kChunk) {
+    const int n = std::min(kChunk, count - from);
+    fill(from, n, xyz);
+    Curve_Draw_Run(n, xyz, status);
+  }
+}
+
+[[gnu::always_inline]] inline double* put(double* out, const Pair& p) {
+  out[0] = p[0];
+  out[1] = p[1];
+  out[2] = 0.0;
+  return out + 3;
+}
 
 // Bigger tables are not kept: their points are evaluated as they go.
 constexpr std::size_t kMostKeptWeights = std::size_t{1} << 17;
@@ -211,12 +256,12 @@ constexpr std::size_t kMostWeightsKept = std::size_t{1} << 20;
 // Kept tables are never dropped, so a table handed out stays as it is while
 // its curve is drawn, even when the drawing of a chord draws other curves.
 template <class Fill>
-const Point_Weights& pointWeights(long long key, Fill fill, Point_Weights& scratch) {
+const Point_Weights& pointWeights(long long key, int per, Fill fill, Point_Weights& scratch) {
   static std::unordered_map<long long, Point_Weights> tables;
   static std::size_t kept = 0;
   const auto found = tables.find(key);
   if (found != tables.end()) return found->second;
-  scratch.start(key);
+  scratch.start(key, per);
   fill(scratch);
   if (kept + scratch.w.size() > kMostWeightsKept) return scratch;
   kept += scratch.w.size();
@@ -235,7 +280,7 @@ void bezierWeights(Point_Weights& table, const std::vector<double>& binomial, in
     for (int i = n - 1; i >= 0; --i) s[i] = s[i + 1] * u;
     double ti = 1.0;
     for (int i = 0; i <= n; ++i) {
-      table.w.push_back(binomial[i] * ti * s[i]);
+      table.add(binomial[i] * ti * s[i]);
       ti *= t;
     }
     table.endPoint(0);
@@ -296,7 +341,7 @@ class Small_Order_Basis {
         }
       }
     }
-    for (int i = std::max(first, 0); i <= span; ++i) table.w.push_back(v[K][i - span + K]);
+    for (int i = std::max(first, 0); i <= span; ++i) table.add(v[K][i - span + K]);
     table.endPoint(std::max(first, 0));
   }
 
@@ -310,6 +355,42 @@ void output(int j, double x, double y, int dxfWord) {
     Curve_Move_To(1, x, y, 0.0);
   else
     Curve_Draw_To(x, y, 0.0, dxfWord);
+}
+
+// The binomials C(n, i) of degree n, made once for each degree (a degree's
+// row is never dropped or changed, so a row handed out stays as it is).
+const std::vector<double>& binomials(int n) {
+  static std::vector<std::vector<double>> rows(kDeCasteljauFrom);
+  std::vector<double>& b = rows[static_cast<std::size_t>(n)];
+  if (b.empty()) {
+    b.resize(static_cast<std::size_t>(n + 1));
+    for (int i = 0; i <= n / 2; ++i) b[i] = b[n - i] = Bezier_Binomial(n, i);
+  }
+  return b;
+}
+
+// A B-spline of order K from its table: the move to point 0, then the
+// draws of points 1 .. total, each summed over its K control points.
+template <int K>
+void drawSmallOrderOf(const Point_Weights& t, const Pair* xy, int total, int dxfWord) {
+  const Pair start = weightedSumOf<K>(t.of(0), xy + t.first[0]);
+  output(0, start[0], start[1], dxfWord);
+  drawPoints(total, dxfWord, [&](int from, int count, double* out) {
+    for (int j = from + 1; j <= from + count; ++j)
+      out = put(out, weightedSumOf<K>(t.of(j), xy + t.first[j]));
+  });
+}
+
+void drawSmallOrder(int k, const Point_Weights& t, const Pair* xy, int total, int dxfWord) {
+  switch (k) {
+    case 2: return drawSmallOrderOf<2>(t, xy, total, dxfWord);
+    case 3: return drawSmallOrderOf<3>(t, xy, total, dxfWord);
+    case 4: return drawSmallOrderOf<4>(t, xy, total, dxfWord);
+    case 5: return drawSmallOrderOf<5>(t, xy, total, dxfWord);
+    case 6: return drawSmallOrderOf<6>(t, xy, total, dxfWord);
+    case 7: return drawSmallOrderOf<7>(t, xy, total, dxfWord);
+    default: return drawSmallOrderOf<kSmallOrder>(t, xy, total, dxfWord);
+  }
 }
 
 }  // namespace
@@ -336,12 +417,6 @@ void Draw_Bezier_Curve(int kind, int count) {
   Control_Points& c = controlPoints(count);
   if (c.size() < 2) return;
   const int n = c.size() - 1;
-  // Kept from curve to curve, so that drawing many allocates nothing.
-  static std::vector<double> binomial;
-  static std::vector<Pair> powers;
-  binomial.resize(static_cast<std::size_t>(n + 1));
-  powers.resize(static_cast<std::size_t>(2 * (n + 1)));
-  for (int i = 0; i <= n / 2; ++i) binomial[i] = binomial[n - i] = Bezier_Binomial(n, i);
   const double polygon = polygonLength(c);
   if (kind == 3) moveHandles(c);
   const double step = st().step;
@@ -353,6 +428,29 @@ void Draw_Bezier_Curve(int kind, int count) {
     dxfWord = 1;
   }
   output(0, c.x.front(), c.y.front(), dxfWord);
+  if (n < kDeCasteljauFrom &&
+      static_cast<std::size_t>(q) * static_cast<std::size_t>(n + 1) <= kMostKeptWeights) {
+    const std::vector<double>& binomial = binomials(n);
+    const long long key = (static_cast<long long>(n) << 32) | static_cast<long long>(q);
+    Point_Weights scratch;
+    const Point_Weights& table = pointWeights(
+        key, n + 1, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); }, scratch);
+    // Draws 1 .. q - 1 are the table's points 0 .. q - 2, four at a time
+    // where they can; draw q ends the curve exactly at its last point.
+    const Pair* xy = c.pairs();
+    drawPoints(q, dxfWord, [&](int from, int count, double* out) {
+      int j = from + 1;
+      const int last = from + count;
+      for (; j + 3 <= last && j + 3 < q; j += 4) {
+        Pair s[4];
+        fourPoints(table, j - 1, xy, s);
+        for (const Pair& p : s) out = put(out, p);
+      }
+      for (; j <= last; ++j)
+        out = put(out, j < q ? weightedSum(table.of(j - 1), xy, n + 1) : xy[n]);
+    });
+    return;
+  }
   Curve_Draw_Batch draws(dxfWord);
   if (n >= kDeCasteljauFrom) {
     for (int j = 1; j < q; ++j) {
@@ -360,27 +458,12 @@ void Draw_Bezier_Curve(int kind, int count) {
       deCasteljauPoint(c, static_cast<double>(j) / q, x, y);
       draws.add(x, y, 0.0);
     }
-  } else if (static_cast<std::size_t>(q) * static_cast<std::size_t>(n + 1) <= kMostKeptWeights) {
-    const long long key = (static_cast<long long>(n) << 32) | static_cast<long long>(q);
-    Point_Weights scratch;
-    const Point_Weights& table = pointWeights(
-        key, [&](Point_Weights& t) { bezierWeights(t, binomial, n, q); }, scratch);
-    // Every inner point has all the control points: two at a time.
-    int j = 1;
-    for (; j + 1 < q; j += 2) {
-      double x[2], y[2];
-      table.twoPoints(j - 1, c.x.data(), c.y.data(), x, y);
-      draws.add(x[0], y[0], 0.0);
-      draws.add(x[1], y[1], 0.0);
-    }
-    if (j < q) {
-      double x = 0.0, y = 0.0;
-      table.point(j - 1, c.x.data(), c.y.data(), x, y);
-      draws.add(x, y, 0.0);
-    }
   } else {
     // The inner points kLanes at a time; a last group fills its spare
     // lanes with the parameter of its last point.
+    const std::vector<double>& binomial = binomials(n);
+    static std::vector<Pair> powers;  // kept from curve to curve: no allocation per curve
+    powers.resize(static_cast<std::size_t>(2 * (n + 1)));
     for (int j = 1; j < q; j += kLanes) {
       double t[kLanes], x[kLanes], y[kLanes];
       for (int l = 0; l < kLanes; ++l) t[l] = static_cast<double>(std::min(j + l, q - 1)) / q;
@@ -388,7 +471,7 @@ void Draw_Bezier_Curve(int kind, int count) {
       for (int l = 0; l < kLanes && j + l < q; ++l) draws.add(x[l], y[l], 0.0);
     }
   }
-  if (q > 0) draws.add(c.x.back(), c.y.back(), 0.0);
+  draws.add(c.x.back(), c.y.back(), 0.0);
 }
 
 void B_Spline_Basis(double u, int n, int k) {
@@ -466,37 +549,13 @@ void Draw_B_Spline_Curve(int endCode, int orderLess1, int count, int& status) {
                           static_cast<long long>(total);
     Point_Weights scratch;
     const Point_Weights& table = pointWeights(
-        key,
+        key, k,
         [&](Point_Weights& t) {
           Small_Order_Basis basis(n, k);
           for (int j = 0; j <= total; ++j) basis.weights(j * range / total, t);
         },
         scratch);
-    const double* px = c.x.data();
-    const double* py = c.y.data();
-    double x = 0.0, y = 0.0;
-    table.point(0, px, py, x, y);
-    output(0, x, y, dxfWord);
-    Curve_Draw_Batch draws(dxfWord);
-    // Two points at a time where they lie in the same knot span.
-    int j = 1;
-    for (; j < total; j += 2) {
-      if (table.sameControlPoints(j)) {
-        double xs[2], ys[2];
-        table.twoPoints(j, px, py, xs, ys);
-        draws.add(xs[0], ys[0], 0.0);
-        draws.add(xs[1], ys[1], 0.0);
-        continue;
-      }
-      table.point(j, px, py, x, y);
-      draws.add(x, y, 0.0);
-      table.point(j + 1, px, py, x, y);
-      draws.add(x, y, 0.0);
-    }
-    if (j == total) {
-      table.point(j, px, py, x, y);
-      draws.add(x, y, 0.0);
-    }
+    drawSmallOrder(k, table, c.pairs(), total, dxfWord);
     return;
   }
   for (int j = 0; j <= total; ++j) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "console/drawing_counts.h"
 #include "database/circle_record.h"
@@ -15,7 +16,7 @@
 #include "database/extents.h"
 #include "database/model_extents_batch.h"
 #include "database/plane_record.h"
-#include "database/point_exists_view.h"
+#include "database/points_in_use.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
@@ -73,35 +74,50 @@ void extendByBlock(double* box, const double* block) {
   Extend_Extents_3D(box, view[1], view[3], view[5]);
 }
 
+// The extents block of the run's points in use (maxima -inf and minima
+// +inf when there are none), in registers for the run's loop.
+void runBlock(const yv::points_in_use::Run& run, double* block) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  double b[6] = {-kInf, kInf, -kInf, kInf, -kInf, kInf};
+  run.each([&b](double x, double y, double z) { yv::widenExtents3D(b, x, y, z); });
+  std::copy(b, b + 6, block);
+}
+
+// The flat view's box and the model extents widened by the points of a
+// run, through the run's block: a flat view moves every point back by the
+// same depth, which keeps the order of the depths, so the block's depths
+// moved back are the moved points' extremes.
+void extendByRun(double* box, yv::Model_Extents_Batch& model, const yv::points_in_use::Run& run) {
+  double block[6];
+  runBlock(run, block);
+  if (!model.addBlock(block))
+    run.each([&model](double x, double y, double z) { model.add(x, y, z); });
+  block[4] = yv::flatViewDepth(block[4]);
+  block[5] = yv::flatViewDepth(block[5]);
+  yv::widenExtentsByBlock3D(box, block);
+}
+
 void extendByPoints(double* box) {
   const int last = Drawing_Counts.highest(yv::kPointClass);
   yv::Model_Extents_Batch model;
-  const yv::Point_Exists_View pointExists;
-  const yv::PointSlots points;
-  static constexpr unsigned char kOrigin[3 * sizeof(double)] = {};  // a point never written
-  // A flat view moves a point only back by the eye distance, unless it keeps
-  // the depth (as View_Transform_Point does, without the call per point).
-  const bool flat = !yv::viewIs3D();
-  const double flatDepthShift = View3D_State.keepDepth == 0 ? View3D_State.defaultEyeDistance : 0.0;
-  for (int n = 1; n <= last; ++n) {
-    if (pointExists(n) != 0) continue;
-    // Get_Point_Xyz through slots made once for the loop.
-    const unsigned char* slot = points(n);
-    if (slot == nullptr) slot = kOrigin;
-    double x = yv::slotCoordinate(slot, 0), y = yv::slotCoordinate(slot, 1),
-           z = yv::slotCoordinate(slot, 2);
-    if (View3D_State.perspective != 0) {
+  const bool perspective = View3D_State.perspective != 0;
+  const auto extendByPoint = [&](double x, double y, double z) {
+    if (perspective) {
       double u = x, v = y, depth = z;
       View_Transform_Point(u, v, depth);
-      if (depth >= 0.0) continue;  // behind the eye
+      if (depth >= 0.0) return;  // behind the eye
     }
     model.add(x, y, z);
-    if (flat)
-      z -= flatDepthShift;
-    else
-      View_Transform_Point(x, y, z);
+    View_Transform_Point(x, y, z);
     yv::widenExtents3D(box, x, y, z);
+  };
+  if (yv::viewIs3D() || perspective) {
+    yv::eachPointInUse(last, extendByPoint);
+    return;
   }
+  yv::eachRunOfPointsInUse(
+      last, [&](const yv::points_in_use::Run& run) { extendByRun(box, model, run); },
+      extendByPoint);
 }
 
 void extendByEntities(double* box, bool visibleOnly) {

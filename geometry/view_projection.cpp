@@ -166,16 +166,16 @@ void View_Transform_Point(double& x, double& y, double& z) {
   if (yv::viewIs3D()) {
     applyRows(View3D_State.currentMatrix, x, y, z);
     if (View3D_State.perspective != 0) Apply_Perspective(x, y, z);
-  } else if (View3D_State.keepDepth == 0) {
-    z -= View3D_State.defaultEyeDistance;
+  } else {
+    z = yv::flatViewDepth(z);
   }
 }
 
 void View_Transform_Point_Flat(double& x, double& y, double& z) {
   if (yv::viewIs3D()) {
     applyRows(View3D_State.currentMatrix, x, y, z);
-  } else if (View3D_State.keepDepth == 0) {
-    z -= View3D_State.defaultEyeDistance;
+  } else {
+    z = yv::flatViewDepth(z);
   }
 }
 

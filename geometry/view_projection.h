@@ -4,6 +4,7 @@
 // picking routine reads; the perspective factor; model points carried to view
 // coordinates (x', y', depth) and back. Depth is 0 in the plane of the eye and
 // negative in front of it. State: View3D_State (geometry/view_records.h).
+#include "geometry/view_records.h"
 
 // The look-at matrix of eye e, target t and up u; the eye distance |e - t|
 // (1.0 when that is 1e-20 or less). A degenerate eye/target pair or an up
@@ -25,6 +26,14 @@ double Perspective_Factor_Normalised(double t);
 double Depth_From_Perspective_Factor(double factor);
 
 void View_Transform_Point(double& x, double& y, double& z);
+namespace yv {
+// View_Transform_Point's depth in a view that is not 3D (x and y stay as
+// they are): the point moves back by the eye distance unless the view keeps
+// its depth. Inline for the loops that carry every point of the drawing.
+inline double flatViewDepth(double z) {
+  return View3D_State.keepDepth == 0 ? z - View3D_State.defaultEyeDistance : z;
+}
+}  // namespace yv
 void View_Transform_Point_Flat(double& x, double& y, double& z);
 void View_Project_Point(double x, double y, double z, double& u, double& v);
 void View_Project_Point_Depth(double x, double y, double z, double& u, double& v, double& depth);

@@ -172,6 +172,38 @@ TEST_F(CurveChords, CoarseStepsCapAPieceAtThirtyChords) {
   EXPECT_GT(fine, coarse);
 }
 
+// A piece shorter than two steps (the coarse step here is 2) is its chord:
+// a move to its first row and a draw exactly to its last; a longer one
+// bends through points of its own.
+TEST_F(CurveChords, APieceOfAtMostOneStepIsItsChord) {
+  const std::vector<std::pair<double, double>> points = {{0, 0}, {3, 0.5}, {4.5, 0}, {7.5, 0.5},
+                                                         {9, 0}, {29, 10}, {49, 0},  {52, 0.5}};
+  const int n = curveThrough(-1, points);
+  Draw_Switches.noCulling = 1;
+  const auto& s = drawnStream(n);
+  Draw_Switches.noCulling = 0;
+  struct Piece {
+    std::size_t from, to;  // its first and last point
+    bool chord;
+  } pieces[] = {{0, 1, true},  {1, 2, true},  {2, 3, true}, {3, 4, true},
+                {4, 5, false}, {5, 6, false}, {6, 7, true}};
+  // Each piece starts with a move (the curve's first move before it).
+  std::size_t at = 0;
+  for (const Piece& p : pieces) {
+    SCOPED_TRACE(p.from);
+    while (at + 1 < s.size() && !(s[at].what == 'm' && s[at + 1].what == 'd')) ++at;
+    ASSERT_LT(at + 1, s.size());
+    EXPECT_EQ(s[at].x, points[p.from].first);
+    EXPECT_EQ(s[at].y, points[p.from].second);
+    std::size_t end = at + 1;
+    while (end < s.size() && s[end].what == 'd') ++end;
+    EXPECT_EQ(end - at - 1 == 1, p.chord) << end - at - 1 << " draws";
+    EXPECT_EQ(s[end - 1].x, points[p.to].first) << "ends exactly at its row";
+    EXPECT_EQ(s[end - 1].y, points[p.to].second);
+    at = end;
+  }
+}
+
 TEST_F(CurveChords, KindsThatGenerateNothingAndTooFewRows) {
   struct Case {
     int kind, points;
