@@ -5,6 +5,7 @@
 
 #include "database/line_record.h"
 #include "database/point_index_hooks.h"
+#include "database/point_store.h"
 #include "database/records.h"
 
 void Load_Circle(int n);
@@ -32,8 +33,31 @@ inline void Put_Line_Points(int n, int p1, int p2) {
   Put_Store_Pair(Stores.linePoints, n, pair);
   if (yv::point_index::watching) yv::point_index::linePointsWritten(n);
 }
-void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
-                   double& y2, double& z2);
+// Inline: the drawing loops read every line's ends. Ends of a line that is
+// free or marked drawn read as zeros (z left as it is).
+inline void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
+                          double& y2, double& z2) {
+  Get_Line_Points(n, p1, p2);
+  if (p1 > 0) {
+    Get_Point_Xyz(p1, x1, y1, z1);
+    Get_Point_Xyz(p2, x2, y2, z2);
+  } else {
+    x1 = y1 = x2 = y2 = 0.0;
+  }
+}
+namespace yv {
+// The attribute pair of line n (style word, layer word), also left in the
+// current attribute words as Get_Line_Attr leaves it. Inline for the
+// drawing loops.
+inline void readLineAttrs(int n, int& style, int& layerWord) {
+  std::int32_t pair[2];
+  Get_Store_Pair(Stores.lineAttrs, n, pair);
+  Current.attrStyleWord = pair[line::kStyle];
+  Current.attrLayerWord = pair[line::kLayer];
+  style = pair[line::kStyle];
+  layerWord = pair[line::kLayer];
+}
+}  // namespace yv
 void Get_Line_Ends_Abs(int& n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
                        double& y2, double& z2);
 void Get_Line_End_Coords(int& n, double& x1, double& y1, double& z1, double& x2, double& y2,

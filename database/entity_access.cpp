@@ -87,17 +87,6 @@ void Get_Symbol_Position(int n, double& x, double& y, double& z) {
   z = Current.symbol.rec.dbl(symbol::kPosition + 4);
 }
 
-void Get_Line_Ends(int n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
-                   double& y2, double& z2) {
-  Get_Line_Points(n, p1, p2);
-  if (p1 > 0) {
-    Get_Point_Xyz(p1, x1, y1, z1);
-    Get_Point_Xyz(p2, x2, y2, z2);
-  } else {
-    x1 = y1 = x2 = y2 = 0.0;
-  }
-}
-
 void Get_Line_Ends_Abs(int& n, int& p1, int& p2, double& x1, double& y1, double& z1, double& x2,
                        double& y2, double& z2) {
   Get_Line_Points(n, p1, p2);

@@ -252,10 +252,11 @@ int Entity_Passes_Filter(int code, int n) {
 }
 
 int yv::shownEntityPassesFilter(int code, int n) {
-  const int k = std::abs(code);
-  if (k == 0) return Entity_Passes_Filter(code, n);
-  const int cls = classOfCode(k);
+  if (code == 0) return Entity_Passes_Filter(code, n);
+  // The whole drawing is selected (asked first: a pass over everything
+  // asks of every entity).
   if (Selection_State.wholeDrawing != 0 && Selection_State.count < 1) return kInside;
+  const int cls = classOfCode(std::abs(code));
   if (listMode()) return listTest(cls, n);
   return areaTest(cls, n);
 }

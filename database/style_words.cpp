@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "database/entities.h"
 #include "database/line_record.h"
 #include "database/records.h"
 
@@ -42,20 +43,10 @@ void Split_Style_Fields(int word, int& pen, int& b, int& c) {
   c = (word >> style::kFieldCShift) & style::kFieldCMask;
 }
 
-int yv::layerOfWord(int layerWord) { return layerWord & layer_word::kLayerMask; }
-int yv::colourOfWord(int layerWord) {
-  return (layerWord >> layer_word::kColourShift) & layer_word::kColourMask;
-}
-int yv::bitOfWord(int layerWord, int bit) {
-  return static_cast<int>((static_cast<std::uint32_t>(layerWord) >> bit) & 1u);
-}
-
 int Get_Line_Attr(int n) {
-  std::int32_t pair[2];
-  Get_Store_Pair(Stores.lineAttrs, n, pair);
-  Current.attrStyleWord = pair[line::kStyle];
-  Current.attrLayerWord = pair[line::kLayer];
-  return pair[line::kStyle];
+  int style = 0, layerWord = 0;
+  readLineAttrs(n, style, layerWord);
+  return style;
 }
 
 void Get_Line_Attr_Pair(int n, int& style, int& colour) {

@@ -36,9 +36,14 @@ void Pack_Style_Fields(int& word, int pen, int b, int c);
 void Split_Style_Fields(int word, int& pen, int& b, int& c);
 
 namespace yv {
-int layerOfWord(int layerWord);
-int colourOfWord(int layerWord);
-int bitOfWord(int layerWord, int bit);
+// Inline: every drawn entity's layer word is taken apart.
+inline int layerOfWord(int layerWord) { return layerWord & layer_word::kLayerMask; }
+inline int colourOfWord(int layerWord) {
+  return (layerWord >> layer_word::kColourShift) & layer_word::kColourMask;
+}
+inline int bitOfWord(int layerWord, int bit) {
+  return static_cast<int>((static_cast<unsigned>(layerWord) >> bit) & 1u);
+}
 }  // namespace yv
 
 int Get_Line_Attr(int n);

@@ -57,8 +57,9 @@ int lineHiddenBy(int n, Style_Layer_Test styleLayerHidden) {
   int p1 = 0, p2 = 0;
   Get_Line_Points(n, p1, p2);
   if (p1 < 1) return 1;
-  const int s = Get_Line_Attr(n);
-  return styleLayerHidden(s, Current.attrLayerWord);
+  int style = 0, layerWord = 0;
+  readLineAttrs(n, style, layerWord);
+  return styleLayerHidden(style, layerWord);
 }
 
 }  // namespace
@@ -161,7 +162,7 @@ int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last) {
   });
 }
 
-int yv::styleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last) {
+int yv::styleLayerHiddenAsked(int styleWord, int layerWord, Style_Layer_Answer& last) {
   if (Display_State.recording != 0) return Is_Style_Layer_Hidden(styleWord, layerWord);
   return answered(Is_Style_Layer_Hidden, styleWord, layerWord, last);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Whether an entity is to be shown: deleted or marked entities, layers that
 // are off, pens that are off or not drawn, style 8 and the flag filter.
+#include "display/display_state.h"
 
 namespace yv::visibility {
 inline constexpr int kAnySymbol = 999;
@@ -33,5 +34,13 @@ struct Style_Layer_Answer {
 int lineHiddenAnswering(int n, Style_Layer_Answer& last);
 // Is_Style_Layer_Hidden, its answer taken from last when the words are the
 // same and no display list is recorded (which notes each change of layer).
-int styleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last);
+// Inline: the range drawers ask it of every line; the rest is asked of
+// styleLayerHiddenAsked.
+int styleLayerHiddenAsked(int styleWord, int layerWord, Style_Layer_Answer& last);
+inline int styleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last) {
+  if (last.hidden >= 0 && styleWord == last.style && layerWord == last.layer &&
+      Display_State.recording == 0)
+    return last.hidden;
+  return styleLayerHiddenAsked(styleWord, layerWord, last);
+}
 }  // namespace yv

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "attributes/session_flags.h"
@@ -17,6 +19,8 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/extents.h"
+#include "database/line_record.h"
+#include "database/paged_store.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/style_words.h"
@@ -75,16 +79,14 @@ void forEachInRange(const Range_Walk& r, Visit visit) {
 
 bool hasBit31(int layerWord) { return (static_cast<unsigned>(layerWord) & kBit31) != 0; }
 
-// The style word and the layer colour last applied to the device; true
-// when they are new.
+// The style word and the layer colour last applied to the device.
 struct Pen_Cache {
   int style = kNoCache, colour = kNoCache;
-  bool apply(int s, int c) {
-    if (s == style && c == colour) return false;
+  bool differs(int s, int c) const { return s != style || c != colour; }
+  void apply(int s, int c) {
     style = s;
     colour = c;
     Set_Pen_Style(s, c);
-    return true;
   }
 };
 
@@ -106,6 +108,54 @@ int drawChainedArc(int piece, int otherEnd, Pen_Cache& cache) {
   return std::abs(otherEnd);
 }
 
+// The line stores and the point coordinates, read through views made once
+// instead of a store lookup per word; made again wherever other work may
+// have run (a poll, a new pen, an arc of the chain). The drawer itself only
+// flips the drawn mark of lines it read, which rewrites an existing slot.
+class Line_Store_Views {
+ public:
+  void renew() { *this = Line_Store_Views{}; }
+  void points(int n, int& p1, int& p2) const {
+    std::int32_t pair[2];
+    read(points_, Stores.linePoints, n, pair);
+    p1 = pair[line::kFirstPoint];
+    p2 = pair[line::kSecondPoint];
+  }
+  // As Get_Line_Attr, the words left in the current attribute words.
+  void attrs(int n, int& style, int& layerWord) const {
+    std::int32_t pair[2];
+    read(attrs_, Stores.lineAttrs, n, pair);
+    style = Current.attrStyleWord = pair[line::kStyle];
+    layerWord = Current.attrLayerWord = pair[line::kLayer];
+  }
+  // As Get_Line_Ends.
+  void ends(int n, int& p1, int& p2, double* a, double* b) const {
+    points(n, p1, p2);
+    if (p1 <= 0) {
+      a[0] = a[1] = b[0] = b[1] = 0.0;
+      return;
+    }
+    coordinates(p1, a);
+    coordinates(p2, b);
+  }
+
+ private:
+  using Pair_View = paged::ReadView<kPairShift, kPairMask, line::kPairBytes>;
+  static void read(const Pair_View& view, Store_Handle& store, int n, std::int32_t* pair) {
+    if (const unsigned char* slot = view.slot(n))
+      std::memcpy(pair, slot, sizeof(std::int32_t) * 2);
+    else
+      Get_Store_Pair(store, n, pair);  // a page not there or another layout
+  }
+  void coordinates(int p, double* xyz) const {
+    const unsigned char* slot = slots_(p);
+    for (int k = 0; k < 3; ++k) xyz[k] = slot != nullptr ? slotCoordinate(slot, k) : 0.0;
+  }
+
+  Pair_View points_{Stores.linePoints}, attrs_{Stores.lineAttrs};
+  PointSlots slots_;
+};
+
 struct Line_Range_Drawer {
   Range_Walk walk;
   bool chaining;
@@ -117,31 +167,39 @@ struct Line_Range_Drawer {
   // answer is asked afresh after every poll, which may let other work run.
   Style_Layer_Answer hiddenAnswer{};
   // The lines' way to the device, found again after a poll, a new pen or
-  // an arc of the chain.
+  // an arc of the chain; the lines drawn so far reach the device before
+  // each of them.
   Terminated_Line_Run lines{};
+  Line_Store_Views stores{};
 
   // Counts the line and polls at every interval; true on an interrupt.
   bool polledInterrupt() {
     if (++counted % interval != 0) return false;
+    lines.forget();
     int word = 0;
     Check_Interrupt(word);
     hiddenAnswer = {};
-    lines.forget();
+    stores.renew();
     interrupt = word;
     return word != 0;
   }
 
   // Draws line c unless hidden or of zero length; false ends the chain.
   bool drawLine(int c, int& p1, int& p2) {
-    int style = 0, colour = 0, layer = 0;
-    Get_Line_Attr_Full(c, style, colour, layer);
+    int style = 0, layer = 0;
+    stores.attrs(c, style, layer);
     if (styleLayerHiddenAnswering(style, layer, hiddenAnswer) != 0) return false;
     if (polledInterrupt()) return false;
-    if (cache.apply(style, colour)) lines.forget();
-    double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-    Get_Line_Ends(c, p1, p2, x1, y1, z1, x2, y2, z2);
-    if (x1 == x2 && y1 == y2 && z1 == z2) return false;
-    lines.draw(x1, y1, z1, x2, y2, z2);
+    const int colour = colourOfWord(layer);
+    if (cache.differs(style, colour)) {
+      lines.forget();
+      cache.apply(style, colour);
+      stores.renew();
+    }
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+    stores.ends(c, p1, p2, a, b);
+    if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return false;
+    lines.draw(a[0], a[1], a[2], b[0], b[1], b[2]);
     return true;
   }
 
@@ -165,8 +223,9 @@ struct Line_Range_Drawer {
         continue;
       }
       if (piece < 0) {
-        from = drawChainedArc(piece, otherEnd, cache);
         lines.forget();
+        from = drawChainedArc(piece, otherEnd, cache);
+        stores.renew();
         continue;
       }
       if (!drawLine(piece, p1, p2)) return;
@@ -233,10 +292,11 @@ void Draw_Line_Range(int first, int last, int k, int& interrupt) {
   const yv::Line_Batch batch;
   forEachInRange(d.walk, [&](int n) {
     int p1 = 0, p2 = 0;
-    Get_Line_Points(n, p1, p2);
+    d.stores.points(n, p1, p2);
     if (p1 >= 1) d.drawChain(n);
     return interrupt == 0;
   });
+  d.lines.forget();
 }
 
 void Draw_Circle_Range(int first, int last, int& interrupt) {
@@ -314,10 +374,21 @@ void Draw_Plane_Range(int first, int last, int& interrupt) {
 
 void Clear_Line_Drawn_Marks(int first, int last) {
   if (Redraw_Link_State.zoomRunning != 0) return;
+  // Most lines carry no mark: their first point words are read through a
+  // view of the store made once, and made again after a line is put back.
+  yv::paged::ReadView<yv::kPairShift, yv::kPairMask, yv::line::kPairBytes> pairs(Stores.linePoints);
   for (int n = first; n <= last; ++n) {
+    if (const unsigned char* slot = pairs.slot(n)) {
+      std::int32_t p1 = 0;
+      std::memcpy(&p1, slot + yv::line::kFirstPoint * sizeof p1, sizeof p1);
+      if (p1 >= 0) continue;
+    }
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
-    if (p1 < 0) Put_Line_Points(n, -p1, p2);
+    if (p1 >= 0) continue;
+    Put_Line_Points(n, -p1, p2);
+    pairs =
+        yv::paged::ReadView<yv::kPairShift, yv::kPairMask, yv::line::kPairBytes>(Stores.linePoints);
   }
 }
 

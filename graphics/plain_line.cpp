@@ -53,37 +53,85 @@ bool plainLine() {
          Transform_Flag(kDimensionPair) == 0;
 }
 
+// The two ends on the device: the real points and their rounded pens.
+struct Device_Ends {
+  double ax, ay, bx, by;
+  int x1, y1, x2, y2;
+};
+
+Device_Ends deviceEnds(const device_point::Unrotated_Mapping& m, double x1, double y1, double x2,
+                       double y2) {
+  Device_Ends e{};
+  device_point::mapUnrotated(m, x1, y1, e.ax, e.ay);
+  device_point::mapUnrotated(m, x2, y2, e.bx, e.by);
+  e.x1 = device_point::nearestInt(e.ax), e.y1 = device_point::nearestInt(e.ay);
+  e.x2 = device_point::nearestInt(e.bx), e.y2 = device_point::nearestInt(e.by);
+  return e;
+}
+
+// The pen's world and device points at the second end, as the draw leaves
+// them.
+void penAtSecondEnd(double x2, double y2, const Device_Ends& e) {
+  View_Transform_Record& vt = View_Transform;
+  vt.lastWorld[0] = x2;
+  vt.lastWorld[1] = y2;
+  vt.devicePen[0] = e.x2;
+  vt.devicePen[1] = e.y2;
+}
+
 // The styled move to the first point and the solid draw to the second, as
 // Move_To and Draw_Line_Segment leave them: the device pen is the rounded
 // device point.
-void drawOnDevice(Solid_Draw_Way way, double x1, double y1, double x2, double y2) {
-  const device_point::Unrotated_Mapping m = device_point::unrotatedMappingNow();
-  double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
-  device_point::mapUnrotated(m, x1, y1, ax, ay);
-  device_point::mapUnrotated(m, x2, y2, bx, by);
-  const int penX1 = device_point::nearestInt(ax), penY1 = device_point::nearestInt(ay);
-  const int penX2 = device_point::nearestInt(bx), penY2 = device_point::nearestInt(by);
+void drawOnDevice(Solid_Draw_Way way, const device_point::Unrotated_Mapping& m, double x1,
+                  double y1, double x2, double y2) {
+  const Device_Ends e = deviceEnds(m, x1, y1, x2, y2);
   View_Transform_Record& vt = View_Transform;
   vt.lastWorld[0] = x1;
   vt.lastWorld[1] = y1;
-  vt.devicePen[0] = penX1;
-  vt.devicePen[1] = penY1;
+  vt.devicePen[0] = e.x1;
+  vt.devicePen[1] = e.y1;
   const Kernel_Device_Calls& calls = kernelDevice();
   if (way == kWholeEntity && calls.move == &move_dev && calls.draw == &draw_dev) {
-    move_draw_dev(penX1, penY1, penX2, penY2);  // the device's own two in one call
+    move_draw_dev(e.x1, e.y1, e.x2, e.y2);  // the device's own two in one call
   } else {
-    calls.move(penX1, penY1);
+    calls.move(e.x1, e.y1);
     switch (way) {
-      case kWholeEntity: calls.draw(penX2, penY2); break;
-      case kPenLines: calls.line(penX1, penY1, penX2, penY2); break;
-      case kClipped: penClippedLine(calls.line, ax, ay, penX1, penY1, bx, by, penX2, penY2); break;
+      case kWholeEntity: calls.draw(e.x2, e.y2); break;
+      case kPenLines: calls.line(e.x1, e.y1, e.x2, e.y2); break;
+      case kClipped:
+        penClippedLine(calls.line, e.ax, e.ay, e.x1, e.y1, e.bx, e.by, e.x2, e.y2);
+        break;
       case kThroughDrawTo: break;  // ruled out before
     }
   }
-  vt.lastWorld[0] = x2;
-  vt.lastWorld[1] = y2;
-  vt.devicePen[0] = penX2;
-  vt.devicePen[1] = penY2;
+  penAtSecondEnd(x2, y2, e);
+}
+
+// The window test of the terminated path: a line outside the view is left
+// out, one wholly inside it is drawn without clipping (the way of an
+// entity inside the view), a far one is clipped. The world window's box
+// alone decides while plain lines are found (Segment_In_View in a view that
+// is not rotated, with nothing recorded and no defined area).
+enum class In_View { kOutside, kAsFound, kInside, kFar };
+
+In_View windowTest(double x1, double y1, double x2, double y2) {
+  const Draw_Switches_Record& s = Draw_Switches;
+  if (s.entityVisible == 0 || s.drawWithoutWindowTest == 0) {
+    const int in = segmentInWorldWindow(View_Window_State, x1, y1, x2, y2);
+    if (in == kOutside) return In_View::kOutside;
+    return in == kInside ? In_View::kInside : In_View::kAsFound;
+  }
+  if (std::fabs(x1) > terminator::kFarLimit * Drawing_Scale_Common.drawingScale)
+    return In_View::kFar;
+  return In_View::kAsFound;
+}
+
+// What the styled move leaves besides the pen: a line off the drawing
+// plane has its ends in the view plane (in a 2D view they are the same
+// points), and no dash is stretched.
+void noteStyledMove(double z1, double z2) {
+  Pen_State.viewPlaneTerminators = z1 != 0.0 || z2 != 0.0 ? 1 : 0;
+  Dash_Position.textStretch = 1.0;
 }
 
 }  // namespace
@@ -96,30 +144,82 @@ bool yv::plainLinesNow(Solid_Draw_Way& way) {
 
 void yv::drawFoundPlainLine(Solid_Draw_Way way, double x1, double y1, double z1, double x2,
                             double y2, double z2) {
-  // The window test of the terminated path: a line outside the view is left
-  // out, one wholly inside it is drawn without clipping (the way of an
-  // entity inside the view), a far one is clipped.
+  const In_View in = windowTest(x1, y1, x2, y2);
+  if (in == In_View::kOutside) return;
   Draw_Switches_Record& s = Draw_Switches;
   const int visibleKept = s.entityVisible;
-  if (s.entityVisible == 0 || s.drawWithoutWindowTest == 0) {
-    int in = kPartly;
-    Segment_In_View(x1, y1, x2, y2, in);
-    if (in == kOutside) return;
-    if (in == kInside) {
-      s.entityVisible = 1;
-      way = kWholeEntity;
-    }
-  } else if (std::fabs(x1) > terminator::kFarLimit * Drawing_Scale_Common.drawingScale) {
+  if (in == In_View::kInside) {
+    s.entityVisible = 1;
+    way = kWholeEntity;
+  } else if (in == In_View::kFar) {
     s.entityVisible = 0;
     way = solidDrawWay();
   }
-  // A line off the drawing plane has its ends in the view plane; in a 2D
-  // view they are the same points.
-  Pen_State.viewPlaneTerminators = z1 != 0.0 || z2 != 0.0 ? 1 : 0;
-  Dash_Position.textStretch = 1.0;  // as the styled move sets it
-  drawOnDevice(way, x1, y1, x2, y2);
+  noteStyledMove(z1, z2);
+  drawOnDevice(way, device_point::unrotatedMappingNow(), x1, y1, x2, y2);
   s.entityVisible = visibleKept;
   ++Plain_Line_State.directLines;
+}
+
+bool yv::Plain_Line_Run::start() {
+  send();
+  if (!plainLinesNow(way_)) return false;
+  mapping_ = device_point::unrotatedMappingNow();
+  const Kernel_Device_Calls& calls = kernelDevice();
+  const bool keeping = calls.move == &move_dev && device_keeps_lines();
+  keepsDraws_ = keeping && calls.draw == &draw_dev;
+  keepsLines_ = keeping && calls.line == &draw_line_dev;
+  return true;
+}
+
+void yv::Plain_Line_Run::draw(double x1, double y1, double z1, double x2, double y2, double z2) {
+  const In_View in = windowTest(x1, y1, x2, y2);
+  if (in == In_View::kOutside) return;
+  if (in == In_View::kFar) {
+    send();
+    drawFoundPlainLine(way_, x1, y1, z1, x2, y2, z2);
+    return;
+  }
+  const Solid_Draw_Way way = in == In_View::kInside ? kWholeEntity : way_;
+  const bool kept = way == kWholeEntity ? keepsDraws_ : keepsLines_;
+  if (!kept) {
+    send();
+    Draw_Switches_Record& s = Draw_Switches;
+    const int visibleKept = s.entityVisible;
+    if (in == In_View::kInside) s.entityVisible = 1;
+    noteStyledMove(z1, z2);
+    drawOnDevice(way, mapping_, x1, y1, x2, y2);
+    s.entityVisible = visibleKept;
+    ++Plain_Line_State.directLines;
+    return;
+  }
+  noteStyledMove(z1, z2);
+  const Device_Ends e = deviceEnds(mapping_, x1, y1, x2, y2);
+  if (way == kWholeEntity) {
+    keepDraw({e.x1, e.y1, e.x2, e.y2});
+  } else if (way == kPenLines) {
+    keepLine({e.x1, e.y1, true, e.x1, e.y1, e.x2, e.y2});
+  } else {
+    Device_Move_Line step{e.x1, e.y1, false, 0, 0, 0, 0};
+    penClippedLine(
+        [&step](int ax, int ay, int bx, int by) {
+          step.line = true;
+          step.x1 = ax, step.y1 = ay, step.x2 = bx, step.y2 = by;
+        },
+        e.ax, e.ay, e.x1, e.y1, e.bx, e.by, e.x2, e.y2);
+    keepLine(step);
+  }
+  penAtSecondEnd(x2, y2, e);
+  ++Plain_Line_State.directLines;
+}
+
+void yv::Plain_Line_Run::send() {
+  if (steps_ == 0) return;
+  if (kept_ == Kept::kDraws)
+    keep_moves_and_draws(draws_, steps_);
+  else
+    keep_moves_and_lines(lines_, steps_);
+  steps_ = 0;
 }
 
 bool yv::drawPlainLine(double x1, double y1, double z1, double x2, double y2, double z2) {

@@ -468,16 +468,9 @@ void Draw_Line_With_Terminators(double x1, double y1, double z1, double x2, doub
   Pen_State.colourCode = lineType;
 }
 
-void yv::Terminated_Line_Run::draw(double x1, double y1, double z1, double x2, double y2,
-                                   double z2) {
-  if (!known_) {
-    plain_ = !penSwitchedOff() && plainLinesNow(way_);
-    known_ = true;
-  }
-  if (plain_)
-    drawFoundPlainLine(way_, x1, y1, z1, x2, y2, z2);
-  else
-    Draw_Line_With_Terminators(x1, y1, z1, x2, y2, z2);
+void yv::Terminated_Line_Run::findWay() {
+  plain_ = !penSwitchedOff() && plainRun_.start();
+  known_ = true;
 }
 
 void Draw_Line_With_Terminators_2D(double x1, double y1, double x2, double y2) {

@@ -5,6 +5,7 @@
 // (0 none, 1 to 15) + 16 * (size code - 1).
 
 #include "graphics/chord_run.h"
+#include "graphics/plain_line.h"
 
 namespace yv::terminator {
 inline constexpr int kShapes = 15;
@@ -24,16 +25,29 @@ void Draw_Line_With_Terminators(double x1, double y1, double z1, double x2, doub
 namespace yv {
 // Draw_Line_With_Terminators for lines drawn one after another: whether
 // they take the short path of plain lines is found once, and again after
-// forget(), which the caller calls whenever the pen changes or anything
-// else may have run.
+// forget(). Plain lines may reach the device only at forget() (see
+// Plain_Line_Run), which the caller therefore calls before anything else
+// is drawn, the input is polled or the pen changes, and when its lines end.
 class Terminated_Line_Run {
  public:
-  void draw(double x1, double y1, double z1, double x2, double y2, double z2);
-  void forget() { known_ = false; }
+  // Inline: the range drawers call it for every line.
+  void draw(double x1, double y1, double z1, double x2, double y2, double z2) {
+    if (!known_) findWay();
+    if (plain_)
+      plainRun_.draw(x1, y1, z1, x2, y2, z2);
+    else
+      Draw_Line_With_Terminators(x1, y1, z1, x2, y2, z2);
+  }
+  void forget() {
+    plainRun_.send();
+    known_ = false;
+  }
 
  private:
+  void findWay();
+
   bool known_ = false, plain_ = false;
-  Solid_Draw_Way way_ = Solid_Draw_Way::kThroughDrawTo;
+  Plain_Line_Run plainRun_;
 };
 }  // namespace yv
 // A line in the dimension plane (z = 0).

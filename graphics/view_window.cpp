@@ -204,8 +204,12 @@ void Update_World_Window() {
 void Segment_In_View(double x1, double y1, double x2, double y2, int& result) {
   result = kPartly;
   if (Display_State.recording != 0) return;
-  const Box box{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
   const bool rotated = View_Mode.mode > 0;
+  if (!rotated && vw().areaKind != area_kind::kCircle) {
+    result = segmentInWorldWindow(vw(), x1, y1, x2, y2);
+    return;
+  }
+  const Box box{std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
   if (rotated) {
     double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
     World_To_Device_Real(x1, y1, ax, ay);

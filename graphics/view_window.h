@@ -2,6 +2,7 @@
 // The view window (the pixel rectangle that may be drawn in and the same
 // rectangle in the world), the defined area (a rectangle or circle that
 // limits drawing) and the visibility tests of entity boxes against them.
+#include <algorithm>
 
 namespace yv::visibility {
 inline constexpr int kOutside = 0;
@@ -46,6 +47,19 @@ int Point_In_Viewport(double x, double y);
 int Segment_Needs_No_Clip(double x1, double y1, double x2, double y2);
 
 namespace yv {
+// Segment_In_View in a view that is not rotated, while no display list is
+// recorded and the defined area is not a circle: the segment's box against
+// the world window. Inline for the loops that test many lines.
+inline int segmentInWorldWindow(const View_Window_Record& w, double x1, double y1, double x2,
+                                double y2) {
+  const double xMin = std::min(x1, x2), xMax = std::max(x1, x2);
+  const double yMin = std::min(y1, y2), yMax = std::max(y1, y2);
+  if (xMin > w.worldXMax || yMin > w.worldYMax || xMax < w.worldXMin || yMax < w.worldYMin)
+    return visibility::kOutside;
+  if (xMin >= w.worldXMin && yMin >= w.worldYMin && xMax <= w.worldXMax && yMax <= w.worldYMax)
+    return visibility::kInside;
+  return visibility::kPartly;
+}
 // The device window of the current viewport (inside its outer pixels), as
 // the area definition sets it.
 void setDeviceWindowFromViewport();

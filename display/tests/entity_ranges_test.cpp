@@ -239,6 +239,25 @@ TEST_F(EntityRanges, MarkedLinesAreDrawnOnceUntilTheMarksAreCleared) {
   EXPECT_EQ(firstPointOf(l2), b);
 }
 
+// Over several pages of the line store and on past its last page: each
+// marked line gets its first point back, the others stay as they are, and
+// numbers without a line are left alone.
+TEST_F(EntityRanges, ClearingTheMarksRestoresEveryMarkedLineAcrossThePages) {
+  constexpr int kLinesOverPages = 1300;
+  std::vector<int> firsts;
+  for (int i = 0; i < kLinesOverPages; ++i) {
+    const int a = makePoint(i % 190, 1 + i / 190), b = makePoint(i % 190 + 0.5, 1.5 + i / 190);
+    line(a, b);
+    firsts.push_back(a);
+  }
+  for (int n = 1; n <= lastLine(); n += 3) Flip_Line_Flag(n);
+  Flip_Line_Flag(lastLine());
+  Clear_Line_Drawn_Marks(1, lastLine() + 2000);
+  ASSERT_EQ(lastLine(), kLinesOverPages);
+  for (int n = 1; n <= lastLine(); ++n) EXPECT_EQ(firstPointOf(n), firsts[n - 1]) << n;
+  for (int n = lastLine() + 1; n <= lastLine() + 2000; n += 97) EXPECT_EQ(firstPointOf(n), 0);
+}
+
 TEST_F(EntityRanges, AnArcEndingAtTheChainIsDrawnReversedOneCentredThereIsNot) {
   const int a = makePoint(10, 10), b = makePoint(50, 10);
   const int s = makePoint(80, 40), o = makePoint(90, 90);

@@ -13,6 +13,7 @@
 
 #include "display/draw_switches.h"
 #include "display/hatch_segments.h"
+#include "display/tests/kept_lines.h"
 #include "display/tests/memory_display.h"
 #include "graphics/device_internal.h"
 #include "graphics/kernel_device.h"
@@ -26,9 +27,7 @@ namespace {
 constexpr int kWidth = 200, kHeight = 100;
 
 struct Outcome {
-  std::vector<std::tuple<int, int, bool>> pieces;
-  std::vector<int> points;  // x, y of each kept point
-  std::vector<int> buffer;  // x, y of each point waiting in the polyline buffer
+  yv::test::Kept_Lines kept;
   std::vector<unsigned> pixels;
   std::vector<double> pen;  // last model point, last world point, device pen
 };
@@ -97,13 +96,7 @@ Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
       }
     }
     EXPECT_EQ(device_keeps_lines(), way.batch);
-    for (const pl::LinePiece& p : Line_Batch_State.pieces)
-      o.pieces.emplace_back(p.first, p.count, p.line);
-    for (const pl::Point& p : Line_Batch_State.points) o.points.insert(o.points.end(), {p.x, p.y});
-    for (int i = 0; i < Device_State.lineCount; ++i) {
-      o.buffer.push_back(Device_State.lineX[static_cast<std::size_t>(i)]);
-      o.buffer.push_back(Device_State.lineY[static_cast<std::size_t>(i)]);
-    }
+    o.kept = yv::test::keptLinesNow();
   }
   const View_Transform_Record& t = View_Transform;
   o.pen = {t.last3D[0],           t.last3D[1],    t.last3D[2],
@@ -112,9 +105,7 @@ Outcome lay(bool bySink, Way way, const std::vector<double>& last) {
   Draw_Switches.entityVisible = Draw_Switches.penStep = View_Window_State.covered = 0;
   flush_polyline();
   Device_State.lineLimit = keptLimit;
-  const pl::SurfacePtr window = yv::device::memoryWindowSurface();
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) o.pixels.push_back(window->pixel(x, y));
+  o.pixels = yv::test::windowPixels(kWidth, kHeight);
   closeg();
   return o;
 }
@@ -131,14 +122,8 @@ TEST_P(HatchSegmentsOnTheDevice, KeptTogetherAsThePenKeepsThemOneByOne) {
   const Way way{view, shortBuffer, batch};
   const Outcome byPen = lay(false, way, last);
   const Outcome bySink = lay(true, way, last);
-  if (batch) { EXPECT_GT(byPen.pieces.size(), 500u); }
-  EXPECT_EQ(bySink.pieces, byPen.pieces);
-  EXPECT_EQ(bySink.points, byPen.points);
-  EXPECT_EQ(bySink.buffer, byPen.buffer);
-  int lit = 0;
-  for (unsigned p : byPen.pixels) lit += p != byPen.pixels.front() ? 1 : 0;
-  EXPECT_GT(lit, 1000);
-  EXPECT_TRUE(bySink.pixels == byPen.pixels);
+  if (batch) { EXPECT_GT(byPen.kept.pieces.size(), 500u); }
+  yv::test::expectSameLinesAndPixels(bySink.kept, bySink.pixels, byPen.kept, byPen.pixels);
   EXPECT_EQ(bySink.pen, byPen.pen) << "the pen ends where its own moves and draws leave it";
 }
 

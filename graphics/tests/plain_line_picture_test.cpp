@@ -43,7 +43,9 @@ class PlainLinePicture : public DeviceTest {
   // Random lines, every other one going on from the last one's end, some
   // off the drawing plane, some of no length, many beyond the window when
   // clipped, drawn one way on a cleared window.
-  Drawn draw(const Case& c, bool shortPath) {
+  // In a run of lines (one terminated line run, its way found again every
+  // hundred lines) when throughRun is set, else each line on its own.
+  Drawn draw(const Case& c, bool shortPath, bool throughRun = false) {
     start(kSize, kSize, 1280);
     linegolden::kernelScene(kSize, kSize);
     set_pen_rgb(1, 999999);
@@ -62,6 +64,7 @@ class PlainLinePicture : public DeviceTest {
     std::uniform_real_distribution<double> coordinate(10.0 - far, 240.0 + far);
     {
       const yv::Line_Batch lines(c.batch);
+      yv::Terminated_Line_Run run;
       double x = coordinate(rng), y = coordinate(rng);
       for (int i = 0; i < 400; ++i) {
         const bool goesOn = i % 2 == 1;
@@ -69,8 +72,14 @@ class PlainLinePicture : public DeviceTest {
         x = i % 37 == 0 ? x1 : coordinate(rng);
         y = i % 37 == 0 ? y1 : coordinate(rng);
         const double z = i % 11 == 0 ? 5.0 : 0.0;
-        Draw_Line_With_Terminators(x1, y1, 0.0, x, y, z);
+        if (!throughRun) {
+          Draw_Line_With_Terminators(x1, y1, 0.0, x, y, z);
+          continue;
+        }
+        if (i % 100 == 0) run.forget();
+        run.draw(x1, y1, 0.0, x, y, z);
       }
+      run.forget();
     }
     flush_polyline();
     Drawn d{{{},
@@ -104,6 +113,26 @@ TEST_F(PlainLinePicture, TheShortPathLeavesThePictureAndThePenOfTheLongPath) {
     EXPECT_GT(lit, 3000) << "the lines drew";
     expectSamePictureAndPen(shortPath.picture, longPath.picture, 300);
     EXPECT_EQ(shortPath.viewPlaneTerminators, longPath.viewPlaneTerminators);
+  }
+}
+
+// Lines drawn in a run while the device keeps its lines reach it together
+// (more of them than are collected at a time, the whole entity's draws and
+// the clipped lines in turn).
+TEST_F(PlainLinePicture, LinesDrawnInARunLeaveThePictureAndThePenOfTheLongPath) {
+  const Case cases[] = {
+      {"whole entity", yv::view_mode::kPlain, 1, kCopyMode, false},
+      {"whole entity, lines kept", yv::view_mode::kPlain, 1, kCopyMode, true},
+      {"whole entity, scale only, lines kept", -1, 1, kCopyMode, true},
+      {"clipped, lines kept", yv::view_mode::kPlain, 0, kCopyMode, true},
+      {"clipped, scale only, inverting pen, lines kept", -1, 0, kInvertMode, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Drawn longPath = draw(c, false);
+    const Drawn inRun = draw(c, true, true);
+    expectSamePictureAndPen(inRun.picture, longPath.picture, 300);
+    EXPECT_EQ(inRun.viewPlaneTerminators, longPath.viewPlaneTerminators);
   }
 }
 
