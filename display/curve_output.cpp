@@ -308,12 +308,26 @@ void divide(const Point& raw, double before) {
   d.lastFilled = index;
 }
 
+// True while a Curve_Piece_Run lets the pieces' kept chords join.
+bool piecesJoin = false;
+
+// True when a move to the drawn point p continues the kept chords: they end
+// there and, drawn now, would leave the move nothing to change.
+bool continuesKeptChords(const Point& p) {
+  const Kept_Chords& k = keptChords();
+  if (k.used == 0 || curvePiecesApart()) return false;
+  const double* last = k.xyz.data() + k.used - 3;
+  return last[0] == p.x && last[1] == p.y && runEndLeavesMoveAsIs();
+}
+
 }  // namespace
 
 YV_ENGINE_RESET_HOOK([] {
   yv::curveOutputObserver() = nullptr;
   curveChordRunOn() = false;
   keptChords().used = 0;
+  piecesJoin = false;
+  curvePiecesApart() = false;
 });
 
 yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !curveChordRunOn()) {
@@ -326,13 +340,30 @@ yv::Curve_Chord_Run::~Curve_Chord_Run() {
   curveChordRunOn() = false;
 }
 
-void yv::endCurvePiece() { drawKeptChords(); }
+void yv::endCurvePiece() {
+  if (!piecesJoin || curvePiecesApart()) drawKeptChords();
+}
+
+yv::Curve_Piece_Run::Curve_Piece_Run() : joins_(!piecesJoin) { piecesJoin = true; }
+
+yv::Curve_Piece_Run::~Curve_Piece_Run() {
+  if (!joins_) return;
+  drawKeptChords();
+  piecesJoin = false;
+}
+
+void yv::flushCurvePieces() { drawKeptChords(); }
 
 void Curve_Move_To(int mode, double x, double y, double z) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('m', x, y, z);
-  drawKeptChords();
   Curve_Draw_State_Record& s = st();
   const Point raw{x, y, z};
+  // The drawing state is the same before and after the kept chords are
+  // drawn, and so is the drawn point.
+  const bool draws = curveOutputDraws();
+  const Point p = draws ? drawn(raw) : raw;
+  const bool continues = draws && curveChordRunOn() && continuesKeptChords(p);
+  if (!continues) drawKeptChords();
   keep(s.previous, raw);
   Curve_Path_Division_Record& d = Curve_Path_Division;
   if (d.on != 0 && mode == 1 && d.lastFilled <= 1) {
@@ -341,10 +372,10 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   }
   if (s.intersection != kNoCrossing) s.previousValue = crossingValue(raw);
   if (mode == 1) keep(s.lastOutput, raw);
-  if (curveOutputDraws()) {
-    const Point p = drawn(raw);
+  if (draws) {
     // The smooth pieces start with a move to where the last one ended.
-    if (!curveChordRunOn() || !moveLeavesPenAsIs(p.x, p.y)) Move_To_3D(p.x, p.y, p.z);
+    if (!continues && (!curveChordRunOn() || !moveLeavesPenAsIs(p.x, p.y)))
+      Move_To_3D(p.x, p.y, p.z);
     widenExtents(p);
   }
   if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);

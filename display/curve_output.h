@@ -99,6 +99,29 @@ class Curve_Draw_Batch {
 
 // The end of a piece of the curve: the kept chords go to the device before
 // the generator does anything else (polls the input, flushes the polyline,
-// shows a message).
+// shows a message). While a Curve_Piece_Run lives they stay kept, so that
+// a move to where they end may continue them.
 void endCurvePiece();
+
+// Made around a generator's run of pieces: their kept chords join while
+// each piece starts with a move to where the last one ended (the pen then
+// stands as the pieces one by one would leave it). The owner calls
+// flushCurvePieces before it polls the input, flips the pen, flushes the
+// polyline or shows a message; the kept chords are drawn when it ends.
+class Curve_Piece_Run {
+ public:
+  Curve_Piece_Run();
+  ~Curve_Piece_Run();
+  Curve_Piece_Run(const Curve_Piece_Run&) = delete;
+  Curve_Piece_Run& operator=(const Curve_Piece_Run&) = delete;
+
+ private:
+  bool joins_;
+};
+// The kept chords to the device now.
+void flushCurvePieces();
+// Set: every piece goes to the device at its end, as with no
+// Curve_Piece_Run (the tests compare the ways).
+inline bool curvePiecesApartSlot = false;
+inline bool& curvePiecesApart() { return curvePiecesApartSlot; }
 }  // namespace yv

@@ -247,6 +247,8 @@ struct Smooth_Pass {
 
   void run() {
     if (!startSlope()) return;
+    // The pieces' chords join while each starts where the last one ended.
+    const Curve_Piece_Run pieces;
     const bool negative = kind < 0;
     int first = negative ? 1 : 2;
     const int last = negative ? count - 2 : count - 3;
@@ -262,6 +264,7 @@ struct Smooth_Pass {
     int k = first;
     for (int steps = 0; k <= last; ++steps) {
       if (st().interruptible != 0 && curveOutputDraws() && steps % kPollEvery == kPollEvery - 1) {
+        flushCurvePieces();
         int word = 0;
         Check_Interrupt(word);
         if (word != 0) {
@@ -272,6 +275,7 @@ struct Smooth_Pass {
       int breaks = 0;
       const int j = nextPointRow(k, count, &breaks);
       if (j == 0) return;
+      if (breaks > 0) flushCurvePieces();
       for (int i = 0; i < breaks; ++i) flipPen();
       if (breaks > 0) flush_polyline();
       piece(k, j, halfTurnAfter(k));
@@ -292,6 +296,7 @@ struct Smooth_Pass {
       int at = k, failed = 0;
       Full_Turn_Slope(at, b, failed);
       if (failed != 0) {
+        flushCurvePieces();
         Prompt_Message(kRightAngleAtEnd);
         return;
       }

@@ -131,22 +131,37 @@ void drawClippedRun2D(int count, const double* xyz) {
 
 bool yv::chordsGoDirect() { return chordWay() != kThroughDrawTo; }
 
+namespace {
+
+// True when Move_To_3D takes the styled path to Move_To (no pen of its own
+// for text, no extents measured, no capture, recording or export), in a 2D
+// view, and gives the device's own move without preparing a line type.
+bool moveReachesDeviceMove() {
+  const Pen_Moves_State_Record& pm = Pen_Moves_State;
+  return Dash_Position.textStretch == 1.0 && pm.solidText == 0 &&
+         Draw_Switches.measuringExtents == 0 && pm.captureFlag == 0 &&
+         Display_State.recording == 0 && Dxf_Exchange_State.running == 0 &&
+         Dxf_Exchange_State.drawingEntity == 0 && Pen_State.colourCode <= 0 && !viewIs3D() &&
+         device_point::viewUnrotated() && kernelDevice().move == &move_dev;
+}
+
+}  // namespace
+
 bool yv::moveLeavesPenAsIs(double x, double y) {
   const View_Transform_Record& vt = View_Transform;
-  const Pen_Moves_State_Record& pm = Pen_Moves_State;
-  // Move_To_3D then takes the styled path to Move_To (no pen of its own for
-  // text, no extents measured, no capture, recording or export), in a 2D
-  // view, and gives the device a move without preparing a line type.
-  if (vt.lastWorld[0] != x || vt.lastWorld[1] != y || Dash_Position.textStretch != 1.0 ||
-      pm.solidText != 0 || Draw_Switches.measuringExtents != 0 || pm.captureFlag != 0 ||
-      Display_State.recording != 0 || Dxf_Exchange_State.running != 0 ||
-      Dxf_Exchange_State.drawingEntity != 0 || Pen_State.colourCode > 0 || viewIs3D() ||
-      !device_point::viewUnrotated() || kernelDevice().move != &move_dev)
-    return false;
+  if (vt.lastWorld[0] != x || vt.lastWorld[1] != y || !moveReachesDeviceMove()) return false;
   double dx = 0.0, dy = 0.0;
   device_point::unrotatedToDevice(x, y, dx, dy);
   const int px = device_point::nearestInt(dx), py = device_point::nearestInt(dy);
   return vt.devicePen[0] == px && vt.devicePen[1] == py && move_dev_stays(px, py);
+}
+
+// drawWholeRun2D sets the pen's world point to the run's last point and its
+// device point to that point's, as unrotatedToDevice and nearestInt give it,
+// and leaves the device's polyline ending there (or nothing on the screen):
+// what moveLeavesPenAsIs asks of the pen and of move_dev_stays.
+bool yv::runEndLeavesMoveAsIs() {
+  return chordWay() == kWholeEntity && kernelDevice().draw == &draw_dev && moveReachesDeviceMove();
 }
 
 namespace {

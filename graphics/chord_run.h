@@ -37,4 +37,12 @@ bool chordsGoDirect();
 // dash is stretched, and the device's polyline already ends there (the move
 // would continue it).
 bool moveLeavesPenAsIs(double x, double y);
+// True when a run drawn now by Draw_Chords_To_3D would leave a move to its
+// last point nothing to change (moveLeavesPenAsIs would hold after it): the
+// run takes the device's own draw of a whole entity in a 2D view, which
+// leaves the pen's world and device points at the run's last point and the
+// device's polyline ending there, and the move would reach the device's own
+// move. A move there may then be left out before the run is drawn, and the
+// chords after it join the run.
+bool runEndLeavesMoveAsIs();
 }  // namespace yv

@@ -2,6 +2,7 @@
 // kernel's.
 #include "display/tests/curve_golden_scenes.h"
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
+#include "display/curve_output.h"
+#include "display/curve_ranges.h"
 #include "display/curve_words.h"
+#include "graphics/attribute_words.h"
+#include "graphics/device_records.h"
 #include "display/tests/arc_golden_scenes.h"
 #include "display/draw_switches.h"
 #include "display/entity_drawing.h"
@@ -107,6 +112,84 @@ void drawEveryKindAcrossTheEdges(bool oneByOne) {
     Redraw_Curve(curveOfWords(kinds[i], 1, words), 0);
   }
   flush_polyline();
+}
+
+namespace {
+
+std::vector<int> polylineBuffer() {
+  std::vector<int> buffer = {Device_State.lineCount};
+  for (int i = 0; i < Device_State.lineCount; ++i)
+    buffer.insert(buffer.end(), {Device_State.lineX[static_cast<std::size_t>(i)],
+                                 Device_State.lineY[static_cast<std::size_t>(i)]});
+  return buffer;
+}
+
+std::vector<double>* recordedStream = nullptr;
+
+void record(char what, double x, double y, double z) {
+  recordedStream->insert(recordedStream->end(), {what == 'm' ? 0.0 : 1.0, x, y, z});
+}
+
+}  // namespace
+
+Many_Curves_Drawn drawManyCurves(const Many_Curves& scene, bool apart) {
+  Many_Curves_Drawn drawn;
+  Chord_Run_State = {};
+  yv::curvePiecesApart() = apart;
+  Draw_Switches.entityVisible = 0;
+  Draw_Switches.noCulling = scene.culled ? 0 : 1;
+  const double low = scene.inside ? 10.0 : -80.0, high = scene.inside ? 190.0 : 400.0;
+  std::mt19937 rng(4142);
+  std::uniform_real_distribution<double> coordinate(low, high);
+  const int kinds[] = {-1, 0, 1, 2, 3, 21, 31, 35, 6, -1, 0, 1};
+  int first = 0, last = 0;
+  for (int c = 0; c < 36; ++c) {
+    std::vector<int> words;
+    for (int i = 0; i < 20; ++i) {
+      const double x = coordinate(rng) * 1.6, y = coordinate(rng);
+      const int p = yv::test::makePoint(scene.inside ? x : x - 40.0, y);
+      words.push_back(scene.hidden && i % 7 == 4 ? -p : p);
+    }
+    const int n = curveOfWords(kinds[c % 12], 1 + c % 7, words);
+    if (scene.lineType != 0) {
+      Load_Curve(n);
+      Set_Attribute_Line_Type(Current.curve.rec.w[yv::curve::kLayer], scene.lineType);
+      Put_Curve(n);
+    }
+    first = first == 0 ? n : first;
+    last = n;
+  }
+  recordedStream = &drawn.stream;
+  if (scene.recorded) yv::curveOutputObserver() = record;
+  int status = 0;
+  Draw_Curve_Range(first, last, status);
+  yv::curveOutputObserver() = nullptr;
+  recordedStream = nullptr;
+  yv::curvePiecesApart() = false;
+  drawn.buffer = polylineBuffer();
+  flush_polyline();
+  return drawn;
+}
+
+std::vector<int> moveAfterKeptChords(double x, double y, void (*set)(), bool apart) {
+  Chord_Run_State = {};
+  Draw_Switches.entityVisible = 1;
+  yv::curvePiecesApart() = apart;
+  Set_Pen_Style(1, 0);
+  Curve_Draw_State.penDown = 1;
+  {
+    const yv::Curve_Chord_Run run(true);
+    Curve_Move_To(1, 20.0, 30.0, 0.0);
+    const double xyz[] = {60.0, 40.0, 0.0, 90.0, 70.0, 0.0};
+    Curve_Draw_Run(2, xyz, 0);
+    set();
+    Curve_Move_To(2, x, y, 0.0);
+    Curve_Draw_To(150.0, 40.0, 0.0, 0);
+  }
+  yv::curvePiecesApart() = false;
+  std::vector<int> buffer = polylineBuffer();
+  flush_polyline();
+  return buffer;
 }
 
 }  // namespace curvegolden

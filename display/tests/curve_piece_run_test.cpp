@@ -1,0 +1,134 @@
+// The smooth pieces of a curve, each starting where the last one ended,
+// reach the device joined in one run of chords: the picture, the pen, the
+// device's polyline and what the output was handed are those of the pieces
+// handed to the device one at a time, for every kind of curve, inside the
+// window and across its edges, with breaks, culling, a line type and the
+// input polled between pieces.
+#include <string>
+#include <vector>
+
+#include "display/tests/curve_golden_scenes.h"
+#include "display/draw_switches.h"
+#include "graphics/chord_run.h"
+#include "graphics/dash_position.h"
+#include "graphics/pen_moves.h"
+#include "graphics/tests/device_fixture.h"
+#include "graphics/world_coordinates.h"
+
+namespace {
+
+struct Drawn {
+  curvegolden::Many_Curves_Drawn output;
+  std::vector<unsigned> pixels;
+  double lastWorld[2];
+  int devicePen[2];
+  long directPoints;
+};
+
+class CurvePieceRun : public devicetest::DeviceTest {
+ protected:
+  // The 320 x 200 scene on a fresh window, pens 1 to 7 in colours.
+  void startScene() {
+    start(320, 200, 1280);
+    curvegolden::curveScene(320, 200);
+    for (int n = 1; n <= 7; ++n) set_pen_rgb_bytes(n, 255, 32 * n, 255 - 32 * n);
+  }
+  // The window's pixels and the pen after output.
+  static Drawn drawn(const curvegolden::Many_Curves_Drawn& output) {
+    Drawn d{output, {}, {}, {}, 0};
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 320; ++x) d.pixels.push_back(at(x, y));
+    d.lastWorld[0] = View_Transform.lastWorld[0];
+    d.lastWorld[1] = View_Transform.lastWorld[1];
+    d.devicePen[0] = View_Transform.devicePen[0];
+    d.devicePen[1] = View_Transform.devicePen[1];
+    d.directPoints = Chord_Run_State.directPoints;
+    return d;
+  }
+  Drawn draw(const curvegolden::Many_Curves& scene, bool apart) {
+    startScene();
+    return drawn(curvegolden::drawManyCurves(scene, apart));
+  }
+  // The ways alike: the picture, what the output was handed, the device's
+  // polyline and the pen.
+  static void expectSame(const Drawn& joined, const Drawn& apart, long leastLit) {
+    long lit = 0;
+    for (unsigned p : apart.pixels) lit += p != kBlack ? 1 : 0;
+    EXPECT_GT(lit, leastLit) << "the curves drew";
+    EXPECT_EQ(apart.pixels == joined.pixels, true) << "the same picture";
+    EXPECT_EQ(joined.output.stream, apart.output.stream);
+    EXPECT_EQ(joined.output.buffer, apart.output.buffer);
+    EXPECT_EQ(joined.lastWorld[0], apart.lastWorld[0]);
+    EXPECT_EQ(joined.lastWorld[1], apart.lastWorld[1]);
+    EXPECT_EQ(joined.devicePen[0], apart.devicePen[0]);
+    EXPECT_EQ(joined.devicePen[1], apart.devicePen[1]);
+    EXPECT_EQ(joined.directPoints, apart.directPoints);
+  }
+};
+
+TEST_F(CurvePieceRun, JoinedPiecesDrawAsThePiecesOneAtATime) {
+  const struct Case {
+    const char* what;
+    curvegolden::Many_Curves scene;
+    bool direct;  // the chords take the direct path
+  } cases[] = {
+      {"inside the window", {true, false, false, true, 0}, true},
+      {"inside, recorded", {true, false, true, true, 0}, true},
+      {"inside, with breaks", {true, true, false, true, 0}, true},
+      {"inside, with breaks, recorded", {true, true, true, true, 0}, true},
+      {"inside, no culling", {true, false, false, false, 0}, true},
+      {"across the edges, culled", {false, false, false, true, 0}, true},
+      {"across the edges, with breaks", {false, true, true, true, 0}, true},
+      {"across the edges, no culling", {false, false, false, false, 0}, true},
+      {"a line type", {true, true, true, true, 4}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The first curves on a fresh device take the colour of the next pen:
+    // a first drawing sets the pens for both ways.
+    draw(c.scene, true);
+    const Drawn apart = draw(c.scene, true);
+    const Drawn joined = draw(c.scene, false);
+    expectSame(joined, apart, 3000);
+    EXPECT_EQ(joined.output.stream.empty(), !c.scene.recorded);
+    EXPECT_EQ(joined.directPoints > 1000, c.direct);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A move that continues the kept chords leaves them kept; any other move
+// (elsewhere, or where the move would act) draws them first and is made.
+// Either way the picture, the pen and the device's polyline are those of
+// the chords drawn at the move.
+TEST_F(CurvePieceRun, AMoveJoinsTheKeptChordsOnlyWhereItWouldChangeNothing) {
+  const struct Case {
+    const char* what;
+    double x, y;
+    void (*set)();
+  } cases[] = {
+      {"at the chords' end", 90.0, 70.0, [] {}},
+      {"elsewhere", 90.0, 70.5, [] {}},
+      {"at the chords' start", 20.0, 30.0, [] {}},
+      {"captured", 90.0, 70.0, [] { Pen_Moves_State.captureFlag = 1; }},
+      {"a stretched dash", 90.0, 70.0, [] { Dash_Position.textStretch = 0.5; }},
+      {"clipped", 90.0, 70.0, [] { Draw_Switches.entityVisible = 0; }},
+  };
+  const auto draw = [this](const Case& c, bool apart) {
+    startScene();
+    const std::vector<int> buffer = curvegolden::moveAfterKeptChords(c.x, c.y, c.set, apart);
+    Pen_Moves_State.captureFlag = 0;
+    Dash_Position.textStretch = 1.0;
+    return drawn({{}, buffer});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    draw(c, true);
+    const Drawn apart = draw(c, true);
+    expectSame(draw(c, false), apart, 100);
+  }
+}
+
+}  // namespace
