@@ -99,15 +99,15 @@ struct Chain_Expansion {
   int& count;
   bool skipRepeats;
   int previous = kNoPreviousWord;
-  bool havePoint = false;
-  Plane_Point last;  // the last point appended, where an arc starts
-  int arcEnd = 0;    // the end point of an arc whose next word is awaited
+  // The row of the last point appended, where an arc starts; 0 before the
+  // first. Rows are only appended after it, so it holds the point as read.
+  int lastRow = 0;
+  int arcEnd = 0;  // the end point of an arc whose next word is awaited
   bool full = false;
 
   bool appendPoint(const Plane_Point& p, int number) {
     if (!append(count, p.v, number)) return false;
-    last = p;
-    havePoint = true;
+    lastRow = count;
     return true;
   }
 
@@ -136,7 +136,7 @@ struct Chain_Expansion {
     arcEnd = 0;
     if (!points.exists(e)) return;
     const Plane_Point end = points.planePoint(e);
-    if (!havePoint) {
+    if (lastRow == 0) {
       full = !appendPoint(end, e);
       return;
     }
@@ -157,8 +157,9 @@ struct Chain_Expansion {
       return;
     }
     Plane_Point centre;
-    Arc_Centre_From_Bulge(last.v[0], last.v[1], last.v[2], end.v[0], end.v[1], end.v[2],
-                          centre.v[0], centre.v[1], centre.v[2], k);
+    const double* last = rowOf(lastRow);
+    Arc_Centre_From_Bulge(last[0], last[1], last[2], end.v[0], end.v[1], end.v[2], centre.v[0],
+                          centre.v[1], centre.v[2], k);
     const double marker = std::abs(k) > cw::kBulgeUnit ? kLargeArc : kArc;
     full = !(appendMarker(count, marker) && append(count, centre.v, 0) && appendPoint(end, e));
   }

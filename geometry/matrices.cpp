@@ -1,6 +1,7 @@
 // Matrix products, transposition, inversion and angles read from a matrix.
 #include "geometry/matrices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "geometry/kernel_constants.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/space_vectors.h"
+#include "geometry/transforms.h"
 
 using namespace yv;
 
@@ -44,18 +46,19 @@ void Transpose_Matrix(int n, const double* a, double* b) {
 
 namespace {
 
-// Gauss-Jordan elimination with full pivoting of the n x n matrix a (n
-// checked by the caller). Size is n when known to the compiler (the 4 x 4
+// Gauss-Jordan elimination with full pivoting of the n x n matrix from into
+// to (n checked by the caller; the two may be one matrix). Size is n when known to the compiler (the 4 x 4
 // frames inverted for every entity drawn), else 0: the steps are the same.
 template <int Size>
-void invertInPlace(int runtimeN, double* a, int lda, double& determinant, int& error) {
+void invertInto(int runtimeN, const double* from, double* to, int lda, double& determinant,
+                int& error) {
   const int n = Size > 0 ? Size : runtimeN;
   // The elimination runs on a copy, so that a singular matrix leaves the
-  // caller's matrix as it was. Small matrices keep it and the pivot words
+  // caller's matrices as they were. Small matrices keep it and the pivot words
   // on the stack.
   constexpr int kOnStack = 8;
   double stackCopy[kOnStack * kOnStack];
-  int stackWords[3 * kOnStack] = {};
+  int stackWords[3 * kOnStack];  // the pivot rows and columns are written before read
   std::vector<double> heapCopy;
   std::vector<int> heapWords;
   double* m = stackCopy;
@@ -66,11 +69,12 @@ void invertInPlace(int runtimeN, double* a, int lda, double& determinant, int& e
     m = heapCopy.data();
     used = heapWords.data();
   }
+  if (n <= kOnStack) std::fill_n(used, n, 0);
   int* const pivotRow = used + n;
   int* const pivotColumn = pivotRow + n;
   auto at = [m, n](int i, int j) -> double& { return m[static_cast<std::size_t>(j) * n + i]; };
   for (int j = 0; j < n; ++j) {
-    for (int i = 0; i < n; ++i) at(i, j) = a[static_cast<std::size_t>(j) * lda + i];
+    for (int i = 0; i < n; ++i) at(i, j) = from[static_cast<std::size_t>(j) * lda + i];
   }
   double det = 1.0;
   for (int step = 0; step < n; ++step) {
@@ -119,7 +123,7 @@ void invertInPlace(int runtimeN, double* a, int lda, double& determinant, int& e
     for (int k = 0; k < n; ++k) std::swap(at(k, pivotRow[step]), at(k, pivotColumn[step]));
   }
   for (int j = 0; j < n; ++j) {
-    for (int i = 0; i < n; ++i) a[static_cast<std::size_t>(j) * lda + i] = at(i, j);
+    for (int i = 0; i < n; ++i) to[static_cast<std::size_t>(j) * lda + i] = at(i, j);
   }
   determinant = det;
 }
@@ -134,9 +138,18 @@ void Invert_Matrix(int n, double* a, int lda, double& determinant, int& error) {
     return;
   }
   if (n == 4)
-    invertInPlace<4>(n, a, lda, determinant, error);
+    invertInto<4>(n, a, a, lda, determinant, error);
   else
-    invertInPlace<0>(n, a, lda, determinant, error);
+    invertInto<0>(n, a, a, lda, determinant, error);
+}
+
+// Straight from the matrix into out: no copies of its own around the
+// elimination's, which already leaves out alone when the matrix is singular.
+int yv::invertMatrix4x4(const double* matrix, double* out) {
+  double determinant = 0.0;
+  int error = kInvertDone;
+  invertInto<4>(4, matrix, out, 4, determinant, error);
+  return error;
 }
 
 void View_Matrix_To_Angles(const double* m, double& first, double& second, double& third,

@@ -70,17 +70,6 @@ void popMatrix(double* matrix) {
   std::memcpy(matrix, words, sizeof words);
 }
 
-int invertMatrix4x4(const double* matrix, double* out) {
-  double work[kMatrixWords];
-  std::memcpy(work, matrix, sizeof work);
-  double determinant = 0;
-  int error = 0;
-  Invert_Matrix(4, work, 4, determinant, error);
-  if (error != 0) return error;
-  std::memcpy(out, work, sizeof work);
-  return 0;
-}
-
 }  // namespace yv
 
 void Build_Transform_Matrix(double sx, double sy, double sz, double tx, double ty, double tz,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "geometry/matrices.h"
+#include "geometry/transforms.h"
 #include "geometry/tests/kernel_fixture.h"
 
 namespace {
@@ -109,6 +111,43 @@ TEST_F(Matrices, RandomInverseTimesMatrixIsIdentity) {
     double det2 = 0;
     Invert_Matrix(n, inv.data(), n, det2, error);
     EXPECT_NEAR(det * det2, 1.0, 1e-9) << n;
+  }
+}
+
+// The 4x4 entry point inverts straight into its output: the same bits as
+// Invert_Matrix on a copy, the output kept when the matrix is singular, and
+// the matrix itself as the output.
+TEST_F(Matrices, Invert4x4IntoOutputMatchesInvertMatrix) {
+  struct Case {
+    const char* what;
+    std::vector<double> m;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"translation above 1 (pivots there first)",
+       {1, 0, 0, 250.5, 0, 1, 0, -1e4, 0, 0, 1, 3.25, 0, 0, 0, 1},
+       0},
+      {"turned and moved", {0.6, -0.8, 0, 12, 0.8, 0.6, 0, -7.5, 0, 0, 1, 0.125, 0, 0, 0, 1}, 0},
+      {"negative zeros", {-0.0, 1, 0, 3, -1, -0.0, 0, 4, 0, 0, 2, -0.0, 0, 0, 0, 1}, 0},
+      {"flattened axis", {1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 0, 7, 0, 0, 0, 1}, yv::kInvertSingular},
+  };
+  for (const auto& k : cases) {
+    std::vector<double> expected = k.m;
+    double det = 0;
+    int error = -1;
+    Invert_Matrix(4, expected.data(), 4, det, error);
+    ASSERT_EQ(error, k.error) << k.what;
+    std::vector<double> out(16, -99.0);
+    EXPECT_EQ(yv::invertMatrix4x4(k.m.data(), out.data()), k.error) << k.what;
+    if (k.error != 0) {
+      EXPECT_EQ(out, std::vector<double>(16, -99.0)) << k.what << ": out is kept";
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(out.data(), expected.data(), 16 * sizeof(double)), 0) << k.what;
+    std::vector<double> same = k.m;
+    EXPECT_EQ(yv::invertMatrix4x4(same.data(), same.data()), 0) << k.what;
+    EXPECT_EQ(std::memcmp(same.data(), expected.data(), 16 * sizeof(double)), 0)
+        << k.what << ": in place";
   }
 }
 
