@@ -1,7 +1,9 @@
 #pragma once
 // Get_Chain_Node for a loop that only reads the chains: the counters and the
 // headers of the bands' stores are taken once, instead of at every node.
-// The chains must not change while the view is used.
+// The chains must not change while the view is used. Made once for a loop
+// over many chains whose nodes alternate between bands; a walk of one chain
+// takes the cheaper Chain_Read_View, which keeps the band last read.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -3,7 +3,9 @@
 // next-node counter is taken once, and the highest index and the pages of
 // the band last read are kept until a node of another band is read, instead
 // of being fetched at every node. The chains must not change while the view
-// is used.
+// is used. Made at every walk of one chain, whose nodes mostly lie in one
+// band; a loop over many chains whose nodes alternate between bands takes
+// Chain_Node_View, which keeps every band's.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
