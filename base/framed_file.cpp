@@ -41,8 +41,8 @@ int readAt(int fd, off_t at, void* into, std::size_t n) {
   return 0;
 }
 
-int writeAt(int fd, off_t at, const void* from, std::size_t n) {
-  if (const int fault = writePointFault(); fault != 0) return fault;
+// Writes all n bytes at the offset: 0 or the system's code.
+int writeAll(int fd, off_t at, const void* from, std::size_t n) {
   std::size_t put = 0;
   while (put < n) {
     const ssize_t w =
@@ -56,13 +56,27 @@ int writeAt(int fd, off_t at, const void* from, std::size_t n) {
   return 0;
 }
 
+// The buffer is written once it holds this much.
+constexpr std::size_t kBufferBytes = 64 * 1024;
+
+// Writes the buffered records to the file: 0, or the first error the buffer
+// met (kept, so that the file reports it from then on).
+int flushPending(FramedFile& f) {
+  if (f.failed != 0) return f.failed;
+  if (f.pending.empty()) return 0;
+  const int rc = writeAll(f.fd, f.pendingAt, f.pending.data(), f.pending.size());
+  f.pending.clear();
+  f.failed = rc;
+  return rc;
+}
+
 }  // namespace
 
 int framedAdopt(FramedFile& f, int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return errno;
+  f = FramedFile{};
   f.fd = fd;
-  f.position = 0;
   f.size = st.st_size;
   return 0;
 }
@@ -94,24 +108,36 @@ int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool app
 
 int framedWrite(FramedFile& f, const void* data, int bytes) {
   if (bytes < 0) return kStatusBadRecord;
-  std::vector<unsigned char> record(static_cast<std::size_t>(bytes) + 2 * kFrame);
-  putLength(record.data(), static_cast<std::uint32_t>(bytes));
-  if (bytes > 0) std::memcpy(record.data() + kFrame, data, static_cast<std::size_t>(bytes));
-  putLength(record.data() + kFrame + bytes, static_cast<std::uint32_t>(bytes));
-  if (const int rc = writeAt(f.fd, f.position, record.data(), record.size()); rc != 0) return rc;
-  f.position += static_cast<off_t>(record.size());
-  // A sequential write ends the file behind the record written.
+  if (f.failed != 0) return f.failed;
+  // Every record is a write point, as it would be written at once.
+  if (const int fault = writePointFault(); fault != 0) return fault;
+  if (!f.pending.empty() && f.position != f.pendingAt + static_cast<off_t>(f.pending.size())) {
+    if (const int rc = flushPending(f); rc != 0) return rc;
+  }
+  // A sequential write ends the file behind the record written. A buffer
+  // that goes on from here ends the file already, so the file itself is
+  // longer only when nothing is buffered.
   if (f.position < f.size) {
     if (::ftruncate(f.fd, f.position) != 0) return errno;
   }
+  if (f.pending.empty()) f.pendingAt = f.position;
+  const std::size_t at = f.pending.size(), n = static_cast<std::size_t>(bytes);
+  f.pending.resize(at + n + 2 * kFrame);
+  unsigned char* record = f.pending.data() + at;
+  putLength(record, static_cast<std::uint32_t>(bytes));
+  if (n > 0) std::memcpy(record + kFrame, data, n);
+  putLength(record + kFrame + n, static_cast<std::uint32_t>(bytes));
+  f.position += static_cast<off_t>(n + 2 * kFrame);
   f.size = f.position;
-  return 0;
+  return f.pending.size() >= kBufferBytes ? flushPending(f) : 0;
 }
 
 int framedRead(FramedFile& f, void* data, int capacity, int& bytes) {
   bytes = 0;
+  int rc = flushPending(f);
+  if (rc != 0) return rc;
   unsigned char head[kFrame];
-  int rc = readAt(f.fd, f.position, head, kFrame);
+  rc = readAt(f.fd, f.position, head, kFrame);
   if (rc != 0) return rc;
   const std::uint32_t length = getLength(head);
   const off_t end = f.position + kFrame + static_cast<off_t>(length);
@@ -129,6 +155,7 @@ int framedRead(FramedFile& f, void* data, int capacity, int& bytes) {
 }
 
 int framedBackspace(FramedFile& f) {
+  if (const int rc = flushPending(f); rc != 0) return rc;
   if (f.position <= 0) return 0;
   unsigned char tail[kFrame];
   if (f.position < 2 * kFrame || readAt(f.fd, f.position - kFrame, tail, kFrame) != 0) {
@@ -141,16 +168,19 @@ int framedBackspace(FramedFile& f) {
 }
 
 int framedEndfile(FramedFile& f) {
+  if (const int rc = flushPending(f); rc != 0) return rc;
   if (::ftruncate(f.fd, f.position) != 0) return errno;
   f.size = f.position;
   return 0;
 }
 
+int framedFlush(FramedFile& f) { return flushPending(f); }
+
 void framedRewind(FramedFile& f) { f.position = 0; }
 
 int framedClose(FramedFile& f) {
-  int rc = 0;
-  if (f.fd >= 0 && ::close(f.fd) != 0) rc = errno;
+  int rc = f.fd >= 0 ? flushPending(f) : 0;
+  if (f.fd >= 0 && ::close(f.fd) != 0 && rc == 0) rc = errno;
   f = FramedFile{};
   return rc;
 }

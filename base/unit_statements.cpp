@@ -363,6 +363,16 @@ void Endfile_Unit(int unit, int& error) {
   error = finish(position(unit, f2c::endfile, framedEndfile));
 }
 
+void Flush_Unit(int unit, int& error) {
+  UnitSlot* s = unitSlot(unit);
+  int rc = s ? 0 : kStatusBadUnit;
+  if (s && s->kind == UnitKind::Closed) rc = kStatusNotOpen;
+  if (s && s->kind == UnitKind::Framed) rc = framedFlush(s->framed);
+  if (s && s->kind == UnitKind::Runtime && s->stream != nullptr && std::fflush(s->stream) != 0)
+    rc = errno != 0 ? errno : EIO;
+  error = finish(rc);
+}
+
 void File_Exists(std::string_view name, int& exists) {
   int error = 0;
   File_Exists_Checked(name, exists, error);

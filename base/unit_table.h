@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/record_blocks.h"
 #include "base/units.h"
@@ -39,11 +40,21 @@ enum class UnitKind {
 };
 
 // An unformatted sequential file: records framed by their 4-byte
-// little-endian length before and after the data.
+// little-endian length before and after the data. Records written one after
+// another collect in a buffer and reach the file together (the undo journal
+// writes one small record per change): the buffer holds the bytes from
+// offset pendingAt on, and goes to the file before anything else reads,
+// moves in or cuts the file, and when it is closed. position and size are
+// those of the file with the buffer written.
 struct FramedFile {
   int fd = -1;
   off_t position = 0;
   off_t size = 0;
+  std::vector<unsigned char> pending;
+  off_t pendingAt = 0;
+  // The first error writing the buffer gave: every later transfer fails
+  // with it, since records reported written before it may be lost.
+  int failed = 0;
 };
 
 struct UnitSlot {
@@ -78,6 +89,8 @@ int framedWrite(FramedFile& f, const void* data, int bytes);
 int framedRead(FramedFile& f, void* data, int capacity, int& bytes);
 int framedBackspace(FramedFile& f);
 int framedEndfile(FramedFile& f);
+// Writes the buffered records: 0 or the first error the buffer met.
+int framedFlush(FramedFile& f);
 void framedRewind(FramedFile& f);
 int framedClose(FramedFile& f);
 

@@ -93,6 +93,9 @@ void Backspace_Unit(int unit);
 void Backspace_Unit(int unit, int& error);
 void Endfile_Unit(int unit);
 void Endfile_Unit(int unit, int& error);
+// FLUSH: what the unit holds back is written to its file, so that another
+// reader of the file sees every record written so far.
+void Flush_Unit(int unit, int& error);
 
 // INQUIRE(FILE, EXIST): exists 1 or 0.
 void File_Exists(std::string_view name, int& exists);

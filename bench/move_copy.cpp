@@ -3,13 +3,22 @@
 // dialog, selection method and typed displacement answered; beside the
 // database's own work on the same drawing in the same run: adding the same
 // 200,000 lines between new points, and moving the same points one by one
-// through the journalled point move. Beside them, one redraw of the same
-// 200,000 lines: what the move adds to its reference when it must show the
-// moved drawing.
+// through the journalled point move. Each pair runs twice: journalled, as a
+// user has it (every change goes to the undo journal, in a journal file of
+// its own restarted before each run), and with the journal off, which leaves
+// the command's own work alone beside the stores'. Beside them, one redraw of
+// the same 200,000 lines: what the move adds to its reference when it must
+// show the moved drawing.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "base/units.h"
 #include "bridge/bridge_hooks.h"
 #include "commands/move_copy.h"
 #include "commands/move_copy_command.h"
@@ -69,10 +78,29 @@ void addLines(double dx, double dy) {
   }
 }
 
-void freshLines() {
+// The journal file of the journalled runs, in a folder of this run's own
+// (made again for every run of a case: the case's end removes it).
+std::filesystem::path journalFolder() {
+  return std::filesystem::temp_directory_path() /
+         ("yv_bench_journal_" + std::to_string(::getpid()));
+}
+
+// The journal for a run: a fresh journal file, or the journal off.
+enum class Journalling { kOff, kOn };
+
+void freshLines(Journalling journal = Journalling::kOff) {
   benchdrawing::freshDrawing();
   addLines(0.0, 0.0);
   Selection_State = Selection_State_Record{};
+  if (journal == Journalling::kOff) return;
+  std::filesystem::create_directories(journalFolder());
+  if (yv::journal::openAt((journalFolder() / yv::journal::kFileName).string()) != 0) std::abort();
+  Journal.off = 0;
+}
+
+void closeJournal() {
+  Close_And_Delete_Unit(yv::journal::kUnit);
+  std::filesystem::remove_all(journalFolder());
 }
 
 // The command as the menu item starts it: the option dialog taken as it
@@ -89,73 +117,99 @@ void runCommand(int operation) {
   yv::clearUserAnswers();
 }
 
-// Times work on a fresh drawing of the 200,000 lines, then counts the lines.
-template <typename Work>
-void timeOnFreshLines(benchmark::State& state, Work work) {
+// Times work on a fresh drawing of the 200,000 lines, journalled or not;
+// the counters the case reports are taken after the last run.
+template <typename Work, typename Report>
+void timeOnFreshLines(benchmark::State& state, Journalling journal, Work work, Report report) {
   startDevice();
   for (auto _ : state) {
     state.PauseTiming();
-    freshLines();
+    freshLines(journal);
     state.ResumeTiming();
     work();
   }
-  state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass);
+  report();
   state.SetItemsProcessed(state.iterations() * kLines);
+  if (journal == Journalling::kOn) closeJournal();
   closeg();
 }
 
+// The line count, after a copy or the added lines.
+auto countLines(benchmark::State& state) {
+  return [&state] { state.counters["lines"] = Drawing_Counts.inUse(yv::kLineClass); };
+}
+// Where the first point went, after a move.
+auto firstPointX(benchmark::State& state) {
+  return [&state] {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(1, x, y, z);
+    state.counters["x1"] = x;
+  };
+}
+
+// Every point of the drawing moved by the command's displacement, one at a
+// time through the point move, in one undo step.
+void movePointsOneByOne() {
+  const int points = Drawing_Counts.highest(yv::kPointClass);
+  Journal_Step(0);
+  for (int p = 1; p <= points; ++p) {
+    double x = 0, y = 0, z = 0;
+    Get_Point_Xyz(p, x, y, z);
+    Move_Point_Record(x + 10.0, y + 5.0, z, p);
+  }
+}
+
 void BM_CopyTranslationCommand(benchmark::State& state) {
-  timeOnFreshLines(state, [] { runCommand(kCopy); });
+  timeOnFreshLines(
+      state, Journalling::kOff, [] { runCommand(kCopy); }, countLines(state));
 }
 BENCHMARK(BM_CopyTranslationCommand)->Unit(benchmark::kMillisecond);
 
 void BM_AddSameLinesReference(benchmark::State& state) {
-  timeOnFreshLines(state, [] { addLines(10.0, 5.0); });
+  timeOnFreshLines(
+      state, Journalling::kOff, [] { addLines(10.0, 5.0); }, countLines(state));
 }
 BENCHMARK(BM_AddSameLinesReference)->Unit(benchmark::kMillisecond);
 
 void BM_MoveTranslationCommand(benchmark::State& state) {
-  startDevice();
-  for (auto _ : state) {
-    state.PauseTiming();
-    freshLines();
-    state.ResumeTiming();
-    runCommand(kMove);
-  }
-  double x = 0, y = 0, z = 0;
-  Get_Point_Xyz(1, x, y, z);
-  state.counters["x1"] = x;
-  state.SetItemsProcessed(state.iterations() * kLines);
-  closeg();
+  timeOnFreshLines(
+      state, Journalling::kOff, [] { runCommand(kMove); }, firstPointX(state));
 }
 BENCHMARK(BM_MoveTranslationCommand)->Unit(benchmark::kMillisecond);
 
 void BM_MovePointsReference(benchmark::State& state) {
-  startDevice();
-  for (auto _ : state) {
-    state.PauseTiming();
-    freshLines();
-    const int points = Drawing_Counts.highest(yv::kPointClass);
-    state.ResumeTiming();
-    Journal_Step(0);
-    for (int p = 1; p <= points; ++p) {
-      double x = 0, y = 0, z = 0;
-      Get_Point_Xyz(p, x, y, z);
-      Move_Point_Record(x + 10.0, y + 5.0, z, p);
-    }
-  }
-  double x = 0, y = 0, z = 0;
-  Get_Point_Xyz(1, x, y, z);
-  state.counters["x1"] = x;
-  state.SetItemsProcessed(state.iterations() * kLines);
-  closeg();
+  timeOnFreshLines(state, Journalling::kOff, movePointsOneByOne, firstPointX(state));
 }
 BENCHMARK(BM_MovePointsReference)->Unit(benchmark::kMillisecond);
+
+void BM_CopyTranslationCommandJournalled(benchmark::State& state) {
+  timeOnFreshLines(
+      state, Journalling::kOn, [] { runCommand(kCopy); }, countLines(state));
+}
+BENCHMARK(BM_CopyTranslationCommandJournalled)->Unit(benchmark::kMillisecond);
+
+void BM_AddSameLinesJournalledReference(benchmark::State& state) {
+  timeOnFreshLines(
+      state, Journalling::kOn, [] { addLines(10.0, 5.0); }, countLines(state));
+}
+BENCHMARK(BM_AddSameLinesJournalledReference)->Unit(benchmark::kMillisecond);
+
+void BM_MoveTranslationCommandJournalled(benchmark::State& state) {
+  timeOnFreshLines(
+      state, Journalling::kOn, [] { runCommand(kMove); }, firstPointX(state));
+}
+BENCHMARK(BM_MoveTranslationCommandJournalled)->Unit(benchmark::kMillisecond);
+
+void BM_MovePointsJournalledReference(benchmark::State& state) {
+  timeOnFreshLines(state, Journalling::kOn, movePointsOneByOne, firstPointX(state));
+}
+BENCHMARK(BM_MovePointsJournalledReference)->Unit(benchmark::kMillisecond);
 
 // One redraw of the whole picture holding the same 200,000 lines: the
 // drawing a move of them cannot leave out.
 void BM_RedrawSameLines(benchmark::State& state) {
-  timeOnFreshLines(state, [] { Redraw_Picture(); });
+  timeOnFreshLines(
+      state, Journalling::kOff, [] { Redraw_Picture(); }, countLines(state));
 }
 BENCHMARK(BM_RedrawSameLines)->Unit(benchmark::kMillisecond);
 

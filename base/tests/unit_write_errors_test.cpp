@@ -99,6 +99,42 @@ TEST_F(UnitWriteErrors, AFileThatReachesTheSizeLimitFailsWithEFBIG) {
   }
 }
 
+// Records are written to the file in batches: records held back that cannot
+// be written when the file is closed fail the close, and once a batch has
+// failed, every later write fails too (what was reported written is lost).
+TEST_F(UnitWriteErrors, HeldBackRecordsThatCannotBeWrittenFailTheClose) {
+  const Form& form = kForms[2];
+  ASSERT_STREQ(form.name, "unformatted sequential");
+  const std::string file = path("HELD.BIN");
+  const int code = yvtest::inChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r{16384, 16384};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    if (form.open(file) != 0) return 1;
+    for (int n = 1; n <= 40; ++n)  // 20 KB: more than the file may hold
+      if (form.write(n) != 0) return 2;
+    int error = 0;
+    Close_Unit(kUnit, error);
+    return error != 0 && Unit_Io_Status == EFBIG ? 0 : 3;
+  });
+  EXPECT_EQ(code, 0);
+  const int later = yvtest::inChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r{16384, 16384};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    if (form.open(file) != 0) return 1;
+    int failedAt = 0;
+    for (int n = 1; n <= 400 && failedAt == 0; ++n)
+      if (form.write(n) != 0) failedAt = n;
+    if (failedAt == 0) return 2;
+    if (form.write(failedAt + 1) == 0 || Unit_Io_Status != EFBIG) return 3;
+    int error = 0;
+    Close_Unit(kUnit, error);
+    return error != 0 ? 0 : 4;
+  });
+  EXPECT_EQ(later, 0);
+}
+
 TEST_F(UnitWriteErrors, AnArmedWritePointFailsWithItsError) {
   for (const Form& form : kForms) {
     for (int k : {1, 7, 201}) {  // the first write, a later one, the close

@@ -1,5 +1,6 @@
 #include "base/units.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -145,6 +146,63 @@ TEST_F(Units, WritingInsideAFileEndsItThere) {
   writeWords(5, {7});
   Close_Unit(5);
   EXPECT_EQ(bytesOf(file), framed({7}));
+}
+
+// Records are held back and written together: a flush or the close puts
+// them in the file, and reading, stepping back and cutting see them all.
+TEST_F(Units, HeldBackRecordsReachTheFileAtAFlushAndAtTheClose) {
+  const std::string file = path("H.TMP");
+  openSequential(5, file, "UNFORMATTED");
+  for (int r = 1; r <= 3; ++r) writeWords(5, {r, -r});
+  int error = 9;
+  Flush_Unit(5, error);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(bytesOf(file), concat({framed({1, -1}), framed({2, -2}), framed({3, -3})}));
+  writeWords(5, {4, -4});
+  Close_Unit(5, error);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(bytesOf(file),
+            concat({framed({1, -1}), framed({2, -2}), framed({3, -3}), framed({4, -4})}));
+  Flush_Unit(5, error);
+  EXPECT_NE(error, 0) << "a closed unit";
+}
+
+TEST_F(Units, RecordsBeyondTheBufferReadBackStepBackAndCut) {
+  const std::string file = path("B.TMP");
+  openSequential(5, file, "UNFORMATTED");
+  // Small records past several buffers' worth, and records larger than one.
+  const std::vector<int> sizes = {0, 1, 300, 20000, 7};
+  constexpr int kRecords = 2000;
+  const auto wordsOf = [&](int r) {
+    std::vector<std::int32_t> w(static_cast<std::size_t>(sizes[r % sizes.size()]));
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] = r * 31 + static_cast<int>(i);
+    return w;
+  };
+  for (int r = 0; r < kRecords; ++r) {
+    std::vector<std::int32_t> w = wordsOf(r);
+    int status = 9;
+    Unit_Write_Record(5, w.data(), static_cast<int>(w.size() * 4), status);
+    ASSERT_EQ(status, 0) << r;
+  }
+  const auto readBack = [&](int r) {
+    std::vector<std::int32_t> w(20000);
+    int bytes = -1, status = 9;
+    Unit_Read_Record(5, w.data(), 80000, bytes, status);
+    EXPECT_EQ(status, 0) << r;
+    w.resize(static_cast<std::size_t>(std::max(bytes, 0) / 4));
+    EXPECT_EQ(w, wordsOf(r)) << r;
+  };
+  int error = 9;
+  for (int k = 0; k < 3; ++k) Backspace_Unit(5, error);
+  EXPECT_EQ(error, 0);
+  readBack(kRecords - 3);
+  Endfile_Unit(5, error);
+  EXPECT_EQ(error, 0);
+  Rewind_Unit(5, error);
+  for (int r = 0; r < kRecords - 2; ++r) readBack(r);
+  int status = 9;
+  readWords(5, status);
+  EXPECT_EQ(status, -1) << "the file ends where ENDFILE was given";
 }
 
 TEST_F(Units, LongRecordIsCutToTheCapacityAndPassedOver) {

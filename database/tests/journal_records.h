@@ -7,7 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "base/units.h"
+#include "database/journal.h"
+
 namespace yv::test {
+
+// The bytes of the journal file at path, with what the journal's unit still
+// holds back written to it first.
+inline std::vector<unsigned char> journalFileBytes(const std::string& path) {
+  int error = 0;
+  Flush_Unit(yv::journal::kUnit, error);
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+}
 
 struct Journal_Entry {
   std::vector<std::int32_t> words;  // N, code, entity, data..., sequence
@@ -20,9 +33,7 @@ struct Journal_Entry {
 
 // The records of the file after the start and filler records.
 inline std::vector<Journal_Entry> journalEntries(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes = journalFileBytes(path);
   std::vector<Journal_Entry> out;
   std::size_t at = 0;
   while (at + 8 <= bytes.size()) {

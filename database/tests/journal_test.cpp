@@ -16,6 +16,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/journal_records.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ struct Raw_Record {
 class Journal_File : public yv::test::FreshJournal {
  protected:
   std::vector<Raw_Record> records() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes = yv::test::journalFileBytes(path_);
     std::vector<Raw_Record> out;
     std::size_t at = 0;
     while (at + 8 <= bytes.size()) {
@@ -130,9 +129,7 @@ TEST_F(Journal_File, PointDeletionRecordIsFramedAndUndoneAndRedone) {
   Delete_Point_Record(p);
   ASSERT_EQ(Point_Exists(p), 1);
 
-  std::ifstream in(path_, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes = yv::test::journalFileBytes(path_);
   const std::size_t recordBytes = 8 + 4 * (3 + 6 + 1);
   ASSERT_GE(bytes.size(), recordBytes);
   const unsigned char* r = &bytes[bytes.size() - recordBytes];

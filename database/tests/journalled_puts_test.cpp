@@ -13,6 +13,7 @@
 #include "database/journalled_puts.h"
 #include "database/records.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/journal_records.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ class Journalled_Puts : public yv::test::FreshJournal {
  protected:
   // The words of the last record: {N, code, entity, data..., sequence}.
   std::vector<std::int32_t> lastRecord() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes = yv::test::journalFileBytes(path_);
     std::uint32_t tail = 0;
     std::memcpy(&tail, &bytes[bytes.size() - 4], 4);
     std::vector<std::int32_t> words(tail / 4);
@@ -70,9 +69,9 @@ TEST_F(Journalled_Puts, EachModeWritesItsCodeAndImage) {
     // Mode 2 takes the before image only; mode 3 writes both halves, the
     // first words made non-negative.
     c.words[0] = -10;
-    const std::size_t before = std::filesystem::file_size(path_);
+    const std::size_t before = yv::test::journalFileBytes(path_).size();
     c.put(1, 2);
-    EXPECT_EQ(std::filesystem::file_size(path_), before);
+    EXPECT_EQ(yv::test::journalFileBytes(path_).size(), before);
     c.words[0] = -77;
     c.put(1, 3);
     r = lastRecord();
@@ -103,10 +102,10 @@ TEST_F(Journalled_Puts, BeforeImageModeStoresNothingWhileJournallingAndStoresWhe
   EXPECT_EQ(Current.curve.rec.w[0], 5);
   Current.curve.rec.w[0] = 7;
   Journal.off = 1;
-  const std::size_t before = std::filesystem::file_size(path_);
+  const std::size_t before = yv::test::journalFileBytes(path_).size();
   Put_Curve_J(3, 2);
   Journal.off = 0;
-  EXPECT_EQ(std::filesystem::file_size(path_), before);
+  EXPECT_EQ(yv::test::journalFileBytes(path_).size(), before);
   Load_Curve(4);
   Load_Curve(3);
   EXPECT_EQ(Current.curve.rec.w[0], 7);

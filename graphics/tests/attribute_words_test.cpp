@@ -11,6 +11,7 @@
 #include "database/records.h"
 #include "database/style_words.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/journal_records.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
@@ -185,9 +186,7 @@ class EntityChanges : public yv::test::FreshJournal {
     std::vector<int> data;
   };
   std::vector<Record> records() const {
-    std::ifstream in(path_, std::ios::binary);
-    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
-                                 std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> b = yv::test::journalFileBytes(path_);
     std::vector<Record> out;
     std::size_t at = 0;
     while (at + 8 <= b.size()) {

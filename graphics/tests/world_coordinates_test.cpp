@@ -234,6 +234,7 @@ TEST_F(KernelTest, ViewCentreOfTheCurrentWindow) {
 #include <iterator>
 
 #include "database/tests/journal_fixture.h"
+#include "database/tests/journal_records.h"
 
 namespace {
 
@@ -243,9 +244,7 @@ TEST_F(ShiftJournal, ShiftOfTheViewsIsJournalledWithItsVector) {
   View_Transform.xOrigin = View_Transform.yOrigin = 0.0;
   View_Mode = {0.0, 0.0, 1.0, -1};
   Shift_Views_By_Vector(1.5, -2.0, 4.0);
-  std::ifstream in(path_, std::ios::binary);
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> b = yv::test::journalFileBytes(path_);
   // The last record: {6, 801, 0, three doubles, sequence} framed by its length.
   constexpr std::size_t kWords = 3 + 6 + 1;
   ASSERT_GE(b.size(), kWords * 4 + 8);
