@@ -20,6 +20,7 @@
 #include "database/journalled_puts.h"
 #include "database/numbering.h"
 #include "database/point_exists_view.h"
+#include "database/point_move_batch.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
 #include "database/records.h"
@@ -420,17 +421,15 @@ void movePointsInPlace() {
   Move_Copy_Pass_Record& s = st();
   for (int n = firstOf(kPlaneClass); n <= s.last[kPlaneClass]; ++n)
     if (entry(kPlaneClass, n) != 0) eraseWith(Plane_Operation, n);
+  // The points kept in place, each moved as by Move_Point_Record, which
+  // marks the drawing 3D for a height off the drawing plane.
   const yv::Move_Transform_View move;
-  int* const e = pointEntries();
-  for (int p = 1; p <= s.last[kPointClass]; ++p) {
-    if (e[p] != p) continue;
-    double x = 0, y = 0, z = 0;
-    Get_Point_Xyz(p, x, y, z);
-    double tx = x, ty = y, tz = z;
-    move(x, y, z, tx, ty, tz);
-    if (std::fabs(tz) > kFlat) Mark_Drawing_3D();
-    Move_Point_Record(tx, ty, tz, p);
-  }
+  const int* const e = pointEntries();
+  yv::movePointRecords(
+      s.last[kPointClass], [e](int p) { return e[p] == p; },
+      [&move](int, double x, double y, double z, double& tx, double& ty, double& tz) {
+        move(x, y, z, tx, ty, tz);
+      });
 }
 
 void handleScratchCurves(int firstMade) {

@@ -82,17 +82,6 @@ void Transform_Point_Move(double x, double y, double z, double& tx, double& ty, 
   tx = q[0], ty = q[1], tz = q[2];
 }
 
-yv::Move_Transform_View::Move_Transform_View() {
-  const Move_Transform_State_Record& s = Move_Transform_State;
-  const double* m = s.matrix;
-  constexpr int kTurned[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};  // the 3x3 part, row by row
-  constexpr double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  bool identity = true;
-  for (int i = 0; i < 9; ++i) identity = identity && m[kTurned[i]] == kIdentity[i];
-  translation_ = s.active != 0 && s.plane1On == 0 && identity;
-  for (int i = 0; i < 3; ++i) centre_[i] = s.centre[i], offset_[i] = m[4 * i + 3];
-}
-
 void Extrude_Point_Back(const double* newPoint, double* source) {
   const Move_Transform_State_Record& s = Move_Transform_State;
   double dx = 0, dy = 0, dz = 0, length = 0;

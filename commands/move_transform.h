@@ -53,7 +53,16 @@ namespace yv {
 // finite (where a zero times it is not zero) takes the full transformation.
 class Move_Transform_View {
  public:
-  Move_Transform_View();
+  Move_Transform_View() {
+    const Move_Transform_State_Record& s = Move_Transform_State;
+    const double* m = s.matrix;
+    constexpr int kTurned[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};  // the 3x3 part, row by row
+    constexpr double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    bool identity = true;
+    for (int i = 0; i < 9; ++i) identity = identity && m[kTurned[i]] == kIdentity[i];
+    translation_ = s.active != 0 && s.plane1On == 0 && identity;
+    for (int i = 0; i < 3; ++i) centre_[i] = s.centre[i], offset_[i] = m[4 * i + 3];
+  }
   void operator()(double x, double y, double z, double& tx, double& ty, double& tz) const {
     if (!translation_ || !translated(x, y, z, tx, ty, tz))
       Transform_Point_Move(x, y, z, tx, ty, tz);

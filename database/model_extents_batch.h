@@ -2,18 +2,36 @@
 // Widening the model extents by many points in a row, as Extend_Model_Extents
 // does point by point, with the stored block read once and written back once:
 // a loop over every point of the drawing otherwise reads and writes the six
-// stored doubles, the freeze switch and the limit for each point.
+// stored doubles, the freeze switch and the limit for each point. Inline,
+// the block copied in and out through temporaries: a batch whose address no
+// call sees stays in registers in its loop.
+#include <algorithm>
 #include <cmath>
 
 #include "database/extent_widening.h"
 #include "database/extents.h"
+#include "database/records.h"
+#include "display/draw_switches.h"
 
 namespace yv {
 
 class Model_Extents_Batch {
  public:
-  Model_Extents_Batch();
-  ~Model_Extents_Batch();
+  Model_Extents_Batch()
+      : frozen_(Draw_Switches.frozen != 0),
+        windowOn_(Drawing_Counts.w[counts::kModelWindowOn] >= 1),
+        limit_(modelLimit()) {
+    double stored[6];
+    getModelExtents(stored);
+    std::copy(stored, stored + 6, block_);
+  }
+  ~Model_Extents_Batch() {
+    if (frozen_) return;
+    double widened[6];
+    std::copy(block_, block_ + 6, widened);
+    setModelExtents(widened);
+    if (outOfLimits_) Draw_Switches.outOfLimits = 1;
+  }
   Model_Extents_Batch(const Model_Extents_Batch&) = delete;
   Model_Extents_Batch& operator=(const Model_Extents_Batch&) = delete;
 

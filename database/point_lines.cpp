@@ -39,34 +39,24 @@ YV_ENGINE_RECORD(Last_Point_Common_Record, Last_Point_Common);
 
 namespace {
 
-// |z| up to the flat limit is 0; above it the drawing becomes 3D.
-double flatZ(double z) {
-  if (std::fabs(z) > kFlatZ) {
-    View3D_State.drawing3D = 1;
-    return z;
-  }
-  return 0.0;
-}
-
 void setLastPoint(double x, double y, double z) {
   Last_Point_Common.x = x;
   Last_Point_Common.y = y;
   Last_Point_Common.z = z;
 }
 
-// The 12 words of a point move: old x, y, z, then new x, y, z.
-void journalMove(int code, int n, double x, double y, double z) {
+constexpr float kCoincident = 1.0e-20f;
+constexpr double kNoBest = 1.0e10;
+
+}  // namespace
+
+void yv::journalPointMove(int code, int n, double x, double y, double z) {
   double words[6] = {0, 0, 0, x, y, z};
   Get_Point_Xyz(n, words[0], words[1], words[2]);
   std::memcpy(&Journal.pending[1], words, sizeof words);
   Journal.pendingCount = 12;
   Journal_Record(code, n);
 }
-
-constexpr float kCoincident = 1.0e-20f;
-constexpr double kNoBest = 1.0e10;
-
-}  // namespace
 
 void Set_Merge_Tolerance(double value) {
   Point_Switches.mergeTolerance = static_cast<int>(std::lround(value * 1000.0));
@@ -140,7 +130,7 @@ void Store_Point(double& x, double& y, double z, int& number, double tolerance) 
 }
 
 void New_Point_Record(double x, double y, double z, int& number, int& status) {
-  z = flatZ(z);
+  z = flatPointZ(z);
   const int code = number + kJournalPointNew;
   int failed = 0;
   New_Point_Numbers(1, failed, number);
@@ -161,7 +151,7 @@ void New_Point_Record(double x, double y, double z, int& number, int& status) {
 }
 
 void Put_Scratch_Point(double x, double y, double z, int& number) {
-  z = flatZ(z);
+  z = flatPointZ(z);
   number = Drawing_Counts.highest(kPointClass) + 1;
   Put_Chain_Node(number, 0, 0);
   Put_Point_Xyz(number, x, y, z);
@@ -175,8 +165,8 @@ void Set_Point_Position(double& x, double& y, double& z, int& number, double tol
   }
   double oldX = 0, oldY = 0, oldZ = 0;
   Get_Point_Xyz(n, oldX, oldY, oldZ);
-  if (Journal_Suspended() == 0) journalMove(kJournalPointMove, n, x, y, z);
-  const double zw = flatZ(z);
+  if (Journal_Suspended() == 0) journalPointMove(kJournalPointMove, n, x, y, z);
+  const double zw = flatPointZ(z);
   if (Point_Switches.pointMoveErased == 0) Point_Entities_Operation(n, -1);
   Point_Switches.pointMoveErased = 0;
   Put_Point_Xyz(n, x, y, zw);
@@ -188,8 +178,8 @@ void Set_Point_Position(double& x, double& y, double& z, int& number, double tol
 }
 
 void Move_Point_Record(double x, double y, double z, int number) {
-  z = flatZ(z);
-  if (Journal_Suspended() == 0) journalMove(kJournalPointRecordMove, number, x, y, z);
+  z = flatPointZ(z);
+  if (Journal_Suspended() == 0) journalPointMove(kJournalPointRecordMove, number, x, y, z);
   Put_Point_Xyz(number, x, y, z);
   Extend_Model_Extents(x, y, z);
 }

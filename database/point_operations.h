@@ -2,9 +2,11 @@
 // Points and lines made and moved by the commands, the registration of
 // entities in the reference chains of their points, and planes stored from
 // their outlines; each change with its undo record.
+#include <cmath>
 #include <cstdint>
 
 #include "database/journal.h"  // Journal_Step, the start of an undo step
+#include "geometry/view_records.h"
 
 // Switches of point and line storing.
 struct Point_Store_Switches {
@@ -33,6 +35,18 @@ inline constexpr int kJournalPointNew = 101, kJournalPointMarked = 111, kJournal
                      kJournalPointRecordMove = 104;
 inline constexpr int kJournalLineNew = 201, kJournalLineEnds = 205, kJournalLineEndsQuiet = 206;
 inline constexpr int kSamePointsMessage = 203, kLineExistsMessage = 133;
+// A point's height as it is stored: |z| up to kFlatZ is 0; above it the
+// drawing becomes 3D.
+inline double flatPointZ(double z) {
+  if (std::fabs(z) > kFlatZ) {
+    View3D_State.drawing3D = 1;
+    return z;
+  }
+  return 0.0;
+}
+// The journal record of a move of point n to (x, y, z): its 12 words are
+// the coordinates it has now, then the new ones.
+void journalPointMove(int code, int n, double x, double y, double z);
 // Plane outline words: the end of an arc announcement and the band of
 // words that stay in the chain without further meaning.
 inline constexpr int kOutlineStop = -32000;
