@@ -18,6 +18,7 @@
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/journalled_puts.h"
+#include "database/line_store_views.h"
 #include "database/numbering.h"
 #include "database/point_exists_view.h"
 #include "database/point_move_batch.h"
@@ -135,17 +136,83 @@ std::vector<signed char> lineHidden;
 // The lines met in turn mostly share their style and layer words.
 yv::Style_Layer_Answer lastStyleLayer;
 
-int hiddenOnce(int cls, int n) {
+// The lines' words are read through the caller's views of their stores,
+// when it has them.
+int hiddenOnce(int cls, int n, const yv::Line_Store_Views* lines = nullptr) {
   if (cls != kLineClass || n < 0 || static_cast<std::size_t>(n) >= lineHidden.size())
     return Is_Entity_Hidden(cls, n);
   signed char& h = lineHidden[static_cast<std::size_t>(n)];
-  if (h < 0) h = yv::lineHiddenAnswering(n, lastStyleLayer) != 0 ? 1 : 0;
+  if (h < 0) {
+    const int hidden = lines != nullptr ? yv::lineHiddenAnswering(n, lastStyleLayer, *lines)
+                                        : yv::lineHiddenAnswering(n, lastStyleLayer);
+    h = hidden != 0 ? 1 : 0;
+  }
   return h;
 }
 
-int linePasses(int n) {
+// The whole drawing is the selection, where the filter passes every shown
+// entity: the passes ask it nothing.
+bool everythingSelected() { return st().generalWay == 0 && yv::wholeDrawingSelected(); }
+
+// The filter's answer for line n; everything: everythingSelected().
+int linePasses(int n, const yv::Line_Store_Views& lines, bool everything) {
   constexpr int kHidden = -1;
-  return hiddenOnce(kLineClass, n) != 0 ? kHidden : yv::shownEntityPassesFilter(kLineClass, n);
+  if (hiddenOnce(kLineClass, n, &lines) != 0) return kHidden;
+  return everything ? kSelected : yv::shownEntityPassesFilter(kLineClass, n);
+}
+
+// Whether a move keeps point p to move in place: unless every entity on
+// it is hidden. word and next: the head node of its chain. Most points
+// stand on one line alone (the chain ends at the node after it), whose
+// answer is all the walk would ask.
+template <class Hidden_Test>
+[[gnu::noinline]] bool chainKeeps(int p, const Hidden_Test& hidden,
+                                  const yv::Chain_Node_View& chains) {
+  return yv::chainVisibilityWith(p, p, hidden, chains) != kAllHidden;
+}
+
+template <class Hidden_Test>
+[[gnu::always_inline]] inline bool keptInPlace(int p, int word, int next, const Hidden_Test& hidden,
+                                               const yv::Chain_Node_View& chains) {
+  if (st().generalWay != 0) return chainKeeps(p, hidden, chains);
+  if (word < 1) return true;  // nothing on the point: the chain is empty
+  if (word <= yv::kCurveWordBase) {
+    int after = 0, afterNext = 0;
+    if (next != 0) chains(next, after, afterNext);
+    if (after < 1) return hidden(kLineClass, word) == 0;
+  }
+  return chainKeeps(p, hidden, chains);
+}
+
+// The points of the first pass: -p for a point the filter selects, else 0;
+// for a move, p for a selected point kept to move in place. A live point is
+// a shown one (a point is hidden exactly when it is not in use), so the
+// filter is asked without testing that again. Nothing here changes the
+// chains or the line stores (so their views hold for the loops) or makes
+// room in the map. A move of the whole drawing asks the filter nothing: its
+// points are marked and kept in one loop.
+void markPoints() {
+  const bool everything = everythingSelected();
+  int* const e = pointEntries();
+  const int last = st().last[kPointClass];
+  if (!everything || copying()) {
+    const yv::Point_Exists_View inUse;
+    for (int p = 1; p <= last; ++p)
+      e[p] =
+          inUse(p) == 0 && (everything || yv::shownEntityPassesFilter(kPointClass, p) == kSelected)
+              ? -p
+              : 0;
+    if (copying()) return;
+  }
+  const yv::Point_Exists_View heads;
+  const yv::Chain_Node_View chains;
+  const yv::Line_Store_Views lines;
+  const auto hidden = [&lines](int cls, int n) { return hiddenOnce(cls, n, &lines); };
+  for (int p = 1; p <= last; ++p) {
+    int word = 0, next = 0;
+    const bool marked = (everything || e[p] != 0) && heads.inUse(p, word, next);
+    e[p] = marked && keptInPlace(p, word, next, hidden, chains) ? p : 0;
+  }
 }
 
 void markEntities() {
@@ -158,31 +225,11 @@ void markEntities() {
     if (r == kSelected) entry(kCircleClass, n) = -n;
     if (!copying() && r == kPartly) entry(kCircleClass, n) = n;
   }
-  // A live point is a shown one (a point is hidden exactly when it is not
-  // in use), so the filter is asked without testing that again. Nothing
-  // here changes the chains, so their view holds for the loop.
-  const yv::Point_Exists_View pointExists;
-  int* const e = pointEntries();
-  for (int p = 1; p <= s.last[kPointClass]; ++p)
-    e[p] = pointExists(p) == 0 && yv::shownEntityPassesFilter(kPointClass, p) == kSelected ? -p : 0;
-}
-
-// The first pass of a move: a marked point is kept to move in place unless
-// every entity on it is hidden. Nothing here changes the chains (so their
-// view holds for the loop) or makes room in the map.
-void keepShownPoints() {
-  const yv::Chain_Node_View chains;
-  const auto hidden = [](int cls, int n) { return hiddenOnce(cls, n); };
-  int* const e = pointEntries();
-  for (int p = 1; p <= st().last[kPointClass]; ++p)
-    if (e[p] != 0) e[p] = yv::chainVisibilityWith(p, p, hidden, chains) == kAllHidden ? 0 : p;
+  markPoints();
 }
 
 void handlePoints(int first) {
-  if (first != 0 && !copying()) {
-    keepShownPoints();
-    return;
-  }
+  if (first != 0 && !copying()) return;  // the marking kept the points to move in place
   Move_Copy_Pass_Record& s = st();
   const yv::Move_Transform_View move;
   const auto hidden = [](int cls, int n) { return hiddenOnce(cls, n); };
@@ -240,18 +287,46 @@ void extrudeLine(int n, int a, int b, int a2, int b2, double dz) {
   }
 }
 
+// Line n of points a b handled: a move gives it its mapped points a2 b2,
+// a copy adds a line between them.
+void moveOrCopyLine(int n, int a, int b, int a2, int b2, double dz) {
+  Move_Copy_Pass_Record& s = st();
+  const int points[2] = {a2, b2};
+  if (!copying()) {
+    Replace_Line_Points(n, points);
+    return;
+  }
+  int style = 0, colour = 0, layerWord = 0;
+  Get_Line_Attr_Full(n, style, colour, layerWord);
+  style = copiedStyle(style, layerWord);
+  int line = 0, status = 0;
+  Add_Line_Between_Points(points, style, 1, 0, copiesDrawnLater() ? 0 : 1, line, status);
+  if (status != 0 || line <= 0) return;
+  entry(kLineClass, n) = line;
+  Copy_Entity_NGA(kLineClass, n, line);
+  if (s.extrusion != 0) extrudeLine(n, a, b, a2, b2, dz);
+}
+
+// The lines' stores are read through views, made again after each call
+// that may change them.
 void handleLines(int first, double dz) {
   Move_Copy_Pass_Record& s = st();
-  for (int n = firstOf(kLineClass); n <= s.last[kLineClass]; ++n) {
+  const bool everything = everythingSelected();
+  yv::Line_Store_Views lines;
+  const int last = s.last[kLineClass];
+  for (int n = firstOf(kLineClass); n <= last; ++n) {
     int p1 = 0, p2 = 0;
-    Get_Line_Points(n, p1, p2);
+    lines.points(n, p1, p2);
     if (p1 == 0) continue;
     int& e = entry(kLineClass, n);
     if (first != 0) {
       e = 0;
-      const int r = linePasses(n);
+      const int r = linePasses(n, lines, everything);
       if (r == kSelected || (!copying() && r == kPartly)) {
-        if (s.erase != 0) Line_Operation(n, yv::entity_mode::kErase);
+        if (s.erase != 0) {
+          Line_Operation(n, yv::entity_mode::kErase);
+          lines.renew();
+        }
       }
       if (r != kPartly && r >= 0) e = -n;
       if (!copying() && r == kPartly) e = -n;
@@ -261,20 +336,8 @@ void handleLines(int first, double dz) {
     const int a = std::abs(p1), b = p2;
     const int a2 = mapped(a), b2 = mapped(b);
     if (a2 == a && b2 == b) continue;
-    const int points[2] = {a2, b2};
-    if (!copying()) {
-      Replace_Line_Points(n, points);
-      continue;
-    }
-    int style = 0, colour = 0, layerWord = 0;
-    Get_Line_Attr_Full(n, style, colour, layerWord);
-    style = copiedStyle(style, layerWord);
-    int line = 0, status = 0;
-    Add_Line_Between_Points(points, style, 1, 0, copiesDrawnLater() ? 0 : 1, line, status);
-    if (status != 0 || line <= 0) continue;
-    entry(kLineClass, n) = line;
-    Copy_Entity_NGA(kLineClass, n, line);
-    if (s.extrusion != 0) extrudeLine(n, a, b, a2, b2, dz);
+    moveOrCopyLine(n, a, b, a2, b2, dz);
+    lines.renew();
   }
 }
 
@@ -425,6 +488,18 @@ void movePointsInPlace() {
   // marks the drawing 3D for a height off the drawing plane.
   const yv::Move_Transform_View move;
   const int* const e = pointEntries();
+  if (s.generalWay != 0) {
+    for (int p = 1; p <= s.last[kPointClass]; ++p) {
+      if (e[p] != p) continue;
+      double x = 0, y = 0, z = 0;
+      Get_Point_Xyz(p, x, y, z);
+      double tx = x, ty = y, tz = z;
+      move(x, y, z, tx, ty, tz);
+      if (std::fabs(tz) > kFlat) Mark_Drawing_3D();
+      Move_Point_Record(tx, ty, tz, p);
+    }
+    return;
+  }
   yv::movePointRecords(
       s.last[kPointClass], [e](int p) { return e[p] == p; },
       [&move](int, double x, double y, double z, double& tx, double& ty, double& tz) {

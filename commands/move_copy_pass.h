@@ -24,6 +24,9 @@ struct Move_Copy_Pass_Record {
   int reverse = 0;            // the transformation turns the drawing over
   int outOfNumbers = 0;       // a copy found no free number: the passes stop
   int scratchCurvesHandled = 0;
+  // Set: the passes take their general way everywhere, the filter asked of
+  // every entity and each point moved by itself (the tests compare).
+  int generalWay = 0;
   int last[yv::move_pass::kClasses] = {};  // the last number of each class before the command
   // The maps, indexed by entity class then number.
   std::vector<int> map[yv::move_pass::kClasses];

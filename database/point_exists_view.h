@@ -1,7 +1,9 @@
 #pragma once
 // Point_Exists for a loop over many points that only reads the drawing: the
 // limits and the header of the first chain band are taken once, instead of
-// at every point. The drawing must not change while the view is used.
+// at every point. The drawing must not change while the view is used. The
+// head nodes of the points' chains lie in the first band: the view reads
+// them with the point's use.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +33,22 @@ class Point_Exists_View {
       }
     }
     return Point_Exists(n);
+  }
+  // Whether point n is in use (Point_Exists 0) and, when it is, the head
+  // node of its chain (word and next node, as Get_Chain_Node gives them).
+  bool inUse(int n, int& word, int& next) const {
+    if (n >= 1 && n <= lastRead_) {
+      if (const unsigned char* slot = firstBand_.slot(n)) {
+        std::int32_t pair[2];
+        std::memcpy(pair, slot, sizeof pair);
+        word = pair[0];
+        next = pair[1];
+        return word >= 0;
+      }
+    }
+    if (Point_Exists(n) != 0) return false;
+    Get_Chain_Node(n, word, next);
+    return true;
   }
 
  private:

@@ -11,4 +11,7 @@ int Entity_Passes_Filter(int code, int n);
 namespace yv {
 // Entity_Passes_Filter of an entity the caller knows is not hidden.
 int shownEntityPassesFilter(int code, int n);
+// True while the whole drawing is the selection: shownEntityPassesFilter
+// then answers 0 (selected) of every entity, with nothing else done.
+bool wholeDrawingSelected();
 }  // namespace yv

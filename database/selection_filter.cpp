@@ -251,11 +251,14 @@ int Entity_Passes_Filter(int code, int n) {
   return yv::shownEntityPassesFilter(code, n);
 }
 
+bool yv::wholeDrawingSelected() {
+  return Selection_State.wholeDrawing != 0 && Selection_State.count < 1;
+}
+
 int yv::shownEntityPassesFilter(int code, int n) {
   if (code == 0) return Entity_Passes_Filter(code, n);
-  // The whole drawing is selected (asked first: a pass over everything
-  // asks of every entity).
-  if (Selection_State.wholeDrawing != 0 && Selection_State.count < 1) return kInside;
+  // Asked first: a pass over everything asks of every entity.
+  if (wholeDrawingSelected()) return kInside;
   const int cls = classOfCode(std::abs(code));
   if (listMode()) return listTest(cls, n);
   return areaTest(cls, n);

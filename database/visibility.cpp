@@ -8,6 +8,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
+#include "database/line_store_views.h"
 #include "database/pens.h"
 #include "database/records.h"
 #include "database/style_words.h"
@@ -51,14 +52,20 @@ bool symbolKindHidden(int kindCode, int subKind, int n) {
   return subKind == 2 || subKind == 4 || subKind == 6;
 }
 
+// A line's words as the stores give them.
+struct Stored_Line_Words {
+  void points(int n, int& p1, int& p2) const { Get_Line_Points(n, p1, p2); }
+  void attrs(int n, int& style, int& layerWord) const { readLineAttrs(n, style, layerWord); }
+};
+
 // A line: hidden when free or marked, else as its style and layer words say.
-template <class Style_Layer_Test>
-int lineHiddenBy(int n, Style_Layer_Test styleLayerHidden) {
+template <class Line_Words, class Style_Layer_Test>
+int lineHiddenBy(int n, const Line_Words& words, Style_Layer_Test styleLayerHidden) {
   int p1 = 0, p2 = 0;
-  Get_Line_Points(n, p1, p2);
+  words.points(n, p1, p2);
   if (p1 < 1) return 1;
   int style = 0, layerWord = 0;
-  readLineAttrs(n, style, layerWord);
+  words.attrs(n, style, layerWord);
   return styleLayerHidden(style, layerWord);
 }
 
@@ -103,7 +110,7 @@ int Is_Entity_Hidden(int kindCode, int n) {
   int subKind = k == visibility::kAnySymbol ? 7 : k / 10;
   if (subKind == 0) subKind = 1;
   switch (cls) {
-    case kLineClass: return lineHiddenBy(n, Style_Layer_Hidden);
+    case kLineClass: return lineHiddenBy(n, Stored_Line_Words{}, Style_Layer_Hidden);
     case kCurveClass:
       Load_Curve(n);
       if (Current.curve.rec.w[curve::kStyle] < 0) return 1;
@@ -157,7 +164,13 @@ int answered(int (*test)(int, int), int style, int layer, Style_Layer_Answer& la
 }  // namespace
 
 int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last) {
-  return lineHiddenBy(n, [&last](int style, int layer) {
+  return lineHiddenBy(n, Stored_Line_Words{}, [&last](int style, int layer) {
+    return answered(Style_Layer_Hidden, style, layer, last);
+  });
+}
+
+int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last, const Line_Store_Views& lines) {
+  return lineHiddenBy(n, lines, [&last](int style, int layer) {
     return answered(Style_Layer_Hidden, style, layer, last);
   });
 }

@@ -32,6 +32,10 @@ struct Style_Layer_Answer {
 // Is_Entity_Hidden of line n, with the style and layer answer taken from
 // last when the words are the same.
 int lineHiddenAnswering(int n, Style_Layer_Answer& last);
+// The same with the line's words read through the caller's views of the
+// line stores (made once for its loop over many lines).
+class Line_Store_Views;
+int lineHiddenAnswering(int n, Style_Layer_Answer& last, const Line_Store_Views& lines);
 // Is_Style_Layer_Hidden, its answer taken from last when the words are the
 // same and no display list is recorded (which notes each change of layer).
 // Inline: the range drawers ask it of every line; the rest is asked of

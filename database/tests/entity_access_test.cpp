@@ -107,22 +107,31 @@ struct Exists {
   int n;
   int headWord;
   int expected;
+  int next = 0;  // the head's next node
 };
 class PointExistence : public Entities, public ::testing::WithParamInterface<Exists> {};
 TEST_P(PointExistence, ReadsTheChainHead) {
   const Exists e = GetParam();
-  if (e.n >= 1) Put_Chain_Node(e.n, e.headWord, 0);
+  if (e.n >= 1) Put_Chain_Node(e.n, e.headWord, e.next);
   EXPECT_EQ(Point_Exists(e.n), e.expected);
-  // The view of a points loop answers alike, also beside the node written
-  // and on a page never written.
+  // The view of a points loop answers alike, with the head node of a point
+  // in use, also beside the node written and on a page never written.
   const yv::Point_Exists_View view;
-  for (int n : {e.n, e.n + 1, e.n + 600, e.n + 100000})
+  for (int n : {e.n, e.n + 1, e.n + 600, e.n + 100000}) {
     EXPECT_EQ(view(n), Point_Exists(n)) << "point " << n;
+    int word = 1, next = 1, storedWord = 0, storedNext = 0;
+    const bool inUse = view.inUse(n, word, next);
+    EXPECT_EQ(inUse, Point_Exists(n) == 0) << "point " << n;
+    if (!inUse) continue;
+    Get_Chain_Node(n, storedWord, storedNext);
+    EXPECT_EQ(word, storedWord) << "point " << n;
+    EXPECT_EQ(next, storedNext) << "point " << n;
+  }
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, PointExistence,
     ::testing::Values(Exists{0, 0, 1}, Exists{-3, 0, 1}, Exists{7, 0, 0}, Exists{7, 60000001, 0},
-                      Exists{7, -1, 1}, Exists{7, -32000, 1},
+                      Exists{7, 25, 0, 60000003}, Exists{7, -1, 1}, Exists{7, -32000, 1},
                       Exists{10000005, 0, 0},  // above 10,000,000: points go to 30,000,000
                       Exists{30000001, 0, 1}));
 
