@@ -34,6 +34,10 @@ class Line_Store_Views {
   // As Get_Line_Ends.
   void ends(int n, int& p1, int& p2, double* a, double* b) const {
     points(n, p1, p2);
+    endsOf(p1, p2, a, b);
+  }
+  // The ends of a line whose points are p1 p2, as Get_Line_Ends gives them.
+  void endsOf(int p1, int p2, double* a, double* b) const {
     if (p1 <= 0) {
       a[0] = a[1] = b[0] = b[1] = 0.0;
       return;

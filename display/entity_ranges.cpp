@@ -125,9 +125,8 @@ struct Line_Range_Drawer {
   Terminated_Line_Run lines{};
   Line_Store_Views stores{};
 
-  // Counts the line and polls at every interval; true on an interrupt.
-  bool polledInterrupt() {
-    if (++counted % interval != 0) return false;
+  // Polls for an interrupt; true on one.
+  bool interrupted() {
     lines.forget();
     int word = 0;
     Check_Interrupt(word);
@@ -138,19 +137,28 @@ struct Line_Range_Drawer {
   }
 
   // Draws line c unless hidden or of zero length; false ends the chain.
-  bool drawLine(int c, int& p1, int& p2) {
+  // pointsRead: the caller read its points p1 p2 through the views; they
+  // are read again after a poll or a new pen, which may let other work run.
+  [[gnu::always_inline]] bool drawLine(int c, int& p1, int& p2, bool pointsRead = false) {
     int style = 0, layer = 0;
     stores.attrs(c, style, layer);
     if (styleLayerHiddenAnswering(style, layer, hiddenAnswer) != 0) return false;
-    if (polledInterrupt()) return false;
+    if (++counted % interval == 0) {
+      if (interrupted()) return false;
+      pointsRead = false;
+    }
     const int colour = colourOfWord(layer);
     if (cache.differs(style, colour)) {
       lines.forget();
       cache.apply(style, colour);
       stores.renew();
+      pointsRead = false;
     }
     double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
-    stores.ends(c, p1, p2, a, b);
+    if (pointsRead)
+      stores.endsOf(p1, p2, a, b);
+    else
+      stores.ends(c, p1, p2, a, b);
     if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return false;
     lines.draw(a[0], a[1], a[2], b[0], b[1], b[2]);
     return true;
@@ -246,7 +254,8 @@ void Draw_Line_Range(int first, int last, int k, int& interrupt) {
   forEachInRange(d.walk, [&](int n) {
     int p1 = 0, p2 = 0;
     d.stores.points(n, p1, p2);
-    if (p1 >= 1) d.drawChain(n);
+    if (p1 >= 1 && chaining) d.drawChain(n);
+    if (p1 >= 1 && !chaining) d.drawLine(n, p1, p2, true);
     return interrupt == 0;
   });
   d.lines.forget();

@@ -32,6 +32,7 @@ YV_ENGINE_RECORD(Plain_Line_Record, Plain_Line_State);
 namespace {
 
 using namespace yv;
+using namespace yv::plain_line;
 using enum Solid_Draw_Way;
 using visibility::kInside;
 using visibility::kOutside;
@@ -51,32 +52,6 @@ bool plainLine() {
   return Plain_Line_State.throughTerminators == 0 && Model_Output_State.facetPass == 0 &&
          Viewport_Output_State.drawingTarget == 1 && !viewIs3D() && withoutTerminators() &&
          Transform_Flag(kDimensionPair) == 0;
-}
-
-// The two ends on the device: the real points and their rounded pens.
-struct Device_Ends {
-  double ax, ay, bx, by;
-  int x1, y1, x2, y2;
-};
-
-Device_Ends deviceEnds(const device_point::Unrotated_Mapping& m, double x1, double y1, double x2,
-                       double y2) {
-  Device_Ends e{};
-  device_point::mapUnrotated(m, x1, y1, e.ax, e.ay);
-  device_point::mapUnrotated(m, x2, y2, e.bx, e.by);
-  e.x1 = device_point::nearestInt(e.ax), e.y1 = device_point::nearestInt(e.ay);
-  e.x2 = device_point::nearestInt(e.bx), e.y2 = device_point::nearestInt(e.by);
-  return e;
-}
-
-// The pen's world and device points at the second end, as the draw leaves
-// them.
-void penAtSecondEnd(double x2, double y2, const Device_Ends& e) {
-  View_Transform_Record& vt = View_Transform;
-  vt.lastWorld[0] = x2;
-  vt.lastWorld[1] = y2;
-  vt.devicePen[0] = e.x2;
-  vt.devicePen[1] = e.y2;
 }
 
 // The styled move to the first point and the solid draw to the second, as
@@ -105,33 +80,6 @@ void drawOnDevice(Solid_Draw_Way way, const device_point::Unrotated_Mapping& m, 
     }
   }
   penAtSecondEnd(x2, y2, e);
-}
-
-// The window test of the terminated path: a line outside the view is left
-// out, one wholly inside it is drawn without clipping (the way of an
-// entity inside the view), a far one is clipped. The world window's box
-// alone decides while plain lines are found (Segment_In_View in a view that
-// is not rotated, with nothing recorded and no defined area).
-enum class In_View { kOutside, kAsFound, kInside, kFar };
-
-In_View windowTest(double x1, double y1, double x2, double y2) {
-  const Draw_Switches_Record& s = Draw_Switches;
-  if (s.entityVisible == 0 || s.drawWithoutWindowTest == 0) {
-    const int in = segmentInWorldWindow(View_Window_State, x1, y1, x2, y2);
-    if (in == kOutside) return In_View::kOutside;
-    return in == kInside ? In_View::kInside : In_View::kAsFound;
-  }
-  if (std::fabs(x1) > terminator::kFarLimit * Drawing_Scale_Common.drawingScale)
-    return In_View::kFar;
-  return In_View::kAsFound;
-}
-
-// What the styled move leaves besides the pen: a line off the drawing
-// plane has its ends in the view plane (in a 2D view they are the same
-// points), and no dash is stretched.
-void noteStyledMove(double z1, double z2) {
-  Pen_State.viewPlaneTerminators = z1 != 0.0 || z2 != 0.0 ? 1 : 0;
-  Dash_Position.textStretch = 1.0;
 }
 
 }  // namespace
@@ -172,9 +120,8 @@ bool yv::Plain_Line_Run::start() {
   return true;
 }
 
-void yv::Plain_Line_Run::draw(double x1, double y1, double z1, double x2, double y2, double z2) {
-  const In_View in = windowTest(x1, y1, x2, y2);
-  if (in == In_View::kOutside) return;
+void yv::Plain_Line_Run::drawAs(In_View in, double x1, double y1, double z1, double x2, double y2,
+                                double z2) {
   if (in == In_View::kFar) {
     send();
     drawFoundPlainLine(way_, x1, y1, z1, x2, y2, z2);

@@ -17,8 +17,6 @@ inline constexpr int kSizeTitle = 675, kGapSizeQuestion = 884, kSizeQuestion = 8
 inline constexpr int kListTexts = 1103, kListWords = 1;
 // Sample kind of the terminator list.
 inline constexpr int kSampleKind = -2;
-// Beyond this many drawing-scale units a line is drawn without its pattern.
-inline constexpr double kFarLimit = 9.9e9;
 }  // namespace yv::terminator
 
 void Draw_Line_With_Terminators(double x1, double y1, double z1, double x2, double y2, double z2);

@@ -54,7 +54,7 @@ struct Way {
 
 // Random lines reaching out of the window, every third one going on from
 // the last one's end (chains), some of no length, some off the drawing
-// plane, in three pens, so that the pen changes.
+// plane, in three pens, so that the pen changes; the last one plain.
 void addLines() {
   std::mt19937 rng(4545);
   std::uniform_real_distribution<double> x(-40, kWidth + 40), y(-40, kHeight + 40);
@@ -71,6 +71,11 @@ void addLines() {
     const std::int32_t pair[2] = {pen, layer | (lineType << yv::layer_word::kColourShift)};
     Put_Store_Pair(Stores.lineAttrs, n, pair);
   }
+  // The range ends with a plain line wholly inside the window, one end off
+  // the drawing plane: what it leaves is what the range leaves.
+  const int n = yv::test::makeLine(yv::test::makePoint(20, 20), yv::test::makePoint(60, 40, 5));
+  const std::int32_t pair[2] = {1, 1};
+  Put_Store_Pair(Stores.lineAttrs, n, pair);
 }
 
 Outcome drawRange(bool shortPath, const Way& way) {
