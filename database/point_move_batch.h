@@ -44,15 +44,36 @@ inline Run runFrom(int n, int last) {
   return {slot, kRec32Bytes, std::min(last, n + (kRec32Mask - (index & kRec32Mask))) - n + 1};
 }
 
-// Put_Point_Xyz of a point whose record is at hand: a record of the point
-// store has a fourth double, written 0.
-inline void putInRecord(unsigned char* record, int stride, int n, double x, double y, double z) {
-  const double words[4] = {x, y, z, 0.0};
-  if (stride == kRec32Bytes)
-    std::memcpy(record, words, kRec32Bytes);
-  else
-    std::memcpy(record, words, sizeof(Point_Record));
+// Put_Point_Xyz of a point whose record (Stride bytes: the fixed array's or
+// the point store's, with a fourth double written 0) is at hand.
+template <int Stride>
+inline void putInRecord(unsigned char* record, int n, double x, double y, double z) {
+  std::memcpy(record, &x, sizeof x);
+  std::memcpy(record + sizeof x, &y, sizeof y);
+  std::memcpy(record + 2 * sizeof x, &z, sizeof z);
+  if constexpr (Stride == kRec32Bytes) {
+    constexpr double kUnused = 0.0;
+    std::memcpy(record + 3 * sizeof x, &kUnused, sizeof kUnused);
+  }
   if (point_index::watching) point_index::pointWritten(n);
+}
+
+// The moves of the picked points of a run whose records lie Stride bytes
+// apart.
+template <int Stride, class Picked, class Place, class Move_To, class Widen>
+void moveRun(int n, const Run& run, const Picked& picked, const Place& place, const Move_To& moveTo,
+             const Widen& widen) {
+  unsigned char* record = run.first;
+  for (int p = n; p < n + run.count; ++p, record += Stride) {
+    if (!picked(p)) continue;
+    double xyz[3];
+    std::memcpy(xyz, record, sizeof xyz);
+    double tx = xyz[0], ty = xyz[1], tz = xyz[2];
+    place(p, xyz[0], xyz[1], xyz[2], tx, ty, tz);
+    moveTo(p, tx, ty, tz);
+    putInRecord<Stride>(record, p, tx, ty, tz);
+    widen(tx, ty, tz);
+  }
 }
 }  // namespace point_moves
 
@@ -85,19 +106,14 @@ void movePointRecords(int last, const Picked& picked, const Place& place) {
       continue;
     }
     double block[6] = {-kInf, kInf, -kInf, kInf, -kInf, kInf};
-    unsigned char* record = run.first;
-    for (int p = n; p < n + run.count; ++p, record += run.stride) {
-      if (!picked(p)) continue;
-      double xyz[3];
-      std::memcpy(xyz, record, sizeof xyz);
-      double tx = xyz[0], ty = xyz[1], tz = xyz[2];
-      place(p, xyz[0], xyz[1], xyz[2], tx, ty, tz);
-      moveTo(p, tx, ty, tz);
-      point_moves::putInRecord(record, run.stride, p, tx, ty, tz);
-      widenExtents3D(block, tx, ty, tz);
-    }
+    const auto widen = [&block](double x, double y, double z) { widenExtents3D(block, x, y, z); };
+    if (run.stride == kRec32Bytes)
+      point_moves::moveRun<kRec32Bytes>(n, run, picked, place, moveTo, widen);
+    else
+      point_moves::moveRun<static_cast<int>(sizeof(Point_Record))>(n, run, picked, place, moveTo,
+                                                                   widen);
     if (!extents.addBlock(block)) {
-      record = run.first;
+      const unsigned char* record = run.first;
       for (int p = n; p < n + run.count; ++p, record += run.stride) {
         if (!picked(p)) continue;
         double xyz[3];
