@@ -113,7 +113,7 @@ struct Line_Range_Drawer {
   Range_Walk walk;
   bool chaining;
   int interval;
-  int counted = 0;
+  int untilPoll;  // lines drawn before the next poll, counting down
   Pen_Cache cache;
   int& interrupt;
   // The lines of a range mostly share their style and layer words; the
@@ -143,7 +143,8 @@ struct Line_Range_Drawer {
     int style = 0, layer = 0;
     stores.attrs(c, style, layer);
     if (styleLayerHiddenAnswering(style, layer, hiddenAnswer) != 0) return false;
-    if (++counted % interval == 0) {
+    if (--untilPoll == 0) {
+      untilPoll = interval;
       if (interrupted()) return false;
       pointsRead = false;
     }
@@ -246,8 +247,8 @@ void Draw_Line_Range(int first, int last, int k, int& interrupt) {
   Set_Pen_Colour(0);
   interrupt = 0;
   const bool chaining = k != 0 && Drawing_Scale_Common.fastDraw != 0;
-  Line_Range_Drawer d{
-      walkOf(first, last), chaining, chaining ? kPollChainedLines : kPollLines, 0, {}, interrupt};
+  const int interval = chaining ? kPollChainedLines : kPollLines;
+  Line_Range_Drawer d{walkOf(first, last), chaining, interval, interval, {}, interrupt};
   // The range's lines reach the screen together: each line is a move and a
   // draw, which would otherwise end a polyline of its own on every line.
   const yv::Line_Batch batch;
