@@ -136,18 +136,20 @@ std::vector<signed char> lineHidden;
 // The lines met in turn mostly share their style and layer words.
 yv::Style_Layer_Answer lastStyleLayer;
 
-// The lines' words are read through the caller's views of their stores,
-// when it has them.
-int hiddenOnce(int cls, int n, const yv::Line_Store_Views* lines = nullptr) {
+// Line n asked the first time, its words read through the caller's views
+// of their stores when it has them.
+[[gnu::noinline]] int lineHiddenAsked(int n, const yv::Line_Store_Views* lines) {
+  const int hidden = lines != nullptr ? yv::lineHiddenAnswering(n, lastStyleLayer, *lines)
+                                      : yv::lineHiddenAnswering(n, lastStyleLayer);
+  lineHidden[static_cast<std::size_t>(n)] = hidden != 0 ? 1 : 0;
+  return hidden != 0 ? 1 : 0;
+}
+
+inline int hiddenOnce(int cls, int n, const yv::Line_Store_Views* lines = nullptr) {
   if (cls != kLineClass || n < 0 || static_cast<std::size_t>(n) >= lineHidden.size())
     return Is_Entity_Hidden(cls, n);
-  signed char& h = lineHidden[static_cast<std::size_t>(n)];
-  if (h < 0) {
-    const int hidden = lines != nullptr ? yv::lineHiddenAnswering(n, lastStyleLayer, *lines)
-                                        : yv::lineHiddenAnswering(n, lastStyleLayer);
-    h = hidden != 0 ? 1 : 0;
-  }
-  return h;
+  const signed char h = lineHidden[static_cast<std::size_t>(n)];
+  return h >= 0 ? h : lineHiddenAsked(n, lines);
 }
 
 // The whole drawing is the selection, where the filter passes every shown
@@ -171,10 +173,11 @@ template <class Hidden_Test>
   return yv::chainVisibilityWith(p, p, hidden, chains) != kAllHidden;
 }
 
+// general: the general way, the walk whatever the chain.
 template <class Hidden_Test>
 [[gnu::always_inline]] inline bool keptInPlace(int p, int word, int next, const Hidden_Test& hidden,
-                                               const yv::Chain_Node_View& chains) {
-  if (st().generalWay != 0) return chainKeeps(p, hidden, chains);
+                                               const yv::Chain_Node_View& chains, bool general) {
+  if (general) return chainKeeps(p, hidden, chains);
   if (word < 1) return true;  // nothing on the point: the chain is empty
   if (word <= yv::kCurveWordBase) {
     int after = 0, afterNext = 0;
@@ -208,10 +211,11 @@ void markPoints() {
   const yv::Chain_Node_View chains;
   const yv::Line_Store_Views lines;
   const auto hidden = [&lines](int cls, int n) { return hiddenOnce(cls, n, &lines); };
+  const bool general = st().generalWay != 0;
   for (int p = 1; p <= last; ++p) {
     int word = 0, next = 0;
     const bool marked = (everything || e[p] != 0) && heads.inUse(p, word, next);
-    e[p] = marked && keptInPlace(p, word, next, hidden, chains) ? p : 0;
+    e[p] = marked && keptInPlace(p, word, next, hidden, chains, general) ? p : 0;
   }
 }
 

@@ -8,7 +8,6 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
-#include "database/line_store_views.h"
 #include "database/pens.h"
 #include "database/records.h"
 #include "database/style_words.h"
@@ -57,17 +56,6 @@ struct Stored_Line_Words {
   void points(int n, int& p1, int& p2) const { Get_Line_Points(n, p1, p2); }
   void attrs(int n, int& style, int& layerWord) const { readLineAttrs(n, style, layerWord); }
 };
-
-// A line: hidden when free or marked, else as its style and layer words say.
-template <class Line_Words, class Style_Layer_Test>
-int lineHiddenBy(int n, const Line_Words& words, Style_Layer_Test styleLayerHidden) {
-  int p1 = 0, p2 = 0;
-  words.points(n, p1, p2);
-  if (p1 < 1) return 1;
-  int style = 0, layerWord = 0;
-  words.attrs(n, style, layerWord);
-  return styleLayerHidden(style, layerWord);
-}
 
 }  // namespace
 
@@ -163,16 +151,12 @@ int answered(int (*test)(int, int), int style, int layer, Style_Layer_Answer& la
 }
 }  // namespace
 
-int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last) {
-  return lineHiddenBy(n, Stored_Line_Words{}, [&last](int style, int layer) {
-    return answered(Style_Layer_Hidden, style, layer, last);
-  });
+int yv::styleLayerHiddenNoted(int styleWord, int layerWord, Style_Layer_Answer& last) {
+  return answered(Style_Layer_Hidden, styleWord, layerWord, last);
 }
 
-int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last, const Line_Store_Views& lines) {
-  return lineHiddenBy(n, lines, [&last](int style, int layer) {
-    return answered(Style_Layer_Hidden, style, layer, last);
-  });
+int yv::lineHiddenAnswering(int n, Style_Layer_Answer& last) {
+  return lineHiddenAnswering(n, last, Stored_Line_Words{});
 }
 
 int yv::styleLayerHiddenAsked(int styleWord, int layerWord, Style_Layer_Answer& last) {

@@ -29,13 +29,38 @@ int pointChainVisibility(int point, Entity_Hidden_Test hidden);
 struct Style_Layer_Answer {
   int style = 0, layer = 0, hidden = -1;
 };
+// A line as Is_Entity_Hidden answers: hidden when free or marked, else as
+// its style and layer words say, which words.points(n, p1, p2) and
+// words.attrs(n, style, layer) read and styleLayerHidden(style, layer)
+// tests.
+template <class Line_Words, class Style_Layer_Test>
+int lineHiddenBy(int n, const Line_Words& words, Style_Layer_Test styleLayerHidden) {
+  int p1 = 0, p2 = 0;
+  words.points(n, p1, p2);
+  if (p1 < 1) return 1;
+  int style = 0, layerWord = 0;
+  words.attrs(n, style, layerWord);
+  return styleLayerHidden(style, layerWord);
+}
+// Style_Layer_Hidden (the test of an entity's words), its answer taken from
+// last when the words are the same; the rest is asked of
+// styleLayerHiddenNoted, which notes the answer in last.
+int styleLayerHiddenNoted(int styleWord, int layerWord, Style_Layer_Answer& last);
+inline int entityStyleLayerHiddenAnswering(int styleWord, int layerWord, Style_Layer_Answer& last) {
+  if (last.hidden >= 0 && styleWord == last.style && layerWord == last.layer) return last.hidden;
+  return styleLayerHiddenNoted(styleWord, layerWord, last);
+}
 // Is_Entity_Hidden of line n, with the style and layer answer taken from
 // last when the words are the same.
 int lineHiddenAnswering(int n, Style_Layer_Answer& last);
 // The same with the line's words read through the caller's views of the
-// line stores (made once for its loop over many lines).
-class Line_Store_Views;
-int lineHiddenAnswering(int n, Style_Layer_Answer& last, const Line_Store_Views& lines);
+// line stores (made once for its loop over many lines), inline for it.
+template <class Line_Words>
+int lineHiddenAnswering(int n, Style_Layer_Answer& last, const Line_Words& lines) {
+  return lineHiddenBy(n, lines, [&last](int style, int layer) {
+    return entityStyleLayerHiddenAnswering(style, layer, last);
+  });
+}
 // Is_Style_Layer_Hidden, its answer taken from last when the words are the
 // same and no display list is recorded (which notes each change of layer).
 // Inline: the range drawers ask it of every line; the rest is asked of
