@@ -14,6 +14,7 @@
 #include "database/entity_class.h"
 #include "database/entity_operations.h"
 #include "database/entity_picking.h"
+#include "database/marked_lines.h"
 #include "database/pick_kinds.h"
 #include "database/records.h"
 #include "database/selection.h"
@@ -206,12 +207,17 @@ void End_Highlight(int& active) {
   Entity_Operations.drawOff = 0;
   active = 0;
   for (const Kind& kind : kKinds) {
-    for (int n = 1; n <= Drawing_Counts.highest(kind.cls); ++n) {
-      if (!isMarked(kind.cls, n)) continue;
+    const auto show = [&kind, drawOff](int n) {
       unmark(kind.cls, n);
-      if (drawOff != 0 && accepted(kind.cls, Entity_Passes_Filter(kind.code, n))) continue;
+      if (drawOff != 0 && accepted(kind.cls, Entity_Passes_Filter(kind.code, n))) return;
       entityOperation(kind.cls, n, entity_mode::kShow);
+    };
+    if (kind.cls == kLineClass) {
+      eachMarkedLine(1, Drawing_Counts.highest(kLineClass), show);
+      continue;
     }
+    for (int n = 1; n <= Drawing_Counts.highest(kind.cls); ++n)
+      if (isMarked(kind.cls, n)) show(n);
   }
   flushg();
 }

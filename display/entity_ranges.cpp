@@ -21,6 +21,7 @@
 #include "database/extents.h"
 #include "database/line_record.h"
 #include "database/line_store_views.h"
+#include "database/marked_lines.h"
 #include "database/paged_store.h"
 #include "database/point_store.h"
 #include "database/records.h"
@@ -337,22 +338,11 @@ void Draw_Plane_Range(int first, int last, int& interrupt) {
 
 void Clear_Line_Drawn_Marks(int first, int last) {
   if (Redraw_Link_State.zoomRunning != 0) return;
-  // Most lines carry no mark: their first point words are read through a
-  // view of the store made once, and made again after a line is put back.
-  yv::paged::ReadView<yv::kPairShift, yv::kPairMask, yv::line::kPairBytes> pairs(Stores.linePoints);
-  for (int n = first; n <= last; ++n) {
-    if (const unsigned char* slot = pairs.slot(n)) {
-      std::int32_t p1 = 0;
-      std::memcpy(&p1, slot + yv::line::kFirstPoint * sizeof p1, sizeof p1);
-      if (p1 >= 0) continue;
-    }
+  yv::eachMarkedLine(first, last, [](int n) {
     int p1 = 0, p2 = 0;
     Get_Line_Points(n, p1, p2);
-    if (p1 >= 0) continue;
     Put_Line_Points(n, -p1, p2);
-    pairs =
-        yv::paged::ReadView<yv::kPairShift, yv::kPairMask, yv::line::kPairBytes>(Stores.linePoints);
-  }
+  });
 }
 
 void Clear_Circle_Drawn_Marks(int first, int last) {
