@@ -68,20 +68,25 @@ inline int& entry(int cls, int n) {
   if (static_cast<std::size_t>(n) < m.size()) return m[static_cast<std::size_t>(n)];
   return growEntry(cls, n);
 }
-// The point map as one array for a loop over the points up to the last
-// number, in which nothing makes room in the map: the room is made here.
-int* pointEntries() {
-  std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
-  const std::size_t size = static_cast<std::size_t>(std::max(0, st().last[kPointClass])) + 1;
+// The map of a class as one array for a loop over its numbers up to the
+// last, in which nothing makes room in the map: the room is made here.
+int* entries(int cls) {
+  std::vector<int>& m = Move_Copy_Pass.map[cls];
+  const std::size_t size = static_cast<std::size_t>(std::max(0, st().last[cls])) + 1;
   if (m.size() < size) m.resize(size, 0);
   return m.data();
 }
-// The point a point maps to (yv::mappedPoint), inline for the lines' loop.
-inline int mapped(int p) {
+int* pointEntries() { return entries(kPointClass); }
+// The point p maps to in the point map m (its entries 0 .. count - 1).
+inline int mappedIn(const int* m, int count, int p) {
   if (p <= 0) return p;
-  const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
-  const int e = p < static_cast<int>(m.size()) ? m[static_cast<std::size_t>(p)] : 0;
+  const int e = p < count ? m[p] : 0;
   return e > 0 ? e : p;
+}
+// The point a point maps to (yv::mappedPoint).
+inline int mapped(int p) {
+  const std::vector<int>& m = Move_Copy_Pass.map[kPointClass];
+  return mappedIn(m.data(), static_cast<int>(m.size()), p);
 }
 int filterOf(int cls) { return cls == kSymbolClass ? kSymbolFilter : cls; }
 int passes(int cls, int n) { return Entity_Passes_Filter(filterOf(cls), n); }
@@ -311,25 +316,35 @@ void moveOrCopyLine(int n, int a, int b, int a2, int b2, double dz) {
   if (s.extrusion != 0) extrudeLine(n, a, b, a2, b2, dz);
 }
 
-// The lines' stores are read through views, made again after each call
-// that may change them.
+// The lines' stores are read through views, and the maps as arrays, taken
+// again after each call that may change them.
 void handleLines(int first, double dz) {
   Move_Copy_Pass_Record& s = st();
   const bool everything = everythingSelected();
   yv::Line_Store_Views lines;
   const int last = s.last[kLineClass];
+  int* lineMap = entries(kLineClass);
+  const std::vector<int>* pointMap = &s.map[kPointClass];
+  const int* points = pointMap->data();
+  int pointCount = static_cast<int>(pointMap->size());
+  const auto renew = [&] {
+    lines.renew();
+    lineMap = entries(kLineClass);
+    points = pointMap->data();
+    pointCount = static_cast<int>(pointMap->size());
+  };
   for (int n = firstOf(kLineClass); n <= last; ++n) {
     int p1 = 0, p2 = 0;
     lines.points(n, p1, p2);
     if (p1 == 0) continue;
-    int& e = entry(kLineClass, n);
+    int& e = lineMap[n];
     if (first != 0) {
       e = 0;
       const int r = linePasses(n, lines, everything);
       if (r == kSelected || (!copying() && r == kPartly)) {
         if (s.erase != 0) {
           Line_Operation(n, yv::entity_mode::kErase);
-          lines.renew();
+          renew();
         }
       }
       if (r != kPartly && r >= 0) e = -n;
@@ -338,10 +353,10 @@ void handleLines(int first, double dz) {
     if (e == 0) continue;
     e = n;
     const int a = std::abs(p1), b = p2;
-    const int a2 = mapped(a), b2 = mapped(b);
+    const int a2 = mappedIn(points, pointCount, a), b2 = mappedIn(points, pointCount, b);
     if (a2 == a && b2 == b) continue;
     moveOrCopyLine(n, a, b, a2, b2, dz);
-    lines.renew();
+    renew();
   }
 }
 
