@@ -8,6 +8,7 @@
 #include "database/extent_widening.h"
 #include "database/point_operations.h"
 #include "display/curve_draw_state.h"
+#include "display/curve_plane_pairs.h"
 #include "display/plane_points.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
@@ -455,47 +456,24 @@ namespace {
 
 // keepChord point by point for a run: each point drawn (in the plane when
 // it is on) into out and the extents widened by it, x and y worked on
-// together as a pair of doubles. Each lane does exactly the arithmetic of
-// transformPoint4x4 and widenExtents3D (element-wise IEEE operations, the
-// sums in the same order; the z products of the drawn z 0 are the same for
-// every point and taken once). The matrix and the extents are in locals:
-// the kept points' stores could otherwise be the engine records' for all
-// the compiler knows, and every point would load them again.
+// together (Plane_Point_Map, Extents_Pairs).
 template <bool kPlane, bool kExtents>
-void keepRun(int count, const double* xyz, double* out, double* extents) {
-  using Pair = double __attribute__((vector_size(16)));
-  const double* m = transformMatrix(10);
-  const Pair xColumn = {m[0], m[4]}, yColumn = {m[1], m[5]};
-  const Pair zTerm = {m[2] * 0.0, m[6] * 0.0}, shift = {m[3], m[7]};
-  const double zx = m[8], zy = m[9], zz = m[10] * 0.0, zShift = m[11];
-  Pair high = {extents[0], extents[2]}, low = {extents[1], extents[3]};
-  double zHigh = extents[4], zLow = extents[5];
+void keepRun(int count, const double* xyz, double* out, double* block) {
+  const Plane_Point_Map plane(transformMatrix(10));
+  Extents_Pairs extents(block);
   for (const double* p = xyz; p < xyz + 3 * count; p += 3, out += 3) {
-    Pair xy = {p[0], p[1]};
+    Coordinate_Pair xy = {p[0], p[1]};
     double z = p[2];
     if constexpr (kPlane) {
-      xy = xColumn * p[0] + yColumn * p[1] + zTerm + shift;
-      z = zx * p[0] + zy * p[1] + zz + zShift;
+      xy = plane.xy(p[0], p[1]);
+      z = plane.z(p[0], p[1]);
     }
     out[0] = xy[0];
     out[1] = xy[1];
     out[2] = z;
-    if constexpr (kExtents) {
-      // std::max(e, v) and std::min(e, v): v only where it is beyond e.
-      high = high < xy ? xy : high;
-      low = xy < low ? xy : low;
-      zHigh = std::max(zHigh, z);
-      zLow = std::min(zLow, z);
-    }
+    if constexpr (kExtents) extents.widen(xy, z);
   }
-  if constexpr (kExtents) {
-    extents[0] = high[0];
-    extents[1] = low[0];
-    extents[2] = high[1];
-    extents[3] = low[1];
-    extents[4] = zHigh;
-    extents[5] = zLow;
-  }
+  if constexpr (kExtents) extents.store(block);
 }
 
 }  // namespace
