@@ -106,6 +106,24 @@ void appendBoundary(Point p) {
 struct Kept_Chords {
   std::size_t used = 0;
   std::vector<double> xyz;
+  // Whether the kept chords, drawn, would leave a move to their end nothing
+  // to change (runEndLeavesMoveAsIs): -1 until a move asks, and again once
+  // they are drawn. While chords are kept the output is handed nothing but
+  // moves and draws (the generators draw them before anything else reaches
+  // the pen or the device), so one answer holds for the whole run.
+  int runEnd = -1;
+  // Set while Curve_Draw_State.previous is the raw point of the last move or
+  // kept chord of the run, drawn at lastDrawn, by which the extents have
+  // been widened: a move to the same raw point draws there again.
+  bool endsAtPrevious = false;
+  double lastDrawn[3] = {};
+
+  void drewAt(const Point& p) {
+    endsAtPrevious = true;
+    lastDrawn[0] = p.x;
+    lastDrawn[1] = p.y;
+    lastDrawn[2] = p.z;
+  }
 
   // Room for n more values. The growing is out of line: the kept chord's
   // short path then needs no frame for it.
@@ -130,6 +148,13 @@ void drawKeptChords() {
   if (k.used == 0) return;
   Draw_Chords_To_3D(static_cast<int>(k.used / 3), k.xyz.data());
   k.used = 0;
+  k.runEnd = -1;
+}
+
+bool keptRunEndLeavesMoveAsIs() {
+  Kept_Chords& k = keptChords();
+  if (k.runEnd < 0) k.runEnd = runEndLeavesMoveAsIs() ? 1 : 0;
+  return k.runEnd != 0;
 }
 
 [[gnu::always_inline]] inline void widenExtents(const Point& p) {
@@ -318,7 +343,7 @@ bool continuesKeptChords(const Point& p) {
   const Kept_Chords& k = keptChords();
   if (k.used == 0 || curvePiecesApart()) return false;
   const double* last = k.xyz.data() + k.used - 3;
-  return last[0] == p.x && last[1] == p.y && runEndLeavesMoveAsIs();
+  return last[0] == p.x && last[1] == p.y && keptRunEndLeavesMoveAsIs();
 }
 
 }  // namespace
@@ -327,18 +352,25 @@ YV_ENGINE_RESET_HOOK([] {
   yv::curveOutputObserver() = nullptr;
   curveChordRunOn() = false;
   keptChords().used = 0;
+  keptChords().runEnd = -1;
+  keptChords().endsAtPrevious = false;
   piecesJoin = false;
   curvePiecesApart() = false;
 });
 
+// A run's extents are the curve's: what an earlier curve drew at widened
+// other extents.
 yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !curveChordRunOn()) {
-  if (kept_) curveChordRunOn() = true;
+  if (!kept_) return;
+  curveChordRunOn() = true;
+  keptChords().endsAtPrevious = false;
 }
 
 yv::Curve_Chord_Run::~Curve_Chord_Run() {
   if (!kept_) return;
   drawKeptChords();
   curveChordRunOn() = false;
+  keptChords().endsAtPrevious = false;
 }
 
 void yv::endCurvePiece() {
@@ -354,6 +386,32 @@ yv::Curve_Piece_Run::~Curve_Piece_Run() {
 }
 
 void yv::flushCurvePieces() { drawKeptChords(); }
+
+namespace {
+
+// True when a later move to raw, with a kept chord drawn straight after it,
+// would change nothing the chord does not set again. The move goes to the
+// point the run last drew at (raw is the same point, up to the signs of
+// zeros, so its drawn point is lastDrawn, a number in each part checked
+// here): the extents are widened by it already, and the move either
+// continues the kept chords or, with none kept, leaves the pen as it is.
+bool moveChangesNothing(const Point& raw) {
+  const Kept_Chords& k = keptChords();
+  const double* previous = st().previous;
+  if (!k.endsAtPrevious || !curveDrawsKeepChords() || raw.x != previous[0] ||
+      raw.y != previous[1] || raw.z != previous[2])
+    return false;
+  const double* d = k.lastDrawn;
+  if (!(d[0] == d[0] && d[1] == d[1] && d[2] == d[2])) return false;
+  if (k.used != 0) return !curvePiecesApart() && keptRunEndLeavesMoveAsIs();
+  return moveLeavesPenAsIs(d[0], d[1]);
+}
+
+}  // namespace
+
+bool yv::curveMoveJoinsKeptChords(double x, double y, double z) {
+  return moveChangesNothing({x, y, z});
+}
 
 void Curve_Move_To(int mode, double x, double y, double z) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('m', x, y, z);
@@ -373,11 +431,14 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   }
   if (s.intersection != kNoCrossing) s.previousValue = crossingValue(raw);
   if (mode == 1) keep(s.lastOutput, raw);
+  Kept_Chords& k = keptChords();
+  k.endsAtPrevious = false;
   if (draws) {
     // The smooth pieces start with a move to where the last one ended.
     if (!continues && (!curveChordRunOn() || !moveLeavesPenAsIs(p.x, p.y)))
       Move_To_3D(p.x, p.y, p.z);
     widenExtents(p);
+    k.drewAt(p);
   }
   if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);
 }
@@ -390,6 +451,7 @@ namespace {
 [[gnu::noinline]] void drawOtherwise(const Point& raw, int status) {
   Curve_Draw_State_Record& s = st();
   drawKeptChords();
+  keptChords().endsAtPrevious = false;
   if (s.entityOutput != 0) {
     entityOutput(raw, status);
     keep(s.previous, raw);
@@ -437,8 +499,10 @@ namespace {
 [[gnu::always_inline]] inline void keepChord(const Point& raw) {
   keep(st().previous, raw);
   const Point p = drawn(raw);
-  keptChords().add(p.x, p.y, p.z);
+  Kept_Chords& k = keptChords();
+  k.add(p.x, p.y, p.z);
   widenExtents(p);
+  k.drewAt(p);
 }
 
 }  // namespace
@@ -506,4 +570,13 @@ void Curve_Draw_Run(int count, const double* xyz, int status) {
   }
   std::copy(end - 3, end, s.previous);
   kept.used += values;
+  const double* last = out + values - 3;
+  kept.drewAt({last[0], last[1], last[2]});
+}
+
+bool yv::keepJoinedChord(const double* from, const double* to) {
+  if (!moveChangesNothing({from[0], from[1], from[2]})) return false;
+  keepChord({to[0], to[1], to[2]});
+  endCurvePiece();
+  return true;
 }

@@ -16,6 +16,7 @@
 #include "geometry/point_transform.h"
 #include "display/view_transforms.h"
 #include "exchange/dxf_export.h"
+#include "geometry/direction_length.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/view_projection.h"
@@ -31,7 +32,6 @@ using namespace yv::curve_pieces;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSweepSlack = 1e-6;
 constexpr double kFlatZ = 0.0001;
 constexpr double kNoLength = 1e-20;
@@ -206,24 +206,67 @@ bool arcAsEntity(const double* s, const double* c, const double* e) {
   return true;
 }
 
+// A slope found only when a piece needs it: halfTurnAfter(row), which the
+// rows alone decide, until then. A piece that joins the kept chords with
+// its chord alone draws the same for any slopes.
+class Slope {
+ public:
+  static Slope of(double value) { return Slope(0, value); }
+  static Slope after(int row) { return Slope(row, 0.0); }
+  double value() {
+    if (row_ != 0) {
+      value_ = halfTurnAfter(row_);
+      row_ = 0;
+    }
+    return value_;
+  }
+
+ private:
+  Slope(int row, double value) : row_(row), value_(value) {}
+  int row_;  // 0 once the value is known
+  double value_;
+};
+
+// The steps of a smooth piece whose chord is that long.
+int pieceSteps(double length) {
+  const double step = st().step;
+  int m = step > 0.0 ? static_cast<int>(std::min(length / step, 1e6)) : 0;
+  if (st().stepMode == curve_state::kCoarse) m = std::min(m, kCoarseChords);
+  return m;
+}
+
+// The piece from row k to row j drawn as Draw_Smooth_Piece draws a piece of
+// at most one step, when its move would join the kept chords: its chord to
+// row j, whatever its slopes (a steep piece draws it with no move). False,
+// with nothing drawn, for any other piece.
+bool joinedChord(int k, int j) {
+  const double* p = rowOf(k);
+  const double* q = rowOf(j);
+  const double length = unitDirectionLength2D(q[0] - p[0], q[1] - p[1]);
+  return length >= kNoLength && pieceSteps(length) <= 1 && keepJoinedChord(p, q);
+}
+
 // The smooth curves' pass: rows first .. last in the loop, then the last
 // piece; the slopes and the pen as the kind gives them.
 struct Smooth_Pass {
   Smooth_Pass(int c, int k, int noCull, int& s) : count(c), kind(k), noCulling(noCull), status(s) {}
   int count, kind, noCulling;
   int& status;
-  double previousEnd = 0.0;  // the end slope of the last piece
+  Slope previousEnd = Slope::of(0.0);  // the end slope of the last piece
   bool culling = false;
   Window_Place kept;
 
   bool startSlope() {
     int k = 1;
+    double slope = 0.0;
     if (kind != 0) {
-      Half_Turn_Slope(k, previousEnd);
+      Half_Turn_Slope(k, slope);
+      previousEnd = Slope::of(slope);
       return true;
     }
     int failed = 0;
-    Full_Turn_Slope(k, previousEnd, failed);
+    Full_Turn_Slope(k, slope, failed);
+    previousEnd = Slope::of(slope);
     if (failed == 0) return true;
     Prompt_Message(kRightAngleAtStart);
     return false;
@@ -239,9 +282,8 @@ struct Smooth_Pass {
     return false;
   }
 
-  void piece(int k, int j, double b) {
-    const double a = -previousEnd;
-    if (!skipped(j)) Draw_Smooth_Piece(k, j, a, b);
+  void piece(int k, int j, Slope b) {
+    if (!skipped(j) && !joinedChord(k, j)) Draw_Smooth_Piece(k, j, -previousEnd.value(), b.value());
     previousEnd = b;
   }
 
@@ -278,7 +320,7 @@ struct Smooth_Pass {
       if (breaks > 0) flushCurvePieces();
       for (int i = 0; i < breaks; ++i) flipPen();
       if (breaks > 0) flush_polyline();
-      piece(k, j, halfTurnAfter(k));
+      piece(k, j, Slope::after(k));
       k = j;
     }
     lastPiece(k);
@@ -289,17 +331,19 @@ struct Smooth_Pass {
     int breaks = 0;
     const int j = nextPointRow(k, count, &breaks);
     if (j == 0 || breaks > 0) return;  // the curve ends at a break
-    double b = previousEnd;
+    Slope b = previousEnd;
     if (kind == 1) {
-      b = halfTurnAfter(k);
+      b = Slope::after(k);
     } else if (kind == 0) {
       int at = k, failed = 0;
-      Full_Turn_Slope(at, b, failed);
+      double slope = 0.0;
+      Full_Turn_Slope(at, slope, failed);
       if (failed != 0) {
         flushCurvePieces();
         Prompt_Message(kRightAngleAtEnd);
         return;
       }
+      b = Slope::of(slope);
     }
     piece(k, j, b);
     finalChord(j);
@@ -453,10 +497,10 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
   double sine = 0.0, cosine = 0.0, length = 0.0;
   Unit_Direction_2D(p[0], p[1], q[0], q[1], sine, cosine, length);
   if (length < kNoLength) return;
-  Curve_Move_To(2, p[0], p[1], p[2]);
-  const double step = st().step;
-  int m = step > 0.0 ? static_cast<int>(std::min(length / step, 1e6)) : 0;
-  if (st().stepMode == curve_state::kCoarse) m = std::min(m, kCoarseChords);
+  const int m = pieceSteps(length);
+  // The piece draws at least its last row after the move: where the pieces
+  // join on the screen the move would change nothing.
+  if (!curveMoveJoinsKeptChords(p[0], p[1], p[2])) Curve_Move_To(2, p[0], p[1], p[2]);
   if (m <= 1) {
     // A single step's point only starts the turn test: the piece is its
     // chord to row j.

@@ -168,6 +168,31 @@ TEST_F(CurveChords, PiecesOffTheWindowAreLeftOut) {
   EXPECT_GT(drawnAll, 3);
 }
 
+// In fine steps every piece of a closed curve bends through points of its
+// own, and each turns into the next without a kink, the last into the
+// first: no draw turns by as much as 15 degrees from the chord before.
+TEST_F(CurveChords, AClosedCurveTurnsSmoothlyAllRound) {
+  const int n = curveThrough(1, {{100, 20}, {160, 50}, {100, 80}, {40, 50}});
+  Drawing_Scale_Common.fastDraw = 1;
+  Draw_Switches.noCulling = 1;
+  const auto& s = drawnStream(n);
+  Drawing_Scale_Common.fastDraw = 0;
+  Draw_Switches.noCulling = 0;
+  std::vector<std::pair<double, double>> chords;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const double dx = s[i].x - s[i - 1].x, dy = s[i].y - s[i - 1].y;
+    if (s[i].what == 'd' && std::hypot(dx, dy) > 1e-9) chords.push_back({dx, dy});
+  }
+  ASSERT_GT(chords.size(), 40u);
+  double sharpest = 0.0;
+  for (std::size_t i = 0; i < chords.size(); ++i) {
+    const auto [ux, uy] = chords[i];
+    const auto [vx, vy] = chords[(i + 1) % chords.size()];
+    sharpest = std::max(sharpest, std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy)));
+  }
+  EXPECT_LT(sharpest, 15.0 * kPi / 180.0) << sharpest * 180 / kPi << " degrees";
+}
+
 // A curve's stored extents hold its rows and its drawn points, both in the
 // drawing: out of the curve's plane when it has one (its z 0), else as
 // they are. The rows of a Bezier curve's handles and of an arc's centre

@@ -4,14 +4,19 @@
 // handed to the device one at a time, for every kind of curve, inside the
 // window and across its edges, with breaks, culling, a line type and the
 // input polled between pieces.
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/tests/curve_golden_scenes.h"
+#include "display/curve_draw_state.h"
+#include "display/curve_output.h"
 #include "display/draw_switches.h"
 #include "graphics/chord_run.h"
 #include "graphics/dash_position.h"
 #include "graphics/pen_moves.h"
+#include "graphics/styled_drawing.h"
 #include "graphics/tests/device_fixture.h"
 #include "graphics/world_coordinates.h"
 
@@ -121,13 +126,128 @@ TEST_F(CurvePieceRun, AMoveJoinsTheKeptChordsOnlyWhereItWouldChangeNothing) {
     const std::vector<int> buffer = curvegolden::moveAfterKeptChords(c.x, c.y, c.set, apart);
     Pen_Moves_State.captureFlag = 0;
     Dash_Position.textStretch = 1.0;
-    return drawn({{}, buffer});
+    return drawn({{}, buffer, {}});
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     draw(c, true);
     const Drawn apart = draw(c, true);
     expectSame(draw(c, false), apart, 100);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A later move that keepJoinedChord leaves out, with the draw after it
+// kept, leaves what the move and the draw leave: the picture, the device's
+// polyline, the pen, the extents and the output's last point. It joins
+// only at the run's last point (any sign of a zero) with the chord kept
+// after it, the pen standing there when the kept chords have been drawn.
+TEST_F(CurvePieceRun, AJoinedChordLeavesWhatItsMoveAndDrawLeave) {
+  // A turned plane about (5, -3) and one whose every x is not a number (an
+  // infinite product with the plane's z 0).
+  static const double turned[16] = {0.6, -0.8, 0, 5, 0.8, 0.6, 0, -3, 0, 0, 1, 0, 0, 0, 0, 1};
+  static const double notANumber[16] = {1, 0, INFINITY, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  const struct Case {
+    const char* what;
+    curvegolden::Joined_Chord_Case c;
+    bool joins;
+  } cases[] = {
+      {"at the last draw", {{90.0, 70.0, 0.0}, false, nullptr, [] {}}, true},
+      {"at the last draw, z -0", {{90.0, 70.0, -0.0}, false, nullptr, [] {}}, true},
+      {"beside the last draw", {{90.5, 70.0, 0.0}, false, nullptr, [] {}}, false},
+      {"below the last draw", {{90.0, 69.5, 0.0}, false, nullptr, [] {}}, false},
+      {"above the last draw", {{90.0, 70.0, 4.0}, false, nullptr, [] {}}, false},
+      {"at the first move", {{20.0, 30.0, 0.0}, false, nullptr, [] {}}, false},
+      {"drawn, at the last draw", {{90.0, 70.0, 0.0}, true, nullptr, [] {}}, true},
+      {"drawn, the pen moved on",
+       {{90.0, 70.0, 0.0}, true, nullptr, [] { Move_To_3D(10.0, 10.0, 0.0); }},
+       false},
+      {"in a turned plane", {{90.0, 70.0, 0.0}, false, turned, [] {}}, true},
+      {"in a turned plane, drawn", {{90.0, 70.0, 0.0}, true, turned, [] {}}, true},
+      {"drawn points not a number", {{90.0, 70.0, 0.0}, false, notANumber, [] {}}, false},
+      {"the pen up",
+       {{90.0, 70.0, 0.0}, false, nullptr, [] { Curve_Draw_State.penDown = 0; }},
+       false},
+      {"observed",
+       {{90.0, 70.0, 0.0},
+        false,
+        nullptr,
+        [] { yv::curveOutputObserver() = [](char, double, double, double) {}; }},
+       false},
+      {"the pieces apart",
+       {{90.0, 70.0, 0.0}, false, nullptr, [] { yv::curvePiecesApart() = true; }},
+       false},
+      {"captured",
+       {{90.0, 70.0, 0.0}, false, nullptr, [] { Pen_Moves_State.captureFlag = 1; }},
+       false},
+      {"no extents",
+       {{90.0, 70.0, 0.0}, false, nullptr, [] { Curve_Draw_State.extentsOn = 0; }},
+       true},
+  };
+  const auto draw = [this](const Case& c, bool shortcut) {
+    startScene();
+    const curvegolden::Joined_Chord_Drawn d = curvegolden::drawJoinedChord(c.c, shortcut);
+    Pen_Moves_State.captureFlag = 0;
+    return std::make_pair(d, drawn({}).pixels);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    draw(c, false);
+    const auto general = draw(c, false);
+    const auto joined = draw(c, true);
+    EXPECT_EQ(joined.first.joined, c.joins);
+    // The pen's world point and the extents by their bits: a point not a
+    // number leaves them so.
+    EXPECT_EQ(joined.first.numbers, general.first.numbers);
+    EXPECT_EQ(joined.first.buffer, general.first.buffer);
+    EXPECT_EQ(joined.second == general.second, true) << "the same picture";
+    long lit = 0;
+    for (unsigned p : general.second) lit += p != kBlack ? 1 : 0;
+    EXPECT_GT(lit, 30) << "the chords drew";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With nothing observing the output, a piece's move that would change
+// nothing is left out and the generators' draws go together; observed,
+// every move and draw is handed over one by one. The picture, the device's
+// polyline, the pen and the curves' stored extents are the same, for every
+// kind of curve, inside the window and across its edges, with breaks and
+// culling, in turned planes, in fine steps and with pieces of no length.
+TEST_F(CurvePieceRun, UnobservedOutputDrawsAsObserved) {
+  const struct Case {
+    const char* what;
+    curvegolden::Many_Curves scene;
+  } cases[] = {
+      {"inside the window", {true, false, false, true, 0}},
+      {"inside, with breaks", {true, true, false, true, 0}},
+      {"across the edges, culled", {false, false, false, true, 0}},
+      {"across the edges, with breaks, no culling", {false, true, false, false, 0}},
+      {"turned planes", {true, false, false, true, 0, true}},
+      {"turned planes across the edges", {false, true, false, true, 0, true}},
+      {"fine steps", {true, false, false, true, 0, false, true}},
+      {"fine steps across the edges", {false, true, false, true, 0, true, true}},
+      {"pieces of no length", {true, false, false, true, 0, false, false, true}},
+      {"pieces of no length, fine steps", {true, false, false, true, 0, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    curvegolden::Many_Curves observed = c.scene;
+    observed.recorded = true;
+    draw(c.scene, false);
+    const Drawn shown = draw(c.scene, false);
+    Drawn recorded = draw(observed, false);
+    EXPECT_FALSE(recorded.output.stream.empty());
+    recorded.output.stream.clear();
+    expectSame(shown, recorded, 3000);
+    EXPECT_EQ(shown.output.extents, recorded.output.extents);
+    EXPECT_FALSE(shown.output.extents.empty());
   }
 }
 
