@@ -10,6 +10,7 @@
 #include "database/point_operations.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_output.h"
+#include "display/curve_plane_pairs.h"
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/transform_stack.h"
@@ -137,6 +138,25 @@ Window_Place placeOf(int r) {
   if (viewIs3D()) View_Project_Point(x, y, z, u, v);
   const View_Window_Record& w = View_Window_State;
   return {side(u, w.worldXMin, w.worldXMax), side(v, w.worldYMin, w.worldYMax)};
+}
+
+// True when every point row up to count lies inside the window of a 2D
+// view, as placeOf places it: culling then skips no piece. The rows are
+// mapped out of the plane with placeOf's arithmetic, x and y together.
+bool rowsInsideWindow(int count) {
+  const View_Window_Record& w = View_Window_State;
+  const Coordinate_Pair low = {w.worldXMin, w.worldYMin}, high = {w.worldXMax, w.worldYMax};
+  const bool plane = transformPairOn(transform::kCurvePair) != 0;
+  const Plane_Point_Map map(transformMatrix(10));
+  using Bits = long long __attribute__((vector_size(16)));
+  Bits beyond = {0, 0};
+  for (int r = 1; r <= count; ++r) {
+    const double* p = rowOf(r);
+    if (isMarker(p[0])) continue;
+    const Coordinate_Pair xy = plane ? map.xy(p[0], p[1]) : Coordinate_Pair{p[0], p[1]};
+    beyond |= (xy < low) | (xy > high);
+  }
+  return (beyond[0] | beyond[1]) == 0;
 }
 
 void drawRow(int r, int status = 0) {
@@ -302,6 +322,8 @@ struct Smooth_Pass {
     Curve_Move_To(1, p[0], p[1], p[2]);
     culling = noCulling == 0 && st().cullingOff == 0 && Draw_Switches.noCulling == 0 &&
               !printing() && Refsym_Level() == 0 && st().draw != curve_state::kMeasure;
+    // Rows all inside the window of a 2D view: no piece is skipped.
+    if (culling && !viewIs3D() && rowsInsideWindow(count)) culling = false;
     if (culling) kept = placeOf(first);
     int k = first;
     for (int steps = 0; k <= last; ++steps) {

@@ -168,6 +168,19 @@ TEST_F(CurveChords, PiecesOffTheWindowAreLeftOut) {
   EXPECT_GT(drawnAll, 3);
 }
 
+// A curve with its other rows inside the window: the pieces between rows
+// beyond one edge are left out all the same.
+TEST_F(CurveChords, PiecesOffTheWindowAreLeftOutBesidePiecesInsideIt) {
+  const int n = curveThrough(
+      -1, {{10, 20}, {40, 50}, {60, 5000}, {90, 5030}, {120, 5000}, {150, 40}, {180, 20}});
+  const int drawnCulled = draws(drawnStream(n));
+  Draw_Switches.noCulling = 1;
+  const int drawnAll = draws(drawnStream(n));
+  Draw_Switches.noCulling = 0;
+  EXPECT_GT(drawnCulled, 3);
+  EXPECT_LT(drawnCulled, drawnAll);
+}
+
 // In fine steps every piece of a closed curve bends through points of its
 // own, and each turns into the next without a kink, the last into the
 // first: no draw turns by as much as 15 degrees from the chord before.
