@@ -36,6 +36,23 @@ class Plane_Point_Map {
   double zx_, zy_, zz_, zShift_;
 };
 
+// Transformation 9 of a drawing point into a curve's plane, as
+// intoCurvePlane takes it: x and y together, each lane doing exactly
+// transformPoint4x4's arithmetic; the z it would work out is dropped for
+// the plane's 0, so it is not worked out.
+class Into_Plane_Map {
+ public:
+  explicit Into_Plane_Map(const double* m)
+      : xColumn_{m[0], m[4]}, yColumn_{m[1], m[5]}, zColumn_{m[2], m[6]}, shift_{m[3], m[7]} {}
+
+  Coordinate_Pair xy(double x, double y, double z) const {
+    return xColumn_ * x + yColumn_ * y + zColumn_ * z + shift_;
+  }
+
+ private:
+  Coordinate_Pair xColumn_, yColumn_, zColumn_, shift_;
+};
+
 // An extents block (x max, x min, y max, y min, z max, z min) held in
 // locals while a loop widens it point by point, x and y together: each lane
 // does exactly widenExtents3D's std::max(e, v) and std::min(e, v), v only

@@ -16,6 +16,7 @@
 #include "database/visibility.h"
 #include "database/entity_class.h"
 #include "display/curve_draw_state.h"
+#include "display/curve_plane_pairs.h"
 #include "display/curve_scratch_points.h"
 #include "display/curve_transform.h"
 #include "display/curve_words.h"
@@ -74,8 +75,13 @@ struct Plane_Point {
 
 // The points of one expansion, read through views of the first chain band
 // and the point store made once for the walk: the walk writes neither.
+// The curve's plane is taken once for the walk, which maps every point it
+// reads into it (Into_Plane_Map).
 class Point_Reader {
  public:
+  Point_Reader()
+      : plane_(transformPairOn(transform::kCurvePair) != 0),
+        intoPlane_(transformMatrix(curve_plane::kToPlane)) {}
   bool exists(int p) const { return p > 0 && inUse_(p) == 0; }
   // As Get_Curve_Plane_Point gives it.
   Plane_Point planePoint(int p) const {
@@ -83,11 +89,18 @@ class Point_Reader {
     if (const unsigned char* slot = slots_(p)) {
       for (int k = 0; k < 3; ++k) q.v[k] = slotCoordinate(slot, k);
     }
-    intoCurvePlane(q.v[0], q.v[1], q.v[2]);
+    if (plane_) {
+      const Coordinate_Pair xy = intoPlane_.xy(q.v[0], q.v[1], q.v[2]);
+      q.v[0] = xy[0];
+      q.v[1] = xy[1];
+      q.v[2] = 0.0;
+    }
     return q;
   }
 
  private:
+  bool plane_;
+  Into_Plane_Map intoPlane_;
   Point_Exists_View inUse_;
   PointSlots slots_;
 };
