@@ -580,3 +580,50 @@ bool yv::keepJoinedChord(const double* from, const double* to) {
   endCurvePiece();
   return true;
 }
+
+// Each piece's end draws nothing while the pieces join. After the first
+// chord the move from the last point kept joins as moveChangesNothing
+// finds: the kept chords and the pen stand as it found them at `from`, the
+// move goes to the output's previous point, and chords are kept; what is
+// left to ask is whether the point and its drawn point are numbers and the
+// kept chords' end leaves a move as it is.
+int yv::keepJoinedChords(const double* from, const double* const* to, int count) {
+  if (count <= 0 || !piecesJoin || curvePiecesApart() ||
+      !moveChangesNothing({from[0], from[1], from[2]}))
+    return 0;
+  Kept_Chords& k = keptChords();
+  k.reserve(3 * static_cast<std::size_t>(count));
+  double* out = k.xyz.data() + k.used;
+  const bool plane = planeOn();
+  const bool extentsOn = st().extentsOn != 0;
+  const Plane_Point_Map map(transformMatrix(10));
+  Extents_Pairs extents(st().extents.v);
+  int kept = 0;
+  for (; kept < count; ++kept, out += 3) {
+    if (kept == 1 && !keptRunEndLeavesMoveAsIs()) break;
+    const double* r = to[kept];
+    if (kept > 0) {
+      const double* q = to[kept - 1];
+      if (!(q[0] == q[0] && q[1] == q[1] && q[2] == q[2] && out[-3] == out[-3] &&
+            out[-2] == out[-2] && out[-1] == out[-1]))
+        break;
+    }
+    Coordinate_Pair xy = {r[0], r[1]};
+    double z = r[2];
+    if (plane) {
+      xy = map.xy(r[0], r[1]);
+      z = map.z(r[0], r[1]);
+    }
+    out[0] = xy[0];
+    out[1] = xy[1];
+    out[2] = z;
+    if (extentsOn) extents.widen(xy, z);
+    k.used += 3;
+  }
+  if (kept == 0) return 0;
+  const double* last = to[kept - 1];
+  keep(st().previous, {last[0], last[1], last[2]});
+  if (extentsOn) extents.store(st().extents.v);
+  k.drewAt({out[-3], out[-2], out[-1]});
+  return kept;
+}

@@ -131,6 +131,13 @@ bool curveMoveJoinsKeptChords(double x, double y, double z);
 // curveMoveJoinsKeptChords(from) holds: the chord to `to` kept, with the
 // checks made once. True when kept; false, with nothing done, otherwise.
 bool keepJoinedChord(const double* from, const double* to);
+
+// keepJoinedChord for each of count chords in turn, each from the point
+// the one before kept (the first from `from`), within a Curve_Piece_Run
+// that joins the pieces: the checks made once, the points drawn and the
+// extents widened together. Gives how many were kept, from the first on;
+// the chords after them do not join.
+int keepJoinedChords(const double* from, const double* const* to, int count);
 // Set: every piece goes to the device at its end, as with no
 // Curve_Piece_Run (the tests compare the ways).
 inline bool curvePiecesApartSlot = false;

@@ -255,16 +255,20 @@ int pieceSteps(double length) {
   return m;
 }
 
+// True when the piece from row k to row j has a length and at most one
+// step: Draw_Smooth_Piece draws it as its chord.
+bool oneStepChord(int k, int j) {
+  const double* p = rowOf(k);
+  const double* q = rowOf(j);
+  const double length = unitDirectionLength2D(q[0] - p[0], q[1] - p[1]);
+  return length >= kNoLength && pieceSteps(length) <= 1;
+}
+
 // The piece from row k to row j drawn as Draw_Smooth_Piece draws a piece of
 // at most one step, when its move would join the kept chords: its chord to
 // row j, whatever its slopes (a steep piece draws it with no move). False,
 // with nothing drawn, for any other piece.
-bool joinedChord(int k, int j) {
-  const double* p = rowOf(k);
-  const double* q = rowOf(j);
-  const double length = unitDirectionLength2D(q[0] - p[0], q[1] - p[1]);
-  return length >= kNoLength && pieceSteps(length) <= 1 && keepJoinedChord(p, q);
-}
+bool joinedChord(int k, int j) { return oneStepChord(k, j) && keepJoinedChord(rowOf(k), rowOf(j)); }
 
 // The smooth curves' pass: rows first .. last in the loop, then the last
 // piece; the slopes and the pen as the kind gives them.
@@ -275,6 +279,10 @@ struct Smooth_Pass {
   Slope previousEnd = Slope::of(0.0);  // the end slope of the last piece
   bool culling = false;
   Window_Place kept;
+  // The user may stop the pass, which polls the input every few pieces: the
+  // output's modes stay as they are between the polls.
+  bool polling = false;
+  void findPolling() { polling = st().interruptible != 0 && curveOutputDraws(); }
 
   bool startSlope() {
     int k = 1;
@@ -302,9 +310,41 @@ struct Smooth_Pass {
     return false;
   }
 
-  void piece(int k, int j, Slope b) {
-    if (!skipped(j) && !joinedChord(k, j)) Draw_Smooth_Piece(k, j, -previousEnd.value(), b.value());
+  // True when the piece was kept as a joined chord.
+  bool piece(int k, int j, Slope b) {
+    bool joined = false;
+    if (!skipped(j)) {
+      joined = joinedChord(k, j);
+      if (!joined) Draw_Smooth_Piece(k, j, -previousEnd.value(), b.value());
+    }
     previousEnd = b;
+    return joined;
+  }
+
+  // True when the pass polls the input before the piece of this step.
+  bool pollsAt(int steps) const { return polling && steps % kPollEvery == kPollEvery - 1; }
+
+  // The pieces from row k on after a joined chord, while each is a chord
+  // of one step with no break before it, up to the next poll or row last:
+  // kept together, as the loop of run() keeps them one by one (culling
+  // off). Gives the row reached, steps the step of the last piece kept.
+  int joinPieces(int k, int last, int& steps) {
+    int rows[kPollEvery];
+    const double* ends[kPollEvery];
+    int n = 0;
+    for (int at = k; n < kPollEvery && at <= last && !pollsAt(steps + n + 1); ++n) {
+      int breaks = 0;
+      const int j = nextPointRow(at, count, &breaks);
+      if (j == 0 || breaks > 0 || !oneStepChord(at, j)) break;
+      rows[n] = j;
+      ends[n] = rowOf(j);
+      at = j;
+    }
+    const int kept = keepJoinedChords(rowOf(k), ends, n);
+    if (kept == 0) return k;
+    previousEnd = Slope::after(kept == 1 ? k : rows[kept - 2]);
+    steps += kept;
+    return rows[kept - 1];
   }
 
   void run() {
@@ -326,8 +366,9 @@ struct Smooth_Pass {
     if (culling && !viewIs3D() && rowsInsideWindow(count)) culling = false;
     if (culling) kept = placeOf(first);
     int k = first;
+    findPolling();
     for (int steps = 0; k <= last; ++steps) {
-      if (st().interruptible != 0 && curveOutputDraws() && steps % kPollEvery == kPollEvery - 1) {
+      if (pollsAt(steps)) {
         flushCurvePieces();
         int word = 0;
         Check_Interrupt(word);
@@ -335,6 +376,7 @@ struct Smooth_Pass {
           status = 1;
           return;
         }
+        findPolling();
       }
       int breaks = 0;
       const int j = nextPointRow(k, count, &breaks);
@@ -342,8 +384,9 @@ struct Smooth_Pass {
       if (breaks > 0) flushCurvePieces();
       for (int i = 0; i < breaks; ++i) flipPen();
       if (breaks > 0) flush_polyline();
-      piece(k, j, Slope::after(k));
+      const bool joined = piece(k, j, Slope::after(k));
       k = j;
+      if (joined && !culling) k = joinPieces(k, last, steps);
     }
     lastPiece(k);
   }

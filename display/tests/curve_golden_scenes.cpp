@@ -153,8 +153,15 @@ Many_Curves_Drawn drawManyCurves(const Many_Curves& scene, bool apart) {
   int first = 0, last = 0;
   for (int c = 0; c < 36; ++c) {
     std::vector<int> words;
+    double walkX = coordinate(rng) * 1.6, walkY = coordinate(rng);
     for (int i = 0; i < 20; ++i) {
       double x = coordinate(rng) * 1.6, y = coordinate(rng);
+      if (scene.walk) {
+        walkX += (x - walkX) / 40.0;
+        walkY += (y - walkY) / 40.0;
+        x = walkX;
+        y = walkY;
+      }
       if (scene.tiny && i < 2) x = y = i == 0 ? 0.0 : 1e-22;
       const int p = yv::test::makePoint(scene.inside || (scene.tiny && i < 2) ? x : x - 40.0, y);
       words.push_back(scene.hidden && i % 7 == 4 ? -p : p);
@@ -169,10 +176,13 @@ Many_Curves_Drawn drawManyCurves(const Many_Curves& scene, bool apart) {
     first = first == 0 ? n : first;
     last = n;
   }
-  recordedStream = &drawn.stream;
-  if (scene.recorded) yv::curveOutputObserver() = record;
   if (scene.fine) Drawing_Scale_Common.fastDraw = 1;
   int status = 0;
+  // Drawn once unobserved, the curves have their extents: those inside
+  // the view are drawn whole the next time.
+  if (scene.redrawn) Draw_Curve_Range(first, last, status);
+  recordedStream = &drawn.stream;
+  if (scene.recorded) yv::curveOutputObserver() = record;
   Draw_Curve_Range(first, last, status);
   Drawing_Scale_Common.fastDraw = 0;
   yv::curveOutputObserver() = nullptr;
@@ -208,7 +218,7 @@ std::vector<int> moveAfterKeptChords(double x, double y, void (*set)(), bool apa
   return buffer;
 }
 
-Joined_Chord_Drawn drawJoinedChord(const Joined_Chord_Case& c, bool shortcut) {
+Joined_Chord_Drawn drawJoinedChord(const Joined_Chord_Case& c, Joined_Chord_Way way) {
   Chord_Run_State = {};
   Draw_Switches.entityVisible = 1;
   Set_Pen_Style(1, 0);
@@ -224,7 +234,7 @@ Joined_Chord_Drawn drawJoinedChord(const Joined_Chord_Case& c, bool shortcut) {
     s.extents.v[i] = -1e30;
     s.extents.v[i + 1] = 1e30;
   }
-  bool joined = false;
+  int joined = 0;
   {
     const yv::Curve_Chord_Run run(true);
     const yv::Curve_Piece_Run pieces;
@@ -233,11 +243,19 @@ Joined_Chord_Drawn drawJoinedChord(const Joined_Chord_Case& c, bool shortcut) {
     Curve_Draw_To(90.0, 70.0, 0.0, 0);
     if (c.flushed) yv::flushCurvePieces();
     c.set();
-    const double to[3] = {150.0, 40.0, 0.0};
-    joined = shortcut && yv::keepJoinedChord(c.from, to);
-    if (!joined) {
-      Curve_Move_To(2, c.from[0], c.from[1], c.from[2]);
-      Curve_Draw_To(to[0], to[1], to[2], 0);
+    const int count = static_cast<int>(c.to.size());
+    std::vector<const double*> ends;
+    for (const auto& p : c.to) ends.push_back(p.data());
+    if (way == Joined_Chord_Way::kTogether)
+      joined = yv::keepJoinedChords(c.from, ends.data(), count);
+    for (int i = joined; i < count; ++i) {
+      const double* from = i == 0 ? c.from : ends[i - 1];
+      if (way == Joined_Chord_Way::kOneByOne && joined == i && yv::keepJoinedChord(from, ends[i])) {
+        ++joined;
+        continue;
+      }
+      Curve_Move_To(2, from[0], from[1], from[2]);
+      Curve_Draw_To(ends[i][0], ends[i][1], ends[i][2], 0);
       yv::endCurvePiece();
     }
     Curve_Draw_To(170.0, 60.0, 0.0, 0);
