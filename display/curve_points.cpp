@@ -186,6 +186,47 @@ struct Chain_Expansion {
       arcEnd = w - cw::kArcEndBase;
     }
   }
+
+  // The words from `word` on, read on from the chain (steps counting them
+  // as the walk does), while each is a point that pointWord appends as it
+  // is: one that exists, of the sign of the word before, no repeat to skip,
+  // with room for its row without the warning. The walk's state and views
+  // are in locals for the stretch: the rows' stores could otherwise be any
+  // of them for all the compiler knows. True when the walk has ended;
+  // false at a word that word() is to take.
+  bool plainPoints(Chain_Read_View& chain, int& word, int& next, int& steps) {
+    const Point_Reader reader = points;
+    const bool skip = skipRepeats;
+    int rows = count, last = previous, lastAppended = lastRow;
+    bool ended = false;
+    for (;;) {
+      const int p = std::abs(word);
+      if (!cw::isPoint(word) || !reader.exists(p) || (skip && std::abs(last) == p) ||
+          (word < 0) != (last < 0) || rows < 0 || rows >= kWarnAt)
+        break;
+      const Plane_Point q = reader.planePoint(p);
+      double* row = rowOf(++rows);
+      row[0] = q.v[0];
+      row[1] = q.v[1];
+      row[2] = q.v[2];
+      Curve_Point_List.words[rows] = p;  // rows <= kWarnAt, within the list
+      last = word;
+      lastAppended = rows;
+      if (next == 0) {
+        ended = true;
+        break;
+      }
+      chain.node(next, word, next);
+      if (word == 0 || ++steps >= kMostWords) {
+        ended = true;
+        break;
+      }
+    }
+    count = rows;
+    previous = last;
+    lastRow = lastAppended;
+    return ended;
+  }
 };
 
 void expandChain(int n, bool skipRepeats, int& count) {
@@ -194,6 +235,7 @@ void expandChain(int n, bool skipRepeats, int& count) {
   int word = 0, next = 0;
   chain.node(n + Chains.curveOffset, word, next);
   for (int steps = 0; word != 0 && steps < kMostWords && !walk.full; ++steps) {
+    if (walk.arcEnd == 0 && walk.plainPoints(chain, word, next, steps)) break;
     walk.word(word);
     if (next == 0) break;
     chain.node(next, word, next);
