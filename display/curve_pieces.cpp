@@ -142,21 +142,24 @@ Window_Place placeOf(int r) {
 
 // True when every point row up to count lies inside the window of a 2D
 // view, as placeOf places it: culling then skips no piece. The rows are
-// mapped out of the plane with placeOf's arithmetic, x and y together.
+// mapped out of the plane with placeOf's arithmetic, x and y together, and
+// their lowest and highest places compared with the window's edges (a row
+// not a number, which placeOf places inside, widens neither).
 bool rowsInsideWindow(int count) {
   const View_Window_Record& w = View_Window_State;
-  const Coordinate_Pair low = {w.worldXMin, w.worldYMin}, high = {w.worldXMax, w.worldYMax};
   const bool plane = transformPairOn(transform::kCurvePair) != 0;
   const Plane_Point_Map map(transformMatrix(10));
-  using Bits = long long __attribute__((vector_size(16)));
-  Bits beyond = {0, 0};
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  Coordinate_Pair lowest = {kNone, kNone}, highest = {-kNone, -kNone};
   for (int r = 1; r <= count; ++r) {
     const double* p = rowOf(r);
     if (isMarker(p[0])) continue;
     const Coordinate_Pair xy = plane ? map.xy(p[0], p[1]) : Coordinate_Pair{p[0], p[1]};
-    beyond |= (xy < low) | (xy > high);
+    lowest = xy < lowest ? xy : lowest;
+    highest = highest < xy ? xy : highest;
   }
-  return (beyond[0] | beyond[1]) == 0;
+  return !(lowest[0] < w.worldXMin || lowest[1] < w.worldYMin || highest[0] > w.worldXMax ||
+           highest[1] > w.worldYMax);
 }
 
 void drawRow(int r, int status = 0) {

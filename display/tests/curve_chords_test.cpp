@@ -169,16 +169,28 @@ TEST_F(CurveChords, PiecesOffTheWindowAreLeftOut) {
 }
 
 // A curve with its other rows inside the window: the pieces between rows
-// beyond one edge are left out all the same.
+// beyond one edge are left out all the same, beyond each of the four.
 TEST_F(CurveChords, PiecesOffTheWindowAreLeftOutBesidePiecesInsideIt) {
-  const int n = curveThrough(
-      -1, {{10, 20}, {40, 50}, {60, 5000}, {90, 5030}, {120, 5000}, {150, 40}, {180, 20}});
-  const int drawnCulled = draws(drawnStream(n));
-  Draw_Switches.noCulling = 1;
-  const int drawnAll = draws(drawnStream(n));
-  Draw_Switches.noCulling = 0;
-  EXPECT_GT(drawnCulled, 3);
-  EXPECT_LT(drawnCulled, drawnAll);
+  const struct Case {
+    const char* what;
+    double dx, dy;  // the shift of the three middle rows
+  } cases[] = {{"above", 0, 5000}, {"below", 0, -5000}, {"left", -5000, 0}, {"right", 5000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = curveThrough(-1, {{10, 20},
+                                    {40, 50},
+                                    {60 + c.dx, 20 + c.dy},
+                                    {90 + c.dx, 50 + c.dy},
+                                    {120 + c.dx, 20 + c.dy},
+                                    {150, 40},
+                                    {180, 20}});
+    const int drawnCulled = draws(drawnStream(n));
+    Draw_Switches.noCulling = 1;
+    const int drawnAll = draws(drawnStream(n));
+    Draw_Switches.noCulling = 0;
+    EXPECT_GT(drawnCulled, 3);
+    EXPECT_LT(drawnCulled, drawnAll);
+  }
 }
 
 // In fine steps every piece of a closed curve bends through points of its
