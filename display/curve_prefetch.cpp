@@ -1,5 +1,6 @@
 #include "display/curve_prefetch.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "database/chain_read_view.h"
@@ -21,6 +22,24 @@ constexpr int kNodesALine = 8, kPointsALine = 2;
 
 void ahead(const void* p) {
   if (p != nullptr) __builtin_prefetch(p);
+}
+
+constexpr int kLine = 64;
+
+// The lines of slots first .. first + (lines - 1) * perLine of a store
+// (slot(i) giving slot i or null), line after line: by the slots' own
+// addresses when the last lies that far on from the first on one page.
+template <class Slot>
+void aheadLines(Slot slot, int first, int lines, int perLine) {
+  const unsigned char* from = slot(first);
+  const unsigned char* last = slot(first + (lines - 1) * perLine);
+  const auto at = [](const unsigned char* p) { return reinterpret_cast<std::uintptr_t>(p); };
+  if (from != nullptr && last != nullptr &&
+      at(last) - at(from) == static_cast<std::uintptr_t>((lines - 1) * kLine)) {
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(from + line * kLine);
+    return;
+  }
+  for (int line = 0; line < lines; ++line) ahead(slot(first + line * perLine));
 }
 
 // The slot of record index of a store, when its page exists.
@@ -53,12 +72,10 @@ void curveChainAhead(int n) {
   yv::Chain_Read_View chain;
   int word = 0, next = 0;
   chain.node(n + Chains.curveOffset, word, next);
-  for (int line = 0; next != 0 && line < kNodeLines; ++line)
-    ahead(chainSlot(next + kNodesALine * line));
+  if (next != 0) aheadLines(chainSlot, next, kNodeLines, kNodesALine);
   if (!yv::curve_words::isPoint(word)) return;
   const int first = std::abs(word);
-  const yv::PointSlots points;
-  for (int line = 0; line < kPointLines; ++line) ahead(points(first + kPointsALine * line));
+  aheadLines(yv::PointSlots(), first, kPointLines, kPointsALine);
   const Pair_Pages heads(Stores.chainBands[0]);
-  for (int line = 0; line < kHeadLines; ++line) ahead(heads.slot(first + kNodesALine * line));
+  aheadLines([&heads](int p) { return heads.slot(p); }, first, kHeadLines, kNodesALine);
 }
