@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "database/curve_record.h"
-#include "database/extent_widening.h"
 #include "database/extents.h"
 #include "database/entities.h"
 #include "database/records.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_output.h"
 #include "display/curve_pieces.h"
+#include "display/curve_plane_pairs.h"
 #include "display/curve_points.h"
 #include "display/curve_splines.h"
 #include "display/display_state.h"
@@ -100,16 +100,21 @@ void drawOnce(int n, int count, int kind, int colour, int& status) {
 // The curve's extents hold its rows as well as what is drawn: pieces left
 // out off the window still count, so that the curve is found again when the
 // view moves onto them.
+// The rows are mapped out of the plane and widen the extents one by one,
+// x and y worked on together (Plane_Point_Map, Extents_Pairs).
 void widenByRows(int count) {
-  Curve_Draw_State_Record& s = st();
   const bool plane = transformPairOn(transform::kCurvePair) != 0;
+  const Plane_Point_Map map(transformMatrix(10));
+  Extents_Pairs extents(st().extents.v);
   for (int r = 1; r <= count; ++r) {
     const double* p = Curve_Point_Coords.row(r);
     if (curve_rows::isMarker(p[0])) continue;
-    double x = p[0], y = p[1], z = plane ? 0.0 : p[2];
-    if (plane) transformPoint4x4(transformMatrix(10), x, y, z);
-    widenExtents3D(s.extents.v, x, y, z);
+    if (plane)
+      extents.widen(map.xy(p[0], p[1]), map.z(p[0], p[1]));
+    else
+      extents.widen(Coordinate_Pair{p[0], p[1]}, p[2]);
   }
+  extents.store(st().extents.v);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "database/extent_widening.h"
 #include "database/point_operations.h"
 #include "display/curve_draw_state.h"
+#include "display/curve_plane_pairs.h"
 #include "display/plane_points.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
@@ -105,6 +106,24 @@ void appendBoundary(Point p) {
 struct Kept_Chords {
   std::size_t used = 0;
   std::vector<double> xyz;
+  // Whether the kept chords, drawn, would leave a move to their end nothing
+  // to change (runEndLeavesMoveAsIs): -1 until a move asks, and again once
+  // they are drawn. While chords are kept the output is handed nothing but
+  // moves and draws (the generators draw them before anything else reaches
+  // the pen or the device), so one answer holds for the whole run.
+  int runEnd = -1;
+  // Set while Curve_Draw_State.previous is the raw point of the last move or
+  // kept chord of the run, drawn at lastDrawn, by which the extents have
+  // been widened: a move to the same raw point draws there again.
+  bool endsAtPrevious = false;
+  double lastDrawn[3] = {};
+
+  void drewAt(const Point& p) {
+    endsAtPrevious = true;
+    lastDrawn[0] = p.x;
+    lastDrawn[1] = p.y;
+    lastDrawn[2] = p.z;
+  }
 
   // Room for n more values. The growing is out of line: the kept chord's
   // short path then needs no frame for it.
@@ -129,6 +148,13 @@ void drawKeptChords() {
   if (k.used == 0) return;
   Draw_Chords_To_3D(static_cast<int>(k.used / 3), k.xyz.data());
   k.used = 0;
+  k.runEnd = -1;
+}
+
+bool keptRunEndLeavesMoveAsIs() {
+  Kept_Chords& k = keptChords();
+  if (k.runEnd < 0) k.runEnd = runEndLeavesMoveAsIs() ? 1 : 0;
+  return k.runEnd != 0;
 }
 
 [[gnu::always_inline]] inline void widenExtents(const Point& p) {
@@ -317,7 +343,7 @@ bool continuesKeptChords(const Point& p) {
   const Kept_Chords& k = keptChords();
   if (k.used == 0 || curvePiecesApart()) return false;
   const double* last = k.xyz.data() + k.used - 3;
-  return last[0] == p.x && last[1] == p.y && runEndLeavesMoveAsIs();
+  return last[0] == p.x && last[1] == p.y && keptRunEndLeavesMoveAsIs();
 }
 
 }  // namespace
@@ -326,18 +352,25 @@ YV_ENGINE_RESET_HOOK([] {
   yv::curveOutputObserver() = nullptr;
   curveChordRunOn() = false;
   keptChords().used = 0;
+  keptChords().runEnd = -1;
+  keptChords().endsAtPrevious = false;
   piecesJoin = false;
   curvePiecesApart() = false;
 });
 
+// A run's extents are the curve's: what an earlier curve drew at widened
+// other extents.
 yv::Curve_Chord_Run::Curve_Chord_Run(bool on) : kept_(on && !curveChordRunOn()) {
-  if (kept_) curveChordRunOn() = true;
+  if (!kept_) return;
+  curveChordRunOn() = true;
+  keptChords().endsAtPrevious = false;
 }
 
 yv::Curve_Chord_Run::~Curve_Chord_Run() {
   if (!kept_) return;
   drawKeptChords();
   curveChordRunOn() = false;
+  keptChords().endsAtPrevious = false;
 }
 
 void yv::endCurvePiece() {
@@ -353,6 +386,32 @@ yv::Curve_Piece_Run::~Curve_Piece_Run() {
 }
 
 void yv::flushCurvePieces() { drawKeptChords(); }
+
+namespace {
+
+// True when a later move to raw, with a kept chord drawn straight after it,
+// would change nothing the chord does not set again. The move goes to the
+// point the run last drew at (raw is the same point, up to the signs of
+// zeros, so its drawn point is lastDrawn, a number in each part checked
+// here): the extents are widened by it already, and the move either
+// continues the kept chords or, with none kept, leaves the pen as it is.
+bool moveChangesNothing(const Point& raw) {
+  const Kept_Chords& k = keptChords();
+  const double* previous = st().previous;
+  if (!k.endsAtPrevious || !curveDrawsKeepChords() || raw.x != previous[0] ||
+      raw.y != previous[1] || raw.z != previous[2])
+    return false;
+  const double* d = k.lastDrawn;
+  if (!(d[0] == d[0] && d[1] == d[1] && d[2] == d[2])) return false;
+  if (k.used != 0) return !curvePiecesApart() && keptRunEndLeavesMoveAsIs();
+  return moveLeavesPenAsIs(d[0], d[1]);
+}
+
+}  // namespace
+
+bool yv::curveMoveJoinsKeptChords(double x, double y, double z) {
+  return moveChangesNothing({x, y, z});
+}
 
 void Curve_Move_To(int mode, double x, double y, double z) {
   if (Curve_Output_Observer o = curveOutputObserver()) o('m', x, y, z);
@@ -372,11 +431,14 @@ void Curve_Move_To(int mode, double x, double y, double z) {
   }
   if (s.intersection != kNoCrossing) s.previousValue = crossingValue(raw);
   if (mode == 1) keep(s.lastOutput, raw);
+  Kept_Chords& k = keptChords();
+  k.endsAtPrevious = false;
   if (draws) {
     // The smooth pieces start with a move to where the last one ended.
     if (!continues && (!curveChordRunOn() || !moveLeavesPenAsIs(p.x, p.y)))
       Move_To_3D(p.x, p.y, p.z);
     widenExtents(p);
+    k.drewAt(p);
   }
   if (s.boundary != 0 && s.entityOutput == 0) appendBoundary(raw);
 }
@@ -389,6 +451,7 @@ namespace {
 [[gnu::noinline]] void drawOtherwise(const Point& raw, int status) {
   Curve_Draw_State_Record& s = st();
   drawKeptChords();
+  keptChords().endsAtPrevious = false;
   if (s.entityOutput != 0) {
     entityOutput(raw, status);
     keep(s.previous, raw);
@@ -436,8 +499,10 @@ namespace {
 [[gnu::always_inline]] inline void keepChord(const Point& raw) {
   keep(st().previous, raw);
   const Point p = drawn(raw);
-  keptChords().add(p.x, p.y, p.z);
+  Kept_Chords& k = keptChords();
+  k.add(p.x, p.y, p.z);
   widenExtents(p);
+  k.drewAt(p);
 }
 
 }  // namespace
@@ -455,47 +520,24 @@ namespace {
 
 // keepChord point by point for a run: each point drawn (in the plane when
 // it is on) into out and the extents widened by it, x and y worked on
-// together as a pair of doubles. Each lane does exactly the arithmetic of
-// transformPoint4x4 and widenExtents3D (element-wise IEEE operations, the
-// sums in the same order; the z products of the drawn z 0 are the same for
-// every point and taken once). The matrix and the extents are in locals:
-// the kept points' stores could otherwise be the engine records' for all
-// the compiler knows, and every point would load them again.
+// together (Plane_Point_Map, Extents_Pairs).
 template <bool kPlane, bool kExtents>
-void keepRun(int count, const double* xyz, double* out, double* extents) {
-  using Pair = double __attribute__((vector_size(16)));
-  const double* m = transformMatrix(10);
-  const Pair xColumn = {m[0], m[4]}, yColumn = {m[1], m[5]};
-  const Pair zTerm = {m[2] * 0.0, m[6] * 0.0}, shift = {m[3], m[7]};
-  const double zx = m[8], zy = m[9], zz = m[10] * 0.0, zShift = m[11];
-  Pair high = {extents[0], extents[2]}, low = {extents[1], extents[3]};
-  double zHigh = extents[4], zLow = extents[5];
+void keepRun(int count, const double* xyz, double* out, double* block) {
+  const Plane_Point_Map plane(transformMatrix(10));
+  Extents_Pairs extents(block);
   for (const double* p = xyz; p < xyz + 3 * count; p += 3, out += 3) {
-    Pair xy = {p[0], p[1]};
+    Coordinate_Pair xy = {p[0], p[1]};
     double z = p[2];
     if constexpr (kPlane) {
-      xy = xColumn * p[0] + yColumn * p[1] + zTerm + shift;
-      z = zx * p[0] + zy * p[1] + zz + zShift;
+      xy = plane.xy(p[0], p[1]);
+      z = plane.z(p[0], p[1]);
     }
     out[0] = xy[0];
     out[1] = xy[1];
     out[2] = z;
-    if constexpr (kExtents) {
-      // std::max(e, v) and std::min(e, v): v only where it is beyond e.
-      high = high < xy ? xy : high;
-      low = xy < low ? xy : low;
-      zHigh = std::max(zHigh, z);
-      zLow = std::min(zLow, z);
-    }
+    if constexpr (kExtents) extents.widen(xy, z);
   }
-  if constexpr (kExtents) {
-    extents[0] = high[0];
-    extents[1] = low[0];
-    extents[2] = high[1];
-    extents[3] = low[1];
-    extents[4] = zHigh;
-    extents[5] = zLow;
-  }
+  if constexpr (kExtents) extents.store(block);
 }
 
 }  // namespace
@@ -528,4 +570,60 @@ void Curve_Draw_Run(int count, const double* xyz, int status) {
   }
   std::copy(end - 3, end, s.previous);
   kept.used += values;
+  const double* last = out + values - 3;
+  kept.drewAt({last[0], last[1], last[2]});
+}
+
+bool yv::keepJoinedChord(const double* from, const double* to) {
+  if (!moveChangesNothing({from[0], from[1], from[2]})) return false;
+  keepChord({to[0], to[1], to[2]});
+  endCurvePiece();
+  return true;
+}
+
+// Each piece's end draws nothing while the pieces join. After the first
+// chord the move from the last point kept joins as moveChangesNothing
+// finds: the kept chords and the pen stand as it found them at `from`, the
+// move goes to the output's previous point, and chords are kept; what is
+// left to ask is whether the point and its drawn point are numbers and the
+// kept chords' end leaves a move as it is.
+int yv::keepJoinedChords(const double* from, const double* const* to, int count) {
+  if (count <= 0 || !piecesJoin || curvePiecesApart() ||
+      !moveChangesNothing({from[0], from[1], from[2]}))
+    return 0;
+  Kept_Chords& k = keptChords();
+  k.reserve(3 * static_cast<std::size_t>(count));
+  double* out = k.xyz.data() + k.used;
+  const bool plane = planeOn();
+  const bool extentsOn = st().extentsOn != 0;
+  const Plane_Point_Map map(transformMatrix(10));
+  Extents_Pairs extents(st().extents.v);
+  int kept = 0;
+  for (; kept < count; ++kept, out += 3) {
+    if (kept == 1 && !keptRunEndLeavesMoveAsIs()) break;
+    const double* r = to[kept];
+    if (kept > 0) {
+      const double* q = to[kept - 1];
+      if (!(q[0] == q[0] && q[1] == q[1] && q[2] == q[2] && out[-3] == out[-3] &&
+            out[-2] == out[-2] && out[-1] == out[-1]))
+        break;
+    }
+    Coordinate_Pair xy = {r[0], r[1]};
+    double z = r[2];
+    if (plane) {
+      xy = map.xy(r[0], r[1]);
+      z = map.z(r[0], r[1]);
+    }
+    out[0] = xy[0];
+    out[1] = xy[1];
+    out[2] = z;
+    if (extentsOn) extents.widen(xy, z);
+    k.used += 3;
+  }
+  if (kept == 0) return 0;
+  const double* last = to[kept - 1];
+  keep(st().previous, {last[0], last[1], last[2]});
+  if (extentsOn) extents.store(st().extents.v);
+  k.drewAt({out[-3], out[-2], out[-1]});
+  return kept;
 }

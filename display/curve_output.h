@@ -120,6 +120,24 @@ class Curve_Piece_Run {
 };
 // The kept chords to the device now.
 void flushCurvePieces();
+// True when a later move (mode 2) to (x, y, z) followed at once by a draw
+// may be left out: the draw will be a kept chord with nothing observing
+// the output, and the move goes to the point of the run's last move or
+// kept chord, whose drawn point has widened the extents already, and would
+// continue the kept chords there or, with none kept, leave the pen as it
+// is. The move then changes nothing that the draw does not set again.
+bool curveMoveJoinsKeptChords(double x, double y, double z);
+// Curve_Move_To(2, from), Curve_Draw_To(to, 0) and endCurvePiece where
+// curveMoveJoinsKeptChords(from) holds: the chord to `to` kept, with the
+// checks made once. True when kept; false, with nothing done, otherwise.
+bool keepJoinedChord(const double* from, const double* to);
+
+// keepJoinedChord for each of count chords in turn, each from the point
+// the one before kept (the first from `from`), within a Curve_Piece_Run
+// that joins the pieces: the checks made once, the points drawn and the
+// extents widened together. Gives how many were kept, from the first on;
+// the chords after them do not join.
+int keepJoinedChords(const double* from, const double* const* to, int count);
 // Set: every piece goes to the device at its end, as with no
 // Curve_Piece_Run (the tests compare the ways).
 inline bool curvePiecesApartSlot = false;

@@ -10,12 +10,14 @@
 #include "database/point_operations.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_output.h"
+#include "display/curve_plane_pairs.h"
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "display/transform_stack.h"
 #include "geometry/point_transform.h"
 #include "display/view_transforms.h"
 #include "exchange/dxf_export.h"
+#include "geometry/direction_length.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/view_projection.h"
@@ -31,7 +33,6 @@ using namespace yv::curve_pieces;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSweepSlack = 1e-6;
 constexpr double kFlatZ = 0.0001;
 constexpr double kNoLength = 1e-20;
@@ -139,6 +140,28 @@ Window_Place placeOf(int r) {
   return {side(u, w.worldXMin, w.worldXMax), side(v, w.worldYMin, w.worldYMax)};
 }
 
+// True when every point row up to count lies inside the window of a 2D
+// view, as placeOf places it: culling then skips no piece. The rows are
+// mapped out of the plane with placeOf's arithmetic, x and y together, and
+// their lowest and highest places compared with the window's edges (a row
+// not a number, which placeOf places inside, widens neither).
+bool rowsInsideWindow(int count) {
+  const View_Window_Record& w = View_Window_State;
+  const bool plane = transformPairOn(transform::kCurvePair) != 0;
+  const Plane_Point_Map map(transformMatrix(10));
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  Coordinate_Pair lowest = {kNone, kNone}, highest = {-kNone, -kNone};
+  for (int r = 1; r <= count; ++r) {
+    const double* p = rowOf(r);
+    if (isMarker(p[0])) continue;
+    const Coordinate_Pair xy = plane ? map.xy(p[0], p[1]) : Coordinate_Pair{p[0], p[1]};
+    lowest = xy < lowest ? xy : lowest;
+    highest = highest < xy ? xy : highest;
+  }
+  return !(lowest[0] < w.worldXMin || lowest[1] < w.worldYMin || highest[0] > w.worldXMax ||
+           highest[1] > w.worldYMax);
+}
+
 void drawRow(int r, int status = 0) {
   const double* p = rowOf(r);
   Curve_Draw_To(p[0], p[1], p[2], status);
@@ -206,24 +229,75 @@ bool arcAsEntity(const double* s, const double* c, const double* e) {
   return true;
 }
 
+// A slope found only when a piece needs it: halfTurnAfter(row), which the
+// rows alone decide, until then. A piece that joins the kept chords with
+// its chord alone draws the same for any slopes.
+class Slope {
+ public:
+  static Slope of(double value) { return Slope(0, value); }
+  static Slope after(int row) { return Slope(row, 0.0); }
+  double value() {
+    if (row_ != 0) {
+      value_ = halfTurnAfter(row_);
+      row_ = 0;
+    }
+    return value_;
+  }
+
+ private:
+  Slope(int row, double value) : row_(row), value_(value) {}
+  int row_;  // 0 once the value is known
+  double value_;
+};
+
+// The steps of a smooth piece whose chord is that long.
+int pieceSteps(double length) {
+  const double step = st().step;
+  int m = step > 0.0 ? static_cast<int>(std::min(length / step, 1e6)) : 0;
+  if (st().stepMode == curve_state::kCoarse) m = std::min(m, kCoarseChords);
+  return m;
+}
+
+// True when the piece from row k to row j has a length and at most one
+// step: Draw_Smooth_Piece draws it as its chord.
+bool oneStepChord(int k, int j) {
+  const double* p = rowOf(k);
+  const double* q = rowOf(j);
+  const double length = unitDirectionLength2D(q[0] - p[0], q[1] - p[1]);
+  return length >= kNoLength && pieceSteps(length) <= 1;
+}
+
+// The piece from row k to row j drawn as Draw_Smooth_Piece draws a piece of
+// at most one step, when its move would join the kept chords: its chord to
+// row j, whatever its slopes (a steep piece draws it with no move). False,
+// with nothing drawn, for any other piece.
+bool joinedChord(int k, int j) { return oneStepChord(k, j) && keepJoinedChord(rowOf(k), rowOf(j)); }
+
 // The smooth curves' pass: rows first .. last in the loop, then the last
 // piece; the slopes and the pen as the kind gives them.
 struct Smooth_Pass {
   Smooth_Pass(int c, int k, int noCull, int& s) : count(c), kind(k), noCulling(noCull), status(s) {}
   int count, kind, noCulling;
   int& status;
-  double previousEnd = 0.0;  // the end slope of the last piece
+  Slope previousEnd = Slope::of(0.0);  // the end slope of the last piece
   bool culling = false;
   Window_Place kept;
+  // The user may stop the pass, which polls the input every few pieces: the
+  // output's modes stay as they are between the polls.
+  bool polling = false;
+  void findPolling() { polling = st().interruptible != 0 && curveOutputDraws(); }
 
   bool startSlope() {
     int k = 1;
+    double slope = 0.0;
     if (kind != 0) {
-      Half_Turn_Slope(k, previousEnd);
+      Half_Turn_Slope(k, slope);
+      previousEnd = Slope::of(slope);
       return true;
     }
     int failed = 0;
-    Full_Turn_Slope(k, previousEnd, failed);
+    Full_Turn_Slope(k, slope, failed);
+    previousEnd = Slope::of(slope);
     if (failed == 0) return true;
     Prompt_Message(kRightAngleAtStart);
     return false;
@@ -239,10 +313,41 @@ struct Smooth_Pass {
     return false;
   }
 
-  void piece(int k, int j, double b) {
-    const double a = -previousEnd;
-    if (!skipped(j)) Draw_Smooth_Piece(k, j, a, b);
+  // True when the piece was kept as a joined chord.
+  bool piece(int k, int j, Slope b) {
+    bool joined = false;
+    if (!skipped(j)) {
+      joined = joinedChord(k, j);
+      if (!joined) Draw_Smooth_Piece(k, j, -previousEnd.value(), b.value());
+    }
     previousEnd = b;
+    return joined;
+  }
+
+  // True when the pass polls the input before the piece of this step.
+  bool pollsAt(int steps) const { return polling && steps % kPollEvery == kPollEvery - 1; }
+
+  // The pieces from row k on after a joined chord, while each is a chord
+  // of one step with no break before it, up to the next poll or row last:
+  // kept together, as the loop of run() keeps them one by one (culling
+  // off). Gives the row reached, steps the step of the last piece kept.
+  int joinPieces(int k, int last, int& steps) {
+    int rows[kPollEvery];
+    const double* ends[kPollEvery];
+    int n = 0;
+    for (int at = k; n < kPollEvery && at <= last && !pollsAt(steps + n + 1); ++n) {
+      int breaks = 0;
+      const int j = nextPointRow(at, count, &breaks);
+      if (j == 0 || breaks > 0 || !oneStepChord(at, j)) break;
+      rows[n] = j;
+      ends[n] = rowOf(j);
+      at = j;
+    }
+    const int kept = keepJoinedChords(rowOf(k), ends, n);
+    if (kept == 0) return k;
+    previousEnd = Slope::after(kept == 1 ? k : rows[kept - 2]);
+    steps += kept;
+    return rows[kept - 1];
   }
 
   void run() {
@@ -260,10 +365,13 @@ struct Smooth_Pass {
     Curve_Move_To(1, p[0], p[1], p[2]);
     culling = noCulling == 0 && st().cullingOff == 0 && Draw_Switches.noCulling == 0 &&
               !printing() && Refsym_Level() == 0 && st().draw != curve_state::kMeasure;
+    // Rows all inside the window of a 2D view: no piece is skipped.
+    if (culling && !viewIs3D() && rowsInsideWindow(count)) culling = false;
     if (culling) kept = placeOf(first);
     int k = first;
+    findPolling();
     for (int steps = 0; k <= last; ++steps) {
-      if (st().interruptible != 0 && curveOutputDraws() && steps % kPollEvery == kPollEvery - 1) {
+      if (pollsAt(steps)) {
         flushCurvePieces();
         int word = 0;
         Check_Interrupt(word);
@@ -271,6 +379,7 @@ struct Smooth_Pass {
           status = 1;
           return;
         }
+        findPolling();
       }
       int breaks = 0;
       const int j = nextPointRow(k, count, &breaks);
@@ -278,8 +387,9 @@ struct Smooth_Pass {
       if (breaks > 0) flushCurvePieces();
       for (int i = 0; i < breaks; ++i) flipPen();
       if (breaks > 0) flush_polyline();
-      piece(k, j, halfTurnAfter(k));
+      const bool joined = piece(k, j, Slope::after(k));
       k = j;
+      if (joined && !culling) k = joinPieces(k, last, steps);
     }
     lastPiece(k);
   }
@@ -289,17 +399,19 @@ struct Smooth_Pass {
     int breaks = 0;
     const int j = nextPointRow(k, count, &breaks);
     if (j == 0 || breaks > 0) return;  // the curve ends at a break
-    double b = previousEnd;
+    Slope b = previousEnd;
     if (kind == 1) {
-      b = halfTurnAfter(k);
+      b = Slope::after(k);
     } else if (kind == 0) {
       int at = k, failed = 0;
-      Full_Turn_Slope(at, b, failed);
+      double slope = 0.0;
+      Full_Turn_Slope(at, slope, failed);
       if (failed != 0) {
         flushCurvePieces();
         Prompt_Message(kRightAngleAtEnd);
         return;
       }
+      b = Slope::of(slope);
     }
     piece(k, j, b);
     finalChord(j);
@@ -453,10 +565,10 @@ void Draw_Smooth_Piece(int k, int j, double a, double b) {
   double sine = 0.0, cosine = 0.0, length = 0.0;
   Unit_Direction_2D(p[0], p[1], q[0], q[1], sine, cosine, length);
   if (length < kNoLength) return;
-  Curve_Move_To(2, p[0], p[1], p[2]);
-  const double step = st().step;
-  int m = step > 0.0 ? static_cast<int>(std::min(length / step, 1e6)) : 0;
-  if (st().stepMode == curve_state::kCoarse) m = std::min(m, kCoarseChords);
+  const int m = pieceSteps(length);
+  // The piece draws at least its last row after the move: where the pieces
+  // join on the screen the move would change nothing.
+  if (!curveMoveJoinsKeptChords(p[0], p[1], p[2])) Curve_Move_To(2, p[0], p[1], p[2]);
   if (m <= 1) {
     // A single step's point only starts the turn test: the piece is its
     // chord to row j.

@@ -16,6 +16,7 @@
 #include "database/visibility.h"
 #include "database/entity_class.h"
 #include "display/curve_draw_state.h"
+#include "display/curve_plane_pairs.h"
 #include "display/curve_scratch_points.h"
 #include "display/curve_transform.h"
 #include "display/curve_words.h"
@@ -74,8 +75,13 @@ struct Plane_Point {
 
 // The points of one expansion, read through views of the first chain band
 // and the point store made once for the walk: the walk writes neither.
+// The curve's plane is taken once for the walk, which maps every point it
+// reads into it (Into_Plane_Map).
 class Point_Reader {
  public:
+  Point_Reader()
+      : plane_(transformPairOn(transform::kCurvePair) != 0),
+        intoPlane_(transformMatrix(curve_plane::kToPlane)) {}
   bool exists(int p) const { return p > 0 && inUse_(p) == 0; }
   // As Get_Curve_Plane_Point gives it.
   Plane_Point planePoint(int p) const {
@@ -83,11 +89,18 @@ class Point_Reader {
     if (const unsigned char* slot = slots_(p)) {
       for (int k = 0; k < 3; ++k) q.v[k] = slotCoordinate(slot, k);
     }
-    intoCurvePlane(q.v[0], q.v[1], q.v[2]);
+    if (plane_) {
+      const Coordinate_Pair xy = intoPlane_.xy(q.v[0], q.v[1], q.v[2]);
+      q.v[0] = xy[0];
+      q.v[1] = xy[1];
+      q.v[2] = 0.0;
+    }
     return q;
   }
 
  private:
+  bool plane_;
+  Into_Plane_Map intoPlane_;
   Point_Exists_View inUse_;
   PointSlots slots_;
 };
@@ -173,6 +186,47 @@ struct Chain_Expansion {
       arcEnd = w - cw::kArcEndBase;
     }
   }
+
+  // The words from `word` on, read on from the chain (steps counting them
+  // as the walk does), while each is a point that pointWord appends as it
+  // is: one that exists, of the sign of the word before, no repeat to skip,
+  // with room for its row without the warning. The walk's state and views
+  // are in locals for the stretch: the rows' stores could otherwise be any
+  // of them for all the compiler knows. True when the walk has ended;
+  // false at a word that word() is to take.
+  bool plainPoints(Chain_Read_View& chain, int& word, int& next, int& steps) {
+    const Point_Reader reader = points;
+    const bool skip = skipRepeats;
+    int rows = count, last = previous, lastAppended = lastRow;
+    bool ended = false;
+    for (;;) {
+      const int p = std::abs(word);
+      if (!cw::isPoint(word) || !reader.exists(p) || (skip && std::abs(last) == p) ||
+          (word < 0) != (last < 0) || rows < 0 || rows >= kWarnAt)
+        break;
+      const Plane_Point q = reader.planePoint(p);
+      double* row = rowOf(++rows);
+      row[0] = q.v[0];
+      row[1] = q.v[1];
+      row[2] = q.v[2];
+      Curve_Point_List.words[rows] = p;  // rows <= kWarnAt, within the list
+      last = word;
+      lastAppended = rows;
+      if (next == 0) {
+        ended = true;
+        break;
+      }
+      chain.node(next, word, next);
+      if (word == 0 || ++steps >= kMostWords) {
+        ended = true;
+        break;
+      }
+    }
+    count = rows;
+    previous = last;
+    lastRow = lastAppended;
+    return ended;
+  }
 };
 
 void expandChain(int n, bool skipRepeats, int& count) {
@@ -181,6 +235,7 @@ void expandChain(int n, bool skipRepeats, int& count) {
   int word = 0, next = 0;
   chain.node(n + Chains.curveOffset, word, next);
   for (int steps = 0; word != 0 && steps < kMostWords && !walk.full; ++steps) {
+    if (walk.arcEnd == 0 && walk.plainPoints(chain, word, next, steps)) break;
     walk.word(word);
     if (next == 0) break;
     chain.node(next, word, next);

@@ -14,6 +14,7 @@
 #include "database/visibility.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_drawing.h"
+#include "display/curve_prefetch.h"
 #include "display/display_state.h"
 #include "display/draw_switches.h"
 #include "graphics/kernel_aliases.h"
@@ -50,6 +51,9 @@ void Draw_Curve_Range(int first, int last, int& status) {
   Curve_Draw_State.interruptible = 1;
   for (int n = from; upwards ? n <= to : n >= to; n += step) {
     if (n < 1) continue;
+    // The curves ahead on their way to the caches while this one is drawn.
+    curveRecordAhead(n + 2 * step);
+    curveChainAhead(n + step);
     Load_Curve(n);
     const int style = Current.curve.rec.w[curve::kStyle];
     const int layer = Current.curve.rec.w[curve::kLayer];

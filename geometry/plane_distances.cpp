@@ -1,6 +1,7 @@
 // Distances, directions, angles and rotations in the plane.
 #include <cmath>
 
+#include "geometry/direction_length.h"
 #include "geometry/kernel_constants.h"
 #include "geometry/plane_geometry.h"
 
@@ -44,16 +45,14 @@ void Unit_Direction_2D(double x1, double y1, double x2, double y2, double& sine,
                        double& length) {
   const double dx = x2 - x1;
   const double dy = y2 - y1;
+  length = unitDirectionLength2D(dx, dy);
   if (std::fabs(dy) < kSingle1e6) {
     sine = 0.0;
     cosine = withSignOf(1.0, dx);
-    length = std::fabs(dx);
   } else if (std::fabs(dx) < kSingle1e6) {
     sine = withSignOf(1.0, dy);
     cosine = 0.0;
-    length = std::fabs(dy);
   } else {
-    length = std::sqrt(dx * dx + dy * dy);
     sine = dy / length;
     cosine = dx / length;
   }

@@ -5,11 +5,18 @@
 // left out and the chords a piece gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "database/extents.h"
+#include "database/point_operations.h"
 #include "display/curve_pieces.h"
 #include "display/draw_switches.h"
 #include "display/tests/curve_fixture.h"
+#include "display/transform_stack.h"
+#include "display/view_transforms.h"
 
 namespace {
 
@@ -159,6 +166,115 @@ TEST_F(CurveChords, PiecesOffTheWindowAreLeftOut) {
   Draw_Switches.noCulling = 0;
   EXPECT_EQ(drawnCulled, 0);
   EXPECT_GT(drawnAll, 3);
+}
+
+// A curve with its other rows inside the window: the pieces between rows
+// beyond one edge are left out all the same, beyond each of the four.
+TEST_F(CurveChords, PiecesOffTheWindowAreLeftOutBesidePiecesInsideIt) {
+  const struct Case {
+    const char* what;
+    double dx, dy;  // the shift of the three middle rows
+  } cases[] = {{"above", 0, 5000}, {"below", 0, -5000}, {"left", -5000, 0}, {"right", 5000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = curveThrough(-1, {{10, 20},
+                                    {40, 50},
+                                    {60 + c.dx, 20 + c.dy},
+                                    {90 + c.dx, 50 + c.dy},
+                                    {120 + c.dx, 20 + c.dy},
+                                    {150, 40},
+                                    {180, 20}});
+    const int drawnCulled = draws(drawnStream(n));
+    Draw_Switches.noCulling = 1;
+    const int drawnAll = draws(drawnStream(n));
+    Draw_Switches.noCulling = 0;
+    EXPECT_GT(drawnCulled, 3);
+    EXPECT_LT(drawnCulled, drawnAll);
+  }
+}
+
+// In fine steps every piece of a closed curve bends through points of its
+// own, and each turns into the next without a kink, the last into the
+// first: no draw turns by as much as 15 degrees from the chord before.
+TEST_F(CurveChords, AClosedCurveTurnsSmoothlyAllRound) {
+  const int n = curveThrough(1, {{100, 20}, {160, 50}, {100, 80}, {40, 50}});
+  Drawing_Scale_Common.fastDraw = 1;
+  Draw_Switches.noCulling = 1;
+  const auto& s = drawnStream(n);
+  Drawing_Scale_Common.fastDraw = 0;
+  Draw_Switches.noCulling = 0;
+  std::vector<std::pair<double, double>> chords;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const double dx = s[i].x - s[i - 1].x, dy = s[i].y - s[i - 1].y;
+    if (s[i].what == 'd' && std::hypot(dx, dy) > 1e-9) chords.push_back({dx, dy});
+  }
+  ASSERT_GT(chords.size(), 40u);
+  double sharpest = 0.0;
+  for (std::size_t i = 0; i < chords.size(); ++i) {
+    const auto [ux, uy] = chords[i];
+    const auto [vx, vy] = chords[(i + 1) % chords.size()];
+    sharpest = std::max(sharpest, std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy)));
+  }
+  EXPECT_LT(sharpest, 15.0 * kPi / 180.0) << sharpest * 180 / kPi << " degrees";
+}
+
+// A curve's stored extents hold its rows and its drawn points, both in the
+// drawing: out of the curve's plane when it has one (its z 0), else as
+// they are. The rows of a Bezier curve's handles and of an arc's centre
+// reach beyond what is drawn.
+TEST_F(CurveChords, ACurvesExtentsHoldItsRowsAndDrawnPointsInTheDrawing) {
+  const struct Case {
+    const char* what;
+    int kind;
+    double angles[3];
+    bool arc;  // an arc from the second point to the fourth about the third
+  } cases[] = {
+      {"a polyline", 6, {0, 0, 0}, false},
+      {"a polyline with an arc about a centre above it", 6, {0, 0, 0}, true},
+      {"a smooth curve", -1, {0, 0, 0}, false},
+      {"a smooth curve, turned about x", -1, {0.3, 0.7, 0}, false},
+      {"a closed curve, turned about x", 1, {0, 0.5, 0}, false},
+      {"a Bezier curve", 2, {0, 0, 0}, false},
+      {"a Bezier curve, turned", 2, {0.2, 0.4, 0.6}, false},
+      {"a B-spline", 21, {0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> words;
+    const double points[][3] = {{10, 20, 4}, {50, 90, -2}, {90, 30, 9}, {130, 70, 1}, {170, 20, 3}};
+    for (const auto& p : points) {
+      int number = 0;
+      double x = p[0], y = p[1];
+      Store_Point(x, y, p[2], number, 0.0);
+      words.push_back(number);
+    }
+    if (c.arc) words = {words[0], words[1], arcEnd(words[3]), words[2], words[4]};
+    const int n = curveOfWords(c.kind, words);
+    Load_Curve(n);
+    for (int i = 0; i < 3; ++i) Current.curve.rec.setDbl(curve::kAngles + 2 * i, c.angles[i]);
+    Put_Curve(n);
+    Draw_Switches.noCulling = 1;
+    const std::vector<Curve_Output> stream = drawnStream(n);
+    Draw_Switches.noCulling = 0;
+    std::vector<Curve_Output> points3 = stream;
+    for (const auto& row : rowsOf(n))
+      if (!curve_rows::isMarker(row[0])) points3.push_back({'r', row[0], row[1], row[2]});
+    Curve_Record fresh{};
+    fresh.resetExtents(curve::kExtents);
+    Extents_Block expected = fresh.extents(curve::kExtents);
+    // The rows first, as drawn; widening is the same in any order here, no
+    // two values being equal zeros.
+    const bool plane = transformPairOn(transform::kCurvePair) != 0;
+    for (const Curve_Output& o : points3) {
+      double x = o.x, y = o.y, z = plane ? 0.0 : o.z;
+      if (plane) Apply_Transform_10(x, y, z);
+      Extend_Extents_3D(expected.v, x, y, z);
+    }
+    Load_Curve(n);
+    const Extents_Block stored = Current.curve.rec.extents(curve::kExtents);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(stored.v[i], expected.v[i]) << i;
+    EXPECT_EQ(plane, c.kind != 6) << "a plane of its own";
+  }
 }
 
 TEST_F(CurveChords, CoarseStepsCapAPieceAtThirtyChords) {

@@ -2,6 +2,8 @@
 // kernel's.
 #include "display/tests/curve_golden_scenes.h"
 
+#include <algorithm>
+#include <bit>
 #include <random>
 #include <utility>
 #include <vector>
@@ -22,10 +24,12 @@
 #include "display/entity_drawing.h"
 #include "display/transform_stack.h"
 #include "display/view_transforms.h"
+#include "geometry/drawing_scale.h"
 #include "graphics/chord_run.h"
 #include "graphics/device_primitives.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/styled_drawing.h"
+#include "graphics/world_coordinates.h"
 
 namespace curvegolden {
 
@@ -130,6 +134,10 @@ void record(char what, double x, double y, double z) {
   recordedStream->insert(recordedStream->end(), {what == 'm' ? 0.0 : 1.0, x, y, z});
 }
 
+void addBits(std::vector<std::uint64_t>& to, const double* values, int count) {
+  for (int i = 0; i < count; ++i) to.push_back(std::bit_cast<std::uint64_t>(values[i]));
+}
+
 }  // namespace
 
 Many_Curves_Drawn drawManyCurves(const Many_Curves& scene, bool apart) {
@@ -145,29 +153,47 @@ Many_Curves_Drawn drawManyCurves(const Many_Curves& scene, bool apart) {
   int first = 0, last = 0;
   for (int c = 0; c < 36; ++c) {
     std::vector<int> words;
+    double walkX = coordinate(rng) * 1.6, walkY = coordinate(rng);
     for (int i = 0; i < 20; ++i) {
-      const double x = coordinate(rng) * 1.6, y = coordinate(rng);
-      const int p = yv::test::makePoint(scene.inside ? x : x - 40.0, y);
+      double x = coordinate(rng) * 1.6, y = coordinate(rng);
+      if (scene.walk) {
+        walkX += (x - walkX) / 40.0;
+        walkY += (y - walkY) / 40.0;
+        x = walkX;
+        y = walkY;
+      }
+      if (scene.tiny && i < 2) x = y = i == 0 ? 0.0 : 1e-22;
+      const int p = yv::test::makePoint(scene.inside || (scene.tiny && i < 2) ? x : x - 40.0, y);
       words.push_back(scene.hidden && i % 7 == 4 ? -p : p);
     }
     const int n = curveOfWords(kinds[c % 12], 1 + c % 7, words);
-    if (scene.lineType != 0) {
-      Load_Curve(n);
+    Load_Curve(n);
+    if (scene.lineType != 0)
       Set_Attribute_Line_Type(Current.curve.rec.w[yv::curve::kLayer], scene.lineType);
-      Put_Curve(n);
-    }
+    for (int i = 0; scene.turned && c % 4 != 0 && i < 3; ++i)
+      Current.curve.rec.setDbl(yv::curve::kAngles + 2 * i, i == 0 || c % 4 == 1 ? 0.1 * c : 0.0);
+    Put_Curve(n);
     first = first == 0 ? n : first;
     last = n;
   }
+  if (scene.fine) Drawing_Scale_Common.fastDraw = 1;
+  int status = 0;
+  // Drawn once unobserved, the curves have their extents: those inside
+  // the view are drawn whole the next time.
+  if (scene.redrawn) Draw_Curve_Range(first, last, status);
   recordedStream = &drawn.stream;
   if (scene.recorded) yv::curveOutputObserver() = record;
-  int status = 0;
   Draw_Curve_Range(first, last, status);
+  Drawing_Scale_Common.fastDraw = 0;
   yv::curveOutputObserver() = nullptr;
   recordedStream = nullptr;
   yv::curvePiecesApart() = false;
   drawn.buffer = polylineBuffer();
   flush_polyline();
+  for (int n = first; n <= last; ++n) {
+    Load_Curve(n);
+    addBits(drawn.extents, Current.curve.rec.extents(yv::curve::kExtents).v, 6);
+  }
   return drawn;
 }
 
@@ -190,6 +216,65 @@ std::vector<int> moveAfterKeptChords(double x, double y, void (*set)(), bool apa
   std::vector<int> buffer = polylineBuffer();
   flush_polyline();
   return buffer;
+}
+
+Joined_Chord_Drawn drawJoinedChord(const Joined_Chord_Case& c, Joined_Chord_Way way) {
+  Chord_Run_State = {};
+  Draw_Switches.entityVisible = 1;
+  Set_Pen_Style(1, 0);
+  Reset_Transforms();
+  if (c.plane != nullptr) {
+    std::copy_n(c.plane, yv::transform::kMatrixWords, yv::transformMatrix(10));
+    yv::transformPairOn(yv::transform::kCurvePair) = 1;
+  }
+  Curve_Draw_State_Record& s = Curve_Draw_State;
+  s.penDown = 1;
+  s.extentsOn = 1;
+  for (int i = 0; i < 6; i += 2) {
+    s.extents.v[i] = -1e30;
+    s.extents.v[i + 1] = 1e30;
+  }
+  int joined = 0;
+  {
+    const yv::Curve_Chord_Run run(true);
+    const yv::Curve_Piece_Run pieces;
+    Curve_Move_To(1, 20.0, 30.0, 0.0);
+    Curve_Draw_To(60.0, 40.0, 0.0, 0);
+    Curve_Draw_To(90.0, 70.0, 0.0, 0);
+    if (c.flushed) yv::flushCurvePieces();
+    c.set();
+    const int count = static_cast<int>(c.to.size());
+    std::vector<const double*> ends;
+    for (const auto& p : c.to) ends.push_back(p.data());
+    if (way == Joined_Chord_Way::kTogether)
+      joined = yv::keepJoinedChords(c.from, ends.data(), count);
+    for (int i = joined; i < count; ++i) {
+      const double* from = i == 0 ? c.from : ends[i - 1];
+      if (way == Joined_Chord_Way::kOneByOne && joined == i && yv::keepJoinedChord(from, ends[i])) {
+        ++joined;
+        continue;
+      }
+      Curve_Move_To(2, from[0], from[1], from[2]);
+      Curve_Draw_To(ends[i][0], ends[i][1], ends[i][2], 0);
+      yv::endCurvePiece();
+    }
+    Curve_Draw_To(170.0, 60.0, 0.0, 0);
+  }
+  Joined_Chord_Drawn drawn{joined, {}, polylineBuffer()};
+  addBits(drawn.numbers, s.extents.v, 6);
+  addBits(drawn.numbers, s.previous, 3);
+  addBits(drawn.numbers, View_Transform.lastWorld, 2);
+  drawn.numbers.insert(drawn.numbers.end(),
+                       {static_cast<std::uint64_t>(View_Transform.devicePen[0]),
+                        static_cast<std::uint64_t>(View_Transform.devicePen[1]),
+                        static_cast<std::uint64_t>(Chord_Run_State.directPoints)});
+  s.extentsOn = 0;
+  s.penDown = 0;
+  yv::curveOutputObserver() = nullptr;
+  yv::curvePiecesApart() = false;
+  Reset_Transforms();
+  flush_polyline();
+  return drawn;
 }
 
 }  // namespace curvegolden

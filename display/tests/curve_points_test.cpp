@@ -164,6 +164,17 @@ TEST_F(CurvePoints, ALongChainStopsAtAFullList) {
   EXPECT_FALSE(isMarker(Curve_Point_Coords.row(count)[0])) << "no break row ends the list";
 }
 
+// A polyline passes over a point that repeats the one before: a point
+// repeated more times than the list has room for takes one row, and the
+// list never fills.
+TEST_F(CurvePoints, APolylineTakesARepeatedPointOnce) {
+  std::vector<int> words(kRows + 10, p('A'));
+  words.push_back(p('B'));
+  const int n = curveOfWords(6, words);
+  EXPECT_EQ(rowText(n), "AB");
+  EXPECT_EQ(timesSaid(kFullMessage), 0);
+}
+
 TEST_F(CurvePoints, AChainThatRunsInACircleEnds) {
   const int n = curveOfWords(6, {p('A'), p('B')});
   const int head = n + Chains.curveOffset;
@@ -174,6 +185,31 @@ TEST_F(CurvePoints, AChainThatRunsInACircleEnds) {
   Get_Curve_Points(n, count, kind);
   EXPECT_GE(count, 2);
   EXPECT_LE(count, kWarnAt + 1);
+}
+
+// A circle of ten words, eight of them of points that do not exist, ends
+// after four times the list's room of words: a Bezier curve, whose points
+// are neither skipped nor compacted when they repeat, has rows for the two
+// points of every ten words. The last of them and the first that ends the
+// walk are two points in a row.
+TEST_F(CurvePoints, AChainOfMissingPointsThatRunsInACircleEndsAfterItsLongestWalk) {
+  std::vector<int> words = {p('A')};
+  for (int i = 1; i <= 8; ++i) words.push_back(makePoint(i, 2 * i));
+  words.push_back(p('B'));
+  const int n = curveOfWords(2, words);
+  for (int i = 1; i <= 8; ++i) freePoint(words[static_cast<std::size_t>(i)]);
+  // The node of the last point word leads back to the first node.
+  int node = n + Chains.curveOffset, word = 0, next = 0, nextWord = 0, after = 0;
+  for (;;) {
+    Get_Chain_Node(node, word, next);
+    Get_Chain_Node(next, nextWord, after);
+    if (nextWord == 0) break;
+    node = next;
+  }
+  Put_Chain_Node(node, word, n + Chains.curveOffset);
+  int count = 0, kind = 0;
+  Get_Curve_Points(n, count, kind);
+  EXPECT_EQ(count, 2 * (4 * kRows / 10));
 }
 
 // Rows written straight into the list and compacted from row `start` on:

@@ -1,0 +1,94 @@
+// The pair arithmetic of the curve loops against the one-point routines:
+// a plane point mapped into the drawing, a drawing point into the plane
+// and an extents block widened give the same bits as transformPoint4x4
+// and widenExtents3D, for zeros of either sign, infinities, numbers that
+// are not numbers and far points, in frames unturned, turned and with
+// zeros of either sign in them.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "database/extent_widening.h"
+#include "display/curve_plane_pairs.h"
+#include "geometry/point_transform.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const double kValues[] = {0.0, -0.0, 1.0, -2.5, 1e-300, 3e15, -7e300, kInf, -kInf, kNaN};
+
+std::vector<std::vector<double>> frames() {
+  return {
+      {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+      {1, 0, 0, 512.25, 0, 1, 0, -301.5, 0, 0, 1, 0, 0, 0, 0, 1},
+      {1, -0.0, 0, 512.25, -0.0, 1, -0.0, -0.0, 0, -0.0, 1, 7, 0, 0, 0, 1},
+      {0.6, -0.8, 0, 5, 0.48, 0.36, -0.8, -3, 0.64, 0.48, 0.6, 2, 0, 0, 0, 1},
+      {1, 0, kInf, 0, 0, 1, 0, 0, 0, 0, kNaN, 0, 0, 0, 0, 1},
+  };
+}
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+TEST(CurvePlanePairs, APlanePointMapsAsTransformPoint4x4Maps) {
+  for (const auto& m : frames()) {
+    const yv::Plane_Point_Map map(m.data());
+    for (double x : kValues) {
+      for (double y : kValues) {
+        double ex = x, ey = y, ez = 0.0;
+        yv::transformPoint4x4(m.data(), ex, ey, ez);
+        const yv::Coordinate_Pair xy = map.xy(x, y);
+        EXPECT_EQ(bits(xy[0]), bits(ex)) << x << ", " << y;
+        EXPECT_EQ(bits(xy[1]), bits(ey)) << x << ", " << y;
+        EXPECT_EQ(bits(map.z(x, y)), bits(ez)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(CurvePlanePairs, ADrawingPointGoesIntoThePlaneAsTransformPoint4x4TakesIt) {
+  for (const auto& m : frames()) {
+    const yv::Into_Plane_Map map(m.data());
+    for (double x : kValues) {
+      for (double y : kValues) {
+        for (double z : {0.0, -0.0, 4.5, kInf}) {
+          double ex = x, ey = y, ez = z;
+          yv::transformPoint4x4(m.data(), ex, ey, ez);
+          const yv::Coordinate_Pair xy = map.xy(x, y, z);
+          EXPECT_EQ(bits(xy[0]), bits(ex)) << x << ", " << y << ", " << z;
+          EXPECT_EQ(bits(xy[1]), bits(ey)) << x << ", " << y << ", " << z;
+        }
+      }
+    }
+  }
+}
+
+// Every point of a walk through the values in turn, from an empty block
+// and from one holding zeros and a number that is not one.
+TEST(CurvePlanePairs, ExtentsWidenAsWidenExtents3DWidensThem) {
+  const double starts[][6] = {{-1e300, 1e300, -1e300, 1e300, -1e300, 1e300},
+                              {0.0, -0.0, -0.0, 0.0, kNaN, 0.0}};
+  for (const auto& start : starts) {
+    double expected[6], block[6];
+    std::copy(start, start + 6, expected);
+    std::copy(start, start + 6, block);
+    yv::Extents_Pairs pairs(block);
+    int i = 0;
+    for (double x : kValues) {
+      for (double y : kValues) {
+        const double z = kValues[i++ % std::size(kValues)];
+        yv::widenExtents3D(expected, x, y, z);
+        pairs.widen(yv::Coordinate_Pair{x, y}, z);
+      }
+    }
+    pairs.store(block);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(bits(block[k]), bits(expected[k])) << k;
+  }
+}
+
+}  // namespace
