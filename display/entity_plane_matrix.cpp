@@ -1,6 +1,7 @@
 // The plane frames of entities: the matrix pair of an entity that lies in a
 // plane of its own, from its defining points or its origin and angles.
 #include <algorithm>
+#include <cmath>
 
 #include "display/view_transforms.h"
 #include "geometry/transforms.h"
@@ -67,6 +68,31 @@ bool anglesAndOriginZero(const double* a, const double* c) {
          std::all_of(c, c + 3, [](double v) { return v == 0.0; });
 }
 
+// True for a frame that only moves its points, by a finite move: the
+// rotation part the identity and the last row 0 0 0 1, as an unturned
+// origin-and-angles frame is.
+bool translationOnly(const double* m) {
+  if (!std::isfinite(m[3]) || !std::isfinite(m[7]) || !std::isfinite(m[11])) return false;
+  static constexpr double kIdentity[16] = {1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0,
+                                           0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0};
+  for (int i = 0; i < 16; ++i) {
+    if (i != 3 && i != 7 && i != 11 && m[i] != kIdentity[i]) return false;
+  }
+  return true;
+}
+
+// The inverse of a frame that only moves: the opposite move, exactly (the
+// elimination's result may be an ulp off), without the elimination's cost.
+// Most entities of a 2D drawing lie in such a frame about their origin.
+int invertFrame(const double* toModel, double* toLocal) {
+  if (!translationOnly(toModel)) return yv::invertMatrix4x4(toModel, toLocal);
+  Identity_Matrix_4x4(toLocal);
+  toLocal[3] = -toModel[3];
+  toLocal[7] = -toModel[7];
+  toLocal[11] = -toModel[11];
+  return 0;
+}
+
 }  // namespace
 
 void Entity_Plane_Matrix(int kind, double* a, double* b, double* c, double* toLocal,
@@ -93,7 +119,7 @@ void Entity_Plane_Matrix(int kind, double* a, double* b, double* c, double* toLo
     return;
   }
   // The frame is a rotation and a translation: it always has an inverse.
-  if (yv::invertMatrix4x4(toModel, toLocal) != 0) return degenerate(toLocal, toModel, result);
+  if (invertFrame(toModel, toLocal) != 0) return degenerate(toLocal, toModel, result);
   result = 1;
   if (kind == -1 || kind >= 3) return;
   Transform_Point_4x4(toLocal, a[0], a[1], a[2]);

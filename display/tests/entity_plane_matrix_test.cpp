@@ -100,6 +100,41 @@ TEST_F(EntityPlane, OriginAndAnglesTurnAsTheTransformBuilderDoes) {
   expectNear(mapped(toLocal, {{5, 1, 0}}).v, {{1, 0, 0}}, "back", 3);
 }
 
+// An unturned frame only moves its points: its way into the frame is the
+// opposite move exactly, so that a point taken in and back out again is
+// where it was; a frame moved by no finite amount is no frame, as before.
+TEST_F(EntityPlane, UnturnedFrameMovesBackByExactlyTheOppositeMove) {
+  const struct {
+    const char* name;
+    P3 origin;
+  } cases[] = {
+      {"thirds", {{1.0 / 3, -2.0 / 3, 5.0 / 7}}},
+      {"large and small", {{1.0e9 + 0.1, -3.7e-9, 0.0}}},
+      {"in the drawing plane", {{1234.5678, 987.654321, 0.0}}},
+  };
+  for (const auto& c : cases) {
+    double a[3] = {c.origin.v[0], c.origin.v[1], c.origin.v[2]}, b[3] = {0, 0, 0},
+           angles[3] = {0, 0, 0};
+    Entity_Plane_Matrix(3, a, b, angles, toLocal, toModel, result, 0);
+    ASSERT_EQ(result, 1) << c.name;
+    double id[16];
+    Identity_Matrix_4x4(id);
+    for (int i = 0; i < 16; ++i) {
+      const double want = i == 3    ? -c.origin.v[0]
+                          : i == 7  ? -c.origin.v[1]
+                          : i == 11 ? -c.origin.v[2]
+                                    : id[i];
+      EXPECT_EQ(toLocal[i], want) << c.name << " word " << i;
+    }
+    const P3 back = mapped(toLocal, mapped(toModel, {{0.0, 0.0, 0.0}}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(back.v[i], 0.0) << c.name;
+  }
+  double far[3] = {INFINITY, 0, 0}, b[3] = {0, 0, 0}, angles[3] = {0, 0, 0};
+  Entity_Plane_Matrix(3, far, b, angles, toLocal, toModel, result, 0);
+  EXPECT_EQ(result, 0) << "an infinite move has no way back";
+  EXPECT_TRUE(identities());
+}
+
 TEST_F(EntityPlane, NormalFacesTheSideFromWhichTheArcRunsAnticlockwise) {
   const struct {
     const char* name;
