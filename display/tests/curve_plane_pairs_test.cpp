@@ -1,7 +1,7 @@
 // The pair arithmetic of the curve loops against the one-point routines:
 // a plane point mapped into the drawing, a drawing point into the plane
 // and an extents block widened give the same bits as transformPoint4x4
-// and widenExtents3D, for zeros of either sign, infinities, numbers that
+// and widenExtents3D (any NaN for a NaN), for zeros of either sign, infinities, numbers that
 // are not numbers and far points, in frames unturned, turned and with
 // zeros of either sign in them.
 #include <gtest/gtest.h>
@@ -35,6 +35,16 @@ std::vector<std::vector<double>> frames() {
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// The same bits, or both not a number: which NaN an operation with a NaN
+// gives (its sign, its payload) depends on the order of the operands in
+// the instructions the compiler chose, and nothing reads it.
+::testing::AssertionResult sameValue(double got, double want) {
+  if (bits(got) == bits(want) || (std::isnan(got) && std::isnan(want)))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << got << " (bits " << bits(got) << ") for " << want << " (bits " << bits(want) << ")";
+}
+
 TEST(CurvePlanePairs, APlanePointMapsAsTransformPoint4x4Maps) {
   for (const auto& m : frames()) {
     const yv::Plane_Point_Map map(m.data());
@@ -43,9 +53,9 @@ TEST(CurvePlanePairs, APlanePointMapsAsTransformPoint4x4Maps) {
         double ex = x, ey = y, ez = 0.0;
         yv::transformPoint4x4(m.data(), ex, ey, ez);
         const yv::Coordinate_Pair xy = map.xy(x, y);
-        EXPECT_EQ(bits(xy[0]), bits(ex)) << x << ", " << y;
-        EXPECT_EQ(bits(xy[1]), bits(ey)) << x << ", " << y;
-        EXPECT_EQ(bits(map.z(x, y)), bits(ez)) << x << ", " << y;
+        EXPECT_TRUE(sameValue(xy[0], ex)) << x << ", " << y;
+        EXPECT_TRUE(sameValue(xy[1], ey)) << x << ", " << y;
+        EXPECT_TRUE(sameValue(map.z(x, y), ez)) << x << ", " << y;
       }
     }
   }
@@ -60,8 +70,8 @@ TEST(CurvePlanePairs, ADrawingPointGoesIntoThePlaneAsTransformPoint4x4TakesIt) {
           double ex = x, ey = y, ez = z;
           yv::transformPoint4x4(m.data(), ex, ey, ez);
           const yv::Coordinate_Pair xy = map.xy(x, y, z);
-          EXPECT_EQ(bits(xy[0]), bits(ex)) << x << ", " << y << ", " << z;
-          EXPECT_EQ(bits(xy[1]), bits(ey)) << x << ", " << y << ", " << z;
+          EXPECT_TRUE(sameValue(xy[0], ex)) << x << ", " << y << ", " << z;
+          EXPECT_TRUE(sameValue(xy[1], ey)) << x << ", " << y << ", " << z;
         }
       }
     }
