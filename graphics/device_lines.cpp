@@ -556,8 +556,10 @@ int flush_polyline() {
       static std::vector<pl::Point> points;
       points.resize(static_cast<std::size_t>(n));
       for (std::size_t i = 0; i < points.size(); ++i) points[i] = {px[i], py[i]};
-      pl::polyline(dc(), points);
-      endPixel(points.back().x, points.back().y);
+      // The polyline and its end pixel in one pass over the context.
+      const pl::LinePiece whole{0, n, false};
+      const pl::Colour end = Device_Pen.cacheColour;
+      pl::drawLinePieces(dc(), points, {&whole, 1}, endPixelsDrawn() ? &end : nullptr);
     } else {
       for (int i = 0; i + 1 < n; ++i) {
         const std::size_t a = static_cast<std::size_t>(i);

@@ -151,10 +151,37 @@ bool polyline(Hdc dc, std::span<const Point> points) {
   return true;
 }
 
+namespace {
+
+// A recording context takes the pieces as the calls one by one, so that the
+// page records the lines and end pixels those calls record.
+void recordLinePieces(Hdc dc, std::span<const Point> points, std::span<const LinePiece> pieces,
+                      const Colour* endColour) {
+  for (const LinePiece& piece : pieces) {
+    if (piece.count < 1) continue;
+    const std::span<const Point> pts = points.subspan(static_cast<std::size_t>(piece.first),
+                                                      static_cast<std::size_t>(piece.count));
+    if (!piece.line) {
+      polyline(dc, pts);
+    } else if (pts.size() >= 2) {
+      moveTo(dc, pts[0].x, pts[0].y);
+      lineTo(dc, pts[1].x, pts[1].y);
+    }
+    if (piece.line) moveTo(dc, pts.back().x, pts.back().y);
+    if (endColour) setPixel(dc, pts.back().x, pts.back().y, *endColour);
+  }
+}
+
+}  // namespace
+
 bool drawLinePieces(Hdc dc, std::span<const Point> points, std::span<const LinePiece> pieces,
                     const Colour* endColour) {
   auto d = findDc(dc);
   if (!d) return false;
+  if (d->recording) {
+    recordLinePieces(dc, points, pieces, endColour);
+    return true;
+  }
   Painter p(*d);
   Stroke s(*d, p);
   const Pixel end = endColour ? pixelOf(*endColour) : 0;

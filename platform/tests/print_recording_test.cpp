@@ -146,6 +146,21 @@ std::vector<Case> cases() {
          deleteObject(red);
        },
        false},
+      {"line pieces with end pixels",
+       [](Hdc dc, double k, Point at) {
+         const Hpen pen = createPen(PenStyle::Solid, 1, rgb(0, 150, 0));
+         const Hgdiobj old = selectObject(dc, pen);
+         const Point pts[] = {
+             {sc(10, k, at.x), sc(10, k, at.y)},   {sc(90, k, at.x), sc(30, k, at.y)},
+             {sc(40, k, at.x), sc(120, k, at.y)},  {sc(180, k, at.x), sc(60, k, at.y)},
+             {sc(150, k, at.x), sc(130, k, at.y)}, {sc(20, k, at.x), sc(70, k, at.y)}};
+         const LinePiece pieces[] = {{0, 2, true}, {1, 3, false}, {3, 1, false}, {4, 2, true}};
+         const Colour end = rgb(250, 0, 250);
+         drawLinePieces(dc, pts, pieces, &end);
+         selectObject(dc, old);
+         deleteObject(pen);
+       },
+       false},
   };
 }
 
