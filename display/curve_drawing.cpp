@@ -102,9 +102,29 @@ void drawOnce(int n, int count, int kind, int colour, int& status) {
 // view moves onto them.
 // The rows are mapped out of the plane and widen the extents one by one,
 // x and y worked on together (Plane_Point_Map, Extents_Pairs).
+// In a frame that only moves, the rows are moved (Plane_Point_Shift); a
+// row not two numbers has them mapped again.
+bool widenByShiftedRows(int count, Plane_Point_Shift shift) {
+  Extents_Pairs extents(st().extents.v);
+  bool rows = false;
+  for (int r = 1; r <= count; ++r) {
+    const double* p = Curve_Point_Coords.row(r);
+    if (curve_rows::isMarker(p[0])) continue;
+    extents.widenXy(shift.xy(Coordinate_Pair{p[0], p[1]}));
+    rows = true;
+  }
+  if (!shift.allNumbers()) return false;
+  if (rows) extents.widenZ(shift.z());
+  extents.store(st().extents.v);
+  return true;
+}
+
 void widenByRows(int count) {
   const bool plane = transformPairOn(transform::kCurvePair) != 0;
-  const Plane_Point_Map map(transformMatrix(10));
+  const double* m = transformMatrix(10);
+  if (plane && Plane_Point_Shift::fits(m) && widenByShiftedRows(count, Plane_Point_Shift(m)))
+    return;
+  const Plane_Point_Map map(m);
   Extents_Pairs extents(st().extents.v);
   for (int r = 1; r <= count; ++r) {
     const double* p = Curve_Point_Coords.row(r);

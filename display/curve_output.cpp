@@ -518,26 +518,61 @@ void Curve_Draw_To(double x, double y, double z, int status) {
 
 namespace {
 
-// keepChord point by point for a run: each point drawn (in the plane when
-// it is on) into out and the extents widened by it, x and y worked on
-// together (Plane_Point_Map, Extents_Pairs).
-template <bool kPlane, bool kExtents>
-void keepRun(int count, const double* xyz, double* out, double* block) {
-  const Plane_Point_Map plane(transformMatrix(10));
+// How a run's points are drawn: as they are, mapped out of the plane, or
+// moved out of a plane whose frame only moves (all at one z then).
+struct As_They_Are {
+  static constexpr bool kOneZ = false;
+  Coordinate_Pair xy(const double* p) const { return Coordinate_Pair{p[0], p[1]}; }
+  double z(const double* p) const { return p[2]; }
+};
+struct Mapped_Out {
+  static constexpr bool kOneZ = false;
+  Plane_Point_Map map;
+  Coordinate_Pair xy(const double* p) const { return map.xy(p[0], p[1]); }
+  double z(const double* p) const { return map.z(p[0], p[1]); }
+};
+struct Moved_Out {
+  static constexpr bool kOneZ = true;
+  Plane_Point_Shift shift;
+  Coordinate_Pair xy(const double* p) { return shift.xy(Coordinate_Pair{p[0], p[1]}); }
+  double z(const double*) const { return shift.z(); }
+};
+
+// keepChord point by point for a run of at least one point: each point
+// drawn into out and the extents widened by it, x and y worked on together
+// (Extents_Pairs).
+template <bool kExtents, typename Draw>
+void keepRun(int count, const double* xyz, double* out, double* block, Draw& draw) {
   Extents_Pairs extents(block);
   for (const double* p = xyz; p < xyz + 3 * count; p += 3, out += 3) {
-    Coordinate_Pair xy = {p[0], p[1]};
-    double z = p[2];
-    if constexpr (kPlane) {
-      xy = plane.xy(p[0], p[1]);
-      z = plane.z(p[0], p[1]);
-    }
+    const Coordinate_Pair xy = draw.xy(p);
+    const double z = draw.z(p);
     out[0] = xy[0];
     out[1] = xy[1];
     out[2] = z;
-    if constexpr (kExtents) extents.widen(xy, z);
+    if constexpr (kExtents && !Draw::kOneZ) extents.widen(xy, z);
+    if constexpr (kExtents && Draw::kOneZ) extents.widenXy(xy);
   }
+  if constexpr (kExtents && Draw::kOneZ) extents.widenZ(draw.z(xyz));
   if constexpr (kExtents) extents.store(block);
+}
+
+// keepRun out of the curve's plane. In a frame that only moves the points
+// are moved (Plane_Point_Shift); when one was not two numbers, they are all
+// mapped again from the extents as they were.
+template <bool kExtents>
+void keepPlaneRun(int count, const double* xyz, double* out, double* block) {
+  const double* m = transformMatrix(10);
+  if (Plane_Point_Shift::fits(m)) {
+    double kept[6];
+    if constexpr (kExtents) std::copy(block, block + 6, kept);
+    Moved_Out moved{Plane_Point_Shift(m)};
+    keepRun<kExtents>(count, xyz, out, block, moved);
+    if (moved.shift.allNumbers()) return;
+    if constexpr (kExtents) std::copy(kept, kept + 6, block);
+  }
+  Mapped_Out mapped{Plane_Point_Map(m)};
+  keepRun<kExtents>(count, xyz, out, block, mapped);
 }
 
 }  // namespace
@@ -560,13 +595,14 @@ void Curve_Draw_Run(int count, const double* xyz, int status) {
   const bool plane = planeOn();
   if (s.extentsOn == 0) {
     if (plane)
-      keepRun<true, false>(count, xyz, out, s.extents.v);
+      keepPlaneRun<false>(count, xyz, out, s.extents.v);
     else
       std::copy(xyz, end, out);
   } else if (plane) {
-    keepRun<true, true>(count, xyz, out, s.extents.v);
+    keepPlaneRun<true>(count, xyz, out, s.extents.v);
   } else {
-    keepRun<false, true>(count, xyz, out, s.extents.v);
+    As_They_Are same;
+    keepRun<true>(count, xyz, out, s.extents.v, same);
   }
   std::copy(end - 3, end, s.previous);
   kept.used += values;

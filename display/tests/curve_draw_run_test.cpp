@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -109,6 +110,34 @@ TEST_F(CurveDrawRun, KeepsWidensAndEndsAsTheDrawsOneByOne) {
         EXPECT_LE(one.extents.v[1], one.extents.v[0]) << "the extents were widened";
       }
     }
+}
+
+// In frames that only move the points are moved, and a run with a point
+// not two numbers among them is mapped again: the run still keeps, widens
+// and ends as the draws one by one.
+TEST_F(CurveDrawRun, InAFrameThatOnlyMovesKeepsWidensAndEndsAsTheDrawsOneByOne) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double moved[12] = {1.0, 0.0, 0.0, 20.25, 0.0, 1.0, 0.0, -7.5, 0.0, 0.0, 1.0, 3.0};
+  const double movedZeros[12] = {1.0, -0.0, 0.0, -0.0, -0.0, 1.0, 0.0, -0.0, 0.0, -0.0, 1.0, -0.0};
+  const std::vector<double> numbers = {5.0,  5.0, 5.0, -0.0, -0.0, -0.0, 0.0, -0.0, -3.0,
+                                       60.5, 0.0, 9.0, 0.0,  70.0, -0.0, 1.5, 2.5,  0.0};
+  std::vector<double> notNumbers = numbers;
+  notNumbers.insert(notNumbers.end(), {30.0, kInf, 0.0, 40.0, 20.0, 1.0, kNaN, 10.0, 0.0});
+  for (const double* plane : {moved, movedZeros})
+    for (bool extents : {true, false})
+      for (const std::vector<double>* points :
+           {&numbers, static_cast<const std::vector<double>*>(&notNumbers)}) {
+        SCOPED_TRACE(testing::Message() << (plane == moved ? "moved" : "moved, zeros") << ", "
+                                        << (extents ? "extents" : "no extents") << ", "
+                                        << (points == &numbers ? "numbers" : "not numbers"));
+        const Kept one = draw(*points, plane, extents, false);
+        const Kept run = draw(*points, plane, extents, true);
+        EXPECT_TRUE(run.drawn.calls == one.drawn.calls);
+        EXPECT_EQ(run.drawn.direct, one.drawn.direct);
+        EXPECT_EQ(std::memcmp(run.extents.v, one.extents.v, sizeof one.extents.v), 0);
+        EXPECT_EQ(std::memcmp(run.previous, one.previous, sizeof one.previous), 0);
+      }
 }
 
 }  // namespace
