@@ -46,6 +46,18 @@ class Chain_Read_View {
     }
     Get_Chain_Node(n, word, next);  // a page never written: the store's own answer
   }
+  // After node(n): the nodes that node() reads from the same page as n, for
+  // a walk whose next nodes lie near each other; empty when n is not read
+  // from a page.
+  paged::Page_Window<chain::kPairBytes> window(int n) const {
+    if (n < 1 || n > lastNode_ ||
+        static_cast<unsigned>(n - bandStart_) >= static_cast<unsigned>(chain::kBandSize))
+      return {};
+    // Node 0 reads as nothing, and no node above the counter is read.
+    const int low = bandStart_ == 0 ? 1 : 0;
+    const int high = std::min(highest_, lastNode_ - bandStart_);
+    return pages_.window(n - bandStart_, low, high, bandStart_);
+  }
 
  private:
   using Pages = paged::ReadView<kPairShift, kPairMask, chain::kPairBytes>;

@@ -2,6 +2,8 @@
 // Paged record stores: growable arrays of fixed-size records addressed by a
 // non-negative index, kept in pages of at most 4096 bytes. A store is named by
 // its handle word, null while the store does not exist.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -72,6 +74,32 @@ inline unsigned char* existingSlot(const Store_Handle& handle, int index) {
   if (p >= s.pageCount || s.pageBytes != kMaxPageBytes) return nullptr;
   return s.pageTable[p] + static_cast<unsigned>(index & Mask) * static_cast<unsigned>(Bytes);
 }
+// The records of one page of a fixed-geometry family that a loop keeps
+// while the records it reads lie on it: a record there is told and found by
+// its distance from the first, with no page lookup. The records are named by
+// the loop's own numbers (record index plus an offset). Made empty, it holds
+// no record.
+template <int Bytes>
+class Page_Window {
+ public:
+  Page_Window() = default;
+  Page_Window(int first, int count, const unsigned char* base)
+      : base_(base), first_(static_cast<unsigned>(first)), count_(static_cast<unsigned>(count)) {}
+  bool holds(int n) const { return static_cast<unsigned>(n) - first_ < count_; }
+  // The numbers of its first and last records (last < first when empty).
+  int first() const { return static_cast<int>(first_); }
+  int last() const { return static_cast<int>(first_ + count_) - 1; }
+  // The slot of record number n, which the window holds.
+  const unsigned char* at(int n) const {
+    return base_ + std::size_t{static_cast<unsigned>(n) - first_} * Bytes;
+  }
+  // The slot of record number n while the window holds it, else null.
+  const unsigned char* slot(int n) const { return holds(n) ? at(n) : nullptr; }
+
+ private:
+  const unsigned char* base_ = nullptr;
+  unsigned first_ = 0, count_ = 0;
+};
 // existingSlot for a loop that only reads the store: the header's words are
 // taken once, at the start, instead of at every record (reads through byte
 // pointers would otherwise make the compiler fetch them again each time).
@@ -89,6 +117,17 @@ class ReadView {
     const int p = index >> Shift;
     if (index < 0 || p >= pageCount_) return nullptr;
     return pages_[p] + static_cast<unsigned>(index & Mask) * static_cast<unsigned>(Bytes);
+  }
+  // The window of the records from low to high on index's page, record i
+  // named i + offset; empty when index lies outside low .. high or its page
+  // does not exist.
+  Page_Window<Bytes> window(int index, int low, int high, int offset) const {
+    const int p = index >> Shift;
+    if (index < low || index > high || index < 0 || p >= pageCount_) return {};
+    const int pageFirst = index & ~Mask;
+    const int first = std::max(pageFirst, low), last = std::min(pageFirst + Mask, high);
+    return {first + offset, last - first + 1,
+            pages_[p] + static_cast<unsigned>(first - pageFirst) * static_cast<unsigned>(Bytes)};
   }
 
  private:

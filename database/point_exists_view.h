@@ -50,6 +50,10 @@ class Point_Exists_View {
     Get_Chain_Node(n, word, next);
     return true;
   }
+  // The head nodes read from the same page of the first band as point n's,
+  // for a loop whose points lie near each other; empty when n's is read
+  // otherwise.
+  paged::Page_Window<8> window(int n) const { return firstBand_.window(n, 1, lastRead_, 0); }
 
  private:
   // Points up to here are within the capacity and their head nodes are read

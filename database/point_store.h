@@ -1,7 +1,9 @@
 #pragma once
 // Point coordinates by point number: the fixed array for the first points,
 // the paged point store for the rest.
+#include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "database/paged_store.h"
 #include "database/point_index_hooks.h"
@@ -22,6 +24,24 @@ class PointSlots {
       return reinterpret_cast<const unsigned char*>(&Point_Data.fixed[n]);
     if (n < 1) return nullptr;
     return store_.slot(n - kFixedPoints);
+  }
+  // The points whose coordinates lie evenly spaced with point n's, from
+  // first to last, point first's at base: the fixed array, or n's page of
+  // the store; none (last < first) for a point whose slot is null.
+  struct Run {
+    int first = 0, last = -1;
+    const unsigned char* base = nullptr;
+    std::size_t stride = 0;
+  };
+  Run run(int n) const {
+    if (n < 1) return {};
+    if (n <= kFixedPointLast)
+      return {1, kFixedPointLast, reinterpret_cast<const unsigned char*>(&Point_Data.fixed[1]),
+              sizeof(Point_Record)};
+    const paged::Page_Window<kRec32Bytes> page = store_.window(
+        n - kFixedPoints, 0, std::numeric_limits<int>::max() - kFixedPoints, kFixedPoints);
+    if (!page.holds(n)) return {};
+    return {page.first(), page.last(), page.at(page.first()), kRec32Bytes};
   }
 
  private:

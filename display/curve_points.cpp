@@ -5,20 +5,17 @@
 
 #include "commands/curve_point_list.h"
 #include "console/prompt_line.h"
-#include "database/chain_read_view.h"
 #include "database/chains.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
-#include "database/point_exists_view.h"
-#include "database/point_store.h"
 #include "database/records.h"
 #include "database/utilities.h"
 #include "database/visibility.h"
 #include "database/entity_class.h"
 #include "display/curve_draw_state.h"
-#include "display/curve_plane_pairs.h"
 #include "display/curve_scratch_points.h"
 #include "display/curve_transform.h"
+#include "display/curve_walk.h"
 #include "display/curve_words.h"
 #include "display/entity_drawing.h"
 #include "display/transform_stack.h"
@@ -30,8 +27,10 @@ namespace cw = yv::curve_words;
 namespace {
 
 constexpr int kNoPreviousWord = 99999;
-// A damaged chain that runs in a circle ends after this many words.
-constexpr int kMostWords = 4 * kRows;
+using curve_walk::kMostWords;
+using curve_walk::Plain_Run;
+using curve_walk::Plane_Point;
+using curve_walk::Point_Reader;
 
 double* rowOf(int r) { return Curve_Point_Coords.row(r); }
 
@@ -69,46 +68,11 @@ bool appendMarker(int& count, double x) {
   return append(count, m, 0);
 }
 
-struct Plane_Point {
-  double v[3] = {};
-};
-
-// The points of one expansion, read through views of the first chain band
-// and the point store made once for the walk: the walk writes neither.
-// The curve's plane is taken once for the walk, which maps every point it
-// reads into it (Into_Plane_Map).
-class Point_Reader {
- public:
-  Point_Reader()
-      : plane_(transformPairOn(transform::kCurvePair) != 0),
-        intoPlane_(transformMatrix(curve_plane::kToPlane)) {}
-  bool exists(int p) const { return p > 0 && inUse_(p) == 0; }
-  // As Get_Curve_Plane_Point gives it.
-  Plane_Point planePoint(int p) const {
-    Plane_Point q;
-    if (const unsigned char* slot = slots_(p)) {
-      for (int k = 0; k < 3; ++k) q.v[k] = slotCoordinate(slot, k);
-    }
-    if (plane_) {
-      const Coordinate_Pair xy = intoPlane_.xy(q.v[0], q.v[1], q.v[2]);
-      q.v[0] = xy[0];
-      q.v[1] = xy[1];
-      q.v[2] = 0.0;
-    }
-    return q;
-  }
-
- private:
-  bool plane_;
-  Into_Plane_Map intoPlane_;
-  Point_Exists_View inUse_;
-  PointSlots slots_;
-};
-
 // The walk of a chain into rows.
 struct Chain_Expansion {
   Chain_Expansion(int& c, bool skip) : count(c), skipRepeats(skip) {}
   Point_Reader points;
+  Point_Reader::Windows windows;  // of the runs of plain points, kept between them
   int& count;
   bool skipRepeats;
   int previous = kNoPreviousWord;
@@ -190,42 +154,20 @@ struct Chain_Expansion {
   // The words from `word` on, read on from the chain (steps counting them
   // as the walk does), while each is a point that pointWord appends as it
   // is: one that exists, of the sign of the word before, no repeat to skip,
-  // with room for its row without the warning. The walk's state and views
-  // are in locals for the stretch: the rows' stores could otherwise be any
-  // of them for all the compiler knows. True when the walk has ended;
-  // false at a word that word() is to take.
+  // with room for its row without the warning. True when the walk has
+  // ended; false at a word that word() is to take.
   bool plainPoints(Chain_Read_View& chain, int& word, int& next, int& steps) {
-    const Point_Reader reader = points;
-    const bool skip = skipRepeats;
-    int rows = count, last = previous, lastAppended = lastRow;
-    bool ended = false;
-    for (;;) {
-      const int p = std::abs(word);
-      if (!cw::isPoint(word) || !reader.exists(p) || (skip && std::abs(last) == p) ||
-          (word < 0) != (last < 0) || rows < 0 || rows >= kWarnAt)
-        break;
-      const Plane_Point q = reader.planePoint(p);
-      double* row = rowOf(++rows);
-      row[0] = q.v[0];
-      row[1] = q.v[1];
-      row[2] = q.v[2];
-      Curve_Point_List.words[rows] = p;  // rows <= kWarnAt, within the list
-      last = word;
-      lastAppended = rows;
-      if (next == 0) {
-        ended = true;
-        break;
-      }
-      chain.node(next, word, next);
-      if (word == 0 || ++steps >= kMostWords) {
-        ended = true;
-        break;
-      }
-    }
-    count = rows;
-    previous = last;
-    lastRow = lastAppended;
-    return ended;
+    if (count < 0 || count >= kWarnAt) return false;
+    Plain_Run run{word, next, steps, count, previous, rowOf(count + 1), windows};
+    const Plain_Run::Walk walk = curve_walk::plainPoints(run, points, skipRepeats, chain);
+    if (run.rows != count) lastRow = run.rows;
+    word = run.word;
+    next = run.next;
+    steps = run.walked;
+    count = run.rows;
+    previous = run.last;
+    windows = run.windows;
+    return walk == Plain_Run::kEnded;
   }
 };
 

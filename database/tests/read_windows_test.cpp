@@ -1,0 +1,120 @@
+// The windows that loops keep of the pages last read (Chain_Read_View's
+// nodes, Point_Pages' heads and coordinates) hold only records that the
+// views read from those pages, at the very slots the views read, up to the
+// ends of pages, of the fixed array of points, of a band's highest index,
+// of the next-node counter and of the points' capacity.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "database/chain_node.h"
+#include "database/chain_read_view.h"
+#include "database/chains.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/paged_store.h"
+#include "database/point_pages.h"
+#include "database/point_store.h"
+#include "database/records.h"
+#include "database/tests/fresh_drawing.h"
+
+namespace {
+
+using yv::test::FreshDrawing;
+namespace chain = yv::chain;
+
+// Node n's slot in its band's store, null when the page does not exist.
+const unsigned char* nodeSlot(int n) {
+  return yv::paged::existingSlot<yv::kPairShift, yv::kPairMask, chain::kPairBytes>(
+      Stores.chainBands[n / chain::kBandSize], n % chain::kBandSize);
+}
+
+class ReadWindows : public FreshDrawing {};
+
+// Nodes of band 0 about the end of its first page, of band 4 up to its
+// highest index (data behind it in the store), of band 6 up to the counter
+// (a band highest beyond it); the window taken after each probe's read.
+TEST_F(ReadWindows, ANodeWindowHoldsTheNodesReadFromItsPage) {
+  for (int n : {5, 511, 512, 513}) Put_Chain_Node(n, n, n + 1);
+  for (int n : {40000600, 40000700}) Put_Chain_Node(n, 7, n);
+  const std::int32_t behind[2] = {77, 1};
+  Put_Store_Pair(Stores.chainBands[4], 701, behind);  // above band 4's highest index
+  for (int n : {60000001, 60000510, 60000511, 60000512, 60000900, 60001600})
+    Put_Chain_Node(n, -n, 3);
+  Chains.nextNode = 60000900;
+  struct Probe {
+    int n;
+    bool held;  // read from a page: the window holds the probe itself
+  };
+  const Probe probes[] = {{0, false},         {-4, false},        {5, true},
+                          {511, true},        {512, true},        {513, true},
+                          {40000600, true},   {40000700, true},   {40000701, false},
+                          {60000001, true},   {60000510, true},   {60000511, true},
+                          {60000512, true},   {60000899, true},   {60000900, true},
+                          {60000901, false},  {60001600, false},  {79999999, false},
+                          {30000005, false},  {60000000, true}};
+  yv::Chain_Read_View view;
+  for (const Probe& probe : probes) {
+    SCOPED_TRACE(probe.n);
+    int word = 0, next = 0;
+    view.node(probe.n, word, next);
+    const auto window = view.window(probe.n);
+    EXPECT_EQ(window.holds(probe.n), probe.held);
+    for (int m = probe.n - 600; m <= probe.n + 600; ++m) {
+      if (!window.holds(m)) continue;
+      ASSERT_EQ(window.at(m), nodeSlot(m)) << "node " << m;
+      ASSERT_GE(m, 1);
+      ASSERT_LE(m, Chains.nextNode);
+      ASSERT_LE(m % chain::kBandSize, Chains.bandHighest[m / chain::kBandSize]) << "node " << m;
+      std::int32_t pair[2];
+      std::memcpy(pair, window.at(m), sizeof pair);
+      Get_Chain_Node(m, word, next);
+      ASSERT_EQ(pair[0], word) << "node " << m;
+      ASSERT_EQ(pair[1], next) << "node " << m;
+    }
+  }
+}
+
+// Points in the fixed array and in the store, about the ends of the
+// array, of pages of the store (2858, 2986) and of pages of the heads (512,
+// 3072); heads up to a capacity below the highest head written.
+TEST_F(ReadWindows, PointPagesHoldThePointsReadFromTheirPagesOfHeadsAndCoordinates) {
+  Create_Point_Store(yv::kPointRecordBytes, yv::kPointsPerPage);
+  for (int p = 1; p <= 3300; ++p) {
+    Put_Point_Xyz(p, p, -p, 0.5 * p);
+    Put_Chain_Node(p, p % 7 == 0 ? chain::kFreePoint : 0, 0);  // every seventh free
+  }
+  Numbering.capacity[yv::kPointClass] = 3200;
+  struct Probe {
+    int n;
+    bool held;
+  };
+  const Probe probes[] = {{0, false},    {1, true},     {511, true},   {512, true},
+                          {2729, true},  {2730, true},  {2857, true},  {2858, true},
+                          {2986, true},  {3071, true},  {3072, true},  {3200, true},
+                          {3201, false}, {3300, false}, {20000, false}};
+  const yv::Point_Exists_View heads;
+  const yv::PointSlots slots;
+  for (const Probe& probe : probes) {
+    SCOPED_TRACE(probe.n);
+    const yv::Point_Pages pages(heads, slots, probe.n);
+    EXPECT_EQ(pages.holds(probe.n), probe.held);
+    for (int m = probe.n - 600; m <= probe.n + 600; ++m) {
+      if (!pages.holds(m)) continue;
+      ASSERT_EQ(pages.coordinates(m), slots(m)) << "point " << m;
+      ASSERT_EQ(pages.inUse(m), Point_Exists(m) == 0) << "point " << m;
+      // The head and the coordinates lie on the probe's pages.
+      ASSERT_EQ((m - 1 < yv::kFixedPointLast), (probe.n - 1 < yv::kFixedPointLast));
+      ASSERT_EQ(m / yv::kPairPerPage, probe.n / yv::kPairPerPage);
+      if (m > yv::kFixedPointLast) {
+        ASSERT_EQ((m - yv::kFixedPoints) / yv::kPointsPerPage,
+                  (probe.n - yv::kFixedPoints) / yv::kPointsPerPage);
+      }
+    }
+  }
+}
+
+}  // namespace
