@@ -34,11 +34,10 @@ Walk inWindows(Plain_Run& run, const Into_Plane_Map& map) {
     // The points' window holds only point numbers, from 1 to below a
     // band's size (the heads' first band): a word of any other kind, or 0,
     // lies outside it.
-    const int p = static_cast<int>(word < 0 ? 0u - static_cast<unsigned>(word)
-                                            : static_cast<unsigned>(word));
+    const int p =
+        static_cast<int>(word < 0 ? 0u - static_cast<unsigned>(word) : static_cast<unsigned>(word));
     if (!w.points.holds(p) || (next != 0 && !w.nodes.holds(next))) break;
-    if (!w.points.inUse(p) || (Skip && std::abs(last) == p) ||
-        (word < 0) != (last < 0)) {
+    if (!w.points.inUse(p) || (Skip && std::abs(last) == p) || (word < 0) != (last < 0)) {
       walk = Plain_Run::kStopped;
       break;
     }

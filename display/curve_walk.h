@@ -93,6 +93,7 @@ class Point_Reader {
     word = words[0];
     next = words[1];
   }
+
  private:
   bool plane_;
   Into_Plane_Map intoPlane_;
@@ -123,8 +124,8 @@ namespace detail {
 // xyz (or none), and reads the next word by readNext: kOn while the stretch
 // goes on.
 template <typename Read_Next>
- Plain_Run::Walk take(Plain_Run& run, const Point_Reader& reader, bool skip, int p, bool exists,
-          const unsigned char* xyz, Read_Next readNext) {
+Plain_Run::Walk take(Plain_Run& run, const Point_Reader& reader, bool skip, int p, bool exists,
+                     const unsigned char* xyz, Read_Next readNext) {
   if (!exists || (skip && std::abs(run.last) == p) || (run.word < 0) != (run.last < 0))
     return Plain_Run::kStopped;
   const Plane_Point q = reader.inPlane(xyz);

@@ -49,13 +49,11 @@ TEST_F(ReadWindows, ANodeWindowHoldsTheNodesReadFromItsPage) {
     int n;
     bool held;  // read from a page: the window holds the probe itself
   };
-  const Probe probes[] = {{0, false},         {-4, false},        {5, true},
-                          {511, true},        {512, true},        {513, true},
-                          {40000600, true},   {40000700, true},   {40000701, false},
-                          {60000001, true},   {60000510, true},   {60000511, true},
-                          {60000512, true},   {60000899, true},   {60000900, true},
-                          {60000901, false},  {60001600, false},  {79999999, false},
-                          {30000005, false},  {60000000, true}};
+  const Probe probes[] = {
+      {0, false},        {-4, false},       {5, true},         {511, true},       {512, true},
+      {513, true},       {40000600, true},  {40000700, true},  {40000701, false}, {60000001, true},
+      {60000510, true},  {60000511, true},  {60000512, true},  {60000899, true},  {60000900, true},
+      {60000901, false}, {60001600, false}, {79999999, false}, {30000005, false}, {60000000, true}};
   yv::Chain_Read_View view;
   for (const Probe& probe : probes) {
     SCOPED_TRACE(probe.n);
@@ -92,10 +90,9 @@ TEST_F(ReadWindows, PointPagesHoldThePointsReadFromTheirPagesOfHeadsAndCoordinat
     int n;
     bool held;
   };
-  const Probe probes[] = {{0, false},    {1, true},     {511, true},   {512, true},
-                          {2729, true},  {2730, true},  {2857, true},  {2858, true},
-                          {2986, true},  {3071, true},  {3072, true},  {3200, true},
-                          {3201, false}, {3300, false}, {20000, false}};
+  const Probe probes[] = {{0, false},   {1, true},    {511, true},   {512, true},   {2729, true},
+                          {2730, true}, {2857, true}, {2858, true},  {2986, true},  {3071, true},
+                          {3072, true}, {3200, true}, {3201, false}, {3300, false}, {20000, false}};
   const yv::Point_Exists_View heads;
   const yv::PointSlots slots;
   for (const Probe& probe : probes) {

@@ -166,10 +166,8 @@ TEST_F(CurveWalk, StopsAtTheFullListAsThePointsReadOneByOne) {
     std::vector<int> words;
   };
   const Case cases[] = {
-      {kWarnAt - 40, numbers(2800, 2900)},
-      {kWarnAt - 3, numbers(1, 10)},
-      {kWarnAt - 2, {1, 2, -3, -4}},
-      {kWarnAt, numbers(1, 4)},
+      {kWarnAt - 40, numbers(2800, 2900)}, {kWarnAt - 3, numbers(1, 10)},
+      {kWarnAt - 2, {1, 2, -3, -4}},       {kWarnAt, numbers(1, 4)},
       {kWarnAt + 1, numbers(1, 4)},
   };
   for (const Case& c : cases) {
