@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "base/fixed_text.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/chain_node.h"
 #include "database/chains.h"
 #include "database/entity_class.h"
@@ -137,7 +138,7 @@ void BM_SaveWithCleanUps(benchmark::State& state) {
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
     Save_Options.onlyReferenced = Save_Options.mergePoints = Save_Options.dropDuplicates = 1;
-    yv::pressControl(yv::kControlOk);  // the save option dialog
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // the save option dialog
     save(file, 22);
   }
   state.counters["lines"] = static_cast<double>(state.range(0));

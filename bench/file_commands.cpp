@@ -17,7 +17,8 @@
 #include "base/directories.h"
 #include "base/settings.h"
 #include "commands/line_commands_handlers.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/store_open.h"
 #include "files/drawing_entities.h"
 #include "files/drawing_names.h"
@@ -65,17 +66,17 @@ void fileGroup(int item) {
 // File > Save As > Sub-Drawing into a new store.
 void saveAs(const std::string& store) {
   std::filesystem::remove(store);
-  yv::typeLine(store);
-  yv::pressControl(yv::kControlOk);  // a new store: create it
-  yv::chooseItem(1);                 // the first free entry
-  yv::typeLine("LINES");
+  yv::test::answerInDialog(store);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
+  yv::test::chooseInDialog(1);                    // the first free entry
+  yv::test::answerInDialog("LINES");
   fileGroup(2);
 }
 
 // File > Open > Sub-Drawing of the store's first entry.
 void open(const std::string& store) {
-  yv::typeLine(store);
-  yv::chooseItem(1);
+  yv::test::answerInDialog(store);
+  yv::test::chooseInDialog(1);
   fileGroup(1);
 }
 
@@ -86,7 +87,7 @@ void saveBench(benchmark::State& state, int ring) {
   const std::string store = folder() + "/SAVE.DTA";
   for (auto _ : state) saveAs(store);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(store));
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
 }
 
 void BM_FileSaveAs(benchmark::State& state) { saveBench(state, 0); }
@@ -105,7 +106,7 @@ void BM_FileOpen(benchmark::State& state) {
     open(store);
   }
   state.counters["lines"] = Drawing_Counts.inUse(2);
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
 }
 
 // The duplicate-line search every save runs first, alone (no line is a

@@ -22,7 +22,8 @@
 #include "bridge/bridge_hooks.h"
 #include "commands/move_copy.h"
 #include "commands/move_copy_command.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/journal.h"
 #include "database/point_operations.h"
@@ -106,15 +107,15 @@ void closeJournal() {
 // The command as the menu item starts it: the option dialog taken as it
 // stands, the whole drawing as the selection, the displacement typed.
 void runCommand(int operation) {
-  yv::clearUserAnswers();
-  yv::pressControl(yv::kControlOk);  // the option dialog
-  yv::chooseItem(yv::window_select::kEverything);
-  yv::pressControl(yv::kControlOk);  // the selection's option list
-  yv::typeLine("10,5");
+  yv::test::clearDialogScript();
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the option dialog
+  yv::test::chooseInDialog(yv::window_select::kEverything);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the selection's option list
+  yv::test::answerInDialog("10,5");
   yvSetMenuOption(kTranslation, 1);
   int op = operation, mode = kTranslation, source = 0, single = 0;
   Move_Copy_Command(op, mode, source, single);
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
 }
 
 // Times work on a fresh drawing of the 200,000 lines, journalled or not;

@@ -5,7 +5,7 @@
 
 #include "bridge/panel_drawing.h"
 #include "bridge/panel_input.h"
-#include "console/user_answers.h"
+#include "base/unanswered_questions.h"
 #include "graphics/input_state.h"
 #include "graphics/panel_display.h"
 #include "gui/message_boxes.h"
@@ -66,14 +66,10 @@ void dragByTitle(Screen_Panel& p) {
 
 // The answer of a wait no user can give.
 int unanswered(const Screen_Panel& p) {
-  yv::UserAnswer answer;
-  if (yv::panels::promptAnswersAllowed() && yv::takeUserAnswer(answer)) {
-    const bool cell =
-        answer.control == yv::kControlOk && answer.item >= 1 && answer.item <= cellCount(p);
-    return cell ? answer.item : P::kNothingChosen;
-  }
-  if (!yv::unansweredDialogHandled(p.title))
+  if (!yv::unansweredDialogHandled(p.title)) {
     std::fprintf(stderr, "panel \"%s\": no one to answer -> nothing chosen\n", p.title.c_str());
+    yv::reportUnansweredQuestion(p.title);
+  }
   return P::kNothingChosen;
 }
 

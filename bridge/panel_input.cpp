@@ -7,11 +7,7 @@
 
 namespace {
 yv::test::Panel_Wait_Hook g_hook = nullptr;
-bool g_promptAnswers = false;
-YV_ENGINE_RESET_HOOK([] {
-  g_hook = nullptr;
-  g_promptAnswers = false;
-});
+YV_ENGINE_RESET_HOOK([] { g_hook = nullptr; });
 
 // A message other than the request to quit (which comes after all input).
 bool messageQueued() {
@@ -28,10 +24,6 @@ bool inputQueued() {
 void yv::test::setPanelWaitHook(Panel_Wait_Hook hook) { g_hook = hook; }
 
 namespace yv::panels {
-
-Prompt_Answers_Guard::Prompt_Answers_Guard() : before_(g_promptAnswers) { g_promptAnswers = true; }
-Prompt_Answers_Guard::~Prompt_Answers_Guard() { g_promptAnswers = before_; }
-bool promptAnswersAllowed() { return g_promptAnswers; }
 
 bool userActsNow(const Screen_Panel& panel) {
   if (g_hook == nullptr) return false;

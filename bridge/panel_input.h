@@ -16,24 +16,6 @@ void dropLocatorEvents();
 bool userActsNow(const Screen_Panel& panel);
 }  // namespace yv::panels
 
-namespace yv::panels {
-// While a guard lives, a panel that waits with nothing queued and no user
-// to answer takes the next queued prompt answer (console/user_answers.h),
-// as the prompt layer's list dialogs do: the list panels take their answers
-// from there. Other panels never take them.
-class Prompt_Answers_Guard {
- public:
-  Prompt_Answers_Guard();
-  ~Prompt_Answers_Guard();
-  Prompt_Answers_Guard(const Prompt_Answers_Guard&) = delete;
-  Prompt_Answers_Guard& operator=(const Prompt_Answers_Guard&) = delete;
-
- private:
-  bool before_;
-};
-bool promptAnswersAllowed();
-}  // namespace yv::panels
-
 namespace yv::test {
 // The hook hears of each such wait with the panel shown; nothing by default.
 using Panel_Wait_Hook = void (*)(const Screen_Panel& panel);

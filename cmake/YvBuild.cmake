@@ -102,6 +102,7 @@ function(yv_test_support)
   target_link_libraries(yv_test_main PUBLIC GTest::gtest)
   add_library(yv_engine_test_state OBJECT ${CMAKE_SOURCE_DIR}/cmake/engine_test_state.cpp)
   yv_target_defaults(yv_engine_test_state)
+  target_link_libraries(yv_engine_test_state PUBLIC GTest::gtest)
 endfunction()
 
 # Programs that must fail: one with the test main and no test, one whose own

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <chrono>
 #include <deque>
+#include <string>
+#include <thread>
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
@@ -11,7 +14,9 @@
 #include "console/key_wait.h"
 #include "console/conversions.h"
 #include "console/text_utils.h"
-#include "console/user_answers.h"
+#include "console/dialog_forms.h"
+#include "geometry/clocks.h"
+#include "graphics/device_output.h"
 
 YV_ENGINE_RECORD(MacroInputState, Macro_Input_State);
 
@@ -275,10 +280,24 @@ void Mex_Step_Back(int n) {
 }
 
 void Pause_For_Key(int& n) {
-  YV_PENDING();
-  yv::UserAnswer answer;
-  const bool answered = yv::takeUserAnswer(answer);
-  if (n < 0) n = (answered && answer.control == yv::kControlCancel) ? -99 : 0;
+  yv::macroWord(yv::kMacroInputWait) = 1;
+  Reset_Message_Dialog_Modes();
+  if (n > 0 || (n == 0 && yv::macroWord(yv::kMacroPlaying) != 0)) {
+    // A pause of n tenths of a second; a playing macro pauses a second
+    // between its steps unless it replays at full speed.
+    const std::int64_t tenths = n > 0 ? n : (yv::macroWord(yv::kMacroFast) != 0 ? 0 : 10);
+    const std::int64_t end = Clock_Hundredths() + 10 * tenths;
+    while (Clock_Hundredths() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } else {
+    // The wait for the user: the message dialog of the collected lines,
+    // ended by a key on its buttons.
+    if (n < 0 && n > -90) Set_Message_Dialog_Input(-1);
+    int done = 0, code = 0;
+    std::string text(512, ' ');
+    Prompt_Keyboard_Value(done, code, text);
+    if (n < 0 && code > 2) n = code <= 17 ? -99 : -code;
+  }
+  yv::macroWord(yv::kMacroInputWait) = 0;
 }
 
 void Wait_Key_Cancelled(int& cancelled) {

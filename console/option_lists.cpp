@@ -15,7 +15,7 @@
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "bridge/panel_input.h"
 #include "bridge/panels.h"
 #include "console/macro_keys.h"
@@ -41,29 +41,13 @@ std::array<int, kWorkArraySize>& workArray() {
 
 void inputWait(int on) { yv::macroWord(yv::kMacroInputWait) = on; }
 
-// How the user is asked while the dialog layer is up (nothing: the answer
-// queue of the prompt dialogs is asked).
 using Option_Dialog_Call = std::function<void(int& choice, int& kind)>;
 
-// The option list itself: a playing macro answers first, then the user (in
-// the option-list dialog while the dialog layer is up); the accepted answer
-// is recorded.
-void runOptionList(int& choice, int count, int& kind, const Option_Dialog_Call& dialog = {}) {
+// The option list itself: a playing macro answers first, then the user in
+// the option-list dialog; the accepted answer is recorded.
+void runOptionList(int& choice, int& kind, const Option_Dialog_Call& dialog) {
   int value = 0;
-  const bool settled = yv::keyAnswerFromMacro(choice, value, kind);
-  if (!settled && dialog && yv::optionListDialogUp()) {
-    dialog(choice, kind);
-  } else if (!settled) {
-    yv::UserAnswer user;
-    if (yv::takeUserAnswer(user) && user.control == yv::kControlOk && user.item >= 1 &&
-        user.item <= count) {
-      choice = user.item;
-      kind = 1;
-    } else {
-      choice = 0;
-      kind = kCancelKind;
-    }
-  }
+  if (!yv::keyAnswerFromMacro(choice, value, kind)) dialog(choice, kind);
   Write_Mex_Button(choice, 0, kind, 0);
 }
 
@@ -77,27 +61,9 @@ void Option_Dialog(int title, int count, const int* kinds, const int* flags, dou
   Rubber_Band_Off();
   flushg();
   toolbox_hiding_mode(1);
-  if (yv::optionListDialogUp() || yv::macroWord(yv::kMacroPlaying) != 0) {
-    // The dialog may drop items whose prompt says nothing: it writes codes.
-    std::vector<int> codes(kinds, kinds + std::max(count, 0));
-    dlgOptionDialog(title, count, codes.data(), flags, values, texts, 1, 0, ranges, result);
-  } else {
-    // Without the dialog layer the queued answer of the user ends it, the
-    // values as given.
-    yv::UserAnswer user;
-    if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel)
-      result = -1;
-    else if (user.control == yv::kControlOk)
-      result = 0;
-    else
-      result = user.control;
-    // An answer that names a check box of a dialog that closes on every
-    // change is a click on it: the box turns over before the dialog ends.
-    const int i = result - 1;
-    if (yv::decodeOptionDialogTitle(title).closeOnChange && i >= 0 && i < count &&
-        yv::decodeOptionItemCode(kinds[i]).kind == 1)
-      values[i] = values[i] == 1.0 ? 0.0 : 1.0;
-  }
+  // The dialog may drop items whose prompt says nothing: it writes codes.
+  std::vector<int> codes(kinds, kinds + std::max(count, 0));
+  dlgOptionDialog(title, count, codes.data(), flags, values, texts, 1, 0, ranges, result);
   toolbox_hiding_mode(0);
   Prompt_Line_State.lineMode = mode;
   inputWait(0);
@@ -116,7 +82,7 @@ void Choose_Option_Keep_Wait(int& choice, int firstItem, int count, int& kind, i
   Rubber_Band_Off();
   flushg();
   Remove_Option_Panel(3);
-  runOptionList(choice, count, kind,
+  runOptionList(choice, kind,
                 [&](int& c, int& k) { yv::showOptionList(c, firstItem, count, k, title); });
   inputWait(wait);
 }
@@ -126,24 +92,10 @@ void chooseFromTexts(int& choice, std::span<const std::string> texts, int& kind,
   inputWait(1);
   Rubber_Band_Off();
   flushg();
-  runOptionList(choice, static_cast<int>(texts.size()), kind,
-                [&](int& c, int& k) { yv::showOptionTexts(c, texts, k, title); });
+  runOptionList(choice, kind, [&](int& c, int& k) { yv::showOptionTexts(c, texts, k, title); });
   inputWait(0);
 }
 }  // namespace yv
-
-void Choose_List_Entry(int& answer, int mode, int count, int& status, int /*title*/) {
-  YV_PENDING();  // the prepared layer list belongs to the layer dialog
-  yv::UserAnswer user;
-  status = 0;
-  if (!yv::takeUserAnswer(user) || user.control == yv::kControlCancel || user.item < 1 ||
-      user.item > count + 2) {
-    answer = mode == -9999 ? -1 : 0;
-    status = 3;
-    return;
-  }
-  answer = user.item;
-}
 
 void Choose_Name_From_List(int& choice, std::span<const std::string> names, int count, int words,
                            int& kind, int title) {
@@ -447,9 +399,6 @@ void List_Panel_Pick(int& choice, int message, std::span<const std::string> item
     listPanelPlace(mode, x, y);
     if (panel.lastPickX >= 0 && panel.lastPickY >= 0) x = panel.lastPickX, y = panel.lastPickY;
     int pick = 0;
-    // A list panel no user can answer takes the answers queued for the
-    // prompt layer's lists.
-    const yv::panels::Prompt_Answers_Guard answers;
     for (;;) {
       Show_Option_Panel(panel.panel, rows, columns, cells.c_str(), width, x, y, pick, title.c_str(),
                         0, 0, 1, samples ? panel.sampleItemWidth : 0,

@@ -14,7 +14,6 @@
 #include "graphics/pen_state.h"
 #include "gui/main_layout.h"
 #include "kirn/kirn_running.h"
-#include "console/user_answers.h"
 #include "graphics/device_records.h"
 #include "graphics/input_state.h"
 #include "graphics/point_wrappers.h"

@@ -15,7 +15,7 @@
 #include "console/value_entry.h"
 #include "database/text_shortening.h"
 #include "graphics/device_output.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "symbols/file_name_case.h"
 
 YV_ENGINE_RECORD(InputLineState, Input_Line_State);
@@ -496,24 +496,34 @@ int Ask_Yes_No_Text(std::string_view text, int defaultAnswer) {
   return static_cast<int>(answer);
 }
 
-int Ask_Choice_Dialog(std::string_view /*title*/, std::string_view prompt, int buttons) {
+int Ask_Choice_Dialog(std::string_view title, std::string_view prompt, int buttons) {
+  namespace F = yv::prompt_form;
   int code = 0, value = 0, kind = 0;
   if (yv::keyAnswerFromMacro(code, value, kind)) return value;
   Suspend_Macro_Input(1);
-  const std::string p(yv::trimmedRight(prompt));
-  Put_Message_Line(p, static_cast<int>(p.size()));
-  yv::UserAnswer probe;
-  int answer = buttons == -1 ? 0 : 1;
-  if (yv::takeUserAnswer(probe)) {
-    if (probe.control == 1000)
-      answer = 1;
-    else if (probe.control == 1001)
-      answer = -1;
-    else if (probe.control == 1003)
-      answer = 0;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= Message_Window_State.count; ++i) lines.push_back(yv::messageWindowLine(i));
+  lines.emplace_back(yv::trimmedRight(prompt));
+  int widest = 0;
+  for (const std::string& l : lines) widest = std::max(widest, F::textWidth(l));
+  const int width = widest > 0 ? widest + 55 : 150;
+  // 0: one button; 2: two; 1 and -1: two with the first or the second
+  // preselected, and Cancel third unless the message window's kind is set.
+  std::vector<F::Button> shown;
+  int shift = 0;
+  if (buttons == 0) {
+    shown = {{F::kOkMessage, F::kOk, true}};
   } else {
-    answer = -1;
+    shown = {{F::kYesMessage, F::kOk, buttons != -1}, {F::kNoMessage, F::kThird, buttons == -1}};
+    if (buttons == 1 || buttons == -1) {
+      if (Message_Window_State.kind == 0)
+        shown.push_back({F::kCancelMessage, F::kCancel, false});
+      else
+        shift = F::kNoCancelShift;
+    }
   }
+  const int id = F::askQuestion(std::string(yv::trimmedRight(title)), lines, width, shown, shift);
+  const int answer = id == F::kOk ? 1 : id == F::kThird ? 0 : -1;
   Suspend_Macro_Input(0);
   Write_Mex_Button(0, answer, 0, 0);
   Close_Message_Window();

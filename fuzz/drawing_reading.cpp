@@ -3,7 +3,6 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
 #include "database/store_chain.h"
 #include "database/store_directory.h"
 #include "database/store_file.h"
@@ -21,7 +20,6 @@ void startFromClearedDrawing() {
   }();
   (void)catalogueFound;
   yv::store::resetStoreState();
-  yv::clearUserAnswers();
   yv::resetPromptLine();
   yv::test::clearDrawingForFiles();
   yv::composition::resetTable();

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "base/engine_reset.h"
+#include "base/unanswered_questions.h"
 #include "gui/command_path.h"
 #include "gui/dlg_events.h"
 #include "gui/dlg_keyboard.h"
@@ -26,6 +27,8 @@ namespace {
 
 struct Step {
   bool typing = false;
+  bool keys = false;  // text typed on the keyboard, where the focus is
+  int choice = 0;     // 1 and up: the n-th choice of the dialog
   int id = 0;
   std::string text;
   int line = -1;  // 0 and up: a line of a list box chosen
@@ -65,9 +68,34 @@ void pressKey(int row, int key) {
   pl::postMessage(target, pl::msg::keyDown, static_cast<pl::WParam>(key), 0);
 }
 
+// The n-th choice: a double click on line n of the first list of the
+// dialog, or a click on its choice button n.
+void choose(int row, int n) {
+  constexpr int kDoubleClick = 2;  // the list box's notification of a double click
+  const Dlg_Row* r = yv::dialogRow(row);
+  if (r == nullptr) return;
+  if (!r->listBoxes.empty()) {
+    const int id = r->listBoxes.front().id;
+    if (dlgListSelect(row, id, n - 1) >= 0) yv::pushRowEvent(row, id, n - 1, kDoubleClick, true);
+    return;
+  }
+  GxHandle button = yv::dialogWidgetWindow(row, kDlgPushButton, n);
+  if (!button && n >= 1 && n <= static_cast<int>(r->pushButtons.size()))
+    button = r->pushButtons[static_cast<std::size_t>(n - 1)].window;
+  if (button) pl::postMessage(yv::toWindow(button), pl::bm::click, 0, 0);
+}
+
 void play(int row, const Step& s) {
   if (s.look) {
     s.look(row);
+    return;
+  }
+  if (s.keys) {
+    pl::test::typeText(s.text);
+    return;
+  }
+  if (s.choice > 0) {
+    choose(row, s.choice);
     return;
   }
   if (s.key != 0) {
@@ -125,7 +153,8 @@ int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
       const char* title = "";
       if (const Dlg_Row* r = yv::dialogRow(row)) title = r->title.c_str();
       if (yv::unansweredDialogHandled(title)) return cancelId;
-      std::fprintf(stderr, "dialog row %d: no one to answer -> button %d\n", row, cancelId);
+      std::fprintf(stderr, "dialog \"%s\": no one to answer -> button %d\n", title, cancelId);
+      yv::reportUnansweredQuestion(title);
       return cancelId;
     }
     const int id = dlgWaitEvent(row, value, notification);
@@ -155,6 +184,24 @@ void selectInDialog(int id, int line) {
   s.line = line < 0 ? 0 : line;
   steps().push_back(std::move(s));
 }
+void typeKeysInDialog(const std::string& text) {
+  Step s;
+  s.keys = true;
+  s.text = text;
+  steps().push_back(std::move(s));
+}
+void answerInDialog(const std::string& text) {
+  if (text.empty())
+    pressKeyInDialog(DialogKey::Delete);
+  else
+    typeKeysInDialog(text);
+  pressKeyInDialog(DialogKey::Enter);
+}
+void chooseInDialog(int n) {
+  Step s;
+  s.choice = n < 1 ? 1 : n;
+  steps().push_back(std::move(s));
+}
 void lookAtDialog(std::function<void(int row)> look) {
   Step s;
   s.look = std::move(look);
@@ -176,9 +223,10 @@ std::vector<ShownControl> controlsShown(int row) {
 
 void pressKeyInDialog(DialogKey key) {
   Step s;
-  s.key = key == DialogKey::Escape  ? pl::key::escape
-          : key == DialogKey::Enter ? pl::key::enter
-                                    : pl::key::tab;
+  s.key = key == DialogKey::Escape   ? pl::key::escape
+          : key == DialogKey::Enter  ? pl::key::enter
+          : key == DialogKey::Delete ? pl::key::del
+                                     : pl::key::tab;
   steps().push_back(std::move(s));
 }
 void clearDialogScript() { steps().clear(); }
@@ -203,15 +251,30 @@ void resetToolkit() {
 }
 }  // namespace
 
-bool startDialogToolkit() {
-  pl::test::reset();
-  pl::test::useVirtualClock(true);
+namespace {
+bool startLayer(bool hideMain) {
+  const pl::Window focus = pl::focusWindow();
   resetToolkit();
   pl::registerControlClasses();
   if (gxInitGUI() != 1) return false;
+  // The windows the test made take the clicks and keys: the toolkit's main
+  // window, which would cover them, stays hidden.
+  if (hideMain) {
+    pl::showWindow(yv::toWindow(hwndMain), pl::sw::hide);
+    if (focus != pl::kNoWindow) pl::setFocus(focus);
+  }
   gxFlushMessages();
   return dlgInit();
 }
+}  // namespace
+
+bool startDialogToolkit() {
+  pl::test::reset();
+  pl::test::useVirtualClock(true);
+  return startLayer(false);
+}
+
+bool startDialogLayer() { return startLayer(true); }
 
 void stopDialogToolkit() {
   resetToolkit();

@@ -12,8 +12,8 @@
 namespace yv {
 // The next event of the dialog row (its id, or the cancel id given). While
 // a menu command waits in the queue: 1001 at once. With no step queued and
-// no display to answer it, the dialog ends with cancelId (said on standard
-// error).
+// no display to answer it, the dialog ends with cancelId: said on standard
+// error and reported as an unanswered question.
 int dialogWaitEvent(int row, int& value, int& notification, int cancelId);
 }  // namespace yv
 
@@ -23,8 +23,19 @@ void typeInDialog(int id, const std::string& text);
 void clickInDialog(int id);
 // Chooses a line of the list box as a click on it would.
 void selectInDialog(int id, int line);
+// The user types the text on the keyboard, where the dialog has its focus
+// (a prompt's edit field holds its proposed text selected, so the typing
+// replaces it).
+void typeKeysInDialog(const std::string& text);
+// Types the text and presses Enter: a typed answer to a prompt. An empty
+// text clears the field first (Delete on its selected text): a blank answer.
+void answerInDialog(const std::string& text);
+// Chooses the n-th choice (from 1) of the dialog as a user would: a double
+// click on line n of its list, or else a click on its choice button n (the
+// push button with that id, or else its n-th push button).
+void chooseInDialog(int n);
 // A key pressed in the dialog, given to the control with the focus.
-enum class DialogKey { Escape, Enter, Tab };
+enum class DialogKey { Escape, Enter, Tab, Delete };
 void pressKeyInDialog(DialogKey key);
 // A look at the dialog once it waits with nothing left to handle, as a step
 // (the dialog's row given).
@@ -44,5 +55,7 @@ void resetToolkitState();
 // A fresh headless window system with the toolkit and the dialog layer up,
 // for tests of dialogs outside the toolkit's own folder; and its end.
 bool startDialogToolkit();
+// The same on the window system as the test made it (its windows stay).
+bool startDialogLayer();
 void stopDialogToolkit();
 }  // namespace yv::test

@@ -5,22 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "console/user_answers.h"
 #include "gui/dlg_table.h"
 #include "gui/message_boxes.h"
 
 namespace {
 
 std::string g_lastAnswer;
-
-// The answer while no dialog layer is up (headless runs, replays): the
-// queued answers of the prompt dialogs, a typed line with OK.
-bool queuedText(std::string& text) {
-  yv::UserAnswer a;
-  if (!yv::takeUserAnswer(a) || a.control != yv::kControlOk) return false;
-  text = a.text;
-  return true;
-}
 
 }  // namespace
 
@@ -41,14 +31,13 @@ void dlgAskText(const char* prompt, const char* /*code*/, char* answer, int /*mo
   status = -1;
   if (!answer) return;
   answer[0] = '\0';
-  std::string text;
-  if (dlgTable.up != 0) {
-    char entry[kAskTextChars + 1] = {};
-    if (dlgAskText(prompt ? prompt : "", entry, kAskTextChars) != kDlgOkId) return;
-    text = entry;
-  } else if (!queuedText(text)) {
+  if (dlgTable.up == 0) {
+    yv::dialogCannotBeShown(prompt ? prompt : "");
     return;
   }
+  char entry[kAskTextChars + 1] = {};
+  if (dlgAskText(prompt ? prompt : "", entry, kAskTextChars) != kDlgOkId) return;
+  std::string text = entry;
   if (text.size() > static_cast<std::size_t>(kAskTextChars)) text.resize(kAskTextChars);
   std::memcpy(answer, text.data(), text.size());
   answer[text.size()] = '\0';

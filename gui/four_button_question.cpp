@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -40,25 +39,16 @@ std::string questionText() {
   return text;
 }
 
-// Without the dialog layer (headless runs, replays) the queued answers of the
-// prompt dialogs answer: the item chosen is the button pressed.
-int queuedAnswer() {
-  yv::UserAnswer a;
-  return yv::takeUserAnswer(a) && a.control == yv::kControlOk && a.item >= 1 && a.item <= kButtons
-             ? a.item
-             : 0;
-}
-
 }  // namespace
 
 void Ask_Four_Buttons(int button1, int button2, int button3, int button4, int defaultButton,
                       int /*unused*/, int& answer) {
   answer = 0;
+  const std::string title = yv::textSlot(kTitleSlot);
   if (dlgTable.up == 0) {
-    answer = queuedAnswer();
+    yv::dialogCannotBeShown(title);
     return;
   }
-  const std::string title = yv::textSlot(kTitleSlot);
   const std::string text = questionText();
   const int w = std::max({width(text) + kTextMargin, width(title) + kTitleMargin, kNarrowest});
   const int row = dlgCreate(title.c_str(), kDlgCentred, kDlgCentred, w, kHeight, nullptr, nullptr);

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "base/engine_reset.h"
+#include "base/unanswered_questions.h"
 #include "gui/command_path.h"
+#include "gui/dialog_script.h"
 #include "gui/dlg_events.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -97,12 +99,14 @@ void deliverQueuedAnswer(int row) {
 
 // Waits for one of the ids; the id that ended the wait. A box that nobody
 // can answer (no display, no queued answer) takes its default button; a box
-// whose window went away, or a quit of the program, ends as cancelled.
-int waitFor(int row, const std::vector<int>& ids, int defaultId) {
+// whose window went away, or a quit of the program, ends as cancelled. A
+// question (not a notice) also takes the steps a test plays in the dialogs.
+int waitFor(int row, const std::vector<int>& ids, int defaultId, bool question) {
   dlgShow(row, 1);
   // A menu command chosen meanwhile ends the box as cancelled, answered or not.
   if (tcIsQueued()) return kDlgCancelId;
-  if (answers().empty() && pl::isHeadless()) {
+  const bool stepsPlay = question && yv::test::dialogStepsLeft() > 0;
+  if (answers().empty() && pl::isHeadless() && !stepsPlay) {
     if (yv::unansweredDialogHandled(g_lastBox.title)) return kDlgCancelId;
     // The same box again and again with no one to answer is a loop waiting
     // for a user: after enough rounds it is cancelled instead.
@@ -124,7 +128,8 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId) {
   int id = 0;
   for (;;) {
     int value = 0, notification = 0;
-    id = dlgWaitEvent(row, value, notification);
+    id = stepsPlay ? yv::dialogWaitEvent(row, value, notification, kDlgCancelId)
+                   : dlgWaitEvent(row, value, notification);
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) break;
     if (!gxWindowInUse(window) || yv::quitRequested()) {
       id = kDlgCancelId;
@@ -168,7 +173,7 @@ void dlgNoticeBox(const char* title, const char* line1, const char* line2) {
     dlgLabel(row, orEmpty(lines[i]), 1, 0, 42, 6 + 10 * i, w, kLineHeight);
   button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w + 48) / 2 - 20, 30, kButtonWidth);
   dlgSetFocus(row, kDlgPushButton, kDlgOkId);
-  finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId));
+  finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId, false));
 }
 
 void dlgNoticeLines(const char* title, const char* const* lines, int count) {
@@ -190,7 +195,7 @@ void dlgNoticeLines(const char* title, const char* const* lines, int count) {
   button(row, kDlgOkMessage, kDlgButtonDefault, kDlgOkId, (w + 8) / 2, 10 * count + 12,
          kButtonWidth);
   dlgSetFocus(row, kDlgPushButton, kDlgOkId);
-  finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId));
+  finish(row, waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId, false));
 }
 
 int dlgQuestionBox(const char* title, const char* text, int a, int b, int c, int d, int x, int y) {
@@ -211,7 +216,7 @@ int dlgQuestionBox(const char* title, const char* text, int a, int b, int c, int
   dlgLabel(row, orEmpty(text), 1, 0, 37, 8, width - 37, 16);
   dlgSetFocus(row, kDlgPushButton, kDlgOkId);
   int id = finish(row, waitFor(row, {kDlgOkId, kDlgCancelId, kQuestionButton3, kQuestionButton4},
-                               kDlgCancelId));
+                               kDlgCancelId, true));
   switch (id) {
     case kDlgOkId: return 1;
     case kQuestionButton3: return 3;
@@ -231,7 +236,7 @@ int dlgAskText(const char* title, char* buffer, int n) {
   button(row, kDlgCancelMessage, 0, kDlgCancelId, 98, 32, kButtonWidth);
   dlgEditBox(row, before.c_str(), 1, kAskTextEditId, 18, 10, 140, 12);
   dlgSetFocus(row, kDlgEdit, kAskTextEditId);
-  int id = waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId);
+  int id = waitFor(row, {kDlgOkId, kDlgCancelId}, kDlgOkId, true);
   if (id == kDlgOkId) {
     char entered[kAskTextChars + 1] = {};
     dlgGetText(row, kAskTextEditId, entered, kAskTextChars);
@@ -262,7 +267,7 @@ GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags,
 }
 
 int yv::waitDialogBox(int row, const std::vector<int>& ids, int defaultId) {
-  return waitFor(row, ids, defaultId);
+  return waitFor(row, ids, defaultId, true);
 }
 
 int yv::endDialogBox(int row, int id) { return finish(row, id); }
@@ -301,6 +306,12 @@ void exitOnUnansweredDialog(const std::string& title) {
   std::_Exit(kExitUnansweredDialog);
 }
 }  // namespace yv::test
+
+void yv::dialogCannotBeShown(const std::string& title) {
+  if (unansweredDialogHandled(title)) return;
+  std::fprintf(stderr, "dialog \"%s\": the dialogs are not up -> cancelled\n", title.c_str());
+  yv::reportUnansweredQuestion(title);
+}
 
 bool yv::unansweredDialogHandled(const std::string& title) {
   if (!g_unansweredHandler) return false;

@@ -100,4 +100,8 @@ namespace yv {
 // unanswered dialog (which then ends as cancelled); false when the dialog
 // takes its default as before.
 bool unansweredDialogHandled(const std::string& title);
+// A dialog that cannot be shown because the dialog layer is not up: it
+// counts as cancelled, is said on standard error, and is reported as an
+// unanswered question (a test that let it happen fails).
+void dialogCannotBeShown(const std::string& title);
 }  // namespace yv

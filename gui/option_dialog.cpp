@@ -550,6 +550,11 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
     return;
   }
   if (n < 1) return;
+  if (dlgTable.up == 0) {
+    yv::dialogCannotBeShown(titleOf(t));
+    result = O::kCancelled;
+    return;
+  }
   // The slot lengths the caller gave, kept whatever is typed.
   std::vector<std::size_t> lengths;
   for (int i = 0; i < n; ++i) lengths.push_back(slotLength(texts[i], L));

@@ -132,6 +132,10 @@ void showOptions(int& chosen, const std::vector<std::string>& options, int close
     widest = std::max(widest, dlgTextWidth(kDlgBoldSet, o.c_str()));
   const yv::Option_List_Layout l = yv::optionListLayout(options, widest);
   const std::string caption = titleText(title);
+  if (dlgTable.up == 0) {
+    yv::dialogCannotBeShown(caption);
+    return;
+  }
   yv::beginDialogBox(caption.c_str(), l.width, l.height);
   const int row =
       dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, l.width, l.height, nullptr, nullptr);

@@ -9,7 +9,8 @@
 #include "attributes/session_flags.h"
 #include "attributes/tests/control_file_fixture.h"
 #include "base/fixed_text.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/clear_drawing.h"
 #include "database/file_name_forms.h"
 #include "database/nga_store.h"
@@ -28,7 +29,7 @@ class ControlFile : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "yvngaXXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
     yv::test::useOneFolder(root_ + "/");
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::test::clearDrawingState();
     yv::test::freshTextStore();
     NGA_Index.definitionCount = 0;

@@ -10,7 +10,8 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "database/tests/pick_messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "graphics/tests/input_fixture.h"
@@ -23,7 +24,7 @@ class ViewportLayouts : public inputtest::InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::test::usePromptFile();
     yv::clearTextWindowLines();
     Viewport_Layout.count = 1;
@@ -33,7 +34,7 @@ class ViewportLayouts : public inputtest::InputTest {
   void TearDown() override {
     int off = -1;
     Select_Viewport_Layout(off);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     InputTest::TearDown();
   }
   struct Rect {
@@ -92,14 +93,14 @@ TEST_F(ViewportLayouts, OnAnEmptyDrawingALayoutByNumberIsRefused) {
 
 TEST_F(ViewportLayouts, TheChosenLayoutStartsEveryViewportAfreshAndACancelKeepsTheLayout) {
   Viewport_Definition.defined[2] = Viewport_Definition.defined[3] = 1;
-  yv::chooseItem(8);
+  yv::test::chooseInDialog(8);
   Select_Viewport_Layout(0);
   EXPECT_EQ(Viewport_Table.layoutMode, 8);
   EXPECT_EQ(Viewport_Layout.count, 4);
   EXPECT_EQ(Viewport_Definition.defined[1], 1);
   EXPECT_EQ(Viewport_Definition.defined[2], 0);
   EXPECT_EQ(Viewport_Definition.defined[3], 0);
-  yv::chooseItem(0);  // cancelled
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // cancelled
   Select_Viewport_Layout(0);
   EXPECT_EQ(Viewport_Table.layoutMode, 8);
 }
@@ -114,12 +115,12 @@ TEST_F(ViewportLayouts, ASingleViewportIsRequiredOrOffered) {
   Select_Viewport_Layout(2);
   Require_Single_Viewport(status);
   EXPECT_EQ(status, 1);
-  yv::pressControl(yv::kControlCancel);  // the key wait cancelled
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the key wait cancelled
   Offer_Single_Viewport(status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Viewport_Layout.count, 2);
   EXPECT_TRUE(shown(L::kSeveralOpenMessage));
-  yv::pressControl(yv::kControlOk);  // any other key
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // any other key
   Offer_Single_Viewport(status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Viewport_Layout.count, 1);

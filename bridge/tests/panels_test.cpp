@@ -11,7 +11,9 @@
 #include "bridge/panel_input.h"
 #include "bridge/panel_records.h"
 #include "bridge/panels.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
+#include "gui/message_boxes.h"
 #include "graphics/panel_display.h"
 #include "graphics/tests/input_fixture.h"
 #include "platform/window/test.h"
@@ -27,11 +29,11 @@ class Panels : public ::testing::Test {
   void SetUp() override {
     window = inputtest::openDrawingWindow();
     ASSERT_NE(window, pl::kNoWindow);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     yv::test::setPanelWaitHook(nullptr);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     inputtest::closeDrawingWindow();
   }
   void click(int x, int y, int button = kLeft) const { pl::test::click(window, {x, y}, button); }
@@ -149,20 +151,16 @@ TEST_F(Panels, AClickOnABorderChoosesTheCellLastHovered) {
   Close_Panel(panel);
 }
 
-TEST_F(Panels, WithNoOneToAnswerAListPanelTakesTheQueuedPromptAnswer) {
-  const struct { int item, choice; } cases[] = {{6, 6}, {7, 0}, {0, 0}};
-  for (const auto& c : cases) {
-    yv::chooseItem(c.item);
-    const yv::panels::Prompt_Answers_Guard lists;
-    int panel = -1;
-    EXPECT_EQ(show(panel), c.choice) << c.item;
-    Close_Panel(panel);
-  }
-  yv::chooseItem(2);
+TEST_F(Panels, WithNoOneToAnswerAPanelEndsWithNothingChosenAndIsReported) {
+  std::vector<std::string> heard;
+  static std::vector<std::string>* s_heard = nullptr;
+  s_heard = &heard;
+  yv::test::setUnansweredDialogHandler([](const std::string& title) { s_heard->push_back(title); });
   int panel = -1;
-  EXPECT_EQ(show(panel), 0) << "other panels leave the answer to the prompts";
-  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  EXPECT_EQ(show(panel), 0) << "nobody clicked a cell";
   Close_Panel(panel);
+  yv::test::setUnansweredDialogHandler(nullptr);
+  EXPECT_EQ(heard.size(), 1u) << "the wait nobody could answer is reported";
 }
 
 TEST_F(Panels, ClosingPutsBackWhatWasUnderThePanel) {

@@ -122,8 +122,8 @@ TEST_F(AddLines, OffsetsMoveTheEndsAndTheChainGoesOnFromTheClickedPoint) {
   clearPickDrawing();
   Add_Lines_Settings.startOffset = 5.0;
   Add_Lines_Settings.endOffset = -5.0;
-  yv::pressControl(yv::kControlOk);  // draw with the offsets shown
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // draw with the offsets shown
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   clickAt(10, 20);
   clickAt(110, 20);
   clickAt(110, 80);
@@ -150,8 +150,8 @@ TEST_F(AddLines, SnappingInputTakesTheNearestExistingPoint) {
   const int existing = makePoint(50, 50);
   const double kept = Drawing_Scale_Common.displaySize;
   Drawing_Scale_Common.displaySize = 5.0;  // the snap searches this far
-  yv::pressControl(yv::add_lines::kSnappingItem);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::add_lines::kSnappingItem);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   clickAt(20, 20);
   clickAt(52, 51);
   cancel();
@@ -189,9 +189,9 @@ class AddLinesRelative : public AddLines, public ::testing::WithParamInterface<R
 TEST_P(AddLinesRelative, TheNextPointLiesAtTheTypedDistancesFromTheReference) {
   const RelativeRow& r = GetParam();
   makeLine(makePoint(20, 20), makePoint(100, 20));
-  yv::pressControl(r.dialogItem);
-  for (const std::string& t : r.typed) yv::typeLine(t);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(r.dialogItem);
+  for (const std::string& t : r.typed) yv::test::answerInDialog(t);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   clickAt(r.firstX, r.firstY);
   for (const auto& [x, y] : r.before) clickAt(x, y);
   if (r.pickLine) clickAt(60, 20);
@@ -199,7 +199,7 @@ TEST_P(AddLinesRelative, TheNextPointLiesAtTheTypedDistancesFromTheReference) {
   cancel();
   cancel();
   run(2);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   ASSERT_GE(lines().size(), 2u);
   expectEnds(lines().back(), r.last);
 }
@@ -224,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AddLines, AReferenceLineNotThroughTheCurrentPointIsAskedAgain) {
   makeLine(makePoint(20, 20), makePoint(100, 20));
   makeLine(makePoint(20, 70), makePoint(100, 70));
-  yv::pressControl(5);
-  yv::typeLine("10,90");
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(5);
+  yv::test::answerInDialog("10,90");
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   clickAt(20, 20);
   clickAt(60, 70);  // not through the current point
   clickAt(60, 20);
@@ -311,7 +311,7 @@ TEST_F(AddLines, ACancelledAngleQuestionKeepsThePreviousStepAndStillDraws) {
 }
 
 TEST_F(AddLines, AnAnsweredAngleQuestionBecomesTheKeptStep) {
-  yv::typeLine("30");
+  yv::test::answerInDialog("30");
   clickAt(20, 20);
   clickAt(60, 42);  // about 29 degrees
   cancel();
@@ -332,10 +332,10 @@ TEST_F(AddLines, AnAnsweredAngleQuestionBecomesTheKeptStep) {
 
 TEST_F(AddLines, TheTypedChainAddsLinesAndAnMAnswerMovesWithoutOne) {
   Drawing_Counts.stateWord(24) = 1;
-  for (const char* t : {"10,10", "50,10", "M50,50", "90,50"}) yv::typeLine(t);
+  for (const char* t : {"10,10", "50,10", "M50,50", "90,50"}) yv::test::answerInDialog(t);
   cancel();  // for a point input that reads the cursor
   run(1);
-  EXPECT_EQ(yv::userAnswersLeft(), 0) << "every point was typed";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "every point was typed";
   ASSERT_EQ(lines().size(), 2u);
   expectEnds(lines()[0], {10, 10, 50, 10});
   expectEnds(lines()[1], {50, 50, 90, 50});

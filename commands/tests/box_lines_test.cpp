@@ -122,8 +122,8 @@ TEST_F(BoxLines, OneCornerTwiceIsRefusedAndTheCornersAreAskedAgain) {
 // mean height, the typed ones keep theirs.
 TEST_F(BoxLines, TypedCornersAtTwoHeightsGiveTheOtherCornersTheMeanHeight) {
   Drawing_Counts.stateWord(24) = 1;  // typed coordinate entry
-  yv::typeLine("20,20,0");
-  yv::typeLine("120,80,4");
+  yv::test::answerInDialog("20,20,0");
+  yv::test::answerInDialog("120,80,4");
   Box_Command();  // the next corner has no answer: the command ends
   ASSERT_EQ(highestLine(), 4);
   const double heights[4] = {ends(1).z1, ends(2).z1, ends(3).z1, ends(4).z1};

@@ -40,7 +40,7 @@ constexpr double kSqrtHalf = 0.70710678118654752;
 
 TEST_P(ConstructionKinds, TheKindAddsItsLineThroughThePosition) {
   const KindRow& r = GetParam();
-  for (const std::string& t : r.typed) yv::typeLine(t);
+  for (const std::string& t : r.typed) yv::test::answerInDialog(t);
   for (const auto& [x, y] : r.clicks) clickAt(x, y);
   for (int i = 0; i < r.cancels; ++i) cancel();
   double angle = 45.0;
@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineCommandTest, TheTypedAngleAndDistanceAreKeptForTheNextRun) {
   makeLine(makePoint(20, 20), makePoint(150, 20));
-  yv::typeLine("30");
+  yv::test::answerInDialog("30");
   clickAt(30, 40);
   cancel();
   double angle = 45.0;
   Construction_Lines(8, angle);  // cancelled: a new angle, not answered
   EXPECT_EQ(angle, 30.0);
-  yv::typeLine("25");
+  yv::test::answerInDialog("25");
   clickAt(60, 20);
   clickAt(60, 60);
   cancel();
@@ -127,15 +127,15 @@ TEST_F(LineCommandTest, AKindOutsideTheTableAddsNothing) {
 }
 
 TEST_F(LineCommandTest, TheOptionDialogRunsAConstructionKindAndShowsItselfAgain) {
-  yv::pressControl(10);  // item 10: kind 1
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(10);  // item 10: kind 1
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   clickAt(30, 40);
   clickAt(50, 70);
   clickAt(100, 10);
   cancel();
   int mode = 2, fromXAxis = 0;
   Add_Lines_Command(mode, fromXAxis);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   ASSERT_EQ(lines().size(), 1u);
   expectEnds(lines()[0], {50, 40, 100, 40});
 }

@@ -13,7 +13,8 @@
 #include "commands/add_lines.h"
 #include "commands/construction_lines.h"
 #include "commands/multi_line_definition.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
@@ -45,7 +46,7 @@ class LineCommandTest : public yv::test::PickTest {
     Point_Switches.pointMerge = 1;
     Layer_Table.current = 1;
     Layer_Table.state[1] = 1;
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     int sub = 0, variant = 0;
     yvTakeMenuOption(sub, variant);
     // The main configuration file the commands write their kept settings to.
@@ -54,7 +55,7 @@ class LineCommandTest : public yv::test::PickTest {
   std::string iniFile() const { return (dir_ / "YORVANE.INI").string(); }
   void TearDown() override {
     yv::test::Pick_Script::stop();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Misc_Options = Misc_Options_Record{};
     Drawing_Counts.stateWord(24) = 0;
     Config = Config_Paths{};

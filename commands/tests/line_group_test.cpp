@@ -40,12 +40,12 @@ class LineOptionRows : public LineCommandTest, public ::testing::WithParamInterf
   // Runs the group with one cancel queued for the first dialog; true when
   // a command took it.
   static bool runTakesTheAnswer(int item) {
-    yv::clearUserAnswers();
-    yv::pressControl(yv::kControlCancel);
+    yv::test::clearDialogScript();
+    yv::test::clickInDialog(yv::prompt_form::kCancel);
     int mode = 1;
     Line_Command_Group(item, mode);
-    const bool taken = yv::userAnswersLeft() == 0;
-    yv::clearUserAnswers();
+    const bool taken = yv::test::dialogStepsLeft() == 0;
+    yv::test::clearDialogScript();
     return taken;
   }
 };
@@ -67,22 +67,22 @@ INSTANTIATE_TEST_SUITE_P(Table, LineOptionRows,
 
 TEST_F(LineCommandTest, ItemOneWithoutAPresetDoesNothing) {
   for (int item : {1, 0, 14}) {
-    yv::pressControl(yv::kControlCancel);
+    yv::test::clickInDialog(yv::prompt_form::kCancel);
     int mode = 1;
     Line_Command_Group(item, mode);
-    EXPECT_EQ(yv::userAnswersLeft(), 1) << "item " << item;
-    yv::clearUserAnswers();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << "item " << item;
+    yv::test::clearDialogScript();
   }
   EXPECT_EQ(lineCount(), 0);
 }
 
 TEST_F(LineCommandTest, AnUnknownPresetIsPassedOverForTheNextOne) {
   yvSetMenuOption(77, 1);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   int item = 1, mode = 1;
   Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::userAnswersLeft(), 1);
-  yv::clearUserAnswers();
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  yv::test::clearDialogScript();
 }
 
 TEST_F(LineCommandTest, AddDrawsAChainAndDeleteAndTheFenceRemoveLines) {
@@ -111,15 +111,15 @@ TEST_F(LineCommandTest, AddDrawsAChainAndDeleteAndTheFenceRemoveLines) {
 }
 
 TEST_F(LineCommandTest, TheOptionFormShowsItsDialogBeforeTheChain) {
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   int item = yv::line_group::kAdd, mode = 2;
   Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::userAnswersLeft(), 0) << "the dialog took the answer";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the dialog took the answer";
   EXPECT_EQ(lineCount(), 0);
 }
 
 TEST_F(LineCommandTest, AngleStepsFromTheXAxisComeFromItemThirteen) {
-  yv::typeLine("90");
+  yv::test::answerInDialog("90");
   clickAt(20, 20);
   clickAt(60, 30);  // 14 degrees: snapped to 0
   cancel();
@@ -175,10 +175,10 @@ TEST_F(LineCommandTest, AnItemThatChangesNoLinesRunsOnAnOffLayer) {
   EXPECT_EQ(Pen_State.snapMode, 0);
   // Above 13 the item runs as item 1, without the question below 3.
   yvSetMenuOption(yv::line_group::kDivideOption, 1);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   item = 14;
   Line_Command_Group(item, mode);
-  EXPECT_EQ(yv::userAnswersLeft(), 0) << "Divide's dialog took the answer";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "Divide's dialog took the answer";
 }
 
 struct RedrawRow {

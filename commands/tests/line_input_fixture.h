@@ -14,7 +14,7 @@
 #include "base/units.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
@@ -48,7 +48,7 @@ class LineInput : public ::testing::Test {
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDrawingState();
     yv::resetLayerTable();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::clearTextWindowLines();
     // Prompts go to the text window, as in the program's window layout.
     guiCreateTextWindow();
@@ -65,8 +65,8 @@ class LineInput : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a click was left unread";
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "a dialog step was left";
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "a typed answer was left";
-    yv::clearUserAnswers();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "a typed answer was left";
+    yv::test::clearDialogScript();
     clicks_.close();
     dlgCloseOptionDialogs();
     Close_Unit(yv::journal::kUnit);
@@ -79,12 +79,12 @@ class LineInput : public ::testing::Test {
   void click(double x, double y) const { clicks_.clickAt(x, y, kLeft); }
   void rightClick() const { clicks_.clickAt(0, 0, kRight); }
   void middleClick(double x, double y) const { clicks_.clickAt(x, y, kMiddle); }
-  static void type(const std::string& text) { yv::typeLine(text); }
+  static void type(const std::string& text) { yv::test::answerInDialog(text); }
   // Space typed in the drawing window and the point's coordinates typed.
   void typePoint(double x, double y, double z) const { clicks_.typePoint(x, y, z); }
-  static void cancelPrompt() { yv::pressControl(yv::kControlCancel); }
-  static void yes() { yv::pressControl(yv::kControlOk); }
-  static void no() { yv::pressControl(yv::kControlNo); }
+  static void cancelPrompt() { yv::test::clickInDialog(yv::prompt_form::kCancel); }
+  static void yes() { yv::test::clickInDialog(yv::prompt_form::kOk); }
+  static void no() { yv::test::clickInDialog(yv::prompt_form::kNo); }
 
   static int line(double x1, double y1, double z1, double x2, double y2, double z2) {
     return yv::test::makeLine(yv::test::makePoint(x1, y1, z1), yv::test::makePoint(x2, y2, z2));

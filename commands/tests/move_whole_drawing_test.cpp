@@ -31,7 +31,7 @@
 #include "display/draw_switches.h"
 #include "geometry/view_records.h"
 #include "gui/command_path.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/message_boxes.h"

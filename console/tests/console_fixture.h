@@ -13,7 +13,8 @@
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "console/value_entry.h"
 #include "gui/text_window_state.h"
 
@@ -26,13 +27,17 @@ inline std::string installedPromptFile() {
 class ConsoleTest : public ::testing::Test {
  protected:
   // The engine starts each test clean (the test main's reset); the console
-  // reads its messages from the installed prompt file and works on a new
-  // drawing's scale, grid and pen settings.
+  // reads its messages from the installed prompt file, asks its questions in
+  // the dialog windows (answered by the test's steps, as a user would) and
+  // works on a new drawing's scale, grid and pen settings.
   void SetUp() override {
+    ASSERT_TRUE(startDialogToolkit());
     ASSERT_TRUE(setPromptFile(installedPromptFile()));
     resetDrawingSettings();
     resetPenSettings();
   }
+
+  void TearDown() override { stopDialogToolkit(); }
 
   // The lines collected by the message window so far.
   static std::vector<std::string> windowLines() {

@@ -54,17 +54,19 @@ TEST_F(DefinedArea, TheKeepQuestionDecidesWhetherTheAreaStays) {
     int control;      // answer to "keep the area?"
     bool applied;     // the stored area reaches the view copy
     int listAnswers;  // the kind list is shown after a "no"
-  } cases[] = {
-      {yv::kControlOk, true, 0}, {yv::kControlCancel, false, 0}, {yv::kControlNo, false, 1}};
+  } cases[] = {{yv::prompt_form::kOk, true, 0},
+               {yv::prompt_form::kCancel, false, 0},
+               {yv::prompt_form::kNo, false, 1}};
   for (const Case& c : cases) {
     storeRectangle(0);
     View_Window_State.areaKind = yv::area_kind::kNone;
-    yv::clearUserAnswers();
-    yv::pressControl(c.control);
-    if (c.listAnswers != 0) yv::chooseItem(0);  // the kind list is cancelled
+    yv::test::clearDialogScript();
+    yv::test::clickInDialog(c.control);
+    if (c.listAnswers != 0)
+      yv::test::clickInDialog(yv::prompt_form::kCancel);  // the kind list is cancelled
     Define_Area(1);
     EXPECT_EQ(View_Window_State.areaKind != yv::area_kind::kNone, c.applied) << c.control;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.control;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.control;
     EXPECT_EQ(Defined_Area.kind, yv::defined_area::kRectangle) << "the area itself is never lost";
     EXPECT_DOUBLE_EQ(Defined_Area.xMax, 100);
   }
@@ -73,10 +75,10 @@ TEST_F(DefinedArea, TheKeepQuestionDecidesWhetherTheAreaStays) {
 TEST_F(DefinedArea, ACancelledPickKeepsTheOldArea) {
   storeRectangle(1);  // changed since: no keep question
   for (const int kind : {yv::defined_area::kRectangle, yv::defined_area::kCircle}) {
-    yv::clearUserAnswers();
-    yv::chooseItem(kind);  // the pointer input then cancels
+    yv::test::clearDialogScript();
+    yv::test::chooseInDialog(kind);  // the pointer input then cancels
     Define_Area(1);
-    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     EXPECT_EQ(Defined_Area.kind, yv::defined_area::kRectangle) << kind;
     EXPECT_DOUBLE_EQ(Defined_Area.yMin, 5) << kind;
   }

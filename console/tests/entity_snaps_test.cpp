@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "gui/dialog_script.h"
+#include "console/prompt_form.h"
 #include "console/tests/snap_fixture.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(EntitySnaps, EachModeLandsOnItsPoint) {
     else
       yv::keepLastPoint(10, 10, 0);
     Pen_State.snapFraction = 0.25;
-    if (!c.typed.empty()) typeLine(c.typed);
+    if (!c.typed.empty()) yv::test::answerInDialog(c.typed);
     const int before = highestPoint();
     const Result got = input(c.mode, c.steps);
     EXPECT_EQ(Pick_Script::stepsLeft(), 0);
@@ -102,7 +104,7 @@ TEST_F(EntitySnaps, EachModeLandsOnItsPoint) {
     EXPECT_EQ(highestPoint(), before + (c.reused ? 0 : 1));
     EXPECT_NEAR(Last_Point_Common.x, c.x, 1e-6);
     EXPECT_EQ(Pen_State.defaultSnapMode, c.mode) << "the default stays for the next input";
-    EXPECT_EQ(userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     // The same snap again reuses the point it stored.
     if (c.mode == 5 || c.mode == 10) {
       const int stored = got.number, count = highestPoint();
@@ -121,15 +123,15 @@ TEST_F(EntitySnaps, AFailedSnapIsReadAgainInTheModeOrFreely) {
     bool free;
   };
   const Case cases[] = {
-      {"kept: the same mode snaps the next click", kControlNo, 10, 10, false},
-      {"cleared: the next click is free", kControlOk, 20, 11, true},
+      {"kept: the same mode snaps the next click", yv::prompt_form::kNo, 10, 10, false},
+      {"cleared: the next click is free", yv::prompt_form::kOk, 20, 11, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    pressControl(c.answer);
+    yv::test::clickInDialog(c.answer);
     const Result got = input(5, {clickStep(160, 100), clickStep(20, 11)});
     EXPECT_EQ(Pick_Script::stepsLeft(), 0);
-    EXPECT_EQ(userAnswersLeft(), 0) << "the question was asked";
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the question was asked";
     EXPECT_EQ(got.status, 1);
     EXPECT_NEAR(got.x, c.x, 1e-9);
     EXPECT_NEAR(got.y, c.y, 1e-9);
@@ -156,7 +158,7 @@ TEST_F(EntitySnaps, ConstructionsAreHandedBackInTheirPhases) {
 TEST_F(EntitySnaps, TheIntersectionFormTakesOnlyIntersections) {
   // A click off every crossing fails and asks whether to go on freely; kept,
   // the next click on a crossing is the result.
-  pressControl(kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   script({clickStep(20, 11), clickStep(41, 9)});
   int number = 0, status = 0;
   double x = 0, y = 0, z = 0;

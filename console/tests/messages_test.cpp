@@ -9,7 +9,8 @@
 #include "console/message_codec.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class MessageFileTest : public ::testing::Test {
     yv::resetMessageCatalogue();
     yv::resetPromptLine();
     yv::clearTextWindowLines();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::setLayerLookups(nullptr, nullptr);
   }
   void TearDown() override {

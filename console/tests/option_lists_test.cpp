@@ -60,14 +60,14 @@ TEST_F(Options, ListDialogSetsTheLaterScreenList) {
   std::vector<std::string> names(120, std::string(32, ' '));
   for (int i = 0; i < 20; ++i)
     names[static_cast<std::size_t>(i)] = yv::fixedField("N" + std::to_string(i), 32);
-  yv::chooseItem(3);
+  yv::test::chooseInDialog(3);
   int choice = 0, result = 0;
   List_Dialog(choice, result, names, 500, 0, 120, 32);
   EXPECT_EQ(choice, 3);
   EXPECT_EQ(result, 3);
   EXPECT_EQ(Option_Panel_State.columns, 4);
   EXPECT_EQ(Option_Panel_State.rows, 7);
-  yv::chooseItem(1);
+  yv::test::chooseInDialog(1);
   List_Dialog(choice, result, names, 500, 0, 20, 32);
   EXPECT_EQ(Option_Panel_State.rows, 5);
 }
@@ -79,7 +79,7 @@ TEST_F(Options, ChoiceFromTheMacroAndRecorded) {
   Choose_Option(choice, 2194, 25, kind, 1763);
   EXPECT_EQ(choice, 4);
   EXPECT_EQ(kind, 1);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   ASSERT_FALSE(yv::recordedLines().empty());
   EXPECT_EQ(yv::recordedLines().back(), "10   4   0  1");
   Choose_Option(choice, 2194, 25, kind, 1763);  // nothing answers: cancelled
@@ -88,13 +88,13 @@ TEST_F(Options, ChoiceFromTheMacroAndRecorded) {
 
 TEST_F(Options, NameListWithABlankItemAsksAgain) {
   std::vector<std::string> names = {"ONE     ", "        ", "THREE   "};
-  yv::chooseItem(2);
-  yv::chooseItem(3);
+  yv::test::chooseInDialog(2);
+  yv::test::chooseInDialog(3);
   int choice = 0, kind = 0;
   Choose_Name_From_List(choice, names, 3, 1, kind, 500);
   EXPECT_EQ(choice, 3);
   EXPECT_EQ(kind, 1);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Choose_Name_From_List(choice, names, 3, 1, kind, -500);
   EXPECT_EQ(choice, 5);  // count + 2 with a negative title
   EXPECT_EQ(kind, 4);

@@ -7,7 +7,7 @@
 
 #include "console/macro_state.h"
 #include "console/option_lists.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "console_fixture.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -45,14 +45,14 @@ TEST_F(OptionPromptDialog, TheDialogAnswersThePromptAndTheAnswerIsRecorded) {
   yv::macroWord(yv::kMacroRecording) = 1;
   for (const Case& c : cases) {
     yv::test::answerDialogBox(c.button);
-    yv::chooseItem(7);  // the old answer queue is not asked while the dialog is up
+    yv::test::chooseInDialog(7);  // the old answer queue is not asked while the dialog is up
     int choice = -1, kind = 0;
     Choose_Option(choice, kFirst, kCount, kind, kTitle);
     EXPECT_EQ(choice, c.choice) << c.button;
     EXPECT_EQ(kind, c.kind) << c.button;
     EXPECT_EQ(lastRecorded(), c.recorded) << c.button;
-    EXPECT_EQ(yv::userAnswersLeft(), 1);
-    yv::clearUserAnswers();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+    yv::test::clearDialogScript();
   }
   EXPECT_EQ(yv::test::dialogBoxesShown(), 2);
   const yv::test::ShownDialogBox& box = yv::test::lastDialogBox();
@@ -91,7 +91,7 @@ TEST_F(OptionPromptDialog, MadeOptionTextsAreShownAsButtons) {
 
 TEST_F(OptionPromptDialog, WithoutTheDialogLayerThePromptTakesTheAnswerQueue) {
   yv::test::stopDialogToolkit();
-  yv::chooseItem(5);
+  yv::test::chooseInDialog(5);
   int choice = 0, kind = 0;
   Choose_Option(choice, kFirst, kCount, kind, kTitle);
   EXPECT_EQ(choice, 5);

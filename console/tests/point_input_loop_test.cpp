@@ -17,7 +17,8 @@
 #include "graphics/pen_moves.h"
 #include "graphics/cursor_cross.h"
 #include "graphics/device_primitives.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "base/text_window.h"
 #include "database/auto_save.h"
 #include "database/point_operations.h"
@@ -292,7 +293,7 @@ TEST_F(PointLoop, AnswersAreRecordedAsPointRecords) {
 
 TEST_F(PointLoop, SpaceTakesTypedCoordinatesAsTheLastPoint) {
   type(" ");
-  yv::typeLine("30,45");
+  yv::test::answerInDialog("30,45");
   const Answer a = loop();
   EXPECT_EQ(a.key, 9);
   EXPECT_DOUBLE_EQ(a.x, 30);
@@ -324,7 +325,7 @@ TEST_F(PointLoop, ASnapKeyChoosesItsModeInEitherCase) {
 }
 TEST_F(PointLoop, ACancelledTypedPointReadsAgain) {
   type(" ");
-  yv::typeLine("!");
+  yv::test::answerInDialog("!");
   clickLater();
   EXPECT_EQ(loop().key, 1);
 }
@@ -351,7 +352,7 @@ TEST_F(PointLoop, TypedDistanceWithSnapModeSeventeenGoesAlongTheLargerOffset) {
     Last_Point_Common.y = c.lastY;
     move(c.clientX, c.clientY);
     type("\r");
-    yv::typeLine("25");
+    yv::test::answerInDialog("25");
     const Answer a = loop();
     EXPECT_EQ(a.key, 9) << c.what;
     EXPECT_NEAR(a.x, c.x, 1e-9) << c.what;
@@ -363,7 +364,7 @@ TEST_F(PointLoop, TypedDistanceFollowsThePointerUnderAnAngleConstraint) {
   Point_Input_State.angleIncrement = 45.0;
   move(50, 59);  // world (40, 50): offset (40, 50) from the origin
   type(" ");
-  yv::typeLine("10");
+  yv::test::answerInDialog("10");
   const Answer a = loop();
   EXPECT_EQ(a.key, 9);
   EXPECT_NEAR(a.x, 40 / std::hypot(40.0, 50.0) * 10, 1e-9);

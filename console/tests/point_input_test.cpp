@@ -184,7 +184,7 @@ TEST_F(PointInput, ARunningProgramsHintReplacesThePrompt) {
   // In the presentation layout the hint waits in the message window: its
   // cancel ends the input.
   Main_Layout.Toolbar_Mode = 3;
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   r = input(0, {clickStep(90, 30)});
   EXPECT_EQ(r.status, 4);
   EXPECT_EQ(r.number, 0);
@@ -251,17 +251,17 @@ TEST_F(KeyedPoint, TypedCoordinateEntryTakesThePointFromThePrompt) {
   };
   script({});  // a read of the cursor would be answered with the right button
   for (const Case& c : cases) {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Drawing_Counts.stateWord(24) = 1;
     const int pointsBefore = Drawing_Counts.inUse(kPointClass);
     if (c.typed != nullptr)
-      typeLine(c.typed);
+      yv::test::answerInDialog(c.typed);
     else
-      pressControl(kControlCancel);
+      yv::test::clickInDialog(yv::prompt_form::kCancel);
     double x = 0, y = 0, z = 0;
     int number = -1, flag = 7;
     Get_Point_Keyed(c.n, x, y, z, number, flag);
-    EXPECT_EQ(userAnswersLeft(), 0) << c.what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
     EXPECT_EQ(Pick_Script::unscriptedWaits(), 0) << c.what << ": the cursor is not read";
     if (c.typed == nullptr) {
       EXPECT_EQ(number, 0) << c.what;

@@ -4,7 +4,8 @@
 
 #include "base/fixed_text.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "console_fixture.h"
 
 namespace {
@@ -13,10 +14,10 @@ using PromptLine = yv::test::ConsoleTest;
 
 TEST_F(PromptLine, PromptWithModeZeroShowsTheWindowAndWaits) {
   Prompt_Line_State.lineMode = 0;
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Prompt_Message(59);
-  EXPECT_EQ(Message_Window_State.state, 0);  // shown, waited and closed
-  EXPECT_EQ(yv::userAnswersLeft(), 0);       // the wait took the key
+  EXPECT_EQ(Message_Window_State.state, 0);   // shown, waited and closed
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);  // the wait took the key
   Prompt_Line_State.lineMode = 1;
   Prompt_Message(59);
   EXPECT_EQ(lastTextWindowLine(), "*** " + yv::messageUsed(59));
@@ -79,28 +80,28 @@ TEST_F(PromptLine, ChoiceAnswers) {
   struct Case {
     int control;
     int out;
-  } cases[] = {{yv::kControlOk, 0}, {yv::kControlCancel, 0}};
+  } cases[] = {{yv::prompt_form::kOk, 0}, {yv::prompt_form::kCancel, 0}};
   for (const auto& c : cases) {
     Open_Message_Window();
     Show_Message(1);
-    yv::pressControl(c.control);
+    yv::test::clickInDialog(c.control);
     int out = -1;
     Show_Messages_Ask_Choice(out, 0);
     EXPECT_EQ(out, c.out);
   }
   Open_Message_Window();
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   int out = 0;
   Show_Messages_Ask_Escape(out);
   EXPECT_EQ(out, 1);
 }
 
 TEST_F(PromptLine, ErrorReportOfTheDrawingCore) {
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Show_Message_Block(0, 6415, 0, "FILE.DTA", 99);
   // collected, shown and closed; the last lines went to the dialog
   EXPECT_EQ(Message_Window_State.state, 0);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(PromptLine, AsciiDisplayOfSymbols) {

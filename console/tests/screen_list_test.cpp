@@ -5,7 +5,8 @@
 
 #include "console/option_lists.h"
 #include "console/screen_list.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "console_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::string slot(int n) { return yv::optionTexts()[static_cast<std::size_t>(n - 
 
 // Messages 1103 and 1104 hold the fourteen terminator names after "None".
 TEST_F(ScreenList, PagesFilledFromConsecutiveMessagesAndTheRestBlank) {
-  yv::chooseItem(6);
+  yv::test::chooseInDialog(6);
   int choice = 0, kind = 0;
   Screen_List_Pick_Paged(choice, 675, 1103, 15, 1, -2, kind);
   EXPECT_EQ(choice, 6);
@@ -42,7 +43,7 @@ class ScreenListOrder : public yv::test::ConsoleTest,
 // blank item shows the panel again; with no one left to answer it nothing
 // is chosen.
 TEST_P(ScreenListOrder, ItemAfterItemOrWordByWord) {
-  for (const int p : GetParam().picks) yv::chooseItem(p);
+  for (const int p : GetParam().picks) yv::test::chooseInDialog(p);
   int choice = 0, kind = 0;
   Screen_List_Pick_Paged(choice, 675, GetParam().startMessage, 9, 2, 0, kind);
   EXPECT_EQ(choice, GetParam().choice);
@@ -56,15 +57,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenListOrder,
                                            OrderCase{-1103, {7}, 7, 1}));
 
 TEST_F(ScreenList, CountsBeyondTheSlotsPickOnlyWhatThereIs) {
-  yv::chooseItem(60);
+  yv::test::chooseInDialog(60);
   int choice = 0, kind = 0;
   Screen_List_Pick_Paged(choice, 675, -1103, 100, 3, 0, kind);  // item 60 lies past the slots
   EXPECT_EQ(kind, 4);
-  yv::chooseItem(2);
+  yv::test::chooseInDialog(2);
   Screen_List_Pick_Paged(choice, 675, 1103, 100, 3, 0, kind);
   EXPECT_EQ(choice, 2);
   EXPECT_EQ(kind, 1);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Screen_List_Pick_Paged(choice, 675, 1103, 0, 1, 0, kind);
   EXPECT_EQ(kind, 4);
 }

@@ -28,11 +28,11 @@ TEST_F(Settings, ScaleSetAndAsked) {
   EXPECT_DOUBLE_EQ(yv::coordinateLimit(), 50.0 * 9.9e9);
   EXPECT_DOUBLE_EQ(yv::displaySize(), 50.0);
   EXPECT_DOUBLE_EQ(yv::gridSpacing(0), 500.0);  // the grid follows from mode 1 on
-  yv::typeLine("20");
+  yv::test::answerInDialog("20");
   Set_Drawing_Scale(0, 0.0);
   EXPECT_DOUBLE_EQ(yv::drawingScale(), 20.0);
   EXPECT_DOUBLE_EQ(yv::gridSpacing(0), 500.0);  // mode 0 leaves the grid
-  yv::typeLine("!");
+  yv::test::answerInDialog("!");
   Set_Drawing_Scale(0, 0.0);
   EXPECT_DOUBLE_EQ(yv::drawingScale(), 20.0);  // a cancel changes nothing
   Change_Units(3, 1);
@@ -96,7 +96,7 @@ TEST_F(Settings, WidthListRowsAndCodes) {
     int code;
   } cases[] = {{1, 10}, {2, 11}, {3, 0}, {10, 7}, {11, 9}, {0, 0}};
   for (const auto& c : cases) {
-    yv::chooseItem(c.row);
+    yv::test::chooseInDialog(c.row);
     int code = 5;
     Choose_Line_Width(code);
     EXPECT_EQ(code, c.code) << c.row;
@@ -116,10 +116,10 @@ TEST_F(Settings, MergeSwitches) {
   EXPECT_EQ(yv::pointMergeOn(), 1);
   Set_Merge_Flags(-1);
   EXPECT_EQ(yv::lineMergeOn() + yv::pointMergeOn(), 0);
-  yv::pressControl(yv::kControlNo);  // asked: no switches both merges on
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // asked: no switches both merges on
   Set_Merge_Flags(1);
   EXPECT_EQ(yv::lineMergeOn() + yv::pointMergeOn(), 2);
-  yv::pressControl(yv::kControlCancel);  // a cancel takes the last answer (no)
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // a cancel takes the last answer (no)
   Set_Merge_Flags(1);
   EXPECT_EQ(yv::lineMergeOn() + yv::pointMergeOn(), 2);
 }
@@ -197,7 +197,7 @@ TEST_F(Settings, AttributesChosenForACommandLeaveTheCurrentOnesAsTheyWere) {
     Pen_State.auxCode = 5;
     yv::startPlayback({});
     yv::queueMacroKey({c.penRow, 0, c.penRow > 0 ? 1 : 4, 0});
-    yv::chooseItem(4);  // the width list: code 1
+    yv::test::chooseInDialog(4);  // the width list: code 1
     int pen = -9, width = -9, colour = -9, aux = -9;
     Choose_Line_Attributes(pen, width, colour, aux);
     yv::resetMacroState();

@@ -8,7 +8,8 @@
 #include <deque>
 
 #include "console/point_input.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/point_store.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/pick_fixture.h"
@@ -24,7 +25,7 @@ class SnapTest : public PickTest {
 
   void SetUp() override {
     PickTest::SetUp();
-    clearUserAnswers();
+    ASSERT_TRUE(startDialogLayer());
     Kirn_Run_State = Kirn_Run_State_Record{};
     Point_Switches.pointMerge = 1;  // stored snaps reuse the point there
     lineA_ = makeLine(a1_ = makePoint(10, 10), a2_ = makePoint(70, 10));
@@ -36,7 +37,7 @@ class SnapTest : public PickTest {
   }
   void TearDown() override {
     Pick_Script::stop();
-    clearUserAnswers();
+    stopDialogToolkit();
     PickTest::TearDown();
   }
   void script(std::deque<Pick_Step> steps) {

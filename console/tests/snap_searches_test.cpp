@@ -8,7 +8,8 @@
 
 #include "console/point_prompts.h"
 #include "console/snap_candidate_choice.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entity_class.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/scripted_picks.h"
@@ -67,24 +68,30 @@ class CandidateChoice : public SnapCandidates, public ::testing::WithParamInterf
 TEST_P(CandidateChoice, OffersEachCandidateInTurn) {
   Start_Snap_Candidates(0, 0, 100);
   for (const double x : {1.0, 2.0, 3.0}) Record_Snap_Candidate(x, 0, 0);
-  for (int c : GetParam().controls) pressControl(c);
+  for (int c : GetParam().controls) yv::test::clickInDialog(c);
   EXPECT_EQ(chooseSnapCandidate(), GetParam().taken);
-  EXPECT_EQ(userAnswersLeft(), static_cast<int>(GetParam().controls.size()) - GetParam().asked);
+  EXPECT_EQ(yv::test::dialogStepsLeft(),
+            static_cast<int>(GetParam().controls.size()) - GetParam().asked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CandidateChoice,
-    ::testing::Values(Choice_Case{"NoToAll", {kControlNo, kControlNo, kControlNo}, -1, 3},
-                      Choice_Case{"YesToTheSecond", {kControlNo, kControlOk, kControlNo}, 1, 2},
-                      Choice_Case{"CancelAtTheFirst", {kControlCancel, kControlOk}, -1, 1}),
+    ::testing::Values(
+        Choice_Case{
+            "NoToAll", {yv::prompt_form::kNo, yv::prompt_form::kNo, yv::prompt_form::kNo}, -1, 3},
+        Choice_Case{"YesToTheSecond",
+                    {yv::prompt_form::kNo, yv::prompt_form::kOk, yv::prompt_form::kNo},
+                    1,
+                    2},
+        Choice_Case{"CancelAtTheFirst", {yv::prompt_form::kCancel, yv::prompt_form::kOk}, -1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SnapCandidates, OneCandidateIsTakenWithoutAQuestion) {
   Start_Snap_Candidates(0, 0, 100);
   Record_Snap_Candidate(4, 0, 0);
-  pressControl(kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   EXPECT_EQ(chooseSnapCandidate(), 0);
-  EXPECT_EQ(userAnswersLeft(), 1) << "no question was asked";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << "no question was asked";
 }
 
 // Symbols are drawn without their snap points yet: nothing is offered and

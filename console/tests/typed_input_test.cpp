@@ -6,7 +6,8 @@
 #include "console/dialog_forms.h"
 #include "console/macro_state.h"
 #include "console/typed_input.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "console_fixture.h"
 
 namespace {
@@ -25,9 +26,9 @@ class TextAnswers : public yv::test::ConsoleTest, public ::testing::WithParamInt
 TEST_P(TextAnswers, DefaultsAndAnswerWords) {
   const TextCase& c = GetParam();
   if (c.typed != nullptr)
-    yv::typeLine(c.typed);  // "" is a blank answer
+    yv::test::answerInDialog(c.typed);  // "" is a blank answer
   else
-    yv::pressControl(yv::kControlOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
   std::string answer(20, '#');
   int status = c.statusIn;
   Ask_Text(906, "DEF", answer, 20, status);
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextAnswers,
                                            TextCase{"  abc/def.dta", 0, 0, "abc/DEF.DTA"}));
 
 TEST_F(TypedAnswers, CancelAtTheDialogIsTheCancelAnswer) {
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   std::string answer(20, ' ');
   int status = 0;
   Ask_Text(906, "DEF", answer, 20, status);
@@ -53,7 +54,7 @@ TEST_F(TypedAnswers, CancelAtTheDialogIsTheCancelAnswer) {
 }
 
 TEST_F(TypedAnswers, PromptLineShowsTheDefaultShortenedTo64) {
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   std::string field(80, ' ');
   int status = 0;
   const std::string longDefault(70, 'x');
@@ -70,14 +71,14 @@ TEST_F(TypedAnswers, PromptLineShowsTheDefaultShortenedTo64) {
 
 TEST_F(TypedAnswers, EveryCharacterOfTheLineIsChecked) {
   // A control character after the default's length is refused too.
-  yv::typeLine("AB\x01");
-  yv::typeLine("OK");
+  yv::test::answerInDialog("AB\x01");
+  yv::test::answerInDialog("OK");
   std::string answer(20, ' ');
   int status = 0;
   Ask_Text_2(906, "X", answer, 20, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(std::string(yv::trimmedRight(answer)), "OK");
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 struct IntCase {
@@ -93,16 +94,16 @@ TEST_P(IntAnswers, Table) {
   const IntCase& c = GetParam();
   for (const auto& t : c.typed) {
     if (t.empty())
-      yv::pressControl(yv::kControlOk);
+      yv::test::clickInDialog(yv::prompt_form::kOk);
     else
-      yv::typeLine(t);
+      yv::test::answerInDialog(t);
   }
   int answer = -12345;
   int status = 0;
   Ask_Int(1300, c.defaultValue, answer, c.minimum, c.maximum, status);
   EXPECT_EQ(status, c.status);
   EXPECT_EQ(answer, c.answer);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{{"!"}, 3, 1, 10, 1, 3}, IntCase{{"-5"}, 3, -10, 10, 0, -5}));
 
 TEST_F(TypedAnswers, RangeErrorShowsTheValueAndTheRange) {
-  yv::typeLine("11");
-  yv::typeLine("2");
+  yv::test::answerInDialog("11");
+  yv::test::answerInDialog("2");
   int answer = 0, status = 0;
   Ask_Int(1300, 1, answer, 1, 10, status);
   EXPECT_EQ(answer, 2);
@@ -131,8 +132,8 @@ TEST_F(TypedAnswers, RangeErrorShowsTheValueAndTheRange) {
 
 TEST_F(TypedAnswers, RejectedAnswersAreSteppedOutOfTheRecording) {
   yv::startRecording();
-  yv::typeLine("99");
-  yv::typeLine("5");
+  yv::test::answerInDialog("99");
+  yv::test::answerInDialog("5");
   int answer = 0, status = 0;
   Ask_Int(1300, 1, answer, 1, 10, status);
   ASSERT_EQ(yv::recordedLines().size(), 1u);
@@ -152,16 +153,16 @@ TEST_P(RealAnswers, Table) {
   const RealCase& c = GetParam();
   for (const auto& t : c.typed) {
     if (t.empty())
-      yv::pressControl(yv::kControlOk);
+      yv::test::clickInDialog(yv::prompt_form::kOk);
     else
-      yv::typeLine(t);
+      yv::test::answerInDialog(t);
   }
   double answer = -1.0;
   int status = 0;
   Ask_Real(1013, c.defaultValue, answer, c.minimum, c.maximum, status);
   EXPECT_EQ(status, c.status);
   EXPECT_DOUBLE_EQ(answer, c.answer);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,7 +193,7 @@ TEST_F(TypedAnswers, MacroLinesAnswerAndEndThePrompts) {
 TEST_F(TypedAnswers, AQuestionLineAsksTheUserWithItsDefault) {
   yv::startPlayback({"??5", "MEX>> How many?", "8"});
   yv::macroWord(yv::kMacroRecording) = 1;
-  yv::pressControl(yv::kControlOk);  // the user keeps the default 5
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the user keeps the default 5
   int answer = 0, status = 0;
   Ask_Int(1300, 1, answer, 0, 0, status);
   EXPECT_EQ(answer, 5);
@@ -215,18 +216,18 @@ TEST_F(TypedAnswers, AMacroReadErrorCancels) {
 }
 
 TEST_F(TypedAnswers, YesNoFromTheUserAndFromTheMacro) {
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   EXPECT_EQ(Ask_Yes_No(1188, 0), 1);
-  yv::pressControl(yv::kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   EXPECT_EQ(Ask_Yes_No(1188, 1), 0);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   EXPECT_EQ(Ask_Yes_No(1188, 1), -1);
   yv::queueMacroKey({0, 1, 0, 0});
   EXPECT_EQ(Ask_Yes_No(1188, 0), 1);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   // a recorded question (kind 5) hands the answer to the user
   yv::queueMacroKey({0, 0, 5, 0});
-  yv::pressControl(yv::kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   EXPECT_EQ(Ask_Yes_No(1188, 1), 0);
 }
 

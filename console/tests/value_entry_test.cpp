@@ -24,7 +24,7 @@ TEST_P(TypedPoint, Grammar) {
   const PointCase& c = GetParam();
   yv::setCurrentPoint(100.0, 200.0, 0.0);
   yv::setDefaultHeight(7.0);
-  for (const auto& t : c.typed) yv::typeLine(t);
+  for (const auto& t : c.typed) yv::test::answerInDialog(t);
   double x = 0, y = 0, z = 0;
   int mode = 0, status = 9;
   Parse_Typed_Point(x, y, z, mode, status);
@@ -33,7 +33,7 @@ TEST_P(TypedPoint, Grammar) {
   EXPECT_NEAR(y, c.y, 1e-9);
   EXPECT_NEAR(z, c.z, 1e-9);
   EXPECT_EQ(mode, c.mode);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ValueEntry, FeetAndInchesWithUnitFive) {
   Change_Units(5, 1);
-  yv::typeLine("5'6,1");
+  yv::test::answerInDialog("5'6,1");
   double x = 0, y = 0, z = 0;
   int mode = 0, status = 0;
   Parse_Typed_Point(x, y, z, mode, status);
@@ -73,22 +73,22 @@ TEST_F(ValueEntry, FeetAndInchesWithUnitFive) {
 }
 
 TEST_F(ValueEntry, TypedPointKeepsTheLineAsTheNextDefault) {
-  yv::typeLine("3,4");
+  yv::test::answerInDialog("3,4");
   double x = 0, y = 0, z = 0;
   int mode = 0, status = 0;
   Parse_Typed_Point(x, y, z, mode, status);
-  yv::pressControl(yv::kControlOk);  // the default: the line typed before
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the default: the line typed before
   mode = 0;
   Parse_Typed_Point(x, y, z, mode, status);
   EXPECT_DOUBLE_EQ(x, 3.0);
   EXPECT_DOUBLE_EQ(y, 4.0);
-  yv::typeLine("!");
+  yv::test::answerInDialog("!");
   Parse_Typed_Point(x, y, z, mode, status);
   EXPECT_EQ(status, 1);
 }
 
 TEST_F(ValueEntry, CurrentPointOffered) {
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   double x = 1.5, y = -2, z = 3;
   int mode = 99, status = 0;
   Parse_Typed_Point(x, y, z, mode, status);
@@ -161,7 +161,7 @@ TEST_F(LocalAxesPoint, TypedPointsAreLocalUnlessGlobal) {
       {"GR1,0", 101, 200, 7},  // from the current point along world x
   };
   for (const Case& c : cases) {
-    yv::typeLine(c.typed);
+    yv::test::answerInDialog(c.typed);
     double x = 0, y = 0, z = 0;
     int mode = 0, status = 9;
     Parse_Typed_Point(x, y, z, mode, status);
@@ -183,19 +183,19 @@ TEST_F(ValueEntry, AngleDialogTakesTheLocalAxesAnglesOnItsButton) {
     int status;
     bool localAngles;
   } cases[] = {
-      {0, {yv::kControlOk}, 0, false},
-      {0, {yv::kControlCancel}, 1, false},
-      {4, {4, yv::kControlOk}, 0, true},  // the button, then OK on the dialog shown again
-      {5, {6}, -1, false},                // back one step
+      {0, {yv::prompt_form::kOk}, 0, false},
+      {0, {yv::prompt_form::kCancel}, 1, false},
+      {4, {4, yv::prompt_form::kOk}, 0, true},  // the button, then OK on the dialog shown again
+      {5, {6}, -1, false},                      // back one step
   };
   for (const Case& c : cases) {
-    yv::clearUserAnswers();
-    for (const int control : c.controls) yv::pressControl(control);
+    yv::test::clearDialogScript();
+    for (const int control : c.controls) yv::test::clickInDialog(control);
     double ax = 1, ay = 2, az = 3;
     int status = 9;
     Ask_XYZ_Dialog(c.mode, ax, ay, az, status);
     EXPECT_EQ(status, c.status) << "mode " << c.mode;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "mode " << c.mode;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "mode " << c.mode;
     if (c.status != 0) continue;
     EXPECT_DOUBLE_EQ(ax, c.localAngles ? la : 1.0) << "mode " << c.mode;
     EXPECT_DOUBLE_EQ(az, c.localAngles ? lc : 3.0) << "mode " << c.mode;
@@ -206,10 +206,10 @@ TEST_F(ValueEntry, AngleDialogTakesTheLocalAxesAnglesOnItsButton) {
 TEST_F(ValueEntry, RotationScaleDialogStartsFromUnitScales) {
   double ax = 10, ay = 20, az = 30, sx = 0, sy = 0, sz = 0;
   int flags = 9, choice = 9, status = 9;
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Ask_Rotation_Scale_Dialog(3, ax, ay, az, flags, sx, sy, sz, choice, status);
   EXPECT_EQ(status, 1);
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Ask_Rotation_Scale_Dialog(3, ax, ay, az, flags, sx, sy, sz, choice, status);
   EXPECT_EQ(status, 0);
   EXPECT_DOUBLE_EQ(ax, 10);
@@ -218,11 +218,11 @@ TEST_F(ValueEntry, RotationScaleDialogStartsFromUnitScales) {
   EXPECT_EQ(choice, 0);
   EXPECT_EQ(flags, 0);
   // The local-axes button shows the dialog again with the axes' angles.
-  yv::pressControl(7);
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(7);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Ask_Rotation_Scale_Dialog(9, ax, ay, az, flags, sx, sy, sz, choice, status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 }  // namespace

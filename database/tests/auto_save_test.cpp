@@ -3,7 +3,8 @@
 #include "base/settings.h"
 #include "console/macro_state.h"
 #include "console/typed_input.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/auto_save.h"
 #include "database/records.h"
 #include "display/display_state.h"
@@ -39,11 +40,11 @@ TEST_P(AutoSaveClock, AsksOnceTheIntervalHasPassed) {
   yv::setAutoSaveClock(GetParam().start);
   Check_Auto_Save(0);
   yv::setAutoSaveClock(GetParam().now);
-  yv::pressControl(yv::kControlOk);  // the user answers yes when asked
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the user answers yes when asked
   Check_Auto_Save(1);
   EXPECT_EQ(Auto_Save_State.backupsStarted, GetParam().asks ? 1 : 0);
-  EXPECT_EQ(yv::userAnswersLeft(), GetParam().asks ? 0 : 1);
-  yv::clearUserAnswers();
+  EXPECT_EQ(yv::test::dialogStepsLeft(), GetParam().asks ? 0 : 1);
+  yv::test::clearDialogScript();
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, AutoSaveClock,

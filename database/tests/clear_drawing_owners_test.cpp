@@ -12,7 +12,8 @@
 #include "base/pending_calls.h"
 #include "console/defined_area.h"
 #include "console/drawing_settings.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/journal_work_file.h"
 #include "database/clear_drawing.h"
 #include "database/file_name_forms.h"
@@ -40,7 +41,7 @@ class Clear_Owners : public test::FreshJournal {
     FreshJournal::SetUp();
     saved_ = Clear_State;
     Clear_State = Clear_Drawing_State{0, 0, 0, 0, 0};
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     clearPendingCallLog();
     viewCommandLog().clear();
   }
@@ -50,7 +51,7 @@ class Clear_Owners : public test::FreshJournal {
     resetDrawingSettings();
     Defined_Area = Defined_Area_Record{};
     Store_Names.lockedPaths[0].assign(256, ' ');
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     FreshJournal::TearDown();
   }
   static bool called(const std::string& call) {
@@ -195,7 +196,7 @@ TEST_F(Clear_Owners, ADeclinedClearCallsNothing) {
   double x = 1.0, y = 2.0, z = 0.0;
   Store_Point(x, y, z, n, 0.5f);
   ASSERT_GT(n, 0);
-  pressControl(kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   Colour_Table_State.screenCopy[0] = 990000;
   Pen_Colour_Table.colour[0] = 0;
   Clear_Drawing(clear::kInteractive);

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "console/drawing_settings.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/clear_drawing.h"
 #include "database/tests/journal_fixture.h"
 #include "display/capture_buffer.h"
@@ -25,14 +26,14 @@ class Clear_Steps : public test::FreshJournal {
     view_ = View_Transform;
     mode_ = View_Mode;
     Clear_State = Clear_Drawing_State{0, 0, 0, 0, 0};
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     Clear_State = saved_;
     View_Transform = view_;
     View_Mode = mode_;
     resetDrawingSettings();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     FreshJournal::TearDown();
   }
   Clear_Drawing_State saved_{};

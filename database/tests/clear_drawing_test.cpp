@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/journal_work_file.h"
 #include "database/chains.h"
 #include "database/clear_drawing.h"
@@ -27,11 +28,11 @@ class Clear : public FreshJournal {
     FreshJournal::SetUp();
     saved_ = Clear_State;
     Clear_State = Clear_Drawing_State{0, 0, 0, 0, 0};
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     Clear_State = saved_;
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     FreshJournal::TearDown();
   }
   Clear_Drawing_State saved_{};
@@ -105,16 +106,16 @@ TEST_F(Clear, KeepTextsModeChangesNothingButKeepsLaterTexts) {
 TEST_F(Clear, InteractiveClearAsksOnlyForAChangedDrawing) {
   // Empty drawing: no question, the clear goes ahead.
   Clear_Drawing(clear::kInteractive);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Drawing_Counts.stateWord(1), 4);
   // A changed drawing and the answer no: nothing changes.
   makePoint(0, 0);
-  pressControl(kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   Clear_Drawing(clear::kInteractive);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 1);
   // The answer yes clears it.
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Clear_Drawing(clear::kInteractive);
   EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 0);
 }

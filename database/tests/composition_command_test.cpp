@@ -9,7 +9,8 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/composition_command.h"
 #include "database/pen_maps.h"
 #include "database/records.h"
@@ -39,7 +40,7 @@ class ComposeCommand : public ::testing::Test {
     yv::test::clearDrawingState();
     resetTable();
     markComposition(false);
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     resetPromptLine();
     clearTextWindowLines();
     savedPapers_ = Paper_Table;
@@ -61,7 +62,7 @@ class ComposeCommand : public ::testing::Test {
     Paper_Table = savedPapers_;
     resetTable();
     markComposition(false);
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     resetMessageCatalogue();
   }
   // Placement k named PLACEk with view code v.
@@ -97,24 +98,24 @@ TEST_F(ComposeCommand, ANewCompositionTakesThePaperChosen) {
   };
   const Case cases[] = {
       {false, 0, true},
-      {true, kControlNo, true},
-      {true, kControlOk, false},
-      {true, kControlCancel, false},
+      {true, yv::prompt_form::kNo, true},
+      {true, yv::prompt_form::kOk, false},
+      {true, yv::prompt_form::kCancel, false},
   };
   for (const Case& c : cases) {
     resetTable();
     place(1);
     Sub_Drawing_Table.paperCode = "A4  ";
     markComposition(c.holds);
-    clearUserAnswers();
-    if (c.holds) pressControl(c.answer);
+    yv::test::clearDialogScript();
+    if (c.holds) yv::test::clickInDialog(c.answer);
     if (c.fresh) {
-      chooseItem(2);                 // the paper: A3
-      pressControl(kControlCancel);  // the sheet size: given up
-    } else if (c.answer == kControlOk)
-      chooseItem(0);  // the composition list: nothing chosen
+      yv::test::chooseInDialog(2);                        // the paper: A3
+      yv::test::clickInDialog(yv::prompt_form::kCancel);  // the sheet size: given up
+    } else if (c.answer == yv::prompt_form::kOk)
+      yv::test::chooseInDialog(0);  // the composition list: nothing chosen
     Compose_Drawing();
-    EXPECT_EQ(userAnswersLeft(), 0) << c.holds << " " << c.answer;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.holds << " " << c.answer;
     EXPECT_EQ(Sub_Drawing_Table.paperCode, c.fresh ? "A3  " : "A4  ") << c.holds << " " << c.answer;
     EXPECT_EQ(Sub_Drawing_Table.count, c.fresh ? 0 : 1) << c.holds << " " << c.answer;
     EXPECT_EQ(Sub_Drawing_Table.composing, 0);
@@ -141,19 +142,19 @@ TEST_F(ComposeCommand, TheSheetComesFromThePaperTableOrIsAsked) {
   };
   for (const Case& c : cases) {
     resetTable();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     clearTextWindowLines();
     Sub_Drawing_Table.paperCode = yv::fixedField(c.code, 4);
     for (const std::string& t : c.typed) {
       if (t.empty())
-        pressControl(kControlOk);
+        yv::test::clickInDialog(yv::prompt_form::kOk);
       else
-        typeLine(t);
+        yv::test::answerInDialog(t);
     }
     int status = -7;
     setUpSheet(c.mode, status);
     EXPECT_EQ(status, c.status) << c.code << " " << c.mode;
-    EXPECT_EQ(userAnswersLeft(), 0) << c.code << " " << c.mode;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.code << " " << c.mode;
     EXPECT_EQ(shown(kPaperNotFound), c.notFound) << c.code << " " << c.mode;
     if (c.status != 0) continue;
     EXPECT_DOUBLE_EQ(Sub_Drawing_Table.sheetWidth, c.width) << c.code << " " << c.mode;
@@ -163,7 +164,7 @@ TEST_F(ComposeCommand, TheSheetComesFromThePaperTableOrIsAsked) {
   // The size typed for the user's paper is kept for it.
   resetTable();
   Sub_Drawing_Table.paperCode = "XX  ";
-  typeLine("1000,700");
+  yv::test::answerInDialog("1000,700");
   int status = 0;
   setUpSheet(0, status);
   EXPECT_DOUBLE_EQ(Paper_Table.entry[3].first[0], 1000.0);
@@ -219,15 +220,15 @@ TEST_F(ComposeCommand, EditingAPlacementCanChangeItsStore) {
   place(1);
   place(2);
   markComposition(true);
-  chooseItem(4);                 // PLACE2
-  typeLine("/D/MOVED.DTA");      // its store
-  pressControl(kControlOk);      // the form as it is
-  chooseItem(3);                 // PLACE1
-  pressControl(kControlOk);      // the same store
-  pressControl(kControlCancel);  // the form cancelled
-  chooseItem(0);                 // the list: done
+  yv::test::chooseInDialog(4);                        // PLACE2
+  yv::test::answerInDialog("/D/MOVED.DTA");           // its store
+  yv::test::clickInDialog(yv::prompt_form::kOk);      // the form as it is
+  yv::test::chooseInDialog(3);                        // PLACE1
+  yv::test::clickInDialog(yv::prompt_form::kOk);      // the same store
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the form cancelled
+  yv::test::chooseInDialog(0);                        // the list: done
   Edit_Composition();
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(used(Sub_Drawing_Table.placements[2].storePath), "/D/MOVED.DTA");
   EXPECT_EQ(used(Sub_Drawing_Table.placements[1].storePath), "/D/S1.DTA");
   EXPECT_EQ(Sub_Drawing_Table.count, 2);
@@ -236,19 +237,19 @@ TEST_F(ComposeCommand, EditingAPlacementCanChangeItsStore) {
 
 TEST_F(ComposeCommand, PenLabelsAreCountedAndRenamed) {
   Sub_Drawing_Table.penLabels[2] = yv::fixedField("OLD", 12);
-  typeLine("3");           // three labels
-  chooseItem(2);           // the second
-  typeLine("NORTH WING");  // its new text
-  chooseItem(3);
-  typeLine("A LABEL LONGER THAN TWELVE");
-  chooseItem(0);
+  yv::test::answerInDialog("3");           // three labels
+  yv::test::chooseInDialog(2);             // the second
+  yv::test::answerInDialog("NORTH WING");  // its new text
+  yv::test::chooseInDialog(3);
+  yv::test::answerInDialog("A LABEL LONGER THAN TWELVE");
+  yv::test::chooseInDialog(0);
   Edit_Pen_Labels();
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Sub_Drawing_Table.penLabelCount, 3);
   EXPECT_EQ(Sub_Drawing_Table.penLabels[2], "NORTH WING  ");
   EXPECT_EQ(Sub_Drawing_Table.penLabels[3], "A LABEL LONG");
   EXPECT_EQ(Sub_Drawing_Table.penLabels[1], std::string(12, ' '));
-  typeLine("15");  // more than 14 labels: asked again, then cancelled
+  yv::test::answerInDialog("15");  // more than 14 labels: asked again, then cancelled
   Edit_Pen_Labels();
   EXPECT_EQ(Sub_Drawing_Table.penLabelCount, 3);
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/journal.h"
 #include "database/pick_deletion.h"
@@ -20,11 +21,11 @@ class FenceDeletion : public PickTest {
  protected:
   void SetUp() override {
     PickTest::SetUp();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    EXPECT_EQ(userAnswersLeft(), 0);
-    clearUserAnswers();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+    yv::test::clearDialogScript();
     PickTest::TearDown();
   }
   static bool live(int line) {

@@ -8,7 +8,8 @@
 
 #include "console/drawing_counts.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/filtered_deletion.h"
@@ -50,13 +51,13 @@ class FilteredDeletion : public FreshJournal {
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Symbol_File_Table.count = 1;
     ASSERT_TRUE(drawing_.open());
   }
   void TearDown() override {
     drawing_.close();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     resetSelectionState();
     Symbol_File_Table = Symbol_File_Table_Record{};
     Prompt_Line_State.importRunning = 0;
@@ -84,9 +85,9 @@ class FilteredDeletion : public FreshJournal {
 
   // The user's window from (0, 0) to (50, 50), a plain selection.
   void answerBox() {
-    chooseItem(kWindowItem);
+    yv::test::chooseInDialog(kWindowItem);
     drawing_.windowClicks(0, 0, 50, 50);
-    chooseItem(0);
+    yv::test::chooseInDialog(0);
   }
 
   // The box answered and the selection built from it; its active word.
@@ -139,12 +140,12 @@ TEST_F(FilteredDeletion, ABoxWithEveryKindDeletesWhatLiesWhollyInsideAndTheFreeP
   const std::string before = live(d);
   EXPECT_EQ(before, "LCOPSSDXYp");
   answerBox();
-  pressControl(kControlOk);  // the kind dialog, every item as preset
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the kind dialog, every item as preset
   yvSetMenuOption(1, 1);
   Delete_Filtered_Entities(1);
   // The free point is not in a plain selection: it stays.
   EXPECT_EQ(live(d), "-------XYp");
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   Undo_Steps(1);
   EXPECT_EQ(live(d), before) << "one undo step gives everything back";
 }
@@ -202,7 +203,7 @@ TEST_F(FilteredDeletion, HiddenDimensionsAndHiddenLinesInsideTheBoxStay) {
   onLayer(d.line, kHiddenLayer);
   hideLayer(kHiddenLayer);
   answerBox();
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   yvSetMenuOption(1, 1);
   Delete_Filtered_Entities(1);
   EXPECT_EQ(live(d), "L-----DXYp");
@@ -214,9 +215,9 @@ TEST_F(FilteredDeletion, ARangeOfModeOneIsTheWholeRangeAndFromIsAtLeastOne) {
   EXPECT_EQ(from, 1);
   EXPECT_EQ(to, 12);
   EXPECT_EQ(status, 0);
-  typeLine("3");
-  typeLine("99");  // above the last number: refused and asked again
-  typeLine("7");
+  yv::test::answerInDialog("3");
+  yv::test::answerInDialog("99");  // above the last number: refused and asked again
+  yv::test::answerInDialog("7");
   Ask_Number_Range(0, 1, 12, from, to, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(from, 3);
@@ -249,15 +250,15 @@ TEST_F(FilteredDeletion, AskedRangesLimitTheDeleteToTheirNumbersAndACancelStopsI
     int active = 0, status = 0;
     Begin_Selection(active, status, 0, -1, kSelectPrompt);
     ASSERT_EQ(status, 1) << c.what;
-    for (const std::string& a : c.answers) typeLine(a);
+    for (const std::string& a : c.answers) yv::test::answerInDialog(a);
     Kind_Run r;
     r.mode = 0;
     r.on[kLines] = r.on[kArea] = true;
     deleteByKinds(r);
     EXPECT_EQ(live(d), c.left) << c.what;
-    EXPECT_EQ(userAnswersLeft(), 0) << c.what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
     End_Highlight(active);
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
 }
 
@@ -269,10 +270,10 @@ TEST_F(FilteredDeletion, TheNotShownQuestionYesNoAndCancel) {
   } cases[] = {
       // Yes: the hidden line goes, then the free points without asking
       // more than the points' own question (answered yes).
-      {"yes", kControlOk, "-COPSSDXY-"},
+      {"yes", yv::prompt_form::kOk, "-COPSSDXY-"},
       // No: hidden entities are kept, the selection is cancelled.
-      {"no", kControlNo, "LCOPSSDXYp"},
-      {"cancel", kControlCancel, "LCOPSSDXYp"},
+      {"no", yv::prompt_form::kNo, "LCOPSSDXYp"},
+      {"cancel", yv::prompt_form::kCancel, "LCOPSSDXYp"},
   };
   for (const Case& c : cases) {
     clearDrawingState();
@@ -281,12 +282,13 @@ TEST_F(FilteredDeletion, TheNotShownQuestionYesNoAndCancel) {
     const Fixture_Drawing d = build();
     onLayer(d.line, kHiddenLayer);
     hideLayer(kHiddenLayer);
-    pressControl(c.control);
-    if (c.control == kControlOk) pressControl(kControlOk);  // delete the free points
+    yv::test::clickInDialog(c.control);
+    if (c.control == yv::prompt_form::kOk)
+      yv::test::clickInDialog(yv::prompt_form::kOk);  // delete the free points
     yvSetMenuOption(1, 1);
     Delete_Filtered_Entities(0);
     EXPECT_EQ(live(d), c.left) << c.what;
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
 }
 
@@ -304,7 +306,7 @@ TEST_F(FilteredDeletion, HiddenEntitiesOfEveryClassGoInOneUndoStep) {
   // The free point and the points of the deleted entities go without a
   // question: the no-question flag.
   EXPECT_EQ(live(d), "-C-PS-D-Y-");
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   Undo_Steps(1);
   EXPECT_EQ(live(d), "LCOPSSDXYp");
 }
@@ -316,19 +318,19 @@ TEST_F(FilteredDeletion, ThePointQuestionIsAskedUnlessAnImportRuns) {
     std::vector<int> answers;
     const char* left;
   } cases[] = {
-      {"asked, yes", 0, {kControlOk}, "LCOPSSDXY-"},
-      {"asked, no", 0, {kControlNo}, "LCOPSSDXYp"},
+      {"asked, yes", 0, {yv::prompt_form::kOk}, "LCOPSSDXY-"},
+      {"asked, no", 0, {yv::prompt_form::kNo}, "LCOPSSDXYp"},
       {"import running: not asked", 1, {}, "LCOPSSDXY-"},
   };
   for (const Case& c : cases) {
     clearDrawingState();
     const Fixture_Drawing d = build();
     Prompt_Line_State.importRunning = c.import;
-    for (int a : c.answers) pressControl(a);
+    for (int a : c.answers) yv::test::clickInDialog(a);
     Delete_Hidden_Entities(1, 0);
     EXPECT_EQ(live(d), c.left) << c.what;
-    EXPECT_EQ(userAnswersLeft(), 0) << c.what;
-    clearUserAnswers();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
+    yv::test::clearDialogScript();
   }
 }
 
@@ -346,12 +348,12 @@ TEST_F(FilteredDeletion, ShownEntitiesGoWhenTheHiddenStateAskedIsZero) {
 TEST_F(FilteredDeletion, TheWholeDrawingTakesEveryEntityWhereverItLies) {
   constexpr int kWholeDrawingItem = 1;
   const Fixture_Drawing d = build();
-  chooseItem(kWholeDrawingItem);
-  pressControl(kControlOk);  // the kind dialog
+  yv::test::chooseInDialog(kWholeDrawingItem);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the kind dialog
   yvSetMenuOption(1, 1);
   Delete_Filtered_Entities(1);
   EXPECT_EQ(live(d), "----------");
-  EXPECT_EQ(userAnswersLeft(), 0) << "the dialog was shown, nothing more was asked";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the dialog was shown, nothing more was asked";
   Undo_Steps(1);
   EXPECT_EQ(live(d), "LCOPSSDXYp");
 }
@@ -366,7 +368,7 @@ TEST_F(FilteredDeletion, PickedEntitiesGoWithoutTheKindDialog) {
   yvSetMenuOption(kPickSub, 1);
   Delete_Filtered_Entities(1);
   EXPECT_EQ(live(d), "LC-PSSDX-p");
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   Undo_Steps(1);
   EXPECT_EQ(live(d), "LCOPSSDXYp");
 }

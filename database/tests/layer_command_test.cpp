@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "base/fixed_text.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/layer_command.h"
 #include "database/layer_record.h"
 #include "database/layers.h"
@@ -28,7 +29,7 @@ class LayerCommand : public FreshDrawing {
   void SetUp() override {
     FreshDrawing::SetUp();
     resetLayerTable();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     // BASIC (1), then A (2), B (3) and C (4), all on; sorted: A B BASIC C.
     for (const char* name : {"A", "B", "C"}) {
       std::string field = fixedField(name, 32);
@@ -36,7 +37,7 @@ class LayerCommand : public FreshDrawing {
     }
     for (int n = 1; n <= 4; ++n) Set_Layer_State_Word(n, kOn);
   }
-  void TearDown() override { clearUserAnswers(); }
+  void TearDown() override { yv::test::clearDialogScript(); }
 
   static std::vector<int> states() {
     std::vector<int> s;
@@ -93,35 +94,35 @@ TEST_F(LayerCommand, ThirtySixTwiceLeavesTheLayerAsItWasAndAnUnknownNameChangesN
 
 TEST_F(LayerCommand, TheListsChooseSwitchAndReturnNames) {
   // Sorted list: 1 A, 2 B, 3 BASIC, 4 C.
-  chooseItem(2);
+  yv::test::chooseInDialog(2);
   run(6);
   EXPECT_EQ(Layer_Table.state[3], kOn);
   // 16 returns the chosen name and changes nothing; -16 also switches it on.
   Set_Layer_State_Word(4, 0);
-  chooseItem(4);
+  yv::test::chooseInDialog(4);
   std::string name = fixedField("", 32);
   Layer_Command(16, name);
   EXPECT_EQ(name.substr(0, 1), "C");
   EXPECT_EQ(Layer_Table.state[4], 0);
-  chooseItem(4);
+  yv::test::chooseInDialog(4);
   Layer_Command(-46, name);
   EXPECT_EQ(Layer_Table.state[4], kOn);
   // A cancelled list changes nothing.
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Layer_Command(16, name);
   EXPECT_EQ(name.substr(0, 1), "C");
 }
 
 TEST_F(LayerCommand, TheMultipleChoiceListsToggleEachLineAndSwitchAllOnTheFirstTwo) {
   // Line 2: every layer off; line 4 (B, after the two lines) toggled back on.
-  chooseItem(2);
-  chooseItem(4);
+  yv::test::chooseInDialog(2);
+  yv::test::chooseInDialog(4);
   // An empty queue closes the list.
   run(3);
   EXPECT_EQ(states(), (std::vector<int>{0, 0, kOn, 0}));
   // The background list: line 1 sets every flag, line 3 (A) toggles A's.
-  chooseItem(1);
-  chooseItem(3);
+  yv::test::chooseInDialog(1);
+  yv::test::chooseInDialog(3);
   run(4);
   EXPECT_EQ(states(), (std::vector<int>{kBackground, 0, kOn | kBackground, kBackground}));
 }

@@ -8,7 +8,7 @@
 
 #include "base/fixed_text.h"
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/layer_command.h"
 #include "database/layer_record.h"
 #include "database/layers.h"
@@ -58,7 +58,7 @@ class LayerDialog : public FreshDrawing {
   void SetUp() override {
     FreshDrawing::SetUp();
     resetLayerTable();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     // BASIC (1), A (2), B (3) with pen 5, C (4); sorted: A B BASIC C. B is in hand.
     for (const char* name : {"A", "B", "C"}) {
       std::string field = fixedField(name, 32);
@@ -72,8 +72,8 @@ class LayerDialog : public FreshDrawing {
     for (int n = 1; n <= 4; ++n) Set_Layer_State_Word(n, kOn);
     Layer_Table.area[layer::kState] = kOn;
   }
-  void TearDown() override { clearUserAnswers(); }
-  static void ok() { pressControl(kControlOk); }
+  void TearDown() override { yv::test::clearDialogScript(); }
+  static void ok() { yv::test::clickInDialog(yv::prompt_form::kOk); }
 };
 
 TEST_F(LayerDialog, OkAtOnceKeepsTheLayerAndTakesItsAttributesAsCurrent) {
@@ -84,7 +84,7 @@ TEST_F(LayerDialog, OkAtOnceKeepsTheLayerAndTakesItsAttributesAsCurrent) {
   EXPECT_EQ(Pen_State.currentPen, 5);
   EXPECT_EQ(Pen_State.colourCode, 2) << "colour code + 1 is stored";
   EXPECT_EQ(Pen_State.lineStyleCode, 1) << "line-style code + 1 is stored";
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(LayerDialog, TheAllLayerButtonsActOnEveryLayer) {
@@ -103,7 +103,7 @@ TEST_F(LayerDialog, TheAllLayerButtonsActOnEveryLayer) {
     for (int n = 1; n <= 4; ++n) Set_Layer_State_Word(n, n == 4 ? kOn | kBackground : kOn);
     if (c.button == kAllOn)
       for (int n = 1; n <= 3; ++n) Set_Layer_State_Word(n, 0);
-    pressControl(c.button);
+    yv::test::clickInDialog(c.button);
     ok();
     Layer_List_Dialog(0);
     std::vector<int> states;
@@ -115,36 +115,37 @@ TEST_F(LayerDialog, TheAllLayerButtonsActOnEveryLayer) {
 }
 
 TEST_F(LayerDialog, RenameStoresTheNameUpperCaseAndRefusesANameInUse) {
-  pressControl(kRename);
-  typeLine("walls");
+  yv::test::clickInDialog(kRename);
+  yv::test::answerInDialog("walls");
   ok();
   Layer_List_Dialog(0);
   EXPECT_EQ(Find_Layer(fixedField("WALLS", 32), 0), 3);
   EXPECT_EQ(layer(3).name, "WALLS");
   EXPECT_EQ(trimmedRight(Layer_Table.currentName.view()), "WALLS");
   // A name another layer has is refused; the layer keeps its name.
-  pressControl(kRename);
-  typeLine("a");
+  yv::test::clickInDialog(kRename);
+  yv::test::answerInDialog("a");
   ok();
   Layer_List_Dialog(0);
   EXPECT_EQ(layer(3).name, "WALLS");
   EXPECT_EQ(layer(2).name, "A");
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(LayerDialog, CancelGivesBackTheTableAsItWasWhenTheDialogOpened) {
   const std::vector<Layer> before = table();
   const int count = Layer_Table.count, current = Layer_Table.current;
-  pressControl(kAllOff);
-  pressControl(kRename);
-  typeLine("DOORS");
-  pressControl(kNewLayer);
-  typeLine("EXTRA");
-  pressControl(kPurge);
-  pressControl(kControlNo);  // purge the unused layers (A and C) without asking each
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(kAllOff);
+  yv::test::clickInDialog(kRename);
+  yv::test::answerInDialog("DOORS");
+  yv::test::clickInDialog(kNewLayer);
+  yv::test::answerInDialog("EXTRA");
+  yv::test::clickInDialog(kPurge);
+  yv::test::clickInDialog(
+      yv::prompt_form::kNo);  // purge the unused layers (A and C) without asking each
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Layer_List_Dialog(0);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Layer_Table.count, count);
   EXPECT_EQ(table(), before);
   EXPECT_EQ(Layer_Table.current, current);
@@ -155,8 +156,8 @@ TEST_F(LayerDialog, CancelGivesBackTheTableAsItWasWhenTheDialogOpened) {
 }
 
 TEST_F(LayerDialog, ANewLayerIsOfferedAsTheNextNumberAndBecomesTheLayerInHand) {
-  pressControl(kNewLayer);
-  pressControl(kControlOk);  // the offered name, "L5"
+  yv::test::clickInDialog(kNewLayer);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the offered name, "L5"
   ok();
   Layer_List_Dialog(0);
   EXPECT_EQ(Layer_Table.count, 5);
@@ -164,8 +165,8 @@ TEST_F(LayerDialog, ANewLayerIsOfferedAsTheNextNumberAndBecomesTheLayerInHand) {
   EXPECT_EQ(Layer_Table.inHand, 5);
   EXPECT_EQ(Layer_Table.current, 5);
   // A cancelled name adds nothing.
-  pressControl(kNewLayer);
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(kNewLayer);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   ok();
   Layer_List_Dialog(0);
   EXPECT_EQ(Layer_Table.count, 5);
@@ -173,8 +174,8 @@ TEST_F(LayerDialog, ANewLayerIsOfferedAsTheNextNumberAndBecomesTheLayerInHand) {
 
 TEST_F(LayerDialog, ANewLayerBeyondTheTablesLimitIsRefusedAndTheLayerInHandStays) {
   Layer_Table.count = layer::kMaxNumber;
-  pressControl(kNewLayer);
-  typeLine("FULL");
+  yv::test::clickInDialog(kNewLayer);
+  yv::test::answerInDialog("FULL");
   ok();
   Layer_List_Dialog(0);
   EXPECT_EQ(Layer_Table.count, layer::kMaxNumber);
@@ -196,8 +197,8 @@ TEST_F(LayerDialog, ThePredefinedButtonAddsTheChosenPredefinedLayer) {
     w[layer::kState] = kOn;
     Put_Store_Record(Layer_Table.predefined, i, w);
   }
-  pressControl(kPredefined);
-  chooseItem(2);
+  yv::test::clickInDialog(kPredefined);
+  yv::test::chooseInDialog(2);
   ok();
   Layer_List_Dialog(0);
   Free_Store(Layer_Table.predefined);
@@ -225,7 +226,7 @@ TEST_F(LayerDialog, FieldsOutsideTheirRangesAreClampedWhenReadBack) {
 
 TEST_F(LayerDialog, ModeOneAppliesTheLayerInHandAsIfOkWerePressed) {
   Layer_List_Dialog(1);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Pen_State.currentPen, 5);
   EXPECT_EQ(layer(3).pen, 5);
 }

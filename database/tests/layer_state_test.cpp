@@ -8,7 +8,8 @@
 
 #include "base/fixed_text.h"
 #include "base/pending_calls.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/layers.h"
 #include "database/paged_store.h"
 #include "database/utilities.h"
@@ -30,7 +31,7 @@ class LayerStates : public test::FreshDrawing {
     resetLayerTable();
     resetPenTables();
     resetSelectionState();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     clearPendingCallLog();
     // Nothing held from an earlier test.
     Save_Restore_Layer_State(kDrop);
@@ -92,9 +93,9 @@ TEST_F(LayerStates, ASelectionByLayersLetsTheUserSwitchAndPutsTheLayersBack) {
     // The layer list of the command (c.command): its second line switches
     // every layer off, then the list is closed.
     (void)c.command;
-    yv::chooseItem(2);
+    yv::test::chooseInDialog(2);
     Selection_Layer_State(c.mode);
-    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     EXPECT_EQ(Layer_Table.state[walls_] & layer::kOnBit, 0);
     EXPECT_EQ(Selection_State.layersChanged, 1);
     EXPECT_TRUE(layerStateHeld(0));
@@ -184,7 +185,7 @@ TEST_F(LayerStates, ASelectionPutsLayersAndPensBackEvenWhenCancelled) {
   for (int p = 1; p <= pens::kPens; ++p) Pen_Tables.penOff[p] = pens::kOff;
   Pen_Tables.penOff[1 + 7] = 0;
   changeLayers();
-  chooseItem(0);  // the selection method list is cancelled
+  yv::test::chooseInDialog(0);  // the selection method list is cancelled
   int active = 0, status = 0;
   Begin_Selection(active, status, 0, 0, 100);
   EXPECT_GT(status, 2);

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -25,11 +26,11 @@ class PointMerge : public FreshJournal {
  protected:
   void SetUp() override {
     FreshJournal::SetUp();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Point_Merge_State = Point_Merge_State_Record{};
   }
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     FreshJournal::TearDown();
   }
   static int occurrences(int point, int word) {
@@ -48,9 +49,9 @@ class PointMerge : public FreshJournal {
   }
   // Merges b into a with the user's yes.
   static void mergeYes(int a, int b) {
-    pressControl(kControlOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     Merge_Points(a, b);
-    EXPECT_EQ(userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   }
 };
 
@@ -166,12 +167,12 @@ TEST_F(PointMerge, TheQuestionDecidesAndItsAnswerIsTheNextDefault) {
     int remembered;
     bool merged;
   } cases[] = {
-      {"cancel: nothing, the default kept", kControlCancel, 0, false},
-      {"no: nothing, remembered", kControlNo, 0, false},
-      {"yes: merged, remembered", kControlOk, 1, true},
+      {"cancel: nothing, the default kept", yv::prompt_form::kCancel, 0, false},
+      {"no: nothing, remembered", yv::prompt_form::kNo, 0, false},
+      {"yes: merged, remembered", yv::prompt_form::kOk, 1, true},
   };
   for (const Case& k : cases) {
-    pressControl(k.control);
+    yv::test::clickInDialog(k.control);
     Merge_Points(a, b);
     EXPECT_EQ(Point_Merge_State.lastAnswer, k.remembered) << k.what;
     EXPECT_EQ(lineEnds(line).first, k.merged ? a : b) << k.what;
@@ -181,9 +182,9 @@ TEST_F(PointMerge, TheQuestionDecidesAndItsAnswerIsTheNextDefault) {
 TEST_F(PointMerge, APointMergedIntoItselfAsksNothing) {
   const int a = makePoint(0, 0), c = makePoint(5, 5);
   const int line = makeLine(a, c);
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Merge_Points(a, a);
-  EXPECT_EQ(userAnswersLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
   EXPECT_EQ(Point_Exists(a), 0);
   EXPECT_EQ(lineEnds(line), std::make_pair(a, c));
 }

@@ -13,7 +13,8 @@
 #include "console/drawing_counts.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -39,11 +40,11 @@ class ModelCircles : public FreshJournal {
   void SetUp() override {
     FreshJournal::SetUp();
     resetLayerTable();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Prompt_Line_State.lineMode = 1;  // messages to the text window, no wait
   }
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     FreshJournal::TearDown();
   }
   static void xyz(int point, double* p) { Get_Point_Xyz(point, p[0], p[1], p[2]); }
@@ -154,7 +155,7 @@ TEST_P(RefusedCircles, NothingIsStored) {
   const double a[3] = {0, 0, 0}, b[3] = {5, c.inALine ? 0.0 : 5.0, 0}, e[3] = {10, 0, 0};
   if (!c.inALine) {
     Layer_Table.state[Layer_Table.current] = 0;
-    pressControl(kControlNo);  // do not draw on the layer that is off
+    yv::test::clickInDialog(yv::prompt_form::kNo);  // do not draw on the layer that is off
   }
   clearTextWindowLines();
   int number = -1;
@@ -165,7 +166,7 @@ TEST_P(RefusedCircles, NothingIsStored) {
   EXPECT_EQ(number, 0) << c.what;
   EXPECT_EQ(Drawing_Counts.inUse(kCircleClass), 0) << c.what;
   if (c.message != 0) { EXPECT_TRUE(shown(c.message)) << c.what; }
-  EXPECT_EQ(userAnswersLeft(), 0) << c.what;
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/chains.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
@@ -34,10 +35,10 @@ class ModelCurves : public FreshJournal {
   void SetUp() override {
     FreshJournal::SetUp();
     resetLayerTable();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     FreshJournal::TearDown();
   }
   // A curve of the order over three new points.
@@ -83,11 +84,11 @@ TEST_F(ModelCurves, ACurveIsStoredWithItsKindAndTheCurrentLayerAndOneUndoTakesIt
 
 TEST_F(ModelCurves, ALayerTheUserMayNotDrawOnRefusesTheCurve) {
   Layer_Table.state[Layer_Table.current] = 0;
-  pressControl(kControlNo);  // do not draw on the layer that is off
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // do not draw on the layer that is off
   EXPECT_EQ(readerCurve(3), 0);
   End_Model_Curve();  // a reader that ends the curve anyway stores nothing
   EXPECT_EQ(Drawing_Counts.inUse(kCurveClass), 0);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(ModelCurves, AReaderPointIsPlacedWhereItIsGivenAndALineJoinsTwo) {

@@ -11,7 +11,8 @@
 #include "console/macro_state.h"
 #include "base/pending_calls.h"
 #include "commands/multi_line_definition.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
@@ -41,12 +42,12 @@ class Multi_Lines : public FreshJournal {
     FreshJournal::SetUp();
     resetLayerTable();  // lines on layer 1, which is shown
     Multi_Line_Definition = Multi_Line_Definition_Record{};
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     clearPendingCallLog();
   }
   void TearDown() override {
     Multi_Line_Definition = Multi_Line_Definition_Record{};
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     FreshJournal::TearDown();
   }
   // A band of the given gaps; join and caps as given; the next segment starts
@@ -178,9 +179,9 @@ TEST_F(Multi_Lines, AStartOnAnExistingLineCutsItOpen) {
   const int wall = makeLine(wallA, wallB);
   define({0.0, 1.0}, 1, 0);
   const int a = makePoint(0, 5), b = makePoint(0, -10);
-  pressControl(kControlOk);  // yes: join the line met at the start
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // yes: join the line met at the start
   segment(a, b);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_FALSE(live(wall)) << "the line is replaced by two pieces";
   // The band runs downwards: its second line lies to its left, at x = 1.
   expectLine(Multi_Line_Definition.previousLines[1], {0, 5}, {0, -10});
@@ -193,7 +194,7 @@ TEST_F(Multi_Lines, AStartOnAnExistingLineCutsItOpen) {
 TEST_F(Multi_Lines, ANoToTheJoinQuestionLeavesTheLineWhole) {
   const int wall = makeLine(makePoint(-10, 5), makePoint(10, 5));
   define({0.0, 1.0}, 1, 0);
-  pressControl(kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   segment(makePoint(0, 5), makePoint(0, -10));
   EXPECT_TRUE(live(wall));
   expectLine(wall, {-10, 5}, {10, 5});

@@ -10,7 +10,8 @@
 #include "base/units.h"
 #include "console/locator_point.h"
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/journal.h"
 #include "database/layers.h"
 #include "display/display_state.h"
@@ -68,7 +69,7 @@ class PickTest : public inputtest::InputTest {
     pl::setFocus(window);
     pl::test::typeText(" ");
     drain();
-    typeLine(coordinates);
+    yv::test::answerInDialog(coordinates);
   }
   // A typed "!": the point input is cancelled.
   void typeCancel() {

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entity_picking.h"
 #include "database/layers.h"
 #include "database/selection.h"
@@ -35,12 +36,12 @@ class Selecting : public FreshDrawing {
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     ASSERT_TRUE(drawing_.open());
   }
   void TearDown() override {
     drawing_.close();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     resetSelectionState();
   }
   // The user draws a window from (u1, v1) to (u2, v2) with the pointer
@@ -49,9 +50,9 @@ class Selecting : public FreshDrawing {
   // cancelled, a plain selection).
   int selectBox(double u1, double v1, double u2, double v2, int option = 0, int windowMode = 0,
                 int owner = kOwner) {
-    if (windowMode != selection::kCrossingAtOnce) chooseItem(kWindowItem);
+    if (windowMode != selection::kCrossingAtOnce) yv::test::chooseInDialog(kWindowItem);
     drawing_.windowClicks(u1, v1, u2, v2);
-    chooseItem(option);
+    yv::test::chooseInDialog(option);
     int active = 0, status = 0;
     Begin_Selection(active, status, windowMode, 0, owner);
     active_ = active;
@@ -65,7 +66,7 @@ class Selecting : public FreshDrawing {
     for (const auto& [x, y] : at) steps.push_back(clickStep(x, y));
     steps.push_back(clickStep(0, 100, Headless_Drawing::kRight));
     drawing_.clicks(steps);
-    chooseItem(kPickItem);
+    yv::test::chooseInDialog(kPickItem);
     int active = 0, status = 0;
     Begin_Selection(active, status, 0, 0, kOwner);
     EXPECT_EQ(Pick_Script::stepsLeft(), 0);
@@ -114,7 +115,7 @@ TEST_F(Selecting, ABoxDraggedRightToLeftTakesWhatItCrosses) {
   EXPECT_EQ(Entity_Passes_Filter(2, crossing), 0);
   EXPECT_EQ(Entity_Passes_Filter(2, away), 1);
   // -777 asks nothing: the queued option answer is still there.
-  EXPECT_EQ(userAnswersLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
 }
 
 TEST_F(Selecting, ACurveStyleWordZeroIsMarkedAndComesBackAsZero) {

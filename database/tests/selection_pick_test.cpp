@@ -2,7 +2,8 @@
 // picks the entities the area is to leave out.
 #include <gtest/gtest.h>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/selection.h"
 #include "database/selection_state.h"
@@ -22,11 +23,11 @@ class SelectingWithPicks : public PickTest {
   void SetUp() override {
     PickTest::SetUp();
     resetSelectionState();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     Pick_Script::stop();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     resetSelectionState();
     PickTest::TearDown();
   }
@@ -40,8 +41,8 @@ TEST_F(SelectingWithPicks, PickedEntitiesAreLeftOutOfTheArea) {
   Pick_Script::start(window, kHeight,
                      {clickStep(0, 0), clickStep(100, 100), clickStep(50, 50), clickStep(55, 10),
                       clickStep(0, 100, kRight)});
-  chooseItem(2);  // selection method: window
-  chooseItem(2);  // leave picked entities out
+  yv::test::chooseInDialog(2);  // selection method: window
+  yv::test::chooseInDialog(2);  // leave picked entities out
   int active = 0, status = 0;
   Begin_Selection(active, status, 0, 0, kOwner);
   ASSERT_EQ(status, 1);

@@ -30,7 +30,7 @@ TEST_P(AccessCheck, GrantsOrRefuses) {
   const CodeCase& c = GetParam();
   Store_Access_Codes.own = c.own;
   Store_Access_Codes.supervisor = c.supervisor;
-  for (const auto& a : c.answers) yv::typeLine(a);
+  for (const auto& a : c.answers) yv::test::answerInDialog(a);
   EXPECT_EQ(Check_Access_Code(c.code), c.granted) << c.name;
 }
 
@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(StoreAccess, KnownCodesAreNotAskedAgainAndAFullListRefuses) {
-  yv::typeLine("ABCD");
+  yv::test::answerInDialog("ABCD");
   EXPECT_EQ(Check_Access_Code("ABCD"), 1);
   EXPECT_EQ(Check_Access_Code("CDAB"), 1);  // remembered, either order, no question
   for (int i = 1; i < kKnownCodes; ++i) Remember_Access_Code(std::string("K00") + char('0' + i));
-  yv::typeLine("ZZZZ");
+  yv::test::answerInDialog("ZZZZ");
   EXPECT_EQ(Check_Access_Code("ZZZZ"), 0);  // list full: refused without a question
-  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
 }
 
 TEST_F(StoreAccess, InBatchExportModeNothingIsAsked) {
@@ -69,14 +69,14 @@ TEST_F(StoreAccess, InBatchExportModeNothingIsAsked) {
   std::ofstream(ini) << "[Miscellaneous]\nWDXFDWG=1\n";
   setMainIniFile(ini.c_str());
   for (auto& k : Store_Access_Codes.known) k = "    ";
-  yv::typeLine("ABCD");
+  yv::test::answerInDialog("ABCD");
   EXPECT_EQ(Check_Access_Code("    "), 1);  // a blank code needs no answer
   EXPECT_EQ(Check_Access_Code("ABCD"), 0);  // refused without a question
-  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
   Remember_Access_Code("ABCD");
   EXPECT_EQ(Check_Access_Code("CDAB"), 1);  // a code already given still opens
   setMainIniFile("");
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
 }
 
 TEST_F(StoreAccess, ARefusedStoreIsClosedAgain) {
@@ -85,11 +85,11 @@ TEST_F(StoreAccess, ARefusedStoreIsClosedAgain) {
   int st = 0;
   Open_Store(yv::fixedField(path("P.DTA"), 256), 2, st);
   Close_Store(1);
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   Open_Store(yv::fixedField(path("P.DTA"), 256), 1, st);
   EXPECT_EQ(st, 1);
   EXPECT_FALSE(storeOpen());
-  yv::typeLine("LOCK");
+  yv::test::answerInDialog("LOCK");
   Open_Store(yv::fixedField(path("P.DTA"), 256), 1, st);
   EXPECT_EQ(st, 0);
   EXPECT_TRUE(storeOpen());
@@ -111,7 +111,7 @@ TEST_F(StoreAccess, LockBlockIsWrittenAndGivenBack) {
   Store_Access_Codes.own = "YOU2";
   Store_Names.fileLock = "FLCK";
   Open_Store(yv::fixedField(path("L.DTA"), 256), 1, st);
-  yv::typeLine("NOPE");
+  yv::test::answerInDialog("NOPE");
   Take_Store_Lock(Store_File_State.unit, 1, st);
   EXPECT_EQ(st, 1);
   Close_Store(-1);

@@ -10,7 +10,8 @@
 #include "base/text_window.h"
 #include "console/macro_state.h"
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/store_directory.h"
 #include "database/tests/store_fixture.h"
 
@@ -68,21 +69,27 @@ struct Case {
 
 TEST_F(StoreDirectory, WritingOverAnotherSubDrawingIsAskedTwice) {
   const Case cases[] = {
-      {"FIRST", {kControlOk, kControlOk}, true},              // the same drawing: one question
-      {"", {kControlOk, kControlOk}, true},                   // a drawing without a name: one
-      {"OTHER", {kControlOk, kControlOk, kControlOk}, true},  // another one: both questions
-      {"OTHER", {kControlOk, kControlNo}, false},             // no to the second: choose again
-      {"OTHER", {kControlNo}, false},                         // no to the first
+      {"FIRST",
+       {yv::prompt_form::kOk, yv::prompt_form::kOk},
+       true},                                                    // the same drawing: one question
+      {"", {yv::prompt_form::kOk, yv::prompt_form::kOk}, true},  // a drawing without a name: one
+      {"OTHER",
+       {yv::prompt_form::kOk, yv::prompt_form::kOk, yv::prompt_form::kOk},
+       true},  // another one: both questions
+      {"OTHER",
+       {yv::prompt_form::kOk, yv::prompt_form::kNo},
+       false},                                   // no to the second: choose again
+      {"OTHER", {yv::prompt_form::kNo}, false},  // no to the first
   };
   for (const Case& c : cases) {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Store_Directory_State.drawingName = yv::fixedField(c.inMemory, 32);
-    chooseItem(1);
-    for (int a : c.answers) pressControl(a);
-    if (!c.written) chooseItem(0);  // the second round: cancelled
+    yv::test::chooseInDialog(1);
+    for (int a : c.answers) yv::test::clickInDialog(a);
+    if (!c.written) yv::test::chooseInDialog(0);  // the second round: cancelled
     const int first = choose(false, 1);
     EXPECT_EQ(first > 0, c.written) << c.inMemory << " " << c.answers.size();
-    EXPECT_EQ(userAnswersLeft(), 0) << c.inMemory << " " << c.answers.size();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.inMemory << " " << c.answers.size();
   }
 }
 
@@ -91,7 +98,7 @@ TEST_F(StoreDirectory, ASlideShowLineNamesTheEntryOrLetsTheUserChoose) {
   const int named = choose(true, 1);  // the line overrides the caller's question
   EXPECT_EQ(named, readEntryFirst("SECOND"));
   startPlayback({"?SECOND"}, kMacroFileUnit);
-  chooseItem(1);
+  yv::test::chooseInDialog(1);
   const int picked = choose(true, 0);
   EXPECT_EQ(used(), "FIRST");
   EXPECT_EQ(picked, readEntryFirst("FIRST"));
@@ -100,7 +107,7 @@ TEST_F(StoreDirectory, ASlideShowLineNamesTheEntryOrLetsTheUserChoose) {
 TEST_F(StoreDirectory, ARecordingKeepsTheChosenName) {
   startRecording();
   choose(true, 0, "second");
-  chooseItem(1);
+  yv::test::chooseInDialog(1);
   choose(true, 1);
   // The typed name is recorded as the entry's; the pick records itself.
   ASSERT_EQ(recordedLines().size(), 2u);
@@ -112,7 +119,7 @@ TEST_F(StoreDirectory, AQuestionMarkLineOffersItsNameAsTheListDefault) {
   // and a recording keeps the line's form.
   startRecording();
   startPlayback({"?second"}, kMacroFileUnit);
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   const int picked = choose(true, 0);
   EXPECT_EQ(used(), "SECOND");
   const std::vector<std::string> recorded = recordedLines();
@@ -120,7 +127,7 @@ TEST_F(StoreDirectory, AQuestionMarkLineOffersItsNameAsTheListDefault) {
   EXPECT_EQ(picked, readEntryFirst("SECOND"));
   // A name the store does not have offers nothing: the first entry.
   startPlayback({"?NOSUCH"}, kMacroFileUnit);
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   choose(true, 0);
   EXPECT_EQ(used(), "FIRST");
 }
@@ -156,12 +163,12 @@ TEST_F(StoreDirectory, WithCodesOnTheDescriptionFormIsAskedAndACancelChoosesAgai
   Store_Directory_State.project = "BRIDGE      ";
   // A new entry: pick entry 3, name it, cancel the form; then again, and
   // confirm the form this time.
-  chooseItem(3);
-  typeLine("THIRD");
-  pressControl(kControlCancel);
-  chooseItem(3);
-  typeLine("THIRD");
-  pressControl(kControlOk);
+  yv::test::chooseInDialog(3);
+  yv::test::answerInDialog("THIRD");
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::chooseInDialog(3);
+  yv::test::answerInDialog("THIRD");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   int st = 0;
   openForWriting(path("S.DTA"), st);
   ASSERT_EQ(st, 0);
@@ -169,7 +176,7 @@ TEST_F(StoreDirectory, WithCodesOnTheDescriptionFormIsAskedAndACancelChoosesAgai
   name = std::string(32, ' ');
   Store_Directory(first, 1, name, 1);
   EXPECT_GT(first, 0);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   const std::string line = listingLine(kSubDirectory, 3);
   Close_Store(-1);
   EXPECT_NE(line.find("THIRD"), std::string::npos);

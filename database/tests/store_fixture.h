@@ -15,7 +15,8 @@
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/store_chain.h"
 #include "database/store_directory.h"
 #include "database/store_file.h"
@@ -34,12 +35,12 @@ class StoreFolder : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "yvstoreXXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
     yv::store::resetStoreState();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::resetPromptLine();
   }
   void TearDown() override {
     yv::store::resetStoreState();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

@@ -7,7 +7,8 @@
 
 #include <numeric>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/store_fixture.h"
 
 using namespace yv::test;
@@ -51,7 +52,7 @@ TEST_F(StoreReadOnly, AReadOnlyReferencedStoreIsReadWithoutAQuestionAndKeptAsItW
     const auto before = bytesOf(file_);
     // The last store was written: the referenced one is still only read.
     Store_File_State.writeIntent = 1;
-    yv::pressControl(yv::kControlOk);  // a question would take this answer
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // a question would take this answer
     const int first = findEntry(file_, "PART");
     ASSERT_GT(first, 0);
     EXPECT_TRUE(yv::unitReadOnly(Store_File_State.unit));
@@ -63,9 +64,9 @@ TEST_F(StoreReadOnly, AReadOnlyReferencedStoreIsReadWithoutAQuestionAndKeptAsItW
       read.push_back(w);
     }
     EXPECT_EQ(read, words_);
-    EXPECT_EQ(yv::userAnswersLeft(), 1);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
     Close_Store(-1);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     EXPECT_EQ(bytesOf(file_), before);
     EXPECT_EQ(modeOf(), mode);
   }

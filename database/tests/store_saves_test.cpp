@@ -20,7 +20,8 @@
 #include "base/safe_replace.h"
 #include "base/tests/child_process.h"
 #include "base/write_faults.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/store_fixture.h"
 
 using namespace yv::test;
@@ -188,12 +189,12 @@ TEST_F(StoreSaves, AReadOnlyStoreIsRefusedUnlessTheUserSaysOverwrite) {
     int control;
     int status;
   };
-  for (const Answer a : {Answer{yv::kControlNo, 1}, Answer{yv::kControlOk, 0}}) {
+  for (const Answer a : {Answer{yv::prompt_form::kNo, 1}, Answer{yv::prompt_form::kOk, 0}}) {
     yv::store::resetStoreState();
     const int code = inChild([&] {
       if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) return 90;
-      yv::clearUserAnswers();
-      yv::pressControl(a.control);
+      yv::test::clearDialogScript();
+      yv::test::clickInDialog(a.control);
       const int status = save(file, "NEW", 10, 4);
       return status + (shownFailure(file, "read-only") ? 0 : 50);
     });
@@ -211,8 +212,8 @@ TEST_F(StoreSaves, AReadOnlyStoreIsRefusedEvenForTheSuperUser) {
   makeFilledStore(file);
   ::chmod(file.c_str(), 0444);
   const std::vector<unsigned char> old = bytesOf(file);
-  yv::clearUserAnswers();
-  yv::pressControl(yv::kControlNo);
+  yv::test::clearDialogScript();
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   EXPECT_EQ(save(file, "NEW", 10, 4), 1);
   EXPECT_TRUE(shownFailure(file, "read-only"));
   EXPECT_EQ(bytesOf(file), old);
@@ -238,9 +239,9 @@ TEST_F(StoreSaves, AFifoAFolderOrADeviceIsRefusedWithoutBlocking) {
   }
   // Chosen for reading or writing, the FIFO is refused and asked again.
   for (int mode : {0, 1}) {
-    yv::clearUserAnswers();
-    yv::typeLine(path("FIFO.DTA"));
-    yv::pressControl(yv::kControlOk);
+    yv::test::clearDialogScript();
+    yv::test::answerInDialog(path("FIFO.DTA"));
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     int status = 0;
     Choose_Store_File(mode, status);
     EXPECT_EQ(status, 1) << mode;
@@ -256,9 +257,9 @@ TEST_F(StoreSaves, APathLongerThanTheFieldIsRefusedNeverCut) {
   std::filesystem::create_directories(folder);
   const std::string name = folder + "LONGNAME.DTA";
   ASSERT_GT(name.size(), 256u);
-  yv::clearUserAnswers();
-  yv::typeLine(name);
-  yv::pressControl(yv::kControlOk);  // yes to creating it, were it asked
+  yv::test::clearDialogScript();
+  yv::test::answerInDialog(name);
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // yes to creating it, were it asked
   int status = 0;
   Choose_Store_File(1, status);
   EXPECT_EQ(status, 1);

@@ -12,7 +12,8 @@
 #include "base/fixed_text.h"
 #include "base/units.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/file_name_forms.h"
 #include "bridge/startup_services.h"
 #include "database/unit_files.h"
@@ -34,13 +35,13 @@ class UnitFiles : public ::testing::Test {
     File_Name_Folders.alternate = drive("alt");
     File_Name_Folders.iniFiles = drive("work") + "INIFILES\\";
     File_Name_Folders.currentStore = "";
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     for (int u : {4, 13, 20}) Close_Unit(u);
     File_Name_Folders = saved_;
     std::filesystem::remove_all(root_);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   // The drive form of a folder under the test root ("C:\tmp\...\work\").
   std::string drive(const std::string& sub) const {
@@ -65,7 +66,7 @@ class UnitFiles : public ::testing::Test {
 TEST_F(UnitFiles, AReplacedFileStaysUntilItsSuccessorIsComplete) {
   std::ofstream(host("work", "REPORT.TXT")) << "old report\n";
   std::string name = yv::fixedField("REPORT.TXT", 256);
-  yv::pressControl(yv::kControlOk);  // replace it: yes
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // replace it: yes
   int result = 1;
   Open_Unit_File(4, name, -5, result);
   ASSERT_EQ(result, 0);
@@ -76,7 +77,7 @@ TEST_F(UnitFiles, AReplacedFileStaysUntilItsSuccessorIsComplete) {
   Close_Unit(4);
   EXPECT_EQ(content(host("work", "REPORT.TXT")), "new report\n");
   // A file written and then deleted leaves the old one.
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Open_Unit_File(4, name, -5, result);
   Unit_Write_Line(4, "discarded", st);
   Close_And_Delete_Unit(4);
@@ -107,7 +108,7 @@ TEST_F(UnitFiles, AWriteThatFailsIsShownWithTheFileAndTheReason) {
       const rlimit limit{8192, 8192};
       ::setrlimit(RLIMIT_FSIZE, &limit);
       yv::resetPromptLine();
-      if (c.oldFile) yv::pressControl(yv::kControlOk);  // replace it: yes
+      if (c.oldFile) yv::test::clickInDialog(yv::prompt_form::kOk);  // replace it: yes
       std::string name = yv::fixedField("BIG.TXT", 256);
       int result = 1;
       Open_Unit_File(4, name, -5, result);
@@ -174,7 +175,7 @@ TEST_F(UnitFiles, DirectAccessByPrefixKeepsTheCallersName) {
   std::string name = yv::fixedField("%%" + drive("work") + "D.BIN", 256);
   const std::string given = name;
   int result = 1;
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Open_Unit_File(20, name, 0, result);
   ASSERT_EQ(result, 0);
   EXPECT_EQ(name, given);

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/drag_transform.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/scripted_picks.h"
 #include "display/drag_echoes.h"
 #include "display/rectangle_pick.h"
@@ -96,12 +97,12 @@ class RectanglePick : public ScriptedPickTest {
   void SetUp() override {
     ScriptedPickTest::SetUp();
     Area_Pick_State = Area_Pick_State_Record{};
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     int off = 0;
     Set_Highlight(off);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     ScriptedPickTest::TearDown();
   }
 };
@@ -177,10 +178,10 @@ TEST_F(RectanglePick, ANegativeKindSetsTheRatioAndMinusOneAsksToKeepIt) {
   Pick_Constrained_Rectangle(x1, y1, x2, y2, -2, answer);
   EXPECT_EQ(answer, -1);
   EXPECT_DOUBLE_EQ(Area_Pick_State.ratio, 0.25);
-  yv::pressControl(yv::kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   Pick_Constrained_Rectangle(x1, y1, x2, y2, -1, answer);
   EXPECT_EQ(answer, 0);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(RectanglePick, BothEchoesDrawnTwiceLeaveTheScreenAsItWas) {

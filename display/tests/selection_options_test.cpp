@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -35,12 +36,12 @@ namespace {
 using namespace yv;
 using namespace yv::test;
 
-constexpr int kOk = kControlOk, kCancel = kControlCancel;
+constexpr int kOk = yv::prompt_form::kOk, kCancel = yv::prompt_form::kCancel;
 
 // The user's answers to the dialog, in order: an item number clicks that
 // item (a check box turns over), kOk and kCancel end it.
 void answers(const std::vector<int>& controls) {
-  for (int c : controls) pressControl(c);
+  for (int c : controls) yv::test::clickInDialog(c);
 }
 
 int storedText(const std::string& text) {
@@ -55,10 +56,10 @@ class SelectionOptions : public ScriptedPickTest {
  protected:
   void SetUp() override {
     ScriptedPickTest::SetUp();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     ScriptedPickTest::TearDown();
   }
 };
@@ -90,7 +91,7 @@ TEST_F(SelectionOptions, TheClassFormGivesTheResultAndSecondWordOfItsItems) {
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(second, c.second);
     EXPECT_EQ(status, c.status);
-    EXPECT_EQ(userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   }
 }
 
@@ -113,7 +114,7 @@ TEST_F(SelectionOptions, TheKindToggleWithTheRangeEndsTheDialogAtOnce) {
     EXPECT_EQ(second, 1);
     EXPECT_EQ(status, 1) << "nothing selected";
     EXPECT_EQ(first, -5);
-    EXPECT_EQ(userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   }
 }
 
@@ -121,9 +122,9 @@ TEST_F(SelectionOptions, TheRangeItemSelectsAndGivesTheClassesNumberRange) {
   makeLine(makePoint(0, 10), makePoint(40, 10));
   makeLine(makePoint(0, 20), makePoint(40, 20));
   answers({9, kOk});
-  chooseItem(2);  // the selection method: a window
+  yv::test::chooseInDialog(2);  // the selection method: a window
   script({clickStep(-5, 0), clickStep(50, 30), clickStep(20, 15)});
-  chooseItem(0);  // no crossing entities or picks
+  yv::test::chooseInDialog(0);  // no crossing entities or picks
   int result = 0, second = 0, first = 0, last = 0, status = 0;
   Selection_Options_Prompt(result, second, kLineClass, first, last, status);
   EXPECT_EQ(result, -1);
@@ -158,7 +159,7 @@ TEST_F(SelectionOptions, TheClassFreeFormStartsOffAndShowsAgainWhileNothingIsOn)
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(second, 0);
     EXPECT_EQ(status, c.status);
-    EXPECT_EQ(userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   }
 }
 

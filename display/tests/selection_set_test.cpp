@@ -9,7 +9,8 @@
 
 #include "attributes/attribute_values.h"
 #include "attributes/nga.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/groups.h"
@@ -40,10 +41,10 @@ class SelectionSet : public ScriptedPickTest {
     ScriptedPickTest::SetUp();
     Selection_List = Selection_List_Record{};
     Group_Pick_State = Group_Pick_State_Record{};
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Selection_List = Selection_List_Record{};
     ScriptedPickTest::TearDown();
   }
@@ -147,10 +148,10 @@ TEST_F(SelectionSet, AGroupIsMadeFromASelection) {
   const int a = makePoint(10, 10), b = makePoint(40, 10), c = makePoint(120, 80);
   const int inside = makeLine(a, b);
   const int outside = makeLine(c, makePoint(150, 80));
-  typeLine("ROOM");
-  chooseItem(2);  // the selection method: a window
+  yv::test::answerInDialog("ROOM");
+  yv::test::chooseInDialog(2);  // the selection method: a window
   script({clickStep(0, 0), clickStep(60, 30), clickStep(30, 15)});
-  chooseItem(0);  // no crossing entities or picks
+  yv::test::chooseInDialog(0);  // no crossing entities or picks
   Make_Group_From_Selection();
   ASSERT_EQ(Selection_List.groupNames, 1);
   EXPECT_EQ(Group_Of_Entity(kLineClass, inside), 1);
@@ -162,7 +163,7 @@ TEST_F(SelectionSet, AGroupIsMadeFromASelection) {
 }
 
 TEST_F(SelectionSet, ACancelledNameMakesNoGroup) {
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Make_Group_From_Selection();
   EXPECT_EQ(Selection_List.groupNames, 0);
 }
@@ -197,15 +198,15 @@ TEST_F(SelectionSet, GroupsAreChosenFromTheList) {
   groupedLine(10, 10, 60, 10, "HALL");
   int second = 0;
   groupedLine(10, 50, 60, 50, "KITCHEN", &second);
-  chooseItem(2);
-  chooseItem(0);  // nothing more
+  yv::test::chooseInDialog(2);
+  yv::test::chooseInDialog(0);  // nothing more
   int result = 0;
   Group_Pick(result, 7);
   EXPECT_EQ(result, 1);
   const std::vector<int> words = listed();
   EXPECT_EQ(words.size(), 3u);
   EXPECT_NE(std::find(words.begin(), words.end(), second), words.end());
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(SelectionSet, GroupsAreFoundByTheirNamesWhateverTheNamesAre) {
@@ -270,7 +271,7 @@ TEST_F(SelectionSet, MembersByRangeAreTakenWithoutTheMembershipTest) {
 
 TEST_F(SelectionSet, TheMoveModeAsksTheDialogAndKeepsThePickedPoint) {
   groupedLine(10, 10, 60, 10, "HALL");
-  pressControl(3);  // the third way of moving
+  yv::test::clickInDialog(3);  // the third way of moving
   script({clickStep(60, 10)});
   int result = 0;
   Group_Pick(result, -8);
@@ -282,7 +283,7 @@ TEST_F(SelectionSet, TheMoveModeAsksTheDialogAndKeepsThePickedPoint) {
   EXPECT_TRUE(scriptUsedUp());
   // The value item ends the move dialog at once.
   Group_Pick_State.rememberedMoveMode = 0;
-  pressControl(7);
+  yv::test::clickInDialog(7);
   Group_Pick(result, -8);
   EXPECT_EQ(result, 4);
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/records.h"
 #include "display/display_state.h"
 #include "display/set_parameters_commands.h"
@@ -24,11 +25,11 @@ class SetParameters : public ::testing::Test {
  protected:
   void SetUp() override {
     displaytest::makeOwnMainIni("yv_set_parameters_");
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Misc_Options = Misc_Options_Record{};
     Drawing_Scale_Common = Drawing_Scale_Common_Record{};
   }
-  void TearDown() override { yv::clearUserAnswers(); }
+  void TearDown() override { yv::test::clearDialogScript(); }
 
   static double iniReal(const char* key) {
     double v = -1.0;
@@ -74,7 +75,7 @@ TEST_F(SetParameters, InlineFactorsAreAskedStoredAndWritten) {
       EXPECT_NEAR(iniReal(c.key), before, kIniPrecision);
     else
       EXPECT_DOUBLE_EQ(iniReal(c.key), -1.0);
-    yv::typeLine(c.typed);
+    yv::test::answerInDialog(c.typed);
     run(c.sub, 1);
     EXPECT_DOUBLE_EQ(Misc_Options.*c.field, c.stored);
     EXPECT_DOUBLE_EQ(iniReal(c.key), c.stored);
@@ -92,7 +93,7 @@ TEST_F(SetParameters, PanningWithOnePointWritesZeroAnyOtherVariantOne) {
 
 TEST_F(SetParameters, ToleranceIsTakenAtTheDrawingScaleWithItsDouble) {
   Drawing_Scale_Common.drawingScale = 2.0;
-  yv::typeLine("5");
+  yv::test::answerInDialog("5");
   run(2, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 10.0);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.twiceDisplaySize, 20.0);
@@ -101,12 +102,12 @@ TEST_F(SetParameters, ToleranceIsTakenAtTheDrawingScaleWithItsDouble) {
 }
 
 TEST_F(SetParameters, ResolutionAndLineTypeScalingKeepTheirValueOnCancel) {
-  yv::typeLine("4");
+  yv::test::answerInDialog("4");
   run(3, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
   run(3, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
-  yv::typeLine("0.5");
+  yv::test::answerInDialog("0.5");
   run(9, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displayFactor, 0.5);
 }
@@ -114,17 +115,17 @@ TEST_F(SetParameters, ResolutionAndLineTypeScalingKeepTheirValueOnCancel) {
 TEST_F(SetParameters, PrintChoiceWritesTheAnswerAndNothingOnCancel) {
   run(14, 1);  // cancelled
   EXPECT_EQ(iniInt("PrintChoice"), -1);
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   run(14, 1);
   EXPECT_EQ(iniInt("PrintChoice"), 1);
 }
 
 TEST_F(SetParameters, AVariantAboveTwoOrNoSubOptionChangesNothing) {
-  yv::typeLine("7");
+  yv::test::answerInDialog("7");
   run(10, 3);
   run(0, 1);
   EXPECT_DOUBLE_EQ(Misc_Options.InlineZoomFactor, Misc_Options_Record{}.InlineZoomFactor);
-  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
 }
 
 TEST_F(SetParameters, SettingsNotBuiltYet) {
@@ -154,18 +155,18 @@ TEST_P(AngleConstraintMode, TheAnswerSwitchesTheConstraintAndYesAsksTheStep) {
   Display_State.commandLock = c.lockBefore;
   for (const std::string& a : c.answers) {
     if (a == "yes")
-      yv::pressControl(yv::kControlOk);
+      yv::test::clickInDialog(yv::prompt_form::kOk);
     else if (a == "no")
-      yv::pressControl(yv::kControlNo);
+      yv::test::clickInDialog(yv::prompt_form::kNo);
     else if (a == "cancel")
-      yv::pressControl(yv::kControlCancel);
+      yv::test::clickInDialog(yv::prompt_form::kCancel);
     else
-      yv::typeLine(a);
+      yv::test::answerInDialog(a);
   }
   run(12, 1);
   EXPECT_EQ(Display_State.commandLock, c.lockAfter) << c.what;
   EXPECT_NEAR(iniReal("InlineAngleConstraint"), c.step, kIniPrecision) << c.what;
-  EXPECT_EQ(yv::userAnswersLeft(), 0) << c.what;
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
   Display_State.commandLock = 0;
 }
 
@@ -181,9 +182,10 @@ TEST_F(SetParameters, HatchSpacingsAreAskedWordByWordAndPackedInBase200) {
   int* words = &Drawing_Counts.w[yv::counts::kHatchPatternBase + 1];
   const int before[5] = {20, 30, 40, 20 + 200 * 30, 10 + 200 * 20 + 40000 * 30};
   for (int i = 0; i < 5; ++i) words[i] = before[i];
-  for (const char* typed : {"1.5", "2", "0.1", "3", "4.5", "1", "2", "3.3"}) yv::typeLine(typed);
+  for (const char* typed : {"1.5", "2", "0.1", "3", "4.5", "1", "2", "3.3"})
+    yv::test::answerInDialog(typed);
   run(5, 1);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   const int after[5] = {15, 20, 1, 30 + 200 * 45, 10 + 200 * 20 + 40000 * 33};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(words[i], after[i]) << "word " << i + 1;
 }
@@ -192,9 +194,9 @@ TEST_F(SetParameters, ACancelledHatchSpacingKeepsTheWordAndTheWordsAfterIt) {
   int* words = &Drawing_Counts.w[yv::counts::kHatchPatternBase + 1];
   const int before[5] = {20, 30, 40, 20 + 200 * 30, 10 + 200 * 20 + 40000 * 30};
   for (int i = 0; i < 5; ++i) words[i] = before[i];
-  yv::typeLine("5");
-  yv::typeLine("6");
-  yv::pressControl(yv::kControlCancel);  // the first spacing of word 3
+  yv::test::answerInDialog("5");
+  yv::test::answerInDialog("6");
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the first spacing of word 3
   run(5, 1);
   EXPECT_EQ(words[0], 50);
   EXPECT_EQ(words[1], 60);
@@ -214,22 +216,22 @@ class OffsetPoint : public SetParameters {
 };
 
 TEST_F(OffsetPoint, AConfirmedOffsetIsTypedIn) {
-  yv::pressControl(yv::kControlOk);  // change the offset: yes
-  yv::typeLine("5,6");
-  yv::pressControl(yv::kControlOk);  // the closing messages
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // change the offset: yes
+  yv::test::answerInDialog("5,6");
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the closing messages
   run(4, 1);
   EXPECT_DOUBLE_EQ(Current.pointX, 5.0);
   EXPECT_DOUBLE_EQ(Current.pointY, 6.0);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(OffsetPoint, AnyAnswerButYesKeepsTheOffset) {
-  for (int control : {yv::kControlNo, yv::kControlCancel}) {
-    yv::pressControl(control);
+  for (int control : {yv::prompt_form::kNo, yv::prompt_form::kCancel}) {
+    yv::test::clickInDialog(control);
     run(4, 1);
     EXPECT_DOUBLE_EQ(Current.pointX, 1.0) << control;
     EXPECT_DOUBLE_EQ(Current.pointY, 2.0) << control;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << control;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << control;
   }
 }
 

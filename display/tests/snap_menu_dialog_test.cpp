@@ -118,9 +118,9 @@ TEST_F(SnapMenuTest, AChoiceOfThirtyOrAboveIsTheFreePositionOnTheGrid) {
   struct Case {
     int control;
     int code;
-  } cases[] = {{30, 29}, {35, 29}, {12, 9}, {yv::kControlCancel, 0}};
+  } cases[] = {{30, 29}, {35, 29}, {12, 9}, {yv::prompt_form::kCancel, 0}};
   for (const Case& c : cases) {
-    yv::pressControl(c.control);
+    yv::test::clickInDialog(c.control);
     EXPECT_EQ(choose(' '), c.code) << c.control;
   }
 }
@@ -133,7 +133,7 @@ TEST_F(SnapMenuTest, LayoutThreeChoosesFromTheTextList) {
     int code;
   } cases[] = {{2, 29}, {1, 28}, {3, 0}, {0, 8}};
   for (const Case& c : cases) {
-    yv::chooseItem(c.item);
+    yv::test::chooseInDialog(c.item);
     EXPECT_EQ(choose(' '), c.code) << c.item;
   }
 }

@@ -10,7 +10,8 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "display/snap_menu.h"
 #include "display/tests/own_main_ini.h"
 #include "graphics/pen_state.h"
@@ -39,7 +40,7 @@ class SnapMenuTest : public ::testing::Test {
   void SetUp() override {
     dir_ = displaytest::makeOwnMainIni("yv_snap_");
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Pen_State.snapMenuLayout = 0;
     Pen_State.commandPhase = kLaterPhase;
     Pen_State.defaultSnapMode = 0;
@@ -47,7 +48,7 @@ class SnapMenuTest : public ::testing::Test {
     Pen_State.snapFraction = 0.25;
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::resetMessageCatalogue();
     std::filesystem::remove_all(dir_);
   }

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text_window.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/layers.h"
 #include "database/point_operations.h"
 #include "console/prompt_line.h"
@@ -22,7 +23,7 @@ class SnapMenuPointer : public zoomtest::ZoomDrawingTest {  // a line (0, 0) to 
   void SetUp() override {
     ZoomDrawingTest::SetUp();
     yv::resetLayerTable();  // the line's layer shown: its points can be picked
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Pen_State.snapMenuLayout = 0;
     Pen_State.commandPhase = 1;
     Pen_State.defaultSnapMode = 0;
@@ -31,7 +32,7 @@ class SnapMenuPointer : public zoomtest::ZoomDrawingTest {  // a line (0, 0) to 
     Drawing_Scale_Common.displaySize = 5.0;  // the pick size, world units
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     ZoomDrawingTest::TearDown();
   }
   static int choose(char key) {
@@ -62,12 +63,12 @@ TEST_F(SnapMenuPointer, TheFirstPhasePicksTheBasePointInsideTheMenu) {
   for (const Case& c : cases) {
     yv::keepLastPoint(4, 5, 6);
     yv::clearTextWindowLines();
-    if (c.accept) yv::pressControl(yv::kControlOk);
+    if (c.accept) yv::test::clickInDialog(yv::prompt_form::kOk);
     clickAt(c.x, c.y);
     EXPECT_EQ(choose(c.key), c.code) << c.name;
     expectLastPoint(c.lastX, c.lastY, c.name);
     EXPECT_TRUE(snapmenutest::said(c.message)) << c.name;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.name;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.name;
   }
 }
 

@@ -13,7 +13,8 @@
 #include "console/messages.h"
 #include "console/prompt_line.h"
 #include "console/tests/console_fixture.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/pens.h"
 #include "display/menu_view_commands.h"
 #include "display/stored_views.h"
@@ -83,12 +84,12 @@ class StoredViewsCommand : public ::testing::Test {
     yv::test::startMemoryDisplay(kWidth, kHeight);
     ASSERT_TRUE(yv::setPromptFile(yv::test::installedPromptFile()));
     yv::clearStoredViews();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Defined_Area = Defined_Area_Record{};
     makeCurrent(kStart);
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::clearStoredViews();
     closeg();
   }
@@ -98,8 +99,8 @@ class StoredViewsCommand : public ::testing::Test {
   }
   // Stores the current view as the name typed into list position slot.
   static void storeAs(int slot, const std::string& typed) {
-    yv::chooseItem(slot);
-    yv::typeLine(typed);
+    yv::test::chooseInDialog(slot);
+    yv::test::answerInDialog(typed);
     run(kStore);
   }
   static void storeView(int slot, const std::string& name, const View_Words& v) {
@@ -127,16 +128,16 @@ TEST_F(StoredViewsCommand, TheNameTypedNamesTheView) {
     storeAs(1, c.typed);
     EXPECT_EQ(slotName(1), c.name) << c.typed;
     EXPECT_EQ(yv::namedStoredViews().size(), c.name.empty() ? 0u : 1u) << c.typed;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.typed;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.typed;
   }
 }
 
 TEST_F(StoredViewsCommand, ACancelledNameOrListStoresNothing) {
   makeCurrent(kPlan);
-  yv::chooseItem(1);
-  yv::typeLine("!");
+  yv::test::chooseInDialog(1);
+  yv::test::answerInDialog("!");
   run(kStore);
-  yv::chooseItem(0);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   run(kStore);
   EXPECT_TRUE(yv::namedStoredViews().empty());
 }
@@ -165,10 +166,10 @@ TEST_F(StoredViewsCommand, ARecallBringsTheViewBackAndPushesTheOneItLeaves) {
     View_Words view;
   } cases[] = {{3, kPlan}, {4, kSide}};
   for (const Case& c : cases) {
-    yv::chooseItem(c.position);
+    yv::test::chooseInDialog(c.position);
     run(kRecall);
     EXPECT_EQ(currentWords(), c.view) << c.position;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "no list again after a stored view";
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "no list again after a stored view";
   }
   EXPECT_EQ(Current_View_Block.nextSlot, next + 2);
   EXPECT_DOUBLE_EQ(Current_View_Block.xOrigin[next], kStart.x);
@@ -185,7 +186,7 @@ TEST_F(StoredViewsCommand, ARecallKeepsTheOptionWordsInForce) {
   std::copy(inForce, inForce + yv::kViewHistoryWords, View3D_State.currentHistoryWords);
   std::fill(std::begin(View3D_State.viewportHistoryWords[0]),
             std::end(View3D_State.viewportHistoryWords[0]), -1);
-  yv::chooseItem(3);
+  yv::test::chooseInDialog(3);
   run(kRecall);
   EXPECT_TRUE(
       std::equal(inForce, inForce + yv::kViewHistoryWords, View3D_State.currentHistoryWords));
@@ -197,7 +198,7 @@ TEST_F(StoredViewsCommand, ARecallBringsBackTheAreaStoredWithTheView) {
   Defined_Area = Defined_Area_Record{2, 0, 0, 0, 0, 5, 6, 3, 9, 0};
   storeView(1, "ROUND", kPlan);
   Defined_Area = Defined_Area_Record{};
-  yv::chooseItem(3);
+  yv::test::chooseInDialog(3);
   run(kRecall);
   EXPECT_EQ(Defined_Area.kind, 2);
   EXPECT_EQ(Defined_Area.centreX, 5);
@@ -219,7 +220,7 @@ TEST_F(StoredViewsCommand, InALayoutTheRecallGoesIntoThePickedViewportAlone) {
     t.viewBlock[v] = {};
   }
   Viewport_Output_State.pendingWindow = 13;  // viewport 2, taken without asking
-  yv::chooseItem(3);
+  yv::test::chooseInDialog(3);
   run(kRecall);
   EXPECT_DOUBLE_EQ(t.xOrigin[2], kPlan.x) << "the viewport keeps the recalled view";
   EXPECT_DOUBLE_EQ(t.angle[2], kPlan.angle);
@@ -251,10 +252,10 @@ TEST_F(StoredViewsCommand, ThePreviousViewIsOfferedAgainUntilTheListIsClosed) {
   for (const Case& c : cases) {
     Current_View_Block.nextSlot = 4;
     makeCurrent({4, 0, 1, 0, 0, 0, 0, 1000, 0});
-    for (int p : c.positions) yv::chooseItem(p);
+    for (int p : c.positions) yv::test::chooseInDialog(p);
     run(kRecall);
     EXPECT_DOUBLE_EQ(currentWords().x, c.x) << c.positions.size();
-    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   }
 }
 
@@ -262,11 +263,11 @@ TEST_F(StoredViewsCommand, WithoutStoredViewsOrHistoryTheRecallTakesTheFirstView
   makeCurrent(kPlan);
   Push_View_History(0);
   makeCurrent(kSide);
-  yv::chooseItem(3);  // not asked for
+  yv::test::chooseInDialog(3);  // not asked for
   run(kRecall);
   EXPECT_EQ(currentWords(), kPlan);
-  EXPECT_EQ(yv::userAnswersLeft(), 1);
-  yv::clearUserAnswers();
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  yv::test::clearDialogScript();
   yv::clearTextWindowLines();
   run(kRecall);  // nothing left to go back to
   const std::string none(yv::trimmedRight(yv::messageText(59)));
@@ -288,7 +289,7 @@ TEST_F(StoredViewsCommand, SwappingWithTheLastViewTwiceComesBack) {
 TEST_F(StoredViewsCommand, AnEmptyEntryOfTheRecallListIsRefused) {
   storeView(1, "PLAN", kPlan);
   makeCurrent(kSide);
-  yv::chooseItem(5);  // below the names: refused, and nothing else comes
+  yv::test::chooseInDialog(5);  // below the names: refused, and nothing else comes
   run(kRecall);
   EXPECT_EQ(currentWords(), kSide);
   EXPECT_EQ(Current_View_Block.nextSlot, 1);
@@ -313,7 +314,7 @@ TEST_F(StoredViewsCommand, DeletingPacksTheOtherViewsWithTheirAreasToTheFront) {
   const Stored_View_Table_Record full = Stored_View_Table;
   for (const Case& c : cases) {
     Stored_View_Table = full;
-    for (int p : c.deleted) yv::chooseItem(p);
+    for (int p : c.deleted) yv::test::chooseInDialog(p);
     run(kDelete);
     std::vector<std::string> left;
     std::vector<double> areaX;
@@ -332,7 +333,7 @@ TEST_F(StoredViewsCommand, RunsWithoutTheListTakeTheThirdPositionOnce) {
   for (int i = 1; i <= 4; ++i)
     storeView(i, "V" + std::to_string(i), {double(i), 0, 1, 0, 0, 0, 0, 1000, 0});
   makeCurrent(kSide);
-  yv::chooseItem(1);  // never asked for
+  yv::test::chooseInDialog(1);  // never asked for
   run(kNoList + kRecall);
   EXPECT_DOUBLE_EQ(currentWords().x, 1.0) << "position 3 of the recall list is slot 1";
   run(kNoList + kDelete);
@@ -343,7 +344,7 @@ TEST_F(StoredViewsCommand, RunsWithoutTheListTakeTheThirdPositionOnce) {
   run(kNoList + kStore);  // slot 3 again, under the offered name
   EXPECT_EQ(slotName(3), "V4") << "a named position keeps its name";
   EXPECT_DOUBLE_EQ(Stored_View_Table.slots[3].xOrigin, kPlan.x);
-  EXPECT_EQ(yv::userAnswersLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
 }
 
 TEST_F(StoredViewsCommand, TheAreaGoesIntoTheSlotAndBackIntoTheSheetFrame) {
@@ -384,11 +385,19 @@ TEST_F(StoredViewsCommand, TheAreaGoesIntoTheSlotAndBackIntoTheSheetFrame) {
 }
 
 TEST_F(StoredViewsCommand, ALoadedDrawingOffersItsStoredViews) {
-  const yv::UserAnswer yes{yv::kControlOk, "", false, 0}, no{yv::kControlNo, "", false, 0},
-      closed{yv::kControlCancel, "", false, 0}, second{yv::kControlOk, "", false, 2};
+  // What the user does in the question and then in the list of views.
+  enum Answer { yes, no, closed, second };
+  const auto answer = [](Answer a) {
+    switch (a) {
+      case yes: yv::test::clickInDialog(yv::prompt_form::kOk); break;
+      case no: yv::test::clickInDialog(yv::prompt_form::kNo); break;
+      case closed: yv::test::clickInDialog(yv::prompt_form::kCancel); break;
+      case second: yv::test::chooseInDialog(2); break;
+    }
+  };
   struct Case {
     std::vector<int> namedSlots;
-    std::vector<yv::UserAnswer> answers;
+    std::vector<Answer> answers;
     int slot;
     std::string name;
     int answersLeft;
@@ -402,15 +411,15 @@ TEST_F(StoredViewsCommand, ALoadedDrawingOffersItsStoredViews) {
   };
   for (const Case& c : cases) {
     yv::clearStoredViews();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     for (int s : c.namedSlots) Stored_View_Table.slots[s].name.set("VIEW " + std::to_string(s));
-    for (const auto& a : c.answers) yv::queueUserAnswer(a);
+    for (Answer a : c.answers) answer(a);
     int slot = -5;
     std::string name = "junk";
     Choose_Stored_View(slot, name);
     EXPECT_EQ(slot, c.slot);
     EXPECT_EQ(name, fixedField(c.name, 32));
-    EXPECT_EQ(yv::userAnswersLeft(), c.answersLeft);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), c.answersLeft);
   }
 }
 

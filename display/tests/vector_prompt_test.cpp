@@ -5,7 +5,8 @@
 #include <string>
 
 #include "base/text_window.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "display/tests/zoom_fixture.h"
 #include "display/view_transforms.h"
 #include "graphics/point_wrappers.h"
@@ -18,10 +19,10 @@ class VectorPrompt : public zoomtest::ZoomTest {
  protected:
   void SetUp() override {
     ZoomTest::SetUp();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     ZoomTest::TearDown();
   }
   void key(const char* text) {
@@ -31,7 +32,7 @@ class VectorPrompt : public zoomtest::ZoomTest {
   }
   void point(double x, double y, double z) {
     key(" ");
-    yv::typeLine(std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z));
+    yv::test::answerInDialog(std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z));
   }
   // "!" at the point prompt cancels it.
   void cancelPoint() { key("!"); }
@@ -56,20 +57,20 @@ Answer ask() {
 }
 
 TEST_F(VectorPrompt, TypedVector) {
-  yv::typeLine("3,4,5");
+  yv::test::answerInDialog("3,4,5");
   EXPECT_TRUE(ask() == (Answer{3, 4, 5, 0, 0, 0, 0})) << "the vector, no first point";
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(VectorPrompt, ByTwoPoints) {
   Set_Pick_Mode(3);
-  yv::typeLine("^");
+  yv::test::answerInDialog("^");
   point(1, 2, 3);
   point(4, 6, 8);
   EXPECT_TRUE(ask() == (Answer{3, 4, 5, 1, 2, 3, 0})) << "second minus first, and the first";
   EXPECT_EQ(Get_Pick_Mode(), 3) << "the pick mode comes back";
   EXPECT_TRUE(textWindowHas("Displacement taken"));
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_FALSE(keysLeft());
 }
 
@@ -86,7 +87,7 @@ TEST_F(VectorPrompt, CancelledAtEachStep) {
   };
   for (const auto& c : cases) {
     Set_Pick_Mode(0);
-    yv::typeLine(c.typed);
+    yv::test::answerInDialog(c.typed);
     if (c.points >= 0) {
       for (int i = 0; i < c.points; ++i) point(1, 1, 1);
       cancelPoint();
@@ -95,7 +96,7 @@ TEST_F(VectorPrompt, CancelledAtEachStep) {
     EXPECT_EQ(a.status, c.status) << c.name;
     EXPECT_EQ(a.dx, 0.0) << c.name;
     EXPECT_EQ(Get_Pick_Mode(), 0) << c.name;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.name;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.name;
     EXPECT_FALSE(keysLeft()) << c.name;
   }
   EXPECT_FALSE(textWindowHas("Displacement taken"));

@@ -8,7 +8,8 @@
 #include "attributes/variable_table.h"
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/clear_drawing.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -30,10 +31,10 @@ class ViewSettings : public ::testing::Test {
     yv::resetEngineState();
     yv::test::startMemoryDisplay(160, 100);
     Clear_Drawing(yv::clear::kFull);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Prompt_Line_State.lineMode = 1;  // messages to the text window, no wait
   }
-  void TearDown() override { yv::clearUserAnswers(); }
+  void TearDown() override { yv::test::clearDialogScript(); }
   static double gridReal(int i) { return Drawing_Counts.real(yv::counts::kRealGridX + i); }
   static void setGrid(double sx, double sy, int word) {
     Drawing_Counts.setReal(yv::counts::kRealGridX, sx);
@@ -64,15 +65,15 @@ TEST_P(GridSettings, TheGridIsStoredTimesTheFactorWhenWideEnoughOrConfirmed) {
   Drawing_Scale_Common.displaySize = 1.0;
   setGrid(c.spacing, c.spacing, word(c.count, c.count, 1, true));
   Grid_State.mode = -1;
-  yv::pressControl(yv::kControlOk);  // the dialog
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the dialog
   const std::string confirm = c.confirm;
-  if (confirm == "yes") yv::pressControl(yv::kControlOk);
+  if (confirm == "yes") yv::test::clickInDialog(yv::prompt_form::kOk);
   if (confirm == "no") {
-    yv::pressControl(yv::kControlNo);
-    yv::pressControl(yv::kControlCancel);  // the dialog shown again
+    yv::test::clickInDialog(yv::prompt_form::kNo);
+    yv::test::clickInDialog(yv::prompt_form::kCancel);  // the dialog shown again
   }
   Grid_Settings(c.factor, 1);
-  EXPECT_EQ(yv::userAnswersLeft(), 0) << c.what;
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
   if (c.stored) {
     EXPECT_DOUBLE_EQ(gridReal(0), c.spacing * c.factor) << c.what;
     EXPECT_DOUBLE_EQ(Grid_State.spacing[0], c.spacing * c.factor) << c.what;
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewSettings, ACancelledGridDialogStoresNothing) {
   setGrid(7.0, 8.0, word(2, 3, 1, false));
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Grid_Settings(1.0, 1);
   EXPECT_DOUBLE_EQ(gridReal(0), 7.0);
   EXPECT_EQ(Drawing_Counts.w[yv::counts::kGridWord], word(2, 3, 1, false));
@@ -110,11 +111,11 @@ TEST_F(ViewSettings, TheDirectGridValuesSetTheRecordWithoutTheToggle) {
 }
 
 TEST_F(ViewSettings, ThePlaneHeightMovesTheWorkingPlaneAlongTheLocalZAxis) {
-  yv::typeLine("12.5");
+  yv::test::answerInDialog("12.5");
   Set_Plane_Height();
   EXPECT_DOUBLE_EQ(Drawing_Plane.plane[3], -12.5);
   EXPECT_DOUBLE_EQ(Drawing_Plane.level, 12.5);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Set_Plane_Height();
   EXPECT_DOUBLE_EQ(Drawing_Plane.level, 12.5) << "a cancel keeps the height";
 }
@@ -138,14 +139,14 @@ TEST_F(ViewSettings, VariableNamesLoseTheirBlanksAndTakeOnlyTheirCharacters) {
 }
 
 TEST_F(ViewSettings, VariablesAreAskedUntilABlankNameAndARefusedNameIsAskedAgain) {
-  yv::typeLine("9X");  // refused: a digit first
-  yv::typeLine("LEN GTH");
-  yv::typeLine("2.5");
-  yv::typeLine("W");
-  yv::typeLine("-4");
-  yv::typeLine("");
+  yv::test::answerInDialog("9X");  // refused: a digit first
+  yv::test::answerInDialog("LEN GTH");
+  yv::test::answerInDialog("2.5");
+  yv::test::answerInDialog("W");
+  yv::test::answerInDialog("-4");
+  yv::test::answerInDialog("");
   Define_Variables();
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   double v = 0;
   ASSERT_TRUE(yv::variableValue("LENGTH", v));
   EXPECT_DOUBLE_EQ(v, 2.5);
@@ -158,7 +159,7 @@ TEST_F(ViewSettings, ClearingTheSubDrawingEmptiesItAndLeavesAPlainViewOnceConfir
   struct Case {
     int answer;  // to the question whether the changes may go
     bool cleared;
-  } cases[] = {{yv::kControlOk, true}, {yv::kControlNo, false}};
+  } cases[] = {{yv::prompt_form::kOk, true}, {yv::prompt_form::kNo, false}};
   for (const Case& c : cases) {
     Clear_Drawing(yv::clear::kFull);
     int p = 0;
@@ -168,9 +169,9 @@ TEST_F(ViewSettings, ClearingTheSubDrawingEmptiesItAndLeavesAPlainViewOnceConfir
     ASSERT_GT(Drawing_Counts.inUse(yv::kPointClass), 0);
     View3D_State.currentMode = yv::kViewParallel;
     Drawing_Scale_Common.sizeFactor = 3.0;
-    yv::pressControl(c.answer);
+    yv::test::clickInDialog(c.answer);
     Clear_Sub_Drawing();
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.cleared;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.cleared;
     EXPECT_EQ(Drawing_Counts.inUse(yv::kPointClass) == 0, c.cleared);
     // A drawing the user kept keeps its view as well.
     EXPECT_EQ(View3D_State.currentMode, c.cleared ? yv::kViewPlain : yv::kViewParallel);

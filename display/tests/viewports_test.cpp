@@ -33,11 +33,11 @@ class Viewports : public yv::test::ConsoleTest {
     Viewport_Layout = {1, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 1}, 1};
     Set_2D_View(0.0, 0.0, 1.0, 0.0);
     Clear_Input_Rings();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     Clear_Input_Rings();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Viewport_Layout = {1, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 1}, 1};
     Viewport_Output_State = {1, 1, 0, 0};
     Set_2D_View(0.0, 0.0, 1.0, 0.0);
@@ -281,11 +281,11 @@ TEST_F(Viewports, RotatingTheView) {
   for (const Case& c : cases) {
     Current_View_Block = {};
     Set_2D_View(3.0, 4.0, 2.0, c.start);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     if (c.typed == nullptr)
-      yv::pressControl(yv::kControlOk);
+      yv::test::clickInDialog(yv::prompt_form::kOk);
     else if (*c.typed != 0)
-      yv::typeLine(c.typed);
+      yv::test::answerInDialog(c.typed);
     int status = 1;
     Rotate_View(status, c.mode, c.by);
     EXPECT_EQ(status, c.status) << c.name;
@@ -318,12 +318,12 @@ TEST_F(Viewports, ACancelledPickRotatesNothing) {
   Set_2D_View(0.0, 0.0, 1.0, 20.0);
   everyEntryShowsTheCurrentView();
   queue_locator_event(4, 0, 0);
-  yv::typeLine("45");
+  yv::test::answerInDialog("45");
   int status = 0;
   Rotate_View_Command(status);
   EXPECT_EQ(status, 4);
   EXPECT_DOUBLE_EQ(angle(), 20.0);
-  EXPECT_EQ(yv::userAnswersLeft(), 1) << "the angle was not asked";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << "the angle was not asked";
 }
 
 TEST_F(Viewports, TheRotateCommandSavesTheTurnedViewAndEnablesTheViewports) {
@@ -331,7 +331,7 @@ TEST_F(Viewports, TheRotateCommandSavesTheTurnedViewAndEnablesTheViewports) {
   Viewport_Output_State.currentWindow = 13;
   everyEntryShowsTheCurrentView();
   queue_locator_event(1, 0, 0);
-  yv::typeLine("90");
+  yv::test::answerInDialog("90");
   int status = 0;
   Rotate_View_Command(status);
   EXPECT_EQ(status, 1);

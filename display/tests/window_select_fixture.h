@@ -6,7 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/selection_state.h"
 #include "display/tests/zoom_fixture.h"
 #include "display/window_select.h"
@@ -29,12 +30,12 @@ class WindowSelectTest : public zoomtest::ZoomTest {
     Selection_State.method = 3;
     Selection_State.curveAnswer = 0;
     Selection_State.fenceKept = 0;
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     clicks({});
   }
   void TearDown() override {
     Pick_Script::stop();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::resetSelectionState();
     ZoomTest::TearDown();
   }

@@ -22,8 +22,8 @@ using yv::selection::kXMin;
 using yv::selection::kYMax;
 using yv::selection::kYMin;
 
-void yes() { yv::pressControl(yv::kControlOk); }
-void no() { yv::pressControl(yv::kControlNo); }
+void yes() { yv::test::clickInDialog(yv::prompt_form::kOk); }
+void no() { yv::test::clickInDialog(yv::prompt_form::kNo); }
 
 // World point of the device pixel a script click at (x, y) gives.
 void worldOfClick(double x, double y, double& wx, double& wy) {
@@ -155,11 +155,11 @@ TEST_F(WindowSelectTest, ACancelledWindowAtOnceGivesFourAndKeepsTheSelectionMode
   clicks({clickStep(20, 20), right()});
   EXPECT_EQ(select(kCrossingAtOnce), kCancelled);
   EXPECT_EQ(Selection_State.count, 2);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(WindowSelectTest, EverythingTakesTheWholeViewWithoutHighlight) {
-  yv::chooseItem(kEverything);
+  yv::test::chooseInDialog(kEverything);
   EXPECT_EQ(select(0), 1);
   EXPECT_EQ(Selection_State.wholeDrawing, 1);
   const int* w = Selection_State.windowWords;
@@ -210,14 +210,14 @@ TEST_F(WindowSelectTest, FencesOfRings) {
   };
   for (const Case& c : cases) {
     yv::resetSelectionState();
-    yv::chooseItem(kFence);
+    yv::test::chooseInDialog(kFence);
     no();  // no curve
     for (bool another : c.anotherRing) another ? yes() : no();
     yes();  // the fence is taken
     clicks(c.steps);
     ASSERT_EQ(select(0), 1) << c.name;
     EXPECT_EQ(Pick_Script::stepsLeft(), 0) << c.name;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.name;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.name;
     ASSERT_EQ(fencePoints(), c.points) << c.name;
     EXPECT_EQ(Selection_State.fenceCount, c.points) << c.name;
     for (int i = 0; i < c.points; ++i)
@@ -229,12 +229,12 @@ TEST_F(WindowSelectTest, FencesOfRings) {
 }
 
 TEST_F(WindowSelectTest, TooFewFencePointsReturnToTheMethodList) {
-  yv::chooseItem(kFence);
+  yv::test::chooseInDialog(kFence);
   no();
-  yv::chooseItem(0);  // the list again: cancelled
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the list again: cancelled
   clicks({clickStep(10, 10), clickStep(60, 10), right()});
   EXPECT_EQ(select(0), kCancelled);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Selection_State.fenceCount, yv::selection::kNoArea);
 }
 
@@ -242,7 +242,7 @@ TEST_F(WindowSelectTest, AFenceEndsAtTwoHundredPoints) {
   std::deque<Pick_Step> steps;
   for (int i = 0; i < kFencePointsMax - 1; ++i)
     steps.push_back(clickStep(10 + (i % 90) * 2, 10 + (i / 90) * 30 + (i % 2) * 10));
-  yv::chooseItem(kFence);
+  yv::test::chooseInDialog(kFence);
   no();
   yes();  // taken; no question for another ring: there is no room
   clicks(steps);
@@ -376,15 +376,15 @@ TEST_F(WindowSelectTest, AKeptFenceIsOfferedAgain) {
   Selection_State.fenceKept = 1;
   yes();
   EXPECT_EQ(select(0), 1);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);  // no method list
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);  // no method list
   EXPECT_EQ(Selection_State.fenceCount, 0);
   // Refused: forgotten, and the list is shown.
   Selection_State.fenceKept = 1;
   no();
-  yv::chooseItem(0);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   EXPECT_EQ(select(0), kCancelled);
   EXPECT_EQ(Selection_State.fenceKept, 0);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 }  // namespace
@@ -403,11 +403,11 @@ TEST_F(WindowSelectTest, TheMethodListLeavesOutWhatTheKindDoesNotOffer) {
                         {1, 4, kLayers},     {1, 5, 0},      {2, 5, kPicks}, {2, 6, 0}};
   for (const Case& c : cases) {
     yv::resetSelectionState();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Selection_State.method = 3;
-    yv::chooseItem(c.item);
-    yv::chooseItem(0);  // a filter asks again: cancelled
-    clicks({right()});  // a window or pick is cancelled
+    yv::test::chooseInDialog(c.item);
+    yv::test::clickInDialog(yv::prompt_form::kCancel);  // a filter asks again: cancelled
+    clicks({right()});                                  // a window or pick is cancelled
     int status = 0, listMade = 0;
     Window_Select(status, c.kind, listMade, 0);
     EXPECT_EQ(Selection_State.method, c.method == 0 ? 3 : c.method) << c.kind << " " << c.item;
@@ -422,11 +422,11 @@ TEST_F(WindowSelectTest, PenAndLayerFiltersOnlyWhileASelectionRuns) {
   for (const Case& c : {Case{kPens, kNoPenFilter}, Case{kLayers, kNoLayerFilter}}) {
     yv::clearTextWindowLines();
     Selection_State.running = 0;
-    yv::chooseItem(c.method);
-    yv::chooseItem(0);  // the list again: cancelled
+    yv::test::chooseInDialog(c.method);
+    yv::test::clickInDialog(yv::prompt_form::kCancel);  // the list again: cancelled
     EXPECT_EQ(select(0), kCancelled) << c.method;
     EXPECT_EQ(timesShown(c.message), 1) << c.method;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.method;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.method;
   }
 }
 

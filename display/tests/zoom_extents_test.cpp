@@ -78,7 +78,7 @@ TEST_F(ZoomExtents, ADefinedAreaIsTheBox) {
 TEST_F(ZoomExtents, TheLimitsEditorStoresOrderedPairs) {
   // The dialog's OK with the values as shown: the default box ordered.
   for (int i = 0; i < 6; ++i) Zoom_Limits_Box.box[i] = i % 2 == 0 ? 9.0 * (i + 1) : -1.0 * i;
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   int state = 0;
   Edit_Zoom_Limits(state);
   EXPECT_EQ(state, 1);
@@ -87,12 +87,12 @@ TEST_F(ZoomExtents, TheLimitsEditorStoresOrderedPairs) {
   EXPECT_DOUBLE_EQ(Zoom_Limits_Box.box[0], -1);
   EXPECT_DOUBLE_EQ(Zoom_Limits_Box.box[1], 9);
   // "No limits" (the ninth item), and a cancel that changes nothing.
-  yv::pressControl(9);
+  yv::test::clickInDialog(9);
   Edit_Zoom_Limits(state);
   EXPECT_EQ(state, 0);
   EXPECT_EQ(Zoom_Limits_Box.state, 0);
   Zoom_Limits_Box.state = 5;
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Edit_Zoom_Limits(state);
   EXPECT_EQ(Zoom_Limits_Box.state, 5);
 }
@@ -103,28 +103,28 @@ TEST_F(ZoomExtents, ACornerPickedInTheLimitsEditorFillsItsSideOfEachPair) {
   pl::setFocus(window);
   pl::test::typeText(" ");
   drain();
-  yv::pressControl(8);  // corner 2
-  yv::typeLine("40,30,2");
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(8);  // corner 2
+  yv::test::answerInDialog("40,30,2");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   int state = 0;
   Edit_Zoom_Limits(state);
   EXPECT_EQ(state, 1);
   EXPECT_DOUBLE_EQ(Zoom_Limits_Box.box[1], 40);
   EXPECT_DOUBLE_EQ(Zoom_Limits_Box.box[3], 30);
   EXPECT_DOUBLE_EQ(Zoom_Limits_Box.box[5], 2);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(ZoomExtents, TheZoomDialogSetsTheFactorTheExtentsModeAndTheLimits) {
   // The dialog's item 11 with its toggle left on opens the limits editor
   // (cancelled here), then the dialog again: its first button fits.
   Zoom_Limits_Box = {{-50, 50, -30, 30, 0, 0}, 1};
-  yv::pressControl(11);
-  yv::pressControl(yv::kControlCancel);
-  yv::pressControl(1);
+  yv::test::clickInDialog(11);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(1);
   int code = 0, sub = 0;
   Zoom_Command(code, sub);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Zoom_State.extentsMode, Zoom_State.dialogExtents) << "the dialog's field holds";
   double factor = 0;
   Get_Misc_Real("InlineZoomFactor", factor, 0.0);

@@ -83,7 +83,7 @@ TEST_F(ZoomPoints, FactorZoomAtAPointRepeatsUntilCancelled) {
 
 TEST_F(ZoomPoints, ExactScaleCentresThePointAtTheTypedScale) {
   clickAt(40, 20);
-  yv::typeLine("2");
+  yv::test::answerInDialog("2");
   yvSetMenuOption(5, 1);
   zoom(1, 0);
   EXPECT_DOUBLE_EQ(yv::drawingScale(), 2.0) << "the typed scale is the drawing's";
@@ -92,7 +92,7 @@ TEST_F(ZoomPoints, ExactScaleCentresThePointAtTheTypedScale) {
   // A refused scale leaves the view as it is.
   const View before = view();
   clickAt(10, 10);
-  yv::pressControl(yv::kControlCancel);  // the scale's question
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the scale's question
   yvSetMenuOption(5, 1);
   zoom(1, 0);
   EXPECT_DOUBLE_EQ(view().xScale, before.xScale);
@@ -164,10 +164,10 @@ TEST_F(ZoomPoints, WithoutAPresetTheZoomChoiceIsShown) {
       Begin_Command(command);
       // The list takes an item, the dialog a press of its first button.
       const bool list = c.command == 1 || c.command == 3;
-      if (chosen && list) yv::chooseItem(1);
-      if (chosen && !list) yv::pressControl(1);
+      if (chosen && list) yv::test::chooseInDialog(1);
+      if (chosen && !list) yv::test::clickInDialog(1);
       zoom(c.code, 0);
-      EXPECT_EQ(yv::userAnswersLeft(), 0) << c.code << " " << c.command;
+      EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.code << " " << c.command;
       EXPECT_EQ(View_Transform.xScale != 1.0, chosen) << c.code << " " << c.command;
     }
   }
@@ -176,24 +176,24 @@ TEST_F(ZoomPoints, WithoutAPresetTheZoomChoiceIsShown) {
 TEST_F(ZoomPoints, MenuPresetsEightAndNineAreSwapped) {
   // The menu's Set Zoom Parameters (8) asks for the choice; Revert to Last
   // View (9) does not.
-  yv::pressControl(1);  // the dialog's first button
+  yv::test::clickInDialog(1);  // the dialog's first button
   yvSetMenuOption(8, 1);
   zoom(1, 0);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_NE(View_Transform.xScale, 1.0) << "the fit chosen ran";
-  yv::pressControl(1);
+  yv::test::clickInDialog(1);
   yvSetMenuOption(9, 1);
   zoom(1, 0);
-  EXPECT_EQ(yv::userAnswersLeft(), 1) << "the revert asks nothing";
-  yv::clearUserAnswers();
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << "the revert asks nothing";
+  yv::test::clearDialogScript();
 }
 
 TEST_F(ZoomPoints, AZoomFactorOfZeroOffersTheChoiceAgain) {
   Misc_Options.InlineZoomFactor = 0.0;
-  yv::pressControl(1);  // the dialog's first button: fit
+  yv::test::clickInDialog(1);  // the dialog's first button: fit
   yvSetMenuOption(6, 1);
   zoom(1, 0);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_NEAR(View_Transform.xScale, 0.96 * zoomtest::kWindowWidth / 100, 1e-9);
 }
 

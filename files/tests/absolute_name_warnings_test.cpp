@@ -12,7 +12,8 @@
 #include "console/messages.h"
 #include "console/macro_state.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "files/tests/drawing_fixture.h"
 #include "links/current_drawing.h"
 #include "symbols/symbol_file_settings.h"
@@ -119,7 +120,7 @@ TEST_F(AbsoluteNames, NoWarningWhereTheSaveMustNotAsk) {
 
 TEST_F(AbsoluteNames, EscapeAtTheFirstWarningEndsTheWarningsOfThatSave) {
   drawingWithAbsoluteNames();
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   save("DRW", true);
   EXPECT_EQ(warnings(), 1);
   EXPECT_EQ(linesWith("Symbol file:", "D:\\FONTS\\ISO.SYM"), 1);

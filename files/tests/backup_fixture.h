@@ -12,7 +12,7 @@
 #include "base/settings.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "files/backup_commands.h"
 #include "files/drawing_names.h"
 #include "files/tests/drawing_fixture.h"
@@ -86,7 +86,9 @@ class BackupFolder : public DrawingChain {
     return count;
   }
   // Answers the next yes/no question.
-  static void answer(bool yes) { yv::pressControl(yes ? yv::kControlOk : yv::kControlNo); }
+  static void answer(bool yes) {
+    yv::test::clickInDialog(yes ? yv::prompt_form::kOk : yv::prompt_form::kNo);
+  }
   static bool shown(const std::string& text) {
     for (const std::string& line : yv::shownMessageLines())
       if (line.find(text) != std::string::npos) return true;

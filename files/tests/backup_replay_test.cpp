@@ -64,9 +64,9 @@ TEST_F(BackupReplay, ALineThatDoesNotReadOrNamesNothingChangesNothing) {
     freshDrawing();
     linesOf(1);
     const Snapshot mine = snapshot();
-    yv::pressControl(yv::kControlOk);  // add to the drawing: yes
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // add to the drawing: yes
     replay(line);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     EXPECT_EQ(snapshot(), mine) << line;
     trsClose(0);
   }

@@ -1,5 +1,7 @@
 // The pen colour table commands: .CLF files read and written, the screen
 // table kept in Y2COLR.YVA, the named tables switched, hostile files.
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "files/colour_tables.h"
 
 #include <gtest/gtest.h>
@@ -141,10 +143,10 @@ TEST_F(ColourTables, PrintingSwitchesToThePrintTableAndBack) {
   EXPECT_EQ(read(work("Y2COLR.YVA")), clfText(100)) << "back on the screen table";
   // The toggle goes from the screen table to the print table and back (the
   // user takes the name proposed each time).
-  yv::queueUserAnswer({});
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Load_Colour_Table(kToggleScreenPrint);
   EXPECT_EQ(pen(1), 501);
-  yv::queueUserAnswer({});
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Load_Colour_Table(kToggleScreenPrint);
   EXPECT_EQ(pen(1), 101);
 }
@@ -249,8 +251,8 @@ TEST_F(ColourTables, RecolouringInThePenListMakesTheTableTheDrawingsAndTheScreen
 TEST_F(ColourTables, WritingTheDefaultTableWritesTheScreenTable) {
   for (int p = 1; p <= yv::kPenCount; ++p) Pen_Colour_Table.colour[p - 1] = 200 + p;
   Colour_Table_State.name = "DEF_COLR.CLF";
-  yv::queueUserAnswer({});  // the name proposed
-  yv::queueUserAnswer({});  // yes, make the file
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the name proposed
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // yes, make the file
   Load_Colour_Table(kWrite);
   EXPECT_EQ(read(work("SCR_COLR.CLF")), clfText(200));
   EXPECT_FALSE(fs::exists(work("DEF_COLR.CLF")));

@@ -11,7 +11,8 @@
 #include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/pen_maps.h"
 #include "database/records.h"
 #include "database/sub_drawing_table.h"
@@ -384,12 +385,12 @@ TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
   Sub_Drawing_Table.count = 1;
   writeEntry(path("C.DTA"), "GROUND_FLOOR", {1});  // the sub-drawing placed
   place(1, path("C.DTA"), "GROUND_FLOOR", 0, 50.0, 120.0, 80.0);
-  typeLine(path("C.DTA"));   // the store
-  pressControl(kControlOk);  // write into it: yes
-  chooseItem(1);             // the first (free) drawing entry
-  typeLine("SHEET ONE");     // its name
+  yv::test::answerInDialog(path("C.DTA"));        // the store
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // write into it: yes
+  yv::test::chooseInDialog(1);                    // the first (free) drawing entry
+  yv::test::answerInDialog("SHEET ONE");          // its name
   Save_Composed_Drawing();
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_TRUE(shown(kSavedMessage));
   // The sub-drawings directory holds only the sub-drawing: the drawing is
   // entry 1 of the drawings directory.
@@ -407,10 +408,10 @@ TEST_F(ComposedDrawing, SavingAndOpeningGoThroughTheDrawingsDirectory) {
   resetTable();
   markComposition(false);
   clearTextWindowLines();
-  typeLine(path("C.DTA"));
-  chooseItem(1);
+  yv::test::answerInDialog(path("C.DTA"));
+  yv::test::chooseInDialog(1);
   Open_Composed_Drawing(0);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_TRUE(shown(kLoadedMessage));
   EXPECT_TRUE(holdsComposition());
   EXPECT_EQ(Sub_Drawing_Table.count, 1);
@@ -431,10 +432,10 @@ TEST_F(ComposedDrawing, NothingIsSavedWithoutPlacementsNorOpenedOverADrawing) {
   Drawing_Counts.highest(kPointClass) = 1;
   Drawing_Counts.inUse(kPointClass) = 1;
   clearTextWindowLines();
-  typeLine(path("C.DTA"));
+  yv::test::answerInDialog(path("C.DTA"));
   Open_Composed_Drawing(0);
   EXPECT_TRUE(shown(kNotEmptyMessage));
-  EXPECT_EQ(userAnswersLeft(), 1);  // the store was never asked for
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);  // the store was never asked for
   EXPECT_FALSE(holdsComposition());
 }
 

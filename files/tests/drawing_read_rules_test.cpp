@@ -19,7 +19,8 @@
 #include "files/attribute_section.h"
 #include "files/loaded_settings.h"
 #include "files/symbol_attribute_list.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "files/tests/chain_words.h"
 #include "files/tests/drawing_fixture.h"
 #include "output/font_matching.h"
@@ -415,10 +416,10 @@ TEST_F(ReadRules, ASymbolsAttributeListGoesToItsSymbolAndAsksItsQuestions) {
   c.word(0);
   c.ends(1);
   writeEntry(path("D.DTA"), "LIST", c.v);
-  typeLine("DN 50");
+  yv::test::answerInDialog("DN 50");
   for (const std::string slot : {"***UNDEF", "OWN.YVA"}) {
     setAttributeControlFile(slot);
-    if (slot == "OWN.YVA") typeLine("DN 80");
+    if (slot == "OWN.YVA") yv::test::answerInDialog("DN 80");
     position("LIST");
     int state[3] = {};
     Read_Symbol_NGA_List(1, state);

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "attributes/nga.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/nga_store.h"
 #include "database/work_arrays.h"
 #include "files/save_options.h"
@@ -97,7 +98,7 @@ std::vector<int> scannedSymbolNumbers(int highest) {
 class DuplicateSearch : public DrawingChain {
  protected:
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Save_Options = Save_Options_Record{};
     DrawingChain::TearDown();
   }
@@ -107,7 +108,7 @@ class DuplicateSearch : public DrawingChain {
     Save_Options.asked = 1;
     Save_Options.dropDuplicates = 1;
     Save_Options.mergePoints = merge;
-    pressControl(kControlOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     Save_Restore_Counts(1);
     int cancelled = 0, limits = 0;
     Prepare_Save_Numbering(cancelled, limits, 0, 0);

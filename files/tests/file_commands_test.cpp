@@ -13,7 +13,8 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/held_drawings.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
@@ -76,16 +77,16 @@ class FileCommands : public DrawingChain {
   }
   // File > Save As > Sub-Drawing into entry name of the test store.
   int saveAs(const std::string& name) {
-    typeLine(path("D.DTA"));   // the store
-    pressControl(kControlOk);  // write into it: yes
-    chooseItem(1);             // the first free entry
-    typeLine(name);
+    yv::test::answerInDialog(path("D.DTA"));        // the store
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // write into it: yes
+    yv::test::chooseInDialog(1);                    // the first free entry
+    yv::test::answerInDialog(name);
     return group(1, 2, 1);
   }
   // File > Open > Sub-Drawing of entry 1 of the store.
   int open(const std::string& store, int item = 1) {
-    typeLine(store);
-    chooseItem(1);
+    yv::test::answerInDialog(store);
+    yv::test::chooseInDialog(1);
     return group(1, item, 1);
   }
 };
@@ -94,13 +95,13 @@ TEST_F(FileCommands, SaveAsThenOpenBringsBackTheSameDrawingAndNames) {
   smallDrawing();
   const Snapshot before = snapshot();
   EXPECT_EQ(saveAs("PLAN"), 0);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "PLAN");
   for (int item : {1, 0, 14}) {  // items outside 1 to 13 open, as item 1
     freshDrawing();
     forgetNames();
     EXPECT_EQ(open(path("D.DTA"), item), 0) << item;
-    EXPECT_EQ(userAnswersLeft(), 0) << item;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << item;
     EXPECT_EQ(snapshot(), before) << item;
     EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "PLAN");
     EXPECT_EQ(trimmedName(Current_Drawing_Names.fileName.view()), path("D.DTA"));
@@ -116,9 +117,9 @@ TEST_F(FileCommands, SaveOverwriteWritesBackWithoutTheDirectoryDialog) {
   const int far[2] = {point(50, 50, 0), point(60, 40, 0)};
   lineOf(far, 3);  // the drawing grows
   const Snapshot grown = snapshot();
-  pressControl(kControlOk);  // save under this name: yes
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // save under this name: yes
   EXPECT_EQ(group(2, 2, 2, kNoPreset), 0);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   freshDrawing();
   forgetNames();
   ASSERT_EQ(open(path("D.DTA")), 0);
@@ -141,17 +142,17 @@ TEST_F(FileCommands, SavesThatAreRefusedSayWhyAndChangeNothing) {
   for (const auto& c : cases) {
     freshDrawing();
     clearTextWindowLines();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     forgetNames();
     if (c.drawing) smallDrawing();
     if (c.named) {
       Current_Drawing_Names.fileName.set(path("D.DTA"));
       Current_Drawing_Names.nameInStore.set("PLAN");
     }
-    typeLine(path("D.DTA"));  // never asked for
+    yv::test::answerInDialog(path("D.DTA"));  // never asked for
     group(1, 2, c.status, c.preset);
     EXPECT_TRUE(shown(c.message)) << c.what;
-    EXPECT_EQ(userAnswersLeft(), 1) << c.what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << c.what;
   }
 }
 
@@ -161,14 +162,14 @@ TEST_F(FileCommands, WithSettingsWriteProtectedNoSaveIsAttempted) {
   std::ofstream(ini) << "[Miscellaneous]\nNOWRITEPROFILE=1\n";
   setMainIniFile(ini.c_str());
   smallDrawing();
-  typeLine(path("D.DTA"));  // never asked for
+  yv::test::answerInDialog(path("D.DTA"));  // never asked for
   for (int status : {1, 2}) {
     clearTextWindowLines();
     group(1, 2, status, status == 2 ? kNoPreset : kSubDrawing);
     EXPECT_TRUE(shown(file_group::kWritingOff)) << status;
   }
   setMainIniFile(previous.c_str());
-  EXPECT_EQ(userAnswersLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
   EXPECT_EQ(Link_History.count, 0);
 }
 
@@ -177,10 +178,10 @@ TEST_F(FileCommands, ADrawingHeldAsAReferenceIsNotSaved) {
   Held_Drawings.count = 1;
   Held_Drawings.name.set(path("D.DTA") + "|PLAN");
   Current_Drawing_Names.fileName.set("OLD.DTA");
-  typeLine(path("D.DTA"));
-  pressControl(kControlOk);
-  chooseItem(1);
-  typeLine("PLAN");
+  yv::test::answerInDialog(path("D.DTA"));
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::chooseInDialog(1);
+  yv::test::answerInDialog("PLAN");
   int mode = 1, overwrite = 0, err = 0;
   Save_Drawing(mode, overwrite, err);
   Held_Drawings.count = 0;
@@ -200,17 +201,17 @@ TEST_F(FileCommands, OpeningOverADrawingAsksFirstAndMergesOnlyOnYes) {
     forgetNames();
     Current_Drawing_Names.nameInStore.set("MINE");
     clearTextWindowLines();
-    pressControl(yes ? kControlOk : kControlNo);
-    typeLine(path("D.DTA"));
-    chooseItem(1);
+    yv::test::clickInDialog(yes ? yv::prompt_form::kOk : yv::prompt_form::kNo);
+    yv::test::answerInDialog(path("D.DTA"));
+    yv::test::chooseInDialog(1);
     const int status = group(1, 1, 1);
     EXPECT_TRUE(shown(load::kNotEmptyNotice)) << yes;
     EXPECT_EQ(status, yes ? 0 : 1) << yes;
-    EXPECT_EQ(userAnswersLeft(), yes ? 0 : 2) << yes;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), yes ? 0 : 2) << yes;
     EXPECT_EQ(Drawing_Counts.inUse(kSymbolClass), yes ? 2 : 1) << yes;
     EXPECT_EQ(Drawing_Counts.inUse(kLineClass), yes ? 3 : 0) << yes;
     EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "MINE") << yes;
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
 }
 
@@ -220,14 +221,14 @@ TEST_F(FileCommands, NoPresetOrACancelledChoiceOpensNothing) {
   freshDrawing();
   forgetNames();
   Current_Drawing_Names.nameInStore.set("MINE");
-  typeLine(path("D.DTA"));
+  yv::test::answerInDialog(path("D.DTA"));
   EXPECT_EQ(group(1, 1, 1, kNoPreset), 4);  // the variant of no preset
-  EXPECT_EQ(userAnswersLeft(), 1);
-  clearUserAnswers();
-  pressControl(kControlCancel);  // the store chooser cancelled
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  yv::test::clearDialogScript();
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the store chooser cancelled
   EXPECT_EQ(group(1, 1, 1), 1);
-  typeLine(path("D.DTA"));
-  chooseItem(0);  // no entry
+  yv::test::answerInDialog(path("D.DTA"));
+  yv::test::chooseInDialog(0);  // no entry
   EXPECT_EQ(group(1, 1, 1), 1);
   EXPECT_EQ(Drawing_Counts.inUse(kLineClass), 0);
   EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "MINE");
@@ -266,11 +267,11 @@ TEST_F(FileCommands, HostileStoresGiveAMessageAndLeaveTheDrawingAsItWas) {
     forgetNames();
     Current_Drawing_Names.nameInStore.set("MINE");
     clearTextWindowLines();
-    pressControl(kControlOk);  // merge into the drawing: yes
-    typeLine(store);
-    chooseItem(1);
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // merge into the drawing: yes
+    yv::test::answerInDialog(store);
+    yv::test::chooseInDialog(1);
     const int status = group(1, 1, 1);
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     EXPECT_EQ(status, 1) << store;
     EXPECT_EQ(snapshot(), mine) << store;
     EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "MINE") << store;

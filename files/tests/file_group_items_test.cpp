@@ -8,7 +8,8 @@
 
 #include "base/pending_calls.h"
 #include "base/text_window.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/store_open.h"
 #include "files/drawing_chain.h"
 #include "files/file_commands.h"
@@ -49,10 +50,11 @@ class FileGroupItems : public BackupFolder {
   }
   // File > Open > DWG (preset 8) with ZK4F on offers the list: item k.
   int listChoice(int item, int k, const std::string& file, bool addToDrawing = false) {
-    yv::chooseItem(k);
-    if (addToDrawing) yv::pressControl(yv::kControlOk);                // add to the drawing: yes
-    yv::typeLine(file);                                                // the part file's name
-    if (item == 2 && !exists(file)) yv::pressControl(yv::kControlOk);  // create it: yes
+    yv::test::chooseInDialog(k);
+    if (addToDrawing) yv::test::clickInDialog(yv::prompt_form::kOk);  // add to the drawing: yes
+    yv::test::answerInDialog(file);                                   // the part file's name
+    if (item == 2 && !exists(file))
+      yv::test::clickInDialog(yv::prompt_form::kOk);  // create it: yes
     return group(1, item, 1, kDwgPreset);
   }
   static bool said(const std::string& text) {
@@ -81,7 +83,7 @@ TEST_F(FileGroupItems, PartFilesRoundTripInTheCompactLayoutAndLeaveTheHistory) {
     const Snapshot before = snapshot();
     const std::string file = k == kDf2ListItem ? "PART.DF2" : "PART.DF3";
     EXPECT_EQ(listChoice(2, k, file), 0) << k;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << k;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << k;
     const auto bytes = bytesOf(work_ + "/" + file);
     ASSERT_GE(bytes.size(), 512u) << k;
     EXPECT_EQ(fileWord(bytes, 1, 1), yv::drawing::kCompactBase + yv::drawing::kVersion) << k;
@@ -101,9 +103,9 @@ TEST_F(FileGroupItems, APartFileInTheFullLayoutOpensAsWell) {
   setMisc("ZK4F", "1");
   linesOf(4);
   const Snapshot before = snapshot();
-  yv::typeLine("FULL.DF3");
-  yv::pressControl(yv::kControlOk);  // create it: yes
-  group(1, 5, 1, kNoPreset);         // item 5: the full layout
+  yv::test::answerInDialog("FULL.DF3");
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // create it: yes
+  group(1, 5, 1, kNoPreset);                      // item 5: the full layout
   const auto bytes = bytesOf(work_ + "/FULL.DF3");
   ASSERT_GE(bytes.size(), 512u);
   EXPECT_EQ(fileWord(bytes, 1, 1), yv::drawing::kVersion);
@@ -139,7 +141,7 @@ TEST_F(FileGroupItems, HostilePartFilesGiveAMessageAndChangeNothing) {
     yv::clearTextWindowLines();
     yv::resetPromptLine();
     EXPECT_EQ(listChoice(1, kDf3ListItem, "BAD.DF3", true), 1) << i;
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     EXPECT_EQ(snapshot(), mine) << i;
     EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.fileName.view())), "MINE.DTA")
         << i;
@@ -165,12 +167,12 @@ TEST_F(FileGroupItems, SavesPartFilesAndBackupsRefusedSayWhy) {
     freshDrawing();
     yv::clearTextWindowLines();
     yv::resetPromptLine();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::lastBackupChoice() = yv::BackupChoice{};
     setMisc("NOWRITEPROFILE", c.writingOff ? "1" : "0");
     if (c.drawing) linesOf(2);
-    if (c.listItem != 0) yv::chooseItem(c.listItem);
-    yv::typeLine("NEVER.DF3");
+    if (c.listItem != 0) yv::test::chooseInDialog(c.listItem);
+    yv::test::answerInDialog("NEVER.DF3");
     group(1, c.item, 1, c.preset);
     EXPECT_TRUE(said(yv::messageUsed(c.message))) << c.what;
     EXPECT_FALSE(exists("NEVER.DF3")) << c.what;
@@ -188,10 +190,10 @@ TEST_F(FileGroupItems, TheChoiceListIsOfferedOnlyWithZk4fForPresetsAbove4) {
   EXPECT_EQ(yv::lastFileCommand().calls, before + 1);
   dropMenuPreset();
   setMisc("ZK4F", "1");
-  yv::chooseItem(0);  // the list cancelled
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the list cancelled
   EXPECT_GE(group(1, 1, 1, kDwgPreset), 3);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
-  yv::chooseItem(8);  // DWG from the list
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  yv::test::chooseInDialog(8);  // DWG from the list
   group(1, 2, 1, kDwgPreset);
   EXPECT_TRUE(said("File > Save As > DWG: this command is not available yet."));
   EXPECT_EQ(yv::lastFileCommand().calls, before + 1);
@@ -270,8 +272,8 @@ TEST_F(FileGroupItems, TheModifiedOpenTakesItsDialogsScalesOffsetsAndAngles) {
     p[1] = 3 * p[1];
   }
   freshDrawing();
-  yv::typeLine(path("D.DTA"));
-  yv::chooseItem(1);
+  yv::test::answerInDialog(path("D.DTA"));
+  yv::test::chooseInDialog(1);
   yv::file_group::Load_Parameters scaled;
   scaled.scale[0] = 2;
   scaled.scale[1] = 3;
@@ -289,7 +291,7 @@ TEST_F(FileGroupItems, TheModifiedOpenTakesItsDialogsScalesOffsetsAndAngles) {
 
 TEST_F(FileGroupItems, OpenXyzReadsTheCoordinateFileNamed) {
   std::ofstream(work_ + "/HIDELINE.XYZ") << "**** POINTS\n1 2 3\n4 5 6\n**** END\n";
-  yv::typeLine("HIDELINE.XYZ");
+  yv::test::answerInDialog("HIDELINE.XYZ");
   yvSetMenuOption(kXyzPreset, 1);
   EXPECT_TRUE(File_Command_Group_Built(1, 1));
   EXPECT_EQ(group(1, 1, 1, kNoPreset), 0);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "attributes/nga.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "files/save_options.h"
 #include "files/tests/drawing_fixture.h"
 
@@ -15,12 +16,12 @@ class SaveOptions : public DrawingChain {
  protected:
   void SetUp() override {
     DrawingChain::SetUp();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
   }
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Save_Options = Save_Options_Record{};
     DrawingChain::TearDown();
   }
@@ -68,7 +69,7 @@ TEST_F(SaveOptions, MergingAndDuplicatesShrinkWhatIsWritten) {
     twinLines(c.gap);
     Save_Options.mergePoints = c.merge;
     Save_Options.dropDuplicates = c.duplicates;
-    pressControl(kControlOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     const std::string name = "S" + std::to_string(k++);
     saveAsked(name, 22);
     freshDrawing();
@@ -87,9 +88,9 @@ TEST_F(SaveOptions, MergingAndDuplicatesShrinkWhatIsWritten) {
 TEST_F(SaveOptions, TheToleranceButtonAsksTheToleranceAndShowsTheDialogAgain) {
   twinLines(0.05);
   Save_Options.mergePoints = 1;
-  pressControl(kControlSecond);
-  typeLine("0.1");
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kSecond);
+  yv::test::answerInDialog("0.1");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   saveAsked("T", 22);
   EXPECT_DOUBLE_EQ(Save_Options.tolerance, 0.1);
   freshDrawing();
@@ -100,7 +101,7 @@ TEST_F(SaveOptions, TheToleranceButtonAsksTheToleranceAndShowsTheDialogAgain) {
 TEST_F(SaveOptions, ACancelledDialogOrAnEmptySelectionWritesNothing) {
   buildDrawing();
   const Snapshot before = snapshot();
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   saveAsked("CANCELLED", 22);
   EXPECT_FALSE(entryExists("CANCELLED"));
   saveAsked("PART", 2);  // a save of a selection: nothing is selected
@@ -113,7 +114,7 @@ TEST_F(SaveOptions, PointsWithAttributesAreNeverMerged) {
   Put_NGA(kPointClass, b, 1, "VALVE", 5);
   (void)a;
   Save_Options.mergePoints = 1;
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   saveAsked("A", 22);
   freshDrawing();
   ASSERT_EQ(readCompact("A"), 0);
@@ -140,7 +141,7 @@ TEST_F(SaveOptions, DuplicateCirclesCurvesAndPlanesAreWrittenOnce) {
   copyFirstCircle();
   for (int duplicates : {0, 1}) {
     Save_Options.dropDuplicates = duplicates;
-    pressControl(kControlOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     const std::string name = "D" + std::to_string(duplicates);
     saveAsked(name, 22);
     freshDrawing();

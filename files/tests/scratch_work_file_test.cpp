@@ -55,7 +55,7 @@ TEST_F(ScratchWorkFile, WithEveryNameHeldOrTheNoticeCancelledTheProgramStops) {
   held[1].release();
   EXPECT_EXIT(
       {
-        yv::pressControl(yv::kControlCancel);  // the key wait cancelled
+        yv::test::clickInDialog(yv::prompt_form::kCancel);  // the key wait cancelled
         Init_Scratch_Work_File();
       },
       ExitedWithCode(0), "");

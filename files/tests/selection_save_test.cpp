@@ -5,7 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/selection_state.h"
 #include "files/save_options.h"
 #include "files/tests/drawing_fixture.h"
@@ -27,7 +28,7 @@ class SelectionSave : public DrawingChain {
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     ASSERT_TRUE(drawing_.open());
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
@@ -35,7 +36,7 @@ class SelectionSave : public DrawingChain {
   }
   void TearDown() override {
     drawing_.close();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     resetSelectionState();
     Save_Options = Save_Options_Record{};
     DrawingChain::TearDown();
@@ -44,13 +45,13 @@ class SelectionSave : public DrawingChain {
   // lets the option list go (a plain selection) and confirms the save
   // options.
   void saveBox(const std::string& name, double u1, double v1, double u2, double v2) {
-    chooseItem(2);
+    yv::test::chooseInDialog(2);
     drawing_.windowClicks(u1, v1, u2, v2);
-    chooseItem(0);
-    pressControl(kControlOk);
+    yv::test::chooseInDialog(0);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     save(name, true, kSelectionSave);
     EXPECT_EQ(Pick_Script::stepsLeft(), 0);
-    EXPECT_EQ(userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   }
   // The lines read back, as pairs of their end points' coordinates.
   static std::set<std::pair<double, double>> linesByX() {
@@ -115,7 +116,7 @@ TEST_F(SelectionSave, ACancelledWindowWritesNothingAndTheSelectionLeavesNoMarks)
   const int a = point(1, 1, 0), b = point(2, 1, 0);
   const int ab[2] = {a, b};
   lineOf(ab, 3);
-  chooseItem(0);  // the selection method list is cancelled
+  yv::test::chooseInDialog(0);  // the selection method list is cancelled
   const Snapshot before = snapshot();
   save("NONE", true, kSelectionSave);
   EXPECT_EQ(snapshot(), before);

@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "console/defined_area.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/extents.h"
 #include "database/point_store.h"
 #include "database/records.h"
@@ -47,7 +48,7 @@ class SheetPlacement : public FreshDrawing {
     Defined_Area = Defined_Area_Record{};
     Drawing_Settings = Drawing_Settings_Common{};
     Frame_Outline_Offset = Frame_Outline_Offset_Record{};
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     tolerance_ = Drawing_Scale_Common.coincidenceTolerance;
     // A tolerance of whole pixels, so that the outline shows it.
     Drawing_Scale_Common.coincidenceTolerance = 1.0;
@@ -61,7 +62,7 @@ class SheetPlacement : public FreshDrawing {
     Defined_Area = Defined_Area_Record{};
     Drawing_Settings = Drawing_Settings_Common{};
     Print_View_Common = Print_View_Common_Record{};
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     kernel_.down();
     FreshDrawing::TearDown();
   }
@@ -152,10 +153,10 @@ TEST_F(SheetPlacement, TheAnswerDecidesWhetherTheFrameIsUsedKeptOrDropped) {
   } cases[] = {
       {rp::kSubDrawing, 0, rp::kDrop, 0, 0, 25, 13, false},  // dropped: moved by the stored extents
       {rp::kSubDrawing, 0, 5, 0, 1, 25, 13, false},          // kept but not applied
-      {rp::kMerge, kControlOk, 0, 1, 1, 30, 15, true},       // applied, nothing moved
-      {rp::kMerge, kControlNo, 0, 0, 0, 30, 15, true},       // declined
-      {rp::kDatabaseLoader, kControlOk, 0, 1, 1, 10, 5, true},    // asked, applied, moved
-      {rp::kAfterStoredView, kControlNo, 0, 1, 1, 10, 5, false},  // never asked
+      {rp::kMerge, yv::prompt_form::kOk, 0, 1, 1, 30, 15, true},          // applied, nothing moved
+      {rp::kMerge, yv::prompt_form::kNo, 0, 0, 0, 30, 15, true},          // declined
+      {rp::kDatabaseLoader, yv::prompt_form::kOk, 0, 1, 1, 10, 5, true},  // asked, applied, moved
+      {rp::kAfterStoredView, yv::prompt_form::kNo, 0, 1, 1, 10, 5, false},  // never asked
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -166,20 +167,20 @@ TEST_F(SheetPlacement, TheAnswerDecidesWhetherTheFrameIsUsedKeptOrDropped) {
     for (int i = 0; i < 6; ++i)
       Drawing_Settings.r[counts::kRealModelExtents + i] = kStoredExtents[i];
     loadedFrame(1, kBoxFrame);
-    yv::clearUserAnswers();
-    if (c.queued != 0) yv::pressControl(c.queued);
+    yv::test::clearDialogScript();
+    if (c.queued != 0) yv::test::clickInDialog(c.queued);
     int answer = c.answer, state = -5;
     Reposition_Drawing(c.mode, answer, state);
     EXPECT_EQ(std::abs(state), c.state);
     EXPECT_EQ(Drawing_Settings.w[st::kFrameKindWord], c.kindAfter);
     expectPoint(c.x, c.y);
-    if (c.queued != 0) { EXPECT_EQ(yv::userAnswersLeft(), c.asked ? 0 : 1); }
+    if (c.queued != 0) { EXPECT_EQ(yv::test::dialogStepsLeft(), c.asked ? 0 : 1); }
   }
 }
 
 TEST_F(SheetPlacement, TheMergeAppliesTheFrameToTheViewWithoutMovingOrDrawing) {
   loadedFrame(1, kBoxFrame);
-  yv::pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   int answer = 0, state = 0;
   Reposition_Drawing(rp::kMerge, answer, state);
   EXPECT_EQ(answer, rp::kApply);

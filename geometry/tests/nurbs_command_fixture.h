@@ -12,7 +12,7 @@
 #include "base/units.h"
 #include "console/messages.h"
 #include "console/point_input.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/entity_picking.h"
@@ -47,7 +47,7 @@ class NurbsCommands : public yv::test::DrawingTest {
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     Nurbs_Display = Nurbs_Display_Settings{};
     yv::noticesShown().clear();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     strokes = 0;
     dir_ = fs::temp_directory_path() /
            ("yv_nurbs_" +
@@ -61,9 +61,9 @@ class NurbsCommands : public yv::test::DrawingTest {
       EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead())
           << "the command ended before taking every click and point";
     }
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "a typed point was left";
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "a typed point was left";
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Close_Unit(yv::journal::kUnit);
     if (clicking_) clicks_.close();
     yv::resetMessageCatalogue();

@@ -14,7 +14,8 @@
 #include "database/entity_class.h"
 #include "database/point_store.h"
 #include "database/records.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/world_coordinates.h"
@@ -193,7 +194,7 @@ void Plane_Clicks::typePoint(double x, double y, double z) const {
   s.precision(17);
   s << x << ',' << y << ',' << z;
   typeKeys(" ");
-  yv::typeLine(s.str());
+  yv::test::answerInDialog(s.str());
 }
 
 void Plane_Clicks::clickOnPlane(int plane) const {

@@ -9,7 +9,7 @@
 
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "gui/bar_fields.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_values.h"
@@ -28,14 +28,14 @@ class SpacingPrompt : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(yv::test::startDialogToolkit());
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::noticesShown().clear();
     s.assign(S::kSlots, -7.0);
   }
   void TearDown() override {
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the dialog ended before all its steps";
     dlgCloseOptionDialogs();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::resetMessageCatalogue();
     yv::test::stopDialogToolkit();
   }
@@ -61,7 +61,7 @@ TEST_F(SpacingPrompt, TypedSpacingsEndEarlyAndRepeatOrRunToTheCount) {
     clickInDialog(kTyped);
     typeInDialog(kCount, c.count);
     clickInDialog(kDlgOkId);
-    for (const std::string& t : c.typed) yv::typeLine(t);
+    for (const std::string& t : c.typed) yv::test::answerInDialog(t);
     int mode = 1;
     EXPECT_EQ(ask(mode), 0) << c.count;
     EXPECT_EQ(mode, 1);
@@ -71,7 +71,7 @@ TEST_F(SpacingPrompt, TypedSpacingsEndEarlyAndRepeatOrRunToTheCount) {
       for (std::size_t k = c.first.size(); k < s.size(); ++k) EXPECT_EQ(s[k], c.rest) << k;
     else
       EXPECT_EQ(s[100], 2.0) << "the pair repeats to the last slot";
-    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     dlgCloseOptionDialogs();
   }
 }
@@ -80,7 +80,7 @@ TEST_F(SpacingPrompt, TheThirdChoiceGivesModeTwoAndModeZeroOffersOnlyTwo) {
   clickInDialog(kThird);
   typeInDialog(kCount, "2");
   clickInDialog(kDlgOkId);
-  yv::typeLine("0");
+  yv::test::answerInDialog("0");
   int mode = 1;
   EXPECT_EQ(ask(mode), 0);
   EXPECT_EQ(mode, 2);
@@ -102,8 +102,8 @@ TEST_F(SpacingPrompt, TheThirdChoiceGivesModeTwoAndModeZeroOffersOnlyTwo) {
 
 TEST_F(SpacingPrompt, ModeZeroEndsAtTheFirstChoice) {
   clickInDialog(kTyped);
-  yv::typeLine("3");
-  yv::typeLine("0");
+  yv::test::answerInDialog("3");
+  yv::test::answerInDialog("0");
   int mode = 0;
   EXPECT_EQ(ask(mode), 0);
   EXPECT_EQ(s[0], 3.0);
@@ -119,8 +119,8 @@ TEST_F(SpacingPrompt, CancelAndABreakInTheQuestionEndWithTheirStatus) {
   clickInDialog(kTyped);
   typeInDialog(kCount, "4");
   clickInDialog(kDlgOkId);
-  yv::typeLine("2.5");
-  yv::pressControl(yv::kControlCancel);
+  yv::test::answerInDialog("2.5");
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   EXPECT_NE(ask(mode), 0);
   EXPECT_EQ(s[0], 2.5) << "the values entered stay";
   EXPECT_EQ(s[1], 1.0);
@@ -133,14 +133,14 @@ TEST_F(SpacingPrompt, TheCountStaysBelowTheLimitAndTheListWithinItsSlots) {
   clickInDialog(kDlgOkId);
   typeInDialog(kCount, "200");
   clickInDialog(kDlgOkId);
-  for (int k = 0; k < S::kSlots + 5; ++k) yv::typeLine(std::to_string(k + 1));
+  for (int k = 0; k < S::kSlots + 5; ++k) yv::test::answerInDialog(std::to_string(k + 1));
   int mode = 1;
   EXPECT_EQ(ask(mode, 201), 0);
   EXPECT_EQ(yv::noticesShown().size(), 1u) << "300 is refused";
   EXPECT_EQ(count, 200);
   EXPECT_EQ(s[0], 1.0);
   EXPECT_EQ(s[100], 101.0) << "slot 101 holds the 101st answer, and the questions end there";
-  EXPECT_GE(yv::userAnswersLeft(), 4);
+  EXPECT_GE(yv::test::dialogStepsLeft(), 4);
 }
 
 }  // namespace

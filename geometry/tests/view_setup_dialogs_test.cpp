@@ -9,7 +9,7 @@
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "geometry/tests/plane_clicks.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "geometry/local_axes.h"
 #include "geometry/tests/view_fixture.h"
 #include "geometry/view_navigation.h"
@@ -39,7 +39,7 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     ASSERT_TRUE(yv::test::startDialogToolkit());
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogBoxAnswers();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     clicks_.open();
     yv::noticesShown().clear();
     View_Setup_Memory = View_Setup_Memory_Record{};
@@ -51,9 +51,9 @@ class ViewSetupDialogs : public yv::test::ViewTest {
     yv::test::clearDialogScript();
     yv::test::clearDialogBoxAnswers();
     EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a point was left";
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "a typed point was left";
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "a typed point was left";
     clicks_.close();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::resetMessageCatalogue();
     yv::test::stopDialogToolkit();
     yv::resetMacroState();

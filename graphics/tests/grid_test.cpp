@@ -5,7 +5,8 @@
 
 #include "base/text_window.h"
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/records.h"
 #include "graphics/grid_state.h"
 #include "graphics/tests/pointing_scene.h"
@@ -76,7 +77,7 @@ TEST_F(Grid, SnappingFollowsTheRotationAndTheSwitch) {
 
 TEST_F(Grid, ModeTwoAddsATypedOffset) {
   Grid_State.mode = 2;
-  yv::typeLine("3,4");
+  yv::test::answerInDialog("3,4");
   double x = 21.0, y = 9.0;
   Snap_To_Grid(x, y, 0.0, 0);
   EXPECT_EQ(x, 23.0);

@@ -9,7 +9,7 @@
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/line_type_table.h"
@@ -48,12 +48,12 @@ class LineTypeChoice : public ::testing::Test {
     ASSERT_EQ(user_, kFirstUser);
     Pen_State.colourCode = Pen_State.chosenLineType = 0;
     Drawing_Scale_Common.baseScale = 2.0;
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::clearTextWindowLines();
   }
   void TearDown() override {
     yv::test::clearDialogScript();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::resetMacroState();
     yv::test::stopDialogToolkit();
   }
@@ -116,7 +116,7 @@ TEST_F(LineTypeChoice, TheRepeatLengthOfABuiltInOrAUserType) {
   for (const Case& c : cases) {
     const double before = Line_Type_Defaults.patternLength[3];
     pickByName(c.name);
-    yv::typeLine("7.5");
+    yv::test::answerInDialog("7.5");
     Choose_Line_Type(C::kRepeatLength);
     EXPECT_DOUBLE_EQ(yv::storedLineType(c.lineType).patternLength(), 7.5) << c.name;
     EXPECT_DOUBLE_EQ(Line_Type_Defaults.patternLength[3], c.builtInTable ? 7.5 : before) << c.name;

@@ -12,7 +12,8 @@
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "console/option_lists.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/file_name_forms.h"
 #include "graphics/data_file_lookup.h"
 #include "links/current_drawing.h"
@@ -29,11 +30,11 @@ class LineTypeSymbolPick : public ::testing::Test {
   void SetUp() override {
     folder_.open("yvltsym");
     yv::clearSymbolFileImage();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     yv::resetMacroState();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     folder_.close();
   }
   // The second line-type symbol file, made from a shipped one.

@@ -358,11 +358,11 @@ TEST_F(LineTypeTable, PurgeQuestionAnswersDeleteDeleteAllKeepAndStop) {
     SetUp();
     int types[4];
     for (int i = 0; i < 4; ++i) types[i] = addType(dashType("T" + std::to_string(i)));
-    for (int a : k.answers) yv::chooseItem(a);
+    for (int a : k.answers) yv::test::chooseInDialog(a);
     Purge_Unused_Line_Types(1);
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(Line_Type_Table.inUse[types[i]] == 0, k.deleted[static_cast<std::size_t>(i)]) << i;
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
 }
 
@@ -377,10 +377,10 @@ TEST_F(LineTypeTable, DefaultsOfAPickedTypeAreAppliedWhenTheUserAgrees) {
   const int silent = addType(r);
   Pen_State.chosenPen = Pen_State.currentPen = 1;
   Pen_State.chosenStyleCode = Pen_State.lineStyleCode = 0;
-  yv::pressControl(yv::kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   Apply_Line_Type_Defaults(asks);
   EXPECT_EQ(Pen_State.chosenPen, 1);
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Apply_Line_Type_Defaults(asks);
   EXPECT_EQ(Pen_State.chosenPen, 5);
   EXPECT_EQ(Pen_State.currentPen, 5);

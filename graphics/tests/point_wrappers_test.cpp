@@ -7,7 +7,8 @@
 #include "console/locator_point.h"
 #include "console/messages.h"
 #include "console/output_areas.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/auto_save.h"
 #include "database/drawing_stores.h"
 #include "display/display_state.h"
@@ -31,10 +32,10 @@ class PointWrappers : public InputTest {
     Point_Wrapper_State = Point_Wrapper_State_Record{};
     Screen_Setup.twoButtons = 0;  // three buttons: the middle one is its own
     wantInput();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     InputTest::TearDown();
   }
   // A click at client (50, 59), device (50, 60) of the 120-row window:
@@ -52,7 +53,7 @@ class PointWrappers : public InputTest {
   // Space asks for typed coordinates, offered as the last point: OK at the
   // prompt takes them as they are.
   void spaceAndAcceptOffered() {
-    yv::pressControl(yv::kControlOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     type(" ");
   }
   // The plain reader's answer to a typed Space: its key and point.
@@ -95,8 +96,8 @@ TEST_F(PointWrappers, GetPointAndKeyTurnsButtonsAndKeysIntoKeyCodes) {
     double x = 0, y = 0, z = 0;
     int key = 0;
     Get_Point_And_Key(x, y, z, key);
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.what;
-    yv::clearUserAnswers();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
+    yv::test::clearDialogScript();
     EXPECT_EQ(key, c.key) << c.what;
     if (key > 2) {
       EXPECT_EQ(Point_Wrapper_State.lastPicked[0], -1) << c.what << ": a cancel is not kept";

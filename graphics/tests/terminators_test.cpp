@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "attributes/session_flags.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/pens.h"
 #include "graphics/terminators.h"
 #include "graphics/tests/pattern_fixture.h"
@@ -177,7 +178,7 @@ TEST_F(Terminators, SizeQuestionByShapeAndAnswer) {
   };
   const Case cases[] = {{4, "2.3", 2, 2.3}, {4, "2.5", 11, 2.5}, {2, "0.5", 2, 0.5}};
   for (const Case& c : cases) {
-    yv::typeLine(c.answer);
+    yv::test::answerInDialog(c.answer);
     int code = 0, status = -1;
     Input_Terminator_Size(c.shape, code, status);
     EXPECT_EQ(status, 0) << c.answer;
@@ -188,8 +189,8 @@ TEST_F(Terminators, SizeQuestionByShapeAndAnswer) {
   int code = 0, status = -1;
   Input_Terminator_Size(-3, code, status);
   EXPECT_EQ(code, 3);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
-  yv::pressControl(yv::kControlCancel);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Input_Terminator_Size(5, code, status);
   EXPECT_NE(status, 0);
   EXPECT_DOUBLE_EQ(Dimension_Defaults.terminatorSizes[5], 2.0);

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "gui/dialog_buffers.h"
 #include "gui/dialog_texts.h"
 #include "gui/dlg_engine.h"
@@ -18,13 +19,13 @@ class DialogTexts : public guitest::Dialogs {
   void SetUp() override {
     Dialogs::SetUp();
     yv::test::clearDialogBoxAnswers();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::freeLastAnswer();
   }
   void TearDown() override {
     yv::test::setUnansweredDialogHandler(nullptr);
     yv::test::clearDialogBoxAnswers();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::freeLastAnswer();
     Dialogs::TearDown();
   }
@@ -88,11 +89,11 @@ TEST_F(DialogTexts, AnAnswerIsCutAt256Characters) {
 
 TEST_F(DialogTexts, WithoutTheDialogLayerTheQueuedAnswersAnswer) {
   yv::resetDialogLayer();
-  yv::typeLine("DOORS");
+  yv::test::answerInDialog("DOORS");
   Asked a = ask();
   EXPECT_EQ(a.answer, "DOORS");
   EXPECT_EQ(a.status, 0);
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   a = ask();
   EXPECT_EQ(a.status, -1);
   a = ask();  // nothing queued: cancelled

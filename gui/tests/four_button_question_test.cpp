@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/four_button_question.h"
 #include "gui/message_boxes.h"
@@ -19,13 +20,13 @@ class FourButtons : public guitest::Dialogs {
   void SetUp() override {
     Dialogs::SetUp();
     yv::test::clearDialogBoxAnswers();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     setSlots("Purge", "DASHED", "Delete line type %s?");
   }
   void TearDown() override {
     yv::test::setUnansweredDialogHandler(nullptr);
     yv::test::clearDialogBoxAnswers();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Dialogs::TearDown();
   }
   static void setSlots(const std::string& title, const std::string& filled,
@@ -98,7 +99,7 @@ TEST_F(FourButtons, WithoutTheDialogLayerTheQueuedAnswersAnswer) {
     int item, answer;
   } cases[] = {{true, 2, 2}, {true, 4, 4}, {true, 5, 0}, {true, 0, 0}, {false, 0, 0}};
   for (const Case& c : cases) {
-    if (c.queued) yv::chooseItem(c.item);
+    if (c.queued) yv::test::chooseInDialog(c.item);
     EXPECT_EQ(ask(), c.answer) << c.item;
   }
   EXPECT_EQ(yv::test::dialogBoxesShown(), 0);

@@ -10,7 +10,8 @@
 
 #include "base/text_window.h"
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "graphics/line_type_table.h"
 #include "gui/file_dialogs.h"
 #include "gui/gui_fonts.h"
@@ -235,7 +236,7 @@ TEST_F(LineTypePicker, AnotherFileIsNamedOnThePromptOrChosenInTheFileDialog) {
     Line_Style_Reader.currentFile = styles_;
     std::vector<std::string> styles;
     if (c.typedOnThePrompt)
-      yv::typeLine(other);
+      yv::test::answerInDialog(other);
     else
       yv::test::answerFileChooser(other);
     yv::test::clickInDialog(c.button);

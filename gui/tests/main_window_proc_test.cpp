@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "bridge/message_box.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/journal.h"
 #include "graphics/window_messages.h"
 #include "gui/dialog_hooks.h"
@@ -123,13 +124,13 @@ TEST_F(ToolkitUp, WhileTheDisplayHoldsEveryMessageIsAnsweredZero) {
 TEST_F(ToolkitUp, DroppedFileNamesAreKeptWhole) {
   gxAcceptFiles(1, 1);
   std::string longName = "/tmp/" + std::string(120, 'd') + "/plan.dta";
-  yv::clearUserAnswers();
-  yv::pressControl(yv::kControlCancel);  // the store of File > Open > Sub-Drawing
+  yv::test::clearDialogScript();
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the store of File > Open > Sub-Drawing
   pl::test::dropFiles(mainWindow(), {longName}, pl::Point{10, 10});
   drain();
   EXPECT_EQ(yv::pictureName(), longName);
   // The open took its preset and asked for the store.
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   int sub = 0, variant = 0;
   yvTakeMenuOption(sub, variant);
   EXPECT_EQ(sub, -1);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "geometry/tests/plane_clicks.h"
 #include "geometry/tests/view_fixture.h"
 #include "graphics/highlight_state.h"
@@ -46,7 +46,7 @@ class TranslationPick : public yv::test::ViewTest {
     ViewTest::SetUp();
     ASSERT_TRUE(yv::test::startDialogToolkit());
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     clicks_.open();
     yvClearOutputHooks();
     yvHighlightOff();
@@ -55,11 +55,11 @@ class TranslationPick : public yv::test::ViewTest {
   }
   void TearDown() override {
     EXPECT_TRUE(yv::test::Plane_Clicks::allClicksRead()) << "a point or move was left";
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "a typed point was left";
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "a typed point was left";
     EXPECT_EQ(yv::outputHookCount(), 0) << "the hook is removed";
     EXPECT_EQ(Pen_State.highlightMode, 0) << "highlight drawing is off";
     EXPECT_EQ(Rubber_Band_State.echoOn, 0) << "the rubber band is ended";
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yvClearOutputHooks();
     clicks_.close();
     yv::resetMessageCatalogue();

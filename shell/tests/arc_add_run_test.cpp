@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -66,7 +66,7 @@ void reportExpected() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -76,7 +76,7 @@ void addArc() {
     reportExpected();
     yv::test::postMenuCommand(kArcThreePoints);
     yv::test::runWhenIdle([] {
-      yv::pressControl(yv::kControlOk);  // the short arc: yes
+      yv::test::clickInDialog(yv::prompt_form::kOk);  // the short arc: yes
       for (const auto& p : kClicks) yv::test::clickInDrawingWindow(p[0], p[1]);
       yv::test::clickInDrawingWindow(300, 40, kRightButton);  // ends the command
       yv::test::runWhenIdle([] {

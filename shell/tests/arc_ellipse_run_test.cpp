@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -79,7 +79,7 @@ void reportExpected() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -95,7 +95,7 @@ void addBoth() {
       yv::test::runWhenIdle([] {
         reportEntities("arc");
         yv::test::answerDialogBox(kCentreAndAxisEnd);
-        yv::typeLine("0.5");
+        yv::test::answerInDialog("0.5");
         yv::test::answerDialogBox(kDlgOkId);  // no second ellipse
         yv::test::postMenuCommand(kEllipse);
         yv::test::runWhenIdle([] {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/settings.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "files/backup_commands.h"
 #include "files/drawing_entities.h"
 #include "gui/application_dialogs.h"
@@ -42,7 +42,7 @@ void retrieve() {
   reportChoice("backup");
   yv::test::clickInDialog(B::kPageButton);           // the automatic backups
   yv::test::clickInDialog(B::kFirstSlotButton + 4);  // the fifth newest
-  yv::pressControl(yv::kControlOk);                  // add the backup to the drawing: yes
+  yv::test::clickInDialog(yv::prompt_form::kOk);     // add the backup to the drawing: yes
   yv::test::postMenuCommand(kRetrieve);
   frametest::runWhen([] { return yv::lastBackupChoice().calls >= 2; },
                      [] {

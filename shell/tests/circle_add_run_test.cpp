@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -87,7 +87,7 @@ void reportPolygon(const std::string& when) {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -123,7 +123,7 @@ void addThenUndo() {
     frametest::clientToModel(40, 0, x1, y1);
     const double radius = std::abs(x1 - x0);  // forty pixels
     reportExpected(radius);
-    yv::typeLine(std::to_string(radius));
+    yv::test::answerInDialog(std::to_string(radius));
     yv::test::postMenuCommand(kCentreRadius);
     yv::test::runWhenIdle([] {
       for (const auto& c : kCentres) yv::test::clickInDrawingWindow(c[0], c[1]);

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -106,7 +106,7 @@ std::string lineText(double x1, double y1, double x2, double y2) {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -72,7 +73,7 @@ void reportExpected() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -93,7 +94,7 @@ void copyLine() {
   frametest::clientToModel(200, 320, x2, y2);
   g_line = yv::test::makeLine(yv::test::makePoint(x1, y1), yv::test::makePoint(x2, y2));
   report("expectedCopy", rounded(x1 + 10) + "," + rounded(y1 + 5));
-  yv::typeLine("10,5");
+  yv::test::answerInDialog("10,5");
   yv::test::postMenuCommand(kCopyOneLine);
   yv::test::runWhenIdle([] {
     yv::test::clickInDrawingWindow(130, 320);
@@ -114,9 +115,9 @@ void copyLine() {
 void addClosedThenUndo() {
   yv::test::runWhenIdle([] {
     reportExpected();
-    yv::pressControl(yv::kControlNo);  // not sketched
+    yv::test::clickInDialog(yv::prompt_form::kNo);  // not sketched
     yv::test::postMenuCommand(kAddClosed);
-    frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+    frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                        [] {
                          clickCorners();
                          frametest::runWhen(

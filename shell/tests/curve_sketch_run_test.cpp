@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "commands/curve_add.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -90,18 +91,18 @@ void reportCurves(const std::string& when) {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
 
 void sketchThenEnd() {
   yv::test::runWhenIdle([] {
-    yv::pressControl(yv::kControlOk);  // sketched
-    yv::typeLine("5");                 // the spacing
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // sketched
+    yv::test::answerInDialog("5");                  // the spacing
     yv::test::postMenuCommand(kAddOpen);
     frametest::runWhen(
-        [] { return yv::userAnswersLeft() == 0; },
+        [] { return yv::test::dialogStepsLeft() == 0; },
         [] {
           yv::test::clickInDrawingWindow(kStart[0], kStart[1]);
           // The drag once the first point is taken: the sketch follows it.

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/circle_record.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
@@ -161,7 +161,7 @@ void deleteUndisplayedScript() {
     }
     Layer_Table.state[kHiddenLayer] = 0;
     reportLive("built");
-    yv::pressControl(yv::kControlOk);  // the free points go too
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // the free points go too
     yv::test::postMenuCommand(kDeleteUndisplayed);
     yv::test::runWhenIdle([] {
       reportLive("deleted");

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/dimension_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -91,7 +91,7 @@ void buildCircle() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/dimension_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -118,7 +118,7 @@ bool givenBack() { return liveDimensions() == 1; }
 void endPicks() { yv::test::clickInDrawingWindow(460, 260, kRightButton); }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

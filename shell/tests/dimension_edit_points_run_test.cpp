@@ -12,7 +12,7 @@
 
 #include "commands/point_display.h"
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/dimension_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -110,7 +110,7 @@ bool idle() { return Input_State.waitingForLocator == 0 && yv::test::dialogSteps
 bool pointTakenOut() { return idle() && measuredPoints() == 2; }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

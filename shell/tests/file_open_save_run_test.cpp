@@ -20,7 +20,7 @@
 #include "base/host_path.h"
 #include "base/text_window.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/clear_drawing.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -70,18 +70,18 @@ void reportDrawing(const std::string& when) {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
 
 // The store's name typed into the file-name prompt.
-void typeStoreName(const std::string& file) { yv::typeLine(file); }
+void typeStoreName(const std::string& file) { yv::test::answerInDialog(file); }
 
 void clearAndOpen(const std::string& file, bool (*done)(), void (*next)()) {
   Clear_Drawing(0);
   typeStoreName(file);
-  yv::chooseItem(1);  // the entry
+  yv::test::chooseInDialog(1);  // the entry
   yv::test::postMenuCommand(kOpenSubDrawing);
   frametest::runWhen(done, next);
 }
@@ -91,10 +91,10 @@ void openNoStore() {
   const std::string before = linesText();
   report("beforeNoise", before);
   std::ofstream(noStore(), std::ios::binary) << std::string(1500, '\x5a');
-  yv::pressControl(yv::kControlOk);  // add to the drawing: yes
-  typeStoreName(noStore());          // no entry is ever asked for
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // add to the drawing: yes
+  typeStoreName(noStore());                       // no entry is ever asked for
   yv::test::postMenuCommand(kOpenSubDrawing);
-  frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+  frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                      [] {
                        yv::test::runWhenIdle([] {
                          reportDrawing("afterNoise");
@@ -114,9 +114,9 @@ void overwrite() {
     yv::test::clickInDrawingWindow(300, 200, kRightButton);
     yv::test::runWhenIdle([] {
       reportDrawing("grown");
-      yv::pressControl(yv::kControlOk);  // save under this name: yes
+      yv::test::clickInDialog(yv::prompt_form::kOk);  // save under this name: yes
       yv::test::postMenuCommand(kSaveOverwrite);
-      frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+      frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                          [] {
                            yv::test::runWhenIdle([] {
                              clearAndOpen(
@@ -130,11 +130,11 @@ void overwrite() {
 void saveAs() {
   reportDrawing("drawn");
   typeStoreName(store());
-  yv::pressControl(yv::kControlOk);  // a new store: create it
-  yv::chooseItem(1);                 // the first free entry
-  yv::typeLine("GROUND");            // its name
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
+  yv::test::chooseInDialog(1);                    // the first free entry
+  yv::test::answerInDialog("GROUND");             // its name
   yv::test::postMenuCommand(kSaveAsSubDrawing);
-  frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+  frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                      [] {
                        yv::test::runWhenIdle([] {
                          reportDrawing("saved");
@@ -240,11 +240,11 @@ void saveDrawnChain() {
   reportDrawing("drawn");
   report("drawnPoints", pointsText());
   typeStoreName(store());
-  yv::pressControl(yv::kControlOk);  // a new store: create it
-  yv::chooseItem(1);
-  yv::typeLine("GROUND");
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
+  yv::test::chooseInDialog(1);
+  yv::test::answerInDialog("GROUND");
   yv::test::postMenuCommand(kSaveAsSubDrawing);
-  frametest::runWhen([] { return yv::userAnswersLeft() == 0; },
+  frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                      [] { yv::test::runWhenIdle(backUpAndRetrieve); });
 }
 
@@ -253,7 +253,7 @@ void drawAndSave() { drawChain(saveDrawnChain); }
 void openInASecondRun() {
   yv::test::runWhenIdle([] {
     typeStoreName(store());
-    yv::chooseItem(1);
+    yv::test::chooseInDialog(1);
     yv::test::postMenuCommand(kOpenSubDrawing);
     frametest::runWhen([] { return liveLines() == 2; },
                        [] {

@@ -9,7 +9,7 @@
 
 #include "attributes/attribute_values.h"
 #include "attributes/nga.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entity_class.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -63,22 +63,22 @@ void scriptEditReplaceUndo() {
   yv::test::runWhenIdle([] {
     buildDrawing();
     reportLinks("built");
-    yv::typeLine("PLANS\\ROOF");
+    yv::test::answerInDialog("PLANS\\ROOF");
     yv::test::postMenuCommand(kHotLinkEdit);
     yv::test::runWhenIdle([] {
       pickFirstAndEnd();
       yv::test::runWhenIdle([] {
         reportLinks("edited");
         yv::test::clickInDialog(kDlgOkId);  // match case off, whole words
-        yv::typeLine("plans");
-        yv::typeLine("site");
+        yv::test::answerInDialog("plans");
+        yv::test::answerInDialog("site");
         yv::test::postMenuCommand(kHotLinkReplace);
         yv::test::runWhenIdle([] {
           reportLinks("replaced");
           yv::test::postMenuCommand(kEditUndo);
           yv::test::runWhenIdle([] {
             reportLinks("undone");
-            yv::clearUserAnswers();
+            yv::test::clearDialogScript();
             yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
             yv::test::postMenuCommand(kExitCommand);
           });

@@ -12,7 +12,8 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/pen_settings.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -76,7 +77,7 @@ void reportText() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -85,13 +86,13 @@ void chooseFontAndType() {
   yv::test::runWhenIdle([] {
     Drawing_Counts.stateWord(kTypedEntryWord) = 1;
     yv::test::answerDialogBox(kHelvetica);  // the font's button in the option list
-    yv::typeLine("ANGLE 45%%d@@^^");
-    yv::typeLine("AREA 2 M[[U2[[");
-    yv::typeLine("12.5,40");
-    yv::typeLine("!");
+    yv::test::answerInDialog("ANGLE 45%%d@@^^");
+    yv::test::answerInDialog("AREA 2 M[[U2[[");
+    yv::test::answerInDialog("12.5,40");
+    yv::test::answerInDialog("!");
     yv::test::postMenuCommand(kLoadTrueTypeFont);
     yv::test::runWhenIdle([] {
-      report("answersLeft", yv::userAnswersLeft());
+      report("answersLeft", yv::test::dialogStepsLeft());
       reportText();
       leave();
     });

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/layer_record.h"
 #include "database/layers.h"
 #include "gui/application_dialogs.h"
@@ -55,13 +55,13 @@ void script() {
       report("picture", guitest::dialogPictureDifference(row, reference("layer_dialog.png")));
     });
     yv::test::clickInDialog(kRenameItem);
-    yv::typeLine("stairs");
+    yv::test::answerInDialog("stairs");
     yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     yv::test::postMenuCommand(kLayerDefine);
     yv::test::runWhenIdle([] {
       reportTable("cancelled");
       yv::test::clickInDialog(kRenameItem);
-      yv::typeLine("stairs");
+      yv::test::answerInDialog("stairs");
       yv::test::clickInDialog(kDlgOkId);
       yv::test::postMenuCommand(kLayerDefine);
       yv::test::runWhenIdle([] {

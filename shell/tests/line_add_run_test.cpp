@@ -12,7 +12,7 @@
 #include <string>
 
 #include "commands/multi_line_definition.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/point_store.h"
@@ -82,7 +82,7 @@ void clickChainAndEnd() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -124,7 +124,7 @@ void typeChain() {
   for (int i = 0; i < kTypedPoints; ++i) {
     double x = 0, y = 0;
     frametest::clientToModel(kChain[i][0], kChain[i][1], x, y);
-    yv::typeLine(std::to_string(x) + "," + std::to_string(y));
+    yv::test::answerInDialog(std::to_string(x) + "," + std::to_string(y));
   }
 }
 
@@ -137,10 +137,10 @@ void typedRun() {
     yv::test::runWhenIdle([] {
       // A point input that still reads the cursor took no typed answer:
       // the right button ends the command.
-      if (yv::userAnswersLeft() == kTypedPoints)
+      if (yv::test::dialogStepsLeft() == kTypedPoints)
         yv::test::clickInDrawingWindow(300, 200, kRightButton);
       yv::test::runWhenIdle([] {
-        report("answersLeft", yv::userAnswersLeft());
+        report("answersLeft", yv::test::dialogStepsLeft());
         reportLines("added");
         leave();
       });
@@ -186,8 +186,8 @@ void multiLineRun() {
     const std::string& f = multiLineFile();
     Multi_Line_Definition.fileName = f + std::string(256 - f.size(), ' ');
     yv::test::clickInDialog(kUseButton);
-    yv::pressControl(yv::kControlOk);       // the file name as offered
-    yv::test::clickInDialog(kDlgCancelId);  // the dialog again after the chain
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // the file name as offered
+    yv::test::clickInDialog(kDlgCancelId);          // the dialog again after the chain
     double x1, y1, x2, y2;
     frametest::clientToModel(kChain[0][0], kChain[0][1], x1, y1);
     frametest::clientToModel(kChain[1][0], kChain[1][1], x2, y2);

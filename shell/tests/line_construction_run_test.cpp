@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -72,7 +72,7 @@ TEST_F(LineConstructionRun, AddParallelThroughItsDialogsAddsLinesAtTheSummedDist
                       yv::test::makeLine(yv::test::makePoint(x1, y1), yv::test::makePoint(x2, y2));
                       report("expected2", text(x1, y1 + 5, x2, y2 + 5));
                       report("expected3", text(x1, y1 + 12, x2, y2 + 12));
-                      yv::typeLine("2");
+                      yv::test::answerInDialog("2");
                       yv::test::typeInDialog(kDistanceField, "5");
                       yv::test::clickInDialog(kDlgOkId);
                       yv::test::typeInDialog(kDistanceField, "7");

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/style_words.h"
 #include "database/tests/entity_makers.h"
 #include "gui/idle_test_step.h"
@@ -61,7 +61,7 @@ bool asBuiltAndWaiting() { return drawingAsBuilt() && pointerWaits(); }
 void reportLines(const std::string& when) { report(when, frametest::liveLinesText()); }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -103,7 +103,7 @@ void stretchRun() {
          report("expected", lineText(l.x1, l.y1, l.x2 - 3.0 * ux, l.y2));
          yv::test::clickInDialog(kTypedBox);
          yv::test::clickInDialog(kDlgOkId);
-         yv::typeLine("-3");
+         yv::test::answerInDialog("-3");
          yv::test::postMenuCommand(kStretchLine);
        }},
       {pointerWaits, [] { yv::test::clickInDrawingWindow(190, 60, kLeftButton); }},
@@ -257,9 +257,9 @@ void mergeBlockRun() {
          report("expected", lineText(a.x1, a.y1, b.x2, b.y2) + lineText(c.x1, c.y1, c.x2, c.y2) +
                                 lineText(e.x1, e.y1, e.x2, e.y2) +
                                 lineText(f.x1, f.y1, f.x2, f.y2));
-         yv::pressControl(yv::kControlOk);          // merge the block: yes
-         yv::test::answerDialogBox(kWindowMethod);  // the selection method list
-         yv::test::answerDialogBox(kDlgOkId);       // the option list: a plain selection
+         yv::test::clickInDialog(yv::prompt_form::kOk);  // merge the block: yes
+         yv::test::answerDialogBox(kWindowMethod);       // the selection method list
+         yv::test::answerDialogBox(kDlgOkId);            // the option list: a plain selection
          yv::test::postMenuCommand(kMergeBlock);
        }},
       {pointerWaitsAny,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "graphics/line_type_table.h"
 #include "graphics/pen_state.h"
 #include "gui/dialog_script.h"
@@ -54,11 +54,11 @@ class LineStyleCommand : public frametest::ShippedData {
     fixture_ = root() + "/fixture.lns";
     std::ofstream(fixture_) << kFixture;
     yv::test::clearDialogScript();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
     yv::test::clearDialogScript();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Command_Loop = Command_Loop_State();
     guiFreeFonts();
     yv::test::stopMainWindow();
@@ -113,7 +113,7 @@ TEST_F(LineStyleCommand, SetLineStyleLoadsAFileAndPicksALoadedDashStyle) {
 TEST_F(LineStyleCommand, SetRepeatLengthChangesTheLengthOfABuiltInType) {
   yv::test::typeInDialog(P::kNameEdit, yv::messageUsed(P::kFirstBuiltInName + 3));
   yv::test::clickInDialog(kDlgOkId);
-  yv::typeLine("9.0");
+  yv::test::answerInDialog("9.0");
   run(kSetRepeatLength);
   EXPECT_DOUBLE_EQ(yv::storedLineType(3).patternLength(), 9.0);
   EXPECT_EQ(Pen_State.chosenLineType, 0);

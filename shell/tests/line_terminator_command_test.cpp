@@ -2,7 +2,8 @@
 // terminator list and the size typed become the terminators of new lines.
 #include <gtest/gtest.h>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "graphics/pen_state.h"
 #include "gui/frame_test_input.h"
 #include "gui/window_table.h"
@@ -22,10 +23,10 @@ class SetTerminator : public frametest::ShippedData {
     Find_Ini_File();
     ASSERT_TRUE(yv::test::startMainWindow());
     Command_Loop = Command_Loop_State();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Command_Loop = Command_Loop_State();
     yv::test::stopMainWindow();
     ShippedData::TearDown();
@@ -39,8 +40,8 @@ class SetTerminator : public frametest::ShippedData {
 
 TEST_F(SetTerminator, TheChosenShapeAndSizeBecomeThePenStatesTerminators) {
   Pen_State.auxCode = 0;
-  yv::chooseItem(5);    // the circle
-  yv::typeLine("2.5");  // a half size: code 11
+  yv::test::chooseInDialog(5);      // the circle
+  yv::test::answerInDialog("2.5");  // a half size: code 11
   run();
   const int byte = 5 + 16 * (11 - 1);
   EXPECT_EQ(Pen_State.auxCode, byte | (byte << 8));
@@ -48,12 +49,12 @@ TEST_F(SetTerminator, TheChosenShapeAndSizeBecomeThePenStatesTerminators) {
   EXPECT_EQ(Pen_State.termShapes[0], 5);
   EXPECT_EQ(Pen_State.auxParts[1], 11);
   EXPECT_DOUBLE_EQ(Dimension_Defaults.terminatorSizes[5], 2.5);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(SetTerminator, ACancelledChoiceKeepsTheTerminators) {
   Pen_State.auxCode = Pen_State.chosenAuxCode = 0x0303;
-  yv::chooseItem(0);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   run();
   EXPECT_EQ(Pen_State.auxCode, 0x0303);
 }

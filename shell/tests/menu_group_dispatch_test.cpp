@@ -15,7 +15,8 @@
 #include "console/macro_state.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/layers.h"
 #include "database/selection_commands.h"
 #include "database/style_words.h"
@@ -51,7 +52,7 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
     yv::dropUntakenPresets();
     yv::clearPendingCallLog();
     yv::clearTextWindowLines();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
     Presentation_State.transitionOverride = 0;
@@ -60,7 +61,7 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
   }
   void TearDown() override {
     drawing_.close();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
   }
@@ -69,18 +70,18 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
   // (u2, v2) and takes the plain selection of what lies inside.
   void selectByWindow(double u1, double v1, double u2, double v2) {
     ASSERT_TRUE(drawing_.open());
-    yv::chooseItem(2);  // selection method: window
+    yv::test::chooseInDialog(2);  // selection method: window
     drawing_.windowClicks(u1, v1, u2, v2);
-    yv::chooseItem(0);  // no crossing entities or picks
+    yv::test::clickInDialog(yv::prompt_form::kCancel);  // no crossing entities or picks
   }
   // The change option dialog: the units digit (the pen) alone, then OK.
   static void answerPenOnly() {
-    yv::pressControl(2);
-    yv::pressControl(yv::kControlOk);
+    yv::test::clickInDialog(2);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
   }
   static void expectSelectionUsed() {
     EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0);
-    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   }
   yv::test::Headless_Drawing drawing_;
 
@@ -137,19 +138,19 @@ TEST_F(GroupDispatchTest, ADeclinedLayerCheckRunsNoTool) {
   const std::pair<int, int> presets[] = {{7, 1}, {7, 2}, {8, 1}, {8, 2}};
   for (const auto& [item, sub] : presets) {
     yvSetMenuOption(item, sub);
-    yv::pressControl(yv::kControlNo);
+    yv::test::clickInDialog(yv::prompt_form::kNo);
     EXPECT_EQ(dispatch(1, 1), Calls{}) << "item " << item;
-    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     yv::dropUntakenPresets();
     // The answer yes runs the tool: the multi-line form's side question
     // takes the cancel that follows.
     if (sub != 2) continue;
     yvSetMenuOption(item, sub);
-    yv::pressControl(yv::kControlOk);
-    yv::pressControl(yv::kControlCancel);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(yv::prompt_form::kCancel);
     dispatch(1, 1);
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "item " << item;
-    yv::clearUserAnswers();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "item " << item;
+    yv::test::clearDialogScript();
     yv::dropUntakenPresets();
   }
 }
@@ -201,14 +202,14 @@ TEST_F(GroupDispatchTest, TheDeleteGroupDeletesHiddenEntitiesOrWhatTheWindowHold
   Set_Layer_Field(Current.attrLayerWord, 6);
   Set_Line_Attr(hidden, style);
   Layer_Table.state[6] = 0;
-  yv::pressControl(yv::kControlOk);  // delete the free points
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // delete the free points
   dispatch(4, 2);
   EXPECT_TRUE(live(shown));
   EXPECT_FALSE(live(hidden));
   EXPECT_TRUE(live(away));
   yvSetMenuOption(1, 1);
   selectByWindow(0, 0, 40, 40);
-  yv::pressControl(yv::kControlOk);  // the kind dialog as preset
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the kind dialog as preset
   dispatch(4, 1);
   EXPECT_FALSE(live(shown));
   EXPECT_TRUE(live(away));
@@ -217,11 +218,11 @@ TEST_F(GroupDispatchTest, TheDeleteGroupDeletesHiddenEntitiesOrWhatTheWindowHold
 
 TEST_F(GroupDispatchTest, StoreViewStoresTheViewUnderTheTypedName) {
   yv::clearStoredViews();
-  yv::chooseItem(1);
-  yv::typeLine("PLAN");
+  yv::test::chooseInDialog(1);
+  yv::test::answerInDialog("PLAN");
   dispatch(9, 2);
   EXPECT_EQ(Stored_View_Table.slots[1].name.str(), yv::fixedField("PLAN", 32));
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   yv::clearStoredViews();
 }
 
@@ -263,18 +264,18 @@ TEST_F(GroupDispatchTest, MoveAndCopyToCurrentLayerAreTheRightWayRound) {
   };
   for (const Case& c : {Case{12, 2, 739}, Case{11, 9, 694}}) {
     yv::clearTextWindowLines();
-    yv::chooseItem(0);  // the selection method list is cancelled
+    yv::test::clickInDialog(yv::prompt_form::kCancel);  // the selection method list is cancelled
     EXPECT_EQ(dispatch(c.group, c.item), Calls{}) << c.group;
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << c.group;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.group;
     const std::string text(yv::trimmedRight(yv::messageText(c.message)).substr(0, 12));
     bool shown = false;
     for (const auto& line : yv::textWindowLines())
       shown = shown || line.find(text) != std::string::npos;
     EXPECT_TRUE(shown) << c.group << " " << text;
   }
-  yv::chooseItem(0);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   EXPECT_EQ(dispatch(12, 9), Calls{});
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(GroupDispatchTest, ViewSetUpWithOneViewportWorksOnViewportOne) {
@@ -304,7 +305,7 @@ TEST_F(GroupDispatchTest, ACancelledViewportPickEndsTheViewSetUp) {
 
 TEST_F(GroupDispatchTest, PresetRotateTurnsTheView) {
   Set_2D_View(0.0, 0.0, 1.0, 0.0);
-  yv::typeLine("30");
+  yv::test::answerInDialog("30");
   yvSetMenuOption(3, 1);
   EXPECT_EQ(dispatch(7, 1), Calls{});
   EXPECT_DOUBLE_EQ(View_Mode.angle, 30.0);
@@ -369,9 +370,9 @@ TEST_F(GroupDispatchTest, GlobalChangeGivesDimensionsTheCurrentPenAndKeepsTheSet
 }
 
 TEST_F(GroupDispatchTest, ACancelledChangeCodeEndsTheGlobalChangeBeforeAnySelection) {
-  yv::pressControl(yv::kControlCancel);  // the option dialog
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the option dialog
   dispatch(10, 2);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0) << "no selection was asked for";
 }
 

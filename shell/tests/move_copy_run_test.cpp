@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -66,7 +66,7 @@ void answerSelectionLists() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -114,7 +114,7 @@ void copyByWindow() {
     report("turnedTo", model(60, 140) + "," + model(60, 0));
     yv::test::clickInDialog(kDlgOkId);  // the option dialog
     answerSelectionLists();
-    yv::typeLine("^");  // nothing typed: the base point is clicked
+    yv::test::answerInDialog("^");  // nothing typed: the base point is clicked
     yv::test::postMenuCommand(kCopyTranslation);
     yv::test::runWhenIdle([] {
       selectWindow(40, 80, 220, 120, 130, 100);

@@ -12,7 +12,7 @@
 #include "bridge/panel_input.h"
 #include "bridge/panel_records.h"
 #include "console/messages.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "graphics/pen_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -46,7 +46,7 @@ void clickCell(const Screen_Panel& p, int cell) {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -63,7 +63,7 @@ TEST_F(PickPanelRun, SetTerminatorShowsTheSamplesAndTakesTheClickedShape) {
                                             reference("terminator_sample_panel.png")));
                         clickCell(p, kCircleCell);
                       });
-                      yv::typeLine("2.5");  // the size asked after the shape
+                      yv::test::answerInDialog("2.5");  // the size asked after the shape
                       yv::test::postMenuCommand(kSetTerminator);
                       yv::test::runWhenIdle([] {
                         report("shape", Pen_State.termShapes[0]);
@@ -92,7 +92,7 @@ TEST_F(PickPanelRun, SetLineStyleTakesTheSymbolClickedInTheSymbolPanel) {
               yv::test::typeInDialog(P::kNameEdit,
                                      yv::messageUsed(P::kFirstBuiltInName + kSymbolLineType - 1));
               yv::test::clickInDialog(kDlgOkId);
-              yv::chooseItem(kSecondFile);
+              yv::test::chooseInDialog(kSecondFile);
               yv::test::setPanelWaitHook([](const Screen_Panel& p) {
                 yv::test::setPanelWaitHook(nullptr);
                 report("panel",

@@ -10,7 +10,8 @@
 
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/point_store.h"
@@ -82,7 +83,7 @@ int pointAt(int cx, int cy, double z = 0.0) {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

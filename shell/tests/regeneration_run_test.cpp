@@ -11,7 +11,8 @@
 
 #include "console/output_areas.h"
 #include "base/fixed_text.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/clear_drawing.h"
 #include "console/drawing_counts.h"
 #include "database/store_chain.h"
@@ -127,7 +128,7 @@ TEST_F(RegenerationRun, DrawAllRedrawLinesOnlyAndRotate) {
                           yv::test::runWhenIdle([] {
                             reportPicture("lines", "regeneration_lines_only.png");
                             report("circleLines", litInCircleBox());
-                            yv::typeLine("30");  // the angle the rotation asks
+                            yv::test::answerInDialog("30");  // the angle the rotation asks
                             yv::test::postMenuCommand(kViewRotate);
                             yv::test::runWhenIdle([] {
                               reportPicture("rotated", "regeneration_rotated.png");

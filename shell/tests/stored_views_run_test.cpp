@@ -9,7 +9,8 @@
 #include <string>
 
 #include "base/fixed_text.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/entity_makers.h"
 #include "display/stored_views.h"
 #include "display/view_history.h"
@@ -64,25 +65,25 @@ TEST_F(StoredViewsRun, StoreTurnAndRecallThroughTheMenus) {
             yv::test::runWhenIdle([] {
               buildDrawing();
               report("start", viewWords());
-              yv::chooseItem(1);  // the first (empty) position
-              yv::typeLine("NORTH");
+              yv::test::chooseInDialog(1);  // the first (empty) position
+              yv::test::answerInDialog("NORTH");
               yv::test::postMenuCommand(kStoreView);
               yv::test::runWhenIdle([] {
                 report("name",
                        std::string(yv::trimmedRight(Stored_View_Table.slots[1].name.view())));
-                yv::typeLine("30");  // the angle the rotation asks
+                yv::test::answerInDialog("30");  // the angle the rotation asks
                 yv::test::postMenuCommand(kViewRotate);
                 yv::test::runWhenIdle([] {
                   report("turned", viewWords());
                   report("turnedPicture",
                          yv::test::drawingWindowDifference(reference("stored_view_turned.png")));
-                  yv::chooseItem(kFirstNamePosition);
+                  yv::test::chooseInDialog(kFirstNamePosition);
                   yv::test::postMenuCommand(kRecallView);
                   yv::test::runWhenIdle([] {
                     report("recalled", viewWords());
                     report("recalledPicture", yv::test::drawingWindowDifference(
                                                   reference("stored_view_recalled.png")));
-                    report("answersLeft", yv::userAnswersLeft());
+                    report("answersLeft", yv::test::dialogStepsLeft());
                     leave();
                   });
                 });

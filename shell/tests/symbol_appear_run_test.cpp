@@ -9,7 +9,7 @@
 
 #include "attributes/attribute_values.h"
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -72,7 +72,7 @@ void leave() {
   report("readable", Read_Appear_Definition(1, d) ? "yes" : "no");
   report("number", std::to_string(d.number));
   report("pen", std::to_string(d.pen));
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/point_operations.h"
@@ -78,8 +78,8 @@ void lineThenAssociate() {
 
 // The offset question and the typed offset are answered with the pick.
 void pickText() {
-  yv::pressControl(yv::kControlOk);
-  yv::typeLine("0,0");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::answerInDialog("0,0");
   yv::test::clickInDrawingWindow(kStart[0], kStart[1] - 1);
 }
 void clickFirst() { yv::test::clickInDrawingWindow(kFirst[0], kFirst[1]); }
@@ -92,7 +92,7 @@ bool tied() {
 void leave() {
   report("tied", ties());
   report("tiedPicture", yv::test::drawingWindowDifference(reference("symbol_associated.png")));
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -70,8 +70,8 @@ void change() {
   g_placed = sizes();
   report("placed", g_placed);
   yv::test::clickInDialog(kHeightEntry);
-  yv::typeLine("7");
-  yv::pressControl(yv::kControlNo);  // the widths are not kept
+  yv::test::answerInDialog("7");
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // the widths are not kept
   yv::test::clickInDialog(kMirrorEntry);
   yv::test::clickInDialog(kDlgOkId);  // the mirror's switches as they stand
   yv::test::clickInDialog(kDlgOkId);  // the change dialog confirmed
@@ -87,7 +87,7 @@ void leave() {
   report("changed", sizes());
   report("changedPicture", yv::test::drawingWindowDifference(reference("symbol_changed.png")));
   report("changedSvg", frametest::svgAgainstScreen("symbol_changed.svg"));
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/point_operations.h"
@@ -90,7 +90,7 @@ void pickText() { yv::test::clickInDrawingWindow(kStart[0], kStart[1] - 1); }
 void clickFirst() { yv::test::clickInDrawingWindow(kFirst[0], kFirst[1]); }
 // The offset along the line is typed with the second point.
 void clickSecond() {
-  yv::typeLine("0");
+  yv::test::answerInDialog("0");
   yv::test::clickInDrawingWindow(kSecond[0], kSecond[1]);
 }
 void endCommand() { yv::test::clickInDrawingWindow(300, 200, kRightButton); }
@@ -112,7 +112,7 @@ void redraw() {
   report("redrawnRatio", hundredths(ratio()));
   report("fittedPicture", yv::test::drawingWindowDifference(reference("symbol_fitted.png")));
 
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/packed_pairs.h"
@@ -91,7 +91,7 @@ void rotate() {
   report("moved", placement());
   report("movedPicture", yv::test::drawingWindowDifference(reference("symbol_moved.png")));
   report("movedSvg", frametest::svgAgainstScreen("symbol_moved.svg"));
-  yv::typeLine("90");
+  yv::test::answerInDialog("90");
   yv::test::postMenuCommand(kRotateStepped);
 }
 
@@ -99,7 +99,7 @@ void leave() {
   report("rotated", placement());
   report("rotatedPicture", yv::test::drawingWindowDifference(reference("symbol_rotated.png")));
   report("rotatedSvg", frametest::svgAgainstScreen("symbol_rotated.svg"));
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -169,7 +169,7 @@ void endCopies() {
 }
 void leaveAfterCopy() {
   report("redrawChanges", std::to_string(frametest::pixelsARedrawChanges()));
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -13,7 +13,8 @@
 #include "base/fixed_text.h"
 #include "bridge/panel_input.h"
 #include "bridge/panel_records.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -90,7 +91,7 @@ void reportText() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -100,7 +101,7 @@ void composeByClicks() {
     g_step = 0;
     Drawing_Counts.stateWord(kTypedEntryWord) = 1;
     yv::test::setPanelWaitHook(actInPalette);
-    yv::typeLine("120,80");
+    yv::test::answerInDialog("120,80");
     yv::test::postMenuCommand(kSymbolString);
     frametest::runWhen(
         [] {
@@ -110,7 +111,7 @@ void composeByClicks() {
         [] {
           yv::test::runWhenIdle([] {
             yv::test::setPanelWaitHook(nullptr);
-            report("answersLeft", yv::userAnswersLeft());
+            report("answersLeft", yv::test::dialogStepsLeft());
             reportText();
             leave();
           });

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/point_store.h"
@@ -91,7 +91,7 @@ bool restored() { return live(yv::kSymbolClass) == 1 && idle(); }
 
 void leave() {
   report("undone", counts());
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

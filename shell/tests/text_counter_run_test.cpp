@@ -14,7 +14,7 @@
 
 #include "base/text_window.h"
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -66,7 +66,7 @@ std::string typedPoint(const int (&client)[2]) {
 }
 
 bool always() { return true; }
-bool idle() { return Input_State.waitingForLocator == 0 && yv::userAnswersLeft() == 0; }
+bool idle() { return Input_State.waitingForLocator == 0 && yv::test::dialogStepsLeft() == 0; }
 bool counted() { return texts() == "1|2|3|" && idle(); }
 bool pointerWaits() {
   return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == 0;
@@ -76,8 +76,8 @@ bool replaced() { return texts() != "1|2|3|" && Input_State.waitingForLocator ==
 void placeThreeCounters() {
   Drawing_Counts.stateWord(kTypedEntryWord) = 1;
   yv::test::clickInDialog(kDlgOkId);  // the counter's dialog as it stands
-  for (const auto& t : kTexts) yv::typeLine(typedPoint(t));
-  yv::typeLine("!");
+  for (const auto& t : kTexts) yv::test::answerInDialog(typedPoint(t));
+  yv::test::answerInDialog("!");
   yv::test::postMenuCommand(kNumericCounter);
 }
 
@@ -88,8 +88,8 @@ void searchAndReplace() {
   Drawing_Counts.stateWord(kTypedEntryWord) = 0;
   yv::test::clickInDialog(kLeaveOneCharacterTexts);
   yv::test::clickInDialog(kDlgOkId);
-  yv::typeLine("2");
-  yv::typeLine("two");
+  yv::test::answerInDialog("2");
+  yv::test::answerInDialog("two");
   // The selection by a window, then the list after it as it stands.
   yv::test::answerDialogBox(kWindowMethod);
   yv::test::answerDialogBox(kDlgOkId);
@@ -116,7 +116,7 @@ void leave() {
   report("replacedMessage", lastCount());
   report("replacedPicture", yv::test::drawingWindowDifference(reference("text_replaced.png")));
   report("replacedSvg", frametest::svgAgainstScreen("text_replaced.svg"));
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

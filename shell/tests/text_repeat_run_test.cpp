@@ -11,7 +11,8 @@
 
 #include "bridge/panel_input.h"
 #include "bridge/panel_records.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -109,7 +110,7 @@ void reportText() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -119,17 +120,17 @@ void answerAndChoose() {
   // A height the picture shows as strokes.
   Set_Text_Height(kHeight);
   yv::test::setPanelWaitHook(actInPalette);
-  yv::pressControl(yv::kControlNo);  // the first character not centred
-  yv::pressControl(yv::kControlNo);  // nor the last
-  yv::typeLine("1");                 // one repetition
-  yv::pressControl(yv::kControlOk);  // as one string
-  yv::pressControl(yv::kControlOk);  // change the width ratio
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // the first character not centred
+  yv::test::clickInDialog(yv::prompt_form::kNo);  // nor the last
+  yv::test::answerInDialog("1");                  // one repetition
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // as one string
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // change the width ratio
   yv::test::postMenuCommand(kRepeat);
 }
 
 void finish() {
   yv::test::setPanelWaitHook(nullptr);
-  report("answersLeft", yv::userAnswersLeft());
+  report("answersLeft", yv::test::dialogStepsLeft());
   reportText();
   leave();
 }

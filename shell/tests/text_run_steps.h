@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/drawing_counts.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entity_class.h"
 #include "graphics/input_state.h"
 #include "gui/dialog_script.h"
@@ -26,14 +26,14 @@ inline std::string typedPoint(const int (&client)[2]) {
 inline bool always() { return true; }
 // No command waits for the pointer and every typed answer is taken.
 inline bool commandIdle() {
-  return Input_State.waitingForLocator == 0 && yv::userAnswersLeft() == 0;
+  return Input_State.waitingForLocator == 0 && yv::test::dialogStepsLeft() == 0;
 }
 // One text stands in the drawing and nothing waits.
 inline bool onePlaced() { return Drawing_Counts.highest(yv::kSymbolClass) == 1 && commandIdle(); }
 // A command waits for the pointer with every dialog step and answer taken.
 inline bool pointerWaitsAlone() {
   return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == 0 &&
-         yv::userAnswersLeft() == 0;
+         yv::test::dialogStepsLeft() == 0;
 }
 
 // Symbol > Add > Counters > Numeric Counter, its dialog as it stands, one
@@ -42,8 +42,8 @@ inline void placeNumericCounterAt(const int (&client)[2]) {
   constexpr int kNumericCounter = 447, kTypedEntryWord = 24;
   Drawing_Counts.stateWord(kTypedEntryWord) = 1;
   yv::test::clickInDialog(kDlgOkId);
-  yv::typeLine(typedPoint(client));
-  yv::typeLine("!");
+  yv::test::answerInDialog(typedPoint(client));
+  yv::test::answerInDialog("!");
   yv::test::postMenuCommand(kNumericCounter);
 }
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "console/output_areas.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/file_name_forms.h"
 #include "database/packed_pairs.h"
@@ -104,7 +104,7 @@ void buildDrawing() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -55,7 +55,7 @@ std::string model(int cx, int cy, double dx = 0, double dy = 0) {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
@@ -75,7 +75,7 @@ void undoSecond() {
 void moveSecond() {
   afterFirst = lines();
   report("first", afterFirst);
-  yv::typeLine(kTyped);
+  yv::test::answerInDialog(kTyped);
   yv::test::clickInDrawingWindow(kSecond[0], 140);  // picks the second line
   yv::test::clickInDrawingWindow(kSecond[0], 140, kRightButton);
   frametest::runWhen([] { return lines() != afterFirst; },
@@ -101,7 +101,7 @@ void translate() {
     report("firstAt", model(kFirst[0], kFirst[1] + 40) + "," + model(kFirst[2], kFirst[3] + 40));
     report("secondAt", model(kSecond[0], kSecond[1], kTypedX, kTypedY) + "," +
                            model(kSecond[2], kSecond[3], kTypedX, kTypedY));
-    yv::typeLine("^");  // nothing typed: the base point is clicked
+    yv::test::answerInDialog("^");  // nothing typed: the base point is clicked
     yv::test::postMenuCommand(kMoveTranslateEntities);
     yv::test::runWhenIdle([] {
       yv::test::clickInDrawingWindow(130, kFirst[1]);  // picks the first line
@@ -143,7 +143,7 @@ void dragTheFirstLine() {
     beforeMoves = lines();
     report("movedTo", model(kFirst[0], kFirst[1] + 40) + "," + model(kFirst[2], kFirst[3] + 40));
     report("rowBefore", std::to_string(pixelsOnDragRow()));
-    yv::typeLine("^");  // nothing typed: the base point is clicked
+    yv::test::answerInDialog("^");  // nothing typed: the base point is clicked
     yv::test::postMenuCommand(kMoveTranslateEntities);
     yv::test::runWhenIdle([] {
       yv::test::clickInDrawingWindow(130, kFirst[1]);  // picks the line

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "attributes/variable_table.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -58,18 +59,18 @@ int entitiesInUse() {
 }
 
 void leave() {
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
 }
 
 void newSubDrawing() {
   report("entitiesBefore", entitiesInUse());
-  yv::pressControl(yv::kControlOk);  // discard the changes: yes
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // discard the changes: yes
   yv::test::postMenuCommand(kNew);
   yv::test::runWhenIdle([] {
     report("entitiesAfter", entitiesInUse());
-    report("newAnswersLeft", yv::userAnswersLeft());
+    report("newAnswersLeft", yv::test::dialogStepsLeft());
     report("newPicture", yv::test::drawingWindowDifference(reference("new_sub_drawing.png")));
     leave();
   });
@@ -98,18 +99,18 @@ void localAxes() {
           report("workingPlane",
                  rounded(Drawing_Plane.plane[2]) + "," + rounded(Drawing_Plane.plane[3]));
           yv::test::runWhenIdle([] {
-            yv::chooseItem(1);
-            yv::typeLine("FRONT");
+            yv::test::chooseInDialog(1);
+            yv::test::answerInDialog("FRONT");
             yv::test::postMenuCommand(kStoreAxes);
             yv::test::runWhenIdle([] {
               report("storedName",
                      std::string(yv::trimmedRight(Stored_Axes_Names.names[1].view())));
               report("storedOrigin", rounded(Local_Axes_State.storedAxes[0][3]));
-              yv::chooseItem(kWorldAxesPosition);
+              yv::test::chooseInDialog(kWorldAxesPosition);
               yv::test::postMenuCommand(kRetrieveAxes);
               yv::test::runWhenIdle([] {
                 report("axesOnAfterWorld", Local_Axes_State.on);
-                report("axesAnswersLeft", yv::userAnswersLeft());
+                report("axesAnswersLeft", yv::test::dialogStepsLeft());
                 angleConstraint();
               });
             });
@@ -119,28 +120,29 @@ void localAxes() {
 }
 
 void angleConstraint() {
-  yv::pressControl(yv::kControlOk);  // switch the constraint on: yes
-  yv::typeLine("45");
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // switch the constraint on: yes
+  yv::test::answerInDialog("45");
   yv::test::postMenuCommand(kAngleConstraint);
   yv::test::runWhenIdle([] {
     double written = 0;
     Get_Misc_Real("InlineAngleConstraint", written, 0);
     report("constraintOn", Display_State.commandLock);
     report("constraintStep", std::to_string(written));
-    report("constraintAnswersLeft", yv::userAnswersLeft());
+    report("constraintAnswersLeft", yv::test::dialogStepsLeft());
     newSubDrawing();
   });
 }
 
 void hatching() {
-  for (const char* typed : {"1.5", "2", "0.1", "3", "4.5", "1", "2", "3.3"}) yv::typeLine(typed);
+  for (const char* typed : {"1.5", "2", "0.1", "3", "4.5", "1", "2", "3.3"})
+    yv::test::answerInDialog(typed);
   yv::test::postMenuCommand(kHatching);
   yv::test::runWhenIdle([] {
     std::string words;
     for (int k = 1; k <= 5; ++k)
       words += std::to_string(Drawing_Counts.w[yv::counts::kHatchPatternBase + k]) + ";";
     report("hatchWords", words);
-    report("hatchAnswersLeft", yv::userAnswersLeft());
+    report("hatchAnswersLeft", yv::test::dialogStepsLeft());
     localAxes();
   });
 }
@@ -150,14 +152,14 @@ void script() {
     yv::test::makeLine(pointAt(40, 60), pointAt(220, 160));
     yv::test::makeCircle(pointAt(150, 100), pointAt(190, 100));
     Redraw_Picture();
-    yv::typeLine("SPAN");
-    yv::typeLine("12.5");
-    yv::typeLine("");
+    yv::test::answerInDialog("SPAN");
+    yv::test::answerInDialog("12.5");
+    yv::test::answerInDialog("");
     yv::test::postMenuCommand(kDefineVariables);
     yv::test::runWhenIdle([] {
       double v = 0;
       report("variable", yv::variableValue("SPAN", v) ? std::to_string(v) : "none");
-      report("variableAnswersLeft", yv::userAnswersLeft());
+      report("variableAnswersLeft", yv::test::dialogStepsLeft());
       hatching();
     });
   });

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/tests/entity_makers.h"
 #include "display/entity_drawing.h"
@@ -60,14 +61,14 @@ bool lineLive(int n) {
 
 void zoomFactor() {
   report("lineKept", lineLive(g_line) ? "yes" : "no");
-  yv::typeLine("2.5");
+  yv::test::answerInDialog("2.5");
   yv::test::postMenuCommand(kZoomFactor);
   yv::test::runWhenIdle([] {
     double written = 0;
     Get_Misc_Real("InlineZoomFactor", written, 0);
     report("zoomFactor", std::to_string(Misc_Options.InlineZoomFactor));
     report("zoomFactorWritten", std::to_string(written));
-    report("answersLeft", std::to_string(yv::userAnswersLeft()));
+    report("answersLeft", std::to_string(yv::test::dialogStepsLeft()));
     yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
     yv::test::postMenuCommand(kExitCommand);
   });

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bridge/startup_services.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"
 
@@ -33,10 +34,10 @@ class Workstations : public NoStartFiles {
   void SetUp() override {
     NoStartFiles::SetUp();
     yv::resetWorkstation();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     NoStartFiles::TearDown();
   }
   std::string choose() {
@@ -70,30 +71,30 @@ TEST_F(Workstations, LoginNameIsUsedWithoutAQuestionWhenThePromptIsOff) {
 TEST_F(Workstations, UnknownLoginNameIsAskedForWithoutAMessageFirst) {
   write(install() + "/CONTROL.DEF", controlDef(station("SYS") + station(".OPS") + station("AB")));
   login("OPS", 0);
-  yv::typeLine("ab");
+  yv::test::answerInDialog("ab");
   EXPECT_EQ(choose(), "ABZZ") << "a name of two letters is completed with Z";
-  EXPECT_EQ(yv::userAnswersLeft(), 0) << "the name was asked once";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the name was asked once";
 }
 
 TEST_F(Workstations, ThirdUnknownNameStopsTheProgram) {
   write(install() + "/CONTROL.DEF", controlDef(station("SYS")));
   login("DEMO", 1);
-  for (const char* n : {"ONE", "TWO", "THREE"}) yv::typeLine(n);
+  for (const char* n : {"ONE", "TWO", "THREE"}) yv::test::answerInDialog(n);
   EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
 TEST_F(Workstations, PasswordAcceptedAndRefused) {
   write(install() + "/CONTROL.DEF", controlDef(station("SYS", "TEST")));
   login("DEMO", 1);
-  yv::typeLine("sys");
-  yv::typeLine("tost");
-  yv::typeLine("test");
+  yv::test::answerInDialog("sys");
+  yv::test::answerInDialog("tost");
+  yv::test::answerInDialog("test");
   EXPECT_EQ(choose(), "SYSZ") << "the second try matches (case ignored)";
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 
-  yv::clearUserAnswers();
-  yv::typeLine("sys");
-  for (int k = 0; k < 3; ++k) yv::typeLine("nope");
+  yv::test::clearDialogScript();
+  yv::test::answerInDialog("sys");
+  for (int k = 0; k < 3; ++k) yv::test::answerInDialog("nope");
   EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
@@ -103,10 +104,10 @@ TEST_F(Workstations, NoBypassOfTheLogin) {
   write(install() + "/CONTROL.DEF", controlDef(station("####") + station("SYS", "TEST")));
   ::setenv("YORV", "XZZX", 1);
   login("DEMO", 1);
-  yv::typeLine("SYS");
-  yv::typeLine("TEST");
+  yv::test::answerInDialog("SYS");
+  yv::test::answerInDialog("TEST");
   EXPECT_EQ(choose(), "SYSZ");
-  EXPECT_EQ(yv::userAnswersLeft(), 0) << "both questions were asked";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "both questions were asked";
   ::unsetenv("YORV");
 }
 

@@ -8,7 +8,8 @@
 #include "attributes/attribute_values.h"
 #include "attributes/nga.h"
 #include "base/text_window.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/tests/symbol_makers.h"
@@ -62,13 +63,13 @@ TEST_F(LinkTextEditing, EditingChangesTheTargetOrTheKeywordOfEachPickedLink) {
   const Typed_Targets targets;
   ASSERT_TRUE(targets.open());
   targets.give({{15, 12, false}});
-  typeLine("PLANS\\ROOF");
+  yv::test::answerInDialog("PLANS\\ROOF");
   targets.give({{45, 12, false}});
-  typeLine("GO_HOMEPAGE");
+  yv::test::answerInDialog("GO_HOMEPAGE");
   targets.give({{0, 0, true}});
   Edit_Link_Texts(link_texts::kEditMode);
   EXPECT_FALSE(Typed_Targets::keysLeft());
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(text(drawing_, kTarget), "PLANS\\ROOF");
   EXPECT_EQ(text(keyword_, kAction), "GO_HOMEPAGE");
   EXPECT_EQ(Link_Action_Code(keyword_), link_action::kHomePage);
@@ -84,7 +85,7 @@ TEST_F(LinkTextEditing, CancellingTheEditorEndsTheCommandWithTheTextKept) {
   const Typed_Targets targets;
   ASSERT_TRUE(targets.open());
   targets.give({{15, 12, false}});
-  typeLine("!");
+  yv::test::answerInDialog("!");
   Edit_Link_Texts(link_texts::kEditMode);
   EXPECT_FALSE(Typed_Targets::keysLeft()) << "no further pick after the cancel";
   EXPECT_EQ(text(drawing_, kTarget), "PLANS\\FLOOR");
@@ -104,11 +105,11 @@ TEST_F(LinkTextEditing, ClearingEmptiesTheLinkTextAndTheSymbolIsNoLinkThen) {
 }
 
 TEST_F(LinkTextEditing, SearchAndReplaceRunsOverTheTargetsOfEveryLink) {
-  pressControl(kControlOk);  // match case off, whole words on
-  typeLine("plans");
-  typeLine("site");
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // match case off, whole words on
+  yv::test::answerInDialog("plans");
+  yv::test::answerInDialog("site");
   Edit_Link_Texts(link_texts::kReplaceMode);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(text(drawing_, kTarget), "SITE\\FLOOR");
   EXPECT_EQ(text(file_, kTarget), "plans.txt") << "a word inside \"plans.txt\" is no whole word";
   EXPECT_EQ(text(keyword_, kAction), "GO_BACK1");
@@ -118,7 +119,7 @@ TEST_F(LinkTextEditing, SearchAndReplaceRunsOverTheTargetsOfEveryLink) {
 }
 
 TEST_F(LinkTextEditing, ACancelledSearchChangesNothing) {
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Edit_Link_Texts(link_texts::kReplaceMode);
   EXPECT_EQ(text(drawing_, kTarget), "PLANS\\FLOOR");
 }

@@ -6,7 +6,8 @@
 
 #include "attributes/attribute_values.h"
 #include "attributes/nga.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "files/tests/drawing_fixture.h"
 #include "symbols/merge_drawing.h"
 
@@ -135,7 +136,7 @@ class MergeAttributes : public Merge {
       Put_NGA(cls, n, code, text, static_cast<int>(text.size()));
     save("F", true);
     freshDrawing();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
   }
 };
 
@@ -143,11 +144,11 @@ class MergeAttributes : public Merge {
 // them as a placed symbol's list, asking the values that are asked for.
 TEST_F(MergeAttributes, TheDrawingsListGoesToItsSymbolAndAsksItsQuestions) {
   saveWithList(kSymbolClass, 1, {{1, "STEEL"}, {2, "#?DIAMETER"}});
-  typeLine("DN 50");
-  typeLine("DN 80");
+  yv::test::answerInDialog("DN 50");
+  yv::test::answerInDialog("DN 80");
   ASSERT_EQ(merge("F", yv::merge::kQuiet), 0);
   ASSERT_EQ(merge("F", yv::merge::kQuiet), 0);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   const struct {
     int code, symbol;
     const char* text;

@@ -9,7 +9,8 @@
 #include "console/defined_area.h"
 #include "console/drawing_settings.h"
 #include "symbols/tests/typed_targets.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/pens.h"
 #include "database/store_file.h"
 #include "files/drawing_names.h"
@@ -37,13 +38,13 @@ class MergeSettings : public DrawingChain {
   void SetUp() override {
     DrawingChain::SetUp();
     yv::resetDrawingSettings();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     Current.pointX = Current.pointY = 0;
     Current_Drawing_Names.fileName.clear();
     Current_Drawing_Names.nameInStore.clear();
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     yv::resetDrawingSettings();
     Explode_Mode.on = 0;
     DrawingChain::TearDown();
@@ -206,7 +207,7 @@ TEST_F(MergeSettings, AnUnansweredPlacementAsksWhetherToGoOn) {
   somethingThere();
   const Snapshot before = snapshot();
   // No point is given: the question whether to merge unplaced; No gives up.
-  yv::pressControl(yv::kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   Call call;
   call.mode = 0;
   EXPECT_EQ(merge("F", call), yv::merge::kFailed);
@@ -214,7 +215,7 @@ TEST_F(MergeSettings, AnUnansweredPlacementAsksWhetherToGoOn) {
   EXPECT_EQ(snapshot(), before);
   // Yes merges the drawing where it lies, and its reference points become
   // those of the drawing, which had none.
-  yv::pressControl(yv::kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   ASSERT_EQ(merge("F", call), 0);
   closeReader();
   double x, y, z;
@@ -250,13 +251,13 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
     SCOPED_TRACE(c.what);
     freshDrawing();
     somethingThere();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     targets.give(c.picks);
     Call call;
     call.mode = 0;
     ASSERT_EQ(merge("F", call), 0);
     closeReader();
-    EXPECT_EQ(yv::userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     EXPECT_FALSE(yv::test::Typed_Targets::keysLeft());
     double x, y, z;
     point3(2, x, y, z);
@@ -269,7 +270,7 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   // Mode -6 repeats the last placement without asking.
   freshDrawing();
   somethingThere();
-  yv::clearUserAnswers();
+  yv::test::clearDialogScript();
   targets.give({at(10, 10), at(10, 16)});
   Call call;
   call.mode = 0;
@@ -278,7 +279,7 @@ TEST_F(MergeSettings, PickedTargetsPlaceTheDrawingByItsReferencePoints) {
   call.mode = yv::merge::kRepeatPlacement;
   ASSERT_EQ(merge("F", call), 0);
   closeReader();
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   double x, y, z;
   point3(4, x, y, z);
   EXPECT_NEAR(x, 16, 1e-9);
@@ -297,18 +298,18 @@ void boxFrame(double xMax, double xMin, double yMax, double yMin) {
 
 TEST_F(MergeSettings, TheSheetFrameIsSavedAndOfferedWhenTheDrawingIsOpened) {
   saveSmall([] { boxFrame(100, 20, 80, 10); });
-  for (int control : {yv::kControlOk, yv::kControlNo}) {
+  for (int control : {yv::prompt_form::kOk, yv::prompt_form::kNo}) {
     freshDrawing();
     Defined_Area = Defined_Area_Record{};
-    yv::pressControl(control);
+    yv::test::clickInDialog(control);
     Call call;
     call.mode = 0;
     ASSERT_EQ(merge("F", call), 0);
     closeReader();
-    EXPECT_EQ(yv::userAnswersLeft(), 0) << "question 749 was asked";
-    EXPECT_EQ(Defined_Area.kind, control == yv::kControlOk ? 1 : 0);
-    EXPECT_EQ(std::abs(View_Window_State.areaKind), control == yv::kControlOk ? 1 : 0);
-    if (control == yv::kControlOk) { EXPECT_DOUBLE_EQ(Defined_Area.xMin, 20); }
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "question 749 was asked";
+    EXPECT_EQ(Defined_Area.kind, control == yv::prompt_form::kOk ? 1 : 0);
+    EXPECT_EQ(std::abs(View_Window_State.areaKind), control == yv::prompt_form::kOk ? 1 : 0);
+    if (control == yv::prompt_form::kOk) { EXPECT_DOUBLE_EQ(Defined_Area.xMin, 20); }
     double x, y, z;
     point3(1, x, y, z);
     EXPECT_DOUBLE_EQ(x, 10) << "opening does not move the drawing";
@@ -438,13 +439,14 @@ TEST_F(MergeSettings, AnotherScaleIsAskedForWhenTheDrawingHasEntities) {
     int control;
     int flag;
     double scale;
-  } cases[] = {
-      {yv::kControlOk, 0, 50}, {yv::kControlNo, 0, 1}, {yv::kControlCancel, yv::merge::kFailed, 1}};
+  } cases[] = {{yv::prompt_form::kOk, 0, 50},
+               {yv::prompt_form::kNo, 0, 1},
+               {yv::prompt_form::kCancel, yv::merge::kFailed, 1}};
   for (const Case& c : cases) {
     freshDrawing();
     yv::resetDrawingSettings();
     somethingThere();
-    yv::pressControl(c.control);
+    yv::test::clickInDialog(c.control);
     Call call;
     call.mode = 0;
     call.flag = -90;  // not interactive: no placement question

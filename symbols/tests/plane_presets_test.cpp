@@ -2,7 +2,8 @@
 // three angles, and leaving the list keeps the angles as they were.
 #include <gtest/gtest.h>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "symbols/plane_presets.h"
 
 using namespace yv;
@@ -16,8 +17,8 @@ TEST(PlanePresets, EachRowGivesItsAngles) {
   } cases[] = {{1, 0, 0, 0},   {2, 0, 180, 0},  {3, 90, 0, 90},       {4, 90, 180, 90},
                {5, 0, -90, 0}, {6, 180, 90, 0}, {7, 60, -35.2644, 45}};
   for (const auto& c : cases) {
-    clearUserAnswers();
-    chooseItem(c.row);
+    yv::test::clearDialogScript();
+    yv::test::chooseInDialog(c.row);
     double angles[3] = {-1, -1, -1};
     int cancel = -1;
     Choose_Plane_Preset(angles, cancel);
@@ -29,13 +30,13 @@ TEST(PlanePresets, EachRowGivesItsAngles) {
 }
 
 TEST(PlanePresets, LeavingTheListKeepsTheAngles) {
-  clearUserAnswers();
-  pressControl(kControlCancel);
+  yv::test::clearDialogScript();
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   double angles[3] = {1, 2, 3};
   int cancel = 0;
   Choose_Plane_Preset(angles, cancel);
   EXPECT_EQ(cancel, 1);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_DOUBLE_EQ(angles[0], 1);
   EXPECT_DOUBLE_EQ(angles[1], 2);
   EXPECT_DOUBLE_EQ(angles[2], 3);

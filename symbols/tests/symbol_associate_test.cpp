@@ -7,7 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entity_class.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/symbol_makers.h"
@@ -82,10 +83,10 @@ void play(const Typed_Targets& window, const std::vector<Step>& steps) {
 TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
   const Typed_Targets window;
   ASSERT_TRUE(window.open());
-  const auto no = [] { pressControl(kControlNo); };
-  const auto yes = [] { pressControl(kControlOk); };
-  const auto typed = [](const char* t) { return [t] { typeLine(t); }; };
-  const auto item = [](int n) { return [n] { chooseItem(n); }; };
+  const auto no = [] { yv::test::clickInDialog(yv::prompt_form::kNo); };
+  const auto yes = [] { yv::test::clickInDialog(yv::prompt_form::kOk); };
+  const auto typed = [](const char* t) { return [t] { yv::test::answerInDialog(t); }; };
+  const auto item = [](int n) { return [n] { yv::test::chooseInDialog(n); }; };
   const struct Case {
     const char* what;
     int option;
@@ -155,7 +156,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
     play(window, c.steps);
     run(c.option);
     EXPECT_FALSE(Typed_Targets::keysLeft());
-    EXPECT_EQ(userAnswersLeft(), 0);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     const auto number = [&](int k) { return k == 0 ? 0 : (std::abs(k) == 1 ? p_ : q_); };
     const int tie1 = (c.tie1 < 0 ? -1 : 1) * number(c.tie1) + c.marked1 * kUnmovedEnd;
     EXPECT_EQ(tie(symbol::kTie1), tie1);
@@ -169,7 +170,7 @@ TEST_F(SymbolAssociate, EachModeTiesThePickedSymbolAndPlacesIt) {
     EXPECT_EQ(tie(symbol::kTie1), 0);
     EXPECT_FALSE(named(p_));
     EXPECT_FALSE(named(q_));
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     // The pick finds the symbol by its stored extents.
     Load_Symbol(a_);
     Current.symbol.rec.setExtents(symbol::kExtents, Extents_Block{{20, 10, 14, 10, 0, 0}});
@@ -181,11 +182,11 @@ TEST_F(SymbolAssociate, ATieAgainLetsGoOfTheOldPointsAndUndoTakesThemBack) {
   const Typed_Targets window;
   ASSERT_TRUE(window.open());
   window.give({kOnA, kAtP, kAtQ, kCancel});
-  typeLine("0");
+  yv::test::answerInDialog("0");
   run(kFirstOption + kTwoPoints);
   ASSERT_TRUE(named(p_) && named(q_));
   window.give({kAtR, kOnA});
-  pressControl(kControlNo);
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   // A cancelled pick asks the next point; cancelling it ends the command.
   window.give({kCancel, kCancel});
   run(kFirstOption);

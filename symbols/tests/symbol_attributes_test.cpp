@@ -59,8 +59,8 @@ class SymbolAttributes : public TextGapTest {
 TEST_F(SymbolAttributes, FixedTextsAreStoredAndPromptFieldsAsked) {
   defineAttributes({{11, "MAKER ACME"}, {12, "##Serial"}, {13, "#?Colour"}});
   const int n = symbolA();
-  typeLine("A-4711");
-  typeLine("RED  ");
+  yv::test::answerInDialog("A-4711");
+  yv::test::answerInDialog("RED  ");
   Ask_Symbol_Attributes(n, 0);
   EXPECT_EQ(attributeText(11, n, kSymbolClass), "MAKER ACME");
   EXPECT_EQ(attributeText(12, n, kSymbolClass), "A-4711");
@@ -74,13 +74,13 @@ TEST_F(SymbolAttributes, ANonZeroModeStoresOnlyTheFixedTexts) {
   Ask_Symbol_Attributes(n, 1);
   EXPECT_EQ(attributeText(11, n, kSymbolClass), "FIXED");
   EXPECT_EQ(attributeText(12, n, kSymbolClass), "");
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(SymbolAttributes, ACancelEndsTheAsking) {
   defineAttributes({{12, "##First"}, {13, "##Second"}, {14, "AFTER"}});
   const int n = symbolA();
-  typeLine("!");
+  yv::test::answerInDialog("!");
   Ask_Symbol_Attributes(n, 0);
   EXPECT_EQ(attributeText(12, n, kSymbolClass), "");
   EXPECT_EQ(attributeText(14, n, kSymbolClass), "");
@@ -90,7 +90,7 @@ TEST_F(SymbolAttributes, ACancelEndsTheAsking) {
 TEST_F(SymbolAttributes, ABarePromptShowsTheAttributesOwnName) {
   defineAttributes({{21, "##"}});
   const int n = symbolA();
-  typeLine("X");
+  yv::test::answerInDialog("X");
   Ask_Symbol_Attributes(n, 0);
   NGA_Attribute_Name(1, 21);
   const std::string name(trimmedRight(Attribute_Definition_State.name.view()));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/prompt_form.h"
 #include "attributes/session_flags.h"
 #include "geometry/tests/plane_clicks.h"
 #include "gui/dialog_script.h"
@@ -71,7 +72,7 @@ class SymbolCommands : public TextGapTest {
 };
 
 TEST_F(SymbolCommands, LoadSymbolFileMakesAnExistingFileCurrentAndOffersTheFollowUp) {
-  typeLine("ARROWS");
+  yv::test::answerInDialog("ARROWS");
   command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
   EXPECT_EQ(current().substr(current().size() - 10), "ARROWS.SYM");
   std::string name;
@@ -84,19 +85,19 @@ TEST_F(SymbolCommands, LoadSymbolFileMakesAnExistingFileCurrentAndOffersTheFollo
 TEST_F(SymbolCommands, ATrueTypeNameLoadsNoStrokesWhileThatDisplayIsOn) {
   Session_Flags.trueTypeDisplay = 1;
   const auto before = symbolFileWords(Symbol_File_Image);
-  typeLine("HELVET_TTF");
+  yv::test::answerInDialog("HELVET_TTF");
   command(symbol_group::kLoadFile, symbol_group::kDimensionFont);
   EXPECT_TRUE(current().ends_with("HELVET_TTF")) << current();
   EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
   EXPECT_GE(Text_Settings.fontNumber, 2);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(SymbolCommands, AMissingFileNotCreatedLeavesEverythingAsItWas) {
   const int font = Text_Settings.fontNumber;
   const auto before = symbolFileWords(Symbol_File_Image);
-  typeLine("NOSUCH");
-  pressControl(kAnswerNo);  // not created; the name is asked again and left
+  yv::test::answerInDialog("NOSUCH");
+  yv::test::clickInDialog(kAnswerNo);  // not created; the name is asked again and left
   command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
   EXPECT_EQ(Text_Settings.fontNumber, font);
   EXPECT_EQ(current(), "ASCIISYM");
@@ -113,7 +114,7 @@ TEST_F(SymbolCommands, ADamagedFileShowsMessage106AndChangesNothingDrawn) {
   bytes.resize(bytes.size() / 3);
   std::ofstream(work("BROKEN.SYM"), std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  typeLine("BROKEN");
+  yv::test::answerInDialog("BROKEN");
   command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
   EXPECT_EQ(linesWith(messageUsed(kSymbolReadErrorMessage), "BROKEN"), 1);
   EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
@@ -126,11 +127,12 @@ TEST_F(SymbolCommands, ADamagedFileShowsMessage106AndChangesNothingDrawn) {
 TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
   startPointing();
   yvSetMenuOption(text_command::kKeyboardAdd, 1);
-  pressControl(kControlOk);  // the key that closes the shown "Compose the text"
-  typeLine("45%%d@@^^");
-  typeLine("R[[U2[[");
+  yv::test::clickInDialog(
+      yv::prompt_form::kOk);  // the key that closes the shown "Compose the text"
+  yv::test::answerInDialog("45%%d@@^^");
+  yv::test::answerInDialog("R[[U2[[");
   typedPointAt(12.5, -3.0, 0.0);
-  typeLine("!");
+  yv::test::answerInDialog("!");
   command(symbol_group::kAddString, symbol_group::kFromMenuOption);
   ASSERT_EQ(liveCount(kSymbolClass), 1);
   EXPECT_EQ(symbolText(1), "45%%d\177R[[U2[[");
@@ -141,16 +143,17 @@ TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
   int font = 0, j = 0, f1 = 0, f2 = 0;
   Decode_Symbol_Code(1, font, j, f1, f2);
   EXPECT_EQ(font, Text_Settings.fontNumber);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(SymbolCommands, TheStandardFontListLoadsTheFontAndGoesOnToTheKeyboard) {
   startPointing();
-  answerDialogBox(7);        // HELVET.SYM
-  pressControl(kControlOk);  // the key that closes the shown "Compose the text"
-  typeLine("HI");
+  answerDialogBox(7);  // HELVET.SYM
+  yv::test::clickInDialog(
+      yv::prompt_form::kOk);  // the key that closes the shown "Compose the text"
+  yv::test::answerInDialog("HI");
   typedPointAt(1.0, 1.0, 0.0);
-  typeLine("!");
+  yv::test::answerInDialog("!");
   command(symbol_group::kLoadFile, symbol_group::kStandardFont);
   EXPECT_NE(current().find("HELVET"), std::string::npos) << current();
   ASSERT_EQ(liveCount(kSymbolClass), 1);
@@ -167,7 +170,7 @@ TEST_F(SymbolCommands, AlternateFileSwitchesAmongTheRegisteredFiles) {
   Load_Symbol_File(fixedField("ARROWS", 256), 0, status, second);
   ASSERT_EQ(status, 0);
   ASSERT_NE(second, first);
-  chooseItem(first);
+  yv::test::chooseInDialog(first);
   command(symbol_group::kAlternateFile, 1);
   EXPECT_EQ(Text_Settings.fontNumber, first);
   EXPECT_EQ(current(), "ASCIISYM");

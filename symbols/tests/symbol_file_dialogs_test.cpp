@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "symbols/symbol_file_dialogs.h"
 #include "symbols/symbol_files.h"
 #include "symbols/tests/text_gap_fixture.h"
@@ -59,15 +60,15 @@ TEST_F(SymbolFileDialogs, CodesPackWithTheFirstCharacterLowest) {
 TEST_F(SymbolFileDialogs, TheDialogGivesTheFilesCodesAndARoundedCount) {
   const struct {
     int count, control, code1Expected, countAfter;
-  } cases[] = {{20, kControlOk, 1, 32},
-               {0, kControlOk, 1, 0},
-               {100, kControlOk, 1, 16},
-               {20, kControlCancel, 0, 20}};
+  } cases[] = {{20, yv::prompt_form::kOk, 1, 32},
+               {0, yv::prompt_form::kOk, 1, 0},
+               {100, yv::prompt_form::kOk, 1, 16},
+               {20, yv::prompt_form::kCancel, 0, 20}};
   for (const auto& c : cases) {
     Symbol_File_Image.header1 = Pack_Header_Code("ABCD");
     Symbol_File_Image.header2 = Pack_Header_Code("WXYZ");
     int code1 = 0, code2 = 0, count = c.count;
-    pressControl(c.control);
+    yv::test::clickInDialog(c.control);
     Symbol_File_Header_Dialog(code1, code2, count);
     EXPECT_EQ(code1, c.code1Expected != 0 ? Pack_Header_Code("ABCD") : 0) << c.count;
     EXPECT_EQ(code2, c.code1Expected != 0 ? Pack_Header_Code("WXYZ") : 0) << c.count;

@@ -13,7 +13,8 @@
 #include "base/text_window.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "base/units.h"
 #include "console/pen_settings.h"
 #include "database/file_name_forms.h"
@@ -55,10 +56,10 @@ class SymbolFileLoad : public ::testing::Test {
     Symbol_File_Names = Symbol_File_Names_Record{};
     Symbol_File_Names.defaultName.set("ASCIISYM");
     yv::clearSymbolFileImage();
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
     folder_.close();
     yv::resetMessageCatalogue();
   }
@@ -266,11 +267,11 @@ TEST_F(SymbolFileLoad, TheLoadingCommandCreatesAnEmptyFileInTheWordRecordForm) {
   std::string name = fixedField("NEWFONT", 256);
   int status = -1;
   // Create it? Yes; characters per font: 12 is not offered, 32 is.
-  yv::pressControl(yv::kControlOk);
-  yv::typeLine("12");
-  yv::typeLine("32");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::answerInDialog("12");
+  yv::test::answerInDialog("32");
   Load_Or_Create_Symbol_File(99, 1, name, status);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   ASSERT_EQ(status, 0);
   const Bytes b = fileBytes(work("NEWFONT.SYM"));
   ASSERT_EQ(b.size(), 4U + 4U * (kHeadWords + kEmptyCount + kTailWords));
@@ -291,8 +292,8 @@ TEST_F(SymbolFileLoad, ANewFileThatCannotBeCreatedLeavesTheImageAsItWas) {
     if (c == '/') c = '\\';
   std::string name = fixedField(folder + "NEWFONT.SYM", 256);
   int status = -1;
-  yv::pressControl(yv::kControlOk);
-  yv::typeLine("96");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::answerInDialog("96");
   Load_Or_Create_Symbol_File(99, 1, name, status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
@@ -309,7 +310,7 @@ TEST_F(SymbolFileLoad, AStandardFontIsLoadedByItsNumber) {
   };
   for (const Case c :
        {Case{5, "EUROSYM.SYM"}, Case{18, "HOLOFSYM.SYM"}, Case{21, "DATA70SY.SYM"}}) {
-    yv::chooseItem(c.item);
+    yv::test::chooseInDialog(c.item);
     int status = -1;
     Load_Standard_Font(status);
     ASSERT_EQ(status, 0) << c.file;
@@ -319,7 +320,7 @@ TEST_F(SymbolFileLoad, AStandardFontIsLoadedByItsNumber) {
   EXPECT_EQ(standardFontName(0), "CENTURYS.SYM");
   EXPECT_EQ(standardFontName(22), "CENTURYS.SYM");
   EXPECT_EQ(standardFontName(-3), "CENTURYS.SYM");
-  yv::pressControl(yv::kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   int status = -1;
   Load_Standard_Font(status);
   EXPECT_EQ(status, 1);

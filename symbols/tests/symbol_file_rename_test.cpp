@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/file_name_forms.h"
 #include "symbols/symbol_file_rename.h"
 #include "symbols/tests/text_gap_fixture.h"
@@ -48,17 +49,17 @@ TEST_F(SymbolFileRename, EachAnswerDecidesItsEntry) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     registerTwo();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     auto answer = [](const std::string& a) {
       if (a == "!")
-        pressControl(kControlCancel);
+        yv::test::clickInDialog(yv::prompt_form::kCancel);
       else
-        typeLine(a);
+        yv::test::answerInDialog(a);
     };
     answer(c.first);
     // A name of no file is asked again: the second answer goes to entry 1.
     answer(c.second);
-    if (c.first == "NOSUCHFONT") typeLine("");
+    if (c.first == "NOSUCHFONT") yv::test::answerInDialog("");
     Rename_Symbol_Files();
     if (c.firstRenamed) {
       EXPECT_NE(entry(1).find("MINE"), std::string::npos) << entry(1);

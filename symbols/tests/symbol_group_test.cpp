@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "attributes/entity_tags.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
 #include "symbols/symbol_associate.h"
@@ -187,14 +188,15 @@ TEST_F(SymbolGroup, ItemsTwoSixAndEightAreRefusedOnALockedLayerWhenDeclined) {
   Layer_Table.state[Layer_Table.current] = 0;
   for (int item : {symbol_group::kAddString, symbol_group::kChange, symbol_group::kAlternateFile}) {
     SCOPED_TRACE(item);
-    clearUserAnswers();
-    pressControl(kControlNo);
-    pressControl(kControlCancel);  // for the command's first question, were it to start
+    yv::test::clearDialogScript();
+    yv::test::clickInDialog(yv::prompt_form::kNo);
+    yv::test::clickInDialog(
+        yv::prompt_form::kCancel);  // for the command's first question, were it to start
     run(item, 1);
-    EXPECT_EQ(userAnswersLeft(), 1) << "the layer question alone was asked";
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << "the layer question alone was asked";
   }
   // Item 1 does not ask: the tag option runs at once.
-  clearUserAnswers();
+  yv::test::clearDialogScript();
   run(symbol_group::kOptions, 1, tag_command::kOnlyTagged);
   EXPECT_EQ(Tag_Display_Mode(), tags::kOnlyTagged);
 }

@@ -2,7 +2,8 @@
 // tables, and the symbol count of a new symbol file rounded up.
 #include <gtest/gtest.h>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_metrics.h"
 
@@ -13,7 +14,7 @@ class SymbolMetrics : public ::testing::Test {
   void SetUp() override { Symbol_File_Image = Symbol_File_Image_Record{}; }
   void TearDown() override {
     Symbol_File_Image = Symbol_File_Image_Record{};
-    yv::clearUserAnswers();
+    yv::test::clearDialogScript();
   }
 };
 
@@ -53,13 +54,13 @@ TEST_F(SymbolMetrics, TheSymbolCountIsRoundedUpAndACancelKeepsIt) {
   } cases[] = {{8, 8}, {9, 16}, {16, 16}, {20, 32}, {33, 64}, {65, 96}, {96, 96}, {200, 96}};
   for (const auto& c : cases) EXPECT_EQ(Rounded_Symbol_Count(c.count), c.rounded) << c.count;
   int count = 16;
-  yv::typeLine("40");
+  yv::test::answerInDialog("40");
   Ask_Symbol_Count(count);
   EXPECT_EQ(count, 64);
-  yv::typeLine("!");
+  yv::test::answerInDialog("!");
   Ask_Symbol_Count(count);
   EXPECT_EQ(count, 64);
-  EXPECT_EQ(yv::userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 }  // namespace

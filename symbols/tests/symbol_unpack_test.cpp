@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
@@ -42,16 +43,16 @@ TEST_F(SymbolUnpack, TheModeTakenFollowsTheGivenModeAndTheSlant) {
       {symbol_unpack::kStrokes, 0.0, 0, 1, false},
       {symbol_unpack::kLines, 0.0, 0, 2, false},
       {symbol_unpack::kStrokes, 0.3, 0, 2, true},
-      {symbol_unpack::kAsk, 0.0, kControlOk, 1, false},
-      {symbol_unpack::kAsk, 0.0, kControlNo, 2, false},
-      {symbol_unpack::kAsk, 0.0, kControlCancel, -1, false},
+      {symbol_unpack::kAsk, 0.0, yv::prompt_form::kOk, 1, false},
+      {symbol_unpack::kAsk, 0.0, yv::prompt_form::kNo, 2, false},
+      {symbol_unpack::kAsk, 0.0, yv::prompt_form::kCancel, -1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.given << " " << c.slant << " " << c.answerControl);
     const int n = addText("HI", 10, 20);
     setSlant(n, c.slant);
     clearTextWindowLines();
-    if (c.answerControl != 0) pressControl(c.answerControl);
+    if (c.answerControl != 0) yv::test::clickInDialog(c.answerControl);
     Journal_Step(0);
     int mode = c.given;
     Unpack_Symbol(n, mode);

@@ -20,9 +20,9 @@ TEST_F(SymbolView, TheCellFollowsTheWindowHeight) {
 }
 
 TEST_F(SymbolView, NothingChosenEndsTheView) {
-  clearUserAnswers();
+  yv::test::clearDialogScript();
   Show_Symbol_Command();
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 }  // namespace

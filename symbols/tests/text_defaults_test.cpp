@@ -7,7 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/journal.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/tests/typed_targets.h"
@@ -39,7 +40,7 @@ TEST_F(TextDefaults, ConfirmingKeepsWhatTheDialogShows) {
     Text_Settings.defaultSine = std::sin(r);
     Text_Defaults.height = 2.5;
     Text_Defaults.widthRatio = 0.8;
-    pressControl(kControlOk);
+    yv::test::clickInDialog(yv::prompt_form::kOk);
     int button = -5;
     Text_Defaults_Command(button);
     EXPECT_EQ(button, 0) << c.justification;
@@ -55,12 +56,12 @@ TEST_F(TextDefaults, ConfirmingKeepsWhatTheDialogShows) {
 TEST_F(TextDefaults, CancellingChangesNothing) {
   Text_Defaults.height = 9.0;
   const double height = Text_Settings.height;
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   int button = 0;
   Text_Defaults_Command(button);
   EXPECT_EQ(button, -1);
   EXPECT_DOUBLE_EQ(Text_Settings.height, height);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 }  // namespace

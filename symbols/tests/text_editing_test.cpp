@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/journal.h"
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
@@ -34,15 +35,15 @@ class TextEditing : public TextGapTest {
 };
 
 TEST_F(TextEditing, TheQuestionsAskAgainForAnEmptySearchAndUpperCaseWithoutMatchCase) {
-  pressControl(kControlOk);
-  typeLine("");
-  typeLine("door");
-  typeLine("gate");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::answerInDialog("");
+  yv::test::answerInDialog("door");
+  yv::test::answerInDialog("gate");
   Search_Replace_Request r;
   int status = -1;
   Ask_Search_Replace(r, status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(userAnswersLeft(), 0) << "the empty search was asked again";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the empty search was asked again";
   EXPECT_EQ(r.search, "DOOR");
   EXPECT_EQ(r.replacement, "GATE");
   EXPECT_EQ(r.matchCase, 0);
@@ -57,14 +58,14 @@ TEST_F(TextEditing, CancellingTheDialogOrTheSearchCancels) {
     bool dialogCancelled;
   } cases[] = {{"the dialog", true}, {"the search", false}};
   for (const auto& c : cases) {
-    clearUserAnswers();
-    pressControl(c.dialogCancelled ? kControlCancel : kControlOk);
-    if (!c.dialogCancelled) typeLine("!");
+    yv::test::clearDialogScript();
+    yv::test::clickInDialog(c.dialogCancelled ? yv::prompt_form::kCancel : yv::prompt_form::kOk);
+    if (!c.dialogCancelled) yv::test::answerInDialog("!");
     Search_Replace_Request r;
     int status = 0;
     Ask_Search_Replace(r, status);
     EXPECT_EQ(status, 1) << c.what;
-    EXPECT_EQ(userAnswersLeft(), 0) << c.what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
   }
 }
 
@@ -95,8 +96,8 @@ TEST_F(TextEditing, TheLineEditorChangesTheTextAndAnEmptiedTextBecomesABlank) {
   } cases[] = {{"WINDOW 2", 0, "WINDOW 2"}, {"//", 0, " "}, {"!", 1, "DOOR 1"}, {"", 0, "DOOR 1"}};
   for (const auto& c : cases) {
     giveSymbolText(a_, "DOOR 1");
-    clearUserAnswers();
-    typeLine(c.typed);
+    yv::test::clearDialogScript();
+    yv::test::answerInDialog(c.typed);
     Journal_Step(0);
     int status = -1;
     Edit_Symbol_Text(a_, status);
@@ -111,7 +112,7 @@ TEST_F(TextEditing, EditStringEditsEachPickedTextUntilCancelled) {
   const Typed_Targets targets;
   ASSERT_TRUE(targets.open());
   targets.give({{15, 12, false}});
-  typeLine("DOOR 2");
+  yv::test::answerInDialog("DOOR 2");
   targets.give({{0, 0, true}});
   int option = symbol_group::kEditString, variant = 1;
   yvPutMenuOption(option, variant);
@@ -119,7 +120,7 @@ TEST_F(TextEditing, EditStringEditsEachPickedTextUntilCancelled) {
   ASSERT_TRUE(Symbol_Command_Built(item, mode));
   Symbol_Command(item, mode);
   EXPECT_FALSE(Typed_Targets::keysLeft());
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(symbolText(a_), "DOOR 2");
   Undo_Steps(1);
   EXPECT_EQ(symbolText(a_), "DOOR 1");

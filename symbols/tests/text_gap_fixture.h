@@ -12,7 +12,8 @@
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/file_name_forms.h"
@@ -38,7 +39,7 @@ class TextGapTest : public FreshJournal {
     folder_.open("yvgap");
     resetPromptLine();
     clearTextWindowLines();
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     Symbol_File_Table = Symbol_File_Table_Record{};
     Symbol_File_Settings = Symbol_File_Settings_Record{};
     Symbol_File_Names = Symbol_File_Names_Record{};
@@ -53,7 +54,7 @@ class TextGapTest : public FreshJournal {
     Text_Gap_Settings.option = 1;
   }
   void TearDown() override {
-    clearUserAnswers();
+    yv::test::clearDialogScript();
     folder_.close();
     resetMessageCatalogue();
     FreshJournal::TearDown();

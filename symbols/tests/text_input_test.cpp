@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "symbols/tests/palette_clicks.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/text_input.h"
@@ -47,19 +48,19 @@ struct Lines_Case {
 
 class TypedLines : public ::testing::TestWithParam<Lines_Case> {
  protected:
-  void SetUp() override { clearUserAnswers(); }
-  void TearDown() override { clearUserAnswers(); }
+  void SetUp() override { yv::test::clearDialogScript(); }
+  void TearDown() override { yv::test::clearDialogScript(); }
 };
 
 TEST_P(TypedLines, ComposeTheText) {
   const Lines_Case& c = GetParam();
-  for (const std::string& line : c.typed) typeLine(line);
+  for (const std::string& line : c.typed) yv::test::answerInDialog(line);
   std::string buffer;
   int length = -1, escaped = -1;
   Read_Text_Lines(buffer, length, 1, escaped, 0);
   EXPECT_EQ(buffer.substr(0, static_cast<std::size_t>(length)), c.text);
   EXPECT_EQ(escaped, c.escaped);
-  EXPECT_EQ(userAnswersLeft(), c.left);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), c.left);
   EXPECT_EQ(buffer.size(), 512u);
 }
 
@@ -132,7 +133,7 @@ TEST_F(Composing, WithAMessageOnePickEndsIt) {
 
 TEST_F(Composing, TheSecondButtonSwitchesToTypedLines) {
   clicks("Z", {{pick('Y').symbol, true}});
-  typeLine("TYPED");
+  yv::test::answerInDialog("TYPED");
   EXPECT_EQ(compose(), "TYPED");
 }
 
@@ -142,8 +143,8 @@ TEST_F(Composing, AtMost256PicksAreTaken) {
 }
 
 TEST_F(Composing, TheKeyboardFormReadsTypedLines) {
-  typeLine("45%%d@@^^");
-  typeLine("R[[U2[[");
+  yv::test::answerInDialog("45%%d@@^^");
+  yv::test::answerInDialog("R[[U2[[");
   std::string buffer;
   int length = 0, last = 0;
   Compose_Symbol_String(buffer, length, 0, last, 0, 0, 1);

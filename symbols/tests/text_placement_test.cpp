@@ -7,7 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/entity_makers.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/tests/typed_targets.h"
@@ -79,13 +80,13 @@ TEST_F(TextPlacement, TheOptionsDialogGivesTheModeAndTheValue) {
   const struct {
     int fields, mode, preset, control;
     int wantMode, wantCancelled;
-  } cases[] = {{3, 1, 0, kControlOk, 1, 0},
-               {3, 1, 1, kControlOk, -1, 0},
-               {2, 2, 1, kControlOk, -2, 0},
-               {2, 2, 0, kControlCancel, 2, 1}};
+  } cases[] = {{3, 1, 0, yv::prompt_form::kOk, 1, 0},
+               {3, 1, 1, yv::prompt_form::kOk, -1, 0},
+               {2, 2, 1, yv::prompt_form::kOk, -2, 0},
+               {2, 2, 0, yv::prompt_form::kCancel, 2, 1}};
   for (const auto& c : cases) {
-    clearUserAnswers();
-    pressControl(c.control);
+    yv::test::clearDialogScript();
+    yv::test::clickInDialog(c.control);
     int mode = c.mode, cancelled = -1;
     double value = -1;
     Ask_Placement_Options(c.fields, mode, value, c.preset, cancelled);

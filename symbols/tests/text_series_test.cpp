@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
 #include "symbols/symbol_classes.h"
@@ -122,8 +123,8 @@ TEST_F(TextSeries, NamesAreFoundByTheirFirstCharactersWhateverTheCase) {
 
 TEST_F(TextSeries, TheQuestionsStartTheSeriesAndRefuseWhatTheyCannotTake) {
   // The letter text must end in a letter: asked again after "A1".
-  typeLine("A1");
-  typeLine("b");
+  yv::test::answerInDialog("A1");
+  yv::test::answerInDialog("b");
   int status = -1;
   Ask_Series(ts::kAlphaCounter, status);
   EXPECT_EQ(status, 0);
@@ -131,22 +132,22 @@ TEST_F(TextSeries, TheQuestionsStartTheSeriesAndRefuseWhatTheyCannotTake) {
   EXPECT_EQ(Text_Series.letters, "b");
   // Names: the characters, then a first name that matches nothing is
   // asked again.
-  typeLine("2");
-  typeLine("xyz");
-  typeLine("mar");
+  yv::test::answerInDialog("2");
+  yv::test::answerInDialog("xyz");
+  yv::test::answerInDialog("mar");
   Ask_Series(ts::kMonthCounter, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(next(2), (std::vector<std::string>{"Ma", "Ap"}));
   // The number dialog taken as it stands, then cancelled.
-  pressControl(kControlOk);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   Ask_Series(ts::kNumericCounter, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Text_Series.kind, ts::kNumber);
-  pressControl(kControlCancel);
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Ask_Series(ts::kNumericCounter, status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Text_Series.kind, ts::kNone);
-  EXPECT_EQ(userAnswersLeft(), 0);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(TextSeries, StampsAreTheFieldsTheDrawingFillsIn) {
@@ -182,9 +183,9 @@ TEST_F(TextSeries, TheMenuEntriesPlaceTheirSeriesAtTypedPointsUntilCancelled) {
     SCOPED_TRACE(c.what);
     const int first = Drawing_Counts.highest(kSymbolClass);
     Text_Series = Text_Series_State{};
-    clearUserAnswers();
-    if (c.entry == ts::kNumericCounter) pressControl(kControlOk);
-    for (const std::string& a : c.answers) typeLine(a);
+    yv::test::clearDialogScript();
+    if (c.entry == ts::kNumericCounter) yv::test::clickInDialog(yv::prompt_form::kOk);
+    for (const std::string& a : c.answers) yv::test::answerInDialog(a);
     targets.give({{10, 10, false}, {20, 10, false}, {30, 10, false}, {0, 0, true}});
     int counters = 6, variant = 1, entry = c.entry;
     yvPutMenuOption(counters, variant);

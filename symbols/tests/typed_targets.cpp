@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "console/user_answers.h"
+#include "console/prompt_form.h"
+#include "gui/dialog_script.h"
 #include "graphics/tests/input_fixture.h"
 
 namespace yv::test {
@@ -15,7 +16,7 @@ void Typed_Targets::give(const std::vector<Target>& targets) const {
   pl::setFocus(pl::Window{window_});
   for (const Target& t : targets) {
     pl::test::typeText(t.cancelled ? "!" : " ");
-    if (!t.cancelled) typeLine(std::to_string(t.x) + "," + std::to_string(t.y));
+    if (!t.cancelled) yv::test::answerInDialog(std::to_string(t.x) + "," + std::to_string(t.y));
   }
   inputtest::drainMessages();
 }
