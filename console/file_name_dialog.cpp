@@ -59,8 +59,7 @@ Ending runFileNameDialog(int saveFlag, std::string_view prompt, std::string_view
     folders.push_back(yv::messageWindowLine(i));
   const std::string chooseText = yv::messageUsed(kChooseLabel);
   const int promptW = F::textWidth(promptText);
-  const int fieldW =
-      std::max(F::textWidth("WWWXXXYY.ZZZ"), F::textWidth(name.substr(0, 64))) + 10;
+  const int fieldW = std::max(F::textWidth("WWWXXXYY.ZZZ"), F::textWidth(name.substr(0, 64))) + 10;
   int w = 190;
   for (const std::string& l : folders) w = std::max(w, F::textWidth(l) + 12);
   w = std::max({w, F::textWidth(chooseText) + 12, promptW + 10 + fieldW + 4 + 12});
@@ -170,8 +169,8 @@ void Browse_For_File(std::string_view filter, std::string_view extension, std::s
   const std::string f(filter);
   std::string e(extension);
   std::string chosen;
-  const bool ok =
-      saveFlag != 0 ? gxChooseSaveFile(chosen, f.c_str(), e) : gxChooseOpenFile(chosen, f.c_str(), e.c_str());
+  const bool ok = saveFlag != 0 ? gxChooseSaveFile(chosen, f.c_str(), e)
+                                : gxChooseOpenFile(chosen, f.c_str(), e.c_str());
   if (!ok || chosen.empty()) return;
   if (name.size() < kNameChars) name.resize(kNameChars, ' ');
   yv::assignPadded(name, chosen.substr(0, kNameChars));

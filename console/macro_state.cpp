@@ -17,6 +17,7 @@
 #include "console/dialog_forms.h"
 #include "geometry/clocks.h"
 #include "graphics/device_output.h"
+#include "graphics/locator_waits.h"
 
 YV_ENGINE_RECORD(MacroInputState, Macro_Input_State);
 
@@ -288,6 +289,10 @@ void Pause_For_Key(int& n) {
     const std::int64_t tenths = n > 0 ? n : (yv::macroWord(yv::kMacroFast) != 0 ? 0 : 10);
     const std::int64_t end = Clock_Hundredths() + 10 * tenths;
     while (Clock_Hundredths() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } else if (n == 0 && no_user_can_answer()) {
+    // Lines shown to be read, with nothing to choose but OK: without a
+    // display nobody reads them, and the program goes on as after OK (as
+    // the toolkit's notices do).
   } else {
     // The wait for the user: the message dialog of the collected lines,
     // ended by a key on its buttons.

@@ -10,7 +10,6 @@
 #include "console/prompt_form.h"
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
-#include "graphics/locator_waits.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
 #include "gui/dlg_widgets.h"
@@ -134,14 +133,7 @@ void Message_Dialog(int& answered, int& result, std::string& answer) {
   const int mode = d.buttonMode;
   const bool bold = d.bold != 0;
   const bool standard = mode <= 0;
-  // Lines shown to be read, with nothing to choose but OK: without a
-  // display nobody reads them, and the program goes on as after OK (as the
-  // toolkit's notices do).
-  const bool notice = d.inputMode == 0 && standard && d.extraButtons == 0;
-  if (notice && no_user_can_answer()) {
-    d.bold = 0;
-    return;
-  }
+
   // Width: the mode's least width, widened to the widest line.
   int w = mode == 11 ? 190 : standard ? (d.wideAnswer != 0 ? 298 : 98) : 144;
   for (const std::string& l : shownLines()) w = std::max(w, F::textWidth(l, bold));
@@ -212,7 +204,10 @@ void Message_Dialog(int& answered, int& result, std::string& answer) {
           typedAnswer = true;
         }
         break;
-      case F::kOk: result = 1; done = true; break;
+      case F::kOk:
+        result = 1;
+        done = true;
+        break;
       case F::kCancel:
         result = 4;
         answered = 0;

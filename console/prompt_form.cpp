@@ -80,8 +80,8 @@ int askQuestion(const std::string& title, const std::vector<std::string>& lines,
   int id = kCancel;
   for (;;) {
     id = wait(row);
-    if (id == kCancel || std::any_of(buttons.begin(), buttons.end(),
-                                     [id](const Button& b) { return b.id == id; }))
+    if (id == kCancel ||
+        std::any_of(buttons.begin(), buttons.end(), [id](const Button& b) { return b.id == id; }))
       break;
   }
   close(row);

@@ -131,6 +131,8 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId, bool question) 
     id = stepsPlay ? yv::dialogWaitEvent(row, value, notification, kDlgCancelId)
                    : dlgWaitEvent(row, value, notification);
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) break;
+    // Escape, the close box, or a question nobody answers: cancelled.
+    if (id == kDlgCancelId) break;
     if (!gxWindowInUse(window) || yv::quitRequested()) {
       id = kDlgCancelId;
       break;
@@ -300,6 +302,22 @@ void setUnansweredDialogHandler(Unanswered_Dialog_Handler handler) {
   g_unanswered = 0;
 }
 int unansweredDialogs() { return g_unanswered; }
+namespace {
+std::vector<std::string>& expectedUnanswered() {
+  static std::vector<std::string> titles;
+  return titles;
+}
+void noteExpectedUnanswered(const std::string& title) { expectedUnanswered().push_back(title); }
+}  // namespace
+Unanswered_Questions::Unanswered_Questions() {
+  expectedUnanswered().clear();
+  setUnansweredDialogHandler(noteExpectedUnanswered);
+}
+Unanswered_Questions::~Unanswered_Questions() { setUnansweredDialogHandler(nullptr); }
+int Unanswered_Questions::count() const { return static_cast<int>(expectedUnanswered().size()); }
+const std::vector<std::string>& Unanswered_Questions::titles() const {
+  return expectedUnanswered();
+}
 void exitOnUnansweredDialog(const std::string& title) {
   std::fprintf(stderr, "unanswered dialog \"%s\"\n", title.c_str());
   std::fflush(stderr);

@@ -93,6 +93,19 @@ int unansweredDialogs();
 // on standard error and ends the process with kExitUnansweredDialog.
 inline constexpr int kExitUnansweredDialog = 86;
 void exitOnUnansweredDialog(const std::string& title);
+// While one lives, the test expects questions nobody answers (it tests what
+// the program does then): they are counted, each ends as cancelled, and
+// none fails the test.
+class Unanswered_Questions {
+ public:
+  Unanswered_Questions();
+  ~Unanswered_Questions();
+  Unanswered_Questions(const Unanswered_Questions&) = delete;
+  Unanswered_Questions& operator=(const Unanswered_Questions&) = delete;
+  int count() const;
+  // The titles of those questions, in order.
+  const std::vector<std::string>& titles() const;
+};
 }  // namespace yv::test
 
 namespace yv {

@@ -10,6 +10,8 @@
 #include "gui/gui_fonts.h"
 #include "gui/main_layout.h"
 #include "gui/main_window.h"
+#include "gui/toolkit_handles.h"
+#include "platform/window/window.h"
 #include "gui/text_window_state.h"
 
 namespace {
@@ -63,10 +65,13 @@ void guiTextWindowAdd(const char* text) {
 }
 
 int guiTextWindowVisible() {
-  // A run without a main window (batch and engine runs) has no layout: it
-  // answers as the default layout would, so messages keep going to the line
-  // log instead of opening a message window nobody sees.
-  if (!gxWindowInUse(kMainWindowIndex)) return 1;
+  // A run without a main window on screen (batch and engine runs, a main
+  // window kept hidden) has no layout: it answers as the default layout
+  // would, so messages keep going to the line log instead of opening a
+  // message window nobody sees.
+  if (!gxWindowInUse(kMainWindowIndex) ||
+      !pl::isVisible(yv::toWindow(gxWindowHandle(kMainWindowIndex))))
+    return 1;
   return guiTextWindowCreated() && guiTextWindowShown() ? 1 : 0;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
+#include "gui/message_boxes.h"
 #include "console/dialog_forms.h"
 #include "console/macro_state.h"
 #include "console/option_lists.h"
@@ -86,14 +89,20 @@ TEST_F(Options, ChoiceFromTheMacroAndRecorded) {
   EXPECT_EQ(kind, 4);
 }
 
-TEST_F(Options, NameListWithABlankItemAsksAgain) {
+TEST_F(Options, NameListOffersNoButtonForABlankItem) {
   std::vector<std::string> names = {"ONE     ", "        ", "THREE   "};
-  yv::test::chooseInDialog(2);
+  std::vector<std::string> shown;
+  yv::test::lookAtDialog([&shown](int row) {
+    for (const auto& c : yv::test::controlsShown(row)) shown.push_back(c.text);
+  });
   yv::test::chooseInDialog(3);
   int choice = 0, kind = 0;
   Choose_Name_From_List(choice, names, 3, 1, kind, 500);
   EXPECT_EQ(choice, 3);
   EXPECT_EQ(kind, 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ONE"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "THREE"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), ""), 0) << "no button for the blank item";
   yv::test::clickInDialog(yv::prompt_form::kCancel);
   Choose_Name_From_List(choice, names, 3, 1, kind, -500);
   EXPECT_EQ(choice, 5);  // count + 2 with a negative title
@@ -137,9 +146,14 @@ TEST_F(Options, ScreenMenuPickTakesThePlayingMacroFirstAndRecordsOnlyWhatTheUser
   EXPECT_EQ(Macro_Input_State.word[yv::kMacroPlaying], 1)
       << "the flags found on entry are put back";
 
-  // "?" in the macro: the user picks (here: nothing), and that is recorded.
+  // "?" in the macro: the user is asked (here nobody picks: nothing), and
+  // that is recorded.
   yv::queueMacroKey({0, 0, 5, 0});
-  Screen_Menu_Pick(choice, kind, 1, 2188);
+  {
+    const yv::test::Unanswered_Questions nobody;
+    Screen_Menu_Pick(choice, kind, 1, 2188);
+    EXPECT_EQ(nobody.count(), 1);
+  }
   EXPECT_EQ(kind, 4);
   ASSERT_EQ(yv::recordedLines().size(), 1u);
   EXPECT_EQ(yv::recordedLines().front(), "40   0   0  1");

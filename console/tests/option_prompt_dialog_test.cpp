@@ -89,14 +89,18 @@ TEST_F(OptionPromptDialog, MadeOptionTextsAreShownAsButtons) {
   EXPECT_EQ(yv::test::lastDialogBox().buttonIds, (std::vector<int>{1, 3, kDlgOkId}));
 }
 
-TEST_F(OptionPromptDialog, WithoutTheDialogLayerThePromptTakesTheAnswerQueue) {
+TEST_F(OptionPromptDialog, WithoutTheDialogLayerTheQuestionIsCancelledAndReported) {
   yv::test::stopDialogToolkit();
-  yv::test::chooseInDialog(5);
-  int choice = 0, kind = 0;
+  static std::vector<std::string> heard;
+  heard.clear();
+  yv::test::setUnansweredDialogHandler([](const std::string& title) { heard.push_back(title); });
+  int choice = 3, kind = 0;
   Choose_Option(choice, kFirst, kCount, kind, kTitle);
-  EXPECT_EQ(choice, 5);
-  EXPECT_EQ(kind, 1);
+  yv::test::setUnansweredDialogHandler(nullptr);
+  EXPECT_EQ(choice, 0);
+  EXPECT_EQ(kind, 4) << "nothing chosen";
   EXPECT_EQ(yv::test::dialogBoxesShown(), 0);
+  EXPECT_EQ(heard.size(), 1u) << "the question nobody could see is reported";
 }
 
 }  // namespace

@@ -97,11 +97,9 @@ TEST_F(PromptLine, ChoiceAnswers) {
 }
 
 TEST_F(PromptLine, ErrorReportOfTheDrawingCore) {
-  yv::test::clickInDialog(yv::prompt_form::kOk);
   Show_Message_Block(0, 6415, 0, "FILE.DTA", 99);
-  // collected, shown and closed; the last lines went to the dialog
+  // collected, shown and closed
   EXPECT_EQ(Message_Window_State.state, 0);
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(PromptLine, AsciiDisplayOfSymbols) {

@@ -25,7 +25,7 @@ class SnapTest : public PickTest {
 
   void SetUp() override {
     PickTest::SetUp();
-    ASSERT_TRUE(startDialogLayer());
+    startDialogs();
     Kirn_Run_State = Kirn_Run_State_Record{};
     Point_Switches.pointMerge = 1;  // stored snaps reuse the point there
     lineA_ = makeLine(a1_ = makePoint(10, 10), a2_ = makePoint(70, 10));
@@ -37,7 +37,6 @@ class SnapTest : public PickTest {
   }
   void TearDown() override {
     Pick_Script::stop();
-    stopDialogToolkit();
     PickTest::TearDown();
   }
   void script(std::deque<Pick_Step> steps) {

@@ -18,6 +18,7 @@
 #include "graphics/input_state.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/locator_waits.h"
+#include "gui/dialog_script.h"
 #include "gui/gui_cursors.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/rubber_band.h"
@@ -108,7 +109,16 @@ class InputTest : public ::testing::Test {
     window = openDrawingWindow();
     ASSERT_NE(window, pl::kNoWindow);
   }
-  void TearDown() override { closeDrawingWindow(); }
+  void TearDown() override {
+    if (dialogsUp_) yv::test::resetToolkitState();
+    closeDrawingWindow();
+  }
+  // Brings the dialog layer up beside the drawing window, for tests whose
+  // input asks questions: they are windows the test answers as a user would.
+  void startDialogs() {
+    ASSERT_TRUE(yv::test::startDialogLayer());
+    dialogsUp_ = true;
+  }
   // Handles every message that is queued now, without waiting.
   static void drain() { drainMessages(); }
   pl::Point screen(int x, int y) const { return pl::clientToScreen(window, {x, y}); }
@@ -144,6 +154,9 @@ class InputTest : public ::testing::Test {
   static void drawingNotEmpty() { Drawing_Counts.inUse(yv::kPointClass) = 1; }
 
   pl::Window window = pl::kNoWindow;
+
+ private:
+  bool dialogsUp_ = false;
 };
 
 }  // namespace inputtest
