@@ -198,8 +198,12 @@ void answerInDialog(const std::string& text) {
   pressKeyInDialog(DialogKey::Enter);
 }
 void chooseInDialog(int n) {
+  if (n < 1) {
+    pressKeyInDialog(DialogKey::Escape);
+    return;
+  }
   Step s;
-  s.choice = n < 1 ? 1 : n;
+  s.choice = n;
   steps().push_back(std::move(s));
 }
 void lookAtDialog(std::function<void(int row)> look) {

@@ -32,7 +32,8 @@ void typeKeysInDialog(const std::string& text);
 void answerInDialog(const std::string& text);
 // Chooses the n-th choice (from 1) of the dialog as a user would: a double
 // click on line n of its list, or else a click on its choice button n (the
-// push button with that id, or else its n-th push button).
+// push button with that id, or else its n-th push button); 0 chooses
+// nothing: Escape.
 void chooseInDialog(int n);
 // A key pressed in the dialog, given to the control with the focus.
 enum class DialogKey { Escape, Enter, Tab, Delete };

@@ -17,6 +17,7 @@
 #include "gui/dialog_script.h"
 #include "console/value_entry.h"
 #include "gui/text_window_state.h"
+#include "platform/window/test.h"
 
 namespace yv::test {
 
@@ -31,7 +32,11 @@ class ConsoleTest : public ::testing::Test {
   // the dialog windows (answered by the test's steps, as a user would) and
   // works on a new drawing's scale, grid and pen settings.
   void SetUp() override {
-    ASSERT_TRUE(startDialogToolkit());
+    // A fresh window system with the dialog layer; its main window stays
+    // hidden, as in a run without a layout (messages go to the line log).
+    pl::test::reset();
+    pl::test::useVirtualClock(true);
+    ASSERT_TRUE(startDialogLayer());
     ASSERT_TRUE(setPromptFile(installedPromptFile()));
     resetDrawingSettings();
     resetPenSettings();

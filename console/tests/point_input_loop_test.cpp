@@ -19,6 +19,7 @@
 #include "graphics/device_primitives.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "base/text_window.h"
 #include "database/auto_save.h"
 #include "database/point_operations.h"
@@ -221,10 +222,16 @@ TEST_F(PointLoop, KeysThatReadOn) {
   const char* cases[] = {"*", "@", "^", "&", "|", "{", "#"};
   for (const char* c : cases) {
     Clear_Input_Rings();
+    // "#" opens the snap menu: the user closes it with Escape and clicks.
+    yv::test::clearDialogScript();
+    std::string shown;
+    yv::test::lookAtDialog([&shown](int row) { shown = yv::dialogRow(row)->title; });
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     type(c);
     clickLater();
     EXPECT_EQ(loop().key, 1) << c;
     EXPECT_EQ(unscripted(), 0) << c;
+    EXPECT_EQ(shown, std::string(c) == "#" ? "Snap" : "") << c;
   }
 }
 
@@ -262,10 +269,14 @@ TEST_F(PointLoop, RedoAndUndoKeysRecordTheirKeyWithTheCount) {
                {"*>", "20  99   1  1DO   "}};
   for (const Case& c : cases) {
     Clear_Input_Rings();
+    yv::test::clearDialogScript();
+    // "*" asks how many times: the user takes the count offered.
+    if (c.typed[0] == '*') yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
     type(c.typed);
     clickLater();
     EXPECT_EQ(loop().key, 1) << c.typed;
     EXPECT_TRUE(recorded(c.record)) << c.typed;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.typed;
   }
 }
 

@@ -197,7 +197,8 @@ TEST_F(Settings, AttributesChosenForACommandLeaveTheCurrentOnesAsTheyWere) {
     Pen_State.auxCode = 5;
     yv::startPlayback({});
     yv::queueMacroKey({c.penRow, 0, c.penRow > 0 ? 1 : 4, 0});
-    yv::test::chooseInDialog(4);  // the width list: code 1
+    yv::test::chooseInDialog(4);                              // the width list: code 1
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);  // no line type chosen
     int pen = -9, width = -9, colour = -9, aux = -9;
     Choose_Line_Attributes(pen, width, colour, aux);
     yv::resetMacroState();

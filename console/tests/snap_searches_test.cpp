@@ -25,6 +25,10 @@ constexpr int kNotOnLevel = 486;
 
 class SnapCandidates : public ScriptedPickTest {
  protected:
+  void SetUp() override {
+    ScriptedPickTest::SetUp();
+    startDialogs();
+  }
   static const Snap_Candidate_Collection_Record& kept() { return Snap_Candidate_Collection; }
 };
 

@@ -70,8 +70,10 @@ TEST_F(TypedAnswers, PromptLineShowsTheDefaultShortenedTo64) {
 }
 
 TEST_F(TypedAnswers, EveryCharacterOfTheLineIsChecked) {
-  // A control character after the default's length is refused too.
-  yv::test::answerInDialog("AB\x01");
+  // A control character after the default's length is refused too (pasted
+  // into the field: no key types it).
+  yv::test::typeInDialog(10, "AB\x01");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
   yv::test::answerInDialog("OK");
   std::string answer(20, ' ');
   int status = 0;

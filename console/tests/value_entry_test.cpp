@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "console/prompt_form.h"
 #include "console/value_entry.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "geometry/local_axes.h"
 #include "console_fixture.h"
 
@@ -183,10 +186,10 @@ TEST_F(ValueEntry, AngleDialogTakesTheLocalAxesAnglesOnItsButton) {
     int status;
     bool localAngles;
   } cases[] = {
-      {0, {yv::prompt_form::kOk}, 0, false},
+      {0, {kDlgOkId}, 0, false},
       {0, {yv::prompt_form::kCancel}, 1, false},
-      {4, {4, yv::prompt_form::kOk}, 0, true},  // the button, then OK on the dialog shown again
-      {5, {6}, -1, false},                      // back one step
+      {4, {4, kDlgOkId}, 0, true},  // the button, then OK on the dialog shown again
+      {5, {6}, -1, false},          // back one step
   };
   for (const Case& c : cases) {
     yv::test::clearDialogScript();
@@ -209,7 +212,7 @@ TEST_F(ValueEntry, RotationScaleDialogStartsFromUnitScales) {
   yv::test::clickInDialog(yv::prompt_form::kCancel);
   Ask_Rotation_Scale_Dialog(3, ax, ay, az, flags, sx, sy, sz, choice, status);
   EXPECT_EQ(status, 1);
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   Ask_Rotation_Scale_Dialog(3, ax, ay, az, flags, sx, sy, sz, choice, status);
   EXPECT_EQ(status, 0);
   EXPECT_DOUBLE_EQ(ax, 10);
@@ -219,7 +222,7 @@ TEST_F(ValueEntry, RotationScaleDialogStartsFromUnitScales) {
   EXPECT_EQ(flags, 0);
   // The local-axes button shows the dialog again with the axes' angles.
   yv::test::clickInDialog(7);
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   Ask_Rotation_Scale_Dialog(9, ax, ay, az, flags, sx, sy, sz, choice, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
