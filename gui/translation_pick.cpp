@@ -36,6 +36,9 @@ void showVector(int n, const double* from, const double* to) {
   const double none[3] = {0, 0, 0};
   if (!to) to = none;
   std::snprintf(text, sizeof text, edit_locale(n), from[0], from[1], from[2], to[0], to[1], to[2]);
+  // A point typed in a dialog put the information pane back: the vector is
+  // shown on the prompt pane all the same.
+  guiSetStatusMode(kPromptPane);
   set_statusline_text(text);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gui/message_boxes.h"
 #include "bridge/bridge.h"
 #include "base/fixed_text.h"
 #include "bridge/panel_records.h"
@@ -169,6 +170,8 @@ std::string withNuls(const std::string& text, std::size_t n) {
 }
 
 TEST(BridgeServices, PanelTexts) {
+  // The panels are shown to read their texts; nobody picks from them.
+  const yv::test::Unanswered_Questions nobody;
   const PassCase titles[] = {
       {"all blank", std::string(256, ' '), " ", 2},
       {"trimmed", yv::fixedField("Pick", 256), "Pick", 5},
@@ -218,6 +221,8 @@ TEST(BridgeServices, PanelTexts) {
 }
 
 TEST(BridgeServices, OptionPanelCopiesAtMost2048AndMakesFlags) {
+  // The panels are shown to read their texts; nobody picks from them.
+  const yv::test::Unanswered_Questions nobody;
   const struct {
     int rows, columns, chars;
     std::size_t copied;

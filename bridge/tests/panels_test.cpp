@@ -24,8 +24,11 @@ namespace D = yv::panel_display;
 
 constexpr int kLeft = 1, kRight = 2, kMiddle = 3;  // window-system buttons
 
+// The panels are shown to look at them and at what their waits do; a wait
+// no test step answers ends with nothing chosen, as expected here.
 class Panels : public ::testing::Test {
  protected:
+  yv::test::Unanswered_Questions unanswered_;
   void SetUp() override {
     window = inputtest::openDrawingWindow();
     ASSERT_NE(window, pl::kNoWindow);

@@ -140,7 +140,9 @@ TEST_F(SpacingPrompt, TheCountStaysBelowTheLimitAndTheListWithinItsSlots) {
   EXPECT_EQ(count, 200);
   EXPECT_EQ(s[0], 1.0);
   EXPECT_EQ(s[100], 101.0) << "slot 101 holds the 101st answer, and the questions end there";
-  EXPECT_GE(yv::test::dialogStepsLeft(), 4);
+  // Five answers more were ready (typed keys and Enter each): none was asked.
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 2 * 5);
+  yv::test::clearDialogScript();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gui/message_boxes.h"
 #include "geometry/tests/view_fixture.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
@@ -62,9 +63,11 @@ TEST_F(ViewSetup, ResetPutsEveryViewportBackToThePlan) {
 
 // Nobody answers the standard-view list: the command ends as cancelled.
 TEST_F(ViewSetup, AnUnansweredListIsACancel) {
+  const yv::test::Unanswered_Questions nobody;
   int status = 0;
   View_3D_Setup(1, status, 0);
   EXPECT_EQ(status, 1);
+  EXPECT_EQ(nobody.count(), 1);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST_F(Grid, SnappingFollowsTheRotationAndTheSwitch) {
 }
 
 TEST_F(Grid, ModeTwoAddsATypedOffset) {
+  ASSERT_TRUE(yv::test::startDialogLayer());  // the offset is asked in a dialog
   Grid_State.mode = 2;
   yv::test::answerInDialog("3,4");
   double x = 21.0, y = 9.0;

@@ -130,8 +130,9 @@ TEST_F(LineTypeChoice, TheSolidLineHasNoRepeatLengthAndIsAskedAgain) {
   Choose_Line_Type(C::kRepeatLength);
   EXPECT_TRUE(shown(C::kNotValidMessage));
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
-  // A length the user does not give changes nothing.
+  // A length the user does not give (Escape at its question) changes nothing.
   pickByName("DASHY");
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
   Choose_Line_Type(C::kRepeatLength);
   EXPECT_DOUBLE_EQ(yv::storedLineType(kFirstUser).patternLength(), 4.0);
 }

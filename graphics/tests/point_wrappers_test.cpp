@@ -24,6 +24,7 @@ class PointWrappers : public InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
+    startDialogs();
     // One pixel per world unit; world (0, 0) at device (10, 10).
     Drawing_Area_Geometry = {kWidth, kHeight, kWidth / 2, kHeight / 2, 1.0};
     Init_View_State();

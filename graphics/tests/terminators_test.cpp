@@ -170,6 +170,7 @@ TEST_F(Terminators, SamplesAreDrawnAtTheStartAtAFixedSize) {
 }
 
 TEST_F(Terminators, SizeQuestionByShapeAndAnswer) {
+  ASSERT_TRUE(yv::test::startDialogLayer());  // the size is asked in a dialog
   struct Case {
     int shape;
     const char* answer;

@@ -87,17 +87,23 @@ TEST_F(DialogTexts, AnAnswerIsCutAt256Characters) {
   EXPECT_EQ(last().size(), 256u);
 }
 
-TEST_F(DialogTexts, WithoutTheDialogLayerTheQueuedAnswersAnswer) {
-  yv::resetDialogLayer();
+TEST_F(DialogTexts, TheAnswerIsTypedIntoTheEntryBoxOrCancelled) {
   yv::test::answerInDialog("DOORS");
   Asked a = ask();
   EXPECT_EQ(a.answer, "DOORS");
   EXPECT_EQ(a.status, 0);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
   a = ask();
   EXPECT_EQ(a.status, -1);
-  a = ask();  // nothing queued: cancelled
+}
+
+TEST_F(DialogTexts, WithoutTheDialogLayerTheQuestionIsCancelledAndReported) {
+  yv::resetDialogLayer();
+  const yv::test::Unanswered_Questions nobody;
+  const Asked a = ask();
   EXPECT_EQ(a.status, -1);
+  EXPECT_EQ(a.answer, "");
+  EXPECT_EQ(nobody.count(), 1);
   EXPECT_EQ(yv::test::dialogBoxesShown(), 0);
 }
 

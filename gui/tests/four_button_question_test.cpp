@@ -91,16 +91,22 @@ TEST_F(FourButtons, ABoxNobodyAnswersIsClosedNotAnsweredWithItsDefault) {
   EXPECT_EQ(dlgTable.count, 0);
 }
 
-TEST_F(FourButtons, WithoutTheDialogLayerTheQueuedAnswersAnswer) {
+TEST_F(FourButtons, TheButtonChosenIsTheAnswerAndEscapeNone) {
+  struct Case {
+    int item, answer;
+  } cases[] = {{2, 2}, {4, 4}, {1, 1}, {0, 0}};
+  for (const Case& c : cases) {
+    yv::test::chooseInDialog(c.item);
+    EXPECT_EQ(ask(), c.answer) << c.item;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.item;
+  }
+}
+
+TEST_F(FourButtons, WithoutTheDialogLayerTheQuestionIsCancelledAndReported) {
   yv::resetDialogLayer();
   ASSERT_EQ(dlgTable.up, 0);
-  struct Case {
-    bool queued;
-    int item, answer;
-  } cases[] = {{true, 2, 2}, {true, 4, 4}, {true, 5, 0}, {true, 0, 0}, {false, 0, 0}};
-  for (const Case& c : cases) {
-    if (c.queued) yv::test::chooseInDialog(c.item);
-    EXPECT_EQ(ask(), c.answer) << c.item;
-  }
+  const yv::test::Unanswered_Questions nobody;
+  EXPECT_EQ(ask(), 0);
+  EXPECT_EQ(nobody.count(), 1);
   EXPECT_EQ(yv::test::dialogBoxesShown(), 0);
 }

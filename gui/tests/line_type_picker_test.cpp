@@ -235,11 +235,11 @@ TEST_F(LineTypePicker, AnotherFileIsNamedOnThePromptOrChosenInTheFileDialog) {
   for (const Case& c : cases) {
     Line_Style_Reader.currentFile = styles_;
     std::vector<std::string> styles;
-    if (c.typedOnThePrompt)
-      yv::test::answerInDialog(other);
-    else
-      yv::test::answerFileChooser(other);
+    // The button first; then the name is typed on the prompt it opens, or
+    // chosen in the file dialog.
+    if (!c.typedOnThePrompt) yv::test::answerFileChooser(other);
     yv::test::clickInDialog(c.button);
+    if (c.typedOnThePrompt) yv::test::answerInDialog(other);
     yv::test::lookAtDialog([&](int row) { styles = listed(row, kDlgList, P::kStyleList); });
     yv::test::clickInDialog(kDlgCancelId);
     guiLoadLineStyles();

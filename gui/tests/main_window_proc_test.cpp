@@ -7,6 +7,7 @@
 #include "bridge/message_box.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/journal.h"
 #include "graphics/window_messages.h"
 #include "gui/dialog_hooks.h"
@@ -122,6 +123,7 @@ TEST_F(ToolkitUp, WhileTheDisplayHoldsEveryMessageIsAnsweredZero) {
 }
 
 TEST_F(ToolkitUp, DroppedFileNamesAreKeptWhole) {
+  ASSERT_TRUE(dlgInit());  // the store is asked in a dialog
   gxAcceptFiles(1, 1);
   std::string longName = "/tmp/" + std::string(120, 'd') + "/plan.dta";
   yv::test::clearDialogScript();
