@@ -2,6 +2,7 @@
 #include "gui/dialog_script.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "base/engine_reset.h"
@@ -85,6 +86,31 @@ void choose(int row, int n) {
   if (button) pl::postMessage(yv::toWindow(button), pl::bm::click, 0, 0);
 }
 
+// With YV_DIALOG_TRACE set, each step played is said on standard error
+// with the dialog it went to: what a test's script did, in order.
+void traceStep(int row, const Step& s) {
+  static const bool on = std::getenv("YV_DIALOG_TRACE") != nullptr;
+  if (!on) return;
+  const Dlg_Row* r = yv::dialogRow(row);
+  std::fprintf(stderr, "dialog \"%s\" takes a step: %s %d %s\n", r ? r->title.c_str() : "?",
+               s.look         ? "look"
+               : s.keys       ? "keys"
+               : s.choice > 0 ? "choice"
+               : s.key != 0   ? "key"
+               : s.line >= 0  ? "line"
+               : s.typing     ? "text"
+                              : "click",
+               s.choice > 0 ? s.choice
+               : s.key != 0 ? s.key
+                            : s.id,
+               s.text.c_str());
+  if (r == nullptr) return;
+  for (const Dlg_Push_Button& b : r->pushButtons)
+    std::fprintf(stderr, "  button %d \"%s\"\n", b.id, b.caption.c_str());
+  for (const Dlg_List_Box& l : r->listBoxes) std::fprintf(stderr, "  list %d\n", l.id);
+  for (const Dlg_Edit_Box& e : r->editBoxes) std::fprintf(stderr, "  edit %d\n", e.id);
+}
+
 void play(int row, const Step& s) {
   if (s.look) {
     s.look(row);
@@ -146,6 +172,7 @@ int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
     if (!steps().empty()) {
       Step s = steps().front();
       steps().pop_front();
+      traceStep(row, s);
       play(row, s);
       continue;
     }
@@ -246,12 +273,12 @@ void resetToolkitState() {
   yv::resetEventReader();
 }
 YV_ENGINE_RESET_HOOK(resetToolkitState);
+YV_ENGINE_RESET_HOOK(clearDialogScript);
 
 namespace {
 void resetToolkit() {
   resetToolkitState();
   yv::resetDialogLayer();
-  clearDialogScript();
 }
 }  // namespace
 
@@ -280,8 +307,15 @@ bool startDialogToolkit() {
 
 bool startDialogLayer() { return startLayer(true); }
 
+bool startDialogsWithoutLayout() {
+  pl::test::reset();
+  pl::test::useVirtualClock(true);
+  return startLayer(true);
+}
+
 void stopDialogToolkit() {
   resetToolkit();
+  clearDialogScript();
   pl::test::reset();
 }
 

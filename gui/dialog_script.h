@@ -56,7 +56,13 @@ void resetToolkitState();
 // A fresh headless window system with the toolkit and the dialog layer up,
 // for tests of dialogs outside the toolkit's own folder; and its end.
 bool startDialogToolkit();
-// The same on the window system as the test made it (its windows stay).
+// The same on the window system as the test made it (its windows stay,
+// the toolkit's main window stays hidden, so theirs take the clicks and
+// keys).
 bool startDialogLayer();
+// A fresh headless window system with the dialog layer and a hidden main
+// window: the routing of a run without a layout (messages go to the line
+// log), with every question shown in its dialog.
+bool startDialogsWithoutLayout();
 void stopDialogToolkit();
 }  // namespace yv::test

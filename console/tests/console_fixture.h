@@ -17,7 +17,6 @@
 #include "gui/dialog_script.h"
 #include "console/value_entry.h"
 #include "gui/text_window_state.h"
-#include "platform/window/test.h"
 
 namespace yv::test {
 
@@ -32,11 +31,7 @@ class ConsoleTest : public ::testing::Test {
   // the dialog windows (answered by the test's steps, as a user would) and
   // works on a new drawing's scale, grid and pen settings.
   void SetUp() override {
-    // A fresh window system with the dialog layer; its main window stays
-    // hidden, as in a run without a layout (messages go to the line log).
-    pl::test::reset();
-    pl::test::useVirtualClock(true);
-    ASSERT_TRUE(startDialogLayer());
+    ASSERT_TRUE(startDialogsWithoutLayout());
     ASSERT_TRUE(setPromptFile(installedPromptFile()));
     resetDrawingSettings();
     resetPenSettings();

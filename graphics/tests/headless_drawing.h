@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "graphics/tests/pick_script.h"
+#include "gui/dialog_script.h"
 #include "platform/window/window.h"
 
 namespace yv::test {
@@ -20,15 +21,19 @@ void closeHeadlessDrawingWindow();
 class Headless_Drawing {
  public:
   static constexpr int kLeft = 1, kRight = 2, kMiddle = 3;
+  // The window, with the dialog layer beside it for the questions asked.
   bool open() {
     window_ = openHeadlessDrawingWindow();
-    if (window_ == pl::kNoWindow) return false;
+    if (window_ == pl::kNoWindow || !startDialogLayer()) return false;
     clicks({});  // a wait nobody scripted gets the right button
     return true;
   }
   void close() {
     Pick_Script::stop();
-    if (window_ != pl::kNoWindow) closeHeadlessDrawingWindow();
+    if (window_ != pl::kNoWindow) {
+      resetToolkitState();
+      closeHeadlessDrawingWindow();
+    }
     window_ = pl::kNoWindow;
   }
   // The clicks the user gives, in order, as the program waits for them.

@@ -2,7 +2,9 @@
 // terminator list and the size typed become the terminators of new lines.
 #include <gtest/gtest.h>
 
-#include "console/prompt_form.h"
+#include "graphics/tests/panel_clicks.h"
+#include "gui/main_window.h"
+#include "gui/toolkit_handles.h"
 #include "gui/dialog_script.h"
 #include "graphics/pen_state.h"
 #include "gui/frame_test_input.h"
@@ -31,6 +33,7 @@ class SetTerminator : public frametest::ShippedData {
     yv::test::stopMainWindow();
     ShippedData::TearDown();
   }
+  static pl::Window drawingWindow() { return yv::toWindow(gxDrawingWindowHandle()); }
   static void run() {
     yv::test::postMenuCommand(kSetTerminator);
     yv::test::postQuitRequest();
@@ -40,7 +43,8 @@ class SetTerminator : public frametest::ShippedData {
 
 TEST_F(SetTerminator, TheChosenShapeAndSizeBecomeThePenStatesTerminators) {
   Pen_State.auxCode = 0;
-  yv::test::chooseInDialog(5);      // the circle
+  const yv::test::Panel_Cell_Clicks cells(drawingWindow);
+  cells.script({{5}});              // the circle, in the list of shapes
   yv::test::answerInDialog("2.5");  // a half size: code 11
   run();
   const int byte = 5 + 16 * (11 - 1);
@@ -54,7 +58,8 @@ TEST_F(SetTerminator, TheChosenShapeAndSizeBecomeThePenStatesTerminators) {
 
 TEST_F(SetTerminator, ACancelledChoiceKeepsTheTerminators) {
   Pen_State.auxCode = Pen_State.chosenAuxCode = 0x0303;
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  const yv::test::Panel_Cell_Clicks cells(drawingWindow);
+  cells.script({{0}});  // Escape in the list of shapes
   run();
   EXPECT_EQ(Pen_State.auxCode, 0x0303);
 }

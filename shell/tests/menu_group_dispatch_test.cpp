@@ -17,6 +17,7 @@
 #include "console/prompt_line.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/layers.h"
 #include "database/selection_commands.h"
 #include "database/style_words.h"
@@ -49,6 +50,9 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
  protected:
   void SetUp() override {
     FreshDrawing::SetUp();
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
+    // The dialogs show their options from the installed catalogue.
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::dropUntakenPresets();
     yv::clearPendingCallLog();
     yv::clearTextWindowLines();
@@ -61,23 +65,27 @@ class GroupDispatchTest : public yv::test::FreshDrawing {
   }
   void TearDown() override {
     drawing_.close();
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
+    yv::resetMessageCatalogue();
     Viewport_Layout.count = 1;
     Viewport_Output_State.currentWindow = 1;
   }
 
   // The user selects by a window drawn with the pointer from (u1, v1) to
-  // (u2, v2) and takes the plain selection of what lies inside.
+  // (u2, v2) and takes the plain selection of what lies inside (a command
+  // that then asks whether this is the selection wanted is answered by
+  // confirmSelection).
   void selectByWindow(double u1, double v1, double u2, double v2) {
     ASSERT_TRUE(drawing_.open());
     yv::test::chooseInDialog(2);  // selection method: window
     drawing_.windowClicks(u1, v1, u2, v2);
     yv::test::clickInDialog(yv::prompt_form::kCancel);  // no crossing entities or picks
   }
+  static void confirmSelection() { yv::test::clickInDialog(yv::prompt_form::kOk); }
   // The change option dialog: the units digit (the pen) alone, then OK.
   static void answerPenOnly() {
     yv::test::clickInDialog(2);
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
   }
   static void expectSelectionUsed() {
     EXPECT_EQ(yv::test::Pick_Script::stepsLeft(), 0);
@@ -113,7 +121,7 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
       {7, 1, std::pair{2, 1}, {}, {"zoom 5 0"}},
       {7, 1, std::pair{12, 2}, {}, {"zoom code 12"}},
       {8, 3, {}, {}, {"zoom 3 0"}},
-      {9, 2, {}, {}},  // Store View: the list, unanswered, closes (below)
+      {9, 2, {}, {}},  // Store View: the list, closed with Escape, ends it
       {13, 1, {}, {"Compose_Drawing_Command()"}},
       {1, 3, {}, {"Scale_Entities_Command(4)"}},
       {2, 1, std::pair{14, 1}, {"Tools_Dispatch_Item(14,2,1)"}},
@@ -122,7 +130,9 @@ TEST_F(GroupDispatchTest, EveryGroupReachesItsCommand) {
   };
   for (const auto& c : cases) {
     if (c.preset) yvSetMenuOption(c.preset->first, c.preset->second);
+    if (c.group == 9) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     const Calls calls = dispatch(c.group, c.item);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "group " << c.group << " item " << c.item;
     if (c.views.empty())
       EXPECT_EQ(calls, c.calls) << "group " << c.group << " item " << c.item;
     else
@@ -209,7 +219,7 @@ TEST_F(GroupDispatchTest, TheDeleteGroupDeletesHiddenEntitiesOrWhatTheWindowHold
   EXPECT_TRUE(live(away));
   yvSetMenuOption(1, 1);
   selectByWindow(0, 0, 40, 40);
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the kind dialog as preset
+  yv::test::clickInDialog(kDlgOkId);  // the kind dialog as preset
   dispatch(4, 1);
   EXPECT_FALSE(live(shown));
   EXPECT_TRUE(live(away));
@@ -227,8 +237,12 @@ TEST_F(GroupDispatchTest, StoreViewStoresTheViewUnderTheTypedName) {
 }
 
 TEST_F(GroupDispatchTest, DecliningTheLayerQuestionRunsNoToolsCommand) {
-  Layer_Table.state[1] = 0;  // the current layer is off: the question comes, unanswered
-  for (int group : {1, 2, 20}) EXPECT_EQ(dispatch(group, 3), Calls{}) << group;
+  Layer_Table.state[1] = 0;  // the current layer is off: the question comes, answered No
+  for (int group : {1, 2, 20}) {
+    yv::test::clickInDialog(yv::prompt_form::kNo);
+    EXPECT_EQ(dispatch(group, 3), Calls{}) << group;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << group;
+  }
 }
 
 TEST_F(GroupDispatchTest, APresetZoomCodeRunsTheZoomWithThatCode) {
@@ -321,6 +335,7 @@ TEST_F(GroupDispatchTest, MoveToCurrentLayerMovesOnlyTheSelection) {
   const int before = layerOfLine(other);
   Layer_Table.current = 5;
   selectByWindow(-5, -5, 12, 5);  // around the chosen line only
+  confirmSelection();
   dispatch(12, 2);
   expectSelectionUsed();
   EXPECT_EQ(layerOfLine(chosen), 5);
@@ -340,6 +355,7 @@ TEST_F(GroupDispatchTest, CopyToCurrentLayerSkipsEntitiesAlreadyOnIt) {
   ASSERT_EQ(layerOfLine(onCurrent), 5);
   const int lines = Drawing_Counts.highest(2);
   selectByWindow(-5, -5, 20, 20);  // around both lines
+  confirmSelection();
   dispatch(11, 9);
   expectSelectionUsed();
   // One copy, of the line that was elsewhere: on the current layer, on the
@@ -362,6 +378,7 @@ TEST_F(GroupDispatchTest, GlobalChangeGivesDimensionsTheCurrentPenAndKeepsTheSet
   Restore_Attributes();
   answerPenOnly();
   selectByWindow(-5, -5, 30, 30);
+  confirmSelection();
   dispatch(10, 2);
   expectSelectionUsed();
   Load_Dimension(dim);
@@ -385,6 +402,7 @@ TEST_F(GroupDispatchTest, GlobalChangeChangesTheSelectedLinesPen) {
   Pen_State.chosenPen = 9;
   answerPenOnly();
   selectByWindow(-5, -5, 12, 5);  // around the chosen line only
+  confirmSelection();
   dispatch(10, 2);
   expectSelectionUsed();
   EXPECT_EQ(Pen_Of_Style_Word(Get_Line_Attr(chosen)), 9);

@@ -150,7 +150,11 @@ TEST_F(MenuTreeTest, CodeOneReadsAgainAtTheSameLevel) {
 TEST_F(MenuTreeTest, APresetNoCommandTookDoesNotOutliveTheCommand) {
   // File > Open > DXF presets the first pair; Symbol > Add > Counters >
   // Numeric Counter both pairs; neither command is there to take them.
+  ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
   for (int id : {103, 447}) {
+    // What the command asks first is cancelled.
+    yv::test::clearDialogScript();
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     walk(yv::menuPathOfCommand(id).codes);
     int sub = 0, variant = 0;
     yvTakeMenuOption(sub, variant);
