@@ -13,6 +13,7 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "console/typed_input.h"
+#include "database/file_name_forms.h"
 #include "graphics/expose.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -196,8 +197,8 @@ void File_Name_Dialog(int saveFlag, std::string_view prompt, std::string_view pr
     if (cancel != 0) {
       Record_Mex_Line("!");
     } else {
-      std::string recorded(yv::trimmedRight(answer));
-      Upper_Case(recorded, static_cast<int>(recorded.size()));
+      std::string recorded;
+      Relative_File_Name(recorded, std::string(yv::trimmedRight(answer)));
       Record_Mex_Line(dialog().askAtPlayback != 0 && Is_Recorder_Open() != 0 ? "?" + recorded
                                                                              : recorded);
     }

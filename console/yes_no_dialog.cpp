@@ -23,7 +23,11 @@ constexpr int kTitle = 2592;
 int askYesNo(std::string_view question, int defaultAnswer) {
   std::vector<std::string> lines;
   for (int i = 1; i <= Message_Window_State.count; ++i) lines.push_back(yv::messageWindowLine(i));
-  lines.push_back(" " + std::string(yv::trimmedRight(question)) + "?");
+  // The question line ends in a question mark (one: a text that has its
+  // own gets no second one).
+  std::string line = " " + std::string(yv::trimmedRight(question));
+  if (line.back() != '?') line += "?";
+  lines.push_back(line);
   int widest = 0;
   for (const std::string& l : lines) widest = std::max(widest, F::textWidth(l));
   widest += 5;

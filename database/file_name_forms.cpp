@@ -157,6 +157,32 @@ void Full_File_Name(std::string& name, int& length, int kind) {
   length = L + E;
 }
 
+void Relative_File_Name(std::string& result, const std::string& name) {
+  std::string n = used(name);
+  for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto upper = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return t;
+  };
+  if (!n.empty() && n[0] == '*') {
+    n.erase(0, 1);
+  } else {
+    if (!n.empty() && n[0] == '_') n = upper(yv::names::alternateFolder()) + n.substr(1);
+    for (const std::string& folder :
+         {yv::names::installFolder(), yv::names::alternateFolder(), yv::names::workFolder()}) {
+      const std::string f = upper(folder);
+      if (!f.empty() && n.compare(0, f.size(), f) == 0) {
+        n.erase(0, f.size());
+        break;
+      }
+    }
+  }
+  const std::string sym = ".SYM";
+  if (n.size() > sym.size() && n.compare(n.size() - sym.size(), sym.size(), sym) == 0)
+    n.resize(n.size() - sym.size());
+  result = n;
+}
+
 void Short_File_Name(std::string& s, const std::string& name) {
   putName(s, shortForm(name, {true,
                               true,

@@ -62,6 +62,12 @@ void Short_Symbol_List_Name(std::string& shortName, const std::string& name);
 void Find_Or_Add_Symbol_File(int& entry, const std::string& name);
 void Get_Symbol_File_Name(int entry, std::string& name);
 
+// The name as a recording keeps it: upper case, a leading "*" dropped, else
+// a leading "_" expanded into the alternate folder and the first known
+// folder (installation, alternate, work) at the front removed; a trailing
+// ".SYM" removed.
+void Relative_File_Name(std::string& result, const std::string& name);
+
 void Split_Path_Name(std::string& name, std::string& folder, int& folderLength);
 void Strip_Folder(std::string& name);
 void Strip_Extension(std::string& name, int& length);
