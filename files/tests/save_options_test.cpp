@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "attributes/nga.h"
+#include "console/messages.h"
 #include "console/prompt_form.h"
+#include "gui/dlg_table.h"
 #include "gui/dialog_script.h"
 #include "files/save_options.h"
 #include "files/tests/drawing_fixture.h"
@@ -16,6 +20,8 @@ class SaveOptions : public DrawingChain {
  protected:
   void SetUp() override {
     DrawingChain::SetUp();
+    // The dialog's items by name, as the installed prompts give them.
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogScript();
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
@@ -69,7 +75,7 @@ TEST_F(SaveOptions, MergingAndDuplicatesShrinkWhatIsWritten) {
     twinLines(c.gap);
     Save_Options.mergePoints = c.merge;
     Save_Options.dropDuplicates = c.duplicates;
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
     const std::string name = "S" + std::to_string(k++);
     saveAsked(name, 22);
     freshDrawing();
@@ -90,7 +96,7 @@ TEST_F(SaveOptions, TheToleranceButtonAsksTheToleranceAndShowsTheDialogAgain) {
   Save_Options.mergePoints = 1;
   yv::test::clickInDialog(yv::prompt_form::kSecond);
   yv::test::answerInDialog("0.1");
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   saveAsked("T", 22);
   EXPECT_DOUBLE_EQ(Save_Options.tolerance, 0.1);
   freshDrawing();
@@ -101,10 +107,12 @@ TEST_F(SaveOptions, TheToleranceButtonAsksTheToleranceAndShowsTheDialogAgain) {
 TEST_F(SaveOptions, ACancelledDialogOrAnEmptySelectionWritesNothing) {
   buildDrawing();
   const Snapshot before = snapshot();
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgCancelId);
   saveAsked("CANCELLED", 22);
   EXPECT_FALSE(entryExists("CANCELLED"));
-  saveAsked("PART", 2);  // a save of a selection: nothing is selected
+  yv::test::chooseInDialog(0);  // a save of a selection: the method list closed
+  saveAsked("PART", 2);         // nothing is selected
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_FALSE(entryExists("PART"));
   EXPECT_EQ(snapshot(), before);
 }
@@ -114,7 +122,7 @@ TEST_F(SaveOptions, PointsWithAttributesAreNeverMerged) {
   Put_NGA(kPointClass, b, 1, "VALVE", 5);
   (void)a;
   Save_Options.mergePoints = 1;
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   saveAsked("A", 22);
   freshDrawing();
   ASSERT_EQ(readCompact("A"), 0);
@@ -141,7 +149,7 @@ TEST_F(SaveOptions, DuplicateCirclesCurvesAndPlanesAreWrittenOnce) {
   copyFirstCircle();
   for (int duplicates : {0, 1}) {
     Save_Options.dropDuplicates = duplicates;
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
     const std::string name = "D" + std::to_string(duplicates);
     saveAsked(name, 22);
     freshDrawing();
