@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "attributes/nga.h"
 #include "console/messages.h"
@@ -91,17 +92,50 @@ TEST_F(SaveOptions, MergingAndDuplicatesShrinkWhatIsWritten) {
   }
 }
 
-TEST_F(SaveOptions, TheToleranceButtonAsksTheToleranceAndShowsTheDialogAgain) {
+// Item 3 of the dialog: the merge box.
+constexpr int kMergeBox = 3;
+
+TEST_F(SaveOptions, TickingMergeAsksTheToleranceAndShowsTheDialogAgain) {
   twinLines(0.05);
-  Save_Options.mergePoints = 1;
-  yv::test::clickInDialog(yv::prompt_form::kSecond);
+  std::vector<std::string> second;  // the dialog shown after the tolerance
+  yv::test::clickInDialog(kMergeBox);
   yv::test::answerInDialog("0.1");
+  yv::test::lookAtDialog([&second](int row) { second.push_back(yv::dialogRow(row)->title); });
   yv::test::clickInDialog(kDlgOkId);
   saveAsked("T", 22);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(second, std::vector<std::string>{"Save options"});
+  EXPECT_EQ(Save_Options.mergePoints, 1);
   EXPECT_DOUBLE_EQ(Save_Options.tolerance, 0.1);
   freshDrawing();
   ASSERT_EQ(readCompact("T"), 0);
   EXPECT_EQ(Drawing_Counts.highest(kPointClass), 2);
+}
+
+TEST_F(SaveOptions, UntickingMergeAsksNothingAndACancelledToleranceWritesNothing) {
+  twinLines(0.05);
+  // Merge on, then off again before OK: no tolerance, nothing merged.
+  Save_Options.mergePoints = 1;
+  yv::test::clickInDialog(kMergeBox);
+  yv::test::clickInDialog(kDlgOkId);
+  saveAsked("OFF", 22);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(Save_Options.mergePoints, 0);
+  EXPECT_DOUBLE_EQ(Save_Options.tolerance, yv::drawing::defaultMergeTolerance());
+  // The tolerance question cancelled: nothing is written.
+  bool toleranceAsked = false;
+  yv::test::clickInDialog(kMergeBox);
+  yv::test::lookAtDialog([&toleranceAsked](int row) {
+    const std::string question = yv::messageUsed(yv::drawing::kToleranceQuestion);
+    for (const auto& c : yv::test::controlsShown(row))
+      toleranceAsked = toleranceAsked || c.text.find(question) != std::string::npos;
+  });
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  saveAsked("CANCELLED", 22);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_TRUE(toleranceAsked);
+  EXPECT_FALSE(entryExists("CANCELLED"));
+  EXPECT_EQ(dlgTable.count, 0) << "no dialog left on screen";
 }
 
 TEST_F(SaveOptions, ACancelledDialogOrAnEmptySelectionWritesNothing) {
