@@ -7,6 +7,7 @@
 #include "console/option_lists.h"
 #include "console/typed_input.h"
 #include "geometry/drawing_scale.h"
+#include "graphics/text_bridges.h"
 
 YV_ENGINE_RECORD(Save_Options_Record, Save_Options);
 
@@ -14,6 +15,7 @@ namespace yv::drawing {
 
 namespace {
 constexpr int kYesNo = 1;
+constexpr int kMergeItem = 3;
 }  // namespace
 
 double defaultMergeTolerance() { return Drawing_Scale_Common.baseScale * kToleranceFactor; }
@@ -33,7 +35,10 @@ bool chooseSaveOptions(bool whole, bool selection, Save_Options_Record& chosen) 
     kept.asked = 1;
   }
   if (kept.tolerance <= 0) kept.tolerance = defaultMergeTolerance();
-  const int kinds[kOptionItems + 1] = {0, kYesNo, kYesNo, kYesNo, kYesNo, kYesNo};
+  // The merge box ends the dialog when it is clicked (a negative kind), so
+  // that choosing to merge asks the tolerance at once.
+  int kinds[kOptionItems + 1] = {0, kYesNo, kYesNo, kYesNo, kYesNo, kYesNo};
+  kinds[kMergeItem] = -kYesNo;
   // The prompts: messages kFirstOptionItem, kFirstOptionItem + 1, ...
   const int flags[kOptionItems + 1] = {0,
                                        kFirstOptionItem,
@@ -53,13 +58,16 @@ bool chooseSaveOptions(bool whole, bool selection, Save_Options_Record& chosen) 
     int result = 0;
     Option_Dialog(kOptionTitle, kOptionItems, kinds + 1, flags + 1, values + 1, texts + 1,
                   kFirstOptionItem, ranges + 2, result);
+    // A dialog ended by its merge box stays on screen: it goes, so that the
+    // tolerance question comes alone and the dialog is made anew after it.
+    yvDlgCloseOptions();
     if (result < 0) return false;
     int* answers[kOptionItems + 1] = {nullptr,           &kept.keepVisibility, &kept.onlyReferenced,
                                       &kept.mergePoints, &kept.dropDuplicates, &kept.askLimits};
     for (int i = 1; i <= kOptionItems; ++i) *answers[i] = static_cast<int>(std::lround(values[i]));
     if (result == 0) break;
-    // Another button while merging is chosen: the tolerance, then the
-    // dialog again.
+    // The merge box clicked while merging is chosen: the tolerance, then
+    // the dialog again.
     if (kept.mergePoints != 0) {
       double answer = kept.tolerance;
       int status = 0;

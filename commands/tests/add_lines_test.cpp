@@ -15,6 +15,7 @@
 #include "geometry/drawing_scale.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/input_state.h"
+#include "gui/dlg_table.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST_F(AddLines, OffsetsMoveTheEndsAndTheChainGoesOnFromTheClickedPoint) {
   clearPickDrawing();
   Add_Lines_Settings.startOffset = 5.0;
   Add_Lines_Settings.endOffset = -5.0;
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // draw with the offsets shown
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgOkId);  // draw with the offsets shown
+  yv::test::clickInDialog(kDlgCancelId);
   clickAt(10, 20);
   clickAt(110, 20);
   clickAt(110, 80);
@@ -151,7 +152,7 @@ TEST_F(AddLines, SnappingInputTakesTheNearestExistingPoint) {
   const double kept = Drawing_Scale_Common.displaySize;
   Drawing_Scale_Common.displaySize = 5.0;  // the snap searches this far
   yv::test::clickInDialog(yv::add_lines::kSnappingItem);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgCancelId);
   clickAt(20, 20);
   clickAt(52, 51);
   cancel();
@@ -167,8 +168,10 @@ TEST_F(AddLines, SnappingInputTakesTheNearestExistingPoint) {
 
 TEST_F(AddLines, ACancelledMultiLineDialogEndsTheCommandWithTheModeOff) {
   Multi_Line_Definition.on = 1;
+  yv::test::clickInDialog(kDlgCancelId);
   clickAt(20, 20);  // never read: the dialog ends the command
   run(3);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Multi_Line_Definition.on, 0);
   EXPECT_EQ(lineCount(), 0);
   EXPECT_EQ(Pen_State.commandPhase, yv::add_lines::kContextChainStart);
@@ -191,7 +194,10 @@ TEST_P(AddLinesRelative, TheNextPointLiesAtTheTypedDistancesFromTheReference) {
   makeLine(makePoint(20, 20), makePoint(100, 20));
   yv::test::clickInDialog(r.dialogItem);
   for (const std::string& t : r.typed) yv::test::answerInDialog(t);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  // Placed from the last segment (or placement), the next point's distances
+  // are asked at once from the new one: the user cancels, ending the chain.
+  if (!r.pickLine) yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgCancelId);  // the dialog shown again
   clickAt(r.firstX, r.firstY);
   for (const auto& [x, y] : r.before) clickAt(x, y);
   if (r.pickLine) clickAt(60, 20);
@@ -226,7 +232,7 @@ TEST_F(AddLines, AReferenceLineNotThroughTheCurrentPointIsAskedAgain) {
   makeLine(makePoint(20, 70), makePoint(100, 70));
   yv::test::clickInDialog(5);
   yv::test::answerInDialog("10,90");
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgCancelId);
   clickAt(20, 20);
   clickAt(60, 70);  // not through the current point
   clickAt(60, 20);
@@ -297,13 +303,14 @@ TEST_F(AddLines, AngleStepsFromAPickedReferenceLine) {
 
 TEST_F(AddLines, ACancelledAngleQuestionKeepsThePreviousStepAndStillDraws) {
   Misc_Options.InlineAngleConstraint = 45;
-  // No answer: the angle question is cancelled.
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the angle question cancelled
   clickAt(20, 20);
   clickAt(60, 25);
   cancel();
   cancel();
   int fromXAxis = 1;
   Angle_Constraint_Lines(fromXAxis);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Misc_Options.InlineAngleConstraint, 45);
   ASSERT_EQ(lines().size(), 1u);
   expectEnds(lines()[0], {20, 20, 20 + std::hypot(40.0, 5.0), 20});
@@ -333,7 +340,8 @@ TEST_F(AddLines, AnAnsweredAngleQuestionBecomesTheKeptStep) {
 TEST_F(AddLines, TheTypedChainAddsLinesAndAnMAnswerMovesWithoutOne) {
   Drawing_Counts.stateWord(24) = 1;
   for (const char* t : {"10,10", "50,10", "M50,50", "90,50"}) yv::test::answerInDialog(t);
-  cancel();  // for a point input that reads the cursor
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the next point: the chain ends
+  cancel();                                           // for a point input that reads the cursor
   run(1);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "every point was typed";
   ASSERT_EQ(lines().size(), 2u);

@@ -124,7 +124,8 @@ TEST_F(BoxLines, TypedCornersAtTwoHeightsGiveTheOtherCornersTheMeanHeight) {
   Drawing_Counts.stateWord(24) = 1;  // typed coordinate entry
   yv::test::answerInDialog("20,20,0");
   yv::test::answerInDialog("120,80,4");
-  Box_Command();  // the next corner has no answer: the command ends
+  cancelPrompt();  // the next corner cancelled: the command ends
+  Box_Command();
   ASSERT_EQ(highestLine(), 4);
   const double heights[4] = {ends(1).z1, ends(2).z1, ends(3).z1, ends(4).z1};
   EXPECT_EQ(heights[0], 0);

@@ -41,6 +41,8 @@ constexpr double kSqrtHalf = 0.70710678118654752;
 TEST_P(ConstructionKinds, TheKindAddsItsLineThroughThePosition) {
   const KindRow& r = GetParam();
   for (const std::string& t : r.typed) yv::test::answerInDialog(t);
+  // The angle or distance is asked again for the next line: the user ends there.
+  if (!r.typed.empty()) yv::test::clickInDialog(yv::prompt_form::kCancel);
   for (const auto& [x, y] : r.clicks) clickAt(x, y);
   for (int i = 0; i < r.cancels; ++i) cancel();
   double angle = 45.0;
@@ -89,17 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineCommandTest, TheTypedAngleAndDistanceAreKeptForTheNextRun) {
   makeLine(makePoint(20, 20), makePoint(150, 20));
   yv::test::answerInDialog("30");
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the next angle
   clickAt(30, 40);
   cancel();
   double angle = 45.0;
-  Construction_Lines(8, angle);  // cancelled: a new angle, not answered
+  Construction_Lines(8, angle);
   EXPECT_EQ(angle, 30.0);
   yv::test::answerInDialog("25");
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the next distance
   clickAt(60, 20);
   clickAt(60, 60);
   cancel();
   cancel();
   Construction_Lines(12, angle);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Construction_Lines_Settings.distance, 25.0);
   const Ends e = ends(lines().back());
   EXPECT_NEAR(e.y1, 45.0, 1e-6);

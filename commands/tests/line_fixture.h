@@ -39,6 +39,8 @@ class LineCommandTest : public yv::test::PickTest {
  protected:
   void SetUp() override {
     PickTest::SetUp();
+    // The commands' questions come in dialog windows beside the drawing.
+    startDialogs();
     Misc_Options = Misc_Options_Record{};
     Add_Lines_Settings = Add_Lines_Settings_Record{};
     Construction_Lines_Settings = Construction_Lines_Record{};

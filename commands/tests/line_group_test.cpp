@@ -139,7 +139,8 @@ struct DeclineRow {
 class LayerDeclined : public LineCommandTest, public ::testing::WithParamInterface<DeclineRow> {};
 
 TEST_P(LayerDeclined, NothingRunsAndTheCommandDoesNotEnd) {
-  Layer_Table.state[Layer_Table.current] = 0;  // the layer question comes, unanswered
+  Layer_Table.state[Layer_Table.current] = 0;  // the layer question comes: declined
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   yvSetMenuOption(yv::line_group::kPerpendicularOption, 1);
   Pen_State.snapMode = 5;  // the end of a command would clear it
   Set_Pick_Mode(4);
@@ -156,6 +157,7 @@ TEST_P(LayerDeclined, NothingRunsAndTheCommandDoesNotEnd) {
   int option = 0, flag = 0;
   yvTakeMenuOption(option, flag);
   EXPECT_EQ(option, yv::line_group::kPerpendicularOption) << "the preset is still pending";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the question was asked";
   Clear_Input_Rings();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "commands/multi_line_definition.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/point_operations.h"
+#include "graphics/input_state.h"
+#include "graphics/tests/panel_clicks.h"
 #include "graphics/pen_state.h"
 
 namespace {
@@ -31,8 +34,15 @@ class MultiLineFile : public LineInput {
  protected:
   void SetUp() override {
     LineInput::SetUp();
+    // The pen list of each line's attributes is a panel on the drawing window.
+    panels_.emplace(pl::Window{yv::drawingWindowWord()});
     file_ = (dir_ / "MULTILIN.MLN").string();
     useFile(file_);
+  }
+  void TearDown() override {
+    EXPECT_EQ(yv::test::Panel_Cell_Clicks::left(), 0) << "a panel click was left";
+    panels_.reset();
+    LineInput::TearDown();
   }
   static void useFile(const std::string& path) {
     Multi_Line_Definition.fileName = path + std::string(256 - path.size(), ' ');
@@ -64,18 +74,39 @@ class MultiLineFile : public LineInput {
     }
     return s.str();
   }
-  // The user defines n lines with gaps 0, 10, 10 ... and answers the cross
-  // lines of the mask, accepting the offered file name.
-  static void define(int n, int mask) {
+  // The attributes of a line asked: the user closes the pen list, the width
+  // list and the line-type choice without choosing (the current ones draw).
+  void chooseNoAttributes() {
+    panelEscapes_.push_back({0});
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+  }
+  // The user gives n lines the gaps 0 and lastGap (the same for the rest
+  // with sameForRest), no attributes of their own, and the cross lines the
+  // mask asks for.
+  void defineLines(int n, int mask, const char* lastGap = "10", bool sameForRest = true) {
+    panelEscapes_.clear();
     clickInDialog(kDefineButton);
     type(std::to_string(n));
     typeInDialog(kDistanceItem, "0");
     clickInDialog(kDlgOkId);
-    typeInDialog(kDistanceItem, "10");
-    clickInDialog(kSameForRestItem);
+    typeInDialog(kDistanceItem, lastGap);
+    if (sameForRest) clickInDialog(kSameForRestItem);
     clickInDialog(kDlgOkId);
-    (mask & 1) ? yes() : no();
-    (mask & 2) ? yes() : no();
+    for (int k = 1; k <= n; ++k) chooseNoAttributes();
+    for (int cross : {1, 2}) {
+      if ((mask & cross) == 0) {
+        no();
+        continue;
+      }
+      yes();
+      chooseNoAttributes();
+    }
+    panels_->script(panelEscapes_);
+  }
+  // The definition, accepting the offered file name.
+  void define(int n, int mask) {
+    defineLines(n, mask);
     yes();  // the file name as offered
     yes();  // make it (or replace the one there)
   }
@@ -84,6 +115,8 @@ class MultiLineFile : public LineInput {
     yes();  // the file name as offered
   }
   std::string file_;
+  std::optional<yv::test::Panel_Cell_Clicks> panels_;
+  std::vector<yv::test::Panel_Cell_Clicks::Click> panelEscapes_;
 };
 
 TEST_F(MultiLineFile, ADefinitionIsWrittenAndReadBack) {
@@ -126,7 +159,7 @@ TEST_F(MultiLineFile, ADefinitionIsWrittenAndReadBack) {
     for (int k = 1; k <= c.n; ++k) EXPECT_EQ(d.gaps[k], k == 1 ? 0 : 10) << c.n << " " << k;
     for (int k = 1; k <= c.n + 2; ++k) {
       const bool asked = k <= c.n || (c.mask & (k - c.n)) != 0;
-      // Nobody chose a pen from the pen list: -1, the current pen draws.
+      // No pen chosen from the pen list: -1, the current pen draws.
       EXPECT_EQ(d.attributes[k][ml::kPen], asked ? -1 : 0) << c.n << " " << k;
       for (int w = 0; w < ml::kAttributeWords; ++w)
         EXPECT_EQ(d.attributes[k][w], written.attributes[k][w]);
@@ -137,14 +170,7 @@ TEST_F(MultiLineFile, ADefinitionIsWrittenAndReadBack) {
 }
 
 TEST_F(MultiLineFile, AGapTooLargeForItsRecordIsNotWritten) {
-  clickInDialog(kDefineButton);
-  type("2");
-  typeInDialog(kDistanceItem, "0");
-  clickInDialog(kDlgOkId);
-  typeInDialog(kDistanceItem, "2e9");
-  clickInDialog(kDlgOkId);
-  no();
-  no();
+  defineLines(2, 0, "2e9", false);
   clickInDialog(kDlgCancelId);  // the dialog again: leave
   int status = 0;
   Multi_Line_Dialog(status);

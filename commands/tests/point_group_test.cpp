@@ -169,6 +169,7 @@ TEST_F(PointGroup, OnLineKeepingXOnAVerticalLineIsRefused) {
   click(50, 50);
   no();                                 // not perpendicular
   yv::test::answerDialogBox(2);         // keep x
+  no();                                 // refused, and asked again: not perpendicular
   yv::test::answerDialogBox(kDlgOkId);  // the choice asked again: closed
   preset(yv::placement::kOnLineOrCircle, yv::placement::kOnLine);
   run(kAdd, 2);

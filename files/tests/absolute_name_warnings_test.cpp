@@ -64,6 +64,10 @@ class AbsoluteNames : public DrawingChain {
     }));
   }
   static int warnings() { return linesWith("The drawing refers to files by absolute paths"); }
+  // The user reads each of n warnings and goes on with OK.
+  static void readWarnings(int n) {
+    for (int i = 0; i < n; ++i) yv::test::clickInDialog(yv::prompt_form::kOk);
+  }
   static std::string textOfSymbol(int n) {
     Load_Symbol(n);
     return textOf(Current.symbol.rec.w[symbol::kText]);
@@ -72,7 +76,9 @@ class AbsoluteNames : public DrawingChain {
 
 TEST_F(AbsoluteNames, EachAbsoluteNameIsReportedOnceAndTheDrawingIsSaved) {
   drawingWithAbsoluteNames();
+  readWarnings(4);
   save("DRW", true);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(linesWith("Symbol file:", "D:\\FONTS\\ISO.SYM"), 1);
   EXPECT_EQ(linesWith("(code kind 4):", "D:\\PICS\\LOGO.BMP"), 1);
   EXPECT_EQ(linesWith("(code kind 3):", "D:\\REFS\\PLAN.DTA"), 1);
@@ -126,7 +132,9 @@ TEST_F(AbsoluteNames, EscapeAtTheFirstWarningEndsTheWarningsOfThatSave) {
   EXPECT_EQ(linesWith("Symbol file:", "D:\\FONTS\\ISO.SYM"), 1);
   // The next save warns again.
   yv::resetPromptLine();
+  readWarnings(4);
   save("DRW", true);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(warnings(), 4);
 }
 

@@ -433,9 +433,10 @@ TEST_F(ComposedDrawing, NothingIsSavedWithoutPlacementsNorOpenedOverADrawing) {
   Drawing_Counts.inUse(kPointClass) = 1;
   clearTextWindowLines();
   yv::test::answerInDialog(path("C.DTA"));
+  const int unasked = yv::test::dialogStepsLeft();
   Open_Composed_Drawing(0);
   EXPECT_TRUE(shown(kNotEmptyMessage));
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);  // the store was never asked for
+  EXPECT_EQ(yv::test::dialogStepsLeft(), unasked);  // the store was never asked for
   EXPECT_FALSE(holdsComposition());
 }
 

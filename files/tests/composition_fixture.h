@@ -10,6 +10,7 @@
 #include "database/sub_drawing_table.h"
 #include "database/tests/fresh_drawing.h"
 #include "database/tests/store_fixture.h"
+#include "gui/dialog_script.h"
 
 namespace yv::test {
 
@@ -33,6 +34,8 @@ class CompositionStore : public StoreFolder {
   // Call from SetUp with the store's file name in the test folder.
   void startWithStore(const std::string& storeName) {
     StoreFolder::SetUp();
+    // Questions in their dialog windows; messages to the line log.
+    ASSERT_TRUE(startDialogsWithoutLayout());
     resetMessageCatalogue();
     ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     clearDrawingState();
@@ -43,6 +46,7 @@ class CompositionStore : public StoreFolder {
   void TearDown() override {
     yv::composition::resetTable();
     resetMessageCatalogue();
+    stopDialogToolkit();
     StoreFolder::TearDown();
   }
 };

@@ -29,6 +29,7 @@
 #include "files/drawing_entities.h"
 #include "files/pen_colour_table.h"
 #include "graphics/line_type_table.h"
+#include "gui/dialog_script.h"
 
 namespace yv::test::drawing_fixture {
 using namespace yv;
@@ -278,12 +279,19 @@ inline void buildDrawing() {
   }
 }
 
+// The questions a save or a read asks are dialog windows the test answers
+// as a user does; messages go to the line log, as in a run without a layout.
 class DrawingChain : public StoreFolder {
  protected:
   void SetUp() override {
     StoreFolder::SetUp();
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
     freshDrawing();
     makeStore(path("D.DTA"));
+  }
+  void TearDown() override {
+    yv::test::stopDialogToolkit();
+    StoreFolder::TearDown();
   }
   static void freshDrawing() { clearDrawingForFiles(); }
   // Saves the drawing into entry name; full or compact, in the given save

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "attributes/nga.h"
-#include "console/prompt_form.h"
+#include "gui/dlg_table.h"
 #include "gui/dialog_script.h"
 #include "database/nga_store.h"
 #include "database/work_arrays.h"
@@ -108,7 +108,7 @@ class DuplicateSearch : public DrawingChain {
     Save_Options.asked = 1;
     Save_Options.dropDuplicates = 1;
     Save_Options.mergePoints = merge;
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
     Save_Restore_Counts(1);
     int cancelled = 0, limits = 0;
     Prepare_Save_Numbering(cancelled, limits, 0, 0);

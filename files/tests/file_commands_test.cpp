@@ -150,9 +150,10 @@ TEST_F(FileCommands, SavesThatAreRefusedSayWhyAndChangeNothing) {
       Current_Drawing_Names.nameInStore.set("PLAN");
     }
     yv::test::answerInDialog(path("D.DTA"));  // never asked for
+    const int unasked = yv::test::dialogStepsLeft();
     group(1, 2, c.status, c.preset);
     EXPECT_TRUE(shown(c.message)) << c.what;
-    EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << c.what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), unasked) << c.what;
   }
 }
 
@@ -163,13 +164,14 @@ TEST_F(FileCommands, WithSettingsWriteProtectedNoSaveIsAttempted) {
   setMainIniFile(ini.c_str());
   smallDrawing();
   yv::test::answerInDialog(path("D.DTA"));  // never asked for
+  const int unasked = yv::test::dialogStepsLeft();
   for (int status : {1, 2}) {
     clearTextWindowLines();
     group(1, 2, status, status == 2 ? kNoPreset : kSubDrawing);
     EXPECT_TRUE(shown(file_group::kWritingOff)) << status;
   }
   setMainIniFile(previous.c_str());
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), unasked);
   EXPECT_EQ(Link_History.count, 0);
 }
 
@@ -202,12 +204,14 @@ TEST_F(FileCommands, OpeningOverADrawingAsksFirstAndMergesOnlyOnYes) {
     Current_Drawing_Names.nameInStore.set("MINE");
     clearTextWindowLines();
     yv::test::clickInDialog(yes ? yv::prompt_form::kOk : yv::prompt_form::kNo);
+    const int question = yv::test::dialogStepsLeft();
     yv::test::answerInDialog(path("D.DTA"));
     yv::test::chooseInDialog(1);
+    const int opening = yv::test::dialogStepsLeft() - question;  // the store and its entry
     const int status = group(1, 1, 1);
     EXPECT_TRUE(shown(load::kNotEmptyNotice)) << yes;
     EXPECT_EQ(status, yes ? 0 : 1) << yes;
-    EXPECT_EQ(yv::test::dialogStepsLeft(), yes ? 0 : 2) << yes;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), yes ? 0 : opening) << yes;
     EXPECT_EQ(Drawing_Counts.inUse(kSymbolClass), yes ? 2 : 1) << yes;
     EXPECT_EQ(Drawing_Counts.inUse(kLineClass), yes ? 3 : 0) << yes;
     EXPECT_EQ(trimmedName(Current_Drawing_Names.nameInStore.view()), "MINE") << yes;
@@ -221,9 +225,10 @@ TEST_F(FileCommands, NoPresetOrACancelledChoiceOpensNothing) {
   freshDrawing();
   forgetNames();
   Current_Drawing_Names.nameInStore.set("MINE");
-  yv::test::answerInDialog(path("D.DTA"));
+  yv::test::answerInDialog(path("D.DTA"));  // never asked for
+  const int unasked = yv::test::dialogStepsLeft();
   EXPECT_EQ(group(1, 1, 1, kNoPreset), 4);  // the variant of no preset
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), unasked);
   yv::test::clearDialogScript();
   yv::test::clickInDialog(yv::prompt_form::kCancel);  // the store chooser cancelled
   EXPECT_EQ(group(1, 1, 1), 1);
@@ -269,8 +274,12 @@ TEST_F(FileCommands, HostileStoresGiveAMessageAndLeaveTheDrawingAsItWas) {
     clearTextWindowLines();
     yv::test::clickInDialog(yv::prompt_form::kOk);  // merge into the drawing: yes
     yv::test::answerInDialog(store);
-    yv::test::chooseInDialog(1);
+    if (store == damaged)
+      yv::test::chooseInDialog(1);  // its entry
+    else
+      yv::test::clickInDialog(yv::prompt_form::kCancel);  // no store: asked again, given up
     const int status = group(1, 1, 1);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << store;
     yv::test::clearDialogScript();
     EXPECT_EQ(status, 1) << store;
     EXPECT_EQ(snapshot(), mine) << store;

@@ -33,8 +33,6 @@ class FileGroupItems : public BackupFolder {
  protected:
   void SetUp() override {
     BackupFolder::SetUp();
-    // The lists and prompts of these items take the queued answers.
-    yv::test::stopDialogToolkit();
     setMisc("AutoBackup", "0");
     yv::clearPendingCallLog();
     yv::clearTextWindowLines();
@@ -240,7 +238,6 @@ TEST_F(FileGroupItems, ItemSixRemovesWhatWasAddedSinceTheMarkOfItemFour) {
 }
 
 TEST_F(FileGroupItems, TheModifiedOpenTakesItsDialogsScalesOffsetsAndAngles) {
-  ASSERT_TRUE(yv::test::startDialogToolkit());
   const struct {
     int field;
     const char* text;
@@ -262,7 +259,6 @@ TEST_F(FileGroupItems, TheModifiedOpenTakesItsDialogsScalesOffsetsAndAngles) {
   yv::file_group::Load_Parameters untouched;
   EXPECT_FALSE(yv::file_group::askModifiedLoad(untouched));
   EXPECT_EQ(untouched.scale[0], 1);
-  yv::test::stopDialogToolkit();
   // The load with those scales and offsets.
   linesOf(2);
   save("PLAN", true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "console/tests/console_fixture.h"
 #include "files/pen_colour_table.h"
 #include "gui/colour_chooser_test_input.h"
+#include "gui/message_boxes.h"
 #include "files/pen_list.h"
 
 namespace {
@@ -60,7 +62,11 @@ TEST_F(PenList, ChoosingAPenGivesItsRowAndCancellingGivesNothing) {
     SCOPED_TRACE(c.what);
     table_.fill(7);
     play(c.answers);
+    // With no pick left in the macro the panel waits for a user nobody plays.
+    std::optional<yv::test::Unanswered_Questions> nobody;
+    if (c.answers.empty()) nobody.emplace();
     EXPECT_EQ(run(kChoosePen), 0);
+    if (nobody) { EXPECT_EQ(nobody->count(), 1); }
     EXPECT_EQ(table_[0], c.row);
     EXPECT_EQ(table_[1], 7) << "only the first word answers";
   }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "attributes/nga.h"
+#include "console/messages.h"
 #include "console/prompt_form.h"
+#include "gui/dlg_table.h"
 #include "gui/dialog_script.h"
 #include "files/save_options.h"
 #include "files/tests/drawing_fixture.h"
@@ -16,6 +21,8 @@ class SaveOptions : public DrawingChain {
  protected:
   void SetUp() override {
     DrawingChain::SetUp();
+    // The dialog's items by name, as the installed prompts give them.
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogScript();
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
@@ -69,7 +76,7 @@ TEST_F(SaveOptions, MergingAndDuplicatesShrinkWhatIsWritten) {
     twinLines(c.gap);
     Save_Options.mergePoints = c.merge;
     Save_Options.dropDuplicates = c.duplicates;
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
     const std::string name = "S" + std::to_string(k++);
     saveAsked(name, 22);
     freshDrawing();
@@ -85,26 +92,61 @@ TEST_F(SaveOptions, MergingAndDuplicatesShrinkWhatIsWritten) {
   }
 }
 
-TEST_F(SaveOptions, TheToleranceButtonAsksTheToleranceAndShowsTheDialogAgain) {
+// Item 3 of the dialog: the merge box.
+constexpr int kMergeBox = 3;
+
+TEST_F(SaveOptions, TickingMergeAsksTheToleranceAndShowsTheDialogAgain) {
   twinLines(0.05);
-  Save_Options.mergePoints = 1;
-  yv::test::clickInDialog(yv::prompt_form::kSecond);
+  std::vector<std::string> second;  // the dialog shown after the tolerance
+  yv::test::clickInDialog(kMergeBox);
   yv::test::answerInDialog("0.1");
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::lookAtDialog([&second](int row) { second.push_back(yv::dialogRow(row)->title); });
+  yv::test::clickInDialog(kDlgOkId);
   saveAsked("T", 22);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(second, std::vector<std::string>{"Save options"});
+  EXPECT_EQ(Save_Options.mergePoints, 1);
   EXPECT_DOUBLE_EQ(Save_Options.tolerance, 0.1);
   freshDrawing();
   ASSERT_EQ(readCompact("T"), 0);
   EXPECT_EQ(Drawing_Counts.highest(kPointClass), 2);
 }
 
+TEST_F(SaveOptions, UntickingMergeAsksNothingAndACancelledToleranceWritesNothing) {
+  twinLines(0.05);
+  // Merge on, then off again before OK: no tolerance, nothing merged.
+  Save_Options.mergePoints = 1;
+  yv::test::clickInDialog(kMergeBox);
+  yv::test::clickInDialog(kDlgOkId);
+  saveAsked("OFF", 22);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(Save_Options.mergePoints, 0);
+  EXPECT_DOUBLE_EQ(Save_Options.tolerance, yv::drawing::defaultMergeTolerance());
+  // The tolerance question cancelled: nothing is written.
+  bool toleranceAsked = false;
+  yv::test::clickInDialog(kMergeBox);
+  yv::test::lookAtDialog([&toleranceAsked](int row) {
+    const std::string question = yv::messageUsed(yv::drawing::kToleranceQuestion);
+    for (const auto& c : yv::test::controlsShown(row))
+      toleranceAsked = toleranceAsked || c.text.find(question) != std::string::npos;
+  });
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  saveAsked("CANCELLED", 22);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_TRUE(toleranceAsked);
+  EXPECT_FALSE(entryExists("CANCELLED"));
+  EXPECT_EQ(dlgTable.count, 0) << "no dialog left on screen";
+}
+
 TEST_F(SaveOptions, ACancelledDialogOrAnEmptySelectionWritesNothing) {
   buildDrawing();
   const Snapshot before = snapshot();
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgCancelId);
   saveAsked("CANCELLED", 22);
   EXPECT_FALSE(entryExists("CANCELLED"));
-  saveAsked("PART", 2);  // a save of a selection: nothing is selected
+  yv::test::chooseInDialog(0);  // a save of a selection: the method list closed
+  saveAsked("PART", 2);         // nothing is selected
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_FALSE(entryExists("PART"));
   EXPECT_EQ(snapshot(), before);
 }
@@ -114,7 +156,7 @@ TEST_F(SaveOptions, PointsWithAttributesAreNeverMerged) {
   Put_NGA(kPointClass, b, 1, "VALVE", 5);
   (void)a;
   Save_Options.mergePoints = 1;
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   saveAsked("A", 22);
   freshDrawing();
   ASSERT_EQ(readCompact("A"), 0);
@@ -141,7 +183,7 @@ TEST_F(SaveOptions, DuplicateCirclesCurvesAndPlanesAreWrittenOnce) {
   copyFirstCircle();
   for (int duplicates : {0, 1}) {
     Save_Options.dropDuplicates = duplicates;
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
     const std::string name = "D" + std::to_string(duplicates);
     saveAsked(name, 22);
     freshDrawing();

@@ -37,6 +37,7 @@ TEST_F(ScratchWorkFile, TheLoginsOwnFileIsTakenAndKept) {
 TEST_F(ScratchWorkFile, AFileHeldByAnotherInstanceGivesTheSuffixOne) {
   yv::InstanceLock other;
   ASSERT_TRUE(other.take(workFile("DEMO")));
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // the notice read
   Init_Scratch_Work_File();
   EXPECT_EQ(login(), "DEM1");
   EXPECT_TRUE(fs::exists(workFile("DEM1")));

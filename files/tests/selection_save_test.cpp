@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
-#include "console/prompt_form.h"
+#include "console/messages.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/selection_state.h"
 #include "files/save_options.h"
 #include "files/tests/drawing_fixture.h"
@@ -25,6 +27,8 @@ class SelectionSave : public DrawingChain {
  protected:
   void SetUp() override {
     DrawingChain::SetUp();
+    // The selection methods offered by name, as the installed prompts give them.
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
@@ -48,7 +52,7 @@ class SelectionSave : public DrawingChain {
     yv::test::chooseInDialog(2);
     drawing_.windowClicks(u1, v1, u2, v2);
     yv::test::chooseInDialog(0);
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
     save(name, true, kSelectionSave);
     EXPECT_EQ(Pick_Script::stepsLeft(), 0);
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);

@@ -44,6 +44,8 @@ class SheetPlacement : public FreshDrawing {
  protected:
   void SetUp() override {
     FreshDrawing::SetUp();
+    // The question whether the frame is used comes in its dialog window.
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
     kernel_.up();
     Defined_Area = Defined_Area_Record{};
     Drawing_Settings = Drawing_Settings_Common{};
@@ -64,6 +66,7 @@ class SheetPlacement : public FreshDrawing {
     Print_View_Common = Print_View_Common_Record{};
     yv::test::clearDialogScript();
     kernel_.down();
+    yv::test::stopDialogToolkit();
     FreshDrawing::TearDown();
   }
   static void loadedFrame(int kind, const double (&v)[4]) {

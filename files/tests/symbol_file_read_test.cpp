@@ -6,14 +6,17 @@
 #include <memory>
 #include <vector>
 #include <string>
+#include <string_view>
 
 #include "base/text_window.h"
 #include "console/messages.h"
+#include "console/prompt_form.h"
 #include "files/tests/drawing_fixture.h"
 #include "graphics/attribute_words.h"
 #include "graphics/data_file_lookup.h"
 #include "graphics/line_type_record.h"
 #include "graphics/tests/line_type_samples.h"
+#include "gui/dialog_script.h"
 #include "links/current_drawing.h"
 #include "symbols/explode_mode.h"
 #include "symbols/symbol_file_format.h"
@@ -58,15 +61,19 @@ class SymbolFileRead : public DrawingChain {
                static_cast<std::streamsize>(bytes.size()));
   }
   // A drawing whose texts use the symbol files named, saved into entry DRW
-  // and cleared again; the text window starts empty for the read.
+  // and cleared again; the text window starts empty for the read. The full
+  // layout's save warns of each absolute name: the user reads it and goes on.
   void saveDrawingWithFiles(std::initializer_list<const char*> files, bool full) {
     int f = 1;
     for (const char* name : files) {
       Symbol_File_Table.names[++f] = yv::fixedField(name, 256);
       Symbol_File_Table.count = f;
       symbolWith((f << 16) | 65, std::string("TEXT IN ") + name);
+      if (full && std::string_view(name).substr(1, 2) == ":\\")
+        yv::test::clickInDialog(yv::prompt_form::kOk);
     }
     save("DRW", full);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "a warning for each absolute name";
     freshDrawing();
     yv::clearTextWindowLines();
   }
