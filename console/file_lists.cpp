@@ -26,8 +26,7 @@ void listFolder(const std::string& folder, const std::string& extension, bool ma
     std::string name = field.substr(0, static_cast<std::size_t>(length));
     if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string::npos)
       name = name.substr(slash + 1);
-    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos)
-      name.resize(dot);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos) name.resize(dot);
     if (name.empty() || name.rfind("YV", 0) == 0 || name.rfind("yv", 0) == 0) continue;
     const std::string entry = yv::fixedField(marked ? "*" + name : name, kNameWidth);
     // A name the work folder has already is not given again from the
