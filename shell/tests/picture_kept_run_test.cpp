@@ -3,11 +3,11 @@
 // the drawing area as a user has them: a grid of lines is drawn, a command
 // runs, and every pixel a full redraw draws is on the screen already. The
 // commands: Circle > Add Arc > 3 Points, Space at the point prompt of
-// Line > Add, File > New with its question unanswered, Symbol > Add >
-// Keyboard Add with its text unanswered, Dimension > Add > Radius or
-// Diameter and Symbol > Set Defaults..., whose dialogs lay over the lines.
-// Each run ends the process, so it runs in a death test; what it saw goes
-// to a report file.
+// Line > Add, Edit > Delete Entity on a line that crosses others, File >
+// New with its question unanswered, Symbol > Add > Keyboard Add with its
+// text unanswered, Dimension > Add > Radius or Diameter and Symbol > Set
+// Defaults..., whose dialogs lay over the lines. Each run ends the process,
+// so it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,8 +40,8 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kNew = 100, kLineAdd = 283, kArcThreePoints = 372, kKeyboardAdd = 441,
-              kTextDefaults = 476, kRadius = 512, kExitCommand = 185;
+constexpr int kNew = 100, kDeleteEntity = 190, kLineAdd = 283, kArcThreePoints = 372,
+              kKeyboardAdd = 441, kTextDefaults = 476, kRadius = 512, kExitCommand = 185;
 constexpr int kRightButton = 2;
 // The grid's lines, in client pixels: rows from 100 to 800, columns from 100
 // to 1150, across the drawing area and under the dialogs centred on it.
@@ -50,6 +50,7 @@ constexpr int kColumns[] = {100, 250, 400, 550, 700, 850, 1000, 1150};
 constexpr int kGridLines = 16;
 // Clicks that give points lie off the lines, so their marks cover none.
 constexpr int kOnArc[3][2] = {{480, 430}, {620, 350}, {760, 430}};
+constexpr int kOnRowBetweenColumns[2] = {320, 300};
 constexpr int kCircleCentre[2] = {625, 450}, kCircleRadius = 75;
 constexpr int kDimensionAt[2] = {800, 350};
 constexpr int kAway[2] = {1080, 540};
@@ -148,6 +149,14 @@ void spaceAtThePointPrompt() {
   });
 }
 
+void deleteEntity() {
+  yv::test::postMenuCommand(kDeleteEntity);
+  frametest::runWhen(waitingForPoint, [] {
+    yv::test::clickInDrawingWindow(kOnRowBetweenColumns[0], kOnRowBetweenColumns[1]);
+    yv::test::runWhenIdle([] { endPointInputThen(lookAndLeave); });
+  });
+}
+
 // Nobody answers whether the drawing may go: it stays.
 void newUnanswered() {
   yv::test::postMenuCommand(kNew);
@@ -195,6 +204,7 @@ struct Kept_Case {
 constexpr Kept_Case kCases[] = {
     {"ArcByThreePoints", arcThreePoints, "lines 16, circles 1, dimensions 0", false},
     {"SpaceAtThePointPrompt", spaceAtThePointPrompt, "lines 16, circles 0, dimensions 0", false},
+    {"DeleteEntityOnACrossedLine", deleteEntity, "lines 15, circles 0, dimensions 0", false},
     {"NewUnanswered", newUnanswered, "lines 16, circles 0, dimensions 0", false},
     {"KeyboardAddUnanswered", keyboardAddUnanswered, "lines 16, circles 0, dimensions 0", false},
     {"RadiusDimensionAfterItsDialog", radiusDimension, "lines 16, circles 1, dimensions 1", true},
