@@ -53,6 +53,10 @@ void pressKeyForFocus(int keyCode, char character, bool shift) {
 
 void typeForFocus(std::string_view text) { pl::test::typeText(text); }
 
+void clickInWindow(std::uint32_t window, int x, int y) {
+  pl::test::click(pl::Window{window}, {x, y});
+}
+
 void pressAltKeyOnMainWindow(char letter) {
   pl::setFocus(mainWindow());
   pl::test::keyDown(pl::key::alt);

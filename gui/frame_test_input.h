@@ -2,7 +2,8 @@
 // Input for tests of the program's frame, as the user would give it to the
 // main window: a menu command, the close box, a right press on the main
 // window's own area, a typed character, keys given to the window that has
-// the keyboard focus.
+// the keyboard focus, a click on a button window.
+#include <cstdint>
 #include <string_view>
 
 namespace yv::test {
@@ -21,6 +22,9 @@ void postEnter();
 void pressKeyForFocus(int keyCode, char character, bool shift);
 // The text typed key by key the same way (capitals with Shift).
 void typeForFocus(std::string_view text);
+// A left click at a client point of the window of the handle word (a
+// toolbox button, say), as the pointer gives it.
+void clickInWindow(std::uint32_t window, int x, int y);
 void postLeftPressOnMainWindow();
 void postMiddlePressOnMainWindow();
 void postPointerMoveOnMainWindow();
