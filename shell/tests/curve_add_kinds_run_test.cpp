@@ -365,7 +365,20 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Controlled Bezier curve: indicate",
                                      nullptr,
                                      {},
-                                     "curve_add_controlled_bezier.png"}),
+                                     "curve_add_controlled_bezier.png"},
+                      Curve_Add_Case{"TransitionSpiral",
+                                     334,
+                                     nullptr,
+                                     Question::kNone,
+                                     {{0, "720"}, {1, "48"}},
+                                     {{60, 200}, {460, 200}, {60, 180}, {460, 80}},
+                                     {},
+                                     Points::kTransition,
+                                     6,
+                                     "Transition spiral",
+                                     "Transition spiral",
+                                     {"Total angle", "Number of steps"},
+                                     "curve_add_transition_spiral.png"}),
     [](const ::testing::TestParamInfo<Curve_Add_Case>& i) { return std::string(i.param.name); });
 
 // The kinds that ask a question before their first point; see
