@@ -34,6 +34,8 @@ struct Answer {
   int buttonId = 0;
   std::string typed;
   void (*after)() = nullptr;
+  bool byKey = false;  // a key pressed instead of a button clicked
+  yv::test::DialogKey key = yv::test::DialogKey::Escape;
 };
 std::deque<Answer>& answers() {
   static std::deque<Answer> queue;
@@ -81,6 +83,10 @@ void deliverQueuedAnswer(int row) {
   Answer a = answers().front();
   answers().pop_front();
   g_afterAnswer = a.after;
+  if (a.byKey) {
+    yv::test::pressKeyOnKeyboard(a.key);
+    return;
+  }
   if (!a.typed.empty()) {
     pl::Window focus = pl::focusWindow();
     if (focus != pl::kNoWindow) pl::setWindowText(focus, a.typed);
@@ -279,6 +285,7 @@ void answerDialogBox(int buttonId, const std::string& typed) {
 void answerDialogBoxThen(int buttonId, void (*after)()) {
   answers().push_back({buttonId, {}, after});
 }
+void pressKeyInDialogBox(DialogKey key) { answers().push_back({0, {}, nullptr, true, key}); }
 const ShownDialogBox& lastDialogBox() { return g_lastBox; }
 int dialogBoxesShown() { return g_boxesShown; }
 void clearDialogBoxAnswers() {

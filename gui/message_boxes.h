@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/toolkit_icons.h"
 
@@ -66,6 +67,10 @@ void answerDialogBox(int buttonId, const std::string& typed = std::string());
 // The same, and once the box has its answer `after` runs: the user's next
 // action (a command chosen only after the box was answered).
 void answerDialogBoxThen(int buttonId, void (*after)());
+// The next toolkit box is answered by a key pressed on the keyboard once it
+// waits: the key goes to the window with the keyboard focus, as the user's
+// would.
+void pressKeyInDialogBox(DialogKey key);
 // The rectangle in base units and the button ids of the last box shown.
 struct ShownDialogBox {
   std::string title;
