@@ -101,6 +101,7 @@ void Move_Panel(Screen_Panel& p, int x, int y) {
 
 int Panel_Choice_Loop(Screen_Panel& p) {
   int pending = P::kNothingChosen, choice = P::kNothingChosen, code = 0;
+  yv::panels::takeKeyboard();
   for (;;) {
     int px = 0, py = 0;
     D::pointer(px, py);

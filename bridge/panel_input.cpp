@@ -54,4 +54,8 @@ void dropLocatorEvents() {
   while (next_locator_event() != yv::kRingEmpty) {}
 }
 
+void takeKeyboard() {
+  if (pl::focusWindow() == pl::kNoWindow) pl::setFocus(pl::Window{yv::drawingWindowWord()});
+}
+
 }  // namespace yv::panels

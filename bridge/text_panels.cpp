@@ -199,6 +199,7 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
   mode = 0;
   typed[static_cast<std::size_t>(cursor)] = shown[static_cast<std::size_t>(cursor)] = '_';
   Begin_Panel_Drawing();
+  yv::panels::takeKeyboard();
   for (;;) {
     putLine(*p, shown.c_str(), column, line, cursor + 1);
     D::flush();
