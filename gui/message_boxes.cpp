@@ -101,10 +101,12 @@ void deliverQueuedAnswer(int row) {
                   static_cast<pl::LParam>(b));
 }
 
-// Waits for one of the ids; the id that ended the wait. A box that nobody
-// can answer (no display, no queued answer) takes its default button; a box
-// whose window went away, or a quit of the program, ends as cancelled.
-int waitFor(int row, const std::vector<int>& ids, int defaultId) {
+// Waits for one of the ids; the id that ended the wait. Escape (the cancel
+// event) ends every box as cancelled unless only its buttons may end it. A
+// box that nobody can answer (no display, no queued answer) takes its
+// default button; a box whose window went away, or a quit of the program,
+// ends as cancelled.
+int waitFor(int row, const std::vector<int>& ids, int defaultId, bool escapeEnds = true) {
   dlgShow(row, 1);
   // A menu command chosen meanwhile ends the box as cancelled, answered or not.
   if (tcIsQueued()) return kDlgCancelId;
@@ -132,6 +134,7 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId) {
     int value = 0, notification = 0;
     id = dlgWaitEvent(row, value, notification);
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) break;
+    if (id == kDlgCancelId && escapeEnds) break;
     if (!gxWindowInUse(window) || yv::quitRequested()) {
       id = kDlgCancelId;
       break;
@@ -267,8 +270,8 @@ GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags,
   return dlgPushButton(row, caption.c_str(), flags, id, x, y, width, height);
 }
 
-int yv::waitDialogBox(int row, const std::vector<int>& ids, int defaultId) {
-  return waitFor(row, ids, defaultId);
+int yv::waitDialogBox(int row, const std::vector<int>& ids, int defaultId, bool escapeEnds) {
+  return waitFor(row, ids, defaultId, escapeEnds);
 }
 
 int yv::endDialogBox(int row, int id) { return finish(row, id); }
