@@ -19,7 +19,10 @@ namespace D = yv::panel_display;
 constexpr int kMargin = 12, kTitleMargin = 6, kTextLeft = 6, kLowestTop = 80;
 constexpr long kMostBytes = 1L << 16;
 constexpr int kBackspace = 8, kDelete = 127, kLineFeed = 10, kReturn = 13;
-constexpr int kHiddenMode = -99, kCannotEdit = 999, kNoUser = 4;
+constexpr int kHiddenMode = -99, kCannotEdit = 999;
+// The right button's end code, a cancel: also that of a menu command
+// chosen meanwhile and of a field no one can answer.
+constexpr int kCancelCode = 4;
 
 Screen_Panel* textPanel(int index) {
   Screen_Panel* p = Find_Panel(index);
@@ -204,6 +207,10 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
     putLine(*p, shown.c_str(), column, line, cursor + 1);
     D::flush();
     if (cursor >= room) break;
+    if (yv::panels::commandChosen()) {
+      mode = kCancelCode;
+      break;
+    }
     const int key = next_key();
     if (key == 0) {
       const int code = next_locator_event();
@@ -213,7 +220,7 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
         break;
       }
       if (code == yv::kRingEmpty && !yv::panels::awaitInput() && !yv::panels::userActsNow(*p)) {
-        mode = kNoUser;
+        mode = kCancelCode;
         break;
       }
       continue;

@@ -286,6 +286,8 @@ TEST_F(Panels, EscapeOrACommandChosenMeanwhileEndsEveryPanelAsCancelled) {
     End end;
   } cases[] = {
       {"a choice panel, Escape", Kind::choices, End::escape},
+      {"a choice panel, a menu command chosen", Kind::choices, End::command},
+      {"a text panel's field, a menu command chosen", Kind::field, End::command},
   };
   // Waits with nothing left to take: the end did not reach the panel.
   static int idleWaits = 0;

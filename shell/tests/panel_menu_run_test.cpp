@@ -1,8 +1,10 @@
 // The on-screen panels of the running program, headless, as the user meets
-// them: Escape ends each panel and the "Line width" list; and the same
-// panel and list shown a second time take Escape as the first time (the
-// keyboard came back from the list that ended). The runs end the process,
-// so they run in death tests; what they saw goes to a report file.
+// them: a menu command chosen while a panel waits ends the panel and runs
+// once the command under way is over, the program answering all along;
+// Escape ends each panel and the "Line width" list; and the same panel and
+// list shown a second time take Escape as the first time (the keyboard came
+// back from the list that ended). The runs end the process, so they run in
+// death tests; what they saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +17,7 @@
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
+#include "gui/menu_test_input.h"
 #include "gui/message_boxes.h"
 #include "shell/tests/program_run.h"
 #include "symbols/symbol_services.h"
@@ -85,6 +88,43 @@ void notePanel() {
 }
 
 class PanelMenuRun : public frametest::ProgramRunBase {};
+
+TEST_F(PanelMenuRun, AMenuCommandChosenWhileAPanelWaitsEndsItAndRunsNext) {
+  for (const Panel_Case& c : kCases) {
+    if (c.pickedCell >= 0) continue;  // the panel itself waits
+    state() = Run_State{};
+    panelCase() = c;
+    EXPECT_EXIT(run({"yorvane"},
+                    [] {
+                      yv::test::runWhenIdle([] {
+                        report("before", attributes());
+                        // While the panel waits the user chooses Line > Set Terminator;
+                        // the terminator list it shows is left with Escape.
+                        yv::test::setPanelWaitHook([](const Screen_Panel&) {
+                          notePanel();
+                          report("chosen", yv::test::chooseMainMenuItem(kSetTerminator) ? 1 : 0);
+                          yv::test::setPanelWaitHook([](const Screen_Panel&) {
+                            notePanel();
+                            yv::test::pressKeyOnKeyboard(DialogKey::Escape);
+                          });
+                        });
+                        yv::test::postMenuCommand(panelCase().command);
+                        yv::test::runWhenIdle([] {
+                          report("panels", state().panels);
+                          report("after", attributes());
+                          leave();
+                        });
+                      });
+                    }),
+                ExitedWithCode(0), "")
+        << c.what;
+    const auto r = reported();
+    ASSERT_TRUE(r.count("panels")) << c.what << ": the program did not answer after the choice";
+    EXPECT_EQ(r.at("chosen"), "1") << c.what << ": the menu offers the item while a panel waits";
+    EXPECT_EQ(r.at("panels"), "2") << c.what << ": the chosen command ran next";
+    EXPECT_EQ(r.at("after"), r.at("before")) << c.what << ": the ended panel chose nothing";
+  }
+}
 
 // The command chosen, its panel and list left with Escape.
 void escapeRound() {
