@@ -18,10 +18,10 @@ namespace D = yv::panel_display;
 
 constexpr int kMargin = 12, kTitleMargin = 6, kTextLeft = 6, kLowestTop = 80;
 constexpr long kMostBytes = 1L << 16;
-constexpr int kBackspace = 8, kDelete = 127, kLineFeed = 10, kReturn = 13;
+constexpr int kBackspace = 8, kDelete = 127, kLineFeed = 10, kReturn = 13, kEscape = 27;
 constexpr int kHiddenMode = -99, kCannotEdit = 999;
-// The right button's end code, a cancel: also that of a menu command
-// chosen meanwhile and of a field no one can answer.
+// The right button's end code, a cancel: also that of Escape, of a menu
+// command chosen meanwhile and of a field no one can answer.
 constexpr int kCancelCode = 4;
 
 Screen_Panel* textPanel(int index) {
@@ -212,6 +212,10 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
       break;
     }
     const int key = next_key();
+    if (key == kEscape) {
+      mode = kCancelCode;
+      break;
+    }
     if (key == 0) {
       const int code = next_locator_event();
       if (code != yv::kRingEmpty && code != 0) {

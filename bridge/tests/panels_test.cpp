@@ -287,6 +287,7 @@ TEST_F(Panels, EscapeOrACommandChosenMeanwhileEndsEveryPanelAsCancelled) {
   } cases[] = {
       {"a choice panel, Escape", Kind::choices, End::escape},
       {"a choice panel, a menu command chosen", Kind::choices, End::command},
+      {"a text panel's field, Escape", Kind::field, End::escape},
       {"a text panel's field, a menu command chosen", Kind::field, End::command},
   };
   // Waits with nothing left to take: the end did not reach the panel.
