@@ -14,11 +14,11 @@
 #include "graphics/pen_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
-#include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/menu_test_input.h"
 #include "gui/message_boxes.h"
+#include "shell/tests/panel_clicks.h"
 #include "shell/tests/program_run.h"
 #include "symbols/symbol_services.h"
 
@@ -60,13 +60,6 @@ Run_State& state() {
 Panel_Case& panelCase() {
   static Panel_Case c;
   return c;
-}
-
-void clickCell(const Screen_Panel& p, int cell) {
-  int row = 0, column = 0;
-  Cell_Position(p, cell, row, column);
-  yv::test::clickInDrawingWindow(p.x + column * p.cellWidth + p.cellWidth / 2,
-                                 p.y + p.titleHeight + row * p.cellHeight + p.cellHeight / 2);
 }
 
 void leave() {
@@ -131,7 +124,7 @@ void escapeRound() {
   yv::test::setPanelWaitHook([](const Screen_Panel& p) {
     notePanel();
     if (panelCase().pickedCell >= 0)
-      clickCell(p, panelCase().pickedCell);
+      frametest::clickPanelCell(p, panelCase().pickedCell);
     else
       yv::test::pressKeyOnKeyboard(DialogKey::Escape);
   });
