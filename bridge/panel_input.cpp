@@ -3,6 +3,7 @@
 #include "base/engine_reset.h"
 #include "graphics/input_state.h"
 #include "graphics/locator_waits.h"
+#include "gui/command_path.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -50,8 +51,15 @@ bool awaitInput() {
   return true;
 }
 
-void dropLocatorEvents() {
-  while (next_locator_event() != yv::kRingEmpty) {}
+// Straight from the ring: while a menu command waits, next_locator_event
+// hands out the right button instead of the ring's events and never says
+// it is empty.
+void dropLocatorEvents() { Input_State.eventRead = Input_State.eventWrite; }
+
+bool commandChosen() { return gxIsCommandQueued() != 0; }
+
+void takeKeyboard() {
+  if (pl::focusWindow() == pl::kNoWindow) pl::setFocus(pl::Window{yv::drawingWindowWord()});
 }
 
 }  // namespace yv::panels

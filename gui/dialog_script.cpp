@@ -65,6 +65,13 @@ void pressKey(int row, int key) {
   pl::postMessage(target, pl::msg::keyDown, static_cast<pl::WParam>(key), 0);
 }
 
+int keyCode(yv::test::DialogKey key) {
+  using yv::test::DialogKey;
+  return key == DialogKey::Escape  ? pl::key::escape
+         : key == DialogKey::Enter ? pl::key::enter
+                                   : pl::key::tab;
+}
+
 void play(int row, const Step& s) {
   if (s.look) {
     s.look(row);
@@ -176,10 +183,13 @@ std::vector<ShownControl> controlsShown(int row) {
 
 void pressKeyInDialog(DialogKey key) {
   Step s;
-  s.key = key == DialogKey::Escape  ? pl::key::escape
-          : key == DialogKey::Enter ? pl::key::enter
-                                    : pl::key::tab;
+  s.key = keyCode(key);
   steps().push_back(std::move(s));
+}
+void pressKeyOnKeyboard(DialogKey key) {
+  const int code = keyCode(key);
+  pl::test::keyDown(code);
+  pl::test::keyUp(code);
 }
 void clearDialogScript() { steps().clear(); }
 int dialogStepsLeft() { return static_cast<int>(steps().size()); }

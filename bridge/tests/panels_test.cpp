@@ -14,6 +14,7 @@
 #include "console/user_answers.h"
 #include "graphics/panel_display.h"
 #include "graphics/tests/input_fixture.h"
+#include "gui/command_path.h"
 #include "platform/window/test.h"
 
 namespace {
@@ -273,6 +274,55 @@ TEST_F(Panels, TheFieldTakesTypedCharactersAndHidesThemWhenAsked) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->texts[static_cast<std::size_t>(20 + 2)], c.shownFirst) << "what the line shows";
     Close_Panel(panel);
+  }
+}
+
+TEST_F(Panels, EscapeOrACommandChosenMeanwhileEndsEveryPanelAsCancelled) {
+  enum class Kind { choices, field };
+  enum class End { escape, command };
+  const struct {
+    const char* what;
+    Kind kind;
+    End end;
+  } cases[] = {
+      {"a choice panel, Escape", Kind::choices, End::escape},
+      {"a choice panel, a menu command chosen", Kind::choices, End::command},
+      {"a text panel's field, Escape", Kind::field, End::escape},
+      {"a text panel's field, a menu command chosen", Kind::field, End::command},
+  };
+  // Waits with nothing left to take: the end did not reach the panel.
+  static int idleWaits = 0;
+  yv::test::setPanelWaitHook([](const Screen_Panel&) { ++idleWaits; });
+  for (const auto& c : cases) {
+    int panel = -1;
+    if (c.kind == Kind::field) Open_Text_Panel(panel, 20, 2, 10, 10, 1, "");
+    if (c.kind == Kind::choices) show(panel);  // shown, nothing chosen yet
+    // The keyboard left nowhere, as by a window that went away.
+    pl::setFocus(pl::kNoWindow);
+    pl::test::mouseMove(pl::clientToScreen(window, {20, 20}));  // over a cell, if any
+    if (c.end == End::escape) {
+      if (c.kind == Kind::field) pl::test::typeText("ab");
+      pl::test::keyDown(pl::key::escape);
+      pl::test::keyUp(pl::key::escape);
+    } else {
+      tcSetQueued(1);
+    }
+    idleWaits = 0;
+    if (c.kind == Kind::choices) {
+      EXPECT_EQ(show(panel), 0) << c.what;
+    } else {
+      char text[32] = "";
+      int length = 0, mode = 0;
+      Edit_Panel_Field(panel, 2, 1, text, length, mode, 30);
+      EXPECT_EQ(mode, 4) << c.what << ": the right button's code";
+      EXPECT_STREQ(text, c.end == End::escape ? "ab" : "") << c.what << ": what was typed";
+    }
+    EXPECT_EQ(idleWaits, 0) << c.what;
+    EXPECT_EQ(peek_locator_event(), yv::kRingEmpty) << c.what << ": the locator ring emptied";
+    tcSetQueued(0);
+    Close_Panel(panel);
+    inputtest::drainMessages();
+    Clear_Input_Rings();
   }
 }
 

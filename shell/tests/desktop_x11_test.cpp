@@ -4,7 +4,8 @@
 // drawing area black to its edges; moved and closed, it starts again at the
 // same place and size; switched between its layouts, the drawing area
 // still fills what the bars leave; About opens and closes by keyboard without ending the
-// program.
+// program; the pen panel and the Line width list close with Escape, each
+// time they show.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -243,6 +244,59 @@ TEST_F(Desktop, AboutOpensAndClosesByKeyboardAndTheProgramGoesOn) {
       ::usleep(100000);
     }
     EXPECT_TRUE(server_.x("xdotool search --onlyvisible --name '^About' 2>/dev/null").empty());
+  }
+  EXPECT_TRUE(running()) << log_();
+  EXPECT_EQ(quit(), 0) << log_();
+}
+
+TEST_F(Desktop, ThePenPanelAndTheLineWidthListCloseWithEscapeTheSecondTimeToo) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  // Where the pen panel shows in the main window: pen 44's cell lies over
+  // the black drawing area, pen 4's is clicked.
+  constexpr int kPanelX = 321, kPanelY = 182, kPenX = 47, kPenY = 174;
+  const auto panelShown = [this] {
+    const Geometry g = geometry();
+    server_.x("import -window root " + shot_);
+    const std::string colour =
+        server_.x("convert " + shot_ + " -format '%[pixel:p{" + std::to_string(g.x + kPanelX) +
+                  "," + std::to_string(g.y + kPanelY) + "}]' info: 2>/dev/null");
+    return !colour.empty() && colour != "black" && colour != "srgb(0,0,0)";
+  };
+  const auto listShown = [this] {
+    return !server_.x("xdotool search --onlyvisible --name '^Line width' 2>/dev/null").empty();
+  };
+  const auto waitFor = [](const auto& shown, bool wanted) {
+    for (int t = 0; t < 100; ++t) {
+      if (shown() == wanted) return true;
+      ::usleep(100000);
+    }
+    return false;
+  };
+  // Set > Pen (Colour) and Thickness by its keys, until the pen panel shows.
+  const auto openPenPanel = [&] {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      key("alt+t");
+      ::usleep(300000);
+      key("p");
+      if (waitFor(panelShown, true)) return true;
+      key("Escape");  // a menu a lost key left open
+    }
+    return false;
+  };
+  for (int round = 1; round <= 2; ++round) {
+    // Escape ends the pen panel, and the command with it: no width list.
+    ASSERT_TRUE(openPenPanel()) << "round " << round << log_();
+    server_.x("xdotool key Escape");
+    EXPECT_TRUE(waitFor(panelShown, false)) << "round " << round << ": the pen panel stayed";
+    ::usleep(500000);
+    EXPECT_FALSE(listShown()) << "round " << round;
+    // A pen picked: the Line width list follows and Escape closes it.
+    ASSERT_TRUE(openPenPanel()) << "round " << round << log_();
+    server_.x("xdotool mousemove --window " + window_ + " " + std::to_string(kPenX) + " " +
+              std::to_string(kPenY) + " click 1");
+    ASSERT_TRUE(waitFor(listShown, true)) << "round " << round << log_();
+    server_.x("xdotool key Escape");
+    EXPECT_TRUE(waitFor(listShown, false)) << "round " << round << ": the list stayed";
   }
   EXPECT_TRUE(running()) << log_();
   EXPECT_EQ(quit(), 0) << log_();
