@@ -359,8 +359,7 @@ void endOfWait(Loop_Run& r, const Loop_Form& f, Loop_Answer& a) {
 void exitLoop(const Loop_Run& r, bool penReset) {
   if (penReset) {
     Apply_Current_Pen();
-    // The band stays for the command to stop: stopping it here would make
-    // the command's next start of the band flush the input given ahead.
+    Rubber_Band_Off();
     Set_Pen_Colour(0);
   }
   Point_Loop_State.echoHold = 0;
@@ -401,10 +400,7 @@ void runLoop(const Loop_Form& f, double& x, double& y, double& z, int& outside, 
 
 bool Recording_Answers() { return macroRecordingOn(); }
 
-bool Input_Waiting() {
-  const Input_State_Record& s = Input_State;  // the rings, read without taking a position
-  return s.eventRead != s.eventWrite || s.keyRead != s.keyWrite || input_pending() != 0;
-}
+bool Input_Waiting() { return press_or_key_waiting() != 0; }
 
 void Resume_Echo_Keeping_Input() {
   if (!Input_Waiting()) Resume_Cursor_Echo();

@@ -29,6 +29,7 @@ void Read_Point_With_Mode(int& key, double& x, double& y, double& z, int cursorM
     if (outside == 0 || key > 2 || requireInside == 0) break;
     Prompt_Message(kOutsideMessage);
   }
+  Rubber_Band_Off();
 }
 
 // The digitiser is not built: key 6 shows nothing and the loop reads again.

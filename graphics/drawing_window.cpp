@@ -8,11 +8,13 @@
 #include "console/macro_state.h"
 #include "console/point_input_loop.h"
 #include "console/point_input_loop_run.h"
+#include "console/point_input_loop_state.h"
 #include "display/link_blink.h"
 #include "display/regeneration.h"
 #include "display/snap_menu.h"
 #include "display/view_commands.h"
 #include "geometry/view_points.h"
+#include "graphics/cursor_readout.h"
 #include "graphics/device_internal.h"
 #include "graphics/expose.h"
 #include "graphics/input_state.h"
@@ -136,8 +138,9 @@ void postChordAsMiddle(pl::Window w, pl::WParam wp, pl::LParam lp) {
 
 // While the rubber band follows the pointer no move reaches the point-input
 // loop, which moves its echo marks (the highlight cross, the drag image of a
-// captured picture) and, under highlight drawing, hands the moves it reads
-// to the output hooks: here they follow the pointer instead.
+// captured picture), under highlight drawing hands the moves it reads to the
+// output hooks and shows the pointer's coordinates: here they follow the
+// pointer instead.
 void pointerEcho() {
   const bool highlight =
       Pen_State.highlightMode != 0 && Pen_State.snapMode != yv::point_loop::kSnapMenuViewStep;
@@ -148,6 +151,8 @@ void pointerEcho() {
   Device_To_Model_Point(x, y, z);
   Echo_Marks_Follow_Pointer(dx, dy, x, y, z);
   if (highlight) yvCallOutputHooks(x, y, z);
+  const bool loopWaits = Point_Loop_State.echoHold != 0 && Input_State.waitingForLocator != 0;
+  if (loopWaits && Cursor_Readout_State.off == 0) Show_Cursor_Coordinates(x, y, z);
 }
 
 void mouseMove(pl::LParam lp) {

@@ -136,6 +136,12 @@ void eraseAll(const EchoPen& pen) {
   remove(pen, r.marks, kMarks);
 }
 
+// The moves the pointer made before the band starts are dropped; a press or
+// a typed key given ahead is kept for the point input that reads it.
+void flushStaleInput() {
+  if (press_or_key_waiting() == 0) Flush_Input();
+}
+
 void drawAtPointer(const EchoPen& pen) {
   Rubber_Band_State_Record& r = rb();
   if (r.kind == kNoBand && r.cursorMode == kModeEcho && !blankShown())
@@ -261,7 +267,7 @@ void set_rubber_band_kind_value(int kind) {
   Rubber_Band_State_Record& r = rb();
   if (frozen()) return;
   if (r.echoOn != 0 && r.cursorMode == r.rememberedMode) return;
-  Flush_Input();
+  flushStaleInput();
   r.rememberedMode = r.cursorMode;
   show_drawing_cursor(r.cursorMode == kModeNormal ? 1 : r.cursorMode == kModeEcho ? -1 : 0);
   r.kind = kind;
@@ -272,7 +278,7 @@ void set_rubber_band_kind_value(int kind) {
     Device_State.pointerY = Input_State.rawY;
     rubber_band_follow();
   }
-  Flush_Input();
+  flushStaleInput();
 }
 
 void set_rubber_band_kind(int& kind) { set_rubber_band_kind_value(kind); }

@@ -789,5 +789,26 @@ TEST_F(DragEcho, ADeferredRedrawKeepsTheDragImage) {
   EXPECT_EQ(changedPixels(before, shots[2]), shifted(shown, 40, -30)) << "and moved from there";
 }
 
+// The rubber band stops when the wait ends: the next input starts it again
+// with the kind its pick mode asks for.
+TEST_F(PointLoop, TheBandStopsWhenTheWaitEnds) {
+  Set_Pick_Mode(0);
+  later([this] { pl::test::mouseMove(screen(80, 70)); });
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+  EXPECT_EQ(Rubber_Band_State.echoOn, 0);
+  Set_Pick_Mode(1);
+  int kind = -1;
+  later([this] { pl::test::mouseMove(screen(90, 30)); });
+  later([this, &kind] {
+    kind = Rubber_Band_State.kind;
+    pl::test::mouseDown(1, screen(90, 30));
+    pl::test::mouseUp(1, screen(90, 30));
+  });
+  EXPECT_EQ(loop().key, 1);
+  EXPECT_EQ(kind, yv::echo::kRubberLine);
+  Set_Pick_Mode(0);
+}
+
 }  // namespace
 }  // namespace inputtest

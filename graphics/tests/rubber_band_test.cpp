@@ -142,6 +142,21 @@ TEST_F(Echo, BoxAndMarksAreRemovedToo) {
   EXPECT_TRUE(same(before, pixels()));
 }
 
+TEST_F(Echo, StartingTheBandKeepsAPressGivenAhead) {
+  wantInput();
+  Screen_Setup.twoButtons = 0;
+  move(100, 30);
+  press(1, 100, 30);
+  release(1, 100, 30);
+  startLine();
+  EXPECT_EQ(Rubber_Band_State.echoOn, 1);
+  std::vector<int> presses;
+  for (int c : codes())
+    if (c != 0) presses.push_back(c);
+  EXPECT_EQ(presses, std::vector<int>{Screen_Setup.leftCode});
+  end_rubber_band();
+}
+
 TEST_F(Echo, QueryCursorSwitchesTheEchoOff) {
   startLine();
   move(100, 30);

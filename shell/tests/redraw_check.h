@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "display/entity_drawing.h"
+#include "graphics/rubber_band.h"
 #include "gui/drawing_test_input.h"
 
 namespace frametest {
 
 // The client pixels of the drawing area that a full redraw changes, as
-// (x, y); false when the area changed size.
+// (x, y); false when the area changed size. The echo that follows the
+// pointer of an input waiting now is taken off first: it is the wait's own,
+// no part of the picture.
 inline bool pixelsChangedByARedraw(std::vector<std::pair<int, int>>& changed) {
   changed.clear();
+  if (Rubber_Band_State.drawnBits != 0) rubber_band(1);
   int w = 0, h = 0;
   const std::vector<unsigned> shown = yv::test::drawingWindowPixels(w, h);
   Redraw_Picture();

@@ -1,0 +1,157 @@
+// The echoes that follow the pointer in the running program, headless:
+// after the first point of Line > Add the rubber line runs from it to the
+// pointer. It is seen at one place of the pointer, then at a second one with
+// nothing left of the first (the echo is drawn in exclusive-or: drawn
+// again, it goes), and nothing of it is left once the command has taken its
+// point. Each run ends the process, so it runs
+// in a death test; what it saw goes to a report file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "graphics/input_state.h"
+#include "gui/application_dialogs.h"
+#include "gui/drawing_test_input.h"
+#include "gui/frame_test_input.h"
+#include "gui/idle_test_step.h"
+#include "gui/message_boxes.h"
+#include "shell/tests/live_lines.h"
+#include "shell/tests/program_run.h"
+#include "shell/tests/redraw_check.h"
+#include "shell/tests/run_when.h"
+
+namespace {
+
+using frametest::report;
+using ::testing::ExitedWithCode;
+
+constexpr int kLineAdd = 283, kExitCommand = 185;
+constexpr int kRightButton = 2;
+
+std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
+
+struct Client {
+  int x, y;
+};
+
+// The drawing window as the test reads it.
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels = yv::test::drawingWindowPixels(width, height);
+  bool lit(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height && pixels[y * width + x] != 0;
+  }
+  // A pixel of the line through it, or one beside it, is lit.
+  bool litNear(int x, int y) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (lit(x + dx, y + dy)) return true;
+    return false;
+  }
+};
+
+// The points of a segment a little inside its ends, every fourth pixel or
+// so, leaving out those on the row or column of the pointer, where the
+// echo's crosshair runs.
+std::vector<Client> alongSegment(Client a, Client b, Client pointer) {
+  std::vector<Client> points;
+  const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 4;
+  for (int i = 2; i < steps - 1; ++i) {
+    const Client p{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
+    if (std::abs(p.x - pointer.x) > 2 && std::abs(p.y - pointer.y) > 2) points.push_back(p);
+  }
+  return points;
+}
+
+// How many of the segment's points are drawn, as "lit/all" ("none" when
+// the segment has no point to look at).
+std::string drawnAlong(Client a, Client b, Client pointer) {
+  const Shot shot;
+  const std::vector<Client> points = alongSegment(a, b, pointer);
+  if (points.empty()) return "none";
+  int lit = 0;
+  for (const Client& p : points) lit += shot.litNear(p.x, p.y) ? 1 : 0;
+  return std::to_string(lit) + "/" + std::to_string(points.size());
+}
+
+// How many of the segment's points show anything (0 once it is erased).
+int leftAlong(Client a, Client b, Client pointer) {
+  const Shot shot;
+  int lit = 0;
+  for (const Client& p : alongSegment(a, b, pointer)) lit += shot.lit(p.x, p.y) ? 1 : 0;
+  return lit;
+}
+
+// The pixels a redraw changes, but for the readout of the offsets at the
+// top left and the marks of the points stored: what the echo left behind.
+int tracePixels(std::vector<Client> stored) {
+  static std::vector<Client> marked;
+  marked = std::move(stored);
+  constexpr int kReadoutRows = 32, kMarkArm = 4;
+  return frametest::pixelsARedrawChanges([](int x, int y) {
+    if (y < kReadoutRows) return false;
+    for (const Client& m : marked)
+      if (std::abs(x - m.x) <= kMarkArm && std::abs(y - m.y) <= kMarkArm) return false;
+    return true;
+  });
+}
+
+bool waitingForPoint() { return Input_State.waitingForLocator != 0; }
+
+void leave() {
+  yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+  yv::test::postMenuCommand(kExitCommand);
+}
+
+// Line > Add: the first point clicked, the pointer moved twice, the second
+// point clicked where it rests, the chain and the command ended.
+constexpr Client kFirstPoint{60, 60}, kBandAt{300, 120}, kBandMovedTo{200, 300};
+
+void lineBand() {
+  yv::test::postMenuCommand(kLineAdd);
+  frametest::runWhen(waitingForPoint, [] {
+    yv::test::clickInDrawingWindow(kFirstPoint.x, kFirstPoint.y);
+    yv::test::runWhenIdle([] {
+      yv::test::moveInDrawingWindow(kBandAt.x, kBandAt.y);
+      yv::test::runWhenIdle([] {
+        report("band", drawnAlong(kFirstPoint, kBandAt, kBandAt));
+        yv::test::moveInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y);
+        yv::test::runWhenIdle([] {
+          report("moved", drawnAlong(kFirstPoint, kBandMovedTo, kBandMovedTo));
+          report("left", leftAlong(kFirstPoint, kBandAt, kBandMovedTo));
+          report("picture", yv::test::drawingWindowDifference(reference("echo_rubber_line.png")));
+          yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y);
+          yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y, kRightButton);
+          yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y, kRightButton);
+          frametest::runWhen([] { return !waitingForPoint(); },
+                             [] {
+                               report("lines", frametest::liveLinesText());
+                               report("trace", tracePixels({kFirstPoint, kBandMovedTo}));
+                               leave();
+                             });
+        });
+      });
+    });
+  });
+}
+
+class EchoRun : public frametest::ProgramRunBase {};
+
+TEST_F(EchoRun, TheRubberLineOfLineAddFollowsThePointerAndLeavesNoTrail) {
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(lineBand); }), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("trace")) << "the run did not end the command";
+  const std::string all = std::to_string(alongSegment(kFirstPoint, kBandAt, kBandAt).size());
+  EXPECT_EQ(r.at("band"), all + "/" + all) << "the band from the first point to the pointer";
+  const std::string moved =
+      std::to_string(alongSegment(kFirstPoint, kBandMovedTo, kBandMovedTo).size());
+  EXPECT_EQ(r.at("moved"), moved + "/" + moved) << "the band follows the pointer";
+  EXPECT_EQ(r.at("left"), "0") << "nothing is left of the band where it was";
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_FALSE(r.at("lines").empty()) << "the line was stored";
+  EXPECT_EQ(r.at("trace"), "0") << "the drawing area is what a redraw gives";
+}
+
+}  // namespace
