@@ -142,6 +142,33 @@ TEST_F(Echo, BoxAndMarksAreRemovedToo) {
   EXPECT_TRUE(same(before, pixels()));
 }
 
+TEST_F(Echo, TheBoxsEdgesFromThePointerAreTheCrosshairsAndStayDrawn) {
+  const pl::Surface before = pixels();
+  int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, box = yv::echo::kRubberBox;
+  set_cursor_mode(normal);
+  int fx = 20, fy = 20;
+  set_rubber_band_start(fx, fy);
+  set_cursor_mode(echo);
+  set_rubber_band_kind(box);
+  move(150, 30);
+  ASSERT_EQ(Rubber_Band_State.drawnBits, yv::echo::kBox | yv::echo::kCrosshair);
+  const pl::Surface shown = pixels();
+  const pl::Pixel background = before.pixel(5, 5);
+  const int cornerX = yv::device::outputX(fx), cornerY = yv::device::outputY(fy);
+  // Along the pointer's row and column (the crosshair's) and along the
+  // corner's: each edge of the box is on the screen between its corners.
+  EXPECT_NE(shown.pixel(80, 30), background) << "the edge on the pointer's row";
+  EXPECT_NE(shown.pixel(150, (30 + cornerY) / 2), background) << "on its column";
+  EXPECT_NE(shown.pixel(80, cornerY), background) << "the edge on the corner's row";
+  EXPECT_NE(shown.pixel(cornerX, (30 + cornerY) / 2), background) << "on its column";
+  move(120, 60);
+  move(90, 50);
+  move(150, 30);
+  EXPECT_TRUE(same(shown, pixels())) << "moved away and back, the same box";
+  end_rubber_band();
+  EXPECT_TRUE(same(before, pixels())) << "no trace left";
+}
+
 TEST_F(Echo, StartingTheBandKeepsAPressGivenAhead) {
   wantInput();
   Screen_Setup.twoButtons = 0;

@@ -1,9 +1,10 @@
 // The echoes that follow the pointer in the running program, headless:
 // after the first point of Line > Add the rubber line runs from it to the
-// pointer. It is seen at one place of the pointer, then at a second one with
-// nothing left of the first (the echo is drawn in exclusive-or: drawn
-// again, it goes), and nothing of it is left once the command has taken its
-// point. Each run ends the process, so it runs
+// pointer, and the box of View > Zoom > Zoom In (Box) from its first corner
+// to the pointer. Each is seen at one place of the pointer, then at a
+// second one with nothing left of the first (the echoes are drawn in
+// exclusive-or: drawn again, they go), and nothing of them is left once
+// the command has taken its point. Each run ends the process, so it runs
 // in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
@@ -11,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "database/tests/entity_makers.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
+#include "shell/tests/delete_undo_run.h"
 #include "shell/tests/live_lines.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/redraw_check.h"
@@ -27,7 +30,7 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kLineAdd = 283, kExitCommand = 185;
+constexpr int kLineAdd = 283, kZoomInBox = 527, kExitCommand = 185;
 constexpr int kRightButton = 2;
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
@@ -137,6 +140,55 @@ void lineBand() {
   });
 }
 
+// View > Zoom > Zoom In (Box): the first corner clicked, the pointer moved
+// twice, the second corner clicked where it rests. The box's edges from
+// the first corner are seen; the two that meet at the pointer run along
+// the crosshair there.
+constexpr Client kCorner{100, 100}, kBoxAt{400, 300}, kBoxMovedTo{300, 250};
+
+// "left-edge top-edge" drawn from the corner to the pointer's column and
+// row.
+std::string boxEdgesDrawn(Client pointer) {
+  return drawnAlong(kCorner, {kCorner.x, pointer.y}, pointer) + " " +
+         drawnAlong(kCorner, {pointer.x, kCorner.y}, pointer);
+}
+
+void zoomBox() {
+  // A drawing to zoom: one line.
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  frametest::clientToModel(200, 150, x1, y1);
+  frametest::clientToModel(350, 220, x2, y2);
+  yv::test::makeLine(yv::test::makePoint(x1, y1), yv::test::makePoint(x2, y2));
+  yv::test::postMenuCommand(kZoomInBox);
+  frametest::runWhen(waitingForPoint, [] {
+    yv::test::clickInDrawingWindow(kCorner.x, kCorner.y);
+    yv::test::runWhenIdle([] {
+      yv::test::moveInDrawingWindow(kBoxAt.x, kBoxAt.y);
+      yv::test::runWhenIdle([] {
+        report("box", boxEdgesDrawn(kBoxAt));
+        yv::test::moveInDrawingWindow(kBoxMovedTo.x, kBoxMovedTo.y);
+        yv::test::runWhenIdle([] {
+          report("moved", boxEdgesDrawn(kBoxMovedTo));
+          // The old box's far edges and the ends of its edges from the
+          // corner beyond the new ones.
+          report("left",
+                 leftAlong({kBoxAt.x, kCorner.y}, kBoxAt, kBoxMovedTo) +
+                     leftAlong({kCorner.x, kBoxAt.y}, kBoxAt, kBoxMovedTo) +
+                     leftAlong({kBoxMovedTo.x + 8, kCorner.y}, {kBoxAt.x, kCorner.y}, kBoxMovedTo) +
+                     leftAlong({kCorner.x, kBoxMovedTo.y + 8}, {kCorner.x, kBoxAt.y}, kBoxMovedTo));
+          report("picture", yv::test::drawingWindowDifference(reference("echo_zoom_box.png")));
+          yv::test::clickInDrawingWindow(kBoxMovedTo.x, kBoxMovedTo.y);
+          frametest::runWhen([] { return !waitingForPoint(); },
+                             [] {
+                               report("trace", tracePixels({}));
+                               leave();
+                             });
+        });
+      });
+    });
+  });
+}
+
 class EchoRun : public frametest::ProgramRunBase {};
 
 TEST_F(EchoRun, TheRubberLineOfLineAddFollowsThePointerAndLeavesNoTrail) {
@@ -152,6 +204,24 @@ TEST_F(EchoRun, TheRubberLineOfLineAddFollowsThePointerAndLeavesNoTrail) {
   EXPECT_EQ(r.at("picture"), "");
   EXPECT_FALSE(r.at("lines").empty()) << "the line was stored";
   EXPECT_EQ(r.at("trace"), "0") << "the drawing area is what a redraw gives";
+}
+
+TEST_F(EchoRun, TheBoxOfZoomInBoxFollowsThePointerAndLeavesNoTrail) {
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(zoomBox); }), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("trace")) << "the run did not end the command";
+  const auto all = [](Client pointer) {
+    const std::string down =
+        std::to_string(alongSegment(kCorner, {kCorner.x, pointer.y}, pointer).size());
+    const std::string across =
+        std::to_string(alongSegment(kCorner, {pointer.x, kCorner.y}, pointer).size());
+    return down + "/" + down + " " + across + "/" + across;
+  };
+  EXPECT_EQ(r.at("box"), all(kBoxAt)) << "the box from the first corner to the pointer";
+  EXPECT_EQ(r.at("moved"), all(kBoxMovedTo)) << "the box follows the pointer";
+  EXPECT_EQ(r.at("left"), "0") << "nothing is left of the box where it was";
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("trace"), "0") << "the zoomed drawing area is what a redraw gives";
 }
 
 }  // namespace
