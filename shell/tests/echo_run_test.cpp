@@ -1,7 +1,8 @@
 // The echoes that follow the pointer in the running program, headless:
 // after the first point of Line > Add the rubber line runs from it to the
-// pointer, and the box of View > Zoom > Zoom In (Box) from its first corner
-// to the pointer. Each is seen at one place of the pointer, then at a
+// pointer, the box of View > Zoom > Zoom In (Box) from its first corner to
+// the pointer, and the dimension of Dimension > Add > Single being placed
+// follows the pointer. Each is seen at one place of the pointer, then at a
 // second one with nothing left of the first (the echoes are drawn in
 // exclusive-or: drawn again, they go), and nothing of them is left once
 // the command has taken its point. Each run ends the process, so it runs
@@ -12,9 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "console/drawing_counts.h"
+#include "database/dimension_record.h"
+#include "database/entities.h"
+#include "database/entity_class.h"
+#include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/input_state.h"
 #include "gui/application_dialogs.h"
+#include "gui/dialog_script.h"
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
@@ -30,8 +37,9 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kLineAdd = 283, kZoomInBox = 527, kExitCommand = 185;
+constexpr int kLineAdd = 283, kZoomInBox = 527, kDimensionSingle = 506, kExitCommand = 185;
 constexpr int kRightButton = 2;
+constexpr int kHorizontal = 1;  // the first button of the dimension's direction list
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
@@ -189,6 +197,58 @@ void zoomBox() {
   });
 }
 
+// Dimension > Add > Single, horizontal: the two ends clicked, the pointer
+// moved twice while the dimension is placed, the position clicked where it
+// rests. The dimension line runs between the ends at the pointer's row; no
+// crosshair runs there (in highlight drawing the highlight cross marks the
+// pointer).
+constexpr Client kEnds[2] = {{100, 400}, {500, 400}};
+constexpr Client kDimensionAt{650, 200}, kDimensionMovedTo{650, 300};
+constexpr Client kNoCrosshair{-100, -100};
+
+Client lineStart(int row) { return {kEnds[0].x + 10, row}; }
+Client lineEnd(int row) { return {kEnds[1].x - 10, row}; }
+
+void placeDimension() {
+  yv::test::answerDialogBox(kHorizontal);
+  yv::test::answerDialogBox(kDlgOkId);  // the next direction list closed
+  yv::test::postMenuCommand(kDimensionSingle);
+  frametest::runWhen(waitingForPoint, [] {
+    for (const Client& e : kEnds) yv::test::clickInDrawingWindow(e.x, e.y);
+    frametest::runWhen(
+        [] { return waitingForPoint() && Drawing_Counts.highest(yv::kPointClass) >= 2; },
+        [] {
+          yv::test::moveInDrawingWindow(kDimensionAt.x, kDimensionAt.y);
+          yv::test::runWhenIdle([] {
+            report("dimension",
+                   drawnAlong(lineStart(kDimensionAt.y), lineEnd(kDimensionAt.y), kNoCrosshair));
+            report("picture", yv::test::drawingWindowDifference(reference("echo_dimension.png")));
+            yv::test::moveInDrawingWindow(kDimensionMovedTo.x, kDimensionMovedTo.y);
+            yv::test::runWhenIdle([] {
+              report("moved", drawnAlong(lineStart(kDimensionMovedTo.y),
+                                         lineEnd(kDimensionMovedTo.y), kNoCrosshair));
+              const int left =
+                  leftAlong(lineStart(kDimensionAt.y), lineEnd(kDimensionAt.y), kNoCrosshair);
+              report("left", left);
+              yv::test::clickInDrawingWindow(kDimensionMovedTo.x, kDimensionMovedTo.y);
+              frametest::runWhen(
+                  [] { return Drawing_Counts.highest(yv::kDimensionClass) >= 1; },
+                  [] {
+                    yv::test::clickInDrawingWindow(10, 600, kRightButton);  // no more
+                    frametest::runWhen([] { return !waitingForPoint(); },
+                                       [] {
+                                         report("stored",
+                                                Drawing_Counts.highest(yv::kDimensionClass));
+                                         report("trace", tracePixels({kEnds[0], kEnds[1]}));
+                                         leave();
+                                       });
+                  });
+            });
+          });
+        });
+  });
+}
+
 class EchoRun : public frametest::ProgramRunBase {};
 
 TEST_F(EchoRun, TheRubberLineOfLineAddFollowsThePointerAndLeavesNoTrail) {
@@ -222,6 +282,24 @@ TEST_F(EchoRun, TheBoxOfZoomInBoxFollowsThePointerAndLeavesNoTrail) {
   EXPECT_EQ(r.at("left"), "0") << "nothing is left of the box where it was";
   EXPECT_EQ(r.at("picture"), "");
   EXPECT_EQ(r.at("trace"), "0") << "the zoomed drawing area is what a redraw gives";
+}
+
+TEST_F(EchoRun, TheDimensionBeingPlacedFollowsThePointerAndLeavesNoTrail) {
+  EXPECT_EXIT(run({"yorvane"}, [] { yv::test::runWhenIdle(placeDimension); }), ExitedWithCode(0),
+              "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("trace")) << "the run did not end the command";
+  const auto all = [](Client pointer) {
+    const std::string n =
+        std::to_string(alongSegment(lineStart(pointer.y), lineEnd(pointer.y), kNoCrosshair).size());
+    return n + "/" + n;
+  };
+  EXPECT_EQ(r.at("dimension"), all(kDimensionAt)) << "the dimension reaches the pointer";
+  EXPECT_EQ(r.at("moved"), all(kDimensionMovedTo)) << "the dimension follows the pointer";
+  EXPECT_EQ(r.at("left"), "0") << "nothing is left of the dimension where it was";
+  EXPECT_EQ(r.at("picture"), "");
+  EXPECT_EQ(r.at("stored"), "1");
+  EXPECT_EQ(r.at("trace"), "0") << "only the stored dimension is left";
 }
 
 }  // namespace
