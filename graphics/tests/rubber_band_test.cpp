@@ -31,15 +31,16 @@ class Echo : public InputTest {
       for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     return n;
   }
-  // A rubber line from device (10, 10) with the crosshair cursor.
-  void startLine() {
-    int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, line = yv::echo::kRubberLine;
+  // A band of the kind from the device point with the echo cursor.
+  static void startBand(int kind, int fx, int fy) {
+    int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho;
     set_cursor_mode(normal);
-    int fx = 10, fy = 10;
     set_rubber_band_start(fx, fy);
     set_cursor_mode(echo);
-    set_rubber_band_kind(line);
+    set_rubber_band_kind(kind);
   }
+  // A rubber line from device (10, 10) with the crosshair cursor.
+  static void startLine() { startBand(yv::echo::kRubberLine, 10, 10); }
 };
 
 TEST_F(Echo, DrawnTwiceWithoutAMoveChangesNothingAndEndingRestoresTheScreen) {
@@ -127,14 +128,9 @@ TEST_F(Echo, KindStaysWhileTheEchoIsOnWithTheSameMode) {
 
 TEST_F(Echo, BoxAndMarksAreRemovedToo) {
   const pl::Surface before = pixels();
-  int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, box = yv::echo::kRubberBox;
   int marks = yv::echo::kMarksCursor;
   set_cursor_type(marks);
-  set_cursor_mode(normal);
-  int fx = 20, fy = 20;
-  set_rubber_band_start(fx, fy);
-  set_cursor_mode(echo);
-  set_rubber_band_kind(box);
+  startBand(yv::echo::kRubberBox, 20, 20);
   move(150, 30);
   EXPECT_EQ(Rubber_Band_State.drawnBits, yv::echo::kBox | yv::echo::kMarks);
   move(140, 35);
@@ -144,12 +140,8 @@ TEST_F(Echo, BoxAndMarksAreRemovedToo) {
 
 TEST_F(Echo, TheBoxsEdgesFromThePointerAreTheCrosshairsAndStayDrawn) {
   const pl::Surface before = pixels();
-  int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, box = yv::echo::kRubberBox;
-  set_cursor_mode(normal);
-  int fx = 20, fy = 20;
-  set_rubber_band_start(fx, fy);
-  set_cursor_mode(echo);
-  set_rubber_band_kind(box);
+  const int fx = 20, fy = 20;
+  startBand(yv::echo::kRubberBox, fx, fy);
   move(150, 30);
   ASSERT_EQ(Rubber_Band_State.drawnBits, yv::echo::kBox | yv::echo::kCrosshair);
   const pl::Surface shown = pixels();

@@ -31,6 +31,7 @@
 #include "shell/tests/program_run.h"
 #include "shell/tests/redraw_check.h"
 #include "shell/tests/run_when.h"
+#include "shell/tests/segment_samples.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ constexpr int kHorizontal = 1;  // the first button of the dimension's direction
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
-struct Client {
-  int x, y;
-};
+using Client = frametest::Pixel_Point;
+using frametest::alongSegment;
 
 // The drawing window as the test reads it.
 struct Shot {
@@ -62,19 +62,6 @@ struct Shot {
     return false;
   }
 };
-
-// The points of a segment a little inside its ends, every fourth pixel or
-// so, leaving out those on the row or column of the pointer, where the
-// echo's crosshair runs.
-std::vector<Client> alongSegment(Client a, Client b, Client pointer) {
-  std::vector<Client> points;
-  const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 4;
-  for (int i = 2; i < steps - 1; ++i) {
-    const Client p{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
-    if (std::abs(p.x - pointer.x) > 2 && std::abs(p.y - pointer.y) > 2) points.push_back(p);
-  }
-  return points;
-}
 
 // How many of the segment's points are drawn, as "lit/all" ("none" when
 // the segment has no point to look at).
@@ -116,35 +103,51 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
+// The pointer moved to a first and then a second place, each seen once the
+// program has taken the move.
+struct Two_Moves {
+  Client at, movedTo;
+  void (*seenAt)();
+  void (*seenMovedTo)();
+};
+
+void moveTwice(const Two_Moves& moves) {
+  static Two_Moves m;
+  m = moves;
+  yv::test::moveInDrawingWindow(m.at.x, m.at.y);
+  yv::test::runWhenIdle([] {
+    m.seenAt();
+    yv::test::moveInDrawingWindow(m.movedTo.x, m.movedTo.y);
+    yv::test::runWhenIdle(m.seenMovedTo);
+  });
+}
+
 // Line > Add: the first point clicked, the pointer moved twice, the second
 // point clicked where it rests, the chain and the command ended.
 constexpr Client kFirstPoint{60, 60}, kBandAt{300, 120}, kBandMovedTo{200, 300};
+
+void seenBand() { report("band", drawnAlong(kFirstPoint, kBandAt, kBandAt)); }
+
+void seenMovedBand() {
+  report("moved", drawnAlong(kFirstPoint, kBandMovedTo, kBandMovedTo));
+  report("left", leftAlong(kFirstPoint, kBandAt, kBandMovedTo));
+  report("picture", yv::test::drawingWindowDifference(reference("echo_rubber_line.png")));
+  yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y);
+  yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y, kRightButton);
+  yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y, kRightButton);
+  frametest::runWhen([] { return !waitingForPoint(); },
+                     [] {
+                       report("lines", frametest::liveLinesText());
+                       report("trace", tracePixels({kFirstPoint, kBandMovedTo}));
+                       leave();
+                     });
+}
 
 void lineBand() {
   yv::test::postMenuCommand(kLineAdd);
   frametest::runWhen(waitingForPoint, [] {
     yv::test::clickInDrawingWindow(kFirstPoint.x, kFirstPoint.y);
-    yv::test::runWhenIdle([] {
-      yv::test::moveInDrawingWindow(kBandAt.x, kBandAt.y);
-      yv::test::runWhenIdle([] {
-        report("band", drawnAlong(kFirstPoint, kBandAt, kBandAt));
-        yv::test::moveInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y);
-        yv::test::runWhenIdle([] {
-          report("moved", drawnAlong(kFirstPoint, kBandMovedTo, kBandMovedTo));
-          report("left", leftAlong(kFirstPoint, kBandAt, kBandMovedTo));
-          report("picture", yv::test::drawingWindowDifference(reference("echo_rubber_line.png")));
-          yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y);
-          yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y, kRightButton);
-          yv::test::clickInDrawingWindow(kBandMovedTo.x, kBandMovedTo.y, kRightButton);
-          frametest::runWhen([] { return !waitingForPoint(); },
-                             [] {
-                               report("lines", frametest::liveLinesText());
-                               report("trace", tracePixels({kFirstPoint, kBandMovedTo}));
-                               leave();
-                             });
-        });
-      });
-    });
+    yv::test::runWhenIdle([] { moveTwice({kBandAt, kBandMovedTo, seenBand, seenMovedBand}); });
   });
 }
 
@@ -161,6 +164,25 @@ std::string boxEdgesDrawn(Client pointer) {
          drawnAlong(kCorner, {pointer.x, kCorner.y}, pointer);
 }
 
+void seenBox() { report("box", boxEdgesDrawn(kBoxAt)); }
+
+void seenMovedBox() {
+  report("moved", boxEdgesDrawn(kBoxMovedTo));
+  // The old box's far edges and the ends of its edges from the corner
+  // beyond the new ones.
+  report("left", leftAlong({kBoxAt.x, kCorner.y}, kBoxAt, kBoxMovedTo) +
+                     leftAlong({kCorner.x, kBoxAt.y}, kBoxAt, kBoxMovedTo) +
+                     leftAlong({kBoxMovedTo.x + 8, kCorner.y}, {kBoxAt.x, kCorner.y}, kBoxMovedTo) +
+                     leftAlong({kCorner.x, kBoxMovedTo.y + 8}, {kCorner.x, kBoxAt.y}, kBoxMovedTo));
+  report("picture", yv::test::drawingWindowDifference(reference("echo_zoom_box.png")));
+  yv::test::clickInDrawingWindow(kBoxMovedTo.x, kBoxMovedTo.y);
+  frametest::runWhen([] { return !waitingForPoint(); },
+                     [] {
+                       report("trace", tracePixels({}));
+                       leave();
+                     });
+}
+
 void zoomBox() {
   // A drawing to zoom: one line.
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -170,30 +192,7 @@ void zoomBox() {
   yv::test::postMenuCommand(kZoomInBox);
   frametest::runWhen(waitingForPoint, [] {
     yv::test::clickInDrawingWindow(kCorner.x, kCorner.y);
-    yv::test::runWhenIdle([] {
-      yv::test::moveInDrawingWindow(kBoxAt.x, kBoxAt.y);
-      yv::test::runWhenIdle([] {
-        report("box", boxEdgesDrawn(kBoxAt));
-        yv::test::moveInDrawingWindow(kBoxMovedTo.x, kBoxMovedTo.y);
-        yv::test::runWhenIdle([] {
-          report("moved", boxEdgesDrawn(kBoxMovedTo));
-          // The old box's far edges and the ends of its edges from the
-          // corner beyond the new ones.
-          report("left",
-                 leftAlong({kBoxAt.x, kCorner.y}, kBoxAt, kBoxMovedTo) +
-                     leftAlong({kCorner.x, kBoxAt.y}, kBoxAt, kBoxMovedTo) +
-                     leftAlong({kBoxMovedTo.x + 8, kCorner.y}, {kBoxAt.x, kCorner.y}, kBoxMovedTo) +
-                     leftAlong({kCorner.x, kBoxMovedTo.y + 8}, {kCorner.x, kBoxAt.y}, kBoxMovedTo));
-          report("picture", yv::test::drawingWindowDifference(reference("echo_zoom_box.png")));
-          yv::test::clickInDrawingWindow(kBoxMovedTo.x, kBoxMovedTo.y);
-          frametest::runWhen([] { return !waitingForPoint(); },
-                             [] {
-                               report("trace", tracePixels({}));
-                               leave();
-                             });
-        });
-      });
-    });
+    yv::test::runWhenIdle([] { moveTwice({kBoxAt, kBoxMovedTo, seenBox, seenMovedBox}); });
   });
 }
 
@@ -209,6 +208,29 @@ constexpr Client kNoCrosshair{-100, -100};
 Client lineStart(int row) { return {kEnds[0].x + 10, row}; }
 Client lineEnd(int row) { return {kEnds[1].x - 10, row}; }
 
+void seenDimension() {
+  report("dimension", drawnAlong(lineStart(kDimensionAt.y), lineEnd(kDimensionAt.y), kNoCrosshair));
+  report("picture", yv::test::drawingWindowDifference(reference("echo_dimension.png")));
+}
+
+void seenMovedDimension() {
+  report("moved",
+         drawnAlong(lineStart(kDimensionMovedTo.y), lineEnd(kDimensionMovedTo.y), kNoCrosshair));
+  report("left", leftAlong(lineStart(kDimensionAt.y), lineEnd(kDimensionAt.y), kNoCrosshair));
+  yv::test::clickInDrawingWindow(kDimensionMovedTo.x, kDimensionMovedTo.y);
+  frametest::runWhen([] { return Drawing_Counts.highest(yv::kDimensionClass) >= 1; },
+                     [] {
+                       yv::test::clickInDrawingWindow(10, 600, kRightButton);  // no more
+                       frametest::runWhen([] { return !waitingForPoint(); },
+                                          [] {
+                                            report("stored",
+                                                   Drawing_Counts.highest(yv::kDimensionClass));
+                                            report("trace", tracePixels({kEnds[0], kEnds[1]}));
+                                            leave();
+                                          });
+                     });
+}
+
 void placeDimension() {
   yv::test::answerDialogBox(kHorizontal);
   yv::test::answerDialogBox(kDlgOkId);  // the next direction list closed
@@ -218,33 +240,7 @@ void placeDimension() {
     frametest::runWhen(
         [] { return waitingForPoint() && Drawing_Counts.highest(yv::kPointClass) >= 2; },
         [] {
-          yv::test::moveInDrawingWindow(kDimensionAt.x, kDimensionAt.y);
-          yv::test::runWhenIdle([] {
-            report("dimension",
-                   drawnAlong(lineStart(kDimensionAt.y), lineEnd(kDimensionAt.y), kNoCrosshair));
-            report("picture", yv::test::drawingWindowDifference(reference("echo_dimension.png")));
-            yv::test::moveInDrawingWindow(kDimensionMovedTo.x, kDimensionMovedTo.y);
-            yv::test::runWhenIdle([] {
-              report("moved", drawnAlong(lineStart(kDimensionMovedTo.y),
-                                         lineEnd(kDimensionMovedTo.y), kNoCrosshair));
-              const int left =
-                  leftAlong(lineStart(kDimensionAt.y), lineEnd(kDimensionAt.y), kNoCrosshair);
-              report("left", left);
-              yv::test::clickInDrawingWindow(kDimensionMovedTo.x, kDimensionMovedTo.y);
-              frametest::runWhen(
-                  [] { return Drawing_Counts.highest(yv::kDimensionClass) >= 1; },
-                  [] {
-                    yv::test::clickInDrawingWindow(10, 600, kRightButton);  // no more
-                    frametest::runWhen([] { return !waitingForPoint(); },
-                                       [] {
-                                         report("stored",
-                                                Drawing_Counts.highest(yv::kDimensionClass));
-                                         report("trace", tracePixels({kEnds[0], kEnds[1]}));
-                                         leave();
-                                       });
-                  });
-            });
-          });
+          moveTwice({kDimensionAt, kDimensionMovedTo, seenDimension, seenMovedDimension});
         });
   });
 }

@@ -4,28 +4,23 @@
 // pointer, the pointer moved: the screen shows the line from the point to
 // the pointer, and after a second move the line there and nothing of the
 // first. Runs where YV_TEST_DISPLAY says X tests may run.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "shell/tests/own_x_server.h"
-#include "shell/tests/program_environment.h"
+#include "shell/tests/program_on_x.h"
+#include "shell/tests/segment_samples.h"
 
 namespace {
-namespace fs = std::filesystem;
-
-struct Point {
-  int x = 0, y = 0;
-};
+using Point = frametest::Pixel_Point;
+using frametest::alongSegment;
 
 // The screen as the server shows it, one grey level a pixel.
 struct Screen {
@@ -42,84 +37,14 @@ struct Screen {
   }
 };
 
-// The points of a segment a little inside its ends, leaving out those on
-// the row or column of the pointer, where the echo's crosshair runs.
-std::vector<Point> alongSegment(Point a, Point b, Point pointer) {
-  std::vector<Point> points;
-  const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 4;
-  for (int i = 2; i < steps - 1; ++i) {
-    const Point p{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
-    if (std::abs(p.x - pointer.x) > 2 && std::abs(p.y - pointer.y) > 2) points.push_back(p);
-  }
-  return points;
-}
-
-class EchoX11 : public ::testing::Test {
+class EchoX11 : public xserver::ProgramOnX {
  protected:
-  void SetUp() override {
-    const char* display = std::getenv("YV_TEST_DISPLAY");
-    if (display == nullptr || *display == '\0')
-      GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
-    if (!fs::exists(fs::path(YV_INSTALL_DIR) / "yorvane"))
-      GTEST_SKIP() << "the program is not built in " << YV_INSTALL_DIR;
-    server_.start(true);
-    if (server_.display().empty()) FAIL() << "Xvfb did not start a display for this test";
-    std::string pattern = (fs::temp_directory_path() / "echotestXXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
-    shot_ = dir_ + "/shot.png";
-  }
-  void TearDown() override {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-
   void start() {
-    progenv::Environment env;
-    progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
-                             env);
-    const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
-    const std::string log = dir_ + "/run.log";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ASSERT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, env.pointers.data()),
-              0);
-    posix_spawn_file_actions_destroy(&actions);
-    server_.x("timeout 120 xdotool search --sync --onlyvisible --name '^Yorvane' >/dev/null 2>&1");
-    // The main window is the largest of the windows with the program's
-    // title (the floating toolboxes carry it too).
-    for (int i = 0; i < 600 && window_.empty(); ++i) {
-      std::istringstream found(
-          server_.x("xdotool search --onlyvisible --name '^Yorvane' 2>/dev/null"));
-      int largest = 300 * 300;
-      for (std::string w; std::getline(found, w);) {
-        const std::string info = server_.x("xwininfo -id " + w + " 2>/dev/null");
-        const int area = value(info, "Width") * value(info, "Height");
-        if (area > largest) largest = area, window_ = w;
-      }
-      if (window_.empty()) ::usleep(100000);
-    }
-    ASSERT_FALSE(window_.empty()) << xserver::output("cat " + log);
-    const std::string info = server_.x("xwininfo -id " + window_ + " 2>/dev/null");
-    origin_ = {value(info, "Absolute upper-left X"), value(info, "Absolute upper-left Y")};
+    ASSERT_NO_FATAL_FAILURE(startAndFindMainWindow());
+    const xserver::Geometry g = xserver::windowGeometry(server_, window_);
+    origin_ = {g.x, g.y};
     // The start-up goes on a moment after the window shows.
     ::sleep(3);
-  }
-  static int value(const std::string& info, const std::string& name) {
-    const auto at = info.find(name + ":");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + name.size() + 1);
-  }
-  void key(const std::string& keys) const {
-    const std::string focus = server_.managed() ? "windowactivate --sync " : "windowfocus ";
-    server_.x("timeout 5 xdotool " + focus + window_ +
-              " 2>/dev/null; xdotool key --clearmodifiers " + keys);
   }
   // A point of the drawing area, from the main window's corner.
   Point at(int x, int y) const { return {origin_.x + x, origin_.y + y}; }
@@ -160,10 +85,7 @@ class EchoX11 : public ::testing::Test {
     return s;
   }
 
-  xserver::OwnServer server_;
-  std::string dir_, shot_, window_;
   Point origin_;
-  pid_t pid_ = -1;
 };
 
 int drawnAlong(const Screen& s, Point a, Point b, Point pointer) {
