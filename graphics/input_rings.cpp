@@ -128,6 +128,19 @@ void flush_keys() {
   Input_State.keyRead = Input_State.keyWrite;
 }
 
+int press_or_key_waiting() {
+  const Input_State_Record& s = Input_State;
+  for (int i = s.eventRead; i != s.eventWrite; i = nextIndex(i))
+    if (s.events[i].code != 0) return 1;
+  if (keyPending()) return 1;
+  // The first mouse message is the move, which carries no press.
+  pl::Message m;
+  const bool message =
+      pl::peekMessage(m, pl::kNoWindow, pl::msg::leftDown, pl::msg::lastMouse, pl::Peek::keep) ||
+      pl::peekMessage(m, pl::kNoWindow, pl::msg::firstKey, pl::msg::lastKey, pl::Peek::keep);
+  return message ? 1 : 0;
+}
+
 void read_key(char& c) {
   handleWithoutWaiting();
   if (c == '%') {

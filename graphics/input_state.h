@@ -92,6 +92,9 @@ int next_key();
 int peek_key();
 void put_key(int byte);
 void flush_keys();
+// 1 when a press or a typed key waits: in the rings, or as a button or key
+// message not handled yet. A move, a paint or a timer is no such input.
+int press_or_key_waiting();
 // "%" on entry drains the ring into its last byte.
 void read_key(char& c);
 void wait_for_locator(int& code);

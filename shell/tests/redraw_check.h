@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "display/entity_drawing.h"
+#include "graphics/rubber_band.h"
 #include "gui/drawing_test_input.h"
 
 namespace frametest {
 
 // The drawing area's client pixels as shown and then after a full redraw,
-// row after row, and its width; false when the area changed size.
+// row after row, and its width; false when the area changed size. The echo
+// that follows the pointer of an input waiting now is taken off first: it
+// is the wait's own, no part of the picture.
 inline bool shownAndRedrawn(std::vector<unsigned>& shown, std::vector<unsigned>& redrawn,
                             int& width) {
+  if (Rubber_Band_State.drawnBits != 0) rubber_band(1);
   int height = 0;
   shown = yv::test::drawingWindowPixels(width, height);
   Redraw_Picture();
