@@ -50,8 +50,8 @@ bool awaitInput() {
   return true;
 }
 
-void dropLocatorEvents() {
-  while (next_locator_event() != yv::kRingEmpty) {}
-}
+// Read up to the ring's end: reading event by event would never end while a
+// menu command waits, each read answering with a cancel for it.
+void dropLocatorEvents() { flush_locator_events(); }
 
 }  // namespace yv::panels
