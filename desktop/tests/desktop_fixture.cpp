@@ -37,8 +37,8 @@ void Desktop_Test::SetUp() {
   ASSERT_TRUE(std::filesystem::exists(std::string(YV_INSTALL_DIR) + "/yorvane"))
       << "the program is not built in " << YV_INSTALL_DIR;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  session_ = std::make_unique<Desktop_Session>(std::string(info->test_suite_name()) + "." +
-                                               info->name());
+  session_ =
+      std::make_unique<Desktop_Session>(std::string(info->test_suite_name()) + "." + info->name());
   const std::string bad = session_->start();
   ASSERT_EQ(bad, "");
 }

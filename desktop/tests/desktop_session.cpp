@@ -51,7 +51,9 @@ std::string shellQuoted(const std::string& text) {
 
 }  // namespace
 
-Desktop_Session::Desktop_Session(std::string name) : name_(std::move(name)) {
+Desktop_Session::Desktop_Session(std::string name) {
+  // The name goes into file names: a parameterised test's "/" would not.
+  for (char c : name) name_ += c == '/' ? '-' : c;
   std::string pattern = (fs::temp_directory_path() / "yvdesktopXXXXXX").string();
   if (::mkdtemp(pattern.data())) dir_ = pattern;
   output_ = YV_DESKTOP_OUTPUT;
@@ -82,6 +84,11 @@ std::string Desktop_Session::start() {
 
 std::string Desktop_Session::restart() {
   stop();
+  // Afresh: what the program left in its work folder (a layout chosen, a
+  // journal) stays out of the next start.
+  std::error_code ec;
+  fs::remove_all(dir_ + "/home", ec);
+  fs::create_directories(dir_ + "/home", ec);
   return launch();
 }
 
@@ -171,9 +178,10 @@ int Desktop_Session::exitCodeWithin(std::chrono::milliseconds limit) {
 
 std::string Desktop_Session::checkAnswering(const std::string& step) {
   if (!running()) {
-    const std::string how = WIFSIGNALED(exitStatus_)
-                                ? "ended by signal " + std::to_string(WTERMSIG(exitStatus_))
-                                : "ended with exit code " + std::to_string(WEXITSTATUS(exitStatus_));
+    const std::string how =
+        WIFSIGNALED(exitStatus_)
+            ? "ended by signal " + std::to_string(WTERMSIG(exitStatus_))
+            : "ended with exit code " + std::to_string(WEXITSTATUS(exitStatus_));
     return failure("the program " + how, step);
   }
   const Shown_Window main = screen_.mainWindowOf(pid_);
@@ -205,7 +213,7 @@ std::string Desktop_Session::saveLog() {
 }
 
 void Desktop_Session::keys(const std::string& keys) {
-  x("xdotool key --clearmodifiers --delay 15 " + keys + " 2>/dev/null");
+  x("xdotool key --clearmodifiers --delay 8 " + keys + " 2>/dev/null");
 }
 
 void Desktop_Session::type(const std::string& text) {
@@ -260,6 +268,11 @@ void Desktop_Session::settle(std::chrono::milliseconds limit) {
 pl::Rect Desktop_Session::statusBox() const {
   return {drawing_.right - kStatusBoxWidth, drawing_.bottom, drawing_.right,
           drawing_.bottom + kStatusBoxHeight};
+}
+
+pl::Rect Desktop_Session::lineAboveLastMessage() const {
+  const int h = messageLine_.height();
+  return {messageLine_.left, messageLine_.top - h, messageLine_.right, messageLine_.bottom - h};
 }
 
 std::string differenceFromGolden(Desktop_Session& s, const pl::Rect& area,

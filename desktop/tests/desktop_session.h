@@ -34,7 +34,7 @@ class Desktop_Session {
   // Starts the server and the program and waits until its main window is
   // up and settled; empty, or what went wrong.
   std::string start();
-  // The program again in the same work folder (after it ended).
+  // The program again, in a fresh work folder (after it ended or hung).
   std::string restart();
   // Ends the program (SIGTERM) if it still runs.
   void stop();
@@ -48,10 +48,10 @@ class Desktop_Session {
   int exitCodeWithin(std::chrono::milliseconds limit);
 
   // Input as a user gives it.
-  void keys(const std::string& keys);          // xdotool key names: "alt+f Down Return"
-  void type(const std::string& text);          // typed characters
-  void click(int x, int y, int button = 1);    // screen coordinates
-  void clickHere(int button);                  // where the pointer is
+  void keys(const std::string& keys);        // xdotool key names: "alt+f Down Return"
+  void type(const std::string& text);        // typed characters
+  void click(int x, int y, int button = 1);  // screen coordinates
+  void clickHere(int button);                // where the pointer is
   void moveTo(int x, int y);
   // Gives the keyboard to the window, as a click on its frame would.
   void activate(unsigned long window);
@@ -70,8 +70,10 @@ class Desktop_Session {
   const pl::Rect& drawingArea() const { return drawing_; }
   // The status box's counts, docked right of the text window.
   pl::Rect statusBox() const;
-  // The text window's last line (the newest message, highlighted).
+  // The text window's last line (the newest message, highlighted: "Ready"
+  // once a command is done), and the line above it.
   const pl::Rect& lastMessageLine() const { return messageLine_; }
+  pl::Rect lineAboveLastMessage() const;
 
   // Saves the whole screen as <name>-<label>.png in the output folder; the path.
   std::string saveScreenshot(const std::string& label);

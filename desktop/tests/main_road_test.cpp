@@ -74,8 +74,8 @@ TEST_F(Main_Road, DrawsSavesClearsAndOpensTheDrawingAsAUserDoes) {
 
   // Line > Add: a chain of three lines by four clicks.
   choose("Line > Add");
-  for (const pl::Point p : {pl::Point{260, 220}, pl::Point{660, 220}, pl::Point{660, 620},
-                            pl::Point{360, 570}}) {
+  for (const pl::Point p :
+       {pl::Point{260, 220}, pl::Point{660, 220}, pl::Point{660, 620}, pl::Point{360, 570}}) {
     clickAt(p.x, p.y);
     s.settle();
   }

@@ -1,5 +1,6 @@
 #include "desktop/tests/x_screen.h"
 
+#include <cstdint>
 #include <thread>
 
 // Xlib last: its macros clash with our names.
@@ -104,10 +105,13 @@ pl::Surface X_Screen::picture(const pl::Rect& r) {
                             static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
   if (!image) return {};
   pl::Surface out(right - left, bottom - top);
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
   for (int y = 0; y < out.height(); ++y) {
     pl::Pixel* row = out.row(y);
+    const auto* words = reinterpret_cast<const std::uint32_t*>(
+        image->data + static_cast<long>(y) * image->bytes_per_line);
     for (int x = 0; x < out.width(); ++x)
-      row[x] = static_cast<pl::Pixel>(XGetPixel(image, x, y) & 0xFFFFFF);
+      row[x] = (direct ? words[x] : static_cast<pl::Pixel>(XGetPixel(image, x, y))) & 0xFFFFFF;
   }
   XDestroyImage(image);
   return out;

@@ -15,7 +15,7 @@ namespace desktop {
 struct Shown_Window {
   unsigned long id = 0;
   std::string title;
-  pl::Rect rect;               // screen coordinates
+  pl::Rect rect;                  // screen coordinates
   bool overrideRedirect = false;  // not managed: menus, toolboxes, tooltips
   bool operator==(const Shown_Window&) const = default;
 };
