@@ -1,8 +1,6 @@
 #include "desktop/tests/desktop_session.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,23 +94,8 @@ std::string Desktop_Session::launch() {
   progenv::Environment env;
   progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
                            env);
-  const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
-  const std::string cwd = dir_ + "/cwd";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log_.c_str(),
-                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  const int spawned =
-      ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, env.pointers.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    pid_ = -1;
-    return "cannot start " + program;
-  }
+  pid_ = progenv::startProgram(env, log_, dir_ + "/cwd");
+  if (pid_ <= 0) return "cannot start " + std::string(YV_INSTALL_DIR) + "/yorvane";
   exitStatus_ = -1;
   return waitForMainWindow();
 }

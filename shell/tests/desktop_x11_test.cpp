@@ -51,17 +51,8 @@ class Desktop : public ::testing::Test {
     progenv::Environment env;
     progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
                              env);
-    const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
-    const std::string log = dir_ + "/run.log";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ASSERT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, env.pointers.data()),
-              0);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = progenv::startProgram(env, dir_ + "/run.log");
+    ASSERT_GT(pid_, 0);
     server_.x("timeout 120 xdotool search --sync --onlyvisible --name '^Yorvane' >/dev/null 2>&1");
     for (int i = 0; i < 600 && !pickMainWindow(); ++i) ::usleep(100000);
     ASSERT_FALSE(window_.empty()) << log_();
