@@ -95,24 +95,25 @@ TEST_F(Main_Road, DrawsSavesClearsAndOpensTheDrawingAsAUserDoes) {
     ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add, a line by typed coordinates"));
     typed = true;
   }
-  if (typedAnswerStepOn("circle by centre and typed radius")) {
+  // A command that asks one value first, then where to put what it makes.
+  struct Asked_Then_Placed {
+    const char* step;
+    const char* path;
+    const char* answer;
+    pl::Point at;
+  };
+  for (const Asked_Then_Placed& c :
+       {Asked_Then_Placed{
+            "circle by centre and typed radius", "Circle > Add > Centre+Radius", "40", {460, 420}},
+        Asked_Then_Placed{"typed text", "Symbol > Add > Symbol String", "Yorvane", {300, 680}}}) {
+    if (!typedAnswerStepOn(c.step)) continue;
     const auto before = s.windows();
-    choose("Circle > Add > Centre+Radius");
-    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, "40", "the radius"));
-    clickAt(460, 420);
+    choose(c.path);
+    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, c.answer, c.step));
+    clickAt(c.at.x, c.at.y);
     s.settle();
     endCommand();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("Circle > Add > Centre+Radius"));
-    typed = true;
-  }
-  if (typedAnswerStepOn("typed text")) {
-    const auto before = s.windows();
-    choose("Symbol > Add > Symbol String");
-    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, "Yorvane", "the text"));
-    clickAt(300, 680);
-    s.settle();
-    endCommand();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("Symbol > Add > Symbol String"));
+    ASSERT_NO_FATAL_FAILURE(expectAnswering(c.path));
     typed = true;
   }
   if (typedAnswerStepOn("move by typed displacement")) {
