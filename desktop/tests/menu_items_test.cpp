@@ -30,6 +30,8 @@ const char* const kShardMenus[kShards] = {"File Point", "Edit Line Curve",
 constexpr int kEndingRounds = 5, kEscapesFirst = 2;
 constexpr const char* kStillOpen = ", still not at rest";
 constexpr int kMenuBarHeight = 18;
+// The status box floats in a window of its own in some layouts.
+constexpr const char* kFloatingStatusBox = "Status box";
 // The item whose notice gives the reference picture of the notice's end
 // (any item whose command is not part of the program yet would do).
 constexpr const char* kNoticeReferenceItem = "Help > Contents";
@@ -93,21 +95,6 @@ class Menu_Items : public Desktop_Test, public ::testing::WithParamInterface<int
     return {x.picture({m.left, m.top, m.right, m.top + kMenuBarHeight}),
             x.picture({m.left, d.top, d.left, d.bottom}), x.picture(session().statusBox())};
   }
-  // An item that changed the layout (Set > Display Options) is followed by
-  // the Normal Display, by its key, and the notice of the layout left is
-  // closed.
-  std::string backToTheLayout() {
-    if (samePictures(layout(), restLayout_)) return {};
-    session().activate(session().mainWindow().id);
-    session().keys("alt+1");
-    session().settle(2s);
-    if (!added().empty()) {
-      session().keys("Return");
-      session().settle(2s);
-    }
-    return samePictures(layout(), restLayout_) ? "; Normal Display (Alt+1)"
-                                   : std::string("; Normal Display (Alt+1)") + kStillOpen;
-  }
   pl::Surface messageLine() { return session().screen().picture(session().lastMessageLine()); }
   pl::Surface lineAbove() { return session().screen().picture(session().lineAboveLastMessage()); }
   bool noticeShown(const pl::Surface& line) {
@@ -124,7 +111,8 @@ class Menu_Items : public Desktop_Test, public ::testing::WithParamInterface<int
     for (const Shown_Window& w : windows)
       if (!w.overrideRedirect) return "a dialog came up: \"" + w.title + "\"";
     if (!windows.empty()) return "a menu or window stayed open";
-    if (!samePixels(messageLine(), restLine_)) return "a prompt or message waits on the message line";
+    if (!samePixels(messageLine(), restLine_))
+      return "a prompt or message waits on the message line";
     if (noticeShown(lineAbove())) return "a notice: not available yet";
     return "nothing visible";
   }
@@ -132,16 +120,24 @@ class Menu_Items : public Desktop_Test, public ::testing::WithParamInterface<int
   // Escape to the dialog or menu that has the keyboard, or to the main
   // window for a command waiting for input; when that does not do it, the
   // window manager's close (Alt+F4) for a dialog, a right click in the
-  // drawing area for a command, until the program is at rest.
+  // drawing area for a command. A layout switched to (Set > Display
+  // Options) is left for the Normal Display by its key, Alt+1. Until the
+  // program is at rest, or the rounds are used up.
   std::string endIt() {
     std::string how;
     for (int round = 0; round < kEndingRounds; ++round) {
-      if (atRest()) return how.empty() ? "at rest" : how;
+      const bool layoutKept = samePictures(layout(), restLayout_);
+      if (layoutKept && atRest()) return how.empty() ? "at rest" : how;
       const auto shown = added();
-      const auto dialog = std::find_if(shown.begin(), shown.end(),
-                                       [](const Shown_Window& w) { return !w.overrideRedirect; });
+      const auto dialog = std::find_if(shown.begin(), shown.end(), [](const Shown_Window& w) {
+        return !w.overrideRedirect && w.title != kFloatingStatusBox;
+      });
       std::string step = "Escape";
-      if (round < kEscapesFirst) {
+      if (dialog == shown.end() && !layoutKept) {
+        session().activate(session().mainWindow().id);
+        session().keys("alt+1");
+        step = "Normal Display (Alt+1)";
+      } else if (round < kEscapesFirst) {
         if (shown.empty()) session().activate(session().mainWindow().id);
         session().keys("Escape");
       } else if (dialog != shown.end()) {
@@ -156,7 +152,7 @@ class Menu_Items : public Desktop_Test, public ::testing::WithParamInterface<int
       session().settle(2s);
       how += (how.empty() ? "" : ", ") + step;
     }
-    return atRest() ? how : how + kStillOpen;
+    return samePictures(layout(), restLayout_) && atRest() ? how : how + kStillOpen;
   }
 
   std::vector<Shown_Window> restWindows_;
@@ -177,8 +173,8 @@ TEST_P(Menu_Items, EveryItemOnceNeitherEndsNorHangsTheProgram) {
   const char* update = std::getenv("YV_UPDATE_REFERENCES");
   if (update && std::string(update) == "1" && inShard({kNoticeReferenceItem, "", 0, 0}, shard)) {
     choose(kNoticeReferenceItem);
-    ASSERT_TRUE(pl::test::writePng(textTail(lineAbove()),
-                                   std::string(YV_TEST_DATA) + "/" + kNoticeTail));
+    ASSERT_TRUE(
+        pl::test::writePng(textTail(lineAbove()), std::string(YV_TEST_DATA) + "/" + kNoticeTail));
   }
   std::ofstream census(s.outputFolder() + "/menu_census_" + std::to_string(shard) + ".txt");
   census << "# menu path | what showed | how it was ended | time\n";
@@ -190,7 +186,8 @@ TEST_P(Menu_Items, EveryItemOnceNeitherEndsNorHangsTheProgram) {
     const std::string bad = s.checkAnswering(item.path);
     if (!bad.empty()) {
       ADD_FAILURE() << item.path << ": " << bad;
-      census << item.path << " | " << (s.running() ? "the program stopped answering" : "the program ended")
+      census << item.path << " | "
+             << (s.running() ? "the program stopped answering" : "the program ended")
              << " | started again\n";
       ASSERT_EQ(s.restart(), "") << "after " << item.path;
       rememberRest();
@@ -198,7 +195,6 @@ TEST_P(Menu_Items, EveryItemOnceNeitherEndsNorHangsTheProgram) {
     }
     const std::string what = seen(added());
     std::string how = endIt();
-    if (!how.ends_with(kStillOpen)) how += backToTheLayout();
     const std::string after = s.checkAnswering(item.path + ", ended");
     if (!after.empty()) ADD_FAILURE() << item.path << ": " << after;
     // What a user could not end would take the next item's keys: the
@@ -217,9 +213,7 @@ TEST_P(Menu_Items, EveryItemOnceNeitherEndsNorHangsTheProgram) {
   const auto before = s.windows();
   s.activate(s.mainWindow().id);
   s.keys(exitItem.keys);
-  if (s.exitCodeWithin(2s) == -1 && nextWindow(before, 3s).id != 0) {
-    s.keys("shift+Tab space");
-  }
+  if (s.exitCodeWithin(2s) == -1 && nextWindow(before, 3s).id != 0) { s.keys("shift+Tab space"); }
   const int code = s.exitCodeWithin(20s);
   census << exitItem.path << " | " << (code == 0 ? "the program ended" : "did not end") << " | "
          << "exit code " << code << "\n";
