@@ -111,24 +111,37 @@ std::string Desktop_Session::waitForMainWindow() {
   if (!running()) return failure("the program ended while it started", "start");
   if (!up) return failure("no main window within 120 s", "start");
   // The start-up goes on after the window shows: the bars, the start
-  // drawings on the first timer, the window manager's frame.
-  settle(10s);
+  // drawings on the first timer, the window manager's frame. It is done
+  // when the text window shows "Ready", the newest message, highlighted.
+  std::string missing;
+  waitUntil(
+      [&] {
+        settle(2s);
+        missing = findLayout();
+        return missing.empty() || !running();
+      },
+      90s);
   if (std::string bad = checkAnswering("start"); !bad.empty()) return bad;
+  return missing.empty() ? missing : failure(missing, "start");
+}
+
+// The drawing area (black, around the main window's middle) and the
+// highlighted newest message below it; empty, or what is not there yet.
+std::string Desktop_Session::findLayout() {
   main_ = screen_.mainWindowOf(pid_);
   const pl::Rect m = main_.rect;
   const pl::Surface shot = screen_.picture(m);
+  if (shot.width() == 0) return "no main window";
   drawing_ = blackAround(shot, shot.width() / 2, shot.height() / 2);
   drawing_ = {drawing_.left + m.left, drawing_.top + m.top, drawing_.right + m.left,
               drawing_.bottom + m.top};
   if (drawing_.width() < 300 || drawing_.height() < 300)
-    return failure("no drawing area in the middle of the main window", "start");
-  // The newest message is highlighted: the rows of that colour below the
-  // drawing area, across the text window.
+    return "no drawing area in the middle of the main window";
   const int column = shot.width() / 4;
   int top = drawing_.bottom - m.top, bottom = 0;
   while (top < shot.height() && shot.pixel(column, top) != kHighlight) ++top;
   for (bottom = top; bottom < shot.height() && shot.pixel(column, bottom) == kHighlight;) ++bottom;
-  if (bottom == top) return failure("no highlighted message in the text window", "start");
+  if (bottom == top) return "no highlighted message in the text window";
   messageLine_ = {m.left + 2, m.top + top, statusBox().left - kScrollBarWidth, m.top + bottom};
   return {};
 }

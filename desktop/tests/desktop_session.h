@@ -85,6 +85,7 @@ class Desktop_Session {
  private:
   std::string launch();
   std::string waitForMainWindow();
+  std::string findLayout();
   std::string failure(const std::string& what, const std::string& step);
   std::string x(const std::string& command);
 
