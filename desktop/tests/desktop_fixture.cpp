@@ -30,8 +30,8 @@ std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,
 void Desktop_Test::SetUp() {
   const char* display = std::getenv("YV_TEST_DISPLAY");
   if (display == nullptr || *display == '\0')
-    GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY); the desktop suite then starts an "
-                    "X server and openbox of its own";
+    GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY): X11 suites run only where it is "
+                    "set (this one on an X server and openbox of its own)";
   for (const char* program : {"Xvfb", "openbox", "xdotool"})
     ASSERT_TRUE(onPath(program)) << program << " is missing: scripts/deps installs it";
   ASSERT_TRUE(std::filesystem::exists(std::string(YV_INSTALL_DIR) + "/yorvane"))
