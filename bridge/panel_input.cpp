@@ -51,10 +51,9 @@ bool awaitInput() {
   return true;
 }
 
-// Straight from the ring: while a menu command waits, next_locator_event
-// hands out the right button instead of the ring's events and never says
-// it is empty.
-void dropLocatorEvents() { Input_State.eventRead = Input_State.eventWrite; }
+// Read up to the ring's end: reading event by event would never end while a
+// menu command waits, each read answering with a cancel for it.
+void dropLocatorEvents() { flush_locator_events(); }
 
 bool commandChosen() { return gxIsCommandQueued() != 0; }
 

@@ -93,6 +93,14 @@ int next_locator_event() {
   return e.code;
 }
 
+void flush_locator_events() {
+  Input_State_Record& s = Input_State;
+  while (locatorPending()) {
+    takePosition(s.events[s.eventRead]);
+    s.eventRead = nextIndex(s.eventRead);
+  }
+}
+
 int peek_locator_event() {
   const Input_State_Record& s = Input_State;
   if (!locatorPending()) return yv::kRingEmpty;

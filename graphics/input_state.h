@@ -87,6 +87,9 @@ void queue_locator_event(int code, int x, int y);
 // -1 when the ring is empty.
 int next_locator_event();
 int peek_locator_event();
+// Empties the locator ring (the pointer left where its last event puts it),
+// even while a menu command waits and next_locator_event answers for that.
+void flush_locator_events();
 // 0 when the ring is empty.
 int next_key();
 int peek_key();

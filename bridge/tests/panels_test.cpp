@@ -3,7 +3,9 @@
 // key, the hover that a click on a border keeps, the background put back on
 // close, text panels and their field, and the drag by the title bar.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "bridge/panel_records.h"
 #include "bridge/panels.h"
 #include "console/user_answers.h"
+#include "graphics/input_state.h"
 #include "graphics/panel_display.h"
+#include "gui/command_path.h"
 #include "graphics/tests/input_fixture.h"
 #include "gui/command_path.h"
 #include "platform/window/test.h"
@@ -349,6 +353,23 @@ TEST_F(Panels, AHookActingAsTheUserAnswersAWaitingPanel) {
   int panel = -1;
   EXPECT_EQ(show(panel), 3);
   Close_Panel(panel);
+}
+
+// A panel left for a menu command chosen meanwhile drops the clicks it did
+// not take; that ends though the waiting command makes every read of the
+// ring answer with a cancel. (It spun for ever, the program frozen.)
+TEST_F(Panels, ClicksAreDroppedWhileAMenuCommandWaits) {
+  queue_locator_event(kLeft, 10, 10);
+  queue_locator_event(kRight, 20, 20);
+  tcSetQueued(1);
+  EXPECT_EXIT(
+      {
+        ::alarm(10);
+        yv::panels::dropLocatorEvents();
+        std::_Exit(peek_locator_event() == yv::kRingEmpty ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  tcSetQueued(0);
 }
 
 }  // namespace

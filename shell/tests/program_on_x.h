@@ -27,18 +27,8 @@ struct Geometry {
 inline bool startProgram(const OwnServer& server, const std::string& dir, pid_t& pid) {
   progenv::Environment env;
   progenv::environmentWith({"DISPLAY=" + server.display(), "XDG_DATA_HOME=" + dir + "/home"}, env);
-  const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
-  const std::string log = dir + "/run.log";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  const bool started =
-      ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.pointers.data()) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  return started;
+  pid = progenv::startProgram(env, dir + "/run.log");
+  return pid > 0;
 }
 
 // A window as the server has it (xdotool's geometry allows for a window
