@@ -10,7 +10,7 @@ struct Session_Flags_Record {
   int duplicateLimit;
   int layerFlag;  // read by the layer field and the drawing test
   yv::FixedChars<32> attributeName;
-  double dragEchoFactor;  // tools setting: drag echo and capture step factor
+  double dragEchoFactor;  // tools setting: drag echo and capture step factor (0 no drag echo)
   yv::FixedChars<256>
       controlFile;            // the drawing's attribute control file ("NGACONT.YVA" when unset)
   int offeringCandidates;     // set while candidate entities are shown for a choice

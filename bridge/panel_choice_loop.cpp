@@ -97,7 +97,14 @@ void Move_Panel(Screen_Panel& p, int x, int y) {
 
 int Panel_Choice_Loop(Screen_Panel& p) {
   int pending = P::kNothingChosen, choice = P::kNothingChosen, code = 0;
+  yv::panels::takeKeyboard();
   for (;;) {
+    // Asked before the locator, which while a command waits hands out the
+    // right button's code, whatever that button is set to mean.
+    if (yv::panels::commandChosen()) {
+      code = kCancelButton;
+      break;
+    }
     int px = 0, py = 0;
     D::pointer(px, py);
     if (D::buttonHeld() && p.background != nullptr && inTitleBar(p, px, py)) {

@@ -3,6 +3,7 @@
 #include "base/engine_reset.h"
 #include "graphics/input_state.h"
 #include "graphics/locator_waits.h"
+#include "gui/command_path.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -42,8 +43,14 @@ bool awaitInput() {
   return true;
 }
 
-void dropLocatorEvents() {
-  while (next_locator_event() != yv::kRingEmpty) {}
+// Read up to the ring's end: reading event by event would never end while a
+// menu command waits, each read answering with a cancel for it.
+void dropLocatorEvents() { flush_locator_events(); }
+
+bool commandChosen() { return gxIsCommandQueued() != 0; }
+
+void takeKeyboard() {
+  if (pl::focusWindow() == pl::kNoWindow) pl::setFocus(pl::Window{yv::drawingWindowWord()});
 }
 
 }  // namespace yv::panels

@@ -10,6 +10,13 @@ namespace yv::panels {
 bool awaitInput();
 // Empties the locator ring.
 void dropLocatorEvents();
+// A menu command chosen while the panel waits: it ends the panel as
+// cancelled, as it ends a dialog, and runs once the running command is over.
+bool commandChosen();
+// A panel waits with the keyboard: when no window has it (the one that had
+// it was hidden or went away), the drawing window the panel is drawn in
+// takes it, so that Escape and typed keys reach the panel.
+void takeKeyboard();
 
 // When a panel waits with nothing queued and no user can answer, a test's
 // hook may act as the user: true when it gave the panel input to handle.

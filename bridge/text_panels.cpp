@@ -18,8 +18,11 @@ namespace D = yv::panel_display;
 
 constexpr int kMargin = 12, kTitleMargin = 6, kTextLeft = 6, kLowestTop = 80;
 constexpr long kMostBytes = 1L << 16;
-constexpr int kBackspace = 8, kDelete = 127, kLineFeed = 10, kReturn = 13;
-constexpr int kHiddenMode = -99, kCannotEdit = 999, kNoUser = 4;
+constexpr int kBackspace = 8, kDelete = 127, kLineFeed = 10, kReturn = 13, kEscape = 27;
+constexpr int kHiddenMode = -99, kCannotEdit = 999;
+// The right button's end code, a cancel: also that of Escape, of a menu
+// command chosen meanwhile and of a field no one can answer.
+constexpr int kCancelCode = 4;
 
 Screen_Panel* textPanel(int index) {
   Screen_Panel* p = Find_Panel(index);
@@ -199,11 +202,20 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
   mode = 0;
   typed[static_cast<std::size_t>(cursor)] = shown[static_cast<std::size_t>(cursor)] = '_';
   Begin_Panel_Drawing();
+  yv::panels::takeKeyboard();
   for (;;) {
     putLine(*p, shown.c_str(), column, line, cursor + 1);
     D::flush();
     if (cursor >= room) break;
+    if (yv::panels::commandChosen()) {
+      mode = kCancelCode;
+      break;
+    }
     const int key = next_key();
+    if (key == kEscape) {
+      mode = kCancelCode;
+      break;
+    }
     if (key == 0) {
       const int code = next_locator_event();
       if (code != yv::kRingEmpty && code != 0) {
@@ -212,7 +224,7 @@ void Edit_Panel_Field(int panel, int column, int line, char* text, int& length, 
         break;
       }
       if (code == yv::kRingEmpty && !yv::panels::awaitInput() && !yv::panels::userActsNow(*p)) {
-        mode = kNoUser;
+        mode = kCancelCode;
         break;
       }
       continue;

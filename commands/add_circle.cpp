@@ -191,6 +191,9 @@ void Circle_Centre_Point(int& defined) {
     Set_Pick_Mode(1);
     double lx = c.x, ly = c.y, lz = c.z;
     World_To_Local(lx, ly, lz);
+    // The circle echo about the centre follows the pointer.
+    Point_Wrapper_State.echoCentre[0] = lx;
+    Point_Wrapper_State.echoCentre[1] = ly;
     int highlight = std::abs(lz) <= 0.001 ? 1 : 0;
     if (highlight != 0) Set_Highlight(highlight);
     const bool given = askPoint(kOnCirclePrompt, p);

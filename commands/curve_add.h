@@ -9,7 +9,7 @@ inline constexpr int kScrewThread = 9, kScrewVariant = 2;
 inline constexpr int kSketchQuestion = 812, kSpacingPrompt = 942, kDegreePrompt = 1116;
 inline constexpr int kArcsQuestion = 1255, kTooFewMessage = 63;
 inline constexpr int kOpenMessage = 279, kSmoothMessageBase = 263, kKindMessageBase = 1109;
-inline constexpr int kDialogTitle = 2998, kAxisPointMessage = 3005;
+inline constexpr int kScrewTitle = 2998, kSpiralTitle = 3004, kAxisPointMessage = 3005;
 inline constexpr int kStartPointMessage = 1206, kEndPointMessage = 1199;
 inline constexpr int kPreviewEcho = 33;
 // Kinds as the Add items make them (sub-option - 2).

@@ -93,13 +93,14 @@ void storeSpiral(const Axis_Frame& f, double radius, int n, double turn, double 
                         status);
 }
 
-bool dialog(int count, const int* kinds, const int* labels, double* values, const double* ranges,
-            const char* signs) {
+// The kind's dialog (its title also opens the input of its points).
+bool dialog(int title, int count, const int* kinds, const int* labels, double* values,
+            const double* ranges, const char* signs) {
   std::vector<std::string> codes(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     codes[static_cast<std::size_t>(i)] = std::string(signs + 2 * i, 2);
   int result = 0;
-  Option_Dialog(kDialogTitle, count, kinds, labels, values, codes.data(), 1, ranges, result);
+  Option_Dialog(title, count, kinds, labels, values, codes.data(), 1, ranges, result);
   return result >= 0;
 }
 
@@ -114,10 +115,10 @@ void Screw_Thread_Command() {
   for (;;) {
     double values[5];
     for (int i = 0; i < 5; ++i) values[i] = s.screw[i];
-    if (!dialog(5, kinds, labels, values, ranges, "YNYNYNYNYN")) return;
+    if (!dialog(kScrewTitle, 5, kinds, labels, values, ranges, "YNYNYNYNYN")) return;
     for (int i = 0; i < 5; ++i) s.screw[i] = values[i];
     Journal_Step(0);
-    Window_Message(kDialogTitle);
+    Window_Message(kScrewTitle);
     Vec a, b, p;
     if (!askAxis(a, b)) continue;
     Window_Message(kStartPointMessage);
@@ -142,11 +143,11 @@ void Transition_Spiral_Command() {
   const double ranges[4] = {0, 0, 2, 360};
   for (;;) {
     double values[2] = {s.spiral[0], s.spiral[1]};
-    if (!dialog(2, kinds, labels, values, ranges, "YNYN")) return;
+    if (!dialog(kSpiralTitle, 2, kinds, labels, values, ranges, "YNYN")) return;
     s.spiral[0] = values[0];
     s.spiral[1] = values[1];
     Journal_Step(0);
-    Window_Message(kDialogTitle);
+    Window_Message(kSpiralTitle);
     Vec a, b, p, e;
     if (!askAxis(a, b)) continue;
     Window_Message(kStartPointMessage);

@@ -198,6 +198,14 @@ bool runPasses(const Turn& t, const double* displacement, const double* angles, 
   return true;
 }
 
+// The dialog gives the angles about x, y and z; the transformation turns
+// first about z (in the plane), then about x, then about y.
+void turnOrder(const double* aboutXYZ, double* turns) {
+  turns[0] = aboutXYZ[2];
+  turns[1] = aboutXYZ[0];
+  turns[2] = aboutXYZ[1];
+}
+
 // The parameter loop of one selection.
 void parameterLoop(int operation, Turn& t) {
   Move_Copy_Settings_Record& s = Move_Copy_Settings;
@@ -215,8 +223,10 @@ void parameterLoop(int operation, Turn& t) {
       double a[3] = {s.angles[0], s.angles[1], s.angles[2]};
       Ask_XYZ_Dialog(kAnglesDialogMode, a[0], a[1], a[2], status);
       if (status != 0) return;
-      for (int i = 0; i < 3; ++i) angles[i] = s.angles[i] = Symbol_Copy_Offset.angles[i] = a[i];
-      if (std::fabs(a[1]) > kFlat || std::fabs(a[2]) > kFlat) Mark_Drawing_3D();
+      for (int i = 0; i < 3; ++i) s.angles[i] = a[i];
+      turnOrder(a, angles);
+      for (int i = 0; i < 3; ++i) Symbol_Copy_Offset.angles[i] = angles[i];
+      if (std::fabs(angles[1]) > kFlat || std::fabs(angles[2]) > kFlat) Mark_Drawing_3D();
     }
     if (mode == kTranslation || mode == kTranslationRotation || mode == kTranslationOnly) {
       int typed = 0, status = 0;

@@ -6,6 +6,7 @@
 #include "base/engine_reset.h"
 #include "console/locator_point.h"
 #include "console/macro_state.h"
+#include "console/output_areas.h"
 #include "console/point_input.h"
 #include "console/point_snaps.h"
 #include "console/prompt_line.h"
@@ -207,6 +208,7 @@ void endInput(double x, double y, double z, int status) {
   if (status <= kMiddleButton && yv::macroRecordingOn() && !playing)
     Write_Mex_Point3(x, y, z, kPosition, 0);
   Set_Pick_Layer_Mode(0);
+  Rubber_Band_Off();
   flushg();
 }
 

@@ -72,35 +72,41 @@ PenSettings& ps() {
 // The text size words live in the shared text settings.
 Text_Settings_Record& ts() { return Text_Settings; }
 
-}  // namespace
-
-void Choose_Pen() {
-  int pen = Pen_State.currentPen;
-  Choose_Pen_Only(pen);
-  int width = Pen_State.lineStyleCode;
-  Choose_Line_Width(width);
-  Set_Pen_And_Style(pen, width);
-}
-
-void Choose_Pen_Only(int& pen) {
+// The pen list: the pen chosen, 1-based; 0 when it was cancelled.
+int penFromList() {
   int table[yv::pen_list::kPens] = {};
   int changed = 0;
   Select_Pens(yv::pen_list::kChoosePen, table, changed);
-  const int choice = table[0];
-  if (choice > 0) {
-    Pen_State.currentPen = choice - 1;
-    Set_Pen_And_Style(Pen_State.currentPen, -1);
-  }
+  return table[0];
+}
+
+void takePen(int choice) {
+  Pen_State.currentPen = choice - 1;
+  Set_Pen_And_Style(Pen_State.currentPen, -1);
+}
+
+}  // namespace
+
+void Choose_Pen() {
+  // A cancelled pen list ends the command without change: no width list.
+  const int choice = penFromList();
+  if (choice < 1) return;
+  takePen(choice);
+  int width = Pen_State.lineStyleCode;
+  Choose_Line_Width(width);
+  Set_Pen_And_Style(Pen_State.currentPen, width);
+}
+
+void Choose_Pen_Only(int& pen) {
+  if (const int choice = penFromList(); choice > 0) takePen(choice);
   pen = Pen_State.currentPen;
 }
 
 void Choose_Line_Attributes(int& pen, int& width, int& colourCode, int& auxiliaryCode) {
   Pen_State_Record& p = Pen_State;
   const int currentPen = p.currentPen, currentColour = p.colourCode, currentAux = p.auxCode;
-  int table[yv::pen_list::kPens] = {};
-  int changed = 0;
-  Select_Pens(yv::pen_list::kChoosePen, table, changed);
-  pen = table[0] > 0 ? table[0] - 1 : -1;
+  const int choice = penFromList();
+  pen = choice > 0 ? choice - 1 : -1;
   // The width list and the line-type palette show their samples in the
   // chosen pen (the current one when none was chosen).
   if (pen >= 0) p.currentPen = pen;

@@ -30,11 +30,12 @@
 #include "graphics/locator_waits.h"
 #include "graphics/pen_moves.h"
 #include "graphics/pen_state.h"
+#include "graphics/point_wrappers.h"
 #include "graphics/rubber_band.h"
 #include "graphics/viewports.h"
 #include "graphics/wakeup_timer.h"
 #include "graphics/world_coordinates.h"
-#include "gui/output_hooks.h"
+#include "gui/echo_callbacks.h"
 
 YV_ENGINE_RECORD(Point_Loop_State_Record, Point_Loop_State);
 
@@ -158,6 +159,33 @@ void pointerModel(const Loop_Form& f, Loop_Run& r, Loop_Answer& a, int& dx, int&
   Device_To_Model_Point(a.x, a.y, a.z);
 }
 
+// The echo callbacks draw beside the rubber band and take away what they
+// drew themselves: they are handed each point as it comes. Every other drag
+// echo of the echo mode is drawn in exclusive-or and taken away by drawing
+// it once more at the same point.
+bool echoKeepsItself() { return Pen_State.highlightMode == point_input::kCallbackEcho; }
+
+void drawModeEcho(const double* p) { Draw_Drag_Echo(p[0], p[1], p[2]); }
+
+void removeModeEcho() {
+  Point_Loop_State_Record& s = Point_Loop_State;
+  if (s.echoShown != 0) drawModeEcho(s.echoAt);
+  s.echoShown = 0;
+}
+
+// The drag echo of the echo mode moves to the pointer with the cross.
+void moveModeEcho(const Loop_Answer& a) {
+  if (echoKeepsItself()) {
+    Run_Echo_Callbacks(a.x, a.y, a.z);
+    return;
+  }
+  removeModeEcho();
+  Point_Loop_State_Record& s = Point_Loop_State;
+  s.echoAt[0] = a.x, s.echoAt[1] = a.y, s.echoAt[2] = a.z;
+  drawModeEcho(s.echoAt);
+  s.echoShown = 1;
+}
+
 // The highlight cross moves to the pointer: taken away where it was (drawn
 // again in exclusive-or), drawn at the new place.
 void moveCross(const Loop_Answer& a) {
@@ -204,20 +232,20 @@ void moveDragImage(int dx, int dy) {
   s.echoRemoved = 0;
 }
 
-// The echo marks follow a move of the pointer: the cross in highlight
-// drawing (except while the snap menu runs a view step), the drag image
-// while a command drags a captured picture. Whether the cross moved.
-bool marksFollow(int dx, int dy, const Loop_Answer& a) {
-  const bool cross = crossFollows();
-  if (cross) moveCross(a);
+// The echo marks follow a move of the pointer: the cross and the drag echo
+// of the echo mode in highlight drawing (except while the snap menu runs a
+// view step), the drag image while a command drags a captured picture.
+void marksFollow(int dx, int dy, const Loop_Answer& a) {
+  if (crossFollows()) {
+    moveCross(a);
+    moveModeEcho(a);
+  }
   if (dragFollows()) moveDragImage(dx, dy);
-  return cross;
 }
 
-// The echo after a move of the pointer inside. In highlight drawing the
-// output hooks follow the pointer as well (a command's preview).
+// The echo after a move of the pointer inside.
 void echoMove(const Loop_Form& f, Loop_Answer& a, int dx, int dy) {
-  if (marksFollow(dx, dy, a)) yvCallOutputHooks(a.x, a.y, a.z);
+  marksFollow(dx, dy, a);
   if (Cursor_Readout_State.off == 0 && f.noEcho == 0) {
     double x = a.x, y = a.y, z = a.z;
     Show_Cursor_Coordinates(x, y, z);
@@ -359,8 +387,7 @@ void endOfWait(Loop_Run& r, const Loop_Form& f, Loop_Answer& a) {
 void exitLoop(const Loop_Run& r, bool penReset) {
   if (penReset) {
     Apply_Current_Pen();
-    // The band stays for the command to stop: stopping it here would make
-    // the command's next start of the band flush the input given ahead.
+    Rubber_Band_Off();
     Set_Pen_Colour(0);
   }
   Point_Loop_State.echoHold = 0;
@@ -401,10 +428,7 @@ void runLoop(const Loop_Form& f, double& x, double& y, double& z, int& outside, 
 
 bool Recording_Answers() { return macroRecordingOn(); }
 
-bool Input_Waiting() {
-  const Input_State_Record& s = Input_State;  // the rings, read without taking a position
-  return s.eventRead != s.eventWrite || s.keyRead != s.keyWrite || input_pending() != 0;
-}
+bool Input_Waiting() { return press_or_key_waiting() != 0; }
 
 void Resume_Echo_Keeping_Input() {
   if (!Input_Waiting()) Resume_Cursor_Echo();
@@ -450,6 +474,10 @@ void Restore_Echo_Marks() {
   if (yv::point_loop::crossFollows() && s.crossPlaced != 0 && s.crossShown == 0) {
     Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
     s.crossShown = 1;
+    if (!yv::point_loop::echoKeepsItself()) {
+      yv::point_loop::drawModeEcho(s.echoAt);
+      s.echoShown = 1;
+    }
   }
   if (yv::point_loop::dragFollows() && s.dragPlaced != 0 && s.dragShown == 0) {
     yv::point_loop::drawDragEcho(s.dragX, s.dragY);
@@ -466,10 +494,15 @@ void Echo_Marks_Follow_Pointer(int dx, int dy, double x, double y, double z) {
   flush_output();
 }
 
+bool Drag_Echo_Drawn() {
+  return yv::point_loop::crossFollows() && !yv::point_loop::echoKeepsItself();
+}
+
 void Take_Echo_Marks_Away() {
   Point_Loop_State_Record& s = Point_Loop_State;
   if (s.crossShown != 0) Draw_Cursor_Cross_Dev(s.crossX, s.crossY);
   s.crossShown = 0;
+  yv::point_loop::removeModeEcho();
   yv::point_loop::removeDragImage();
   s.echoRemoved = 1;
 }

@@ -28,13 +28,18 @@ void Point_Input_Loop(double& x, double& y, double& z, int& outside, int& key, i
 void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& key, int drag,
                             int cursorMode, int noEcho);
 // A pointer move (device pixels and model point) that the drawing window's
-// echo took while the loop waits: the cross (highlight drawing) and the drag
-// image of a captured picture follow it, as they follow the moves the loop
-// reads itself.
+// echo took while the loop waits: the cross (highlight drawing) with the echo
+// callbacks and the drag image of a captured picture follow it, as they
+// follow the moves the loop reads itself.
 void Echo_Marks_Follow_Pointer(int dx, int dy, double x, double y, double z);
-// Redraws the cross or the drag image when the loop removed them.
+// Whether the echo mode draws a drag echo of its own (Draw_Drag_Echo), which
+// stops the rubber band at every move: such moves go to the loop, which
+// draws the echo and starts the band again.
+bool Drag_Echo_Drawn();
+// Redraws the cross, the drag echo or the drag image when the loop removed
+// them.
 void Restore_Echo_Marks();
-// The cross and the drag image (both drawn in exclusive-or) are taken off
-// the screen and the echo marked removed, so that no stale mark is left
+// The cross, the drag echo and the drag image (drawn in exclusive-or) are
+// taken off the screen and the echo marked removed, so that no stale mark is left
 // behind a wait.
 void Take_Echo_Marks_Away();

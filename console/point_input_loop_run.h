@@ -60,8 +60,8 @@ void Restore_Loop_Echo(const Loop_Run& r);
 // The cursor echo resumed, unless input is waiting: starting the echo
 // flushes the input rings, and a press or key already given must be read.
 void Resume_Echo_Keeping_Input();
-// True while a press or a key waits in the input rings or a window
-// message (which may carry one) is queued.
+// True while a press or a key waits in the input rings or as a button or
+// key message; a paint, a timer or a move waiting is no input.
 bool Input_Waiting();
 // Whether answers are written to the recording now.
 bool Recording_Answers();

@@ -5,15 +5,17 @@
 #include <cstdint>
 
 struct Point_Loop_State_Record {
-  int echoRemoved = 1;         // the cross or the drag image is not on the screen
-  int crossX = 0, crossY = 0;  // device pixels of the cross
-  int crossShown = 0;          // the cross is on the screen at crossX, crossY
-  int crossPlaced = 0;         // this input has placed the cross (its place is known)
-  int dragX = 0, dragY = 0;    // device pixels of the drag image
-  int dragShown = 0;           // the drag image is on the screen at dragX, dragY
-  int dragPlaced = 0;          // this input has placed the drag image
-  int marginInside = 0;        // the last margin test's answer
-  int echoHold = 0;            // a capture, highlight or window pick runs: no re-centring
+  int echoRemoved = 1;           // the cross, the drag echo or the drag image is not on the screen
+  int crossX = 0, crossY = 0;    // device pixels of the cross
+  int crossShown = 0;            // the cross is on the screen at crossX, crossY
+  int crossPlaced = 0;           // this input has placed the cross (its place is known)
+  int dragX = 0, dragY = 0;      // device pixels of the drag image
+  int dragShown = 0;             // the drag image is on the screen at dragX, dragY
+  int dragPlaced = 0;            // this input has placed the drag image
+  double echoAt[3] = {0, 0, 0};  // model point where the drag echo of the echo mode is drawn
+  int echoShown = 0;             // the drag echo is on the screen at echoAt
+  int marginInside = 0;          // the last margin test's answer
+  int echoHold = 0;              // a capture, highlight or window pick runs: no re-centring
   // The first environment option of the Tools command: ":" sets 2, ";" 3.
   int environmentOption = 0;
   int viewPickRunning = 0;                // a view-window pick runs: other characters beep

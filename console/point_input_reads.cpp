@@ -6,6 +6,7 @@
 #include "console/output_areas.h"
 #include "console/point_input_loop.h"
 #include "console/prompt_line.h"
+#include "graphics/pen_state.h"
 #include "graphics/rubber_band.h"  // set_cursor_mode
 
 namespace {
@@ -20,7 +21,11 @@ void Read_Point_Inside(int& key, double& x, double& y, double& z, int cursorMode
 
 void Read_Point_With_Mode(int& key, double& x, double& y, double& z, int cursorMode, int drag,
                           int requireInside) {
-  int mode = Output_Area_State.pickMode < 0 ? 0 : cursorMode;
+  // In highlight drawing the highlight cross marks the pointer: a crosshair
+  // over it (both in exclusive-or) would wipe the cross and the drag echo
+  // out where they meet.
+  const bool crossMarks = Pen_State.highlightMode != 0;
+  int mode = Output_Area_State.pickMode < 0 || crossMarks ? 0 : cursorMode;
   set_cursor_mode(mode);
   if (cursorMode == kNoReadMode) return;
   for (;;) {
@@ -29,6 +34,7 @@ void Read_Point_With_Mode(int& key, double& x, double& y, double& z, int cursorM
     if (outside == 0 || key > 2 || requireInside == 0) break;
     Prompt_Message(kOutsideMessage);
   }
+  Rubber_Band_Off();
 }
 
 // The digitiser is not built: key 6 shows nothing and the loop reads again.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/locator_point.h"
 #include "console/macro_state.h"
 #include "console/point_input.h"
 #include "console/point_prompts.h"
@@ -29,6 +30,14 @@ constexpr int kPointGivenTwice = 196, kSamePoints = 225;
 constexpr int kPositionsOnly = -99;
 
 void switchHighlight(int mode) { Set_Highlight(mode); }
+
+// The first two points given are the references of the circle echoes that
+// follow the pointer to the next (through them, or on them as a diameter).
+void keepDragReference(int i, double x, double y, double z) {
+  if (i >= 2) return;
+  double* r = Point_Input_State.dragReference[i];
+  r[0] = x, r[1] = y, r[2] = z;
+}
 
 bool samePosition(const double* xs, const double* ys, const double* zs, int i, int j) {
   return xs[i] == xs[j] && ys[i] == ys[j] && zs[i] == zs[j];
@@ -72,6 +81,7 @@ void Get_N_Points(int n, int* numbers, double* xs, double* ys, double* zs, int& 
         mode = status;
         return;
       }
+      keepDragReference(i, xs[i], ys[i], zs[i]);
       double lx = xs[i], ly = ys[i], lz = zs[i];
       World_To_Local(lx, ly, lz);
       if (std::fabs(lz) > tolerance) offPlaneZ = lz;

@@ -101,9 +101,18 @@ bool everyKindOn(const Run& r) {
   return std::all_of(r.on.begin(), r.on.begin() + kArea, [](bool b) { return b; });
 }
 
-// One kind's range, each wanted entity shown in colour 1 and deleted.
-// False when the range question was cancelled.
-bool deleteKind(const Run& r, int cls, int markMode) {
+// An entity taken off the screen (drawn in colour 1, the background) and
+// deleted. The erase also wipes the pixels it shared with the entities that
+// stay, so the run ends with the picture drawn again.
+void eraseAndDelete(Run& r, int cls, int n, int markMode) {
+  entityOperation(cls, n, markMode);
+  entityOperation(cls, n, entity_mode::kDeleteJournalled);
+  r.fullRedraw = true;
+}
+
+// One kind's range, each wanted entity erased and deleted. False when the
+// range question was cancelled.
+bool deleteKind(Run& r, int cls, int markMode) {
   int first = 0, last = 0, from = 0, to = 0, status = 0;
   Kind_Number_Range(cls, first, last);
   Ask_Number_Range(r.mode, first, last, from, to, status);
@@ -111,8 +120,7 @@ bool deleteKind(const Run& r, int cls, int markMode) {
   for (int n = from; n <= to; ++n) {
     if (cls == kDimensionClass && Is_Entity_Hidden(cls, n) != 0) continue;
     if (!wanted(Entity_Passes_Filter(cls, n), r.on[kArea])) continue;
-    entityOperation(cls, n, markMode);
-    entityOperation(cls, n, entity_mode::kDeleteJournalled);
+    eraseAndDelete(r, cls, n, markMode);
   }
   return true;
 }
@@ -144,9 +152,7 @@ bool deleteSymbols(Run& r) {
         const bool known = file >= 1 && file <= files;
         if (known ? file != f : f != 1) continue;
       }
-      Symbol_Operation(n, entity_mode::kMark);
-      Symbol_Operation(n, entity_mode::kDeleteJournalled);
-      if (kind == symbol_kind::kBitmap) r.fullRedraw = true;
+      eraseAndDelete(r, kSymbolClass, n, entity_mode::kMark);
     }
   }
   return true;

@@ -47,9 +47,12 @@ double signOf(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
 void Constrain_Rectangle(double x, double y) {
   Area_Pick_State_Record& a = Area_Pick_State;
+  // The same position again keeps both corners, the centred one's first
+  // corner with them: the echo at every move and the answer at the end
+  // meet the same position.
+  if (x == a.last[0] && y == a.last[1]) return;
   a.corner1[0] = a.anchor[0];
   a.corner1[1] = a.anchor[1];
-  if (x == a.last[0] && y == a.last[1]) return;
   const double ax = a.anchor[0], ay = a.anchor[1];
   switch (a.constraint) {
     case kHeightFollows:

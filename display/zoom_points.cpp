@@ -51,7 +51,13 @@ bool yv::readZoomBox(Device_Box& box) {
   toDevice(x, y, z, box.x1, box.y1);
   PlainCursor cursor;
   Rubber_Band_From(x, y, z);
-  if (!readModelPoint(x, y, z, key)) return false;
+  // The box from the first corner follows the pointer to the second: the
+  // pick mode's size is the kind of band the point input starts.
+  const int pickMode = Get_Pick_Mode();
+  Set_Pick_Mode(yv::echo::kRubberBox);
+  const bool given = readModelPoint(x, y, z, key);
+  Set_Pick_Mode(pickMode);
+  if (!given) return false;
   toDevice(x, y, z, box.x2, box.y2);
   return true;
 }

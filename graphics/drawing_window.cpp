@@ -8,15 +8,16 @@
 #include "console/macro_state.h"
 #include "console/point_input_loop.h"
 #include "console/point_input_loop_run.h"
+#include "console/point_input_loop_state.h"
 #include "display/link_blink.h"
 #include "display/regeneration.h"
 #include "display/snap_menu.h"
 #include "display/view_commands.h"
 #include "geometry/view_points.h"
+#include "graphics/cursor_readout.h"
 #include "graphics/device_internal.h"
 #include "graphics/expose.h"
 #include "graphics/input_state.h"
-#include "graphics/pen_state.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/rubber_band.h"
 #include "graphics/screen_fonts.h"
@@ -25,7 +26,6 @@
 #include "gui/command_path.h"
 #include "gui/frame_services.h"
 #include "gui/gui_cursors.h"
-#include "gui/output_hooks.h"
 #include "kirn/program_requests.h"
 #include "links/hot_link_mode.h"
 #include "platform/gdi/dc.h"
@@ -135,19 +135,18 @@ void postChordAsMiddle(pl::Window w, pl::WParam wp, pl::LParam lp) {
 }
 
 // While the rubber band follows the pointer no move reaches the point-input
-// loop, which moves its echo marks (the highlight cross, the drag image of a
-// captured picture) and, under highlight drawing, hands the moves it reads
-// to the output hooks: here they follow the pointer instead.
+// loop, which moves its echo marks (the highlight cross with the echo
+// callbacks, the drag image of a captured picture) and shows the pointer's
+// coordinates: here they follow the pointer instead.
 void pointerEcho() {
-  const bool highlight =
-      Pen_State.highlightMode != 0 && Pen_State.snapMode != yv::point_loop::kSnapMenuViewStep;
   const Viewport_Entry& v = yv::device::currentViewport();
   const int dx = yv::device::deviceXIn(v, Device_State.pointerX);
   const int dy = yv::device::deviceYIn(v, Device_State.pointerY);
   double x = dx, y = dy, z = 0.0;
   Device_To_Model_Point(x, y, z);
   Echo_Marks_Follow_Pointer(dx, dy, x, y, z);
-  if (highlight) yvCallOutputHooks(x, y, z);
+  const bool loopWaits = Point_Loop_State.echoHold != 0 && Input_State.waitingForLocator != 0;
+  if (loopWaits && Cursor_Readout_State.off == 0) Show_Cursor_Coordinates(x, y, z);
 }
 
 void mouseMove(pl::LParam lp) {
@@ -163,7 +162,9 @@ void mouseMove(pl::LParam lp) {
         if (inPanBounds(s.panEndX, s.panEndY))
           Drag_Pan(0, s.panStartX, s.panStartY, s.panEndX, s.panEndY);
       }
-      if (echoOn()) {
+      // A drag echo of the echo mode stops the band at every move: the
+      // point-input loop draws it and starts the band again.
+      if (echoOn() && !Drag_Echo_Drawn()) {
         rubber_band_follow();
         pointerEcho();
       } else {

@@ -228,8 +228,10 @@ void Draw_Grid(int mode) {
     const int spanX = std::abs(p[0][0] - p[1][0]) + std::abs(p[0][0] - p[2][0]);
     const int spanY = std::abs(p[0][1] - p[1][1]) + std::abs(p[0][1] - p[2][1]);
     if (spanX < kDensePixels || spanY < kDensePixels) {
-      if ((Grid_State.mode == 0 || Grid_State.mode == 2) && get_toolbar_mode() < 4)
-        Prompt_Message(kTooDenseMessage);
+      // Drawn normally or in exclusive-or the user is told why nothing
+      // shows; taking the grid away needs no word.
+      const bool shows = mode == yv::draw_mode::kNormal || mode == yv::draw_mode::kXor;
+      if (shows && get_toolbar_mode() < 4) Prompt_Message(kTooDenseMessage);
       return;
     }
     Set_Area_Line_Width(1);

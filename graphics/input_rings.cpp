@@ -93,6 +93,14 @@ int next_locator_event() {
   return e.code;
 }
 
+void flush_locator_events() {
+  Input_State_Record& s = Input_State;
+  while (locatorPending()) {
+    takePosition(s.events[s.eventRead]);
+    s.eventRead = nextIndex(s.eventRead);
+  }
+}
+
 int peek_locator_event() {
   const Input_State_Record& s = Input_State;
   if (!locatorPending()) return yv::kRingEmpty;
@@ -126,6 +134,19 @@ void put_key(int byte) {
 void flush_keys() {
   handleWithoutWaiting();
   Input_State.keyRead = Input_State.keyWrite;
+}
+
+int press_or_key_waiting() {
+  const Input_State_Record& s = Input_State;
+  for (int i = s.eventRead; i != s.eventWrite; i = nextIndex(i))
+    if (s.events[i].code != 0) return 1;
+  if (keyPending()) return 1;
+  // The first mouse message is the move, which carries no press.
+  pl::Message m;
+  const bool message =
+      pl::peekMessage(m, pl::kNoWindow, pl::msg::leftDown, pl::msg::lastMouse, pl::Peek::keep) ||
+      pl::peekMessage(m, pl::kNoWindow, pl::msg::firstKey, pl::msg::lastKey, pl::Peek::keep);
+  return message ? 1 : 0;
 }
 
 void read_key(char& c) {

@@ -87,11 +87,17 @@ void queue_locator_event(int code, int x, int y);
 // -1 when the ring is empty.
 int next_locator_event();
 int peek_locator_event();
+// Empties the locator ring (the pointer left where its last event puts it),
+// even while a menu command waits and next_locator_event answers for that.
+void flush_locator_events();
 // 0 when the ring is empty.
 int next_key();
 int peek_key();
 void put_key(int byte);
 void flush_keys();
+// 1 when a press or a typed key waits: in the rings, or as a button or key
+// message not handled yet. A move, a paint or a timer is no such input.
+int press_or_key_waiting();
 // "%" on entry drains the ring into its last byte.
 void read_key(char& c);
 void wait_for_locator(int& code);

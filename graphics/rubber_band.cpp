@@ -1,6 +1,8 @@
 // The rubber-band echo engine, the cursor modes and the drawing cursor.
 #include "graphics/rubber_band.h"
 
+#include <algorithm>
+
 #include "base/engine_reset.h"
 #include "base/tracing.h"
 #include "graphics/alignment_guides.h"
@@ -136,6 +138,40 @@ void eraseAll(const EchoPen& pen) {
   remove(pen, r.marks, kMarks);
 }
 
+// The moves the pointer made before the band starts are dropped; a press or
+// a typed key given ahead is kept for the point input that reads it.
+void flushStaleInput() {
+  if (press_or_key_waiting() == 0) Flush_Input();
+}
+
+// Whether the guide segment covers the band segment: both run along the
+// same row or column, the guide over all of the band's pixels.
+bool covers(const Echo_Segments& g, int i, const Echo_Segments& s, int j) {
+  const auto within = [](int a1, int a2, int b1, int b2) {
+    return std::min(a1, a2) <= std::min(b1, b2) && std::max(a1, a2) >= std::max(b1, b2);
+  };
+  const bool rows = g.y1[i] == g.y2[i] && s.y1[j] == s.y2[j] && g.y1[i] == s.y1[j];
+  const bool columns = g.x1[i] == g.x2[i] && s.x1[j] == s.x2[j] && g.x1[i] == s.x1[j];
+  return (rows && within(g.x1[i], g.x2[i], s.x1[j], s.x2[j])) ||
+         (columns && within(g.y1[i], g.y2[i], s.y1[j], s.y2[j]));
+}
+
+// The band's segments that run along a crosshair line on the screen are
+// left to it: drawn there a second time in exclusive-or they would vanish
+// (the box's two edges from the pointer lie on the crosshair).
+Echo_Segments besideCrosshair(const Echo_Segments& band) {
+  const Rubber_Band_State_Record& r = rb();
+  if ((r.drawnBits & kCrosshair) == 0) return band;
+  Echo_Segments kept;
+  for (int j = 0; j < band.count; ++j) {
+    bool covered = false;
+    for (int i = 0; i < r.crosshair.count && !covered; ++i)
+      covered = covers(r.crosshair, i, band, j);
+    if (!covered) addSegment(kept, band.x1[j], band.y1[j], band.x2[j], band.y2[j]);
+  }
+  return kept;
+}
+
 void drawAtPointer(const EchoPen& pen) {
   Rubber_Band_State_Record& r = rb();
   if (r.kind == kNoBand && r.cursorMode == kModeEcho && !blankShown())
@@ -147,15 +183,6 @@ void drawAtPointer(const EchoPen& pen) {
     remove(pen, r.marks, kMarks);
     remove(pen, r.line, kLine);
     remove(pen, r.box, kBox);
-  }
-  int fx = 0, fy = 0;
-  toClient(r.fixedX, r.fixedY, fx, fy);
-  if (r.kind == kRubberLine && (r.drawnBits & kLine) == 0) {
-    r.line = lineTo(ex, ey, fx, fy);
-    put(pen, r.line, kLine);
-  } else if (r.kind == kRubberBox && (r.drawnBits & kBox) == 0) {
-    r.box = boxOf(ex, ey, fx, fy);
-    put(pen, r.box, kBox);
   }
   if (r.cursorMode == kModeEcho) {
     if (moved) remove(pen, r.crosshair, kCrosshair);
@@ -172,6 +199,15 @@ void drawAtPointer(const EchoPen& pen) {
         put(pen, r.marks, kMarks);
       }
     }
+  }
+  int fx = 0, fy = 0;
+  toClient(r.fixedX, r.fixedY, fx, fy);
+  if (r.kind == kRubberLine && (r.drawnBits & kLine) == 0) {
+    r.line = besideCrosshair(lineTo(ex, ey, fx, fy));
+    put(pen, r.line, kLine);
+  } else if (r.kind == kRubberBox && (r.drawnBits & kBox) == 0) {
+    r.box = besideCrosshair(boxOf(ex, ey, fx, fy));
+    put(pen, r.box, kBox);
   }
   r.echoX = ex;
   r.echoY = ey;
@@ -261,7 +297,7 @@ void set_rubber_band_kind_value(int kind) {
   Rubber_Band_State_Record& r = rb();
   if (frozen()) return;
   if (r.echoOn != 0 && r.cursorMode == r.rememberedMode) return;
-  Flush_Input();
+  flushStaleInput();
   r.rememberedMode = r.cursorMode;
   show_drawing_cursor(r.cursorMode == kModeNormal ? 1 : r.cursorMode == kModeEcho ? -1 : 0);
   r.kind = kind;
@@ -272,7 +308,7 @@ void set_rubber_band_kind_value(int kind) {
     Device_State.pointerY = Input_State.rawY;
     rubber_band_follow();
   }
-  Flush_Input();
+  flushStaleInput();
 }
 
 void set_rubber_band_kind(int& kind) { set_rubber_band_kind_value(kind); }

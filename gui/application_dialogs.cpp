@@ -174,7 +174,7 @@ void guiChoiceDialog(int text, int title, int b1, int b2, int b3, int b4, int& r
     RightClickBlock block;
     // Only a button ends it (Escape does not); a box whose window went away
     // or a quit of the program ends it as the focused button.
-    const int ended = yv::waitDialogBox(row, ids, focusId);
+    const int ended = yv::waitDialogBox(row, ids, focusId, false);
     id = yv::endDialogBox(row, ended == kDlgCancelId ? focusId : ended);
   }
   result = id - A::kFirstChoiceId + 1;

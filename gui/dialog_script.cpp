@@ -111,6 +111,14 @@ void traceStep(int row, const Step& s) {
   for (const Dlg_Edit_Box& e : r->editBoxes) std::fprintf(stderr, "  edit %d\n", e.id);
 }
 
+int keyCode(yv::test::DialogKey key) {
+  using yv::test::DialogKey;
+  return key == DialogKey::Escape   ? pl::key::escape
+         : key == DialogKey::Enter  ? pl::key::enter
+         : key == DialogKey::Delete ? pl::key::del
+                                    : pl::key::tab;
+}
+
 void play(int row, const Step& s) {
   if (s.look) {
     s.look(row);
@@ -254,11 +262,13 @@ std::vector<ShownControl> controlsShown(int row) {
 
 void pressKeyInDialog(DialogKey key) {
   Step s;
-  s.key = key == DialogKey::Escape   ? pl::key::escape
-          : key == DialogKey::Enter  ? pl::key::enter
-          : key == DialogKey::Delete ? pl::key::del
-                                     : pl::key::tab;
+  s.key = keyCode(key);
   steps().push_back(std::move(s));
+}
+void pressKeyOnKeyboard(DialogKey key) {
+  const int code = keyCode(key);
+  pl::test::keyDown(code);
+  pl::test::keyUp(code);
 }
 void clearDialogScript() { steps().clear(); }
 int dialogStepsLeft() { return static_cast<int>(steps().size()); }

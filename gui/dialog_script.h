@@ -38,6 +38,9 @@ void chooseInDialog(int n);
 // A key pressed in the dialog, given to the control with the focus.
 enum class DialogKey { Escape, Enter, Tab, Delete };
 void pressKeyInDialog(DialogKey key);
+// A key pressed and released on the keyboard now: it goes wherever the
+// program left the keyboard focus, as the user's key would.
+void pressKeyOnKeyboard(DialogKey key);
 // A look at the dialog once it waits with nothing left to handle, as a step
 // (the dialog's row given).
 void lookAtDialog(std::function<void(int row)> look);

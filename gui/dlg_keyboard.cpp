@@ -7,6 +7,7 @@
 #include "base/engine_reset.h"
 #include "gui/dlg_events.h"
 #include "gui/dlg_values.h"
+#include "gui/main_window.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
@@ -52,6 +53,13 @@ Dlg_Push_Button* currentDefault(Dlg_Row& r) {
     if (b.flags == kDlgButtonDefault) return &b;
   }
   return nullptr;
+}
+
+// The window or one of its controls has the keyboard focus.
+bool holdsFocus(pl::Window window) {
+  for (pl::Window w = pl::focusWindow(); w != pl::kNoWindow; w = pl::parentOf(w))
+    if (w == window) return true;
+  return false;
 }
 
 void makePlain(Dlg_Push_Button& b) {
@@ -263,14 +271,22 @@ void focusDialog(int row) {
   if (!r || r->attached) return;
   const pl::Window dialog = entryWindow(r->window);
   if (dialog == pl::kNoWindow || !pl::isVisible(dialog)) return;
-  for (pl::Window w = pl::focusWindow(); w != pl::kNoWindow; w = pl::parentOf(w))
-    if (w == dialog) return;
+  if (holdsFocus(dialog)) return;
   for (const Dlg_Focus_Entry& e : r->focus) {
     if (e.window == 0 || !canTakeFocus(e.window)) continue;
     giveFocus(e.kind, e.window);
     return;
   }
   pl::setFocus(dialog);
+}
+
+void returnKeyboard(int dialogWindow, int under) {
+  if (pl::focusWindow() != pl::kNoWindow && !holdsFocus(entryWindow(dialogWindow))) return;
+  if (const Dlg_Row* u = dialogRow(under)) {
+    focusDialog(under);
+    if (holdsFocus(entryWindow(u->window))) return;
+  }
+  gxSetFocus(kMainWindowIndex);
 }
 
 void resetDialogKeyboard() { g_rightClickBlocked = false; }

@@ -38,6 +38,12 @@ namespace yv {
 // that Escape, Enter and Tab work without a click first. A focus already in
 // the dialog (a control the dialog gave it to) stays where it is.
 void focusDialog(int row);
+// The keyboard of a modal dialog that ends (its window-table entry) goes
+// back to what waits under it: the dialog row it was shown over (see
+// focusDialog), else the main window, where the keyboard is between
+// commands. A focus the dialog no longer holds (given elsewhere meanwhile)
+// stays where it is.
+void returnKeyboard(int dialogWindow, int under);
 // Back to no right-click block (tests and close-down).
 void resetDialogKeyboard();
 }  // namespace yv

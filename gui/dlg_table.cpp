@@ -12,6 +12,7 @@
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
 #include "gui/dlg_events.h"
+#include "gui/dlg_keyboard.h"
 #include "gui/main_window.h"
 #include "gui/modal_windows.h"
 #include "gui/picture_areas.h"
@@ -185,6 +186,9 @@ void leaveModalChain(Dlg_Row& r) {
   } else if (const Dlg_Row* parent = yv::dialogRow(r.parentRow)) {
     gxEnableWindow(parent->window);
   }
+  // While the dialog's window is still there: once it goes, the window
+  // system leaves the keyboard with no window at all.
+  yv::returnKeyboard(r.window, r.parentRow);
 }
 
 void restoreSavedImage(Dlg_Row& r) {

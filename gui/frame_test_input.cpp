@@ -44,6 +44,19 @@ void postCharacter(int character) {
 
 void postEnter() { postCharacter(pl::key::enter); }
 
+void pressKeyForFocus(int keyCode, char character, bool shift) {
+  if (shift) pl::test::keyDown(pl::key::shift, 1, 0);
+  pl::test::keyDown(keyCode, 1, static_cast<unsigned char>(character));
+  pl::test::keyUp(keyCode);
+  if (shift) pl::test::keyUp(pl::key::shift);
+}
+
+void typeForFocus(std::string_view text) { pl::test::typeText(text); }
+
+void clickInWindow(std::uint32_t window, int x, int y) {
+  pl::test::click(pl::Window{window}, {x, y});
+}
+
 void pressAltKeyOnMainWindow(char letter) {
   pl::setFocus(mainWindow());
   pl::test::keyDown(pl::key::alt);

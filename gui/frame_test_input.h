@@ -1,7 +1,10 @@
 #pragma once
 // Input for tests of the program's frame, as the user would give it to the
 // main window: a menu command, the close box, a right press on the main
-// window's own area, a typed character.
+// window's own area, a typed character, keys given to the window that has
+// the keyboard focus, a click on a button window.
+#include <cstdint>
+#include <string_view>
 
 namespace yv::test {
 void postMenuCommand(int id);
@@ -12,6 +15,16 @@ void postMainWindowClose();
 void postRightPressOnMainWindow();
 void postCharacter(int character);
 void postEnter();
+// A key as the display sends it to whichever window has the keyboard focus
+// (no window is given the focus first): Shift held when asked, the key's
+// own code (a letter's or a digit's, 0 for a key without one) and the
+// character it types.
+void pressKeyForFocus(int keyCode, char character, bool shift);
+// The text typed key by key the same way (capitals with Shift).
+void typeForFocus(std::string_view text);
+// A left click at a client point of the window of the handle word (a
+// toolbox button, say), as the pointer gives it.
+void clickInWindow(std::uint32_t window, int x, int y);
 void postLeftPressOnMainWindow();
 void postMiddlePressOnMainWindow();
 void postPointerMoveOnMainWindow();

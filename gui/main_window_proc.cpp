@@ -138,6 +138,16 @@ pl::LResult systemCommand(pl::Window w, pl::WParam wp, pl::LParam lp) {
   return pl::defaultWindowProc(w, pl::msg::sysCommand, wp, lp);
 }
 
+// The main window made active takes the keyboard focus unless a window of
+// its own (the drawing window) holds it: when a dialog it owned goes, the
+// focus went with the dialog, and the keys typed next must reach the main
+// window (and from it the engine's key ring) rather than no window at all.
+void takeFocusOnActivation(pl::Window w, pl::WParam wp) {
+  if (pl::loWord(wp) == pl::active::inactive) return;
+  const pl::Window focus = pl::focusWindow();
+  if (focus == pl::kNoWindow || pl::topLevelOf(focus) != w) pl::setFocus(w);
+}
+
 void reopenLastPopup() {
   if (g.popupMenu == pl::kNoMenu || !pl::isMenu(g.popupMenu)) return;
   pl::Point at = pl::cursorPosition();
@@ -212,7 +222,7 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
     case pl::msg::size:
       if (yv::toHandle(w) == hwndMain && gxToolkitUp) guiLayoutBars();
       return 0;
-    case pl::msg::activate:
+    case pl::msg::activate: takeFocusOnActivation(w, wp); [[fallthrough]];
     case pl::msg::paint: {
       pl::PaintInfo info = pl::beginPaint(w);
       pl::endPaint(w, info);

@@ -36,6 +36,8 @@ struct Answer {
   int buttonId = 0;
   std::string typed;
   void (*after)() = nullptr;
+  bool byKey = false;  // a key pressed instead of a button clicked
+  yv::test::DialogKey key = yv::test::DialogKey::Escape;
 };
 std::deque<Answer>& answers() {
   static std::deque<Answer> queue;
@@ -83,6 +85,10 @@ void deliverQueuedAnswer(int row) {
   Answer a = answers().front();
   answers().pop_front();
   g_afterAnswer = a.after;
+  if (a.byKey) {
+    yv::test::pressKeyOnKeyboard(a.key);
+    return;
+  }
   if (!a.typed.empty()) {
     pl::Window focus = pl::focusWindow();
     if (focus != pl::kNoWindow) pl::setWindowText(focus, a.typed);
@@ -97,11 +103,14 @@ void deliverQueuedAnswer(int row) {
                   static_cast<pl::LParam>(b));
 }
 
-// Waits for one of the ids; the id that ended the wait. A box that nobody
-// can answer (no display, no queued answer) takes its default button; a box
-// whose window went away, or a quit of the program, ends as cancelled. A
-// question (not a notice) also takes the steps a test plays in the dialogs.
-int waitFor(int row, const std::vector<int>& ids, int defaultId, bool question) {
+// Waits for one of the ids; the id that ended the wait. Escape (the cancel
+// event) ends every box as cancelled unless only its buttons may end it. A
+// box that nobody can answer (no display, no queued answer) takes its
+// default button; a box whose window went away, or a quit of the program,
+// ends as cancelled. A question (not a notice) also takes the steps a test
+// plays in the dialogs.
+int waitFor(int row, const std::vector<int>& ids, int defaultId, bool question,
+            bool escapeEnds = true) {
   dlgShow(row, 1);
   // A menu command chosen meanwhile ends the box as cancelled, answered or not.
   if (tcIsQueued()) return kDlgCancelId;
@@ -131,8 +140,8 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId, bool question) 
     id = stepsPlay ? yv::dialogWaitEvent(row, value, notification, kDlgCancelId)
                    : dlgWaitEvent(row, value, notification);
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) break;
-    // Escape, the close box, or a question nobody answers: cancelled.
-    if (id == kDlgCancelId) break;
+    // Escape, the close box, or a question nobody is left to answer.
+    if (id == kDlgCancelId && (escapeEnds || stepsPlay)) break;
     if (!gxWindowInUse(window) || yv::quitRequested()) {
       id = kDlgCancelId;
       break;
@@ -268,8 +277,8 @@ GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags,
   return dlgPushButton(row, caption.c_str(), flags, id, x, y, width, height);
 }
 
-int yv::waitDialogBox(int row, const std::vector<int>& ids, int defaultId) {
-  return waitFor(row, ids, defaultId, true);
+int yv::waitDialogBox(int row, const std::vector<int>& ids, int defaultId, bool escapeEnds) {
+  return waitFor(row, ids, defaultId, true, escapeEnds);
 }
 
 int yv::endDialogBox(int row, int id) { return finish(row, id); }
@@ -286,6 +295,7 @@ void answerDialogBox(int buttonId, const std::string& typed) {
 void answerDialogBoxThen(int buttonId, void (*after)()) {
   answers().push_back({buttonId, {}, after});
 }
+void pressKeyInDialogBox(DialogKey key) { answers().push_back({0, {}, nullptr, true, key}); }
 const ShownDialogBox& lastDialogBox() { return g_lastBox; }
 int dialogBoxesShown() { return g_boxesShown; }
 void clearDialogBoxAnswers() {

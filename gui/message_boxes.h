@@ -3,12 +3,13 @@
 // something or to ask a short question: the error box (the system's message
 // box), notice boxes of two or more lines with an OK button, a question box
 // of three or four buttons captioned by catalogue messages, and a one-line
-// text entry. Each is modal, runs its own wait until one of its buttons ends
-// it and destroys its dialog. While a menu command waits in the queue every
-// wait answers 1001 at once, so a box ends as if cancelled.
+// text entry. Each is modal, runs its own wait until one of its buttons or
+// Escape ends it and destroys its dialog. While a menu command waits in the
+// queue every wait answers 1001 at once, so a box ends as if cancelled.
 #include <string>
 #include <vector>
 
+#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/toolkit_icons.h"
 
@@ -38,16 +39,17 @@ namespace yv {
 // The steps every fixed dialog of the toolkit takes, shared by the
 // application dialogs so that each is answered and watched the same way:
 // the box is noted (title and size in base units), its push buttons are
-// noted as they are made, the wait runs until one of the ids ends it (a
-// queued test answer is given, a box nobody can answer takes its default
-// button), and the end destroys the dialog and notes the answer.
+// noted as they are made, the wait runs until one of the ids ends it, or
+// Escape as the cancel id 1001 unless escapeEnds is false (a queued test
+// answer is given, a box nobody can answer takes its default button), and
+// the end destroys the dialog and notes the answer.
 void beginDialogBox(const char* title, int width, int height);
 GxHandle dialogBoxButton(int row, int message, int flags, int id, int x, int y, int width,
                          int height);
 // The same with a caption of the caller's.
 GxHandle dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x, int y,
                              int width, int height);
-int waitDialogBox(int row, const std::vector<int>& ids, int defaultId);
+int waitDialogBox(int row, const std::vector<int>& ids, int defaultId, bool escapeEnds = true);
 int endDialogBox(int row, int id);
 // Every notice shown, oldest first: what the user was told.
 struct Notice {
@@ -66,6 +68,10 @@ void answerDialogBox(int buttonId, const std::string& typed = std::string());
 // The same, and once the box has its answer `after` runs: the user's next
 // action (a command chosen only after the box was answered).
 void answerDialogBoxThen(int buttonId, void (*after)());
+// The next toolkit box is answered by a key pressed on the keyboard once it
+// waits: the key goes to the window with the keyboard focus, as the user's
+// would.
+void pressKeyInDialogBox(DialogKey key);
 // The rectangle in base units and the button ids of the last box shown.
 struct ShownDialogBox {
   std::string title;

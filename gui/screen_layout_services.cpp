@@ -1,5 +1,6 @@
 // The screen layout dialog's view of the display: the layout of the drawing
-// window's viewports.
+// window's viewports, and the grid mode its third radio group switches.
+#include "graphics/text_bridges.h"
 #include "graphics/viewports.h"
 #include "gui/screen_layout_services.h"
 
@@ -7,4 +8,10 @@ int current_viewport_layout() {
   int layout = 0;
   get_display_mode(layout);  // flushes pending output first
   return layout;
+}
+
+int get_tools_mode_word() {
+  int mode = 0;
+  get_grid_mode(mode);
+  return mode;
 }

@@ -3,7 +3,9 @@
 // key, the hover that a click on a border keeps, the background put back on
 // close, text panels and their field, and the drag by the title bar.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,12 @@
 #include "bridge/panel_records.h"
 #include "bridge/panels.h"
 #include "console/prompt_form.h"
+#include "graphics/input_state.h"
 #include "gui/dialog_script.h"
 #include "gui/message_boxes.h"
 #include "graphics/panel_display.h"
 #include "graphics/tests/input_fixture.h"
+#include "gui/command_path.h"
 #include "platform/window/test.h"
 
 namespace {
@@ -277,6 +281,55 @@ TEST_F(Panels, TheFieldTakesTypedCharactersAndHidesThemWhenAsked) {
   }
 }
 
+TEST_F(Panels, EscapeOrACommandChosenMeanwhileEndsEveryPanelAsCancelled) {
+  enum class Kind { choices, field };
+  enum class End { escape, command };
+  const struct {
+    const char* what;
+    Kind kind;
+    End end;
+  } cases[] = {
+      {"a choice panel, Escape", Kind::choices, End::escape},
+      {"a choice panel, a menu command chosen", Kind::choices, End::command},
+      {"a text panel's field, Escape", Kind::field, End::escape},
+      {"a text panel's field, a menu command chosen", Kind::field, End::command},
+  };
+  // Waits with nothing left to take: the end did not reach the panel.
+  static int idleWaits = 0;
+  yv::test::setPanelWaitHook([](const Screen_Panel&) { ++idleWaits; });
+  for (const auto& c : cases) {
+    int panel = -1;
+    if (c.kind == Kind::field) Open_Text_Panel(panel, 20, 2, 10, 10, 1, "");
+    if (c.kind == Kind::choices) show(panel);  // shown, nothing chosen yet
+    // The keyboard left nowhere, as by a window that went away.
+    pl::setFocus(pl::kNoWindow);
+    pl::test::mouseMove(pl::clientToScreen(window, {20, 20}));  // over a cell, if any
+    if (c.end == End::escape) {
+      if (c.kind == Kind::field) pl::test::typeText("ab");
+      pl::test::keyDown(pl::key::escape);
+      pl::test::keyUp(pl::key::escape);
+    } else {
+      tcSetQueued(1);
+    }
+    idleWaits = 0;
+    if (c.kind == Kind::choices) {
+      EXPECT_EQ(show(panel), 0) << c.what;
+    } else {
+      char text[32] = "";
+      int length = 0, mode = 0;
+      Edit_Panel_Field(panel, 2, 1, text, length, mode, 30);
+      EXPECT_EQ(mode, 4) << c.what << ": the right button's code";
+      EXPECT_STREQ(text, c.end == End::escape ? "ab" : "") << c.what << ": what was typed";
+    }
+    EXPECT_EQ(idleWaits, 0) << c.what;
+    EXPECT_EQ(peek_locator_event(), yv::kRingEmpty) << c.what << ": the locator ring emptied";
+    tcSetQueued(0);
+    Close_Panel(panel);
+    inputtest::drainMessages();
+    Clear_Input_Rings();
+  }
+}
+
 TEST_F(Panels, AFieldOutsideThePanelCannotBeEdited) {
   int panel = -1;
   Open_Text_Panel(panel, 10, 2, 10, 10, 1, "");
@@ -300,6 +353,23 @@ TEST_F(Panels, AHookActingAsTheUserAnswersAWaitingPanel) {
   int panel = -1;
   EXPECT_EQ(show(panel), 3);
   Close_Panel(panel);
+}
+
+// A panel left for a menu command chosen meanwhile drops the clicks it did
+// not take; that ends though the waiting command makes every read of the
+// ring answer with a cancel. (It spun for ever, the program frozen.)
+TEST_F(Panels, ClicksAreDroppedWhileAMenuCommandWaits) {
+  queue_locator_event(kLeft, 10, 10);
+  queue_locator_event(kRight, 20, 20);
+  tcSetQueued(1);
+  EXPECT_EXIT(
+      {
+        ::alarm(10);
+        yv::panels::dropLocatorEvents();
+        std::_Exit(peek_locator_event() == yv::kRingEmpty ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  tcSetQueued(0);
 }
 
 }  // namespace

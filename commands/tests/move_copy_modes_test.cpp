@@ -145,7 +145,8 @@ struct ModeCase {
   int mode;
   // The dialog's items typed (item, text) before its OK.
   std::vector<std::pair<int, std::string>> dialog;
-  // The rotation angles typed into their dialog (empty: not asked).
+  // The rotation angles about X, Y and Z typed into their dialog (empty:
+  // not asked).
   std::vector<std::string> angles;
   std::vector<std::string> typed;             // typed answers after the selection
   std::vector<std::array<double, 2>> clicks;  // points clicked after the selection
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kMove,
                                mc::kRotation,
                                {},
-                               {"90", "0", "0"},
+                               {"0", "0", "90"},
                                {},
                                {{{20, 20}}},
                                -1,
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kCopy,
                                mc::kRotation,
                                {{kCountItem, "2"}},
-                               {"90", "0", "0"},
+                               {"0", "0", "90"},
                                {},
                                {{{20, 20}}},
                                -1,
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kCopy,
                                mc::kTranslationRotation,
                                {{kCountItem, "3"}},
-                               {"90", "0", "0"},
+                               {"0", "0", "90"},
                                {"100,0"},
                                {{{0, 0}}},
                                1,
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kCopy,
                                mc::kTranslationRotation,
                                {{kCountItem, "3"}},
-                               {"90", "0", "0"},
+                               {"0", "0", "90"},
                                {"100,0"},
                                {{{0, 0}}},
                                0,

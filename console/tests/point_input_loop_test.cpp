@@ -802,5 +802,71 @@ TEST_F(DragEcho, ADeferredRedrawKeepsTheDragImage) {
   EXPECT_EQ(changedPixels(before, shots[2]), shifted(shown, 40, -30)) << "and moved from there";
 }
 
+// The drag echo of the echo mode, here the circle about the centre a
+// command stored (echo mode 1), follows the pointer with the cross: one
+// circle through the pointer wherever it goes, the last one taken away
+// when the wait ends.
+TEST_F(DragEcho, TheCircleEchoFollowsThePointerAndGoesWhenTheWaitEnds) {
+  Point_Wrapper_State.echoCentre[0] = 40;  // world (40, 50): client (50, 59)
+  Point_Wrapper_State.echoCentre[1] = 50;
+  int circle = 1;
+  Set_Highlight(circle);
+  const pl::Surface before = pl::test::windowPixels(window);
+  later([this] { pl::test::mouseMove(screen(90, 59)); });  // radius 40
+  later([this] {
+    shoot();
+    pl::test::mouseMove(screen(70, 59));  // radius 20
+  });
+  later([this] {
+    shoot();
+    clickAt(70, 59);
+  });
+  const Answer a = loop();
+  int off = 0;
+  Set_Highlight(off);
+  EXPECT_EQ(a.key, 1);
+  flush_output();
+  EXPECT_EQ(pl::test::differingPixels(before, pl::test::windowPixels(window)), 0)
+      << "nothing is left behind the wait";
+  ASSERT_EQ(shots.size(), 2u);
+  // Where each circle crosses the row and the column of the centre, away
+  // from the cross at the pointer.
+  const auto onCircle = [&](const pl::Surface& shot, int r) {
+    int n = 0;
+    for (const auto& [x, y] : {std::pair{50 - r, 59}, std::pair{50, 59 - r}, std::pair{50, 59 + r}})
+      for (int d = -1; d <= 1; ++d)
+        if (shot.pixel(x + d, y) != before.pixel(x + d, y) ||
+            shot.pixel(x, y + d) != before.pixel(x, y + d)) {
+          ++n;
+          break;
+        }
+    return n;
+  };
+  EXPECT_EQ(onCircle(shots[0], 40), 3) << "the circle through the pointer";
+  EXPECT_EQ(onCircle(shots[1], 20), 3) << "it follows the pointer";
+  EXPECT_EQ(onCircle(shots[1], 40), 0) << "nothing is left of the first circle";
+}
+
+// The rubber band stops when the wait ends: the next input starts it again
+// with the kind its pick mode asks for.
+TEST_F(PointLoop, TheBandStopsWhenTheWaitEnds) {
+  Set_Pick_Mode(0);
+  later([this] { pl::test::mouseMove(screen(80, 70)); });
+  clickLater();
+  EXPECT_EQ(loop().key, 1);
+  EXPECT_EQ(Rubber_Band_State.echoOn, 0);
+  Set_Pick_Mode(1);
+  int kind = -1;
+  later([this] { pl::test::mouseMove(screen(90, 30)); });
+  later([this, &kind] {
+    kind = Rubber_Band_State.kind;
+    pl::test::mouseDown(1, screen(90, 30));
+    pl::test::mouseUp(1, screen(90, 30));
+  });
+  EXPECT_EQ(loop().key, 1);
+  EXPECT_EQ(kind, yv::echo::kRubberLine);
+  Set_Pick_Mode(0);
+}
+
 }  // namespace
 }  // namespace inputtest

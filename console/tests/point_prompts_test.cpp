@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/locator_point.h"
 #include "console/point_prompts.h"
 #include "database/entity_class.h"
 #include "database/tests/entity_makers.h"
@@ -76,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(Table, PointSeries,
                                            Series_Case{"NoRepeats", -2, 3, true},
                                            Series_Case{"PositionsOnly", -99, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointPrompts, TheFirstTwoPointsBecomeTheReferencesOfTheCircleEchoes) {
+  script({clickStep(10, 10), clickStep(50, 10), clickStep(50, 60)});
+  int numbers[3];
+  double x[3], y[3], z[3];
+  int mode = 0;
+  Get_N_Points(3, numbers, x, y, z, mode);
+  const double(&r)[2][3] = Point_Input_State.dragReference;
+  EXPECT_DOUBLE_EQ(r[0][0], 10.0);
+  EXPECT_DOUBLE_EQ(r[0][1], 10.0);
+  EXPECT_DOUBLE_EQ(r[1][0], 50.0);
+  EXPECT_DOUBLE_EQ(r[1][1], 10.0) << "the third point is no reference";
+}
 
 TEST_F(PointPrompts, APointGivenTwiceAsksTheWholeSeriesAgain) {
   script({clickStep(10, 10), clickStep(10, 10), clickStep(30, 30), clickStep(40, 40),

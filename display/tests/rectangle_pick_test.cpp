@@ -92,6 +92,18 @@ TEST(ConstrainRectangle, ARefusedPositionIsNotRememberedAndARepeatedOneRecompute
   EXPECT_DOUBLE_EQ(Area_Pick_State.corner2[1], 30.0);
 }
 
+TEST(ConstrainRectangle, TheCentredBoxAtTheSamePositionAgainKeepsItsFirstCorner) {
+  startAt(kCentred, 1.0);
+  Constrain_Rectangle(14, 22);
+  const Box first = corners();
+  Constrain_Rectangle(14, 22);
+  const Box again = corners();
+  EXPECT_DOUBLE_EQ(again.x1, first.x1);
+  EXPECT_DOUBLE_EQ(again.y1, first.y1);
+  EXPECT_DOUBLE_EQ(again.x2, first.x2);
+  EXPECT_DOUBLE_EQ(again.y2, first.y2);
+}
+
 class RectanglePick : public ScriptedPickTest {
  protected:
   void SetUp() override {

@@ -141,12 +141,22 @@ TEST_F(Grid, LinesAreDrawnDottedAndATooDenseGridNotAtAll) {
   EXPECT_GT(lines, 100);
   clear_viewport(1);
   Set_Grid(4, 4, 0, 0, 0, 0, 0.0, 1.0);  // a step of 4 + 4 pixels is too dense
-  Grid_State.mode = 0;
-  yv::clearTextWindowLines();
-  Draw_Grid(0);
-  EXPECT_EQ(pixelsWhere(isLit), 0);
-  ASSERT_FALSE(yv::textWindowLines().empty());
-  EXPECT_NE(yv::textWindowLines().back().find(yv::messageUsed(111)), std::string::npos);
+  Grid_State.mode = 1;
+  // Drawn normally or in exclusive-or (the grid on) it says why nothing
+  // shows; taken away it says nothing.
+  const struct {
+    int drawingMode;
+    bool told;
+  } cases[] = {{0, true}, {-999, true}, {2, true}, {1, false}};
+  for (const auto& c : cases) {
+    yv::clearTextWindowLines();
+    Draw_Grid(c.drawingMode);
+    EXPECT_EQ(pixelsWhere(isLit), 0) << c.drawingMode;
+    const auto& lines = yv::textWindowLines();
+    const bool told =
+        !lines.empty() && lines.back().find(yv::messageUsed(111)) != std::string::npos;
+    EXPECT_EQ(told, c.told) << c.drawingMode;
+  }
 }
 
 }  // namespace

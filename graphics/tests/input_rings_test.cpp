@@ -1,6 +1,7 @@
 // The key and locator rings and the codes the drawing window puts in them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <atomic>
 #include <chrono>
@@ -151,6 +152,43 @@ TEST_F(InputTest, MovesQueueZeroButNotABackAndForthJitter) {
   EXPECT_EQ(codes(), Codes{0});
   EXPECT_EQ(Device_State.pointerX, 30);
   EXPECT_EQ(Device_State.pointerY, 40);
+}
+
+TEST_F(InputTest, OnlyAPressOrAKeyIsInputWaitingNotAPaintOrAMove) {
+  drain();
+  pl::invalidateRect(window, nullptr, false);
+  move(10, 10);
+  ASSERT_EQ(codes(), Codes{0});
+  pl::test::mouseMove(screen(30, 30));
+  EXPECT_TRUE(input_pending() != 0) << "a paint and a move wait";
+  EXPECT_EQ(press_or_key_waiting(), 0);
+  drain();
+  queue_locator_event(0, 30, 30);
+  EXPECT_EQ(press_or_key_waiting(), 0) << "a move in the ring";
+  Clear_Input_Rings();
+  const pl::Point at = screen(30, 30);
+  struct Case {
+    const char* what;
+    std::function<void()> give;
+  };
+  const Case cases[] = {
+      {"a press not handled yet", [at] { pl::test::mouseDown(kLeft, at); }},
+      {"a press in the ring", [] { queue_locator_event(1, 30, 30); }},
+      {"a key not handled yet",
+       [] {
+         pl::test::keyDown('A', 1, 'a');
+         pl::test::keyUp('A');
+       }},
+      {"a key in the ring", [] { put_key('a'); }},
+  };
+  for (const Case& c : cases) {
+    c.give();
+    EXPECT_EQ(press_or_key_waiting(), 1) << c.what;
+    drain();
+    Clear_Input_Rings();
+    release(kLeft, 30, 30);
+    Clear_Input_Rings();
+  }
 }
 
 // Pans: a left press on an idle, non-empty drawing a tenth of a second after

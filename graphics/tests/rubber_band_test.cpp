@@ -31,15 +31,16 @@ class Echo : public InputTest {
       for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     return n;
   }
-  // A rubber line from device (10, 10) with the crosshair cursor.
-  void startLine() {
-    int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, line = yv::echo::kRubberLine;
+  // A band of the kind from the device point with the echo cursor.
+  static void startBand(int kind, int fx, int fy) {
+    int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho;
     set_cursor_mode(normal);
-    int fx = 10, fy = 10;
     set_rubber_band_start(fx, fy);
     set_cursor_mode(echo);
-    set_rubber_band_kind(line);
+    set_rubber_band_kind(kind);
   }
+  // A rubber line from device (10, 10) with the crosshair cursor.
+  static void startLine() { startBand(yv::echo::kRubberLine, 10, 10); }
 };
 
 TEST_F(Echo, DrawnTwiceWithoutAMoveChangesNothingAndEndingRestoresTheScreen) {
@@ -127,19 +128,52 @@ TEST_F(Echo, KindStaysWhileTheEchoIsOnWithTheSameMode) {
 
 TEST_F(Echo, BoxAndMarksAreRemovedToo) {
   const pl::Surface before = pixels();
-  int normal = yv::echo::kModeNormal, echo = yv::echo::kModeEcho, box = yv::echo::kRubberBox;
   int marks = yv::echo::kMarksCursor;
   set_cursor_type(marks);
-  set_cursor_mode(normal);
-  int fx = 20, fy = 20;
-  set_rubber_band_start(fx, fy);
-  set_cursor_mode(echo);
-  set_rubber_band_kind(box);
+  startBand(yv::echo::kRubberBox, 20, 20);
   move(150, 30);
   EXPECT_EQ(Rubber_Band_State.drawnBits, yv::echo::kBox | yv::echo::kMarks);
   move(140, 35);
   end_rubber_band();
   EXPECT_TRUE(same(before, pixels()));
+}
+
+TEST_F(Echo, TheBoxsEdgesFromThePointerAreTheCrosshairsAndStayDrawn) {
+  const pl::Surface before = pixels();
+  const int fx = 20, fy = 20;
+  startBand(yv::echo::kRubberBox, fx, fy);
+  move(150, 30);
+  ASSERT_EQ(Rubber_Band_State.drawnBits, yv::echo::kBox | yv::echo::kCrosshair);
+  const pl::Surface shown = pixels();
+  const pl::Pixel background = before.pixel(5, 5);
+  const int cornerX = yv::device::outputX(fx), cornerY = yv::device::outputY(fy);
+  // Along the pointer's row and column (the crosshair's) and along the
+  // corner's: each edge of the box is on the screen between its corners.
+  EXPECT_NE(shown.pixel(80, 30), background) << "the edge on the pointer's row";
+  EXPECT_NE(shown.pixel(150, (30 + cornerY) / 2), background) << "on its column";
+  EXPECT_NE(shown.pixel(80, cornerY), background) << "the edge on the corner's row";
+  EXPECT_NE(shown.pixel(cornerX, (30 + cornerY) / 2), background) << "on its column";
+  move(120, 60);
+  move(90, 50);
+  move(150, 30);
+  EXPECT_TRUE(same(shown, pixels())) << "moved away and back, the same box";
+  end_rubber_band();
+  EXPECT_TRUE(same(before, pixels())) << "no trace left";
+}
+
+TEST_F(Echo, StartingTheBandKeepsAPressGivenAhead) {
+  wantInput();
+  Screen_Setup.twoButtons = 0;
+  move(100, 30);
+  press(1, 100, 30);
+  release(1, 100, 30);
+  startLine();
+  EXPECT_EQ(Rubber_Band_State.echoOn, 1);
+  std::vector<int> presses;
+  for (int c : codes())
+    if (c != 0) presses.push_back(c);
+  EXPECT_EQ(presses, std::vector<int>{Screen_Setup.leftCode});
+  end_rubber_band();
 }
 
 TEST_F(Echo, QueryCursorSwitchesTheEchoOff) {

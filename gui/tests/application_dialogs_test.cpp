@@ -1,5 +1,5 @@
 // The exit question, the About box, the choice dialog, the text editor and
-// the option-list dialog, answered through their buttons.
+// the option-list dialog, answered through their buttons, and Escape in each box.
 #include <functional>
 #include <string>
 #include <vector>
@@ -282,6 +282,50 @@ TEST_F(AppDialogs, ManyOptionsBecomeAListThatClosesWithNothingChosen) {
   EXPECT_EQ(status, 4);
   EXPECT_EQ(box().buttonIds, (std::vector<int>{kDlgOkId, kDlgCancelId}));
   EXPECT_EQ(box().height, 152);
+}
+
+TEST_F(AppDialogs, EscapeEndsEveryBoxAsCancelled) {
+  struct Case {
+    const char* what;
+    std::function<int()> show;  // shows the box: its answer
+    int cancelled;
+  } cases[] = {
+      // Nothing chosen (0), status 4, as 10 * chosen + status.
+      {"the option list's buttons (the Line width list)",
+       [] {
+         int chosen = -1, status = 0;
+         yvOptionList(chosen, 1549, 4, status, 2617);
+         return chosen * 10 + status;
+       },
+       4},
+      {"the option list's list",
+       [] {
+         int chosen = -1, status = 0;
+         yvOptionList(chosen, 1, 61, status, 2617);
+         return chosen * 10 + status;
+       },
+       4},
+      {"the exit question: stay", [] { return guiAskExit(); }, 0},
+      {"a notice",
+       [] {
+         dlgNoticeBox("Notice", "one", "two");
+         return yv::test::lastDialogBox().answer;
+       },
+       kDlgCancelId},
+      {"a question: its cancel button b",
+       [] { return dlgQuestionBox("Q", "Go?", 1549, 1550, 1552, -1, -1, -1); }, 2},
+      {"a text entry",
+       [] {
+         char text[8] = "kept";
+         return dlgAskText("Name", text, 7) == kDlgCancelId && std::string(text) == "kept";
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    yv::test::pressKeyInDialogBox(yv::test::DialogKey::Escape);
+    EXPECT_EQ(c.show(), c.cancelled) << c.what;
+    EXPECT_EQ(dlgTable.count, 0) << c.what << ": the box is gone";
+  }
 }
 
 }  // namespace

@@ -117,3 +117,41 @@ TEST_F(DialogFocus, AModelessDialogLeavesTheKeyboardWhereItWas) {
   EXPECT_EQ(pressAndWait(row, pl::key::shift), 0);
   EXPECT_EQ(pl::focusWindow(), window(hwndMain));
 }
+
+TEST_F(DialogFocus, AModalDialogThatEndsGivesTheKeyboardToWhatWaitsUnderIt) {
+  enum class End { destroyed, hidden };
+  const struct {
+    const char* what;
+    bool overAnother;
+    End end;
+  } cases[] = {
+      {"destroyed: the main window", false, End::destroyed},
+      {"hidden: the main window", false, End::hidden},
+      {"destroyed over another dialog: that dialog's control", true, End::destroyed},
+      {"hidden over another dialog: that dialog's control", true, End::hidden},
+  };
+  for (const auto& c : cases) {
+    int under = -1;
+    GxHandle underEdit = 0;
+    if (c.overAnother) {
+      under = modal("Under");
+      underEdit = dlgEditBox(under, "1", 1, kEditId, 5, 5, 40, 12);
+      dlgShow(under, 1);
+      yv::focusDialog(under);  // as its wait gives it
+    }
+    const int row = modal("Over");
+    dlgPushButton(row, "OK", kDlgButtonDefault, kOkId, 5, 30, 40, 14);
+    dlgShow(row, 1);
+    yv::focusDialog(row);
+    ASSERT_EQ(pl::topLevelOf(pl::focusWindow()), dialogWindow(row)) << c.what;
+    if (c.end == End::destroyed)
+      dlgDestroy(row);
+    else
+      dlgShow(row, 0);
+    EXPECT_EQ(pl::focusWindow(), c.overAnother ? window(underEdit) : window(hwndMain)) << c.what;
+    if (c.end == End::hidden) dlgDestroy(row);
+    if (c.overAnother) dlgDestroy(under);
+    dlgQueueDrain();
+    pl::setFocus(window(hwndMain));
+  }
+}

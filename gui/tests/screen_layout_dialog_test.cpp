@@ -1,7 +1,7 @@
 // The screen layout dialog answered through the dialog script: what OK
 // applies and Cancel leaves, the bars kept by the other display modes, the
-// layout chosen again, the radio choices, and the answers recorded and
-// replayed.
+// layout chosen again, the radio choices, the grid switched, and the
+// answers recorded and replayed.
 #include "gui/screen_layout_dialog.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "console/messages.h"
 #include "display/view_commands.h"
 #include "display/viewport_layout.h"
+#include "graphics/grid_state.h"
 #include "graphics/toolbox_hiding.h"
 #include "graphics/viewports.h"
 #include "gui/dialog_script.h"
@@ -181,6 +182,18 @@ TEST_F(ScreenLayoutDialog, TheAnswersAreRecordedInTheirOrder) {
   EXPECT_EQ(yv::recordedLines(), expected);
   EXPECT_FALSE(guiStatusLine2Shown());
   EXPECT_EQ(yv::viewCommandLog(), (std::vector<std::string>{"layout 7"}));
+}
+
+// The third radio group is the grid's: each choice switches it through the
+// tools commands, on, on with a typed offset for every snapped point, off.
+TEST_F(ScreenLayoutDialog, TheGridGroupSwitchesTheGrid) {
+  const struct { int button, mode; } cases[] = {{1, 1}, {3, 2}, {2, -1}};
+  for (const auto& c : cases) {
+    chooseRadio(L::kModeGroup, c.button);
+    clickInDialog(kDlgOkId);
+    dlgScreenLayout();
+    EXPECT_EQ(Grid_State.mode, c.mode) << "button " << c.button;
+  }
 }
 
 TEST_F(ScreenLayoutDialog, TheViewControlButtonIsMarkedAsASubCommand) {

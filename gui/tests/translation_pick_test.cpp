@@ -110,7 +110,10 @@ TEST_F(TranslationPick, ThePreviewFollowsThePointerAndIsTakenAwayAtTheEnd) {
     EXPECT_EQ(calls[i].current, expected[i]) << i;
     EXPECT_EQ(calls[i].from, (std::vector<double>{1, 1, 0})) << i;
     EXPECT_EQ(calls[i].highlight, yv::kHookHighlightCode) << i;
-    EXPECT_EQ(calls[i].echo, 1) << "the rubber line runs while the second point is picked";
+    // The last call takes the preview away after the pick, whose point
+    // input stopped the band when it ended.
+    const int band = i + 1 < calls.size() ? 1 : 0;
+    EXPECT_EQ(calls[i].echo, band) << "the rubber line runs while the second point is picked " << i;
   }
 }
 

@@ -2,7 +2,10 @@
 // test display may run one): stacking a dialog over its owner is never
 // refused by the server, a window closed and made again at the rectangle it
 // had comes back at the same place, and the X window follows every resize
-// with the client area painted edge to edge.
+// with the client area painted edge to edge; a ping is answered while the
+// program reads its events, and every window names the program's process.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -164,6 +167,49 @@ TEST_F(DesktopTest, ResizedSmallAndLargeTheClientAreaIsShownWhole) {
     EXPECT_EQ(litPixels(w), 0) << text(r);
   }
   EXPECT_EQ(displayErrors, 0);
+}
+
+TEST_F(DesktopTest, APingComesBackToTheRootAndTheWindowNamesItsProcess) {
+  const pl::Window w = framed("yv-desk-ping", {60, 60, 360, 260});
+  settle();
+  const ::Window root = DefaultRootWindow(other_);
+  const ::Window xw = xWindowNamed(other_, root, "yv-desk-ping");
+  ASSERT_NE(xw, 0u);
+  const auto atom = [&](const char* name) { return XInternAtom(other_, name, False); };
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(other_, xw, atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &n,
+                     &after, &data);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(*reinterpret_cast<long*>(data), ::getpid());
+  XFree(data);
+
+  XSelectInput(other_, root, SubstructureNotifyMask);
+  constexpr long kStamp = 4711;
+  XEvent ping{};
+  ping.xclient.type = ClientMessage;
+  ping.xclient.window = xw;
+  ping.xclient.message_type = atom("WM_PROTOCOLS");
+  ping.xclient.format = 32;
+  ping.xclient.data.l[0] = static_cast<long>(atom("_NET_WM_PING"));
+  ping.xclient.data.l[1] = kStamp;
+  ping.xclient.data.l[2] = static_cast<long>(xw);
+  XSendEvent(other_, xw, False, NoEventMask, &ping);
+  XFlush(other_);
+  bool answered = false;
+  pumpUntil(
+      [&] {
+        XEvent ev;
+        while (XCheckTypedWindowEvent(other_, root, ClientMessage, &ev))
+          answered = answered || (ev.xclient.data.l[1] == kStamp &&
+                                  ev.xclient.data.l[2] == static_cast<long>(xw));
+        return answered;
+      },
+      5000);
+  EXPECT_TRUE(answered);
+  pl::destroyWindow(w);
 }
 
 }  // namespace

@@ -121,6 +121,8 @@ class X11Backend final : public Backend {
     depth_ = DefaultDepth(dpy_, screen_);
     wmProtocols_ = XInternAtom(dpy_, "WM_PROTOCOLS", False);
     wmDelete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
+    wmPing_ = XInternAtom(dpy_, "_NET_WM_PING", False);
+    wmPid_ = XInternAtom(dpy_, "_NET_WM_PID", False);
     clipboard_ = XInternAtom(dpy_, "CLIPBOARD", False);
     targets_ = XInternAtom(dpy_, "TARGETS", False);
     utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
@@ -197,7 +199,15 @@ class X11Backend final : public Backend {
       const ::Window xw =
           XCreateWindow(dpy_, root_, at.x, at.y, w, h, 0, depth_, InputOutput, visual_,
                         CWBackPixmap | CWBitGravity | CWOverrideRedirect | CWEventMask, &a);
-      XSetWMProtocols(dpy_, xw, &wmDelete_, 1);
+      // A close asked by the window manager comes as a message; so does its
+      // ping, which is answered whenever the program reads its events: a
+      // window manager (or anyone else) tells by it that the program still
+      // answers, and by the process number which program to end if not.
+      Atom protocols[] = {wmDelete_, wmPing_};
+      XSetWMProtocols(dpy_, xw, protocols, 2);
+      const long pid = ::getpid();
+      XChangeProperty(dpy_, xw, wmPid_, XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&pid), 1);
       // Other programs may drop files on every top-level window; whether
       // one takes them is decided at the point of the drop.
       const long version = kXdndVersion;
@@ -647,6 +657,9 @@ class X11Backend final : public Backend {
             static_cast<Atom>(ev.xclient.data.l[0]) == wmDelete_) {
           if (Window w = target(ev.xclient.window); w != kNoWindow)
             postMessage(w, msg::sysCommand, sc::close, 0);
+        } else if (ev.xclient.message_type == wmProtocols_ &&
+                   static_cast<Atom>(ev.xclient.data.l[0]) == wmPing_) {
+          answerPing(ev.xclient);
         } else if (target(ev.xclient.window) != kNoWindow) {
           dragMessage(ev.xclient);
         }
@@ -660,6 +673,16 @@ class X11Backend final : public Backend {
         break;
       default: break;
     }
+  }
+
+  // The ping goes back to the root window, as it came, for whoever listens
+  // there.
+  void answerPing(XClientMessageEvent m) {
+    if (m.window == root_) return;  // our own answer, seen again
+    m.window = root_;
+    XSendEvent(dpy_, root_, False, SubstructureNotifyMask | SubstructureRedirectMask,
+               reinterpret_cast<XEvent*>(&m));
+    XFlush(dpy_);
   }
 
   void answerSelection(const XSelectionRequestEvent& req) {
@@ -833,6 +856,7 @@ class X11Backend final : public Backend {
   ::Window root_ = 0;
   Visual* visual_ = nullptr;
   int depth_ = 24;
+  Atom wmPing_ = 0, wmPid_ = 0;
   Atom wmProtocols_ = 0, wmDelete_ = 0, clipboard_ = 0, targets_ = 0, utf8_ = 0, property_ = 0;
   Atom bmp_ = 0;
   Atom xdndAware_ = 0, xdndEnter_ = 0, xdndPosition_ = 0, xdndStatus_ = 0, xdndLeave_ = 0,

@@ -4,94 +4,30 @@
 // drawing area black to its edges; moved and closed, it starts again at the
 // same place and size; switched between its layouts, the drawing area
 // still fills what the bars leave; About opens and closes by keyboard without ending the
-// program.
-#include <fcntl.h>
+// program; the pen panel and the Line width list close with Escape, each
+// time they show.
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "shell/tests/own_x_server.h"
-#include "shell/tests/program_environment.h"
+#include "shell/tests/program_on_x.h"
 
 namespace {
-namespace fs = std::filesystem;
+using xserver::Geometry;
 
-struct Geometry {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-class Desktop : public ::testing::Test {
+class Desktop : public xserver::ProgramOnX {
  protected:
-  void SetUp() override {
-    const char* display = std::getenv("YV_TEST_DISPLAY");
-    if (display == nullptr || *display == '\0')
-      GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY)";
-    if (!fs::exists(fs::path(YV_INSTALL_DIR) / "yorvane"))
-      GTEST_SKIP() << "the program is not built in " << YV_INSTALL_DIR;
-    server_.start(true);
-    if (server_.display().empty()) FAIL() << "Xvfb did not start a display for this test";
-    std::string pattern = (fs::temp_directory_path() / "desktoptestXXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
-    shot_ = dir_ + "/shot.png";
-  }
-  void TearDown() override {
-    stop();
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-
   void start() {
-    progenv::Environment env;
-    progenv::environmentWith({"DISPLAY=" + server_.display(), "XDG_DATA_HOME=" + dir_ + "/home"},
-                             env);
-    const std::string program = std::string(YV_INSTALL_DIR) + "/yorvane";
-    const std::string log = dir_ + "/run.log";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ASSERT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, env.pointers.data()),
-              0);
-    posix_spawn_file_actions_destroy(&actions);
-    server_.x("timeout 120 xdotool search --sync --onlyvisible --name '^Yorvane' >/dev/null 2>&1");
-    for (int i = 0; i < 600 && !pickMainWindow(); ++i) ::usleep(100000);
-    ASSERT_FALSE(window_.empty()) << log_();
+    ASSERT_NO_FATAL_FAILURE(startAndFindMainWindow());
     // The bars are drawn last; the drawing area is black before them. The
     // start-up goes on a moment after (its timers place the window too).
     for (int i = 0; i < 100 && !drawingBlackTo(geometry()); ++i) ::usleep(100000);
     ::sleep(3);
-  }
-  // The main window is the largest of the windows with the program's
-  // title (the floating toolboxes carry it too); false until it shows.
-  bool pickMainWindow() {
-    window_.clear();
-    int largest = 0;
-    std::istringstream found(
-        server_.x("xdotool search --onlyvisible --name '^Yorvane' 2>/dev/null"));
-    for (std::string w; std::getline(found, w);) {
-      window_.swap(w);
-      const Geometry g = geometry();
-      if (g.width * g.height > largest)
-        largest = g.width * g.height;
-      else
-        window_.swap(w);
-    }
-    return largest > 300 * 300;
-  }
-  void stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
   }
   // Alt+F4 (File > Exit) and the program's exit code; -1 when it did not end.
   int quit() {
@@ -107,27 +43,9 @@ class Desktop : public ::testing::Test {
     return -1;
   }
   bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
-  void key(const std::string& keys) {
-    // A window manager is asked to activate the window (it takes Alt+F4
-    // for the active one itself); a bare server is told the focus.
-    const std::string focus = server_.managed() ? "windowactivate --sync " : "windowfocus ";
-    server_.x("timeout 5 xdotool " + focus + window_ +
-              " 2>/dev/null; xdotool key --clearmodifiers " + keys);
-  }
-  std::string log_() const { return xserver::output("cat " + dir_ + "/run.log"); }
-
   // The main X window (what it shows: menu bar and client area) on the
-  // screen, as the server has it (xdotool's geometry allows for a window
-  // manager's frame).
-  Geometry geometry() const {
-    const std::string info = server_.x("xwininfo -id " + window_ + " 2>/dev/null");
-    auto value = [&](const std::string& name) {
-      const auto at = info.find(name + ":");
-      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + name.size() + 1);
-    };
-    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
-            value("Height")};
-  }
+  // screen.
+  Geometry geometry() const { return xserver::windowGeometry(server_, window_); }
   // Pixels of a row of the screenshot that are not black, from x0 to x1.
   int litInRow(int y, int x0, int x1) const {
     const std::string row = server_.x("convert " + shot_ + " -crop " + std::to_string(x1 - x0) +
@@ -154,10 +72,6 @@ class Desktop : public ::testing::Test {
       if (litInRow(y, left, right) != 0) return false;
     return true;
   }
-
-  xserver::OwnServer server_;
-  std::string dir_, shot_, window_;
-  pid_t pid_ = -1;
 };
 
 TEST_F(Desktop, TheDrawingAreaFollowsResizesAndLayoutsToItsEdges) {
@@ -243,6 +157,59 @@ TEST_F(Desktop, AboutOpensAndClosesByKeyboardAndTheProgramGoesOn) {
       ::usleep(100000);
     }
     EXPECT_TRUE(server_.x("xdotool search --onlyvisible --name '^About' 2>/dev/null").empty());
+  }
+  EXPECT_TRUE(running()) << log_();
+  EXPECT_EQ(quit(), 0) << log_();
+}
+
+TEST_F(Desktop, ThePenPanelAndTheLineWidthListCloseWithEscapeTheSecondTimeToo) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  // Where the pen panel shows in the main window: pen 44's cell lies over
+  // the black drawing area, pen 4's is clicked.
+  constexpr int kPanelX = 321, kPanelY = 182, kPenX = 47, kPenY = 174;
+  const auto panelShown = [this] {
+    const Geometry g = geometry();
+    server_.x("import -window root " + shot_);
+    const std::string colour =
+        server_.x("convert " + shot_ + " -format '%[pixel:p{" + std::to_string(g.x + kPanelX) +
+                  "," + std::to_string(g.y + kPanelY) + "}]' info: 2>/dev/null");
+    return !colour.empty() && colour != "black" && colour != "srgb(0,0,0)";
+  };
+  const auto listShown = [this] {
+    return !server_.x("xdotool search --onlyvisible --name '^Line width' 2>/dev/null").empty();
+  };
+  const auto waitFor = [](const auto& shown, bool wanted) {
+    for (int t = 0; t < 100; ++t) {
+      if (shown() == wanted) return true;
+      ::usleep(100000);
+    }
+    return false;
+  };
+  // Set > Pen (Colour) and Thickness by its keys, until the pen panel shows.
+  const auto openPenPanel = [&] {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      key("alt+t");
+      ::usleep(300000);
+      key("p");
+      if (waitFor(panelShown, true)) return true;
+      key("Escape");  // a menu a lost key left open
+    }
+    return false;
+  };
+  for (int round = 1; round <= 2; ++round) {
+    // Escape ends the pen panel, and the command with it: no width list.
+    ASSERT_TRUE(openPenPanel()) << "round " << round << log_();
+    server_.x("xdotool key Escape");
+    EXPECT_TRUE(waitFor(panelShown, false)) << "round " << round << ": the pen panel stayed";
+    ::usleep(500000);
+    EXPECT_FALSE(listShown()) << "round " << round;
+    // A pen picked: the Line width list follows and Escape closes it.
+    ASSERT_TRUE(openPenPanel()) << "round " << round << log_();
+    server_.x("xdotool mousemove --window " + window_ + " " + std::to_string(kPenX) + " " +
+              std::to_string(kPenY) + " click 1");
+    ASSERT_TRUE(waitFor(listShown, true)) << "round " << round << log_();
+    server_.x("xdotool key Escape");
+    EXPECT_TRUE(waitFor(listShown, false)) << "round " << round << ": the list stayed";
   }
   EXPECT_TRUE(running()) << log_();
   EXPECT_EQ(quit(), 0) << log_();

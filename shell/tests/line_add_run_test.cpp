@@ -2,8 +2,11 @@
 // button store two lines that share their middle point, drawn in the drawing
 // area, and Edit > Undo takes the second away; the same chain typed with
 // typed coordinate entry on; the second point of a line taken by the
-// perpendicular snap ("T") onto a line clicked well off the foot. The run ends the process, so it runs in a death
-// test; what it saw goes to a report file.
+// perpendicular snap ("T") onto a line clicked well off the foot; the second
+// point taken by the middle-point snap ("M") on a line clicked near one end,
+// the snap typed after the snap menu was opened and cancelled, or chosen in
+// the menu. The runs end the process, so they run in death tests; what they
+// saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -235,6 +238,31 @@ int modelPoint(int cx, int cy) {
   return n;
 }
 
+// "x1,y1>x2,y2;" of the segment between two client points, as the live
+// lines are reported.
+std::string segmentText(int ax, int ay, int bx, int by) {
+  double x1, y1, x2, y2;
+  frametest::clientToModel(ax, ay, x1, y1);
+  frametest::clientToModel(bx, by, x2, y2);
+  const auto r = frametest::hundredths;
+  return r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
+}
+
+// The line a snap is taken on, between two client points, stored before the
+// command starts (the points stored so far noted); its text.
+std::string addReferenceLine(int ax, int ay, int bx, int by) {
+  const int pair[2] = {modelPoint(ax, ay), modelPoint(bx, by)};
+  int line = 0, status = 0;
+  Add_Line(pair, line, status);
+  g_pointsBefore = Drawing_Counts.inUse(yv::kPointClass);
+  return segmentText(ax, ay, bx, by);
+}
+
+// The right button ends the chain once its line is stored, then the command.
+void rightClick() { yv::test::clickInDrawingWindow(300, 300, kRightButton); }
+constexpr frametest::Stage kEndChain{lineStoredAndWaiting, rightClick};
+constexpr frametest::Stage kEndCommand{pointerWaits, rightClick};
+
 void perpendicularRun() {
   using frametest::Stage;
   static constexpr Stage kStages[] = {
@@ -242,19 +270,8 @@ void perpendicularRun() {
        [] {
          // The reference line along client y = 240; the start point above
          // it, so the foot lies at client (200, 240).
-         const int pair[2] = {modelPoint(80, 240), modelPoint(360, 240)};
-         int line = 0, status = 0;
-         Add_Line(pair, line, status);
-         g_pointsBefore = Drawing_Counts.inUse(yv::kPointClass);
-         double x1, y1, x2, y2;
-         frametest::clientToModel(80, 240, x1, y1);
-         frametest::clientToModel(360, 240, x2, y2);
-         const auto r = frametest::hundredths;
-         std::string expected = r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
-         frametest::clientToModel(200, 100, x1, y1);
-         frametest::clientToModel(200, 240, x2, y2);
-         expected += r(x1) + "," + r(y1) + ">" + r(x2) + "," + r(y2) + ";";
-         report("expectedFoot", expected);
+         report("expectedFoot",
+                addReferenceLine(80, 240, 360, 240) + segmentText(200, 100, 200, 240));
          yv::test::postMenuCommand(kLineAdd);
        }},
       {pointerWaits, [] { yv::test::clickInDrawingWindow(200, 100); }},
@@ -262,10 +279,8 @@ void perpendicularRun() {
       // clicked next (well off the foot).
       {firstPointStored, [] { yv::test::typeInDrawingWindow("T"); }},
       {pointerWaits, [] { yv::test::clickInDrawingWindow(320, 241); }},
-      {lineStoredAndWaiting,
-       [] { yv::test::clickInDrawingWindow(300, 300, kRightButton); }},  // ends the chain
-      {pointerWaits,
-       [] { yv::test::clickInDrawingWindow(300, 300, kRightButton); }},  // ends the command
+      kEndChain,
+      kEndCommand,
       {programIdle,
        [] {
          reportLines("foot");
@@ -284,5 +299,69 @@ TEST_F(LineAddRun, ThePerpendicularSnapEndsTheSecondPointOnALineAtItsFoot) {
   EXPECT_EQ(r.at("foot"), r.at("expectedFoot"));
   EXPECT_EQ(r.at("picture"), "");
 }
+
+// ---- The middle-point snap for the second point.
+
+constexpr int kMiddleItem = 9;  // "( M) Middle point or centre"
+
+// How the snap is chosen: the key typed as the display sends it (to the
+// window with the focus) after the menu was opened and cancelled, or the
+// menu's own button.
+struct Middle_Choice {
+  const char* name;
+  int menuStep;  // the dialog step for the menu the "#" opens
+  const char* typedAfter;
+};
+constexpr Middle_Choice kMiddleChoices[] = {
+    {"keyAfterCancelledMenu", kDlgCancelId, "M"},
+    {"menuButton", kMiddleItem, ""},
+};
+const Middle_Choice* g_middle = nullptr;
+void PrintTo(const Middle_Choice& c, std::ostream* os) { *os << c.name; }
+
+void middleRun() {
+  using frametest::Stage;
+  static constexpr Stage kStages[] = {
+      {[] { return true; },
+       [] {
+         // The line along client y = 100 from x 200 to 400: its middle at
+         // client (300, 100).
+         report("expectedMiddle",
+                addReferenceLine(200, 100, 400, 100) + segmentText(100, 300, 300, 100));
+         yv::test::postMenuCommand(kLineAdd);
+       }},
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(100, 300); }},
+      {firstPointStored,
+       [] {
+         yv::test::clickInDialog(g_middle->menuStep);
+         yv::test::typeForFocus("#");
+       }},
+      {pointerWaits, [] { yv::test::typeForFocus(g_middle->typedAfter); }},
+      // Near the line's first end: the snap takes the middle.
+      {pointerWaits, [] { yv::test::clickInDrawingWindow(230, 101); }},
+      kEndChain,
+      kEndCommand,
+      {programIdle,
+       [] {
+         reportLines("middle");
+         leave();
+       }},
+  };
+  yv::test::runWhenIdle([] { frametest::runStages(kStages); });
+}
+
+class LineAddMiddleRun : public frametest::ProgramRunBase,
+                         public ::testing::WithParamInterface<Middle_Choice> {};
+
+TEST_P(LineAddMiddleRun, TheMiddlePointSnapEndsTheSecondPointAtTheMiddleOfTheLineClicked) {
+  g_middle = &GetParam();
+  EXPECT_EXIT(run({"yorvane"}, middleRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("middle")) << "the run did not end the command";
+  EXPECT_EQ(r.at("middle"), r.at("expectedMiddle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, LineAddMiddleRun, ::testing::ValuesIn(kMiddleChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,18 +3,23 @@
 // around one of two lines as the selection, the copy's base point and
 // target clicked; then the copy turned a quarter turn by typed angles about
 // a clicked centre, drawn in the drawing area; Edit > Undo puts it back.
-// The run ends the process, so it runs in a death test; what it saw goes to
-// a report file.
+// And a line turned by an angle typed into the field of each axis of the
+// angles dialog, about a clicked centre. Each run ends the process, so it
+// runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
+#include "database/point_store.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
+#include "geometry/view_records.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -33,7 +38,8 @@ using ::testing::ExitedWithCode;
 
 constexpr int kCopyTranslation = 219, kMoveRotation = 203, kEditUndo = 186, kExitCommand = 185;
 constexpr int kWindowMethod = 2;
-constexpr int kFirstAngleItem = 1;
+// The angles dialog's fields: rotation about X, about Y, about Z.
+constexpr int kAboutX = 1, kAboutY = 2, kAboutZ = 3;
 // Client points: the copied line inside the first window, the other line
 // outside every window.
 constexpr int kCopied[4] = {60, 100, 200, 100};
@@ -79,14 +85,20 @@ void undoRotation() {
   });
 }
 
-// The copy (client 60..200 at height 140) turned by 90 degrees about its
-// left end.
-void rotateCopy() {
-  yv::test::clickInDialog(kDlgOkId);              // the option dialog
-  yv::test::typeInDialog(kFirstAngleItem, "90");  // then the angles, after the selection
+// Edit > Move > Rotation: the option dialog taken as it stands, the
+// selection, then the angle typed into one field of the angles dialog.
+void chooseRotation(int field, const char* angle) {
+  yv::test::clickInDialog(kDlgOkId);
+  yv::test::typeInDialog(field, angle);
   yv::test::clickInDialog(kDlgOkId);
   answerSelectionLists();
   yv::test::postMenuCommand(kMoveRotation);
+}
+
+// The copy (client 60..200 at height 140) turned by 90 degrees about its
+// left end.
+void rotateCopy() {
+  chooseRotation(kAboutZ, "90");
   yv::test::runWhenIdle([] {
     selectWindow(40, 125, 220, 155, 130, 140);
     yv::test::runWhenIdle([] {
@@ -145,5 +157,94 @@ TEST_F(MoveCopyRun, ABoxSelectionCopiedByClicksThenTurnedByTypedAnglesThenUndone
   ASSERT_TRUE(r.count("undone")) << "the run did not reach the undo";
   EXPECT_EQ(r.at("undone"), r.at("copied"));
 }
+
+// A line turned about a clicked centre by an angle typed into the field of
+// one axis in the angles dialog: its ends go where a turn about that axis
+// puts them (counter-clockwise looking down the axis), and only a turn out
+// of the plane marks the drawing as holding 3D data.
+struct Axis_Turn {
+  const char* name;
+  int field;  // kAboutX, kAboutY or kAboutZ
+  const char* typed;
+  double degrees;
+  bool marks3D;
+};
+const Axis_Turn* g_turn = nullptr;
+void PrintTo(const Axis_Turn& t, std::ostream* os) { *os << t.name; }
+
+// Client points: the line's ends and the centre of the turn, below it.
+constexpr int kTurned[4] = {60, 100, 200, 100};
+constexpr int kTurnCentre[2] = {100, 160};
+
+// p turned about the axis of the field through c: about X the turn mixes
+// (y, z), about Y (z, x), about Z (x, y).
+void turnAbout(int field, double degrees, const double* c, double* p) {
+  const double a = degrees * 3.14159265358979323846 / 180.0;
+  const int i = field % 3, j = (field + 1) % 3;
+  const double di = p[i] - c[i], dj = p[j] - c[j];
+  p[i] = c[i] + di * std::cos(a) - dj * std::sin(a);
+  p[j] = c[j] + di * std::sin(a) + dj * std::cos(a);
+}
+
+std::string pointText(const double* p) {
+  return std::to_string(rounded(p[0])) + "," + std::to_string(rounded(p[1])) + "," +
+         std::to_string(rounded(p[2]));
+}
+
+// The ends of the first line, "x,y,z>x,y,z" in hundredths of model units.
+std::string firstLineEnds() {
+  int p1 = 0, p2 = 0;
+  Get_Line_Points(1, p1, p2);
+  double a[3], b[3];
+  Get_Point_Xyz(std::abs(p1), a[0], a[1], a[2]);
+  Get_Point_Xyz(std::abs(p2), b[0], b[1], b[2]);
+  return pointText(a) + ">" + pointText(b);
+}
+
+void turnLine() {
+  yv::test::runWhenIdle([] {
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0}, c[3] = {0, 0, 0};
+    frametest::clientToModel(kTurned[0], kTurned[1], a[0], a[1]);
+    frametest::clientToModel(kTurned[2], kTurned[3], b[0], b[1]);
+    frametest::clientToModel(kTurnCentre[0], kTurnCentre[1], c[0], c[1]);
+    yv::test::makeLine(yv::test::makePoint(a[0], a[1]), yv::test::makePoint(b[0], b[1]));
+    turnAbout(g_turn->field, g_turn->degrees, c, a);
+    turnAbout(g_turn->field, g_turn->degrees, c, b);
+    report("expected", pointText(a) + ">" + pointText(b));
+    chooseRotation(g_turn->field, g_turn->typed);
+    yv::test::runWhenIdle([] {
+      selectWindow(40, 85, 220, 115, 130, 100);
+      yv::test::runWhenIdle([] {
+        yv::test::clickInDrawingWindow(kTurnCentre[0], kTurnCentre[1]);
+        yv::test::runWhenIdle([] {
+          report("turned", firstLineEnds());
+          report("drawing3D", View3D_State.drawing3D);
+          leave();
+        });
+      });
+    });
+  });
+}
+
+class MoveRotationAboutAnAxis : public frametest::ProgramRunBase,
+                                public ::testing::WithParamInterface<Axis_Turn> {};
+
+TEST_P(MoveRotationAboutAnAxis, TurnsTheLineAboutTheAxisOfTheFieldTyped) {
+  g_turn = &GetParam();
+  EXPECT_EXIT(run({"yorvane"}, turnLine), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("turned")) << "the run did not reach the rotation";
+  EXPECT_EQ(r.at("turned"), r.at("expected"));
+  EXPECT_EQ(r.at("drawing3D"), GetParam().marks3D ? "1" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditMoveRotation, MoveRotationAboutAnAxis,
+    ::testing::Values(Axis_Turn{"AboutZQuarterTurn", kAboutZ, "90", 90.0, false},
+                      Axis_Turn{"AboutZHalfTurn", kAboutZ, "180", 180.0, false},
+                      Axis_Turn{"AboutZBackEighth", kAboutZ, "-45", -45.0, false},
+                      Axis_Turn{"AboutXQuarterTurn", kAboutX, "90", 90.0, true},
+                      Axis_Turn{"AboutYQuarterTurn", kAboutY, "90", 90.0, true}),
+    [](const ::testing::TestParamInfo<Axis_Turn>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -49,6 +49,11 @@ class OwnServer {
   // window manager, if one is asked for and wanted, is running on it when
   // this returns.
   void start(bool withManager) {
+    const char* wm = withManager ? std::getenv("YV_TEST_WINDOW_MANAGER") : nullptr;
+    startWith(wm ? wm : "");
+  }
+  // The same with the window manager named (none when empty).
+  void startWith(const std::string& manager) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -74,7 +79,7 @@ class OwnServer {
     ::close(fds[0]);
     if (number.empty()) return;
     display_ = ":" + number;
-    if (withManager) startManager();
+    if (!manager.empty()) startManager(manager);
   }
 
   const std::string& display() const { return display_; }
@@ -85,9 +90,7 @@ class OwnServer {
   }
 
  private:
-  void startManager() {
-    const char* wm = std::getenv("YV_TEST_WINDOW_MANAGER");
-    if (wm == nullptr || *wm == '\0') return;
+  void startManager(const std::string& wm) {
     const std::string env = "DISPLAY=" + display_;
     std::vector<char*> envp;
     for (char** e = environ; *e != nullptr; ++e)
@@ -98,8 +101,9 @@ class OwnServer {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(wm), const_cast<char*>("--sm-disable"), nullptr};
-    if (::posix_spawnp(&manager_, wm, &actions, nullptr, argv, envp.data()) != 0) manager_ = -1;
+    char* argv[] = {const_cast<char*>(wm.c_str()), const_cast<char*>("--sm-disable"), nullptr};
+    if (::posix_spawnp(&manager_, wm.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+      manager_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     for (int i = 0; i < 100 && manager_ > 0; ++i) {
       if (x("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=

@@ -21,6 +21,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "gui/line_type_picker.h"
+#include "shell/tests/panel_clicks.h"
 #include "shell/tests/program_run.h"
 
 namespace {
@@ -38,13 +39,6 @@ constexpr int kSecondFile = 2;       // LTYPE2 of the eight line-type symbol fil
 
 std::string reference(const char* name) { return std::string(YV_TEST_DATA) + "/" + name; }
 
-void clickCell(const Screen_Panel& p, int cell) {
-  int row = 0, column = 0;
-  Cell_Position(p, cell, row, column);
-  yv::test::clickInDrawingWindow(p.x + column * p.cellWidth + p.cellWidth / 2,
-                                 p.y + p.titleHeight + row * p.cellHeight + p.cellHeight / 2);
-}
-
 void leave() {
   yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
@@ -61,7 +55,7 @@ TEST_F(PickPanelRun, SetTerminatorShowsTheSamplesAndTakesTheClickedShape) {
                         yv::test::setPanelWaitHook(nullptr);
                         report("panel", yv::test::drawingWindowDifference(
                                             reference("terminator_sample_panel.png")));
-                        clickCell(p, kCircleCell);
+                        frametest::clickPanelCell(p, kCircleCell);
                       });
                       yv::test::answerInDialog("2.5");  // the size asked after the shape
                       yv::test::postMenuCommand(kSetTerminator);
@@ -97,7 +91,7 @@ TEST_F(PickPanelRun, SetLineStyleTakesTheSymbolClickedInTheSymbolPanel) {
                 yv::test::setPanelWaitHook(nullptr);
                 report("panel",
                        yv::test::drawingWindowDifference(reference("symbol_pick_panel.png")));
-                clickCell(p, kSymbolCell);
+                frametest::clickPanelCell(p, kSymbolCell);
               });
               yv::test::postMenuCommand(kSetLineStyle);
               yv::test::runWhenIdle([] {

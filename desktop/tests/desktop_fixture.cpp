@@ -1,0 +1,76 @@
+#include "desktop/tests/desktop_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "desktop/tests/menu_walk.h"
+#include "shell/tests/own_x_server.h"
+
+namespace desktop {
+
+namespace {
+
+bool onPath(const char* program) {
+  return !xserver::output(std::string("command -v ") + program + " 2>/dev/null").empty();
+}
+
+}  // namespace
+
+std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,
+                                       const std::vector<Shown_Window>& now) {
+  std::vector<Shown_Window> out;
+  for (const Shown_Window& w : now)
+    if (std::none_of(before.begin(), before.end(),
+                     [&](const Shown_Window& b) { return b.id == w.id; }))
+      out.push_back(w);
+  return out;
+}
+
+void Desktop_Test::SetUp() {
+  const char* display = std::getenv("YV_TEST_DISPLAY");
+  if (display == nullptr || *display == '\0')
+    GTEST_SKIP() << "no X display for tests (YV_TEST_DISPLAY): X11 suites run only where it is "
+                    "set (this one on an X server and openbox of its own)";
+  for (const char* program : {"Xvfb", "openbox", "xdotool"})
+    ASSERT_TRUE(onPath(program)) << program << " is missing: scripts/deps installs it";
+  ASSERT_TRUE(std::filesystem::exists(std::string(YV_INSTALL_DIR) + "/yorvane"))
+      << "the program is not built in " << YV_INSTALL_DIR;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  session_ =
+      std::make_unique<Desktop_Session>(std::string(info->test_suite_name()) + "." + info->name());
+  const std::string bad = session_->start();
+  ASSERT_EQ(bad, "");
+}
+
+void Desktop_Test::TearDown() { session_.reset(); }
+
+void Desktop_Test::choose(const std::string& path) {
+  static const std::vector<Menu_Walk_Item> items = menuWalkItems();
+  const auto it = std::find_if(items.begin(), items.end(),
+                               [&](const Menu_Walk_Item& i) { return i.path == path; });
+  ASSERT_NE(it, items.end()) << "no menu item " << path;
+  session_->activate(session_->mainWindow().id);
+  session_->keys(it->keys);
+  session_->settle();
+}
+
+Shown_Window Desktop_Test::nextWindow(const std::vector<Shown_Window>& before,
+                                      std::chrono::milliseconds limit) {
+  Shown_Window found;
+  session_->waitUntil(
+      [&] {
+        const auto added = windowsAdded(before, session_->windows());
+        if (!added.empty()) found = added.back();
+        return found.id != 0;
+      },
+      limit);
+  return found;
+}
+
+void Desktop_Test::expectAnswering(const std::string& step) {
+  const std::string bad = session_->checkAnswering(step);
+  ASSERT_EQ(bad, "");
+}
+
+}  // namespace desktop

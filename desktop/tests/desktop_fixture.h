@@ -1,0 +1,41 @@
+// The fixture of the desktop suite's tests: a session started for each test
+// (skipped without YV_TEST_DISPLAY, as every X11 suite is), and the steps a
+// user takes through the menus and the dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/tests/desktop_session.h"
+
+namespace desktop {
+
+class Desktop_Test : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Desktop_Session& session() { return *session_; }
+  // Chooses the menu item by its path ("Line > Add") with the keyboard, as
+  // a user does, and waits until the program has taken it.
+  void choose(const std::string& path);
+  // The program's window that shows up next (a dialog, a box), beside those
+  // shown before; id 0 when none came within the limit.
+  Shown_Window nextWindow(const std::vector<Shown_Window>& before,
+                          std::chrono::milliseconds limit = std::chrono::seconds(5));
+  // Fails the test, naming the step, when the program ended or hangs.
+  void expectAnswering(const std::string& step);
+
+ private:
+  std::unique_ptr<Desktop_Session> session_;
+};
+
+// Windows of `now` that `before` did not have.
+std::vector<Shown_Window> windowsAdded(const std::vector<Shown_Window>& before,
+                                       const std::vector<Shown_Window>& now);
+
+}  // namespace desktop
