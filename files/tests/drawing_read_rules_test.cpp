@@ -21,6 +21,8 @@
 #include "files/symbol_attribute_list.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/status_box.h"
+#include "database/entity_class.h"
 #include "files/tests/chain_words.h"
 #include "files/tests/drawing_fixture.h"
 #include "output/font_matching.h"
@@ -234,6 +236,18 @@ TEST_F(ReadRules, OnlyExtentsModeZeroWidensTheModelExtentsByEveryPoint) {
   EXPECT_LT(e[0], extents::kSetAbove);
   Load_Circle(1);
   EXPECT_EQ(Current.circle.rec.w[circle::kStyle], 0);
+}
+
+TEST_F(ReadRules, TheStatusBoxShowsTheCountsOfTheDrawingRead) {
+  buildDrawing();
+  save("COUNTS", false);
+  freshDrawing();
+  for (int row = 0; row < 7; ++row) statusBoxSetCount(row + 1, 0);
+  ASSERT_EQ(readWith("COUNTS", 0), 0);
+  for (const int cls : {kPointClass, kLineClass, kCircleClass}) {
+    ASSERT_GT(Drawing_Counts.inUse(cls), 0) << cls;
+    EXPECT_EQ(yv::statusBoxCount(cls - 1), Drawing_Counts.inUse(cls)) << cls;
+  }
 }
 
 TEST_F(ReadRules, MarkersAndAngleCodesOfOlderChainsAreRecoded) {
