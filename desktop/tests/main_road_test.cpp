@@ -4,15 +4,11 @@
 // the drawing saved with File > Save As under a typed store name, File >
 // New, and the store opened again with File > Open. After each stretch the
 // drawing area and the counts on the status box are compared with their
-// reference pictures. The steps that type into a prompt form run when
-// typed_answers.cpp switches them on (YV_DESKTOP_TYPED); their pictures
-// (road_drawing.png, counts_road.png, new_drawing.png) are written by their
-// first run with YV_UPDATE_REFERENCES=1.
+// reference pictures; and File > New asks before it drops changes not saved.
 #include <filesystem>
 #include <string>
 
 #include "desktop/tests/desktop_fixture.h"
-#include "desktop/tests/typed_answers.h"
 
 namespace desktop {
 namespace {
@@ -57,6 +53,19 @@ class Main_Road : public Desktop_Test {
     session().keys("Return");
     session().settle();
   }
+  // A run of prompts, one after the other: each answer typed (an empty one:
+  // Enter alone, the answer offered) into the next window that comes.
+  void answerPrompts(std::vector<Shown_Window> before, const std::vector<std::string>& answers,
+                     const std::string& step) {
+    for (const std::string& a : answers) {
+      const Shown_Window prompt = nextWindow(before);
+      ASSERT_NE(prompt.id, 0u) << "no dialog came up for " << step << " (answer \"" << a << "\")";
+      before.push_back(prompt);
+      if (!a.empty()) session().type(a);
+      session().keys("Return");
+      session().settle();
+    }
+  }
   bool storeSaved() {
     for (const char* folder : {"/home", "/cwd"}) {
       std::error_code ec;
@@ -85,92 +94,100 @@ TEST_F(Main_Road, DrawsSavesClearsAndOpensTheDrawingAsAUserDoes) {
   ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add, a chain by clicks"));
   expectPictures("chain_by_clicks.png", "counts_chain.png", "the chain by clicks");
 
-  bool typed = false;  // whether the drawing holds what the typed steps add
-  if (typedAnswerStepOn("line by typed coordinates")) {
-    choose("Line > Add");
-    for (const char* point : {"100,100", "300,100"}) {
-      const auto before = s.windows();
-      s.keys("space");
-      ASSERT_NO_FATAL_FAILURE(answerPrompt(before, point, "a typed point"));
-    }
-    endCommand();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add, a line by typed coordinates"));
-    typed = true;
+  // Line > Add: a line by typed coordinates (Space asks for them).
+  choose("Line > Add");
+  for (const char* point : {"100,100", "300,100"}) {
+    const auto before = s.windows();
+    s.keys("space");
+    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, point, "a typed point"));
   }
+  endCommand();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("Line > Add, a line by typed coordinates"));
+
   // A command that asks one value first, then where to put what it makes.
   struct Asked_Then_Placed {
-    const char* step;
     const char* path;
     const char* answer;
     pl::Point at;
+    const char* last;  // the answer that ends the command; none: the right button
   };
   for (const Asked_Then_Placed& c :
-       {Asked_Then_Placed{
-            "circle by centre and typed radius", "Circle > Add > Centre+Radius", "40", {460, 420}},
-        Asked_Then_Placed{"typed text", "Symbol > Add > Symbol String", "Yorvane", {300, 680}}}) {
-    if (!typedAnswerStepOn(c.step)) continue;
-    const auto before = s.windows();
+       {Asked_Then_Placed{"Circle > Add > Centre+Radius", "40", {460, 420}, nullptr},
+        Asked_Then_Placed{"Symbol > Add > Keyboard Add", "Yorvane", {300, 680}, "!"}}) {
+    auto before = s.windows();
     choose(c.path);
-    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, c.answer, c.step));
+    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, c.answer, c.path));
+    before = s.windows();
     clickAt(c.at.x, c.at.y);
     s.settle();
-    endCommand();
+    if (c.last != nullptr)
+      ASSERT_NO_FATAL_FAILURE(answerPrompt(before, c.last, c.path));
+    else
+      endCommand();
     ASSERT_NO_FATAL_FAILURE(expectAnswering(c.path));
-    typed = true;
-  }
-  if (typedAnswerStepOn("move by typed displacement")) {
-    choose("Edit > Move > Translate Entities");
-    clickAt(460, 220);  // the chain's first line
-    s.settle();
-    const auto before = s.windows();
-    clickAt(460, 220, 3);  // the selection is complete
-    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, "25,10", "the displacement"));
-    endCommand();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("Edit > Move > Translate Entities"));
-    typed = true;
-  }
-  const std::string drawing = typed ? "road_drawing.png" : "chain_by_clicks.png";
-  const std::string counts = typed ? "counts_road.png" : "counts_chain.png";
-  if (typed) expectPictures(drawing, counts, "after the typed steps");
-
-  const bool saved = typedAnswerStepOn("save as by store name");
-  if (saved) {
-    const auto before = s.windows();
-    choose("File > Save As > Sub-Drawing");
-    ASSERT_NO_FATAL_FAILURE(answerPrompt(before, kStoreName, "the store's name"));
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Save As > Sub-Drawing"));
-    EXPECT_TRUE(storeSaved()) << "no store named " << kStoreName << " in " << s.workFolder();
   }
 
-  // File > New asks before it drops a changed drawing.
-  const auto before = s.windows();
+  // Edit > Move > Translate Entities: the chain's first line, by a typed
+  // displacement.
+  choose("Edit > Move > Translate Entities");
+  clickAt(460, 220);
+  s.settle();
+  const auto picked = s.windows();
+  clickAt(460, 220, 3);  // the selection is complete
+  ASSERT_NO_FATAL_FAILURE(answerPrompt(picked, "25,10", "the displacement"));
+  endCommand();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("Edit > Move > Translate Entities"));
+  expectPictures("road_drawing.png", "counts_road.png", "after the typed steps");
+
+  // File > Save As > Sub-Drawing: the store's name; yes, make the new
+  // store; its first entry; the entry's name as offered.
+  auto before = s.windows();
+  choose("File > Save As > Sub-Drawing");
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {kStoreName, "", "", ""}, "Save As"));
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Save As > Sub-Drawing"));
+  EXPECT_TRUE(storeSaved()) << "no store named " << kStoreName << " in " << s.workFolder();
+
+  // File > New: the drawing just saved goes without a question.
+  before = s.windows();
   choose("File > New");
-  const bool discard = typedAnswerStepOn("file new discards the drawing");
-  if (discard) {
-    ASSERT_NE(nextWindow(before).id, 0u) << "File > New did not ask before dropping the drawing";
-    s.keys("alt+y");
-    s.settle();
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New, answered Yes"));
-    // The picture of its own: the readout the last command left may stay.
-    expectPictures("new_drawing.png", "counts_empty.png", "after File > New");
-  } else {
-    // Not answered Yes (cancelled, as the question box is closed with
-    // Escape): the drawing stays, with its counts.
-    if (nextWindow(before, std::chrono::milliseconds(1500)).id != 0) {
-      s.keys("Escape");
-      s.settle();
-    }
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New, not answered"));
-    EXPECT_EQ(differenceFromGolden(s, s.statusBox(), counts), "") << "File > New, not answered";
-  }
+  EXPECT_EQ(nextWindow(before, std::chrono::milliseconds(1500)).id, 0u)
+      << "File > New asked about a drawing just saved";
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New"));
+  expectPictures("new_drawing.png", "counts_empty.png", "after File > New");
 
-  if (saved && discard && typedAnswerStepOn("open by store name")) {
-    const auto shown = s.windows();
-    choose("File > Open > Sub-Drawing");
-    ASSERT_NO_FATAL_FAILURE(answerPrompt(shown, kStoreName, "the store's name"));
-    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
-    expectPictures(drawing, counts, "the store opened again");
+  // File > Open > Sub-Drawing: the store's name; its first entry. Opened,
+  // the drawing fills the view; the counts are those it was saved with.
+  before = s.windows();
+  choose("File > Open > Sub-Drawing");
+  ASSERT_NO_FATAL_FAILURE(answerPrompts(before, {kStoreName, ""}, "Open"));
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Sub-Drawing"));
+  expectPictures("road_opened.png", "counts_road.png", "the store opened again");
+}
+
+TEST_F(Main_Road, NewAsksBeforeItDropsChangesNotSaved) {
+  Desktop_Session& s = session();
+  choose("Line > Add");
+  for (const pl::Point p : {pl::Point{260, 220}, pl::Point{660, 220}}) {
+    clickAt(p.x, p.y);
+    s.settle();
   }
+  endCommand();
+  // No: the drawing stays, with its counts.
+  auto before = s.windows();
+  choose("File > New");
+  ASSERT_NE(nextWindow(before).id, 0u) << "File > New did not ask before dropping the drawing";
+  s.keys("alt+n");
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New, answered No"));
+  EXPECT_EQ(differenceFromGolden(s, s.statusBox(), "counts_one_line.png"), "") << "kept";
+  // Yes: an empty drawing.
+  before = s.windows();
+  choose("File > New");
+  ASSERT_NE(nextWindow(before).id, 0u) << "File > New did not ask the second time";
+  s.keys("alt+y");
+  s.settle();
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New, answered Yes"));
+  EXPECT_EQ(differenceFromGolden(s, s.statusBox(), "counts_empty.png"), "") << "discarded";
 }
 
 }  // namespace
