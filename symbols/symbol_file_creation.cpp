@@ -2,6 +2,7 @@
 // one in the word-record form.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "attributes/session_flags.h"
 #include "base/engine_reset.h"
@@ -9,6 +10,7 @@
 #include "console/file_prompts.h"
 #include "console/pen_settings.h"
 #include "console/prompt_line.h"
+#include "console/text_utils.h"
 #include "console/typed_input.h"
 #include "database/file_name_forms.h"
 #include "graphics/data_file_lookup.h"
@@ -41,6 +43,19 @@ YV_ENGINE_RESET_HOOK([] { g_previousName.clear(); });
 std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)); }
 
 bool countAllowed(int n) { return n == 8 || n == 16 || n == 32 || n == 64 || n == 96; }
+
+// The name without the symbol files' extension that the file-name prompt
+// completes an answer with: a "_TTF" face name does not take it.
+std::string withoutSymbolExtension(const std::string& name) {
+  constexpr std::string_view kExtension = ".SYM";
+  std::string bare = trimmed(name);
+  if (bare.size() > kExtension.size()) {
+    std::string tail = bare.substr(bare.size() - kExtension.size());
+    Upper_Case(tail, static_cast<int>(tail.size()));
+    if (tail == kExtension) bare.resize(bare.size() - kExtension.size());
+  }
+  return yv::fixedField(bare, names::kNameChars);
+}
 
 // Asks for the characters per font until the answer is 8, 16, 32, 64 or 96;
 // 0 when cancelled.
@@ -90,7 +105,9 @@ void Load_Or_Create_Symbol_File(int mode, int nameGiven, std::string& name, int&
     name = yv::fixedField(trimmed(name), names::kNameChars);
     // A "_TTF" name names a TrueType face while that display is on: there is
     // no file to find or create.
-    if (Session_Flags.trueTypeDisplay != 0 && Is_TTF_Name(name, 0)) {
+    std::string face = withoutSymbolExtension(name);
+    if (Session_Flags.trueTypeDisplay != 0 && Is_TTF_Name(face, 0)) {
+      name = face;
       int number = 0;
       Load_Symbol_File(name, -1, status, number);
       if (status != 0) return;

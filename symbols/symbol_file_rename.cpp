@@ -31,6 +31,15 @@ bool askName(int k, const std::string& old, std::string& answer) {
   return cancel == 0;
 }
 
+// The name as the file-name prompt completes its answers (the symbol
+// files' extension), for comparing an answer with the entry it replaces.
+std::string completedName(const std::string& name) {
+  std::string field = yv::fixedField(name, yv::names::kNameChars);
+  int length = 0;
+  Full_File_Name(field, length, yv::names::kSymbolKind);
+  return trimmed(field);
+}
+
 }  // namespace
 
 void Rename_Symbol_Files() {
@@ -45,7 +54,7 @@ void Rename_Symbol_Files() {
         Redraw_Picture();
         return;
       }
-      if (answer.empty() || answer == old) break;
+      if (answer.empty() || answer == old || answer == completedName(old)) break;
       std::string name = yv::fixedField(answer, yv::names::kNameChars);
       int length = 0;
       Full_File_Name(name, length, yv::names::kSymbolKind);

@@ -108,6 +108,7 @@ class RectanglePick : public ScriptedPickTest {
  protected:
   void SetUp() override {
     ScriptedPickTest::SetUp();
+    startDialogs();
     Area_Pick_State = Area_Pick_State_Record{};
     yv::test::clearDialogScript();
   }

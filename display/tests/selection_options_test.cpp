@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/drawing_counts.h"
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
@@ -36,12 +36,18 @@ namespace {
 using namespace yv;
 using namespace yv::test;
 
-constexpr int kOk = yv::prompt_form::kOk, kCancel = yv::prompt_form::kCancel;
+constexpr int kOk = kDlgOkId, kCancel = kDlgCancelId;
+constexpr int kEscape = -1;  // the Escape key, not a control
 
 // The user's answers to the dialog, in order: an item number clicks that
-// item (a check box turns over), kOk and kCancel end it.
+// item (a check box turns over), kOk and kCancel end it, and so does Escape.
 void answers(const std::vector<int>& controls) {
-  for (int c : controls) yv::test::clickInDialog(c);
+  for (int c : controls) {
+    if (c == kEscape)
+      yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    else
+      yv::test::clickInDialog(c);
+  }
 }
 
 int storedText(const std::string& text) {
@@ -56,6 +62,7 @@ class SelectionOptions : public ScriptedPickTest {
  protected:
   void SetUp() override {
     ScriptedPickTest::SetUp();
+    startDialogs();
     yv::test::clearDialogScript();
   }
   void TearDown() override {
@@ -81,7 +88,7 @@ TEST_F(SelectionOptions, TheClassFormGivesTheResultAndSecondWordOfItsItems) {
       {"the kind toggle", kLineClass, {8, kOk}, 99999, 0, 0},
       {"the kind toggle switches items 1 to 6 off", kLineClass, {8, 8, kOk}, 0, 0, 0},
       {"cancel", kLineClass, {3, kCancel}, 0, 0, 1},
-      {"nothing answered is a cancel", kLineClass, {}, 0, 0, 1},
+      {"Escape is a cancel", kLineClass, {3, kEscape}, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,6 +115,7 @@ TEST_F(SelectionOptions, TheKindToggleWithTheRangeEndsTheDialogAtOnce) {
     SCOPED_TRACE(c.what);
     answers(c.controls);
     // The selection that follows is cancelled: nothing to work on.
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     int result = 0, second = 0, first = -5, last = -5, status = 0;
     Selection_Options_Prompt(result, second, kLineClass, first, last, status);
     EXPECT_EQ(result, 99999);

@@ -11,6 +11,8 @@
 #include "attributes/nga.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "graphics/tests/dialog_aside.h"
+#include "gui/dlg_table.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/groups.h"
@@ -39,6 +41,7 @@ class SelectionSet : public ScriptedPickTest {
  protected:
   void SetUp() override {
     ScriptedPickTest::SetUp();
+    startDialogs();
     Selection_List = Selection_List_Record{};
     Group_Pick_State = Group_Pick_State_Record{};
     yv::test::clearDialogScript();
@@ -271,6 +274,9 @@ TEST_F(SelectionSet, MembersByRangeAreTakenWithoutTheMembershipTest) {
 
 TEST_F(SelectionSet, TheMoveModeAsksTheDialogAndKeepsThePickedPoint) {
   groupedLine(10, 10, 60, 10, "HALL");
+  // The dialog stays on screen after the choice: the user moves it off the
+  // drawing to point at the group.
+  yv::test::dragDialogBeside(window);
   yv::test::clickInDialog(3);  // the third way of moving
   script({clickStep(60, 10)});
   int result = 0;
@@ -281,11 +287,17 @@ TEST_F(SelectionSet, TheMoveModeAsksTheDialogAndKeepsThePickedPoint) {
   EXPECT_NEAR(Group_Pick_State.picked[0], 60, 1.0);
   EXPECT_EQ(listed().size(), 3u);
   EXPECT_TRUE(scriptUsedUp());
-  // The value item ends the move dialog at once.
+  // A value typed into the value item and OK: no way of moving, the pick
+  // ends without asking for a point.
   Group_Pick_State.rememberedMoveMode = 0;
-  yv::test::clickInDialog(7);
+  script({});
+  yv::test::typeInDialog(7, "2.5");
+  yv::test::clickInDialog(kDlgOkId);
   Group_Pick(result, -8);
   EXPECT_EQ(result, 4);
+  EXPECT_EQ(Group_Pick_State.rememberedMoveMode, 0);
+  EXPECT_TRUE(scriptUsedUp()) << "no point asked";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Set > Set Parameters: the settings chosen by the menu preset, answered
-// through the prompt answers, and the INI keys the inline writers leave.
+// Set > Set Parameters: the settings chosen by the menu preset, answered in
+// the dialog windows as a user answers them, and the INI keys the inline
+// writers leave.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,13 +24,16 @@ constexpr double kIniPrecision = 1e-5;
 
 class SetParameters : public ::testing::Test {
  protected:
+  // The prompts are the program's dialog windows, answered as a user does.
   void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogToolkit());
     displaytest::makeOwnMainIni("yv_set_parameters_");
     yv::test::clearDialogScript();
     Misc_Options = Misc_Options_Record{};
     Drawing_Scale_Common = Drawing_Scale_Common_Record{};
   }
-  void TearDown() override { yv::test::clearDialogScript(); }
+  void TearDown() override { yv::test::stopDialogToolkit(); }
+  static void cancel() { yv::test::clickInDialog(yv::prompt_form::kCancel); }
 
   static double iniReal(const char* key) {
     double v = -1.0;
@@ -69,7 +73,8 @@ TEST_F(SetParameters, InlineFactorsAreAskedStoredAndWritten) {
     SCOPED_TRACE(c.key);
     SetUp();
     const double before = Misc_Options.*c.field;
-    run(c.sub, 1);  // no answer: the user cancels
+    cancel();
+    run(c.sub, 1);
     EXPECT_DOUBLE_EQ(Misc_Options.*c.field, before);
     if (c.writtenOnCancel)
       EXPECT_NEAR(iniReal(c.key), before, kIniPrecision);
@@ -97,7 +102,8 @@ TEST_F(SetParameters, ToleranceIsTakenAtTheDrawingScaleWithItsDouble) {
   run(2, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 10.0);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.twiceDisplaySize, 20.0);
-  run(2, 1);  // cancelled: kept
+  cancel();
+  run(2, 1);  // kept
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.displaySize, 10.0);
 }
 
@@ -105,6 +111,7 @@ TEST_F(SetParameters, ResolutionAndLineTypeScalingKeepTheirValueOnCancel) {
   yv::test::answerInDialog("4");
   run(3, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
+  cancel();
   run(3, 1);
   EXPECT_DOUBLE_EQ(Drawing_Scale_Common.sizeFactor, 4.0);
   yv::test::answerInDialog("0.5");
@@ -113,7 +120,8 @@ TEST_F(SetParameters, ResolutionAndLineTypeScalingKeepTheirValueOnCancel) {
 }
 
 TEST_F(SetParameters, PrintChoiceWritesTheAnswerAndNothingOnCancel) {
-  run(14, 1);  // cancelled
+  cancel();
+  run(14, 1);
   EXPECT_EQ(iniInt("PrintChoice"), -1);
   yv::test::clickInDialog(yv::prompt_form::kOk);
   run(14, 1);
@@ -122,10 +130,11 @@ TEST_F(SetParameters, PrintChoiceWritesTheAnswerAndNothingOnCancel) {
 
 TEST_F(SetParameters, AVariantAboveTwoOrNoSubOptionChangesNothing) {
   yv::test::answerInDialog("7");
+  const int queued = yv::test::dialogStepsLeft();
   run(10, 3);
   run(0, 1);
   EXPECT_DOUBLE_EQ(Misc_Options.InlineZoomFactor, Misc_Options_Record{}.InlineZoomFactor);
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), queued) << "nothing asked";
 }
 
 TEST_F(SetParameters, SettingsNotBuiltYet) {
@@ -217,8 +226,7 @@ class OffsetPoint : public SetParameters {
 
 TEST_F(OffsetPoint, AConfirmedOffsetIsTypedIn) {
   yv::test::clickInDialog(yv::prompt_form::kOk);  // change the offset: yes
-  yv::test::answerInDialog("5,6");
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the closing messages
+  yv::test::answerInDialog("5,6");                // the closing messages are a notice: no answer
   run(4, 1);
   EXPECT_DOUBLE_EQ(Current.pointX, 5.0);
   EXPECT_DOUBLE_EQ(Current.pointY, 6.0);

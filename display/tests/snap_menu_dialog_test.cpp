@@ -12,6 +12,7 @@
 #include "gui/bar_fields.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "gui/message_boxes.h"
 #include "shell/engine_start.h"
 #include "symbols/symbol_copy_offset.h"
 
@@ -27,15 +28,10 @@ constexpr int kRotationField = 35;
 
 class SnapMenuDialog : public SnapMenuTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(yv::test::startDialogToolkit());
-    SnapMenuTest::SetUp();
-  }
   void TearDown() override {
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the dialog ended before all its steps";
     dlgCloseOptionDialogs();
     SnapMenuTest::TearDown();
-    yv::test::stopDialogToolkit();
   }
 };
 
@@ -94,11 +90,13 @@ TEST_F(SnapMenuDialog, ACancelKeepsTheSettingsAndGivesTheDefault) {
 }
 
 TEST_F(SnapMenuDialog, AnUnansweredDialogIsACancel) {
+  const yv::test::Unanswered_Questions nobody;
   Pen_State.snapMenuLayout = 0;
   EXPECT_EQ(choose(' '), 0);
   Pen_State.snapMenuLayout = 1;
   Pen_State.defaultSnapMode = 6;
   EXPECT_EQ(choose(' '), 6);
+  EXPECT_EQ(nobody.count(), 2);
 }
 
 TEST_F(SnapMenuDialog, TheShortMenuShowsOnlyItsSevenItems) {
@@ -113,15 +111,24 @@ TEST_F(SnapMenuDialog, TheShortMenuShowsOnlyItsSevenItems) {
   EXPECT_EQ(shown, 7);
 }
 
-// Without the dialog layer the user's answer names the item.
-TEST_F(SnapMenuTest, AChoiceOfThirtyOrAboveIsTheFreePositionOnTheGrid) {
+// A field the user changed is no choice of its own: with OK the dialog
+// gives the free position on the grid, as OK alone does; a button gives its
+// item, the cancel the default mode.
+TEST_F(SnapMenuTest, AChangedFieldIsTheFreePositionOnTheGrid) {
   struct Case {
+    const char* what;
+    int field;  // typed into first (0: none)
     int control;
     int code;
-  } cases[] = {{30, 29}, {35, 29}, {12, 9}, {yv::prompt_form::kCancel, 0}};
+  } cases[] = {{"the angle lock typed, OK", kAngleLockField, kDlgOkId, 29},
+               {"the zoom factor typed, OK", kZoomField, kDlgOkId, 29},
+               {"item 12", 0, 12, 9},
+               {"cancel", 0, kDlgCancelId, 0}};
   for (const Case& c : cases) {
-    yv::test::clickInDialog(c.control);
-    EXPECT_EQ(choose(' '), c.code) << c.control;
+    if (c.field != 0) typeInDialog(c.field, "1");
+    clickInDialog(c.control);
+    EXPECT_EQ(choose(' '), c.code) << c.what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
   }
 }
 

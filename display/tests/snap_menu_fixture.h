@@ -35,9 +35,12 @@ inline bool said(int n) {
   return false;
 }
 
+// The menu is a dialog window of the program: the test answers it as a
+// user does.
 class SnapMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogToolkit());
     dir_ = displaytest::makeOwnMainIni("yv_snap_");
     ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     yv::test::clearDialogScript();
@@ -48,9 +51,9 @@ class SnapMenuTest : public ::testing::Test {
     Pen_State.snapFraction = 0.25;
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
     yv::resetMessageCatalogue();
     std::filesystem::remove_all(dir_);
+    yv::test::stopDialogToolkit();
   }
   static int choose(char key, int repeat = 0) {
     int code = -12345;
@@ -58,6 +61,17 @@ class SnapMenuTest : public ::testing::Test {
     EXPECT_EQ(repeat, 0) << "the repeat flag is cleared";
     return code;
   }
+  // Types the key; where the menu opens for it, the user closes it with
+  // Escape (menuOpened() says whether it did).
+  int chooseClosingTheMenu(char key) {
+    yv::test::clearDialogScript();
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+    const int code = choose(key);
+    menuOpened_ = yv::test::dialogStepsLeft() == 0;
+    yv::test::clearDialogScript();
+    return code;
+  }
+  bool menuOpened() const { return menuOpened_; }
   static double iniReal(const char* key) {
     double v = -1.0;
     Get_Misc_Real(key, v, -1.0);
@@ -65,6 +79,7 @@ class SnapMenuTest : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
+  bool menuOpened_ = false;
 };
 
 }  // namespace snapmenutest

@@ -39,9 +39,12 @@ TEST_F(SnapMenuTest, AKeyGivesItsItemsCode) {
 TEST_F(SnapMenuTest, TheKeyIsComparedAsOneByte) {
   Pen_State.snapMenuLayout = 2;
   Pen_State.defaultSnapMode = kDefaultMode;
-  // No item has a lower-case key: the menu opens, and its cancel (nobody
-  // answers it here) gives the default mode.
-  for (char key : {'e', 'p', '\xc5', '\0'}) EXPECT_EQ(choose(key), kDefaultMode) << int(key);
+  // No item has a lower-case key: the menu opens, and its cancel (Escape)
+  // gives the default mode.
+  for (char key : {'e', 'p', '\xc5', '\0'}) {
+    EXPECT_EQ(chooseClosingTheMenu(key), kDefaultMode) << int(key);
+    EXPECT_TRUE(menuOpened()) << int(key);
+  }
   EXPECT_EQ(choose('E'), 5);
 }
 
@@ -82,7 +85,9 @@ TEST_F(SnapMenuTest, ItemsOfferedByLayoutAndPhase) {
     Pen_State.snapMenuLayout = c.layout;
     Pen_State.commandPhase = c.phase;
     Pen_State.defaultSnapMode = kDefaultMode;
-    EXPECT_EQ(choose(c.key), c.code)
+    EXPECT_EQ(chooseClosingTheMenu(c.key), c.code)
+        << "layout " << c.layout << " phase " << c.phase << " " << c.key;
+    EXPECT_EQ(menuOpened(), c.code == kDefaultMode)
         << "layout " << c.layout << " phase " << c.phase << " " << c.key;
   }
 }
@@ -91,9 +96,11 @@ TEST_F(SnapMenuTest, ItemsAPhaseTwoCallRemovedStayRemovedUntilAnotherPhase) {
   Pen_State.snapMenuLayout = 2;
   Pen_State.defaultSnapMode = kDefaultMode;
   Pen_State.commandPhase = 2;
-  EXPECT_EQ(choose('A'), kDefaultMode);
+  EXPECT_EQ(chooseClosingTheMenu('A'), kDefaultMode);
+  EXPECT_TRUE(menuOpened());
   Pen_State.commandPhase = 1;
-  EXPECT_EQ(choose('A'), kDefaultMode) << "phase 1 keeps them out";
+  EXPECT_EQ(chooseClosingTheMenu('A'), kDefaultMode) << "phase 1 keeps them out";
+  EXPECT_TRUE(menuOpened());
   Pen_State.commandPhase = 4;
   EXPECT_EQ(choose('A'), 17) << "another phase puts them back";
 }
@@ -112,7 +119,7 @@ TEST_F(SnapMenuTest, EndKeysAndACancelledMenuGiveTheDefaultModeOnlyWithALayoutWo
   for (const Case& c : cases) {
     Pen_State.snapMenuLayout = c.layout;
     Pen_State.defaultSnapMode = kDefaultMode;
-    EXPECT_EQ(choose(c.key), c.code) << c.layout << " '" << c.key << "'";
+    EXPECT_EQ(chooseClosingTheMenu(c.key), c.code) << c.layout << " '" << c.key << "'";
   }
 }
 
@@ -134,7 +141,8 @@ TEST_F(SnapMenuTest, TheLastPointIsKeptAcrossTheMenu) {
   Last_Point_Common.y = 5;
   Last_Point_Common.z = 6;
   choose('E');
-  choose(' ');
+  chooseClosingTheMenu(' ');
+  EXPECT_TRUE(menuOpened());
   EXPECT_EQ(Last_Point_Common.x, 4);
   EXPECT_EQ(Last_Point_Common.y, 5);
   EXPECT_EQ(Last_Point_Common.z, 6);

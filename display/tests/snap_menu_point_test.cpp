@@ -51,19 +51,19 @@ TEST_F(SnapMenuPointer, TheFirstPhasePicksTheBasePointInsideTheMenu) {
     const char* name;
     char key;
     double x, y;  // the click, world
-    bool accept;  // the answer to the question for a position off every point
+    int answer;   // to the question for a position off every point (0: not asked)
     int code;
     double lastX, lastY;
     int message;
   } cases[] = {
-      {"an existing point", 'T', 99, 50, false, 15, 100, 50, 3442},
-      {"a free position accepted", 'L', 50, 10, true, 16, 50, 10, 3669},
-      {"a free position refused", 'J', 50, 10, false, 0, 4, 5, 3441},
+      {"an existing point", 'T', 99, 50, 0, 15, 100, 50, 3442},
+      {"a free position accepted", 'L', 50, 10, yv::prompt_form::kOk, 16, 50, 10, 3669},
+      {"a free position refused", 'J', 50, 10, yv::prompt_form::kNo, 0, 4, 5, 3441},
   };
   for (const Case& c : cases) {
     yv::keepLastPoint(4, 5, 6);
     yv::clearTextWindowLines();
-    if (c.accept) yv::test::clickInDialog(yv::prompt_form::kOk);
+    if (c.answer != 0) yv::test::clickInDialog(c.answer);
     clickAt(c.x, c.y);
     EXPECT_EQ(choose(c.key), c.code) << c.name;
     expectLastPoint(c.lastX, c.lastY, c.name);
@@ -100,15 +100,20 @@ TEST_F(SnapMenuPointer, APanRunsInTheMiddleOfTheCommand) {
   expectLastPoint(4, 5, "the last point is back");
 }
 
-TEST_F(SnapMenuPointer, AnUnansweredViewStepLeavesTheViewAndTheModes) {
+TEST_F(SnapMenuPointer, ACancelledViewStepLeavesTheViewAndTheModes) {
   Pen_State.commandPhase = 3;
+  // The zoom menu and the rotation's angle are cancelled with Escape; the
+  // recall, with no view stored, takes the first view without asking.
   struct Case {
     char key;
     int code;
-  } cases[] = {{'Z', 2}, {'V', 3}, {'R', 4}};
+    bool asks;
+  } cases[] = {{'Z', 2, true}, {'V', 3, false}, {'R', 4, true}};
   const zoomtest::View before = view();
   for (const Case& c : cases) {
+    if (c.asks) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
     EXPECT_EQ(choose(c.key), c.code) << c.key;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.key;
     EXPECT_EQ(Pen_State.snapMode, 6) << c.key;
     EXPECT_DOUBLE_EQ(view().xScale, before.xScale) << c.key;
     EXPECT_DOUBLE_EQ(view().xOrigin, before.xOrigin) << c.key;

@@ -100,7 +100,10 @@ TEST_F(SnapMenuTest, TurnedCopyAnglesStayWithinAFullTurn) {
 TEST_F(SnapMenuTest, WithoutMovedSymbolsTheSymbolKeysOpenTheMenu) {
   Pen_State.snapMenuLayout = 2;
   Pen_State.defaultSnapMode = 5;
-  for (char key : {'+', '-', '1', '6'}) EXPECT_EQ(choose(key), 5) << key;
+  for (char key : {'+', '-', '1', '6'}) {
+    EXPECT_EQ(chooseClosingTheMenu(key), 5) << key;
+    EXPECT_TRUE(menuOpened()) << key;
+  }
   EXPECT_EQ(Symbol_Copy_Offset.heightScale, 1.0);
 }
 

@@ -76,11 +76,13 @@ const View_Words kSide{-5, 7, 0.5, -90, 0, 3, yv::kViewParallel, 800, 40};
 const View_Words kStart{0, 0, 1, 0, 0, 0, yv::kViewPlain, 1000, 0};
 
 // The display device on a memory window (a recall redraws), the view
-// showing it whole, and the installed messages.
+// showing it whole, the installed messages, and the dialog windows the
+// names and lists are asked in.
 class StoredViewsCommand : public ::testing::Test {
  protected:
   static constexpr int kWidth = 160, kHeight = 100;
   void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
     yv::test::startMemoryDisplay(kWidth, kHeight);
     ASSERT_TRUE(yv::setPromptFile(yv::test::installedPromptFile()));
     yv::clearStoredViews();
@@ -92,6 +94,7 @@ class StoredViewsCommand : public ::testing::Test {
     yv::test::clearDialogScript();
     yv::clearStoredViews();
     closeg();
+    yv::test::stopDialogToolkit();
   }
   static void run(int code) {
     int c = code;
@@ -242,17 +245,19 @@ TEST_F(StoredViewsCommand, ThePreviousViewIsOfferedAgainUntilTheListIsClosed) {
   makeCurrent({4, 0, 1, 0, 0, 0, 0, 1000, 0});
   struct Case {
     std::vector<int> positions;
-    double x;  // the x origin recalled
+    bool closed;  // the user closes the list offered again (Escape)
+    double x;     // the x origin recalled
   } cases[] = {
-      {{1}, 3},           // the previous view, then the list closed
-      {{1, 1}, 2},        // two steps back
-      {{2}, 1},           // the first view
-      {{1, 1, 1, 1}, 1},  // back to the first and no further
+      {{1}, true, 3},            // the previous view, then the list closed
+      {{1, 1}, true, 2},         // two steps back
+      {{2}, false, 1},           // the first view: the list is not offered again
+      {{1, 1, 1, 1}, false, 1},  // back to the first and no further: the list ends
   };
   for (const Case& c : cases) {
     Current_View_Block.nextSlot = 4;
     makeCurrent({4, 0, 1, 0, 0, 0, 0, 1000, 0});
     for (int p : c.positions) yv::test::chooseInDialog(p);
+    if (c.closed) yv::test::chooseInDialog(0);
     run(kRecall);
     EXPECT_DOUBLE_EQ(currentWords().x, c.x) << c.positions.size();
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
@@ -289,8 +294,11 @@ TEST_F(StoredViewsCommand, SwappingWithTheLastViewTwiceComesBack) {
 TEST_F(StoredViewsCommand, AnEmptyEntryOfTheRecallListIsRefused) {
   storeView(1, "PLAN", kPlan);
   makeCurrent(kSide);
-  yv::test::chooseInDialog(5);  // below the names: refused, and nothing else comes
+  // Below the names: refused, the list stays; the user closes it.
+  yv::test::chooseInDialog(5);
+  yv::test::chooseInDialog(0);
   run(kRecall);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the list was still there after the refusal";
   EXPECT_EQ(currentWords(), kSide);
   EXPECT_EQ(Current_View_Block.nextSlot, 1);
 }
@@ -302,7 +310,7 @@ TEST_F(StoredViewsCommand, DeletingPacksTheOtherViewsWithTheirAreasToTheFront) {
     storeView(i, names[i - 1], {double(i), 0, 1, 0, 0, 0, 0, 1000, 0});
   }
   struct Case {
-    std::vector<int> deleted;  // list positions, one list after the other
+    std::vector<int> deleted;  // list positions, one list after the other, then Escape
     std::vector<std::string> left;
     std::vector<double> areaX;
   } cases[] = {
@@ -315,7 +323,9 @@ TEST_F(StoredViewsCommand, DeletingPacksTheOtherViewsWithTheirAreasToTheFront) {
   for (const Case& c : cases) {
     Stored_View_Table = full;
     for (int p : c.deleted) yv::test::chooseInDialog(p);
+    yv::test::chooseInDialog(0);
     run(kDelete);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     std::vector<std::string> left;
     std::vector<double> areaX;
     for (const auto& v : yv::namedStoredViews()) {

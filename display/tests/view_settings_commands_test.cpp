@@ -22,6 +22,8 @@
 #include "geometry/drawing_scale.h"
 #include "geometry/view_records.h"
 #include "graphics/grid_state.h"
+#include "graphics/device_startup.h"
+#include "gui/dlg_table.h"
 
 namespace {
 
@@ -29,12 +31,16 @@ class ViewSettings : public ::testing::Test {
  protected:
   void SetUp() override {
     yv::resetEngineState();
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());  // the questions are dialog windows
     yv::test::startMemoryDisplay(160, 100);
     Clear_Drawing(yv::clear::kFull);
     yv::test::clearDialogScript();
     Prompt_Line_State.lineMode = 1;  // messages to the text window, no wait
   }
-  void TearDown() override { yv::test::clearDialogScript(); }
+  void TearDown() override {
+    closeg();
+    yv::test::stopDialogToolkit();
+  }
   static double gridReal(int i) { return Drawing_Counts.real(yv::counts::kRealGridX + i); }
   static void setGrid(double sx, double sy, int word) {
     Drawing_Counts.setReal(yv::counts::kRealGridX, sx);
@@ -47,8 +53,8 @@ class ViewSettings : public ::testing::Test {
   }
 };
 
-// The dialog is answered with the values it shows (a run without the dialog
-// on screen), so the record's own values come back.
+// The dialog is answered with its OK on the values it shows, so the
+// record's own values come back.
 struct Grid_Case {
   const char* what;
   double spacing;       // x and y spacing in the record
@@ -65,12 +71,12 @@ TEST_P(GridSettings, TheGridIsStoredTimesTheFactorWhenWideEnoughOrConfirmed) {
   Drawing_Scale_Common.displaySize = 1.0;
   setGrid(c.spacing, c.spacing, word(c.count, c.count, 1, true));
   Grid_State.mode = -1;
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the dialog
+  yv::test::clickInDialog(kDlgOkId);  // the dialog
   const std::string confirm = c.confirm;
   if (confirm == "yes") yv::test::clickInDialog(yv::prompt_form::kOk);
   if (confirm == "no") {
     yv::test::clickInDialog(yv::prompt_form::kNo);
-    yv::test::clickInDialog(yv::prompt_form::kCancel);  // the dialog shown again
+    yv::test::clickInDialog(kDlgCancelId);  // the dialog shown again
   }
   Grid_Settings(c.factor, 1);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;

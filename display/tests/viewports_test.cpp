@@ -319,11 +319,12 @@ TEST_F(Viewports, ACancelledPickRotatesNothing) {
   everyEntryShowsTheCurrentView();
   queue_locator_event(4, 0, 0);
   yv::test::answerInDialog("45");
+  const int queued = yv::test::dialogStepsLeft();
   int status = 0;
   Rotate_View_Command(status);
   EXPECT_EQ(status, 4);
   EXPECT_DOUBLE_EQ(angle(), 20.0);
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 1) << "the angle was not asked";
+  EXPECT_EQ(yv::test::dialogStepsLeft(), queued) << "the angle was not asked";
 }
 
 TEST_F(Viewports, TheRotateCommandSavesTheTurnedViewAndEnablesTheViewports) {

@@ -2,7 +2,7 @@
 // The zoom fixture's drawing window (200 x 120 pixels, one per world unit,
 // world (0, 0) at device (10, 10)) for the selection dialogue and the window
 // pickers: the user's clicks come from a pick script as the program waits
-// for them, list and question answers from the answer queue.
+// for them, list and question answers are given in the dialog windows.
 #include <deque>
 #include <vector>
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "console/macro_state.h"
+#include "console/messages.h"
 #include "display/tests/window_select_fixture.h"
 #include "display/view_history.h"
 #include "graphics/world_coordinates.h"
@@ -393,9 +395,19 @@ TEST_F(WindowSelectTest, AKeptFenceIsOfferedAgain) {
 namespace windowtest {
 namespace {
 
+// The entries of the method list the dialog shows (the texts of the
+// methods, messages 1730 to 1737).
+int methodsShown(int row) {
+  int n = 0;
+  for (const yv::test::ShownControl& c : yv::test::controlsShown(row))
+    for (int m = 1730; m <= 1737; ++m) n += c.text == yv::trimmedRight(yv::messageText(m)) ? 1 : 0;
+  return n;
+}
+
 TEST_F(WindowSelectTest, TheMethodListLeavesOutWhatTheKindDoesNotOffer) {
   // Kind 0 offers methods 1 to 6 while nothing is listed; a positive kind
-  // leaves out the first, kind 1 one more at the end.
+  // leaves out the first, kind 1 one more at the end. An item the list does
+  // not show cannot be chosen: the user closes the list with Escape.
   struct Case {
     int kind, item, method;  // method 0: the item is not in the list
   };
@@ -405,13 +417,22 @@ TEST_F(WindowSelectTest, TheMethodListLeavesOutWhatTheKindDoesNotOffer) {
     yv::resetSelectionState();
     yv::test::clearDialogScript();
     Selection_State.method = 3;
-    yv::test::chooseInDialog(c.item);
-    yv::test::clickInDialog(yv::prompt_form::kCancel);  // a filter asks again: cancelled
-    clicks({right()});                                  // a window or pick is cancelled
+    int shown = 0;
+    yv::test::lookAtDialog([&shown](int row) { shown = methodsShown(row); });
+    if (c.method == 0) {
+      yv::test::chooseInDialog(0);
+    } else {
+      yv::test::chooseInDialog(c.item);
+      yv::test::clickInDialog(yv::prompt_form::kCancel);  // a filter asks again: cancelled
+    }
+    clicks({right()});  // a window or pick is cancelled
     int status = 0, listMade = 0;
     Window_Select(status, c.kind, listMade, 0);
     EXPECT_EQ(Selection_State.method, c.method == 0 ? 3 : c.method) << c.kind << " " << c.item;
-    if (c.method == 0) { EXPECT_EQ(status, kCancelled) << c.kind << " " << c.item; }
+    if (c.method == 0) {
+      EXPECT_EQ(shown, c.item - 1) << c.kind << ": the list ends before item " << c.item;
+      EXPECT_EQ(status, kCancelled) << c.kind << " " << c.item;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "database/layers.h"
 #include "display/tests/zoom_fixture.h"
 #include "graphics/view_window.h"
+#include "gui/dlg_table.h"
 #include "shell/ini_access.h"
 
 namespace zoomtest {
@@ -78,7 +79,7 @@ TEST_F(ZoomExtents, ADefinedAreaIsTheBox) {
 TEST_F(ZoomExtents, TheLimitsEditorStoresOrderedPairs) {
   // The dialog's OK with the values as shown: the default box ordered.
   for (int i = 0; i < 6; ++i) Zoom_Limits_Box.box[i] = i % 2 == 0 ? 9.0 * (i + 1) : -1.0 * i;
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   int state = 0;
   Edit_Zoom_Limits(state);
   EXPECT_EQ(state, 1);
@@ -105,7 +106,7 @@ TEST_F(ZoomExtents, ACornerPickedInTheLimitsEditorFillsItsSideOfEachPair) {
   drain();
   yv::test::clickInDialog(8);  // corner 2
   yv::test::answerInDialog("40,30,2");
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   int state = 0;
   Edit_Zoom_Limits(state);
   EXPECT_EQ(state, 1);
@@ -116,11 +117,8 @@ TEST_F(ZoomExtents, ACornerPickedInTheLimitsEditorFillsItsSideOfEachPair) {
 }
 
 TEST_F(ZoomExtents, TheZoomDialogSetsTheFactorTheExtentsModeAndTheLimits) {
-  // The dialog's item 11 with its toggle left on opens the limits editor
-  // (cancelled here), then the dialog again: its first button fits.
+  // The dialog's first button fits to the limits box that is on.
   Zoom_Limits_Box = {{-50, 50, -30, 30, 0, 0}, 1};
-  yv::test::clickInDialog(11);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
   yv::test::clickInDialog(1);
   int code = 0, sub = 0;
   Zoom_Command(code, sub);

@@ -43,6 +43,7 @@ class ZoomTest : public inputtest::InputTest {
 
   void SetUp() override {
     InputTest::SetUp();
+    startDialogs();  // the zoom menu and the typed values are dialog windows
     clearZoomDrawing();
     Drawing_Area_Geometry = {kWidth, kHeight, kWidth / 2, kHeight / 2, 1.0};
     Init_View_State();

@@ -162,10 +162,12 @@ TEST_F(ZoomPoints, WithoutAPresetTheZoomChoiceIsShown) {
       Zoom_Limits_Box = {};
       int command = c.command;
       Begin_Command(command);
-      // The list takes an item, the dialog a press of its first button.
+      // The list takes an item, the dialog a press of its first button;
+      // no choice is Escape in either.
       const bool list = c.command == 1 || c.command == 3;
       if (chosen && list) yv::test::chooseInDialog(1);
       if (chosen && !list) yv::test::clickInDialog(1);
+      if (!chosen) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
       zoom(c.code, 0);
       EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.code << " " << c.command;
       EXPECT_EQ(View_Transform.xScale != 1.0, chosen) << c.code << " " << c.command;

@@ -10,6 +10,7 @@
 #include "base/text_window.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/tests/symbol_makers.h"
@@ -105,7 +106,7 @@ TEST_F(LinkTextEditing, ClearingEmptiesTheLinkTextAndTheSymbolIsNoLinkThen) {
 }
 
 TEST_F(LinkTextEditing, SearchAndReplaceRunsOverTheTargetsOfEveryLink) {
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // match case off, whole words on
+  yv::test::clickInDialog(kDlgOkId);  // match case off, whole words on
   yv::test::answerInDialog("plans");
   yv::test::answerInDialog("site");
   Edit_Link_Texts(link_texts::kReplaceMode);

@@ -6,7 +6,6 @@
 
 #include "attributes/attribute_values.h"
 #include "attributes/nga.h"
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "files/tests/drawing_fixture.h"
 #include "symbols/merge_drawing.h"
@@ -17,8 +16,17 @@ using namespace yv::test::drawing_fixture;
 
 namespace {
 
+// The merge asks its questions in dialog windows, answered as a user does.
 class Merge : public DrawingChain {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
+    DrawingChain::SetUp();
+  }
+  void TearDown() override {
+    DrawingChain::TearDown();
+    yv::test::stopDialogToolkit();
+  }
   // Merges entry name under the given mode and placement; the record flag.
   int merge(const std::string& name, int mode, double s = 1, double dx = 0,
             int skipDimensions = 0) {
@@ -127,7 +135,7 @@ namespace {
 class MergeAttributes : public Merge {
  protected:
   // The fixture's drawing saved with its own attribute list on entity n of
-  // class cls, then a fresh drawing without queued answers.
+  // class cls, then a fresh drawing with no dialog steps queued.
   void saveWithList(int cls, int n, const std::vector<std::pair<int, std::string>>& list) {
     buildDrawing();
     Drawing_Counts.w[yv::drawing::kAttributeClassWord] = cls;

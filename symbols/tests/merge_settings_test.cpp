@@ -33,21 +33,22 @@ namespace st = yv::settings;
 
 namespace {
 
+// The merge asks its questions in dialog windows, answered as a user does.
 class MergeSettings : public DrawingChain {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
     DrawingChain::SetUp();
     yv::resetDrawingSettings();
-    yv::test::clearDialogScript();
     Current.pointX = Current.pointY = 0;
     Current_Drawing_Names.fileName.clear();
     Current_Drawing_Names.nameInStore.clear();
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
     yv::resetDrawingSettings();
     Explode_Mode.on = 0;
     DrawingChain::TearDown();
+    yv::test::stopDialogToolkit();
   }
   struct Call {
     int mode = yv::merge::kQuiet, flag = 0;

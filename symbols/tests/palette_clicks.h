@@ -1,12 +1,15 @@
 #pragma once
-// Picks from the live symbol palette as the user gives them: a headless
-// drawing window large enough for the palette, and a panel hook that
-// clicks, at each wait of a panel, the cell of the next symbol of a
-// script. (The window's headers live in palette_clicks.cpp: they clash with
-// the drawing headers of these tests.)
+// Picks from the live symbol palette as the user gives them: the panel
+// clicks of the graphics tests on a drawing window large enough for the
+// palette (with the dialog layer beside it), one symbol's cell at each wait
+// of a panel. (The window's headers live in palette_clicks.cpp: they clash
+// with the drawing headers of these tests.)
+#include <memory>
 #include <vector>
 
 namespace yv::test {
+
+class Panel_Clicks;
 
 class Palette_Clicks {
  public:
@@ -14,19 +17,19 @@ class Palette_Clicks {
   ~Palette_Clicks();
   Palette_Clicks(const Palette_Clicks&) = delete;
   Palette_Clicks& operator=(const Palette_Clicks&) = delete;
-  bool open() const { return window_ != 0; }
+  bool open() const;
   struct Click {
-    int symbol;           // symbol index (character code - 31)
+    int symbol;           // symbol index (character code - 31); 0: Escape, nothing chosen
     bool middle = false;  // the middle button: type the text instead
   };
   // The clicks the panels take, one a wait; once they are used up a panel
-  // waits with no one to answer (nothing chosen).
+  // waits with no one to answer (nothing chosen, and reported).
   void script(const std::vector<Click>& clicks) const;
   // Clicks of the script not taken.
   static int left();
 
  private:
-  unsigned window_ = 0;
+  std::unique_ptr<Panel_Clicks> clicks_;
 };
 
 }  // namespace yv::test

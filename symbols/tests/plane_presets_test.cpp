@@ -2,6 +2,9 @@
 // three angles, and leaving the list keeps the angles as they were.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "console/messages.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "symbols/plane_presets.h"
@@ -10,7 +13,21 @@ using namespace yv;
 
 namespace {
 
-TEST(PlanePresets, EachRowGivesItsAngles) {
+// The list is a dialog window of the installed texts, answered as a user
+// does.
+class PlanePresets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+  }
+  void TearDown() override {
+    yv::resetMessageCatalogue();
+    yv::test::stopDialogToolkit();
+  }
+};
+
+TEST_F(PlanePresets, EachRowGivesItsAngles) {
   const struct {
     int row;
     double x, y, z;
@@ -29,8 +46,7 @@ TEST(PlanePresets, EachRowGivesItsAngles) {
   }
 }
 
-TEST(PlanePresets, LeavingTheListKeepsTheAngles) {
-  yv::test::clearDialogScript();
+TEST_F(PlanePresets, LeavingTheListKeepsTheAngles) {
   yv::test::clickInDialog(yv::prompt_form::kCancel);
   double angles[3] = {1, 2, 3};
   int cancel = 0;

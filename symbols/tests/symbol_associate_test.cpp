@@ -206,10 +206,13 @@ TEST_F(SymbolAssociate, ACancelledPromptLeavesTheSymbolAsItWas) {
   const Typed_Targets window;
   ASSERT_TRUE(window.open());
   window.give({kAtP, kOnA});
-  run(kFirstOption);  // the offset question cancelled
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the offset question
+  run(kFirstOption);
   EXPECT_EQ(tie(symbol::kTie1), 0);
   window.give({kOnA, kAtP, kAtQ});
-  run(kFirstOption + kTwoPoints);  // the offset prompt cancelled
+  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the offset prompt
+  run(kFirstOption + kTwoPoints);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(tie(symbol::kTie1), 0);
   EXPECT_FALSE(named(p_));
   EXPECT_FALSE(named(q_));

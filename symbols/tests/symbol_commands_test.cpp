@@ -73,7 +73,9 @@ class SymbolCommands : public TextGapTest {
 
 TEST_F(SymbolCommands, LoadSymbolFileMakesAnExistingFileCurrentAndOffersTheFollowUp) {
   yv::test::answerInDialog("ARROWS");
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);  // the follow-up list left
   command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the follow-up list was offered";
   EXPECT_EQ(current().substr(current().size() - 10), "ARROWS.SYM");
   std::string name;
   Symbol_File_Name(Text_Settings.fontNumber, name);
@@ -98,7 +100,9 @@ TEST_F(SymbolCommands, AMissingFileNotCreatedLeavesEverythingAsItWas) {
   const auto before = symbolFileWords(Symbol_File_Image);
   yv::test::answerInDialog("NOSUCH");
   yv::test::clickInDialog(kAnswerNo);  // not created; the name is asked again and left
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   command(symbol_group::kLoadFile, symbol_group::kLoadAndChoose);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Text_Settings.fontNumber, font);
   EXPECT_EQ(current(), "ASCIISYM");
   EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
@@ -127,12 +131,14 @@ TEST_F(SymbolCommands, ADamagedFileShowsMessage106AndChangesNothingDrawn) {
 TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
   startPointing();
   yvSetMenuOption(text_command::kKeyboardAdd, 1);
-  yv::test::clickInDialog(
-      yv::prompt_form::kOk);  // the key that closes the shown "Compose the text"
+  // "Compose the text" is shown to be read: a notice, nothing to answer.
   yv::test::answerInDialog("45%%d@@^^");
   yv::test::answerInDialog("R[[U2[[");
   typedPointAt(12.5, -3.0, 0.0);
   yv::test::answerInDialog("!");
+  // The font in use when the command starts (a redraw behind a closed
+  // dialog forgets which file the symbol image holds).
+  const int current = Text_Settings.fontNumber;
   command(symbol_group::kAddString, symbol_group::kFromMenuOption);
   ASSERT_EQ(liveCount(kSymbolClass), 1);
   EXPECT_EQ(symbolText(1), "45%%d\177R[[U2[[");
@@ -142,20 +148,20 @@ TEST_F(SymbolCommands, KeyboardAddPlacesATypedTextAtThePointGiven) {
   EXPECT_DOUBLE_EQ(y, -3.0);
   int font = 0, j = 0, f1 = 0, f2 = 0;
   Decode_Symbol_Code(1, font, j, f1, f2);
-  EXPECT_EQ(font, Text_Settings.fontNumber);
+  EXPECT_EQ(font, current);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(SymbolCommands, TheStandardFontListLoadsTheFontAndGoesOnToTheKeyboard) {
   startPointing();
-  answerDialogBox(7);  // HELVET.SYM
-  yv::test::clickInDialog(
-      yv::prompt_form::kOk);  // the key that closes the shown "Compose the text"
+  answerDialogBox(7);  // HELVET.SYM; "Compose the text" is a notice
+  std::string asked;   // the current file when the text is asked
+  yv::test::lookAtDialog([&asked](int) { asked = current(); });
   yv::test::answerInDialog("HI");
   typedPointAt(1.0, 1.0, 0.0);
   yv::test::answerInDialog("!");
   command(symbol_group::kLoadFile, symbol_group::kStandardFont);
-  EXPECT_NE(current().find("HELVET"), std::string::npos) << current();
+  EXPECT_NE(asked.find("HELVET"), std::string::npos) << asked;
   ASSERT_EQ(liveCount(kSymbolClass), 1);
   int font = 0, j = 0, f1 = 0, f2 = 0;
   Decode_Symbol_Code(1, font, j, f1, f2);
@@ -171,7 +177,9 @@ TEST_F(SymbolCommands, AlternateFileSwitchesAmongTheRegisteredFiles) {
   ASSERT_EQ(status, 0);
   ASSERT_NE(second, first);
   yv::test::chooseInDialog(first);
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);  // the follow-up list left
   command(symbol_group::kAlternateFile, 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Text_Settings.fontNumber, first);
   EXPECT_EQ(current(), "ASCIISYM");
 }

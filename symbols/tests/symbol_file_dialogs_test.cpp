@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "symbols/symbol_file_dialogs.h"
 #include "symbols/symbol_files.h"
 #include "symbols/tests/text_gap_fixture.h"
@@ -60,10 +60,10 @@ TEST_F(SymbolFileDialogs, CodesPackWithTheFirstCharacterLowest) {
 TEST_F(SymbolFileDialogs, TheDialogGivesTheFilesCodesAndARoundedCount) {
   const struct {
     int count, control, code1Expected, countAfter;
-  } cases[] = {{20, yv::prompt_form::kOk, 1, 32},
-               {0, yv::prompt_form::kOk, 1, 0},
-               {100, yv::prompt_form::kOk, 1, 16},
-               {20, yv::prompt_form::kCancel, 0, 20}};
+  } cases[] = {{20, kDlgOkId, 1, 32},
+               {0, kDlgOkId, 1, 0},
+               {100, kDlgOkId, 1, 16},
+               {20, kDlgCancelId, 0, 20}};
   for (const auto& c : cases) {
     Symbol_File_Image.header1 = Pack_Header_Code("ABCD");
     Symbol_File_Image.header2 = Pack_Header_Code("WXYZ");

@@ -45,9 +45,11 @@ void writeBytes(const std::string& path, const Bytes& b) {
 }
 std::string installed(const std::string& file) { return std::string(YV_INSTALL_DIR) + "/" + file; }
 
+// The questions of the loading are dialog windows, answered as a user does.
 class SymbolFileLoad : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
     folder_.open("yvsym");
     yv::resetPromptLine();
     yv::clearTextWindowLines();
@@ -56,12 +58,11 @@ class SymbolFileLoad : public ::testing::Test {
     Symbol_File_Names = Symbol_File_Names_Record{};
     Symbol_File_Names.defaultName.set("ASCIISYM");
     yv::clearSymbolFileImage();
-    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
     folder_.close();
     yv::resetMessageCatalogue();
+    yv::test::stopDialogToolkit();
   }
   std::string work(const std::string& file) const { return folder_.path(file); }
   static std::string current() {

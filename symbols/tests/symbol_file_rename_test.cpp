@@ -1,6 +1,7 @@
 // Renaming the registered symbol files: a name of an existing file replaces
-// the entry (its load state back to new), a blank or unchanged answer keeps
-// it, a name of no file is asked again, and a cancel keeps what is left.
+// the entry (its load state back to new), the proposed name taken or typed
+// again keeps it, a name of no file is asked again, and a cancel keeps what
+// is left.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,12 +37,12 @@ class SymbolFileRename : public TextGapTest {
 TEST_F(SymbolFileRename, EachAnswerDecidesItsEntry) {
   const struct {
     const char* name;
-    std::string first, second;  // answers for entry 1 and 2 ("" blank, "!" cancel)
+    std::string first, second;  // answers for entry 1 and 2 ("" the proposal, "!" cancel)
     bool firstRenamed;
     int secondState;  // entry 2 is never renamed here
   } cases[] = {
       {"a file that exists", "MINE", "", true, 5},
-      {"blank answers", "", "", false, 5},
+      {"the proposed names taken", "", "", false, 5},
       {"unchanged", "ASCIISYM", "ISOCT", false, 5},
       {"no such file, then one", "NOSUCHFONT", "MINE", false, 5},
       {"cancelled at once", "!", "", false, 5},
@@ -50,16 +51,19 @@ TEST_F(SymbolFileRename, EachAnswerDecidesItsEntry) {
     SCOPED_TRACE(c.name);
     registerTwo();
     yv::test::clearDialogScript();
+    // The prompt proposes the entry's name: Enter takes it.
     auto answer = [](const std::string& a) {
       if (a == "!")
         yv::test::clickInDialog(yv::prompt_form::kCancel);
+      else if (a.empty())
+        yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
       else
         yv::test::answerInDialog(a);
     };
     answer(c.first);
     // A name of no file is asked again: the second answer goes to entry 1.
     answer(c.second);
-    if (c.first == "NOSUCHFONT") yv::test::answerInDialog("");
+    if (c.first == "NOSUCHFONT") answer("");
     Rename_Symbol_Files();
     if (c.firstRenamed) {
       EXPECT_NE(entry(1).find("MINE"), std::string::npos) << entry(1);

@@ -2,19 +2,22 @@
 // tables, and the symbol count of a new symbol file rounded up.
 #include <gtest/gtest.h>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "symbols/symbol_files.h"
 #include "symbols/symbol_metrics.h"
 
 namespace {
 
+// The count is asked in a dialog window, answered as a user does.
 class SymbolMetrics : public ::testing::Test {
  protected:
-  void SetUp() override { Symbol_File_Image = Symbol_File_Image_Record{}; }
+  void SetUp() override {
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
+    Symbol_File_Image = Symbol_File_Image_Record{};
+  }
   void TearDown() override {
     Symbol_File_Image = Symbol_File_Image_Record{};
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
   }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "symbols/symbol_view.h"
+#include "symbols/tests/palette_clicks.h"
 #include "symbols/tests/text_gap_fixture.h"
 
 using namespace yv;
@@ -20,9 +21,11 @@ TEST_F(SymbolView, TheCellFollowsTheWindowHeight) {
 }
 
 TEST_F(SymbolView, NothingChosenEndsTheView) {
-  yv::test::clearDialogScript();
+  const Palette_Clicks clicks;
+  ASSERT_TRUE(clicks.open());
+  clicks.script({{0}});  // Escape in the palette
   Show_Symbol_Command();
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  EXPECT_EQ(Palette_Clicks::left(), 0) << "the palette was shown";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/journal.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/tests/typed_targets.h"
@@ -40,7 +40,7 @@ TEST_F(TextDefaults, ConfirmingKeepsWhatTheDialogShows) {
     Text_Settings.defaultSine = std::sin(r);
     Text_Defaults.height = 2.5;
     Text_Defaults.widthRatio = 0.8;
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    yv::test::clickInDialog(kDlgOkId);
     int button = -5;
     Text_Defaults_Command(button);
     EXPECT_EQ(button, 0) << c.justification;
@@ -56,7 +56,7 @@ TEST_F(TextDefaults, ConfirmingKeepsWhatTheDialogShows) {
 TEST_F(TextDefaults, CancellingChangesNothing) {
   Text_Defaults.height = 9.0;
   const double height = Text_Settings.height;
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgCancelId);
   int button = 0;
   Text_Defaults_Command(button);
   EXPECT_EQ(button, -1);

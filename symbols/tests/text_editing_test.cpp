@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/journal.h"
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
@@ -35,7 +35,7 @@ class TextEditing : public TextGapTest {
 };
 
 TEST_F(TextEditing, TheQuestionsAskAgainForAnEmptySearchAndUpperCaseWithoutMatchCase) {
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   yv::test::answerInDialog("");
   yv::test::answerInDialog("door");
   yv::test::answerInDialog("gate");
@@ -59,7 +59,7 @@ TEST_F(TextEditing, CancellingTheDialogOrTheSearchCancels) {
   } cases[] = {{"the dialog", true}, {"the search", false}};
   for (const auto& c : cases) {
     yv::test::clearDialogScript();
-    yv::test::clickInDialog(c.dialogCancelled ? yv::prompt_form::kCancel : yv::prompt_form::kOk);
+    yv::test::clickInDialog(c.dialogCancelled ? kDlgCancelId : kDlgOkId);
     if (!c.dialogCancelled) yv::test::answerInDialog("!");
     Search_Replace_Request r;
     int status = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh drawing with its journal, the shipped ASCIISYM font loaded and the
 // text-gap option on: the ground of the text-gap and symbol-string tests.
+// The commands ask in dialog windows, which the tests answer as a user does.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +35,7 @@ namespace yv::test {
 class TextGapTest : public FreshJournal {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(startDialogsWithoutLayout());
     FreshJournal::SetUp();
     resetLayerTable();
     folder_.open("yvgap");
@@ -54,10 +56,10 @@ class TextGapTest : public FreshJournal {
     Text_Gap_Settings.option = 1;
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
     folder_.close();
     resetMessageCatalogue();
     FreshJournal::TearDown();
+    stopDialogToolkit();
   }
   // A text at (x, y) through the command's own path: a new undo step, then
   // Add_Symbol_String.

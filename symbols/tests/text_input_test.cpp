@@ -2,10 +2,10 @@
 // symbol palette, and the angle steps of turning a symbol.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "symbols/tests/palette_clicks.h"
 #include "symbols/tests/text_gap_fixture.h"
@@ -42,38 +42,51 @@ INSTANTIATE_TEST_SUITE_P(
 struct Lines_Case {
   const char* name;
   std::vector<std::string> typed;
+  bool escapeKey;  // then the Escape key in the prompt
   std::string text;
-  int escaped, left;  // answers left over
+  int escaped, left;  // typed lines left over
 };
 
+// The lines are typed into the prompt's dialog window.
 class TypedLines : public ::testing::TestWithParam<Lines_Case> {
  protected:
-  void SetUp() override { yv::test::clearDialogScript(); }
-  void TearDown() override { yv::test::clearDialogScript(); }
+  void SetUp() override { ASSERT_TRUE(startDialogsWithoutLayout()); }
+  void TearDown() override { stopDialogToolkit(); }
 };
 
 TEST_P(TypedLines, ComposeTheText) {
   const Lines_Case& c = GetParam();
-  for (const std::string& line : c.typed) yv::test::answerInDialog(line);
+  std::vector<int> steps;  // the dialog steps each typed line takes
+  for (const std::string& line : c.typed) {
+    const int before = yv::test::dialogStepsLeft();
+    yv::test::answerInDialog(line);
+    steps.push_back(yv::test::dialogStepsLeft() - before);
+  }
+  if (c.escapeKey) yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+  int unread = 0;
+  for (std::size_t i = c.typed.size() - static_cast<std::size_t>(c.left); i < c.typed.size(); ++i)
+    unread += steps[i];
   std::string buffer;
   int length = -1, escaped = -1;
   Read_Text_Lines(buffer, length, 1, escaped, 0);
   EXPECT_EQ(buffer.substr(0, static_cast<std::size_t>(length)), c.text);
   EXPECT_EQ(escaped, c.escaped);
-  EXPECT_EQ(yv::test::dialogStepsLeft(), c.left);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), unread) << "the lines not read";
   EXPECT_EQ(buffer.size(), 512u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TypedLines,
-    ::testing::Values(Lines_Case{"OneLine", {"HELLO   ", "NOT READ"}, "HELLO", 0, 1},
-                      Lines_Case{"CaretKeepsBlanks", {"AB  ^"}, "AB  ", 0, 0},
-                      Lines_Case{"DoubleCaretGoesOn", {"AB^^", "CD"}, "ABCD", 0, 0},
-                      Lines_Case{"BlankLineAskedAgain", {"   ", "X"}, "X", 0, 0},
-                      Lines_Case{"Escape", {"AB^^", "!gone"}, "", 1, 0},
-                      Lines_Case{"NothingTyped", {}, "", 1, 0},
+    ::testing::Values(Lines_Case{"OneLine", {"HELLO   ", "NOT READ"}, false, "HELLO", 0, 1},
+                      Lines_Case{"CaretKeepsBlanks", {"AB  ^"}, false, "AB  ", 0, 0},
+                      Lines_Case{"DoubleCaretGoesOn", {"AB^^", "CD"}, false, "ABCD", 0, 0},
+                      Lines_Case{"BlankLineAskedAgain", {"   ", "X"}, false, "X", 0, 0},
+                      Lines_Case{"Escape", {"AB^^", "!gone"}, false, "", 1, 0},
+                      Lines_Case{"EscapeKey", {}, true, "", 1, 0},
+                      Lines_Case{"EscapeKeyOnTheSecondLine", {"AB^^"}, true, "", 1, 0},
                       Lines_Case{"CutAt512",
                                  {std::string(300, 'a') + "^^", std::string(300, 'b'), "X"},
+                                 false,
                                  std::string(300, 'a') + std::string(212, 'b'),
                                  0,
                                  1}),
@@ -94,12 +107,18 @@ INSTANTIATE_TEST_SUITE_P(Angles, AngleSteps,
                                            Step_Case{-8, 15, -15}, Step_Case{44.9, 90, 0},
                                            Step_Case{33.3, 0, 33.3}, Step_Case{181, 45, 180}));
 
-// Picks given by clicks in the live palette of the loaded font.
+// Picks given by clicks in the live palette of the loaded font (its window
+// and the dialog layer made once the drawing is ready).
 class Composing : public TextGapTest {
  protected:
   void SetUp() override {
     TextGapTest::SetUp();
-    ASSERT_TRUE(clicks_.open());
+    clicks_ = std::make_unique<Palette_Clicks>();
+    ASSERT_TRUE(clicks_->open());
+  }
+  void TearDown() override {
+    clicks_.reset();
+    TextGapTest::TearDown();
   }
   static std::string compose(int message = 0) {
     std::string buffer;
@@ -112,15 +131,15 @@ class Composing : public TextGapTest {
     std::vector<Palette_Clicks::Click> all;
     for (const char c : text) all.push_back(pick(c));
     all.insert(all.end(), more.begin(), more.end());
-    clicks_.script(all);
+    clicks_->script(all);
   }
 
  private:
-  Palette_Clicks clicks_;
+  std::unique_ptr<Palette_Clicks> clicks_;
 };
 
 TEST_F(Composing, PicksFromThePaletteMakeTheText) {
-  clicks("A@@B");  // then a wait no one answers: nothing chosen ends it
+  clicks("A@@B", {{0}});  // then Escape: nothing chosen ends it
   EXPECT_EQ(compose(), "A\177B");
   EXPECT_EQ(Palette_Clicks::left(), 0);
 }

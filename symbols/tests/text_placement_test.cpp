@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/tests/entity_makers.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/tests/typed_targets.h"
@@ -75,15 +75,15 @@ TEST_F(TextPlacement, AlongALineModeElevenCentresTheTextOnThePosition) {
 }
 
 TEST_F(TextPlacement, TheOptionsDialogGivesTheModeAndTheValue) {
-  // Headless, the dialog ends with the values it was given: the first
-  // field ticked by the preset negates the mode.
+  // OK takes the values as the dialog shows them: the first field ticked
+  // by the preset negates the mode.
   const struct {
     int fields, mode, preset, control;
     int wantMode, wantCancelled;
-  } cases[] = {{3, 1, 0, yv::prompt_form::kOk, 1, 0},
-               {3, 1, 1, yv::prompt_form::kOk, -1, 0},
-               {2, 2, 1, yv::prompt_form::kOk, -2, 0},
-               {2, 2, 0, yv::prompt_form::kCancel, 2, 1}};
+  } cases[] = {{3, 1, 0, kDlgOkId, 1, 0},
+               {3, 1, 1, kDlgOkId, -1, 0},
+               {2, 2, 1, kDlgOkId, -2, 0},
+               {2, 2, 0, kDlgCancelId, 2, 1}};
   for (const auto& c : cases) {
     yv::test::clearDialogScript();
     yv::test::clickInDialog(c.control);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 #include "database/tests/symbol_makers.h"
 #include "gui/command_path.h"
 #include "symbols/symbol_classes.h"
@@ -139,11 +139,11 @@ TEST_F(TextSeries, TheQuestionsStartTheSeriesAndRefuseWhatTheyCannotTake) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(next(2), (std::vector<std::string>{"Ma", "Ap"}));
   // The number dialog taken as it stands, then cancelled.
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);
   Ask_Series(ts::kNumericCounter, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Text_Series.kind, ts::kNumber);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::clickInDialog(kDlgCancelId);
   Ask_Series(ts::kNumericCounter, status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Text_Series.kind, ts::kNone);
@@ -184,7 +184,7 @@ TEST_F(TextSeries, TheMenuEntriesPlaceTheirSeriesAtTypedPointsUntilCancelled) {
     const int first = Drawing_Counts.highest(kSymbolClass);
     Text_Series = Text_Series_State{};
     yv::test::clearDialogScript();
-    if (c.entry == ts::kNumericCounter) yv::test::clickInDialog(yv::prompt_form::kOk);
+    if (c.entry == ts::kNumericCounter) yv::test::clickInDialog(kDlgOkId);
     for (const std::string& a : c.answers) yv::test::answerInDialog(a);
     targets.give({{10, 10, false}, {20, 10, false}, {30, 10, false}, {0, 0, true}});
     int counters = 6, variant = 1, entry = c.entry;

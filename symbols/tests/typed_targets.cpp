@@ -2,15 +2,21 @@
 
 #include <string>
 
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "graphics/tests/input_fixture.h"
 
 namespace yv::test {
 
-Typed_Targets::Typed_Targets() : window_(static_cast<unsigned>(inputtest::openDrawingWindow())) {}
+// The prompt of the coordinates is a dialog window: the dialog layer comes
+// up beside the drawing window, which keeps the focus for the keys.
+Typed_Targets::Typed_Targets() : window_(static_cast<unsigned>(inputtest::openDrawingWindow())) {
+  if (window_ != 0) startDialogLayer();
+}
 
-Typed_Targets::~Typed_Targets() { inputtest::closeDrawingWindow(); }
+Typed_Targets::~Typed_Targets() {
+  resetToolkitState();
+  inputtest::closeDrawingWindow();
+}
 
 void Typed_Targets::give(const std::vector<Target>& targets) const {
   pl::setFocus(pl::Window{window_});
