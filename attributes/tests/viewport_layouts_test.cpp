@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "attributes/viewport_layouts.h"
 #include "base/text_window.h"
+#include "console/dialog_forms.h"
 #include "console/messages.h"
 #include "database/tests/pick_messages.h"
 #include "console/prompt_form.h"
@@ -24,7 +26,7 @@ class ViewportLayouts : public inputtest::InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
-    yv::test::clearDialogScript();
+    startDialogs();
     yv::test::usePromptFile();
     yv::clearTextWindowLines();
     Viewport_Layout.count = 1;
@@ -115,11 +117,14 @@ TEST_F(ViewportLayouts, ASingleViewportIsRequiredOrOffered) {
   Select_Viewport_Layout(2);
   Require_Single_Viewport(status);
   EXPECT_EQ(status, 1);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the key wait cancelled
+  // The key wait shows the two lines; the user cancels it.
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Offer_Single_Viewport(status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Viewport_Layout.count, 2);
-  EXPECT_TRUE(shown(L::kSeveralOpenMessage));
+  EXPECT_EQ(yv::lastDialogLines(),
+            (std::vector<std::string>{yv::messageUsed(L::kSeveralOpenMessage),
+                                      yv::messageUsed(L::kSeveralOpenNoteMessage)}));
   yv::test::clickInDialog(yv::prompt_form::kOk);  // any other key
   Offer_Single_Viewport(status);
   EXPECT_EQ(status, 0);
