@@ -17,6 +17,7 @@
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "graphics/tests/input_fixture.h"
+#include "graphics/tests/panel_clicks.h"
 
 namespace {
 
@@ -95,16 +96,19 @@ TEST_F(ViewportLayouts, OnAnEmptyDrawingALayoutByNumberIsRefused) {
 
 TEST_F(ViewportLayouts, TheChosenLayoutStartsEveryViewportAfreshAndACancelKeepsTheLayout) {
   Viewport_Definition.defined[2] = Viewport_Definition.defined[3] = 1;
-  yv::test::chooseInDialog(8);
+  // The layouts are offered on a panel: the user clicks layout 8, and
+  // the next time leaves the panel with Escape.
+  const yv::test::Panel_Cell_Clicks clicks(window);
+  clicks.script({{8}, {0}});
   Select_Viewport_Layout(0);
   EXPECT_EQ(Viewport_Table.layoutMode, 8);
   EXPECT_EQ(Viewport_Layout.count, 4);
   EXPECT_EQ(Viewport_Definition.defined[1], 1);
   EXPECT_EQ(Viewport_Definition.defined[2], 0);
   EXPECT_EQ(Viewport_Definition.defined[3], 0);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);  // cancelled
   Select_Viewport_Layout(0);
   EXPECT_EQ(Viewport_Table.layoutMode, 8);
+  EXPECT_EQ(yv::test::Panel_Cell_Clicks::left(), 0);
 }
 
 TEST_F(ViewportLayouts, ASingleViewportIsRequiredOrOffered) {
