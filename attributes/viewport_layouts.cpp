@@ -6,7 +6,6 @@
 #include "base/engine_reset.h"
 #include "console/drawing_counts.h"
 #include "console/drawing_settings.h"
-#include "console/macro_state.h"
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr int kListWords = 2;  // 16 characters an entry
 constexpr int kNoTransition = 1;
-constexpr int kPauseCancelled = -99;
 
 // The layout the user picks from the list of eight; 0 when none was.
 int askLayout() {
@@ -131,11 +129,15 @@ void Require_Single_Viewport(int& status) {
 void Offer_Single_Viewport(int& status) {
   status = 0;
   if (Viewport_Layout.count < 2) return;
+  // The two lines go into the message window, which the key wait shows:
+  // with the window closed they would go to the text window, and the wait,
+  // with nothing to show, would go on at once as if a key had been pressed.
+  Open_Message_Window();
   Window_Message(L::kSeveralOpenMessage);
   Window_Message(L::kSeveralOpenNoteMessage);
-  int key = -1;
-  Pause_For_Key(key);
-  if (key == kPauseCancelled) {
+  int cancelled = 0;
+  Wait_Messages_Cancel(cancelled);
+  if (cancelled != 0) {
     status = 1;
     return;
   }

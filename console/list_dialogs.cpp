@@ -64,9 +64,11 @@ void setScreenListLayout(int widest, int lastNonBlank, int title, int preview, i
   Option_Panel_State.lastPickX = Option_Panel_State.lastPickY = -1;
 }
 
-// The list dialog itself: the chosen entry (0 cancelled) and the kind.
-int runListDialog(std::span<std::string> names, int title, int preview, int count, int& kind,
-                  int& widest, int& lastNonBlank) {
+// The list dialog itself: the chosen entry (0 cancelled) and the kind. The
+// entry offered (from 1) is selected at first, so that OK alone takes it;
+// without one the first entry is.
+int runListDialog(std::span<std::string> names, int title, int preview, int count, int offered,
+                  int& kind, int& widest, int& lastNonBlank) {
   int w = 198, h = title == 870 ? 299 : 287;
   int listW = 181, listH = title == 870 ? 259 : 255;
   if (count < 33) {
@@ -94,11 +96,12 @@ int runListDialog(std::span<std::string> names, int title, int preview, int coun
   }
   if (title != 874) askBox(row, 10, h - 32);
   okCancel(row, w, h);
-  dlgListSelect(row, kListId, 0);
+  const int first = offered >= 1 && offered <= shown ? offered : 1;
+  dlgListSelect(row, kListId, first - 1);
   dlgSetFocus(row, kDlgList, kListId);
   F::forgetSetUpEvents(row);
   dlgShow(row, 1);
-  int choice = shown >= 1 ? 1 : 0;
+  int choice = shown >= 1 ? first : 0;
   bool ask = false;
   for (;;) {
     int value = 0, notification = 0;
@@ -254,12 +257,14 @@ void List_Dialog(int& choice, int& result, std::span<std::string> names, int tit
   dialog().previewOption2 = 0;
   dialog().askAtPlayback = 0;
   Push_Macro_State();
+  const int offered = choice;  // the caller's default entry
   int kind = 1;
   if (!yv::keyAnswerFromMacro(choice, result, kind)) {
     yv::macroWord(yv::kMacroPlaying) = 0;
     yv::macroWord(yv::kMacroRecording) = 0;
     int widest = 8, lastNonBlank = 0;
-    const int chosen = runListDialog(names, title, preview, count, kind, widest, lastNonBlank);
+    const int chosen =
+        runListDialog(names, title, preview, count, offered, kind, widest, lastNonBlank);
     setScreenListLayout(widest, lastNonBlank, title, preview, count);
     choice = result = chosen;
   }

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "attributes/viewport_layouts.h"
 #include "base/text_window.h"
+#include "console/dialog_forms.h"
 #include "console/messages.h"
 #include "database/tests/pick_messages.h"
 #include "console/prompt_form.h"
@@ -15,6 +17,7 @@
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "graphics/tests/input_fixture.h"
+#include "graphics/tests/panel_clicks.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ class ViewportLayouts : public inputtest::InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
-    yv::test::clearDialogScript();
+    startDialogs();
     yv::test::usePromptFile();
     yv::clearTextWindowLines();
     Viewport_Layout.count = 1;
@@ -93,16 +96,19 @@ TEST_F(ViewportLayouts, OnAnEmptyDrawingALayoutByNumberIsRefused) {
 
 TEST_F(ViewportLayouts, TheChosenLayoutStartsEveryViewportAfreshAndACancelKeepsTheLayout) {
   Viewport_Definition.defined[2] = Viewport_Definition.defined[3] = 1;
-  yv::test::chooseInDialog(8);
+  // The layouts are offered on a panel: the user clicks layout 8, and
+  // the next time leaves the panel with Escape.
+  const yv::test::Panel_Cell_Clicks clicks(window);
+  clicks.script({{8}, {0}});
   Select_Viewport_Layout(0);
   EXPECT_EQ(Viewport_Table.layoutMode, 8);
   EXPECT_EQ(Viewport_Layout.count, 4);
   EXPECT_EQ(Viewport_Definition.defined[1], 1);
   EXPECT_EQ(Viewport_Definition.defined[2], 0);
   EXPECT_EQ(Viewport_Definition.defined[3], 0);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);  // cancelled
   Select_Viewport_Layout(0);
   EXPECT_EQ(Viewport_Table.layoutMode, 8);
+  EXPECT_EQ(yv::test::Panel_Cell_Clicks::left(), 0);
 }
 
 TEST_F(ViewportLayouts, ASingleViewportIsRequiredOrOffered) {
@@ -115,11 +121,14 @@ TEST_F(ViewportLayouts, ASingleViewportIsRequiredOrOffered) {
   Select_Viewport_Layout(2);
   Require_Single_Viewport(status);
   EXPECT_EQ(status, 1);
-  yv::test::clickInDialog(yv::prompt_form::kCancel);  // the key wait cancelled
+  // The key wait shows the two lines; the user cancels it.
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Offer_Single_Viewport(status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Viewport_Layout.count, 2);
-  EXPECT_TRUE(shown(L::kSeveralOpenMessage));
+  EXPECT_EQ(yv::lastDialogLines(),
+            (std::vector<std::string>{yv::messageUsed(L::kSeveralOpenMessage),
+                                      yv::messageUsed(L::kSeveralOpenNoteMessage)}));
   yv::test::clickInDialog(yv::prompt_form::kOk);  // any other key
   Offer_Single_Viewport(status);
   EXPECT_EQ(status, 0);

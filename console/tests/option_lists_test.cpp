@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/message_boxes.h"
 #include "console/dialog_forms.h"
 #include "console/macro_state.h"
 #include "console/option_lists.h"
+#include "console/prompt_form.h"
 #include "console_fixture.h"
 #include "symbols/symbol_file_names.h"
 
@@ -73,6 +75,21 @@ TEST_F(Options, ListDialogSetsTheLaterScreenList) {
   yv::test::chooseInDialog(1);
   List_Dialog(choice, result, names, 500, 0, 20, 32);
   EXPECT_EQ(Option_Panel_State.rows, 5);
+}
+
+// The entry the caller offers is the one selected when the list comes up:
+// OK alone takes it. Without one (or past the list) the first entry is.
+TEST_F(Options, ListDialogStartsOnTheEntryOffered) {
+  std::vector<std::string> names;
+  for (const char* n : {"ONE", "TWO", "THREE"}) names.push_back(yv::fixedField(n, 32));
+  for (const auto& [offered, taken] : {std::pair{2, 2}, {3, 3}, {0, 1}, {9, 1}}) {
+    yv::test::clickInDialog(yv::prompt_form::kOk);
+    int choice = offered, result = 0;
+    List_Dialog(choice, result, names, 500, 0, 3, 32);
+    EXPECT_EQ(choice, taken) << offered;
+    EXPECT_EQ(result, taken) << offered;
+  }
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(Options, ChoiceFromTheMacroAndRecorded) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "console/dialog_forms.h"
@@ -231,6 +233,20 @@ TEST_F(TypedAnswers, YesNoFromTheUserAndFromTheMacro) {
   yv::queueMacroKey({0, 0, 5, 0});
   yv::test::clickInDialog(yv::prompt_form::kNo);
   EXPECT_EQ(Ask_Yes_No(1188, 1), 0);
+}
+
+// The question stands under the collected lines with one question mark,
+// whether or not its text brings its own.
+TEST_F(TypedAnswers, TheYesNoQuestionEndsWithOneQuestionMark) {
+  for (const char* text : {"Keep the points", "Keep the points?"}) {
+    std::vector<std::string> shown;
+    yv::test::lookAtDialog([&shown](int row) {
+      for (const auto& c : yv::test::controlsShown(row)) shown.push_back(c.text);
+    });
+    yv::test::clickInDialog(yv::prompt_form::kOk);
+    EXPECT_EQ(Ask_Yes_No_Text(text, 1), 1) << text;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), " Keep the points?"), 1) << text;
+  }
 }
 
 TEST_F(TypedAnswers, DialogFieldChecks) {

@@ -7,15 +7,18 @@
 #include "gui/dialog_script.h"
 #include "database/auto_save.h"
 #include "database/records.h"
+#include "database/tests/dialog_windows.h"
 #include "display/display_state.h"
 #include "graphics/pen_state.h"
+#include "gui/backup_chooser.h"
 
 namespace {
 
 class AutoSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    Auto_Save_State.interval = 100 * 60;  // one minute
+    ASSERT_TRUE(yv::test::startDialogWindows());  // the question is a dialog window
+    Auto_Save_State.interval = 100 * 60;          // one minute
     Auto_Save_State.backupsStarted = 0;
     Auto_Save_State.defaultAnswer = 1;  // the questions take their default answer here
     Drawing_Counts.inUse(1) = 3;        // not empty
@@ -25,6 +28,7 @@ class AutoSave : public ::testing::Test {
   void TearDown() override {
     yv::setAutoSaveClock(-1);
     Drawing_Counts.inUse(1) = 0;
+    yv::test::stopDialogToolkit();
   }
 };
 
@@ -40,10 +44,13 @@ TEST_P(AutoSaveClock, AsksOnceTheIntervalHasPassed) {
   yv::setAutoSaveClock(GetParam().start);
   Check_Auto_Save(0);
   yv::setAutoSaveClock(GetParam().now);
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the user answers yes when asked
+  // When asked, the user answers yes, and closes the backup chooser that
+  // follows without choosing a slot.
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(yv::backup_chooser::kCancelButton);
   Check_Auto_Save(1);
   EXPECT_EQ(Auto_Save_State.backupsStarted, GetParam().asks ? 1 : 0);
-  EXPECT_EQ(yv::test::dialogStepsLeft(), GetParam().asks ? 0 : 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), GetParam().asks ? 0 : 2);
   yv::test::clearDialogScript();
 }
 INSTANTIATE_TEST_SUITE_P(

@@ -22,6 +22,7 @@
 #include "database/store_directory.h"
 #include "database/store_open.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/dialog_windows.h"
 #include "display/view_commands.h"
 #include "files/colour_tables.h"
 #include "files/drawing_names.h"
@@ -41,7 +42,7 @@ class Clear_Owners : public test::FreshJournal {
     FreshJournal::SetUp();
     saved_ = Clear_State;
     Clear_State = Clear_Drawing_State{0, 0, 0, 0, 0};
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
     clearPendingCallLog();
     viewCommandLog().clear();
   }
@@ -51,7 +52,7 @@ class Clear_Owners : public test::FreshJournal {
     resetDrawingSettings();
     Defined_Area = Defined_Area_Record{};
     Store_Names.lockedPaths[0].assign(256, ' ');
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     FreshJournal::TearDown();
   }
   static bool called(const std::string& call) {

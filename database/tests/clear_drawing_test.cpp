@@ -16,6 +16,7 @@
 #include "database/tests/journal_records.h"
 #include "database/text_ref.h"
 #include "database/text_store.h"
+#include "database/tests/dialog_windows.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ class Clear : public FreshJournal {
     FreshJournal::SetUp();
     saved_ = Clear_State;
     Clear_State = Clear_Drawing_State{0, 0, 0, 0, 0};
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
   }
   void TearDown() override {
     Clear_State = saved_;
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     FreshJournal::TearDown();
   }
   Clear_Drawing_State saved_{};

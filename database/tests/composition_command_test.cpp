@@ -16,6 +16,8 @@
 #include "database/records.h"
 #include "database/sub_drawing_table.h"
 #include "database/tests/fresh_drawing.h"
+#include "gui/dlg_table.h"
+#include "database/tests/dialog_windows.h"
 #include "shell/start_records.h"
 
 using namespace yv;
@@ -40,7 +42,7 @@ class ComposeCommand : public ::testing::Test {
     yv::test::clearDrawingState();
     resetTable();
     markComposition(false);
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
     resetPromptLine();
     clearTextWindowLines();
     savedPapers_ = Paper_Table;
@@ -62,7 +64,7 @@ class ComposeCommand : public ::testing::Test {
     Paper_Table = savedPapers_;
     resetTable();
     markComposition(false);
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     resetMessageCatalogue();
   }
   // Placement k named PLACEk with view code v.
@@ -123,10 +125,11 @@ TEST_F(ComposeCommand, ANewCompositionTakesThePaperChosen) {
 }
 
 TEST_F(ComposeCommand, TheSheetComesFromThePaperTableOrIsAsked) {
+  const std::string kGiveUp = "(Cancel)";  // the user cancels the question
   struct Case {
     const char* code;
     int mode;
-    std::vector<std::string> typed;  // the sheet sizes typed, in order
+    std::vector<std::string> typed;  // the sheet sizes typed, in order ("": OK)
     int status;
     double width, height, margin;
     bool notFound;
@@ -137,8 +140,8 @@ TEST_F(ComposeCommand, TheSheetComesFromThePaperTableOrIsAsked) {
       {"A4", 0, {""}, 0, 210.0, 297.0, 5.0, false},   // a new sheet: asked, the default taken
       {"A4", 0, {"-5,100", "300,200"}, 0, 300.0, 200.0, 5.0, false},  // not above 0: asked again
       {"B5", 0, {"500,300"}, 0, 500.0, 300.0, 10.0, true},            // not in the table
-      {"B5", -1, {}, 1, 0.0, 0.0, 10.0, true},        // not in the table: asked, given up
-      {"XX", 0, {""}, 0, 210.0, 297.0, 10.0, false},  // the user's paper starts from A4
+      {"B5", -1, {kGiveUp}, 1, 0.0, 0.0, 10.0, true},  // not in the table: asked, given up
+      {"XX", 0, {""}, 0, 210.0, 297.0, 10.0, false},   // the user's paper starts from A4
   };
   for (const Case& c : cases) {
     resetTable();
@@ -148,6 +151,8 @@ TEST_F(ComposeCommand, TheSheetComesFromThePaperTableOrIsAsked) {
     for (const std::string& t : c.typed) {
       if (t.empty())
         yv::test::clickInDialog(yv::prompt_form::kOk);
+      else if (t == kGiveUp)
+        yv::test::clickInDialog(yv::prompt_form::kCancel);
       else
         yv::test::answerInDialog(t);
     }
@@ -222,7 +227,7 @@ TEST_F(ComposeCommand, EditingAPlacementCanChangeItsStore) {
   markComposition(true);
   yv::test::chooseInDialog(4);                        // PLACE2
   yv::test::answerInDialog("/D/MOVED.DTA");           // its store
-  yv::test::clickInDialog(yv::prompt_form::kOk);      // the form as it is
+  yv::test::clickInDialog(kDlgOkId);                  // the form as it is, with its OK
   yv::test::chooseInDialog(3);                        // PLACE1
   yv::test::clickInDialog(yv::prompt_form::kOk);      // the same store
   yv::test::clickInDialog(yv::prompt_form::kCancel);  // the form cancelled
@@ -249,8 +254,11 @@ TEST_F(ComposeCommand, PenLabelsAreCountedAndRenamed) {
   EXPECT_EQ(Sub_Drawing_Table.penLabels[2], "NORTH WING  ");
   EXPECT_EQ(Sub_Drawing_Table.penLabels[3], "A LABEL LONG");
   EXPECT_EQ(Sub_Drawing_Table.penLabels[1], std::string(12, ' '));
-  yv::test::answerInDialog("15");  // more than 14 labels: asked again, then cancelled
+  // More than 14 labels: asked again, and the user cancels.
+  yv::test::answerInDialog("15");
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Edit_Pen_Labels();
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Sub_Drawing_Table.penLabelCount, 3);
 }
 

@@ -21,7 +21,7 @@ class FenceDeletion : public PickTest {
  protected:
   void SetUp() override {
     PickTest::SetUp();
-    yv::test::clearDialogScript();
+    startDialogs();  // the fence's points are typed into the prompt's dialog
   }
   void TearDown() override {
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);

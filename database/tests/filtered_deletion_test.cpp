@@ -21,10 +21,12 @@
 #include "database/selection_state.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/pick_messages.h"
 #include "database/visibility.h"
 #include "database/file_name_forms.h"
 #include "geometry/view_projection.h"
 #include "graphics/tests/headless_drawing.h"
+#include "gui/dlg_table.h"
 #include "gui/command_path.h"
 
 using namespace yv;
@@ -51,16 +53,20 @@ class FilteredDeletion : public FreshJournal {
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
-    yv::test::clearDialogScript();
     Symbol_File_Table.count = 1;
+    usePromptFile();  // the choices the dialogs show
     ASSERT_TRUE(drawing_.open());
+    // Its questions are dialog windows beside the drawing window.
+    ASSERT_TRUE(yv::test::startDialogLayer());
   }
   void TearDown() override {
+    yv::test::resetToolkitState();
     drawing_.close();
     yv::test::clearDialogScript();
     resetSelectionState();
     Symbol_File_Table = Symbol_File_Table_Record{};
     Prompt_Line_State.importRunning = 0;
+    resetMessageCatalogue();
     FreshJournal::TearDown();
   }
 
@@ -140,7 +146,7 @@ TEST_F(FilteredDeletion, ABoxWithEveryKindDeletesWhatLiesWhollyInsideAndTheFreeP
   const std::string before = live(d);
   EXPECT_EQ(before, "LCOPSSDXYp");
   answerBox();
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the kind dialog, every item as preset
+  yv::test::clickInDialog(kDlgOkId);  // the kind dialog, every item as preset
   yvSetMenuOption(1, 1);
   Delete_Filtered_Entities(1);
   // The free point is not in a plain selection: it stays.
@@ -203,7 +209,7 @@ TEST_F(FilteredDeletion, HiddenDimensionsAndHiddenLinesInsideTheBoxStay) {
   onLayer(d.line, kHiddenLayer);
   hideLayer(kHiddenLayer);
   answerBox();
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);  // the kind dialog
   yvSetMenuOption(1, 1);
   Delete_Filtered_Entities(1);
   EXPECT_EQ(live(d), "L-----DXYp");
@@ -271,7 +277,8 @@ TEST_F(FilteredDeletion, TheNotShownQuestionYesNoAndCancel) {
       // Yes: the hidden line goes, then the free points without asking
       // more than the points' own question (answered yes).
       {"yes", yv::prompt_form::kOk, "-COPSSDXY-"},
-      // No: hidden entities are kept, the selection is cancelled.
+      // No: hidden entities are kept, and the user leaves the selection
+      // that follows.
       {"no", yv::prompt_form::kNo, "LCOPSSDXYp"},
       {"cancel", yv::prompt_form::kCancel, "LCOPSSDXYp"},
   };
@@ -285,9 +292,12 @@ TEST_F(FilteredDeletion, TheNotShownQuestionYesNoAndCancel) {
     yv::test::clickInDialog(c.control);
     if (c.control == yv::prompt_form::kOk)
       yv::test::clickInDialog(yv::prompt_form::kOk);  // delete the free points
+    if (c.control == yv::prompt_form::kNo)
+      yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);  // the selection method list
     yvSetMenuOption(1, 1);
     Delete_Filtered_Entities(0);
     EXPECT_EQ(live(d), c.left) << c.what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.what;
     yv::test::clearDialogScript();
   }
 }
@@ -349,7 +359,7 @@ TEST_F(FilteredDeletion, TheWholeDrawingTakesEveryEntityWhereverItLies) {
   constexpr int kWholeDrawingItem = 1;
   const Fixture_Drawing d = build();
   yv::test::chooseInDialog(kWholeDrawingItem);
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the kind dialog
+  yv::test::clickInDialog(kDlgOkId);  // the kind dialog
   yvSetMenuOption(1, 1);
   Delete_Filtered_Entities(1);
   EXPECT_EQ(live(d), "----------");

@@ -14,6 +14,7 @@
 #include "database/style_words.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/fresh_drawing.h"
+#include "database/tests/dialog_windows.h"
 #include "graphics/attribute_words.h"
 #include "graphics/tests/headless_drawing.h"
 
@@ -29,7 +30,7 @@ class LayerCommand : public FreshDrawing {
   void SetUp() override {
     FreshDrawing::SetUp();
     resetLayerTable();
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
     // BASIC (1), then A (2), B (3) and C (4), all on; sorted: A B BASIC C.
     for (const char* name : {"A", "B", "C"}) {
       std::string field = fixedField(name, 32);
@@ -37,7 +38,7 @@ class LayerCommand : public FreshDrawing {
     }
     for (int n = 1; n <= 4; ++n) Set_Layer_State_Word(n, kOn);
   }
-  void TearDown() override { yv::test::clearDialogScript(); }
+  void TearDown() override { yv::test::stopDialogToolkit(); }
 
   static std::vector<int> states() {
     std::vector<int> s;
@@ -115,15 +116,19 @@ TEST_F(LayerCommand, TheListsChooseSwitchAndReturnNames) {
 
 TEST_F(LayerCommand, TheMultipleChoiceListsToggleEachLineAndSwitchAllOnTheFirstTwo) {
   // Line 2: every layer off; line 4 (B, after the two lines) toggled back on.
+  // The list comes back after each choice until the user closes it.
+  constexpr int kClose = yv::prompt_form::kThird;
   yv::test::chooseInDialog(2);
   yv::test::chooseInDialog(4);
-  // An empty queue closes the list.
+  yv::test::clickInDialog(kClose);
   run(3);
   EXPECT_EQ(states(), (std::vector<int>{0, 0, kOn, 0}));
   // The background list: line 1 sets every flag, line 3 (A) toggles A's.
   yv::test::chooseInDialog(1);
   yv::test::chooseInDialog(3);
+  yv::test::clickInDialog(kClose);
   run(4);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(states(), (std::vector<int>{kBackground, 0, kOn | kBackground, kBackground}));
 }
 
@@ -132,8 +137,11 @@ class LayerCommandPicks : public LayerCommand {
   void SetUp() override {
     LayerCommand::SetUp();
     ASSERT_TRUE(drawing_.open());
+    // Its questions are dialog windows beside the drawing window.
+    ASSERT_TRUE(yv::test::startDialogLayer());
   }
   void TearDown() override {
+    yv::test::resetToolkitState();
     drawing_.close();
     LayerCommand::TearDown();
   }

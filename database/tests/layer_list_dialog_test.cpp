@@ -15,6 +15,7 @@
 #include "database/paged_store.h"
 #include "database/tests/fresh_drawing.h"
 #include "database/utilities.h"
+#include "database/tests/dialog_windows.h"
 #include "graphics/pen_state.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
@@ -58,7 +59,10 @@ class LayerDialog : public FreshDrawing {
   void SetUp() override {
     FreshDrawing::SetUp();
     resetLayerTable();
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(startDialogWindows());
+    // The captions and the layer list come from the message catalogue.
+    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
+    connectLayerText();
     // BASIC (1), A (2), B (3) with pen 5, C (4); sorted: A B BASIC C. B is in hand.
     for (const char* name : {"A", "B", "C"}) {
       std::string field = fixedField(name, 32);
@@ -72,8 +76,11 @@ class LayerDialog : public FreshDrawing {
     for (int n = 1; n <= 4; ++n) Set_Layer_State_Word(n, kOn);
     Layer_Table.area[layer::kState] = kOn;
   }
-  void TearDown() override { yv::test::clearDialogScript(); }
-  static void ok() { yv::test::clickInDialog(yv::prompt_form::kOk); }
+  void TearDown() override {
+    stopDialogToolkit();
+    resetMessageCatalogue();
+  }
+  static void ok() { yv::test::clickInDialog(kDlgOkId); }  // the dialog's own OK
 };
 
 TEST_F(LayerDialog, OkAtOnceKeepsTheLayerAndTakesItsAttributesAsCurrent) {
@@ -236,20 +243,11 @@ TEST_F(LayerDialog, ModeOneAppliesTheLayerInHandAsIfOkWerePressed) {
 // in hand.
 class LayerDialogOnScreen : public LayerDialog {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(startDialogToolkit());
-    LayerDialog::SetUp();
-    // The captions and the layer list come from the message catalogue.
-    ASSERT_TRUE(setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
-    connectLayerText();
-  }
   void TearDown() override {
     EXPECT_EQ(dialogStepsLeft(), 0) << "the dialog ended before all its steps";
     clearDialogScript();
     dlgCloseOptionDialogs();
     LayerDialog::TearDown();
-    resetMessageCatalogue();
-    stopDialogToolkit();
   }
 };
 

@@ -18,11 +18,15 @@
 #include "database/selection_layer_state.h"
 #include "database/selection_state.h"
 #include "database/tests/fresh_drawing.h"
+#include "database/tests/dialog_windows.h"
 
 using namespace yv;
 using namespace yv::layer_state;
 
 namespace {
+
+// The Close button of the layer list, which comes back after each choice.
+constexpr int kCloseList = yv::prompt_form::kThird;
 
 class LayerStates : public test::FreshDrawing {
  protected:
@@ -31,7 +35,7 @@ class LayerStates : public test::FreshDrawing {
     resetLayerTable();
     resetPenTables();
     resetSelectionState();
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
     clearPendingCallLog();
     // Nothing held from an earlier test.
     Save_Restore_Layer_State(kDrop);
@@ -46,6 +50,7 @@ class LayerStates : public test::FreshDrawing {
     Save_Restore_Layer_State(kDrop);
     Selection_Layer_State(0);
     resetSelectionState();
+    yv::test::stopDialogToolkit();
   }
   static int add(const std::string& name) {
     std::string field = fixedField(name, 32);
@@ -94,6 +99,7 @@ TEST_F(LayerStates, ASelectionByLayersLetsTheUserSwitchAndPutsTheLayersBack) {
     // every layer off, then the list is closed.
     (void)c.command;
     yv::test::chooseInDialog(2);
+    yv::test::clickInDialog(kCloseList);
     Selection_Layer_State(c.mode);
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
     EXPECT_EQ(Layer_Table.state[walls_] & layer::kOnBit, 0);
@@ -149,6 +155,7 @@ TEST_F(LayerStates, TheOtherCopySavesOnceDropsAndRestoresWithTheCount) {
 TEST_F(LayerStates, TheTwoCopiesAreIndependent) {
   Save_Restore_Layer_State(kSaveOnce);
   Set_Layer_State_Word(walls_, 0);
+  yv::test::clickInDialog(kCloseList);  // the layer list, closed as it is
   Selection_Layer_State(kSaveAndChoose);
   Set_Layer_State_Word(doors_, layer::kOnBit);
   Selection_Layer_State(kRestoreAndRedraw);
@@ -177,6 +184,7 @@ TEST_F(LayerStates, ALayerClearedMeanwhileComesBackWhole) {
 
 TEST_F(LayerStates, ASelectionPutsLayersAndPensBackEvenWhenCancelled) {
   Pen_Tables.penOff[1 + 5] = pens::kOff;
+  yv::test::clickInDialog(kCloseList);  // the layer list, closed as it is
   Selection_Layer_State(kSaveAndChoose);
   saveSelectionPens();
   saveSelectionPens();  // kept once per selection
@@ -189,6 +197,7 @@ TEST_F(LayerStates, ASelectionPutsLayersAndPensBackEvenWhenCancelled) {
   int active = 0, status = 0;
   Begin_Selection(active, status, 0, 0, 100);
   EXPECT_GT(status, 2);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   expectAsSaved(added_);
   for (int p = 0; p < pens::kPens; ++p)
     EXPECT_EQ(Pen_Tables.penOff[p + 1], p == 5 ? pens::kOff : 0) << p;

@@ -16,6 +16,7 @@
 #include "database/merge_points.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/dialog_windows.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -26,11 +27,11 @@ class PointMerge : public FreshJournal {
  protected:
   void SetUp() override {
     FreshJournal::SetUp();
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
     Point_Merge_State = Point_Merge_State_Record{};
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     FreshJournal::TearDown();
   }
   static int occurrences(int point, int word) {

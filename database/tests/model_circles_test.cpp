@@ -25,6 +25,7 @@
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/dialog_windows.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
 
@@ -40,11 +41,11 @@ class ModelCircles : public FreshJournal {
   void SetUp() override {
     FreshJournal::SetUp();
     resetLayerTable();
-    yv::test::clearDialogScript();
-    Prompt_Line_State.lineMode = 1;  // messages to the text window, no wait
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
+    Prompt_Line_State.lineMode = 1;               // messages to the text window, no wait
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     FreshJournal::TearDown();
   }
   static void xyz(int point, double* p) { Get_Point_Xyz(point, p[0], p[1], p[2]); }

@@ -23,6 +23,7 @@
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
 #include "database/utilities.h"
+#include "database/tests/dialog_windows.h"
 #include "graphics/attribute_words.h"
 
 using namespace yv;
@@ -35,10 +36,10 @@ class ModelCurves : public FreshJournal {
   void SetUp() override {
     FreshJournal::SetUp();
     resetLayerTable();
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     FreshJournal::TearDown();
   }
   // A curve of the order over three new points.

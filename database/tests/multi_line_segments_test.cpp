@@ -24,6 +24,7 @@
 #include "database/style_words.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/journal_fixture.h"
+#include "database/tests/dialog_windows.h"
 #include "graphics/pen_state.h"
 #include "console/locator_point.h"
 
@@ -42,12 +43,12 @@ class Multi_Lines : public FreshJournal {
     FreshJournal::SetUp();
     resetLayerTable();  // lines on layer 1, which is shown
     Multi_Line_Definition = Multi_Line_Definition_Record{};
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
     clearPendingCallLog();
   }
   void TearDown() override {
     Multi_Line_Definition = Multi_Line_Definition_Record{};
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     FreshJournal::TearDown();
   }
   // A band of the given gaps; join and caps as given; the next segment starts

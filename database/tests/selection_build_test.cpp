@@ -17,6 +17,7 @@
 #include "database/selection_state.h"
 #include "database/tests/entity_makers.h"
 #include "database/tests/fresh_drawing.h"
+#include "database/tests/pick_messages.h"
 #include "database/work_arrays.h"
 #include "geometry/view_projection.h"
 #include "graphics/tests/headless_drawing.h"
@@ -36,13 +37,17 @@ class Selecting : public FreshDrawing {
     resetView3D();
     resetSelectionState();
     Selection_State.owner = 0;
-    yv::test::clearDialogScript();
+    usePromptFile();  // the choices the dialogs show
     ASSERT_TRUE(drawing_.open());
+    // Its questions are dialog windows beside the drawing window.
+    ASSERT_TRUE(yv::test::startDialogLayer());
   }
   void TearDown() override {
+    yv::test::resetToolkitState();
     drawing_.close();
     yv::test::clearDialogScript();
     resetSelectionState();
+    resetMessageCatalogue();
   }
   // The user draws a window from (u1, v1) to (u2, v2) with the pointer
   // (chosen from the method list unless the window mode asks for it at
@@ -135,13 +140,17 @@ TEST_F(Selecting, AnotherOwnerStartsAfreshTheSameOwnerKeepsTheList) {
   const int ab = makeLine(makePoint(1, 1), makePoint(2, 1));
   ASSERT_EQ(selectBox(0, 0, 10, 10), 1);
   ASSERT_GT(Selection_State.count, 0);
+  // Each time the user leaves the method list with Escape.
   int active = 0, status = 0;
-  Begin_Selection(active, status, 0, 0, kOwner);  // the window prompt is cancelled
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+  Begin_Selection(active, status, 0, 0, kOwner);
   EXPECT_GT(status, 2);
   EXPECT_EQ(Entity_Passes_Filter(2, ab), 0);
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
   Begin_Selection(active, status, 0, 0, kOtherOwner);
   EXPECT_GT(status, 2);
   EXPECT_EQ(Selection_State.count, -1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(Selecting, OnlyAnExistingAreaModeWithNothingGivenSelectsNothing) {

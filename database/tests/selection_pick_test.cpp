@@ -22,8 +22,8 @@ class SelectingWithPicks : public PickTest {
  protected:
   void SetUp() override {
     PickTest::SetUp();
+    startDialogs();  // the selection's lists are dialogs beside the drawing
     resetSelectionState();
-    yv::test::clearDialogScript();
   }
   void TearDown() override {
     Pick_Script::stop();

@@ -22,6 +22,7 @@ struct CodeCase {
   const char* code;
   std::vector<std::string> answers;  // typed answers, in order
   int granted;
+  bool cancelled = false;  // after the answers the user cancels the question
 };
 
 class AccessCheck : public StoreFolder, public ::testing::WithParamInterface<CodeCase> {};
@@ -31,6 +32,7 @@ TEST_P(AccessCheck, GrantsOrRefuses) {
   Store_Access_Codes.own = c.own;
   Store_Access_Codes.supervisor = c.supervisor;
   for (const auto& a : c.answers) yv::test::answerInDialog(a);
+  if (c.cancelled) yv::test::clickInDialog(yv::prompt_form::kCancel);
   EXPECT_EQ(Check_Access_Code(c.code), c.granted) << c.name;
 }
 
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"half-swapped answer", "USER", "SUPR", "ABCD", {"CDAB"}, 1},
         CodeCase{"third answer right", "USER", "SUPR", "ABCD", {"X", "Y", "ABCD"}, 1},
         CodeCase{"three wrong answers", "USER", "SUPR", "ABCD", {"X", "Y", "Z", "ABCD"}, 0},
-        CodeCase{"cancel refuses", "USER", "SUPR", "ABCD", {}, 0},
+        CodeCase{"cancel refuses", "USER", "SUPR", "ABCD", {}, 0, true},
         CodeCase{"supervisor answer opens", "USER", "SUPR", "ABCD", {"SUPR"}, 1},
         CodeCase{"supervisor store, other user", "USER", "SUPR", "SUPR", {"SUPR"}, 0},
         CodeCase{"supervisor store, supervisor", "SUPR", "SUPR", "PRSU", {}, 1}),
@@ -59,9 +61,10 @@ TEST_F(StoreAccess, KnownCodesAreNotAskedAgainAndAFullListRefuses) {
   EXPECT_EQ(Check_Access_Code("ABCD"), 1);
   EXPECT_EQ(Check_Access_Code("CDAB"), 1);  // remembered, either order, no question
   for (int i = 1; i < kKnownCodes; ++i) Remember_Access_Code(std::string("K00") + char('0' + i));
-  yv::test::answerInDialog("ZZZZ");
+  yv::test::answerInDialog("ZZZZ");  // what the user would type if asked
+  const int typed = yv::test::dialogStepsLeft();
   EXPECT_EQ(Check_Access_Code("ZZZZ"), 0);  // list full: refused without a question
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), typed);
 }
 
 TEST_F(StoreAccess, InBatchExportModeNothingIsAsked) {
@@ -69,10 +72,11 @@ TEST_F(StoreAccess, InBatchExportModeNothingIsAsked) {
   std::ofstream(ini) << "[Miscellaneous]\nWDXFDWG=1\n";
   setMainIniFile(ini.c_str());
   for (auto& k : Store_Access_Codes.known) k = "    ";
-  yv::test::answerInDialog("ABCD");
+  yv::test::answerInDialog("ABCD");  // what the user would type if asked
+  const int typed = yv::test::dialogStepsLeft();
   EXPECT_EQ(Check_Access_Code("    "), 1);  // a blank code needs no answer
   EXPECT_EQ(Check_Access_Code("ABCD"), 0);  // refused without a question
-  EXPECT_EQ(yv::test::dialogStepsLeft(), 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), typed);
   Remember_Access_Code("ABCD");
   EXPECT_EQ(Check_Access_Code("CDAB"), 1);  // a code already given still opens
   setMainIniFile("");
@@ -85,7 +89,8 @@ TEST_F(StoreAccess, ARefusedStoreIsClosedAgain) {
   int st = 0;
   Open_Store(yv::fixedField(path("P.DTA"), 256), 2, st);
   Close_Store(1);
-  yv::test::clearDialogScript();
+  // Asked for the store's code, the user cancels: the store stays closed.
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   Open_Store(yv::fixedField(path("P.DTA"), 256), 1, st);
   EXPECT_EQ(st, 1);
   EXPECT_FALSE(storeOpen());

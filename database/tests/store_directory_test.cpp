@@ -14,6 +14,7 @@
 #include "gui/dialog_script.h"
 #include "database/store_directory.h"
 #include "database/tests/store_fixture.h"
+#include "gui/dlg_table.h"
 
 using namespace yv;
 using namespace yv::store;
@@ -168,7 +169,7 @@ TEST_F(StoreDirectory, WithCodesOnTheDescriptionFormIsAskedAndACancelChoosesAgai
   yv::test::clickInDialog(yv::prompt_form::kCancel);
   yv::test::chooseInDialog(3);
   yv::test::answerInDialog("THIRD");
-  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::clickInDialog(kDlgOkId);  // the form's own OK
   int st = 0;
   openForWriting(path("S.DTA"), st);
   ASSERT_EQ(st, 0);

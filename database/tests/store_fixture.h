@@ -21,6 +21,7 @@
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
+#include "database/tests/dialog_windows.h"
 
 namespace yv::test {
 
@@ -35,12 +36,13 @@ class StoreFolder : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "yvstoreXXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
     yv::store::resetStoreState();
-    yv::test::clearDialogScript();
+    // The questions of the store are dialog windows the test answers.
+    ASSERT_TRUE(yv::test::startDialogWindows());
     yv::resetPromptLine();
   }
   void TearDown() override {
     yv::store::resetStoreState();
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

@@ -237,14 +237,17 @@ TEST_F(StoreSaves, AFifoAFolderOrADeviceIsRefusedWithoutBlocking) {
       }
     }
   }
-  // Chosen for reading or writing, the FIFO is refused and asked again.
+  // Chosen for reading or writing, the FIFO is refused and asked again;
+  // the user then gives up.
   for (int mode : {0, 1}) {
     yv::test::clearDialogScript();
     yv::test::answerInDialog(path("FIFO.DTA"));
-    yv::test::clickInDialog(yv::prompt_form::kOk);
+    if (mode == 1) yv::test::clickInDialog(yv::prompt_form::kOk);  // yes to writing into it
+    yv::test::clickInDialog(yv::prompt_form::kCancel);
     int status = 0;
     Choose_Store_File(mode, status);
     EXPECT_EQ(status, 1) << mode;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << mode;
   }
   ::alarm(0);
   EXPECT_TRUE(std::filesystem::is_fifo(path("FIFO.DTA")));
@@ -257,12 +260,13 @@ TEST_F(StoreSaves, APathLongerThanTheFieldIsRefusedNeverCut) {
   std::filesystem::create_directories(folder);
   const std::string name = folder + "LONGNAME.DTA";
   ASSERT_GT(name.size(), 256u);
-  yv::test::clearDialogScript();
+  // Refused, the name is asked again, and the user gives up.
   yv::test::answerInDialog(name);
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // yes to creating it, were it asked
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   int status = 0;
   Choose_Store_File(1, status);
   EXPECT_EQ(status, 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_TRUE(shown(std::strerror(ENAMETOOLONG)));
   for (const auto& e : std::filesystem::recursive_directory_iterator(path("")))
     EXPECT_FALSE(e.is_regular_file()) << e.path();

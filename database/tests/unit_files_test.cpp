@@ -17,6 +17,7 @@
 #include "database/file_name_forms.h"
 #include "bridge/startup_services.h"
 #include "database/unit_files.h"
+#include "database/tests/dialog_windows.h"
 
 namespace {
 
@@ -35,13 +36,13 @@ class UnitFiles : public ::testing::Test {
     File_Name_Folders.alternate = drive("alt");
     File_Name_Folders.iniFiles = drive("work") + "INIFILES\\";
     File_Name_Folders.currentStore = "";
-    yv::test::clearDialogScript();
+    ASSERT_TRUE(yv::test::startDialogWindows());  // its questions are dialog windows
   }
   void TearDown() override {
     for (int u : {4, 13, 20}) Close_Unit(u);
     File_Name_Folders = saved_;
     std::filesystem::remove_all(root_);
-    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
   }
   // The drive form of a folder under the test root ("C:\tmp\...\work\").
   std::string drive(const std::string& sub) const {
