@@ -1,8 +1,11 @@
 // Event wait of the application dialogs with the steps of tests and replays.
 #include "gui/dialog_script.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "base/engine_reset.h"
 #include "gui/command_path.h"
@@ -18,6 +21,8 @@
 #include "gui/control_ids.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/controls.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
@@ -172,6 +177,29 @@ std::vector<ShownControl> controlsShown(int row) {
                    topLeft.y + r.height()});
   }
   return out;
+}
+
+std::vector<std::string> textsShown(int row) {
+  std::vector<std::string> texts;
+  const pl::Window dialog = yv::toWindow(gxWindowHandle(dlgRowWindow(row)));
+  if (dialog == pl::kNoWindow) return texts;
+  texts.push_back(pl::windowText(dialog));
+  for (pl::Window child : pl::childrenOf(dialog)) {
+    texts.push_back(pl::windowText(child));
+    const std::string cls = pl::classNameOf(child);
+    const bool combo = cls.find("Combo") != std::string::npos;
+    const bool list = !combo && cls.find("List") != std::string::npos;
+    if (!combo && !list) continue;
+    const std::uint32_t count = combo ? pl::cb::getCount : pl::lb::getCount;
+    const std::uint32_t line = combo ? pl::cb::getLBText : pl::lb::getText;
+    const int n = static_cast<int>(pl::sendMessage(child, count, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      std::string t;
+      pl::sendMessage(child, line, static_cast<pl::WParam>(i), reinterpret_cast<pl::LParam>(&t));
+      texts.push_back(t);
+    }
+  }
+  return texts;
 }
 
 void pressKeyInDialog(DialogKey key) {

@@ -36,6 +36,9 @@ struct ShownControl {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 std::vector<ShownControl> controlsShown(int row);
+// The dialog's title as its caption shows it, then the texts of its controls
+// and the lines of its lists and drop-down lists, as the user reads them.
+std::vector<std::string> textsShown(int row);
 void clearDialogScript();
 int dialogStepsLeft();
 // Closes the toolkit and forgets its command, window-procedure, cursor and
