@@ -1,7 +1,8 @@
 // The texts the symbol dialogs show on screen: the text defaults and the
 // change of symbol attributes name what each of their controls does (the
 // style flags, the further values of the text settings, the justifications
-// from "Bottom left" on), and none of their texts is a placeholder.
+// from "Bottom left" on, listed by name in both), and none of their texts is
+// a placeholder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,9 +60,10 @@ TEST_F(SymbolDialogTexts, EveryControlSaysWhatItDoes) {
        {"Text settings", "First value kept for programs", "First character centred on its point",
         "Raised by a quarter of the height", "First flag of new texts kept for programs",
         "Bottom left", "Top centre"}},
-      {"change of symbol attributes", [] { Change_Symbol_Attributes(1); },
+      {"change of symbol attributes",
+       [] { Change_Symbol_Attributes(1); },
        {"Change texts", "First character centred (on/off)", "Raised a quarter height (on/off)",
-        "Copy the symbols", "Select the symbols as a group"}},
+        "Copy the symbols", "Select the symbols as a group", "Bottom left", "Unchanged"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dialog);
