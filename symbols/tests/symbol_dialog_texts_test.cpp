@@ -14,7 +14,9 @@
 #include "gui/bar_fields.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "gui/message_boxes.h"
 #include "gui/tests/placeholder_texts.h"
+#include "symbols/dimension_dialogs.h"
 #include "symbols/symbol_change.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/text_defaults.h"
@@ -32,6 +34,7 @@ class SymbolDialogTexts : public yv::test::TextGapTest {
   void TearDown() override {
     EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << "the dialog ended before it was looked at";
     yv::test::clearDialogScript();
+    yv::test::clearDialogBoxAnswers();
     dlgCloseOptionDialogs();
     TextGapTest::TearDown();
     yv::test::stopDialogToolkit();
@@ -78,6 +81,21 @@ TEST_F(SymbolDialogTexts, EveryControlSaysWhatItDoes) {
       EXPECT_TRUE(found) << "\"" << text << "\" is not shown";
     }
   }
+}
+
+// The bearing formats of the dimension defaults: the fourteen of their list,
+// from the exact bearing to the exchanged texts.
+TEST_F(SymbolDialogTexts, TheDimensionDefaultsOfferEveryBearingFormat) {
+  yv::test::clickInDialog(yv::dimension_dialog::kBearingButton);
+  yv::test::answerDialogBox(kDlgOkId);  // the list closed: the format stays
+  yv::test::clickInDialog(kDlgCancelId);
+  Dimension_Defaults_Dialog();
+  const yv::test::ShownDialogBox& list = yv::test::lastDialogBox();
+  const std::vector<std::string>& shown = list.buttonTexts;
+  ASSERT_GE(shown.size(), 15u) << "fourteen formats and the close button";
+  EXPECT_EQ(shown.front(), "Bearing: exact");
+  EXPECT_EQ(shown[13], "Distance and bearing exchanged");
+  for (const std::string& text : shown) EXPECT_FALSE(guitest::looksLikePlaceholder(text)) << text;
 }
 
 }  // namespace
