@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/engine_reset.h"
@@ -179,6 +180,29 @@ std::vector<ShownControl> controlsShown(int row) {
   return out;
 }
 
+namespace {
+// The lines of a list box or of a combo box's list; none for other windows.
+std::vector<std::string> listLines(pl::Window control) {
+  std::vector<std::string> lines;
+  const std::string cls = pl::classNameOf(control);
+  const bool combo = cls.find("Combo") != std::string::npos;
+  if (!combo && cls.find("List") == std::string::npos) return lines;
+  const std::uint32_t count = combo ? pl::cb::getCount : pl::lb::getCount;
+  const std::uint32_t line = combo ? pl::cb::getLBText : pl::lb::getText;
+  const int n = static_cast<int>(pl::sendMessage(control, count, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    std::string t;
+    pl::sendMessage(control, line, static_cast<pl::WParam>(i), reinterpret_cast<pl::LParam>(&t));
+    lines.push_back(t);
+  }
+  return lines;
+}
+}  // namespace
+
+std::vector<std::string> linesShown(int row, int kind, int id) {
+  return listLines(yv::toWindow(yv::dialogWidgetWindow(row, kind, id)));
+}
+
 std::vector<std::string> textsShown(int row) {
   std::vector<std::string> texts;
   const pl::Window dialog = yv::toWindow(gxWindowHandle(dlgRowWindow(row)));
@@ -186,18 +210,7 @@ std::vector<std::string> textsShown(int row) {
   texts.push_back(pl::windowText(dialog));
   for (pl::Window child : pl::childrenOf(dialog)) {
     texts.push_back(pl::windowText(child));
-    const std::string cls = pl::classNameOf(child);
-    const bool combo = cls.find("Combo") != std::string::npos;
-    const bool list = !combo && cls.find("List") != std::string::npos;
-    if (!combo && !list) continue;
-    const std::uint32_t count = combo ? pl::cb::getCount : pl::lb::getCount;
-    const std::uint32_t line = combo ? pl::cb::getLBText : pl::lb::getText;
-    const int n = static_cast<int>(pl::sendMessage(child, count, 0, 0));
-    for (int i = 0; i < n; ++i) {
-      std::string t;
-      pl::sendMessage(child, line, static_cast<pl::WParam>(i), reinterpret_cast<pl::LParam>(&t));
-      texts.push_back(t);
-    }
+    for (std::string& line : listLines(child)) texts.push_back(std::move(line));
   }
   return texts;
 }
