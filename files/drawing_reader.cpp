@@ -1118,8 +1118,10 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
   }
   status = s.storeFull ? kStoreFull : 0;
   readNamedControlFile(s);
-  Show_All_Class_Usage();
+  // The counts are shown once they are on again: shown while they are off,
+  // the status box would keep what it counted before the read.
   Progress_Counts_On();
+  Show_All_Class_Usage();
   if (Refsym_Level() == 0 && Slideshow_Player_Active() == 0) Show_Message(kReadDone);
 }
 
