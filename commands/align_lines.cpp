@@ -28,6 +28,8 @@ using yv::line_points::unit;
 
 constexpr double kNotSet = 1e-9;
 constexpr int kMoveLabel = 1586, kSpanLabel = 1587, kThreeDLabel = 2039;
+// The options dialog is titled with what it is for, not left untitled.
+constexpr int kOptionsTitle = 4001;
 constexpr int kPickLine = 421, kNothingToStepBack = 70, kReferenceAgain = 195;
 constexpr int kLargeAngle = 604, kSteepQuestion = 733, kCurrentDistance = 643,
               kDistancePrompt = 954;
@@ -52,9 +54,8 @@ struct Step_Back {
 
 bool alignDialog(Options& o) {
   double values[3] = {g_align.move, g_align.span, g_align.threeD};
-  // No title message: the dialog's title reads "<< >>".
-  if (!threeItemDialog(0, {kCheckBox, kCheckBox, kCheckBox}, {kMoveLabel, kSpanLabel, kThreeDLabel},
-                       values, {}))
+  if (!threeItemDialog(kOptionsTitle, {kCheckBox, kCheckBox, kCheckBox},
+                       {kMoveLabel, kSpanLabel, kThreeDLabel}, values, {}))
     return false;
   g_align.move = values[0];
   g_align.span = values[1];

@@ -32,7 +32,8 @@ constexpr int kBothSidesMessage = 268, kCloseEnds = 776, kEqualDistances = 1443,
 constexpr int kSameForRest = 916, kDistanceField = 1476, kRelativeBox = 1017;
 constexpr int kSequenceTitle = 9000;
 constexpr int kRealField = 3, kCheckBox = 1;
-constexpr int kNoTitle = 0;
+// The both-sides dialog is titled with what it is for, not left untitled.
+constexpr int kBothSidesTitle = 1604;
 
 Parallel_Lines_Settings& settings() { return Parallel_Lines; }
 
@@ -155,7 +156,7 @@ bool askOffsets() {
   Parallel_Lines_Settings& s = settings();
   Show_Message(kBothSidesMessage);
   double values[3] = {s.closeEnds, s.equalDistances, s.bothDistance};
-  if (yv::showThreeItemDialog(kNoTitle, {kCheckBox, kCheckBox, kRealField},
+  if (yv::showThreeItemDialog(kBothSidesTitle, {kCheckBox, kCheckBox, kRealField},
                               {kCloseEnds, kEqualDistances, kBothDistance}, values) < 0)
     return false;
   s.closeEnds = values[0];

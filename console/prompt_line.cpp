@@ -15,6 +15,7 @@
 #include "console/typed_input.h"
 #include "database/text_shortening.h"
 #include "graphics/device_output.h"
+#include "graphics/engine_hooks.h"
 #include "gui/text_window_state.h"
 #include "gui/toolbar.h"
 #include "links/slideshow_state.h"
@@ -178,6 +179,7 @@ void Put_Prompt_Line(std::string_view text, int length) {
 void Put_Message_Line(std::string_view text, int length) {
   MessageWindowState& w = window();
   const int n = std::min(length, static_cast<int>(text.size()));
+  message_line_hook(text.substr(0, static_cast<std::size_t>(std::max(n, 0))));
   if (w.state == 1 || w.state == 2) {
     const int first = std::min(n, MessageWindowState::kLineWidth);
     const int usedLength = std::min(Len_Trim(text, first), kCollectedUsed);
@@ -199,6 +201,7 @@ void Put_Message_Line_2(std::string_view text, int length) {
     Put_Message_Line(text, n);
     return;
   }
+  message_line_hook(text.substr(0, static_cast<std::size_t>(std::max(n, 0))));
   Write_Text_Window_Line(text, std::min(Len_Trim(text, n), kLine2));
 }
 

@@ -71,7 +71,12 @@ std::vector<int> statusAreas() {
 
 namespace yv {
 std::string drawingFileFieldText() {
-  const std::string file = trimmed(Current_Drawing_Names.fileName.view());
+  return drawingFieldText(Current_Drawing_Names.fileName.view(),
+                          Current_Drawing_Names.nameInStore.view());
+}
+
+std::string drawingFieldText(std::string_view fileText, std::string_view nameText) {
+  const std::string file = trimmed(fileText);
   if (file.empty()) return std::string();
   std::string name = afterPrefix(file);
   const std::size_t dot = name.find_last_of('.');
@@ -82,7 +87,8 @@ std::string drawingFileFieldText() {
     name = "*" + name.substr(work.size());
   else if (startsWithNoCase(name, alternate))
     name = "_" + name.substr(alternate.size());
-  name += "|" + trimmed(Current_Drawing_Names.nameInStore.view());
+  const std::string inFile = trimmed(nameText);
+  if (!inFile.empty()) name += "|" + inFile;
   if (static_cast<int>(name.size()) > kFileFieldChars) {
     std::string shortened;
     Shorten_Path(name, static_cast<int>(name.size()), shortened, kFileFieldChars);

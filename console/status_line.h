@@ -1,6 +1,7 @@
 #pragma once
 // The status line (Update_Status_Line is declared with the prompt line).
 #include <string>
+#include <string_view>
 
 namespace yv::status_line {
 inline constexpr int kDrawingArea = 1;
@@ -17,6 +18,9 @@ namespace yv {
 // "_", then "|" and the drawing's name in the store; at most 128 characters.
 // Empty when no drawing file is current.
 std::string drawingFileFieldText();
+// A file and a name in it as the file field shows them (the name and its "|"
+// left out when the name is blank); empty for a blank file.
+std::string drawingFieldText(std::string_view file, std::string_view name);
 // The status text last composed for an output area.
 std::string statusText(int area);
 }  // namespace yv

@@ -25,7 +25,10 @@ namespace yv::composition {
 inline constexpr int kNotEmpty = 122, kEditExisting = 743, kComposing = 324, kChoosePaper = 991;
 inline constexpr int kAskPath = 623, kPlacementForm = 2150, kAskRemove = 741;
 inline constexpr int kAskLabelCount = 970, kChooseLabel = 540, kLabelPrefix = 1466, kAskLabel = 994;
-inline constexpr int kFormLabels[7] = {850, 3383, 1598, 1599, 1600, 1601, 1602};
+// The placement form's labels. The first field's has a message of its own:
+// message 850, which the start-up also shows when the colour files are
+// missing, cannot say both.
+inline constexpr int kFormLabels[7] = {4003, 3383, 1598, 1599, 1600, 1601, 1602};
 // The fixed lines of the composition list.
 inline constexpr const char* kPenLine = "* PEN * ";
 inline constexpr const char* kAppendLine = "* APPEND *";

@@ -1118,8 +1118,8 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
   }
   status = s.storeFull ? kStoreFull : 0;
   readNamedControlFile(s);
-  // The counts go to the status box once the running counts are on again:
-  // shown while they were off they would not show at all.
+  // The counts are shown once they are on again: shown while they are off,
+  // the status box would keep what it counted before the read.
   Progress_Counts_On();
   Show_All_Class_Usage();
   if (Refsym_Level() == 0 && Slideshow_Player_Active() == 0) Show_Message(kReadDone);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "base/units.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
+#include "console/status_line.h"
 #include "console/typed_input.h"
 #include "database/chains.h"
 #include "database/entities.h"
@@ -70,6 +72,9 @@ int signOf(int w) { return w < 0 ? -1 : 1; }
 
 constexpr int kSelectAll = 0;             // the filter code of a save: every class
 constexpr int kSelectionSaveOwner = 100;  // the saves' selection owner
+// The modes of backups: their chain opens with a block of the drawing's
+// names.
+constexpr int kBackupModesFrom = 101;
 
 // The name of the store entry the drawing came from or goes to.
 std::string currentEntryName() {
@@ -80,6 +85,17 @@ std::string currentEntryName() {
 }
 
 void progress(int message) { Prompt_Message_Text(message, "", 0); }
+
+// The drawing just written, named as the status line names drawings: the
+// store and the entry, or the backup file alone.
+std::string writtenName(int mode) {
+  if (mode < kBackupModesFrom)
+    return yv::drawingFieldText(yv::store::currentStorePath(), currentEntryName());
+  std::string file(256, ' ');
+  int error = 0;
+  Unit_File_Name(yv::store::kUnit, file, error);
+  return yv::drawingFieldText(file, "");
+}
 
 void writeLayers(const Sink& out, bool compact) {
   numberLayers(compact);
@@ -507,8 +523,7 @@ void writeDrawing(int& status, int mode, bool full) {
   int symbolFiles = 0;
   Number_Symbol_Files(symbolFiles, nullptr);
   if (full) {
-    constexpr int kNameBlockFrom = 101;
-    if (mode >= kNameBlockFrom) {
+    if (mode >= kBackupModesFrom) {
       // 16 words for a name below 65 characters, else the word 64 and 64.
       const std::string file(yv::trimmedRight(yv::store::currentStorePath()));
       if (file.size() < 65) {
@@ -604,11 +619,12 @@ void writeDrawing(int& status, int mode, bool full) {
     for (int i = 0; i < kCompactTailEnds; ++i) out.word(kSectionEnd);
     VFLBUF();
   }
+  const std::string written = writtenName(mode);  // before the store closes
   if (mode <= kCloseStoreUpTo) Close_Store(1);
   End_Highlight(highlight);
   status = Store_Io_Error;
   if (status == 0)
-    progress(kSaved);
+    Prompt_Message_Text(kSaved, written, static_cast<int>(written.size()));
   else if (full)
     Show_Store_Status_Message(status);
 }

@@ -123,12 +123,13 @@ void Select_Pens(int mode, int* table, int& changed) {
   const int keptColourCode = Pen_State.colourCode;
   if (mode == kChoosePen) table[0] = 0;
   const int menu = mode < 1 ? kMenuBelowOne : kMenuFromOne;
+  const int title = mode < 1 ? kTitleBelowOne : kTitleFromOne;
   int mapDefault = kNoDefault;
   for (bool first = true, going = true; going; first = false) {
     fillPanel(mode, table);
     if (first) showFirstMessage(mode);
     int choice = 0, kind = 0;
-    Screen_Menu_Pick(choice, kind, menu, menu);
+    Screen_Menu_Pick(choice, kind, menu, title);
     if (kind == kItemChosen && choice >= 1 && choice <= kPens)
       going = pickPen(mode, choice, table, changed, mapDefault);
     else if (kind == kAllKey)

@@ -10,7 +10,11 @@ namespace yv::pen_list {
 inline constexpr int kMapPens = -1, kRecolour = -2, kChoosePen = -3, kTogglePens = 1;
 inline constexpr int kPens = 64;
 inline constexpr int kColumns = 8, kItemWidth = 4;
+// The panel modes, and the titles: one pen to choose below mode 1, pens to
+// toggle from mode 1 (the panel mode's number is no title for it: 1626
+// titles the hatch patterns).
 inline constexpr int kMenuBelowOne = 1626, kMenuFromOne = 1615;
+inline constexpr int kTitleBelowOne = 4002, kTitleFromOne = 493;
 inline constexpr int kMapMessage = 511, kRecolourMessage = 880;
 inline constexpr int kToggleMessage = 510, kToggleHint = 631;
 inline constexpr int kMapQuestion = 955;  // the pen a pen maps to, -1 to 63

@@ -37,6 +37,7 @@ constexpr int kFirstUpItem = 7, kLastUpItem = 9;
 constexpr int kPickEyeItem = 12, kPickTargetItem = 13;
 
 constexpr int kSettingsItems = 5;
+constexpr int kSettingsTitle = 4005;  // titled with what it sets, not left untitled
 constexpr int kSettingsKinds[kSettingsItems] = {kCheck, kCheck, kCheck, kExitButton, kReal};
 constexpr int kSettingsPrompts[kSettingsItems] = {1525, 2932, 2933, 2934, 2935};
 constexpr int kNewTargetItem = 4;
@@ -138,8 +139,8 @@ void perspectiveSettings(int n, int& status) {
                                      static_cast<double>(memory.fitChoice),
                                      static_cast<double>(memory.modelChoice), 0, v.stepAngle};
     int result = 0;
-    Option_Dialog(0, kSettingsItems, kSettingsKinds, kSettingsPrompts, values, texts, 1, ranges,
-                  result);
+    Option_Dialog(kSettingsTitle, kSettingsItems, kSettingsKinds, kSettingsPrompts, values, texts,
+                  1, ranges, result);
     if (result == kResultCancelled) {
       status = 1;
       return;

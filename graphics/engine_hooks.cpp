@@ -1,7 +1,12 @@
 #include "graphics/engine_hooks.h"
 
+#include "graphics/text_bridges.h"
+
 int query_stub(int) { return 0; }
-int message_line_hook(std::string_view) { return 0; }
+int message_line_hook(std::string_view text) {
+  status_message_line(text);
+  return 0;
+}
 int init_program_hook() { return 0; }
 int text_string_hook() { return 0; }
 int import_entity_hook() { return 0; }

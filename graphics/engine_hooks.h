@@ -1,6 +1,7 @@
 #pragma once
-// Entry points the engine calls at fixed moments; they do nothing and
-// return 0.
+// Entry points the engine calls at fixed moments; they return 0 and do
+// nothing, but for the message-line hook, which shows each prompt and
+// message line in the status line (graphics/text_bridges.h).
 #include <string_view>
 
 int query_stub(int a);

@@ -14,10 +14,11 @@
 #include "graphics/grid_state.h"
 #include "graphics/pen_attributes.h"
 #include "gui/bar_fields.h"
+#include "gui/command_path.h"
 #include "symbols/symbol_services.h"
 
 YV_ENGINE_RECORD(Status_Bridge_State_Record, Status_Bridge_State, 0, 0, std::string(256, ' '),
-                 {0, 0});
+                 {0, 0}, 0);
 
 using namespace yv::bridge;
 
@@ -141,15 +142,36 @@ void toolbar_three_texts(const std::string& a, const std::string& b, const std::
   }
 }
 
-void status_field10_text(const std::string& text) {
-  if (Refsym_Level() != 0) return;
-  yv::assignPadded(Status_Bridge_State.field10, text);
-  std::string shown = text;
+namespace {
+// Field 10 with the drawing's status text: the text last given, or the
+// empty-status message for a blank one.
+void showField10Text() {
+  Status_Bridge_State.promptShown = 0;
+  std::string shown = Status_Bridge_State.field10;
   if (shown.empty() || shown[0] == ' ') {
     shown = std::string(256, ' ');
     Message_Text(kEmptyStatusMessage, shown);
   }
   gxSetStatusField(kField10, plain(shown).c_str());
+}
+}  // namespace
+
+void status_field10_text(const std::string& text) {
+  if (Refsym_Level() != 0) return;
+  yv::assignPadded(Status_Bridge_State.field10, text);
+  showField10Text();
+}
+
+void status_message_line(std::string_view line) {
+  if (tcIsBusy() == 0) {
+    if (Status_Bridge_State.promptShown != 0) showField10Text();
+    return;
+  }
+  std::string shown = plain(std::string(line));
+  if (shown.rfind(kPromptMark, 0) == 0) shown.erase(0, kPromptMark.size());
+  if (shown.find_first_not_of(' ') == std::string::npos) return;
+  Status_Bridge_State.promptShown = 1;
+  gxSetStatusField(kField10, shown.c_str());
 }
 
 void status_layer_text(const std::string& text) {

@@ -10,6 +10,7 @@ namespace yv::bridge {
 inline constexpr int kBufferChars = 257;
 inline constexpr int kLongBufferChars = 512;
 inline constexpr int kEmptyStatusMessage = 2749;
+inline constexpr std::string_view kPromptMark = "*** ";  // in front of a prompt line
 inline constexpr int kToolbarSkipMode = 31;
 // Status-line and tool-bar fields.
 inline constexpr int kScaleField = 90, kPenField = 30, kField35 = 35, kField20 = 20, kField10 = 10,
@@ -25,6 +26,7 @@ struct Status_Bridge_State_Record {
   int statusMode;       // the status-line mode word (31: field 70 is skipped)
   std::string field10;  // the text last given to status field 10
   int dialogInputWords[2];
+  int promptShown;  // 1 while field 10 shows a prompt line instead
 };
 extern Status_Bridge_State_Record Status_Bridge_State;
 
@@ -53,6 +55,10 @@ void status_field35_text(const std::string& text);
 void status_field20_text(const std::string& text);
 void toolbar_three_texts(const std::string& a, const std::string& b, const std::string& c);
 void status_field10_text(const std::string& text);
+// A prompt or message line as status field 10 shows it: while a command
+// runs, the line itself (without its "*** "; a blank line leaves the field
+// as it is); between commands, the text status_field10_text was last given.
+void status_message_line(std::string_view line);
 void status_layer_text(const std::string& text);
 void toolbar_layer_index();
 void set_style_from_toolbar(int code);

@@ -1,9 +1,13 @@
 // Event wait of the application dialogs with the steps of tests and replays.
 #include "gui/dialog_script.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/engine_reset.h"
 #include "base/unanswered_questions.h"
@@ -20,6 +24,8 @@
 #include "gui/control_ids.h"
 #include "gui/toolkit_handles.h"
 #include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/controls.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
@@ -258,6 +264,41 @@ std::vector<ShownControl> controlsShown(int row) {
                    topLeft.y + r.height()});
   }
   return out;
+}
+
+namespace {
+// The lines of a list box or of a combo box's list; none for other windows.
+std::vector<std::string> listLines(pl::Window control) {
+  std::vector<std::string> lines;
+  const std::string cls = pl::classNameOf(control);
+  const bool combo = cls.find("Combo") != std::string::npos;
+  if (!combo && cls.find("List") == std::string::npos) return lines;
+  const std::uint32_t count = combo ? pl::cb::getCount : pl::lb::getCount;
+  const std::uint32_t line = combo ? pl::cb::getLBText : pl::lb::getText;
+  const int n = static_cast<int>(pl::sendMessage(control, count, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    std::string t;
+    pl::sendMessage(control, line, static_cast<pl::WParam>(i), reinterpret_cast<pl::LParam>(&t));
+    lines.push_back(t);
+  }
+  return lines;
+}
+}  // namespace
+
+std::vector<std::string> linesShown(int row, int kind, int id) {
+  return listLines(yv::toWindow(yv::dialogWidgetWindow(row, kind, id)));
+}
+
+std::vector<std::string> textsShown(int row) {
+  std::vector<std::string> texts;
+  const pl::Window dialog = yv::toWindow(gxWindowHandle(dlgRowWindow(row)));
+  if (dialog == pl::kNoWindow) return texts;
+  texts.push_back(pl::windowText(dialog));
+  for (pl::Window child : pl::childrenOf(dialog)) {
+    texts.push_back(pl::windowText(child));
+    for (std::string& line : listLines(child)) texts.push_back(std::move(line));
+  }
+  return texts;
 }
 
 void pressKeyInDialog(DialogKey key) {

@@ -51,6 +51,12 @@ struct ShownControl {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 std::vector<ShownControl> controlsShown(int row);
+// The dialog's title as its caption shows it, then the texts of its controls
+// and the lines of its lists and drop-down lists, as the user reads them.
+std::vector<std::string> textsShown(int row);
+// The lines of the dialog's list box or drop-down list (kind and id of the
+// dialog layer) as it shows them.
+std::vector<std::string> linesShown(int row, int kind, int id);
 void clearDialogScript();
 int dialogStepsLeft();
 // Closes the toolkit and forgets its command, window-procedure, cursor and

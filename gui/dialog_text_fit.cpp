@@ -64,6 +64,9 @@ std::vector<CutText> textsCutIn(int row) {
   std::vector<CutText> cuts;
   const pl::Window dialog = dialogWindow(row);
   if (dialog == pl::kNoWindow) return cuts;
+  const std::string title = pl::windowText(dialog);
+  const int caption = dlgCaptionWidth(title.c_str()), client = pl::clientRect(dialog).width();
+  if (!title.empty() && caption > client) cuts.push_back({title, caption, client});
   for (pl::Window c : pl::childrenOf(dialog)) {
     const std::string text = pl::windowText(c);
     const int room = roomOf(c);

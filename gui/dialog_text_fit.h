@@ -10,9 +10,10 @@ struct CutText {
   std::string text;
   int drawn = 0, room = 0;  // pixels
 };
-// The labels, push buttons, check boxes, radio buttons and group boxes of
-// the dialog row whose text is drawn (in the control's font, mnemonic marks
-// left out) wider than the control leaves for it.
+// The title of the dialog row when its caption needs more than the dialog's
+// width, and the labels, push buttons, check boxes, radio buttons and group
+// boxes whose text is drawn (in the control's font, mnemonic marks left out)
+// wider than the control leaves for it.
 std::vector<CutText> textsCutIn(int row);
 // The dialog's window as drawn, written as a PNG file; false when it could
 // not be written.

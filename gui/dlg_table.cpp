@@ -34,6 +34,9 @@ constexpr int kBoldWeight = 700;
 constexpr int kPlainWeight = 400;
 constexpr const char* kBoldFace = "MS Sans Serif";
 constexpr const char* kFixedFace = "Courier";
+// Window managers draw titles in a bold sans face of 8 points.
+constexpr const char* kCaptionFace = "DejaVu Sans";
+constexpr int kCaptionPoints = 8;
 constexpr int kDefaultDpi = 96;
 // How far below the cursor the bottom of a dialog placed at the cursor lies,
 // in vertical base units (the frame height comes on top).
@@ -72,12 +75,15 @@ int textPixels(GxObject font, const std::string& text) {
   return size.width;
 }
 
-int dialogFontHeight() {
+// The font height (negative: of the em) of a size in points on the screen.
+int pointsTall(int points) {
   int dpi = gxTextDC ? pl::getDeviceCaps(gxTextDC, pl::DeviceCap::LogPixelsY) : 0;
   if (dpi <= 0) dpi = kDefaultDpi;
   // A multiply-divide rounds to the nearest.
-  return -static_cast<int>((static_cast<long long>(kFontPoints) * dpi + 36) / 72);
+  return -static_cast<int>((static_cast<long long>(points) * dpi + 36) / 72);
 }
+
+int dialogFontHeight() { return pointsTall(kFontPoints); }
 
 GxObject makeFont(const char* face, int height, int weight, bool italic, bool underline) {
   pl::LogFont lf;
@@ -94,6 +100,18 @@ const Dlg_Metric_Set& metricSet(int mode) {
 }
 
 int metric(pl::Metric m) { return pl::systemMetric(m); }
+
+}  // namespace
+
+int dlgCaptionWidth(const char* title) {
+  // The icon, the three buttons and the margins, a caption's height each.
+  constexpr int kCaptionSlots = 7;
+  const GxObject font = dlgFonts.caption ? dlgFonts.caption : dlgFonts.bold;
+  return textPixels(font, title != nullptr ? title : "") +
+         kCaptionSlots * metric(pl::Metric::captionHeight);
+}
+
+namespace {
 
 bool hasCaption(const char* title) {
   return title != nullptr && std::strcmp(title, kDlgNoCaptionTitle) != 0;
@@ -252,6 +270,7 @@ bool dlgInit() {
   dlgFonts.fixedCreated = dlgFonts.fixed != 0;
   if (!dlgFonts.fixed) dlgFonts.fixed = stockFont(pl::StockObject::SystemFixedFont);
   dlgFonts.fixedHolder = dlgFonts.fixed;
+  dlgFonts.caption = makeFont(kCaptionFace, pointsTall(kCaptionPoints), kBoldWeight, false, false);
 
   dlgQueueReset();
   dlgTable.up = 1;
@@ -269,6 +288,7 @@ void dlgCloseDown() {
   dlgTable = Dlg_Table{};
   if (dlgFonts.boldCreated) pl::deleteObject(dlgFonts.bold);
   if (dlgFonts.fixedCreated) pl::deleteObject(dlgFonts.fixed);
+  if (dlgFonts.caption) pl::deleteObject(dlgFonts.caption);
   for (GxObject f : dlgFonts.extra) {
     if (f) pl::deleteObject(f);
   }
@@ -325,7 +345,7 @@ void dlgCharSize(int& width, int& height) {
 // ---- conversions
 
 void dlgScaleRect(int row, int x, int y, int w, int h, int& px, int& py, int& pw, int& ph) {
-  int bx = 0, by = 0, dx = kDlgDivisorX, dy = kDlgDivisorY;
+  int bx = 0, by = 0, dx = kDlgDivisorX, dy = kDlgDivisorY, left = 0;
   if (row == kDlgBoldSet || row == kDlgPlainSet) {
     const Dlg_Metric_Set& set = row == kDlgBoldSet ? dlgFonts.boldSet : dlgFonts.plainSet;
     bx = set.baseX;
@@ -335,8 +355,9 @@ void dlgScaleRect(int row, int x, int y, int w, int h, int& px, int& py, int& pw
     by = r->baseY;
     dx = r->divisorX;
     dy = r->divisorY;
+    left = r->contentLeft;
   }
-  px = x * bx / dx;
+  px = x * bx / dx + left;
   py = y * by / dy;
   pw = w * bx / dx;
   ph = h * by / dy;
@@ -438,6 +459,11 @@ int dlgCreate(const char* title, int x, int y, int width, int height, Dlg_Callba
   if (caption) h += metric(pl::Metric::captionHeight);
   int frameW = metric(pl::Metric::dialogFrameWidth);
   int frameH = metric(pl::Metric::dialogFrameHeight);
+  // A dialog too narrow for its title would have it cut in its caption
+  // ("Selec… ptions"): it is widened to the title and its content centred.
+  const int titleWidth = caption ? dlgCaptionWidth(title) : 0;
+  const int contentLeft = std::max(titleWidth - w, 0) / 2;
+  w = std::max(w, titleWidth);
   w += 2 * frameW;
   h += 2 * frameH;
 
@@ -494,6 +520,7 @@ int dlgCreate(const char* title, int x, int y, int width, int height, Dlg_Callba
   r.divisorX = kDlgDivisorX;
   r.divisorY = kDlgDivisorY;
   r.attached = 0;
+  r.contentLeft = contentLeft;
   r.charWidth = dlgFonts.defaultCharWidth;
   r.charHeight = dlgFonts.defaultCharHeight;
   r.font = bold ? dlgFonts.bold : stockFont(pl::StockObject::DefaultGuiFont);

@@ -225,6 +225,9 @@ struct Dlg_Row {
   int charWidth = 0, charHeight = 0;
   int baseX = 0, baseY = 0;
   int divisorX = kDlgDivisorX, divisorY = kDlgDivisorY;
+  // Pixels the content stands right of the client's left edge: half of
+  // what the dialog was widened by for its title.
+  int contentLeft = 0;
   std::string title;
   GxObject font = 0;
   unsigned menu = 0;
@@ -250,6 +253,7 @@ struct Dlg_Fonts {
   bool boldCreated = false;
   GxObject fixed = 0;
   bool fixedCreated = false;
+  GxObject caption = 0;  // how window managers draw titles, for measuring them
   GxObject boldHolder = 0, plainHolder = 0, fixedHolder = 0;  // measuring fonts
   GxObject extra[3] = {0, 0, 0};                              // for program dialogs
   Dlg_Metric_Set boldSet, plainSet;
@@ -267,6 +271,12 @@ void dlgShow(int row, unsigned char flag);
 int dlgDestroy(int row);
 void dlgDetach(int row);
 void dlgSetTitle(int row, const char* text);
+
+// The client width a dialog's caption needs for the whole title: the title
+// as drawn in the caption font, and beside it the caption's icon, its three
+// buttons and the margins around them. dlgCreate makes a dialog that wide at
+// least, its content centred.
+int dlgCaptionWidth(const char* title);
 
 // ---- fonts and metric sets
 bool dlgInit();

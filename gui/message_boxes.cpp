@@ -59,13 +59,14 @@ int textWidth(const char* text) { return dlgTextWidth(kDlgBoldSet, text ? text :
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
-void noteButton(int id, int x) {
+void noteButton(int id, int x, const std::string& caption) {
   g_lastBox.buttonIds.push_back(id);
   g_lastBox.buttonX.push_back(x);
+  g_lastBox.buttonTexts.push_back(caption);
 }
 
 GxHandle button(int row, int message, int flags, int id, int x, int y, int w) {
-  noteButton(id, x);
+  noteButton(id, x, dlgMsgText(message));
   return dlgPushButtonMsg(row, message, flags, id, x, y, w, kButtonHeight);
 }
 
@@ -267,13 +268,13 @@ void yv::beginDialogBox(const char* title, int width, int height) {
 
 GxHandle yv::dialogBoxButton(int row, int message, int flags, int id, int x, int y, int width,
                              int height) {
-  noteButton(id, x);
+  noteButton(id, x, dlgMsgText(message));
   return dlgPushButtonMsg(row, message, flags, id, x, y, width, height);
 }
 
 GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x,
                                  int y, int width, int height) {
-  noteButton(id, x);
+  noteButton(id, x, caption);
   return dlgPushButton(row, caption.c_str(), flags, id, x, y, width, height);
 }
 

@@ -77,7 +77,8 @@ struct ShownDialogBox {
   std::string title;
   int width = 0, height = 0;
   std::vector<int> buttonIds;
-  std::vector<int> buttonX;  // base units, in button order
+  std::vector<int> buttonX;              // base units, in button order
+  std::vector<std::string> buttonTexts;  // their captions, in button order
   int answer = 0;
 };
 const ShownDialogBox& lastDialogBox();

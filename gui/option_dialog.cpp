@@ -284,7 +284,12 @@ bool makeItem(int row, int i, int x, int y, const std::array<int, O::kKinds + 1>
 }
 
 // Step 9: a dialog left on screen shows the new values.
-void refreshItems(int row, int n, const double* values, const std::string* texts) {
+// A dialog shown again refreshes its items in place. A list choice of
+// catalogue messages is gathered again from the caller's range, since what
+// the messages name may have changed in between (the layer dialog's own list
+// after a layer was added); the entries of COMBO files stay as they were read.
+void refreshItems(int row, int n, const double* values, const std::string* texts,
+                  const double* ranges) {
   for (int i = 0; i < n && i < static_cast<int>(g.items.size()); ++i) {
     Item& it = g.items[static_cast<std::size_t>(i)];
     const int id = i + 1;
@@ -303,7 +308,10 @@ void refreshItems(int row, int n, const double* values, const std::string* texts
         it.invalid = false;
         break;
       }
-      case kList: fillList(row, id, it, v); break;
+      case kList:
+        if (!definitionMode()) gatherEntries(i, ranges, it.entries);
+        fillList(row, id, it, v);
+        break;
       case kTextBox: showTextBoxText(it, slotText(texts[i], v)); break;
       default: break;
     }
@@ -560,7 +568,7 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
   for (int i = 0; i < n; ++i) lengths.push_back(slotLength(texts[i], L));
   const std::vector<int> madeCodes(codes, codes + n), madePrompts(prompts, prompts + n);
   if (g.persistent && g.row >= 0 && sameDialog(title, n, codes, prompts)) {
-    refreshItems(g.row, n, values, texts);
+    refreshItems(g.row, n, values, texts, ranges);
   } else {
     if (g.persistent) closeTop();
     if (!buildDialog(t, n, codes, prompts, values, texts, ranges)) {

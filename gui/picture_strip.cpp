@@ -45,34 +45,28 @@ void stripButton(int row, int id, int value, int notification) {
   guiPictureStripEvent(row, id);
 }
 
-// The bars in the order they are put away and, but for the last two, brought
-// back.
+// The bars in the order they are put away (the status box before the text
+// window, whose hiding would float it).
 struct Bar {
   int Picture_Strip_State::*shown;
   bool (*isShown)();
   void (*hide)();
   void (*show)();
-  void (*place)();
 };
 const Bar kBars[] = {
     {&Picture_Strip_State::statusLine1Shown, guiMenuToolbarShown, guiHideMenuToolbar,
-     guiShowMenuToolbar, guiPlaceMenuToolbar},
+     guiShowMenuToolbar},
     {&Picture_Strip_State::statusLine2Shown, guiStatusLine2Shown, guiHideStatusLine2,
-     guiShowStatusLine2, guiPlaceStatusLine2},
+     guiShowStatusLine2},
     {&Picture_Strip_State::sideToolbarShown, guiSideToolbarShown, guiHideSideToolbar,
-     guiShowSideToolbar, guiPlaceSideToolbar},
-    {&Picture_Strip_State::statusBoxShown, guiStatusBoxShown, guiHideStatusBox, guiShowStatusBox,
-     guiPlaceStatusBox},
+     guiShowSideToolbar},
+    {&Picture_Strip_State::statusBoxShown, guiStatusBoxShown, guiHideStatusBox, guiShowStatusBox},
     {&Picture_Strip_State::textWindowShown, guiTextWindowShown, guiHideTextWindow,
-     guiShowTextWindow, guiPlaceTextWindow},
+     guiShowTextWindow},
 };
-constexpr int kStatusBoxBar = 3, kTextWindowBar = 4;
-
-void bringBack(const Bar& bar) {
-  if (!(Picture_Strip.*bar.shown)) return;
-  bar.show();
-  bar.place();
-}
+// The order they come back in: the text window before the status box that
+// docks beside it.
+constexpr int kBackOrder[] = {0, 1, 2, 4, 3};
 
 void redrawPicture() {
   yvSetPictureDone(0);
@@ -137,11 +131,12 @@ void guiHidePictureStrip() {
 
   const int drawing = Main_Layout.drawingWindow;
   if (drawing > 0) gxHideWindow(drawing);
-  for (int i = 0; i < kStatusBoxBar; ++i) bringBack(kBars[i]);
-  bringBack(kBars[kTextWindowBar]);
-  bringBack(kBars[kStatusBoxBar]);
-  if (s.textWindowShown) guiPlaceTextWindow();
-  guiPlaceDrawingWindow();
+  // The bars that were shown come back, then all are placed together: a bar
+  // placed while the others are still away would take their room (the side
+  // toolbar would run down over the text window).
+  for (int i : kBackOrder)
+    if (s.*kBars[i].shown) kBars[i].show();
+  guiLayoutBars();
   if (drawing > 0) gxShowWindow(drawing);
   gxFlushMessages();
 }

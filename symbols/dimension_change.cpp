@@ -48,7 +48,10 @@ constexpr int kCurrentAttributes = -9;
 constexpr int kInLineMode = 100, kTextWordWrap = 100000;
 constexpr int kHeightQuestion = 1015, kScaleQuestion = 947, kDecimalsQuestion = 961,
               kSymbolQuestion = 296, kPrefixQuestion = 999, kSuffixQuestion = 1021;
-constexpr int kSeparatorFirst = 2032, kBearingFirst = 2015, kMarkFirst = 1595;
+constexpr int kSeparatorFirst = 2032, kBearingFirst = 2014, kMarkFirst = 1595;
+// The two lists are titled with their items' labels, the dialog with what
+// it is for.
+constexpr int kSeparatorTitle = 1673, kBearingTitle = 1674, kChangeTitle = 4004;
 constexpr int kDimensionFilter = 27, kSelectionOwner = 700;
 
 bool has(const Dimension_Change_Request& r, int item) { return r.items[item - 1]; }
@@ -142,14 +145,14 @@ bool askItem(int item, Dimension_Change_Request& r) {
     }
     case 16: {
       int answer = r.separator + 1, kind = 0;
-      Choose_Option(answer, kSeparatorFirst, 3, kind, 0);
+      Choose_Option(answer, kSeparatorFirst, 3, kind, kSeparatorTitle);
       if (kind > 2 || answer < 1) return false;
       r.separator = answer - 1;
       break;
     }
     case 17: {
       int answer = 1, kind = 0;
-      Choose_Option(answer, kBearingFirst - 1, 14, kind, 0);
+      Choose_Option(answer, kBearingFirst, 14, kind, kBearingTitle);
       if (kind > 2 || answer < 1) return false;
       r.bearingFormat = answer <= 6 ? answer - 1 : answer + 1;
       break;
@@ -196,7 +199,7 @@ bool askRequest(Dimension_Change_Request& r) {
   values[kChangeItems - 1] = selectionTick ? 1.0 : 0.0;
   for (;;) {
     int result = 0;
-    Option_Dialog(0, kChangeItems, codes, prompts, values, texts, 1, ranges, result);
+    Option_Dialog(kChangeTitle, kChangeItems, codes, prompts, values, texts, 1, ranges, result);
     if (result < 0) return false;
     if (result >= 1 && result <= kChangeItems) {
       if (values[result - 1] != 0.0 && !askItem(result, r)) values[result - 1] = 0.0;

@@ -142,7 +142,8 @@ bool pickPoints(int n, std::vector<int>& points) {
   return std::all_of(points.begin(), points.end(), [](int p) { return p >= 1; });
 }
 
-// The kind-8 options: radius or diameter, value only, the mark and its side.
+// The kind-8 options: radius or diameter, value only, the mark and its side,
+// in a dialog titled with the dimension kind rather than left untitled.
 int radiusCode() {
   int kinds[4] = {4, 1, 1, 4};
   double values[4] = {1.0, 0.0, 1.0, 1.0};
@@ -151,7 +152,7 @@ int radiusCode() {
   int result = 0;
   const int prompts[4] = {kRadiusOptionsFirst, kRadiusOptionsFirst + 1, kRadiusOptionsFirst + 2,
                           kRadiusOptionsFirst + 3};
-  Option_Dialog(0, 4, kinds, prompts, values, texts, 1, ranges, result);
+  Option_Dialog(kRadiusOptionsTitle, 4, kinds, prompts, values, texts, 1, ranges, result);
   if (result < 0) return -1;
   int code = values[1] != 0.0 ? kRadiusValueOnly : kRadiusLines;
   if (values[0] == 0.0) code += kDiameter;

@@ -11,7 +11,8 @@ inline constexpr int kLinePrompt = 330, kPointsPrompt = 439, kRepeatedPoint = 16
                      kPointCount = 664, kTooFewPoints = 64, kTooManyPoints = 65,
                      kAngularPrompt = 351, kBearingPrompt = 419, kTextPositionPrompt = 331,
                      kPositionPrompt = 333, kSecondPointStored = 332, kBearingFirst = 1654,
-                     kBearingTitle = 2188, kRadiusOptionsFirst = 1593, kValueOnlyQuestion = 1594;
+                     kBearingTitle = 2188, kRadiusOptionsFirst = 1593, kValueOnlyQuestion = 1594,
+                     kRadiusOptionsTitle = 3395;
 }  // namespace yv::dimension_group
 
 void Dimension_Command(int& item, int& mode);

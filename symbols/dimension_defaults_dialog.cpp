@@ -55,7 +55,7 @@ void sizeRange(int kind, double* ranges) {
 // degrees added), 13 clears and 14 sets the exchange bit.
 void chooseBearingFormat(int& format) {
   int answer = 1, status = 0;
-  Choose_Option(answer, kBearingNames + 1, kBearingAnswers, status, kBearingTitle);
+  Choose_Option(answer, kBearingNames, kBearingAnswers, status, kBearingTitle);
   if (status > 2 || answer < 1) return;
   const int exchange = format & kExchangeBit;
   if (answer <= 6)

@@ -197,14 +197,17 @@ bool askChanges(Symbol_Changes& c) {
       labels[e - 1] = kFirstLabel + e - 1;
       values[e - 1] = c.on[e] ? 1.0 : 0.0;
     }
-    kinds[kJustificationEntry - 1] = 2;
+    // The list holds its entry's number, negated.
+    constexpr int kList = 7;
+    kinds[kJustificationEntry - 1] = kList;
     labels[kJustificationEntry - 1] = kJustificationLabel;
-    values[kJustificationEntry - 1] = justification;
-    ranges[2 * kJustificationEntry - 1] = kUnchangedJustification;
+    values[kJustificationEntry - 1] = -(justification + 1);
+    ranges[2 * kJustificationEntry - 2] = kJustificationItems;
+    ranges[2 * kJustificationEntry - 1] = kJustificationChoices;
     int result = 0;
     Option_Dialog(kDialogTitle, kEntries, kinds, labels, values, texts, 1, ranges, result);
     if (result < 0) return false;
-    justification = static_cast<int>(values[kJustificationEntry - 1]);
+    justification = static_cast<int>(std::lround(std::fabs(values[kJustificationEntry - 1]))) - 1;
     if (result == 0) break;
     Press_Change_Entry(c.on, result);
     if (c.on[result] && !askEntry(result, c)) c.on[result] = false;

@@ -14,7 +14,9 @@ inline constexpr int kUnscaledHeightMessage = 550, kScaledHeightMessage = 548;
 inline constexpr int kDirectionMessage = 1032, kWidthRatioMessage = 1035, kSpacingMessage = 989,
                      kSlantMessage = 1016;
 inline constexpr int kMirrorLabels = 1616;
+// Entry 15 lists the nine justifications and, tenth, "unchanged".
 inline constexpr int kJustificationEntry = 15, kUnchangedJustification = 9;
+inline constexpr int kJustificationItems = 3297, kJustificationChoices = 10;
 inline constexpr int kChangeOne = 1, kPartialGlobal = 2, kUnpackOnly = 9;
 inline constexpr int kFileChoiceTitle = 3322, kFileChoiceFirst = 3323;
 inline constexpr int kWidthPointsMessage = 869, kModelMessage = 1122;

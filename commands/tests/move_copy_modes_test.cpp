@@ -419,6 +419,34 @@ INSTANTIATE_TEST_SUITE_P(
                                     segment(60, 20, 60, 30)}}),
     [](const ::testing::TestParamInfo<EndPlaneCase>& i) { return std::string(i.param.name); });
 
+// Each item of the Move and Copy menus titles the option dialog with its own
+// transformation (the mirror items once showed "Copy" and "Copy and ...").
+TEST_F(MoveCopyModes, TheOptionDialogIsTitledWithTheItemsTransformation) {
+  const struct {
+    int operation, mode;
+    const char* title;
+  } cases[] = {
+      {kMove, 1, "Translation"},
+      {kMove, 2, "Rotation"},
+      {kMove, 4, "Mirror about two points"},
+      {kMove, 5, "Mirror about a point"},
+      {kCopy, 3, "Translation and rotation"},
+      {kCopy, 6, "Mirror about the X axis"},
+      {kCopy, 7, "Mirror about the Y axis"},
+      {kCopy, 8, "Mirror about the Z axis"},
+      {kCopy, 9, "Matrix copy"},
+      {kCopy, 12, "Extrusion"},
+  };
+  for (const auto& c : cases) {
+    std::string title;
+    yv::test::lookAtDialog([&](int row) { title = yv::test::textsShown(row).front(); });
+    clickInDialog(kDlgCancelId);
+    fromMenu(c.operation, c.mode);
+    EXPECT_EQ(title, c.title) << "operation " << c.operation << " mode " << c.mode;
+  }
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+}
+
 TEST_F(MoveCopyModes, ACopyCountOfZeroRepeatsSingleCopiesFromOneBasePoint) {
   line(kLine[0], kLine[1], 0, kLine[2], kLine[3], 0);
   const std::vector<Segment> before = drawing();

@@ -87,6 +87,7 @@ TEST_F(StatusLine, TheFileFieldNamesTheDrawingShortly) {
       {yv::workDir() + "PLANS\\HOUSE.DTA", "GROUND", "*PLANS\\HOUSE|GROUND"},
       {"C:\\ALT\\JOBS\\A.DTA", "FIRST", "_JOBS\\A|FIRST"},
       {"D:\\OTHER\\B.V2.DTA", "X", "\\OTHER\\B.V2|X"},
+      {"D:\\OTHER\\B.DTA", "", "\\OTHER\\B"},  // a file without a name in it
   };
   for (const Case& c : cases) {
     Current_Drawing_Names.fileName.set(c.file);

@@ -19,7 +19,9 @@
 #include "graphics/pen_state.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
+#include "gui/message_boxes.h"
 #include "gui/bar_fields.h"
+#include "gui/tests/list_box_texts.h"
 
 using namespace yv;
 using namespace yv::test;
@@ -77,10 +79,31 @@ class LayerDialog : public FreshDrawing {
     Layer_Table.area[layer::kState] = kOn;
   }
   void TearDown() override {
+    forgetPredefinedLayers();
     stopDialogToolkit();
     resetMessageCatalogue();
   }
   static void ok() { yv::test::clickInDialog(kDlgOkId); }  // the dialog's own OK
+  // The predefined layers STAIRS and ROOF.
+  static void definePredefinedLayers() {
+    int status = 0;
+    Create_Store(Layer_Table.predefined, layer::kBytes, layer::kPerPage, status);
+    ASSERT_EQ(status, 0);
+    for (int i = 1; i <= 2; ++i) {
+      int w[layer::kWords] = {};
+      Chars4_To_Words(layer::kNameWords, w, fixedField(i == 1 ? "STAIRS" : "ROOF", 32));
+      w[layer::kPen] = 7;
+      w[layer::kColour] = 1;
+      w[layer::kStyle] = 1;
+      w[layer::kState] = kOn;
+      Put_Store_Record(Layer_Table.predefined, i, w);
+    }
+  }
+  static void forgetPredefinedLayers() {
+    if (Layer_Table.predefined == nullptr) return;
+    Free_Store(Layer_Table.predefined);
+    Layer_Table.predefined = nullptr;
+  }
 };
 
 TEST_F(LayerDialog, OkAtOnceKeepsTheLayerAndTakesItsAttributesAsCurrent) {
@@ -192,24 +215,12 @@ TEST_F(LayerDialog, ANewLayerBeyondTheTablesLimitIsRefusedAndTheLayerInHandStays
 }
 
 TEST_F(LayerDialog, ThePredefinedButtonAddsTheChosenPredefinedLayer) {
-  int status = 0;
-  Create_Store(Layer_Table.predefined, layer::kBytes, layer::kPerPage, status);
-  ASSERT_EQ(status, 0);
-  for (int i = 1; i <= 2; ++i) {
-    int w[layer::kWords] = {};
-    Chars4_To_Words(layer::kNameWords, w, fixedField(i == 1 ? "STAIRS" : "ROOF", 32));
-    w[layer::kPen] = 7;
-    w[layer::kColour] = 1;
-    w[layer::kStyle] = 1;
-    w[layer::kState] = kOn;
-    Put_Store_Record(Layer_Table.predefined, i, w);
-  }
+  definePredefinedLayers();
   yv::test::clickInDialog(kPredefined);
   yv::test::chooseInDialog(2);
   ok();
   Layer_List_Dialog(0);
-  Free_Store(Layer_Table.predefined);
-  Layer_Table.predefined = nullptr;
+  forgetPredefinedLayers();
   const int roof = Find_Layer(fixedField("ROOF", 32), 0);
   ASSERT_GT(roof, 0);
   EXPECT_EQ(Layer_Table.current, roof);
@@ -246,6 +257,7 @@ class LayerDialogOnScreen : public LayerDialog {
   void TearDown() override {
     EXPECT_EQ(dialogStepsLeft(), 0) << "the dialog ended before all its steps";
     clearDialogScript();
+    clearDialogBoxAnswers();
     dlgCloseOptionDialogs();
     LayerDialog::TearDown();
   }
@@ -271,6 +283,24 @@ TEST_F(LayerDialogOnScreen, TypedFieldsAreStoredWithTheLineStyleInDialogOrder) {
     EXPECT_EQ(layer(3).colour, c.wantColour) << c.colour;
     EXPECT_EQ(layer(3).style, c.wantStyle) << c.style;
   }
+}
+
+TEST_F(LayerDialogOnScreen, ALayerAddedInTheDialogIsInItsListAndInHand) {
+  // Sorted list: A B BASIC C; the predefined ROOF added makes it A B BASIC
+  // C ROOF, with ROOF chosen.
+  definePredefinedLayers();
+  constexpr int kRoofOption = 2;
+  std::vector<std::string> entries;
+  answerDialogBox(kRoofOption);  // the list of predefined layers
+  clickInDialog(kPredefined);
+  lookAtDialog([&](int row) { entries = guitest::comboBoxTexts(row, kListItem); });
+  clickInDialog(kDlgOkId);
+  Layer_List_Dialog(0);
+  const std::vector<std::string> sorted = {"A", "B", "BASIC", "C", "ROOF"};
+  ASSERT_EQ(entries.size(), sorted.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i)
+    EXPECT_EQ(trimmedRight(entries[i]), sorted[i]) << i;
+  EXPECT_EQ(trimmedRight(Layer_Table.currentName.view()), "ROOF");
 }
 
 TEST_F(LayerDialogOnScreen, ALayerChosenInTheListBecomesTheLayerInHand) {

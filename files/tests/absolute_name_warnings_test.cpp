@@ -80,8 +80,8 @@ TEST_F(AbsoluteNames, EachAbsoluteNameIsReportedOnceAndTheDrawingIsSaved) {
   save("DRW", true);
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(linesWith("Symbol file:", "D:\\FONTS\\ISO.SYM"), 1);
-  EXPECT_EQ(linesWith("(code kind 4):", "D:\\PICS\\LOGO.BMP"), 1);
-  EXPECT_EQ(linesWith("(code kind 3):", "D:\\REFS\\PLAN.DTA"), 1);
+  EXPECT_EQ(linesWith("in a bitmap symbol:", "D:\\PICS\\LOGO.BMP"), 1);
+  EXPECT_EQ(linesWith("in a reference symbol:", "D:\\REFS\\PLAN.DTA"), 1);
   EXPECT_EQ(linesWith("Attribute file:", "D:\\ATT\\DOOR.SYM"), 1);
   EXPECT_EQ(warnings(), 4);
   EXPECT_EQ(linesWith("Those folders may not exist on this computer"), 4);

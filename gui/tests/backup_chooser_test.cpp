@@ -18,6 +18,7 @@
 #include "gui/dialog_script.h"
 #include "gui/tests/dialog_fixture.h"
 #include "gui/tests/dialog_picture.h"
+#include "gui/tests/placeholder_texts.h"
 #include "gui/toolkit_handles.h"
 #include "gui/window_table.h"
 #include "platform/gdi/draw.h"
@@ -130,7 +131,9 @@ TEST_F(BackupChooser, EachModeShowsItsTitleCaptionsAndTheSlotsDatesAndTimes) {
     EXPECT_TRUE(has(texts, "11:02:33"));
     EXPECT_TRUE(has(texts, "01/01/27"));
     EXPECT_EQ(has(texts, yv::messageUsed(3069)), c.automaticButton) << c.mode;
-    EXPECT_EQ(has(texts, yv::messageUsed(3085)), c.optionBox) << c.mode;
+    // The option box says what it keeps.
+    EXPECT_EQ(has(texts, "Keep a picture of the drawing with the backup"), c.optionBox) << c.mode;
+    for (const std::string& t : texts) EXPECT_FALSE(guitest::looksLikePlaceholder(t)) << t;
   }
 }
 

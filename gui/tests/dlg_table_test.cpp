@@ -6,6 +6,9 @@
 #include "base/directories.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
+#include "gui/dialog_script.h"
+#include "gui/dialog_text_fit.h"
+#include "gui/dlg_widgets.h"
 #include "gui/tests/dialog_fixture.h"
 #include "platform/window/metrics.h"
 
@@ -66,12 +69,30 @@ TEST_F(Dialogs, OnlyARealTitleGivesACaption) {
     bool caption;
   } cases[] = {{nullptr, false}, {"FIXED", false}, {"fixed", true}, {"Options", true}};
   for (const Case& c : cases) {
-    int row = dlgCreate(c.title, 10, 10, 100, 60, nullptr, nullptr);
+    int row = dlgCreate(c.title, 10, 10, 200, 60, nullptr, nullptr);
     pl::Rect r = pl::windowRect(dialogWindow(row));
     int expected = client + 2 * frameH + (c.caption ? metric(pl::Metric::captionHeight) : 0);
     EXPECT_EQ(r.bottom - r.top, expected) << (c.title ? c.title : "null");
-    EXPECT_EQ(r.right - r.left, 100 * dlgFonts.plainSet.baseX / 4 + 2 * frameW);
+    EXPECT_EQ(r.right - r.left, 200 * dlgFonts.plainSet.baseX / 4 + 2 * frameW);
     EXPECT_EQ(pl::windowText(dialogWindow(row)), c.caption ? c.title : "");
+    dlgDestroy(row);
+  }
+}
+
+// Option lists are 112 units wide at least: too narrow for these titles
+// beside a caption's icon and buttons, which cut them ("Selec… ptions").
+TEST_F(Dialogs, ADialogTooNarrowForItsTitleIsWidenedWithItsContentCentred) {
+  constexpr int kWidth = 112, kButtonX = 36, kButtonWidth = 40, kOk = 1050;
+  for (const char* title : {"Ellipse: choose how to define it", "Choose the items",
+                            "Delete by kind", "Selection options"}) {
+    const int row = dlgCreate(title, 10, 10, kWidth, 40, nullptr, nullptr);
+    dlgPushButton(row, "OK", kDlgButtonDefault, kOk, kButtonX, 20, kButtonWidth, 14);
+    const pl::Window dialog = dialogWindow(row);
+    EXPECT_GE(pl::clientRect(dialog).width(), dlgCaptionWidth(title)) << title;
+    for (const yv::test::CutText& cut : yv::test::textsCutIn(row))
+      ADD_FAILURE() << title << ": \"" << cut.text << "\" is cut";
+    const yv::test::ShownControl ok = yv::test::controlsShown(row).front();
+    EXPECT_NEAR(ok.left + ok.right, pl::clientRect(dialog).width(), 2) << title << ": centred";
     dlgDestroy(row);
   }
 }

@@ -1,8 +1,9 @@
 // Set > Layer > Layer Define in the running program, headless: the layer
 // dialog is compared with its picture; a layer renamed and the dialog
 // cancelled leaves the table as it was; renamed again and OK, the new name
-// is stored upper case and found by name. The run ends the process, so it
-// runs in a death test; what it saw goes to a report file.
+// is stored upper case and found by name. A predefined layer added in the
+// dialog is in the dialog's own list at once. Each run ends the process, so
+// it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "gui/idle_test_step.h"
 #include "gui/message_boxes.h"
 #include "gui/tests/dialog_picture.h"
+#include "gui/tests/list_box_texts.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 
@@ -74,6 +76,29 @@ void script() {
   });
 }
 
+// The predefined CONSTRUCTION (the second of the shipped LAYERS.YVA) added
+// with the dialog's button: the list the dialog shows then.
+void addPredefined() {
+  constexpr int kPredefinedItem = 15, kListItem = 1, kConstruction = 2;
+  yv::test::runWhenIdle([] {
+    yv::test::answerDialogBox(kConstruction);
+    yv::test::clickInDialog(kPredefinedItem);
+    yv::test::lookAtDialog([](int row) {
+      std::string shown;
+      for (const std::string& e : guitest::comboBoxTexts(row, kListItem))
+        shown += std::string(yv::trimmedRight(e)) + " ";
+      report("list", shown);
+    });
+    yv::test::clickInDialog(kDlgOkId);
+    yv::test::postMenuCommand(kLayerDefine);
+    yv::test::runWhenIdle([] {
+      reportTable("added");
+      yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
+      yv::test::postMenuCommand(kExitCommand);
+    });
+  });
+}
+
 class LayerDefineRun : public frametest::ProgramRunBase {};
 
 TEST_F(LayerDefineRun, RenameAndCancelKeepsTheTableRenameAndOkStoresTheNameUpperCase) {
@@ -85,6 +110,14 @@ TEST_F(LayerDefineRun, RenameAndCancelKeepsTheTableRenameAndOkStoresTheNameUpper
   EXPECT_EQ(r.at("cancelled"), "BASIC+ WALLS+ DOORS+ STAIRS@0");
   EXPECT_EQ(r.at("renamed"), "BASIC+ WALLS+ STAIRS+ STAIRS@3");
   EXPECT_EQ(r.at("stepsLeft"), "0");
+}
+
+TEST_F(LayerDefineRun, APredefinedLayerAddedInTheDialogIsInItsList) {
+  EXPECT_EXIT(run({"yorvane"}, addPredefined), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("added")) << "the run did not come back from the dialog";
+  EXPECT_EQ(r.at("list"), "BASIC CONSTRUCTION ");
+  EXPECT_EQ(r.at("added"), "BASIC+ CONSTRUCTION+ STAIRS@0");
 }
 
 }  // namespace

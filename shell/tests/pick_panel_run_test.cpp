@@ -1,7 +1,8 @@
 // The live pick panels in the running program, headless: Line > Set
 // Terminator shows the terminator shapes with their samples and the user
 // clicks the circle; Set > Line Style with a symbol line type shows the
-// symbols of a line-type symbol file and the user clicks one. Each panel is
+// symbols of a line-type symbol file and the user clicks one; Set > Pen
+// shows the pen table under its own title. Each panel is
 // compared with its reference picture while it waits. The runs end the
 // process, so they run in death tests; what they saw goes to a report file.
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kSetTerminator = 324, kSetLineStyle = 585, kExitCommand = 185;
+constexpr int kSetTerminator = 324, kSetLineStyle = 585, kSetPen = 584, kExitCommand = 185;
 constexpr int kMiddleButton = 3;
 constexpr int kCircleCell = 4;       // the fifth shape, down the first column
 constexpr int kSymbolCell = 4;       // the fifth symbol
@@ -112,6 +113,26 @@ TEST_F(PickPanelRun, SetLineStyleTakesTheSymbolClickedInTheSymbolPanel) {
   EXPECT_EQ(r.at("panel"), "");
   EXPECT_EQ(r.at("type"), std::to_string(kSymbolLineType - 1));
   EXPECT_EQ(r.at("symbol"), std::to_string(29900 + 100 * kSecondFile + kSymbolCell + 1));
+}
+
+TEST_F(PickPanelRun, SetPenShowsThePenTableUnderItsOwnTitle) {
+  EXPECT_EXIT(run({"yorvane"},
+                  [] {
+                    yv::test::runWhenIdle([] {
+                      yv::test::setPanelWaitHook([](const Screen_Panel& p) {
+                        yv::test::setPanelWaitHook(nullptr);
+                        report("title", p.title);
+                        yv::test::answerDialogBox(kDlgOkId);  // the line width list next: closed
+                        yv::test::clickInDrawingWindow(p.x + 2, p.y + 2, 2);  // no pen chosen
+                        yv::test::runWhenIdle(leave);
+                      });
+                      yv::test::postMenuCommand(kSetPen);
+                    });
+                  }),
+              ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("title")) << "no panel was shown";
+  EXPECT_EQ(r.at("title"), "Choose a pen");
 }
 
 }  // namespace

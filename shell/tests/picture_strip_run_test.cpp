@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
@@ -13,6 +14,7 @@
 #include "gui/menu_test_input.h"
 #include "gui/picture_strip.h"
 #include "gui/picture_strip_test_input.h"
+#include "gui/window_table.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
 
@@ -30,7 +32,28 @@ std::string barsShown() {
   return s;
 }
 
+// Where the bars and the drawing window are: "x,y,width,height" each, in
+// pixels.
+std::string layout() {
+  std::string s;
+  const Gui_Bar* bars[] = {&Main_Layout.menuToolbar, &Main_Layout.statusLine2,
+                           &Main_Layout.textWindow, &Main_Layout.sideToolbar,
+                           &Main_Layout.statusBox};
+  std::vector<int> indices;
+  for (const Gui_Bar* b : bars) indices.push_back(b->index);
+  indices.push_back(Main_Layout.drawingWindow);
+  for (int index : indices) {
+    int x = 0, y = 0, w = 0, h = 0;
+    gxWindowPosition(index, x, y);
+    gxWindowSize(index, w, h);
+    s += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," +
+         std::to_string(h) + " ";
+  }
+  return s;
+}
+
 void reportState(const std::string& when) {
+  report(when + "Layout", layout());
   report(when + "Strip", Picture_Strip.up);
   report(when + "Bars", barsShown());
   // The menu bar is there when it has the item at all, greyed or not.
@@ -77,6 +100,7 @@ TEST_F(PictureStripRun, HiddenLinePutsUpTheStripAndOkTakesItDown) {
   EXPECT_EQ(seen.at("okButton"), "1");
   EXPECT_EQ(seen.at("afterStrip"), "0");
   EXPECT_EQ(seen.at("afterBars"), seen.at("beforeBars"));
+  EXPECT_EQ(seen.at("afterLayout"), seen.at("beforeLayout"));
   EXPECT_EQ(seen.at("afterMenu"), "1");
   EXPECT_EQ(seen.at("beforeMenu"), "1");
 }
