@@ -106,10 +106,11 @@ void deliverQueuedAnswer(int row) {
 
 // Waits for one of the ids; the id that ended the wait. Escape (the cancel
 // event) ends every box as cancelled unless only its buttons may end it. A
-// box that nobody can answer (no display, no queued answer) takes its
-// default button; a box whose window went away, or a quit of the program,
-// ends as cancelled. A question (not a notice) also takes the steps a test
-// plays in the dialogs.
+// notice that nobody can answer (no display, no queued answer) takes its
+// default button; a question nobody can answer ends as cancelled and is
+// reported as unanswered; a box whose window went away, or a quit of the
+// program, ends as cancelled. A question also takes the steps a test plays
+// in the dialogs.
 int waitFor(int row, const std::vector<int>& ids, int defaultId, bool question,
             bool escapeEnds = true) {
   dlgShow(row, 1);
@@ -118,6 +119,12 @@ int waitFor(int row, const std::vector<int>& ids, int defaultId, bool question,
   const bool stepsPlay = question && yv::test::dialogStepsLeft() > 0;
   if (answers().empty() && pl::isHeadless() && !stepsPlay) {
     if (yv::unansweredDialogHandled(g_lastBox.title)) return kDlgCancelId;
+    if (question) {
+      std::fprintf(stderr, "dialog \"%s\": no one to answer -> cancelled\n",
+                   g_lastBox.title.c_str());
+      yv::reportUnansweredQuestion(g_lastBox.title);
+      return kDlgCancelId;
+    }
     // The same box again and again with no one to answer is a loop waiting
     // for a user: after enough rounds it is cancelled instead.
     g_unansweredRepeats = g_lastBox.title == g_lastUnanswered ? g_unansweredRepeats + 1 : 1;

@@ -102,8 +102,11 @@ TEST_F(Options, ChoiceFromTheMacroAndRecorded) {
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   ASSERT_FALSE(yv::recordedLines().empty());
   EXPECT_EQ(yv::recordedLines().back(), "10   4   0  1");
-  Choose_Option(choice, 2194, 25, kind, 1763);  // nothing answers: cancelled
+  // The macro has nothing more: the user is asked, and leaves with Escape.
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);
+  Choose_Option(choice, 2194, 25, kind, 1763);
   EXPECT_EQ(kind, 4);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
 }
 
 TEST_F(Options, NameListOffersNoButtonForABlankItem) {
