@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "base/fixed_text.h"
-#include "console/prompt_form.h"
-#include "gui/dialog_script.h"
 #include "database/chain_node.h"
 #include "database/chains.h"
 #include "database/entity_class.h"
@@ -29,9 +27,12 @@
 #include "files/save_options.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 
 #include "bench/chain_of_lines.h"
 #include "bench/fresh_drawing.h"
+#include "bench/prompt_dialogs.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void buildLinesWithTwins(int lines) {
 }
 
 void BM_SaveWithCleanUps(benchmark::State& state) {
+  benchdrawing::startPromptDialogs();
   freshDrawing();
   buildLinesWithTwins(static_cast<int>(state.range(0)));
   const std::string file = folder() + "/CLEAN.DTA";
@@ -138,8 +140,9 @@ void BM_SaveWithCleanUps(benchmark::State& state) {
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
     Save_Options.onlyReferenced = Save_Options.mergePoints = Save_Options.dropDuplicates = 1;
-    yv::test::clickInDialog(yv::prompt_form::kOk);  // the save option dialog
+    yv::test::clickInDialog(kDlgOkId);  // the save option dialog
     save(file, 22);
+    benchdrawing::expectAnswersTaken("The save with clean-ups");
   }
   state.counters["lines"] = static_cast<double>(state.range(0));
 }

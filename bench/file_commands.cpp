@@ -27,6 +27,7 @@
 
 #include "bench/chain_of_lines.h"
 #include "bench/fresh_drawing.h"
+#include "bench/prompt_dialogs.h"
 
 namespace {
 
@@ -65,19 +66,23 @@ void fileGroup(int item) {
 
 // File > Save As > Sub-Drawing into a new store.
 void saveAs(const std::string& store) {
+  benchdrawing::startPromptDialogs();
   std::filesystem::remove(store);
   yv::test::answerInDialog(store);
   yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
   yv::test::chooseInDialog(1);                    // the first free entry
   yv::test::answerInDialog("LINES");
   fileGroup(2);
+  benchdrawing::expectAnswersTaken("File > Save As > Sub-Drawing");
 }
 
 // File > Open > Sub-Drawing of the store's first entry.
 void open(const std::string& store) {
+  benchdrawing::startPromptDialogs();
   yv::test::answerInDialog(store);
   yv::test::chooseInDialog(1);
   fileGroup(1);
+  benchdrawing::expectAnswersTaken("File > Open > Sub-Drawing");
 }
 
 void saveBench(benchmark::State& state, int ring) {

@@ -22,8 +22,6 @@
 #include "bridge/bridge_hooks.h"
 #include "commands/move_copy.h"
 #include "commands/move_copy_command.h"
-#include "console/prompt_form.h"
-#include "gui/dialog_script.h"
 #include "database/entities.h"
 #include "database/journal.h"
 #include "database/point_operations.h"
@@ -37,8 +35,11 @@
 #include "graphics/kernel_device.h"
 #include "graphics/tests/kernel_view.h"
 #include "gui/command_path.h"
+#include "gui/dialog_script.h"
+#include "gui/dlg_table.h"
 
 #include "bench/fresh_drawing.h"
+#include "bench/prompt_dialogs.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ constexpr int kRow = 500;  // lines side by side in a row
 constexpr int kMove = 1, kCopy = 2, kTranslation = 1;
 
 void startDevice() {
+  benchdrawing::startPromptDialogs();
   yv::installBridgeHooks();
   yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
   yv::noteScreenSize(kAreaWidth, kAreaHeight);
@@ -108,14 +110,13 @@ void closeJournal() {
 // stands, the whole drawing as the selection, the displacement typed.
 void runCommand(int operation) {
   yv::test::clearDialogScript();
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the option dialog
+  yv::test::clickInDialog(kDlgOkId);  // the option dialog
   yv::test::chooseInDialog(yv::window_select::kEverything);
-  yv::test::clickInDialog(yv::prompt_form::kOk);  // the selection's option list
   yv::test::answerInDialog("10,5");
   yvSetMenuOption(kTranslation, 1);
   int op = operation, mode = kTranslation, source = 0, single = 0;
   Move_Copy_Command(op, mode, source, single);
-  yv::test::clearDialogScript();
+  benchdrawing::expectAnswersTaken("The move or copy");
 }
 
 // Times work on a fresh drawing of the 200,000 lines, journalled or not;

@@ -60,10 +60,15 @@ bool rowHasEvent(int row) {
   return false;
 }
 
-bool messageWaiting() {
+// The request to end the program's loop is no message for the dialog: it
+// stays queued for that loop (which would otherwise wait for ever), as the
+// engine's input rings keep it.
+bool nextMessageIs(bool quit) {
   pl::Message m;
-  return pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep);
+  return pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep) && (m.id == pl::msg::quit) == quit;
 }
+bool messageWaiting() { return nextMessageIs(false); }
+bool quitWaiting() { return nextMessageIs(true); }
 
 // The key goes to the control with the focus, as the keyboard sends it;
 // with the focus outside the dialog, to the dialog itself.
@@ -198,6 +203,9 @@ int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
       yv::reportUnansweredQuestion(title);
       return cancelId;
     }
+    // The program is asked to end while the user has yet to answer: the
+    // dialog ends as cancelled.
+    if (quitWaiting()) return cancelId;
     const int id = dlgWaitEvent(row, value, notification);
     if (id != 0) return id;
   }

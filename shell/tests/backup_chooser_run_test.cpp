@@ -45,9 +45,11 @@ void reportChoice(const std::string& when) {
 
 void retrieve() {
   reportChoice("backup");
+  // Retrieve asks first whether the backup goes into the drawing, then
+  // shows the chooser.
+  yv::test::clickInDialog(yv::prompt_form::kOk);     // add the backup to the drawing: yes
   yv::test::clickInDialog(B::kPageButton);           // the automatic backups
   yv::test::clickInDialog(B::kFirstSlotButton + 4);  // the fifth newest
-  yv::test::clickInDialog(yv::prompt_form::kOk);     // add the backup to the drawing: yes
   yv::test::postMenuCommand(kRetrieve);
   frametest::runWhen([] { return yv::lastBackupChoice().calls >= 2; },
                      [] {

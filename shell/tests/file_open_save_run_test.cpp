@@ -93,6 +93,9 @@ void openNoStore() {
   std::ofstream(noStore(), std::ios::binary) << std::string(1500, '\x5a');
   yv::test::clickInDialog(yv::prompt_form::kOk);  // add to the drawing: yes
   typeStoreName(noStore());                       // no entry is ever asked for
+  // The file does not open as a store: the name is asked again, and the
+  // user gives up.
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   yv::test::postMenuCommand(kOpenSubDrawing);
   frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
                      [] {

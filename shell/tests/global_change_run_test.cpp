@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "console/prompt_form.h"
 #include "console/status_line.h"
 #include "database/entities.h"
 #include "database/records.h"
@@ -77,11 +78,13 @@ std::string& startPens() {
 }
 bool changedAndIdle() { return Input_State.waitingForLocator == 0 && pensText() != startPens(); }
 
-// The window's corners, then a click inside it confirms it.
+// The window's corners, then a click inside it confirms it; asked whether
+// this is the selection wanted, the user says yes.
 void drawWindow() {
   yv::test::clickInDrawingWindow(20, 40);
   yv::test::clickInDrawingWindow(220, 80);
   yv::test::clickInDrawingWindow(120, 65);
+  yv::test::clickInDialog(yv::prompt_form::kOk);
 }
 
 void leave() {

@@ -122,25 +122,30 @@ TEST_F(LineAddRun, ThreeClicksStoreTwoLinesSharingTheMiddlePointAndUndoRemovesTh
   EXPECT_EQ(r.at("undone"), r.at("expectedOne"));
 }
 
-// The chain typed: the model points of the clicks above, as typed text.
-void typeChain() {
+// The chain typed: the model points of the clicks above, as typed text,
+// then the prompt for the next point cancelled (the chain ends); how many
+// dialog steps that is.
+int typeChain() {
   for (int i = 0; i < kTypedPoints; ++i) {
     double x = 0, y = 0;
     frametest::clientToModel(kChain[i][0], kChain[i][1], x, y);
     yv::test::answerInDialog(std::to_string(x) + "," + std::to_string(y));
   }
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  return yv::test::dialogStepsLeft();
 }
+int g_typedSteps = 0;
 
 void typedRun() {
   yv::test::runWhenIdle([] {
     reportExpected();
     Drawing_Counts.stateWord(kTypedEntryWord) = 1;
-    typeChain();
+    g_typedSteps = typeChain();
     yv::test::postMenuCommand(kLineAdd);
     yv::test::runWhenIdle([] {
       // A point input that still reads the cursor took no typed answer:
       // the right button ends the command.
-      if (yv::test::dialogStepsLeft() == kTypedPoints)
+      if (yv::test::dialogStepsLeft() == g_typedSteps)
         yv::test::clickInDrawingWindow(300, 200, kRightButton);
       yv::test::runWhenIdle([] {
         report("answersLeft", yv::test::dialogStepsLeft());

@@ -103,10 +103,14 @@ void stretchRun() {
          report("expected", lineText(l.x1, l.y1, l.x2 - 3.0 * ux, l.y2));
          yv::test::clickInDialog(kTypedBox);
          yv::test::clickInDialog(kDlgOkId);
-         yv::test::answerInDialog("-3");
          yv::test::postMenuCommand(kStretchLine);
        }},
-      {pointerWaits, [] { yv::test::clickInDrawingWindow(190, 60, kLeftButton); }},
+      // The line picked, then the change typed when it is asked for.
+      {pointerWaits,
+       [] {
+         yv::test::clickInDrawingWindow(190, 60, kLeftButton);
+         yv::test::answerInDialog("-3");
+       }},
       // The length typed, the next line is asked for: the right button ends.
       {changedAndWaiting, [] { yv::test::clickInDrawingWindow(300, 200, kRightButton); }},
       {changedAndIdle,
@@ -267,6 +271,11 @@ void mergeBlockRun() {
          yv::test::clickInDrawingWindow(20, 40);
          yv::test::clickInDrawingWindow(240, 200);
          yv::test::clickInDrawingWindow(120, 90);  // inside: confirms the window
+         // The gap and the key tolerance as offered; the points the merge
+         // freed are deleted.
+         yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
+         yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
+         yv::test::clickInDialog(yv::prompt_form::kOk);
        }},
       {changedAndIdle,
        [] {

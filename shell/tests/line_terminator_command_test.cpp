@@ -2,7 +2,9 @@
 // terminator list and the size typed become the terminators of new lines.
 #include <gtest/gtest.h>
 
+#include "graphics/device_startup.h"
 #include "graphics/tests/panel_clicks.h"
+#include "gui/frame_services.h"
 #include "gui/main_window.h"
 #include "gui/toolkit_handles.h"
 #include "gui/dialog_script.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int kSetTerminator = 324;
+constexpr int kDrawingWidth = 400, kDrawingHeight = 300;
 
 class SetTerminator : public frametest::ShippedData {
  protected:
@@ -24,12 +27,21 @@ class SetTerminator : public frametest::ShippedData {
     ShippedData::SetUp();
     Find_Ini_File();
     ASSERT_TRUE(yv::test::startMainWindow());
+    // As the program starts: the dialogs, then the drawing window inside
+    // the main window with the display device up on it (the shapes come
+    // in a panel drawn there).
+    ASSERT_TRUE(gxCreateFonts());
+    const int drawing = gxCreateDrawingWindow(10, 10, kDrawingWidth, kDrawingHeight);
+    ASSERT_GT(drawing, kMainWindowIndex);
+    pl::showWindow(drawingWindow(), pl::sw::normal);
+    inityv(1);
     Command_Loop = Command_Loop_State();
     yv::test::clearDialogScript();
   }
   void TearDown() override {
     yv::test::clearDialogScript();
     Command_Loop = Command_Loop_State();
+    closeg();
     yv::test::stopMainWindow();
     ShippedData::TearDown();
   }

@@ -294,7 +294,9 @@ TEST_F(GroupDispatchTest, MoveAndCopyToCurrentLayerAreTheRightWayRound) {
 
 TEST_F(GroupDispatchTest, ViewSetUpWithOneViewportWorksOnViewportOne) {
   Current_View_Block = {};
+  yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);  // no standard view
   const Calls calls = dispatch(10, 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   // The view is pushed first, and the push the set-up makes itself is
   // skipped.
   EXPECT_EQ(Current_View_Block.nextSlot, 2);

@@ -8,12 +8,14 @@
 
 #include <string>
 
+#include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/layers.h"
 #include "database/records.h"
 #include "database/style_words.h"
 #include "database/tests/entity_makers.h"
 #include "graphics/attribute_words.h"
+#include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "gui/drawing_test_input.h"
 #include "gui/idle_test_step.h"
@@ -59,10 +61,12 @@ void script() {
     yv::test::answerDialogBox(kDlgOkId);       // the option list: a plain selection
     yv::test::postMenuCommand(kMoveToCurrentLayer);
     yv::test::runWhenIdle([] {
-      // The window's corners, then a click inside it confirms it.
+      // The window's corners, then a click inside it confirms it; asked
+      // whether this is the selection wanted, the user says yes.
       yv::test::clickInDrawingWindow(20, 40);
       yv::test::clickInDrawingWindow(220, 80);
       yv::test::clickInDrawingWindow(120, 60);
+      yv::test::clickInDialog(yv::prompt_form::kOk);
       yv::test::runWhenIdle([] {
         reportLayers("after");
         report("picture", yv::test::drawingWindowDifference(std::string(YV_TEST_DATA) +

@@ -4,8 +4,8 @@
 // runs, and every pixel a full redraw draws is on the screen already. The
 // commands: Circle > Add Arc > 3 Points, Space at the point prompt of
 // Line > Add, Edit > Delete Entity on a line that crosses others, File >
-// New with its question unanswered, Symbol > Add > Keyboard Add with its
-// text unanswered, Dimension > Add > Radius or Diameter and Symbol > Set
+// New with its question answered No, Symbol > Add > Keyboard Add with its
+// text cancelled, Dimension > Add > Radius or Diameter and Symbol > Set
 // Defaults..., whose dialogs lay over the lines. Each run ends the process,
 // so it runs in a death test; what it saw goes to a report file.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/prompt_form.h"
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/tests/entity_makers.h"
@@ -131,18 +132,19 @@ void arcThreePoints() {
   yv::test::postMenuCommand(kArcThreePoints);
   frametest::runWhen(waitingForPoint, [] {
     for (const auto& p : kOnArc) yv::test::clickInDrawingWindow(p[0], p[1]);
-    // The short or long question has no answer: the short arc.
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // the short arc: yes
     yv::test::runWhenIdle([] { endPointInputThen(lookAndLeave); });
   });
 }
 
 // The first point clicked, then Space: the typed coordinates are asked
-// and not given; the right button ends the chain and then the command.
+// and cancelled; the right button ends the chain and then the command.
 void spaceAtThePointPrompt() {
   yv::test::postMenuCommand(kLineAdd);
   frametest::runWhen(waitingForPoint, [] {
     yv::test::clickInDrawingWindow(kOnArc[0][0], kOnArc[0][1]);
     yv::test::runWhenIdle([] {
+      yv::test::pressKeyInDialog(yv::test::DialogKey::Escape);  // no coordinates typed
       yv::test::typeInDrawingWindow(" ");
       yv::test::runWhenIdle([] { endPointInputThen([] { endPointInputThen(lookAndLeave); }); });
     });
@@ -157,13 +159,16 @@ void deleteEntity() {
   });
 }
 
-// Nobody answers whether the drawing may go: it stays.
-void newUnanswered() {
+// Asked whether the drawing may be cleared, the user says no: it stays.
+void newDeclined() {
+  yv::test::clickInDialog(yv::prompt_form::kNo);
   yv::test::postMenuCommand(kNew);
   yv::test::runWhenIdle(lookAndLeave);
 }
 
-void keyboardAddUnanswered() {
+// The text asked for is cancelled.
+void keyboardAddCancelled() {
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
   yv::test::postMenuCommand(kKeyboardAdd);
   yv::test::runWhenIdle(lookAndLeave);
 }
@@ -205,8 +210,8 @@ constexpr Kept_Case kCases[] = {
     {"ArcByThreePoints", arcThreePoints, "lines 16, circles 1, dimensions 0", false},
     {"SpaceAtThePointPrompt", spaceAtThePointPrompt, "lines 16, circles 0, dimensions 0", false},
     {"DeleteEntityOnACrossedLine", deleteEntity, "lines 15, circles 0, dimensions 0", false},
-    {"NewUnanswered", newUnanswered, "lines 16, circles 0, dimensions 0", false},
-    {"KeyboardAddUnanswered", keyboardAddUnanswered, "lines 16, circles 0, dimensions 0", false},
+    {"NewDeclined", newDeclined, "lines 16, circles 0, dimensions 0", false},
+    {"KeyboardAddCancelled", keyboardAddCancelled, "lines 16, circles 0, dimensions 0", false},
     {"RadiusDimensionAfterItsDialog", radiusDimension, "lines 16, circles 1, dimensions 1", true},
     {"TextDefaultsDialog", textDefaults, "lines 16, circles 0, dimensions 0", true},
 };

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bridge/startup_services.h"
-#include "console/prompt_form.h"
 #include "gui/dialog_script.h"
+#include "gui/message_boxes.h"
 #include "shell/start_records.h"
 #include "shell/tests/start_fixture.h"
 
@@ -33,17 +33,26 @@ class Workstations : public NoStartFiles {
  protected:
   void SetUp() override {
     NoStartFiles::SetUp();
+    // The questions come in the start window, as at the program's start.
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
     yv::resetWorkstation();
-    yv::test::clearDialogScript();
   }
   void TearDown() override {
-    yv::test::clearDialogScript();
+    yv::resetWorkstation();
+    yv::test::stopDialogToolkit();
     NoStartFiles::TearDown();
   }
   std::string choose() {
     std::string code(4, ' ');
     Read_Control_Def(code);
     return code;
+  }
+  // The choice ends the program with the fatal stop; a question the test
+  // left unanswered would end it with another code.
+  void expectFatalStop() {
+    yv::test::setUnansweredDialogHandler(yv::test::exitOnUnansweredDialog);
+    EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
+    yv::test::setUnansweredDialogHandler(nullptr);
   }
   void login(const char* name, int prompt = 1) {
     Key_Input.loginName = yv::fixedField(name, 4);
@@ -80,7 +89,7 @@ TEST_F(Workstations, ThirdUnknownNameStopsTheProgram) {
   write(install() + "/CONTROL.DEF", controlDef(station("SYS")));
   login("DEMO", 1);
   for (const char* n : {"ONE", "TWO", "THREE"}) yv::test::answerInDialog(n);
-  EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
+  expectFatalStop();
 }
 
 TEST_F(Workstations, PasswordAcceptedAndRefused) {
@@ -95,7 +104,7 @@ TEST_F(Workstations, PasswordAcceptedAndRefused) {
   yv::test::clearDialogScript();
   yv::test::answerInDialog("sys");
   for (int k = 0; k < 3; ++k) yv::test::answerInDialog("nope");
-  EXPECT_EXIT(choose(), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
+  expectFatalStop();
 }
 
 TEST_F(Workstations, NoBypassOfTheLogin) {
