@@ -315,4 +315,20 @@ TEST_F(LayerDialogOnScreen, ALayerChosenInTheListBecomesTheLayerInHand) {
   EXPECT_EQ(trimmedRight(Layer_Table.currentName.view()), "C");
 }
 
+TEST_F(LayerDialogOnScreen, ANewLayerAsksItsNameAndJoinsTheListInHand) {
+  // Sorted list: A B BASIC C; the new layer typed in its prompt window
+  // comes into the list in name order, chosen.
+  std::vector<std::string> entries;
+  clickInDialog(kNewLayer);
+  answerInDialog("BEAMS");
+  lookAtDialog([&](int row) { entries = guitest::comboBoxTexts(row, kListItem); });
+  clickInDialog(kDlgOkId);
+  Layer_List_Dialog(0);
+  const std::vector<std::string> sorted = {"A", "B", "BASIC", "BEAMS", "C"};
+  ASSERT_EQ(entries.size(), sorted.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i)
+    EXPECT_EQ(trimmedRight(entries[i]), sorted[i]) << i;
+  EXPECT_EQ(trimmedRight(Layer_Table.currentName.view()), "BEAMS");
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "database/point_store.h"
 #include "database/records.h"
 #include "database/utilities.h"
+#include "console/prompt_form.h"
 #include "database/work_arrays.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
@@ -200,12 +201,23 @@ void leave() {
   yv::test::postMenuCommand(kExitCommand);
 }
 
-// The answer the kind's first question needs: No to "Sketch freehand?", the
-// degree typed at "Enter the degree (1 to 9)", No to "Polyline with arcs?".
-// Those questions are not yet windows a test can answer (the program takes
-// them as cancelled), so the cases that ask them stay disabled until they
-// are, and this is where their answers are given then.
-void answerQuestion(Question) {}
+// The answer the kind's first question needs, given in its window: No to
+// "Sketch freehand?", the degree typed at "Enter the degree (1 to 9)", No to
+// "Polyline with arcs?".
+void answerQuestion(Question q) {
+  switch (q) {
+    case Question::kSketch:
+    case Question::kArcs: yv::test::clickInDialog(yv::prompt_form::kNo); break;
+    case Question::kDegree: yv::test::answerInDialog(g_case->typed.at(0).second); break;
+    case Question::kNone: break;
+  }
+}
+
+// A kind that asks its question again for the next curve: the user ends
+// the command there, with Escape.
+bool asksForEachCurve() {
+  return g_case->question == Question::kDegree || g_case->question == Question::kArcs;
+}
 
 void finish() {
   yv::test::runWhenIdle([] {
@@ -237,16 +249,18 @@ void start() {
 }
 
 // A curve of clicked points: the clicks, a right click ending the curve and
-// another ending the command.
+// another ending the command (or Escape at the next curve's question).
 void addClickedCurve() {
   yv::test::runWhenIdle([] {
     start();
     yv::test::runWhenIdle([] {
       clickPoints();
       yv::test::clickInDrawingWindow(300, 300, kRightButton);
+      if (asksForEachCurve()) yv::test::chooseInDialog(0);
       frametest::runWhen([] { return curvesInUse() >= 1; },
                          [] {
-                           yv::test::clickInDrawingWindow(300, 300, kRightButton);
+                           if (!asksForEachCurve())
+                             yv::test::clickInDrawingWindow(300, 300, kRightButton);
                            finish();
                          });
     });
@@ -397,8 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "curve_add_transition_spiral.png"}),
     [](const ::testing::TestParamInfo<Curve_Add_Case>& i) { return std::string(i.param.name); });
 
-// The kinds that ask a question before their first point; see
-// answerQuestion.
+// The kinds that ask a question before their first point, answered in its
+// window (answerQuestion).
 const std::vector<std::pair<int, int>> kFive = {
     {80, 200}, {180, 80}, {300, 260}, {420, 120}, {520, 220}};
 const Curve_Add_Case kOpen{"OpenUncontrolled",
@@ -437,7 +451,7 @@ Curve_Add_Case fromTheDrawToolbox(Curve_Add_Case c, const char* name, const char
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_AfterTheirFirstQuestion, CurveAddKinds,
+    AfterTheirFirstQuestion, CurveAddKinds,
     ::testing::Values(kOpen,
                       Curve_Add_Case{"OpenTakesARepeatedPointOnce",
                                      325,
