@@ -352,7 +352,7 @@ TEST_F(LineTypeTable, PurgeQuestionAnswersDeleteDeleteAllKeepAndStop) {
       {{1, 3, 1, 3}, {true, false, true, false}},
       {{2}, {true, true, true, true}},  // delete this and the rest without asking
       {{3, 4}, {false, false, false, false}},
-      {{}, {false, false, false, false}},  // the box closed: kept
+      {{0, 0, 0, 0}, {false, false, false, false}},  // each box closed (Escape): kept
   };
   for (const auto& k : cases) {
     SetUp();

@@ -67,7 +67,9 @@ TEST_F(AppDialogs, EachExitButtonGivesItsAnswer) {
   for (const Case& c : cases) {
     yv::test::answerDialogBox(c.button);
     EXPECT_EQ(guiAskExit(), c.leave) << c.button;
-    EXPECT_EQ(Exit_Dialog(), false) << "no answer queued: the focused button stays";
+    yv::test::Unanswered_Questions nobody;
+    EXPECT_EQ(Exit_Dialog(), false) << "nobody answers: the program stays";
+    EXPECT_EQ(nobody.count(), 1);
   }
   EXPECT_EQ(box().title, "Yorvane 9.7");
   EXPECT_EQ(box().height, 66);
@@ -118,7 +120,8 @@ TEST_F(AppDialogs, ChoiceButtonsStandAboutTheCentre) {
   };
   for (const Case& c : cases) {
     int result = 0;
-    // Nobody answers: the focused button does.
+    // The focused button answers Enter.
+    yv::test::pressKeyInDialog(yv::test::DialogKey::Enter);
     guiChoiceDialog(2617, 2618, c.b[0], c.b[1], c.b[2], c.b[3], result);
     EXPECT_EQ(result, c.focusedAnswer);
     std::vector<int> offsets;

@@ -87,7 +87,9 @@ TEST_F(FourButtons, ABoxNobodyAnswersIsClosedNotAnsweredWithItsDefault) {
   EXPECT_EQ(ask(1), 0);
   EXPECT_EQ(yv::test::unansweredDialogs(), 1);
   yv::test::setUnansweredDialogHandler(nullptr);
+  yv::test::Unanswered_Questions nobody;
   EXPECT_EQ(ask(1), 0);  // headless with no one to answer: closed
+  EXPECT_EQ(nobody.count(), 1);
   EXPECT_EQ(dlgTable.count, 0);
 }
 

@@ -95,21 +95,32 @@ TEST_F(Boxes, AQueuedMenuCommandEndsEveryBoxAsCancelled) {
   yv::test::clearDialogBoxAnswers();
 }
 
-TEST_F(Boxes, WithNobodyToAnswerTheDefaultButtonIsTaken) {
-  EXPECT_EQ(dlgQuestionBox("Q", "Go?", 1549, 2863, 1552, -1, -1, -1), 2);
+// With nobody to answer, a question is cancelled and reported (its default
+// may be the answer that destroys); a notice takes its OK.
+TEST_F(Boxes, WithNobodyToAnswerAQuestionIsCancelledAndANoticeTakesItsOk) {
+  {
+    yv::test::Unanswered_Questions nobody;
+    constexpr int kCancelled = 2;  // the box's Cancel button, second
+    EXPECT_EQ(dlgQuestionBox("Q", "Go?", 1549, 2863, 1552, -1, -1, -1), kCancelled);
+    EXPECT_EQ(nobody.titles(), (std::vector<std::string>{"Q"}));
+  }
   const char* line = "Nothing to wait for";
   dlgNoticeLines("Note", &line, 1);
   EXPECT_EQ(yv::test::lastDialogBox().answer, 1050);
 }
 
-// A box asked again and again with nobody to answer is a loop waiting for a
-// user: the hundredth time in a row it ends as cancelled.
-TEST_F(Boxes, TheSameUnansweredBoxInALoopEndsCancelled) {
-  char buffer[8] = "keep";
+// A notice shown again and again with nobody to answer is a loop waiting
+// for a user: the hundredth time in a row it ends as cancelled.
+TEST_F(Boxes, TheSameUnansweredNoticeInALoopEndsCancelled) {
+  const char* line = "Once more";
+  const auto notice = [&](const char* title) {
+    dlgNoticeLines(title, &line, 1);
+    return yv::test::lastDialogBox().answer;
+  };
   int rounds = 0;
-  while (dlgAskText("Name", buffer, 7) != kDlgCancelId && rounds < 1000) ++rounds;
+  while (notice("Again") != kDlgCancelId && rounds < 1000) ++rounds;
   EXPECT_EQ(rounds, 99);
-  EXPECT_EQ(dlgAskText("Other", buffer, 7), kDlgOkId);
+  EXPECT_EQ(notice("Other"), 1050);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "base/directories.h"
 #include "base/settings.h"
+#include "console/messages.h"
 #include "gui/bar_fields.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -58,6 +59,7 @@ class StatusLine1X11 : public guitest::ToolkitX11 {
       yv::resetToolboxModel();
       yv::resetDialogLayer();
       guiFreeFonts();
+      yv::resetMessageCatalogue();
       tbAllowToolboxes(1);
       setMainIniFile("");
       std::error_code ec;
@@ -100,6 +102,9 @@ class StatusLine1X11 : public guitest::ToolkitX11 {
     ASSERT_EQ(gxInitGUI(), 1);
     ASSERT_TRUE(guiInitLcv());
     ASSERT_TRUE(dlgInit());
+    // The bars' captions come from the installed catalogue, as in the
+    // program.
+    ASSERT_TRUE(yv::setPromptFile(std::string(YV_INSTALL_DIR) + "/INIFILES/YVDATA.970"));
     tbInit();
     gxLoadMainMenu();
     ASSERT_TRUE(guiLoadDisplayOptions());
