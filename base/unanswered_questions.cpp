@@ -10,4 +10,6 @@ void setUnansweredQuestionListener(Unanswered_Question_Listener listener) { g_li
 void reportUnansweredQuestion(const std::string& question) {
   if (g_listener != nullptr) g_listener(question);
 }
+
+bool unansweredQuestionsAreHeard() { return g_listener != nullptr; }
 }  // namespace yv

@@ -11,4 +11,7 @@ using Unanswered_Question_Listener = void (*)(const std::string& question);
 // nullptr: nobody listens (the program's own headless runs).
 void setUnansweredQuestionListener(Unanswered_Question_Listener listener);
 void reportUnansweredQuestion(const std::string& question);
+// A listener hears: a question nobody answers for long ends as cancelled
+// even on a display, where it would otherwise wait for ever.
+bool unansweredQuestionsAreHeard();
 }  // namespace yv

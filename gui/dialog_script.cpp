@@ -1,6 +1,7 @@
 // Event wait of the application dialogs with the steps of tests and replays.
 #include "gui/dialog_script.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,39 @@ std::deque<Step>& steps() {
 // dialog counts as waiting for the user (a message that keeps coming back
 // must not hold the steps forever).
 constexpr int kQuietPumps = 200;
+
+// In a test program on a display, a dialog with no step left and nothing
+// happening for this long has nobody to answer it: it ends as cancelled and
+// the question is reported, rather than waiting for ever.
+constexpr std::chrono::seconds kUnattended{20};
+constexpr std::uintptr_t kUnattendedTimer = 0x7951;
+constexpr unsigned kUnattendedTickMs = 1000;
+
+// The timer that wakes the wait of an unattended dialog, killed at its end.
+struct Unattended_Watch {
+  pl::Window window = pl::kNoWindow;
+  std::chrono::steady_clock::time_point since;
+  bool running = false;
+  void restart() { running = false; }
+  // True once the dialog has waited unattended for too long.
+  bool expired(pl::Window dialog) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!running) {
+      running = true;
+      since = now;
+      if (window == pl::kNoWindow) {
+        window = dialog;
+        pl::setTimer(window, kUnattendedTimer, kUnattendedTickMs,
+                     [](pl::Window, std::uint32_t, std::uintptr_t, std::uint32_t) {});
+      }
+      return false;
+    }
+    return now - since > kUnattended;
+  }
+  ~Unattended_Watch() {
+    if (window != pl::kNoWindow) pl::killTimer(window, kUnattendedTimer);
+  }
+};
 
 constexpr int kClickableKinds[] = {kDlgPushButton, kDlgCheckBox, kDlgRadio};
 
@@ -176,6 +210,7 @@ namespace yv {
 int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
   value = notification = 0;
   int quiet = 0;
+  Unattended_Watch watch;
   // The keys of the steps go where the user's would: to the control that
   // has the focus once the dialog waits.
   if (dlgIsModal(row)) focusDialog(row);
@@ -193,9 +228,11 @@ int dialogWaitEvent(int row, int& value, int& notification, int cancelId) {
       steps().pop_front();
       traceStep(row, s);
       play(row, s);
+      watch.restart();
       continue;
     }
-    if (pl::isHeadless()) {
+    if (pl::isHeadless() || (yv::unansweredQuestionsAreHeard() &&
+                             watch.expired(yv::toWindow(gxWindowHandle(dlgRowWindow(row)))))) {
       const char* title = "";
       if (const Dlg_Row* r = yv::dialogRow(row)) title = r->title.c_str();
       if (yv::unansweredDialogHandled(title)) return cancelId;
