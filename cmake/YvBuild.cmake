@@ -124,19 +124,53 @@ function(yv_test_guard_checks)
             "-DEXPECT=its test main never ran" -P ${CMAKE_SOURCE_DIR}/cmake/expect_failure.cmake)
 endfunction()
 
-# Suites that show windows on the test display take it in turn (and carry the
+# Tests that show windows on the test display take it in turn (and carry the
 # label x11, run again under a window manager by scripts/test): the display,
 # its screen and its clipboard are shared, so two suites at once could cover
-# each other's windows or take each other's selection.
+# each other's windows or take each other's selection. Only those tests wait
+# for the display: the suite's test cases of the sources that use it (or a
+# test header that does) become an entry <target>_x11 of their own, and the
+# suite's entry runs the rest side by side with the other suites.
 function(yv_x11_display_lock target)
-  foreach(src ${ARGN})
-    file(READ ${src} text)
-    if(text MATCHES "YV_TEST_DISPLAY|x11_fixture.h")
-      set_property(TEST ${target} APPEND PROPERTY RESOURCE_LOCK x11_display)
-      set_property(TEST ${target} APPEND PROPERTY LABELS x11)
-      return()
+  set(display_use "YV_TEST_DISPLAY|x11_fixture.h")
+  file(GLOB headers ${CMAKE_SOURCE_DIR}/*/tests/*.h)
+  foreach(h ${headers})
+    file(READ ${h} text)
+    if(text MATCHES "${display_use}")
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+      string(REPLACE "." "[.]" rel "${rel}")
+      string(APPEND display_use "|${rel}")
     endif()
   endforeach()
+  set(patterns)
+  foreach(src ${ARGN})
+    file(READ ${src} text)
+    if(text MATCHES "${display_use}")
+      string(REGEX MATCHALL "TEST(_F|_P)?\\(([A-Za-z0-9_]+)" cases "${text}")
+      foreach(c ${cases})
+        string(REGEX REPLACE "^TEST(_F|_P)?\\(" "" fixture "${c}")
+        list(APPEND patterns "*${fixture}.*")
+      endforeach()
+    endif()
+  endforeach()
+  if(NOT patterns)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES patterns)
+  list(JOIN patterns ":" filter)
+  get_test_property(${target} ENVIRONMENT environment)
+  get_test_property(${target} WORKING_DIRECTORY directory)
+  if(NOT environment)
+    set(environment "")
+  endif()
+  set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${filter}")
+  add_test(NAME ${target}_x11 COMMAND ${target})
+  set_tests_properties(${target}_x11 PROPERTIES
+    ENVIRONMENT "${environment};GTEST_FILTER=${filter}"
+    RESOURCE_LOCK x11_display LABELS x11)
+  if(directory)
+    set_tests_properties(${target}_x11 PROPERTIES WORKING_DIRECTORY ${directory})
+  endif()
 endfunction()
 
 # Test executable of a folder: <folder>/tests/*.cpp linked with the engine.
@@ -162,7 +196,29 @@ function(yv_folder_tests folder)
     ENVIRONMENT "YV_HEADLESS=1;YV_INSTALL_DIR=${YV_INSTALL_DIR}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   yv_x11_display_lock(${target} ${sources})
+  yv_test_shards(${target} ${folder})
   add_dependencies(${target} yv_data)
+endfunction()
+
+# A long suite runs as shards side by side (GoogleTest's own sharding): the
+# entries <target> (shard 0) and <target>_1 ... Set the count in the folder's
+# CMakeLists.txt: set_property(GLOBAL PROPERTY YV_TEST_SHARDS_<folder> N).
+function(yv_test_shards target folder)
+  get_property(shards GLOBAL PROPERTY YV_TEST_SHARDS_${folder})
+  if(NOT shards OR shards LESS 2)
+    return()
+  endif()
+  get_test_property(${target} ENVIRONMENT environment)
+  get_test_property(${target} WORKING_DIRECTORY directory)
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE 1 ${last})
+    add_test(NAME ${target}_${i} COMMAND ${target})
+    set_tests_properties(${target}_${i} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      WORKING_DIRECTORY ${directory})
+  endforeach()
+  set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT
+               "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=0")
 endfunction()
 
 # Copy data/ beside the programs on every build.
