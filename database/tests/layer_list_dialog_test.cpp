@@ -254,6 +254,16 @@ TEST_F(LayerDialog, ModeOneAppliesTheLayerInHandAsIfOkWerePressed) {
 // in hand.
 class LayerDialogOnScreen : public LayerDialog {
  protected:
+  // The dialog's list as shown before OK, step by step: its layers' names
+  // in that order.
+  std::vector<std::string> listShownBeforeOk() {
+    std::vector<std::string> entries;
+    lookAtDialog([&](int row) { entries = guitest::comboBoxTexts(row, kListItem); });
+    clickInDialog(kDlgOkId);
+    Layer_List_Dialog(0);
+    for (std::string& e : entries) e = std::string(trimmedRight(e));
+    return entries;
+  }
   void TearDown() override {
     EXPECT_EQ(dialogStepsLeft(), 0) << "the dialog ended before all its steps";
     clearDialogScript();
@@ -290,16 +300,9 @@ TEST_F(LayerDialogOnScreen, ALayerAddedInTheDialogIsInItsListAndInHand) {
   // C ROOF, with ROOF chosen.
   definePredefinedLayers();
   constexpr int kRoofOption = 2;
-  std::vector<std::string> entries;
   answerDialogBox(kRoofOption);  // the list of predefined layers
   clickInDialog(kPredefined);
-  lookAtDialog([&](int row) { entries = guitest::comboBoxTexts(row, kListItem); });
-  clickInDialog(kDlgOkId);
-  Layer_List_Dialog(0);
-  const std::vector<std::string> sorted = {"A", "B", "BASIC", "C", "ROOF"};
-  ASSERT_EQ(entries.size(), sorted.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i)
-    EXPECT_EQ(trimmedRight(entries[i]), sorted[i]) << i;
+  EXPECT_EQ(listShownBeforeOk(), (std::vector<std::string>{"A", "B", "BASIC", "C", "ROOF"}));
   EXPECT_EQ(trimmedRight(Layer_Table.currentName.view()), "ROOF");
 }
 
@@ -318,16 +321,9 @@ TEST_F(LayerDialogOnScreen, ALayerChosenInTheListBecomesTheLayerInHand) {
 TEST_F(LayerDialogOnScreen, ANewLayerAsksItsNameAndJoinsTheListInHand) {
   // Sorted list: A B BASIC C; the new layer typed in its prompt window
   // comes into the list in name order, chosen.
-  std::vector<std::string> entries;
   clickInDialog(kNewLayer);
   answerInDialog("BEAMS");
-  lookAtDialog([&](int row) { entries = guitest::comboBoxTexts(row, kListItem); });
-  clickInDialog(kDlgOkId);
-  Layer_List_Dialog(0);
-  const std::vector<std::string> sorted = {"A", "B", "BASIC", "BEAMS", "C"};
-  ASSERT_EQ(entries.size(), sorted.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i)
-    EXPECT_EQ(trimmedRight(entries[i]), sorted[i]) << i;
+  EXPECT_EQ(listShownBeforeOk(), (std::vector<std::string>{"A", "B", "BASIC", "BEAMS", "C"}));
   EXPECT_EQ(trimmedRight(Layer_Table.currentName.view()), "BEAMS");
 }
 
