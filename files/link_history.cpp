@@ -4,6 +4,7 @@
 #include "base/fixed_text.h"
 #include "database/layers.h"
 #include "files/drawing_names.h"
+#include "gui/recent_list.h"
 #include "symbols/symbol_services.h"
 
 YV_ENGINE_RECORD(Link_History_Record, Link_History);
@@ -37,7 +38,12 @@ void Record_Visited_Drawing(const std::string& nameIn) {
   else
     name = withoutExtension(name);
   if (name == kPictureWorkName) return;
-  const std::string entry = name + "|" + trimmed(Current_Drawing_Names.nameInStore.view());
+  const std::string drawing = trimmed(Current_Drawing_Names.nameInStore.view());
+  // A drawing of a store goes to the File menu's list of recent drawings
+  // under its store's full name, as the list opens it again.
+  if (!drawing.empty() && name != kBlankName)
+    yv::offerRecentDrawing(trimmed(Current_Drawing_Names.fileName.view()) + "|" + drawing);
+  const std::string entry = name + "|" + drawing;
   auto& h = Link_History;
   if (h.index >= 1 && h.entries[at(h.index)] == entry) {
     int same = 0;

@@ -141,7 +141,13 @@ void fillQuad(const int* xs, const int* ys, std::uint32_t colour) {
   Device_Pen.cacheDc = 0;  // the device's own pen is selected again on its next use
 }
 
-std::uint32_t deviceTextColour() { return Device_Pen.penColour; }
+std::uint32_t deviceTextColour() {
+  // A pen that erases draws in the background, as its lines and fills do:
+  // the picture of a text taken away (an undo, a delete) goes with it.
+  constexpr int kEraseMode = 1;
+  if (yv::device::penEntry().colourMode == kEraseMode) return windowBackground();
+  return Device_Pen.penColour;
+}
 
 std::uint32_t windowBackground() { return yv::device::entryColour(0); }
 

@@ -61,8 +61,9 @@ void drawCharacters(std::uint32_t font, int x, int y, std::string_view text,
                     const std::vector<int>& advances, std::uint32_t colour);
 // Fills a quadrilateral given in output pixels with the colour.
 void fillQuad(const int* xs, const int* ys, std::uint32_t colour);
-// The text colour of the drawing device (the current pen's colour word) and
-// the drawing window's background colour.
+// The text colour of the drawing device (the current pen's colour word; the
+// background while the pen erases) and the drawing window's background
+// colour.
 std::uint32_t deviceTextColour();
 std::uint32_t windowBackground();
 // White while the printer is the output.

@@ -73,9 +73,11 @@ struct RightClickBlock {
 }  // namespace
 
 int guiAskExit() {
-  // Nothing can be lost while no settings are written back or the undo
-  // journal holds no change.
-  if (Ini_Write_Blocked != 0 || Journal.journalSwitch == 0) return 1;
+  // Nothing can be lost while no settings are written back, or while the
+  // drawing holds no change since it was opened or saved (an empty drawing
+  // holds nothing to save): the question is only asked about unsaved
+  // changes, and says so.
+  if (Ini_Write_Blocked != 0 || Journal_Has_Changes() == 0) return 1;
   const std::string title = programTitle();
   const std::string line1 = message(A::kExitLine1), line2 = message(A::kExitLine2);
   const int w = std::max(std::max(width(line1), width(line2)) + kQuestionMargin, kExitLeastWidth);
@@ -91,8 +93,8 @@ int guiAskExit() {
   }
   yv::beginDialogBox(title.c_str(), w, kQuestionHeight);
   dlgIcon(row, nullptr, kProgramIcon, 12, 10, kIconSide, kIconSide);
-  dlgLabel(row, line1.c_str(), 1, 0, 42, 12, w - 42, kLineHeight);
-  dlgLabel(row, line2.c_str(), 1, 0, 42, 24, w - 42, kLineHeight);
+  yv::dialogBoxLine(row, line1, 42, 12, w - 42, kLineHeight);
+  yv::dialogBoxLine(row, line2, 42, 24, w - 42, kLineHeight);
   yv::dialogBoxButton(row, A::kLeaveMessage, 0, A::kLeaveId, 8, kQuestionButtonY, kButtonWidth,
                       kButtonHeight);
   yv::dialogBoxButton(row, A::kStayMessage, kDlgButtonDefault, A::kStayId, 58, kQuestionButtonY,
@@ -155,7 +157,7 @@ void guiChoiceDialog(int text, int title, int b1, int b2, int b3, int b4, int& r
       dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, w, kQuestionHeight, nullptr, nullptr);
   if (row < 0) return;
   dlgIcon(row, nullptr, kProgramIcon, 12, 10, kIconSide, kIconSide);
-  dlgLabel(row, line.c_str(), 1, 0, 42, 12, w - 42, kLineHeight);
+  yv::dialogBoxLine(row, line, 42, 12, w - 42, kLineHeight);
   // The buttons stand about the centre, 48 units apart.
   const int c = w / 2;
   const int first = c - 20 - (count - 1) * kChoiceButtonStep / 2;

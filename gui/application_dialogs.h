@@ -23,8 +23,10 @@ inline constexpr int kEditChars = 512;
 inline constexpr char kEngineMark = '\x7f';
 }  // namespace yv::app_dialogs
 
-// The exit question: 1 leave, 0 stay. Answers 1 at once while the settings
-// are not written back or the undo journal holds nothing.
+// The exit question: 1 leave, 0 stay. Asked only about unsaved changes of
+// the drawing (which its second line names); answers 1 at once while the
+// settings are not written back or the drawing holds no change since it was
+// opened or saved.
 int guiAskExit();
 // The About box of the File menu (not while a recorded file is replayed).
 void guiAboutBox();

@@ -13,6 +13,7 @@
 #include "gui/shell_bridges.h"
 #include "gui/run_time_menus.h"
 #include "gui/toolbox_buttons.h"
+#include "gui/toolbox_following.h"
 #include "gui/toolkit_handles.h"
 #include "gui/window_classes.h"
 #include "platform/controls/up_down.h"
@@ -162,6 +163,9 @@ int gxInitGUI() {
   gxTextDC = main.dc;
   readDisplayMetrics(main.dc);
   hwndMain = main.window;
+  // The window was made before its handle was known here, so the move that
+  // made it was not counted: toolboxes follow its moves from this place on.
+  yv::rememberMainWindowPlace(yv::toWindow(hwndMain));
   if (index != kMainWindowIndex) return 0;
 
   gxShowMainWindow();
@@ -243,8 +247,12 @@ int gxCreateToolbox(int parent, int x, int y, int w, int h, std::uint32_t backgr
     g.toolboxOffsetX = x - x0;
     g.toolboxOffsetY = y - y0;
   }
+  // A floating toolbox is a tool window of the window it stands over: the
+  // display keeps it above that window alone, and it moves with the main
+  // window (gui/toolbox_following.h).
+  const std::uint32_t ex = (style & pl::ws::popup) ? pl::wsx::toolWindow : 0u;
   int index =
-      makeWindow({"ToolBoxClass", g.title[0], style, 0, x, y, std::max(w, kMinimumWindowSide),
+      makeWindow({"ToolBoxClass", g.title[0], style, ex, x, y, std::max(w, kMinimumWindowSide),
                   std::max(h, kMinimumWindowSide), parent, background, expose, second, 0});
   if (index >= 0 && (style & pl::ws::systemMenu)) {
     if (g.toolboxSystemMenu != pl::kNoMenu) pl::destroyMenu(g.toolboxSystemMenu);

@@ -14,6 +14,7 @@
 #include "gui/main_window.h"
 #include "gui/run_time_menus.h"
 #include "gui/status_panes.h"
+#include "gui/toolbox_following.h"
 #include "gui/toolkit_handles.h"
 #include "gui/window_proc_common.h"
 #include "platform/window/menu.h"
@@ -222,6 +223,9 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
     case pl::msg::size:
       if (yv::toHandle(w) == hwndMain && gxToolkitUp) guiLayoutBars();
       return 0;
+    case pl::msg::move:
+      if (yv::toHandle(w) == hwndMain) yv::toolWindowsFollow(w);
+      break;
     case pl::msg::activate: takeFocusOnActivation(w, wp); [[fallthrough]];
     case pl::msg::paint: {
       pl::PaintInfo info = pl::beginPaint(w);

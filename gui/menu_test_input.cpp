@@ -20,4 +20,10 @@ int mainMenuItemOffered(int command) {
   return (state & pl::mf::grayed) == 0 ? 1 : 0;
 }
 
+std::string mainMenuItemText(int command) {
+  const pl::Menu bar = pl::menuOf(yv::entryWindow(kMainWindowIndex));
+  if (pl::menuState(bar, static_cast<unsigned>(command), pl::mf::byCommand) < 0) return {};
+  return pl::menuString(bar, static_cast<unsigned>(command), pl::mf::byCommand);
+}
+
 }  // namespace yv::test

@@ -1,6 +1,7 @@
 #pragma once
 // Menu input for tests of the running program, as the user would give it:
 // an item of the main window's menu bar clicked, and what the bar offers.
+#include <string>
 
 namespace yv::test {
 // A click on the item of the main window's menu bar: true when the item is
@@ -9,4 +10,7 @@ bool chooseMainMenuItem(int command);
 // 1 when the main window's menu bar offers the item, 0 when it is greyed,
 // -1 when there is no such item.
 int mainMenuItemOffered(int command);
+// The text the main window's menu bar shows for the item; empty when there
+// is no such item.
+std::string mainMenuItemText(int command);
 }  // namespace yv::test

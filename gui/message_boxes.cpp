@@ -279,6 +279,11 @@ GxHandle yv::dialogBoxButton(int row, int message, int flags, int id, int x, int
   return dlgPushButtonMsg(row, message, flags, id, x, y, width, height);
 }
 
+void yv::dialogBoxLine(int row, const std::string& text, int x, int y, int width, int height) {
+  g_lastBox.lines.push_back(text);
+  dlgLabel(row, text.c_str(), 1, 0, x, y, width, height);
+}
+
 GxHandle yv::dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x,
                                  int y, int width, int height) {
   noteButton(id, x, caption);

@@ -46,6 +46,8 @@ namespace yv {
 void beginDialogBox(const char* title, int width, int height);
 GxHandle dialogBoxButton(int row, int message, int flags, int id, int x, int y, int width,
                          int height);
+// A line of text of the box (a label), noted with the box's lines.
+void dialogBoxLine(int row, const std::string& text, int x, int y, int width, int height);
 // The same with a caption of the caller's.
 GxHandle dialogBoxTextButton(int row, const std::string& caption, int flags, int id, int x, int y,
                              int width, int height);
@@ -79,6 +81,7 @@ struct ShownDialogBox {
   std::vector<int> buttonIds;
   std::vector<int> buttonX;              // base units, in button order
   std::vector<std::string> buttonTexts;  // their captions, in button order
+  std::vector<std::string> lines;        // the texts it showed, in order
   int answer = 0;
 };
 const ShownDialogBox& lastDialogBox();

@@ -360,15 +360,25 @@ bool checkField(int row, int i, double* values, const double* ranges) {
   return !it.invalid;
 }
 
-// A field typed into without leaving it yet is checked as leaving it would.
-void checkUnleftFields(int row, int n, double* values, const double* ranges) {
+// Checks number field i as leaving it does; true when that changed its
+// value (a field left as it was, or refused, changes nothing).
+bool fieldChanged(int row, int i, double* values, const double* ranges) {
+  const double before = values[i];
+  return checkField(row, i, values, ranges) && values[i] != before;
+}
+
+// A field typed into without leaving it yet is checked as leaving it would;
+// the id of the last one whose value that changed, else 0.
+int checkUnleftFields(int row, int n, double* values, const double* ranges) {
+  int changed = 0;
   for (int i = 0; i < n; ++i) {
     const Item& it = g.items[static_cast<std::size_t>(i)];
     if (it.kind != kWhole && it.kind != kReal) continue;
     char buffer[kEntryChars + 1] = {};
     dlgGetText(row, i + 1, buffer, kEntryChars);
-    if (it.shown != buffer) checkField(row, i, values, ranges);
+    if (it.shown != buffer && fieldChanged(row, i, values, ranges)) changed = i + 1;
   }
+  return changed;
 }
 
 // The range in a catalogue text: its first two conversions get low and high
@@ -520,9 +530,18 @@ bool sameDialog(int title, int n, const int* codes, const int* prompts) {
 
 enum class End { no, byButton, byItem };
 
-// One event of item i (id i + 1); whether it ends the dialog.
-End itemEvent(int row, int i, int value, int notification, bool closeOnChange, const int* codes,
-              double* values, std::string* texts, std::size_t slot, const double* ranges) {
+// What one event of an item did: whether it changed the item (a field
+// entered, read or left as it was changes nothing) and whether it ends the
+// dialog.
+struct Item_Event {
+  bool changed = true;
+  End end = End::no;
+};
+
+// One event of item i (id i + 1).
+Item_Event itemEvent(int row, int i, int value, int notification, bool closeOnChange,
+                     const int* codes, double* values, std::string* texts, std::size_t slot,
+                     const double* ranges) {
   Item& it = g.items[static_cast<std::size_t>(i)];
   switch (it.kind) {
     case kCheck: values[i] = 1 - values[i]; break;
@@ -530,21 +549,24 @@ End itemEvent(int row, int i, int value, int notification, bool closeOnChange, c
       if (value == 0 || value == 1) values[i] = value == 0 ? 1 : 0;
       break;
     case kWhole:
-    case kReal:
-      if (notification != kDlgLostFocus) return End::no;
-      return checkField(row, i, values, ranges) && closeOnChange ? End::byItem : End::no;
+    case kReal: {
+      const bool changed = notification == kDlgLostFocus && fieldChanged(row, i, values, ranges);
+      return {changed, changed && closeOnChange ? End::byItem : End::no};
+    }
     case kText: {
       char buffer[kTextChars + 1] = {};
       dlgGetText(row, i + 1, buffer, kTextChars);
       values[i] = static_cast<double>(std::strlen(buffer));
       // Blank-padded or cut to the slot; a slot of no length takes the text.
-      texts[i] = slot > 0 ? yv::fixedField(buffer, slot) : std::string(buffer);
-      return End::no;
+      const std::string text = slot > 0 ? yv::fixedField(buffer, slot) : std::string(buffer);
+      const bool changed = text != texts[i];
+      texts[i] = text;
+      return {changed, End::no};
     }
     case kList: values[i] = -(value + 1); break;
     default: break;
   }
-  return codes[i] < 0 || closeOnChange ? End::byItem : End::no;
+  return {true, codes[i] < 0 || closeOnChange ? End::byItem : End::no};
 }
 
 }  // namespace
@@ -587,17 +609,20 @@ void dlgOptionDialog(int title, int n, int* codes, const int* prompts, double* v
     int value = 0, notification = 0;
     const int id = yv::dialogWaitEvent(row, value, notification, kDlgCancelId);
     if (id == kDlgOkId) {
-      checkUnleftFields(row, n, values, ranges);
+      if (const int typed = checkUnleftFields(row, n, values, ranges); typed > 0) result = typed;
       if (refuseInvalid(row, n, ranges)) continue;
+      // What OK reports is the item changed last, when that item asks for it.
       if (result > 0 && codes[result - 1] >= 0) result = 0;
       end = End::byButton;
     } else if (id == kDlgCancelId) {
       result = O::kCancelled;
       end = End::byButton;
     } else if (id >= 1 && id <= n && g.items[static_cast<std::size_t>(id - 1)].kind != 0) {
-      result = id;
-      end = itemEvent(row, id - 1, value, notification, t.closeOnChange, codes, values, texts,
-                      lengths[static_cast<std::size_t>(id - 1)], ranges);
+      const Item_Event e =
+          itemEvent(row, id - 1, value, notification, t.closeOnChange, codes, values, texts,
+                    lengths[static_cast<std::size_t>(id - 1)], ranges);
+      if (e.changed) result = id;
+      end = e.end;
       // An item that ends the dialog takes what was typed into fields never
       // left, as OK does; an entry that does not read keeps the value.
       if (end == End::byItem) checkUnleftFields(row, n, values, ranges);

@@ -18,6 +18,12 @@ constexpr const char* kSection = "SubDrawings";
 constexpr int kMenuSlot = 31;
 constexpr int kLastEntry = kRecentEntries - 1;
 constexpr int kNoWriteBack = 99;
+// The File menu's recent entries stand between the Options pop-up (the one
+// holding Go To Home Page SubDrawing) and Import: entry 0, entries 1 to 8,
+// and the More pop-up with entries 9 to 30.
+constexpr unsigned kHomePageCommand = 142, kImportCommand = 174;
+constexpr int kFirstInMore = 9;
+constexpr const char* kMoreLabel = "&More...";
 
 std::array<std::string, kRecentEntries> g_entries;
 
@@ -49,27 +55,94 @@ void toFront(int n, std::string text) {  // a copy: text may be one of the entri
 }
 
 void writeEntries() {
+  if (Ini_Write_Blocked != 0 || !*yv::mainIniFile()) return;
   for (int k = 1; k <= kLastEntry; ++k)
     iniWriteString(kSection, std::to_string(k).c_str(),
                    g_entries[static_cast<std::size_t>(k)].c_str(), yv::mainIniFile());
+}
+
+// The position in menu m of the item that is command id, or of the pop-up
+// that holds it; -1 when m has neither.
+int positionOf(pl::Menu m, unsigned id) {
+  for (int i = 0; i < pl::menuItemCount(m); ++i) {
+    if (pl::menuItemId(m, i) == static_cast<int>(id)) return i;
+    const pl::Menu sub = pl::subMenu(m, i);
+    if (pl::isMenu(sub) && pl::menuState(sub, id, pl::mf::byCommand) >= 0) return i;
+  }
+  return -1;
+}
+
+// The File menu and the first position of its recent entries; false when
+// the menu loaded has no such place.
+bool recentPlace(pl::Menu bar, pl::Menu& file, int& first, int& import) {
+  const int at = positionOf(bar, kImportCommand);
+  if (at < 0) return false;
+  file = pl::subMenu(bar, at);
+  const int options = positionOf(file, kHomePageCommand);
+  import = positionOf(file, kImportCommand);
+  first = options + 1;
+  return options >= 0 && import >= first;
+}
+
+// The menu text of entry k: its number and name, a long name shortened.
+std::string labelOf(int k) {
+  std::string padded = g_entries[static_cast<std::size_t>(k)].substr(0, kTextSlotWidth);
+  padded.resize(kTextSlotWidth, ' ');
+  Set_Text_Slot(kMenuSlot, padded, kTextSlotWidth);
+  Shorten_Menu_Name();
+  return "&" + std::to_string(k) + " " + trimmed(yv::textSlot(kMenuSlot));
+}
+
+bool named(int k) { return !trimmed(g_entries[static_cast<std::size_t>(k)]).empty(); }
+
+// The recent part of the File menu made again: an item for each entry that
+// names a drawing (the home page apart, then the most recent ones, those
+// from 9 on in the More pop-up), none for an empty entry, and a pop-up or a
+// separator only where it has items to set apart.
+void showEntries(pl::Menu bar) {
+  pl::Menu file = pl::kNoMenu;
+  int first = 0, import = 0;
+  if (!recentPlace(bar, file, first, import)) return;
+  for (int i = first; i < import; ++i)
+    pl::deleteMenu(file, static_cast<unsigned>(first), pl::mf::byPosition);
+  const auto before = [&](unsigned flags, std::uintptr_t id, const std::string& text) {
+    pl::insertMenu(file, kImportCommand, pl::mf::byCommand | flags, id, text);
+  };
+  const auto addBefore = [&](int k) {
+    before(pl::mf::string, static_cast<std::uintptr_t>(kFirstRecentCommand + k), labelOf(k));
+  };
+  before(pl::mf::separator, 0, "");
+  if (named(0)) {
+    addBefore(0);
+    before(pl::mf::separator, 0, "");
+  }
+  bool recent = false;
+  for (int k = 1; k < kFirstInMore; ++k) {
+    if (!named(k)) continue;
+    addBefore(k);
+    recent = true;
+  }
+  pl::Menu more = pl::kNoMenu;
+  for (int k = kFirstInMore; k <= kLastEntry; ++k) {
+    if (!named(k)) continue;
+    if (more == pl::kNoMenu) more = pl::createPopupMenu();
+    pl::appendMenu(more, pl::mf::string, static_cast<std::uintptr_t>(kFirstRecentCommand + k),
+                   labelOf(k));
+  }
+  if (more != pl::kNoMenu) {
+    before(pl::mf::popup, static_cast<std::uintptr_t>(more), kMoreLabel);
+    recent = true;
+  }
+  if (recent) before(pl::mf::separator, 0, "");
 }
 
 }  // namespace
 
 int guiLoadRecentList() {
   readEntries();
-  const pl::Menu menu{gxMainMenu()};
+  showEntries(pl::Menu{gxMainMenu()});
   for (int k = 0; k < kRecentEntries; ++k) {
-    const std::string& entry = g_entries[static_cast<std::size_t>(k)];
-    std::string padded = entry.substr(0, kTextSlotWidth);
-    padded.resize(kTextSlotWidth, ' ');
-    Set_Text_Slot(kMenuSlot, padded, kTextSlotWidth);
-    Shorten_Menu_Name();
-    const std::string label = "&" + std::to_string(k) + " " + trimmed(yv::textSlot(kMenuSlot));
-    pl::modifyMenu(menu, static_cast<unsigned>(kFirstRecentCommand + k),
-                   pl::mf::byCommand | pl::mf::string,
-                   static_cast<std::uintptr_t>(kFirstRecentCommand + k), label);
-    const std::string used = trimmed(entry);
+    const std::string used = trimmed(g_entries[static_cast<std::size_t>(k)]);
     Set_Text_Slot(k + 1, used, static_cast<int>(used.size()));
   }
   return 0;
@@ -100,6 +173,16 @@ void yvUpdateRecentList(int& n) {
 }
 
 namespace yv {
+void offerRecentDrawing(const std::string& target) {
+  const std::string name = trimmed(target).substr(0, kTextSlotWidth);
+  if (name.empty()) return;
+  readEntries();
+  if (sameName(trimmed(g_entries[1]), name)) return;  // the most recent already
+  Set_Text_Slot(1, name, static_cast<int>(name.size()));
+  int front = 0;
+  yvUpdateRecentList(front);
+}
+
 const std::string& recentEntry(int k) {
   return g_entries[static_cast<std::size_t>(std::clamp(k, 0, kLastEntry))];
 }

@@ -25,6 +25,7 @@
 #include "gui/command_path.h"
 #include "gui/main_layout.h"
 #include "gui/screen_layout_dialog.h"
+#include "links/start_drawings.h"
 #include "output/save_jpg_command.h"
 #include "shell/menu_catalogue.h"
 #include "shell/menu_routing.h"
@@ -106,6 +107,8 @@ const Routine kRoutines[] = {
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
     {"View_Command", [](Args& a) { View_Command(a[0], a[1]); },
      [](Args& a) { return View_Command_Built(a[0], a[1]); }},
+    {"Open_Recent_Subdrawing", [](Args& a) { Open_Start_Drawing(a[0]); },
+     [](Args& a) { return yv::startDrawingBuilt(a[0]); }},
 };
 
 const Routine* routineNamed(const std::string& name) {

@@ -324,6 +324,7 @@ TEST_F(CornerCommands, AChamferCutsTheCornerAtItsTwoDistances) {
   };
   for (const Case& c : cases) {
     yv::test::clearDrawingState();
+    Corner_Options = Corner_Options_Record{};  // the distances typed change them each time
     line(20, 20, 80, 20);
     line(20, 20, 20, 80);
     typeInDialog(1, "10");

@@ -7,7 +7,9 @@
 #include "base/settings.h"
 #include "console/messages.h"
 #include "console/macro_state.h"
+#include "database/entity_class.h"
 #include "database/journal.h"
+#include "database/records.h"
 #include "graphics/window_title.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_text_fit.h"
@@ -32,12 +34,14 @@ class AppDialogs : public guitest::Dialogs {
     yv::resetOptionListMemory();
     Title_Base = "Yorvane 9.7";
     Journal.journalSwitch = 1;
+    Drawing_Counts.inUse(yv::kPointClass) = 2;  // a line's ends: the drawing is not empty
     Ini_Write_Blocked = 0;
   }
   void TearDown() override {
     yv::test::clearDialogBoxAnswers();
     yv::resetMacroState();
     Journal.journalSwitch = 0;
+    Drawing_Counts.inUse(yv::kPointClass) = 0;
     Ini_Write_Blocked = 0;
     yv::resetMessageCatalogue();
     Dialogs::TearDown();
@@ -46,18 +50,29 @@ class AppDialogs : public guitest::Dialogs {
 };
 
 TEST_F(AppDialogs, TheExitQuestionIsAskedOnlyWhenSomethingCouldBeLost) {
+  // Settings written back or not, changes journalled or not, points in the
+  // drawing (none: a drawing emptied again holds nothing to save).
   struct Case {
-    int blocked, journal;
+    int blocked, journal, points;
     bool asked;
-  } cases[] = {{1, 1, false}, {0, 0, false}, {1, 0, false}, {0, 1, true}};
+  } cases[] = {{1, 1, 2, false}, {0, 0, 2, false}, {1, 0, 2, false},
+               {0, 1, 2, true},  {0, 1, 0, false}, {1, 1, 0, false}};
   for (const Case& c : cases) {
     yv::test::clearDialogBoxAnswers();
     Ini_Write_Blocked = c.blocked;
     Journal.journalSwitch = c.journal;
+    Drawing_Counts.inUse(yv::kPointClass) = c.points;
     if (c.asked) yv::test::answerDialogBox(A::kStayId);
-    EXPECT_EQ(guiAskExit(), c.asked ? 0 : 1) << c.blocked << c.journal;
-    EXPECT_EQ(yv::test::dialogBoxesShown(), c.asked ? 1 : 0) << c.blocked << c.journal;
+    EXPECT_EQ(guiAskExit(), c.asked ? 0 : 1) << c.blocked << c.journal << c.points;
+    EXPECT_EQ(yv::test::dialogBoxesShown(), c.asked ? 1 : 0) << c.blocked << c.journal << c.points;
   }
+}
+
+TEST_F(AppDialogs, TheExitQuestionSaysTheDrawingHasUnsavedChanges) {
+  yv::test::answerDialogBox(A::kStayId);
+  guiAskExit();
+  EXPECT_EQ(box().lines,
+            (std::vector<std::string>{"Leave the program?", "The drawing has unsaved changes."}));
 }
 
 TEST_F(AppDialogs, EachExitButtonGivesItsAnswer) {

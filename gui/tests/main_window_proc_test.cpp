@@ -6,9 +6,11 @@
 
 #include "bridge/message_box.h"
 #include "console/prompt_form.h"
+#include "database/entity_class.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_table.h"
 #include "database/journal.h"
+#include "database/records.h"
 #include "graphics/window_messages.h"
 #include "gui/dialog_hooks.h"
 #include "gui/status_panes.h"
@@ -87,10 +89,13 @@ TEST_F(ToolkitUp, TheActivationNoticeGoesToTheProgramsOwnWindows) {
 }
 
 TEST_F(ToolkitUp, TheSystemCloseAsksTheQuitCommandFirst) {
-  Journal.journalSwitch = 1;  // unsaved changes: the quit command asks
+  // Unsaved changes of a drawing that holds a line: the quit command asks.
+  Journal.journalSwitch = 1;
+  Drawing_Counts.inUse(yv::kPointClass) = 2;
   yv::test::queueBoxAnswer(yv::answer::No);
   pl::sendMessage(mainWindow(), pl::msg::sysCommand, pl::sc::close, 0);
   Journal.journalSwitch = 0;
+  Drawing_Counts.inUse(yv::kPointClass) = 0;
   EXPECT_TRUE(pl::isWindow(mainWindow()));  // the user stayed
   EXPECT_EQ(yv::test::shownBoxes().size(), 1u);
 }

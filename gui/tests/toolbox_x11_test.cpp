@@ -1,73 +1,157 @@
-// A toolbox on a real X display: its window shows with the pictures of its
-// buttons, and a click on a button reaches the command path.
-#include "graphics/startup_hooks.h"
+// A floating toolbox on a real X display (YV_TEST_DISPLAY; scripts/test runs
+// it on a bare server and under a window manager): the server holds it as a
+// utility window transient for the main window, not kept above every other
+// program's window but above the main window, and it moves on the screen
+// with the main window.
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "gui/tests/toolkit_fixture.h"
-#include "platform/gdi/caps.h"
-#include "shell/toolbox_model.h"
+#include "platform/tests/x11_windows.h"
+
+// Xlib last: its macros clash with our names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
+
+using x11test::xWindowNamed;
+
+// Where the server shows an X window on the screen.
+pl::Point serverPlace(::Display* dpy, ::Window xw) {
+  const pl::Rect r = x11test::serverRect(dpy, xw);
+  return {r.left, r.top};
+}
+
+// The atoms of an atom-list property of a window.
+std::vector<Atom> atomsOf(::Display* dpy, ::Window xw, const char* property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Atom> atoms;
+  if (XGetWindowProperty(dpy, xw, XInternAtom(dpy, property, False), 0, 32, False, XA_ATOM, &type,
+                         &format, &n, &after, &data) == Success &&
+      data) {
+    const Atom* a = reinterpret_cast<const Atom*>(data);
+    atoms.assign(a, a + n);
+    XFree(data);
+  }
+  return atoms;
+}
+
+// The child of the root that holds an X window: its window manager's frame,
+// or the window itself.
+::Window onRoot(::Display* dpy, ::Window xw) {
+  for (;;) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(dpy, xw, &root, &parent, &children, &n)) return 0;
+    if (children) XFree(children);
+    if (parent == root) return xw;
+    xw = parent;
+  }
+}
+
+// Whether the server shows the first window above the second.
+bool stackedAbove(::Display* dpy, ::Window upper, ::Window lower) {
+  const ::Window a = onRoot(dpy, upper), b = onRoot(dpy, lower);
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return false;
+  int at = -1, bt = -1;  // bottom to top
+  for (unsigned i = 0; i < n; ++i) {
+    if (children[i] == a) at = static_cast<int>(i);
+    if (children[i] == b) bt = static_cast<int>(i);
+  }
+  if (children) XFree(children);
+  return at >= 0 && bt >= 0 && at > bt;
+}
 
 class ToolboxX11 : public guitest::ToolkitX11 {
  protected:
   void SetUp() override {
     ToolkitX11::SetUp();
     if (IsSkipped()) return;
-    yv::resetToolboxModel();
-    Display_Startup.toolboxesLocked = 0;
+    other_ = XOpenDisplay(std::getenv("YV_TEST_DISPLAY"));
+    ASSERT_NE(other_, nullptr);
   }
   void TearDown() override {
-    yv::resetToolboxModel();
+    if (other_) XCloseDisplay(other_);
     ToolkitX11::TearDown();
   }
+  // Runs the program's queue until pred holds or the time is up.
+  template <class Pred>
+  bool runUntil(Pred pred, int ms = 3000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      gxFlushMessages();
+      pl::test::syncDisplay();
+      XSync(other_, False);
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  void settle(int ms = 400) {
+    runUntil([] { return false; }, ms);
+  }
+  ::Window named(const char* title) {
+    return xWindowNamed(other_, DefaultRootWindow(other_), title);
+  }
+  ::Display* other_ = nullptr;
 };
 
-// Pixels of the area that are neither a face colour nor a frame colour.
-int inkIn(const pl::Surface& s, const pl::Rect& r) {
-  const pl::Pixel face = pl::pixelOf(pl::getSysColour(pl::SysColour::ButtonFace));
-  int ink = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) {
-      const pl::Pixel p = s.pixel(x, y);
-      if (p != face && p != 0xC0C0C0u && p != 0xFFFFFFu && p != 0x808080u && p != 0x000000u) ++ink;
-    }
-  return ink;
+TEST_F(ToolboxX11, ItIsAUtilityWindowOfTheMainWindowAndMovesWithIt) {
+  ASSERT_EQ(gxInitGUI(), 1);
+  const pl::Window main{hwndMain};
+  pl::setWindowText(main, "yv-x11-main");
+  pl::moveWindow(main, 60, 60, 700, 500);
+  settle();
+  const int index =
+      gxCreateToolbox(1, 300, 200, 120, 80, 0, pl::ws::popup | pl::ws::border, nullptr, nullptr);
+  ASSERT_GT(index, kMainWindowIndex);
+  const pl::Window box{gxWindowHandle(index)};
+  pl::setWindowText(box, "yv-x11-toolbox");
+  gxShowWindow(index);
+  ::Window mainX = 0, boxX = 0;
+  ASSERT_TRUE(runUntil([&] {
+    mainX = named("yv-x11-main");
+    boxX = named("yv-x11-toolbox");
+    return mainX && boxX;
+  }));
+
+  ::Window ownerX = 0;
+  ASSERT_TRUE(XGetTransientForHint(other_, boxX, &ownerX));
+  EXPECT_EQ(ownerX, mainX);
+  EXPECT_EQ(atomsOf(other_, boxX, "_NET_WM_WINDOW_TYPE"),
+            std::vector<Atom>{XInternAtom(other_, "_NET_WM_WINDOW_TYPE_UTILITY", False)});
+  for (Atom state : atomsOf(other_, boxX, "_NET_WM_STATE"))
+    EXPECT_NE(state, XInternAtom(other_, "_NET_WM_STATE_ABOVE", False));
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(other_, boxX, &a));
+  EXPECT_FALSE(a.override_redirect) << "a window above every other program's window";
+
+  // Brought to the top, the main window stays under its toolbox.
+  pl::bringToTop(main);
+  EXPECT_TRUE(runUntil([&] { return stackedAbove(other_, boxX, mainX); }))
+      << "the main window hides its toolbox";
+
+  settle();
+  const pl::Point mainAt = serverPlace(other_, mainX);
+  const pl::Point boxAt = serverPlace(other_, boxX);
+  const pl::Rect r = pl::windowRect(main);
+  pl::moveWindow(main, r.left + 80, r.top + 50, r.width(), r.height());
+  ASSERT_TRUE(runUntil([&] { return serverPlace(other_, mainX).x == mainAt.x + 80; }))
+      << "the main window did not move";
+  EXPECT_TRUE(runUntil([&] {
+    const pl::Point now = serverPlace(other_, boxX);
+    return now.x == boxAt.x + 80 && now.y == boxAt.y + 50;
+  })) << "the toolbox stayed at "
+      << serverPlace(other_, boxX).x << "," << serverPlace(other_, boxX).y << " from " << boxAt.x
+      << "," << boxAt.y;
 }
 
 }  // namespace
-
-TEST_F(ToolboxX11, TheToolboxShowsItsButtonPicturesAndAClickReachesTheCommandPath) {
-  ASSERT_STREQ(pl::test::backendName(), "x11");
-  ASSERT_EQ(gxInitGUI(), 1);
-  tbInit();
-  const int t = tbNewToolbox("Draw", 200, 150, 1);
-  const Toolbox_Button_Spec buttons[] = {{"", tbFindCommand("LINE ADD"), 0, 0},
-                                         {"", tbFindCommand("CIRCLE ADD"), 1, 0},
-                                         {"", tbFindCommand("ZOOM IN"), 0, 1}};
-  tbAddButtons(t, buttons, 3, 0, 0);
-  tbShowActive(1, 0);
-  gxFlushMessages();
-  pl::test::syncDisplay();
-  const Toolbox& box = Toolbox_Model.toolboxes[static_cast<std::size_t>(t)];
-  const pl::Window window{gxWindowHandle(box.window)};
-  ASSERT_TRUE(pl::isVisible(window));
-  const pl::Surface shown = pl::test::windowPixels(window);
-  int w = 0, h = 0;
-  tbCellSize(w, h);
-  for (const ToolboxButton& b : box.buttons) {
-    const pl::Rect r = pl::windowRect(pl::Window{b.window});
-    const pl::Point at = pl::screenToClient(window, {r.left, r.top});
-    EXPECT_GT(inkIn(shown, pl::Rect{at.x, at.y, at.x + w, at.y + h}), 10) << b.command;
-  }
-  EXPECT_EQ(inkIn(shown, pl::Rect{2 + w, 2 + 10 + h, 2 + 2 * w, 2 + 10 + 2 * h}),
-            0);  // the empty cell
-
-  const pl::Rect r = pl::windowRect(pl::Window{box.buttons[1].window});
-  const pl::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  pl::test::mouseMove(centre);
-  pl::test::mouseDown(1, centre);
-  pl::test::mouseUp(1, centre);
-  pl::test::syncDisplay();
-  gxFlushMessages();
-  EXPECT_EQ(Menu_Command_Path.word[0], 4000 + 2 * tbFindCommand("CIRCLE ADD"));
-  EXPECT_EQ(Menu_Command_Path.word[1], static_cast<int>(box.buttons[1].window));
-}

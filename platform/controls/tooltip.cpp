@@ -13,7 +13,11 @@ namespace {
 
 using namespace controls;
 
-constexpr std::uintptr_t kShowTimer = 1;
+constexpr std::uintptr_t kShowTimer = 1, kWatchTimer = 2;
+// How often a tip that is up looks whether it may stay, and how much longer
+// than the delay before it shows it stays at most.
+constexpr unsigned kWatchMs = 100;
+constexpr unsigned kShownDelays = 10;
 
 struct TipState {
   std::vector<ToolInfo> tools;
@@ -22,6 +26,8 @@ struct TipState {
   int hovered = -1;  // the tool under the pointer
   int shown = -1;    // the tool whose tip is up
   std::string text;
+  std::uint32_t shownAt = 0;        // tick count when it went up
+  Window activeAtShow = kNoWindow;  // the active window then
 };
 
 StateTable<TipState>& states() {
@@ -52,10 +58,36 @@ std::string textOf(Window tip, const ToolInfo& t) {
 
 void hide(Window w, TipState& s) {
   killTimer(w, kShowTimer);
+  killTimer(w, kWatchTimer);
   if (s.shown >= 0) {
     s.shown = -1;
     showWindow(w, sw::hide);
   }
+}
+
+// Whether the pointer still rests on the tool, in the program's window.
+bool pointerOnTool(const ToolInfo& t) {
+  if (!isWindow(t.window) || !isVisible(t.window) || windowUnderPointer() != t.window) return false;
+  const Point at = screenToClient(t.window, cursorPosition());
+  return t.rect.contains(at.x, at.y);
+}
+
+// A tip never stays: it goes once the pointer left its tool (or the
+// program's windows), the keyboard went to another window, or its time is
+// up.
+void watch(Window w, TipState& s) {
+  if (s.shown < 0 || s.shown >= static_cast<int>(s.tools.size())) {
+    hide(w, s);
+    return;
+  }
+  const bool onTool = pointerOnTool(s.tools[static_cast<std::size_t>(s.shown)]);
+  if (onTool && activeWindow() == s.activeAtShow &&
+      tickCount() - s.shownAt < s.delay * kShownDelays)
+    return;
+  hide(w, s);
+  // Taken down over its tool, it shows again once the pointer left the tool
+  // and came back.
+  if (!onTool) s.hovered = -1;
 }
 
 void show(Window w, TipState& s, int tool) {
@@ -69,8 +101,11 @@ void show(Window w, TipState& s, int tool) {
   });
   const Point at = cursorPosition();
   s.shown = tool;
+  s.shownAt = tickCount();
+  s.activeAtShow = activeWindow();
   setWindowPosition(w, kTopMost, at.x, at.y + 20, width, height, swp::noActivate | swp::showWindow);
   invalidateRect(w, nullptr, true);
+  setTimer(w, kWatchTimer, kWatchMs);
 }
 
 void relay(Window w, TipState& s, const Message& m) {
@@ -114,13 +149,22 @@ LResult tipProc(Window w, std::uint32_t m, WParam wp, LParam lp) {
       return 0;
     }
     case msg::eraseBackground: return 1;
+    case msg::activateApp:
+      // Another program has the keyboard: no tip of this one stays up.
+      if (wp == 0) {
+        hide(w, *s);
+        s->hovered = -1;
+      }
+      return 0;
     case msg::timer:
+      if (wp == kWatchTimer) watch(w, *s);
       if (wp == kShowTimer) {
         killTimer(w, kShowTimer);
         if (s->hovered >= 0 && s->hovered < static_cast<int>(s->tools.size())) {
-          const ToolInfo& t = s->tools[static_cast<std::size_t>(s->hovered)];
-          const Point at = screenToClient(t.window, cursorPosition());
-          if (isWindow(t.window) && t.rect.contains(at.x, at.y)) show(w, *s, s->hovered);
+          if (pointerOnTool(s->tools[static_cast<std::size_t>(s->hovered)]))
+            show(w, *s, s->hovered);
+          else
+            s->hovered = -1;  // it left meanwhile: coming back shows the tip again
         }
       }
       return 0;

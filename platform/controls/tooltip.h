@@ -1,6 +1,9 @@
 // Tooltips (class controlClass::tooltip): a small pop-up with a text shown
-// near the pointer when it rests over a tool (a rectangle of a window) and
-// hidden when it moves away or a button is pressed. A tool's text is given,
+// near the pointer when it rests over a tool (a rectangle of a window). It
+// never stays: it goes when the pointer moves off the tool (onto another
+// window, or off the program's windows), a button is pressed, the keyboard
+// goes to another window or program, or ten times the delay have passed
+// (it shows again once the pointer comes back). A tool's text is given,
 // or asked of the tool's window each time with ctl::notify ttn::getText
 // (a ToolTipText the window fills).
 #pragma once

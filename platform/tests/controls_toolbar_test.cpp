@@ -128,6 +128,46 @@ TEST_F(ToolbarTest, ResitingPointerShowsTheParentsTooltipText) {
   EXPECT_FALSE(pl::isVisible(tips)) << "another button hides it";
 }
 
+TEST_F(ToolbarTest, ATipNeverStaysUp) {
+  const pl::Window tips =
+      static_cast<pl::Window>(pl::sendMessage(bar_, pl::tbm2::getToolTips, 0, 0));
+  ASSERT_TRUE(pl::isWindow(tips));
+  const pl::Point button = pl::clientToScreen(bar_, centreOf(0));
+  const pl::Point away = pl::clientToScreen(host_, {200, 200});
+  struct Case {
+    const char* what;
+    void (*act)(pl::Point button);
+  } cases[] = {
+      {"the pointer leaves the program's windows",
+       [](pl::Point) {
+         pl::test::pointerLeaves({1200, 900});
+       }},
+      {"another program takes the keyboard", [](pl::Point) { pl::test::focusLeavesProgram(); }},
+      {"a button is pressed on the tool", [](pl::Point at) { pl::test::mouseDown(1, at); }},
+      {"its time is up", [](pl::Point) { pl::test::advanceClock(5000); }},
+  };
+  for (const Case& c : cases) {
+    pl::test::mouseMove(away);
+    pl::test::mouseMove(button);
+    pump();
+    pl::test::advanceClock(600);
+    pump();
+    ASSERT_TRUE(pl::isVisible(tips)) << c.what;
+    c.act(button);
+    pump();
+    pl::test::advanceClock(200);
+    pump();
+    EXPECT_FALSE(pl::isVisible(tips)) << c.what;
+    // Nothing brings it back while the pointer stays.
+    pl::test::advanceClock(1000);
+    pump();
+    EXPECT_FALSE(pl::isVisible(tips)) << c.what;
+    pl::test::mouseUp(1, button);
+    pl::test::focusReturnsToProgram();
+    pump();
+  }
+}
+
 TEST_F(ControlTest, ImageListsCutStripsAndSkipTheTransparentColour) {
   pl::Surface strip(20, 5, pl::pixelOf(pl::rgb(1, 2, 3)));
   strip.setPixel(12, 2, pl::pixelOf(pl::rgb(200, 0, 0)));

@@ -15,6 +15,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "platform/tests/x11_windows.h"
+
 namespace x11test {
 
 using namespace wintest;
@@ -39,34 +41,6 @@ inline pl::LResult patternProc(pl::Window w, std::uint32_t m, pl::WParam wp, pl:
     return 0;
   }
   return loggingProc(w, m, wp, lp);
-}
-
-// Our X window with that title, wherever a window manager put it.
-inline ::Window xWindowNamed(::Display* dpy, ::Window from, const std::string& name) {
-  char* title = nullptr;
-  if (XFetchName(dpy, from, &title) && title) {
-    const bool same = name == title;
-    XFree(title);
-    if (same) return from;
-  }
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned n = 0;
-  ::Window found = 0;
-  if (XQueryTree(dpy, from, &root, &parent, &children, &n)) {
-    for (unsigned i = 0; i < n && !found; ++i) found = xWindowNamed(dpy, children[i], name);
-    if (children) XFree(children);
-  }
-  return found;
-}
-
-// Where the server shows an X window: screen position and size.
-inline pl::Rect serverRect(::Display* dpy, ::Window xw) {
-  XWindowAttributes a{};
-  if (!XGetWindowAttributes(dpy, xw, &a)) return {};
-  int x = 0, y = 0;
-  ::Window child = 0;
-  XTranslateCoordinates(dpy, xw, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
-  return {x, y, x + a.width, y + a.height};
 }
 
 class X11Test : public ::testing::Test {

@@ -3,6 +3,7 @@
 // window layer, so the same script gives the same messages as headless.
 // Our headers first: Xlib defines macros (None, Bool) that our names use.
 #include "platform/window/backend.h"
+#include "platform/controls/controls.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/cursor.h"
 #include "platform/window/menu_bar.h"
@@ -112,6 +113,39 @@ int lostDisplay(::Display* d) {
   ::_exit(kDisplayExitCode);
 }
 
+// What a top-level window is to a window manager and a compositor.
+enum class Role {
+  normal,    // a main window of the program
+  dialog,    // a window with a caption owned by another
+  tool,      // a tool window of its owner (a floating toolbox): above it alone
+  tip,       // a tooltip
+  menu,      // a pop-up menu
+  dropDown,  // the list a combo box drops
+  popup,     // any other window without a caption
+};
+
+bool hasCaption(const WindowData& d) { return (d.style & ws::caption) == ws::caption; }
+
+Role roleOf(const WindowData& d) {
+  const bool topMost = (d.exStyle & wsx::topMost) != 0;
+  const bool toolWindow = (d.exStyle & wsx::toolWindow) != 0;
+  if (toolWindow && !topMost && d.owner != kNoWindow) return Role::tool;
+  if (hasCaption(d)) return d.owner != kNoWindow ? Role::dialog : Role::normal;
+  const std::string cls = d.cls ? lowerCase(d.cls->wc.name) : std::string();
+  if (cls == controlClass::tooltip) return Role::tip;
+  if (cls == controlClass::comboList) return Role::dropDown;
+  if (toolWindow) return Role::menu;
+  return Role::popup;
+}
+
+// Windows a window manager frames and stacks; the others are shown where
+// and as they are (override-redirect), above every other window.
+bool managedRole(Role r) { return r == Role::normal || r == Role::dialog || r == Role::tool; }
+
+// The _MOTIF_WM_HINTS words: flags (decorations given), functions,
+// decorations (none), input mode, status.
+constexpr long kMotifDecorationsFlag = 2;
+
 class X11Backend final : public Backend {
  public:
   explicit X11Backend(::Display* d) : dpy_(d) {
@@ -146,6 +180,14 @@ class X11Backend final : public Backend {
                                {&windowType_, "_NET_WM_WINDOW_TYPE"},
                                {&typeDialog_, "_NET_WM_WINDOW_TYPE_DIALOG"},
                                {&typeNormal_, "_NET_WM_WINDOW_TYPE_NORMAL"},
+                               {&typeUtility_, "_NET_WM_WINDOW_TYPE_UTILITY"},
+                               {&typeTooltip_, "_NET_WM_WINDOW_TYPE_TOOLTIP"},
+                               {&typePopupMenu_, "_NET_WM_WINDOW_TYPE_POPUP_MENU"},
+                               {&typeCombo_, "_NET_WM_WINDOW_TYPE_COMBO"},
+                               {&wmState_, "_NET_WM_STATE"},
+                               {&stateSkipTaskbar_, "_NET_WM_STATE_SKIP_TASKBAR"},
+                               {&stateSkipPager_, "_NET_WM_STATE_SKIP_PAGER"},
+                               {&motifHints_, "_MOTIF_WM_HINTS"},
                                {&activeWindow_, "_NET_ACTIVE_WINDOW"}})
       *atom = XInternAtom(dpy_, name, False);
     Bool supported = False;
@@ -180,7 +222,8 @@ class X11Backend final : public Backend {
     const Rect area = shownRectOnScreen(d);
     const unsigned w = static_cast<unsigned>(std::max(area.width(), 1));
     const unsigned h = static_cast<unsigned>(std::max(area.height(), 1));
-    const bool managed = (d.style & ws::caption) == ws::caption;
+    const Role role = roleOf(d);
+    const bool managed = managedRole(role);
     auto it = windows_.find(d.handle);
     if (it == windows_.end()) {
       XSetWindowAttributes a{};
@@ -190,7 +233,8 @@ class X11Backend final : public Backend {
       a.bit_gravity = NorthWestGravity;
       a.override_redirect = !managed;
       a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                     KeyPressMask | KeyReleaseMask | StructureNotifyMask | PropertyChangeMask;
+                     KeyPressMask | KeyReleaseMask | StructureNotifyMask | PropertyChangeMask |
+                     LeaveWindowMask | FocusChangeMask;
       // A window manager places its frame where the window's outer
       // rectangle is (north-west gravity); without one the X window itself
       // goes where the client area is shown.
@@ -219,7 +263,7 @@ class X11Backend final : public Backend {
       hints.y = at.y;
       hints.win_gravity = NorthWestGravity;
       XSetWMNormalHints(dpy_, xw, &hints);
-      if (managed) describeToManager(d, xw);
+      describeToManager(d, role, xw);
       if (shownCursor_) XDefineCursor(dpy_, xw, shownCursor_);
       it = windows_.emplace(d.handle, xw).first;
       byX_[xw] = d.handle;
@@ -336,6 +380,7 @@ class X11Backend final : public Backend {
       xArea_[w] = area;
       displayMovedTopLevel(w, area);
     }
+    if (focusToCheck_) checkFocus();
     XFlush(dpy_);
   }
 
@@ -425,6 +470,22 @@ class X11Backend final : public Backend {
     return true;
   }
 
+  // The keyboard went to or came from another program's window (a move of
+  // it between our own windows changes nothing): the window layer is told.
+  void checkFocus() {
+    focusToCheck_ = false;
+    ::Window focus = None;
+    int revert = 0;
+    XGetInputFocus(dpy_, &focus, &revert);
+    const bool ours = byX_.count(focus) > 0;
+    if (ours == programFocused_) return;
+    programFocused_ = ours;
+    InputEvent e;
+    e.kind = ours ? InputEvent::Kind::focusGained : InputEvent::Kind::focusLost;
+    e.time = tickCount();
+    queueInput(e);
+  }
+
   // Whether a window manager that follows the desktop conventions runs:
   // it names its own check window on the root.
   bool windowManagerRunning() {
@@ -445,16 +506,28 @@ class X11Backend final : public Backend {
   }
 
   // What a window manager needs to frame our window well: a dialog stays
-  // above the window that owns it and is decorated as a dialog; and the
-  // frame's extents are asked for before the window is mapped.
-  void describeToManager(const WindowData& d, ::Window xw) {
-    Atom type = typeNormal_;
-    if (const ::Window owner = ownerXWindow(d.owner); owner != None) {
+  // above the window that owns it and is decorated as a dialog; a tool
+  // window (a floating toolbox) is a utility window of its owner, above it
+  // alone and never above other programs, kept off the task bar, without the
+  // manager's frame when it has no caption of its own, and never given the
+  // keyboard (which stays with its owner); and the frame's extents are asked
+  // for before the window is mapped. A window the manager leaves alone (a
+  // tooltip, a menu) is only named for what it is.
+  void describeToManager(const WindowData& d, Role role, ::Window xw) {
+    static constexpr std::pair<Role, Atom X11Backend::*> kTypes[] = {
+        {Role::normal, &X11Backend::typeNormal_},  {Role::dialog, &X11Backend::typeDialog_},
+        {Role::tool, &X11Backend::typeUtility_},   {Role::tip, &X11Backend::typeTooltip_},
+        {Role::menu, &X11Backend::typePopupMenu_}, {Role::dropDown, &X11Backend::typeCombo_}};
+    if (const ::Window owner = ownerXWindow(d.owner); owner != None && role != Role::normal)
       XSetTransientForHint(dpy_, xw, owner);
-      type = typeDialog_;
+    for (const auto& [r, atom] : kTypes) {
+      if (r != role) continue;
+      Atom type = this->*atom;
+      XChangeProperty(dpy_, xw, windowType_, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(&type), 1);
     }
-    XChangeProperty(dpy_, xw, windowType_, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&type), 1);
+    if (!managedRole(role)) return;
+    if (role == Role::tool) describeToolWindow(d, xw);
     XClassHint cls{program_invocation_short_name, program_invocation_short_name};
     XSetClassHint(dpy_, xw, &cls);
     XEvent ev{};
@@ -463,6 +536,23 @@ class X11Backend final : public Backend {
     ev.xclient.message_type = requestFrameExtents_;
     ev.xclient.format = 32;
     XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+  }
+
+  void describeToolWindow(const WindowData& d, ::Window xw) {
+    Atom states[] = {stateSkipTaskbar_, stateSkipPager_};
+    XChangeProperty(dpy_, xw, wmState_, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(states), 2);
+    XWMHints* hints = XAllocWMHints();
+    if (hints) {
+      hints->flags = InputHint;
+      hints->input = False;
+      XSetWMHints(dpy_, xw, hints);
+      XFree(hints);
+    }
+    if (hasCaption(d)) return;
+    long motif[5] = {kMotifDecorationsFlag, 0, 0, 0, 0};
+    XChangeProperty(dpy_, xw, motifHints_, motifHints_, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(motif), 5);
   }
 
   // The X window of an owner: ours, or the foreign one it stands for.
@@ -584,6 +674,24 @@ class X11Backend final : public Backend {
         break;
       case UnmapNotify:
         if (Window w = target(ev.xunmap.window); w != kNoWindow) viewable_.erase(w);
+        break;
+      case LeaveNotify: {
+        // The pointer left our window for one that is not inside it: the
+        // window layer forgets the window under it until it moves again
+        // (a crossing of a grab or an ungrab is no leaving).
+        const XCrossingEvent& c = ev.xcrossing;
+        if (target(c.window) == kNoWindow || c.detail == NotifyInferior) break;
+        if (c.mode != NotifyNormal) break;
+        InputEvent e;
+        e.kind = InputEvent::Kind::leave;
+        e.screen = {c.x_root, c.y_root};
+        e.time = tickCount();
+        queueInput(e);
+        break;
+      }
+      case FocusIn:
+      case FocusOut:
+        if (target(ev.xfocus.window) != kNoWindow) focusToCheck_ = true;
         break;
       case ButtonPress:
       case ButtonRelease: {
@@ -864,6 +972,12 @@ class X11Backend final : public Backend {
        uriList_ = 0, dropProperty_ = 0;
   Atom frameExtents_ = 0, requestFrameExtents_ = 0, wmCheck_ = 0, windowType_ = 0, typeDialog_ = 0,
        typeNormal_ = 0, activeWindow_ = 0;
+  Atom typeUtility_ = 0, typeTooltip_ = 0, typePopupMenu_ = 0, typeCombo_ = 0, wmState_ = 0,
+       stateSkipTaskbar_ = 0, stateSkipPager_ = 0, motifHints_ = 0;
+  // The keyboard is with one of our windows (as the display last said), and
+  // the display told of a change to look at.
+  bool programFocused_ = true;
+  bool focusToCheck_ = false;
   // The drag another program has over one of our windows.
   struct Drag {
     ::Window source = 0;

@@ -39,9 +39,27 @@ void push(ThreadQueue& q, Window w, std::uint32_t id, WParam wp, LParam lp, cons
   q.inputMessages.push_back(Message{w, id, wp, lp, e.time, e.screen, character});
 }
 
+// The program lost the keyboard to another program, or has it again: every
+// top-level window of the thread hears of it.
+void convertFocus(ThreadQueue& q, const InputEvent& e) {
+  const WParam has = e.kind == InputEvent::Kind::focusGained ? 1 : 0;
+  std::vector<Window> tops;
+  {
+    std::lock_guard lock(registry().mutex);
+    tops = registry().topLevels;
+  }
+  for (Window t : tops)
+    if (WindowData* d = find(t); d && d->queue == &q) push(q, t, msg::activateApp, has, 0, e);
+}
+
 void convertMouse(ThreadQueue& q, const InputEvent& e) {
   auto& in = registry().input;
+  if (e.kind == InputEvent::Kind::leave) {
+    in.underPointer = kNoWindow;
+    return;
+  }
   in.cursor = e.screen;
+  in.underPointer = windowFromPoint(e.screen);
   const bool down = e.kind == InputEvent::Kind::buttonDown;
   const bool up = e.kind == InputEvent::Kind::buttonUp;
   if (down || up) in.down[buttonKey(e.button)] = down ? 1 : 0;
@@ -192,6 +210,8 @@ bool convertOneInput(ThreadQueue& q) {
   q.input.pop_front();
   if (e.kind == InputEvent::Kind::keyDown || e.kind == InputEvent::Kind::keyUp)
     convertKey(q, e);
+  else if (e.kind == InputEvent::Kind::focusLost || e.kind == InputEvent::Kind::focusGained)
+    convertFocus(q, e);
   else
     convertMouse(q, e);
   return true;
@@ -202,6 +222,10 @@ bool convertOneInput(ThreadQueue& q) {
 bool isKeyDown(int keyCode) { return registry().input.down[keyCode & 0xFF] != 0; }
 bool isKeyToggled(int keyCode) { return registry().input.toggled[keyCode & 0xFF] != 0; }
 Point cursorPosition() { return registry().input.cursor; }
+Window windowUnderPointer() {
+  const Window w = registry().input.underPointer;
+  return find(w) ? w : kNoWindow;
+}
 
 void setCursorPosition(Point screen) {
   registry().input.cursor = screen;

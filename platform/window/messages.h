@@ -28,6 +28,8 @@ inline constexpr std::uint32_t positionChanging = 0x0012;  // lparam: WindowPosi
 inline constexpr std::uint32_t positionChanged = 0x0013;   // lparam: const WindowPosition*
 inline constexpr std::uint32_t hitTest = 0x0014;           // lparam: screen (x, y); result: hit::
 inline constexpr std::uint32_t captureChanged = 0x0015;    // lparam: new capture window
+// To every top-level window when another program takes the keyboard
+// (wparam 0) and when this one has it again (wparam 1).
 inline constexpr std::uint32_t activateApp = 0x0016;
 inline constexpr std::uint32_t drawItem = 0x0017;
 inline constexpr std::uint32_t measureItem = 0x0018;

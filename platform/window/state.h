@@ -29,7 +29,19 @@ struct ClassData {
 // One event of the display: what a backend reads from the server or a test
 // injects. Positions are on the screen.
 struct InputEvent {
-  enum class Kind { move, buttonDown, buttonUp, wheel, keyDown, keyUp };
+  // leave: the pointer left the program's windows; focusLost, focusGained:
+  // another program took the keyboard, or this one has it again.
+  enum class Kind {
+    move,
+    buttonDown,
+    buttonUp,
+    wheel,
+    keyDown,
+    keyUp,
+    leave,
+    focusLost,
+    focusGained
+  };
   Kind kind = Kind::move;
   Point screen;
   int button = 0;  // 1 left, 2 right, 3 middle
@@ -130,6 +142,9 @@ struct InputState {
   std::uint8_t down[256] = {};
   std::uint8_t toggled[256] = {};
   Point cursor;
+  // The window under the pointer at its last event; none once the pointer
+  // left the program's windows.
+  Window underPointer = kNoWindow;
   // Last button press, for double clicks.
   Window lastPressWindow = kNoWindow;
   int lastPressButton = 0;

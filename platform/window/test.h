@@ -54,6 +54,12 @@ void click(Window w, Point client, int button = 1);
 // point with the button down, and the release at the last one.
 void drag(Window w, const std::vector<Point>& client, int button = 1);
 void wheel(int delta, Point screen);
+// The pointer leaves the program's windows for another program's window or
+// the desktop (at the screen point).
+void pointerLeaves(Point screen);
+// Another program takes the keyboard; the program has it again.
+void focusLeavesProgram();
+void focusReturnsToProgram();
 // character 0xFFFFFFFF: what the key types on a plain keyboard (with Shift and
 // Ctrl as held); 0: nothing.
 void keyDown(int keyCode, int repeat = 1, std::uint32_t character = 0xFFFFFFFFu);

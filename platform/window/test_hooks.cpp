@@ -161,6 +161,25 @@ void injectButton(InputEvent::Kind kind, int button, Point screen) {
 }
 }  // namespace
 
+void pointerLeaves(Point screen) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::leave;
+  e.screen = screen;
+  inject(e);
+}
+
+void focusLeavesProgram() {
+  InputEvent e;
+  e.kind = InputEvent::Kind::focusLost;
+  inject(e);
+}
+
+void focusReturnsToProgram() {
+  InputEvent e;
+  e.kind = InputEvent::Kind::focusGained;
+  inject(e);
+}
+
 void mouseDown(int button, Point screen) {
   injectButton(InputEvent::Kind::buttonDown, button, screen);
 }

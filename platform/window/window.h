@@ -344,6 +344,10 @@ bool isKeyDown(int keyCode);
 bool isKeyToggled(int keyCode);  // Caps Lock and the like
 Point cursorPosition();
 void setCursorPosition(Point screen);  // also moves the display's pointer
+// The window under the pointer as of its last event: kNoWindow once the
+// pointer has left the program's windows (for another program's window or
+// the desktop), until it comes back.
+Window windowUnderPointer();
 
 // ---- Dropped files. A window that accepts files gets msg::dropFiles.
 void acceptFiles(Window w, bool accept);

@@ -41,8 +41,8 @@ namespace {
 using frametest::report;
 using ::testing::ExitedWithCode;
 
-constexpr int kFilletTwoLines = 233, kOffsetCircle = 230, kOffsetCurve = 231, kOffsetPlane = 232,
-              kClip = 241, kEditUndo = 186, kExitCommand = 185;
+constexpr int kFilletTwoLines = 233, kChamfer = 239, kOffsetCircle = 230, kOffsetCurve = 231,
+              kOffsetPlane = 232, kClip = 241, kEditUndo = 186, kExitCommand = 185;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr int kRadiusField = 1;
 
@@ -169,6 +169,112 @@ TEST_F(ConstructionToolsRun, TwoClickedLinesGetTheArcAndUndoGivesThemBack) {
   EXPECT_EQ(r.at("arcs"), r.at("expectedArcs"));
   EXPECT_EQ(r.at("picture"), "");
   EXPECT_EQ(r.at("undone"), r.at("built"));
+}
+
+// ---- Edit > Chamfer: its dialog, left as it is, comes once.
+
+// OK, Cancel, the trim box, and the three fields with their measure buttons.
+constexpr int kChamferDialogControls = 9;
+constexpr int kDistance2Field = 2;
+
+bool chamfered() { return Drawing_Counts.inUse(yv::kLineClass) == 3; }
+bool chamferedAndWaiting() { return chamfered() && pointerWaits(); }
+
+void chamferRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         // Two lines from a common corner, to the right and upwards, both
+         // longer than the chamfer's distances of 10.
+         double cx = 0, cy = 0, ax = 0, ay = 0, bx = 0, by = 0;
+         frametest::clientToModel(60, 200, cx, cy);
+         frametest::clientToModel(260, 200, ax, ay);
+         frametest::clientToModel(60, 40, bx, by);
+         yv::test::makeLine(yv::test::makePoint(cx, cy), yv::test::makePoint(ax, ay));
+         yv::test::makeLine(yv::test::makePoint(cx, cy), yv::test::makePoint(bx, by));
+         report("longEnough", ax - cx > 10.0 && by - cy > 10.0 ? 1 : 0);
+         report("expectedLines", lineText(cx + 10, cy, ax, ay) + lineText(cx, cy + 10, bx, by) +
+                                     lineText(cx + 10, cy, cx, cy + 10));
+         // The user reads the dialog, tabbing once round its controls
+         // (through each field, changing nothing), and takes it as it stands.
+         yv::test::lookAtDialog([](int) { report("dialogsShown", 1); });
+         for (int control = 0; control < kChamferDialogControls; ++control)
+           yv::test::pressKeyInDialog(yv::test::DialogKey::Tab);
+         yv::test::clickInDialog(kDlgOkId);
+         yv::test::postMenuCommand(kChamfer);
+       }},
+      {pointerWaits,
+       [] {
+         yv::test::clickInDrawingWindow(200, 200, kLeftButton);
+         yv::test::clickInDrawingWindow(60, 80, kLeftButton);
+       }},
+      {chamferedAndWaiting,
+       [] {
+         report("lines", frametest::liveLinesText());
+         yv::test::clickInDrawingWindow(300, 120, kRightButton);
+       }},
+      {programIdle, leave},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(ConstructionToolsRun, TheChamferDialogTakenAsItStandsComesOnce) {
+  EXPECT_EXIT(run({"yorvane"}, chamferRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("lines")) << "the run did not reach the chamfer";
+  EXPECT_EQ(r.at("longEnough"), "1");
+  EXPECT_EQ(r.at("dialogsShown"), "1");
+  EXPECT_EQ(r.at("lines"), r.at("expectedLines"));
+}
+
+// A distance 2 typed and taken shows the dialog again with the angle it
+// gives, and that dialog taken as it stands goes on with both distances.
+void changedChamferRun() {
+  static constexpr Stage kStages[] = {
+      {always,
+       [] {
+         double cx = 0, cy = 0, ax = 0, ay = 0, bx = 0, by = 0;
+         frametest::clientToModel(60, 200, cx, cy);
+         frametest::clientToModel(260, 200, ax, ay);
+         frametest::clientToModel(60, 40, bx, by);
+         yv::test::makeLine(yv::test::makePoint(cx, cy), yv::test::makePoint(ax, ay));
+         yv::test::makeLine(yv::test::makePoint(cx, cy), yv::test::makePoint(bx, by));
+         report("longEnough", ax - cx > 10.0 && by - cy > 20.0 ? 1 : 0);
+         report("expectedLines", lineText(cx + 10, cy, ax, ay) + lineText(cx, cy + 20, bx, by) +
+                                     lineText(cx + 10, cy, cx, cy + 20));
+         yv::test::typeInDialog(kDistance2Field, "20");
+         yv::test::clickInDialog(kDlgOkId);
+         yv::test::lookAtDialog([](int row) {
+           std::string angle;
+           for (const auto& c : yv::test::controlsShown(row))
+             if (c.text.rfind("63.4", 0) == 0) angle = c.text;
+           report("angleShown", angle);
+         });
+         yv::test::clickInDialog(kDlgOkId);
+         yv::test::postMenuCommand(kChamfer);
+       }},
+      {pointerWaits,
+       [] {
+         yv::test::clickInDrawingWindow(200, 200, kLeftButton);
+         yv::test::clickInDrawingWindow(60, 80, kLeftButton);
+       }},
+      {chamferedAndWaiting,
+       [] {
+         report("lines", frametest::liveLinesText());
+         yv::test::clickInDrawingWindow(300, 120, kRightButton);
+       }},
+      {programIdle, leave},
+  };
+  yv::test::runWhenIdle([] { runStages(kStages); });
+}
+
+TEST_F(ConstructionToolsRun, AChangedChamferDistanceShowsTheDialogAgainWithItsAngle) {
+  EXPECT_EXIT(run({"yorvane"}, changedChamferRun), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("lines")) << "the run did not reach the chamfer";
+  EXPECT_EQ(r.at("longEnough"), "1");
+  EXPECT_NE(r.at("angleShown"), "") << "atan(20 / 10) is 63.43 degrees";
+  EXPECT_EQ(r.at("lines"), r.at("expectedLines"));
 }
 
 // ---- Edit > Offset > Circle, both sides.

@@ -17,7 +17,9 @@
 #include "bridge/message_box.h"
 #include "bridge/startup_services.h"
 #include "base/system_services.h"
+#include "database/entity_class.h"
 #include "database/journal.h"
+#include "database/records.h"
 #include "files/file_commands.h"
 #include "gui/application_dialogs.h"
 #include "gui/dlg_table.h"
@@ -360,10 +362,16 @@ TEST_F(ProgramRun, TheCloseBoxQuitsThroughTheSameQuestion) {
   EXPECT_NE(read(workIni()).find("NormalTermination=1"), std::string::npos);
 }
 
+// A drawing that is not empty, with changes the journal holds: leaving asks.
+void unsavedChanges() {
+  Journal.journalSwitch = 1;
+  Drawing_Counts.inUse(yv::kPointClass) = 2;
+}
+
 TEST_F(ProgramRun, ARightPressOnTheMainWindowAsksBeforeItQuits) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    Journal.journalSwitch = 1;  // unsaved changes: the question comes
+                    unsavedChanges();  // the question comes
                     std::atexit(reportBoxes);
                     yv::test::answerDialogBox(yv::app_dialogs::kStayId);
                     yv::test::postRightPressOnMainWindow();
@@ -381,7 +389,7 @@ TEST_F(ProgramRun, ARightPressOnTheMainWindowAsksBeforeItQuits) {
 TEST_F(ProgramRun, TheExitQuestionAnsweredStayThenLeave) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    Journal.journalSwitch = 1;
+                    unsavedChanges();
                     std::atexit(reportBoxes);
                     // The second Exit is chosen once the first question was answered.
                     yv::test::answerDialogBoxThen(yv::app_dialogs::kStayId, [] {
@@ -404,7 +412,7 @@ TEST_F(ProgramRun, TheExitQuestionAnsweredStayThenLeave) {
 TEST_F(ProgramRun, AnUnansweredExitQuestionEndsTheRunAtOnce) {
   EXPECT_EXIT(run({"yorvane"},
                   [] {
-                    Journal.journalSwitch = 1;
+                    unsavedChanges();
                     chooseExit();
                   }),
               ExitedWithCode(yv::test::kExitUnansweredDialog), "unanswered dialog \"Yorvane 9.7\"");
@@ -453,6 +461,7 @@ class QuitQuestion : public frametest::ShippedData {
   }
   void TearDown() override {
     Journal.journalSwitch = 0;
+    Drawing_Counts.inUse(yv::kPointClass) = 0;
     ShippedData::TearDown();
   }
   bool normalTerminationWritten() const {
@@ -461,7 +470,7 @@ class QuitQuestion : public frametest::ShippedData {
 };
 
 TEST_F(QuitQuestion, StayingWritesNothingAndLeavingWritesNormalTermination) {
-  Journal.journalSwitch = 1;
+  unsavedChanges();
   yv::test::queueBoxAnswer(yv::answer::No);
   EXPECT_EQ(tcQuit(0), 0);
   EXPECT_EQ(Command_Loop.Quit_Requested, 0);

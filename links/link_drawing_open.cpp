@@ -1,0 +1,86 @@
+// The open of a link target: the question about unsaved changes, the store
+// and its entry looked up, the drawing cleared and the entry loaded.
+#include "links/link_drawing_open.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/fixed_text.h"
+#include "base/pending.h"
+#include "console/prompt_line.h"
+#include "console/typed_input.h"
+#include "database/clear_drawing.h"
+#include "database/journal.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
+#include "database/text_shortening.h"
+#include "files/drawing_load.h"
+#include "files/drawing_names.h"
+#include "links/slideshow_state.h"
+
+namespace {
+
+constexpr int kUnsavedChanges = 2618, kLoadQuestion = 735;
+constexpr int kShownTargetChars = 64;
+constexpr int kKept = 1, kNotOpened = 1;
+
+std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)); }
+
+std::string upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// Unsaved changes are thrown away only when the user agrees.
+bool changesMayGo(const std::string& target) {
+  if (Journal_Enabled() == 0 || Slideshow_Player_Active() != 0) return true;
+  Open_Message_Window();
+  std::string shown;
+  Shorten_Text(kShownTargetChars, target, shown);
+  const std::string line = "About to load:- " + trimmed(shown);
+  Put_Message_Line(line, static_cast<int>(line.size()));
+  Show_Message(kUnsavedChanges);
+  return Ask_Yes_No(kLoadQuestion, 0) == 1;
+}
+
+// The store opened at the named drawing's entry; false (said by the store
+// layer) when either is not found.
+bool findEntry(const std::string& store, const std::string& drawing) {
+  const std::string name = yv::fixedField(drawing, yv::store::kNameChars);
+  int words[yv::store::kNameWords];
+  for (int i = 0; i < yv::store::kNameWords; ++i)
+    words[i] =
+        yv::store::textWord(std::string_view(name).substr(static_cast<std::size_t>(4 * i), 4));
+  int first = 0, status = 0;
+  Find_Store_Entry(store, words, first, status);
+  return status == 0 && first > 0;
+}
+
+}  // namespace
+
+void Open_Link_Drawing(const std::string& target, int& status) {
+  status = kNotOpened;
+  const std::string used = trimmed(target);
+  const std::size_t bar = used.find('|');
+  if (bar == std::string::npos || trimmed(used.substr(bar + 1)).empty()) {
+    // Pictures and part files named by a link are not opened yet.
+    YV_PENDING();
+    return;
+  }
+  if (!changesMayGo(used)) {
+    status = kKept;
+    return;
+  }
+  const std::string store = trimmed(used.substr(0, bar));
+  const std::string drawing = upper(trimmed(used.substr(bar + 1)));
+  if (!findEntry(store, drawing)) return;
+  Clear_Drawing(yv::clear::kFull);
+  Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
+  Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
+  Current_Drawing_Names.nameInStore.set(drawing);
+  int selection = 0, mode = yv::load::kLocated, view = 1, opt1 = 0, opt2 = 0;
+  double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
+  Load_Drawing(selection, mode, status, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, view, opt2);
+  if (yv::store::storeOpen()) Close_Store(0);
+}
