@@ -107,7 +107,8 @@ void textThroughUndoAndRedo() {
       {idle,
        [] {
          if (!g_case.trueType) return;
-         yv::test::answerDialogBox(kHelvetica);  // the keyboard add that follows ends unused
+         yv::test::answerDialogBox(kHelvetica);
+         yv::test::chooseInDialog(0);  // Escape: the keyboard add that follows ends unused
          yv::test::postMenuCommand(kLoadTrueTypeFont);
        }},
       {idle, [] { choosePen(kTextPen); }},
