@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "gui/recent_list.h"
 #include "shell/menu_catalogue.h"
 
 namespace desktop {
@@ -18,12 +19,24 @@ char accessKey(const std::string& label) {
   return 0;
 }
 
+// Whether the running program's menu has the entry in a fresh work folder:
+// the File menu's recent drawings are items only once drawings were opened
+// or saved, and a pop-up holding nothing else is left out with them.
+bool shownAtStart(const yv::Menu_Node& entry) {
+  if (entry.kind == yv::Menu_Row_Kind::separator) return false;
+  if (entry.kind == yv::Menu_Row_Kind::item)
+    return entry.id < kFirstRecentCommand || entry.id >= kFirstRecentCommand + kRecentEntries;
+  for (int child : entry.children)
+    if (shownAtStart(node(child))) return true;
+  return false;
+}
+
 // Downs from a menu's first entry (highlighted when it opens) to its entry
-// at position `at`: one for each entry before it.
+// at position `at`: one for each entry shown before it.
 std::string downsTo(const yv::Menu_Node& menu, std::size_t at) {
   std::string keys;
   for (std::size_t i = 0; i < at; ++i)
-    if (node(menu.children[i]).kind != yv::Menu_Row_Kind::separator) keys += " Down";
+    if (shownAtStart(node(menu.children[i]))) keys += " Down";
   return keys;
 }
 
@@ -32,7 +45,7 @@ void walk(int index, const std::string& path, const std::string& keys, int depth
   const yv::Menu_Node& menu = node(index);
   for (std::size_t i = 0; i < menu.children.size(); ++i) {
     const yv::Menu_Node& entry = node(menu.children[i]);
-    if (entry.kind == yv::Menu_Row_Kind::separator) continue;
+    if (!shownAtStart(entry)) continue;
     const std::string here = path + " > " + yv::menuPlainLabel(entry.label);
     const std::string to = keys + downsTo(menu, i);
     if (entry.kind == yv::Menu_Row_Kind::item)
