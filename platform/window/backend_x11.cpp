@@ -117,7 +117,7 @@ int lostDisplay(::Display* d) {
 enum class Role {
   normal,    // a main window of the program
   dialog,    // a window with a caption owned by another
-  tool,      // a tool window of its owner (a floating toolbox): above it alone
+  tool,      // a tool window of its owner (a floating toolbox)
   tip,       // a tooltip
   menu,      // a pop-up menu
   dropDown,  // the list a combo box drops
@@ -139,12 +139,12 @@ Role roleOf(const WindowData& d) {
 }
 
 // Windows a window manager frames and stacks; the others are shown where
-// and as they are (override-redirect), above every other window.
-bool managedRole(Role r) { return r == Role::normal || r == Role::dialog || r == Role::tool; }
-
-// The _MOTIF_WM_HINTS words: flags (decorations given), functions,
-// decorations (none), input mode, status.
-constexpr long kMotifDecorationsFlag = 2;
+// and as they are (override-redirect), above every other window. Tool
+// windows stay with the others: the program hides its floating toolboxes
+// while a command draws and shows them again, and a manager that frames
+// them lets each go and places it anew every time (under openbox one ended
+// in the screen's corner).
+bool managedRole(Role r) { return r == Role::normal || r == Role::dialog; }
 
 class X11Backend final : public Backend {
  public:
@@ -184,10 +184,6 @@ class X11Backend final : public Backend {
                                {&typeTooltip_, "_NET_WM_WINDOW_TYPE_TOOLTIP"},
                                {&typePopupMenu_, "_NET_WM_WINDOW_TYPE_POPUP_MENU"},
                                {&typeCombo_, "_NET_WM_WINDOW_TYPE_COMBO"},
-                               {&wmState_, "_NET_WM_STATE"},
-                               {&stateSkipTaskbar_, "_NET_WM_STATE_SKIP_TASKBAR"},
-                               {&stateSkipPager_, "_NET_WM_STATE_SKIP_PAGER"},
-                               {&motifHints_, "_MOTIF_WM_HINTS"},
                                {&activeWindow_, "_NET_ACTIVE_WINDOW"}})
       *atom = XInternAtom(dpy_, name, False);
     Bool supported = False;
@@ -506,13 +502,10 @@ class X11Backend final : public Backend {
   }
 
   // What a window manager needs to frame our window well: a dialog stays
-  // above the window that owns it and is decorated as a dialog; a tool
-  // window (a floating toolbox) is a utility window of its owner, above it
-  // alone and never above other programs, kept off the task bar, without the
-  // manager's frame when it has no caption of its own, and never given the
-  // keyboard (which stays with its owner); and the frame's extents are asked
-  // for before the window is mapped. A window the manager leaves alone (a
-  // tooltip, a menu) is only named for what it is.
+  // above the window that owns it and is decorated as a dialog; and the
+  // frame's extents are asked for before the window is mapped. A window the
+  // manager leaves alone (a tool window, a tooltip, a menu) is only named
+  // for what it is and, when owned, for whose it is.
   void describeToManager(const WindowData& d, Role role, ::Window xw) {
     static constexpr std::pair<Role, Atom X11Backend::*> kTypes[] = {
         {Role::normal, &X11Backend::typeNormal_},  {Role::dialog, &X11Backend::typeDialog_},
@@ -527,7 +520,6 @@ class X11Backend final : public Backend {
                       reinterpret_cast<unsigned char*>(&type), 1);
     }
     if (!managedRole(role)) return;
-    if (role == Role::tool) describeToolWindow(d, xw);
     XClassHint cls{program_invocation_short_name, program_invocation_short_name};
     XSetClassHint(dpy_, xw, &cls);
     XEvent ev{};
@@ -536,23 +528,6 @@ class X11Backend final : public Backend {
     ev.xclient.message_type = requestFrameExtents_;
     ev.xclient.format = 32;
     XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
-  }
-
-  void describeToolWindow(const WindowData& d, ::Window xw) {
-    Atom states[] = {stateSkipTaskbar_, stateSkipPager_};
-    XChangeProperty(dpy_, xw, wmState_, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(states), 2);
-    XWMHints* hints = XAllocWMHints();
-    if (hints) {
-      hints->flags = InputHint;
-      hints->input = False;
-      XSetWMHints(dpy_, xw, hints);
-      XFree(hints);
-    }
-    if (hasCaption(d)) return;
-    long motif[5] = {kMotifDecorationsFlag, 0, 0, 0, 0};
-    XChangeProperty(dpy_, xw, motifHints_, motifHints_, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(motif), 5);
   }
 
   // The X window of an owner: ours, or the foreign one it stands for.
@@ -972,8 +947,7 @@ class X11Backend final : public Backend {
        uriList_ = 0, dropProperty_ = 0;
   Atom frameExtents_ = 0, requestFrameExtents_ = 0, wmCheck_ = 0, windowType_ = 0, typeDialog_ = 0,
        typeNormal_ = 0, activeWindow_ = 0;
-  Atom typeUtility_ = 0, typeTooltip_ = 0, typePopupMenu_ = 0, typeCombo_ = 0, wmState_ = 0,
-       stateSkipTaskbar_ = 0, stateSkipPager_ = 0, motifHints_ = 0;
+  Atom typeUtility_ = 0, typeTooltip_ = 0, typePopupMenu_ = 0, typeCombo_ = 0;
   // The keyboard is with one of our windows (as the display last said), and
   // the display told of a change to look at.
   bool programFocused_ = true;
