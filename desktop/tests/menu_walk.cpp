@@ -2,12 +2,15 @@
 
 #include <cctype>
 
-#include "gui/recent_list.h"
 #include "shell/menu_catalogue.h"
 
 namespace desktop {
 
 namespace {
+
+// The File menu's recent-drawing entries: commands 143 (the home page
+// sub-drawing) to 173.
+constexpr int kFirstRecentCommand = 143, kRecentEntries = 31;
 
 const yv::Menu_Node& node(int index) { return yv::menuTree()[static_cast<std::size_t>(index)]; }
 
