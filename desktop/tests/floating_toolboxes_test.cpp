@@ -41,8 +41,8 @@ TEST_F(Floating_Toolboxes, StayWhereTheyStandThroughTheDialogsOfCommands) {
     ASSERT_EQ(now.size(), before.size()) << step;
     for (std::size_t i = 0; i < now.size(); ++i)
       EXPECT_EQ(now[i].rect, before[i].rect)
-          << step << ": toolbox " << i << " moved to " << now[i].rect.left << ","
-          << now[i].rect.top << " from " << before[i].rect.left << "," << before[i].rect.top;
+          << step << ": toolbox " << i << " moved to " << now[i].rect.left << "," << now[i].rect.top
+          << " from " << before[i].rect.left << "," << before[i].rect.top;
   }
 }
 
