@@ -172,22 +172,19 @@ TEST_F(Main_Road, NewAsksBeforeItDropsChangesNotSaved) {
     s.settle();
   }
   endCommand();
-  // No: the drawing stays, with its counts.
-  auto before = s.windows();
-  choose("File > New");
-  ASSERT_NE(nextWindow(before).id, 0u) << "File > New did not ask before dropping the drawing";
-  s.keys("alt+n");
-  s.settle();
-  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New, answered No"));
-  EXPECT_EQ(differenceFromGolden(s, s.statusBox(), "counts_one_line.png"), "") << "kept";
-  // Yes: an empty drawing.
-  before = s.windows();
-  choose("File > New");
-  ASSERT_NE(nextWindow(before).id, 0u) << "File > New did not ask the second time";
-  s.keys("alt+y");
-  s.settle();
-  ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New, answered Yes"));
-  EXPECT_EQ(differenceFromGolden(s, s.statusBox(), "counts_empty.png"), "") << "discarded";
+  // File > New, its question answered by the key; then the counts shown.
+  const auto answerNew = [&](const char* key, const std::string& step, const char* counts) {
+    const auto before = s.windows();
+    choose("File > New");
+    ASSERT_NE(nextWindow(before).id, 0u) << "File > New did not ask (" << step << ")";
+    s.keys(key);
+    s.settle();
+    ASSERT_NO_FATAL_FAILURE(expectAnswering("File > New, " + step));
+    EXPECT_EQ(differenceFromGolden(s, s.statusBox(), counts), "") << step;
+  };
+  // No: the drawing stays, with its counts. Yes: an empty drawing.
+  ASSERT_NO_FATAL_FAILURE(answerNew("alt+n", "answered No", "counts_one_line.png"));
+  ASSERT_NO_FATAL_FAILURE(answerNew("alt+y", "answered Yes", "counts_empty.png"));
 }
 
 }  // namespace
