@@ -119,9 +119,14 @@ TEST_F(RunScript, StartsTheProgramInAWindowAndExitEndsItWithCodeZero) {
   ASSERT_EQ(::posix_spawn(&pid_, script.c_str(), &actions, nullptr, argv, envp.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
 
-  // The main window comes up with the program's title.
-  const std::string window =
-      x("timeout 300 xdotool search --sync --onlyvisible --name '^Yorvane' 2>/dev/null | head -n1");
+  // The main window comes up with the program's title. The search is asked
+  // again each second: a window that goes while xdotool looks at it (the
+  // program makes and ends windows as it starts) ends that xdotool early.
+  std::string window;
+  for (int second = 0; second < 300 && window.empty(); ++second) {
+    if (second > 0) ::sleep(1);
+    window = x("xdotool search --onlyvisible --name '^Yorvane' 2>/dev/null | head -n1");
+  }
   ASSERT_FALSE(window.empty()) << "no main window";
   const std::string geometry = x("xdotool getwindowgeometry --shell " + window);
   ASSERT_NE(geometry.find("WIDTH="), std::string::npos) << geometry;
