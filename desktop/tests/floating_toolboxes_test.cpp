@@ -1,6 +1,7 @@
-// The floating toolboxes on a desktop stay where they stand while commands
-// open and close their dialogs (the program hides them while a command
-// draws and shows them again each time).
+// The floating toolboxes on a desktop are the main window's tool windows
+// for the window manager, and stay where they stand while commands open and
+// close their dialogs (the program hides them while a command draws and
+// shows them again each time).
 
 #include <algorithm>
 #include <string>
@@ -43,6 +44,35 @@ TEST_F(Floating_Toolboxes, StayWhereTheyStandThroughTheDialogsOfCommands) {
       EXPECT_EQ(now[i].rect, before[i].rect)
           << step << ": toolbox " << i << " moved to " << now[i].rect.left << "," << now[i].rect.top
           << " from " << before[i].rect.left << "," << before[i].rect.top;
+  }
+}
+
+TEST_F(Floating_Toolboxes, AreToolWindowsOfTheMainWindowThatAnotherProgramCovers) {
+  const std::vector<Shown_Window> boxes = toolboxes();
+  ASSERT_FALSE(boxes.empty()) << "no floating toolbox shown";
+  X_Screen& x = session().screen();
+  for (const Shown_Window& box : boxes) {
+    EXPECT_FALSE(box.overrideRedirect) << box.title << " is kept from the window manager";
+    EXPECT_EQ(x.transientFor(box.id), session().mainWindow().id) << box.title;
+    EXPECT_EQ(x.windowKind(box.id), "_NET_WM_WINDOW_TYPE_UTILITY") << box.title;
+  }
+  // Another program's window over the whole screen, activated by the
+  // window manager: the toolboxes go under it with the main window.
+  constexpr pl::Pixel kGrey = 0x808080;
+  const unsigned long other = x.showOtherProgramsWindow({0, 0, 1280, 1024}, "Another program");
+  ASSERT_NE(other, 0u);
+  session().settle();
+  const std::vector<unsigned long> stacking = x.managerStacking();
+  const auto place = [&](unsigned long w) {
+    return std::find(stacking.begin(), stacking.end(), w) - stacking.begin();
+  };
+  ASSERT_LT(place(other), static_cast<long>(stacking.size())) << "the other window is not managed";
+  for (const Shown_Window& box : toolboxes()) {
+    EXPECT_LT(place(box.id), place(other)) << box.title << " stands above another program";
+    const pl::Surface seen =
+        x.picture({box.rect.left, box.rect.top, box.rect.left + 1, box.rect.top + 1});
+    ASSERT_EQ(seen.width(), 1) << box.title;
+    EXPECT_EQ(seen.pixel(0, 0), kGrey) << box.title << " shows through another program";
   }
 }
 

@@ -1,7 +1,9 @@
 #include "desktop/tests/x_screen.h"
 
 #include <cstdint>
+#include <string>
 #include <thread>
+#include <vector>
 
 // Xlib last: its macros clash with our names.
 #include <X11/Xatom.h>
@@ -147,6 +149,63 @@ bool X_Screen::answersPing(unsigned long window, std::chrono::milliseconds limit
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;
+}
+
+namespace {
+
+// A property of 32-bit words, as many as there are (none when unset).
+std::vector<unsigned long> words(::Display* d, ::Window w, const char* name, Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> out;
+  if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 4096, False, type, &actual, &format,
+                         &n, &after, &data) == Success &&
+      data && format == 32)
+    out.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + n);
+  if (data) XFree(data);
+  return out;
+}
+
+}  // namespace
+
+unsigned long X_Screen::transientFor(unsigned long window) {
+  ::Window owner = 0;
+  return XGetTransientForHint(dpy(display_), window, &owner) ? owner : 0;
+}
+
+std::string X_Screen::windowKind(unsigned long window) {
+  const auto kind = words(dpy(display_), window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  if (kind.empty()) return "";
+  char* name = XGetAtomName(dpy(display_), kind.front());
+  std::string out = name ? name : "";
+  if (name) XFree(name);
+  return out;
+}
+
+std::vector<unsigned long> X_Screen::managerStacking() {
+  ::Display* d = dpy(display_);
+  return words(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+unsigned long X_Screen::showOtherProgramsWindow(const pl::Rect& r, const std::string& title) {
+  ::Display* d = dpy(display_);
+  const ::Window w =
+      XCreateSimpleWindow(d, DefaultRootWindow(d), r.left, r.top, static_cast<unsigned>(r.width()),
+                          static_cast<unsigned>(r.height()), 0, 0, 0x808080);
+  if (!w) return 0;
+  XStoreName(d, w, title.c_str());
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = r.left;
+  hints.y = r.top;
+  hints.width = r.width();
+  hints.height = r.height();
+  XSetWMNormalHints(d, w, &hints);
+  XMapRaised(d, w);
+  XSync(d, False);
+  return w;
 }
 
 unsigned long X_Screen::focus() {

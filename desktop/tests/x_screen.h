@@ -40,6 +40,15 @@ class X_Screen {
   bool answersPing(unsigned long window, std::chrono::milliseconds limit);
   // The window that has the keyboard focus (0 none).
   unsigned long focus();
+  // What a window manager is told of the window: the window it is
+  // transient for (0 none) and the name of its kind ("" none).
+  unsigned long transientFor(unsigned long window);
+  std::string windowKind(unsigned long window);
+  // The managed windows as the window manager stacks them, bottom to top.
+  std::vector<unsigned long> managerStacking();
+  // Shows a plain window of another program (this connection) over the
+  // rectangle, for the window manager to place and activate; 0 when none.
+  unsigned long showOtherProgramsWindow(const pl::Rect& r, const std::string& title);
 
  private:
   void collect(unsigned long window, int pid, std::vector<Shown_Window>& out);

@@ -138,13 +138,11 @@ Role roleOf(const WindowData& d) {
   return Role::popup;
 }
 
-// Windows a window manager frames and stacks; the others are shown where
-// and as they are (override-redirect), above every other window. Tool
-// windows stay with the others: the program hides its floating toolboxes
-// while a command draws and shows them again, and a manager that frames
-// them lets each go and places it anew every time (under openbox one ended
-// in the screen's corner).
-bool managedRole(Role r) { return r == Role::normal || r == Role::dialog; }
+// Windows a window manager frames and stacks: the main windows, their
+// dialogs and their tool windows (which it keeps above their owner and
+// below other programs' windows). The others are shown where and as they
+// are (override-redirect), above every other window.
+bool managedRole(Role r) { return r == Role::normal || r == Role::dialog || r == Role::tool; }
 
 class X11Backend final : public Backend {
  public:
@@ -184,7 +182,9 @@ class X11Backend final : public Backend {
                                {&typeTooltip_, "_NET_WM_WINDOW_TYPE_TOOLTIP"},
                                {&typePopupMenu_, "_NET_WM_WINDOW_TYPE_POPUP_MENU"},
                                {&typeCombo_, "_NET_WM_WINDOW_TYPE_COMBO"},
-                               {&activeWindow_, "_NET_ACTIVE_WINDOW"}})
+                               {&activeWindow_, "_NET_ACTIVE_WINDOW"},
+                               {&userTime_, "_NET_WM_USER_TIME"},
+                               {&motifHints_, "_MOTIF_WM_HINTS"}})
       *atom = XInternAtom(dpy_, name, False);
     Bool supported = False;
     XkbSetDetectableAutoRepeat(dpy_, True, &supported);
@@ -253,12 +253,7 @@ class X11Backend final : public Backend {
       const long version = kXdndVersion;
       XChangeProperty(dpy_, xw, xdndAware_, XA_ATOM, 32, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(&version), 1);
-      XSizeHints hints{};
-      hints.flags = PPosition | USPosition | PWinGravity;
-      hints.x = at.x;
-      hints.y = at.y;
-      hints.win_gravity = NorthWestGravity;
-      XSetWMNormalHints(dpy_, xw, &hints);
+      askPlace(xw, at);
       describeToManager(d, role, xw);
       if (shownCursor_) XDefineCursor(dpy_, xw, shownCursor_);
       it = windows_.emplace(d.handle, xw).first;
@@ -277,6 +272,8 @@ class X11Backend final : public Backend {
     XStoreName(dpy_, it->second, d.title.c_str());
     const bool shown = (d.style & ws::visible) && d.showState != sw::minimized;
     if (shown && !mapped_[d.handle]) {
+      if (managed && shownBefore_.count(d.handle)) placeAgain(d, it->second, area);
+      shownBefore_.insert(d.handle);
       XMapRaised(dpy_, it->second);
       mapped_[d.handle] = true;
     } else if (!shown && mapped_[d.handle]) {
@@ -297,6 +294,8 @@ class X11Backend final : public Backend {
     XDestroyWindow(dpy_, it->second);
     windows_.erase(it);
     mapped_.erase(w);
+    shownBefore_.erase(w);
+    inFrame_.erase(w);
     framedByManager_.erase(w);
     awaited_.erase(w);
     framedKnown_.erase(w);
@@ -444,6 +443,19 @@ class X11Backend final : public Backend {
   }
 
  private:
+  // Where a reported window stands on the screen. A window manager tells
+  // moves in screen places (a sent report); the server tells them in its
+  // parent's, which is the screen's until the window is framed. A framed
+  // window's place is asked of the server: the report tells the frame's
+  // inside, and by the time it is read the window may be framed anew.
+  Point screenPlace(Window w, const XConfigureEvent& c) {
+    if (c.send_event || !inFrame_.count(w)) return {c.x, c.y};
+    int x = 0, y = 0;
+    ::Window child = None;
+    XTranslateCoordinates(dpy_, c.window, root_, 0, 0, &x, &y, &child);
+    return {x, y};
+  }
+
   // A size was asked for: reports of other sizes made before the window
   // manager saw the request are not taken for a resize by the user (which
   // would shrink or grow the window by what is in flight), for a while.
@@ -493,6 +505,28 @@ class X11Backend final : public Backend {
     return peekProperty(check, wmCheck_, XA_WINDOW, again) && again == words;
   }
 
+  // A window hidden is let go by its window manager (put back on the root
+  // where its frame had its corner) and framed anew when shown again, placed
+  // as the manager sees fit unless told: it is asked for where the program
+  // has it, its frame's corner, as a position the user chose.
+  void placeAgain(const WindowData& d, ::Window xw, const Rect& area) {
+    framedByManager_[d.handle] = windowManagerRunning();
+    framedKnown_.erase(d.handle);
+    const Point at = requestedOrigin(d, area);
+    XMoveWindow(dpy_, xw, at.x, at.y);
+    askPlace(xw, at);
+  }
+
+  // Tells a window manager that the window's frame goes where it is put.
+  void askPlace(::Window xw, Point at) {
+    XSizeHints hints{};
+    hints.flags = PPosition | USPosition | PWinGravity;
+    hints.x = at.x;
+    hints.y = at.y;
+    hints.win_gravity = NorthWestGravity;
+    XSetWMNormalHints(dpy_, xw, &hints);
+  }
+
   // Where an X window is asked to go: its frame's corner under a window
   // manager, the client area itself on a bare server.
   Point requestedOrigin(const WindowData& d, const Rect& shown) const {
@@ -518,6 +552,22 @@ class X11Backend final : public Backend {
       Atom type = this->*atom;
       XChangeProperty(dpy_, xw, windowType_, XA_ATOM, 32, PropModeReplace,
                       reinterpret_cast<unsigned char*>(&type), 1);
+    }
+    if (role == Role::tool) {
+      // A toolbox is clicked, never typed into: the keyboard stays with the
+      // window that had it, when the toolbox is shown and when it is used.
+      XWMHints input{};
+      input.flags = InputHint;
+      input.input = False;
+      XSetWMHints(dpy_, xw, &input);
+      const long never = 0;
+      XChangeProperty(dpy_, xw, userTime_, XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&never), 1);
+      // Its small caption is its own: the manager draws no frame around it.
+      constexpr long kDecorationsGiven = 2;
+      const long motif[5] = {kDecorationsGiven, 0, 0, 0, 0};
+      XChangeProperty(dpy_, xw, motifHints_, motifHints_, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(motif), 5);
     }
     if (!managedRole(role)) return;
     XClassHint cls{program_invocation_short_name, program_invocation_short_name};
@@ -715,11 +765,10 @@ class X11Backend final : public Backend {
         break;
       }
       case ConfigureNotify:
-        if (Window w = target(ev.xconfigure.window); w != kNoWindow) {
-          int x = 0, y = 0;
-          ::Window child = None;
-          XTranslateCoordinates(dpy_, ev.xconfigure.window, root_, 0, 0, &x, &y, &child);
-          const Rect reported{x, y, x + ev.xconfigure.width, y + ev.xconfigure.height};
+        // A hidden window's places are the manager letting it go, not moves.
+        if (Window w = target(ev.xconfigure.window); w != kNoWindow && mapped_[w]) {
+          const Point at = screenPlace(w, ev.xconfigure);
+          const Rect reported{at.x, at.y, at.x + ev.xconfigure.width, at.y + ev.xconfigure.height};
           // Under a window manager, places reported before it told its
           // frame are where the frame was not yet put.
           const bool unframed = framedByManager_[w] && !framedKnown_.count(w);
@@ -727,8 +776,14 @@ class X11Backend final : public Backend {
         }
         break;
       case ReparentNotify:
-        if (Window w = target(ev.xreparent.window); w != kNoWindow)
-          framedByManager_[w] = ev.xreparent.parent != root_;
+        if (Window w = target(ev.xreparent.window); w != kNoWindow) {
+          const bool framed = ev.xreparent.parent != root_;
+          framedByManager_[w] = framed;
+          if (framed)
+            inFrame_.insert(w);
+          else
+            inFrame_.erase(w);
+        }
         break;
       case PropertyNotify:
         if (ev.xproperty.atom == frameExtents_)
@@ -946,7 +1001,7 @@ class X11Backend final : public Backend {
        xdndDrop_ = 0, xdndFinished_ = 0, xdndSelection_ = 0, xdndTypeList_ = 0, xdndActionCopy_ = 0,
        uriList_ = 0, dropProperty_ = 0;
   Atom frameExtents_ = 0, requestFrameExtents_ = 0, wmCheck_ = 0, windowType_ = 0, typeDialog_ = 0,
-       typeNormal_ = 0, activeWindow_ = 0;
+       typeNormal_ = 0, activeWindow_ = 0, userTime_ = 0, motifHints_ = 0;
   Atom typeUtility_ = 0, typeTooltip_ = 0, typePopupMenu_ = 0, typeCombo_ = 0;
   // The keyboard is with one of our windows (as the display last said), and
   // the display told of a change to look at.
@@ -966,6 +1021,8 @@ class X11Backend final : public Backend {
   std::map<Window, ::Window> windows_;
   std::map<::Window, Window> byX_;
   std::map<Window, bool> mapped_;
+  std::set<Window> shownBefore_;  // mapped once at least
+  std::set<Window> inFrame_;      // inside a window manager's frame now
   std::unique_ptr<X11Images> images_;
   int trafficFile_ = -1;
   std::set<Window> viewable_;               // exposed since last mapped
