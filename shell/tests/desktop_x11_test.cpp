@@ -43,6 +43,20 @@ class Desktop : public xserver::ProgramOnX {
     return -1;
   }
   bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // The main window's place once the program and the window manager are
+  // done placing it: the same for a second, read five times (15 s at most;
+  // under load the placing timers and the manager's frame come late).
+  Geometry settledGeometry() const {
+    Geometry last = geometry();
+    int same = 0;
+    for (int i = 0; i < 75 && same < 5; ++i) {
+      ::usleep(200000);
+      const Geometry now = geometry();
+      same = now == last ? same + 1 : 0;
+      last = now;
+    }
+    return last;
+  }
   // The main X window (what it shows: menu bar and client area) on the
   // screen.
   Geometry geometry() const { return xserver::windowGeometry(server_, window_); }
@@ -114,13 +128,11 @@ TEST_F(Desktop, ClosedAndStartedAgainItComesBackWhereItWasLeft) {
   ASSERT_NO_FATAL_FAILURE(start());
   server_.x("xdotool windowsize --sync " + window_ + " 900 700 2>/dev/null");
   server_.x("xdotool windowmove --sync " + window_ + " 120 90 2>/dev/null");
-  ::sleep(1);
-  const Geometry left = geometry();
+  const Geometry left = settledGeometry();
   ASSERT_EQ(quit(), 0) << log_();
   for (int start = 1; start <= 2; ++start) {
     ASSERT_NO_FATAL_FAILURE(this->start());
-    ::sleep(1);
-    const Geometry back = geometry();
+    const Geometry back = settledGeometry();
     EXPECT_NEAR(back.x, left.x, 1) << "start " << start;
     EXPECT_NEAR(back.y, left.y, 1) << "start " << start;
     EXPECT_NEAR(back.width, left.width, 1) << "start " << start;

@@ -20,6 +20,7 @@ namespace xserver {
 
 struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const Geometry&) const = default;
 };
 
 // Starts YV_INSTALL_DIR/yorvane on the server, its data folder and run.log in
