@@ -1,4 +1,4 @@
-#include "base/safe_replace.h"
+#include "platform/replace_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,19 +9,23 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
-#include "base/write_faults.h"
 #include "platform/files.h"
+#include "platform/write_faults.h"
 
-namespace yv {
+namespace pl {
 
 namespace {
 
 constexpr int kLinkHops = 40;  // as the kernel allows
-constexpr char kTempTail[] = ".XXXXXX";
-constexpr std::size_t kTempRandomChars = sizeof kTempTail - 2;
+// A private copy of NAME is ".NAME.~yv" and six random letters or digits:
+// a name no other program gives, so a sweep of a folder removes only ours.
+constexpr char kTempMark[] = ".~yv";
+constexpr char kTempTail[] = ".~yvXXXXXX";
+constexpr std::size_t kTempRandomChars = 6;
 
 std::string folderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -80,17 +84,43 @@ void takeOverAttributes(const Held_Temp& h) {
   ::fchmod(h.fd, h.target.st_mode & 07777);
 }
 
-// True for a name that makeSiblingTemp gave for a file named base.
-bool isTempNameOf(const std::string& name, const std::string& base) {
-  const std::string stem = "." + base + ".";
-  if (name.size() != stem.size() + kTempRandomChars || name.compare(0, stem.size(), stem) != 0)
-    return false;
-  for (std::size_t i = stem.size(); i < name.size(); ++i) {
+bool randomTail(const std::string& name, std::size_t from) {
+  if (name.size() != from + kTempRandomChars) return false;
+  for (std::size_t i = from; i < name.size(); ++i) {
     const char c = name[i];
     const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!alnum) return false;
   }
   return true;
+}
+
+// True for a name that makeSiblingTemp gave for a file named base.
+bool isTempNameOf(const std::string& name, const std::string& base) {
+  const std::string stem = "." + base + kTempMark;
+  return name.compare(0, stem.size(), stem) == 0 && randomTail(name, stem.size());
+}
+
+// True for a name that makeSiblingTemp gave for any file.
+bool isTempName(const std::string& name) {
+  const std::size_t mark = name.rfind(kTempMark);
+  return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&
+         randomTail(name, mark + sizeof kTempMark - 1);
+}
+
+// Removes the copy at path when no process holds it: 1 removed, 0 held by
+// a running save, -1 not a copy that can be looked at.
+int removeIfStale(const std::string& path) {
+  if (heldTemps().count(path) != 0) return 0;  // one of this process's saves
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int result = -1;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    result = lockOpenFile(fd, true) ? 1 : 0;
+    if (result == 1) ::unlink(path.c_str());
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace
@@ -118,18 +148,30 @@ int plainFileCheck(const std::string& hostPath) {
 
 std::string makeSiblingTemp(const std::string& target, int& error) {
   error = 0;
-  std::string tmpl = folderOf(target) + "/." + nameOf(target) + kTempTail;
-  const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return {};
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string tmpl = folderOf(target) + "/." + nameOf(target) + kTempTail;
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+      error = errno;
+      return {};
+    }
+    Held_Temp h;
+    h.fd = fd;
+    h.replaces = ::stat(target.c_str(), &h.target) == 0;
+    lockOpenFile(fd, true);
+    // A sweep of another process could have taken the new copy for a stale
+    // one in the moment before it was locked: the copy is then made anew.
+    struct stat held {
+    }, named{};
+    if (::fstat(fd, &held) == 0 && ::stat(tmpl.c_str(), &named) == 0 &&
+        held.st_ino == named.st_ino && held.st_dev == named.st_dev) {
+      heldTemps()[tmpl] = h;
+      return tmpl;
+    }
+    ::close(fd);
   }
-  Held_Temp h;
-  h.fd = fd;
-  h.replaces = ::stat(target.c_str(), &h.target) == 0;
-  pl::lockOpenFile(fd, true);
-  heldTemps()[tmpl] = h;
-  return tmpl;
+  error = EAGAIN;
+  return {};
 }
 
 std::string makeSiblingTemp(const std::string& target) {
@@ -204,22 +246,98 @@ int sweepSiblingTemps(const std::string& target) {
   int heldElsewhere = 0;
   while (const dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
-    if (!isTempNameOf(name, base)) continue;
-    const std::string path = folder + "/" + name;
-    if (heldTemps().count(path) != 0) continue;  // one of this process's saves
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-      if (pl::lockOpenFile(fd, true))
-        ::unlink(path.c_str());
-      else
-        ++heldElsewhere;
-    }
-    ::close(fd);
+    if (isTempNameOf(name, base) && removeIfStale(folder + "/" + name) == 0) ++heldElsewhere;
   }
   ::closedir(d);
   return heldElsewhere;
+}
+
+int sweepStaleCopies(std::string_view folderName) {
+  const std::string folder = nativePath(folderName);
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (isTempName(name) && removeIfStale(folder + "/" + name) == 1) ++removed;
+  }
+  ::closedir(d);
+  return removed;
+}
+
+std::string writeFailureText(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "The disk is full";
+  return std::strerror(error);
+}
+
+int replaceCheck(const std::string& target) {
+  if (const int reason = plainFileCheck(target); reason != 0) return reason;
+  // A file whose mode lets nobody write it (or that this user may not
+  // write) is kept as it is, as a write in place would have left it.
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 &&
+      ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    return EACCES;
+  return 0;
+}
+
+int ReplacingFile::open(std::string_view name) {
+  discard();
+  error_ = 0;
+  target_ = replaceTargetOf(nativePath(name));
+  if (const int reason = replaceCheck(target_); reason != 0) return reason;
+  int error = 0;
+  temp_ = makeSiblingTemp(target_, error);
+  if (temp_.empty()) return error;
+  file_ = std::fopen(temp_.c_str(), "wb");
+  if (file_ == nullptr) {
+    error = errno;
+    discard();
+    return error;
+  }
+  return 0;
+}
+
+void ReplacingFile::write(const void* data, std::size_t size) {
+  if (error_ != 0 || size == 0) return;
+  if (file_ == nullptr) {
+    error_ = EBADF;
+    return;
+  }
+  if ((error_ = writePointFault()) != 0) return;
+  errno = 0;
+  if (std::fwrite(data, 1, size, file_) != size) error_ = errno != 0 ? errno : EIO;
+}
+
+int ReplacingFile::commit() {
+  if (temp_.empty()) return error_ != 0 ? error_ : EBADF;
+  int error = error_;
+  if (error == 0) error = writePointFault();
+  errno = 0;
+  if (error == 0 && std::fflush(file_) != 0) error = errno != 0 ? errno : EIO;
+  if (error == 0 && std::ferror(file_) != 0) error = EIO;  // a writer's own stream write
+  if (std::fclose(file_) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  file_ = nullptr;
+  if (error == 0)
+    error = commitReplace(temp_, target_);  // a failure removes the copy
+  else
+    discardTemp(temp_);
+  temp_.clear();
+  return error;
+}
+
+void ReplacingFile::discard() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (!temp_.empty()) discardTemp(temp_);
+  temp_.clear();
+}
+
+int replaceFileContent(std::string_view name, std::string_view bytes) {
+  ReplacingFile file;
+  if (const int error = file.open(name); error != 0) return error;
+  file.write(bytes);
+  return file.commit();
 }
 
 bool ReplaceLock::take(const std::string& hostPath) {
@@ -237,7 +355,7 @@ bool ReplaceLock::take(const std::string& hostPath) {
     if (fd < 0) return false;
     struct stat held {
     }, named{};
-    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || !pl::lockOpenFile(fd, exclusive)) {
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || !lockOpenFile(fd, exclusive)) {
       ::close(fd);
       return false;
     }
@@ -258,4 +376,4 @@ void ReplaceLock::release() {
   path_.clear();
 }
 
-}  // namespace yv
+}  // namespace pl

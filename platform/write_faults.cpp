@@ -1,6 +1,6 @@
-#include "base/write_faults.h"
+#include "platform/write_faults.h"
 
-namespace yv {
+namespace pl {
 namespace {
 struct Write_Fault_State {
   int passed = 0;
@@ -19,4 +19,4 @@ void armWriteFault(int n, int error) { g_faults = {0, n, error}; }
 
 int writePointsPassed() { return g_faults.passed; }
 
-}  // namespace yv
+}  // namespace pl
