@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/replace_files.h"
+
 namespace yv {
 namespace {
 System_Hooks installed;
@@ -62,6 +64,13 @@ void reportOpenError(int status, std::string_view name, int message) {
   if (installed.reportOpenError != nullptr) return installed.reportOpenError(status, name, message);
   std::fprintf(stderr, "Could not open %.*s (status %d)\n", static_cast<int>(name.size()),
                name.data(), status);
+}
+
+void reportWriteError(int error, std::string_view name) {
+  if (installed.reportWriteError != nullptr) return installed.reportWriteError(error, name);
+  const std::string reason = pl::writeFailureText(error);
+  std::fprintf(stderr, "Could not write %.*s: %s\n", static_cast<int>(name.size()), name.data(),
+               reason.c_str());
 }
 
 }  // namespace above

@@ -6,7 +6,8 @@
 // start-up (yv::installBridgeHooks). Until then every call takes a headless
 // default: a box writes its text to standard error and is answered as if
 // dismissed (yv::unattendedBoxAnswer), a text-window line and a debug-window call do nothing, a text slot
-// reads blank and keeps nothing, an open failure is written to standard error.
+// reads blank and keeps nothing, an open or write failure is written to standard
+// error.
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ struct System_Hooks {
   void (*setTextSlot)(int n, const std::string& text, int length) = nullptr;
   // A failed open: the runtime's status, the file name, the message number.
   void (*reportOpenError)(int status, std::string_view name, int message) = nullptr;
+  // A failed write of a file (the file kept as it was): the errno, the name.
+  void (*reportWriteError)(int error, std::string_view name) = nullptr;
 };
 
 // Installs the hooks; a null member keeps its headless default.
@@ -46,6 +49,7 @@ void debugWindowLineAdded();
 void getTextSlot(int n, std::string& text, int& length);
 void setTextSlot(int n, const std::string& text, int length);
 void reportOpenError(int status, std::string_view name, int message);
+void reportWriteError(int error, std::string_view name);
 }  // namespace above
 
 }  // namespace yv

@@ -6,6 +6,8 @@
 #include "bridge/debug_window.h"
 #include "bridge/message_box.h"
 #include "console/prompt_line.h"
+#include "database/store_file.h"
+#include "database/store_open.h"
 #include "gui/text_window.h"
 #include "shell/text_slots.h"
 
@@ -13,6 +15,11 @@ namespace yv {
 namespace {
 void showOpenError(int status, std::string_view name, int message) {
   Show_Message_Block(-1, status, 1, name, message);
+}
+// "Input/output error:" with the reason ("The disk is full", or the system's
+// own words) and the file's name, in the message window.
+void showWriteError(int error, std::string_view name) {
+  store::showFileFailure(store::kIoErrorMessage, std::string(name), store::failureReason(error));
 }
 }  // namespace
 
@@ -27,6 +34,7 @@ void installBridgeHooks() {
   hooks.getTextSlot = Get_Text_Slot;
   hooks.setTextSlot = Set_Text_Slot;
   hooks.reportOpenError = showOpenError;
+  hooks.reportWriteError = showWriteError;
   setSystemHooks(hooks);
 }
 }  // namespace yv

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/tracing.h"
 #include "console/prompt_line.h"
 #include "database/store_chain.h"
 #include "database/store_file.h"
+#include "database/store_open.h"
 #include "database/utilities.h"
 
 using namespace yv::store;
@@ -92,11 +94,16 @@ void refuseDamagedLink(int record) {
   Store_Io_Error = EIO;
 }
 
+// A record that could not be written: the reason in the user's words ("The
+// disk is full", or the system's own) with the store's name on the prompt
+// line; the routine that failed goes to the trace.
 void reportFailure(const char* trace, int status) {
-  const std::string text(trace);
-  Prompt_Message_Text(kIoErrorMessage, text, static_cast<int>(text.size()));
-  Prompt_Message_Text(kIoStatusMessage, std::to_string(status),
-                      static_cast<int>(std::to_string(status).size()));
+  const std::string reason = failureReason(status);
+  const std::string file = currentStorePath();
+  Prompt_Message_Text(kIoErrorMessage, reason, static_cast<int>(reason.size()));
+  Prompt_Message_Text(kPathMessage, file, static_cast<int>(file.size()));
+  yv::traceLine(
+      (std::string("store write failed ") + trace + " status " + std::to_string(status)).c_str());
   Store_Io_Error = status == 0 ? 1 : status;
 }
 

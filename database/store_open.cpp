@@ -230,7 +230,7 @@ std::string upper(std::string s) {
 namespace yv::store {
 
 std::string failureReason(int status) {
-  if (status >= 2 && (status < 100 || status == EDQUOT)) return std::strerror(status);
+  if (status >= 2 && (status < 100 || status == EDQUOT)) return yv::writeFailureText(status);
   return "input/output status " + std::to_string(status);
 }
 

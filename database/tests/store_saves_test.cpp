@@ -104,7 +104,7 @@ TEST_F(StoreSaves, AFailedWriteAtAnyPointLeavesTheOldStoreAndGivesItsStatus) {
       EXPECT_NE(status, 0) << c.name << " point " << k;
       if (status != 1) {
         EXPECT_EQ(status, ENOSPC) << c.name << " point " << k;
-        EXPECT_TRUE(shownFailure(file, std::strerror(ENOSPC))) << c.name << " point " << k;
+        EXPECT_TRUE(shownFailure(file, "The disk is full")) << c.name << " point " << k;
       }
       EXPECT_EQ(bytesOf(file), old) << c.name << " point " << k;
       EXPECT_EQ(copiesBeside(file), 0) << c.name << " point " << k;
