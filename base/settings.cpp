@@ -24,6 +24,16 @@ YV_ENGINE_RESET_HOOK([] {
   profSection.clear();
 });
 
+// A write that failed leaves the file as it was and says so, with the
+// file's name and the reason.
+bool written(bool ok) {
+  if (!ok) {
+    const auto& failure = pl::profileLastWriteFailure();
+    yv::above::reportWriteError(failure.error, failure.path);
+  }
+  return ok;
+}
+
 bool empty(const char* text) { return text == nullptr || *text == '\0'; }
 
 std::string orEmpty(const char* text) {
@@ -46,7 +56,7 @@ std::string readValue(const std::string& file, const char* section, const char* 
 
 int writeProf(const std::string& key, const std::string& value) {
   if (profFile.empty() || profSection.empty() || key.empty()) return 1;
-  return pl::profileWrite(profFile, profSection, key, value) ? 0 : 1;
+  return written(pl::profileWrite(profFile, profSection, key, value)) ? 0 : 1;
 }
 
 std::optional<double> scanDouble(const std::string& text) {
@@ -80,12 +90,12 @@ int iniWriteString(const char* section, const char* key, const char* value, cons
   }
   // A section without a name is a section like any other.
   if (empty(key)) {
-    pl::profileWrite(file, std::string_view(section), std::nullopt, std::nullopt);
+    written(pl::profileWrite(file, std::string_view(section), std::nullopt, std::nullopt));
   } else if (empty(value)) {
-    pl::profileWrite(file, std::string_view(section), std::string_view(key), std::nullopt);
+    written(pl::profileWrite(file, std::string_view(section), std::string_view(key), std::nullopt));
   } else {
-    pl::profileWrite(file, std::string_view(section), std::string_view(key),
-                     std::string_view(value));
+    written(pl::profileWrite(file, std::string_view(section), std::string_view(key),
+                             std::string_view(value)));
   }
   return 0;
 }

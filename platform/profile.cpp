@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/files.h"
+#include "platform/replace_files.h"
 #include "platform/system.h"
 
 namespace pl {
@@ -109,16 +109,17 @@ Lines readLines(std::string_view file) {
   return result;
 }
 
+ProfileWriteFailure g_lastFailure;
+
+// The whole file is written anew through a private copy beside it, so a
+// failed write leaves the file as it was (its mode, group and link kept).
 bool writeLines(std::string_view file, const Lines& text) {
   const std::string path = profilePath(file);
-  const std::string temp = path + ".~wr";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& line : text.lines) out << line << text.end;
-    if (!out.flush()) return false;
-  }
-  return renameFile(temp, path);
+  std::string bytes;
+  for (const auto& line : text.lines) bytes.append(line).append(text.end);
+  const int error = replaceFileContent(path, bytes);
+  g_lastFailure = error == 0 ? ProfileWriteFailure{} : ProfileWriteFailure{error, path};
+  return error == 0;
 }
 
 // Index range [begin, end) of a section's body (after its head line), or
@@ -228,8 +229,11 @@ std::size_t ProfileSnapshot::keyCount(std::string_view section) const {
   return s == sections_.end() ? 0 : s->second.size();
 }
 
+const ProfileWriteFailure& profileLastWriteFailure() { return g_lastFailure; }
+
 bool profileWrite(std::string_view file, std::optional<std::string_view> section,
                   std::optional<std::string_view> key, std::optional<std::string_view> value) {
+  g_lastFailure = {};
   if (!section) return true;  // flush only: every write is already on disk
   Lines l = readLines(file);
   std::size_t head = 0;

@@ -52,7 +52,18 @@ class ProfileSnapshot {
 };
 
 // Writes, deletes or flushes as described above; a missing optional is the
-// null argument of the profile API. False when the file cannot be written.
+// null argument of the profile API. False when the file cannot be written:
+// the file is then as it was (profileLastWriteFailure says why). A write
+// replaces the file through a private copy beside it (platform/
+// replace_files.h): mode, group and a symbolic link are kept.
+// Why the last profileWrite failed: the errno and the file's Linux path
+// (error 0 after one that succeeded).
+struct ProfileWriteFailure {
+  int error = 0;
+  std::string path;
+};
+const ProfileWriteFailure& profileLastWriteFailure();
+
 bool profileWrite(std::string_view file, std::optional<std::string_view> section,
                   std::optional<std::string_view> key, std::optional<std::string_view> value);
 
