@@ -7,6 +7,7 @@
 #include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
+#include "base/safe_replace.h"
 #include "platform/files.h"
 
 namespace {
@@ -160,15 +161,12 @@ int findFilesWithText(const std::string& directory, const std::string& pattern,
     if (r == 1) result = found;
     return r;
   }
-  std::ofstream out(pl::nativePath(std::string(yv::usedFileName(result))),
-                    std::ios::binary | std::ios::trunc);
-  if (!out) return -1;
   int written = 0;
-  std::string from, found;
+  std::string listing, from, found;
   while (yv::fileListNext(list, from, direction, text, caseFlag, found) == 1) {
-    out << found << '\n';
+    listing += found + '\n';
     ++written;
     from = found;
   }
-  return written;
+  return yv::writeWholeFile(std::string(yv::usedFileName(result)), listing) == 0 ? written : -1;
 }

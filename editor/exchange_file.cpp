@@ -14,6 +14,7 @@
 #include "editor/startup.h"
 #include "editor/text_window.h"
 #include "editor/value_dialogs.h"
+#include "platform/replace_files.h"
 #include "platform/window/message_box.h"
 
 namespace yve {
@@ -243,15 +244,17 @@ bool write_output_file(const std::string& path, int segment_limit, int mode, boo
   const int limit = std::clamp(segment_limit, 1, kLineTextSize - 1);
   ExchangeRecord r = header_of(d, mode, limit);
   append_lines(r, d, limit);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  int error = f == nullptr ? errno : 0;
-  if (f != nullptr) {
-    write_editor_text(f, r);
-    if (std::ferror(f) || std::fflush(f) != 0) error = errno ? errno : EIO;
-    if (std::fclose(f) != 0 && error == 0) error = errno;
+  // Written beside the file and renamed over it once complete: a failed
+  // write leaves the file the program reads as it was.
+  pl::ReplacingFile f;
+  int error = f.open(path);
+  if (error == 0) {
+    write_editor_text(f.stream(), r);
+    error = f.commit();
   }
   if (error != 0) {
-    show_error("The text could not be written to \"" + path + "\": " + std::strerror(error) + ".");
+    show_error("The text could not be written to \"" + path + "\": " + pl::writeFailureText(error) +
+               ".");
     return false;
   }
   g_change_count = 0;

@@ -14,6 +14,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/draw.h"
+#include "platform/replace_files.h"
 #include "platform/window/caret.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/cursor.h"
@@ -220,13 +221,12 @@ bool read_text_file(const std::string& path) {
 }
 
 bool write_text_file(const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  std::string text;
   for (int i = 0; i < paragraph_count(); ++i) {
-    if (i > 0) out << '\n';
-    out << doc().paragraphs[i];
+    if (i > 0) text += '\n';
+    text += doc().paragraphs[i];
   }
-  return static_cast<bool>(out);
+  return pl::replaceFileContent(path, text) == 0;
 }
 
 namespace {
@@ -243,7 +243,7 @@ pl::OpenFileName text_file_dialog(unsigned flags) {
 void clear_text() {
   if (!ask_discard()) return;
   new_document();
-  { std::ofstream(text_state().output_path, std::ios::trunc); }
+  pl::replaceFileContent(text_state().output_path, "");
   text_state().file_path.clear();
   doc().undo.recording = true;
   place_caret(true);

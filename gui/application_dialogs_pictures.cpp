@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include "base/directories.h"
 #include "base/engine_reset.h"
+#include "base/safe_replace.h"
 #include "base/settings.h"
 #include "base/text_window.h"
 #include "exchange/dxf_export.h"
@@ -96,12 +96,8 @@ std::vector<std::uint8_t> drawingWindowPicture() {
 }
 
 bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(pl::nativePath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  return yv::writeWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                   bytes.size())) == 0;
 }
 
 // The drawing window written as a BMP file; false (nothing written) when

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
+#include "base/safe_replace.h"
 #include "gui/main_window.h"
 #include "gui/toolkit_handles.h"
 #include "platform/files.h"
@@ -124,21 +124,8 @@ int gxWriteDrawingTiff(int factor, const std::string& path) {
   }
   const std::vector<std::uint8_t> bytes = yv::tiff::rgbFileBytes(pixels, width, height);
   // Written beside the target and renamed over it once complete.
-  const std::string target = pl::nativePath(path), temp = target + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return 1;
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return 1;
-    }
-  }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return 1;
-  }
-  return 0;
+  return yv::writeWholeFile(
+             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) == 0
+             ? 0
+             : 1;
 }

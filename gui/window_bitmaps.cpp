@@ -1,10 +1,10 @@
 // Window bitmaps, bitmap files, the clipboard and the save-under of dialogs.
 #include "gui/window_bitmaps.h"
 
-#include <fstream>
 #include <vector>
 
 #include "base/clipboard_bitmap.h"
+#include "base/safe_replace.h"
 #include "gui/event_reader.h"
 #include "gui/gui_fonts.h"
 #include "gui/main_window.h"
@@ -142,12 +142,8 @@ int gxWriteBitmapFile(int index, GxBitmap bitmap, const std::string& path) {
   int bits = gxDisplayMetrics.colourBits <= kLargestPaletteBits ? 8 : 24;
   std::vector<std::uint8_t> bytes = pl::bmpFileBytes(*pixels, bits);
   if (bytes.empty()) return 1;
-  std::ofstream out(pl::nativePath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return 1;
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return out ? 0 : 1;
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return yv::writeWholeFile(path, content) == 0 ? 0 : 1;
 }
 
 void gxDeleteBitmap(GxBitmap bitmap) {

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/replace_files.h"
+
 namespace pl {
 namespace {
 
@@ -261,12 +263,26 @@ bool renameFile(std::string_view from, std::string_view to) {
 }
 
 bool copyFile(std::string_view from, std::string_view to, bool replace) {
-  std::error_code ec;
-  const auto options = replace ? std::filesystem::copy_options::overwrite_existing
-                               : std::filesystem::copy_options::none;
   const std::string source = nativePath(from);
   if (!isFile(source)) return false;
-  return std::filesystem::copy_file(source, nativePath(to), options, ec) && !ec;
+  // The copy is written beside the file and renamed over it once complete,
+  // so a failed copy leaves an existing file as it was (with its mode,
+  // group and symbolic link) and no part of a new one.
+  const std::string target = replaceTargetOf(nativePath(to));
+  const bool existed = exists(target);
+  int error = existed && !replace ? EEXIST : replaceCheck(target);
+  std::string temp;
+  if (error == 0) temp = makeSiblingTemp(target, error);
+  if (error == 0) error = copyFileContent(source, temp);
+  if (error == 0) error = commitReplace(temp, target);
+  if (error != 0) {
+    discardTemp(temp);
+    errno = error;
+    return false;
+  }
+  struct stat st {};
+  if (!existed && ::stat(source.c_str(), &st) == 0) ::chmod(target.c_str(), st.st_mode & 07777);
+  return true;
 }
 
 std::string tempDirectory() {

@@ -80,7 +80,10 @@ bool removeFile(std::string_view name);
 // Renames, replacing a file of the new name.
 bool renameFile(std::string_view from, std::string_view to);
 // Copies the bytes and the permission bits; fails when the target exists and
-// replace is false.
+// replace is false. An existing target is replaced as a save replaces a file
+// (platform/replace_files.h): the old one is kept until the copy is
+// complete, and keeps its mode, group and symbolic link; errno tells why a
+// copy failed.
 bool copyFile(std::string_view from, std::string_view to, bool replace);
 
 // ---- temporary names -------------------------------------------------

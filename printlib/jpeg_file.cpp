@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/replace_files.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window.h"
 
@@ -78,15 +79,13 @@ JpegResult writeJpegFile(const std::string& fileName, const JpegRows& rows, int 
   // the caller's buffer.
   if (rows.pixels == nullptr || (rows.width > 0 && rows.bytesPerRow < 3LL * rows.width))
     return JpegResult::Failed;
-  const std::string path = pl::nativePath(fileName);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return JpegResult::NotOpened;
+  // Written beside the file and renamed over it once complete: a failed
+  // write leaves the old picture as it was.
+  pl::ReplacingFile file;
+  if (file.open(fileName) != 0) return JpegResult::NotOpened;
   const int clamped = quality < 0 ? 0 : quality > 100 ? 100 : quality;
-  const bool written = compress(file, rows, clamped, hook, context);
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed) return JpegResult::Written;
-  std::remove(path.c_str());
-  return JpegResult::Failed;
+  if (!compress(file.stream(), rows, clamped, hook, context)) return JpegResult::Failed;
+  return file.commit() == 0 ? JpegResult::Written : JpegResult::Failed;
 }
 
 }  // namespace yvdll

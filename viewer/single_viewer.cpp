@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/private_files.h"
+#include "platform/replace_files.h"
 #include "platform/system.h"
 #include "viewer/glut_seam.h"
 
@@ -62,8 +63,8 @@ bool replaceRunningViewer(CGlutSeam& seam, int waitMillis) {
 void recordRunningViewer(int window) {
   const std::string record = runningViewerRecord();
   if (record.empty() || window == 0) return;
-  std::ofstream out(record, std::ios::trunc);
-  out << pl::currentProcessId() << ' ' << window << '\n';
+  pl::replaceFileContent(
+      record, std::to_string(pl::currentProcessId()) + ' ' + std::to_string(window) + '\n');
 }
 
 void forgetRunningViewer() {

@@ -20,6 +20,7 @@
 #include "platform/print/postscript.h"
 #include "platform/print/postscript_drawing.h"
 #include "platform/print/printer_dc.h"
+#include "platform/replace_files.h"
 #include "platform/system.h"
 
 namespace pl::print {
@@ -33,9 +34,10 @@ struct Job {
   std::string printer;
   std::string title;
   Delivery delivery = Delivery::File;
-  std::string target;   // the file the user gets (File, Pdf), or the queue
-  std::string spool;    // the file the PostScript is written to
-  std::string program;  // gs or lp
+  std::string target;    // the file the user gets (File, Pdf), or the queue
+  std::string spool;     // the file the PostScript is written to
+  std::string replaced;  // File: the file the spool is renamed over (a link's target)
+  std::string program;   // gs or lp
   std::ofstream out;
   int pages = 0;
   bool inPage = false;
@@ -145,6 +147,14 @@ void removeQuietly(const std::string& path) {
   if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
+// The PostScript written so far goes (a file's private copy with it).
+void dropSpool(const Job& job) {
+  if (job.delivery == Delivery::File)
+    discardTemp(job.spool);
+  else
+    removeQuietly(job.spool);
+}
+
 // Runs the converter or the spooler on the written PostScript; false with
 // the reason set when it failed.
 bool deliver(Job& job) {
@@ -218,7 +228,13 @@ int startDoc(Hdc dc, const DocInfo& info) {
     if (job->target.empty()) return fail("The file name " + name + " cannot be used.");
   }
   if (job->delivery == Delivery::File) {
-    job->spool = job->target;
+    // Written beside the file and renamed over it once complete: a failed
+    // job leaves the old file as it was.
+    job->replaced = replaceTargetOf(job->target);
+    int code = replaceCheck(job->replaced);
+    if (code == 0) job->spool = makeSiblingTemp(job->replaced, code);
+    if (job->spool.empty())
+      return fail("Cannot write " + job->target + ": " + writeFailureText(code));
   } else {
     int code = 0;
     job->spool = makeTempFile(tempDirectory(), "yvp", &code);
@@ -228,7 +244,7 @@ int startDoc(Hdc dc, const DocInfo& info) {
   job->out.open(job->spool, std::ios::binary | std::ios::trunc);
   if (!job->out) {
     const int code = errno;
-    if (job->delivery != Delivery::File) removeQuietly(job->spool);
+    dropSpool(*job);
     return fail("Cannot write " + job->spool + ": " + std::strerror(code));
   }
   ps::writeDocumentHeader(job->out, info.name);
@@ -270,8 +286,14 @@ int endDoc(Hdc dc) {
   ps::writeDocumentTrailer(job->out, job->pages);
   job->out.close();
   if (!job->out) {
-    removeQuietly(job->spool);
-    return fail("Writing the print job into " + job->spool + " failed.");
+    dropSpool(*job);
+    return fail("Writing the print job into " + job->target + " failed.");
+  }
+  if (job->delivery == Delivery::File) {
+    const int code = commitReplace(job->spool, job->replaced);
+    return code == 0 ? 1
+                     : fail("Writing the print job into " + job->target +
+                            " failed: " + writeFailureText(code));
   }
   const bool delivered = deliver(*job);
   if (job->delivery != Delivery::File) removeQuietly(job->spool);
@@ -288,7 +310,7 @@ int abortDoc(Hdc dc) {
   forget(dc);
   takeDrawing(dc);
   job->out.close();
-  removeQuietly(job->spool);
+  dropSpool(*job);
   return 1;
 }
 
