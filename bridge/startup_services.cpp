@@ -9,6 +9,7 @@
 #include "base/pending.h"
 #include "bridge/timers.h"
 #include "base/temp_files.h"
+#include "platform/replace_files.h"
 #include "shell/program_frame.h"
 
 namespace {
@@ -36,3 +37,10 @@ void Start_Timer_3() {
 }
 
 void Delete_Temp_Files() { deleteFilesIn(yv::workDir().c_str(), "YVTMPZ0*.TMP"); }
+
+int Remove_Stale_Save_Copies() {
+  int removed = 0;
+  for (const std::string& folder : {yv::workDir(), yv::iniFilesDir()})
+    if (!folder.empty()) removed += pl::sweepStaleCopies(folder);
+  return removed;
+}

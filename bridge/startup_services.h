@@ -13,6 +13,10 @@
 void Start_Timer_3();
 // Deletes every YVTMPZ0*.TMP of the work directory.
 void Delete_Temp_Files();
+// Removes the private copies that saves of a run that was killed or crashed
+// left in the work directory and its INIFILES folder; a copy that a save of
+// another running instance still holds stays. Gives the number removed.
+int Remove_Stale_Save_Copies();
 
 namespace yv {
 // Exit codes of a close-down after a failed start-up.

@@ -95,6 +95,7 @@ int yorvaneMain(int count, const char* const* words) {
   trcPrintf("main> start\n");
   Last_File_Type = Command_Line_File_Type(n, arguments);
   initInstallDir();
+  Remove_Stale_Save_Copies();
   init_title_texts();
   Window_Caption = composeTitle(Title_Formats.standard, "");
   gxSetMainTitle(Window_Caption);
