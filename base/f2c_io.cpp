@@ -1,6 +1,9 @@
 #include "base/f2c_io.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <cerrno>
 #include <vector>
 
 // The runtime's header defines abs, min and max as macros: it comes last and
@@ -89,11 +92,18 @@ int transferItems(std::span<const Item> items, bool listDirected) {
   return 0;
 }
 
+// The runtime copies a file name into a buffer of 256 characters on its
+// stack (open and inquire): a longer name would overrun it, so it never
+// reaches the runtime.
+constexpr std::size_t kRuntimeNameChars = 255;
+bool tooLongForRuntime(const std::string& hostPath) { return hostPath.size() > kRuntimeNameChars; }
+
 }  // namespace
 
 int open(int unit, const std::string& hostPath, const char* status, const char* access,
          const char* form, int recordLength) {
   registerExit();
+  if (tooLongForRuntime(hostPath)) return ENAMETOOLONG;
   std::vector<char> name(hostPath.begin(), hostPath.end());
   name.push_back('\0');
   olist o{};
@@ -134,6 +144,14 @@ int endfile(int unit) {
 
 int inquireFile(const std::string& hostPath, int& exists, std::string& unformatted,
                 std::string& direct) {
+  if (tooLongForRuntime(hostPath)) {
+    // Answered here: the file is connected to no unit (no unit's name can
+    // be this long), so only whether it is there is known.
+    struct stat st {};
+    exists = ::stat(hostPath.c_str(), &st) == 0 ? 1 : 0;
+    unformatted = direct = "UNKNOWN";
+    return 0;
+  }
   std::vector<char> name(hostPath.begin(), hostPath.end());
   name.push_back('\0');
   char unf[8] = {}, dir[8] = {};
