@@ -135,8 +135,11 @@ Ending runFileNameDialog(int saveFlag, std::string_view prompt, std::string_view
         break;
       }
       const Ending ending = id == F::kCancel ? Ending::Cancelled : Ending::Typed;
+      // As many characters as the answer holds, so that a caller whose field
+      // is longer than a name may be sees a longer name and refuses it.
       if (ending == Ending::Typed && changed)
-        yv::assignPadded(answer, typedName(F::editText(row, kEditId, kNameChars)));
+        yv::assignPadded(answer,
+                         typedName(F::editText(row, kEditId, static_cast<int>(answer.size()))));
       F::close(row);
       return ending;
     }

@@ -5,6 +5,8 @@
 #include "console/file_prompts.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "console/prompt_line.h"
 #include "console/text_utils.h"
 #include "database/file_name_forms.h"
+#include "database/store_open.h"
 #include "graphics/rubber_band.h"
 
 YV_ENGINE_RECORD(DrawingChooserSwitches, Drawing_Chooser_Switches);
@@ -27,6 +30,9 @@ YV_ENGINE_RECORD(DrawingChooserSwitches, Drawing_Chooser_Switches);
 namespace {
 
 constexpr int kNameChars = 256;
+// One character more than a name may have: a longer name is seen (and
+// refused) instead of being cut to another name.
+constexpr int kSeenChars = kNameChars + 1;
 constexpr int kPromptChars = 72;
 constexpr int kEntryChars = 64;
 constexpr int kListEntries = 480;
@@ -36,6 +42,7 @@ constexpr int kFolderMessages[3] = {1388, 1389, 1390};
 constexpr int kFolderShown = 48;
 constexpr int kTextFileType = 33, kStoreType = 1, kReferenceType = 29;
 constexpr const char* kAskForListName = "Z_Z_Z_ZZ";
+constexpr int kOpenFailedMessage = 99;
 
 std::string used(std::string_view text) { return std::string(yv::trimmedRight(text)); }
 
@@ -136,6 +143,14 @@ void recordAnswer(const std::string& answer, int cancel) {
   Record_Mex_Line(recorded);
 }
 
+// A name longer than a file name may be is refused, never cut: the message
+// window says so with the name as given.
+bool tooLong(const std::string& name) {
+  if (name.size() <= static_cast<std::size_t>(kNameChars)) return false;
+  yv::store::showFileFailure(kOpenFailedMessage, name, std::strerror(ENAMETOOLONG));
+  return true;
+}
+
 }  // namespace
 
 void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& answer, int type,
@@ -180,7 +195,7 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
       typed = "@";
     } else {
       showFolders();
-      std::string field(kNameChars, ' ');
+      std::string field(kSeenChars, ' ');
       File_Name_Dialog(saveFlag, prompt, completedProposal(proposed, kind), field, cancel);
       Close_Message_Window();
       if (cancel != 0) {
@@ -202,17 +217,25 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
       break;
     }
     if (typed.empty()) continue;
+    if (tooLong(typed)) continue;  // asked again
     chosen = typed;
     break;
   }
   if (cancel == 0 && type >= -1 && !chosen.empty()) {
-    std::string field = yv::fixedField(chosen, kNameChars);
+    std::string field = yv::fixedField(chosen, kSeenChars);
     int completedLength = 0;
     Full_File_Name(field, completedLength, kind);
     const std::string completed = used(field);
-    if (completed != chosen)
-      Show_Message_Text(kCompletedMessage, completed, static_cast<int>(completed.size()));
-    chosen = completed;
+    if (tooLong(completed)) {
+      // The completed name (folder and extension added) does not fit: the
+      // question ends as cancelled, so nothing is written under a cut name.
+      cancel = 1;
+      chosen = proposed;
+    } else {
+      if (completed != chosen)
+        Show_Message_Text(kCompletedMessage, completed, static_cast<int>(completed.size()));
+      chosen = completed;
+    }
   }
   const std::string alternate = yv::names::alternateFolder();
   if (!alternate.empty() && !chosen.empty() && chosen[0] == '_')

@@ -276,6 +276,54 @@ TEST_F(StoreSaves, APathLongerThanTheFieldIsRefusedNeverCut) {
   EXPECT_EQ(st, 1);
 }
 
+// A store name of exactly `length` characters in the test's folder: folders
+// of five characters, then a stem and ".DTA".
+std::string nameOfLength(const std::string& folder, std::size_t length) {
+  std::string name = folder;
+  while (name.size() + 100 < length) name += "DEEP/";
+  std::filesystem::create_directories(name);
+  return name + std::string(length - name.size() - 4, 'N') + ".DTA";
+}
+
+// A store is written through a private copy beside it whose path is 11
+// characters longer, and the I/O runtime takes names of up to 255
+// characters: a name up to 244 characters is saved under itself; a longer
+// one, up to the field's 256 characters and beyond, is refused with a
+// message, never cut, and nothing is written.
+TEST_F(StoreSaves, LongStoreNamesAreSavedWholeOrRefusedNeverCut) {
+  struct Case {
+    std::size_t length;
+    bool saved;
+  };
+  for (const Case c : {Case{244, true}, Case{255, false}, Case{256, false}, Case{300, false}}) {
+    const std::string folder = path("n" + std::to_string(c.length) + "/");
+    const std::string name = nameOfLength(folder, c.length);
+    ASSERT_EQ(name.size(), c.length);
+    yv::store::resetStoreState();
+    yv::resetPromptLine();
+    yv::test::answerInDialog(name);
+    if (c.length <= 256) yv::test::clickInDialog(yv::prompt_form::kOk);  // a new store: create it
+    if (!c.saved) yv::test::clickInDialog(yv::prompt_form::kCancel);     // asked again: give up
+    int status = 0;
+    Choose_Store_File(1, status);
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << c.length;
+    yv::test::clearDialogScript();
+    EXPECT_EQ(status, c.saved ? 0 : 1) << c.length;
+    if (c.saved) {
+      Close_Store(1);
+      EXPECT_TRUE(std::filesystem::is_regular_file(name)) << c.length;
+    } else if (c.length > 256) {
+      // Refused at the question; shorter ones at the open, which reports
+      // the name and the status through the open-failure path.
+      EXPECT_TRUE(shown(std::strerror(ENAMETOOLONG))) << c.length;
+    }
+    int files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+      files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, c.saved ? 1 : 0) << c.length;
+  }
+}
+
 // Another process writes the store (or is creating it); a new store of that
 // name is refused like a second writer and the other store is kept.
 TEST_F(StoreSaves, ANewStoreOverANameAnotherProcessHoldsIsRefused) {

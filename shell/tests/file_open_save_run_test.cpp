@@ -12,7 +12,10 @@
 // lines under the saved name and draws them (a golden picture).
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -271,6 +274,31 @@ void openInASecondRun() {
   });
 }
 
+// File > Save As > Sub-Drawing with a store name longer than the field: the
+// name is refused with a message and asked again, and the user gives up.
+std::string tooLongStore() {
+  std::string name = folder() + "/";
+  while (name.size() < 240) name += "DEEP/";
+  return name + std::string(299 - name.size() - 4, 'L') + ".DTA";
+}
+
+void saveUnderATooLongName() {
+  reportDrawing("drawn");
+  std::filesystem::create_directories(std::filesystem::path(tooLongStore()).parent_path());
+  typeStoreName(tooLongStore());
+  yv::test::clickInDialog(yv::prompt_form::kCancel);
+  yv::test::postMenuCommand(kSaveAsSubDrawing);
+  frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
+                     [] {
+                       yv::test::runWhenIdle([] {
+                         std::string said;
+                         for (const std::string& line : yv::shownMessageLines()) said += line + "/";
+                         report("refusedSaid", said);
+                         leave();
+                       });
+                     });
+}
+
 class FileOpenSaveRun : public frametest::ProgramRunBase {};
 
 TEST_F(FileOpenSaveRun, EliminateDuplicateDeletesTheRepeatedLineOnly) {
@@ -320,6 +348,20 @@ TEST_F(FileOpenSaveRun, ASecondRunOpensWhatTheFirstSavedBackedUpAndRetrieved) {
   EXPECT_EQ(second.at("secondPoints"), r.at("drawnPoints"));
   EXPECT_EQ(second.at("secondName"), "GROUND");
   EXPECT_EQ(second.at("picture"), "");
+}
+
+TEST_F(FileOpenSaveRun, SaveAsUnderANameLongerThanTheFieldWritesNothing) {
+  folder() = root() + "/long";
+  std::filesystem::create_directories(folder());
+  ASSERT_EQ(tooLongStore().size(), 299u);
+  EXPECT_EXIT(run({"yorvane"}, [] { drawChain(saveUnderATooLongName); }), ExitedWithCode(0), "");
+  const auto r = reported();
+  ASSERT_TRUE(r.count("refusedSaid")) << "the run did not come back from File > Save As";
+  EXPECT_NE(r.at("drawn"), "");
+  EXPECT_NE(r.at("refusedSaid").find(std::strerror(ENAMETOOLONG)), std::string::npos)
+      << r.at("refusedSaid");
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder()))
+    EXPECT_FALSE(e.is_regular_file()) << e.path();
 }
 
 }  // namespace
