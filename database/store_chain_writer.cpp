@@ -134,6 +134,10 @@ void putWord(int word, const char* trace) {
   int n = 0;
   UCKRWT(n);
   if (Store_Io_Error != 0) return;
+  // Words 125 and 126 carry no data; the buffer still holds there what the
+  // last record read or written left, so they are set as in a last record:
+  // the same chain always gives the same bytes.
+  for (int i = kDataWords + 1; i < kMarkerWord; ++i) S.buffer[i] = kFillerWord;
   S.buffer[kMarkerWord] = 0;
   S.buffer[kLinkWord] = n;
   S.wordPos = 1;

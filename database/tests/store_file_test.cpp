@@ -97,6 +97,7 @@ TEST_P(ChainLength, RecordsAndEndWords) {
       EXPECT_EQ(fileWord(b, rec, 127), -99999);
       EXPECT_EQ(fileWord(b, rec, 128), 0);
     } else {
+      for (int w : {125, 126}) EXPECT_EQ(fileWord(b, rec, w), -999);
       EXPECT_EQ(fileWord(b, rec, 127), 0);
       EXPECT_EQ(fileWord(b, rec, 128), rec + 1);
     }
@@ -123,6 +124,19 @@ TEST_F(StoreFile, RewritingLongerReusesTheOldRecordsThenContinuesPastTheEnd) {
   EXPECT_EQ(fileWord(b, 1, 121), 44);
   EXPECT_EQ(readEntry(path("R.DTA"), "A", 5 * 124), iota(5 * 124, 100000));
   EXPECT_EQ(readEntry(path("R.DTA"), "B", 10), iota(10, 5000));
+}
+
+// Words 125 and 126 of a record carry no data: a chain written after a read
+// of another chain is still the same chain byte for byte.
+TEST_F(StoreFile, AChainWrittenAfterAReadHasTheSameBytes) {
+  makeStore(path("A.DTA"));
+  writeEntry(path("A.DTA"), "A", iota(3 * 124, 1));
+  makeStore(path("B.DTA"));
+  writeEntry(path("B.DTA"), "OTHER", std::vector<int>(2 * 124 + 7, 0x41424344));
+  readEntry(path("B.DTA"), "OTHER", 2 * 124 + 7);
+  makeStore(path("C.DTA"));
+  writeEntry(path("C.DTA"), "A", iota(3 * 124, 1));
+  EXPECT_EQ(bytesOf(path("C.DTA")), bytesOf(path("A.DTA")));
 }
 
 TEST_F(StoreFile, RewritingShorterLinksTheOldTailForLaterReuse) {
