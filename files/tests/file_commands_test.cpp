@@ -23,6 +23,7 @@
 #include "files/link_history.h"
 #include "files/tests/file_group_call.h"
 #include "files/tests/drawing_fixture.h"
+#include "files/tests/sub_drawing_dialogs.h"
 #include "gui/command_path.h"
 
 using namespace yv;
@@ -76,19 +77,9 @@ class FileCommands : public DrawingChain {
     return callFileGroup(mode, item, status, preset);
   }
   // File > Save As > Sub-Drawing into entry name of the test store.
-  int saveAs(const std::string& name) {
-    yv::test::answerInDialog(path("D.DTA"));        // the store
-    yv::test::clickInDialog(yv::prompt_form::kOk);  // write into it: yes
-    yv::test::chooseInDialog(1);                    // the first free entry
-    yv::test::answerInDialog(name);
-    return group(1, 2, 1);
-  }
+  int saveAs(const std::string& name) { return saveSubDrawingAs(path("D.DTA"), name); }
   // File > Open > Sub-Drawing of entry 1 of the store.
-  int open(const std::string& store, int item = 1) {
-    yv::test::answerInDialog(store);
-    yv::test::chooseInDialog(1);
-    return group(1, item, 1);
-  }
+  int open(const std::string& store, int item = 1) { return openSubDrawing(store, item); }
 };
 
 TEST_F(FileCommands, SaveAsThenOpenBringsBackTheSameDrawingAndNames) {
