@@ -121,8 +121,11 @@ std::vector<Entity_Row> entitiesRead() {
   for (int n = 1; n <= Drawing_Counts.highest(kCircleClass); ++n) {
     Load_Circle(n);
     const auto& r = Current.circle.rec;
-    Entity_Row row{circleKind(r), layerOfWord(r.w[circle::kLayer]),
-                   Pen_Of_Style_Word(r.w[circle::kStyle]), {}, ""};
+    Entity_Row row{circleKind(r),
+                   layerOfWord(r.w[circle::kLayer]),
+                   Pen_Of_Style_Word(r.w[circle::kStyle]),
+                   {},
+                   ""};
     for (int i : {circle::kCentre, circle::kStart, circle::kEnd, circle::kAxisPoint})
       addPoint(row.xyz, std::abs(r.w[i]));
     rows.push_back(row);
@@ -130,7 +133,8 @@ std::vector<Entity_Row> entitiesRead() {
   for (int n = 1; n <= Drawing_Counts.highest(kSymbolClass); ++n) {
     Load_Symbol(n);
     const auto& r = Current.symbol.rec;
-    rows.push_back({symbolKind(r.w[symbol::kCode]), layerOfWord(r.w[symbol::kLayer]),
+    rows.push_back({symbolKind(r.w[symbol::kCode]),
+                    layerOfWord(r.w[symbol::kLayer]),
                     Pen_Of_Style_Word(r.w[symbol::kStyle]),
                     {r.dbl(symbol::kPosition), r.dbl(symbol::kPosition + 2),
                      r.dbl(symbol::kPosition + 4), r.dbl(symbol::kHeight)},
@@ -148,8 +152,10 @@ std::vector<Entity_Row> entitiesRead() {
     Load_Dimension(n);
     const auto& r = Current.dimension.rec;
     Entity_Row row{"dimension " + std::to_string(r.w[dimension::kKind] & 0xffff),
-                   layerOfWord(r.w[dimension::kLayer]), Pen_Of_Style_Word(r.w[dimension::kStyle]),
-                   {}, textOf(r.w[dimension::kText1]) + "|" + textOf(r.w[dimension::kText2])};
+                   layerOfWord(r.w[dimension::kLayer]),
+                   Pen_Of_Style_Word(r.w[dimension::kStyle]),
+                   {},
+                   textOf(r.w[dimension::kText1]) + "|" + textOf(r.w[dimension::kText2])};
     addPoint(row.xyz, r.w[dimension::kFirstPoint]);
     addPoint(row.xyz, r.w[dimension::kSecondPoint]);
     const std::vector<double> further = chainPoints(Chains.dimensionOffset + n);
@@ -261,7 +267,7 @@ void textAt(const std::string& t, int code, double x, double y, double height, i
   if (tie != 0) ref(tie, kSymbolWordBase + n);
 }
 
-constexpr int kTextFont = 1 << 16;  // symbol file 1, the text font
+constexpr int kTextFont = 1 << 16;   // symbol file 1, the text font
 constexpr int kReferenceCode = 998;  // a reference symbol: its text names a drawing
 
 void buildTexts() {
@@ -347,7 +353,8 @@ void buildLayers() {
   const struct {
     const char* name;
     int pen, state;
-  } layers[] = {{"WALLS", 3, layer::kOnBit}, {"DOORS", 5, layer::kOnBit + layer::kBackgroundBit},
+  } layers[] = {{"WALLS", 3, layer::kOnBit},
+                {"DOORS", 5, layer::kOnBit + layer::kBackgroundBit},
                 {"HIDDEN", 7, 0}};
   double x = 0;
   for (const auto& l : layers) {
@@ -369,6 +376,8 @@ struct Golden_Case {
   std::function<void()> build;
   std::vector<Entity_Row> rows;
 };
+
+void PrintTo(const Golden_Case& c, std::ostream* o) { *o << c.store; }
 
 const std::vector<Golden_Case>& goldenCases() {
   static const std::vector<Golden_Case> cases = {
@@ -560,11 +569,18 @@ TEST_P(GoldenStores, TheKeptStoreReadsAsItsTableAndSavesToTheSameBytes) {
     ASSERT_EQ(openSubDrawing(path("BUILT.DTA")), 0);
     const std::vector<unsigned char> made = savedStore("MADE.DTA", c.store);
     std::ofstream(keptStore(c), std::ios::binary)
-        .write(reinterpret_cast<const char*>(made.data()), static_cast<std::streamsize>(made.size()));
+        .write(reinterpret_cast<const char*>(made.data()),
+               static_cast<std::streamsize>(made.size()));
     forgetDrawing();
   }
   const std::vector<unsigned char> kept = bytesOf(keptStore(c));
   ASSERT_FALSE(kept.empty()) << keptStore(c) << " (YV_UPDATE_REFERENCES=1 writes it)";
+  // The masked words are the entry's dates (a date word is yymmdd).
+  for (const Varying_Word& v : varyingWords())
+    EXPECT_GT(StoreFolder::fileWord(kept, static_cast<int>(v.offset / store::kRecordBytes) + 1,
+                                    static_cast<int>(v.offset % store::kRecordBytes) / 4 + 1),
+              0)
+        << v.name;
   // Opened from a copy: the kept file is only ever read.
   fs::copy_file(keptStore(c), path("KEPT.DTA"));
   ASSERT_EQ(openSubDrawing(path("KEPT.DTA")), 0);
