@@ -14,12 +14,13 @@
 
 #include "base/fixed_text.h"
 #include "base/memory.h"
-#include "base/system_hooks.h"
 #include "base/settings.h"
+#include "base/system_hooks.h"
 #include "base/text_functions.h"
 #include "base/tracing.h"
 #include "platform/files.h"
 #include "platform/profile.h"
+#include "platform/reading_files.h"
 #include "platform/system.h"
 
 namespace {
@@ -319,17 +320,25 @@ void expandFileName(std::string& field, int flag) {
   yv::assignPadded(field, *result);
 }
 
+// A file opened to be read ("r", "rb") never blocks and is a regular file;
+// other modes open as fopen does.
+std::FILE* openNamed(const std::string& path, const char* mode) {
+  const std::string_view m(mode);
+  if (!m.empty() && m[0] == 'r' && m.find('+') == std::string_view::npos)
+    return pl::openStreamForReading(path);
+  return std::fopen(path.c_str(), mode);
+}
+
 std::FILE* openWorkFile(const char* name, const char* mode) {
   if (name == nullptr || mode == nullptr) return nullptr;
   const std::string n = name;
-  if (isAbsoluteName(n)) return std::fopen(yv::hostFileName(n).c_str(), mode);
+  if (isAbsoluteName(n)) return openNamed(yv::hostFileName(n), mode);
   std::vector<std::string> folders = {yv::workDir()};
   if (!dirs.alternate.empty()) folders.push_back(dirs.alternate);
   folders.push_back(yv::iniFilesDir());
   folders.push_back(yv::installDir());
   for (const auto& folder : folders) {
-    if (std::FILE* f = std::fopen(yv::hostFileName(withBackslash(folder) + n).c_str(), mode))
-      return f;
+    if (std::FILE* f = openNamed(yv::hostFileName(withBackslash(folder) + n), mode)) return f;
   }
   return nullptr;
 }
@@ -352,9 +361,8 @@ int openFileHandle(const char* name, const char* /*mode*/) {
   if (name == nullptr) return -1;
   int error = 0;
   for (const std::string& folder : {yv::workDir(), yv::installDir()}) {
-    const int fd = ::open(yv::hostFileName(folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = pl::openForReading(yv::hostFileName(folder + name), &error);
     if (fd >= 0) return fd;
-    error = errno;
   }
   ctracePrintf("HFILE_ERROR:=%d\n", error);
   return -1;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/directories.h"
+#include "base/file_reading.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
 #include "base/safe_replace.h"
@@ -133,7 +134,7 @@ FileList& globalFileList() {
 }  // namespace yv
 
 bool fileContainsText(const std::string& fileName, const std::string& text, int caseFlag) {
-  std::ifstream in(pl::nativePath(fileName), std::ios::binary);
+  yv::ReadStream in(fileName);
   if (!in) return false;
   const std::string wanted = caseFlag ? text : lowered(text);
   std::string line;

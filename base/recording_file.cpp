@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "base/host_path.h"
 #include "base/pending.h"
+#include "platform/reading_files.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ void trsOpen(const char* name, int length, int mode, int& status) {
   if (path.empty()) return;
   const char* modes[] = {"w+", "r+", "a+"};
   if (mode < 0 || mode > 2) return;
+  // A folder, a FIFO or a device is refused (reported) before it is opened:
+  // reading one would wait for ever.
+  if (pl::specialFileCheck(path, true) != 0) return;
   g_file = std::fopen(path.c_str(), modes[mode]);
   if (g_file == nullptr && mode == 1) g_file = std::fopen(path.c_str(), "r");
   if (g_file == nullptr) return;

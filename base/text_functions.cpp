@@ -12,6 +12,7 @@
 #include "base/memory.h"
 #include "base/tracing.h"
 #include "platform/files.h"
+#include "platform/reading_files.h"
 #include "platform/system.h"
 
 char* scStrCpy(char* dst, const char* src, std::size_t capacity) {
@@ -112,6 +113,8 @@ int scWriteBytes(int handle, const void* buffer, int n) {
 
 int scOpen(const char* name, int flags) {
   if (name == nullptr) return -1;
+  // A file opened to be read never blocks and is a regular file.
+  if ((flags & (O_ACCMODE | O_CREAT | O_TRUNC)) == O_RDONLY) return pl::openForReading(name);
   return ::open(pl::nativePath(name).c_str(), flags | O_CLOEXEC, 0666);
 }
 

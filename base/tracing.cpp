@@ -8,13 +8,14 @@
 #include <sstream>
 
 #include "base/directories.h"
+#include "base/file_reading.h"
 #include "base/host_path.h"
 #include "base/memory.h"
-#include "base/system_hooks.h"
 #include "base/pending.h"
 #include "base/settings.h"
 #include "base/string_objects.h"
 #include "base/string_table.h"
+#include "base/system_hooks.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -461,7 +462,7 @@ struct MapLine {
 
 std::vector<MapLine> readMap(const std::string& file) {
   std::vector<MapLine> lines;
-  std::ifstream in(pl::nativePath(file));
+  yv::ReadStream in(file);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);

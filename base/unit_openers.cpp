@@ -3,6 +3,7 @@
 #include "base/host_path.h"
 #include "base/system_hooks.h"
 #include "base/unit_table.h"
+#include "platform/reading_files.h"
 
 namespace {
 
@@ -13,6 +14,15 @@ constexpr int kOpenFailedMessage = 99;
 const char* actionText() { return Unit_Write_Access != 0 ? "READWRITE" : "READ"; }
 
 yv::OpenReport g_lastReport;
+
+// A file that a reader was refused (a folder, a FIFO, a device) is reported
+// as a failed open is: message 99 naming it, with the reason's status.
+void reportRefusedFile(const std::string& path, int reason) {
+  g_lastReport = {reason, path};
+  yv::above::reportOpenError(reason, path, kOpenFailedMessage);
+}
+[[maybe_unused]] const bool g_refusalsReported =
+    (pl::setRefusedReadHandler(reportRefusedFile), true);
 
 }  // namespace
 

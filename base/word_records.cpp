@@ -13,6 +13,7 @@
 #include "base/safe_replace.h"
 #include "base/units.h"
 #include "base/write_faults.h"
+#include "platform/reading_files.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void sqOpen(std::string_view name, int length, int mode, int& handle, int& statu
   const std::string path = yv::hostFileName(slot.name);
 
   if (mode == kWordRecordRead) {
-    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    std::FILE* f = path.empty() ? nullptr : pl::openStreamForReading(path);
     if (!f) return;
     char magic[4];
     const std::size_t got = std::fread(magic, 1, 4, f);

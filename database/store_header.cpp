@@ -2,6 +2,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "base/file_reading.h"
 #include "base/host_path.h"
 #include "base/word_records.h"
 #include "database/store_file.h"
@@ -18,7 +19,7 @@ bool headerLooksLikeStore(const std::int32_t* w) {
 }
 
 bool fileHasStoreHeader(const std::string& file) {
-  std::ifstream in(hostFileName(file), std::ios::binary);
+  yv::ReadStream in(hostFileName(file));
   std::int32_t raw[kRecordWords];
   if (!in.read(reinterpret_cast<char*>(raw), sizeof raw)) return false;
   swapBytes4(raw, static_cast<int>(sizeof raw));

@@ -14,6 +14,7 @@
 #include "editor/startup.h"
 #include "editor/text_window.h"
 #include "editor/value_dialogs.h"
+#include "platform/reading_files.h"
 #include "platform/replace_files.h"
 #include "platform/window/message_box.h"
 
@@ -262,7 +263,7 @@ bool write_output_file(const std::string& path, int segment_limit, int mode, boo
 }
 
 void read_output_file(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = pl::openStreamForReading(path);
   if (f == nullptr) return;
   ExchangeRecord r;
   read_editor_text(f, r);

@@ -10,8 +10,8 @@
 #include "editor/layout.h"
 #include "editor/protocol.h"
 #include "editor/startup.h"
-#include "editor/value_dialogs.h"
 #include "editor/text_window.h"
+#include "editor/value_dialogs.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/rebar.h"
 #include "platform/controls/standard_images.h"
@@ -23,6 +23,7 @@
 #include "platform/fonts/font.h"
 #include "platform/gdi/caps.h"
 #include "platform/gdi/draw.h"
+#include "platform/reading_files.h"
 #include "platform/system.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/cursor.h"
@@ -478,7 +479,7 @@ void set_menu_states(pl::Menu m) {
   auto enable = [&](int id, bool on) {
     pl::enableMenuItem(m, static_cast<unsigned>(id), on ? pl::mf::enabled : pl::mf::grayed);
   };
-  std::FILE* backup = std::fopen(startup_settings().backup_path.c_str(), "rb");
+  std::FILE* backup = pl::openStreamForReading(startup_settings().backup_path);
   enable(1004, backup != nullptr);
   if (backup) std::fclose(backup);
   enable(1100, doc().undo.can_undo());

@@ -15,10 +15,11 @@
 #include "editor/text_window.h"
 #include "editor/view.h"
 #include "platform/controls/controls.h"
-#include "platform/ipc/bus.h"
 #include "platform/controls/toolbar.h"
 #include "platform/fonts/font.h"
 #include "platform/gdi/types.h"
+#include "platform/ipc/bus.h"
+#include "platform/reading_files.h"
 #include "platform/window/menu.h"
 #include "platform/window/resources.h"
 
@@ -71,14 +72,14 @@ std::string startup_file_name(const std::string& command_line) {
   } else {
     name = command_line.substr(0, command_line.find(' '));
   }
-  std::FILE* f = name.empty() ? nullptr : std::fopen(name.c_str(), "rb");
+  std::FILE* f = name.empty() ? nullptr : pl::openStreamForReading(name);
   if (f == nullptr) return {};
   std::fclose(f);
   return name;
 }
 
 bool read_startup_file(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = pl::openStreamForReading(path);
   if (f == nullptr) return false;
   StartupSettings& s = startup_settings();
   FieldReader in(f);

@@ -14,6 +14,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/gdi/blit.h"
 #include "platform/gdi/draw.h"
+#include "platform/reading_files.h"
 #include "platform/replace_files.h"
 #include "platform/window/caret.h"
 #include "platform/window/clipboard.h"
@@ -198,7 +199,7 @@ bool read_text_file(const std::string& path) {
   Document& d = doc();
   const bool recording = d.undo.recording;
   d.undo.recording = false;
-  std::ifstream in(path, std::ios::binary);
+  pl::ReadStream in(path);
   const bool ok = static_cast<bool>(in);
   if (ok) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -6,11 +6,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/file_reading.h"
 #include "database/chains.h"
 #include "database/model_entities.h"
 #include "database/point_store.h"
@@ -33,7 +35,7 @@ constexpr int kHighestCurveOrder = (32767 - 4) / 10;
 // from the file's point indices to the drawing's point numbers, and whether
 // anything was reported.
 struct Reading {
-  std::ifstream in;
+  yv::ReadStream in;
   std::string pending;  // the rest of a physical line longer than the room
   bool pendingLine = false;
   std::string line;
@@ -613,13 +615,14 @@ bool header(Reading& r, const Section& s, int& count) {
 
 int Read_TX3_File(const char* path) {
   Reading r;
-  r.in.open(path);
+  r.in.open(path, false);
   std::error_code size;
   r.fileBytes = std::filesystem::file_size(path, size);
   if (size) r.fileBytes = 0;
   if (!r.in) {
     char text[320];
-    std::snprintf(text, sizeof text, "Could not open file: %s", path);
+    std::snprintf(text, sizeof text, "Could not open file: %s (%s)", path,
+                  std::strerror(r.in.error()));
     yv::showKernelText(text);
     return 0;
   }

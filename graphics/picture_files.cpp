@@ -22,6 +22,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/objects.h"
+#include "platform/reading_files.h"
 
 namespace yv {
 namespace {
@@ -133,7 +134,7 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
 }
 
 bool readFile(const std::string& name, Bytes& bytes) {
-  std::ifstream in(pl::nativePath(name), std::ios::binary);
+  pl::ReadStream in(name);
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), {});
   return true;

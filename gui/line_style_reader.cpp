@@ -18,6 +18,7 @@
 #include "console/prompt_line.h"
 #include "gui/line_type_fonts.h"
 #include "gui/message_boxes.h"
+#include "platform/reading_files.h"
 
 YV_ENGINE_RECORD(Line_Style_Reader_Record, Line_Style_Reader);
 
@@ -139,7 +140,7 @@ Line_Type_Record nameOnly(const std::string& header) {
 // Reads the file line by line, counting lines.
 class Lines {
  public:
-  explicit Lines(const std::string& name) : in_(name, std::ios::binary) {}
+  explicit Lines(const std::string& name) : in_(name) {}
   bool open() const { return in_.is_open(); }
   bool next(std::string& raw) {
     if (!std::getline(in_, raw)) return false;
@@ -150,7 +151,7 @@ class Lines {
   int number() const { return number_; }
 
  private:
-  std::ifstream in_;
+  pl::ReadStream in_;
   int number_ = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/objects.h"
+#include "platform/reading_files.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::string sizeText(int w, int h) {
 }  // namespace
 
 pl::SurfacePtr yv::readBmpImage(const std::string& path) {
-  std::ifstream in(pl::nativePath(path), std::ios::binary);
+  pl::ReadStream in(path);
   if (!in) return nullptr;
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   auto image = std::make_shared<pl::Surface>();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "attributes/truetype_mapping.h"
+#include "base/file_reading.h"
 #include "base/host_path.h"
 #include "console/prompt_line.h"
 #include "output/font_matching.h"
@@ -60,7 +61,7 @@ void Set_TrueType_Map_File(const std::string& name) {
   Font_Match_Table.iniPath = used;
   Forget_TrueType_Map_Reads();
   if (used.empty()) return;
-  std::ifstream in(yv::hostFileName(used), std::ios::binary);
+  yv::ReadStream in(yv::hostFileName(used));
   if (!in) return;
   std::string text(static_cast<std::size_t>(kLargestFile), '\0');
   in.read(text.data(), kLargestFile);

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/gdi/dib.h"
+#include "platform/reading_files.h"
 #include "platform/window/resources.h"
 
 namespace panelos {
@@ -16,7 +17,7 @@ bool CLogoPicture::load(const std::string& bitmapFile) {
   const std::string path = bitmapFile.empty() ? std::string() : pl::nativePath(bitmapFile);
   std::error_code ec;
   if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-    std::ifstream in(path, std::ios::binary);
+    pl::ReadStream in(path);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     pl::Surface read;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/reading_files.h"
 #include "platform/replace_files.h"
 #include "platform/system.h"
 
@@ -94,7 +95,7 @@ struct Lines {
 
 Lines readLines(std::string_view file) {
   Lines result;
-  std::ifstream in(profilePath(file), std::ios::binary);
+  ReadStream in(profilePath(file));
   if (!in) return result;
   result.existed = true;
   std::string line;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
+#include "base/file_reading.h"
 #include "base/fixed_text.h"
 #include "base/host_path.h"
 #include "base/units.h"
@@ -94,7 +95,7 @@ void clearSymbolFileImage() {
 
 int readSymbolFileInto(const std::string& hostPath, const std::string& shownName,
                        Symbol_File_Image_Record& image) {
-  std::ifstream in(hostPath, std::ios::binary);
+  yv::ReadStream in(hostPath);
   std::vector<unsigned char> bytes;
   if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   // The file is read into a scratch image first: a refused file leaves the

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/reading_files.h"
 
 namespace vz {
 namespace {
@@ -99,7 +100,7 @@ bool CFilePath::fileExists() const {
   if (fileName().empty()) return false;
   const std::string path = directory() + fileName();
   if (!pl::isFile(path)) return false;
-  std::FILE* file = std::fopen(pl::nativePath(path).c_str(), "r");
+  std::FILE* file = pl::openStreamForReading(path);
   if (file == nullptr) return false;
   std::fclose(file);
   return true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/reading_files.h"
 #include "viewer/file_path.h"
 #include "viewer/message_pool.h"
 #include "viewer/model_readers.h"
@@ -11,8 +12,7 @@
 namespace vz {
 
 bool readWholeFile(const std::string& fileName, std::string& bytes) {
-  if (!pl::isFile(fileName)) return false;
-  std::FILE* file = std::fopen(pl::nativePath(fileName).c_str(), "rb");
+  std::FILE* file = pl::openStreamForReading(fileName);
   if (file == nullptr) return false;
   bytes.clear();
   if (const auto info = pl::fileInfo(fileName)) bytes.reserve(info->size);

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/private_files.h"
+#include "platform/reading_files.h"
 #include "platform/replace_files.h"
 #include "platform/system.h"
 #include "viewer/glut_seam.h"
@@ -36,7 +37,7 @@ std::string runningViewerRecord() {
 bool findRunningViewer(RunningViewer& viewer) {
   const std::string record = runningViewerRecord();
   if (record.empty()) return false;
-  std::ifstream in(record);
+  pl::ReadStream in(record);
   RunningViewer found;
   if (!(in >> found.processId >> found.window)) return false;
   if (found.processId <= 0 || found.processId == pl::currentProcessId()) return false;
@@ -70,7 +71,7 @@ void recordRunningViewer(int window) {
 void forgetRunningViewer() {
   const std::string record = runningViewerRecord();
   if (record.empty()) return;
-  std::ifstream in(record);
+  pl::ReadStream in(record);
   int processId = 0;
   if (!(in >> processId) || processId != pl::currentProcessId()) return;
   in.close();

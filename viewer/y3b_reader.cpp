@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 
+#include "platform/reading_files.h"
 #include "viewer/facet_reader.h"
 #include "viewer/message_pool.h"
 #include "viewer/model_readers.h"
@@ -24,7 +25,7 @@ class BlockFile {
   explicit BlockFile(const std::string& fileName) {
     const auto info = pl::fileInfo(fileName);
     if (!info || !info->isRegular) return;
-    file_ = std::fopen(pl::nativePath(fileName).c_str(), "rb");
+    file_ = pl::openStreamForReading(fileName);
     size_ = info->size;
   }
   ~BlockFile() {

@@ -1,4 +1,5 @@
 #include "platform/print/print_queues.h"
+#include "platform/reading_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,7 +22,7 @@ constexpr std::string_view kDefaultPageSizeKeyword = "*DefaultPageSize:";
 constexpr std::string_view kDescriptionExtension = ".ppd";
 
 bool readWhole(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
+  ReadStream in(path.string());
   if (!in) return false;
   text.assign(std::istreambuf_iterator<char>(in), {});
   return !in.bad();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/reading_files.h"
 #include "platform/window/test.h"
 
 namespace pl::test {
@@ -50,7 +51,7 @@ bool writePng(const Surface& s, const std::string& path) {
 bool writeWindowPng(Window w, const std::string& path) { return writePng(windowPixels(w), path); }
 
 bool readPng(const std::string& path, Surface& out) {
-  FILE* f = std::fopen(path.c_str(), "rb");
+  FILE* f = openStreamForReading(path);
   if (!f) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
