@@ -9,6 +9,7 @@
 
 #include "base/unit_table.h"
 #include "base/write_faults.h"
+#include "platform/reading_files.h"
 
 namespace yv {
 namespace {
@@ -96,6 +97,7 @@ int framedOpen(FramedFile& f, const std::string& hostPath, char status, bool app
     fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);  // a file we may only read
   }
   if (fd < 0) return errno == EEXIST ? kStatusNewExists : errno;
+  pl::recordOpen(hostPath, fd);
   const int rc = framedAdopt(f, fd);
   if (rc != 0) {
     ::close(fd);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/write_faults.h"
+#include "platform/reading_files.h"
 
 namespace yv {
 
@@ -55,6 +56,7 @@ int RecordBlocks::open(const std::string& hostPath, int recordLength, bool readO
   writable_ = fd_ >= 0;
   if (fd_ < 0) fd_ = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return errno != 0 ? errno : EIO;
+  pl::recordOpen(hostPath, fd_);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) {
     const int error = errno;

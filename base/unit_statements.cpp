@@ -15,6 +15,13 @@
 #include "base/safe_replace.h"
 #include "base/unit_table.h"
 #include "base/write_faults.h"
+#include "platform/reading_files.h"
+
+// The runtime's modes of opening a file: "wb", "w", "r+b", "r+" and "rb", "r".
+extern "C" {
+extern char* f__w_mode[4];
+extern char* f__r_mode[2];
+}
 
 YV_ENGINE_RECORD(int, Unit_Write_Access, 0);
 YV_ENGINE_RECORD(int, Unit_Io_Status, 0);
@@ -120,20 +127,31 @@ int nextDescriptor() {
   return fd;
 }
 
-// The runtime opens a file for reading and writing whenever the file allows
-// it. The descriptor it took for a unit that is to be read only is replaced
-// by a read-only one of the same file, so that no write can reach the file
-// even past this layer's own refusal.
-void narrowToReading(int fd, const UnitSlot& s) {
+// The runtime opens a file for reading and writing whenever the file
+// allows it, and creates one it cannot open. While one lives, its modes of
+// opening are all those of reading: a file to be read only is opened for
+// reading, by the system as by this layer, and never created.
+class RuntimeReadingModes {
+ public:
+  RuntimeReadingModes() {
+    for (int i = 0; i < 4; ++i) before_[i] = f__w_mode[i];
+    for (int i = 0; i < 4; ++i) f__w_mode[i] = f__r_mode[i % 2];
+  }
+  ~RuntimeReadingModes() {
+    for (int i = 0; i < 4; ++i) f__w_mode[i] = before_[i];
+  }
+  RuntimeReadingModes(const RuntimeReadingModes&) = delete;
+  RuntimeReadingModes& operator=(const RuntimeReadingModes&) = delete;
+
+ private:
+  char* before_[4];
+};
+
+// Records the open of the unit's file (the descriptor the runtime took).
+void recordRuntimeOpen(int fd, const UnitSlot& s) {
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_dev != s.device || st.st_ino != s.inode) return;
-  if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return;
-  const int reading = ::open(s.hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (reading < 0) return;
-  struct stat again {};
-  if (::fstat(reading, &again) == 0 && again.st_dev == st.st_dev && again.st_ino == st.st_ino)
-    ::dup2(reading, fd);
-  ::close(reading);
+  pl::recordOpen(s.hostPath, fd);
 }
 
 // The runtime keeps a copy of the name it could not open; a file it cannot
@@ -186,6 +204,9 @@ int openSlot(const OpenRequest& r) {
   } else {
     s.hostPath = hostFileName(s.name);
     if (s.hostPath.empty()) return ENOENT;
+    // A folder, a FIFO or a device is refused before anything opens it: the
+    // open of a FIFO to be read would wait for a writer for ever.
+    if (const int reason = pl::specialFileCheck(s.hostPath); reason != 0) return reason;
   }
 
   if (!formatted && !r.direct) {
@@ -203,22 +224,27 @@ int openSlot(const OpenRequest& r) {
     if (!scratch) {
       if (const int rc = runtimeCanOpen(s.hostPath, r.status[0], r.readOnly); rc != 0) return rc;
     }
-    const int runtimeFd = r.readOnly ? nextDescriptor() : -1;
+    const int runtimeFd = nextDescriptor();
     s.kind = UnitKind::Runtime;
     s.lockFd = scratchFd;  // kept open: it holds the scratch lock
     const char* status = scratch ? "UNKNOWN" : r.status.c_str();
     const char* access = r.direct ? "DIRECT" : (r.append ? "APPEND" : "SEQUENTIAL");
-    const int rc = f2c::open(r.unit, s.hostPath, status, access,
-                             formatted ? "FORMATTED" : "UNFORMATTED", s.recordLength);
+    int rc = 0;
+    if (r.readOnly) {
+      const RuntimeReadingModes reading;
+      rc = f2c::open(r.unit, s.hostPath, status, access, formatted ? "FORMATTED" : "UNFORMATTED",
+                     s.recordLength);
+    } else {
+      rc = f2c::open(r.unit, s.hostPath, status, access, formatted ? "FORMATTED" : "UNFORMATTED",
+                     s.recordLength);
+    }
     if (rc != 0) {
       releaseScratchLock(s);
       if (scratch) ::unlink(s.hostPath.c_str());
       return rc;
     }
-    if (r.readOnly) {
-      remember(s);
-      narrowToReading(runtimeFd, s);
-    }
+    remember(s);
+    recordRuntimeOpen(runtimeFd, s);
   }
   remember(s);
   g_units[r.unit] = std::move(s);
