@@ -46,17 +46,39 @@ int mostPixels() {
   return most > 0 ? most : kDefaultMostPixels;
 }
 
-// True when a picture of that size may be read; else the text window says
-// why the picture is refused.
-bool sizeAllowed(const std::string& name, long long width, long long height) {
-  const long long pixels = std::llabs(width) * std::llabs(height), most = mostPixels();
-  if (pixels <= most) return true;
+// The most memory the decoding of one picture may take, whatever the
+// pixel limit: the picture's pixels as the surface holds them and its
+// samples as the decoder gives them, one byte for each component.
+constexpr long long kMostDecodeBytes = 256LL * 1024 * 1024;
+constexpr long long kSurfaceBytesPerPixel = 4;
+constexpr long long kMegabyte = 1024 * 1024;
+
+void refuse(const char* line) { Write_Text_Window_Line(line, static_cast<int>(std::strlen(line))); }
+
+// True when a picture of that size, with that many components a pixel, may
+// be read; else the text window says why the picture is refused (before
+// anything of its pixels is allocated).
+bool sizeAllowed(const std::string& name, long long width, long long height, int components) {
+  width = std::llabs(width);
+  height = std::llabs(height);
+  const long long pixels = width * height, most = mostPixels();
   char line[640];
+  if (pixels > most) {
+    std::snprintf(line, sizeof line,
+                  "Picture not read: %s is %lld x %lld pixels, more than %lld "
+                  "([Miscellaneous] MaxPicturePixels)",
+                  name.c_str(), width, height, most);
+    refuse(line);
+    return false;
+  }
+  const long long bytes = pixels * (kSurfaceBytesPerPixel + std::max(components, 1));
+  if (bytes <= kMostDecodeBytes) return true;
   std::snprintf(line, sizeof line,
-                "Picture not read: %s is %lld x %lld pixels, more than %lld "
-                "([Miscellaneous] MaxPicturePixels)",
-                name.c_str(), std::llabs(width), std::llabs(height), most);
-  Write_Text_Window_Line(line, static_cast<int>(std::strlen(line)));
+                "Picture not read: %s is %lld x %lld pixels of %d components, %lld MB to "
+                "decode, more than %lld MB",
+                name.c_str(), width, height, components, (bytes + kMegabyte - 1) / kMegabyte,
+                kMostDecodeBytes / kMegabyte);
+  refuse(line);
   return false;
 }
 
@@ -69,9 +91,10 @@ std::int32_t little32(const Bytes& b, std::size_t at) {
 // A bitmap file whose header's size is within the limit (the rows are
 // checked against the file by the bitmap reader).
 bool bitmapSizeAllowed(const std::string& name, const Bytes& b) {
-  constexpr std::size_t kWidthAt = 18, kHeightAt = 22;
-  if (b.size() < kHeightAt + 4) return true;  // the reader refuses it
-  return sizeAllowed(name, little32(b, kWidthAt), little32(b, kHeightAt));
+  constexpr std::size_t kWidthAt = 18, kHeightAt = 22, kBitsAt = 28;
+  if (b.size() < kBitsAt + 2) return true;  // the reader refuses it
+  const int bits = b[kBitsAt] | (b[kBitsAt + 1] << 8);
+  return sizeAllowed(name, little32(b, kWidthAt), little32(b, kHeightAt), (bits + 7) / 8);
 }
 
 // libjpeg reports a fault through its error manager: the decoder jumps back
@@ -105,7 +128,7 @@ bool readJpeg(const std::string& name, const Bytes& bytes, int& width, int& heig
   jpeg_read_header(&info, TRUE);
   width = static_cast<int>(info.image_width);
   height = static_cast<int>(info.image_height);
-  if (!sizeAllowed(name, width, height)) {
+  if (!sizeAllowed(name, width, height, info.num_components)) {
     jpeg_destroy_decompress(&info);
     return false;
   }

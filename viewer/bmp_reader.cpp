@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/reading_files.h"
 #include "viewer/bmp_reader.h"
 
 namespace vz {
@@ -161,7 +162,7 @@ class BmpDecoder {
 };
 
 bool readWholeFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(pl::nativePath(fileName), std::ios::binary);
+  pl::ReadStream in(fileName);
   if (!in) return false;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
@@ -199,7 +200,7 @@ bool readBmpPicture(const std::string& fileName, RgbPicture& picture) {
     report("%s: bitmaps of %i bits a pixel are not read\n", name, header.bitCount);
     return false;
   }
-  if (header.width <= 0 || header.height <= 0 || header.width * header.height > kMaxImagePixels) {
+  if (!decodeFits(header.width, header.height, 3 + (header.bitCount + 7) / 8)) {
     report("%s: the bitmap's sizes (%lld x %lld) cannot be read\n", name,
            static_cast<long long>(header.width), static_cast<long long>(header.height));
     return false;

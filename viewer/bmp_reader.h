@@ -9,6 +9,14 @@ namespace vz {
 // The largest picture the readers take, in pixels: bigger ones are refused
 // before any memory is claimed for them.
 constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 26;
+// The most memory the decoding of one picture may take, whatever its pixel
+// count: bytesPerPixel counts what the reader keeps of a pixel (its result)
+// and what the decoder gives of it (one byte for each component).
+constexpr std::int64_t kMaxDecodeBytes = std::int64_t{256} << 20;
+inline bool decodeFits(std::int64_t width, std::int64_t height, int bytesPerPixel) {
+  return width > 0 && height > 0 && width * height <= kMaxImagePixels &&
+         width * height * bytesPerPixel <= kMaxDecodeBytes;
+}
 
 struct RgbPicture {
   int width = 0;

@@ -13,7 +13,9 @@
 #include <jpeglib.h>
 
 #include "platform/files.h"
+#include "platform/reading_files.h"
 #include "platform/window/message_box.h"
+#include "viewer/bmp_reader.h"
 #include "viewer/image.h"
 
 namespace vz {
@@ -54,12 +56,16 @@ bool decodeJpeg(std::FILE* file, JpegResult* result) {
   jpeg_create_decompress(&info);
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
+  // Refused before the decoder takes any memory for the picture.
+  if (!decodeFits(info.image_width, info.image_height, 4 + info.num_components)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   if (info.num_components != 1) info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   const std::int64_t width = info.output_width, height = info.output_height;
   const int samples = info.output_components;
-  if (width <= 0 || height <= 0 || width * height > kMaxImagePixels ||
-      (samples != 1 && samples != 3)) {
+  if (!decodeFits(width, height, 4 + samples) || (samples != 1 && samples != 3)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -94,7 +100,7 @@ void showFailure(const std::string& text) {
 }  // namespace
 
 std::string CJpegImage::readJpegFile(const std::string& fileName) {
-  std::FILE* file = std::fopen(pl::nativePath(fileName).c_str(), "rb");
+  std::FILE* file = pl::openStreamForReading(fileName);
   if (file == nullptr) {
     char text[600];
     std::snprintf(text, sizeof text, "can't open %s\n", fileName.c_str());
