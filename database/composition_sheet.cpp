@@ -11,6 +11,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/sub_drawing_table.h"
+#include "files/composed_drawing.h"
 #include "shell/start_records.h"
 
 using namespace yv::composition;
@@ -32,6 +33,7 @@ std::string codeOf(const Paper_Entry& e) { return yv::fixedField(e.name, kPaperC
 int chooseSubDrawing(int mode, Sub_Drawing_Placement& p) {
   int first = 0;
   if (mode == kRemembered && !used(p.storePath).empty() && !used(p.name).empty()) {
+    if (!placementMayOpen(p)) return 0;
     std::string name = p.name;
     int st = 0;
     Store_File_State.writeIntent = 0;
@@ -155,7 +157,8 @@ void Place_Sub_Drawings(int mode) {
       Ask_Int(kAskWhich, 1, k, 1, t.count, st);
       if (st == 0) {
         Sub_Drawing_Placement& p = t.placements[k];
-        Select_Store_Entry_By_Record(placementStorePath(p), p.firstRecord, st);
+        if (!placementMayOpen(p)) st = 1;
+        if (st == 0) Select_Store_Entry_By_Record(placementStorePath(p), p.firstRecord, st);
         if (st == 0)
           Place_Sub_Drawing(sheet, factors, p.values, k, p.placementCode, st, 0, p.viewCode);
       }

@@ -30,6 +30,7 @@ void startNewComposition() {
   }
   Sub_Drawing_Table.count = 0;
   Sub_Drawing_Table.homeFolder.clear();
+  Sub_Drawing_Table.homeStore.clear();
 }
 
 std::string folderOf(const std::string& path) {

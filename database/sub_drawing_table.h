@@ -46,6 +46,8 @@ struct Sub_Drawing_Table_Record {
   // "\" or "/"), empty for one composed here: relative store paths of the
   // placements lie there.
   std::string homeFolder;
+  // The store itself: the drawing that names the placements' stores.
+  std::string homeStore;
   Sub_Drawing_Table_Record() {
     for (auto& l : penLabels) l = std::string(yv::composition::kPenLabelChars, ' ');
   }

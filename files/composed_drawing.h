@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "database/sub_drawing_table.h"
+
 namespace yv::composition {
 inline constexpr int kChainVersion = 970;
 inline constexpr int kSingleRealsVersion = 500;  // followed by the code, single reals
@@ -51,6 +53,13 @@ namespace yv::composition {
 // The lines of the composition's listing; a placement whose sub-drawing is
 // gone from its store is made inactive (its x negative) on the way.
 std::vector<std::string> listingLines();
+}  // namespace yv::composition
+namespace yv::composition {
+// Whether the store of the placement may be opened: a composition read from
+// a store names its placements' stores, which are confined to the folders
+// it may name (files/confined_names.h); one composed here names only stores
+// the user chose.
+bool placementMayOpen(const Sub_Drawing_Placement& p);
 }  // namespace yv::composition
 // Lists the composition in the message window and marks placements whose
 // sub-drawing is gone from its store as inactive (status 0).

@@ -11,6 +11,7 @@
 #include "database/store_open.h"
 #include "database/sub_drawing_table.h"
 #include "files/composed_drawing.h"
+#include "files/confined_names.h"
 #include "files/drawing_names.h"
 #include "graphics/device_output.h"
 
@@ -81,6 +82,9 @@ void Open_Composed_Drawing(int mode) {
     Close_Store(0);
     return;
   }
+  // The user is asked afresh about the stores outside its folder that this
+  // drawing names.
+  yv::confine::forgetAnswers(Sub_Drawing_Table.homeStore);
   Prompt_Message(kLoadedMessage);
   markComposition(true);
   int listed = 0;

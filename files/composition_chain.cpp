@@ -215,6 +215,7 @@ int readChain() {
     return 1;
   }
   r.table.homeFolder = folderOf(yv::store::currentStorePath());
+  r.table.homeStore = yv::store::currentStorePath();
   Sub_Drawing_Table = r.table;
   for (int k = 1; k <= kSlots; ++k) Put_Sub_Drawing_Pen_Map(k, r.pens[k]);
   return 0;

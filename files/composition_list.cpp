@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "console/conversions.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
+#include "database/file_name_forms.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/sub_drawing_table.h"
 #include "files/composed_drawing.h"
+#include "files/confined_names.h"
 #include "graphics/axes_icon.h"
 
 using namespace yv::composition;
@@ -41,13 +44,16 @@ std::string placementName(const Sub_Drawing_Placement& p) {
   return store + "|" + used(p.name);
 }
 
-// Whether the sub-drawing of placement k is still in its store.
+// Whether the sub-drawing of placement k is still in its store. Looking
+// does not make the placement's folder the folder of the stores chosen next.
 bool stillStored(Sub_Drawing_Placement& p) {
+  const std::string folder = File_Name_Folders.currentStore;
   int words[kNameWords];
   for (int i = 0; i < kNameWords; ++i)
     words[i] = yv::store::textWord(std::string_view(p.name).substr(4 * i, 4));
   int first = 0, status = 0;
   Find_Store_Entry(yv::composition::placementStorePath(p), words, first, status);
+  File_Name_Folders.currentStore = folder;
   if (status != 0 || first <= 0) return false;
   p.firstRecord = first;
   return true;
@@ -56,6 +62,13 @@ bool stillStored(Sub_Drawing_Placement& p) {
 }  // namespace
 
 namespace yv::composition {
+
+bool placementMayOpen(const Sub_Drawing_Placement& p) {
+  const Sub_Drawing_Table_Record& t = Sub_Drawing_Table;
+  if (t.homeFolder.empty()) return true;
+  return yv::confine::mayOpen(yv::hostFileName(placementStorePath(p)), t.homeFolder,
+                              t.homeStore.empty() ? t.homeFolder : t.homeStore);
+}
 
 std::vector<std::string> listingLines() {
   std::vector<std::string> out;
@@ -82,7 +95,9 @@ std::vector<std::string> listingLines() {
   for (int k = 1; k <= t.count; ++k) {
     Sub_Drawing_Placement& p = t.placements[k];
     double& x = p.values[kOffsetX];
-    if (!std::signbit(x) && !stillStored(p)) {
+    // A store the drawing may not send the program to is not looked at:
+    // the placement stays as it was.
+    if (!std::signbit(x) && placementMayOpen(p) && !stillStored(p)) {
       message(kMissing, "");
       x = std::copysign(x, -1.0);
     }

@@ -7,6 +7,7 @@
 #include "base/host_path.h"
 #include "console/prompt_line.h"
 #include "database/file_name_forms.h"
+#include "files/confined_names.h"
 #include "graphics/data_file_lookup.h"
 #include "graphics/line_type_record.h"
 #include "graphics/line_type_table.h"
@@ -105,6 +106,13 @@ int takeReadSymbolFile(const std::string& read, bool replaceMissing) {
         locate(full, 1, found);
       }
     }
+  }
+  // A symbol file the drawing names outside the folders it may name is
+  // loaded only when the user agrees (a refused one is never read).
+  if (!name.empty() && !startsWith(name, kTrueTypeEntry) && !isTrueTypeFile(name)) {
+    std::string found;
+    if (locate(name, 0, found) != kDataFileMissing && !found.empty())
+      yv::confine::mayOpenFromDrawing(hostFileName(found));
   }
   if (outsideReferences && Slideshow_Player_Active() == 0) show(kSymbolFileReadMessage, name);
   int entry = 1;

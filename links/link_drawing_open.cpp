@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "base/fixed_text.h"
+#include "base/host_path.h"
 #include "base/pending.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -14,6 +15,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/text_shortening.h"
+#include "files/confined_names.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "links/slideshow_state.h"
@@ -74,6 +76,9 @@ void Open_Link_Drawing(const std::string& target, int& status) {
   }
   const std::string store = trimmed(used.substr(0, bar));
   const std::string drawing = upper(trimmed(used.substr(bar + 1)));
+  // A store the drawing links to outside the folders it may name is opened
+  // only when the user agrees.
+  if (!yv::confine::mayOpenFromDrawing(yv::hostFileName(store))) return;
   if (!findEntry(store, drawing)) return;
   Clear_Drawing(yv::clear::kFull);
   Current_Drawing_Names.fileName.set(yv::store::currentStorePath());

@@ -6,6 +6,8 @@
 
 #include "base/directories.h"
 #include "base/fixed_text.h"
+#include "base/host_path.h"
+#include "files/confined_names.h"
 #include "graphics/picture_files.h"
 #include "graphics/world_coordinates.h"
 #include "shell/path_services.h"
@@ -25,7 +27,8 @@ std::string resolvedName(const std::string& given, bool fromDrawing = true) {
   name.erase(0, std::min(name.size(), name.find_first_not_of(' ')));
   if (name.empty()) return {};
   // A picture named by its absolute path on this system is that file.
-  if (name.front() == '/' && fileExists(name.c_str())) return name;
+  if (name.front() == '/' && fileExists(name.c_str()))
+    return !fromDrawing || yv::confine::mayOpenFromDrawing(name) ? name : std::string();
   if (name.front() == '*') name = yv::workDir() + name.substr(1);
   std::string field =
       yv::fixedField(name.substr(0, std::min<std::size_t>(name.size(), kNameWidth)), kNameWidth);
@@ -35,7 +38,11 @@ std::string resolvedName(const std::string& given, bool fromDrawing = true) {
   else
     Resolve_File_Path(field, code);
   if (code == kNotFound) return {};
-  return std::string(yv::trimmedRight(field));
+  const std::string found(yv::trimmedRight(field));
+  // A picture the drawing names outside the folders it may name is shown
+  // only when the user agrees.
+  if (fromDrawing && !yv::confine::mayOpenFromDrawing(yv::hostFileName(found))) return {};
+  return found;
 }
 
 // The full name of a picture file that can be read, or empty with the

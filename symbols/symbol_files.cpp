@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/session_flags.h"
 #include "base/engine_reset.h"
 #include "base/file_reading.h"
 #include "base/fixed_text.h"
@@ -19,13 +20,13 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/unit_files.h"
+#include "files/confined_names.h"
 #include "graphics/data_file_lookup.h"
 #include "symbols/symbol_file_names.h"
 #include "symbols/symbol_file_settings.h"
 #include "symbols/symbol_selection.h"
 #include "symbols/symbol_text_queries.h"
 #include "symbols/text_settings.h"
-#include "attributes/session_flags.h"
 
 YV_ENGINE_RECORD(Symbol_File_Image_Record, Symbol_File_Image);
 
@@ -200,7 +201,9 @@ void Load_Symbol_File(const std::string& name, int mode, int& status, int& numbe
     Symbol_File_Names.current.set(trimmed(Symbol_File_Names.defaultName.view()));
     path = foundPath(trimmed(Symbol_File_Names.current.view()));
   }
-  if (path.empty()) {
+  // A file that a drawing named outside the folders it may name, and that
+  // the user did not let it open, stays closed.
+  if (path.empty() || yv::confine::wasRefused(yv::hostFileName(path))) {
     Symbol_File_Names.current.set(before);
     status = 1;
     return;
