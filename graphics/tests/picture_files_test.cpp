@@ -182,5 +182,32 @@ TEST_F(PictureFiles, APictureLargerThanTheLimitIsRefusedBeforeItsPixelsAreTaken)
   setMainIniFile("");
 }
 
+// A small JPEG that declares 8192 x 8192 pixels is within the pixel limit,
+// but its decoding would take more than 256 MB: refused before anything is
+// allocated, with a line saying how much it would take.
+TEST_F(PictureFiles, APictureWhoseDecodingTakesTooMuchMemoryIsRefused) {
+  writeJpeg(folder + "/photo.jpg", 32, 16);
+  std::string jpeg = bytesOf(folder + "/photo.jpg");
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  for (std::size_t at : {frame + 5, frame + 7}) {
+    jpeg[at] = static_cast<char>(8192 >> 8);
+    jpeg[at + 1] = static_cast<char>(8192 & 0xFF);
+  }
+  writeBytes(folder + "/big.jpg", jpeg);
+  EXPECT_LT(jpeg.size(), 1000u);
+  yv::clearTextWindowLines();
+  int width = -1, height = -1;
+  EXPECT_FALSE(yv::pictureFileSize(folder + "/big.jpg", width, height));
+  EXPECT_EQ(width, -1);
+  EXPECT_FALSE(yv::drawPictureFile(folder + "/big.jpg", 20, 20, 64, 32));
+  EXPECT_TRUE(shownLine("Picture not read: " + folder +
+                        "/big.jpg is 8192 x 8192 pixels of 3 components, 448 MB to decode, more "
+                        "than 256 MB"));
+  // The picture of its true size is read as before.
+  EXPECT_TRUE(yv::pictureFileSize(folder + "/photo.jpg", width, height));
+  EXPECT_EQ(width, 32);
+}
+
 }  // namespace
 }  // namespace devicetest
