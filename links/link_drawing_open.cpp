@@ -6,7 +6,6 @@
 #include <cctype>
 
 #include "base/fixed_text.h"
-#include "base/host_path.h"
 #include "base/pending.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
@@ -18,6 +17,7 @@
 #include "files/confined_names.h"
 #include "files/drawing_load.h"
 #include "files/drawing_names.h"
+#include "graphics/data_file_lookup.h"
 #include "links/slideshow_state.h"
 
 namespace {
@@ -61,7 +61,7 @@ bool findEntry(const std::string& store, const std::string& drawing) {
 
 }  // namespace
 
-void Open_Link_Drawing(const std::string& target, int& status) {
+void Open_Link_Drawing(const std::string& target, int& status, Link_Origin origin) {
   status = kNotOpened;
   const std::string used = trimmed(target);
   const std::size_t bar = used.find('|');
@@ -74,11 +74,12 @@ void Open_Link_Drawing(const std::string& target, int& status) {
     status = kKept;
     return;
   }
-  const std::string store = trimmed(used.substr(0, bar));
+  std::string store = trimmed(used.substr(0, bar));
   const std::string drawing = upper(trimmed(used.substr(bar + 1)));
-  // A store the drawing links to outside the folders it may name is opened
-  // only when the user agrees.
-  if (!yv::confine::mayOpenFromDrawing(yv::hostFileName(store))) return;
+  if (origin == Link_Origin::drawing) {
+    store = yv::confine::resolvedPath(store, yv::drawingOwnFolder());
+    if (store.empty() || !yv::confine::mayOpenFromDrawing(store)) return;
+  }
   if (!findEntry(store, drawing)) return;
   Clear_Drawing(yv::clear::kFull);
   Current_Drawing_Names.fileName.set(yv::store::currentStorePath());

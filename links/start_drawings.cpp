@@ -39,5 +39,5 @@ void Open_Start_Drawing(int n) {
   const std::string target = trimmed(yv::textSlot(n + 1));
   if (target.empty() || sameTarget(target, currentTarget())) return;
   int status = 0;
-  Open_Link_Drawing(target, status);
+  Open_Link_Drawing(target, status, Link_Origin::user);
 }
