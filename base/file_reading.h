@@ -5,6 +5,7 @@
 // either form of the platform's files.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/reading_files.h"
 
@@ -17,6 +18,8 @@ using ReadStream = pl::ReadStream;
 // of the last unit file opened.
 using OpenRecord = pl::OpenRecord;
 inline OpenRecord lastFileOpen() { return pl::lastOpen(); }
+// The last opens of those (at most 32), oldest first.
+inline std::vector<OpenRecord> recentFileOpens() { return pl::recentOpens(); }
 // The whole file; false when it could not be opened or read.
 inline bool readWholeFile(std::string_view name, std::string& bytes, int* error = nullptr) {
   return pl::readWholeFile(name, bytes, error);

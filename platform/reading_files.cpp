@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <deque>
 #include <ext/stdio_filebuf.h>
 #include <mutex>
 
@@ -20,6 +21,13 @@ std::mutex& recordMutex() {
 
 OpenRecord& record() {
   static OpenRecord r;
+  return r;
+}
+
+// The opens before it, oldest first.
+constexpr std::size_t kRecentOpensKept = 32;
+std::deque<OpenRecord>& recent() {
+  static std::deque<OpenRecord> r;
   return r;
 }
 
@@ -82,6 +90,13 @@ void recordOpen(const std::string& path, int fd) {
   const int flags = fd >= 0 ? ::fcntl(fd, F_GETFL) : -1;
   std::lock_guard<std::mutex> lock(recordMutex());
   record() = OpenRecord{path, flags};
+  recent().push_back(record());
+  if (recent().size() > kRecentOpensKept) recent().pop_front();
+}
+
+std::vector<OpenRecord> recentOpens() {
+  std::lock_guard<std::mutex> lock(recordMutex());
+  return {recent().begin(), recent().end()};
 }
 
 void setRefusedReadHandler(RefusedReadHandler h) { handler() = h; }

@@ -16,6 +16,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pl {
 
@@ -28,6 +29,8 @@ struct OpenRecord {
   int flags = -1;
 };
 OpenRecord lastOpen();
+// The last opens recorded (at most 32), oldest first, the last one last.
+std::vector<OpenRecord> recentOpens();
 // Records an open made elsewhere: the path and the flags of its descriptor.
 void recordOpen(const std::string& path, int fd);
 

@@ -71,4 +71,25 @@ TEST(ReadingFiles, SpecialFilesAreRefusedAtOnceAndPlainOnesOpened) {
   pl::setRefusedReadHandler(nullptr);
 }
 
+// The opens are kept in order, the last one last, so that a look after
+// later reads still finds an earlier open; the oldest go first.
+TEST(ReadingFiles, RecentOpensKeepTheLastOnesInOrder) {
+  TempDir dir;
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) {
+    names.push_back(dir / ("f" + std::to_string(i)));
+    dir.write("f" + std::to_string(i), "x");
+    const int fd = pl::openForReading(names.back());
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  const std::vector<pl::OpenRecord> recent = pl::recentOpens();
+  ASSERT_EQ(recent.size(), 32u);
+  for (std::size_t i = 0; i < recent.size(); ++i) {
+    EXPECT_EQ(recent[i].path, names[names.size() - recent.size() + i]);
+    EXPECT_EQ(recent[i].flags & O_ACCMODE, O_RDONLY);
+  }
+  EXPECT_EQ(pl::lastOpen().path, names.back());
+}
+
 }  // namespace
