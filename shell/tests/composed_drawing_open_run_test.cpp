@@ -27,6 +27,7 @@
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "database/sub_drawing_table.h"
+#include "files/drawing_entities.h"
 #include "gui/application_dialogs.h"
 #include "gui/dialog_script.h"
 #include "gui/frame_test_input.h"
@@ -103,9 +104,18 @@ void reportOpen() {
     report("found" + std::to_string(k), p.firstRecord > 0 ? 1 : 0);
     report("active" + std::to_string(k), std::signbit(p.values[yv::composition::kOffsetX]) ? 0 : 1);
   }
-  const yv::OpenRecord opened = yv::lastFileOpen();
-  report("openedPath", opened.path);
-  report("openedReadOnly", (opened.flags & O_ACCMODE) == O_RDONLY ? 1 : 0);
+  // How the stores were opened since the drawing's own store: "r" read
+  // only, "w" to be written (an open repeated at once counts once).
+  std::string opens;
+  for (const yv::OpenRecord& o : yv::recentFileOpens()) {
+    const std::filesystem::path file = std::filesystem::weakly_canonical(o.path);
+    if (file == drawingStore()) opens.clear();
+    if (file != nearStore() && file != farStore() && file != drawingStore()) continue;
+    const std::string seen =
+        file.filename().string() + ((o.flags & O_ACCMODE) == O_RDONLY ? ":r;" : ":w;");
+    if (!opens.ends_with(seen)) opens += seen;
+  }
+  report("opens", opens);
   report("nearSame", contents(nearStore()) == contents(nearStore() + ".before") ? 1 : 0);
   report("drawingSame", contents(drawingStore()) == contents(drawingStore() + ".before") ? 1 : 0);
 }
@@ -176,7 +186,7 @@ TEST_F(ComposedDrawingOpenRun, PlacementsOutsideTheFolderOpenOnlyWhenTheUserAgre
     SCOPED_TRACE(agree ? "Yes" : "No");
     std::filesystem::remove_all(root() + "/run");
     files() = {root() + "/run", agree};
-    std::filesystem::remove(reportFile());
+    std::filesystem::remove(frametest::reportFile());
     EXPECT_EXIT(run({"yorvane"}, buildAndOpen), ExitedWithCode(0), "");
     const auto r = reported();
     ASSERT_TRUE(r.count("composed")) << "the run did not come back from the saves";
@@ -194,14 +204,12 @@ TEST_F(ComposedDrawingOpenRun, PlacementsOutsideTheFolderOpenOnlyWhenTheUserAgre
     if (agree) {
       EXPECT_EQ(r.at("found1"), "1");
       EXPECT_EQ(r.at("found2"), "1");
-      EXPECT_EQ(r.at("openedPath"), farStore());
-      EXPECT_EQ(r.at("openedReadOnly"), "1");
+      EXPECT_EQ(r.at("opens"), "COMP.DTA:r;PARTS.DTA:r;FAR.DTA:r;");
       EXPECT_EQ(said.find("Not opened"), std::string::npos) << said;
     } else {
       EXPECT_EQ(r.at("found1"), "0");
       EXPECT_EQ(r.at("found2"), "0");
-      EXPECT_EQ(r.at("openedPath").find("PARTS.DTA"), std::string::npos) << r.at("openedPath");
-      EXPECT_EQ(r.at("openedPath").find("FAR.DTA"), std::string::npos) << r.at("openedPath");
+      EXPECT_EQ(r.at("opens"), "COMP.DTA:r;");
       EXPECT_NE(said.find("Not opened, outside the drawing's folder:"), std::string::npos) << said;
       EXPECT_NE(said.find("PARTS.DTA"), std::string::npos) << said;
     }
