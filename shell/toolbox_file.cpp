@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/directories.h"
+#include "base/file_reading.h"
 #include "bridge/message_box.h"
 #include "base/settings.h"
 #include "base/tracing.h"
@@ -325,6 +326,9 @@ void tbReadFile(int importFlag, const char* name) {
   const std::string path = locate(importFlag != 0 && name ? name : kFileName);
   if (path.empty()) {
     if (importFlag == 0) tbReadOldFile(kOldFileName);
+    // The file to import is there but is no file (a folder, a FIFO): it is
+    // refused with message 99 naming it, not passed over in silence.
+    if (importFlag != 0 && name != nullptr) yv::specialFileCheck(name, true);
     return;
   }
   const yv::Ini_Snapshot file(path);
