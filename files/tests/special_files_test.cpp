@@ -25,6 +25,7 @@
 #include "files/composed_drawing.h"
 #include "files/tests/cleared_drawing.h"
 #include "files/tests/composition_fixture.h"
+#include "geometry/kernel_messages.h"
 #include "geometry/tx3_reader.h"
 #include "graphics/line_type_table.h"
 #include "graphics/picture_files.h"
@@ -39,13 +40,19 @@ namespace {
 
 enum class Kind { Fifo, Folder, Empty };
 
-// A reader: the name of the file it is given and the call that reads it;
-// true when it took the file as one it reads.
+// What a reader makes of a file: refused and named to the user; not read
+// or reported (its own message); read as holding nothing (its rule for a
+// file it cannot read or an empty one).
+enum class Outcome { Refused, Failed, Read };
+
+// A reader: the name of the file it is given, the call that reads it (true
+// when it took the file as one it reads) and what it makes of a FIFO or a
+// folder and of an empty file.
 struct Reader {
   const char* name;
   const char* file;
   bool (*read)(const std::string& path);
-  bool emptyIsRead;  // an empty file is read as holding nothing
+  Outcome special, empty;
 };
 
 bool readTx3(const std::string& path) {
@@ -118,16 +125,21 @@ bool readStore(const std::string& path) {
   return opened;
 }
 
+using enum Outcome;
 const Reader kReaders[] = {
-    {"Tx3Model", "MODEL.TX3", readTx3, false},
-    {"Picture", "Splash.bmp", readPicture, false},
-    {"IniProfile", "YORVANE.INI", readProfile, true},
-    {"SymbolFile", "SPECIAL.SYM", readSymbols, false},
-    {"ToolboxFile", "EXPORT.TBE", readToolboxes, false},
-    {"LineStyleFile", "STYLES.LNS", readLineStyles, false},
-    {"ColourTable", "SCR_COLR.CLF", readColourTable, false},
-    {"ComposedDrawing", "PLACED.DTA", readComposedPlacement, false},
-    {"Store", "PARTS.DTA", readStore, false},
+    {"Tx3Model", "MODEL.TX3", readTx3, Refused, Failed},
+    {"Picture", "Splash.bmp", readPicture, Refused, Failed},
+    // A profile that cannot be read gives the defaults, as a missing one
+    // does; the settings are read too often to say so each time.
+    {"IniProfile", "YORVANE.INI", readProfile, Read, Read},
+    {"SymbolFile", "SPECIAL.SYM", readSymbols, Refused, Failed},
+    {"ToolboxFile", "EXPORT.TBE", readToolboxes, Refused, Failed},
+    // An empty style file holds no styles: a style asked for by name is
+    // then not found.
+    {"LineStyleFile", "STYLES.LNS", readLineStyles, Refused, Read},
+    {"ColourTable", "SCR_COLR.CLF", readColourTable, Refused, Failed},
+    {"ComposedDrawing", "PLACED.DTA", readComposedPlacement, Refused, Failed},
+    {"Store", "PARTS.DTA", readStore, Refused, Failed},
 };
 
 class SpecialFiles : public yv::test::CompositionStore,
@@ -140,6 +152,7 @@ class SpecialFiles : public yv::test::CompositionStore,
     std::string all;
     for (const auto* lines : {&yv::textWindowLines(), &yv::shownMessageLines()})
       for (const std::string& line : *lines) all += line + "\n";
+    for (const std::string& line : yv::kernelTextsShown()) all += line + "\n";
     for (const yv::Notice& n : yv::noticesShown())
       for (const std::string& line : n.lines) all += line + "\n";
     return all;
@@ -157,27 +170,27 @@ TEST_P(SpecialFiles, AreRefusedOrReportedWithoutWaiting) {
   yv::clearTextWindowLines();
   yv::resetPromptLine();
   yv::noticesShown().clear();
+  yv::clearKernelMessages();
   const yv::OpenReport before = yv::lastOpenReport();
   ::alarm(20);  // a reader that waits for ever ends the run
   const bool read = reader.read(file);
   ::alarm(0);
   const std::string shown = said();
-  if (kind == Kind::Empty) {
-    if (reader.emptyIsRead) {
-      EXPECT_TRUE(read);
-    } else {
-      EXPECT_TRUE(!read || !shown.empty()) << shown;
+  switch (kind == Kind::Empty ? reader.empty : reader.special) {
+    case Read: EXPECT_TRUE(read); break;
+    case Failed: EXPECT_TRUE(!read || !shown.empty()) << shown; break;
+    case Refused: {
+      EXPECT_FALSE(read);
+      // Named to the user: message 99 with the file's name.
+      const yv::OpenReport& report = yv::lastOpenReport();
+      const bool reported = report.name != before.name || report.status != before.status;
+      const bool named = shown.find(reader.file) != std::string::npos ||
+                         (reported && report.name.find(reader.file) != std::string::npos);
+      EXPECT_TRUE(named) << shown;
+      break;
     }
-    return;
   }
-  EXPECT_FALSE(read);
-  // Named to the user: message 99 with the file's name.
-  const yv::OpenReport& report = yv::lastOpenReport();
-  const bool named = shown.find(reader.file) != std::string::npos ||
-                     (report.name.find(reader.file) != std::string::npos &&
-                      (report.name != before.name || report.status != before.status));
-  EXPECT_TRUE(named) << shown;
-  // The special file is left as it was.
+  // The file is left as it was.
   EXPECT_EQ(std::filesystem::is_fifo(file), kind == Kind::Fifo);
   EXPECT_EQ(std::filesystem::is_directory(file), kind == Kind::Folder);
 }
