@@ -99,10 +99,13 @@ bool mayOpen(const std::string& hostPath, std::string_view drawingFolder,
   if (insideKnownFolders(hostPath, drawingFolder)) return true;
   const std::string key = keyOf(drawing);
   auto given = g_answers.find(key);
-  if (given == g_answers.end()) given = g_answers.emplace(key, userAgrees(hostPath)).first;
+  // The user is shown where the file really is: "..", "." and links taken
+  // out.
+  const std::string real = settled(hostPath).string();
+  if (given == g_answers.end()) given = g_answers.emplace(key, userAgrees(real)).first;
   if (!given->second) {
-    g_refused.insert(settled(hostPath).string());
-    showRefusal(hostPath);
+    g_refused.insert(real);
+    showRefusal(real);
   }
   return given->second;
 }

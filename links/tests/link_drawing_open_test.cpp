@@ -106,7 +106,7 @@ TEST_F(LinkDrawingOpen, TheStoreIsLookedForBesideTheDrawingAndAskedForOutsideIt)
       EXPECT_NE(status, 0);
       EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.storePath.view())), "");
       EXPECT_TRUE(shown("Not opened, outside the drawing's folder:"));
-      EXPECT_TRUE(shown("PARTS.DTA"));
+      EXPECT_TRUE(shown(std::filesystem::weakly_canonical(path("PARTS.DTA")).string()));
       continue;
     }
     const std::string found(yv::trimmedRight(Current_Drawing_Names.storePath.view()));

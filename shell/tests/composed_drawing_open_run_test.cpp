@@ -211,7 +211,9 @@ TEST_F(ComposedDrawingOpenRun, PlacementsOutsideTheFolderOpenOnlyWhenTheUserAgre
       EXPECT_EQ(r.at("found2"), "0");
       EXPECT_EQ(r.at("opens"), "COMP.DTA:r;");
       EXPECT_NE(said.find("Not opened, outside the drawing's folder:"), std::string::npos) << said;
-      EXPECT_NE(said.find("PARTS.DTA"), std::string::npos) << said;
+      EXPECT_NE(said.find(std::filesystem::weakly_canonical(nearStore()).string()),
+                std::string::npos)
+          << said;
     }
   }
 }
