@@ -8,7 +8,7 @@
 #include "base/engine_reset.h"
 #include "commands/add_lines_chain.h"
 #include "commands/construction_lines.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "commands/multi_line_file.h"
 #include "console/option_lists.h"
 #include "database/edit_permission.h"

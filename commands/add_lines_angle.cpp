@@ -4,7 +4,7 @@
 
 #include "commands/add_lines.h"
 #include "commands/drag_echoes.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/prompt_line.h"
 #include "console/value_entry.h"
 #include "display/inline_angle_constraint.h"

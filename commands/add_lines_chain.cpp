@@ -6,7 +6,7 @@
 #include "commands/add_lines_chain.h"
 #include "console/point_prompts.h"
 #include "commands/drag_echoes.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/output_areas.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"

@@ -5,7 +5,7 @@
 
 #include "base/engine_reset.h"
 #include "commands/line_points.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/cursor_digitiser.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"

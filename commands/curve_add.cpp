@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "commands/curve_records.h"
 #include "commands/drag_echoes.h"
 #include "console/cursor_tracking.h"

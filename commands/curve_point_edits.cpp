@@ -9,7 +9,7 @@
 #include "database/journalled_puts.h"
 #include "commands/curve_edit_support.h"
 #include "commands/curve_edits.h"
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "database/chains.h"

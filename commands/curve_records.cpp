@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "database/curve_record.h"
 #include "database/entities.h"
 #include "database/entity_operations.h"

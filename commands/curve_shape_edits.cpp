@@ -14,7 +14,7 @@
 #include "base/engine_reset.h"
 #include "commands/curve_edit_support.h"
 #include "commands/curve_edits.h"
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "commands/curve_records.h"
 #include "commands/fillet_radius.h"
 #include "console/option_lists.h"

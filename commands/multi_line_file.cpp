@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/units.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "commands/parallel_lines.h"
 #include "commands/three_item_dialog.h"
 #include "console/line_attributes_prompt.h"

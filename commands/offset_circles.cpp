@@ -9,7 +9,7 @@
 #include "base/engine_reset.h"
 #include "commands/circle_plane.h"
 #include "commands/construction_tools.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "commands/offset_circle_put.h"
 #include "commands/multi_line_file.h"
 #include "console/option_lists.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/construction_tools.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/prompt_line.h"
 #include "database/curve_record.h"
 #include "database/entities.h"

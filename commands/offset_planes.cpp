@@ -10,7 +10,7 @@
 
 #include "commands/construction_tools.h"
 #include "commands/frame_point.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "commands/offset_circle_put.h"
 #include "database/circle_record.h"
 #include "database/edit_permission.h"

@@ -12,7 +12,7 @@
 #include "database/records.h"
 #include "database/work_arrays.h"
 #include "attributes/nga.h"
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "console/prompt_line.h"
 
 using namespace yv;

@@ -6,7 +6,7 @@
 
 #include "base/units.h"
 #include "commands/construction_resets.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "attributes/truetype_mapping.h"
 #include "attributes/viewport_layouts.h"
 #include "console/defined_area.h"

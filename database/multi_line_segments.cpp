@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/typed_input.h"
 #include "database/entities.h"
 #include "database/entity_operations.h"

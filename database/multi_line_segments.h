@@ -1,6 +1,6 @@
 #pragma once
 // Multi-line segments: the band of parallel lines of the multi-line
-// definition (commands/multi_line_definition.h) built along one picked
+// definition (database/multi_line_definition.h) built along one picked
 // segment, joined at the corners of a chain, closed when the chain returns
 // to its first point, and joined to multi-lines already in the drawing.
 // Geometry is worked out in the plane of the local axes.

@@ -18,7 +18,7 @@
 #include "database/numbering.h"
 #include "database/point_index.h"
 #include "database/point_operations.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "database/multi_line_segments.h"
 #include "database/point_store.h"
 #include "database/records.h"

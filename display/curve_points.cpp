@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "console/prompt_line.h"
 #include "database/chains.h"
 #include "database/curve_record.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "display/curve_words.h"
 
 namespace yv::curve_walk {

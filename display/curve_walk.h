@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "database/chain_node.h"
 #include "database/chain_read_view.h"
 #include "database/paged_store.h"

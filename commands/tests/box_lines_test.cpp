@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/cursor_digitiser.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/point_operations.h"

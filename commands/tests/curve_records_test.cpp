@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "commands/curve_records.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/curve_record.h"

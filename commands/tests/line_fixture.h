@@ -12,7 +12,7 @@
 
 #include "commands/add_lines.h"
 #include "commands/construction_lines.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "database/entities.h"

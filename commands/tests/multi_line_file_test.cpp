@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/point_operations.h"
 #include "graphics/input_state.h"

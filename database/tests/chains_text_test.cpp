@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "console/text_buffers.h"
 #include "database/chain_node.h"
 #include "database/chain_read_view.h"

@@ -10,7 +10,7 @@
 
 #include "console/macro_state.h"
 #include "base/pending_calls.h"
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "database/entities.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/text_window.h"
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 #include "console/messages.h"
 #include "console/tests/console_fixture.h"
 #include "database/curve_record.h"

@@ -1,6 +1,6 @@
 // A multi-line definition file (MULTILIN.MLN) read into the definition in
 // memory.
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "commands/multi_line_file.h"
 #include "fuzz/fuzz_support.h"
 

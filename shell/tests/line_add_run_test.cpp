@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 #include "console/prompt_form.h"
 #include "database/entities.h"
 #include "database/entity_class.h"

@@ -1,4 +1,4 @@
-#include "commands/curve_point_list.h"
+#include "database/curve_point_list.h"
 
 #include "base/engine_reset.h"
 

@@ -1,4 +1,4 @@
-#include "commands/multi_line_definition.h"
+#include "database/multi_line_definition.h"
 
 #include "base/engine_reset.h"
 
