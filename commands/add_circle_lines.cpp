@@ -4,7 +4,7 @@
 #include "commands/add_circle.h"
 #include "commands/add_circle_steps.h"
 #include "commands/circle_fillets.h"
-#include "commands/circle_plane.h"
+#include "commands/two_line_plane.h"
 #include "commands/circle_prompts.h"
 #include "console/point_prompts.h"
 #include "database/edit_permission.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/line_edit_steps.h"
 #include "commands/line_edits.h"

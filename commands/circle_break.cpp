@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/circle_edits.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/point_display.h"
 #include "console/point_input.h"
 #include "console/point_prompts.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/frame_point.h"
 #include "commands/line_edits.h"
 #include "console/point_prompts.h"

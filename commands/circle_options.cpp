@@ -5,7 +5,7 @@
 
 #include "base/engine_reset.h"
 #include "commands/circle_edits.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/option_lists.h"
 #include "console/point_input.h"
 #include "console/point_prompts.h"

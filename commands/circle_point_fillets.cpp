@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/engine_reset.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/circle_storing.h"
 #include "commands/construction_tools.h"
 #include "commands/working_plane.h"

@@ -4,7 +4,7 @@
 
 #include "commands/centre_lines.h"
 #include "commands/circle_group_state.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/point_prompts.h"
 #include "console/prompt_line.h"
 #include "database/circle_record.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "commands/circle_edits.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/circle_record.h"

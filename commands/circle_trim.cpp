@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "commands/circle_edits.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "database/edit_permission.h"

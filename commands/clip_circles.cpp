@@ -3,7 +3,7 @@
 // elements of lines, and the circles a drawn cut line crosses.
 #include <cmath>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/circle_storing.h"
 #include "commands/construction_tools.h"
 #include "commands/point_placement.h"

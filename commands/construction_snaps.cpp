@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/command_code_hold.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"

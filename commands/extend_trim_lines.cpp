@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/engine_reset.h"
-#include "commands/circle_plane.h"
+#include "commands/two_line_plane.h"
 #include "commands/line_commands_handlers.h"
 #include "commands/line_edit_steps.h"
 #include "commands/line_edits.h"

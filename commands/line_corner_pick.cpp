@@ -2,7 +2,7 @@
 // they meet, and which end of each stays when the corner is rounded or cut.
 #include <cmath>
 
-#include "commands/circle_plane.h"
+#include "commands/two_line_plane.h"
 #include "commands/construction_tools.h"
 #include "console/pick_n_points.h"
 #include "database/entities.h"

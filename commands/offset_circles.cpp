@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/engine_reset.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/construction_tools.h"
 #include "database/multi_line_definition.h"
 #include "commands/offset_circle_put.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/engine_reset.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/point_placement.h"
 #include "commands/point_placement_steps.h"
 #include "console/option_lists.h"

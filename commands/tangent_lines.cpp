@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/engine_reset.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/line_commands_handlers.h"
 #include "console/option_lists.h"
 #include "console/point_input.h"

@@ -10,7 +10,7 @@
 #include "commands/add_circle.h"
 #include "commands/add_circle_steps.h"
 #include "commands/circle_fillets.h"
-#include "commands/circle_plane.h"
+#include "commands/two_line_plane.h"
 #include "commands/circle_storing.h"
 #include "commands/plane_lines.h"
 #include "console/point_input.h"

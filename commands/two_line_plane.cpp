@@ -1,7 +1,7 @@
 // The plane two picked lines lie in.
 #include <cmath>
 
-#include "commands/circle_plane.h"
+#include "commands/two_line_plane.h"
 #include "commands/working_plane.h"
 #include "console/prompt_line.h"
 #include "database/entities.h"

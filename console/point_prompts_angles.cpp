@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/point_angles.h"
 #include "console/point_prompts.h"
 #include "database/chains.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/records.h"

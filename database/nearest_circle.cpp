@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/drawing_counts.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"

@@ -2,7 +2,7 @@
 // current output area or in every viewport that is on.
 #include <cmath>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/extents.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "attributes/session_flags.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/point_prompts.h"
 #include "database/circle_record.h"
 #include "database/entities.h"

@@ -10,7 +10,7 @@
 #include "geometry/drawing_scale.h"
 #include "geometry/plane_space.h"
 #include "display/view_transforms.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "console/point_angles.h"
 #include "database/edit_permission.h"
 #include "database/entity_picking.h"

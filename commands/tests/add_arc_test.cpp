@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/circle_commands.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/circle_record.h"
 #include "database/entities.h"

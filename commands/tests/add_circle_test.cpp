@@ -11,7 +11,7 @@
 #include "commands/add_circle.h"
 #include "commands/circle_commands.h"
 #include "commands/circle_group_state.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/circle_record.h"
 #include "database/entities.h"

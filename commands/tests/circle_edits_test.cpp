@@ -11,7 +11,7 @@
 #include "commands/circle_construction.h"
 #include "commands/circle_edits.h"
 #include "commands/circle_group_state.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "commands/circle_storing.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/chains.h"

@@ -8,7 +8,8 @@
 
 #include "commands/circle_construction.h"
 #include "commands/circle_group_state.h"
-#include "commands/circle_plane.h"
+#include "commands/two_line_plane.h"
+#include "database/circle_plane.h"
 #include "commands/circle_storing.h"
 #include "commands/construction_resets.h"
 #include "commands/tests/line_input_fixture.h"

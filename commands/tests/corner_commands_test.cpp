@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/circle_plane.h"
+#include "commands/two_line_plane.h"
 #include "commands/construction_tools.h"
 #include "commands/tests/line_input_fixture.h"
 #include "commands/tests/live_segments.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "database/circle_record.h"
 #include "database/entities.h"
 #include "database/layers.h"

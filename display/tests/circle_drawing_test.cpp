@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "arc_fixture.h"
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 #include "database/chains.h"
 #include "database/entity_class.h"
 #include "database/entity_operations.h"

@@ -1,4 +1,4 @@
-#include "commands/circle_plane.h"
+#include "database/circle_plane.h"
 
 #include "database/circle_record.h"
 #include "database/entities.h"
