@@ -9,7 +9,7 @@
 #include "commands/curve_edits.h"
 #include "commands/curve_fixing.h"
 #include "commands/curve_records.h"
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 #include "console/prompt_line.h"
 #include "database/curve_record.h"
 #include "database/edit_permission.h"

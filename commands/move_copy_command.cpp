@@ -10,7 +10,7 @@
 #include "commands/move_copy_command.h"
 #include "commands/move_copy_pass.h"
 #include "commands/move_displacement.h"
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 #include "console/option_lists.h"
 #include "console/pen_settings.h"
 #include "console/point_input.h"

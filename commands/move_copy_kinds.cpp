@@ -8,7 +8,7 @@
 #include "attributes/nga_copy.h"
 #include "commands/move_copy.h"
 #include "commands/move_copy_pass.h"
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 #include "database/chains.h"
 #include "database/curve_record.h"
 #include "database/dimension_record.h"

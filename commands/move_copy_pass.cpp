@@ -8,7 +8,7 @@
 #include "base/engine_reset.h"
 #include "commands/curve_fixing.h"
 #include "commands/move_copy.h"
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 #include "console/pen_settings.h"
 #include "database/chain_node_view.h"
 #include "database/chain_visibility.h"

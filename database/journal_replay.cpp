@@ -26,7 +26,7 @@
 #include "database/work_arrays.h"
 #include "attributes/nga.h"
 #include "commands/curve_fixing.h"
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 #include "files/whole_drawing.h"
 #include "graphics/world_coordinates.h"
 #include "console/output_areas.h"

@@ -17,7 +17,7 @@
 #include "commands/move_copy.h"
 #include "commands/move_copy_command.h"
 #include "commands/move_copy_pass.h"
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 #include "commands/tests/line_input_fixture.h"
 #include "database/chains.h"
 #include "database/extents.h"

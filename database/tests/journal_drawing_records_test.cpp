@@ -11,7 +11,7 @@
 #include "attributes/attribute_values.h"
 #include "attributes/nga.h"
 #include "commands/curve_fixing.h"
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 #include "database/journal.h"
 #include "database/nga_record.h"
 #include "database/nga_store.h"

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 
 namespace {
 

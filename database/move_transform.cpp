@@ -1,4 +1,4 @@
-#include "commands/move_transform.h"
+#include "database/move_transform.h"
 
 #include <cmath>
 #include <cstring>
