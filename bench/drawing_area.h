@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bridge/bridge_hooks.h"
+#include "commands/database_hooks.h"
 #include "database/pens.h"
 #include "graphics/device_startup.h"
 #include "graphics/tests/kernel_view.h"
@@ -13,6 +14,7 @@ namespace benchdrawing {
 
 inline void startDrawingArea(int width, int height, double scale) {
   yv::installBridgeHooks();
+  yv::installCommandHooks();
   yv::useMemoryDrawingWindow(width, height);
   yv::noteScreenSize(width, height);
   inityv(1);

@@ -20,6 +20,7 @@
 
 #include "base/units.h"
 #include "bridge/bridge_hooks.h"
+#include "commands/database_hooks.h"
 #include "commands/move_copy.h"
 #include "commands/move_copy_command.h"
 #include "database/entities.h"
@@ -51,6 +52,7 @@ constexpr int kMove = 1, kCopy = 2, kTranslation = 1;
 void startDevice() {
   benchdrawing::startPromptDialogs();
   yv::installBridgeHooks();
+  yv::installCommandHooks();
   yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
   yv::noteScreenSize(kAreaWidth, kAreaHeight);
   inityv(1);

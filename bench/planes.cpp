@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bridge/bridge_hooks.h"
+#include "commands/database_hooks.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/numbering.h"
@@ -38,6 +39,7 @@ constexpr int kQueries = 200;
 
 void startDevice() {
   yv::installBridgeHooks();
+  yv::installCommandHooks();
   yv::useMemoryDrawingWindow(kAreaWidth, kAreaHeight);
   yv::noteScreenSize(kAreaWidth, kAreaHeight);
   inityv(1);

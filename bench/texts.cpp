@@ -22,6 +22,7 @@
 #include "attributes/session_flags.h"
 #include "attributes/truetype_mapping.h"
 #include "bridge/bridge_hooks.h"
+#include "commands/database_hooks.h"
 #include "database/entities.h"
 #include "database/file_name_forms.h"
 #include "database/numbering.h"
@@ -83,6 +84,7 @@ std::string programFolder() {
 
 void startDevice(int width, int height) {
   yv::installBridgeHooks();
+  yv::installCommandHooks();
   yv::useMemoryDrawingWindow(width, height);
   yv::noteScreenSize(width, height);
   inityv(1);

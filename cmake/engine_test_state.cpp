@@ -10,6 +10,7 @@
 
 #include "base/engine_reset.h"
 #include "base/unanswered_questions.h"
+#include "commands/database_hooks.h"
 
 namespace yv::test {
 namespace {
@@ -34,6 +35,8 @@ void failUnanswered(const std::string& question) {
 
 void resetProgramState() {
   yv::resetEngineState();
+  // The database reaches the commands through the hooks the start-up installs.
+  yv::installCommandHooks();
   g_unansweredInTest = 0;
   yv::setUnansweredQuestionListener(&failUnanswered);
 }

@@ -5,7 +5,7 @@
 #include "database/selection_state.h"
 
 #include "base/units.h"
-#include "commands/construction_resets.h"
+#include "database/command_hooks.h"
 #include "database/multi_line_definition.h"
 #include "attributes/truetype_mapping.h"
 #include "attributes/viewport_layouts.h"
@@ -325,7 +325,7 @@ void Clear_Drawing(int mode) {
   Reset_Curve_Draw_State();
   Reset_Pens_And_Layers();
   Reset_Text_Settings();
-  Reset_Construction_Settings();
+  yv::commands_above::resetConstructionSettings();
   Reset_Hatch_State();
   if (mode >= 0) {
     Set_Drawing_Scale(3, startDefaultScale());

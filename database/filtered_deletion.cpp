@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "commands/point_deletion.h"
 #include "console/drawing_counts.h"
+#include "database/command_hooks.h"
 #include "console/option_lists.h"
 #include "console/output_areas.h"
 #include "console/point_prompts.h"
@@ -332,7 +332,7 @@ void Delete_Entities_By_Visibility(int h, int q) {
     }
   }
   const bool quiet = q == 1 || Prompt_Line_State.importRunning == 1;
-  point_deletion::deleteUnused(quiet ? -1 : -2);
+  yv::commands_above::deleteUnusedPoints(quiet ? -1 : -2);
 }
 
 void Delete_Hidden_Entities(int h, int q) {

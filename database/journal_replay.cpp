@@ -8,6 +8,7 @@
 #include "database/chain_node.h"
 #include "database/chains.h"
 #include "database/circle_record.h"
+#include "database/command_hooks.h"
 #include "database/curve_record.h"
 #include "database/dimension_record.h"
 #include "database/entities.h"
@@ -25,7 +26,6 @@
 #include "database/style_words.h"
 #include "database/work_arrays.h"
 #include "attributes/nga.h"
-#include "commands/curve_fixing.h"
 #include "database/move_transform.h"
 #include "files/whole_drawing.h"
 #include "graphics/world_coordinates.h"
@@ -557,13 +557,13 @@ void applyDrawingWide(int action, int n, const Replay_Record& r, bool redo) {
 void applyCurveFixing(int action, int n, const Replay_Record& r, bool redo) {
   const int word = r.data(1);
   if (action == kTextBefore) {
-    Fix_Or_Restore_Curve(n, redo ? word : (word == 1 ? 2 : 1));
+    yv::commands_above::fixOrRestoreCurve(n, redo ? word : (word == 1 ? 2 : 1));
     return;
   }
   if (redo)
-    Transform_Curve_Scratch_Points(word, n);
+    yv::commands_above::transformCurveScratchPoints(word, n);
   else if (word == 1)
-    Transform_Curve_Scratch_Points(1, n);
+    yv::commands_above::transformCurveScratchPoints(1, n);
 }
 
 void applyRecord(const Replay_Record& r, bool redo) {

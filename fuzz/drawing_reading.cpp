@@ -1,6 +1,7 @@
 #include "fuzz/drawing_reading.h"
 
 #include "base/text_window.h"
+#include "commands/database_hooks.h"
 #include "console/messages.h"
 #include "console/prompt_line.h"
 #include "database/store_chain.h"
@@ -19,6 +20,8 @@ void startFromClearedDrawing() {
     return setPromptFile(installFolder() + "/INIFILES/YVDATA.970");
   }();
   (void)catalogueFound;
+  // The readers' circles are stored through the commands, as in the program.
+  yv::installCommandHooks();
   yv::store::resetStoreState();
   yv::resetPromptLine();
   yv::test::clearDrawingForFiles();

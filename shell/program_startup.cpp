@@ -9,6 +9,7 @@
 #include "bridge/bridge_hooks.h"
 #include "bridge/message_box.h"
 #include "bridge/startup_services.h"
+#include "commands/database_hooks.h"
 #include "base/tracing.h"
 #include "console/prompt_line.h"
 #include "graphics/device_primitives.h"
@@ -88,6 +89,8 @@ int yorvaneMain(int count, const char* const* words) {
   // The bottom layer's boxes, trace window and slots reach the real services
   // from here on.
   yv::installBridgeHooks();
+  // The database reaches the commands through its hooks from here on.
+  yv::installCommandHooks();
   Find_Ini_File();
   startup_hook(kProduct, kBuildTag, nullptr);
   trcInit("_YVDEB");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "commands/circle_group_state.h"
+#include "commands/database_hooks.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
 #include "database/journal_work_file.h"
 #include "database/chains.h"
 #include "database/clear_drawing.h"
+#include "database/command_hooks.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/nga_store.h"
@@ -119,6 +122,24 @@ TEST_F(Clear, InteractiveClearAsksOnlyForAChangedDrawing) {
   yv::test::clickInDialog(yv::prompt_form::kOk);
   Clear_Drawing(clear::kInteractive);
   EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 0);
+}
+
+// The circle commands' settings go back with a new drawing through the hook
+// the start-up installs; the prompts' remembered values outlive it. Without
+// the hooks the clear reaches nothing above the database.
+TEST_F(Clear, ConstructionSettingsGoBackThroughTheCommandHooks) {
+  for (const bool installed : {true, false}) {
+    SCOPED_TRACE(installed ? "hooks installed" : "hooks cleared");
+    if (!installed) clearCommandHooks();
+    Circle_Group_State.arcFlag = 1;
+    Circle_Group_State.segments = 7;
+    Circle_Remembered_Values.radius = 42.0;
+    Clear_Drawing(clear::kFull);
+    EXPECT_EQ(Circle_Group_State.arcFlag, installed ? 0 : 1);
+    EXPECT_EQ(Circle_Group_State.segments, installed ? circle_group::kClearedState.segments : 7);
+    EXPECT_EQ(Circle_Remembered_Values.radius, 42.0);
+  }
+  installCommandHooks();
 }
 
 }  // namespace
