@@ -2,6 +2,7 @@
 // Case of file names in typed answers.
 #include <string>
 
-// Upper-cases a-z in the file-name part of a path (after its last "/" or
-// ":") over the first length characters.
+// Upper-cases a-z in the file-name part of the first length characters of a
+// blank-padded path: after its last "/" or ":", or from its first non-blank
+// character when it has neither (backslash paths).
 void Upcase_File_Name(std::string& text, int length);
