@@ -60,6 +60,13 @@ std::string withoutPercent(const std::string& name) {
 
 bool wordRecordUnit(int unit) { return unit == kWordRecordUnitA || unit == kWordRecordUnitB; }
 
+// Sequential files of the word-record units take the word-record form unless
+// [Miscellaneous] RESCUE 2 asks for the plain unformatted one, in reading and
+// in writing alike.
+bool wordRecordForm(int unit) {
+  return wordRecordUnit(unit) && yv::store::miscSetting("RESCUE", 0) != 2;
+}
+
 bool questionsToUser() { return yv::macroWord(yv::kMacroPlaying) == 0; }
 
 bool hasDriveOrRoot(const std::string& n) {
@@ -76,7 +83,7 @@ void putName(std::string& field, const std::string& text) {
 int createBeside(int unit, const std::string& full, Form form) {
   // A link is followed: its target is replaced in its own folder.
   const std::string host = yv::replaceTargetOf(yv::hostFileName(full));
-  if (form == Form::Sequential && wordRecordUnit(unit)) {
+  if (form == Form::Sequential && wordRecordForm(unit)) {
     // Word-record files are written in place through their own handles.
     int handle = 0, status = 0;
     sqOpen(full, static_cast<int>(full.size()), kWordRecordWrite, handle, status);
@@ -284,8 +291,7 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
     if (U != 0 && !(form == Form::Formatted && (K == kDxfKind || K == kDwgKind))) {
       if (form == Form::Direct) {
         Open_Old_Direct(U, found, yv::unit_files::recordLength(U), error, reported);
-      } else if (form == Form::Sequential && wordRecordUnit(U) &&
-                 yv::store::miscSetting("RESCUE", 0) != 2) {
+      } else if (form == Form::Sequential && wordRecordForm(U)) {
         int handle = 0, status = 0;
         sqOpen(found, static_cast<int>(found.size()), kWordRecordRead, handle, status);
         if (status == 0)

@@ -77,7 +77,7 @@ bool createEmptyFile(const std::string& path, int characters) {
   fresh->layout = characters * 256 + yv::textGridRows();
   fresh->header1 = fresh->header2 = kBlankCode;
   fresh->count = kEmptyCount;
-  if (yv::writeSymbolFile(path, *fresh) != 0) return false;
+  if (yv::writeSymbolFile(path, *fresh, yv::Symbol_File_Form::WordRecord) != 0) return false;
   Symbol_File_Image = *fresh;
   return true;
 }

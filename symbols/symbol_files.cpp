@@ -113,17 +113,30 @@ int readSymbolFileInto(const std::string& hostPath, const std::string& shownName
   return 0;
 }
 
-int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& image) {
-  std::string name = "%" + trimmed(path);
-  int result = 0;
-  // Negative unit and kind: no file-name prompt and no replace question.
-  Open_Unit_File(-kSymbolUnit, name, -names::kSymbolKind, result);
-  if (result != 0) return 1;
+int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& image,
+                    Symbol_File_Form form) {
+  int handle = 0;
+  if (form == Symbol_File_Form::WordRecord) {
+    const std::string n = trimmed(path);
+    int opened = 0;
+    sqOpen(n, static_cast<int>(n.size()), kWordRecordWrite, handle, opened);
+    if (opened != 0) {
+      int reported = 0;
+      Report_Open_Error(reported, Unit_Io_Status != 0 ? Unit_Io_Status : opened, n);
+      return 1;
+    }
+  } else {
+    std::string name = "%" + trimmed(path);
+    int result = 0;
+    // Negative unit and kind: no file-name prompt and no replace question.
+    Open_Unit_File(-kSymbolUnit, name, -names::kSymbolKind, result);
+    if (result != 0) return 1;
+    handle = Unit_Word_Record_Handle(kSymbolUnit);
+  }
   const std::vector<std::int32_t> words = symbolFileWords(image);
   const auto* w = words.data();
   const int count = static_cast<int>(words.size()) - kHeadWords - kTailWords;
   int status = 0;
-  const int handle = Unit_Word_Record_Handle(kSymbolUnit);
   if (handle != 0) {
     constexpr int kTable = 4 * kSymbols;
     sqWriteRecord(handle, status, 4, w, 4, w + 1, 4, w + 2, 4, w + 3, 4);
@@ -144,7 +157,7 @@ int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& ima
     // The written file takes the place of the old one only at its close.
     Unit_Io_Status = 0;
     sqClose(handle, status != 0 ? 1 : 0);
-    Set_Unit_Word_Record_Handle(kSymbolUnit, 0);
+    if (form != Symbol_File_Form::WordRecord) Set_Unit_Word_Record_Handle(kSymbolUnit, 0);
     closed = Unit_Io_Status != 0 ? 1 : 0;
     if (closed != 0)
       yv::store::showFileFailure(yv::store::kIoErrorMessage, trimmed(path),

@@ -46,9 +46,14 @@ inline constexpr int kLoadEverything = 99;  // mode: always read, settings not s
 // as it was.
 int readSymbolFileInto(const std::string& hostPath, const std::string& shownName,
                        Symbol_File_Image_Record& image);
-// Writes the image to `path` (drive or host form) in the form the opening
-// service chooses; 0 done, 1 failed (reported by the service).
-int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& image);
+enum class Symbol_File_Form {
+  Chosen,      // the form the opening service chooses by [Miscellaneous] RESCUE
+  WordRecord,  // always the word-record form (new, empty files)
+};
+// Writes the image to `path` (drive or host form); 0 done, 1 failed
+// (reported).
+int writeSymbolFile(const std::string& path, const Symbol_File_Image_Record& image,
+                    Symbol_File_Form form = Symbol_File_Form::Chosen);
 // The image of a cleared drawing: no symbols, 96 characters, 41 grid rows.
 void clearSymbolFileImage();
 }  // namespace yv

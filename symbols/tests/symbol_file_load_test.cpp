@@ -2,6 +2,7 @@
 // it back, and refusing damaged files with the image left whole.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/directories.h"
 #include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/messages.h"
@@ -157,6 +159,78 @@ TEST_F(SymbolFileLoad, ASavedImageLoadsBackToTheSameBytesInBothForms) {
   yv::clearSymbolFileImage();
   ASSERT_EQ(load("SEQ", 1, number), 0);
   EXPECT_EQ(symbolFileWords(Symbol_File_Image), before);
+}
+
+// [Miscellaneous] RESCUE of the main INI file chooses the form a saved
+// symbol file takes; a file of either form loads whatever the setting.
+struct RescueCase {
+  const char* setting;  // the INI line under [Miscellaneous] ("" none)
+  int promptFlag;
+  bool unformatted;
+};
+
+class RescueFixture : public SymbolFileLoad {
+ protected:
+  void useSetting(const std::string& line) {
+    const std::string ini = work("MAIN.INI");
+    std::ofstream(ini) << "[Miscellaneous]\n" << line << "\n";
+    setMainIniFile(ini.c_str());
+  }
+  void TearDown() override {
+    setMainIniFile("");
+    SymbolFileLoad::TearDown();
+  }
+};
+
+class RescueSetting : public RescueFixture, public ::testing::WithParamInterface<RescueCase> {};
+
+TEST_P(RescueSetting, ChoosesTheFormOfASavedFileAndBothFormsLoadBack) {
+  const RescueCase& c = GetParam();
+  writeBytes(work("MINE.SYM"), fileBytes(installed("ISOCT.SYM")));
+  int number = 0;
+  ASSERT_EQ(load("MINE", 1, number), 0);
+  Symbol_File_Image.sizes[7] = -1.5F;
+  Symbol_File_Image.promptFlag = c.promptFlag;
+  useSetting(c.setting);
+  ASSERT_EQ(writeSymbolFile(std::string(trimmedRight(Symbol_File_Names.lastOpened.view())),
+                            Symbol_File_Image),
+            0);
+  const Bytes saved = fileBytes(work("MINE.SYM"));
+  EXPECT_EQ(saved, c.unformatted ? unformattedSymbolFile(Symbol_File_Image)
+                                 : wordRecordSymbolFile(Symbol_File_Image));
+  if (c.unformatted) {
+    // The record framing: the byte length of record 1 before and after it.
+    const auto first = static_cast<std::size_t>(4 * (kHeadWords + Symbol_File_Image.count));
+    ASSERT_GE(saved.size(), first + 8);
+    EXPECT_EQ(saved[0] | saved[1] << 8 | saved[2] << 16 | saved[3] << 24, static_cast<int>(first));
+    EXPECT_EQ(std::memcmp(saved.data(), saved.data() + 4 + first, 4), 0);
+    EXPECT_EQ(saved.size(), first + 8 + (c.promptFlag != 0 ? 4U * kTailWords + 8 : 0U));
+  }
+  auto expected = Symbol_File_Image;
+  for (const char* reading : {"RESCUE=2", "RESCUE=0"}) {
+    SCOPED_TRACE(reading);
+    useSetting(reading);
+    yv::clearSymbolFileImage();
+    ASSERT_EQ(load("MINE", 1, number), 0);
+    EXPECT_EQ(symbolFileWords(Symbol_File_Image), symbolFileWords(expected));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RescueSetting,
+    ::testing::Values(RescueCase{"", 0, false}, RescueCase{"RESCUE=0", 1, false},
+                      RescueCase{"RESCUE=1", 0, false}, RescueCase{"RESCUE=2", 0, true},
+                      RescueCase{"RESCUE=2", 1, true}, RescueCase{"RESCUE=3", 1, false}));
+
+TEST_F(RescueFixture, ANewEmptyFileTakesTheWordRecordFormEvenWithRescue2) {
+  useSetting("RESCUE=2");
+  std::string name = fixedField("NEWFONT", 256);
+  int status = -1;
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::answerInDialog("96");
+  Load_Or_Create_Symbol_File(99, 1, name, status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(fileBytes(work("NEWFONT.SYM")), wordRecordSymbolFile(Symbol_File_Image));
 }
 
 TEST_F(SymbolFileLoad, TheCurrentFileIsNotReadAgainInModeZero) {
