@@ -59,6 +59,29 @@ TEST_F(AppearDefinition, TheTextReadsBackAsWritten) {
   EXPECT_EQ(Appear_Definition_Text({3, 5, 0, 0, 1, 0, 1.0, 0}).substr(0, 15), "APPEAR:-503002,");
 }
 
+// The text is "APPEAR:-", the code, the real in its short form (its
+// decimals without trailing zeros) and the effect, comma-separated.
+TEST(AppearText, WritesTheRealWithItsDecimals) {
+  const struct {
+    double scale;
+    int effect;
+    const char* text;
+  } cases[] = {
+      {2.5, 9, "APPEAR:-503000,2.5,9"},
+      {0.25, 0, "APPEAR:-503000,0.25,0"},
+      {1.0, 0, "APPEAR:-503000,1,0"},
+      {12.125, 1, "APPEAR:-503000,12.125,1"},
+      {0.000001, 0, "APPEAR:-503000,0.000001,0"},
+      {123.4567, 2, "APPEAR:-503000,123.457,2"},
+      {-0.5, 0, "APPEAR:-503000,-0.5,0"},
+      {0.0, 0, "APPEAR:-503000,0.0,0"},
+  };
+  for (const auto& c : cases) {
+    const Appear_Definition d{3, 5, 0, 0, 0, 0, c.scale, c.effect};
+    EXPECT_EQ(Appear_Definition_Text(d), c.text) << c.scale;
+  }
+}
+
 TEST_F(AppearDefinition, NoneShortOrRemovedMeansNoDefinition) {
   const int n = symbolAt(10, 20);
   Appear_Definition d;
