@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -253,6 +254,29 @@ bool openDocument(const std::string& path) {
   if (!opener.start({"xdg-open", path})) return false;
   opener.detach();
   return true;
+}
+
+std::string findProgram(std::string_view name) {
+  if (name.empty()) return std::string();
+  const std::string wanted(name);
+  const auto runnable = [](const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(file.c_str(), X_OK) == 0;
+  };
+  if (wanted.find('/') != std::string::npos) return runnable(wanted) ? wanted : std::string();
+  const std::string path = getEnv("PATH").value_or("/usr/local/bin:/usr/bin:/bin");
+  std::size_t from = 0;
+  while (from <= path.size()) {
+    std::size_t colon = path.find(':', from);
+    if (colon == std::string::npos) colon = path.size();
+    std::string folder = path.substr(from, colon - from);
+    if (folder.empty()) folder = ".";
+    const std::string file = folder + "/" + wanted;
+    if (runnable(file)) return file;
+    from = colon + 1;
+  }
+  return std::string();
 }
 
 int currentProcessId() { return static_cast<int>(::getpid()); }

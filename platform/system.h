@@ -85,6 +85,11 @@ class Process {
   std::optional<int> exitCode_;
 };
 
+// The file a program name starts: a name with a slash when it is an
+// executable file, else the first executable file of that name in the folders
+// of PATH (an empty entry is the current folder). Empty when there is none.
+std::string findProgram(std::string_view name);
+
 // The id of the running process (what a child's pid() is in its parent).
 int currentProcessId();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "platform/tests/temp_dir.h"
 
@@ -67,6 +68,30 @@ TEST(System, ProcessesStartFromArgumentVectorsWithoutAShell) {
   int error = 0;
   EXPECT_FALSE(missing.start({"/no/such/program"}, "", &error));
   EXPECT_NE(error, 0);
+}
+
+TEST(System, ProgramsAreFoundByNameInThePathFolders) {
+  pltest::TempDir dir;
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  dir.write("a/tool", "not runnable");
+  dir.write("b/tool", "#!/bin/sh\n");
+  std::filesystem::permissions(dir / "b/tool", std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(dir / "b/folder");
+  const std::string saved = pl::getEnv("PATH").value_or("");
+  pl::setEnv("PATH", dir / "a" + ":" + dir / "b");
+  struct Case {
+    std::string name, found;
+  } cases[] = {
+      {"tool", dir / "b/tool"},          // the first runnable one, not the plain file
+      {dir / "b/tool", dir / "b/tool"},  // a path is taken as it is
+      {dir / "a/tool", ""},              // not executable
+      {"folder", ""},                    // a folder is no program
+      {"no-such-tool", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pl::findProgram(c.name), c.found) << c.name;
+  pl::setEnv("PATH", saved);
 }
 
 TEST(System, LibrariesByTheirSystemNames) {
