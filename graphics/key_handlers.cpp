@@ -71,7 +71,7 @@ void queueFunctionKey(int code) {
 pl::LResult xdrv_key_down(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
   const int key = static_cast<int>(wp);
   if (key == pl::key::f1) {
-    gxShowHelp();
+    gxHelpF1();
     return 0;
   }
   if (key == pl::key::escape) ctracePrintf("xdrv:case VK_ESCAPE:\n");

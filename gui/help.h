@@ -3,17 +3,52 @@
 //
 // Help is shown by the desktop's viewer for the help file; a KIRN program may
 // name its own help file and the command and topic F1 then asks for.
+//
+// The programs are found by name on PATH and started from an argument
+// vector, never through a shell, without waiting for them:
+// - the viewer of a help file: "xdg-open" (the desktop's program for the
+//   file's kind), else "gio open";
+// - the editor of a text file: the first word of $VISUAL, else of $EDITOR
+//   (the other words are its arguments; no shell reads them), else the first
+//   of the desktop text editors gnome-text-editor, gedit, kate, kwrite,
+//   mousepad, pluma, xed, leafpad, else "xdg-open".
+// The file name is always one argument of its own.
 #include <string>
 #include <vector>
 
-// Sends (show 1) or only remembers (show 0) a help command: kinds 1, 5, 8 with
-// the number; 3, 4, 9 with 0; 6, 7, 10 with the text; 2 quits the help while
-// a help file is set.
+// F1: the program help file with the kept command and topic while one is
+// active, else the index of the default help file.
+void gxHelpF1();
+// Makes an existing file the program help file (active, context 0, command
+// index): ok 1; else ok 0 and nothing changes.
+void yvSetHelpFile(const char* name, int& ok);
+void yvSetHelpFileRef(const char* name, int& ok);
+// Keeps the help command of the kind (1 context, 2 quit, 3 index, 4 help on
+// help, 5 set index, 6 partial key, 7 key, 8 context popup, 9 force file, 10
+// multiple key; any other kind is the command itself) with its number or key
+// text, and with show now 1 sends it for the program help file. Quit closes
+// an active program help file and ends it.
+void yvHelpCommand(int kind, int number, const char* text, int showNow);
+void yvHelpCommandRef(int& kind, int& number, const char* text, int& showNow);
+// The quit of the default help file (the shell's close-down).
+void gxHelpQuit();
+// The default help file at a context; help on help; the default help file's
+// search; the index of the program folder's program help file; the program
+// help file's search; F1 for the engine (returns 0).
+void gxHelpContext(int context);
+void gxHelpOnHelp();
+void gxHelpSearch();
+void gxProgramHelpIndex();
+void gxProgramHelpSearch();
+int yvHelpF1();
+// The names of the help service the engine bridge calls (the same as
+// yvHelpCommand and yvSetHelpFile).
 void hlpCommand(int kind, int number, const char* text, int show);
-// Makes an existing file the help file: found 1; else found 0.
 void hlpSetFile(const char* fileName, int& found);
-// Opens the program's help for the current feature (F1 in the main window).
-void gxShowHelp();
+// Opens a help document of the installation or the work folder in the
+// viewer; a missing file or a viewer that cannot start is told to the user
+// with the path looked for on this system.
+void gxOpenHelpDocument(const std::string& file);
 // Opens a text file in the user's editor; says "NOTEPAD.EXE could not be
 // loaded." when no editor can be started.
 void yvEditInNotepad(const char* path);
@@ -34,17 +69,17 @@ struct Help_Request {
 };
 // The requests made since the last reset, oldest first.
 const std::vector<Help_Request>& helpRequests();
-// The help file F1 opens while no program help file is set: the program
-// folder and the help name by the bars' layout mode.
+// The folder of the installed help files (the installation folder, as the
+// engine names it, ending in its separator).
+std::string helpFolder();
+// The help file F1 opens while no program help file is set: the help folder
+// and the help name by the bars' layout mode.
 std::string defaultHelpFile();
 // The program help file, empty while none is active.
 std::string programHelpFile();
+// The argument vectors the viewer and the editor would start with (the file
+// last); empty when no such program is found.
+std::vector<std::string> viewerCommand(const std::string& file);
+std::vector<std::string> editorCommand(const std::string& file);
 void resetHelp();
 }  // namespace yv
-
-namespace yv::test {
-// Starts the viewer or editor from its argument vector; true when started.
-// Tests set their own so that no program is started.
-using Program_Starter = bool (*)(const std::vector<std::string>& argv);
-void setProgramStarter(Program_Starter starter);
-}  // namespace yv::test

@@ -241,7 +241,7 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       break;
     case pl::msg::keyDown:
       if (static_cast<int>(wp) == pl::key::f1) {
-        gxShowHelp();
+        gxHelpF1();
         return 0;
       }
       return xdrv_key_down(w, message, wp, lp);

@@ -4,11 +4,6 @@
 #include "gui/command_path.h"
 #include "gui/dlg_table.h"
 #include "gui/gui_fonts.h"
-#include "gui/help.h"
-
-namespace {
-constexpr int kHelpQuit = 2;
-}
 
 int mnGetPathCodes(int* codes, std::string* names, int& count, int max) {
   tcGetPathSteps(codes, names, count, max);
@@ -20,7 +15,6 @@ void gxFreeFonts() {
   dlgCloseDown();
   guiFreeFonts();
 }
-void gxHelpQuit() { hlpCommand(kHelpQuit, 0, "", 1); }
 void Run_Typed_Key() { tcMacroKey(); }
 void Run_Macro_Number(int n) { tcRunMacroNumber(n); }
 void Remember_Macro() { tcArmRepeat(); }

@@ -3,6 +3,8 @@
 // path, title, font and help services.
 #include <string>
 
+#include "gui/help.h"
+
 // Codes and step texts of the pending path from word 1 up to the first 0 (at
 // most max); returns the count.
 int mnGetPathCodes(int* codes, std::string* names, int& count, int max);
@@ -11,8 +13,6 @@ void Reset_Path_Index();
 // Closes the dialog layer (its open dialogs and fonts), then frees the
 // fonts of the bars: the reverse of gxCreateFonts.
 void gxFreeFonts();
-// Tells the help viewer to close the program's help file.
-void gxHelpQuit();
 // The keyboard's next command key to the macro key runner.
 void Run_Typed_Key();
 // Runs macro file n and keeps it as the last macro.

@@ -272,7 +272,7 @@ pl::LResult dialogBoxProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
       return 0;
     case pl::msg::keyDown:
       if (static_cast<int>(wp) == pl::key::f1) {
-        gxShowHelp();
+        gxHelpF1();
         return 0;
       }
       // Escape with the focus on the dialog itself (no control has it).

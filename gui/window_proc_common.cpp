@@ -21,7 +21,7 @@ bool dialogKey(pl::Window w, int key) {
       return true;
     case pl::key::enter: dlgEnterKey(h); return true;
     case pl::key::escape: dlgPressCancel(dlgCurrentRow(), 1); return true;
-    case pl::key::f1: gxShowHelp(); return true;
+    case pl::key::f1: gxHelpF1(); return true;
     default: return false;
   }
 }

@@ -1,8 +1,10 @@
 // Help requests of F1 and of KIRN programs, and the text editor service,
-// with the programs they would start taken by a test starter.
+// with stand-ins for the desktop's viewer and editors on PATH that record
+// the arguments they were started with.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,28 +12,18 @@
 
 #include "gui/help.h"
 #include "gui/main_layout.h"
+#include "gui/tests/recording_program.h"
 #include "platform/files.h"
 #include "platform/window/test.h"
 #include "shell/program_frame.h"
 
 namespace {
 
-std::vector<std::vector<std::string>> g_started;
-bool g_startWorks = true;
-
-bool fakeStart(const std::vector<std::string>& argv) {
-  g_started.push_back(argv);
-  return g_startWorks;
-}
-
 class Help : public ::testing::Test {
  protected:
   void SetUp() override {
     pl::test::reset();
     yv::resetHelp();
-    g_started.clear();
-    g_startWorks = true;
-    yv::test::setProgramStarter(fakeStart);
     savedMode = Main_Layout.Toolbar_Mode;
     savedZuva = Main_Layout.zuvaRidiv;
     Program_Frame.Help_Program_Name = "yv9_help.exe";
@@ -39,15 +31,17 @@ class Help : public ::testing::Test {
           ("yv_help_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
-    helpFile = (dir / "kirn prog; help.hlp").string();
+    // A name a shell would split, expand and run commands from.
+    helpFile = (dir / "kirn prog; $(touch x) *'\"help.hlp").string();
     std::ofstream(helpFile) << "help";
     for (const char* name : {"VISUAL", "EDITOR"}) {
       if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
       ::unsetenv(name);
     }
+    programs = std::make_unique<helptest::Recording_Programs>((dir / "bin").string());
   }
   void TearDown() override {
-    yv::test::setProgramStarter(nullptr);
+    programs.reset();
     yv::resetHelp();
     Main_Layout.Toolbar_Mode = savedMode;
     Main_Layout.zuvaRidiv = savedZuva;
@@ -64,6 +58,7 @@ class Help : public ::testing::Test {
   std::string helpFile;
   int savedMode = 0, savedZuva = 0;
   std::vector<std::pair<std::string, std::string>> saved;
+  std::unique_ptr<helptest::Recording_Programs> programs;
 };
 
 }  // namespace
@@ -88,50 +83,78 @@ TEST_F(Help, TheDefaultHelpFileFollowsTheLayoutMode) {
 }
 
 TEST_F(Help, F1WithoutAProgramHelpFileAsksForTheDefaultIndex) {
+  programs->add("xdg-open");
   Main_Layout.Toolbar_Mode = 0;
-  gxShowHelp();
+  gxHelpF1();
   ASSERT_EQ(yv::helpRequests().size(), 1u);
   EXPECT_EQ(last().file, yv::defaultHelpFile());
   EXPECT_EQ(last().command, yv::kHelpIndex);
   EXPECT_EQ(last().number, 0);
   // That file is not installed: nothing is started and the user is told,
   // with the path that was looked for on this system.
-  EXPECT_TRUE(g_started.empty());
   ASSERT_EQ(notices(), 1);
   const std::string text = pl::test::shownMessageBoxes().front().text;
   const std::string looked = pl::nativePath(yv::defaultHelpFile());
-  EXPECT_NE(text.find("\"" + looked + "\""), std::string::npos) << text;
+  EXPECT_EQ(text, "The help file \"" + looked + "\" was not found.");
   EXPECT_EQ(looked.front(), '/') << looked;
   EXPECT_EQ(text.find('\\'), std::string::npos) << text;
+  EXPECT_TRUE(programs->runs("xdg-open").empty());
 }
 
 TEST_F(Help, AProgramHelpFileIsOpenedAsOneArgument) {
+  programs->add("xdg-open");
   int found = -1;
-  hlpSetFile(helpFile.c_str(), found);
+  yvSetHelpFile(helpFile.c_str(), found);
   ASSERT_EQ(found, 1);
   EXPECT_EQ(yv::programHelpFile(), helpFile);
-  gxShowHelp();
+  gxHelpF1();
   EXPECT_EQ(last().file, helpFile);
   EXPECT_EQ(last().command, yv::kHelpIndex);
-  ASSERT_EQ(g_started.size(), 1u);
-  EXPECT_EQ(g_started[0], (std::vector<std::string>{"xdg-open", helpFile}));
+  const auto runs = programs->waitForRuns("xdg-open");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{helpFile}));
   EXPECT_EQ(notices(), 0);
+}
+
+TEST_F(Help, TheViewerIsTheFirstOpenerFoundOnThePath) {
+  struct Case {
+    std::vector<std::string> installed;
+    std::vector<std::string> argv;  // without the file
+  } cases[] = {
+      {{"xdg-open", "gio"}, {"xdg-open"}},
+      {{"gio"}, {"gio", "open"}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    helptest::Recording_Programs bin((dir / ("bin" + std::to_string(c.installed.size()))).string());
+    for (const auto& name : c.installed) bin.add(name);
+    std::vector<std::string> expected = c.argv;
+    if (!expected.empty()) expected.push_back(helpFile);
+    const auto argv = yv::viewerCommand(helpFile);
+    ASSERT_EQ(argv.size(), expected.size()) << c.installed.size();
+    if (argv.empty()) continue;
+    EXPECT_EQ(argv[0], bin.folder() + "/" + c.argv[0]) << "the program found is started";
+    EXPECT_EQ(std::vector<std::string>(argv.begin() + 1, argv.end()),
+              std::vector<std::string>(expected.begin() + 1, expected.end()));
+  }
 }
 
 TEST_F(Help, AMissingHelpFileIsRefusedAndChangesNothing) {
   int found = -1;
-  hlpSetFile(helpFile.c_str(), found);
+  yvSetHelpFile(helpFile.c_str(), found);
   ASSERT_EQ(found, 1);
-  hlpSetFile((dir / "none.hlp").string().c_str(), found);
+  yvSetHelpFile((dir / "none.hlp").string().c_str(), found);
   EXPECT_EQ(found, 0);
-  hlpSetFile(nullptr, found);
+  yvSetHelpFileRef(nullptr, found);
+  EXPECT_EQ(found, 0);
+  hlpSetFile("", found);
   EXPECT_EQ(found, 0);
   EXPECT_EQ(yv::programHelpFile(), helpFile);
 }
 
 TEST_F(Help, CommandsKeepTheirTopicForF1) {
   int found = 0;
-  hlpSetFile(helpFile.c_str(), found);
+  yvSetHelpFile(helpFile.c_str(), found);
   ASSERT_EQ(found, 1);
   struct Case {
     int kind, number;
@@ -142,59 +165,96 @@ TEST_F(Help, CommandsKeepTheirTopicForF1) {
       {7, 0, "LINE", yv::kHelpKey, 0, "LINE"},     {6, 9, "ARC", yv::kHelpPartialKey, 0, "ARC"},
       {10, 0, "A;B", yv::kHelpMultiKey, 0, "A;B"}, {1, 42, "x", yv::kHelpContext, 42, ""},
       {8, 17, "x", yv::kHelpContextPopup, 17, ""}, {3, 42, "x", yv::kHelpIndex, 0, ""},
-      {4, 42, "x", yv::kHelpOnHelp, 0, ""},        {300, 5, "x", 300, 0, ""},
+      {4, 42, "x", yv::kHelpOnHelp, 0, ""},        {9, 42, "x", yv::kHelpForceFile, 0, ""},
+      {5, 12, "x", yv::kHelpSetIndex, 12, ""},     {300, 5, "x", 300, 0, ""},
   };
   for (const Case& c : cases) {
     const std::size_t before = yv::helpRequests().size();
-    hlpCommand(c.kind, c.number, c.text, 0);
+    yvHelpCommand(c.kind, c.number, c.text, 0);
     EXPECT_EQ(yv::helpRequests().size(), before) << "show 0 only remembers, kind " << c.kind;
-    gxShowHelp();
+    gxHelpF1();
     EXPECT_EQ(last().file, helpFile) << c.kind;
     EXPECT_EQ(last().command, c.command) << c.kind;
     EXPECT_EQ(last().number, c.keptNumber) << c.kind;
     EXPECT_EQ(last().key, c.keptKey) << c.kind;
   }
-  hlpCommand(5, 12, "", 1);
+  int kind = 5, number = 12, show = 1;
+  yvHelpCommandRef(kind, number, "", show);
   EXPECT_EQ(last().command, yv::kHelpSetIndex);
   EXPECT_EQ(last().number, 12);
+  kind = 7;
+  yvHelpCommandRef(kind, number, "CIRCLE", show);
+  EXPECT_EQ(last().command, yv::kHelpKey);
+  EXPECT_EQ(last().key, "CIRCLE");
+}
+
+TEST_F(Help, TheOtherRequestsOfTheHelpService) {
+  int found = 0;
+  yvSetHelpFile(helpFile.c_str(), found);
+  ASSERT_EQ(found, 1);
+  const std::string program = yv::helpFolder() + helpFile;
+  struct Case {
+    void (*request)();
+    std::string file;
+    int command, number;
+  } cases[] = {
+      {[] { gxHelpContext(77); }, yv::defaultHelpFile(), yv::kHelpContext, 77},
+      {gxHelpOnHelp, "winhelp.hlp", yv::kHelpOnHelp, 0},
+      {gxHelpSearch, yv::defaultHelpFile(), yv::kHelpPartialKey, 0},
+      {gxProgramHelpIndex, program, yv::kHelpIndex, 0},
+      {gxProgramHelpSearch, helpFile, yv::kHelpPartialKey, 0},
+      {[] { EXPECT_EQ(yvHelpF1(), 0); }, helpFile, yv::kHelpIndex, 0},
+      {gxHelpQuit, yv::defaultHelpFile(), yv::kHelpQuitCommand, 0},
+  };
+  for (const Case& c : cases) {
+    c.request();
+    EXPECT_EQ(last().file, c.file);
+    EXPECT_EQ(last().command, c.command) << c.file;
+    EXPECT_EQ(last().number, c.number) << c.file;
+    EXPECT_EQ(last().key, "") << c.file;
+  }
 }
 
 TEST_F(Help, QuitClosesOnlyAnActiveProgramHelpFile) {
-  hlpCommand(2, 0, "", 1);
+  programs->add("xdg-open");
+  yvHelpCommand(2, 0, "", 1);
   EXPECT_TRUE(yv::helpRequests().empty());
   int found = 0;
-  hlpSetFile(helpFile.c_str(), found);
-  hlpCommand(2, 0, "", 1);
+  yvSetHelpFile(helpFile.c_str(), found);
+  yvHelpCommand(2, 0, "", 1);
   ASSERT_EQ(yv::helpRequests().size(), 1u);
   EXPECT_EQ(last().command, yv::kHelpQuitCommand);
-  EXPECT_TRUE(g_started.empty());  // a quit starts nothing
   EXPECT_EQ(yv::programHelpFile(), "");
-  gxShowHelp();
+  gxHelpF1();
   EXPECT_EQ(last().file, yv::defaultHelpFile());
+  EXPECT_TRUE(programs->runs("xdg-open").empty()) << "a quit starts nothing";
 }
 
-TEST_F(Help, AViewerThatCannotStartIsTold) {
+TEST_F(Help, AHelpFileWithNoViewerToShowItIsTold) {
   int found = 0;
-  hlpSetFile(helpFile.c_str(), found);
-  g_startWorks = false;
-  gxShowHelp();
-  EXPECT_EQ(g_started.size(), 1u);
-  EXPECT_EQ(notices(), 1);
+  yvSetHelpFile(helpFile.c_str(), found);
+  gxHelpF1();
+  const auto boxes = pl::test::shownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The help file \"" + helpFile + "\" could not be opened.");
 }
 
 TEST_F(Help, TheEditorIsTheUsersAndTheFileIsOneArgument) {
+  for (const char* name : {"my-edit", "vi", "gedit", "kate", "xdg-open"}) programs->add(name);
+  const std::string bin = programs->folder() + "/";
   struct Case {
     const char* visual;
     const char* editor;
     std::vector<std::string> words;
   } cases[] = {
-      {nullptr, nullptr, {"xdg-open"}},
-      {nullptr, "my-edit --wait", {"my-edit", "--wait"}},
-      {"gvim -f", "vi", {"gvim", "-f"}},
-      {"  ", "vi", {"vi"}},
+      {nullptr, "my-edit --wait", {bin + "my-edit", "--wait"}},
+      {"my-edit -f", "vi", {bin + "my-edit", "-f"}},
+      {"  ", "vi", {bin + "vi"}},
+      {"not-installed", "vi", {bin + "vi"}},
+      {"not-installed", nullptr, {bin + "gedit"}},
+      {nullptr, nullptr, {bin + "gedit"}},
   };
   for (const Case& c : cases) {
-    g_started.clear();
     if (c.visual)
       ::setenv("VISUAL", c.visual, 1);
     else
@@ -203,17 +263,28 @@ TEST_F(Help, TheEditorIsTheUsersAndTheFileIsOneArgument) {
       ::setenv("EDITOR", c.editor, 1);
     else
       ::unsetenv("EDITOR");
-    yvEditInNotepad(helpFile.c_str());
     std::vector<std::string> expected = c.words;
     expected.push_back(helpFile);
-    ASSERT_EQ(g_started.size(), 1u);
-    EXPECT_EQ(g_started[0], expected);
+    EXPECT_EQ(yv::editorCommand(helpFile), expected) << (c.visual ? c.visual : "-");
   }
+  // The last falls back to the desktop's opener.
+  std::filesystem::remove(bin + "gedit");
+  std::filesystem::remove(bin + "kate");
+  EXPECT_EQ(yv::editorCommand(helpFile), (std::vector<std::string>{bin + "xdg-open", helpFile}));
+}
+
+TEST_F(Help, TheEditorGetsTheFileUntouched) {
+  programs->add("my-edit");
+  ::setenv("EDITOR", "my-edit --new-window", 1);
+  yvEditInNotepad(helpFile.c_str());
+  const auto runs = programs->waitForRuns("my-edit");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{"--new-window", helpFile}));
   EXPECT_EQ(notices(), 0);
 }
 
-TEST_F(Help, AnEditorThatCannotStartSaysSo) {
-  g_startWorks = false;
+TEST_F(Help, WithNoEditorFoundNotepadSaysSo) {
+  ::setenv("EDITOR", "not-installed", 1);
   yvEditInNotepad(helpFile.c_str());
   const auto boxes = pl::test::shownMessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
