@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/inquire_command.h"
 #include "attributes/tools_command.h"
 #include "commands/circle_commands.h"
 #include "commands/curve_commands.h"
@@ -101,6 +102,8 @@ const Routine kRoutines[] = {
      [](Args& a) { return Dimension_Command_Built(a[0]); }},
     {"Tools_Command", [](Args& a) { Tools_Command(a[0], a[1]); },
      [](Args& a) { return yv::toolsCommandBuilt(a[0], a[1]); }},
+    {"Inquire_Command", [](Args& a) { Inquire_Command(a[0], a[1]); },
+     [](Args& a) { return yv::inquireCommandBuilt(a[0]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
     {"yvSaveJpg", [](Args&) { yvSaveJpg(); }},
