@@ -8,6 +8,7 @@
 #include "gui/idle_test_step.h"
 #include "gui/program_resources.h"
 #include "gui/window_table.h"
+#include "platform/window/message_box.h"
 #include "platform/window/messages.h"
 #include "platform/window/test.h"
 #include "platform/window/window.h"
@@ -52,6 +53,16 @@ void pressKeyForFocus(int keyCode, char character, bool shift) {
 }
 
 void typeForFocus(std::string_view text) { pl::test::typeText(text); }
+
+void pressFunctionKeyForFocus(int n) { pressKeyForFocus(pl::key::f1 + n - 1, 0, false); }
+
+void answerNextMessageBoxOk() { pl::test::answerMessageBox(pl::id::ok); }
+
+std::vector<std::string> messageBoxTextsShown() {
+  std::vector<std::string> texts;
+  for (const auto& box : pl::test::shownMessageBoxes()) texts.push_back(box.text);
+  return texts;
+}
 
 void clickInWindow(std::uint32_t window, int x, int y) {
   pl::test::click(pl::Window{window}, {x, y});

@@ -4,7 +4,9 @@
 // window's own area, a typed character, keys given to the window that has
 // the keyboard focus, a click on a button window.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace yv::test {
 void postMenuCommand(int id);
@@ -20,6 +22,13 @@ void postEnter();
 // own code (a letter's or a digit's, 0 for a key without one) and the
 // character it types.
 void pressKeyForFocus(int keyCode, char character, bool shift);
+// Function key Fn (1 to 12) pressed and released the same way.
+void pressFunctionKeyForFocus(int n);
+// The system's message boxes (the notices of gxNoticeBox among them): the
+// next one is answered with OK as the user would click it; the texts of
+// those shown so far, oldest first.
+void answerNextMessageBoxOk();
+std::vector<std::string> messageBoxTextsShown();
 // The text typed key by key the same way (capitals with Shift).
 void typeForFocus(std::string_view text);
 // A left click at a client point of the window of the handle word (a
