@@ -42,10 +42,20 @@ Run_Setup& setup() {
   return s;
 }
 
+// The boxes shown before the run's steps (by earlier tests of the process)
+// are not the run's.
+std::size_t& boxesBefore() {
+  static std::size_t count = 0;
+  return count;
+}
+void noteBoxesBefore() { boxesBefore() = yv::test::messageBoxTextsShown().size(); }
+
 void reportBoxes() {
   const auto boxes = yv::test::messageBoxTextsShown();
-  report("boxes", static_cast<int>(boxes.size()));
-  for (std::size_t i = 0; i < boxes.size(); ++i) report("box" + std::to_string(i), boxes[i]);
+  const std::size_t from = std::min(boxesBefore(), boxes.size());
+  report("boxes", static_cast<int>(boxes.size() - from));
+  for (std::size_t i = from; i < boxes.size(); ++i)
+    report("box" + std::to_string(i - from), boxes[i]);
 }
 
 void exitProgram() {
@@ -55,6 +65,7 @@ void exitProgram() {
 
 // F1 pressed, then Help > Contents clicked in the menu bar.
 void helpByKeyAndMenu() {
+  noteBoxesBefore();
   yv::test::runWhenIdle([] {
     if (setup().writeContents) std::ofstream(setup().workFolder + "/" + kContentsFile) << "toc";
     // Boxes that come up are answered as the user would, with OK.
@@ -70,6 +81,7 @@ void helpByKeyAndMenu() {
 
 // A text file to the editor, once with the user's editor and once with none.
 void textFileToEditor() {
+  noteBoxesBefore();
   yv::test::runWhenIdle([] {
     ::setenv("EDITOR", "fake-edit --new", 1);
     yvEditInNotepad(setup().textFile.c_str());
