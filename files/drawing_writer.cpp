@@ -28,6 +28,7 @@
 #include "files/absolute_name_warnings.h"
 #include "files/attribute_section.h"
 #include "files/drawing_chain.h"
+#include "files/drawing_place.h"
 #include "files/loaded_settings.h"
 #include "console/drawing_settings.h"
 #include "files/line_type_section.h"
@@ -72,9 +73,6 @@ int signOf(int w) { return w < 0 ? -1 : 1; }
 
 constexpr int kSelectAll = 0;             // the filter code of a save: every class
 constexpr int kSelectionSaveOwner = 100;  // the saves' selection owner
-// The modes of backups: their chain opens with a block of the drawing's
-// names.
-constexpr int kBackupModesFrom = 101;
 
 // The name of the store entry the drawing came from or goes to.
 std::string currentEntryName() {
@@ -88,8 +86,8 @@ void progress(int message) { Prompt_Message_Text(message, "", 0); }
 
 // The drawing just written, named as the status line names drawings: the
 // store and the entry, or the backup file alone.
-std::string writtenName(int mode) {
-  if (mode < kBackupModesFrom)
+std::string writtenName(const Write_Options& options) {
+  if (!options.nameBlock)
     return yv::drawingFieldText(yv::store::currentStorePath(), currentEntryName());
   std::string file(256, ' ');
   int error = 0;
@@ -488,20 +486,19 @@ bool askDrawingLimits() {
   return true;
 }
 
-void writeDrawing(int& status, int mode, bool full) {
+void writeDrawing(int& status, const Write_Options& options) {
+  const bool full = options.full;
   const Sink out{full};
-  constexpr int kCloseStoreUpTo = 10;
-  const bool whole = mode % 10 == 1;
   beginAbsoluteNameWarnings(full);
   Save_Restore_Counts(1);
   // A save of part of the drawing saves what the user selects; nothing
   // selected writes nothing and the store stays as it was.
-  const bool selection = full && !whole;
+  const bool selection = full && options.selection;
   int highlight = 0;
   auto abandon = [&] {
     Drop_Unwritten_Entry();
     Save_Restore_Counts(0);
-    if (mode <= kCloseStoreUpTo) Close_Store(0);
+    if (options.closeStore) Close_Store(0);
     End_Highlight(highlight);
     status = 0;
   };
@@ -516,14 +513,14 @@ void writeDrawing(int& status, int mode, bool full) {
   Count_Used_Line_Types(userTypes, usedTypes, usedLayers);
   numberLineTypes();
   int cancelled = 0, limits = 0;
-  Prepare_Save_Numbering(cancelled, limits, whole ? 1 : 0, selection ? 1 : 0);
+  Prepare_Save_Numbering(cancelled, limits, options.askOptions ? 0 : 1, selection ? 1 : 0);
   if (cancelled != 0) return abandon();
   // New drawing limits spanned by two points; no point given writes nothing.
   if (full && limits != 0 && !askDrawingLimits()) return abandon();
   int symbolFiles = 0;
   Number_Symbol_Files(symbolFiles, nullptr);
   if (full) {
-    if (mode >= kBackupModesFrom) {
+    if (options.nameBlock) {
       // 16 words for a name below 65 characters, else the word 64 and 64.
       const std::string file(yv::trimmedRight(yv::store::currentStorePath()));
       if (file.size() < 65) {
@@ -619,8 +616,8 @@ void writeDrawing(int& status, int mode, bool full) {
     for (int i = 0; i < kCompactTailEnds; ++i) out.word(kSectionEnd);
     VFLBUF();
   }
-  const std::string written = writtenName(mode);  // before the store closes
-  if (mode <= kCloseStoreUpTo) Close_Store(1);
+  const std::string written = writtenName(options);  // before the store closes
+  if (options.closeStore) Close_Store(1);
   End_Highlight(highlight);
   status = Store_Io_Error;
   if (status == 0)
@@ -631,8 +628,17 @@ void writeDrawing(int& status, int mode, bool full) {
 
 }  // namespace
 
-void Write_Drawing_U(int& status, int mode) { writeDrawing(status, mode, true); }
-void Write_Drawing_V(int& status, int mode) { writeDrawing(status, mode, false); }
+// The layout is the routine's; the mode gives the rest.
+void Write_Drawing_U(int& status, int mode) {
+  Write_Options options = writeOptionsForMode(mode);
+  options.full = true;
+  writeDrawing(status, options);
+}
+void Write_Drawing_V(int& status, int mode) {
+  Write_Options options = writeOptionsForMode(mode);
+  options.full = false;
+  writeDrawing(status, options);
+}
 
 void Put_Halves_U(int first, int second) { UFILBF((first & 0xffff) | (second << 16)); }
 void Put_Halves_V(int first, int second) { VFILBF((first & 0xffff) | (second << 16)); }
