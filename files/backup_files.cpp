@@ -15,7 +15,10 @@
 namespace yv::backups {
 namespace {
 constexpr int kNameChars = 256;
-constexpr int kBackupSaveMode = 101;  // a full chain with its name block
+// A backup: the whole drawing in the full layout, its chain opening with
+// the name block; the file is the caller's to close.
+constexpr yv::drawing::Write_Options kBackupOptions{
+    .full = true, .askOptions = false, .selection = false, .closeStore = false, .nameBlock = true};
 constexpr const char* kSlotFiles[kSlots] = {"%%BCKFZZZZ.BCK", "%%BCK2ZZZZ.BCK", "%%BCK3ZZZZ.BCK",
                                             "%%BCK4ZZZZ.BCK"};
 constexpr const char* kSlotPictures[kSlots] = {"BCKFZZZZ.TIF", "BCK2ZZZZ.TIF", "BCK3ZZZZ.TIF",
@@ -79,8 +82,16 @@ bool writeBackupFile(const std::string& name) {
   yv::useRecordBlocks(yv::store::kUnit);
   Store_Io_Error = 0;
   Reset_Store_Writer(0);
+  // The saved message names the backup file; the name block names the
+  // drawing's own store and entry, which a retrieve gives back.
+  std::string opened(kNameChars, ' ');
+  int error = 0;
+  Unit_File_Name(yv::store::kUnit, opened, error);
+  const yv::drawing::Drawing_Place target{trimmed(opened), "", true};
+  const yv::drawing::Drawing_Place drawing{trimmed(Current_Drawing_Names.fileName.view()),
+                                           trimmed(Current_Drawing_Names.nameInStore.view())};
   int status = 0;
-  Write_Drawing_U(status, kBackupSaveMode);
+  yv::drawing::writeDrawing(status, target, kBackupOptions, drawing);
   if (status != 0 || Store_Io_Error != 0) {
     // The writer reported the failed write; the old backup stays.
     Close_And_Delete_Unit(yv::store::kUnit);

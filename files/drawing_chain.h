@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "files/drawing_place.h"
+
 namespace yv::drawing {
 inline constexpr int kVersion = 970;
 inline constexpr int kCompactBase = 1000000;
@@ -49,9 +51,20 @@ inline constexpr int kDonePoints = 2756, kDoneLines = 2757, kDoneCurves = 2758, 
                      kReadDone = 543, kNumbering = 610, kProgressTail = 2796;
 }  // namespace yv::drawing
 
-// Saves: status 0 when every record was written, else the word buffer's I/O
-// status. The chain's first record and the word position are set by the
-// caller (Save_Drawing); modes of 10 and below close the store afterwards.
+namespace yv::drawing {
+// Writes the drawing into target: status 0 when every record was written,
+// else the word buffer's I/O status, or 1 when a target given by its path
+// cannot be opened at its entry. A target opened by the caller has its word
+// position set (0). names: the store and entry of the drawing itself, which
+// the name block of a backup carries. The current drawing's names are left
+// to the caller.
+void writeDrawing(int& status, const Drawing_Place& target, const Write_Options& options,
+                  const Drawing_Place& names = {});
+}  // namespace yv::drawing
+
+// The same for an integer save mode (writeOptionsForMode), into the store
+// entry open on the store unit, or for a backup mode the file open there;
+// the layout is the routine's.
 void Write_Drawing_U(int& status, int mode);
 void Write_Drawing_V(int& status, int mode);
 // Copies the seven classes' counts and highest numbers aside (1) or back.

@@ -1,9 +1,22 @@
 #pragma once
-// What a save writes: the layout, the part of the drawing and how the
-// store ends, as named options.
+// Where a drawing is written or read, and what a save writes: the store and
+// entry (or the file of its own) are handed to the writer and the reader,
+// which never take them from the current drawing's names or the open store.
 #include <string>
 
 namespace yv::drawing {
+
+// The target or source of a chain: an entry of a drawing store, or a file of
+// its own (a backup, a part file) when the entry is empty.
+struct Drawing_Place {
+  std::string store;  // the store's path, or the file's name
+  std::string entry;  // the entry's name in the store's sub-drawings
+  // The caller has opened it on the store unit and set the chain's first
+  // record (the entry chosen through the directory dialog, a backup or part
+  // file opened by name). Otherwise the writer or reader opens the store by
+  // its path, takes the entry by its name and closes the store afterwards.
+  bool opened = false;
+};
 
 // What a save writes and how it ends.
 struct Write_Options {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "base/units.h"
 #include "commands/line_commands_handlers.h"
 #include "console/prompt_line.h"
 #include "database/auto_save.h"
@@ -29,9 +30,9 @@ constexpr int kNameChars = 32;
 
 std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)); }
 
-// The entry to write: in the store chosen now or kept open; its name
-// becomes the drawing's name. False when none was given.
-bool chooseEntry(int overwrite) {
+// The entry to write: in the store chosen now or kept open; false when
+// none was given. The drawing's names are the caller's to change.
+bool chooseEntry(int overwrite, yv::drawing::Drawing_Place& target) {
   if (overwrite == kAskStore) {
     int st = 0;
     Choose_Store_File(kChooseForWriting, st);
@@ -48,10 +49,16 @@ bool chooseEntry(int overwrite) {
     Close_Store(-1);
     return false;
   }
-  Current_Drawing_Names.nameInStore.set(trimmed(name));
-  Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
-  Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
+  target = {yv::store::currentStorePath(), trimmed(name), true};
   return true;
+}
+
+// The file open on the store unit (a part file).
+yv::drawing::Drawing_Place openFile() {
+  std::string name(256, ' ');
+  int error = 0;
+  Unit_File_Name(yv::store::kUnit, name, error);
+  return {trimmed(name), "", true};
 }
 
 }  // namespace
@@ -64,42 +71,46 @@ bool heldAsReference(const std::string& key) {
 
 void Save_Drawing(int& mode, int& overwrite, int& err) {
   err = 1;
-  const Current_Drawing_Names_Record names = Current_Drawing_Names;
+  const yv::drawing::Write_Options options = yv::drawing::writeOptionsForMode(mode);
+  const yv::drawing::Drawing_Place own{trimmed(Current_Drawing_Names.fileName.view()),
+                                       trimmed(Current_Drawing_Names.nameInStore.view())};
   toolbox_hiding_mode(kHideToolboxes);
+  // The store modes choose the store and entry here; the others write the
+  // file the caller opened on the store unit.
+  const bool chosenHere = options.closeStore;
   Remove_Duplicate_Lines(kAllLines);
-  const bool chosenHere = mode <= kLastChosenMode;
-  if (chosenHere && !chooseEntry(overwrite)) {
-    Current_Drawing_Names = names;
+  yv::drawing::Drawing_Place target;
+  if (!chosenHere) {
+    target = openFile();
+  } else if (!chooseEntry(overwrite, target)) {
     toolbox_hiding_mode(kShowToolboxes);
     return;
   }
-  const std::string key = trimmed(Current_Drawing_Names.fileName.view()) + "|" +
-                          trimmed(Current_Drawing_Names.nameInStore.view());
-  if (heldAsReference(key)) {
+  const yv::drawing::Drawing_Place& saved = chosenHere ? target : own;
+  if (heldAsReference(saved.store + "|" + saved.entry)) {
     Prompt_Message(kHeldAsReference);
     if (yv::store::storeOpen()) Close_Store(-1);
-    Current_Drawing_Names = names;
     toolbox_hiding_mode(kShowToolboxes);
     return;
   }
   int status = 0;
-  const bool compact = mode >= kFirstCompactMode && mode <= kLastCompactMode;
   Set_Store_Word_Pos(0);
-  if (compact) {
-    Write_Drawing_V(status, mode);
-  } else {
-    Apply_Drawing_View(2, 1);
-    Write_Drawing_U(status, mode);
-    Check_Auto_Save(0);
-  }
+  if (options.full) Apply_Drawing_View(2, 1);
+  yv::drawing::writeDrawing(status, target, options, own);
+  if (options.full) Check_Auto_Save(0);
   if (chosenHere && yv::store::storeOpen()) Close_Store(status == 0 ? 1 : -1);
   if (status != 0) {
-    Current_Drawing_Names = names;
     toolbox_hiding_mode(kShowToolboxes);
     return;
   }
   err = 0;
-  if (!compact) {
+  if (chosenHere) {
+    // The entry written is the drawing's from now on.
+    Current_Drawing_Names.nameInStore.set(target.entry);
+    Current_Drawing_Names.fileName.set(target.store);
+    Current_Drawing_Names.storePath.set(target.store);
+  }
+  if (options.full) {
     Record_Visited_Drawing(std::string(Current_Drawing_Names.fileName.view()));
     Store_History_Layer_View();
     Update_Status_Line();

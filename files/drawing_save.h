@@ -6,16 +6,16 @@
 #include <string>
 
 namespace yv::save {
-// Save modes: up to 10 the store and entry are chosen here; 21 to 99 the
-// compact layout.
-inline constexpr int kLastChosenMode = 10, kFirstCompactMode = 21, kLastCompactMode = 99;
 // Overwrite word: 0 asks for the store, 1 keeps the open store, 2 also
 // takes the entry of the current name without the directory dialog.
 inline constexpr int kAskStore = 0, kKeepStore = 1, kSameEntry = 2;
 inline constexpr int kHeldAsReference = 3682;
 }  // namespace yv::save
 
-// err 0 saved, 1 not saved (the drawing's names as they were).
+// err 0 saved, 1 not saved (the drawing's names as they were). The save
+// modes are those of writeOptionsForMode: for the modes that close the
+// store, the store and entry are chosen here and become the drawing's names
+// once written; the others write the file open on the store unit.
 void Save_Drawing(int& mode, int& overwrite, int& err);
 
 namespace yv::save {

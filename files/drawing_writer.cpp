@@ -74,25 +74,31 @@ int signOf(int w) { return w < 0 ? -1 : 1; }
 constexpr int kSelectAll = 0;             // the filter code of a save: every class
 constexpr int kSelectionSaveOwner = 100;  // the saves' selection owner
 
-// The name of the store entry the drawing came from or goes to.
-std::string currentEntryName() {
-  const int code = Store_File_State.entryCode;
-  std::string name(32, ' ');
-  Get_Entry_Name(code % store::kEntryCodeFactor, name, code / store::kEntryCodeFactor);
-  return name;
-}
-
 void progress(int message) { Prompt_Message_Text(message, "", 0); }
 
 // The drawing just written, named as the status line names drawings: the
-// store and the entry, or the backup file alone.
-std::string writtenName(const Write_Options& options) {
-  if (!options.nameBlock)
-    return yv::drawingFieldText(yv::store::currentStorePath(), currentEntryName());
-  std::string file(256, ' ');
-  int error = 0;
-  Unit_File_Name(yv::store::kUnit, file, error);
-  return yv::drawingFieldText(file, "");
+// store and the entry, or the file alone.
+std::string writtenName(const Drawing_Place& target) {
+  return yv::drawingFieldText(target.store, target.entry);
+}
+
+// Opens the store of a target given by its path, to be written at the
+// entry of its name (new or rewritten); false when either cannot be had.
+bool openTarget(const Drawing_Place& target) {
+  constexpr int kExisting = 1, kWriteSubDrawing = 1, kNotInteractive = 0;
+  Store_File_State.writeIntent = 1;
+  int st = 0;
+  Open_Store(yv::fixedField(target.store, store::kPathChars), kExisting, st);
+  if (st != 0) return false;
+  int first = 0;
+  std::string name = yv::fixedField(target.entry, store::kNameChars);
+  Store_Directory(first, kWriteSubDrawing, name, kNotInteractive);
+  if (first <= 0) {
+    Close_Store(-1);
+    return false;
+  }
+  Set_Store_Word_Pos(0);
+  return true;
 }
 
 void writeLayers(const Sink& out, bool compact) {
@@ -486,7 +492,8 @@ bool askDrawingLimits() {
   return true;
 }
 
-void writeDrawing(int& status, const Write_Options& options) {
+void writeChain(int& status, const Drawing_Place& target, const Write_Options& options,
+                const Drawing_Place& names) {
   const bool full = options.full;
   const Sink out{full};
   beginAbsoluteNameWarnings(full);
@@ -522,7 +529,7 @@ void writeDrawing(int& status, const Write_Options& options) {
   if (full) {
     if (options.nameBlock) {
       // 16 words for a name below 65 characters, else the word 64 and 64.
-      const std::string file(yv::trimmedRight(yv::store::currentStorePath()));
+      const std::string file(yv::trimmedRight(names.store));
       if (file.size() < 65) {
         Put_Store_Chars_U(16, file);
       } else {
@@ -530,7 +537,7 @@ void writeDrawing(int& status, const Write_Options& options) {
         Put_Store_Chars_U(64, file);
       }
       out.word(8);
-      out.text(yv::fixedField(currentEntryName(), 32));
+      out.text(yv::fixedField(names.entry, store::kNameChars));
     }
     // The drawing's attribute entity under its new number; its attributes
     // are still held under the old one.
@@ -616,7 +623,7 @@ void writeDrawing(int& status, const Write_Options& options) {
     for (int i = 0; i < kCompactTailEnds; ++i) out.word(kSectionEnd);
     VFLBUF();
   }
-  const std::string written = writtenName(options);  // before the store closes
+  const std::string written = writtenName(target);
   if (options.closeStore) Close_Store(1);
   End_Highlight(highlight);
   status = Store_Io_Error;
@@ -628,17 +635,50 @@ void writeDrawing(int& status, const Write_Options& options) {
 
 }  // namespace
 
-// The layout is the routine's; the mode gives the rest.
-void Write_Drawing_U(int& status, int mode) {
-  Write_Options options = writeOptionsForMode(mode);
-  options.full = true;
-  writeDrawing(status, options);
+namespace yv::drawing {
+void writeDrawing(int& status, const Drawing_Place& target, const Write_Options& options,
+                  const Drawing_Place& names) {
+  Write_Options o = options;
+  if (!target.opened) {
+    if (!openTarget(target)) {
+      status = 1;
+      return;
+    }
+    o.closeStore = true;  // opened here, closed here
+  }
+  writeChain(status, target, o, names);
 }
-void Write_Drawing_V(int& status, int mode) {
-  Write_Options options = writeOptionsForMode(mode);
-  options.full = false;
-  writeDrawing(status, options);
+}  // namespace yv::drawing
+
+namespace {
+// The entry open on the store unit.
+std::string openEntryName() {
+  const int code = Store_File_State.entryCode;
+  std::string name(store::kNameChars, ' ');
+  Get_Entry_Name(code % store::kEntryCodeFactor, name, code / store::kEntryCodeFactor);
+  return std::string(yv::trimmedRight(name));
 }
+
+// The routines of an integer mode write where the store unit stands: the
+// open store's entry, or for a backup the file open on the unit, whose
+// name block names the open store's entry.
+void writeWhereOpen(int& status, int mode, bool full) {
+  Write_Options options = writeOptionsForMode(mode);
+  options.full = full;
+  const Drawing_Place open{yv::store::currentStorePath(), openEntryName(), true};
+  Drawing_Place target = open;
+  if (options.nameBlock) {
+    std::string file(256, ' ');
+    int error = 0;
+    Unit_File_Name(yv::store::kUnit, file, error);
+    target = {std::string(yv::trimmedRight(file)), "", true};
+  }
+  yv::drawing::writeDrawing(status, target, options, open);
+}
+}  // namespace
+
+void Write_Drawing_U(int& status, int mode) { writeWhereOpen(status, mode, true); }
+void Write_Drawing_V(int& status, int mode) { writeWhereOpen(status, mode, false); }
 
 void Put_Halves_U(int first, int second) { UFILBF((first & 0xffff) | (second << 16)); }
 void Put_Halves_V(int first, int second) { VFILBF((first & 0xffff) | (second << 16)); }

@@ -74,6 +74,24 @@ TEST_F(BackupFolder, RetrievingASlotGivesBackTheDrawing) {
   EXPECT_NE(Current_Link_File.path.find("BCK2DEMO.BCK"), std::string::npos);
 }
 
+// The name block carries the drawing's own store and entry, whatever store
+// was opened last: a retrieve gives them back.
+TEST_F(BackupFolder, RetrievingASlotGivesBackTheDrawingsNames) {
+  linesOf(5);
+  save("ELSEWHERE", true);  // the last store opened is another one
+  backUp(1);
+  Current_Drawing_Names.fileName.set("OTHER");
+  Current_Drawing_Names.nameInStore.set("X");
+  freshDrawing();
+  chooseSlot(1);
+  int item = 13, status = 0;
+  Retrieve_Backup(item, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.fileName.view())),
+            "C:\\PLANS\\HOUSE.DTA");
+  EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.nameInStore.view())), "GROUND");
+}
+
 TEST_F(BackupFolder, RetrievingTheNewestAutomaticBackupLoadsTheRingsNewestEntry) {
   linesOf(3);
   const Snapshot three = snapshot();
