@@ -28,6 +28,7 @@
 namespace {
 
 using namespace yv::load;
+using yv::drawing::Drawing_Place;
 
 constexpr int kChooseForReading = 0;
 constexpr int kReadSubDrawing = 2;  // the sub-drawings directory, read
@@ -50,14 +51,17 @@ std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)
 bool referenceMode(int mode) { return mode >= kFirstReference && mode <= kLastReference; }
 
 // The store and entry to read: the store chosen (mode 0) or open, the entry
-// picked in its sub-drawings directory; false when the user gave none.
-bool chooseEntry(int mode, int& first, std::string& entryName) {
+// picked in its sub-drawings directory, selected by number, or the one the
+// caller located; the chain's first record set. False when the user gave
+// none.
+bool chooseEntry(int mode, Drawing_Place& source) {
   if (mode == kChooseStore) {
     int st = 0;
     Choose_Store_File(kChooseForReading, st);
     if (st != 0) return false;
   }
-  first = Store_File_State.currentRecord;
+  int first = Store_File_State.currentRecord;
+  std::string entryName = trimmed(Current_Drawing_Names.nameInStore.view());
   if (mode == kChooseStore || mode == kOpenStore) {
     std::string name(kNameChars, ' ');
     Store_Directory(first, kReadSubDrawing, name, 1);
@@ -66,29 +70,38 @@ bool chooseEntry(int mode, int& first, std::string& entryName) {
       return false;
     }
     entryName = trimmed(name);
-    // Added to a drawing, the drawing keeps its own names.
-    if (g_state.mergeFlag == 0) {
-      Current_Drawing_Names.nameInStore.set(trimmed(name));
-      Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
-      Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
-    }
   } else if (mode == kEntryByNumber) {
-    // The entry selected by number (a replayed retrieve) names the drawing.
     entryName = trimmed(Store_Directory_State.drawingName);
-    if (g_state.mergeFlag == 0) {
-      Current_Drawing_Names.nameInStore.set(entryName);
-      Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
-      Current_Drawing_Names.storePath.set(yv::store::currentStorePath());
-    }
   }
-  return first > 0;
+  if (first <= 0) return false;
+  Set_Store_Record(first);
+  source = {yv::store::currentStorePath(), entryName, true};
+  return true;
 }
 
-// Reads the chain at the chosen entry through the merge reader; false when
-// it could not be read (nothing of it is kept).
-bool readEntry(int selection, int first, double& sx, double& sy, double& sz, double& ox, double& oy,
-               double& oz, double& a1, double& a2, double& a3, int& opt1, int& opt2) {
+// Opens the store of a source given by its path and sets the reader at the
+// chain of the entry of its name; false when either is not there.
+bool openSource(const Drawing_Place& source) {
+  constexpr int kExisting = 1, kNotInteractive = 0;
+  Store_File_State.writeIntent = 0;
+  int st = 0;
+  Open_Store(yv::fixedField(source.store, yv::store::kPathChars), kExisting, st);
+  if (st != 0) return false;
+  int first = 0;
+  std::string name = yv::fixedField(source.entry, kNameChars);
+  Store_Directory(first, kReadSubDrawing, name, kNotInteractive);
+  if (first <= 0) {
+    Close_Store(0);
+    return false;
+  }
   Set_Store_Record(first);
+  return true;
+}
+
+// Reads the chain at the record set through the merge reader; false when it
+// could not be read (nothing of it is kept).
+bool readChain(int selection, double& sx, double& sy, double& sz, double& ox, double& oy,
+               double& oz, double& a1, double& a2, double& a3, int& opt1, int& opt2) {
   Set_Store_Word_Pos(kReadStart);
   int mergeMode = selection == kKeepJournalOut ? 0 : selection;
   int recordFlag = 0, penMap = 0;
@@ -116,7 +129,8 @@ bool readPartFile(int mode, double& sx, double& sy, double& sz, double& ox, doub
                   double& a1, double& a2, double& a3, int& opt1, int& opt2) {
   if (partFileIsFull()) {
     Reset_Store_Writer(kReadStart);
-    return readEntry(0, 1, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
+    Set_Store_Record(1);
+    return readChain(0, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
   }
   Reset_Store_Writer(kReadStart);
   int extents = 0, status = 0, loadMode = mode, attributes = 1;
@@ -158,6 +172,16 @@ std::string unitFileName() {
 }  // namespace
 
 namespace yv::load {
+bool readStoreEntry(const Drawing_Place& source, int selection, double& sx, double& sy, double& sz,
+                    double& ox, double& oy, double& oz, double& a1, double& a2, double& a3,
+                    int& opt1, int& opt2) {
+  if (!source.opened && !openSource(source)) return false;
+  const bool read = yv::store::storeOpen() &&
+                    readChain(selection, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
+  if (!source.opened) Close_Store(0);
+  return read;
+}
+
 bool askToAddToDrawing() {
   if (!drawingHoldsEntities()) return true;
   g_state.mergeFlag = 1;
@@ -193,7 +217,6 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
   const int journalWas = Journal.off;
   if (selection == kKeepJournalOut) Journal.off = 1;
   const bool fromUnit = unitSource(mode);
-  int first = 0;
   std::string source;
   bool read = false;
   if (fromUnit) {
@@ -203,17 +226,22 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
     else
       read = readPartFile(mode, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
   } else {
-    std::string entryName = trimmed(Current_Drawing_Names.nameInStore.view());
-    read = chooseEntry(mode, first, entryName);
-    if (!read) {
+    Drawing_Place entry;
+    if (!chooseEntry(mode, entry)) {
       Journal.off = journalWas;
-      Current_Drawing_Names = names;
       g_state.mergeFlag = 0;
       return;  // no store or no entry given
     }
-    source = yv::store::currentStorePath() + "|" + entryName;
-    read = yv::store::storeOpen() &&
-           readEntry(selection, first, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
+    // The entry chosen or selected names the drawing, unless it is added
+    // to a drawing.
+    const bool named = mode == kChooseStore || mode == kOpenStore || mode == kEntryByNumber;
+    if (named && g_state.mergeFlag == 0) {
+      Current_Drawing_Names.nameInStore.set(entry.entry);
+      Current_Drawing_Names.fileName.set(entry.store);
+      Current_Drawing_Names.storePath.set(entry.store);
+    }
+    source = entry.store + "|" + entry.entry;
+    read = readStoreEntry(entry, selection, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
     Close_Store(0);
   }
   Journal.off = journalWas;

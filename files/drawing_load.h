@@ -3,6 +3,7 @@
 // drawing: asking before adding to a drawing that is not empty, choosing
 // the store and entry, reading the chain, and on any failure putting the
 // drawing, its names and its view back as they were.
+#include "files/drawing_place.h"
 
 namespace yv::load {
 // Load modes.
@@ -34,6 +35,13 @@ void Show_Pending_Load_Notice();
 int Is_Drawing_Loaded();
 
 namespace yv::load {
+// Reads the drawing at source through the merge reader (placement, options
+// and selection as for Load_Drawing): a source given by its path is opened
+// at the entry of its name and closed again. False when it cannot be read
+// (nothing of its chain is kept). The drawing's names are the caller's.
+bool readStoreEntry(const yv::drawing::Drawing_Place& source, int selection, double& sx, double& sy,
+                    double& sz, double& ox, double& oy, double& oz, double& a1, double& a2,
+                    double& a3, int& opt1, int& opt2);
 // True when the drawing holds any entity of any class: a drawing of texts
 // or circles alone is not empty.
 bool drawingHoldsEntities();

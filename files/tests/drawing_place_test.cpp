@@ -1,12 +1,13 @@
-// The writer takes the store and entry it writes as arguments: with the
-// current drawing's names and the open store naming another store, the
-// chain lands in the one given, and the drawing's names change only through
-// the save command.
+// The writer and the reader take the store and entry they work on as
+// arguments: with the current drawing's names and the open store naming
+// another store, the chain lands in (and comes from) the one given, and the
+// drawing's names change only through the save and load commands.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "database/store_open.h"
+#include "files/drawing_load.h"
 #include "files/drawing_names.h"
 #include "files/drawing_save.h"
 #include "files/tests/drawing_fixture.h"
@@ -45,6 +46,11 @@ class DrawingPlace : public DrawingChain {
     EXPECT_EQ(trimmed(Current_Drawing_Names.fileName.view()), path("D.DTA"));
     EXPECT_EQ(trimmed(Current_Drawing_Names.storePath.view()), path("D.DTA"));
     EXPECT_EQ(trimmed(Current_Drawing_Names.nameInStore.view()), "OLD");
+  }
+  static bool readBack(const Drawing_Place& source) {
+    double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
+    int opt1 = 0, opt2 = 0;
+    return yv::load::readStoreEntry(source, 0, sx, sy, sz, ox, oy, oz, a1, a2, a3, opt1, opt2);
   }
 };
 
@@ -104,6 +110,31 @@ TEST_F(DrawingPlace, TheSaveCommandNamesTheDrawingAfterTheEntryWritten) {
   EXPECT_EQ(trimmed(Current_Drawing_Names.storePath.view()), path("B.DTA"));
   EXPECT_EQ(trimmed(Current_Drawing_Names.nameInStore.view()), "LATER");
   EXPECT_TRUE(hasEntry(path("B.DTA"), "LATER"));
+}
+
+TEST_F(DrawingPlace, TheReaderReadsTheStoreGivenAndLeavesTheNames) {
+  buildDrawing();
+  const Snapshot before = snapshot();
+  int status = -1;
+  yv::drawing::writeDrawing(status, {path("B.DTA"), "NEW"}, yv::drawing::writeOptionsForMode(1));
+  ASSERT_EQ(status, 0);
+  freshDrawing();
+  openCurrentStore();
+  EXPECT_TRUE(readBack({path("B.DTA"), "NEW"}));
+  EXPECT_FALSE(yv::store::storeOpen());
+  EXPECT_EQ(snapshot().lines, before.lines);
+  EXPECT_EQ(snapshot().symbols.size(), before.symbols.size());
+  expectNamesUnchanged();
+}
+
+TEST_F(DrawingPlace, AMissingStoreOrEntryReadsNothing) {
+  for (const Drawing_Place& source :
+       {Drawing_Place{path("NONE.DTA"), "NEW"}, Drawing_Place{path("B.DTA"), "NONE"}}) {
+    EXPECT_FALSE(readBack(source)) << source.store << "|" << source.entry;
+    EXPECT_FALSE(yv::store::storeOpen());
+    EXPECT_EQ(Drawing_Counts.highest(kLineClass), 0);
+    expectNamesUnchanged();
+  }
 }
 
 }  // namespace
