@@ -360,6 +360,16 @@ void Stop_Program(int n) {
   mainCloseDown();
 }
 
+void Stop_With_Number(int number) {
+  Open_Message_Window();
+  Show_Message(number);
+  Show_Message(kStopMessage);
+  int key = 0;
+  Pause_For_Key(key);
+  yv::setCloseDownExitCode(yv::kExitFatalStop);
+  mainCloseDown();
+}
+
 void Stop_After_Read_Error(int status) {
   constexpr int kStatusMessage = 1352;
   Open_Message_Window();

@@ -228,6 +228,8 @@ TEST(StopProgram, OnlyTheOrderlyStopEndsWithExitCodeZero) {
         << "mode " << mode;
   }
   EXPECT_EXIT(Stop_After_Read_Error(3), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
+  // A missing start file stops the program after its message.
+  EXPECT_EXIT(Stop_With_Number(850), ::testing::ExitedWithCode(yv::kExitFatalStop), "");
 }
 
 }  // namespace
