@@ -342,3 +342,7 @@ int Replace_Entity_Attributes(int cls, int n, const int* words) {
   putEntity(cls, n);
   return old;
 }
+
+void Put_Attribute_Pair(int cls, int n, const int* pair) {
+  Replace_Entity_Attributes(cls, n, pair);
+}

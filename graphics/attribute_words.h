@@ -63,6 +63,9 @@ void Set_Entity_Layer_Journalled(int cls, int n, int& layerWord, int newLayer);
 void Set_Entity_Attribute_Kind(int cls, int n, int& layerWord, int flag);
 // Stores words[0], words[1] as the entity's two words; returns its old first word.
 int Replace_Entity_Attributes(int cls, int n, const int* words);
+// Sets the style and layer words of entity n of class 2 to 7 from the pair
+// (undo and redo of an attribute change); other classes: nothing.
+void Put_Attribute_Pair(int cls, int n, const int* pair);
 
 namespace yv {
 // The entity flag the KIRN change built-in hands to the next change (-1 none).

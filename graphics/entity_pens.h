@@ -10,9 +10,6 @@
 #include "graphics/small_services.h"
 #include "graphics/view_window.h"
 
-// Sets the style and layer words of entity n of class 2 to 7 from the pair.
-void Put_Attribute_Pair(int cls, int n, const int* pair);
-
 // Device colours of the entity operations.
 namespace yv::colour {
 inline constexpr int kOwn = 0;         // every entity in its own pen colour

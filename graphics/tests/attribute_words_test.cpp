@@ -310,4 +310,26 @@ TEST_F(EntityChanges, ReplaceAttributesOfEveryClass) {
   EXPECT_EQ(Current.attrLayerWord, 0x2222);
 }
 
+// Undo and redo put each kind's old and new pair back in its own words.
+TEST_F(EntityChanges, UndoAndRedoOfAnAttributeChangeRestoreEveryClass) {
+  const int before[2] = {1 << 11 | 9, 6};
+  for (int cls :
+       {kLineClass, kCurveClass, kCircleClass, kSymbolClass, kPlaneClass, yv::kDimensionClass}) {
+    SCOPED_TRACE(cls);
+    Put_Attribute_Pair(cls, 3, before);
+    Journal_Step(0);
+    Apply_Attributes_To_Entity(cls, -3, 2);  // the current line-style code
+    int style = 0, layer = 0;
+    yv::loadAttributeWords(cls, 3, style, layer);
+    const std::pair<int, int> after{style, layer};
+    ASSERT_NE(after, std::make_pair(before[0], before[1]));
+    Undo_Steps(1);
+    yv::loadAttributeWords(cls, 3, style, layer);
+    EXPECT_EQ(std::make_pair(style, layer), std::make_pair(before[0], before[1]));
+    Redo_Steps(1);
+    yv::loadAttributeWords(cls, 3, style, layer);
+    EXPECT_EQ(std::make_pair(style, layer), after);
+  }
+}
+
 }  // namespace
