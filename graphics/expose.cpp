@@ -10,11 +10,13 @@
 #include "console/output_areas.h"
 #include "display/view_commands.h"
 #include "graphics/axes_icon.h"
+#include "graphics/backing_store.h"
 #include "graphics/device_internal.h"
 #include "graphics/device_output.h"
 #include "graphics/device_primitives.h"
 #include "graphics/viewports.h"
 #include "graphics/device_services.h"
+#include "graphics/dialog_display.h"
 #include "graphics/input_state.h"
 #include "graphics/rubber_band.h"
 #include "graphics/screen_fonts.h"
@@ -80,6 +82,16 @@ void save_screen(int& flag) {
   ss().imageState = kSaved;
 }
 
+int blit_backing_store(int) {
+  const int on = !backingStoreOff() && Device_State.backingExists != 0 ? 1 : 0;
+  if (on != 0) {
+    end_rubber_band();
+    flush_polyline();
+    copyDrawingArea(Device_State.windowDc, Device_State.backingDc);
+  }
+  return on;
+}
+
 void restore_screen(int& flag) {
   flag = Device_State.backingExists;
   if (Device_State.backingExists == 0) return;
@@ -130,6 +142,8 @@ void screen_state(int type) {
     s.imageState = kNothingSaved;
   }
 }
+
+void screen_save_notice(int code) { screen_state(code); }
 
 void set_screen_save(int code) {
   Screen_Save_Record& s = ss();

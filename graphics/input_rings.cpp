@@ -7,6 +7,7 @@
 #include "console/point_input.h"
 #include "graphics/colour_list.h"
 #include "graphics/device_internal.h"
+#include "graphics/dialog_display.h"
 #include "graphics/input_state.h"
 #include "graphics/rubber_band.h"
 #include "gui/command_path.h"
@@ -268,6 +269,8 @@ void Clear_Input_Rings() {
 }
 
 void Clear_Key_Modifiers() { Input_State.modifier = yv::kModifierNone; }
+
+void clear_window_key() { Clear_Key_Modifiers(); }
 
 namespace yv {
 

@@ -177,8 +177,8 @@ TEST_F(Clear_Owners, EachModeReachesItsServices) {
     Clear_Drawing(c.mode);
     EXPECT_EQ(Pen_Colour_Table.colour[0], 990000);
     EXPECT_EQ(Redraw_Link_State.displayState, 0);
-    for (const char* always : {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()",
-                               "Local_Axes_Command(999)", "blit_backing_store(0)"}) {
+    for (const char* always :
+         {"Set_Hot_Link_Mode(0)", "Create_Temp_Parts_File()", "Local_Axes_Command(999)"}) {
       EXPECT_TRUE(called(always)) << always;
     }
     // The journal goes to this instance's own work file.

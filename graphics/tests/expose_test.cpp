@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "graphics/backing_store.h"
 #include "graphics/device_primitives.h"
+#include "graphics/dialog_display.h"
 #include "graphics/tests/input_fixture.h"
 #include "output/print_view.h"
 
@@ -126,6 +128,54 @@ TEST_F(Expose, RubberBandComesBackAfterTheRedraw) {
   EXPECT_EQ(Rubber_Band_State.kind, yv::echo::kRubberLine);
   EXPECT_EQ(Rubber_Band_State.cursorMode, yv::echo::kModeEcho);
   end_rubber_band();
+}
+
+TEST_F(Expose, TheWindowImageGoesIntoTheBackingStoreWhileItIsOn) {
+  struct Case {
+    int off, flag;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 0}}) {
+    SCOPED_TRACE(c.off);
+    picture(120);
+    int exists = 0;
+    save_screen(exists);  // the store holds the picture at 120
+    const pl::Surface older = pixels();
+    picture(20);
+    const pl::Surface drawing = pixels();
+    set_backing_store_off(c.off);
+    EXPECT_EQ(blit_backing_store(0), c.flag);
+    set_backing_store_off(0);
+    EXPECT_EQ(Screen_Save.imageState, yv::screen::kSaved) << "the states stay";
+    picture(90);
+    restore_screen(exists);
+    EXPECT_TRUE(same(c.flag != 0 ? drawing : older, pixels()));
+    screen_state(yv::screen::kForget);
+  }
+}
+
+// With several viewports a dialog keeps the drawing for the repaint after it;
+// the single viewport is drawn anew.
+TEST_F(Expose, ADialogOverSeveralViewportsKeepsTheDrawingForTheRepaint) {
+  drawingNotEmpty();
+  for (const int layout : {2, 1}) {
+    SCOPED_TRACE(layout);
+    Viewport_Table.layoutMode = layout;
+    yv::viewCommandLog().clear();
+    picture(20);
+    const pl::Surface drawing = pixels();
+    screen_save_notice(11);
+    picture(90);  // what the dialog covered
+    Viewport_Table.layoutMode = 1;
+    expose_drawing();
+    EXPECT_EQ(redrawn(), layout == 1);
+    if (layout != 1) {
+      EXPECT_TRUE(same(drawing, pixels())) << "copied back";
+      // Dropped: the next repaint draws the picture anew.
+      screen_save_notice(yv::screen::kForget);
+      expose_drawing();
+      EXPECT_TRUE(redrawn());
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "console/macro_state.h"
+#include "graphics/dialog_display.h"
 #include "graphics/tests/input_fixture.h"
 #include "gui/command_path.h"
 
@@ -360,6 +361,17 @@ TEST_F(InputTest, NavigationKeySetsTheModifierAndTypedCharactersRepeat) {
   pl::test::typeText("ab");
   drain();
   EXPECT_EQ(keys(), (Codes{'a', 'b'})) << "typed through the window's own messages";
+}
+
+TEST_F(InputTest, AClearedWindowKeyLeavesTheNextFunctionKeyUnshifted) {
+  // While a macro plays the ring keeps the function key's bytes to be seen.
+  yv::macroWord(yv::kMacroPlaying) = 1;
+  // Ctrl went down over the drawing; its release went to a dialog.
+  xdrv_key_down(window, pl::msg::keyDown, pl::key::control, 0);
+  clear_window_key();
+  xdrv_key_up(window, pl::msg::keyUp, pl::key::f1 + 6, 0);
+  yv::macroWord(yv::kMacroPlaying) = 0;
+  EXPECT_EQ(keys(), (Codes{-1, 6}));
 }
 
 TEST_F(InputTest, IdleArrowKeysPanInsteadOfQueueing) {
