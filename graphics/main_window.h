@@ -4,15 +4,20 @@
 #include <string>
 
 // Composes the main window title from the layout's base title and three
-// terminated texts.
+// terminated texts (each one that is not empty after " - "), at most 259
+// characters; it becomes the caption that the program interpreter's title
+// restore puts back.
 void setTitleTexts(const char* first, const char* second, const char* third);
 // Writes the text to the drawing window's message line.
 void showDeviceMessageLine(const char* text, int length);
-// Reads typed characters from the key queue into the buffer.
+// Reads an answer typed into the drawing window (ended by Enter) into the
+// buffer, blank-padded to length - 1 characters and terminated; out 1 then.
+// A mouse button instead gives a blank answer and out 0; while printing it
+// returns at once with an empty text. The four words are the caller's and
+// not read.
 void readDeviceText(int a, int b, int c, int d, int& out, char* text, int length);
 
 namespace yv {
-// The texts last given to the title and the message line.
-const std::string& lastTitleTexts();
+// The text last given to the message line.
 const std::string& lastDeviceMessageLine();
 }  // namespace yv

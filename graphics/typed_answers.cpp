@@ -124,3 +124,16 @@ void read_answer_or_locator(int& answered, int& code, double& x, double& y, int&
   }
   flush_polyline();
 }
+
+void readDeviceText(int, int, int, int, int& out, char* text, int length) {
+  out = 0;
+  if (text == nullptr || length < 1) return;
+  int code = 0, outside = 0;
+  double x = 0.0, y = 0.0;
+  std::string answer;
+  const int room = length - 1;  // the terminator's place
+  read_answer_or_locator(out, code, x, y, outside, answer, room);
+  const std::size_t n = std::min(answer.size(), static_cast<std::size_t>(room));
+  std::memcpy(text, answer.data(), n);
+  text[n] = '\0';
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/engine_reset.h"
+#include "graphics/main_window.h"
 #include "gui/main_title.h"
 
 YV_ENGINE_RECORD(Title_Texts, Title_Formats);
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kStandardTitle = "Yorvane %s";
 constexpr const char* kMinimumTitle = "Yorpin 9.7";
 constexpr int kMinimumLayout = 4;
+// Between the title and each text appended to it.
+constexpr const char* kTitleTextSeparator = " - ";
 std::string shownCaption;
 std::string chosenFormat;
 }  // namespace
@@ -55,3 +58,13 @@ void set_main_window_text(const std::string& text, int length) {
 }
 
 void restore_main_window_title() { set_window_text(Window_Caption.c_str()); }
+
+void setTitleTexts(const char* first, const char* second, const char* third) {
+  std::string title = composeTitle(Title_Base, "");
+  while (!title.empty() && title.back() == ' ') title.pop_back();
+  for (const char* text : {first, second, third}) {
+    if (text != nullptr && *text != '\0') title += std::string(kTitleTextSeparator) + text;
+  }
+  Window_Caption = title.substr(0, std::min<std::size_t>(title.size(), kCaptionLimit));
+  set_window_text(Window_Caption.c_str());
+}

@@ -1,8 +1,12 @@
 // Answers typed into the drawing window, and the progress switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "console/typed_input.h"
 #include "database/records.h"
+#include "graphics/main_window.h"
 #include "graphics/progress_switch.h"
 #include "graphics/tests/input_fixture.h"
 #include "graphics/typed_answers.h"
@@ -82,6 +86,37 @@ TEST_F(TypedAnswer, AButtonDiscardsWhatWasTyped) {
   EXPECT_EQ(r.outside, 0);
   EXPECT_EQ(peek_locator_event(), yv::kRingEmpty) << "the rest of the button's events went";
   EXPECT_EQ(Screen_Setup.currentCursor, Screen_Setup.arrowCursor) << "the query cursor is gone";
+}
+
+TEST_F(TypedAnswer, TypedTextFillsTheCallersBufferAndEndsIt) {
+  struct Case {
+    const char* typed;
+    bool button;
+    int out;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"ab\r", false, 1, "ab   "},
+      {"abcdefgh\r", false, 1, "abcde"},  // the terminator keeps its place
+      {"xy", true, 0, "     "},
+  };
+  wantInput();
+  Screen_Setup.twoButtons = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type(c.typed);
+    if (c.button) {
+      pl::postMessage(window, pl::msg::leftDown, 0, pl::makeLParam(30, 20));
+      pl::postMessage(window, pl::msg::leftUp, 0, pl::makeLParam(30, 20));
+    }
+    char buffer[8];
+    std::fill(std::begin(buffer), std::end(buffer), '#');
+    int out = -1;
+    readDeviceText(0, 0, 0, 0, out, buffer, 6);
+    EXPECT_EQ(out, c.out);
+    EXPECT_STREQ(buffer, c.text);
+    EXPECT_EQ(buffer[6], '#') << "nothing beyond the length";
+  }
 }
 
 TEST_F(TypedAnswer, MessageLinesStopAtTheTextWidthAndTheSwitch) {
