@@ -11,6 +11,7 @@
 #include "console/macro_state.h"
 #include "database/journal.h"
 #include "graphics/window_title.h"
+#include "gui/bar_fields.h"
 #include "gui/dlg_keyboard.h"
 #include "gui/dlg_table.h"
 #include "gui/dlg_values.h"
@@ -206,15 +207,17 @@ std::string yv::atSignsToMark(const std::string& text) {
   return out;
 }
 
-void yvEditTextDialog(const std::string& text, std::string& result, int& length, int& title) {
+namespace {
+// The text editor; returns the button that ended it (the cancel id when the
+// dialog could not come up). result is the edited text on OK, else text.
+int editText(const std::string& text, std::string& result, int title) {
   const std::string caption = message(title);
   const std::string shown = yv::markToAtSigns(text);
   yv::beginDialogBox(caption.c_str(), kEditWidth, kEditHeight);
   result = text;
-  length = static_cast<int>(result.size());
   const int row = dlgCreate(caption.c_str(), kDlgCentred, kDlgCentred, kEditWidth, kEditHeight,
                             nullptr, nullptr);
-  if (row < 0) return;
+  if (row < 0) return kDlgCancelId;
   dlgEditBox(row, shown.c_str(), 1, A::kTextEditId, 12, 10, 274, 12);
   const std::string hint = message(A::kEditHint);
   dlgLabel(row, hint.c_str(), 2, 0, 12, 25, 274, kLineHeight);
@@ -230,7 +233,25 @@ void yvEditTextDialog(const std::string& text, std::string& result, int& length,
     result = yv::atSignsToMark(std::string(typed.data(), strnlen(typed.data(), A::kEditChars)));
   }
   yv::endDialogBox(row, id);
+  return id;
+}
+}  // namespace
+
+void yvEditTextDialog(const std::string& text, std::string& result, int& length, int& title) {
+  editText(text, result, title);
   length = static_cast<int>(result.size());
+}
+
+void dlgEditText(const char* text, char* result, int& status, int dialogNumber) {
+  std::string given = text != nullptr ? std::string(text, strnlen(text, A::kEditChars)) : "";
+  // The engine's field is blank-padded: the edit starts at the end of the text.
+  while (!given.empty() && given.back() == ' ') given.pop_back();
+  std::string edited;
+  status = editText(given, edited, dialogNumber) == kDlgOkId ? 0 : 1;
+  if (result == nullptr) return;
+  const std::size_t n = std::min(edited.size(), static_cast<std::size_t>(A::kEditChars));
+  std::memcpy(result, edited.data(), n);
+  result[n] = '\0';
 }
 
 void yvStartDumpErrors() { g_dumpErrors = 1; }

@@ -6,9 +6,13 @@
 // dlgSetFontMode is the dialog table's.
 #include "gui/dlg_table.h"
 
-// Width of a text in dialog base units of the default dialog font, plus 1.
+// Width of a text in dialog base units of the default dialog font (the
+// system font, bold metrics), plus 1, whatever the dialog.
 int dlgDefaultTextWidth(int ignored, const char* text);
-// A one-line edit of a text of up to 512 characters; OK copies it to result.
+// The text editor (titled by message dialogNumber) for a text of up to 512
+// characters, its trailing blanks left out; character 127 shows as "@@".
+// OK copies the edited text, terminated, into result (room for 513) and
+// gives status 0; Cancel copies the text it was given and gives 1.
 void dlgEditText(const char* text, char* result, int& status, int dialogNumber);
 void dlgCloseOptionDialogs();
 // Nothing while the bar is off.

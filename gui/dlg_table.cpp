@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "console/messages.h"
 #include "graphics/dialog_display.h"
+#include "gui/bar_fields.h"
 #include "gui/command_path.h"
 #include "gui/control_ids.h"
 #include "gui/dlg_events.h"
@@ -383,6 +384,8 @@ int dlgTextWidth(int row, const char* text) {
   if (!yv::dialogRowInRange(row)) return 0;
   return yv::textUnitsInFont(row, dlgTable.rows[static_cast<std::size_t>(row)].measuringFont, text);
 }
+
+int dlgDefaultTextWidth(int, const char* text) { return dlgTextWidth(kDlgBoldSet, text); }
 
 int yv::textUnitsInFont(int row, GxObject font, const char* text) {
   if (!dialogRowInRange(row)) return 0;

@@ -12,6 +12,7 @@
 #include "database/records.h"
 #include "graphics/window_title.h"
 #include "gui/application_dialogs.h"
+#include "gui/bar_fields.h"
 #include "gui/dialog_text_fit.h"
 #include "gui/dlg_keyboard.h"
 #include "gui/frame_services.h"
@@ -167,6 +168,43 @@ TEST_F(AppDialogs, TheTextEditorShowsTheMarkAsAtSignsAndTakesThemBack) {
   yvEditTextDialog(text, result, length, title);
   EXPECT_EQ(result, text);
   EXPECT_EQ(length, 3);
+}
+
+TEST_F(AppDialogs, TheEnginesTextEditGivesAStatusAndATerminatedText) {
+  struct Case {
+    int button;
+    const char* typed;
+    int status;
+    std::string result;
+  };
+  const Case cases[] = {
+      {kDlgOkId, "new@@text", 0, std::string("new") + A::kEngineMark + "text"},
+      {kDlgCancelId, "thrown away", 1, std::string("A") + A::kEngineMark + "B"},
+  };
+  // The engine's blank-padded field: the edit starts after its text.
+  const std::string field = std::string("A") + A::kEngineMark + "B" + std::string(509, ' ');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    yv::test::answerDialogBox(c.button, c.typed);
+    std::vector<char> result(A::kEditChars + 1, '#');
+    int status = -1;
+    dlgEditText(field.c_str(), result.data(), status, 2548);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(std::string(result.data()), c.result);
+    EXPECT_EQ(box().width, 298);
+    EXPECT_EQ(box().title, dlgMsgText(2548));
+  }
+}
+
+TEST_F(AppDialogs, TheDefaultTextWidthIsTheSameWhateverDialogIsUp) {
+  const int alone = dlgDefaultTextWidth(0, "Width of this");
+  EXPECT_GT(alone, dlgDefaultTextWidth(0, "W"));
+  EXPECT_EQ(dlgDefaultTextWidth(0, ""), 1);
+  dlgSetFontMode(0);
+  const int row = dlgCreate("Plain", kDlgCentred, kDlgCentred, 100, 50, nullptr, nullptr);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(dlgDefaultTextWidth(row, "Width of this"), alone);
+  dlgDestroy(row);
 }
 
 // The captions the dialog shown last draws wider than their controls; read
