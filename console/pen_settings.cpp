@@ -7,7 +7,6 @@
 
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
-#include "base/pending.h"
 #include "console/conversions.h"
 #include "console/drawing_settings.h"
 #include "console/option_lists.h"
@@ -17,6 +16,7 @@
 #include "files/pen_list.h"
 #include "graphics/line_type_choice.h"
 #include "graphics/pen_state.h"
+#include "symbols/text_extents.h"
 #include "symbols/text_settings.h"
 
 namespace {
@@ -296,9 +296,9 @@ void Fit_Text_Height_To_Extent(int mode, double factor, const double* extents) {
 }
 
 double Stroke_Char_Width(int character) {
-  YV_PENDING();  // the loaded stroke font's widths belong to the symbol files
-  if (character < 32 || character > 127) return 1.0;
-  return (ts().rows + 1) * ts().strokeWidthUnit;
+  constexpr int kFirstCode = 32, kLastCode = 127, kIndexOffset = 31;
+  if (character < kFirstCode || character > kLastCode) return 1.0;
+  return Char_Width_Units(character - kIndexOffset) * ts().strokeWidthUnit;
 }
 
 void Get_Text_Settings(int& flag1, int& flag2, int& justification, double& xScale, double& yScale,

@@ -9,11 +9,14 @@
 #include "console/macro_state.h"
 #include "console/option_lists.h"
 #include "console/pen_settings.h"
+#include "console/text_height_adaptation.h"
 #include "console_fixture.h"
 #include "database/records.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/pen_state.h"
+#include "symbols/symbol_files.h"
 #include "symbols/symbol_services.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
@@ -154,6 +157,47 @@ TEST_F(Settings, PlotStrokesAndTextHeight) {
   const double box[4] = {50.0, 0.0, 10.0, 0.0};
   Fit_Text_Height_To_Extent(1, 2.0, box);
   EXPECT_DOUBLE_EQ(yv::textHeight(), 0.7);
+}
+
+TEST_F(Settings, StrokeCharacterWidthsComeFromTheLoadedFont) {
+  const Symbol_File_Image_Record kept = Symbol_File_Image;
+  const double unit = Text_Settings.strokeWidthUnit;
+  Symbol_File_Image.layout = Symbol_File_Image.layout / 256 * 256 + 10;  // ten grid rows
+  Symbol_File_Image.metrics['A' - 32] = 8 << 16;                         // eight cells wide
+  Symbol_File_Image.metrics['B' - 32] = 0;                               // rows + 1 cells
+  Symbol_File_Image.metrics[127 - 32] = 5 << 16;
+  Text_Settings.strokeWidthUnit = 0.01;
+  const struct {
+    int code;
+    double width;
+  } cases[] = {{'A', 6.0}, {'B', 9.0}, {127, 3.0}, {31, 1.0}, {128, 1.0}, {-65, 1.0}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Stroke_Char_Width(c.code), c.width) << c.code;
+  Symbol_File_Image = kept;
+  Text_Settings.strokeWidthUnit = unit;
+}
+
+TEST_F(Settings, ADrawingReadWithADisplayFactorAdaptsAnUnchangedDefaultHeight) {
+  const double kept = Drawing_Scale_Common.displayFactor;
+  const struct {
+    double factor;
+    bool changedMeanwhile;
+    double height;
+  } cases[] = {
+      {2.0, false, 0.7},  // 7 is more than a tenth of the extent 50
+      {1.0, false, 3.5},  // no enlargement
+      {2.0, true, 5.0},   // the load set a height of its own
+  };
+  const double limits[6] = {50.0, 0.0, 10.0, 0.0, 0.0, 0.0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    Set_Text_Height(3.5);
+    Adapt_Default_Text_Height(0, nullptr);
+    if (c.changedMeanwhile) Set_Text_Height(5.0);
+    Drawing_Scale_Common.displayFactor = c.factor;
+    Adapt_Default_Text_Height(1, limits);
+    EXPECT_DOUBLE_EQ(yv::textHeight(), c.height);
+  }
+  Drawing_Scale_Common.displayFactor = kept;
 }
 
 TEST_F(Settings, PenAndStyle) {
