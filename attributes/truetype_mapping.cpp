@@ -18,6 +18,7 @@
 #include "output/print_view.h"
 #include "output/truetype_text.h"
 #include "shell/text_slots.h"
+#include "base/fixed_text.h"
 
 using namespace yv::truetype;
 
@@ -26,11 +27,9 @@ YV_ENGINE_RECORD(TrueType_Switch_Record, TrueType_Switch);
 
 namespace {
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 bool validFont(int n) { return n >= 1 && n <= yv::names::kMaxSymbolFiles; }
 
-std::string fontName(int n) { return validFont(n) ? used(Symbol_File_Table.names[n]) : ""; }
+std::string fontName(int n) { return validFont(n) ? yv::usedText(Symbol_File_Table.names[n]) : ""; }
 
 bool directName(const std::string& name) { return name.rfind(kDirectPrefix, 0) == 0; }
 
@@ -49,7 +48,7 @@ YV_ENGINE_RESET_HOOK([] { mappingReads = Mapping_File_Reads{}; });
 
 // The reads, for the file named now.
 Mapping_File_Reads& reads() {
-  const std::string file = used(yv::trueTypeMapFile());
+  const std::string file = yv::usedText(yv::trueTypeMapFile());
   if (mappingReads.file != file) {
     mappingReads = Mapping_File_Reads{};
     mappingReads.file = file;
@@ -74,7 +73,7 @@ std::string readKey(const char* section, const std::string& key, const char* fal
   char buffer[kFaceChars + 1] = {};
   iniReadString(section, key.c_str(), fallback, buffer, static_cast<int>(sizeof buffer),
                 r.file.c_str());
-  return r.answers.emplace(std::move(asked), used(buffer)).first->second;
+  return r.answers.emplace(std::move(asked), yv::usedText(buffer)).first->second;
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -102,7 +101,7 @@ bool directFont(int m) {
   if (!directName(name)) return false;
   if (TrueType_Font_Table.font[m] >= 0) return true;
   if (TrueType_Font_Table.font[m] == kCannotMap) return false;
-  std::string face = used(TrueType_Font_Table.face[m]);
+  std::string face = yv::usedText(TrueType_Font_Table.face[m]);
   if (face.empty()) face = name.substr(4, kFaceChars - 4);
   return !face.empty() && makeFont(m, face);
 }
@@ -166,7 +165,7 @@ int TrueType_Text_Extent(int n, const std::string& text, int length, double& wid
   if (!validFont(n)) return 0;
   if (TrueType_Font_Table.font[n] < 0) {
     const std::string name = fontName(n);
-    std::string face = used(TrueType_Font_Table.face[n]);
+    std::string face = yv::usedText(TrueType_Font_Table.face[n]);
     if (face.empty()) face = directName(name) ? name.substr(4) : name;
     if (face.empty() || !makeFont(n, face)) return 0;
   }
@@ -213,7 +212,7 @@ void Read_TrueType_Mode() {
 void TrueType_Face_For_Menu(int n, std::string& text) {
   text.clear();
   if (validFont(n))
-    for (const char c : used(TrueType_Font_Table.face[n]))
+    for (const char c : yv::usedText(TrueType_Font_Table.face[n]))
       text += c == '&' ? "&&" : std::string(1, c);
   text.resize(kFaceChars, ' ');
 }

@@ -34,6 +34,10 @@ inline std::string_view trimmedRight(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
+// The text a field holds, as a string of its own: its characters without
+// the trailing blanks.
+inline std::string usedText(std::string_view field) { return std::string(trimmedRight(field)); }
+
 // A fixed-size character array stored in a record (file layouts, global
 // records): blank-padded, not terminated.
 template <std::size_t N>

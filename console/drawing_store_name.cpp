@@ -11,6 +11,8 @@
 #include "database/store_open.h"
 #include "links/drawing_name_slots.h"
 #include "symbols/symbol_services.h"
+#include "base/fixed_text.h"
+#include "base/text_case.h"
 
 using namespace yv::store_name;
 
@@ -25,15 +27,8 @@ YV_ENGINE_RECORD(Drawing_Store_Name_Record, Drawing_Store_Name, [] {
 
 namespace {
 
-std::string used(std::string_view s) { return std::string(yv::trimmedRight(s)); }
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool sameFolder(const std::string& a, const std::string& b) {
-  return !b.empty() && upper(a) == upper(b);
+  return !b.empty() && yv::upperCase(a) == yv::upperCase(b);
 }
 
 // A folder part that is neither absolute nor on a drive ("PLANS\HOUSE").
@@ -77,11 +72,11 @@ void Set_Data_File_Name(std::string_view name, int mode) {
   // 9 takes the given name; -9 does the same inside a reference-symbol
   // expansion (negative modes mark the expansion).
   if (mode == kGivenNameMode || mode == -kGivenNameMode) {
-    n = used(name);
+    n = yv::usedText(name);
   } else {
     std::string last;
     Last_Read_Store_Name(last);
-    n = used(last);
+    n = yv::usedText(last);
   }
   if (n.empty()) return;
   if (relativeFolder(n)) n = yv::names::installFolder() + n;
@@ -92,8 +87,8 @@ void Set_Data_File_Name(std::string_view name, int mode) {
   // Inside a reference-symbol expansion (negative modes) the store name
   // stays; only the folder follows.
   if (!expanding) {
-    r.storeName.set(used(full));
-    r.storeCopy.set(used(full));
+    r.storeName.set(yv::usedText(full));
+    r.storeCopy.set(yv::usedText(full));
   }
   if (r.keepName != 0) return;
 
@@ -101,7 +96,7 @@ void Set_Data_File_Name(std::string_view name, int mode) {
   int folderLength = 0;
   Split_Path_Name(file, folderField, folderLength);
   std::string folder =
-      upper(folderField.substr(0, static_cast<std::size_t>(std::max(folderLength, 0))));
+      yv::upperCase(folderField.substr(0, static_cast<std::size_t>(std::max(folderLength, 0))));
   if (sameFolder(folder, yv::names::workFolder()) || sameFolder(folder, yv::names::installFolder()))
     folder.clear();
   setFolder(folder);

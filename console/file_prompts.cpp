@@ -44,8 +44,6 @@ constexpr int kTextFileType = 33, kStoreType = 1, kReferenceType = 29;
 constexpr const char* kAskForListName = "Z_Z_Z_ZZ";
 constexpr int kOpenFailedMessage = 99;
 
-std::string used(std::string_view text) { return std::string(yv::trimmedRight(text)); }
-
 // A folder shortened to its last characters when it is too long to show.
 std::string shownFolder(const std::string& folder) {
   if (static_cast<int>(folder.size()) <= kFolderShown) return folder;
@@ -77,7 +75,7 @@ std::string completedProposal(std::string name, int kind) {
   std::string field = yv::fixedField(name, kNameChars);
   int length = 0;
   Full_File_Name(field, length, kind);
-  return used(field);
+  return yv::usedText(field);
 }
 
 // The folders the file-name dialog shows above its prompt.
@@ -106,12 +104,13 @@ std::string chooseFromList(int type) {
     int extra = 0;
     List_Files_By_Type(more, extra, -type, kListEntries);
     for (int i = 0; i < extra && static_cast<int>(names.size()) < kListEntries; ++i)
-      names.push_back(yv::fixedField("_" + used(more[static_cast<std::size_t>(i)]), kEntryChars));
+      names.push_back(
+          yv::fixedField("_" + yv::usedText(more[static_cast<std::size_t>(i)]), kEntryChars));
   }
   std::vector<std::string> kept;
   for (std::string n : names) {
     Upper_Case(n, static_cast<int>(n.size()));
-    const std::string bare = used(n).substr(n[0] == '_' || n[0] == '*' ? 1 : 0);
+    const std::string bare = yv::usedText(n).substr(n[0] == '_' || n[0] == '*' ? 1 : 0);
     if (bare.rfind("YV", 0) == 0) continue;
     if (std::find(kept.begin(), kept.end(), n) != kept.end()) continue;
     if (std::abs(type) == kStoreType && (bare.rfind("NOTE", 0) == 0) != (type == -1)) continue;
@@ -125,7 +124,7 @@ std::string chooseFromList(int type) {
   Close_Option_Panel();
   Suspend_Macro_Input(0);
   if (choice < 1 || choice > kListEntries) return std::string();
-  return used(kept[static_cast<std::size_t>(choice - 1)]);
+  return yv::usedText(kept[static_cast<std::size_t>(choice - 1)]);
 }
 
 // The answer recorded: "!" for a cancel, else the name upper-cased with a
@@ -159,7 +158,7 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
   const std::string prompt = yv::fixedField(yv::messageText(n).substr(0, kPromptChars), kNameChars);
   yv::macroWord(yv::kMacroAskFileNames) = 1;
   Push_Macro_State();
-  std::string proposed = withoutDoubledFolder(used(name));
+  std::string proposed = withoutDoubledFolder(yv::usedText(name));
   if (kind == kTextFileType && proposed.find('.') == std::string::npos) proposed += ".TXT";
   YV_PENDING();  // the name groups of the list files come with the start-up's list loading
   const bool recordingMacroFile = yv::macroWord(yv::kMacroFileFlag) != 0;
@@ -173,7 +172,7 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
     std::string line(kNameChars, ' ');
     int end = 0, error = 0;
     Read_Mex_Line(line, end, error);
-    const std::string l = used(line);
+    const std::string l = yv::usedText(line);
     if (end == 0 && error == 0 && !l.empty() && l[0] == '!') {
       cancel = 1;
       chosen = proposed;
@@ -202,7 +201,7 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
         chosen = proposed;
         break;
       }
-      typed = used(field);
+      typed = yv::usedText(field);
     }
     Rubber_Band_Off();
     if (typed == "@") {
@@ -225,7 +224,7 @@ void Prompt_File_Name(int saveFlag, int n, std::string_view name, std::string& a
     std::string field = yv::fixedField(chosen, kSeenChars);
     int completedLength = 0;
     Full_File_Name(field, completedLength, kind);
-    const std::string completed = used(field);
+    const std::string completed = yv::usedText(field);
     if (tooLong(completed)) {
       // The completed name (folder and extension added) does not fit: the
       // question ends as cancelled, so nothing is written under a cut name.

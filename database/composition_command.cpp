@@ -33,8 +33,6 @@ constexpr int kPlacedField = 1, kScaleSignField = 2, kYSignField = 3, kOwnPensFi
 constexpr int kScaleField = 5, kXField = 6, kYField = 7;
 constexpr int kCloseStore = 0;
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 double rounded2(double v) { return std::round(v * 100.0) / 100.0; }
 
 // The user picks line 1..n of the list; 0 nothing or cancelled.
@@ -61,13 +59,13 @@ std::string choosePaper() {
 
 // Placement k's store path: the user may type another one.
 void askStorePath(Sub_Drawing_Placement& p) {
-  const std::string name = used(p.name), path = used(p.storePath);
+  const std::string name = yv::usedText(p.name), path = yv::usedText(p.storePath);
   Show_Message_Text(kAskPath, name + " " + path, static_cast<int>(name.size() + 1 + path.size()));
   std::string answer(kPathChars, ' ');
   int status = 0;
   Ask_Text(kAskPath, path, answer, kPathChars, status);
-  if (status == 0 && !used(answer).empty() && used(answer) != path)
-    p.storePath = yv::fixedField(used(answer), kPathChars);
+  if (status == 0 && !yv::usedText(answer).empty() && yv::usedText(answer) != path)
+    p.storePath = yv::fixedField(yv::usedText(answer), kPathChars);
 }
 
 // The store path and the placement form of placement k; a cancelled form changes nothing.
@@ -107,8 +105,8 @@ std::vector<std::string> compositionListLines() {
   for (int k = 1; k <= Sub_Drawing_Table.count; ++k) {
     const Sub_Drawing_Placement& p = Sub_Drawing_Table.placements[k];
     std::string line = yv::fixedField(p.name, kListNameChars);
-    if (p.viewCode != 0) line += " (" + used(p.viewName) + ")";
-    lines.push_back(used(line));
+    if (p.viewCode != 0) line += " (" + yv::usedText(p.viewName) + ")";
+    lines.push_back(yv::usedText(line));
   }
   std::size_t widest = 0;
   for (const auto& l : lines) widest = std::max(widest, l.size());
@@ -176,9 +174,9 @@ void Edit_Composition() {
     std::vector<std::string> lines = compositionListLines();
     const int choice = pickLine(lines, 0);
     if (choice == 0) return;
-    const std::string line = used(lines[static_cast<std::size_t>(choice - 1)]);
+    const std::string line = yv::usedText(lines[static_cast<std::size_t>(choice - 1)]);
     const int fixedLines = Sub_Drawing_Table.penLabelCount > 0 ? 3 : 2;
-    if (line == used(kPenLine)) {
+    if (line == yv::usedText(kPenLine)) {
       Edit_Pen_Labels();
     } else if (line == kAppendLine) {
       Place_Sub_Drawings(kAppend);
@@ -211,7 +209,7 @@ void Edit_Pen_Labels() {
     if (j == 0) return;
     std::string& label = Sub_Drawing_Table.penLabels[j];
     std::string answer(kPenLabelChars, ' ');
-    Ask_Text(kAskLabel, used(label), answer, kPenLabelChars, status);
+    Ask_Text(kAskLabel, yv::usedText(label), answer, kPenLabelChars, status);
     if (status == 0) label = yv::fixedField(answer, kPenLabelChars);
   }
 }

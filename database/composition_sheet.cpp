@@ -24,15 +24,13 @@ constexpr int kChooseForReading = 0, kReadSubDrawing = 2;
 constexpr int kClearQuietly = 0;
 constexpr int kRemembered = -1, kNewSheet = 0, kReposition = 2;
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 std::string codeOf(const Paper_Entry& e) { return yv::fixedField(e.name, kPaperChars); }
 
 // Chooses the store and the sub-drawing of the next placement; its first
 // record, 0 when nothing was chosen.
 int chooseSubDrawing(int mode, Sub_Drawing_Placement& p) {
   int first = 0;
-  if (mode == kRemembered && !used(p.storePath).empty() && !used(p.name).empty()) {
+  if (mode == kRemembered && !yv::usedText(p.storePath).empty() && !yv::usedText(p.name).empty()) {
     if (!placementMayOpen(p)) return 0;
     std::string name = p.name;
     int st = 0;

@@ -8,6 +8,8 @@
 #include "base/directories.h"
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
+#include "base/fixed_text.h"
+#include "base/text_case.h"
 
 using namespace yv::names;
 
@@ -23,13 +25,6 @@ constexpr const char* kExtensions[kFileKinds + 1] = {
     ".KXW", ".FAC", ".ZK4", ".BMP", ".TBE", ".DFL", ".LNS", ".SHA", ".PTA", ".TMP", ".TTA",
     ".CLF", ".SYC", ".EXE", ".JPG", ".Y3B", ".KYM", ".XXX", ".XXX", ".XXX", ".XXX", ".XXX"};
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 std::string orConfigured(const std::string& own, const std::string& configured) {
   return own.empty() ? configured : own;
 }
@@ -42,7 +37,7 @@ void putName(std::string& field, const std::string& text) {
 
 bool startsWithUpper(const std::string& name, const std::string& folder) {
   if (folder.empty() || name.size() < folder.size()) return false;
-  return upper(name.substr(0, folder.size())) == upper(folder);
+  return yv::upperCase(name.substr(0, folder.size())) == yv::upperCase(folder);
 }
 
 enum class Folder { Store, Alternate, Work, Install, InstallStar, IniFiles };
@@ -72,7 +67,7 @@ std::string folderText(Folder f) {
 }
 
 std::string shortForm(const std::string& nameIn, const ShortRule& rule) {
-  std::string name = used(nameIn);
+  std::string name = yv::usedText(nameIn);
   if (rule.blankStaysBlank && name.empty()) return {};
   if (rule.dropPercent) {
     if (name.rfind("%%", 0) == 0)
@@ -80,7 +75,7 @@ std::string shortForm(const std::string& nameIn, const ShortRule& rule) {
     else if (name.rfind("%", 0) == 0)
       name.erase(0, 1);
   }
-  if (rule.upperCase) name = upper(name);
+  if (rule.upperCase) name = yv::upperCase(name);
   bool done = false;
   if (!name.empty() && name[0] == '*') {
     if (!rule.keepStar) name.erase(0, 1);
@@ -98,14 +93,14 @@ std::string shortForm(const std::string& nameIn, const ShortRule& rule) {
   }
   if (rule.symExtension != 0 && name.size() >= 4) {
     const std::string tail = name.substr(name.size() - 4);
-    if (tail == ".SYM" || (rule.symExtension == 2 && upper(tail) == ".SYM"))
+    if (tail == ".SYM" || (rule.symExtension == 2 && yv::upperCase(tail) == ".SYM"))
       name.resize(name.size() - 4);
   }
   return name;
 }
 
 void expandPrefix(std::string& name, bool star) {
-  const std::string n = used(name);
+  const std::string n = yv::usedText(name);
   if (n.empty()) return;
   std::string folder;
   if (star && n[0] == '*')
@@ -144,11 +139,11 @@ void Full_File_Name(std::string& name, int& length, int kind) {
     return;
   }
   Expand_Folder_Prefix(name);
-  std::string n = used(name);
+  std::string n = yv::usedText(name);
   length = static_cast<int>(n.size());
   if (n.empty() || kind <= 0) return;
   const std::string e = Prompt_File_Type_Extension(kind);
-  const std::string et = used(e);
+  const std::string et = yv::usedText(e);
   const int E = static_cast<int>(et.size());
   int L = length;
   if (E < L && n[static_cast<std::size_t>(L - E)] == '.') L -= E;
@@ -158,19 +153,14 @@ void Full_File_Name(std::string& name, int& length, int kind) {
 }
 
 void Relative_File_Name(std::string& result, const std::string& name) {
-  std::string n = used(name);
-  for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  auto upper = [](std::string t) {
-    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return t;
-  };
+  std::string n = yv::upperCase(yv::usedText(name));
   if (!n.empty() && n[0] == '*') {
     n.erase(0, 1);
   } else {
-    if (!n.empty() && n[0] == '_') n = upper(yv::names::alternateFolder()) + n.substr(1);
+    if (!n.empty() && n[0] == '_') n = yv::upperCase(yv::names::alternateFolder()) + n.substr(1);
     for (const std::string& folder :
          {yv::names::installFolder(), yv::names::alternateFolder(), yv::names::workFolder()}) {
-      const std::string f = upper(folder);
+      const std::string f = yv::upperCase(folder);
       if (!f.empty() && n.compare(0, f.size(), f) == 0) {
         n.erase(0, f.size());
         break;
@@ -245,12 +235,13 @@ void Find_Or_Add_Symbol_File(int& entry, const std::string& name) {
 }
 
 void Get_Symbol_File_Name(int entry, std::string& name) {
-  putName(name, entry >= 1 && entry <= kMaxSymbolFiles ? used(Symbol_File_Table.names[entry])
-                                                       : std::string{});
+  putName(name, entry >= 1 && entry <= kMaxSymbolFiles
+                    ? yv::usedText(Symbol_File_Table.names[entry])
+                    : std::string{});
 }
 
 void Split_Path_Name(std::string& name, std::string& folder, int& folderLength) {
-  const std::string n = used(name);
+  const std::string n = yv::usedText(name);
   std::size_t cut = std::string::npos;
   for (std::size_t i = n.size(); i-- > 0;) {
     const char c = n[i];
@@ -277,7 +268,7 @@ void Strip_Folder(std::string& name) {
 }
 
 void Strip_Extension(std::string& name, int& length) {
-  const std::string n = used(name);
+  const std::string n = yv::usedText(name);
   const int L = static_cast<int>(n.size());
   length = L;
   for (int cut : {4, 5}) {
@@ -290,7 +281,7 @@ void Strip_Extension(std::string& name, int& length) {
 }
 
 void Make_Folders(const std::string& folderIn) {
-  std::string f = used(folderIn);
+  std::string f = yv::usedText(folderIn);
   if (!(f.size() >= 3 && f[1] == ':' && f[2] == '\\')) {
     if (f.empty() || f[0] != '\\') return;
     f = File_Name_Folders.startDrive.substr(0, 2) + f;
@@ -304,7 +295,7 @@ void Make_Folders(const std::string& folderIn) {
 }
 
 void Make_Parent_Folders(const std::string& path) {
-  const std::string p = used(path);
+  const std::string p = yv::usedText(path);
   const std::size_t last = p.find_last_of('\\');
   if (last == std::string::npos) return;
   Make_Folders(p.substr(0, last + 1));

@@ -10,6 +10,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "links/link_display.h"
+#include "base/fixed_text.h"
 
 using namespace yv::store;
 
@@ -18,15 +19,13 @@ namespace {
 auto& S = Store_File_State;
 auto& C = Store_Access_Codes;
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 std::string upper4(const std::string& s) {
   std::string r = yv::fixedField(s, kCodeChars);
   for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return r;
 }
 
-bool blank(const std::string& s) { return used(s).empty(); }
+bool blank(const std::string& s) { return yv::usedText(s).empty(); }
 
 constexpr int kCodeQuestion = 957;
 constexpr int kAskTimes = 3;
@@ -199,7 +198,7 @@ void Release_Store_Lock(int unit, int lockMode, int& status) {
   {
     // The lock block is written back into the store.
     const yv::UnitWriteAccess writing;
-    Open_Old_Direct(lockUnit, used(slot), kRecordBytes, error, reported);
+    Open_Old_Direct(lockUnit, yv::usedText(slot), kRecordBytes, error, reported);
   }
   std::int32_t w[kRecordWords + 1];
   int st = error;
@@ -208,7 +207,7 @@ void Release_Store_Lock(int unit, int lockMode, int& status) {
     if (lockMode == -1) {
       constexpr int kKeepQuestion = 1397;
       Open_Message_Window();
-      const std::string p = used(slot);
+      const std::string p = yv::usedText(slot);
       Show_Message_Text(kPathMessage, p, static_cast<int>(p.size()));
       if (Ask_Yes_No(kKeepQuestion, 1) == 0) {
         Close_Unit(lockUnit);
@@ -228,13 +227,13 @@ void Release_Store_Lock(int unit, int lockMode, int& status) {
 
 void Last_Store_Name(int kind, std::string& name) {
   const int k = kind >= 1 && kind <= 3 ? kind : 3;
-  std::string value = used(Store_Names.last[k]);
+  std::string value = yv::usedText(Store_Names.last[k]);
   if (k <= 2) {
     const char* ini = yv::mainIniFile();
     if (ini != nullptr && *ini != '\0') {
       char buffer[257] = {};
       iniReadString(kIniSection, kIniKeys[k], value.c_str(), buffer, sizeof buffer, ini);
-      if (!used(buffer).empty()) value = used(buffer);
+      if (!yv::usedText(buffer).empty()) value = yv::usedText(buffer);
     }
   }
   name = yv::fixedField(value, kPathChars);
@@ -243,11 +242,11 @@ void Last_Store_Name(int kind, std::string& name) {
 void Set_Last_Store_Name(int kind, const std::string& name) {
   if (Link_Display_State() != 0) return;
   const int k = kind >= 1 && kind <= 3 ? kind : 3;
-  Store_Names.last[k] = yv::fixedField(used(name), kPathChars);
+  Store_Names.last[k] = yv::fixedField(yv::usedText(name), kPathChars);
   if (k <= 2) {
     const char* ini = yv::mainIniFile();
     if (ini != nullptr && *ini != '\0')
-      iniWriteString(kIniSection, kIniKeys[k], used(name).c_str(), ini);
+      iniWriteString(kIniSection, kIniKeys[k], yv::usedText(name).c_str(), ini);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "symbols/symbol_services.h"
+#include "base/fixed_text.h"
 
 using namespace yv::store;
 
@@ -24,12 +25,10 @@ namespace {
 
 auto& S = Store_File_State;
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 std::string lastChosen = std::string(kNameChars, ' ');  // the sub-drawing "$ANY" stands for
 
 void rememberStoreFolder(const std::string& path) {
-  std::string p = used(path), folder;
+  std::string p = yv::usedText(path), folder;
   const auto cut = p.find_last_of("\\/:");
   folder = cut == std::string::npos ? std::string{} : p.substr(0, cut + 1);
   for (char& c : folder) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -65,19 +64,19 @@ void Choose_Store_File(int mode, int& status) {
     std::string lastRead(kPathChars, ' ');
     Last_Read_Store_Name(lastRead);
     if (Store_Names.reuseLastRead != 0 && Store_Names.fileCommandDone != 0 &&
-        !used(lastRead).empty()) {
+        !yv::usedText(lastRead).empty()) {
       answer = lastRead;
       Store_Names.reuseLastRead = 0;
     } else {
       int length = 0, cancel = 0;
-      Prompt_File_Name(mode == 1 ? 1 : 0, kAskFile, used(def), answer, yv::names::kStoreKind,
-                       length, cancel);
+      Prompt_File_Name(mode == 1 ? 1 : 0, kAskFile, yv::usedText(def), answer,
+                       yv::names::kStoreKind, length, cancel);
       if (cancel != 0) {
         status = 1;
         break;
       }
     }
-    std::string a = used(answer);
+    std::string a = yv::usedText(answer);
     if (mode < 0 && a == "NOTE") {
       Prompt_Message(kNoteRefused);
       continue;
@@ -86,19 +85,19 @@ void Choose_Store_File(int mode, int& status) {
     int length = 0;
     Expand_Folder_Prefix(name);
     {
-      std::string n = used(name);
+      std::string n = yv::usedText(name);
       const auto slash = n.find_last_of("\\/");
       const std::string tail = slash == std::string::npos ? n : n.substr(slash + 1);
       if (tail.find('.') == std::string::npos) Full_File_Name(name, length, yv::names::kStoreKind);
     }
-    if (used(name).size() > static_cast<std::size_t>(kPathChars)) {
-      showFileFailure(kOpenFailedMessage, used(name), std::strerror(ENAMETOOLONG));
+    if (yv::usedText(name).size() > static_cast<std::size_t>(kPathChars)) {
+      showFileFailure(kOpenFailedMessage, yv::usedText(name), std::strerror(ENAMETOOLONG));
       continue;
     }
     int openMode = 1;
     if (reading) {
       int exists = 0;
-      File_Exists(used(name), exists);
+      File_Exists(yv::usedText(name), exists);
       if (exists == 0) continue;
       S.writeIntent = 0;
     } else {
@@ -110,7 +109,8 @@ void Choose_Store_File(int mode, int& status) {
         Init_New_Store(1);
         openMode = 2;
       } else if (Is_Slideshow_Running() == 0 && Is_Recorder_Open() == 0) {
-        Show_Message_Text(kPathMessage, used(name), static_cast<int>(used(name).size()));
+        Show_Message_Text(kPathMessage, yv::usedText(name),
+                          static_cast<int>(yv::usedText(name).size()));
         if (Ask_Yes_No(kAskWriteInto, 1) != 1) continue;
       }
     }
@@ -119,7 +119,7 @@ void Choose_Store_File(int mode, int& status) {
     if (st != 0) continue;
     if (Refsym_Level() == 0) {
       Set_Last_Store_Name(kind, name);
-      Set_Data_File_Name(used(name), 9);
+      Set_Data_File_Name(yv::usedText(name), 9);
       rememberStoreFolder(name);
     }
     break;
@@ -134,12 +134,13 @@ void Find_Store_Entry(const std::string& pathIn, int* nameWords, int& first, int
   std::string path = pathIn;
   path.erase(0, path.find_first_not_of(' ') == std::string::npos ? path.size()
                                                                  : path.find_first_not_of(' '));
-  if (!storeOpen() || used(path) != currentStorePath() || S.writeIntent != 0) {
+  if (!storeOpen() || yv::usedText(path) != currentStorePath() || S.writeIntent != 0) {
     S.writeIntent = 0;
     int st = 0;
-    Open_Store(yv::fixedField(used(path), kPathChars), 1, st);
+    Open_Store(yv::fixedField(yv::usedText(path), kPathChars), 1, st);
     if (st != 0) {
-      Show_Message_Text(kOpenFailedMessage, used(path), static_cast<int>(used(path).size()));
+      Show_Message_Text(kOpenFailedMessage, yv::usedText(path),
+                        static_cast<int>(yv::usedText(path).size()));
       Store_Names.current.assign(kPathChars, ' ');
       status = 1;
       return;
@@ -152,10 +153,10 @@ void Find_Store_Entry(const std::string& pathIn, int* nameWords, int& first, int
   std::string name;
   for (int k = 0; k < kNameWords; ++k) name += wordText(nameWords[k]);
   int entry = 0;
-  if (used(name) == "$ANY" && !used(lastChosen).empty()) name = lastChosen;
+  if (yv::usedText(name) == "$ANY" && !yv::usedText(lastChosen).empty()) name = lastChosen;
   if (name.rfind("$_$_", 0) == 0) {
     entry = std::atoi(name.substr(5, 3).c_str());
-  } else if (used(name) == "$ANY") {
+  } else if (yv::usedText(name) == "$ANY") {
     std::string picked(kNameChars, ' ');
     int f = 0;
     Store_Directory(f, 2, picked, 1);
@@ -172,12 +173,14 @@ void Find_Store_Entry(const std::string& pathIn, int* nameWords, int& first, int
       if (Store_Index.at(kRowFirstRecordSub, e) <= 0) continue;
       std::string en(kNameChars, ' ');
       Get_Entry_Name(e, en, yv::store::kSubDirectory);
-      if (used(en) == used(name)) entry = e;
+      if (yv::usedText(en) == yv::usedText(name)) entry = e;
     }
   }
   if (entry < 1 || entry > kEntries || Store_Index.at(kRowFirstRecordSub, entry) <= 0) {
-    Show_Message_Text(kNoSuchEntry, used(name), static_cast<int>(used(name).size()));
-    Show_Message_Text(kPathMessage, used(path), static_cast<int>(used(path).size()));
+    Show_Message_Text(kNoSuchEntry, yv::usedText(name),
+                      static_cast<int>(yv::usedText(name).size()));
+    Show_Message_Text(kPathMessage, yv::usedText(path),
+                      static_cast<int>(yv::usedText(path).size()));
     Store_Names.current.assign(kPathChars, ' ');
     status = 1;
     return;
@@ -191,9 +194,9 @@ void Find_Store_Entry(const std::string& pathIn, int* nameWords, int& first, int
 
 void Select_Store_Entry_By_Record(const std::string& path, int first, int& status) {
   status = 0;
-  if (!storeOpen() || used(path) != currentStorePath()) {
+  if (!storeOpen() || yv::usedText(path) != currentStorePath()) {
     S.writeIntent = 0;
-    Open_Store(yv::fixedField(used(path), kPathChars), 1, status);
+    Open_Store(yv::fixedField(yv::usedText(path), kPathChars), 1, status);
     if (status != 0) return;
   }
   for (int e = 1; e <= S.highestEntry; ++e) {

@@ -16,6 +16,7 @@
 #include "database/store_open.h"
 #include "database/unit_files.h"
 #include "symbols/symbol_services.h"
+#include "base/text_case.h"
 
 using namespace yv::store;
 
@@ -28,13 +29,6 @@ auto& D = Store_Directory_State;
 
 constexpr int kUnnamedWidth = 4;
 constexpr const char* kTags[3] = {"", "SUBD", "DRWG"};
-
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 int rowOf(int directory, int sub, int drw) { return directory == kDrawingDirectory ? drw : sub; }
 int firstRow(int d) { return rowOf(d, kRowFirstRecordSub, kRowFirstRecordDrw); }
@@ -54,7 +48,7 @@ std::string getWords(int entry, int row, int count) {
 }
 
 std::string replaceBlanks(std::string name) {
-  const std::string u = used(name);
+  const std::string u = yv::usedText(name);
   for (std::size_t i = 0; i < u.size(); ++i)
     if (name[i] == ' ') name[i] = '_';
   return name;
@@ -67,7 +61,7 @@ int entryNamed(int d, const std::string& wanted) {
     if (Store_Index.at(firstRow(d), i) <= 0) continue;
     std::string en(kNameChars, ' ');
     Get_Entry_Name(i, en, d);
-    if (upper(used(en)) == wanted) return i;
+    if (yv::upperCase(yv::usedText(en)) == wanted) return i;
   }
   return 0;
 }
@@ -89,7 +83,7 @@ bool askDescriptions() {
                 result);
   if (result < 0) return false;
   // Each field keeps its own width.
-  for (int i = 0; i < kFields; ++i) yv::assignPadded(*fields[i], used(texts[i + 1]));
+  for (int i = 0; i < kFields; ++i) yv::assignPadded(*fields[i], yv::usedText(texts[i + 1]));
   return true;
 }
 
@@ -122,9 +116,9 @@ std::string listingLine(int d, int e) {
   line += "   " + dateText(Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e));
   line += "  " + getWords(e, rowOf(d, kRowProjectSub, kRowProjectDrw), 3);
   line += "  " + getWords(e, rowOf(d, kRowAuthorSub, kRowAuthorDrw), 2);
-  const std::string sup = used(Store_Access_Codes.supervisor);
+  const std::string sup = yv::usedText(Store_Access_Codes.supervisor);
   // Codes are shown to the supervisor only.
-  if (!sup.empty() && upper(used(Store_Access_Codes.own)) == upper(sup)) {
+  if (!sup.empty() && yv::upperCase(yv::usedText(Store_Access_Codes.own)) == yv::upperCase(sup)) {
     line += "  " + wordText(Store_Index.at(rowOf(d, kRowReadCodeSub, kRowReadCodeDrw), e));
     line += "  " + wordText(Store_Index.at(rowOf(d, kRowWriteCodeSub, kRowWriteCodeDrw), e));
   }
@@ -156,13 +150,13 @@ void Set_Entry_Name(int entry, const std::string& name, int directory) {
 
 void Find_Entry_By_Name(int& entry, const std::string& name) {
   entry = -1;
-  const std::string n = upper(used(name));
+  const std::string n = yv::upperCase(yv::usedText(name));
   if (n.empty()) return;
   for (int e = 1; e <= kEntries; ++e) {
     if (Store_Index.at(kRowFirstRecordSub, e) <= 0) continue;
     std::string en(kNameChars, ' ');
     Get_Entry_Name(e, en, kSubDirectory);
-    if (used(en) == n) {
+    if (yv::usedText(en) == n) {
       entry = e;
       return;
     }
@@ -182,7 +176,7 @@ void Pick_Store_Entry(int& entry, int directory, int& status, int /*readFlag*/, 
   status = result >= 1 ? 1 : 0;
 }
 
-void Echo_Entry_Name(const std::string& name) { Record_Mex_Line(used(name)); }
+void Echo_Entry_Name(const std::string& name) { Record_Mex_Line(yv::usedText(name)); }
 
 void Store_Directory(int& first, int mode, std::string& name, int interactiveIn) {
   constexpr int kTitleSub = 872, kTitleDrw = 873, kReadRefused = 151, kWriteRefused = 150;
@@ -208,8 +202,8 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
     if (end == 0 && error == 0) {
       const bool ask = !line.empty() && line[0] == '?';
       interactive = ask ? 1 : 0;
-      yv::assignPadded(name, used(ask ? line.substr(1) : line));
-      if (ask) offered = upper(used(name));
+      yv::assignPadded(name, yv::usedText(ask ? line.substr(1) : line));
+      if (ask) offered = yv::upperCase(yv::usedText(name));
     }
   }
   const bool verbose = Session_Flags.verboseMessages != 0;
@@ -229,7 +223,7 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       Pick_Store_Entry(e, d, status, reading ? 1 : 0, d == kSubDirectory ? kTitleSub : kTitleDrw);
       if (status < 1) break;
     } else {
-      const std::string n = upper(used(chosen));
+      const std::string n = yv::upperCase(yv::usedText(chosen));
       if (n.empty()) break;
       chosen = yv::fixedField(n, kNameChars);
       if (verbose) {
@@ -240,7 +234,7 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
         if (Store_Index.at(fr, i) <= 0) continue;
         std::string en(kNameChars, ' ');
         Get_Entry_Name(i, en, d);
-        if (used(en) == n) e = i;
+        if (yv::usedText(en) == n) e = i;
       }
       for (int i = 1; i <= kEntries && e == 0; ++i)
         if (Store_Index.at(fr, i) <= 0) e = i;
@@ -268,15 +262,16 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
     } else if (inUse) {
       Store_Index.at(rowOf(d, kRowWrittenSub, kRowWrittenDrw), e) = today;
       // Writing another sub-drawing over this entry is asked twice.
-      const std::string inMemory = used(D.drawingName);
+      const std::string inMemory = yv::usedText(D.drawingName);
       const bool otherDrawing =
-          d == kSubDirectory && !inMemory.empty() && inMemory != used(entryName);
+          d == kSubDirectory && !inMemory.empty() && inMemory != yv::usedText(entryName);
       if (interactive != 0) {
         Open_Message_Window();
         if (otherDrawing)
           Show_Message_Text(kOtherName, inMemory, static_cast<int>(inMemory.size()));
       }
-      Show_Message_Text(kOverwrite, used(entryName), static_cast<int>(used(entryName).size()));
+      Show_Message_Text(kOverwrite, yv::usedText(entryName),
+                        static_cast<int>(yv::usedText(entryName).size()));
       if (interactive != 0) {
         if (Ask_Yes_No(kAskOverwrite, 1) != 1) continue;
         if (otherDrawing && Ask_Yes_No(kAskSure, 1) != 1) continue;
@@ -291,11 +286,11 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       if (interactive != 0) {
         int st = 0;
         std::string answer(kNameChars, ' ');
-        Ask_Text(kAskName, used(entryName), answer, kNameChars, st);
+        Ask_Text(kAskName, yv::usedText(entryName), answer, kNameChars, st);
         if (st != 0) continue;
-        newName = yv::fixedField(upper(used(answer)), kNameChars);
+        newName = yv::fixedField(yv::upperCase(yv::usedText(answer)), kNameChars);
       }
-      if (used(newName) != used(entryName))
+      if (yv::usedText(newName) != yv::usedText(entryName))
         Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e) = today;
       else
         S.sameNameFlag = 1;
@@ -315,9 +310,9 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
         std::string answer(kNameChars, ' ');
         Ask_Text(kAskNewName, replaceBlanks(std::string(def)), answer, kNameChars, st);
         if (st != 0) continue;
-        newName = yv::fixedField(upper(used(answer)), kNameChars);
+        newName = yv::fixedField(yv::upperCase(yv::usedText(answer)), kNameChars);
       }
-      newName = replaceBlanks(yv::fixedField(used(newName), kNameChars));
+      newName = replaceBlanks(yv::fixedField(yv::usedText(newName), kNameChars));
       Set_Entry_Name(e, newName, d);
       chosen = newName;
       Store_Index.at(rowOf(d, kRowCreatedSub, kRowCreatedDrw), e) = today;
@@ -360,16 +355,17 @@ void Store_Directory(int& first, int mode, std::string& name, int interactiveIn)
       }
     }
     S.currentRecord = first;
-    if (interactive != 0) yv::assignPadded(name, used(chosen));
+    if (interactive != 0) yv::assignPadded(name, yv::usedText(chosen));
     S.entryCode = d * kEntryCodeFactor + e;
-    if (first > 0 && d == kSubDirectory) D.drawingName = yv::fixedField(used(chosen), kNameChars);
-    echoed = used(chosen);
+    if (first > 0 && d == kSubDirectory)
+      D.drawingName = yv::fixedField(yv::usedText(chosen), kNameChars);
+    echoed = yv::usedText(chosen);
     break;
   }
   Close_Option_Panel();
   Pop_Macro_State();
   if (verbose) {
-    const std::string shown = first > 0 ? echoed : used(name);
+    const std::string shown = first > 0 ? echoed : yv::usedText(name);
     Show_Message_Text(kChosenName, shown, static_cast<int>(shown.size()));
   }
   // A recording replays the choice: a name given, or "?" and the name when

@@ -21,6 +21,8 @@
 #include "database/store_directory.h"
 #include "database/store_file.h"
 #include "symbols/symbol_services.h"
+#include "base/fixed_text.h"
+#include "base/text_case.h"
 
 using namespace yv::store;
 
@@ -40,10 +42,8 @@ struct Open_Store_File {
 };
 Open_Store_File File;
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 void showPath(int message, const std::string& path) {
-  const std::string p = used(path);
+  const std::string p = yv::usedText(path);
   Show_Message_Text(message, p, static_cast<int>(p.size()));
 }
 
@@ -130,7 +130,7 @@ bool writableOrAgreed(const std::string& host) {
 // The store file behind a name: a symbolic link's target, so that a save
 // replaces the target in its own folder and the link keeps working.
 std::string storeFileOf(const std::string& path) {
-  return yv::replaceTargetOf(yv::hostFileName(used(path)));
+  return yv::replaceTargetOf(yv::hostFileName(yv::usedText(path)));
 }
 
 // Opens the existing store file on the unit: directly for reading, through
@@ -160,9 +160,9 @@ bool openExisting(const std::string& path) {
     // held for reading only: nothing can change it, and no question about
     // its permissions is asked (a lock block is written on its own unit).
     Close_Unit(S.unit);
-    Open_Unit_Direct(S.unit, used(path), kRecordBytes, "UNFORMATTED", "OLD", "READ", "DENYNONE",
-                     error);
-    Report_Open_Error(reported, error, used(path));
+    Open_Unit_Direct(S.unit, yv::usedText(path), kRecordBytes, "UNFORMATTED", "OLD", "READ",
+                     "DENYNONE", error);
+    Report_Open_Error(reported, error, yv::usedText(path));
   }
   return opened(error);
 }
@@ -190,7 +190,7 @@ bool openNew(const std::string& path) {
   Open_Unit_Direct(S.unit, File.temp, kRecordBytes, "UNFORMATTED", "OLD", "READWRITE", " ", error);
   if (error != 0) {
     int reported = 0;
-    Report_Open_Error(reported, error, used(path));
+    Report_Open_Error(reported, error, yv::usedText(path));
   }
   return opened(error);
 }
@@ -220,11 +220,6 @@ void writeHeader(int unit, int& status) {
   writeRecord(unit, 1, w, status);
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 namespace yv::store {
@@ -242,7 +237,7 @@ void showFileFailure(int message, const std::string& file, const std::string& re
 }
 
 bool storeOpen() { return File.open; }
-std::string currentStorePath() { return used(Store_Names.current); }
+std::string currentStorePath() { return yv::usedText(Store_Names.current); }
 
 int miscSetting(const char* key, int defaultValue) {
   const char* ini = yv::mainIniFile();
@@ -274,24 +269,25 @@ void Open_Store(const std::string& path, int mode, int& status) {
   Store_Io_Error = 0;
   status = 0;
   S.openFlag = 1;
-  if (used(path).size() > static_cast<std::size_t>(kPathChars)) {
+  if (yv::usedText(path).size() > static_cast<std::size_t>(kPathChars)) {
     // Never cut: a shorter name would be another file.
-    showErrno(kOpenFailedMessage, used(path), ENAMETOOLONG);
+    showErrno(kOpenFailedMessage, yv::usedText(path), ENAMETOOLONG);
     status = 1;
     S.openFlag = 0;
     return;
   }
   const int intent = mode == 2 ? 1 : S.writeIntent;
-  if (mode != -1 && File.open && used(path) == used(Store_Names.current) &&
+  if (mode != -1 && File.open && yv::usedText(path) == yv::usedText(Store_Names.current) &&
       Store_Names.lockRequest == 0 && mode == Store_Names.openMode &&
       intent == Store_Names.openIntent)
     return;
   Store_Names.previous = Store_Names.current;
-  Store_Names.current = yv::fixedField(used(path), kPathChars);
+  Store_Names.current = yv::fixedField(yv::usedText(path), kPathChars);
   closeUnit(false);
   if (mode == 1 || mode == -1) {
-    if (Store_Names.lockRequest == 1 && !used(Store_Names.lockedPaths[kOpenLockSlot]).empty() &&
-        used(Store_Names.lockedPaths[kOpenLockSlot]) != used(path)) {
+    if (Store_Names.lockRequest == 1 &&
+        !yv::usedText(Store_Names.lockedPaths[kOpenLockSlot]).empty() &&
+        yv::usedText(Store_Names.lockedPaths[kOpenLockSlot]) != yv::usedText(path)) {
       int st = 0;
       Release_Store_Lock(S.unit, 1, st);
     }
@@ -441,7 +437,7 @@ void UWTIND(int lockMode) {
     Store_Io_Error = st;
     return;
   }
-  if (lockMode == 0 && !used(Store_Names.fileLock).empty()) {
+  if (lockMode == 0 && !yv::usedText(Store_Names.fileLock).empty()) {
     int ls = 0;
     Take_Store_Lock(S.unit, 1, ls);
     Take_Store_Lock(S.unit, 2, ls);
@@ -467,7 +463,8 @@ void Init_New_Store(int kind) {
     std::string answer(kCodeChars, ' ');
     int st = 0;
     Prompt_Text_Answer(kStoreCodeQuestion, "    ", answer, st);
-    if (st == 0 && !used(answer).empty()) S.accessWord = textWord(upper(answer.substr(0, 4)));
+    if (st == 0 && !yv::usedText(answer).empty())
+      S.accessWord = textWord(yv::upperCase(answer.substr(0, 4)));
   }
   S.nextFree = kNewStoreNextFree;
   S.indexBlock2 = kNewIndexBlock2;
@@ -478,7 +475,7 @@ void Init_New_Store(int kind) {
 void Set_Store_Record(int record) { S.currentRecord = record; }
 
 void Locate_File(const std::string& name, int& result) {
-  const std::string n = used(name);
+  const std::string n = yv::usedText(name);
   int exists = 0;
   File_Exists(n, exists);
   if (exists == 1) {

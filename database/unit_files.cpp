@@ -23,6 +23,7 @@
 #include "database/store_open.h"
 #include "graphics/core_close.h"
 #include "shell/program_frame.h"
+#include "base/text_case.h"
 
 YV_ENGINE_RECORD(Named_File_Memory_Record, Named_File_Memory);
 
@@ -36,13 +37,6 @@ constexpr int kAskReplace = 815, kAskCreate = 747, kShowName = 623, kAskWriteFil
 constexpr int kNameMessage = 99, kNotFoundMessage = 2369, kStopMessage = 877, kStopLine = 201;
 constexpr int kSaveMessage = 987, kReadMessage = 623;
 constexpr int kNameChars = 256;
-
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 Form formOf(const std::string& name, int kind, bool writing) {
   if (name.rfind("%%", 0) == 0) return Form::Direct;
@@ -129,7 +123,7 @@ void Open_Unit_File(int unit, std::string& name, int kind, int& result) {
   const int K = kind < 0 ? -kind : kind;
   result = 1;
   Push_Macro_State();
-  const std::string given = used(name);
+  const std::string given = yv::usedText(name);
   std::string working = given.empty() ? Named_File_Memory.lastWriteName : given;
   const Form form = formOf(working, K, true);
   const bool percent = working.rfind("%", 0) == 0;
@@ -142,14 +136,14 @@ void Open_Unit_File(int unit, std::string& name, int kind, int& result) {
       Full_File_Name(field, length, K);
       std::string answer(kNameChars, ' ');
       int cancel = 0;
-      Prompt_File_Name(1, kSaveMessage, used(field), answer, K, length, cancel);
+      Prompt_File_Name(1, kSaveMessage, yv::usedText(field), answer, K, length, cancel);
       if (cancel != 0) {
         Pop_Macro_State();
         return;
       }
       field = answer;
     }
-    std::string n = used(field);
+    std::string n = yv::usedText(field);
     if (!n.empty() && (n[0] == '_' || n[0] == '-'))
       n = yv::names::alternateFolder() + n.substr(1);
     else if (!n.empty() && n[0] == '*')
@@ -200,27 +194,27 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
   const int K = kind < 0 ? -kind : kind;
   result = 1;
   if (name.size() < static_cast<std::size_t>(kNameChars)) name.resize(kNameChars, ' ');
-  name = upper(name);
+  name = yv::upperCase(name);
   Push_Macro_State();
   bool cancelled = false;
   std::string found;
-  std::string working = withoutPercent(used(name));
-  const Form form = formOf(used(name), K, false);
-  if (!used(name).empty()) {
+  std::string working = withoutPercent(yv::usedText(name));
+  const Form form = formOf(yv::usedText(name), K, false);
+  if (!yv::usedText(name).empty()) {
     if (kind > 0) {
       std::string field = yv::fixedField(working, kNameChars);
       int length = 0;
       Full_File_Name(field, length, K);
       std::string answer(kNameChars, ' ');
       int cancel = 0;
-      Prompt_File_Name(0, kReadMessage, used(field), answer, K, length, cancel);
+      Prompt_File_Name(0, kReadMessage, yv::usedText(field), answer, K, length, cancel);
       if (cancel != 0) {
         cancelled = true;
       } else {
-        putName(name, upper(used(answer)));
-        std::string w = yv::fixedField(withoutPercent(used(name)), kNameChars);
+        putName(name, yv::upperCase(yv::usedText(answer)));
+        std::string w = yv::fixedField(withoutPercent(yv::usedText(name)), kNameChars);
         Expand_Folder_Prefix(w);
-        working = used(w);
+        working = yv::usedText(w);
       }
     }
     if (!cancelled) {
@@ -239,7 +233,7 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
         add(inst, r);
         add(ini, r);
       };
-      const std::string uw = upper(working);
+      const std::string uw = yv::upperCase(working);
       if (!working.empty() && working[0] == '*') {
         const std::string r = working.substr(1);
         if (unit >= 0) {
@@ -260,7 +254,7 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
       } else {
         candidates.push_back(working);
         for (const std::string& f : {work, inst}) {
-          if (!f.empty() && uw.rfind(upper(f), 0) == 0) {
+          if (!f.empty() && uw.rfind(yv::upperCase(f), 0) == 0) {
             relative(working.substr(f.size()));
             break;
           }
@@ -284,9 +278,9 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
     std::string s(kNameChars, ' ');
     Short_Path_Name(s, found);
     if (K == 1)
-      Named_File_Memory.storeShort = used(s);
+      Named_File_Memory.storeShort = yv::usedText(s);
     else if (K >= 7 && K <= 30)
-      Named_File_Memory.otherShort = used(s);
+      Named_File_Memory.otherShort = yv::usedText(s);
     int error = 0, reported = 0;
     if (U != 0 && !(form == Form::Formatted && (K == kDxfKind || K == kDwgKind))) {
       if (form == Form::Direct) {
@@ -311,7 +305,8 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
     }
   }
   if (K == 0 && result != 0) {
-    Show_Message_Text(kNameMessage, used(name), static_cast<int>(used(name).size()));
+    Show_Message_Text(kNameMessage, yv::usedText(name),
+                      static_cast<int>(yv::usedText(name).size()));
     Show_Message(kNotFoundMessage);
   }
   if (cancelled && (K == 39 || K == 5)) result = -1;
@@ -324,7 +319,7 @@ void Close_Unit_File(int unit, const std::string& name, int& result) {
   result = error != 0 ? 1 : 0;
   if (error == 0) return;
   const int status = Unit_Io_Status != 0 ? Unit_Io_Status : EIO;
-  yv::store::showFileFailure(yv::store::kIoErrorMessage, used(name),
+  yv::store::showFileFailure(yv::store::kIoErrorMessage, yv::usedText(name),
                              yv::store::failureReason(status));
 }
 

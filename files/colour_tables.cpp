@@ -35,12 +35,10 @@ constexpr std::size_t kLineField = 80;
 
 Colour_Table_State_Record& S = Colour_Table_State;
 
-std::string used(const std::string& text) { return std::string(yv::trimmedRight(text)); }
-
 // The file name of a path (either separator), in capitals, for comparing
 // with the named tables.
 std::string fileNameOf(const std::string& path) {
-  std::string n = used(path);
+  std::string n = yv::usedText(path);
   const std::size_t slash = n.find_last_of("/\\");
   if (slash != std::string::npos) n = n.substr(slash + 1);
   std::transform(n.begin(), n.end(), n.begin(),
@@ -107,7 +105,7 @@ bool readTable(int mode, bool& workFile) {
   int result = 0;
   Open_Named_File(kReadUnit, name, quiet ? kQuietNamedKind : kNamedKind, result);
   if (result != 0) return false;
-  name = used(name);
+  name = yv::usedText(name);
   if (!name.empty() && (name[0] == '*' || name[0] == '_')) name.erase(0, 1);
   S.name = name;
   for (const char* t : kNotScreenTables)
@@ -138,7 +136,7 @@ void writeTable() {
   if (result != 0) return;
   writeLines(kWorkFileUnit, Pen_Colour_Table.colour);
   Close_Unit_File(kWorkFileUnit, name, result);
-  if (result == 0) S.name = used(name);
+  if (result == 0) S.name = yv::usedText(name);
 }
 
 // Inside a reference-symbol expansion the symbol's drawing does not change

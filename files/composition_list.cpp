@@ -29,8 +29,6 @@ constexpr int kNameColumns = 40, kLongNameChars = 64;
 constexpr double kShownLimit = 1e10;
 constexpr int kOwnFrame = -1;
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 double shown(double v) {
   const double m = std::fabs(v);
   return m > kShownLimit ? 0.0 : m;
@@ -38,10 +36,10 @@ double shown(double v) {
 
 // STORE|NAME: the store without a trailing ".DTA", then the sub-drawing.
 std::string placementName(const Sub_Drawing_Placement& p) {
-  std::string store = used(p.storePath);
+  std::string store = yv::usedText(p.storePath);
   if (store.size() >= 4 && store.compare(store.size() - 4, 4, ".DTA") == 0)
     store.resize(store.size() - 4);
-  return store + "|" + used(p.name);
+  return store + "|" + yv::usedText(p.name);
 }
 
 // Whether the sub-drawing of placement k is still in its store. Looking
@@ -118,7 +116,8 @@ std::vector<std::string> listingLines() {
       char number[16];
       std::snprintf(number, sizeof number, "%4d", p.viewCode);
       std::string note = yv::messageUsed(kViewNote) + number;
-      if (!used(p.viewName.substr(0, 4)).empty()) note += " (" + used(p.viewName) + ")";
+      if (!yv::usedText(p.viewName.substr(0, 4)).empty())
+        note += " (" + yv::usedText(p.viewName) + ")";
       line(note);
     }
     if (std::signbit(p.values[kScale])) message(kNegativeScale, "");

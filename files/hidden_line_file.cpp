@@ -21,6 +21,7 @@
 #include "database/unit_files.h"
 #include "display/menu_view_commands.h"
 #include "files/work_files.h"
+#include "base/text_case.h"
 
 namespace {
 constexpr int kUnit = 1, kXyzKind = 6, kLineChars = 80, kHeaderChars = 79;
@@ -39,11 +40,6 @@ struct Xyz_Reader {
   int planeCorners = -1, planePen = 0, planeStyle = 0;
   int counts[yv::kClassCount + 1] = {};
 };
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The numbers of a data line (blanks or commas between them); false when a
 // field is not a number.
@@ -181,7 +177,7 @@ void lineInError(const std::string& line) {
 
 // A header line: true when it opens a block (or ends the file: end set).
 bool takeHeader(Xyz_Reader& r, const std::string& line, bool& end) {
-  const std::string head = upper(line.substr(0, kHeaderChars));
+  const std::string head = yv::upperCase(line.substr(0, kHeaderChars));
   std::size_t from = head.find_first_not_of(' ', 4);
   const std::string keyword =
       from == std::string::npos ? "" : head.substr(from, head.find(' ', from) - from);

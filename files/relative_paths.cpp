@@ -6,16 +6,12 @@
 #include "base/fixed_text.h"
 #include "database/file_name_forms.h"
 #include "links/current_drawing.h"
+#include "base/text_case.h"
 
 namespace {
 
 constexpr char kSep = '\\';
 constexpr std::size_t kLowestAncestorEnd = 4;  // 1-based position of the "\" that ends an ancestor
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool startsWith(const std::string& s, const std::string& prefix) {
   return !prefix.empty() && s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
@@ -28,7 +24,7 @@ bool isAbsolute(const std::string& name) {
 bool isRelative(const std::string& name) { return !startsWith(name, "..") && !isAbsolute(name); }
 
 std::string folderForm(std::string f) {
-  f = upper(std::string(yv::trimmedRight(f)));
+  f = yv::upperCase(std::string(yv::trimmedRight(f)));
   if (!f.empty() && f.back() != kSep) f += kSep;
   return f;
 }
@@ -55,7 +51,7 @@ std::string relativeTo(const std::string& name, const std::string& f, const std:
   if (f.size() < 2 || f.find(kSep) == f.size() - 1) return name;
   if (name.empty() || name[0] == '*' || name[0] == '_' || name.find(kSep, 1) == std::string::npos)
     return name;
-  const std::string compared = upperCompare ? upper(name) : name;
+  const std::string compared = upperCompare ? yv::upperCase(name) : name;
   if (startsWith(f, p)) {
     if (f == p) return name;
     if (isRelative(compared)) {

@@ -17,8 +17,6 @@ using namespace yv::symbol_list;
 
 namespace {
 
-std::string used(std::string_view s) { return std::string(yv::trimmedRight(s)); }
-
 bool asked(const std::string& t) { return t.rfind("##", 0) == 0 || t.rfind("#?", 0) == 0; }
 
 // The user's value for an asked attribute: the text (completed by the
@@ -34,7 +32,7 @@ std::string askedValue(int code, std::string t) {
   std::string answer(512, ' ');
   int rc = 0;
   Read_Input_Line(answer, rc, 0, "", 0, ' ');
-  return rc == 0 ? used(answer) : t;
+  return rc == 0 ? yv::usedText(answer) : t;
 }
 
 }  // namespace
@@ -55,9 +53,9 @@ bool yv::readAttributeList(std::vector<yv::drawing::Stored_Attribute>& out, bool
     }
     if (code == 0) {
       if (yv::undefinedControlFile(yv::drawing::attributeControlFileSlot())) {
-        std::string name = yv::fixedField(used(t), yv::names::kNameChars);
+        std::string name = yv::fixedField(yv::usedText(t), yv::names::kNameChars);
         Expand_Folder_Prefix(name);
-        yv::drawing::setAttributeControlFile(used(name));
+        yv::drawing::setAttributeControlFile(yv::usedText(name));
       }
       continue;
     }

@@ -33,6 +33,7 @@
 #include "platform/window/window.h"
 #include "shell/command_line_files.h"
 #include "shell/text_slots.h"
+#include "base/text_case.h"
 
 namespace {
 
@@ -76,11 +77,6 @@ std::string folderOf(const std::string& path) {
   const auto slash = path.find_last_of("/\\");
   if (slash == std::string::npos) return std::string();
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
-
-std::string upper(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
 }
 
 // The drawing window's picture, 24 bits a pixel, as a bitmap file's bytes;
@@ -198,7 +194,7 @@ yv::Picture_Save_Kind yv::pictureSaveKind(const std::string& name) {
   const auto dot = name.find_last_of('.');
   std::string extension;
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-    extension = upper(name.substr(dot + 1, 3));
+    extension = yv::upperCase(name.substr(dot + 1, 3));
   if (extension == "DXF") return Picture_Save_Kind::dxf;
   if (extension == "TIF" || extension == "JPG") return Picture_Save_Kind::nothing;
   return Picture_Save_Kind::bmp;

@@ -19,6 +19,7 @@
 #include "gui/dlg_widgets.h"
 #include "gui/message_boxes.h"
 #include "platform/files.h"
+#include "base/text_case.h"
 
 namespace {
 
@@ -39,12 +40,9 @@ constexpr const char* kDriveRoot = "C:\\";
 constexpr const char* kHistoryEnd = "0";
 constexpr int kHistoryValueChars = 255;
 
-std::string upper(std::string t) {
-  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return t;
+bool sameText(const std::string& a, const std::string& b) {
+  return yv::upperCase(a) == yv::upperCase(b);
 }
-
-bool sameText(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
 
 // The directory text in the drive form ("C:\DATA"); a Linux path is turned
 // into it.

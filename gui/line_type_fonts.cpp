@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "base/tracing.h"
+#include "base/text_case.h"
 
 namespace {
 std::vector<std::string> g_names;
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 }  // namespace
 
 void lineTypeFontName(char* buffer, int& length, int index) {
@@ -34,7 +31,7 @@ void lineTypeFontName(char* buffer, int& length, int index) {
 
 int yv::addLineTypeFontName(const std::string& name) {
   std::string key =
-      upper(name.substr(0, std::min<std::size_t>(name.size(), kLineTypeFontNameChars)));
+      yv::upperCase(name.substr(0, std::min<std::size_t>(name.size(), kLineTypeFontNameChars)));
   if (key.empty()) return -1;
   const auto at = std::find(g_names.begin(), g_names.end(), key);
   if (at != g_names.end()) return static_cast<int>(at - g_names.begin());

@@ -19,6 +19,7 @@
 #include "gui/toolkit_handles.h"
 #include "platform/controls/list_box.h"
 #include "platform/window/window.h"
+#include "base/text_case.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ struct Entry {
   std::string name;
   int number = 0;
 };
-
-std::string upper(std::string t) {
-  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return t;
-}
 
 std::string trimmed(std::string t) {
   const std::size_t first = t.find_first_not_of(' ');
@@ -136,7 +132,7 @@ void Picker::pick(int row, int id) {
 int Picker::answer(int row) {
   char buffer[65] = {};
   dlgGetText(row, P::kNameEdit, buffer, 64);
-  const std::string typed = upper(trimmed(buffer));
+  const std::string typed = yv::upperCase(trimmed(buffer));
   const int inBuiltIn = listSelection(row, kDlgStyleList, P::kBuiltInList);
   const int inUser = dlgListSelection(row, P::kUserList);
   const Entry* selected = nullptr;
@@ -144,10 +140,10 @@ int Picker::answer(int row) {
     selected = &builtIn_[static_cast<std::size_t>(inBuiltIn)];
   else if (inUser >= 0 && inUser < static_cast<int>(user_.size()))
     selected = &user_[static_cast<std::size_t>(inUser)];
-  if (selected && upper(selected->name) == typed) return selected->number;
+  if (selected && yv::upperCase(selected->name) == typed) return selected->number;
   for (const auto* list : {&builtIn_, &user_})
     for (const Entry& e : *list)
-      if (upper(e.name) == typed) return e.number;
+      if (yv::upperCase(e.name) == typed) return e.number;
   const std::string shown = trimmed(buffer);
   Prompt_Message_Append(kNotFoundMessage, shown, static_cast<int>(shown.size()));
   return -1;

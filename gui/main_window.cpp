@@ -133,13 +133,6 @@ int savedOrigin(const char* key) {
   return v < 0 || v > kLargestSavedOrigin ? 0 : v;
 }
 
-std::string messageText(int n) {
-  std::string text(72, ' ');
-  Message_Text(n, text);
-  std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 }  // namespace
 
 // ---- start and end
@@ -267,7 +260,7 @@ int gxCreateStatusBoxWindow(int parent, int x, int y, int w, int h, std::uint32_
                             std::uint32_t style, GxExposeCallback expose, GxSecondCallback second) {
   if (!goodParent(parent)) return -1;
   if (style == 0) style = kStyleDefaultPopup;
-  std::string title = (style & pl::ws::systemMenu) ? messageText(kStatusBoxTitleMessage) : " ";
+  std::string title = (style & pl::ws::systemMenu) ? yv::messageUsed(kStatusBoxTitleMessage) : " ";
   captionOffset(parent, style, x, y);
   return makeWindow({"StatusBoxClass", title, style, 0, x, y, std::max(w, kMinimumWindowSide),
                      std::max(h, kMinimumWindowSide), parent, background, expose, second, 0});

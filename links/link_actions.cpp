@@ -13,6 +13,7 @@
 #include "links/current_drawing.h"
 #include "links/hot_link_mode.h"
 #include "shell/engine_start.h"
+#include "base/text_case.h"
 
 YV_ENGINE_RECORD(Link_Media_Names_Record, Link_Media_Names);
 
@@ -62,12 +63,6 @@ const Media_Placeholder kPlaceholders[] = {
 constexpr std::size_t kKindFromChars = 5;
 constexpr int kEffectUnit = 100;
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string trimmed(std::string_view s) {
   const std::size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -89,7 +84,7 @@ int actionCode(std::string action, bool& readsTarget) {
   for (;;) {
     readsTarget = true;
     if (blank(action)) return kNone;
-    action = upper(action);
+    action = yv::upperCase(action);
     const Keyword* k = keywordOf(action);
     if (k == nullptr) return kNone;
     if (k->code == kIncrementAppear) {
@@ -107,7 +102,7 @@ int actionCode(std::string action, bool& readsTarget) {
 
 // The alternate-folder prefix of file names put as "_" in front of the copy.
 void replaceAlternatePrefix(std::string& copy) {
-  const std::string prefix = upper(trimmed(Misc_Options.REPLACE_ALT));
+  const std::string prefix = yv::upperCase(trimmed(Misc_Options.REPLACE_ALT));
   if (prefix.empty() || prefix == "0" || !copy.starts_with(prefix)) return;
   copy = "_" + copy.substr(prefix.size());
 }
@@ -156,7 +151,7 @@ void Link_Action_Code(int /*mode*/, int n, int& code, int& option, std::string& 
     if (!blank(raw)) {
       target = trimmed(raw).substr(0, kTargetChars);
       length = static_cast<int>(target.size());
-      std::string copy = upper(target);
+      std::string copy = yv::upperCase(target);
       replaceAlternatePrefix(copy);
       if (code == kNone) code = kDrawing;
       if (n > 0 && copy.starts_with("..\\")) {

@@ -19,6 +19,7 @@
 #include "files/drawing_names.h"
 #include "graphics/data_file_lookup.h"
 #include "links/slideshow_state.h"
+#include "base/text_case.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ constexpr int kShownTargetChars = 64;
 constexpr int kKept = 1, kNotOpened = 1;
 
 std::string trimmed(std::string_view s) { return std::string(yv::trimmedRight(s)); }
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
 
 // Unsaved changes are thrown away only when the user agrees.
 bool changesMayGo(const std::string& target) {
@@ -75,7 +70,7 @@ void Open_Link_Drawing(const std::string& target, int& status, Link_Origin origi
     return;
   }
   std::string store = trimmed(used.substr(0, bar));
-  const std::string drawing = upper(trimmed(used.substr(bar + 1)));
+  const std::string drawing = yv::upperCase(trimmed(used.substr(bar + 1)));
   if (origin == Link_Origin::drawing) {
     store = yv::confine::resolvedPath(store, yv::drawingOwnFolder());
     if (store.empty() || !yv::confine::mayOpenFromDrawing(store)) return;

@@ -7,18 +7,13 @@
 #include "base/settings.h"
 #include "output/truetype_text.h"
 #include "shell/text_slots.h"
+#include "base/text_case.h"
 
 using namespace yv::ttf;
 
 YV_ENGINE_RECORD(Font_Match_Table_Record, Font_Match_Table);
 
 namespace {
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
 
 bool sameText(const std::string& a, const std::string& b) { return lowerCase(a) == lowerCase(b); }
 
@@ -155,7 +150,7 @@ void ttfFindFont(int& index, int& status) {
   const std::size_t bar = request.find('|');
   e.face = request.substr(0, std::min(bar, static_cast<std::size_t>(kFaceChars)));
   if (bar != std::string::npos) {
-    const std::string marks = upper(request.substr(bar + 1));
+    const std::string marks = yv::upperCase(request.substr(bar + 1));
     if (marks.find("B1") != std::string::npos) e.weight = 700;
     if (marks.find("I1") != std::string::npos) e.italic = 1;
   }

@@ -20,8 +20,6 @@
 
 namespace {
 
-std::string used(std::string_view s) { return std::string(yv::trimmedRight(s)); }
-
 class ControlFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +42,7 @@ class ControlFile : public ::testing::Test {
   }
   static std::string nameOf(int n) {
     NGA_Attribute_Name(1, n);
-    return used(Attribute_Definition_State.name.view());
+    return yv::usedText(Attribute_Definition_State.name.view());
   }
   static std::string fieldOf(int n) {
     NGA_Attribute_Name(1, n);
@@ -72,7 +70,7 @@ TEST_F(ControlFile, DefinitionsAreReadInFileOrderAndBlankNamesGetNoNumber) {
   Read_NGACONT(1, status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(NGA_Index.definitionCount, 3);
-  EXPECT_EQ(used(Session_Flags.controlFile.view()), "PLANT.YVA");
+  EXPECT_EQ(yv::usedText(Session_Flags.controlFile.view()), "PLANT.YVA");
   EXPECT_EQ(Attribute_Definition_State.nameWidth, 32);
   EXPECT_EQ(nameOf(1), "PUMP NUMBER");
   EXPECT_EQ(fieldOf(1), "Pump id            1");
@@ -91,7 +89,7 @@ TEST_F(ControlFile, ShortNamesGiveAColumnOfEightAndStoreModeRewritesInPlace) {
   int status = -1;
   Read_NGACONT(1, status);
   ASSERT_EQ(status, 0);
-  EXPECT_EQ(used(Session_Flags.controlFile.view()), "NGACONT.YVA");
+  EXPECT_EQ(yv::usedText(Session_Flags.controlFile.view()), "NGACONT.YVA");
   EXPECT_EQ(Attribute_Definition_State.nameWidth, 8);
   NGA_Attribute_Name(1, 2);
   Attribute_Definition_State.name.set("NUMBER");
@@ -111,7 +109,7 @@ TEST_F(ControlFile, AMissingFileFallsBackToTheDefaultOnceThenFails) {
   Read_NGACONT(1, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Attribute_Definition_State.namedFileMissing, 1);
-  EXPECT_EQ(used(Session_Flags.controlFile.view()), "NGACONT.YVA");
+  EXPECT_EQ(yv::usedText(Session_Flags.controlFile.view()), "NGACONT.YVA");
   EXPECT_EQ(nameOf(1), "DEFAULT NAME");
 
   std::filesystem::remove(root_ + "/NGACONT.YVA");

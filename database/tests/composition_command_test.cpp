@@ -32,8 +32,6 @@ bool shown(int n) {
   return false;
 }
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 class ComposeCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -181,14 +179,14 @@ TEST_F(ComposeCommand, TheListOffersPensAppendRepositionAndEachPlacement) {
   place(2, 3);
   std::vector<std::string> lines = compositionListLines();
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(used(lines[0]), "* APPEND *");
-  EXPECT_EQ(used(lines[1]), "* REPOSITION *");
-  EXPECT_EQ(used(lines[2]), "PLACE1");
-  EXPECT_EQ(used(lines[3]), "PLACE2                   (TOP)");
+  EXPECT_EQ(yv::usedText(lines[0]), "* APPEND *");
+  EXPECT_EQ(yv::usedText(lines[1]), "* REPOSITION *");
+  EXPECT_EQ(yv::usedText(lines[2]), "PLACE1");
+  EXPECT_EQ(yv::usedText(lines[3]), "PLACE2                   (TOP)");
   Sub_Drawing_Table.penLabelCount = 2;
   lines = compositionListLines();
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(used(lines[0]), "* PEN *");
+  EXPECT_EQ(yv::usedText(lines[0]), "* PEN *");
 }
 
 TEST_F(ComposeCommand, ThePlacementFormShowsAndTakesBackTheSigns) {
@@ -234,8 +232,8 @@ TEST_F(ComposeCommand, EditingAPlacementCanChangeItsStore) {
   yv::test::chooseInDialog(0);                        // the list: done
   Edit_Composition();
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
-  EXPECT_EQ(used(Sub_Drawing_Table.placements[2].storePath), "/D/MOVED.DTA");
-  EXPECT_EQ(used(Sub_Drawing_Table.placements[1].storePath), "/D/S1.DTA");
+  EXPECT_EQ(yv::usedText(Sub_Drawing_Table.placements[2].storePath), "/D/MOVED.DTA");
+  EXPECT_EQ(yv::usedText(Sub_Drawing_Table.placements[1].storePath), "/D/S1.DTA");
   EXPECT_EQ(Sub_Drawing_Table.count, 2);
   EXPECT_DOUBLE_EQ(Sub_Drawing_Table.placements[2].values[kScale], 20.0);
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 class FileNames : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +42,7 @@ TEST_F(FileNames, FullFileNameExpandsAndExtends) {
     std::string name = yv::fixedField(c.in, 256);
     int length = -5;
     Full_File_Name(name, length, c.kind);
-    EXPECT_EQ(used(name), c.out) << c.in;
+    EXPECT_EQ(yv::usedText(name), c.out) << c.in;
     EXPECT_EQ(length, c.length) << c.in;
     EXPECT_EQ(name.size(), 256u);
   }
@@ -74,7 +72,7 @@ TEST_F(FileNames, ShortFormsByMember) {
   for (const auto& c : cases) {
     std::string s(256, '#');
     c.fn(s, yv::fixedField(c.in, 256));
-    EXPECT_EQ(used(s), c.out) << c.in;
+    EXPECT_EQ(yv::usedText(s), c.out) << c.in;
   }
 }
 
@@ -99,17 +97,17 @@ TEST_F(FileNames, SplitAndStrip) {
   std::string name = yv::fixedField("C:\\A\\B\\FILE.X", 256), folder;
   int length = 0;
   Split_Path_Name(name, folder, length);
-  EXPECT_EQ(used(name), "FILE.X");
-  EXPECT_EQ(used(folder), "C:\\A\\B\\");
+  EXPECT_EQ(yv::usedText(name), "FILE.X");
+  EXPECT_EQ(yv::usedText(folder), "C:\\A\\B\\");
   EXPECT_EQ(length, 7);
   name = yv::fixedField("_X", 256);
   Split_Path_Name(name, folder, length);
-  EXPECT_EQ(used(name), "X");
+  EXPECT_EQ(yv::usedText(name), "X");
   EXPECT_EQ(length, 1);
   for (const char* n : {"A.JPG", "A.JPEG"}) {
     std::string s = yv::fixedField(n, 256);
     Strip_Extension(s, length);
-    EXPECT_EQ(used(s), "A");
+    EXPECT_EQ(yv::usedText(s), "A");
     EXPECT_EQ(length, 1);
   }
 }
@@ -118,17 +116,17 @@ TEST(ShortenPath, KeepsTheTailAndNeverExceedsTheWidth) {
   std::string path = "C:\\" + std::string(150, 'a') + "\\second\\tail\\FILE.DTA";
   std::string r(256, ' ');
   Shorten_Path(path, static_cast<int>(path.size()), r, 80);
-  const std::string got = used(r);
+  const std::string got = yv::usedText(r);
   EXPECT_EQ(got.size(), 80u);
   EXPECT_EQ(got.substr(got.size() - 14), "\\tail\\FILE.DTA");
   EXPECT_NE(got.find("..."), std::string::npos);
   for (int w : {10, 30, 60, 73, 79, 100}) {
     Shorten_Path(path, static_cast<int>(path.size()), r, w);
-    EXPECT_LE(used(r).size(), static_cast<std::size_t>(w)) << w;
+    EXPECT_LE(yv::usedText(r).size(), static_cast<std::size_t>(w)) << w;
   }
   const std::string noSlash(200, 'b');
   Shorten_Path(noSlash, 200, r, 100);
-  EXPECT_EQ(used(r).size(), 79u);
+  EXPECT_EQ(yv::usedText(r).size(), 79u);
   std::string folder(48, ' ');
   Shorten_Folder_Text(std::string(60, 'c'), folder);
   EXPECT_EQ(folder.size(), 48u);

@@ -21,8 +21,6 @@
 
 namespace {
 
-std::string used(const std::string& s) { return std::string(yv::trimmedRight(s)); }
-
 class UnitFiles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,7 +69,7 @@ TEST_F(UnitFiles, AReplacedFileStaysUntilItsSuccessorIsComplete) {
   int result = 1;
   Open_Unit_File(4, name, -5, result);
   ASSERT_EQ(result, 0);
-  EXPECT_EQ(used(name), drive("work") + "REPORT.TXT");
+  EXPECT_EQ(yv::usedText(name), drive("work") + "REPORT.TXT");
   int st = 0;
   Unit_Write_Line(4, "new report", st);
   EXPECT_EQ(content(host("work", "REPORT.TXT")), "old report\n");
@@ -123,7 +121,7 @@ TEST_F(UnitFiles, AWriteThatFailsIsShownWithTheFileAndTheReason) {
       if (kept != 1) ::_exit(11);
       bool named = false, reason = false;
       for (const std::string& line : yv::shownMessageLines()) {
-        named = named || line.find(used(name)) != std::string::npos;
+        named = named || line.find(yv::usedText(name)) != std::string::npos;
         reason = reason || line.find("File too large") != std::string::npos;
       }
       ::_exit(named && reason ? 0 : 12);
@@ -161,7 +159,7 @@ TEST_F(UnitFiles, UnitZeroOnlyCompletesTheName) {
   int result = 1;
   Open_Unit_File(0, name, -1, result);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(used(name), drive("work") + "PLAN");
+  EXPECT_EQ(yv::usedText(name), drive("work") + "PLAN");
   EXPECT_FALSE(std::filesystem::exists(host("work", "PLAN")));
 }
 
@@ -195,16 +193,16 @@ TEST_F(UnitFiles, NamedFilesAreSearchedStoreFolderFirst) {
   int result = 1;
   Open_Named_File(13, name, -5, result);
   ASSERT_EQ(result, 0);
-  EXPECT_EQ(used(name), drive("work") + "A.TXT");
+  EXPECT_EQ(yv::usedText(name), drive("work") + "A.TXT");
   Close_Unit(13);
   File_Name_Folders.currentStore = drive("store");
   name = yv::fixedField("A.TXT", 256);
   Open_Named_File(13, name, -5, result);
-  EXPECT_EQ(used(name), drive("store") + "A.TXT");
+  EXPECT_EQ(yv::usedText(name), drive("store") + "A.TXT");
   std::string line(80, ' ');
   int st = 0;
   Unit_Read_Line(13, line, st);
-  EXPECT_EQ(used(line), "store");
+  EXPECT_EQ(yv::usedText(line), "store");
   Close_Unit(13);
   // Missing everywhere.
   name = yv::fixedField("NONE.TXT", 256);
@@ -215,7 +213,7 @@ TEST_F(UnitFiles, NamedFilesAreSearchedStoreFolderFirst) {
   name = yv::fixedField("M.DXF", 256);
   Open_Named_File(13, name, -21, result);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(used(name), drive("inst") + "M.DXF");
+  EXPECT_EQ(yv::usedText(name), drive("inst") + "M.DXF");
   EXPECT_FALSE(yv::unitOpen(13));
 }
 

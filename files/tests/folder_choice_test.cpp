@@ -7,16 +7,12 @@
 #include "files/tests/backup_fixture.h"
 #include "files/work_files.h"
 #include "gui/directory_chooser.h"
+#include "base/text_case.h"
 
 using namespace yv::test::backups;
 namespace D = yv::directory_chooser;
 
 namespace {
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 class FolderChoice : public BackupFolder {
  protected:
@@ -56,7 +52,7 @@ TEST_F(FolderChoice, TheChooserGivesTheFolderAndCancelGivesNone) {
     Choose_Folder(c.mode, folder, err);
     EXPECT_EQ(err, c.err) << c.mode << " " << c.button;
     EXPECT_EQ(folder.size(), 224u);
-    EXPECT_EQ(upper(used(folder)).rfind(upper(alpha()), 0), 0u) << used(folder);
+    EXPECT_EQ(yv::upperCase(used(folder)).rfind(yv::upperCase(alpha()), 0), 0u) << used(folder);
   }
 }
 

@@ -15,16 +15,11 @@
 #include "links/tests/bmp_fixture.h"
 #include "shell/config_paths.h"
 #include "shell/text_slots.h"
+#include "base/text_case.h"
 
 namespace {
 
 using namespace yv::pictures;
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
 
 class Pictures : public installtest::TempInstall {
  protected:
@@ -53,14 +48,14 @@ TEST_F(Pictures, LoadingMeasuresTheFileWhereverTheSearchFindsIt) {
     int status, width, height;
     std::string slot;  // text slot 1 after a found name
   } cases[] = {
-      {"*Splash.bmp", kLoaded, 40, 30, upper(yv::workDir() + "Splash.bmp")},
-      {"splash.BMP", kLoaded, 40, 30, upper(yv::workDir() + "Splash.bmp")},
-      {"LOGO.BMP", kLoaded, 8, 6, upper(yv::installDir() + "LOGO.BMP")},
+      {"*Splash.bmp", kLoaded, 40, 30, yv::upperCase(yv::workDir() + "Splash.bmp")},
+      {"splash.BMP", kLoaded, 40, 30, yv::upperCase(yv::workDir() + "Splash.bmp")},
+      {"LOGO.BMP", kLoaded, 8, 6, yv::upperCase(yv::installDir() + "LOGO.BMP")},
       {"*LOGO.BMP", kNotFound, -5, -5, ""},  // "*" is the work folder only
       {"MISSING.BMP", kNotFound, -5, -5, ""},
       {"   ", kNotFound, -5, -5, ""},
-      {"NOTES.BMP", kNotAPicture, -5, -5, upper(yv::workDir() + "NOTES.BMP")},
-      {"CUT.BMP", kNotAPicture, -5, -5, upper(yv::workDir() + "CUT.BMP")},
+      {"NOTES.BMP", kNotAPicture, -5, -5, yv::upperCase(yv::workDir() + "NOTES.BMP")},
+      {"CUT.BMP", kNotAPicture, -5, -5, yv::upperCase(yv::workDir() + "CUT.BMP")},
   };
   for (const auto& c : cases) {
     Set_Text_Slot(1, "unchanged", 9);
@@ -105,7 +100,7 @@ TEST_F(Pictures, ADrawingsPictureIsTakenFromTheDrawingsFolder) {
   EXPECT_EQ(status, kLoaded);
   EXPECT_EQ(width, 12);
   EXPECT_EQ(height, 10);
-  EXPECT_EQ(yv::textSlot(1), upper(site + "Splash.bmp"));
+  EXPECT_EQ(yv::textSlot(1), yv::upperCase(site + "Splash.bmp"));
   // A name the work folder alone holds is still found there.
   Load_Bitmap_File("NOTES.BMP", width, height, status);
   EXPECT_EQ(status, kNotAPicture);

@@ -1,0 +1,17 @@
+#pragma once
+// Letter case of engine texts. Names of files, folders, fonts and window
+// classes compare without regard to case, as the system the drawings come
+// from compares them; only ASCII letters change, other bytes stay.
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace yv {
+
+inline std::string upperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace yv
