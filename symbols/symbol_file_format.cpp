@@ -78,6 +78,7 @@ bool definitionEnds(const Symbol_File_Image_Record& image, int first, int last) 
 
 yv::SymbolFileFault readWordRecord(std::span<const unsigned char> bytes,
                                    Symbol_File_Image_Record& image) {
+  if (bytes.size() < 4) return yv::SymbolFileFault::Truncated;
   const unsigned char* base = bytes.data() + 4;
   const std::size_t words = (bytes.size() - 4) / 4;
   if (words < 4) return yv::SymbolFileFault::Truncated;
@@ -94,12 +95,16 @@ yv::SymbolFileFault readWordRecord(std::span<const unsigned char> bytes,
   return yv::checkSymbolImage(image);
 }
 
-// One framed record at `at`: its data and the position after it.
+// One framed record at `at`: its data and the position after it. A record
+// needs its two length words at least; the length is checked against what
+// is left after them before anything of it is read.
 bool framedRecord(std::span<const unsigned char> bytes, std::size_t& at,
                   std::span<const unsigned char>& data) {
-  if (bytes.size() - at < 4) return false;
+  if (at > bytes.size()) return false;
+  const std::size_t left = bytes.size() - at;
+  if (left < 8) return false;
   const std::int32_t length = getLittle(bytes.data() + at);
-  if (length < 0 || static_cast<std::size_t>(length) > bytes.size() - at - 8) return false;
+  if (length < 0 || static_cast<std::size_t>(length) > left - 8) return false;
   const std::size_t end = at + 4 + static_cast<std::size_t>(length);
   if (getLittle(bytes.data() + end) != length) return false;
   data = bytes.subspan(at + 4, static_cast<std::size_t>(length));

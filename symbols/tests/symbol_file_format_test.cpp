@@ -244,6 +244,38 @@ INSTANTIATE_TEST_SUITE_P(
                   b.resize(b.size() - 8);
                 },
                 SymbolFileFault::BadFraming},
+        // Files too short for the two length words of a record, or cut
+        // inside a record's frame: every length is weighed against what is
+        // left before any of it is read.
+        Hostile{"FourZeroBytes", [](Bytes& b, const Image&) { b.assign(4, 0); },
+                SymbolFileFault::BadFraming},
+        Hostile{"FourBytesOfAHugeLength",
+                [](Bytes& b, const Image&) { b = {0x00, 0xFF, 0xFF, 0x7F}; },
+                SymbolFileFault::BadFraming},
+        Hostile{"LengthWordAlone", [](Bytes& b, const Image&) { b = {8, 0, 0, 0}; },
+                SymbolFileFault::BadFraming},
+        Hostile{"SevenBytes", [](Bytes& b, const Image&) { b.assign(7, 0); },
+                SymbolFileFault::BadFraming},
+        Hostile{"EmptyRecord", [](Bytes& b, const Image&) { b.assign(8, 0); },
+                SymbolFileFault::Truncated},
+        Hostile{"UnformattedClosingLengthMissing",
+                [](Bytes& b, const Image& im) {
+                  b = unformattedSymbolFile(im);
+                  b.resize(b.size() - 4 * kTailWords - 12);
+                },
+                SymbolFileFault::BadFraming},
+        Hostile{"UnformattedLengthWordAfterTheFirstRecord",
+                [](Bytes& b, const Image& im) {
+                  b = unformattedSymbolFile(im);
+                  b.resize(b.size() - 4 * kTailWords - 4);
+                },
+                SymbolFileFault::BadFraming},
+        Hostile{"UnformattedStrayBytesAfterTheFirstRecord",
+                [](Bytes& b, const Image& im) {
+                  b = unformattedSymbolFile(im);
+                  b.resize(b.size() - 4 * kTailWords - 1);
+                },
+                SymbolFileFault::BadFraming},
         Hostile{"TextFile",
                 [](Bytes& b, const Image&) {
                   const std::string t = "These are not the strokes of a font.\n";

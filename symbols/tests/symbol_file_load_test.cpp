@@ -291,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damaged{"Truncated", [](Bytes& b) { b.resize(b.size() / 2); }},
         Damaged{"Empty", [](Bytes& b) { b.clear(); }},
+        Damaged{"FourBytes", [](Bytes& b) { b.assign(4, 0); }},
         Damaged{"HugeCount", [](Bytes& b) { putBig(b, 16, 0x40000000); }},
         Damaged{"CountBeyondTheArea", [](Bytes& b) { putBig(b, 16, kDefinitionWords + 1); }},
         Damaged{"DirectoryLoop",
