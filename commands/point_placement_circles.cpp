@@ -31,7 +31,7 @@ constexpr int kTwoCirclesMoving = 465, kTwoCirclesMoving2 = 458;
 constexpr int kModeTitle = 2188, kFirstMode = 2245, kCirclePrompt = 1368, kSameCircle = 195;
 constexpr int kChoosePrompt = 418, kNoMeeting = 146;
 constexpr int kRadius1 = 913, kRadius2 = 914;
-constexpr int kCircleMode = 1, kCentreMode = 2;
+constexpr int kCircleMode = 1;
 constexpr int kMaxSteps = 1000;
 constexpr double kRoundRatio = 1e-6;
 

@@ -21,7 +21,7 @@ namespace {
 namespace F = yv::prompt_form;
 namespace L = yv::layer;
 
-constexpr int kSingleChoice = -10001, kMultipleChoice = -9999;
+constexpr int kMultipleChoice = -9999;
 constexpr int kListId = 3;
 constexpr int kCloseMessage = 1539;
 constexpr int kClosed = 3;

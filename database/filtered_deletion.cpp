@@ -46,7 +46,6 @@ namespace {
 constexpr int kInside = 0, kOutside = 1, kPartly = 2;
 constexpr int kCheckBox = 1, kChoicePair = 4;
 constexpr int kHalf = 65536;
-constexpr int kHighlightColour = 1;
 constexpr int kDrawingArea = 1;
 
 using Run = Kind_Run;

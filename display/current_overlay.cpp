@@ -49,7 +49,7 @@ constexpr int kDrawingArea = 1;
 constexpr int kMarkerPen = 2;
 constexpr int kSquareWithCross = 1, kSquare = 2, kCross = 0;
 constexpr int kDeviceAsIs = -1;
-constexpr int kAnySymbol = 75, kPointCode = 1;
+constexpr int kAnySymbol = 75;
 constexpr int kPlainPlane = -999;
 constexpr int kPairedDimension = 3;
 constexpr int kShortCurve = 7;

@@ -62,7 +62,6 @@ namespace sym = yv::symbol;
 
 namespace {
 
-constexpr double kNotComputed = -1e13;
 constexpr int kTieBand = sym::kTieNoLengthen;
 constexpr int kLayoutFrom = 4;  // window layouts from this one show presentations
 constexpr int kFrameText = 2;

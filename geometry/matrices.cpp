@@ -72,7 +72,11 @@ void invertInto(int runtimeN, const double* from, double* to, int lda, double& d
   if (n <= kOnStack) std::fill_n(used, n, 0);
   int* const pivotRow = used + n;
   int* const pivotColumn = pivotRow + n;
-  auto at = [m, n](int i, int j) -> double& { return m[static_cast<std::size_t>(j) * n + i]; };
+  // The column stride is captured by value: for a size the compiler knows, n
+  // is a constant and needs no capture of its own.
+  auto at = [m, stride = static_cast<std::size_t>(n)](int i, int j) -> double& {
+    return m[static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i)];
+  };
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i < n; ++i) at(i, j) = from[static_cast<std::size_t>(j) * lda + i];
   }

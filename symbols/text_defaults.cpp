@@ -20,7 +20,7 @@ Text_Defaults_Record Text_Defaults;
 namespace {
 
 constexpr int kPickOrdinary = 5;
-constexpr int kCheckBox = 1, kWhole = 2, kReal = 3, kButton = -6, kList = 7, kNone = 0;
+constexpr int kCheckBox = 1, kReal = 3, kButton = -6, kList = 7, kNone = 0;
 constexpr int kJustifications = 9;
 // Entry kinds 1-21: the height, nothing, the angle, nothing, the three
 // further reals, line spacing, width ratio, spacing, slant, two style
