@@ -15,12 +15,17 @@ void unfinishedService(int& status) {
 }  // namespace
 
 TEST(Pending, EachMarkedBodyIsCountedOnce) {
-  int before = yv::pendingCallsSeen();
+  // A body is counted on its first call in the process; a repeated run of
+  // the suite finds it counted already and must not count it again.
+  static int runs = 0;
+  const bool firstRun = ++runs == 1;
+  const int before = yv::pendingCallsSeen();
   int status = 7;
   unfinishedService(status);
+  EXPECT_EQ(yv::pendingCallsSeen(), before + (firstRun ? 1 : 0));
   unfinishedService(status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(yv::pendingCallsSeen(), before + 1);
+  EXPECT_EQ(yv::pendingCallsSeen(), before + (firstRun ? 1 : 0));
 }
 
 TEST(PendingCalls, TheLogKeepsTheNewestThousandCallsWithTheirArguments) {
