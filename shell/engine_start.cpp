@@ -64,36 +64,6 @@ std::string versionKey(const std::string& file, const char* key, const std::stri
   return std::string(yv::trimmedRight(text));
 }
 
-// VERSION.YV7 of the installation replaces the built-in version when its
-// BASIS names this build: "9.70" + the revision letter + "09".
-void readVersionFile() {
-  Engine_Start_Record& e = Engine_Start;
-  yv::assignPadded(e.Version_Text, yv::start::kBuiltInVersion);
-  const std::string file = yv::installDir() + "VERSION.YV7";
-  const std::string basis = versionKey(file, "BASIS", "0");
-  const std::string builtIn(yv::trimmedRight(e.Version_Text));
-  const bool matches = !basis.empty() && basis[0] != '0' && basis.size() >= 7 &&
-                       basis.compare(0, 4, builtIn, 0, 4) == 0 && basis[4] == builtIn.back() &&
-                       basis.compare(5, 2, "09") == 0;
-  if (matches) {
-    const std::string version = versionKey(file, "VERSION", builtIn);
-    std::string text = version.substr(0, std::min<std::size_t>(4, version.size()));
-    text.resize(4, ' ');
-    text += "      Revision ";
-    text += versionKey(file, "REVISION", "A");
-    yv::assignPadded(e.Version_Text,
-                     text.substr(0, std::min<std::size_t>(text.size(), kVersionWidth)));
-  }
-  const std::string type = versionKey(file, "TYPE", "0");
-  if (type != "Beta") {
-    e.Full_Version_Text = e.Version_Text;
-  } else {
-    const std::string beta = std::string(yv::trimmedRight(e.Version_Text)) + ".09" + " Beta";
-    yv::assignPadded(e.Full_Version_Text,
-                     beta.substr(0, std::min<std::size_t>(beta.size(), kVersionWidth)));
-  }
-}
-
 void setClassTables() {
   Engine_Start_Record& e = Engine_Start;
   // Entity words by class: 3 curves, 4 circles, 5 symbols, 6 planes, 7 dimensions.
@@ -222,6 +192,33 @@ void chooseRecording() {
 
 }  // namespace
 
+void Read_Version_File(const std::string& file) {
+  Engine_Start_Record& e = Engine_Start;
+  yv::assignPadded(e.Version_Text, yv::start::kBuiltInVersion);
+  const std::string basis = versionKey(file, "BASIS", "0");
+  const std::string builtIn(yv::trimmedRight(e.Version_Text));
+  const bool matches = !basis.empty() && basis[0] != '0' && basis.size() >= 7 &&
+                       basis.compare(0, 4, builtIn, 0, 4) == 0 && basis[4] == builtIn.back() &&
+                       basis.compare(5, 2, "09") == 0;
+  if (matches) {
+    const std::string version = versionKey(file, "VERSION", builtIn);
+    std::string text = version.substr(0, std::min<std::size_t>(4, version.size()));
+    text.resize(4, ' ');
+    text += "      Revision ";
+    text += versionKey(file, "REVISION", "A");
+    yv::assignPadded(e.Version_Text,
+                     text.substr(0, std::min<std::size_t>(text.size(), kVersionWidth)));
+  }
+  const std::string type = versionKey(file, "TYPE", "0");
+  if (type != "Beta") {
+    e.Full_Version_Text = e.Version_Text;
+  } else {
+    const std::string beta = std::string(yv::trimmedRight(e.Version_Text)) + ".09" + " Beta";
+    yv::assignPadded(e.Full_Version_Text,
+                     beta.substr(0, std::min<std::size_t>(beta.size(), kVersionWidth)));
+  }
+}
+
 int yv::warningLevel(int capacity) {
   const int share = static_cast<int>(std::lround(0.95 * capacity));
   return std::max(share, capacity - 20);
@@ -241,7 +238,7 @@ void Init_Program() {
   std::string drive(3, ' ');
   Current_Drive_Prefix(drive);
 
-  readVersionFile();
+  Read_Version_File(yv::installDir() + "VERSION.YV7");
   Set_Title_Version(e.Full_Version_Text);
 
   yv::assignPadded(Config.Kirn_Cont_Path, yv::workDir() + "KIRNCONT.INI");

@@ -3,6 +3,9 @@
 // start-up drawings that follow on the drawing window's first timer-3 tick.
 #include <string>
 
+// VERSION.YV7 (of the installation): the built-in version texts, replaced
+// when its BASIS names this build ("9.70" + the revision letter + "09").
+void Read_Version_File(const std::string& file);
 // Input channel, [login], [mouse buttons], [system colours] and the start
 // message switch of the window layer's INI file.
 void Init_Key_Input();
