@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bsf_records.h"
@@ -19,14 +22,21 @@
 #include "console/message_codec.h"
 #include "editor_exchange/exchange_record.h"
 #include "editor_exchange/startup_record.h"
+#include "console/prompt_form.h"
 #include "files/colour_table_lines.h"
 #include "files/composed_drawing.h"
+#include "files/tests/backup_fixture.h"
+#include "files/tests/chain_words.h"
 #include "files/tests/composition_fixture.h"
 #include "files/tests/drawing_fixture.h"
+#include "files/tests/file_group_call.h"
+#include "gui/dialog_script.h"
 #include "geometry/tests/tx3_text.h"
 #include "graphics/tests/jpeg_writer.h"
 #include "platform/gdi/dib.h"
 #include "platform/profile.h"
+#include "viewer/tests/image_files.h"
+#include "viewer/tests/threeds_chunks.h"
 #include "viewer/tests/viewer_test_support.h"
 
 namespace {
@@ -72,6 +82,50 @@ TEST_F(DrawingSeeds, BothLayoutsOfAnEmptyDrawingAndOfOneWithEveryEntityKind) {
   yv::test::drawing_fixture::buildDrawing();
   keep("store_full", "every_kind.dta", true);
   keep("store_compact", "every_kind.dta", false);
+}
+
+// ---- the attribute list of a symbol, as records of an entry's chain
+
+TEST_F(DrawingSeeds, AttributeListsNamingAControlFileAndAskingAValue) {
+  makeStore(path("L.DTA"));
+  yv::test::Words list;
+  list.halves(0, 9);  // code 0: the control file
+  list.text(yv::fixedField("PLANT.YVA", 12));
+  list.halves(1, 6);
+  list.text("STEEL1");
+  list.halves(2, 2);
+  list.text("##");
+  list.halves(3, 10);
+  list.text("#?Diameter");
+  list.word(0);
+  writeEntry(path("L.DTA"), "FUZZ", list.v);
+  copySeed("symbol_attribute_list", "three_attributes.dta", path("L.DTA"));
+}
+
+// ---- part files, saved by the File menu (ZK4F offers them in the list)
+
+class PartFileSeeds : public yv::test::backups::BackupFolder {};
+
+TEST_F(PartFileSeeds, EveryEntityKindInBothPartFilesAndTheFullLayout) {
+  constexpr int kDf2ListItem = 6, kDf3ListItem = 7, kDwgPreset = 8, kFullLayoutItem = 5;
+  setMisc("ZK4F", "1");
+  setMisc("AutoBackup", "0");
+  yv::test::dropMenuPreset();
+  yv::test::drawing_fixture::buildDrawing();
+  for (const auto& [item, file] :
+       {std::pair{kDf2ListItem, "EVERY.DF2"}, std::pair{kDf3ListItem, "EVERY.DF3"}}) {
+    yv::test::chooseInDialog(item);
+    yv::test::answerInDialog(file);
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // create it: yes
+    EXPECT_EQ(yv::test::callFileGroup(1, 2, 1, kDwgPreset), 0) << file;
+  }
+  yv::test::answerInDialog("FULL.DF3");
+  yv::test::clickInDialog(yv::prompt_form::kOk);
+  yv::test::callFileGroup(1, kFullLayoutItem, 1, yv::test::kNoPreset);
+  yv::test::dropMenuPreset();
+  copySeed("part_file", "every_kind.df2", work_ + "/EVERY.DF2");
+  copySeed("part_file", "every_kind.df3", work_ + "/EVERY.DF3");
+  copySeed("part_file", "full_layout.df3", work_ + "/FULL.DF3");
 }
 
 class ComposedSeeds : public yv::test::CompositionStore {
@@ -235,6 +289,52 @@ TEST(ColourTableSeeds, AWrittenTableAndTheShippedWorkFile) {
   copySeed("colour_table_file", "shipped_y2colr.yva", std::string(YV_INSTALL_DIR) + "/Y2COLR.YVA");
 }
 
+// ---- the start files: the shipped ones and a few of each kind's cases
+
+TEST(StartFileSeeds, TheShippedStartFilesAndSmallOnesOfEachKind) {
+  const std::string install = YV_INSTALL_DIR;
+  const std::pair<const char*, const char*> shipped[] = {
+      {"control_def", "CONTROL.DEF"},     {"defaults_file", "DEFAULTS.YVA"},
+      {"terminal_file", "TERMIN.YVA"},    {"layers_file", "LAYERS.YVA"},
+      {"paper_file", "PAPER.YVA"},        {"line_type_file", "DEFLINE.YVA"},
+      {"colour_work_file", "Y2COLR.YVA"}, {"version_file", "VERSION.YV7"}};
+  for (const auto& [target, file] : shipped) {
+    std::string seed = std::string("shipped_") + file;
+    for (char& c : seed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    copySeed(target, seed, install + "/" + file);
+  }
+  writeSeed("paper_file", "two_papers.yva", "A4\n210 297\n297 210\nA3\n297 420\n420 297\n");
+  writeSeed("layers_file", "three_layers.yva",
+            "WALLS\n1 2 3 0\nDOORS\n2,3,1,1\nA LAYER NAME LONGER THAN ITS FIELD\n99 99 99 9\n");
+  writeSeed("terminal_file", "sixteen_words.yva",
+            "12\n 3\n 4\n 5\n 6\n 7\n 8\n 9\n10\n11\n12\n13\n14\n15\n16\n17\n");
+  writeSeed("version_file", "beta.yv7",
+            "[PROF]\nBASIS=9.70A09\nVERSION=9.71\nREVISION=C\nTYPE=Beta\n");
+}
+
+// ---- coordinate files and attribute control files
+
+TEST(WorkFileSeeds, CoordinateFilesOfEveryBlock) {
+  writeSeed("hidden_line_file", "planes.xyz",
+            "**** POINTS\n0 0 0\n10 0 0\n10 10 0\n0 10 0\n"
+            "**** PLAXYZ  9999 POINTS\n5 4 0\n1 2 3 4\n5 3 0\n2,3,4\n**** END\n");
+  writeSeed("hidden_line_file", "lines.xyz",
+            "**** POINTS\n0 0 0\n1 0 0\n1 1 0\n"
+            "**** LINXYZ  9999 POINTS\n3 0 2 1 2\n4 1 0 2 3\n"
+            "**** LINXYZ  9999 COORDS\n6 0 0\n5 5 5\n6 6 6\n**** END\n");
+}
+
+TEST(WorkFileSeeds, AttributeControlFiles) {
+  writeSeed("attribute_control_file", "plant.yva",
+            "PUMP NUMBER\nPump id            1\n\nignored field\n"
+            "A NAME THAT IS LONGER THAN THIRTY-TWO CHARACTERS\nFmaterial          0\n"
+            "VALVE\nshort\n");
+  std::string many;
+  for (int n = 1; n <= 12; ++n)
+    many += "ATTRIBUTE " + std::to_string(n) + "\nField " + std::to_string(n) + "\r\n";
+  writeSeed("attribute_control_file", "twelve.yva", many);
+}
+
 // ---- line-style files
 
 TEST(LineStyleSeeds, DashCompoundAndBlockStyles) {
@@ -263,6 +363,49 @@ TEST(ViewerSeeds, ModelsWithAColourTableTrianglesAndATexturedFacet) {
   d.triangle(2, 25, 1);
   d.triangle(3);
   writeSeed("viewer_y3d", "triangles.y3d", d.text());
+}
+
+TEST(ViewerSeeds, ThreeDsFilesWithObjectsMaterialsAndMappings) {
+  using namespace vz::test;
+  writeSeed("viewer_3ds", "materials_first.3ds", twoObjects(true).bytes());
+  writeSeed("viewer_3ds", "materials_last.3ds", twoObjects(false).bytes());
+  writeSeed("viewer_3ds", "one_triangle.3ds",
+            mainChunk({meshData({object("tri", {vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}),
+                                                faces({{0, 1, 2}})})})})
+                .bytes());
+}
+
+TEST(ViewerSeeds, JpegPicturesInColourAndGrey) {
+  auto sample = [](int x, int y) { return std::array<int, 3>{16 * x, 40 * y, 200}; };
+  vz::test::writeJpeg(seedFolder("viewer_jpeg") + "/colour.jpg", 16, 8, false, sample);
+  vz::test::writeJpeg(seedFolder("viewer_jpeg") + "/grey.jpg", 3, 5, true, sample);
+}
+
+// The animation list as the main program writes it: formatted records, the
+// frame names blank-filled to 256 characters.
+std::string animationList(int frames) {
+  char line[16];
+  std::snprintf(line, sizeof line, "%4d", 10);
+  std::string text = "[MODELS]\nNUM=1\n0=MODEL0\n[MODEL0]\nanimation=ANI_MODEL1\n[ANI_MODEL1]\n";
+  text += std::string("TIME=") + line + "\n";
+  std::snprintf(line, sizeof line, "%3d", frames);
+  text += std::string("NUM=") + line + "\n";
+  for (int i = 1; i <= frames; ++i) {
+    std::string name =
+        "= FRAME" + std::string(3 - std::to_string(i).size(), '0') + std::to_string(i) + ".Y3B";
+    name.resize(256, ' ');
+    std::snprintf(line, sizeof line, "%3d", i - 1);
+    text += line + name + "\n";
+  }
+  return text;
+}
+
+TEST(ViewerSeeds, ModelListsOfAnAnimationAndOfTwoModels) {
+  writeSeed("viewer_model_list", "one_frame.kym", animationList(1));
+  writeSeed("viewer_model_list", "three_frames.kym", animationList(3));
+  writeSeed("viewer_model_list", "two_models.kym",
+            "[MODELS]\nnum=2\n0=MODEL0\n1=MODEL1\n[MODEL0]\nmodel=FRAME001.Y3B\n"
+            "scale=2, 2, 2\n[MODEL1]\nmodel=FRAME001.Y3B\nposition=1, 0, 0\n");
 }
 
 TEST(EditorSeeds, TextFilesWithLfAndCrlfLineEndsAndTabs) {
