@@ -139,7 +139,8 @@ bool CDataModel::loadMainModels(bool ok) {
   own.setup("", modelFile_, "", "");
   int num = 0;
   list.getInt("MODELS", "num", &num);
-  for (int j = 0; j < num; ++j) {
+  // A count beyond the entries written ends at the first missing one.
+  for (int j = 0; j < num && hasListEntry(list, "MODELS", j); ++j) {
     std::string section;
     list.getString("MODELS", std::to_string(j), section);
     CRenderObject* object = factory.createObject(section, this);

@@ -39,14 +39,14 @@ std::string configurationBase(const CProfile& profile) {
 
 constexpr double kTurnLimit = 30.0;
 
-bool hasEntry(CProfile& profile, const std::string& section, int i) {
+}  // namespace
+
+bool hasListEntry(CProfile& profile, const std::string& section, int i) {
   std::string entry;
   profile.getString(section, std::to_string(i), entry);
   if (entry.empty()) logError("[%s] entry %d missing, the list ends there!\n", section.c_str(), i);
   return !entry.empty();
 }
-
-}  // namespace
 
 Extent& lastAnimatedExtent() {
   static Extent extent;
@@ -99,7 +99,7 @@ void CModel::loadAnimation(const std::string& section) {
   const std::string base = configurationBase(profile_);
   for (int i = 0; i < num; ++i) {
     // A count beyond the entries written ends at the first missing one.
-    if (!hasEntry(profile_, section, i)) break;
+    if (!hasListEntry(profile_, section, i)) break;
     std::string path;
     profile_.getFilePath(section, std::to_string(i), path, base);
     auto frame = std::make_unique<ModelFrame>();
@@ -132,7 +132,7 @@ bool CModel::readModelList(const std::string& listFile) {
   int num = 0;
   list.getInt("MODELS", "num", &num);
   bool ok = true;
-  for (int i = 0; i < num && hasEntry(list, "MODELS", i); ++i) {
+  for (int i = 0; i < num && hasListEntry(list, "MODELS", i); ++i) {
     std::string section;
     list.getString("MODELS", std::to_string(i), section);
     auto sub = std::make_unique<CModel>(section, owner_);

@@ -161,6 +161,10 @@ using ObjectList = std::vector<CRenderObject*>;
 // it as its own. One for the program.
 Extent& lastAnimatedExtent();
 
+// Whether key i of the list section is there; a missing one is logged as
+// the end of the list (a count beyond the entries written ends there).
+bool hasListEntry(CProfile& profile, const std::string& section, int i);
+
 // The shadow volumes of a frame: display groups g with transparency class
 // 0 and 1, then groups -g with class 0 and 1.
 struct ShadowTables {

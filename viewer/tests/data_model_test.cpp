@@ -230,6 +230,18 @@ TEST_F(DataModelTest, EmptyAnimationListAddsNoMainModel) {
   EXPECT_EQ(model.modelScale().x, 0.0);
 }
 
+// A count far beyond the entries written (a damaged list) ends at the
+// first missing entry instead of making models for every number.
+TEST_F(DataModelTest, AnimationListCountBeyondItsEntriesEndsAtTheFirstMissing) {
+  const std::string list = path("anirs.kym");
+  writeAnimationList(list, 1);
+  pl::profileWrite(list, "MODELS", "NUM", "2000000000");
+  CDataModel model;
+  build(model, list);
+  EXPECT_EQ(names(model.models()), (std::vector<std::string>{"MODEL0"}));
+  EXPECT_NE(log().find("[MODELS] entry 1 missing"), std::string::npos);
+}
+
 TEST_F(DataModelTest, SwitchingModesAndEnteringZoom) {
   CDataModel model;
   ASSERT_TRUE(build(model));
