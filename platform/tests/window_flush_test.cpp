@@ -3,7 +3,9 @@
 // display lost are sent again. A recording backend stands for the display.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -176,6 +178,30 @@ TEST_F(Flush, AMovedChildSendsItsOldAndNewPlace) {
   EXPECT_GT(sentArea(), 0);
   EXPECT_LE(sentArea(), 120 * (90 + 80));
   EXPECT_EQ(pl::test::differingPixels(display_->last, pl::test::shownPixels(top_)), 0);
+}
+
+// A program busy with long work paints a window at once: what it painted
+// reaches the display then, without the queue being looked at; a window with
+// nothing to paint sends nothing.
+TEST_F(Flush, AnUpdatedWindowIsShownWithoutTheQueue) {
+  struct Case {
+    const char* what;
+    bool invalidated;
+    bool shown;
+  } cases[] = {{"something to paint", true, true}, {"nothing to paint", false, false}};
+  pl::Colour colour = pl::rgb(10, 200, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    display_->sent.clear();
+    fill(right_, {0, 0, 40, 30}, colour);
+    colour += 9;
+    // A frame's time after the last flush, as between two progress lines.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (c.invalidated) pl::invalidateRect(right_, nullptr, false);
+    pl::updateWindow(right_);
+    EXPECT_EQ(!display_->sent.empty(), c.shown);
+    flush();
+  }
 }
 
 }  // namespace

@@ -61,7 +61,11 @@ Region updateRegion(Window w) {
 
 void updateWindow(Window w) {
   WindowData* d = find(w);
-  if (d && !d->update.empty() && isVisible(w)) sendMessage(w, msg::paint, 0, 0);
+  if (!d || d->update.empty() || !isVisible(w)) return;
+  sendMessage(w, msg::paint, 0, 0);
+  // What it painted reaches the display now (within a frame's time), not at
+  // the next look at the queue: a program busy with long work shows it.
+  if (registry().displayQueue == &myQueue()) presentDirty();
 }
 
 Hdc getDC(Window w) {

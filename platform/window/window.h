@@ -331,7 +331,9 @@ bool validateRect(Window w, const Rect* r);
 // The bounding rectangle of the update region; false when empty.
 bool updateRect(Window w, Rect& r);
 Region updateRegion(Window w);
-// Sends the paint at once when the update region is not empty.
+// Sends the paint at once when the update region is not empty; on the
+// display's thread what it painted is shown at once too (at most once a
+// frame; later paints of the same frame show at the next flush).
 void updateWindow(Window w);
 // The client surface (backing store) of the window.
 SurfacePtr windowSurface(Window w);
