@@ -17,5 +17,8 @@ void dlgEditText(const char* text, char* result, int& status, int dialogNumber);
 void dlgCloseOptionDialogs();
 // Nothing while the bar is off.
 void gxSetStatusField(int field, const char* text);
+// Paints the message line (the status line's message field and the text
+// window) at once: a long command's progress is seen while it runs.
+void gxShowMessageLineNow();
 void gxSetToolbarField(int field, const char* text);
 void gxSelectToolbarEntry(int field, int index);

@@ -10,12 +10,14 @@
 #include "gui/main_layout.h"
 #include "gui/main_window.h"
 #include "gui/status_panes.h"
+#include "gui/toolkit_handles.h"
 #include "gui/toolbox_button_windows.h"
 #include "platform/fonts/font.h"
 #include "platform/gdi/caps.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw.h"
 #include "platform/gdi/objects.h"
+#include "platform/window/window.h"
 
 YV_ENGINE_RECORD(Status_Line_2, Status_Line2);
 
@@ -348,6 +350,13 @@ void guiSetStatusMessage(const char* text) {
   const int row = rowOf(kInformationPane);
   if (row < 0) return;
   setInformation(kMessageField, fitted(row, text ? text : "", Status_Line2.messageWidth, true));
+}
+
+void guiPaintStatusMessageNow() {
+  const int row = rowOf(kInformationPane);
+  if (row < 0) return;
+  if (GxHandle* field = dlgControlWindowField(row, kMessageField); field && *field)
+    pl::updateWindow(yv::toWindow(*field));
 }
 
 void guiSetScaleField(const char* text) {

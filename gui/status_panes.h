@@ -44,6 +44,9 @@ int guiSetStatusMode(int type);
 void set_statusline_text(const char* text);
 // Information fields; nothing while status line 2 does not exist.
 void guiSetStatusMessage(const char* text);
+// Paints the message field at once, when its text changed since it was
+// last painted (a long command shows its progress without the queue).
+void guiPaintStatusMessageNow();
 void guiSetScaleField(const char* text);
 // The engine's scale text begins with "1:", which the field's caption holds.
 void yvSetScaleField(const char* text);

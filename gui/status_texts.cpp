@@ -2,6 +2,7 @@
 // set them: the information pane's captions and fields by field number.
 #include "gui/bar_fields.h"
 #include "gui/status_panes.h"
+#include "gui/text_window.h"
 #include "gui/toolkit_startup.h"
 
 namespace {
@@ -25,4 +26,9 @@ void gxSetStatusField(int field, const char* text) {
     case kScaleField: guiSetScaleField(text); break;
     default: break;
   }
+}
+
+void gxShowMessageLineNow() {
+  guiPaintStatusMessageNow();
+  guiPaintTextWindowNow();
 }

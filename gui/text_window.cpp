@@ -64,6 +64,12 @@ void guiTextWindowAdd(const char* text) {
   dlgListSelect(g_row, kTextWindowListId, yv::textWindowLineCount() - 1);
 }
 
+void guiPaintTextWindowNow() {
+  if (GxHandle* field = g_row >= 0 ? dlgControlWindowField(g_row, kTextWindowListId) : nullptr;
+      field && *field)
+    pl::updateWindow(yv::toWindow(*field));
+}
+
 int guiTextWindowVisible() {
   // A run without a main window on screen (batch and engine runs, a main
   // window kept hidden) has no layout: it answers as the default layout

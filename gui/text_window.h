@@ -13,6 +13,8 @@ void guiFitTextWindowList(int width);
 // Adds the text as a line and scrolls to it; nothing while the window does
 // not exist (shown or not, the list fills).
 void guiTextWindowAdd(const char* text);
+// Paints the list at once when lines came since it was last painted.
+void guiPaintTextWindowNow();
 
 namespace yv {
 // The list's lines and its selected line (-1 none), for tests and reports.
