@@ -285,7 +285,7 @@ void Clear_Drawing(int mode) {
   Local_Axes_Command(kClearAxesPoints, axesChanged);
   Pen_State.snapMenuLayout = Pen_State.snapMode = Pen_State.handBack = Pen_State.keyFilter = 0;
   Pen_State.pointInputWord = Pen_State.markedPoints = Pen_State.pointMarkers = 0;
-  Pen_State.spareInputWord = 0;
+  Pen_State.progressQuiet = 0;
   Pen_State.defaultSnapMode = 0;
   Pen_State.commandPhase = Pen_State.modeWord2 = 1;
   Pen_State.snapFraction = kInputDouble;

@@ -9,6 +9,7 @@
 
 #include "base/fixed_text.h"
 #include "base/units.h"
+#include "console/conversions.h"
 #include "console/point_input.h"
 #include "console/prompt_line.h"
 #include "console/status_line.h"
@@ -25,6 +26,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/selection.h"
+#include "exchange/dxf_export.h"
 #include "files/absolute_name_warnings.h"
 #include "files/attribute_section.h"
 #include "files/drawing_chain.h"
@@ -34,6 +36,7 @@
 #include "files/line_type_section.h"
 #include "files/pen_colour_table.h"
 #include "files/relative_paths.h"
+#include "files/save_progress.h"
 #include "files/save_numbering.h"
 #include "files/stored_records.h"
 #include "files/view_sections.h"
@@ -73,8 +76,6 @@ int signOf(int w) { return w < 0 ? -1 : 1; }
 
 constexpr int kSelectAll = 0;             // the filter code of a save: every class
 constexpr int kSelectionSaveOwner = 100;  // the saves' selection owner
-
-void progress(int message) { Prompt_Message_Text(message, "", 0); }
 
 // The drawing just written, named as the status line names drawings: the
 // store and the entry, or the file alone.
@@ -136,7 +137,7 @@ void writePoints(const Sink& out) {
     out.real(z);  // the chain says version 970: points carry z
     out.word(kRecordEnd);
   }
-  progress(kDonePoints);
+  Show_Save_Progress(kDonePoints);
 }
 
 void writeLines(const Sink& out) {
@@ -151,7 +152,7 @@ void writeLines(const Sink& out) {
     out.word(pair[0]);
     out.word(remapLineTypeWord(remapLayerWord(pair[1])));
   }
-  progress(kDoneLines);
+  Show_Save_Progress(kDoneLines);
 }
 
 void writeCurves(const Sink& out) {
@@ -176,7 +177,7 @@ void writeCurves(const Sink& out) {
     out.word(kRecordEnd);
   }
   out.word(kSectionEnd);
-  progress(kDoneCurves);
+  Show_Save_Progress(kDoneCurves);
 }
 
 void writeSymbolFiles(const Sink& out, int count) {
@@ -280,7 +281,7 @@ void writeSymbols(const Sink& out) {
     out.text(text);
   }
   out.word(kSectionEnd);
-  progress(kDoneSymbols);
+  Show_Save_Progress(kDoneSymbols);
 }
 
 void writeCircles(const Sink& out) {
@@ -303,7 +304,7 @@ void writeCircles(const Sink& out) {
     for (int i = 0; i < 3; ++i) out.realAt(&r.w[circle::kAngles + 2 * i]);
   }
   out.word(kSectionEnd);
-  progress(kDoneCircles);
+  Show_Save_Progress(kDoneCircles);
 }
 
 int planeKind(const Plane_Record& r) {
@@ -362,14 +363,8 @@ void writePlanes(const Sink& out) {
     const Plane_Record r = storedPlane(n);
     out.word(r.w[plane::kStyle]);
     out.word(remapLineTypeWord(remapLayerWord(r.w[plane::kLayer])));
-    int w2 = r.w[plane::kKindHatch];
-    if (w2 != plane::kPlain && w2 > -800) {
-      const int low = static_cast<std::int16_t>(w2 & 0xffff);
-      if (low > kPlaneSymbolBase) {
-        const int s = newNumber(kSymbolClass, low - kPlaneSymbolBase);
-        w2 = (w2 & ~0xffff) | ((s != 0 ? kPlaneSymbolBase + s : 0) & 0xffff);
-      }
-    }
+    int w2 = 0;
+    Remap_Plane_Symbol_Word(r.w[plane::kKindHatch], w2);
     out.word(w2);
     out.word(r.w[plane::kHoleOf] != 0 ? newNumber(kPointClass, r.w[plane::kHoleOf]) : 0);
     out.word(r.w[plane::kSurfaceWord]);
@@ -383,7 +378,7 @@ void writePlanes(const Sink& out) {
     writePlaneChain(out, n, planeKind(r));
   }
   out.word(kSectionEnd);
-  progress(kDonePlanes);
+  Show_Save_Progress(kDonePlanes);
 }
 
 int kindDigit(int kind) { return kind % 10 == 0 ? 10 : kind % 10; }
@@ -456,7 +451,7 @@ void writeDimensions(const Sink& out) {
       out.word(0);
   }
   out.word(kSectionEnd);
-  progress(kDoneDimensions);
+  Show_Save_Progress(kDoneDimensions);
 }
 
 void writeEntities(const Sink& out, int symbolFiles) {
@@ -492,10 +487,27 @@ bool askDrawingLimits() {
   return true;
 }
 
+// A whole-drawing save in the full layout names the drawing limits when
+// they are set: the minimum corner, then the maximum one.
+void showDrawingLimits() {
+  constexpr int kDrawingLimits = 614;
+  constexpr double kUnsetBelow = -1e13;
+  const int e = counts::kRealModelExtents;
+  if (Drawing_Counts.real(e) <= kUnsetBelow || Dxf_Exchange_State.running != 0) return;
+  Show_Save_Progress(kDrawingLimits);
+  for (int end : {1, 0}) {
+    std::string line;
+    for (int axis = 0; axis < 3; ++axis)
+      line += yv::formatF(Drawing_Counts.real(e + 2 * axis + end), 14, 3);
+    Show_Save_Line(line);
+  }
+}
+
 void writeChain(int& status, const Drawing_Place& target, const Write_Options& options,
                 const Drawing_Place& names) {
   const bool full = options.full;
   const Sink out{full};
+  if (full && !options.askOptions && !options.selection) showDrawingLimits();
   beginAbsoluteNameWarnings(full);
   Save_Restore_Counts(1);
   // A save of part of the drawing saves what the user selects; nothing
@@ -576,7 +588,7 @@ void writeChain(int& status, const Drawing_Place& target, const Write_Options& o
     for (int p = 1; p <= kPens; ++p) out.word(Pen_Colour_Table.colour[p - 1]);
     out.real(Current.pointX);
     out.real(Current.pointY);
-    writeDrawingAttributeList(attributeNew != 0 ? attributeClass : 0, attributeOld);
+    Write_Drawing_NGA_List();
     writeLayers(out, false);
     reportUnusedSymbolFiles();
     writeLineTypes(out);
@@ -679,6 +691,14 @@ void writeWhereOpen(int& status, int mode, bool full) {
 
 void Write_Drawing_U(int& status, int mode) { writeWhereOpen(status, mode, true); }
 void Write_Drawing_V(int& status, int mode) { writeWhereOpen(status, mode, false); }
+
+void Remap_Plane_Symbol_Word(int in, int& out) {
+  out = in;
+  const int low = static_cast<std::int16_t>(in & 0xffff);
+  if (low <= kPlaneSymbolBase) return;  // -999, the kinds and plain values stay
+  const int s = newNumber(kSymbolClass, low - kPlaneSymbolBase);
+  out = (in & ~0xffff) | ((s != 0 ? kPlaneSymbolBase + s : 0) & 0xffff);
+}
 
 void Put_Halves_U(int first, int second) { UFILBF((first & 0xffff) | (second << 16)); }
 void Put_Halves_V(int first, int second) { VFILBF((first & 0xffff) | (second << 16)); }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "console/conversions.h"
+#include "console/messages.h"
 #include "console/text_buffers.h"
 #include "database/chain_node.h"
 #include "database/chains.h"
@@ -33,6 +35,7 @@
 #include "files/line_type_section.h"
 #include "files/save_duplicates.h"
 #include "files/save_options.h"
+#include "files/save_progress.h"
 #include "database/pens.h"
 #include "database/visibility.h"
 #include "geometry/drawing_scale.h"
@@ -107,7 +110,7 @@ void showReduced(const char* what, int from, int to) {
   if (from == to) return;
   char line[96];
   std::snprintf(line, sizeof line, "Number of %s reduced from%8d to%8d", what, from, to);
-  Put_Message_Line(line, static_cast<int>(std::strlen(line)));
+  Show_Save_Line(line);
 }
 
 // The point each candidate merges into (0 none): sorted by x, a point
@@ -310,7 +313,7 @@ int numberLines(const Save_Options_Record& o) {
     Get_Store_Pair(Stores.lineAttrs, n, pair);
     const int low = std::min(a, b), high = std::max(a, b);
     if (!attributes) {
-      if (n % step == 0) Prompt_Message_Int(kLineProgress, n);
+      if (n % step == 0) Show_Save_Line(yv::messageUsed(kLineProgress) + " " + yv::intText(n));
       if (const int same = kept.find(low, high, pair[0], pair[1]); same != 0) {
         Set_Work_Int_2(n, -same);
         continue;
@@ -561,7 +564,7 @@ void Save_Restore_Counts(int direction) {
 
 void Prepare_Save_Numbering(int& cancelled, int& limitsWanted, int whole, int selection) {
   cancelled = 0;
-  Prompt_Two_Messages(kNumbering, kProgressTail);
+  Show_Save_Progress(kNumbering);
   Drawing_Counts.w[40] = 40;
   Save_Options_Record o;
   if (!chooseSaveOptions(whole != 0, selection != 0, o)) {

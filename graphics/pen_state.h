@@ -11,14 +11,14 @@
 
 struct Pen_State_Record {
   // The point-input words (snap modes and the phase of the running command).
-  int snapMenuLayout;  // 0 the full snap menu, 1 the short one, 3 a list of its own
-  int snapMode;        // current snap mode; -99 while the snap menu runs a view step
-  int handBack;        // 1 or 2: snap mode 15 or 16 handed back to the command
-  int keyFilter;       // non-zero: the point-input loop takes no key but "?"
-  int pointInputWord;  // the input word Get_Point_With_Mode passes to the reader
-  int markedPoints;    // points the command has marked (redrawn after a view step)
-  int pointMarkers;    // 1 while point markers are shown by the redraw keys
-  int spareInputWord;
+  int snapMenuLayout;   // 0 the full snap menu, 1 the short one, 3 a list of its own
+  int snapMode;         // current snap mode; -99 while the snap menu runs a view step
+  int handBack;         // 1 or 2: snap mode 15 or 16 handed back to the command
+  int keyFilter;        // non-zero: the point-input loop takes no key but "?"
+  int pointInputWord;   // the input word Get_Point_With_Mode passes to the reader
+  int markedPoints;     // points the command has marked (redrawn after a view step)
+  int pointMarkers;     // 1 while point markers are shown by the redraw keys
+  int progressQuiet;    // non-zero: long work (a save) shows no progress lines
   int defaultSnapMode;  // the snap mode every new point input starts with, 0 none
   int commandPhase;     // set by the commands; 1 and 2 are the ordinary phases
   int modeWord2;
