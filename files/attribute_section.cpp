@@ -186,3 +186,9 @@ void writeDrawingAttributeList(int cls, int n) {
 }
 
 }  // namespace yv::drawing
+
+void Write_Drawing_NGA_List() {
+  using namespace yv::drawing;
+  const int cls = Drawing_Counts.w[kAttributeClassWord], n = Drawing_Counts.w[kAttributeNumberWord];
+  writeDrawingAttributeList(newNumber(cls, n) != 0 ? cls : 0, n);
+}

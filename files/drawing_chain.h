@@ -73,6 +73,13 @@ void Save_Restore_Counts(int direction);
 void Prepare_Save_Numbering(int& cancelled, int& limitsWanted, int whole, int selection);
 int New_Number_Of(int cls, int oldNumber);
 void Number_Symbol_Files(int& count, int* newIndex);
+// The symbol half of a plane's word 2: a low half above 1000 is 1000 + a
+// symbol, which becomes 1000 + its new number, or 0 when it is not written.
+void Remap_Plane_Symbol_Word(int in, int& out);
+// The full layout's attribute list of the drawing's attribute entity (the
+// counts block's words 38 and 39, old numbers): nothing when it is not
+// written or has none; ended by -999 in every case.
+void Write_Drawing_NGA_List();
 void Put_Halves_U(int first, int second);
 void Put_Halves_V(int first, int second);
 void Drop_Unwritten_Entry();
