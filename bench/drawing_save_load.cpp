@@ -2,7 +2,9 @@
 // drawing store) against writing and reading the same number of bytes with
 // plain file writes in the same run; and a save with the clean-ups of a
 // selection save (only referenced points, merged points, duplicate lines
-// dropped) against the plain whole-drawing save.
+// dropped) against the plain whole-drawing save; and the save with duplicate
+// lines dropped showing its progress on the message line (every 1000th line
+// and each step) against the same save with its progress kept quiet.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "files/save_options.h"
+#include "graphics/pen_state.h"
 #include "files/drawing_chain.h"
 #include "files/drawing_entities.h"
 #include "gui/dialog_script.h"
@@ -158,6 +161,26 @@ void BM_SaveWhole(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(state.range(0));
 }
 
+// Progress 1 shows it, 0 keeps it quiet (the reference).
+void BM_SaveProgress(benchmark::State& state) {
+  benchdrawing::startPromptDialogs();
+  freshDrawing();
+  buildLinesWithTwins(static_cast<int>(state.range(0)));
+  const std::string file = folder() + "/PROGRESS.DTA";
+  Pen_State.progressQuiet = state.range(1) == 0 ? 1 : 0;
+  for (auto _ : state) {
+    std::filesystem::remove(file);
+    Save_Options = Save_Options_Record{};
+    Save_Options.asked = 1;
+    Save_Options.dropDuplicates = 1;
+    yv::test::clickInDialog(kDlgOkId);  // the save option dialog
+    save(file, 22);
+    benchdrawing::expectAnswersTaken("The save showing its progress");
+  }
+  Pen_State.progressQuiet = 0;
+  state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
 BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LoadDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainWriteRead)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -168,6 +191,13 @@ const int kCleanLines = std::getenv("YV_BENCH_CLEAN_LINES") != nullptr
                             : kLines;
 BENCHMARK(BM_SaveWhole)->Arg(kCleanLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SaveWithCleanUps)->Arg(kCleanLines)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveProgress)
+    ->Args({kLines, 0})
+    ->Args({kLines, 1})
+    ->Args({kLines, 0})
+    ->Args({kLines, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 
