@@ -26,7 +26,6 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/selection.h"
-#include "exchange/dxf_export.h"
 #include "files/absolute_name_warnings.h"
 #include "files/attribute_section.h"
 #include "files/drawing_chain.h"
@@ -493,7 +492,8 @@ void showDrawingLimits() {
   constexpr int kDrawingLimits = 614;
   constexpr double kUnsetBelow = -1e13;
   const int e = counts::kRealModelExtents;
-  if (Drawing_Counts.real(e) <= kUnsetBelow || Dxf_Exchange_State.running != 0) return;
+  // The lines keep quiet by themselves while an import runs.
+  if (Drawing_Counts.real(e) <= kUnsetBelow) return;
   Show_Save_Progress(kDrawingLimits);
   for (int end : {1, 0}) {
     std::string line;
