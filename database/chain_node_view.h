@@ -3,7 +3,8 @@
 // headers of the bands' stores are taken once, instead of at every node.
 // The chains must not change while the view is used. Made once for a loop
 // over many chains whose nodes alternate between bands; a walk of one chain
-// takes the cheaper Chain_Read_View, which keeps the band last read.
+// takes the cheaper Chain_Read_View, which keeps the band last read. A
+// member of the read views (database/read_views.h).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "database/chain_node.h"
 #include "database/chains.h"
 #include "database/paged_store.h"
+#include "database/store_views.h"
 #include "database/records.h"
 
 namespace yv {
@@ -21,12 +23,14 @@ class Chain_Node_View {
  public:
   Chain_Node_View()
       : last_(std::min(Chains.nextNode, chain::kLastNode)),
-        bands_(bandViews(std::make_index_sequence<chain::kBands>{})) {
+        bands_(bandViews(std::make_index_sequence<chain::kBands>{})),
+        stamp_(paged::View_Stamp::now()) {
     std::copy(Chains.bandHighest, Chains.bandHighest + chain::kBands, highest_);
   }
 
   // Node n's word and next node, as Get_Chain_Node gives them.
   void operator()(int n, int& word, int& next) const {
+    stamp_.check("Chain_Node_View");
     if (n >= 1 && n <= last_) {
       // n is above 0: unsigned, the division is a multiply and a shift.
       const unsigned u = static_cast<unsigned>(n), size = chain::kBandSize;
@@ -55,6 +59,7 @@ class Chain_Node_View {
   int last_;  // nodes above it read as never written
   int highest_[chain::kBands];
   std::array<Band_View, chain::kBands> bands_;
+  [[no_unique_address]] paged::View_Stamp stamp_;
 };
 
 }  // namespace yv

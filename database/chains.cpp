@@ -23,10 +23,7 @@ YV_ENGINE_RECORD(Chain_State, Chains, {0, 0, 0, 0, 0, 0, 0, 0}, chain::kFirstFre
 void Append_Chain_Word(int word, int& node) {
   int old = 0, next = 0;
   Get_Chain_Node(node, old, next);
-  if (next == 0) {
-    next = Chains.nextNode;
-    ++Chains.nextNode;
-  }
+  if (next == 0) { next = takeNextNode(); }
   Put_Chain_Node(node, word, next);
   node = next;
 }

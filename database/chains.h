@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "database/chain_node.h"
+#include "database/paged_store.h"
 #include "database/records.h"
 // Reference chains: every point's list of the entities that use it, and the
 // point word lists of curves, planes and dimensions.
@@ -38,8 +39,18 @@ inline void Put_Chain_Node(int n, int word, int next) {
   const int index = n % yv::chain::kBandSize;
   const std::int32_t pair[2] = {word, next};
   Put_Store_Pair(Stores.chainBands[band], index, pair);
-  if (index > Chains.bandHighest[band]) Chains.bandHighest[band] = index;
+  if (index > Chains.bandHighest[band]) {
+    Chains.bandHighest[band] = index;
+    yv::paged::storesChanged();  // the views keep the bands' highest indexes
+  }
 }
+namespace yv {
+// The next-node counter's node, the counter moved on past it.
+inline int takeNextNode() {
+  paged::storesChanged();  // the views keep the counter
+  return Chains.nextNode++;
+}
+}  // namespace yv
 void Append_Chain_Word(int word, int& node);
 void Get_Chain_Words(int node, int* words, int max, int band, int& count);
 void Remove_Point_Refs(int count, const int* points, int entityWord);

@@ -314,6 +314,7 @@ void Clear_Drawing(int mode) {
   Chains.nextNode = Drawing_Counts.stateWord(counts::kStateNextNode);
   NGA_Index.nextFree = NGA_Index.firstOverflow;
   for (int& h : Chains.bandHighest) h = 0;
+  yv::paged::storesChanged();  // the views keep the chain counters
   Recreate_Entity_Stores();
   resetCurrentAreas();
   resetSymbolFiles();

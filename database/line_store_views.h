@@ -11,6 +11,7 @@
 #include "database/paged_store.h"
 #include "database/point_store.h"
 #include "database/records.h"
+#include "database/store_views.h"
 
 namespace yv {
 

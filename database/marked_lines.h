@@ -10,6 +10,7 @@
 #include "database/entities.h"
 #include "database/line_record.h"
 #include "database/paged_store.h"
+#include "database/store_views.h"
 #include "database/records.h"
 
 namespace yv {

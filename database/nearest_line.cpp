@@ -20,6 +20,7 @@
 #include "database/point_pick_state.h"
 #include "database/point_operations.h"
 #include "database/point_store.h"
+#include "database/store_views.h"
 #include "geometry/view_points.h"
 #include "graphics/space_lines.h"
 #include "database/style_words.h"

@@ -61,6 +61,7 @@ void pageGeometry(int requested, int& perPage, int& shift) {
 // zero-filled. pageBytes is the size the accessing family needs.
 void growTo(Paged_Store& s, int p, int pageBytes) {
   if (p < s.pageCount) return;
+  paged::storesChanged();  // pages added, the table perhaps moved
   if (p + 1 > s.tableRoom) {
     long room = s.tableRoom < 1 ? 1 : s.tableRoom;
     while (room < p + 1) room *= 2;
@@ -136,6 +137,7 @@ void Create_Store(Store_Handle& handle, int recordSize, int recordsPerPage, int&
   s->indexShift = shift;
   s->indexMask = perPage - 1;
   liveStores().insert(s);
+  paged::storesChanged();
   handle = s;
   status = 0;
 }
@@ -156,6 +158,7 @@ void Free_Store(Store_Handle& handle) {
   std::free(s->pageTable);
   liveStores().erase(s);
   std::free(s);
+  paged::storesChanged();
   handle = nullptr;
 }
 

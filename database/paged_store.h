@@ -50,20 +50,24 @@ void Free_Store(Store_Handle& handle);
 
 // Generic family: record size and geometry from the header.
 void Put_Store_Record(Store_Handle& handle, int index, const void* record);
-// Inline: the generic read of every record kind.
-inline void Get_Store_Record(Store_Handle& handle, int index, void* record) {
-  if (handle == nullptr) return;
-  const Paged_Store& s = *handle;
-  const int p = index < 0 ? s.pageCount : index >> s.indexShift;
-  const auto bytes = static_cast<std::size_t>(s.recordSize);
-  if (p < s.pageCount)
-    std::memcpy(record, s.pageTable[p] + static_cast<std::size_t>(index & s.indexMask) * bytes,
-                bytes);
-  else
-    std::memset(record, 0, bytes);
-}
-
 namespace yv::paged {
+// The generation of the stores: bumped whenever a store gains, moves or
+// frees a page, or a counter changes that the read views keep (the chains'
+// next node and bands' highest indexes). A view knows the generation it was
+// taken at (database/read_views.h).
+inline unsigned long storeGeneration = 1;
+inline void storesChanged() { ++storeGeneration; }
+
+// The slot of record index of a store of any geometry when its page exists,
+// else null.
+inline unsigned char* recordSlot(const Store_Handle& handle, int index) {
+  if (handle == nullptr || index < 0) return nullptr;
+  const Paged_Store& s = *handle;
+  const int p = index >> s.indexShift;
+  if (p >= s.pageCount) return nullptr;
+  return s.pageTable[p] +
+         static_cast<std::size_t>(index & s.indexMask) * static_cast<std::size_t>(s.recordSize);
+}
 // The slot of record index of a fixed-geometry family when its page exists,
 // else null: the inline fast path of the family's reads and writes.
 template <int Shift, int Mask, int Bytes>
@@ -74,66 +78,6 @@ inline unsigned char* existingSlot(const Store_Handle& handle, int index) {
   if (p >= s.pageCount || s.pageBytes != kMaxPageBytes) return nullptr;
   return s.pageTable[p] + static_cast<unsigned>(index & Mask) * static_cast<unsigned>(Bytes);
 }
-// The records of one page of a fixed-geometry family that a loop keeps
-// while the records it reads lie on it: a record there is told and found by
-// its distance from the first, with no page lookup. The records are named by
-// the loop's own numbers (record index plus an offset). Made empty, it holds
-// no record.
-template <int Bytes>
-class Page_Window {
- public:
-  Page_Window() = default;
-  Page_Window(int first, int count, const unsigned char* base)
-      : base_(base), first_(static_cast<unsigned>(first)), count_(static_cast<unsigned>(count)) {}
-  bool holds(int n) const { return static_cast<unsigned>(n) - first_ < count_; }
-  // The numbers of its first and last records (last < first when empty).
-  int first() const { return static_cast<int>(first_); }
-  int last() const { return static_cast<int>(first_ + count_) - 1; }
-  // The slot of record number n, which the window holds.
-  const unsigned char* at(int n) const {
-    return base_ + std::size_t{static_cast<unsigned>(n) - first_} * Bytes;
-  }
-  // The slot of record number n while the window holds it, else null.
-  const unsigned char* slot(int n) const { return holds(n) ? at(n) : nullptr; }
-
- private:
-  const unsigned char* base_ = nullptr;
-  unsigned first_ = 0, count_ = 0;
-};
-// existingSlot for a loop that only reads the store: the header's words are
-// taken once, at the start, instead of at every record (reads through byte
-// pointers would otherwise make the compiler fetch them again each time).
-// The store must not change while the view is used.
-template <int Shift, int Mask, int Bytes>
-class ReadView {
- public:
-  explicit ReadView(const Store_Handle& handle) {
-    if (handle != nullptr && handle->pageBytes == kMaxPageBytes) {
-      pages_ = handle->pageTable;
-      pageCount_ = handle->pageCount;
-    }
-  }
-  const unsigned char* slot(int index) const {
-    const int p = index >> Shift;
-    if (index < 0 || p >= pageCount_) return nullptr;
-    return pages_[p] + static_cast<unsigned>(index & Mask) * static_cast<unsigned>(Bytes);
-  }
-  // The window of the records from low to high on index's page, record i
-  // named i + offset; empty when index lies outside low .. high or its page
-  // does not exist.
-  Page_Window<Bytes> window(int index, int low, int high, int offset) const {
-    const int p = index >> Shift;
-    if (index < low || index > high || index < 0 || p >= pageCount_) return {};
-    const int pageFirst = index & ~Mask;
-    const int first = std::max(pageFirst, low), last = std::min(pageFirst + Mask, high);
-    return {first + offset, last - first + 1,
-            pages_[p] + static_cast<unsigned>(first - pageFirst) * static_cast<unsigned>(Bytes)};
-  }
-
- private:
-  unsigned char* const* pages_ = nullptr;
-  int pageCount_ = 0;
-};
 // The paths of a record whose page does not exist yet (or of a store that
 // does not): a write grows the store, a read gives zeros.
 void putIntSlow(Store_Handle& handle, int index, int value);
@@ -141,6 +85,16 @@ void putPairSlow(Store_Handle& handle, int index, const void* eightBytes);
 void getPairMissing(Store_Handle& handle, int index, std::int32_t* pair);
 void putRec32Slow(Store_Handle& handle, int index, const void* record);
 }  // namespace yv::paged
+
+// Inline: the generic read of every record kind.
+inline void Get_Store_Record(Store_Handle& handle, int index, void* record) {
+  if (handle == nullptr) return;
+  const auto bytes = static_cast<std::size_t>(handle->recordSize);
+  if (const unsigned char* slot = yv::paged::recordSlot(handle, index))
+    std::memcpy(record, slot, bytes);
+  else
+    std::memset(record, 0, bytes);
+}
 
 // Integer family: 4-byte integers, 1024 to a page.
 inline void Put_Store_Int(Store_Handle& handle, int index, int value) {

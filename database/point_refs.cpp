@@ -22,7 +22,7 @@ void Add_Ref_To_Point(int point, int entityWord) {
     if (word == 0) break;
     if (next == 0) {
       // A chain that lost its closing node gets a new one.
-      next = Chains.nextNode++;
+      next = yv::takeNextNode();
       Put_Chain_Node(node, word, next);
       Put_Chain_Node(next, 0, 0);
     }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "database/paged_store.h"
+#include "database/store_views.h"
 #include "database/point_index_hooks.h"
 #include "database/records.h"
 
@@ -15,11 +16,13 @@ namespace yv {
 // Where the coordinates x, y, z of a point lie (three doubles, in this
 // order): in the fixed array or in the point store's page; null for a
 // number below 1 or a point whose page does not exist (it reads as zeros).
-// Made once for a loop that reads many points and changes none.
+// Made once for a loop that reads many points and changes none; a member of
+// the read views (database/read_views.h).
 class PointSlots {
  public:
-  PointSlots() : store_(Point_Data.store) {}
+  PointSlots() : store_(Point_Data.store), stamp_(paged::View_Stamp::now()) {}
   const unsigned char* operator()(int n) const {
+    stamp_.check(kName);
     if (n >= 1 && n <= kFixedPointLast)
       return reinterpret_cast<const unsigned char*>(&Point_Data.fixed[n]);
     if (n < 1) return nullptr;
@@ -34,6 +37,7 @@ class PointSlots {
     std::size_t stride = 0;
   };
   Run run(int n) const {
+    stamp_.check(kName);
     if (n < 1) return {};
     if (n <= kFixedPointLast)
       return {1, kFixedPointLast, reinterpret_cast<const unsigned char*>(&Point_Data.fixed[1]),
@@ -45,7 +49,9 @@ class PointSlots {
   }
 
  private:
+  static constexpr const char* kName = "PointSlots";
   paged::ReadView<kRec32Shift, kRec32Mask, kRec32Bytes> store_;
+  [[no_unique_address]] paged::View_Stamp stamp_;
 };
 inline const unsigned char* pointSlot(int n) { return PointSlots{}(n); }
 // Coordinate k (0 x, 1 y, 2 z) of a point slot.

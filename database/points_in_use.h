@@ -13,6 +13,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/paged_store.h"
+#include "database/store_views.h"
 #include "database/point_store.h"
 #include "database/records.h"
 

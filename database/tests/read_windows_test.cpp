@@ -2,22 +2,24 @@
 // nodes, Point_Pages' heads and coordinates) hold only records that the
 // views read from those pages, at the very slots the views read, up to the
 // ends of pages, of the fixed array of points, of a band's highest index,
-// of the next-node counter and of the points' capacity.
+// of the next-node counter and of the points' capacity. A read through a
+// view taken before the stores changed stops a debug build with the view's
+// name.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "database/chain_node.h"
-#include "database/chain_read_view.h"
 #include "database/chains.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/paged_store.h"
-#include "database/point_pages.h"
-#include "database/point_store.h"
+#include "database/read_views.h"
 #include "database/records.h"
 #include "database/tests/fresh_drawing.h"
 
@@ -112,6 +114,113 @@ TEST_F(ReadWindows, PointPagesHoldThePointsReadFromTheirPagesOfHeadsAndCoordinat
       }
     }
   }
+}
+
+// The views of a drawing of a few points, lines and chain nodes, each
+// taken, the stores then changed (a page added to a store the view does not
+// read, or a chain counter the view keeps moved on), and the view read.
+class StaleViews : public FreshDrawing {
+ protected:
+  void SetUp() override {
+    FreshDrawing::SetUp();
+    Create_Point_Store(yv::kPointRecordBytes, yv::kPointsPerPage);
+    for (int p = 1; p <= 3000; ++p) {
+      Put_Point_Xyz(p, p, 2.0 * p, 0.0);
+      Put_Chain_Node(p, 0, 0);
+    }
+    Numbering.capacity[yv::kPointClass] = 3200;
+    const std::int32_t line[2] = {1, 2};
+    Put_Store_Pair(Stores.linePoints, 1, line);
+    Put_Store_Pair(Stores.lineAttrs, 1, line);
+  }
+  // A page added to the line attributes' store, far beyond its records.
+  static void addPage() {
+    const std::int32_t pair[2] = {3, 4};
+    Put_Store_Pair(Stores.lineAttrs, 40000, pair);
+  }
+  // A node written above the first band's highest, on a page it has.
+  static void raiseHighest() { Put_Chain_Node(3001, 0, 0); }
+
+  // A view taken, and the read through it.
+  using Read = std::function<void()>;
+  struct Case {
+    const char* view;  // the name the stop gives
+    std::function<Read()> take;
+  };
+  static std::vector<Case> cases() {
+    return {
+        {"Chain_Read_View",
+         []() -> Read {
+           auto v = std::make_shared<yv::Chain_Read_View>();
+           return [v] {
+             int word = 0, next = 0;
+             v->node(5, word, next);
+           };
+         }},
+        {"Chain_Node_View",
+         []() -> Read {
+           auto v = std::make_shared<yv::Chain_Node_View>();
+           return [v] {
+             int word = 0, next = 0;
+             (*v)(5, word, next);
+           };
+         }},
+        {"Point_Exists_View",
+         []() -> Read {
+           auto v = std::make_shared<yv::Point_Exists_View>();
+           return [v] { (void)(*v)(5); };
+         }},
+        {"PointSlots",
+         []() -> Read {
+           auto v = std::make_shared<yv::PointSlots>();
+           return [v] { (void)(*v)(2900); };
+         }},
+        {"Point_Pages",
+         []() -> Read {
+           const yv::Point_Exists_View heads;
+           const yv::PointSlots slots;
+           auto v = std::make_shared<yv::Point_Pages>(heads, slots, 2900);
+           EXPECT_TRUE(v->holds(2901));
+           return [v] { (void)v->inUse(2901); };
+         }},
+        {"Page_Window",
+         []() -> Read {
+           yv::Chain_Read_View chain;
+           int word = 0, next = 0;
+           chain.node(5, word, next);
+           auto v = std::make_shared<yv::paged::Page_Window<chain::kPairBytes>>(chain.window(5));
+           EXPECT_TRUE(v->holds(6));
+           return [v] { (void)v->at(6); };
+         }},
+        {"ReadView",
+         []() -> Read {
+           using View = yv::paged::ReadView<yv::kPairShift, yv::kPairMask, 8>;
+           auto v = std::make_shared<View>(Stores.linePoints);
+           return [v] { (void)v->slot(1); };
+         }},
+    };
+  }
+};
+
+TEST_F(StaleViews, AFreshViewReadsAndAStaleOneStopsWithItsName) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release builds check no view";
+#else
+  const std::function<void()> changes[] = {addPage, raiseHighest};
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.view);
+    c.take()();  // fresh: reads
+    for (const auto& change : changes) {
+      EXPECT_DEATH(
+          {
+            const Read read = c.take();
+            change();
+            read();
+          },
+          c.view);
+    }
+  }
+#endif
 }
 
 }  // namespace
