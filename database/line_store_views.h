@@ -1,9 +1,13 @@
 #pragma once
-// The line stores and the point coordinates, read through views made once
-// for a loop over many lines instead of a store lookup per word. The views
-// hold while no store grows: a loop makes them again wherever other work may
-// have run (a poll, a new pen, a call that adds or draws entities). Writing
-// an existing slot (a line's drawn mark, a point moved) leaves them good.
+// The line stores and the point coordinates, read through views made for a
+// loop over many lines instead of a store lookup per word. Other work that
+// the loop lets run (a poll, a new pen, a call that adds or draws entities)
+// may grow the stores: every read first asks renew(), which takes the views
+// again when the store generation moved on since they were taken. Writing an
+// existing slot (a line's drawn mark, a point moved) leaves them good. A
+// member of the read views (database/read_views.h); the reads leave every
+// global as it was (a caller that wants the attribute words in Current puts
+// them there).
 #include <cstdint>
 #include <cstring>
 
@@ -17,28 +21,59 @@ namespace yv {
 
 class Line_Store_Views {
  public:
-  void renew() { *this = Line_Store_Views{}; }
+  // Takes the views again when the stores changed since they were taken.
+  void renew() const {
+    if (taken_ != paged::storeGeneration) retake();
+  }
   // As Get_Line_Points.
   void points(int n, int& p1, int& p2) const {
-    std::int32_t pair[2];
-    read(points_, Stores.linePoints, n, pair);
-    p1 = pair[line::kFirstPoint];
-    p2 = pair[line::kSecondPoint];
+    renew();
+    pointsAsTaken(n, p1, p2);
   }
-  // As Get_Line_Attr, the words left in the current attribute words.
+  // The words Get_Line_Attr reads.
   void attrs(int n, int& style, int& layerWord) const {
+    renew();
     std::int32_t pair[2];
-    read(attrs_, Stores.lineAttrs, n, pair);
-    style = Current.attrStyleWord = pair[line::kStyle];
-    layerWord = Current.attrLayerWord = pair[line::kLayer];
+    read(views_.attrs, Stores.lineAttrs, n, pair);
+    style = pair[line::kStyle];
+    layerWord = pair[line::kLayer];
   }
   // As Get_Line_Ends.
   void ends(int n, int& p1, int& p2, double* a, double* b) const {
-    points(n, p1, p2);
-    endsOf(p1, p2, a, b);
+    renew();
+    pointsAsTaken(n, p1, p2);
+    endsAsTaken(p1, p2, a, b);
   }
   // The ends of a line whose points are p1 p2, as Get_Line_Ends gives them.
   void endsOf(int p1, int p2, double* a, double* b) const {
+    renew();
+    endsAsTaken(p1, p2, a, b);
+  }
+
+ private:
+  using Pair_View = paged::ReadView<kPairShift, kPairMask, line::kPairBytes>;
+  struct Views {
+    Pair_View points{Stores.linePoints}, attrs{Stores.lineAttrs};
+    PointSlots slots;
+  };
+  [[gnu::noinline]] void retake() const {
+    views_ = Views{};
+    taken_ = paged::storeGeneration;
+  }
+  // The reads through the views as they are, renewed by the caller.
+  static void read(const Pair_View& view, Store_Handle& store, int n, std::int32_t* pair) {
+    if (const unsigned char* slot = view.slot(n))
+      std::memcpy(pair, slot, sizeof(std::int32_t) * 2);
+    else
+      Get_Store_Pair(store, n, pair);  // a page not there or another layout
+  }
+  void pointsAsTaken(int n, int& p1, int& p2) const {
+    std::int32_t pair[2];
+    read(views_.points, Stores.linePoints, n, pair);
+    p1 = pair[line::kFirstPoint];
+    p2 = pair[line::kSecondPoint];
+  }
+  void endsAsTaken(int p1, int p2, double* a, double* b) const {
     if (p1 <= 0) {
       a[0] = a[1] = b[0] = b[1] = 0.0;
       return;
@@ -46,22 +81,15 @@ class Line_Store_Views {
     coordinates(p1, a);
     coordinates(p2, b);
   }
-
- private:
-  using Pair_View = paged::ReadView<kPairShift, kPairMask, line::kPairBytes>;
-  static void read(const Pair_View& view, Store_Handle& store, int n, std::int32_t* pair) {
-    if (const unsigned char* slot = view.slot(n))
-      std::memcpy(pair, slot, sizeof(std::int32_t) * 2);
-    else
-      Get_Store_Pair(store, n, pair);  // a page not there or another layout
-  }
   void coordinates(int p, double* xyz) const {
-    const unsigned char* slot = slots_(p);
+    const unsigned char* slot = views_.slots(p);
     for (int k = 0; k < 3; ++k) xyz[k] = slot != nullptr ? slotCoordinate(slot, k) : 0.0;
   }
 
-  Pair_View points_{Stores.linePoints}, attrs_{Stores.lineAttrs};
-  PointSlots slots_;
+  // The views and the generation they were taken at: a read renews them,
+  // which leaves the loop's view const.
+  mutable Views views_;
+  mutable unsigned long taken_ = paged::storeGeneration;
 };
 
 }  // namespace yv

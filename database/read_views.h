@@ -32,7 +32,8 @@
 // frees a page, or a chain counter that the views keep changes). In debug
 // builds a read through a view taken before the stores changed stops the
 // program with the view's name: a loop makes its views again wherever other
-// work may have grown the stores.
+// work may have grown the stores. Line_Store_Views, kept across such work
+// by the range drawer, renews itself at its reads. No view writes a global.
 #include "database/chain_node_view.h"
 #include "database/chain_read_view.h"
 #include "database/line_store_views.h"

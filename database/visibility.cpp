@@ -1,5 +1,6 @@
 #include "database/visibility.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "attributes/session_flags.h"
@@ -8,6 +9,7 @@
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/layers.h"
+#include "database/line_record.h"
 #include "database/pens.h"
 #include "database/records.h"
 #include "database/style_words.h"
@@ -54,7 +56,12 @@ bool symbolKindHidden(int kindCode, int subKind, int n) {
 // A line's words as the stores give them.
 struct Stored_Line_Words {
   void points(int n, int& p1, int& p2) const { Get_Line_Points(n, p1, p2); }
-  void attrs(int n, int& style, int& layerWord) const { readLineAttrs(n, style, layerWord); }
+  void attrs(int n, int& style, int& layerWord) const {
+    std::int32_t pair[2];
+    Get_Store_Pair(Stores.lineAttrs, n, pair);
+    style = pair[line::kStyle];
+    layerWord = pair[line::kLayer];
+  }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Whether an entity is to be shown: deleted or marked entities, layers that
 // are off, pens that are off or not drawn, style 8 and the flag filter.
+#include "database/records.h"
 #include "display/display_state.h"
 
 namespace yv::visibility {
@@ -32,7 +33,8 @@ struct Style_Layer_Answer {
 // A line as Is_Entity_Hidden answers: hidden when free or marked, else as
 // its style and layer words say, which words.points(n, p1, p2) and
 // words.attrs(n, style, layer) read and styleLayerHidden(style, layer)
-// tests.
+// tests. The words read are left in the current attribute words, as
+// Get_Line_Attr leaves them.
 template <class Line_Words, class Style_Layer_Test>
 int lineHiddenBy(int n, const Line_Words& words, Style_Layer_Test styleLayerHidden) {
   int p1 = 0, p2 = 0;
@@ -40,6 +42,8 @@ int lineHiddenBy(int n, const Line_Words& words, Style_Layer_Test styleLayerHidd
   if (p1 < 1) return 1;
   int style = 0, layerWord = 0;
   words.attrs(n, style, layerWord);
+  Current.attrStyleWord = style;
+  Current.attrLayerWord = layerWord;
   return styleLayerHidden(style, layerWord);
 }
 // Style_Layer_Hidden (the test of an entity's words), its answer taken from

@@ -20,7 +20,7 @@
 #include "database/entity_class.h"
 #include "database/extents.h"
 #include "database/line_record.h"
-#include "database/line_store_views.h"
+#include "database/read_views.h"
 #include "database/marked_lines.h"
 #include "database/paged_store.h"
 #include "database/point_store.h"
@@ -124,6 +124,7 @@ struct Line_Range_Drawer {
   // an arc of the chain; the lines drawn so far reach the device before
   // each of them.
   Terminated_Line_Run lines{};
+  // Taken again by its reads wherever other work grew the stores.
   Line_Store_Views stores{};
 
   // Polls for an interrupt; true on one.
@@ -132,7 +133,6 @@ struct Line_Range_Drawer {
     int word = 0;
     Check_Interrupt(word);
     hiddenAnswer = {};
-    stores.renew();
     interrupt = word;
     return word != 0;
   }
@@ -143,6 +143,8 @@ struct Line_Range_Drawer {
   [[gnu::always_inline]] bool drawLine(int c, int& p1, int& p2, bool pointsRead = false) {
     int style = 0, layer = 0;
     stores.attrs(c, style, layer);
+    Current.attrStyleWord = style;  // as Get_Line_Attr leaves them
+    Current.attrLayerWord = layer;
     if (styleLayerHiddenAnswering(style, layer, hiddenAnswer) != 0) return false;
     if (--untilPoll == 0) {
       untilPoll = interval;
@@ -153,7 +155,6 @@ struct Line_Range_Drawer {
     if (cache.differs(style, colour)) {
       lines.forget();
       cache.apply(style, colour);
-      stores.renew();
       pointsRead = false;
     }
     double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
@@ -188,7 +189,6 @@ struct Line_Range_Drawer {
       if (piece < 0) {
         lines.forget();
         from = drawChainedArc(piece, otherEnd, cache);
-        stores.renew();
         continue;
       }
       if (!drawLine(piece, p1, p2)) return;

@@ -4,7 +4,7 @@
 // ends of pages, of the fixed array of points, of a band's highest index,
 // of the next-node counter and of the points' capacity. A read through a
 // view taken before the stores changed stops a debug build with the view's
-// name.
+// name; the line views take themselves again and read what the stores hold.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -221,6 +221,29 @@ TEST_F(StaleViews, AFreshViewReadsAndAStaleOneStopsWithItsName) {
     }
   }
 #endif
+}
+
+// The line views kept across a change read what the stores then hold: the
+// attribute words of a line whose page came after them, and the points of
+// a line written over.
+TEST_F(StaleViews, LineViewsTakeThemselvesAgain) {
+  const yv::Line_Store_Views lines;
+  int style = 0, layer = 0;
+  lines.attrs(1, style, layer);
+  EXPECT_EQ(style, 1);
+  addPage();
+  lines.attrs(40000, style, layer);
+  EXPECT_EQ(style, 3);
+  EXPECT_EQ(layer, 4);
+  const std::int32_t far[2] = {7, 8};
+  Put_Store_Pair(Stores.linePoints, 30000, far);
+  int p1 = 0, p2 = 0;
+  double a[3], b[3];
+  lines.ends(30000, p1, p2, a, b);
+  EXPECT_EQ(p1, 7);
+  EXPECT_EQ(p2, 8);
+  EXPECT_EQ(a[1], 14.0);
+  EXPECT_EQ(b[0], 8.0);
 }
 
 }  // namespace
