@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "database/chain_read_view.h"
 #include "database/chains.h"
 #include "database/paged_store.h"
+#include "database/read_views.h"
 #include "database/point_store.h"
 #include "database/records.h"
 #include "display/curve_words.h"
@@ -42,15 +42,6 @@ void aheadLines(Slot slot, int first, int lines, int perLine) {
   for (int line = 0; line < lines; ++line) ahead(slot(first + line * perLine));
 }
 
-// The slot of record index of a store, when its page exists.
-const unsigned char* recordSlot(const Store_Handle& handle, int index) {
-  if (handle == nullptr || index < 0) return nullptr;
-  const Paged_Store& s = *handle;
-  const int page = index >> s.indexShift;
-  if (page >= s.pageCount) return nullptr;
-  return s.pageTable[page] + static_cast<std::size_t>(index & s.indexMask) * s.recordSize;
-}
-
 using Pair_Pages = yv::paged::ReadView<yv::kPairShift, yv::kPairMask, 8>;
 
 const unsigned char* chainSlot(int node) {
@@ -63,7 +54,7 @@ const unsigned char* chainSlot(int node) {
 
 void curveRecordAhead(int n) {
   if (n < 1) return;
-  ahead(recordSlot(Stores.curves, n));
+  ahead(yv::paged::recordSlot(Stores.curves, n));
   ahead(chainSlot(n + Chains.curveOffset));
 }
 
