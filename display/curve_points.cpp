@@ -89,16 +89,14 @@ struct Chain_Expansion {
   }
 
   void pointWord(int word) {
-    const int p = std::abs(word);
-    if (!points.exists(p)) return;
-    if (skipRepeats && std::abs(previous) == p) return;
-    bool broke = false;
-    if ((word < 0) != (previous < 0)) {
-      if (!appendMarker(count, kBreak)) {
-        full = true;
-        return;
-      }
-      broke = true;
+    const int p = cw::pointOf(word);
+    const curve_walk::Point_Take take =
+        curve_walk::pointTake(word, previous, points.exists(p), skipRepeats);
+    if (take == curve_walk::Point_Take::kPassedOver) return;
+    const bool broke = take == curve_walk::Point_Take::kAfterBreak;
+    if (broke && !appendMarker(count, kBreak)) {
+      full = true;
+      return;
     }
     previous = word;
     if (!appendPoint(points.planePoint(p), p)) {

@@ -4,7 +4,6 @@
 #include "display/curve_walk.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "database/curve_point_list.h"
 #include "display/curve_words.h"
@@ -34,10 +33,9 @@ Walk inWindows(Plain_Run& run, const Into_Plane_Map& map) {
     // The points' window holds only point numbers, from 1 to below a
     // band's size (the heads' first band): a word of any other kind, or 0,
     // lies outside it.
-    const int p =
-        static_cast<int>(word < 0 ? 0u - static_cast<unsigned>(word) : static_cast<unsigned>(word));
+    const int p = cw::pointOf(word);
     if (!w.points.holds(p) || (next != 0 && !w.nodes.holds(next))) break;
-    if (!w.points.inUse(p) || (Skip && std::abs(last) == p) || (word < 0) != (last < 0)) {
+    if (pointTake(word, last, w.points.inUse(p), Skip) != Point_Take::kAppended) {
       walk = Plain_Run::kStopped;
       break;
     }
@@ -49,11 +47,7 @@ Walk inWindows(Plain_Run& run, const Into_Plane_Map& map) {
       y = xy[1];
       z = 0.0;
     }
-    row[0] = x;
-    row[1] = y;
-    row[2] = z;
-    row += 3;
-    Curve_Point_List.words[++rows] = p;  // rows <= kWarnAt, within the list
+    appendPointRow(row, rows, x, y, z, p);
     last = word;
     if (next == 0) {
       walk = Plain_Run::kEnded;

@@ -4,16 +4,12 @@
 // the page last read of each store kept, and the stretches of plain point
 // words turned into rows.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "database/curve_point_list.h"
 #include "database/chain_node.h"
-#include "database/chain_read_view.h"
 #include "database/paged_store.h"
-#include "database/point_exists_view.h"
-#include "database/point_pages.h"
-#include "database/point_store.h"
+#include "database/read_views.h"
 #include "display/curve_draw_state.h"
 #include "display/curve_plane_pairs.h"
 #include "display/curve_transform.h"
@@ -28,6 +24,30 @@ inline constexpr int kMostWords = 4 * curve_rows::kRows;
 struct Plane_Point {
   double v[3] = {};
 };
+
+// How a curve's rows take a point word, given the word before (previous)
+// and whether its point exists: a point that does not is passed over, and
+// so is a repeat of the point before where the kind skips repeats; a change
+// of sign from the word before lifts the pen, a break row before the
+// point's own. The one rule of the expansion and of its fast loops.
+enum class Point_Take { kPassedOver, kAfterBreak, kAppended };
+[[gnu::always_inline]] inline Point_Take pointTake(int word, int previous, bool exists,
+                                                   bool skipRepeats) {
+  if (!exists || (skipRepeats && curve_words::pointOf(previous) == curve_words::pointOf(word)))
+    return Point_Take::kPassedOver;
+  return (word < 0) != (previous < 0) ? Point_Take::kAfterBreak : Point_Take::kAppended;
+}
+
+// Appends point p's row (x, y, z) at row, which moves on, and its number
+// to the list as row rows + 1 (rows <= kWarnAt, within the list).
+[[gnu::always_inline]] inline void appendPointRow(double*& row, int& rows, double x, double y,
+                                                  double z, int p) {
+  row[0] = x;
+  row[1] = y;
+  row[2] = z;
+  row += 3;
+  Curve_Point_List.words[++rows] = p;
+}
 
 // The points of one expansion, read through views of the first chain band
 // and the point store made once for the walk: the walk writes neither.
@@ -126,14 +146,10 @@ namespace detail {
 template <typename Read_Next>
 Plain_Run::Walk take(Plain_Run& run, const Point_Reader& reader, bool skip, int p, bool exists,
                      const unsigned char* xyz, Read_Next readNext) {
-  if (!exists || (skip && std::abs(run.last) == p) || (run.word < 0) != (run.last < 0))
+  if (pointTake(run.word, run.last, exists, skip) != Point_Take::kAppended)
     return Plain_Run::kStopped;
   const Plane_Point q = reader.inPlane(xyz);
-  run.row[0] = q.v[0];
-  run.row[1] = q.v[1];
-  run.row[2] = q.v[2];
-  run.row += 3;
-  Curve_Point_List.words[++run.rows] = p;  // rows <= kWarnAt, within the list
+  appendPointRow(run.row, run.rows, q.v[0], q.v[1], q.v[2], p);
   run.last = run.word;
   if (run.next == 0) return Plain_Run::kEnded;
   readNext();
@@ -146,7 +162,7 @@ Plain_Run::Walk take(Plain_Run& run, const Point_Reader& reader, bool skip, int 
 inline Plain_Run::Walk throughViews(Plain_Run& run, const Point_Reader& reader, bool skip,
                                     Chain_Read_View& chain) {
   if (!curve_words::isPoint(run.word)) return Plain_Run::kStopped;
-  const int p = std::abs(run.word);
+  const int p = curve_words::pointOf(run.word);
   bool exists = false;
   const unsigned char* xyz = reader.point(p, exists, run.windows);
   return take(run, reader, skip, p, exists, xyz,

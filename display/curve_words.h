@@ -19,6 +19,11 @@ inline constexpr double kFullTurnBelow = 0.0001;  // sweep taken as a whole turn
 inline bool isPoint(int w) { return w != 0 && w >= -kPointLimit && w <= kPointLimit; }
 inline bool isArcEnd(int w) { return w > kArcEndBase && w < kMarkerFrom; }
 inline bool isMarker(int w) { return w >= kMarkerFrom; }
+// The size of a word: the point a point word names. The lowest int, a word
+// of no kind, stays below 0 instead of overflowing.
+inline int pointOf(int w) {
+  return static_cast<int>(w < 0 ? 0u - static_cast<unsigned>(w) : static_cast<unsigned>(w));
+}
 }  // namespace yv::curve_words
 
 // Mode 1 encodes the bulge (tan of a quarter of the sweep, positive counter-

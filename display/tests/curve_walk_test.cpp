@@ -3,18 +3,21 @@
 // one by one through the general reads give: across the ends of the pages of
 // the points' heads, of the point store and of the chain's nodes, across the
 // end of the fixed array of points, over missing points, repeats, changes of
-// sign, coordinates that are not numbers, and up to the full list.
+// sign, coordinates that are not numbers, and up to the full list. Its
+// views read after a store changed stop a debug build with their names.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "base/text_window.h"
 #include "database/chains.h"
 #include "display/curve_transform.h"
+#include "display/curve_walk.h"
 #include "display/tests/curve_fixture.h"
 
 namespace {
@@ -182,6 +185,35 @@ TEST_F(CurveWalk, StopsAtTheFullListAsThePointsReadOneByOne) {
 TEST_F(CurveWalk, ARepeatedPointFillsTheList) {
   const std::vector<int> words(kRows + 10, 2860);
   expectRowsPointByPoint(curveOfWords(2, words), 0, false);
+}
+
+// The walk's views taken, then a page added to the point store by a point
+// written far beyond the others: a read through them stops.
+TEST_F(CurveWalk, AReadThroughItsViewsAfterAPageAddedStopsWithTheViewsName) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release builds check no view";
+#else
+  using curve_walk::Point_Reader;
+  struct Case {
+    const char* view;
+    std::function<void(const Point_Reader&)> read;
+  };
+  const Case cases[] = {
+      {"Point_Exists_View", [](const Point_Reader& r) { (void)r.exists(5); }},
+      {"PointSlots", [](const Point_Reader& r) { (void)r.planePoint(2900); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    EXPECT_DEATH(
+        {
+          const Point_Reader reader;
+          c.read(reader);  // fresh: reads
+          Put_Point_Xyz(kPoints + 20000, 1.0, 2.0, 3.0);
+          c.read(reader);
+        },
+        c.view);
+  }
+#endif
 }
 
 }  // namespace
