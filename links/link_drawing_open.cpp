@@ -1,5 +1,6 @@
 // The open of a link target: the question about unsaved changes, the store
-// and its entry looked up, the drawing cleared and the entry loaded.
+// and its entry looked up and read whole on trial, and only then the drawing
+// cleared and the entry loaded.
 #include "links/link_drawing_open.h"
 
 #include <algorithm>
@@ -11,11 +12,14 @@
 #include "console/typed_input.h"
 #include "database/clear_drawing.h"
 #include "database/journal.h"
+#include "database/numbering.h"
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/text_shortening.h"
 #include "files/confined_names.h"
 #include "files/drawing_load.h"
+#include "files/drawing_mark.h"
+#include "files/drawing_place.h"
 #include "files/drawing_names.h"
 #include "graphics/data_file_lookup.h"
 #include "links/slideshow_state.h"
@@ -54,6 +58,25 @@ bool findEntry(const std::string& store, const std::string& drawing) {
   return status == 0 && first > 0;
 }
 
+// Whether the entry's chain reads whole: it is read on trial into the
+// drawing, outside the undo journal, and taken out again whatever came of
+// it, so a chain that is cut short or damaged is refused before the
+// drawing is cleared for it.
+bool entryReadsWhole(const std::string& store, const std::string& drawing) {
+  Drawing_Mark_Record mark;
+  Set_Drawing_Mark(mark);
+  const int journalWas = Journal.off;
+  Journal.off = 1;
+  int opt1 = 0, opt2 = 0;
+  double sx = 1, sy = 1, sz = 1, ox = 0, oy = 0, oz = 0, a1 = 0, a2 = 0, a3 = 0;
+  const bool read = yv::load::readStoreEntry({store, drawing, false}, 0, sx, sy, sz, ox, oy, oz, a1,
+                                             a2, a3, opt1, opt2);
+  Remove_Entities_Since_Mark(mark);
+  Show_All_Class_Usage();
+  Journal.off = journalWas;
+  return read;
+}
+
 }  // namespace
 
 void Open_Link_Drawing(const std::string& target, int& status, Link_Origin origin) {
@@ -76,6 +99,14 @@ void Open_Link_Drawing(const std::string& target, int& status, Link_Origin origi
     if (store.empty() || !yv::confine::mayOpenFromDrawing(store)) return;
   }
   if (!findEntry(store, drawing)) return;
+  const std::string path = yv::store::currentStorePath();
+  Close_Store(0);
+  if (!entryReadsWhole(path, drawing)) {
+    const std::string source = path + "|" + drawing;
+    Show_Message_Text(yv::load::kUnreadable, source, static_cast<int>(source.size()));
+    return;
+  }
+  if (!findEntry(path, drawing)) return;
   Clear_Drawing(yv::clear::kFull);
   Current_Drawing_Names.fileName.set(yv::store::currentStorePath());
   Current_Drawing_Names.storePath.set(yv::store::currentStorePath());

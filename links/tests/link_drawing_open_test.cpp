@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/fixed_text.h"
@@ -16,7 +18,10 @@
 #include "console/prompt_line.h"
 #include "console/messages.h"
 #include "console/prompt_form.h"
+#include "console/drawing_counts.h"
+#include "database/entity_class.h"
 #include "database/records.h"
+#include "database/store_file.h"
 #include "files/confined_names.h"
 #include "files/drawing_names.h"
 #include "files/tests/drawing_fixture.h"
@@ -56,11 +61,19 @@ class LinkDrawingOpen : public DrawingChain {
     freshDrawing();
     linesOf(lines);
     makeStore(store);
-    writeEntryWith(store, "GROUND", [] {
-      int status = -1;
-      Write_Drawing_V(status, 21);
-      EXPECT_EQ(status, 0);
-    });
+    // Saved as File > Save does: the full layout, the store closed by the
+    // writer.
+    int st = 0;
+    openForWriting(store, st);
+    ASSERT_EQ(st, 0);
+    int first = 0;
+    std::string name = yv::fixedField("GROUND", 32);
+    Store_Directory(first, 1, name, 0);
+    ASSERT_GT(first, 0);
+    Set_Store_Word_Pos(0);
+    int status = -1;
+    Write_Drawing_U(status, 1);
+    EXPECT_EQ(status, 0);
   }
   static bool shown(const std::string& part) {
     for (const auto* lines : {&yv::textWindowLines(), &yv::shownMessageLines()})
@@ -112,6 +125,70 @@ TEST_F(LinkDrawingOpen, TheStoreIsLookedForBesideTheDrawingAndAskedForOutsideIt)
     const std::string found(yv::trimmedRight(Current_Drawing_Names.storePath.view()));
     EXPECT_EQ(std::filesystem::weakly_canonical(yv::hostFileName(found)),
               std::filesystem::weakly_canonical(c.store));
+  }
+}
+
+// Copies of a good store, each damaged in one way, opened as a recent
+// drawing over a drawing of four lines: the store or its chain is refused
+// with a message naming the file, and the drawing keeps its lines and its
+// names. The good store itself is opened.
+TEST_F(LinkDrawingOpen, ADamagedStoreLeavesTheOpenDrawingAsItWas) {
+  constexpr int kRecordBytes = yv::store::kRecordBytes;
+  constexpr int kFirstChainRecord = yv::store::kNewStoreNextFree;
+  std::ifstream in(path("PARTS.DTA"), std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GE(good.size(), static_cast<std::size_t>(kFirstChainRecord * kRecordBytes));
+  // Word w (1 to 128) of record r, big-endian as the store keeps it.
+  auto withWord = [&good](int r, int w, std::int32_t value) {
+    std::string bytes = good;
+    const std::size_t at = static_cast<std::size_t>(r - 1) * kRecordBytes + 4u * (w - 1);
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(u >> (24 - 8 * i));
+    return bytes;
+  };
+  const struct Case {
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"GOOD.DTA", good},
+      {"EMPTY.DTA", ""},
+      {"SHORT.DTA", good.substr(0, 100)},
+      {"INDEX.DTA", good.substr(0, (kFirstChainRecord - 1) * kRecordBytes)},
+      {"ROW.DTA", withWord(1, 1, 0x7fff0000)},  // the entry's chain starts past the end
+      {"LINK.DTA", withWord(kFirstChainRecord, yv::store::kLinkWord, 0x7fff0000)},
+      {"CUT.DTA", good.substr(0, (kFirstChainRecord - 1) * kRecordBytes + 100)},
+      {"COUNTS.DTA", withWord(kFirstChainRecord, 3, 0x7fffffff)},  // the line count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const bool isGood = c.bytes.size() == good.size() && c.bytes == good;
+    std::ofstream(path(c.file), std::ios::binary) << c.bytes;
+    freshDrawing();
+    linesOf(4);
+    Current_Drawing_Names.fileName.set("HOUSE.DTA");
+    Current_Drawing_Names.storePath.set("HOUSE.DTA");
+    Current_Drawing_Names.nameInStore.set("PLAN");
+    yv::clearTextWindowLines();
+    int status = 0;
+    {
+      yv::test::Unanswered_Questions nobody;
+      Open_Link_Drawing(path(c.file) + "|GROUND", status, Link_Origin::user);
+      EXPECT_EQ(nobody.count(), 0);
+    }
+    const std::string entry(yv::trimmedRight(Current_Drawing_Names.nameInStore.view()));
+    const std::string store(yv::trimmedRight(Current_Drawing_Names.storePath.view()));
+    if (isGood) {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass), 3);
+      EXPECT_EQ(entry, "GROUND");
+      continue;
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(Drawing_Counts.inUse(yv::kLineClass), 4);
+    EXPECT_EQ(entry, "PLAN");
+    EXPECT_EQ(store, "HOUSE.DTA");
+    EXPECT_EQ(std::string(yv::trimmedRight(Current_Drawing_Names.fileName.view())), "HOUSE.DTA");
+    EXPECT_TRUE(shown(c.file));
   }
 }
 
