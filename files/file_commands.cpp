@@ -26,8 +26,10 @@
 #include "files/drawing_mark.h"
 #include "files/file_group.h"
 #include "gui/command_path.h"
+#include "kirn/kirn_running.h"
 #include "links/command_start.h"
 #include "links/hot_link_command.h"
+#include "links/link_drawing_open.h"
 #include "links/link_history.h"
 
 namespace yv {
@@ -42,13 +44,13 @@ namespace {
 
 using namespace yv::file_group;
 
-bool g_commandLineOffered = false;
-int g_saves = 0;  // sub-drawing saves in this run
+std::string g_commandLineTarget;  // offered by the command line, "" none
+int g_saves = 0;                  // sub-drawing saves in this run
 // The marks set by item 4, newest last (marks nest).
 std::vector<Drawing_Mark_Record> g_marks;
 YV_ENGINE_RESET_HOOK([] {
   g_saves = 0;
-  g_commandLineOffered = false;
+  g_commandLineTarget.clear();
   g_marks.clear();
 });
 
@@ -215,7 +217,7 @@ void sayNotAvailable(int choice, bool save) {
 }  // namespace yv::file_group
 
 namespace yv {
-void offerCommandLineDrawing() { g_commandLineOffered = true; }
+void offerCommandLineDrawing(const std::string& target) { g_commandLineTarget = target; }
 }  // namespace yv
 
 bool File_Command_Group_Built(int item, int status) {
@@ -247,9 +249,12 @@ void File_Command_Group(int& modeIn, int& itemIn, int& status) {
     keepAskedCall(modeIn, itemIn, status);
     return;
   }
-  if (g_commandLineOffered) {
-    g_commandLineOffered = false;
-    keepAskedCall(modeIn, itemIn, status);  // the linked open of the named drawing
+  if (!g_commandLineTarget.empty() && !Kirn_Is_Running()) {
+    // The drawing store named on the command line, once a run: the user
+    // picks its drawing as for a link to "$ANY".
+    const std::string target = g_commandLineTarget;
+    g_commandLineTarget.clear();
+    Open_Link_Drawing(target, status, Link_Origin::user);
     return;
   }
   if (item < kOpenItem || item > kRetrieveItem) item = kOpenItem;

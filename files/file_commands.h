@@ -1,6 +1,7 @@
 #pragma once
 // The file command group: the one dispatcher of the File menu, the timed
 // safety save and the command-line start.
+#include <string>
 
 namespace yv::file_group {
 // Messages.
@@ -29,7 +30,8 @@ struct FileCommandCall {
   int calls = 0;
 };
 FileCommandCall& lastFileCommand();
-// The next call of the dispatcher opens the command line's first drawing
-// store as a linked drawing instead of the menu's open (once).
-void offerCommandLineDrawing();
+// The next call of the dispatcher opens target ("store|$ANY", the command
+// line's first drawing store) as a linked drawing instead of the menu's
+// open (once).
+void offerCommandLineDrawing(const std::string& target);
 }  // namespace yv

@@ -46,8 +46,9 @@ bool changesMayGo(const std::string& target) {
 }
 
 // The store opened at the named drawing's entry; false (said by the store
-// layer) when either is not found.
-bool findEntry(const std::string& store, const std::string& drawing) {
+// layer) when either is not found. "$ANY" becomes the drawing the user
+// picks from the store's directory (or the one picked last time).
+bool findEntry(const std::string& store, std::string& drawing) {
   const std::string name = yv::fixedField(drawing, yv::store::kNameChars);
   int words[yv::store::kNameWords];
   for (int i = 0; i < yv::store::kNameWords; ++i)
@@ -55,7 +56,11 @@ bool findEntry(const std::string& store, const std::string& drawing) {
         yv::store::textWord(std::string_view(name).substr(static_cast<std::size_t>(4 * i), 4));
   int first = 0, status = 0;
   Find_Store_Entry(store, words, first, status);
-  return status == 0 && first > 0;
+  if (status != 0 || first <= 0) return false;
+  std::string found;
+  for (int w : words) found += yv::store::wordText(w);
+  drawing = trimmed(found);
+  return true;
 }
 
 // Whether the entry's chain reads whole: it is read on trial into the
@@ -93,7 +98,7 @@ void Open_Link_Drawing(const std::string& target, int& status, Link_Origin origi
     return;
   }
   std::string store = trimmed(used.substr(0, bar));
-  const std::string drawing = yv::upperCase(trimmed(used.substr(bar + 1)));
+  std::string drawing = yv::upperCase(trimmed(used.substr(bar + 1)));
   if (origin == Link_Origin::drawing) {
     store = yv::confine::resolvedPath(store, yv::drawingOwnFolder());
     if (store.empty() || !yv::confine::mayOpenFromDrawing(store)) return;

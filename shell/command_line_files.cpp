@@ -160,8 +160,14 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
     if (rule.type != Last_File_Type) continue;
     Command_Line_Kind = (rule.type == kFileTypeDta && names > 1) ? kCommandLineStores : rule.kind;
     yvSetMenuOption(rule.option, kPresetVariant);
-    if (Command_Line_Kind == kCommandLineOneStore || Command_Line_Kind == kCommandLineStores)
-      yv::offerCommandLineDrawing();
+    if (Command_Line_Kind == kCommandLineOneStore || Command_Line_Kind == kCommandLineStores) {
+      // A store that is not there or is no store was named above: nothing
+      // more is said of it.
+      int at = first;
+      const std::string name = nameFrom(words, n, at);
+      if (!refusalOf(name).empty()) return;
+      yv::offerCommandLineDrawing(existingFileOf(name) + "|$ANY");
+    }
     openWith(1, 1, 1);
     return;
   }

@@ -10,6 +10,7 @@
 #include "database/store_open.h"
 #include "files/file_commands.h"
 #include "gui/command_path.h"
+#include "gui/dialog_script.h"
 #include "shell/command_line_files.h"
 #include "shell/config_paths.h"
 #include "shell/tests/frame_fixture.h"
@@ -55,10 +56,17 @@ class CommandLine : public frametest::ShippedData {
  protected:
   void SetUp() override {
     ShippedData::SetUp();
+    // A store named on the command line is opened: its drawing is asked for.
+    ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
     Find_Ini_File();
     yv::lastFileCommand() = yv::FileCommandCall();
     yv::test::clearShownBoxes();
     for (int n = 1; n <= 4; ++n) Set_Text_Slot(n, "stale", 5);
+  }
+  void TearDown() override {
+    yv::test::clearDialogScript();
+    yv::test::stopDialogToolkit();
+    ShippedData::TearDown();
   }
   // REAL.DTA in the work folder: a drawing store with its header.
   void makeRealStore() {
@@ -79,22 +87,25 @@ class CommandLine : public frametest::ShippedData {
   }
 };
 
+// The imports go to File > Open with their preset; a store that is not
+// there is named once (below) and not opened.
 TEST_F(CommandLine, OpenableTypesGiveTheirKindPresetAndOneOpen) {
   const struct {
     std::vector<std::string> words;
-    int kind, option;
-  } cases[] = {{{"yorvane", "a.dta"}, 1, 2},
-               {{"yorvane", "a.dta", "b.dta"}, 2, 2},
-               {{"yorvane", "/x", "plan.DXF"}, 4, 3},
-               {{"yorvane", "plan.dwg"}, 8, 8},
-               {{"yorvane", "part.df3", "b.dta"}, 1, 2}};
+    int kind, option, calls;
+  } cases[] = {{{"yorvane", "a.dta"}, 1, 2, 0},
+               {{"yorvane", "a.dta", "b.dta"}, 2, 2, 0},
+               {{"yorvane", "/x", "plan.DXF"}, 4, 3, 1},
+               {{"yorvane", "plan.dwg"}, 8, 8, 1},
+               {{"yorvane", "part.df3", "b.dta"}, 1, 2, 0}};
   for (const auto& c : cases) {
     yv::lastFileCommand() = yv::FileCommandCall();
     open(c.words);
     EXPECT_EQ(Command_Line_Kind, c.kind) << c.words.back();
     EXPECT_EQ(takePreset(), std::make_pair(c.option, 1)) << c.words.back();
     const auto& call = yv::lastFileCommand();
-    EXPECT_EQ(call.calls, 1);
+    EXPECT_EQ(call.calls, c.calls);
+    if (c.calls == 0) continue;
     EXPECT_EQ(call.group, 1);
     EXPECT_EQ(call.item, 1);
     EXPECT_EQ(call.subItem, 1);
@@ -179,24 +190,45 @@ TEST_F(CommandLine, FilesThatCannotBeOpenedAreNamedWithTheReason) {
   std::ofstream(work() + "/NOTES.DTA") << "These are notes, not a drawing.\n";
   std::ofstream(work() + "/GARBAGE.DTA") << std::string(2048, '\xff');
   std::ofstream(work() + "/PHOTO.JPG") << "x";
+  // calls: the File > Open the name went to (a store is opened as a link
+  // instead, its drawing asked for); a refused store is not opened at all.
   const struct {
     std::vector<std::string> words;
     const char* message;  // "" none
+    int calls;
+    bool asked;
   } cases[] = {
-      {{"yorvane", "MISSING.DTA"}, "The file \"MISSING.DTA\" cannot be opened: not found."},
-      {{"yorvane", "NOTES.DTA"}, "The file \"NOTES.DTA\" cannot be opened: not a drawing."},
-      {{"yorvane", "GARBAGE.DTA"}, "The file \"GARBAGE.DTA\" cannot be opened: not a drawing."},
-      {{"yorvane", "REAL.DTA"}, ""},
-      {{"yorvane", "PHOTO.JPG"}, ""},
-      {{"yorvane", "/r", "gone.dxf"}, "The file \"gone.dxf\" cannot be opened: not found."},
-      {{"yorvane", "\"NOTES", ".DTA\""}, "The file \"NOTES.DTA\" cannot be opened: not a drawing."},
+      {{"yorvane", "MISSING.DTA"},
+       "The file \"MISSING.DTA\" cannot be opened: not found.",
+       0,
+       false},
+      {{"yorvane", "NOTES.DTA"},
+       "The file \"NOTES.DTA\" cannot be opened: not a drawing.",
+       0,
+       false},
+      {{"yorvane", "GARBAGE.DTA"},
+       "The file \"GARBAGE.DTA\" cannot be opened: not a drawing.",
+       0,
+       false},
+      {{"yorvane", "REAL.DTA"}, "", 0, true},
+      {{"yorvane", "PHOTO.JPG"}, "", 1, false},
+      {{"yorvane", "/r", "gone.dxf"},
+       "The file \"gone.dxf\" cannot be opened: not found.",
+       1,
+       false},
+      {{"yorvane", "\"NOTES", ".DTA\""},
+       "The file \"NOTES.DTA\" cannot be opened: not a drawing.",
+       0,
+       false},
   };
   for (const auto& c : cases) {
     yv::clearTextWindowLines();
     yv::lastFileCommand() = yv::FileCommandCall();
+    if (c.asked) yv::test::chooseInDialog(0);  // the user picks no drawing
     open(c.words);
     const std::string what = c.words.back();
-    EXPECT_EQ(yv::lastFileCommand().calls, 1) << what;
+    EXPECT_EQ(yv::lastFileCommand().calls, c.calls) << what;
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << what;
     const auto& lines = yv::textWindowLines();
     if (*c.message == '\0') {
       EXPECT_TRUE(lines.empty()) << what << ": " << (lines.empty() ? "" : lines.back());
@@ -212,9 +244,10 @@ TEST_F(CommandLine, AnAbsolutePathIsANameNotASwitch) {
   makeRealStore();
   yv::clearTextWindowLines();
   yv::lastFileCommand() = yv::FileCommandCall();
+  yv::test::chooseInDialog(0);  // the store is opened: the user picks no drawing
   open({"yorvane", work() + "/REAL.DTA"});
   EXPECT_TRUE(yv::textWindowLines().empty());
-  EXPECT_EQ(yv::lastFileCommand().calls, 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_EQ(Last_File_Type, kFileTypeDta);
   open({"yorvane", work() + "/MISSING.DTA"});
   ASSERT_EQ(yv::textWindowLines().size(), 1u);

@@ -211,4 +211,52 @@ TEST_F(DamagedStoreOpen, EachGivesOneMessageNamingItAndTheOpenDrawingStays) {
   }
 }
 
+// A store named on the command line opens as the program starts: the user
+// picks its drawing. A damaged one leaves the new drawing empty and
+// unnamed, with a message naming the file.
+void reportStart() {
+  report("start.lines", frametest::liveLinesText());
+  report("start.names", namesText());
+  std::string said;
+  for (const std::string& line : yv::textWindowLines()) said += line + "/";
+  report("start.said", said);
+  leave();
+}
+
+TEST_F(DamagedStoreOpen, AStoreNamedOnTheCommandLineOpensOnlyWhenItReadsWhole) {
+  folder() = root();
+  EXPECT_EXIT(run({"yorvane"}, drawAndSave), ExitedWithCode(0), "");
+  ASSERT_TRUE(std::filesystem::exists(goodStore()));
+  makeDamagedStores();
+  const std::string drawn = reported().at("drawn");
+  const struct {
+    const char* file;
+    bool asked;  // the store reads as one: its drawing is asked for
+  } cases[] = {{"GOOD.DTA", true},   {"ROW.DTA", true},   {"LINK.DTA", true},  {"CUT.DTA", true},
+               {"COUNTS.DTA", true}, {"TEXT.DTA", false}, {"EMPTY.DTA", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::filesystem::remove(frametest::reportFile());
+    const std::string file = folder() + "/" + c.file;
+    const bool asked = c.asked;
+    EXPECT_EXIT(
+        {
+          if (asked) yv::test::chooseInDialog(1);
+          run({"yorvane", file}, reportStart);
+        },
+        ExitedWithCode(0), "");
+    const auto r = reported();
+    ASSERT_TRUE(r.count("start.lines")) << "the run did not reach the command loop";
+    const std::string said = r.at("start.said");
+    if (std::string(c.file) == "GOOD.DTA") {
+      EXPECT_EQ(r.at("start.lines"), drawn);
+      EXPECT_EQ(r.at("start.names").substr(0, 7), "GROUND|");
+      continue;
+    }
+    EXPECT_EQ(r.at("start.lines"), "") << said;
+    EXPECT_EQ(r.at("start.names").find(c.file), std::string::npos) << r.at("start.names");
+    EXPECT_NE(said.find(c.file), std::string::npos) << said;
+  }
+}
+
 }  // namespace

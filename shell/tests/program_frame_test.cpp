@@ -17,6 +17,7 @@
 #include "bridge/message_box.h"
 #include "bridge/startup_services.h"
 #include "base/system_services.h"
+#include "base/text_window.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/records.h"
@@ -229,7 +230,8 @@ TEST_F(ProgramRun, CommandLineFilesGiveTheirKindAndTheTimerThreeDelay) {
     const char* group;
     const char* calls;
   } cases[] = {{{"yorvane"}, "0", "0", "0", "0"},
-               {{"yorvane", "a.dta", "b.dta"}, "2", "1", "1", "1"},
+               // Stores that are not there: named, and not opened.
+               {{"yorvane", "a.dta", "b.dta"}, "2", "1", "0", "0"},
                {{"yorvane", "plan.dxf"}, "4", "2", "1", "1"},
                {{"yorvane", "PHOTO.JPEG"}, "0", "7", "99", "1"}};
   for (const auto& c : cases) {
@@ -497,10 +499,15 @@ void reportAtExit() {
   // exit handler.
   yv::test::shownBoxes();
   yv::lastFileCommand();
+  yv::textWindowLines();
   std::atexit([] {
     report("boxes", static_cast<int>(yv::test::shownBoxes().size()));
     report("engineUp", gxEngineUp() ? 1 : 0);
     report("fileCalls", yv::lastFileCommand().calls);
+    int naming = 0;
+    for (const std::string& line : yv::textWindowLines())
+      if (line.find("a.dta") != std::string::npos) ++naming;
+    report("naming", naming);
     report("kind", Command_Line_Kind);
   });
 }
@@ -520,7 +527,9 @@ TEST_F(ProgramRun, WithoutThePrintLibraryTheStartStillRunsWholeBeforeTheEnd) {
   EXPECT_EQ(r.count("loop"), 0u);
   EXPECT_EQ(r.at("boxes"), "1");
   EXPECT_EQ(r.at("engineUp"), "1");
-  EXPECT_EQ(r.at("fileCalls"), "1");
+  // The store named is looked at: it is not there, which is said once.
+  EXPECT_EQ(r.at("naming"), "1");
+  EXPECT_EQ(r.at("fileCalls"), "0");
   EXPECT_EQ(r.at("kind"), "1");
 }
 
