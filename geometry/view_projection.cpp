@@ -278,6 +278,8 @@ void Force_View_Mode(int m) {
   }
 }
 
+void Push_View_Mode(int mode) { Force_View_Mode(mode); }
+
 double Default_Eye_Distance() {
   double d = kDefaultEyeDistance;
   double e[6];

@@ -52,6 +52,10 @@ void Mark_Drawing_3D();
 // m >= 0: saves the current mode on the integer stack and makes m current;
 // m < 0: takes the saved mode back.
 void Force_View_Mode(int m);
+// The same for drawing already in projected coordinates (0 a plain 2D
+// view): a mode of 0 or more is pushed as the current one, a negative value
+// pops the previous mode.
+void Push_View_Mode(int mode);
 int Warn_If_3D_Active();
 double Default_Eye_Distance();
 void Identity_Matrix_4x4(double* matrix);

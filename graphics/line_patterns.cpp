@@ -13,7 +13,6 @@
 #include "display/view_transforms.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/transforms.h"
-#include "geometry/view_mode_stack.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/composite_line_types.h"

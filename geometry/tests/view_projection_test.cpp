@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "geometry/tests/view_fixture.h"
 #include "geometry/transforms.h"
@@ -197,6 +198,31 @@ TEST_F(View, ForceViewModeSavesAndGivesBackTheMode) {
   EXPECT_EQ(View3D_State.forcedMode, yv::kViewParallel);
   Force_View_Mode(-1);
   EXPECT_EQ(View3D_State.currentMode, yv::kViewParallel);
+}
+
+TEST_F(View, PushedViewModesComeBackInTurn) {
+  // Each push saves the mode in force; each pop gives back the one before.
+  struct Case {
+    int start;
+    std::vector<int> pushes;
+  };
+  const Case cases[] = {{yv::kViewPerspective, {0}},
+                        {yv::kViewParallel, {0, 0}},
+                        {yv::kViewPlain, {yv::kViewParallel, 0, yv::kViewPerspective}}};
+  for (const Case& c : cases) {
+    View3D_State.currentMode = c.start;
+    std::vector<int> seen{c.start};
+    for (int m : c.pushes) {
+      Push_View_Mode(m);
+      EXPECT_EQ(View3D_State.currentMode, m);
+      seen.push_back(m);
+    }
+    for (std::size_t i = c.pushes.size(); i > 0; --i) {
+      Push_View_Mode(-1);
+      EXPECT_EQ(View3D_State.currentMode, seen[i - 1]) << c.start << " pop " << i;
+    }
+    EXPECT_EQ(View3D_State.forcedMode, 0);
+  }
 }
 
 TEST_F(View, ThreeDFlags) {
