@@ -451,6 +451,29 @@ TEST_F(CornerCommands, AGridDividesItsEdgesByTheSpacings) {
     EXPECT_NE(std::find(got.begin(), got.end(), segment(at, 20, at, 60)), got.end()) << at;
 }
 
+TEST_F(CornerCommands, TheGridAsksEachSidesSpacingPatternInItsDialog) {
+  constexpr int kEqual = 1, kTyped = 2;
+  yes();
+  corner(20, 20, 100, 20);
+  corner(100, 60, 20, 60);
+  no();  // no diagonals
+  // Side 1: three divisions, spacings 1 and 2 typed (the rest stay 1).
+  yv::test::answerInDialog("3");
+  clickInDialog(kTyped);
+  yv::test::answerInDialog("1");
+  yv::test::answerInDialog("2");
+  // Side 2: one division, equal spacings.
+  yv::test::answerInDialog("1");
+  clickInDialog(kEqual);
+  runTool(yv::construction_tools::kGridItem, 1);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  // The first side runs 20 to 100 in parts 1 : 2 : 1 of 80.
+  const std::vector<std::string> got = lines();
+  for (double at : {40.0, 80.0})
+    EXPECT_NE(std::find(got.begin(), got.end(), segment(at, 20, at, 60)), got.end()) << at;
+  EXPECT_EQ(linesInUse(), 4 + 2 * 3);
+}
+
 TEST_F(CornerCommands, TheRectangleKeepsTheCentroidAndTheDiagonalDirections) {
   double x[4] = {0, 10, 11, 1}, y[4] = {0, 1, 10, 9};
   const double d13 = std::atan2(10, 11), d24 = std::atan2(8, -9);
