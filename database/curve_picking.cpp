@@ -2,13 +2,13 @@
 // caller's position), search the curves under it, and on a miss say so and
 // read again until a curve is found or the user ends the pick.
 
-#include "base/pending.h"
 #include "console/prompt_line.h"
 #include "database/curve_search.h"
 #include "database/edit_permission.h"
 #include "database/entity_picking.h"
 #include "database/nearest_entities.h"
 #include "database/records.h"
+#include "display/pick_hints.h"
 #include "graphics/point_wrappers.h"
 
 using namespace yv;
@@ -19,11 +19,11 @@ constexpr int kCurvePrompt = 2307, kNoCurveMessage = 3645;
 // Modes from this one up search the given position and end on a miss.
 constexpr int kGivenPositionFrom = 990;
 
-// The rubber band in curve mode and the frame of the curve left out are not
-// built yet: the cursor is read without them.
-void readCursor(double& x, double& y, double& z, int& key) {
-  YV_PENDING();
+// The other curves' hint markers show while the cursor is read.
+void readCursor(int leaveOut, double& x, double& y, double& z, int& key) {
+  Show_Curve_Hint(leaveOut);
   Get_Point_And_Key(x, y, z, key);
+  Show_Curve_Hint(leaveOut);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void Pick_Curve(int& found, double& x, double& y, double& z, int& mode) {
   for (;;) {
     int key = pick_loop::kLeftButton;
     if (readsCursor) {
-      readCursor(x, y, z, key);
+      readCursor(leaveOut, x, y, z, key);
       if (key > pick_loop::kMiddleButton) {
         mode = key;
         return;

@@ -8,6 +8,7 @@
 #include "database/entity_picking.h"
 #include "database/nearest_entities.h"
 #include "database/plane_dimension_search.h"
+#include "display/pick_hints.h"
 #include "graphics/point_wrappers.h"
 
 using namespace yv;
@@ -24,11 +25,15 @@ struct Pick_Kind {
   int missMessage;
   int passedStatus;  // the status when every candidate was passed over in mode 999
   bool firstButtonMode;
+  void (*hints)(bool show);  // the hint markers of the kind
 };
 
-constexpr Pick_Kind kPlanePick{nearest::searchPlanes, 512, 152, nearest::kStatusFound, true};
-constexpr Pick_Kind kDimensionPick{nearest::searchDimensions, 504, 86, nearest::kStatusCancelled,
-                                   false};
+constexpr Pick_Kind kPlanePick{
+    nearest::searchPlanes, 512,  152,
+    nearest::kStatusFound, true, [](bool show) { Show_Plane_Hints(show ? 1 : 0); }};
+constexpr Pick_Kind kDimensionPick{
+    nearest::searchDimensions, 504,   86,
+    nearest::kStatusCancelled, false, [](bool) { Show_Dimension_Hints(); }};
 
 void pickLoop(const Pick_Kind& kind, int& found, double& x, double& y, double& z, int& mode) {
   const int asked = mode;
@@ -46,7 +51,9 @@ void pickLoop(const Pick_Kind& kind, int& found, double& x, double& y, double& z
   for (;;) {
     int key = pick_loop::kLeftButton;
     if (reads) {
+      kind.hints(true);
       Get_Point_And_Key(x, y, z, key);
+      kind.hints(false);
       if (key > lastSearchKey || key < pick_loop::kLeftButton) {
         mode = key;
         return;
