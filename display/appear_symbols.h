@@ -27,6 +27,9 @@ struct Appear_State_Record {
   int frame = 1, frames = 1;
   int randomDirection = 0, lastDirection = 0;  // 0: not drawn yet in this pass
   int suspended = 0;                           // set while ranges are drawn for other purposes
+  // The appear number last confirmed in the appear dialog: the step that
+  // the presentation commands offer next.
+  int currentNumber = 1;
 };
 extern Appear_State_Record Appear_State;
 

@@ -393,6 +393,7 @@ void Define_Appear_Symbol() {
       continue;
     }
     if (!defined) Appear_Defaults = d;
+    Appear_State.currentNumber = d.number;
     const std::string text = Appear_Definition_Text(d);
     Put_NGA(yv::kSymbolClass, n, yv::appear::kAttribute, text, static_cast<int>(text.size()));
   }

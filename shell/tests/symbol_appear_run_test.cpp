@@ -1,7 +1,8 @@
 // Symbol > Options > Define Appear Symbol in the running program, headless:
 // a numbered text placed at a typed point is clicked, the appear dialog gets
 // number 3 and pen 5 and is confirmed; the right button ends the command.
-// The text carries the appear definition as its attribute.
+// The text carries the appear definition as its attribute, and the display
+// takes its appear number.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -72,6 +73,7 @@ void leave() {
   report("readable", Read_Appear_Definition(1, d) ? "yes" : "no");
   report("number", std::to_string(d.number));
   report("pen", std::to_string(d.pen));
+  report("displayNumber", std::to_string(Appear_State.currentNumber));
   yv::test::clearDialogScript();
   yv::test::answerDialogBox(yv::app_dialogs::kLeaveId);
   yv::test::postMenuCommand(kExitCommand);
@@ -98,6 +100,7 @@ TEST_F(SymbolAppearRun, APickedTextGetsItsAppearDefinition) {
   EXPECT_EQ(r.at("readable"), "yes");
   EXPECT_EQ(r.at("number"), "3");
   EXPECT_EQ(r.at("pen"), "5");
+  EXPECT_EQ(r.at("displayNumber"), "3") << "the display takes the number confirmed";
 }
 
 }  // namespace
