@@ -6,6 +6,7 @@
 // runs in a death test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "database/point_operations.h"
 #include "graphics/pen_attributes.h"
+#include "graphics/redraw_timing.h"
 #include "graphics/view_window.h"
 #include "graphics/viewports.h"
 #include "graphics/world_coordinates.h"
@@ -123,8 +125,9 @@ TEST_F(ZoomRun, ZoomInByBoxThenAWheelNotch) {
                     reportView("wheel");
                     report("beforePan", viewWords());
                     // The pause the pointer makes before a press
-                    // that starts a pan.
-                    yv::test::runLater(200, [] {
+                    // that starts a pan: longer than the last redraw
+                    // took (hundredths), as a user waits for the picture.
+                    yv::test::runLater(std::max(200, 10 * last_redraw_time() + 200), [] {
                       dragToPan();
                       yv::test::runWhenIdle([] {
                         report("afterPan", viewWords());
