@@ -57,7 +57,7 @@ TEST_F(UnitReadAction, ReadUnitsAreOpenedReadOnly) {
   EXPECT_EQ(yv::lastFileOpen().flags & O_ACCMODE, O_RDWR);
 }
 
-TEST_F(UnitReadAction, SpecialFilesAreRefusedAtOnce) {
+TEST_F(UnitReadAction, FifosFoldersAndDevicesAreRefusedAtOnce) {
   const HangGuard guard;
   struct Case {
     std::string name, form;

@@ -30,7 +30,7 @@ void noteRefusal(const std::string& path, int) { g_refused.push_back(path); }
 
 // A FIFO, a folder and a device are refused at once and told to the handler;
 // an empty file and a plain one are opened, blocking again and read-only.
-TEST(ReadingFiles, SpecialFilesAreRefusedAtOnceAndPlainOnesOpened) {
+TEST(ReadingFiles, FifosFoldersAndDevicesAreRefusedAtOnceAndPlainOnesOpened) {
   TempDir dir;
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
   std::filesystem::create_directory(dir / "folder");

@@ -52,7 +52,7 @@ struct Reader {
   const char* name;
   const char* file;
   bool (*read)(const std::string& path);
-  Outcome special, empty;
+  Outcome notPlain, empty;
 };
 
 bool readTx3(const std::string& path) {
@@ -77,7 +77,7 @@ bool readProfile(const std::string& path) {
 
 bool readSymbols(const std::string& path) {
   static Symbol_File_Image_Record image;
-  return yv::readSymbolFileInto(path, "SPECIAL", image) == 0;
+  return yv::readSymbolFileInto(path, "ODD", image) == 0;
 }
 
 bool readToolboxes(const std::string& path) {
@@ -132,7 +132,7 @@ const Reader kReaders[] = {
     // A profile that cannot be read gives the defaults, as a missing one
     // does; the settings are read too often to say so each time.
     {"IniProfile", "YORVANE.INI", readProfile, Read, Read},
-    {"SymbolFile", "SPECIAL.SYM", readSymbols, Refused, Failed},
+    {"SymbolFile", "ODD.SYM", readSymbols, Refused, Failed},
     {"ToolboxFile", "EXPORT.TBE", readToolboxes, Refused, Failed},
     // An empty style file holds no styles: a style asked for by name is
     // then not found.
@@ -142,8 +142,8 @@ const Reader kReaders[] = {
     {"Store", "PARTS.DTA", readStore, Refused, Failed},
 };
 
-class SpecialFiles : public yv::test::CompositionStore,
-                     public ::testing::WithParamInterface<std::tuple<Reader, Kind>> {
+class NonPlainFiles : public yv::test::CompositionStore,
+                      public ::testing::WithParamInterface<std::tuple<Reader, Kind>> {
  protected:
   void SetUp() override { startWithStore("OWN.DTA"); }
   // What the user was told: the text window, the message windows and the
@@ -159,7 +159,7 @@ class SpecialFiles : public yv::test::CompositionStore,
   }
 };
 
-TEST_P(SpecialFiles, AreRefusedOrReportedWithoutWaiting) {
+TEST_P(NonPlainFiles, AreRefusedOrReportedWithoutWaiting) {
   const auto& [reader, kind] = GetParam();
   const std::string file = path(reader.file);
   switch (kind) {
@@ -176,7 +176,7 @@ TEST_P(SpecialFiles, AreRefusedOrReportedWithoutWaiting) {
   const bool read = reader.read(file);
   ::alarm(0);
   const std::string shown = said();
-  switch (kind == Kind::Empty ? reader.empty : reader.special) {
+  switch (kind == Kind::Empty ? reader.empty : reader.notPlain) {
     case Read: EXPECT_TRUE(read); break;
     case Failed: EXPECT_TRUE(!read || !shown.empty()) << shown; break;
     case Refused: {
@@ -201,7 +201,7 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Reader, Kind>>& i
          kKinds[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, SpecialFiles,
+INSTANTIATE_TEST_SUITE_P(Readers, NonPlainFiles,
                          ::testing::Combine(::testing::ValuesIn(kReaders),
                                             ::testing::Values(Kind::Fifo, Kind::Folder,
                                                               Kind::Empty)),
