@@ -224,6 +224,7 @@ endfunction()
 # Copy data/ beside the programs on every build.
 function(yv_install_data)
   add_custom_target(yv_data ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data ${YV_INSTALL_DIR}
+    COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_SOURCE_DIR}/data -DTO=${YV_INSTALL_DIR}
+            -P ${CMAKE_SOURCE_DIR}/cmake/install_data.cmake
     COMMENT "Installing data beside the programs")
 endfunction()
