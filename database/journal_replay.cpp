@@ -2,7 +2,6 @@
 // change reversed or applied again with journalling suspended.
 #include <cstring>
 
-#include "base/pending.h"
 #include "base/units.h"
 #include "console/typed_input.h"
 #include "database/chain_node.h"
@@ -436,7 +435,7 @@ void applyPoint(int action, int n, const Replay_Record& r, bool redo) {
       return;
     case kChanged: return movePoint(n, r, redo, false);
     case kAttributes: return movePoint(n, r, redo, true);
-    default: YV_PENDING(); return;
+    default: return;  // no point record of this action is written
   }
 }
 
@@ -467,7 +466,7 @@ void applyLine(int action, int n, const Replay_Record& r, bool redo) {
       return;
     }
     case kLayerChanged: return putLayerWord(kLineClass, nullptr, n, r, redo);
-    default: YV_PENDING(); return;
+    default: return;  // no line record of this action is written
   }
 }
 

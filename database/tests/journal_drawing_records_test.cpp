@@ -10,6 +10,7 @@
 
 #include "attributes/attribute_values.h"
 #include "attributes/nga.h"
+#include "base/pending.h"
 #include "commands/curve_fixing.h"
 #include "database/move_transform.h"
 #include "database/journal.h"
@@ -170,6 +171,28 @@ TEST_F(Drawing_Records, DeletedEntityGetsItsAttributesBack) {
   Get_Nga_Record(Nga_Head_Record(kLineClass, line), code, value, next);
   EXPECT_EQ(code, 3 + nga::kNumericCode);
   EXPECT_EQ(value, 77);
+}
+
+// A journal written by another version, or damaged, may hold actions no
+// record of this one is written with: replay passes over them and still
+// takes back and does again the step's known records.
+TEST_F(Drawing_Records, UnknownActionsArePassedOverAndTheStepStillReplays) {
+  const Viewport_Layout_Record layout = Viewport_Layout;
+  const View_Transform_Record view = View_Transform;
+  Viewport_Layout.count = 1;
+  View_Transform.xOrigin = 5.0;
+  Journal_Step(0);
+  const int pendingBefore = pendingCallsSeen();
+  for (const int code : {199, 299, 99, 999}) record(code, 1, {1, 2});
+  Shift_Views_By_Vector(3.0, 4.0, 0.0);
+  const double x = View_Transform.xOrigin;
+  Undo_Steps(1);
+  EXPECT_DOUBLE_EQ(View_Transform.xOrigin, 5.0);
+  Redo_Steps(1);
+  EXPECT_DOUBLE_EQ(View_Transform.xOrigin, x);
+  EXPECT_EQ(pendingCallsSeen(), pendingBefore);
+  Viewport_Layout = layout;
+  View_Transform = view;
 }
 
 TEST_F(Drawing_Records, MoveTransformIsSetFromTheRecordOfItsDirection) {
