@@ -25,7 +25,9 @@
 #include "files/drawing_load.h"
 #include "files/drawing_mark.h"
 #include "files/file_group.h"
+#include "files/work_files.h"
 #include "gui/command_path.h"
+#include "shell/text_slots.h"
 #include "kirn/kirn_running.h"
 #include "links/command_start.h"
 #include "links/hot_link_command.h"
@@ -246,7 +248,9 @@ void File_Command_Group(int& modeIn, int& itemIn, int& status) {
   const int mode = modeIn < 0 ? -modeIn : modeIn;
   int item = itemIn < 0 ? -itemIn : itemIn;
   if (mode > kOtherTypesFrom) {
-    keepAskedCall(modeIn, itemIn, status);
+    // Files of other types named on the command line: a program file runs
+    // its program (the user is asked first); the others are left alone.
+    Run_Program_File(yv::textSlot(1));
     return;
   }
   if (!g_commandLineTarget.empty() && !Kirn_Is_Running()) {

@@ -171,10 +171,17 @@ void Open_Command_Line_Files(int count, const std::vector<std::string>& words) {
     openWith(1, 1, 1);
     return;
   }
-  const std::string firstName = yv::textSlot(1);
-  if (isProgramFile(firstName)) {
-    std::string program;
-    if (!yv::confirmProgramFile(firstName, program)) return;
+  // Other types go to the file commands with the name count; a program
+  // file among them asks the user there before its program runs. Any other
+  // file is said to stay closed rather than passed over without a word.
+  int at = first;
+  const std::string name = nameFrom(words, n, at);
+  if (!isProgramFile(name) && refusalOf(name).empty()) {
+    const std::string text =
+        "The file \"" + name +
+        "\" is not opened: files of its kind do not open from the command line.";
+    Write_Text_Window_Line(text, static_cast<int>(text.size()));
+    trcPrintf("%s\n", text.c_str());
   }
   openWith(98 + names, 98 + names, 98 + names);
 }

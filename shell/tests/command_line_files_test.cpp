@@ -11,6 +11,7 @@
 #include "files/file_commands.h"
 #include "gui/command_path.h"
 #include "gui/dialog_script.h"
+#include "kirn/program_run.h"
 #include "shell/command_line_files.h"
 #include "shell/config_paths.h"
 #include "shell/tests/frame_fixture.h"
@@ -122,14 +123,15 @@ TEST_F(CommandLine, UpToFourNamesGoToTheSlots) {
   EXPECT_EQ(yv::textSlot(1), "one.dta");
 }
 
-TEST_F(CommandLine, OtherTypesGoToTheFileGroupWithTheNameCount) {
-  open({"yorvane", "PHOTO.JPEG"});
+// Other types go to the file commands, which run a program file's program
+// and leave the rest alone: nothing runs, nothing is asked.
+TEST_F(CommandLine, OtherTypesThatAreNoProgramFilesRunNothing) {
+  yv::lastKirnRun() = yv::KirnRunRequest{};
+  open({"yorvane", "NOTES.XYZ"});
+  open({"yorvane", "a.qqq", "b.qqq"});
   EXPECT_EQ(Command_Line_Kind, 0);
-  EXPECT_EQ(yv::lastFileCommand().group, 99);
-  EXPECT_EQ(yv::lastFileCommand().item, 99);
-  EXPECT_EQ(yv::lastFileCommand().subItem, 99);
-  open({"yorvane", "a.bmp", "b.bmp"});
-  EXPECT_EQ(yv::lastFileCommand().group, 100);
+  EXPECT_EQ(yv::lastKirnRun().calls, 0);
+  EXPECT_TRUE(yv::test::shownBoxes().empty());
 }
 
 TEST_F(CommandLine, OnlySwitchesOpenNothing) {
@@ -154,32 +156,46 @@ TEST_F(CommandLine, TakingTheKindClearsStoresAtOnceAndImportsOnAPositiveRequest)
 
 class ProgramFile : public CommandLine {
  protected:
+  void SetUp() override {
+    CommandLine::SetUp();
+    keptKirnCont_ = Config.Kirn_Cont_Path;
+    Config.Kirn_Cont_Path = work() + "/KIRNCONT.INI";  // where a run names its program file
+  }
+  void TearDown() override {
+    Config.Kirn_Cont_Path = keptKirnCont_;
+    CommandLine::TearDown();
+  }
+  std::string keptKirnCont_;
   void writeProgramFile(const std::string& program) {
     std::ofstream(work() + "/RUN.VQU") << "[Program]\nProgram=" << program << "\n";
   }
 };
 
-TEST_F(ProgramFile, RunsOnlyWhenTheUserAgrees) {
+TEST_F(ProgramFile, RunsOnlyWhenTheUserAgreesAskedOnce) {
   std::ofstream(work() + "/DEMO.Y2X") << "x";
   writeProgramFile("DEMO.Y2X");
+  yv::lastKirnRun() = yv::KirnRunRequest{};
   open({"yorvane", "RUN.VQU"});
-  EXPECT_EQ(yv::lastFileCommand().calls, 0);  // no answer: the default is No
+  EXPECT_EQ(yv::lastKirnRun().calls, 0);  // no answer: the default is No
   ASSERT_EQ(yv::test::shownBoxes().size(), 1u);
   EXPECT_NE(yv::test::shownBoxes()[0].text.find("DEMO.Y2X"), std::string::npos);
 
+  yv::test::clearShownBoxes();
   yv::test::queueBoxAnswer(yv::answer::Yes);
   open({"yorvane", "RUN.VQU"});
-  EXPECT_EQ(yv::lastFileCommand().calls, 1);
-  EXPECT_EQ(yv::lastFileCommand().group, 99);
+  EXPECT_EQ(yv::test::shownBoxes().size(), 1u) << "one question before the program runs";
+  ASSERT_EQ(yv::lastKirnRun().calls, 1);
+  EXPECT_NE(yv::lastKirnRun().program.find("DEMO.Y2X"), std::string::npos);
 }
 
 TEST_F(ProgramFile, NeverRunsAProgramOutsideTheProgramFolders) {
   for (const char* program :
        {"..\\..\\evil.sh", "/bin/sh", "C:\\bin\\sh", "sub\\..\\..\\x", "MISSING.Y2X"}) {
     writeProgramFile(program);
+    yv::lastKirnRun() = yv::KirnRunRequest{};
     yv::test::queueBoxAnswer(yv::answer::Yes);
     open({"yorvane", "RUN.VQU"});
-    EXPECT_EQ(yv::lastFileCommand().calls, 0) << program;
+    EXPECT_EQ(yv::lastKirnRun().calls, 0) << program;
     yv::test::clearShownBoxes();
   }
 }
@@ -211,7 +227,10 @@ TEST_F(CommandLine, FilesThatCannotBeOpenedAreNamedWithTheReason) {
        0,
        false},
       {{"yorvane", "REAL.DTA"}, "", 0, true},
-      {{"yorvane", "PHOTO.JPG"}, "", 1, false},
+      {{"yorvane", "PHOTO.JPG"},
+       "The file \"PHOTO.JPG\" is not opened: files of its kind do not open from the command line.",
+       0,
+       false},
       {{"yorvane", "/r", "gone.dxf"},
        "The file \"gone.dxf\" cannot be opened: not found.",
        1,

@@ -233,7 +233,8 @@ TEST_F(ProgramRun, CommandLineFilesGiveTheirKindAndTheTimerThreeDelay) {
                // Stores that are not there: named, and not opened.
                {{"yorvane", "a.dta", "b.dta"}, "2", "1", "0", "0"},
                {{"yorvane", "plan.dxf"}, "4", "2", "1", "1"},
-               {{"yorvane", "PHOTO.JPEG"}, "0", "7", "99", "1"}};
+               // Other kinds reach the file commands, which run only program files.
+               {{"yorvane", "PHOTO.JPEG"}, "0", "7", "0", "0"}};
   for (const auto& c : cases) {
     const auto r = startStateOf(c.words);
     const std::string what = c.words.back();
