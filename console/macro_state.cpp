@@ -211,10 +211,8 @@ void End_Macro_Run() {
   End_Mex_Playback();
 }
 
-void Stop_Macro() {
-  YV_PENDING();
-  End_Mex_Playback();
-}
+// Stopping the playing macro is ending its playback.
+void Stop_Macro() { Stop_Mex_Playback(); }
 
 void Stop_Mex_Playback() {
   YV_PENDING();
