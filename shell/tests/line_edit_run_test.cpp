@@ -44,8 +44,12 @@ bool always() { return true; }
 bool pointerWaits() {
   return Input_State.waitingForLocator != 0 && yv::test::dialogStepsLeft() == 0;
 }
-// No command waits for the pointer: the program waits for the next one.
-bool programIdle() { return Input_State.waitingForLocator == 0; }
+// No command waits for the pointer and every dialog answer is taken: the
+// program waits for the next command (a command's last dialog may still be
+// on its way after the drawing has changed).
+bool programIdle() {
+  return Input_State.waitingForLocator == 0 && yv::test::dialogStepsLeft() == 0;
+}
 
 std::string& builtText() {
   static std::string text;
