@@ -6,6 +6,7 @@
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/scan.h"
+#include "platform/gdi/text_shown.h"
 
 namespace pl {
 
@@ -70,6 +71,26 @@ void fillBox(Painter& p, const Font& f, double px, double py, double u0, double 
   const Rect r = p.logicalBounds();
   scanPolygons(box, FillMode::Winding, r.top, r.bottom,
                [&](int y, int x0, int x1) { p.span(y, x0, x1, b); });
+}
+
+// Whether some of the box of a text starting at the pen position (px, py),
+// rotated with the font, lies inside the painter's clip.
+bool boxShown(const Painter& p, const Font& f, double px, double py, int width,
+              const TextMetrics& m) {
+  if (p.nothingVisible()) return false;
+  const double c = f.cosAngle(), s = f.sinAngle();
+  double left = px, right = px, top = py, bottom = py;
+  for (double u : {0.0, static_cast<double>(width)})
+    for (double v : {static_cast<double>(-m.ascent), static_cast<double>(m.descent)}) {
+      const double x = px + u * c + v * s, y = py - u * s + v * c;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  const Rect box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                 static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+  return !box.intersect(p.logicalBounds()).empty();
 }
 
 }  // namespace
@@ -150,6 +171,8 @@ bool textOutSteps(Hdc dc, int x, int y, std::string_view text, const int* steps)
   // Pen position of the first character on the baseline.
   const double px = x - u * c - v * s, py = y + u * s - v * c;
   Painter p(*d, Rop2::CopyPen);
+  if (const TextShownListener tell = textShownListener(); tell && !text.empty())
+    if (boxShown(p, f, px, py, width, m)) tell(d->surface.get(), text);
   const Pixel textPixel = pixelOf(d->a.text);
   if (d->a.bkMode == BkMode::Opaque && width > 0)
     fillBox(p, f, px, py, 0, width, -m.ascent, m.descent, pixelOf(d->a.bk));

@@ -106,6 +106,7 @@ PaintInfo beginPaint(Window w) {
   PaintInfo info;
   WindowData* d = find(w);
   if (!d) return info;
+  notePaintForRecords(w);
   caretBeforePaint(w);
   info.dc = getDC(w);
   const Region area = d->update;

@@ -247,6 +247,10 @@ void resetResources();
 void resetMessageBoxes();
 void resetDrops();
 void resetCaret();
+// The record of what windows showed (pl::test): a paint of w begins; and
+// the end of every record.
+void notePaintForRecords(Window w);
+void resetShownTexts();
 
 // The caret: a blink when one is due on this queue; when the next is due
 // (UINT64_MAX: none); off while a window paints, back on after.

@@ -99,6 +99,20 @@ bool chooseMenuItem(Window w, int commandId);
 // queue above; reset turns it off.
 void trackMenusOnScreen(bool on);
 
+// What a window showed: from the start of its record on, every text drawn
+// onto its own pixels (not its children's) while it was visible, some of it
+// inside the clip, in the order drawn, each with the number of the window's
+// paint that drew it (1 for the first paint of the record, 0 for a text
+// drawn before it). Starting again forgets what was recorded; reset ends
+// every record.
+struct ShownText {
+  std::string text;
+  int paint = 0;
+  bool operator==(const ShownText&) const = default;
+};
+void recordShownTexts(Window w);
+std::vector<ShownText> shownTexts(Window w);
+
 // Pixels of a window's client area as shown (children drawn over it).
 Surface windowPixels(Window w);
 // What the display shows of a top-level window: the client area with the

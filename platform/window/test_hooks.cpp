@@ -93,6 +93,7 @@ void reset() {
   resetMessageBoxes();
   resetDrops();
   resetCaret();
+  resetShownTexts();
   trackMenusOnScreen(false);
   installBackend(makeHeadlessBackend());
   setVirtualClock(false);
