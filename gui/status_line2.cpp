@@ -353,10 +353,14 @@ void guiSetStatusMessage(const char* text) {
 }
 
 void guiPaintStatusMessageNow() {
+  if (const GxHandle field = guiStatusMessageHandle(); field != 0)
+    pl::updateWindow(yv::toWindow(field));
+}
+
+GxHandle guiStatusMessageHandle() {
   const int row = rowOf(kInformationPane);
-  if (row < 0) return;
-  if (GxHandle* field = dlgControlWindowField(row, kMessageField); field && *field)
-    pl::updateWindow(yv::toWindow(*field));
+  const GxHandle* field = row >= 0 ? dlgControlWindowField(row, kMessageField) : nullptr;
+  return field ? *field : 0;
 }
 
 void guiSetScaleField(const char* text) {

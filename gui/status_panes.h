@@ -47,6 +47,8 @@ void guiSetStatusMessage(const char* text);
 // Paints the message field at once, when its text changed since it was
 // last painted (a long command shows its progress without the queue).
 void guiPaintStatusMessageNow();
+// The message field's window (0 while there is none).
+GxHandle guiStatusMessageHandle();
 void guiSetScaleField(const char* text);
 // The engine's scale text begins with "1:", which the field's caption holds.
 void yvSetScaleField(const char* text);

@@ -65,9 +65,13 @@ void guiTextWindowAdd(const char* text) {
 }
 
 void guiPaintTextWindowNow() {
-  if (GxHandle* field = g_row >= 0 ? dlgControlWindowField(g_row, kTextWindowListId) : nullptr;
-      field && *field)
-    pl::updateWindow(yv::toWindow(*field));
+  if (const GxHandle list = guiTextWindowListHandle(); list != 0)
+    pl::updateWindow(yv::toWindow(list));
+}
+
+GxHandle guiTextWindowListHandle() {
+  const GxHandle* field = g_row >= 0 ? dlgControlWindowField(g_row, kTextWindowListId) : nullptr;
+  return field ? *field : 0;
 }
 
 int guiTextWindowVisible() {

@@ -2,6 +2,8 @@
 // The text window below the drawing: a list of the messages the user may want
 // to read back (file choices, kit errors, numbered messages that beep ...).
 
+#include "gui/window_table.h"
+
 inline constexpr int kTextWindowListId = 100;
 
 // Builds the list in the freshly made text window bar.
@@ -15,6 +17,8 @@ void guiFitTextWindowList(int width);
 void guiTextWindowAdd(const char* text);
 // Paints the list at once when lines came since it was last painted.
 void guiPaintTextWindowNow();
+// The list's window (0 while there is none).
+GxHandle guiTextWindowListHandle();
 
 namespace yv {
 // The list's lines and its selected line (-1 none), for tests and reports.
