@@ -92,12 +92,18 @@ int heightOf(Window w, const ListState& s, int i) {
 Rect listArea(Window w) { return innerArea(w, 0); }
 
 // Room for items and, when they do not fit, the scroll bar at the right.
+// Asked at every paint, add and scroll: its cost must not grow with the
+// number of items (a list that collects lines holds thousands), so items
+// of one height are counted, not added up, and a sum stops once it is
+// more than the room.
 bool needsBar(Window w, const ListState& s) {
   if (columns(w) || !(styleBits(w) & ws::verticalScroll)) return false;
-  const Rect a = listArea(w);
+  const int room = listArea(w).height();
+  const int n = static_cast<int>(s.items.size());
+  if (!variable(w)) return static_cast<long long>(n) * std::max(1, s.itemHeight) > room;
   int total = 0;
-  for (int i = 0; i < static_cast<int>(s.items.size()); ++i) total += heightOf(w, s, i);
-  return total > a.height();
+  for (int i = 0; i < n && total <= room; ++i) total += heightOf(w, s, i);
+  return total > room;
 }
 
 Rect barRect(Window w) {
