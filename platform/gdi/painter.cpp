@@ -88,6 +88,11 @@ void Painter::span(int ly, int lx0, int lx1, const BrushSource& brush) {
     if (r.top > y) break;
     if (y >= r.bottom) continue;
     const int a = std::max(x0, r.left), b = std::min(x1, r.right);
+    if (isSolid && rop_ == copy && !mono_) {
+      // A plain fill (backgrounds, highlights): the pixels set at once.
+      if (a < b) std::fill(row + a, row + b, solid);
+      continue;
+    }
     for (int x = a; x < b; ++x) {
       Pixel p = solid;
       if (!isSolid && !brush.at(x - ox_, ly, p)) continue;
