@@ -4,7 +4,9 @@
 // selection save (only referenced points, merged points, duplicate lines
 // dropped) against the plain whole-drawing save; and the save with duplicate
 // lines dropped showing its progress on the message line (every 1000th line
-// and each step) against the same save with its progress kept quiet.
+// and each step) against the same save with its progress kept quiet, on the
+// program's main window with its normal layout: the text window and the
+// status line paint each progress line at once.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@
 
 #include "bench/chain_of_lines.h"
 #include "bench/fresh_drawing.h"
+#include "bench/main_window_layout.h"
 #include "bench/prompt_dialogs.h"
 
 namespace {
@@ -161,24 +164,34 @@ void BM_SaveWhole(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(state.range(0));
 }
 
-// Progress 1 shows it, 0 keeps it quiet (the reference).
+// Progress 1 shows it, 0 keeps it quiet (the reference). The text window
+// holds the lines shown: each save must have added its own.
 void BM_SaveProgress(benchmark::State& state) {
-  benchdrawing::startPromptDialogs();
+  benchdrawing::startMainWindowLayout();
   freshDrawing();
   buildLinesWithTwins(static_cast<int>(state.range(0)));
   const std::string file = folder() + "/PROGRESS.DTA";
-  Pen_State.progressQuiet = state.range(1) == 0 ? 1 : 0;
+  const bool shown = state.range(1) != 0;
+  Pen_State.progressQuiet = shown ? 0 : 1;
+  int linesShown = 0;
   for (auto _ : state) {
     std::filesystem::remove(file);
     Save_Options = Save_Options_Record{};
     Save_Options.asked = 1;
     Save_Options.dropDuplicates = 1;
     yv::test::clickInDialog(kDlgOkId);  // the save option dialog
+    const int before = yv::textWindowLineCount();
     save(file, 22);
     benchdrawing::expectAnswersTaken("The save showing its progress");
+    linesShown = yv::textWindowLineCount() - before;
   }
   Pen_State.progressQuiet = 0;
+  if (shown && linesShown < state.range(0) / 1000) {
+    std::fprintf(stderr, "the save showed %d lines on the message line\n", linesShown);
+    std::abort();
+  }
   state.counters["lines"] = static_cast<double>(state.range(0));
+  state.counters["shown"] = linesShown;
 }
 
 BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
