@@ -1,12 +1,13 @@
 #include "display/draw_switches.h"
 
 #include "base/engine_reset.h"
+#include "graphics/view_mode.h"
 
 YV_ENGINE_RECORD(Draw_Switches_Record, Draw_Switches);
 
 void Set_Culling_Mode(int entityVisible, int penStep, int drawAll) {
   Draw_Switches_Record& s = Draw_Switches;
-  if (s.viewOverride[0] != 0 || s.nestedDepth != 0) {
+  if (View_Mode.override[0] != 0 || s.nestedDepth != 0) {
     s.drawWithoutWindowTest = s.entityVisible = s.entityVisibleDefault = s.penStep = 0;
   } else {
     if (s.noCulling != 0) {

@@ -13,13 +13,11 @@ struct Draw_Switches_Record {
   int nestedDepth;           // non-zero while a reference symbol draws its picture
   int measuringExtents;      // set while the extents of the drawing are computed
   int entityVisibleDefault;  // what the range drawers reset entity-visible to
-  // The two view override words; while the first is set every entity is
-  // tested against the window and clipped.
-  int viewOverride[2];
 };
 extern Draw_Switches_Record Draw_Switches;
 
 // Sets the entity-visible switch and its default (a), the pen-step switch
-// (b) and draw-all (c); all 0 while a view override or a nested picture
-// turns culling off, all 1 under the no-culling override.
+// (b) and draw-all (c); all 0 while the first view override word of
+// View_Mode or a nested picture turns culling off, all 1 under the
+// no-culling override.
 void Set_Culling_Mode(int entityVisible, int penStep, int drawAll);

@@ -37,6 +37,7 @@
 #include "graphics/line_batch.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/terminators.h"
+#include "graphics/view_mode.h"
 #include "graphics/view_window.h"
 #include "links/hot_link_mode.h"
 #include "output/print_view.h"
@@ -312,12 +313,15 @@ void Draw_Plane_Range(int first, int last, int& interrupt) {
       return true;
     }
     Draw_Switches.entityVisible = visibleDefault;
-    if (Draw_Switches.drawWithoutWindowTest == 0 && Print_View_Common.printerOutput == 0) {
+    // The first view override word tests every plane and draws it clipped.
+    const bool overridden = View_Mode.override[0] != 0;
+    if (overridden ||
+        (Draw_Switches.drawWithoutWindowTest == 0 && Print_View_Common.printerOutput == 0)) {
       const Extents_Block box = r.extents(plane::kExtents);
       int seen = 0;
       Point_On_Screen(box.v, seen);
       if (seen == visibility::kOutside) return true;
-      if (seen == visibility::kInside) Draw_Switches.entityVisible = 1;
+      if (seen == visibility::kInside && !overridden) Draw_Switches.entityVisible = 1;
     }
     const bool compound = code < kCompoundBelow && code != plane::kPlain;
     if (Display_State.bit31Filter != 0 && (compound || !hasBit31(layer))) return true;

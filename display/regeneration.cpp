@@ -43,6 +43,7 @@
 #include "graphics/pen_bookkeeping.h"
 #include "graphics/pen_state.h"
 #include "graphics/redraw_timing.h"
+#include "graphics/view_mode.h"
 #include "graphics/view_window.h"
 #include "links/drawing_name_slots.h"
 #include "links/hot_link_mode.h"
@@ -319,7 +320,7 @@ void Regenerate_Display(int mode) {
     if (kept) {
       Keep_Drawing_Name(kNameSlotKeep);
       Defer_Messages(1);
-      Draw_Switches.viewOverride[0] = Draw_Switches.viewOverride[1] = 0;
+      View_Mode.override[0] = View_Mode.override[1] = 0;
       hidden = hiddenLinePicture(mode);
     }
     if (!hidden) drawAreas(mode);

@@ -1,12 +1,9 @@
 #include "graphics/toolbox_hiding.h"
 
-#include "base/engine_reset.h"
 #include "graphics/device_output.h"
 #include "graphics/device_services.h"
 #include "graphics/expose.h"
 #include "links/hot_link_mode.h"
-
-YV_ENGINE_RECORD(Toolbox_Hiding_Record, Toolbox_Hiding);
 
 namespace {
 constexpr int kHide = 0, kShow = 1;
@@ -14,7 +11,7 @@ constexpr int kShowImageCode = 1;
 }  // namespace
 
 int set_toolbox_hiding(int& n) {
-  Toolbox_Hiding_Record& t = Toolbox_Hiding;
+  Toolbox_Hiding_State& t = View_Mode.hiding;
   if (t.level >= 2 && n >= 0) return 0;
   t.level = n;
   hide_toolboxes(n >= 1 ? kHide : kShow);
@@ -22,7 +19,7 @@ int set_toolbox_hiding(int& n) {
 }
 
 void toolbox_hiding_mode(int code) {
-  Toolbox_Hiding_Record& t = Toolbox_Hiding;
+  Toolbox_Hiding_State& t = View_Mode.hiding;
   t.lastCode = code;
   if (code == yv::hiding::kReset) {
     t.lastCode = 0;
@@ -39,7 +36,7 @@ void toolbox_hiding_mode(int code) {
 }
 
 int toolbox_hiding_restore(int& code) {
-  Toolbox_Hiding_Record& t = Toolbox_Hiding;
+  Toolbox_Hiding_State& t = View_Mode.hiding;
   if (code != 11 && code != 111 && t.lastRestore == -1) return 0;
   if (code <= 0) {
     hide_toolboxes(kHide);
@@ -71,4 +68,4 @@ int toolbox_hiding_restore(int& code) {
   return 0;
 }
 
-int toolbox_hiding_active() { return Toolbox_Hiding.suspend != 0 ? 0 : Toolbox_Hiding.mode; }
+int toolbox_hiding_active() { return View_Mode.hiding.suspend != 0 ? 0 : View_Mode.hiding.mode; }

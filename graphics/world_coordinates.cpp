@@ -18,7 +18,7 @@
 
 YV_ENGINE_RECORD(View_Transform_Record, View_Transform, 1.0, -10.0, -10.0, {0, 0}, {0.0, 0.0}, 1.0,
                  1.0, {0.0, 0.0, 0.0}, {0.0, 0.0});
-YV_ENGINE_RECORD(View_Mode_Record, View_Mode, 0.0, 0.0, 1.0, 0);
+YV_ENGINE_RECORD(View_Mode_Record, View_Mode);
 YV_ENGINE_RECORD(Drawing_Area_Geometry_Record, Drawing_Area_Geometry, 0, 0, 0, 0, 1.0);
 YV_ENGINE_RECORD(Current_Viewport_Rect_Record, Current_Viewport_Rect, 0, 0, 0, 0, 1, 1);
 
@@ -231,7 +231,7 @@ void Init_View_State() {
   View_Transform.xScale = 1.0 / g.displayUnit;
   View_Transform.yScale = View_Transform.xScale * View_Transform.aspect;
   View_Transform.xOrigin = View_Transform.yOrigin = -10.0;
-  View_Mode = {0.0, 0.0, 1.0, view_mode::kPlain};
+  setViewRotation(0.0, 0.0, 1.0, view_mode::kPlain);
 
   Grid_State.spacing[0] = Grid_State.spacing[1] = 10.0;
   Grid_State.origin[0] = Grid_State.origin[1] = 0.0;

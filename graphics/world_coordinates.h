@@ -7,12 +7,7 @@
 // Device coordinates are pixels of the current viewport counted from its
 // lower-left corner, x to the right and y upwards.
 
-namespace yv::view_mode {
-inline constexpr int kScaleOnly = -1;  // origin zero, not subtracted
-inline constexpr int kPlain = 0;       // origin and scale
-inline constexpr int kRotated = 1;     // scale, rotation about the pivot, aspect
-inline constexpr double kZeroOrigin = 1e-20;
-}  // namespace yv::view_mode
+#include "graphics/view_mode.h"
 
 struct View_Transform_Record {
   double xScale;        // pixels per world unit along x
@@ -26,13 +21,6 @@ struct View_Transform_Record {
   double lastShift[2];  // the last origin shift
 };
 extern View_Transform_Record View_Transform;
-
-struct View_Mode_Record {
-  double angle;  // degrees
-  double sine, cosine;
-  int mode;  // -1, 0 or 1 (yv::view_mode)
-};
-extern View_Mode_Record View_Mode;
 
 struct Drawing_Area_Geometry_Record {
   int width, height;   // pixels

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "attributes/session_flags.h"
@@ -23,6 +24,7 @@
 #include "graphics/input_state.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/tests/pattern_fixture.h"
+#include "graphics/view_mode.h"
 #include "links/hot_link_mode.h"
 
 namespace {
@@ -408,6 +410,32 @@ TEST_F(EntityRanges, PlanesOffTheViewAreCulledByTheirExtents) {
   int interrupt = 0;
   Draw_Plane_Range(1, across, interrupt);
   EXPECT_TRUE(planesDrawn().empty()) << "planes are off";
+}
+
+TEST_F(EntityRanges, TheFirstViewOverrideTestsEveryPlaneAndDrawsItClipped) {
+  const int inside = planeAt(10, 50), outside = planeAt(500, 600), across = planeAt(150, 400);
+  static std::vector<std::pair<int, int>> seen;  // plane, entity-visible switch
+  yv::rangeDrawers().plane = [](int n, int, int&) {
+    seen.push_back({n, Draw_Switches.entityVisible});
+  };
+  struct Case {
+    int override, drawAll;
+    std::vector<std::pair<int, int>> drawn;
+  } cases[] = {
+      {0, 0, {{inside, 1}, {across, 0}}},
+      {0, 1, {{inside, 0}, {outside, 0}, {across, 0}}},
+      {1, 1, {{inside, 0}, {across, 0}}},  // tested although draw-all is on, never unclipped
+      {1, 0, {{inside, 0}, {across, 0}}},
+  };
+  for (const Case& c : cases) {
+    seen.clear();
+    View_Mode.override[0] = c.override;
+    Draw_Switches.drawWithoutWindowTest = c.drawAll;
+    Draw_Switches.entityVisible = 0;
+    int interrupt = 0;
+    Draw_Plane_Range(1, across, interrupt);
+    EXPECT_EQ(seen, c.drawn) << c.override << c.drawAll;
+  }
 }
 
 TEST_F(EntityRanges, TheBit31FilterSkipsCompoundPlanesEvenWhenFlagged) {

@@ -24,6 +24,7 @@
 #include "geometry/drawing_scale.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/pen_state.h"
+#include "graphics/view_mode.h"
 #include "graphics/viewports.h"
 #include "links/hot_link_mode.h"
 
@@ -278,7 +279,7 @@ TEST(CullingMode, SwitchesFollowTheOverridesAndTheModelExtents) {
   };
   for (const Case& c : cases) {
     Draw_Switches = {};
-    Draw_Switches.viewOverride[0] = c.viewOverride;
+    View_Mode.override[0] = c.viewOverride;
     Draw_Switches.nestedDepth = c.nested;
     Draw_Switches.noCulling = c.noCulling;
     Draw_Switches.outOfLimits = c.outOfLimits;
@@ -290,6 +291,7 @@ TEST(CullingMode, SwitchesFollowTheOverridesAndTheModelExtents) {
     EXPECT_EQ(Draw_Switches.penStep, c.penStep);
     EXPECT_EQ(Draw_Switches.penStepCopy, c.penStep);
   }
+  View_Mode.override[0] = 0;
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ inline void resetInput() {
   yv::resetAlignmentGuides();
   Rubber_Band_State = Rubber_Band_State_Record{};
   Screen_Save = Screen_Save_Record{};
-  Toolbox_Hiding = Toolbox_Hiding_Record{};
+  View_Mode.hiding = Toolbox_Hiding_State{};
   yv::resetMacroState();
   yv::viewCommandLog().clear();
   Drawing_Counts.inUse(yv::kPointClass) = 0;

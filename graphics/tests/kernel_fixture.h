@@ -45,7 +45,7 @@ class KernelTest : public ::testing::Test {
     // A 200 x 100 drawing area, one pixel per world unit, origin at zero.
     Drawing_Area_Geometry = {200, 100, 100, 50, 1.0};
     View_Transform = {1.0, 0.0, 0.0, {0, 0}, {0.0, 0.0}, 1.0, 1.0, {0.0, 0.0, 0.0}, {0.0, 0.0}};
-    View_Mode = {0.0, 0.0, 1.0, 0};
+    yv::setViewRotation(0.0, 0.0, 1.0, 0);
     Current_Viewport_Rect = {200, 100, 100, 50, 0, 0};
     View_Window_State = {};
     View_Window_State.deviceXMax = 200;

@@ -35,7 +35,7 @@ inline void everyViewportShowsThisView() {
 inline void onePixelPerUnitView(int width, int height) {
   Drawing_Area_Geometry = {width, height, width / 2, height / 2, 1.0};
   View_Transform = {1.0, 0.0, 0.0, {0, 0}, {0.0, 0.0}, 1.0, 1.0, {0.0, 0.0, 0.0}, {0.0, 0.0}};
-  View_Mode = {0.0, 0.0, 1.0, 0};
+  yv::setViewRotation(0.0, 0.0, 1.0, 0);
   Current_Viewport_Rect = {width, height, width / 2, height / 2, 0, 0};
   View_Window_State = {};
   View_Window_State.deviceXMax = width;

@@ -46,46 +46,46 @@ TEST_F(InputTest, ButtonStopwatch) {
 }
 
 TEST_F(InputTest, NestedHidingStepKeepsTheStepMode) {
-  Toolbox_Hiding.mode = yv::hiding::kStepRunning;
+  View_Mode.hiding.mode = yv::hiding::kStepRunning;
   toolbox_hiding_mode(1);
-  EXPECT_EQ(Toolbox_Hiding.mode, yv::hiding::kStepRunning);
-  Toolbox_Hiding.mode = 0;
+  EXPECT_EQ(View_Mode.hiding.mode, yv::hiding::kStepRunning);
+  View_Mode.hiding.mode = 0;
   toolbox_hiding_mode(1);
-  EXPECT_EQ(Toolbox_Hiding.mode, 1);
+  EXPECT_EQ(View_Mode.hiding.mode, 1);
   EXPECT_EQ(toolbox_hiding_active(), 1);
-  Toolbox_Hiding.suspend = 1;
+  View_Mode.hiding.suspend = 1;
   EXPECT_EQ(toolbox_hiding_active(), 0);
-  Toolbox_Hiding.suspend = 0;
-  Toolbox_Hiding.mode = yv::hiding::kLocked;
+  View_Mode.hiding.suspend = 0;
+  View_Mode.hiding.mode = yv::hiding::kLocked;
   toolbox_hiding_mode(0);
-  EXPECT_EQ(Toolbox_Hiding.mode, yv::hiding::kLocked) << "locked";
+  EXPECT_EQ(View_Mode.hiding.mode, yv::hiding::kLocked) << "locked";
   toolbox_hiding_mode(yv::hiding::kReset);
-  EXPECT_EQ(Toolbox_Hiding.mode, yv::hiding::kNormal) << "unlocked";
+  EXPECT_EQ(View_Mode.hiding.mode, yv::hiding::kNormal) << "unlocked";
 }
 
 TEST_F(InputTest, RestoreAfterMinusOneTakesOnly11And111) {
   int code = -1;
   toolbox_hiding_restore(code);
-  EXPECT_EQ(Toolbox_Hiding.mode, yv::hiding::kStepRunning);
+  EXPECT_EQ(View_Mode.hiding.mode, yv::hiding::kStepRunning);
   int two = 2;
   toolbox_hiding_restore(two);
-  EXPECT_EQ(Toolbox_Hiding.mode, yv::hiding::kStepRunning) << "ignored";
-  EXPECT_EQ(Toolbox_Hiding.pendingRefresh, 0);
+  EXPECT_EQ(View_Mode.hiding.mode, yv::hiding::kStepRunning) << "ignored";
+  EXPECT_EQ(View_Mode.hiding.pendingRefresh, 0);
   int eleven = 11;
   toolbox_hiding_restore(eleven);
-  EXPECT_EQ(Toolbox_Hiding.mode, 0);
-  EXPECT_EQ(Toolbox_Hiding.lastRestore, 11);
+  EXPECT_EQ(View_Mode.hiding.mode, 0);
+  EXPECT_EQ(View_Mode.hiding.lastRestore, 11);
   toolbox_hiding_restore(two);
-  EXPECT_EQ(Toolbox_Hiding.pendingRefresh, 1);
+  EXPECT_EQ(View_Mode.hiding.pendingRefresh, 1);
 }
 
 TEST_F(InputTest, HidingLevelTwoIgnoresAllButNegativeLevels) {
   int two = 2, one = 1, minus = -1;
   set_toolbox_hiding(two);
   set_toolbox_hiding(one);
-  EXPECT_EQ(Toolbox_Hiding.level, 2);
+  EXPECT_EQ(View_Mode.hiding.level, 2);
   set_toolbox_hiding(minus);
-  EXPECT_EQ(Toolbox_Hiding.level, -1);
+  EXPECT_EQ(View_Mode.hiding.level, -1);
 }
 
 TEST_F(InputTest, WaitForSpaceTakesKeysUntilABlank) {

@@ -192,7 +192,7 @@ TEST_F(PenMoves, ExportTakesTheLinesInsteadOfTheScreen) {
 }
 
 TEST_F(PenMoves, RotatedBoxIsScreenAligned) {
-  View_Mode = {90.0, 1.0, 0.0, 1};
+  yv::setViewRotation(90.0, 1.0, 0.0, 1);
   Draw_Switches.entityVisible = 1;
   Draw_Box_Rotated(100, 50, 110, 60);
   // World (100, 50) is the pivot; (110, 60) maps to device (90, 60).

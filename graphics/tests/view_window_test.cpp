@@ -67,7 +67,7 @@ TEST_F(ViewWindow, EveryBoxIsPartlyVisibleWhileRecording) {
 }
 
 TEST_F(ViewWindow, RotatedSegmentNotOutsideIsWhollyVisible) {
-  View_Mode = {0.0, 0.0, 1.0, 1};
+  yv::setViewRotation(0.0, 0.0, 1.0, 1);
   int r = 99;
   Segment_In_View(150, 20, 260, 60, r);
   EXPECT_EQ(r, vis::kInside);

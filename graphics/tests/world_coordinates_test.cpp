@@ -30,7 +30,7 @@ TEST_P(WorldToDevice, MapsByViewMode) {
   View_Transform.xOrigin = c.x0;
   View_Transform.yOrigin = c.y0;
   const double r = c.angle * M_PI / 180.0;
-  View_Mode = {c.angle, std::sin(r), std::cos(r), c.mode};
+  yv::setViewRotation(c.angle, std::sin(r), std::cos(r), c.mode);
   if (c.angle == 90.0) View_Mode.cosine = 0.0;
   int dx = 0, dy = 0;
   World_To_Device(c.x, c.y, dx, dy);
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(KernelTest, RealConversionIsNotRounded) {
-  View_Mode = {0.0, 0.0, 1.0, 1};
+  yv::setViewRotation(0.0, 0.0, 1.0, 1);
   View_Transform.aspect = 1.5;
   double dx = 0, dy = 0;
   World_To_Device_Real(100.0, 53.4, dx, dy);
@@ -89,7 +89,7 @@ TEST_F(KernelTest, DeviceToWorldRoundTripsInUnrotatedModes) {
 }
 
 TEST_F(KernelTest, RotatedInverseUndoesTheRotation) {
-  View_Mode = {90.0, 1.0, 0.0, 1};
+  yv::setViewRotation(90.0, 1.0, 0.0, 1);
   double x = 0, y = 0;
   Device_To_World(100, 60, x, y);
   EXPECT_NEAR(x, 110.0, 1e-12);
@@ -242,7 +242,7 @@ class ShiftJournal : public yv::test::FreshJournal {};
 
 TEST_F(ShiftJournal, ShiftOfTheViewsIsJournalledWithItsVector) {
   View_Transform.xOrigin = View_Transform.yOrigin = 0.0;
-  View_Mode = {0.0, 0.0, 1.0, -1};
+  yv::setViewRotation(0.0, 0.0, 1.0, -1);
   Shift_Views_By_Vector(1.5, -2.0, 4.0);
   const std::vector<unsigned char> b = yv::test::journalFileBytes(path_);
   // The last record: {6, 801, 0, three doubles, sequence} framed by its length.
