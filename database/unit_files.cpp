@@ -22,6 +22,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "graphics/core_close.h"
+#include "graphics/view_mode.h"
 #include "shell/program_frame.h"
 #include "base/text_case.h"
 
@@ -30,6 +31,16 @@ YV_ENGINE_RECORD(Named_File_Memory_Record, Named_File_Memory);
 namespace {
 
 enum class Form { Formatted, Sequential, Direct };
+
+// Locks the toolbox-hiding mode for the life of the object, then puts the
+// mode back.
+struct Hiding_Locked {
+  int before = View_Mode.hiding.mode;
+  Hiding_Locked() { View_Mode.hiding.mode = yv::hiding::kLocked; }
+  ~Hiding_Locked() { View_Mode.hiding.mode = before; }
+  Hiding_Locked(const Hiding_Locked&) = delete;
+  Hiding_Locked& operator=(const Hiding_Locked&) = delete;
+};
 
 constexpr int kWordRecordUnitA = 12, kWordRecordUnitB = 15;
 constexpr int kDxfKind = 21, kDwgKind = 31, kParamKind = 3;
@@ -195,6 +206,8 @@ void Open_Named_File(int unit, std::string& name, int kind, int& result) {
   result = 1;
   if (name.size() < static_cast<std::size_t>(kNameChars)) name.resize(kNameChars, ' ');
   name = yv::upperCase(name);
+  // The toolboxes stay as they are while the file is asked for and opened.
+  const Hiding_Locked locked;
   Push_Macro_State();
   bool cancelled = false;
   std::string found;

@@ -18,6 +18,7 @@
 #include "bridge/startup_services.h"
 #include "database/unit_files.h"
 #include "database/tests/dialog_windows.h"
+#include "graphics/view_mode.h"
 
 namespace {
 
@@ -183,6 +184,24 @@ TEST_F(UnitFiles, DirectAccessByPrefixKeepsTheCallersName) {
   Unit_Write_Direct(20, 2, rec, 4, st);
   Close_Unit(20);
   EXPECT_EQ(std::filesystem::file_size(host("work", "D.BIN")), 2048u);
+}
+
+TEST_F(UnitFiles, TheToolboxHidingIsLockedWhileANamedFileIsAskedForAndOpened) {
+  std::ofstream(host("work", "A.TXT")) << "work\n";
+  for (const int before : {yv::hiding::kNormal, 1}) {
+    View_Mode.hiding.mode = before;
+    int during = -1;
+    yv::test::lookAtDialog([&during](int) { during = View_Mode.hiding.mode; });
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // the name as offered
+    std::string name = yv::fixedField("A.TXT", 256);
+    int result = 1;
+    Open_Named_File(13, name, 5, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(during, yv::hiding::kLocked) << before;
+    EXPECT_EQ(View_Mode.hiding.mode, before) << "put back";
+    Close_Unit(13);
+  }
+  View_Mode.hiding.mode = yv::hiding::kNormal;
 }
 
 TEST_F(UnitFiles, NamedFilesAreSearchedStoreFolderFirst) {
