@@ -42,6 +42,9 @@ inline constexpr int kMacroScreenInputReady = 38;
 // Macro units: 7 the macro file or the slide show, 9 the transcript.
 inline constexpr int kMacroFileUnit = 7;
 inline constexpr int kTranscriptUnit = 9;
+// The hand-cursor word: cleared by every redraw outside a reference-symbol
+// expansion, whose picture no longer shows the hand.
+inline constexpr int kMacroHandCursor = 39;
 // The prompt-busy flag of the typed prompts (word 11, a word of the prompts).
 inline constexpr int kMacroPromptBusy = 11;
 

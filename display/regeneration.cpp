@@ -332,6 +332,7 @@ void Regenerate_Display(int mode) {
   Slideshow_Delay(kSlideStepStart, step);
   if (Refsym_Level() == 0) {
     Apply_Text_Style();
+    yv::macroWord(yv::kMacroHandCursor) = 0;
     Draw_Viewport_Frames();
   }
   if (kept) {

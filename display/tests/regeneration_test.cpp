@@ -212,6 +212,23 @@ TEST_F(Regeneration, ATransientPictureKeepsTheCullingSwitchesAndShowsNoOverlay) 
   }
 }
 
+TEST_F(Regeneration, ARedrawClearsTheViewOverridesAndTheHandCursorWord) {
+  View_Mode.override[0] = View_Mode.override[1] = 1;
+  yv::macroWord(yv::kMacroHandCursor) = 1;
+  static int overrideDuring;
+  overrideDuring = -1;
+  yv::observeEntityPasses([](int area, int pen) {
+    passes().push_back({area, pen});
+    overrideDuring = View_Mode.override[0];
+  });
+  Regenerate_Display(kFull);
+  EXPECT_EQ(passes().size(), 1u);
+  EXPECT_EQ(overrideDuring, 0) << "the entities are culled as the view says";
+  EXPECT_EQ(View_Mode.override[0], 0);
+  EXPECT_EQ(View_Mode.override[1], 0);
+  EXPECT_EQ(yv::macroWord(yv::kMacroHandCursor), 0);
+}
+
 TEST_F(Regeneration, AnInterruptEndsTheAreaAndTheClosingStepsStillRun) {
   Layer_Table.indicator = 1;
   Pen_State.chosenPen = 7;
