@@ -27,6 +27,9 @@ struct Display_State_Record {
   int facetPass = 0;
   // While set, planes draw no fills and hatches (the output goes nowhere).
   int outputSuppressed = 0;
+  // While set, every symbol file that is read is reported with its name and
+  // number (the border redraw of the Draw menu reads them all again).
+  int symbolFileReport = 0;
 };
 extern Display_State_Record Display_State;
 

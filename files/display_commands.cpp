@@ -12,6 +12,7 @@
 #include "display/curve_ranges.h"
 #include "display/display_state.h"
 #include "display/entity_ranges.h"
+#include "display/layer_redraw.h"
 #include "display/menu_view_commands.h"
 #include "display/viewports.h"
 #include "files/display_commands.h"
@@ -56,17 +57,28 @@ void redrawTimed() {
 
 // Item 1: everything again; any sub-option but 1 also reads the reference
 // symbols' drawings again and draws the range border.
+// Both regenerate every layer; with one view the border redraw names each
+// symbol file it reads.
 void redrawAll(int variant) {
   Display_State.lineTypeWarning = 1;
   if (variant == kPlainRedraw) {
+    Layer_Redraw_Table.mode = yv::layer_redraw::kEveryLayer;
     redrawTimed();
     if (Print_View_Common.printerOutput != 0) end_print_output();
     return;
   }
   Release_Held_Drawing(0);
-  if (severalViewports() && !pickOneViewport()) return;
+  Layer_Redraw_Table.mode = yv::layer_redraw::kEveryLayer;
+  if (severalViewports()) {
+    if (!pickOneViewport()) return;
+    redrawTimed();
+    Draw_Range_Border();
+    return;
+  }
+  Display_State.symbolFileReport = 1;
   redrawTimed();
   Draw_Range_Border();
+  Display_State.symbolFileReport = 0;
 }
 
 void drawLines() {

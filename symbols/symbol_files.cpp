@@ -1,5 +1,6 @@
 #include "symbols/symbol_files.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "database/store_file.h"
 #include "database/store_open.h"
 #include "database/unit_files.h"
+#include "display/display_state.h"
 #include "files/confined_names.h"
 #include "graphics/data_file_lookup.h"
 #include "symbols/symbol_file_names.h"
@@ -36,6 +38,7 @@ using namespace yv::symfile;
 
 constexpr int kSymbolUnit = 15;
 constexpr int kSaveCountMessage = 684;
+constexpr int kLoadedMessage = 638;
 constexpr int kAskSaveMessage = 779;
 constexpr int kSavedMessage = 624;
 constexpr std::string_view kExtension = ".SYM";
@@ -183,6 +186,16 @@ bool Is_TTF_Name(std::string& name, int strip) {
 namespace {
 // A registered file becomes the current font; the settings are kept unless
 // the caller restores its own (mode 99).
+// "NAME (Symbol File  n)" after the loaded-file message: the name's first
+// 32 characters and the number in two columns.
+void reportLoaded(const std::string& name, int number) {
+  constexpr std::size_t kNameShown = 32;
+  char field[16];
+  std::snprintf(field, sizeof field, "%2d", number);
+  const std::string text = name.substr(0, kNameShown) + " (Symbol File " + field + ")";
+  Show_Message_Text(kLoadedMessage, text, static_cast<int>(text.size()));
+}
+
 void finishLoad(int mode, int number) {
   if (mode >= 0 && number != 0) Text_Settings.fontNumber = number;
   if (mode != yv::kLoadEverything) Select_Symbol_File(0);
@@ -233,7 +246,10 @@ void Load_Symbol_File(const std::string& name, int mode, int& status, int& numbe
   applyLayout();
   Compute_Symbol_Palette_Scale();
   Text_Settings.fileLoaded = 1;
-  if (mode >= 0) number = registered(current);
+  if (mode >= 0) {
+    number = registered(current);
+    if (Display_State.symbolFileReport != 0) reportLoaded(current, number);
+  }
   markLoaded(number != 0 ? number : yv::findSymbolFile(current), 1);
   finishLoad(mode, number);
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/pending_calls.h"
+#include "display/display_state.h"
+#include "display/layer_redraw.h"
 #include "display/tests/regeneration_fixture.h"
 #include "files/display_commands.h"
 
@@ -37,6 +39,23 @@ TEST_F(Regeneration, DrawMenuItemsRegenerateOrDrawOneKind) {
     Display_Command_Group(item, variant);
     EXPECT_EQ(passes().size(), c.passes) << c.item << "," << c.variant;
     EXPECT_EQ(called("Draw_Range_Border()"), c.border) << c.item << "," << c.variant;
+  }
+}
+
+TEST_F(Regeneration, RedrawAllRegeneratesEveryLayerAndTheBorderRedrawNamesTheSymbolFiles) {
+  struct Case {
+    int variant, reportDuring;
+  } cases[] = {{1, 0}, {2, 1}};
+  static int reportDuring;
+  for (const Case& c : cases) {
+    Layer_Redraw_Table.mode = 0;
+    reportDuring = -1;
+    yv::observeEntityPasses([](int, int) { reportDuring = Display_State.symbolFileReport; });
+    int item = 1, variant = c.variant;
+    Display_Command_Group(item, variant);
+    EXPECT_EQ(Layer_Redraw_Table.mode, yv::layer_redraw::kEveryLayer) << c.variant;
+    EXPECT_EQ(reportDuring, c.reportDuring) << c.variant;
+    EXPECT_EQ(Display_State.symbolFileReport, 0) << "cleared after the redraw";
   }
 }
 

@@ -2,6 +2,7 @@
 // it back, and refusing damaged files with the image left whole.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "base/units.h"
 #include "console/pen_settings.h"
 #include "database/file_name_forms.h"
+#include "display/display_state.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/data_file_lookup.h"
 #include "links/current_drawing.h"
@@ -244,6 +246,20 @@ TEST_F(SymbolFileLoad, TheCurrentFileIsNotReadAgainInModeZero) {
   EXPECT_EQ(linesWith(messageUsed(kSymbolReadErrorMessage), "MINE"), 0);
   EXPECT_EQ(load("MINE", 1, number), 1);  // mode 1 always reads
   EXPECT_EQ(linesWith(messageUsed(kSymbolReadErrorMessage), "MINE"), 1);
+}
+
+TEST_F(SymbolFileLoad, WhileTheReportFlagIsSetEachFileReadIsNamedWithItsNumber) {
+  writeBytes(work("MINE.SYM"), fileBytes(installed("ASCIISYM.SYM")));
+  for (const int report : {0, 1}) {
+    yv::clearTextWindowLines();
+    Display_State.symbolFileReport = report;
+    int number = 0;
+    ASSERT_EQ(load("MINE", 1, number), 0);
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "MINE (Symbol File %2d)", number);
+    EXPECT_EQ(linesWith(messageUsed(638), tail), report) << report;
+  }
+  Display_State.symbolFileReport = 0;
 }
 
 TEST_F(SymbolFileLoad, AMissingFileIsReplacedByTheDefaultOnce) {
