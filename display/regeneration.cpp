@@ -27,6 +27,7 @@
 #include "display/view_transforms.h"
 #include "display/viewport_layout.h"
 #include "display/viewports.h"
+#include "display/zoom_area_state.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/view_projection.h"
 #include "graphics/axes_icon.h"
@@ -98,7 +99,8 @@ bool areaTaken(int a, int current) {
   const Regeneration_State_Record& st = Regeneration_State;
   if (v < 1 || v > 4 || Viewport_Layout.onFlags[v] < 1) return false;
   if (st.singleViewport > 0 && st.singleViewport != v) return false;
-  if (st.zoomAloneViewport > 0 && st.zoomAloneViewport != v) return false;
+  const int alone = yv::viewportZoomedAlone();
+  if (alone > 0 && alone != v) return false;
   return true;
 }
 

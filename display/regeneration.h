@@ -51,22 +51,21 @@ struct Regeneration_State_Record {
   // last completed off-screen redraw, valid while windowSaved is set.
   int windowSaved;
   double lastWindow[4];
-  int passBounds[2];      // saved and restored around each entity pass
-  int symbolPass;         // yv::regen symbol pass switch
-  int singleSymbol;       // a symbol number: only that symbol is drawn
-  int symbolsOnly;        // set by the link blink while it prepares its picture
-  int drawingLoad;        // set while the file commands load a drawing
-  int sheetFrame;         // the drawing is placed on a sheet frame: no culling
-  int viewDrawAll;        // the view's draw-all word for the culling switches
-  int singleViewport;     // above 0: only that viewport is redrawn
-  int zoomAloneViewport;  // above 0: the viewport being zoomed alone
-  int linkLoad;           // set while a linked drawing is read: no redraw
-  int openByLink;         // the drawing was opened by a link
-  int paperSpace;         // set while the paper-space drawing is opened by a link
-  int zoomLimits;         // the zoom-limits state word
-  int entityLabels;       // the entity-label display is on
-  int layoutActive;       // a viewport layout of reference symbols is active
-  int layoutViewports;    // the drawing layout's viewports are being drawn
+  int passBounds[2];    // saved and restored around each entity pass
+  int symbolPass;       // yv::regen symbol pass switch
+  int singleSymbol;     // a symbol number: only that symbol is drawn
+  int symbolsOnly;      // set by the link blink while it prepares its picture
+  int drawingLoad;      // set while the file commands load a drawing
+  int sheetFrame;       // the drawing is placed on a sheet frame: no culling
+  int viewDrawAll;      // the view's draw-all word for the culling switches
+  int singleViewport;   // above 0: only that viewport is redrawn
+  int linkLoad;         // set while a linked drawing is read: no redraw
+  int openByLink;       // the drawing was opened by a link
+  int paperSpace;       // set while the paper-space drawing is opened by a link
+  int zoomLimits;       // the zoom-limits state word
+  int entityLabels;     // the entity-label display is on
+  int layoutActive;     // a viewport layout of reference symbols is active
+  int layoutViewports;  // the drawing layout's viewports are being drawn
   // The overlay of the current element and the link blink.
   int overlayKind;
   int blinkReady, blinkShown;

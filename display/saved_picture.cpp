@@ -18,6 +18,7 @@
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "display/viewports.h"
+#include "display/zoom_area_state.h"
 #include "graphics/device_output.h"
 #include "graphics/device_primitives.h"
 #include "graphics/view_window.h"
@@ -121,7 +122,7 @@ void Shift_Saved_Picture() {
   Rubber_Band_Off();
   int target = kDrawingArea;
   if (Count_Active_Viewports() > 1)
-    target = std::max(st.zoomAloneViewport + yv::kViewportWindowBase, kFirstViewportArea);
+    target = std::max(yv::viewportZoomedAlone() + yv::kViewportWindowBase, kFirstViewportArea);
   clear_viewport(target);
   const int w = Drawing_Area_Geometry.width, h = Drawing_Area_Geometry.height;
   int dx = 0, dy = 0;

@@ -3,11 +3,13 @@
 #include "console/prompt_line.h"
 #include "console/typed_input.h"
 #include "database/edit_permission.h"
+#include "display/display_state.h"
 #include "display/menu_view_commands.h"
 #include "display/view_commands.h"
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "display/viewports.h"
+#include "display/zoom_area_state.h"
 #include "geometry/view_records.h"
 #include "graphics/point_wrappers.h"
 #include "graphics/rubber_band.h"
@@ -46,12 +48,20 @@ void Pick_Viewport(int& status) {
   status = kGoOn;
   auto& out = Viewport_Output_State;
   if (out.pendingWindow != 0) {
+    // Taken even while the off-screen step of a redraw runs.
+    const int offscreen = Display_State.offscreenDrawing;
+    Display_State.offscreenDrawing = 0;
     makeWindowCurrent(out.pendingWindow);
+    Display_State.offscreenDrawing = offscreen;
     out.pendingWindow = 0;
     return;
   }
-  if (Link_Mode_Ready() != 0 || Viewport_Layout.count < 2 || View_Step_Active() != 0) return;
+  // While one viewport is zoomed alone the zoom keeps its viewport.
+  if (Link_Mode_Ready() != 0 || Viewport_Layout.count < 2 || View_Step_Active() != 0 ||
+      Zoom_Area_State.zoomOneViewport != 0)
+    return;
   Rubber_Band_Off();
+  Display_State.offscreenDrawing = 0;
   if (!askWhichViewport()) {
     status = kCancelled;
     return;

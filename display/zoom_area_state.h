@@ -7,3 +7,14 @@ struct Zoom_Area_State_Record {
   int savedArea = 0;        // the output area of that viewport
 };
 extern Zoom_Area_State_Record Zoom_Area_State;
+
+namespace yv {
+// The viewport (1 to 4) being zoomed alone, 0 when none is.
+inline int viewportZoomedAlone() {
+  constexpr int kFirstViewportArea = 12, kLastViewportArea = 15;
+  const Zoom_Area_State_Record& z = Zoom_Area_State;
+  if (z.zoomOneViewport == 0 || z.savedArea < kFirstViewportArea || z.savedArea > kLastViewportArea)
+    return 0;
+  return z.savedArea - (kFirstViewportArea - 1);
+}
+}  // namespace yv

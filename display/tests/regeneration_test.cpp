@@ -20,6 +20,7 @@
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "display/viewports.h"
+#include "display/zoom_area_state.h"
 #include "display/tests/regeneration_fixture.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/interrupt_polling.h"
@@ -189,6 +190,26 @@ TEST_F(Regeneration, TheOffscreenAreaWithTwoViewportsDrawsTheDrawingAreaOnly) {
   const std::vector<Pass> one = {{kDrawingArea, kNoPenOrder}};
   EXPECT_EQ(passes(), one);
   EXPECT_EQ(Get_Output_Area(), kOffscreenArea);
+}
+
+TEST_F(Regeneration, AViewportZoomedAloneIsTheOnlyOneRedrawn) {
+  if (!twoViewports()) GTEST_SKIP() << "the viewport layout is not counted yet";
+  struct Case {
+    int zoomOne, savedArea;
+    std::vector<Pass> drawn;
+  } cases[] = {
+      {1, 13, {{13, kNoPenOrder}}},
+      {1, 12, {{12, kNoPenOrder}}},
+      {0, 13, {{12, kNoPenOrder}, {13, kNoPenOrder}}},
+      {1, 1, {{12, kNoPenOrder}, {13, kNoPenOrder}}},  // no viewport named: all of them
+  };
+  for (const Case& c : cases) {
+    passes().clear();
+    Zoom_Area_State = {c.zoomOne, c.savedArea};
+    Regenerate_Display(kFull);
+    EXPECT_EQ(passes(), c.drawn) << c.zoomOne << " " << c.savedArea;
+  }
+  Zoom_Area_State = Zoom_Area_State_Record{};
 }
 
 TEST_F(Regeneration, ATransientPictureKeepsTheCullingSwitchesAndShowsNoOverlay) {

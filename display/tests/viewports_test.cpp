@@ -7,14 +7,17 @@
 
 #include "console/tests/console_fixture.h"
 #include "database/pens.h"
+#include "display/display_state.h"
 #include "display/menu_view_commands.h"
 #include "display/view_history.h"
 #include "display/view_tables.h"
 #include "display/viewport_layout.h"
 #include "display/viewports.h"
+#include "display/zoom_area_state.h"
 #include "geometry/view_projection.h"
 #include "geometry/view_records.h"
 #include "graphics/input_state.h"
+#include "graphics/viewports.h"
 #include "graphics/view_window.h"
 #include "graphics/world_coordinates.h"
 
@@ -235,6 +238,32 @@ TEST_F(Viewports, ThePendingViewportIsTakenWithoutAsking) {
   EXPECT_EQ(View3D_State.workingViewport, 3);
   EXPECT_EQ(Viewport_Output_State.pendingWindow, 0);
   EXPECT_EQ(peek_locator_event(), 1) << "no point was read";
+}
+
+TEST_F(Viewports, ThePendingViewportIsTakenDuringTheOffscreenStep) {
+  set_viewport_layout(8);
+  Viewport_Layout.count = 4;
+  Viewport_Output_State.pendingWindow = 14;
+  Display_State.offscreenDrawing = 1;
+  int status = 0;
+  Pick_Viewport(status);
+  EXPECT_EQ(Viewport_Output_State.currentWindow, 14);
+  EXPECT_EQ(Display_State.offscreenDrawing, 1) << "put back";
+  Display_State.offscreenDrawing = 0;
+}
+
+TEST_F(Viewports, WhileOneViewportIsZoomedAloneNoneIsPicked) {
+  Viewport_Layout.count = 2;
+  Viewport_Output_State.currentWindow = 13;
+  Zoom_Area_State.zoomOneViewport = 1;
+  Zoom_Area_State.savedArea = 13;
+  queue_locator_event(1, 0, 0);
+  int status = 0;
+  Pick_Viewport(status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(peek_locator_event(), 1) << "no point was read";
+  EXPECT_EQ(Viewport_Output_State.currentWindow, 13);
+  Zoom_Area_State = Zoom_Area_State_Record{};
 }
 
 TEST_F(Viewports, PickingAViewport) {
