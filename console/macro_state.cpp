@@ -11,6 +11,7 @@
 #include "base/engine_reset.h"
 #include "base/fixed_text.h"
 #include "base/pending.h"
+#include "base/pending_calls.h"
 #include "console/key_wait.h"
 #include "console/conversions.h"
 #include "console/text_utils.h"
@@ -219,7 +220,10 @@ void Stop_Mex_Playback() {
   End_Mex_Playback();
 }
 
-void Run_Macro_File(int /*n*/, const std::string& /*name*/, int /*request*/) { YV_PENDING(); }
+void Run_Macro_File(int n, const std::string& /*name*/, int request) {
+  YV_PENDING();
+  yv::notePendingCall("Run_Macro_File", {n, request});
+}
 
 void Record_Mex_Line(std::string_view text) {
   YV_PENDING();

@@ -1,8 +1,6 @@
 #pragma once
 // The store maintenance commands of the File menu's options (delete, swap,
-// clean and list the entries of a drawing store) and the text-file viewer.
-
-#include <string>
+// clean and list the entries of a drawing store).
 
 // Deletes an entry, chosen by the user, of the sub-drawing (2) or drawing
 // (1) directory of a drawing store (0: the store's own choice).
@@ -14,5 +12,3 @@ void Swap_Store_Entries(int directory);
 void Clean_Store_File();
 // Lists both directories of a chosen drawing store in the message window.
 void List_Store_Directory();
-// Shows a text file as 80-character lines page by page; status 0 shown.
-void Show_Text_File(int mode, const std::string& name, int kind, int& status);

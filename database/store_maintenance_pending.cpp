@@ -2,8 +2,7 @@
 #include "base/pending_calls.h"
 #include "database/store_maintenance.h"
 
-// The store maintenance and the text-file viewer are not built yet: the
-// stores and the screen stay as they are.
+// The store maintenance is not built yet: the stores stay as they are.
 void Delete_Store_Entry(int directory) {
   YV_PENDING();
   yv::notePendingCall("Delete_Store_Entry", {directory});
@@ -22,10 +21,4 @@ void Clean_Store_File() {
 void List_Store_Directory() {
   YV_PENDING();
   yv::notePendingCall("List_Store_Directory");
-}
-
-void Show_Text_File(int mode, const std::string&, int kind, int& status) {
-  YV_PENDING();
-  yv::notePendingCall("Show_Text_File", {mode, kind});
-  status = 1;
 }

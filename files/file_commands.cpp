@@ -20,6 +20,7 @@
 #include "database/numbering.h"
 #include "database/store_maintenance.h"
 #include "database/store_open.h"
+#include "database/text_file_display.h"
 #include "files/alternate_directory.h"
 #include "files/backup_commands.h"
 #include "files/drawing_load.h"
@@ -238,7 +239,8 @@ bool File_Command_Group_Built(int item, int status) {
     case kPartDf3Save:
     case kRemoveSinceMark:
     case kBackupItem:
-    case kRetrieveItem: return true;
+    case kRetrieveItem:
+    case kTextFileViewer: return true;
     case kAlternateDirectoryItem: return status == kChooseFolder;
     default: return false;  // their handlers are not part of the program yet
   }

@@ -1,10 +1,14 @@
 #include "links/slideshow_state.h"
 
+#include "base/engine_reset.h"
 #include "base/pending.h"
+
+YV_ENGINE_RECORD(int, Slide_Frame_Setting, 0);
 
 namespace {
 int g_playerActive = 0;
-}
+YV_ENGINE_RESET_HOOK([] { g_playerActive = 0; });
+}  // namespace
 
 int Slideshow_Player_Active() {
   YV_PENDING();

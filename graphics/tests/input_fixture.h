@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "console/macro_state.h"
@@ -134,6 +135,16 @@ class InputTest : public ::testing::Test {
   void release(int button, int x = 50, int y = 60) {
     pl::test::mouseUp(button, screen(x, y));
     drain();
+  }
+  // A key pressed (its window-system code) or a text typed with the drawing
+  // window in focus; left queued, not handled yet.
+  void keyDown(int keyCode) {
+    pl::setFocus(window);
+    pl::test::keyDown(keyCode);
+  }
+  void typeText(const std::string& text) {
+    pl::setFocus(window);
+    pl::test::typeText(text);
   }
   // Every locator code in the ring, oldest first (the ring is emptied).
   static std::vector<int> codes() {

@@ -1,0 +1,202 @@
+// A text file laid out as a page of temporary text in the drawing window:
+// each line placed as a text symbol, drawn, and taken out of the drawing
+// again, so that the page stays on the screen until the next redraw and the
+// drawing is as it was.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/fixed_text.h"
+#include "base/units.h"
+#include "console/prompt_line.h"
+#include "database/journal.h"
+#include "database/layer_record.h"
+#include "database/layers.h"
+#include "database/numbering.h"
+#include "database/text_file_display.h"
+#include "display/text_page_settings.h"
+#include "files/drawing_mark.h"
+#include "graphics/device_records.h"
+#include "graphics/pen_attributes.h"
+#include "graphics/world_coordinates.h"
+#include "links/slideshow_state.h"
+#include "symbols/symbol_placement.h"
+#include "symbols/symbol_text_queries.h"
+
+using namespace yv::text_file;
+
+namespace {
+
+constexpr std::array<const char*, 21> kFonts = {
+    "CENTURYS.SYM", "ISOCT.SYM",    "GOTHFILL.SYM", "ISOBSYM.SYM", "EUROSYM.SYM",  "ENVIRO.SYM",
+    "HELVET.SYM",   "GOTHMED.SYM",  "OPTIMA.SYM",   "AVANT.SYM",   "SOUVENIR.SYM", "MONOTXT.SYM",
+    "SANSERIF.SYM", "SIMPLEXQ.SYM", "MICROFNT.SYM", "STENCIL.SYM", "FUTURLYT.SYM", "HOLOFSYM",
+    "ASCIISYM.SYM", "CITYMED.SYM",  "DATA70SY.SYM"};
+
+// Pen indices 2..15: the pen and its stroke.
+struct Page_Pen {
+  int pen;
+  double stroke;
+};
+constexpr std::array<Page_Pen, 14> kPens = {{{60, 0.05},
+                                             {61, 0.9},
+                                             {6, 0.5},
+                                             {2, 0.05},
+                                             {1, 0.5},
+                                             {3, 0.05},
+                                             {5, 0.05},
+                                             {4, 0.05},
+                                             {12, 0.5},
+                                             {25, 0.05},
+                                             {8, 0.05},
+                                             {7, 0.05},
+                                             {30, 0.05},
+                                             {17, 0.05}}};
+constexpr int kFirstPenIndex = 2;
+
+// Background colours 2..19 as RRGGBB with channels 0..99.
+constexpr std::array<int, 18> kColours = {999999, 0,      99,     9900,   990000, 999900,
+                                          9999,   990099, 995000, 502500, 500050, 505050,
+                                          909090, 999674, 997896, 859975, 859999, 997000};
+constexpr int kFirstColourIndex = 2;
+
+constexpr int kShowName = 623, kTooLarge = 3795, kTooLargeToo = 3796;
+constexpr int kFramedPen = 26, kPlainPen = 60;
+constexpr int kStyleWord = 3;
+constexpr int kNameChars = 256;
+constexpr int kLeftAligned = 1;  // lines start at the left edge
+
+// The rows a page is divided into.
+int pageRows(int lines, bool framed, bool background) {
+  int rows = 38;
+  if (!framed || !background || lines < 28) rows = 34;
+  if (lines < 6)
+    rows = 30;
+  else if (lines <= 12)
+    rows = 32;
+  return rows;
+}
+
+struct Page_Rect {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+Page_Rect currentView() {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Device_To_World(0, 0, x1, y1);
+  Device_To_World(Device_State.clientWidth, Device_State.clientHeight, x2, y2);
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+Page_Rect storedPage() {
+  const double* p = Text_Page_Settings.page;
+  return {std::min(p[0], p[2]), std::min(p[1], p[3]), std::max(p[0], p[2]), std::max(p[1], p[3])};
+}
+
+// What the page changes for its duration: the current layer (layer 1 while
+// the current one is off) and the journal, which the temporary texts stay
+// out of.
+class Page_Scope {
+ public:
+  Page_Scope() : layer_(Layer_Table.current), journal_(Journal.off) {
+    if (layer_ >= 1 && (Layer_State(layer_) & yv::layer::kOnBit) == 0) Layer_Table.current = 1;
+    Journal.off = 1;
+    Set_Drawing_Mark(mark_);
+  }
+  ~Page_Scope() {
+    Remove_Entities_Since_Mark(mark_);
+    Show_All_Class_Usage();
+    Journal.off = journal_;
+    Layer_Table.current = layer_;
+  }
+  Page_Scope(const Page_Scope&) = delete;
+  Page_Scope& operator=(const Page_Scope&) = delete;
+
+ private:
+  int layer_, journal_;
+  Drawing_Mark_Record mark_;
+};
+
+void refuse(bool modeOn, const std::string& name) {
+  if (!modeOn) return;
+  Show_Message_Text(kShowName, name, static_cast<int>(name.size()));
+  Show_Message(kTooLarge);
+  Show_Message(kTooLargeToo);
+}
+
+}  // namespace
+
+void Text_Page_Font_Name(int index, std::string& name) {
+  if (index < 1 || index > static_cast<int>(kFonts.size())) index = 1;
+  if (name.size() < static_cast<std::size_t>(kNameChars)) name.resize(kNameChars, ' ');
+  yv::assignPadded(name, kFonts[static_cast<std::size_t>(index - 1)]);
+}
+
+void Set_Text_Page_Pen(int penIndex, int keepStroke, double& stroke, int colourIndex, int& colour) {
+  const int pen = penIndex - kFirstPenIndex;
+  if (pen >= 0 && pen < static_cast<int>(kPens.size())) {
+    Set_Pen_By_Index(kPens[static_cast<std::size_t>(pen)].pen);
+    if (keepStroke == 0) stroke = kPens[static_cast<std::size_t>(pen)].stroke;
+  }
+  const int c = colourIndex - kFirstColourIndex;
+  if (c >= 0 && c < static_cast<int>(kColours.size()))
+    colour = kColours[static_cast<std::size_t>(c)];
+}
+
+void Show_Text_Page(int unit, int lines, int widest, const std::string& name, int& result) {
+  result = 0;
+  const Text_Page_Settings_Record& s = Text_Page_Settings;
+  const bool modeOn = s.mode != 0;
+  bool framed = true, background = false;
+  if (modeOn) {
+    background = yv::text_page::backgroundSwitch(s.mode) != 0;
+  } else if (Slideshow_Player_Active() != 0) {
+    framed = Slide_Frame_Setting != 0;
+    background = true;
+  } else {
+    return;
+  }
+  if (lines > kPageMostLines || widest > kPageMostColumns) {
+    refuse(modeOn, std::string(yv::trimmedRight(name)));
+    result = 1;
+    return;
+  }
+  const int u = unit < 0 ? -unit : unit;
+  Page_Scope scope;
+  std::string font(kNameChars, ' ');
+  Page_Rect page;
+  if (!modeOn || s.fromView != 0) {
+    Text_Page_Font_Name(1, font);
+    page = currentView();
+  } else {
+    Text_Page_Font_Name(s.font, font);
+    page = storedPage();
+  }
+  double rows = pageRows(lines, framed, background);
+  if (modeOn && s.lineScale > 0.0) rows /= s.lineScale;
+  const double h = (page.top - page.bottom) / rows;
+  const double t = 0.75 * h;
+  const bool both = framed && background;
+  const double x = page.left + (both ? 0.75 : 0.5) * h;
+  double y = page.top - (rows - lines) * h;
+
+  Set_Pen_By_Index(both ? kFramedPen : kPlainPen);
+  double stroke = 0.0;
+  int colour = 0;
+  Set_Text_Page_Pen(s.pen, s.keepStroke, stroke, s.background, colour);
+  Set_Pen_Style_Word(s.style != 0 ? kStyleWord : 0);
+  const double weight = s.heavy != 0 ? 1.0 : 0.0;
+  for (int i = 0; i < lines; ++i, y -= h) {
+    std::string line(kLineChars, ' ');
+    int status = 0;
+    Unit_Read_Line(u, line, status);
+    if (status != 0) return;  // the page ends as at its end; the dialog is not asked for
+    const std::string text(yv::trimmedRight(line));
+    if (text.empty()) continue;
+    // The text is handed over with its terminator counted.
+    int n = 0;
+    Place_Symbol_String(font, text + '\0', static_cast<int>(text.size()) + 1, t, 0.0, 1.0, weight,
+                        x, y, 0.0, 0.0, kLeftAligned, 0, 0, 0, n);
+  }
+  result = 1;
+}
