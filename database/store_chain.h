@@ -39,4 +39,17 @@ namespace yv::store {
 // True once a chain read failed: every later read gives -999. The readers
 // of drawing content test it and abandon the load; nothing ends the program.
 bool chainReadFailed();
+
+// What made the last chain read fail: the record, and the status of its
+// read (0 when the chain ran back into a record it had read already).
+struct Chain_Fault {
+  int record = 0;
+  int status = 0;
+};
+// The fault of the chain read in hand; record 0 while none failed since the
+// read position was last set.
+const Chain_Fault& lastChainFault();
+// What the fault is, in words for the user ("record 57 lies past the end of
+// the file"); "its records do not read as a drawing" when no read failed.
+std::string chainFaultText();
 }  // namespace yv::store

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "console/prompt_line.h"
+#include "base/engine_reset.h"
+#include "base/tracing.h"
 #include "database/store_chain.h"
 #include "database/store_file.h"
 
@@ -41,21 +42,29 @@ void follow(int link) {
   Trail.followed = S.currentRecord;
 }
 
-void showUnreadable(int record) {
-  const std::string r = std::to_string(record);
-  Prompt_Message_Text(kReadErrorMessage, r, static_cast<int>(r.size()));
+yv::store::Chain_Fault Fault;
+YV_ENGINE_RESET_HOOK([] { Fault = yv::store::Chain_Fault{}; });
+
+// The failed read is kept for the reader that gives up on the chain, which
+// tells the user once; the details go to the trace.
+void noteUnreadable(int record, int status) {
+  Fault = {record, status};
+  trcPrintf("chain read: record %d cannot be read (status %d)\n", record, status);
 }
 
 // The next word of the chain; -999 once a read has failed (the state stays
 // failed until the word position is set again).
-int takeWord(bool showStatus) {
+int takeWord() {
   ++S.wordPos;
   if (S.wordPos <= kDataWords) return S.buffer[S.wordPos];
   if (S.wordPos < kReadFailed) {
-    if (S.wordPos == kReadStart + 1 || S.currentRecord != Trail.followed) Trail.seen.clear();
+    if (S.wordPos == kReadStart + 1 || S.currentRecord != Trail.followed) {
+      Trail.seen.clear();
+      Fault = yv::store::Chain_Fault{};
+    }
     const int record = S.currentRecord;
     if (seenBefore(record)) {
-      showUnreadable(record);
+      noteUnreadable(record, 0);
       S.wordPos = kReadFailed;
       return kFillerWord;
     }
@@ -68,29 +77,25 @@ int takeWord(bool showStatus) {
       S.wordPos = 1;
       return S.buffer[1];
     }
-    showUnreadable(record);
-    if (showStatus) {
-      const std::string st = std::to_string(status);
-      Prompt_Message_Text(kIoStatusMessage, st, static_cast<int>(st.size()));
-    }
+    noteUnreadable(record, status);
   }
   S.wordPos = kReadFailed;
   return kFillerWord;
 }
 
-void takeChars(int n, std::string& text, bool showStatus, bool haveFirst, int first) {
+void takeChars(int n, std::string& text, bool haveFirst, int first) {
   std::string out;
   out.reserve(static_cast<std::size_t>(4 * (n > 0 ? n : 0)));
   for (int k = 0; k < n; ++k) {
-    const int w = (k == 0 && haveFirst) ? first : takeWord(showStatus);
+    const int w = (k == 0 && haveFirst) ? first : takeWord();
     out += wordText(w);
   }
   text = out;
 }
 
-double takeDouble(bool showStatus) {
-  const auto a = static_cast<std::uint32_t>(takeWord(showStatus));
-  const auto b = static_cast<std::uint32_t>(takeWord(showStatus));
+double takeDouble() {
+  const auto a = static_cast<std::uint32_t>(takeWord());
+  const auto b = static_cast<std::uint32_t>(takeWord());
   const std::uint64_t bits =
       S.readHighFirst == 1 ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
   double v = 0;
@@ -100,14 +105,12 @@ double takeDouble(bool showStatus) {
 
 }  // namespace
 
-void Read_Chain_Word(int& word) { word = takeWord(false); }
-void Read_Chain_Chars(int n, std::string& text) { takeChars(n, text, false, false, 0); }
-void Read_Chain_Chars_From(int n, std::string& text, int& word) {
-  takeChars(n, text, false, true, word);
-}
-void Read_Chain_Double(double& value) { value = takeDouble(false); }
+void Read_Chain_Word(int& word) { word = takeWord(); }
+void Read_Chain_Chars(int n, std::string& text) { takeChars(n, text, false, 0); }
+void Read_Chain_Chars_From(int n, std::string& text, int& word) { takeChars(n, text, true, word); }
+void Read_Chain_Double(double& value) { value = takeDouble(); }
 
-void Read_Store_Word(int& word) { word = takeWord(true); }
+void Read_Store_Word(int& word) { word = takeWord(); }
 
 void Read_Store_Word_At(int& word, int restart) {
   if (restart != 0 && S.wordPos < kReadFailed) {
@@ -120,20 +123,18 @@ void Read_Store_Word_At(int& word, int restart) {
     }
     follow(S.buffer[kLinkWord]);
   }
-  word = takeWord(true);
+  word = takeWord();
 }
 
-void Read_Chars4_Words(int n, std::string& text) { takeChars(n, text, true, false, 0); }
-void Read_Chars4_Words_From(int n, std::string& text, int& word) {
-  takeChars(n, text, true, true, word);
-}
+void Read_Chars4_Words(int n, std::string& text) { takeChars(n, text, false, 0); }
+void Read_Chars4_Words_From(int n, std::string& text, int& word) { takeChars(n, text, true, word); }
 
 void Read_Store_Real(double& value) {
   if (S.readDoubles == 1) {
-    value = takeDouble(true);
+    value = takeDouble();
     return;
   }
-  const auto w = static_cast<std::uint32_t>(takeWord(true));
+  const auto w = static_cast<std::uint32_t>(takeWord());
   float f = 0;
   std::memcpy(&f, &w, sizeof f);
   value = f;
@@ -141,4 +142,15 @@ void Read_Store_Real(double& value) {
 
 namespace yv::store {
 bool chainReadFailed() { return Store_File_State.wordPos >= kReadFailed; }
+
+const Chain_Fault& lastChainFault() { return Fault; }
+
+std::string chainFaultText() {
+  const std::string r = "record " + std::to_string(Fault.record);
+  if (Fault.record == 0) return "its records do not read as a drawing";
+  if (Fault.record < 1) return "its record chain names record " + std::to_string(Fault.record);
+  if (Fault.status == 0) return "its record chain runs back into " + r;
+  if (Fault.status < 0) return r + " lies past the end of the file";
+  return r + " cannot be read (status " + std::to_string(Fault.status) + ")";
+}
 }  // namespace yv::store

@@ -44,7 +44,6 @@ inline constexpr int kSurfaceKind63 = 63, kSurfaceKind64 = 64, kPointListKind = 
 inline constexpr int kStoreFull = 999;
 inline constexpr int kMaxTextChars = 256;
 inline constexpr int kNewerVersionMessage = 1384, kNewerVersionShownMax = 5;
-inline constexpr int kBadChainMessage = 397;
 // Progress messages after each class.
 inline constexpr int kDonePoints = 2756, kDoneLines = 2757, kDoneCurves = 2758, kDoneCircles = 2759,
                      kDoneSymbols = 2760, kDonePlanes = 2761, kDoneDimensions = 2762, kSaved = 680,

@@ -249,7 +249,9 @@ void Load_Drawing(int& selection, int& mode, int& status, double& sx, double& sy
     // Whatever the reader kept of a chain it gave up on goes again.
     Remove_Entities_Since_Mark(mark);
     Show_All_Class_Usage();
-    Show_Message_Text(kUnreadable, source, static_cast<int>(source.size()));
+    // One message: the file and entry, and what is wrong with them.
+    const std::string said = source + ": " + yv::store::chainFaultText();
+    Show_Message_Text(kUnreadable, said, static_cast<int>(said.size()));
     Current_Drawing_Names = names;
     g_state.mergeFlag = 0;
     return;

@@ -17,6 +17,7 @@
 
 #include "display/hatch_state.h"
 #include "base/fixed_text.h"
+#include "base/tracing.h"
 #include "console/prompt_line.h"
 #include "console/text_buffers.h"
 #include "database/chains.h"
@@ -1111,7 +1112,9 @@ void guardedRead(int& status, const std::function<bool(Source&)>& body) {
     before.restore(s.addedLayers);
     Refresh_Layer_Indicator();
     Store_File_State.wordPos = store::kReadFailed;
-    Prompt_Message(kBadChainMessage);
+    // The loader tells the user, naming the file; what the reader met goes
+    // to the trace.
+    trcPrintf("drawing reader: %s\n", store::chainFaultText().c_str());
     status = 1;
     Progress_Counts_On();
     return;

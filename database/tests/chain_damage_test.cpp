@@ -47,7 +47,7 @@ struct DamagedLink {
   const char* named;  // the record number the message names ("" : the link itself)
 };
 
-TEST_F(ChainDamage, EveryDamagedLinkEndsTheReadWithAMessage) {
+TEST_F(ChainDamage, EveryDamagedLinkEndsTheReadAndNamesTheRecord) {
   const DamagedLink cases[] = {
       {"a record linking to itself", 1, 1, true, ""},
       {"a link back to the chain's first record", 2, 0, true, ""},
@@ -81,7 +81,10 @@ TEST_F(ChainDamage, EveryDamagedLinkEndsTheReadWithAMessage) {
     EXPECT_EQ(read, (c.record + 1) * 124);
     const std::string named =
         *c.named ? c.named : std::to_string(c.relative ? std::abs(link) : link);
-    EXPECT_TRUE(shown("Record cannot be read:  " + named)) << named;
+    // The reader keeps what went wrong for the reader of the drawing, which
+    // tells the user once; it says nothing itself.
+    EXPECT_EQ(std::to_string(yv::store::lastChainFault().record), named);
+    EXPECT_FALSE(shown("Record cannot be read")) << named;
   }
 }
 

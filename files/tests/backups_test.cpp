@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/text_window.h"
 #include "base/units.h"
 #include "base/write_faults.h"
 #include "files/tests/backup_fixture.h"
@@ -235,12 +236,17 @@ TEST_F(BackupFolder, ADamagedBackupGivesAMessageAndLeavesTheDrawing) {
     const Snapshot before = snapshot();
     write(cases[i]);
     yv::resetPromptLine();
+    yv::clearTextWindowLines();
     answer(true);
     chooseSlot(4);
     int item = 13, status = 0;
     Retrieve_Backup(item, status);
     EXPECT_EQ(snapshot(), before) << i;
-    EXPECT_FALSE(yv::shownMessageLines().empty()) << i;
+    // One message names the backup file and says what is wrong with it.
+    int naming = 0;
+    for (const std::string& line : yv::textWindowLines())
+      if (line.find(kSlotFiles[4]) != std::string::npos) ++naming;
+    EXPECT_EQ(naming, 1) << i;
   }
 }
 

@@ -78,16 +78,28 @@ void drawAndSave() {
 // A damaged copy of the good store, and how File > Open meets it: a file
 // whose header and index do not read as a store's is refused when it is
 // named (the name is asked again, and the user gives up); a store whose
-// entry cannot be read is refused after the entry was chosen.
+// entry cannot be read is refused after the entry was chosen, with one
+// message that names the file and says what is wrong.
 struct Damage {
   const char* file;
   bool entryAsked;
+  const char* wrong = nullptr;  // what the one message of a chain says
 };
+constexpr const char* kPastTheEnd = "lies past the end of the file";
 const Damage kDamages[] = {
-    {"EMPTY.DTA", false}, {"TEXT.DTA", false}, {"SHORT.DTA", false},   {"HEADER.DTA", false},
-    {"INDEX.DTA", true},  {"FREE.DTA", false}, {"ENTRIES.DTA", false}, {"ROW.DTA", true},
-    {"LINK.DTA", true},   {"CUT.DTA", true},   {"COUNTS.DTA", true},
+    {"EMPTY.DTA", false},
+    {"TEXT.DTA", false},
+    {"SHORT.DTA", false},
+    {"HEADER.DTA", false},
+    {"INDEX.DTA", true, kPastTheEnd},
+    {"FREE.DTA", false},
+    {"ENTRIES.DTA", false},
+    {"ROW.DTA", true, kPastTheEnd},
+    {"LINK.DTA", true, kPastTheEnd},
+    {"CUT.DTA", true, kPastTheEnd},
+    {"COUNTS.DTA", true, "its records do not read as a drawing"},
 };
+constexpr const char* kUnreadable = "Record cannot be read";
 
 std::string readAll(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -142,14 +154,20 @@ void reportCase() {
   report(key + ".lines", frametest::liveLinesText());
   report(key + ".names", namesText());
   const auto& shown = yv::textWindowLines();
-  std::string said;
-  int naming = 0;
+  std::string said, named;
+  int naming = 0, unreadables = 0;
   for (std::size_t i = g_linesBefore; i < shown.size(); ++i) {
-    said += shown[i] + "/";
-    if (shown[i].find(d.file) != std::string::npos) ++naming;
+    said += shown[i] + "|";
+    if (shown[i].find(d.file) != std::string::npos) {
+      ++naming;
+      named = shown[i];
+    }
+    if (shown[i].find(kUnreadable) != std::string::npos) ++unreadables;
   }
   report(key + ".said", said);
   report(key + ".naming", naming);
+  report(key + ".unreadables", unreadables);
+  report(key + ".named", named);
   ++g_case;
   yv::test::runWhenIdle(openNext);
 }
@@ -208,6 +226,13 @@ TEST_F(DamagedStoreOpen, EachGivesOneMessageNamingItAndTheOpenDrawingStays) {
     EXPECT_EQ(r.at(key + ".lines"), lines) << r.at(key + ".said");
     EXPECT_EQ(r.at(key + ".names"), names);
     EXPECT_EQ(r.at(key + ".naming"), "1") << r.at(key + ".said");
+    if (d.wrong == nullptr) continue;
+    // A chain that cannot be read: one message, which names the file and
+    // the fault; the reader's own findings are not the user's to read.
+    EXPECT_EQ(r.at(key + ".unreadables"), "1") << r.at(key + ".said");
+    const std::string line = r.at(key + ".named");
+    EXPECT_NE(line.find(d.wrong), std::string::npos) << line;
+    EXPECT_EQ(r.at(key + ".said").find("Status:"), std::string::npos) << r.at(key + ".said");
   }
 }
 
