@@ -25,6 +25,7 @@
 #include "graphics/listing_page.h"
 #include "graphics/text_bridges.h"
 #include "graphics/toolbox_hiding.h"
+#include "graphics/view_mode.h"
 #include "gui/dialog_script.h"
 #include "gui/dlg_engine.h"
 #include "gui/dlg_table.h"
@@ -49,21 +50,19 @@ constexpr int kTopRightY = 5;
 
 bool nonBlank(std::string_view line) { return line.find_first_not_of(' ') != line.npos; }
 
-std::string used(const std::string& field) { return std::string(yv::trimmedRight(field)); }
-
 // For the display's duration: the toolboxes stay as they are, the dialogs
 // use the fixed font, and a redraw that waits is done first. The settings
 // come back as the user configured them.
 class Display_Scope {
  public:
-  Display_Scope() : hiding_(Toolbox_Hiding.mode) {
-    Toolbox_Hiding.mode = yv::hiding::kLocked;
+  Display_Scope() : hiding_(View_Mode.hiding.mode) {
+    View_Mode.hiding.mode = yv::hiding::kLocked;
     dlgSetFontMode(1);
     Set_Bold_Dialog_Font(1);
     Deferred_Redraw(1);
   }
   ~Display_Scope() {
-    Toolbox_Hiding.mode = hiding_;
+    View_Mode.hiding.mode = hiding_;
     Set_Bold_Dialog_Font(0);
     dlgSetFontMode(Misc_Options.BoldFontInDialog);
   }
@@ -89,16 +88,16 @@ bool hasFolder(const std::string& n) { return n.find_first_of("\\/:") != std::st
 // The file in the user's text editor, created empty when it is not there.
 // opened: the open found it (name is then the name it was found under).
 void openInEditor(int unit, std::string& name, bool opened, int& result) {
-  std::string n = yv::fixedField(used(name), kNameChars);
+  std::string n = yv::fixedField(yv::usedText(name), kNameChars);
   Expand_Folder_Prefix(n);
   int where = 0;  // no report of a missing file: it is made
   if (!opened) {
     std::string lookup = n;
     ufexsa(lookup, where);
   }
-  std::string file = used(n);
+  std::string file = yv::usedText(n);
   if (where < 0) {
-    file = used(Found_File_Paths.fullPath);
+    file = yv::usedText(Found_File_Paths.fullPath);
   } else if (where == 0) {
     if (!hasFolder(file)) file = yv::names::workFolder() + file;
   } else {
@@ -109,7 +108,7 @@ void openInEditor(int unit, std::string& name, bool opened, int& result) {
       result = status;
       return;
     }
-    file = used(made);
+    file = yv::usedText(made);
     Close_Unit_File(unit, file, status);
     if (status != 0) {
       result = status;
@@ -125,11 +124,11 @@ void openInEditor(int unit, std::string& name, bool opened, int& result) {
 
 // A file called VAVODA is a list of macro files, run in order.
 bool macroList(const std::string& name) {
-  std::string n = yv::fixedField(used(name), kNameChars);
+  std::string n = yv::fixedField(yv::usedText(name), kNameChars);
   Expand_Folder_Prefix(n);
   std::string shortName(kNameChars, ' ');
   Short_Symbol_File_Name(shortName, n);
-  return used(shortName).rfind("VAVODA", 0) == 0 && Status_Bridge_State.dialogOpen == 0;
+  return yv::usedText(shortName).rfind("VAVODA", 0) == 0 && Status_Bridge_State.dialogOpen == 0;
 }
 
 void runMacroList(int unit) {
@@ -139,7 +138,7 @@ void runMacroList(int unit) {
     int status = 0;
     Unit_Read_Line(unit, line, status);
     if (status != 0) return;
-    Run_Macro_File(0, yv::fixedField(used(line), kNameChars), 0);
+    Run_Macro_File(0, yv::fixedField(yv::usedText(line), kNameChars), 0);
   }
 }
 
@@ -155,11 +154,11 @@ bool readListing(int unit, const std::string& name, int limit, Listing& out) {
     if (status < 0) break;
     if (status > 0) {
       int reported = 0;
-      Report_Open_Error(reported, status, used(name));
+      Report_Open_Error(reported, status, yv::usedText(name));
       return false;
     }
     out.widest = std::max(out.widest, lineColumns(line));
-    if (n <= limit) out.kept.push_back(used(line));
+    if (n <= limit) out.kept.push_back(yv::usedText(line));
     if (nonBlank(line)) out.counted = n;
   }
   if (static_cast<int>(out.kept.size()) > out.counted)
@@ -209,7 +208,7 @@ void showDialog(int unit, const std::string& name, const Listing& listing, int l
       listingLayout(listing.counted, listing.widest, widestTextWidth(listing), limit);
   const bool alone = Status_Bridge_State.dialogOpen == 0;
   int row = -1;
-  yvDlgCreateStr(row, used(name), alone ? kDlgFarEdge : kDlgCentred,
+  yvDlgCreateStr(row, yv::usedText(name), alone ? kDlgFarEdge : kDlgCentred,
                  alone ? kTopRightY : kDlgCentred, layout.width, layout.height);
   if (row < 0) {
     Close_Message_Window();
@@ -247,11 +246,11 @@ void showDialog(int unit, const std::string& name, const Listing& listing, int l
 // without a kind is.
 void tellIfMissing(int kind, const std::string& name) {
   if (kind == 0) return;
-  std::string lookup = yv::fixedField(used(name), kNameChars);
+  std::string lookup = yv::fixedField(yv::usedText(name), kNameChars);
   int where = 0;
   ufexsa(lookup, where);
   if (where != 1) return;  // there, but it could not be opened: reported
-  const std::string n = used(name);
+  const std::string n = yv::usedText(name);
   Show_Message_Text(kNameMessage, n, static_cast<int>(n.size()));
   Show_Message(kNotFoundMessage);
 }
@@ -292,7 +291,7 @@ void Show_Text_File(int unit, std::string& name, int code, int& result) {
   }
   if (listing.counted > 0 || kind != -kTextKind) {
     int page = 0;
-    Show_Text_Page(u, listing.counted, listing.widest, used(name), page);
+    Show_Text_Page(u, listing.counted, listing.widest, yv::usedText(name), page);
     if (page == 1) {
       Close_Any_Unit(u, 0);
       return;
