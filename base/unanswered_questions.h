@@ -11,6 +11,12 @@ using Unanswered_Question_Listener = void (*)(const std::string& question);
 // nullptr: nobody listens (the program's own headless runs).
 void setUnansweredQuestionListener(Unanswered_Question_Listener listener);
 void reportUnansweredQuestion(const std::string& question);
+// Counts a question that ended unanswered without being reported (a test
+// that expects it took it); reportUnansweredQuestion counts its own.
+void countUnansweredQuestion();
+// How many questions went unanswered since the program started: a reader
+// that would ask again sees that nobody answers and gives up instead.
+int unansweredQuestionCount();
 // A listener hears: a question nobody answers for long ends as cancelled
 // even on a display, where it would otherwise wait for ever.
 bool unansweredQuestionsAreHeard();

@@ -20,6 +20,7 @@ struct MessageDialogState {
   int previewOption1 = 1;
   int previewOption2 = 0;
   int askAtPlayback = 0;
+  int shown = 0;  // message dialogs put on the screen
 };
 extern MessageDialogState Message_Dialog_State;
 

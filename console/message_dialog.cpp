@@ -192,6 +192,7 @@ void Message_Dialog(int& answered, int& result, std::string& answer) {
   }
   F::forgetSetUpEvents(row);
   dlgShow(row, 1);
+  ++d.shown;
 
   bool typedAnswer = false;
   for (bool done = false; !done;) {

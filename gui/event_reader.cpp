@@ -102,6 +102,11 @@ void pump(bool withAccelerators, GxHandle& window, int& code, int& x, int& y) {
 
 namespace yv {
 bool quitRequested() { return g_quit; }
+bool quitPending() {
+  pl::Message m;
+  return g_quit ||
+         (pl::peekMessage(m, pl::kNoWindow, 0, 0, pl::Peek::keep) && m.id == pl::msg::quit);
+}
 void clearQuitRequested() { g_quit = false; }
 int keptEventCount() { return static_cast<int>(g_kept.size()); }
 void resetEventReader() {

@@ -32,6 +32,9 @@ bool gxAskYesNo(const std::string& text);
 namespace yv {
 // True once the system's quit request has been taken by a pump.
 bool quitRequested();
+// True once the program is asked to end: the request was taken, or it is
+// the next message waiting.
+bool quitPending();
 void clearQuitRequested();
 // Menu commands, toolbox buttons and typed keys that came before the command
 // loop first read (the reader gives them first, oldest first).

@@ -357,6 +357,7 @@ void yv::dialogCannotBeShown(const std::string& title) {
 bool yv::unansweredDialogHandled(const std::string& title) {
   if (!g_unansweredHandler) return false;
   ++g_unanswered;
+  yv::countUnansweredQuestion();
   g_unansweredHandler(title);
   return true;
 }
