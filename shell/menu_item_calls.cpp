@@ -23,6 +23,7 @@
 #include "graphics/line_type_choice.h"
 #include "graphics/line_type_table.h"
 #include "gui/application_dialogs.h"
+#include "gui/application_dialogs_pictures.h"
 #include "gui/command_path.h"
 #include "gui/main_layout.h"
 #include "gui/screen_layout_dialog.h"
@@ -106,6 +107,7 @@ const Routine kRoutines[] = {
      [](Args& a) { return yv::inquireCommandBuilt(a[0]); }},
     {"setDisplayMode", [](Args& a) { guiSetDisplayMode(a[0]); }},
     {"dlgAbout", [](Args&) { guiAboutBox(); }},
+    {"dlgImportBitmap", [](Args&) { guiImportBitmap(); }},
     {"yvSaveJpg", [](Args&) { yvSaveJpg(); }},
     {"dlgDisplayOptions", [](Args&) { dlgScreenLayout(); }},
     {"View_Command", [](Args& a) { View_Command(a[0], a[1]); },

@@ -57,7 +57,6 @@ class PictureDialogs : public guitest::ToolkitUp {
     Main_Layout.drawingWindow = drawing;
     pl::showWindow(pl::Window{gxWindowHandle(drawing)}, pl::sw::normal);
     yv::resetPictureDialogs();
-    yv::clearBitmapPlacementCalls();
     yv::clearTextWindowLines();
     Bitmap_Placement = Bitmap_Placement_Record{};
     (void)yvTakeDumpErrors();
@@ -85,6 +84,13 @@ class PictureDialogs : public guitest::ToolkitUp {
   }
   static int word(const std::vector<std::uint8_t>& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24;
+  }
+  // The text-window lines of pictures the placement could not read.
+  static int placementsRefused() {
+    int n = 0;
+    for (const std::string& line : yv::textWindowLines())
+      n += line.rfind("The picture cannot be read: ", 0) == 0 ? 1 : 0;
+    return n;
   }
   std::string importKey(const char* key) const {
     char buffer[300] = {};
@@ -311,9 +317,10 @@ TEST_F(PictureDialogs, AnImportedPictureIsPlacedStretchedAndADxfFileImported) {
   const std::string picture = file(f + "/photo.jpg");
   pl::test::answerFileDialog(picture);
   guiImportBitmap();
-  ASSERT_EQ(yv::bitmapPlacementCalls().size(), 1u);
-  EXPECT_EQ(yv::bitmapPlacementCalls()[0].name, picture);
-  EXPECT_EQ(yv::bitmapPlacementCalls()[0].stretchMode, P::kImportStretchMode);
+  // The file is no picture: the placement names it and places nothing.
+  EXPECT_EQ(placementsRefused(), 1);
+  EXPECT_EQ(yv::textWindowLines().back(), "The picture cannot be read: " + picture);
+  EXPECT_EQ(Bitmap_Placement.stretchMode, P::kImportStretchMode);
   EXPECT_EQ(yv::textSlot(1), picture);
   EXPECT_EQ(yv::textSlotLength(1), static_cast<int>(picture.size()));
 
@@ -321,13 +328,13 @@ TEST_F(PictureDialogs, AnImportedPictureIsPlacedStretchedAndADxfFileImported) {
   pl::test::answerFileDialog(file(f + "/site.dxf"));
   guiImportBitmap();
   EXPECT_EQ(yv::dxfImportCalls(), imports + 1);
-  EXPECT_EQ(yv::bitmapPlacementCalls().size(), 1u) << "a DXF file is no bitmap";
+  EXPECT_EQ(placementsRefused(), 1) << "a DXF file is no bitmap";
   EXPECT_EQ(yv::pictureName(), f + "/site.dxf") << "the import reads the shared picture name";
 
   pl::test::answerDialogButton(fid::cancel);
   guiImportBitmap();
   EXPECT_EQ(yv::dxfImportCalls(), imports + 1);
-  EXPECT_EQ(yv::bitmapPlacementCalls().size(), 1u);
+  EXPECT_EQ(placementsRefused(), 1);
 }
 
 TEST_F(PictureDialogs, ADroppedFileNameIsKeptAsTheSharedPictureName) {
