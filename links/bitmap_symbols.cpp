@@ -6,20 +6,20 @@
 
 #include "base/engine_reset.h"
 #include "console/prompt_line.h"
+#include "database/bitmap_symbol_record.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/extents.h"
 #include "database/records.h"
 #include "database/visibility.h"
 #include "database/symbol_record.h"
+#include "database/symbol_text.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/redraw_timing.h"
 #include "graphics/rotated_box.h"
 #include "graphics/world_coordinates.h"
 #include "links/pictures.h"
 #include "shell/text_slots.h"
-#include "symbols/symbol_classes.h"
-#include "symbols/symbol_record_store.h"
 
 YV_ENGINE_RECORD(Bitmap_Display_Mode_Record, Bitmap_Display_Mode_Word);
 
@@ -93,16 +93,12 @@ bool Draw_Link_Bitmap_Symbol(int n) {
   const Box b = loadedBox();
   if (b.width == 0.0 || b.height == 0.0) return false;
   // The symbol's extents are its box, and the drawing's extents take it
-  // in (a drawing read back has no extents for its symbols yet).
+  // in.
   Symbol_Record& r = Current.symbol.rec;
-  const double extents[6] = {std::max(b.x, b.x + b.width),
-                             std::min(b.x, b.x + b.width),
-                             std::max(b.y, b.y + b.height),
-                             std::min(b.y, b.y + b.height),
-                             0.0,
-                             0.0};
-  for (int i = 0; i < 6; ++i) r.setDbl(sym::kExtents + 2 * i, extents[i]);
+  yv::setBitmapBoxExtents(r);
   Put_Symbol(n);
+  double extents[6];
+  for (int i = 0; i < 6; ++i) extents[i] = r.dbl(sym::kExtents + 2 * i);
   Merge_Model_Extents(extents);
   const std::string file = yv::symbolText(n);
   int status = yv::pictures::kNotFound;

@@ -7,23 +7,22 @@
 #include "base/text_window.h"
 #include "console/output_areas.h"
 #include "console/prompt_line.h"
-#include "database/records.h"
-#include "exchange/new_symbol_record.h"
-#include "geometry/view_projection.h"
 #include "graphics/picture_files.h"
 #include "graphics/point_wrappers.h"
-#include "links/bitmap_symbols.h"
+#include "output/placement_hooks.h"
 #include "shell/text_slots.h"
 
 YV_ENGINE_RECORD(Bitmap_Placement_Record, Bitmap_Placement);
 
 namespace {
 using namespace yv::bitmap_placement;
+namespace services = yv::placement_services;
 
 constexpr int kPosition = 1, kSecondButton = 2, kCancelFrom = 3;
 constexpr int kBandRectangle = 2;
 constexpr int kCurrent = -1;
 constexpr int kNoWord = 0;
+constexpr int kSizeAsGiven = 1;  // Place_Bitmap_Symbol: the size as given, not scaled
 
 struct Box {
   double x = 0, y = 0, w = 0, h = 0;
@@ -35,7 +34,7 @@ int readPoint(int prompt, double& u, double& v) {
   double x = 0, y = 0, z = 0;
   int key = 0;
   Get_Point_Plain(x, y, z, key);
-  if (key < kCancelFrom) View_Project_Point(x, y, z, u, v);
+  if (key < kCancelFrom) services::viewPoint(x, y, z, u, v);
   return key;
 }
 
@@ -64,7 +63,7 @@ bool askBox(int pw, int ph, Box& b) {
   if (first == kSecondButton) {
     // No point given: the origin, at the picture's own size on the screen.
     double px = 0, py = 0;
-    Bitmap_Scale_Reciprocals(px, py);
+    services::pixelWorldSize(px, py);
     b = Box{0.0, 0.0, pw * px, ph * py};
     return b.w > 0.0 && b.h > 0.0;
   }
@@ -108,10 +107,10 @@ void Place_Bitmap_Command(const std::string& name, int mode, int& status) {
   if (!given) return;
   Set_Text_Slot(1, name, static_cast<int>(name.size()));
   // Pictures of bitmap symbols are drawn from now on.
-  Start_Bitmap_Link_Display();
-  New_Symbol_With_Attrs(kCurrent, kCurrent, kCurrent, kCurrent);
-  if (Current.symbol.numberLoaded <= 0) return;  // the symbol store is full
-  Place_Bitmap_Symbol(b.x, b.y, b.w, b.h, pw, ph, kNoWord, yv::bitmap_symbols::kSizeAsGiven,
-                      kNoWord, 0.0, kNoWord);
+  services::startBitmapDisplay();
+  if (services::newSymbolWithAttrs(kCurrent, kCurrent, kCurrent, kCurrent) <= 0)
+    return;  // the symbol store is full
+  services::placeBitmapSymbol(b.x, b.y, b.w, b.h, pw, ph, kNoWord, kSizeAsGiven, kNoWord, 0.0,
+                              kNoWord);
   status = kPlaced;
 }

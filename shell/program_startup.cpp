@@ -29,6 +29,7 @@
 #include "shell/command_line_files.h"
 #include "shell/command_loop.h"
 #include "shell/config_paths.h"
+#include "shell/placement_hooks_install.h"
 #include "shell/program_frame.h"
 #include "shell/engine_start.h"
 #include "shell/menu_routing.h"
@@ -91,6 +92,8 @@ int yorvaneMain(int count, const char* const* words) {
   yv::installBridgeHooks();
   // The database reaches the commands through its hooks from here on.
   yv::installCommandHooks();
+  // Placing a picture reaches the bitmap symbols through its hooks.
+  yv::installPlacementHooks();
   Find_Ini_File();
   startup_hook(kProduct, kBuildTag, nullptr);
   trcInit("_YVDEB");

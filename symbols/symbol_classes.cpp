@@ -3,12 +3,10 @@
 #include <cstdlib>
 
 #include "attributes/attribute_values.h"
-#include "console/text_buffers.h"
 #include "database/entity_class.h"
 #include "database/entities.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
-#include "database/text_store.h"
 #include "symbols/symbol_services.h"
 
 int Symbol_Kind(int n) {
@@ -25,14 +23,4 @@ int Is_Editor_Text(int n) {
   return yv::attributeText(yv::kEditorTextAttribute, n, yv::kSymbolClass) == yv::kEditorTextValue
              ? 1
              : 0;
-}
-
-std::string yv::symbolText(int n) {
-  Load_Symbol(n);
-  const int ref = Current.symbol.rec.w[symbol::kText];
-  int length = 0, page = 0, offset = 0;
-  Unpack_Text_Ref(ref, length, page, offset);
-  if (ref == 0 || length <= 0) return {};
-  Get_Stored_Text(length, page, offset);
-  return std::string(Text_Buffers.text.chars, static_cast<std::size_t>(length));
 }

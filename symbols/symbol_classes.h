@@ -3,6 +3,10 @@
 // a mark negates: every test here reads the code with either sign.
 #include <string>
 
+// yv::symbolText, which the symbols' code reads texts with, is the
+// database's (database/symbol_text.h).
+#include "database/symbol_text.h"
+
 // Loads symbol n and classifies its code: 4 bitmap (994), 3 reference
 // symbol (998), 2 the second reference kind (999), 0 other codes 990-999,
 // 1 an ordinary symbol or text.
@@ -21,7 +25,4 @@ int Is_Editor_Text(int n);
 namespace yv {
 inline constexpr int kEditorTextAttribute = 270;
 inline constexpr const char* kEditorTextValue = "Yorvane_Editor_Text";
-// The text of symbol n from the text store ("" when it has none): a
-// reference symbol's drawing, a bitmap's file name, a text's characters.
-std::string symbolText(int n);
 }  // namespace yv

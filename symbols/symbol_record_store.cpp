@@ -1,11 +1,8 @@
 #include "symbols/symbol_record_store.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "base/fixed_text.h"
-#include "console/text_buffers.h"
 #include "database/entities.h"
 #include "database/journal.h"
 #include "database/journalled_puts.h"
@@ -14,11 +11,10 @@
 #include "database/packed_pairs.h"
 #include "database/records.h"
 #include "database/symbol_record.h"
-#include "database/text_store.h"
+#include "database/symbol_text.h"
 #include "geometry/local_axes.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
-#include "symbols/symbol_strings.h"
 
 namespace {
 namespace sym = yv::symbol;
@@ -26,22 +22,8 @@ namespace sym = yv::symbol;
 constexpr int kJournalNew = 0;
 constexpr int kOpenStep = 0;
 constexpr int kKeepAngles = 1;
-constexpr int kPixelSizes = 44;  // reals at words 44-47
-constexpr int kWord40 = 40, kWord41 = 41, kWord42 = 42;
+constexpr int kWord42 = 42;
 constexpr double kDegree = std::numbers::pi / 180.0;
-
-// Puts the text (trailing blanks dropped, at most 511 characters) into the
-// text store and gives its reference; 0 for an empty text.
-int storedText(const std::string& text) {
-  const std::string used(yv::trimmedRight(text));
-  const int length = std::min(static_cast<int>(used.size()), yv::symbol_string::kMaxStoredText);
-  if (length == 0) return 0;
-  Text_Buffers.text.set(used.substr(0, static_cast<std::size_t>(length)));
-  int page = 0, offset = 0, ref = 0;
-  Store_Text(length, page, offset);
-  Pack_Text_Ref(ref, length, page, offset);
-  return ref;
-}
 
 // The current attribute word, and the layer word on the current layer.
 void currentWords(int& style, int& layer) {
@@ -72,7 +54,7 @@ void Store_Symbol_Record(int& n, const std::string& text, double x, double y, do
   Symbol_Record& r = Current.symbol.rec;
   if (newFlag != 0) {
     r.zero(0, sym::kWords);
-    r.w[sym::kText] = storedText(text);
+    r.w[sym::kText] = yv::storeSymbolText(text);
     if (attribute >= 0) Set_Aux_Style_Code(attribute);
     currentWords(r.w[sym::kStyle], r.w[sym::kLayer]);
   }
@@ -94,33 +76,4 @@ void Store_Symbol_Record(int& n, const std::string& text, double x, double y, do
     Put_Symbol_J(number, kJournalNew);
   else
     Put_Symbol(number);
-}
-
-void Create_Bitmap_Symbol(int& n, const std::string& imageFile, double x, double y, double width,
-                          double height, double pixelWidth, double pixelHeight, double angle,
-                          int word6, int word40, int word41, int word5) {
-  n = Current.symbol.numberLoaded;
-  // The area's record is rebuilt whole: it is no longer the stored one.
-  Current.symbol.numberLoaded = 0;
-  Restore_Attributes();
-  Journal_Step(kOpenStep);
-  Symbol_Record& r = Current.symbol.rec;
-  r.zero(0, sym::kWords);
-  r.w[sym::kCode] = sym::kBitmapCode;
-  Pack_Scale_Pair(r.w[sym::kDirection], std::cos(angle), std::sin(angle));
-  currentWords(r.w[sym::kStyle], r.w[sym::kLayer]);
-  r.w[sym::kSlantSpacing] = word5;
-  r.w[sym::kTie1] = word6;
-  r.w[sym::kTie2] = 0;
-  setPosition(r, x, y, 0.0);
-  r.setDbl(sym::kHeight, width);
-  r.setDbl(sym::kWidthRatio, height);
-  r.w[kWord40] = word40;
-  r.w[kWord41] = word41;
-  r.setDbl(kPixelSizes, pixelWidth);
-  r.setDbl(kPixelSizes + 2, pixelHeight);
-  const double extents[6] = {x + width, x, y + height, y, 0.0, 0.0};
-  for (int i = 0; i < 6; ++i) r.setDbl(sym::kExtents + 2 * i, extents[i]);
-  r.w[sym::kText] = storedText(imageFile);
-  Put_Symbol_J(n, kJournalNew);
 }

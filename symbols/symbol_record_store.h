@@ -1,6 +1,7 @@
 #pragma once
 // Symbol records written whole by other parts of the program: texts and
-// symbols of imports, schematics, links and programs, and bitmap symbols.
+// symbols of imports, schematics, links and programs. Bitmap symbols are
+// made by Create_Bitmap_Symbol (database/bitmap_symbol_record.h).
 #include <string>
 
 // Writes a text or symbol record. newFlag 0 rewrites record n and keeps its
@@ -14,12 +15,3 @@
 void Store_Symbol_Record(int& n, const std::string& text, double x, double y, double z,
                          double widthRatio, double height, double real20, double a1, double a2,
                          double a3, int attribute, int codeWord, int newFlag, int word42);
-
-// Makes the symbol just reserved and loaded in the symbol area (n out) a
-// bitmap symbol showing `imageFile` (trimmed) at (x, y, 0): code 994, the
-// direction of `angle` (radians), the current attributes and layer, width
-// and height, pixel sizes and extents from (x, y) to (x + width, y +
-// height); written and journalled as new in an undo step of its own.
-void Create_Bitmap_Symbol(int& n, const std::string& imageFile, double x, double y, double width,
-                          double height, double pixelWidth, double pixelHeight, double angle,
-                          int word6, int word40, int word41, int word5);

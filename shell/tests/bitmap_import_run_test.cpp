@@ -27,7 +27,7 @@
 #include "gui/drawing_test_input.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
-#include "platform/dialogs/dialog_test.h"
+#include "gui/file_dialogs.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/program_run.h"
 #include "shell/tests/run_when.h"
@@ -151,7 +151,7 @@ void importAndPlace() {
   yv::test::runWhenIdle([] {
     std::ofstream(picturePath(), std::ios::binary) << quartersFile();
     reportExpected();
-    pl::test::answerFileDialog(picturePath());
+    yv::test::answerFileChooser(picturePath());
     yv::test::postMenuCommand(kImportBitmap);
     yv::test::runWhenIdle([] {
       yv::test::clickInDrawingWindow(kCorner[0], kCorner[1]);
@@ -176,10 +176,10 @@ void importHostile() {
     }
     std::ofstream(folder() + "/HUGE.BMP", std::ios::binary) << huge;
     std::ofstream(folder() + "/CUT.BMP", std::ios::binary) << quartersFile().substr(0, 80);
-    pl::test::answerFileDialog(folder() + "/HUGE.BMP");
+    yv::test::answerFileChooser(folder() + "/HUGE.BMP");
     yv::test::postMenuCommand(kImportBitmap);
     yv::test::runWhenIdle([] {
-      pl::test::answerFileDialog(folder() + "/CUT.BMP");
+      yv::test::answerFileChooser(folder() + "/CUT.BMP");
       yv::test::postMenuCommand(kImportBitmap);
       yv::test::runWhenIdle([] {
         report("hostile", bitmapSymbols());

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <string>
 
+#include "database/entity_class.h"
 #include "database/journal.h"
+#include "database/records.h"
 #include "database/packed_pairs.h"
 #include "database/symbol_record.h"
 #include "database/tests/symbol_makers.h"
 #include "graphics/attribute_words.h"
 #include "graphics/pen_state.h"
+#include "database/bitmap_symbol_record.h"
 #include "symbols/symbol_record_store.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/text_settings.h"
@@ -170,6 +173,18 @@ TEST_F(SymbolRecordStore, ABitmapSymbolFillsTheReservedRecord) {
     Undo_Steps(1);
     EXPECT_EQ(symbolCode(n), 0) << "journalled as new in a step of its own";
   }
+}
+
+TEST_F(SymbolRecordStore, WithNothingReservedNoBitmapSymbolIsWritten) {
+  // A full symbol store leaves nothing reserved in the symbol area.
+  const int before = Drawing_Counts.inUse(yv::kSymbolClass);
+  const int last = Drawing_Counts.highest(yv::kSymbolClass);
+  Current.symbol.numberLoaded = 0;
+  int n = -1;
+  Create_Bitmap_Symbol(n, "PLAN.BMP", 0, 0, 10, 10, 64, 64, 0.0, 0, 0, 0, 0);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(Drawing_Counts.inUse(yv::kSymbolClass), before);
+  EXPECT_EQ(Drawing_Counts.highest(yv::kSymbolClass), last);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "exchange/new_symbol_record.h"
+#include "database/new_symbol_record.h"
 
 #include "base/pending.h"
 #include "database/entities.h"
