@@ -3,10 +3,12 @@
 // curves, planes, symbols and dimensions.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "console/drawing_counts.h"
+#include "database/bitmap_symbol_record.h"
 #include "database/circle_record.h"
 #include "database/curve_record.h"
 #include "database/dimension_record.h"
@@ -39,20 +41,23 @@ struct Entity_Kind {
   int recordWord;  // the word that says the entity is in use
   bool positive;   // in use when above 0 (else when not negative)
   int extents;     // first word of the stored extents
+  // The kind code the visibility test is asked with: for symbols every
+  // kind of them (texts, pictures, reference symbols), not the texts alone.
+  int hiddenCode;
 };
 
 const Entity_Kind kKinds[] = {
     {yv::kCircleClass, Load_Circle, []() -> const std::int32_t* { return Current.circle.rec.w; },
-     yv::circle::kCentre, true, yv::circle::kExtents},
+     yv::circle::kCentre, true, yv::circle::kExtents, yv::kCircleClass},
     {yv::kCurveClass, Load_Curve, []() -> const std::int32_t* { return Current.curve.rec.w; },
-     yv::curve::kStyle, false, yv::curve::kExtents},
+     yv::curve::kStyle, false, yv::curve::kExtents, yv::kCurveClass},
     {yv::kPlaneClass, Load_Plane, []() -> const std::int32_t* { return Current.plane.rec.w; },
-     yv::plane::kStyle, false, yv::plane::kExtents},
+     yv::plane::kStyle, false, yv::plane::kExtents, yv::kPlaneClass},
     {yv::kSymbolClass, Load_Symbol, []() -> const std::int32_t* { return Current.symbol.rec.w; },
-     yv::symbol::kCode, true, yv::symbol::kExtents},
+     yv::symbol::kCode, true, yv::symbol::kExtents, yv::visibility::kAnySymbol},
     {yv::kDimensionClass, Load_Dimension,
      []() -> const std::int32_t* { return Current.dimension.rec.w; }, yv::dimension::kFirstPoint,
-     true, yv::dimension::kExtents},
+     true, yv::dimension::kExtents, yv::kDimensionClass},
 };
 
 void readBlock(const std::int32_t* words, int first, double* block) {
@@ -127,10 +132,18 @@ void extendByEntities(double* box, bool visibleOnly) {
       k.load(n);
       const std::int32_t word = k.words()[k.recordWord];
       if (k.positive ? word <= 0 : word < 0) continue;
-      if (visibleOnly && Is_Entity_Hidden(k.cls, n) != 0) continue;
+      if (visibleOnly && Is_Entity_Hidden(k.hiddenCode, n) != 0) continue;
       double block[6];
       readBlock(k.words(), k.extents, block);
       if (block[0] >= kEntityExtentsFrom) {
+        extendByBlock(box, block);
+      } else if (k.cls == yv::kSymbolClass &&
+                 std::abs(Current.symbol.rec.w[yv::symbol::kCode]) == yv::symbol::kBitmapCode) {
+        // A picture read back has no extents until it is first drawn, but
+        // its box is in its record: a fit before any drawing shows it whole.
+        Symbol_Record boxed = Current.symbol.rec;
+        yv::setBitmapBoxExtents(boxed);
+        readBlock(boxed.w, yv::symbol::kExtents, block);
         extendByBlock(box, block);
       } else if (k.cls == yv::kSymbolClass) {
         double x = 0, y = 0, z = 0;

@@ -204,13 +204,17 @@ bool canShowPictures() {
   return Device_State.windowDc != 0 && !device::printing() && !device::suppressedOnScreen();
 }
 
-// The picture stretched into the rectangle at (left, top) of the window.
+// The picture stretched into the rectangle at (left, top) of the output,
+// where the other primitives draw: a redraw that draws into the window's
+// backing picture and then shows it keeps the picture too.
 bool blitPicture(const pl::SurfacePtr& picture, int left, int top, int width, int height) {
+  const std::uint32_t target =
+      Device_State.outputDc != 0 ? Device_State.outputDc : Device_State.windowDc;
   const pl::Hbitmap bitmap = pl::bitmapFromSurface(picture);
-  const pl::Hdc memory = pl::createCompatibleDc(Device_State.windowDc);
+  const pl::Hdc memory = pl::createCompatibleDc(target);
   const pl::Hgdiobj old = pl::selectObject(memory, bitmap);
   device::eraseVisibleEcho();
-  const bool drawn = pl::stretchBlt(Device_State.windowDc, left, top, width, height, memory, 0, 0,
+  const bool drawn = pl::stretchBlt(target, left, top, width, height, memory, 0, 0,
                                     picture->width(), picture->height(), pl::rop3::SrcCopy);
   pl::selectObject(memory, old);
   pl::deleteDc(memory);

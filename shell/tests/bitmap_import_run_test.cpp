@@ -2,8 +2,9 @@
 // headless: the picture is chosen in the file dialog (its name typed into
 // the dialog's edit field), one corner and a point across the picture are
 // clicked, and a bitmap symbol shows the picture's pixels stretched into its
-// box (a golden picture). File > Save As keeps it in a new drawing store,
-// and File > Open brings the same symbol back. A file
+// box (a golden picture). File > Save As keeps it in a new drawing store;
+// after File > New, File > Open brings the same symbol back, the view
+// fitted to it and its picture drawn (a second golden picture). A file
 // that is no picture the program reads is named and places nothing. Each
 // run ends the process, so it runs in a death test; what it saw goes to a
 // report file.
@@ -17,7 +18,6 @@
 #include "base/fixed_text.h"
 #include "base/text_window.h"
 #include "console/prompt_form.h"
-#include "database/clear_drawing.h"
 #include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/records.h"
@@ -39,7 +39,8 @@ using frametest::report;
 using ::testing::ExitedWithCode;
 namespace sym = yv::symbol;
 
-constexpr int kImportBitmap = 497, kOpenSubDrawing = 101, kSaveAsSubDrawing = 107;
+constexpr int kImportBitmap = 497, kNewDrawing = 100, kOpenSubDrawing = 101,
+              kSaveAsSubDrawing = 107;
 constexpr int kExitCommand = 185;
 // The picture: 8 by 6 pixels in four quarters of their own colour.
 constexpr int kPictureWidth = 8, kPictureHeight = 6;
@@ -124,7 +125,6 @@ void leave() {
 bool bitmapBack() { return !bitmapSymbols().empty(); }
 
 void openAgain() {
-  Clear_Drawing(0);
   report("cleared", bitmapSymbols());
   yv::test::answerInDialog(store());
   yv::test::chooseInDialog(1);  // the entry
@@ -132,6 +132,7 @@ void openAgain() {
   frametest::runWhen(bitmapBack, [] {
     yv::test::runWhenIdle([] {
       report("opened", bitmapSymbols());
+      report("openedPicture", yv::test::drawingWindowDifference(reference("bitmap_opened.png")));
       leave();
     });
   });
@@ -143,8 +144,14 @@ void saveAs() {
   yv::test::chooseInDialog(1);                    // the first free entry
   yv::test::answerInDialog("PICTURE");            // its name
   yv::test::postMenuCommand(kSaveAsSubDrawing);
+  // File > New: the drawing just saved goes without a question.
   frametest::runWhen([] { return yv::test::dialogStepsLeft() == 0; },
-                     [] { yv::test::runWhenIdle(openAgain); });
+                     [] {
+                       yv::test::runWhenIdle([] {
+                         yv::test::postMenuCommand(kNewDrawing);
+                         yv::test::runWhenIdle(openAgain);
+                       });
+                     });
 }
 
 void importAndPlace() {
@@ -202,6 +209,7 @@ TEST_F(BitmapImportRun, AnImportedPictureIsDrawnInItsBoxAndKeptBySaveAndOpen) {
   ASSERT_TRUE(r.count("opened")) << "the run did not come back from the open";
   EXPECT_EQ(r.at("cleared"), "");
   EXPECT_EQ(r.at("opened"), r.at("expected"));
+  EXPECT_EQ(r.at("openedPicture"), "") << "the picture is drawn in the opened drawing";
 }
 
 TEST_F(BitmapImportRun, AFileThatIsNoPictureIsNamedAndNothingIsPlaced) {
