@@ -13,7 +13,7 @@ void Reset_Text_Settings() {
   yv::clearSymbolFileImage();
   Text_Settings = Text_Settings_Record{};
   // Characters of a new drawing's texts stand next to each other.
-  Text_Settings.spacing = 0.0;
+  Text_Settings.spacing = Text_Settings.wanted.spacing = 0.0;
   Reset_Current_Symbol_File();
   std::string name;
   Symbol_File_Name(1, name);

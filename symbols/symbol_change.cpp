@@ -64,7 +64,7 @@ bool askFileChoice(Symbol_Changes& c) {
   if (kind > kCancelKinds) return false;
   c.renameFiles = choice == 2;
   Apply_Text_Style();
-  c.font = Text_Settings.newTextFont;
+  c.font = Text_Settings.wanted.font;
   return true;
 }
 
@@ -160,7 +160,7 @@ bool askEntry(int e, Symbol_Changes& c) {
   switch (e) {
     case kFont:
       Apply_Text_Style();
-      c.font = Text_Settings.newTextFont;
+      c.font = Text_Settings.wanted.font;
       return true;
     case kDirection: {
       Prompt_Message(kDirectionMessage);

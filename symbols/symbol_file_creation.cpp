@@ -157,7 +157,7 @@ void Load_Or_Create_Symbol_File(int mode, int nameGiven, std::string& name, int&
   Find_Or_Add_Symbol_File(number, name);
   if (number >= 1 && number <= yv::kSymbolFileSlots) {
     Symbol_File_Settings.loaded[number] = 1;
-    Text_Settings.fontNumber = Text_Settings.newTextFont = number;
+    Text_Settings.fontNumber = Text_Settings.wanted.font = number;
   }
   yv::setTextGridRows(Symbol_File_Image.layout % 256);
   Compute_Symbol_Palette_Scale();

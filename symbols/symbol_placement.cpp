@@ -100,7 +100,7 @@ void Place_Symbol_String(const std::string& symbolFile, const std::string& text,
   bool placing = true;
   if (x == kUserPlaces && y == kUserPlaces) {
     Set_Text_Height(height);
-    Text_Settings.newJustification = j;
+    Text_Settings.wanted.justification = j;
     Set_Text_Params(font, flag1, flag2, j, cosine, sine, height, widthRatio, spacing, slant);
     int status = 0;
     Place_Text_At(placed, count, x, y, z, status);
@@ -124,5 +124,5 @@ void Place_Symbol_String(const std::string& symbolFile, const std::string& text,
   Select_Symbol_File(0);
   Symbol_Copy_Offset = Symbol_Copy_Offset_Record{};
   Text_Settings.scaledHeight = keptScaled;
-  Text_Settings.newTextFont = Text_Settings.fontNumber;
+  Text_Settings.wanted.font = Text_Settings.fontNumber;
 }

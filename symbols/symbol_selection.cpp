@@ -56,10 +56,10 @@ void saveInto(Symbol_File_Settings_Slot& slot, int font) {
   slot.reals[kSpacing] = spacing;
   slot.reals[kSlant] = slant;
   slot.reals[kLineSpacing] = t.lineSpacing;
-  slot.reals[kDefaultCos] = t.defaultCosine;
-  slot.reals[kDefaultSin] = t.defaultSine;
-  slot.reals[kDefaultHeight] = h;
-  slot.reals[kDefaultLineSpacing] = t.defaultLineSpacing;
+  slot.reals[kDefaultCos] = t.wanted.cosine;
+  slot.reals[kDefaultSin] = t.wanted.sine;
+  slot.reals[kDefaultHeight] = t.wanted.height;
+  slot.reals[kDefaultLineSpacing] = t.wanted.lineSpacing;
   slot.reals[kPaletteScale] = t.paletteScale;
   slot.words[kFlag1] = f1;
   slot.words[kFlag2] = f2;
@@ -67,8 +67,8 @@ void saveInto(Symbol_File_Settings_Slot& slot, int font) {
   slot.words[kFont] = font;
   slot.words[kHorizontal] = t.horizontal;
   slot.words[kNewFont] = font;
-  slot.words[kNewJustification] = t.newJustification;
-  slot.words[kNewFlag2] = t.newFlag2;
+  slot.words[kNewJustification] = t.wanted.justification;
+  slot.words[kNewFlag2] = t.wanted.flag2;
   slot.scaledHeight = t.scaledHeight;
   slot.baseScale = Drawing_Scale_Common.baseScale;
 }
@@ -76,10 +76,11 @@ void saveInto(Symbol_File_Settings_Slot& slot, int font) {
 void restoreFrom(Symbol_File_Settings_Slot& slot) {
   Text_Settings_Record& t = Text_Settings;
   t.lineSpacing = slot.reals[kLineSpacing];
-  t.defaultLineSpacing = slot.reals[kDefaultLineSpacing];
+  t.wanted.lineSpacing = slot.reals[kDefaultLineSpacing];
+  t.wanted.height = slot.reals[kDefaultHeight];
   t.paletteScale = slot.reals[kPaletteScale];
-  t.newJustification = slot.words[kNewJustification];
-  t.newFlag2 = slot.words[kNewFlag2];
+  t.wanted.justification = slot.words[kNewJustification];
+  t.wanted.flag2 = slot.words[kNewFlag2];
   t.scaledHeight = slot.scaledHeight;
   Set_Text_Params(slot.words[kFont], slot.words[kFlag1], slot.words[kFlag2],
                   slot.words[kJustification], slot.reals[kCos], slot.reals[kSin],
@@ -93,6 +94,7 @@ void restoreFrom(Symbol_File_Settings_Slot& slot) {
     const double height = yv::textHeight() * now / slot.baseScale;
     slot.reals[kHeight] = slot.reals[kDefaultHeight] = height;
     Set_Text_Height(height);
+    t.wanted.height = height;
     slot.baseScale = now;
   }
 }
@@ -121,6 +123,6 @@ void Select_Symbol_File(int n) {
   int status = 0, number = 0;
   Load_Symbol_File(name, yv::kLoadEverything, status, number);
   Text_Settings.fontNumber = font;
-  if (number != 0) Text_Settings.newTextFont = number;
+  if (number != 0) Text_Settings.wanted.font = number;
   Show_Message(kSelectedMessage);
 }

@@ -127,9 +127,10 @@ void Add_Symbol_String(int& n, int length, double x, double y, double z) {
   double sx = 0, sy = 0, height = 0, widthRatio = 0, slant = 0, spacing = 0;
   Get_Text_Settings(flag1, flag2, justification, sx, sy, height, widthRatio, slant, spacing);
   if (length > 0) {
-    t.fontNumber = t.newTextFont;
-    flag2 = t.newFlag2;
-    justification = t.newJustification;
+    t.fontNumber = t.wanted.font;
+    flag1 = t.wanted.flag1;
+    flag2 = t.wanted.flag2;
+    justification = t.wanted.justification;
     yv::setTextStyleFlags(flag1, flag2);
     Set_Text_Justification(justification);
   }

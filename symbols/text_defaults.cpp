@@ -15,8 +15,6 @@
 
 using namespace yv::text_defaults;
 
-Text_Defaults_Record Text_Defaults;
-
 namespace {
 
 constexpr int kPickOrdinary = 5;
@@ -32,14 +30,15 @@ constexpr int kKinds[kEntries] = {kReal,     kNone,     kReal,  kNone, kReal,   
                                   kCheckBox, kCheckBox, kButton};
 
 double angleOfDefault() {
-  const double c = std::clamp(Text_Settings.defaultCosine, -1.0, 1.0);
+  const Text_Style& w = Text_Settings.wanted;
+  const double c = std::clamp(w.cosine, -1.0, 1.0);
   const double degrees = std::acos(c) * 180.0 / std::numbers::pi;
-  return Text_Settings.defaultSine < 0.0 ? -degrees : degrees;
+  return w.sine < 0.0 ? -degrees : degrees;
 }
 
 void fill(double* values, int* labels) {
   const Text_Settings_Record& t = Text_Settings;
-  const Text_Defaults_Record& d = Text_Defaults;
+  const Text_Style& w = t.wanted;
   const bool scaled = t.scaledHeight != 0;
   for (int e = 0; e < kEntries; ++e) labels[e] = 0;
   for (int e = 0; e < 13; ++e) labels[e] = kHeightLabel + e;
@@ -47,47 +46,46 @@ void fill(double* values, int* labels) {
   labels[13] = kJustificationLabel;
   for (int e = 16; e < 20; ++e) labels[e] = kFlagLabels + e - 16;
   labels[20] = kPickUpLabel;
-  values[0] = scaled ? d.height / yv::baseScale() : d.height;
+  values[0] = scaled ? w.height / yv::baseScale() : w.height;
   values[2] = angleOfDefault();
-  for (int k = 0; k < 3; ++k) values[4 + k] = d.further[k];
-  values[7] = t.defaultLineSpacing;
-  values[8] = d.widthRatio;
-  values[9] = d.spacing;
-  values[10] = d.slant;
-  values[11] = d.newFlag1;
-  values[12] = t.newFlag2;
-  values[13] = -(t.newJustification + 1);
-  values[16] = d.newIntegers[0];
-  values[17] = d.newIntegers[1];
+  for (int k = 0; k < 3; ++k) values[4 + k] = t.furtherReals[k];
+  values[7] = w.lineSpacing;
+  values[8] = w.widthRatio;
+  values[9] = w.spacing;
+  values[10] = w.slant;
+  values[11] = w.flag1;
+  values[12] = w.flag2;
+  values[13] = -(w.justification + 1);
+  values[16] = t.newIntegers[0];
+  values[17] = t.newIntegers[1];
   values[18] = t.scaledHeight;
-  values[19] = d.blanking;
+  values[19] = t.blanking;
 }
 
 void store(const double* values) {
   Text_Settings_Record& t = Text_Settings;
-  Text_Defaults_Record& d = Text_Defaults;
+  Text_Style& w = t.wanted;
   const bool scaled = t.scaledHeight != 0;
   const double height = scaled ? values[0] * yv::baseScale() : values[0];
-  d.height = height;
+  w.height = height;
   Set_Text_Height(height);
   Set_Text_Size(height);
   const double radians = values[2] * std::numbers::pi / 180.0;
   Set_Text_Scale(std::cos(radians), std::sin(radians), 1);
-  for (int k = 0; k < 3; ++k) d.further[k] = values[4 + k];
-  t.lineSpacing = t.defaultLineSpacing = values[7];
-  d.widthRatio = t.widthRatio = values[8];
+  for (int k = 0; k < 3; ++k) t.furtherReals[k] = values[4 + k];
+  t.lineSpacing = w.lineSpacing = values[7];
+  w.widthRatio = t.widthRatio = values[8];
   t.strokeWidthUnit = t.strokeUnit * values[8];
-  d.widthPercent = 100.0 * values[8];
-  d.spacing = t.spacing = values[9];
-  d.slant = t.slant = values[10];
-  d.newFlag1 = values[11] != 0.0 ? 1 : 0;
+  t.widthPercent = 100.0 * values[8];
+  w.spacing = t.spacing = values[9];
+  w.slant = t.slant = values[10];
+  w.flag1 = values[11] != 0.0 ? 1 : 0;
   Set_Text_Style_Flag_2(values[12] != 0.0 ? 1 : 0);
-  t.newJustification =
-      std::clamp(static_cast<int>(std::fabs(values[13])) - 1, 0, kJustifications - 1);
-  d.newIntegers[0] = values[16] != 0.0 ? 1 : 0;
-  d.newIntegers[1] = values[17] != 0.0 ? 1 : 0;
+  w.justification = std::clamp(static_cast<int>(std::fabs(values[13])) - 1, 0, kJustifications - 1);
+  t.newIntegers[0] = values[16] != 0.0 ? 1 : 0;
+  t.newIntegers[1] = values[17] != 0.0 ? 1 : 0;
   t.scaledHeight = values[18] != 0.0 ? 1 : 0;
-  d.blanking = values[19] != 0.0 ? 1 : 0;
+  t.blanking = values[19] != 0.0 ? 1 : 0;
 }
 
 }  // namespace
@@ -126,15 +124,15 @@ void Pick_Up_Text_Settings() {
   double width = 0, height = 0;
   Symbol_Text_Extent(n, 0, width, height, x, y, z);
   Text_Settings_Record& t = Text_Settings;
-  Text_Defaults_Record& d = Text_Defaults;
+  Text_Style& w = t.wanted;
   Set_Text_Scale(t.cosine, t.sine, 1);
-  d.widthRatio = t.widthRatio;
-  d.spacing = t.spacing;
-  d.slant = t.slant;
-  d.height = t.height;
-  t.newTextFont = t.fontNumber;
-  d.newFlag1 = t.flag1;
-  t.newFlag2 = t.flag2;
-  t.newJustification = t.justification;
+  w.widthRatio = t.widthRatio;
+  w.spacing = t.spacing;
+  w.slant = t.slant;
+  w.height = t.height;
+  w.font = t.fontNumber;
+  w.flag1 = t.flag1;
+  w.flag2 = t.flag2;
+  w.justification = t.justification;
   Update_Status_Line();
 }

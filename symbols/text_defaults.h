@@ -2,7 +2,8 @@
 // The text defaults dialog: the height, direction, line spacing, width
 // ratio, spacing and slant of new texts, their style flags and
 // justification, the scaled-height and text-blanking flags; and the pick-up
-// that takes them from a text of the drawing.
+// that takes them from a text of the drawing. Both write the settings for
+// new texts (the wanted style of Text_Settings) and the current ones.
 
 namespace yv::text_defaults {
 inline constexpr int kStartMessage = 485, kTitle = 2132, kEntries = 21;
@@ -10,18 +11,6 @@ inline constexpr int kHeightLabel = 1871, kScaledHeightLabel = 1870, kJustificat
 inline constexpr int kFlagLabels = 1887, kPickUpLabel = 2169, kJustificationItems = 3297;
 inline constexpr int kPickUpButton = 21;
 }  // namespace yv::text_defaults
-
-// The defaults of new texts the current text settings do not hold.
-struct Text_Defaults_Record {
-  double height = 3.5;
-  double widthRatio = 1.0, spacing = 1.0, slant = 0.0;
-  double further[3] = {0.0, 0.0, 0.0};  // the three further reals
-  double widthPercent = 100.0;          // a hundredfold copy of the width ratio
-  int newFlag1 = 0;
-  int newIntegers[2] = {0, 0};  // two further settings of new texts
-  int blanking = 0;             // the text-blanking flag
-};
-extern Text_Defaults_Record Text_Defaults;
 
 // The dialog, shown again after a pick-up; cancel changes nothing. button
 // gives the button that ended it (-1 cancelled).

@@ -116,7 +116,7 @@ bool repeatOne(const std::string& text) {
   // Each copy starts where the one before ends; its insertion point lies
   // where its justification (of new texts) puts it along the copy.
   const double w = widthOf(placed);
-  const int horizontal = Text_Settings.newJustification % 3;
+  const int horizontal = Text_Settings.wanted.justification % 3;
   const double shift = horizontal == 1 ? w : horizontal == 2 ? 0.5 * w : 0.0;
   for (int i = 0; i < copies; ++i) {
     Text_Buffers.text.set(placed);

@@ -55,8 +55,8 @@ void Set_Text_Scale(double cosine, double sine, int storeDefaults) {
   Text_Settings.cosine = cosine;
   Text_Settings.sine = sine;
   if (storeDefaults == 1) {
-    Text_Settings.defaultCosine = cosine;
-    Text_Settings.defaultSine = sine;
+    Text_Settings.wanted.cosine = cosine;
+    Text_Settings.wanted.sine = sine;
   }
   Text_Settings.horizontal = std::fabs(cosine - 1.0) < kHorizontalTolerance ? 1 : 0;
 }
@@ -77,7 +77,7 @@ void Set_Text_Style_Flag_2(int flag) {
   double x = 0, y = 0, h = 0, w = 0, slant = 0, spacing = 0;
   Get_Text_Settings(flag1, flag2, justification, x, y, h, w, slant, spacing);
   yv::setTextStyleFlags(flag1, flag);
-  Text_Settings.newFlag2 = flag;
+  Text_Settings.wanted.flag2 = flag;
 }
 
 void Reset_Current_Symbol_File() {

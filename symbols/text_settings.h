@@ -1,22 +1,30 @@
 #pragma once
-// The one record of the current text settings: the text direction (the
-// pair of character scales), height, width ratio, spacing and slant, the
-// character grid and the stroke units derived from them, the style flags
-// and justification, the defaults of new texts and the current font number.
+// The one record of the text settings: the current ones, which the text
+// drawer and the new-text commands use (the text direction, that is the
+// pair of character scales, height, width ratio, spacing and slant, the
+// character grid and the stroke units derived from them, the style flags,
+// justification and the loaded font number), and the wanted style, the
+// settings for new texts that Apply_Text_Style makes current. Whatever sets
+// the settings for new texts writes the wanted style.
 // The size words are set through the text-size routines of
 // console/pen_settings.h; the rest through the routines below.
 #include <string>
 
+// The settings for new texts.
+struct Text_Style {
+  double cosine = 1.0, sine = 0.0;  // direction
+  double height = 3.5, widthRatio = 1.0, slant = 0.0, spacing = 1.0;
+  double lineSpacing = 1.5;
+  int font = 1;  // symbol-file number
+  int flag1 = 0, flag2 = 0, justification = 1;
+};
+
 struct Text_Settings_Record {
-  double cosine = 1.0, sine = 0.0;                // current text direction (x, y scale)
-  double defaultCosine = 1.0, defaultSine = 0.0;  // direction of new texts
-  double lineSpacing = 1.5, defaultLineSpacing = 1.5;
+  double cosine = 1.0, sine = 0.0;  // current text direction (x, y scale)
+  double lineSpacing = 1.5;
   double paletteScale = 1.0;
-  int horizontal = 1;   // 1 while the direction is the x axis
-  int fontNumber = 0;   // current font number, 0 none
-  int newTextFont = 1;  // font number of new texts
-  int newJustification = 1;
-  int newFlag2 = 0;
+  int horizontal = 1;    // 1 while the direction is the x axis
+  int fontNumber = 0;    // the loaded font's number, 0 none
   int scaledHeight = 0;  // 1: text heights are multiples of the base scale
   int fileLoaded = 0;    // 1 once the current symbol file is read
   // Size words: the height (and the last height set), the width ratio, the
@@ -29,6 +37,14 @@ struct Text_Settings_Record {
   // and the stroke units, one hundredth of each.
   double charUnit = 0.0, widthUnit = 0.0, strokeUnit = 0.0, strokeWidthUnit = 0.0;
   double rememberedHeight = 0.0;  // kept by Fit_Text_Height_To_Extent mode 0
+  Text_Style wanted;
+  // Further settings of new texts that the text defaults dialog keeps: three
+  // reals, a hundredfold copy of the wanted width ratio, two integers and
+  // the text-blanking flag.
+  double furtherReals[3] = {0.0, 0.0, 0.0};
+  double widthPercent = 100.0;
+  int newIntegers[2] = {0, 0};
+  int blanking = 0;
 };
 extern Text_Settings_Record Text_Settings;
 

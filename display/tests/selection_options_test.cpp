@@ -252,7 +252,7 @@ TEST_F(TakeSettings, ATextGivesItsScalesAndTextSettings) {
   give(kSymbolClass, text, 4, 1, 0, layers_[1]);
   double height = 0, ratio = 0, spacing = 0, slant = 0, c = 0, s = 0;
   Symbol_Params(text, height, ratio, spacing, slant, c, s);
-  Text_Settings.defaultCosine = -1.0;
+  Text_Settings.wanted.cosine = -1.0;
   script({clickStep(160, 20)});
   Take_Settings_From_Entity(0);
   EXPECT_EQ(Current_Layer(), layers_[1]);
@@ -260,7 +260,7 @@ TEST_F(TakeSettings, ATextGivesItsScalesAndTextSettings) {
   EXPECT_DOUBLE_EQ(Text_Settings.height, 5.0);
   EXPECT_DOUBLE_EQ(Text_Settings.widthRatio, 0.8);
   EXPECT_DOUBLE_EQ(Text_Settings.cosine, c);
-  EXPECT_DOUBLE_EQ(Text_Settings.defaultCosine, c) << "the default text scale too";
+  EXPECT_DOUBLE_EQ(Text_Settings.wanted.cosine, c) << "the default text scale too";
   EXPECT_TRUE(scriptUsedUp());
 }
 

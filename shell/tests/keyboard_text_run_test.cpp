@@ -68,7 +68,7 @@ void reportText() {
   Symbol_File_Name(code >> 16, font);
   report("font", std::string(yv::trimmedRight(font)));
   report("code", code & 0xFFFF);
-  report("expectedCode", Text_Settings.newJustification * 100 + 0);
+  report("expectedCode", Text_Settings.wanted.justification * 100 + 0);
   report("height", hundredths(r.dbl(yv::symbol::kHeight)));
   report("expectedHeight", hundredths(yv::textHeight()));
   report("position", hundredths(r.dbl(yv::symbol::kPosition)) + "," +

@@ -98,7 +98,7 @@ void reportText() {
   report("width", hundredths(W));
   report("distance", hundredths(std::hypot(x2 - x1, y2 - y1)));
   // The insertion point lies where the justification of new texts puts it.
-  const int horizontal = Text_Settings.newJustification % 3;
+  const int horizontal = Text_Settings.wanted.justification % 3;
   const double shift = horizontal == 1 ? W : horizontal == 2 ? 0.5 * W : 0.0;
   report("firstEnd", hundredths(x1 + shift) + "," + hundredths(y1));
   report("ratioAboveOne", ratio > 1.0 ? 1 : 0);

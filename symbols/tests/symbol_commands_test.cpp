@@ -80,7 +80,7 @@ TEST_F(SymbolCommands, LoadSymbolFileMakesAnExistingFileCurrentAndOffersTheFollo
   std::string name;
   Symbol_File_Name(Text_Settings.fontNumber, name);
   EXPECT_NE(name.find("ARROWS"), std::string::npos) << "the loaded file is the current font";
-  EXPECT_EQ(Text_Settings.newTextFont, Text_Settings.fontNumber);
+  EXPECT_EQ(Text_Settings.wanted.font, Text_Settings.fontNumber);
   EXPECT_EQ(linesWith(messageUsed(2188)), 0) << "no choice was answered: the list was left";
 }
 

@@ -5,6 +5,7 @@
 // a placeholder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "symbols/symbol_change.h"
 #include "symbols/tests/text_gap_fixture.h"
 #include "symbols/text_defaults.h"
+#include "symbols/text_settings.h"
 
 namespace {
 
@@ -22,7 +24,17 @@ class SymbolDialogTexts : public yv::test::TextGapTest {
   void SetUp() override {
     TextGapTest::SetUp();
     guitest::startShownDialogs();
-    Text_Defaults = Text_Defaults_Record{};
+    // New texts as a new drawing has them, in the fixture's font.
+    const int font = Text_Settings.wanted.font;
+    Text_Settings.wanted = Text_Style{};
+    Text_Settings.wanted.font = font;
+    const Text_Settings_Record fresh;
+    std::copy(std::begin(fresh.furtherReals), std::end(fresh.furtherReals),
+              Text_Settings.furtherReals);
+    Text_Settings.widthPercent = fresh.widthPercent;
+    std::copy(std::begin(fresh.newIntegers), std::end(fresh.newIntegers),
+              Text_Settings.newIntegers);
+    Text_Settings.blanking = fresh.blanking;
   }
   void TearDown() override {
     guitest::stopShownDialogs();

@@ -131,13 +131,13 @@ TEST_F(SymbolStrings, AChangeWithItsBeforeImageUndoesToTheOldSettings) {
 }
 
 TEST_F(SymbolStrings, AddSymbolStringTakesTheSettingsForNewTexts) {
-  Text_Settings.newJustification = 2;
-  Text_Settings.newFlag2 = 1;
+  Text_Settings.wanted.justification = 2;
+  Text_Settings.wanted.flag2 = 1;
   const int n = addText("AB", 10, 20);
   ASSERT_GT(n, 0);
   int font = 0, j = 0, f1 = 0, f2 = 0;
   Decode_Symbol_Code(n, font, j, f1, f2);
-  EXPECT_EQ(font, Text_Settings.newTextFont);
+  EXPECT_EQ(font, Text_Settings.wanted.font);
   EXPECT_EQ(j, 2);
   EXPECT_EQ(f2, 1);
   double x, y, z;
@@ -145,7 +145,7 @@ TEST_F(SymbolStrings, AddSymbolStringTakesTheSettingsForNewTexts) {
   EXPECT_DOUBLE_EQ(x, 10.0);
   EXPECT_DOUBLE_EQ(y, 20.0);
   // A negative length keeps the current settings.
-  Text_Settings.newJustification = 7;
+  Text_Settings.wanted.justification = 7;
   Journal_Step(0);
   Text_Buffers.text.set("CD");
   int m = 0;

@@ -4,6 +4,7 @@
 // a text's settings as those of new texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,7 +25,17 @@ class TextDefaults : public TextGapTest {
  protected:
   void SetUp() override {
     TextGapTest::SetUp();
-    Text_Defaults = Text_Defaults_Record{};
+    // New texts as a new drawing has them, in the fixture's font.
+    const int font = Text_Settings.wanted.font;
+    Text_Settings.wanted = Text_Style{};
+    Text_Settings.wanted.font = font;
+    const Text_Settings_Record fresh;
+    std::copy(std::begin(fresh.furtherReals), std::end(fresh.furtherReals),
+              Text_Settings.furtherReals);
+    Text_Settings.widthPercent = fresh.widthPercent;
+    std::copy(std::begin(fresh.newIntegers), std::end(fresh.newIntegers),
+              Text_Settings.newIntegers);
+    Text_Settings.blanking = fresh.blanking;
   }
 };
 
@@ -34,27 +45,27 @@ TEST_F(TextDefaults, ConfirmingKeepsWhatTheDialogShows) {
     double degrees;
   } cases[] = {{0, 0.0}, {4, 90.0}, {8, -45.0}};
   for (const auto& c : cases) {
-    Text_Settings.newJustification = c.justification;
+    Text_Settings.wanted.justification = c.justification;
     const double r = c.degrees * M_PI / 180.0;
-    Text_Settings.defaultCosine = std::cos(r);
-    Text_Settings.defaultSine = std::sin(r);
-    Text_Defaults.height = 2.5;
-    Text_Defaults.widthRatio = 0.8;
+    Text_Settings.wanted.cosine = std::cos(r);
+    Text_Settings.wanted.sine = std::sin(r);
+    Text_Settings.wanted.height = 2.5;
+    Text_Settings.wanted.widthRatio = 0.8;
     yv::test::clickInDialog(kDlgOkId);
     int button = -5;
     Text_Defaults_Command(button);
     EXPECT_EQ(button, 0) << c.justification;
-    EXPECT_EQ(Text_Settings.newJustification, c.justification);
-    EXPECT_NEAR(std::atan2(Text_Settings.defaultSine, Text_Settings.defaultCosine) * 180.0 / M_PI,
+    EXPECT_EQ(Text_Settings.wanted.justification, c.justification);
+    EXPECT_NEAR(std::atan2(Text_Settings.wanted.sine, Text_Settings.wanted.cosine) * 180.0 / M_PI,
                 c.degrees, 1e-9);
     EXPECT_DOUBLE_EQ(Text_Settings.height, 2.5);
     EXPECT_DOUBLE_EQ(Text_Settings.widthRatio, 0.8);
-    EXPECT_DOUBLE_EQ(Text_Defaults.widthPercent, 80.0);
+    EXPECT_DOUBLE_EQ(Text_Settings.widthPercent, 80.0);
   }
 }
 
 TEST_F(TextDefaults, CancellingChangesNothing) {
-  Text_Defaults.height = 9.0;
+  Text_Settings.wanted.height = 9.0;
   const double height = Text_Settings.height;
   yv::test::clickInDialog(kDlgCancelId);
   int button = 0;

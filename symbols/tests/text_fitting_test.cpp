@@ -49,7 +49,7 @@ TEST_F(TextFitting, TheWidthBecomesTheDistanceOfTheTwoPoints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
     // Drawing makes a text's settings current: each case starts afresh.
-    Set_Text_Params(Text_Settings.newTextFont, 0, 0, 0, c.cosine, c.sine, 3.5, c.ratio, 0.0, 0.0);
+    Set_Text_Params(Text_Settings.wanted.font, 0, 0, 0, c.cosine, c.sine, 3.5, c.ratio, 0.0, 0.0);
     const int n = addText("AB", c.x1, c.y1);
     const double natural = widthOf(n);
     ASSERT_GT(natural, 0.0);
@@ -75,7 +75,7 @@ TEST_F(TextFitting, TheStrokesStandBetweenThePoints) {
   } cases[] = {{10, 20, 30, 20}, {100, 180, 300, 140}, {0, 0, 0, 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
-    Set_Text_Params(Text_Settings.newTextFont, 0, 0, 0, 1.0, 0.0, 3.5, 1.0, 0.0, 0.0);
+    Set_Text_Params(Text_Settings.wanted.font, 0, 0, 0, 1.0, 0.0, 3.5, 1.0, 0.0, 0.0);
     const int n = addText("1", 500, 500);
     Load_Symbol(n);
     Current.symbol.rec.w[symbol::kTie1] = makePoint(c.x1, c.y1);

@@ -50,9 +50,9 @@ class TextGapTest : public FreshJournal {
     int status = 0, number = 0;
     Load_Symbol_File(fixedField("ASCIISYM", 256), 0, status, number);
     ASSERT_EQ(status, 0);
-    Text_Settings.newTextFont = number;
+    Text_Settings.wanted.font = number;
     Set_Text_Params(number, 0, 0, 0, 1.0, 0.0, 3.5, 1.0, 0.0, 0.0);
-    Text_Settings.newJustification = 0;
+    Text_Settings.wanted.justification = 0;
     Text_Gap_Settings.option = 1;
   }
   void TearDown() override {

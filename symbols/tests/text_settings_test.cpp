@@ -138,7 +138,7 @@ TEST_F(TextSettings, SetTextScaleKeepsDefaultsUnlessAsked) {
     EXPECT_EQ(Text_Settings.cosine, c.c);
     EXPECT_EQ(Text_Settings.sine, c.s);
     EXPECT_EQ(Text_Settings.horizontal, c.horizontal);
-    EXPECT_EQ(Text_Settings.defaultCosine, c.defaultC);
+    EXPECT_EQ(Text_Settings.wanted.cosine, c.defaultC);
   }
 }
 
@@ -158,7 +158,7 @@ TEST_F(TextSettings, SetTextParamsMakesThemCurrent) {
   EXPECT_EQ(slant, 0.2);
   EXPECT_EQ(Text_Settings.sine, 1.0);
   EXPECT_EQ(Text_Settings.horizontal, 0);
-  EXPECT_EQ(Text_Settings.defaultSine, 0.0);  // not as defaults
+  EXPECT_EQ(Text_Settings.wanted.sine, 0.0);  // not as defaults
 }
 
 TEST_F(TextSettings, ResetCurrentSymbolFileClearsNumberAndName) {
