@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "base/engine_reset.h"
-#include "base/pending.h"
 #include "base/units.h"
 #include "base/word_records.h"
 #include "console/messages.h"
@@ -172,8 +171,6 @@ void Change_Units(int newUnit, int refresh) {
   Scale_Line_Styles(d.baseScale);
   s.ratio = 1.0;
 }
-
-void Apply_Text_Style() { YV_PENDING(); }
 
 namespace yv {
 double drawingScale() { return shared().drawingScale; }

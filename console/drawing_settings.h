@@ -26,7 +26,11 @@ void Change_Units(int newUnit, int refresh);
 // mode -1 applies the stored area only, 0 applies it without asking, other
 // values ask for a rectangle or a circle.
 void Define_Area(int mode);
-// Makes the wanted text style current.
+// Makes the settings for new texts (the wanted style of Text_Settings)
+// current: the wanted font's symbol file is loaded when another is, then
+// the style flags, justification, direction, height, width ratio, slant and
+// spacing are copied and the text size follows; the text transformation is
+// switched off and the user's pen attributes are put back.
 void Apply_Text_Style();
 
 namespace yv {

@@ -19,7 +19,8 @@ void Apply_Text_Style() {
     // The file is read without storing the settings of the font it
     // replaces: those are the last drawn text's, not the user's.
     int status = 0, number = 0;
-    if (!yv::trimmedRight(name).empty()) Load_Symbol_File(name, yv::kLoadEverything, status, number);
+    if (!yv::trimmedRight(name).empty())
+      Load_Symbol_File(name, yv::kLoadEverything, status, number);
     // A font that cannot be read leaves the loaded one current.
     if (status == 0 && number != 0) t.fontNumber = number;
   }
