@@ -198,7 +198,9 @@ struct One_Symbol {
       std::string name;
       Symbol_File_Name(font, name);
       int failed = 0, number = 0;
-      Load_Symbol_File(name, 0, failed, number);
+      // Drawing a text changes no font's kept settings: the current ones
+      // are the last drawn text's, not what the user set for new texts.
+      Load_Symbol_File(name, yv::kLoadEverything, failed, number);
       if (failed != 0) return;
       Text_Settings.fontNumber = font;
     }
