@@ -94,6 +94,14 @@ void viewSymbols() {
   Redraw_Picture();
 }
 
+// The text defaults dialog; the current font keeps what it set, so that
+// a saved drawing holds it.
+void setTextDefaults() {
+  int button = 0;
+  Text_Defaults_Command(button);
+  Select_Symbol_File(0);
+}
+
 // After a file is loaded or chosen: add a symbol string, view or create
 // symbols, or set the defaults.
 void followUpChoice() {
@@ -109,11 +117,7 @@ void followUpChoice() {
       break;
     case kViewChoice: viewSymbols(); break;
     case kCreateChoice: Show_Command_Not_Available("Symbol", 10); break;
-    case kDefaultsChoice: {
-      int button = 0;
-      Text_Defaults_Command(button);
-      break;
-    }
+    case kDefaultsChoice: setTextDefaults(); break;
     default: break;
   }
 }
@@ -175,11 +179,7 @@ void runItem(int item, int& mode) {
     case kLineType: Choose_Line_Type(mode); break;
     case kPen: Choose_Pen(); break;
     case kAlternateFile: alternateFile(); break;
-    case kTextDefaults: {
-      int button = 0;
-      Text_Defaults_Command(button);
-      break;
-    }
+    case kTextDefaults: setTextDefaults(); break;
     case kLoadFile: loadFile(mode); break;
     case kViewSymbols: viewSymbols(); break;
     default: break;
