@@ -243,6 +243,17 @@ void marksFollow(int dx, int dy, const Loop_Answer& a) {
   if (dragFollows()) moveDragImage(dx, dy);
 }
 
+// The overlay of the current element follows the pointer into and out of
+// the view's margin: a change of the margin test shows it again (which
+// draws or removes it as the pointer now lies), unless told not to.
+void overlayFollows(int dx, int dy, bool showOnChange) {
+  Point_Loop_State_Record& s = Point_Loop_State;
+  int inside = 0;
+  Pointer_Inside_Margin(dx, dy, inside);
+  if (inside != s.marginInside && showOnChange) Show_Current_Overlay(0);
+  s.marginInside = inside;
+}
+
 // The echo after a move of the pointer inside.
 void echoMove(const Loop_Form& f, Loop_Answer& a, int dx, int dy) {
   marksFollow(dx, dy, a);
@@ -273,10 +284,7 @@ Flow pointerMoved(Loop_Run& r, const Loop_Form& f, Loop_Answer& a, int dx, int d
       ++r.motion;
     }
     if (r.motion == 0) {
-      int inside = 0;
-      Pointer_Inside_Margin(dx, dy, inside);
-      if (inside != s.marginInside && r.moves > 0) Show_Current_Overlay(0);
-      s.marginInside = inside;
+      overlayFollows(dx, dy, r.moves > 0);
       ++r.moves;
       if (f.plain) {
         a.key = kMoved;
@@ -489,7 +497,10 @@ void Restore_Echo_Marks() {
 void Echo_Marks_Follow_Pointer(int dx, int dy, double x, double y, double z) {
   // Only while the loop waits for the pointer: a key handler that took the
   // marks away (an inline view step redrawing) gets them back itself.
-  if (Point_Loop_State.echoHold == 0 || Input_State.waitingForLocator == 0) return;
+  if (Input_State.waitingForLocator == 0) return;
+  // These moves never reach the loop: the overlay follows them here.
+  yv::point_loop::overlayFollows(dx, dy, true);
+  if (Point_Loop_State.echoHold == 0) return;
   yv::point_loop::marksFollow(dx, dy, yv::point_loop::Loop_Answer{x, y, z, 0, 0});
   flush_output();
 }

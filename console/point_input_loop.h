@@ -28,9 +28,11 @@ void Point_Input_Loop(double& x, double& y, double& z, int& outside, int& key, i
 void Point_Input_Loop_Plain(double& x, double& y, double& z, int& outside, int& key, int drag,
                             int cursorMode, int noEcho);
 // A pointer move (device pixels and model point) that the drawing window's
-// echo took while the loop waits: the cross (highlight drawing) with the echo
-// callbacks and the drag image of a captured picture follow it, as they
-// follow the moves the loop reads itself.
+// echo took while the loop waits: the overlay of the current element goes
+// or comes back as the pointer leaves or enters the view, and the cross
+// (highlight drawing) with the echo callbacks and the drag image of a
+// captured picture follow it, as they follow the moves the loop reads
+// itself.
 void Echo_Marks_Follow_Pointer(int dx, int dy, double x, double y, double z);
 // Whether the echo mode draws a drag echo of its own (Draw_Drag_Echo), which
 // stops the rubber band at every move: such moves go to the loop, which
