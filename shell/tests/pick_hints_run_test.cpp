@@ -1,13 +1,14 @@
 // The hint markers of the curve, surface and dimension picks in the running
 // program, headless: a closed curve drawn by Curve > Add > Closed, a
-// dimension by Dimension > Add > Single and a surface. Curve > Delete,
-// Surface > Delete and Dimension > Delete each mark the candidates of their
-// kind, and only those, while the pointer moves in the drawing, with the
-// pick's prompt on the message line; the markers go while the pointer is in
-// the view's margin and come back with it; Esc, or a pick and the right
-// button, leaves the drawing area as a full redraw draws it. The runs end
-// the process, so they run in death tests; what they saw goes to a report
-// file.
+// dimension by Dimension > Add > Single and a surface put into the store.
+// Curve > Delete, Surface > Delete and Dimension > Delete, each chosen with
+// the pointer in the view's margin, mark nothing until the pointer comes
+// into the view, then the candidates of their kind and only those, with the
+// pick's prompt on the message line; the markers go when the pointer is
+// back in the margin and come back with it. Esc leaves the drawing area as
+// it was before the command; a pick and the right button leave it as a
+// full redraw draws it. The runs end the process, so they run in death
+// tests; what they saw goes to a report file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,6 +47,8 @@ using ::testing::ExitedWithCode;
 
 constexpr int kAddClosed = 327, kSingle = 506, kDrawAll = 663, kExitCommand = 185;
 constexpr int kCurveDelete = 335, kSurfaceDelete = 413, kDimensionDelete = 516;
+// The prompts of the curve, surface and dimension picks.
+constexpr int kCurvePrompt = 2307, kSurfacePrompt = 512, kDimensionPrompt = 504;
 constexpr int kRightButton = 2, kOutlinePen = 2;
 constexpr int kHorizontal = 1;  // the first button of the direction list
 
@@ -82,17 +85,21 @@ const std::vector<Pick_Case>& pickCases() {
   static const std::vector<Pick_Case> cases = {
       {"curve",
        kCurveDelete,
-       2307,
+       kCurvePrompt,
        {{kCorners[0][0], kCorners[0][1]},
         {kCorners[1][0], kCorners[1][1]},
         {kCorners[2][0], kCorners[2][1]}},
        {kCorners[2][0], kCorners[2][1]}},
       {"surface",
        kSurfaceDelete,
-       512,
+       kSurfacePrompt,
        {{(kSquare[0] + kSquare[2]) / 2, (kSquare[1] + kSquare[3]) / 2}},
        {(kSquare[0] + kSquare[2]) / 2, (kSquare[1] + kSquare[3]) / 2}},
-      {"dimension", kDimensionDelete, 504, {{kPosition[0], kPosition[1]}}, {kPosition[0], kPosition[1]}},
+      {"dimension",
+       kDimensionDelete,
+       kDimensionPrompt,
+       {{kPosition[0], kPosition[1]}},
+       {kPosition[0], kPosition[1]}},
   };
   return cases;
 }
@@ -241,8 +248,8 @@ void addDrawingSteps(std::vector<Step>& s) {
                  frametest::clientToModel(kSquare[2], kSquare[1], x1, y1);
                  using yv::test::makePoint;
                  const int a = makePoint(x0, y0);
-                 const int plane =
-                     yv::test::makePlane({a, makePoint(x1, y0), makePoint(x1, y1), makePoint(x0, y1), a});
+                 const int plane = yv::test::makePlane(
+                     {a, makePoint(x1, y0), makePoint(x1, y1), makePoint(x0, y1), a});
                  Load_Plane(plane);
                  Current.plane.rec.w[yv::plane::kStyle] = kOutlinePen;
                  Current.plane.rec.w[yv::plane::kLayer] = 1;
@@ -266,8 +273,8 @@ void addDrawingSteps(std::vector<Step>& s) {
   s.push_back({waitingForPoint, [] {
                  for (const auto& e : kEnds) yv::test::clickInDrawingWindow(e[0], e[1]);
                }});
-  s.push_back({waitingForPoint,
-               [] { yv::test::clickInDrawingWindow(kPosition[0], kPosition[1]); }});
+  s.push_back(
+      {waitingForPoint, [] { yv::test::clickInDrawingWindow(kPosition[0], kPosition[1]); }});
   s.push_back({[] { return liveDimensions() == 1 && waitingForPoint(); },
                [] { yv::test::clickInDrawingWindow(kRest[0], kRest[1], kRightButton); }});
   s.push_back({notWaiting, [] {
