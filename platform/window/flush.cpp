@@ -16,9 +16,9 @@ namespace pl::detail {
 
 namespace {
 
-// A frame's time: flushes closer together than this wait for the next one,
-// so a program that peeks between drawing steps is not slowed by the display.
-constexpr std::uint64_t kFlushIntervalMs = 10;
+// Flushes a frame's time apart: a program that peeks between drawing steps
+// is not slowed by the display.
+constexpr std::uint64_t kFlushIntervalMs = kFrameMs;
 // Windows that hold a context are compared whole, so less often.
 constexpr std::uint64_t kHeldLookIntervalMs = 40;
 // More changed rectangles than this in one flush are sent as their bounds.

@@ -68,6 +68,15 @@ void updateWindow(Window w) {
   if (registry().displayQueue == &myQueue()) presentDirty();
 }
 
+void updateWindowOncePerFrame(Window w) {
+  WindowData* d = find(w);
+  if (!d || d->update.empty() || !isVisible(w)) return;
+  const std::uint64_t now = nowMs();
+  if (d->lastPacedPaintMs && now - *d->lastPacedPaintMs < kFrameMs) return;
+  d->lastPacedPaintMs = now;
+  updateWindow(w);
+}
+
 Hdc getDC(Window w) {
   WindowData* d = find(w);
   if (!d || !d->surface) return 0;

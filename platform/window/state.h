@@ -132,6 +132,9 @@ struct WindowData {
   // stands for (0: none). Such a window is never shown here: it serves as
   // the owner of our dialogs.
   std::uintptr_t foreign = 0;
+  // The window system's clock at the last paint updateWindowOncePerFrame
+  // sent; none before the first.
+  std::optional<std::uint64_t> lastPacedPaintMs;
 };
 
 // Display focus state, shared by the display thread's windows.
@@ -190,6 +193,10 @@ WindowData* find(Window w);
 ThreadQueue& myQueue();
 Backend& backend();
 std::string lowerCase(std::string_view s);
+
+// A frame's time: flushes to the display and paints of long work closer
+// together than this wait for the next one.
+inline constexpr std::uint64_t kFrameMs = 10;
 
 // Clock in ms: monotonic, or the virtual clock under test.
 std::uint64_t nowMs();

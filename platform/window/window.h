@@ -335,6 +335,11 @@ Region updateRegion(Window w);
 // display's thread what it painted is shown at once too (at most once a
 // frame; later paints of the same frame show at the next flush).
 void updateWindow(Window w);
+// As updateWindow, for long work that changes a window more often than a
+// frame: the paint is left out while the last one this call sent is less
+// than a frame's time ago. The update region stays, so what changed shows at
+// the next paint (a later call, or the queue's paint once the work is done).
+void updateWindowOncePerFrame(Window w);
 // The client surface (backing store) of the window.
 SurfacePtr windowSurface(Window w);
 // The client area of a window with its visible children drawn over it, as
