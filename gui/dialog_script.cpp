@@ -1,6 +1,8 @@
 // Event wait of the application dialogs with the steps of tests and replays.
 #include "gui/dialog_script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -312,12 +314,15 @@ std::vector<ShownControl> controlsShown(int row) {
 }
 
 namespace {
-// The lines of a list box or of a combo box's list; none for other windows.
+// The lines of a list box or of a combo box's list, the toolkit's or the
+// system's (whose class names are lower case); none for other windows.
 std::vector<std::string> listLines(pl::Window control) {
   std::vector<std::string> lines;
-  const std::string cls = pl::classNameOf(control);
-  const bool combo = cls.find("Combo") != std::string::npos;
-  if (!combo && cls.find("List") == std::string::npos) return lines;
+  std::string cls = pl::classNameOf(control);
+  std::transform(cls.begin(), cls.end(), cls.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool combo = cls.find("combobox") != std::string::npos;
+  if (!combo && cls.find("listbox") == std::string::npos) return lines;
   const std::uint32_t count = combo ? pl::cb::getCount : pl::lb::getCount;
   const std::uint32_t line = combo ? pl::cb::getLBText : pl::lb::getText;
   const int n = static_cast<int>(pl::sendMessage(control, count, 0, 0));
@@ -333,6 +338,8 @@ std::vector<std::string> listLines(pl::Window control) {
 std::vector<std::string> linesShown(int row, int kind, int id) {
   return listLines(yv::toWindow(yv::dialogWidgetWindow(row, kind, id)));
 }
+
+std::vector<std::string> linesOfList(GxHandle control) { return listLines(yv::toWindow(control)); }
 
 std::vector<std::string> textsShown(int row) {
   std::vector<std::string> texts;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/window_table.h"
+
 namespace yv {
 // The next event of the dialog row (its id, or the cancel id given). While
 // a menu command waits in the queue: 1001 at once. With no step queued and
@@ -57,6 +59,8 @@ std::vector<std::string> textsShown(int row);
 // The lines of the dialog's list box or drop-down list (kind and id of the
 // dialog layer) as it shows them.
 std::vector<std::string> linesShown(int row, int kind, int id);
+// The lines of a list box or drop-down list window; none for another window.
+std::vector<std::string> linesOfList(GxHandle control);
 void clearDialogScript();
 int dialogStepsLeft();
 // Closes the toolkit and forgets its command, window-procedure, cursor and

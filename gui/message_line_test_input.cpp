@@ -1,5 +1,6 @@
 #include "gui/message_line_test_input.h"
 
+#include "gui/dialog_script.h"
 #include "gui/status_panes.h"
 #include "gui/text_window.h"
 #include "gui/toolkit_handles.h"
@@ -44,5 +45,12 @@ std::vector<std::string> textWindowLinesShown() {
 }
 
 std::vector<std::string> statusMessagesShown() { return perPaint(guiStatusMessageHandle(), false); }
+
+std::vector<std::string> textWindowLinesHeld() { return linesOfList(guiTextWindowListHandle()); }
+
+std::string statusMessageHeld() {
+  const GxHandle field = guiStatusMessageHandle();
+  return field != 0 ? pl::windowText(yv::toWindow(field)) : std::string();
+}
 
 }  // namespace yv::test

@@ -15,4 +15,8 @@ bool recordMessageLine();
 std::vector<std::string> textWindowLinesShown();
 // The text the message field showed at each of its paints, in the same way.
 std::vector<std::string> statusMessagesShown();
+// The lines the text window's list holds, shown or not yet, and the text
+// the message field holds.
+std::vector<std::string> textWindowLinesHeld();
+std::string statusMessageHeld();
 }  // namespace yv::test
