@@ -1,7 +1,8 @@
 // The program's main window with its normal layout (menu, tool bars, status
 // line 2 and the text window) on a headless window system, with the dialog
 // layer up, for the benchmarks that measure what the layout costs a
-// command: the message line paints as it does in the running program.
+// command: the message line paints as it does in the running program, on
+// the real clock.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "gui/status_panes.h"
 #include "gui/text_window.h"
 #include "gui/text_window_state.h"
+#include "platform/window/test.h"
 
 #include "bench/chain_of_lines.h"
 
@@ -45,6 +47,9 @@ inline void startMainWindowLayout() {
     guiLoadDisplayOptions();
     guiLayoutBars();
     tcSetBusy(1);
+    // The window system's clock runs as in the program, not as a test's
+    // virtual clock: the message line is painted once a frame of real time.
+    pl::test::useVirtualClock(false);
     return guiTextWindowListHandle() != 0 && guiStatusMessageHandle() != 0 &&
            guiTextWindowVisible() == 1;
   }();
