@@ -1,6 +1,7 @@
 #pragma once
 // The progress of a save on the message line: each step as it is reached,
-// painted at once so that the user sees it while the save runs.
+// painted at once (at most once a frame) so that the user sees it while the
+// save runs.
 #include <string_view>
 
 // Message n and message 2796 ("- please wait") as one line.

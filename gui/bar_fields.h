@@ -18,7 +18,8 @@ void dlgCloseOptionDialogs();
 // Nothing while the bar is off.
 void gxSetStatusField(int field, const char* text);
 // Paints the message line (the status line's message field and the text
-// window) at once: a long command's progress is seen while it runs.
+// window) at once: a long command's progress is seen while it runs. Each is
+// painted at most once a frame; the newest text shows at the next paint.
 void gxShowMessageLineNow();
 void gxSetToolbarField(int field, const char* text);
 void gxSelectToolbarEntry(int field, int index);

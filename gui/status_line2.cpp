@@ -354,7 +354,7 @@ void guiSetStatusMessage(const char* text) {
 
 void guiPaintStatusMessageNow() {
   if (const GxHandle field = guiStatusMessageHandle(); field != 0)
-    pl::updateWindow(yv::toWindow(field));
+    pl::updateWindowOncePerFrame(yv::toWindow(field));
 }
 
 GxHandle guiStatusMessageHandle() {

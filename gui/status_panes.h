@@ -45,7 +45,8 @@ void set_statusline_text(const char* text);
 // Information fields; nothing while status line 2 does not exist.
 void guiSetStatusMessage(const char* text);
 // Paints the message field at once, when its text changed since it was
-// last painted (a long command shows its progress without the queue).
+// last painted (a long command shows its progress without the queue), and
+// at most once a frame: a text that came sooner shows at the next paint.
 void guiPaintStatusMessageNow();
 // The message field's window (0 while there is none).
 GxHandle guiStatusMessageHandle();

@@ -66,7 +66,7 @@ void guiTextWindowAdd(const char* text) {
 
 void guiPaintTextWindowNow() {
   if (const GxHandle list = guiTextWindowListHandle(); list != 0)
-    pl::updateWindow(yv::toWindow(list));
+    pl::updateWindowOncePerFrame(yv::toWindow(list));
 }
 
 GxHandle guiTextWindowListHandle() {

@@ -15,7 +15,8 @@ void guiFitTextWindowList(int width);
 // Adds the text as a line and scrolls to it; nothing while the window does
 // not exist (shown or not, the list fills).
 void guiTextWindowAdd(const char* text);
-// Paints the list at once when lines came since it was last painted.
+// Paints the list at once when lines came since it was last painted, at
+// most once a frame: lines that came sooner show at the next paint.
 void guiPaintTextWindowNow();
 // The list's window (0 while there is none).
 GxHandle guiTextWindowListHandle();

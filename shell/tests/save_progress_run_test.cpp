@@ -3,13 +3,16 @@
 // entry named in the file-name dialog and the entry dialogs as the user
 // types them. While the save runs, the message line shows each step as the
 // save reaches it: the drawing limits, the numbering, the lines it left
-// out, and each entity class once written. What the text window and the
-// status line's message field painted is read from the window system's
-// record of their paints: a step painted only once the save has ended would
-// be missing there. The run ends the process, so it runs in a death test;
-// what it saw goes to a report file.
+// out, and each entity class once written. Every step goes into the text
+// window's list; the text window and the status line's message field are
+// painted while the save runs (at most once a frame, so not every step gets
+// a paint of its own), and once it has ended they show the newest line. What
+// they painted is read from the window system's record of their paints. The
+// run ends the process, so it runs in a death test; what it saw goes to a
+// report file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,6 +86,8 @@ void saveLargeDrawing() {
                          yv::test::runWhenIdle([] {
                            report("textWindow", joined(yv::test::textWindowLinesShown()));
                            report("statusField", joined(yv::test::statusMessagesShown()));
+                           report("textWindowHeld", joined(yv::test::textWindowLinesHeld()));
+                           report("statusFieldHeld", yv::test::statusMessageHeld());
                            report("stored", std::filesystem::exists(store()) ? 1 : 0);
                            leave();
                          });
@@ -90,21 +95,38 @@ void saveLargeDrawing() {
   });
 }
 
-// The lines of what was shown that hold one of the texts, in order.
-std::vector<std::string> linesWith(const std::string& shown,
+std::vector<std::string> split(const std::string& joinedLines) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < joinedLines.size();) {
+    const std::size_t end = joinedLines.find('/', from);
+    lines.push_back(joinedLines.substr(from, end - from));
+    from = end == std::string::npos ? joinedLines.size() : end + 1;
+  }
+  return lines;
+}
+
+// The lines that hold one of the texts, in order.
+std::vector<std::string> linesWith(const std::vector<std::string>& lines,
                                    const std::vector<std::string>& texts) {
   std::vector<std::string> found;
-  for (std::size_t from = 0; from < shown.size();) {
-    const std::size_t end = shown.find('/', from);
-    const std::string line = shown.substr(from, end - from);
+  for (const std::string& line : lines)
     for (const std::string& t : texts)
       if (line.find(t) != std::string::npos) {
         found.push_back(line);
         break;
       }
-    from = end == std::string::npos ? shown.size() : end + 1;
-  }
   return found;
+}
+
+// Whether every line of part stands in whole, in the same order.
+bool inOrderWithin(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  auto at = whole.begin();
+  for (const std::string& line : part) {
+    at = std::find(at, whole.end(), line);
+    if (at == whole.end()) return false;
+    ++at;
+  }
+  return true;
 }
 
 class SaveProgressRun : public frametest::ProgramRunBase {};
@@ -138,13 +160,30 @@ TEST_F(SaveProgressRun, ALongSaveShowsEachStepOnTheMessageLineWhileItRuns) {
   std::vector<std::string> expected = steps;
   expected.insert(expected.end(), steps.begin(), steps.end());
   const std::vector<std::string> looked = {"please wait", "0.000", "Number of "};
+  const std::vector<std::string> held = split(r.at("textWindowHeld"));
+  EXPECT_EQ(linesWith(held, looked), expected) << r.at("textWindowHeld");
+  ASSERT_FALSE(held.empty());
   for (const bool field : {false, true}) {
     SCOPED_TRACE(field ? "status field" : "text window");
-    std::vector<std::string> shown = expected;
+    std::vector<std::string> steps = expected;
     if (field)
-      for (std::string& line : shown) line.erase(0, line.find_first_not_of(' '));
+      for (std::string& line : steps) line.erase(0, line.find_first_not_of(' '));
     const std::string& seen = r.at(field ? "statusField" : "textWindow");
-    EXPECT_EQ(linesWith(seen, looked), shown) << seen;
+    std::vector<std::string> painted = split(seen);
+    ASSERT_FALSE(painted.empty()) << "nothing was painted";
+    // Once the save has ended, the newest text shows (the field shows the
+    // end of a text that is wider than it is).
+    if (field) {
+      EXPECT_TRUE(r.at("statusFieldHeld").ends_with(painted.back())) << seen;
+    } else {
+      EXPECT_EQ(painted.back(), held.back()) << seen;
+    }
+    // Steps painted before that were painted while the save ran, in the
+    // order the save reached them.
+    painted.pop_back();
+    const std::vector<std::string> paintedSteps = linesWith(painted, looked);
+    EXPECT_FALSE(paintedSteps.empty()) << "no step was painted while the save ran: " << seen;
+    EXPECT_TRUE(inOrderWithin(paintedSteps, steps)) << seen;
   }
 }
 
