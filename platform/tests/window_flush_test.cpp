@@ -82,13 +82,17 @@ class Flush : public ::testing::Test {
   pl::Window top_ = pl::kNoWindow, left_ = pl::kNoWindow, right_ = pl::kNoWindow;
 };
 
+// The new window is not drawn on before its first paint: the pump flushes a
+// frame's time after the last flush (a moment on a loaded machine), and would
+// then send what the paint erases again. Its pixels are the same before and
+// after the paint, so whichever flush comes first sends them, and only once.
 TEST_F(Flush, FirstFlushSendsTheWholeWindowAndAnIdleOneNothing) {
   const pl::Window w = popup(0, 0, 64, 48);
-  fill(w, {0, 0, 64, 48}, pl::rgb(200, 0, 0));
   flush();
   ASSERT_EQ(display_->sent.size(), 1u);
   EXPECT_EQ(display_->sent[0].window, w);
   EXPECT_EQ(sentArea(), 64 * 48);
+  EXPECT_EQ(pl::test::differingPixels(display_->last, pl::test::shownPixels(w)), 0);
   display_->sent.clear();
   flush();
   EXPECT_TRUE(display_->sent.empty());
