@@ -25,17 +25,7 @@ class TextDefaults : public TextGapTest {
  protected:
   void SetUp() override {
     TextGapTest::SetUp();
-    // New texts as a new drawing has them, in the fixture's font.
-    const int font = Text_Settings.wanted.font;
-    Text_Settings.wanted = Text_Style{};
-    Text_Settings.wanted.font = font;
-    const Text_Settings_Record fresh;
-    std::copy(std::begin(fresh.furtherReals), std::end(fresh.furtherReals),
-              Text_Settings.furtherReals);
-    Text_Settings.widthPercent = fresh.widthPercent;
-    std::copy(std::begin(fresh.newIntegers), std::end(fresh.newIntegers),
-              Text_Settings.newIntegers);
-    Text_Settings.blanking = fresh.blanking;
+    freshNewTextSettings();
   }
 };
 

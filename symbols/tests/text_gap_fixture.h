@@ -4,7 +4,9 @@
 // The commands ask in dialog windows, which the tests answer as a user does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "base/fixed_text.h"
@@ -31,6 +33,20 @@
 #include "symbols/text_settings.h"
 
 namespace yv::test {
+
+// The settings for new texts as a new drawing has them, in the font the
+// fixture loaded.
+inline void freshNewTextSettings() {
+  const int font = Text_Settings.wanted.font;
+  Text_Settings.wanted = Text_Style{};
+  Text_Settings.wanted.font = font;
+  const Text_Settings_Record fresh;
+  std::copy(std::begin(fresh.furtherReals), std::end(fresh.furtherReals),
+            Text_Settings.furtherReals);
+  Text_Settings.widthPercent = fresh.widthPercent;
+  std::copy(std::begin(fresh.newIntegers), std::end(fresh.newIntegers), Text_Settings.newIntegers);
+  Text_Settings.blanking = fresh.blanking;
+}
 
 class TextGapTest : public FreshJournal {
  protected:
