@@ -209,6 +209,76 @@ TEST_F(InputTest, KeysWithRepeatCountsAndSystemKeys) {
   }
 }
 
+// A key held down repeats into the window it was pressed in, and into
+// another only once it was let go and pressed there: a held Enter that
+// closed one dialog presses nothing in the next. Keys held as the keyboard
+// goes to another program are let go.
+TEST_F(InputTest, AHeldKeyRepeatsOnlyIntoTheWindowItWasPressedIn) {
+  const pl::Window first = topLevel(0, 0, 100, 100);
+  const pl::Window inFirst = child(first, 10, 10, 40, 20);
+  const pl::Window second = topLevel(200, 0, 100, 100);
+  const pl::Window inSecond = child(second, 10, 10, 40, 20);
+  pump();
+  enum Move { none, toFirst, toChild, toSecond, firstGoes, otherProgram };
+  struct Step {
+    Move move;  // done before the key
+    bool down;
+    int key;
+    pl::Window expected;  // kNoWindow: nothing comes
+    bool repeat;
+  } steps[] = {
+      {toFirst, true, pl::key::enter, first, false},
+      {none, true, pl::key::enter, first, true},
+      {toChild, true, pl::key::enter, inFirst, true},  // the same window, another control
+      {toSecond, true, pl::key::enter, pl::kNoWindow, false},
+      {none, true, pl::key::enter, pl::kNoWindow, false},
+      {none, false, pl::key::enter, second, true},
+      {none, true, pl::key::enter, second, false},
+      {none, false, pl::key::enter, second, true},
+      {toChild, true, 'A', inFirst, false},
+      {firstGoes, true, 'A', pl::kNoWindow, false},
+      {none, false, 'A', second, true},
+      {none, true, pl::key::space, second, false},
+      {otherProgram, true, pl::key::space, inSecond, false},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const Step& s = steps[i];
+    switch (s.move) {
+      case toFirst: pl::setFocus(first); break;
+      case toChild: pl::setFocus(pl::isWindow(first) ? inFirst : inSecond); break;
+      case toSecond: pl::setFocus(second); break;
+      case firstGoes:
+        pl::destroyWindow(first);
+        pl::setFocus(second);
+        break;
+      case otherProgram:
+        pl::test::focusLeavesProgram();
+        pl::test::focusReturnsToProgram();
+        pump();
+        pl::setFocus(inSecond);
+        break;
+      case none: break;
+    }
+    pump();
+    log().clear();
+    if (s.down)
+      pl::test::keyDown(s.key);
+    else
+      pl::test::keyUp(s.key);
+    pump();
+    const Logged* key = lastOf(s.down ? msg::keyDown : msg::keyUp);
+    if (s.expected == pl::kNoWindow) {
+      EXPECT_EQ(key, nullptr);
+      EXPECT_EQ(lastOf(msg::character), nullptr);
+      continue;
+    }
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->window, s.expected);
+    EXPECT_EQ((static_cast<std::uint32_t>(key->lparam) & pl::keyword::wasDown) != 0, s.repeat);
+  }
+}
+
 TEST_F(InputTest, SetCursorComesBeforeTheMouseMessageAndShowsTheClassCursor) {
   pl::WindowClass wc;
   wc.name = "CrossCursor";

@@ -43,6 +43,16 @@ void push(ThreadQueue& q, Window w, std::uint32_t id, WParam wp, LParam lp, cons
 // top-level window of the thread hears of it.
 void convertFocus(ThreadQueue& q, const InputEvent& e) {
   const WParam has = e.kind == InputEvent::Kind::focusGained ? 1 : 0;
+  // Keys held as the keyboard went are let go there: their releases reach
+  // the other program, and a press after the return is a press again.
+  if (!has) {
+    auto& in = registry().input;
+    for (int k = 0; k < 256; ++k) {
+      if (k == key::leftButton || k == key::rightButton || k == key::middleButton) continue;
+      in.down[k] = 0;
+      in.pressedInto[k] = kNoWindow;
+    }
+  }
   std::vector<Window> tops;
   {
     std::lock_guard lock(registry().mutex);
@@ -171,7 +181,16 @@ void convertKey(ThreadQueue& q, const InputEvent& e) {
     target = in.active;
     sys = true;  // without a focus the active window gets system keys
   }
-  if (target == kNoWindow || !find(target) || !enabledChain(target)) return;
+  if (target == kNoWindow || !find(target) || !enabledChain(target)) target = kNoWindow;
+  // A key held down repeats only into the window it was pressed in: when
+  // that window went (a dialog the press closed) or the keyboard moved to
+  // another one, its repeats would act there as presses of their own, and
+  // a held Enter would press the default button of each dialog that comes.
+  const Window top = target == kNoWindow ? kNoWindow : topLevelOf(target);
+  if (down && !wasDown) in.pressedInto[k] = top;
+  const bool strayRepeat = down && wasDown && in.pressedInto[k] != top;
+  if (!down) in.pressedInto[k] = kNoWindow;
+  if (target == kNoWindow || strayRepeat) return;
   std::uint32_t word = static_cast<std::uint32_t>(std::max(e.repeat, 1)) & 0xFFFFu;
   if (altHeld) word |= keyword::altDown;
   if (down ? wasDown : true) word |= keyword::wasDown;

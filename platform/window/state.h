@@ -144,6 +144,9 @@ struct InputState {
   Window capture = kNoWindow;
   std::uint8_t down[256] = {};
   std::uint8_t toggled[256] = {};
+  // The top-level window each key held down was pressed into: its repeats
+  // go there and nowhere else.
+  Window pressedInto[256] = {};
   Point cursor;
   // The window under the pointer at its last event; none once the pointer
   // left the program's windows.
