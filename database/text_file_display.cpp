@@ -41,7 +41,6 @@ constexpr int kTextKind = 5;
 constexpr int kCancelled = -1;
 constexpr int kOkMessage = 1551;
 constexpr int kNameMessage = 99, kNotFoundMessage = 2369;
-constexpr int kCollectMessages = 2;
 constexpr int kSlideShowStay = 200;  // hundredths of a second
 constexpr int kTimedPumpMs = 10;
 // The dialog's placement: at the top right of the screen while no other
