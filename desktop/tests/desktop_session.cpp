@@ -216,6 +216,12 @@ void Desktop_Session::type(const std::string& text) {
   x("xdotool type --delay 15 -- " + shellQuoted(text) + " 2>/dev/null");
 }
 
+void Desktop_Session::hold(const std::string& key, std::chrono::milliseconds held) {
+  x("xdotool keydown " + key + " 2>/dev/null");
+  std::this_thread::sleep_for(held);
+  x("xdotool keyup " + key + " 2>/dev/null");
+}
+
 void Desktop_Session::click(int px, int py, int button) {
   x("xdotool mousemove --sync " + std::to_string(px) + " " + std::to_string(py) + " click " +
     std::to_string(button) + " 2>/dev/null");

@@ -48,8 +48,11 @@ class Desktop_Session {
   int exitCodeWithin(std::chrono::milliseconds limit);
 
   // Input as a user gives it.
-  void keys(const std::string& keys);        // xdotool key names: "alt+f Down Return"
-  void type(const std::string& text);        // typed characters
+  void keys(const std::string& keys);  // xdotool key names: "alt+f Down Return"
+  void type(const std::string& text);  // typed characters
+  // The key pressed and held down that long (past the display's repeat
+  // delay, it repeats), then let go.
+  void hold(const std::string& key, std::chrono::milliseconds held);
   void click(int x, int y, int button = 1);  // screen coordinates
   void clickHere(int button);                // where the pointer is
   void moveTo(int x, int y);
