@@ -413,6 +413,22 @@ TEST(EditorSeeds, TextFilesWithLfAndCrlfLineEndsAndTabs) {
   writeSeed("editor_text_file", "crlf.txt", "One\r\nTwo\r\n\r\n");
 }
 
+// The text files the program lists: short ones in labels, one longer than
+// the dialog keeps, one wider than 80 columns, one that fits a text page.
+TEST(TextFileSeeds, ListingsOfLabelsOfAListAndOfAPage) {
+  writeSeed("text_file_display", "labels.txt", "Kitchen\n\twest wall\n\n\fLast line\n\n");
+  std::string many;
+  for (int i = 1; i <= 45; ++i)
+    many += "line " + std::to_string(i) + "\t" + std::to_string(i) + "\n";
+  writeSeed("text_file_display", "many_lines.txt", many);
+  writeSeed("text_file_display", "wide.txt",
+            std::string(79, 'w') + "\t|\r\n" + std::string(120, 'x'));
+  std::string page;
+  for (int i = 1; i <= 12; ++i) page += std::string(static_cast<std::size_t>(5 * i), 'p') + "\n";
+  writeSeed("text_file_display", "page.txt", page);
+  writeSeed("text_file_display", "empty.txt", "");
+}
+
 // Writes a seed through a writer of the editor's files.
 template <typename Writer>
 void writeSeedWith(const std::string& target, const std::string& name, Writer writer) {
