@@ -4,6 +4,7 @@
 // shows them again each time).
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ TEST_F(Floating_Toolboxes, StayWhereTheyStandThroughTheDialogsOfCommands) {
     session().keys("Escape");
     session().settle();
     expectAnswering(step);
+    // The program shows its toolboxes again once the command has ended; the
+    // window manager maps them back in its own time.
+    session().waitUntil([&] { return toolboxes().size() == before.size(); },
+                        std::chrono::milliseconds(5000));
     const std::vector<Shown_Window> now = toolboxes();
     ASSERT_EQ(now.size(), before.size()) << step;
     for (std::size_t i = 0; i < now.size(); ++i)
