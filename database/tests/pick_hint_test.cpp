@@ -21,6 +21,15 @@ struct Pick {
   const char* name;
   int (*run)();  // the pick with a negative mode; returns its status
 };
+// The picks that give a position: run with a negative mode, the mode comes
+// back as their status.
+template <void (*pick)(int&, double&, double&, double&, int&)>
+int positionPick() {
+  int found = 0, mode = -1;
+  double x = 0, y = 0, z = 0;
+  pick(found, x, y, z, mode);
+  return mode;
+}
 const Pick kPicks[] = {
     {"circle",
      [] {
@@ -28,27 +37,9 @@ const Pick kPicks[] = {
        Pick_Circle(circle, key, 0, 0, 0);
        return key;
      }},
-    {"curve",
-     [] {
-       int found = 0, mode = -1;
-       double x = 0, y = 0, z = 0;
-       Pick_Curve(found, x, y, z, mode);
-       return mode;
-     }},
-    {"plane",
-     [] {
-       int found = 0, mode = -1;
-       double x = 0, y = 0, z = 0;
-       Pick_Plane(found, x, y, z, mode);
-       return mode;
-     }},
-    {"dimension",
-     [] {
-       int found = 0, mode = -1;
-       double x = 0, y = 0, z = 0;
-       Pick_Dimension(found, x, y, z, mode);
-       return mode;
-     }},
+    {"curve", positionPick<Pick_Curve>},
+    {"plane", positionPick<Pick_Plane>},
+    {"dimension", positionPick<Pick_Dimension>},
 };
 
 class PickHintText : public ScriptedPickTest {
