@@ -1,7 +1,8 @@
 // Top-level windows on a desktop, with or without a window manager (the
 // test display may run one): stacking a dialog over its owner is never
 // refused by the server, a window closed and made again at the rectangle it
-// had comes back at the same place, and the X window follows every resize
+// had comes back at the same place, a window hidden and shown again at once
+// is shown, one shown and hidden at once stays hidden, and the X window follows every resize
 // with the client area painted edge to edge; a ping is answered while the
 // program reads its events, and every window names the program's process.
 #include <unistd.h>
@@ -150,6 +151,63 @@ TEST_F(DesktopTest, ClosedAndMadeAgainAtItsRectangleItComesBackThere) {
     EXPECT_TRUE(near(now, asked)) << "start " << start << ": " << text(now) << " asked "
                                   << text(asked);
     asked = now;  // what a program saves on the way out and asks for next time
+    pl::destroyWindow(w);
+    settle(100);
+  }
+}
+
+// Toolboxes are hidden and shown again at once while a dialog of a command
+// comes and goes; under a window manager each show must leave the window on
+// the screen, however little time the manager had to let it go.
+TEST_F(DesktopTest, ShownOrHiddenAgainAtOnceItEndsAsTheProgramHasIt) {
+  for (const std::uint32_t exStyle : {0u, pl::wsx::toolWindow}) {
+    pl::CreateParams p;
+    p.className = "Black";
+    p.title = "yv-desk-again";
+    p.style = pl::ws::overlappedWindow | pl::ws::visible;
+    p.exStyle = exStyle;
+    p.x = 100;
+    p.y = 100;
+    p.width = 200;
+    p.height = 150;
+    const pl::Window w = pl::createWindow(p);
+    ASSERT_NE(w, pl::kNoWindow);
+    settle();
+    ::Window xw = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&] { return (xw = xWindowNamed(other_, DefaultRootWindow(other_), "yv-desk-again")); },
+        5000));
+    const auto viewable = [&] {
+      pl::test::syncDisplay();
+      XWindowAttributes a{};
+      return XGetWindowAttributes(other_, xw, &a) && a.map_state == IsViewable;
+    };
+    // Shown again at once, and after the manager had a few milliseconds:
+    // at some point of its letting go the window is mapped again.
+    for (int round = 0; round < 24; ++round) {
+      pl::showWindow(w, pl::sw::hide);
+      pl::test::syncDisplay();
+      if (round > 0) pumpUntil([] { return false; }, round % 8);
+      pl::showWindow(w, pl::sw::show);
+      pl::test::syncDisplay();
+      ASSERT_TRUE(pumpUntil(viewable, 5000)) << "round " << round << " exStyle " << exStyle;
+    }
+    // Shown and hidden again before the manager framed it: it stays hidden.
+    for (int round = 0; round < 8; ++round) {
+      pl::showWindow(w, pl::sw::hide);
+      ASSERT_TRUE(pumpUntil([&] { return !viewable(); }, 5000)) << "round " << round;
+      settle(50);
+      pl::showWindow(w, pl::sw::show);
+      pl::test::syncDisplay();
+      if (round > 0) pumpUntil([] { return false; }, round % 4);
+      pl::showWindow(w, pl::sw::hide);
+      pl::test::syncDisplay();
+      settle(300);
+      EXPECT_FALSE(viewable()) << "shown and hidden, round " << round << " exStyle " << exStyle;
+      pl::showWindow(w, pl::sw::show);
+      ASSERT_TRUE(pumpUntil(viewable, 5000)) << "round " << round;
+    }
+    EXPECT_EQ(displayErrors, 0);
     pl::destroyWindow(w);
     settle(100);
   }

@@ -184,7 +184,8 @@ class X11Backend final : public Backend {
                                {&typeCombo_, "_NET_WM_WINDOW_TYPE_COMBO"},
                                {&activeWindow_, "_NET_ACTIVE_WINDOW"},
                                {&userTime_, "_NET_WM_USER_TIME"},
-                               {&motifHints_, "_MOTIF_WM_HINTS"}})
+                               {&motifHints_, "_MOTIF_WM_HINTS"},
+                               {&wmState_, "WM_STATE"}})
       *atom = XInternAtom(dpy_, name, False);
     Bool supported = False;
     XkbSetDetectableAutoRepeat(dpy_, True, &supported);
@@ -272,12 +273,17 @@ class X11Backend final : public Backend {
     XStoreName(dpy_, it->second, d.title.c_str());
     const bool shown = (d.style & ws::visible) && d.showState != sw::minimized;
     if (shown && !mapped_[d.handle]) {
-      if (managed && shownBefore_.count(d.handle)) placeAgain(d, it->second, area);
+      if (managed && shownBefore_.count(d.handle)) {
+        awaitWithdrawal(it->second);
+        placeAgain(d, it->second, area);
+      }
       shownBefore_.insert(d.handle);
       XMapRaised(dpy_, it->second);
       mapped_[d.handle] = true;
     } else if (!shown && mapped_[d.handle]) {
-      XUnmapWindow(dpy_, it->second);
+      // Withdrawn, not only unmapped: the synthetic report that goes with
+      // it tells a window manager that has not framed the window yet.
+      XWithdrawWindow(dpy_, it->second, screen_);
       mapped_[d.handle] = false;
       viewable_.erase(d.handle);
     } else if (shown) {
@@ -515,6 +521,25 @@ class X11Backend final : public Backend {
     const Point at = requestedOrigin(d, area);
     XMoveWindow(dpy_, xw, at.x, at.y);
     askPlace(xw, at);
+  }
+
+  // A window shown again right after it was hidden is mapped only once its
+  // window manager has let it go (WM_STATE removed or Withdrawn); mapped
+  // while the manager still holds it, the request can be lost and the
+  // window stays hidden. Without a manager nothing is waited for, and a
+  // manager that never answers is waited for a short while only.
+  void awaitWithdrawal(::Window xw) {
+    static constexpr std::uint64_t kWithdrawalMs = 500;
+    const std::uint64_t until = nowMs() + kWithdrawalMs;
+    for (;;) {
+      XSync(dpy_, False);
+      std::string words;
+      const bool held = peekProperty(xw, wmState_, wmState_, words) &&
+                        words.size() >= sizeof(long) &&
+                        *reinterpret_cast<const long*>(words.data()) != WithdrawnState;
+      if (!held || nowMs() > until) return;
+      ::usleep(2000);
+    }
   }
 
   // Tells a window manager that the window's frame goes where it is put.
@@ -1003,6 +1028,7 @@ class X11Backend final : public Backend {
   Atom frameExtents_ = 0, requestFrameExtents_ = 0, wmCheck_ = 0, windowType_ = 0, typeDialog_ = 0,
        typeNormal_ = 0, activeWindow_ = 0, userTime_ = 0, motifHints_ = 0;
   Atom typeUtility_ = 0, typeTooltip_ = 0, typePopupMenu_ = 0, typeCombo_ = 0;
+  Atom wmState_ = 0;
   // The keyboard is with one of our windows (as the display last said), and
   // the display told of a change to look at.
   bool programFocused_ = true;
