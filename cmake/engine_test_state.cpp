@@ -11,6 +11,7 @@
 #include "base/engine_reset.h"
 #include "base/unanswered_questions.h"
 #include "commands/database_hooks.h"
+#include "console/macro_state.h"
 
 namespace yv::test {
 namespace {
@@ -37,6 +38,9 @@ void resetProgramState() {
   yv::resetEngineState();
   // The database reaches the commands through the hooks the start-up installs.
   yv::installCommandHooks();
+  // Commands are tried as in the running program, whose drawing window
+  // takes the typed input once start-up has laid out its output areas.
+  yv::macroWord(yv::kMacroScreenInputReady) = 1;
   g_unansweredInTest = 0;
   yv::setUnansweredQuestionListener(&failUnanswered);
 }

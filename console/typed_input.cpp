@@ -17,6 +17,7 @@
 #include "graphics/device_output.h"
 #include "console/prompt_form.h"
 #include "symbols/file_name_case.h"
+#include "symbols/keyboard_answer.h"
 
 YV_ENGINE_RECORD(InputLineState, Input_Line_State);
 
@@ -181,9 +182,16 @@ void Read_Input_Line(std::string& answer, int& rc, int mode, std::string_view de
       int done = 0;
       int code = mode == -2 ? -99 : 0;
       std::string typed(kLineField, ' ');
-      Reset_Message_Dialog_Modes();
-      Set_Message_Dialog_Input(1);
-      Prompt_Keyboard_Value(done, code, typed);
+      if (yv::macroWord(yv::kMacroScreenInputReady) != 0) {
+        Reset_Message_Dialog_Modes();
+        Set_Message_Dialog_Input(1);
+        Prompt_Keyboard_Value(done, code, typed);
+      } else {
+        // Before the drawing window takes input the question is asked
+        // until a line is typed; only when nobody can answer it does the
+        // default stand.
+        done = Read_Keyboard_Answer(typed, kLineField) ? 1 : 0;
+      }
       if (done != 0) {
         work = std::string(yv::trimmedRight(typed));
       } else {

@@ -22,11 +22,18 @@ using namespace yv::test;
 
 namespace {
 
+// Macro state as the running program has it: nothing plays, and the drawing
+// window takes the typed input.
+void freshMacros() {
+  resetMacroState();
+  macroWord(kMacroScreenInputReady) = 1;
+}
+
 class StoreDirectory : public StoreFolder {
  protected:
   void SetUp() override {
     StoreFolder::SetUp();
-    resetMacroState();
+    freshMacros();
     makeStore(path("S.DTA"));
     writeEntry(path("S.DTA"), "FIRST", {11});
     writeEntry(path("S.DTA"), "SECOND", {22});
@@ -54,7 +61,7 @@ class StoreDirectory : public StoreFolder {
   std::string name;
   std::string used() const { return std::string(yv::trimmedRight(name)); }
   int readEntryFirst(const std::string& entry) {
-    resetMacroState();
+    freshMacros();
     const int first = choose(true, 0, entry);
     return first;
   }

@@ -7,6 +7,7 @@
 
 #include "attributes/variable_table.h"
 #include "base/engine_reset.h"
+#include "console/macro_state.h"
 #include "console/prompt_line.h"
 #include "console/prompt_form.h"
 #include "gui/dialog_script.h"
@@ -31,6 +32,7 @@ class ViewSettings : public ::testing::Test {
  protected:
   void SetUp() override {
     yv::resetEngineState();
+    yv::macroWord(yv::kMacroScreenInputReady) = 1;       // the drawing window takes typed input
     ASSERT_TRUE(yv::test::startDialogsWithoutLayout());  // the questions are dialog windows
     yv::test::startMemoryDisplay(160, 100);
     Clear_Drawing(yv::clear::kFull);

@@ -45,6 +45,8 @@ inline void resetInput() {
   Screen_Save = Screen_Save_Record{};
   View_Mode.hiding = Toolbox_Hiding_State{};
   yv::resetMacroState();
+  // The drawing window takes the typed input, as in the running program.
+  yv::macroWord(yv::kMacroScreenInputReady) = 1;
   yv::viewCommandLog().clear();
   Drawing_Counts.inUse(yv::kPointClass) = 0;
   forget_redraw_time();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "console/macro_state.h"
+#include "console/typed_input.h"
 #include "console/prompt_form.h"
 #include "console/tests/console_fixture.h"
 #include "gui/dialog_script.h"
@@ -73,6 +75,26 @@ TEST_F(KeyboardAnswer, WithoutDialogsNothingIsAskedAgain) {
   EXPECT_EQ(nobody.count(), 1);
   EXPECT_EQ(buffer.size(), 256u);
   ASSERT_TRUE(yv::test::startDialogsWithoutLayout());
+}
+
+// Before start-up has laid out the drawing window, a typed question is
+// asked until a line is typed; afterwards a cancelled one is not asked
+// again and the line meant for a second showing stays untaken.
+TEST_F(KeyboardAnswer, TheInputLineAsksAgainOnlyBeforeTheDrawingWindowTakesInput) {
+  for (const int ready : {0, 1}) {
+    yv::test::clearDialogScript();
+    yv::macroWord(yv::kMacroScreenInputReady) = ready;
+    yv::test::clickInDialog(F::kCancel);
+    yv::test::answerInDialog("5");
+    std::string answer;
+    int rc = -1;
+    Read_Input_Line(answer, rc, 0, "3", 1, ' ');
+    EXPECT_EQ(rc, 0) << "ready " << ready;
+    const bool typedLineTaken = std::string(yv::trimmedRight(answer)) == "5";
+    EXPECT_EQ(typedLineTaken, ready == 0) << "ready " << ready << ": " << answer;
+    EXPECT_EQ(yv::test::dialogStepsLeft() == 0, ready == 0) << "ready " << ready;
+  }
+  yv::test::clearDialogScript();
 }
 
 }  // namespace
