@@ -34,7 +34,15 @@ bool invalidateRegion(Window w, const Region& area, bool erase) {
 bool invalidateRect(Window w, const Rect* r, bool erase) {
   WindowData* d = find(w);
   if (!d || !d->surface) return false;
-  return invalidateRegion(w, Region(r ? *r : d->surface->bounds()), erase);
+  const Rect all = d->surface->bounds();
+  // A window already to be painted whole (a list taking line after line
+  // during long work) gains nothing but the erase: no region is combined and
+  // its queue, woken when the painting became due, is not woken again.
+  if (d->update.isRectangle() && d->update.bounds() == all) {
+    if (erase) d->erase = true;
+    return true;
+  }
+  return invalidateRegion(w, Region(r ? *r : all), erase);
 }
 
 bool validateRect(Window w, const Rect* r) {
