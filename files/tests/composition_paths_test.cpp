@@ -48,10 +48,12 @@ class CompositionPaths : public CompositionStore {
   }
   // In the text window or in a message window.
   static bool shown(const std::string& part) {
-    for (const auto* lines : {&textWindowLines(), &shownMessageLines()})
-      for (const std::string& line : *lines)
+    const auto holds = [&](const auto& lines) {
+      for (const std::string& line : lines)
         if (line.find(part) != std::string::npos) return true;
-    return false;
+      return false;
+    };
+    return holds(textWindowLines()) || holds(shownMessageLines());
   }
 };
 

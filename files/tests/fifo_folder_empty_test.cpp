@@ -150,8 +150,8 @@ class NonPlainFiles : public yv::test::CompositionStore,
   // notices.
   static std::string said() {
     std::string all;
-    for (const auto* lines : {&yv::textWindowLines(), &yv::shownMessageLines()})
-      for (const std::string& line : *lines) all += line + "\n";
+    for (const std::string& line : yv::textWindowLines()) all += line + "\n";
+    for (const std::string& line : yv::shownMessageLines()) all += line + "\n";
     for (const std::string& line : yv::kernelTextsShown()) all += line + "\n";
     for (const yv::Notice& n : yv::noticesShown())
       for (const std::string& line : n.lines) all += line + "\n";

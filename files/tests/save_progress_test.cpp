@@ -67,7 +67,8 @@ TEST_F(SaveProgress, ShowsEachLineUnlessAnImportRunsOrLongWorkKeepsQuiet) {
     Pen_State.progressQuiet = c.quiet;
     Show_Save_Progress(drawing::kDonePoints);
     Show_Save_Line("Number of LINES reduced from       3 to       2");
-    EXPECT_EQ(textWindowLines(), c.expected);
+    EXPECT_EQ(std::vector<std::string>(textWindowLines().begin(), textWindowLines().end()),
+              c.expected);
   }
 }
 

@@ -76,10 +76,12 @@ class LinkDrawingOpen : public DrawingChain {
     EXPECT_EQ(status, 0);
   }
   static bool shown(const std::string& part) {
-    for (const auto* lines : {&yv::textWindowLines(), &yv::shownMessageLines()})
-      for (const std::string& line : *lines)
+    const auto holds = [&](const auto& lines) {
+      for (const std::string& line : lines)
         if (line.find(part) != std::string::npos) return true;
-    return false;
+      return false;
+    };
+    return holds(yv::textWindowLines()) || holds(yv::shownMessageLines());
   }
   std::filesystem::path here_;
 };

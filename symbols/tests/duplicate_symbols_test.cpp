@@ -39,7 +39,7 @@ class Duplicates : public TextGapTest {
   }
   static bool reported(int count) {
     const std::string wanted = messageUsed(duplicates::kReportMessage);
-    std::vector<std::string> lines = textWindowLines();
+    std::vector<std::string> lines(textWindowLines().begin(), textWindowLines().end());
     lines.insert(lines.end(), shownMessageLines().begin(), shownMessageLines().end());
     for (const std::string& line : lines) {
       const std::string used(trimmedRight(line));
