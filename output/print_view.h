@@ -1,6 +1,10 @@
 #pragma once
 // State of the print job that the drawing code consults.
 
+namespace yv {
+inline constexpr int kPageStackSize = 256;
+}
+
 struct Print_View_Common_Record {
   // Nonzero while output goes to a printer or plotter.
   int printerOutput = 0;
@@ -17,8 +21,14 @@ struct Print_View_Common_Record {
   int viewStamp = 0;
   int savedViewStamp = 0;
   int printItem = 0;  // the display-group item being printed
-  int pagesLeft = 0;  // pages still to print of a multi-page print
-  int fitToPage = 0;  // FitToPage as it was when the page began
+  int pagesLeft = 0;  // pages still to print of a multi-page print (the page stack's count)
+  // The page positions still to print, entry k at pageStack[k - 1]; the page
+  // word takes the entry at the new count when a page is taken off.
+  int pageStack[yv::kPageStackSize] = {};
+  int printPrepared = 0;   // a print job is set up for the printer (not a pen plot)
+  int outputPass = 0;      // 1 while the display group runs the output pass of a job
+  int printStartItem = 0;  // the display item the print job was begun for
+  int fitToPage = 0;       // FitToPage as it was when the page began
 };
 
 extern Print_View_Common_Record Print_View_Common;
