@@ -9,6 +9,7 @@
 #include "geometry/drawing_scale.h"
 #include "graphics/device_primitives.h"
 #include "graphics/drawing_mode.h"
+#include "graphics/line_patterns.h"
 #include "graphics/model_drawing.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
@@ -154,6 +155,38 @@ void Draw_Symbol_Sample(int item, int x, int y, int w, int h, int flag) {
                        (itemHeight - (flag > 0 ? 24 : 12)) * kLargeSymbol / height);
   }
   Draw_Panel_Symbol(item, scale, x, y, w, h);
+}
+
+// A swatch of pen item: five solid rows across the item's middle.
+void Draw_Pen_Colour_Sample(int item, int x, int y, int w, int h) {
+  constexpr int kRows = 5;
+  const int style = Pen_State.lineStyleCode, lineType = Pen_State.colourCode;
+  Pen_State.lineStyleCode = 0;
+  Pen_State.colourCode = 0;
+  Set_Colour_Number(item);
+  const int first = y + (h - kRows) / 2;
+  for (int k = 0; k < kRows; ++k) drawDeviceLine(x + 8, first + k, x + w - 10, first + k);
+  Pen_State.lineStyleCode = style;
+  Pen_State.colourCode = lineType;
+}
+
+void Draw_Style_Sample(int style, int x1, int row, int x2) {
+  constexpr int kFirstRow = 3, kLastRow = 7;
+  const int lineType = Pen_State.colourCode, weight = Pen_State.lineStyleCode;
+  const int penStep = Draw_Switches.penStep;
+  Draw_Switches.penStep = 1;
+  Set_Line_Type_Scale(Drawing_Scale_Common.drawingScale);
+  Pen_State.lineStyleCode = 0;
+  for (int r = row + kFirstRow; r <= row + kLastRow; ++r) {
+    Prepare_Line_Type(style);  // each row starts the pattern afresh
+    drawDeviceLine(x1, r, x2, r);
+  }
+  flush_polyline();
+  Set_Line_Type_Scale(Drawing_Scale_Common.baseScale);
+  Draw_Switches.penStep = penStep;
+  Pen_State.colourCode = lineType;
+  Pen_State.preparedLineType = 0;  // the next line prepares its own pattern
+  Pen_State.lineStyleCode = weight;
 }
 
 void Draw_S_Glyph(int x, int y) {

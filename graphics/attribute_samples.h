@@ -18,6 +18,9 @@ inline constexpr int kConstructionItem = 12;
 void Draw_Attribute_Sample(int kind, int i, int x, int y, int w, int h, int flag);
 // The sample of item t (line type t - 1) from device x, y.
 void Draw_Line_Type_Sample(int t, int x, int y);
+// Five device rows row + 3 to row + 7 from x1 to x2 in line type style,
+// thin; the current line type and line-style code are kept.
+void Draw_Style_Sample(int style, int x1, int row, int x2);
 // The S-shaped mark of the samples of symbol line types, from device x, y.
 void Draw_S_Glyph(int x, int y);
 
