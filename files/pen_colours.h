@@ -25,6 +25,10 @@ void Apply_Colour_Table();
 // A light colour made darker for printing on white: all channels 96 or more
 // give black; two or three channels of 51 or more become two thirds.
 void Darken_Print_Colour(int& colour);
+// Mode 1: keeps every pen's colour and defines the pens in print colours
+// (black, or darkened colours when colours are printed; pens 60 and 61 and
+// SVG output keep theirs). Any other mode: the kept colours back.
+void Set_Print_Pen_Colours(int mode);
 // Pen |pen| mod 64 shown (state above 0; above 1 also drawn as itself again)
 // or hidden (0 or below; below 0 also not drawn at all).
 void Set_Pen_Display(int pen, int state);
