@@ -1,5 +1,6 @@
 #include "base/engine_reset.h"
 #include "base/pending.h"
+#include "base/pending_calls.h"
 #include "solids/hidden_line.h"
 
 #include "gui/picture_strip.h"
@@ -15,8 +16,9 @@ void Take_Facet_Change_Flag(int& changed) {
 }
 // The picture is not drawn yet; the strip that goes with it comes up, so the
 // view is left with its OK button as it will be.
-void Hidden_Line_Removal(int, int, const std::string&, int& stop) {
+void Hidden_Line_Removal(int code, int mode, const std::string&, int& stop) {
   YV_PENDING();
+  yv::notePendingCall("Hidden_Line_Removal", {code, mode});
   stop = 0;
   yvWindowStrip();
 }
