@@ -159,10 +159,14 @@ int lastOf(int cls) { return Drawing_Counts.highest(cls); }
 void drawOneKind(int item, int variant) {
   int status = 0;
   switch (item) {
-    case kLinesOnly:
-      Draw_Line_Range(firstOf(yv::kLineClass), lastOf(yv::kLineClass), 1, status);
-      Clear_Line_Drawn_Marks(firstOf(yv::kLineClass), lastOf(yv::kLineClass));
+    case kLinesOnly: {
+      // A negative last number walks the range downwards whatever the
+      // drawing order: any sub-option but the menu's draws that way.
+      const int last = lastOf(yv::kLineClass);
+      Draw_Line_Range(firstOf(yv::kLineClass), variant == 1 ? last : -last, 1, status);
+      Clear_Line_Drawn_Marks(firstOf(yv::kLineClass), last);
       break;
+    }
     case kCurvesOnly:
       Draw_Curve_Range(firstOf(yv::kCurveClass), lastOf(yv::kCurveClass), status);
       break;

@@ -46,9 +46,7 @@ class DisplayGroup : public yv::test::ConsoleTest {
     ConsoleTest::TearDown();
   }
 
-  static void run(int item, int variant) {
-    Display_Command_Group(item, variant);
-  }
+  static void run(int item, int variant) { Display_Command_Group(item, variant); }
   static std::size_t redraws() {
     std::size_t n = 0;
     for (const regentest::Pass& p : regentest::passes()) n += p.pen == 1 ? 1 : 0;

@@ -97,18 +97,19 @@ TEST_F(DisplayGroup, PointsToggleShowsThenHidesTheMarkersAndSolidModeLeavesThem)
   }
 }
 
-TEST_F(DisplayGroup, LinesAreDrawnFromTheHighestNumberDownUnlessOrderedUpwards) {
+TEST_F(DisplayGroup, LinesAreDrawnFromTheHighestNumberDownUnlessTheMenuAsksUpwards) {
   twoLinesOnTopOfEachOther();
   struct Case {
-    int order;
+    int order, variant;
     std::uint32_t onTop;  // the line drawn last
-  } cases[] = {{0, kRedPixel}, {1, kGreenPixel}};
+  } cases[] = {{0, 1, kRedPixel}, {1, 1, kGreenPixel}, {1, 2, kRedPixel}};
   for (const Case& c : cases) {
     Session_Flags.drawingOrder = c.order;
     Clear_Output_Area(1);
-    run(3, 1);
+    run(3, c.variant);
     flushg();
-    EXPECT_EQ(coloursShown(), std::vector<std::uint32_t>{c.onTop}) << "order " << c.order;
+    EXPECT_EQ(coloursShown(), std::vector<std::uint32_t>{c.onTop})
+        << "order " << c.order << ", sub-option " << c.variant;
   }
 }
 
@@ -132,7 +133,7 @@ TEST_F(DisplayGroup, TheLastPictureIsShadedOnlyAfterTheShadedImage) {
     int item, variant;
     int after;  // -1: left as it was
   } cases[] = {
-      {1, 1, 0},  {3, 1, 0},  {4, 1, 0}, {5, 1, 0},  {6, 1, 0},  {7, 1, 0},  {8, 1, 0},
+      {1, 1, 0},  {3, 1, 0},  {4, 1, 0},  {5, 1, 0},  {6, 1, 0},   {7, 1, 0},   {8, 1, 0},
       {10, 1, 0}, {11, 3, 1}, {2, 1, -1}, {9, 1, -1}, {13, 2, -1}, {12, 1, -1},
   };
   for (const Case& c : cases) {
@@ -205,8 +206,9 @@ TEST_F(DisplayGroup, HiddenLineOrShadingIsNotPlottedWhileAPenPlotRuns) {
     int picture;
     const char* notCalled;
     const char* message;
-  } cases[] = {{2, "Hidden_Line_Removal(1,0)", "Hidden-line view not possible while a pen plot runs"},
-               {3, "Model_Output_3D(4,0)", "Shaded image not possible while a pen plot runs"}};
+  } cases[] = {
+      {2, "Hidden_Line_Removal(1,0)", "Hidden-line view not possible while a pen plot runs"},
+      {3, "Model_Output_3D(4,0)", "Shaded image not possible while a pen plot runs"}};
   View3D_State.currentMode = 1;
   for (const Case& c : cases) {
     yv::clearPendingCallLog();
