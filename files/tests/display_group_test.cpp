@@ -205,10 +205,12 @@ TEST_F(DisplayGroup, HiddenLineOrShadingIsNotPlottedWhileAPenPlotRuns) {
   struct Case {
     int picture;
     const char* notCalled;
-    const char* message;
+    const char *message, *lastLine;
   } cases[] = {
-      {2, "Hidden_Line_Removal(1,0)", "Hidden-line view not possible while a pen plot runs"},
-      {3, "Model_Output_3D(4,0)", "Shaded image not possible while a pen plot runs"}};
+      {2, "Hidden_Line_Removal(1,0)", "Hidden-line view not possible while a pen plot runs",
+       "Plot the normal picture of the 3D view instead"},
+      {3, "Model_Output_3D(4,0)", "Shaded image not possible while a pen plot runs",
+       "Shaded image not possible while a pen plot runs"}};
   View3D_State.currentMode = 1;
   for (const Case& c : cases) {
     yv::clearPendingCallLog();
@@ -220,6 +222,7 @@ TEST_F(DisplayGroup, HiddenLineOrShadingIsNotPlottedWhileAPenPlotRuns) {
     EXPECT_TRUE(regentest::passes().empty());
     EXPECT_EQ(yv::test::outputPassCalls().pictureAsked, 1);
     EXPECT_TRUE(shownInMessageWindow(c.message)) << c.picture;
+    EXPECT_TRUE(shownInMessageWindow(c.lastLine)) << c.picture;
   }
   View3D_State.currentMode = 0;
 }
