@@ -4,6 +4,7 @@
 // the attribute display. The same group runs the output pass of a plot or
 // print job (item 12): it switches the output on, chooses the picture, draws
 // it once per page, ends a plot and gives the screen its picture back.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -70,7 +71,8 @@ constexpr int kShadingWhilePlotting = 2340, kHiddenLineWhilePlotting = 2341,
               kHiddenLineWhilePlottingLines = 3, kNextKindQuestion = 804, kPlotFinished = 487;
 constexpr int kSuspendForQuestion = 3;
 constexpr int kNormalPicture = 1, kHiddenLinePicture = 2, kShadedPicture = 3;
-// The range box: two 3D corners, twelve words of the counts block.
+// The range box: the drawing's model extents, two 3D corners in twelve
+// words of the counts block.
 constexpr int kRangeBoxWord = yv::counts::kRealBase + 2 * yv::counts::kRealModelExtents,
               kRangeBoxWords = 12;
 
@@ -330,7 +332,8 @@ Next pageStep(int& item, int& variant, Group_Run& run) {
   if (printingActive() && p.pagesLeft >= 2) {
     Print_Restore_View();
     --p.pagesLeft;
-    p.pageWord = p.pageStack[p.pagesLeft - 1];
+    // The count comes from the print layer: never read outside the stack.
+    p.pageWord = p.pageStack[std::clamp(p.pagesLeft, 1, yv::kPageStackSize) - 1];
     item = run.savedItem;
     variant = run.savedVariant;
     int one = 1;

@@ -61,7 +61,8 @@ class DisplayGroup : public yv::test::ConsoleTest {
     yv::display_group::outputPendingWord() = -1;
     Print_View_Common.printPrepared = print ? 1 : 0;
     Print_View_Common.pagesLeft = print ? pages : 0;
-    for (int k = 0; k < pages; ++k) Print_View_Common.pageStack[k] = k + 1;
+    for (int k = 0; k < std::min(pages, yv::kPageStackSize); ++k)
+      Print_View_Common.pageStack[k] = k + 1;
   }
 };
 

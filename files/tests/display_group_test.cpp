@@ -172,6 +172,15 @@ TEST_F(DisplayGroup, AllDuringAThreePagePrintDrawsEachPageAndEndsTheJobOnce) {
   EXPECT_DOUBLE_EQ(Output_Width_Scale, 1.0) << "back after the pass";
 }
 
+TEST_F(DisplayGroup, APageCountBeyondThePageStackIsPrintedPageByPage) {
+  const int pages = yv::kPageStackSize + 3;
+  jobWaits(true, pages);
+  run(12, 1);
+  EXPECT_EQ(regentest::passes().size(), static_cast<std::size_t>(pages));
+  EXPECT_EQ(yv::test::printJobCalls().end, 1);
+  EXPECT_EQ(Print_View_Common.pageWord, 1);
+}
+
 TEST_F(DisplayGroup, APlotDrawsTheDrawingTheComposedDrawingOrAsksForA3DPicture) {
   struct Case {
     const char* what;
