@@ -27,6 +27,8 @@
 #include "graphics/input_state.h"
 #include "graphics/pen_attributes.h"
 #include "graphics/pen_state.h"
+#include "graphics/tests/kernel_view.h"
+#include "graphics/viewports.h"
 
 namespace {
 
@@ -115,15 +117,26 @@ TEST_F(DisplayGroup, LinesAreDrawnFromTheHighestNumberDownUnlessTheMenuAsksUpwar
 
 TEST_F(DisplayGroup, ACancelledViewportPickDrawsNothing) {
   twoLinesOnTopOfEachOther();
+  set_viewport_layout(2);  // two viewports side by side, each showing the view
+  yv::test::everyViewportShowsThisView();
   Viewport_Layout.count = 2;
   Viewport_Layout.onFlags[1] = Viewport_Layout.onFlags[2] = 1;
-  for (int item : {3, 5, 8}) {
+  struct Case {
+    int item, button;
+    bool drawn;
+  } cases[] = {
+      {3, 1, true},  // a point picks the viewport: the lines
+      {3, 4, false},
+      {5, 4, false},
+      {8, 4, false},  // the right button cancels
+  };
+  for (const Case& c : cases) {
     Clear_Input_Rings();
-    queue_locator_event(4, 0, 0);  // the right button cancels the pick
+    queue_locator_event(c.button, kWidth / 4, kHeight / 2);
     Clear_Output_Area(1);
-    run(item, 1);
+    run(c.item, 1);
     flushg();
-    EXPECT_TRUE(coloursShown().empty()) << item;
+    EXPECT_EQ(!coloursShown().empty(), c.drawn) << c.item << " button " << c.button;
   }
   Clear_Input_Rings();
 }
