@@ -172,6 +172,10 @@ bool Process::start(const std::vector<std::string>& argv, const std::string& wor
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+  // The child gets the standard streams alone: the files and sockets this
+  // process holds open stay its own, so a program left running (detached)
+  // does not keep them, or the locks on them, past this process's end.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = -1;
   const int rc = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/tests/temp_dir.h"
 
@@ -68,6 +73,26 @@ TEST(System, ProcessesStartFromArgumentVectorsWithoutAShell) {
   int error = 0;
   EXPECT_FALSE(missing.start({"/no/such/program"}, "", &error));
   EXPECT_NE(error, 0);
+}
+
+TEST(System, ChildrenDoNotGetTheFilesThisProcessHolds) {
+  pltest::TempDir dir;
+  // A file of this process open without close-on-exec, at a number the
+  // shell does not take for its own.
+  const int opened = ::open((dir.path() + "/held.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(opened, 0);
+  const int held = ::fcntl(opened, F_DUPFD, 60);
+  ::close(opened);
+  ASSERT_GE(held, 60);
+  pl::Process p;
+  ASSERT_TRUE(p.start({"sh", "-c", "ls /proc/$$/fd > fds.txt"}, dir.path()));
+  EXPECT_EQ(p.wait(), 0);
+  ::close(held);
+  std::istringstream listed(dir.read("fds.txt"));
+  std::vector<int> fds;
+  for (int fd; listed >> fd;) fds.push_back(fd);
+  ASSERT_FALSE(fds.empty());
+  EXPECT_EQ(std::count(fds.begin(), fds.end(), held), 0) << "the child holds the file";
 }
 
 TEST(System, ProgramsAreFoundByNameInThePathFolders) {
