@@ -1,0 +1,16 @@
+#pragma once
+// Starting an outside program from an argument vector, never through a
+// shell and with no limit on the length of its arguments.
+#include <string>
+#include <vector>
+
+// Starts the program argv[0] (a Linux path) with the other words as its
+// arguments, in the program's own folder, shown normally; it goes on without
+// waiting and the program is reaped when it ends. Status 0 when started;
+// when it cannot be started, the error box with the reason and status 1.
+void Start_Program_Detached(const std::vector<std::string>& argv, int& status);
+
+namespace yv {
+// The text of the error box for a program that could not be started.
+std::string programStartFailure(const std::string& program, int error);
+}  // namespace yv
