@@ -37,6 +37,7 @@
 #include "files/display_group_state.h"
 #include "files/drawing_load.h"
 #include "files/pen_colours.h"
+#include "files/viewer_handover.h"
 #include "geometry/drawing_scale.h"
 #include "geometry/view_projection.h"
 #include "graphics/axes_icon.h"
@@ -210,15 +211,11 @@ void hiddenLineView(int variant, Group_Run& run) {
   Last_Picture_Shaded.shaded = 0;
 }
 
-void notAvailable(int item, int variant) {
-  YV_PENDING();
-  const std::string text = "Draw: display command " + std::to_string(item) + "," +
-                           std::to_string(variant) + " is not available yet.";
-  Put_Message_Line(text, static_cast<int>(text.size()));
-}
-
 // The model handed to the 3D viewer (33), or only written (-33).
-void showOnViewer(int variant) { notAvailable(kShadedView, variant); }
+void showOnViewer(int variant) {
+  Hand_Model_To_Viewer(variant);
+  Last_Picture_Shaded.shaded = 1;
+}
 
 // Item 11: the shaded image (3, 4 after marking the facets stale, 5 without
 // the file prompt) or the hand-over to the viewer.
