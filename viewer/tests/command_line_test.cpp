@@ -166,6 +166,20 @@ TEST_F(ViewerRunTest, ShowsY3bAndY3dFilesAndCopiesTheConfigurationBack) {
   }
 }
 
+TEST_F(ViewerRunTest, TheKeptModelFilesAreTheTriangle) {
+  // The model files other programs' tests hand to the viewer.
+  traceOn();
+  const std::string reference = test::readText(std::string(YV_TEST_DATA) + "/triangle.xml");
+  for (const char* name : {"y3dfile.y3d", "y3bfile.y3b"}) {
+    SCOPED_TRACE(name);
+    const std::string model = path(std::string("out dir/") + name);
+    std::filesystem::copy_file(std::string(YV_TEST_DATA) + "/triangle" + (name + 7), model);
+    EXPECT_EQ(run(model), 0);
+    EXPECT_EQ(log(), kRunLog);
+    EXPECT_EQ(test::readText(path(std::string(name).substr(0, 7) + ".xml")), reference);
+  }
+}
+
 TEST_F(ViewerRunTest, MalformedModelIsLoggedAndTheRunEndsInOrder) {
   test::Y3bWriter b;
   b.colourTable(3);
