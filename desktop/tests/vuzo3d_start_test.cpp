@@ -1,0 +1,158 @@
+// Draw > Vuzo3D on a desktop: the installed viewer starts on the model the
+// program wrote for it and shows its window while the program goes on; a
+// second start replaces the running viewer. The model writer is not built
+// yet, so the kept triangle model stands where it writes the binary model
+// file. The viewer's private files go to a folder of the test's own.
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/menu_walk.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The arguments of a running process, as /proc has them.
+std::vector<std::string> argumentsOf(const fs::path& process) {
+  std::ifstream in(process / "cmdline", std::ios::binary);
+  std::vector<std::string> words;
+  for (std::string word; std::getline(in, word, '\0');) words.push_back(word);
+  return words;
+}
+
+// The viewer processes that show the model file.
+std::vector<int> viewersOn(const std::string& model) {
+  std::vector<int> found;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const auto words = argumentsOf(entry.path());
+    if (words.size() == 3 && fs::path(words[0]).filename() == "vuzo3d" && words[2] == model)
+      found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+bool runs(int process) { return fs::exists("/proc/" + std::to_string(process)); }
+
+class Vuzo3D_On_Desktop : public Desktop_Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("yvvuzo3d" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    ::chmod(folder_.c_str(), 0700);
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntime_ = runtime;
+    ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    Desktop_Test::SetUp();
+    if (!IsSkipped() && !HasFatalFailure())
+      model_ = session().workFolder() + "/home/yorvane/work/y3bfile.y3b";
+  }
+  void TearDown() override {
+    // A viewer the test did not see end is ended with it.
+    if (!model_.empty())
+      for (int viewer : viewersOn(model_)) ::kill(viewer, SIGTERM);
+    Desktop_Test::TearDown();
+    if (savedRuntime_.empty())
+      ::unsetenv("XDG_RUNTIME_DIR");
+    else
+      ::setenv("XDG_RUNTIME_DIR", savedRuntime_.c_str(), 1);
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  const std::string& model() const { return model_; }
+  void placeModel() {
+    fs::copy_file(std::string(YV_SOURCE_DIR) + "/viewer/tests/data/triangle.y3b", model(),
+                  fs::copy_options::overwrite_existing);
+  }
+  // Chooses the Draw menu's item with the keyboard. Alt+W is the
+  // accelerator of View > Zoom > Zoom Out (Factor), so the user opens the
+  // Inquire menu beside it (Alt+Q) and goes Left to Draw.
+  void chooseDrawItem(const std::string& label) {
+    static const std::vector<Menu_Walk_Item> items = menuWalkItems();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const Menu_Walk_Item& i) {
+      return i.path == "Draw > " + label;
+    });
+    ASSERT_NE(it, items.end()) << "no Draw menu item " << label;
+    const std::string opened = "alt+w";
+    ASSERT_EQ(it->keys.rfind(opened, 0), 0u) << it->keys;
+    session().activate(session().mainWindow().id);
+    session().keys("alt+q Left" + it->keys.substr(opened.size()));
+    session().settle();
+  }
+  // The one viewer on the model other than those already seen, once its
+  // window shows; 0 when none came.
+  int newViewer(const std::vector<int>& seen, unsigned long& window) {
+    int found = 0;
+    session().waitUntil(
+        [&] {
+          for (int v : viewersOn(model()))
+            if (std::find(seen.begin(), seen.end(), v) == seen.end()) found = v;
+          if (found == 0) return false;
+          const auto shown = session().screen().windowsOf(found);
+          window = shown.empty() ? 0 : shown.back().id;
+          return window != 0;
+        },
+        60s);
+    return found;
+  }
+
+ private:
+  fs::path folder_;
+  std::string savedRuntime_, model_;
+};
+
+TEST_F(Vuzo3D_On_Desktop, DrawVuzo3DShowsTheModelInTheViewerWhileTheProgramGoesOn) {
+  placeModel();
+  chooseDrawItem("Vuzo3D");
+  expectAnswering("Draw > Vuzo3D");
+  unsigned long window = 0;
+  const int viewer = newViewer({}, window);
+  ASSERT_NE(viewer, 0) << "no viewer started on " << model();
+  EXPECT_NE(window, 0u) << "the viewer shows no window";
+  // The program answers and takes the next command while the viewer runs.
+  chooseDrawItem("All");
+  expectAnswering("Draw > All with the viewer open");
+  EXPECT_TRUE(runs(viewer));
+  // Escape in the viewer's window ends it.
+  session().activate(window);
+  session().keys("Escape");
+  EXPECT_TRUE(session().waitUntil([&] { return !runs(viewer); }, 30s))
+      << "the viewer did not end on Escape";
+  expectAnswering("the viewer closed");
+}
+
+TEST_F(Vuzo3D_On_Desktop, ASecondStartReplacesTheRunningViewer) {
+  placeModel();
+  chooseDrawItem("Vuzo3D");
+  unsigned long window = 0;
+  const int first = newViewer({}, window);
+  ASSERT_NE(first, 0) << "no viewer started on " << model();
+  chooseDrawItem("Vuzo3D");
+  expectAnswering("Draw > Vuzo3D again");
+  const int second = newViewer({first}, window);
+  ASSERT_NE(second, 0) << "no second viewer started";
+  EXPECT_TRUE(session().waitUntil([&] { return !runs(first); }, 30s))
+      << "the first viewer was not asked to close";
+  EXPECT_TRUE(runs(second));
+  // The newer viewer names the window it asked to close on its output,
+  // which goes where the program's goes.
+  std::ifstream log(session().saveLog());
+  const std::string output((std::istreambuf_iterator<char>(log)), {});
+  EXPECT_NE(output.find("prevHWND: "), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace desktop
