@@ -48,9 +48,9 @@ TEST_F(ViewerStart, TheCommandNamesTheProgramTheWorkConfigurationAndTheModelFile
     SCOPED_TRACE(c.install);
     place(c.install, c.work, c.writable);
     const std::string out = c.writable ? folder(c.writable) : folder(c.work);
-    const std::vector<std::string> expected = {
-        folder(c.install) + "/vuzo3d_c/vuzo3d",
-        "-c=" + folder(c.work) + "/INIFILES/VUZO3D.INI", out + "/" + c.model};
+    const std::vector<std::string> expected = {folder(c.install) + "/vuzo3d_c/vuzo3d",
+                                               "-c=" + folder(c.work) + "/INIFILES/VUZO3D.INI",
+                                               out + "/" + c.model};
     EXPECT_EQ(yv::viewerCommand(c.mode), expected);
     std::vector<std::string> prefix;
     Viewer_Command_Prefix(prefix);
@@ -102,9 +102,9 @@ TEST_F(ViewerStart, TheViewerRunsOnItsOwnOnTheModelFile) {
   EXPECT_EQ(Model_Output_Mode, 0) << "the next hand-over chooses the form again";
   const auto run = viewer.waitForRun();
   ASSERT_TRUE(run.started) << "the viewer was not started";
-  EXPECT_EQ(run.arguments, (std::vector<std::string>{"-c=" + folder("my work") +
-                                                         "/INIFILES/VUZO3D.INI",
-                                                     folder("out $dir") + "/y3dfile.y3d"}));
+  EXPECT_EQ(run.arguments,
+            (std::vector<std::string>{"-c=" + folder("my work") + "/INIFILES/VUZO3D.INI",
+                                      folder("out $dir") + "/y3dfile.y3d"}));
   EXPECT_EQ(run.folder, folder("tools")) << "the viewer starts in its own folder";
   // The start came back while the viewer still waits for its go.
   EXPECT_FALSE(viewer.ended());

@@ -75,11 +75,10 @@ void vuzo3dThenDrawAll() {
     yv::test::postMenuCommand(kDrawVuzo3D);
     yv::test::runWhenIdle([] {
       if (!setup().standInRoot.empty())
-        report("viewerStarted", viewertest::waitFor([] {
-                                  return fs::exists(setup().standInRoot + "/run.args");
-                                })
-                                    ? 1
-                                    : 0);
+        report("viewerStarted",
+               viewertest::waitFor([] { return fs::exists(setup().standInRoot + "/run.args"); })
+                   ? 1
+                   : 0);
       yv::test::postMenuCommand(kDrawAll);
       yv::test::runWhenIdle([] {
         if (!setup().standInRoot.empty())
@@ -167,9 +166,8 @@ TEST_F(ViewerStartRun, TheCommandLoopGoesOnWhileTheViewerRuns) {
   EXPECT_EQ(r.at("viewerRanOn"), "1") << "Draw > All waited for the viewer";
   const auto started = viewer.waitForRun();
   ASSERT_TRUE(started.started);
-  EXPECT_EQ(started.arguments, (std::vector<std::string>{
-                                   "-c=" + work() + "/INIFILES/VUZO3D.INI",
-                                   work() + "/y3dfile.y3d"}));
+  EXPECT_EQ(started.arguments, (std::vector<std::string>{"-c=" + work() + "/INIFILES/VUZO3D.INI",
+                                                         work() + "/y3dfile.y3d"}));
   viewer.letEnd();
   EXPECT_TRUE(viewer.waitForEnd());
 }
