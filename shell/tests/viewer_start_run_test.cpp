@@ -115,8 +115,13 @@ class ViewerStartRun : public frametest::ProgramRunBase {
   void installViewer() const {
     const fs::path built = fs::path(YV_INSTALL_DIR) / "vuzo3d_c";
     fs::create_directories(viewerFolder());
-    for (const auto& entry : fs::directory_iterator(built))
-      fs::create_symlink(entry.path(), viewerFolder() + "/" + entry.path().filename().string());
+    // What a viewer run left in the built folder (its log, a model dump)
+    // is not part of the installation.
+    for (const auto& entry : fs::directory_iterator(built)) {
+      const fs::path name = entry.path().filename();
+      if (name == "log.txt" || name.extension() == ".xml") continue;
+      fs::create_symlink(entry.path(), viewerFolder() + "/" + name.string());
+    }
   }
   std::string viewerFolder() const { return installFile("vuzo3d_c"); }
   // The file the viewer leaves in its own folder, once it is there as
