@@ -10,7 +10,6 @@
 
 #include "attributes/attribute_display.h"
 #include "attributes/session_flags.h"
-#include "base/pending.h"
 #include "commands/command_end.h"
 #include "console/drawing_counts.h"
 #include "console/macro_state.h"
