@@ -146,13 +146,7 @@ TEST_F(ViewerStartRun, TheInstalledViewerShowsTheModelWithTheWorkConfiguration) 
   // or model file, nor of a model that did not read.
   const std::string dump = viewerFolder() + "/y3dfile.xml";
   EXPECT_TRUE(waitForText(dump, read(viewerData("triangle.xml")))) << read(dump);
-  const std::string runLog =
-      "<Warn>: WALK_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
-      "scene holds.\n"
-      "<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
-      "scene holds.\n"
-      "<Warn>: PHOTO_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
-      "scene holds.\n";
+  const std::string runLog = read(viewerData("triangle_run.log"));
   EXPECT_TRUE(waitForText(viewerFolder() + "/log.txt", runLog))
       << read(viewerFolder() + "/log.txt");
   // The model file stays where it was written.

@@ -127,15 +127,11 @@ class ViewerRunTest : public CommandLineTest {
     return std::filesystem::last_write_time(config_) >
            std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   }
-  // The unfinished services a run reaches, and the scene's missing parts.
-  // The three modes with a scene of their own say what it lacks.
-  static constexpr const char* kRunLog =
-      "<Warn>: WALK_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
-      "scene holds.\n"
-      "<Warn>: MODEL_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
-      "scene holds.\n"
-      "<Warn>: PHOTO_VIEW_MODE without camera '' SCENE3D: a default camera looks at what the "
-      "scene holds.\n";
+  // The log of a run on the triangle (the main program's run test expects
+  // it too): the three modes with a scene of their own say what it lacks.
+  static std::string runLog() {
+    return test::readText(std::string(YV_TEST_DATA) + "/triangle_run.log");
+  }
 };
 
 void writeTriangleFiles(const std::string& y3b, const std::string& y3d) {
@@ -159,7 +155,7 @@ TEST_F(ViewerRunTest, ShowsY3bAndY3dFilesAndCopiesTheConfigurationBack) {
     const std::string model =
         path(std::string("out dir/") + name + (name[2] == 'b' ? ".y3b" : ".y3d"));
     EXPECT_EQ(run(model), 0);
-    EXPECT_EQ(log(), kRunLog);
+    EXPECT_EQ(log(), runLog());
     EXPECT_EQ(test::readText(path(std::string(name) + ".xml")), reference);
     EXPECT_EQ(test::readText(working()), test::readText(config_));
     EXPECT_TRUE(copiedBack());
@@ -175,7 +171,7 @@ TEST_F(ViewerRunTest, TheKeptModelFilesAreTheTriangle) {
     const std::string model = path(std::string("out dir/") + name);
     std::filesystem::copy_file(std::string(YV_TEST_DATA) + "/triangle" + (name + 7), model);
     EXPECT_EQ(run(model), 0);
-    EXPECT_EQ(log(), kRunLog);
+    EXPECT_EQ(log(), runLog());
     EXPECT_EQ(test::readText(path(std::string(name).substr(0, 7) + ".xml")), reference);
   }
 }
@@ -211,7 +207,7 @@ TEST_F(ViewerRunTest, WithoutAModelWordTheConfigurationNamesIt) {
   pl::profileWrite(config_, "MODEL0", "model", "m.y3b");
   traceOn();
   EXPECT_EQ(run("-p=" + path("res\\")), 0);
-  EXPECT_EQ(log(), kRunLog);
+  EXPECT_EQ(log(), runLog());
   EXPECT_EQ(test::readText(path("m.xml")),
             test::readText(std::string(YV_TEST_DATA) + "/triangle.xml"));
 }
