@@ -197,6 +197,7 @@ bool choiceBuilt(int choice, bool save) {
     case kComposedChoice:
     case kPartDf2:
     case kPartDf3:
+    case kModelOutput:
     case kNothing: return true;
     case kXyz: return !save;
     default: return false;

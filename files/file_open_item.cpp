@@ -12,6 +12,7 @@
 #include "files/composed_drawing.h"
 #include "files/drawing_load.h"
 #include "files/file_group.h"
+#include "files/model_file.h"
 #include "files/work_files.h"
 #include "gui/command_path.h"
 #include "graphics/text_bridges.h"
@@ -101,7 +102,7 @@ void openItem(int& status, Load_Parameters& load) {
     }
     case kPartDf2: openPartFile(kDf2Kind, load, status); break;
     case kPartDf3: openPartFile(kDf3Kind, load, status); break;
-    case kModelOutput: notBuilt(kModelOutput); break;
+    case kModelOutput: Read_Model_File(); break;
     default: break;
   }
   Drawing_Counts.w[yv::counts::kVersion] = version;

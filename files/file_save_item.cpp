@@ -17,6 +17,7 @@
 #include "files/drawing_save.h"
 #include "files/file_commands.h"
 #include "files/file_group.h"
+#include "files/model_file.h"
 #include "gui/command_path.h"
 
 namespace yv::file_group {
@@ -125,7 +126,13 @@ void saveItem(int entryStatus, int& status, int& saves) {
         again = !savePartFile(kind, entryStatus + kCompactSaveBase, status) && listed;
         break;
       }
-      case kModelOutput: notBuilt(kModelOutput); break;
+      case kModelOutput:
+        // A new file with ZK4F on; otherwise the base file brought up to date.
+        if (choiceListOn())
+          Write_Model_File();
+        else
+          Update_Model_File();
+        break;
       default: break;
     }
   }

@@ -324,6 +324,20 @@ TEST(WorkFileSeeds, CoordinateFilesOfEveryBlock) {
             "**** LINXYZ  9999 COORDS\n6 0 0\n5 5 5\n6 6 6\n**** END\n");
 }
 
+TEST(WorkFileSeeds, ModelExchangeFilesOfEveryRecord) {
+  writeSeed("model_exchange_file", "square.zk4",
+            " 1004 4 6\n200\n200\n0.0\n0.0\n0.0\n0.0\n"
+            " 1001 12 4\n0.0 0.0 0.0     0\n200 0.0 0.0     1\n200 200 0.0     2\n"
+            "0.0 200 0.0     3\n 1002 12 4\n0.0 0.0 1 \n0.0 0.0 1 \n0.0 0.0 1 \n0.0 0.0 1 \n"
+            " 1003 8 4\n0.0 0.0 \n0.0 0.0 \n0.0 0.0 \n0.0 0.0 \n"
+            " 1005 48 1\n1 1 1 \n2 1 1 \n1 2 1 \n1 1 2 \n"
+            " 1006 48 1\n5 5 0 \n6 5 0 \n5 6 0 \n5 5 0 \n"
+            " 1016 12 1\n7 7 0 \n8 7 0 \n7 8 0 \n"
+            " 1008 0 2\n 1007 4 4 12\n0\n1\n2\n3\n 1007 4 3 0\n3\n2\n0\n");
+  writeSeed("model_exchange_file", "unknown_record.zk4",
+            " 1001 12 2\n1 2 3\n4 5 6\n 2001 4 2\nanything\nat all\n 1008 0 0\n");
+}
+
 TEST(WorkFileSeeds, AttributeControlFiles) {
   writeSeed("attribute_control_file", "plant.yva",
             "PUMP NUMBER\nPump id            1\n\nignored field\n"
