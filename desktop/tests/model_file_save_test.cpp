@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "base/settings.h"
 #include "desktop/tests/desktop_fixture.h"
+#include "platform/profile.h"
 
 namespace desktop {
 namespace {
@@ -24,8 +24,7 @@ class Model_File_Save : public Desktop_Test {
   // The main INI file the program copied into its work folder at its start.
   std::string workIni() {
     std::error_code ec;
-    for (const auto& e :
-         fs::recursive_directory_iterator(session().workFolder() + "/home", ec)) {
+    for (const auto& e : fs::recursive_directory_iterator(session().workFolder() + "/home", ec)) {
       std::string name = e.path().filename().string();
       for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       if (name == "YORVANE.INI") return e.path().string();
@@ -44,7 +43,7 @@ TEST_F(Model_File_Save, SaveAsWritesTheModelFileChosenFromTheList) {
   Desktop_Session& s = session();
   const std::string ini = workIni();
   ASSERT_NE(ini, "") << "no YORVANE.INI under " << s.workFolder();
-  iniWriteString("Miscellaneous", "ZK4F", "1", ini.c_str());
+  ASSERT_TRUE(pl::profileWrite(ini, "Miscellaneous", "ZK4F", "1"));
 
   // Line > Add: two lines by three clicks.
   choose("Line > Add");
