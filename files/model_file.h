@@ -30,8 +30,8 @@ inline constexpr double kTwoValues = -1e19;  // a z at or below this writes x an
 
 // Record codes.
 inline constexpr int kExtentsCode = 1004, kPointsCode = 1001, kNormalsCode = 1002,
-                     kTextureCode = 1003, kHandlesCode = 1005, kAttachCode = 1006,
-                     kHitCode = 1016, kFacesCode = 1008, kFaceCode = 1007;
+                     kTextureCode = 1003, kHandlesCode = 1005, kAttachCode = 1006, kHitCode = 1016,
+                     kFacesCode = 1008, kFaceCode = 1007;
 
 // The names kept for the whole run, and the point offset of the last read.
 struct Names {

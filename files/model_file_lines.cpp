@@ -43,9 +43,9 @@ int Model_File_Pen_Map(int pen) {
   struct Row {
     int from, to, written;
   };
-  static constexpr Row kRows[] = {{1, 1, 1},   {16, 16, 10}, {22, 22, 9}, {23, 23, 7},
-                                  {25, 25, 11}, {29, 29, 1},  {40, 40, 5}, {50, 57, 12},
-                                  {61, 61, 6}};
+  static constexpr Row kRows[] = {{1, 1, 1},   {16, 16, 10}, {22, 22, 9},
+                                  {23, 23, 7}, {25, 25, 11}, {29, 29, 1},
+                                  {40, 40, 5}, {50, 57, 12}, {61, 61, 6}};
   for (const Row& r : kRows)
     if (pen >= r.from && pen <= r.to) return r.written + (pen - r.from);
   return 0;
@@ -54,8 +54,8 @@ int Model_File_Pen_Map(int pen) {
 namespace yv::model_file {
 
 void writeHeader(int unit, int code, int size, int count) {
-  writeLine(unit, " " + std::to_string(code) + " " + std::to_string(size) + " " +
-                      std::to_string(count));
+  writeLine(unit,
+            " " + std::to_string(code) + " " + std::to_string(size) + " " + std::to_string(count));
 }
 
 void writeFaceHeader(int unit, int count, int pen) {

@@ -50,8 +50,8 @@ TEST_F(ModelFileHostile, EachRecordThatDoesNotReadStopsWithItsCodeAndKeepsWhatWa
       {"a negative corner", kThreePoints + " 1007 4 3 1\n0\n-1\n2\n", 1007, 3, 0},
       {"a corner not whole", kThreePoints + " 1007 4 3 1\n0\n1.5\n2\n", 1007, 3, 0},
       {"a face without its pen", kThreePoints + " 1007 4 3\n0\n1\n2\n", 1007, 3, 0},
-      {"a second face cut short",
-       kThreePoints + " 1007 4 3 1\n0\n1\n2\n 1007 4 3 1\n0\n", 1007, 3, 1},
+      {"a second face cut short", kThreePoints + " 1007 4 3 1\n0\n1\n2\n 1007 4 3 1\n0\n", 1007, 3,
+       1},
       {"a record of another kind cut short", " 2000 4 3\nx\n", 2000, 0, 0},
       {"a header of three words", kThreePoints + " 1001 twelve 3\n", 1001, 3, 0},
   };
@@ -116,7 +116,7 @@ TEST_F(ModelFileHostile, TheUpdateKeepsWhatItWroteAndTheFilesOwnPoints) {
   Update_Model_File();
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   EXPECT_TRUE(saidReadError(1002));
-  const std::vector<std::string> expected = {" 1001 12 3", "5 5 5 ",       "1 0.0 0.0 ",
+  const std::vector<std::string> expected = {" 1001 12 3", "5 5 5 ",     "1 0.0 0.0 ",
                                              "0.0 1 0.0 ", " 1002 12 3", "0.0 0.0 1 "};
   EXPECT_EQ(linesOf("NEW/BASE.ZK4"), expected);
   int mentions = 0;

@@ -64,8 +64,7 @@ void join(int a, int b) {
 
 // A square face, a handle with its three markers.
 void buildModel() {
-  const int c[4] = {newPoint(0, 0, 0), newPoint(10, 0, 0), newPoint(10, 10, 2),
-                    newPoint(0, 10, 0)};
+  const int c[4] = {newPoint(0, 0, 0), newPoint(10, 0, 0), newPoint(10, 10, 2), newPoint(0, 10, 0)};
   const int outline[5] = {c[0], c[1], c[2], c[3], c[0]};
   int plane = 0;
   Store_Plane_Record(outline, 5, 0, 0, plane, 0);
