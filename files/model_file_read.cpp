@@ -9,6 +9,7 @@
 #include "attributes/nga.h"
 #include "base/fixed_text.h"
 #include "base/units.h"
+#include "database/entities.h"
 #include "database/entity_class.h"
 #include "database/journal.h"
 #include "database/numbering.h"
@@ -71,7 +72,8 @@ bool readPoints(Reader& r, const Header& h) {
     newPoint(r, v);
   }
   const std::string& base = names().base;
-  Put_NGA(kPointClass, 1, kBaseNameAttribute, base, static_cast<int>(base.size()));
+  if (Point_Exists(1) == 0)
+    Put_NGA(kPointClass, 1, kBaseNameAttribute, base, static_cast<int>(base.size()));
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "base/units.h"
 #include "database/entities.h"
 #include "database/point_store.h"
+#include "files/tests/file_group_call.h"
 #include "files/tests/model_file_fixture.h"
 
 using namespace yv::test::model_files;
@@ -31,9 +32,9 @@ TEST(ModelFileNames, TheOutputNameLiesInTheBaseFoldersNewFolder) {
 }
 
 TEST(ModelFileNames, FacePensFollowThePenTable) {
-  const int rows[][2] = {{1, 1},   {16, 10}, {22, 9},  {23, 7},  {25, 11}, {29, 1},
-                         {40, 5},  {50, 12}, {53, 15}, {57, 19}, {61, 6},  {0, 0},
-                         {2, 0},   {49, 0},  {58, 0},  {63, 0},  {-1, 0}};
+  const int rows[][2] = {{1, 1},  {16, 10}, {22, 9},  {23, 7},  {25, 11}, {29, 1},
+                         {40, 5}, {50, 12}, {53, 15}, {57, 19}, {61, 6},  {0, 0},
+                         {2, 0},  {49, 0},  {58, 0},  {63, 0},  {-1, 0}};
   for (const auto& r : rows) EXPECT_EQ(Model_File_Pen_Map(r[0]), r[1]) << r[0];
 }
 
@@ -41,8 +42,7 @@ class ModelFile : public ModelFileFolder {};
 
 TEST_F(ModelFile, VectorAndPointLinesWriteShortNumbersEachWithABlank) {
   int error = 0;
-  Open_Unit_Checked(kWriteUnit, file("LINES.TXT"), "FORMATTED", "REPLACE", "READWRITE", " ",
-                    error);
+  Open_Unit_Checked(kWriteUnit, file("LINES.TXT"), "FORMATTED", "REPLACE", "READWRITE", " ", error);
   ASSERT_EQ(error, 0);
   int unit = kWriteUnit, index = 7, big = 12345;
   double x = 1.5, y = -2.0, z = 3.25, flat = -1e19, tiny = 1e-21, large = 250.125;
@@ -52,8 +52,8 @@ TEST_F(ModelFile, VectorAndPointLinesWriteShortNumbersEachWithABlank) {
   Write_Model_Point(unit, x, tiny, flat, big);
   Write_Model_Vector(unit, large, tiny, x);
   Close_Unit(kWriteUnit);
-  const std::vector<std::string> expected = {
-      "1.5 -2 3.25 ", "1.5 -2 ", "1.5 -2 3.25     7", "1.5 0.0 12345", "250.125 0.0 1.5 "};
+  const std::vector<std::string> expected = {"1.5 -2 3.25 ", "1.5 -2 ", "1.5 -2 3.25     7",
+                                             "1.5 0.0 12345", "250.125 0.0 1.5 "};
   EXPECT_EQ(linesOf("LINES.TXT"), expected);
 }
 
@@ -109,10 +109,10 @@ TEST_F(ModelFile, ADrawingWithoutPlanesWritesResetExtentsAndNoFaces) {
   join(a, b);
   writeAs("EMPTY.ZK4");
   const std::vector<std::string> expected = {
-      " 1004 4 6",   "-0.2000E+16", "-0.2000E+16", "-0.2000E+16", "0.2000E+16",
-      "0.2000E+16",  "0.2000E+16",  " 1001 12 2",  "20 40 60     0", "80 100 120     1",
-      " 1002 12 2",  "0.0 0.0 0.0 ", "0.0 0.0 0.0 ", " 1003 8 2",  "0.0 0.0 ",
-      "0.0 0.0 ",    " 1005 48 0",  " 1006 48 0",  " 1008 0 0"};
+      " 1004 4 6",  "-0.2000E+16",  "-0.2000E+16",  "-0.2000E+16",    "0.2000E+16",
+      "0.2000E+16", "0.2000E+16",   " 1001 12 2",   "20 40 60     0", "80 100 120     1",
+      " 1002 12 2", "0.0 0.0 0.0 ", "0.0 0.0 0.0 ", " 1003 8 2",      "0.0 0.0 ",
+      "0.0 0.0 ",   " 1005 48 0",   " 1006 48 0",   " 1008 0 0"};
   EXPECT_EQ(linesOf("EMPTY.ZK4"), expected);
 }
 
@@ -146,8 +146,8 @@ TEST_F(ModelFile, FacesCarryMappedPensAndCornersAndGroupsFourLines) {
   const auto faces = std::find(lines.begin(), lines.end(), " 1008 0 2");
   ASSERT_NE(faces, lines.end());
   const std::vector<std::string> tail(faces + 1, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{" 1007 4 3 12", "0", "1", "2", " 1007 4 3 0", "3",
-                                            "2", "0"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{" 1007 4 3 12", "0", "1", "2", " 1007 4 3 0", "3", "2",
+                                            "0"}));
 }
 
 TEST_F(ModelFile, AHandleGroupOfSize12ReadsThreePointsAndTwoLines) {
@@ -199,7 +199,7 @@ TEST_F(ModelFile, AReadFollowedByAnUpdateWritesTheEditedPointsRead) {
       " 1005 48 0\n 1006 48 0\n 1008 0 1\n 1007 4 3 6\n0\n1\n2\n");
   readFrom("BASE.ZK4");
   ASSERT_EQ(Drawing_Counts.highest(kPointClass), 4);
-  Move_Point_Record(3, 4, 3, 2);  // file point 1
+  Move_Point_Record(3, 4, 3, 2);                   // file point 1
   yv::test::answerInDialog(file("BASE.ZK4"));      // the base file
   yv::test::answerInDialog(file("NEW/BASE.ZK4"));  // the output, as offered
   yv::test::clickInDialog(yv::prompt_form::kOk);   // create it: yes
@@ -207,11 +207,53 @@ TEST_F(ModelFile, AReadFollowedByAnUpdateWritesTheEditedPointsRead) {
   Update_Model_File();
   EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
   const std::vector<std::string> expected = {
-      " 1004 4 6", "3", "4", "3", "0.0", "0.0", "0.0", " 1001 12 3", "3 4 3 ",
-      "1 0.0 0.0 ", "0.0 1 0.0 ", " 1002 12 3", "0.0 0.0 1 ", "0.0 0.0 1 ", "0.0 0.0 1 ",
-      " 1003 8 3", "0.5 0.5 ", "0.0 0.0 ", "1 1 ", " 1005 48 0", " 1006 48 0", " 1008 0 1",
-      " 1007 4 3 6", "0", "1", "2"};
+      " 1004 4 6",  "3",          "4",          "3",          "0.0",         "0.0",
+      "0.0",        " 1001 12 3", "3 4 3 ",     "1 0.0 0.0 ", "0.0 1 0.0 ",  " 1002 12 3",
+      "0.0 0.0 1 ", "0.0 0.0 1 ", "0.0 0.0 1 ", " 1003 8 3",  "0.5 0.5 ",    "0.0 0.0 ",
+      "1 1 ",       " 1005 48 0", " 1006 48 0", " 1008 0 1",  " 1007 4 3 6", "0",
+      "1",          "2"};
   // The base name has a folder: the output goes into its NEW folder.
   EXPECT_EQ(linesOf("NEW/BASE.ZK4"), expected) << textOf("NEW/BASE.ZK4");
 }
+}  // namespace
+
+namespace {
+
+// The model item of the lists: Open reads the file; Save As writes a new
+// one with ZK4F on, and brings the base file up to date when the item is
+// reached without the list (ZK4F off, the item preset by the caller).
+TEST_F(ModelFile, TheListsModelItemReadsWritesAndUpdates) {
+  constexpr int kDwgPreset = 8, kModelItem = 10;
+  setMisc("ZK4F", "1");
+  const int a = pointAt(1, 1, 1), b = pointAt(2, 2, 2);
+  join(a, b);
+  yv::test::chooseInDialog(kModelItem);
+  yv::test::answerInDialog(file("LIST.ZK4"));
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // create it: yes
+  EXPECT_EQ(yv::test::callFileGroup(1, 2, 1, kDwgPreset), 1);
+  ASSERT_TRUE(exists("LIST.ZK4"));
+  EXPECT_EQ(linesOf("LIST.ZK4")[7], " 1001 12 2");
+
+  freshDrawing();
+  yv::test::chooseInDialog(kModelItem);
+  yv::test::answerInDialog(file("LIST.ZK4"));
+  yv::test::callFileGroup(1, 1, 1, kDwgPreset);
+  EXPECT_EQ(Drawing_Counts.inUse(kPointClass), 2);
+  double x = 0, y = 0, z = 0;
+  Get_Point_Xyz(2, x, y, z);
+  EXPECT_EQ(x, 40);  // as the file holds it
+
+  setMisc("ZK4F", "0");
+  Move_Point_Record(7, 8, 9, 2);
+  yv::test::answerInDialog(file("LIST.ZK4"));     // the base file
+  yv::test::answerInDialog(file("UPDATED.ZK4"));  // the output
+  yv::test::clickInDialog(yv::prompt_form::kOk);  // create it: yes
+  yv::test::callFileGroup(1, 2, 1, kModelItem);
+  EXPECT_EQ(yv::test::dialogStepsLeft(), 0);
+  const std::vector<std::string> lines = linesOf("UPDATED.ZK4");
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[7], " 1001 12 2");
+  EXPECT_EQ(lines[9], "7 8 9 ");
+}
+
 }  // namespace
