@@ -73,6 +73,11 @@ void writeIndex(int unit, int value);
 // Four vector lines per group: its main point and markers 1, 2 and 3.
 void writeGroups(int unit, int code, const std::vector<Marker_Group>& groups);
 
+// Copies the base file open on the read unit to the output open on the
+// write unit with the drawing's coordinates, extents and marker groups (the
+// update of Update_Model_File after the opens): false when it stopped at a
+// record that does not read, after message 101 with the record's code.
+bool updateOpenModel();
 // Reads the model file open on the read unit into the drawing (the read of
 // Read_Model_File after the open): false when it stopped at a record that
 // does not read, after message 101 with the record's code.

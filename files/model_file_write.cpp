@@ -237,6 +237,25 @@ void sayMissingPoints(int missing) {
 }
 
 }  // namespace
+
+bool updateOpenModel() {
+  Updater u;
+  u.groups = collectMarkerGroups();
+  bool whole = true;
+  for (;;) {
+    Header h;
+    const Read_Result r = readHeader(kReadUnit, h);
+    if (r == Read_Result::End) break;
+    if (r == Read_Result::Failed) sayReadError(h.code);
+    if (r == Read_Result::Failed || !updateRecord(u, h)) {
+      whole = false;
+      break;
+    }
+  }
+  sayMissingPoints(u.missing);
+  return whole;
+}
+
 }  // namespace yv::model_file
 
 using namespace yv::model_file;
@@ -264,19 +283,7 @@ void Update_Model_File() {
     return;
   }
   Rewind_Unit(kReadUnit);
-  Updater u;
-  u.groups = collectMarkerGroups();
-  for (;;) {
-    Header h;
-    const Read_Result r = readHeader(kReadUnit, h);
-    if (r == Read_Result::End) break;
-    if (r == Read_Result::Failed) {
-      sayReadError(h.code);
-      break;
-    }
-    if (!updateRecord(u, h)) break;
-  }
+  updateOpenModel();
   Close_Unit(kReadUnit);
   closeOutput();
-  sayMissingPoints(u.missing);
 }
