@@ -125,4 +125,45 @@ TEST_F(ModelFileHostile, TheUpdateKeepsWhatItWroteAndTheFilesOwnPoints) {
   EXPECT_EQ(mentions, 1);
 }
 
+// Base files whose records do not read: the update stops at the record
+// with message 101 naming its code, and the output keeps what came before.
+TEST_F(ModelFileHostile, TheUpdateStopsAtABaseRecordThatDoesNotRead) {
+  const struct {
+    const char* what;
+    std::string text;
+    int code;
+    std::size_t linesKept;
+  } rows[] = {
+      {"points of words", " 1001 12 2\n1 2 3\na b c\n", 1001, 2},
+      {"normals cut short", " 1008 0 0\n 1002 12 2\n0 0 1\n", 1002, 3},
+      {"texture of one number", " 1003 8 1\n5\n", 1003, 1},
+      {"extents cut short", " 1004 4 6\n1\n", 1004, 0},
+      {"handles cut short", " 1005 48 2\n1 1 1\n", 1005, 0},
+      {"hit points cut short", " 1016 12 1\n1 1 1\n", 1016, 0},
+      {"attachments cut short", " 1008 0 0\n 1006 48 1\n", 1006, 1},
+      {"a face without its pen", " 1007 4 3\n0\n1\n2\n", 1007, 0},
+      {"a face cut short", " 1007 4 3 5\n0\n", 1007, 2},
+      {"a header that is no header", " 1008 0 0\nnothing here\n", 0, 1},
+      {"a record of another kind cut short", " 3000 4 2\nx\n", 3000, 0},
+  };
+  std::filesystem::create_directories(work_ + "/NEW");
+  for (const auto& r : rows) {
+    freshDrawing();
+    pointAt(1, 2, 3);
+    pointAt(4, 5, 6);
+    yv::resetPromptLine();
+    yv::clearTextWindowLines();
+    put("BASE.ZK4", r.text);
+    std::filesystem::remove(work_ + "/NEW/BASE.ZK4");
+    yv::test::answerInDialog(file("BASE.ZK4"));
+    yv::test::answerInDialog(file("NEW/BASE.ZK4"));
+    yv::test::clickInDialog(yv::prompt_form::kOk);  // create the output: yes
+    Update_Model_File();
+    EXPECT_EQ(yv::test::dialogStepsLeft(), 0) << r.what;
+    yv::test::clearDialogScript();
+    EXPECT_TRUE(saidReadError(r.code)) << r.what;
+    EXPECT_EQ(linesOf("NEW/BASE.ZK4").size(), r.linesKept) << r.what;
+  }
+}
+
 }  // namespace
