@@ -165,6 +165,9 @@ TEST_F(ModelFile, AHandleGroupOfSize12ReadsThreePointsAndTwoLines) {
   double x = 0, y = 0, z = 0;
   Get_Point_Xyz(3, x, y, z);
   EXPECT_EQ((std::vector<double>{x, y, z}), (std::vector<double>{7, 8, 9}));
+  // Handle lines in pen 0, attachment lines in pen 47.
+  EXPECT_EQ(Pen_Of_Style_Word(Get_Line_Attr(1) & 0xFFFF), 0);
+  EXPECT_EQ(Pen_Of_Style_Word(Get_Line_Attr(3) & 0xFFFF), 47);
   // The found groups are the ones read.
   const Marker_Groups found = collectMarkerGroups();
   ASSERT_EQ(found.handles.size(), 1u);
