@@ -18,7 +18,7 @@ namespace {
 using namespace yv::bitmap_placement;
 namespace services = yv::placement_services;
 
-constexpr int kPosition = 1, kSecondButton = 2, kCancelFrom = 3;
+constexpr int kSecondButton = 2, kCancelFrom = 3;  // 1 is a position given
 constexpr int kBandRectangle = 2;
 constexpr int kCurrent = -1;
 constexpr int kNoWord = 0;
