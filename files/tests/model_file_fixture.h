@@ -98,7 +98,7 @@ class ModelFileFolder : public BackupFolder {
   // The lines the message window showed (the text window's, and those of
   // a run without it).
   static std::vector<std::string> messageLines() {
-    std::vector<std::string> lines = yv::textWindowLines();
+    std::vector<std::string> lines(yv::textWindowLines().begin(), yv::textWindowLines().end());
     for (const std::string& l : yv::shownMessageLines()) lines.push_back(l);
     return lines;
   }
