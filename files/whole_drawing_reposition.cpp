@@ -100,13 +100,21 @@ void applyLoadedFrame(int s) {
   v.circleRadius2 = frame[kRadius2];
 }
 
-// The lower-left corner of the frame window; the world window's without a
-// frame (the view window in drawing units, never in pixels).
+// The lower-left corner of the frame window; without a frame that of the
+// stored extents, the corner the other modes move to the origin (the world
+// window's corner would be that of whatever view was shown before the
+// caller set the sheet's view scale); the world window's when the extents
+// are empty too.
 void frameCorner(double& x, double& y) {
   const View_Window_Record& v = View_Window_State;
+  const double* box = &Drawing_Settings.r[yv::counts::kRealModelExtents];
   if (magnitude(v.areaKind) == kBox || v.areaKind == kCircle) {
     x = v.areaRect[kXMin];
     y = v.areaRect[kYMin];
+  } else if (std::isfinite(box[kXMin]) && std::isfinite(box[kYMin]) && box[kXMax] >= box[kXMin] &&
+             box[kYMax] >= box[kYMin]) {
+    x = box[kXMin];
+    y = box[kYMin];
   } else {
     x = v.worldXMin;
     y = v.worldYMin;

@@ -214,6 +214,22 @@ TEST_F(SheetPlacement, ASubDrawingPlacedByItsViewMovesTheViewInstead) {
   EXPECT_EQ(std::abs(state), 1);
 }
 
+TEST_F(SheetPlacement, ASubDrawingWithoutFrameIsPlacedByItsViewAtItsExtentsCorner) {
+  // Whatever view was shown before, the view moves by the lower-left corner
+  // of the stored extents, the corner mode 1 moves the drawing to.
+  for (const double shownX : {0.0, -300.0}) {
+    View_Window_State.worldXMin = shownX;
+    View_Window_State.worldYMin = shownX / 2;
+    const double ox = View_Transform.xOrigin, oy = View_Transform.yOrigin;
+    int answer = rp::kApply, state = 0;
+    Reposition_Drawing(rp::kSubDrawingByView, answer, state);
+    EXPECT_EQ(state, 0);
+    expectPoint(30, 15);  // the drawing stays where it is
+    EXPECT_DOUBLE_EQ(View_Transform.xOrigin, ox + kStoredExtents[1]) << shownX;
+    EXPECT_DOUBLE_EQ(View_Transform.yOrigin, oy + kStoredExtents[3]) << shownX;
+  }
+}
+
 TEST_F(SheetPlacement, ACircleFrameIsPlacedByItsBox) {
   const double circle[4] = {50, 40, 10, 100};
   loadedFrame(2, circle);
