@@ -132,6 +132,9 @@ void Set_Drawing_Scale(int mode, double value) {
 
 void Set_Drawing_Scale_Value(double value) { Set_Drawing_Scale(2, value); }
 
+void Set_Output_Width_Scale(double factor) { st().outputWidthScale = factor; }
+double Get_Output_Width_Scale() { return st().outputWidthScale; }
+
 void Scale_Line_Styles(double scale) {
   ScaleState& s = st();
   const double magnitude = std::fabs(scale);

@@ -81,6 +81,9 @@ void Enlarge_Shrink_Symbols();
 // Scales symbol n's sizes by the factor, journalled: the height of a text,
 // width and height of a bitmap, the three sizes of a reference symbol.
 void Scale_Symbol_Size(int n, double factor);
+// The height of every shown symbol of a code above 9999 times the factor,
+// its extents emptied; not journalled (the sub-drawing output's sizes).
+void Scale_Symbol_Sizes(double factor);
 void Define_Symbol_Shadow();
 // Stores symbol n with the shadow of the three reals (no journal record).
 void Set_Symbol_Shadow(int n, double factor, double dx, double dy);
