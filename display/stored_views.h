@@ -63,6 +63,14 @@ void clearStoredAxes();
 // values) and the view's copy of the area. Other slots do nothing.
 void Store_View_Area(int slot);
 void Recall_View_Area(int slot);
+// Stored view slot 1..30 made the current view's direction for a
+// sub-drawing on the sheet: its 3D view and its switched-off pens. The 2D
+// scale and origin stay those the sheet placement set. Other slots do
+// nothing.
+void Set_View_From_Stored(int slot);
+// The frame of stored view slot 1..30 made the sheet frame of the loaded
+// settings (and the defined area).
+void Use_Stored_View_Frame(int slot);
 // After a drawing is loaded: offers its stored views (message 1386, then
 // the list of names). slot 0 and a blank name when none was chosen.
 void Choose_Stored_View(int& slot, std::string& name);

@@ -34,3 +34,6 @@ void Get_3D_View(double* matrix, double& eyeDistance, double* eye, double* targe
 // Mode 1 keeps a copy of the 3D view and the pen-off masks; any other mode
 // puts them back (around loading or appending a sub-drawing).
 void Keep_3D_View(int mode);
+// The same keep and put-back under the name the sub-drawing drawing uses:
+// 1 keeps, any other value puts back.
+inline void Hold_View_State(int mode) { Keep_3D_View(mode); }
