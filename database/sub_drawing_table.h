@@ -48,6 +48,9 @@ struct Sub_Drawing_Table_Record {
   std::string homeFolder;
   // The store itself: the drawing that names the placements' stores.
   std::string homeStore;
+  // The name texts' "$$FILENAME" shows while a placement is drawn on the
+  // sheet (STORE|NAME of the placement being drawn); empty before the first.
+  std::string workingName;
   Sub_Drawing_Table_Record() {
     for (auto& l : penLabels) l = std::string(yv::composition::kPenLabelChars, ' ');
   }

@@ -9,7 +9,9 @@
 #include "base/fixed_text.h"
 #include "base/settings.h"
 #include "bridge/bridge.h"
+#include "attributes/session_flags.h"
 #include "console/messages.h"
+#include "database/sub_drawing_table.h"
 #include "files/drawing_names.h"
 
 YV_ENGINE_RECORD(Text_Field_Clock_Record, Text_Field_Clock);
@@ -67,6 +69,9 @@ std::string timeText() {
 }
 
 std::string fileNameText() {
+  // While a composed drawing is drawn, the placement being drawn.
+  if (Session_Flags.fileNameField != 0 && !Sub_Drawing_Table.workingName.empty())
+    return Sub_Drawing_Table.workingName;
   const std::string file(yv::trimmedRight(Current_Drawing_Names.storePath.view()));
   const std::string name(yv::trimmedRight(Current_Drawing_Names.nameInStore.view()));
   if (file.size() <= static_cast<std::size_t>(kSuffixChars) || name.empty()) return file;

@@ -50,6 +50,9 @@ void Save_Composed_Drawing();
 // lets the user pick the entry (else the current record is read).
 void Open_Composed_Drawing(int mode);
 namespace yv::composition {
+// STORE|NAME: the placement's store without a trailing ".DTA", "|" and the
+// sub-drawing's name (PLANS|GROUND FLOOR).
+std::string placementName(const Sub_Drawing_Placement& p);
 // The lines of the composition's listing; a placement whose sub-drawing is
 // gone from its store is made inactive (its x negative) on the way.
 std::vector<std::string> listingLines();

@@ -34,14 +34,6 @@ double shown(double v) {
   return m > kShownLimit ? 0.0 : m;
 }
 
-// STORE|NAME: the store without a trailing ".DTA", then the sub-drawing.
-std::string placementName(const Sub_Drawing_Placement& p) {
-  std::string store = yv::usedText(p.storePath);
-  if (store.size() >= 4 && store.compare(store.size() - 4, 4, ".DTA") == 0)
-    store.resize(store.size() - 4);
-  return store + "|" + yv::usedText(p.name);
-}
-
 // Whether the sub-drawing of placement k is still in its store. Looking
 // does not make the placement's folder the folder of the stores chosen next.
 bool stillStored(Sub_Drawing_Placement& p) {
@@ -60,6 +52,13 @@ bool stillStored(Sub_Drawing_Placement& p) {
 }  // namespace
 
 namespace yv::composition {
+
+std::string placementName(const Sub_Drawing_Placement& p) {
+  std::string store = yv::usedText(p.storePath);
+  if (store.size() >= 4 && store.compare(store.size() - 4, 4, ".DTA") == 0)
+    store.resize(store.size() - 4);
+  return store + "|" + yv::usedText(p.name);
+}
 
 bool placementMayOpen(const Sub_Drawing_Placement& p) {
   const Sub_Drawing_Table_Record& t = Sub_Drawing_Table;
