@@ -1,0 +1,18 @@
+#pragma once
+// One placement of the composed drawing drawn on its sheet: the database is
+// emptied, the placement's sub-drawing read into it from its store, scaled
+// and placed on the sheet, drawn on top of what is already there, and the
+// database emptied again.
+
+// entry: the placement number, taken by its magnitude (the append steps
+// pass it negative). x0, y0: the device origin of the sheet; ux, uy: the
+// sheet units per pixel, as Fit_View_To_Window gives them. status 0 drawn
+// (or skipped as inactive), else the failure's status. Whatever happens,
+// the drawing's pen map and scales are put back and the database is empty
+// afterwards.
+void Draw_Sub_Drawing_Entry(int entry, int x0, int y0, double ux, double uy, int& status);
+
+namespace yv::sub_drawing {
+// Failures of Draw_Sub_Drawing_Entry besides those of the store.
+inline constexpr int kNoSuchPlacement = 1, kNotAllowed = 2, kNoStoredView = 3;
+}  // namespace yv::sub_drawing
