@@ -1,5 +1,5 @@
-// Draw > ... with Border: every drawing of the drawing list loaded and
-// drawn with the view fitted to the window, each with its own pen colours.
+// Draw > Drawing: the composed drawing's sheet fitted into the window and
+// every placement drawn on it, each with its own pen colours.
 #include "attributes/session_flags.h"
 #include "console/drawing_counts.h"
 #include "console/macro_state.h"
@@ -11,6 +11,8 @@
 #include "display/draw_switches.h"
 #include "display/drawing_state_saves.h"
 #include "files/drawing_list.h"
+#include "symbols/symbol_drawing.h"
+#include "files/sub_drawing_entry.h"
 #include "graphics/axes_icon.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/world_coordinates.h"
@@ -48,7 +50,7 @@ void drawEachEntry(const Fitted_View_Record& fit) {
   for (int k = 1; k <= Sub_Drawing_Table.count; ++k) {
     Push_Pen_Colours();
     int status = 0;
-    Load_Drawing_List_Entry(k, fit, status);
+    Draw_Sub_Drawing_Entry(k, fit.x0, fit.y0, fit.ux, fit.uy, status);
     Pop_Pen_Colours();
     if (yv::macroWord(yv::kMacroInterruptLatch) != 0 || status != 0) break;
   }
@@ -68,12 +70,12 @@ void Refresh_Reference_Symbols() {
     Draw_Axes_Icon(icon);
     Fitted_View_Record fit;
     Fit_View_To_Window(fit);
-    drawEachEntry(fit);
+    if (fit.valid != 0) drawEachEntry(fit);
     if (printing()) {
       Print_View_Common.pagePrinting = 0;
       end_print_output();
     }
-    if (fit.valid != 0) Set_View_Scale(fit.deviceX, fit.deviceY, fit.unit, fit.factor);
+    if (fit.valid != 0) Set_View_Scale(fit.x0, fit.y0, fit.ux, 1.0);
     Set_Culling_Mode(0, 0, 0);
     Drawing_List_State.refreshRunning = 0;
   }

@@ -15,10 +15,15 @@ void Draw_Entity_Labels();
 // The border of the drawing's range.
 void Draw_Range_Border();
 
-// The view that fits the drawing's extents into the drawing window, handed
-// to each drawing-list load; the four values set the view scale back.
+// The composition's sheet fitted into the current viewport: the device
+// origin of the sheet's lower-left corner, the sheet units per pixel in x
+// and y and the sheet's size in pixels. valid 0 when there is no sheet or
+// no room to show it.
 struct Fitted_View_Record {
-  int valid;
-  double deviceX, deviceY, unit, factor;
+  int valid = 0;
+  int x0 = 0, y0 = 0;
+  double ux = 1.0, uy = 1.0;
+  int width = 0, height = 0;
 };
+// Fits the sheet and, unless printing, draws its frame.
 void Fit_View_To_Window(Fitted_View_Record& fit);

@@ -16,7 +16,3 @@ void Draw_Range_Border() {
   YV_PENDING();
   yv::notePendingCall("Draw_Range_Border");
 }
-void Fit_View_To_Window(Fitted_View_Record& fit) {
-  YV_PENDING();
-  fit = Fitted_View_Record{};
-}
