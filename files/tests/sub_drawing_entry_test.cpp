@@ -18,11 +18,13 @@
 #include "database/store_directory.h"
 #include "database/store_open.h"
 #include "database/sub_drawing_table.h"
+#include "display/drawing_state_saves.h"
 #include "display/regeneration.h"
 #include "display/stored_views.h"
 #include "display/tests/memory_display.h"
 #include "display/text_fields.h"
 #include "files/composed_drawing.h"
+#include "files/display_commands.h"
 #include "files/drawing_chain.h"
 #include "files/pen_colour_table.h"
 #include "files/sub_drawing_entry.h"
@@ -46,7 +48,7 @@ constexpr int kSheetX = 2, kSheetY = 2;
 constexpr double kUnitsPerPixel = 2.0;
 constexpr const char* kStore = "PLANS.DTA";
 constexpr const char* kEntry = "GROUND FLOOR";
-constexpr int kMappedPen = 7;       // the pen an own pen map gives pen 3
+constexpr int kMappedPen = 7;        // the pen an own pen map gives pen 3
 constexpr int kFileColour = 102030;  // pen 5's colour in the sub-drawing's file
 
 // What the drawing showed while the placement was drawn (at the first
@@ -58,7 +60,8 @@ struct Seen {
   int pen3 = -99;                         // what pen 3 is drawn with
   std::string fileName;                   // what "$$FILENAME" shows
   double displaySize = 0;
-  int colour5 = -1;  // pen 5's colour
+  int colour5 = -1;                // pen 5's colour
+  std::vector<std::string> drawn;  // the placements drawn, in order
 };
 Seen& seen() {
   static Seen s;
@@ -67,6 +70,8 @@ Seen& seen() {
 
 void notePass(int, int) {
   Seen& s = seen();
+  if (s.drawn.empty() || s.drawn.back() != Sub_Drawing_Table.workingName)
+    s.drawn.push_back(Sub_Drawing_Table.workingName);
   if (s.passes++ > 0) return;
   s.lines = Drawing_Counts.highest(yv::kLineClass);
   s.dimensions = Drawing_Counts.highest(yv::kDimensionClass);
@@ -104,7 +109,8 @@ class SubDrawingEntry : public yv::test::CompositionStore {
     yv::test::CompositionStore::TearDown();
   }
   // The fixture drawing of every entity kind (its lower-left corner point 1
-  // at (0, 0)), saved as GROUND FLOOR of PLANS.DTA with stored views 1 and 2.
+  // at (0, 0)), saved as GROUND FLOOR and CELLAR of PLANS.DTA with stored
+  // views 1 and 2.
   void saveSubDrawing() {
     yv::test::clearDrawingForFiles();
     yv::test::drawing_fixture::buildDrawing();
@@ -113,11 +119,13 @@ class SubDrawingEntry : public yv::test::CompositionStore {
     Stored_View_Table.slots[1].name.set("PLAN");
     Stored_View_Table.slots[2].name.set("FRONT");
     makeStore(path(kStore));
-    writeEntryWith(path(kStore), kEntry, [] {
-      int status = -1;
-      Write_Drawing_U(status, 1);
-      EXPECT_EQ(status, 0);
-    });
+    for (const char* entry : {kEntry, "CELLAR"}) {
+      writeEntryWith(path(kStore), entry, [] {
+        int status = -1;
+        Write_Drawing_U(status, 1);
+        EXPECT_EQ(status, 0);
+      });
+    }
     yv::test::clearDrawingForFiles();
     yv::clearStoredViews();
   }
@@ -182,7 +190,9 @@ TEST_F(SubDrawingEntry, TheSignsOfScaleAndYGoToTheMergeAsItsTwoOptions) {
     double scale, y;
     int dimensions;
     bool coloursTaken;
-  } cases[] = {{2.0, 150.0, 1, false}, {-2.0, 150.0, 1, true}, {2.0, -150.0, 0, false},
+  } cases[] = {{2.0, 150.0, 1, false},
+               {-2.0, 150.0, 1, true},
+               {2.0, -150.0, 0, false},
                {-2.0, -150.0, 0, true}};
   for (const Case& c : cases) {
     seen() = Seen{};
@@ -230,9 +240,9 @@ TEST_F(SubDrawingEntry, AMissingStoreOrSubDrawingFailsAndDrawsNothing) {
     std::string store, entry;
     int view;
   } cases[] = {
-      {"NONE.DTA", kEntry, 0},    // no such store
-      {kStore, "CELLAR", 0},      // no such sub-drawing
-      {kStore, kEntry, 9},        // no such stored view
+      {"NONE.DTA", kEntry, 0},  // no such store
+      {kStore, "ATTIC", 0},     // no such sub-drawing
+      {kStore, kEntry, 9},      // no such stored view
   };
   for (const Case& c : cases) {
     seen() = Seen{};
@@ -269,6 +279,41 @@ TEST_F(SubDrawingEntry, AnInterruptLeavesTheDrawingAsBefore) {
   EXPECT_EQ(Drawing_Scale_Common.coincidenceTolerance, scales.coincidenceTolerance);
   EXPECT_EQ(Session_Flags.fileNameField, 0);
   EXPECT_FALSE(yv::store::storeOpen());
+}
+
+TEST_F(SubDrawingEntry, TheComposedDrawingIsDrawnPlacementByPlacementUntilOneFails) {
+  struct Case {
+    std::vector<std::string> entries;  // placement 1, 2, ...; "-" an inactive one
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {{kEntry, "CELLAR"}, {"PLANS|GROUND FLOOR", "PLANS|CELLAR"}},
+      {{kEntry, "-", "CELLAR"}, {"PLANS|GROUND FLOOR", "PLANS|CELLAR"}},
+      {{kEntry, "ATTIC", "CELLAR"}, {"PLANS|GROUND FLOOR"}},  // the missing one ends it
+  };
+  for (const Case& c : cases) {
+    seen() = Seen{};
+    Sub_Drawing_Table.count = 0;
+    int k = 0;
+    for (const std::string& e : c.entries) {
+      ++k;
+      place(k, 0, 1.0, e == "-" ? -10.0 : 10.0 * k, 10.0, 0, e == "-" ? kEntry : e);
+    }
+    markComposition(true);
+    Refresh_Reference_Symbols();
+    EXPECT_EQ(seen().drawn, c.drawn) << c.entries.size();
+    EXPECT_TRUE(databaseEmpty());
+    EXPECT_EQ(Session_Flags.fileNameField, 0);
+  }
+}
+
+TEST_F(SubDrawingEntry, DrawMenuDrawingDrawsTheComposedDrawing) {
+  place(1, 0, 1.0, 10.0, 10.0);
+  place(2, 0, 1.0, 60.0, 10.0, 0, "CELLAR");
+  markComposition(true);
+  int item = yv::display_group::kAxesAndDrawing, variant = 1;
+  Display_Command_Group(item, variant);
+  const std::vector<std::string> both = {"PLANS|GROUND FLOOR", "PLANS|CELLAR"};
+  EXPECT_EQ(seen().drawn, both);
 }
 
 }  // namespace
