@@ -14,6 +14,7 @@
 #include "symbols/symbol_drawing.h"
 #include "files/sub_drawing_entry.h"
 #include "graphics/axes_icon.h"
+#include "graphics/expose.h"
 #include "graphics/interrupt_polling.h"
 #include "graphics/world_coordinates.h"
 #include "output/print_output.h"
@@ -77,6 +78,13 @@ void Refresh_Reference_Symbols() {
     }
     if (fit.valid != 0) Set_View_Scale(fit.x0, fit.y0, fit.ux, 1.0);
     Set_Culling_Mode(0, 0, 0);
+    // The composed drawing is not in the database, so a repaint could not
+    // draw it again: the window's picture is kept for it instead, until the
+    // next redraw clears the window.
+    if (!printing()) {
+      int kept = 0;
+      save_screen(kept);
+    }
     Drawing_List_State.refreshRunning = 0;
   }
   Session_Flags.fileNameField = fileNameField;
