@@ -235,7 +235,7 @@ TEST_F(SubDrawingEntry, TheFileNameFieldShowsTheStoreAndSubDrawingWhileItIsDrawn
   EXPECT_NE(text.substr(0, static_cast<std::size_t>(length)), "PLANS|GROUND FLOOR");
 }
 
-TEST_F(SubDrawingEntry, AMissingStoreOrSubDrawingFailsAndDrawsNothing) {
+TEST_F(SubDrawingEntry, AMissingOrUnreadableSubDrawingFailsAndDrawsNothing) {
   struct Case {
     std::string store, entry;
     int view;
@@ -243,7 +243,9 @@ TEST_F(SubDrawingEntry, AMissingStoreOrSubDrawingFailsAndDrawsNothing) {
       {"NONE.DTA", kEntry, 0},  // no such store
       {kStore, "ATTIC", 0},     // no such sub-drawing
       {kStore, kEntry, 9},      // no such stored view
+      {kStore, "BROKEN", 0},    // a chain that is no drawing
   };
+  writeEntry(path(kStore), "BROKEN", {970, -5, 123456789, 7, 7, 7});
   for (const Case& c : cases) {
     seen() = Seen{};
     placeSubDrawing(1, c.store, c.entry, 0, 1.0, 10.0, 10.0, c.view);
