@@ -308,6 +308,20 @@ TEST_F(SubDrawingEntry, TheComposedDrawingIsDrawnPlacementByPlacementUntilOneFai
   }
 }
 
+TEST_F(SubDrawingEntry, AnInterruptEndsTheComposedDrawingWithTheDatabaseEmpty) {
+  place(1, 0, 1.0, 10.0, 10.0);
+  place(2, 0, 1.0, 60.0, 10.0, 0, "CELLAR");
+  markComposition(true);
+  yv::observeEntityPasses([](int area, int pen) {
+    notePass(area, pen);
+    yv::macroWord(yv::kMacroInterruptLatch) = 1;  // the user interrupts the first placement
+  });
+  Refresh_Reference_Symbols();
+  EXPECT_EQ(seen().drawn, std::vector<std::string>{"PLANS|GROUND FLOOR"});
+  EXPECT_TRUE(databaseEmpty());
+  EXPECT_EQ(Session_Flags.fileNameField, 0);
+}
+
 TEST_F(SubDrawingEntry, DrawMenuDrawingDrawsTheComposedDrawing) {
   place(1, 0, 1.0, 10.0, 10.0);
   place(2, 0, 1.0, 60.0, 10.0, 0, "CELLAR");
