@@ -13,6 +13,7 @@
 #include "database/entity_class.h"
 #include "database/records.h"
 #include "geometry/drawing_scale.h"
+#include "output/output_pass.h"
 #include "symbols/symbol_services.h"
 #include "graphics/view_window.h"
 #include "console/prompt_line.h"
@@ -42,7 +43,6 @@ struct ScaleState {
   double referenceSize = 1.0;
   int fineUnits = 0;
   double pixelSize = 0.25;
-  double outputWidthScale = 1.0;
   std::array<int, kWidthCodes> deviceWidths{};
   std::array<int, kWidthCodes> deviceWidths2{};
 };
@@ -132,9 +132,6 @@ void Set_Drawing_Scale(int mode, double value) {
 
 void Set_Drawing_Scale_Value(double value) { Set_Drawing_Scale(2, value); }
 
-void Set_Output_Width_Scale(double factor) { st().outputWidthScale = factor; }
-double Get_Output_Width_Scale() { return st().outputWidthScale; }
-
 void Scale_Line_Styles(double scale) {
   ScaleState& s = st();
   const double magnitude = std::fabs(scale);
@@ -145,7 +142,7 @@ void Scale_Line_Styles(double scale) {
     int w = 1;
     if (code != kNoWidthCode) {
       w = static_cast<int>(std::lround(kNominalWidths[static_cast<std::size_t>(code - 1)] /
-                                       (s.pixelSize * r) * s.outputWidthScale));
+                                       (s.pixelSize * r) * Output_Width_Scale));
       w = std::max(w, 1);
       if (code >= 3 && code <= 10 && magnitude <= base) w = std::max(w, 2);
     }

@@ -18,10 +18,6 @@ void Set_Drawing_Scale(int mode, double value);
 void Set_Drawing_Scale_Value(double value);
 // Recomputes the device line widths for the scale.
 void Scale_Line_Styles(double scale);
-// The factor of the pen widths in an output (1.0 outside one); read by the
-// next Scale_Line_Styles.
-void Set_Output_Width_Scale(double factor);
-double Get_Output_Width_Scale();
 // Multiplies the height of every text by factor.
 void Rescale_Texts(double factor);
 // Makes newUnit the drawing unit (1 mm, 2 m, 3 inch, 4 foot, 5 feet and

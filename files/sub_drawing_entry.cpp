@@ -33,6 +33,7 @@
 #include "graphics/pen_attributes.h"
 #include "graphics/print_framing.h"
 #include "graphics/world_coordinates.h"
+#include "output/output_pass.h"
 #include "output/print_output.h"
 #include "output/print_view.h"
 #include "symbols/merge_drawing.h"
@@ -76,7 +77,7 @@ class Drawing_Kept {
     }
     for (int p = 0; p < yv::pens::kPens; ++p) Pen_Tables.penMap[p] = penMap_[p];
     Drawing_Scale_Common = scales_;
-    Set_Output_Width_Scale(1.0);
+    Output_Width_Scale = 1.0;
     Scale_Line_Styles(scales_.baseScale);
     Set_Pattern_Phase(phase_);
     Session_Flags.fileNameField = fileNameField_;
@@ -151,7 +152,7 @@ int setScales(double entryScale, double own, double ux, Sheet_Scales& s) {
   const double base = d.baseScale > 0 ? d.baseScale : own;
   s.f = entryScale / own;
   s.b = base / own;
-  Set_Output_Width_Scale(s.b / s.f);
+  Output_Width_Scale = s.b / s.f;
   Scale_Symbol_Sizes(entryScale / base);
   d.baseScale = s.b;
   if (printing()) {
