@@ -486,4 +486,11 @@ TEST(EditorSeeds, ExchangeRecordsOfVersionsOneAndFour) {
   }
 }
 
+TEST(EditorSeeds, TrueTypeMappingFiles) {
+  copySeed("truetype_mappings", "shipped.ini", std::string(YV_INSTALL_DIR) + "/INIFILES/TTF.INI");
+  writeSeed("truetype_mappings", "mixed.ini",
+            "; faces\nBefore=X\nsee [TrueTypeMappings] here\nArial_TTF=Arial\n;C=D\n"
+            "no equals\n A B = C=D\n[Next]\nE=F\n");
+}
+
 }  // namespace
