@@ -10,6 +10,8 @@ void Editor_Set_Pending_Group(int group);
 // The process id of the editor the program started and that still runs; 0
 // when none was started.
 int Editor_Process_Id();
+// Tells a running editor to exit (the program does not wait for it).
+void Editor_Tell_Exit();
 
 namespace yv {
 // The process of the editor the bridge started (0: none any more).
