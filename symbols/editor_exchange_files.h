@@ -16,6 +16,14 @@ void Read_Exchange_File(const char* path, Editor_Exchange_Record* record);
 void Write_Exchange_File(const char* path, Editor_Exchange_Record* record);
 // Frees the lines and their notes; no lines afterwards.
 void Free_Exchange_Record(Editor_Exchange_Record* record);
+// The head of a record of picked-up symbol strings: text for the editor
+// whose symbols left the drawing, a 100 x 100 mm box, scales 1, size factor
+// 0.58, Word Wrap and Show Box on, spacing 1, 1 and zeros, no border (2 mm
+// from the text, in the pen), padding column 128. When the strings lie on
+// one layer the placement group gives their insertion point and that layer;
+// strings of several layers give no placement at all.
+void Set_Pickup_Exchange_Head(Editor_Exchange_Record* record, int pen, bool one_layer, int layer,
+                              double x, double y, double z);
 // 1 for the versions the program reads (1 to 4).
 int Exchange_Version_Known(const Editor_Exchange_Record* record);
 // Multiplies the scale and every line's two offsets by the factor.

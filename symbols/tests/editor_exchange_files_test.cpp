@@ -106,9 +106,7 @@ TEST_F(ExchangeFiles, MissingOrForeignFilesGiveAnInvalidRecordWithoutLines) {
   for (const std::string& bytes : cases) {
     r = blockWithLines({"stale"});
     Read_Exchange_File(folder_.write("bad.yve", bytes).c_str(), &r);
-    if (!r.valid) {
-      EXPECT_TRUE(r.lines.empty()) << bytes;
-    }
+    if (!r.valid) { EXPECT_TRUE(r.lines.empty()) << bytes; }
     for (const Exchange_Line& line : r.lines) EXPECT_LE(line.text.size(), 279u);
   }
 }
@@ -150,6 +148,41 @@ TEST(ExchangeRecordHelpers, SpacingFlagsAndFreeing) {
   line.items.push_back({1, "note"});
   Free_Exchange_Record(&r);
   EXPECT_TRUE(r.lines.empty());
+}
+
+// Picked-up strings reach the editor with its defaults for a new block and,
+// from one layer, their place; from several layers without any place.
+TEST_F(ExchangeFiles, PickedUpStringsGoToTheEditorWithTheirPlace) {
+  const std::string path = folder_.path("yveout.yve");
+  for (const bool oneLayer : {true, false}) {
+    Editor_Exchange_Record r = blockWithLines({"picked"});
+    r.has_placement = false;
+    r.group_known = 0;
+    Set_Pickup_Exchange_Head(&r, 6, oneLayer, 14, -3.5, 8.25, 1.5);
+    Write_Exchange_File(path.c_str(), &r);
+    Editor_Exchange_Record read;
+    Read_Exchange_File(path.c_str(), &read);
+    ASSERT_TRUE(read.valid);
+    EXPECT_EQ(read.flags, 6) << "for the editor, the symbols left the drawing";
+    EXPECT_EQ(read.flags & yve::kForDrawing, 0);
+    EXPECT_DOUBLE_EQ(read.box_width, 100.0);
+    EXPECT_DOUBLE_EQ(read.box_height, 100.0);
+    EXPECT_DOUBLE_EQ(read.script_ratio, 0.58);
+    EXPECT_EQ((std::array<double, 3>{read.spacing[0], read.spacing[1], read.spacing[2]}),
+              (std::array<double, 3>{1.0, 1.0, 0.0}));
+    EXPECT_EQ(read.border, 0);
+    EXPECT_DOUBLE_EQ(read.border_distance, 2.0);
+    EXPECT_EQ(read.border_pen, 6);
+    EXPECT_EQ(read.has_placement, oneLayer);
+    EXPECT_EQ(read.placement_known, oneLayer ? 1 : 0);
+    EXPECT_EQ(read.group_known, 0);
+    EXPECT_EQ(read.layer_known, oneLayer ? 1 : 0);
+    EXPECT_DOUBLE_EQ(read.x, oneLayer ? -3.5 : 0.0);
+    EXPECT_DOUBLE_EQ(read.z, oneLayer ? 1.5 : 0.0);
+    EXPECT_EQ(read.layer, oneLayer ? 14 : 0);
+    ASSERT_EQ(read.lines.size(), 1u);
+    EXPECT_EQ(read.lines[0].text, "picked");
+  }
 }
 
 }  // namespace

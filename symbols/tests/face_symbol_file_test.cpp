@@ -56,8 +56,8 @@ class FaceSymbolFile : public ::testing::Test {
 };
 
 TEST_F(FaceSymbolFile, TheMappingOrTheFacesOwnTrueTypeNameIsLoaded) {
-  Read_TrueType_Mappings(
-      mappings_.write("TTF.INI", "[TrueTypeMappings]\nHELVET_TTF=Sans Mapped\nOTHER_TTF=Sans Mapped\n"));
+  Read_TrueType_Mappings(mappings_.write(
+      "TTF.INI", "[TrueTypeMappings]\nHELVET_TTF=Sans Mapped\nOTHER_TTF=Sans Mapped\n"));
   struct Case {
     const char* face;
     const char* symbolFile;

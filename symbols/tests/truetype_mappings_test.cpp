@@ -15,9 +15,7 @@ namespace {
 class TrueTypeMappings : public ::testing::Test {
  protected:
   void TearDown() override { Free_TrueType_Mappings(); }
-  void read(const std::string& text) {
-    Read_TrueType_Mappings(folder_.write("TTF.INI", text));
-  }
+  void read(const std::string& text) { Read_TrueType_Mappings(folder_.write("TTF.INI", text)); }
   // The table as "symbol file=face" lines.
   static std::vector<std::string> table() {
     std::vector<std::string> lines;
@@ -53,11 +51,14 @@ TEST_F(TrueTypeMappings, OnlyWellFormedLinesOfTheSectionMakeEntries) {
        "[TrueTypeMappings]\nA=" + std::string(31, 'f') + "\nB=" + std::string(32, 'f') + "\n",
        {"A=" + std::string(31, 'f')}},
       {"name of 259 kept, of 260 skipped",
-       "[TrueTypeMappings]\n" + longestName + "=F\n" + longName + "=G\n", {longestName + "=F"}},
+       "[TrueTypeMappings]\n" + longestName + "=F\n" + longName + "=G\n",
+       {longestName + "=F"}},
       {"text before the header opens it; the next '[' ends it",
-       "Before=X\nxx [TrueTypeMappings] yy\nA=B\n[Other]\nC=D\n", {"A=B"}},
+       "Before=X\nxx [TrueTypeMappings] yy\nA=B\n[Other]\nC=D\n",
+       {"A=B"}},
       {"a comment naming the section does not open it",
-       ";[TrueTypeMappings]\nA=B\n[TrueTypeMappings]\nC=D\n", {"C=D"}},
+       ";[TrueTypeMappings]\nA=B\n[TrueTypeMappings]\nC=D\n",
+       {"C=D"}},
       {"a comment inside does not end it", "[TrueTypeMappings]\n;[end]\nA=B\n", {"A=B"}},
       {"no section", "[TTF]\nA=B\n", {}},
       {"empty value and empty name", "[TrueTypeMappings]\nA=\n=B\n", {"A=", "=B"}},
@@ -115,16 +116,17 @@ TEST_F(TrueTypeMappings, SymbolFileToFace) {
   struct Case {
     std::string symbolFile, face;
   } cases[] = {
-      {"HELVET", "Mapped Face"},          // the first entry of that name
-      {"helvet", "Arial"},                // names compare with their case
-      {face + "_TTF.SYM", face},          // cut at "." and at "_TTF"
+      {"HELVET", "Mapped Face"},  // the first entry of that name
+      {"helvet", "Arial"},        // names compare with their case
+      {face + "_TTF.SYM", face},  // cut at "." and at "_TTF"
       {face + ".SYM", face},
       {face + "_TTF", face},
       {"No Such Face_TTF.SYM", "Arial"},  // not installed
       {std::string(40, 'Z'), "Arial"},
       {"", "Arial"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Symbol_File_To_Face(c.symbolFile.c_str()), c.face) << c.symbolFile;
+  for (const Case& c : cases)
+    EXPECT_EQ(Symbol_File_To_Face(c.symbolFile.c_str()), c.face) << c.symbolFile;
 }
 
 TEST_F(TrueTypeMappings, FaceTestIgnoresCaseAndKnowsOnlyInstalledFaces) {
