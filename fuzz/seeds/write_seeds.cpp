@@ -34,6 +34,7 @@
 #include "geometry/tests/tx3_text.h"
 #include "graphics/tests/jpeg_writer.h"
 #include "platform/gdi/dib.h"
+#include "symbols/editor_block_records.h"
 #include "platform/profile.h"
 #include "viewer/tests/image_files.h"
 #include "viewer/tests/threeds_chunks.h"
@@ -491,6 +492,38 @@ TEST(EditorSeeds, TrueTypeMappingFiles) {
   writeSeed("truetype_mappings", "mixed.ini",
             "; faces\nBefore=X\nsee [TrueTypeMappings] here\nArial_TTF=Arial\n;C=D\n"
             "no equals\n A B = C=D\n[Next]\nE=F\n");
+}
+
+// The record texts of a block's head text and of its first border line, one
+// line of the seed per attribute from 270 on.
+void writeBlockRecordSeed(const std::string& name, const yv::Block_Record_Texts& texts) {
+  std::string bytes;
+  for (int number = 270; number <= 277; ++number) {
+    const auto it = texts.find(number);
+    bytes += (it == texts.end() ? std::string() : it->second) + "\n";
+  }
+  writeSeed("editor_block_records", name, bytes);
+}
+
+TEST(EditorSeeds, BlockRecordsOfAHeadTextALaterTextAndABorderLine) {
+  Text_Record head;
+  head.present = head.version = 1;
+  head.box_width = 100;
+  head.box_height = 50;
+  head.scale = head.font_scale = 1;
+  head.size_factor = 0.58;
+  head.has_z = 1;
+  head.has_settings = head.has_second_font = 1;
+  head.settings.states = {1, 0, 2, 0, 1, 0, 0, 2, 1};
+  yve::set_face(head.own_font, "Font, Inc & Co");
+  writeBlockRecordSeed("head.txt", yv::textRecordTexts(head));
+  Text_Record later = head;
+  later.line = 3;
+  later.default_font_flag = 1;
+  later.has_second_font = 0;
+  writeBlockRecordSeed("later.txt", yv::textRecordTexts(later));
+  const Border_Record border{1, 1, 2, 0, 2, 2.0, 5, 3};
+  writeBlockRecordSeed("border.txt", yv::borderRecordTexts(border));
 }
 
 }  // namespace
