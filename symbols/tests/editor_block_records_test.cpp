@@ -18,21 +18,6 @@ namespace {
 
 namespace eb = yv::editor_block;
 
-yve::FontBlock font(const char* face, int size, int pen, int bold, int italic, int underline,
-                    int strike, int position, double width) {
-  yve::FontBlock f;
-  set_face(f, face);
-  f.size = size;
-  f.pen = pen;
-  f.bold = bold;
-  f.italic = italic;
-  f.underline = underline;
-  f.strikeout = strike;
-  f.position = position;
-  f.width_factor = width;
-  return f;
-}
-
 // A head line with every record: own font, settings and a second font.
 Text_Record fullHead() {
   Text_Record r;
@@ -52,17 +37,17 @@ Text_Record fullHead() {
   r.word_wrap = 1;
   r.show_box = 0;
   r.spacing = {1.0, 1.5, 2.0, 0.0, 3.0, 4.0, 5.0, 6.0, 7.0};
-  r.default_font = font("Arial", 12, 3, 1, 0, 1, 0, 0, 1.0);
+  r.default_font = blockFont("Arial", 12, 3, 1, 0, 1, 0, 0, 1.0);
   r.paragraph = 2;
   r.end_of_paragraph = 1;
   r.default_font_flag = 0;
-  r.own_font = font("Times New Roman", 10, 5, 0, 1, 0, 1, 2, 0.9);
+  r.own_font = blockFont("Times New Roman", 10, 5, 0, 1, 0, 1, 2, 0.9);
   r.has_settings = 1;
   r.settings.states = {1, 0, 2, 0, 1, 0, 0, 2, 1};
   r.settings.a = 4;
   r.settings.b = 6;
   r.has_second_font = 1;
-  r.second_font = font("Courier New", 8, 7, 1, 1, 1, 1, 1, 1.1);
+  r.second_font = blockFont("Courier New", 8, 7, 1, 1, 1, 1, 1, 1.1);
   r.second_settings.states = {0, 1, 1, 1, 0, 2, 0, 0, 0};
   r.second_settings.a = 9;
   r.second_settings.b = 11;
@@ -294,44 +279,8 @@ TEST_F(EditorBlockRecords, ATextAttributeIsReadIntoABufferOfItsSize) {
   }
 }
 
-// The exchange record of a two-line block with its own font on line 1.
-Editor_Exchange_Record twoLineRecord() {
-  Editor_Exchange_Record e;
-  e.valid = true;
-  e.box_width = 80;
-  e.box_height = 30;
-  e.scale = 2;
-  e.font_scale = 1.5;
-  e.script_ratio = 0.6;
-  e.word_wrap = 1;
-  e.show_box = 1;
-  e.spacing = {1, 1, 0, 0, 0, 0, 0, 0, 0};
-  e.border = 1;
-  e.border_distance = 2.5;
-  e.border_pen = 4;
-  e.border_thickness = 3;
-  e.z = 6.0;
-  e.default_font = font("Arial", 12, 2, 0, 0, 0, 0, 1, 1.0);
-  yve::ExchangeLine a;
-  a.text = "first";
-  a.default_format = 1;
-  a.format = e.default_font;
-  yve::ExchangeLine b;
-  b.text = "second";
-  b.line_number = 1;
-  b.last_in_paragraph = 1;
-  b.format = font("Courier New", 9, 5, 1, 0, 0, 0, 2, 0.8);
-  b.states.states = {0, 1, 0, 0, 0, 0, 0, 0, 0};
-  b.states.a = 2;
-  b.has_end_format = true;
-  b.end_format = font("Arial", 14, 1, 0, 1, 0, 0, 0, 1.0);
-  b.end_states.states = {2, 0, 0, 0, 0, 0, 0, 0, 0};
-  e.lines = {a, b};
-  return e;
-}
-
 TEST(EditorBlockRecordMaking, TextRecordsComeFromTheExchangeLines) {
-  const Editor_Exchange_Record e = twoLineRecord();
+  const Editor_Exchange_Record e = twoLineExchangeRecord();
   Text_Record head, second, none;
   Make_Text_Record(&head, &e, 0, 4, 10.0, 20.0);
   Make_Text_Record(&second, &e, 1, 4, 10.0, 20.0);

@@ -75,6 +75,18 @@ TEST_F(EditorBlocks, TextsAndLinesOfAGroupComeInTheirOrder) {
   EXPECT_EQ(Find_Marked_Lines().size(), 3u);
 }
 
+TEST_F(EditorBlocks, OnlyTheExactMarkerMarksATextOrALine) {
+  const int marked = blockText("A", 0, 0, 0, 0);
+  int near = addText("B", 0, 9);
+  const std::string blankAfter = std::string(editor_block::kTextMarker) + " ";
+  Put_Text_Attribute(&near, kSymbolClass, 270, blankAfter.c_str(),
+                     static_cast<int>(blankAfter.size()));
+  int line = lineBetween(0, 0, 5, 5);
+  Put_Text_Attribute(&line, kLineClass, 270, editor_block::kTextMarker, 19);
+  EXPECT_EQ(Find_Marked_Texts(), (std::vector<int>{marked}));
+  EXPECT_TRUE(Find_Marked_Lines().empty()) << "a line needs the line marker";
+}
+
 TEST_F(EditorBlocks, TheNextFreeGroupFillsTheFirstGap) {
   const struct {
     std::vector<int> groups;
@@ -173,6 +185,36 @@ TEST_F(EditorBlocks, ABlockReadsBackAsAnExchangeRecord) {
   EXPECT_DOUBLE_EQ(e.lines[1].y, 5.0);
   EXPECT_STREQ(e.lines[1].format.face, "Arial");
   EXPECT_DOUBLE_EQ(e.z, 0.0);
+}
+
+TEST_F(EditorBlocks, AWrittenBlockReadsBackAsItsExchangeRecord) {
+  Editor_Exchange_Record sent = twoLineExchangeRecord();
+  sent.has_placement = true;
+  sent.placement_known = sent.group_known = sent.layer_known = 1;
+  sent.group = 6;
+  sent.x = 30;
+  sent.y = 70;
+  sent.z = 2.5;
+  sent.border_pen = 4;
+  sent.default_font.position = 0;
+  for (std::size_t i = 0; i < sent.lines.size(); ++i) {
+    yve::ExchangeLine& line = sent.lines[i];
+    const int n = addText(line.text, sent.x + line.x, sent.y - line.y);
+    Text_Record r;
+    Make_Text_Record(&r, &sent, static_cast<int>(i), sent.group, sent.x, sent.y);
+    Write_Text_Record(&r, n);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const int n = lineBetween(0, i, 10, i);
+    Border_Record b;
+    Make_Border_Record(&b, &sent, i, sent.group);
+    Write_Border_Record(&b, n);
+  }
+  sent.lines[0].format.position = 0;
+  sent.layer = Current_Layer();
+  Editor_Exchange_Record back;
+  Read_Text_Block(&back, sent.group);
+  EXPECT_EQ(back, sent);
 }
 
 TEST_F(EditorBlocks, AnOldHeadWithoutZTakesTheFirstTextsZ) {
