@@ -185,6 +185,11 @@ bool gxConfirmBox(const std::string& text, const std::string& caption) {
                         pl::mb::okCancel | pl::mb::taskModal) == pl::id::ok;
 }
 
+void gxErrorBox(const std::string& text, const std::string& caption) {
+  pl::messageBox(yv::toWindow(hwndMain), text, caption,
+                 pl::mb::ok | pl::mb::iconStop | pl::mb::taskModal);
+}
+
 bool gxAskYesNo(const std::string& text) {
   return pl::messageBox(yv::toWindow(hwndMain), text, " ",
                         pl::mb::yesNo | pl::mb::iconQuestion | pl::mb::taskModal) == pl::id::yes;

@@ -28,6 +28,9 @@ int gxNoticeBox(const std::string& text);
 bool gxConfirmBox(const std::string& text, const std::string& caption);
 // Yes/No question box; true for Yes.
 bool gxAskYesNo(const std::string& text);
+// A box with OK alone, owned by the main window, that tells the user of an
+// error.
+void gxErrorBox(const std::string& text, const std::string& caption);
 
 namespace yv {
 // True once the system's quit request has been taken by a pump.

@@ -64,6 +64,12 @@ std::vector<std::string> messageBoxTextsShown() {
   return texts;
 }
 
+std::vector<std::string> messageBoxCaptionsShown() {
+  std::vector<std::string> captions;
+  for (const auto& box : pl::test::shownMessageBoxes()) captions.push_back(box.caption);
+  return captions;
+}
+
 void clickInWindow(std::uint32_t window, int x, int y) {
   pl::test::click(pl::Window{window}, {x, y});
 }

@@ -29,6 +29,8 @@ void pressFunctionKeyForFocus(int n);
 // those shown so far, oldest first.
 void answerNextMessageBoxOk();
 std::vector<std::string> messageBoxTextsShown();
+// Their captions, in the same order.
+std::vector<std::string> messageBoxCaptionsShown();
 // The text typed key by key the same way (capitals with Shift).
 void typeForFocus(std::string_view text);
 // A left click at a client point of the window of the handle word (a

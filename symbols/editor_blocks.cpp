@@ -14,7 +14,7 @@
 #include "database/symbol_text.h"
 #include "geometry/drawing_scale.h"
 #include "graphics/entity_queries.h"
-#include "gui/message_boxes.h"
+#include "gui/event_reader.h"
 #include "symbols/editor_text_attributes.h"
 
 namespace {
@@ -78,14 +78,14 @@ void readBorder(Editor_Exchange_Record& out, const std::vector<int>& lines) {
   Border_Record b;
   Read_Border_Record(&b, lines.front());
   if (b.index != 0) {
-    dlgErrorBox(kErrorCaption, kBorderCorrupted);
+    gxErrorBox(kBorderCorrupted, kErrorCaption);
   } else if (b.version == eb::kVersion) {
     out.border = b.count;
     out.border_distance = b.distance;
     out.border_pen = b.pen;
     out.border_thickness = b.weight;
   } else {
-    dlgErrorBox(kErrorCaption, kBorderNewer);
+    gxErrorBox(kBorderNewer, kErrorCaption);
   }
 }
 
@@ -210,7 +210,7 @@ void Read_Text_Block(Editor_Exchange_Record* out, int group) {
     Text_Record t;
     Read_Text_Record(&t, texts[i]);
     if (i == 0 && (t.line != 0 || t.version != eb::kVersion)) {
-      dlgErrorBox(kErrorCaption, t.line != 0 ? kBlockCorrupted : kBlockNewer);
+      gxErrorBox(t.line != 0 ? kBlockCorrupted : kBlockNewer, kErrorCaption);
       out->valid = false;
       out->lines.clear();
       return;

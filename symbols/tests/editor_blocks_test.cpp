@@ -266,6 +266,7 @@ TEST_F(EditorBlocks, DamagedOrNewerBlocksTellTheUser) {
     EXPECT_EQ(e.border, c.border) << c.message;
     ASSERT_EQ(boxesShown(), before + 1) << c.message;
     EXPECT_EQ(messageBoxTextsShown().back(), c.message);
+    EXPECT_EQ(messageBoxCaptionsShown().back(), "Error");
     ++group;
   }
 }
