@@ -17,6 +17,8 @@
 #include "gui/toolbox_following.h"
 #include "gui/toolkit_handles.h"
 #include "gui/window_proc_common.h"
+#include "platform/ipc/bus.h"
+#include "platform/system.h"
 #include "platform/window/menu.h"
 #include "platform/window/resources.h"
 #include "platform/window/window.h"
@@ -65,15 +67,20 @@ int editorMessageOf(std::uint32_t message) {
 }
 
 // The editor's messages are taken only from the editor the program started:
-// the message bus stamps the sending process into the long parameter, and it
-// must be that editor's process. Before an editor is started none is taken.
-bool fromOurEditor(pl::LParam lp) {
-  int editor = Editor_Process_Id();
-  return editor > 0 && static_cast<int>(lp) == editor;
+// the editor puts its process id into the long parameter, and a message that
+// came over the bus must also have been sent by that process, as the
+// socket's peer credentials name it (another program of the user cannot
+// pass for the editor by writing its id). Before an editor is started none
+// is taken.
+bool fromOurEditor(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
+  const int sender = pl::ipc::takeSender(w, message, wp, lp);
+  const int editor = Editor_Process_Id();
+  if (editor <= 0 || static_cast<int>(lp) != editor) return false;
+  return sender == editor || sender == pl::currentProcessId();
 }
 
 // True when the message was one the main window takes from the editor.
-bool editorMessage(int which, pl::WParam wp, pl::LParam lp) {
+bool editorMessage(pl::Window w, std::uint32_t message, int which, pl::WParam wp, pl::LParam lp) {
   int action = 0;
   switch (which) {
     case kEditorPickupSymbols: action = 1; break;
@@ -83,7 +90,7 @@ bool editorMessage(int which, pl::WParam wp, pl::LParam lp) {
     case kEditorChangeGroup: action = which == kEditorDefineBox ? 4 : 5; break;
     default: return false;
   }
-  if (!fromOurEditor(lp)) return true;
+  if (!fromOurEditor(w, message, wp, lp)) return true;
   if ((action == 4 || action == 5) && pl::loWord(wp) != 0) return true;
   gxBringMainToFront();
   if (action == 4 || action == 5) Editor_Set_Pending_Group(pl::hiWord(wp));
@@ -215,7 +222,7 @@ pl::LResult gxMainWndProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl
   if (g.activateBroadcast && message == pl::msg::activate) postActivationNotice();
   if (display_hold()) return 0;
   int editor = editorMessageOf(message);
-  if (editor >= 0 && editorMessage(editor, wp, lp)) return 0;
+  if (editor >= 0 && editorMessage(w, message, editor, wp, lp)) return 0;
 
   switch (message) {
     case pl::msg::close:
