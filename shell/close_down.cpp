@@ -13,7 +13,7 @@
 #include "output/font_matching.h"
 #include "output/yvdll_binding.h"
 #include "shell/program_frame.h"
-#include "symbols/editor_exchange.h"
+#include "symbols/editor_bridge.h"
 
 namespace {
 int exitCode = 0;
@@ -35,7 +35,7 @@ void mainCloseDown() {
   gxCloseGUI();
   yvdllFree();
   Free_Font_Match_Table();
-  Close_Editor_Bridge();
+  Editor_Close_Down();
   Delete_Temp_Files();
   ddeClose();
   gxFreeIdTable();

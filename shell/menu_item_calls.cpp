@@ -37,6 +37,7 @@
 #include "shell/toolbox_model.h"
 #include "solids/surface_commands.h"
 #include "symbols/dimension_commands.h"
+#include "symbols/editor_bridge.h"
 #include "symbols/symbol_commands.h"
 
 namespace {
@@ -70,6 +71,7 @@ const Routine kRoutines[] = {
      [](Args& a) { return File_Command_Group_Built(a[1], a[2]); }},
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
+    {"editorRequest", [](Args&) { Editor_Dispatch(); }},
     {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},

@@ -34,7 +34,7 @@
 #include "shell/engine_start.h"
 #include "shell/menu_routing.h"
 #include "shell/toolbox_services.h"
-#include "symbols/editor_exchange.h"
+#include "symbols/editor_bridge.h"
 
 YV_ENGINE_RECORD(Program_Frame_State, Program_Frame);
 
@@ -140,8 +140,8 @@ int yorvaneMain(int count, const char* const* words) {
       Program_Frame.Splash_Shown != 0 ? kTimer3DelayAfterSplash : kTimer3Delay;
   yv::setTimer3Interval(Program_Frame.Timer_3_Interval);
   Start_Timer_3();
+  Editor_Start_Up();
   gxRegisterEditorMessages();
-  Init_Editor_Bridge();
   Delete_Temp_Files();
   if (Program_Frame.Library_Failed == 0) {
     if (beforeCommandLoop != nullptr) beforeCommandLoop();
