@@ -57,7 +57,6 @@ void Editor_Change_Group();
 void Edit_Text_Block();
 
 inline constexpr const char* kEditorWindowClass = "YVEMainWindowClass";
-inline constexpr int kEditorStillActive = 259;
 
 namespace yv {
 // The bridge's paths: the editor program, the TrueType mapping file, and the
