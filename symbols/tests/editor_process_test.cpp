@@ -101,6 +101,8 @@ TEST_F(EditorBridge, CloseDownTellsTheEditorToExitAndItLeavesItsBackup) {
   const int editor = Editor_Process_Id();
   ASSERT_GT(editor, 0);
   ASSERT_EQ(Find_Editor_Window(), editor);
+  EXPECT_EQ(Editor_Post(static_cast<int>(gxEditorMessage(kEditorGroupInformation)), 0, 7), 1)
+      << "a post to the running editor was not handed over";
   Editor_Close_Down();
   EXPECT_EQ(yv::editorRunning(), 0);
   EXPECT_EQ(Editor_Process_Id(), 0) << "requests are still taken from the editor";
