@@ -65,6 +65,13 @@ Shown_Window Desktop_Test::nextWindow(const std::vector<Shown_Window>& before,
         return found.id != 0;
       },
       limit);
+  // A user types into a dialog once it has the keyboard; a loaded window
+  // manager gives it a moment after the window is shown. (Windows it leaves
+  // alone, and other programs' that never take the keyboard, are waited for
+  // a short while only.)
+  if (found.id != 0 && !found.overrideRedirect)
+    session_->waitUntil([&] { return session_->screen().focus() == found.id; },
+                        std::chrono::seconds(2));
   return found;
 }
 
