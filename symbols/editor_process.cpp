@@ -10,18 +10,12 @@
 #include "base/pending.h"
 #include "base/system_hooks.h"
 #include "base/watched_program.h"
-#include "graphics/palette_colours.h"
-#include "graphics/pen_state.h"
 #include "gui/main_window_proc.h"
 #include "symbols/editor_bridge.h"
 #include "symbols/editor_exchange.h"
 
 namespace {
 
-constexpr int kColumnWidth = 128;
-constexpr int kStartColours = 64;
-constexpr double kBoxWidth = 100.0, kBoxHeight = 50.0;
-constexpr int kFontSize = 12;
 constexpr int kPollMillis = 10;
 
 struct Editor {
@@ -40,32 +34,6 @@ void forgetEditor() {
   yv::noteEditorStarted(0);
 }
 YV_ENGINE_RESET_HOOK(forgetEditor);
-
-// The start record with the program's current settings.
-Editor_Start_Record startRecord() {
-  const yv::Editor_Paths& paths = yv::editorPaths();
-  Editor_Start_Record r;
-  r.output_path = paths.exchangeFile;
-  r.backup_path = paths.backupFile;
-  r.segment_limit = kColumnWidth;
-  r.message_names.assign(gxEditorMessageNames, gxEditorMessageNames + kEditorMessageCount);
-  r.box_group = true;
-  r.box_width = kBoxWidth;
-  r.box_height = kBoxHeight;
-  r.flags_group = true;
-  r.word_wrap = 1;
-  r.show_box = 1;
-  r.font_group = true;
-  yve::set_face(r.font, "Arial");
-  r.font.size = kFontSize;
-  r.font.pen = Pen_State.chosenPen;
-  r.font.bold = r.font.italic = r.font.underline = r.font.strikeout = r.font.position = 0;
-  r.font.width_factor = 1.0;
-  r.background = paletteColour(0);
-  r.palette.clear();
-  for (int pen = 1; pen <= kStartColours; ++pen) r.palette.push_back(penColour(pen - 1));
-  return r;
-}
 
 // Waits, boundedly, until the started editor's window is on the bus (or the
 // editor has ended already).
@@ -94,7 +62,8 @@ void Editor_Open() {
   if (yv::editorPaths().program.empty()) Editor_Set_Paths();
   // The editor joins the bus of the program that started it.
   yv::openMessageBus();
-  const Editor_Start_Record record = startRecord();
+  Editor_Start_Record record;
+  Fill_Start_Record(&record, yv::editorPaths().exchangeFile, yv::editorPaths().backupFile);
   Write_Start_File(&record, yv::editorPaths().startFile.c_str());
   int error = 0;
   const int process = yv::startWatchedProgram(yv::editorCommand(), error);

@@ -5,6 +5,7 @@
 #include "base/host_path.h"
 #include "graphics/palette_colours.h"
 #include "graphics/pen_state.h"
+#include "gui/main_window_proc.h"
 
 namespace {
 constexpr double kBoxWidth = 100.0, kBoxHeight = 50.0;
@@ -18,7 +19,7 @@ void Fill_Start_Record(Editor_Start_Record* record, const std::string& exchange_
   r.output_path = exchange_path;
   r.backup_path = backup_path;
   r.segment_limit = yv::kEditorColumnWidth;
-  r.message_names.assign(yv::kEditorMessageNames.begin(), yv::kEditorMessageNames.end());
+  r.message_names.assign(gxEditorMessageNames, gxEditorMessageNames + kEditorMessageCount);
   r.box_group = true;
   r.box_width = kBoxWidth;
   r.box_height = kBoxHeight;

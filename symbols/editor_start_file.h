@@ -4,7 +4,6 @@
 // the eight message names of the protocol, the box, the Word Wrap and Show
 // Box flags, the default font, the background and the pen colours. The
 // layout is the editor's own start-up record (editor_exchange/).
-#include <array>
 #include <string>
 
 #include "editor_exchange/startup_record.h"
@@ -16,13 +15,6 @@ namespace yv {
 // The column to which the exchange file pads line texts.
 inline constexpr int kEditorColumnWidth = 128;
 inline constexpr int kEditorPenColours = 64;
-// The registered names of the protocol's messages, in the start file's
-// order.
-inline constexpr std::array<const char*, yve::kMessageCount> kEditorMessageNames = {
-    "Yorvane Editor Pickup Symbols", "Yorvane Editor Send Text",
-    "Yorvane Editor Read Output",    "Yorvane Editor Exit",
-    "Yorvane Editor Get Text",       "Yorvane Editor Define Box",
-    "Yorvane Editor Change Group",   "Yorvane Editor Group Information"};
 }  // namespace yv
 
 // The record with the program's values: the two paths, column 128, the
