@@ -826,7 +826,7 @@ constexpr Menu_Catalogue_Row kRows[] = {
     {Menu_Row_Kind::separator, 1, 0, 0, "", "", ""},
     {Menu_Row_Kind::item, 1, 678, 105, "A&xes", "Display_Command_Group(13,2)", "Draw Axes"},
     {Menu_Row_Kind::separator, 1, 0, 0, "", "", ""},
-    {Menu_Row_Kind::item, 1, 679, 100, "Dra&wing", "Display_Command_Group(13,1)", "Draw drawing (currently loaded specification)."},
+    {Menu_Row_Kind::item, 1, 679, 100, "Dra&wing", "Display_Command_Group(13,1)", "Draw drawing (the composition currently loaded)."},
     {Menu_Row_Kind::separator, 1, 0, 0, "", "", ""},
     {Menu_Row_Kind::item, 1, 680, 110, "&Non Graphics Attributes", "Display_Command_Group(9,1)", "Display non-graphics attributes of entities."},
     {Menu_Row_Kind::separator, 1, 0, 0, "", "", ""},

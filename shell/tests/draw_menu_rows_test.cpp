@@ -38,7 +38,7 @@ TEST(DrawMenu, EachCommandRunsItsDisplayItemWithItsStatusText) {
       {676, "S&ymbols", 7, 1, "Draw symbols only."},
       {677, "&Dimensions", 8, 1, "Draw dimensions only."},
       {678, "A&xes", 13, 2, "Draw Axes"},
-      {679, "Dra&wing", 13, 1, "Draw drawing (currently loaded specification)."},
+      {679, "Dra&wing", 13, 1, "Draw drawing (the composition currently loaded)."},
       {680, "&Non Graphics Attributes", 9, 1, "Display non-graphics attributes of entities."},
   };
   for (const auto& r : rows) {
