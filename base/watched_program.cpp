@@ -54,7 +54,9 @@ void releaseWatchedProgram(int pid) {
 
 bool openMessageBus() { return pl::ipc::openEndpoint(); }
 void closeMessageBus() { pl::ipc::closeEndpoint(); }
-bool programOnBus(int pid) { return pid > 0 && pl::ipc::processOnBus(pid); }
+bool programWindowOnBus(int pid, std::string_view windowClass) {
+  return pid > 0 && pl::ipc::windowOnBus(pid, windowClass);
+}
 
 bool postToProgram(int pid, std::string_view windowClass, std::uint32_t message,
                    std::uintptr_t wparam, std::intptr_t lparam) {

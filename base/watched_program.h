@@ -29,8 +29,10 @@ void releaseWatchedProgram(int pid);
 // numbers every program of the user shares.
 bool openMessageBus();
 void closeMessageBus();
-// Whether the process listens on the bus (its windows are there).
-bool programOnBus(int pid);
+// Whether the process has a top-level window of the class on the bus that
+// a post would reach (a program may join the bus before it makes its
+// windows).
+bool programWindowOnBus(int pid, std::string_view windowClass);
 // Posts to the top-level windows of the class in that process; false when it
 // is not on the bus or the post could not be handed over.
 bool postToProgram(int pid, std::string_view windowClass, std::uint32_t message,

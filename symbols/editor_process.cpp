@@ -40,8 +40,8 @@ YV_ENGINE_RESET_HOOK(forgetEditor);
 void waitForEditorWindow(int process) {
   const auto end =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(yv::kEditorStartWaitMillis);
-  while (!yv::programOnBus(process) && yv::watchedProgramRunning(process) &&
-         std::chrono::steady_clock::now() < end)
+  while (!yv::programWindowOnBus(process, kEditorWindowClass) &&
+         yv::watchedProgramRunning(process) && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMillis));
 }
 
@@ -79,7 +79,7 @@ void Editor_Open() {
 }
 
 int Find_Editor_Window() {
-  if (g.running != 1 || !yv::programOnBus(g.process)) return 0;
+  if (g.running != 1 || !yv::programWindowOnBus(g.process, kEditorWindowClass)) return 0;
   return g.process;
 }
 

@@ -78,14 +78,15 @@ class EditorProgramOnTheBus : public ::testing::Test {
     yve::write_startup_record(f, settings_);
     std::fclose(f);
   }
-  // Starts yve headless on the start-up file and waits until it is on the bus.
+  // Starts yve headless on the start-up file and waits until its main window
+  // is on the bus.
   void startEditor() {
     ::setenv("YV_HEADLESS", "1", 1);
     char* argv[] = {const_cast<char*>(YVE_PROGRAM), const_cast<char*>(startup_.c_str()), nullptr};
     ASSERT_EQ(::posix_spawn(&pid_, YVE_PROGRAM, nullptr, nullptr, argv, environ), 0);
     bool ready = false;
     for (int i = 0; i < 6000 && !ready; ++i) {
-      ready = pl::ipc::processOnBus(pid_);
+      ready = pl::ipc::windowOnBus(pid_, "YVEMainWindowClass");
       if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(ready) << "the editor did not join the bus";

@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::uint32_t kWireMagic = 0x31425659;  // "YVB1"
 constexpr std::uint32_t kFirstShared = msg::firstShared;
+constexpr std::uint32_t kQuery = 0;  // asks whether windows of a class are there
 constexpr std::uint32_t kLastShared = 0xFFFF;
 constexpr std::size_t kClassBytes = 64;
 constexpr long kLargestTable = 1 << 20;
@@ -91,8 +92,9 @@ bool fillAddress(sockaddr_un& a, const std::string& path) {
   return true;
 }
 
-// Hands one post that arrived to the windows it names.
-void deliver(const Wire& w, int sender) {
+// Hands one post that arrived to the windows it names; the number of them.
+// A query (message 0) only counts them.
+int deliver(const Wire& w, int sender) {
   std::string cls(w.windowClass, strnlen(w.windowClass, kClassBytes));
   std::vector<Window> targets;
   {
@@ -101,8 +103,11 @@ void deliver(const Wire& w, int sender) {
     targets = r.topLevels;
   }
   Endpoint& e = endpoint();
+  int handed = 0;
   for (Window t : targets) {
     if (!cls.empty() && classNameOf(t) != cls) continue;
+    ++handed;
+    if (w.message == kQuery) continue;
     const auto wp = static_cast<WParam>(w.wparam);
     const auto lp = static_cast<LParam>(w.lparam);
     {
@@ -113,6 +118,7 @@ void deliver(const Wire& w, int sender) {
     }
     postMessage(t, w.message, wp, lp);
   }
+  return handed;
 }
 
 // One connection: the peer must be this user; its process is the sender.
@@ -129,8 +135,12 @@ void receive(int fd) {
     if (n <= 0) return;
     got += static_cast<std::size_t>(n);
   }
-  if (w.magic != kWireMagic || w.message < msg::firstRegistered || w.message > kLastShared) return;
-  deliver(w, cred.pid);
+  if (w.magic != kWireMagic || (w.message != kQuery && w.message < msg::firstRegistered) ||
+      w.message > kLastShared)
+    return;
+  // The poster learns whether any window took its post.
+  const auto handed = static_cast<unsigned char>(std::min(deliver(w, cred.pid), 255));
+  ::send(fd, &handed, 1, MSG_NOSIGNAL);
 }
 
 void listenLoop(int listenFd, int stopFd) {
@@ -202,17 +212,23 @@ bool openEndpoint() {
   const std::string path = socketPathOf(::getpid());
   sockaddr_un a;
   if (!fillAddress(a, path)) return false;
+  // The socket is made under a passing name and given its own only once it
+  // listens, so a process seen on the bus can always be connected to.
+  const std::string passing = path + ".new";
+  sockaddr_un at;
+  if (!fillAddress(at, passing)) return false;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
-  ::unlink(path.c_str());  // a socket left by an earlier process of this id
+  ::unlink(passing.c_str());  // a socket left by an earlier process of this id
   int pipeFds[2];
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0 ||
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(fd, 16) != 0 ||
+      ::chmod(passing.c_str(), 0600) != 0 || ::rename(passing.c_str(), path.c_str()) != 0 ||
       ::pipe2(pipeFds, O_CLOEXEC) != 0) {
     ::close(fd);
+    ::unlink(passing.c_str());
     ::unlink(path.c_str());
     return false;
   }
-  ::chmod(path.c_str(), 0600);
   e.listenFd = fd;
   e.stopRead = pipeFds[0];
   e.stopWrite = pipeFds[1];
@@ -270,14 +286,16 @@ bool processOnBus(int pid) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
-bool postToProcess(int pid, std::string_view windowClass, std::uint32_t message, WParam wp,
-                   LParam lp) {
+namespace {
+
+// Sends one wire to the process's endpoint; the number of its windows that
+// took it (0 when none did or the endpoint could not be reached).
+int exchange(int pid, std::string_view windowClass, std::uint32_t message, WParam wp, LParam lp) {
   sockaddr_un a;
-  if (pid <= 0 || windowClass.size() >= kClassBytes || !fillAddress(a, socketPathOf(pid)))
-    return false;
+  if (pid <= 0 || windowClass.size() >= kClassBytes || !fillAddress(a, socketPathOf(pid))) return 0;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  bool sent = false;
+  if (fd < 0) return 0;
+  unsigned char handed = 0;
   if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
     ucred cred{};
     socklen_t len = sizeof cred;
@@ -289,11 +307,26 @@ bool postToProcess(int pid, std::string_view windowClass, std::uint32_t message,
       w.wparam = static_cast<std::uint64_t>(wp);
       w.lparam = static_cast<std::int64_t>(lp);
       std::memcpy(w.windowClass, windowClass.data(), windowClass.size());
-      sent = ::send(fd, &w, sizeof w, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof w);
+      timeval timeout{2, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+      if (::send(fd, &w, sizeof w, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof w) &&
+          ::recv(fd, &handed, 1, 0) != 1)
+        handed = 0;
     }
   }
   ::close(fd);
-  return sent;
+  return handed;
+}
+
+}  // namespace
+
+bool postToProcess(int pid, std::string_view windowClass, std::uint32_t message, WParam wp,
+                   LParam lp) {
+  return message != kQuery && exchange(pid, windowClass, message, wp, lp) > 0;
+}
+
+bool windowOnBus(int pid, std::string_view windowClass) {
+  return exchange(pid, windowClass, kQuery, 0, 0) > 0;
 }
 
 int takeSender(Window w, std::uint32_t message, WParam wp, LParam lp) {

@@ -34,11 +34,15 @@ std::uint32_t sharedMessageId(std::string_view name);
 
 // Posts the message to every top-level window of the class in the process
 // (the class empty: every top-level window). False when the process has no
-// endpoint on the bus or the message could not be handed over.
+// endpoint on the bus, the message could not be handed over, or no window
+// of the class took it (the process may not have made it yet).
 bool postToProcess(int pid, std::string_view windowClass, std::uint32_t message, WParam wp,
                    LParam lp);
 // Whether a process has an endpoint on the bus.
 bool processOnBus(int pid);
+// Whether a process on the bus has a top-level window of the class (the
+// class empty: any top-level window) that a post would reach.
+bool windowOnBus(int pid, std::string_view windowClass);
 
 // The process that posted a message now being handled: the poster's id for
 // a message that came over the bus (taken once, in the order they came),

@@ -121,7 +121,13 @@ TEST_F(BusTest, APostReachesTheOtherProcessesWindowAndItsAnswerNamesItsSender) {
   const pl::Window mine = window("BusTestWindow");
   const pid_t peer = startPeer("echo");
   ASSERT_GT(peer, 0);
+  // The peer is on the bus before its window exists: a post then finds no
+  // window of its class and says so.
   ASSERT_TRUE(waitFor([&] { return pl::ipc::processOnBus(peer); }));
+  ASSERT_TRUE(waitFor([&] { return pl::ipc::windowOnBus(peer, "BusPeerWindow"); }));
+  EXPECT_FALSE(pl::ipc::windowOnBus(peer, "NoSuchWindow"));
+  EXPECT_FALSE(pl::ipc::postToProcess(peer, "NoSuchWindow", ping, 41, -7))
+      << "no window of the class took it";
   EXPECT_FALSE(pl::ipc::postToProcess(peer, std::string(64, 'x'), ping, 0, 0))
       << "a class name too long for the bus";
   ASSERT_TRUE(pl::ipc::postToProcess(peer, "BusPeerWindow", ping, 41, -7));
@@ -132,9 +138,6 @@ TEST_F(BusTest, APostReachesTheOtherProcessesWindowAndItsAnswerNamesItsSender) {
       if (m.id == pong && m.window == mine) answered = true;
     if (answered) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    // The peer is on the bus before its window exists, and a post that
-    // finds no window of its class is dropped: a slow peer is asked again.
-    if (i % 20 == 0) pl::ipc::postToProcess(peer, "BusPeerWindow", ping, 41, -7);
   }
   ASSERT_TRUE(answered);
   EXPECT_EQ(m.wparam, 42u);

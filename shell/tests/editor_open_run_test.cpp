@@ -40,7 +40,7 @@ void openEditorThenExit() {
     yv::test::runWhenIdle([] {
       const int editor = yv::editorProcess();
       report("editorStarted", editor > 0 ? 1 : 0);
-      report("editorOnBus", yv::programOnBus(editor) ? 1 : 0);
+      report("editorOnBus", yv::programWindowOnBus(editor, kEditorWindowClass) ? 1 : 0);
       report("boxes", static_cast<int>(yv::test::messageBoxTextsShown().size()));
       std::atexit(reportEditorEnd);
       yv::test::postMenuCommand(kExitCommand);
