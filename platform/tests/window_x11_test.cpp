@@ -229,4 +229,42 @@ TEST_F(X11Test, KeysReachTheActiveWindowWhereverThePointerIs) {
   })) << "Escape did not reach the window";
 }
 
+// A dialog closed by a key press goes before the key is let go: the
+// release must not be lost with it, or the next press of that key, in the
+// window that comes next, would be taken for the held key's repeat and
+// dropped.
+TEST_F(X11Test, AKeyLetGoAfterItsWindowWentIsPressedAgainInTheNext) {
+  const pl::Window owner = titledWindow(*this, "yv-keys-owner");
+  ASSERT_NE(owner, pl::kNoWindow);
+  ASSERT_GT(xdotool(display_, {"mousemove", "1200", "1000"}, true), 0);
+  const auto pressedInto = [&](pl::Window w) {
+    return pumpUntil([&] {
+      for (const auto& l : log())
+        if (l.window == w && l.id == pl::msg::keyDown &&
+            l.wparam == static_cast<pl::WParam>(pl::key::enter))
+          return true;
+      return false;
+    });
+  };
+  const auto focusOn = [&](pl::Window w) {
+    pl::setActiveWindow(w);
+    pl::setFocus(w);
+    pl::test::syncDisplay();
+    if (std::getenv("YV_TEST_WINDOW_MANAGER") != nullptr) settle();
+    log().clear();
+  };
+  const pl::Window first = titledWindow(*this, "yv-keys-first");
+  focusOn(first);
+  ASSERT_GT(xdotool(display_, {"keydown", "Return"}, true), 0);
+  ASSERT_TRUE(pressedInto(first));
+  pl::destroyWindow(first);  // the press closed it
+  pl::test::syncDisplay();
+  ASSERT_GT(xdotool(display_, {"keyup", "Return"}, true), 0);
+  settle();
+  const pl::Window next = titledWindow(*this, "yv-keys-next");
+  focusOn(next);
+  ASSERT_GT(xdotool(display_, {"key", "Return"}, true), 0);
+  EXPECT_TRUE(pressedInto(next)) << "the press in the next window was taken for a repeat";
+}
+
 }  // namespace

@@ -283,6 +283,7 @@ class X11Backend final : public Backend {
     } else if (!shown && mapped_[d.handle]) {
       // Withdrawn, not only unmapped: the synthetic report that goes with
       // it tells a window manager that has not framed the window yet.
+      keepKeyboard(d.handle, it->second);
       XWithdrawWindow(dpy_, it->second, screen_);
       mapped_[d.handle] = false;
       viewable_.erase(d.handle);
@@ -295,6 +296,7 @@ class X11Backend final : public Backend {
   void topLevelDestroyed(Window w) override {
     auto it = windows_.find(w);
     if (it == windows_.end()) return;
+    keepKeyboard(w, it->second);
     byX_.erase(it->second);
     images_->forget(it->second);
     XDestroyWindow(dpy_, it->second);
@@ -311,6 +313,22 @@ class X11Backend final : public Backend {
     xArea_.erase(w);
     moved_.erase(w);
     XFlush(dpy_);
+  }
+
+  // A window that has the keyboard as it goes would take the releases of
+  // the keys still down with it (the server sends them nowhere), and the
+  // next press of such a key would look like its repeat. The keyboard goes
+  // first to the window the program made active in its place, as the
+  // window manager would give it a moment later.
+  void keepKeyboard(Window going, ::Window xw) {
+    ::Window focus = None;
+    int revert = 0;
+    XGetInputFocus(dpy_, &focus, &revert);
+    if (focus != xw) return;
+    const Window next = activeWindow();
+    auto it = windows_.find(next);
+    if (next == going || it == windows_.end() || !viewable_.count(next)) return;
+    XSetInputFocus(dpy_, it->second, RevertToParent, CurrentTime);
   }
 
   // Without a window manager nobody gives the keyboard to a window: keys
