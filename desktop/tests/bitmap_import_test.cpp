@@ -43,9 +43,7 @@ TEST_F(Bitmap_Import, APictureChosenAndPlacedByTwoClicksIsDrawnInItsBox) {
   choose("Symbol > Bitmap Operations  (2) > Import Bitmap");
   const Shown_Window dialog = nextWindow(before);
   ASSERT_NE(dialog.id, 0u) << "no file dialog came up";
-  s.type(picture);
-  s.keys("Return");
-  s.settle();
+  answerDialog(dialog, picture, "the picture chosen");
   ASSERT_NO_FATAL_FAILURE(expectAnswering("the picture chosen"));
 
   // One corner, then a point across: 300 pixels wide, so 225 high.

@@ -37,9 +37,7 @@ TEST_F(Composed_Drawing, DrawDrawingDrawsThePlacementsOfTheOpenedSheet) {
     const Shown_Window prompt = nextWindow(before);
     ASSERT_NE(prompt.id, 0u) << "no dialog came up for the answer \"" << answer << "\"";
     before.push_back(prompt);
-    if (!answer.empty()) s.type(answer);
-    s.keys("Return");
-    s.settle();
+    ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, answer, "File > Open > Drawing"));
   }
   ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Open > Drawing"));
 

@@ -71,8 +71,28 @@ Shown_Window Desktop_Test::nextWindow(const std::vector<Shown_Window>& before,
   // a short while only.)
   if (found.id != 0 && !found.overrideRedirect)
     session_->waitUntil([&] { return session_->screen().focus() == found.id; },
-                        std::chrono::seconds(2));
+                        std::chrono::seconds(5));
   return found;
+}
+
+void Desktop_Test::answerDialog(const Shown_Window& dialog, const std::string& text,
+                                const std::string& step) {
+  // A dialog the window manager has not given the keyboard yet is clicked
+  // into first, as a user would.
+  if (!dialog.overrideRedirect) session_->activate(dialog.id);
+  if (!text.empty()) session_->type(text);
+  session_->keys("Return");
+  const bool gone = session_->waitUntil(
+      [&] {
+        const auto now = session_->windows();
+        return std::none_of(now.begin(), now.end(),
+                            [&](const Shown_Window& w) { return w.id == dialog.id; });
+      },
+      std::chrono::seconds(20));
+  EXPECT_TRUE(gone) << "the dialog \"" << dialog.title << "\" did not take the answer \"" << text
+                    << "\" for " << step << "; screenshot "
+                    << session_->saveScreenshot("dialog_stayed");
+  session_->settle();
 }
 
 void Desktop_Test::expectAnswering(const std::string& step) {

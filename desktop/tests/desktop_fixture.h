@@ -24,9 +24,16 @@ class Desktop_Test : public ::testing::Test {
   // a user does, and waits until the program has taken it.
   void choose(const std::string& path);
   // The program's window that shows up next (a dialog, a box), beside those
-  // shown before; id 0 when none came within the limit.
+  // shown before; id 0 when none came within the limit. The wait ends as
+  // soon as one shows, so the limit is generous: a machine busy with other
+  // builds can take seconds to map a window.
   Shown_Window nextWindow(const std::vector<Shown_Window>& before,
-                          std::chrono::milliseconds limit = std::chrono::seconds(5));
+                          std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // Answers a dialog as a user does: types the text (none: nothing), presses
+  // Enter, and waits until the dialog has gone, so that the next step does
+  // not run ahead of a busy program. Fails the test, naming the step, when
+  // the dialog stays.
+  void answerDialog(const Shown_Window& dialog, const std::string& text, const std::string& step);
   // Fails the test, naming the step, when the program ended or hangs.
   void expectAnswering(const std::string& step);
 

@@ -49,9 +49,7 @@ class Main_Road : public Desktop_Test {
                     const std::string& step) {
     const Shown_Window prompt = nextWindow(before);
     ASSERT_NE(prompt.id, 0u) << "no prompt dialog came up for " << step;
-    session().type(text);
-    session().keys("Return");
-    session().settle();
+    answerDialog(prompt, text, step);
   }
   // A run of prompts, one after the other: each answer typed (an empty one:
   // Enter alone, the answer offered) into the next window that comes.
@@ -61,9 +59,7 @@ class Main_Road : public Desktop_Test {
       const Shown_Window prompt = nextWindow(before);
       ASSERT_NE(prompt.id, 0u) << "no dialog came up for " << step << " (answer \"" << a << "\")";
       before.push_back(prompt);
-      if (!a.empty()) session().type(a);
-      session().keys("Return");
-      session().settle();
+      ASSERT_NO_FATAL_FAILURE(answerDialog(prompt, a, step));
     }
   }
   bool storeSaved() {

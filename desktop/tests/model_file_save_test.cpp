@@ -71,13 +71,10 @@ TEST_F(Model_File_Save, SaveAsWritesTheModelFileChosenFromTheList) {
   const Shown_Window name = nextWindow(before);
   ASSERT_NE(name.id, 0u) << "no file name was asked; screenshot " << s.saveScreenshot("no_name");
   before.push_back(name);
-  s.type(file);
-  s.keys("Return");
-  s.settle();
+  answerDialog(name, file, "the model file's name");
   const Shown_Window create = nextWindow(before);
   ASSERT_NE(create.id, 0u) << "the new file's creation was not asked";
-  s.keys("Return");  // yes, create it
-  s.settle();
+  answerDialog(create, "", "the new file's creation");  // yes, create it
   ASSERT_NO_FATAL_FAILURE(expectAnswering("File > Save As > DWG, the model file"));
   ASSERT_TRUE(s.waitUntil([&] { return fs::exists(file); }, std::chrono::seconds(10)))
       << "no " << file << "; screenshot " << s.saveScreenshot("no_file");
