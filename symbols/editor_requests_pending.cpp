@@ -3,7 +3,6 @@
 #include "base/pending.h"
 #include "symbols/editor_bridge.h"
 
-void Pickup_Symbol_Strings() { YV_PENDING(); }
 void Editor_Insert_Text(int) { YV_PENDING(); }
 void Edit_Text_Block() { YV_PENDING(); }
 
