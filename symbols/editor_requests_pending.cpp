@@ -4,7 +4,6 @@
 #include "symbols/editor_bridge.h"
 
 void Editor_Insert_Text(int) { YV_PENDING(); }
-void Edit_Text_Block() { YV_PENDING(); }
 
 // A box or a block asked for under group 0 is no request; otherwise, as when
 // the pick is cancelled, the editor is brought back and nothing is answered.

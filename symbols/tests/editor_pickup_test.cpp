@@ -240,6 +240,16 @@ TEST_F(EditorPickup, ADrawingWithoutSymbolsIsToldSoAndNothingIsAsked) {
   EXPECT_EQ(boxes[0].caption, "Yorvane Editor");
 }
 
+TEST_F(EditorPickup, EditTextBlockInADrawingWithoutBlocksIsToldSoAndStartsNoEditor) {
+  text("not a block", 0, 0);
+  Edit_Text_Block();
+  const auto boxes = shownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "There are no text blocks to select.");
+  EXPECT_EQ(boxes[0].caption, "Yorvane Editor");
+  EXPECT_EQ(editorProcess(), 0);
+}
+
 // The hand-over to an editor: the installation's YVE/yve on a bus of the
 // test's own, the exchange file in a work folder of the test's own.
 class PickupToEditor : public EditorPickup {
