@@ -72,6 +72,8 @@ const Routine kRoutines[] = {
     {"tcQuit", [](Args& a) { tcQuit(a[0]); }},
     {"Choose_Pen", [](Args&) { Choose_Pen(); }},
     {"editorRequest", [](Args&) { Editor_Dispatch(); }},
+    {"editorEditTextBlock", [](Args&) { Edit_Text_Block(); }},
+    {"editorPickupSymbolStrings", [](Args&) { Pickup_Symbol_Strings(); }},
     {"Choose_Line_Type", [](Args& a) { Choose_Line_Type(a[0]); }},
     {"Purge_Layers", [](Args& a) { Purge_Layers(a[0]); }},
     {"tbToggleAll", [](Args&) { tbToggleAll(); }},
