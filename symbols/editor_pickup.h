@@ -53,4 +53,3 @@ void Pickup_Exchange_Record(const std::vector<int>& strings, Editor_Exchange_Rec
 // the editor (started when it does not run); they leave the drawing, as one
 // undo step, only once the editor's window took the "Read Output" post.
 void Pickup_Strings_To_Editor(std::vector<int> strings);
-

@@ -62,8 +62,8 @@ class EditorPickup : public EditorBlockTest {
   // A text at (x, y) in the justification (code 0-8), height and slant.
   static int text(const std::string& s, double x, double y, int justification = 0,
                   double height = kHeight, double slant = 0.0, int flag2 = 0) {
-    Set_Text_Params(Text_Settings.wanted.font, 0, flag2, justification, 1.0, 0.0, height, 1.0,
-                    0.0, slant);
+    Set_Text_Params(Text_Settings.wanted.font, 0, flag2, justification, 1.0, 0.0, height, 1.0, 0.0,
+                    slant);
     // New texts take their flags and justification from the wanted style.
     Text_Settings.wanted.flag2 = flag2;
     Text_Settings.wanted.justification = justification;
@@ -115,7 +115,7 @@ TEST_F(EditorPickup, TheTopLeftCornerFollowsEachOfTheNineJustifications) {
   struct Case {
     int justification;
     double back, up;
-  } const cases[] = {{0, 0, 1},   {1, 1, 1},   {2, 0.5, 1}, {3, 0, 0.5}, {4, 1, 0.5},
+  } const cases[] = {{0, 0, 1},     {1, 1, 1}, {2, 0.5, 1}, {3, 0, 0.5}, {4, 1, 0.5},
                      {5, 0.5, 0.5}, {6, 0, 0}, {7, 1, 0},   {8, 0.5, 0}};
   // The measures from the right-justified text on its base line.
   double x = 0, y = 0, z = 0;
