@@ -2,6 +2,7 @@
 #include <string>
 
 #include "editor/startup.h"
+#include "editor/test_run.h"
 #include "platform/window/window.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && command_line.find(' ') != std::string::npos && command_line.front() != '"')
     command_line = '"' + command_line + '"';
   if (!yve::init_instance(command_line, pl::sw::show)) return 1;
+  // A scripted run for tests, headless only (see test_run.h).
+  yve::start_test_run();
   yve::run_message_loop();
   yve::exit_instance();
   return 0;

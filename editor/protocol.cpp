@@ -10,6 +10,7 @@
 #include "editor/layout.h"
 #include "editor/main_window.h"
 #include "editor/startup.h"
+#include "editor/test_run.h"
 #include "editor/text_window.h"
 #include "editor/undo.h"
 #include "platform/ipc/bus.h"
@@ -114,6 +115,7 @@ bool protocol_message(std::uint32_t message, pl::WParam wp, pl::LParam lp) {
 void on_read_output() {
   if (!ask_discard()) return;
   read_output_file(startup_settings().output_path);
+  ++protocol_state().applied[MSG_READ_OUTPUT];
   refresh_after_protocol_change();
 }
 
@@ -139,6 +141,7 @@ void on_define_box_value(pl::WParam wp, pl::LParam lp) {
   ExchangePlacement& p = exchange_placement();
   place_at(p, v, 2);
   place_caret(true);
+  ++protocol_state().applied[MSG_DEFINE_BOX];
   refresh_after_protocol_change();
 }
 
@@ -154,6 +157,7 @@ void on_change_group_value(pl::WParam wp, pl::LParam lp) {
   place_at(p, v, 1);
   p.layer_known = true;
   p.layer = static_cast<std::int32_t>(v[7]);
+  ++protocol_state().applied[MSG_CHANGE_GROUP];
   refresh_after_protocol_change();
 }
 
@@ -180,6 +184,8 @@ void on_group_information(pl::WParam wp, pl::LParam lp) {
     set_scale(scale, doc().font_scale);
   }
   place_caret(true);
+  note_group_information(v, a.layer_present);
+  ++protocol_state().applied[MSG_GROUP_INFORMATION];
   refresh_after_protocol_change();
 }
 

@@ -46,6 +46,8 @@ struct ProtocolState {
   // runs alone.
   int main_program_process = 0;
   pl::Window main_program = pl::kNoWindow;
+  // How many times each kind of answer or order has been applied.
+  std::array<int, MSG_COUNT> applied{};
 };
 ProtocolState& protocol_state();
 

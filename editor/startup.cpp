@@ -12,6 +12,7 @@
 #include "editor/main_window.h"
 #include "editor/metrics.h"
 #include "editor/protocol.h"
+#include "editor/test_run.h"
 #include "editor/text_window.h"
 #include "editor/view.h"
 #include "platform/controls/controls.h"
@@ -173,6 +174,7 @@ int run_message_loop() {
 }
 
 void exit_instance() {
+  stop_test_run();
   MainWindowState& m = main_state();
   if (pl::isWindow(m.window)) pl::destroyWindow(m.window);
   pl::destroyAcceleratorTable(m.accelerators);
