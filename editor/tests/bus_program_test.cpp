@@ -11,8 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "editor/tests/record_files.h"
 #include "editor_exchange/exchange_record.h"
@@ -91,8 +95,20 @@ class EditorProgramOnTheBus : public ::testing::Test {
     }
     ASSERT_TRUE(ready) << "the editor did not join the bus";
   }
-  bool post(int message) {
-    return pl::ipc::postToProcess(pid_, "YVEMainWindowClass", ids_[message], 0, 0);
+  bool post(int message, pl::WParam wp = 0, pl::LParam lp = 0) {
+    return pl::ipc::postToProcess(pid_, "YVEMainWindowClass", ids_[message], wp, lp);
+  }
+  // Handles what reaches this process's windows until the condition holds
+  // (at most 30 s).
+  template <typename Condition>
+  bool pumpUntil(Condition done) {
+    for (int i = 0; i < 3000; ++i) {
+      pl::Message m;
+      while (pl::peekMessage(m)) pl::dispatchMessage(m);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
   std::string folder_;
   pid_t pid_ = 0;
@@ -147,6 +163,90 @@ TEST_F(EditorProgramOnTheBus, AStrangersExitIsIgnored) {
   ASSERT_TRUE(post(3));
   EXPECT_EQ(waitExit(), 0);
   EXPECT_TRUE(fs::exists(settings_.backup_path));
+}
+
+// The main program's window: the editor's requests, each with the process
+// that posted it.
+struct Request {
+  std::uint32_t message;
+  int sender;
+};
+std::vector<Request> g_requests;
+pl::LResult mainProgramProc(pl::Window w, std::uint32_t message, pl::WParam wp, pl::LParam lp) {
+  if (message >= 0xC000) {
+    g_requests.push_back({message, pl::ipc::takeSender(w, message, wp, lp)});
+    return 0;
+  }
+  return pl::defaultWindowProc(w, message, wp, lp);
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A scripted editor types two lines, gives them a border through Spacing
+// and Border and sends them with Insert into Yorvane: the main program gets
+// Send Text from the editor's process and finds the block in the output
+// file; the Group Information it answers is written down, value by value.
+TEST_F(EditorProgramOnTheBus, AScriptedSendTextReachesTheMainProgram) {
+  becomeMainProgram();
+  g_requests.clear();
+  pl::WindowClass wc;
+  wc.name = "MainProgramTestWindow";
+  wc.proc = mainProgramProc;
+  ASSERT_TRUE(pl::registerClass(wc));
+  pl::CreateParams cp;
+  cp.className = wc.name;
+  ASSERT_NE(pl::createWindow(cp), pl::kNoWindow);
+  const std::string text = folder_ + "/text.txt", record = folder_ + "/record.txt";
+  std::ofstream(text) << "Two lines\nin a border\n";
+  ::setenv("YVE_TEST_TEXT", text.c_str(), 1);
+  ::setenv("YVE_TEST_COMMANDS",
+           "answer:{TAB}{TAB}{TAB}{TAB}{TAB}{TAB}{TAB}{TAB}{TAB}{TAB}{DOWN}{ENTER};"
+           "Spacing and Border...;Insert into Yorvane",
+           1);
+  ::setenv("YVE_TEST_RECORD", record.c_str(), 1);
+  startEditor();
+  for (const char* name : {"YVE_TEST_TEXT", "YVE_TEST_COMMANDS", "YVE_TEST_RECORD"})
+    ::unsetenv(name);
+
+  ASSERT_TRUE(pumpUntil([] { return !g_requests.empty(); })) << "no Send Text came";
+  EXPECT_EQ(g_requests.front().message, ids_[1]);
+  EXPECT_EQ(g_requests.front().sender, pid_);
+  const yve::ExchangeRecord sent = yve::test::record_in(settings_.output_path);
+  ASSERT_TRUE(sent.valid);
+  EXPECT_EQ(sent.border, 1);
+  ASSERT_EQ(sent.lines.size(), 2u);
+  EXPECT_EQ(sent.lines[0].text, "Two lines");
+  EXPECT_EQ(sent.lines[1].text, "in a border");
+
+  // Group 7 at (12.5, -3.25, 0), scale 2, on layer 4.
+  std::uint32_t slots[10] = {7};
+  const double doubles[4] = {12.5, -3.25, 0.0, 2.0};
+  for (int i = 0; i < 4; ++i) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &doubles[i], sizeof bits);
+    slots[1 + 2 * i] = static_cast<std::uint32_t>(bits);
+    slots[2 + 2 * i] = static_cast<std::uint32_t>(bits >> 32);
+  }
+  slots[9] = 4;
+  for (int slot = 0; slot < 10; ++slot)
+    ASSERT_TRUE(post(7, slot == 9 ? 0x10009 : slot, static_cast<pl::LParam>(slots[slot])));
+  ASSERT_TRUE(pumpUntil([&] { return fileText(record).find("done") != std::string::npos; }))
+      << fileText(record);
+  std::string expected = "typed text\nanswer armed\nchose 1302\nchose 1401\n";
+  expected += "group_information slots";
+  for (std::uint32_t v : slots) expected += " " + std::to_string(v);
+  expected += " layer_present 1\n";
+  expected +=
+      "group_information group 7 x 12.500000 y -3.250000 z 0.000000 scale 2.000000 layer 4\n"
+      "done\n";
+  EXPECT_EQ(fileText(record), expected);
+  ASSERT_TRUE(post(3));  // Exit
+  EXPECT_EQ(waitExit(), 0);
 }
 
 }  // namespace
