@@ -428,6 +428,12 @@ TEST(EditorSeeds, TextFilesWithLfAndCrlfLineEndsAndTabs) {
   writeSeed("editor_text_file", "crlf.txt", "One\r\nTwo\r\n\r\n");
 }
 
+TEST(EditorSeeds, TestScriptsOfIdsNamesKeysAndAnswers) {
+  writeSeed("editor_test_script", "send.txt",
+            "answer:{TAB}{TAB}{DOWN}{ENTER};Spacing and Border...;Insert into Yorvane");
+  writeSeed("editor_test_script", "ids.txt", "1403\n1404;keys:ab{LEFT}{BACKSPACE}{;1401;;");
+}
+
 // The text files the program lists: short ones in labels, one longer than
 // the dialog keeps, one wider than 80 columns, one that fits a text page.
 TEST(TextFileSeeds, ListingsOfLabelsOfAListAndOfAPage) {
