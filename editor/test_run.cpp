@@ -28,10 +28,10 @@ struct NamedKey {
   std::uint32_t character;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"TAB", pl::key::tab, '\t'},     {"ENTER", pl::key::enter, '\r'},
-    {"ESC", pl::key::escape, 0x1B},  {"UP", pl::key::up, 0},
-    {"DOWN", pl::key::down, 0},      {"LEFT", pl::key::left, 0},
-    {"RIGHT", pl::key::right, 0},    {"BACKSPACE", pl::key::backspace, 0x08}};
+    {"TAB", pl::key::tab, '\t'},    {"ENTER", pl::key::enter, '\r'},
+    {"ESC", pl::key::escape, 0x1B}, {"UP", pl::key::up, 0},
+    {"DOWN", pl::key::down, 0},     {"LEFT", pl::key::left, 0},
+    {"RIGHT", pl::key::right, 0},   {"BACKSPACE", pl::key::backspace, 0x08}};
 
 // The answer each Yorvane command waits for.
 struct AwaitedAnswer {
@@ -180,8 +180,7 @@ int menu_command_named(const std::string& name) {
     for (int j = 0; j < pl::menuItemCount(sub); ++j) {
       const int id = pl::menuItemId(sub, j);
       if (id <= 0) continue;
-      const std::string text =
-          pl::menuString(sub, static_cast<unsigned>(j), pl::mf::byPosition);
+      const std::string text = pl::menuString(sub, static_cast<unsigned>(j), pl::mf::byPosition);
       if (lower(shown_name(text)) == wanted) return id;
     }
   }
@@ -248,15 +247,17 @@ bool start_test_run() {
   g = Run{};
   g.active = true;
   g.record = record != nullptr ? record : "";
-  if (text != nullptr && *text) g.text = read_text_file(text);
+  if (text != nullptr && *text) {
+    g.text = read_text_file(text);
+    if (g.text.empty()) write_down(std::string("no text in ") + text);
+  }
   if (commands != nullptr) g.steps = parse_test_steps(commands);
   return pl::setTimer(main_state().window, kStepTimer, kStepMillis, on_step_timer) != 0;
 }
 
 void stop_test_run() { g = Run{}; }
 
-void note_group_information(const std::vector<std::uint32_t>& slots,
-                            std::uint32_t layer_present) {
+void note_group_information(const std::vector<std::uint32_t>& slots, std::uint32_t layer_present) {
   if (!g.active || slots.size() < 10) return;
   std::string line = "group_information slots";
   for (std::uint32_t v : slots) line += ' ' + std::to_string(v);

@@ -111,6 +111,18 @@ TEST_F(TestRun, SendTextWithoutAMainProgramDoesNotWait) {
   EXPECT_EQ(file_text(record()), "typed text\ntyped keys\nchose 1401\ndone\n");
 }
 
+// A text file that does not open is written down; the commands still run.
+TEST_F(TestRun, AMissingTextFileIsWrittenDown) {
+  yve::startup_settings().output_path = folder_ + "/output.yve";
+  const std::string missing = folder_ + "/none.txt";
+  ::setenv("YVE_TEST_TEXT", missing.c_str(), 1);
+  ::setenv("YVE_TEST_COMMANDS", "Insert into Yorvane", 1);
+  ::setenv("YVE_TEST_RECORD", record().c_str(), 1);
+  ASSERT_TRUE(yve::start_test_run());
+  yve::testing_support::run_for(1000);
+  EXPECT_EQ(file_text(record()), "no text in " + missing + "\ngreyed 1401\ndone\n");
+}
+
 // The option is for tests of a headless editor only: on a display (or
 // without the setting) the editor does what its user does.
 TEST_F(TestRun, ARunNeedsTheHeadlessSetting) {
