@@ -4,6 +4,7 @@
 
 #include "base/engine_reset.h"
 #include "platform/ipc/bus.h"
+#include "platform/window/window.h"
 #include "platform/system.h"
 
 namespace {
@@ -57,6 +58,8 @@ void closeMessageBus() { pl::ipc::closeEndpoint(); }
 bool programWindowOnBus(int pid, std::string_view windowClass) {
   return pid > 0 && pl::ipc::windowOnBus(pid, windowClass);
 }
+
+bool bringProgramToFront(int pid) { return pl::activateProgramWindow(pid); }
 
 bool postToProgram(int pid, std::string_view windowClass, std::uint32_t message,
                    std::uintptr_t wparam, std::intptr_t lparam) {

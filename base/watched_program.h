@@ -33,6 +33,9 @@ void closeMessageBus();
 // a post would reach (a program may join the bus before it makes its
 // windows).
 bool programWindowOnBus(int pid, std::string_view windowClass);
+// Brings the program's main window to the front with the keyboard, where a
+// display shows it; false when none shows.
+bool bringProgramToFront(int pid);
 // Posts to the top-level windows of the class in that process; false when it
 // is not on the bus or the post could not be handed over.
 bool postToProgram(int pid, std::string_view windowClass, std::uint32_t message,

@@ -94,9 +94,9 @@ int Editor_Post(int message, int wparam, int lparam) {
              : 0;
 }
 
-// The bus carries posts only; raising another program's window is the
-// window manager's, and no request for it exists yet.
-void Editor_To_Front() { YV_PENDING(); }
+void Editor_To_Front() {
+  if (g.running == 1) yv::bringProgramToFront(g.process);
+}
 
 void Editor_Tell_Exit() {
   if (g.running != 1) return;

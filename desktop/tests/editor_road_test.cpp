@@ -152,6 +152,22 @@ TEST_F(Editor_Road, TheEditorOpensTakesTypedLinesAndSendsThem) {
   ASSERT_NO_FATAL_FAILURE(expectAnswering("the editor's Send Text"));
 }
 
+// Open Editor while the editor runs starts no second one: it brings the
+// running editor back to the front, with the keyboard, after the user went
+// to the drawing.
+TEST_F(Editor_Road, OpenEditorAgainBringsTheRunningEditorToTheFront) {
+  ASSERT_NO_FATAL_FAILURE(openEditor());
+  const int first = editor_;
+  session().activate(session().mainWindow().id);
+  ASSERT_TRUE(session().waitUntil(
+      [&] { return session().screen().focus() == session().mainWindow().id; }, 5s));
+  ASSERT_NO_FATAL_FAILURE(chooseOpenEditor());
+  ASSERT_NO_FATAL_FAILURE(expectAnswering("Open Editor again"));
+  EXPECT_TRUE(session().waitUntil([&] { return session().screen().focus() == window_.id; }, 10s))
+      << "the editor did not come to the front; screen: " << session().saveScreenshot("not-front");
+  EXPECT_EQ(editorsUnder(session_folder_), std::vector<int>{first}) << "a second editor started";
+}
+
 // Needs Editor_Insert_Text (Send Text's insertion, built on another branch):
 // the lander enables it once both are merged, and writes the reference with
 // YV_UPDATE_REFERENCES=1.

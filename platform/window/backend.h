@@ -51,6 +51,10 @@ class Backend {
   // Where the display shows a window of another program (its display id),
   // on the screen; none when the display knows no such window.
   virtual std::optional<Rect> foreignWindowRect(std::uintptr_t /*id*/) { return std::nullopt; }
+  // Brings the main window of another program (its process id) on the
+  // display to the front with the keyboard; false when the display shows no
+  // window of it.
+  virtual bool activateProgram(int /*pid*/) { return false; }
   // Waits until the display has done what it was told.
   virtual void sync() {}
 };

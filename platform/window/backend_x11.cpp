@@ -331,6 +331,45 @@ class X11Backend final : public Backend {
     XSetInputFocus(dpy_, it->second, RevertToParent, CurrentTime);
   }
 
+  bool activateProgram(int pid) override {
+    ::Window best = None;
+    long largest = 0;
+    ::Window root = None, parent = None, *frames = nullptr;
+    unsigned n = 0;
+    // Windows of other programs may go while they are looked at.
+    XSync(dpy_, False);
+    const auto reporter = XSetErrorHandler(noteRefusal);
+    if (!XQueryTree(dpy_, root_, &root, &parent, &frames, &n)) n = 0;
+    // A window manager's frames hold the programs' windows one level down.
+    for (unsigned i = 0; i < n; ++i) {
+      considerProgramWindow(frames[i], pid, best, largest);
+      ::Window* inner = nullptr;
+      unsigned m = 0;
+      if (!XQueryTree(dpy_, frames[i], &root, &parent, &inner, &m)) continue;
+      for (unsigned j = 0; j < m; ++j) considerProgramWindow(inner[j], pid, best, largest);
+      if (inner) XFree(inner);
+    }
+    if (frames) XFree(frames);
+    XSync(dpy_, False);
+    XSetErrorHandler(reporter);
+    if (best == None) return false;
+    if (windowManagerRunning()) {
+      XEvent ev{};
+      ev.xclient.type = ClientMessage;
+      ev.xclient.window = best;
+      ev.xclient.message_type = activeWindow_;
+      ev.xclient.format = 32;
+      ev.xclient.data.l[0] = kActivationByProgram;
+      ev.xclient.data.l[1] = CurrentTime;
+      XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    } else {
+      XRaiseWindow(dpy_, best);
+      XSetInputFocus(dpy_, best, RevertToPointerRoot, CurrentTime);
+    }
+    XFlush(dpy_);
+    return true;
+  }
+
   // Without a window manager nobody gives the keyboard to a window: keys
   // would go to whatever lies under the pointer. A window manager is asked
   // to activate the window instead (it may refuse, as it sees fit).
@@ -467,6 +506,21 @@ class X11Backend final : public Backend {
   }
 
  private:
+  // A shown window of the process, kept when it is the largest so far.
+  void considerProgramWindow(::Window xw, int pid, ::Window& best, long& largest) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(dpy_, xw, &a) || a.map_state != IsViewable || a.override_redirect)
+      return;
+    std::string words;
+    if (!peekProperty(xw, wmPid_, XA_CARDINAL, words) || words.size() < sizeof(long)) return;
+    if (*reinterpret_cast<const long*>(words.data()) != pid) return;
+    const long area = static_cast<long>(a.width) * a.height;
+    if (area > largest) {
+      largest = area;
+      best = xw;
+    }
+  }
+
   // Where a reported window stands on the screen. A window manager tells
   // moves in screen places (a sent report); the server tells them in its
   // parent's, which is the screen's until the window is framed. A framed

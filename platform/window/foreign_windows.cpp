@@ -37,6 +37,8 @@ Window foreignWindow(std::uintptr_t displayId) {
   return createWindowStandingFor(p, displayId);
 }
 
+bool activateProgramWindow(int pid) { return pid > 0 && backend().activateProgram(pid); }
+
 std::uintptr_t foreignDisplayId(Window w) {
   const WindowData* d = find(w);
   return d ? d->foreign : 0;

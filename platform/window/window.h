@@ -127,6 +127,11 @@ bool isWindow(Window w);
 Window foreignWindow(std::uintptr_t displayId);
 // The display id a window stands for; 0 for every other window.
 std::uintptr_t foreignDisplayId(Window w);
+// Brings the main (largest) window that another program of the display
+// shows to the front and gives it the keyboard, as a user's click on it
+// would (a window manager may refuse, as it sees fit); false when the
+// display shows no window of that process, as headless.
+bool activateProgramWindow(int pid);
 // True while windows are shown on no display (the headless backend): nobody
 // can see them or answer them.
 bool isHeadless();
