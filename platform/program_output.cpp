@@ -62,11 +62,35 @@ std::optional<int> waitChildUntil(pid_t pid, std::int64_t end) {
 
 }  // namespace
 
-std::optional<ProgramOutput> runForOutput(const std::vector<std::string>& argv,
-                                          const ProgramLimits& limits) {
-  if (argv.empty() || argv[0].empty()) return std::nullopt;
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+namespace {
+
+// Appends what was read, beyond the limit read and dropped, so that the
+// child is not left blocked on a full pipe.
+void keep(std::string& into, const char* bytes, std::size_t n, std::size_t limit) {
+  const std::size_t room = limit - std::min(limit, into.size());
+  into.append(bytes, std::min(room, n));
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::vector<std::string>& argv, const ProgramLimits& limits) {
+  ProgramRun run;
+  if (argv.empty() || argv[0].empty()) {
+    run.startError = ENOENT;
+    return run;
+  }
+  int out[2];
+  int err[2] = {-1, -1};
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    run.startError = errno;
+    return run;
+  }
+  if (limits.collectErrors && ::pipe2(err, O_CLOEXEC) != 0) {
+    run.startError = errno;
+    ::close(out[0]);
+    ::close(out[1]);
+    return run;
+  }
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -78,52 +102,83 @@ std::optional<ProgramOutput> runForOutput(const std::vector<std::string>& argv,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  if (limits.collectErrors)
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  else
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // A process group of its own, so that a time-out ends whatever the
+  // program started as well (a wrapper script's program, for instance).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = -1;
-  const int rc = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+  const int rc = ::posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
+  ::close(out[1]);
+  if (err[1] >= 0) ::close(err[1]);
   if (rc != 0) {
-    ::close(fds[0]);
-    return std::nullopt;
+    ::close(out[0]);
+    if (err[0] >= 0) ::close(err[0]);
+    run.startError = rc;
+    return run;
   }
 
-  ProgramOutput out;
   const std::int64_t end = monotonicMillis() + limits.timeoutMillis;
   bool timedOut = false;
+  // The pipes still open: standard output, then standard error.
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* into[2] = {&run.output.text, &run.output.errors};
+  int open = err[0] >= 0 ? 2 : 1;
   char buffer[4096];
-  for (;;) {
+  while (open > 0) {
     const std::int64_t left = end - monotonicMillis();
     if (left <= 0) {
       timedOut = true;
       break;
     }
-    pollfd p{fds[0], POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(left));
+    const int ready = ::poll(fds, 2, static_cast<int>(left));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) {
       timedOut = ready == 0;
       break;
     }
-    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    // Beyond the limit the output is read and dropped, so the child is not
-    // left blocked on a full pipe.
-    const std::size_t room = limits.maxBytes - std::min(limits.maxBytes, out.text.size());
-    out.text.append(buffer, std::min(room, static_cast<std::size_t>(n)));
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;  // poll skips it from now on
+        --open;
+        continue;
+      }
+      keep(*into[i], buffer, static_cast<std::size_t>(n), limits.maxBytes);
+    }
   }
-  ::close(fds[0]);
+  for (pollfd& p : fds)
+    if (p.fd >= 0) ::close(p.fd);
   // A child that closed its output may still run: it gets the time left.
   const std::optional<int> code = timedOut ? std::nullopt : waitChildUntil(pid, end);
   if (!code) {
+    ::kill(-pid, SIGKILL);
     ::kill(pid, SIGKILL);
     waitChild(pid);
-    return std::nullopt;
+    run.end = ProgramRun::End::TimedOut;
+    return run;
   }
-  out.exitCode = *code;
-  return out;
+  run.end = ProgramRun::End::Exited;
+  run.output.exitCode = *code;
+  return run;
+}
+
+std::optional<ProgramOutput> runForOutput(const std::vector<std::string>& argv,
+                                          const ProgramLimits& limits) {
+  ProgramRun run = runProgram(argv, limits);
+  if (run.end != ProgramRun::End::Exited) return std::nullopt;
+  return std::move(run.output);
 }
 
 }  // namespace pl

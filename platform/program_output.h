@@ -14,8 +14,9 @@
 namespace pl {
 
 struct ProgramOutput {
-  int exitCode = -1;  // 128 + signal for a killed child
-  std::string text;   // standard output, cut at the limit
+  int exitCode = -1;   // 128 + signal for a killed child
+  std::string text;    // standard output, cut at the limit
+  std::string errors;  // standard error when collected, cut at the limit
 };
 
 struct ProgramLimits {
@@ -24,7 +25,19 @@ struct ProgramLimits {
   // Variables set for the child only ("LC_ALL", "C"), over the inherited
   // environment.
   std::vector<std::pair<std::string, std::string>> environment;
+  // Standard error is collected into errors (up to maxBytes) instead of
+  // going to /dev/null: what a program says when it refuses its work.
+  bool collectErrors = false;
 };
+
+// How a run ended, for callers that tell the user why a program failed.
+struct ProgramRun {
+  enum class End { Exited, NotStarted, TimedOut };
+  End end = End::NotStarted;
+  int startError = 0;  // NotStarted: the reason (an errno value)
+  ProgramOutput output;
+};
+ProgramRun runProgram(const std::vector<std::string>& argv, const ProgramLimits& limits = {});
 
 // Nothing when the program cannot be started or does not end in time (it is
 // killed then).
