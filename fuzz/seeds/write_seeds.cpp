@@ -199,6 +199,14 @@ TEST(PrinterSeeds, AQueueListAndAPrinterDescription) {
             "*DefaultPageSize: A4\n*PageSize A4/A4 <28>210 x 297 mm<29>: \"<</PageSize[595 842]>>"
             "setpagedevice\"\n*PageSize Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
             "*PageSize A4/again: \"\"\n*CloseUI: *PageSize\n");
+  writeSeed("printer_description", "duplex.ppd",
+            "*PPD-Adobe: \"4.3\"\n*DefaultResolution: 72dpi\n*DefaultPageSize: A4\n"
+            "*PageSize A4/A4: \"\"\n*PageSize A5/A5 148 x 210 mm: \"\"\n"
+            "*PaperDimension A4/A4: \"595 842\"\n*PaperDimension A5/A5 148 x 210 mm: \"420 595\"\n"
+            "*ImageableArea A5/A5 148 x 210 mm: \"10 10 410 585\"\n"
+            "*OpenUI *Duplex/2-Sided: PickOne\n*DefaultDuplex: None\n*Duplex None/Off: \"\"\n"
+            "*Duplex DuplexNoTumble/Long Edge: \"\"\n*Duplex DuplexTumble/Short Edge: \"\"\n"
+            "*CloseUI: *Duplex\n");
 }
 
 // ---- the prompt file and its catalogue source

@@ -1,11 +1,14 @@
 // A queue's PostScript printer description (ppd/<queue>.ppd) read for its
-// paper names.
+// paper names, its duplex modes and the settings and page of a printer
+// context made for it.
 #include <stdlib.h>
 
 #include <filesystem>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/gdi/dc.h"
 #include "platform/print/print_queues.h"
+#include "platform/print/printer_dc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool started = [] {
@@ -15,6 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)started;
   yv::fuzz::writeScratchFile("ppd/Fuzz.ppd", data, size);
-  pl::print::paperNames("Fuzz");
+  const std::vector<std::string> papers = pl::print::paperNames("Fuzz");
+  pl::print::duplexModes("Fuzz");
+  pl::print::maxCopies("Fuzz");
+  pl::print::DeviceMode mode;
+  mode.duplex = pl::print::duplex::Horizontal;
+  if (!papers.empty()) {
+    const std::string& paper = papers.back();
+    paper.copy(mode.paperName, sizeof mode.paperName - 1);
+  }
+  if (const pl::Hdc dc = pl::print::createPrinterDc("Fuzz", &mode)) {
+    pl::print::DeviceMode used;
+    pl::print::printerDcMode(dc, used);
+    mode.orientation = pl::print::orientation::Landscape;
+    pl::print::resetPrinterDc(dc, &mode);
+    pl::deleteDc(dc);
+  }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "platform/gdi/dc_state.h"
+#include "platform/print/print_document.h"
 #include "platform/print/print_queues.h"
 
 namespace pl::print {
@@ -136,12 +138,80 @@ int resolutionOf(const DeviceMode* mode, int own) {
                                                                             : own;
 }
 
-// The printer of each printer context; entries of deleted contexts go when
-// the next context is made.
+const NamedSheet* filePrinterSheet(std::string_view wanted) {
+  if (wanted.empty()) wanted = kFilePrinterDefaultPaper;
+  for (const NamedSheet& n : kFilePrinterSheets)
+    if (sameName(n.name, wanted)) return &n;
+  return nullptr;
+}
+
+void setField(char* field, std::size_t size, std::string_view text) {
+  const std::size_t n = std::min(text.size(), size - 1);
+  std::memcpy(field, text.data(), n);
+  field[n] = '\0';
+}
+
+// The duplex choices of a description: its *Duplex options.
+struct DuplexChoice {
+  const char* option;
+  std::int32_t mode;
+};
+constexpr DuplexChoice kDuplexChoices[] = {{"DuplexNoTumble", duplex::Horizontal},
+                                           {"DuplexTumble", duplex::Vertical}};
+
+// The settings as the printer can honour them, and the page they give;
+// false when the printer has a page neither for them nor for its default
+// paper.
+bool honoured(std::string_view printer, const DeviceMode* mode, DeviceMode& out,
+              DeviceGeometry& page) {
+  out = mode ? *mode : DeviceMode{};
+  setField(out.deviceName, sizeof out.deviceName, printer);
+  if (out.orientation != orientation::Landscape) out.orientation = orientation::Portrait;
+  const bool file = isFilePrinter(printer);
+  const std::string description = file ? std::string() : queueDescription(printer);
+  if (!file && description.empty()) return false;
+  out.copies = std::clamp(out.copies, 1, file ? 1 : maxCopiesOfDescription(description));
+  const auto pageOf = [&](const DeviceMode& m) {
+    return file ? printerGeometry(printer, &m, page) : descriptionGeometry(description, &m, page);
+  };
+  // A paper the printer does not know: its default one.
+  if (!pageOf(out)) {
+    out.paperName[0] = '\0';
+    if (!pageOf(out)) return false;
+  }
+  const std::string paper = fieldText(out.paperName, sizeof out.paperName);
+  if (file)
+    setField(out.paperName, sizeof out.paperName, filePrinterSheet(paper)->name);
+  else
+    setField(out.paperName, sizeof out.paperName, paperKeywordOfDescription(description, paper));
+  const std::vector<std::int32_t> offered =
+      file ? std::vector<std::int32_t>{duplex::Simplex} : duplexModesOfDescription(description);
+  if (std::find(offered.begin(), offered.end(), out.duplex) == offered.end())
+    out.duplex = duplex::Simplex;
+  return true;
+}
+
+// The printer and settings of each printer context; entries of deleted
+// contexts go when the next context is made.
+struct PrinterContext {
+  std::string printer;
+  DeviceMode mode;
+};
 std::mutex printerDcMutex;
-std::map<Hdc, std::string>& printerDcs() {
-  static std::map<Hdc, std::string> table;
+std::map<Hdc, PrinterContext>& printerDcs() {
+  static std::map<Hdc, PrinterContext> table;
   return table;
+}
+
+// The context's entry, or null (dropped when its context has gone).
+PrinterContext* contextOf(Hdc dc) {
+  const auto it = printerDcs().find(dc);
+  if (it == printerDcs().end()) return nullptr;
+  if (!isDc(dc)) {
+    printerDcs().erase(it);
+    return nullptr;
+  }
+  return &it->second;
 }
 
 }  // namespace
@@ -157,13 +227,29 @@ bool isPdfPrinter(std::string_view name) { return sameName(name, kFilePrinters[1
 
 std::string printerOfDc(Hdc dc) {
   std::lock_guard lock(printerDcMutex);
-  const auto it = printerDcs().find(dc);
-  if (it == printerDcs().end()) return {};
-  if (!isDc(dc)) {
-    printerDcs().erase(it);
-    return {};
-  }
-  return it->second;
+  const PrinterContext* c = contextOf(dc);
+  return c ? c->printer : std::string();
+}
+
+bool printerDcMode(Hdc dc, DeviceMode& out) {
+  std::lock_guard lock(printerDcMutex);
+  const PrinterContext* c = contextOf(dc);
+  if (c) out = c->mode;
+  return c != nullptr;
+}
+
+Hdc resetPrinterDc(Hdc dc, const DeviceMode* mode) {
+  const std::string printer = printerOfDc(dc);
+  if (printer.empty() || inPage(dc)) return 0;
+  DeviceMode settings;
+  DeviceGeometry page;
+  if (!honoured(printer, mode, settings, page)) return 0;
+  const detail::DcPtr d = detail::findDc(dc);
+  if (!d) return 0;
+  d->device = page;
+  std::lock_guard lock(printerDcMutex);
+  if (PrinterContext* c = contextOf(dc)) c->mode = settings;
+  return dc;
 }
 
 Printer* openPrinter(std::string_view name) {
@@ -175,34 +261,78 @@ void closePrinter(Printer* printer) { delete printer; }
 
 DeviceMode defaultDeviceMode(const Printer& printer) {
   DeviceMode m;
-  const std::size_t n = std::min(printer.name.size(), sizeof m.deviceName - 1);
-  std::memcpy(m.deviceName, printer.name.data(), n);
-  m.deviceName[n] = '\0';
+  setField(m.deviceName, sizeof m.deviceName, printer.name);
   return m;
+}
+
+std::vector<std::int32_t> duplexModesOfDescription(std::string_view description) {
+  std::vector<std::int32_t> modes{duplex::Simplex};
+  std::istringstream lines{std::string(description)};
+  std::string_view option, value;
+  for (std::string line; std::getline(lines, line);) {
+    if (!entry(line, "*Duplex", option, value)) continue;
+    for (const DuplexChoice& c : kDuplexChoices)
+      if (sameName(option, c.option) &&
+          std::find(modes.begin(), modes.end(), c.mode) == modes.end())
+        modes.push_back(c.mode);
+  }
+  return modes;
+}
+
+std::int32_t maxCopiesOfDescription(std::string_view description) {
+  std::istringstream lines{std::string(description)};
+  std::string_view option, value;
+  for (std::string line; std::getline(lines, line);) {
+    if (!entry(line, "*cupsMaxCopies", option, value)) continue;
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    std::int32_t n = 0;
+    const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (r.ec == std::errc() && r.ptr == value.data() + value.size() && n >= 1)
+      return std::min(n, kMaxCopies);
+  }
+  return kMaxCopies;
+}
+
+std::int32_t maxCopies(std::string_view printer) {
+  if (isFilePrinter(printer)) return 1;
+  return maxCopiesOfDescription(queueDescription(printer));
+}
+
+std::vector<std::int32_t> duplexModes(std::string_view printer) {
+  if (isFilePrinter(printer)) return {duplex::Simplex};
+  return duplexModesOfDescription(queueDescription(printer));
+}
+
+std::string paperKeywordOfDescription(std::string_view description, std::string_view paper) {
+  std::string defaultPaper;
+  std::istringstream lines{std::string(description)};
+  std::string_view option, value;
+  for (std::string line; std::getline(lines, line);) {
+    if (entry(line, "*DefaultPageSize", option, value)) defaultPaper = std::string(value);
+    if (paper.empty() || !entry(line, "*PageSize", option, value)) continue;
+    // A paper named by its translation text stands for its keyword.
+    const std::string_view full = trimmed(std::string_view(line).substr(9, line.find(':') - 9));
+    const std::size_t slash = full.find('/');
+    if (sameName(option, paper) ||
+        (slash != std::string_view::npos &&
+         sameName(translationText(trimmed(full.substr(slash + 1))), paper)))
+      return std::string(option);
+  }
+  return paper.empty() ? defaultPaper : std::string(paper);
 }
 
 bool descriptionGeometry(std::string_view description, const DeviceMode* mode,
                          DeviceGeometry& out) {
-  std::string wanted = mode ? fieldText(mode->paperName, sizeof mode->paperName) : std::string();
+  const std::string wanted = paperKeywordOfDescription(
+      description, mode ? fieldText(mode->paperName, sizeof mode->paperName) : std::string());
   int ppiX = 0, ppiY = 0;
-  std::string defaultPaper;
   std::istringstream lines{std::string(description)};
   std::vector<std::string> all;
   for (std::string line; std::getline(lines, line);) all.push_back(line);
   std::string_view option, value;
-  for (const std::string& line : all) {
+  for (const std::string& line : all)
     if (entry(line, "*DefaultResolution", option, value)) parseResolution(value, ppiX, ppiY);
-    if (entry(line, "*DefaultPageSize", option, value)) defaultPaper = std::string(value);
-    // A paper named by its translation text stands for its keyword.
-    if (!wanted.empty() && entry(line, "*PageSize", option, value)) {
-      const std::string_view full = trimmed(std::string_view(line).substr(9, line.find(':') - 9));
-      const std::size_t slash = full.find('/');
-      if (slash != std::string_view::npos &&
-          sameName(translationText(trimmed(full.substr(slash + 1))), wanted))
-        wanted = std::string(option);
-    }
-  }
-  if (wanted.empty()) wanted = defaultPaper;
   if (wanted.empty()) return false;
   Sheet s;
   bool sized = false, printable = false;
@@ -235,35 +365,28 @@ bool descriptionGeometry(std::string_view description, const DeviceMode* mode,
 
 bool printerGeometry(std::string_view printer, const DeviceMode* mode, DeviceGeometry& out) {
   if (isFilePrinter(printer)) {
-    std::string wanted = mode ? fieldText(mode->paperName, sizeof mode->paperName) : std::string();
-    if (wanted.empty()) wanted = kFilePrinterDefaultPaper;
-    for (const NamedSheet& n : kFilePrinterSheets) {
-      if (!sameName(n.name, wanted)) continue;
-      const Sheet s{n.width, n.height, 0, 0, n.width, n.height};
-      const int ppi = resolutionOf(mode, kFilePrinterResolution);
-      out = geometryOf(s, ppi, ppi, mode ? mode->orientation : orientation::Portrait);
-      return true;
-    }
-    return false;
+    const NamedSheet* n =
+        filePrinterSheet(mode ? fieldText(mode->paperName, sizeof mode->paperName) : std::string());
+    if (!n) return false;
+    const Sheet s{n->width, n->height, 0, 0, n->width, n->height};
+    const int ppi = resolutionOf(mode, kFilePrinterResolution);
+    out = geometryOf(s, ppi, ppi, mode ? mode->orientation : orientation::Portrait);
+    return true;
   }
   const std::string text = queueDescription(printer);
   return !text.empty() && descriptionGeometry(text, mode, out);
 }
 
 Hdc createPrinterDc(std::string_view printer, const DeviceMode* mode) {
+  DeviceMode settings;
   DeviceGeometry g;
-  if (!printerGeometry(printer, mode, g)) {
-    // A paper the printer does not know: its default one.
-    DeviceMode fallback = mode ? *mode : DeviceMode{};
-    fallback.paperName[0] = '\0';
-    if (!printerGeometry(printer, &fallback, g)) return 0;
-  }
+  if (!honoured(printer, mode, settings, g)) return 0;
   // The context keeps its drawing calls, which a print job writes into
   // its pages.
   const Hdc dc = detail::createDeviceDc(g, std::make_shared<detail::RecordedPage>());
   std::lock_guard lock(printerDcMutex);
   std::erase_if(printerDcs(), [](const auto& entry) { return !isDc(entry.first); });
-  printerDcs()[dc] = std::string(printer);
+  printerDcs()[dc] = {std::string(printer), settings};
   return dc;
 }
 
