@@ -155,14 +155,29 @@ void writeDocumentHeader(std::ostream& out, std::string_view title) {
       << kProlog << drawingProlog() << "%%EndProlog\n";
 }
 
-void writePageHeader(std::ostream& out, int pageNumber, const DeviceGeometry& page) {
+namespace {
+
+// The page device's duplex keys. Tumble is relative to the page as it
+// lies: on a page wider than high, turning about the sheet's long edge
+// turns the back upside down.
+std::string sidesKeys(Sides sides, double w, double h) {
+  if (sides == Sides::Unset) return {};
+  if (sides == Sides::OneSided) return " /Duplex false";
+  const bool tumble = (sides == Sides::ShortEdge) != (w > h);
+  return std::string(" /Duplex true /Tumble ") + (tumble ? "true" : "false");
+}
+
+}  // namespace
+
+void writePageHeader(std::ostream& out, int pageNumber, const DeviceGeometry& page, Sides sides) {
   const double w = points(page.physicalWidth, page.pixelsPerInchX);
   const double h = points(page.physicalHeight, page.pixelsPerInchY);
   out << "%%Page: " << pageNumber << ' ' << pageNumber << '\n'
       << "%%PageBoundingBox: 0 0 " << std::lround(std::ceil(w)) << ' ' << std::lround(std::ceil(h))
       << '\n'
       << "%%BeginPageSetup\n"
-      << "<< /PageSize [" << number(w) << ' ' << number(h) << "] >> setpagedevice\n"
+      << "<< /PageSize [" << number(w) << ' ' << number(h) << ']' << sidesKeys(sides, w, h)
+      << " >> setpagedevice\n"
       << "%%EndPageSetup\n"
       << "save\n"
       // The context's pixels: from the printable area's top left, y down.

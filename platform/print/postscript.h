@@ -56,9 +56,16 @@ std::string number(double value);
 // The document's opening comments and its prolog; the job's title is put
 // in as a PostScript string comment (controls and parentheses dropped).
 void writeDocumentHeader(std::ostream& out, std::string_view title);
+// How a page is printed on the sheet: Unset leaves it to the printer (a
+// printer that cannot print both sides is never asked); the others set it
+// for this page and those after, LongEdge and ShortEdge naming the sheet's
+// edge the pages turn about, whichever way the page lies on it.
+enum class Sides { Unset, OneSided, LongEdge, ShortEdge };
+
 // A page of the context's sheet; number counts from 1. Coordinates inside
 // are the context's pixels.
-void writePageHeader(std::ostream& out, int number, const DeviceGeometry& page);
+void writePageHeader(std::ostream& out, int number, const DeviceGeometry& page,
+                     Sides sides = Sides::Unset);
 void writePageTrailer(std::ostream& out);
 void writeDocumentTrailer(std::ostream& out, int pages);
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "platform/print/postscript.h"
 #include "platform/print/postscript_drawing.h"
 #include "platform/print/printer_dc.h"
+#include "platform/program_output.h"
 #include "platform/replace_files.h"
 #include "platform/system.h"
 
@@ -34,10 +37,12 @@ struct Job {
   std::string printer;
   std::string title;
   Delivery delivery = Delivery::File;
-  std::string target;    // the file the user gets (File, Pdf), or the queue
-  std::string spool;     // the file the PostScript is written to
-  std::string replaced;  // File: the file the spool is renamed over (a link's target)
-  std::string program;   // gs or lp
+  std::string target;     // the file the user gets (File, Pdf), or the queue
+  std::string spool;      // the file the PostScript is written to
+  std::string replaced;   // File: the file the spool is renamed over (a link's target)
+  std::string program;    // gs or lp
+  DeviceMode mode;        // the context's settings when the document started
+  bool twoSided = false;  // the printer offers printing on both sides
   std::ofstream out;
   int pages = 0;
   bool inPage = false;
@@ -52,6 +57,11 @@ std::map<Hdc, JobPtr>& jobs() {
 }
 
 thread_local std::string lastError;
+
+constexpr int kDefaultDeliveryMillis = 120'000;
+constexpr std::size_t kMaxProgramOutput = 64 * 1024;
+constexpr std::size_t kMaxReasonChars = 2000;
+std::atomic<int> deliveryMillis{kDefaultDeliveryMillis};
 
 int fail(std::string reason) {
   lastError = std::move(reason);
@@ -155,43 +165,103 @@ void dropSpool(const Job& job) {
     removeQuietly(job.spool);
 }
 
+// The IPP names of the settings lp passes on.
+struct SidesName {
+  std::int32_t duplex;
+  const char* sides;
+  ps::Sides page;
+};
+constexpr SidesName kSides[] = {{duplex::Simplex, "one-sided", ps::Sides::OneSided},
+                                {duplex::Horizontal, "two-sided-long-edge", ps::Sides::LongEdge},
+                                {duplex::Vertical, "two-sided-short-edge", ps::Sides::ShortEdge}};
+const SidesName& sidesOf(std::int32_t mode) {
+  for (const SidesName& s : kSides)
+    if (s.duplex == mode) return s;
+  return kSides[0];
+}
+// orientation-requested: 3 portrait, 4 landscape.
+int requestedOrientation(std::int32_t orient) { return orient == orientation::Landscape ? 4 : 3; }
+
+std::vector<std::string> spoolerArguments(const Job& job) {
+  std::vector<std::string> argv = {job.program,
+                                   "-d",
+                                   job.target,
+                                   "-t",
+                                   job.title.empty() ? "document" : job.title,
+                                   "-n",
+                                   std::to_string(job.mode.copies)};
+  const std::string paper(job.mode.paperName,
+                          ::strnlen(job.mode.paperName, sizeof job.mode.paperName));
+  if (!paper.empty()) argv.insert(argv.end(), {"-o", "media=" + paper});
+  argv.insert(argv.end(), {"-o", std::string("sides=") + sidesOf(job.mode.duplex).sides, "-o",
+                           "orientation-requested=" +
+                               std::to_string(requestedOrientation(job.mode.orientation)),
+                           job.spool});
+  return argv;
+}
+
+std::vector<std::string> converterArguments(const Job& job) {
+  return {job.program,
+          "-q",
+          "-dSAFER",
+          "-dBATCH",
+          "-dNOPAUSE",
+          "-dAutoRotatePages=/None",
+          "-sDEVICE=pdfwrite",
+          "-sOutputFile=" + gsOutputName(job.target),
+          job.spool};
+}
+
+// What a program said on its standard error, on one line and not too long.
+std::string ownWords(std::string_view said) {
+  std::string words;
+  for (const char c : said) {
+    const bool blank = c == '\n' || c == '\r' || c == '\t';
+    if (blank && (words.empty() || words.back() == ' ')) continue;
+    if (!blank && static_cast<unsigned char>(c) < 32) continue;
+    words.push_back(blank ? ' ' : c);
+  }
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  if (words.size() > kMaxReasonChars) words = words.substr(0, kMaxReasonChars) + "...";
+  return words;
+}
+
 // Runs the converter or the spooler on the written PostScript; false with
 // the reason set when it failed.
 bool deliver(Job& job) {
   if (job.delivery == Delivery::File) return true;
-  std::vector<std::string> argv;
-  if (job.delivery == Delivery::Pdf)
-    argv = {job.program,
-            "-q",
-            "-dSAFER",
-            "-dBATCH",
-            "-dNOPAUSE",
-            "-dAutoRotatePages=/None",
-            "-sDEVICE=pdfwrite",
-            "-sOutputFile=" + gsOutputName(job.target),
-            job.spool};
-  else
-    argv = {job.program, "-d", job.target, "-t", job.title.empty() ? "document" : job.title,
-            job.spool};
-  Process process;
-  int code = 0;
-  if (!process.start(argv, std::string(), &code)) {
-    lastError = "Could not start " + job.program + ": " + std::strerror(code);
+  const bool pdf = job.delivery == Delivery::Pdf;
+  const std::string name = std::filesystem::path(job.program).filename().string();
+  ProgramLimits limits;
+  limits.timeoutMillis = deliveryMillis.load();
+  limits.maxBytes = kMaxProgramOutput;
+  limits.collectErrors = true;
+  const ProgramRun run = runProgram(pdf ? converterArguments(job) : spoolerArguments(job), limits);
+  if (run.end == ProgramRun::End::NotStarted) {
+    lastError = "Could not start " + job.program + ": " + std::strerror(run.startError) + ".";
     return false;
   }
-  const int exit = process.wait();
-  if (exit == 0) return true;
-  lastError = job.delivery == Delivery::Pdf
-                  ? "Ghostscript could not make the PDF file " + job.target + " (exit code " +
-                        std::to_string(exit) + ")."
-                  : "The print service did not take the job for \"" + job.target +
-                        "\" (lp exit code " + std::to_string(exit) + ").";
+  if (run.end == ProgramRun::End::TimedOut) {
+    const int seconds = std::max(1, (limits.timeoutMillis + 999) / 1000);
+    lastError = name + " did not finish within " + std::to_string(seconds) +
+                (seconds == 1 ? " second" : " seconds") + " and was stopped: " +
+                (pdf ? "no PDF file was made." : "nothing was printed on \"" + job.target + "\".");
+    return false;
+  }
+  if (run.output.exitCode == 0) return true;
+  std::string words = ownWords(run.output.errors);
+  if (words.empty()) words = "exit code " + std::to_string(run.output.exitCode);
+  lastError = pdf ? "Ghostscript could not make the PDF file " + job.target + ": " + words
+                  : "The print service did not take the job for \"" + job.target + "\": " + words;
   return false;
 }
 
 }  // namespace
 
 const std::string& printError() { return lastError; }
+
+int deliveryTimeLimitMillis() { return deliveryMillis.load(); }
+void setDeliveryTimeLimitMillis(int millis) { deliveryMillis.store(std::max(1, millis)); }
 
 int startDoc(Hdc dc, const DocInfo& info) {
   lastError.clear();
@@ -201,6 +271,8 @@ int startDoc(Hdc dc, const DocInfo& info) {
   auto job = std::make_shared<Job>();
   job->printer = printer;
   job->title = info.name;
+  printerDcMode(dc, job->mode);
+  job->twoSided = duplexModes(printer).size() > 1;
   const bool pdf = isPdfPrinter(printer);
   const bool toFile = isFilePrinter(printer) || info.printToFile || !info.output.empty();
   job->delivery = pdf ? Delivery::Pdf : toFile ? Delivery::File : Delivery::Queue;
@@ -258,7 +330,11 @@ int startPage(Hdc dc) {
   const JobPtr job = jobOf(dc);
   if (!job) return fail("No document is being printed on this device context.");
   if (job->inPage) return fail("A page is already open.");
-  ps::writePageHeader(job->out, job->pages + 1, pageOf(dc));
+  // The page's sides as the context has them now, for a printer that can
+  // print both.
+  ps::Sides sides = ps::Sides::Unset;
+  if (DeviceMode now; job->twoSided && printerDcMode(dc, now)) sides = sidesOf(now.duplex).page;
+  ps::writePageHeader(job->out, job->pages + 1, pageOf(dc), sides);
   takeDrawing(dc);  // drawn outside any page
   job->inPage = true;
   return job->out ? 1 : fail("Writing the print job failed.");

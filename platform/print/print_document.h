@@ -6,7 +6,15 @@
 // - "PDF file": turned into PDF by Ghostscript's `gs` into the job's file
 //   (the job cannot start without `gs`);
 // - a queue of the print service: handed to `lp` (the job cannot start
-//   without it), or into the job's file when it prints to a file.
+//   without it) with the title, and the copies, paper, sides and
+//   orientation of the context's settings when the document started (see
+//   printerDcMode; each page carries its own paper, orientation and sides
+//   as the context had them when the page started); or into the job's file
+//   when it prints to a file.
+// Ghostscript and lp get the time of deliveryTimeLimit(); one that cannot
+// be started, ends with another exit code than 0 or is stopped for taking
+// too long fails the document with its own words (its standard error), and
+// no copy of the document is left in the temporary folder.
 // A file printer, or a job printing to a file, without a file name asks
 // for one with the save-file dialog ("Print to File"). A page shows what
 // was drawn on the context between startPage and endPage, in that order:
@@ -54,6 +62,12 @@ bool inPage(Hdc dc);
 
 // Why the last job call on this thread failed.
 const std::string& printError();
+
+// How long Ghostscript or lp may take for one document before it is
+// stopped and the document fails: 120 seconds unless set (1 millisecond
+// at least).
+int deliveryTimeLimitMillis();
+void setDeliveryTimeLimitMillis(int millis);
 
 // Stretches a 24-bit bottom-up DIB (info.height < 0: top-down) onto
 // (x, y, w, h) of the context. On a printer context inside a page it

@@ -459,12 +459,12 @@ TEST_F(PrintJob, AQueueGetsThePostScriptThroughLp) {
   std::istringstream args(slurp(dir / "args"));
   std::vector<std::string> argv;
   for (std::string a; std::getline(args, a);) argv.push_back(a);
-  ASSERT_EQ(argv.size(), 5u);
+  ASSERT_EQ(argv.size(), 13u);
   EXPECT_EQ(argv[0], "-d");
   EXPECT_EQ(argv[1], "Office");
   EXPECT_EQ(argv[2], "-t");
   EXPECT_EQ(argv[3], "Vuzo3D printing");
-  EXPECT_FALSE(std::filesystem::exists(argv[4])) << "the spooled file is removed";
+  EXPECT_FALSE(std::filesystem::exists(argv.back())) << "the spooled file is removed";
   const std::string spooled = slurp(dir / "spooled.ps");
   EXPECT_EQ(spooled.rfind("%!PS-Adobe-3.0\n", 0), 0u);
   EXPECT_NE(spooled.find("<< /PageSize [595 842] >> setpagedevice"), std::string::npos);

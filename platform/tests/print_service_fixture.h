@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/system.h"
 #include "platform/tests/temp_dir.h"
@@ -32,6 +33,27 @@ class PathFor {
   PathFor& operator=(const PathFor&) = delete;
 
  private:
+  std::optional<std::string> old_;
+};
+
+// An environment variable for one test, restored afterwards.
+class EnvFor {
+ public:
+  EnvFor(std::string name, const std::string& value)
+      : name_(std::move(name)), old_(pl::getEnv(name_)) {
+    pl::setEnv(name_, value);
+  }
+  ~EnvFor() {
+    if (old_)
+      pl::setEnv(name_, *old_);
+    else
+      pl::unsetEnv(name_);
+  }
+  EnvFor(const EnvFor&) = delete;
+  EnvFor& operator=(const EnvFor&) = delete;
+
+ private:
+  std::string name_;
   std::optional<std::string> old_;
 };
 
