@@ -79,6 +79,11 @@ std::optional<FaceFile> findFace(const std::string& family, int weight, bool ita
 
 int roundPx(double v) { return static_cast<int>(std::lround(v)); }
 
+// How much the outlines of a made-up bold grow, in 26.6 pixels.
+FT_Pos emboldenStrength(FT_Face face) {
+  return std::max<FT_Pos>(32, face->size->metrics.y_ppem * 64 / 24);
+}
+
 }  // namespace
 
 Font::~Font() {
@@ -96,6 +101,7 @@ std::shared_ptr<Font> Font::open(const LogFont& lf) {
   std::shared_ptr<Font> f(new Font);
   f->lf_ = lf;
   f->file_ = file->path;
+  f->faceIndex_ = file->index;
   if (FT_New_Face(library(), file->path.c_str(), file->index, &f->face_) != 0 ||
       !FT_IS_SCALABLE(f->face_)) {
     return nullptr;
@@ -118,6 +124,8 @@ std::shared_ptr<Font> Font::open(const LogFont& lf) {
                        static_cast<FT_F26Dot6>(ppem * 64), 72, 72) != 0)
     return nullptr;
 
+  f->emX_ = ppemX;
+  f->emY_ = ppem;
   const double sy = ppem / upem, sx = ppemX / upem;
   TextMetrics& m = f->metrics_;
   m.ascent = roundPx(winAscent * sy);
@@ -153,6 +161,8 @@ std::shared_ptr<Font> Font::open(const LogFont& lf) {
   f->sin_ = std::sin(angle);
   const bool slant = lf.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
   f->emboldenSynthetic_ = weight >= weight::SemiBold && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+  f->emboldenStrength_ = emboldenStrength(face) / 64.0;
+  f->slanted_ = slant;
   if (lf.escapement != 0 || slant) {
     // Rotation times shear, in FreeType's y-up space.
     const double shear = slant ? 0.2 : 0.0;
@@ -184,8 +194,7 @@ GlyphImage Font::render(char32_t c) const {
   if (FT_Load_Glyph(face_, index, loadFlags) != 0) return g;
   FT_GlyphSlot slot = face_->glyph;
   if (emboldenSynthetic_ && slot->format == FT_GLYPH_FORMAT_OUTLINE)
-    FT_Outline_Embolden(&slot->outline,
-                        std::max<FT_Pos>(32, face_->size->metrics.y_ppem * 64 / 24));
+    FT_Outline_Embolden(&slot->outline, emboldenStrength(face_));
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
   const FT_Bitmap& bm = slot->bitmap;
   g.left = slot->bitmap_left;
@@ -200,6 +209,11 @@ GlyphImage Font::render(char32_t c) const {
           bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
     }
   return g;
+}
+
+unsigned Font::glyphIndex(char32_t c) const {
+  std::lock_guard lock(ftMutex());
+  return FT_Get_Char_Index(face_, c);
 }
 
 int Font::advanceOnly(char32_t c) const {

@@ -35,6 +35,17 @@ class Font {
   const LogFont& logFont() const { return lf_; }
   const TextMetrics& metrics() const { return metrics_; }
   const std::string& file() const { return file_; }
+  // The face's index inside its file (a collection holds several).
+  int faceIndex() const { return faceIndex_; }
+  // The glyph drawn for a character (0: the face has none, its box shows).
+  unsigned glyphIndex(char32_t c) const;
+  // The size the outlines are scaled to: pixels per em across and up.
+  double emX() const { return emX_; }
+  double emY() const { return emY_; }
+  // Bold and italic the face lacks, made up when drawing: outlines widened
+  // by emboldening() pixels, and slanted by a fifth of their height.
+  bool slanted() const { return slanted_; }
+  double emboldening() const { return emboldenSynthetic_ ? emboldenStrength_ : 0.0; }
   // Escapement as a unit vector along the baseline (y downwards).
   double cosAngle() const { return cos_; }
   double sinAngle() const { return sin_; }
@@ -61,6 +72,10 @@ class Font {
   LogFont lf_;
   TextMetrics metrics_;
   std::string file_;
+  int faceIndex_ = 0;
+  double emX_ = 0, emY_ = 0;
+  bool slanted_ = false;
+  double emboldenStrength_ = 0;
   FT_Face face_ = nullptr;
   double cos_ = 1, sin_ = 0;
   bool emboldenSynthetic_ = false;
