@@ -6,6 +6,7 @@
 
 #include "platform/gdi/dib.h"
 #include "platform/print/postscript_drawing.h"
+#include "platform/print/postscript_faces.h"
 
 namespace pl::print::ps {
 namespace {
@@ -146,6 +147,7 @@ void writeDocumentHeader(std::ostream& out, std::string_view title) {
   for (const char c : title)
     if (static_cast<unsigned char>(c) >= 32 && c != '(' && c != ')' && c != '\\' && c != 127)
       clean.push_back(c);
+  beginFaces(out);
   out << "%!PS-Adobe-3.0\n"
       << "%%Title: (" << clean << ")\n"
       << "%%LanguageLevel: 2\n"

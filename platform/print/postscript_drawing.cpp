@@ -5,10 +5,12 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/fonts/font.h"
 #include "platform/fonts/font_face.h"
 #include "platform/print/postscript.h"
+#include "platform/print/postscript_faces.h"
 
 namespace pl::print::ps {
 namespace {
@@ -20,6 +22,9 @@ using detail::RecordedOp;
 // number, lines across the current path's bounds (the clip set before).
 // yvfont: a font name and a size, the font set in the Latin-1 encoding.
 // yvshow: a string and a width, shown from the origin stretched to it.
+// yvttfont: an embedded face's name and its font matrix, set.
+// yvembolden: a string, its advances and a width: the glyphs' outlines
+// stroked that wide, for a bold the face lacks.
 constexpr const char* kDrawingProlog =
     "/yvellipse {\n"
     "  matrix currentmatrix 5 1 roll 4 2 roll translate scale\n"
@@ -46,6 +51,15 @@ constexpr const char* kDrawingProlog =
     "/yvshow {\n"
     "  1 index stringwidth pop dup 0 gt { div } { pop pop 1 } ifelse\n"
     "  gsave 1 scale 0 0 moveto show grestore\n"
+    "} bind def\n"
+    "/yvttfont { exch findfont exch makefont setfont } bind def\n"
+    "/yvembolden {\n"
+    "  gsave setlinewidth 1 setlinejoin /yvba exch def /yvbs exch def /yvbx 0 def newpath\n"
+    "  0 1 yvbs length 1 sub {\n"
+    "    /yvbi exch def yvbx 0 moveto yvbs yvbi 1 getinterval false charpath\n"
+    "    /yvbx yvbx yvba yvbi get add def\n"
+    "  } for\n"
+    "  stroke grestore\n"
     "} bind def\n";
 
 // What a raster operation leaves of a colour on paper; nothing: not drawn.
@@ -212,15 +226,67 @@ void band(std::ostream& out, Colour c, double width, double below, double above)
   out << "fill\n";
 }
 
+// The characters' advances: the steps given, else the screen's own.
+std::vector<int> advancesOf(const RecordedOp& op) {
+  std::vector<int> advances(op.chars.size());
+  for (std::size_t i = 0; i < op.chars.size(); ++i)
+    advances[i] =
+        !op.steps.empty()
+            ? op.steps[i]
+            : op.font->advanceOnly(westernToUnicode(static_cast<unsigned char>(op.chars[i])));
+  return advances;
+}
+
+void writeAdvances(std::ostream& out, const std::vector<int>& advances) {
+  out << '[';
+  for (std::size_t i = 0; i < advances.size(); ++i) out << (i ? " " : "") << advances[i];
+  out << ']';
+}
+
+// The characters in the embedded face, each where the screen puts it and
+// scaled as the screen scales the outlines (slanted and emboldened as it
+// makes up an italic or a bold the face lacks).
+void embeddedText(std::ostream& out, const RecordedOp& op, const std::string& face,
+                  const std::vector<int>& advances) {
+  const Font& f = *op.font;
+  const double slant = f.slanted() ? 0.2 : 0.0;
+  out << '/' << face << " [" << number(f.emX()) << " 0 " << number(slant * f.emY()) << ' '
+      << number(f.emY()) << " 0 0] yvttfont 0 0 moveto " << stringOf(op.chars) << ' ';
+  writeAdvances(out, advances);
+  out << " xshow\n";
+  if (f.emboldening() > 0) {
+    out << stringOf(op.chars) << ' ';
+    writeAdvances(out, advances);
+    out << ' ' << number(f.emboldening()) << " yvembolden\n";
+  }
+}
+
+// The characters in the standard face nearest the family (the face drawn
+// could not be embedded): stretched to the screen's width, or at the steps
+// given.
+void standardText(std::ostream& out, const RecordedOp& op, int width) {
+  const Font& f = *op.font;
+  const TextMetrics& m = f.metrics();
+  const int em = std::max(1, m.height - m.internalLeading);
+  out << '/' << faceOf(f) << ' ' << em << " yvfont ";
+  if (op.steps.empty()) {
+    out << stringOf(op.chars) << ' ' << width << " yvshow\n";
+  } else {
+    out << "0 0 moveto " << stringOf(op.chars) << ' ';
+    writeAdvances(out, op.steps);
+    out << " xshow\n";
+  }
+}
+
 void text(std::ostream& out, const RecordedOp& op) {
   if (!op.font || op.chars.empty()) return;
   const Font& f = *op.font;
   const TextMetrics& m = f.metrics();
+  const std::vector<int> advances = advancesOf(op);
   int width = 0;
-  for (std::size_t i = 0; i < op.chars.size(); ++i)
-    width += !op.steps.empty()
-                 ? op.steps[i]
-                 : f.advanceOnly(westernToUnicode(static_cast<unsigned char>(op.chars[i])));
+  for (const int a : advances) width += a;
+  // Written before the text's own state, at the face's first use.
+  const std::string face = embeddedFace(out, f);
   // The reference point inside the text box, as the raster places it.
   double u = 0, v = 0;
   switch (op.textAlign & align::HorizontalMask) {
@@ -237,20 +303,15 @@ void text(std::ostream& out, const RecordedOp& op) {
   const Point at = op.points[0];
   const double px = at.x - u * c - v * s, py = at.y + u * s - v * c;
   const double degrees = std::atan2(s, c) * 180 / std::numbers::pi;
-  const int em = std::max(1, m.height - m.internalLeading);
   out << "gsave ";
   point(out, px, py);
   out << "translate " << number(-degrees) << " rotate 1 -1 scale\n";
   if (op.bkMode == BkMode::Opaque && width > 0) band(out, op.bk, width, m.descent, m.ascent);
   colour(out, op.text & 0xFFFFFF);
-  out << '/' << faceOf(f) << ' ' << em << " yvfont ";
-  if (op.steps.empty()) {
-    out << stringOf(op.chars) << ' ' << width << " yvshow\n";
-  } else {
-    out << "0 0 moveto " << stringOf(op.chars) << " [";
-    for (std::size_t i = 0; i < op.chars.size(); ++i) out << (i ? " " : "") << op.steps[i];
-    out << "] xshow\n";
-  }
+  if (!face.empty())
+    embeddedText(out, op, face, advances);
+  else
+    standardText(out, op, width);
   const Colour ink = op.text & 0xFFFFFF;
   if (m.underlined && width > 0)
     band(out, ink, width, f.underlinePosition() + f.underlineThickness(), -f.underlinePosition());

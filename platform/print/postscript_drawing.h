@@ -7,11 +7,15 @@
 // the unit square from (x, y), so outlines run through pixel centres. Each
 // call is clipped to the clip region it was drawn in. Pens give their
 // colour, width and dashes; brushes their colour (solid, or hatched with
-// lines 8 pixels apart); fonts are the standard PostScript faces nearest to
-// the drawn family (Helvetica, Times, Courier, bold and slanted as asked),
-// at the font's em height and escapement, stretched to the width the
-// context's own glyphs take so that aligned text lands where it was
-// measured. Raster operations other than copying and the XOR family have
+// lines 8 pixels apart); texts are set in the face the screen draws them
+// with, embedded in the document (postscript_faces.h), each character at
+// the advance the screen gives it and at the screen's em size and
+// escapement, so that the printed text stands where and as large as the
+// drawn one. A face that cannot be embedded (PostScript-flavoured (CFF)
+// outlines, a damaged file) gives way to the standard PostScript face
+// nearest to the drawn family (Helvetica, Times, Courier, bold and slanted
+// as asked), stretched to the width the context's own glyphs take; it
+// shows only the Latin-1 characters. Raster operations other than copying and the XOR family have
 // no PostScript equivalent: black, white, not-copy and no-op are kept, the
 // rest draw as copies; inverting a rectangle leaves no mark.
 #include <ostream>
