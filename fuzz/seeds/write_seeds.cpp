@@ -36,6 +36,7 @@
 #include "platform/gdi/dib.h"
 #include "symbols/editor_block_records.h"
 #include "platform/profile.h"
+#include "platform/tests/truetype_builder.h"
 #include "viewer/tests/image_files.h"
 #include "viewer/tests/threeds_chunks.h"
 #include "viewer/tests/viewer_test_support.h"
@@ -538,6 +539,25 @@ TEST(EditorSeeds, BlockRecordsOfAHeadTextALaterTextAndABorderLine) {
   writeBlockRecordSeed("later.txt", yv::textRecordTexts(later));
   const Border_Record border{1, 1, 2, 0, 2, 2.0, 5, 3};
   writeBlockRecordSeed("border.txt", yv::borderRecordTexts(border));
+}
+
+TEST(PrintSeeds, TrueTypeFacesOfOneFileAndOfACollection) {
+  using namespace pltest::truetype;
+  const std::string face = sfntOf(tablesOf({20, 30, 10}));
+  writeSeed("truetype_face", "three_glyphs.ttf", face);
+  // The same face as the only one of a collection: table offsets from the
+  // collection's start.
+  std::string collection = "ttcf";
+  put32(collection, 0x00010000);
+  put32(collection, 1);
+  put32(collection, 16);
+  std::string moved = face;
+  for (std::size_t r = 12; r < 12 + 16 * tableStarts(face).size(); r += 16) {
+    std::string offset;
+    put32(offset, read32(face, r + 8) + 16);
+    moved.replace(r + 8, 4, offset);
+  }
+  writeSeed("truetype_face", "collection.ttc", collection + moved);
 }
 
 }  // namespace
