@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/running_processes.h"
 #include "desktop/tests/menu_walk.h"
 
 namespace desktop {
@@ -29,28 +30,15 @@ using namespace std::chrono_literals;
 
 constexpr const char* kLines[2] = {"Two lines", "in a border"};
 
-std::vector<std::string> argumentsOf(const fs::path& process) {
-  std::ifstream in(process / "cmdline", std::ios::binary);
-  std::vector<std::string> words;
-  for (std::string word; std::getline(in, word, '\0');) words.push_back(word);
-  return words;
-}
-
 // The editor processes started on a start file in the folder (or below),
 // with the start file of the last.
 std::vector<int> editorsUnder(const std::string& folder, std::string* startFile = nullptr) {
-  std::vector<int> found;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const auto words = argumentsOf(entry.path());
-    if (words.size() != 2 || fs::path(words[0]).filename() != "yve") continue;
-    if (words[1].rfind(folder + "/", 0) != 0) continue;
-    found.push_back(std::stoi(name));
+  return processesWhere([&](const std::vector<std::string>& words) {
+    if (words.size() != 2 || fs::path(words[0]).filename() != "yve") return false;
+    if (words[1].rfind(folder + "/", 0) != 0) return false;
     if (startFile != nullptr) *startFile = words[1];
-  }
-  return found;
+    return true;
+  });
 }
 
 class Editor_Road : public Desktop_Test {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "desktop/tests/desktop_fixture.h"
+#include "desktop/tests/running_processes.h"
 #include "desktop/tests/menu_walk.h"
 
 namespace desktop {
@@ -24,26 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The arguments of a running process, as /proc has them.
-std::vector<std::string> argumentsOf(const fs::path& process) {
-  std::ifstream in(process / "cmdline", std::ios::binary);
-  std::vector<std::string> words;
-  for (std::string word; std::getline(in, word, '\0');) words.push_back(word);
-  return words;
-}
-
 // The viewer processes that show the model file.
 std::vector<int> viewersOn(const std::string& model) {
-  std::vector<int> found;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const auto words = argumentsOf(entry.path());
-    if (words.size() == 3 && fs::path(words[0]).filename() == "vuzo3d" && words[2] == model)
-      found.push_back(std::stoi(name));
-  }
-  return found;
+  return processesWhere([&](const std::vector<std::string>& words) {
+    return words.size() == 3 && fs::path(words[0]).filename() == "vuzo3d" && words[2] == model;
+  });
 }
 
 bool runs(int process) { return fs::exists("/proc/" + std::to_string(process)); }

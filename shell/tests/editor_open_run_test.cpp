@@ -14,7 +14,7 @@
 #include "base/watched_program.h"
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
-#include "shell/tests/program_run.h"
+#include "shell/tests/editor_program_run.h"
 #include "symbols/editor_bridge.h"
 
 namespace {
@@ -48,23 +48,7 @@ void openEditorThenExit() {
   });
 }
 
-class EditorOpenRun : public frametest::ProgramRunBase {
- protected:
-  void SetUp() override {
-    ProgramRunBase::SetUp();
-    const std::string bus = root() + "/bus";
-    ::mkdir(bus.c_str(), 0700);
-    ::setenv("YV_BUS_DIR", bus.c_str(), 1);
-    // The built editor in the test's installation, where the installation
-    // holds it.
-    fs::create_directories(installFile("YVE"));
-    fs::create_symlink(fs::path(YV_INSTALL_DIR) / "YVE" / "yve", installFile("YVE/yve"));
-  }
-  void TearDown() override {
-    ::unsetenv("YV_BUS_DIR");
-    ProgramRunBase::TearDown();
-  }
-};
+class EditorOpenRun : public frametest::EditorProgramRun {};
 
 TEST_F(EditorOpenRun, OpenEditorStartsTheEditorAndLeavingTheProgramEndsIt) {
   EXPECT_EXIT(run({"yorvane"}, openEditorThenExit), ExitedWithCode(0), "");

@@ -30,7 +30,7 @@
 #include "gui/frame_test_input.h"
 #include "gui/idle_test_step.h"
 #include "shell/tests/delete_undo_run.h"
-#include "shell/tests/program_run.h"
+#include "shell/tests/editor_program_run.h"
 #include "shell/tests/run_when.h"
 #include "symbols/editor_bridge.h"
 #include "symbols/editor_exchange_files.h"
@@ -137,20 +137,8 @@ void pickupRun() {
   yv::test::runWhenIdle([] { runStages(kStages); });
 }
 
-class EditorPickupRun : public frametest::ProgramRunBase {
+class EditorPickupRun : public frametest::EditorProgramRun {
  protected:
-  void SetUp() override {
-    ProgramRunBase::SetUp();
-    const std::string bus = root() + "/bus";
-    ::mkdir(bus.c_str(), 0700);
-    ::setenv("YV_BUS_DIR", bus.c_str(), 1);
-    fs::create_directories(installFile("YVE"));
-    fs::create_symlink(fs::path(YV_INSTALL_DIR) / "YVE" / "yve", installFile("YVE/yve"));
-  }
-  void TearDown() override {
-    ::unsetenv("YV_BUS_DIR");
-    ProgramRunBase::TearDown();
-  }
   static std::string read(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;

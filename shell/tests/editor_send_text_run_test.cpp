@@ -39,7 +39,7 @@
 #include "gui/message_boxes.h"
 #include "shell/tests/delete_undo_run.h"
 #include "shell/tests/live_lines.h"
-#include "shell/tests/program_run.h"
+#include "shell/tests/editor_program_run.h"
 #include "shell/tests/run_when.h"
 #include "shell/tests/svg_check.h"
 #include "shell/tests/text_run_steps.h"
@@ -234,22 +234,17 @@ void strangerRun() {
   frametest::runStages(kStages);
 }
 
-class EditorSendTextRun : public frametest::ProgramRunBase {
+class EditorSendTextRun : public frametest::EditorProgramRun {
  protected:
   void SetUp() override {
-    ProgramRunBase::SetUp();
-    const std::string bus = root() + "/bus";
-    ::mkdir(bus.c_str(), 0700);
-    ::setenv("YV_BUS_DIR", bus.c_str(), 1);
-    fs::create_directories(installFile("YVE"));
-    fs::create_symlink(fs::path(YV_INSTALL_DIR) / "YVE" / "yve", installFile("YVE/yve"));
+    EditorProgramRun::SetUp();
     workFolder() = work();
     editorRecord() = root() + "/yve_record.txt";
   }
   void TearDown() override {
-    for (const char* name : {"YV_BUS_DIR", "YVE_TEST_TEXT", "YVE_TEST_COMMANDS", "YVE_TEST_RECORD"})
+    for (const char* name : {"YVE_TEST_TEXT", "YVE_TEST_COMMANDS", "YVE_TEST_RECORD"})
       ::unsetenv(name);
-    ProgramRunBase::TearDown();
+    EditorProgramRun::TearDown();
   }
   // The editor the program starts types the two lines and plays the script.
   void scriptTheEditor() {
