@@ -354,14 +354,7 @@ class X11Backend final : public Backend {
     XSetErrorHandler(reporter);
     if (best == None) return false;
     if (windowManagerRunning()) {
-      XEvent ev{};
-      ev.xclient.type = ClientMessage;
-      ev.xclient.window = best;
-      ev.xclient.message_type = activeWindow_;
-      ev.xclient.format = 32;
-      ev.xclient.data.l[0] = kActivationByProgram;
-      ev.xclient.data.l[1] = CurrentTime;
-      XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+      askManagerToActivate(best);
     } else {
       XRaiseWindow(dpy_, best);
       XSetInputFocus(dpy_, best, RevertToPointerRoot, CurrentTime);
@@ -377,14 +370,7 @@ class X11Backend final : public Backend {
     auto it = windows_.find(w);
     if (it == windows_.end() || !mapped_[w]) return;
     if (windowManagerRunning()) {
-      XEvent ev{};
-      ev.xclient.type = ClientMessage;
-      ev.xclient.window = it->second;
-      ev.xclient.message_type = activeWindow_;
-      ev.xclient.format = 32;
-      ev.xclient.data.l[0] = kActivationByProgram;
-      ev.xclient.data.l[1] = CurrentTime;
-      XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+      askManagerToActivate(it->second);
     } else {
       XSetInputFocus(dpy_, it->second, RevertToPointerRoot, CurrentTime);
     }
@@ -506,6 +492,17 @@ class X11Backend final : public Backend {
   }
 
  private:
+  void askManagerToActivate(::Window xw) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = xw;
+    ev.xclient.message_type = activeWindow_;
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = kActivationByProgram;
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+  }
+
   // A shown window of the process, kept when it is the largest so far.
   void considerProgramWindow(::Window xw, int pid, ::Window& best, long& largest) {
     XWindowAttributes a{};
