@@ -4,9 +4,10 @@
 
 // Starts the printed page; status non-zero when it fails or is cancelled.
 void Print_Begin(int& zero, int& status);
-// Maps the view to the page.
-void Print_Set_View(int& zero);
-// Gives the screen its view back.
+// Maps the view to the page; the screen view is saved first when no copy
+// is held (keep 0 asks for it, a page of a multi-page print passes 1).
+void Print_Set_View(int& keep);
+// Gives the screen its saved view back.
 void Print_Restore_View();
 // Ends the page and the job.
 void Print_End(int& zero);

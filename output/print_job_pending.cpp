@@ -16,14 +16,6 @@ void Print_Begin(int&, int& status) {
   ++calls.begin;
   status = calls.beginStatus;
 }
-void Print_Set_View(int&) {
-  YV_PENDING();
-  ++calls.setView;
-}
-void Print_Restore_View() {
-  YV_PENDING();
-  ++calls.restoreView;
-}
 void Print_End(int&) {
   YV_PENDING();
   ++calls.end;

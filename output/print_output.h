@@ -4,7 +4,9 @@
 // device's.
 #include "graphics/print_framing.h"
 
-// Converts the pen widths for the printer.
+// Converts the widths of the 32 line-style codes to printer pixels, once a
+// page (Print_Page_View.penWidths).
 void Print_Pen_Widths();
-// The printing progress step (percent).
+// The printing progress step (percent); a composed drawing counts its
+// sub-drawings.
 void Print_Line_Width(int percent);

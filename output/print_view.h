@@ -33,12 +33,23 @@ struct Print_View_Common_Record {
 
 extern Print_View_Common_Record Print_View_Common;
 
-// The print settings the page framing reads: fitting, whether the canvas is
-// printed, and the print area's corners in world units.
+// The print settings kept in [Printer] of the main INI file (see
+// output/printer_settings.h), and the print area's corners in world units
+// that the page framing fills with the canvas colour.
 struct Print_Plot_Settings_Record {
   int fitToPage = 0;
   int printCanvas = 0;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int colour = 0;
+  int drawConstructionLines = 0;
+  int paperOrientation = 0;  // 1 automatic, 2 portrait, 3 landscape
+  int paperSize = 0;         // a paper code (output/paper_choice.h)
+  int darkColours = 0;
+  int minPenThickness = 0;  // printer pixels
+  int penThickness = 0;     // printer pixels of the 0.25 mm pen; 0 the device's
+  double printScale = 1.0;  // when not fitted
+  int fillSolid = 0;
+  int paperPosition = 1;  // for the options dialog: 1 full page
 };
 extern Print_Plot_Settings_Record Print_Plot_Settings;
 

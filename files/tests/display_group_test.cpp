@@ -29,6 +29,8 @@
 #include "graphics/pen_state.h"
 #include "graphics/tests/kernel_view.h"
 #include "graphics/viewports.h"
+#include "graphics/world_coordinates.h"
+#include "output/print_page_view.h"
 
 namespace {
 
@@ -174,12 +176,17 @@ TEST_F(DisplayGroup, TheOutputPassWithoutAJobSaysSoAndLeavesTheScreen) {
 
 TEST_F(DisplayGroup, AllDuringAThreePagePrintDrawsEachPageAndEndsTheJobOnce) {
   jobWaits(true, 3);
+  const View_Transform_Record screen = View_Transform;
   run(12, 1);
   EXPECT_EQ(regentest::passes().size(), 3u);
   const yv::test::Print_Job_Calls& job = yv::test::printJobCalls();
   EXPECT_EQ(job.end, 1) << "the job ends after the last page only";
-  EXPECT_EQ(job.restoreView, 3) << "two page steps and the end of the job";
-  EXPECT_GE(job.setView, 2) << "each further page gets its view";
+  EXPECT_EQ(Print_Page_View.restores, 3) << "two page steps and the end of the job";
+  EXPECT_GE(Print_Page_View.mappings, 2) << "each further page gets its view";
+  EXPECT_EQ(View_Transform.xScale, screen.xScale) << "the screen has its view back";
+  EXPECT_EQ(View_Transform.yScale, screen.yScale);
+  EXPECT_EQ(View_Transform.xOrigin, screen.xOrigin);
+  EXPECT_EQ(View_Transform.yOrigin, screen.yOrigin);
   EXPECT_EQ(Print_View_Common.pagesLeft, 1);
   EXPECT_EQ(Print_View_Common.pageWord, 1) << "the first entry of the page stack is the last page";
   EXPECT_DOUBLE_EQ(Output_Width_Scale, 1.0) << "back after the pass";

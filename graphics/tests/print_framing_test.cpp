@@ -9,6 +9,7 @@
 #include "graphics/tests/device_fixture.h"
 #include "graphics/toolbox_hiding.h"
 #include "output/print_job.h"
+#include "output/print_page_view.h"
 #include "output/print_view.h"
 
 namespace {
@@ -44,14 +45,14 @@ TEST_F(PrintFraming, APageIsBegunOnceAndItsViewSetWhenTheStampMoved) {
   EXPECT_EQ(Print_View_Common.pagePrinting, 1);
   EXPECT_EQ(Print_View_Common.fitToPage, 1);
   EXPECT_EQ(printJobCalls().begin, 1);
-  EXPECT_EQ(printJobCalls().setView, 1);
+  EXPECT_EQ(Print_Page_View.mappings, 1);
   const struct { int stamp, setViews; } steps[] = {{0, 1}, {5, 2}, {5, 2}, {6, 3}};
   for (const auto& s : steps) {
     Print_View_Common.viewStamp = s.stamp;
     begin_print_output(status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(printJobCalls().begin, 1) << "begun once";
-    EXPECT_EQ(printJobCalls().setView, s.setViews) << s.stamp;
+    EXPECT_EQ(Print_Page_View.mappings, s.setViews) << s.stamp;
     EXPECT_EQ(Print_View_Common.savedViewStamp, s.stamp);
   }
 }
@@ -62,7 +63,7 @@ TEST_F(PrintFraming, AFailedStartUndoesThePrinterStateAndUnlocks) {
   begin_print_output(status);
   EXPECT_EQ(status, 3);
   EXPECT_EQ(printJobCalls().abandon, 1);
-  EXPECT_EQ(printJobCalls().setView, 0);
+  EXPECT_EQ(Print_Page_View.mappings, 0);
   EXPECT_EQ(Print_View_Common.pagePrinting, 0);
   EXPECT_EQ(Print_View_Common.printerOutput, 0);
   EXPECT_EQ(Input_State.gestureLock, 0);
@@ -75,13 +76,14 @@ TEST_F(PrintFraming, TheEndWaitsForTheLastPageAndLeavesTheDisplayGroupItsOwnEnd)
   } cases[] = {{0, 0, 1, 0}, {1, 4, 1, 0}, {2, 0, 0, 1}, {5, 0, 0, 1}, {0, 13, 0, 0}};
   for (const auto& c : cases) {
     printJobCalls() = {};
+    Print_Page_View.restores = 0;
     int on = 1;
     set_gesture_lock(on);
     Print_View_Common.pagesLeft = c.pagesLeft;
     Print_View_Common.printItem = c.item;
     end_print_output();
     EXPECT_EQ(printJobCalls().end, c.ends) << c.pagesLeft << "/" << c.item;
-    EXPECT_EQ(printJobCalls().restoreView, c.ends);
+    EXPECT_EQ(Print_Page_View.restores, c.ends);
     EXPECT_EQ(Input_State.gestureLock, c.locked);
   }
 }

@@ -1,0 +1,120 @@
+// The printed page's view: the engine's view transform mapped onto the
+// printer page for the range printed, and the screen view given back.
+#include "base/engine_reset.h"
+#include "graphics/print_view_sources.h"
+#include "graphics/view_window.h"
+#include "graphics/world_coordinates.h"
+#include "output/output_pass.h"
+#include "output/print_job.h"
+#include "output/print_page_view.h"
+#include "output/print_view.h"
+
+YV_ENGINE_RECORD(Print_Page_View_Record, Print_Page_View);
+
+namespace {
+
+using namespace yv::print_view;
+
+View_Input viewInput() {
+  const Print_Page_View_Record& v = Print_Page_View;
+  const Print_Plot_Settings_Record& s = Print_Plot_Settings;
+  Print_View_Sources src;
+  Gather_Print_View_Sources(v.currentSubDrawing, src);
+  View_Input in;
+  in.fitToPage = s.fitToPage;
+  in.printScale = s.printScale;
+  in.printArea = v.printArea;
+  in.range = v.printRange;
+  if (v.printArea == kAreaScreen) in.range = kRangeScreen;
+  if (v.printArea == kAreaWholeDrawing) in.range = kRangeSubDrawing;
+  const double* corners = in.range == kRangeScreen   ? src.screen
+                          : in.range == kRangeWindow ? v.printWindow
+                                                     : src.extents;
+  in.x0 = corners[0];
+  in.y0 = corners[1];
+  in.x1 = corners[2];
+  in.y1 = corners[3];
+  in.baseScale = src.baseScale;
+  in.extentsX = src.extents[0];
+  in.extentsY = src.extents[1];
+  in.sheet.width = src.sheetWidth;
+  in.sheet.height = src.sheetHeight;
+  in.sheet.subScale = src.subScale;
+  in.sheet.unitFactor = src.unitFactor;
+  in.sheet.positionX = src.subX;
+  in.sheet.positionY = src.subY;
+  in.page = v.page;
+  return in;
+}
+
+}  // namespace
+
+void Print_Set_View(int& keep) {
+  Print_Page_View_Record& v = Print_Page_View;
+  View_Transform_Record& t = View_Transform;
+  // The screen view is saved whenever no copy is held: a later mapping of
+  // the same page (a changed view, the next sub-drawing) keeps the first
+  // copy even with keep 0, and the mapping of the next page of a
+  // multi-page print, made with keep 1 after the view was given back,
+  // saves it again so that the end of the print still finds it.
+  (void)keep;
+  if (v.viewSaved == 0) {
+    v.savedXScale = t.xScale;
+    v.savedYScale = t.yScale;
+    v.savedXOrigin = t.xOrigin;
+    v.savedYOrigin = t.yOrigin;
+    v.viewSaved = 1;
+    v.penWidthsDone = 0;
+  }
+  ++v.mappings;
+  const View_Mapping m = mapView(viewInput());
+  Output_Width_Scale = m.outputWidthScale;
+  t.xScale = m.xScale;
+  t.yScale = m.yScale;
+  t.xOrigin = m.xOrigin;
+  t.yOrigin = m.yOrigin;
+  v.clip = clipRect(m.clipX0, m.clipY0, m.clipX1, m.clipY1);
+  Clip_Conditions c;
+  c.fitToPage = Print_Plot_Settings.fitToPage;
+  c.previewing = v.previewing;
+  c.blankPage = v.blankPage;
+  c.printToFile = v.printToFile;
+  c.range = v.printRange;
+  v.region = clipRegion(v.clip, v.page.height, c);
+}
+
+void Print_Restore_View() {
+  Print_Page_View_Record& v = Print_Page_View;
+  ++v.restores;
+  if (v.viewSaved == 0) return;
+  View_Transform_Record& t = View_Transform;
+  t.xScale = v.savedXScale;
+  t.yScale = v.savedYScale;
+  t.xOrigin = v.savedXOrigin;
+  t.yOrigin = v.savedYOrigin;
+  v.viewSaved = 0;
+  v.penWidthsDone = 0;
+  Output_Width_Scale = 1.0;
+  // The screen's clip window follows its view again.
+  Compute_View_Window();
+}
+
+void Print_Window_Size(double& width, double& height) { windowSize(viewInput(), width, height); }
+
+void get_print_clip(int& left, int& bottom, int& width, int& height) {
+  const Clip_Rect& c = Print_Page_View.clip;
+  left = c.left;
+  bottom = c.bottom;
+  width = c.width;
+  height = c.height;
+}
+
+void get_page_offset(double& x, double& y) {
+  pageOffset(Print_Page_View.page, Print_Plot_Settings.fitToPage, x, y);
+}
+
+void set_print_mapping(int& status) {
+  Print_Page_View_Record& v = Print_Page_View;
+  mappingOrigin(v.page, Print_Plot_Settings.fitToPage, v.originX, v.originY);
+  status = 0;
+}
