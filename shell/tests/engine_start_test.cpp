@@ -20,6 +20,8 @@
 #include "graphics/core_close.h"
 #include "graphics/device_startup.h"
 #include "graphics/world_coordinates.h"
+#include "output/print_view.h"
+#include "output/printer_settings.h"
 #include "shell/ini_access.h"
 #include "shell/start_records.h"
 #include "shell/start_window.h"
@@ -113,6 +115,23 @@ TEST_F(EngineStart, ShippedInstallationStartsCleanly) {
   EXPECT_EQ(read(transcript).substr(0, 12), " ** 640 480\n");
   Get_Misc_Int("NormalTermination", day, 7);
   EXPECT_EQ(day, 0);
+}
+
+TEST_F(EngineStart, ThePrinterSettingsAreReadAtTheStart) {
+  setMisc("");
+  std::ofstream(mainIni(), std::ios::app | std::ios::binary)
+      << "\n[Printer]\nFitToPage=0\nPaperSize=3\nPrint_Scale=0\nBfColor=red\n"
+         "IRel_Pen_Thickness=4\n";
+  start();
+  EXPECT_TRUE(yv::printer_settings::defaultsRead());
+  const Print_Plot_Settings_Record& s = Print_Plot_Settings;
+  EXPECT_EQ(s.fitToPage, 0);
+  EXPECT_EQ(s.paperSize, 3);
+  EXPECT_DOUBLE_EQ(s.printScale, 1.0) << "a stored 0 reads as 1";
+  EXPECT_EQ(s.colour, 1) << "a value that does not read keeps the default";
+  EXPECT_EQ(s.penThickness, 4);
+  EXPECT_EQ(s.printCanvas, 1);
+  EXPECT_EQ(s.minPenThickness, 2);
 }
 
 TEST_F(EngineStart, VersionFileOfThisBuildReplacesTheVersion) {
