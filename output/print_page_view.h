@@ -34,6 +34,10 @@ extern Print_Page_View_Record Print_Page_View;
 void Print_Window_Size(double& width, double& height);
 // The clip rectangle in printer pixels.
 void get_print_clip(int& left, int& bottom, int& width, int& height);
+// The clip rectangle, the printable size and the mapping's viewport origin
+// (for symbols clipped on the page).
+void get_print_layout(int& left, int& bottom, int& width, int& height, int& pageWidth,
+                      int& pageHeight, int& originX, int& originY);
 // The offset bitmaps are placed by (see pageOffset).
 void get_page_offset(double& x, double& y);
 // The printer's mapping origin for the page.

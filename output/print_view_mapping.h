@@ -7,8 +7,7 @@
 namespace yv::print_view {
 
 // The print areas and ranges the mapping tells apart.
-inline constexpr int kAreaNormal = 1, kAreaWholeDrawing = 10, kAreaScreen = 11,
-                     kAreaComposed = 13;
+inline constexpr int kAreaNormal = 1, kAreaWholeDrawing = 10, kAreaScreen = 11, kAreaComposed = 13;
 inline constexpr int kRangeSubDrawing = 0, kRangeScreen = 1, kRangeWindow = 2;
 inline constexpr double kMmPerInch = 25.4;
 // A scaling factor this close to 1 prints as fitted, and a pixel aspect
@@ -26,11 +25,11 @@ struct Page_Metrics {
 
 // The composed drawing's sheet and the sub-drawing being printed.
 struct Composed_Sheet {
-  double width = 0, height = 0;                 // of the sheet, millimetres
-  double subScale = 1;                          // the sub-drawing's scale (its sign is a flag)
-  double unitFactor = 1;                        // of the drawing unit
-  double referenceX = 0, referenceY = 0;        // the composed drawing's reference point
-  double positionX = 0, positionY = 0;          // the sub-drawing's place on the sheet
+  double width = 0, height = 0;           // of the sheet, millimetres
+  double subScale = 1;                    // the sub-drawing's scale (its sign is a flag)
+  double unitFactor = 1;                  // of the drawing unit
+  double referenceX = 0, referenceY = 0;  // the composed drawing's reference point
+  double positionX = 0, positionY = 0;    // the sub-drawing's place on the sheet
 };
 
 struct View_Input {

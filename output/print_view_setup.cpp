@@ -109,6 +109,16 @@ void get_print_clip(int& left, int& bottom, int& width, int& height) {
   height = c.height;
 }
 
+void get_print_layout(int& left, int& bottom, int& width, int& height, int& pageWidth,
+                      int& pageHeight, int& originX, int& originY) {
+  const Print_Page_View_Record& v = Print_Page_View;
+  get_print_clip(left, bottom, width, height);
+  pageWidth = static_cast<int>(v.page.width);
+  pageHeight = static_cast<int>(v.page.height);
+  originX = v.originX;
+  originY = v.originY;
+}
+
 void get_page_offset(double& x, double& y) {
   pageOffset(Print_Page_View.page, Print_Plot_Settings.fitToPage, x, y);
 }

@@ -36,9 +36,8 @@ std::string valueText(const char* section, const char* key, const std::string& f
 
 void nameBadValue(const char* section, const char* key, const std::string& text,
                   const std::string& kept) {
-  const std::string line =
-      "[" + std::string(section) + "] " + key + " = \"" + text + "\" is not a number: " + kept +
-      " is used.";
+  const std::string line = "[" + std::string(section) + "] " + key + " = \"" + text +
+                           "\" is not a number: " + kept + " is used.";
   // Collected in the message window, shown with the next wait.
   if (Message_Window_State.state == 0) Open_Message_Window();
   Put_Message_Line(line, static_cast<int>(line.size()));
@@ -59,7 +58,8 @@ int readInt(const char* section, const char* key, int defaultValue, const std::s
   return defaultValue;
 }
 
-double readReal(const char* section, const char* key, double defaultValue, const std::string& file) {
+double readReal(const char* section, const char* key, double defaultValue,
+                const std::string& file) {
   const std::string text = valueText(section, key, file);
   if (text.empty()) return defaultValue;
   double value = 0.0;
@@ -126,8 +126,8 @@ void Get_Print_Settings_2(int& canvas, int& construction, int& minWidth, int& pe
   minWidth = s.minPenThickness;
   penWidth = s.penThickness;
   bool bad = false;
-  printRange = readInt(kRangeSection, kRangeKey, 0, mainFile(),
-                       Printer_Settings_State.rangeNamed == 0, bad);
+  printRange =
+      readInt(kRangeSection, kRangeKey, 0, mainFile(), Printer_Settings_State.rangeNamed == 0, bad);
   if (bad) Printer_Settings_State.rangeNamed = 1;
   paperPosition = s.paperPosition;
 }
@@ -146,8 +146,8 @@ void Set_Print_Settings(int fit, int colour, int darker, int orientation, int pa
   shareSettings();
 }
 
-void Set_Print_Settings_2(int canvas, int construction, int minWidth, int penWidth,
-                          int printRange, int paperPosition) {
+void Set_Print_Settings_2(int canvas, int construction, int minWidth, int penWidth, int printRange,
+                          int paperPosition) {
   Print_Plot_Settings_Record& s = Print_Plot_Settings;
   keepOrSet(s.printCanvas, canvas);
   keepOrSet(s.drawConstructionLines, construction);

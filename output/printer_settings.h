@@ -53,5 +53,5 @@ void Get_Print_Settings_2(int& canvas, int& construction, int& minWidth, int& pe
 // Each integer -1 (and a scale of about -1) leaves its word as it is.
 void Set_Print_Settings(int fit, int colour, int darker, int orientation, int paper, double scale,
                         int fillSolid);
-void Set_Print_Settings_2(int canvas, int construction, int minWidth, int penWidth,
-                          int printRange, int paperPosition);
+void Set_Print_Settings_2(int canvas, int construction, int minWidth, int penWidth, int printRange,
+                          int paperPosition);

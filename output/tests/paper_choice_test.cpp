@@ -32,7 +32,8 @@ std::string ppd(const std::string& papers, bool duplex) {
         "*OpenUI *Duplex/2-Sided Printing: PickOne\n*DefaultDuplex: None\n"
         "*Duplex None/Off: \"\"\n*Duplex DuplexNoTumble/Long Edge: \"\"\n*CloseUI: *Duplex\n";
   else
-    text += "*OpenUI *Duplex/2-Sided Printing: PickOne\n*Duplex None/Off: \"\"\n*CloseUI: *Duplex\n";
+    text +=
+        "*OpenUI *Duplex/2-Sided Printing: PickOne\n*Duplex None/Off: \"\"\n*CloseUI: *Duplex\n";
   return text;
 }
 
@@ -76,10 +77,19 @@ TEST_F(PaperChoice, APaperCodeNeedsAPaperNameOfThePrinter) {
     const char* printer;
     int code, paper;
   } cases[] = {
-      {"Office", 3, kA3}, {"Office", 4, 9},   {"Office", 5, 11},     {"Office", 2, kLetter},
-      {"Office", 6, kLetter}, {"Small", 3, kLetter}, {"Small", 4, 9}, {"Small", 0, kLetter},
-      {"Small", 1, kLetter},  {"Small", 7, kLetter}, {"Small", -4, kLetter},
-      {"PDF file", 6, 70},    {"NoSuchQueue", 4, kLetter},
+      {"Office", 3, kA3},
+      {"Office", 4, 9},
+      {"Office", 5, 11},
+      {"Office", 2, kLetter},
+      {"Office", 6, kLetter},
+      {"Small", 3, kLetter},
+      {"Small", 4, 9},
+      {"Small", 0, kLetter},
+      {"Small", 1, kLetter},
+      {"Small", 7, kLetter},
+      {"Small", -4, kLetter},
+      {"PDF file", 6, 70},
+      {"NoSuchQueue", 4, kLetter},
   };
   for (const Case& c : cases) {
     usePrinter(c.printer);
@@ -214,8 +224,9 @@ TEST_F(PaperChoice, TheDuplexModeReachesOnlyAPrinterThatPrintsBothSides) {
     const char* printer;
     int mode, duplex;
   } cases[] = {
-      {"Office", 0, kDuplexVertical}, {"Office", 1, kSimplex}, {"Office", 2, kDuplexHorizontal},
-      {"Office", 3, kDuplexVertical}, {"Office", 9, kDuplexVertical}, {"Small", 2, kSimplex},
+      {"Office", 0, kDuplexVertical},   {"Office", 1, kSimplex},
+      {"Office", 2, kDuplexHorizontal}, {"Office", 3, kDuplexVertical},
+      {"Office", 9, kDuplexVertical},   {"Small", 2, kSimplex},
       {"PDF file", 2, kSimplex},
   };
   for (const Case& c : cases) {
@@ -241,8 +252,11 @@ TEST_F(PaperChoice, TheDuplexQueryNamesThePrinterOrItsAbsence) {
   struct Case {
     const char* printer;
     int ask, result;
-  } cases[] = {{"", 0, kNoPrinter}, {"", 1, kNoPrinter}, {"Office", 0, kDuplex},
-               {"Small", 1, kNoDuplex}, {"PostScript file", 0, kNoDuplex}};
+  } cases[] = {{"", 0, kNoPrinter},
+               {"", 1, kNoPrinter},
+               {"Office", 0, kDuplex},
+               {"Small", 1, kNoDuplex},
+               {"PostScript file", 0, kNoDuplex}};
   for (const Case& c : cases) {
     usePrinter(c.printer);
     int result = -7;
@@ -257,9 +271,9 @@ TEST_F(PaperChoice, TheBlankPageFollowsTheParityOfThePagesPrinted) {
     int mode, pages;
     bool blank;
   } cases[] = {
-      {"Small", 1, 3, true},    {"Small", 1, 4, false},  {"Small", 1, 0, false},
-      {"Small", 0, 4, true},    {"Small", 5, 2, true},   {"Office", 2, 3, true},
-      {"Office", 2, 2, false},  {"Small", 2, 3, false},  {"", 2, 3, false},
+      {"Small", 1, 3, true},   {"Small", 1, 4, false}, {"Small", 1, 0, false},
+      {"Small", 0, 4, true},   {"Small", 5, 2, true},  {"Office", 2, 3, true},
+      {"Office", 2, 2, false}, {"Small", 2, 3, false}, {"", 2, 3, false},
   };
   for (const Case& c : cases) {
     usePrinter(c.printer);

@@ -87,6 +87,17 @@ TEST_F(PrintViewSetup, TheClipStartsAtTheEndOfTheBottomStrip) {
   EXPECT_EQ(Print_Page_View.region.kind, Region_Kind::Rect);
   EXPECT_EQ(Print_Page_View.region.top, 250);
   EXPECT_EQ(Print_Page_View.region.bottom, 750);
+  int status = -1;
+  set_print_mapping(status);
+  EXPECT_EQ(status, 0);
+  int pageWidth = 0, pageHeight = 0, originX = -1, originY = -1;
+  get_print_layout(left, bottom, width, height, pageWidth, pageHeight, originX, originY);
+  EXPECT_EQ(bottom, 250);
+  EXPECT_EQ(height, 500);
+  EXPECT_EQ(pageWidth, 1000);
+  EXPECT_EQ(pageHeight, 1000);
+  EXPECT_EQ(originX, 0);
+  EXPECT_EQ(originY, 1000);
   Print_Page_View.blankPage = 1;
   Print_Set_View(keep);
   EXPECT_EQ(Print_Page_View.region.kind, Region_Kind::Empty);
@@ -129,8 +140,10 @@ TEST_F(PrintViewSetup, NoPenWidthsWhileNotPrinting) {
 TEST(PrintProgress, AComposedDrawingSharesTheProgressBySubDrawings) {
   struct Case {
     int percent, area, sub, subs, shown;
-  } cases[] = {{50, kAreaNormal, 2, 4, 50}, {50, kAreaComposed, 2, 4, 25},
-               {85, kAreaComposed, 1, 3, 28}, {85, kAreaComposed, 3, 3, 85},
+  } cases[] = {{50, kAreaNormal, 2, 4, 50},
+               {50, kAreaComposed, 2, 4, 25},
+               {85, kAreaComposed, 1, 3, 28},
+               {85, kAreaComposed, 3, 3, 85},
                {20, kAreaComposed, 1, 0, 20}};
   for (const Case& c : cases)
     EXPECT_EQ(progressShown(c.percent, c.area, c.sub, c.subs), c.shown)

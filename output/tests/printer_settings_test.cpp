@@ -66,9 +66,9 @@ struct Words {
 
 Words words() {
   const Print_Plot_Settings_Record& s = Print_Plot_Settings;
-  return {s.fitToPage,        s.colour,         s.printCanvas,     s.drawConstructionLines,
-          s.paperOrientation, s.paperSize,      s.darkColours,     s.minPenThickness,
-          s.penThickness,     s.fillSolid,      s.printScale};
+  return {s.fitToPage,        s.colour,    s.printCanvas, s.drawConstructionLines,
+          s.paperOrientation, s.paperSize, s.darkColours, s.minPenThickness,
+          s.penThickness,     s.fillSolid, s.printScale};
 }
 
 void expectWords(const Words& got, const Words& want, const std::string& what) {
@@ -142,10 +142,10 @@ TEST_F(PrinterSettings, TheSettingsAreWrittenBackInTheirOrder) {
   Print_Plot_Settings.printScale = 3.0;
   write_prn_defaults();
   const std::string text = content();
-  const char* keys[] = {"FitToPage=1",        "BfColor=1",         "Print_Canvas=1",
-                        "BfDrawConstructionLines=0", "PaperOrientation=0", "PaperSize=5",
-                        "PrintDarkColour=0",  "Min_Pen_Thickness=2", "IRel_Pen_Thickness=6",
-                        "PrintFillSolid=0",   "Print_Scale="};
+  const char* keys[] = {
+      "FitToPage=1",          "BfColor=1",        "Print_Canvas=1",    "BfDrawConstructionLines=0",
+      "PaperOrientation=0",   "PaperSize=5",      "PrintDarkColour=0", "Min_Pen_Thickness=2",
+      "IRel_Pen_Thickness=6", "PrintFillSolid=0", "Print_Scale="};
   std::size_t at = 0;
   for (const char* key : keys) {
     const std::size_t found = text.find(key);
